@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, starts a throwaway PostgreSQL cluster, builds the
+# template database with every migration and server function, and runs every test.
+set -euo pipefail
+RAIZ="$(cd "$(dirname "$0")/.." && pwd)"
+BUILD="${ZV_BUILD_DIR:-$RAIZ/build}"
+"$RAIZ/scripts/dependencias.sh"
+"$RAIZ/scripts/compilar.sh"
+
+PASTA="$(mktemp -d /tmp/zorvane-teste.XXXXXX)"
+chmod 755 "$PASTA"
+finalizar() {
+  "$RAIZ/scripts/cluster.sh" parar "$PASTA/pg" || true
+  rm -rf "$PASTA"
+}
+trap finalizar EXIT
+ZV_PG_FSYNC=off "$RAIZ/scripts/cluster.sh" iniciar "$PASTA/pg"
+
+export ZV_TEST_PGHOST="$PASTA/pg/sock" ZV_TEST_PGUSER=zorvane ZV_TEST_TEMPLATE=zorvane_modelo
+psql -q -h "$ZV_TEST_PGHOST" -U zorvane -d postgres -c "create database zorvane_modelo" >/dev/null
+cat > "$PASTA/pg_service.conf" <<CONF
+[zorvane]
+host=$ZV_TEST_PGHOST
+user=zorvane
+dbname=zorvane_modelo
+CONF
+PGSERVICEFILE="$PASTA/pg_service.conf" "$BUILD/bin/zorvane" --migrar
+
+cd "$BUILD"
+ctest --output-on-failure -j "$(nproc)" --timeout 300 "$@"

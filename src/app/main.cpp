@@ -1,0 +1,66 @@
+// Zorvane: entry point. Options of our own start with "--"; any other first argument
+// makes the program connect through the alternate service "zorvane_ext".
+#include "fiscal/books/FechamentoEstoqueDiario.h"
+#include "framework/Aplicacao.h"
+#include "framework/BancoDados.h"
+#include "framework/Excecao.h"
+#include "shell/FormPrincipal.h"
+#include "shell/Inicializacao.h"
+#include "shell/LoginProvisorio.h"
+#include "shell/Migrador.h"
+
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+const char *kAjuda =
+    "Uso: zorvane [opções] [alternativo]\n"
+    "\n"
+    "  alternativo        qualquer primeiro argumento conecta pelo serviço \"zorvane_ext\"\n"
+    "  --migrar           atualiza o banco do serviço \"zorvane\" e termina\n"
+    "  --carregar-demo    atualiza o banco e carrega os dados de demonstração quando\n"
+    "                     ainda não há empresa cadastrada, e termina\n"
+    "  --help             mostra esta ajuda\n"
+    "\n"
+    "A conexão vem do serviço libpq \"zorvane\" (pg_service.conf); a senha, do .pgpass.\n";
+
+int atualizarBanco(bool demo)
+{
+    QTextStream err(stderr);
+    try {
+        TBancoDados banco(QStringLiteral("migrador"));
+        banco.definirServico(QStringLiteral("zorvane"));
+        banco.conectar();
+        TMigrador m(&banco);
+        m.atualizar();
+        if (demo && m.carregarDemonstracao()) err << "Dados de demonstração carregados.\n";
+        return 0;
+    } catch (const Excecao &e) {
+        err << e.mensagem() << "\n";
+        return 1;
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        std::fputs(kAjuda, stdout);
+        return 0;
+    }
+    if (args.contains(QStringLiteral("--migrar")) || args.contains(QStringLiteral("--carregar-demo"))) {
+        QCoreApplication app(argc, argv);
+        return atualizarBanco(args.contains(QStringLiteral("--carregar-demo")));
+    }
+
+    TAplicacao app(argc, argv);
+    TPassosInicializacao passos;
+    passos.efetuarLogin = [] { return EfetuarLogin(); };
+    passos.criarFormPrincipal = []() -> QWidget * { return new TFormPrincipal; };
+    passos.gerarFechamentoEstoqueDiario = [] { GerarFechamentoEstoqueDiario(); };
+    return ExecutarInicializacao(args, passos);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Server time, folders of the workstation and its address.
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+// The database server's date and time: the only clock business code trusts.
+QDateTime DataHoraServidor();
+
+// The program's folder (temporary files, conf.ini, start guard).
+QString PastaPrograma();
+// The user's Desktop folder: exported and printed text files go there.
+QString PastaAreaTrabalho();
+// Creates one folder level when missing; the path when it exists afterwards, else "".
+QString CriarPasta(const QString &caminho);
+// Folder for incoming invoice XML files of the current company for a date, made level by level.
+QString PastaXMLEntrada(const QDate &data);
+// Deletes the *.MB files of the folder (default: the program's folder); never fails.
+void ApagarArquivosMB(const QString &pasta = QString());
+// Address of this workstation (IPv4, dotted), "" when it cannot be found.
+QString EnderecoIPLocal();

@@ -1,0 +1,32 @@
+#pragma once
+// The one database transaction, owned by the object that starts it: only that owner
+// commits or rolls back, so a save that calls another saver runs as one transaction.
+class TBancoDados;
+
+class TControleTransacao {
+public:
+    TControleTransacao() = delete;
+
+    static void DefinirDatabase(TBancoDados *banco);
+    static TBancoDados *ObterDatabase();
+
+    static void IniciarTransacao(const void *dono);
+    static void ConfirmarTransacao(const void *dono);
+    static void CancelarTransacao(const void *dono);
+    static const void *Dono();
+
+    // Runs the work inside the owner's transaction: start, work, commit; on any
+    // exception roll back (when owned) and raise it again.
+    template <typename F>
+    static void Executar(const void *dono, F &&trabalho)
+    {
+        IniciarTransacao(dono);
+        try {
+            trabalho();
+        } catch (...) {
+            CancelarTransacao(dono);
+            throw;
+        }
+        ConfirmarTransacao(dono);
+    }
+};

@@ -1,0 +1,30 @@
+#pragma once
+// Each test program works on its own copy of the template database (all migrations and
+// server functions applied), cloned on first use and dropped when the program ends.
+#include "framework/BancoDados.h"
+
+#include <gtest/gtest.h>
+#include <QString>
+#include <memory>
+
+class BancoTeste {
+public:
+    // The program's database object on the clone, handed to TControleTransacao.
+    static TBancoDados *principal();
+    // Another connection to the same clone (a second workstation).
+    static std::unique_ptr<TBancoDados> novaConexao(const QString &nome);
+    static QString nomeBanco();
+    // libpq keywords for a database of the test cluster.
+    static QString parametrosConexao(const QString &banco);
+    // Writes a service file naming the clone as "zorvane" and "zorvane_ext" and points
+    // PGSERVICEFILE at it, for code that connects through the service.
+    static QString criarArquivoServico();
+    // Drops the clone (at the end of the program).
+    static void apagar();
+};
+
+// Base of the tests that use the database.
+class TesteComBanco : public ::testing::Test {
+protected:
+    void SetUp() override { BancoTeste::principal(); }
+};
