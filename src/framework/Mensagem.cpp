@@ -3,24 +3,27 @@
 #include "framework/Sessao.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 // Provisional: replaced by TFormMens.
 int MostrarMensagem(const QString &texto, int tipo)
 {
     QMessageBox box;
     box.setText(UsuarioLogado.toUpper() + QStringLiteral("\r\n") + texto);
-    if (tipo & (tmExclusao | tmConfirmacao)) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    } else if (tipo & tmGravacao) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    } else {
-        box.setStandardButtons(QMessageBox::Ok);
+    auto botao = [&box](const char *legenda, QMessageBox::ButtonRole papel) {
+        return box.addButton(QString::fromUtf8(legenda), papel);
+    };
+    QAbstractButton *sim = nullptr, *nao = nullptr, *cancelar = nullptr;
+    if (tipo & (tmExclusao | tmConfirmacao | tmGravacao)) {
+        sim = botao("&Sim", QMessageBox::YesRole);
+        nao = botao("&Não", QMessageBox::NoRole);
     }
-    int r = box.exec();
-    switch (r) {
-    case QMessageBox::Yes: return mrYes;
-    case QMessageBox::No: return mrNo;
-    case QMessageBox::Cancel: return mrCancel;
-    default: return mrOk;
-    }
+    if (tipo & tmGravacao) cancelar = botao("&Cancelar", QMessageBox::RejectRole);
+    if (!sim) botao("&OK", QMessageBox::AcceptRole);
+    box.exec();
+    QAbstractButton *c = box.clickedButton();
+    if (c && c == sim) return mrYes;
+    if (c && c == nao) return mrNo;
+    if (c && c == cancelar) return mrCancel;
+    return sim ? mrCancel : mrOk;
 }

@@ -3,6 +3,7 @@
 #include "framework/Aplicacao.h"
 #include "framework/Formatos.h"
 #include "support/BancoTeste.h"
+#include "support/RespondedorDialogos.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@ int main(int argc, char **argv)
     QFile::setPermissions(casa.path() + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     TAplicacao app(argc, argv);
     AplicarFormatosBrasileiros();
+    RespondedorDialogos::instancia(); // no test ever blocks on a modal dialog
     ::testing::InitGoogleTest(&argc, argv);
     int r = RUN_ALL_TESTS();
     BancoTeste::apagar();
