@@ -17,7 +17,20 @@ QDateTime DataHoraServidor()
     return q.dataHora(QStringLiteral("data"));
 }
 
-QString PastaPrograma() { return QCoreApplication::applicationDirPath(); }
+namespace {
+QString &pastaProgramaDefinida()
+{
+    static QString p;
+    return p;
+}
+} // namespace
+
+QString PastaPrograma()
+{
+    return pastaProgramaDefinida().isEmpty() ? QCoreApplication::applicationDirPath() : pastaProgramaDefinida();
+}
+
+void DefinirPastaPrograma(const QString &pasta) { pastaProgramaDefinida() = pasta; }
 
 QString PastaAreaTrabalho()
 {

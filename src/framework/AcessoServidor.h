@@ -7,8 +7,10 @@
 // The database server's date and time: the only clock business code trusts.
 QDateTime DataHoraServidor();
 
-// The program's folder (temporary files, conf.ini, start guard).
+// The program's folder (temporary files, conf.ini, start guard): the executable's folder
+// unless another was set (a relocated installation, tests).
 QString PastaPrograma();
+void DefinirPastaPrograma(const QString &pasta);
 // The user's Desktop folder: exported and printed text files go there.
 QString PastaAreaTrabalho();
 // Creates one folder level when missing; the path when it exists afterwards, else "".

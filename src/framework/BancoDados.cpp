@@ -33,6 +33,8 @@ void TBancoDados::conectar()
         // the text carries the driver's pattern so the exception display recognises it
         throw ErroBanco(QStringLiteral("could not connect to the server: ") + texto.trimmed());
     }
+    // server notices ("already exists, skipping" ...) are not errors: keep them off stderr
+    PQsetNoticeProcessor(pg(), [](void *, const char *) {}, nullptr);
     executarSimples("set datestyle to ISO, DMY");
 }
 
