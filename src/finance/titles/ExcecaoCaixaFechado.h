@@ -1,0 +1,23 @@
+#pragma once
+// The cash-closed rule: nothing may be launched, settled or reversed on a cash box with a
+// date on or before its last closing.
+#include "framework/Excecao.h"
+
+#include <QDate>
+#include <QDateTime>
+
+class TExcecaoCaixaFechado : public Excecao {
+public:
+    TExcecaoCaixaFechado(QString mensagem, QDateTime ultimoFechamento, QDateTime lancamento)
+        : Excecao(std::move(mensagem)), DataUltimoFechamento(std::move(ultimoFechamento)),
+          DataLancamento(std::move(lancamento)) {}
+    // The standard message, naming both dates.
+    static TExcecaoCaixaFechado CriarComDatas(const QDateTime &ultimoFechamento, const QDateTime &lancamento);
+
+    QDateTime DataUltimoFechamento;   // last closing of the cash box
+    QDateTime DataLancamento;         // the date that was refused
+};
+
+// Raises "Informe o Caixa." for a cash box of 0 or less, and TExcecaoCaixaFechado when the
+// logged company's last closing of the cash box is on or after the date (days only).
+void VerificarCaixaFechado(int caixa, const QDateTime &data);

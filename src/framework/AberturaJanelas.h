@@ -1,0 +1,26 @@
+#pragma once
+// Openers of windows that belong to later modules (print manager, document history, report
+// viewer). The shared library only declares them; the owning module installs its opener
+// once at start-up, so no earlier module includes a later module's header.
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+using AberturaGerenciadorImpressao = std::function<void(const QString &chave, const QString &parametros)>;
+using AberturaHistoricoDocumento = std::function<void(int documento)>;
+using AberturaVisualizadorRelatorio = std::function<QWidget *(const QString &endereco)>;
+
+void DefinirAberturaGerenciadorImpressao(AberturaGerenciadorImpressao abertura);
+void DefinirAberturaHistoricoDocumento(AberturaHistoricoDocumento abertura);
+void DefinirAberturaVisualizadorRelatorio(AberturaVisualizadorRelatorio abertura);
+
+// The print manager, modal, for an operation key ("ROMANEIO", "MAPA_SEP_PED" ...) and its
+// parameters (NAME=value pairs joined by "&").
+void AbrirGerenciadorImpressao(const QString &chave, const QString &parametros);
+// The history window of a receivable/payable document.
+void MostrarHistoricoDocumento(int documento);
+// Address of the report viewer for a report and its parameters; empty in this system.
+QString EnderecoVisualizadorRelatorio(const QString &relatorio, const QString &parametros);
+// The report viewer on that address, or nullptr when there is no address.
+QWidget *AbrirVisualizadorRelatorio(const QString &relatorio, const QString &parametros);
