@@ -1,0 +1,13 @@
+#pragma once
+// CPF/CNPJ checks bound to an edit.
+#include <QChar>
+
+class QLineEdit;
+
+// Checks the edit's text (see ValidarCPFCNPJ). Valid: a CPF or a numeric CNPJ is written back
+// punctuated, an alphanumeric CNPJ is left as typed. Invalid: warns "Informe CPF válido." or
+// "Informe CNPJ válido.", empties the edit and focuses it. Returns the validity.
+bool ValidarCPFCNPJEdit(QLineEdit *edit, QChar tipo);
+
+// Sets the edit's input mask from its content (MascaraCPFCNPJ); an empty edit is left alone.
+void AjustarMascaraCPFCNPJ(QLineEdit *edit);
