@@ -84,13 +84,6 @@ QLabel *TFormMens::criarImagem(const char *nome, int icone)
     return l;
 }
 
-void TFormMens::mostrarBotao(QPushButton *botao, int x, const QString &legenda)
-{
-    botao->move(x, TopoBotoes);
-    if (!legenda.isEmpty()) botao->setText(legenda);
-    botao->show();
-}
-
 void TFormMens::DefinirTexto(const QString &texto)
 {
     QString t = UsuarioLogado.toUpper() + QStringLiteral("\r\n") + texto;
@@ -99,56 +92,57 @@ void TFormMens::DefinirTexto(const QString &texto)
     Memo1->setPlainText(t);
 }
 
+namespace {
+using Botao = QPushButton *TFormMens::*;
+using Imagem = QLabel *TFormMens::*;
+
+struct BotaoDoTipo {
+    Botao botao;
+    int x;
+    const char *legenda;   // nullptr: the button's own caption
+};
+
+// Buttons (left to right), picture, caption and focused button of each kind, in bit order.
+struct LayoutTipo {
+    int bit;
+    BotaoDoTipo botoes[3];   // unused places have no button
+    Imagem imagem;
+    const char *titulo;
+    Botao foco;
+};
+
+const LayoutTipo Layouts[] = {
+    {tmExclusao, {{&TFormMens::bbSim, XCancel, nullptr}, {&TFormMens::bbNao, XOk, nullptr}}, &TFormMens::ImgExc,
+     "Mensagem Confirma Exclusão", &TFormMens::bbNao},
+    {tmGravacao,
+     {{&TFormMens::bbSim, XNao, nullptr}, {&TFormMens::bbNao, XCancel, nullptr}, {&TFormMens::bbCancel, XOk, nullptr}},
+     &TFormMens::ImgGrav, "Mensagem Confirma Gravação", &TFormMens::bbCancel},
+    {tmAdvertencia, {{&TFormMens::bbOk, XOk, nullptr}}, &TFormMens::ImgAdv, "Mensagem de Advertência", &TFormMens::bbOk},
+    {tmInformacao, {{&TFormMens::bbOk, XOk, nullptr}}, &TFormMens::ImgInfo, "Mensagem de Informação", &TFormMens::bbOk},
+    {tmConfirmacao, {{&TFormMens::bbSim, XCancel, nullptr}, {&TFormMens::bbNao, XOk, nullptr}}, &TFormMens::ImgConf,
+     "Mensagem de Confirmação", &TFormMens::bbNao},
+    {tmAlterarCancelar, {{&TFormMens::bbSim, XCancel, "&Alterar"}, {&TFormMens::bbCancel, XOk, nullptr}},
+     &TFormMens::ImgResAEC, "Atenção", &TFormMens::bbCancel},
+    {tmAlterarExcluirCancelar,
+     {{&TFormMens::bbSim, XNao, "&Alterar"}, {&TFormMens::bbNao, XCancel, "&Excluir"}, {&TFormMens::bbCancel, XOk, nullptr}},
+     &TFormMens::ImgResAEC, "Atenção", &TFormMens::bbSim},
+};
+} // namespace
+
 void TFormMens::AplicarTipo(int tipo)
 {
-    if (tipo & tmExclusao) {
-        mostrarBotao(bbSim, XCancel);
-        mostrarBotao(bbNao, XOk);
-        ImgExc->show();
-        setWindowTitle(QStringLiteral("Mensagem Confirma Exclusão"));
-        BotaoFoco = bbNao;
-    }
-    if (tipo & tmGravacao) {
-        mostrarBotao(bbSim, XNao);
-        mostrarBotao(bbNao, XCancel);
-        mostrarBotao(bbCancel, XOk);
-        ImgGrav->show();
-        setWindowTitle(QStringLiteral("Mensagem Confirma Gravação"));
-        BotaoFoco = bbCancel;
-    }
-    if (tipo & tmAdvertencia) {
-        mostrarBotao(bbOk, XOk);
-        ImgAdv->show();
-        setWindowTitle(QStringLiteral("Mensagem de Advertência"));
-        BotaoFoco = bbOk;
-    }
-    if (tipo & tmInformacao) {
-        mostrarBotao(bbOk, XOk);
-        ImgInfo->show();
-        setWindowTitle(QStringLiteral("Mensagem de Informação"));
-        BotaoFoco = bbOk;
-    }
-    if (tipo & tmConfirmacao) {
-        mostrarBotao(bbSim, XCancel);
-        mostrarBotao(bbNao, XOk);
-        ImgConf->show();
-        setWindowTitle(QStringLiteral("Mensagem de Confirmação"));
-        BotaoFoco = bbNao;
-    }
-    if (tipo & tmAlterarCancelar) {
-        mostrarBotao(bbSim, XCancel, QStringLiteral("&Alterar"));
-        mostrarBotao(bbCancel, XOk);
-        ImgResAEC->show();
-        setWindowTitle(QStringLiteral("Atenção"));
-        BotaoFoco = bbCancel;
-    }
-    if (tipo & tmAlterarExcluirCancelar) {
-        mostrarBotao(bbSim, XNao, QStringLiteral("&Alterar"));
-        mostrarBotao(bbNao, XCancel, QStringLiteral("&Excluir"));
-        mostrarBotao(bbCancel, XOk);
-        ImgResAEC->show();
-        setWindowTitle(QStringLiteral("Atenção"));
-        BotaoFoco = bbSim;
+    for (const LayoutTipo &l : Layouts) {
+        if (!(tipo & l.bit)) continue;
+        for (const BotaoDoTipo &b : l.botoes) {
+            if (!b.botao) continue;
+            QPushButton *botao = this->*b.botao;
+            botao->move(b.x, TopoBotoes);
+            if (b.legenda) botao->setText(QString::fromUtf8(b.legenda));
+            botao->show();
+        }
+        (this->*l.imagem)->show();
+        setWindowTitle(QString::fromUtf8(l.titulo));
+        BotaoFoco = this->*l.foco;
     }
 }
 

@@ -47,7 +47,6 @@ protected:
 private:
     QPushButton *criarBotao(const char *nome, const QString &legenda, int resultado, int x);
     QLabel *criarImagem(const char *nome, int icone);
-    void mostrarBotao(QPushButton *botao, int x, const QString &legenda = QString());
 };
 
 // The dialog on screen, or nullptr: set while a message is shown.

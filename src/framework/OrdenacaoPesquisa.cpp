@@ -38,6 +38,7 @@ QString SemUltimoTermo(QString t)
 struct Ordem {
     qsizetype inicio = -1;   // start of the order list (after ORDER BY)
     qsizetype fim = -1;      // end of the order list
+    qsizetype fimPrimeiro = -1;   // end of its first term (a comma, or the end of the list)
     QString primeiro;        // the first term, without its direction
     bool descendente = false;
 };
@@ -62,6 +63,7 @@ Ordem LerOrdem(const QString &sql)
         else if (c == u')') --nivel;
         else if (c == u',' && nivel == 0) break;
     }
+    o.fimPrimeiro = i;
     QString termo = sql.mid(o.inicio, i - o.inicio).simplified();
     static const QRegularExpression direcao(QStringLiteral("\\s+(ASC|DESC)$"), QRegularExpression::CaseInsensitiveOption);
     const auto d = direcao.match(termo);
@@ -122,15 +124,7 @@ QString SQLOrdenadoPorCampo(const QString &sql, const QString &campo, bool desce
     const Ordem o = LerOrdem(s);
     if (o.inicio < 0) return s + QStringLiteral(" ORDER BY ") + termo;
     // the first term (with its direction) gives way to the new one; the others stay
-    int nivel = 0;
-    qsizetype i = o.inicio;
-    for (; i < o.fim; ++i) {
-        const QChar c = s[i];
-        if (c == u'(') ++nivel;
-        else if (c == u')') --nivel;
-        else if (c == u',' && nivel == 0) break;
-    }
-    const QString resto = i < o.fim ? s.mid(i, o.fim - i) : QString();
+    const QString resto = s.mid(o.fimPrimeiro, o.fim - o.fimPrimeiro);
     const QString depois = s.mid(o.fim);
     return s.left(o.inicio) + u' ' + termo + resto + (depois.isEmpty() || resto.endsWith(u' ') ? QString() : QStringLiteral(" ")) + depois;
 }

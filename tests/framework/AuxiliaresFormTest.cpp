@@ -10,6 +10,7 @@
 #include "framework/SelecaoArquivo.h"
 #include "framework/Teclado.h"
 #include "support/RespondedorDialogos.h"
+#include "JanelaTeste.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,15 +30,7 @@
 
 namespace {
 
-class AuxiliaresFormTest : public ::testing::Test {
-protected:
-    void SetUp() override { RespondedorDialogos::instancia().limpar(); }
-    void TearDown() override
-    {
-        EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
-        EXPECT_EQ(RespondedorDialogos::instancia().pendentes(), 0);
-    }
-};
+class AuxiliaresFormTest : public TesteComDialogos {};
 
 TEST_F(AuxiliaresFormTest, TituloELarguraDosCampos)
 {
@@ -338,9 +331,7 @@ TEST_F(AuxiliaresFormTest, ReativarENavegador)
     } contador(&entradas);
     edit->installEventFilter(&contador);
     janela.resize(300, 200);
-    janela.show();
-    QApplication::setActiveWindow(&janela);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    AtivarJanela(&janela);
     edit->setFocus();
     const int antes = entradas;
     ReativarControleAtivo(&janela);

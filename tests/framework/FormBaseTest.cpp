@@ -6,6 +6,7 @@
 #include "framework/FormsAbertos.h"
 #include "support/RespondedorDialogos.h"
 #include "DesktopTeste.h"
+#include "JanelaTeste.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -66,13 +67,6 @@ public:
     bool recusar = false, abortar = false;
 };
 
-void Ativar(QWidget *w)
-{
-    w->show();
-    QApplication::setActiveWindow(w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-}
-
 // Types a text as key presses (accented letters included).
 void Digitar(QWidget *w, const QString &texto)
 {
@@ -84,16 +78,16 @@ void Digitar(QWidget *w, const QString &texto)
 
 void LiberarFechadas() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-class FormBaseTest : public ::testing::Test {
+class FormBaseTest : public TesteComDialogos {
 protected:
     void SetUp() override
     {
-        RespondedorDialogos::instancia().limpar();
+        TesteComDialogos::SetUp();
         LiberarListaForms();
     }
     void TearDown() override
     {
-        EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+        TesteComDialogos::TearDown();
         LiberarListaForms();
     }
 };
@@ -120,7 +114,7 @@ TEST_F(FormBaseTest, EscFechaNaHoraELibera)
     QPointer<FormCli> f = new FormCli;
     f->destruicoes = &destruicoes;
     RegistrarFormAberto(f);
-    Ativar(f);
+    AtivarJanela(f);
     f->edCodigo->setFocus();
     QTest::keyClick(f->edCodigo, Qt::Key_Escape);   // the edit does not take Esc: it reaches the window
     EXPECT_FALSE(f->isVisible());
@@ -136,7 +130,7 @@ TEST_F(FormBaseTest, F1AbreOTopico54)
 {
     auto &r = RespondedorDialogos::instancia();
     FormCli f;
-    Ativar(&f);
+    AtivarJanela(&f);
     ASSERT_FALSE(QFile::exists(ArquivoTopicoAjuda(TFormBase::TopicoAjuda)));
     r.responder(QStringLiteral("OK"));
     QTest::keyClick(&f, Qt::Key_F1);
@@ -160,7 +154,7 @@ TEST_F(FormBaseTest, F1AbreOTopico54)
 TEST_F(FormBaseTest, EnterAvancaMenosNoMemo)
 {
     FormCli f;
-    Ativar(&f);
+    AtivarJanela(&f);
     f.edCodigo->setFocus();
     QTest::keyClick(f.edCodigo, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), f.edNome);
@@ -177,7 +171,7 @@ TEST_F(FormBaseTest, ComKeyPreviewAsTeclasSaoNormalizadas)
 {
     FormCli f;
     f.definirKeyPreview(true);
-    Ativar(&f);
+    AtivarJanela(&f);
     f.edNome->setFocus();
     Digitar(f.edNome, QStringLiteral("ãä'bç1"));
     EXPECT_EQ(f.edNome->text(), QStringLiteral("ABC1"));
@@ -197,7 +191,7 @@ TEST_F(FormBaseTest, FechamentoRecusadoSegueAberto)
     auto &r = RespondedorDialogos::instancia();
     FormCli f;
     RegistrarFormAberto(&f);
-    Ativar(&f);
+    AtivarJanela(&f);
     f.recusar = true;
     EXPECT_FALSE(f.close());
     EXPECT_TRUE(f.isVisible());

@@ -2,6 +2,7 @@
 #include "framework/Mensagem.h"
 #include "framework/Sessao.h"
 #include "support/RespondedorDialogos.h"
+#include "JanelaTeste.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -10,17 +11,16 @@
 
 namespace {
 
-class FormMensTest : public ::testing::Test {
+class FormMensTest : public TesteComDialogos {
 protected:
     void SetUp() override
     {
-        RespondedorDialogos::instancia().limpar();
+        TesteComDialogos::SetUp();
         UsuarioLogado = QStringLiteral("maria");
     }
     void TearDown() override
     {
-        EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
-        EXPECT_EQ(RespondedorDialogos::instancia().pendentes(), 0);
+        TesteComDialogos::TearDown();
         UsuarioLogado.clear();
     }
 };

@@ -3,6 +3,7 @@
 #include "framework/RetornoPesquisa.h"
 #include "framework/TextosDescricao.h"
 #include "framework/TratamentoTeclas.h"
+#include "JanelaTeste.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -36,12 +37,7 @@ struct JanelaCodigo {
         QObject::connect(codigo, &QLineEdit::returnPressed, [this] { ++entersCodigo; });
     }
     QList<QWidget *> descricoes() { return {nome, cidade}; }
-    void ativar()
-    {
-        janela.show();
-        QApplication::setActiveWindow(&janela);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
-    }
+    void ativar() { AtivarJanela(&janela); }
 };
 
 class MemoriaCodigoTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include "framework/FormProcesso.h"
 #include "framework/Processamento.h"
 #include "support/RespondedorDialogos.h"
+#include "JanelaTeste.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -17,13 +18,11 @@
 
 namespace {
 
-class ProcessamentoTest : public ::testing::Test {
+class ProcessamentoTest : public TesteComDialogos {
 protected:
-    void SetUp() override { RespondedorDialogos::instancia().limpar(); }
     void TearDown() override
     {
-        EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
-        EXPECT_EQ(RespondedorDialogos::instancia().pendentes(), 0);
+        TesteComDialogos::TearDown();
         delete FormProcesso;
         FecharAguarde();
     }

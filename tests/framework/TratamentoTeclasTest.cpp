@@ -1,5 +1,6 @@
 #include "framework/RotinaTecla.h"
 #include "framework/TratamentoTeclas.h"
+#include "JanelaTeste.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -86,9 +87,7 @@ TEST(TratamentoTeclasTest, SimularTeclasNoControleComFoco)
     auto *l = new QVBoxLayout(&janela);
     auto *ed = new QLineEdit(QStringLiteral("ABC"), &janela);
     l->addWidget(ed);
-    janela.show();
-    QApplication::setActiveWindow(&janela);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    AtivarJanela(&janela);
     ed->setFocus();
     ed->setCursorPosition(0);
     SimularTeclas(Qt::Key_End);
@@ -110,9 +109,7 @@ TEST(TratamentoTeclasTest, FocarProximoControlePulaOsQueNaoRecebem)
     for (QWidget *w : {a, desabilitado, oculto, b}) l->addWidget(w);
     desabilitado->setEnabled(false);
     oculto->hide();
-    janela.show();
-    QApplication::setActiveWindow(&janela);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    AtivarJanela(&janela);
     a->setFocus();
     EXPECT_TRUE(FocarProximoControle(&janela));
     EXPECT_EQ(QApplication::focusWidget(), b);
