@@ -1,29 +1,33 @@
 #include "framework/FormsAbertos.h"
 
+QString NomeFormLista(const QWidget *form)
+{
+    const QString nome = form->objectName();
+    return nome.isEmpty() ? QString::fromLatin1(form->metaObject()->className()) : nome;
+}
+
 TipoForm *LocalizarFormAberto(QWidget *form)
 {
     if (!form) return nullptr;
-    const QString nome = form->objectName();
+    // by name only: the node of a window already destroyed is found and reused too
+    const QString nome = NomeFormLista(form);
     for (TipoForm *n = FormsAbertos; n; n = n->proximo)
-        if (n->form && n->nome == nome) return n;
+        if (n->nome == nome) return n;
     return nullptr;
 }
 
 void RegistrarFormAberto(QWidget *form)
 {
     if (!form) return;
-    if (TipoForm *n = LocalizarFormAberto(form)) {
-        n->form = form;
-        n->nome = form->objectName();
-        n->aberto = true;
-        return;
+    TipoForm *n = LocalizarFormAberto(form);
+    if (!n) {
+        n = new TipoForm;
+        n->proximo = FormsAbertos;
+        FormsAbertos = n;
     }
-    auto *n = new TipoForm;
     n->form = form;
-    n->nome = form->objectName();
+    n->nome = NomeFormLista(form);
     n->aberto = true;
-    n->proximo = FormsAbertos;
-    FormsAbertos = n;
 }
 
 TipoForm *RegistrarFormFechado(QWidget *form)
@@ -35,15 +39,21 @@ TipoForm *RegistrarFormFechado(QWidget *form)
 
 bool FecharFormAberto()
 {
-    TipoForm *n = FormsAbertos;
-    // a window destroyed without passing through its close handler counts as closed
-    while (n && !(n->aberto && n->form)) n = n->proximo;
-    if (!n) return true;
-    QWidget *w = n->form;
-    w->raise();
-    w->activateWindow();
-    w->close();
-    return false;
+    for (TipoForm *n = FormsAbertos; n; n = n->proximo) {
+        if (!n->aberto) continue;
+        if (!n->form) {
+            // destroyed without passing through its close handler: it is not open any more
+            n->aberto = false;
+            continue;
+        }
+        QWidget *w = n->form;
+        w->raise();
+        w->activateWindow();
+        // a window that accepted the close is not open, even when it did not say so itself
+        if (w->close()) n->aberto = false;
+        return false;
+    }
+    return true;
 }
 
 void LiberarListaForms()

@@ -1,29 +1,18 @@
 #include "framework/Mensagem.h"
 
-#include "framework/Sessao.h"
+#include "framework/FormMens.h"
 
-#include <QMessageBox>
-#include <QPushButton>
+#include <memory>
 
-// Provisional: replaced by TFormMens.
 int MostrarMensagem(const QString &texto, int tipo)
 {
-    QMessageBox box;
-    box.setText(UsuarioLogado.toUpper() + QStringLiteral("\r\n") + texto);
-    auto botao = [&box](const char *legenda, QMessageBox::ButtonRole papel) {
-        return box.addButton(QString::fromUtf8(legenda), papel);
-    };
-    QAbstractButton *sim = nullptr, *nao = nullptr, *cancelar = nullptr;
-    if (tipo & (tmExclusao | tmConfirmacao | tmGravacao)) {
-        sim = botao("&Sim", QMessageBox::YesRole);
-        nao = botao("&Não", QMessageBox::NoRole);
-    }
-    if (tipo & tmGravacao) cancelar = botao("&Cancelar", QMessageBox::RejectRole);
-    if (!sim) botao("&OK", QMessageBox::AcceptRole);
-    box.exec();
-    QAbstractButton *c = box.clickedButton();
-    if (c && c == sim) return mrYes;
-    if (c && c == nao) return mrNo;
-    if (c && c == cancelar) return mrCancel;
-    return sim ? mrCancel : mrOk;
+    // the dialog and its global live for this call only, whatever happens meanwhile
+    auto dialogo = std::make_unique<TFormMens>();
+    FormMens = dialogo.get();
+    struct Liberar {
+        ~Liberar() { FormMens = nullptr; }
+    } liberar;
+    dialogo->DefinirTexto(texto);
+    dialogo->AplicarTipo(tipo);
+    return dialogo->exec();
 }

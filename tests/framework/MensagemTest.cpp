@@ -13,7 +13,7 @@ TEST(MensagemTest, RespondedorAtendeODialogo)
     EXPECT_EQ(MostrarMensagem(QStringLiteral("Excluir?"), tmExclusao), mrYes);
     r.responder(QStringLiteral("Não"));
     EXPECT_EQ(MostrarMensagem(QStringLiteral("Excluir?"), tmExclusao), mrNo);
-    EXPECT_EQ(MostrarMensagem(QStringLiteral("Aviso"), tmAdvertencia), mrOk); // unexpected: closed with Esc
+    EXPECT_EQ(MostrarMensagem(QStringLiteral("Aviso"), tmAdvertencia), mrCancel); // unexpected: closed with Esc (Cancel)
     EXPECT_EQ(r.naoEsperados(), 1);
     ASSERT_EQ(r.textos().size(), 3);
     EXPECT_TRUE(r.textos()[0].startsWith(QStringLiteral("MARIA")));

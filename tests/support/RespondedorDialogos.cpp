@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTest>
 
 RespondedorDialogos &RespondedorDialogos::instancia()
 {
@@ -44,6 +45,14 @@ void RespondedorDialogos::responder(const QString &botao)
 }
 
 void RespondedorDialogos::responderCom(std::function<void(QWidget *)> acao) { m_respostas.push_back(std::move(acao)); }
+
+void RespondedorDialogos::responderTecla(int tecla)
+{
+    responderCom([tecla](QWidget *d) {
+        QWidget *alvo = d->focusWidget() ? d->focusWidget() : d;
+        QTest::keyClick(alvo, static_cast<Qt::Key>(tecla));
+    });
+}
 
 QString RespondedorDialogos::textoVisivel(QWidget *d)
 {

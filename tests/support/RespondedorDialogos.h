@@ -18,6 +18,9 @@ public:
     void responder(const QString &botao);
     // Runs an action on the dialog (fill fields, click, close ...).
     void responderCom(std::function<void(QWidget *)> acao);
+    // Presses a key (Qt::Key_Return, Qt::Key_Escape ...) on the control that has the focus in
+    // the dialog, as the user would.
+    void responderTecla(int tecla);
 
     QStringList textos() const { return m_textos; }           // text of each dialog, in order
     QString ultimoTexto() const { return m_textos.isEmpty() ? QString() : m_textos.back(); }

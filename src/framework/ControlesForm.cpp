@@ -1,0 +1,51 @@
+#include "framework/ControlesForm.h"
+
+#include "framework/TextoControle.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QWidget>
+
+namespace {
+// Code part of an item "code - description" or "code description".
+QString CodigoDoItem(const QString &item)
+{
+    const QString t = item.trimmed();
+    for (qsizetype i = 0; i < t.size(); ++i)
+        if (t[i] == u'-' || t[i] == u' ') return t.left(i).trimmed();
+    return t;
+}
+} // namespace
+
+int IndiceCodigoCombo(const QComboBox *combo, const QString &codigo)
+{
+    if (!combo) return -1;
+    for (int i = 0; i < combo->count(); ++i)
+        if (CodigoDoItem(combo->itemText(i)) == codigo) return i;
+    return -1;
+}
+
+void MostrarCodigoPainel(QWidget *form, const QAbstractItemModel *modelo, int linha)
+{
+    if (!form || !modelo || modelo->columnCount() == 0) return;
+    QWidget *painel = form->findChild<QWidget *>(QStringLiteral("PanelCodigo"));
+    if (!painel) return;
+    const QString codigo = modelo->data(modelo->index(linha, 0), Qt::DisplayRole).toString();
+    DefinirTextoControle(painel, QStringLiteral(" Código => ") + codigo);
+}
+
+void ReativarControleAtivo(QWidget *form)
+{
+    if (!form) return;
+    QWidget *ativo = form->window()->focusWidget();
+    if (!ativo) return;
+    ativo->clearFocus();
+    ativo->setFocus(Qt::OtherFocusReason);
+}
+
+void ExcluirTodosRegistros(QAbstractItemModel *modelo)
+{
+    if (!modelo) return;
+    while (modelo->rowCount() > 0)
+        if (!modelo->removeRow(0)) break;
+}

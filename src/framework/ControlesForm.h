@@ -1,0 +1,17 @@
+#pragma once
+// Small services on a window's controls.
+#include <QString>
+
+class QAbstractItemModel;
+class QComboBox;
+class QWidget;
+
+// Index of the first item whose code (the text before its first "-" or blank, trimmed)
+// equals the code exactly; -1 when none.
+int IndiceCodigoCombo(const QComboBox *combo, const QString &codigo);
+// The window's "PanelCodigo" shows " Código => " + the first column of the row.
+void MostrarCodigoPainel(QWidget *form, const QAbstractItemModel *modelo, int linha);
+// The focused control loses the focus and gets it back, so its exit and enter handlers run again.
+void ReativarControleAtivo(QWidget *form);
+// Deletes every row of the model from the first; stops at a row the model refuses to delete.
+void ExcluirTodosRegistros(QAbstractItemModel *modelo);

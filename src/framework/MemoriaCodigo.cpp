@@ -1,0 +1,68 @@
+#include "framework/MemoriaCodigo.h"
+
+#include "framework/DestaqueCampo.h"
+#include "framework/TextoControle.h"
+#include "framework/TextosDescricao.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QVariant>
+
+QString SemZerosEsquerda(const QString &texto)
+{
+    if (texto.isEmpty()) return texto;
+    for (qsizetype i = 0; i < texto.size(); ++i)
+        if (texto[i] != u'0') return texto.mid(i);
+    return QStringLiteral("0");
+}
+
+void EntrarCampoCodigo(QLineEdit *edit, const QList<QWidget *> &descricoes)
+{
+    if (!edit) return;
+    AplicarAparenciaNormal(edit);
+    if (!PodeMemorizar) return;
+    CodigoMemorizado = SemZerosEsquerda(edit->text());
+    if (!descricoes.isEmpty() && descricoes.first())
+        GuardarTextosDescricao(descricoes, CodigoMemorizado.isEmpty() ? u'l' : u'r');
+    PodeMemorizar = false;
+}
+
+namespace {
+void LimparDescricoes(const QList<QWidget *> &descricoes)
+{
+    if (descricoes.isEmpty() || TextoControle(descricoes.first()).isEmpty()) return;
+    for (QWidget *d : descricoes) DefinirTextoControle(d, QString());
+}
+} // namespace
+
+void LimparDescricoesCodigoAlterado(QLineEdit *edit, const QList<QWidget *> &descricoes, const QVariant &valorCampo)
+{
+    if (!edit) return;
+    if (SemZerosEsquerda(valorCampo.toString()) != SemZerosEsquerda(edit->text())) LimparDescricoes(descricoes);
+}
+
+void LimparDescricoesCodigoAlterado(QLineEdit *edit, const QList<QWidget *> &descricoes)
+{
+    if (edit) LimparDescricoes(descricoes);
+}
+
+void MemorizarTextoCampo(const QString &textoCampo)
+{
+    if (!PodeMemorizar) return;
+    CodigoMemorizado = textoCampo;
+    PodeMemorizar = false;
+}
+
+void FocarCampoNovoRegistro(QWidget *controleCampo)
+{
+    CodigoMemorizado.clear();
+    if (controleCampo && controleCampo->isEnabled() && controleCampo->isVisible())
+        controleCampo->setFocus(Qt::OtherFocusReason);
+}
+
+void AbrirPesquisaComEspaco(QLineEdit *edit, QChar &tecla, QAbstractButton *botaoPesquisa, bool emEdicao)
+{
+    if (tecla != u' ') return;
+    tecla = QChar();
+    if (edit && !edit->isReadOnly() && emEdicao && botaoPesquisa) botaoPesquisa->click();
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The description memory of a code edit: while its code is being changed the texts of its
+// description controls are kept, so that they can be put back when the code stays the same.
+#include <QList>
+#include <QStringList>
+
+class QWidget;
+
+inline QStringList TextosDescricaoGuardados;
+
+// Mode 'l' empties the memory, 'r' remembers the controls' texts, 'p' puts them back and
+// releases the memory. With no remembered code (CodigoMemorizado empty) the mode is 'l'.
+void GuardarTextosDescricao(const QList<QWidget *> &controles, QChar modo);

@@ -1,0 +1,49 @@
+#pragma once
+// The system's way of typing: typed letters become capitals without accents, Enter moves to
+// the next control, and each kind of field accepts only its own characters.
+// A key filter receives the typed character and may replace it by the null character,
+// which cancels the key.
+#include <QChar>
+#include <QString>
+#include <initializer_list>
+
+class QKeyEvent;
+class QWidget;
+
+namespace Tecla {
+inline constexpr char16_t CtrlC = 3;
+inline constexpr char16_t Retrocesso = 8;
+inline constexpr char16_t Tab = 9;
+inline constexpr char16_t AvancoLinha = 10;
+inline constexpr char16_t Enter = 13;
+inline constexpr char16_t CtrlV = 22;
+inline constexpr char16_t CtrlZ = 26;
+} // namespace Tecla
+
+// The character a key press types: its text, the control code of Ctrl+letter, '\r' for
+// Enter, '\b' for Backspace; null for keys that type nothing (arrows, function keys ...).
+QChar CaractereDaTecla(const QKeyEvent *evento);
+
+// Accented vowels and c-cedilla become plain capitals, lower case becomes upper case and
+// characters outside the allowed set are cancelled.
+void NormalizarTecla(QChar &tecla);
+// NormalizarTecla; then Enter moves the focus to the next control of the window, unless the
+// focused control is a memo or a grid (where Enter keeps its own meaning).
+void TratarTeclaEnterForm(QWidget *form, QChar &tecla);
+
+void FiltrarTeclaNumerica(QChar &tecla);
+void FiltrarTeclaLetra(QChar &tecla);
+void FiltrarTeclaSimNao(QChar &tecla, bool maiuscula);
+void FiltrarTeclaDocumento(QChar &tecla);
+// "," and "." become the decimal comma; a second comma only when allowed.
+void FiltrarTeclaValor(QChar &tecla, const QString &textoAtual, bool permiteMenos, bool permiteSegundaVirgula);
+void FiltrarTeclaListaCodigos(QChar &tecla);
+
+// Moves the focus to the next (or previous) control of the window in tab order that can take
+// it; false when there is none.
+bool FocarProximoControle(QWidget *form, bool avancar = true);
+
+// Sends key strokes (Qt key codes) to the focused control: each key pressed in order, then
+// all released in reverse order.
+void SimularTeclas(int tecla);
+void SimularTeclas(std::initializer_list<int> teclas);
