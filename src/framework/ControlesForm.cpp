@@ -1,27 +1,17 @@
 #include "framework/ControlesForm.h"
 
 #include "framework/TextoControle.h"
+#include "framework/TratamentoTexto.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QWidget>
 
-namespace {
-// Code part of an item "code - description" or "code description".
-QString CodigoDoItem(const QString &item)
-{
-    const QString t = item.trimmed();
-    for (qsizetype i = 0; i < t.size(); ++i)
-        if (t[i] == u'-' || t[i] == u' ') return t.left(i).trimmed();
-    return t;
-}
-} // namespace
-
 int IndiceCodigoCombo(const QComboBox *combo, const QString &codigo)
 {
     if (!combo) return -1;
     for (int i = 0; i < combo->count(); ++i)
-        if (CodigoDoItem(combo->itemText(i)) == codigo) return i;
+        if (CodigoDoTexto(combo->itemText(i)) == codigo) return i;
     return -1;
 }
 

@@ -3,25 +3,18 @@
 #include "framework/DestaqueCampo.h"
 #include "framework/TextoControle.h"
 #include "framework/TextosDescricao.h"
+#include "framework/TratamentoTexto.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QVariant>
-
-QString SemZerosEsquerda(const QString &texto)
-{
-    if (texto.isEmpty()) return texto;
-    for (qsizetype i = 0; i < texto.size(); ++i)
-        if (texto[i] != u'0') return texto.mid(i);
-    return QStringLiteral("0");
-}
 
 void EntrarCampoCodigo(QLineEdit *edit, const QList<QWidget *> &descricoes)
 {
     if (!edit) return;
     AplicarAparenciaNormal(edit);
     if (!PodeMemorizar) return;
-    CodigoMemorizado = SemZerosEsquerda(edit->text());
+    CodigoMemorizado = RetirarZerosEsquerda(edit->text());
     if (!descricoes.isEmpty() && descricoes.first())
         GuardarTextosDescricao(descricoes, CodigoMemorizado.isEmpty() ? u'l' : u'r');
     PodeMemorizar = false;
@@ -38,7 +31,7 @@ void LimparDescricoes(const QList<QWidget *> &descricoes)
 void LimparDescricoesCodigoAlterado(QLineEdit *edit, const QList<QWidget *> &descricoes, const QVariant &valorCampo)
 {
     if (!edit) return;
-    if (SemZerosEsquerda(valorCampo.toString()) != SemZerosEsquerda(edit->text())) LimparDescricoes(descricoes);
+    if (RetirarZerosEsquerda(valorCampo.toString()) != RetirarZerosEsquerda(edit->text())) LimparDescricoes(descricoes);
 }
 
 void LimparDescricoesCodigoAlterado(QLineEdit *edit, const QList<QWidget *> &descricoes)

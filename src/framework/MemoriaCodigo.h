@@ -36,5 +36,3 @@ void FocarCampoNovoRegistro(QWidget *controleCampo);
 // then the search opens.
 void AbrirPesquisaComEspaco(QLineEdit *edit, QChar &tecla, QAbstractButton *botaoPesquisa, bool emEdicao = true);
 
-// The text from its first character that is not "0"; "0" for a text of zeros.
-QString SemZerosEsquerda(const QString &texto);

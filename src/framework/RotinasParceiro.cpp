@@ -9,11 +9,6 @@
 
 QVariant EmpresaAtualVariant() { return QVariant(EmpresaAtual); }
 
-QVariant FuncionarioUsuarioLogado()
-{
-    return SelecionarValor(QStringLiteral("Select usufunparcod from usu where usulogin = :0"), UsuarioLogado);
-}
-
 namespace {
 // An open window of the list whose class ("TFormCli") or object name ("FormCli") is the one asked.
 QWidget *formAberto(const char *classe)

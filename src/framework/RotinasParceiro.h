@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/RegistroUsuarioLogado.h"
 // Shared routines about parties: the logged company and employee, the party register that
 // is open, and the state registration used in the fiscal files.
 #include <QString>
@@ -8,8 +9,7 @@ class QWidget;
 
 // EmpresaAtual as an integer value: the usual single parameter of SelecionarValor.
 QVariant EmpresaAtualVariant();
-// The employee party of the logged user (usu.usufunparcod), 0 when the login is unknown.
-QVariant FuncionarioUsuarioLogado();
+// FuncionarioUsuarioLogado: see framework/RegistroUsuarioLogado.h
 // The party register window that is open, looked at in the order supplier, company,
 // employee, supplier representative, sales representative, customer, driver, supervisor,
 // promoter: the last open one in that order; nullptr when none is open.

@@ -322,7 +322,9 @@ TEST_F(ExportacaoTest, DialogoExportarDados)
     });
     r.responder(QStringLiteral("OK"));
     ExportarDados(fonte, base);
-    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Exportação Concluída!\r\nArquivo gerado: ") + base + QStringLiteral(".txt")));
+    // the message memo shows the line break as a plain "\n"
+    EXPECT_TRUE(r.ultimoTexto().replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                    .endsWith(QStringLiteral("Exportação Concluída!\nArquivo gerado: ") + base + QStringLiteral(".txt")));
     EXPECT_EQ(QString::fromUtf8(ler(base + QStringLiteral(".txt")).mid(3)), QStringLiteral("codigo;nome;\r\n1;\"a;b\";\r\n"));
 
     // "Ok" as it comes: the workbook

@@ -17,9 +17,9 @@ TEST(RotinasParceiroTest, EmpresaEFuncionario)
     ExecutarComando(QStringLiteral("insert into par (parcod) values (71) on conflict do nothing"));
     ExecutarComando(QStringLiteral("insert into usu (usulogin, usufunparcod) values ('ana', 71) on conflict do nothing"));
     UsuarioLogado = QStringLiteral("ana");
-    EXPECT_EQ(FuncionarioUsuarioLogado().toInt(), 71);
+    EXPECT_EQ(FuncionarioUsuarioLogado(), 71);
     UsuarioLogado = QStringLiteral("ninguem");
-    EXPECT_EQ(FuncionarioUsuarioLogado().toInt(), 0);
+    EXPECT_EQ(FuncionarioUsuarioLogado(), 0);
     UsuarioLogado.clear();
 }
 
