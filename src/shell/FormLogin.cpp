@@ -67,6 +67,7 @@ TFormLogin::TFormLogin(Uso uso, QWidget *pai) : QDialog(pai), m_uso(uso)
     suporte->setText(QStringLiteral("?"));
     suporte->setToolTip(QStringLiteral("Suporte Online"));
     suporte->setAutoRaise(true);
+    suporte->setStyleSheet(QStringLiteral("color: white; font-weight: bold"));
     suporte->setFocusPolicy(Qt::NoFocus);
     connect(suporte, &QToolButton::clicked, this, [] { QDesktopServices::openUrl(QUrl(EnderecoSuporteOnline)); });
 
