@@ -6,7 +6,8 @@
 #include "framework/Excecao.h"
 #include "shell/FormPrincipal.h"
 #include "shell/Inicializacao.h"
-#include "shell/LoginProvisorio.h"
+#include "shell/DMConf.h"
+#include "shell/Login.h"
 #include "shell/Migrador.h"
 
 #include <QTextStream>
@@ -62,5 +63,7 @@ int main(int argc, char **argv)
     passos.efetuarLogin = [] { return EfetuarLogin(); };
     passos.criarFormPrincipal = []() -> QWidget * { return new TFormPrincipal; };
     passos.gerarFechamentoEstoqueDiario = [] { GerarFechamentoEstoqueDiario(); };
-    return ExecutarInicializacao(args, passos);
+    const int r = ExecutarInicializacao(args, passos);
+    LiberarDMConf();
+    return r;
 }

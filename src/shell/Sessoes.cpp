@@ -1,10 +1,36 @@
 #include "shell/Sessoes.h"
 
+#include "framework/AcessoServidor.h"
 #include "framework/ConsultasSQL.h"
+#include "framework/Excecao.h"
+#include "framework/Mensagem.h"
 #include "framework/Sessao.h"
+#include "shell/ServicoLogin.h"
+
+#include <QCoreApplication>
 
 void RemoverSessaoAtual()
 {
-    ExecutarComando(QStringLiteral("delete from usuonline where usuonlineusuparcod = :0 and usuonlineempparcod = :1 "),
-                    {ParceiroUsuarioLogado, EmpresaAtual});
+    RemoverSessao(EmpresaAtual, ParceiroUsuarioLogado);
+}
+
+bool VerificarSessaoUsuario()
+{
+    if (EhUsuarioZorvane()) return true;
+    bool viva = true;
+    try {
+        // the address is the one written at login, so a workstation whose address cannot be
+        // found (or changed since) still finds its own row
+        const QString ip = EnderecoSessao.isNull() ? EnderecoIPLocal() : EnderecoSessao;
+        viva = ExisteRegistro(QStringLiteral("select usuonlineusuparcod from usuonline where usuonlineempparcod = :0 "
+                                             "and usuonlineusuparcod =:1 and usuonlineip =:2"),
+                              {EmpresaAtual, ParceiroUsuarioLogado, ip});
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return true;
+    }
+    if (viva) return true;
+    MostrarMensagem(QStringLiteral("O usuário foi desconectado do banco de dados!"), tmInformacao);
+    QCoreApplication::quit();
+    return false;
 }
