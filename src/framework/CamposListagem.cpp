@@ -1,0 +1,42 @@
+#include "framework/CamposListagem.h"
+
+#include "framework/FonteDados.h"
+
+namespace {
+TCampo *campoDaFonte(TFonteDados *fonte, const QString &nome)
+{
+    return fonte && fonte->dataSet() ? fonte->dataSet()->localizarCampo(nome) : nullptr;
+}
+} // namespace
+
+QString TituloCampo(TFonteDados *fonte, const QString &nome)
+{
+    if (TCampo *c = campoDaFonte(fonte, nome)) return c->rotulo();
+    QString t = nome;
+    t.replace(u'_', u' ');
+    if (!t.isEmpty()) t[0] = t[0].toUpper();
+    return t;
+}
+
+int LarguraCampo(TFonteDados *fonte, const QString &nome)
+{
+    TCampo *c = campoDaFonte(fonte, nome);
+    return c ? c->larguraExibicao() : 0;
+}
+
+int LarguraPadraoTipoCampo(TipoCampo tipo)
+{
+    switch (tipo) {
+    case TipoCampo::Texto:
+    case TipoCampo::Binario: return 35;
+    case TipoCampo::Inteiro:
+    case TipoCampo::Grande:
+    case TipoCampo::Decimal:
+    case TipoCampo::Real:
+    case TipoCampo::Data: return 15;
+    case TipoCampo::Logico: return 5;
+    case TipoCampo::Hora: return 8;
+    case TipoCampo::DataHora: return 22;
+    default: return 10;
+    }
+}
