@@ -209,13 +209,8 @@ void TVinculoCampo::aoDigitar()
 
 void TVinculoCampo::aoEscolher()
 {
-    if (m_carregando) return;
-    if (!comecarEdicao()) {
-        carregar();
-        return;
-    }
-    m_pendente = true;
-    gravarComAviso();
+    aoDigitar();
+    if (m_pendente) gravarComAviso(); // a choice is written at once
 }
 
 void TVinculoCampo::gravarNoCampo()
