@@ -1,5 +1,6 @@
 #include "framework/PermissoesMenu.h"
 
+#include "framework/ConsultasSQL.h"
 #include "framework/DataSet.h"
 #include "framework/GlobaisCadastro.h"
 #include "framework/Sessao.h"
@@ -38,6 +39,23 @@ void LerPermissoesMenu(bool &incluir, bool &alterar, bool &excluir, const QStrin
             alterar = flagDoMenu(m, "priva");
             incluir = flagDoMenu(m, "privi");
             excluir = flagDoMenu(m, "prive");
+        }
+    }
+    AplicarRestricao(restricao, incluir, alterar, excluir);
+}
+
+void LerPermissoesMenu(bool &incluir, bool &alterar, bool &excluir, const QString &restricao, const QString &menuform)
+{
+    incluir = alterar = excluir = false;
+    if (EhUsuarioZorvane()) {
+        incluir = alterar = excluir = true;
+    } else if (!UsuarioLogado.trimmed().isEmpty()) {
+        auto q = AbrirConsulta(QStringLiteral("select priva, privi, prive from priv where privusulogin = :0 and privmenuform = :1"),
+                               {UsuarioLogado.trimmed(), menuform});
+        if (!q->vazia()) {
+            alterar = q->texto(QStringLiteral("priva")).trimmed() == QLatin1String("S");
+            incluir = q->texto(QStringLiteral("privi")).trimmed() == QLatin1String("S");
+            excluir = q->texto(QStringLiteral("prive")).trimmed() == QLatin1String("S");
         }
     }
     AplicarRestricao(restricao, incluir, alterar, excluir);

@@ -16,6 +16,9 @@ TDataSet *MenuPermissoes();
 // Reads the rights of the current menu row. A row that is missing, or that belongs to
 // another login, grants nothing.
 void LerPermissoesMenu(bool &incluir, bool &alterar, bool &excluir, const QString &restricao = QString());
+// The same for a window that knows its own menu key: the logged login's priv row of that
+// key is read from the database, whatever entry the menu dataset is on.
+void LerPermissoesMenu(bool &incluir, bool &alterar, bool &excluir, const QString &restricao, const QString &menuform);
 
 // PodeIncluirGlobal, PodeAlterarGlobal, PodeExcluirGlobal: all on for the built-in login,
 // kept as they are for any other; then the restriction letters switch them off.

@@ -48,7 +48,7 @@ TFormImpr::TFormImpr(QWidget *pai) : QDialog(pai), DataSource1(&Query1)
     RichEdit1 = new QTextEdit(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setReadOnly(true);
-    RichEdit1->setMaximumHeight(70);
+    RichEdit1->setMaximumHeight(56);
     layout->addWidget(RichEdit1);
 
     DBGrid1 = new QTableView(this);
@@ -56,6 +56,7 @@ TFormImpr::TFormImpr(QWidget *pai) : QDialog(pai), DataSource1(&Query1)
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->verticalHeader()->setDefaultSectionSize(20);
+    DBGrid1->verticalHeader()->hide();
     layout->addWidget(DBGrid1, 1);
     DataSource1.definirAutoEdicao(false);
     m_modelo = VincularGrade(DBGrid1, &DataSource1);

@@ -73,6 +73,25 @@ TEST_F(PermissoesMenuTest, DireitosDaLinhaDoMenuComRestricoes)
     }
 }
 
+TEST_F(PermissoesMenuTest, PelaChaveDaPropriaJanela)
+{
+    TDataSet menu;
+    abrirMenu(menu, QStringLiteral("joao"), QStringLiteral("formzona")); // the tree is on another entry
+    UsuarioLogado = QStringLiteral("joao");
+    bool i = false, a = false, e = false;
+    LerPermissoesMenu(i, a, e, QString(), QStringLiteral("formpais"));
+    EXPECT_TRUE(i);
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(e);
+    LerPermissoesMenu(i, a, e, QStringLiteral("i"), QStringLiteral("formpais"));
+    EXPECT_FALSE(i);
+    LerPermissoesMenu(i, a, e, QString(), QStringLiteral("formdesconhecida"));
+    EXPECT_FALSE(i || a || e) << "no rights row, no rights";
+    UsuarioLogado = QStringLiteral("zorvane");
+    LerPermissoesMenu(i, a, e, QStringLiteral("e"), QStringLiteral("formdesconhecida"));
+    EXPECT_TRUE(i && a && !e);
+}
+
 TEST_F(PermissoesMenuTest, PermissoesGlobais)
 {
     UsuarioLogado = QStringLiteral("zorvane");
