@@ -281,6 +281,29 @@ TEST_F(DataSetTest, AtualizacoesEmCacheGravamTudoNumaTransacao)
     EXPECT_EQ(linhasDeFora(), (QStringList{"1:UM*", "3:TRES", "40:QUATRO"}));
 }
 
+TEST_F(DataSetTest, AplicaNaOrdemDasMudancas)
+{
+    // a key deleted and taken again by a new row: the delete goes first
+    TDataSet ds(QStringLiteral("select * from t_ds order by cod"));
+    prepararAtualizacao(ds);
+    ds.abrir();
+    ds.localizar(QStringLiteral("cod"), 3);
+    ds.excluir();
+    ds.acrescentar();
+    ds.campo(QStringLiteral("cod")).definirValor(3);
+    ds.campo(QStringLiteral("des")).definirValor(QStringLiteral("TRES NOVO"));
+    ds.gravar();
+    // an old row moved onto a freed key after that key's row was deleted
+    ds.localizar(QStringLiteral("cod"), 1);
+    ds.excluir();
+    ds.localizar(QStringLiteral("cod"), 2);
+    ds.editar();
+    ds.campo(QStringLiteral("cod")).definirValor(1);
+    ds.gravar();
+    ds.aplicarAtualizacoes();
+    EXPECT_EQ(linhasDeFora(), (QStringList{"1:DOIS", "3:TRES NOVO"}));
+}
+
 TEST_F(DataSetTest, FalhaNaAplicacaoNaoDeixaNadaPelaMetade)
 {
     TDataSet ds(QStringLiteral("select * from t_ds order by cod"));

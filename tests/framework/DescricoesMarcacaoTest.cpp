@@ -3,6 +3,7 @@
 #include "framework/Descricoes.h"
 #include "framework/Excecao.h"
 #include "framework/FonteDados.h"
+#include "framework/FormatoCampo.h"
 #include "framework/GlobaisCadastro.h"
 #include "framework/ImpressaoListagem.h"
 #include "framework/MarcacaoArvore.h"
@@ -115,6 +116,23 @@ TEST(MarcacaoArvoreTest, RamosPaisEPermissoes)
     DefinirListaPermissoes(nullptr);
     LiberarListaNoMenu();
     EXPECT_EQ(ListaNoMenu, nullptr);
+}
+
+TEST(FormatoCampoTest, NumerosEDatas)
+{
+    struct Caso {
+        const char *formato, *valor, *texto;
+    };
+    const Caso casos[] = {
+        {"#,##0.00", "1234567.891", "1.234.567,89"}, {"#,##0.00", "-0.5", "-0,50"},    {"#,##0.00", "-0.001", "0,00"},
+        {"00000000", "123439", "00123439"},          {"0.000", "2.5", "2,500"},         {"#0", "7.5", "8"},
+        {"#.##", "0.5", ",5"},                       {"0.0#", "1.234", "1,23"},         {"R$ #,##0.00", "10", "R$ 10,00"},
+        {"0.00%", "12.345", "12,35%"},               {"#,##0.00;(#,##0.00)", "-3", "(3,00)"},
+    };
+    for (const Caso &c : casos) EXPECT_EQ(FormatarNumero(QString::fromUtf8(c.formato), Decimal::deTexto(QString::fromLatin1(c.valor))), QString::fromUtf8(c.texto)) << c.formato << " " << c.valor;
+    EXPECT_EQ(ConverterFormatoData(QStringLiteral("dd/mm/yyyy hh:nn")), QStringLiteral("dd/MM/yyyy hh:mm"));
+    EXPECT_EQ(ConverterFormatoData(QStringLiteral("hh:mm:ss")), QStringLiteral("hh:mm:ss"));
+    EXPECT_EQ(FormatarDataHora(QStringLiteral("dd/mm/yyyy"), QDateTime(QDate(2024, 3, 9), QTime(8, 5))), QStringLiteral("09/03/2024"));
 }
 
 TEST(TextosDescricaoTest, GuardarLimparDevolver)
