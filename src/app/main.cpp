@@ -9,6 +9,7 @@
 #include "shell/DMConf.h"
 #include "shell/Login.h"
 #include "shell/Migrador.h"
+#include "reports/FormImpr.h"
 
 #include <QTextStream>
 #include <cstdio>
@@ -59,6 +60,8 @@ int main(int argc, char **argv)
     }
 
     TAplicacao app(argc, argv);
+    // later modules plug their windows and services into the earlier ones
+    RegistrarFormImpr();
     TPassosInicializacao passos;
     passos.efetuarLogin = [] { return EfetuarLogin(); };
     passos.criarFormPrincipal = []() -> QWidget * { return new TFormPrincipal; };

@@ -1,9 +1,14 @@
 #pragma once
-// A status bar of fixed-width text panels ("StatusBar1" of the system's windows).
+// The status bar "StatusBar1" of the windows: fixed-width text panels, QLabel children
+// named "Painel0", "Painel1", ... (the register routines write the screen state into the
+// second panel and clear the first).
+#include <QList>
 #include <QStatusBar>
+#include <QString>
 #include <initializer_list>
 
 class QLabel;
+class QWidget;
 
 class TBarraStatus : public QStatusBar {
     Q_OBJECT
@@ -22,3 +27,13 @@ public:
 private:
     QList<QLabel *> m_paineis;
 };
+
+// Creates StatusBar1 with one panel per width (the base window's 300, 100 and 50 pixels).
+// In a QMainWindow it becomes the status bar; otherwise it is added to the window's layout
+// when it has one.
+QStatusBar *CriarBarraStatus(QWidget *janela, const QList<int> &larguras = {300, 100, 50});
+QStatusBar *BarraStatus(QWidget *janela);               // nullptr when the window has none
+QLabel *PainelBarraStatus(QWidget *janela, int painel); // 0-based; nullptr when absent
+// Writes a panel; false when the window has no such panel.
+bool DefinirTextoPainel(QWidget *janela, int painel, const QString &texto);
+QString TextoPainel(QWidget *janela, int painel);

@@ -81,7 +81,8 @@ bool RespondedorDialogos::eventFilter(QObject *objeto, QEvent *evento)
 
 void RespondedorDialogos::atender(QWidget *dialogo)
 {
-    m_textos << textoVisivel(dialogo);
+    // line breaks as the memo shows them: "\n"
+    m_textos << textoVisivel(dialogo).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_titulos << dialogo->windowTitle();
     if (m_respostas.empty()) {
         ++m_naoEsperados;

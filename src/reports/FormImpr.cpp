@@ -1,0 +1,231 @@
+#include "reports/FormImpr.h"
+
+#include "framework/AcessoServidor.h"
+#include "framework/Aplicacao.h"
+#include "framework/Excecao.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLayout>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QToolButton *botao(QToolBar *barra, const char *nome, const char *legenda, const char *dica)
+{
+    auto *b = new QToolButton(barra);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(QString::fromUtf8(legenda));
+    b->setToolTip(QString::fromUtf8(dica));
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    barra->addWidget(b);
+    return b;
+}
+
+} // namespace
+
+TFormImpr::TFormImpr(QWidget *pai) : QDialog(pai), DataSource1(&Query1)
+{
+    setObjectName(QStringLiteral("FormImpr"));
+    setWindowTitle(QStringLiteral("Visualizar Impressão"));
+    resize(800, 560);
+    auto *layout = new QVBoxLayout(this);
+    auto *barra = new QToolBar(this);
+    tbImprimir = botao(barra, "tbImprimir", "&Imprimir", "Imprime o documento em destaque");
+    tbExportar = botao(barra, "tbExportar", "&Exportar", "Salva o documento em destaque no formato txt");
+    ToolButton3 = botao(barra, "ToolButton3", "&Sair", "Retorna");
+    layout->addWidget(barra);
+
+    RichEdit1 = new QTextEdit(this);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setMaximumHeight(56);
+    layout->addWidget(RichEdit1);
+
+    DBGrid1 = new QTableView(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->verticalHeader()->setDefaultSectionSize(20);
+    DBGrid1->verticalHeader()->hide();
+    layout->addWidget(DBGrid1, 1);
+    DataSource1.definirAutoEdicao(false);
+    m_modelo = VincularGrade(DBGrid1, &DataSource1);
+
+    connect(tbImprimir, &QToolButton::clicked, this, [this] { tbImprimirClick(); });
+    connect(tbExportar, &QToolButton::clicked, this, [this] { tbExportarClick(); });
+    connect(ToolButton3, &QToolButton::clicked, this, &QDialog::close);
+}
+
+TFormImpr::~TFormImpr() = default;
+
+void TFormImpr::limparColunas() { m_modelo->limparColunas(); }
+
+void TFormImpr::adicionarColuna(const TColunaGrade &coluna) { m_modelo->adicionarColuna(coluna); }
+
+int TFormImpr::larguraGrade() const
+{
+    // the grid as laid out in the window, also before it is first shown
+    if (layout()) layout()->activate();
+    return DBGrid1->width();
+}
+
+void TFormImpr::definirCabecalho(const QStringList &linhas)
+{
+    RichEdit1->clear();
+    QFont f = RichEdit1->font();
+    f.setPointSize(10);
+    RichEdit1->setFont(f);
+    RichEdit1->setTextColor(Qt::black);
+    RichEdit1->setPlainText(linhas.join(u'\n'));
+}
+
+void TFormImpr::definirTitulo(const QString &titulo) { setWindowTitle(titulo); }
+
+void TFormImpr::exibirModal() { exec(); }
+
+QString TFormImpr::textoListagem() const
+{
+    const QList<TColunaGrade> colunas = m_modelo->colunas();
+    auto semBrancosAoFim = [](QString t) {
+        while (t.endsWith(u' ')) t.chop(1);
+        return t;
+    };
+    auto ajustar = [](const QString &t, int largura, bool direita) {
+        if (t.size() >= largura) return t;
+        return direita ? t.rightJustified(largura) : t.leftJustified(largura);
+    };
+    QStringList linhas = RichEdit1->toPlainText().split(u'\n');
+    linhas << QString();
+    QStringList titulos, tracos;
+    for (const TColunaGrade &c : colunas) {
+        const int n = std::max(1, c.largura / 7);
+        titulos << ajustar(c.titulo, n, false);
+        tracos << QString(std::max<qsizetype>(n, c.titulo.size()), u'-');
+    }
+    linhas << semBrancosAoFim(titulos.join(u' ')) << tracos.join(u' ');
+    for (int r = 0; r < m_modelo->rowCount(); ++r) {
+        QStringList celulas;
+        for (int c = 0; c < colunas.size(); ++c) {
+            const int n = std::max<qsizetype>(std::max(1, colunas[c].largura / 7), colunas[c].titulo.size());
+            celulas << ajustar(m_modelo->data(m_modelo->index(r, c)).toString(), int(n), bool(colunas[c].alinhamento & Qt::AlignRight));
+        }
+        linhas << semBrancosAoFim(celulas.join(u' '));
+    }
+    return linhas.join(u'\n') + u'\n';
+}
+
+void TFormImpr::exportarTexto(const QString &arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        throw Excecao(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral(": ") + f.errorString());
+    const QByteArray dados = textoListagem().toUtf8();
+    if (f.write(dados) != dados.size() || !f.flush())
+        throw Excecao(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral(": ") + f.errorString());
+}
+
+int TFormImpr::imprimir(QPrinter *impressora)
+{
+    QPainter p;
+    if (!p.begin(impressora)) throw Excecao(QStringLiteral("Não foi possível iniciar a impressão."));
+    const QRect area = p.viewport();
+    const QList<TColunaGrade> colunas = m_modelo->colunas();
+    int total = 0;
+    for (const TColunaGrade &c : colunas) total += std::max(1, c.largura);
+    const double escala = total > 0 ? double(area.width()) / total : 1.0;
+
+    QFont fonteCabecalho = RichEdit1->font();
+    fonteCabecalho.setPointSize(10);
+    QFont fonteTitulos = fonteCabecalho;
+    fonteTitulos.setBold(true);
+    QFont fonteLinhas = fonteCabecalho;
+    fonteLinhas.setPointSize(8);
+    const QStringList cabecalho = RichEdit1->toPlainText().split(u'\n');
+
+    int pagina = 0;
+    int y = 0;
+    auto novaPagina = [&] {
+        if (pagina > 0) impressora->newPage();
+        ++pagina;
+        y = area.top();
+        p.setFont(fonteCabecalho);
+        const int h = QFontMetrics(fonteCabecalho, impressora).height();
+        for (const QString &l : cabecalho) {
+            p.drawText(QRect(area.left(), y, area.width(), h), Qt::AlignLeft | Qt::AlignVCenter, l);
+            y += h;
+        }
+        p.drawText(QRect(area.left(), y, area.width(), h), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Página %1").arg(pagina));
+        y += h;
+        p.setFont(fonteTitulos);
+        const int ht = QFontMetrics(fonteTitulos, impressora).height() * 6 / 5;
+        int x = area.left();
+        for (const TColunaGrade &c : colunas) {
+            const int w = int(std::max(1, c.largura) * escala);
+            p.drawText(QRect(x + 2, y, w - 4, ht), Qt::AlignLeft | Qt::AlignVCenter, c.titulo);
+            x += w;
+        }
+        y += ht;
+        p.drawLine(area.left(), y, area.right(), y);
+        p.setFont(fonteLinhas);
+    };
+    novaPagina();
+    const QFontMetrics fm(fonteLinhas, impressora);
+    const int hl = fm.height() * 6 / 5;
+    for (int r = 0; r < m_modelo->rowCount(); ++r) {
+        if (y + hl > area.bottom()) novaPagina();
+        int x = area.left();
+        for (int c = 0; c < colunas.size(); ++c) {
+            const int w = int(std::max(1, colunas[c].largura) * escala);
+            const QString t = fm.elidedText(m_modelo->data(m_modelo->index(r, c)).toString(), Qt::ElideRight, std::max(1, w - 4));
+            p.drawText(QRect(x + 2, y, w - 4, hl), int(colunas[c].alinhamento | Qt::AlignVCenter), t);
+            x += w;
+        }
+        y += hl;
+    }
+    p.end();
+    return pagina;
+}
+
+void TFormImpr::tbImprimirClick()
+{
+    QPrinter impressora(QPrinter::HighResolution);
+    QPrintPreviewDialog previa(&impressora, this);
+    previa.setWindowTitle(windowTitle());
+    connect(&previa, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *i) {
+        try {
+            imprimir(i);
+        } catch (const std::exception &e) {
+            TratarExcecaoAplicacao(e);
+        }
+    });
+    previa.exec();
+}
+
+void TFormImpr::tbExportarClick()
+{
+    QString nome = windowTitle();
+    nome.replace(QChar(u'/'), QChar(u'-'));
+    const QString arquivo = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar listagem"), PastaAreaTrabalho() + u'/' + nome + QStringLiteral(".txt"),
+                                                         QStringLiteral("Texto (*.txt)"), nullptr, QFileDialog::DontUseNativeDialog);
+    if (arquivo.isEmpty()) return;
+    try {
+        exportarTexto(arquivo);
+    } catch (const std::exception &e) {
+        TratarExcecaoAplicacao(e);
+    }
+}
+
+void RegistrarFormImpr()
+{
+    DefinirCriadorFormImpr([]() -> std::unique_ptr<IFormImpr> { return std::make_unique<TFormImpr>(); });
+}

@@ -1,0 +1,57 @@
+#pragma once
+// "Visualizar Impressão": the listing preview. A grid over its own query with a header
+// above it; prints the header and the rows (through the print preview) or saves them as a
+// text file.
+#include "framework/DataSet.h"
+#include "framework/FonteDados.h"
+#include "framework/ImpressaoListagem.h"
+
+#include <QDialog>
+
+class QPrinter;
+class QTableView;
+class QTextEdit;
+class QToolButton;
+
+class TFormImpr : public QDialog, public IFormImpr {
+    Q_OBJECT
+public:
+    explicit TFormImpr(QWidget *pai = nullptr);
+    ~TFormImpr() override;
+
+    // IFormImpr
+    TDataSet &consulta() override { return Query1; }
+    void limparColunas() override;
+    void adicionarColuna(const TColunaGrade &coluna) override;
+    int larguraGrade() const override;
+    void definirCabecalho(const QStringList &linhas) override;
+    void definirTitulo(const QString &titulo) override;
+    void exibirModal() override;
+
+    // Draws the header and every row on the printer, page after page; answers the pages.
+    int imprimir(QPrinter *impressora);
+    // The header and the rows as fixed-width text lines.
+    QString textoListagem() const;
+    // Writes textoListagem() to the file (UTF-8); raises when the file cannot be written.
+    void exportarTexto(const QString &arquivo);
+
+    QTableView *grade() const { return DBGrid1; }
+    QTextEdit *cabecalho() const { return RichEdit1; }
+    TModeloDataSet *modelo() const { return m_modelo; }
+
+private:
+    void tbImprimirClick();
+    void tbExportarClick();
+
+    TDataSet Query1;
+    TFonteDados DataSource1;
+    TModeloDataSet *m_modelo = nullptr;
+    QTableView *DBGrid1 = nullptr;
+    QTextEdit *RichEdit1 = nullptr;
+    QToolButton *tbImprimir = nullptr;
+    QToolButton *tbExportar = nullptr;
+    QToolButton *ToolButton3 = nullptr;
+};
+
+// Makes ImprimirListagem use this window; called once at start-up.
+void RegistrarFormImpr();

@@ -1,0 +1,128 @@
+#include "framework/AcessoServidor.h"
+#include "framework/ConsultasSQL.h"
+#include "framework/Excecao.h"
+#include "framework/FonteDados.h"
+#include "framework/ImpressaoListagem.h"
+#include "framework/Sessao.h"
+#include "reports/FormImpr.h"
+#include "support/BancoTeste.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QPrinter>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+
+class FormImprTest : public TesteComBanco {
+protected:
+    void SetUp() override
+    {
+        TesteComBanco::SetUp();
+        RespondedorDialogos::instancia().limpar();
+        ExecutarComando(QStringLiteral("create table if not exists t_lz (zonacod integer primary key, zonades varchar(40), zona_regiao varchar(20))"));
+        ExecutarComando(QStringLiteral("delete from t_lz"));
+        ExecutarComando(QStringLiteral("insert into t_lz select g, 'ZONA ' || g, 'REGIAO ' || (g % 3) from generate_series(1, 300) g"));
+        ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parfan) values (9002, 'DISTRIBUIDORA TESTE LTDA', 'TESTE')"
+                                       " on conflict (parcod) do nothing"));
+        EmpresaAtual = 9002;
+        RegistrarFormImpr();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+        EmpresaAtual = 0;
+        DefinirCriadorFormImpr(nullptr);
+    }
+};
+
+TEST_F(FormImprTest, ListagemDoCadastro)
+{
+    // the register's dataset gives titles and widths to the columns it knows
+    TDataSet cadastro(QStringLiteral("select * from t_lz where zonacod = :0"));
+    cadastro.definirCampo(QStringLiteral("zonacod")).definirRotulo(QStringLiteral("Código"));
+    cadastro.definirCampo(QStringLiteral("zonades")).definirRotulo(QStringLiteral("Descrição")).definirTamanho(40);
+    cadastro.definirParametros(0);
+    cadastro.abrir();
+    TFonteDados fonte(&cadastro);
+
+    QStringList titulos, cabecalho;
+    QList<int> larguras;
+    int linhas = 0, larguraGrade = 0;
+    QString titulo;
+    bool globalDefinida = false;
+    RespondedorDialogos::instancia().responderCom([&](QWidget *d) {
+        auto *f = qobject_cast<TFormImpr *>(d);
+        ASSERT_NE(f, nullptr);
+        globalDefinida = FormImpr == f;
+        titulo = f->windowTitle();
+        cabecalho = f->cabecalho()->toPlainText().split(u'\n');
+        for (const TColunaGrade &c : f->modelo()->colunas()) titulos << c.titulo;
+        for (int i = 0; i < f->modelo()->columnCount(); ++i) larguras << f->grade()->columnWidth(i);
+        linhas = f->modelo()->rowCount();
+        larguraGrade = f->larguraGrade();
+        f->findChild<QToolButton *>(QStringLiteral("ToolButton3"))->click();
+    });
+    ImprimirListagem(&fonte, QStringLiteral("Zonas"), QStringLiteral("select zonacod, zonades, zona_regiao as regiao_venda, 1.5::numeric as fator from t_lz order by zonacod"));
+
+    EXPECT_TRUE(globalDefinida);
+    EXPECT_EQ(FormImpr, nullptr) << "released afterwards";
+    EXPECT_EQ(titulo, QStringLiteral("Listagem de Zonas"));
+    ASSERT_EQ(cabecalho.size(), 2);
+    EXPECT_EQ(cabecalho[0], QStringLiteral("DISTRIBUIDORA TESTE LTDA"));
+    EXPECT_TRUE(cabecalho[1].startsWith(QStringLiteral("Listagem de Zonas      ") + DataHoraServidor().toString(QStringLiteral("dd/MM/yyyy"))));
+    EXPECT_EQ(titulos, (QStringList{"Código", "Descrição", "Regiao venda", "Fator"}));
+    EXPECT_EQ(linhas, 300);
+    ASSERT_EQ(larguras.size(), 4);
+    EXPECT_EQ(larguras[0], 7 * 10) << "the register field's display width";
+    EXPECT_EQ(larguras[1], 7 * 40);
+    EXPECT_EQ(larguras[2], 7 * 35) << "a column the register does not know: width by kind";
+    EXPECT_EQ(larguras[3], std::max(7 * 15, larguraGrade - (70 + 280 + 245) - 22)) << "the last column fills the grid";
+}
+
+TEST_F(FormImprTest, ExportaTextoEImprime)
+{
+    TFormImpr f;
+    f.consulta().definirSQL(QStringLiteral("select zonacod, zonades from t_lz where zonacod <= 3 order by zonacod"));
+    f.consulta().abrir();
+    f.adicionarColuna(TColunaGrade{QStringLiteral("zonacod"), QStringLiteral("Código"), 56, Qt::AlignRight, false});
+    f.adicionarColuna(TColunaGrade{QStringLiteral("zonades"), QStringLiteral("Descrição"), 140, {}, false});
+    f.definirCabecalho({QStringLiteral("EMPRESA"), QStringLiteral("Listagem de Zonas")});
+    const QStringList texto = f.textoListagem().split(u'\n');
+    EXPECT_EQ(texto.value(0), QStringLiteral("EMPRESA"));
+    EXPECT_EQ(texto.value(3), QStringLiteral("Código   Descrição"));
+    EXPECT_EQ(texto.value(5), QStringLiteral("       1 ZONA 1"));
+    EXPECT_EQ(texto.value(7), QStringLiteral("       3 ZONA 3"));
+
+    // "Exportar" asks for the file and writes it
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("zonas.txt"));
+    RespondedorDialogos::instancia().responderCom([&arquivo](QWidget *d) {
+        auto *dlg = qobject_cast<QFileDialog *>(d);
+        ASSERT_NE(dlg, nullptr);
+        dlg->selectFile(arquivo);
+        static_cast<QDialog *>(dlg)->accept(); // as the Save button does
+    });
+    f.findChild<QToolButton *>(QStringLiteral("tbExportar"))->click();
+    QFile lido(arquivo);
+    ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(lido.readAll()), f.textoListagem());
+    EXPECT_THROW(f.exportarTexto(pasta.filePath(QStringLiteral("nao/existe/zonas.txt"))), Excecao);
+
+    // printing: the header on every page, as many pages as the rows need
+    f.consulta().fechar();
+    f.consulta().definirSQL(QStringLiteral("select zonacod, zonades from t_lz order by zonacod"));
+    f.consulta().abrir();
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(pasta.filePath(QStringLiteral("zonas.pdf")));
+    const int paginas = f.imprimir(&impressora);
+    EXPECT_GT(paginas, 1);
+    EXPECT_GT(QFileInfo(impressora.outputFileName()).size(), 1000);
+}
+
+} // namespace
