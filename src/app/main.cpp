@@ -8,6 +8,7 @@
 #include "shell/Inicializacao.h"
 #include "shell/LoginProvisorio.h"
 #include "shell/Migrador.h"
+#include "shell/Novidades.h"
 
 #include <QTextStream>
 #include <cstdio>
@@ -60,6 +61,7 @@ int main(int argc, char **argv)
     TAplicacao app(argc, argv);
     TPassosInicializacao passos;
     passos.efetuarLogin = [] { return EfetuarLogin(); };
+    passos.baixarNovidades = [] { BaixarNovidades(); };
     passos.criarFormPrincipal = []() -> QWidget * { return new TFormPrincipal; };
     passos.gerarFechamentoEstoqueDiario = [] { GerarFechamentoEstoqueDiario(); };
     return ExecutarInicializacao(args, passos);
