@@ -1,10 +1,11 @@
 #pragma once
 // "Aplicativo de Backup": starts the backup agent of the database server and shows its
 // progress lines. The request runs in the background; the window stays responsive.
+#include "shell/BarraExecucao.h"
+
 #include <QWidget>
 
 class QPlainTextEdit;
-class QToolButton;
 class TClienteBackup;
 
 class TFormBckUp : public QWidget {
@@ -19,7 +20,7 @@ public:
 private:
     TClienteBackup *m_cliente = nullptr;
     QPlainTextEdit *m_log = nullptr;
-    QToolButton *m_executar = nullptr;
+    TBarraExecucao m_barra;
 };
 
 // The single instance, while open.

@@ -1,12 +1,10 @@
 #include "shell/FormImportPC.h"
 
-#include "framework/Mensagem.h"
 #include "shell/ClienteImportacaoPC.h"
 #include "shell/OpcoesImportacaoPC.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -20,20 +18,7 @@ TFormImportPC::TFormImportPC(QWidget *pai) : QWidget(pai, Qt::Window)
     setAttribute(Qt::WA_DeleteOnClose);
     FormImportPC = this;
 
-    auto botao = [this](const QString &legenda) {
-        auto *b = new QToolButton(this);
-        b->setText(legenda);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        return b;
-    };
-    m_executar = botao(QStringLiteral("&Executar"));
-    QToolButton *ajuda = botao(QStringLiteral("A&juda"));
-    QToolButton *sair = botao(QStringLiteral("&Sair"));
-    auto *barra = new QHBoxLayout;
-    barra->addWidget(m_executar);
-    barra->addWidget(ajuda);
-    barra->addWidget(sair);
-    barra->addStretch();
+    m_barra = CriarBarraExecucao(this);
 
     auto *grupo = new QGroupBox(this);
     grupo->setObjectName(QStringLiteral("RadioGroup1"));
@@ -52,7 +37,7 @@ TFormImportPC::TFormImportPC(QWidget *pai) : QWidget(pai, Qt::Window)
     m_progresso = new QLabel(this);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(barra);
+    layout->addLayout(m_barra.layout);
     layout->addWidget(grupo);
     layout->addWidget(m_memo);
     layout->addWidget(m_progresso);
@@ -63,12 +48,8 @@ TFormImportPC::TFormImportPC(QWidget *pai) : QWidget(pai, Qt::Window)
     connect(m_cliente, &TClienteImportacaoPC::linhaMemo, m_memo, &QPlainTextEdit::appendPlainText);
     connect(m_cliente, &TClienteImportacaoPC::progresso, this,
             [this](int n) { m_progresso->setText(QStringLiteral("Registros gravados: %1").arg(n)); });
-    connect(m_cliente, &TClienteImportacaoPC::terminou, this, [this](bool ok, const QString &mensagem) {
-        m_executar->setEnabled(true);
-        if (!ok) MostrarMensagem(mensagem, tmAdvertencia);
-    });
-    connect(m_executar, &QToolButton::clicked, this, &TFormImportPC::Executar);
-    connect(sair, &QToolButton::clicked, this, &QWidget::close);
+    connect(m_cliente, &TClienteImportacaoPC::terminou, this, [this](bool ok, const QString &mensagem) { TerminarExecucao(m_barra, ok, mensagem); });
+    connect(m_barra.executar, &QToolButton::clicked, this, &TFormImportPC::Executar);
 }
 
 TFormImportPC::~TFormImportPC()
@@ -79,7 +60,7 @@ TFormImportPC::~TFormImportPC()
 void TFormImportPC::Executar()
 {
     if (m_cliente->emAndamento()) return;
-    m_executar->setEnabled(false);
+    m_barra.executar->setEnabled(false);
     m_progresso->clear();
     m_cliente->Executar(m_opcoes->checkedId(), HostImportacao(), PortaImportacao());
 }

@@ -1,12 +1,13 @@
 #pragma once
 // "Importadora PC": asks the LAN import service for one import and shows its progress.
 // The import runs in the background; the window stays responsive.
+#include "shell/BarraExecucao.h"
+
 #include <QWidget>
 
 class QButtonGroup;
 class QLabel;
 class QPlainTextEdit;
-class QToolButton;
 class TClienteImportacaoPC;
 
 class TFormImportPC : public QWidget {
@@ -23,7 +24,7 @@ private:
     QButtonGroup *m_opcoes = nullptr;
     QPlainTextEdit *m_memo = nullptr;
     QLabel *m_progresso = nullptr;
-    QToolButton *m_executar = nullptr;
+    TBarraExecucao m_barra;
 };
 
 inline TFormImportPC *FormImportPC = nullptr;

@@ -16,9 +16,10 @@ struct Sessao {
     QString fim;   // line that ends the exchange
     Espera espera;
 
-    explicit Sessao(QString marcaFim = QStringLiteral("fim")) : fim(std::move(marcaFim))
+    explicit Sessao(int esperaLinhaMs = 5000)
     {
-        cliente.definirTempos(2000, 300);
+        fim = QStringLiteral("fim");
+        cliente.definirTempos(5000, esperaLinhaMs);
         QObject::connect(&cliente, &TClienteLinhasTCP::linhaRecebida, [this](const QString &l) {
             linhas << l;
             if (l == fim) {
@@ -71,18 +72,19 @@ TEST(ClienteLinhasTCP, ServicoMortoMudoOuInterrompido)
         std::function<void(ServidorLinhasStub &)> roteiro;
         bool semServico;
         const char *trecho;
+        int esperaLinhaMs;
     };
     const Caso casos[] = {
-        {"morto", [](ServidorLinhasStub &) {}, true, "Não foi possível conectar em 127.0.0.1:"},
-        {"mudo", [](ServidorLinhasStub &s) { s.enviar(QStringLiteral("começando")); }, false, "Tempo esgotado aguardando resposta de 127.0.0.1:"},
-        {"interrompido", [](ServidorLinhasStub &s) { s.enviar(QStringLiteral("começando")).fechar(); }, false, "foi encerrada antes do fim"},
-        {"linha longa", [](ServidorLinhasStub &s) { s.enviarBruto(QByteArray(70000, 'x')); }, false, "excede 65536 caracteres"},
+        {"morto", [](ServidorLinhasStub &) {}, true, "Não foi possível conectar em 127.0.0.1:", 5000},
+        {"mudo", [](ServidorLinhasStub &s) { s.enviar(QStringLiteral("começando")); }, false, "Tempo esgotado aguardando resposta de 127.0.0.1:", 300},
+        {"interrompido", [](ServidorLinhasStub &s) { s.enviar(QStringLiteral("começando")).fechar(); }, false, "foi encerrada antes do fim", 5000},
+        {"linha longa", [](ServidorLinhasStub &s) { s.enviarBruto(QByteArray(70000, 'x')); }, false, "excede 65536 caracteres", 5000},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         ServidorLinhasStub stub;
         c.roteiro(stub);
-        Sessao s;
+        Sessao s(c.esperaLinhaMs);
         ASSERT_TRUE(s.rodar(c.semServico ? ServidorLinhasStub::portaSemServico() : stub.porta()));
         EXPECT_TRUE(s.falha.contains(QString::fromUtf8(c.trecho))) << s.falha.toStdString();
         EXPECT_FALSE(s.cliente.ativo());

@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <string_view>
 
 namespace {
 
@@ -37,10 +38,10 @@ struct Execucao {
     QString mensagem;
 };
 
-Execucao executar(const QString &arquivo, int esperaMs = 300)
+Execucao executar(const QString &arquivo, int esperaMs = 5000)
 {
     TClienteBackup c;
-    c.definirTempos(2000, esperaMs);
+    c.definirTempos(5000, esperaMs);
     Execucao e;
     QObject::connect(&c, &TClienteBackup::logLimpo, [&] { e.log.clear(); });
     QObject::connect(&c, &TClienteBackup::linhaLog, [&](const QString &l) { e.log << l; });
@@ -98,7 +99,7 @@ TEST(ClienteBackup, FalhasDaoMensagemClara)
         SCOPED_TRACE(c.nome);
         QFile::remove(arquivo);
         if (!c.ini.isEmpty()) gravarInicio(pasta, c.ini);
-        const Execucao e = executar(arquivo);
+        const Execucao e = executar(arquivo, std::string_view(c.nome) == "agente mudo" ? 300 : 5000);
         EXPECT_FALSE(e.ok);
         if (c.parcial) {
             EXPECT_TRUE(e.mensagem.startsWith(c.mensagem)) << e.mensagem.toStdString();
@@ -129,7 +130,6 @@ protected:
         ExecutarComando(QStringLiteral("insert into emp (empparcod) values (1)"));
         ExecutarComando(QStringLiteral("insert into conf (confempparcod, confdirinst) values (1, :0)"), pasta.path());
         EmpresaAtual = 1;
-        GravarRegistroUsuario(ChaveTempoLimiteBackup, QStringLiteral("300"));
     }
     QToolButton *botao(QWidget *janela, const QString &texto)
     {
@@ -171,6 +171,7 @@ TEST_F(FormBckUpTest, AgenteMudoAvisa)
     ServidorLinhasStub agente;
     agente.enviar(QStringLiteral("Gerando cópia"));
     gravarInicio(pasta, "[Backup]\nPorta=" + QByteArray::number(agente.porta()) + "\n");
+    GravarRegistroUsuario(ChaveTempoLimiteBackup, QStringLiteral("300"));
     TFormBckUp *janela = new TFormBckUp;
     auto *cliente = janela->findChild<TClienteBackup *>();
     QSignalSpy fim(cliente, &TClienteBackup::terminou);

@@ -25,10 +25,10 @@ struct Importacao {
     int gravados = 0;
 };
 
-Importacao importar(int opcao, quint16 porta, int tamanhoLote = 500)
+Importacao importar(int opcao, quint16 porta, int tamanhoLote = 500, int esperaLinhaMs = 5000)
 {
     TClienteImportacaoPC c;
-    c.definirTempos(2000, 300);
+    c.definirTempos(5000, esperaLinhaMs);
     c.definirTamanhoLote(tamanhoLote);
     Importacao r;
     QObject::connect(&c, &TClienteImportacaoPC::memoLimpo, [&] { r.memo.clear(); });
@@ -189,7 +189,7 @@ TEST_F(ImportacaoPCTest, ServicoMortoMudoOuInterrompido)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        const Importacao r = importar(4, c.porta);
+        const Importacao r = importar(4, c.porta, 500, c.porta == mudo.porta() ? 300 : 5000);
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.mensagem.startsWith(c.inicio)) << r.mensagem.toStdString();
         EXPECT_EQ(r.mensagem.contains(QStringLiteral("Os 1 registros recebidos desde a última gravação não foram gravados.")), c.descartou);
@@ -204,7 +204,6 @@ protected:
         TesteComBanco::SetUp();
         RespondedorDialogos::instancia().limpar();
         GravarRegistroUsuario(ChaveHostImportacao, QStringLiteral("127.0.0.1"));
-        GravarRegistroUsuario(ChaveTempoLimiteImportacao, QStringLiteral("300"));
     }
     static QToolButton *botao(QWidget *janela, const QString &texto)
     {

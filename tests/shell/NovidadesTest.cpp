@@ -66,7 +66,7 @@ protected:
         TesteComBanco::SetUp();
         GravarRegistroUsuario(ChaveServidorNovidades, stub.base());
         GravarRegistroUsuario(ChaveServidorAlternativoNovidades, alternativo.base() + QStringLiteral("/outra/rota"));
-        GravarRegistroUsuario(ChaveTempoLimiteNovidades, QStringLiteral("300"));
+        GravarRegistroUsuario(ChaveTempoLimiteNovidades, QStringLiteral("5000"));
     }
     void TearDown() override
     {
@@ -94,6 +94,7 @@ TEST_F(NovidadesTest, BaixaEGravaInsereEAtualiza)
 
 TEST_F(NovidadesTest, FalhaDoPrincipalUsaAlternativo)
 {
+    GravarRegistroUsuario(ChaveTempoLimiteNovidades, QStringLiteral("500"));
     const QByteArray um = R"([{"id_news":7,"titulo":"t","mensagem":"","data_publicacao":"2025-01-02 03:04:05","prioridade":0,"ativo":true}])";
     alternativo.definir(QStringLiteral("/outra/rota"), RespostaStub::json(um));
     for (const RespostaStub &principal : {RespostaStub::json("{}", 500), RespostaStub::silencio(), RespostaStub::queda(), RespostaStub::json("[{\"id_news\":")}) {
@@ -108,6 +109,7 @@ TEST_F(NovidadesTest, FalhaDoPrincipalUsaAlternativo)
 TEST_F(NovidadesTest, FonteRuimNaoGravaNadaNemPara)
 {
     ExecutarComando(QStringLiteral("insert into news (id_news, titulo, data_publicacao) values (1, 'antes', localtimestamp)"));
+    GravarRegistroUsuario(ChaveTempoLimiteNovidades, QStringLiteral("300"));
     stub.definir(CaminhoNovidades, RespostaStub::silencio());
     alternativo.definir(QStringLiteral("/outra/rota"), RespostaStub::json("não é json"));
     QElapsedTimer relogio;

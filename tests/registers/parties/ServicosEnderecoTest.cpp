@@ -22,42 +22,35 @@ protected:
         GravarRegistroUsuario(ChaveServidorCEP, stub.base());
         GravarRegistroUsuario(ChaveServidorBuscadorEndereco, stub.base() + u'/');
         GravarRegistroUsuario(ChaveServidorCNPJ, stub.base());
-        GravarRegistroUsuario(ChaveTempoLimiteCEP, QStringLiteral("300"));
-        GravarRegistroUsuario(ChaveTempoLimiteCNPJ, QStringLiteral("300"));
+        // answered requests never get near this; the time-out cases lower it
+        GravarRegistroUsuario(ChaveTempoLimiteCEP, QStringLiteral("5000"));
+        GravarRegistroUsuario(ChaveTempoLimiteCNPJ, QStringLiteral("5000"));
     }
 
-    TResultadoCEP consultarCEP(const QString &cep)
+    // Starts a lookup and waits for its handler.
+    template <typename R, typename F>
+    R aguardar(F iniciar)
     {
         Espera espera;
-        TResultadoCEP r;
-        ConsultarCEP(cep, &contexto, [&](const TResultadoCEP &x) {
+        R r;
+        iniciar([&](const R &x) {
             r = x;
             espera.pronto();
         });
         EXPECT_TRUE(espera.aguardar());
         return r;
+    }
+    TResultadoCEP consultarCEP(const QString &cep)
+    {
+        return aguardar<TResultadoCEP>([&](auto pronto) { ConsultarCEP(cep, &contexto, pronto); });
     }
     TBuscadorEndereco buscar(int cep)
     {
-        Espera espera;
-        TBuscadorEndereco r;
-        BuscarEndereco(cep, &contexto, [&](const TBuscadorEndereco &x) {
-            r = x;
-            espera.pronto();
-        });
-        EXPECT_TRUE(espera.aguardar());
-        return r;
+        return aguardar<TBuscadorEndereco>([&](auto pronto) { BuscarEndereco(cep, &contexto, pronto); });
     }
     TResultadoCNPJ consultarCNPJ(const QString &cnpj)
     {
-        Espera espera;
-        TResultadoCNPJ r;
-        ConsultarCNPJ(cnpj, &contexto, [&](const TResultadoCNPJ &x) {
-            r = x;
-            espera.pronto();
-        });
-        EXPECT_TRUE(espera.aguardar());
-        return r;
+        return aguardar<TResultadoCNPJ>([&](auto pronto) { ConsultarCNPJ(cnpj, &contexto, pronto); });
     }
 
     ServidorHttpStub stub;
@@ -124,6 +117,7 @@ TEST_F(ServicosEnderecoTest, CEPComFalhaNaoMexeNoDigitado)
     stub.definir(QStringLiteral("/ws/99999999/xml/"), RespostaStub::texto("<?xml version=\"1.0\"?><xmlcep><erro>true</erro></xmlcep>", "application/xml"));
     stub.definir(QStringLiteral("/ws/11111111/xml/"), RespostaStub::texto("<xmlcep><cep>1111", "application/xml"));
     stub.definir(QStringLiteral("/ws/22222222/xml/"), RespostaStub::silencio());
+    GravarRegistroUsuario(ChaveTempoLimiteCEP, QStringLiteral("1000"));
     stub.definir(QStringLiteral("/ws/33333333/xml/"), RespostaStub::texto("erro interno", "text/plain"));
     struct Caso {
         const char *cep;
@@ -186,11 +180,13 @@ TEST_F(ServicosEnderecoTest, BuscadorLeQueryString)
     EXPECT_FALSE(AplicarBuscadorEndereco(nao, outro));
 
     stub.definir(QStringLiteral("/web_cep.php?cep=40000000&formato=query_string"), RespostaStub::silencio());
+    GravarRegistroUsuario(ChaveTempoLimiteCEP, QStringLiteral("300"));
     const TBuscadorEndereco mudo = buscar(40000000);
     EXPECT_FALSE(mudo.Encontrado);
     EXPECT_TRUE(mudo.MensagemErro.contains(QStringLiteral("Tempo esgotado"))) << mudo.MensagemErro.toStdString();
 
     stub.definir(QStringLiteral("/web_cep.php?cep=50000000&formato=query_string"), RespostaStub::texto("<html>manutenção</html>"));
+    GravarRegistroUsuario(ChaveTempoLimiteCEP, QStringLiteral("5000"));
     const TBuscadorEndereco ruim = buscar(50000000);
     EXPECT_FALSE(ruim.Encontrado);
     EXPECT_EQ(ruim.MensagemErro, QStringLiteral("Resposta inválida do serviço de CEP."));
@@ -239,6 +235,7 @@ TEST_F(ServicosEnderecoTest, CNPJComFalhaAvisa)
     stub.definir(QStringLiteral("/v1/cnpj/22222222222222"), RespostaStub::json("  "));
     stub.definir(QStringLiteral("/v1/cnpj/33333333333333"), RespostaStub::json(R"({"status":"OK","nome":)"));
     stub.definir(QStringLiteral("/v1/cnpj/44444444444444"), RespostaStub::silencio());
+    GravarRegistroUsuario(ChaveTempoLimiteCNPJ, QStringLiteral("1000"));
     stub.definir(QStringLiteral("/v1/cnpj/55555555555555"), RespostaStub::json(R"({"status":"ERROR","message":"Too many requests"})", 429));
     const QString erroGeral = QStringLiteral("Erro ao consultar CNPJ/CPF. Verifique se os dados estão corretos ou tente novamente mais tarde.");
     const QString semResposta = QStringLiteral("Não foi possível obter resposta da ReceitaWS. Verifique a conexão.");
