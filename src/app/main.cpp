@@ -10,6 +10,7 @@
 #include "shell/Login.h"
 #include "shell/Migrador.h"
 #include "reports/FormImpr.h"
+#include "shell/Novidades.h"
 
 #include <QTextStream>
 #include <cstdio>
@@ -64,6 +65,7 @@ int main(int argc, char **argv)
     RegistrarFormImpr();
     TPassosInicializacao passos;
     passos.efetuarLogin = [] { return EfetuarLogin(); };
+    passos.baixarNovidades = [] { BaixarNovidades(); };
     passos.criarFormPrincipal = []() -> QWidget * { return new TFormPrincipal; };
     passos.gerarFechamentoEstoqueDiario = [] { GerarFechamentoEstoqueDiario(); };
     const int r = ExecutarInicializacao(args, passos);

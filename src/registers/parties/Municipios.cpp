@@ -1,0 +1,36 @@
+#include "registers/parties/Municipios.h"
+
+#include "framework/Acentos.h"
+#include "framework/ConsultasSQL.h"
+
+namespace {
+QString chave(const QString &nome) { return RemoverAcentos(nome).toUpper().simplified(); }
+}
+
+int CodigoMunicipio(const QString &cidade, const QString &uf)
+{
+    const QString nome = cidade.trimmed();
+    const QString estado = uf.trimmed().toUpper();
+    if (nome.isEmpty() || estado.isEmpty()) return 0;
+    auto c = AbrirConsulta(QStringLiteral("select muncod, mundes from mun where munufsigla = :0 order by muncod"), estado);
+    int aproximado = 0;
+    const QString procurado = chave(nome);
+    for (c->primeiro(); !c->eof(); c->proximo()) {
+        const QString des = c->texto(QStringLiteral("mundes"));
+        if (des.trimmed() == nome) return c->inteiro(QStringLiteral("muncod"));
+        if (!aproximado && chave(des) == procurado) aproximado = c->inteiro(QStringLiteral("muncod"));
+    }
+    return aproximado;
+}
+
+bool DescreverMunicipio(int muncod, QString &nome, QString &uf)
+{
+    nome.clear();
+    uf.clear();
+    if (muncod <= 0) return false;
+    auto c = AbrirConsulta(QStringLiteral("select mundes, munufsigla from mun where muncod = :0"), muncod);
+    if (c->vazia()) return false;
+    nome = c->texto(QStringLiteral("mundes")).trimmed();
+    uf = c->texto(QStringLiteral("munufsigla")).trimmed();
+    return true;
+}

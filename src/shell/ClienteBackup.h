@@ -1,0 +1,46 @@
+#pragma once
+// Request to the backup agent on the database server: connecting starts the backup; the
+// agent sends progress lines and ends with "z!!!". The agent's port is in the start file of
+// the installation folder (section "Backup", key "Porta"); the host is the setting
+// "backup/host", by default the database server.
+#include "framework/ClienteLinhasTCP.h"
+
+#include <QObject>
+#include <QString>
+
+inline const QString ChaveHostBackup = QStringLiteral("backup/host");
+inline const QString ChaveTempoLimiteBackup = QStringLiteral("backup/tempoLimite");   // between two lines
+inline constexpr int TempoLimitePadraoBackup = 300000;
+inline constexpr int TempoConexaoPadraoBackup = 10000;
+inline const QString FimBackup = QStringLiteral("z!!!");
+inline const QString PortaBackupAusente = QStringLiteral("Backup - PortaERROR");
+
+// The company's installation folder (conf.confdirinst of the logged company).
+QString PastaInstalacaoEmpresa();
+// Start file of an installation folder; an empty folder means the program's folder.
+QString CaminhoArquivoBackup(const QString &pastaInstalacao);
+// The value of "Porta" in section "Backup" (names in any case), or PortaBackupAusente.
+QString LerPortaBackup(const QString &arquivo);
+// The agent's host: the setting, or the database server.
+QString HostBackup();
+
+class TClienteBackup : public QObject {
+    Q_OBJECT
+public:
+    explicit TClienteBackup(QObject *pai = nullptr);
+    void definirTempos(int conexaoMs, int esperaLinhaMs) { m_linhas.definirTempos(conexaoMs, esperaLinhaMs); }
+    // Starts the request; the log and the end come through the signals.
+    void Executar(const QString &arquivo, const QString &host);
+    bool emAndamento() const { return m_emAndamento; }
+
+signals:
+    void logLimpo();
+    void linhaLog(const QString &linha);
+    // ok false: the warning to show.
+    void terminou(bool ok, const QString &mensagem);
+
+private:
+    void concluir(bool ok, const QString &mensagem);
+    TClienteLinhasTCP m_linhas;
+    bool m_emAndamento = false;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// "Importadora PC": asks the LAN import service for one import and shows its progress.
+// The import runs in the background; the window stays responsive.
+#include "shell/BarraExecucao.h"
+
+#include <QWidget>
+
+class QButtonGroup;
+class QLabel;
+class QPlainTextEdit;
+class TClienteImportacaoPC;
+
+class TFormImportPC : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormImportPC(QWidget *pai = nullptr);
+    ~TFormImportPC() override;
+
+    void Executar();
+    TClienteImportacaoPC *cliente() const { return m_cliente; }
+
+private:
+    TClienteImportacaoPC *m_cliente = nullptr;
+    QButtonGroup *m_opcoes = nullptr;
+    QPlainTextEdit *m_memo = nullptr;
+    QLabel *m_progresso = nullptr;
+    TBarraExecucao m_barra;
+};
+
+inline TFormImportPC *FormImportPC = nullptr;
