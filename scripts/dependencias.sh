@@ -7,7 +7,7 @@ PACOTES=(
   libpq-dev postgresql postgresql-contrib
   libgtest-dev libbenchmark-dev
   libxlsxwriter-dev libzint-dev libqrencode-dev libxmlsec1-dev libxml2-dev libssl-dev libcurl4-openssl-dev zlib1g-dev
-  xvfb xauth
+  xvfb xauth cups-client
 )
 faltam=()
 for p in "${PACOTES[@]}"; do

@@ -8,3 +8,7 @@ struct TFiltroSQL {
     QString sql;
     QVariantList valores;
 };
+
+// Refuses (Excecao) a column that is not a plain, optionally qualified, identifier: filters
+// name columns from the caller's own list, and this keeps anything else out of the text.
+void ExigirColunaFiltro(const QString &coluna);

@@ -4,8 +4,6 @@
 #include "framework/Mensagem.h"
 #include "framework/TextoDocumento.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 constexpr QChar MarcaValor = u'\x01'; // where a bound value goes, numbered at the end
@@ -27,9 +25,8 @@ bool FormaValida(const QString &item)
 
 void ExigirColuna(const QString &coluna, bool vaziaPermitida)
 {
-    static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
     if (coluna.isEmpty() && vaziaPermitida) return;
-    if (!identificador.match(coluna).hasMatch()) throw Excecao(QStringLiteral("Coluna inválida no filtro de seleção: \"%1\".").arg(coluna));
+    ExigirColunaFiltro(coluna);
 }
 
 // The value list V and the range chain R of the items, with the values of each in order.

@@ -66,3 +66,11 @@ void AjustarPermissoesGlobais(QObject *, const QString &restricao)
     if (EhUsuarioZorvane()) PodeIncluirGlobal = PodeAlterarGlobal = PodeExcluirGlobal = true;
     AplicarRestricao(restricao, PodeIncluirGlobal, PodeAlterarGlobal, PodeExcluirGlobal);
 }
+
+bool PossuiAcessoMenu(const QString &menuform)
+{
+    if (EhUsuarioZorvane()) return true;
+    if (UsuarioLogado.trimmed().isEmpty() || menuform.isEmpty()) return false;
+    return ExisteRegistro(QStringLiteral("select 1 from priv where privusulogin = :0 and privmenuform = :1"),
+                          {UsuarioLogado.trimmed(), menuform});
+}

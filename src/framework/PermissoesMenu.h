@@ -26,3 +26,7 @@ void AjustarPermissoesGlobais(QObject *remetente, const QString &restricao);
 
 // Switches rights off by the restriction letters.
 void AplicarRestricao(const QString &restricao, bool &incluir, bool &alterar, bool &excluir);
+
+// Whether the logged login may open the menu entry of the key: the built-in login always,
+// any other login when it has its priv row for the key (read from the database at each call).
+bool PossuiAcessoMenu(const QString &menuform);
