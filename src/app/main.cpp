@@ -9,6 +9,7 @@
 #include "shell/DMConf.h"
 #include "shell/Login.h"
 #include "shell/Migrador.h"
+#include "shell/RotinasShell.h"
 #include "reports/FormImpr.h"
 
 #include <QTextStream>
@@ -62,6 +63,7 @@ int main(int argc, char **argv)
     TAplicacao app(argc, argv);
     // later modules plug their windows and services into the earlier ones
     RegistrarFormImpr();
+    RegistrarRotinasShell();
     TPassosInicializacao passos;
     passos.efetuarLogin = [] { return EfetuarLogin(); };
     passos.criarFormPrincipal = []() -> QWidget * { return new TFormPrincipal; };
