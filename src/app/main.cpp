@@ -9,6 +9,7 @@
 #include "shell/DMConf.h"
 #include "shell/Login.h"
 #include "shell/Migrador.h"
+#include "shell/RotinasShell.h"
 #include "reports/FormImpr.h"
 #include "shell/Novidades.h"
 
@@ -63,6 +64,7 @@ int main(int argc, char **argv)
     TAplicacao app(argc, argv);
     // later modules plug their windows and services into the earlier ones
     RegistrarFormImpr();
+    RegistrarRotinasShell();
     TPassosInicializacao passos;
     passos.efetuarLogin = [] { return EfetuarLogin(); };
     passos.baixarNovidades = [] { BaixarNovidades(); };

@@ -2,6 +2,7 @@
 
 #include "framework/ConsultasSQL.h"
 #include "framework/Excecao.h"
+#include "framework/PermissoesMenu.h"
 #include "shell/SenhaPar.h"
 
 #include <memory>
@@ -26,6 +27,7 @@ TDMConf::TDMConf(TBancoDados *banco)
       QueryConfReguaCob(QStringLiteral("select * from confreguacob where confreguacob_empparcod=:0"), banco),
       QueryPDV(QStringLiteral("select * from pdv.conf where conf_pdvempparcod = :0"), banco),
       QueryPDVi(QStringLiteral("select * from pdv.pdv where pdvlojacod = :0"), banco),
+      QMenu(banco),
       m_banco(banco)
 {
 }
@@ -84,15 +86,25 @@ QString TDMConf::PerguntaExclusaoImpressora(const QString &nome)
     return QStringLiteral("Deseja realmente excluir esta impressora ") + nome + QStringLiteral(" ?");
 }
 
+TDMConf *ObterDMConf()
+{
+    if (!g_dmconf) {
+        g_dmconf = std::make_unique<TDMConf>();
+        g_dmconf->QMenu.nome = QStringLiteral("QMenu");
+        DefinirMenuPermissoes(&g_dmconf->QMenu);
+    }
+    DMConf = g_dmconf.get();
+    return DMConf;
+}
+
 void CarregarConfiguracaoEmpresa(int empresa)
 {
-    if (!g_dmconf) g_dmconf = std::make_unique<TDMConf>();
-    DMConf = g_dmconf.get();
-    DMConf->CarregarEmpresa(empresa);
+    ObterDMConf()->CarregarEmpresa(empresa);
 }
 
 void LiberarDMConf()
 {
+    if (g_dmconf && MenuPermissoes() == &g_dmconf->QMenu) DefinirMenuPermissoes(nullptr);
     DMConf = nullptr;
     g_dmconf.reset();
 }

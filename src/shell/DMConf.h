@@ -3,6 +3,7 @@
 // settings tables that go with it, read once per login. Windows read `DMConf->QueryConf`
 // (typed accessors); the configuration window edits the side tables.
 #include "framework/Consulta.h"
+#include "framework/DataSet.h"
 #include "framework/Decimal.h"
 #include "shell/QueryConf.h"
 
@@ -35,6 +36,10 @@ public:
     TConsulta QueryConfReguaCob;  // steps of the collection rule
     TConsulta QueryPDV;           // counter point-of-sale settings
     TConsulta QueryPDVi;          // registered points of sale (their database password is pdvpass)
+    // The menu entries of the logged user (groups, items, custom reports, with the user's
+    // priv columns), filled by the menu tree and positioned on the chosen entry; the
+    // register windows' rights routines read it (DefinirMenuPermissoes).
+    TDataSet QMenu;
 
     // The value of a side-table column as a screen shows it (peer passwords masked).
     static QString TextoExibicao(const TConsulta &consulta, const QString &coluna);
@@ -57,4 +62,7 @@ private:
 inline TDMConf *DMConf = nullptr;
 // Makes DMConf when missing and reads the settings of the company into it.
 void CarregarConfiguracaoEmpresa(int empresa);
+// DMConf, made when missing (without reading any company); its QMenu is the menu dataset
+// of the rights routines from then on.
+TDMConf *ObterDMConf();
 void LiberarDMConf();

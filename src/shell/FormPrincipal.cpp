@@ -7,6 +7,7 @@
 #include "framework/Mensagem.h"
 #include "framework/Sessao.h"
 #include "shell/DMComp.h"
+#include "shell/HistoricoAcesso.h"
 #include "shell/Inicializacao.h"
 #include "shell/Sessoes.h"
 
@@ -49,6 +50,7 @@ void TFormPrincipal::closeEvent(QCloseEvent *evento)
     LiberarListaForms();
     try {
         RemoverSessaoAtual();
+        LimparHistoricoAcesso();
     } catch (const std::exception &e) {
         ::TratarExcecaoAplicacao(e);
     }
