@@ -1,0 +1,38 @@
+#include "registers/parties/FormCliente_Grupo.h"
+
+#include "framework/CompCtrl.h"
+#include "framework/PainelCadastro.h"
+#include "registers/parties/DMGrupoCliente.h"
+
+#include <QLineEdit>
+
+TFormCliente_Grupo::TFormCliente_Grupo(QWidget *pai) : TFormCRUD(QStringLiteral("formcliente_grupo"), pai)
+{
+    FormCliente_Grupo = this;
+    setObjectName(QStringLiteral("FormCliente_Grupo"));
+    setWindowTitle(QStringLiteral("Manutenção de Grupos de Cliente"));
+    definirTitulo(QStringLiteral("GRUPOS DE CLIENTE [v17.03.29.01]"));
+
+    DBEdit1 = Painel->adicionarCampo(QStringLiteral("DBEdit1"), QStringLiteral("Descrição"), QStringLiteral("cg_descricao"));
+    DBEdit2 = Painel->adicionarCampo(QStringLiteral("DBEdit2"), QStringLiteral("Sigla"), QStringLiteral("cg_sigla"));
+    TCompCtrl::Create(DBEdit1);
+    TCompCtrl::Create(DBEdit2)->MaiusculasSemAcento();
+
+    ConfigurarExclusao(QStringLiteral("cg_descricao"), QStringLiteral("o Grupo de Cliente "));
+    ConfigurarBusca(QStringLiteral("select cg_codigo, cg_descricao from cliente_grupo where cg_descricao like :0 order by cg_descricao"),
+                    QStringLiteral("cg_descricao"));
+    ConfigurarListagem(QStringLiteral("Grupos de Cliente"),
+                       QStringLiteral("select cg_codigo,cg_descricao from cliente_grupo order by cg_descricao"));
+    definirTopicoAjuda(TopicoAjuda);
+}
+
+TFormCliente_Grupo::~TFormCliente_Grupo()
+{
+    if (FormCliente_Grupo == this) FormCliente_Grupo = nullptr;
+}
+
+TFonteDados *TFormCliente_Grupo::CriarDataSource()
+{
+    DMGrupoCliente = new TDMGrupoCliente(this);
+    return &DMGrupoCliente->DsGrupoCliente;
+}
