@@ -25,37 +25,22 @@ TFormBaseCadastro::TFormBaseCadastro(const QString &chaveMenu, QWidget *pai) : T
     DsCadastro.definirAutoEdicao(false);
     auto *layout = new QVBoxLayout(corpo());
     layout->setContentsMargins(0, 0, 0, 0);
-    ToolBar1 = CriarBarraCadastro(this, {
-        {"tbNovo", "&Novo", "Insere novo registro"},
-        {"tbAlterar", "&Alterar", "Altera dados do registro"},
-        {"tbGravar", "&Gravar", "Grava as alterações"},
-        {"tbExcluir", "&Excluir", "Exclui registro"},
-        {nullptr, nullptr, nullptr},
-        {"tbBuscar", "&Buscar", "Busca registro"},
-        {nullptr, nullptr, nullptr},
-        {"tbAtualizar", "&Atualizar", "Atualiza o registro"},
-        {"tbListagem", "&Listar", "Listagem"},
-        {"tbCopiar", "&Copiar", "Copia dados do registro"},
-        {nullptr, nullptr, nullptr},
-        {"tbAjuda", "A&juda", "Conteúdo de Ajudas"},
-        {nullptr, nullptr, nullptr},
-        {"tbSair", "&Sair", "Retorna"},
-    });
+    ToolBar1 = CriarBarraCadastro(this, {BotaoNovo, BotaoAlterar, BotaoGravar, BotaoExcluir, SeparadorBarra, BotaoBuscar,
+                                         SeparadorBarra, {"tbAtualizar", "&Atualizar", "Atualiza o registro"},
+                                         {"tbListagem", "&Listar", "Listagem"}, BotaoCopiar, SeparadorBarra, BotaoAjuda,
+                                         SeparadorBarra, BotaoSair});
     MostrarBotaoBarra(this, QStringLiteral("tbCopiar"), false);
     layout->addWidget(ToolBar1);
     Painel = new TPainelCadastro(corpo());
     layout->addWidget(Painel, 1);
     Painel->definirFonte(&DsCadastro);
 
-    const std::pair<const char *, void (TFormBaseCadastro::*)()> acoes[] = {
-        {"tbNovo", &TFormBaseCadastro::tbNovoClick},         {"tbAlterar", &TFormBaseCadastro::tbAlterarClick},
-        {"tbGravar", &TFormBaseCadastro::tbGravarClick},     {"tbExcluir", &TFormBaseCadastro::tbExcluirClick},
-        {"tbBuscar", &TFormBaseCadastro::tbBuscarClick},     {"tbAtualizar", &TFormBaseCadastro::tbAtualizarClick},
-        {"tbListagem", &TFormBaseCadastro::tbListagemClick}, {"tbCopiar", &TFormBaseCadastro::tbCopiarClick},
-        {"tbAjuda", &TFormBaseCadastro::tbAjudaClick},       {"tbSair", &TFormBaseCadastro::tbSairClick},
-    };
-    for (const auto &[nome, acao] : acoes)
-        connect(BotaoBarra(this, QString::fromLatin1(nome)), &QToolButton::clicked, this, [this, acao = acao] { (this->*acao)(); });
+    using T = TFormBaseCadastro;
+    LigarBotoesBarra<T>(this, {{"tbNovo", &T::tbNovoClick},         {"tbAlterar", &T::tbAlterarClick},
+                               {"tbGravar", &T::tbGravarClick},     {"tbExcluir", &T::tbExcluirClick},
+                               {"tbBuscar", &T::tbBuscarClick},     {"tbAtualizar", &T::tbAtualizarClick},
+                               {"tbListagem", &T::tbListagemClick}, {"tbCopiar", &T::tbCopiarClick},
+                               {"tbAjuda", &T::tbAjudaClick},       {"tbSair", &T::tbSairClick}});
 
     DsCadastro.aoMudarEstado = [this](TFonteDados &f) { DsCadastroStateChange(f); };
     QueryCadastro.aoNovoRegistro = [this](TDataSet &d) { QueryCadastroNewRecord(d); };

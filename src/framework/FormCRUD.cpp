@@ -15,34 +15,16 @@
 
 TFormCRUD::TFormCRUD(const QString &chaveMenu, QWidget *pai) : TFormCRUDDataSet(chaveMenu, pai)
 {
-    ToolBar1 = CriarBarraCadastro(this, {
-        {"tbNovo", "&Novo", "Insere novo registro"},
-        {"tbAlterar", "&Alterar", "Altera dados do registro"},
-        {"tbGravar", "&Gravar", "Grava as alterações"},
-        {"tbExcluir", "&Excluir", "Exclui registro"},
-        {nullptr, nullptr, nullptr},
-        {"tbBuscar", "&Buscar", "Busca registro"},
-        {nullptr, nullptr, nullptr},
-        {"tbImprimir", "&Imprimir", nullptr},
-        {nullptr, nullptr, nullptr},
-        {"tbListagem", "&Listar", "Listagem de Localidades"},
-        {nullptr, nullptr, nullptr},
-        {"tbCopiar", "&Copiar", "Copia dados do registro"},
-        {nullptr, nullptr, nullptr},
-        {"tbAjuda", "A&juda", "Conteúdo de Ajudas"},
-        {nullptr, nullptr, nullptr},
-        {"tbSair", "&Sair", "Retorna"},
-    });
+    ToolBar1 = CriarBarraCadastro(this, {BotaoNovo, BotaoAlterar, BotaoGravar, BotaoExcluir, SeparadorBarra, BotaoBuscar,
+                                         SeparadorBarra, {"tbImprimir", "&Imprimir", nullptr}, SeparadorBarra,
+                                         {"tbListagem", "&Listar", "Listagem de Localidades"}, SeparadorBarra, BotaoCopiar,
+                                         SeparadorBarra, BotaoAjuda, SeparadorBarra, BotaoSair});
     layoutCorpo()->insertWidget(0, ToolBar1);
-    const std::pair<const char *, void (TFormCRUD::*)()> acoes[] = {
-        {"tbNovo", &TFormCRUD::tbNovoClick},         {"tbAlterar", &TFormCRUD::tbAlterarClick},
-        {"tbGravar", &TFormCRUD::tbGravarClick},     {"tbExcluir", &TFormCRUD::tbExcluirClick},
-        {"tbBuscar", &TFormCRUD::tbBuscarClick},     {"tbImprimir", &TFormCRUD::tbImprimirClick},
-        {"tbListagem", &TFormCRUD::tbListagemClick}, {"tbCopiar", &TFormCRUD::tbCopiarClick},
-        {"tbAjuda", &TFormCRUD::tbAjudaClick},       {"tbSair", &TFormCRUD::tbSairClick},
-    };
-    for (const auto &[nome, acao] : acoes)
-        connect(BotaoBarra(this, QString::fromLatin1(nome)), &QToolButton::clicked, this, [this, acao = acao] { (this->*acao)(); });
+    LigarBotoesBarra<TFormCRUD>(this, {{"tbNovo", &TFormCRUD::tbNovoClick},         {"tbAlterar", &TFormCRUD::tbAlterarClick},
+                                       {"tbGravar", &TFormCRUD::tbGravarClick},     {"tbExcluir", &TFormCRUD::tbExcluirClick},
+                                       {"tbBuscar", &TFormCRUD::tbBuscarClick},     {"tbImprimir", &TFormCRUD::tbImprimirClick},
+                                       {"tbListagem", &TFormCRUD::tbListagemClick}, {"tbCopiar", &TFormCRUD::tbCopiarClick},
+                                       {"tbAjuda", &TFormCRUD::tbAjudaClick},       {"tbSair", &TFormCRUD::tbSairClick}});
 }
 
 void TFormCRUD::definirTitulo(const QString &titulo) { Painel->PanelTitulo->setText(titulo); }

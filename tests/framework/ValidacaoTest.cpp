@@ -14,29 +14,16 @@
 #include "framework/Validar.h"
 #include "framework/VinculoCampo.h"
 #include "support/BancoTeste.h"
+#include "support/Digitacao.h"
 #include "JanelaTeste.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
-
-// Types a text key by key, accented letters included.
-void Digitar(QWidget *controle, const QString &texto)
-{
-    for (QChar c : texto) {
-        if (c.unicode() < 0x7f) {
-            QTest::keyClick(controle, c.toLatin1());
-            continue;
-        }
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(controle, &press);
-    }
-}
 
 class ValidacaoTest : public TesteComBanco {
 protected:

@@ -2,13 +2,11 @@
 
 #include "framework/CompCtrl.h"
 #include "framework/PainelCadastro.h"
-#include "registers/parties/DMGrupoCliente.h"
 
 #include <QLineEdit>
 
-TFormCliente_Grupo::TFormCliente_Grupo(QWidget *pai) : TFormCRUD(QStringLiteral("formcliente_grupo"), pai)
+TFormCliente_Grupo::TFormCliente_Grupo(QWidget *pai) : TFormCRUDModulo(QStringLiteral("formcliente_grupo"), pai)
 {
-    FormCliente_Grupo = this;
     setObjectName(QStringLiteral("FormCliente_Grupo"));
     setWindowTitle(QStringLiteral("Manutenção de Grupos de Cliente"));
     definirTitulo(QStringLiteral("GRUPOS DE CLIENTE [v17.03.29.01]"));
@@ -26,13 +24,3 @@ TFormCliente_Grupo::TFormCliente_Grupo(QWidget *pai) : TFormCRUD(QStringLiteral(
     definirTopicoAjuda(TopicoAjuda);
 }
 
-TFormCliente_Grupo::~TFormCliente_Grupo()
-{
-    if (FormCliente_Grupo == this) FormCliente_Grupo = nullptr;
-}
-
-TFonteDados *TFormCliente_Grupo::CriarDataSource()
-{
-    DMGrupoCliente = new TDMGrupoCliente(this);
-    return &DMGrupoCliente->DsGrupoCliente;
-}

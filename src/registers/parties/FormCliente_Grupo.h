@@ -1,24 +1,24 @@
 #pragma once
 // "Manutenção de Grupos de Cliente": the groups customers are classified in.
-#include "framework/FormCRUD.h"
+#include "framework/FormCRUDModulo.h"
+#include "framework/InstanciaJanela.h"
+#include "registers/parties/DMGrupoCliente.h"
 
 class QLineEdit;
-class TDMGrupoCliente;
 
-class TFormCliente_Grupo : public TFormCRUD {
+class TFormCliente_Grupo;
+inline TFormCliente_Grupo *FormCliente_Grupo = nullptr;
+
+class TFormCliente_Grupo : public TFormCRUDModulo<TDMGrupoCliente> {
     Q_OBJECT
 public:
     explicit TFormCliente_Grupo(QWidget *pai = nullptr);
-    ~TFormCliente_Grupo() override;
 
     static constexpr int TopicoAjuda = 38;
 
-    TDMGrupoCliente *DMGrupoCliente = nullptr;
     QLineEdit *DBEdit1 = nullptr;   // cg_descricao
     QLineEdit *DBEdit2 = nullptr;   // cg_sigla
 
-protected:
-    TFonteDados *CriarDataSource() override;
+private:
+    TInstanciaJanela<TFormCliente_Grupo> m_instancia{FormCliente_Grupo, this};
 };
-
-inline TFormCliente_Grupo *FormCliente_Grupo = nullptr;

@@ -4,7 +4,6 @@
 #include "framework/Descricoes.h"
 #include "framework/EscolhaSimples.h"
 #include "framework/PainelCadastro.h"
-#include "registers/parties/DMMun.h"
 
 #include <QLineEdit>
 #include <QToolButton>
@@ -13,9 +12,8 @@ namespace {
 const QString kDescricaoUF = QStringLiteral("select ufdes as descricao from uf where ufsigla = :0");
 }
 
-TFormMun::TFormMun(QWidget *pai) : TFormCRUD(QStringLiteral("formmun"), pai)
+TFormMun::TFormMun(QWidget *pai) : TFormCRUDModulo(QStringLiteral("formmun"), pai)
 {
-    FormMun = this;
     setObjectName(QStringLiteral("FormMun"));
     setWindowTitle(QStringLiteral("Manutenção de Municípios"));
     definirTitulo(QStringLiteral("Municípios"));
@@ -43,13 +41,3 @@ TFormMun::TFormMun(QWidget *pai) : TFormCRUD(QStringLiteral("formmun"), pai)
     };
 }
 
-TFormMun::~TFormMun()
-{
-    if (FormMun == this) FormMun = nullptr;
-}
-
-TFonteDados *TFormMun::CriarDataSource()
-{
-    DMMun = new TDMMun(this);
-    return &DMMun->DsMun;
-}

@@ -6,7 +6,6 @@
 #include "framework/EscolhaSimples.h"
 #include "framework/Mensagem.h"
 #include "framework/PainelCadastro.h"
-#include "registers/parties/DMPais.h"
 
 #include <QLineEdit>
 #include <QToolButton>
@@ -15,9 +14,8 @@ namespace {
 const QString kDescricaoContinente = QStringLiteral("select contdes from cont where contcod = :0");
 }
 
-TFormPais::TFormPais(QWidget *pai) : TFormCRUD(QStringLiteral("formpais"), pai)
+TFormPais::TFormPais(QWidget *pai) : TFormCRUDModulo(QStringLiteral("formpais"), pai)
 {
-    FormPais = this;
     setObjectName(QStringLiteral("FormPais"));
     setWindowTitle(QStringLiteral("Manutenção de Países"));
     definirTitulo(QStringLiteral("Manutenção de País [v22.07.01.01]"));
@@ -47,17 +45,6 @@ TFormPais::TFormPais(QWidget *pai) : TFormCRUD(QStringLiteral("formpais"), pai)
         CarregarDescricoes(QStringLiteral("Select contdes from cont      join pais on contcod = paiscontcod where paiscod=:0"),
                            ds.campo(QStringLiteral("paiscod")).valor(), {EditContDes});
     };
-}
-
-TFormPais::~TFormPais()
-{
-    if (FormPais == this) FormPais = nullptr;
-}
-
-TFonteDados *TFormPais::CriarDataSource()
-{
-    DMPais = new TDMPais(this);
-    return &DMPais->DsPais;
 }
 
 void TFormPais::tbExcluirClick()

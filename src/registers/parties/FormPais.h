@@ -1,18 +1,20 @@
 #pragma once
 // "Manutenção de Países": countries with continent, currency and population.
-#include "framework/FormCRUD.h"
+#include "framework/FormCRUDModulo.h"
+#include "framework/InstanciaJanela.h"
+#include "registers/parties/DMPais.h"
 
 class QLineEdit;
 class QToolButton;
-class TDMPais;
 
-class TFormPais : public TFormCRUD {
+class TFormPais;
+inline TFormPais *FormPais = nullptr;
+
+class TFormPais : public TFormCRUDModulo<TDMPais> {
     Q_OBJECT
 public:
     explicit TFormPais(QWidget *pai = nullptr);
-    ~TFormPais() override;
 
-    TDMPais *DMPais = nullptr;
     QLineEdit *DBEdit1 = nullptr;      // paisdes
     QLineEdit *DBEdit2 = nullptr;      // paispop
     QLineEdit *DBEdit4 = nullptr;      // paismoe
@@ -24,8 +26,6 @@ public:
     // A country used by a partner is refused before the question.
     void tbExcluirClick() override;
 
-protected:
-    TFonteDados *CriarDataSource() override;
+private:
+    TInstanciaJanela<TFormPais> m_instancia{FormPais, this};
 };
-
-inline TFormPais *FormPais = nullptr;

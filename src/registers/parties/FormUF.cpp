@@ -9,7 +9,6 @@
 #include "framework/PainelCadastro.h"
 #include "framework/TratamentoGravacao.h"
 #include "registers/parties/DMPais.h"
-#include "registers/parties/DMUF.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,9 +20,8 @@ const QString kListaPais = QStringLiteral("select paiscod,paisdes from pais wher
 const QString kRegiao = QStringLiteral("select tufregdes as Descricao from tufreg where tufregcod = :0");
 }
 
-TFormUF::TFormUF(QWidget *pai) : TFormCRUD(QStringLiteral("formuf"), pai)
+TFormUF::TFormUF(QWidget *pai) : TFormCRUDModulo(QStringLiteral("formuf"), pai)
 {
-    FormUF = this;
     setObjectName(QStringLiteral("FormUF"));
     setWindowTitle(QStringLiteral("Manutenção de Estados"));
     definirTitulo(QStringLiteral("Estados"));
@@ -75,18 +73,15 @@ TFormUF::TFormUF(QWidget *pai) : TFormCRUD(QStringLiteral("formuf"), pai)
     };
 }
 
-TFormUF::~TFormUF()
-{
-    if (FormUF == this) FormUF = nullptr;
-}
+TFormUF::~TFormUF() = default;
 
 TFonteDados *TFormUF::CriarDataSource()
 {
-    DMUF = new TDMUF(this);
-    m_mensagem = std::make_unique<TMemoCRUD>(MemoMensagem, &DMUF->QUF.definirCampo(QStringLiteral("ufsigla")),
+    TFonteDados *fonte = TFormCRUDModulo::CriarDataSource();
+    m_mensagem = std::make_unique<TMemoCRUD>(MemoMensagem, &DM->QUF.definirCampo(QStringLiteral("ufsigla")),
                                              QStringLiteral("Select ufmen from uf where ufsigla = :0"),
                                              QStringLiteral("update uf set ufmen = :0 where ufsigla = :1"));
-    return &DMUF->DsUF;
+    return fonte;
 }
 
 void TFormUF::tbGravarClick()

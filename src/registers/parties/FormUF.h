@@ -2,23 +2,26 @@
 // "Manutenção de Estados": the states municipalities belong to. The Brazilian states come
 // with the database; users complete their data and add states of other countries. The state's
 // message (ufmen) is a memo saved with the row in one transaction.
-#include "framework/FormCRUD.h"
+#include "framework/FormCRUDModulo.h"
+#include "framework/InstanciaJanela.h"
+#include "registers/parties/DMUF.h"
 
 #include <memory>
 
 class QLineEdit;
 class QPlainTextEdit;
 class QToolButton;
-class TDMUF;
 class TMemoCRUD;
 
-class TFormUF : public TFormCRUD {
+class TFormUF;
+inline TFormUF *FormUF = nullptr;
+
+class TFormUF : public TFormCRUDModulo<TDMUF> {
     Q_OBJECT
 public:
     explicit TFormUF(QWidget *pai = nullptr);
     ~TFormUF() override;
 
-    TDMUF *DMUF = nullptr;
     QLineEdit *DBEditSigla = nullptr;     // ufsigla
     QLineEdit *DBEditIBGE = nullptr;      // ufcodibge
     QLineEdit *DBEditDes = nullptr;       // ufdes
@@ -39,7 +42,6 @@ protected:
     TFonteDados *CriarDataSource() override;
 
 private:
+    TInstanciaJanela<TFormUF> m_instancia{FormUF, this};
     std::unique_ptr<TMemoCRUD> m_mensagem;
 };
-
-inline TFormUF *FormUF = nullptr;

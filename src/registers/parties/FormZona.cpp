@@ -4,13 +4,11 @@
 #include "framework/DuplicacaoRegistro.h"
 #include "framework/PainelCadastro.h"
 #include "framework/TratamentoGravacao.h"
-#include "registers/parties/DmZona.h"
 
 #include <QLineEdit>
 
-TFormZona::TFormZona(QWidget *pai) : TFormCRUD(QStringLiteral("formzona"), pai)
+TFormZona::TFormZona(QWidget *pai) : TFormCRUDModulo(QStringLiteral("formzona"), pai)
 {
-    FormZona = this;
     setObjectName(QStringLiteral("FormZona"));
     setWindowTitle(QStringLiteral("Manuteção de Zona de Frete"));
     definirTitulo(QStringLiteral("ZONA DE FRETE [v20.07.07.01]"));
@@ -21,17 +19,6 @@ TFormZona::TFormZona(QWidget *pai) : TFormCRUD(QStringLiteral("formzona"), pai)
     ConfigurarExclusao(QStringLiteral("zonades"), QStringLiteral(" a Zona"));
     ConfigurarBusca(QStringLiteral("select zonacod,zonades from zona where zonades like :0 order by zonades"), QStringLiteral("zonades"));
     ConfigurarListagem(QStringLiteral("Zonas"), QStringLiteral("select zonacod,zonades from zona order by zonades"));
-}
-
-TFormZona::~TFormZona()
-{
-    if (FormZona == this) FormZona = nullptr;
-}
-
-TFonteDados *TFormZona::CriarDataSource()
-{
-    DmZona = new TDmZona(this);
-    return &DmZona->DsZona;
 }
 
 void TFormZona::tbCopiarClick()

@@ -1,24 +1,24 @@
 #pragma once
 // "Manuteção de Zona de Frete": the freight zones suppliers belong to.
-#include "framework/FormCRUD.h"
+#include "framework/FormCRUDModulo.h"
+#include "framework/InstanciaJanela.h"
+#include "registers/parties/DmZona.h"
 
 class QLineEdit;
-class TDmZona;
 
-class TFormZona : public TFormCRUD {
+class TFormZona;
+inline TFormZona *FormZona = nullptr;
+
+class TFormZona : public TFormCRUDModulo<TDmZona> {
     Q_OBJECT
 public:
     explicit TFormZona(QWidget *pai = nullptr);
-    ~TFormZona() override;
 
-    TDmZona *DmZona = nullptr;
     QLineEdit *DBEdit3 = nullptr;   // zonades
 
     // A new zone filled from the current one (its key from the sequence on saving).
     void tbCopiarClick() override;
 
-protected:
-    TFonteDados *CriarDataSource() override;
+private:
+    TInstanciaJanela<TFormZona> m_instancia{FormZona, this};
 };
-
-inline TFormZona *FormZona = nullptr;

@@ -8,28 +8,13 @@
 #include "framework/FormsAbertos.h"
 #include "framework/Sessao.h"
 #include "support/BancoTeste.h"
+#include "support/Digitacao.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
-
-// Types a text key by key, accented letters included (as the keyboard sends them).
-inline void Digitar(QWidget *controle, const QString &texto)
-{
-    for (QChar c : texto) {
-        if (c.unicode() < 0x7f) {
-            QTest::keyClick(controle, c.toLatin1());
-            continue;
-        }
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(controle, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(controle, &release);
-    }
-}
 
 // The window active again after a dialog (so focus moves as for the user).
 inline void Reativar(QWidget *janela)
