@@ -11,6 +11,7 @@
 #include "shell/Migrador.h"
 #include "shell/RotinasShell.h"
 #include "reports/FormImpr.h"
+#include "registers/parties/RotinasParceiros.h"
 #include "shell/Novidades.h"
 
 #include <QTextStream>
@@ -65,6 +66,7 @@ int main(int argc, char **argv)
     // later modules plug their windows and services into the earlier ones
     RegistrarFormImpr();
     RegistrarRotinasShell();
+    RegistrarRotinasParceiros();
     TPassosInicializacao passos;
     passos.efetuarLogin = [] { return EfetuarLogin(); };
     passos.baixarNovidades = [] { BaixarNovidades(); };

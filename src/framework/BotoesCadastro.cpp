@@ -74,7 +74,13 @@ bool ClicarBotao(QWidget *janela, const QString &nome)
 void MostrarEstadoBarra(TFonteDados *fonte, QWidget *janela)
 {
     if (!fonte || !janela) return;
-    switch (fonte->estado()) {
+    MostrarEstadoCadastro(janela, fonte->estado());
+}
+
+void MostrarEstadoCadastro(QWidget *janela, EstadoDataSet estado)
+{
+    if (!janela) return;
+    switch (estado) {
     case EstadoDataSet::Consulta: DefinirTextoPainel(janela, 1, QStringLiteral("Consultando")); break;
     case EstadoDataSet::Edicao:
         DefinirTextoPainel(janela, 1, QStringLiteral("Alterando"));
@@ -92,14 +98,20 @@ void AtualizarBotoesCadastro(TFonteDados *fonte, QWidget *janela, bool incluir, 
 {
     if (!janela) return;
     const SituacaoDados s = situacao(fonte);
-    HabilitarBotao(janela, QStringLiteral("tbNovo"), !s.editando && incluir);
-    HabilitarBotao(janela, QStringLiteral("tbAlterar"), !s.editando && s.primeiroCampo && alterar);
-    HabilitarBotao(janela, QStringLiteral("tbGravar"), s.editando);
-    HabilitarBotao(janela, QStringLiteral("tbExcluir"), !s.editando && s.primeiroCampo && excluir);
-    HabilitarBotao(janela, QStringLiteral("tbBuscar"), !s.editando);
-    HabilitarBotao(janela, QStringLiteral("tbImprimir"), !s.editando && s.primeiroCampo);
-    HabilitarBotao(janela, QStringLiteral("tbSair"), !s.editando);
+    HabilitarBotoesCadastro(janela, s.editando, s.primeiroCampo, incluir, alterar, excluir);
     MostrarEstadoBarra(fonte, janela);
+}
+
+void HabilitarBotoesCadastro(QWidget *janela, bool editando, bool registro, bool incluir, bool alterar, bool excluir)
+{
+    if (!janela) return;
+    HabilitarBotao(janela, QStringLiteral("tbNovo"), !editando && incluir);
+    HabilitarBotao(janela, QStringLiteral("tbAlterar"), !editando && registro && alterar);
+    HabilitarBotao(janela, QStringLiteral("tbGravar"), editando);
+    HabilitarBotao(janela, QStringLiteral("tbExcluir"), !editando && registro && excluir);
+    HabilitarBotao(janela, QStringLiteral("tbBuscar"), !editando);
+    HabilitarBotao(janela, QStringLiteral("tbImprimir"), !editando && registro);
+    HabilitarBotao(janela, QStringLiteral("tbSair"), !editando);
 }
 
 void AtualizarBotoesPermissaoGlobal(TFonteDados *fonte, QWidget *janela)

@@ -1,11 +1,11 @@
 #include "framework/Campo.h"
 
+#include "framework/ControlesForm.h"
 #include "framework/DataSet.h"
 #include "framework/ErroDataSet.h"
 #include "framework/FormatoCampo.h"
 #include "framework/Formatos.h"
 
-#include <QTabWidget>
 #include <QTime>
 #include <limits>
 
@@ -343,18 +343,4 @@ QString TCampo::formatar(const QVariant &v) const
 void TCampo::definirControle(QWidget *w) { m_controle = w; }
 QWidget *TCampo::controle() const { return m_controle.data(); }
 
-void TCampo::focar() const
-{
-    QWidget *w = m_controle.data();
-    if (!w) return;
-    // bring forward every tab page that holds the control
-    for (QWidget *filho = w; filho; filho = filho->parentWidget()) {
-        QWidget *pilha = filho->parentWidget();
-        auto *abas = pilha ? qobject_cast<QTabWidget *>(pilha->parentWidget()) : nullptr;
-        if (abas) {
-            const int i = abas->indexOf(filho);
-            if (i >= 0) abas->setCurrentIndex(i);
-        }
-    }
-    w->setFocus(Qt::OtherFocusReason);
-}
+void TCampo::focar() const { FocarControle(m_controle.data()); }

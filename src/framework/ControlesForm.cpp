@@ -1,10 +1,13 @@
 #include "framework/ControlesForm.h"
 
+#include "framework/Campo.h"
+#include "framework/FormatoCampo.h"
 #include "framework/TextoControle.h"
 #include "framework/TratamentoTexto.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QTabWidget>
 #include <QWidget>
 
 int IndiceCodigoCombo(const QComboBox *combo, const QString &codigo)
@@ -22,6 +25,30 @@ void MostrarCodigoPainel(QWidget *form, const QAbstractItemModel *modelo, int li
     if (!painel) return;
     const QString codigo = modelo->data(modelo->index(linha, 0), Qt::DisplayRole).toString();
     DefinirTextoControle(painel, QStringLiteral(" Código => ") + codigo);
+}
+
+void MostrarCodigoPainel(QWidget *form, const TCampo *campo)
+{
+    if (!form || !campo) return;
+    QWidget *painel = form->findChild<QWidget *>(QStringLiteral("PanelCodigo"));
+    if (!painel) return;
+    const int codigo = campo->inteiro();
+    const QString texto = campo->formatoExibicao().isEmpty() ? QString::number(codigo) : FormatarNumero(campo->formatoExibicao(), Decimal(codigo));
+    DefinirTextoControle(painel, QStringLiteral(" Código => ") + texto);
+}
+
+void FocarControle(QWidget *controle)
+{
+    if (!controle) return;
+    for (QWidget *filho = controle; filho; filho = filho->parentWidget()) {
+        QWidget *pilha = filho->parentWidget();
+        auto *abas = pilha ? qobject_cast<QTabWidget *>(pilha->parentWidget()) : nullptr;
+        if (abas) {
+            const int i = abas->indexOf(filho);
+            if (i >= 0) abas->setCurrentIndex(i);
+        }
+    }
+    controle->setFocus(Qt::OtherFocusReason);
 }
 
 void ReativarControleAtivo(QWidget *form)

@@ -5,12 +5,17 @@
 class QAbstractItemModel;
 class QComboBox;
 class QWidget;
+class TCampo;
 
 // Index of the first item whose code (the text before its first "-" or blank, trimmed)
 // equals the code exactly; -1 when none.
 int IndiceCodigoCombo(const QComboBox *combo, const QString &codigo);
 // The window's "PanelCodigo" shows " Código => " + the first column of the row.
 void MostrarCodigoPainel(QWidget *form, const QAbstractItemModel *modelo, int linha);
+// The same for a register's key field: its integer value through its display format.
+void MostrarCodigoPainel(QWidget *form, const TCampo *campo);
+// Gives the control the focus, bringing forward every tab page that holds it.
+void FocarControle(QWidget *controle);
 // The focused control loses the focus and gets it back, so its exit and enter handlers run again.
 void ReativarControleAtivo(QWidget *form);
 // Deletes every row of the model from the first; stops at a row the model refuses to delete.

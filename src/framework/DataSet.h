@@ -106,6 +106,9 @@ public:
     void cancelar();
     void excluir();
     bool modificado() const { return m_modificado; }
+    // Bound controls write what is typed but not yet written into the fields (the post does
+    // it too; a check made before the post calls it first).
+    void atualizarRegistro() { pedirAtualizacaoRegistro(); }
 
     // --- cached updates ------------------------------------------------------------------
     // The current row: read as is, changed, new (also while being inserted), deleted.

@@ -1,10 +1,15 @@
 #include "framework/GravacaoRegistro.h"
 
+#include "framework/CamposObrigatorios.h"
+#include "framework/ConsultasSQL.h"
+#include "framework/ControleTransacao.h"
 #include "framework/Excecao.h"
 #include "framework/FonteDados.h"
 #include "framework/Mensagem.h"
+#include "framework/Sessao.h"
 #include "framework/TransacaoAtomica.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 
 namespace {
@@ -35,13 +40,10 @@ void PrepararGravacaoRegistro(TFonteDados *fonte, const QString &tabela, const Q
     TDataSet *ds = fonte ? fonte->dataSet() : nullptr;
     if (!ds) return;
     for (TCampo *c : ds->campos()) {
-        if (!c->obrigatorio()) continue;
-        const bool vazio = (c->ehTexto() || c->ehBinario()) ? c->texto().isEmpty() : c->nulo();
-        if (vazio) {
-            c->focar();
-            MostrarMensagem(QStringLiteral("É obrigatório o preenchimento do campo \"") + c->rotulo() + QStringLiteral("\""), tmAdvertencia);
-            throw Abortar();
-        }
+        if (!CampoObrigatorioVazio(*c)) continue;
+        c->focar();
+        MostrarMensagem(MensagemCampoObrigatorio(*c), tmAdvertencia);
+        throw Abortar();
     }
     // a row still waiting to be inserted is written by the insert statement, whatever the state
     const bool insercao = ds->editando() && (ds->estado() == EstadoDataSet::Insercao || ds->situacaoRegistro() == SituacaoRegistro::Inserido);
@@ -89,4 +91,36 @@ void AplicarAtualizacoesPendentes(TFonteDados *fonte, bool executarAposRolar)
     if (!ds) return;
     if (ds->atualizacoesPendentes()) AplicarAtualizacoes(fonte);
     if (executarAposRolar && ds->aposRolar) ds->aposRolar(*ds);
+}
+
+void AplicarAtualizacoesTransacao(TFonteDados *fonte)
+{
+    TDataSet *ds = fonte ? fonte->dataSet() : nullptr;
+    if (!ds) return;
+    ds->aplicarAtualizacoes();
+    if (!ds->atualizacoesPendentes()) return;
+    TControleTransacao::AoConfirmar([f = QPointer<TFonteDados>(fonte)] {
+        if (f && f->dataSet()) f->dataSet()->confirmarAtualizacoes();
+    });
+}
+
+void AplicarExclusao(TFonteDados *fonte)
+{
+    TDataSet *ds = fonte ? fonte->dataSet() : nullptr;
+    if (!ds) return;
+    try {
+        AplicarAtualizacoesTransacao(fonte);
+    } catch (...) {
+        ds->cancelarAtualizacoes();
+        throw;
+    }
+}
+
+void GerarChaveSequencia(TCampo *chave, const QString &sequencia)
+{
+    if (!chave || !chave->ehNumero() || !chave->dataSet() || chave->dataSet()->estado() != EstadoDataSet::Insercao) return;
+    if (!chave->nulo() && chave->grande() != 0) return;
+    const qlonglong novo = SelecionarValor(QStringLiteral("select nextval(:0)"), sequencia).toLongLong();
+    chave->definirValor(novo);
+    CodigoGerado = int(novo);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class TCampo;
 class TFonteDados;
 
 // Before-post step. A required field left empty (empty text, or null) is focused, the
@@ -25,6 +26,21 @@ void AplicarAtualizacoes(TFonteDados *fonte);
 // The same when there is anything pending; then, when asked, the dataset's after-scroll
 // handler (to refresh the window) runs whether or not anything was applied.
 void AplicarAtualizacoesPendentes(TFonteDados *fonte, bool executarAposRolar);
+
+// Applies the pending rows of the data source's dataset as one unit, inside whatever
+// transaction is open. With none open the unit commits and the cache is cleared at once;
+// inside the transaction owned through TControleTransacao the rows are marked applied when
+// that owner commits, and stay pending when it rolls back; inside a transaction opened
+// directly they stay pending for its code to confirm.
+void AplicarAtualizacoesTransacao(TFonteDados *fonte);
+
+// A delete applied at once (after-delete handlers); when it fails the record comes back
+// and the error is raised.
+void AplicarExclusao(TFonteDados *fonte);
+
+// In insert state, a numeric key at 0 (or null) takes the next value of the sequence, which
+// is also kept in CodigoGerado.
+void GerarChaveSequencia(TCampo *chave, const QString &sequencia);
 
 // A text with its ends trimmed and every inner run of blanks reduced to one blank.
 QString ArrumarTextoCampo(const QString &texto);

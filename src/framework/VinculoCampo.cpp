@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 namespace {
 
@@ -59,6 +60,7 @@ TVinculoCampo::TVinculoCampo(QWidget *controle, TFonteDados *fonte, QString nome
     connect(fonte, &TFonteDados::atualizarRegistro, this, [this] { gravarNoCampo(); });
 
     if (auto *e = qobject_cast<QLineEdit *>(controle)) {
+        m_maximo = e->maxLength();
         connect(e, &QLineEdit::textEdited, this, [this] { aoDigitar(); });
     } else if (auto *p = qobject_cast<QPlainTextEdit *>(controle)) {
         connect(p, &QPlainTextEdit::textChanged, this, [this] {
@@ -134,7 +136,8 @@ void TVinculoCampo::carregar()
     if (c) c->definirControle(w);
     m_pendente = false;
     if (auto *e = qobject_cast<QLineEdit *>(w)) {
-        e->setMaxLength(c && c->ehTexto() && c->tamanho() > 0 ? c->tamanho() : 32767);
+        // the field's size, within the limit the window gave the control
+        e->setMaxLength(std::min(c && c->ehTexto() && c->tamanho() > 0 ? c->tamanho() : 32767, m_maximo));
         e->setText(!c ? QString() : (e->hasFocus() ? c->texto() : c->textoExibicao()));
     } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
         const QString t = c ? c->texto() : QString();
@@ -170,7 +173,7 @@ void TVinculoCampo::atualizarSomenteLeitura()
     QWidget *w = m_controle;
     if (!w) return;
     TCampo *c = campo();
-    const bool pode = m_fonte && c && m_fonte->podeEditar() && !c->somenteLeitura() && !c->calculado();
+    const bool pode = !m_somenteLeituraForcada && m_fonte && c && m_fonte->podeEditar() && !c->somenteLeitura() && !c->calculado();
     m_somenteLeitura = !pode;
     if (auto *e = qobject_cast<QLineEdit *>(w)) e->setReadOnly(!pode);
     else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) p->setReadOnly(!pode);
@@ -180,10 +183,16 @@ void TVinculoCampo::atualizarSomenteLeitura()
     }
 }
 
+void TVinculoCampo::definirSomenteLeitura(bool somenteLeitura)
+{
+    m_somenteLeituraForcada = somenteLeitura;
+    atualizarSomenteLeitura();
+}
+
 bool TVinculoCampo::comecarEdicao()
 {
     TCampo *c = campo();
-    if (!m_fonte || !c || c->somenteLeitura() || c->calculado()) return false;
+    if (m_somenteLeituraForcada || !m_fonte || !c || c->somenteLeitura() || c->calculado()) return false;
     TDataSet *ds = m_fonte->dataSet();
     if (ds->editando()) return true;
     Carregando guarda(m_iniciandoEdicao);

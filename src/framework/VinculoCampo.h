@@ -28,6 +28,11 @@ public:
     // logical field, "S"/"N" for any other).
     void definirValoresMarcacao(const QVariant &marcado, const QVariant &desmarcado);
 
+    // Keeps the control read-only whatever the dataset's state (it stays enabled, so it can
+    // still be scrolled and copied); false gives it back to the dataset's state.
+    void definirSomenteLeitura(bool somenteLeitura);
+    bool somenteLeituraForcada() const { return m_somenteLeituraForcada; }
+
     // Writes the control's pending text into the field (also done on leaving the control
     // and before every post). Raises when the field refuses the value.
     void gravarNoCampo();
@@ -54,6 +59,8 @@ private:
     bool m_pendente = false;   // typed but not yet written
     bool m_iniciandoEdicao = false;
     bool m_somenteLeitura = true;
+    bool m_somenteLeituraForcada = false;
+    int m_maximo = 32767;      // the edit's own limit when it was bound
 };
 
 // Binds a control to a field; the binding belongs to the control.

@@ -142,6 +142,8 @@
     X(Flag, confenviarcodbarsefaz) \
     X(Inteiro, conflayrascunho) \
     X(Valor, confdifcustoentrada) \
+    X(Flag, confusaratualizentrada) \
+    X(Flag, confusaratualizprecofuturo) \
     X(Flag, confusafretecustoentr) \
     X(Flag, confusaipicustoentr) \
     X(Flag, confusastcustoentr) \

@@ -1,0 +1,46 @@
+#pragma once
+// The input behaviour of one control: highlighted while it has the focus, and for edits a
+// key filter made of the behaviours switched on (a decimal value with the Brazilian comma,
+// digits only, capitals without accents, letters only). The object belongs to the control.
+//
+//     TCompCtrl::Create(DBEdit13)->SomenteNumeros();
+//     TCompCtrl::Create(DBEdit1)->MaiusculasSemAcento();
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+class TCompCtrl : public QObject {
+public:
+    // Edits, combo boxes, memos and date editors get the highlight on entry and the normal
+    // look on exit, unless the window already gave them an enter or exit routine.
+    static TCompCtrl *Create(QWidget *controle);
+
+    // Each switches its behaviour on; an edit without a key routine of its own gets the
+    // object's. Other controls keep their keys.
+    TCompCtrl *SomenteValorDecimal();
+    TCompCtrl *SomenteNumeros();
+    TCompCtrl *MaiusculasSemAcento();
+    TCompCtrl *SomenteLetras();
+
+    QWidget *controle() const { return m_controle.data(); }
+    bool valorDecimal() const { return m_valorDecimal; }
+    bool somenteNumeros() const { return m_somenteNumeros; }
+    bool maiusculasSemAcento() const { return m_maiusculasSemAcento; }
+    bool somenteLetras() const { return m_somenteLetras; }
+
+    // The filter of the behaviours switched on, in the order decimal value, digits,
+    // capitals without accents, letters. Control keys other than Backspace and Enter (Esc,
+    // Tab, Ctrl shortcuts) pass untouched.
+    void filtrarTecla(QChar &tecla) const;
+
+private:
+    explicit TCompCtrl(QWidget *controle);
+    TCompCtrl *ligar(bool &comportamento);
+
+    QPointer<QWidget> m_controle;
+    bool m_valorDecimal = false;
+    bool m_somenteNumeros = false;
+    bool m_maiusculasSemAcento = false;
+    bool m_somenteLetras = false;
+    bool m_teclaInstalada = false;
+};

@@ -1,0 +1,10 @@
+#pragma once
+// Data module of the customer-group register (table cliente_grupo).
+#include "framework/DataModuleCadastro.h"
+
+class TDMGrupoCliente : public TDataModuleCadastro {
+public:
+    explicit TDMGrupoCliente(QObject *dono);
+    TDataSet &QGrupoCliente = Q;
+    TFonteDados &DsGrupoCliente = Ds;
+};

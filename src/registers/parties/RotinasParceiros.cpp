@@ -1,0 +1,25 @@
+#include "registers/parties/RotinasParceiros.h"
+
+#include "registers/parties/FormCliente_Grupo.h"
+#include "registers/parties/FormMun.h"
+#include "registers/parties/FormPais.h"
+#include "registers/parties/FormUF.h"
+#include "registers/parties/FormZona.h"
+#include "shell/RegistroRotinas.h"
+
+namespace {
+template <class T>
+void registrar(const char *chave, const char *classe)
+{
+    RegistrarRotina(QString::fromLatin1(chave), QString::fromLatin1(classe), []() -> QWidget * { return new T; });
+}
+} // namespace
+
+void RegistrarRotinasParceiros()
+{
+    registrar<TFormUF>("formuf", "TFormUF");
+    registrar<TFormMun>("formmun", "TFormMun");
+    registrar<TFormPais>("formpais", "TFormPais");
+    registrar<TFormCliente_Grupo>("formcliente_grupo", "TFormCliente_Grupo");
+    registrar<TFormZona>("formzona", "TFormZona");
+}
