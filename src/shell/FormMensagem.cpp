@@ -56,6 +56,15 @@ void mostrarMensagem(QPlainTextEdit *memo, TDataSet &ds, const char *destinatari
                        + ds.campo(QStringLiteral("mens_texto")).texto());
 }
 
+// Columns of a message list: the other party, subject, sending and reading times.
+QList<TColunaGrade> colunasLista(const char *campo, const char *titulo)
+{
+    return {{QString::fromLatin1(campo), QString::fromLatin1(titulo), 160},
+            {QStringLiteral("mens_assunto"), QStringLiteral("Assunto"), 230},
+            {QStringLiteral("mens_dtlan"), QStringLiteral("Dt.Envio"), 150},
+            {QStringLiteral("menspara_dtreceb"), QStringLiteral("Dt.Recebida"), 150}};
+}
+
 QTableView *novaGrade(QWidget *pai, const char *nome)
 {
     auto *g = new QTableView(pai);
@@ -95,11 +104,7 @@ TFormMensagem::TFormMensagem(QWidget *pai)
     // received
     auto *recebidas = new QWidget;
     GradeRecebidas = novaGrade(recebidas, "GradeRecebidas");
-    VincularGrade(GradeRecebidas, m_fonteRecebidas,
-                  {{QStringLiteral("de"), QStringLiteral("De"), 200},
-                   {QStringLiteral("mens_assunto"), QStringLiteral("Assunto"), 260},
-                   {QStringLiteral("mens_dtlan"), QStringLiteral("Dt.Envio"), 130},
-                   {QStringLiteral("menspara_dtreceb"), QStringLiteral("Dt.Recebida"), 130}});
+    VincularGrade(GradeRecebidas, m_fonteRecebidas, colunasLista("de", "De"));
     GradeRecebidas->setItemDelegate(new TPintorMensagens(m_recebidas.get(), GradeRecebidas));
     MemoRecebida = novoMemo(recebidas, "MemoRecebida");
     BotaoExcluir = new QPushButton(QStringLiteral("&Excluir"), recebidas);
@@ -118,11 +123,7 @@ TFormMensagem::TFormMensagem(QWidget *pai)
     GroupBoxEnviadas = new QGroupBox(QStringLiteral("Exibindo as ultimas 20 mensagens"), enviadas);
     GroupBoxEnviadas->setObjectName(QStringLiteral("GroupBoxEnviadas"));
     GradeEnviadas = novaGrade(GroupBoxEnviadas, "GradeEnviadas");
-    VincularGrade(GradeEnviadas, m_fonteEnviadas,
-                  {{QStringLiteral("para"), QStringLiteral("Para"), 200},
-                   {QStringLiteral("mens_assunto"), QStringLiteral("Assunto"), 260},
-                   {QStringLiteral("mens_dtlan"), QStringLiteral("Dt.Envio"), 130},
-                   {QStringLiteral("menspara_dtreceb"), QStringLiteral("Dt.Recebida"), 130}});
+    VincularGrade(GradeEnviadas, m_fonteEnviadas, colunasLista("para", "Para"));
     MemoEnviada = novoMemo(GroupBoxEnviadas, "MemoEnviada");
     auto *lg = new QVBoxLayout(GroupBoxEnviadas);
     lg->addWidget(GradeEnviadas, 3);

@@ -18,6 +18,14 @@ QString todosDestinatarios(const char *coluna)
            + QString::fromLatin1(coluna);
 }
 
+// A message list: its own leading columns, subject, time, every recipient, the text, the marks.
+QString listaMensagens(const char *colunas, const char *todos, const char *resto)
+{
+    return QStringLiteral("select ") + QString::fromLatin1(colunas) + QStringLiteral(", m.mens_assunto, m.mens_dtlan, ")
+           + todosDestinatarios(todos) + QStringLiteral(", ") + kTextoCompleto + QStringLiteral(", mp.menspara_dtreceb, mp.menspara_dtexc")
+           + QString::fromLatin1(resto);
+}
+
 void executar(const QString &sql, const QVariantList &argumentos, TBancoDados *banco = nullptr)
 {
     TConsulta q(sql, banco);
@@ -127,24 +135,20 @@ void ExcluirMensagemRecebida(int mensagem, int parceiro)
 QString SqlMensagensRecebidas()
 {
     // the sender is joined loosely: a message of the system (sender without a party row) still shows
-    return QStringLiteral("select mp.menspara_mens_cod, m.mens_de, de.parfan as de, m.mens_assunto, m.mens_dtlan, ")
-           + todosDestinatarios("despara") + QStringLiteral(", ") + kTextoCompleto
-           + QStringLiteral(", mp.menspara_dtreceb, mp.menspara_dtexc"
-                            " from mens_para mp join mensagem m on m.mens_cod = mp.menspara_mens_cod"
-                            " left join par de on de.parcod = m.mens_de"
-                            " where mp.menspara_para = :0 and mp.menspara_dtexc is null"
-                            " order by m.mens_dtlan desc, m.mens_cod desc");
+    return listaMensagens("mp.menspara_mens_cod, m.mens_de, de.parfan as de", "despara",
+                          " from mens_para mp join mensagem m on m.mens_cod = mp.menspara_mens_cod"
+                          " left join par de on de.parcod = m.mens_de"
+                          " where mp.menspara_para = :0 and mp.menspara_dtexc is null"
+                          " order by m.mens_dtlan desc, m.mens_cod desc");
 }
 
 QString SqlMensagensEnviadas()
 {
-    return QStringLiteral("select mp.menspara_mens_cod, mp.menspara_para, para.parfan as para, m.mens_assunto, m.mens_dtlan, ")
-           + todosDestinatarios("parades") + QStringLiteral(", ") + kTextoCompleto
-           + QStringLiteral(", mp.menspara_dtreceb, mp.menspara_dtexc"
-                            " from mensagem m join mens_para mp on mp.menspara_mens_cod = m.mens_cod"
-                            " left join par para on para.parcod = mp.menspara_para"
-                            " where m.mens_de = :0"
-                            " order by m.mens_dtlan desc, m.mens_cod desc, para.parfan limit ")
+    return listaMensagens("mp.menspara_mens_cod, mp.menspara_para, para.parfan as para", "parades",
+                          " from mensagem m join mens_para mp on mp.menspara_mens_cod = m.mens_cod"
+                          " left join par para on para.parcod = mp.menspara_para"
+                          " where m.mens_de = :0"
+                          " order by m.mens_dtlan desc, m.mens_cod desc, para.parfan limit ")
            + QString::number(LimiteMensagensEnviadas);
 }
 
