@@ -17,3 +17,15 @@ using TratadorExcecao = std::function<void(const std::exception &)>;
 void DefinirTratadorExcecao(TratadorExcecao tratador);
 // Shows an exception through the display in force (used by code that catches at its edge).
 void TratarExcecaoAplicacao(const std::exception &e);
+
+// Runs the work and hands any exception it raises to the display in force: the edge of a
+// button, link or timer handler.
+template <typename F>
+void ExecutarTratandoExcecao(F &&trabalho)
+{
+    try {
+        trabalho();
+    } catch (const std::exception &e) {
+        TratarExcecaoAplicacao(e);
+    }
+}

@@ -177,6 +177,7 @@
     X(Flag, conf_permite_cpf_repetido) \
     X(Inteiro, confbloqclisemvenda) \
     X(Inteiro, confbloqmotefetpend) \
+    X(Inteiro, conf_nivel_maximo_cc) \
     X(Inteiro, confcontacredtransfcx) \
     X(Inteiro, confcontadebtransfcx) \
     X(Inteiro, confcxefetautomatica) \

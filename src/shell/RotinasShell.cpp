@@ -1,5 +1,10 @@
 #include "shell/RotinasShell.h"
 
+#include "framework/Mensagem.h"
+#include "shell/DespachoRotinas.h"
+#include "shell/FormMensagem.h"
+#include "shell/FormPrincipal.h"
+#include "shell/FrameMenuArvore.h"
 #include "shell/FrmAlterarSenha.h"
 #include "shell/RegistroRotinas.h"
 
@@ -7,4 +12,15 @@ void RegistrarRotinasShell()
 {
     // "Alterar Senha" keeps its own single instance
     RegistrarManipuladorMenu(QStringLiteral("frmalterarsenha"), [] { AbrirFrmAlterarSenha(); });
+    RegistrarManipuladorMenu(QStringLiteral("formmensagem"), [] { AbrirFormMensagem(); });
+
+    // the main window's menu column and its start-page links go through the dispatcher
+    DefinirCriadorPainelMenu([](TFormPrincipal *principal) -> QWidget * {
+        auto *frame = new TFrameMenuArvore(principal);
+        frame->Atualizar();
+        return frame;
+    });
+    DefinirAberturaRotinaPrincipal([](const QString &chave) {
+        if (!AbrirRotinaPorChave(chave)) MostrarMensagem(QStringLiteral("Tela não encontrada: ") + chave, tmAdvertencia);
+    });
 }

@@ -9,6 +9,12 @@
 
 #include <QCoreApplication>
 
+namespace {
+std::function<void()> g_encerrar;
+} // namespace
+
+void DefinirEncerramentoSessao(std::function<void()> encerrar) { g_encerrar = std::move(encerrar); }
+
 void RemoverSessaoAtual()
 {
     RemoverSessao(EmpresaAtual, ParceiroUsuarioLogado);
@@ -31,6 +37,7 @@ bool VerificarSessaoUsuario()
     }
     if (viva) return true;
     MostrarMensagem(QStringLiteral("O usuário foi desconectado do banco de dados!"), tmInformacao);
-    QCoreApplication::quit();
+    if (g_encerrar) g_encerrar();
+    else QCoreApplication::quit();
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Session rows of usuonline.
 #include <QString>
+#include <functional>
 
 // Removes the logged user's session row of the current company.
 void RemoverSessaoAtual();
@@ -13,5 +14,9 @@ inline QString EnderecoSessao;
 // gone (taken over from another workstation, or deleted) it tells the user and ends the
 // program, answering False. A database error is shown and the program goes on (True).
 bool VerificarSessaoUsuario();
+// The step that ends the program once the session is gone; the default leaves the message
+// loop (the session row is already gone, so the shut-down removes none). Tests put an
+// observer here; an empty function restores the default.
+void DefinirEncerramentoSessao(std::function<void()> encerrar);
 // Interval of the main window's session timer.
 inline constexpr int IntervaloVerificacaoSessaoMs = 30000;
