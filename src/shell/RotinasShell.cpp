@@ -6,6 +6,7 @@
 #include "shell/FormPrincipal.h"
 #include "shell/FrameMenuArvore.h"
 #include "shell/FrmAlterarSenha.h"
+#include "shell/PainelNovidades.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasShell()
@@ -20,6 +21,7 @@ void RegistrarRotinasShell()
         frame->Atualizar();
         return frame;
     });
+    DefinirCarregadorNovidades(&PreencherPainelNovidades);
     DefinirAberturaRotinaPrincipal([](const QString &chave) {
         if (!AbrirRotinaPorChave(chave)) MostrarMensagem(QStringLiteral("Tela não encontrada: ") + chave, tmAdvertencia);
     });
