@@ -23,7 +23,6 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <memory>
 
 namespace {
 // Focus moving inside the window (not the window itself being activated or left).
@@ -184,16 +183,7 @@ bool TCriadorLookup::descreverOuListar()
 bool TCriadorLookup::PesquisarDireto()
 {
     if (!Controle || Controle->text().isEmpty() || PesquisaAberta) return false;
-    PesquisaAberta = true;
-    struct Fim {
-        ~Fim()
-        {
-            PesquisaAberta = false;
-            FormL = nullptr;
-        }
-    } fim;
-    auto form = std::make_unique<TFormL>(Controle->window());
-    FormL = form.get();
+    TDialogoPesquisa form(Controle->window());
     TDataSet &consulta = *form->QueryLoc;
     const QString sql = AcrescentarLimite(RemoverPontoVirgulaFinal(SQLDoProvedor(ProvedorSQL, Controle, slLista)), 50, true);
     consulta.definirSQL(sql);

@@ -21,7 +21,6 @@
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QTableView>
-#include <memory>
 
 namespace {
 void Editar(TDataSet *ds)
@@ -46,16 +45,7 @@ bool PesquisarCelula(QTableView *grade, const QList<TCampo *> &campos, const QSt
     TDataSet *ds = DataSetDaGrade(grade);
     TCampo *campo = CampoDaColunaGrade(grade, coluna);
     if (!ds || !campo) return false;
-    PesquisaAberta = true;
-    struct Fim {
-        ~Fim()
-        {
-            PesquisaAberta = false;
-            FormL = nullptr;
-        }
-    } fim;
-    auto form = std::make_unique<TFormL>(grade->window());
-    FormL = form.get();
+    TDialogoPesquisa form(grade->window());
     TDataSet &consulta = *form->QueryLoc;
     consulta.definirSQL(sqlLista);
     if (consulta.quantidadeParametros() > 0) consulta.definirParametro(0, QStringLiteral("%"));

@@ -113,3 +113,7 @@ void TFormL::showEvent(QShowEvent *evento)
     }
     DBGridB->setFocus(Qt::OtherFocusReason);
 }
+
+TDialogoPesquisa::TDialogoPesquisa(QWidget *pai) : m_form(std::make_unique<TFormL>(pai)) { FormL = m_form.get(); }
+
+TDialogoPesquisa::~TDialogoPesquisa() { FormL = nullptr; }

@@ -4,6 +4,9 @@
 // Enter searches at once and chooses the current row; a double click chooses it. After the
 // dialog closes the query is still open exactly when a row was chosen.
 #include "framework/FormPesquisa.h"
+#include "framework/GlobaisPesquisa.h"
+
+#include <memory>
 
 class TFormL : public TFormPesquisa {
     Q_OBJECT
@@ -39,3 +42,19 @@ private:
 
 // The lookup dialog on screen (one at a time), or nullptr.
 inline TFormL *FormL = nullptr;
+
+// The lookup dialog of one lookup: while it lives PesquisaAberta is set and FormL points at
+// it; both are cleared, and the dialog released, on every way out.
+class TDialogoPesquisa {
+public:
+    explicit TDialogoPesquisa(QWidget *pai);
+    ~TDialogoPesquisa();
+    TDialogoPesquisa(const TDialogoPesquisa &) = delete;
+    TDialogoPesquisa &operator=(const TDialogoPesquisa &) = delete;
+    TFormL *operator->() const { return m_form.get(); }
+    TFormL &form() const { return *m_form; }
+
+private:
+    TGuardaPesquisaAberta m_aberta;
+    std::unique_ptr<TFormL> m_form;
+};

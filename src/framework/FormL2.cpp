@@ -37,26 +37,6 @@ void TFormL2::definirColoracao(const QString &campo, const QStringList &valores,
     };
 }
 
-void TFormL2::teclaDigitada(QChar tecla)
-{
-    if (tecla == u'\r') {
-        duploClique();
-        return;
-    }
-    if (tecla == QChar(27)) {
-        QueryLoc->fechar();
-        reject();
-        return;
-    }
-    if (editarTexto(tecla)) buscarImediatamente();
-}
-
-void TFormL2::tituloClicado(int coluna)
-{
-    ordenarPorColuna(coluna);
-    DBGridB->setFocus(Qt::OtherFocusReason);
-}
-
 void TFormL2::duploClique()
 {
     if (!QueryLoc->ativo() || QueryLoc->vazio()) return;

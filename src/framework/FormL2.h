@@ -26,8 +26,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *evento) override;
-    void teclaDigitada(QChar tecla) override;
-    void tituloClicado(int coluna) override;
     void duploClique() override;
 
 private:

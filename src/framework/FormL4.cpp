@@ -31,24 +31,10 @@ TFormL4::TFormL4(QWidget *pai)
     Timer1->start();
 }
 
-void TFormL4::teclaDigitada(QChar tecla)
+void TFormL4::desistir()
 {
-    if (tecla == u'\r') {
-        duploClique();
-        return;
-    }
-    if (tecla == QChar(27)) {
-        m_escolhido = false;
-        reject();
-        return;
-    }
-    if (editarTexto(tecla)) buscarImediatamente();
-}
-
-void TFormL4::tituloClicado(int coluna)
-{
-    ordenarPorColuna(coluna);
-    DBGridB->setFocus(Qt::OtherFocusReason);
+    m_escolhido = false;
+    reject();
 }
 
 void TFormL4::duploClique()

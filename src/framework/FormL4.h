@@ -38,9 +38,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *evento) override;
-    void teclaDigitada(QChar tecla) override;
-    void tituloClicado(int coluna) override;
     void duploClique() override;
+    void desistir() override;   // the shared query stays open
     int colunaReescrita() const override { return DMLoc().ColunaReescrita; }
     void definirColunaReescrita(int coluna) override { DMLoc().ColunaReescrita = coluna; }
 

@@ -65,13 +65,8 @@ void TFormLAvanc::teclaDigitada(QChar tecla)
         accept();
         return;
     }
-    if (tecla == QChar(27)) {
-        QueryLoc->fechar();
-        reject();
-        return;
-    }
     // the check column is not searched
-    if (colunaSelecionada() > 0 && editarTexto(tecla)) buscarImediatamente();
+    if (tecla == QChar(27) || colunaSelecionada() > 0) TFormPesquisa::teclaDigitada(tecla);
 }
 
 void TFormLAvanc::tituloClicado(int coluna)
@@ -80,8 +75,7 @@ void TFormLAvanc::tituloClicado(int coluna)
         marcarTodos();
         return;
     }
-    ordenarPorColuna(coluna);
-    DBGridB->setFocus(Qt::OtherFocusReason);
+    TFormPesquisa::tituloClicado(coluna);
 }
 
 void TFormLAvanc::duploClique() { marcarDesmarcar(); }
@@ -100,6 +94,5 @@ void TFormLAvanc::showEvent(QShowEvent *evento)
     if (UltimaColunaPesquisa == 0 || UltimaColunaPesquisa >= quantidadeColunas()) UltimaColunaPesquisa = 1;
     if (quantidadeColunas() > 1) tituloClicado(UltimaColunaPesquisa);
     selecionarColuna(0);
-    colunaEntrou(0);
     DBGridB->setFocus(Qt::OtherFocusReason);
 }

@@ -249,3 +249,22 @@ void TFormPesquisa::ordenarPorColuna(int coluna)
     m_modo = ModoDigitacaoColuna(c->tipo(), m_modo);
     selecionarColuna(coluna);
 }
+
+void TFormPesquisa::teclaDigitada(QChar tecla)
+{
+    if (tecla == u'\r') duploClique();
+    else if (tecla == QChar(27)) desistir();
+    else if (editarTexto(tecla)) buscarImediatamente();
+}
+
+void TFormPesquisa::tituloClicado(int coluna)
+{
+    ordenarPorColuna(coluna);
+    DBGridB->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormPesquisa::desistir()
+{
+    QueryLoc->fechar();
+    reject();
+}

@@ -71,10 +71,14 @@ public:
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
-    // A key the grid received (after the dialog's own key filter).
-    virtual void teclaDigitada(QChar tecla) = 0;
-    virtual void tituloClicado(int coluna) = 0;
+    // A key the grid received (after the dialog's own key filter). By default (TFormL2, TFormL4):
+    // Enter chooses as a double click does, Esc gives up, any other key searches at once.
+    virtual void teclaDigitada(QChar tecla);
+    // By default the clicked column becomes the searched and sorted one (OrdenarPesquisaPorColuna).
+    virtual void tituloClicado(int coluna);
     virtual void duploClique() = 0;
+    // Esc: by default the query is closed with the window.
+    virtual void desistir();
     // Column entered: status bar and typing mode.
     virtual void colunaEntrou(int coluna);
     // Whether letters pass the numeric key filter.

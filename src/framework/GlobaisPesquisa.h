@@ -20,3 +20,15 @@ inline int UltimaColunaL4 = 0;
 inline TFonteDados *FonteDadosChamador = nullptr;
 // The last SELECT run by the memorised search.
 inline QString UltimoSQLMemorizado;
+
+// PesquisaAberta for the time of one lookup, back as it was on every way out.
+class TGuardaPesquisaAberta {
+public:
+    TGuardaPesquisaAberta() : m_antes(PesquisaAberta) { PesquisaAberta = true; }
+    ~TGuardaPesquisaAberta() { PesquisaAberta = m_antes; }
+    TGuardaPesquisaAberta(const TGuardaPesquisaAberta &) = delete;
+    TGuardaPesquisaAberta &operator=(const TGuardaPesquisaAberta &) = delete;
+
+private:
+    bool m_antes;
+};

@@ -20,14 +20,6 @@
 
 namespace {
 
-// PesquisaAberta for the time of one lookup, cleared on every way out.
-struct GuardaPesquisa {
-    GuardaPesquisa() { PesquisaAberta = true; }
-    ~GuardaPesquisa() { PesquisaAberta = false; }
-    GuardaPesquisa(const GuardaPesquisa &) = delete;
-    GuardaPesquisa &operator=(const GuardaPesquisa &) = delete;
-};
-
 QWidget *JanelaDe(const QList<QWidget *> &controles)
 {
     if (!controles.isEmpty() && controles.first()) return controles.first()->window();
@@ -82,19 +74,11 @@ struct Opcoes {
     const TDestaqueLinha *destaque = nullptr;
 };
 
-// The dialog of one lookup, released (and FormL cleared) on every way out.
-struct DialogoL {
-    std::unique_ptr<TFormL> form;
-    explicit DialogoL(QWidget *pai) : form(std::make_unique<TFormL>(pai)) { FormL = form.get(); }
-    ~DialogoL() { FormL = nullptr; }
-};
-
 bool Executar(const Opcoes &o, const QList<QWidget *> &controles, const QList<QWidget *> &descricoes, const QString &sql,
               bool avancarFoco, bool primeirasColunas, bool limitarLinhas)
 {
-    GuardaPesquisa guarda;
-    DialogoL dialogo(JanelaDe(controles));
-    TFormL *form = dialogo.form.get();
+    TDialogoPesquisa dialogo(JanelaDe(controles));
+    TFormL *form = &dialogo.form();
     Preparar(*form->QueryLoc, sql, limitarLinhas);
     if (o.abrirComAviso) AbrirTabela(*form->QueryLoc);
     else form->QueryLoc->abrir();
@@ -157,7 +141,7 @@ bool PesquisarCodigoMemorizado(TFonteDados *fonte, const QList<QWidget *> &contr
                                const QString &sql, bool avancarFoco, bool primeirasColunas, const QString &campoDestaque,
                                const QString &valorDestaque, const QColor &corDestaque, bool limitarLinhas)
 {
-    GuardaPesquisa guarda;
+    TGuardaPesquisaAberta aberta;
     TDataSet &consulta = *DMLoc().QueryLoc;
     if (sql != UltimoSQLMemorizado || !consulta.ativo()) {
         Preparar(consulta, sql, limitarLinhas);
@@ -192,7 +176,7 @@ bool PesquisarVarios(TFonteDados *fonte, const QList<QWidget *> &controles, cons
                      const QString &sql, bool avancarFoco, bool primeirasColunas, bool limitarLinhas)
 {
     Q_UNUSED(primeirasColunas);
-    GuardaPesquisa guarda;
+    TGuardaPesquisaAberta aberta;
     QString s = RemoverPontoVirgulaFinal(sql);
     const qsizetype select = s.indexOf(QLatin1String("select"), 0, Qt::CaseInsensitive);
     s = QStringLiteral("select cast('' as varchar(1)) as check, ") + s.mid(select < 0 ? 6 : select + 6).trimmed();

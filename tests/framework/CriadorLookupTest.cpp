@@ -20,25 +20,13 @@
 
 namespace {
 
-// A window with one code lookup over t_pesq: code, description, list button, then another edit.
-struct JanelaLookup {
-    QWidget janela;
-    QLineEdit *codigo = new QLineEdit(&janela);
-    QLineEdit *descricao = new QLineEdit(&janela);
-    QPushButton *botao = new QPushButton(QStringLiteral("..."), &janela);
-    QLineEdit *proximo = new QLineEdit(&janela);
+// A window with one code lookup over t_pesq.
+struct JanelaLookup : JanelaCodigo {
     int descricoesPedidas = 0;
     TCriadorLookup *lookup = nullptr;
 
     explicit JanelaLookup(bool criar = true)
     {
-        auto *l = new QVBoxLayout(&janela);
-        l->addWidget(codigo);
-        l->addWidget(descricao);
-        l->addWidget(botao);
-        l->addWidget(proximo);
-        descricao->setReadOnly(true);
-        descricao->setFocusPolicy(Qt::NoFocus);
         if (criar) criarLookup();
     }
     void criarLookup()
@@ -53,27 +41,7 @@ struct JanelaLookup {
             }
         });
     }
-    void entrar()
-    {
-        // a window that a dialog left gets the focus events again once it is active
-        if (!janela.isActiveWindow()) AtivarJanela(&janela);
-        proximo->setFocus();
-        codigo->setFocus(Qt::TabFocusReason);
-    }
-    void sair() { proximo->setFocus(Qt::TabFocusReason); }
 };
-
-std::function<void(QWidget *)> Escolher(const QString &texto)
-{
-    return [texto](QWidget *d) {
-        auto *f = qobject_cast<TFormL *>(d);
-        ASSERT_TRUE(f);
-        f->selecionarColuna(1);
-        QTest::keyClicks(f->DBGridB, texto);
-        QTest::keyClick(f->DBGridB, Qt::Key_Return);
-        if (f->isVisible()) f->reject();
-    };
-}
 
 QString Nome(int cod) { return SelecionarValor(QStringLiteral("select nome from t_pesq where cod = :0"), cod).toString(); }
 
@@ -127,7 +95,7 @@ TEST_F(CriadorLookupTest, CodigoInexistenteAbreALista)
     AtivarJanela(&j.janela);
     j.entrar();
     QTest::keyClicks(j.codigo, QStringLiteral("5000"));
-    RespondedorDialogos::instancia().responderCom(Escolher(QStringLiteral("o'brien")));
+    RespondedorDialogos::instancia().responderCom(EscolherNaLista(QStringLiteral("o'brien")));
     j.sair();
     EXPECT_EQ(j.codigo->text(), QStringLiteral("991"));
     EXPECT_EQ(j.descricao->text(), QStringLiteral("O'BRIEN COMERCIO"));
@@ -154,7 +122,7 @@ TEST_F(CriadorLookupTest, BotaoEEspacoAbremALista)
         f->reject();
     });
     j.botao->click();
-    RespondedorDialogos::instancia().responderCom(Escolher(QStringLiteral("zulmira")));
+    RespondedorDialogos::instancia().responderCom(EscolherNaLista(QStringLiteral("zulmira")));
     j.entrar();
     QTest::keyClick(j.codigo, Qt::Key_Space);
     EXPECT_EQ(j.codigo->text(), QStringLiteral("1000")) << "the blank is not typed";

@@ -172,45 +172,12 @@ TEST_F(FormPesquisaTest, TituloOrdenaDescendenteEExpressaoDoApelido)
         << Coluna(*form.QueryLoc, QStringLiteral("fan")).join(u'|').toStdString();
 }
 
-// A window with a code edit, its description and its list button.
-struct JanelaCodigo {
-    QWidget janela;
-    QLineEdit *codigo = new QLineEdit(&janela);
-    QLineEdit *descricao = new QLineEdit(&janela);
-    QPushButton *botao = new QPushButton(QStringLiteral("..."), &janela);
-    QLineEdit *proximo = new QLineEdit(&janela);
-    JanelaCodigo()
-    {
-        auto *l = new QVBoxLayout(&janela);
-        for (QWidget *w : {static_cast<QWidget *>(codigo), static_cast<QWidget *>(descricao), static_cast<QWidget *>(botao),
-                           static_cast<QWidget *>(proximo)})
-            l->addWidget(w);
-        codigo->setObjectName(QStringLiteral("codigo"));
-        proximo->setObjectName(QStringLiteral("proximo"));
-        descricao->setReadOnly(true);
-        descricao->setFocusPolicy(Qt::NoFocus);
-    }
-};
-
-// Types into the dialog's grid: the words in the description column, then Enter.
-std::function<void(QWidget *)> EscolherComBusca(const QString &texto, int coluna = 1)
-{
-    return [texto, coluna](QWidget *d) {
-        auto *f = qobject_cast<TFormPesquisa *>(d);
-        ASSERT_TRUE(f);
-        f->selecionarColuna(coluna);
-        QTest::keyClicks(f->DBGridB, texto);
-        QTest::keyClick(f->DBGridB, Qt::Key_Return);
-        if (f->isVisible()) f->reject();   // nothing to choose: give up rather than wait
-    };
-}
-
 TEST_F(FormPesquisaTest, PesquisarCodigoPreencheEAvanca)
 {
     JanelaCodigo j;
     AtivarJanela(&j.janela);
     j.codigo->setFocus();
-    RespondedorDialogos::instancia().responderCom(EscolherComBusca(QStringLiteral("zulmira")));
+    RespondedorDialogos::instancia().responderCom(EscolherNaLista(QStringLiteral("zulmira")));
     PodeMemorizar = false;
     EXPECT_TRUE(PesquisarCodigo(nullptr, {j.codigo}, {j.descricao}, SqlLista));
     EXPECT_EQ(j.codigo->text(), QStringLiteral("1000"));
@@ -222,13 +189,13 @@ TEST_F(FormPesquisaTest, PesquisarCodigoPreencheEAvanca)
     EXPECT_EQ(j.janela.focusWidget(), j.botao) << "the focus moved on from the code edit";
 
     // the same row again: PesquisarCodigo answers true, the highlighting variant only on a change
-    RespondedorDialogos::instancia().responderCom(EscolherComBusca(QStringLiteral("zulmira")));
+    RespondedorDialogos::instancia().responderCom(EscolherNaLista(QStringLiteral("zulmira")));
     EXPECT_TRUE(PesquisarCodigo(nullptr, {j.codigo}, {j.descricao}, SqlLista));
-    RespondedorDialogos::instancia().responderCom(EscolherComBusca(QStringLiteral("zulmira")));
+    RespondedorDialogos::instancia().responderCom(EscolherNaLista(QStringLiteral("zulmira")));
     EXPECT_FALSE(PesquisarCodigoDestacando(nullptr, {j.codigo}, {j.descricao}, SqlLista, true, true, QStringLiteral("sit"),
                                            QStringLiteral("I"), Qt::red));
     // with primeirasColunas off the code and description are the last columns
-    RespondedorDialogos::instancia().responderCom(EscolherComBusca(QStringLiteral("o'brien"), 2));
+    RespondedorDialogos::instancia().responderCom(EscolherNaLista(QStringLiteral("o'brien"), 2));
     EXPECT_TRUE(PesquisarCodigo(nullptr, {j.codigo}, {j.descricao},
                                 QStringLiteral("select fantasia, cod, nome from t_pesq where nome like :0 order by nome"), false, false));
     EXPECT_EQ(j.codigo->text(), QStringLiteral("991"));

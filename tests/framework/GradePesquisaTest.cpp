@@ -278,13 +278,7 @@ TEST_F(LookupGradeTest, SairDaCelulaDescreveLimpaOuLista)
     // a code that does not exist opens the list
     irPara(1, 1);
     digitarCodigo(5000);
-    RespondedorDialogos::instancia().responderCom([](QWidget *d) {
-        auto *f = qobject_cast<TFormL *>(d);
-        f->selecionarColuna(1);
-        QTest::keyClicks(f->DBGridB, QStringLiteral("zulmira"));
-        QTest::keyClick(f->DBGridB, Qt::Key_Return);
-        if (f->isVisible()) f->reject();   // nothing to choose: give up rather than wait
-    });
+    RespondedorDialogos::instancia().responderCom(EscolherNaLista(QStringLiteral("zulmira")));
     irPara(1, 3);
     EXPECT_EQ(ds.campo(QStringLiteral("procod")).inteiro(), 1000);
     EXPECT_EQ(prodes(), QStringLiteral("ZULMIRA"));
@@ -311,13 +305,7 @@ TEST_F(LookupGradeTest, CelulaInalteradaNaoConsulta)
 TEST_F(LookupGradeTest, EspacoAbreAListaEAvancaUmaColuna)
 {
     irPara(1, 1);
-    RespondedorDialogos::instancia().responderCom([](QWidget *d) {
-        auto *f = qobject_cast<TFormL *>(d);
-        f->selecionarColuna(1);
-        QTest::keyClicks(f->DBGridB, QStringLiteral("o'brien"));
-        QTest::keyClick(f->DBGridB, Qt::Key_Return);
-        if (f->isVisible()) f->reject();   // nothing to choose: give up rather than wait
-    });
+    RespondedorDialogos::instancia().responderCom(EscolherNaLista(QStringLiteral("o'brien")));
     QTest::keyClick(grade, Qt::Key_Space);
     EXPECT_EQ(ds.campo(QStringLiteral("procod")).inteiro(), 991);
     EXPECT_EQ(prodes(), QStringLiteral("O'BRIEN COMERCIO"));

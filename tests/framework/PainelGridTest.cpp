@@ -171,3 +171,60 @@ TEST_F(PainelGridTest, ValoresRecusados)
 }
 
 } // namespace
+
+namespace {
+
+// A panel whose key is a code with a lookup: the supplier links of a product.
+class PainelComLookupTest : public TesteComPesquisa {
+protected:
+    void SetUp() override
+    {
+        TesteComPesquisa::SetUp();
+        ExecutarComando(QStringLiteral("create table if not exists t_fpe (forcod integer primary key, qtd integer)"));
+        ExecutarComando(QStringLiteral("delete from t_fpe"));
+        ExecutarComando(QStringLiteral("insert into t_fpe values (12, 1)"));
+        ds.definirSQL(QStringLiteral("select forcod, qtd from t_fpe order by forcod"));
+        ds.abrir();
+        auto *l = new QVBoxLayout(&janela);
+        for (QWidget *w : {static_cast<QWidget *>(cod), static_cast<QWidget *>(nome), static_cast<QWidget *>(qtd),
+                           static_cast<QWidget *>(grade)})
+            l->addWidget(w);
+        nome->setFocusPolicy(Qt::NoFocus);
+        VincularGrade(grade, &fonte);
+        auto *painel = new TPainelGRID(grade);
+        painel->DefinirLookup(TCriadorLookup::Create(cod, {nome}, nullptr, [](QWidget *, int tipo, QString &sql) {
+            if (tipo == 1) sql = QStringLiteral("select nome from t_pesq where cod = :0");
+            if (tipo == 2) sql = QStringLiteral("select cod, nome from t_pesq where nome like :0 order by nome");
+        }));
+        painel->AdicionarCampo(&ds.campo(QStringLiteral("forcod")), cod, pcChave);
+        painel->AdicionarCampo(&ds.campo(QStringLiteral("qtd")), qtd, pcUltimo);
+        AtivarJanela(&janela);
+    }
+    TDataSet ds;
+    TFonteDados fonte{&ds};
+    QWidget janela;
+    QLineEdit *cod = new QLineEdit(&janela), *nome = new QLineEdit(&janela), *qtd = new QLineEdit(&janela);
+    QTableView *grade = new QTableView(&janela);
+};
+
+TEST_F(PainelComLookupTest, OCodigoDescritoEntaoAChaveVerificada)
+{
+    cod->setFocus();
+    QTest::keyClicks(cod, QStringLiteral("15"));
+    qtd->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(nome->text(), SelecionarValor(QStringLiteral("select nome from t_pesq where cod = 15")).toString());
+    QTest::keyClicks(qtd, QStringLiteral("3"));
+    QTest::keyClick(qtd, Qt::Key_Return);
+    EXPECT_EQ(ds.quantidadeRegistros(), 2);
+
+    // an existing supplier: described, then the record-exists question
+    cod->setFocus();
+    QTest::keyClicks(cod, QStringLiteral("12"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("Alterar"));
+    qtd->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(nome->text(), SelecionarValor(QStringLiteral("select nome from t_pesq where cod = 12")).toString());
+    EXPECT_EQ(qtd->text(), QStringLiteral("1"));
+    EXPECT_EQ(RespondedorDialogos::instancia().textos().size(), 1);
+}
+
+} // namespace

@@ -3,11 +3,18 @@
 // (cod 1..990), ten whose names hold the signs a user may type (cod 991..1000), and one with
 // its words far apart (1001).
 #include "framework/ConsultasSQL.h"
+#include "framework/DataSet.h"
+#include "framework/FormPesquisa.h"
 #include "framework/ModeloDataSet.h"
 #include "support/BancoTeste.h"
 #include "JanelaTeste.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QVBoxLayout>
+#include <QTableView>
+#include <functional>
 
 inline void CriarTabelaPesquisa()
 {
@@ -68,6 +75,46 @@ protected:
         EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
         EXPECT_EQ(RespondedorDialogos::instancia().pendentes(), 0);
     }
+};
+
+// The answer to a search dialog: the text typed into a column of its grid, then Enter (which
+// chooses the current row); a dialog left with nothing to choose is given up rather than waited on.
+inline std::function<void(QWidget *)> EscolherNaLista(const QString &texto, int coluna = 1)
+{
+    return [texto, coluna](QWidget *d) {
+        auto *f = qobject_cast<TFormPesquisa *>(d);
+        ASSERT_TRUE(f);
+        f->selecionarColuna(coluna);
+        QTest::keyClicks(f->DBGridB, texto);
+        QTest::keyClick(f->DBGridB, Qt::Key_Return);
+        if (f->isVisible()) f->reject();
+    };
+}
+
+// A window with a code edit, its read-only description, its list button and another edit.
+struct JanelaCodigo {
+    QWidget janela;
+    QLineEdit *codigo = new QLineEdit(&janela);
+    QLineEdit *descricao = new QLineEdit(&janela);
+    QPushButton *botao = new QPushButton(QStringLiteral("..."), &janela);
+    QLineEdit *proximo = new QLineEdit(&janela);
+    JanelaCodigo()
+    {
+        auto *l = new QVBoxLayout(&janela);
+        for (QWidget *w : {static_cast<QWidget *>(codigo), static_cast<QWidget *>(descricao), static_cast<QWidget *>(botao),
+                           static_cast<QWidget *>(proximo)})
+            l->addWidget(w);
+        descricao->setReadOnly(true);
+        descricao->setFocusPolicy(Qt::NoFocus);
+    }
+    // Into the code edit and out of it, as Tab does (a window a dialog left is activated again).
+    void entrar()
+    {
+        if (!janela.isActiveWindow()) AtivarJanela(&janela);
+        proximo->setFocus();
+        codigo->setFocus(Qt::TabFocusReason);
+    }
+    void sair() { proximo->setFocus(Qt::TabFocusReason); }
 };
 
 // Readable QStrings in failure messages.
