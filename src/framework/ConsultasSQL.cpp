@@ -1,5 +1,6 @@
 #include "framework/ConsultasSQL.h"
 
+#include "framework/DataSet.h"
 #include "framework/Excecao.h"
 
 #include <QApplication>
@@ -78,12 +79,14 @@ std::unique_ptr<TConsulta> CriarConsultaAberta(const QString &sql)
     return q;
 }
 
-bool AbrirTabela(TConsulta &consulta)
+namespace {
+template <class Consulta>
+bool AbrirComAviso(Consulta &consulta)
 {
-    if (consulta.ativa()) return true;
+    if (consulta.ativo()) return true;
     CursorEspera espera;
     try {
-        AbrirDataSet(consulta);
+        consulta.abrir();
     } catch (const ErroConexaoPerdida &) {
         throw;
     } catch (const Excecao &e) {
@@ -93,6 +96,23 @@ bool AbrirTabela(TConsulta &consulta)
     }
     return true;
 }
+
+// TConsulta says "ativa"; the dataset "ativo".
+struct ConsultaAberta {
+    TConsulta &q;
+    bool ativo() const { return q.ativa(); }
+    void abrir() { AbrirDataSet(q); }
+    const QString &sql() const { return q.sql(); }
+};
+} // namespace
+
+bool AbrirTabela(TConsulta &consulta)
+{
+    ConsultaAberta c{consulta};
+    return AbrirComAviso(c);
+}
+
+bool AbrirTabela(TDataSet &dataSet) { return AbrirComAviso(dataSet); }
 
 void AbrirDataSet(TConsulta &consulta) { consulta.abrir(); }
 

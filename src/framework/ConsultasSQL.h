@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <memory>
 
+class TDataSet;
+
 // First row's value (one column) or a QVariantList of its values (several columns);
 // a null column or a missing row gives the typed empty value of the column.
 QVariant SelecionarValor(const QString &sql, const QVariant &argumentos = QVariant());
@@ -29,6 +31,7 @@ std::unique_ptr<TConsulta> CriarConsultaAberta(const QString &sql);
 // Opens a closed query under the hourglass cursor; a failure is raised again as
 // "Erro na abertura da tabela" with the server's message and the statement.
 bool AbrirTabela(TConsulta &consulta);
+bool AbrirTabela(TDataSet &dataSet);
 void AbrirDataSet(TConsulta &consulta);
 
 // Helpers to read a SelecionarValor answer.

@@ -2,6 +2,7 @@
 
 #include "framework/Aplicacao.h"
 #include "framework/Campo.h"
+#include "framework/CamposModelo.h"
 #include "framework/Excecao.h"
 #include "framework/FonteDados.h"
 
@@ -45,9 +46,33 @@ void TModeloDataSet::adicionarColuna(const TColunaGrade &coluna)
 
 void TModeloDataSet::definirLarguraColuna(int coluna, int largura)
 {
+    fixarColunas();
     if (coluna < 0 || coluna >= m_colunas.size()) return;
     m_colunas[coluna].largura = largura;
     emit colunasMudaram();
+}
+
+void TModeloDataSet::fixarColunas()
+{
+    if (m_colunas.isEmpty()) m_colunas = colunas();
+}
+
+void TModeloDataSet::definirTituloColuna(int coluna, const QString &titulo)
+{
+    fixarColunas();
+    if (coluna < 0 || coluna >= m_colunas.size()) return;
+    m_colunas[coluna].titulo = titulo;
+    emit headerDataChanged(Qt::Horizontal, coluna, coluna);
+}
+
+void TModeloDataSet::definirColunaSomenteLeitura(int coluna, bool somenteLeitura, const QColor &cor)
+{
+    fixarColunas();
+    if (coluna < 0 || coluna >= m_colunas.size()) return;
+    m_colunas[coluna].somenteLeitura = somenteLeitura;
+    if (cor.isValid()) m_cores[coluna] = cor;
+    else m_cores.remove(coluna);
+    if (rowCount() > 0) emit dataChanged(index(0, coluna), index(rowCount() - 1, coluna));
 }
 
 TColunaGrade TModeloDataSet::resolver(const TColunaGrade &c) const
@@ -120,13 +145,26 @@ QVariant TModeloDataSet::data(const QModelIndex &indice, int papel) const
         const Qt::Alignment a = m_colunas.isEmpty() ? c->alinhamento() : resolver(m_colunas[indice.column()]).alinhamento;
         return QVariant::fromValue(a);
     }
+    case Qt::BackgroundRole: {
+        const QColor cor = m_cores.value(indice.column());
+        return cor.isValid() ? QVariant(cor) : QVariant();
+    }
     default: return {};
     }
 }
 
 QVariant TModeloDataSet::headerData(int secao, Qt::Orientation orientacao, int papel) const
 {
-    if (orientacao != Qt::Horizontal || papel != Qt::DisplayRole) return QAbstractTableModel::headerData(secao, orientacao, papel);
+    if (orientacao != Qt::Horizontal) return QAbstractTableModel::headerData(secao, orientacao, papel);
+    // the field data of the column (CamposModelo.h)
+    if (papel == PapelNomeCampo || papel == PapelLarguraCampo || papel == PapelTipoCampo) {
+        TCampo *c = campoDaColuna(secao);
+        if (!c) return {};
+        if (papel == PapelNomeCampo) return c->nome();
+        if (papel == PapelLarguraCampo) return c->larguraExibicao();
+        return int(c->tipo());
+    }
+    if (papel != Qt::DisplayRole) return QAbstractTableModel::headerData(secao, orientacao, papel);
     const QList<TColunaGrade> cs = colunas();
     return secao >= 0 && secao < cs.size() ? QVariant(cs[secao].titulo) : QVariant();
 }

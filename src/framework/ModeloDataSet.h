@@ -6,6 +6,8 @@
 #include "framework/FonteDados.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -31,6 +33,11 @@ public:
     void limparColunas() { definirColunas({}); }
     void adicionarColuna(const TColunaGrade &coluna);
     void definirLarguraColuna(int coluna, int largura);
+    // A column's title, read-only state and background (the shown columns become the model's own).
+    void definirTituloColuna(int coluna, const QString &titulo);
+    void definirColunaSomenteLeitura(int coluna, bool somenteLeitura, const QColor &cor);
+    // Background of a column's cells; invalid: the grid's own.
+    QColor corColuna(int coluna) const { return m_cores.value(coluna); }
     QList<TColunaGrade> colunas() const;   // as shown (titles and widths resolved)
     TCampo *campoDaColuna(int coluna) const;
 
@@ -45,9 +52,11 @@ signals:
     void colunasMudaram();
 
 private:
+    void fixarColunas();   // the shown columns become the model's own
     TColunaGrade resolver(const TColunaGrade &c) const;
     QPointer<TFonteDados> m_fonte;
     QList<TColunaGrade> m_colunas;
+    QHash<int, QColor> m_cores;
 };
 
 // Binds a grid to a data source: the model (owned by the grid), the column widths, and the

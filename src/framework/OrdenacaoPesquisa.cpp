@@ -2,6 +2,7 @@
 
 #include "framework/BarraStatus.h"
 #include "framework/Consulta.h"
+#include "framework/DataSet.h"
 
 #include <QHeaderView>
 #include <QRegularExpression>
@@ -113,11 +114,22 @@ bool OrdenadoPor(const QString &sql, const QString &campo)
 
 bool OrdenadoDescendentePor(const QString &sql, const QString &campo) { return OrdenadoPor(sql, campo) && LerOrdem(sql).descendente; }
 
+bool PrimeiraOrdemDescendente(const QString &sql) { return LerOrdem(sql).descendente; }
+
+// The search condition: the LIKE of the parameter ":0", else the last LIKE.
+qsizetype PosicaoLikePesquisa(const QString &sql)
+{
+    static const QRegularExpression likeParametro(QStringLiteral("\\bLIKE\\s+:0\\b"), QRegularExpression::CaseInsensitiveOption);
+    qsizetype ultima = -1;
+    for (auto it = likeParametro.globalMatch(sql); it.hasNext();) ultima = it.next().capturedStart();
+    return ultima >= 0 ? ultima : UltimaPalavra(sql, QStringLiteral("LIKE"));
+}
+
 QString SQLOrdenadoPorCampo(const QString &sql, const QString &campo, bool descendente)
 {
     const QString expr = ExpressaoCampoPesquisa(sql, campo);
     QString s = sql;
-    const qsizetype like = UltimaPalavra(s, QStringLiteral("LIKE"));
+    const qsizetype like = PosicaoLikePesquisa(s);
     if (like >= 0)
         s = SemUltimoTermo(s.left(like)) + QStringLiteral("UPPER(cast(") + expr + QStringLiteral(" as varchar(254))) ") + s.mid(like);
     const QString termo = expr + (descendente ? QStringLiteral(" DESC") : QString());
@@ -129,8 +141,9 @@ QString SQLOrdenadoPorCampo(const QString &sql, const QString &campo, bool desce
     return s.left(o.inicio) + u' ' + termo + resto + (depois.isEmpty() || resto.endsWith(u' ') ? QString() : QStringLiteral(" ")) + depois;
 }
 
-void OrdenarPesquisaPorColuna(TConsulta &consulta, int coluna, const QString &campo, const QString &titulo,
-                              int larguraCampo, TBarraStatus *barra)
+namespace {
+template <class Consulta>
+void Ordenar(Consulta &consulta, int coluna, const QString &campo, const QString &titulo, int larguraCampo, TBarraStatus *barra)
 {
     if (campo.isEmpty()) return;
     const QString sql = consulta.sql();
@@ -145,6 +158,19 @@ void OrdenarPesquisaPorColuna(TConsulta &consulta, int coluna, const QString &ca
         if (larguraCampo > 0) barra->definirLarguraPainel(1, 14 * larguraCampo);
     }
     UltimaColunaPesquisa = coluna;
+}
+} // namespace
+
+void OrdenarPesquisaPorColuna(TConsulta &consulta, int coluna, const QString &campo, const QString &titulo,
+                              int larguraCampo, TBarraStatus *barra)
+{
+    Ordenar(consulta, coluna, campo, titulo, larguraCampo, barra);
+}
+
+void OrdenarPesquisaPorColuna(TDataSet &consulta, int coluna, const QString &campo, const QString &titulo,
+                              int larguraCampo, TBarraStatus *barra)
+{
+    Ordenar(consulta, coluna, campo, titulo, larguraCampo, barra);
 }
 
 void ReaplicarOrdenacaoPesquisa(QTableView *grade)

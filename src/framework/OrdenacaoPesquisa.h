@@ -7,6 +7,7 @@
 class QTableView;
 class TBarraStatus;
 class TConsulta;
+class TDataSet;
 
 // Column of a search grid last used to search and sort.
 inline int UltimaColunaPesquisa = 0;
@@ -16,13 +17,17 @@ QString ExpressaoCampoPesquisa(const QString &sql, const QString &campo);
 // Whether the SELECT is ordered first by the field, descending.
 bool OrdenadoDescendentePor(const QString &sql, const QString &campo);
 bool OrdenadoPor(const QString &sql, const QString &campo);
-// The SELECT searching (its last LIKE) and ordering by the field.
+// Whether the first term of the SELECT's order is descending.
+bool PrimeiraOrdemDescendente(const QString &sql);
+// The SELECT searching (its "LIKE :0", else its last LIKE) and ordering by the field.
 QString SQLOrdenadoPorCampo(const QString &sql, const QString &campo, bool descendente);
 
 // Rewrites and reopens the search query with "%" (everything) as its first parameter; the
 // status bar shows "Busca por <TITLE>:" and its second panel, emptied, is sized to the field
 // (14 pixels a character). UltimaColunaPesquisa becomes the column.
 void OrdenarPesquisaPorColuna(TConsulta &consulta, int coluna, const QString &campo, const QString &titulo,
+                              int larguraCampo, TBarraStatus *barra);
+void OrdenarPesquisaPorColuna(TDataSet &consulta, int coluna, const QString &campo, const QString &titulo,
                               int larguraCampo, TBarraStatus *barra);
 // A search grid shown again is sorted by the column used last (its title click runs again).
 void ReaplicarOrdenacaoPesquisa(QTableView *grade);

@@ -1,0 +1,161 @@
+// The search dialog over the parties: its first page must take the same time over 1 000 000
+// parties as over 10 000. Each case runs at both sizes; the summary prints the ratio
+// 1 000 000 / 10 000 of each.
+//   primeira pagina  the listing as the dialog opens it (name order, "%"): the name index;
+//   busca rara       two words of a party's name typed in the name column, found in a few
+//                    rows at any size: the trigram index;
+//   busca comum      two common words ("MARIA JOSE", 1% of the table): its cost follows the
+//                    number of matching rows, so it grows with the table; shown for reference.
+//
+// The rows are generated into "par" (codes from 50 000 000 on, removed at the end) with names
+// made of a first name, a second name, a surname and a number, plus twenty distinctive ones.
+#include "framework/BancoDados.h"
+#include "framework/ConsultasSQL.h"
+#include "framework/ControleTransacao.h"
+#include "framework/DataSet.h"
+#include "framework/FormL.h"
+#include "framework/BarraStatus.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TBancoDados> g_banco;
+int g_linhas = 0;
+std::map<std::pair<std::string, int>, double> g_tempos;   // (case, rows) -> seconds per search
+
+constexpr int PrimeiroCodigo = 50000000;
+
+// The lookup SQL of a party code edit, as the windows write it.
+const QString SqlLista = QStringLiteral("select parcod, pardes as Descricao, parfan as Fantasia from par where pardes like :0 order by pardes");
+
+void GerarPartes(int linhas)
+{
+    if (g_linhas == linhas) return;
+    ExecutarComando(QStringLiteral("delete from par where parcod >= :0"), PrimeiroCodigo);
+    ExecutarComando(QStringLiteral(
+                        "insert into par (parcod, pardes, parfan) "
+                        "select :0 + i, "
+                        "  (array['MARIA','ANA','JOAO','PEDRO','PAULO','LUCAS','CARLA','RITA','JOSE','MARCOS'])[1 + i % 10] || ' ' || "
+                        "  (array['JOSE','LUIZ','CLARA','HELENA','AUGUSTO','VITOR','ALICE','SOFIA','RAFAEL','BRUNO'])[1 + (i / 10) % 10] || ' ' || "
+                        "  (array['SILVA','SOUZA','COSTA','SANTOS','OLIVEIRA','PEREIRA','LIMA','CARVALHO','FERREIRA','ALMEIDA',"
+                        "         'RIBEIRO','GOMES','MARTINS','ROCHA','DIAS'])[1 + (i / 100) % 15] || ' ' || i, "
+                        "  'FANTASIA ' || i "
+                        "from generate_series(1, :1) as g(i)"),
+                    QVariantList{PrimeiroCodigo, linhas});
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parfan) select :0 + k, 'COMERCIAL ZORVANE NORTE ' || k, 'ZN' "
+                                   "from generate_series(1, 20) as g(k)"),
+                    PrimeiroCodigo + linhas);
+    ExecutarComando(QStringLiteral("vacuum analyze par"));
+    g_linhas = linhas;
+}
+
+// The dialog as PesquisarCodigo leaves it before it is shown: the list SQL with its limit,
+// "%" bound, opened, the name column selected.
+struct Dialogo {
+    TFormL form;
+    Dialogo()
+    {
+        form.QueryLoc->definirSQL(SqlLista + QStringLiteral(" limit 50;"));
+        form.QueryLoc->definirParametro(0, QStringLiteral("%"));
+        AbrirTabela(*form.QueryLoc);
+        QList<TColunaGrade> colunas;
+        for (const char *campo : {"parcod", "descricao", "fantasia"}) {
+            TColunaGrade c;
+            c.campo = QString::fromLatin1(campo);
+            colunas << c;
+        }
+        form.definirColunas(colunas);
+        form.selecionarColuna(1);
+    }
+};
+
+void Registrar(benchmark::State &s, const char *caso, double total)
+{
+    if (s.iterations() > 0) g_tempos[{caso, int(s.range(0))}] = total / double(s.iterations());
+}
+
+void PrimeiraPagina(benchmark::State &s)
+{
+    GerarPartes(int(s.range(0)));
+    Dialogo d;
+    double total = 0;
+    for (auto _ : s) {
+        const auto t0 = std::chrono::steady_clock::now();
+        d.form.QueryLoc->fechar();
+        d.form.QueryLoc->definirParametro(0, QStringLiteral("%"));
+        AbrirTabela(*d.form.QueryLoc);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        benchmark::DoNotOptimize(d.form.QueryLoc->quantidadeRegistros());
+    }
+    s.counters["linhas"] = d.form.QueryLoc->quantidadeRegistros();
+    Registrar(s, "primeira pagina", total);
+}
+
+void Buscar(benchmark::State &s, const char *caso, const QString (&textos)[2])
+{
+    GerarPartes(int(s.range(0)));
+    Dialogo d;
+    // two texts in turn, so every search runs (the dialog skips a repeated one)
+    int k = 0;
+    double total = 0;
+    for (auto _ : s) {
+        d.form.StatusBar1->definirTextoPainel(1, textos[k++ % 2]);
+        const auto t0 = std::chrono::steady_clock::now();
+        d.form.ExecutarBusca(true);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        benchmark::DoNotOptimize(d.form.QueryLoc->quantidadeRegistros());
+    }
+    s.counters["linhas"] = d.form.QueryLoc->quantidadeRegistros();
+    Registrar(s, caso, total);
+}
+
+void BuscaRara(benchmark::State &s)
+{
+    static const QString textos[2] = {QStringLiteral("ZORVANE NORTE"), QStringLiteral("ZORVANE NORT")};
+    Buscar(s, "busca rara", textos);
+}
+
+void BuscaComum(benchmark::State &s)
+{
+    static const QString textos[2] = {QStringLiteral("MARIA JOSE"), QStringLiteral("ANA LUIZ")};
+    Buscar(s, "busca comum", textos);
+}
+
+// All cases at one size, then at the other (the rows are generated once per size).
+BENCHMARK(PrimeiraPagina)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuscaRara)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuscaComum)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrimeiraPagina)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuscaRara)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuscaComum)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    g_banco = std::make_unique<TBancoDados>();
+    g_banco->definirServico(QStringLiteral("zorvane"));
+    g_banco->conectar();
+    TControleTransacao::DefinirDatabase(g_banco.get());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("\nTempo da primeira página, 1 000 000 / 10 000 partes:\n");
+    for (const char *caso : {"primeira pagina", "busca rara", "busca comum"}) {
+        const auto a = g_tempos.find({caso, 10000}), b = g_tempos.find({caso, 1000000});
+        if (a != g_tempos.end() && b != g_tempos.end() && a->second > 0)
+            std::printf("  %-16s %8.3f ms / %8.3f ms = %.2f\n", caso, b->second * 1e3, a->second * 1e3, b->second / a->second);
+    }
+    ExecutarComando(QStringLiteral("delete from par where parcod >= :0"), PrimeiroCodigo);
+    TControleTransacao::DefinirDatabase(nullptr);
+    g_banco.reset();
+    return 0;
+}

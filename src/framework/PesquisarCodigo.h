@@ -1,0 +1,41 @@
+#pragma once
+// The lookup dialog family: the user picks a row of a list SELECT (search condition
+// "like :0", bound to "%" for the first listing) and the chosen row goes into the caller's
+// controls: control i takes result column i and description k column n+k (n controls), or,
+// with primeirasColunas off, the controls and descriptions take the last columns. An empty
+// list says "Listagem vazia!" and empties the controls.
+//
+// avancarFoco moves the focus on from the first control after a choice; limitarLinhas adds
+// " limit 50" unless the SELECT has its own " limit ". Only one lookup runs at a time
+// (PesquisaAberta).
+#include <QColor>
+#include <QList>
+#include <QString>
+
+class QWidget;
+class TFonteDados;
+
+// The caller's data source gives the titles and widths of the columns with its fields' names.
+// True when a row was chosen.
+bool PesquisarCodigo(TFonteDados *fonte, const QList<QWidget *> &controles, const QList<QWidget *> &descricoes,
+                     const QString &sql, bool avancarFoco = true, bool primeirasColunas = true, bool limitarLinhas = true);
+// Without a data source; true only when the choice changed some control's text.
+bool PesquisarCodigoSemFonte(const QList<QWidget *> &controles, const QList<QWidget *> &descricoes, const QString &sql,
+                             bool avancarFoco = true, bool primeirasColunas = true, bool limitarLinhas = true);
+// Rows whose field equals the value drawn in the colour; true only when the choice changed
+// some control's text.
+bool PesquisarCodigoDestacando(TFonteDados *fonte, const QList<QWidget *> &controles, const QList<QWidget *> &descricoes,
+                               const QString &sql, bool avancarFoco, bool primeirasColunas, const QString &campoDestaque,
+                               const QString &valorDestaque, const QColor &corDestaque, bool limitarLinhas = true);
+// As PesquisarCodigoDestacando over the shared location query: the SELECT runs only when it
+// differs from the last one (UltimoSQLMemorizado); otherwise the last result, with its search
+// and sort, is shown again.
+bool PesquisarCodigoMemorizado(TFonteDados *fonte, const QList<QWidget *> &controles, const QList<QWidget *> &descricoes,
+                               const QString &sql, bool avancarFoco, bool primeirasColunas, const QString &campoDestaque,
+                               const QString &valorDestaque, const QColor &corDestaque, bool limitarLinhas = true);
+// Several rows: with more than one marked, the first control shows "VÁRIOS" and the first
+// description the comma list of their codes; with one, its code and descriptions.
+bool PesquisarVarios(TFonteDados *fonte, const QList<QWidget *> &controles, const QList<QWidget *> &descricoes,
+                     const QString &sql, bool avancarFoco = true, bool primeirasColunas = true, bool limitarLinhas = false);
+
+inline const QString TextoVarios = QStringLiteral("VÁRIOS");

@@ -1,0 +1,20 @@
+#pragma once
+// The register search: the user picks a row of a list SELECT ("like :0", bound to "%"), and
+// the caller's query is reopened with the chosen row's first columns as its parameters.
+// limitarLinhas adds " limit 200" unless the SELECT has its own " limit ". An empty list is
+// shown empty. True when a row was chosen; the given field then gets the focus.
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TCampo;
+class TFonteDados;
+
+bool PesquisarReabrir(const QString &sql, TFonteDados *fonte, TCampo *campoFoco = nullptr, bool limitarLinhas = true);
+bool BuscarRegistro(const QString &sql, TFonteDados *fonte, TCampo *campoFoco = nullptr, bool limitarLinhas = true);
+// Rows coloured by the first of up to seven values their field equals (the supplier register
+// paints inactive rows "I" in red); layoutFixo gives the ten-column layout of the party lists.
+bool PesquisarReabrirDestacando(const QString &sql, TFonteDados *fonte, const QString &campoCor, const QStringList &valores,
+                                const QList<QColor> &cores, TCampo *campoFoco = nullptr, bool limitarLinhas = true,
+                                bool layoutFixo = false);
