@@ -56,11 +56,11 @@ QString Pontuar(const QString &t, std::initializer_list<std::pair<int, QChar>> s
 
 bool ValidarCPFCNPJ(const QString &texto, QChar tipo)
 {
-    const QString t = SoAlfanumericos(texto);
+    const QString t = ApenasAlfanumericos(texto);
     if (tipo == u'A') tipo = t.size() < 12 ? u'F' : u'J';
     if (tipo == u'F') return CPFValido(t);
     if (tipo == u'J') {
-        if (TemLetra(t) && t.size() == 14) return true;
+        if (ContemLetras(t) && t.size() == 14) return true;
         return CNPJValido(t);
     }
     return false;
@@ -77,7 +77,7 @@ QString FormatarCPFCNPJ(const QString &texto)
 QString MascaraCPFCNPJ(const QString &conteudo)
 {
     if (conteudo == QLatin1String("*")) return QString();
-    if (TemLetra(conteudo) && conteudo.size() > 11) return QStringLiteral("AA.AAA.AAA/AAAA-00;0;_");
+    if (ContemLetras(conteudo) && conteudo.size() > 11) return QStringLiteral("AA.AAA.AAA/AAAA-00;0;_");
     if (conteudo.size() <= 11) return QStringLiteral("000.000.000-00;0;_");
     return QStringLiteral("00.000.000/0000-00;0;_");
 }

@@ -23,11 +23,11 @@ QString MascaraDoEdit(const QString &mascara)
 
 bool ValidarCPFCNPJEdit(QLineEdit *edit, QChar tipo)
 {
-    const QString texto = TextoDocumento::SoAlfanumericos(edit->text());
+    const QString texto = ApenasAlfanumericos(edit->text());
     if (tipo == u'A') tipo = texto.size() < 12 ? u'F' : u'J';
     const bool valido = ValidarCPFCNPJ(texto, tipo);
     if (valido) {
-        if (!TextoDocumento::TemLetra(texto)) edit->setText(FormatarCPFCNPJ(texto));
+        if (!ContemLetras(texto)) edit->setText(FormatarCPFCNPJ(texto));
         return true;
     }
     MostrarMensagem(tipo == u'F' ? QStringLiteral("Informe CPF válido.") : QStringLiteral("Informe CNPJ válido."), tmAdvertencia);
@@ -40,7 +40,7 @@ void AjustarMascaraCPFCNPJ(QLineEdit *edit)
 {
     const QString texto = edit->text().trimmed();
     if (texto.isEmpty()) return;
-    const QString conteudo = texto == QLatin1String("*") ? texto : TextoDocumento::SoAlfanumericos(texto);
+    const QString conteudo = texto == QLatin1String("*") ? texto : ApenasAlfanumericos(texto);
     edit->setInputMask(MascaraDoEdit(MascaraCPFCNPJ(conteudo)));
     if (texto != QLatin1String("*")) edit->setText(conteudo);
 }

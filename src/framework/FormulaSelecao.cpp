@@ -80,7 +80,7 @@ QString NormalizarFormula(const QString &formula)
 {
     QString f = formula;
     f.remove(u' ');
-    for (QChar c : {u'?', u'-', u';'}) f = TextoDocumento::CompactarRepeticoes(f, c);
+    for (QChar c : {u'?', u'-', u';'}) f = CompactarCaractereRepetido(f, c);
     return f;
 }
 

@@ -255,7 +255,7 @@ bool InscricaoEstadualInvalida(const QString &inscricao, const QString &uf)
 {
     if (inscricao == QLatin1String("ISENTO")) return false;
     const QString texto = inscricao.trimmed();
-    QString digitos = SoDigitos(texto);
+    QString digitos = ApenasNumeros(texto);
     if (uf.trimmed().toUpper() == QLatin1String("SP") && texto.startsWith(u'P', Qt::CaseInsensitive)) digitos.prepend(u'P');
     return ConsisteInscricaoEstadual(digitos, uf) != 0;
 }
