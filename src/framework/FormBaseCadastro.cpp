@@ -5,6 +5,7 @@
 #include "framework/BotoesCadastro.h"
 #include "framework/ControlesForm.h"
 #include "framework/EscolhaSimples.h"
+#include "framework/PesquisarReabrir.h"
 #include "framework/EventosForm.h"
 #include "framework/ExclusaoRegistro.h"
 #include "framework/GravacaoRegistro.h"
@@ -144,7 +145,7 @@ void TFormBaseCadastro::tbBuscarClick()
         MostrarMensagem(QStringLiteral("Não foi definido uma select para Busca!"), tmAdvertencia);
         return;
     }
-    ExecutarGravacao([this] { BuscarRegistroReabrir(m_modelo->SQLBusca, &DsCadastro, campoModelo(true)); });
+    ExecutarGravacao([this] { PesquisarReabrir(m_modelo->SQLBusca, &DsCadastro, campoModelo(true)); });
 }
 
 void TFormBaseCadastro::tbListagemClick()

@@ -3,6 +3,7 @@
 #include "framework/BarraCadastro.h"
 #include "framework/ControleCRUD.h"
 #include "framework/EscolhaSimples.h"
+#include "framework/PesquisarReabrir.h"
 #include "framework/FonteDados.h"
 #include "framework/ImpressaoListagem.h"
 #include "framework/PainelCadastro.h"
@@ -69,7 +70,7 @@ void TFormCRUD::tbBuscarClick()
 {
     if (m_sqlBusca.isEmpty()) return;
     TDataSet *ds = dataSet();
-    ExecutarGravacao([&] { BuscarRegistroReabrir(m_sqlBusca, FonteDados, ds ? ds->localizarCampo(m_campoFocoBusca) : nullptr); });
+    ExecutarGravacao([&] { PesquisarReabrir(m_sqlBusca, FonteDados, ds ? ds->localizarCampo(m_campoFocoBusca) : nullptr); });
 }
 
 void TFormCRUD::tbListagemClick()

@@ -7,6 +7,7 @@
 #include "framework/FormPesquisa.h"
 #include "framework/ModeloDataSet.h"
 #include "support/BancoTeste.h"
+#include "support/EscolhaPesquisa.h"
 #include "JanelaTeste.h"
 
 #include <QLineEdit>
@@ -76,20 +77,6 @@ protected:
         EXPECT_EQ(RespondedorDialogos::instancia().pendentes(), 0);
     }
 };
-
-// The answer to a search dialog: the text typed into a column of its grid, then Enter (which
-// chooses the current row); a dialog left with nothing to choose is given up rather than waited on.
-inline std::function<void(QWidget *)> EscolherNaLista(const QString &texto, int coluna = 1)
-{
-    return [texto, coluna](QWidget *d) {
-        auto *f = qobject_cast<TFormPesquisa *>(d);
-        ASSERT_TRUE(f);
-        f->selecionarColuna(coluna);
-        QTest::keyClicks(f->DBGridB, texto);
-        QTest::keyClick(f->DBGridB, Qt::Key_Return);
-        if (f->isVisible()) f->reject();
-    };
-}
 
 // A window with a code edit, its read-only description, its list button and another edit.
 struct JanelaCodigo {

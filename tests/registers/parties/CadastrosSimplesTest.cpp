@@ -1,4 +1,5 @@
 #include "CadastroTeste.h"
+#include "support/EscolhaPesquisa.h"
 
 #include "framework/BarraStatus.h"
 #include "framework/PainelCadastro.h"
@@ -10,7 +11,6 @@
 #include "registers/parties/FormZona.h"
 
 #include <QComboBox>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -115,13 +115,7 @@ TEST_F(CadastrosSimplesTest, EstadoEscolhidoNaLista)
     QPointer<TFormMun> j = abrir<TFormMun>();
     Clicar(j, "tbNovo");
     QTest::keyClicks(j->DBEdit1, QStringLiteral("BELEM"));
-    resp.responderCom([](QWidget *d) {
-        auto *dialogo = qobject_cast<QInputDialog *>(d);
-        ASSERT_TRUE(dialogo);
-        const QStringList itens = dialogo->comboBoxItems();
-        dialogo->setTextValue(itens.filter(QStringLiteral("PA - PARA")).value(0));
-        dialogo->accept();
-    });
+    resp.responderCom(EscolherNaLista(QStringLiteral("PA"), 0));
     j->bbUF->click();
     EXPECT_EQ(j->DBEdit12->text(), QStringLiteral("PA"));
     EXPECT_EQ(j->EditUFDes->text(), QStringLiteral("PARA"));
@@ -292,13 +286,7 @@ TEST_F(CadastrosSimplesTest, BuscaEDescricaoDoContinente)
     ExecutarComando(QStringLiteral("insert into pais (paiscod, paisdes, paiscontcod) values (639, 'ARGENTINA', 1), (6076, 'PORTUGAL', 4),"
                                    " (2496, 'ESTADOS UNIDOS', null)"));
     QPointer<TFormPais> j = abrir<TFormPais>();
-    resp.responderCom([](QWidget *d) {
-        auto *dialogo = qobject_cast<QInputDialog *>(d);
-        ASSERT_TRUE(dialogo);
-        dialogo->setTextValue(QStringLiteral("port"));
-        dialogo->accept();
-    });
-    resp.responderCom([](QWidget *d) { static_cast<QDialog *>(d)->accept(); });   // the one row found
+    resp.responderCom(EscolherNaLista(QStringLiteral("PORT")));
     Clicar(j, "tbBuscar");
     Reativar(j);
     EXPECT_EQ(j->dataSet()->campo(QStringLiteral("paiscod")).inteiro(), 6076);

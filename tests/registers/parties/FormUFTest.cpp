@@ -61,6 +61,7 @@ TEST_F(FormUFTest, NovoEstadoDeOutroPaisEMensagem)
     Digitar(j->DBEditDes, QStringLiteral("córdoba"));
     j->DBEditPais->setFocus();
     QTest::keyClicks(j->DBEditPais, QStringLiteral("1058"));
+    resp.responderTecla(Qt::Key_Escape);   // Brazil is not in the list: the list opens and is given up
     j->MemoMensagem->setFocus();
     QTest::keyClicks(j->MemoMensagem, QStringLiteral("Sem ICMS"));
 
