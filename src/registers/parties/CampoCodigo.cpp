@@ -1,10 +1,12 @@
 #include "registers/parties/CampoCodigo.h"
 
+#include "framework/Campo.h"
 #include "framework/CriadorLookup.h"
+#include "framework/DataSet.h"
 #include "framework/Descricoes.h"
+#include "framework/FonteDados.h"
 #include "framework/PainelCadastro.h"
 #include "framework/VinculoCampo.h"
-#include "framework/Campo.h"
 
 #include <QLineEdit>
 #include <QToolButton>

@@ -12,20 +12,20 @@ class TCriadorLookup;
 class TPainelCadastro;
 
 struct TLookupCodigo {
-    QString botao;            // the list button ("bbPrac")
-    QString dica;             // its hint ("Listagem de Praças")
-    QStringList descricoes;   // the description edits ("EditPracDes"), one per describe column
-    QString sqlDescricao;     // ":0" the code; one column per description edit
-    QString sqlLista;         // "like :0": the code, then the descriptions
-    QString sqlExibicao;      // the descriptions of a stored code (empty: sqlDescricao)
+    QString botao{};            // the list button ("bbPrac")
+    QString dica{};             // its hint ("Listagem de Praças")
+    QStringList descricoes{};   // the description edits ("EditPracDes"), one per describe column
+    QString sqlDescricao{};     // ":0" the code; one column per description edit
+    QString sqlLista{};         // "like :0": the code, then the descriptions
+    QString sqlExibicao{};      // the descriptions of a stored code (empty: sqlDescricao)
 };
 
 struct TCampoCodigo {
     QLineEdit *codigo = nullptr;
     QToolButton *botao = nullptr;
-    QList<QLineEdit *> descricoes;
+    QList<QLineEdit *> descricoes{};
     TCriadorLookup *lookup = nullptr;
-    QString sqlExibicao;
+    QString sqlExibicao{};
 
     // The descriptions of the code the record holds now (an empty code clears them).
     void carregarDescricoes() const;

@@ -31,7 +31,7 @@ QString selecao(const TDefinicaoCadastro &d)
 } // namespace
 
 TFormCadastroSimples::TFormCadastroSimples(TDefinicaoCadastro definicao, QWidget *pai)
-    : TFormBaseCadastro(definicao.chaveMenu, pai), m_definicao(std::move(definicao))
+    : TFormBaseCadastro(definicao.chaveMenu, pai), m_definicao(CompletarDefinicao(std::move(definicao)))
 {
     const TDefinicaoCadastro &d = m_definicao;
     setObjectName(d.objeto);
@@ -48,9 +48,16 @@ TFormCadastroSimples::TFormCadastroSimples(TDefinicaoCadastro definicao, QWidget
     m_modeloSimples = DefinirModelo<ModeloCadastroSimples>(m_definicao);
 
     connect(&DsCadastro, &TFonteDados::estadoMudou, this, [this] { atualizarControles(); });
+    connect(&DsCadastro, &TFonteDados::estruturaMudou, this, [this] { atualizarControles(); });
     connect(&DsCadastro, &TFonteDados::dadosMudaram, this, [this](TCampo *campo) {
         if (!campo && !QueryCadastro.editando()) atualizarControles();
     });
+}
+
+TFormCadastroSimples::~TFormCadastroSimples()
+{
+    // the data source outlives this part of the window
+    disconnect(&DsCadastro, nullptr, this, nullptr);
 }
 
 void TFormCadastroSimples::criarEntrada(const TEntradaCadastro &e)

@@ -18,6 +18,7 @@ class TFormCadastroSimples : public TFormBaseCadastro {
     Q_OBJECT
 public:
     explicit TFormCadastroSimples(TDefinicaoCadastro definicao, QWidget *pai = nullptr);
+    ~TFormCadastroSimples() override;
 
     const TDefinicaoCadastro &definicao() const { return m_definicao; }
     // The control of a declared entry, by object name.

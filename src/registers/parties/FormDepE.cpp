@@ -10,12 +10,9 @@ TFormDepE::TFormDepE(QWidget *pai)
                             .chaves = {"depecod"},
                             .campoDescricao = "depedes",
                             .textoEntidade = "o Departamento da Empresa",
-                            .sqlBusca = "select depecod,depedes from depe where depedes like :0 order by depedes",
                             .limitarBusca = false,
                             .tituloListagem = "Departamentos de Empresas",
-                            .sqlListagem = "select depecod,depedes from depe order by depedes",
                             .dicaListagem = "Listagem de Departamentos da Empresa",
-                            .entradas = {{.controle = "DBEdit1", .rotulo = "Descrição", .campo = "depedes", .tamanho = 40, .obrigatorio = true}},
                             .recusasExclusao = {{"select secedepecod from sece where secedepecod= :0 limit 1",
                                                  "Exclusão Rejeitada. Departamento está sendo utilizado em Seções da Empresa!"}}},
                            pai)

@@ -10,11 +10,8 @@ TFormRA::TFormRA(QWidget *pai)
                             .chaves = {"racod"},
                             .campoDescricao = "rades",
                             .textoEntidade = "o Ramo de Atividade",
-                            .sqlBusca = "select racod, rades from ra where rades like :0 order by rades",
                             .tituloListagem = "Ramos de Atividades",
-                            .sqlListagem = "select racod,rades from ra order by rades",
                             .dicaListagem = "Listagem de Ramos de Atividades",
-                            .entradas = {{.controle = "DBEdit1", .rotulo = "Descrição", .campo = "rades", .tamanho = 40, .obrigatorio = true}},
                             // a customer keeps the code of its branch
                             .recusasExclusao = {{"select cliracod from cli where cliracod = :0 limit 1",
                                                  "Exclusão Rejeitada. Ramo de Atividade está sendo utilizado em Cliente!"}}},

@@ -9,6 +9,7 @@
 #include "framework/FormPesquisa.h"
 #include "framework/ImpressaoListagem.h"
 
+#include <QInputDialog>
 #include <QTableView>
 
 // Answers the search (or lookup list) dialog: types the text in the column and takes the row.
@@ -53,4 +54,29 @@ inline void MostrarCadastro(TFormBaseCadastro *janela, const QVariant &chave)
     janela->QueryCadastro.fechar();
     janela->QueryCadastro.definirParametros(chave);
     janela->QueryCadastro.abrir();
+}
+
+// Answers the register search of the state-framework windows: the typed start, then the row.
+inline void ResponderBusca(RespondedorDialogos &resp, const QString &inicio)
+{
+    resp.responderCom([inicio](QWidget *d) {
+        auto *dialogo = qobject_cast<QInputDialog *>(d);
+        ASSERT_TRUE(dialogo);
+        dialogo->setTextValue(inicio);
+        dialogo->accept();
+    });
+    resp.responderCom([](QWidget *d) { static_cast<QDialog *>(d)->accept(); });   // the first row found
+}
+
+// Delete of the record shown, answered Yes: the register asks with its words and then refuses
+// with the message.
+inline void ExcluirRecusado(RespondedorDialogos &resp, QWidget *janela, const QString &palavras, const QString &recusa)
+{
+    resp.limpar();
+    resp.responder(QStringLiteral("Sim"));
+    resp.responder(QStringLiteral("OK"));
+    Clicar(janela, "tbExcluir");
+    ASSERT_EQ(resp.textos().size(), 2);
+    EXPECT_TRUE(resp.textos()[0].contains(palavras)) << resp.textos()[0].toStdString();
+    EXPECT_TRUE(resp.textos()[1].endsWith(recusa)) << resp.textos()[1].toStdString();
 }
