@@ -100,7 +100,7 @@ void TFormLoc::tbCopiarClick()
     ExecutarGravacao([&] {
         DuplicarRegistro(FonteDados,
                          {Prac.descricoes[0], Cidade.descricoes[0], Cidade.descricoes[1], LP.descricoes[0], Rota.descricoes[0]},
-                         QStringLiteral("select * from loc where loccod = :0"), codigo);
+                         DM->SQLOriginal, codigo);   // the description is its second column
         ds->campo(QStringLiteral("loccod")).definirValor(0);   // a new locality, not the copied one
     });
 }

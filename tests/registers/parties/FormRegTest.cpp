@@ -56,8 +56,6 @@ TEST_F(FormRegTest, RegionalDeUmSupervisorLivre)
         SCOPED_TRACE(codigo);
         Clicar(j, "tbNovo");
         Digitar(sup, QString::fromLatin1(codigo));
-        resp.responderTecla(Qt::Key_Escape);   // not described: the list opens, and is given up
-        j->EditRegDes->setFocus();
         EXPECT_EQ(j->EditRegDes->text(), QString());
         resp.responder(QStringLiteral("OK"));
         Clicar(j, "tbGravar");

@@ -96,6 +96,7 @@ TEST_F(RegrasCadastrosTest, FuncaoPesquisaPeloCodigoEExigeCBOExistente)
     resp.responder(QStringLiteral("OK"));
     Clicar(j, "tbGravar");
     EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Código \"CBO\" inexistente!"))) << resp.ultimoTexto().toStdString();
+    Reativar(j);
     EXPECT_EQ(j->focusWidget(), cbo);
     qobject_cast<QLineEdit *>(cbo)->selectAll();
     Digitar(cbo, QStringLiteral("782510"));
