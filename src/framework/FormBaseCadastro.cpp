@@ -90,7 +90,7 @@ void TFormBaseCadastro::FormShow(QObject *sender)
 void TFormBaseCadastro::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
     TFormBase::FormKeyDown(sender, tecla, shift);
-    TratarTeclasForm(&DsCadastro, tecla, TopicoAjudaCadastro, this, nullptr);
+    TratarTeclasForm(&DsCadastro, tecla, m_topicoAjuda, this, nullptr);
 }
 
 void TFormBaseCadastro::FormClose(QObject *sender, TAcaoFechar &acao)
@@ -164,7 +164,7 @@ void TFormBaseCadastro::tbAtualizarClick()
     });
 }
 
-void TFormBaseCadastro::tbAjudaClick() { AbrirTopicoAjuda(TopicoAjudaCadastro); }
+void TFormBaseCadastro::tbAjudaClick() { AbrirTopicoAjuda(m_topicoAjuda); }
 void TFormBaseCadastro::tbSairClick() { close(); }
 
 // ---------------------------------------------------------------- dataset events

@@ -50,6 +50,9 @@ public:
     }
     void definirTitulo(const QString &titulo);
     QString titulo() const;
+    // The register's help topic (F1 and tbAjuda); 38 unless the register names its own.
+    void definirTopicoAjuda(int topico) { m_topicoAjuda = topico; }
+    int topicoAjuda() const { return m_topicoAjuda; }
 
     void FormCreate(QObject *sender) override;
     void FormShow(QObject *sender) override;
@@ -83,4 +86,5 @@ private:
 
     QString m_chaveMenu;
     std::unique_ptr<ModeloBase> m_modelo;
+    int m_topicoAjuda = TopicoAjudaCadastro;
 };

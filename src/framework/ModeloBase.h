@@ -56,8 +56,9 @@ public:
     bool Salvar();
     // The messages gathered; the model starts a new empty list.
     QStringList ExtrairMensagens();
-    // In insert state, a key at 0 takes the next value of the sequence.
-    void GerarChave();
+    // In insert state, a key at 0 takes the next value of the sequence (a model whose key is
+    // numbered otherwise gives its own).
+    virtual void GerarChave();
     QStringList chaves() const { return NomesChaves.isEmpty() ? QStringList{CampoChave} : NomesChaves; }
 
     // Hooks (nothing in the base).

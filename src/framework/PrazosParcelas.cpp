@@ -44,6 +44,15 @@ QList<int> DiasDaLista(const QString &lista)
     return dias;
 }
 
+int MediaPrazosCondicao(const QString &lista)
+{
+    const QList<int> dias = DiasDaLista(lista);
+    if (dias.isEmpty()) return 0;
+    qint64 soma = 0;
+    for (int d : dias) soma += d;
+    return int(soma / dias.size());
+}
+
 int QuantidadeParcelasPlano(int plano)
 {
     return ValorInteiro(SelecionarValor(QStringLiteral("select plpgnumparc from plpg where plpgcod = :0"), plano));

@@ -27,6 +27,10 @@ QString OrdenarPrazos(const QString &lista);
 // raises an error.
 QList<int> DiasDaLista(const QString &lista);
 
+// The average term of a day list: the sum of its days divided by their number, truncated
+// ("30;60;90" 60, "28;35" 31); 0 for "". An item that is not a whole number raises an error.
+int MediaPrazosCondicao(const QString &lista);
+
 // plpgnumparc of the plan; 0 when there is none.
 int QuantidadeParcelasPlano(int plano);
 

@@ -1,0 +1,82 @@
+#pragma once
+// Helpers of the tests of the declared registers: a row chosen in a search or lookup list by
+// typing its start, a listing preview that only records what it was given, and a register
+// reopened on one key as its search leaves it.
+#include "CadastroTeste.h"
+
+#include "framework/DataSet.h"
+#include "framework/FormBaseCadastro.h"
+#include "framework/FormPesquisa.h"
+#include "framework/ImpressaoListagem.h"
+
+#include <QInputDialog>
+#include <QTableView>
+
+// Answers the search (or lookup list) dialog: types the text in the column and takes the row.
+inline std::function<void(QWidget *)> EscolherNaPesquisa(const QString &texto, int coluna = 1)
+{
+    return [texto, coluna](QWidget *d) {
+        auto *f = qobject_cast<TFormPesquisa *>(d);
+        ASSERT_TRUE(f) << "a search dialog";
+        f->selecionarColuna(coluna);
+        QTest::keyClicks(f->DBGridB, texto);
+        QTest::keyClick(f->DBGridB, Qt::Key_Return);
+        if (f->isVisible()) f->reject();   // nothing to take: give up rather than wait
+    };
+}
+
+// The listing preview: keeps the title and the number of rows of the listing.
+class FormImprRegistro : public IFormImpr {
+public:
+    static inline QString Titulo;
+    static inline int Linhas = -1;
+    static void Instalar()
+    {
+        Titulo.clear();
+        Linhas = -1;
+        DefinirCriadorFormImpr([] { return std::make_unique<FormImprRegistro>(); });
+    }
+    TDataSet &consulta() override { return m_consulta; }
+    void limparColunas() override {}
+    void adicionarColuna(const TColunaGrade &) override {}
+    int larguraGrade() const override { return 600; }
+    void definirCabecalho(const QStringList &) override {}
+    void definirTitulo(const QString &titulo) override { Titulo = titulo; }
+    void exibirModal() override { Linhas = m_consulta.quantidadeRegistros(); }
+
+private:
+    TDataSet m_consulta;
+};
+
+// The model-driven register reopened on its key (a QVariantList for several key columns).
+inline void MostrarCadastro(TFormBaseCadastro *janela, const QVariant &chave)
+{
+    janela->QueryCadastro.fechar();
+    janela->QueryCadastro.definirParametros(chave);
+    janela->QueryCadastro.abrir();
+}
+
+// Answers the register search of the state-framework windows: the typed start, then the row.
+inline void ResponderBusca(RespondedorDialogos &resp, const QString &inicio)
+{
+    resp.responderCom([inicio](QWidget *d) {
+        auto *dialogo = qobject_cast<QInputDialog *>(d);
+        ASSERT_TRUE(dialogo);
+        dialogo->setTextValue(inicio);
+        dialogo->accept();
+    });
+    resp.responderCom([](QWidget *d) { static_cast<QDialog *>(d)->accept(); });   // the first row found
+}
+
+// Delete of the record shown, answered Yes: the register asks with its words and then refuses
+// with the message.
+inline void ExcluirRecusado(RespondedorDialogos &resp, QWidget *janela, const QString &palavras, const QString &recusa)
+{
+    resp.limpar();
+    resp.responder(QStringLiteral("Sim"));
+    resp.responder(QStringLiteral("OK"));
+    Clicar(janela, "tbExcluir");
+    ASSERT_EQ(resp.textos().size(), 2);
+    EXPECT_TRUE(resp.textos()[0].contains(palavras)) << resp.textos()[0].toStdString();
+    EXPECT_TRUE(resp.textos()[1].endsWith(recusa)) << resp.textos()[1].toStdString();
+}
