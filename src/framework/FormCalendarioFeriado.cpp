@@ -35,6 +35,7 @@ TFormCalendarioFeriado::TFormCalendarioFeriado(QWidget *pai) : TFormBase(pai)
     MemoFeriados = new QPlainTextEdit(corpo());
     MemoFeriados->setObjectName(QStringLiteral("MemoFeriados"));
     MemoFeriados->setReadOnly(true);
+    MemoFeriados->setMinimumWidth(220);
     meio->addWidget(FrameCalendario1, 3);
     meio->addWidget(MemoFeriados, 1);
     l->addLayout(meio, 1);

@@ -8,6 +8,7 @@
 #include "shell/DMConf.h"
 #include "shell/DespachoRotinas.h"
 #include "shell/FormConf.h"
+#include "shell/HorarioRecepcaoFV.h"
 #include "shell/QueryConf.h"
 #include "shell/RegistroRotinas.h"
 #include "shell/RotinasConfiguracao.h"
@@ -149,6 +150,22 @@ TEST(CamposConfiguracaoTest, TodaColunaDaTelaEstaNaLinhaDeConfiguracoes)
     // the tabs without settings of the row hold the printers
     EXPECT_EQ(abasUsadas.size(), 19);
     EXPECT_FALSE(abasUsadas.contains(QStringLiteral("Impressoras")));
+}
+
+TEST(HorarioRecepcaoFVTest, TextoDasListas)
+{
+    const struct {
+        const char *texto;
+        int h, m, s;
+    } casos[] = {{"07:30:00", 7, 30, 0}, {"23:59:59", 23, 59, 59}, {"", 0, 0, 0}, {"7:30", 0, 0, 0}, {"25:61:99", 0, 0, 0}, {"08:15", 8, 15, 0}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        const THorarioLista h = LerHorarioLista(QString::fromLatin1(c.texto));
+        EXPECT_EQ(h.hora, c.h);
+        EXPECT_EQ(h.minuto, c.m);
+        EXPECT_EQ(h.segundo, c.s);
+    }
+    EXPECT_EQ(TextoHorarioLista({7, 30, 0}), QStringLiteral("07:30:00"));
 }
 
 TEST_F(FormConfTest, AbreAsConfiguracoesDaEmpresaSomenteParaAlterar)
