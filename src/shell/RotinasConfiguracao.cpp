@@ -1,0 +1,11 @@
+#include "shell/RotinasConfiguracao.h"
+
+#include "framework/FormCalendarioFeriado.h"
+#include "shell/FormConf.h"
+#include "shell/RegistroRotinas.h"
+
+void RegistrarRotinasConfiguracao()
+{
+    RegistrarRotina<TFormConf>(QStringLiteral("formconf"));
+    RegistrarRotina<TFormCalendarioFeriado>(QStringLiteral("formferiados"));
+}

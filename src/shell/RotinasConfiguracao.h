@@ -1,0 +1,3 @@
+#pragma once
+// The menu keys of the configuration window and of the holiday calendar.
+void RegistrarRotinasConfiguracao();
