@@ -8,12 +8,14 @@
 #include "shell/FrmAlterarSenha.h"
 #include "shell/PainelNovidades.h"
 #include "shell/RegistroRotinas.h"
+#include "shell/RotinasUsuarios.h"
 
 void RegistrarRotinasShell()
 {
     // "Alterar Senha" keeps its own single instance
     RegistrarManipuladorMenu(QStringLiteral("frmalterarsenha"), [] { AbrirFrmAlterarSenha(); });
     RegistrarManipuladorMenu(QStringLiteral("formmensagem"), [] { AbrirFormMensagem(); });
+    RegistrarRotinasUsuarios();
 
     // the main window's menu column and its start-page links go through the dispatcher
     DefinirCriadorPainelMenu([](TFormPrincipal *principal) -> QWidget * {
