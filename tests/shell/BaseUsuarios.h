@@ -65,6 +65,10 @@ protected:
         BaseMenu::TearDown();
     }
 
+    // A message dialog's text without the logged user's name on its first line.
+    static QString semUsuario(const QString &texto) { return texto.section(QLatin1Char('\n'), 1); }
+    static QString ultimaMensagem() { return semUsuario(RespondedorDialogos::instancia().ultimoTexto()); }
+
     static int usuid(const QString &login)
     {
         return contar(QStringLiteral("select coalesce(max(usuid), 0) from usu where trim(usulogin) = :0"), login);

@@ -125,7 +125,7 @@ TEST_F(FormUsrTest, GravacaoQueFalhaMostraAMensagemENaoPerdeODigitado)
 
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     ClicarBotao(f, QStringLiteral("tbGravar"));
-    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), MensagemSelecioneEmpresa);
+    EXPECT_EQ(ultimaMensagem(), MensagemSelecioneEmpresa);
     EXPECT_EQ(f->PageControl->currentIndex(), 2);
     EXPECT_EQ(f->estadoAtual, tetInsercao);
     EXPECT_EQ(todasAsLinhas(), antes);
@@ -135,7 +135,7 @@ TEST_F(FormUsrTest, GravacaoQueFalhaMostraAMensagemENaoPerdeODigitado)
     f->EditConfirmacao->setText(QStringLiteral("abc12"));
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     ClicarBotao(f, QStringLiteral("tbGravar"));
-    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), MensagemSenhaNaoConfere);
+    EXPECT_EQ(ultimaMensagem(), MensagemSenhaNaoConfere);
     EXPECT_EQ(todasAsLinhas(), antes);
 
     // everything typed and marked is still there: fixing the confirmation saves it all
@@ -188,7 +188,7 @@ TEST_F(FormUsrTest, AlterarCancelarDuplicarEExcluir)
     // deleting asks with the login, then leaves nothing of the user
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
     ClicarBotao(f, QStringLiteral("tbExcluir"));
-    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), QStringLiteral("tem certeza que deseja excluir o Usuário\r\n\"edu2\"?"));
+    EXPECT_EQ(ultimaMensagem().remove(u'\r'), QStringLiteral("tem certeza que deseja excluir o Usuário\n\"edu2\"?"));
     EXPECT_EQ(usuid(QStringLiteral("edu2")), 0);
     EXPECT_EQ(f->usuid(), 0);
     EXPECT_EQ(contar(QStringLiteral("select count(*) from priv where privusulogin = 'edu2'")), 0);
@@ -213,9 +213,9 @@ TEST_F(FormUsrTest, CopiarPermissoesPeloDialogo)
     r.responder(QStringLiteral("Sim"));
     r.responder(QStringLiteral("OK"));
     ClicarBotao(f, QStringLiteral("tbCopiar"));
-    EXPECT_EQ(r.textos().value(1),
+    EXPECT_EQ(semUsuario(r.textos().value(1)),
               QStringLiteral("Tem certeza que deseja substituir as permissões do usuário usuário BRUNO pelas permissões do usuário EDU?"));
-    EXPECT_EQ(r.ultimoTexto(), QStringLiteral("Permissões copiadas com sucesso"));
+    EXPECT_EQ(ultimaMensagem(), QStringLiteral("Permissões copiadas com sucesso"));
     EXPECT_EQ(LerPermissoesMenuLogin(QStringLiteral("bruno"), false), LerPermissoesMenuLogin(QStringLiteral("edu"), false));
     EXPECT_TRUE(f->NoMarcado(f->NoDaChave(QStringLiteral("tstped")))) << "the window shows the user again";
 
@@ -231,7 +231,7 @@ TEST_F(FormUsrTest, CopiarPermissoesPeloDialogo)
     r.responder(QStringLiteral("Sim"));
     r.responder(QStringLiteral("OK"));
     ClicarBotao(f, QStringLiteral("tbCopiar"));
-    EXPECT_EQ(r.ultimoTexto(), MensagemInformeOrigem);
+    EXPECT_EQ(ultimaMensagem(), MensagemInformeOrigem);
     EXPECT_EQ(r.naoEsperados(), 0);
 }
 
@@ -251,7 +251,7 @@ TEST_F(FormUsrTest, SalvarOProprioUsuarioReconstroiOMenuAoFechar)
     // she cannot delete herself
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     ClicarBotao(f, QStringLiteral("tbExcluir"));
-    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), MensagemUsuarioLogado);
+    EXPECT_EQ(ultimaMensagem(), MensagemUsuarioLogado);
     EXPECT_GT(usuid(QStringLiteral("ana")), 0);
 }
 

@@ -86,7 +86,7 @@ TEST_F(RestricaoUsuarioTest, DireitoNegadoInalcancavelAteOProximoLoginDepoisDeCo
         // the shortcut box does not find it
         r.responder(QStringLiteral("OK"));
         EXPECT_FALSE(atalho(menu, QStringLiteral("102")));
-        EXPECT_EQ(r.ultimoTexto(), QStringLiteral("Não foi possível encontrar a rotina 102"));
+        EXPECT_EQ(ultimaMensagem(), QStringLiteral("Não foi possível encontrar a rotina 102"));
         // nor does the dispatcher run it, whatever route hands it the key
         EXPECT_THROW(AbrirRotinaPorChave(QStringLiteral("tstfun")), ErroPermissaoRotina);
         EXPECT_THROW(AbrirRotinaPorChave(QStringLiteral("formusu")), ErroPermissaoRotina);
@@ -116,13 +116,13 @@ TEST_F(RestricaoUsuarioTest, DireitoNegadoInalcancavelAteOProximoLoginDepoisDeCo
             SCOPED_TRACE(c.nome);
             r.responder(QStringLiteral("OK"));
             (f->*c.acao)();
-            EXPECT_EQ(r.ultimoTexto(), c.mensagem);
+            EXPECT_EQ(ultimaMensagem(), c.mensagem);
             EXPECT_EQ(f->estadoAtual, tetConsulta);
         }
         r.responder(QStringLiteral("Sim"));
         r.responder(QStringLiteral("OK"));
         f->tbExcluirClick();
-        EXPECT_EQ(r.ultimoTexto(), QStringLiteral("Você não possui permissão para excluir usuários."));
+        EXPECT_EQ(ultimaMensagem(), QStringLiteral("Você não possui permissão para excluir usuários."));
         EXPECT_EQ(todasAsLinhas(), antes);
     }
 
