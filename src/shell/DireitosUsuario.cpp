@@ -5,6 +5,8 @@
 #include "framework/Sessao.h"
 #include "shell/RegistroRotinas.h"
 
+#include <algorithm>
+
 namespace {
 
 QString descricaoMenu(const QString &chave)
@@ -120,17 +122,28 @@ DireitoMenu TLimitesConcessao::flagsConcediveis(const QString &chave) const
 bool TLimitesConcessao::podeConcederAcao(const QString &acao) const { return m_irrestrito || m_proprios.acoes.contains(acao); }
 bool TLimitesConcessao::podeConcederEmpresa(int empresa) const { return m_irrestrito || m_proprios.empresas.contains(empresa); }
 
+namespace {
+// In a fixed order, so that a refusal always names the same right first.
+template <class T>
+QList<T> ordenadas(const QList<T> &chaves)
+{
+    QList<T> r = chaves;
+    std::sort(r.begin(), r.end());
+    return r;
+}
+} // namespace
+
 void TLimitesConcessao::verificarConcessao(const DireitosUsuario &direitos) const
 {
-    for (auto it = direitos.menus.cbegin(); it != direitos.menus.cend(); ++it) {
-        if (!ChaveMenuConcedivel(it.key()) || !podeConcederMenu(it.key()) || !it.value().cabeEm(flagsConcediveis(it.key())))
-            throw Excecao(MensagemConcessaoNegada(descricaoMenu(it.key())));
+    for (const QString &chave : ordenadas(direitos.menus.keys())) {
+        if (!ChaveMenuConcedivel(chave) || !podeConcederMenu(chave) || !direitos.menus.value(chave).cabeEm(flagsConcediveis(chave)))
+            throw Excecao(MensagemConcessaoNegada(descricaoMenu(chave)));
     }
-    for (const QString &acao : direitos.acoes) {
+    for (const QString &acao : ordenadas(direitos.acoes.values())) {
         if (!podeConcederAcao(acao) || !ExisteRegistro(QStringLiteral("select 1 from privacao where privacaodes = :0"), acao))
             throw Excecao(MensagemConcessaoNegada(acao));
     }
-    for (int empresa : direitos.empresas) {
+    for (int empresa : ordenadas(direitos.empresas.values())) {
         if (!podeConcederEmpresa(empresa) || !ExisteRegistro(QStringLiteral("select 1 from emp where empparcod = :0"), empresa))
             throw Excecao(MensagemConcessaoNegada(descricaoEmpresa(empresa)));
     }

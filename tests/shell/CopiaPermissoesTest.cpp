@@ -55,7 +55,7 @@ TEST_F(CopiaPermissoesTest, CopiaRecusadaOuQueFalhaNaoMudaNada)
         {"zorvane", 21, "x' or '1'='1", "bruno", false, QStringLiteral("Usuário não encontrado: x' or '1'='1")},
         {"bruno", 23, "edu", "ana", false, QStringLiteral("Você não possui permissão para alterar usuários.")},
         // ana may not hand out what she lacks, nor touch a user who holds more than she
-        {"ana", 22, "edu", "bruno", true, MensagemConcessaoNegada(QStringLiteral("Pedidos (tstped)"))},
+        {"ana", 22, "edu", "bruno", true, MensagemConcessaoNegada(QStringLiteral("Caixa d'Água (tstagua)"))},
         {"ana", 22, "bruno", "edu", false, MensagemUsuarioNaoGerenciavel},
     };
     const QString antes = todasAsLinhas();
