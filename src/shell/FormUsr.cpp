@@ -58,7 +58,9 @@ QTableWidget *criarGrade(const QString &nome, const QStringList &titulos, QWidge
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->verticalHeader()->hide();
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
     g->horizontalHeader()->setStretchLastSection(true);
+    g->setColumnWidth(0, 24);
     g->horizontalHeader()->setSectionsClickable(true);
     return g;
 }
@@ -67,6 +69,40 @@ void definirCelula(QTableWidget *g, int linha, int coluna, const QString &texto)
 {
     auto *item = new QTableWidgetItem(texto);
     g->setItem(linha, coluna, item);
+}
+
+QTableWidgetItem *definirMarca(QTableWidget *g, int linha, bool marcado)
+{
+    QTableWidgetItem *i = g->item(linha, 0);
+    i->setText(marcado ? Marca : QStringLiteral(" "));
+    return i;
+}
+
+// A tick column over a set of keys (column 1 of each row gives the key): a row is ticked
+// only when the grantor may give it, and unticked always.
+template <class T, class Chave, class Pode>
+void alternarMarca(QTableWidget *g, int linha, QSet<T> &marcados, Chave chave, Pode pode)
+{
+    if (linha < 0 || linha >= g->rowCount()) return;
+    const T k = chave(g->item(linha, 1));
+    if (marcados.contains(k)) marcados.remove(k);
+    else if (pode(k)) marcados.insert(k);
+    definirMarca(g, linha, marcados.contains(k));
+}
+
+// The mark column's title toggles between "X" and blank and every row follows it.
+template <class T, class Chave, class Pode>
+void alternarTodas(QTableWidget *g, QSet<T> &marcados, Chave chave, Pode pode)
+{
+    QTableWidgetItem *titulo = g->horizontalHeaderItem(0);
+    const bool marcar = !titulo || titulo->text() != Marca;
+    g->setHorizontalHeaderItem(0, new QTableWidgetItem(marcar ? Marca : QString()));
+    for (int i = 0; i < g->rowCount(); ++i) {
+        const T k = chave(g->item(i, 1));
+        if (!marcar) marcados.remove(k);
+        else if (pode(k)) marcados.insert(k);
+        definirMarca(g, i, marcados.contains(k));
+    }
 }
 
 } // namespace
@@ -319,6 +355,7 @@ void TFormUsr::preencherAcoes()
         definirCelula(GridAcoes, i, 1, acoes[i].nome);
         definirCelula(GridAcoes, i, 2, acoes[i].definicao);
     }
+    GridAcoes->resizeColumnToContents(1);
 }
 
 void TFormUsr::preencherEmpresas()
@@ -331,6 +368,7 @@ void TFormUsr::preencherEmpresas()
         definirCelula(GridEmpresas, i, 2, empresas[i].razao);
         definirCelula(GridEmpresas, i, 3, empresas[i].fantasia);
     }
+    GridEmpresas->resizeColumnToContents(2);
 }
 
 // ---------------------------------------------------------------- rights tree
@@ -381,7 +419,7 @@ bool TFormUsr::NoMarcado(QTreeWidgetItem *no) const { return no && m_arvore.marc
 
 void TFormUsr::AlternarMarcacao(QTreeWidgetItem *no)
 {
-    if (!no || (estadoAtual != tetInsercao && estadoAtual != tetAlteracao)) return;
+    if (!no || !editando()) return;
     DireitoMenu lista;
     lista.alterar = ListaPermissoes->item(0)->checkState() == Qt::Checked;
     lista.incluir = ListaPermissoes->item(1)->checkState() == Qt::Checked;
@@ -412,7 +450,7 @@ void TFormUsr::alterarFlagsLista()
 {
     if (m_carregandoLista) return;
     QTreeWidgetItem *atual = TreePermissoes->currentItem();
-    if (!atual || (estadoAtual != tetInsercao && estadoAtual != tetAlteracao)) {
+    if (!atual || !editando()) {
         selecionarNo();   // browsing: the list shows, it does not change
         return;
     }
@@ -459,26 +497,16 @@ bool TFormUsr::eventFilter(QObject *objeto, QEvent *evento)
 
 void TFormUsr::AlternarAcao(int linha)
 {
-    if ((estadoAtual != tetInsercao && estadoAtual != tetAlteracao) || linha < 0 || linha >= GridAcoes->rowCount()) return;
-    const QString acao = GridAcoes->item(linha, 1)->text();
-    if (m_acoes.contains(acao)) m_acoes.remove(acao);
-    else if (m_limites.podeConcederAcao(acao)) m_acoes.insert(acao);
-    else return;
-    GridAcoes->item(linha, 0)->setText(m_acoes.contains(acao) ? Marca : QStringLiteral(" "));
+    if (!editando()) return;
+    alternarMarca(GridAcoes, linha, m_acoes, [](QTableWidgetItem *i) { return i->text(); },
+                  [this](const QString &a) { return m_limites.podeConcederAcao(a); });
 }
 
 void TFormUsr::AlternarTodasAcoes()
 {
-    if (estadoAtual != tetInsercao && estadoAtual != tetAlteracao) return;
-    QTableWidgetItem *titulo = GridAcoes->horizontalHeaderItem(0);
-    const bool marcar = !titulo || titulo->text() != Marca;
-    GridAcoes->setHorizontalHeaderItem(0, new QTableWidgetItem(marcar ? Marca : QString()));
-    for (int i = 0; i < GridAcoes->rowCount(); ++i) {
-        const QString acao = GridAcoes->item(i, 1)->text();
-        if (!marcar) m_acoes.remove(acao);
-        else if (m_limites.podeConcederAcao(acao)) m_acoes.insert(acao);
-        GridAcoes->item(i, 0)->setText(m_acoes.contains(acao) ? Marca : QStringLiteral(" "));
-    }
+    if (!editando()) return;
+    alternarTodas(GridAcoes, m_acoes, [](QTableWidgetItem *i) { return i->text(); },
+                  [this](const QString &a) { return m_limites.podeConcederAcao(a); });
 }
 
 void TFormUsr::BuscarAcao(int coluna)
@@ -502,26 +530,16 @@ void TFormUsr::BuscarAcao(int coluna)
 
 void TFormUsr::AlternarEmpresa(int linha)
 {
-    if ((estadoAtual != tetInsercao && estadoAtual != tetAlteracao) || linha < 0 || linha >= GridEmpresas->rowCount()) return;
-    const int empresa = GridEmpresas->item(linha, 1)->text().toInt();
-    if (m_empresas.contains(empresa)) m_empresas.remove(empresa);
-    else if (m_limites.podeConcederEmpresa(empresa)) m_empresas.insert(empresa);
-    else return;
-    GridEmpresas->item(linha, 0)->setText(m_empresas.contains(empresa) ? Marca : QStringLiteral(" "));
+    if (!editando()) return;
+    alternarMarca(GridEmpresas, linha, m_empresas, [](QTableWidgetItem *i) { return i->text().toInt(); },
+                  [this](int e) { return m_limites.podeConcederEmpresa(e); });
 }
 
 void TFormUsr::AlternarTodasEmpresas()
 {
-    if (estadoAtual != tetInsercao && estadoAtual != tetAlteracao) return;
-    QTableWidgetItem *titulo = GridEmpresas->horizontalHeaderItem(0);
-    const bool marcar = !titulo || titulo->text() != Marca;
-    GridEmpresas->setHorizontalHeaderItem(0, new QTableWidgetItem(marcar ? Marca : QString()));
-    for (int i = 0; i < GridEmpresas->rowCount(); ++i) {
-        const int empresa = GridEmpresas->item(i, 1)->text().toInt();
-        if (!marcar) m_empresas.remove(empresa);
-        else if (m_limites.podeConcederEmpresa(empresa)) m_empresas.insert(empresa);
-        GridEmpresas->item(i, 0)->setText(m_empresas.contains(empresa) ? Marca : QStringLiteral(" "));
-    }
+    if (!editando()) return;
+    alternarTodas(GridEmpresas, m_empresas, [](QTableWidgetItem *i) { return i->text().toInt(); },
+                  [this](int e) { return m_limites.podeConcederEmpresa(e); });
 }
 
 // ---------------------------------------------------------------- states and actions
@@ -608,7 +626,7 @@ DadosUsuario TFormUsr::DadosDigitados() const
 
 bool TFormUsr::gravar()
 {
-    if (estadoAtual != tetInsercao && estadoAtual != tetAlteracao) return false;
+    if (!editando()) return false;
     try {
         // the employee typed and not yet left is checked as its lookup would
         if (QApplication::focusWidget() == EditFunCod) mostrarFuncionario();
@@ -688,7 +706,7 @@ void TFormUsr::tbCopiarClick()
 
 void TFormUsr::verificarSenhaAoSair()
 {
-    if (estadoAtual != tetInsercao && estadoAtual != tetAlteracao) return;
+    if (!editando()) return;
     QWidget *foco = QApplication::focusWidget();
     if (!foco || foco == EditSenha || foco->window() != this) return;
     if (EditConfirmacao->text().isEmpty() || EditConfirmacao->text() == EditSenha->text()) return;

@@ -101,6 +101,7 @@ public:
 
     // Whether the logged user's own rights were saved (the main menu is rebuilt on close).
     bool reconstruirMenu() const { return m_reconstruirMenu; }
+    bool editando() const { return estadoAtual == tetInsercao || estadoAtual == tetAlteracao; }
 
 protected:
     std::unique_ptr<TControleCRUD> CriarControle() override;
