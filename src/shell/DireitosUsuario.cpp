@@ -91,7 +91,8 @@ TLimitesConcessao TLimitesConcessao::DoUsuarioLogado()
 {
     if (EhUsuarioZorvane()) return Irrestrito();
     // a session without a login holds nothing
-    return De(LerDireitosUsuario(UsuarioLogado, UsuarioLogado.trimmed().isEmpty() ? 0 : ParceiroUsuarioLogado));
+    if (UsuarioLogado.trimmed().isEmpty()) return De({});
+    return De(LerDireitosUsuario(UsuarioLogado, ParceiroUsuarioLogado), LerLimitesPessoais(UsuarioLogado));
 }
 
 TLimitesConcessao TLimitesConcessao::Irrestrito()
@@ -101,11 +102,49 @@ TLimitesConcessao TLimitesConcessao::Irrestrito()
     return l;
 }
 
-TLimitesConcessao TLimitesConcessao::De(DireitosUsuario proprios)
+TLimitesConcessao TLimitesConcessao::De(DireitosUsuario proprios, LimitesPessoais pessoais)
 {
     TLimitesConcessao l;
     l.m_proprios = std::move(proprios);
+    l.m_pessoais = pessoais;
     return l;
+}
+
+LimitesPessoais LerLimitesPessoais(const QString &login)
+{
+    LimitesPessoais p;
+    if (login.trimmed().isEmpty()) return p;
+    auto q = AbrirConsulta(QStringLiteral("select usu_ger_cli, usu_pv_esp_sta, usu_usa_sala_diretor, usu_ren_ef_juros, usu_ren_ef_desc"
+                                          " from usu where trim(usulogin) = :0"),
+                           login.trimmed());
+    if (q->vazia()) return p;
+    const auto s = [&](const char *c) { return q->texto(QString::fromLatin1(c)).trimmed() == QLatin1String("S"); };
+    p.gerenciaClientes = s("usu_ger_cli");
+    p.statusEspecialPedido = s("usu_pv_esp_sta");
+    p.usaSalaDiretor = s("usu_usa_sala_diretor");
+    p.jurosRenegociacao = q->decimal(QStringLiteral("usu_ren_ef_juros"));
+    p.descontoRenegociacao = q->decimal(QStringLiteral("usu_ren_ef_desc"));
+    return p;
+}
+
+namespace {
+// The first flag or limit of `p` beyond the grantor's `g`, by its caption; empty when none.
+QString alemDoConcedente(const LimitesPessoais &p, const LimitesPessoais &g)
+{
+    if (p.gerenciaClientes && !g.gerenciaClientes) return QStringLiteral("Alterar dados gerenciais dos clientes");
+    if (p.statusEspecialPedido && !g.statusEspecialPedido) return QStringLiteral("Status especial de pedido");
+    if (p.usaSalaDiretor && !g.usaSalaDiretor) return QStringLiteral("Usa Sala do Diretor");
+    if (p.jurosRenegociacao > g.jurosRenegociacao) return QStringLiteral("Juros(%)");
+    if (p.descontoRenegociacao > g.descontoRenegociacao) return QStringLiteral("Desconto (%)");
+    return QString();
+}
+} // namespace
+
+void TLimitesConcessao::verificarLimitesPessoais(const LimitesPessoais &limites) const
+{
+    if (m_irrestrito) return;
+    const QString alem = alemDoConcedente(limites, m_pessoais);
+    if (!alem.isEmpty()) throw Excecao(MensagemConcessaoNegada(alem));
 }
 
 bool TLimitesConcessao::podeConcederMenu(const QString &chave) const
@@ -149,9 +188,10 @@ void TLimitesConcessao::verificarConcessao(const DireitosUsuario &direitos) cons
     }
 }
 
-void TLimitesConcessao::verificarGerenciavel(const DireitosUsuario &atuais) const
+void TLimitesConcessao::verificarGerenciavel(const DireitosUsuario &atuais, const LimitesPessoais &pessoais) const
 {
     if (m_irrestrito) return;
+    if (!alemDoConcedente(pessoais, m_pessoais).isEmpty()) throw Excecao(MensagemUsuarioNaoGerenciavel);
     for (auto it = atuais.menus.cbegin(); it != atuais.menus.cend(); ++it)
         if (!podeConcederMenu(it.key()) || !it.value().cabeEm(flagsConcediveis(it.key()))) throw Excecao(MensagemUsuarioNaoGerenciavel);
     for (const QString &acao : atuais.acoes)

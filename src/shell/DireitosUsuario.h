@@ -7,6 +7,8 @@
 // at all; any other user may grant only what he holds himself, and may manage (edit,
 // delete, copy rights into, take as the model of a duplicate) only users whose rights lie
 // within his own. A secret menu entry can be granted to nobody.
+#include "framework/Decimal.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -37,6 +39,16 @@ struct DireitosUsuario {
     bool operator==(const DireitosUsuario &) const = default;
 };
 
+// The personal flags and limits of `usu` that widen what a user may do.
+struct LimitesPessoais {
+    bool gerenciaClientes = false;      // usu_ger_cli
+    bool statusEspecialPedido = false;  // usu_pv_esp_sta
+    bool usaSalaDiretor = false;        // usu_usa_sala_diretor
+    Decimal jurosRenegociacao;          // usu_ren_ef_juros, percent
+    Decimal descontoRenegociacao;       // usu_ren_ef_desc, percent
+};
+LimitesPessoais LerLimitesPessoais(const QString &login);
+
 // The `priv` rows of a login; with somenteConcediveis, those of secret entries left out.
 QHash<QString, DireitoMenu> LerPermissoesMenuLogin(const QString &login, bool somenteConcediveis);
 
@@ -56,7 +68,7 @@ public:
     // Read at each call from the database: the built-in login is unrestricted.
     static TLimitesConcessao DoUsuarioLogado();
     static TLimitesConcessao Irrestrito();
-    static TLimitesConcessao De(DireitosUsuario proprios);
+    static TLimitesConcessao De(DireitosUsuario proprios, LimitesPessoais pessoais = {});
 
     bool irrestrito() const { return m_irrestrito; }
     const DireitosUsuario &proprios() const { return m_proprios; }
@@ -69,12 +81,15 @@ public:
 
     // Raises the refusal when the rights hold anything this grantor may not give.
     void verificarConcessao(const DireitosUsuario &direitos) const;
-    // Raises the refusal when the user holds rights beyond the grantor's own.
-    void verificarGerenciavel(const DireitosUsuario &atuais) const;
+    // Raises the refusal when a flag is on, or a limit higher, than the grantor's own.
+    void verificarLimitesPessoais(const LimitesPessoais &limites) const;
+    // Raises the refusal when the user holds rights, flags or limits beyond the grantor's own.
+    void verificarGerenciavel(const DireitosUsuario &atuais, const LimitesPessoais &pessoais = {}) const;
 
 private:
     bool m_irrestrito = false;
     DireitosUsuario m_proprios;
+    LimitesPessoais m_pessoais;
 };
 
 // The refusals (messages of the window).

@@ -22,7 +22,7 @@ void ExcluirUsuario(int usuid)
         const int funparcod = ValorInteiro(v[2]);
         if (login.compare(LoginZorvane, Qt::CaseInsensitive) == 0) throw Excecao(QStringLiteral("O usuário \"zorvane\" não pode ser excluído."));
         if (login == UsuarioLogado.trimmed()) throw Excecao(MensagemUsuarioLogado);
-        limites.verificarGerenciavel(LerDireitosUsuario(login, funparcod));
+        limites.verificarGerenciavel(LerDireitosUsuario(login, funparcod), LerLimitesPessoais(login));
 
         ExecutarComando(QStringLiteral("delete from priv where privusulogin = :0"), login);
         if (!ExisteRegistro(QStringLiteral("select 1 from usu where usufunparcod = :0 and usuid <> :1"), {funparcod, usuid}))

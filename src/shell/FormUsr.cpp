@@ -324,11 +324,11 @@ void TFormUsr::mostrarUsuario(const DadosUsuario &d)
     // the stored password is never shown: an empty box keeps it
     EditSenha->clear();
     EditConfirmacao->clear();
-    CheckGerCli->setChecked(d.gerenciaClientes);
-    CheckPvEspSta->setChecked(d.statusEspecialPedido);
-    CheckSalaDiretor->setChecked(d.usaSalaDiretor);
-    EditJuros->setText(d.jurosRenegociacao.paraTextoBR(2, false));
-    EditDesconto->setText(d.descontoRenegociacao.paraTextoBR(2, false));
+    CheckGerCli->setChecked(d.pessoais.gerenciaClientes);
+    CheckPvEspSta->setChecked(d.pessoais.statusEspecialPedido);
+    CheckSalaDiretor->setChecked(d.pessoais.usaSalaDiretor);
+    EditJuros->setText(d.pessoais.jurosRenegociacao.paraTextoBR(2, false));
+    EditDesconto->setText(d.pessoais.descontoRenegociacao.paraTextoBR(2, false));
     ComboPerfil->setCurrentIndex(std::max(0, int(PerfisUsuario.indexOf(d.perfil))));
     m_acoes = d.direitos.acoes;
     m_empresas = d.direitos.empresas;
@@ -596,7 +596,7 @@ void TFormUsr::tbAlterarClick()
     try {
         VerificarDireitoManutencaoUsuarios(AcaoManutencaoUsuarios::Alterar);
         m_limites = TLimitesConcessao::DoUsuarioLogado();
-        m_limites.verificarGerenciavel(m_usuario.direitos);
+        m_limites.verificarGerenciavel(m_usuario.direitos, LerLimitesPessoais(m_usuario.login));
         EntrarAlteracao();
         EditFunCod->setFocus();
     } catch (const std::exception &e) {
@@ -612,11 +612,11 @@ DadosUsuario TFormUsr::DadosDigitados() const
     d.funparcod = EditFunCod->text().trimmed().toInt();
     d.senha = EditSenha->text();
     d.confirmacao = EditConfirmacao->text();
-    d.gerenciaClientes = CheckGerCli->isChecked();
-    d.statusEspecialPedido = CheckPvEspSta->isChecked();
-    d.usaSalaDiretor = CheckSalaDiretor->isChecked();
-    d.jurosRenegociacao = TextoParaValor(EditJuros->text());
-    d.descontoRenegociacao = TextoParaValor(EditDesconto->text());
+    d.pessoais.gerenciaClientes = CheckGerCli->isChecked();
+    d.pessoais.statusEspecialPedido = CheckPvEspSta->isChecked();
+    d.pessoais.usaSalaDiretor = CheckSalaDiretor->isChecked();
+    d.pessoais.jurosRenegociacao = TextoParaValor(EditJuros->text());
+    d.pessoais.descontoRenegociacao = TextoParaValor(EditDesconto->text());
     d.perfil = ComboPerfil->currentText();
     d.direitos.menus = m_arvore.direitos();
     d.direitos.acoes = m_acoes;
@@ -685,11 +685,9 @@ void TFormUsr::tbDuplicarClick()
         const DadosUsuario modelo = m_usuario;
         EntrarInclusao();
         DadosUsuario novo;
-        novo.gerenciaClientes = modelo.gerenciaClientes;
-        novo.statusEspecialPedido = modelo.statusEspecialPedido;
-        novo.jurosRenegociacao = modelo.jurosRenegociacao;
-        novo.descontoRenegociacao = modelo.descontoRenegociacao;
-        novo.direitos.acoes = modelo.direitos.acoes;   // companies, room and profile are not copied
+        novo.pessoais = modelo.pessoais;
+        novo.pessoais.usaSalaDiretor = false;           // companies, room and profile are not copied
+        novo.direitos.acoes = modelo.direitos.acoes;
         mostrarUsuario(novo);
         MontarArvorePermissoes(modelo.login, false);
         EditLogin->setFocus();

@@ -33,8 +33,8 @@ void validarEntrada(const DadosUsuario &d, const QString &login)
     if (d.senha != d.confirmacao) throw ErroGravacaoUsuario(MensagemSenhaNaoConfere, CampoUsuario::Senha);
     if (!PerfisUsuario.contains(d.perfil))
         throw ErroGravacaoUsuario(QStringLiteral("Perfil inválido: ") + d.perfil + QStringLiteral("."), CampoUsuario::Limites);
-    validarPercentual(d.jurosRenegociacao);
-    validarPercentual(d.descontoRenegociacao);
+    validarPercentual(d.pessoais.jurosRenegociacao);
+    validarPercentual(d.pessoais.descontoRenegociacao);
 }
 
 struct UsuarioGravado {
@@ -58,12 +58,13 @@ UsuarioGravado travarUsuario(int usuid)
 
 void gravarLinha(const DadosUsuario &d, UsuarioGravado &u)
 {
+    const LimitesPessoais &p = d.pessoais;
     const QVariantList comuns{d.funparcod,
-                              sn(d.gerenciaClientes),
-                              sn(d.statusEspecialPedido),
-                              QVariant::fromValue(d.jurosRenegociacao),
-                              QVariant::fromValue(d.descontoRenegociacao),
-                              sn(d.usaSalaDiretor),
+                              sn(p.gerenciaClientes),
+                              sn(p.statusEspecialPedido),
+                              QVariant::fromValue(p.jurosRenegociacao),
+                              QVariant::fromValue(p.descontoRenegociacao),
+                              sn(p.usaSalaDiretor),
                               d.perfil};
     if (u.usuid <= 0) {
         u.usuid = ValorInteiro(SelecionarValor(QStringLiteral("select nextval ('usu_usuid_seq')")));
@@ -120,12 +121,13 @@ int GravarUsuario(const DadosUsuario &dados)
         ExecutarComando(QStringLiteral("select pg_advisory_xact_lock(hashtext('usu.usufunparcod'), :0)"), dados.funparcod);
         if (dados.usuid > 0) {
             u = travarUsuario(dados.usuid);
-            limites.verificarGerenciavel(LerDireitosUsuario(u.login, u.funparcod));
+            limites.verificarGerenciavel(LerDireitosUsuario(u.login, u.funparcod), LerLimitesPessoais(u.login));
             // the rows of the employee the user held before follow him to the new one
             if (u.funparcod != dados.funparcod) LimparDireitosFuncionario(u.funparcod, dados.usuid);
         }
         if (!FuncionarioDisponivel(dados.funparcod, u.usuid)) throw ErroGravacaoUsuario(MensagemFuncionarioInexistente, CampoUsuario::Funcionario);
         limites.verificarConcessao(dados.direitos);
+        limites.verificarLimitesPessoais(dados.pessoais);
         try {
             gravarLinha(dados, u);
         } catch (const ErroBanco &e) {

@@ -4,7 +4,6 @@
 // here, whatever the window showed: the logged user's right to insert or alter users, the
 // user being one he may manage, every right given being one he may grant, the employee,
 // the companies, the login and the password. A refused or failed save changes nothing.
-#include "framework/Decimal.h"
 #include "framework/Excecao.h"
 #include "shell/DireitosUsuario.h"
 
@@ -19,11 +18,7 @@ struct DadosUsuario {
     int funparcod = 0;         // the employee (party code)
     QString senha;             // empty: the stored password stays as it is
     QString confirmacao;
-    bool gerenciaClientes = false;      // usu_ger_cli
-    bool statusEspecialPedido = false;  // usu_pv_esp_sta
-    bool usaSalaDiretor = false;        // usu_usa_sala_diretor
-    Decimal jurosRenegociacao;          // usu_ren_ef_juros, percent
-    Decimal descontoRenegociacao;       // usu_ren_ef_desc, percent
+    LimitesPessoais pessoais;           // flags and renegotiation limits
     QString perfil = QStringLiteral("OUTROS");
     DireitosUsuario direitos;           // the whole set the user is to hold afterwards
 };

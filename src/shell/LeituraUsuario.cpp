@@ -10,21 +10,15 @@ const QString CondicaoNaoZorvane = QStringLiteral("lower(trim(usulogin)) <> 'zor
 DadosUsuario LerUsuario(int usuid)
 {
     DadosUsuario d;
-    auto q = AbrirConsulta(QStringLiteral("select usuid, trim(usulogin) as usulogin, usufunparcod, usu_ger_cli, usu_pv_esp_sta,"
-                                          " usu_ren_ef_juros, usu_ren_ef_desc, usu_usa_sala_diretor, trim(usu_perfil) as usu_perfil"
+    auto q = AbrirConsulta(QStringLiteral("select usuid, trim(usulogin) as usulogin, usufunparcod, trim(usu_perfil) as usu_perfil"
                                           " from usu where usuid = :0 and ") +
                                CondicaoNaoZorvane,
                            usuid);
     if (q->vazia()) return d;
-    const auto s = [&](const char *c) { return q->texto(QString::fromLatin1(c)).trimmed() == QLatin1String("S"); };
     d.usuid = q->inteiro(QStringLiteral("usuid"));
     d.login = q->texto(QStringLiteral("usulogin"));
     d.funparcod = q->inteiro(QStringLiteral("usufunparcod"));
-    d.gerenciaClientes = s("usu_ger_cli");
-    d.statusEspecialPedido = s("usu_pv_esp_sta");
-    d.usaSalaDiretor = s("usu_usa_sala_diretor");
-    d.jurosRenegociacao = q->decimal(QStringLiteral("usu_ren_ef_juros"));
-    d.descontoRenegociacao = q->decimal(QStringLiteral("usu_ren_ef_desc"));
+    d.pessoais = LerLimitesPessoais(d.login);
     d.perfil = q->texto(QStringLiteral("usu_perfil"));
     if (d.perfil.isEmpty()) d.perfil = QStringLiteral("OUTROS");
     d.direitos = LerDireitosUsuario(d.login, d.funparcod);

@@ -41,7 +41,7 @@ void TServicoUsrCopiarPermissoes::Copiar(bool adicionar)
     TControleTransacao::Executar(&dono, [&] {
         travarUsuario(m_origem);
         const int funDestino = travarUsuario(m_destino);
-        limites.verificarGerenciavel(LerDireitosUsuario(m_destino, funDestino));
+        limites.verificarGerenciavel(LerDireitosUsuario(m_destino, funDestino), LerLimitesPessoais(m_destino));
 
         const QHash<QString, DireitoMenu> origem = LerPermissoesMenuLogin(m_origem, true);
         QHash<QString, DireitoMenu> resultado = adicionar ? LerPermissoesMenuLogin(m_destino, false) : QHash<QString, DireitoMenu>();

@@ -6,7 +6,8 @@
 //   employees 21 ADMINISTRADOR (zorvane), 22 ANA, 23 BRUNO, 24 CARLOS (no user),
 //             25 DORA (inactive), 26 EDU
 //   zorvane / mestre  built-in
-//   ana / segredo     formusr S/S/S, tstcli S/S/N, tstmun N/S/N; company 11; PERMITIR_CANCELAR_NF
+//   ana / segredo     formusr S/S/S, tstcli S/S/N, tstmun N/S/N; company 11; PERMITIR_CANCELAR_NF;
+//                     renegotiation discount 1%
 //   bruno / bruno1    formusr N/N/N, tstcli S/N/N; company 11
 //   edu / edu1        tstcli S/S/S, tstped S/S/S, tstagua N/N/N; companies 11 and 12;
 //                     PERMITIR_CANCELAR_NF, PERMITIR_VER_CUSTO_PRODUTO
@@ -49,6 +50,7 @@ protected:
                                        " ('ana', 'S', 'S', 'S', 'formusr'), ('ana', 'S', 'S', 'N', 'tstcli'), ('ana', 'N', 'S', 'N', 'tstmun'),"
                                        " ('bruno', 'N', 'N', 'N', 'formusr'), ('bruno', 'S', 'N', 'N', 'tstcli'),"
                                        " ('edu', 'S', 'S', 'S', 'tstcli'), ('edu', 'S', 'S', 'S', 'tstped'), ('edu', 'N', 'N', 'N', 'tstagua')"));
+        ExecutarComando(QStringLiteral("update usu set usu_ren_ef_desc = 1 where usulogin = 'ana'"));
         ExecutarComando(QStringLiteral("insert into usuemp (usuempfunparcod, usuempempparcod) values (22, 11), (23, 11), (26, 11), (26, 12)"));
         ExecutarComando(QStringLiteral("insert into privesp (privespusucod, privespacao) values (22, 'PERMITIR_CANCELAR_NF'),"
                                        " (26, 'PERMITIR_CANCELAR_NF'), (26, 'PERMITIR_VER_CUSTO_PRODUTO')"));

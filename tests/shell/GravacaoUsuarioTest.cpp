@@ -16,8 +16,8 @@ protected:
         d.login = QStringLiteral("Carlos ");
         d.funparcod = 24;
         d.senha = d.confirmacao = QStringLiteral("Senha Forte 9");
-        d.gerenciaClientes = true;
-        d.jurosRenegociacao = Decimal::deTexto(u"2.5");
+        d.pessoais.gerenciaClientes = true;
+        d.pessoais.jurosRenegociacao = Decimal::deTexto(u"2.5");
         d.perfil = QStringLiteral("SUPERVISOR");
         d.direitos.menus = {{QStringLiteral("tstfun"), DireitoMenu{false, true, false}},
                             {QStringLiteral("tstcli"), DireitoMenu{true, true, true}}};
@@ -84,7 +84,7 @@ TEST_F(GravacaoUsuarioTest, GravacaoRecusadaNaoMudaNada)
         {"funcionário inativo", [](DadosUsuario &d) { d.funparcod = 25; }, MensagemFuncionarioInexistente, CampoUsuario::Funcionario},
         {"funcionário de outro usuário", [](DadosUsuario &d) { d.funparcod = 22; }, MensagemFuncionarioInexistente, CampoUsuario::Funcionario},
         {"parceiro que não é funcionário", [](DadosUsuario &d) { d.funparcod = 11; }, MensagemFuncionarioInexistente, CampoUsuario::Funcionario},
-        {"percentual negativo", [](DadosUsuario &d) { d.descontoRenegociacao = Decimal(-1); },
+        {"percentual negativo", [](DadosUsuario &d) { d.pessoais.descontoRenegociacao = Decimal(-1); },
          QStringLiteral("Informe um percentual entre 0 e 100."), CampoUsuario::Limites},
         {"perfil desconhecido", [](DadosUsuario &d) { d.perfil = QStringLiteral("CHEFE"); }, QStringLiteral("Perfil inválido: CHEFE."),
          CampoUsuario::Limites},
@@ -147,6 +147,7 @@ TEST_F(GravacaoUsuarioTest, FalhaNoMeioDaGravacaoDesfazTudo)
 TEST_F(GravacaoUsuarioTest, DireitosDeQuemGravaSaoVerificadosNaGravacao)
 {
     DadosUsuario d = novoCarlos();
+    d.pessoais = LimitesPessoais{};
     d.direitos.menus = {{QStringLiteral("tstcli"), DireitoMenu{true, true, false}}};
     d.direitos.acoes = {QStringLiteral("PERMITIR_CANCELAR_NF")};
     d.direitos.empresas = {11};
@@ -171,11 +172,23 @@ TEST_F(GravacaoUsuarioTest, DireitosDeQuemGravaSaoVerificadosNaGravacao)
          MensagemConcessaoNegada(QStringLiteral("PERMITIR_VER_CUSTO_PRODUTO"))},
         {"ana", 22, [](DadosUsuario &x) { x.direitos.empresas.insert(12); },
          MensagemConcessaoNegada(QStringLiteral("empresa 12 - EMPRESA DOIS"))},
-        // edu holds more than ana: she may not touch him
+        // nor flags and limits beyond her own (she has 1% of discount)
+        {"ana", 22, [](DadosUsuario &x) { x.pessoais.gerenciaClientes = true; },
+         MensagemConcessaoNegada(QStringLiteral("Alterar dados gerenciais dos clientes"))},
+        {"ana", 22, [](DadosUsuario &x) { x.pessoais.descontoRenegociacao = Decimal::deTexto(u"1.5"); },
+         MensagemConcessaoNegada(QStringLiteral("Desconto (%)"))},
+        // edu holds more than ana: she may not touch him, nor bruno once his limit passes hers
         {"ana", 22, [](DadosUsuario &x) {
              x.usuid = usuid(QStringLiteral("edu"));
              x.login = QStringLiteral("edu");
              x.funparcod = 26;
+         },
+         MensagemUsuarioNaoGerenciavel},
+        {"ana", 22, [](DadosUsuario &x) {
+             ExecutarComando(QStringLiteral("update usu set usu_pv_esp_sta = 'S' where usulogin = 'bruno'"));
+             x.usuid = usuid(QStringLiteral("bruno"));
+             x.login = QStringLiteral("bruno");
+             x.funparcod = 23;
          },
          MensagemUsuarioNaoGerenciavel},
     };
@@ -194,7 +207,9 @@ TEST_F(GravacaoUsuarioTest, DireitosDeQuemGravaSaoVerificadosNaGravacao)
     }
 
     // within her own rights ana may create and then edit the user
+    ExecutarComando(QStringLiteral("update usu set usu_pv_esp_sta = 'N' where usulogin = 'bruno'"));
     logar(QStringLiteral("ana"), 22);
+    d.pessoais.descontoRenegociacao = Decimal(1);
     const int id = GravarUsuario(d);
     EXPECT_EQ(direitos(QStringLiteral("carlos"), 24), d.direitos);
     d.usuid = id;
