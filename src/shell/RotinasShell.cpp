@@ -9,6 +9,7 @@
 #include "shell/PainelNovidades.h"
 #include "shell/RegistroRotinas.h"
 #include "shell/RotinasConfiguracao.h"
+#include "shell/RotinasUsuarios.h"
 
 void RegistrarRotinasShell()
 {
@@ -16,6 +17,7 @@ void RegistrarRotinasShell()
     RegistrarManipuladorMenu(QStringLiteral("frmalterarsenha"), [] { AbrirFrmAlterarSenha(); });
     RegistrarManipuladorMenu(QStringLiteral("formmensagem"), [] { AbrirFormMensagem(); });
     RegistrarRotinasConfiguracao();
+    RegistrarRotinasUsuarios();
 
     // the main window's menu column and its start-page links go through the dispatcher
     DefinirCriadorPainelMenu([](TFormPrincipal *principal) -> QWidget * {

@@ -1,0 +1,12 @@
+#include "shell/HistoricoUsuario.h"
+
+#include "framework/ConsultasSQL.h"
+#include "framework/Sessao.h"
+#include "shell/DireitoManutencaoUsuarios.h"
+
+void EsvaziarHistoricoUsuario(int funparcod)
+{
+    if (funparcod != ParceiroUsuarioLogado || UsuarioLogado.trimmed().isEmpty())
+        VerificarDireitoManutencaoUsuarios(AcaoManutencaoUsuarios::Alterar);
+    ExecutarComando(QStringLiteral("delete from hist_acesso where ha_usuparcod =:0"), funparcod);
+}
