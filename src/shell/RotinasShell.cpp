@@ -1,6 +1,7 @@
 #include "shell/RotinasShell.h"
 
 #include "framework/Mensagem.h"
+#include "shell/BarraMenuClassico.h"
 #include "shell/DespachoRotinas.h"
 #include "shell/FormMensagem.h"
 #include "shell/FormPrincipal.h"
@@ -8,12 +9,14 @@
 #include "shell/FrmAlterarSenha.h"
 #include "shell/PainelNovidades.h"
 #include "shell/RegistroRotinas.h"
+#include "shell/RotinasMenuClassico.h"
 
 void RegistrarRotinasShell()
 {
     // "Alterar Senha" keeps its own single instance
     RegistrarManipuladorMenu(QStringLiteral("frmalterarsenha"), [] { AbrirFrmAlterarSenha(); });
     RegistrarManipuladorMenu(QStringLiteral("formmensagem"), [] { AbrirFormMensagem(); });
+    RegistrarRotinasMenuClassico();
 
     // the main window's menu column and its start-page links go through the dispatcher
     DefinirCriadorPainelMenu([](TFormPrincipal *principal) -> QWidget * {
@@ -21,6 +24,7 @@ void RegistrarRotinasShell()
         frame->Atualizar();
         return frame;
     });
+    DefinirCriadorMenuClassico([](TFormPrincipal *principal) { InstalarMenuClassico(principal); });
     DefinirCarregadorNovidades(&PreencherPainelNovidades);
     DefinirAberturaRotinaPrincipal([](const QString &chave) {
         if (!AbrirRotinaPorChave(chave)) MostrarMensagem(QStringLiteral("Tela não encontrada: ") + chave, tmAdvertencia);
