@@ -12,15 +12,17 @@ TMenuClassico::TMenuClassico(QMainWindow *janela) : QObject(janela), m_janela(ja
     setObjectName(QStringLiteral("MenuClassico"));
     QMenuBar *barra = janela->menuBar();
     barra->clear();
-    for (const ItemMenuClassico &menu : EstruturaMenuClassico()) {
-        QMenu *m = barra->addMenu(menu.legenda);
-        m->setObjectName(menu.nome);
-        m->menuAction()->setObjectName(menu.nome);
-        m_itens.insert(m->menuAction(), &menu);
-        m_ordem << m->menuAction();
-        preencher(m, menu.itens);
-    }
+    for (const ItemMenuClassico &menu : EstruturaMenuClassico()) submenu(barra->addMenu(menu.legenda), menu);
     Atualizar();
+}
+
+void TMenuClassico::submenu(QMenu *menu, const ItemMenuClassico &item)
+{
+    menu->setObjectName(item.nome);
+    menu->menuAction()->setObjectName(item.nome);
+    m_itens.insert(menu->menuAction(), &item);
+    m_ordem << menu->menuAction();
+    preencher(menu, item.itens);
 }
 
 void TMenuClassico::preencher(QMenu *menu, const QList<ItemMenuClassico> &itens)
@@ -32,15 +34,9 @@ void TMenuClassico::preencher(QMenu *menu, const QList<ItemMenuClassico> &itens)
         case TipoItemMenuClassico::Separador:
             menu->addSeparator();
             continue;
-        case TipoItemMenuClassico::Submenu: {
-            QMenu *sub = menu->addMenu(i.legenda);
-            sub->setObjectName(i.nome);
-            sub->menuAction()->setObjectName(i.nome);
-            m_itens.insert(sub->menuAction(), &i);
-            m_ordem << sub->menuAction();
-            preencher(sub, i.itens);
+        case TipoItemMenuClassico::Submenu:
+            submenu(menu->addMenu(i.legenda), i);
             continue;
-        }
         case TipoItemMenuClassico::Fechar: {
             QAction *a = menu->addAction(i.legenda);
             a->setObjectName(i.nome);

@@ -26,6 +26,7 @@ public:
     const ItemMenuClassico *item(QAction *acao) const { return m_itens.value(acao); }
 
 private:
+    void submenu(QMenu *menu, const ItemMenuClassico &item);
     void preencher(QMenu *menu, const QList<ItemMenuClassico> &itens);
     void atualizar(QMenu *menu);
     void atualizarAcao(QAction *acao);

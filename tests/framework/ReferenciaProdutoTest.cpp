@@ -48,7 +48,9 @@ TEST_F(ReferenciaProdutoTest, EditTrocaReferenciaPeloCodigoOuAvisaELimpa)
         ConverterReferenciaCodigo(&edit, c.fornecedor, c.empresa);
         EXPECT_EQ(edit.text(), QString::fromLatin1(c.depois));
         EXPECT_EQ(RespondedorDialogos::instancia().textos().size(), c.avisa ? 1 : 0);
-        if (c.avisa) EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(Aviso));
+        if (c.avisa) {
+            EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(Aviso));
+        }
         EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
     }
 }

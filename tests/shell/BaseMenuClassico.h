@@ -18,6 +18,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <stdexcept>
 
 class BaseMenuClassico : public BasePrincipal {
 protected:

@@ -3,6 +3,7 @@
 #include "framework/GlobaisCadastro.h"
 #include "shell/GuardasMenuClassico.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace {
@@ -30,7 +31,7 @@ protected:
 };
 
 const QString MensagemContagem =
-    QStringLiteral("Esta tela não pode ser aberta!\r\nEnquanto estiver aberto o processo de contagem de estoque.");
+    QStringLiteral("Esta tela não pode ser aberta!\nEnquanto estiver aberto o processo de contagem de estoque.");
 
 TEST_F(GuardasMenuClassicoTest, ContagemDeEstoqueAbertaSeguraAsJanelas)
 {
@@ -98,7 +99,7 @@ TEST_F(GuardasMenuClassicoTest, FaturamentoEsperaContagemEJanelasDePedido)
     abrir(QStringLiteral("formfat"), false);
     EXPECT_FALSE(aberta(QStringLiteral("formfat")));
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(
-        QStringLiteral("Esta tela não pode ser aberta enquanto houver alguma tela de pedido aberta.\r\n"
+        QStringLiteral("Esta tela não pode ser aberta enquanto houver alguma tela de pedido aberta.\n"
                        "Feche as telas de pedido e tente novamente.")));
     abrir(QStringLiteral("formfatped"), true);
     EXPECT_TRUE(aberta(QStringLiteral("formfatped")));
@@ -170,6 +171,7 @@ TEST_F(GuardasMenuClassicoTest, DivergenciasDePedidosOuDeCarregamentos)
     EXPECT_FALSE(s.disponivel);
     EXPECT_TRUE(s.motivo.contains(QStringLiteral("formdivcarregamento")));
     // reached by its key from the menu tree it says so too
+    conceder(QStringLiteral("ana"), {QStringLiteral("formdivpv")});
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     EXPECT_TRUE(AbrirRotinaPorChave(QStringLiteral("formdivpv")));
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(s.motivo));

@@ -121,6 +121,16 @@ TEST_F(MenuClassicoTest, CadaEntradaAbreOuDizPorQueNao)
             continue;
         }
         if (i->tipo == TipoItemMenuClassico::Fechar) continue;   // below, on a window of its own
+        if (!a->isVisible()) {
+            // the hidden worksheet entry: reached by its key, it writes and opens its file
+            EXPECT_EQ(i->nome, QStringLiteral("tribinv1"));
+            EXPECT_TRUE(SituacaoItemMenu(*i).disponivel);
+            RespondedorDialogos::instancia().limpar();
+            ExecutarItemMenuClassico(*i);
+            EXPECT_EQ(arquivos.abertas.size(), 1);
+            ++abriram;
+            continue;
+        }
         if (!a->isEnabled()) {
             ++desabilitadas;
             EXPECT_FALSE(a->toolTip().isEmpty()) << nome;
@@ -180,26 +190,26 @@ TEST_F(MenuClassicoTest, DisponibilidadeDecididaQuandoOMenuAparece)
     EXPECT_EQ(janela.menuBar()->actions().size(), 14);
     QAction *notas = menu->acao(QStringLiteral("confnf"));
     ASSERT_TRUE(notas);
-    QMenu *entrada = menu->acao(QStringLiteral("conf"))->menu();
-    ASSERT_TRUE(entrada);
-    EXPECT_TRUE(entrada->toolTipsVisible());
+    QMenu *pullDown = menu->acao(QStringLiteral("conf"))->menu();
+    ASSERT_TRUE(pullDown);
+    EXPECT_TRUE(pullDown->toolTipsVisible());
     EXPECT_FALSE(notas->isEnabled());
     EXPECT_EQ(notas->toolTip(), QStringLiteral("Esta rotina ainda não está disponível nesta versão do Zorvane (formnf)."));
 
     // the goods-entry module registers its window while the program runs
     registrarJanela(QStringLiteral("formnf"));
-    emit entrada->aboutToShow();
+    emit pullDown->aboutToShow();
     EXPECT_TRUE(notas->isEnabled());
     EXPECT_EQ(notas->toolTip(), QStringLiteral("Notas Fiscais"));
     removerJanela(QStringLiteral("formnf"));
-    emit entrada->aboutToShow();
+    emit pullDown->aboutToShow();
     EXPECT_FALSE(notas->isEnabled());
 
     // an entry naming no routine, the hidden worksheet and the shell's own routines
     EXPECT_FALSE(menu->acao(QStringLiteral("caban"))->isEnabled());
     EXPECT_EQ(menu->acao(QStringLiteral("caban"))->toolTip(), MotivoSemRotina);
     EXPECT_FALSE(menu->acao(QStringLiteral("tribinv1"))->isVisible());
-    EXPECT_TRUE(menu->acao(QStringLiteral("tribinv1"))->isEnabled());
+    EXPECT_TRUE(SituacaoItemMenu(entrada(QStringLiteral("tribinv1"))).disponivel);
     EXPECT_TRUE(menu->acao(QStringLiteral("acealtsenha"))->isEnabled());
     EXPECT_TRUE(menu->acao(QStringLiteral("utilimportpc"))->isEnabled());
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -41,9 +42,9 @@ TEST_F(PlanilhaTributacaoTest, CabecalhoProdutosEGrupos)
 {
     produtos(3);
     const QByteArray b = PlanilhaTributacaoProdutos(1);
-    EXPECT_TRUE(b.startsWith(QByteArray("\x1bx\0\x1bP\x1b\x0f\x1b" "0", 8))) << "draft, 10 cpi, condensed, 1/8\"";
+    EXPECT_TRUE(b.startsWith(QByteArray("\x1bx\0\x1bP\x1b\x0f\x1b" "0", 9))) << "draft, 10 cpi, condensed, 1/8\"";
     EXPECT_TRUE(b.endsWith("\r\n\f"));
-    QStringList l = linhas(b.mid(8));
+    QStringList l = linhas(b.mid(9));
     ASSERT_EQ(l.takeLast(), QStringLiteral("\f"));
     const QStringList esperadas{
         QString(135, u'-'),
@@ -80,7 +81,7 @@ TEST_F(PlanilhaTributacaoTest, CabecalhoProdutosEGrupos)
 TEST_F(PlanilhaTributacaoTest, QuebraDePaginaAntesDaLinha81)
 {
     produtos(40);   // 8 header lines and 2 per product: the 37th product's line would be the 81st
-    const QStringList l = linhas(PlanilhaTributacaoProdutos(1).mid(8));
+    const QStringList l = linhas(PlanilhaTributacaoProdutos(1).mid(9));
     ASSERT_GT(l.size(), 90);
     EXPECT_EQ(l[79], Interna) << "the 36th product's ruled line ends the page";
     EXPECT_EQ(l[80], QString(133, u'-'));
