@@ -64,7 +64,11 @@ void ImprimirTextoFila(const QString &fila, const QByteArray &dados, int copias)
 
 QString GravarTextoAreaTrabalho(const QByteArray &dados, const QString &titulo)
 {
-    const QString arquivo = NomeBaseExportacao(titulo + u' ') + QStringLiteral(".txt");
+    return GravarArquivoTexto(NomeBaseExportacao(titulo + u' ') + QStringLiteral(".txt"), dados);
+}
+
+QString GravarArquivoTexto(const QString &arquivo, const QByteArray &dados)
+{
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.commit())
         throw Excecao(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));

@@ -27,6 +27,9 @@ void ImprimirTextoFila(const QString &fila, const QByteArray &dados, int copias 
 // Writes the bytes to "<desktop>/<titulo> dd-MM-yyyy hhmmss.txt" (server time), whole or not
 // at all, opens it with the desktop's editor and returns its path.
 QString GravarTextoAreaTrabalho(const QByteArray &dados, const QString &titulo);
+// The same for a file of a fixed path: an earlier file is replaced whole (or kept when the
+// write fails).
+QString GravarArquivoTexto(const QString &arquivo, const QByteArray &dados);
 
 // The route of a port returned by the chooser: the file for PortaArquivo (copies do not
 // apply), the queue otherwise. Returns the file written, or "" for a queue.

@@ -20,6 +20,25 @@ QHash<QString, QPointer<QWidget>> &instancias()
     return i;
 }
 
+QHash<QString, CondicaoAbertura> &condicoes()
+{
+    static QHash<QString, CondicaoAbertura> c;
+    return c;
+}
+
+// The condition of the key allows the routine to open (none: it does).
+bool condicaoAtendida(const QString &chave)
+{
+    const CondicaoAbertura c = condicoes().value(chave);
+    return !c || c();
+}
+
+void executarRegistrada(const RotinaRegistrada &r)
+{
+    if (r.manipulador) r.manipulador();
+    else AbrirFormulario(r.classe, r.fabrica, r.aposCriar);
+}
+
 AberturaRelatorioPersonalizado &aberturaRelatorio()
 {
     static AberturaRelatorioPersonalizado a;
@@ -97,18 +116,43 @@ bool AbrirRotinaPorChave(const QString &texto)
         const RotinaRegistrada r = *registrada;   // the routine may register others
         verificarAcesso(chave);
         posicionarMenu(chave);
-        if (r.manipulador) r.manipulador();
-        else AbrirFormulario(r.classe, r.fabrica, r.aposCriar);
+        if (condicaoAtendida(chave)) executarRegistrada(r);
         return true;
     }
     if (const std::optional<ProgramaExterno> p = ProgramaExternoDaChave(chave)) {
         verificarAcesso(chave);
+        if (!condicaoAtendida(chave)) return true;
         if (p->unico && ProgramaEmExecucao(p->arquivo)) return true;
         ExecutarProgramaExterno(p->arquivo, QString());
         return true;
     }
     return abrirRelatorio(chave, true);
 }
+
+bool AbrirRotinaRegistrada(const QString &chave)
+{
+    const RotinaRegistrada *registrada = LocalizarRotinaRegistrada(chave);
+    if (!registrada) return false;
+    const RotinaRegistrada r = *registrada;
+    if (condicaoAtendida(chave)) executarRegistrada(r);
+    return true;
+}
+
+bool RotinaDisponivel(const QString &chave)
+{
+    const QString k = NormalizarChaveMenu(chave);
+    return !k.isEmpty() && (LocalizarRotinaRegistrada(k) || ProgramaExternoDaChave(k));
+}
+
+void DefinirCondicaoAbertura(const QString &chave, CondicaoAbertura condicao)
+{
+    const QString k = NormalizarChaveMenu(chave);
+    if (k.isEmpty()) throw Excecao(QStringLiteral("Chave de menu inválida: \"") + chave + QStringLiteral("\"."));
+    if (condicao) condicoes().insert(k, std::move(condicao));
+    else condicoes().remove(k);
+}
+
+void RemoverCondicaoAbertura(const QString &chave) { condicoes().remove(NormalizarChaveMenu(chave)); }
 
 QWidget *AbrirFormulario(const QString &classe, const FabricaJanela &fabrica, const AjusteJanela &aposCriar)
 {

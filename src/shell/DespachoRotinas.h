@@ -28,6 +28,23 @@ private:
 // the routine itself pass to the caller.
 bool AbrirRotinaPorChave(const QString &chave);
 
+// A condition the routine of a key must meet before it opens, on every route that opens it
+// by key, after the user's right was checked: False keeps the routine closed (the condition
+// has told the user why) and the key still counts as handled. One per key; the classic menu
+// sets them (windows that wait for a closed stock count, the entry chosen).
+using CondicaoAbertura = std::function<bool()>;
+void DefinirCondicaoAbertura(const QString &chave, CondicaoAbertura condicao);
+void RemoverCondicaoAbertura(const QString &chave);
+
+// Whether the key names a routine at this moment: a window or handler some module
+// registered, or a sibling program (custom reports are not counted).
+bool RotinaDisponivel(const QString &chave);
+
+// Opens the registered routine of the key (lower case) without checking the user's right,
+// for a handler that already checked its own key and hands over to another routine; its
+// condition still holds. False when nothing is registered under the key.
+bool AbrirRotinaRegistrada(const QString &chave);
+
 // Whether the logged user may use the key: the built-in login "zorvane" always; any other
 // login when it has a `priv` row for the key and the key is no secret entry.
 bool PossuiAcessoRotina(const QString &chave);

@@ -48,6 +48,7 @@ namespace {
 
 AberturaRotinaPrincipal g_abertura;
 CriadorPainelMenu g_criadorMenu;
+CriadorMenuClassico g_criadorMenuClassico;
 CarregadorNovidades g_novidades;
 
 // The maker's addresses.
@@ -95,6 +96,7 @@ QLabel *linkRotulo(QWidget *pai, const QString &texto, const QString &alvo)
 
 void DefinirAberturaRotinaPrincipal(AberturaRotinaPrincipal abertura) { g_abertura = std::move(abertura); }
 void DefinirCriadorPainelMenu(CriadorPainelMenu criador) { g_criadorMenu = std::move(criador); }
+void DefinirCriadorMenuClassico(CriadorMenuClassico criador) { g_criadorMenuClassico = std::move(criador); }
 void DefinirCarregadorNovidades(CarregadorNovidades carregador) { g_novidades = std::move(carregador); }
 
 TFormPrincipal::TFormPrincipal(QWidget *pai) : QMainWindow(pai)
@@ -104,8 +106,12 @@ TFormPrincipal::TFormPrincipal(QWidget *pai) : QMainWindow(pai)
     FormPrincipal = this;
     LiberarListaForms();
 
-    QMenu *sistema = menuBar()->addMenu(QStringLiteral("&Sistema"));
-    sistema->addAction(QStringLiteral("Sai&r"), this, &QWidget::close);
+    if (g_criadorMenuClassico) {
+        ExecutarTratandoExcecao([this] { g_criadorMenuClassico(this); });
+    } else {
+        QMenu *sistema = menuBar()->addMenu(QStringLiteral("&Sistema"));
+        sistema->addAction(QStringLiteral("Sai&r"), this, &QWidget::close);
+    }
 
     auto *central = new QWidget(this);
     auto *colunas = new QHBoxLayout(central);

@@ -98,6 +98,10 @@ void DefinirAberturaRotinaPrincipal(AberturaRotinaPrincipal abertura);
 // Builds the menu column's frame (menu tree and recent routines) for a new main window.
 using CriadorPainelMenu = std::function<QWidget *(TFormPrincipal *principal)>;
 void DefinirCriadorPainelMenu(CriadorPainelMenu criador);
+// Fills the menu bar with the classic main menu (shown when the company does not use the
+// menu tree). None installed: the bar holds only "Sistema" / "Sair".
+using CriadorMenuClassico = std::function<void(TFormPrincipal *principal)>;
+void DefinirCriadorMenuClassico(CriadorMenuClassico criador);
 // Fills the news group of the start page for the logged user; none installed: the group
 // stays hidden.
 using CarregadorNovidades = std::function<void(QGroupBox *grupo, QScrollArea *caixa)>;

@@ -149,12 +149,19 @@ QStringList ArgumentosProgramaExterno(const TDadosConexao &conexao, const QStrin
 void ExecutarProgramaExterno(const QString &arquivo, const QString &extra)
 {
     const TDadosConexao *conexao = ObterDadosConexao();
-    const QString pasta = PastaPrograma();
+    ExecutarProgramaPasta(QString(), arquivo, ArgumentosProgramaExterno(*conexao, extra));
+}
+
+void ExecutarProgramaPasta(const QString &subpasta, const QString &arquivo, const QStringList &argumentos)
+{
+    QString pasta = PastaPrograma();
+    const bool subpastaValida = subpasta.isEmpty() || nomeArquivoSimples(subpasta);
+    if (!subpasta.isEmpty() && subpastaValida) pasta = QDir(pasta).filePath(subpasta);
     const QString caminho = QDir(pasta).filePath(arquivo);
-    if (!nomeArquivoSimples(arquivo) || !QFileInfo(caminho).isFile())
+    if (!subpastaValida || !nomeArquivoSimples(arquivo) || !QFileInfo(caminho).isFile())
         throw Excecao(QStringLiteral("O programa \"") + arquivo + QStringLiteral("\" não foi encontrado na pasta ")
                       + QDir::toNativeSeparators(pasta) + QStringLiteral("."));
-    if (!QProcess::startDetached(caminho, ArgumentosProgramaExterno(*conexao, extra), pasta))
+    if (!QProcess::startDetached(caminho, argumentos, pasta))
         throw Excecao(QStringLiteral("Não foi possível iniciar o programa \"") + arquivo + QStringLiteral("\"."));
 }
 

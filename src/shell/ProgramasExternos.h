@@ -30,6 +30,11 @@ QStringList ArgumentosProgramaExterno(const TDadosConexao &conexao, const QStrin
 // not there, or when it cannot be started.
 void ExecutarProgramaExterno(const QString &arquivo, const QString &extra = QString());
 
+// Starts the program file of a folder of the program's folder ("" for the program's folder
+// itself) with its own argument list, and does not wait for it. Folder and file are plain
+// names; the arguments go as they are. Raises when the file is not there or cannot start.
+void ExecutarProgramaPasta(const QString &subpasta, const QString &arquivo, const QStringList &argumentos);
+
 // Whether a process of that executable runs, the file name compared without case (for a
 // script, the name it was started by).
 bool ProgramaEmExecucao(const QString &arquivo);

@@ -1,6 +1,7 @@
 #include "shell/RotinasShell.h"
 
 #include "framework/Mensagem.h"
+#include "shell/BarraMenuClassico.h"
 #include "shell/DespachoRotinas.h"
 #include "shell/FormMensagem.h"
 #include "shell/FormPrincipal.h"
@@ -10,6 +11,7 @@
 #include "shell/RegistroRotinas.h"
 #include "shell/RotinasConfiguracao.h"
 #include "shell/RotinasUsuarios.h"
+#include "shell/RotinasMenuClassico.h"
 
 void RegistrarRotinasShell()
 {
@@ -18,6 +20,7 @@ void RegistrarRotinasShell()
     RegistrarManipuladorMenu(QStringLiteral("formmensagem"), [] { AbrirFormMensagem(); });
     RegistrarRotinasConfiguracao();
     RegistrarRotinasUsuarios();
+    RegistrarRotinasMenuClassico();
 
     // the main window's menu column and its start-page links go through the dispatcher
     DefinirCriadorPainelMenu([](TFormPrincipal *principal) -> QWidget * {
@@ -25,6 +28,7 @@ void RegistrarRotinasShell()
         frame->Atualizar();
         return frame;
     });
+    DefinirCriadorMenuClassico([](TFormPrincipal *principal) { InstalarMenuClassico(principal); });
     DefinirCarregadorNovidades(&PreencherPainelNovidades);
     DefinirAberturaRotinaPrincipal([](const QString &chave) {
         if (!AbrirRotinaPorChave(chave)) MostrarMensagem(QStringLiteral("Tela não encontrada: ") + chave, tmAdvertencia);

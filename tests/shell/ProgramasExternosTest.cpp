@@ -1,4 +1,5 @@
 #include "BaseMenu.h"
+#include "ProgramasTeste.h"
 
 #include "framework/AcessoServidor.h"
 #include "framework/DadosConexao.h"
@@ -11,16 +12,6 @@
 #include <QTest>
 
 namespace {
-
-// A sibling program that writes its name and arguments, "|"-separated, as one line of
-// chamadas.log in its folder.
-const char *const kProgramaQueAnota =
-    "#!/bin/sh\n"
-    "linha=$(basename \"$0\")\n"
-    "for a in \"$@\"; do linha=\"$linha|$a\"; done\n"
-    "printf '%s\\n' \"$linha\" >> \"$(dirname \"$0\")/chamadas.log\"\n";
-// A program that runs until its standard input closes.
-const char *const kProgramaQueEspera = "#!/bin/sh\nread linha\n";
 
 class ProgramasExternosTest : public BaseMenu {
 protected:
@@ -37,24 +28,9 @@ protected:
         DefinirPastaPrograma(QString());
         BaseMenu::TearDown();
     }
-    static void criarPrograma(const QString &caminho, const char *texto)
-    {
-        QFile f(caminho);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(texto);
-        f.close();
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    QStringList chamadas() const
-    {
-        QFile f(pasta.filePath(QStringLiteral("chamadas.log")));
-        if (!f.open(QIODevice::ReadOnly)) return {};
-        return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
-    bool esperarChamadas(int n) const
-    {
-        return QTest::qWaitFor([&] { return chamadas().size() >= n; }, 10000);
-    }
+    static void criarPrograma(const QString &caminho, const char *texto) { CriarProgramaTeste(caminho, texto); }
+    QStringList chamadas() const { return ChamadasPasta(pasta.path()); }
+    bool esperarChamadas(int n) const { return EsperarChamadasPasta(pasta.path(), n); }
     QTemporaryDir pasta;
 };
 

@@ -1,0 +1,110 @@
+#include "BaseMenuClassico.h"
+#include "ProgramasTeste.h"
+
+#include "framework/ConfiguracaoServicos.h"
+#include "framework/DesktopTeste.h"
+#include "shell/RotinasMenuClassico.h"
+
+#include <QDir>
+
+namespace {
+
+class RotinasMenuClassicoTest : public BaseMenuClassico {
+protected:
+    void SetUp() override
+    {
+        BaseMenuClassico::SetUp();
+        concederMenuClassico(QStringLiteral("ana"));
+    }
+    QString usuarioBanco() const { return BancoTeste::principal()->parametro("user"); }
+};
+
+TEST_F(RotinasMenuClassicoTest, ProgramasDoMenuSemSenhaNaLinhaDeComando)
+{
+    QDir raiz(pasta.path());
+    raiz.mkdir(QStringLiteral("BoletoLaser"));
+    raiz.mkdir(QStringLiteral("Quorda"));
+    CriarProgramaTeste(raiz.filePath(QStringLiteral("BoletoLaser/boletolaser")), kProgramaQueAnota);
+    CriarProgramaTeste(raiz.filePath(QStringLiteral("Quorda/exportaquorda")), kProgramaQueAnota);
+    for (const char *p : {"movimentacoes", "sispag", "exportador"}) CriarProgramaTeste(raiz.filePath(QString::fromLatin1(p)), kProgramaQueAnota);
+    ExecutarComando(QStringLiteral("update conf set confexeexport = 'exportador' where confempparcod = 1"));
+
+    const QString usuario = usuarioBanco();
+    struct Caso {
+        const char *entrada;
+        const char *pasta;
+        QStringList linha;
+    } casos[] = {
+        {"venfatimprbolLaser", "BoletoLaser", {QStringLiteral("boletolaser"), QStringLiteral("22"), QStringLiteral("1")}},
+        {"contMovimentacao", "", {QStringLiteral("movimentacoes"), usuario, QString()}},
+        {"venexportaquorda", "Quorda", {QStringLiteral("exportaquorda"), usuario, QString()}},
+        {"fincpsispag", "", {QStringLiteral("sispag"), usuario, QString()}},
+        {"contexport", "", {QStringLiteral("exportador"), usuario, QString()}},
+    };
+    int naRaiz = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.entrada);
+        ExecutarItemMenuClassico(entrada(QString::fromLatin1(c.entrada)));
+        const QString onde = *c.pasta ? raiz.filePath(QString::fromLatin1(c.pasta)) : raiz.path();
+        const int n = *c.pasta ? 1 : ++naRaiz;
+        ASSERT_TRUE(EsperarChamadasPasta(onde, n));
+        const QStringList partes = ChamadasPasta(onde).value(n - 1).split(u'|');
+        EXPECT_EQ(partes, c.linha);
+        for (const QString &p : partes) EXPECT_NE(p, QStringLiteral("Qd7.4HpW"));
+    }
+    EXPECT_TRUE(RespondedorDialogos::instancia().textos().isEmpty());
+}
+
+TEST_F(RotinasMenuClassicoTest, ExportacaoMalConfiguradaDizPorQue)
+{
+    CriarProgramaTeste(pasta.filePath(QStringLiteral("exportador")), kProgramaQueAnota);
+    QDir(pasta.path()).mkdir(QStringLiteral("sub"));
+    CriarProgramaTeste(pasta.filePath(QStringLiteral("sub/exportador")), kProgramaQueAnota);
+    struct Caso {
+        const char *programa;
+        const char *mensagem;
+    } casos[] = {
+        {"", "O PROGRAMA DE EXPORTAÇÃO CONTÁBIL NÃO ESTÁ INFORMADO NAS CONFIGURAÇÕES DA EMPRESA."},
+        {"sub/exportador", "O PROGRAMA \"SUB/EXPORTADOR"},
+        {"../exportador", "O PROGRAMA \"../EXPORTADOR"},
+        {"exportador; rm -rf /", "O PROGRAMA \"EXPORTADOR; RM -RF /"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.programa);
+        ExecutarComando(QStringLiteral("update conf set confexeexport = :0 where confempparcod = 1"), QString::fromLatin1(c.programa));
+        RespondedorDialogos::instancia().limpar();
+        RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+        ExecutarItemMenuClassico(entrada(QStringLiteral("contexport")));
+        EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QString::fromUtf8(c.mensagem)))
+            << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    }
+    EXPECT_TRUE(ChamadasPasta(pasta.path()).isEmpty());
+    EXPECT_TRUE(ChamadasPasta(pasta.filePath(QStringLiteral("sub"))).isEmpty());
+}
+
+TEST_F(RotinasMenuClassicoTest, EnderecoDoModuloWeb)
+{
+    struct Caso {
+        const char *servidor;
+        int porta;
+        const char *endereco;
+    } casos[] = {
+        {"servidor", 0, "servidor/zorvane/"},
+        {"10.0.0.5", 8080, "10.0.0.5:8080/zorvane/"},
+        {"::1", 80, "[::1]:80/zorvane/"},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(EnderecoModuloWeb(QString::fromLatin1(c.servidor), c.porta), QString::fromLatin1(c.endereco)) << c.servidor;
+
+    DesktopTeste navegador(QStringLiteral("http"));
+    for (int porta : {0, 8085}) {
+        ExecutarComando(QStringLiteral("update conf set confwebporta = :0 where confempparcod = 1"), porta);
+        ExecutarItemMenuClassico(entrada(QStringLiteral("relwkorp")));
+    }
+    ASSERT_EQ(navegador.abertas.size(), 2);
+    const QString host = HostServidorBanco();
+    EXPECT_EQ(navegador.abertas[0], QUrl(QStringLiteral("http://") + host + QStringLiteral("/zorvane/")));
+    EXPECT_EQ(navegador.abertas[1], QUrl(QStringLiteral("http://") + host + QStringLiteral(":8085/zorvane/")));
+}
+
+} // namespace
