@@ -529,6 +529,36 @@ TEST_F(FormConfTest, FalhaDoBancoNaoPerdeOQueFoiDigitado)
               QStringLiteral("11|NF|LASER"));
 }
 
+TEST_F(FormConfTest, DireitosDoUsuario)
+{
+    // without the right to alter the settings are only consulted; insert and delete never
+    UsuarioLogado = QStringLiteral("ana");
+    ExecutarComando(QStringLiteral("delete from priv where privusulogin = 'ana'"));
+    abrir();
+    EXPECT_EQ(botoes(), QStringLiteral("Sair"));
+    delete janela;
+    ExecutarComando(QStringLiteral("insert into priv (privusulogin, priva, privi, prive, privmenuform) values ('ana', 'S', 'S', 'S', 'formconf')"));
+    abrir();
+    EXPECT_EQ(botoes(), QStringLiteral("Alterar Sair"));
+}
+
+TEST_F(FormConfTest, ObservacaoDoRomaneioLonga)
+{
+    abrir();
+    const QString v0 = versaoConf();
+    clicar("tbAlterar");
+    digitar("conf_jasper_ip", QStringLiteral("10.1.1.9"));
+    janela->MemoObsRomaneio->setPlainText(QString(255, u'X'));
+    resp.responder(QStringLiteral("OK"));
+    clicar("tbGravar");
+    EXPECT_EQ(resp.ultimoTexto().section(u'\n', -1), QStringLiteral("A Obs. do Romaneio aceita no máximo 254 caracteres."));
+    EXPECT_EQ(versaoConf(), v0);
+    EXPECT_EQ(janela->estadoAtual, tetAlteracao);
+    janela->MemoObsRomaneio->setPlainText(QString(254, u'X'));
+    clicar("tbGravar");
+    EXPECT_EQ(conf("length(conf_obs_romaneio), conf_jasper_ip"), QStringLiteral("254|10.1.1.9"));
+}
+
 TEST_F(FormConfTest, EmpresaSemLinhaDeConfiguracoes)
 {
     ExecutarComando(QStringLiteral("delete from conf where confempparcod = 12"));
