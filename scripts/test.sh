@@ -26,5 +26,11 @@ dbname=zorvane_modelo
 CONF
 PGSERVICEFILE="$PASTA/pg_service.conf" "$BUILD/bin/zorvane" --migrar
 
+# the demo data loads on a migrated copy, as the run command loads it on first use
+psql -q -h "$ZV_TEST_PGHOST" -U zorvane -d postgres -c "create database zorvane_demo template zorvane_modelo" >/dev/null
+sed 's/^dbname=zorvane_modelo$/dbname=zorvane_demo/' "$PASTA/pg_service.conf" > "$PASTA/pg_service_demo.conf"
+PGSERVICEFILE="$PASTA/pg_service_demo.conf" "$BUILD/bin/zorvane" --carregar-demo
+psql -q -h "$ZV_TEST_PGHOST" -U zorvane -d postgres -c "drop database zorvane_demo" >/dev/null
+
 cd "$BUILD"
 ctest --output-on-failure -j "$(nproc)" --timeout 300 "$@"

@@ -7,22 +7,15 @@
 #include "framework/DataSet.h"
 #include "framework/FormBaseCadastro.h"
 #include "framework/FormPesquisa.h"
+#include "support/EscolhaPesquisa.h"
 #include "framework/ImpressaoListagem.h"
 
-#include <QInputDialog>
 #include <QTableView>
 
 // Answers the search (or lookup list) dialog: types the text in the column and takes the row.
 inline std::function<void(QWidget *)> EscolherNaPesquisa(const QString &texto, int coluna = 1)
 {
-    return [texto, coluna](QWidget *d) {
-        auto *f = qobject_cast<TFormPesquisa *>(d);
-        ASSERT_TRUE(f) << "a search dialog";
-        f->selecionarColuna(coluna);
-        QTest::keyClicks(f->DBGridB, texto);
-        QTest::keyClick(f->DBGridB, Qt::Key_Return);
-        if (f->isVisible()) f->reject();   // nothing to take: give up rather than wait
-    };
+    return EscolherNaLista(texto, coluna);
 }
 
 // The listing preview: keeps the title and the number of rows of the listing.
@@ -59,13 +52,7 @@ inline void MostrarCadastro(TFormBaseCadastro *janela, const QVariant &chave)
 // Answers the register search of the state-framework windows: the typed start, then the row.
 inline void ResponderBusca(RespondedorDialogos &resp, const QString &inicio)
 {
-    resp.responderCom([inicio](QWidget *d) {
-        auto *dialogo = qobject_cast<QInputDialog *>(d);
-        ASSERT_TRUE(dialogo);
-        dialogo->setTextValue(inicio);
-        dialogo->accept();
-    });
-    resp.responderCom([](QWidget *d) { static_cast<QDialog *>(d)->accept(); });   // the first row found
+    resp.responderCom(EscolherNaPesquisa(inicio.toUpper()));
 }
 
 // Delete of the record shown, answered Yes: the register asks with its words and then refuses
