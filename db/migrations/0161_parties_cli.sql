@@ -145,7 +145,7 @@ alter table tc add column if not exists tccom char(1) not null default 'S';
 alter table lp add column if not exists lpempparcod integer;
 alter table plpg
     add column if not exists plpgdisp    char(1) not null default 'S',
-    add column if not exists plpgtipo    char(1) not null default 'N',
+    add column if not exists plpgtipo    char(1) not null default 'P',
     add column if not exists plpgpzmedio integer not null default 0;
 
 -- invoice operations offered per company layout

@@ -435,7 +435,11 @@ void TFormCli::descreverMunicipio(TEnderecoCliente qual)
 {
     QLineEdit *codigo = qual == TEnderecoCliente::Comercial ? DBEditParMunCod : qual == TEnderecoCliente::Entrega ? DBEditCliMunEnt : DBEditCliMunCob;
     if (TVinculoCampo *v = VinculoDoControle(codigo)) v->carregar();
-    emit codigo->editingFinished();   // the lookup describes the code
+    // the code came from the service, not from typing: describe it without offering the list
+    const QList<QWidget *> descricoes = qual == TEnderecoCliente::Comercial ? QList<QWidget *>{EditMunDes, EditMunUF}
+                                        : qual == TEnderecoCliente::Entrega ? QList<QWidget *>{EditMunEntDes}
+                                                                             : QList<QWidget *>{EditMunCobDes};
+    CarregarDescricoes(kMunDes, codigo->text().trimmed(), descricoes);
 }
 
 // ---------------------------------------------------------------- actions
