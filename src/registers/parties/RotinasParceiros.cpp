@@ -1,4 +1,5 @@
 #include "registers/parties/RotinasParceiros.h"
+#include "registers/parties/RotinasPapeis.h"
 
 #include "registers/parties/FormCliente_Grupo.h"
 #include "registers/parties/FormMun.h"
@@ -22,4 +23,5 @@ void RegistrarRotinasParceiros()
     registrar<TFormPais>("formpais", "TFormPais");
     registrar<TFormCliente_Grupo>("formcliente_grupo", "TFormCliente_Grupo");
     registrar<TFormZona>("formzona", "TFormZona");
+    RegistrarRotinasPapeis();
 }
