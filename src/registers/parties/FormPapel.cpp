@@ -105,6 +105,7 @@ TFormPapel::TFormPapel(const TDefinicaoPapel &definicao, QWidget *pai)
     DBComboSituacao->setObjectName(QStringLiteral("DBComboSituacao"));
     DBComboSituacao->addItem(QStringLiteral("Ativo"), QStringLiteral("A"));
     DBComboSituacao->addItem(QStringLiteral("Inativo"), QStringLiteral("I"));
+    DBComboSituacao->setEnabled(false);
     Painel->adicionarLinha(QStringLiteral("Situação"), {vincular(DBComboSituacao, QStringLiteral("parsit"))});
 
     if (!m_definicao.campoCategoria.isEmpty()) {
@@ -132,6 +133,7 @@ TFormPapel::TFormPapel(const TDefinicaoPapel &definicao, QWidget *pai)
         case TTipoCampoPapel::Marcacao: {
             auto *ck = new QCheckBox(c.rotulo, Painel);
             ck->setObjectName(c.controle);
+            ck->setEnabled(false);
             controle = vincularPapel(ck, c.campo);
             Painel->adicionarLinha(QString(), {controle});
             break;
@@ -176,6 +178,10 @@ void TFormPapel::HabilitarEdicao(bool editando)
 {
     bbCidade->setEnabled(editando);
     if (bbCR) bbCR->setEnabled(editando);
+    DBComboSituacao->setEnabled(editando);
+    for (const TCampoPapel &c : m_definicao.camposPapel)
+        if (c.tipo == TTipoCampoPapel::Marcacao)
+            if (QWidget *w = controlePapel(c.controle)) w->setEnabled(editando);
     // the trade name follows the name at every save
     if (DBEditParFan)
         if (TVinculoCampo *v = VinculoDoControle(DBEditParFan)) v->definirSomenteLeitura(true);

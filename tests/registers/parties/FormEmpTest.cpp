@@ -54,7 +54,9 @@ TEST_F(FormEmpTest, NovaEmpresaComSuasSeries)
 
     // editing the company leaves its series where they are; head office clears the branch link
     Clicar(j, "tbAlterar");
-    j->DBComboStatus->setCurrentIndex(0);   // "Matriz"
+    j->DBComboStatus->setFocus();
+    QTest::keyClick(j->DBComboStatus, Qt::Key_Up);   // "Matriz", as the user picks it
+    EXPECT_EQ(j->DBComboStatus->currentText(), QStringLiteral("Matriz"));
     EXPECT_FALSE(j->PanelMatriz->isVisibleTo(j));
     Clicar(j, "tbGravar");
     ASSERT_EQ(j->estadoAtual, tetConsulta) << resp.ultimoTexto().toStdString();

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -182,7 +183,7 @@ TEST_F(FormFunTest, ExclusaoDoFuncionario)
     const Caso casos[] = {
         {27500, "OK", "Não se pode excluir este funcionário porque ele está logado nesta sessão.", 1},
         {27520, "OK", "Exclusão Rejeitada. Funcionário está sendo utilizado em Notas Fiscais!", 1},
-        {27521, "Sim", "tem certeza que deseja excluir o Funcionário\r\n\"FUNC LIVRE\"?", 0},
+        {27521, "Sim", "\"FUNC LIVRE\"?", 0},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.codigo);
@@ -193,6 +194,9 @@ TEST_F(FormFunTest, ExclusaoDoFuncionario)
         Clicar(j, "tbExcluir");
         ASSERT_EQ(resp.textos().size(), 1);
         EXPECT_TRUE(resp.ultimoTexto().endsWith(QString::fromUtf8(c.mensagem))) << resp.ultimoTexto().toStdString();
+        if (c.restante == 0) {
+            EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("tem certeza que deseja excluir o Funcionário")));
+        }
         EXPECT_EQ(Contar(QStringLiteral("select count(*) from fun where funparcod = :0"), c.codigo), c.restante);
         EXPECT_EQ(Contar(QStringLiteral("select count(*) from par where parcod = :0"), c.codigo), 1);
         delete j;

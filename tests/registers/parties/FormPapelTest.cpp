@@ -3,6 +3,7 @@
 // refusals, the driver list and the automatic-block right.
 #include "PapeisTeste.h"
 
+#include "framework/BarraStatus.h"
 #include "framework/PainelCadastro.h"
 #include "framework/TextoControle.h"
 #include "registers/parties/FormMot.h"
