@@ -6,6 +6,7 @@
 #include "framework/RotinaTecla.h"
 #include "framework/TratamentoTeclas.h"
 
+#include <QDateEdit>
 #include <QEvent>
 #include <QLineEdit>
 
@@ -41,3 +42,12 @@ void LigarCampoDocumento(QLineEdit *edit, bool comLetras, bool somenteNumeros)
 }
 
 void LigarEnderecoWeb(QLineEdit *edit, const QString &tipo) { new TDuploCliqueEndereco(edit, tipo); }
+
+QDateEdit *CriarCampoData(QWidget *pai, const QString &nome)
+{
+    auto *d = new QDateEdit(pai);
+    d->setObjectName(nome);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return d;
+}

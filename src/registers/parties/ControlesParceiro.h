@@ -2,7 +2,9 @@
 // Input behaviours shared by the party register windows.
 #include <QString>
 
+class QDateEdit;
 class QLineEdit;
+class QWidget;
 
 // The CPF/CNPJ edit: highlighted on entry (EntrarCampoCNPJ); with comLetras it takes only
 // digits, ".", "-", "/" and letters, upper-cased (FiltrarTeclaDocumento); with
@@ -11,3 +13,6 @@ void LigarCampoDocumento(QLineEdit *edit, bool comLetras = false, bool somenteNu
 
 // A double click opens the address: kind "H" in the browser, any other kind as a new mail.
 void LigarEnderecoWeb(QLineEdit *edit, const QString &tipo);
+
+// A date edit of the party registers ("dd/MM/yyyy", calendar popup); bound, an empty date shows blank.
+QDateEdit *CriarCampoData(QWidget *pai, const QString &nome);

@@ -6,6 +6,7 @@
 #include "framework/CriadorSQL.h"
 #include "framework/PainelCadastro.h"
 #include "registers/parties/ControlesParceiro.h"
+#include "registers/parties/LinhasParceiro.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,25 +51,13 @@ TFormEmp::TFormEmp(QWidget *pai) : TFormCRUDParceiro(QStringLiteral("formemp"), 
     LigarCampoDocumento(DBEditParCNPJCPF, false, true);
     DBEditParIERG = Painel->adicionarCampo(QStringLiteral("DBEditParIERG"), QStringLiteral("Inscrição Estadual"), QStringLiteral("parierg"), 20);
     Painel->adicionarCampo(QStringLiteral("DBEditParIEST"), QStringLiteral("Inscrição Estadual ST"), QStringLiteral("pariest"), 20);
-    auto *rua = Painel->adicionarCampo(QStringLiteral("DBEditParRua"), QStringLiteral("Endereço"), QStringLiteral("parrua"), 60);
-    auto *bairro = Painel->adicionarCampo(QStringLiteral("DBEditParBai"), QStringLiteral("Bairro"), QStringLiteral("parbai"), 60);
-    for (QLineEdit *e : {DBEditParDes, DBEditParFan, rua, bairro}) TCompCtrl::Create(e)->MaiusculasSemAcento();
-
-    bbCidade = novoBotao(Painel, QStringLiteral("bbCidade"), QStringLiteral("Listagem de Municípios"));
-    EditCidade = Painel->criarDescricao(QStringLiteral("EditCidade"));
-    EditUF = Painel->criarDescricao(QStringLiteral("EditUF"));
-    EditUF->setMaximumWidth(40);
-    DBEditParMunCod = Painel->adicionarCampo(QStringLiteral("DBEditParMunCod"), QStringLiteral("Município"), QStringLiteral("parmuncod"), 9,
-                                             {bbCidade, EditCidade, EditUF});
-    Painel->adicionarCampo(QStringLiteral("DBEditParCEP"), QStringLiteral("CEP"), QStringLiteral("parcep"), 10);
-    auto *fone = Painel->vincular(novoEdit(Painel, QStringLiteral("DBEditParFone"), 15), QStringLiteral("parfone"));
-    Painel->adicionarCampo(QStringLiteral("DBEditParDDDFone"), QStringLiteral("DDD / Fone"), QStringLiteral("pardddfone"), 10, {fone});
-    auto *fax = Painel->vincular(novoEdit(Painel, QStringLiteral("DBEditParFax"), 15), QStringLiteral("parfax"));
-    Painel->adicionarCampo(QStringLiteral("DBEditParDDDFax"), QStringLiteral("DDD / Fax"), QStringLiteral("pardddfax"), 10, {fax});
-    LigarEnderecoWeb(Painel->adicionarCampo(QStringLiteral("DBEditParEmail"), QStringLiteral("E-mail"), QStringLiteral("paremail"), 50),
-                     QStringLiteral("E"));
-    LigarEnderecoWeb(Painel->adicionarCampo(QStringLiteral("DBEditParWWW"), QStringLiteral("www"), QStringLiteral("parwww"), 50),
-                     QStringLiteral("H"));
+    TCompCtrl::Create(DBEditParDes)->MaiusculasSemAcento();
+    TCompCtrl::Create(DBEditParFan)->MaiusculasSemAcento();
+    const TLinhasEndereco endereco = AdicionarLinhasEndereco(Painel, false, true);
+    DBEditParMunCod = endereco.MunCod;
+    bbCidade = endereco.bbCidade;
+    EditCidade = endereco.Cidade;
+    EditUF = endereco.UF;
     bbPais = novoBotao(Painel, QStringLiteral("bbPais"), QStringLiteral("Listagem de Países"));
     EditPais = Painel->criarDescricao(QStringLiteral("EditPais"));
     DBEditParPaisCod = Painel->adicionarCampo(QStringLiteral("DBEditParPaisCod"), QStringLiteral("País"), QStringLiteral("parpaiscod"), 9,
@@ -103,7 +92,7 @@ TFormEmp::TFormEmp(QWidget *pai) : TFormCRUDParceiro(QStringLiteral("formemp"), 
     EditBenef = Painel->criarDescricao(QStringLiteral("EditBenef"));
     DBEditBenef = adicionarCampoPapel(QStringLiteral("DBEditBenef"), QStringLiteral("Benefício fiscal"), QStringLiteral("empbenefcod"), 9,
                                       {bbBenef, EditBenef});
-    for (QLineEdit *e : {DBEditParMunCod, DBEditParPaisCod, DBEditMatriz, DBEditRegTrib, DBEditBenef}) TCompCtrl::Create(e)->SomenteNumeros();
+    for (QLineEdit *e : {DBEditParPaisCod, DBEditMatriz, DBEditRegTrib, DBEditBenef}) TCompCtrl::Create(e)->SomenteNumeros();
 
     // ---- the other pages: accountant, fiscal indicators, costs
     PageControl = new QTabWidget(this);

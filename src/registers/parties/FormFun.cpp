@@ -15,6 +15,7 @@
 #include "framework/TratamentoGravacao.h"
 #include "framework/VinculoCampo.h"
 #include "registers/parties/ControlesParceiro.h"
+#include "registers/parties/LinhasParceiro.h"
 #include "registers/parties/ImpressaoRelacao.h"
 #include "registers/parties/RelacaoFuncionarios.h"
 #include "shell/DespachoRotinas.h"
@@ -68,15 +69,6 @@ QToolButton *novoBotao(QWidget *pai, const QString &nome)
     return b;
 }
 
-QDateEdit *novaData(QWidget *pai, const QString &nome)
-{
-    auto *d = new QDateEdit(pai);
-    d->setObjectName(nome);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return d;
-}
-
 // A describe / list pair whose texts are rebuilt at each lookup.
 void vincularLookup(QLineEdit *codigo, QToolButton *botao, const QList<QWidget *> &descricoes, std::function<QString()> descricao,
                     std::function<QString()> lista)
@@ -106,35 +98,18 @@ TFormFun::TFormFun(QWidget *pai) : TFormCRUDParceiro(QStringLiteral("formfun"), 
     DBEditParDes = Painel->adicionarCampo(QStringLiteral("DBEditParDes"), QStringLiteral("Nome"), QStringLiteral("pardes"), 80);
     DBEditParCNPJCPF = Painel->adicionarCampo(QStringLiteral("DBEditParCNPJCPF"), QStringLiteral("C.P.F."), QStringLiteral("parcnpjcpf"), 18);
     LigarCampoDocumento(DBEditParCNPJCPF);
-    auto *rua = Painel->adicionarCampo(QStringLiteral("DBEditParRua"), QStringLiteral("Endereço"), QStringLiteral("parrua"), 60);
-    auto *bairro = Painel->adicionarCampo(QStringLiteral("DBEditParBai"), QStringLiteral("Bairro"), QStringLiteral("parbai"), 60);
-    bbCidade = Painel->criarBotaoLista(QStringLiteral("bbCidade"), QStringLiteral("Listagem de Municípios"));
-    EditCidade = Painel->criarDescricao(QStringLiteral("EditCidade"));
-    EditUF = Painel->criarDescricao(QStringLiteral("EditUF"));
-    EditUF->setMaximumWidth(40);
-    DBEditParMunCod = Painel->adicionarCampo(QStringLiteral("DBEditParMunCod"), QStringLiteral("Município"), QStringLiteral("parmuncod"), 9,
-                                             {bbCidade, EditCidade, EditUF});
-    Painel->adicionarCampo(QStringLiteral("DBEditParCEP"), QStringLiteral("CEP"), QStringLiteral("parcep"), 10);
-    auto *fone = Painel->vincular(novoEdit(Painel, QStringLiteral("DBEditParFone"), 15), QStringLiteral("parfone"));
-    Painel->adicionarCampo(QStringLiteral("DBEditParDDDFone"), QStringLiteral("DDD / Fone"), QStringLiteral("pardddfone"), 10, {fone});
-    auto *fax = Painel->vincular(novoEdit(Painel, QStringLiteral("DBEditParFax"), 15), QStringLiteral("parfax"));
-    Painel->adicionarCampo(QStringLiteral("DBEditParDDDFax"), QStringLiteral("DDD / Fax"), QStringLiteral("pardddfax"), 10, {fax});
-    LigarEnderecoWeb(Painel->adicionarCampo(QStringLiteral("DBEditParEmail"), QStringLiteral("E-mail"), QStringLiteral("paremail"), 50),
-                     QStringLiteral("E"));
-    LigarEnderecoWeb(Painel->adicionarCampo(QStringLiteral("DBEditParWWW"), QStringLiteral("www"), QStringLiteral("parwww"), 50),
-                     QStringLiteral("H"));
-    auto *rgOrg = Painel->vincular(novoEdit(Painel, QStringLiteral("DBEditParRGOrg"), 20), QStringLiteral("parrgorg"));
-    auto *rgUF = Painel->vincular(novoEdit(Painel, QStringLiteral("DBEditParRGUF"), 2), QStringLiteral("parrguf"));
-    auto *rgData = Painel->vincular(novaData(Painel, QStringLiteral("DBEditParRGDEmi")), QStringLiteral("parrgdemi"));
-    DBEditParRG = Painel->adicionarCampo(QStringLiteral("DBEditParRG"), QStringLiteral("R.G. / Órgão / UF / Emissão"), QStringLiteral("parrg"), 20,
-                                         {rgOrg, rgUF, rgData});
+    TCompCtrl::Create(DBEditParDes)->MaiusculasSemAcento();
+    const TLinhasEndereco endereco = AdicionarLinhasEndereco(Painel, false, true);
+    DBEditParMunCod = endereco.MunCod;
+    bbCidade = endereco.bbCidade;
+    EditCidade = endereco.Cidade;
+    EditUF = endereco.UF;
+    DBEditParRG = AdicionarLinhasRG(Painel).RG;
     DBComboSituacao = new QComboBox(Painel);
     DBComboSituacao->setObjectName(QStringLiteral("DBComboSituacao"));
     DBComboSituacao->addItem(QStringLiteral("Ativo"), QStringLiteral("A"));
     DBComboSituacao->addItem(QStringLiteral("Inativo"), QStringLiteral("I"));
     Painel->adicionarLinha(QStringLiteral("Situação"), {Painel->vincular(DBComboSituacao, QStringLiteral("parsit"))});
-    for (QLineEdit *e : {DBEditParDes, rua, bairro, static_cast<QLineEdit *>(rgOrg), static_cast<QLineEdit *>(rgUF)})
-        TCompCtrl::Create(e)->MaiusculasSemAcento();
 
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
@@ -197,7 +172,7 @@ TFormFun::TFormFun(QWidget *pai) : TFormCRUDParceiro(QStringLiteral("formfun"), 
            editFun(gerencial, QStringLiteral("DBEditConta"), QStringLiteral("funcc"), 10),
            editFun(gerencial, QStringLiteral("DBEditContaDV"), QStringLiteral("funccdv"), 10)});
     linha(fg, QStringLiteral("Filiação"), {editFun(gerencial, QStringLiteral("DBEditFiliacao"), QStringLiteral("funfili"), 254)});
-    auto data = [this](QWidget *pagina, const QString &nome, const QString &campo) { return vincularPapel(novaData(pagina, nome), campo); };
+    auto data = [this](QWidget *pagina, const QString &nome, const QString &campo) { return vincularPapel(CriarCampoData(pagina, nome), campo); };
     linha(fg, QStringLiteral("Dt. Admissão / Dt. Demissão"),
           {data(gerencial, QStringLiteral("DBEditAdmissao"), QStringLiteral("funadmissao")),
            data(gerencial, QStringLiteral("DBEditDemissao"), QStringLiteral("fundemissao"))});
@@ -424,20 +399,12 @@ void TFormFun::Selecionar()
     filtro.departamento = EditDepartamentoRelacao->text().trimmed().toInt();
     filtro.funcionario = EditFuncionarioRelacao->text().trimmed().toInt();
     filtro.ordem = static_cast<TOrdemFuncionarios>(std::max(0, ComboOrdemRelacao->currentIndex()));
-    const TConsultaRelacao consulta = ConsultaRelacaoFuncionarios(filtro);
-    QRelacao.fechar();
-    QRelacao.definirSQL(consulta.sql);
-    if (!consulta.argumentos.isEmpty()) QRelacao.definirParametros(consulta.argumentos);
-    QRelacao.abrir();
+    AbrirConsultaRelacao(QRelacao, ConsultaRelacaoFuncionarios(filtro));
     LabelQtde->setText(QStringLiteral("Qtde Registros: %1").arg(QRelacao.quantidadeRegistros()));
 }
 
 QTextDocument *TFormFun::DocumentoImpressao()
 {
-    if (!QRelacao.ativo() || QRelacao.vazio()) {
-        MostrarMensagem(QStringLiteral("Nao há o que ser Impresso"), tmAdvertencia);
-        return nullptr;
-    }
     return DocumentoRelacao(QStringLiteral("Relação de Funcionários"),
                             {QStringLiteral("Situação: ") + ComboSituacaoRelacao->currentText(), QStringLiteral("Ordem: ") + ComboOrdemRelacao->currentText()},
                             QRelacao, QStringLiteral("Qtde Registros: %1").arg(QRelacao.quantidadeRegistros()));

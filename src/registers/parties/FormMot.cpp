@@ -146,11 +146,7 @@ void TFormMot::Selecionar()
     TFiltroMotoristas filtro;
     filtro.situacao = static_cast<TSituacaoMotoristas>(std::max(0, ComboSituacaoRelacao->currentIndex()));
     filtro.categoria = EditCategoriaRelacao->text().trimmed().toInt();
-    const TConsultaRelacao consulta = ConsultaRelacaoMotoristas(filtro);
-    QRelacao.fechar();
-    QRelacao.definirSQL(consulta.sql);
-    if (!consulta.argumentos.isEmpty()) QRelacao.definirParametros(consulta.argumentos);
-    QRelacao.abrir();
+    AbrirConsultaRelacao(QRelacao, ConsultaRelacaoMotoristas(filtro));
     LabelQtde->setText(QStringLiteral("Qtde Total: %1").arg(QRelacao.quantidadeRegistros()));
 }
 
@@ -163,10 +159,6 @@ void TFormMot::Exportar()
 
 QTextDocument *TFormMot::DocumentoImpressao()
 {
-    if (!QRelacao.ativo() || QRelacao.vazio()) {
-        MostrarMensagem(QStringLiteral("Nao há o que ser Impresso"), tmAdvertencia);
-        return nullptr;
-    }
     const QString municipio =
         ValorTexto(SelecionarValor(QStringLiteral("select mundes from par join mun on parcod=:0 and parmuncod=muncod"), EmpresaAtual));
     return DocumentoRelacao(QStringLiteral("Relação de Motoristas"), {TextoDataRelacao(municipio, DataHoraServidor().date())}, QRelacao,

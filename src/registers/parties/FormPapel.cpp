@@ -6,6 +6,7 @@
 #include "framework/PainelCadastro.h"
 #include "framework/VinculoCampo.h"
 #include "registers/parties/ControlesParceiro.h"
+#include "registers/parties/LinhasParceiro.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,14 +19,6 @@ const QString kDescricaoMunicipio = QStringLiteral("select mundes,munufsigla fro
 const QString kDescricaoCategoria = QStringLiteral("select crdes from cr where crcod=:0");
 const QString kListaCategoria = QStringLiteral("select crcod,crdes from cr where crdes like :0 order by crdes");
 
-QDateEdit *criarData(QWidget *pai, const QString &nome)
-{
-    auto *d = new QDateEdit(pai);
-    d->setObjectName(nome);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return d;
-}
 } // namespace
 
 TFormPapel::TFormPapel(const TDefinicaoPapel &definicao, QWidget *pai)
@@ -36,16 +29,6 @@ TFormPapel::TFormPapel(const TDefinicaoPapel &definicao, QWidget *pai)
     definirTitulo(m_definicao.titulo);
     definirTopicoAjuda(m_definicao.topicoAjuda);
 
-    auto vincular = [this](QWidget *controle, const QString &campo) {
-        Painel->vincular(controle, campo);
-        return controle;
-    };
-    auto novoEdit = [this](const QString &nome, int maximo) {
-        auto *e = new QLineEdit(Painel);
-        e->setObjectName(nome);
-        if (maximo > 0) e->setMaxLength(maximo);
-        return e;
-    };
 
     DBEditParDes = Painel->adicionarCampo(QStringLiteral("DBEditParDes"), QStringLiteral("Nome"), QStringLiteral("pardes"), 80);
     TCompCtrl::Create(DBEditParDes)->MaiusculasSemAcento();
@@ -56,57 +39,36 @@ TFormPapel::TFormPapel(const TDefinicaoPapel &definicao, QWidget *pai)
     DBEditParCNPJCPF = Painel->adicionarCampo(QStringLiteral("DBEditParCNPJCPF"), m_definicao.rotuloDocumento, QStringLiteral("parcnpjcpf"), 18);
     LigarCampoDocumento(DBEditParCNPJCPF, m_definicao.documentoComLetras);
 
-    DBEditParRua = Painel->adicionarCampo(QStringLiteral("DBEditParRua"), QStringLiteral("Endereço"), QStringLiteral("parrua"), 60);
-    DBEditParBai = Painel->adicionarCampo(QStringLiteral("DBEditParBai"), QStringLiteral("Bairro"), QStringLiteral("parbai"), 60);
-    TCompCtrl::Create(DBEditParRua)->MaiusculasSemAcento();
-    TCompCtrl::Create(DBEditParBai)->MaiusculasSemAcento();
-
-    bbCidade = Painel->criarBotaoLista(QStringLiteral("bbCidade"), QStringLiteral("Listagem de Municípios"));
-    EditCidade = Painel->criarDescricao(QStringLiteral("EditCidade"));
-    EditUF = Painel->criarDescricao(QStringLiteral("EditUF"));
-    EditUF->setMaximumWidth(40);
-    DBEditParMunCod = Painel->adicionarCampo(QStringLiteral("DBEditParMunCod"), QStringLiteral("Município"), QStringLiteral("parmuncod"), 9,
-                                             {bbCidade, EditCidade, EditUF});
-    TCompCtrl::Create(DBEditParMunCod)->SomenteNumeros();
+    const TLinhasEndereco endereco = AdicionarLinhasEndereco(Painel, true, m_definicao.mostraWww);
+    DBEditParRua = endereco.Rua;
+    DBEditParBai = endereco.Bairro;
+    DBEditParMunCod = endereco.MunCod;
+    bbCidade = endereco.bbCidade;
+    EditCidade = endereco.Cidade;
+    EditUF = endereco.UF;
+    DBEditParCEP = endereco.CEP;
+    DBEditParDDDFone = endereco.DDDFone;
+    DBEditParFone = endereco.Fone;
+    DBEditParDDDFax = endereco.DDDFax;
+    DBEditParFax = endereco.Fax;
+    DBEditParDDDCel = endereco.DDDCel;
+    DBEditParCel = endereco.Cel;
+    DBEditParEmail = endereco.Email;
+    DBEditParWWW = endereco.WWW;
     VincularLookupCodigo(DBEditParMunCod, bbCidade, kDescricaoMunicipio, m_definicao.sqlListaMunicipio, {EditCidade, EditUF});
 
-    DBEditParCEP = Painel->adicionarCampo(QStringLiteral("DBEditParCEP"), QStringLiteral("CEP"), QStringLiteral("parcep"), 10);
-    TCompCtrl::Create(DBEditParCEP)->SomenteNumeros();
-
-    DBEditParFone = static_cast<QLineEdit *>(vincular(novoEdit(QStringLiteral("DBEditParFone"), 15), QStringLiteral("parfone")));
-    DBEditParDDDFone = Painel->adicionarCampo(QStringLiteral("DBEditParDDDFone"), QStringLiteral("DDD / Fone"), QStringLiteral("pardddfone"), 10,
-                                              {DBEditParFone});
-    DBEditParFax = static_cast<QLineEdit *>(vincular(novoEdit(QStringLiteral("DBEditParFax"), 15), QStringLiteral("parfax")));
-    DBEditParDDDFax = Painel->adicionarCampo(QStringLiteral("DBEditParDDDFax"), QStringLiteral("DDD / Fax"), QStringLiteral("pardddfax"), 10,
-                                             {DBEditParFax});
-    DBEditParCel = static_cast<QLineEdit *>(vincular(novoEdit(QStringLiteral("DBEditParCel"), 15), QStringLiteral("parcel")));
-    DBEditParDDDCel = Painel->adicionarCampo(QStringLiteral("DBEditParDDDCel"), QStringLiteral("DDD / Celular"), QStringLiteral("pardddcel"), 10,
-                                             {DBEditParCel});
-    for (QLineEdit *e : {DBEditParDDDFone, DBEditParFone, DBEditParDDDFax, DBEditParFax, DBEditParDDDCel, DBEditParCel})
-        TCompCtrl::Create(e)->SomenteNumeros();
-
-    DBEditParEmail = Painel->adicionarCampo(QStringLiteral("DBEditParEmail"), QStringLiteral("E-mail"), QStringLiteral("paremail"), 50);
-    LigarEnderecoWeb(DBEditParEmail, QStringLiteral("E"));
-    if (m_definicao.mostraWww) {
-        DBEditParWWW = Painel->adicionarCampo(QStringLiteral("DBEditParWWW"), QStringLiteral("www"), QStringLiteral("parwww"), 50);
-        LigarEnderecoWeb(DBEditParWWW, QStringLiteral("H"));
-    }
-
-    DBEditParRGOrg = static_cast<QLineEdit *>(vincular(novoEdit(QStringLiteral("DBEditParRGOrg"), 20), QStringLiteral("parrgorg")));
-    DBEditParRGUF = static_cast<QLineEdit *>(vincular(novoEdit(QStringLiteral("DBEditParRGUF"), 2), QStringLiteral("parrguf")));
-    DBEditParRGUF->setMaximumWidth(40);
-    DBEditParRGDEmi = vincular(criarData(Painel, QStringLiteral("DBEditParRGDEmi")), QStringLiteral("parrgdemi"));
-    DBEditParRG = Painel->adicionarCampo(QStringLiteral("DBEditParRG"), QStringLiteral("R.G. / Órgão / UF / Emissão"), QStringLiteral("parrg"), 20,
-                                         {DBEditParRGOrg, DBEditParRGUF, DBEditParRGDEmi});
-    TCompCtrl::Create(DBEditParRGOrg)->MaiusculasSemAcento();
-    TCompCtrl::Create(DBEditParRGUF)->MaiusculasSemAcento()->SomenteLetras();
+    const TLinhasRG rg = AdicionarLinhasRG(Painel);
+    DBEditParRG = rg.RG;
+    DBEditParRGOrg = rg.Orgao;
+    DBEditParRGUF = rg.UF;
+    DBEditParRGDEmi = rg.Emissao;
 
     DBComboSituacao = new QComboBox(Painel);
     DBComboSituacao->setObjectName(QStringLiteral("DBComboSituacao"));
     DBComboSituacao->addItem(QStringLiteral("Ativo"), QStringLiteral("A"));
     DBComboSituacao->addItem(QStringLiteral("Inativo"), QStringLiteral("I"));
     DBComboSituacao->setEnabled(false);
-    Painel->adicionarLinha(QStringLiteral("Situação"), {vincular(DBComboSituacao, QStringLiteral("parsit"))});
+    Painel->adicionarLinha(QStringLiteral("Situação"), {Painel->vincular(DBComboSituacao, QStringLiteral("parsit"))});
 
     if (!m_definicao.campoCategoria.isEmpty()) {
         bbCR = Painel->criarBotaoLista(QStringLiteral("bbCR"), QStringLiteral("Listagem de Categorias"));
@@ -127,7 +89,7 @@ TFormPapel::TFormPapel(const TDefinicaoPapel &definicao, QWidget *pai)
             break;
         }
         case TTipoCampoPapel::Data:
-            controle = vincularPapel(criarData(Painel, c.controle), c.campo);
+            controle = vincularPapel(CriarCampoData(Painel, c.controle), c.campo);
             Painel->adicionarLinha(c.rotulo, {controle});
             break;
         case TTipoCampoPapel::Marcacao: {

@@ -1,6 +1,7 @@
 #include "registers/parties/ImpressaoRelacao.h"
 
 #include "framework/DataSet.h"
+#include "framework/Mensagem.h"
 
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -8,6 +9,10 @@
 
 QTextDocument *DocumentoRelacao(const QString &titulo, const QStringList &cabecalho, const TDataSet &lista, const QString &rodape)
 {
+    if (!lista.ativo() || lista.vazio()) {
+        MostrarMensagem(QStringLiteral("Nao há o que ser Impresso"), tmAdvertencia);
+        return nullptr;
+    }
     QString html = QStringLiteral("<h3>%1</h3>").arg(titulo.toHtmlEscaped());
     for (const QString &linha : cabecalho) html += QStringLiteral("<p>%1</p>").arg(linha.toHtmlEscaped());
     html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><tr>");

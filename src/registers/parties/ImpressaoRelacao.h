@@ -8,7 +8,8 @@ class QTextDocument;
 class QWidget;
 class TDataSet;
 
-// The document of the list's rows (the dataset does not move); the caller owns it.
+// The document of the list's rows (the dataset does not move); the caller owns it. A list not
+// selected or empty has nothing to print: the warning "Nao há o que ser Impresso" and nullptr.
 QTextDocument *DocumentoRelacao(const QString &titulo, const QStringList &cabecalho, const TDataSet &lista, const QString &rodape);
 
 // Shows the document in the print preview (print or cancel there).

@@ -2,8 +2,7 @@
 // The employee list of the employee register ("Relação de Funcionários"): its SELECT built
 // from the filters, the chosen codes bound as parameters. The employee of code 100 (the
 // system's own sender of notices) is never listed.
-#include <QString>
-#include <QVariantList>
+#include "registers/parties/ConsultaRelacao.h"
 
 enum class TSituacaoFuncionarios { Todos, Ativos, Inativos };
 enum class TOrdemFuncionarios { Funcionario, Login, DataAdmissao };
@@ -13,11 +12,6 @@ struct TFiltroFuncionarios {
     int departamento = 0;   // 0: any
     int funcionario = 0;    // 0: any
     TOrdemFuncionarios ordem = TOrdemFuncionarios::Funcionario;
-};
-
-struct TConsultaRelacao {
-    QString sql;
-    QVariantList argumentos;
 };
 
 TConsultaRelacao ConsultaRelacaoFuncionarios(const TFiltroFuncionarios &filtro);

@@ -1,7 +1,7 @@
 #pragma once
 // The driver list of the driver register ("Relação"): its SELECT built from the filters (the
 // category bound as a parameter), and the date line of its print.
-#include "registers/parties/RelacaoFuncionarios.h"
+#include "registers/parties/ConsultaRelacao.h"
 
 #include <QDateTime>
 
