@@ -1,4 +1,5 @@
 #include "registers/parties/RotinasParceiros.h"
+#include "registers/parties/RotinasPapeis.h"
 
 #include "registers/parties/FormCliente_Grupo.h"
 #include "registers/parties/FormMun.h"
@@ -26,4 +27,5 @@ void RegistrarRotinasParceiros()
     registrar<TFormZona>("formzona", "TFormZona");
     RegistrarRotinasCadastrosSimples();
     RegistrarRotinasClientes();
+    RegistrarRotinasPapeis();
 }
