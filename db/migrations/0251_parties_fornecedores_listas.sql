@@ -21,6 +21,9 @@ create table if not exists gtentr (
 alter table gtentr
     add column if not exists gtentr_des varchar(80) not null default '';
 
+alter table pro
+    add column if not exists proref varchar(40);
+
 -- One entry tax group per product of a supplier.
 create table if not exists fpt (
     fptforparcod integer not null,
