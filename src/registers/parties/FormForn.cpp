@@ -2,6 +2,7 @@
 
 #include "framework/Aplicacao.h"
 #include "framework/BarraCadastro.h"
+#include "framework/BotoesCadastro.h"
 #include "framework/CompCtrl.h"
 #include "framework/ConsultasSQL.h"
 #include "framework/CriadorLookup.h"
@@ -569,7 +570,7 @@ bool TFormForn::verificarCodigoFocado()
         bool numero = false;
         const int n = texto.toInt(&numero);
         if (numero) codigo = n;
-        if (ExisteRegistro(c.sqlDescricao, codigo)) return true;
+        if (::ExisteRegistro(c.sqlDescricao, codigo)) return true;
         MostrarMensagem(QStringLiteral("Código \"") + c.rotulo + QStringLiteral("\" inexistente!"), tmAdvertencia);
         return false;
     }

@@ -4,6 +4,7 @@
 #include "CadastroTeste.h"
 
 #include "framework/AcessoServidor.h"
+#include "framework/PainelCadastro.h"
 #include "registers/parties/FormForn.h"
 #include "registers/parties/ImpressaoRelacaoFornecedores.h"
 #include "registers/parties/PaginaRelacaoForn.h"
