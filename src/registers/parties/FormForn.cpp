@@ -92,6 +92,8 @@ const char *kSqlBusca =
 
 TFormForn::TFormForn(QWidget *pai) : TFormCRUDParceiro(QStringLiteral("formforn"), pai)
 {
+    // the pages bind the module's lists as they are built
+    DM = new TDMForn(this);
     setObjectName(QStringLiteral("FormForn"));
     setWindowTitle(QStringLiteral("Manutenção de Fornecedores"));
     definirTitulo(QStringLiteral("FORNECEDOR [v26.10.20.01]"));
@@ -436,8 +438,13 @@ void TFormForn::montarPaginaRepresentantes(QWidget *pagina)
                    {QStringLiteral("rep_fone"), QStringLiteral("Fone"), 110, {}, true},
                    {QStringLiteral("rep_fax"), QStringLiteral("Fax"), 110, {}, true},
                    {QStringLiteral("rep_email"), QStringLiteral("Email"), 200, {}, true}});
-    InstalarRotinaTecla(DBGridRep, [this](QChar &tecla) { AvancarColunaGrade(DBGridRep, tecla); });
+    // a blank in the code column opens the list; Enter moves on and posts past the last column
+    InstalarRotinaTecla(DBGridRep, [this](QChar &tecla) {
+        if (m_lookupRep) m_lookupRep->TratarTecla(tecla);
+        if (!tecla.isNull()) AvancarColunaGrade(DBGridRep, tecla);
+    });
     auto *lookupGrade = new TCriadorLookupGrid(DBGridRep);
+    m_lookupRep = lookupGrade;
     lookupGrade->DataSet = &q;
     QList<TCampo *> destinos;
     for (const char *c : {"rep_des", "rep_fan", "rep_cel", "rep_fone", "rep_fax", "rep_email"})
@@ -489,6 +496,12 @@ void TFormForn::montarPaginaBancaria(QWidget *pagina)
         e->setToolTip(QStringLiteral("Somente Números"));
     }
     campoForn(f, "DBEditPix", "Pix", "fornpix", 50);
+}
+
+TDataModuleParceiro *TFormForn::CriarModulo()
+{
+    if (!DM) DM = new TDMForn(this);
+    return DM;
 }
 
 // ---------------------------------------------------------------- life cycle

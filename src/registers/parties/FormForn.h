@@ -8,6 +8,7 @@
 #include "registers/parties/FormCRUDParceiro.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 class QCheckBox;
@@ -19,6 +20,7 @@ class QTabWidget;
 class QTableView;
 class QToolButton;
 class TCriadorLookup;
+class TCriadorLookupGrid;
 class TPainelMapeamentoReverso;
 class TPainelProdutosFornecedor;
 class TPaginaRelacaoForn;
@@ -77,6 +79,7 @@ public:
     void tbImprimirClick() override;
 
 protected:
+    TDataModuleParceiro *CriarModulo() override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
@@ -93,6 +96,7 @@ private:
     void atualizarControles();
     bool verificarCodigoFocado();
 
+    QPointer<TCriadorLookupGrid> m_lookupRep;
     QList<TCodigoJanela> m_codigos;
     QList<QToolButton *> m_botoesLista;
     TInstanciaJanela<TFormForn> m_instancia{FormForn, this};

@@ -51,7 +51,7 @@ const TLayoutMapeamento &LayoutCSTReverso()
     static const TLayoutMapeamento l = criar(
         "QueryCST_Reverso", "cst_reverso", "cstrev", "cstcod", "cstreverso", true,
         QStringLiteral("select cstpiscofins_descricao from cstpiscofins join emp on empregtribcod = cstpiscofins_regtribcod "
-                       "where empparcod = :1 and cstpiscofins_cod = :0 limit 1"),
+                       "where cstpiscofins_cod = :0 and empparcod = :1 limit 1"),
         QStringLiteral("CST ICMS"));
     return l;
 }

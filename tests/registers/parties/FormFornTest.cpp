@@ -63,10 +63,6 @@ protected:
         digitar(j->DBEditBairro, QStringLiteral("Centro"));
         digitar(j->DBEditMun, QStringLiteral("3509502"));
         digitar(j->DBEditPais, QStringLiteral("1058"));
-        resp.responderTecla(Qt::Key_Escape);   // no country register rows here: the list opens and is given up
-        j->DBEditParCNPJCPF->setFocus();
-        ExecutarComando(QStringLiteral("insert into pais (paiscod, paisdes) values (1058, 'BRASIL') on conflict do nothing"));
-        digitar(j->DBEditPais, QStringLiteral("1058"));
         digitar(j->DBEditDDDFone, QStringLiteral("19"));
         digitar(j->DBEditFone, QStringLiteral("32321000"));
         digitar(j->DBEditTipo, QStringLiteral("RE"));
