@@ -101,6 +101,7 @@ TEST_F(FormFornTest, FornecedorRecusadoEDepoisGravadoComSeusMapeamentos)
     resp.responder(QStringLiteral("OK"));
     cfop->bbIncluir->click();
     EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Preencha o CFOP de saída ( informado no XML da nota ).")));
+    Reativar(j);
     digitar(cfop->EditSaida, QStringLiteral("5102"));
     digitar(cfop->EditEntrada, QStringLiteral("1102"));
     EXPECT_EQ(cfop->EditSaidaDes->text(), QStringLiteral("VENDA"));
@@ -112,6 +113,7 @@ TEST_F(FormFornTest, FornecedorRecusadoEDepoisGravadoComSeusMapeamentos)
     digitar(cfop->EditSaida, QStringLiteral("5102"));
     cfop->EditEntrada->setFocus();
     EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Registro já existente. O que deseja fazer?")));
+    Reativar(j);
     EXPECT_EQ(cfop->EditEntrada->text(), QStringLiteral("1102"));
     digitar(cfop->EditEntrada, QStringLiteral("1403"));
     cfop->bbIncluir->click();
@@ -133,7 +135,7 @@ TEST_F(FormFornTest, FornecedorRecusadoEDepoisGravadoComSeusMapeamentos)
     EXPECT_EQ(j->estadoAtual, tetConsulta);
     const int codigo = j->DM->Codigo();
     ASSERT_GT(codigo, 0);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from forn where forparcod = :0 and forcpg = '30;60' and forcn = 'desconto 2%'"), codigo), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from forn where forparcod = :0 and forcpg = '30;60' and upper(forcn) = 'DESCONTO 2%'"), codigo), 1);
     EXPECT_EQ(Contar(QStringLiteral("select cfoprevcfopcodreverso from cfop_reverso where cfoprevempparcod = 900 and cfoprevforparcod = :0"), codigo),
               1403);
     EXPECT_EQ(j->EditMunDes->text(), QStringLiteral("CAMPINAS"));

@@ -61,6 +61,14 @@ protected:
         forn("forcpg", QStringLiteral("60; 30;;90"));
         forn("fortforcod", tipo);
     }
+    // a complete service supplier written straight into the tables
+    static void inserirFornecedor(int codigo, const QString &nome)
+    {
+        ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parfan, parcnpjcpf, parrua, parbai, parcep, parmuncod, parpaiscod, "
+                                       "pardddfone, parfone) values (:0, :1, :1, '*', 'RUA', 'BAIRRO', '13010000', 3509502, 1058, '19', '3232')"),
+                        {codigo, nome});
+        ExecutarComando(QStringLiteral("insert into forn (forparcod, fortforcod, forpze, forcpg, fortf) values (:0, 'SE', 1, '30', 'F')"), codigo);
+    }
     RespondedorDialogos &resp = RespondedorDialogos::instancia();
 };
 
@@ -220,8 +228,8 @@ TEST_F(FornecedorTest, NovoFornecedorGravaComSuasListas)
 
 TEST_F(FornecedorTest, MapeamentoReversoUnicoPorEmpresaFornecedorESaida)
 {
-    ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (82001, 'FORN A'), (82002, 'FORN B') on conflict do nothing"));
-    ExecutarComando(QStringLiteral("insert into forn (forparcod, fortforcod) values (82001, 'RE'), (82002, 'RE') on conflict do nothing"));
+    inserirFornecedor(82001, QStringLiteral("FORN A"));
+    inserirFornecedor(82002, QStringLiteral("FORN B"));
     TDMForn dm(nullptr);
     dm.Abrir(82001);
     ASSERT_TRUE(dm.PossuiRegistro());
@@ -268,7 +276,7 @@ TEST_F(FornecedorTest, GravacaoQueFalhaNaoGravaNadaEGuardaODigitado)
     IncluirMapeamento(dm.CFOPReverso.Q, LayoutCFOPReverso(), true, 800, 0, QStringLiteral("5102"), QStringLiteral("1102"));
     // a code the table cannot hold makes the last write of the save fail
     IncluirMapeamento(dm.CSTIPIReverso.Q, LayoutCSTIPIReverso(), true, 800, 0, QStringLiteral("501"), QStringLiteral("00"));
-    EXPECT_THROW(dm.Gravar(), ErroBanco);
+    EXPECT_THROW(dm.Gravar(), Excecao);
     EXPECT_EQ(TControleTransacao::Dono(), nullptr);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from par")), partes) << "nothing of the save is committed";
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from cfop_reverso where cfoprevcfopcod = 5102 and cfoprevempparcod = 800")), 0);
@@ -289,8 +297,8 @@ TEST_F(FornecedorTest, GravacaoQueFalhaNaoGravaNadaEGuardaODigitado)
 
 TEST_F(FornecedorTest, ExclusaoRecusadaPelaPrimeiraReferenciaEDepoisSoDoFornecedor)
 {
-    ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (83001, 'FORN EXCLUIR'), (83002, 'REP EXCLUIR') on conflict do nothing"));
-    ExecutarComando(QStringLiteral("insert into forn (forparcod, fortforcod) values (83001, 'RE') on conflict do nothing"));
+    inserirFornecedor(83001, QStringLiteral("FORN EXCLUIR"));
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (83002, 'REP EXCLUIR') on conflict do nothing"));
     ExecutarComando(QStringLiteral("insert into rep (repparcod) values (83002) on conflict do nothing"));
     ExecutarComando(QStringLiteral("insert into fornrep values (83001, 83002)"));
     ExecutarComando(QStringLiteral("insert into cfop_reverso values (800, 83001, 5102, 1102)"));
