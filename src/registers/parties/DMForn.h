@@ -5,6 +5,8 @@
 #include "registers/parties/DataModuleParceiro.h"
 #include "registers/parties/ListaFornecedor.h"
 
+struct TDadosReceita;
+
 #include <functional>
 
 class TDMForn : public TDataModuleParceiro {
@@ -32,6 +34,10 @@ public:
     int CodigoFornecedor() const;
 
     void Incluir() override;
+
+    // The company-registry answer into the party being typed (the document only while
+    // inserting); the country becomes Brazil.
+    void ImportarDadosReceita(const TDadosReceita &dados);
 
     // After the lists and the negotiation text were loaded again (another supplier, a save,
     // a give-up, a new supplier).

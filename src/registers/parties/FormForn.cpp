@@ -21,6 +21,8 @@
 #include "framework/Sessao.h"
 #include "framework/TratamentoGravacao.h"
 #include "framework/VinculoCampo.h"
+#include "framework/TratamentoTexto.h"
+#include "registers/parties/FormConsultaCNPJReceita2.h"
 #include "registers/parties/MapeamentoReverso.h"
 #include "registers/parties/PaginaRelacaoForn.h"
 #include "registers/parties/PainelMapeamentoReverso.h"
@@ -189,6 +191,7 @@ TFormForn::TFormForn(QWidget *pai) : TFormCRUDParceiro(QStringLiteral("formforn"
     DM->aoRecarregar = [this] { recarregarListas(); };
     DM->aoMudarParceiro = [this](int) { mudouParceiro(); };
     DM->DsForn.aoMudarEstado = [this](TFonteDados &) { atualizarControles(); };
+    connect(bbCNPJ, &QPushButton::clicked, this, [this] { ConsultarCNPJReceita(); });
     connect(MemoCondicoes, &QPlainTextEdit::textChanged, this, [this] { DM->CondicoesNegociacao = MemoCondicoes->toPlainText(); });
 }
 
@@ -568,6 +571,37 @@ bool TFormForn::eventFilter(QObject *objeto, QEvent *evento)
         return true;
     }
     return TFormCRUDParceiro::eventFilter(objeto, evento);
+}
+
+void TFormForn::ConsultarCNPJReceita()
+{
+    if (!DM->Editando()) return;
+    if (TVinculoCampo *v = VinculoDoControle(DBEditParCNPJCPF)) v->gravarNoCampo();
+    const QString documento = DM->QueryPar.campo(QStringLiteral("parcnpjcpf")).texto();
+    if (ContemLetras(documento)) {
+        MostrarMensagem(QStringLiteral("Consulta na Receita Federal nao suporta CNPJ alfanumerico."), tmInformacao);
+        return;
+    }
+    TFormConsultaCNPJReceita2 dialogo(this);
+    dialogo.definirCNPJ(ApenasNumeros(documento));
+    dialogo.exec();
+    if (dialogo.Importar) {
+        ExecutarTratandoExcecao([&] {
+            DM->ImportarDadosReceita(dialogo.Dados());
+            mudouParceiroEmEdicao();
+        });
+    }
+    DBEditParCNPJCPF->setFocus();
+}
+
+// the municipality and country of the party being typed, described again
+void TFormForn::mudouParceiroEmEdicao()
+{
+    const TDataSet &par = DM->QueryPar;
+    CarregarDescricoes(QStringLiteral("select mundes, munufsigla from mun where muncod = :0"), par.campo(QStringLiteral("parmuncod")).valor(),
+                       {EditMunDes, EditUF});
+    CarregarDescricoes(QStringLiteral("select paisdes from pais where paiscod = :0"), par.campo(QStringLiteral("parpaiscod")).valor(),
+                       {EditPaisDes});
 }
 
 // ---------------------------------------------------------------- toolbar

@@ -77,6 +77,8 @@ public:
     void tbGravarClick() override;
     void tbBuscarClick() override;
     void tbImprimirClick() override;
+    // "Consultar": the company data by CNPJ from the registry lookup.
+    void ConsultarCNPJReceita();
 
 protected:
     TDataModuleParceiro *CriarModulo() override;
@@ -92,6 +94,7 @@ private:
     QLineEdit *lookup(QFormLayout *f, bool papel, const char *nome, const char *rotulo, const char *campo, const QString &sqlDescricao,
                       const QString &sqlLista, QList<QLineEdit *> descricoes, bool letras = false);
     void mudouParceiro();
+    void mudouParceiroEmEdicao();
     void recarregarListas();
     void atualizarControles();
     bool verificarCodigoFocado();
