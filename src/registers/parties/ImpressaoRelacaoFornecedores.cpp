@@ -1,5 +1,6 @@
 #include "registers/parties/ImpressaoRelacaoFornecedores.h"
 
+#include "framework/Aplicacao.h"
 #include "framework/CPFCNPJ.h"
 #include "framework/DataSet.h"
 #include "framework/Excecao.h"
@@ -175,6 +176,6 @@ void VisualizarRelacaoFornecedores(QWidget *pai, const TDataSet &relacao, const 
     previa.setObjectName(QStringLiteral("FormPreviaRelacaoFornecedores"));
     previa.setWindowTitle(QStringLiteral("Relação de Fornecedores"));
     QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa,
-                     [&](QPrinter *p) { DesenharRelacaoFornecedores(p, relacao, cabecalho); });
+                     [&](QPrinter *p) { ExecutarTratandoExcecao([&] { DesenharRelacaoFornecedores(p, relacao, cabecalho); }); });
     previa.exec();
 }

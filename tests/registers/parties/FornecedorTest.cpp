@@ -9,6 +9,7 @@
 #include "registers/parties/DMForn.h"
 #include "registers/parties/MapeamentoReverso.h"
 #include "registers/parties/ProdutoTributacaoFornecedor.h"
+#include "shell/Migrador.h"
 #include "support/BancoTeste.h"
 #include "support/RespondedorDialogos.h"
 
@@ -320,6 +321,32 @@ TEST_F(FornecedorTest, ExclusaoRecusadaPelaPrimeiraReferenciaEDepoisSoDoForneced
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from fornrep where fornrep_forparcod = 83001")), 0);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from par where parcod = 83001")), 1) << "the party stays";
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from cfop_reverso where cfoprevforparcod = 83001")), 1) << "the mappings stay";
+}
+
+// The demo suppliers load with the demo data and pass every rule of the register.
+class FornecedorDemoTest : public TesteComBanco {};
+
+TEST_F(FornecedorDemoTest, FornecedoresDaDemonstracaoPassamNasRegras)
+{
+    ASSERT_EQ(Contar(QStringLiteral("select count(*) from emp")), 0);
+    TMigrador m(BancoTeste::principal());
+    ASSERT_TRUE(m.carregarDemonstracao());
+    EmpresaAtual = 1;
+    auto consulta = AbrirConsulta(QStringLiteral("select forparcod from forn order by forparcod"));
+    QList<int> codigos;
+    for (consulta->primeiro(); !consulta->eof(); consulta->proximo()) codigos << consulta->valor(0).toInt();
+    EXPECT_GE(codigos.size(), 5);
+    TDMForn dm(nullptr);
+    for (int codigo : codigos) {
+        SCOPED_TRACE(codigo);
+        dm.Abrir(codigo);
+        ASSERT_TRUE(dm.PossuiRegistro());
+        dm.Alterar();
+        EXPECT_NO_THROW(dm.Gravar());
+        if (dm.Editando()) dm.Cancelar();
+    }
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cfop_reverso where cfoprevempparcod = 1")), 3);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from fornrep")), 2);
 }
 
 } // namespace
