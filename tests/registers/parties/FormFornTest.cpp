@@ -162,8 +162,8 @@ TEST_F(FormFornTest, RelacaoSelecionaImprimeEExporta)
     ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parfan, parcnpjcpf, parmuncod, parsit, parrua, parbai) values "
                                    "(91001, 'ZETA ALIMENTOS', 'ZETA', '61234567000117', 3509502, 'A', 'RUA A', 'CENTRO'), "
                                    "(91002, 'ALFA BEBIDAS', 'ALFA', '45876543000105', 3509502, 'A', 'RUA B', 'VILA'), "
-                                   "(91003, 'BETA INATIVA', 'BETA', '*', 3509502, 'I', null, null), "
-                                   "(91004, 'SEM MUNICIPIO', 'SEM', '*', null, 'A', null, null) on conflict do nothing"));
+                                   "(91003, 'BETA INATIVA', 'BETA', '*', 3509502, 'I', '', ''), "
+                                   "(91004, 'SEM MUNICIPIO', 'SEM', '*', null, 'A', '', '') on conflict do nothing"));
     ExecutarComando(QStringLiteral("insert into forn (forparcod, fortforcod) values (91001, 'RE'), (91002, 'TR'), (91003, 'RE'), (91004, 'RE') "
                                    "on conflict do nothing"));
     QPointer<TFormForn> j = abrir<TFormForn>();
