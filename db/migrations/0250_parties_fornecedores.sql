@@ -1,25 +1,6 @@
 -- Suppliers: the supplier row (purchase, charge, accounting, bank-slip and bank data) beside
--- its party row, the supplier types, and the registers its lookups read.
-
--- Party columns the supplier register reads and writes (the party register may have added
--- them already).
-alter table par
-    add column if not exists parnro             varchar(10),
-    add column if not exists pardddfax          varchar(10),
-    add column if not exists parfax             varchar(15),
-    add column if not exists pardddcel          varchar(10),
-    add column if not exists parcel             varchar(15),
-    add column if not exists parwww             varchar(50),
-    add column if not exists parrg              varchar(254),
-    add column if not exists parrgorg           varchar(254),
-    add column if not exists parrguf            varchar(254),
-    add column if not exists parrgdemi          date,
-    add column if not exists parcontricms       char(1),
-    add column if not exists parconsfinal       char(1),
-    add column if not exists parusaexportdravel char(1),
-    add column if not exists par_inscr_produtor varchar(50),
-    add column if not exists pardcad            date,
-    add column if not exists pardua             date;
+-- its party row (columns of par: migration 0160), the supplier types, and the registers its
+-- lookups read.
 
 -- Supplier types.
 create table if not exists tforn (

@@ -22,6 +22,7 @@
 #include "framework/TratamentoGravacao.h"
 #include "framework/VinculoCampo.h"
 #include "framework/TratamentoTexto.h"
+#include "registers/parties/ControlesCodigo.h"
 #include "registers/parties/FormConsultaCNPJReceita2.h"
 #include "registers/parties/MapeamentoReverso.h"
 #include "registers/parties/PaginaRelacaoForn.h"
@@ -59,15 +60,6 @@ QFormLayout *grupo(QGridLayout *g, const char *titulo, int linha, int coluna, in
     auto *f = new QFormLayout(box);
     f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     return f;
-}
-
-QLineEdit *descricao(QWidget *pai, const QString &nome)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(nome);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
 }
 
 // keys of the payment condition day list: digits, ";", Backspace and Enter
@@ -293,11 +285,11 @@ void TFormForn::montarPaginaFornecedor(QWidget *pagina)
     DBEditBairro = campoPar(end, "DBEditBairro", "Bairro", "parbai", 60);
     TCompCtrl::Create(DBEditRua)->MaiusculasSemAcento();
     TCompCtrl::Create(DBEditBairro)->MaiusculasSemAcento();
-    EditMunDes = descricao(pagina, QStringLiteral("EditMunDes"));
-    EditUF = descricao(pagina, QStringLiteral("EditUF"));
+    EditMunDes = CriarEditDescricao(pagina, QStringLiteral("EditMunDes"));
+    EditUF = CriarEditDescricao(pagina, QStringLiteral("EditUF"));
     DBEditMun = lookup(end, false, "DBEditMun", "Cidade", "parmuncod", S("select mundes,munufsigla from mun where muncod=:0"),
                        S("select muncod,mundes,munufsigla from mun where mundes like :0 order by mundes"), {EditMunDes, EditUF});
-    EditPaisDes = descricao(pagina, QStringLiteral("EditPaisDes"));
+    EditPaisDes = CriarEditDescricao(pagina, QStringLiteral("EditPaisDes"));
     DBEditPais = lookup(end, false, "DBEditPais", "País", "parpaiscod", S("select paisdes as Descricao from pais where paiscod=:0"),
                         S("select paiscod as Codigo,paisdes as Descricao from pais where paisdes like :0 order by paisdes"), {EditPaisDes});
 
@@ -336,7 +328,7 @@ void TFormForn::montarPaginaFornecedor(QWidget *pagina)
     DBEditRGEmissao = campoPar(rg, "DBEditRGEmissao", "Dt. Emissão", "parrgdemi", 10);
 
     QFormLayout *compra = grupo(g, "Tipo e Compras", 2, 0);
-    EditTipoDes = descricao(pagina, QStringLiteral("EditTipoDes"));
+    EditTipoDes = CriarEditDescricao(pagina, QStringLiteral("EditTipoDes"));
     DBEditTipo = lookup(compra, true, "DBEditTipo", "Tipo", "fortforcod", S("select tfordes from tforn where tforcod=:0"),
                         S("select tforcod,tfordes from tforn where tfordes like :0 order by tfordes"), {EditTipoDes}, true);
     DBEditTipo->setMaxLength(2);
@@ -355,7 +347,7 @@ void TFormForn::montarPaginaFornecedor(QWidget *pagina)
     });
     DBEditVlMin = campoForn(compra, "DBEditVlMin", "Valor Mínimo Pedido", "fornvlminpedcompra", 15);
     TCompCtrl::Create(DBEditVlMin)->SomenteValorDecimal();
-    EditTCDes = descricao(pagina, QStringLiteral("EditTCDes"));
+    EditTCDes = CriarEditDescricao(pagina, QStringLiteral("EditTCDes"));
     DBEditTC = lookup(compra, true, "DBEditTC", "Cobrança", "fortccod", S("select tcdes from tc where tccod=:0 and (tcdispcompra = 'S')  "),
                       S("select tccod,tcdes from tc where (tcdispcompra = 'S')  and tcdes like :0 order by tcdes"), {EditTCDes});
     DBEditFreq = campoForn(compra, "DBEditFreq", "Freq. Compra", "for_freq_compra", 6);
@@ -374,7 +366,7 @@ void TFormForn::montarPaginaFornecedor(QWidget *pagina)
     compra->addRow(QStringLiteral("Mod. de Cobrança"), ComboModCobArmaz);
     DBEditCodImport = campoForn(compra, "DBEditCodImport", "Cód.Forn (Importação)", "forncodfornimpor", 9);
     TCompCtrl::Create(DBEditCodImport)->SomenteNumeros();
-    EditDistriDes = descricao(pagina, QStringLiteral("EditDistriDes"));
+    EditDistriDes = CriarEditDescricao(pagina, QStringLiteral("EditDistriDes"));
     DBEditDistri = lookup(compra, true, "DBEditDistri", "Distribuição", "forn_distri_cod",
                           S("select distri_des as Descricao from distri where distri_cod=:0"),
                           S("select distri_cod as codigo ,distri_des as descricao from distri where distri_des like :0 order by distri_des"),
@@ -383,7 +375,7 @@ void TFormForn::montarPaginaFornecedor(QWidget *pagina)
     CheckSimples->setObjectName(QStringLiteral("CheckSimples"));
     vincularPapel(CheckSimples, QStringLiteral("forn_simplesnacional"));
     compra->addRow(QString(), CheckSimples);
-    EditZonaDes = descricao(pagina, QStringLiteral("EditZonaDes"));
+    EditZonaDes = CriarEditDescricao(pagina, QStringLiteral("EditZonaDes"));
     DBEditZona = lookup(compra, true, "DBEditZona", "Zona de Frete", "fornzonacod", S("select zonades as Descricao from zona where zonacod=:0"),
                         S("select zonacod as Codigo,zonades as Descricao from zona where zonades like :0 order by zonades"), {EditZonaDes});
 
@@ -393,13 +385,13 @@ void TFormForn::montarPaginaFornecedor(QWidget *pagina)
     DBEditSeqCont = campoForn(contabil, "DBEditSeqCont", "Seq.Contábil", "forseqcont", 6);
     TCompCtrl::Create(DBEditHistCont)->SomenteNumeros();
     TCompCtrl::Create(DBEditSeqCont)->SomenteNumeros();
-    EditContaDes = descricao(pagina, QStringLiteral("EditContaDes"));
+    EditContaDes = CriarEditDescricao(pagina, QStringLiteral("EditContaDes"));
     DBEditConta = lookup(contabil, true, "DBEditConta", "Conta", "forconta_id",
                          S("select conta_descricao as Descrição from conta where conta_id =:0 "),
                          S("select conta_id as Código, conta_descricao as Descrição from conta where cast(conta_descricao as varchar(254)) like "
                            ":0 order by conta_descricao"),
                          {EditContaDes});
-    EditCCDes = descricao(pagina, QStringLiteral("EditCCDes"));
+    EditCCDes = CriarEditDescricao(pagina, QStringLiteral("EditCCDes"));
     DBEditCC = lookup(contabil, true, "DBEditCC", "Centro de Custo", "forcc_id",
                       S("select cc_descricao as Descrição from centro_custo where cc_id =:0 and cc_nivel in (2,3)"),
                       S("select cc_id as Código, cc_descricao as Descrição, cc_codigo as CodInterno from centro_custo where cast(cc_descricao "
@@ -488,7 +480,7 @@ void TFormForn::montarPaginaBancaria(QWidget *pagina)
 {
     auto *f = new QFormLayout(pagina);
     campoForn(f, "DBEditTitular", "Titular da Conta", "fortitularconta", 120);
-    EditBancoDes = descricao(pagina, QStringLiteral("EditBancoDes"));
+    EditBancoDes = CriarEditDescricao(pagina, QStringLiteral("EditBancoDes"));
     DBEditBanco = lookup(f, true, "DBEditBanco", "Banco", "forbancod", S("select bandes AS Banco from ban where bancod=:0 "),
                          S("select bancod as Codigo, bandes AS Banco from ban where bandes like :0 order by bandes "), {EditBancoDes});
     DBEditAgencia = campoForn(f, "DBEditAgencia", "Agência", "foragencia", 10);

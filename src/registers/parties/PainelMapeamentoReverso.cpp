@@ -8,6 +8,7 @@
 #include "framework/ModeloDataSet.h"
 #include "framework/PerguntaRegistroExistente.h"
 #include "framework/Sessao.h"
+#include "registers/parties/ControlesCodigo.h"
 #include "registers/parties/ListaFornecedor.h"
 
 #include <QGridLayout>
@@ -17,25 +18,6 @@
 #include <QTableView>
 #include <QToolButton>
 
-namespace {
-QLineEdit *descricao(QWidget *pai, const QString &nome)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(nome);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-QToolButton *botaoLista(QWidget *pai, const QString &nome)
-{
-    auto *b = new QToolButton(pai);
-    b->setObjectName(nome);
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setEnabled(false);
-    return b;
-}
-} // namespace
 
 TPainelMapeamentoReverso::TPainelMapeamentoReverso(const TLayoutMapeamento &layout, TListaFornecedor &lista,
                                                    const TLookupsMapeamento &lookups, std::function<bool()> fornecedorEmEdicao,
@@ -48,13 +30,13 @@ TPainelMapeamentoReverso::TPainelMapeamentoReverso(const TLayoutMapeamento &layo
     EditSaida = new QLineEdit(this);
     EditSaida->setObjectName(QStringLiteral("EditSaida"));
     EditSaida->setMaxLength(layout.textual ? 3 : 4);
-    EditSaidaDes = descricao(this, QStringLiteral("EditSaidaDes"));
-    bbSaida = botaoLista(this, QStringLiteral("bbSaida"));
+    EditSaidaDes = CriarEditDescricao(this, QStringLiteral("EditSaidaDes"));
+    bbSaida = CriarBotaoLista(this, QStringLiteral("bbSaida"));
     EditEntrada = new QLineEdit(this);
     EditEntrada->setObjectName(QStringLiteral("EditEntrada"));
     EditEntrada->setMaxLength(layout.textual ? 3 : 4);
-    EditEntradaDes = descricao(this, QStringLiteral("EditEntradaDes"));
-    bbEntrada = botaoLista(this, QStringLiteral("bbEntrada"));
+    EditEntradaDes = CriarEditDescricao(this, QStringLiteral("EditEntradaDes"));
+    bbEntrada = CriarBotaoLista(this, QStringLiteral("bbEntrada"));
     bbIncluir = new QToolButton(this);
     bbIncluir->setObjectName(QStringLiteral("bbIncluir"));
     bbIncluir->setText(QStringLiteral("+"));

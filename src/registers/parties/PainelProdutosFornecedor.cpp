@@ -10,6 +10,7 @@
 #include "framework/PerguntaRegistroExistente.h"
 #include "framework/RotinaTecla.h"
 #include "framework/Sessao.h"
+#include "registers/parties/ControlesCodigo.h"
 #include "registers/parties/ListaFornecedor.h"
 #include "registers/parties/ProdutoTributacaoFornecedor.h"
 
@@ -22,23 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QLineEdit *descricao(QWidget *pai, const QString &nome)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(nome);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-QToolButton *botaoLista(QWidget *pai, const QString &nome)
-{
-    auto *b = new QToolButton(pai);
-    b->setObjectName(nome);
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setEnabled(false);
-    return b;
-}
 const QString kAvisoGravar = QStringLiteral("É necessário primeiro gravar o fornecedor.");
 } // namespace
 
@@ -53,12 +37,12 @@ TPainelProdutosFornecedor::TPainelProdutosFornecedor(TListaFornecedor &lista, st
     auto *grade = new QGridLayout(grupo);
     EditProduto = new QLineEdit(grupo);
     EditProduto->setObjectName(QStringLiteral("EditProduto"));
-    EditProdutoDes = descricao(grupo, QStringLiteral("EditProdutoDes"));
-    bbProduto = botaoLista(grupo, QStringLiteral("bbProduto"));
+    EditProdutoDes = CriarEditDescricao(grupo, QStringLiteral("EditProdutoDes"));
+    bbProduto = CriarBotaoLista(grupo, QStringLiteral("bbProduto"));
     EditGrupo = new QLineEdit(grupo);
     EditGrupo->setObjectName(QStringLiteral("EditGrupo"));
-    EditGrupoDes = descricao(grupo, QStringLiteral("EditGrupoDes"));
-    bbGrupo = botaoLista(grupo, QStringLiteral("bbGrupo"));
+    EditGrupoDes = CriarEditDescricao(grupo, QStringLiteral("EditGrupoDes"));
+    bbGrupo = CriarBotaoLista(grupo, QStringLiteral("bbGrupo"));
     grade->addWidget(new QLabel(QStringLiteral("Produto"), grupo), 0, 0);
     grade->addWidget(EditProduto, 0, 1);
     grade->addWidget(bbProduto, 0, 2);

@@ -225,6 +225,18 @@ TEST_F(FornecedorTest, NovoFornecedorGravaComSuasListas)
     rep.cancelar();
     dm.Gravar();
     EXPECT_EQ(Contar(QStringLiteral("select fptgtentrcod from fpt where fptforparcod = :0 and fptprocod = 81501"), codigo), 81);
+
+    // removing the representative asks with its name; "Não" keeps it, and outside editing nothing is asked
+    EXPECT_THROW(rep.excluir(), Abortar);
+    dm.Alterar();
+    resp.responder(QStringLiteral("Não"));
+    EXPECT_THROW(rep.excluir(), Abortar);
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("o Representante :REPRESENTANTE UM deste fornecedor?")));
+    EXPECT_EQ(rep.quantidadeRegistros(), 1);
+    resp.responder(QStringLiteral("Sim"));
+    rep.excluir();
+    dm.Gravar();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from fornrep where fornrep_forparcod = :0"), codigo), 0);
 }
 
 TEST_F(FornecedorTest, MapeamentoReversoUnicoPorEmpresaFornecedorESaida)
