@@ -8,6 +8,7 @@
 #include "registers/parties/FormZona.h"
 #include "registers/parties/RotinasCadastrosSimples.h"
 #include "registers/parties/RotinasClientes.h"
+#include "registers/parties/RotinasFornecedores.h"
 #include "shell/RegistroRotinas.h"
 
 namespace {
@@ -28,4 +29,5 @@ void RegistrarRotinasParceiros()
     RegistrarRotinasCadastrosSimples();
     RegistrarRotinasClientes();
     RegistrarRotinasPapeis();
+    RegistrarRotinasFornecedores();
 }

@@ -1,0 +1,3 @@
+#pragma once
+// The supplier register's routines by menu key ("formforn").
+void RegistrarRotinasFornecedores();
