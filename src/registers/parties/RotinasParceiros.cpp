@@ -5,6 +5,7 @@
 #include "registers/parties/FormPais.h"
 #include "registers/parties/FormUF.h"
 #include "registers/parties/FormZona.h"
+#include "registers/parties/RotinasClientes.h"
 #include "shell/RegistroRotinas.h"
 
 namespace {
@@ -22,4 +23,5 @@ void RegistrarRotinasParceiros()
     registrar<TFormPais>("formpais", "TFormPais");
     registrar<TFormCliente_Grupo>("formcliente_grupo", "TFormCliente_Grupo");
     registrar<TFormZona>("formzona", "TFormZona");
+    RegistrarRotinasClientes();
 }

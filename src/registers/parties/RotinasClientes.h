@@ -1,0 +1,3 @@
+#pragma once
+// Registers the customer register's windows under their menu keys.
+void RegistrarRotinasClientes();

@@ -1,0 +1,392 @@
+// The customer register: rules and save of the customer (headless) and the window driven
+// offscreen: typing, refusals, the save in one transaction, the edit lock between users,
+// the postal-code lookup against a stub service.
+#include "CadastroTeste.h"
+
+#include "framework/BarraStatus.h"
+#include "framework/Decimal.h"
+#include "framework/Excecao.h"
+#include "framework/ExcecaoDataSet.h"
+#include "framework/RegistroWindows.h"
+#include "framework/TextoControle.h"
+#include "registers/parties/ConsultaCEP.h"
+#include "registers/parties/EdicaoCliente.h"
+#include "registers/parties/FormCli.h"
+#include "support/ServidorHttpStub.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <atomic>
+#include <thread>
+
+namespace {
+
+constexpr int kEmpresa = 700;
+constexpr int kUsuarioAna = 760;
+constexpr int kUsuarioBeto = 761;
+
+class ClienteTest : public CadastroTeste {
+protected:
+    void SetUp() override
+    {
+        CadastroTeste::SetUp();
+        for (const char *sql : {
+                 "insert into par (parcod, pardes) values (700, 'EMPRESA'), (760, 'ANA VENDAS'), (761, 'BETO CADASTRO') on conflict do nothing",
+                 "insert into emp (empparcod) values (700) on conflict do nothing",
+                 "insert into conf (confempparcod) values (700) on conflict do nothing",
+                 "update conf set conf_usa_dv_qim_par = 'N', conf_permite_cpf_repetido = 'N', conf_clidtnasc_required = 'N', "
+                 "conf_usa_abastecimento = 'N' where confempparcod = 700",
+                 "insert into mun (muncod, mundes, munufsigla) values (3550308, 'SAO PAULO', 'SP'), (3304557, 'RIO DE JANEIRO', 'RJ') "
+                 "on conflict do nothing",
+                 "insert into ra (racod, rades) values (1, 'MERCEARIA') on conflict do nothing",
+                 "insert into loc (loccod, locdes, locmuncod) values (1, 'CENTRO', 3550308) on conflict do nothing",
+                 "insert into plpg (plpgcod, plpgdes, plpgnumparc, plpgpzmedio) values (1, 'A VISTA', 0, 28) on conflict do nothing",
+             })
+            ExecutarComando(QString::fromLatin1(sql));
+        EmpresaAtual = kEmpresa;
+        ParceiroUsuarioLogado = kUsuarioAna;
+    }
+    void TearDown() override
+    {
+        CadastroTeste::TearDown();
+        ParceiroUsuarioLogado = 0;
+    }
+
+    // Every required field of a customer, written as the controls would.
+    static void completar(TDMCli &dm, const QString &nome)
+    {
+        auto par = [&](const char *c, const QVariant &v) { dm.QPar.campo(QString::fromLatin1(c)).definirValor(v); };
+        auto cli = [&](const char *c, const QVariant &v) { dm.QPapel.campo(QString::fromLatin1(c)).definirValor(v); };
+        par("pardes", nome);
+        par("parfan", nome);
+        par("parierg", QStringLiteral("ISENTO"));
+        par("parrua", QStringLiteral("RUA DAS FLORES"));
+        par("parbai", QStringLiteral("CENTRO"));
+        par("parmuncod", 3550308);
+        par("parcep", QStringLiteral("01001000"));
+        par("pardddfone", QStringLiteral("11"));
+        par("parfone", QStringLiteral("33334444"));
+        par("parpaiscod", 1058);
+        par("parcontricms", QStringLiteral("N"));
+        cli("cliracod", 1);
+        cli("cliloccod", 1);
+        cli("clicontcob", QStringLiteral("FINANCEIRO"));
+        dm.Repeticao = TRepeticaoEndereco::EntregaECobranca;
+    }
+
+    int novoCliente(const QString &nome, const QString &documento)
+    {
+        TDMCli dm(nullptr);
+        dm.Abrir(0);
+        dm.Incluir();
+        dm.QPar.campo(QStringLiteral("parcnpjcpf")).definirValor(documento);
+        completar(dm, nome);
+        dm.Gravar();
+        return dm.Codigo();
+    }
+
+    static void escolher(QComboBox *c, int indice)
+    {
+        c->setCurrentIndex(indice);
+        emit c->activated(indice);
+    }
+};
+
+TEST_F(ClienteTest, RegrasDoClienteNovo)
+{
+    TDMCli dm(nullptr);
+    dm.PodeAlterarDadosGerenciais = false;   // the plan and term come from the company's plan
+    dm.Abrir(0);
+    dm.Incluir();
+    EXPECT_EQ(dm.QPapel.campo(QStringLiteral("clibloq")).texto(), QStringLiteral("S")) << "a new customer starts blocked";
+    EXPECT_EQ(dm.QPapel.campo(QStringLiteral("clipz")).inteiro(), 15);
+    dm.QPar.campo(QStringLiteral("parcnpjcpf")).definirValor(QStringLiteral("11.222.333/0001-81"));
+    completar(dm, QStringLiteral("MERCADO BOM PRECO LTDA"));
+
+    // the rules stop the save on their field, with nothing written
+    struct Caso {
+        std::function<void()> estragar, consertar;
+        const char *mensagem;
+    } casos[] = {
+        {[&] { dm.QPar.campo(QStringLiteral("parcontricms")).limpar(); }, [&] { dm.QPar.campo(QStringLiteral("parcontricms")).definirValor(QStringLiteral("S")); },
+         "Informe se o cliente é contribuinte de ICMS."},
+        {[&] { dm.QPar.campo(QStringLiteral("parmuncod")).definirValor(9999999); }, [&] { dm.QPar.campo(QStringLiteral("parmuncod")).definirValor(3550308); },
+         "Não foi encontrado um município com o código informado."},
+        {[&] { dm.QPapel.campo(QStringLiteral("clista")).definirValor(QStringLiteral("F")); },
+         [&] { dm.QPapel.campo(QStringLiteral("clista")).definirValor(QStringLiteral("M")); }, "Informe a empresa matriz deste cliente."},
+        {[&] { dm.QPar.campo(QStringLiteral("parierg")).definirValor(QStringLiteral("123")); },
+         [&] { dm.QPar.campo(QStringLiteral("parierg")).definirValor(QStringLiteral("ISENTO")); },
+         "Inscrição Estadual para Entrega está Inválida para o estado SP."},
+        {[&] { dm.QPapel.campo(QStringLiteral("cli_perc_bon_troca_pv")).definirValor(QVariant::fromValue(Decimal::deTexto(u"100.01"))); },
+         [&] { dm.QPapel.campo(QStringLiteral("cli_perc_bon_troca_pv")).definirValor(QVariant::fromValue(Decimal(5))); },
+         "O percentual de desconto para troca e bonificação não pode ultrapassar 100%."},
+        {[&] { dm.QPapel.campo(QStringLiteral("clidiavenc")).definirValor(32); }, [&] { dm.QPapel.campo(QStringLiteral("clidiavenc")).definirValor(10); },
+         "A data de vencimento deve estar entre 1 e 31."},
+    };
+    const int partes = Contar(QStringLiteral("select count(*) from par"));
+    for (Caso &c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        c.estragar();
+        try {
+            dm.Gravar();
+            ADD_FAILURE() << "saved";
+        } catch (const ErroDataSet &e) {
+            EXPECT_EQ(e.mensagem(), QString::fromUtf8(c.mensagem));
+        }
+        EXPECT_TRUE(dm.Inserindo());
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from par")), partes);
+        c.consertar();
+    }
+
+    dm.Gravar();
+    const int codigo = dm.Codigo();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cli where cliparcod = :0 and cliparcodm = cliparcod and clibloq = 'S' "
+                                    "and cli_plano_pagamento = 1 and clipz = 15 and clicontricms = 'S' and clicopiaendereco = 'T' "
+                                    "and cliruaent = 'RUA DAS FLORES' and climuncodcob = 3550308 and cli_ie_ent = 'ISENTO' "
+                                    "and clibloqobs = 'CLIENTE NAO ANALISADO PELO CREDITO' and cli_fun_cad = 760"),
+                     codigo),
+              1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from clidglog where clidglogcliparcod = :0"), codigo), 1);
+
+    // a change: the plan must be there; a changed limit is logged rounded to a whole number
+    dm.UsuarioEdicao = kUsuarioAna;
+    dm.Alterar();
+    ASSERT_TRUE(dm.Editando());
+    dm.QPapel.campo(QStringLiteral("clilim")).definirValor(QVariant::fromValue(Decimal::deTexto(u"1234.56")));
+    dm.Gravar();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from clidglog where clidglogcliparcod = :0 and clidgloglim = 1235"), codigo), 1);
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select clilim from cli where cliparcod = :0"), codigo)), Decimal::deTexto(u"1234.56"));
+    EXPECT_EQ(Contar(QStringLiteral("select coalesce(cliusuparcodalterando, 0) from cli where cliparcod = :0"), codigo), 0)
+        << "the save gives the lock back";
+}
+
+TEST_F(ClienteTest, ExclusaoRecusadaEParceiroFica)
+{
+    const int matriz = novoCliente(QStringLiteral("MATRIZ"), QStringLiteral("16180339805"));
+    const int filial = novoCliente(QStringLiteral("FILIAL"), QStringLiteral("27182818205"));
+    const int comPedido = novoCliente(QStringLiteral("COM PEDIDO"), QStringLiteral("12345678909"));
+    const int livre = novoCliente(QStringLiteral("LIVRE"), QStringLiteral("98765432100"));
+    ExecutarComando(QStringLiteral("update cli set clista = 'F', cliparcodm = :0 where cliparcod = :1"), {matriz, filial});
+    ExecutarComando(QStringLiteral("insert into pv (pvcod, pvcliparcod) values (:0, :0)"), comPedido);
+    TDMCli dm(nullptr);
+    const struct {
+        int codigo;
+        const char *mensagem;
+    } recusas[] = {{matriz, "Exclusão Rejeitada. Cliente possui filial (is)!"},
+                   {comPedido, "Exclusão Rejeitada. Cliente está sendo utilizado em Pedidos de Venda!"}};
+    for (const auto &r : recusas) {
+        dm.Abrir(r.codigo);
+        try {
+            dm.VerificarExclusao();
+            ADD_FAILURE() << r.mensagem;
+        } catch (const Excecao &e) {
+            EXPECT_EQ(e.mensagem(), QString::fromUtf8(r.mensagem));
+        }
+    }
+    // "Filial" refused for the head office of a branch
+    dm.UsuarioEdicao = kUsuarioAna;
+    dm.Abrir(matriz);
+    dm.Alterar();
+    resp.responder(QStringLiteral("OK"));
+    EXPECT_THROW(dm.QPapel.campo(QStringLiteral("clista")).definirValor(QStringLiteral("F")), Abortar);
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Este cliente não pode ser filial, pois é matriz de outro cliente."))) << resp.ultimoTexto().toStdString();
+    dm.Cancelar();
+
+    dm.Abrir(livre);
+    dm.ExcluirPapel();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cli where cliparcod = :0"), livre), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from par where parcod = :0"), livre), 1);
+}
+
+TEST_F(ClienteTest, TravaDeEdicaoAtomica)
+{
+    const int codigo = novoCliente(QStringLiteral("DISPUTADO"), QStringLiteral("11144477735"));
+    // many users race for one customer: exactly one takes it
+    constexpr int usuarios = 8;
+    std::atomic<int> vencedores{0}, prontos{0};
+    std::vector<std::thread> corrida;
+    for (int i = 0; i < usuarios; ++i) {
+        corrida.emplace_back([&, i] {
+            auto banco = BancoTeste::novaConexao(QStringLiteral("corrida%1").arg(i));
+            ++prontos;
+            while (prontos < usuarios) std::this_thread::yield();
+            if (TravarEdicaoCliente(codigo, 9000 + i, banco.get()) == 0) ++vencedores;
+        });
+    }
+    for (auto &t : corrida) t.join();
+    EXPECT_EQ(vencedores.load(), 1);
+    const int dono = Contar(QStringLiteral("select cliusuparcodalterando from cli where cliparcod = :0"), codigo);
+    EXPECT_GE(dono, 9000);
+    EXPECT_FALSE(LiberarEdicaoCliente(codigo, dono == 9000 ? 9001 : 9000)) << "only the holder releases";
+    EXPECT_TRUE(LiberarEdicaoCliente(codigo, dono));
+}
+
+TEST_F(ClienteTest, JanelaDigitadaGravaOuRecusa)
+{
+    QPointer<TFormCli> j = abrir<TFormCli>();
+    j->DM->UsuarioEdicao = kUsuarioAna;
+    Clicar(j, "tbNovo");
+    EXPECT_EQ(TextoPainel(j, 1), QStringLiteral("Incluindo"));
+    EXPECT_EQ(j->focusWidget(), j->DBEditParCNPJCPF);
+    const int partes = Contar(QStringLiteral("select count(*) from par"));
+
+    // an invalid CPF: the system's message, the edit goes back, nothing saved
+    resp.responder(QStringLiteral("OK"));
+    Digitar(j->DBEditParCNPJCPF, QStringLiteral("111.111.111-11"));
+    j->DBEditParIERG->setFocus();
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Informe um CPF válido."))) << resp.ultimoTexto().toStdString();
+    EXPECT_TRUE(j->DBEditParCNPJCPF->text().isEmpty());
+    Reativar(j);
+    resp.responder(QStringLiteral("OK"));
+    Clicar(j, "tbGravar");
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Informe se o cliente é contribuinte de ICMS."))) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from par")), partes);
+    EXPECT_EQ(j->estadoAtual, tetInsercao);
+
+    // a valid one, typed with the rest of the customer
+    Reativar(j);
+    j->DBEditParCNPJCPF->setFocus();
+    Digitar(j->DBEditParCNPJCPF, QStringLiteral("314.159.265-90"));
+    j->DBEditParIERG->setFocus();
+    QApplication::processEvents();
+    const std::pair<QLineEdit *, const char *> digitados[] = {
+        {j->DBEditParIERG, "isento"},   {j->DBEditParDes, "josé da silva"}, {j->DBEditParFan, "zé"},
+        {j->DBEditParRua, "rua um"},    {j->DBEditParBai, "centro"},        {j->DBEditParMunCod, "3550308"},
+        {j->DBEditParCEP, "01001000"},  {j->DBEditParDDDFone, "11"},        {j->DBEditParFone, "33334444"},
+        {j->DBEditParPaisCod, "1058"},  {j->DBEditCliRACod, "1"},           {j->DBEditCliLocCod, "1"},
+        {j->DBEditCliContCob, "maria"},
+    };
+    for (const auto &[edit, texto] : digitados) {
+        edit->setFocus();
+        Digitar(edit, QString::fromUtf8(texto));
+    }
+    escolher(j->ComboContribuinte, 2);
+    j->ComboRepetir->setCurrentIndex(3);
+    // a failure inside the save (the database refuses the customer row): the message, nothing
+    // committed, the window keeps what was typed
+    ExecutarComando(QStringLiteral("create or replace function f_teste_recusa() returns trigger language plpgsql as $$ begin "
+                                   "if new.clicontcob = 'MARIA' then raise exception 'cliente recusado pelo teste'; end if; return new; end $$"));
+    ExecutarComando(QStringLiteral("create trigger teste_recusa before insert on cli for each row execute function f_teste_recusa()"));
+    resp.responder(QStringLiteral("OK"));
+    Clicar(j, "tbGravar");
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("cliente recusado pelo teste")));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from par")), partes);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from par where parcnpjcpf = '31415926590'")), 0);
+    EXPECT_EQ(j->estadoAtual, tetInsercao);
+    EXPECT_EQ(j->DBEditParDes->text(), QStringLiteral("JOSE DA SILVA"));
+    EXPECT_EQ(j->DBEditCliContCob->text(), QStringLiteral("MARIA"));
+    ExecutarComando(QStringLiteral("drop trigger teste_recusa on cli"));
+    Reativar(j);
+
+    Clicar(j, "tbGravar");
+    EXPECT_EQ(j->estadoAtual, tetConsulta);
+    const int codigo = j->DM->Codigo();
+    ASSERT_GT(codigo, 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from par where parcod = :0 and parcnpjcpf = '31415926590' and pardes = 'JOSE DA SILVA' "
+                                    "and parcontricms = 'N'"),
+                     codigo),
+              1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cli where cliparcod = :0 and cliruaent = 'RUA UM' and clicontcob = 'MARIA'"), codigo), 1);
+    EXPECT_EQ(j->EditMunDes->text(), QStringLiteral("SAO PAULO"));
+    delete j;
+}
+
+TEST_F(ClienteTest, DoisUsuariosNoMesmoCliente)
+{
+    const int codigo = novoCliente(QStringLiteral("CLIENTE COMUM"), QStringLiteral("22233344405"));
+    QPointer<TFormCli> primeira = abrir<TFormCli>();
+    primeira->DM->UsuarioEdicao = kUsuarioAna;
+    primeira->DM->Abrir(codigo);
+    Clicar(primeira, "tbAlterar");
+    EXPECT_EQ(primeira->estadoAtual, tetAlteracao);
+    EXPECT_EQ(Contar(QStringLiteral("select cliusuparcodalterando from cli where cliparcod = :0"), codigo), kUsuarioAna);
+    EXPECT_TRUE(primeira->DBEditParCNPJCPF->isReadOnly()) << "a stored valid document is not changed";
+    // the first user's window goes away from the registry of open windows for the second one
+    FormCli = nullptr;
+
+    // the second user: told who holds it, stays consulting
+    QPointer<TFormCli> segunda = abrir<TFormCli>();
+    segunda->DM->UsuarioEdicao = kUsuarioBeto;
+    segunda->DM->Abrir(codigo);
+    resp.responder(QStringLiteral("OK"));
+    Clicar(segunda, "tbAlterar");
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Este cliente não pode ser alterado pois já está sendo pelo usuário :ANA VENDAS!"))) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(segunda->estadoAtual, tetConsulta);
+    // nor may it be deleted meanwhile
+    resp.responder(QStringLiteral("OK"));
+    Clicar(segunda, "tbExcluir");
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Exclusão Rejeitada. Cliente está sendo manipulado pelo usuário :ANA VENDAS!"))) << resp.ultimoTexto().toStdString();
+    // closing the second window leaves the first one's lock alone
+    segunda->close();
+    delete segunda;
+    EXPECT_EQ(Contar(QStringLiteral("select cliusuparcodalterando from cli where cliparcod = :0"), codigo), kUsuarioAna);
+
+    // the first one gives it back when it gives up the change
+    FormCli = primeira;
+    Reativar(primeira);
+    resp.responder(QStringLiteral("Sim"));
+    QTest::keyClick(primeira, Qt::Key_Escape);
+    EXPECT_EQ(primeira->estadoAtual, tetConsulta);
+    EXPECT_EQ(Contar(QStringLiteral("select coalesce(cliusuparcodalterando, 0) from cli where cliparcod = :0"), codigo), 0);
+    delete primeira;
+}
+
+TEST_F(ClienteTest, CEPPreencheEnderecoOuAvisa)
+{
+    ServidorHttpStub stub;
+    GravarRegistroUsuario(ChaveServidorCEP, stub.base());
+    GravarRegistroUsuario(ChaveTempoLimiteCEP, QStringLiteral("3000"));
+    stub.definir(QStringLiteral("/ws/01001000/xml/"),
+                 RespostaStub::texto("<?xml version=\"1.0\" encoding=\"UTF-8\"?><xmlcep><cep>01001-000</cep><logradouro>Praça da Sé</logradouro>"
+                                     "<bairro>Sé</bairro><localidade>São Paulo</localidade><uf>SP</uf><ibge>3550308</ibge></xmlcep>",
+                                     "application/xml"));
+    stub.definir(QStringLiteral("/ws/99999999/xml/"),
+                 RespostaStub::texto("<?xml version=\"1.0\"?><xmlcep><erro>true</erro></xmlcep>", "application/xml"));
+
+    QPointer<TFormCli> j = abrir<TFormCli>();
+    Clicar(j, "tbNovo");
+    QSignalSpy concluida(j.data(), &TFormCli::consultaCEPConcluida);
+
+    // found: street, district and municipality of the commercial address
+    j->DBEditParCEP->setFocus();
+    Digitar(j->DBEditParCEP, QStringLiteral("01001000"));
+    j->DBEditParRua->setFocus();
+    ASSERT_TRUE(concluida.wait(5000));
+    EXPECT_TRUE(concluida.takeFirst().at(0).toBool());
+    EXPECT_EQ(j->DM->QPar.campo(QStringLiteral("parrua")).texto(), QStringLiteral("PRAÇA DA SÉ"));
+    EXPECT_EQ(j->DM->QPar.campo(QStringLiteral("parmuncod")).inteiro(), 3550308);
+    EXPECT_EQ(j->EditMunDes->text(), QStringLiteral("SAO PAULO"));
+
+    // unknown CEP: the message, the typed delivery address stays as it was
+    j->DBEditCliBaiEnt->setFocus();
+    Digitar(j->DBEditCliBaiEnt, QStringLiteral("vila nova"));
+    j->DBEditCliCEPEnt->setFocus();
+    Digitar(j->DBEditCliCEPEnt, QStringLiteral("99999999"));
+    resp.responder(QStringLiteral("OK"));
+    j->DBEditCliRuaEnt->setFocus();
+    ASSERT_TRUE(concluida.wait(5000));
+    EXPECT_FALSE(concluida.takeFirst().at(0).toBool());
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Cep não encontrado."))) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(j->DM->QPapel.campo(QStringLiteral("clibaient")).texto(), QStringLiteral("VILA NOVA"));
+    EXPECT_TRUE(j->DM->QPapel.campo(QStringLiteral("cliruaent")).texto().isEmpty());
+
+    // the service is gone: a message, nothing changes
+    Reativar(j);
+    GravarRegistroUsuario(ChaveServidorCEP, QStringLiteral("http://127.0.0.1:1"));
+    j->DBEditCliCEPCob->setFocus();
+    Digitar(j->DBEditCliCEPCob, QStringLiteral("01001000"));
+    resp.responder(QStringLiteral("OK"));
+    j->DBEditCliRuaCob->setFocus();
+    ASSERT_TRUE(concluida.wait(5000));
+    EXPECT_FALSE(concluida.takeFirst().at(0).toBool());
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Não foi possível consultar o CEP.")));
+    EXPECT_TRUE(j->DM->QPapel.campo(QStringLiteral("cliruacob")).texto().isEmpty());
+
+    resp.responder(QStringLiteral("Sim"));
+    QTest::keyClick(j, Qt::Key_Escape);
+    delete j;
+}
+
+} // namespace
