@@ -12,6 +12,7 @@
 #include "framework/VinculoCampo.h"
 #include "registers/parties/ConsultaCEP.h"
 #include "registers/parties/FormConsultaCNPJReceita2.h"
+#include "registers/parties/Municipios.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -464,6 +465,7 @@ void TFormCli::ConsultarCEPEndereco(TEnderecoCliente qual)
             const bool aplicada = DM->Editando() && AplicarConsultaCEP(r, endereco, qual == TEnderecoCliente::Comercial);
             if (aplicada) {
                 ExecutarTratandoExcecao([&] {
+                    endereco.muncod = MunicipioPorIBGE(r.endereco.IBGE, r.endereco.Localidade, r.endereco.UF);
                     DM->DefinirEndereco(qual, endereco);
                     descreverMunicipio(qual);
                 });

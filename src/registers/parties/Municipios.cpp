@@ -34,3 +34,15 @@ bool DescreverMunicipio(int muncod, QString &nome, QString &uf)
     uf = c->texto(QStringLiteral("munufsigla")).trimmed();
     return true;
 }
+
+int MunicipioPorIBGE(const QString &ibge, const QString &cidade, const QString &uf)
+{
+    bool ok = false;
+    const int codigo = ibge.trimmed().toInt(&ok);
+    if (ok && codigo > 0) {
+        if (ExisteRegistro(QStringLiteral("select muncod from mun where muncod = :0"), codigo)) return codigo;
+        const int porIBGE = ValorInteiro(SelecionarValor(QStringLiteral("select min(muncod) from mun where muncodibge = :0"), codigo));
+        if (porIBGE > 0) return porIBGE;
+    }
+    return CodigoMunicipio(cidade, uf);
+}

@@ -8,3 +8,6 @@
 int CodigoMunicipio(const QString &cidade, const QString &uf);
 // Name and state of a municipality code; false (and both empty) when it does not exist.
 bool DescreverMunicipio(int muncod, QString &nome, QString &uf);
+// The municipality of an outside service's IBGE code: the code itself when mun holds it,
+// else the row that records it as its IBGE code, else by name and state; 0 when none.
+int MunicipioPorIBGE(const QString &ibge, const QString &cidade, const QString &uf);

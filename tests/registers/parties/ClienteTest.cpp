@@ -12,6 +12,7 @@
 #include "registers/parties/ConsultaCEP.h"
 #include "registers/parties/EdicaoCliente.h"
 #include "registers/parties/FormCli.h"
+#include "registers/parties/Municipios.h"
 #include "support/ServidorHttpStub.h"
 
 #include <QComboBox>
@@ -387,6 +388,13 @@ TEST_F(ClienteTest, CEPPreencheEnderecoOuAvisa)
     resp.responder(QStringLiteral("Sim"));
     QTest::keyClick(j, Qt::Key_Escape);
     delete j;
+
+    // municipalities keyed by the register's own code find the service's IBGE code too
+    ExecutarComando(QStringLiteral("insert into mun (muncod, mundes, munufsigla, muncodibge) values (9001, 'CAMPINAS', 'SP', 3509502) "
+                                   "on conflict do nothing"));
+    EXPECT_EQ(MunicipioPorIBGE(QStringLiteral("3509502"), QStringLiteral("Campinas"), QStringLiteral("SP")), 9001);
+    EXPECT_EQ(MunicipioPorIBGE(QStringLiteral("3550308"), QStringLiteral("São Paulo"), QStringLiteral("SP")), 3550308);
+    EXPECT_EQ(MunicipioPorIBGE(QString(), QStringLiteral("Rio de Janeiro"), QStringLiteral("RJ")), 3304557);
 }
 
 } // namespace
