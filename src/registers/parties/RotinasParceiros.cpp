@@ -6,6 +6,7 @@
 #include "registers/parties/FormUF.h"
 #include "registers/parties/FormZona.h"
 #include "registers/parties/RotinasClientes.h"
+#include "registers/parties/RotinasRCA.h"
 #include "shell/RegistroRotinas.h"
 
 namespace {
@@ -24,4 +25,5 @@ void RegistrarRotinasParceiros()
     registrar<TFormCliente_Grupo>("formcliente_grupo", "TFormCliente_Grupo");
     registrar<TFormZona>("formzona", "TFormZona");
     RegistrarRotinasClientes();
+    RegistrarRotinasRCA();
 }
