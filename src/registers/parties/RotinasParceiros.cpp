@@ -9,6 +9,7 @@
 #include "registers/parties/RotinasCadastrosSimples.h"
 #include "registers/parties/RotinasClientes.h"
 #include "registers/parties/RotinasFornecedores.h"
+#include "registers/parties/RotinasRCA.h"
 #include "shell/RegistroRotinas.h"
 
 namespace {
@@ -30,4 +31,5 @@ void RegistrarRotinasParceiros()
     RegistrarRotinasClientes();
     RegistrarRotinasPapeis();
     RegistrarRotinasFornecedores();
+    RegistrarRotinasRCA();
 }
