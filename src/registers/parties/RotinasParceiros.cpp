@@ -1,5 +1,4 @@
 #include "registers/parties/RotinasParceiros.h"
-#include "registers/parties/RotinasPapeis.h"
 
 #include "registers/parties/FormCliente_Grupo.h"
 #include "registers/parties/FormMun.h"
@@ -8,6 +7,7 @@
 #include "registers/parties/FormZona.h"
 #include "registers/parties/RotinasCadastrosSimples.h"
 #include "registers/parties/RotinasClientes.h"
+#include "registers/parties/RotinasPapeis.h"
 #include "registers/parties/RotinasFornecedores.h"
 #include "registers/parties/RotinasRCA.h"
 #include "shell/RegistroRotinas.h"
