@@ -85,6 +85,9 @@ public:
     TRelatorioRCA RelatorioPagina(TPaginaAcompanhamentoRCA *pagina);
 
 private:
+    // A data-aware edit of a party field (or of a representative field), and a list button of the record.
+    QLineEdit *editCampo(QWidget *pagina, const char *nome, const char *campo, int maximo, bool papel);
+    QToolButton *botaoLista(const char *nome, const char *dica);
     void montarPaginaRCA(QWidget *pagina);
     void montarPaginaGerencial(QWidget *pagina);
     void montarAcompanhamento();
