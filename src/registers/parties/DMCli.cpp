@@ -185,27 +185,24 @@ void TDMCli::AplicarRepeticaoEndereco()
         if (!ValoresIguais(c.valor(), valor)) c.definirValor(valor);
     };
     auto valor = [&p](const char *campo) { return p.campo(QString::fromLatin1(campo)).valor(); };
-    const QString fone1 = fone(p, "pardddfone", "parfone");
-    const QString fone2 = fone(p, "pardddfax", "parfax");
-    if (Repeticao == TRepeticaoEndereco::Entrega || Repeticao == TRepeticaoEndereco::EntregaECobranca) {
-        copiar("cliruaent", valor("parrua"));
-        copiar("clibaient", valor("parbai"));
-        copiar("clicepent", valor("parcep"));
-        copiar("climuncodent", valor("parmuncod"));
-        copiar("clifoneent", fone1);
-        copiar("clifaxent", fone2);
-        copiar("cli_ie_ent", valor("parierg"));
-        copiar("clinroent", valor("parnro"));
-    }
-    if (Repeticao == TRepeticaoEndereco::Cobranca || Repeticao == TRepeticaoEndereco::EntregaECobranca) {
-        copiar("cliruacob", valor("parrua"));
-        copiar("clibaicob", valor("parbai"));
-        copiar("clicepcob", valor("parcep"));
-        copiar("climuncodcob", valor("parmuncod"));
-        copiar("clifonecob", fone1);
-        copiar("clifaxcob", fone2);
-        copiar("cliemailcob", valor("paremail"));
-        copiar("clinrocob", valor("parnro"));
+    struct Copia {
+        const char *entrega, *cobranca;
+        QVariant valor;
+    };
+    // delivery takes the state registration, billing the e-mail
+    const Copia copias[] = {
+        {"cliruaent", "cliruacob", valor("parrua")},       {"clibaient", "clibaicob", valor("parbai")},
+        {"clicepent", "clicepcob", valor("parcep")},       {"climuncodent", "climuncodcob", valor("parmuncod")},
+        {"clifoneent", "clifonecob", fone(p, "pardddfone", "parfone")},
+        {"clifaxent", "clifaxcob", fone(p, "pardddfax", "parfax")},
+        {"cli_ie_ent", nullptr, valor("parierg")},         {nullptr, "cliemailcob", valor("paremail")},
+        {"clinroent", "clinrocob", valor("parnro")},
+    };
+    const bool entrega = Repeticao == TRepeticaoEndereco::Entrega || Repeticao == TRepeticaoEndereco::EntregaECobranca;
+    const bool cobranca = Repeticao == TRepeticaoEndereco::Cobranca || Repeticao == TRepeticaoEndereco::EntregaECobranca;
+    for (const Copia &c : copias) {
+        if (entrega && c.entrega) copiar(c.entrega, c.valor);
+        if (cobranca && c.cobranca) copiar(c.cobranca, c.valor);
     }
 }
 

@@ -46,7 +46,7 @@ QComboBox *combo(QWidget *pai, const char *nome, std::initializer_list<std::pair
     return c;
 }
 
-QLineEdit *descricao(QWidget *pai, const char *nome)
+QLineEdit *descricao(QWidget *pai, const QByteArray &nome)
 {
     auto *e = new QLineEdit(pai);
     e->setObjectName(QString::fromLatin1(nome));
@@ -210,7 +210,7 @@ void TFormCli::montarPaginaCliente(QWidget *p)
 void TFormCli::montarPaginaEnderecos(QWidget *p)
 {
     auto *layout = new QVBoxLayout(p);
-    auto cli = [this](QWidget *dono, const char *nome, const char *campo, int maximo) {
+    auto cli = [this](QWidget *dono, const QByteArray &nome, const QByteArray &campo, int maximo) {
         auto *e = new QLineEdit(dono);
         e->setObjectName(QString::fromLatin1(nome));
         e->setMaxLength(maximo);
@@ -223,7 +223,7 @@ void TFormCli::montarPaginaEnderecos(QWidget *p)
         layout->addWidget(g);
         return g;
     };
-    auto municipio = [this](QWidget *dono, QLineEdit *codigo, const char *botao, QLineEdit *des) {
+    auto municipio = [this](QWidget *dono, QLineEdit *codigo, const QByteArray &botao, QLineEdit *des) {
         QToolButton *b = Painel->criarBotaoLista(QString::fromLatin1(botao), QStringLiteral("Listagem de Municípios"));
         b->setParent(dono);
         BotoesLista << b;
@@ -232,18 +232,35 @@ void TFormCli::montarPaginaEnderecos(QWidget *p)
         return linha({codigo, b, des});
     };
 
+    // the rows both addresses have; the edits of street, district, municipality and CEP back
+    struct Edits {
+        QLineEdit *rua, *bairro, *municipio, *descricao, *cep;
+    };
+    auto endereco = [&](QGroupBox *g, QFormLayout *f, const char *sufixo, const char *colunaSufixo) {
+        auto nome = [sufixo](const char *base) { return QByteArray(base) + sufixo; };
+        auto coluna = [colunaSufixo](const char *base) { return QByteArray(base) + colunaSufixo; };
+        Edits e{};
+        e.rua = cli(g, nome("DBEditCliRua"), coluna("clirua"), 60);
+        f->addRow(QStringLiteral("Endereço"), linha({e.rua, cli(g, nome("DBEditCliNro"), coluna("clinro"), 10)}));
+        e.bairro = cli(g, nome("DBEditCliBai"), coluna("clibai"), 60);
+        f->addRow(QStringLiteral("Bairro"), e.bairro);
+        e.municipio = cli(g, nome("DBEditCliMun"), coluna("climuncod"), 9);
+        e.descricao = descricao(g, nome("EditMun") + "Des");
+        f->addRow(QStringLiteral("Município"), municipio(g, e.municipio, nome("bbMun"), e.descricao));
+        e.cep = cli(g, nome("DBEditCliCEP"), coluna("clicep"), 10);
+        f->addRow(QStringLiteral("CEP"), e.cep);
+        f->addRow(QStringLiteral("Fones"), linha({cli(g, nome("DBEditCliFone"), coluna("clifone"), 15), cli(g, nome("DBEditCliFax"), coluna("clifax"), 15)}));
+        return e;
+    };
+
     QGroupBox *cob = grupo("Endereço de Cobrança");
     auto *fc = new QFormLayout(cob);
-    DBEditCliRuaCob = cli(cob, "DBEditCliRuaCob", "cliruacob", 60);
-    fc->addRow(QStringLiteral("Endereço"), linha({DBEditCliRuaCob, cli(cob, "DBEditCliNroCob", "clinrocob", 10)}));
-    DBEditCliBaiCob = cli(cob, "DBEditCliBaiCob", "clibaicob", 60);
-    fc->addRow(QStringLiteral("Bairro"), DBEditCliBaiCob);
-    DBEditCliMunCob = cli(cob, "DBEditCliMunCob", "climuncodcob", 9);
-    EditMunCobDes = descricao(cob, "EditMunCobDes");
-    fc->addRow(QStringLiteral("Município"), municipio(cob, DBEditCliMunCob, "bbMunCob", EditMunCobDes));
-    DBEditCliCEPCob = cli(cob, "DBEditCliCEPCob", "clicepcob", 10);
-    fc->addRow(QStringLiteral("CEP"), DBEditCliCEPCob);
-    fc->addRow(QStringLiteral("Fones"), linha({cli(cob, "DBEditCliFoneCob", "clifonecob", 15), cli(cob, "DBEditCliFaxCob", "clifaxcob", 15)}));
+    const Edits c = endereco(cob, fc, "Cob", "cob");
+    DBEditCliRuaCob = c.rua;
+    DBEditCliBaiCob = c.bairro;
+    DBEditCliMunCob = c.municipio;
+    EditMunCobDes = c.descricao;
+    DBEditCliCEPCob = c.cep;
     DBEditCliContCob = cli(cob, "DBEditCliContCob", "clicontcob", 40);
     fc->addRow(QStringLiteral("Contato Cobrança"), DBEditCliContCob);
     auto *emailCob = new QLineEdit(cob);
@@ -253,16 +270,12 @@ void TFormCli::montarPaginaEnderecos(QWidget *p)
 
     QGroupBox *ent = grupo("Endereço de Entrega");
     auto *fe = new QFormLayout(ent);
-    DBEditCliRuaEnt = cli(ent, "DBEditCliRuaEnt", "cliruaent", 60);
-    fe->addRow(QStringLiteral("Endereço"), linha({DBEditCliRuaEnt, cli(ent, "DBEditCliNroEnt", "clinroent", 10)}));
-    DBEditCliBaiEnt = cli(ent, "DBEditCliBaiEnt", "clibaient", 60);
-    fe->addRow(QStringLiteral("Bairro"), DBEditCliBaiEnt);
-    DBEditCliMunEnt = cli(ent, "DBEditCliMunEnt", "climuncodent", 9);
-    EditMunEntDes = descricao(ent, "EditMunEntDes");
-    fe->addRow(QStringLiteral("Município"), municipio(ent, DBEditCliMunEnt, "bbMunEnt", EditMunEntDes));
-    DBEditCliCEPEnt = cli(ent, "DBEditCliCEPEnt", "clicepent", 10);
-    fe->addRow(QStringLiteral("CEP"), DBEditCliCEPEnt);
-    fe->addRow(QStringLiteral("Fones"), linha({cli(ent, "DBEditCliFoneEnt", "clifoneent", 15), cli(ent, "DBEditCliFaxEnt", "clifaxent", 15)}));
+    const Edits d = endereco(ent, fe, "Ent", "ent");
+    DBEditCliRuaEnt = d.rua;
+    DBEditCliBaiEnt = d.bairro;
+    DBEditCliMunEnt = d.municipio;
+    EditMunEntDes = d.descricao;
+    DBEditCliCEPEnt = d.cep;
     DBEditCliIEEnt = cli(ent, "DBEditCliIEEnt", "cli_ie_ent", 254);
     fe->addRow(QStringLiteral("Insc. Est. P/Endereço de Entrega"), DBEditCliIEEnt);
     fe->addRow(QStringLiteral("Horário de Entrega"), cli(ent, "DBEditCliHoraEnt", "clihoraent", 40));

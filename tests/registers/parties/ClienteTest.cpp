@@ -10,6 +10,7 @@
 #include "framework/RegistroWindows.h"
 #include "framework/TextoControle.h"
 #include "registers/parties/ConsultaCEP.h"
+#include "registers/parties/ConsultaCNPJ.h"
 #include "registers/parties/EdicaoCliente.h"
 #include "registers/parties/FormCli.h"
 #include "registers/parties/Municipios.h"
@@ -199,6 +200,34 @@ TEST_F(ClienteTest, ExclusaoRecusadaEParceiroFica)
     dm.ExcluirPapel();
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from cli where cliparcod = :0"), livre), 0);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from par where parcod = :0"), livre), 1);
+}
+
+TEST_F(ClienteTest, DadosDaReceitaNaoTrocamODocumentoDeUmClienteGravado)
+{
+    const int codigo = novoCliente(QStringLiteral("NOME ANTIGO"), QStringLiteral("11.444.777/0001-61"));
+    TDadosReceita r;
+    r.cnpj = QStringLiteral("99.999.999/0001-91");
+    r.nome = QStringLiteral("Nome Novo Ltda");
+    r.fantasia = QStringLiteral("Novo");
+    r.logradouro = QStringLiteral("Rua A");
+    r.numero = QStringLiteral("10");
+    r.telefone = QStringLiteral("(21) 2222-3333");
+    r.cep = QStringLiteral("20.000-000");
+    r.bairro = QStringLiteral("Centro");
+    r.municipio = QStringLiteral("RIO DE JANEIRO");
+    r.uf = QStringLiteral("RJ");
+    r.abertura = QStringLiteral("01/02/2003");
+    TDMCli dm(nullptr);
+    dm.UsuarioEdicao = kUsuarioAna;
+    dm.Abrir(codigo);
+    dm.Alterar();
+    dm.ImportarDadosReceita(r);
+    EXPECT_EQ(dm.QPar.campo(QStringLiteral("parcnpjcpf")).texto(), QStringLiteral("11444777000161"));
+    EXPECT_EQ(dm.QPar.campo(QStringLiteral("pardes")).texto(), QStringLiteral("NOME NOVO LTDA"));
+    EXPECT_EQ(dm.QPar.campo(QStringLiteral("parmuncod")).inteiro(), 3304557);
+    EXPECT_EQ(dm.QPar.campo(QStringLiteral("pardddfone")).texto(), QStringLiteral("21"));
+    EXPECT_EQ(dm.QPar.campo(QStringLiteral("par_dt_abertura_sefaz")).dataHora().date(), QDate(2003, 2, 1));
+    dm.Cancelar();
 }
 
 TEST_F(ClienteTest, TravaDeEdicaoAtomica)
