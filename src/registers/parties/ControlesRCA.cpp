@@ -49,6 +49,7 @@ TCodigoLookupRCA CriarCodigoLookupRCA(QWidget *pai, const QString &nome, const Q
     r.codigo = CriarEditRCA(pai, nome, 0, largura);
     r.botao = CriarBotaoListaRCA(pai, QStringLiteral("bb") + (nome.startsWith(QLatin1String("Edit")) ? nome.mid(4) : nome));
     r.descricao = CriarDescricaoRCA(pai, nome + QStringLiteral("Des"));
+    r.descricao->setMinimumWidth(120);
     TCompCtrl::Create(r.codigo)->SomenteNumeros();
     VincularLookupCodigo(r.codigo, r.botao, sqlDescricao, sqlLista, {r.descricao});
     return r;

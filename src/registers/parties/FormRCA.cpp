@@ -332,6 +332,7 @@ void TFormRCA::montarPaginaGerencial(QWidget *p)
     DateTimePickerDebCred->setObjectName(QStringLiteral("DateTimePickerDebCred"));
     DateTimePickerDebCred->setCalendarPopup(true);
     DateTimePickerDebCred->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DateTimePickerDebCred->setDate(DataHoraServidor().date());
     DateTimePickerDebCred->setEnabled(false);
     fd->addRow(QStringLiteral("Limite Especial"), LinhaControlesRCA({DBEditLimite, new QLabel(QStringLiteral("Dt.Definição"), debcred), DateTimePickerDebCred}));
     DBEditPercBonus = rca("DBEditPercBonus", "rca_debcred_perc_bonus", 10);

@@ -82,7 +82,7 @@ QTableView *TPaginaAcompanhamentoRCA::criarGrade(TPaginaRCA pagina, TFonteDados 
     int bloqueio = -1;
     for (const TColunaRelatorioRCA &c : ColunasPaginaRCA(pagina)) {
         if (c.campo == QLatin1String("clibloq")) bloqueio = colunas.size();
-        colunas.append({c.campo, c.titulo, c.largura * 8, c.direita ? Qt::AlignRight | Qt::AlignVCenter : Qt::Alignment(), true});
+        colunas.append({c.campo, c.titulo, int(qMax(c.largura, int(c.titulo.size()) + 2)) * 8, c.direita ? Qt::AlignRight | Qt::AlignVCenter : Qt::Alignment(), true});
     }
     VincularGrade(grade, &fonte, colunas);
     grade->setItemDelegate(bloqueio >= 0 ? static_cast<QStyledItemDelegate *>(new TPintorBloqueados(grade, bloqueio))
