@@ -49,6 +49,16 @@ QComboBox *todosSimNao(QWidget *pai, const char *nome)
     return c;
 }
 
+// A form row with a code, its list button and its description.
+void linhaCodigo(QFormLayout *f, QWidget *p, const char *rotulo, QLineEdit *&codigo, QLineEdit *&descricao, const char *nome,
+                 const QString &sqlDescricao, const QString &sqlLista)
+{
+    const TCodigoLookupRCA c = CriarCodigoLookupRCA(p, QString::fromLatin1(nome), sqlDescricao, sqlLista);
+    codigo = c.codigo;
+    descricao = c.descricao;
+    f->addRow(QString::fromUtf8(rotulo), c.linha());
+}
+
 TEscolhaFiltroRCA escolhaFiltro(const QComboBox *c)
 {
     switch (c->currentIndex()) {
@@ -138,14 +148,8 @@ TFormAdmRCA::~TFormAdmRCA() = default;
 void TFormAdmRCA::montarFiltro(QWidget *p)
 {
     auto *f = new QFormLayout(p);
-    auto codigo = [&](const char *rotulo, QLineEdit *&cod, QLineEdit *&des, const char *nome, const QString &sqlDes, const QString &sqlLista) {
-        const TCodigoLookupRCA c = CriarCodigoLookupRCA(p, QString::fromLatin1(nome), sqlDes, sqlLista);
-        cod = c.codigo;
-        des = c.descricao;
-        f->addRow(QString::fromUtf8(rotulo), c.linha());
-    };
-    codigo("Supervisor", EditSupervisor, EditSupervisorDes, "EditSupervisor", kSupDes, kSupLista);
-    codigo("Vendedor", EditVendedor, EditVendedorDes, "EditVendedor",
+    linhaCodigo(f, p, "Supervisor", EditSupervisor, EditSupervisorDes, "EditSupervisor", kSupDes, kSupLista);
+    linhaCodigo(f, p, "Vendedor", EditVendedor, EditVendedorDes, "EditVendedor",
            QStringLiteral("select pardes from rca join par on rcaparcod=parcod and parsit='A' where parcod=:0"),
            QStringLiteral("select parcod,pardes from rca join par on rcaparcod=parcod and parsit='A' where pardes like :0 order by pardes"));
     EditUF = CriarEditRCA(p, QStringLiteral("EditUF"), 2, 40);
@@ -167,7 +171,7 @@ void TFormAdmRCA::montarFiltro(QWidget *p)
         else if (tipo == slLista) sql = QStringLiteral("select muncod,mundes,munufsigla from mun where mundes like :0") + condicao + QStringLiteral(" order by mundes;");
     });
     f->addRow(QStringLiteral("Município"), LinhaControlesRCA({EditMunicipio, bbMun, EditMunicipioDes}));
-    codigo("Empresa", EditEmpresa, EditEmpresaDes, "EditEmpresa", kEmpDes, kEmpLista);
+    linhaCodigo(f, p, "Empresa", EditEmpresa, EditEmpresaDes, "EditEmpresa", kEmpDes, kEmpLista);
     EditLimite = CriarEditRCA(p, QStringLiteral("EditLimite"), 0, 90);
     EditLimite->setText(QStringLiteral("1000"));
     TCompCtrl::Create(EditLimite)->SomenteNumeros();
@@ -231,14 +235,8 @@ void TFormAdmRCA::montarLista(QWidget *p)
 void TFormAdmRCA::montarAplicar(QWidget *p)
 {
     auto *f = new QFormLayout(p);
-    auto codigo = [&](const char *rotulo, QLineEdit *&cod, QLineEdit *&des, const char *nome, const QString &sqlDes, const QString &sqlLista) {
-        const TCodigoLookupRCA c = CriarCodigoLookupRCA(p, QString::fromLatin1(nome), sqlDes, sqlLista);
-        cod = c.codigo;
-        des = c.descricao;
-        f->addRow(QString::fromUtf8(rotulo), c.linha());
-    };
-    codigo("Supervisor", EditAplSupervisor, EditAplSupervisorDes, "EditAplSupervisor", kSupDes, kSupLista);
-    codigo("Empresa", EditAplEmpresa, EditAplEmpresaDes, "EditAplEmpresa", kEmpDes, kEmpLista);
+    linhaCodigo(f, p, "Supervisor", EditAplSupervisor, EditAplSupervisorDes, "EditAplSupervisor", kSupDes, kSupLista);
+    linhaCodigo(f, p, "Empresa", EditAplEmpresa, EditAplEmpresaDes, "EditAplEmpresa", kEmpDes, kEmpLista);
     GrupoForcaVendas = simNaoNA(p, f, "RadioForcaVendas", "Usa força de vendas");
     GrupoRoteirizacao = simNaoNA(p, f, "RadioRoteirizacao", "Usa roteirização");
     GrupoBonifTroca = simNaoNA(p, f, "RadioBonifTroca", "Usa Bonif/Troca no Deb/Cred devolução");

@@ -205,6 +205,16 @@ QToolButton *TFormRCA::botaoLista(const char *nome, const char *dica)
     return b;
 }
 
+void TFormRCA::linhaCodigo(QFormLayout *f, QWidget *pagina, const TLinhaCodigo &l, QLineEdit *&codigo, QLineEdit *&descricao,
+                           const QString &sqlDescricao, const QString &sqlLista)
+{
+    codigo = editCampo(pagina, l.nome, l.campo, 9, true);
+    QToolButton *botao = botaoLista(l.botao, l.dica);
+    descricao = CriarDescricaoRCA(pagina, QString::fromLatin1(l.descricao));
+    vincularLookup(codigo, botao, {descricao}, sqlDescricao, sqlLista);
+    f->addRow(QString::fromUtf8(l.rotulo), LinhaControlesRCA({codigo, botao, descricao}));
+}
+
 void TFormRCA::montarPaginaRCA(QWidget *p)
 {
     auto *f = new QFormLayout(p);
@@ -278,12 +288,9 @@ void TFormRCA::montarPaginaRCA(QWidget *p)
     DBEditRCAFili = rca("DBEditRCAFili", "rcafili", 80);
     DBEditRCADNasc = rca("DBEditRCADNasc", "rcadnasc", 10);
     f->addRow(QStringLiteral("PIS"), LinhaControlesRCA({DBEditRCAPIS, rotulo("Filiação"), DBEditRCAFili, rotulo("Dt.Nasc"), DBEditRCADNasc}));
-    DBEditRCABanCod = rca("DBEditRCABanCod", "rcabancod", 5);
-    QToolButton *bbBanco = lista("bbBanco", "Listagem de Bancos");
-    EditBanDes = CriarDescricaoRCA(p, QStringLiteral("EditBanDes"));
     const TCriadorSQL ban(QStringLiteral("ban"), QStringLiteral("bancod"), QStringLiteral("bandes as descricao"));
-    vincularLookup(DBEditRCABanCod, bbBanco, {EditBanDes}, ban.SQLDescricao, ban.SQLLista);
-    f->addRow(QStringLiteral("Banco"), LinhaControlesRCA({DBEditRCABanCod, bbBanco, EditBanDes}));
+    linhaCodigo(f, p, {"Banco", "DBEditRCABanCod", "rcabancod", "bbBanco", "Listagem de Bancos", "EditBanDes"}, DBEditRCABanCod, EditBanDes,
+                ban.SQLDescricao, ban.SQLLista);
     DBEditRCAAg = rca("DBEditRCAAg", "rcaag", 10);
     DBEditRCAAgDV = rca("DBEditRCAAgDV", "rca_agdv", 1);
     DBEditRCACC = rca("DBEditRCACC", "rcacc", 10);
@@ -316,7 +323,6 @@ void TFormRCA::montarPaginaGerencial(QWidget *p)
 {
     auto *layout = new QVBoxLayout(p);
     auto rca = [this, p](const char *nome, const char *campo, int maximo = 0) { return editCampo(p, nome, campo, maximo, true); };
-    auto lista = [this](const char *nome, const char *dica) { return botaoLista(nome, dica); };
 
     auto *debcred = new QGroupBox(QStringLiteral("Débito / Crédito"), p);
     debcred->setObjectName(QStringLiteral("GroupDefinicaoDebCred"));
@@ -351,34 +357,22 @@ void TFormRCA::montarPaginaGerencial(QWidget *p)
 
     auto *f = new QFormLayout;
     layout->addLayout(f);
-    DBEditSupCod = rca("DBEditSupCod", "rcasupparcod", 9);
-    QToolButton *bbSup = lista("bbSupervisor", "Listagem de Supervisores");
-    EditSupDes = CriarDescricaoRCA(p, QStringLiteral("EditSupDes"));
-    vincularLookup(DBEditSupCod, bbSup, {EditSupDes}, QStringLiteral("select pardes from supervisor join par on parcod=supparcod where supparcod=:0"),
-                   QStringLiteral("select parcod as Código,pardes as Descrição from supervisor join par on parcod=supparcod where pardes like :0 "
-                                  "order by Descrição;"));
-    f->addRow(QStringLiteral("Supervisor"), LinhaControlesRCA({DBEditSupCod, bbSup, EditSupDes}));
+    linhaCodigo(f, p, {"Supervisor", "DBEditSupCod", "rcasupparcod", "bbSupervisor", "Listagem de Supervisores", "EditSupDes"}, DBEditSupCod,
+                EditSupDes, QStringLiteral("select pardes from supervisor join par on parcod=supparcod where supparcod=:0"),
+                QStringLiteral("select parcod as Código,pardes as Descrição from supervisor join par on parcod=supparcod where pardes like :0 "
+                               "order by Descrição;"));
     DBEditMargem = rca("DBEditMargem", "rcamargempedido", 10);
     TCompCtrl::Create(DBEditMargem)->SomenteValorDecimal();
     f->addRow(QStringLiteral("Margem do Pedido (%)"), DBEditMargem);
-    DBEditCRCod = rca("DBEditCRCod", "rcacrcod", 9);
-    QToolButton *bbCR = lista("bbCategoria", "Listagem de Categorias");
-    EditCRDes = CriarDescricaoRCA(p, QStringLiteral("EditCRDes"));
     const TCriadorSQL cr(QStringLiteral("cr"), QStringLiteral("crcod"), QStringLiteral("crdes as descricao"));
-    vincularLookup(DBEditCRCod, bbCR, {EditCRDes}, cr.SQLDescricao, cr.SQLLista);
-    f->addRow(QStringLiteral("Categoria de comissão"), LinhaControlesRCA({DBEditCRCod, bbCR, EditCRDes}));
-    DBEditLPCod = rca("DBEditLPCod", "rcalpcod", 9);
-    QToolButton *bbLP = lista("bbLivro", "Listagem de Livros de Preço");
-    EditLPDes = CriarDescricaoRCA(p, QStringLiteral("EditLPDes"));
+    linhaCodigo(f, p, {"Categoria de comissão", "DBEditCRCod", "rcacrcod", "bbCategoria", "Listagem de Categorias", "EditCRDes"}, DBEditCRCod,
+                EditCRDes, cr.SQLDescricao, cr.SQLLista);
     const TCriadorSQL lp(QStringLiteral("lp"), QStringLiteral("lpcod"), QStringLiteral("lpdes as descricao"));
-    vincularLookup(DBEditLPCod, bbLP, {EditLPDes}, lp.SQLDescricao, lp.SQLLista);
-    f->addRow(QStringLiteral("Livro"), LinhaControlesRCA({DBEditLPCod, bbLP, EditLPDes}));
-    DBEditEmpCod = rca("DBEditEmpCod", "rca_fv_empparcod", 9);
-    QToolButton *bbEmp = lista("bbEmpresa", "Listagem de Empresas");
-    EditEmpDes = CriarDescricaoRCA(p, QStringLiteral("EditEmpDes"));
-    vincularLookup(DBEditEmpCod, bbEmp, {EditEmpDes}, QStringLiteral("select pardes from emp join par on parcod=empparcod where empparcod=:0"),
-                   QStringLiteral("select parcod,pardes from emp join par on parcod=empparcod where pardes like :0 order by pardes"));
-    f->addRow(QStringLiteral("Empresa"), LinhaControlesRCA({DBEditEmpCod, bbEmp, EditEmpDes}));
+    linhaCodigo(f, p, {"Livro", "DBEditLPCod", "rcalpcod", "bbLivro", "Listagem de Livros de Preço", "EditLPDes"}, DBEditLPCod, EditLPDes,
+                lp.SQLDescricao, lp.SQLLista);
+    linhaCodigo(f, p, {"Empresa", "DBEditEmpCod", "rca_fv_empparcod", "bbEmpresa", "Listagem de Empresas", "EditEmpDes"}, DBEditEmpCod,
+                EditEmpDes, QStringLiteral("select pardes from emp join par on parcod=empparcod where empparcod=:0"),
+                QStringLiteral("select parcod,pardes from emp join par on parcod=empparcod where pardes like :0 order by pardes"));
     CheckAV = marca(p, "CheckAV", "Usa Força de Vendas");
     vincularPapel(CheckAV, QStringLiteral("rcaav"));
     CheckRoterizacao = marca(p, "CheckRoterizacao", "Usa Roterização");
