@@ -38,6 +38,17 @@ public:
     {
         if (indice >= 0 && indice < opcoes.size() && !opcoes[indice].sql.isEmpty()) *this << opcoes[indice].sql;
     }
+    // The open titles' filters: status, company and representative, date, customer, charge type.
+    void filtrosTitulos(int empresa, int rca, const TFiltroPaginaRCA &f)
+    {
+        opcao(StatusTitulosRCA(), f.situacao);
+        const QString e = valor(empresa);
+        const QString r = valor(rca);
+        *this << QStringLiteral("and docempparcod=") + e + QStringLiteral(" and docrcaparcod=") + r;
+        periodo(DatasTitulosRCA(), f);
+        codigo(QStringLiteral("docdevparcod"), f.cliente);
+        codigo(QStringLiteral("doctccod"), f.cobranca);
+    }
     void ordem(const QList<TOpcaoFiltroRCA> &ordens, const TFiltroPaginaRCA &f)
     {
         const int i = f.ordem >= 0 && f.ordem < ordens.size() ? f.ordem : 0;
@@ -181,13 +192,7 @@ TFiltroSQL SQLTitulosAbertosRCA(int empresa, int rca, const TFiltroPaginaRCA &f)
       << QStringLiteral("     join tc on tccod=doctccod")
       << QStringLiteral("where doctipo in ('CRC','CRO') and docsta not in ('RN','EX') ")
       << QStringLiteral("      and doc_cart_codigo = 1");
-    m.opcao(StatusTitulosRCA(), f.situacao);
-    const QString e = m.valor(empresa);
-    const QString r = m.valor(rca);
-    m << QStringLiteral("and docempparcod=") + e + QStringLiteral(" and docrcaparcod=") + r;
-    m.periodo(DatasTitulosRCA(), f);
-    m.codigo(QStringLiteral("docdevparcod"), f.cliente);
-    m.codigo(QStringLiteral("doctccod"), f.cobranca);
+    m.filtrosTitulos(empresa, rca, f);
     m << QStringLiteral("group by docempparcod,docdvenc,doccod,docv,parcod,pardes,parfone,")
       << QStringLiteral("tctdoc,docdlan,doc_notafiscal,docnum,docbancod,")
       << QStringLiteral("docag,doccc,docsta,atraso");
@@ -205,13 +210,7 @@ TFiltroSQL SQLTitulosPorCobrancaRCA(int empresa, int rca, const TFiltroPaginaRCA
       << QStringLiteral("join par on docdevparcod=parcod")
       << QStringLiteral("join tc on tccod=doctccod")
       << QStringLiteral("where doctipo in ('CRC','CRO') and docsta not in ('RN','EX')");
-    m.opcao(StatusTitulosRCA(), f.situacao);
-    const QString e = m.valor(empresa);
-    const QString r = m.valor(rca);
-    m << QStringLiteral("and docempparcod=") + e + QStringLiteral(" and docrcaparcod=") + r;
-    m.periodo(DatasTitulosRCA(), f);
-    m.codigo(QStringLiteral("docdevparcod"), f.cliente);
-    m.codigo(QStringLiteral("doctccod"), f.cobranca);
+    m.filtrosTitulos(empresa, rca, f);
     m << QStringLiteral("group by tccod,tcdes,tctdoc") << QStringLiteral("order by valor desc");
     return m.resultado;
 }

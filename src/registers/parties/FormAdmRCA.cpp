@@ -4,8 +4,8 @@
 #include "framework/Aplicacao.h"
 #include "framework/BarraCadastro.h"
 #include "framework/CompCtrl.h"
+#include "registers/parties/ControlesRCA.h"
 #include "framework/CriadorLookup.h"
-#include "framework/EscolhaSimples.h"
 #include "framework/EventosForm.h"
 #include "framework/Excecao.h"
 #include "framework/GridCustomizado.h"
@@ -41,45 +41,22 @@ const QString kEmpDes = QStringLiteral("select pardes from emp join par on emppa
 const QString kEmpLista =
     QStringLiteral("select parcod,pardes from emp join par on empparcod=parcod and parsit='A' where pardes like :0 order by pardes");
 
-QLineEdit *edit(QWidget *pai, const char *nome, int largura = 0)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    if (largura > 0) e->setMaximumWidth(largura);
-    return e;
-}
-
-QLineEdit *descricao(QWidget *pai, const char *nome)
-{
-    QLineEdit *e = edit(pai, nome);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
-QToolButton *botaoLista(QWidget *pai, const char *nome)
-{
-    auto *b = new QToolButton(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QHBoxLayout *linha(std::initializer_list<QWidget *> controles)
-{
-    auto *l = new QHBoxLayout;
-    l->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *w : controles) l->addWidget(w, qobject_cast<QLineEdit *>(w) && static_cast<QLineEdit *>(w)->isReadOnly() ? 1 : 0);
-    return l;
-}
-
 QComboBox *todosSimNao(QWidget *pai, const char *nome)
 {
     auto *c = new QComboBox(pai);
     c->setObjectName(QString::fromLatin1(nome));
     c->addItems({QStringLiteral("Todos"), QStringLiteral("Sim"), QStringLiteral("Não")});
     return c;
+}
+
+// A form row with a code, its list button and its description.
+void linhaCodigo(QFormLayout *f, QWidget *p, const char *rotulo, QLineEdit *&codigo, QLineEdit *&descricao, const char *nome,
+                 const QString &sqlDescricao, const QString &sqlLista)
+{
+    const TCodigoLookupRCA c = CriarCodigoLookupRCA(p, QString::fromLatin1(nome), sqlDescricao, sqlLista);
+    codigo = c.codigo;
+    descricao = c.descricao;
+    f->addRow(QString::fromUtf8(rotulo), c.linha());
 }
 
 TEscolhaFiltroRCA escolhaFiltro(const QComboBox *c)
@@ -171,28 +148,19 @@ TFormAdmRCA::~TFormAdmRCA() = default;
 void TFormAdmRCA::montarFiltro(QWidget *p)
 {
     auto *f = new QFormLayout(p);
-    auto codigo = [&](const char *rotulo, QLineEdit *&cod, QLineEdit *&des, const char *nome, const QString &sqlDes, const QString &sqlLista) {
-        cod = edit(p, nome, 90);
-        des = descricao(p, (QByteArray(nome) + "Des").constData());
-        QToolButton *b = botaoLista(p, (QByteArray("bb") + QByteArray(nome).mid(4)).constData());
-        TCompCtrl::Create(cod)->SomenteNumeros();
-        VincularLookupCodigo(cod, b, sqlDes, sqlLista, {des});
-        f->addRow(QString::fromUtf8(rotulo), linha({cod, b, des}));
-    };
-    codigo("Supervisor", EditSupervisor, EditSupervisorDes, "EditSupervisor", kSupDes, kSupLista);
-    codigo("Vendedor", EditVendedor, EditVendedorDes, "EditVendedor",
+    linhaCodigo(f, p, "Supervisor", EditSupervisor, EditSupervisorDes, "EditSupervisor", kSupDes, kSupLista);
+    linhaCodigo(f, p, "Vendedor", EditVendedor, EditVendedorDes, "EditVendedor",
            QStringLiteral("select pardes from rca join par on rcaparcod=parcod and parsit='A' where parcod=:0"),
            QStringLiteral("select parcod,pardes from rca join par on rcaparcod=parcod and parsit='A' where pardes like :0 order by pardes"));
-    EditUF = edit(p, "EditUF", 40);
-    EditUF->setMaxLength(2);
+    EditUF = CriarEditRCA(p, QStringLiteral("EditUF"), 2, 40);
     TCompCtrl::Create(EditUF)->MaiusculasSemAcento();
     f->addRow(QStringLiteral("UF"), EditUF);
 
     // the municipalities of the typed state only (a state is two letters, checked before it
     // enters the statement)
-    EditMunicipio = edit(p, "EditMunicipio", 90);
-    EditMunicipioDes = descricao(p, "EditMunicipioDes");
-    QToolButton *bbMun = botaoLista(p, "bbMunicipio");
+    EditMunicipio = CriarEditRCA(p, QStringLiteral("EditMunicipio"), 0, 90);
+    EditMunicipioDes = CriarDescricaoRCA(p, QStringLiteral("EditMunicipioDes"));
+    QToolButton *bbMun = CriarBotaoListaRCA(p, QStringLiteral("bbMunicipio"));
     TCompCtrl::Create(EditMunicipio)->SomenteNumeros();
     QPointer<QLineEdit> uf(EditUF);
     TCriadorLookup::Create(EditMunicipio, {EditMunicipioDes}, bbMun, [uf](QWidget *, int tipo, QString &sql) {
@@ -202,9 +170,9 @@ void TFormAdmRCA::montarFiltro(QWidget *p)
         if (tipo == slDescricao) sql = QStringLiteral("select mundes from mun where muncod=:0") + condicao;
         else if (tipo == slLista) sql = QStringLiteral("select muncod,mundes,munufsigla from mun where mundes like :0") + condicao + QStringLiteral(" order by mundes;");
     });
-    f->addRow(QStringLiteral("Município"), linha({EditMunicipio, bbMun, EditMunicipioDes}));
-    codigo("Empresa", EditEmpresa, EditEmpresaDes, "EditEmpresa", kEmpDes, kEmpLista);
-    EditLimite = edit(p, "EditLimite", 90);
+    f->addRow(QStringLiteral("Município"), LinhaControlesRCA({EditMunicipio, bbMun, EditMunicipioDes}));
+    linhaCodigo(f, p, "Empresa", EditEmpresa, EditEmpresaDes, "EditEmpresa", kEmpDes, kEmpLista);
+    EditLimite = CriarEditRCA(p, QStringLiteral("EditLimite"), 0, 90);
     EditLimite->setText(QStringLiteral("1000"));
     TCompCtrl::Create(EditLimite)->SomenteNumeros();
     f->addRow(QStringLiteral("Limitar Número de Registros"), EditLimite);
@@ -267,16 +235,8 @@ void TFormAdmRCA::montarLista(QWidget *p)
 void TFormAdmRCA::montarAplicar(QWidget *p)
 {
     auto *f = new QFormLayout(p);
-    auto codigo = [&](const char *rotulo, QLineEdit *&cod, QLineEdit *&des, const char *nome, const QString &sqlDes, const QString &sqlLista) {
-        cod = edit(p, nome, 90);
-        des = descricao(p, (QByteArray(nome) + "Des").constData());
-        QToolButton *b = botaoLista(p, (QByteArray("bb") + QByteArray(nome).mid(4)).constData());
-        TCompCtrl::Create(cod)->SomenteNumeros();
-        VincularLookupCodigo(cod, b, sqlDes, sqlLista, {des});
-        f->addRow(QString::fromUtf8(rotulo), linha({cod, b, des}));
-    };
-    codigo("Supervisor", EditAplSupervisor, EditAplSupervisorDes, "EditAplSupervisor", kSupDes, kSupLista);
-    codigo("Empresa", EditAplEmpresa, EditAplEmpresaDes, "EditAplEmpresa", kEmpDes, kEmpLista);
+    linhaCodigo(f, p, "Supervisor", EditAplSupervisor, EditAplSupervisorDes, "EditAplSupervisor", kSupDes, kSupLista);
+    linhaCodigo(f, p, "Empresa", EditAplEmpresa, EditAplEmpresaDes, "EditAplEmpresa", kEmpDes, kEmpLista);
     GrupoForcaVendas = simNaoNA(p, f, "RadioForcaVendas", "Usa força de vendas");
     GrupoRoteirizacao = simNaoNA(p, f, "RadioRoteirizacao", "Usa roteirização");
     GrupoBonifTroca = simNaoNA(p, f, "RadioBonifTroca", "Usa Bonif/Troca no Deb/Cred devolução");
@@ -290,7 +250,7 @@ void TFormAdmRCA::montarAplicar(QWidget *p)
     DataDefinicao->setCalendarPopup(true);
     DataDefinicao->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     fd->addRow(QStringLiteral("Dt.Definição"), DataDefinicao);
-    EditLimiteEspecial = edit(debcred, "EditLimiteEspecial", 120);
+    EditLimiteEspecial = CriarEditRCA(debcred, QStringLiteral("EditLimiteEspecial"), 0, 120);
     TCompCtrl::Create(EditLimiteEspecial)->SomenteValorDecimal();
     fd->addRow(QStringLiteral("Limite Especial"), EditLimiteEspecial);
     f->addRow(debcred);

@@ -20,6 +20,7 @@
 #include "framework/Sessao.h"
 #include "framework/TratamentoGravacao.h"
 #include "framework/VinculoCampo.h"
+#include "registers/parties/ControlesRCA.h"
 #include "registers/parties/PaginaAcompanhamentoRCA.h"
 #include "registers/parties/PainelDebitoCreditoRCA.h"
 #include "shell/DespachoRotinas.h"
@@ -52,22 +53,6 @@ const QString kBusca = QStringLiteral(
     "select rcaparcod,pardes as nome,parfan as apelido,parcnpjcpf as CPF, parsit from rca,par where (rcaparcod=parcod) and "
     "(pardes like :0) order by parsit");
 
-QLineEdit *edit(QWidget *pai, const char *nome, int maximo = 0)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    if (maximo > 0) e->setMaxLength(maximo);
-    return e;
-}
-
-QLineEdit *descricao(QWidget *pai, const char *nome)
-{
-    QLineEdit *e = edit(pai, nome);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
 QCheckBox *marca(QWidget *pai, const char *nome, const char *texto)
 {
     auto *c = new QCheckBox(QString::fromUtf8(texto), pai);
@@ -81,14 +66,6 @@ QComboBox *combo(QWidget *pai, const char *nome, std::initializer_list<std::pair
     c->setObjectName(QString::fromLatin1(nome));
     for (const auto &[texto, dado] : itens) c->addItem(QString::fromUtf8(texto), dado);
     return c;
-}
-
-QHBoxLayout *linha(std::initializer_list<QWidget *> controles)
-{
-    auto *l = new QHBoxLayout;
-    l->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *w : controles) l->addWidget(w, qobject_cast<QLineEdit *>(w) ? 1 : 0);
-    return l;
 }
 
 // E-mail and web addresses: typed in lower case, a double click opens them.
@@ -213,40 +190,53 @@ TEventoSQLLookup TFormRCA::Provedor()
     };
 }
 
+QLineEdit *TFormRCA::editCampo(QWidget *pagina, const char *nome, const char *campo, int maximo, bool papel)
+{
+    QLineEdit *e = CriarEditRCA(pagina, QString::fromLatin1(nome), maximo);
+    if (papel) vincularPapel(e, QString::fromLatin1(campo));
+    else Painel->vincular(e, QString::fromLatin1(campo));
+    return e;
+}
+
+QToolButton *TFormRCA::botaoLista(const char *nome, const char *dica)
+{
+    QToolButton *b = Painel->criarBotaoLista(QString::fromLatin1(nome), QString::fromUtf8(dica));
+    BotoesLista << b;
+    return b;
+}
+
+void TFormRCA::linhaCodigo(QFormLayout *f, QWidget *pagina, const TLinhaCodigo &l, QLineEdit *&codigo, QLineEdit *&descricao,
+                           const QString &sqlDescricao, const QString &sqlLista)
+{
+    codigo = editCampo(pagina, l.nome, l.campo, 9, true);
+    QToolButton *botao = botaoLista(l.botao, l.dica);
+    descricao = CriarDescricaoRCA(pagina, QString::fromLatin1(l.descricao));
+    vincularLookup(codigo, botao, {descricao}, sqlDescricao, sqlLista);
+    f->addRow(QString::fromUtf8(l.rotulo), LinhaControlesRCA({codigo, botao, descricao}));
+}
+
 void TFormRCA::montarPaginaRCA(QWidget *p)
 {
     auto *f = new QFormLayout(p);
-    auto par = [this, p](const char *nome, const char *campo, int maximo = 0) {
-        QLineEdit *e = edit(p, nome, maximo);
-        Painel->vincular(e, QString::fromLatin1(campo));
-        return e;
-    };
-    auto rca = [this, p](const char *nome, const char *campo, int maximo = 0) {
-        QLineEdit *e = edit(p, nome, maximo);
-        vincularPapel(e, QString::fromLatin1(campo));
-        return e;
-    };
-    auto lista = [this](const char *nome, const char *dica) {
-        QToolButton *b = Painel->criarBotaoLista(QString::fromLatin1(nome), QString::fromUtf8(dica));
-        BotoesLista << b;
-        return b;
-    };
+    auto par = [this, p](const char *nome, const char *campo, int maximo = 0) { return editCampo(p, nome, campo, maximo, false); };
+    auto rca = [this, p](const char *nome, const char *campo, int maximo = 0) { return editCampo(p, nome, campo, maximo, true); };
+    auto lista = [this](const char *nome, const char *dica) { return botaoLista(nome, dica); };
     auto rotulo = [p](const char *texto) { return new QLabel(QString::fromUtf8(texto), p); };
 
     DBEditParCNPJCPF = par("DBEditParCNPJCPF", "parcnpjcpf", 18);
     DBEditParIERG = par("DBEditParIERG", "parierg", 20);
-    f->addRow(QStringLiteral("C.P.F./C.N.P.J."), linha({DBEditParCNPJCPF, rotulo("I.E."), DBEditParIERG}));
+    f->addRow(QStringLiteral("C.P.F./C.N.P.J."), LinhaControlesRCA({DBEditParCNPJCPF, rotulo("I.E."), DBEditParIERG}));
     DBEditParRua = par("DBEditParRua", "parrua", 60);
     f->addRow(QStringLiteral("Endereço"), DBEditParRua);
     DBEditParBai = par("DBEditParBai", "parbai", 60);
     DBEditParCEP = par("DBEditParCEP", "parcep", 10);
-    f->addRow(QStringLiteral("Bairro"), linha({DBEditParBai, rotulo("C.E.P"), DBEditParCEP}));
+    f->addRow(QStringLiteral("Bairro"), LinhaControlesRCA({DBEditParBai, rotulo("C.E.P"), DBEditParCEP}));
     DBEditParMunCod = par("DBEditParMunCod", "parmuncod", 9);
     QToolButton *bbMun = lista("bbMun", "Listagem de Cidades");
-    EditMunDes = descricao(p, "EditMunDes");
-    EditMunUF = descricao(p, "EditMunUF");
+    EditMunDes = CriarDescricaoRCA(p, QStringLiteral("EditMunDes"));
+    EditMunUF = CriarDescricaoRCA(p, QStringLiteral("EditMunUF"));
     EditMunUF->setMaximumWidth(40);
-    f->addRow(QStringLiteral("Cidade"), linha({DBEditParMunCod, bbMun, EditMunDes, EditMunUF}));
+    f->addRow(QStringLiteral("Cidade"), LinhaControlesRCA({DBEditParMunCod, bbMun, EditMunDes, EditMunUF}));
     const TCriadorSQL mun(QStringLiteral("mun"), QStringLiteral("muncod"), QStringLiteral("mundes as descricao,munufsigla as UF"));
     vincularLookup(DBEditParMunCod, bbMun, {EditMunDes, EditMunUF}, mun.SQLDescricao, mun.SQLLista);
 
@@ -256,7 +246,7 @@ void TFormRCA::montarPaginaRCA(QWidget *p)
     DBEditParFax = par("DBEditParFax", "parfax", 15);
     DBEditParDDDCel = par("DBEditParDDDCel", "pardddcel", 10);
     DBEditParCel = par("DBEditParCel", "parcel", 15);
-    f->addRow(QStringLiteral("Fone"), linha({DBEditParDDDFone, DBEditParFone, rotulo("Fax"), DBEditParDDDFax, DBEditParFax, rotulo("Celular"),
+    f->addRow(QStringLiteral("Fone"), LinhaControlesRCA({DBEditParDDDFone, DBEditParFone, rotulo("Fax"), DBEditParDDDFax, DBEditParFax, rotulo("Celular"),
                                             DBEditParDDDCel, DBEditParCel}));
     for (QLineEdit *e : {DBEditParDDDFone, DBEditParDDDFax, DBEditParDDDCel}) {
         e->setMaximumWidth(50);
@@ -266,7 +256,7 @@ void TFormRCA::montarPaginaRCA(QWidget *p)
     DBEditParWWW = par("DBEditParWWW", "parwww", 50);
     new TEnderecoEletronico(DBEditParEmail, QStringLiteral("E"));
     new TEnderecoEletronico(DBEditParWWW, QStringLiteral("H"));
-    f->addRow(QStringLiteral("e-mail"), linha({DBEditParEmail, rotulo("www"), DBEditParWWW}));
+    f->addRow(QStringLiteral("e-mail"), LinhaControlesRCA({DBEditParEmail, rotulo("www"), DBEditParWWW}));
 
     auto *rg = new QGroupBox(QStringLiteral("Dados RG "), p);
     rg->setObjectName(QStringLiteral("GroupRG"));
@@ -292,24 +282,21 @@ void TFormRCA::montarPaginaRCA(QWidget *p)
     Painel->vincular(ComboSituacao, QStringLiteral("parsit"));
     CheckDravel = marca(p, "CheckDravel", "Usa Export. Dravel");
     Painel->vincular(CheckDravel, QStringLiteral("parusaexportdravel"));
-    f->addRow(QStringLiteral("Data de Cadastro"), linha({DBEditParDCad, rotulo("Situação"), ComboSituacao, CheckDravel}));
+    f->addRow(QStringLiteral("Data de Cadastro"), LinhaControlesRCA({DBEditParDCad, rotulo("Situação"), ComboSituacao, CheckDravel}));
 
     DBEditRCAPIS = rca("DBEditRCAPIS", "rcapis", 20);
     DBEditRCAFili = rca("DBEditRCAFili", "rcafili", 80);
     DBEditRCADNasc = rca("DBEditRCADNasc", "rcadnasc", 10);
-    f->addRow(QStringLiteral("PIS"), linha({DBEditRCAPIS, rotulo("Filiação"), DBEditRCAFili, rotulo("Dt.Nasc"), DBEditRCADNasc}));
-    DBEditRCABanCod = rca("DBEditRCABanCod", "rcabancod", 5);
-    QToolButton *bbBanco = lista("bbBanco", "Listagem de Bancos");
-    EditBanDes = descricao(p, "EditBanDes");
+    f->addRow(QStringLiteral("PIS"), LinhaControlesRCA({DBEditRCAPIS, rotulo("Filiação"), DBEditRCAFili, rotulo("Dt.Nasc"), DBEditRCADNasc}));
     const TCriadorSQL ban(QStringLiteral("ban"), QStringLiteral("bancod"), QStringLiteral("bandes as descricao"));
-    vincularLookup(DBEditRCABanCod, bbBanco, {EditBanDes}, ban.SQLDescricao, ban.SQLLista);
-    f->addRow(QStringLiteral("Banco"), linha({DBEditRCABanCod, bbBanco, EditBanDes}));
+    linhaCodigo(f, p, {"Banco", "DBEditRCABanCod", "rcabancod", "bbBanco", "Listagem de Bancos", "EditBanDes"}, DBEditRCABanCod, EditBanDes,
+                ban.SQLDescricao, ban.SQLLista);
     DBEditRCAAg = rca("DBEditRCAAg", "rcaag", 10);
     DBEditRCAAgDV = rca("DBEditRCAAgDV", "rca_agdv", 1);
     DBEditRCACC = rca("DBEditRCACC", "rcacc", 10);
     DBEditRCACCDV = rca("DBEditRCACCDV", "rca_ccdv", 1);
     for (QLineEdit *e : {DBEditRCAAgDV, DBEditRCACCDV}) e->setMaximumWidth(30);
-    f->addRow(QStringLiteral("Agência"), linha({DBEditRCAAg, rotulo("DV"), DBEditRCAAgDV, rotulo("Conta Corrente"), DBEditRCACC, rotulo("DV"),
+    f->addRow(QStringLiteral("Agência"), LinhaControlesRCA({DBEditRCAAg, rotulo("DV"), DBEditRCAAgDV, rotulo("Conta Corrente"), DBEditRCACC, rotulo("DV"),
                                                DBEditRCACCDV}));
     DBEditRCAPix = rca("DBEditRCAPix", "rcapix", 60);
     f->addRow(QStringLiteral("PIX"), DBEditRCAPix);
@@ -318,7 +305,7 @@ void TFormRCA::montarPaginaRCA(QWidget *p)
     DBEditRCASeqCont = rca("DBEditRCASeqCont", "rcaseqcont", 6);
     TCompCtrl::Create(DBEditRCACodHistCont)->SomenteNumeros();
     TCompCtrl::Create(DBEditRCASeqCont)->SomenteNumeros();
-    f->addRow(QStringLiteral("Cód.Contábil"), linha({DBEditRCACodCont, rotulo("Cód.Histórico Contábil"), DBEditRCACodHistCont,
+    f->addRow(QStringLiteral("Cód.Contábil"), LinhaControlesRCA({DBEditRCACodCont, rotulo("Cód.Histórico Contábil"), DBEditRCACodHistCont,
                                                     rotulo("Seq.Contábil"), DBEditRCASeqCont}));
     DBEditRCAObs1 = rca("DBEditRCAObs1", "rcaobs1", 254);
     DBEditRCAObs2 = rca("DBEditRCAObs2", "rcaobs2", 254);
@@ -335,16 +322,7 @@ void TFormRCA::montarPaginaRCA(QWidget *p)
 void TFormRCA::montarPaginaGerencial(QWidget *p)
 {
     auto *layout = new QVBoxLayout(p);
-    auto rca = [this, p](const char *nome, const char *campo, int maximo = 0) {
-        QLineEdit *e = edit(p, nome, maximo);
-        vincularPapel(e, QString::fromLatin1(campo));
-        return e;
-    };
-    auto lista = [this](const char *nome, const char *dica) {
-        QToolButton *b = Painel->criarBotaoLista(QString::fromLatin1(nome), QString::fromUtf8(dica));
-        BotoesLista << b;
-        return b;
-    };
+    auto rca = [this, p](const char *nome, const char *campo, int maximo = 0) { return editCampo(p, nome, campo, maximo, true); };
 
     auto *debcred = new QGroupBox(QStringLiteral("Débito / Crédito"), p);
     debcred->setObjectName(QStringLiteral("GroupDefinicaoDebCred"));
@@ -353,15 +331,16 @@ void TFormRCA::montarPaginaGerencial(QWidget *p)
     vincularPapel(CheckUsaDebCred, QStringLiteral("rcausadebcred"));
     CheckUsaBonifTroca = marca(debcred, "CheckUsaBonifTroca", "Usa Bonificação / Troca");
     vincularPapel(CheckUsaBonifTroca, QStringLiteral("rca_usa_bonif_troca_dc"));
-    fd->addRow(linha({CheckUsaDebCred, CheckUsaBonifTroca}));
+    fd->addRow(LinhaControlesRCA({CheckUsaDebCred, CheckUsaBonifTroca}));
     DBEditLimite = rca("DBEditLimite", "rcadclimite", 15);
     DBEditLimite->setParent(debcred);
     DateTimePickerDebCred = new QDateEdit(debcred);
     DateTimePickerDebCred->setObjectName(QStringLiteral("DateTimePickerDebCred"));
     DateTimePickerDebCred->setCalendarPopup(true);
     DateTimePickerDebCred->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DateTimePickerDebCred->setDate(DataHoraServidor().date());
     DateTimePickerDebCred->setEnabled(false);
-    fd->addRow(QStringLiteral("Limite Especial"), linha({DBEditLimite, new QLabel(QStringLiteral("Dt.Definição"), debcred), DateTimePickerDebCred}));
+    fd->addRow(QStringLiteral("Limite Especial"), LinhaControlesRCA({DBEditLimite, new QLabel(QStringLiteral("Dt.Definição"), debcred), DateTimePickerDebCred}));
     DBEditPercBonus = rca("DBEditPercBonus", "rca_debcred_perc_bonus", 10);
     DBEditPercBonus->setParent(debcred);
     fd->addRow(QStringLiteral("Bonus para PV/NF positivados (%)"), DBEditPercBonus);
@@ -378,39 +357,27 @@ void TFormRCA::montarPaginaGerencial(QWidget *p)
 
     auto *f = new QFormLayout;
     layout->addLayout(f);
-    DBEditSupCod = rca("DBEditSupCod", "rcasupparcod", 9);
-    QToolButton *bbSup = lista("bbSupervisor", "Listagem de Supervisores");
-    EditSupDes = descricao(p, "EditSupDes");
-    vincularLookup(DBEditSupCod, bbSup, {EditSupDes}, QStringLiteral("select pardes from supervisor join par on parcod=supparcod where supparcod=:0"),
-                   QStringLiteral("select parcod as Código,pardes as Descrição from supervisor join par on parcod=supparcod where pardes like :0 "
-                                  "order by Descrição;"));
-    f->addRow(QStringLiteral("Supervisor"), linha({DBEditSupCod, bbSup, EditSupDes}));
+    linhaCodigo(f, p, {"Supervisor", "DBEditSupCod", "rcasupparcod", "bbSupervisor", "Listagem de Supervisores", "EditSupDes"}, DBEditSupCod,
+                EditSupDes, QStringLiteral("select pardes from supervisor join par on parcod=supparcod where supparcod=:0"),
+                QStringLiteral("select parcod as Código,pardes as Descrição from supervisor join par on parcod=supparcod where pardes like :0 "
+                               "order by Descrição;"));
     DBEditMargem = rca("DBEditMargem", "rcamargempedido", 10);
     TCompCtrl::Create(DBEditMargem)->SomenteValorDecimal();
     f->addRow(QStringLiteral("Margem do Pedido (%)"), DBEditMargem);
-    DBEditCRCod = rca("DBEditCRCod", "rcacrcod", 9);
-    QToolButton *bbCR = lista("bbCategoria", "Listagem de Categorias");
-    EditCRDes = descricao(p, "EditCRDes");
     const TCriadorSQL cr(QStringLiteral("cr"), QStringLiteral("crcod"), QStringLiteral("crdes as descricao"));
-    vincularLookup(DBEditCRCod, bbCR, {EditCRDes}, cr.SQLDescricao, cr.SQLLista);
-    f->addRow(QStringLiteral("Categoria de comissão"), linha({DBEditCRCod, bbCR, EditCRDes}));
-    DBEditLPCod = rca("DBEditLPCod", "rcalpcod", 9);
-    QToolButton *bbLP = lista("bbLivro", "Listagem de Livros de Preço");
-    EditLPDes = descricao(p, "EditLPDes");
+    linhaCodigo(f, p, {"Categoria de comissão", "DBEditCRCod", "rcacrcod", "bbCategoria", "Listagem de Categorias", "EditCRDes"}, DBEditCRCod,
+                EditCRDes, cr.SQLDescricao, cr.SQLLista);
     const TCriadorSQL lp(QStringLiteral("lp"), QStringLiteral("lpcod"), QStringLiteral("lpdes as descricao"));
-    vincularLookup(DBEditLPCod, bbLP, {EditLPDes}, lp.SQLDescricao, lp.SQLLista);
-    f->addRow(QStringLiteral("Livro"), linha({DBEditLPCod, bbLP, EditLPDes}));
-    DBEditEmpCod = rca("DBEditEmpCod", "rca_fv_empparcod", 9);
-    QToolButton *bbEmp = lista("bbEmpresa", "Listagem de Empresas");
-    EditEmpDes = descricao(p, "EditEmpDes");
-    vincularLookup(DBEditEmpCod, bbEmp, {EditEmpDes}, QStringLiteral("select pardes from emp join par on parcod=empparcod where empparcod=:0"),
-                   QStringLiteral("select parcod,pardes from emp join par on parcod=empparcod where pardes like :0 order by pardes"));
-    f->addRow(QStringLiteral("Empresa"), linha({DBEditEmpCod, bbEmp, EditEmpDes}));
+    linhaCodigo(f, p, {"Livro", "DBEditLPCod", "rcalpcod", "bbLivro", "Listagem de Livros de Preço", "EditLPDes"}, DBEditLPCod, EditLPDes,
+                lp.SQLDescricao, lp.SQLLista);
+    linhaCodigo(f, p, {"Empresa", "DBEditEmpCod", "rca_fv_empparcod", "bbEmpresa", "Listagem de Empresas", "EditEmpDes"}, DBEditEmpCod,
+                EditEmpDes, QStringLiteral("select pardes from emp join par on parcod=empparcod where empparcod=:0"),
+                QStringLiteral("select parcod,pardes from emp join par on parcod=empparcod where pardes like :0 order by pardes"));
     CheckAV = marca(p, "CheckAV", "Usa Força de Vendas");
     vincularPapel(CheckAV, QStringLiteral("rcaav"));
     CheckRoterizacao = marca(p, "CheckRoterizacao", "Usa Roterização");
     vincularPapel(CheckRoterizacao, QStringLiteral("rca_usa_roterizacao"));
-    f->addRow(QString(), linha({CheckAV, CheckRoterizacao}));
+    f->addRow(QString(), LinhaControlesRCA({CheckAV, CheckRoterizacao}));
     ComboPlataforma = combo(p, "ComboPlataforma", {{"", QVariant()}, {"Palm OS", 1}, {"Win Mobile", 2}, {"Android", 3}});
     vincularPapel(ComboPlataforma, QStringLiteral("rcaplat"));
     f->addRow(QStringLiteral("Plataforma Utilizada"), ComboPlataforma);

@@ -16,6 +16,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QFormLayout;
 class QLineEdit;
 class QTabWidget;
 class QToolButton;
@@ -85,6 +86,15 @@ public:
     TRelatorioRCA RelatorioPagina(TPaginaAcompanhamentoRCA *pagina);
 
 private:
+    // A data-aware edit of a party field (or of a representative field), and a list button of the record.
+    QLineEdit *editCampo(QWidget *pagina, const char *nome, const char *campo, int maximo, bool papel);
+    QToolButton *botaoLista(const char *nome, const char *dica);
+    // A form row with a code of the representative row, its list button and its description.
+    struct TLinhaCodigo {
+        const char *rotulo, *nome, *campo, *botao, *dica, *descricao;
+    };
+    void linhaCodigo(QFormLayout *f, QWidget *pagina, const TLinhaCodigo &l, QLineEdit *&codigo, QLineEdit *&descricao,
+                     const QString &sqlDescricao, const QString &sqlLista);
     void montarPaginaRCA(QWidget *pagina);
     void montarPaginaGerencial(QWidget *pagina);
     void montarAcompanhamento();

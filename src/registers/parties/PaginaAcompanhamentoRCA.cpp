@@ -1,9 +1,9 @@
 #include "registers/parties/PaginaAcompanhamentoRCA.h"
 
 #include "framework/CompCtrl.h"
-#include "framework/EscolhaSimples.h"
 #include "framework/ModeloDataSet.h"
 #include "framework/PintorGrade.h"
+#include "registers/parties/ControlesRCA.h"
 #include "registers/parties/RelatorioRCA.h"
 
 #include <QCheckBox>
@@ -44,31 +44,6 @@ QComboBox *combo(QWidget *pai, const char *nome, const QList<TOpcaoFiltroRCA> &o
     return c;
 }
 
-QLineEdit *edit(QWidget *pai, const char *nome, int largura)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    if (largura > 0) e->setMaximumWidth(largura);
-    return e;
-}
-
-QLineEdit *descricao(QWidget *pai, const char *nome)
-{
-    QLineEdit *e = edit(pai, nome, 0);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
-QToolButton *botaoLista(QWidget *pai, const char *nome)
-{
-    auto *b = new QToolButton(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 } // namespace
 
 TPaginaAcompanhamentoRCA::TPaginaAcompanhamentoRCA(TPaginaRCA pagina, TDMRCA &dm, QWidget *pai) : QWidget(pai), m_pagina(pagina), m_dm(dm)
@@ -107,7 +82,7 @@ QTableView *TPaginaAcompanhamentoRCA::criarGrade(TPaginaRCA pagina, TFonteDados 
     int bloqueio = -1;
     for (const TColunaRelatorioRCA &c : ColunasPaginaRCA(pagina)) {
         if (c.campo == QLatin1String("clibloq")) bloqueio = colunas.size();
-        colunas.append({c.campo, c.titulo, c.largura * 8, c.direita ? Qt::AlignRight | Qt::AlignVCenter : Qt::Alignment(), true});
+        colunas.append({c.campo, c.titulo, int(qMax(c.largura, int(c.titulo.size()) + 2)) * 8, c.direita ? Qt::AlignRight | Qt::AlignVCenter : Qt::Alignment(), true});
     }
     VincularGrade(grade, &fonte, colunas);
     grade->setItemDelegate(bloqueio >= 0 ? static_cast<QStyledItemDelegate *>(new TPintorBloqueados(grade, bloqueio))
@@ -159,14 +134,11 @@ void TPaginaAcompanhamentoRCA::montarFiltros(QWidget *area)
     auto filtroCodigo = [&](QHBoxLayout *l, const char *texto, QLineEdit *&codigo, QToolButton *&botao, QLineEdit *&des, const char *nome,
                             const QString &sqlDes, const QString &sqlLista) {
         rotulo(l, texto);
-        codigo = edit(area, nome, 70);
-        botao = botaoLista(area, (QByteArray("bb") + nome).constData());
-        des = descricao(area, (QByteArray(nome) + "Des").constData());
-        l->addWidget(codigo);
-        l->addWidget(botao);
-        l->addWidget(des, 1);
-        TCompCtrl::Create(codigo)->SomenteNumeros();
-        VincularLookupCodigo(codigo, botao, sqlDes, sqlLista, {des});
+        const TCodigoLookupRCA c = CriarCodigoLookupRCA(area, QString::fromLatin1(nome), sqlDes, sqlLista, 70);
+        codigo = c.codigo;
+        botao = c.botao;
+        des = c.descricao;
+        l->addLayout(c.linha(), 1);
     };
     const bool titulos = m_pagina == TPaginaRCA::TitulosDetalhado;
     if (m_pagina == TPaginaRCA::Carteira)
@@ -205,7 +177,7 @@ void TPaginaAcompanhamentoRCA::montarFiltros(QWidget *area)
     }
     if (m_pagina == TPaginaRCA::Trocas || m_pagina == TPaginaRCA::Bonificacoes) {
         rotulo(segunda, "% Desconto");
-        EditPercDesconto = edit(area, "EditPercDesconto", 80);
+        EditPercDesconto = CriarEditRCA(area, QStringLiteral("EditPercDesconto"), 0, 80);
         TCompCtrl::Create(EditPercDesconto)->SomenteValorDecimal();
         segunda->addWidget(EditPercDesconto);
     }

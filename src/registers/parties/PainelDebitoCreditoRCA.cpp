@@ -20,7 +20,7 @@ QLineEdit *caixa(QWidget *pai, const QString &nome)
 
 } // namespace
 
-TPainelDebitoCreditoRCA::TPainelDebitoCreditoRCA(QWidget *pai) : QGroupBox(QStringLiteral("Débito / Crédito"), pai)
+TPainelDebitoCreditoRCA::TPainelDebitoCreditoRCA(QWidget *pai) : QGroupBox(QStringLiteral("Posição do Débito / Crédito"), pai)
 {
     setObjectName(QStringLiteral("GroupDebitoCredito"));
     auto *g = new QGridLayout(this);

@@ -100,7 +100,7 @@ QList<TColunaRelatorioRCA> ColunasPaginaRCA(TPaginaRCA pagina)
 {
     switch (pagina) {
     case TPaginaRCA::Carteira:
-        return colunas({{"parcod", "Cod.Parceiro", 10, true},
+        return colunas({{"parcod", "Cod.Parceiro", 12, true},
                         {"pardes", "Parceiro", 34, false},
                         {"parfan", "Fantasia", 24, false},
                         {"clibloq", "Bloq", 4, false},
@@ -254,6 +254,7 @@ int DesenharRelatorioRCA(QPagedPaintDevice &dispositivo, const TRelatorioRCA &r)
     grande.setPointSize(11);
     const QFontMetrics fmNormal(normal, &dispositivo);
     const QFontMetrics fmGrande(grande, &dispositivo);
+    const QFontMetrics fmNegrito(negrito, &dispositivo);
     const int linha = fmNormal.height() + fmNormal.height() / 4;
     const int total = larguraTotal(r);
 
@@ -291,7 +292,7 @@ int DesenharRelatorioRCA(QPagedPaintDevice &dispositivo, const TRelatorioRCA &r)
         for (int i = 0; i < r.colunas.size(); ++i) {
             const TColunaRelatorioRCA &c = r.colunas[i];
             p.drawText(QRect(xs[i] + folga, y, ls[i] - 2 * folga, linha), (c.direita ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                       fmNormal.elidedText(c.titulo, Qt::ElideRight, ls[i] - 2 * folga));
+                       fmNegrito.elidedText(c.titulo, Qt::ElideRight, ls[i] - 2 * folga));
         }
         y += linha;
         p.drawLine(area.left(), y, area.right(), y);
