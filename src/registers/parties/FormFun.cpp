@@ -390,6 +390,12 @@ void TFormFun::CarregarDescricoes()
     for (int i = 0; i < destinos.size(); ++i) destinos[i]->setText(i < d.size() ? d[i].toString() : QString());
 }
 
+void TFormFun::tbNovoClick()
+{
+    TFormCRUDParceiro::tbNovoClick();
+    if (estadoAtual == tetInsercao) CarregarDescricoes();
+}
+
 void TFormFun::tbControleAcessoClick() { AbrirRotinaPorChave(QStringLiteral("formusr")); }
 
 void TFormFun::Selecionar()

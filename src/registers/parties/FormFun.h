@@ -66,6 +66,8 @@ public:
     // The control of a column bound on the other pages (object name).
     QWidget *controle(const QString &nome) const;
 
+    // A new employee shows his company and the logged user as creator and last changer.
+    void tbNovoClick() override;
     void tbControleAcessoClick();
     void Selecionar();
     // The printed list (nullptr when it is empty, after the warning).
