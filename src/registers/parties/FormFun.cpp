@@ -390,6 +390,19 @@ void TFormFun::CarregarDescricoes()
     for (int i = 0; i < destinos.size(); ++i) destinos[i]->setText(i < d.size() ? d[i].toString() : QString());
 }
 
+void TFormFun::FormCreate(QObject *sender)
+{
+    TFormCRUDParceiro::FormCreate(sender);
+    for (const char *nome : {"DBEditDataCadastro", "DBEditDataAlteracao"})
+        if (TVinculoCampo *v = VinculoDoControle(controle(QString::fromLatin1(nome)))) v->definirSomenteLeitura(true);
+}
+
+void TFormFun::tbNovoClick()
+{
+    TFormCRUDParceiro::tbNovoClick();
+    if (estadoAtual == tetInsercao) CarregarDescricoes();
+}
+
 void TFormFun::tbControleAcessoClick() { AbrirRotinaPorChave(QStringLiteral("formusr")); }
 
 void TFormFun::Selecionar()

@@ -66,6 +66,9 @@ public:
     // The control of a column bound on the other pages (object name).
     QWidget *controle(const QString &nome) const;
 
+    // A new employee shows his company and the logged user as creator and last changer.
+    void tbNovoClick() override;
+    void FormCreate(QObject *sender) override;   // the creation and change stamps are read-only
     void tbControleAcessoClick();
     void Selecionar();
     // The printed list (nullptr when it is empty, after the warning).

@@ -62,7 +62,11 @@ TEST_F(FormFunTest, NovoFuncionarioComCriadorEAlterador)
     EXPECT_TRUE(j->tbControleAcesso->isEnabled());
     novoFuncionario(j, QStringLiteral("27010000921"), QStringLiteral("FUNCIONARIO NOVO"));
     EXPECT_FALSE(j->tbControleAcesso->isEnabled());
+    EXPECT_TRUE(qobject_cast<QLineEdit *>(j->controle(QStringLiteral("DBEditDataCadastro")))->isReadOnly());
     EXPECT_EQ(j->DBEditEmpresa->text(), QStringLiteral("700")) << "a new employee works for the current company";
+    EXPECT_EQ(j->EditEmpresa->text(), QStringLiteral("EMPRESA"));
+    EXPECT_EQ(j->EditUsuarioCadastro->text(), QStringLiteral("USUARIO LOGADO")) << "the logged user creates and changes it";
+    EXPECT_EQ(j->EditUsuarioAlteracao->text(), QStringLiteral("USUARIO LOGADO"));
     EXPECT_EQ(j->EditSecao->text(), QStringLiteral("SECAO TESTE"));
     EXPECT_EQ(j->EditCentroCusto->text(), QStringLiteral("CC FOLHA"));
     auto *salario = qobject_cast<QLineEdit *>(j->controle(QStringLiteral("DBEditSalarioBase")));
