@@ -1,10 +1,14 @@
 #pragma once
-// Marking of the user-rights tree: a node counts as marked when its image index is 1. The
-// image indexes live in the item's data (PapelImagem, PapelImagemSelecionada of column 0).
+// Marking of the user-rights tree. The image indexes of a node live in the item's data
+// (PapelImagem, PapelImagemSelecionada of column 0): marked is image 1, unmarked 0. The
+// node's row number (its position in the tree) is the item's Qt::UserRole data. While the
+// user-rights window is open it publishes its "Alterar" / "Incluir" / "Excluir" check list,
+// whose state is copied into the rights entry of every node marked here.
 #include <QString>
 #include <Qt>
 #include <functional>
 
+class QListWidget;
 class QTreeWidgetItem;
 class QWidget;
 
@@ -36,6 +40,18 @@ void DesmarcarRamo(QTreeWidgetItem *no);
 bool IrmaoMarcado(const QTreeWidgetItem *no);
 // Walking up, each ancestor is unmarked while none of its children is marked.
 void DesmarcarPais(QTreeWidgetItem *no);
+
+// The check list of the open user-rights window (nullptr when it closes).
+void DefinirListaPermissoes(QListWidget *lista);
+QListWidget *ListaPermissoes();
+// A node counts as marked when its selected image is not 0.
+bool NoMarcado(const QTreeWidgetItem *no);
+// Marks an unmarked node and its whole branch, copying the check list into each entry.
+void MarcarRamo(QTreeWidgetItem *no);
+// Marks the ancestors up to the first one already marked, which is returned (nullptr at the root).
+QTreeWidgetItem *MarcarPais(QTreeWidgetItem *no);
+// Sets the flags of the first entry of that row from items 0, 1, 2 of the check list.
+void MarcarPermissoesNo(int linha, QListWidget *lista);
 // Frees the first list and hides the window's rights panel; DescartarListaMenus frees the second.
 void LiberarListaMenus(QWidget *painelPermissoes = nullptr);
 void DescartarListaMenus();

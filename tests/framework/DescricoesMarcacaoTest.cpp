@@ -6,7 +6,7 @@
 #include "framework/FormatoCampo.h"
 #include "framework/GlobaisCadastro.h"
 #include "framework/ImpressaoListagem.h"
-#include "framework/MarcacaoArvore.h"
+#include "framework/ArvorePermissoes.h"
 #include "framework/TextosDescricao.h"
 #include "support/BancoTeste.h"
 
@@ -101,12 +101,12 @@ TEST(MarcacaoArvoreTest, RamosPaisEPermissoes)
     MarcarRamo(grupo);
     EXPECT_EQ(entrada(3), QStringLiteral("NSN")) << "an already marked node is left as it is";
 
-    for (QTreeWidgetItem *n : {grupo, zona, sub, pais}) DefinirImagemNo(n, 0);
-    DefinirImagemNo(grupo, 1);
+    for (QTreeWidgetItem *n : {grupo, zona, sub, pais}) DefinirImagens(n, 0);
+    DefinirImagens(grupo, 1);
     EXPECT_EQ(MarcarPais(pais), grupo) << "stops at the first marked parent";
     EXPECT_TRUE(NoMarcado(sub));
-    DefinirImagemNo(grupo, 0);
-    DefinirImagemNo(sub, 0);
+    DefinirImagens(grupo, 0);
+    DefinirImagens(sub, 0);
     EXPECT_EQ(MarcarPais(pais), nullptr) << "up to the root";
     EXPECT_TRUE(NoMarcado(grupo));
 
@@ -114,7 +114,7 @@ TEST(MarcacaoArvoreTest, RamosPaisEPermissoes)
     EXPECT_EQ(entrada(3), QStringLiteral("SSN"));
 
     DefinirListaPermissoes(nullptr);
-    LiberarListaNoMenu();
+    LiberarListaMenus();
     EXPECT_EQ(ListaNoMenu, nullptr);
 }
 
