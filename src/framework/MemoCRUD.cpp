@@ -2,6 +2,7 @@
 
 #include "framework/Campo.h"
 #include "framework/ConsultasSQL.h"
+#include "framework/ControleTransacao.h"
 #include "framework/TextoControle.h"
 
 TMemoCRUD::TMemoCRUD(QWidget *memo, TCampo *campoChave, QString sqlLeitura, QString sqlGravacao)
@@ -11,18 +12,28 @@ TMemoCRUD::TMemoCRUD(QWidget *memo, TCampo *campoChave, QString sqlLeitura, QStr
 
 void TMemoCRUD::Carregar()
 {
-    QString texto;
-    if (m_chave && !m_chave->nulo() && !m_chave->texto().isEmpty())
-        texto = ValorTexto(SelecionarValor(m_sqlLeitura, m_chave->texto()));
-    DefinirTextoControle(m_memo, texto);
-    m_texto = texto;
+    Carregar(m_chave && !m_chave->nulo() ? QVariant(m_chave->texto()) : QVariant());
 }
 
 bool TMemoCRUD::Gravar()
 {
+    if (!m_chave) return false;
+    return Gravar(QVariant(m_chave->texto()));
+}
+
+void TMemoCRUD::Carregar(const QVariant &chave)
+{
+    const bool vazia = !chave.isValid() || chave.toString().isEmpty();
+    m_texto = vazia ? QString() : ValorTexto(SelecionarValor(m_sqlLeitura, chave));
+    DefinirTextoControle(m_memo, m_texto);
+}
+
+bool TMemoCRUD::Gravar(const QVariant &chave)
+{
+    if (!m_memo) return false;
     const QString texto = TextoControle(m_memo);
-    if (texto == m_texto || !m_chave) return false;
-    ExecutarComando(m_sqlGravacao, {texto, m_chave->texto()});
-    m_texto = texto;
+    if (texto == m_texto) return false;
+    ExecutarComando(m_sqlGravacao, {texto, chave});
+    if (!TControleTransacao::AoConfirmar([this, texto] { m_texto = texto; })) m_texto = texto;
     return true;
 }

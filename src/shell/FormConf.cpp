@@ -26,7 +26,7 @@
 #include "shell/HorarioRecepcaoFV.h"
 #include "shell/PassosReguaCobranca.h"
 #include "shell/TesteEmailConf.h"
-#include "shell/TextoConf.h"
+#include "framework/MemoCRUD.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -347,9 +347,9 @@ void TFormConf::criarExtras()
     MemoObsRomaneio = new QPlainTextEdit(this);
     MemoObsRomaneio->setObjectName(QStringLiteral("MemoObsRomaneio"));
     formulario(QStringLiteral("Carregamento"), QString())->addRow(QStringLiteral("Obs. do Romaneio"), MemoObsRomaneio);
-    m_obsNF = std::make_unique<TTextoConf>(MemoObsNF, QStringLiteral("select confmensnf from conf where confempparcod = :0"),
+    m_obsNF = std::make_unique<TMemoCRUD>(MemoObsNF, nullptr, QStringLiteral("select confmensnf from conf where confempparcod = :0"),
                                            QStringLiteral("update conf set confmensnf = :0 where confempparcod = :1"));
-    m_obsRomaneio = std::make_unique<TTextoConf>(MemoObsRomaneio, QStringLiteral("select conf_obs_romaneio from conf where confempparcod = :0"),
+    m_obsRomaneio = std::make_unique<TMemoCRUD>(MemoObsRomaneio, nullptr, QStringLiteral("select conf_obs_romaneio from conf where confempparcod = :0"),
                                                  QStringLiteral("update conf set conf_obs_romaneio = :0 where confempparcod = :1"));
 
     criarImpressoras(m_paginas.value(QStringLiteral("Impressoras")));
@@ -389,7 +389,7 @@ void TFormConf::criarClientePadrao(QWidget *aba)
     MemoBloqObs->setMaximumHeight(80);
     TCompCtrl::Create(MemoBloqObs);
     formulario(QStringLiteral("Cliente Padrão"), QString())->addRow(QStringLiteral("Obs. do Bloqueio"), MemoBloqObs);
-    m_bloqObs = std::make_unique<TTextoConf>(MemoBloqObs, QStringLiteral("select ccpbloqobs from confclipadrao where ccpcod = :0"),
+    m_bloqObs = std::make_unique<TMemoCRUD>(MemoBloqObs, nullptr, QStringLiteral("select ccpbloqobs from confclipadrao where ccpcod = :0"),
                                              QStringLiteral("update confclipadrao set ccpbloqobs = :0 where ccpcod = :1"));
 
     // the charge types given to new customers, in order

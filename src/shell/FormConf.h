@@ -23,7 +23,7 @@ class QTabWidget;
 class QTableView;
 class QToolButton;
 class TDBGridAutoEdit;
-class TTextoConf;
+class TMemoCRUD;
 class TPainelGRID;
 
 class TFormConf;
@@ -108,7 +108,7 @@ private:
     QHash<QString, QWidget *> m_paginas;
     QHash<QString, QFormLayout *> m_formularios;   // "<tab>|<box>"
     QList<QWidget *> m_habilitaveis;      // enabled only while editing
-    std::unique_ptr<TTextoConf> m_obsNF, m_obsRomaneio, m_bloqObs;
+    std::unique_ptr<TMemoCRUD> m_obsNF, m_obsRomaneio, m_bloqObs;
     std::unique_ptr<TDBGridAutoEdit> m_autoImpressora, m_autoEsi;
     TPainelGRID *m_painelTC = nullptr;
     TPainelGRID *m_painelPDV = nullptr;

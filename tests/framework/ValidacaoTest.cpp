@@ -1,6 +1,7 @@
 #include "framework/CamposObrigatorios.h"
 #include "framework/CompCtrl.h"
 #include "framework/ConsultasSQL.h"
+#include "framework/ControleTransacao.h"
 #include "framework/DestaqueCampo.h"
 #include "framework/ExcecaoDataSet.h"
 #include "framework/ExcecaoEdit.h"
@@ -287,6 +288,17 @@ TEST_F(ValidacaoTest, HabilitarControlesEMemoForaDaConsulta)
     EXPECT_TRUE(m.Gravar());
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select obs from t_val where cod = 1"))), QStringLiteral("nota nova"));
     EXPECT_FALSE(m.Gravar());
+    // a save rolled back after the memo was written: the text is still pending
+    memo->setPlainText(QStringLiteral("nota desfeita"));
+    const int dono = 0;
+    EXPECT_THROW(TControleTransacao::Executar(&dono, [&] {
+                     EXPECT_TRUE(m.Gravar());
+                     throw std::runtime_error("falha depois do memo");
+                 }),
+                 std::runtime_error);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select obs from t_val where cod = 1"))), QStringLiteral("nota nova"));
+    EXPECT_TRUE(m.Gravar()) << "the rolled-back text is written at the next save";
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select obs from t_val where cod = 1"))), QStringLiteral("nota desfeita"));
     abrir(0);
     m.Carregar();
     EXPECT_EQ(memo->toPlainText(), QString()) << "no record: the memo is emptied";
