@@ -442,24 +442,4 @@ void TDMCli::DefinirEndereco(TEnderecoCliente qual, const TEnderecoDigitado &e)
     escreverSeMudou(ds.campo(QString::fromLatin1(k.municipio)), e.muncod > 0 ? QVariant(e.muncod) : QVariant());
 }
 
-void TDMCli::ImportarDadosReceita(const TDadosReceita &dados)
-{
-    if (!QPar.editando()) return;
-    TDadosParceiroReceita p;
-    AplicarDadosReceita(dados, p, Inserindo());
-    auto definir = [this](const char *campo, const QVariant &v) { escreverSeMudou(QPar.campo(QString::fromLatin1(campo)), v); };
-    if (Inserindo() && !p.parcnpjcpf.isEmpty()) definir("parcnpjcpf", p.parcnpjcpf);
-    definir("pardes", p.pardes.toUpper());
-    definir("parfan", p.parfan.toUpper());
-    definir("parrua", p.parrua.toUpper());
-    definir("pardddfone", p.pardddfone);
-    definir("parfone", p.parfone);
-    definir("paremail", p.paremail.toLower());
-    definir("parcep", p.parcep);
-    definir("parbai", p.parbai.toUpper());
-    definir("parmuncod", p.parmuncod > 0 ? QVariant(p.parmuncod) : QVariant());
-    definir("parpaiscod", p.parpaiscod);
-    definir("par_dt_abertura_sefaz", p.par_dt_abertura_sefaz.isValid() ? QVariant(p.par_dt_abertura_sefaz.startOfDay()) : QVariant());
-}
-
 void TDMCli::AposAbrir(int) { m_gerenciais = DadosGerenciais(); }

@@ -55,9 +55,6 @@ public:
     // The address as typed, and the address written back (street, district, municipality).
     TEnderecoDigitado Endereco(TEnderecoCliente qual) const;
     void DefinirEndereco(TEnderecoCliente qual, const TEnderecoDigitado &endereco);
-    // The company-registry data imported into the party being edited (the document only
-    // while inserting).
-    void ImportarDadosReceita(const TDadosReceita &dados);
 
     // The managerial values as loaded (clidglog is written when a save changes them).
     struct TDadosGerenciais {

@@ -130,28 +130,6 @@ void TDMForn::Incluir()
     recarregar(0);
 }
 
-void TDMForn::ImportarDadosReceita(const TDadosReceita &dados)
-{
-    if (!QPar.editando()) return;
-    TDadosParceiroReceita p;
-    AplicarDadosReceita(dados, p, Inserindo());
-    auto definir = [this](const char *campo, const QVariant &v) {
-        TCampo &c = QPar.campo(QString::fromLatin1(campo));
-        if (!ValoresIguais(c.valor(), v)) c.definirValor(v);
-    };
-    if (Inserindo() && !p.parcnpjcpf.isEmpty()) definir("parcnpjcpf", p.parcnpjcpf);
-    definir("pardes", p.pardes.toUpper());
-    definir("parfan", p.parfan.toUpper());
-    definir("parrua", p.parrua.toUpper());
-    definir("pardddfone", p.pardddfone);
-    definir("parfone", p.parfone);
-    definir("paremail", p.paremail.toLower());
-    definir("parcep", p.parcep);
-    definir("parbai", p.parbai.toUpper());
-    definir("parmuncod", p.parmuncod > 0 ? QVariant(p.parmuncod) : QVariant());
-    definir("parpaiscod", 1058);
-}
-
 void TDMForn::NovoPapel(TDataSet &forn)
 {
     forn.campo(QStringLiteral("fortf")).definirValor(QStringLiteral("F"));

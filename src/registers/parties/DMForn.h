@@ -5,7 +5,6 @@
 #include "registers/parties/DataModuleParceiro.h"
 #include "registers/parties/ListaFornecedor.h"
 
-struct TDadosReceita;
 
 #include <functional>
 
@@ -34,10 +33,6 @@ public:
     int CodigoFornecedor() const;
 
     void Incluir() override;
-
-    // The company-registry answer into the party being typed (the document only while
-    // inserting); the country becomes Brazil.
-    void ImportarDadosReceita(const TDadosReceita &dados);
 
     // After the lists and the negotiation text were loaded again (another supplier, a save,
     // a give-up, a new supplier).

@@ -13,6 +13,7 @@
 #include "registers/parties/CodigoParceiro.h"
 #include "registers/parties/DocumentoParceiro.h"
 #include "registers/parties/ParceiroDuplicado.h"
+#include "registers/parties/PreenchimentoEndereco.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -364,4 +365,27 @@ void TDataModuleParceiro::ExcluirPapel()
         QPapel.excluir();   // applied at once, inside this transaction
     });
     Abrir(0);
+}
+
+void TDataModuleParceiro::ImportarDadosReceita(const TDadosReceita &dados)
+{
+    if (!QPar.editando()) return;
+    TDadosParceiroReceita p;
+    AplicarDadosReceita(dados, p, Inserindo());
+    auto definir = [this](const char *nome, const QVariant &v) {
+        TCampo &c = QPar.campo(QString::fromLatin1(nome));
+        if (!ValoresIguais(c.valor(), v)) c.definirValor(v);
+    };
+    if (Inserindo() && !p.parcnpjcpf.isEmpty()) definir("parcnpjcpf", p.parcnpjcpf);
+    definir("pardes", p.pardes.toUpper());
+    definir("parfan", p.parfan.toUpper());
+    definir("parrua", p.parrua.toUpper());
+    definir("pardddfone", p.pardddfone);
+    definir("parfone", p.parfone);
+    definir("paremail", p.paremail.toLower());
+    definir("parcep", p.parcep);
+    definir("parbai", p.parbai.toUpper());
+    definir("parmuncod", p.parmuncod > 0 ? QVariant(p.parmuncod) : QVariant());
+    definir("parpaiscod", p.parpaiscod);
+    definir("par_dt_abertura_sefaz", p.par_dt_abertura_sefaz.isValid() ? QVariant(p.par_dt_abertura_sefaz.startOfDay()) : QVariant());
 }

@@ -38,6 +38,8 @@
 #include <utility>
 #include <vector>
 
+struct TDadosReceita;
+
 class TDataModuleParceiro : public QObject {
 public:
     // sqlPapel: the role's SELECT by ":0" (default: every column of the role table).
@@ -78,6 +80,9 @@ public:
     void VerificarParceiroDuplicado();
     // While altering, a stored valid document cannot be changed (an invalid one can be corrected).
     bool DocumentoBloqueado() const;
+    // The company-registry data imported into the party being edited (the document only
+    // while inserting); nothing when the party is not being edited.
+    void ImportarDadosReceita(const TDadosReceita &dados);
 
     // After every reopening of the current party (search, save, cancel), with its code.
     std::function<void(int)> aoMudarParceiro;
