@@ -2,6 +2,7 @@
 
 #include "framework/CompCtrl.h"
 #include "framework/EscolhaSimples.h"
+#include "registers/parties/ControlesCodigo.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -16,20 +17,12 @@ QLineEdit *CriarEditRCA(QWidget *pai, const QString &nome, int maximo, int largu
     return e;
 }
 
-QLineEdit *CriarDescricaoRCA(QWidget *pai, const QString &nome)
-{
-    QLineEdit *e = CriarEditRCA(pai, nome);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
+QLineEdit *CriarDescricaoRCA(QWidget *pai, const QString &nome) { return CriarEditDescricao(pai, nome); }
 
 QToolButton *CriarBotaoListaRCA(QWidget *pai, const QString &nome)
 {
-    auto *b = new QToolButton(pai);
-    b->setObjectName(nome);
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
+    QToolButton *b = CriarBotaoLista(pai, nome);
+    b->setEnabled(true);
     return b;
 }
 

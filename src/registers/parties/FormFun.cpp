@@ -14,6 +14,7 @@
 #include "framework/PainelCadastro.h"
 #include "framework/TratamentoGravacao.h"
 #include "framework/VinculoCampo.h"
+#include "registers/parties/ControlesCodigo.h"
 #include "registers/parties/ControlesParceiro.h"
 #include "registers/parties/LinhasParceiro.h"
 #include "registers/parties/ImpressaoRelacao.h"
@@ -51,23 +52,6 @@ QLineEdit *novoEdit(QWidget *pai, const QString &nome, int maximo = 0)
     return e;
 }
 
-QLineEdit *novaDescricao(QWidget *pai, const QString &nome)
-{
-    QLineEdit *e = novoEdit(pai, nome);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
-QToolButton *novoBotao(QWidget *pai, const QString &nome)
-{
-    auto *b = new QToolButton(pai);
-    b->setObjectName(nome);
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setEnabled(false);
-    return b;
-}
 
 // A describe / list pair whose texts are rebuilt at each lookup.
 void vincularLookup(QLineEdit *codigo, QToolButton *botao, const QList<QWidget *> &descricoes, std::function<QString()> descricao,
@@ -141,8 +125,8 @@ TFormFun::TFormFun(QWidget *pai) : TFormCRUDParceiro(QStringLiteral("formfun"), 
         QLineEdit *e = editFun(pagina, nome, campo, 9);
         e->setMaximumWidth(90);
         TCompCtrl::Create(e)->SomenteNumeros();
-        botao = novoBotao(pagina, nomeBotao);
-        descricao = novaDescricao(pagina, nomeDescricao);
+        botao = CriarBotaoLista(pagina, nomeBotao);
+        descricao = CriarEditDescricao(pagina, nomeDescricao);
         descricao->setProperty("expandir", true);
         linha(form, rotulo, {e, botao, descricao});
         return e;
@@ -184,8 +168,8 @@ TFormFun::TFormFun(QWidget *pai) : TFormCRUDParceiro(QStringLiteral("formfun"), 
            editFun(gerencial, QStringLiteral("DBEditPIS"), QStringLiteral("funpis"), 30),
            editFun(gerencial, QStringLiteral("DBEditCTPS"), QStringLiteral("functps"), 30)});
     linha(fg, QStringLiteral("Sindicato"), {editFun(gerencial, QStringLiteral("DBEditSindicato"), QStringLiteral("funsindicato"), 80)});
-    EditUsuarioCadastro = novaDescricao(gerencial, QStringLiteral("EditUsuarioCadastro"));
-    EditUsuarioAlteracao = novaDescricao(gerencial, QStringLiteral("EditUsuarioAlteracao"));
+    EditUsuarioCadastro = CriarEditDescricao(gerencial, QStringLiteral("EditUsuarioCadastro"));
+    EditUsuarioAlteracao = CriarEditDescricao(gerencial, QStringLiteral("EditUsuarioAlteracao"));
     QLineEdit *dataCadastro = editFun(gerencial, QStringLiteral("DBEditDataCadastro"), QStringLiteral("fundcad"));
     QLineEdit *dataAlteracao = editFun(gerencial, QStringLiteral("DBEditDataAlteracao"), QStringLiteral("fundalt"));
     EditUsuarioCadastro->setProperty("expandir", true);
@@ -255,18 +239,18 @@ TFormFun::TFormFun(QWidget *pai) : TFormCRUDParceiro(QStringLiteral("formfun"), 
     ComboSituacaoRelacao->addItems({QStringLiteral("Todos"), QStringLiteral("Ativos"), QStringLiteral("Inativos")});
     filtros->addRow(QStringLiteral("Situação"), ComboSituacaoRelacao);
     EditDepartamentoRelacao = novoEdit(relacao, QStringLiteral("EditDepartamentoRelacao"), 9);
-    auto *bbDepRel = novoBotao(relacao, QStringLiteral("bbDepartamentoRelacao"));
+    auto *bbDepRel = CriarBotaoLista(relacao, QStringLiteral("bbDepartamentoRelacao"));
     bbDepRel->setEnabled(true);
-    auto *depRelDes = novaDescricao(relacao, QStringLiteral("EditDepartamentoRelacaoDes"));
+    auto *depRelDes = CriarEditDescricao(relacao, QStringLiteral("EditDepartamentoRelacaoDes"));
     auto *hd = new QHBoxLayout;
     hd->addWidget(EditDepartamentoRelacao);
     hd->addWidget(bbDepRel);
     hd->addWidget(depRelDes, 1);
     filtros->addRow(QStringLiteral("Departamento"), hd);
     EditFuncionarioRelacao = novoEdit(relacao, QStringLiteral("EditFuncionarioRelacao"), 9);
-    auto *bbFunRel = novoBotao(relacao, QStringLiteral("bbFuncionarioRelacao"));
+    auto *bbFunRel = CriarBotaoLista(relacao, QStringLiteral("bbFuncionarioRelacao"));
     bbFunRel->setEnabled(true);
-    auto *funRelDes = novaDescricao(relacao, QStringLiteral("EditFuncionarioRelacaoDes"));
+    auto *funRelDes = CriarEditDescricao(relacao, QStringLiteral("EditFuncionarioRelacaoDes"));
     auto *hf = new QHBoxLayout;
     hf->addWidget(EditFuncionarioRelacao);
     hf->addWidget(bbFunRel);
