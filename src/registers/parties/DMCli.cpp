@@ -101,6 +101,7 @@ TDMCli::TDMCli(QObject *dono) : TDataModuleParceiro(dono, papelCliente())
         throw Abortar();
     };
 
+    TiposCobrancaAlterados = [this] { return Filhos.TiposCobrancaAlterados(); };
     PodeAlterarDadosGerenciais = ModeloPrivAcaoUsuario::AlterarDadoGerencialCliente();
     UsuarioEdicao = FuncionarioUsuarioLogado();
     if (UsuarioEdicao <= 0) UsuarioEdicao = ParceiroUsuarioLogado;
@@ -121,6 +122,7 @@ TDMCli::~TDMCli()
 void TDMCli::Incluir()
 {
     Repeticao = TRepeticaoEndereco::Nenhuma;
+    Filhos.Abrir(0);
     TDataModuleParceiro::Incluir();
 }
 
@@ -251,6 +253,7 @@ void TDMCli::ValidarParceiro(TDataSet &par, bool inclusao)
                 QStringLiteral("Já existe um Parceiro com mesmo CNPJ/CPF e mesma Inscrição Estadual Informada."));
     }
 
+    Filhos.ValidarLivros(cli.campo(QStringLiteral("clilpcod")));
     TCampo &plano = cli.campo(QStringLiteral("cli_plano_pagamento"));
     if (!inclusao) obrigar(plano, !plano.nulo() && plano.inteiro() > 0, QStringLiteral("Informe o plano de pagamento padrão"));
     if (!PodeAlterarDadosGerenciais) {
@@ -462,4 +465,8 @@ void TDMCli::ImportarDadosReceita(const TDadosReceita &dados)
     definir("par_dt_abertura_sefaz", p.par_dt_abertura_sefaz.isValid() ? QVariant(p.par_dt_abertura_sefaz.startOfDay()) : QVariant());
 }
 
-void TDMCli::AposAbrir(int) { m_gerenciais = DadosGerenciais(); }
+void TDMCli::AposAbrir(int parcod)
+{
+    m_gerenciais = DadosGerenciais();
+    if (!Restaurando()) Filhos.Abrir(parcod);
+}
