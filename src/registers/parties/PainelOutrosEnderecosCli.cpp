@@ -102,7 +102,8 @@ TPainelOutrosEnderecosCli::TPainelOutrosEnderecosCli(TDMCli *dm, QWidget *pai) :
     GridCliEnd->verticalHeader()->hide();
 
     for (QLineEdit *e : {EditCliEndSeq, EditCliEndLocCod, EditCliEndMunCod, EditCliEndCEP}) TCompCtrl::Create(e)->SomenteNumeros();
-    for (QLineEdit *e : {EditCliEndRua, EditCliEndBai, EditCliEndInstituicao, EditCliEndInvestidor}) TCompCtrl::Create(e)->MaiusculasSemAcento();
+    // the investor, whose Enter adds the row, keeps what is typed
+    for (QLineEdit *e : {EditCliEndRua, EditCliEndBai, EditCliEndInstituicao}) TCompCtrl::Create(e)->MaiusculasSemAcento();
     VincularLookupCodigo(EditCliEndLocCod, bbCliEndLoc, QStringLiteral("select locdes as Descricao from loc where loccod = :0"),
                          QStringLiteral("select loccod, locdes as Descricao from loc where locdes like :0 order by locdes"), {EditCliEndLocDes});
     VincularLookupCodigo(EditCliEndMunCod, bbCliEndMun, QStringLiteral("select mundes,munufsigla from mun where muncod=:0"),

@@ -141,7 +141,7 @@ TEST_F(FilhosClienteJanelaTest, DigitadosGravamComOClienteOuNada)
     digitar(end->EditCliEndBai, QStringLiteral("centro"));
     digitar(end->EditCliEndLocCod, QStringLiteral("1"));
     digitar(end->EditCliEndMunCod, QStringLiteral("3550308"));
-    digitar(end->EditCliEndInvestidor, QStringLiteral("fundo"));
+    digitar(end->EditCliEndInvestidor, QStringLiteral("FUNDO"));
     enter(end->EditCliEndInvestidor);
     ASSERT_EQ(j->DM->Filhos.QCliEnd.quantidadeRegistros(), 1);
     EXPECT_EQ(j->DM->Filhos.QCliEnd.campo(QStringLiteral("cliendtipo")).texto(), QStringLiteral("C"));

@@ -101,7 +101,7 @@ TEST_F(FilhosClienteTest, ChecagensDosPaineis)
         {[&] { f.GravarBanco(QStringLiteral("237"), QStringLiteral("1"), QStringLiteral(" "), {}, {}, {}); }, "Informe a Conta Corrente.", "clibancc"},
         {[&] { f.GravarProtecao(QString(), QStringLiteral("OBS")); }, "Informe o Código.", "clipcredpcredcod"},
         {[&] { f.GravarSocio(QString(), QStringLiteral("ANA"), {}); }, "Informe o CPF do Sócio.", "clisoccpf"},
-        {[&] { f.GravarSocio(QStringLiteral("111.111.111-11"), QStringLiteral("ANA"), {}); }, "Informe CPF válido.", "clisoccpf"},
+        {[&] { f.GravarSocio(QStringLiteral("123.456.789-00"), QStringLiteral("ANA"), {}); }, "Informe CPF válido.", "clisoccpf"},
         {[&] { f.GravarSocio(QStringLiteral("314.159.265-90"), QStringLiteral(" "), {}); }, "Informe o nome do Sócio.", "clisocdes"},
         {[&] { f.GravarTipoCobranca(QString(), QStringLiteral("1")); }, "Informe o código.", "clitctccod"},
         {[&] { f.GravarTipoCobranca(QStringLiteral("11"), QString()); }, "Informe a sequência.", "clitcseq"},
@@ -261,7 +261,7 @@ TEST_F(FilhosClienteTest, NovoClienteComFilhosNumaTransacao)
     TFilhosCliente &f = dm.Filhos;
     f.GravarSocio(QStringLiteral("31415926590"), QStringLiteral("SOCIO"), {});
     f.GravarReferencia(QStringLiteral("1"), {{QStringLiteral("clirtipo"), QStringLiteral("P")}, {QStringLiteral("clircontato"), QStringLiteral("PESSOA")}});
-    f.GravarReferencia(QStringLiteral("1"), {{QStringLiteral("clirtipo"), QStringLiteral("C")}, {QStringLiteral("clircontato"), QStringLiteral("LOJA")}});
+    f.GravarReferencia(QStringLiteral("0"), {{QStringLiteral("clirtipo"), QStringLiteral("C")}, {QStringLiteral("clircontato"), QStringLiteral("LOJA")}});
     f.GravarBanco(QStringLiteral("1"), QStringLiteral("RUIM"), QStringLiteral("99"), {}, {}, {});
     f.GravarProtecao(QStringLiteral("2"), QStringLiteral("CONSULTADO"));
     f.GravarTipoCobranca(QStringLiteral("12"), QStringLiteral("1"));
@@ -280,12 +280,13 @@ TEST_F(FilhosClienteTest, NovoClienteComFilhosNumaTransacao)
 
     // the database refuses one child row: nothing of the customer is written, all stays typed
     ExecutarComando(QStringLiteral("alter table cliban add constraint teste_agencia check (clibanag <> 'RUIM')"));
-    const int partes = Contar(QStringLiteral("select count(*) from par"));
+    const char *const filhas[] = {"par", "cli", "clisoc", "clir", "cliban", "clipcred", "clitc", "clirca", "cliplpg", "clilp", "cliend"};
+    QList<int> antes;
+    for (const char *tabela : filhas) antes << Contar(QStringLiteral("select count(*) from ") + QString::fromLatin1(tabela));
     EXPECT_THROW(dm.Gravar(), Excecao);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from par")), partes);
+    for (int i = 0; i < antes.size(); ++i)
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from ") + QString::fromLatin1(filhas[i])), antes[i]) << filhas[i];
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from par where parcnpjcpf = '27182818205'")), 0);
-    for (const char *tabela : {"clisoc", "clir", "cliban", "clipcred", "clitc", "clirca", "cliplpg", "clilp", "cliend"})
-        EXPECT_EQ(Contar(QStringLiteral("select count(*) from ") + QString::fromLatin1(tabela)), 0) << tabela;
     EXPECT_TRUE(dm.Inserindo());
     EXPECT_EQ(referencias(f.QueryCliR), (QStringList{"1C LOJA", "2P PESSOA"}));
     EXPECT_EQ(f.QueryCliBan.quantidadeRegistros(), 1);

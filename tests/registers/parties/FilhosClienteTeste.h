@@ -51,13 +51,13 @@ protected:
     {
         const int codigo = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('seq_par')")));
         ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parfan, parcnpjcpf, parierg, parrua, parbai, parmuncod, parcep, "
-                                       "pardddfone, parfone, parpaiscod, parcontricms, parsit) values (:0, 'CLIENTE ' || :0, 'FANTASIA', :1, "
+                                       "pardddfone, parfone, parpaiscod, parcontricms, parsit) values (:0, 'CLIENTE ' || :1, 'FANTASIA', :2, "
                                        "'ISENTO', 'RUA UM', 'CENTRO', 3550308, '01001000', '11', '33334444', 1058, 'N', 'A')"),
-                        {codigo, documento});
+                        {codigo, codigo, documento});
         ExecutarComando(QStringLiteral("insert into cli (cliparcod, cliparcodm, clista, cliruaent, clibaient, climuncodent, cli_ie_ent, "
                                        "cliruacob, clibaicob, climuncodcob, clicontcob, cliracod, cliloccod, cli_plano_pagamento, clibloq) "
-                                       "values (:0, :0, 'M', 'RUA DOIS', 'CENTRO', :1, 'ISENTO', 'RUA UM', 'CENTRO', 3550308, 'MARIA', 1, 1, 1, 'N')"),
-                        {codigo, QString::fromLatin1(municipioEntrega).isEmpty() ? QVariant() : QVariant(QString::fromLatin1(municipioEntrega).toInt())});
+                                       "values (:0, :1, 'M', 'RUA DOIS', 'CENTRO', :2, 'ISENTO', 'RUA UM', 'CENTRO', 3550308, 'MARIA', 1, 1, 1, 'N')"),
+                        {codigo, codigo, QString::fromLatin1(municipioEntrega).isEmpty() ? QVariant() : QVariant(QString::fromLatin1(municipioEntrega).toInt())});
         return codigo;
     }
 
@@ -98,7 +98,7 @@ protected:
         while (!c->eof()) {
             QStringList v;
             for (int i = 0; i < c->quantidadeColunas(); ++i) v << c->valor(i).toString().trimmed();
-            r << v.join(u' ');
+            r << v.join(u' ').trimmed();
             c->proximo();
         }
         return r;
