@@ -9,6 +9,8 @@
 #include "framework/Sessao.h"
 
 #include <QStandardItemModel>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -19,6 +21,19 @@ QStringList colunasTabela(const TDataSet &ds, const QStringList &fora = {})
     for (const TCampo *c : ds.campos())
         if (!c->calculado() && !fora.contains(c->nome())) r << c->nome();
     return r;
+}
+
+// Rows whose key column is still 0 or empty take the next number.
+void numerarSemCodigo(TDataSet &ds, const QString &coluna, const std::function<int()> &proximo)
+{
+    for (int i = 0; i < ds.quantidadeRegistros(); ++i) {
+        ds.irParaPosicao(i);
+        TCampo &c = ds.campo(coluna);
+        if (!c.nulo() && c.inteiro() > 0) continue;
+        ds.editar();
+        c.definirValor(proximo());
+        ds.gravar();
+    }
 }
 
 } // namespace
@@ -212,28 +227,12 @@ void TFilhosCliente::Gravar(int cliente, bool inclusao)
         int proximo = 1;
         for (int i = 0; i < QueryCliR.quantidadeRegistros(); ++i)
             proximo = std::max(proximo, ValorInteiro(QueryCliR.valorNaPosicao(i, QueryCliR.campo(QStringLiteral("clircod")))) + 1);
-        for (int i = 0; i < QueryCliR.quantidadeRegistros(); ++i) {
-            QueryCliR.irParaPosicao(i);
-            TCampo &numero = QueryCliR.campo(QStringLiteral("clircod"));
-            if (numero.nulo() || numero.inteiro() <= 0) {
-                QueryCliR.editar();
-                numero.definirValor(proximo++);
-                QueryCliR.gravar();
-            }
-        }
+        numerarSemCodigo(QueryCliR, QStringLiteral("clircod"), [&proximo] { return proximo++; });
         reescrever(QueryCliR, QStringLiteral("clir"), QStringLiteral("clircliparcod"), cliente);
     }
     // banks: a new reference takes its identifier from the sequence
     atribuirCliente(QueryCliBan, QStringLiteral("clibancliparcod"), cliente, inclusao);
-    for (int i = 0; i < QueryCliBan.quantidadeRegistros(); ++i) {
-        QueryCliBan.irParaPosicao(i);
-        TCampo &id = QueryCliBan.campo(QStringLiteral("clibanid"));
-        if (id.nulo() || id.inteiro() <= 0) {
-            QueryCliBan.editar();
-            id.definirValor(ValorInteiro(SelecionarValor(QStringLiteral("select nextval('seq_cliban')"))));
-            QueryCliBan.gravar();
-        }
-    }
+    numerarSemCodigo(QueryCliBan, QStringLiteral("clibanid"), [] { return ValorInteiro(SelecionarValor(QStringLiteral("select nextval('seq_cliban')"))); });
     AplicarAtualizacoesTransacao(&DsCliBan);
     // price books: rewritten only when touched
     if (QCliLP.editando()) QCliLP.gravar();
@@ -259,15 +258,7 @@ void TFilhosCliente::Gravar(int cliente, bool inclusao)
     AplicarAtualizacoesTransacao(&DsCliPlPg);
     // credit protections: a row without a protection code takes the next number
     int proximo = ValorInteiro(SelecionarValor(QStringLiteral("select max(clipcredpcredcod) from clipcred where clipcredcliparcod=:0"), cliente)) + 1;
-    for (int i = 0; i < QueryCliPCred.quantidadeRegistros(); ++i) {
-        QueryCliPCred.irParaPosicao(i);
-        TCampo &codigo = QueryCliPCred.campo(QStringLiteral("clipcredpcredcod"));
-        if (codigo.nulo() || codigo.inteiro() <= 0) {
-            QueryCliPCred.editar();
-            codigo.definirValor(proximo++);
-            QueryCliPCred.gravar();
-        }
-    }
+    numerarSemCodigo(QueryCliPCred, QStringLiteral("clipcredpcredcod"), [&proximo] { return proximo++; });
     atribuirCliente(QueryCliPCred, QStringLiteral("clipcredcliparcod"), cliente, inclusao);
     AplicarAtualizacoesTransacao(&DsCliPCred);
     // other addresses

@@ -1,6 +1,8 @@
 #include "registers/parties/GrupoFilhoCliente.h"
 
 #include "framework/Campo.h"
+#include "framework/CompCtrl.h"
+#include "framework/EscolhaSimples.h"
 #include "framework/EnderecoWeb.h"
 #include "framework/GradeDados.h"
 #include "framework/ErroDataSet.h"
@@ -73,6 +75,17 @@ QToolButton *TGrupoFilhoCliente::criarBotaoLista(const char *nome)
     b->setFocusPolicy(Qt::NoFocus);
     m_entradas << b;
     return b;
+}
+
+QLineEdit *TGrupoFilhoCliente::criarCodigo(const char *nome, const char *botao, const char *descricao, const QString &sqlDescricao,
+                                            const QString &sqlLista, QToolButton **bb, QLineEdit **des)
+{
+    QLineEdit *codigo = criarEdit(nome, 9);
+    *bb = criarBotaoLista(botao);
+    *des = criarDescricao(descricao);
+    TCompCtrl::Create(codigo)->SomenteNumeros();
+    VincularLookupCodigo(codigo, *bb, sqlDescricao, sqlLista, {*des});
+    return codigo;
 }
 
 QToolButton *TGrupoFilhoCliente::criarBotaoCadastro(const char *nome, const QString &chaveMenu)

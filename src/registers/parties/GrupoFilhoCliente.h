@@ -49,6 +49,10 @@ protected:
     QLineEdit *criarEdit(const char *nome, int maximo = 0, bool entrada = true);
     QToolButton *criarBotaoLista(const char *nome);
     QLineEdit *criarDescricao(const char *nome);
+    // A code edit (digits only) with its list button and description, bound to the lookup's
+    // describe and list SELECTs; the edit is returned, button and description through the pointers.
+    QLineEdit *criarCodigo(const char *nome, const char *botao, const char *descricao, const QString &sqlDescricao, const QString &sqlLista,
+                           QToolButton **bb, QLineEdit **des);
     void definirChave(QLineEdit *chave);
     void definirUltimo(QWidget *ultimo);
     // The grid's columns: field names, "campo|Título" where the title is not the field's label.

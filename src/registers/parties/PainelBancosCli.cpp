@@ -11,9 +11,8 @@
 TPainelBancosCli::TPainelBancosCli(TDMCli *dm, QWidget *pai) : TGrupoFilhoCliente(QStringLiteral("Bancárias"), dm, false, pai)
 {
     setObjectName(QStringLiteral("GroupBancos"));
-    EditCliBanBanCod = criarEdit("EditCliBanBanCod", 9);
-    bbBan = criarBotaoLista("bbBan");
-    EditBanDes = criarDescricao("EditBanDes");
+    EditCliBanBanCod = criarCodigo("EditCliBanBanCod", "bbBan", "EditBanDes", QStringLiteral("select bandes from ban where bancod =:0;"),
+                                   QStringLiteral("select bancod,bandes from ban where bandes like :0 order by bandes"), &bbBan, &EditBanDes);
     EditCliBanAg = criarEdit("EditCliBanAg", 10);
     EditCliBanCC = criarEdit("EditCliBanCC", 10);
     EditCliBanFone = criarEdit("EditCliBanFone", 15);
@@ -24,9 +23,6 @@ TPainelBancosCli::TPainelBancosCli(TDMCli *dm, QWidget *pai) : TGrupoFilhoClient
     m_form->addRow(QStringLiteral("Fone / Contato"), linha({EditCliBanFone, EditCliBanContato}));
     m_form->addRow(QStringLiteral("Observação"), EditCliBanObs);
     for (QLineEdit *e : {EditCliBanAg, EditCliBanCC, EditCliBanFone, EditCliBanObs}) TCompCtrl::Create(e)->MaiusculasSemAcento();
-    TCompCtrl::Create(EditCliBanBanCod)->SomenteNumeros();
-    VincularLookupCodigo(EditCliBanBanCod, bbBan, QStringLiteral("select bandes from ban where bancod =:0;"),
-                         QStringLiteral("select bancod,bandes from ban where bandes like :0 order by bandes"), {EditBanDes});
     definirChave(EditCliBanBanCod);
     definirUltimo(EditCliBanObs);
     ligar("clibanbancod", EditCliBanBanCod);

@@ -12,20 +12,16 @@ TPainelPlanosEspeciaisCli::TPainelPlanosEspeciaisCli(TDMCli *dm, QWidget *pai)
     : TGrupoFilhoCliente(QStringLiteral("Planos de Pagamento Especiais"), dm, true, pai)
 {
     setObjectName(QStringLiteral("GroupPlanosEspeciais"));
-    EditCliPlPgCod = criarEdit("EditCliPlPgCod", 9);
-    bbPlPg = criarBotaoLista("bbPlPg");
+    EditCliPlPgCod = criarCodigo("EditCliPlPgCod", "bbPlPg", "EditPlPgDes",
+                                 QStringLiteral("select plpgdes from plpg where plpgcod = :0       and plpgdisp='S'       and plpgtipo = 'E' "),
+                                 QStringLiteral("select plpgcod,plpgdes from plpg where plpgdes like :0       and plpgdisp='S'       and plpgtipo = 'E' "
+                                                "order by plpgdes"),
+                                 &bbPlPg, &EditPlPgDes);
     bbNovoPlPg = criarBotaoCadastro("bbNovoPlPg", QStringLiteral("formpp"));
-    EditPlPgDes = criarDescricao("EditPlPgDes");
     // Enter here confirms the plan typed beside it
     EditConfirmaPlPg = criarEdit("EditConfirmaPlPg", 1);
     EditConfirmaPlPg->setPlaceholderText(QStringLiteral("Enter confirma"));
     m_form->addRow(QStringLiteral("Plano"), linha({EditCliPlPgCod, bbPlPg, bbNovoPlPg, EditPlPgDes, EditConfirmaPlPg}));
-    TCompCtrl::Create(EditCliPlPgCod)->SomenteNumeros();
-    VincularLookupCodigo(EditCliPlPgCod, bbPlPg,
-                         QStringLiteral("select plpgdes from plpg where plpgcod = :0       and plpgdisp='S'       and plpgtipo = 'E' "),
-                         QStringLiteral("select plpgcod,plpgdes from plpg where plpgdes like :0       and plpgdisp='S'       and plpgtipo = 'E' "
-                                        "order by plpgdes"),
-                         {EditPlPgDes});
     definirChave(EditCliPlPgCod);
     definirUltimo(EditConfirmaPlPg);
     ligar("cliplpgplpgcod", EditCliPlPgCod);

@@ -11,15 +11,12 @@
 TPainelProtecoesCli::TPainelProtecoesCli(TDMCli *dm, QWidget *pai) : TGrupoFilhoCliente(QStringLiteral("Proteções ao Crédito"), dm, true, pai)
 {
     setObjectName(QStringLiteral("GroupProtecoes"));
-    EditCliPCredCod = criarEdit("EditCliPCredCod", 9);
-    bbPCred = criarBotaoLista("bbPCred");
-    EditPCredDes = criarDescricao("EditPCredDes");
+    EditCliPCredCod = criarCodigo("EditCliPCredCod", "bbPCred", "EditPCredDes", QStringLiteral("select pcreddes from pcred where pcredcod =:0;"),
+                                  QStringLiteral("select pcredcod,pcreddes from pcred where pcreddes like :0 order by pcreddes"), &bbPCred,
+                                  &EditPCredDes);
     EditCliPCredObs = criarEdit("EditCliPCredObs", 254);
     m_form->addRow(QStringLiteral("Código"), linha({EditCliPCredCod, bbPCred, EditPCredDes}));
     m_form->addRow(QStringLiteral("Observação"), EditCliPCredObs);
-    TCompCtrl::Create(EditCliPCredCod)->SomenteNumeros();
-    VincularLookupCodigo(EditCliPCredCod, bbPCred, QStringLiteral("select pcreddes from pcred where pcredcod =:0;"),
-                         QStringLiteral("select pcredcod,pcreddes from pcred where pcreddes like :0 order by pcreddes"), {EditPCredDes});
     definirChave(EditCliPCredCod);
     definirUltimo(EditCliPCredObs);
     ligar("clipcredpcredcod", EditCliPCredCod);

@@ -11,17 +11,13 @@
 TPainelTiposCobrancaCli::TPainelTiposCobrancaCli(TDMCli *dm, QWidget *pai) : TGrupoFilhoCliente(QStringLiteral("Tipos de Cobrança"), dm, true, pai)
 {
     setObjectName(QStringLiteral("GroupTiposCobranca"));
-    EditCliTCCod = criarEdit("EditCliTCCod", 9);
-    bbTC = criarBotaoLista("bbTC");
+    EditCliTCCod = criarCodigo("EditCliTCCod", "bbTC", "EditTCDes", QStringLiteral("select tcdes from tc where tccod =:0 and tccom = 'S' ;"),
+                               QStringLiteral("select tccod,tcdes from tc where tcdes like :0 and tccom = 'S' order by tcdes"), &bbTC, &EditTCDes);
     bbNovoTC = criarBotaoCadastro("bbNovoTC", QStringLiteral("formtc"));
-    EditTCDes = criarDescricao("EditTCDes");
     EditCliTCSeq = criarEdit("EditCliTCSeq", 4);
     m_form->addRow(QStringLiteral("Código"), linha({EditCliTCCod, bbTC, bbNovoTC, EditTCDes}));
     m_form->addRow(QStringLiteral("Sequência"), EditCliTCSeq);
-    TCompCtrl::Create(EditCliTCCod)->SomenteNumeros();
     TCompCtrl::Create(EditCliTCSeq)->SomenteNumeros();
-    VincularLookupCodigo(EditCliTCCod, bbTC, QStringLiteral("select tcdes from tc where tccod =:0 and tccom = 'S' ;"),
-                         QStringLiteral("select tccod,tcdes from tc where tcdes like :0 and tccom = 'S' order by tcdes"), {EditTCDes});
     definirChave(EditCliTCCod);
     definirUltimo(EditCliTCSeq);
     ligar("clitctccod", EditCliTCCod);
