@@ -101,6 +101,7 @@ TDMCli::TDMCli(QObject *dono) : TDataModuleParceiro(dono, papelCliente())
         throw Abortar();
     };
 
+    TiposCobrancaAlterados = [this] { return Filhos.TiposCobrancaAlterados(); };
     PodeAlterarDadosGerenciais = ModeloPrivAcaoUsuario::AlterarDadoGerencialCliente();
     UsuarioEdicao = FuncionarioUsuarioLogado();
     if (UsuarioEdicao <= 0) UsuarioEdicao = ParceiroUsuarioLogado;
@@ -121,6 +122,7 @@ TDMCli::~TDMCli()
 void TDMCli::Incluir()
 {
     Repeticao = TRepeticaoEndereco::Nenhuma;
+    Filhos.Abrir(0);
     TDataModuleParceiro::Incluir();
 }
 
@@ -251,6 +253,7 @@ void TDMCli::ValidarParceiro(TDataSet &par, bool inclusao)
                 QStringLiteral("Já existe um Parceiro com mesmo CNPJ/CPF e mesma Inscrição Estadual Informada."));
     }
 
+    Filhos.ValidarLivros(cli.campo(QStringLiteral("clilpcod")));
     TCampo &plano = cli.campo(QStringLiteral("cli_plano_pagamento"));
     if (!inclusao) obrigar(plano, !plano.nulo() && plano.inteiro() > 0, QStringLiteral("Informe o plano de pagamento padrão"));
     if (!PodeAlterarDadosGerenciais) {
@@ -442,4 +445,8 @@ void TDMCli::DefinirEndereco(TEnderecoCliente qual, const TEnderecoDigitado &e)
     escreverSeMudou(ds.campo(QString::fromLatin1(k.municipio)), e.muncod > 0 ? QVariant(e.muncod) : QVariant());
 }
 
-void TDMCli::AposAbrir(int) { m_gerenciais = DadosGerenciais(); }
+void TDMCli::AposAbrir(int parcod)
+{
+    m_gerenciais = DadosGerenciais();
+    if (!Restaurando()) Filhos.Abrir(parcod);
+}

@@ -4,6 +4,7 @@
 // window (TFormCli) only binds controls to these datasets and calls the actions.
 #include "framework/Decimal.h"
 #include "registers/parties/DataModuleParceiro.h"
+#include "registers/parties/FilhosCliente.h"
 #include "registers/parties/PreenchimentoEndereco.h"
 
 #include <QDate>
@@ -68,17 +69,21 @@ public:
     // Whether the charge types changed in this save (the charge-type panel says so).
     std::function<bool()> TiposCobrancaAlterados;
 
+    // The customer's child registers, reopened with the customer and saved with it.
+    TFilhosCliente Filhos{QPar, QPapel};
+
 protected:
     void NovoPapel(TDataSet &cli) override;
     void ValidarParceiro(TDataSet &par, bool inclusao) override;
     void ValidarPapel(TDataSet &cli, bool inclusao) override;
     void GravarDependentes(int parcod, bool inclusao) override;
     // The rows of the customer's child tables, inside the save's transaction (their panels).
-    virtual void GravarTabelasFilhas(int /*parcod*/, bool /*inclusao*/) {}
+    virtual void GravarTabelasFilhas(int parcod, bool inclusao);
     void AposGravar(int parcod, bool inclusao) override;
     void AntesExcluir(int parcod) override;
     void ExcluirDependentes(int parcod) override;
     void AposAbrir(int parcod) override;
+    void AposCancelar() override;
 
 private:
     void registrarDadosGerenciais(int parcod);

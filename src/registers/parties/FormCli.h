@@ -48,6 +48,8 @@ public:
 
     void tbExcluirClick() override;
     void FormClose(QObject *sender, TAcaoFechar &acao) override;
+    // Once the data module exists: the child registers' pages and groups (FormCliFilhos.cpp).
+    void FormCreate(QObject *sender) override;
 
     // The postal-code lookup of one address (leaving its CEP edit).
     void ConsultarCEPEndereco(TEnderecoCliente qual);
@@ -62,6 +64,7 @@ private:
     void montarPaginaEnderecos(QWidget *pagina);
     void montarPaginaCarteira(QWidget *pagina);
     void montarPaginaGerencial(QWidget *pagina);
+    void montarPaineisFilhos();
     void aoMudarEstado(TEstadoTela estado);
     void aoMudarRegistro();
     void descreverMunicipio(TEnderecoCliente qual);
