@@ -199,8 +199,10 @@ TFiltroSQL SQLMovimentosCredito(const TFiltroMovCredito &f)
         return QStringLiteral(":%1").arg(n++);
     };
     if (!f.qualquerData) {
-        r.sql += QStringLiteral(" and (cast(clicreddlanc as date) between ") + parametro(f.de) + QStringLiteral(" and ") + parametro(f.ate) +
-                 u')';
+        // one statement each: the placeholders must take their numbers in this order
+        const QString de = parametro(f.de);
+        const QString ate = parametro(f.ate);
+        r.sql += QStringLiteral(" and (cast(clicreddlanc as date) between ") + de + QStringLiteral(" and ") + ate + u')';
     }
     switch (f.tipo) {
     case TTipoMovCredito::Todos: break;

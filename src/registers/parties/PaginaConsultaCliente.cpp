@@ -1,7 +1,6 @@
 #include "registers/parties/PaginaConsultaCliente.h"
 
 #include "framework/AcessoServidor.h"
-#include "framework/Aplicacao.h"
 #include "framework/BuscaColuna.h"
 #include "framework/Campo.h"
 #include "framework/Descricoes.h"
@@ -12,6 +11,7 @@
 #include "framework/ModeloDataSet.h"
 #include "framework/PintorGrade.h"
 #include "framework/Sessao.h"
+#include "framework/TratamentoGravacao.h"
 #include "registers/parties/ControlesRCA.h"
 
 #include <QCheckBox>
@@ -134,13 +134,16 @@ TPaginaConsultaCliente::TPaginaConsultaCliente(std::function<bool()> clienteEmEd
     PageControlConsulta->addTab(montarEstoque(), QStringLiteral("Estoque do Cliente"));
     PageControlConsulta->addTab(montarCredito(), QStringLiteral("Mov. Crédito"));
     PageControlConsulta->setCurrentIndex(0);
+    // the window empties its plain edits for a new customer: the filters here are no fields of it
+    for (QLineEdit *e : findChildren<QLineEdit *>()) e->setProperty("manterAoLimpar", true);
+    for (QComboBox *c : findChildren<QComboBox *>()) c->setProperty("manterAoLimpar", true);
 }
 
 QLineEdit *TPaginaConsultaCliente::criarEmpresa(QWidget *pai, const QString &nome, QLineEdit **descricao)
 {
     const TCodigoLookupRCA c = CriarCodigoLookupRCA(pai, nome, kEmpresaDes, kEmpresaLista, 70);
     c.codigo->setText(QString::number(EmpresaAtual));
-    ExecutarTratandoExcecao([&] { CarregarDescricoes(kEmpresaDes, EmpresaAtual, {c.descricao}); });
+    ExecutarGravacao([&] { CarregarDescricoes(kEmpresaDes, EmpresaAtual, {c.descricao}); });
     auto *linha = new QHBoxLayout;
     linha->addWidget(new QLabel(QStringLiteral("Empresa"), pai));
     linha->addLayout(c.linha(), 1);
@@ -219,10 +222,10 @@ QWidget *TPaginaConsultaCliente::montarExtrato()
     LabelPrazo = indicador("LabelPrazo", "Prazo Max. Venda");
     l->addWidget(indicadores);
 
-    connect(ComboSituacaoExt, &QComboBox::currentIndexChanged, this, [this] { ExecutarTratandoExcecao([this] { AbrirExtrato(); }); });
-    connect(ComboOrdemExt, &QComboBox::currentIndexChanged, this, [this] { ExecutarTratandoExcecao([this] { AbrirExtrato(); }); });
-    connect(CheckAtraso, &QCheckBox::clicked, this, [this] { ExecutarTratandoExcecao([this] { AbrirExtrato(); }); });
-    connect(EditEmpExt, &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { AbrirExtrato(); }); });
+    connect(ComboSituacaoExt, &QComboBox::currentIndexChanged, this, [this] { ExecutarGravacao([this] { AbrirExtrato(); }); });
+    connect(ComboOrdemExt, &QComboBox::currentIndexChanged, this, [this] { ExecutarGravacao([this] { AbrirExtrato(); }); });
+    connect(CheckAtraso, &QCheckBox::clicked, this, [this] { ExecutarGravacao([this] { AbrirExtrato(); }); });
+    connect(EditEmpExt, &QLineEdit::editingFinished, this, [this] { ExecutarGravacao([this] { AbrirExtrato(); }); });
     mostrarTotais();
     mostrarIndicadores();
     return p;
@@ -294,7 +297,7 @@ QWidget *TPaginaConsultaCliente::montarNotas()
     divisor->addWidget(GridNFI);
     l->addWidget(divisor, 1);
     connect(EditEmpNF, &QLineEdit::editingFinished, this,
-            [this] { ExecutarTratandoExcecao([this] { if (m_cliente > 0) DM->AbrirNotas(m_cliente, EditEmpNF->text()); }); });
+            [this] { ExecutarGravacao([this] { if (m_cliente > 0) DM->AbrirNotas(m_cliente, EditEmpNF->text()); }); });
     return p;
 }
 
@@ -309,7 +312,7 @@ QWidget *TPaginaConsultaCliente::montarItens()
                             "maior_pvivlven", "media_pvivlven", "desconto", "pviqtde", "pviqtdeatecar", "vltotal"});
     l->addWidget(GridHistPvItem, 1);
     connect(EditEmpItens, &QLineEdit::editingFinished, this,
-            [this] { ExecutarTratandoExcecao([this] { if (m_cliente > 0) DM->AbrirHistoricoItens(m_cliente, EditEmpItens->text()); }); });
+            [this] { ExecutarGravacao([this] { if (m_cliente > 0) DM->AbrirHistoricoItens(m_cliente, EditEmpItens->text()); }); });
     return p;
 }
 
@@ -341,7 +344,7 @@ QWidget *TPaginaConsultaCliente::montarPedidos(bool pendentes)
         GridHistPVI = itensPedido;
     }
     connect(empresa, &QLineEdit::editingFinished, this, [this, empresa, pendentes] {
-        ExecutarTratandoExcecao([&] {
+        ExecutarGravacao([&] {
             if (m_cliente <= 0) return;
             if (pendentes) DM->AbrirPedidosPendentes(m_cliente, empresa->text());
             else DM->AbrirHistoricoPedidos(m_cliente, empresa->text());
@@ -363,8 +366,8 @@ QWidget *TPaginaConsultaCliente::montarEstoque()
     GridEstCli->horizontalHeader()->setSectionsClickable(true);
     l->addWidget(GridEstCli, 1);
     connect(GridEstCli->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int coluna) { ExecutarTratandoExcecao([&] { CliqueTituloEstoque(coluna); }); });
-    connect(GridEstCli, &QTableView::doubleClicked, this, [this] { ExecutarTratandoExcecao([this] { DuploCliqueEstoque(); }); });
+            [this](int coluna) { ExecutarGravacao([&] { CliqueTituloEstoque(coluna); }); });
+    connect(GridEstCli, &QTableView::doubleClicked, this, [this] { ExecutarGravacao([this] { DuploCliqueEstoque(); }); });
     return p;
 }
 
@@ -402,7 +405,7 @@ QWidget *TPaginaConsultaCliente::montarCredito()
     DataFimCred = new QDateEdit(p);
     DataFimCred->setObjectName(QStringLiteral("DataFimCred"));
     QDate hoje = QDate::currentDate();
-    ExecutarTratandoExcecao([&] { hoje = DataHoraServidor().date(); });
+    ExecutarGravacao([&] { hoje = DataHoraServidor().date(); });
     for (QDateEdit *d : {DataIniCred, DataFimCred}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -449,8 +452,8 @@ QWidget *TPaginaConsultaCliente::montarCredito()
     credito->addStretch(1);
     l->addLayout(credito);
 
-    connect(bbSelecionarCred, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { SelecionarMovimentosCredito(); }); });
-    connect(bbExportarCred, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { ExportarMovimentosCredito(); }); });
+    connect(bbSelecionarCred, &QPushButton::clicked, this, [this] { ExecutarGravacao([this] { SelecionarMovimentosCredito(); }); });
+    connect(bbExportarCred, &QPushButton::clicked, this, [this] { ExecutarGravacao([this] { ExportarMovimentosCredito(); }); });
     return p;
 }
 
@@ -485,18 +488,18 @@ void TPaginaConsultaCliente::AtualizarCliente(int cliente)
     m_cliente = cliente;
     DM->FecharTodos();
     bool visivel = false;
-    ExecutarTratandoExcecao([&] { visivel = ConsultasClienteVisiveis(cliente); });
+    ExecutarGravacao([&] { visivel = ConsultasClienteVisiveis(cliente); });
     PageControlConsulta->setVisible(visivel);
     if (!visivel || cliente <= 0) {
         mostrarTotais();
         mostrarIndicadores();
         return;
     }
-    ExecutarTratandoExcecao([this] { AbrirExtrato(); });
-    ExecutarTratandoExcecao([this] { DM->AbrirNotas(m_cliente, EditEmpNF->text()); });
-    ExecutarTratandoExcecao([this] { DM->AbrirPedidosPendentes(m_cliente, EditEmpPVPend->text()); });
-    ExecutarTratandoExcecao([this] { DM->AbrirHistoricoPedidos(m_cliente, EditEmpHistPV->text()); });
-    ExecutarTratandoExcecao([this] { DM->AbrirHistoricoItens(m_cliente, EditEmpItens->text()); });
-    ExecutarTratandoExcecao([this] { DM->AbrirEstoqueCliente(m_cliente, EmpresaAtual); });
+    ExecutarGravacao([this] { AbrirExtrato(); });
+    ExecutarGravacao([this] { DM->AbrirNotas(m_cliente, EditEmpNF->text()); });
+    ExecutarGravacao([this] { DM->AbrirPedidosPendentes(m_cliente, EditEmpPVPend->text()); });
+    ExecutarGravacao([this] { DM->AbrirHistoricoPedidos(m_cliente, EditEmpHistPV->text()); });
+    ExecutarGravacao([this] { DM->AbrirHistoricoItens(m_cliente, EditEmpItens->text()); });
+    ExecutarGravacao([this] { DM->AbrirEstoqueCliente(m_cliente, EmpresaAtual); });
     if (TModeloDataSet *modelo = qobject_cast<TModeloDataSet *>(GridEstCli->model())) modelo->definirTituloColuna(0, QStringLiteral("X"));
 }

@@ -249,9 +249,9 @@ TEST_F(ConsultaClienteTest, IndicadoresDeCompra)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.cliente);
-        ExecutarComando(QStringLiteral("update cli set clidpcomp = case when :0 < 0 then null else current_date - :0 end,"
-                                       " cliducomp = current_date - :1 where cliparcod = :2"),
-                        {c.diasPrimeira, c.diasUltima, c.cliente});
+        ExecutarComando(QStringLiteral("update cli set clidpcomp = case when cast(:0 as integer) < 0 then null else current_date - cast(:1 as integer) end,"
+                                       " cliducomp = current_date - cast(:2 as integer) where cliparcod = :3"),
+                        {c.diasPrimeira, c.diasPrimeira, c.diasUltima, c.cliente});
         const TIndicadoresCliente r = dm.AbrirDados(c.cliente, kEmpresa);
         EXPECT_EQ(r.mediaTrimestral ? r.mediaTrimestral->paraTexto() : QString(), QString::fromLatin1(c.media));
     }
@@ -308,7 +308,12 @@ TEST_F(ConsultaClienteTest, EstoqueDoClienteSoNaGrade)
     EXPECT_EQ(dm.QueryEstCli.campo(QStringLiteral("x")).texto().trimmed(), QString());
     dm.AlternarMarcaEstoqueCliente();
     EXPECT_EQ(dm.QueryEstCli.campo(QStringLiteral("x")).texto(), QStringLiteral("X"));
-    EXPECT_THROW(dm.QueryEstCli.acrescentar(), Excecao) << "no row is added";
+    try {
+        dm.QueryEstCli.acrescentar();
+    } catch (const Excecao &) {
+    }
+    EXPECT_EQ(dm.QueryEstCli.quantidadeRegistros(), 2) << "no row is added";
+    EXPECT_FALSE(dm.QueryEstCli.editando());
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from estcli where estcliparcod = 1860")), 4) << "nothing written";
 }
 
@@ -389,7 +394,7 @@ TEST_F(ConsultaClienteTest, PaginaNaJanelaDoCliente)
     EXPECT_EQ(p->EditEmpExt->text(), QString::number(kEmpresa));
     EXPECT_EQ(p->EditEmpExtDes->text(), QStringLiteral("EMPRESA CONSULTA"));
 
-    MostrarRegistro(j, kCliente);
+    j->DM->Abrir(kCliente);
     EXPECT_EQ(p->Cliente(), kCliente);
     EXPECT_FALSE(p->PageControlConsulta->isHidden());
     EXPECT_EQ(p->GridExt->model()->rowCount(), 2) << "open titles at first";
@@ -418,6 +423,9 @@ TEST_F(ConsultaClienteTest, PaginaNaJanelaDoCliente)
     EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Código de empresa inválido: 1850A."))) << resp.ultimoTexto().toStdString();
     EXPECT_FALSE(p->DM->QueryNF.ativo());
     EXPECT_EQ(p->GridNF->model()->rowCount(), 0);
+    p->EditEmpNF->setText(QString::number(kEmpresa));
+    emit p->EditEmpNF->editingFinished();
+    EXPECT_EQ(p->GridNF->model()->rowCount(), 3) << "a valid code reopens the page";
 
     // the stock: the mark column's title clears every mark after the question; another title searches
     resp.responder(QStringLiteral("Sim"));
@@ -470,13 +478,21 @@ TEST_F(ConsultaClienteTest, PaginaNaJanelaDoCliente)
     // a representative that is neither the customer's nor an alternative one and lacks the right
     UsuarioLogado = QStringLiteral("alheio");
     ParceiroUsuarioLogado = kVendedorAlheio;
-    MostrarRegistro(j, kCliente);
+    j->DM->Abrir(kCliente);
     EXPECT_TRUE(p->PageControlConsulta->isHidden());
     EXPECT_FALSE(p->DM->QueryExt.ativo()) << "nothing of the customer is read for him";
     UsuarioLogado = QStringLiteral("zorvane");
     ParceiroUsuarioLogado = 0;
-    MostrarRegistro(j, kCliente);
+    j->DM->Abrir(kCliente);
     EXPECT_FALSE(p->PageControlConsulta->isHidden());
+
+    // a new customer empties the window's edits, not the filters of the pages
+    p->ComboSituacaoExt->setCurrentIndex(3);
+    Clicar(j, "tbNovo");
+    EXPECT_EQ(p->EditEmpExt->text(), QString::number(kEmpresa));
+    EXPECT_EQ(p->EditEmpExtDes->text(), QStringLiteral("EMPRESA CONSULTA"));
+    EXPECT_EQ(p->ComboSituacaoExt->currentIndex(), 3);
+    j->DM->Cancelar();
     delete j.data();
 }
 
