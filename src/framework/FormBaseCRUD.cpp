@@ -49,10 +49,11 @@ void TFormBaseCRUD::LimparCampos()
     for (QLineEdit *e : findChildren<QLineEdit *>()) {
         QWidget *dono = e->parentWidget();
         if (VinculoDoControle(e) || qobject_cast<QComboBox *>(dono) || qobject_cast<QAbstractSpinBox *>(dono)) continue;
+        if (e->property("manterAoLimpar").toBool()) continue;
         e->clear();
     }
     for (QComboBox *c : findChildren<QComboBox *>())
-        if (!VinculoDoControle(c) && c->count() > 0) c->setCurrentIndex(0);
+        if (!VinculoDoControle(c) && c->count() > 0 && !c->property("manterAoLimpar").toBool()) c->setCurrentIndex(0);
 }
 
 void TFormBaseCRUD::AtualizarBotoes(TEstadoTela estado)

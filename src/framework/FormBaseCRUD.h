@@ -37,6 +37,8 @@ public:
     void EntrarConsulta();
     // Plain edits emptied and plain combo boxes on their first item; data-aware controls
     // are left alone.
+    // Controls holding the property "manterAoLimpar" (true) keep their values: the filters
+    // of a window's consultation pages are no fields of the record.
     void LimparCampos();
     void AtualizarBotoes(TEstadoTela estado);
     void MostrarEstado(TEstadoTela estado);

@@ -13,6 +13,7 @@
 #include "registers/parties/ConsultaCEP.h"
 #include "registers/parties/FormConsultaCNPJReceita2.h"
 #include "registers/parties/Municipios.h"
+#include "registers/parties/PaginaConsultaCliente.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,7 +92,8 @@ TFormCli::TFormCli(QWidget *pai) : TFormCRUDParceiro(QStringLiteral("formcli"), 
     montarPaginaGerencial(pagina("Dados Gerenciais"));
     pagina("Sócios");
     pagina("Referências");
-    pagina("Consulta");
+    PaginaConsulta = new TPaginaConsultaCliente([this] { return DM && DM->Editando(); }, PageControl);
+    PageControl->addTab(PaginaConsulta, QStringLiteral("Consulta"));
 
     ConfigurarBusca(QStringLiteral("select cliparcod, cast(clibloq as varchar(1)) as Bloqueado, cast(parsit as varchar(1)) as Status, "
                                    "parcnpjcpf as CNPJCPF, pardes as Descrição,parfan as Fantasia,mundes as Municipio,cliruaent as Logradouro,"
@@ -429,6 +431,7 @@ void TFormCli::aoMudarRegistro()
     QSignalBlocker bloqueio(ComboRepetir);
     ComboRepetir->setCurrentIndex(indice);
     DM->Repeticao = TRepeticaoEndereco(indice);
+    PaginaConsulta->AtualizarCliente(codigo);
 }
 
 void TFormCli::descreverMunicipio(TEnderecoCliente qual)

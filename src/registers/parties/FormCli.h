@@ -13,6 +13,7 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 
+class TPaginaConsultaCliente;
 class TFormCli;
 inline TFormCli *FormCli = nullptr;
 
@@ -45,6 +46,7 @@ public:
     QPlainTextEdit *MemoBloqObs = nullptr, *MemoObs = nullptr;
     QList<QWidget *> ControlesGerenciais;
     QList<QToolButton *> BotoesLista;
+    TPaginaConsultaCliente *PaginaConsulta = nullptr;   // "Consulta"
 
     void tbExcluirClick() override;
     void FormClose(QObject *sender, TAcaoFechar &acao) override;
