@@ -11,8 +11,10 @@
 #include "framework/TratamentoTexto.h"
 #include "framework/VinculoCampo.h"
 #include "registers/parties/ConsultaCEP.h"
+#include "registers/parties/FichaCliente.h"
 #include "registers/parties/FormConsultaCNPJReceita2.h"
 #include "registers/parties/Municipios.h"
+#include "registers/parties/PaginaRelacaoCli.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -92,6 +94,8 @@ TFormCli::TFormCli(QWidget *pai) : TFormCRUDParceiro(QStringLiteral("formcli"), 
     pagina("Sócios");
     pagina("Referências");
     pagina("Consulta");
+    PageControl->addTab(new TPaginaRelacaoCli(PageControl), QStringLiteral("Relação"));
+    InstalarFichaCliente(this);
 
     ConfigurarBusca(QStringLiteral("select cliparcod, cast(clibloq as varchar(1)) as Bloqueado, cast(parsit as varchar(1)) as Status, "
                                    "parcnpjcpf as CNPJCPF, pardes as Descrição,parfan as Fantasia,mundes as Municipio,cliruaent as Logradouro,"
