@@ -9,6 +9,7 @@
 #include "framework/Sessao.h"
 #include "reports/VisualizadorRelatorios.h"
 #include "support/BancoTeste.h"
+#include "shell/ProgramasTeste.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -105,6 +106,8 @@ protected:
         ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (9100, 'EMPRESA RELATORIOS') on conflict do nothing"));
         ExecutarComando(QStringLiteral("insert into emp (empparcod) values (9100) on conflict do nothing"));
         ExecutarComando(QStringLiteral("insert into conf (confempparcod) values (9100) on conflict do nothing"));
+        ExecutarComando(QStringLiteral("update conf set conf_jasper_ip = '', conf_jasper_porta = 0, conf_jasper_caminho = '' "
+                                       "where confempparcod = 9100"));
         EmpresaAtual = 9100;
         m_servidor = ServidorBanco;
         m_pasta = PastaPrograma();
@@ -116,17 +119,6 @@ protected:
         DefinirPastaPrograma(m_pasta);
         EmpresaAtual = 0;
         DefinirExibidorRelatorio({});
-    }
-    // A stub viewer in the program's folder that writes its arguments to a file.
-    QString criarVisualizador()
-    {
-        const QString saida = m_programa.filePath(QStringLiteral("argumentos.txt"));
-        QFile stub(m_programa.filePath(QStringLiteral("visualizador_relatorios")));
-        EXPECT_TRUE(stub.open(QIODevice::WriteOnly));
-        const QByteArray s = saida.toUtf8();
-        stub.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + s + ".tmp\"\nmv \"" + s + ".tmp\" \"" + s + "\"\n");
-        stub.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        return saida;
     }
     QTemporaryDir m_programa;
     QString m_servidor, m_pasta;
@@ -178,15 +170,13 @@ TEST_F(VisualizadorRelatoriosTest, VisualizadorIniciadoComOEndereco)
         EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("O visualizador de relatórios não foi encontrado: "))) << e.what();
     }
 
-    const QString saida = criarVisualizador();
+    CriarProgramaTeste(m_programa.filePath(QStringLiteral("visualizador_relatorios")), kProgramaQueAnota);
     r.Visualizar(frPDF);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(saida), 10000);
-    QFile f(saida);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QStringList argumentos = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_TRUE(EsperarChamadasPasta(m_programa.path(), 1));
+    const QStringList argumentos = ChamadasPasta(m_programa.path());
     ASSERT_EQ(argumentos.size(), 1);
     EXPECT_EQ(argumentos.front(),
-              QStringLiteral("http://127.0.0.1:8089/relatorio?relatorio=zb_lista_funcionario&formato=PDF&P_USU=31&P_FILTRO=a%20b"));
+              QStringLiteral("visualizador_relatorios|http://127.0.0.1:8089/relatorio?relatorio=zb_lista_funcionario&formato=PDF&P_USU=31&P_FILTRO=a%20b"));
     ParceiroUsuarioLogado = 0;
 }
 

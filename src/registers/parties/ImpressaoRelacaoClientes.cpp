@@ -4,6 +4,10 @@
 #include "framework/DataSet.h"
 #include "framework/Mensagem.h"
 
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QTextDocument>
 
 namespace {
@@ -66,8 +70,7 @@ QTextDocument *DocumentoRelacaoClientes(const TDataSet &ds, const TCabecalhoRela
     }
     QString h = QStringLiteral("<p><b>%1</b></p><h3>%2</h3>").arg(html(cab.empresa), html(TituloRelacaoClientes(cab.modelo)));
     h += QStringLiteral("<p><b>Vendedor:</b> %1 &nbsp; <b>Qtde de Clientes:</b> %2</p>")
-             .arg(html(cab.vendedor.isEmpty() ? QStringLiteral("Todos") : cab.vendedor))
-             .arg(cab.quantidade);
+             .arg(html(cab.vendedor.isEmpty() ? QStringLiteral("Todos") : cab.vendedor), QString::number(cab.quantidade));
     const int linhas = ds.quantidadeRegistros();
     if (cab.modelo == TModeloRelacao::Analitico) {
         for (int i = 0; i < linhas; ++i) h += blocoAnalitico(ds, i);
@@ -83,7 +86,7 @@ QTextDocument *DocumentoRelacaoClientes(const TDataSet &ds, const TCabecalhoRela
             h += QStringLiteral("<tr>");
             for (const auto &[campo, titulo] : colunas) {
                 const QString t = texto(ds, i, campo);
-                h += QStringLiteral("<td>%1</td>").arg(html(qstrcmp(campo, "parcnpjcpf") == 0 ? documento(t) : t));
+                h += QStringLiteral("<td style=\"white-space: nowrap\">%1</td>").arg(html(qstrcmp(campo, "parcnpjcpf") == 0 ? documento(t) : t));
             }
             h += QStringLiteral("</tr>");
         }
@@ -91,6 +94,25 @@ QTextDocument *DocumentoRelacaoClientes(const TDataSet &ds, const TCabecalhoRela
     }
     h += QStringLiteral("<p><b>Qtde de Clientes: %1</b></p>").arg(cab.quantidade);
     auto *doc = new QTextDocument;
+    doc->setDefaultFont(QFont(QStringLiteral("Sans Serif"), 7));
     doc->setHtml(h);
     return doc;
+}
+
+void ImprimirRelacaoClientes(QTextDocument *documento, QPrinter *impressora)
+{
+    impressora->setPageSize(QPageSize(QPageSize::A4));
+    impressora->setPageOrientation(QPageLayout::Landscape);
+    documento->print(impressora);
+}
+
+void VisualizarRelacaoClientes(QTextDocument *documento, const QString &titulo, QWidget *pai)
+{
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setDocName(titulo);
+    QPrintPreviewDialog previa(&impressora, pai);
+    previa.setObjectName(QStringLiteral("FormPreviaRelacaoClientes"));
+    previa.setWindowTitle(titulo);
+    QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa, [documento](QPrinter *p) { ImprimirRelacaoClientes(documento, p); });
+    previa.exec();
 }

@@ -7,7 +7,9 @@
 
 #include <QString>
 
+class QPrinter;
 class QTextDocument;
+class QWidget;
 class TDataSet;
 
 struct TCabecalhoRelacaoClientes {
@@ -22,3 +24,7 @@ struct TCabecalhoRelacaoClientes {
 QTextDocument *DocumentoRelacaoClientes(const TDataSet &lista, const TCabecalhoRelacaoClientes &cabecalho);
 // The document's title, for the preview and the printer's job.
 QString TituloRelacaoClientes(TModeloRelacao modelo);
+// Prints the document on the printer, A4 landscape (the preview, a PDF file).
+void ImprimirRelacaoClientes(QTextDocument *documento, QPrinter *impressora);
+// The print preview, from which the user prints on paper or to a PDF file.
+void VisualizarRelacaoClientes(QTextDocument *documento, const QString &titulo, QWidget *pai);

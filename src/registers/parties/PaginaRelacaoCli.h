@@ -5,7 +5,6 @@
 // status bar, when there is one, for the count.
 #include "framework/DataSet.h"
 #include "framework/FonteDados.h"
-#include "registers/parties/ImpressaoRelacao.h"
 #include "registers/parties/ImpressaoRelacaoClientes.h"
 #include "registers/parties/RelacaoClientes.h"
 
@@ -64,7 +63,7 @@ public:
     void Exportar();
 
     // How the document is shown (tests print it to a file instead).
-    static inline std::function<void(QTextDocument *, const QString &, QWidget *)> Visualizar = VisualizarDocumento;
+    static inline std::function<void(QTextDocument *, const QString &, QWidget *)> Visualizar = VisualizarRelacaoClientes;
 
 private:
     TFiltroCodigo filtroCodigo(const char *nome, const QString &sqlDescricao, const QString &sqlLista);

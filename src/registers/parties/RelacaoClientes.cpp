@@ -39,7 +39,7 @@ QString contendo(const QString &texto)
 {
     QString t = texto;
     t.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
-    return u'%' + t + u'%';
+    return QStringLiteral("%") + t + QStringLiteral("%");
 }
 
 // Customers that are not blocked and lack a charge type, a credit limit (no limit date and no
@@ -107,9 +107,12 @@ TConsultaRelacao MontarRelacaoClientes(const TFiltroRelacaoClientes &f, int empr
     if (rota) s += QStringLiteral(" and LocRotacod =") + m.valor(*rota);
     if (ramo) s += QStringLiteral(" and cliracod =") + m.valor(*ramo);
     if (livro) s += QStringLiteral(" and clilpcod= ") + m.valor(*livro);
-    if (!f.qualquerData)
-        s += QStringLiteral(" and (Cast(pardcad as date) between ") + m.valor(QDateTime(f.dataInicial, QTime(0, 0, 0))) +
-             QStringLiteral(" and ") + m.valor(QDateTime(f.dataFinal, QTime(23, 59, 59))) + QStringLiteral(") ");
+    if (!f.qualquerData) {
+        // one placeholder per statement: they must be numbered in the order they appear
+        const QString inicio = m.valor(QDateTime(f.dataInicial, QTime(0, 0, 0)));
+        const QString fim = m.valor(QDateTime(f.dataFinal, QTime(23, 59, 59)));
+        s += QStringLiteral(" and (Cast(pardcad as date) between ") + inicio + QStringLiteral(" and ") + fim + QStringLiteral(") ");
+    }
     switch (f.situacaoParceiro) {
     case TSituacaoRelacao::Ativo: s += QStringLiteral(" and parsit = 'A' "); break;
     case TSituacaoRelacao::Inativo: s += QStringLiteral(" and parsit = 'I' "); break;
@@ -123,7 +126,7 @@ TConsultaRelacao MontarRelacaoClientes(const TFiltroRelacaoClientes &f, int empr
     if (!f.cep.trimmed().isEmpty()) {
         const char *coluna = f.tipoCEP == TCEPRelacao::Cobranca ? "clicepcob" : f.tipoCEP == TCEPRelacao::Entrega ? "clicepent" : "parcep";
         s += QStringLiteral(" and ") + QString::fromLatin1(coluna) + QStringLiteral(" like ") + m.valor(contendo(f.cep.trimmed())) +
-             u' ';
+             QStringLiteral(" ");
     }
     if (cobranca) s += QStringLiteral(" and clitctccod =") + m.valor(*cobranca);
     switch (f.contribuinte) {
@@ -134,7 +137,7 @@ TConsultaRelacao MontarRelacaoClientes(const TFiltroRelacaoClientes &f, int empr
     }
     static const char *const ordens[] = {"order by cliparcod", "order by pardes", "order by parfan",   "order by clibaient",
                                          "order by mundes",    "order by locdes", "order by rades",    "order by parcnpjcpf"};
-    s += u' ' + QString::fromLatin1(ordens[int(f.ordem)]);
+    s += QStringLiteral(" ") + QString::fromLatin1(ordens[int(f.ordem)]);
     return c;
 }
 

@@ -5,7 +5,9 @@
 #include "CadastroTeste.h"
 
 #include "framework/AcessoServidor.h"
+#include "framework/Aplicacao.h"
 #include "framework/BarraStatus.h"
+#include "framework/FormBase.h"
 #include "framework/DadosConexao.h"
 #include "framework/Decimal.h"
 #include "framework/Excecao.h"
@@ -15,11 +17,14 @@
 #include "registers/parties/PaginaRelacaoCli.h"
 #include "registers/parties/RelacaoClientes.h"
 #include "reports/VisualizadorRelatorios.h"
+#include "shell/ProgramasTeste.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -83,18 +88,24 @@ protected:
             "insert into nf (nfcod, nfempparcod, nfparcod) values (98001, 800, 8001), (98002, 800, 8002)",
             "insert into nfi (nfinfcod, nfiprocod, nfiqtde, nfivl) values (98001, 98001, 1, 10), (98001, 98001, 2, 20), (98002, 98002, 1, 5)",
         };
-        for (const char *c : comandos) ExecutarComando(QString::fromUtf8(c));
+        if (!ExisteRegistro(QStringLiteral("select 1 from par where parcod = 8001")))
+            for (const char *c : comandos) ExecutarComando(QString::fromUtf8(c));
+        ExecutarComando(QStringLiteral("update conf set conf_jasper_ip = '', conf_jasper_porta = 0, conf_jasper_caminho = '' "
+                                       "where confempparcod = 800"));
         EmpresaAtual = kEmpresa;
         ParceiroUsuarioLogado = 850;
+        // the customer window shows its errors as warnings
+        DefinirTratadorExcecao([](const std::exception &e) { TFormBase::MostrarExcecao(nullptr, e); });
     }
     void TearDown() override
     {
         CadastroTeste::TearDown();
         ParceiroUsuarioLogado = 0;
+        DefinirTratadorExcecao({});
     }
 
     // The list of the filter opened as the page opens it.
-    static std::unique_ptr<TDataSet> abrir(const TFiltroRelacaoClientes &f)
+    static std::unique_ptr<TDataSet> listar(const TFiltroRelacaoClientes &f)
     {
         const TConsultaRelacao c = MontarRelacaoClientes(f, kEmpresa);
         auto ds = std::make_unique<TDataSet>(c.sql);
@@ -179,7 +190,7 @@ TEST_F(RelacaoClientesTest, Filtros)
     for (const Caso &c : casos) {
         TFiltroRelacaoClientes f;
         c.ajustar(f);
-        EXPECT_EQ(codigos(*abrir(f)), QString::fromLatin1(c.esperado)) << c.nome;
+        EXPECT_EQ(codigos(*listar(f)), QString::fromLatin1(c.esperado)) << c.nome;
     }
 }
 
@@ -187,7 +198,7 @@ TEST_F(RelacaoClientesTest, ReferenciasECamposCalculados)
 {
     TFiltroRelacaoClientes f;
     f.situacaoCliente = S::Todos;
-    const auto ds = abrir(f);
+    const auto ds = listar(f);
     // several charge types: listed once, under the main one
     EXPECT_EQ(codigos(*ds), QStringLiteral("8001,8002,8004,8005,8003"));
     // references: first and last; a single one in both pairs; none: empty
@@ -310,7 +321,7 @@ TEST_F(RelacaoClientesTest, PaginaDaJanelaSelecionaImprimeEExporta)
         impressora.setOutputFormat(QPrinter::PdfFormat);
         impressora.setOutputFileName(pasta.filePath(QString::number(arquivos.size()) + QStringLiteral(".pdf")));
         impressora.setDocName(titulo);
-        d->print(&impressora);
+        ImprimirRelacaoClientes(d, &impressora);
         arquivos << impressora.outputFileName();
     };
     r->bbImprimir->click();
@@ -325,7 +336,7 @@ TEST_F(RelacaoClientesTest, PaginaDaJanelaSelecionaImprimeEExporta)
         EXPECT_TRUE(t.contains(QStringLiteral("EMPRESA RELACAO"))) << t.toStdString();
         EXPECT_TRUE(t.contains(QStringLiteral("Vendedor: VENDEDOR UM"))) << t.toStdString();
         EXPECT_TRUE(t.contains(QStringLiteral("Qtde de Clientes: 2"))) << t.toStdString();
-        EXPECT_TRUE(t.contains(QStringLiteral("ALFA MERCADO")));
+        EXPECT_TRUE(t.contains(QStringLiteral("ALFA MERCADO"))) << t.toStdString();
         EXPECT_TRUE(t.contains(QStringLiteral("GAMA INATIVO")));
         EXPECT_FALSE(t.contains(QStringLiteral("DELTA NOVO")));
         EXPECT_TRUE(t.contains(QStringLiteral("11.222.333/0001-81")));
@@ -374,13 +385,7 @@ TEST_F(RelacaoClientesTest, PaginaDaJanelaSelecionaImprimeEExporta)
 TEST_F(RelacaoClientesTest, FichaDoClienteNoVisualizador)
 {
     QTemporaryDir programa;
-    const QString saida = programa.filePath(QStringLiteral("argumentos.txt"));
-    {
-        QFile stub(programa.filePath(QStringLiteral("visualizador_relatorios")));
-        ASSERT_TRUE(stub.open(QIODevice::WriteOnly));
-        stub.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + saida.toUtf8() + ".tmp\"\nmv \"" + saida.toUtf8() + ".tmp\" \"" + saida.toUtf8() + "\"\n");
-        stub.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
+    CriarProgramaTeste(programa.filePath(QStringLiteral("visualizador_relatorios")), kProgramaQueAnota);
     const QString pastaAnterior = PastaPrograma(), servidorAnterior = ServidorBanco;
     DefinirPastaPrograma(programa.path());
     ServidorBanco.clear();
@@ -408,7 +413,7 @@ TEST_F(RelacaoClientesTest, FichaDoClienteNoVisualizador)
     resp.responder(QStringLiteral("OK"));
     Clicar(j, "tbFicha");
     EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("O servidor de relatórios não está configurado"))) << resp.ultimoTexto().toStdString();
-    EXPECT_FALSE(QFile::exists(saida));
+    EXPECT_TRUE(ChamadasPasta(programa.path()).isEmpty());
     Reativar(j);
 
     // configured: the viewer gets the report's address
@@ -416,12 +421,11 @@ TEST_F(RelacaoClientesTest, FichaDoClienteNoVisualizador)
                                    "where confempparcod = :0"),
                     kEmpresa);
     Clicar(j, "tbFicha");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(saida), 10000);
-    QFile f(saida);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QStringList argumentos = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(argumentos.size(), 1);
-    const QUrl url(argumentos.front());
+    ASSERT_TRUE(EsperarChamadasPasta(programa.path(), 1));
+    const QStringList argumentos = ChamadasPasta(programa.path()).front().split(u'|');
+    ASSERT_EQ(argumentos.size(), 2);
+    EXPECT_EQ(argumentos.front(), QStringLiteral("visualizador_relatorios"));
+    const QUrl url(argumentos.back());
     EXPECT_EQ(url.scheme(), QStringLiteral("http"));
     EXPECT_EQ(url.host(), QStringLiteral("127.0.0.1"));
     EXPECT_EQ(url.port(), 8089);
