@@ -8,6 +8,7 @@ PACOTES=(
   libgtest-dev libbenchmark-dev
   libxlsxwriter-dev libzint-dev libqrencode-dev libxmlsec1-dev libxml2-dev libssl-dev libcurl4-openssl-dev zlib1g-dev
   xvfb xauth cups-client
+  poppler-utils
 )
 faltam=()
 for p in "${PACOTES[@]}"; do

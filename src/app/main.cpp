@@ -11,6 +11,7 @@
 #include "shell/Migrador.h"
 #include "shell/RotinasShell.h"
 #include "reports/FormImpr.h"
+#include "reports/VisualizadorRelatorios.h"
 #include "registers/parties/RotinasParceiros.h"
 #include "shell/Novidades.h"
 
@@ -65,6 +66,7 @@ int main(int argc, char **argv)
     TAplicacao app(argc, argv);
     // later modules plug their windows and services into the earlier ones
     RegistrarFormImpr();
+    RegistrarVisualizadorRelatorios();
     RegistrarRotinasShell();
     RegistrarRotinasParceiros();
     TPassosInicializacao passos;

@@ -11,9 +11,11 @@
 #include "framework/TratamentoTexto.h"
 #include "framework/VinculoCampo.h"
 #include "registers/parties/ConsultaCEP.h"
+#include "registers/parties/FichaCliente.h"
 #include "registers/parties/FormConsultaCNPJReceita2.h"
 #include "registers/parties/Municipios.h"
 #include "registers/parties/PaginaConsultaCliente.h"
+#include "registers/parties/PaginaRelacaoCli.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,6 +96,8 @@ TFormCli::TFormCli(QWidget *pai) : TFormCRUDParceiro(QStringLiteral("formcli"), 
     pagina("Referências");
     PaginaConsulta = new TPaginaConsultaCliente([this] { return DM && DM->Editando(); }, PageControl);
     PageControl->addTab(PaginaConsulta, QStringLiteral("Consulta"));
+    PaginaConsulta->PageControlConsulta->addTab(new TPaginaRelacaoCli(PaginaConsulta->PageControlConsulta), QStringLiteral("Relação"));
+    InstalarFichaCliente(this);
 
     ConfigurarBusca(QStringLiteral("select cliparcod, cast(clibloq as varchar(1)) as Bloqueado, cast(parsit as varchar(1)) as Status, "
                                    "parcnpjcpf as CNPJCPF, pardes as Descrição,parfan as Fantasia,mundes as Municipio,cliruaent as Logradouro,"

@@ -1,0 +1,74 @@
+#include "reports/VisualizadorRelatorios.h"
+
+#include "framework/AcessoServidor.h"
+#include "framework/ConsultasSQL.h"
+#include "framework/DadosConexao.h"
+#include "framework/Excecao.h"
+#include "framework/RegistroWindows.h"
+#include "framework/Sessao.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+TServidorRelatorios ServidorRelatorios(int empresa)
+{
+    const QVariantList v =
+        SelecionarValor(QStringLiteral("select conf_jasper_ip, conf_jasper_porta, conf_jasper_caminho from conf where confempparcod = :0"),
+                        empresa)
+            .toList();
+    TServidorRelatorios s;
+    s.host = ValorTexto(v.value(0)).trimmed();
+    s.porta = ValorInteiro(v.value(1));
+    s.caminho = ValorTexto(v.value(2)).trimmed();
+    // a database reached through a local socket gives no host to the report server
+    if (s.host.isEmpty() && !ServidorBanco.startsWith(u'/')) s.host = ServidorBanco.trimmed();
+    return s;
+}
+
+QUrl URLRelatorio(const TRelatorioJasper &relatorio, int formato, const TServidorRelatorios &servidor)
+{
+    static const char *const formatos[] = {"VIS", "PDF", "XLS", "HTML"};
+    if (formato < 0 || formato > 3) throw Excecao(QStringLiteral("Formato de relatório inválido: ") + QString::number(formato));
+    if (servidor.host.isEmpty())
+        throw Excecao(QStringLiteral("O servidor de relatórios não está configurado (Configurações do Sistema, \"Relatórios Jasper\")."));
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(servidor.host);
+    if (!url.isValid()) throw Excecao(QStringLiteral("Endereço do servidor de relatórios inválido: ") + servidor.host);
+    if (servidor.porta > 0) url.setPort(servidor.porta);
+    QString caminho = servidor.caminho;
+    caminho.replace(u'\\', u'/');
+    if (!caminho.startsWith(u'/')) caminho.prepend(u'/');
+    url.setPath(caminho);
+    // every key and value percent-encoded whole: no value can add a key or end the query
+    QStringList partes;
+    auto par = [&partes](const QString &nome, const QString &valor) {
+        partes << QString::fromLatin1(QUrl::toPercentEncoding(nome) + '=' + QUrl::toPercentEncoding(valor));
+    };
+    par(QStringLiteral("relatorio"), relatorio.Relatorio());
+    par(QStringLiteral("formato"), QString::fromLatin1(formatos[formato]));
+    for (const auto &[nome, valor] : relatorio.Parametros()) par(nome, valor);
+    url.setQuery(partes.join(u'&'), QUrl::StrictMode);
+    return url;
+}
+
+QString ProgramaVisualizador()
+{
+    const QString configurado = LerRegistroUsuario(QStringLiteral("VisualizadorRelatorios")).trimmed();
+    if (configurado.isEmpty()) return QDir(PastaPrograma()).filePath(QStringLiteral("visualizador_relatorios"));
+    return QDir::isAbsolutePath(configurado) ? configurado : QDir(PastaPrograma()).filePath(configurado);
+}
+
+void ExibirRelatorio(const TRelatorioJasper &relatorio, int formato)
+{
+    const QUrl url = URLRelatorio(relatorio, formato, ServidorRelatorios(EmpresaAtual));
+    const QString programa = ProgramaVisualizador();
+    const QFileInfo info(programa);
+    if (!info.isFile() || !info.isExecutable())
+        throw Excecao(QStringLiteral("O visualizador de relatórios não foi encontrado: ") + QDir::toNativeSeparators(programa));
+    if (!QProcess::startDetached(programa, {url.toString(QUrl::FullyEncoded)}, info.absolutePath()))
+        throw Excecao(QStringLiteral("Não foi possível iniciar o visualizador de relatórios: ") + QDir::toNativeSeparators(programa));
+}
+
+void RegistrarVisualizadorRelatorios() { DefinirExibidorRelatorio(ExibirRelatorio); }
