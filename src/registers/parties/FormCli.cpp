@@ -169,9 +169,12 @@ void TFormCli::aoMudarEstado(TEstadoTela estado)
     for (QWidget *w : {static_cast<QWidget *>(bbConsultarCNPJ), static_cast<QWidget *>(ComboRepetir), static_cast<QWidget *>(CheckTodos),
                        static_cast<QWidget *>(ComboStatus), static_cast<QWidget *>(ComboVisita)})
         w->setEnabled(editando);
+    // bound controls stay enabled and become read-only (the customer's bindings are made
+    // after the first state is shown)
     for (QWidget *w : ControlesGerenciais) {
-        if (TVinculoCampo *v = VinculoDoControle(w)) v->definirSomenteLeitura(!gerencial);
-        else w->setEnabled(editando && gerencial);
+        TVinculoCampo *v = VinculoDoControle(w);
+        if (v) v->definirSomenteLeitura(!gerencial);
+        w->setEnabled(v || (editando && gerencial));
     }
     ComboSituacao->setEnabled(editando && gerencial);
     for (QWidget *w : ControlesSomenteLeitura)
@@ -187,6 +190,7 @@ void TFormCli::aoMudarEstado(TEstadoTela estado)
 void TFormCli::aoMudarRegistro()
 {
     if (!DM) return;
+    m_ultimoAvisoDuplicado.clear();
     const int codigo = DM->Codigo();
     CarregarDescricoes(LookupsCliente::DescricoesCliente(), codigo,
                        {EditMatrizDes, EditRADes, EditLocDes, EditPromDes, EditLpDes, EditLpUF, EditRCADes, EditGrupoDes, EditPlanoDes,
@@ -223,9 +227,10 @@ void TFormCli::AtualizarPaineisMatriz()
 
 void TFormCli::atualizarResponsavelAbastecimento()
 {
-    const bool funcionario = DM && DM->QPapel.ativo() && DM->QPapel.editando() &&
-                             DM->QPapel.campo(QStringLiteral("clirespabas")).inteiro() == 2 && !DM->QPapel.campo(QStringLiteral("clirespabas")).nulo();
-    ComboRespAbas->setEnabled(DM && DM->QPapel.editando());
+    const bool editando = DM && DM->Editando() && DM->QPapel.ativo();
+    const bool funcionario = editando && !DM->QPapel.campo(QStringLiteral("clirespabas")).nulo() &&
+                             DM->QPapel.campo(QStringLiteral("clirespabas")).inteiro() == 2;
+    ComboRespAbas->setEnabled(editando);
     for (QWidget *w : {static_cast<QWidget *>(DBEditCliRespAbasFun), static_cast<QWidget *>(bbRespAbas),
                        static_cast<QWidget *>(EditRespAbasDes), static_cast<QWidget *>(LabelRespAbasFun)})
         w->setEnabled(funcionario);
@@ -261,8 +266,6 @@ void TFormCli::descreverMunicipio(TEnderecoCliente qual)
 void TFormCli::FormShow(QObject *sender)
 {
     TFormCRUDParceiro::FormShow(sender);
-    if (m_configuracaoLida) return;
-    m_configuracaoLida = true;
     ExecutarTratandoExcecao([this] {
         GroupAbastecimento->setVisible(TDMCli::UsaAbastecimento());
         const bool importacao = TDMCli::UsaCodigoImportacao();
@@ -285,18 +288,18 @@ void TFormCli::tbBuscarClick()
 void TFormCli::VerificarClienteDuplicado()
 {
     if (!DM || !DM->Editando()) return;
+    // the edit left has already written its text
     QString aviso;
     try {
-        for (QLineEdit *e : {DBEditParCNPJCPF, DBEditParIERG})
-            if (TVinculoCampo *v = VinculoDoControle(e)) v->gravarNoCampo();
         aviso = DM->AvisoClienteDuplicado();
-    } catch (const Abortar &) {
-        return;
     } catch (const std::exception &e) {
         TratarExcecaoAplicacao(e);
         return;
     }
-    if (aviso.isEmpty()) return;
+    // once for a pair of document and registration: the focus coming back must not repeat it
+    if (aviso.isEmpty()) m_ultimoAvisoDuplicado.clear();
+    if (aviso.isEmpty() || aviso == m_ultimoAvisoDuplicado) return;
+    m_ultimoAvisoDuplicado = aviso;
     MostrarMensagem(aviso, tmAdvertencia);
     DBEditParIERG->setFocus();
 }

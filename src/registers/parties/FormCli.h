@@ -118,7 +118,7 @@ private:
     void atualizarLimiteDisponivel();
     void descreverMunicipio(TEnderecoCliente qual);
     QList<QWidget *> m_paginasCliente;   // the pages built here (the child panels keep their own exits)
-    bool m_configuracaoLida = false;
     bool m_usaAnimais = false;
+    QString m_ultimoAvisoDuplicado;
     TInstanciaJanela<TFormCli> m_instancia{FormCli, this};
 };

@@ -219,15 +219,13 @@ void TFormCli::montarPaginaCliente(QWidget *p)
     connect(ComboStatus, &QComboBox::activated, this, [this] {
         if (!DM || !DM->QPapel.editando()) return;
         // the field first (a head office of a branch cannot become one), then the panels
-        if (TVinculoCampo *v = VinculoDoControle(ComboStatus)) {
-            try {
-                v->gravarNoCampo();
-            } catch (const Abortar &) {
-                v->carregar();
-            } catch (const std::exception &e) {
-                v->carregar();
-                TratarExcecaoAplicacao(e);
-            }
+        try {
+            DM->QPapel.campo(QStringLiteral("clista")).definirValor(ComboStatus->currentData());
+        } catch (const Abortar &) {
+            if (TVinculoCampo *v = VinculoDoControle(ComboStatus)) v->carregar();
+        } catch (const std::exception &e) {
+            if (TVinculoCampo *v = VinculoDoControle(ComboStatus)) v->carregar();
+            TratarExcecaoAplicacao(e);
         }
         AtualizarPaineisMatriz();
     });

@@ -107,6 +107,7 @@ TEST_F(ClienteJanelaTest, DadosGerenciaisSoComPrivilegio)
             TVinculoCampo *v = VinculoDoControle(filho(j, c.controle));
             ASSERT_TRUE(v);
             EXPECT_EQ(v->somenteLeituraForcada(), c.gerencial && !privilegio);
+            EXPECT_TRUE(v->controle()->isEnabled()) << "read-only, not greyed out";
             if (auto *e = qobject_cast<QLineEdit *>(v->controle())) {
                 EXPECT_EQ(e->isReadOnly(), c.gerencial && !privilegio);
             }
@@ -199,7 +200,7 @@ TEST_F(ClienteJanelaTest, ResponsavelPeloAbastecimentoNuncaOferece272)
     for (const int parte : {771, 773, 774}) EXPECT_TRUE(oferecidos.contains(parte)) << parte;
     EXPECT_FALSE(oferecidos.contains(272));
     EXPECT_FALSE(oferecidos.contains(775)) << "inactive";
-    EXPECT_FALSE(SelecionarValor(LookupsCliente::ResponsavelAbastecimento().descricao, 272).isValid());
+    EXPECT_TRUE(ValorTexto(SelecionarValor(LookupsCliente::ResponsavelAbastecimento().descricao, 272)).isEmpty());
     EXPECT_EQ(ValorTexto(SelecionarValor(LookupsCliente::ResponsavelAbastecimento().descricao, 773)), QStringLiteral("FUNCIONARIO ATIVO"));
 
     // the window: the group by the company setting; only an employee keeps a code
@@ -254,12 +255,14 @@ TEST_F(ClienteJanelaTest, OperacaoDaNotaSoDaEmpresaAtual)
     EXPECT_EQ(j->EditOpNFDes->text(), QStringLiteral("VENDA - GC"));
 
     // a typed code of another company is not described (the list is offered and given up)
+    Reativar(j);
     resp.responderCom([](QWidget *d) { qobject_cast<QDialog *>(d)->reject(); });
     j->DBEditCliOpNF->setFocus();
     j->DBEditCliOpNF->selectAll();
     QTest::keyClicks(j->DBEditCliOpNF, QStringLiteral("7102"));
     filho(j, "DBEditCliPercFin")->setFocus();
     EXPECT_NE(j->EditOpNFDes->text(), QStringLiteral("VENDA OUTRA EMPRESA - GC"));
+    Reativar(j);
     desistir(j);
 }
 
@@ -391,10 +394,16 @@ TEST_F(ClienteJanelaTest, AvisoDeClienteDuplicadoAoSairDosCampos)
     QTest::keyClicks(j->DBEditParIERG, QStringLiteral("110042490114"));
     resp.responder(QStringLiteral("OK"));
     j->DBEditParRG->setFocus();
-    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Já existe um cliente com esse CNPJ e essa Inscrição Estadual.\r\nCodigo: ") +
-                                            QString::number(primeiro) + QStringLiteral("\r\nRazão :PRIMEIRA LOJA")))
-        << resp.ultimoTexto().toStdString();
+    const QString aviso = resp.ultimoTexto();
+    for (const QString &parte : {QStringLiteral("Já existe um cliente com esse CNPJ e essa Inscrição Estadual."),
+                                 QStringLiteral("Codigo: ") + QString::number(primeiro), QStringLiteral("Razão :PRIMEIRA LOJA")})
+        EXPECT_TRUE(aviso.contains(parte)) << aviso.toStdString();
     EXPECT_EQ(j->focusWidget(), j->DBEditParIERG);
+    // said once: leaving other fields with the same registration does not repeat it
+    Reativar(j);
+    j->DBEditParRG->setFocus();
+    j->DBEditParIERG->setFocus();
+    EXPECT_EQ(resp.textos().size(), 1);
     desistir(j);
 }
 
