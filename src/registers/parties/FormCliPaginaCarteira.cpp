@@ -19,31 +19,25 @@ void TFormCli::montarPaginaCarteira(QWidget *p)
 {
     m_paginasCliente << p;
     auto *f = new QFormLayout(p);
-    auto codigo = [&](const char *rotulo, const char *nome, const char *campo, const TSQLLookupCliente &sql, const char *descricao,
-                      const char *chave) {
+    // a code row with its list and "+" buttons, kept in the window's members
+    auto codigo = [&](const char *rotulo, const char *nome, const char *campo, const TSQLLookupCliente &sql, const char *chave,
+                      QLineEdit *&edit, QLineEdit *&descricao) {
+        const QString base = QString::fromLatin1(nome).mid(9);   // "DBEditCli"
         const TLinhaCodigo l = criarLinhaCodigo(p, QString::fromLatin1(nome), QString::fromLatin1(campo), false, sql,
-                                                {QString::fromLatin1(descricao)}, QString::fromLatin1(chave));
+                                                {QStringLiteral("Edit") + (base.endsWith(QLatin1String("Cod")) ? base.chopped(3) : base) +
+                                                 QStringLiteral("Des")},
+                                                QString::fromLatin1(chave));
         BotoesLista << l.lista;
         f->addRow(QString::fromUtf8(rotulo), l.linha);
-        return l;
+        edit = l.codigo;
+        descricao = l.descricoes[0];
     };
-    const TLinhaCodigo loc = codigo("Localidade", "DBEditCliLocCod", "cliloccod", LookupsCliente::Localidade(), "EditLocDes", "formloc");
-    DBEditCliLocCod = loc.codigo;
-    EditLocDes = loc.descricoes[0];
-    const TLinhaCodigo area =
-        codigo("Área de Venda", "DBEditCliAreaVenda", "cli_av_codigo", LookupsCliente::AreaVenda(), "EditAreaVendaDes", "formarea_venda");
-    DBEditCliAreaVenda = area.codigo;
-    EditAreaVendaDes = area.descricoes[0];
-    const TLinhaCodigo prom = codigo("Promotor", "DBEditCliProm", "clipromparcod", LookupsCliente::Promotor(), "EditPromDes", "formprom");
-    DBEditCliProm = prom.codigo;
-    EditPromDes = prom.descricoes[0];
-    const TLinhaCodigo grupo =
-        codigo("Grupo", "DBEditCliGrupo", "cli_cg_codigo", LookupsCliente::GrupoCliente(), "EditGrupoDes", "formcliente_grupo");
-    DBEditCliGrupo = grupo.codigo;
-    EditGrupoDes = grupo.descricoes[0];
-    const TLinhaCodigo rca = codigo("RCA", "DBEditCliRCA", "clircaparcod", LookupsCliente::Representante(), "EditRCADes", "formrca");
-    DBEditCliRCA = rca.codigo;
-    EditRCADes = rca.descricoes[0];
+    codigo("Localidade", "DBEditCliLocCod", "cliloccod", LookupsCliente::Localidade(), "formloc", DBEditCliLocCod, EditLocDes);
+    codigo("Área de Venda", "DBEditCliAreaVenda", "cli_av_codigo", LookupsCliente::AreaVenda(), "formarea_venda", DBEditCliAreaVenda,
+           EditAreaVendaDes);
+    codigo("Promotor", "DBEditCliProm", "clipromparcod", LookupsCliente::Promotor(), "formprom", DBEditCliProm, EditPromDes);
+    codigo("Grupo", "DBEditCliGrupo", "cli_cg_codigo", LookupsCliente::GrupoCliente(), "formcliente_grupo", DBEditCliGrupo, EditGrupoDes);
+    codigo("RCA", "DBEditCliRCA", "clircaparcod", LookupsCliente::Representante(), "formrca", DBEditCliRCA, EditRCADes);
 
     // the single price book is kept on the customer but not offered here any more (the books
     // by company are)

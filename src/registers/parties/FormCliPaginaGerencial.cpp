@@ -58,14 +58,17 @@ void TFormCli::montarPaginaGerencial(QWidget *p)
         vincularPapel(c, QString::fromLatin1(campo));
         return c;
     };
-    auto codigo = [&](QFormLayout *form, const char *rotulo, const char *nome, const char *campo, const TSQLLookupCliente &sql,
-                      const char *descricao, bool controleGerencial) {
+    // a code row whose list needs the privilege, kept in the window's members
+    auto codigo = [&](const char *rotulo, const char *nome, const char *campo, const TSQLLookupCliente &sql, const char *descricao,
+                      bool controleGerencial, QLineEdit *&edit, QLineEdit *&des) {
         const TLinhaCodigo l = criarLinhaCodigo(p, QString::fromLatin1(nome), QString::fromLatin1(campo), false, sql,
                                                 {QString::fromLatin1(descricao)});
         BotoesListaGerenciais << l.lista;
         if (controleGerencial) gerencial(l.codigo);
-        form->addRow(QString::fromUtf8(rotulo), l.linha);
-        return l;
+        f2->addRow(QString::fromUtf8(rotulo), l.linha);
+        edit = l.codigo;
+        des = l.descricoes[0];
+        return l.lookup;
     };
 
     // block
@@ -126,19 +129,12 @@ void TFormCli::montarPaginaGerencial(QWidget *p)
     f2->addRow(QStringLiteral("Valor Mínimo Boleto"), gerencial(valor(p, "DBEditCliValorMinBol", "cli_valorminbol")));
     f2->addRow(QStringLiteral("Valor Mínimo Pedido"), gerencial(valor(p, "DBEditCliValorMinPed", "cli_valorminped")));
 
-    const TLinhaCodigo plano = codigo(f2, "Plano de Pagamento", "DBEditCliPlano", "cli_plano_pagamento", LookupsCliente::PlanoPadrao(), "EditPlanoDes", true);
-    DBEditCliPlano = plano.codigo;
-    EditPlanoDes = plano.descricoes[0];
-    const TLinhaCodigo benef = codigo(f2, "Benefício", "DBEditCliBenef", "clibenefcod", LookupsCliente::Beneficio(), "EditBenefDes", true);
-    DBEditCliBenef = benef.codigo;
-    EditBenefDes = benef.descricoes[0];
-    const TLinhaCodigo cart = codigo(f2, "Carteira", "DBEditCliCart", "cliclicartcod", LookupsCliente::Carteira(), "EditCartDes", true);
-    DBEditCliCart = cart.codigo;
-    EditCartDes = cart.descricoes[0];
-    const TLinhaCodigo opnf = codigo(f2, "Operação da Nota Fiscal", "DBEditCliOpNF", "cliopnfcod", LookupsCliente::OperacaoNotaFiscal(), "EditOpNFDes", false);
-    DBEditCliOpNF = opnf.codigo;
-    EditOpNFDes = opnf.descricoes[0];
-    LookupOperacaoNF = opnf.lookup;
+    codigo("Plano de Pagamento", "DBEditCliPlano", "cli_plano_pagamento", LookupsCliente::PlanoPadrao(), "EditPlanoDes", true, DBEditCliPlano,
+           EditPlanoDes);
+    codigo("Benefício", "DBEditCliBenef", "clibenefcod", LookupsCliente::Beneficio(), "EditBenefDes", true, DBEditCliBenef, EditBenefDes);
+    codigo("Carteira", "DBEditCliCart", "cliclicartcod", LookupsCliente::Carteira(), "EditCartDes", true, DBEditCliCart, EditCartDes);
+    LookupOperacaoNF = codigo("Operação da Nota Fiscal", "DBEditCliOpNF", "cliopnfcod", LookupsCliente::OperacaoNotaFiscal(), "EditOpNFDes", false,
+                              DBEditCliOpNF, EditOpNFDes);
     // the operations of the current company's layouts: the company is a bound value
     LookupOperacaoNF->ParametrosAdicionais = {EmpresaAtual};
 
