@@ -13,12 +13,12 @@
 
 namespace DetalheBusca {
 
-Descricao Descrever(const QString &sqlDescricao, const QString &codigo)
+Descricao Descrever(const QString &sqlDescricao, const QString &codigo, const QVariantList &parametros)
 {
     Descricao d;
     QVariant r;
     try {
-        r = SelecionarValor(sqlDescricao, codigo);
+        r = parametros.isEmpty() ? SelecionarValor(sqlDescricao, codigo) : SelecionarValor(sqlDescricao, QVariantList{codigo} + parametros);
     } catch (const ErroBanco &e) {
         // invalid text for the key's type, or out of its range: no such code
         if (e.sqlstate() == QLatin1String("22P02") || e.sqlstate() == QLatin1String("22003")) return d;

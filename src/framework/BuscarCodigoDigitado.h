@@ -8,6 +8,7 @@
 // comma list is in its first description control.
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 class QAbstractButton;
 class QLineEdit;
@@ -35,7 +36,8 @@ struct Descricao {
     QStringList textos;
     bool encontrado = false;
 };
-Descricao Descrever(const QString &sqlDescricao, const QString &codigo);
+// parametros are bound after the code (":1", ":2" ...).
+Descricao Descrever(const QString &sqlDescricao, const QString &codigo, const QVariantList &parametros = {});
 // Fills the descriptions with the texts (one control for a one-column answer).
 void MostrarDescricoes(const QList<QWidget *> &descricoes, const QStringList &textos);
 } // namespace DetalheBusca

@@ -140,7 +140,7 @@ bool TCriadorLookup::Pesquisar(QObject *sender)
         if (m_temDestaque)
             return PesquisarCodigoDestacando(nullptr, {Controle}, Descricoes, lista, true, true, m_destaque.Campo, m_destaque.Valor,
                                              m_destaque.Cor, true);
-        return PesquisarCodigo(nullptr, {Controle}, Descricoes, lista, true, true, true);
+        return PesquisarCodigo(nullptr, {Controle}, Descricoes, lista, true, true, true, ParametrosAdicionais);
     }
     RestaurarCorCampo(Controle);
     if (Controle->text().isEmpty()) {
@@ -163,7 +163,7 @@ bool TCriadorLookup::descreverOuListar()
     if (PesquisaAberta) return false;
     DetalheBusca::Descricao d;
     if (!descricao.isEmpty()) {
-        d = DetalheBusca::Descrever(descricao, Controle->text());
+        d = DetalheBusca::Descrever(descricao, Controle->text(), ParametrosAdicionais);
         if (d.encontrado) {
             DetalheBusca::MostrarDescricoes(Descricoes, d.textos);
             PodeMemorizar = true;
@@ -175,7 +175,7 @@ bool TCriadorLookup::descreverOuListar()
     const bool escolhido =
         m_temDestaque ? PesquisarCodigoDestacando(nullptr, {Controle}, Descricoes, lista, avancar, true, m_destaque.Campo,
                                                   m_destaque.Valor, m_destaque.Cor, true)
-                      : PesquisarCodigo(nullptr, {Controle}, Descricoes, lista, avancar, true, true);
+                      : PesquisarCodigo(nullptr, {Controle}, Descricoes, lista, avancar, true, true, ParametrosAdicionais);
     if (d.textos.size() == 1) return escolhido && Controle->text() != antes;
     return escolhido;
 }
@@ -188,9 +188,10 @@ bool TCriadorLookup::PesquisarDireto()
     const QString sql = AcrescentarLimite(RemoverPontoVirgulaFinal(SQLDoProvedor(ProvedorSQL, Controle, slLista)), 50, true);
     consulta.definirSQL(sql);
     form->ReescreverSQLColuna(PrimeiraColunaSelect(sql));
-    auto abrir = [&consulta](const QString &padrao) {
+    auto abrir = [this, &consulta](const QString &padrao) {
         consulta.fechar();
         if (consulta.quantidadeParametros() > 0) consulta.definirParametro(0, padrao);
+        for (qsizetype i = 0; i < ParametrosAdicionais.size(); ++i) consulta.definirParametro(int(i) + 1, ParametrosAdicionais[i]);
         AbrirTabela(consulta);
     };
     abrir(EscaparLike(Controle->text().toUpper()));

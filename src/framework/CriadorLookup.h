@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QStringList>
 
 class QAbstractButton;
@@ -53,6 +54,9 @@ public:
     bool MultiplaSelecao = false;   // the list allows several rows ("VÁRIOS")
     bool DescreverCodigo = true;    // off: the typed code is searched in the list SELECT
     QString CodigoAoEntrar;
+    // Values bound after the code or the pattern (":1", ":2" ...) in the describe and list
+    // SELECTs of the plain list (a company code, never pasted into the text).
+    QVariantList ParametrosAdicionais;
     TDataSet *DataSetControle() const;   // a data-aware edit's dataset, or nullptr
 
     void DefinirEditsDependentes(const QList<QWidget *> &edits) { Dependentes = edits; }

@@ -57,13 +57,15 @@ void Avancar(const QList<QWidget *> &controles)
     if (!controles.isEmpty() && controles.first()) FocarProximoControle(controles.first()->window());
 }
 
-void Preparar(TDataSet &consulta, const QString &sql, bool limitarLinhas)
+void Preparar(TDataSet &consulta, const QString &sql, bool limitarLinhas, const QVariantList &parametros = {})
 {
     QString s = RemoverPontoVirgulaFinal(sql);
     if (limitarLinhas) s = AcrescentarLimite(s, 50, true);
     consulta.fechar();
     consulta.definirSQL(s);
     if (consulta.quantidadeParametros() > 0) consulta.definirParametro(0, QStringLiteral("%"));
+    // the dialog rebinds only the pattern (":0"); these stay as bound
+    for (qsizetype i = 0; i < parametros.size(); ++i) consulta.definirParametro(int(i) + 1, parametros[i]);
 }
 
 struct Opcoes {
@@ -72,6 +74,7 @@ struct Opcoes {
     bool abrirComAviso = false;
     bool soQuandoAlterou = false;
     const TDestaqueLinha *destaque = nullptr;
+    QVariantList parametros;
 };
 
 bool Executar(const Opcoes &o, const QList<QWidget *> &controles, const QList<QWidget *> &descricoes, const QString &sql,
@@ -79,7 +82,7 @@ bool Executar(const Opcoes &o, const QList<QWidget *> &controles, const QList<QW
 {
     TDialogoPesquisa dialogo(JanelaDe(controles));
     TFormL *form = &dialogo.form();
-    Preparar(*form->QueryLoc, sql, limitarLinhas);
+    Preparar(*form->QueryLoc, sql, limitarLinhas, o.parametros);
     if (o.abrirComAviso) AbrirTabela(*form->QueryLoc);
     else form->QueryLoc->abrir();
     if (form->QueryLoc->vazio()) {
@@ -108,10 +111,11 @@ bool Executar(const Opcoes &o, const QList<QWidget *> &controles, const QList<QW
 } // namespace
 
 bool PesquisarCodigo(TFonteDados *fonte, const QList<QWidget *> &controles, const QList<QWidget *> &descricoes,
-                     const QString &sql, bool avancarFoco, bool primeirasColunas, bool limitarLinhas)
+                     const QString &sql, bool avancarFoco, bool primeirasColunas, bool limitarLinhas, const QVariantList &parametros)
 {
     Opcoes o;
     o.fonte = fonte;
+    o.parametros = parametros;
     o.regraTamanho = true;
     o.abrirComAviso = true;
     return Executar(o, controles, descricoes, sql, avancarFoco, primeirasColunas, limitarLinhas);

@@ -11,14 +11,17 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 class QWidget;
 class TFonteDados;
 
 // The caller's data source gives the titles and widths of the columns with its fields' names.
+// parametros are bound after the pattern (":1", ":2" ... in order of appearance after ":0").
 // True when a row was chosen.
 bool PesquisarCodigo(TFonteDados *fonte, const QList<QWidget *> &controles, const QList<QWidget *> &descricoes,
-                     const QString &sql, bool avancarFoco = true, bool primeirasColunas = true, bool limitarLinhas = true);
+                     const QString &sql, bool avancarFoco = true, bool primeirasColunas = true, bool limitarLinhas = true,
+                     const QVariantList &parametros = {});
 // Without a data source; true only when the choice changed some control's text.
 bool PesquisarCodigoSemFonte(const QList<QWidget *> &controles, const QList<QWidget *> &descricoes, const QString &sql,
                              bool avancarFoco = true, bool primeirasColunas = true, bool limitarLinhas = true);

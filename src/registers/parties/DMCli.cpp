@@ -450,3 +450,51 @@ void TDMCli::AposAbrir(int parcod)
     m_gerenciais = DadosGerenciais();
     if (!Restaurando()) Filhos.Abrir(parcod);
 }
+
+// ---------------------------------------------------------------- window settings and choices
+
+bool TDMCli::UsaNumeroAnimais()
+{
+    return ValorTexto(SelecionarValor(QStringLiteral("select conf_usa_clicabecas_gado from conf where confempparcod=:0"), EmpresaAtual)).trimmed() ==
+           QLatin1String("S");
+}
+
+bool TDMCli::UsaAbastecimento()
+{
+    return ValorTexto(SelecionarValor(QStringLiteral("select conf_usa_abastecimento from conf where confempparcod = :0"), EmpresaAtual)).trimmed() ==
+           QLatin1String("S");
+}
+
+bool TDMCli::UsaCodigoImportacao()
+{
+    return ValorTexto(SelecionarValor(QStringLiteral("select conf_usa_clicodcliimpor from conf where confempparcod =:0 "), EmpresaAtual)).trimmed() ==
+           QLatin1String("S");
+}
+
+Decimal TDMCli::LimiteDisponivel() const
+{
+    const int codigo = Codigo();
+    if (codigo <= 0) return Decimal(0);
+    return ValorDecimal(SelecionarValor(QStringLiteral("select f_calc_clilimdisp(:0,:1)"), {EmpresaAtual, codigo}));
+}
+
+void TDMCli::DefinirResponsavelAbastecimento(int tipo)
+{
+    if (!QPapel.editando()) return;
+    escreverSeMudou(QPapel.campo(QStringLiteral("clirespabas")), tipo >= 0 ? QVariant(tipo) : QVariant());
+    if (tipo != 2) escreverSeMudou(QPapel.campo(QStringLiteral("clirespabasfunparcod")), QVariant());
+}
+
+const QStringList &TDMCli::ColunasVisita()
+{
+    static const QStringList c{QStringLiteral("cli_ate_seg"), QStringLiteral("cli_ate_ter"), QStringLiteral("cli_ate_qua"),
+                               QStringLiteral("cli_ate_qui"), QStringLiteral("cli_ate_sex"), QStringLiteral("cli_ate_sab"),
+                               QStringLiteral("cli_ate_dom")};
+    return c;
+}
+
+void TDMCli::MarcarTodasVisitas(bool marcar)
+{
+    if (!QPapel.editando()) return;
+    for (const QString &c : ColunasVisita()) escreverSeMudou(QPapel.campo(c), marcar ? QStringLiteral("S") : QStringLiteral("N"));
+}

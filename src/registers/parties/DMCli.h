@@ -8,6 +8,7 @@
 #include "registers/parties/PreenchimentoEndereco.h"
 
 #include <QDate>
+#include <QStringList>
 
 // The commercial address copied into the others ("Repetir Endereço Comercial").
 // The three addresses of a customer: the party's commercial one, delivery and billing.
@@ -71,6 +72,17 @@ public:
 
     // The customer's child registers, reopened with the customer and saved with it.
     TFilhosCliente Filhos{QPar, QPapel};
+    // Company settings that show or hide parts of the window.
+    static bool UsaNumeroAnimais();          // conf_usa_clicabecas_gado
+    static bool UsaAbastecimento();          // conf_usa_abastecimento
+    static bool UsaCodigoImportacao();       // conf_usa_clicodcliimpor
+    // The credit still available to the current customer in the current company (0 when none).
+    Decimal LimiteDisponivel() const;
+    // The supply responsible: 0 customer, 1 driver, 2 employee; only an employee keeps a code.
+    void DefinirResponsavelAbastecimento(int tipo);
+    // "Todos" of the visit days: every weekday visited or none.
+    void MarcarTodasVisitas(bool marcar);
+    static const QStringList &ColunasVisita();
 
 protected:
     void NovoPapel(TDataSet &cli) override;
