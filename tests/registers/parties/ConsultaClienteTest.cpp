@@ -390,7 +390,7 @@ TEST_F(ConsultaClienteTest, PaginaNaJanelaDoCliente)
     QStringList internas;
     for (int i = 0; i < p->PageControlConsulta->count(); ++i) internas << p->PageControlConsulta->tabText(i);
     EXPECT_EQ(internas.join(u'|'), QStringLiteral("Extrato Financeiro|Histórico de Notas|Histórico de Itens|Histórico de Pedidos|"
-                                                  "Pedidos Pendentes|Estoque do Cliente|Mov. Crédito"));
+                                                  "Pedidos Pendentes|Estoque do Cliente|Mov. Crédito|Relação"));
     EXPECT_EQ(p->EditEmpExt->text(), QString::number(kEmpresa));
     EXPECT_EQ(p->EditEmpExtDes->text(), QStringLiteral("EMPRESA CONSULTA"));
 

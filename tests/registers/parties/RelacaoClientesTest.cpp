@@ -14,6 +14,7 @@
 #include "framework/LeitorZip.h"
 #include "registers/parties/FichaCliente.h"
 #include "registers/parties/FormCli.h"
+#include "registers/parties/PaginaConsultaCliente.h"
 #include "registers/parties/PaginaRelacaoCli.h"
 #include "registers/parties/RelacaoClientes.h"
 #include "reports/VisualizadorRelatorios.h"
@@ -266,11 +267,13 @@ QString TextoPDF(const QString &arquivo)
 TEST_F(RelacaoClientesTest, PaginaDaJanelaSelecionaImprimeEExporta)
 {
     QPointer<TFormCli> j = abrir<TFormCli>();
-    // the last page of the window
-    ASSERT_EQ(j->PageControl->tabText(j->PageControl->count() - 1), QStringLiteral("Relação"));
-    auto *r = qobject_cast<TPaginaRelacaoCli *>(j->PageControl->widget(j->PageControl->count() - 1));
+    // the last inner page of "Consulta", the window's last page
+    QTabWidget *consulta = j->PaginaConsulta->PageControlConsulta;
+    ASSERT_EQ(consulta->tabText(consulta->count() - 1), QStringLiteral("Relação"));
+    auto *r = qobject_cast<TPaginaRelacaoCli *>(consulta->widget(consulta->count() - 1));
     ASSERT_NE(r, nullptr);
-    j->PageControl->setCurrentWidget(r);
+    j->PageControl->setCurrentWidget(j->PaginaConsulta);
+    consulta->setCurrentWidget(r);
     EXPECT_EQ(r->PageControlRelacao->tabText(0), QStringLiteral("Filtros"));
     EXPECT_EQ(r->PageControlRelacao->tabText(1), QStringLiteral("Clientes"));
     EXPECT_EQ(r->ComboSituacaoParc->currentText(), QStringLiteral("Todos"));
