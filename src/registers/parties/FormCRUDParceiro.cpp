@@ -1,11 +1,14 @@
 #include "registers/parties/FormCRUDParceiro.h"
 
+#include "framework/Aplicacao.h"
 #include "framework/Mensagem.h"
 #include "framework/FonteDados.h"
 #include "framework/PainelCadastro.h"
 #include "framework/TratamentoGravacao.h"
+#include "framework/TratamentoTexto.h"
 #include "framework/VinculoCampo.h"
 #include "registers/parties/ControleParceiro.h"
+#include "registers/parties/FormConsultaCNPJReceita2.h"
 
 #include <QLineEdit>
 
@@ -69,4 +72,25 @@ void TFormCRUDParceiroBase::tbExcluirClick()
                               QStringLiteral("\"?");
         if (MostrarMensagem(texto, tmExclusao) == mrYes) m_modulo->ExcluirPapel();
     });
+}
+
+void TFormCRUDParceiroBase::ConsultarReceitaParceiro(const std::function<void()> &aposImportar)
+{
+    if (!m_modulo || !m_modulo->Editando() || !DBEditParCNPJCPF) return;
+    if (TVinculoCampo *v = VinculoDoControle(DBEditParCNPJCPF)) v->gravarNoCampo();
+    const QString documento = m_modulo->QPar.campo(QStringLiteral("parcnpjcpf")).texto();
+    if (ContemLetras(documento)) {
+        MostrarMensagem(QStringLiteral("Consulta na Receita Federal nao suporta CNPJ alfanumerico."), tmInformacao);
+        return;
+    }
+    TFormConsultaCNPJReceita2 dialogo(this);
+    dialogo.definirCNPJ(ApenasNumeros(documento));
+    dialogo.exec();
+    if (dialogo.Importar) {
+        ExecutarTratandoExcecao([&] {
+            m_modulo->ImportarDadosReceita(dialogo.Dados());
+            if (aposImportar) aposImportar();
+        });
+    }
+    DBEditParCNPJCPF->setFocus();
 }

@@ -24,6 +24,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,11 @@ protected:
     QLineEdit *adicionarCampoPapel(const QString &nome, const QString &rotulo, const QString &campo, int maximo = 0,
                                    const QList<QWidget *> &extras = {});
     QWidget *vincularPapel(QWidget *controle, const QString &campo);
+
+    // "Consultar": the company registry's data for the party being edited (its document in
+    // DBEditParCNPJCPF), imported when the user says so; aposImportar then describes again
+    // what the window shows beside the imported fields. The focus returns to the document.
+    void ConsultarReceitaParceiro(const std::function<void()> &aposImportar);
 
 private:
     void aplicarBloqueioDocumento();

@@ -364,21 +364,5 @@ void TFormCli::ConsultarCEPEndereco(TEnderecoCliente qual)
 
 void TFormCli::ConsultarCNPJReceita()
 {
-    if (!DM || !DM->Editando()) return;
-    if (TVinculoCampo *v = VinculoDoControle(DBEditParCNPJCPF)) v->gravarNoCampo();
-    const QString documento = DM->QPar.campo(QStringLiteral("parcnpjcpf")).texto();
-    if (ContemLetras(documento)) {
-        MostrarMensagem(QStringLiteral("Consulta na Receita Federal nao suporta CNPJ alfanumerico."), tmInformacao);
-        return;
-    }
-    TFormConsultaCNPJReceita2 dialogo(this);
-    dialogo.definirCNPJ(ApenasNumeros(documento));
-    dialogo.exec();
-    if (dialogo.Importar) {
-        ExecutarTratandoExcecao([&] {
-            DM->ImportarDadosReceita(dialogo.Dados());
-            descreverMunicipio(TEnderecoCliente::Comercial);
-        });
-    }
-    DBEditParCNPJCPF->setFocus();
+    ConsultarReceitaParceiro([this] { descreverMunicipio(TEnderecoCliente::Comercial); });
 }

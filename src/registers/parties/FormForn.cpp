@@ -567,23 +567,7 @@ bool TFormForn::eventFilter(QObject *objeto, QEvent *evento)
 
 void TFormForn::ConsultarCNPJReceita()
 {
-    if (!DM->Editando()) return;
-    if (TVinculoCampo *v = VinculoDoControle(DBEditParCNPJCPF)) v->gravarNoCampo();
-    const QString documento = DM->QueryPar.campo(QStringLiteral("parcnpjcpf")).texto();
-    if (ContemLetras(documento)) {
-        MostrarMensagem(QStringLiteral("Consulta na Receita Federal nao suporta CNPJ alfanumerico."), tmInformacao);
-        return;
-    }
-    TFormConsultaCNPJReceita2 dialogo(this);
-    dialogo.definirCNPJ(ApenasNumeros(documento));
-    dialogo.exec();
-    if (dialogo.Importar) {
-        ExecutarTratandoExcecao([&] {
-            DM->ImportarDadosReceita(dialogo.Dados());
-            mudouParceiroEmEdicao();
-        });
-    }
-    DBEditParCNPJCPF->setFocus();
+    ConsultarReceitaParceiro([this] { mudouParceiroEmEdicao(); });
 }
 
 // the municipality and country of the party being typed, described again

@@ -112,6 +112,12 @@ const TSQLLookupCliente &ResponsavelAbastecimento()
         "select parcod,cast(pardes as varchar(254)) as pardes " RESPONSAVEIS "where pardes like :0 and parcod <> 272 order by pardes");
 }
 
+const TSQLLookupCliente &TipoCobranca()
+{
+    SQL("select tcdes from tc where tccod =:0 and tccom = 'S' ;",
+        "select tccod,tcdes from tc where tcdes like :0 and tccom = 'S' order by tcdes");
+}
+
 const QString &DescricoesCliente()
 {
     static const QString s = QStringLiteral(

@@ -25,6 +25,7 @@ const TSQLLookupCliente &Beneficio();
 const TSQLLookupCliente &Carteira();
 const TSQLLookupCliente &OperacaoNotaFiscal();   // ":1" the company
 const TSQLLookupCliente &ResponsavelAbastecimento();
+const TSQLLookupCliente &TipoCobranca();          // charge types for customers
 
 // The descriptions of a customer's codes in one row (":0" the customer), in this order: head
 // office, activity, locality, promoter, price book and its state, representative, group, plan,

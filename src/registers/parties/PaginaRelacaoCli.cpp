@@ -11,6 +11,7 @@
 #include "framework/ModeloDataSet.h"
 #include "framework/NomeEmpresa.h"
 #include "framework/Sessao.h"
+#include "registers/parties/LookupsCliente.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -104,16 +105,12 @@ TPaginaRelacaoCli::TPaginaRelacaoCli(QWidget *pai) : QWidget(pai), DsRelCli(&QRe
     // --- filters ------------------------------------------------------------------------------
     Vendedor = filtroCodigo("Vendedor", QStringLiteral("select pardes from par join rca on rcaparcod = parcod and parcod=:0"),
                             QStringLiteral("select parcod,pardes as descricao from par join rca on rcaparcod = parcod and pardes like :0 order by pardes"));
-    Localidade = filtroCodigo("Localidade", QStringLiteral("select locdes from loc where loccod =:0"),
-                              QStringLiteral("select loccod,locdes from loc where locdes like :0 order by locdes"));
+    Localidade = filtroCodigo("Localidade", LookupsCliente::Localidade().descricao, LookupsCliente::Localidade().lista);
     Rota = filtroCodigo("Rota", QStringLiteral("Select RotaDes as Descricao from rota where Rotacod =:0 "),
                         QStringLiteral("Select Rotacod,RotaDes as Descricao from Rota where RotaDes Like :0 Order By Descricao "));
-    Cobranca = filtroCodigo("Cobranca", QStringLiteral("select tcdes from tc where tccod =:0 and tccom = 'S' "),
-                            QStringLiteral("select tccod,tcdes from tc where tcdes like :0 and tccom = 'S' order by tcdes"));
-    RamoAtividade = filtroCodigo("RamoAtividade", QStringLiteral("select rades from ra where racod =:0"),
-                                 QStringLiteral("select racod,rades from ra where rades like :0 order by rades"));
-    AreaVenda = filtroCodigo("AreaVenda", QStringLiteral("select av_descricao from area_venda where av_codigo=:0"),
-                             QStringLiteral("select av_codigo,av_descricao from area_venda where av_descricao like :0 order by av_descricao"));
+    Cobranca = filtroCodigo("Cobranca", LookupsCliente::TipoCobranca().descricao, LookupsCliente::TipoCobranca().lista);
+    RamoAtividade = filtroCodigo("RamoAtividade", LookupsCliente::RamoAtividade().descricao, LookupsCliente::RamoAtividade().lista);
+    AreaVenda = filtroCodigo("AreaVenda", LookupsCliente::AreaVenda().descricao, LookupsCliente::AreaVenda().lista);
     LivroPreco = filtroCodigo("LivroPreco", QStringLiteral("select lpdes from lp where lpcod=:0"),
                               QStringLiteral("select lpcod,lpdes from lp where lpdes like :0 order by lpdes"));
     Fornecedor = filtroCodigo("Fornecedor", QStringLiteral("select pardes from forn join par on forparcod =:0 and parcod=forparcod"),

@@ -3,6 +3,7 @@
 #include "framework/CompCtrl.h"
 #include "framework/EscolhaSimples.h"
 #include "registers/parties/DMCli.h"
+#include "registers/parties/LookupsCliente.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -11,8 +12,8 @@
 TPainelTiposCobrancaCli::TPainelTiposCobrancaCli(TDMCli *dm, QWidget *pai) : TGrupoFilhoCliente(QStringLiteral("Tipos de Cobrança"), dm, true, pai)
 {
     setObjectName(QStringLiteral("GroupTiposCobranca"));
-    EditCliTCCod = criarCodigo("EditCliTCCod", "bbTC", "EditTCDes", QStringLiteral("select tcdes from tc where tccod =:0 and tccom = 'S' ;"),
-                               QStringLiteral("select tccod,tcdes from tc where tcdes like :0 and tccom = 'S' order by tcdes"), &bbTC, &EditTCDes);
+    EditCliTCCod = criarCodigo("EditCliTCCod", "bbTC", "EditTCDes", LookupsCliente::TipoCobranca().descricao,
+                               LookupsCliente::TipoCobranca().lista, &bbTC, &EditTCDes);
     bbNovoTC = criarBotaoCadastro("bbNovoTC", QStringLiteral("formtc"));
     EditCliTCSeq = criarEdit("EditCliTCSeq", 4);
     m_form->addRow(QStringLiteral("Código"), linha({EditCliTCCod, bbTC, bbNovoTC, EditTCDes}));
