@@ -5,12 +5,14 @@
 #include "framework/Campo.h"
 #include "framework/CompCtrl.h"
 #include "framework/ControleCRUD.h"
+#include "framework/ControlesCodigo.h"
 #include "framework/CriadorLookup.h"
 #include "framework/Descricoes.h"
 #include "framework/EventosForm.h"
 #include "framework/ExcecaoEdit.h"
 #include "framework/GradeAutoEdicao.h"
 #include "framework/GradeEdicao.h"
+#include "framework/MemoCRUD.h"
 #include "framework/ModeloDataSet.h"
 #include "framework/PainelCadastro.h"
 #include "framework/PainelGrid.h"
@@ -26,7 +28,6 @@
 #include "shell/HorarioRecepcaoFV.h"
 #include "shell/PassosReguaCobranca.h"
 #include "shell/TesteEmailConf.h"
-#include "framework/MemoCRUD.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -68,25 +69,6 @@ TEventoSQLLookup provedor(const TLookupConf &lookup)
         if (tipo == slDescricao) sql = descricao;
         else if (tipo == slLista) sql = lista;
     };
-}
-
-QToolButton *botaoLista(QWidget *pai, const QString &nome)
-{
-    auto *b = new QToolButton(pai);
-    b->setObjectName(nome);
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setEnabled(false);
-    return b;
-}
-
-QLineEdit *descricao(QWidget *pai, const QString &nome)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(nome);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
 }
 
 QLineEdit *edit(QWidget *pai, const char *nome, int maximo = 0)
@@ -286,8 +268,8 @@ QWidget *TFormConf::criarControle(const TCampoConf &c, QWidget *pai, QHBoxLayout
     auto *e = qobject_cast<QLineEdit *>(w);
     if (c.tipo == TipoCampoConf::Codigo && e) {
         e->setMaximumWidth(90);
-        QToolButton *bt = botaoLista(pai, c.coluna + QStringLiteral("_bt"));
-        QLineEdit *des = descricao(pai, c.coluna + QStringLiteral("_des"));
+        QToolButton *bt = CriarBotaoLista(pai, c.coluna + QStringLiteral("_bt"));
+        QLineEdit *des = CriarEditDescricao(pai, c.coluna + QStringLiteral("_des"));
         linha->addWidget(bt);
         linha->addWidget(des, 2);
         m_controles.insert(bt->objectName(), bt);
@@ -296,7 +278,7 @@ QWidget *TFormConf::criarControle(const TCampoConf &c, QWidget *pai, QHBoxLayout
         if (const TLookupConf *l = LookupConfiguracao(c.coluna))
             TCriadorLookup::CreateComDataSet(e, {des}, bt, fonteDe(c.fonte)->dataSet(), provedor(*l));
     } else if ((c.tipo == TipoCampoConf::Pasta || c.tipo == TipoCampoConf::Arquivo) && e) {
-        QToolButton *bt = botaoLista(pai, c.coluna + QStringLiteral("_bt"));
+        QToolButton *bt = CriarBotaoLista(pai, c.coluna + QStringLiteral("_bt"));
         linha->addWidget(bt);
         m_controles.insert(bt->objectName(), bt);
         m_habilitaveis << bt;
@@ -398,8 +380,8 @@ void TFormConf::criarClientePadrao(QWidget *aba)
     auto *v = new QVBoxLayout(caixa);
     auto *linha = new QHBoxLayout;
     EditTC = edit(caixa, "EditTC", 9);
-    bbTC = botaoLista(caixa, QStringLiteral("bbTC"));
-    EditTCDes = descricao(caixa, QStringLiteral("EditTCDes"));
+    bbTC = CriarBotaoLista(caixa, QStringLiteral("bbTC"));
+    EditTCDes = CriarEditDescricao(caixa, QStringLiteral("EditTCDes"));
     EditTCSeq = edit(caixa, "EditTCSeq", 4);
     TCompCtrl::Create(EditTCSeq);
     linha->addWidget(new QLabel(QStringLiteral("Cobrança"), caixa));

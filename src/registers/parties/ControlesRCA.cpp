@@ -1,8 +1,8 @@
 #include "registers/parties/ControlesRCA.h"
 
 #include "framework/CompCtrl.h"
+#include "framework/ControlesCodigo.h"
 #include "framework/EscolhaSimples.h"
-#include "registers/parties/ControlesCodigo.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -2,6 +2,7 @@
 
 #include "framework/Aplicacao.h"
 #include "framework/CompCtrl.h"
+#include "framework/ControlesCodigo.h"
 #include "framework/CriadorLookup.h"
 #include "framework/Descricoes.h"
 #include "framework/EscolhaSimples.h"
@@ -14,7 +15,6 @@
 #include "framework/TratamentoTexto.h"
 #include "framework/VinculoCampo.h"
 #include "registers/parties/ConsultaCEP.h"
-#include "registers/parties/ControlesCodigo.h"
 #include "registers/parties/FichaCliente.h"
 #include "registers/parties/FormCliControles.h"
 #include "registers/parties/FormConsultaCNPJReceita2.h"

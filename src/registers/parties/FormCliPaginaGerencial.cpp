@@ -3,11 +3,11 @@
 // discount, invoice printing options, monthly fee and remittance. The managerial controls
 // (ControlesGerenciais) change only for a user with the special privilege.
 #include "framework/CompCtrl.h"
+#include "framework/ControlesCodigo.h"
 #include "framework/CriadorLookup.h"
 #include "framework/PainelCadastro.h"
 #include "framework/Sessao.h"
 #include "framework/VinculoCampo.h"
-#include "registers/parties/ControlesCodigo.h"
 #include "registers/parties/ControlesParceiro.h"
 #include "registers/parties/FormCli.h"
 #include "registers/parties/FormCliControles.h"

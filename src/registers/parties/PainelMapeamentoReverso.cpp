@@ -2,13 +2,13 @@
 
 #include "framework/Aplicacao.h"
 #include "framework/CompCtrl.h"
+#include "framework/ControlesCodigo.h"
 #include "framework/CriadorLookup.h"
 #include "framework/EscolhaSimples.h"
 #include "framework/Mensagem.h"
 #include "framework/ModeloDataSet.h"
 #include "framework/PerguntaRegistroExistente.h"
 #include "framework/Sessao.h"
-#include "registers/parties/ControlesCodigo.h"
 #include "registers/parties/ListaFornecedor.h"
 
 #include <QGridLayout>

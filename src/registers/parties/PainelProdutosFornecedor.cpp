@@ -2,6 +2,7 @@
 
 #include "framework/Aplicacao.h"
 #include "framework/CompCtrl.h"
+#include "framework/ControlesCodigo.h"
 #include "framework/CriadorLookup.h"
 #include "framework/EscolhaSimples.h"
 #include "framework/MemoriaCodigo.h"
@@ -10,7 +11,6 @@
 #include "framework/PerguntaRegistroExistente.h"
 #include "framework/RotinaTecla.h"
 #include "framework/Sessao.h"
-#include "registers/parties/ControlesCodigo.h"
 #include "registers/parties/ListaFornecedor.h"
 #include "registers/parties/ProdutoTributacaoFornecedor.h"
 

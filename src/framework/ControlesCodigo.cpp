@@ -1,4 +1,4 @@
-#include "registers/parties/ControlesCodigo.h"
+#include "framework/ControlesCodigo.h"
 
 #include <QLineEdit>
 #include <QToolButton>
