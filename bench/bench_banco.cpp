@@ -1,8 +1,8 @@
 // Overhead of our database layer over bare libpq on the same connection:
 // each benchmark of ours runs beside the same statement sent through libpq directly.
-#include "framework/BancoDados.h"
-#include "framework/ConsultasSQL.h"
-#include "framework/ControleTransacao.h"
+#include "framework/db/BancoDados.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/ControleTransacao.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

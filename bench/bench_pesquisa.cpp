@@ -9,12 +9,12 @@
 //
 // The rows are generated into "par" (codes from 50 000 000 on, removed at the end) with names
 // made of a first name, a second name, a surname and a number, plus twenty distinctive ones.
-#include "framework/BancoDados.h"
-#include "framework/ConsultasSQL.h"
-#include "framework/ControleTransacao.h"
-#include "framework/DataSet.h"
-#include "framework/FormL.h"
-#include "framework/BarraStatus.h"
+#include "framework/db/BancoDados.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/ControleTransacao.h"
+#include "framework/data/DataSet.h"
+#include "framework/search/FormL.h"
+#include "framework/crud/BarraStatus.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,9 +1,9 @@
 // Zorvane: entry point. Options of our own start with "--"; any other first argument
 // makes the program connect through the alternate service "zorvane_ext".
 #include "fiscal/books/FechamentoEstoqueDiario.h"
-#include "framework/Aplicacao.h"
-#include "framework/BancoDados.h"
-#include "framework/Excecao.h"
+#include "framework/core/Aplicacao.h"
+#include "framework/db/BancoDados.h"
+#include "framework/core/Excecao.h"
 #include "shell/FormPrincipal.h"
 #include "shell/Inicializacao.h"
 #include "shell/DMConf.h"

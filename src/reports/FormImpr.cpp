@@ -1,8 +1,8 @@
 #include "reports/FormImpr.h"
 
-#include "framework/AcessoServidor.h"
-#include "framework/Aplicacao.h"
-#include "framework/Excecao.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/core/Aplicacao.h"
+#include "framework/core/Excecao.h"
 
 #include <QFile>
 #include <QFileDialog>

@@ -2,9 +2,9 @@
 // "Visualizar Impressão": the listing preview. A grid over its own query with a header
 // above it; prints the header and the rows (through the print preview) or saves them as a
 // text file.
-#include "framework/DataSet.h"
-#include "framework/FonteDados.h"
-#include "framework/ImpressaoListagem.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/FonteDados.h"
+#include "framework/output/ImpressaoListagem.h"
 
 #include <QDialog>
 

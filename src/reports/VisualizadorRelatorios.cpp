@@ -1,11 +1,11 @@
 #include "reports/VisualizadorRelatorios.h"
 
-#include "framework/AcessoServidor.h"
-#include "framework/ConsultasSQL.h"
-#include "framework/DadosConexao.h"
-#include "framework/Excecao.h"
-#include "framework/RegistroWindows.h"
-#include "framework/Sessao.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/DadosConexao.h"
+#include "framework/core/Excecao.h"
+#include "framework/session/RegistroWindows.h"
+#include "framework/session/Sessao.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 // the company's settings ("Relatórios Jasper": address, port, path; the address defaults to
 // the database server); the viewer program is the user's setting "VisualizadorRelatorios"
 // or "visualizador_relatorios" in the program's folder. No password travels.
-#include "framework/RelatorioJasper.h"
+#include "framework/output/RelatorioJasper.h"
 
 #include <QString>
 #include <QUrl>

@@ -1,7 +1,7 @@
 #include "shell/AlteracaoSenha.h"
 
-#include "framework/Consulta.h"
-#include "framework/Excecao.h"
+#include "framework/db/Consulta.h"
+#include "framework/core/Excecao.h"
 #include "shell/SenhaUsuario.h"
 
 void AlterarSenhaUsuario(const QString &login, const QString &senhaAtual, const QString &novaSenha,

@@ -1,6 +1,6 @@
 #include "shell/ArvoreDireitos.h"
 
-#include "framework/DataSet.h"
+#include "framework/data/DataSet.h"
 #include "shell/MenuArvore.h"
 #include "shell/ServicoLogin.h"
 

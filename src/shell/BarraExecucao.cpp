@@ -1,6 +1,6 @@
 #include "shell/BarraExecucao.h"
 
-#include "framework/Mensagem.h"
+#include "framework/forms/Mensagem.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>

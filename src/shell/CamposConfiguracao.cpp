@@ -1,6 +1,6 @@
 #include "shell/CamposConfiguracao.h"
 
-#include "framework/CriadorSQL.h"
+#include "framework/search/CriadorSQL.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "shell/CargaParametrosSessao.h"
 
-#include "framework/ParametrosSessao.h"
-#include "framework/ParcelamentoPlano.h"
+#include "framework/session/ParametrosSessao.h"
+#include "framework/calendar/ParcelamentoPlano.h"
 #include "shell/DMConf.h"
 
 void CarregarParametrosSessao(int empresa)

@@ -1,9 +1,9 @@
 #include "shell/ClienteBackup.h"
 
-#include "framework/AcessoServidor.h"
-#include "framework/ConfiguracaoServicos.h"
-#include "framework/ConsultasSQL.h"
-#include "framework/Sessao.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/net/ConfiguracaoServicos.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/session/Sessao.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // agent sends progress lines and ends with "z!!!". The agent's port is in the start file of
 // the installation folder (section "Backup", key "Porta"); the host is the setting
 // "backup/host", by default the database server.
-#include "framework/ClienteLinhasTCP.h"
+#include "framework/net/ClienteLinhasTCP.h"
 
 #include <QObject>
 #include <QString>

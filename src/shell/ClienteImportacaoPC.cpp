@@ -1,7 +1,7 @@
 #include "shell/ClienteImportacaoPC.h"
 
-#include "framework/ConfiguracaoServicos.h"
-#include "framework/Excecao.h"
+#include "framework/net/ConfiguracaoServicos.h"
+#include "framework/core/Excecao.h"
 #include "shell/OpcoesImportacaoPC.h"
 
 QString HostImportacao() { return EnderecoServico(ChaveHostImportacao, HostServidorBanco()); }

@@ -4,7 +4,7 @@
 // see LoteImportacaoPC.h) in batches, each batch in one transaction. A malformed line
 // stops the import with a message naming it; nothing of its batch is written. A dead,
 // silent or dropped service ends in a message after the time limit.
-#include "framework/ClienteLinhasTCP.h"
+#include "framework/net/ClienteLinhasTCP.h"
 #include "shell/LoteImportacaoPC.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "shell/ClienteSMTP.h"
 
-#include "framework/Excecao.h"
+#include "framework/core/Excecao.h"
 
 #include <QRegularExpression>
 #include <QUuid>

@@ -1,10 +1,10 @@
 #include "shell/ConsultaSomenteLeitura.h"
 
-#include "framework/BancoDados.h"
-#include "framework/Consulta.h"
-#include "framework/ControleTransacao.h"
-#include "framework/DataSet.h"
-#include "framework/Excecao.h"
+#include "framework/db/BancoDados.h"
+#include "framework/db/Consulta.h"
+#include "framework/db/ControleTransacao.h"
+#include "framework/data/DataSet.h"
+#include "framework/core/Excecao.h"
 
 namespace {
 // Ends the console's transaction on every way out: nothing it did is ever committed.

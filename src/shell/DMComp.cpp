@@ -1,8 +1,8 @@
 #include "shell/DMComp.h"
 
-#include "framework/Excecao.h"
-#include "framework/Formatos.h"
-#include "framework/Mensagem.h"
+#include "framework/core/Excecao.h"
+#include "framework/text/Formatos.h"
+#include "framework/forms/Mensagem.h"
 
 TDMComp::TDMComp(const QString &primeiroArgumento) : dbqim(QStringLiteral("dbqim"))
 {

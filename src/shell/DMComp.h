@@ -1,7 +1,7 @@
 #pragma once
 // The main data module: the program's one database connection and the exception display
 // in force until the main window takes that role over.
-#include "framework/BancoDados.h"
+#include "framework/db/BancoDados.h"
 
 #include <QString>
 #include <QStringList>

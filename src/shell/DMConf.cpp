@@ -1,8 +1,8 @@
 #include "shell/DMConf.h"
 
-#include "framework/ConsultasSQL.h"
-#include "framework/Excecao.h"
-#include "framework/PermissoesMenu.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/core/Excecao.h"
+#include "framework/session/PermissoesMenu.h"
 #include "shell/SenhaPar.h"
 
 #include <memory>

@@ -2,9 +2,9 @@
 // The configuration data module: the settings row of the logged company and the smaller
 // settings tables that go with it, read once per login. Windows read `DMConf->QueryConf`
 // (typed accessors); the configuration window edits the side tables.
-#include "framework/Consulta.h"
-#include "framework/DataSet.h"
-#include "framework/Decimal.h"
+#include "framework/db/Consulta.h"
+#include "framework/data/DataSet.h"
+#include "framework/core/Decimal.h"
 #include "shell/QueryConf.h"
 
 #include <QString>

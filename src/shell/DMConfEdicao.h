@@ -4,8 +4,8 @@
 // and charge types, collection-rule steps, point-of-sale settings and points of sale), each
 // a dataset with cached updates, saved together in one transaction. Only the columns that
 // changed are written. DMConf (the settings every window reads) is read again after a save.
-#include "framework/DataSet.h"
-#include "framework/FonteDados.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/FonteDados.h"
 
 #include <QObject>
 #include <functional>

@@ -1,11 +1,11 @@
 #include "shell/DespachoRotinas.h"
 
-#include "framework/ConsultasSQL.h"
-#include "framework/DataSet.h"
-#include "framework/FormBase.h"
-#include "framework/FormsAbertos.h"
-#include "framework/PermissoesMenu.h"
-#include "framework/Sessao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/data/DataSet.h"
+#include "framework/forms/FormBase.h"
+#include "framework/forms/FormsAbertos.h"
+#include "framework/session/PermissoesMenu.h"
+#include "framework/session/Sessao.h"
 #include "shell/ProgramasExternos.h"
 
 #include <QHash>

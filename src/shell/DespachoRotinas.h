@@ -3,7 +3,7 @@
 // opened as the single instance of its class, a classic-menu handler, a sibling program or
 // a custom report). It checks the logged user's right to the key itself, whichever way the
 // key came (menu tree, shortcut, "+" buttons, start-page links).
-#include "framework/Excecao.h"
+#include "framework/core/Excecao.h"
 #include "shell/RegistroRotinas.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "shell/DireitoManutencaoUsuarios.h"
 
-#include "framework/Excecao.h"
-#include "framework/PermissoesMenu.h"
+#include "framework/core/Excecao.h"
+#include "framework/session/PermissoesMenu.h"
 #include "shell/DespachoRotinas.h"
 
 bool PossuiDireitoManutencaoUsuarios(AcaoManutencaoUsuarios acao)

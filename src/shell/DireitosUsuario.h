@@ -7,7 +7,7 @@
 // at all; any other user may grant only what he holds himself, and may manage (edit,
 // delete, copy rights into, take as the model of a duplicate) only users whose rights lie
 // within his own. A secret menu entry can be granted to nobody.
-#include "framework/Decimal.h"
+#include "framework/core/Decimal.h"
 
 #include <QHash>
 #include <QSet>

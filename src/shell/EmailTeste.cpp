@@ -1,7 +1,7 @@
 #include "shell/EmailTeste.h"
 
-#include "framework/ConsultasSQL.h"
-#include "framework/Excecao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/core/Excecao.h"
 #include "shell/DMConf.h"
 
 TContaSMTP ContaEmailReguaCobranca(const TQueryConf &conf)

@@ -1,9 +1,9 @@
 #include "shell/ExclusaoUsuario.h"
 
-#include "framework/ConsultasSQL.h"
-#include "framework/ControleTransacao.h"
-#include "framework/Excecao.h"
-#include "framework/Sessao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/ControleTransacao.h"
+#include "framework/core/Excecao.h"
+#include "framework/session/Sessao.h"
 #include "shell/DireitoManutencaoUsuarios.h"
 #include "shell/DireitosUsuario.h"
 #include "shell/GravacaoDireitos.h"

@@ -4,8 +4,8 @@
 // test of its e-mail account) and the counter's points of sale. The window never creates
 // nor deletes a settings row: only "&Alterar", "&Gravar" and "&Sair" act. Saving writes
 // only what changed, in one transaction.
-#include "framework/FormCRUDDataSet.h"
-#include "framework/InstanciaJanela.h"
+#include "framework/crud/FormCRUDDataSet.h"
+#include "framework/forms/InstanciaJanela.h"
 #include "shell/CamposConfiguracao.h"
 #include "shell/DMConfEdicao.h"
 

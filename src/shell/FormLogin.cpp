@@ -1,10 +1,10 @@
 #include "shell/FormLogin.h"
 
-#include "framework/Consulta.h"
-#include "framework/Mensagem.h"
-#include "framework/RegistroWindows.h"
-#include "framework/Sessao.h"
-#include "framework/TratamentoTexto.h"
+#include "framework/db/Consulta.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/session/RegistroWindows.h"
+#include "framework/session/Sessao.h"
+#include "framework/text/TratamentoTexto.h"
 #include "shell/BotaoLogin.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "shell/FormMensSenha.h"
 
-#include "framework/ConsultasSQL.h"
-#include "framework/Excecao.h"
-#include "framework/Mensagem.h"
-#include "framework/Sessao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/core/Excecao.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/session/Sessao.h"
 #include "shell/SenhaUsuario.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // "Mensagem": the logged user's internal mail. Received messages (unread ones in bold,
 // marked read as soon as they are the current one), the last 20 sent, and a page to write a
 // new one. One instance at a time; closing it refreshes the main window's mail indicator.
-#include "framework/FormBase.h"
+#include "framework/forms/FormBase.h"
 
 #include <QList>
 #include <memory>

@@ -1,11 +1,11 @@
 #include "shell/FormMensagemPara.h"
 
-#include "framework/Aplicacao.h"
-#include "framework/DataSet.h"
-#include "framework/EventosForm.h"
-#include "framework/FonteDados.h"
-#include "framework/FormAguarde.h"
-#include "framework/ModeloDataSet.h"
+#include "framework/core/Aplicacao.h"
+#include "framework/data/DataSet.h"
+#include "framework/crud/EventosForm.h"
+#include "framework/data/FonteDados.h"
+#include "framework/forms/FormAguarde.h"
+#include "framework/grid/ModeloDataSet.h"
 #include "shell/MensagensInternas.h"
 
 #include <QHBoxLayout>

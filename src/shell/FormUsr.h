@@ -4,8 +4,8 @@
 // saved together. The window only gathers what is typed and ticked; the checks and the
 // writes are GravarUsuario, ExcluirUsuario and TServicoUsrCopiarPermissoes, which run them
 // whatever the toolbar showed.
-#include "framework/FormBaseCRUD.h"
-#include "framework/InstanciaJanela.h"
+#include "framework/crud/FormBaseCRUD.h"
+#include "framework/forms/InstanciaJanela.h"
 #include "shell/ArvoreDireitos.h"
 #include "shell/GravacaoUsuario.h"
 

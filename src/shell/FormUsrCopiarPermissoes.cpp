@@ -1,8 +1,8 @@
 #include "shell/FormUsrCopiarPermissoes.h"
 
-#include "framework/Excecao.h"
-#include "framework/Mensagem.h"
-#include "framework/PesquisarCodigo.h"
+#include "framework/core/Excecao.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "shell/LeituraUsuario.h"
 #include "shell/ServicoUsrCopiarPermissoes.h"
 

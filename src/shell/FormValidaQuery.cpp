@@ -1,11 +1,11 @@
 #include "shell/FormValidaQuery.h"
 
-#include "framework/Excecao.h"
-#include "framework/FonteDados.h"
-#include "framework/FonteDataSet.h"
-#include "framework/FormExportaArq.h"
-#include "framework/ModeloDataSet.h"
-#include "framework/PermissoesMenu.h"
+#include "framework/core/Excecao.h"
+#include "framework/data/FonteDados.h"
+#include "framework/output/FonteDataSet.h"
+#include "framework/output/FormExportaArq.h"
+#include "framework/grid/ModeloDataSet.h"
+#include "framework/session/PermissoesMenu.h"
 #include "shell/ConsultaSomenteLeitura.h"
 
 #include <QHBoxLayout>

@@ -2,8 +2,8 @@
 // "Valida Query": a support tool that runs the SELECT the user types on the main database,
 // only to read (ConsultaSomenteLeitura.h), shows the rows in a grid and exports them. Only
 // logins with the right to its menu entry open it or run it.
-#include "framework/DataSet.h"
-#include "framework/FormBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/forms/FormBase.h"
 
 #include <QString>
 

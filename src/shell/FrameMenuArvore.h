@@ -8,7 +8,7 @@
 // the shortcut box, or a click on a recent-routines row) positions DMConf.QMenu on the
 // entry, dispatches its menu key (AbrirRotinaPorChave), records the access and redraws the
 // recent routines.
-#include "framework/ListaPaineis.h"
+#include "framework/forms/ListaPaineis.h"
 
 #include <QString>
 #include <QWidget>

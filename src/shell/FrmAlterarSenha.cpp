@@ -1,9 +1,9 @@
 #include "shell/FrmAlterarSenha.h"
 
-#include "framework/Excecao.h"
-#include "framework/FormsAbertos.h"
-#include "framework/Mensagem.h"
-#include "framework/Sessao.h"
+#include "framework/core/Excecao.h"
+#include "framework/forms/FormsAbertos.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/session/Sessao.h"
 #include "shell/AlteracaoSenha.h"
 
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #include "shell/GravacaoDireitos.h"
 
-#include "framework/ConsultasSQL.h"
+#include "framework/db/ConsultasSQL.h"
 
 void GravarPermissoesMenu(const QString &login, const QHash<QString, DireitoMenu> &menus)
 {

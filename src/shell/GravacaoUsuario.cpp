@@ -1,8 +1,8 @@
 #include "shell/GravacaoUsuario.h"
 
-#include "framework/ConsultasSQL.h"
-#include "framework/ControleTransacao.h"
-#include "framework/Sessao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/ControleTransacao.h"
+#include "framework/session/Sessao.h"
 #include "shell/DireitoManutencaoUsuarios.h"
 #include "shell/GravacaoDireitos.h"
 #include "shell/SenhaUsuario.h"

@@ -4,7 +4,7 @@
 // here, whatever the window showed: the logged user's right to insert or alter users, the
 // user being one he may manage, every right given being one he may grant, the employee,
 // the companies, the login and the password. A refused or failed save changes nothing.
-#include "framework/Excecao.h"
+#include "framework/core/Excecao.h"
 #include "shell/DireitosUsuario.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // Windows that may not open while something else is going on: a stock count of the company
 // in progress, or, for the invoicing of loadings, an order window open.
-#include "framework/Mensagem.h"
+#include "framework/forms/Mensagem.h"
 
 #include <QStringList>
 

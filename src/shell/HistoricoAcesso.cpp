@@ -1,7 +1,7 @@
 #include "shell/HistoricoAcesso.h"
 
-#include "framework/ConsultasSQL.h"
-#include "framework/Sessao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/session/Sessao.h"
 
 void RegistrarAcessoRotina(const QString &chave)
 {

@@ -1,7 +1,7 @@
 #include "shell/HistoricoUsuario.h"
 
-#include "framework/ConsultasSQL.h"
-#include "framework/Sessao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/session/Sessao.h"
 #include "shell/DireitoManutencaoUsuarios.h"
 
 void EsvaziarHistoricoUsuario(int funparcod)

@@ -1,11 +1,11 @@
 #include "shell/InformacoesGerais.h"
 
-#include "framework/Consulta.h"
-#include "framework/ConsultasSQL.h"
-#include "framework/Decimal.h"
-#include "framework/Formatos.h"
-#include "framework/LayoutTexto.h"
-#include "framework/Sessao.h"
+#include "framework/db/Consulta.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/core/Decimal.h"
+#include "framework/text/Formatos.h"
+#include "framework/output/LayoutTexto.h"
+#include "framework/session/Sessao.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
 
 #include <QVariantList>

@@ -1,6 +1,6 @@
 #include "shell/LeituraUsuario.h"
 
-#include "framework/ConsultasSQL.h"
+#include "framework/db/ConsultasSQL.h"
 
 namespace {
 // Users other than the built-in login.

@@ -1,6 +1,6 @@
 #include "shell/ListaNovidades.h"
 
-#include "framework/ConsultasSQL.h"
+#include "framework/db/ConsultasSQL.h"
 
 #include <QRegularExpression>
 

@@ -1,9 +1,9 @@
 #include "shell/LoteImportacaoPC.h"
 
-#include "framework/ConsultasSQL.h"
-#include "framework/ControleTransacao.h"
-#include "framework/Excecao.h"
-#include "framework/TratamentoTexto.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/ControleTransacao.h"
+#include "framework/core/Excecao.h"
+#include "framework/text/TratamentoTexto.h"
 
 #include <QStringList>
 

@@ -6,7 +6,7 @@
 //   @preco  precolpcod precoprocod precovlvendaatual
 //   @est    estempparcod estprocod estqtde
 // Values are upserted by their keys; quantities and prices take "." or "," as decimal separator.
-#include "framework/Decimal.h"
+#include "framework/core/Decimal.h"
 
 #include <QList>
 #include <QString>

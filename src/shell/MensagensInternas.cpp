@@ -1,8 +1,8 @@
 #include "shell/MensagensInternas.h"
 
-#include "framework/Consulta.h"
-#include "framework/Excecao.h"
-#include "framework/TransacaoAtomica.h"
+#include "framework/db/Consulta.h"
+#include "framework/core/Excecao.h"
+#include "framework/db/TransacaoAtomica.h"
 
 namespace {
 

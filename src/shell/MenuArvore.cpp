@@ -1,7 +1,7 @@
 #include "shell/MenuArvore.h"
 
-#include "framework/Acentos.h"
-#include "framework/DataSet.h"
+#include "framework/text/Acentos.h"
+#include "framework/data/DataSet.h"
 
 #include <QHash>
 

@@ -1,8 +1,8 @@
 #include "shell/MenuClassico.h"
 
-#include "framework/Aplicacao.h"
-#include "framework/ItemMenuAtual.h"
-#include "framework/Mensagem.h"
+#include "framework/core/Aplicacao.h"
+#include "framework/session/ItemMenuAtual.h"
+#include "framework/forms/Mensagem.h"
 #include "shell/DespachoRotinas.h"
 #include "shell/RotinasMenuClassico.h"
 

@@ -1,8 +1,8 @@
 #include "shell/Migrador.h"
 
-#include "framework/BancoDados.h"
-#include "framework/Consulta.h"
-#include "framework/Excecao.h"
+#include "framework/db/BancoDados.h"
+#include "framework/db/Consulta.h"
+#include "framework/core/Excecao.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "shell/ModeloConfig.h"
 
-#include "framework/ConsultasSQL.h"
-#include "framework/Excecao.h"
-#include "framework/Sessao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/core/Excecao.h"
+#include "framework/session/Sessao.h"
 #include "shell/ColunasConf.h"
 #include "shell/QueryConf.h"
 

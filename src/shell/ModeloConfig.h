@@ -2,7 +2,7 @@
 // Single settings of the logged company read straight from its `conf` row, for code that
 // needs one value without the loaded settings. A company without a row reads 0, the empty
 // text and False.
-#include "framework/Decimal.h"
+#include "framework/core/Decimal.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,7 +1,7 @@
 #include "shell/ModeloPrivAcaoUsuario.h"
 
-#include "framework/ConsultasSQL.h"
-#include "framework/Sessao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/session/Sessao.h"
 
 bool ModeloPrivAcaoUsuario::PossuiPrivilegio(const QString &acao)
 {

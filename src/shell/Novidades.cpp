@@ -1,9 +1,9 @@
 #include "shell/Novidades.h"
 
-#include "framework/ConfiguracaoServicos.h"
-#include "framework/ConsultasSQL.h"
-#include "framework/ControleTransacao.h"
-#include "framework/RequisicaoHTTP.h"
+#include "framework/net/ConfiguracaoServicos.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/ControleTransacao.h"
+#include "framework/net/RequisicaoHTTP.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

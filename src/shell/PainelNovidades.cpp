@@ -1,6 +1,6 @@
 #include "shell/PainelNovidades.h"
 
-#include "framework/Sessao.h"
+#include "framework/session/Sessao.h"
 #include "shell/ListaNovidades.h"
 
 #include <QFrame>

@@ -1,9 +1,9 @@
 #include "shell/PassosReguaCobranca.h"
 
-#include "framework/Campo.h"
-#include "framework/DataSet.h"
-#include "framework/Excecao.h"
-#include "framework/TratamentoTexto.h"
+#include "framework/data/Campo.h"
+#include "framework/data/DataSet.h"
+#include "framework/core/Excecao.h"
+#include "framework/text/TratamentoTexto.h"
 
 int DiasPassoRegua(const QString &dias)
 {

@@ -1,11 +1,11 @@
 #include "shell/PlanilhaTributacao.h"
 
-#include "framework/AcessoServidor.h"
-#include "framework/CPFCNPJ.h"
-#include "framework/ConsultasSQL.h"
-#include "framework/ImpressaoTexto.h"
-#include "framework/LayoutTexto.h"
-#include "framework/Sessao.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/documents/CPFCNPJ.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/output/ImpressaoTexto.h"
+#include "framework/output/LayoutTexto.h"
+#include "framework/session/Sessao.h"
 
 #include <QDir>
 

@@ -1,9 +1,9 @@
 #include "shell/ProgramasExternos.h"
 
-#include "framework/AcessoServidor.h"
-#include "framework/DadosConexao.h"
-#include "framework/Excecao.h"
-#include "framework/Sessao.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/db/DadosConexao.h"
+#include "framework/core/Excecao.h"
+#include "framework/session/Sessao.h"
 #include "shell/RegistroRotinas.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "shell/QueryConf.h"
 
-#include "framework/Excecao.h"
+#include "framework/core/Excecao.h"
 
 void TQueryConf::abrir(int empresa, TBancoDados *banco)
 {

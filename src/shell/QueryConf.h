@@ -4,8 +4,8 @@
 //     DMConf->QueryConf.conf_usa_nfe()        // bool
 //     DMConf->QueryConf.conflayoutrom()       // int
 // A company without a row reads the typed empty values ("", 0, false, 01/01/1500, 00:00).
-#include "framework/Consulta.h"
-#include "framework/Decimal.h"
+#include "framework/db/Consulta.h"
+#include "framework/core/Decimal.h"
 #include "shell/ColunasConf.h"
 #include "shell/SenhaPar.h"
 

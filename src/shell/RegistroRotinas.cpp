@@ -1,6 +1,6 @@
 #include "shell/RegistroRotinas.h"
 
-#include "framework/Excecao.h"
+#include "framework/core/Excecao.h"
 
 #include <QHash>
 

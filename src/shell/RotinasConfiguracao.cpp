@@ -1,6 +1,6 @@
 #include "shell/RotinasConfiguracao.h"
 
-#include "framework/FormCalendarioFeriado.h"
+#include "framework/calendar/FormCalendarioFeriado.h"
 #include "shell/FormConf.h"
 #include "shell/RegistroRotinas.h"
 

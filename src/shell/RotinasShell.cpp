@@ -1,6 +1,6 @@
 #include "shell/RotinasShell.h"
 
-#include "framework/Mensagem.h"
+#include "framework/forms/Mensagem.h"
 #include "shell/BarraMenuClassico.h"
 #include "shell/DespachoRotinas.h"
 #include "shell/FormMensagem.h"

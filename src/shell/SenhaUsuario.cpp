@@ -1,6 +1,6 @@
 #include "shell/SenhaUsuario.h"
 
-#include "framework/Consulta.h"
+#include "framework/db/Consulta.h"
 
 QString ExpressaoSenhaLegada() { return QStringLiteral("(ususenha ~* '^[0-9a-f]{32}$')"); }
 

@@ -1,6 +1,6 @@
 #include "shell/ServicoLogin.h"
 
-#include "framework/Consulta.h"
+#include "framework/db/Consulta.h"
 #include "shell/SenhaUsuario.h"
 
 QString MensagemSituacaoLogin(SituacaoLogin situacao)

@@ -1,8 +1,8 @@
 #include "shell/ServicoUsrCopiarPermissoes.h"
 
-#include "framework/ConsultasSQL.h"
-#include "framework/ControleTransacao.h"
-#include "framework/Excecao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/ControleTransacao.h"
+#include "framework/core/Excecao.h"
 #include "shell/DireitoManutencaoUsuarios.h"
 #include "shell/DireitosUsuario.h"
 #include "shell/GravacaoDireitos.h"

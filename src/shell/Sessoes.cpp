@@ -1,10 +1,10 @@
 #include "shell/Sessoes.h"
 
-#include "framework/AcessoServidor.h"
-#include "framework/ConsultasSQL.h"
-#include "framework/Excecao.h"
-#include "framework/Mensagem.h"
-#include "framework/Sessao.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/core/Excecao.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/session/Sessao.h"
 #include "shell/ServicoLogin.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "shell/TarefasDiarias.h"
 
-#include "framework/Consulta.h"
-#include "framework/ConsultasSQL.h"
-#include "framework/Decimal.h"
-#include "framework/TransacaoAtomica.h"
+#include "framework/db/Consulta.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/core/Decimal.h"
+#include "framework/db/TransacaoAtomica.h"
 #include "shell/MensagensInternas.h"
 
 bool ReservarTarefaDiaria(const QString &tarefa, int empresa, int usuario, TBancoDados *banco)

@@ -1,8 +1,8 @@
 #include "shell/TesteEmailConf.h"
 
-#include "framework/Campo.h"
-#include "framework/ConsultasSQL.h"
-#include "framework/DataSet.h"
+#include "framework/data/Campo.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/data/DataSet.h"
 #include "shell/DMConf.h"
 #include "shell/EmailTeste.h"
 

@@ -1,12 +1,12 @@
 // Report requests and the report viewer: the parameters a request carries, the server's
 // address built from the company's settings (values encoded, never able to add a key), and
 // the viewer program started with that address, or a clear message when it cannot be.
-#include "framework/AcessoServidor.h"
-#include "framework/ConsultasSQL.h"
-#include "framework/DadosConexao.h"
-#include "framework/Excecao.h"
-#include "framework/RelatorioJasper.h"
-#include "framework/Sessao.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/DadosConexao.h"
+#include "framework/core/Excecao.h"
+#include "framework/output/RelatorioJasper.h"
+#include "framework/session/Sessao.h"
 #include "reports/VisualizadorRelatorios.h"
 #include "support/BancoTeste.h"
 #include "shell/ProgramasTeste.h"

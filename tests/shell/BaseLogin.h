@@ -4,9 +4,9 @@
 //   zorvane / mestre   (built-in login; no company access row)
 //   ana     / segredo  (companies 11 and 12)
 //   bruno   / antiga   (company 11; password kept as an old MD5 digest)
-#include "framework/ConsultasSQL.h"
-#include "framework/RegistroWindows.h"
-#include "framework/Sessao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/session/RegistroWindows.h"
+#include "framework/session/Sessao.h"
 #include "shell/BotaoLogin.h"
 #include "shell/FormLogin.h"
 #include "shell/Sessoes.h"

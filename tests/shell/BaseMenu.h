@@ -7,11 +7,11 @@
 //                   33 "Inativa" 303 tstinativa (inactive), 34 "Tela inexistente" 304 formnaoexiste
 //   40 Vazio (no items)
 //   login "restrito" (employee 7): rights to tstcli, tstmun and tstsenha
-#include "framework/ConsultasSQL.h"
-#include "framework/FormBase.h"
-#include "framework/FormsAbertos.h"
-#include "framework/PermissoesMenu.h"
-#include "framework/Sessao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/FormBase.h"
+#include "framework/forms/FormsAbertos.h"
+#include "framework/session/PermissoesMenu.h"
+#include "framework/session/Sessao.h"
 #include "shell/DMConf.h"
 #include "shell/DespachoRotinas.h"
 #include "shell/RegistroRotinas.h"

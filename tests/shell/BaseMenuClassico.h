@@ -4,11 +4,11 @@
 // exception display, and stand-in windows of the modules not built here, registered under
 // menu keys as those modules will register theirs.
 #include "BasePrincipal.h"
-#include "framework/AcessoServidor.h"
-#include "framework/Aplicacao.h"
-#include "framework/DadosConexao.h"
-#include "framework/FormsAbertos.h"
-#include "framework/ItemMenuAtual.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/core/Aplicacao.h"
+#include "framework/db/DadosConexao.h"
+#include "framework/forms/FormsAbertos.h"
+#include "framework/session/ItemMenuAtual.h"
 #include "shell/DespachoRotinas.h"
 #include "shell/FormPrincipal.h"
 #include "shell/MenuClassico.h"

@@ -4,8 +4,8 @@
 //   ana   (party 22, login "ana")   logged into company 1 from 10.0.0.1, with her session row
 //   bruno (party 23, login "bruno") another user of company 1
 // The step that ends the program when the session is gone only counts its calls here.
-#include "framework/ConsultasSQL.h"
-#include "framework/Sessao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/session/Sessao.h"
 #include "shell/DMConf.h"
 #include "shell/Sessoes.h"
 #include "support/BancoTeste.h"

@@ -13,7 +13,7 @@
 //                     PERMITIR_CANCELAR_NF, PERMITIR_VER_CUSTO_PRODUTO
 #include "BaseMenu.h"
 
-#include "framework/Sessao.h"
+#include "framework/session/Sessao.h"
 #include "shell/DireitosUsuario.h"
 #include "shell/FormUsr.h"
 #include "shell/RotinasUsuarios.h"

@@ -1,6 +1,6 @@
 #include "BaseLogin.h"
 
-#include "framework/Consulta.h"
+#include "framework/db/Consulta.h"
 #include "shell/ServicoLogin.h"
 
 #include <QElapsedTimer>

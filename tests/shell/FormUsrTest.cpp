@@ -1,6 +1,6 @@
 #include "BaseUsuarios.h"
 
-#include "framework/BotoesCadastro.h"
+#include "framework/crud/BotoesCadastro.h"
 #include "shell/ExclusaoUsuario.h"
 #include "shell/FormUsrCopiarPermissoes.h"
 #include "shell/GravacaoUsuario.h"

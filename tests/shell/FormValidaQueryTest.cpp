@@ -1,8 +1,8 @@
 #include "BaseLogin.h"
 
-#include "framework/AcessoServidor.h"
-#include "framework/ControleTransacao.h"
-#include "framework/Excecao.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/db/ControleTransacao.h"
+#include "framework/core/Excecao.h"
 #include "shell/ConsultaSomenteLeitura.h"
 #include "shell/FormValidaQuery.h"
 

@@ -1,6 +1,6 @@
 #include "BaseMenu.h"
 
-#include "framework/DataSet.h"
+#include "framework/data/DataSet.h"
 #include "shell/FormPrincipal.h"
 #include "shell/FrameMenuArvore.h"
 #include "shell/HistoricoAcesso.h"

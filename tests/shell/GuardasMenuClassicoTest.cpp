@@ -1,6 +1,6 @@
 #include "BaseMenuClassico.h"
 
-#include "framework/GlobaisCadastro.h"
+#include "framework/crud/GlobaisCadastro.h"
 #include "shell/GuardasMenuClassico.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "BasePrincipal.h"
 
-#include "framework/DataSet.h"
-#include "framework/Excecao.h"
+#include "framework/data/DataSet.h"
+#include "framework/core/Excecao.h"
 #include "shell/FormMensagem.h"
 #include "shell/FormMensagemPara.h"
 #include "shell/FormPrincipal.h"

@@ -1,6 +1,6 @@
 #include "BaseMenu.h"
 
-#include "framework/DataSet.h"
+#include "framework/data/DataSet.h"
 #include "shell/Migrador.h"
 #include "shell/MenuArvore.h"
 

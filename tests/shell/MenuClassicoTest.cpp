@@ -1,6 +1,6 @@
 #include "BaseMenuClassico.h"
 
-#include "framework/DesktopTeste.h"
+#include "support/DesktopTeste.h"
 #include "shell/BarraMenuClassico.h"
 #include "shell/ProgramasExternos.h"
 

@@ -1,6 +1,6 @@
 #include "BaseLogin.h"
 
-#include "framework/Excecao.h"
+#include "framework/core/Excecao.h"
 #include "shell/ModeloConfig.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "framework/ConsultasSQL.h"
-#include "framework/RegistroWindows.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/session/RegistroWindows.h"
 #include "shell/ListaNovidades.h"
 #include "shell/Novidades.h"
 #include "support/BancoTeste.h"

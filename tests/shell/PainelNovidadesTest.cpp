@@ -1,5 +1,5 @@
-#include "framework/ConsultasSQL.h"
-#include "framework/Sessao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/session/Sessao.h"
 #include "shell/PainelNovidades.h"
 #include "support/BancoTeste.h"
 

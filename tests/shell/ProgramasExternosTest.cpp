@@ -1,8 +1,8 @@
 #include "BaseMenu.h"
 #include "ProgramasTeste.h"
 
-#include "framework/AcessoServidor.h"
-#include "framework/DadosConexao.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/db/DadosConexao.h"
 #include "shell/ProgramasExternos.h"
 
 #include <QDir>

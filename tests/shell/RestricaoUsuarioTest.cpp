@@ -4,8 +4,8 @@
 // is granted, his next login reaches it.
 #include "BaseUsuarios.h"
 
-#include "framework/BotoesCadastro.h"
-#include "framework/RegistroWindows.h"
+#include "framework/crud/BotoesCadastro.h"
+#include "framework/session/RegistroWindows.h"
 #include "shell/BotaoLogin.h"
 #include "shell/DMConf.h"
 #include "shell/FormLogin.h"

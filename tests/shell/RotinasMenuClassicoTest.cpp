@@ -1,8 +1,8 @@
 #include "BaseMenuClassico.h"
 #include "ProgramasTeste.h"
 
-#include "framework/ConfiguracaoServicos.h"
-#include "framework/DesktopTeste.h"
+#include "framework/net/ConfiguracaoServicos.h"
+#include "support/DesktopTeste.h"
 #include "shell/RotinasMenuClassico.h"
 
 #include <QDir>

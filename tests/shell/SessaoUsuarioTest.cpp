@@ -1,6 +1,6 @@
 #include "BaseLogin.h"
 
-#include "framework/AcessoServidor.h"
+#include "framework/db/AcessoServidor.h"
 #include "shell/FormMensSenha.h"
 #include "shell/Login.h"
 

@@ -1,8 +1,8 @@
 #include "support/BancoTeste.h"
 
-#include "framework/Consulta.h"
-#include "framework/ControleTransacao.h"
-#include "framework/Excecao.h"
+#include "framework/db/Consulta.h"
+#include "framework/db/ControleTransacao.h"
+#include "framework/core/Excecao.h"
 
 #include <QCoreApplication>
 #include <QDir>

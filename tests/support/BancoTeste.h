@@ -1,7 +1,7 @@
 #pragma once
 // Each test program works on its own copy of the template database (all migrations and
 // server functions applied), cloned on first use and dropped when the program ends.
-#include "framework/BancoDados.h"
+#include "framework/db/BancoDados.h"
 
 #include <gtest/gtest.h>
 #include <QString>

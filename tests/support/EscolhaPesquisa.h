@@ -1,6 +1,6 @@
 #pragma once
 // Answering the search dialogs in window tests.
-#include "framework/FormPesquisa.h"
+#include "framework/search/FormPesquisa.h"
 
 #include <QTableView>
 #include <QTest>

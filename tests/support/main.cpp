@@ -1,7 +1,7 @@
 // Test main: offscreen widgets, a private home and config folder, and the database clone
 // dropped at the end.
-#include "framework/Aplicacao.h"
-#include "framework/Formatos.h"
+#include "framework/core/Aplicacao.h"
+#include "framework/text/Formatos.h"
 #include "support/BancoTeste.h"
 #include "support/RespondedorDialogos.h"
 

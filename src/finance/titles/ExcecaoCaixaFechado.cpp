@@ -1,7 +1,7 @@
 #include "finance/titles/ExcecaoCaixaFechado.h"
 
-#include "framework/Formatos.h"
-#include "framework/RotinasCaixa.h"
+#include "framework/text/Formatos.h"
+#include "framework/business/RotinasCaixa.h"
 
 TExcecaoCaixaFechado TExcecaoCaixaFechado::CriarComDatas(const QDateTime &ultimoFechamento, const QDateTime &lancamento)
 {

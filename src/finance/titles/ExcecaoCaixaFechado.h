@@ -1,7 +1,7 @@
 #pragma once
 // The cash-closed rule: nothing may be launched, settled or reversed on a cash box with a
 // date on or before its last closing.
-#include "framework/Excecao.h"
+#include "framework/core/Excecao.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #include "fiscal/books/FechamentoEstoqueDiario.h"
 
-#include "framework/ConsultasSQL.h"
-#include "framework/ControleTransacao.h"
-#include "framework/Sessao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/ControleTransacao.h"
+#include "framework/session/Sessao.h"
 
 bool GerarFechamentoEstoqueDiario()
 {

@@ -1,9 +1,9 @@
 #include "registers/parties/AdministracaoRCA.h"
 
-#include "framework/Consulta.h"
-#include "framework/ConsultasSQL.h"
-#include "framework/ControleTransacao.h"
-#include "framework/Excecao.h"
+#include "framework/db/Consulta.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/ControleTransacao.h"
+#include "framework/core/Excecao.h"
 
 #include <QRegularExpression>
 

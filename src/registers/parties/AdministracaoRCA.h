@@ -3,8 +3,8 @@
 // filters, and the same settings written to every ticked representative (supervisor,
 // company of the sales force, the four "S"/"N" flags, the debit/credit start date and the
 // special limit) in one transaction: every ticked representative changes, or none.
-#include "framework/Decimal.h"
-#include "framework/FiltroSQL.h"
+#include "framework/core/Decimal.h"
+#include "framework/db/FiltroSQL.h"
 
 #include <QDate>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "registers/parties/BuscadorEndereco.h"
 
-#include "framework/ConfiguracaoServicos.h"
-#include "framework/RequisicaoHTTP.h"
+#include "framework/net/ConfiguracaoServicos.h"
+#include "framework/net/RequisicaoHTTP.h"
 #include "registers/parties/ConsultaCEP.h"
 #include "registers/parties/Municipios.h"
 

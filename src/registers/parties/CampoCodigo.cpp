@@ -1,12 +1,12 @@
 #include "registers/parties/CampoCodigo.h"
 
-#include "framework/Campo.h"
-#include "framework/CriadorLookup.h"
-#include "framework/DataSet.h"
-#include "framework/Descricoes.h"
-#include "framework/FonteDados.h"
-#include "framework/PainelCadastro.h"
-#include "framework/VinculoCampo.h"
+#include "framework/data/Campo.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/data/DataSet.h"
+#include "framework/search/Descricoes.h"
+#include "framework/data/FonteDados.h"
+#include "framework/crud/PainelCadastro.h"
+#include "framework/input/VinculoCampo.h"
 
 #include <QLineEdit>
 #include <QToolButton>

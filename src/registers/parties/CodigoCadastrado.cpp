@@ -1,8 +1,8 @@
 #include "registers/parties/CodigoCadastrado.h"
 
-#include "framework/Campo.h"
-#include "framework/ConsultasSQL.h"
-#include "framework/ExcecaoDataSet.h"
+#include "framework/data/Campo.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/data/ExcecaoDataSet.h"
 
 namespace {
 bool semCodigo(const TCampo &campo)

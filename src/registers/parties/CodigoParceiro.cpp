@@ -1,9 +1,9 @@
 #include "registers/parties/CodigoParceiro.h"
 
-#include "framework/ConsultasSQL.h"
-#include "framework/DigitosVerificadores.h"
-#include "framework/Excecao.h"
-#include "framework/Sessao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/documents/DigitosVerificadores.h"
+#include "framework/core/Excecao.h"
+#include "framework/session/Sessao.h"
 
 bool UsaDigitosParceiro()
 {

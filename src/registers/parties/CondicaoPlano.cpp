@@ -1,7 +1,7 @@
 #include "registers/parties/CondicaoPlano.h"
 
-#include "framework/Excecao.h"
-#include "framework/PrazosParcelas.h"
+#include "framework/core/Excecao.h"
+#include "framework/calendar/PrazosParcelas.h"
 
 #include <QRegularExpression>
 

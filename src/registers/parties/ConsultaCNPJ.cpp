@@ -1,9 +1,9 @@
 #include "registers/parties/ConsultaCNPJ.h"
 
-#include "framework/ConfiguracaoServicos.h"
-#include "framework/Excecao.h"
-#include "framework/RequisicaoHTTP.h"
-#include "framework/TratamentoTexto.h"
+#include "framework/net/ConfiguracaoServicos.h"
+#include "framework/core/Excecao.h"
+#include "framework/net/RequisicaoHTTP.h"
+#include "framework/text/TratamentoTexto.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

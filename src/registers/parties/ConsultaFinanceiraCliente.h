@@ -3,8 +3,8 @@
 // "Consulta" pages built from their filters (every value bound, never pasted), the company
 // code typed on a page, the title colour rule, the quarterly purchase average and the rule
 // that says who may see the pages.
-#include "framework/Decimal.h"
-#include "framework/FiltroSQL.h"
+#include "framework/core/Decimal.h"
+#include "framework/db/FiltroSQL.h"
 
 #include <QColor>
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "registers/parties/ConsultaRelacao.h"
 
-#include "framework/DataSet.h"
+#include "framework/data/DataSet.h"
 
 void AbrirConsultaRelacao(TDataSet &lista, const TConsultaRelacao &consulta)
 {

@@ -4,7 +4,7 @@
 // page's filter choices come from the lists below (caption and the program's own SQL), so
 // the window offers exactly what the statements know; typed codes and dates are bound as
 // values, never pasted into the text.
-#include "framework/FiltroSQL.h"
+#include "framework/db/FiltroSQL.h"
 
 #include <QDate>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 // The controller of a role register window: the toolbar's new, alter, save and cancel act
 // on the party and its role row together (TDataModuleParceiro).
-#include "framework/ControleCRUD.h"
+#include "framework/crud/ControleCRUD.h"
 
 class TDataModuleParceiro;
 

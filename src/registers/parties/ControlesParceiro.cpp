@@ -1,10 +1,10 @@
 #include "registers/parties/ControlesParceiro.h"
 
-#include "framework/DestaqueCampo.h"
-#include "framework/EnderecoWeb.h"
-#include "framework/RotinaFoco.h"
-#include "framework/RotinaTecla.h"
-#include "framework/TratamentoTeclas.h"
+#include "framework/input/DestaqueCampo.h"
+#include "framework/net/EnderecoWeb.h"
+#include "framework/input/RotinaFoco.h"
+#include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
 
 #include <QDateEdit>
 #include <QEvent>

@@ -1,8 +1,8 @@
 #include "registers/parties/ControlesRCA.h"
 
-#include "framework/CompCtrl.h"
-#include "framework/ControlesCodigo.h"
-#include "framework/EscolhaSimples.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/search/ControlesCodigo.h"
+#include "framework/search/EscolhaSimples.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // The customer: its party row (QPar) and its customer row (QPapel, table cli), the rules of a
 // customer's save, the edit lock, the managerial-data log and the refusals of a delete. The
 // window (TFormCli) only binds controls to these datasets and calls the actions.
-#include "framework/Decimal.h"
+#include "framework/core/Decimal.h"
 #include "registers/parties/DataModuleParceiro.h"
 #include "registers/parties/FilhosCliente.h"
 #include "registers/parties/PreenchimentoEndereco.h"

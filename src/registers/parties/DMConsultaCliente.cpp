@@ -1,8 +1,8 @@
 #include "registers/parties/DMConsultaCliente.h"
 
-#include "framework/Campo.h"
-#include "framework/Excecao.h"
-#include "framework/Sessao.h"
+#include "framework/data/Campo.h"
+#include "framework/core/Excecao.h"
+#include "framework/session/Sessao.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // indicators, the invoices and their items, the item history, the finished and pending
 // orders with their items, the customer's stock and its credit movements. Read-only: no
 // statement here writes, and the customer-stock marks stay in the grid.
-#include "framework/DataSet.h"
-#include "framework/Decimal.h"
-#include "framework/FonteDados.h"
+#include "framework/data/DataSet.h"
+#include "framework/core/Decimal.h"
+#include "framework/data/FonteDados.h"
 #include "registers/parties/ConsultaFinanceiraCliente.h"
 
 #include <QObject>

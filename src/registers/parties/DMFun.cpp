@@ -1,9 +1,9 @@
 #include "registers/parties/DMFun.h"
 
-#include "framework/AcessoServidor.h"
-#include "framework/Excecao.h"
-#include "framework/ParametrosSessao.h"
-#include "framework/Sessao.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/core/Excecao.h"
+#include "framework/session/ParametrosSessao.h"
+#include "framework/session/Sessao.h"
 #include "registers/parties/CodigoCadastrado.h"
 
 TDMFun::TDMFun(QObject *dono)

@@ -1,6 +1,6 @@
 #pragma once
 // Data module of the customer-group register (table cliente_grupo).
-#include "framework/DataModuleCadastro.h"
+#include "framework/data/DataModuleCadastro.h"
 
 class TDMGrupoCliente : public TDataModuleCadastro {
 public:

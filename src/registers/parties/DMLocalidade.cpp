@@ -1,7 +1,7 @@
 #include "registers/parties/DMLocalidade.h"
 
-#include "framework/ConsultasSQL.h"
-#include "framework/ExcecaoDataSet.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/data/ExcecaoDataSet.h"
 
 namespace {
 const QStringList kColunas{"loccod", "locdes", "locmuncod", "locpraccod", "locrotacod", "loclpcod", "locseq", "locdist"};

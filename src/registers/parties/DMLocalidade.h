@@ -2,7 +2,7 @@
 // Data module of the locality register (table loc): a locality lies in a municipality and a
 // square, on a route at its own position (sequence), and names the price book of its
 // customers. A position is taken once per route.
-#include "framework/DataModuleCadastro.h"
+#include "framework/data/DataModuleCadastro.h"
 
 class TDMLocalidade : public TDataModuleCadastro {
 public:

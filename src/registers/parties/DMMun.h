@@ -1,6 +1,6 @@
 #pragma once
 // Data module of the municipality register (table mun).
-#include "framework/DataModuleCadastro.h"
+#include "framework/data/DataModuleCadastro.h"
 
 class TDMMun : public TDataModuleCadastro {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // Data module of the country register (table pais). Countries are keyed by their
 // central-bank code; new ones take theirs from seq_pais.
-#include "framework/DataModuleCadastro.h"
+#include "framework/data/DataModuleCadastro.h"
 
 inline constexpr int PaisBrasil = 1058;
 

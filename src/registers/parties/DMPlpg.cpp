@@ -1,6 +1,6 @@
 #include "registers/parties/DMPlpg.h"
 
-#include "framework/Excecao.h"
+#include "framework/core/Excecao.h"
 #include "registers/parties/CondicaoPlano.h"
 
 namespace {

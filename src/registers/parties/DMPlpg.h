@@ -2,7 +2,7 @@
 // Data module of the payment-plan register (table plpg, keys from plpg_plpgcod_seq). The
 // condition is stored sorted, and each change of it gives the number of instalments and
 // the average term (the average stays editable).
-#include "framework/DataModuleCadastro.h"
+#include "framework/data/DataModuleCadastro.h"
 
 class TDMPlpg : public TDataModuleCadastro {
 public:

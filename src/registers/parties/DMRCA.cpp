@@ -1,9 +1,9 @@
 #include "registers/parties/DMRCA.h"
 
-#include "framework/ConsultasSQL.h"
-#include "framework/FormatoCampo.h"
-#include "framework/LayoutTexto.h"
-#include "framework/TextoParaValor.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/data/FormatoCampo.h"
+#include "framework/output/LayoutTexto.h"
+#include "framework/text/TextoParaValor.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // (customer portfolio, open titles and their summary by charge type, returns, exchanges,
 // titles in collection, bonuses), each rebuilt from the page's filters before it opens, and
 // the totals each page shows under its grid.
-#include "framework/DataSet.h"
-#include "framework/Decimal.h"
-#include "framework/FonteDados.h"
+#include "framework/data/DataSet.h"
+#include "framework/core/Decimal.h"
+#include "framework/data/FonteDados.h"
 #include "registers/parties/ConsultasAcompanhamentoRCA.h"
 
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "registers/parties/DMRCACadastro.h"
 
-#include "framework/ConsultasSQL.h"
-#include "framework/Excecao.h"
-#include "framework/Validar.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/core/Excecao.h"
+#include "framework/crud/Validar.h"
 
 namespace {
 

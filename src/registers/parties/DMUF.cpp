@@ -1,6 +1,6 @@
 #include "registers/parties/DMUF.h"
 
-#include "framework/ExcecaoDataSet.h"
+#include "framework/data/ExcecaoDataSet.h"
 #include "registers/parties/DMPais.h"
 
 TDMUF::TDMUF(QObject *dono)

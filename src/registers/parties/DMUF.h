@@ -1,7 +1,7 @@
 #pragma once
 // Data module of the state register (table uf, typed key ufsigla). The message ufmen is kept
 // outside the query, by the window.
-#include "framework/DataModuleCadastro.h"
+#include "framework/data/DataModuleCadastro.h"
 
 class TDMUF : public TDataModuleCadastro {
 public:

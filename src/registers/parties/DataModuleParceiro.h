@@ -28,8 +28,8 @@
 //                               QStringLiteral("Exclusão Rejeitada. Motorista está sendo utilizado em Carregamentos!"));
 //         }
 //     };
-#include "framework/DataSet.h"
-#include "framework/FonteDados.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/FonteDados.h"
 #include "registers/parties/PapelParceiro.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "registers/parties/DebitoCreditoRCA.h"
 
-#include "framework/ConsultasSQL.h"
-#include "framework/FormatoCampo.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/data/FormatoCampo.h"
 
 const QStringList &ColunasDebitoCreditoRCA()
 {

@@ -3,7 +3,7 @@
 // for the current company: for orders, invoiced, returned, bonus and exchange sales the
 // table value, the sale value, the debit/credit amount and its percentage; then the balance,
 // the current-account amount and the order and invoice bonuses.
-#include "framework/Decimal.h"
+#include "framework/core/Decimal.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 // Data module of the freight-zone register (table zona).
-#include "framework/DataModuleCadastro.h"
+#include "framework/data/DataModuleCadastro.h"
 
 class TDmZona : public TDataModuleCadastro {
 public:

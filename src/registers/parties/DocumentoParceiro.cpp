@@ -1,7 +1,7 @@
 #include "registers/parties/DocumentoParceiro.h"
 
-#include "framework/CPFCNPJ.h"
-#include "framework/TextoDocumento.h"
+#include "framework/documents/CPFCNPJ.h"
+#include "framework/documents/TextoDocumento.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "registers/parties/EdicaoCliente.h"
 
-#include "framework/ConsultasSQL.h"
-#include "framework/Consulta.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/Consulta.h"
 
 int TravarEdicaoCliente(int cliente, int usuario, TBancoDados *banco)
 {

@@ -1,9 +1,9 @@
 #include "registers/parties/FichaCliente.h"
 
-#include "framework/Aplicacao.h"
-#include "framework/BarraCadastro.h"
-#include "framework/Mensagem.h"
-#include "framework/RelatorioJasper.h"
+#include "framework/core/Aplicacao.h"
+#include "framework/crud/BarraCadastro.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/output/RelatorioJasper.h"
 #include "registers/parties/FormCRUDParceiro.h"
 
 #include <QAction>

@@ -1,12 +1,12 @@
 #include "registers/parties/FilhosCliente.h"
 
-#include "framework/AcessoServidor.h"
-#include "framework/AtualizacaoSQL.h"
-#include "framework/ConsultasSQL.h"
-#include "framework/ErroDataSet.h"
-#include "framework/GravacaoRegistro.h"
-#include "framework/RenumerarSequencia.h"
-#include "framework/Sessao.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/data/AtualizacaoSQL.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/data/ErroDataSet.h"
+#include "framework/data/GravacaoRegistro.h"
+#include "framework/data/RenumerarSequencia.h"
+#include "framework/session/Sessao.h"
 
 #include <QStandardItemModel>
 #include <algorithm>

@@ -8,9 +8,9 @@
 //
 // The operations raise ErroDataSet (with the field whose control gets the focus) when a
 // check refuses the row; nothing changes then.
-#include "framework/DataSet.h"
-#include "framework/Decimal.h"
-#include "framework/FonteDados.h"
+#include "framework/data/DataSet.h"
+#include "framework/core/Decimal.h"
+#include "framework/data/FonteDados.h"
 
 #include <QDate>
 #include <QString>

@@ -1,17 +1,17 @@
 #include "registers/parties/FormAdmRCA.h"
 
-#include "framework/AcessoServidor.h"
-#include "framework/Aplicacao.h"
-#include "framework/BarraCadastro.h"
-#include "framework/CompCtrl.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/core/Aplicacao.h"
+#include "framework/crud/BarraCadastro.h"
+#include "framework/input/CompCtrl.h"
 #include "registers/parties/ControlesRCA.h"
-#include "framework/CriadorLookup.h"
-#include "framework/EventosForm.h"
-#include "framework/Excecao.h"
-#include "framework/GridCustomizado.h"
-#include "framework/Mensagem.h"
-#include "framework/ModeloDataSet.h"
-#include "framework/PintorGrade.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/crud/EventosForm.h"
+#include "framework/core/Excecao.h"
+#include "framework/grid/GridCustomizado.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/grid/ModeloDataSet.h"
+#include "framework/grid/PintorGrade.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -2,10 +2,10 @@
 // "Administração de RCA": the same settings of many sales representatives at once. The user
 // filters the representatives ("Filtro"), ticks the ones to change ("RCAs") and applies the
 // chosen settings ("Aplicar"); every ticked representative changes, or none.
-#include "framework/DataSet.h"
-#include "framework/FonteDados.h"
-#include "framework/FormBase.h"
-#include "framework/InstanciaJanela.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/FonteDados.h"
+#include "framework/forms/FormBase.h"
+#include "framework/forms/InstanciaJanela.h"
 #include "registers/parties/AdministracaoRCA.h"
 
 class QButtonGroup;

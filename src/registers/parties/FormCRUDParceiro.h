@@ -19,7 +19,7 @@
 //                             QStringLiteral("pardes"));
 //         }
 //     };
-#include "framework/FormCRUD.h"
+#include "framework/crud/FormCRUD.h"
 #include "registers/parties/DataModuleParceiro.h"
 
 #include <QList>

@@ -1,14 +1,14 @@
 #include "registers/parties/FormCadastroSimples.h"
 
-#include "framework/BarraCadastro.h"
-#include "framework/CompCtrl.h"
-#include "framework/ImpressaoListagem.h"
-#include "framework/Mensagem.h"
-#include "framework/PainelCadastro.h"
-#include "framework/PesquisarReabrir.h"
-#include "framework/RotinasCadastroPesquisa.h"
-#include "framework/TratamentoGravacao.h"
-#include "framework/VinculoCampo.h"
+#include "framework/crud/BarraCadastro.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/output/ImpressaoListagem.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/crud/PainelCadastro.h"
+#include "framework/search/PesquisarReabrir.h"
+#include "framework/search/RotinasCadastroPesquisa.h"
+#include "framework/crud/TratamentoGravacao.h"
+#include "framework/input/VinculoCampo.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 //     TFormPrac::TFormPrac(QWidget *pai)
 //         : TFormCadastroSimples({.objeto = "FormPrac", .legenda = "Manutenção de Praças", .tabela = "prac",
 //                                 .chaves = {"praccod"}, .campoDescricao = "pracdes", ...}, pai) {}
-#include "framework/FormBaseCadastro.h"
+#include "framework/crud/FormBaseCadastro.h"
 #include "registers/parties/CampoCodigo.h"
 #include "registers/parties/DefinicaoCadastro.h"
 #include "registers/parties/ModeloCadastroSimples.h"

@@ -1,7 +1,7 @@
 #include "registers/parties/FormCamp.h"
 
-#include "framework/AcessoServidor.h"
-#include "framework/Sessao.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/session/Sessao.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // "Cadastro de Clientes": the customer's party and customer rows on their pages. The window
 // binds controls and forwards actions; the rules live in TDMCli. Each page is built by its
 // own routine (FormCliPagina*.cpp); the lookup SELECTs are in LookupsCliente.
-#include "framework/InstanciaJanela.h"
+#include "framework/forms/InstanciaJanela.h"
 #include "registers/parties/DMCli.h"
 #include "registers/parties/FormCRUDParceiro.h"
 #include "registers/parties/LookupsCliente.h"

@@ -1,6 +1,6 @@
 #include "registers/parties/FormCliControles.h"
 
-#include "framework/CriadorLookup.h"
+#include "framework/search/CriadorLookup.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The "Dados da Carteira" page of the customer window: locality, sales area, promoter, group
 // and representative (each with its list and "+" buttons), the hidden single price book and
 // the visit days.
-#include "framework/Aplicacao.h"
+#include "framework/core/Aplicacao.h"
 #include "registers/parties/FormCli.h"
 #include "registers/parties/FormCliControles.h"
 

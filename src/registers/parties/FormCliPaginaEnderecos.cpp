@@ -1,9 +1,9 @@
 // The "Endereços" page of the customer window: billing and delivery addresses, delivery
 // hours and Saturday, and the repeat of the commercial address.
-#include "framework/Aplicacao.h"
-#include "framework/CompCtrl.h"
-#include "framework/DataSet.h"
-#include "framework/RotinaTecla.h"
+#include "framework/core/Aplicacao.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/data/DataSet.h"
+#include "framework/input/RotinaTecla.h"
 #include "registers/parties/FormCli.h"
 #include "registers/parties/FormCliControles.h"
 

@@ -2,12 +2,12 @@
 // situation, bank-slip values, default plan, benefit, portfolio, invoice operation, financial
 // discount, invoice printing options, monthly fee and remittance. The managerial controls
 // (ControlesGerenciais) change only for a user with the special privilege.
-#include "framework/CompCtrl.h"
-#include "framework/ControlesCodigo.h"
-#include "framework/CriadorLookup.h"
-#include "framework/PainelCadastro.h"
-#include "framework/Sessao.h"
-#include "framework/VinculoCampo.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/search/ControlesCodigo.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/crud/PainelCadastro.h"
+#include "framework/session/Sessao.h"
+#include "framework/input/VinculoCampo.h"
 #include "registers/parties/ControlesParceiro.h"
 #include "registers/parties/FormCli.h"
 #include "registers/parties/FormCliControles.h"

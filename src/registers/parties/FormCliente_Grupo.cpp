@@ -1,7 +1,7 @@
 #include "registers/parties/FormCliente_Grupo.h"
 
-#include "framework/CompCtrl.h"
-#include "framework/PainelCadastro.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/crud/PainelCadastro.h"
 
 #include <QLineEdit>
 

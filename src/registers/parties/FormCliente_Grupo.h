@@ -1,7 +1,7 @@
 #pragma once
 // "Manutenção de Grupos de Cliente": the groups customers are classified in.
-#include "framework/FormCRUDModulo.h"
-#include "framework/InstanciaJanela.h"
+#include "framework/crud/FormCRUDModulo.h"
+#include "framework/forms/InstanciaJanela.h"
 #include "registers/parties/DMGrupoCliente.h"
 
 class QLineEdit;

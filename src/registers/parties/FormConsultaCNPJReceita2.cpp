@@ -1,6 +1,6 @@
 #include "registers/parties/FormConsultaCNPJReceita2.h"
 
-#include "framework/Mensagem.h"
+#include "framework/forms/Mensagem.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "registers/parties/FormEmp.h"
 
-#include "framework/CompCtrl.h"
-#include "framework/ConsultasSQL.h"
-#include "framework/CriadorLookup.h"
-#include "framework/CriadorSQL.h"
-#include "framework/PainelCadastro.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/search/CriadorSQL.h"
+#include "framework/crud/PainelCadastro.h"
 #include "registers/parties/ControlesParceiro.h"
 #include "registers/parties/LinhasParceiro.h"
 

@@ -4,7 +4,7 @@
 // regime and benefit; the accountant; the SPED and PIS/COFINS indicators; the pricing
 // percentages and values. A new company gets its own number series for purchase orders,
 // titles and sales orders in the same transaction as its rows.
-#include "framework/InstanciaJanela.h"
+#include "framework/forms/InstanciaJanela.h"
 #include "registers/parties/DMEmp.h"
 #include "registers/parties/FormCRUDParceiro.h"
 

@@ -3,7 +3,7 @@
 // with its purchase, charge, accounting, bank-slip and bank data; around them the supplier's
 // lists (entry tax groups of its products, representatives, reverse CFOP/CST mappings) and
 // the supplier list page. One save writes all of it in one transaction.
-#include "framework/InstanciaJanela.h"
+#include "framework/forms/InstanciaJanela.h"
 #include "registers/parties/DMForn.h"
 #include "registers/parties/FormCRUDParceiro.h"
 

@@ -5,9 +5,9 @@
 // row), "Folha de Pagamento" (payroll values, shown only to users with the payroll right;
 // the values stay in the row for everyone) and "Relação de Funcionários" (the list with its
 // filters, printed as a page). "Criar Usuário" opens the user register.
-#include "framework/DataSet.h"
-#include "framework/FonteDados.h"
-#include "framework/InstanciaJanela.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/FonteDados.h"
+#include "framework/forms/InstanciaJanela.h"
 #include "registers/parties/DMFun.h"
 #include "registers/parties/FormCRUDParceiro.h"
 

@@ -1,14 +1,14 @@
 #include "registers/parties/FormLoc.h"
 
-#include "framework/BotoesCadastro.h"
-#include "framework/CompCtrl.h"
-#include "framework/ControleCRUD.h"
-#include "framework/Descricoes.h"
-#include "framework/DuplicacaoRegistro.h"
-#include "framework/Excecao.h"
-#include "framework/ExcecaoDataSet.h"
-#include "framework/PainelCadastro.h"
-#include "framework/TratamentoGravacao.h"
+#include "framework/crud/BotoesCadastro.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/crud/ControleCRUD.h"
+#include "framework/search/Descricoes.h"
+#include "framework/crud/DuplicacaoRegistro.h"
+#include "framework/core/Excecao.h"
+#include "framework/data/ExcecaoDataSet.h"
+#include "framework/crud/PainelCadastro.h"
+#include "framework/crud/TratamentoGravacao.h"
 
 #include <QLineEdit>
 #include <QToolButton>

@@ -1,7 +1,7 @@
 #pragma once
 // "Manutenção de Localidades": the delivery areas customers belong to, each on a route at its
 // own position, in a municipality and a square, with the price book of its customers.
-#include "framework/FormCRUDModulo.h"
+#include "framework/crud/FormCRUDModulo.h"
 #include "registers/parties/CampoCodigo.h"
 #include "registers/parties/DMLocalidade.h"
 

@@ -3,9 +3,9 @@
 // licence and automatic block (changed only by users with the special right to release
 // drivers with pending settlements); the search paints inactive drivers in red; the page
 // "Relação" lists drivers by situation and category, exports and prints the list.
-#include "framework/DataSet.h"
-#include "framework/FonteDados.h"
-#include "framework/InstanciaJanela.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/FonteDados.h"
+#include "framework/forms/InstanciaJanela.h"
 #include "registers/parties/FormPapel.h"
 
 class QCheckBox;

@@ -1,9 +1,9 @@
 #include "registers/parties/FormMun.h"
 
-#include "framework/CompCtrl.h"
-#include "framework/Descricoes.h"
-#include "framework/EscolhaSimples.h"
-#include "framework/PainelCadastro.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/search/Descricoes.h"
+#include "framework/search/EscolhaSimples.h"
+#include "framework/crud/PainelCadastro.h"
 
 #include <QLineEdit>
 #include <QToolButton>

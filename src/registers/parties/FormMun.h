@@ -1,7 +1,7 @@
 #pragma once
 // "Manutenção de Municípios": municipalities with their state and IBGE code.
-#include "framework/FormCRUDModulo.h"
-#include "framework/InstanciaJanela.h"
+#include "framework/crud/FormCRUDModulo.h"
+#include "framework/forms/InstanciaJanela.h"
 #include "registers/parties/DMMun.h"
 
 class QLineEdit;

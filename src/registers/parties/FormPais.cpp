@@ -1,11 +1,11 @@
 #include "registers/parties/FormPais.h"
 
-#include "framework/CompCtrl.h"
-#include "framework/ConsultasSQL.h"
-#include "framework/Descricoes.h"
-#include "framework/EscolhaSimples.h"
-#include "framework/Mensagem.h"
-#include "framework/PainelCadastro.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/search/Descricoes.h"
+#include "framework/search/EscolhaSimples.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/crud/PainelCadastro.h"
 
 #include <QLineEdit>
 #include <QToolButton>

@@ -1,7 +1,7 @@
 #pragma once
 // "Manutenção de Países": countries with continent, currency and population.
-#include "framework/FormCRUDModulo.h"
-#include "framework/InstanciaJanela.h"
+#include "framework/crud/FormCRUDModulo.h"
+#include "framework/forms/InstanciaJanela.h"
 #include "registers/parties/DMPais.h"
 
 class QLineEdit;

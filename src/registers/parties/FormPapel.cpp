@@ -1,10 +1,10 @@
 #include "registers/parties/FormPapel.h"
 
-#include "framework/CompCtrl.h"
-#include "framework/Descricoes.h"
-#include "framework/EscolhaSimples.h"
-#include "framework/PainelCadastro.h"
-#include "framework/VinculoCampo.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/search/Descricoes.h"
+#include "framework/search/EscolhaSimples.h"
+#include "framework/crud/PainelCadastro.h"
+#include "framework/input/VinculoCampo.h"
 #include "registers/parties/ControlesParceiro.h"
 #include "registers/parties/LinhasParceiro.h"
 

@@ -1,10 +1,10 @@
 #include "registers/parties/FormPlpg.h"
 
-#include "framework/CompCtrl.h"
-#include "framework/PainelCadastro.h"
-#include "framework/RotinaTecla.h"
-#include "framework/TratamentoTeclas.h"
-#include "framework/VinculoCampo.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/crud/PainelCadastro.h"
+#include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
+#include "framework/input/VinculoCampo.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 // "Manutenção de Planos de Pagamento": the instalment conditions offered on orders and to
 // customers (days such as 30;60;90), with the price column they sell at and the surcharge.
-#include "framework/FormCRUDModulo.h"
+#include "framework/crud/FormCRUDModulo.h"
 #include "registers/parties/DMPlpg.h"
 
 class QCheckBox;

@@ -1,7 +1,7 @@
 #pragma once
 // "Manutenção de Promotores": parties in the promoter role (prom), with their sales-staff
 // category.
-#include "framework/InstanciaJanela.h"
+#include "framework/forms/InstanciaJanela.h"
 #include "registers/parties/FormPapel.h"
 
 class TFormProm;

@@ -3,8 +3,8 @@
 // on the pages "RCA" and "Dados Gerenciais" (with his debit/credit position), and the six
 // follow-up pages of what he is responsible for. The window binds controls and forwards
 // actions; the rules live in TDMRCACadastro, the follow-up queries in TDMRCA.
-#include "framework/EventoSQLLookup.h"
-#include "framework/InstanciaJanela.h"
+#include "framework/search/EventoSQLLookup.h"
+#include "framework/forms/InstanciaJanela.h"
 #include "registers/parties/DMRCA.h"
 #include "registers/parties/DMRCACadastro.h"
 #include "registers/parties/FormCRUDParceiro.h"

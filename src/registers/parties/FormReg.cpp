@@ -1,8 +1,8 @@
 #include "registers/parties/FormReg.h"
 
-#include "framework/ConsultasSQL.h"
-#include "framework/ExcecaoDataSet.h"
-#include "framework/PainelCadastro.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/data/ExcecaoDataSet.h"
+#include "framework/crud/PainelCadastro.h"
 
 #include <QLineEdit>
 

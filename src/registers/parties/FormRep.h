@@ -1,7 +1,7 @@
 #pragma once
 // "Representante de Fornecedor": parties in the role of a supplier's representative (rep).
 // The document is optional here.
-#include "framework/InstanciaJanela.h"
+#include "framework/forms/InstanciaJanela.h"
 #include "registers/parties/FormPapel.h"
 
 class TFormRep;

@@ -1,9 +1,9 @@
 #include "registers/parties/FormSecE.h"
 
-#include "framework/ConsultasSQL.h"
-#include "framework/GlobaisCadastro.h"
-#include "framework/MemoriaCodigo.h"
-#include "framework/Sessao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/crud/GlobaisCadastro.h"
+#include "framework/search/MemoriaCodigo.h"
+#include "framework/session/Sessao.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Manutenção de Supervisores": parties in the supervisor role (supervisor), with their
 // sales-staff category. The database keeps sup_parcod equal to the key supparcod.
-#include "framework/InstanciaJanela.h"
+#include "framework/forms/InstanciaJanela.h"
 #include "registers/parties/FormPapel.h"
 
 class TFormSup;

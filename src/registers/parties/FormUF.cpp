@@ -1,13 +1,13 @@
 #include "registers/parties/FormUF.h"
 
-#include "framework/CompCtrl.h"
-#include "framework/ControleCRUD.h"
-#include "framework/ControleTransacao.h"
-#include "framework/Descricoes.h"
-#include "framework/EscolhaSimples.h"
-#include "framework/MemoCRUD.h"
-#include "framework/PainelCadastro.h"
-#include "framework/TratamentoGravacao.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/crud/ControleCRUD.h"
+#include "framework/db/ControleTransacao.h"
+#include "framework/search/Descricoes.h"
+#include "framework/search/EscolhaSimples.h"
+#include "framework/data/MemoCRUD.h"
+#include "framework/crud/PainelCadastro.h"
+#include "framework/crud/TratamentoGravacao.h"
 #include "registers/parties/DMPais.h"
 
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 // "Manutenção de Estados": the states municipalities belong to. The Brazilian states come
 // with the database; users complete their data and add states of other countries. The state's
 // message (ufmen) is a memo saved with the row in one transaction.
-#include "framework/FormCRUDModulo.h"
-#include "framework/InstanciaJanela.h"
+#include "framework/crud/FormCRUDModulo.h"
+#include "framework/forms/InstanciaJanela.h"
 #include "registers/parties/DMUF.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #include "registers/parties/FormZona.h"
 
-#include "framework/CompCtrl.h"
-#include "framework/DuplicacaoRegistro.h"
-#include "framework/PainelCadastro.h"
-#include "framework/TratamentoGravacao.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/crud/DuplicacaoRegistro.h"
+#include "framework/crud/PainelCadastro.h"
+#include "framework/crud/TratamentoGravacao.h"
 
 #include <QLineEdit>
 

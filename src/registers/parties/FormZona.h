@@ -1,7 +1,7 @@
 #pragma once
 // "Manuteção de Zona de Frete": the freight zones suppliers belong to.
-#include "framework/FormCRUDModulo.h"
-#include "framework/InstanciaJanela.h"
+#include "framework/crud/FormCRUDModulo.h"
+#include "framework/forms/InstanciaJanela.h"
 #include "registers/parties/DmZona.h"
 
 class QLineEdit;

@@ -1,7 +1,7 @@
 #include "registers/parties/ImpressaoRelacao.h"
 
-#include "framework/DataSet.h"
-#include "framework/Mensagem.h"
+#include "framework/data/DataSet.h"
+#include "framework/forms/Mensagem.h"
 
 #include <QPrintPreviewDialog>
 #include <QPrinter>

@@ -1,8 +1,8 @@
 #include "registers/parties/ImpressaoRelacaoClientes.h"
 
-#include "framework/CPFCNPJ.h"
-#include "framework/DataSet.h"
-#include "framework/Mensagem.h"
+#include "framework/documents/CPFCNPJ.h"
+#include "framework/data/DataSet.h"
+#include "framework/forms/Mensagem.h"
 
 #include <QPageLayout>
 #include <QPageSize>

@@ -1,9 +1,9 @@
 #include "registers/parties/ImpressaoRelacaoFornecedores.h"
 
-#include "framework/Aplicacao.h"
-#include "framework/CPFCNPJ.h"
-#include "framework/DataSet.h"
-#include "framework/Excecao.h"
+#include "framework/core/Aplicacao.h"
+#include "framework/documents/CPFCNPJ.h"
+#include "framework/data/DataSet.h"
+#include "framework/core/Excecao.h"
 
 #include <QFileInfo>
 #include <QPainter>

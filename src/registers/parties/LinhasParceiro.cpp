@@ -1,7 +1,7 @@
 #include "registers/parties/LinhasParceiro.h"
 
-#include "framework/CompCtrl.h"
-#include "framework/PainelCadastro.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/crud/PainelCadastro.h"
 #include "registers/parties/ControlesParceiro.h"
 
 #include <QDateEdit>

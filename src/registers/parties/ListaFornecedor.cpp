@@ -1,7 +1,7 @@
 #include "registers/parties/ListaFornecedor.h"
 
-#include "framework/GravacaoRegistro.h"
-#include "framework/Sessao.h"
+#include "framework/data/GravacaoRegistro.h"
+#include "framework/session/Sessao.h"
 
 TListaFornecedor::TListaFornecedor(const QString &nome, const QString &sql, const TAtualizacaoSQL &atualizacao,
                                    const QString &campoFornecedor, bool porEmpresa)

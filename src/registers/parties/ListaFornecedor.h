@@ -2,9 +2,9 @@
 // One list that hangs on the current supplier (representatives, product tax groups, reverse
 // mappings): a dataset with cached updates, reopened for each supplier (and, for the lists
 // kept per company, for the logged company), written only by the supplier's save.
-#include "framework/AtualizacaoSQL.h"
-#include "framework/DataSet.h"
-#include "framework/FonteDados.h"
+#include "framework/data/AtualizacaoSQL.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/FonteDados.h"
 
 #include <QString>
 

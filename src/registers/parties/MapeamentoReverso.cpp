@@ -1,8 +1,8 @@
 #include "registers/parties/MapeamentoReverso.h"
 
-#include "framework/ConsultasSQL.h"
-#include "framework/DataSet.h"
-#include "framework/Sessao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/data/DataSet.h"
+#include "framework/session/Sessao.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // per company and supplier, the code written on the supplier's invoice (the outgoing side)
 // maps to the code the company enters. One outgoing code has one entry code per company and
 // supplier (the tables' primary keys). Three layouts: CFOP, CST of PIS/COFINS and CST of IPI.
-#include "framework/AtualizacaoSQL.h"
+#include "framework/data/AtualizacaoSQL.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "registers/parties/ModeloCadastroSimples.h"
 
-#include "framework/ConsultasSQL.h"
-#include "framework/DataSet.h"
-#include "framework/Excecao.h"
-#include "framework/ExcecaoDataSet.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/data/DataSet.h"
+#include "framework/core/Excecao.h"
+#include "framework/data/ExcecaoDataSet.h"
 
 ModeloCadastroSimples::ModeloCadastroSimples(TFonteDados *fonte, const TDefinicaoCadastro &definicao)
     : ModeloBase(fonte), Definicao(definicao)

@@ -3,7 +3,7 @@
 // from the declaration, the initial values of a new record, the codes a record refers to
 // (each must exist when saved), and the reference checks that refuse a delete while the
 // record is in use.
-#include "framework/ModeloBase.h"
+#include "framework/crud/ModeloBase.h"
 #include "registers/parties/DefinicaoCadastro.h"
 
 class ModeloCadastroSimples : public ModeloBase {

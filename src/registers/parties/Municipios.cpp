@@ -1,7 +1,7 @@
 #include "registers/parties/Municipios.h"
 
-#include "framework/Acentos.h"
-#include "framework/ConsultasSQL.h"
+#include "framework/text/Acentos.h"
+#include "framework/db/ConsultasSQL.h"
 
 namespace {
 QString chave(const QString &nome) { return RemoverAcentos(nome).toUpper().simplified(); }

@@ -1,8 +1,8 @@
 #include "registers/parties/PaginaAcompanhamentoRCA.h"
 
-#include "framework/CompCtrl.h"
-#include "framework/ModeloDataSet.h"
-#include "framework/PintorGrade.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/grid/ModeloDataSet.h"
+#include "framework/grid/PintorGrade.h"
 #include "registers/parties/ControlesRCA.h"
 #include "registers/parties/RelatorioRCA.h"
 

@@ -3,8 +3,8 @@
 // their lookups, the print model and the buttons) and "Clientes" (the list). It works on its
 // own query and never touches the current customer; it needs nothing of the window but a
 // status bar, when there is one, for the count.
-#include "framework/DataSet.h"
-#include "framework/FonteDados.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/FonteDados.h"
 #include "registers/parties/ImpressaoRelacaoClientes.h"
 #include "registers/parties/RelacaoClientes.h"
 

@@ -1,14 +1,14 @@
 #include "registers/parties/PaginaRelacaoForn.h"
 
-#include "framework/Aplicacao.h"
-#include "framework/CompCtrl.h"
-#include "framework/ConsultasSQL.h"
-#include "framework/EscolhaSimples.h"
-#include "framework/FonteDataSet.h"
-#include "framework/FormExportaArq.h"
-#include "framework/Mensagem.h"
-#include "framework/ModeloDataSet.h"
-#include "framework/NomeEmpresa.h"
+#include "framework/core/Aplicacao.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/search/EscolhaSimples.h"
+#include "framework/output/FonteDataSet.h"
+#include "framework/output/FormExportaArq.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/grid/ModeloDataSet.h"
+#include "framework/session/NomeEmpresa.h"
 
 #include <QComboBox>
 #include <QGridLayout>

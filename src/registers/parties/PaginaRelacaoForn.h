@@ -2,8 +2,8 @@
 // The page "Relação" of the supplier register: suppliers selected by type and situation in
 // code or name order, counted, printed (summary or detailed layout, through the print
 // preview) and exported. It works on its own query and never touches the current supplier.
-#include "framework/DataSet.h"
-#include "framework/FonteDados.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/FonteDados.h"
 #include "registers/parties/ImpressaoRelacaoFornecedores.h"
 #include "registers/parties/RelacaoFornecedores.h"
 

@@ -1,14 +1,14 @@
 #include "registers/parties/PainelLivrosEmpresaCli.h"
 
-#include "framework/Aplicacao.h"
-#include "framework/CriadorLookupGrid.h"
-#include "framework/ErroDataSet.h"
-#include "framework/GradeDados.h"
-#include "framework/Excecao.h"
-#include "framework/GradeEdicao.h"
-#include "framework/Mensagem.h"
-#include "framework/ModeloDataSet.h"
-#include "framework/RotinaTecla.h"
+#include "framework/core/Aplicacao.h"
+#include "framework/grid/CriadorLookupGrid.h"
+#include "framework/data/ErroDataSet.h"
+#include "framework/grid/GradeDados.h"
+#include "framework/core/Excecao.h"
+#include "framework/grid/GradeEdicao.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/grid/ModeloDataSet.h"
+#include "framework/input/RotinaTecla.h"
 #include "registers/parties/DMCli.h"
 
 #include <QApplication>

@@ -1,14 +1,14 @@
 #include "registers/parties/PainelMapeamentoReverso.h"
 
-#include "framework/Aplicacao.h"
-#include "framework/CompCtrl.h"
-#include "framework/ControlesCodigo.h"
-#include "framework/CriadorLookup.h"
-#include "framework/EscolhaSimples.h"
-#include "framework/Mensagem.h"
-#include "framework/ModeloDataSet.h"
-#include "framework/PerguntaRegistroExistente.h"
-#include "framework/Sessao.h"
+#include "framework/core/Aplicacao.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/search/ControlesCodigo.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/search/EscolhaSimples.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/grid/ModeloDataSet.h"
+#include "framework/crud/PerguntaRegistroExistente.h"
+#include "framework/session/Sessao.h"
 #include "registers/parties/ListaFornecedor.h"
 
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "registers/parties/PainelProtecoesCli.h"
 
-#include "framework/CompCtrl.h"
-#include "framework/EscolhaSimples.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/search/EscolhaSimples.h"
 #include "registers/parties/DMCli.h"
 
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #include "registers/parties/PainelReferenciasCli.h"
 
-#include "framework/CompCtrl.h"
-#include "framework/ModeloDataSet.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/grid/ModeloDataSet.h"
 #include "registers/parties/DMCli.h"
 
 #include <QFormLayout>

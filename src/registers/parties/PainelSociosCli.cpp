@@ -1,11 +1,11 @@
 #include "registers/parties/PainelSociosCli.h"
 
-#include "framework/CPFCNPJ.h"
-#include "framework/CPFCNPJEdit.h"
-#include "framework/CompCtrl.h"
-#include "framework/DataTexto.h"
-#include "framework/Excecao.h"
-#include "framework/TratamentoTexto.h"
+#include "framework/documents/CPFCNPJ.h"
+#include "framework/documents/CPFCNPJEdit.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/text/DataTexto.h"
+#include "framework/core/Excecao.h"
+#include "framework/text/TratamentoTexto.h"
 #include "registers/parties/DMCli.h"
 
 #include <QFormLayout>

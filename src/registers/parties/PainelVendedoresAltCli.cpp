@@ -1,11 +1,11 @@
 #include "registers/parties/PainelVendedoresAltCli.h"
 
-#include "framework/CompCtrl.h"
-#include "framework/CriadorLookup.h"
-#include "framework/Excecao.h"
-#include "framework/Mensagem.h"
-#include "framework/RotinaTecla.h"
-#include "framework/TratamentoTexto.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/core/Excecao.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/input/RotinaTecla.h"
+#include "framework/text/TratamentoTexto.h"
 #include "registers/parties/DMCli.h"
 
 #include <QFormLayout>

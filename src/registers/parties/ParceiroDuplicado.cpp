@@ -1,9 +1,9 @@
 #include "registers/parties/ParceiroDuplicado.h"
 
-#include "framework/CPFCNPJ.h"
-#include "framework/ConsultasSQL.h"
-#include "framework/Excecao.h"
-#include "framework/Sessao.h"
+#include "framework/documents/CPFCNPJ.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/core/Excecao.h"
+#include "framework/session/Sessao.h"
 #include "registers/parties/DocumentoParceiro.h"
 
 namespace {

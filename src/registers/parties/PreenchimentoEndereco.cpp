@@ -1,6 +1,6 @@
 #include "registers/parties/PreenchimentoEndereco.h"
 
-#include "framework/TratamentoTexto.h"
+#include "framework/text/TratamentoTexto.h"
 #include "registers/parties/Municipios.h"
 
 bool AplicarConsultaCEP(const TResultadoCEP &resultado, TEnderecoDigitado &endereco, bool maiusculas)

@@ -1,7 +1,7 @@
 #include "registers/parties/ProdutoTributacaoFornecedor.h"
 
-#include "framework/ConsultasSQL.h"
-#include "framework/DataSet.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/data/DataSet.h"
 
 QString SelecaoProdutosFornecedor()
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The entry tax group of each product of a supplier (table fpt): one group per supplier and
 // product, used when the supplier's invoices are entered.
-#include "framework/AtualizacaoSQL.h"
+#include "framework/data/AtualizacaoSQL.h"
 
 #include <QString>
 

@@ -2,15 +2,15 @@
 // changed or removed in its cached dataset.
 #include "registers/parties/FilhosCliente.h"
 
-#include "framework/AcessoServidor.h"
-#include "framework/CPFCNPJ.h"
-#include "framework/ConsultasSQL.h"
-#include "framework/ErroDataSet.h"
-#include "framework/Excecao.h"
-#include "framework/ExcecaoDataSet.h"
-#include "framework/Mensagem.h"
-#include "framework/Sessao.h"
-#include "framework/TratamentoTexto.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/documents/CPFCNPJ.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/data/ErroDataSet.h"
+#include "framework/core/Excecao.h"
+#include "framework/data/ExcecaoDataSet.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/session/Sessao.h"
+#include "framework/text/TratamentoTexto.h"
 
 namespace {
 

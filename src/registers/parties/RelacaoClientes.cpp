@@ -1,6 +1,6 @@
 #include "registers/parties/RelacaoClientes.h"
 
-#include "framework/Excecao.h"
+#include "framework/core/Excecao.h"
 
 #include <QDateTime>
 #include <QTime>

@@ -1,8 +1,8 @@
 #include "registers/parties/RelacaoFornecedores.h"
 
-#include "framework/AcessoServidor.h"
-#include "framework/ConsultasSQL.h"
-#include "framework/Sessao.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/session/Sessao.h"
 
 #include <QLocale>
 

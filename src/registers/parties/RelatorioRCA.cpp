@@ -1,10 +1,10 @@
 #include "registers/parties/RelatorioRCA.h"
 
-#include "framework/Aplicacao.h"
-#include "framework/ConsultasSQL.h"
-#include "framework/Excecao.h"
-#include "framework/FormatoCampo.h"
-#include "framework/TextoParaValor.h"
+#include "framework/core/Aplicacao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/core/Excecao.h"
+#include "framework/data/FormatoCampo.h"
+#include "framework/text/TextoParaValor.h"
 
 #include <QFontMetrics>
 #include <QLocale>

@@ -1,10 +1,10 @@
 #include "registers/parties/RepresentantesFornecedor.h"
 
-#include "framework/ConsultasSQL.h"
-#include "framework/DataSet.h"
-#include "framework/Excecao.h"
-#include "framework/ExcecaoDataSet.h"
-#include "framework/Mensagem.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/data/DataSet.h"
+#include "framework/core/Excecao.h"
+#include "framework/data/ExcecaoDataSet.h"
+#include "framework/forms/Mensagem.h"
 
 namespace {
 const QString kFornecedor = QStringLiteral("fornrep_forparcod");

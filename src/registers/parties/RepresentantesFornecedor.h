@@ -2,7 +2,7 @@
 // The supplier's representatives (table fornrep): links to parties registered as suppliers'
 // representatives (rep). Only the two codes are stored; name, trade name and contacts are
 // read from the representative's party row.
-#include "framework/AtualizacaoSQL.h"
+#include "framework/data/AtualizacaoSQL.h"
 
 #include <QString>
 #include <functional>

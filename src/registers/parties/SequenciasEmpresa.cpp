@@ -1,7 +1,7 @@
 #include "registers/parties/SequenciasEmpresa.h"
 
-#include "framework/ConsultasSQL.h"
-#include "framework/Excecao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/core/Excecao.h"
 
 namespace {
 QString prefixo(TSerieEmpresa serie)

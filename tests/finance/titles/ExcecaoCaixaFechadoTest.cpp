@@ -1,6 +1,6 @@
 #include "finance/titles/ExcecaoCaixaFechado.h"
-#include "framework/ConsultasSQL.h"
-#include "framework/Sessao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/session/Sessao.h"
 #include "support/BancoTeste.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "fiscal/books/FechamentoEstoqueDiario.h"
-#include "framework/ConsultasSQL.h"
-#include "framework/Sessao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/session/Sessao.h"
 #include "support/BancoTeste.h"
 
 #include <QtConcurrent/QtConcurrent>

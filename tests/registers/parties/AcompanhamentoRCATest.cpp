@@ -3,7 +3,7 @@
 // and the refusals of printing and exporting.
 #include "RCATeste.h"
 
-#include "framework/FormExportaArq.h"
+#include "framework/output/FormExportaArq.h"
 #include "registers/parties/DMRCA.h"
 #include "registers/parties/FormRCA.h"
 #include "registers/parties/PaginaAcompanhamentoRCA.h"

@@ -3,8 +3,8 @@
 // comma, bad input refused before anything is written, and the window driven offscreen.
 #include "RCATeste.h"
 
-#include "framework/Excecao.h"
-#include "framework/GridCustomizado.h"
+#include "framework/core/Excecao.h"
+#include "framework/grid/GridCustomizado.h"
 #include "registers/parties/AdministracaoRCA.h"
 #include "registers/parties/FormAdmRCA.h"
 

@@ -4,11 +4,11 @@
 // reopened on one key as its search leaves it.
 #include "CadastroTeste.h"
 
-#include "framework/DataSet.h"
-#include "framework/FormBaseCadastro.h"
-#include "framework/FormPesquisa.h"
+#include "framework/data/DataSet.h"
+#include "framework/crud/FormBaseCadastro.h"
+#include "framework/search/FormPesquisa.h"
 #include "support/EscolhaPesquisa.h"
-#include "framework/ImpressaoListagem.h"
+#include "framework/output/ImpressaoListagem.h"
 
 #include <QTableView>
 

@@ -1,12 +1,12 @@
 #pragma once
 // Helpers of the register-window tests: a register shown and active, its toolbar clicked by
 // name, a record shown as the search shows it, the enabled buttons listed.
-#include "framework/BarraCadastro.h"
-#include "framework/BotoesCadastro.h"
-#include "framework/ConsultasSQL.h"
-#include "framework/FormCRUDDataSet.h"
-#include "framework/FormsAbertos.h"
-#include "framework/Sessao.h"
+#include "framework/crud/BarraCadastro.h"
+#include "framework/crud/BotoesCadastro.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/crud/FormCRUDDataSet.h"
+#include "framework/forms/FormsAbertos.h"
+#include "framework/session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Digitacao.h"
 #include "support/RespondedorDialogos.h"

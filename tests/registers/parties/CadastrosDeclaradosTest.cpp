@@ -2,9 +2,9 @@
 // lists and deletes; a record in use is refused before the delete question and stays.
 #include "CadastroSimplesTeste.h"
 
-#include "framework/BarraStatus.h"
-#include "framework/PainelCadastro.h"
-#include "framework/TextoControle.h"
+#include "framework/crud/BarraStatus.h"
+#include "framework/crud/PainelCadastro.h"
+#include "framework/input/TextoControle.h"
 #include "registers/parties/FormArea_Venda.h"
 #include "registers/parties/FormCamp.h"
 #include "registers/parties/FormCanal_Atendimento.h"

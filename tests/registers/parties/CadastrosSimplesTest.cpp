@@ -1,9 +1,9 @@
 #include "CadastroTeste.h"
 #include "support/EscolhaPesquisa.h"
 
-#include "framework/BarraStatus.h"
-#include "framework/PainelCadastro.h"
-#include "framework/TextoControle.h"
+#include "framework/crud/BarraStatus.h"
+#include "framework/crud/PainelCadastro.h"
+#include "framework/input/TextoControle.h"
 #include "registers/parties/DMMun.h"
 #include "registers/parties/FormCliente_Grupo.h"
 #include "registers/parties/FormMun.h"

@@ -4,9 +4,9 @@
 // "+" buttons and the duplicate warning.
 #include "ClienteTeste.h"
 
-#include "framework/CriadorLookup.h"
-#include "framework/FormL2.h"
-#include "framework/VinculoCampo.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/search/FormL2.h"
+#include "framework/input/VinculoCampo.h"
 #include "registers/parties/FormCli.h"
 #include "shell/RegistroRotinas.h"
 #include "support/EscolhaPesquisa.h"

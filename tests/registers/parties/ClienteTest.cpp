@@ -3,12 +3,12 @@
 // the postal-code lookup against a stub service.
 #include "ClienteTeste.h"
 
-#include "framework/BarraStatus.h"
-#include "framework/Decimal.h"
-#include "framework/Excecao.h"
-#include "framework/ExcecaoDataSet.h"
-#include "framework/RegistroWindows.h"
-#include "framework/TextoControle.h"
+#include "framework/crud/BarraStatus.h"
+#include "framework/core/Decimal.h"
+#include "framework/core/Excecao.h"
+#include "framework/data/ExcecaoDataSet.h"
+#include "framework/session/RegistroWindows.h"
+#include "framework/input/TextoControle.h"
 #include "registers/parties/ConsultaCEP.h"
 #include "registers/parties/ConsultaCNPJ.h"
 #include "registers/parties/EdicaoCliente.h"

@@ -1,7 +1,7 @@
 // The day condition of a payment plan: stored sorted, with its instalments and average term;
 // anything but days refused.
-#include "framework/Excecao.h"
-#include "framework/PrazosParcelas.h"
+#include "framework/core/Excecao.h"
+#include "framework/calendar/PrazosParcelas.h"
 #include "registers/parties/CondicaoPlano.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 // then the page inside the customer window, driven offscreen.
 #include "CadastroTeste.h"
 
-#include "framework/Campo.h"
-#include "framework/Excecao.h"
-#include "framework/ModeloDataSet.h"
+#include "framework/data/Campo.h"
+#include "framework/core/Excecao.h"
+#include "framework/grid/ModeloDataSet.h"
 #include "registers/parties/ConsultaFinanceiraCliente.h"
 #include "registers/parties/DMConsultaCliente.h"
 #include "registers/parties/FormCli.h"

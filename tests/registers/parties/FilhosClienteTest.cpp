@@ -3,8 +3,8 @@
 // table inside the customer's own transaction.
 #include "FilhosClienteTeste.h"
 
-#include "framework/ErroDataSet.h"
-#include "framework/Excecao.h"
+#include "framework/data/ErroDataSet.h"
+#include "framework/core/Excecao.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/RegistroWindows.h"
+#include "framework/session/RegistroWindows.h"
 #include "registers/parties/FormConsultaCNPJReceita2.h"
 #include "support/RespondedorDialogos.h"
 #include "support/ServidorHttpStub.h"

@@ -3,8 +3,8 @@
 // question, a failed save that keeps what was typed, and the supplier list with its print and export.
 #include "CadastroTeste.h"
 
-#include "framework/AcessoServidor.h"
-#include "framework/PainelCadastro.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/crud/PainelCadastro.h"
 #include "registers/parties/FormForn.h"
 #include "registers/parties/ImpressaoRelacaoFornecedores.h"
 #include "registers/parties/PaginaRelacaoForn.h"

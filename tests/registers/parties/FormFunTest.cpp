@@ -3,7 +3,7 @@
 // and the employee list.
 #include "PapeisTeste.h"
 
-#include "framework/ParametrosSessao.h"
+#include "framework/session/ParametrosSessao.h"
 #include "registers/parties/FormFun.h"
 
 #include <QComboBox>

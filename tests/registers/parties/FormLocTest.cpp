@@ -2,10 +2,10 @@
 // the four code lookups, the copy and the delete of a locality in use.
 #include "CadastroSimplesTeste.h"
 
-#include "framework/BotoesCadastro.h"
-#include "framework/Consulta.h"
-#include "framework/Excecao.h"
-#include "framework/TextoControle.h"
+#include "framework/crud/BotoesCadastro.h"
+#include "framework/db/Consulta.h"
+#include "framework/core/Excecao.h"
+#include "framework/input/TextoControle.h"
 #include "registers/parties/FormLoc.h"
 
 #include <QLineEdit>

@@ -3,9 +3,9 @@
 // refusals, the driver list and the automatic-block right.
 #include "PapeisTeste.h"
 
-#include "framework/BarraStatus.h"
-#include "framework/PainelCadastro.h"
-#include "framework/TextoControle.h"
+#include "framework/crud/BarraStatus.h"
+#include "framework/crud/PainelCadastro.h"
+#include "framework/input/TextoControle.h"
 #include "registers/parties/FormMot.h"
 #include "registers/parties/FormProm.h"
 #include "registers/parties/FormRep.h"

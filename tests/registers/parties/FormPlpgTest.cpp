@@ -2,7 +2,7 @@
 // its instalments and average term, letters never reach it, a plan in use stays.
 #include "CadastroSimplesTeste.h"
 
-#include "framework/Excecao.h"
+#include "framework/core/Excecao.h"
 #include "registers/parties/CondicaoPlano.h"
 #include "registers/parties/FormPlpg.h"
 

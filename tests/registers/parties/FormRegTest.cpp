@@ -2,7 +2,7 @@
 // that supervisor in the window, the search and the listing.
 #include "CadastroSimplesTeste.h"
 
-#include "framework/Excecao.h"
+#include "framework/core/Excecao.h"
 #include "registers/parties/FormReg.h"
 
 #include <QLineEdit>

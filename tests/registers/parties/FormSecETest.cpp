@@ -2,8 +2,8 @@
 // new section and required to exist.
 #include "CadastroSimplesTeste.h"
 
-#include "framework/TextoControle.h"
-#include "framework/VinculoCampo.h"
+#include "framework/input/TextoControle.h"
+#include "framework/input/VinculoCampo.h"
 #include "registers/parties/FormSecE.h"
 
 #include <QLineEdit>

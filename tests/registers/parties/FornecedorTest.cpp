@@ -1,11 +1,11 @@
 // The supplier register's data: document and state-registration checks, the supplier saved
 // with its lists in one transaction, the reverse mappings unique per company, supplier and
 // outgoing code, a failed save that writes nothing and keeps what was typed, and the delete.
-#include "framework/ConsultasSQL.h"
-#include "framework/ControleTransacao.h"
-#include "framework/Excecao.h"
-#include "framework/ExcecaoDataSet.h"
-#include "framework/Sessao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/ControleTransacao.h"
+#include "framework/core/Excecao.h"
+#include "framework/data/ExcecaoDataSet.h"
+#include "framework/session/Sessao.h"
 #include "registers/parties/DMForn.h"
 #include "registers/parties/MapeamentoReverso.h"
 #include "registers/parties/ProdutoTributacaoFornecedor.h"

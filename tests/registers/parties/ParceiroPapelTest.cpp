@@ -1,9 +1,9 @@
 // The party machinery of every role register: documents, codes, the party row and its role
 // row saved together, the duplicate step and the refusal to delete a party.
-#include "framework/ConsultasSQL.h"
-#include "framework/ControleTransacao.h"
-#include "framework/Excecao.h"
-#include "framework/Sessao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/ControleTransacao.h"
+#include "framework/core/Excecao.h"
+#include "framework/session/Sessao.h"
 #include "registers/parties/CodigoParceiro.h"
 #include "registers/parties/DataModuleParceiro.h"
 #include "registers/parties/DocumentoParceiro.h"

@@ -3,9 +3,9 @@
 // what was typed, delete refusals) and the debit/credit position computed by the database.
 #include "RCATeste.h"
 
-#include "framework/BarraStatus.h"
-#include "framework/ExcecaoDataSet.h"
-#include "framework/TextoControle.h"
+#include "framework/crud/BarraStatus.h"
+#include "framework/data/ExcecaoDataSet.h"
+#include "framework/input/TextoControle.h"
 #include "registers/parties/DebitoCreditoRCA.h"
 #include "registers/parties/FormRCA.h"
 #include "registers/parties/PainelDebitoCreditoRCA.h"

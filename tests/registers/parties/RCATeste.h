@@ -4,8 +4,8 @@
 // representatives and customers written straight into the tables.
 #include "CadastroTeste.h"
 
-#include "framework/ConsultasSQL.h"
-#include "framework/Sessao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/session/Sessao.h"
 
 inline constexpr int kEmpresaRCA = 2600;
 inline constexpr int kSupervisorAtivo = 2601;

@@ -2,8 +2,8 @@
 // start, the job function's search and occupation code, where a new record starts typing.
 #include "CadastroSimplesTeste.h"
 
-#include "framework/Sessao.h"
-#include "framework/TextoControle.h"
+#include "framework/session/Sessao.h"
+#include "framework/input/TextoControle.h"
 #include "registers/parties/FormCamp.h"
 #include "registers/parties/FormCanal_Atendimento.h"
 #include "registers/parties/FormDepE.h"

@@ -1,7 +1,7 @@
 // The employee and driver lists: their SELECTs built from the filters (codes bound, never
 // pasted), run against the database, and the date line of the printed driver list.
-#include "framework/ConsultasSQL.h"
-#include "framework/DataSet.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/data/DataSet.h"
 #include "registers/parties/RelacaoFuncionarios.h"
 #include "registers/parties/RelacaoMotoristas.h"
 #include "support/BancoTeste.h"

@@ -1,6 +1,6 @@
 // The menu keys of the localities, payment plans, regions and simple registers: each opens its
 // window once, and the keys of one register share its window.
-#include "framework/Sessao.h"
+#include "framework/session/Sessao.h"
 #include "registers/parties/RotinasCadastrosSimples.h"
 #include "shell/DespachoRotinas.h"
 #include "shell/RegistroRotinas.h"

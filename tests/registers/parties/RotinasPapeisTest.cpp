@@ -1,4 +1,4 @@
-#include "framework/Sessao.h"
+#include "framework/session/Sessao.h"
 #include "registers/parties/RotinasPapeis.h"
 #include "shell/DespachoRotinas.h"
 #include "shell/RegistroRotinas.h"

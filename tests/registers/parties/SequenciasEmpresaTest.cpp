@@ -1,9 +1,9 @@
 // Each company's own number series for purchase orders, titles and sales orders: created with
 // the company row in its transaction, starting at 1, never mixing two companies' numbers.
-#include "framework/BancoDados.h"
-#include "framework/ConsultasSQL.h"
-#include "framework/ControleTransacao.h"
-#include "framework/Excecao.h"
+#include "framework/db/BancoDados.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/ControleTransacao.h"
+#include "framework/core/Excecao.h"
 #include "registers/parties/SequenciasEmpresa.h"
 #include "support/BancoTeste.h"
 

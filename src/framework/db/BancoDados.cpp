@@ -1,0 +1,110 @@
+#include "framework/db/BancoDados.h"
+
+#include "framework/core/Excecao.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <libpq-fe.h>
+
+TBancoDados::TBancoDados(QString nomeConexao) : m_nome(std::move(nomeConexao))
+{
+    if (!QSqlDatabase::contains(m_nome)) QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_nome);
+}
+
+TBancoDados::~TBancoDados()
+{
+    {
+        QSqlDatabase db = qt();
+        if (db.isOpen()) db.close();
+    }
+    QSqlDatabase::removeDatabase(m_nome);
+}
+
+void TBancoDados::definirServico(const QString &servico) { m_servico = servico; }
+void TBancoDados::definirParametrosConexao(const QString &parametros) { m_parametros = parametros; }
+
+void TBancoDados::conectar()
+{
+    QSqlDatabase db = qt();
+    if (db.isOpen()) db.close();
+    db.setConnectOptions(m_parametros.isEmpty() ? QStringLiteral("service=") + m_servico : m_parametros);
+    if (!db.open()) {
+        QString texto = db.lastError().driverText() + QLatin1Char('\n') + db.lastError().databaseText();
+        // the text carries the driver's pattern so the exception display recognises it
+        throw ErroBanco(QStringLiteral("could not connect to the server: ") + texto.trimmed());
+    }
+    // server notices ("already exists, skipping" ...) are not errors: keep them off stderr
+    PQsetNoticeProcessor(pg(), [](void *, const char *) {}, nullptr);
+    executarSimples("set datestyle to ISO, DMY");
+}
+
+void TBancoDados::desconectar()
+{
+    QSqlDatabase db = qt();
+    if (db.isOpen()) db.close();
+}
+
+bool TBancoDados::conectado() const { return qt().isOpen(); }
+
+PGconn *TBancoDados::pg()
+{
+    QSqlDatabase db = qt();
+    if (!db.isOpen()) conectar();
+    db = qt();
+    QVariant h = db.driver()->handle();
+    PGconn *c = h.isValid() ? *static_cast<PGconn *const *>(h.constData()) : nullptr;
+    if (!c) throw ErroConexaoPerdida(QStringLiteral("No response from the backend"));
+    if (PQstatus(c) == CONNECTION_BAD) {
+        PQreset(c);
+        if (PQstatus(c) == CONNECTION_BAD)
+            throw ErroConexaoPerdida(QStringLiteral("No response from the backend: ") + QString::fromUtf8(PQerrorMessage(c)).trimmed());
+        PQclear(PQexec(c, "set datestyle to ISO, DMY"));
+    }
+    return c;
+}
+
+bool TBancoDados::emTransacao()
+{
+    if (!conectado()) return false;
+    PGTransactionStatusType s = PQtransactionStatus(pg());
+    return s == PQTRANS_INTRANS || s == PQTRANS_INERROR || s == PQTRANS_ACTIVE;
+}
+
+void TBancoDados::executarSimples(const char *sql)
+{
+    PGconn *c = pg();
+    PGresult *r = PQexec(c, sql);
+    ExecStatusType st = PQresultStatus(r);
+    QString erro = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+    QString estado = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+    PQclear(r);
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
+        if (PQstatus(c) == CONNECTION_BAD)
+            throw ErroConexaoPerdida(QStringLiteral("No response from the backend: ") + erro, estado);
+        throw ErroBanco(erro, estado, QString::fromUtf8(sql));
+    }
+}
+
+void TBancoDados::iniciarTransacao() { executarSimples("begin"); }
+void TBancoDados::confirmarTransacao()
+{
+    // A transaction that already failed would end in a silent rollback on "commit":
+    // roll it back and report the failure instead of a success.
+    if (PQtransactionStatus(pg()) == PQTRANS_INERROR) {
+        executarSimples("rollback");
+        throw ErroBanco(QStringLiteral("A transação foi desfeita por um erro anterior."), QStringLiteral("25P02"));
+    }
+    executarSimples("commit");
+}
+void TBancoDados::cancelarTransacao() { executarSimples("rollback"); }
+
+QString TBancoDados::parametro(const char *nome)
+{
+    PGconn *c = pg();
+    QString n = QString::fromLatin1(nome);
+    if (n == QLatin1String("host")) return QString::fromUtf8(PQhost(c));
+    if (n == QLatin1String("port")) return QString::fromUtf8(PQport(c));
+    if (n == QLatin1String("dbname")) return QString::fromUtf8(PQdb(c));
+    if (n == QLatin1String("user")) return QString::fromUtf8(PQuser(c));
+    return {};
+}

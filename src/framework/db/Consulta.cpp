@@ -1,0 +1,331 @@
+#include "framework/db/Consulta.h"
+
+#include "framework/db/BancoDados.h"
+#include "framework/db/ControleTransacao.h"
+#include "framework/core/Excecao.h"
+#include "framework/db/ParametrosSQL.h"
+
+#include <QTime>
+#include <libpq-fe.h>
+
+namespace {
+
+// Server type oids (pg_type.h)
+constexpr Oid BOOLOID = 16, BYTEAOID = 17, INT8OID = 20, INT2OID = 21, INT4OID = 23, OIDOID = 26,
+              FLOAT4OID = 700, FLOAT8OID = 701, NUMERICOID = 1700, DATEOID = 1082, TIMEOID = 1083,
+              TIMESTAMPOID = 1114, TIMESTAMPTZOID = 1184, MONEYOID = 790;
+
+TipoCampo tipoDoOid(Oid o)
+{
+    switch (o) {
+    case BOOLOID: return TipoCampo::Logico;
+    case BYTEAOID: return TipoCampo::Binario;
+    case INT2OID:
+    case INT4OID:
+    case OIDOID: return TipoCampo::Inteiro;
+    case INT8OID: return TipoCampo::Grande;
+    case FLOAT4OID:
+    case FLOAT8OID: return TipoCampo::Real;
+    case NUMERICOID:
+    case MONEYOID: return TipoCampo::Decimal;
+    case DATEOID: return TipoCampo::Data;
+    case TIMEOID: return TipoCampo::Hora;
+    case TIMESTAMPOID:
+    case TIMESTAMPTZOID: return TipoCampo::DataHora;
+    default: return TipoCampo::Texto;
+    }
+}
+
+QDateTime lerDataHora(const char *s)
+{
+    QString t = QString::fromLatin1(s);
+    // "2024-03-15 10:20:30.123456-03" -> drop the zone, keep local wall time
+    qsizetype zona = -1;
+    for (qsizetype i = 10; i < t.size(); ++i)
+        if (t[i] == u'+' || t[i] == u'-') { zona = i; break; }
+    if (zona > 0) t.truncate(zona);
+    QDateTime d = QDateTime::fromString(t, Qt::ISODateWithMs);
+    if (!d.isValid()) d = QDateTime::fromString(t, Qt::ISODate);
+    return d;
+}
+
+struct ValorParam {
+    QByteArray dados;
+    bool nulo = false;
+    bool binario = false;
+    Oid tipo = 0;
+};
+
+ValorParam paraParametro(const QVariant &v)
+{
+    ValorParam p;
+    if (!v.isValid() || v.isNull()) {
+        p.nulo = true;
+        return p;
+    }
+    if (v.metaType() == QMetaType::fromType<Decimal>()) {
+        p.dados = v.value<Decimal>().paraTexto().toUtf8();
+        return p;
+    }
+    switch (v.metaType().id()) {
+    case QMetaType::Bool: p.dados = v.toBool() ? "t" : "f"; break;
+    case QMetaType::Double:
+    case QMetaType::Float: p.dados = QByteArray::number(v.toDouble(), 'g', 17); break;
+    case QMetaType::QDate: p.dados = v.toDate().toString(Qt::ISODate).toLatin1(); break;
+    case QMetaType::QTime: p.dados = v.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1(); break;
+    case QMetaType::QDateTime: p.dados = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1(); break;
+    case QMetaType::QByteArray:
+        p.dados = v.toByteArray();
+        p.binario = true;
+        p.tipo = BYTEAOID;
+        break;
+    default: p.dados = v.toString().toUtf8(); break;
+    }
+    return p;
+}
+
+} // namespace
+
+QDate DataVazia() { return QDate(1500, 1, 1); }
+bool EhDataVazia(const QDate &d) { return !d.isValid() || d == QDate(1500, 1, 1) || d == QDate(1899, 12, 30); }
+
+TConsulta::TConsulta(TBancoDados *banco) : m_banco(banco ? banco : TControleTransacao::ObterDatabase()) {}
+
+TConsulta::TConsulta(const QString &sql, TBancoDados *banco) : TConsulta(banco) { definirSQL(sql); }
+
+TConsulta::TConsulta(TConsulta &&o) noexcept
+    : m_banco(o.m_banco), m_sql(std::move(o.m_sql)), m_valores(std::move(o.m_valores)),
+      m_definidos(std::move(o.m_definidos)), m_res(o.m_res), m_linha(o.m_linha)
+{
+    o.m_res = nullptr;
+}
+
+TConsulta::~TConsulta() { fechar(); }
+
+void TConsulta::definirSQL(const QString &sql)
+{
+    fechar();
+    m_sql = sql;
+    m_valores.clear();
+    m_definidos.clear();
+}
+
+void TConsulta::definirParametros(const QVariant &argumentos)
+{
+    m_valores.clear();
+    m_definidos.clear();
+    if (argumentos.metaType().id() == QMetaType::QVariantList) {
+        m_valores = argumentos.toList();
+        m_definidos = QList<bool>(m_valores.size(), true);
+    } else if (quantidadeParametros() > 0) {
+        m_valores << argumentos;
+        m_definidos << true;
+    }
+}
+
+void TConsulta::definirParametro(int indice, const QVariant &valor)
+{
+    if (indice >= m_valores.size()) {
+        m_valores.resize(indice + 1);
+        m_definidos.resize(indice + 1, false);
+    }
+    m_valores[indice] = valor;
+    m_definidos[indice] = true;
+}
+
+int TConsulta::quantidadeParametros() const { return int(ConverterParametros(m_sql).nomes.size()); }
+
+void TConsulta::abrir()
+{
+    if (ativa()) return;
+    executar();
+}
+
+void TConsulta::executar()
+{
+    fechar();
+    if (!m_banco) throw ErroBanco(QStringLiteral("Banco de dados não definido."));
+    SQLConvertido conv = ConverterParametros(m_sql);
+    const qsizetype n = conv.nomes.size();
+    if (m_valores.size() > n)
+        throw ErroBanco(QStringLiteral("Parâmetros em excesso para o comando."), {}, m_sql);
+    std::vector<ValorParam> params(static_cast<size_t>(n));
+    for (qsizetype i = 0; i < n; ++i) {
+        qsizetype fonte = -1;
+        if (i < m_valores.size() && m_definidos[i]) fonte = i;
+        else {
+            // a repeated name takes the value of its first occurrence
+            for (qsizetype k = 0; k < i && k < m_valores.size(); ++k)
+                if (conv.nomes[k] == conv.nomes[i] && m_definidos[k]) { fonte = k; break; }
+        }
+        if (fonte < 0)
+            throw ErroBanco(QStringLiteral("Parâmetro ':%1' sem valor.").arg(conv.nomes[i]), {}, m_sql);
+        params[size_t(i)] = paraParametro(m_valores[fonte]);
+    }
+    std::vector<const char *> valores(static_cast<size_t>(n));
+    std::vector<int> tamanhos(static_cast<size_t>(n));
+    std::vector<int> formatos(static_cast<size_t>(n));
+    std::vector<Oid> tipos(static_cast<size_t>(n));
+    for (size_t i = 0; i < size_t(n); ++i) {
+        valores[i] = params[i].nulo ? nullptr : params[i].dados.constData();
+        tamanhos[i] = int(params[i].dados.size());
+        formatos[i] = params[i].binario ? 1 : 0;
+        tipos[i] = params[i].tipo;
+    }
+    PGconn *c = m_banco->pg();
+    QByteArray texto = conv.sql.toUtf8();
+    PGresult *r = PQexecParams(c, texto.constData(), int(n), tipos.data(), valores.data(), tamanhos.data(),
+                               formatos.data(), 0);
+    ExecStatusType st = PQresultStatus(r);
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
+        QString erro = QString::fromUtf8(PQresultErrorMessage(r ? r : nullptr)).trimmed();
+        if (erro.isEmpty()) erro = QString::fromUtf8(PQerrorMessage(c)).trimmed();
+        QString estado = r ? QString::fromUtf8(PQresultErrorField(r, PG_DIAG_SQLSTATE)) : QString();
+        if (erro.startsWith(QLatin1String("ERROR:"))) erro = erro.mid(6).trimmed();
+        PQclear(r);
+        if (PQstatus(c) == CONNECTION_BAD)
+            throw ErroConexaoPerdida(QStringLiteral("No response from the backend: ") + erro, estado, m_sql);
+        if (estado == QLatin1String("57P01"))
+            throw ErroConexaoPerdida(QStringLiteral("this connection has been terminated by the administrator"), estado, m_sql);
+        throw ErroBanco(erro, estado, m_sql);
+    }
+    m_res = r;
+    m_linha = 0;
+}
+
+void TConsulta::fechar()
+{
+    if (m_res) PQclear(m_res);
+    m_res = nullptr;
+    m_linha = 0;
+}
+
+int TConsulta::quantidadeLinhas() const { return m_res ? PQntuples(m_res) : 0; }
+int TConsulta::quantidadeColunas() const { return m_res ? PQnfields(m_res) : 0; }
+
+int TConsulta::linhasAfetadas() const
+{
+    if (!m_res) return 0;
+    const char *s = PQcmdTuples(m_res);
+    return s && *s ? atoi(s) : 0;
+}
+
+QString TConsulta::nomeColuna(int coluna) const { return m_res ? QString::fromUtf8(PQfname(m_res, coluna)) : QString(); }
+
+int TConsulta::indiceColuna(const QString &nome) const
+{
+    if (!m_res) return -1;
+    const int n = PQnfields(m_res);
+    for (int i = 0; i < n; ++i)
+        if (nome.compare(QString::fromUtf8(PQfname(m_res, i)), Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+int TConsulta::colunaObrigatoria(const QString &nome) const
+{
+    int i = indiceColuna(nome);
+    if (i < 0) throw ErroBanco(QStringLiteral("Field '%1' not found").arg(nome), {}, m_sql);
+    return i;
+}
+
+TipoCampo TConsulta::tipoColuna(int coluna) const { return m_res ? tipoDoOid(PQftype(m_res, coluna)) : TipoCampo::Outro; }
+
+bool TConsulta::nulo(int coluna) const
+{
+    if (!m_res || eof()) return true;
+    return PQgetisnull(m_res, m_linha, coluna);
+}
+
+QVariant TConsulta::valor(int coluna) const
+{
+    if (nulo(coluna)) return {};
+    const char *s = PQgetvalue(m_res, m_linha, coluna);
+    switch (tipoColuna(coluna)) {
+    case TipoCampo::Logico: return QVariant(s[0] == 't');
+    case TipoCampo::Inteiro: return QVariant(atoi(s));
+    case TipoCampo::Grande: return QVariant(qlonglong(atoll(s)));
+    case TipoCampo::Real: return QVariant(QByteArray(s).toDouble());
+    case TipoCampo::Decimal: {
+        Decimal d;
+        if (!Decimal::tentarLer(QString::fromLatin1(s).remove(u'$'), d)) return {};
+        return QVariant::fromValue(d);
+    }
+    case TipoCampo::Data: return QVariant(QDate::fromString(QString::fromLatin1(s), Qt::ISODate));
+    case TipoCampo::Hora: {
+        QTime t = QTime::fromString(QString::fromLatin1(s), Qt::ISODateWithMs);
+        return QVariant(t.isValid() ? t : QTime::fromString(QString::fromLatin1(s), Qt::ISODate));
+    }
+    case TipoCampo::DataHora: return QVariant(lerDataHora(s));
+    case TipoCampo::Binario: {
+        size_t tam = 0;
+        unsigned char *b = PQunescapeBytea(reinterpret_cast<const unsigned char *>(s), &tam);
+        QByteArray a(reinterpret_cast<const char *>(b), qsizetype(tam));
+        PQfreemem(b);
+        return QVariant(a);
+    }
+    default: return QVariant(QString::fromUtf8(s));
+    }
+}
+
+QVariant TConsulta::vazioDoTipo(TipoCampo tipo)
+{
+    switch (tipo) {
+    case TipoCampo::Texto:
+    case TipoCampo::Binario: return QVariant(QString());
+    case TipoCampo::Inteiro: return QVariant(0);
+    case TipoCampo::Grande: return QVariant(qlonglong(0));
+    case TipoCampo::Real: return QVariant(0.0);
+    case TipoCampo::Decimal: return QVariant::fromValue(Decimal());
+    case TipoCampo::Logico: return QVariant(false);
+    case TipoCampo::Data: return QVariant(DataVazia());
+    case TipoCampo::Hora: return QVariant(QTime(0, 0));
+    case TipoCampo::DataHora: return QVariant(QDateTime(DataVazia(), QTime(0, 0)));
+    default: return {};
+    }
+}
+
+QVariant TConsulta::valorOuVazio(int coluna) const
+{
+    return nulo(coluna) ? vazioDoTipo(tipoColuna(coluna)) : valor(coluna);
+}
+
+QString TConsulta::texto(const QString &nome) const
+{
+    QVariant v = valor(nome);
+    if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().paraTexto();
+    return v.toString();
+}
+int TConsulta::inteiro(const QString &nome) const
+{
+    QVariant v = valor(nome);
+    if (v.metaType() == QMetaType::fromType<Decimal>()) return int(v.value<Decimal>().parteInteira());
+    return v.toInt();
+}
+qlonglong TConsulta::grande(const QString &nome) const
+{
+    QVariant v = valor(nome);
+    if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().parteInteira();
+    return v.toLongLong();
+}
+Decimal TConsulta::decimal(const QString &nome) const
+{
+    QVariant v = valor(nome);
+    if (!v.isValid()) return Decimal();
+    if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>();
+    Decimal d;
+    Decimal::tentarLer(v.toString(), d);
+    return d;
+}
+bool TConsulta::logico(const QString &nome) const { return valor(nome).toBool(); }
+QDate TConsulta::data(const QString &nome) const
+{
+    QVariant v = valor(nome);
+    if (!v.isValid()) return DataVazia();
+    return v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+}
+QDateTime TConsulta::dataHora(const QString &nome) const
+{
+    QVariant v = valor(nome);
+    if (!v.isValid()) return QDateTime(DataVazia(), QTime(0, 0));
+    return v.metaType().id() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+}

@@ -1,0 +1,90 @@
+#pragma once
+// One statement on the database object: the system's query. SQL is literal text with
+// positional parameters ":0", ":1", ...; values are bound by the server, never pasted in.
+#include "framework/core/Decimal.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <initializer_list>
+
+class TBancoDados;
+struct pg_result;
+typedef struct pg_result PGresult;
+
+// Kind of a result column, from the server's type.
+enum class TipoCampo { Texto, Inteiro, Grande, Decimal, Real, Logico, Data, Hora, DataHora, Binario, Outro };
+
+class TConsulta {
+public:
+    explicit TConsulta(TBancoDados *banco = nullptr);   // default: the controller's database
+    TConsulta(const QString &sql, TBancoDados *banco = nullptr);
+    ~TConsulta();
+    TConsulta(const TConsulta &) = delete;
+    TConsulta &operator=(const TConsulta &) = delete;
+    TConsulta(TConsulta &&o) noexcept;
+
+    void definirSQL(const QString &sql);
+    const QString &sql() const { return m_sql; }
+
+    // Parameter convention: a QVariantList gives element i to parameter i; any other
+    // value goes to the first parameter (and is ignored by a statement without any).
+    void definirParametros(const QVariant &argumentos);
+    void definirParametro(int indice, const QVariant &valor);
+    int quantidadeParametros() const;
+
+    void abrir();                      // runs the statement and keeps its rows
+    void executar();                   // runs a command; the rows, if any, are kept too
+    void fechar();
+    bool ativa() const { return m_res != nullptr; }
+
+    int quantidadeLinhas() const;
+    int quantidadeColunas() const;
+    int linhasAfetadas() const;
+    bool vazia() const { return quantidadeLinhas() == 0; }
+
+    // Cursor over the rows.
+    void primeiro() { m_linha = 0; }
+    void proximo() { ++m_linha; }
+    bool eof() const { return m_linha >= quantidadeLinhas(); }
+    int linha() const { return m_linha; }
+    void irPara(int linha) { m_linha = linha; }
+
+    QString nomeColuna(int coluna) const;
+    int indiceColuna(const QString &nome) const;   // -1 when absent (case-insensitive)
+    TipoCampo tipoColuna(int coluna) const;
+
+    bool nulo(int coluna) const;
+    bool nulo(const QString &nome) const { return nulo(colunaObrigatoria(nome)); }
+    // Value of the current row: a typed QVariant (QString, int, qlonglong, Decimal, double,
+    // bool, QDate, QTime, QDateTime, QByteArray), or a null QVariant for a null column.
+    QVariant valor(int coluna) const;
+    QVariant valor(const QString &nome) const { return valor(colunaObrigatoria(nome)); }
+    // The same, with a null column as the typed empty value of its kind.
+    QVariant valorOuVazio(int coluna) const;
+
+    QString texto(const QString &nome) const;
+    int inteiro(const QString &nome) const;
+    qlonglong grande(const QString &nome) const;
+    Decimal decimal(const QString &nome) const;
+    bool logico(const QString &nome) const;
+    QDate data(const QString &nome) const;
+    QDateTime dataHora(const QString &nome) const;
+
+    static QVariant vazioDoTipo(TipoCampo tipo);
+
+private:
+    int colunaObrigatoria(const QString &nome) const;
+    TBancoDados *m_banco;
+    QString m_sql;
+    QVariantList m_valores;
+    QList<bool> m_definidos;
+    PGresult *m_res = nullptr;
+    int m_linha = 0;
+};
+
+// The program's markers for a missing date: 01/01/1500 and 30/12/1899.
+QDate DataVazia();
+bool EhDataVazia(const QDate &d);

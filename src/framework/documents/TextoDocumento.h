@@ -1,0 +1,26 @@
+#pragma once
+// Character tests and cleaning shared by the document-number checks and the selection
+// formulas. ASCII only: a digit is '0'..'9', a letter 'A'..'Z' or 'a'..'z'.
+#include <QString>
+
+// Digits-only, letters and repeated characters: framework/TratamentoTexto.h
+#include "framework/text/TratamentoTexto.h"
+
+namespace TextoDocumento {
+
+inline bool EhDigito(QChar c) { return c >= u'0' && c <= u'9'; }
+inline bool EhLetra(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+inline int ValorDigito(QChar c) { return c.unicode() - u'0'; }
+
+
+
+
+inline bool TodosDigitos(const QString &texto)
+{
+    for (QChar c : texto)
+        if (!EhDigito(c)) return false;
+    return !texto.isEmpty();
+}
+
+
+} // namespace TextoDocumento

@@ -1,0 +1,39 @@
+#include "framework/forms/AberturaJanelas.h"
+
+#include "framework/core/Excecao.h"
+
+namespace {
+AberturaGerenciadorImpressao g_gerenciador;
+AberturaHistoricoDocumento g_historico;
+AberturaVisualizadorRelatorio g_visualizador;
+
+[[noreturn]] void indisponivel(const QString &janela)
+{
+    throw Excecao(janela + QStringLiteral(" não está disponível nesta instalação."));
+}
+} // namespace
+
+void DefinirAberturaGerenciadorImpressao(AberturaGerenciadorImpressao abertura) { g_gerenciador = std::move(abertura); }
+void DefinirAberturaHistoricoDocumento(AberturaHistoricoDocumento abertura) { g_historico = std::move(abertura); }
+void DefinirAberturaVisualizadorRelatorio(AberturaVisualizadorRelatorio abertura) { g_visualizador = std::move(abertura); }
+
+void AbrirGerenciadorImpressao(const QString &chave, const QString &parametros)
+{
+    if (!g_gerenciador) indisponivel(QStringLiteral("O Gerenciador de Impressão"));
+    g_gerenciador(chave, parametros);
+}
+
+void MostrarHistoricoDocumento(int documento)
+{
+    if (!g_historico) indisponivel(QStringLiteral("O Histórico do Documento"));
+    g_historico(documento);
+}
+
+QString EnderecoVisualizadorRelatorio(const QString &, const QString &) { return {}; }
+
+QWidget *AbrirVisualizadorRelatorio(const QString &relatorio, const QString &parametros)
+{
+    const QString endereco = EnderecoVisualizadorRelatorio(relatorio, parametros);
+    if (endereco.isEmpty() || !g_visualizador) return nullptr;
+    return g_visualizador(endereco);
+}

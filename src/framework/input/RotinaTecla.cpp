@@ -1,0 +1,45 @@
+#include "framework/input/RotinaTecla.h"
+
+#include "framework/input/TratamentoTeclas.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+
+TRotinaTecla::TRotinaTecla(QWidget *controle, RotinaTecla rotina) : QObject(controle), m_rotina(std::move(rotina))
+{
+    controle->installEventFilter(this);
+}
+
+bool TRotinaTecla::aplicar(QObject *alvo, QKeyEvent *evento) { return aplicar(alvo, evento, m_rotina, m_reenviando, this); }
+
+bool TRotinaTecla::aplicar(QObject *alvo, QKeyEvent *evento, const RotinaTecla &rotina, bool &reenviando,
+                           QObject *donoGuarda)
+{
+    if (reenviando || !rotina) return false;
+    const QChar original = CaractereDaTecla(evento);
+    if (original.isNull()) return false;
+    QChar c = original;
+    rotina(c);
+    if (c.isNull()) return true;
+    if (c == original) return false;
+    int tecla = c.unicode();
+    if (c == QChar(Tecla::Enter)) tecla = Qt::Key_Return;
+    else if (c == QChar(Tecla::Retrocesso)) tecla = Qt::Key_Backspace;
+    else if (c == QChar(Tecla::Tab)) tecla = Qt::Key_Tab;
+    QKeyEvent novo(QEvent::KeyPress, tecla, evento->modifiers() & ~Qt::ControlModifier, QString(c),
+                   evento->isAutoRepeat(), evento->count());
+    QPointer<QObject> dono(donoGuarda);   // the key may close the window that owns the guard
+    reenviando = true;
+    QCoreApplication::sendEvent(alvo, &novo);
+    if (dono) reenviando = false;
+    return true;
+}
+
+bool TRotinaTecla::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::KeyPress && objeto == parent())
+        return aplicar(objeto, static_cast<QKeyEvent *>(evento));
+    return QObject::eventFilter(objeto, evento);
+}

@@ -1,0 +1,187 @@
+#include "framework/input/TratamentoTeclas.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+#include <QWidget>
+
+QChar CaractereDaTecla(const QKeyEvent *evento)
+{
+    const int k = evento->key();
+    const Qt::KeyboardModifiers m = evento->modifiers();
+    if ((m & Qt::ControlModifier) && !(m & Qt::AltModifier) && k >= Qt::Key_A && k <= Qt::Key_Z)
+        return QChar(char16_t(k - Qt::Key_A + 1));
+    switch (k) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QChar(Tecla::Enter);
+    case Qt::Key_Backspace: return QChar(Tecla::Retrocesso);
+    case Qt::Key_Tab: return QChar(Tecla::Tab);
+    case Qt::Key_Escape: return QChar(char16_t(27));
+    default: break;
+    }
+    const QString t = evento->text();
+    return t.isEmpty() ? QChar() : t.front();
+}
+
+namespace {
+QChar SemAcento(QChar c)
+{
+    switch (c.unicode()) {
+    case u'À': case u'Á': case u'Â': case u'Ã': case u'à': case u'á': case u'â': case u'ã': return u'A';
+    case u'Ç': case u'ç': return u'C';
+    case u'È': case u'É': case u'Ê': case u'è': case u'é': case u'ê': return u'E';
+    case u'Ì': case u'Í': case u'Î': case u'ì': case u'í': case u'î': return u'I';
+    case u'Ò': case u'Ó': case u'Ô': case u'Õ': case u'ò': case u'ó': case u'ô': case u'õ': return u'O';
+    case u'Ù': case u'Ú': case u'Û': case u'Ü': case u'ù': case u'ú': case u'û': case u'ü': return u'U';
+    default: return c;
+    }
+}
+
+bool Permitida(QChar c)
+{
+    const char16_t u = c.unicode();
+    switch (u) {
+    case Tecla::CtrlC: case Tecla::Retrocesso: case Tecla::Tab: case Tecla::AvancoLinha:
+    case Tecla::Enter: case Tecla::CtrlV: case Tecla::CtrlZ:
+    case u'§': case u'ª': case u'º':
+        return true;
+    case u'\'': case u'^': case u'`': case u'~':
+        return false;
+    default:
+        return u >= 0x20 && u <= 0x7e;
+    }
+}
+
+bool EhDigito(QChar c) { return c >= u'0' && c <= u'9'; }
+bool EhLetra(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+QChar Maiuscula(QChar c) { return (c >= u'a' && c <= u'z') ? QChar(char16_t(c.unicode() - 32)) : c; }
+
+// Memos and grids keep Enter for themselves (a line break, the grid's own editing).
+bool GuardaEnter(QWidget *w)
+{
+    if (qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTextEdit *>(w)) return true;
+    for (QWidget *p = w; p; p = p->parentWidget()) {
+        if (qobject_cast<QAbstractItemView *>(p)) return true;
+        if (p->isWindow()) break;
+    }
+    return false;
+}
+
+void EnviarTecla(QWidget *alvo, QEvent::Type tipo, int tecla)
+{
+    QString texto;
+    if (tecla >= 0x20 && tecla < 0x7f) texto = QChar(char16_t(tecla));
+    QKeyEvent ev(tipo, tecla, Qt::NoModifier, texto);
+    QCoreApplication::sendEvent(alvo, &ev);
+}
+} // namespace
+
+void NormalizarTecla(QChar &tecla)
+{
+    QChar c = SemAcento(tecla);
+    if (!Permitida(c)) {
+        tecla = QChar();
+        return;
+    }
+    tecla = Maiuscula(c);
+}
+
+void TratarTeclaEnterForm(QWidget *form, QChar &tecla)
+{
+    NormalizarTecla(tecla);
+    if (tecla != QChar(Tecla::Enter) || !form) return;
+    QWidget *ativo = form->window()->focusWidget();
+    if (!ativo || GuardaEnter(ativo)) return;
+    FocarProximoControle(form->window());
+    tecla = QChar();
+}
+
+void FiltrarTeclaNumerica(QChar &tecla)
+{
+    if (!(tecla == QChar(Tecla::Retrocesso) || tecla == QChar(Tecla::Enter) || tecla == u',' || EhDigito(tecla)))
+        tecla = QChar();
+}
+
+void FiltrarTeclaLetra(QChar &tecla)
+{
+    if (!(tecla == QChar(Tecla::Retrocesso) || tecla == QChar(Tecla::Enter) || EhLetra(tecla))) tecla = QChar();
+}
+
+void FiltrarTeclaSimNao(QChar &tecla, bool maiuscula)
+{
+    const QChar m = Maiuscula(tecla);
+    if (tecla == QChar(Tecla::Retrocesso) || tecla == QChar(Tecla::Enter)) return;
+    if (m != u'S' && m != u'N') {
+        tecla = QChar();
+        return;
+    }
+    if (maiuscula) tecla = m;
+}
+
+void FiltrarTeclaDocumento(QChar &tecla)
+{
+    if (tecla == QChar(Tecla::Retrocesso) || tecla == QChar(Tecla::Enter) || tecla == u'-' || tecla == u'.'
+        || tecla == u'/' || EhDigito(tecla) || EhLetra(tecla))
+        tecla = Maiuscula(tecla);
+    else
+        tecla = QChar();
+}
+
+void FiltrarTeclaValor(QChar &tecla, const QString &textoAtual, bool permiteMenos, bool permiteSegundaVirgula)
+{
+    if (tecla == QChar(Tecla::Retrocesso) || tecla == QChar(Tecla::Enter) || EhDigito(tecla)) return;
+    if (tecla == u'-') {
+        if (!permiteMenos) tecla = QChar();
+        return;
+    }
+    if (tecla == u',' || tecla == u'.') {
+        tecla = u',';
+        if (textoAtual.contains(u',') && !permiteSegundaVirgula) tecla = QChar();
+        return;
+    }
+    tecla = QChar();
+}
+
+void FiltrarTeclaListaCodigos(QChar &tecla)
+{
+    switch (tecla.unicode()) {
+    case Tecla::CtrlC: case Tecla::Retrocesso: case Tecla::Tab: case Tecla::Enter:
+    case Tecla::CtrlV: case Tecla::CtrlZ: case u' ': case u'-': case u';': case u'?':
+        return;
+    default:
+        if (!EhDigito(tecla)) tecla = QChar();
+    }
+}
+
+bool FocarProximoControle(QWidget *form, bool avancar)
+{
+    if (!form) return false;
+    QWidget *janela = form->window();
+    QWidget *inicio = janela->focusWidget() ? janela->focusWidget() : janela;
+    QWidget *w = inicio;
+    for (;;) {
+        w = avancar ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == inicio) return false;
+        if (w->window() == janela && w != janela && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
+            && w->isVisibleTo(janela) && !w->focusProxy()) {
+            w->setFocus(avancar ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+}
+
+void SimularTeclas(int tecla) { SimularTeclas({tecla}); }
+
+void SimularTeclas(std::initializer_list<int> teclas)
+{
+    QPointer<QWidget> alvo = QApplication::focusWidget();
+    for (int t : teclas)
+        if (alvo) EnviarTecla(alvo, QEvent::KeyPress, t);
+    for (auto i = teclas.end(); i != teclas.begin();) {
+        --i;
+        if (alvo) EnviarTecla(alvo, QEvent::KeyRelease, *i);
+    }
+}

@@ -1,0 +1,37 @@
+#include "framework/output/RelatorioJasper.h"
+
+#include "framework/core/Excecao.h"
+#include "framework/session/Sessao.h"
+
+namespace {
+TExibidorRelatorio &exibidor()
+{
+    static TExibidorRelatorio e;
+    return e;
+}
+} // namespace
+
+TRelatorioJasper::TRelatorioJasper(const QString &relatorio) : m_relatorio(relatorio)
+{
+    AdicionarParametroInteiro(QStringLiteral("P_USU"), ParceiroUsuarioLogado);
+}
+
+void TRelatorioJasper::AdicionarParametro(const QString &nome, const QString &valor)
+{
+    m_parametros.append({nome, valor.isEmpty() ? QStringLiteral("0") : valor});
+}
+
+void TRelatorioJasper::AdicionarParametroInteiro(const QString &nome, qint64 valor) { m_parametros.append({nome, QString::number(valor)}); }
+
+void TRelatorioJasper::AdicionarParametroData(const QString &nome, bool comHora, const QDateTime &data)
+{
+    AdicionarParametro(nome, data.toString(comHora ? QStringLiteral("yyyy-MM-ddThh:mm:ss") : QStringLiteral("yyyy-MM-dd")));
+}
+
+void TRelatorioVisualizador::Visualizar(int formato)
+{
+    if (!exibidor()) throw Excecao(QStringLiteral("O visualizador de relatórios não está disponível."));
+    exibidor()(*this, formato);
+}
+
+void DefinirExibidorRelatorio(TExibidorRelatorio e) { exibidor() = std::move(e); }

@@ -1,0 +1,106 @@
+#include "framework/text/TextoVariant.h"
+
+#include "framework/core/Decimal.h"
+#include "framework/text/Formatos.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+
+namespace {
+enum class Classe { Vazio, Texto, Inteiro, Real, DecimalFixo, Data, DataHora, Logico, Outro };
+
+Classe classe(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull()) return Classe::Vazio;
+    switch (v.typeId()) {
+    case QMetaType::QString: case QMetaType::QChar: case QMetaType::QByteArray:
+        return Classe::Texto;
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Int: case QMetaType::UInt:
+    case QMetaType::Long: case QMetaType::ULong: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
+        return Classe::Inteiro;
+    case QMetaType::Float: case QMetaType::Double:
+        return Classe::Real;
+    case QMetaType::QDate:
+        return Classe::Data;
+    case QMetaType::QDateTime:
+        return Classe::DataHora;
+    case QMetaType::Bool:
+        return Classe::Logico;
+    default:
+        return v.typeId() == qMetaTypeId<Decimal>() ? Classe::DecimalFixo : Classe::Outro;
+    }
+}
+
+QDateTime comoDataHora(const QVariant &v)
+{
+    return v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+}
+
+bool ehMarcadorDataVazia(const QDateTime &d)
+{
+    const QString t = d.toString(FormatoDataHora);
+    return t == QLatin1String("01/01/1500 00:00:00") || t == QLatin1String("30/12/1899 00:00:00");
+}
+} // namespace
+
+QString TextoVariant(const QVariant &valor)
+{
+    switch (classe(valor)) {
+    case Classe::Texto:
+        return valor.typeId() == QMetaType::QByteArray ? QString::fromLatin1(valor.toByteArray()) : valor.toString();
+    case Classe::Inteiro:
+        return valor.typeId() == QMetaType::ULongLong ? QString::number(valor.toULongLong())
+                                                      : QString::number(valor.toLongLong());
+    case Classe::Real:
+        return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(valor.toDouble(), 'f', 2);
+    case Classe::DecimalFixo:
+        return valor.value<Decimal>().paraTextoBR(2);
+    case Classe::Data:
+    case Classe::DataHora: {
+        const QDateTime d = comoDataHora(valor);
+        if (ehMarcadorDataVazia(d) || d.time() != QTime(0, 0)) return d.toString(FormatoDataHora);
+        return d.toString(FormatoData);
+    }
+    case Classe::Logico:
+        return valor.toBool() ? QStringLiteral("Verdadeiro") : QStringLiteral("Falso");
+    case Classe::Vazio:
+    case Classe::Outro:
+        break;
+    }
+    return {};
+}
+
+QVariant VariantComoTexto(const QVariant &valor)
+{
+    if (valor.typeId() == QMetaType::QVariantList) {
+        QVariantList r;
+        for (const QVariant &v : valor.toList()) r << QVariant(TextoVariant(v));
+        return r;
+    }
+    return QVariant(TextoVariant(valor));
+}
+
+bool VariantVazio(const QVariant &valor)
+{
+    switch (classe(valor)) {
+    case Classe::Vazio:
+        return true;
+    case Classe::Texto:
+        return valor.toString().isEmpty();
+    case Classe::Inteiro:
+        return valor.toLongLong() == 0 && valor.toULongLong() == 0;
+    case Classe::Real:
+        return valor.toDouble() == 0.0;
+    case Classe::DecimalFixo:
+        return valor.value<Decimal>().ehZero();
+    case Classe::Data:
+    case Classe::DataHora:
+        return ehMarcadorDataVazia(comoDataHora(valor));
+    case Classe::Logico:
+    case Classe::Outro:
+        break;
+    }
+    return false;
+}

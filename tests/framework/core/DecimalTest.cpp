@@ -1,0 +1,32 @@
+#include "framework/core/Decimal.h"
+
+#include <gtest/gtest.h>
+
+TEST(DecimalTest, LeituraETexto)
+{
+    struct Caso {
+        const char *entrada;
+        const char *canonico;
+    };
+    const Caso casos[] = {
+        {"1234.56", "1234.56"}, {"1.234,56", "1234.56"}, {"-0,5", "-0.5"},      {"1.234.567", "1234567"},
+        {"0,1", "0.1"},         {"  42 ", "42"},         {"1,234.5", "1234.5"}, {"0.00000000001", "0"},
+    };
+    for (const Caso &c : casos) EXPECT_EQ(Decimal::deTexto(QString::fromUtf8(c.entrada)).paraTexto(), QString::fromUtf8(c.canonico)) << c.entrada;
+    Decimal d;
+    for (const char *ruim : {"", "abc", "1,2,3", "--1", "1e3", ","}) EXPECT_FALSE(Decimal::tentarLer(QString::fromUtf8(ruim), d)) << ruim;
+}
+
+TEST(DecimalTest, AritmeticaExata)
+{
+    Decimal a = Decimal::deTexto(u"0.1"), b = Decimal::deTexto(u"0.2");
+    EXPECT_EQ(a + b, Decimal::deTexto(u"0.3"));
+    EXPECT_EQ((Decimal(10) / Decimal(3)).arredondado(2).paraTexto(2), QStringLiteral("3.33"));
+    EXPECT_EQ((Decimal(-10) / Decimal(3)).arredondado(2).paraTexto(2), QStringLiteral("-3.33"));
+    EXPECT_EQ(Decimal::deTexto(u"2.675").arredondado(2).paraTexto(), QStringLiteral("2.68"));
+    EXPECT_EQ(Decimal::deTexto(u"-2.675").arredondado(2).paraTexto(), QStringLiteral("-2.68"));
+    EXPECT_EQ(Decimal::deTexto(u"2.679").truncado(2).paraTexto(), QStringLiteral("2.67"));
+    EXPECT_EQ((Decimal::deTexto(u"999999999.99") * Decimal::deTexto(u"1000000")).paraTexto(), QStringLiteral("999999999990000"));
+    EXPECT_EQ(Decimal::deTexto(u"1234567.891").paraTextoBR(2), QStringLiteral("1.234.567,89"));
+    EXPECT_THROW(Decimal(1) / Decimal(0), std::domain_error);
+}

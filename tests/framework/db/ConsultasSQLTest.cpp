@@ -1,0 +1,128 @@
+#include "framework/db/ConsultasSQL.h"
+#include "framework/core/Excecao.h"
+#include "framework/db/ParametrosSQL.h"
+#include "support/BancoTeste.h"
+
+namespace {
+
+class ConsultasSQLTest : public TesteComBanco {};
+
+TEST(ParametrosSQLTest, ConverteSoOsParametros)
+{
+    struct Caso {
+        const char *sql;
+        const char *esperado;
+        QStringList nomes;
+    };
+    const Caso casos[] = {
+        {"select * from par where parcod = :0", "select * from par where parcod = $1", {"0"}},
+        {"select :0, :1, :0", "select $1, $2, $3", {"0", "1", "0"}},
+        {"select ':0' || :1", "select ':0' || $1", {"1"}},
+        {"select x::integer from t where a=:0", "select x::integer from t where a=$1", {"0"}},
+        {"select 1 -- :0\n, :1", "select 1 -- :0\n, $1", {"1"}},
+        {"select $$ :0 $$, :1", "select $$ :0 $$, $1", {"1"}},
+        {"select \"a:b\" from t where c = :cod", "select \"a:b\" from t where c = $1", {"cod"}},
+        {"select '10:30:00'::time", "select '10:30:00'::time", {}},
+    };
+    for (const Caso &c : casos) {
+        SQLConvertido r = ConverterParametros(QString::fromUtf8(c.sql));
+        EXPECT_EQ(r.sql, QString::fromUtf8(c.esperado)) << c.sql;
+        EXPECT_EQ(r.nomes, c.nomes) << c.sql;
+    }
+}
+
+TEST_F(ConsultasSQLTest, SelecionarValorDaVaziosTipados)
+{
+    ExecutarComando(QStringLiteral("create temp table t_v (a text, b integer, c date, d timestamp, e numeric(15,2), f boolean, g time)"));
+    ExecutarComando(QStringLiteral("insert into t_v values (null, null, null, null, null, null, null)"));
+    QVariant um = SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), 999999);
+    EXPECT_EQ(um.metaType().id(), QMetaType::QString);
+    EXPECT_TRUE(um.toString().isEmpty());
+
+    QVariantList dois = SelecionarValor(QStringLiteral("select pardes, parcod from par where parcod = :0"), 999999).toList();
+    ASSERT_EQ(dois.size(), 2);
+    EXPECT_EQ(dois[0].toString(), QString());
+    EXPECT_EQ(dois[1].toInt(), 0);
+
+    QVariantList nulos = SelecionarValor(QStringLiteral("select a, b, c, d, e, f, g from t_v")).toList();
+    ASSERT_EQ(nulos.size(), 7);
+    EXPECT_EQ(nulos[0].toString(), QString());
+    EXPECT_EQ(nulos[1].toInt(), 0);
+    EXPECT_EQ(nulos[2].toDate(), QDate(1500, 1, 1));
+    EXPECT_EQ(nulos[3].toDateTime(), QDateTime(QDate(1500, 1, 1), QTime(0, 0)));
+    EXPECT_TRUE(ValorDecimal(nulos[4]).ehZero());
+    EXPECT_FALSE(nulos[5].toBool());
+    EXPECT_EQ(nulos[6].toTime(), QTime(0, 0));
+}
+
+TEST_F(ConsultasSQLTest, ValoresVoltamComSeuTipo)
+{
+    QVariantList r = SelecionarValor(QStringLiteral("select 12.345::numeric(15,3), 'ação'::text, date '2024-03-15', true, 42, :0::numeric"),
+                                     QVariant::fromValue(Decimal::deTexto(u"0,1")))
+                         .toList();
+    EXPECT_EQ(ValorDecimal(r[0]).paraTexto(), QStringLiteral("12.345"));
+    EXPECT_EQ(r[1].toString(), QStringLiteral("ação"));
+    EXPECT_EQ(r[2].toDate(), QDate(2024, 3, 15));
+    EXPECT_TRUE(r[3].toBool());
+    EXPECT_EQ(r[4].toInt(), 42);
+    EXPECT_EQ(ValorDecimal(r[5]).paraTexto(), QStringLiteral("0.1"));
+}
+
+TEST_F(ConsultasSQLTest, ParametroComAspasEhSoUmValor)
+{
+    const QString malicioso = QStringLiteral("x'); drop table par; --");
+    EXPECT_FALSE(ExisteRegistro(QStringLiteral("select 1 from par where pardes = :0"), malicioso));
+    EXPECT_EQ(SelecionarValor(QStringLiteral("select :0::text"), malicioso).toString(), malicioso);
+    EXPECT_TRUE(ExisteRegistro(QStringLiteral("select 1 from pg_tables where tablename = 'par'")));
+}
+
+TEST_F(ConsultasSQLTest, ConvencaoDeArgumentos)
+{
+    // a statement without parameters runs with the single argument ignored
+    EXPECT_NO_THROW(ExecutarComando(QStringLiteral("create temp table t_a (x integer)"), QString()));
+    // a list gives element i to parameter i
+    EXPECT_EQ(ExecutarComando(QStringLiteral("insert into t_a values (:0), (:1)"), {1, 2}), 2);
+    // a repeated name without its own element takes the first occurrence's value
+    EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from t_a where x = :0 or x + 1 = :0"), 2)), 2);
+    // missing and surplus values are errors, not silent nulls
+    EXPECT_THROW(SelecionarValor(QStringLiteral("select :0, :1"), 1), ErroBanco);
+    EXPECT_THROW(SelecionarValor(QStringLiteral("select :0"), QVariantList{1, 2}), ErroBanco);
+    // a null argument is SQL null
+    EXPECT_TRUE(ExisteRegistro(QStringLiteral("select 1 where :0::integer is null"), QVariant()));
+}
+
+TEST_F(ConsultasSQLTest, ErroDeAberturaTrazOComando)
+{
+    try {
+        SelecionarValor(QStringLiteral("select coluna_que_nao_existe from par"));
+        FAIL();
+    } catch (const ErroBanco &e) {
+        EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("Erro na abertura da tabela\r\n\r\n")));
+        EXPECT_TRUE(e.mensagem().endsWith(QStringLiteral("select coluna_que_nao_existe from par")));
+        EXPECT_EQ(e.sqlstate(), QStringLiteral("42703"));
+    }
+    // ExisteRegistro passes the server's error unchanged
+    try {
+        ExisteRegistro(QStringLiteral("select coluna_que_nao_existe from par"));
+        FAIL();
+    } catch (const ErroBanco &e) {
+        EXPECT_FALSE(e.mensagem().startsWith(QStringLiteral("Erro na abertura")));
+    }
+}
+
+TEST_F(ConsultasSQLTest, ConexaoPerdidaEhReconhecida)
+{
+    auto admin = BancoTeste::novaConexao(QStringLiteral("admin"));
+    const int pid = ValorInteiro(SelecionarValor(QStringLiteral("select pg_backend_pid()")));
+    TConsulta mata(QStringLiteral("select pg_terminate_backend(:0)"), admin.get());
+    mata.definirParametros(pid);
+    mata.abrir();
+    // the next statement finds the link gone; one more reconnects on demand
+    try {
+        SelecionarValor(QStringLiteral("select 1"));
+    } catch (const ErroConexaoPerdida &) {
+    }
+    EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select 1"))), 1);
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+#include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
+#include "support/JanelaTeste.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Filtrar(const std::function<void(QChar &)> &filtro, const QString &entrada)
+{
+    QString saida;
+    for (QChar c : entrada) {
+        filtro(c);
+        saida += c.isNull() ? QStringLiteral("·") : QString(c);
+    }
+    return saida;
+}
+
+TEST(TratamentoTeclasTest, NormalizarTecla)
+{
+    struct Caso {
+        const char *entrada;
+        const char *saida;   // "·" marks a cancelled key
+    };
+    const Caso casos[] = {
+        {"ãáàâÀÁÂÃ", "AAAAAAAA"}, {"çÇ", "CC"},       {"éêèÉÊÈ", "EEEEEE"}, {"íìîÍÌÎ", "IIIIII"},
+        {"óòôõÓÒÔÕ", "OOOOOOOO"}, {"úùûüÚÙÛÜ", "UUUUUUUU"},
+        {"äëïöÄËÏÖ", "········"},  // not converted, so dropped
+        {"'^`~", "····"},           {"abz", "ABZ"},    {"AZ09 !}|@", "AZ09 !}|@"},
+        {"§ªº", "§ªº"},            {"ñ€\x7f", "···"},
+        {"\x03\x08\x09\x0a\x0d\x16\x1a", "\x03\x08\x09\x0a\x0d\x16\x1a"},
+        {"\x01\x18\x1b", "···"},   // Ctrl+A, Ctrl+X, Esc
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(Filtrar(NormalizarTecla, QString::fromUtf8(c.entrada)), QString::fromUtf8(c.saida)) << c.entrada;
+}
+
+TEST(TratamentoTeclasTest, FiltrosPorTipoDeCampo)
+{
+    using namespace std::placeholders;
+    struct Caso {
+        const char *nome;
+        std::function<void(QChar &)> filtro;
+        const char *entrada;
+        const char *saida;
+    };
+    const Caso casos[] = {
+        {"numérica", FiltrarTeclaNumerica, "12,3.a-\x08\x0d", "12,3···\x08\x0d"},
+        {"letra", FiltrarTeclaLetra, "aZ1 ç\x08", "aZ···\x08"},
+        {"sim/não maiúscula", [](QChar &c) { FiltrarTeclaSimNao(c, true); }, "sSnNx1", "SSNN··"},
+        {"sim/não como digitado", [](QChar &c) { FiltrarTeclaSimNao(c, false); }, "sSnNx", "sSnN·"},
+        {"documento", FiltrarTeclaDocumento, "12.345-6/ab ç", "12.345-6/AB··"},
+        {"valor com menos", [](QChar &c) { FiltrarTeclaValor(c, QString(), true, false); }, "1-.,x", "1-,,·"},
+        {"valor sem menos", [](QChar &c) { FiltrarTeclaValor(c, QString(), false, false); }, "1-", "1·"},
+        {"valor já com vírgula", [](QChar &c) { FiltrarTeclaValor(c, QStringLiteral("12,5"), true, false); }, ",.9", "··9"},
+        {"valor segunda vírgula", [](QChar &c) { FiltrarTeclaValor(c, QStringLiteral("12,5"), true, true); }, ",.", ",,"},
+        {"lista de códigos", FiltrarTeclaListaCodigos, "1;2-3 ?a,\x03\x16\x1a\x09", "1;2-3 ?··\x03\x16\x1a\x09"},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(Filtrar(c.filtro, QString::fromUtf8(c.entrada)), QString::fromUtf8(c.saida)) << c.nome;
+}
+
+TEST(TratamentoTeclasTest, RotinaDeTeclaNoControle)
+{
+    QWidget janela;
+    auto *l = new QVBoxLayout(&janela);
+    auto *doc = new QLineEdit(&janela);
+    auto *num = new QLineEdit(&janela);
+    l->addWidget(doc);
+    l->addWidget(num);
+    InstalarRotinaTecla(doc, FiltrarTeclaDocumento);
+    InstalarRotinaTecla(num, FiltrarTeclaNumerica);
+    QTest::keyClicks(doc, QStringLiteral("12.ab/c d"));
+    EXPECT_EQ(doc->text(), QStringLiteral("12.AB/CD"));
+    QTest::keyClicks(num, QStringLiteral("1a2,5"));
+    QTest::keyClick(num, Qt::Key_Backspace);
+    EXPECT_EQ(num->text(), QStringLiteral("12,"));
+}
+
+TEST(TratamentoTeclasTest, SimularTeclasNoControleComFoco)
+{
+    QWidget janela;
+    auto *l = new QVBoxLayout(&janela);
+    auto *ed = new QLineEdit(QStringLiteral("ABC"), &janela);
+    l->addWidget(ed);
+    AtivarJanela(&janela);
+    ed->setFocus();
+    ed->setCursorPosition(0);
+    SimularTeclas(Qt::Key_End);
+    EXPECT_EQ(ed->cursorPosition(), 3);
+    SimularTeclas({Qt::Key_Shift, Qt::Key_Home});
+    EXPECT_EQ(ed->cursorPosition(), 0);
+    SimularTeclas(Qt::Key_X);
+    EXPECT_EQ(ed->text(), QStringLiteral("XABC"));
+}
+
+TEST(TratamentoTeclasTest, FocarProximoControlePulaOsQueNaoRecebem)
+{
+    QWidget janela;
+    auto *l = new QVBoxLayout(&janela);
+    auto *a = new QLineEdit(&janela);
+    auto *desabilitado = new QLineEdit(&janela);
+    auto *oculto = new QLineEdit(&janela);
+    auto *b = new QLineEdit(&janela);
+    for (QWidget *w : {a, desabilitado, oculto, b}) l->addWidget(w);
+    desabilitado->setEnabled(false);
+    oculto->hide();
+    AtivarJanela(&janela);
+    a->setFocus();
+    EXPECT_TRUE(FocarProximoControle(&janela));
+    EXPECT_EQ(QApplication::focusWidget(), b);
+    EXPECT_TRUE(FocarProximoControle(&janela, false));
+    EXPECT_EQ(QApplication::focusWidget(), a);
+}
+
+} // namespace
