@@ -1,5 +1,12 @@
 // Overhead of our database layer over bare libpq on the same connection:
 // each benchmark of ours runs beside the same statement sent through libpq directly.
+// Reads party 1 of the demo data.
+//
+//   bench_banco [--fumaca] [Google Benchmark arguments]
+// --fumaca: smoke mode, every case once with no timing asserted; exits non-zero when a case
+// fails (see fumaca.h). The tests run it so through bench/fumaca.sh.
+#include "fumaca.h"
+
 #include "framework/db/BancoDados.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
@@ -7,13 +14,25 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
+#include <cstdio>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
 std::unique_ptr<TBancoDados> g_banco;
 
 PGconn *pg() { return g_banco->pg(); }
+
+// A statement sent through libpq that did not give the expected status ends the case as an
+// error with the server's message; the caller leaves its loop.
+bool Falhou(benchmark::State &s, PGresult *r, ExecStatusType esperado)
+{
+    if (PQresultStatus(r) == esperado) return false;
+    s.SkipWithError(PQresultErrorMessage(r));
+    PQclear(r);
+    return true;
+}
 
 void Nosso_SelecionarValor(benchmark::State &s)
 {
@@ -25,6 +44,7 @@ void Libpq_SelecionarValor(benchmark::State &s)
     const char *v[1] = {"1"};
     for (auto _ : s) {
         PGresult *r = PQexecParams(pg(), "select pardes from par where parcod = $1", 1, nullptr, v, nullptr, nullptr, 0);
+        if (Falhou(s, r, PGRES_TUPLES_OK)) break;
         benchmark::DoNotOptimize(PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : nullptr);
         PQclear(r);
     }
@@ -40,6 +60,7 @@ void Libpq_ExisteRegistro(benchmark::State &s)
     const char *v[1] = {"1"};
     for (auto _ : s) {
         PGresult *r = PQexecParams(pg(), "select 1 from par where parcod = $1", 1, nullptr, v, nullptr, nullptr, 0);
+        if (Falhou(s, r, PGRES_TUPLES_OK)) break;
         benchmark::DoNotOptimize(PQntuples(r));
         PQclear(r);
     }
@@ -57,31 +78,42 @@ void Nosso_TransacaoVazia(benchmark::State &s)
 void Libpq_TransacaoVazia(benchmark::State &s)
 {
     for (auto _ : s) {
-        PQclear(PQexec(pg(), "begin"));
-        PQclear(PQexec(pg(), "commit"));
+        PGresult *r = PQexec(pg(), "begin");
+        if (Falhou(s, r, PGRES_COMMAND_OK)) break;
+        PQclear(r);
+        r = PQexec(pg(), "commit");
+        if (Falhou(s, r, PGRES_COMMAND_OK)) break;
+        PQclear(r);
     }
 }
-
-BENCHMARK(Nosso_SelecionarValor);
-BENCHMARK(Libpq_SelecionarValor);
-BENCHMARK(Nosso_ExisteRegistro);
-BENCHMARK(Libpq_ExisteRegistro);
-BENCHMARK(Nosso_TransacaoVazia);
-BENCHMARK(Libpq_TransacaoVazia);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    zvbench::LerArgumentos(argc, argv);
     QCoreApplication app(argc, argv);
-    g_banco = std::make_unique<TBancoDados>();
-    g_banco->definirServico(QStringLiteral("zorvane"));
-    g_banco->conectar();
-    TControleTransacao::DefinirDatabase(g_banco.get());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    int status = 0;
+    try {
+        g_banco = std::make_unique<TBancoDados>();
+        g_banco->definirServico(QStringLiteral("zorvane"));
+        g_banco->conectar();
+        TControleTransacao::DefinirDatabase(g_banco.get());
+        // the cases measure a party that exists
+        if (!ExisteRegistro(QStringLiteral("select 1 from par where parcod = :0"), 1))
+            throw std::runtime_error("a parte 1 não existe: carregue os dados de demonstração (zorvane --carregar-demo)");
+        zvbench::Caso("Nosso_SelecionarValor", Nosso_SelecionarValor);
+        zvbench::Caso("Libpq_SelecionarValor", Libpq_SelecionarValor);
+        zvbench::Caso("Nosso_ExisteRegistro", Nosso_ExisteRegistro);
+        zvbench::Caso("Libpq_ExisteRegistro", Libpq_ExisteRegistro);
+        zvbench::Caso("Nosso_TransacaoVazia", Nosso_TransacaoVazia);
+        zvbench::Caso("Libpq_TransacaoVazia", Libpq_TransacaoVazia);
+        status = zvbench::Executar(argc, argv);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_banco: %s\n", e.what());
+        status = 1;
+    }
     TControleTransacao::DefinirDatabase(nullptr);
     g_banco.reset();
-    return 0;
+    return status;
 }

@@ -7,18 +7,30 @@
 //   busca comum      two common words ("MARIA JOSE", 1% of the table): its cost follows the
 //                    number of matching rows, so it grows with the table; shown for reference.
 //
-// The rows are generated into "par" (codes from 50 000 000 on, removed at the end) with names
-// made of a first name, a second name, a surname and a number, plus twenty distinctive ones.
+// The rows are generated into "par" with names made of a first name, a second name, a surname
+// and a number (codes from 50 000 101 on), plus twenty distinctive ones (50 000 001 to 50 000 020).
+// A party is never deleted (the database refuses it), so the generated rows grow with the
+// sizes: the larger size adds what it lacks to the rows of the smaller one, and they stay in
+// the database. Run it on a database of its own (scripts/bench.sh and bench/fumaca.sh create one).
+//
+//   bench_pesquisa [--fumaca] [Google Benchmark arguments]
+// --fumaca: smoke mode, every case once on the 10 000 rows only, no timing asserted and no
+// ratio; exits non-zero when a case fails (see fumaca.h). The tests run it so through
+// bench/fumaca.sh.
+#include "fumaca.h"
+
 #include "framework/db/BancoDados.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/data/DataSet.h"
 #include "framework/search/FormL.h"
 #include "framework/crud/BarraStatus.h"
+#include "framework/core/Excecao.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -26,18 +38,27 @@
 namespace {
 
 std::unique_ptr<TBancoDados> g_banco;
-int g_linhas = 0;
+int g_linhas = -1;                                          // generated rows in "par"; -1: not counted yet
 std::map<std::pair<std::string, int>, double> g_tempos;   // (case, rows) -> seconds per search
 
-constexpr int PrimeiroCodigo = 50000000;
+constexpr int PrimeiroCodigo = 50000000;                   // the distinctive rows follow it
+constexpr int PrimeiroGerado = PrimeiroCodigo + 100;       // the generated rows follow it
+constexpr int MaximoLinhas = 10000000;
 
 // The lookup SQL of a party code edit, as the windows write it.
 const QString SqlLista = QStringLiteral("select parcod, pardes as Descricao, parfan as Fantasia from par where pardes like :0 order by pardes");
 
 void GerarPartes(int linhas)
 {
+    if (g_linhas < 0)
+        g_linhas = ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from par where parcod > :0 and parcod <= :1"),
+                                                {PrimeiroGerado, PrimeiroGerado + MaximoLinhas}));
     if (g_linhas == linhas) return;
-    ExecutarComando(QStringLiteral("delete from par where parcod >= :0"), PrimeiroCodigo);
+    if (g_linhas > linhas)
+        throw Excecao(QStringLiteral("O banco já tem %1 partes geradas, mais que as %2 deste caso: as partes não se excluem, "
+                                     "rode o benchmark num banco novo, com os tamanhos em ordem crescente.")
+                          .arg(g_linhas)
+                          .arg(linhas));
     ExecutarComando(QStringLiteral(
                         "insert into par (parcod, pardes, parfan) "
                         "select :0 + i, "
@@ -46,11 +67,11 @@ void GerarPartes(int linhas)
                         "  (array['SILVA','SOUZA','COSTA','SANTOS','OLIVEIRA','PEREIRA','LIMA','CARVALHO','FERREIRA','ALMEIDA',"
                         "         'RIBEIRO','GOMES','MARTINS','ROCHA','DIAS'])[1 + (i / 100) % 15] || ' ' || i, "
                         "  'FANTASIA ' || i "
-                        "from generate_series(1, :1) as g(i)"),
-                    QVariantList{PrimeiroCodigo, linhas});
+                        "from generate_series(cast(:1 as integer), cast(:2 as integer)) as g(i)"),
+                    {PrimeiroGerado, g_linhas + 1, linhas});
     ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parfan) select :0 + k, 'COMERCIAL ZORVANE NORTE ' || k, 'ZN' "
-                                   "from generate_series(1, 20) as g(k)"),
-                    PrimeiroCodigo + linhas);
+                                   "from generate_series(1, 20) as g(k) on conflict (parcod) do nothing"),
+                    PrimeiroCodigo);
     ExecutarComando(QStringLiteral("vacuum analyze par"));
     g_linhas = linhas;
 }
@@ -127,35 +148,41 @@ void BuscaComum(benchmark::State &s)
     Buscar(s, "busca comum", textos);
 }
 
-// All cases at one size, then at the other (the rows are generated once per size).
-BENCHMARK(PrimeiraPagina)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BuscaRara)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BuscaComum)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(PrimeiraPagina)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BuscaRara)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BuscaComum)->Arg(1000000)->Unit(benchmark::kMillisecond);
-
 } // namespace
 
 int main(int argc, char **argv)
 {
+    zvbench::LerArgumentos(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    g_banco = std::make_unique<TBancoDados>();
-    g_banco->definirServico(QStringLiteral("zorvane"));
-    g_banco->conectar();
-    TControleTransacao::DefinirDatabase(g_banco.get());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("\nTempo da primeira página, 1 000 000 / 10 000 partes:\n");
-    for (const char *caso : {"primeira pagina", "busca rara", "busca comum"}) {
-        const auto a = g_tempos.find({caso, 10000}), b = g_tempos.find({caso, 1000000});
-        if (a != g_tempos.end() && b != g_tempos.end() && a->second > 0)
-            std::printf("  %-16s %8.3f ms / %8.3f ms = %.2f\n", caso, b->second * 1e3, a->second * 1e3, b->second / a->second);
+    int status = 0;
+    try {
+        g_banco = std::make_unique<TBancoDados>();
+        g_banco->definirServico(QStringLiteral("zorvane"));
+        g_banco->conectar();
+        TControleTransacao::DefinirDatabase(g_banco.get());
+        // All cases at one size, then at the next (the rows grow once per size).
+        for (int64_t linhas : zvbench::Tamanhos({10000, 1000000})) {
+            zvbench::Caso("PrimeiraPagina", PrimeiraPagina)->Arg(linhas)->Unit(benchmark::kMillisecond);
+            zvbench::Caso("BuscaRara", BuscaRara)->Arg(linhas)->Unit(benchmark::kMillisecond);
+            zvbench::Caso("BuscaComum", BuscaComum)->Arg(linhas)->Unit(benchmark::kMillisecond);
+        }
+        status = zvbench::Executar(argc, argv);
+        if (zvbench::Fumaca()) {
+            std::printf("\nModo fumaça: só 10 000 partes, sem a razão entre os tamanhos.\n");
+        } else {
+            std::printf("\nTempo da primeira página, 1 000 000 / 10 000 partes:\n");
+            for (const char *caso : {"primeira pagina", "busca rara", "busca comum"}) {
+                const auto a = g_tempos.find({caso, 10000}), b = g_tempos.find({caso, 1000000});
+                if (a != g_tempos.end() && b != g_tempos.end() && a->second > 0)
+                    std::printf("  %-16s %8.3f ms / %8.3f ms = %.2f\n", caso, b->second * 1e3, a->second * 1e3, b->second / a->second);
+            }
+        }
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_pesquisa: %s\n", e.what());
+        status = 1;
     }
-    ExecutarComando(QStringLiteral("delete from par where parcod >= :0"), PrimeiroCodigo);
     TControleTransacao::DefinirDatabase(nullptr);
     g_banco.reset();
-    return 0;
+    return status;
 }

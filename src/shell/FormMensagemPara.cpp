@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int TopicoAjudaMensagem = 50;
+constexpr int TopicoAjudaMensagemPara = 50;
 
 QList<TColunaGrade> colunas(const QString &marca)
 {
@@ -149,7 +149,7 @@ void TFormMensagemPara::Incluir()
 
 void TFormMensagemPara::keyPressEvent(QKeyEvent *evento)
 {
-    TratarTeclasForm(nullptr, evento->key(), TopicoAjudaMensagem, this, nullptr);
+    TratarTeclasForm(nullptr, evento->key(), TopicoAjudaMensagemPara, this, nullptr);
     if (evento->key() == Qt::Key_Escape) return;   // already closed
     QDialog::keyPressEvent(evento);
 }

@@ -29,7 +29,7 @@
 
 namespace {
 
-const QString Senha = QStringLiteral("s3gr3d0 SMTP ");
+const QString SenhaSMTP = QStringLiteral("s3gr3d0 SMTP ");
 
 class FormConfTest : public BaseLogin {
 protected:
@@ -173,7 +173,7 @@ TEST_F(FormConfTest, AbreAsConfiguracoesDaEmpresaSomenteParaAlterar)
     ExecutarComando(QStringLiteral("update conf set conf_regua_email_senha = :0, conf_tc_pvvarejo = 2, conf_obs_romaneio = 'CONFERIR LACRES',"
                                    " confmensnf = 'VALE COMO RECIBO', conf_ordem_map = 2, confhorarioinireceberfv = '07:30:00'"
                                    " where confempparcod = 11"),
-                    Senha);
+                    SenhaSMTP);
     abrir();
     EXPECT_EQ(janela->windowTitle(), QStringLiteral("Configurações do Sistema - [ZORVANE] - [UM]"));
     ASSERT_EQ(janela->PageControl1->count(), 20);
@@ -192,7 +192,7 @@ TEST_F(FormConfTest, AbreAsConfiguracoesDaEmpresaSomenteParaAlterar)
     // the password is masked; nothing can be typed while consulting
     auto *senha = controle<QLineEdit>("conf_regua_email_senha");
     EXPECT_EQ(senha->echoMode(), QLineEdit::Password);
-    EXPECT_NE(senha->displayText(), Senha);
+    EXPECT_NE(senha->displayText(), SenhaSMTP);
     EXPECT_TRUE(senha->isReadOnly());
     EXPECT_TRUE(janela->MemoObsNF->isReadOnly());
     EXPECT_FALSE(janela->ComboOrdemMapa->isEnabled());
@@ -362,7 +362,7 @@ TEST_F(FormConfTest, TesteDoEmailEntregaUmaMensagemAoServidor)
 {
     ExecutarComando(QStringLiteral("insert into confreguacob (confreguacob_empparcod, confreguacob_dias, confreguacob_mensagem) values"
                                    " (11, 3, 'Seu boleto vence em 3 dias.')"));
-    ServidorSMTPTeste servidor(QStringLiteral("cobranca@empresa.com.br"), Senha);
+    ServidorSMTPTeste servidor(QStringLiteral("cobranca@empresa.com.br"), SenhaSMTP);
     abrir();
     // typed and not yet saved: the values on the screen are tested
     clicar("tbAlterar");
@@ -371,13 +371,13 @@ TEST_F(FormConfTest, TesteDoEmailEntregaUmaMensagemAoServidor)
     digitar("conf_regua_email", QStringLiteral("cobranca@empresa.com.br"));
     digitar("conf_regua_from", QStringLiteral("financeiro@empresa.com.br"));
     digitar("conf_regua_assunto", QStringLiteral("Régua"));
-    digitar("conf_regua_email_senha", Senha);
-    EXPECT_NE(controle<QLineEdit>("conf_regua_email_senha")->displayText(), Senha);
+    digitar("conf_regua_email_senha", SenhaSMTP);
+    EXPECT_NE(controle<QLineEdit>("conf_regua_email_senha")->displayText(), SenhaSMTP);
     janela->bbTestar->click();
     ASSERT_EQ(servidor.mensagens().size(), 1);
     const auto m = servidor.mensagens().at(0);
     EXPECT_EQ(m.usuario, QStringLiteral("cobranca@empresa.com.br"));
-    EXPECT_EQ(m.senha, Senha) << "the password as typed, blanks kept";
+    EXPECT_EQ(m.senha, SenhaSMTP) << "the password as typed, blanks kept";
     EXPECT_EQ(m.remetente, QStringLiteral("financeiro@empresa.com.br"));
     EXPECT_EQ(m.destinatarios, QStringList{QStringLiteral("cobranca@empresa.com.br")});
     EXPECT_EQ(m.texto(), QStringLiteral("Seu boleto vence em 3 dias."));
@@ -385,7 +385,7 @@ TEST_F(FormConfTest, TesteDoEmailEntregaUmaMensagemAoServidor)
 
     // saved, the stored settings are tested
     clicar("tbGravar");
-    EXPECT_EQ(conf("conf_regua_host, conf_regua_email_senha"), QStringLiteral("127.0.0.1|") + Senha);
+    EXPECT_EQ(conf("conf_regua_host, conf_regua_email_senha"), QStringLiteral("127.0.0.1|") + SenhaSMTP);
     janela->bbTestar->click();
     EXPECT_EQ(servidor.mensagens().size(), 2);
 

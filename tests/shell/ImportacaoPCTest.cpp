@@ -15,7 +15,6 @@
 
 namespace {
 
-int contar(const QString &sql) { return ValorInteiro(SelecionarValor(sql)); }
 QString texto(const QString &sql) { return ValorTexto(SelecionarValor(sql)); }
 
 struct Importacao {
@@ -83,7 +82,7 @@ TEST_F(ImportacaoPCTest, ProgressoEClientesGravados)
               QStringLiteral("MERCADO UM LTDA|MERCADO UM|12345678000195|123|RUA A|CENTRO|01001000|3550308|11|33334444|um@x.com"));
     EXPECT_EQ(texto(QStringLiteral("select concat_ws('|', pardes, parfan, parcnpjcpf, coalesce(parmuncod::text, 'nulo')) from par where parcod = 102")),
               QStringLiteral("JOSE DA SILVA|JOSE DA SILVA|12345678909|nulo"));
-    EXPECT_EQ(contar(QStringLiteral("select count(*) from cli where cliparcod in (101, 102)")), 2);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cli where cliparcod in (101, 102)")), 2);
 }
 
 TEST_F(ImportacaoPCTest, ProdutosPrecosEEstoque)
@@ -167,7 +166,7 @@ TEST_F(ImportacaoPCTest, FalhaDoBancoNomeiaALinhaEDesfazOLote)
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.mensagem.startsWith(QStringLiteral("Linha 2 da importação não pôde ser gravada: "))) << r.mensagem.toStdString();
     EXPECT_TRUE(r.mensagem.endsWith(QStringLiteral("\r\n@preco\t1\t999\t10\r\nNenhum registro deste lote foi gravado.")));
-    EXPECT_EQ(contar(QStringLiteral("select count(*) from preco")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from preco")), 0);
 }
 
 TEST_F(ImportacaoPCTest, ServicoMortoMudoOuInterrompido)
@@ -193,7 +192,7 @@ TEST_F(ImportacaoPCTest, ServicoMortoMudoOuInterrompido)
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.mensagem.startsWith(c.inicio)) << r.mensagem.toStdString();
         EXPECT_EQ(r.mensagem.contains(QStringLiteral("Os 1 registros recebidos desde a última gravação não foram gravados.")), c.descartou);
-        EXPECT_EQ(contar(QStringLiteral("select count(*) from est")), 0);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from est")), 0);
     }
 }
 
@@ -240,7 +239,7 @@ TEST_F(FormImportPCTest, ImportaAOpcaoEscolhida)
     bool mostrouContagem = false;
     for (QLabel *l : janela.findChildren<QLabel *>()) mostrouContagem |= l->text() == QStringLiteral("Registros gravados: 2");
     EXPECT_TRUE(mostrouContagem);
-    EXPECT_EQ(contar(QStringLiteral("select count(*) from preco where precolpcod = 3")), 2);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from preco where precolpcod = 3")), 2);
     EXPECT_TRUE(RespondedorDialogos::instancia().textos().isEmpty());
 }
 

@@ -9,7 +9,6 @@
 
 namespace {
 
-int contar(const QString &sql) { return ValorInteiro(SelecionarValor(sql)); }
 
 TEST(LerNovidades, ValoresDoJSON)
 {
@@ -88,8 +87,8 @@ TEST_F(NovidadesTest, BaixaEGravaInsereEAtualiza)
     EXPECT_TRUE(alternativo.pedidos().isEmpty());
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select titulo || '|' || mensagem || '|' || prioridade || '|' || ativo || '|' || data_publicacao from news where id_news = 1"))),
               QStringLiteral("novo|m1|1|true|2025-01-02 03:04:05"));
-    EXPECT_EQ(contar(QStringLiteral("select count(*) from news where id_news = 2 and not ativo")), 1);
-    EXPECT_EQ(contar(QStringLiteral("select count(*) from news where id_news = 50")), 1) << "items the maker deleted stay";
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from news where id_news = 2 and not ativo")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from news where id_news = 50")), 1) << "items the maker deleted stay";
 }
 
 TEST_F(NovidadesTest, FalhaDoPrincipalUsaAlternativo)
@@ -101,7 +100,7 @@ TEST_F(NovidadesTest, FalhaDoPrincipalUsaAlternativo)
         ExecutarComando(QStringLiteral("delete from news"));
         stub.definir(CaminhoNovidades, principal);
         BaixarNovidades();
-        EXPECT_EQ(contar(QStringLiteral("select count(*) from news where id_news = 7")), 1);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from news where id_news = 7")), 1);
     }
     EXPECT_EQ(alternativo.pedidos().size(), 4);
 }
@@ -133,7 +132,7 @@ TEST_F(NovidadesTest, SemServidorConfiguradoNaoPede)
     EXPECT_TRUE(EnderecosNovidades().isEmpty());
     BaixarNovidades();
     EXPECT_TRUE(stub.pedidos().isEmpty());
-    EXPECT_EQ(contar(QStringLiteral("select count(*) from news")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from news")), 0);
 }
 
 TEST_F(NovidadesTest, ListaDoUsuario)

@@ -2,6 +2,7 @@
 // Each test program works on its own copy of the template database (all migrations and
 // server functions applied), cloned on first use and dropped when the program ends.
 #include "framework/db/BancoDados.h"
+#include "framework/db/ConsultasSQL.h"
 
 #include <gtest/gtest.h>
 #include <QString>
@@ -28,3 +29,9 @@ class TesteComBanco : public ::testing::Test {
 protected:
     void SetUp() override { BancoTeste::principal(); }
 };
+
+// The count (or any integer) a SELECT of one value answers.
+inline int Contar(const QString &sql, const QVariant &argumentos = QVariant())
+{
+    return ValorInteiro(SelecionarValor(sql, argumentos));
+}

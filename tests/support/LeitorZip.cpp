@@ -1,4 +1,5 @@
 #include "support/LeitorZip.h"
+#include "support/LerArquivo.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -35,24 +36,18 @@ QList<Entrada> diretorio(const QByteArray &d)
     return r;
 }
 
-QByteArray lerArquivo(const QString &arquivo)
-{
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 QStringList EntradasZip(const QString &arquivo)
 {
     QStringList r;
-    for (const Entrada &e : diretorio(lerArquivo(arquivo))) r << e.nome;
+    for (const Entrada &e : diretorio(LerArquivo(arquivo))) r << e.nome;
     return r;
 }
 
 QByteArray LerEntradaZip(const QString &arquivo, const QString &nome)
 {
-    const QByteArray d = lerArquivo(arquivo);
+    const QByteArray d = LerArquivo(arquivo);
     for (const Entrada &e : diretorio(d)) {
         if (e.nome != nome) continue;
         const qsizetype dados = e.local + 30 + u16(d, e.local + 26) + u16(d, e.local + 28);

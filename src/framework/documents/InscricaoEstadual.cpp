@@ -21,7 +21,7 @@ int Soma(const QString &s, std::initializer_list<int> pesos, qsizetype inicio = 
     return soma;
 }
 
-bool Confere(const QString &s, qsizetype posicao, int digito) { return D(s, posicao) == digito; }
+bool ConfereDigitoIE(const QString &s, qsizetype posicao, int digito) { return D(s, posicao) == digito; }
 
 bool Prefixo(const QString &s, std::initializer_list<const char *> prefixos)
 {
@@ -33,7 +33,7 @@ bool Prefixo(const QString &s, std::initializer_list<const char *> prefixos)
 // The common case: 9 digits, weights 9..2, modulo 11 with remainders 0 and 1 giving 0.
 bool NoveDigitosModulo11(const QString &s)
 {
-    return s.size() == 9 && Confere(s, 8, DigitoModulo11(Soma(s, {9, 8, 7, 6, 5, 4, 3, 2})));
+    return s.size() == 9 && ConfereDigitoIE(s, 8, DigitoModulo11(Soma(s, {9, 8, 7, 6, 5, 4, 3, 2})));
 }
 
 // 11 - remainder, with 10 and 11 giving 0 and 1 (Rondônia, old Pernambuco).
@@ -46,8 +46,8 @@ int Modulo11MenosDez(int soma)
 // Acre and Distrito Federal: 13 digits, two modulo-11 digits.
 bool TrezeDigitosDoisDV(const QString &s)
 {
-    return s.size() == 13 && Confere(s, 11, DigitoModulo11(Soma(s, {4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}))) &&
-           Confere(s, 12, DigitoModulo11(Soma(s, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2})));
+    return s.size() == 13 && ConfereDigitoIE(s, 11, DigitoModulo11(Soma(s, {4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}))) &&
+           ConfereDigitoIE(s, 12, DigitoModulo11(Soma(s, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2})));
 }
 
 bool AC(const QString &s) { return Prefixo(s, {"01"}) && TrezeDigitosDoisDV(s); }
@@ -57,7 +57,7 @@ bool AL(const QString &s)
     // 24 X NNNNN D, X the kind of company: 0 normal, 3 rural producer, 5 substitute, 7 itinerant, 8 micro
     if (s.size() != 9 || !Prefixo(s, {"24"}) || !QStringLiteral("03578").contains(s[2])) return false;
     int d = Soma(s, {9, 8, 7, 6, 5, 4, 3, 2}) * 10 % 11;
-    return Confere(s, 8, d == 10 ? 0 : d);
+    return ConfereDigitoIE(s, 8, d == 10 ? 0 : d);
 }
 
 bool AP(const QString &s)
@@ -74,14 +74,14 @@ bool AP(const QString &s)
     int d = 11 - (p + Soma(s, {9, 8, 7, 6, 5, 4, 3, 2})) % 11;
     if (d == 10) d = 0;
     else if (d == 11) d = dd;
-    return Confere(s, 8, d);
+    return ConfereDigitoIE(s, 8, d);
 }
 
 bool AM(const QString &s)
 {
     if (s.size() != 9) return false;
     const int soma = Soma(s, {9, 8, 7, 6, 5, 4, 3, 2});
-    return Confere(s, 8, soma < 11 ? 11 - soma : DigitoModulo11(soma));
+    return ConfereDigitoIE(s, 8, soma < 11 ? 11 - soma : DigitoModulo11(soma));
 }
 
 bool BA(const QString &s)
@@ -102,7 +102,7 @@ bool BA(const QString &s)
     int soma1 = d2 * 2;
     for (int i = 0; i < n; ++i) soma1 += D(s, i) * (n + 2 - i);
     const int d1 = digito(soma1);
-    return Confere(s, n, d1) && Confere(s, n + 1, d2);
+    return ConfereDigitoIE(s, n, d1) && ConfereDigitoIE(s, n + 1, d2);
 }
 
 bool DF(const QString &s) { return Prefixo(s, {"07", "08"}) && TrezeDigitosDoisDV(s); }
@@ -116,7 +116,7 @@ bool GO(const QString &s)
     int d = 11 - resto;
     if (resto == 0) d = 0;
     else if (resto == 1) d = (n >= 10103105 && n <= 10119997) ? 1 : 0;
-    return Confere(s, 8, d);
+    return ConfereDigitoIE(s, 8, d);
 }
 
 bool MA(const QString &s) { return Prefixo(s, {"12"}) && NoveDigitosModulo11(s); }
@@ -126,7 +126,7 @@ bool MT(const QString &inscricao)
     // 11 digits; shorter registrations are completed with zeros on the left
     if (inscricao.size() < 9 || inscricao.size() > 11) return false;
     const QString s = inscricao.rightJustified(11, u'0');
-    return Confere(s, 10, DigitoModulo11(Soma(s, {3, 2, 9, 8, 7, 6, 5, 4, 3, 2})));
+    return ConfereDigitoIE(s, 10, DigitoModulo11(Soma(s, {3, 2, 9, 8, 7, 6, 5, 4, 3, 2})));
 }
 
 bool MS(const QString &s) { return Prefixo(s, {"28", "50"}) && NoveDigitosModulo11(s); }
@@ -145,27 +145,27 @@ bool MG(const QString &s)
     }
     const int d1 = (10 - soma1 % 10) % 10;
     const int d2 = DigitoModulo11(Soma(s, {3, 2, 11, 10, 9, 8, 7, 6, 5, 4, 3}) + d1 * 2);
-    return Confere(s, 11, d1) && Confere(s, 12, d2);
+    return ConfereDigitoIE(s, 11, d1) && ConfereDigitoIE(s, 12, d2);
 }
 
 bool PA(const QString &s) { return Prefixo(s, {"15"}) && NoveDigitosModulo11(s); }
 
 bool PR(const QString &s)
 {
-    return s.size() == 10 && Confere(s, 8, DigitoModulo11(Soma(s, {3, 2, 7, 6, 5, 4, 3, 2}))) &&
-           Confere(s, 9, DigitoModulo11(Soma(s, {4, 3, 2, 7, 6, 5, 4, 3, 2})));
+    return s.size() == 10 && ConfereDigitoIE(s, 8, DigitoModulo11(Soma(s, {3, 2, 7, 6, 5, 4, 3, 2}))) &&
+           ConfereDigitoIE(s, 9, DigitoModulo11(Soma(s, {4, 3, 2, 7, 6, 5, 4, 3, 2})));
 }
 
 bool PE(const QString &s)
 {
     if (s.size() == 9)
-        return Confere(s, 7, DigitoModulo11(Soma(s, {8, 7, 6, 5, 4, 3, 2}))) &&
-               Confere(s, 8, DigitoModulo11(Soma(s, {9, 8, 7, 6, 5, 4, 3, 2})));
+        return ConfereDigitoIE(s, 7, DigitoModulo11(Soma(s, {8, 7, 6, 5, 4, 3, 2}))) &&
+               ConfereDigitoIE(s, 8, DigitoModulo11(Soma(s, {9, 8, 7, 6, 5, 4, 3, 2})));
     // the former 14-digit registration
-    return s.size() == 14 && Confere(s, 13, Modulo11MenosDez(Soma(s, {5, 4, 3, 2, 1, 9, 8, 7, 6, 5, 4, 3, 2})));
+    return s.size() == 14 && ConfereDigitoIE(s, 13, Modulo11MenosDez(Soma(s, {5, 4, 3, 2, 1, 9, 8, 7, 6, 5, 4, 3, 2})));
 }
 
-bool RJ(const QString &s) { return s.size() == 8 && Confere(s, 7, DigitoModulo11(Soma(s, {2, 7, 6, 5, 4, 3, 2}))); }
+bool RJ(const QString &s) { return s.size() == 8 && ConfereDigitoIE(s, 7, DigitoModulo11(Soma(s, {2, 7, 6, 5, 4, 3, 2}))); }
 
 bool RN(const QString &s)
 {
@@ -178,21 +178,21 @@ bool RN(const QString &s)
     else
         return false;
     const int d = soma * 10 % 11;
-    return Confere(s, s.size() - 1, d == 10 ? 0 : d);
+    return ConfereDigitoIE(s, s.size() - 1, d == 10 ? 0 : d);
 }
 
-bool RS(const QString &s) { return s.size() == 10 && Confere(s, 9, DigitoModulo11(Soma(s, {2, 9, 8, 7, 6, 5, 4, 3, 2}))); }
+bool RS(const QString &s) { return s.size() == 10 && ConfereDigitoIE(s, 9, DigitoModulo11(Soma(s, {2, 9, 8, 7, 6, 5, 4, 3, 2}))); }
 
 bool RO(const QString &s)
 {
-    if (s.size() == 14) return Confere(s, 13, Modulo11MenosDez(Soma(s, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2})));
+    if (s.size() == 14) return ConfereDigitoIE(s, 13, Modulo11MenosDez(Soma(s, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2})));
     // the former 9-digit registration: municipality (3), number (5), check digit
-    return s.size() == 9 && Confere(s, 8, Modulo11MenosDez(Soma(s, {6, 5, 4, 3, 2}, 3)));
+    return s.size() == 9 && ConfereDigitoIE(s, 8, Modulo11MenosDez(Soma(s, {6, 5, 4, 3, 2}, 3)));
 }
 
 bool RR(const QString &s)
 {
-    return s.size() == 9 && Prefixo(s, {"24"}) && Confere(s, 8, Soma(s, {1, 2, 3, 4, 5, 6, 7, 8}) % 9);
+    return s.size() == 9 && Prefixo(s, {"24"}) && ConfereDigitoIE(s, 8, Soma(s, {1, 2, 3, 4, 5, 6, 7, 8}) % 9);
 }
 
 bool SC(const QString &s) { return NoveDigitosModulo11(s); }
@@ -203,11 +203,11 @@ bool SP(const QString &inscricao)
     if (inscricao.startsWith(u'P')) {
         // rural producer: P, 8 digits, check digit, 3 digits
         const QString s = inscricao.mid(1);
-        return s.size() == 12 && TodosDigitos(s) && Confere(s, 8, digitoSP(Soma(s, {1, 3, 4, 5, 6, 7, 8, 10})));
+        return s.size() == 12 && TodosDigitos(s) && ConfereDigitoIE(s, 8, digitoSP(Soma(s, {1, 3, 4, 5, 6, 7, 8, 10})));
     }
     const QString &s = inscricao;
-    return s.size() == 12 && Confere(s, 8, digitoSP(Soma(s, {1, 3, 4, 5, 6, 7, 8, 10}))) &&
-           Confere(s, 11, digitoSP(Soma(s, {3, 2, 10, 9, 8, 7, 6, 5, 4, 3, 2})));
+    return s.size() == 12 && ConfereDigitoIE(s, 8, digitoSP(Soma(s, {1, 3, 4, 5, 6, 7, 8, 10}))) &&
+           ConfereDigitoIE(s, 11, digitoSP(Soma(s, {3, 2, 10, 9, 8, 7, 6, 5, 4, 3, 2})));
 }
 
 bool SE(const QString &s) { return NoveDigitosModulo11(s); }
@@ -220,7 +220,7 @@ bool TO(const QString &s)
     const QString tipo = s.mid(2, 2);
     if (tipo != QLatin1String("01") && tipo != QLatin1String("02") && tipo != QLatin1String("03") && tipo != QLatin1String("99")) return false;
     const QString base = s.left(2) + s.mid(4, 6);
-    return Confere(s, 10, DigitoModulo11(Soma(base, {9, 8, 7, 6, 5, 4, 3, 2})));
+    return ConfereDigitoIE(s, 10, DigitoModulo11(Soma(base, {9, 8, 7, 6, 5, 4, 3, 2})));
 }
 
 bool CE(const QString &s) { return NoveDigitosModulo11(s); }

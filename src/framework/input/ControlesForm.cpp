@@ -66,3 +66,20 @@ void ExcluirTodosRegistros(QAbstractItemModel *modelo)
     while (modelo->rowCount() > 0)
         if (!modelo->removeRow(0)) break;
 }
+
+QLineEdit *CriarEditNomeado(QWidget *pai, const QString &nome, int maximo)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    if (maximo > 0) e->setMaxLength(maximo);
+    return e;
+}
+
+QComboBox *CriarComboNomeado(QWidget *pai, const char *nome, std::initializer_list<const char *> itens, int inicial)
+{
+    auto *c = new QComboBox(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    for (const char *i : itens) c->addItem(QString::fromUtf8(i));
+    c->setCurrentIndex(inicial);
+    return c;
+}

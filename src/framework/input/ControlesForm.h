@@ -1,9 +1,11 @@
 #pragma once
 // Small services on a window's controls.
 #include <QString>
+#include <initializer_list>
 
 class QAbstractItemModel;
 class QComboBox;
+class QLineEdit;
 class QWidget;
 class TCampo;
 
@@ -20,3 +22,7 @@ void FocarControle(QWidget *controle);
 void ReativarControleAtivo(QWidget *form);
 // Deletes every row of the model from the first; stops at a row the model refuses to delete.
 void ExcluirTodosRegistros(QAbstractItemModel *modelo);
+// A line edit named for the window's lookups, holding at most maximo characters (0: no limit).
+QLineEdit *CriarEditNomeado(QWidget *pai, const QString &nome, int maximo = 0);
+// A named combo box with its items, showing the item at inicial.
+QComboBox *CriarComboNomeado(QWidget *pai, const char *nome, std::initializer_list<const char *> itens, int inicial);

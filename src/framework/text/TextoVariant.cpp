@@ -8,28 +8,28 @@
 #include <QLocale>
 
 namespace {
-enum class Classe { Vazio, Texto, Inteiro, Real, DecimalFixo, Data, DataHora, Logico, Outro };
+enum class ClasseValor { Vazio, Texto, Inteiro, Real, DecimalFixo, Data, DataHora, Logico, Outro };
 
-Classe classe(const QVariant &v)
+ClasseValor classeDoValor(const QVariant &v)
 {
-    if (!v.isValid() || v.isNull()) return Classe::Vazio;
+    if (!v.isValid() || v.isNull()) return ClasseValor::Vazio;
     switch (v.typeId()) {
     case QMetaType::QString: case QMetaType::QChar: case QMetaType::QByteArray:
-        return Classe::Texto;
+        return ClasseValor::Texto;
     case QMetaType::Short: case QMetaType::UShort: case QMetaType::Int: case QMetaType::UInt:
     case QMetaType::Long: case QMetaType::ULong: case QMetaType::LongLong: case QMetaType::ULongLong:
     case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
-        return Classe::Inteiro;
+        return ClasseValor::Inteiro;
     case QMetaType::Float: case QMetaType::Double:
-        return Classe::Real;
+        return ClasseValor::Real;
     case QMetaType::QDate:
-        return Classe::Data;
+        return ClasseValor::Data;
     case QMetaType::QDateTime:
-        return Classe::DataHora;
+        return ClasseValor::DataHora;
     case QMetaType::Bool:
-        return Classe::Logico;
+        return ClasseValor::Logico;
     default:
-        return v.typeId() == qMetaTypeId<Decimal>() ? Classe::DecimalFixo : Classe::Outro;
+        return v.typeId() == qMetaTypeId<Decimal>() ? ClasseValor::DecimalFixo : ClasseValor::Outro;
     }
 }
 
@@ -47,26 +47,26 @@ bool ehMarcadorDataVazia(const QDateTime &d)
 
 QString TextoVariant(const QVariant &valor)
 {
-    switch (classe(valor)) {
-    case Classe::Texto:
+    switch (classeDoValor(valor)) {
+    case ClasseValor::Texto:
         return valor.typeId() == QMetaType::QByteArray ? QString::fromLatin1(valor.toByteArray()) : valor.toString();
-    case Classe::Inteiro:
+    case ClasseValor::Inteiro:
         return valor.typeId() == QMetaType::ULongLong ? QString::number(valor.toULongLong())
                                                       : QString::number(valor.toLongLong());
-    case Classe::Real:
+    case ClasseValor::Real:
         return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(valor.toDouble(), 'f', 2);
-    case Classe::DecimalFixo:
+    case ClasseValor::DecimalFixo:
         return valor.value<Decimal>().paraTextoBR(2);
-    case Classe::Data:
-    case Classe::DataHora: {
+    case ClasseValor::Data:
+    case ClasseValor::DataHora: {
         const QDateTime d = comoDataHora(valor);
         if (ehMarcadorDataVazia(d) || d.time() != QTime(0, 0)) return d.toString(FormatoDataHora);
         return d.toString(FormatoData);
     }
-    case Classe::Logico:
+    case ClasseValor::Logico:
         return valor.toBool() ? QStringLiteral("Verdadeiro") : QStringLiteral("Falso");
-    case Classe::Vazio:
-    case Classe::Outro:
+    case ClasseValor::Vazio:
+    case ClasseValor::Outro:
         break;
     }
     return {};
@@ -84,22 +84,22 @@ QVariant VariantComoTexto(const QVariant &valor)
 
 bool VariantVazio(const QVariant &valor)
 {
-    switch (classe(valor)) {
-    case Classe::Vazio:
+    switch (classeDoValor(valor)) {
+    case ClasseValor::Vazio:
         return true;
-    case Classe::Texto:
+    case ClasseValor::Texto:
         return valor.toString().isEmpty();
-    case Classe::Inteiro:
+    case ClasseValor::Inteiro:
         return valor.toLongLong() == 0 && valor.toULongLong() == 0;
-    case Classe::Real:
+    case ClasseValor::Real:
         return valor.toDouble() == 0.0;
-    case Classe::DecimalFixo:
+    case ClasseValor::DecimalFixo:
         return valor.value<Decimal>().ehZero();
-    case Classe::Data:
-    case Classe::DataHora:
+    case ClasseValor::Data:
+    case ClasseValor::DataHora:
         return ehMarcadorDataVazia(comoDataHora(valor));
-    case Classe::Logico:
-    case Classe::Outro:
+    case ClasseValor::Logico:
+    case ClasseValor::Outro:
         break;
     }
     return false;

@@ -15,9 +15,9 @@
 namespace {
 
 const QString kTipo = QStringLiteral("fortforcod");
-const QString kDocumento = QStringLiteral("parcnpjcpf");
+const QString kDocumentoForn = QStringLiteral("parcnpjcpf");
 
-void definirCamposParceiro(TDataSet &q)
+void definirCamposParceiroForn(TDataSet &q)
 {
     struct Rotulo {
         const char *campo;
@@ -111,7 +111,7 @@ TDMForn::TDMForn(QObject *dono)
 {
     QPar.nome = QStringLiteral("QueryPar");
     QPapel.nome = QStringLiteral("QueryForn");
-    definirCamposParceiro(QPar);
+    definirCamposParceiroForn(QPar);
     definirCamposFornecedor(QPapel);
     InstalarRegrasRepresentantes(
         FornRep.Q, [this] { return FornecedorEmEdicao(); }, [this] { return CodigoFornecedor(); });
@@ -140,7 +140,7 @@ void TDMForn::NovoPapel(TDataSet &forn)
 void TDMForn::ValidarParceiro(TDataSet &par, bool)
 {
     const QString tipo = QPapel.ativo() ? QPapel.campo(kTipo).texto().trimmed().toUpper() : QString();
-    TCampo &documento = par.campo(kDocumento);
+    TCampo &documento = par.campo(kDocumentoForn);
     const QString doc = documento.texto().trimmed();
     if (doc == SemDocumento && tipo == QLatin1String("RE"))
         throw TExcecaoDataSet(QStringLiteral("É obrigatório o campo C.N.P.J./C.P.F. quando fornecedor for do tipo Revenda."), &documento);
@@ -175,7 +175,7 @@ void TDMForn::ValidarPapel(TDataSet &forn, bool)
     }
 
     // a company supplier's state registration, by the state of its municipality
-    const QString documento = ReduzirDocumento(QPar.campo(kDocumento).texto());
+    const QString documento = ReduzirDocumento(QPar.campo(kDocumentoForn).texto());
     if (documento != SemDocumento && documento.size() > 11) {
         const QString uf = ValorTexto(
             SelecionarValor(QStringLiteral("select munufsigla from mun where muncod = :0"), QPar.campo(QStringLiteral("parmuncod")).inteiro()));

@@ -4,11 +4,11 @@
 #include "registers/parties/CondicaoPlano.h"
 
 namespace {
-const QStringList kColunas{"plpgcod",   "plpgdes", "plpgcondicao", "plpgnumparc", "plpgpzmedio",  "plpgcol",
+const QStringList kColunasPlpg{"plpgcod",   "plpgdes", "plpgcondicao", "plpgnumparc", "plpgpzmedio",  "plpgcol",
                            "plpgtipo", "plpgpercfin", "plpgdisp",  "plpgnegociado", "plpgdispfv"};
 }
 
-TDMPlpg::TDMPlpg(QObject *dono) : TDataModuleCadastro(dono, QStringLiteral("plpg"), {QStringLiteral("plpgcod")}, kColunas)
+TDMPlpg::TDMPlpg(QObject *dono) : TDataModuleCadastro(dono, QStringLiteral("plpg"), {QStringLiteral("plpgcod")}, kColunasPlpg)
 {
     NomeSequencia = QStringLiteral("plpg_plpgcod_seq");
     Q.definirCampo(QStringLiteral("plpgcod")).definirRotulo(QStringLiteral("Código"));

@@ -7,13 +7,13 @@
 
 namespace {
 
-const QString kMoeda = QStringLiteral("#,##0.00");
-const QString kData = QStringLiteral("dd/mm/yyyy");
+const QString kMoedaRCA = QStringLiteral("#,##0.00");
+const QString kDataRCA = QStringLiteral("dd/mm/yyyy");
 
 void formatos(TDataSet &ds, std::initializer_list<const char *> moedas, std::initializer_list<const char *> datas)
 {
-    for (const char *c : moedas) ds.definirCampo(QString::fromLatin1(c)).definirFormatoExibicao(kMoeda);
-    for (const char *c : datas) ds.definirCampo(QString::fromLatin1(c)).definirFormatoExibicao(kData);
+    for (const char *c : moedas) ds.definirCampo(QString::fromLatin1(c)).definirFormatoExibicao(kMoedaRCA);
+    for (const char *c : datas) ds.definirCampo(QString::fromLatin1(c)).definirFormatoExibicao(kDataRCA);
 }
 
 } // namespace
@@ -110,16 +110,16 @@ QString TextoPainelCarteiraRCA(int quantidade) { return QStringLiteral("Qt.Clien
 QString TextoPainelTitulosRCA(const TTotaisPaginaRCA &t)
 {
     return QStringLiteral("Qt.Títulos: ") + FormatarNumero(QStringLiteral("00"), t.quantidade) + QStringLiteral("              Total: ") +
-           FormatarNumero(kMoeda, t.valor);
+           FormatarNumero(kMoedaRCA, t.valor);
 }
 
 QString TextoPainelFaturamentoRCA(const QString &prefixo, const TTotaisPaginaRCA &t)
 {
     const QString e = QStringLiteral("e");
     return AlinharTexto(prefixo + FormatarNumero(QStringLiteral("00"), t.quantidade), 18, e, true) +
-           AlinharTexto(QStringLiteral("Valor: ") + FormatarNumero(kMoeda, t.valor), 25, e, true) +
-           AlinharTexto(QStringLiteral("Desconto: ") + FormatarNumero(kMoeda, t.desconto), 25, e, true) +
-           AlinharTexto(QStringLiteral("Total: ") + FormatarNumero(kMoeda, t.total()), 25, e, true);
+           AlinharTexto(QStringLiteral("Valor: ") + FormatarNumero(kMoedaRCA, t.valor), 25, e, true) +
+           AlinharTexto(QStringLiteral("Desconto: ") + FormatarNumero(kMoedaRCA, t.desconto), 25, e, true) +
+           AlinharTexto(QStringLiteral("Total: ") + FormatarNumero(kMoedaRCA, t.total()), 25, e, true);
 }
 
 QString NomeExportacaoRCA(TPaginaRCA pagina)

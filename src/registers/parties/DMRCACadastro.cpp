@@ -17,7 +17,7 @@ struct TRecusaRCA {
     const char *mensagem;
 };
 
-const TRecusaRCA kRecusas[] = {
+const TRecusaRCA kRecusasRCA[] = {
     {"select clircaparcod from cli where clircaparcod = :0 limit 1", "Exclusão Rejeitada. RCA está vinculado a clientes como RCA principal!"},
     {"select clircarcaparcod from clirca where clircarcaparcod = :0 limit 1",
      "Exclusão Rejeitada. RCA está vinculado a clientes como RCA alternativo!"},
@@ -92,7 +92,7 @@ void TDMRCACadastro::ValidarPapel(TDataSet &rca, bool)
 QStringList TDMRCACadastro::RecusasExclusao(int parcod) const
 {
     QStringList r;
-    for (const TRecusaRCA &recusa : kRecusas)
+    for (const TRecusaRCA &recusa : kRecusasRCA)
         if (ExisteRegistro(QString::fromLatin1(recusa.sql), parcod)) r << QString::fromUtf8(recusa.mensagem);
     return r;
 }

@@ -1,5 +1,6 @@
 #include "registers/parties/FormEmp.h"
 
+#include "framework/input/ControlesForm.h"
 #include "framework/input/CompCtrl.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/search/CriadorLookup.h"
@@ -26,13 +27,6 @@ const QString kMatrizColunas = QStringLiteral(
     "select parcod as Codigo, pardes as \"Descrição\", parfan, parcnpjcpf, parierg, mundes, munufsigla "
     "from emp join par on parcod = empparcod left join mun on muncod = parmuncod ");
 
-QLineEdit *novoEdit(QWidget *pai, const QString &nome, int maximo = 0)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(nome);
-    if (maximo > 0) e->setMaxLength(maximo);
-    return e;
-}
 
 QToolButton *novoBotao(TPainelCadastro *painel, const QString &nome, const QString &dica) { return painel->criarBotaoLista(nome, dica); }
 } // namespace
@@ -73,7 +67,7 @@ TFormEmp::TFormEmp(QWidget *pai) : TFormCRUDParceiro(QStringLiteral("formemp"), 
     PanelMatriz->setObjectName(QStringLiteral("PanelMatriz"));
     auto *linhaMatriz = new QHBoxLayout(PanelMatriz);
     linhaMatriz->setContentsMargins(0, 0, 0, 0);
-    DBEditMatriz = novoEdit(PanelMatriz, QStringLiteral("DBEditMatriz"), 9);
+    DBEditMatriz = CriarEditNomeado(PanelMatriz, QStringLiteral("DBEditMatriz"), 9);
     bbMatriz = novoBotao(Painel, QStringLiteral("bbMatriz"), QStringLiteral("Listagem de Empresas"));
     bbMatriz->setParent(PanelMatriz);
     EditMatriz = Painel->criarDescricao(QStringLiteral("EditMatriz"));
@@ -109,7 +103,7 @@ TFormEmp::TFormEmp(QWidget *pai) : TFormCRUDParceiro(QStringLiteral("formemp"), 
     };
     auto editEmpresa = [this](QFormLayout *form, const QString &nome, const QString &rotulo, const QString &campo, int maximo,
                               const QList<QWidget *> &extras = {}) {
-        QLineEdit *e = novoEdit(form->parentWidget(), nome, maximo);
+        QLineEdit *e = CriarEditNomeado(form->parentWidget(), nome, maximo);
         vincularPapel(e, campo);
         auto *linha = new QHBoxLayout;
         linha->addWidget(e);

@@ -1,5 +1,6 @@
 #include "registers/parties/FormFun.h"
 
+#include "framework/input/ControlesForm.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/input/CompCtrl.h"
 #include "framework/db/ConsultasSQL.h"
@@ -44,13 +45,6 @@ const QString kFuncionarioDescricao = QStringLiteral("select pardes as Descriç�
 const QString kFuncionarioLista = QStringLiteral("select parcod as Código, pardes as Descrição from fun join par on parcod = funparcod "
                                                  "where cast(pardes as varchar(254)) like :0 order by pardes ");
 
-QLineEdit *novoEdit(QWidget *pai, const QString &nome, int maximo = 0)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(nome);
-    if (maximo > 0) e->setMaxLength(maximo);
-    return e;
-}
 
 
 // A describe / list pair whose texts are rebuilt at each lookup.
@@ -116,7 +110,7 @@ TFormFun::TFormFun(QWidget *pai) : TFormCRUDParceiro(QStringLiteral("formfun"), 
         form->addRow(rotulo, h);
     };
     auto editFun = [this](QWidget *pagina, const QString &nome, const QString &campo, int maximo = 0) {
-        QLineEdit *e = novoEdit(pagina, nome, maximo);
+        QLineEdit *e = CriarEditNomeado(pagina, nome, maximo);
         vincularPapel(e, campo);
         return e;
     };
@@ -238,7 +232,7 @@ TFormFun::TFormFun(QWidget *pai) : TFormCRUDParceiro(QStringLiteral("formfun"), 
     ComboSituacaoRelacao->setObjectName(QStringLiteral("ComboSituacaoRelacao"));
     ComboSituacaoRelacao->addItems({QStringLiteral("Todos"), QStringLiteral("Ativos"), QStringLiteral("Inativos")});
     filtros->addRow(QStringLiteral("Situação"), ComboSituacaoRelacao);
-    EditDepartamentoRelacao = novoEdit(relacao, QStringLiteral("EditDepartamentoRelacao"), 9);
+    EditDepartamentoRelacao = CriarEditNomeado(relacao, QStringLiteral("EditDepartamentoRelacao"), 9);
     auto *bbDepRel = CriarBotaoLista(relacao, QStringLiteral("bbDepartamentoRelacao"));
     bbDepRel->setEnabled(true);
     auto *depRelDes = CriarEditDescricao(relacao, QStringLiteral("EditDepartamentoRelacaoDes"));
@@ -247,7 +241,7 @@ TFormFun::TFormFun(QWidget *pai) : TFormCRUDParceiro(QStringLiteral("formfun"), 
     hd->addWidget(bbDepRel);
     hd->addWidget(depRelDes, 1);
     filtros->addRow(QStringLiteral("Departamento"), hd);
-    EditFuncionarioRelacao = novoEdit(relacao, QStringLiteral("EditFuncionarioRelacao"), 9);
+    EditFuncionarioRelacao = CriarEditNomeado(relacao, QStringLiteral("EditFuncionarioRelacao"), 9);
     auto *bbFunRel = CriarBotaoLista(relacao, QStringLiteral("bbFuncionarioRelacao"));
     bbFunRel->setEnabled(true);
     auto *funRelDes = CriarEditDescricao(relacao, QStringLiteral("EditFuncionarioRelacaoDes"));

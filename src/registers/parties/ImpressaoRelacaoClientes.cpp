@@ -21,7 +21,7 @@ QString texto(const TDataSet &ds, int linha, const char *campo)
 
 QString html(const QString &t) { return t.toHtmlEscaped(); }
 
-QString documento(const QString &d) { return d.isEmpty() || d == QLatin1String("*") ? d : FormatarCPFCNPJ(d); }
+QString documentoCliente(const QString &d) { return d.isEmpty() || d == QLatin1String("*") ? d : FormatarCPFCNPJ(d); }
 
 // "label: value" pairs of one line of a block, the empty ones left out.
 QString pares(std::initializer_list<std::pair<const char *, QString>> itens)
@@ -41,7 +41,7 @@ QString blocoAnalitico(const TDataSet &ds, int i)
         if (!conteudo.isEmpty()) b += QStringLiteral("<tr><td>%1</td></tr>").arg(conteudo);
     };
     linha(QStringLiteral("<b>%1 - %2</b>").arg(html(v("cliparcod")), html(v("pardes"))) + QStringLiteral(" &nbsp; ") +
-          pares({{"Fantasia", v("parfan")}, {"CNPJ/CPF", documento(v("parcnpjcpf"))}, {"IE/RG", v("parierg")}}));
+          pares({{"Fantasia", v("parfan")}, {"CNPJ/CPF", documentoCliente(v("parcnpjcpf"))}, {"IE/RG", v("parierg")}}));
     linha(pares({{"Endereço", v("cliruaent")}, {"Bairro", v("clibaient")}, {"CEP", v("clicepent")}, {"Município", municipio},
                  {"Localidade", v("locdes")}}));
     linha(pares({{"Fone", v("parfone")}, {"Celular", v("parcel")}, {"Contato", v("clicontato")}}));
@@ -86,7 +86,7 @@ QTextDocument *DocumentoRelacaoClientes(const TDataSet &ds, const TCabecalhoRela
             h += QStringLiteral("<tr>");
             for (const auto &[campo, titulo] : colunas) {
                 const QString t = texto(ds, i, campo);
-                h += QStringLiteral("<td style=\"white-space: nowrap\">%1</td>").arg(html(qstrcmp(campo, "parcnpjcpf") == 0 ? documento(t) : t));
+                h += QStringLiteral("<td style=\"white-space: nowrap\">%1</td>").arg(html(qstrcmp(campo, "parcnpjcpf") == 0 ? documentoCliente(t) : t));
             }
             h += QStringLiteral("</tr>");
         }

@@ -24,7 +24,7 @@ QString valor(const TDataSet &ds, int linha, const char *campo)
     return c ? ds.valorNaPosicao(linha, *c).toString().trimmed() : QString();
 }
 
-QString documento(const QString &d) { return d.isEmpty() || d == QLatin1String("*") ? d : FormatarCPFCNPJ(d); }
+QString documentoFornecedor(const QString &d) { return d.isEmpty() || d == QLatin1String("*") ? d : FormatarCPFCNPJ(d); }
 
 class Desenho {
 public:
@@ -141,11 +141,11 @@ int DesenharRelacaoFornecedores(QPagedPaintDevice *dispositivo, const TDataSet &
     for (int i = 0; i < linhas; ++i) {
         const QString codigo = valor(relacao, i, "parcod").rightJustified(8, u'0');
         if (cabecalho.modelo == TModeloRelacao::Sintetico) {
-            d.bloco({{codigo, valor(relacao, i, "pardes"), valor(relacao, i, "parfan"), documento(valor(relacao, i, "parcnpjcpf")),
+            d.bloco({{codigo, valor(relacao, i, "pardes"), valor(relacao, i, "parfan"), documentoFornecedor(valor(relacao, i, "parcnpjcpf")),
                       valor(relacao, i, "fortforcod"), valor(relacao, i, "parfone")}},
                     {kSintetico});
         } else {
-            d.bloco({{codigo, valor(relacao, i, "pardes"), valor(relacao, i, "parfan"), documento(valor(relacao, i, "parcnpjcpf")),
+            d.bloco({{codigo, valor(relacao, i, "pardes"), valor(relacao, i, "parfan"), documentoFornecedor(valor(relacao, i, "parcnpjcpf")),
                       valor(relacao, i, "parierg"), valor(relacao, i, "par_inscr_produtor"), valor(relacao, i, "fortforcod")},
                      {QString(), valor(relacao, i, "end"), valor(relacao, i, "mundes"), valor(relacao, i, "munufsigla"),
                       valor(relacao, i, "parcep"), valor(relacao, i, "parfone"), valor(relacao, i, "parfax")}},

@@ -1,5 +1,6 @@
 #include "registers/parties/PaginaConsultaCliente.h"
 
+#include "framework/input/ControlesForm.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/grid/BuscaColuna.h"
 #include "framework/data/Campo.h"
@@ -95,14 +96,6 @@ QTableView *grade(QWidget *pai, const char *nome, TFonteDados &fonte, std::initi
     return g;
 }
 
-QComboBox *combo(QWidget *pai, const char *nome, std::initializer_list<const char *> itens, int inicial)
-{
-    auto *c = new QComboBox(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    for (const char *i : itens) c->addItem(QString::fromUtf8(i));
-    c->setCurrentIndex(inicial);
-    return c;
-}
 
 QLabel *rotulo(QWidget *pai, const char *nome, const QString &texto = QString(), const QColor &cor = QColor())
 {
@@ -161,8 +154,8 @@ QWidget *TPaginaConsultaCliente::montarExtrato()
     auto *l = new QVBoxLayout(p);
     EditEmpExt = criarEmpresa(p, QStringLiteral("EditEmpExt"), &EditEmpExtDes);
     auto *filtros = new QHBoxLayout;
-    ComboSituacaoExt = combo(p, "ComboSituacaoExt", {"Todos", "Em trânsito", "Aberto", "Quitado"}, 2);
-    ComboOrdemExt = combo(p, "ComboOrdemExt", {"Dt.Vencimento", "Dt.Emissão", "Dt.Lançamento", "Nota Fiscal", "Nº. Documento"}, 0);
+    ComboSituacaoExt = CriarComboNomeado(p, "ComboSituacaoExt", {"Todos", "Em trânsito", "Aberto", "Quitado"}, 2);
+    ComboOrdemExt = CriarComboNomeado(p, "ComboOrdemExt", {"Dt.Vencimento", "Dt.Emissão", "Dt.Lançamento", "Nota Fiscal", "Nº. Documento"}, 0);
     CheckAtraso = new QCheckBox(QStringLiteral("Atraso"), p);
     CheckAtraso->setObjectName(QStringLiteral("CheckAtraso"));
     filtros->addWidget(new QLabel(QStringLiteral("Situação"), p));
@@ -413,7 +406,7 @@ QWidget *TPaginaConsultaCliente::montarCredito()
     }
     CheckQualquerDataCred = new QCheckBox(QStringLiteral("Qualquer Data"), p);
     CheckQualquerDataCred->setObjectName(QStringLiteral("CheckQualquerDataCred"));
-    ComboTipoCred = combo(p, "ComboTipoCred", {"Todos", "Crédito", "Débito"}, 0);
+    ComboTipoCred = CriarComboNomeado(p, "ComboTipoCred", {"Todos", "Crédito", "Débito"}, 0);
     filtros->addWidget(new QLabel(QStringLiteral("Período"), p));
     filtros->addWidget(DataIniCred);
     filtros->addWidget(new QLabel(QStringLiteral("até"), p));

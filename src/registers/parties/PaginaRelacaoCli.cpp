@@ -1,5 +1,6 @@
 #include "registers/parties/PaginaRelacaoCli.h"
 
+#include "framework/input/ControlesForm.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/crud/BarraStatus.h"
@@ -30,14 +31,6 @@
 
 namespace {
 
-QComboBox *combo(QWidget *pai, const char *nome, std::initializer_list<const char *> itens, int inicial)
-{
-    auto *c = new QComboBox(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    for (const char *t : itens) c->addItem(QString::fromUtf8(t));
-    c->setCurrentIndex(inicial);
-    return c;
-}
 
 QPushButton *botao(QWidget *pai, const char *nome, const char *texto)
 {
@@ -117,9 +110,9 @@ TPaginaRelacaoCli::TPaginaRelacaoCli(QWidget *pai) : QWidget(pai), DsRelCli(&QRe
                               QStringLiteral("select forparcod,pardes as Descrição,parcnpjcpf as CNPJCPF,parfan as Fantasia from forn join par on "
                                              "pardes like :0 and forparcod=parcod order by pardes"));
 
-    ComboSituacaoParc = combo(TabFiltros, "ComboSituacaoParc", {"Ativo", "Inativo", "Todos"}, 2);
-    ComboSituacaoCli = combo(TabFiltros, "ComboSituacaoCli", {"Desbloqueado", "Bloqueado", "Todos"}, 0);
-    ComboOrdenar = combo(TabFiltros, "ComboOrdenar",
+    ComboSituacaoParc = CriarComboNomeado(TabFiltros, "ComboSituacaoParc", {"Ativo", "Inativo", "Todos"}, 2);
+    ComboSituacaoCli = CriarComboNomeado(TabFiltros, "ComboSituacaoCli", {"Desbloqueado", "Bloqueado", "Todos"}, 0);
+    ComboOrdenar = CriarComboNomeado(TabFiltros, "ComboOrdenar",
                          {"Cod.Cliente", "Razão", "Fantasia", "Bairro", "Município", "Localidade", "Ramo de Atividade", "CNPJ/CPF"}, 1);
     const QDate hoje = DataHoraServidor().date();
     EditDataIni = new QDateEdit(hoje, TabFiltros);
@@ -133,16 +126,16 @@ TPaginaRelacaoCli::TPaginaRelacaoCli(QWidget *pai) : QWidget(pai), DsRelCli(&QRe
     CheckQualquerData = new QCheckBox(QStringLiteral("Qualquer Data"), TabFiltros);
     CheckQualquerData->setObjectName(QStringLiteral("CheckQualquerData"));
     CheckQualquerData->setChecked(true);
-    ComboCEP = combo(TabFiltros, "ComboCEP", {"CEP de Cadastro", "CEP de Cobrança", "CEP de Entrega"}, 0);
+    ComboCEP = CriarComboNomeado(TabFiltros, "ComboCEP", {"CEP de Cadastro", "CEP de Cobrança", "CEP de Entrega"}, 0);
     EditCEP = new QLineEdit(TabFiltros);
     EditCEP->setObjectName(QStringLiteral("EditCEP"));
     EditCEP->setMaxLength(10);
     TCompCtrl::Create(EditCEP)->SomenteNumeros();
     CheckClientesNovos = new QCheckBox(QStringLiteral("Somente Clientes Novos ( Sem Limite de Crédito, Cobrança ou Plano definidos)"), TabFiltros);
     CheckClientesNovos->setObjectName(QStringLiteral("CheckClientesNovos"));
-    ComboContribuinte = combo(TabFiltros, "ComboContribuinte",
+    ComboContribuinte = CriarComboNomeado(TabFiltros, "ComboContribuinte",
                               {"Todos", "Contribuinte ICMS", "Simples Nacional", "Somente clientes sem contribuição"}, 0);
-    ComboModelo = combo(TabFiltros, "ComboModelo", {"Analítico", "Sitético"}, 0);
+    ComboModelo = CriarComboNomeado(TabFiltros, "ComboModelo", {"Analítico", "Sitético"}, 0);
     bbSelecionar = botao(TabFiltros, "bbSelecionar", "&Selecionar");
     bbImprimir = botao(TabFiltros, "bbImprimir", "Imprimir");
     bbExportar = botao(TabFiltros, "bbExportar", "Exportar");

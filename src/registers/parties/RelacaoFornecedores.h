@@ -1,6 +1,8 @@
 #pragma once
 // The supplier list ("Relação"): suppliers by type and situation, in code or name order,
 // counted, printed and exported. Suppliers whose municipality is not registered are left out.
+#include "registers/parties/ConsultaRelacao.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariantList>
@@ -15,10 +17,6 @@ struct TFiltroRelacaoFornecedores {
 };
 
 // The SELECT of the list and its arguments: the typed type is bound, never pasted.
-struct TConsultaRelacao {
-    QString sql;
-    QVariantList argumentos;
-};
 TConsultaRelacao MontarRelacaoFornecedores(const TFiltroRelacaoFornecedores &filtro);
 
 // " Qtde de Fornecedores: " and the number.

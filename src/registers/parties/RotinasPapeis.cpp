@@ -10,7 +10,7 @@
 
 namespace {
 template <class T>
-void registrar(const char *chave, const char *classe)
+void registrarPapel(const char *chave, const char *classe)
 {
     RegistrarRotina(QString::fromLatin1(chave), QString::fromLatin1(classe), []() -> QWidget * { return new T; });
 }
@@ -18,10 +18,10 @@ void registrar(const char *chave, const char *classe)
 
 void RegistrarRotinasPapeis()
 {
-    registrar<TFormEmp>("formemp", "TFormEmp");
-    registrar<TFormFun>("formfun", "TFormFun");
-    registrar<TFormMot>("formmot", "TFormMot");
-    registrar<TFormProm>("formprom", "TFormProm");
-    registrar<TFormSup>("formsup", "TFormSup");
-    registrar<TFormRep>("formrep", "TFormRep");
+    registrarPapel<TFormEmp>("formemp", "TFormEmp");
+    registrarPapel<TFormFun>("formfun", "TFormFun");
+    registrarPapel<TFormMot>("formmot", "TFormMot");
+    registrarPapel<TFormProm>("formprom", "TFormProm");
+    registrarPapel<TFormSup>("formsup", "TFormSup");
+    registrarPapel<TFormRep>("formrep", "TFormRep");
 }

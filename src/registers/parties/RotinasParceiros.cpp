@@ -14,7 +14,7 @@
 
 namespace {
 template <class T>
-void registrar(const char *chave, const char *classe)
+void registrarParceiro(const char *chave, const char *classe)
 {
     RegistrarRotina(QString::fromLatin1(chave), QString::fromLatin1(classe), []() -> QWidget * { return new T; });
 }
@@ -22,11 +22,11 @@ void registrar(const char *chave, const char *classe)
 
 void RegistrarRotinasParceiros()
 {
-    registrar<TFormUF>("formuf", "TFormUF");
-    registrar<TFormMun>("formmun", "TFormMun");
-    registrar<TFormPais>("formpais", "TFormPais");
-    registrar<TFormCliente_Grupo>("formcliente_grupo", "TFormCliente_Grupo");
-    registrar<TFormZona>("formzona", "TFormZona");
+    registrarParceiro<TFormUF>("formuf", "TFormUF");
+    registrarParceiro<TFormMun>("formmun", "TFormMun");
+    registrarParceiro<TFormPais>("formpais", "TFormPais");
+    registrarParceiro<TFormCliente_Grupo>("formcliente_grupo", "TFormCliente_Grupo");
+    registrarParceiro<TFormZona>("formzona", "TFormZona");
     RegistrarRotinasCadastrosSimples();
     RegistrarRotinasClientes();
     RegistrarRotinasPapeis();

@@ -11,6 +11,7 @@
 #include "framework/output/FormExportaArq.h"
 #include "framework/output/PlanilhaExcel.h"
 #include "support/BancoTeste.h"
+#include "support/LerArquivo.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QDir>
@@ -33,12 +34,6 @@ const QString SqlTipos = QStringLiteral(
     ") as t(codigo, descricao, valor, data, cadastro, hora, ativo, peso) order by codigo");
 
 bool emTransacao() { return TControleTransacao::ObterDatabase()->emTransacao(); }
-
-QByteArray ler(const QString &arquivo)
-{
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Cells of a worksheet: reference -> shown value ("b:1" for Booleans).
 QMap<QString, QString> celulas(const QByteArray &xml)
@@ -121,7 +116,7 @@ TEST_F(ExportacaoTest, ArquivoTextoDeUmaConsulta)
           "1;\"Arroz; tipo 1\";1234,50;03/15/2024;03/15/2024 08:05:09;13:45:00;True;2,50;\r\n"
           "2;;0,00;01/01/1500;01/01/1500 00:00;00:00:00;0;0,00;\r\n"
           "3;\"linha 1\r\nlinha 2 \"\"aspas\"\"\";-0,13;12/01/2024;01/01/1500 00:00;00:00:00;False;0,00;\r\n";
-    EXPECT_EQ(ler(nome), esperado);
+    EXPECT_EQ(LerArquivo(nome), esperado);
     EXPECT_EQ(q.inteiro(QStringLiteral("codigo")), 3);   // left on its last row
 }
 
@@ -136,7 +131,7 @@ TEST_F(ExportacaoTest, ArquivoTextoDeUmModelo)
     TFonteModelo fonte(&m);
     const QString nome = arquivo(QStringLiteral("modelo.txt"));
     GravarArquivoTexto(fonte, nome);
-    EXPECT_EQ(QString::fromUtf8(ler(nome).mid(3)), QStringLiteral("Código;Descrição;\r\n7;Feijão;\r\n8;;\r\n"));
+    EXPECT_EQ(QString::fromUtf8(LerArquivo(nome).mid(3)), QStringLiteral("Código;Descrição;\r\n7;Feijão;\r\n8;;\r\n"));
 }
 
 TEST_F(ExportacaoTest, MestreDetalhe)
@@ -148,7 +143,7 @@ TEST_F(ExportacaoTest, MestreDetalhe)
     };
     const QString nome = arquivo(QStringLiteral("mestre.txt"));
     ExportarMestreDetalhe(mestre, detalhes, nome);
-    EXPECT_EQ(QString::fromUtf8(ler(nome).mid(3)),
+    EXPECT_EQ(QString::fromUtf8(LerArquivo(nome).mid(3)),
               QStringLiteral("pedido;nome;\r\n1;P1;\r\nitem;\r\n11;\r\nobs;\r\nP1;\r\n"
                              "pedido;nome;\r\n2;P2;\r\nitem;\r\n21;\r\n22;\r\nobs;\r\nP2;\r\n"));
     EXPECT_TRUE(RespondedorDialogos::instancia().textos().isEmpty());   // no message
@@ -201,8 +196,8 @@ TEST_F(ExportacaoTest, FalhaNaoDeixaArquivoPelaMetade)
     TCursorConsulta a(falha, QVariant(), 1000), b(falha, QVariant(), 1000);
     EXPECT_THROW(GravarPlanilhaExcel(a, xlsx), ErroBanco);
     EXPECT_THROW(GravarArquivoTexto(b, txt), ErroBanco);
-    EXPECT_EQ(ler(xlsx), QByteArray("anterior"));
-    EXPECT_EQ(ler(txt), QByteArray("anterior"));
+    EXPECT_EQ(LerArquivo(xlsx), QByteArray("anterior"));
+    EXPECT_EQ(LerArquivo(txt), QByteArray("anterior"));
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);   // no temporary left behind
     EXPECT_FALSE(emTransacao());
 
@@ -223,7 +218,7 @@ TEST_F(ExportacaoTest, CursorComParametros)
     TCursorConsulta tres(sql, QVariantList{3, QStringLiteral("a")}, 2);
     EXPECT_FALSE(tres.vazia());
     GravarArquivoTexto(tres, arquivo(QStringLiteral("p.txt")));
-    EXPECT_EQ(QString::fromUtf8(ler(arquivo(QStringLiteral("p.txt"))).mid(3)), QStringLiteral("x;\r\n1;\r\n2;\r\n3;\r\n"));
+    EXPECT_EQ(QString::fromUtf8(LerArquivo(arquivo(QStringLiteral("p.txt"))).mid(3)), QStringLiteral("x;\r\n1;\r\n2;\r\n3;\r\n"));
     EXPECT_TRUE(TCursorConsulta(sql, QVariantList{0, QStringLiteral("a")}).vazia());
     EXPECT_FALSE(emTransacao());
 }
@@ -239,7 +234,7 @@ TEST_F(ExportacaoTest, CursorDentroDeTransacaoAlheiaNaoAEncerra)
     EXPECT_TRUE(emTransacao());   // still the owner's
     EXPECT_EQ(TControleTransacao::Dono(), &dono);
     TControleTransacao::CancelarTransacao(&dono);
-    EXPECT_EQ(QString::fromUtf8(ler(arquivo(QStringLiteral("t.txt"))).mid(3)), QStringLiteral("x;\r\n1;\r\n2;\r\n"));
+    EXPECT_EQ(QString::fromUtf8(LerArquivo(arquivo(QStringLiteral("t.txt"))).mid(3)), QStringLiteral("x;\r\n1;\r\n2;\r\n"));
 }
 
 // Heap in use while the export reads the rows.
@@ -325,7 +320,7 @@ TEST_F(ExportacaoTest, DialogoExportarDados)
     // the message memo shows the line break as a plain "\n"
     EXPECT_TRUE(r.ultimoTexto().replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                     .endsWith(QStringLiteral("Exportação Concluída!\nArquivo gerado: ") + base + QStringLiteral(".txt")));
-    EXPECT_EQ(QString::fromUtf8(ler(base + QStringLiteral(".txt")).mid(3)), QStringLiteral("codigo;nome;\r\n1;\"a;b\";\r\n"));
+    EXPECT_EQ(QString::fromUtf8(LerArquivo(base + QStringLiteral(".txt")).mid(3)), QStringLiteral("codigo;nome;\r\n1;\"a;b\";\r\n"));
 
     // "Ok" as it comes: the workbook
     r.responder(QStringLiteral("Ok"));

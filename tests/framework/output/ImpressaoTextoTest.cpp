@@ -5,6 +5,7 @@
 #include "framework/output/FormImpressoras.h"
 #include "framework/output/ImpressaoTexto.h"
 #include "support/BancoTeste.h"
+#include "support/LerArquivo.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QCheckBox>
@@ -18,12 +19,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QByteArray ler(const QString &arquivo)
-{
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A stand-in for lp: records its arguments (one a line) and the job it reads, and ends
 // with the given code after writing a complaint to stderr.
@@ -45,11 +40,11 @@ public:
     ~LpTeste() { DefinirProgramaImpressao(QString()); }
     QStringList argumentos() const
     {
-        QString t = QString::fromUtf8(ler(m_pasta.filePath(QStringLiteral("argumentos"))));
+        QString t = QString::fromUtf8(LerArquivo(m_pasta.filePath(QStringLiteral("argumentos"))));
         if (t.endsWith(u'\n')) t.chop(1);
         return t.isEmpty() ? QStringList() : t.split(u'\n');
     }
-    QByteArray trabalho() const { return ler(m_pasta.filePath(QStringLiteral("trabalho"))); }
+    QByteArray trabalho() const { return LerArquivo(m_pasta.filePath(QStringLiteral("trabalho"))); }
     bool rodou() const { return QFileInfo::exists(m_pasta.filePath(QStringLiteral("argumentos"))); }
 
 private:
@@ -78,7 +73,7 @@ TEST_F(ImpressaoTextoTest, RotaArquivoGravaOTextoExatoNaAreaDeTrabalhoEAbreNoEdi
     EXPECT_EQ(QFileInfo(arquivo).absolutePath(), QDir(PastaAreaTrabalho()).absolutePath());
     EXPECT_TRUE(QFileInfo(arquivo).fileName().startsWith(QStringLiteral("Mapa "))) << arquivo.toStdString();
     EXPECT_TRUE(arquivo.endsWith(QStringLiteral(".txt")));
-    EXPECT_EQ(ler(arquivo), Trabalho) << "the bytes, once, whatever the copies";
+    EXPECT_EQ(LerArquivo(arquivo), Trabalho) << "the bytes, once, whatever the copies";
     ASSERT_EQ(desktop.abertas.size(), 1);
     EXPECT_EQ(desktop.abertas.at(0), QUrl::fromLocalFile(arquivo));
 }

@@ -42,11 +42,6 @@ inline QString BotoesHabilitados(QWidget *janela)
     return r.join(u' ');
 }
 
-inline int Contar(const QString &sql, const QVariant &argumentos = QVariant())
-{
-    return ValorInteiro(SelecionarValor(sql, argumentos));
-}
-
 class CadastroTeste : public TesteComBanco {
 protected:
     void SetUp() override

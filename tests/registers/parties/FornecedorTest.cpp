@@ -17,7 +17,6 @@
 
 namespace {
 
-int Contar(const QString &sql, const QVariant &a = QVariant()) { return ValorInteiro(SelecionarValor(sql, a)); }
 
 class FornecedorTest : public TesteComBanco {
 protected:

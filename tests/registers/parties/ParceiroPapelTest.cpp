@@ -14,7 +14,6 @@
 
 namespace {
 
-int Contar(const QString &sql, const QVariant &a = QVariant()) { return ValorInteiro(SelecionarValor(sql, a)); }
 
 // A role register reduced to its role: sales representatives keyed by rcaparcod.
 class TDMRCATeste : public TDataModuleParceiro {

@@ -1,0 +1,103 @@
+#pragma once
+// What every benchmark program (bench/bench_*.cpp) shares: its smoke mode and the exit code.
+//
+// Smoke mode: the argument --fumaca runs every case once, on its smallest size only, and
+// asserts no timing; the program exits non-zero when a case failed (an exception, a statement
+// the server refused, a SkipWithError). The tests run each program so through bench/fumaca.sh;
+// scripts/bench.sh runs them without it, at their full sizes. A failed case also makes a full
+// run exit non-zero.
+//
+// A program follows this shape (its cases are registered in main, once the mode is known):
+//   int main(int argc, char **argv)
+//   {
+//       zvbench::LerArgumentos(argc, argv);            // before anything else reads argv
+//       ... connect ...
+//       for (int64_t n : zvbench::Tamanhos({10000, 1000000}))
+//           zvbench::Caso("Caso", Funcao)->Arg(n);
+//       const int status = zvbench::Executar(argc, argv);
+//       ... summary ...
+//       return status;
+//   }
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace zvbench {
+
+inline bool g_fumaca = false;
+inline std::atomic<int> g_falhas{0};
+
+inline bool Fumaca() { return g_fumaca; }
+
+// Takes --fumaca out of the arguments (Google Benchmark refuses arguments it does not know).
+inline void LerArgumentos(int &argc, char **argv)
+{
+    int j = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--fumaca") == 0)
+            g_fumaca = true;
+        else
+            argv[j++] = argv[i];
+    }
+    argc = j;
+    argv[argc] = nullptr;
+}
+
+// The sizes a case runs at: all of them in ascending order, or the smallest alone in smoke mode.
+inline std::vector<int64_t> Tamanhos(std::initializer_list<int64_t> tamanhos)
+{
+    if (g_fumaca && tamanhos.size() > 1) return {std::min(tamanhos)};
+    std::vector<int64_t> v(tamanhos);
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// Registers a case. An exception leaving it ends the case as an error (it is reported and
+// counted) instead of ending the program halfway; in smoke mode the case runs one iteration.
+template <class Funcao>
+benchmark::internal::Benchmark *Caso(const char *nome, Funcao funcao)
+{
+    auto *b = benchmark::RegisterBenchmark(nome, [funcao, nome = std::string(nome)](benchmark::State &s) {
+        try {
+            funcao(s);
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "%s: %s\n", nome.c_str(), e.what());
+            s.SkipWithError(e.what());
+        } catch (...) {
+            std::fprintf(stderr, "%s: exceção desconhecida\n", nome.c_str());
+            s.SkipWithError("exceção desconhecida");
+        }
+        if (s.error_occurred()) ++g_falhas;
+    });
+    if (g_fumaca) b->Iterations(1);
+    return b;
+}
+
+// Runs the registered cases with Google Benchmark's own arguments. Returns the program's exit
+// code: 0, or 1 when a case failed or (smoke mode) none ran, 2 for an unknown argument.
+inline int Executar(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    const size_t rodados = benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (g_falhas > 0) {
+        std::fprintf(stderr, "%d caso(s) falharam\n", g_falhas.load());
+        return 1;
+    }
+    if (g_fumaca && rodados == 0) {
+        std::fprintf(stderr, "nenhum caso rodou\n");
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace zvbench

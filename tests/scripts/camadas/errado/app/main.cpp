@@ -1,0 +1,2 @@
+#include "reports/FormImpr.h"
+#include "finance/cash/Caixa.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "framework/core/Excecao.h"
+#include "shell/Menu.h"

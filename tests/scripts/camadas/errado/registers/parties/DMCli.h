@@ -1,0 +1,4 @@
+#pragma once
+#include "DMCli.h"
+#include <QString>
+#include "sales/orders/Pedido.h"
