@@ -27,7 +27,6 @@
 #include <cstring>
 #include <exception>
 #include <initializer_list>
-#include <string>
 #include <vector>
 
 namespace zvbench {
@@ -65,14 +64,12 @@ inline std::vector<int64_t> Tamanhos(std::initializer_list<int64_t> tamanhos)
 template <class Funcao>
 benchmark::internal::Benchmark *Caso(const char *nome, Funcao funcao)
 {
-    auto *b = benchmark::RegisterBenchmark(nome, [funcao, nome = std::string(nome)](benchmark::State &s) {
+    auto *b = benchmark::RegisterBenchmark(nome, [funcao](benchmark::State &s) {
         try {
             funcao(s);
         } catch (const std::exception &e) {
-            std::fprintf(stderr, "%s: %s\n", nome.c_str(), e.what());
             s.SkipWithError(e.what());
         } catch (...) {
-            std::fprintf(stderr, "%s: exceção desconhecida\n", nome.c_str());
             s.SkipWithError("exceção desconhecida");
         }
         if (s.error_occurred()) ++g_falhas;
