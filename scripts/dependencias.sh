@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, running and testing Zorvane need (only the missing ones).
 set -euo pipefail
 PACOTES=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache lld pkg-config
   qt6-base-dev libqt6sql6-psql qt6-charts-dev qt6-svg-dev libgl-dev
   libpq-dev postgresql postgresql-contrib
   libgtest-dev libbenchmark-dev

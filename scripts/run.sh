@@ -4,9 +4,10 @@
 # and filled with demo data on first use.
 set -euo pipefail
 RAIZ="$(cd "$(dirname "$0")/.." && pwd)"
-BUILD="${ZV_BUILD_DIR:-$RAIZ/build}"
+# the program runs from its own optimised build, apart from the tests' build
+BUILD="${ZV_BUILD_DIR:-$RAIZ/build-programa}"
 "$RAIZ/scripts/dependencias.sh"
-"$RAIZ/scripts/compilar.sh" >/dev/null
+ZV_BUILD_DIR="$BUILD" ZV_BUILD_TYPE=Release "$RAIZ/scripts/compilar.sh" -DZV_BUILD_TESTS=OFF >/dev/null
 
 servico_configurado() {
   local arquivos=("${PGSERVICEFILE:-}" "$HOME/.pg_service.conf" "${PGSYSCONFDIR:-/etc/postgresql-common}/pg_service.conf")

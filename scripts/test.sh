@@ -33,4 +33,4 @@ PGSERVICEFILE="$PASTA/pg_service_demo.conf" "$BUILD/bin/zorvane" --carregar-demo
 psql -q -h "$ZV_TEST_PGHOST" -U zorvane -d postgres -c "drop database zorvane_demo" >/dev/null
 
 cd "$BUILD"
-ctest --output-on-failure -j "$(nproc)" --timeout 300 "$@"
+ctest --output-on-failure -j "${ZV_JOBS:-$(nproc)}" --timeout 300 "$@"
