@@ -4,12 +4,16 @@
 # Prints the CPU seconds of the whole build (user+sys of every process it ran), the wall
 # seconds, the number of compiled units and the CPU seconds per 1 000 lines of product,
 # test and benchmark code.
-#   custo-compilacao.sh [-j N] [REVISAO]      (N: jobs, the machine's cores by default)
+#   custo-compilacao.sh [-j N] [REVISAO] [-- ARGUMENTOS_CMAKE]
+#     N: jobs (the machine's cores by default); the CMake arguments go to the configure step
+#     (to compare, say, -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 or -DCMAKE_BUILD_TYPE=Release)
 set -euo pipefail
 RAIZ="$(cd "$(dirname "$0")/.." && pwd)"
 JOBS="$(nproc)"
 if [ "${1:-}" = "-j" ]; then JOBS="$2"; shift 2; fi
-REVISAO="${1:-HEAD}"
+REVISAO="HEAD"
+if [ $# -gt 0 ] && [ "$1" != "--" ]; then REVISAO="$1"; shift; fi
+[ "${1:-}" = "--" ] && shift
 PASTA="$(mktemp -d /tmp/zorvane-custo.XXXXXX)"
 trap 'rm -rf "$PASTA"' EXIT
 git -C "$RAIZ" worktree add --detach -q "$PASTA/fonte" "$REVISAO" 2>/dev/null \
@@ -23,7 +27,7 @@ linhas=$(cd "$PASTA/fonte" && find src tests bench \( -name '*.cpp' -o -name '*.
 
 export CCACHE_DISABLE=1 ZV_BUILD_DIR="$PASTA/build" ZV_JOBS="$JOBS"
 TIMEFORMAT='%R %U %S'
-{ time "$PASTA/fonte/scripts/compilar.sh" >"$PASTA/saida.txt" 2>&1; } 2>"$PASTA/tempo.txt" || {
+{ time "$PASTA/fonte/scripts/compilar.sh" "$@" >"$PASTA/saida.txt" 2>&1; } 2>"$PASTA/tempo.txt" || {
   tail -40 "$PASTA/saida.txt" >&2; echo "A compilação falhou." >&2; exit 1; }
 read -r parede usuario sistema < "$PASTA/tempo.txt"
 # every object file ninja produced is one compiled unit (precompiled headers included)
@@ -32,6 +36,7 @@ awk -v p="$parede" -v u="$usuario" -v s="$sistema" -v n="$unidades" -v l="$linha
   cpu = u + s
   printf "revisão:                 %s\n", "'"$(git -C "$PASTA/fonte" rev-parse --short HEAD)"'"
   printf "tarefas (-j):            %d\n", j
+  printf "argumentos do CMake:     %s\n", "'"$*"'"
   printf "CPU (user+sys):          %.0f s\n", cpu
   printf "parede:                  %.0f s\n", p
   printf "unidades compiladas:     %d\n", n
