@@ -12,7 +12,7 @@
 #include "shell/RotinasShell.h"
 #include "reports/FormImpr.h"
 #include "reports/VisualizadorRelatorios.h"
-#include "registers/parties/RotinasParceiros.h"
+#include "registers/parties/party/RotinasParceiros.h"
 #include "shell/Novidades.h"
 
 #include <QTextStream>

@@ -2,7 +2,7 @@
 // Helpers of the tests of the declared registers: a row chosen in a search or lookup list by
 // typing its start, a listing preview that only records what it was given, and a register
 // reopened on one key as its search leaves it.
-#include "CadastroTeste.h"
+#include "registers/parties/CadastroTeste.h"
 
 #include "framework/data/DataSet.h"
 #include "framework/crud/FormBaseCadastro.h"

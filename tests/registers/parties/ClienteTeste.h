@@ -1,9 +1,9 @@
 #pragma once
 // The fixture of the customer register tests: a company of its own with its settings, the
 // registers a customer needs, two users, and a complete customer typed into the data module.
-#include "CadastroTeste.h"
+#include "registers/parties/CadastroTeste.h"
 
-#include "registers/parties/DMCli.h"
+#include "registers/parties/customers/DMCli.h"
 
 #include <QComboBox>
 

@@ -2,9 +2,9 @@
 // A stored customer of company 700 (commercial address in SP, delivery in RJ) with the codes
 // its child registers look up: charge types, banks, protections, plans, representatives,
 // localities and the price books of two companies.
-#include "CadastroTeste.h"
+#include "registers/parties/CadastroTeste.h"
 
-#include "registers/parties/DMCli.h"
+#include "registers/parties/customers/DMCli.h"
 
 class FilhosClienteTeste : public CadastroTeste {
 protected:

@@ -1,7 +1,7 @@
 #pragma once
 // Fixture of the role register windows: a company with its settings, a municipality and a
 // sales-staff category; helpers to type into a control and leave it, as the user does.
-#include "CadastroTeste.h"
+#include "registers/parties/CadastroTeste.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // What the sales-representative tests share: a company of their own (2600) with its settings,
 // two municipalities, an active and an inactive supervisor, a commission category, and
 // representatives and customers written straight into the tables.
-#include "CadastroTeste.h"
+#include "registers/parties/CadastroTeste.h"
 
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"

@@ -1,9 +1,0 @@
-#pragma once
-// "Manutenção de Área de Venda": the sales areas customers belong to.
-#include "registers/parties/FormCadastroSimples.h"
-
-class TFormArea_Venda : public TFormCadastroSimples {
-    Q_OBJECT
-public:
-    explicit TFormArea_Venda(QWidget *pai = nullptr);
-};

@@ -1,9 +1,0 @@
-#pragma once
-// "Manutenção de Campanhas": the sales campaigns, stamped with when and by whom they were created.
-#include "registers/parties/FormCadastroSimples.h"
-
-class TFormCamp : public TFormCadastroSimples {
-    Q_OBJECT
-public:
-    explicit TFormCamp(QWidget *pai = nullptr);
-};

@@ -1,9 +1,0 @@
-#pragma once
-// "Manutenção de Praças": the squares (market towns) that group localities.
-#include "registers/parties/FormCadastroSimples.h"
-
-class TFormPrac : public TFormCadastroSimples {
-    Q_OBJECT
-public:
-    explicit TFormPrac(QWidget *pai = nullptr);
-};

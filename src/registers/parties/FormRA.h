@@ -1,9 +1,0 @@
-#pragma once
-// "Manutenção de Ramos de Atividades": the activity branches of customers.
-#include "registers/parties/FormCadastroSimples.h"
-
-class TFormRA : public TFormCadastroSimples {
-    Q_OBJECT
-public:
-    explicit TFormRA(QWidget *pai = nullptr);
-};

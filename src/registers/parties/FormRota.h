@@ -1,9 +1,0 @@
-#pragma once
-// "Manutenção de Rotas": the delivery routes localities lie on.
-#include "registers/parties/FormCadastroSimples.h"
-
-class TFormRota : public TFormCadastroSimples {
-    Q_OBJECT
-public:
-    explicit TFormRota(QWidget *pai = nullptr);
-};

@@ -1,9 +1,0 @@
-#pragma once
-// The reasons why an order, a loading or a cash movement was excluded.
-#include "registers/parties/FormCadastroSimples.h"
-
-class TFormTmex : public TFormCadastroSimples {
-    Q_OBJECT
-public:
-    explicit TFormTmex(QWidget *pai = nullptr);
-};

@@ -1,0 +1,19 @@
+#pragma once
+// The data module of the company register: a party (with a numeric CNPJ, its state
+// registration and country required; its own trade name) and its emp row. A save checks the
+// codes the company refers to (municipalities, country, tax regime, benefit, head office:
+// another company), clears the head office of a head office, and leaves the company with its
+// number series (SequenciasEmpresa). A delete removes the emp row only, when no employee,
+// supplier category or supplier product list uses the company.
+#include "registers/parties/party/DataModuleParceiro.h"
+
+class TDMEmp : public TDataModuleParceiro {
+public:
+    explicit TDMEmp(QObject *dono);
+
+protected:
+    void NovoPapel(TDataSet &papel) override;   // a branch ("F")
+    void ValidarParceiro(TDataSet &par, bool inclusao) override;
+    void ValidarPapel(TDataSet &papel, bool inclusao) override;
+    void GravarDependentes(int parcod, bool inclusao) override;
+};

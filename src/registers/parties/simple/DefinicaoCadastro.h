@@ -1,0 +1,76 @@
+#pragma once
+// The declaration of a simple register: the window's names and captions, its table and key,
+// its input rows, the search and listing SELECTs and the reference checks before a delete.
+// One generic window (TFormCadastroSimples) and one generic model (ModeloCadastroSimples)
+// run any declaration; a register that needs a rule of its own adds it to a model derived
+// from the generic one.
+#include "registers/parties/party/CampoCodigo.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+// The control of an input row.
+enum class TipoEntrada {
+    Texto,       // capitals without accents
+    Numero,      // digits only
+    Decimal,     // a decimal value with the comma
+    Data,        // a date editor
+    Opcoes,      // a choice among fixed values
+    Marcacao,    // a check box: "S" ticked, "N" not
+    Codigo,      // a code with its lookup
+};
+
+struct TOpcaoEntrada {
+    QString texto{};
+    QString valor{};
+};
+
+struct TEntradaCadastro {
+    QString controle{};        // object name of the control ("DBEdit1")
+    QString rotulo{};          // the row's caption
+    QString campo{};           // the column
+    TipoEntrada tipo = TipoEntrada::Texto;
+    int tamanho = 0;         // characters that fit (texts and typed codes)
+    bool obrigatorio = false;
+    QString rotuloCampo{};     // the field's name in messages (empty: the caption)
+    QVariant inicial{};        // the value of a new record
+    QList<TOpcaoEntrada> opcoes{};   // Opcoes
+    TLookupCodigo lookup{};          // Codigo
+};
+
+// A delete is refused with the message while the SELECT finds a row; its parameters are the
+// record's key columns, in order.
+struct TRecusaExclusao {
+    QString sql{};
+    QString mensagem{};
+};
+
+struct TDefinicaoCadastro {
+    QString objeto{};             // "FormPrac"
+    QString legenda{};            // window caption
+    QString titulo{};             // title panel
+    QString chaveMenu{};          // the menu key whose rights the window reads
+    int topicoAjuda = 38;
+    QString tabela{};
+    QStringList chaves{};         // the key columns; the last is the record's own code (shown, numbered)
+    QString sequencia{};          // empty: "seq_" + table
+    QString campoDescricao{};
+    QString textoEntidade{};      // "a Praça"
+    QString sqlBusca{};           // "like :0" (empty: code and description by the description)
+    QString campoFocoBusca{};     // focused after a search (empty: the description)
+    bool limitarBusca = true;   // " limit 200"
+    QString tituloListagem{};     // empty: no listing
+    QString sqlListagem{};        // empty: code and description ordered by the description
+    QString dicaListagem{};
+    bool ajuda = true;          // the help button
+    QStringList colunas{};        // columns of the record that no row shows (set by the model)
+    std::vector<TEntradaCadastro> entradas{};   // empty: the description alone (40 characters, required)
+    std::vector<TRecusaExclusao> recusasExclusao{};
+};
+
+// The declaration with what it left to the common form filled in: the search and listing of
+// code and description, the description row.
+TDefinicaoCadastro CompletarDefinicao(TDefinicaoCadastro definicao);

@@ -1,0 +1,55 @@
+#pragma once
+// The window of a declared simple register (TDefinicaoCadastro) on the model-driven register
+// window: one input row per declared entry, code lookups whose list buttons work only while
+// the record is being edited, key columns that only a new record takes, the reference checks
+// answered before the delete question, and the search and listing of the declaration.
+//
+//     TFormPrac::TFormPrac(QWidget *pai)
+//         : TFormCadastroSimples({.objeto = "FormPrac", .legenda = "Manutenção de Praças", .tabela = "prac",
+//                                 .chaves = {"praccod"}, .campoDescricao = "pracdes", ...}, pai) {}
+#include "framework/crud/FormBaseCadastro.h"
+#include "registers/parties/party/CampoCodigo.h"
+#include "registers/parties/simple/DefinicaoCadastro.h"
+#include "registers/parties/simple/ModeloCadastroSimples.h"
+
+#include <map>
+
+class TFormCadastroSimples : public TFormBaseCadastro {
+    Q_OBJECT
+public:
+    explicit TFormCadastroSimples(TDefinicaoCadastro definicao, QWidget *pai = nullptr);
+    ~TFormCadastroSimples() override;
+
+    const TDefinicaoCadastro &definicao() const { return m_definicao; }
+    // The control of a declared entry, by object name.
+    QWidget *controle(const QString &nome) const;
+    // The code row of a Codigo entry, by its column.
+    const TCampoCodigo *campoCodigo(const QString &campo) const;
+
+    // A register with rules of its own puts its model (derived from ModeloCadastroSimples) in.
+    template <class T>
+    T *DefinirModeloCadastro()
+    {
+        T *m = DefinirModelo<T>(m_definicao);
+        m_modeloSimples = m;
+        return m;
+    }
+    ModeloCadastroSimples *modeloCadastro() const { return m_modeloSimples; }
+
+    void tbExcluirClick() override;
+    void tbBuscarClick() override;
+    void tbListagemClick() override;
+
+protected:
+    // The text that names the record in the delete question (default: the description).
+    virtual QString descricaoExclusao() const;
+    // The record or the state changed (the descriptions and list buttons follow).
+    virtual void atualizarControles();
+
+private:
+    void criarEntrada(const TEntradaCadastro &e);
+
+    TDefinicaoCadastro m_definicao;
+    ModeloCadastroSimples *m_modeloSimples = nullptr;
+    std::map<QString, TCampoCodigo> m_codigos;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// The register model of a declared simple register (TDefinicaoCadastro): names and SELECTs
+// from the declaration, the initial values of a new record, the codes a record refers to
+// (each must exist when saved), and the reference checks that refuse a delete while the
+// record is in use.
+#include "framework/crud/ModeloBase.h"
+#include "registers/parties/simple/DefinicaoCadastro.h"
+
+class ModeloCadastroSimples : public ModeloBase {
+public:
+    ModeloCadastroSimples(TFonteDados *fonte, const TDefinicaoCadastro &definicao);
+
+    const TDefinicaoCadastro &Definicao;
+
+    // The message of the first reference check that finds a row for the current record; ""
+    // when it may go.
+    QString RecusaExclusao() const;
+
+    void Inicializar() override;
+    void AoNovoRegistro(TDataSet &ds) override;
+    void AntesGravar(TDataSet &ds) override;    // 'Código "<label>" inexistente!' on the field
+    void AntesExcluir(TDataSet &ds) override;   // raises the refusal
+};
