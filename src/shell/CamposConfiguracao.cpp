@@ -55,7 +55,7 @@ QList<TOpcaoConf> layouts(int ultimo)
     return r;
 }
 
-QList<TCampoConf> montar()
+QList<TCampoConf> montarCamposConfiguracao()
 {
     Montador c;
     c.aba("Configurações").grupo("Instalação");
@@ -465,7 +465,7 @@ const QStringList &AbasConfiguracao()
 
 const QList<TCampoConf> &CamposConfiguracao()
 {
-    static const QList<TCampoConf> campos = montar();
+    static const QList<TCampoConf> campos = montarCamposConfiguracao();
     return campos;
 }
 

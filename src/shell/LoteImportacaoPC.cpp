@@ -23,15 +23,15 @@ struct TLayoutImportacao {
     QList<QPair<QString, int>> comandos;
 };
 
-using T = TipoCampoImportacao;
+using TI = TipoCampoImportacao;
 
 const QList<TLayoutImportacao> &layouts()
 {
     static const QList<TLayoutImportacao> l{
         {"cli",
-         {{"parcod", T::Inteiro}, {"pardes", T::TextoObrigatorio}, {"parfan", T::Texto}, {"parcnpjcpf", T::Documento},
-          {"parierg", T::Texto}, {"parrua", T::Texto}, {"parbai", T::Texto}, {"parcep", T::Digitos},
-          {"parmuncod", T::InteiroOpcional}, {"pardddfone", T::Digitos}, {"parfone", T::Digitos}, {"paremail", T::Texto}},
+         {{"parcod", TI::Inteiro}, {"pardes", TI::TextoObrigatorio}, {"parfan", TI::Texto}, {"parcnpjcpf", TI::Documento},
+          {"parierg", TI::Texto}, {"parrua", TI::Texto}, {"parbai", TI::Texto}, {"parcep", TI::Digitos},
+          {"parmuncod", TI::InteiroOpcional}, {"pardddfone", TI::Digitos}, {"parfone", TI::Digitos}, {"paremail", TI::Texto}},
          {{QStringLiteral("insert into par (parcod, pardes, parfan, parcnpjcpf, parierg, parrua, parbai, parcep, parmuncod, pardddfone, parfone, paremail) "
                          "values (:0, :1, :2, :3, :4, :5, :6, :7, :8, :9, :10, :11) "
                          "on conflict (parcod) do update set pardes = excluded.pardes, parfan = excluded.parfan, "
@@ -40,15 +40,15 @@ const QList<TLayoutImportacao> &layouts()
                          "pardddfone = excluded.pardddfone, parfone = excluded.parfone, paremail = excluded.paremail"), 12},
           {QStringLiteral("insert into cli (cliparcod) values (:0) on conflict (cliparcod) do nothing"), 1}}},
         {"pro",
-         {{"procod", T::Inteiro}, {"prodes", T::TextoObrigatorio}, {"proun", T::Texto}, {"proncm", T::Digitos}},
+         {{"procod", TI::Inteiro}, {"prodes", TI::TextoObrigatorio}, {"proun", TI::Texto}, {"proncm", TI::Digitos}},
          {{QStringLiteral("insert into pro (procod, prodes, proun, proncm) values (:0, :1, :2, :3) "
                          "on conflict (procod) do update set prodes = excluded.prodes, proun = excluded.proun, proncm = excluded.proncm"), 4}}},
         {"preco",
-         {{"precolpcod", T::Inteiro}, {"precoprocod", T::Inteiro}, {"precovlvendaatual", T::Valor}},
+         {{"precolpcod", TI::Inteiro}, {"precoprocod", TI::Inteiro}, {"precovlvendaatual", TI::Valor}},
          {{QStringLiteral("insert into preco (precolpcod, precoprocod, precovlvendaatual) values (:0, :1, :2) "
                          "on conflict (precolpcod, precoprocod) do update set precovlvendaatual = excluded.precovlvendaatual"), 3}}},
         {"est",
-         {{"estempparcod", T::Inteiro}, {"estprocod", T::Inteiro}, {"estqtde", T::Valor}},
+         {{"estempparcod", TI::Inteiro}, {"estprocod", TI::Inteiro}, {"estqtde", TI::Valor}},
          {{QStringLiteral("insert into est (estempparcod, estprocod, estqtde) values (:0, :1, :2) "
                          "on conflict (estempparcod, estprocod) do update set estqtde = excluded.estqtde"), 3}}},
     };
@@ -67,25 +67,25 @@ QVariant lerCampo(const TCampoImportacao &campo, const QString &bruto, QString &
     const QString v = bruto.trimmed();
     const QString nome = QString::fromLatin1(campo.coluna);
     switch (campo.tipo) {
-    case T::Inteiro:
-    case T::InteiroOpcional: {
-        if (v.isEmpty() && campo.tipo == T::InteiroOpcional) return QVariant();
+    case TI::Inteiro:
+    case TI::InteiroOpcional: {
+        if (v.isEmpty() && campo.tipo == TI::InteiroOpcional) return QVariant();
         bool ok = false;
         const int n = v.toInt(&ok);
         if (!ok || n <= 0) motivo = QStringLiteral("%1 \"%2\" não é um código válido").arg(nome, v);
         return n;
     }
-    case T::Valor: {
+    case TI::Valor: {
         Decimal d;
         if (!Decimal::tentarLer(v, d) || d.negativo()) motivo = QStringLiteral("%1 \"%2\" não é um valor válido").arg(nome, v);
         return QVariant::fromValue(d);
     }
-    case T::TextoObrigatorio:
+    case TI::TextoObrigatorio:
         if (v.isEmpty()) motivo = QStringLiteral("%1 não informado").arg(nome);
         return v;
-    case T::Documento: return ApenasAlfanumericos(v);
-    case T::Digitos: return ApenasNumeros(v);
-    case T::Texto: return v;
+    case TI::Documento: return ApenasAlfanumericos(v);
+    case TI::Digitos: return ApenasNumeros(v);
+    case TI::Texto: return v;
     }
     return v;
 }

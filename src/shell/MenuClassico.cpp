@@ -32,7 +32,7 @@ ItemMenuClassico M(const char *nome, const char *legenda, Itens itens)
     return i;
 }
 
-Itens montar()
+Itens montarMenuClassico()
 {
     ItemMenuClassico fechar = item(Tipo::Fechar, "fechar", "Fechar");
     ItemMenuClassico divergencias = R("vencardiv", "Divergências", "formdivped");
@@ -276,7 +276,7 @@ void coletar(const QList<ItemMenuClassico> &itens, QList<const ItemMenuClassico 
 
 const QList<ItemMenuClassico> &EstruturaMenuClassico()
 {
-    static const QList<ItemMenuClassico> estrutura = montar();
+    static const QList<ItemMenuClassico> estrutura = montarMenuClassico();
     return estrutura;
 }
 

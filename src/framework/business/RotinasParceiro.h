@@ -9,7 +9,7 @@ class QWidget;
 
 // EmpresaAtual as an integer value: the usual single parameter of SelecionarValor.
 QVariant EmpresaAtualVariant();
-// FuncionarioUsuarioLogado: see framework/RegistroUsuarioLogado.h
+// FuncionarioUsuarioLogado: see framework/session/RegistroUsuarioLogado.h
 // The party register window that is open, looked at in the order supplier, company,
 // employee, supplier representative, sales representative, customer, driver, supervisor,
 // promoter: the last open one in that order; nullptr when none is open.

@@ -3,7 +3,7 @@
 // formulas. ASCII only: a digit is '0'..'9', a letter 'A'..'Z' or 'a'..'z'.
 #include <QString>
 
-// Digits-only, letters and repeated characters: framework/TratamentoTexto.h
+// Digits-only, letters and repeated characters: framework/text/TratamentoTexto.h
 #include "framework/text/TratamentoTexto.h"
 
 namespace TextoDocumento {

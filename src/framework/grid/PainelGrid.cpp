@@ -6,6 +6,7 @@
 #include "framework/input/DestaqueCampo.h"
 #include "framework/data/ErroDataSet.h"
 #include "framework/core/Excecao.h"
+#include "framework/input/RotinaFoco.h"
 #include "framework/data/FonteDados.h"
 #include "framework/grid/GradeDados.h"
 #include "framework/search/MemoriaCodigo.h"
@@ -24,12 +25,6 @@
 #include <QTableView>
 
 namespace {
-bool FocoInterno(const QEvent *evento)
-{
-    const auto r = static_cast<const QFocusEvent *>(evento)->reason();
-    return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
-}
-
 const QString MensagemData = QStringLiteral("Informe uma data válida no formato DD/MM/YYYY");
 
 // The control's text into the field by the field's kind.

@@ -1,5 +1,6 @@
 #include "framework/input/RotinaFoco.h"
 
+#include <QFocusEvent>
 #include <QEvent>
 #include <QWidget>
 
@@ -49,4 +50,10 @@ bool PossuiRotinaSaida(QWidget *controle)
 {
     TRotinaFoco *r = RotinasFocoControle(controle);
     return r && r->aoSair;
+}
+
+bool FocoInterno(const QEvent *evento)
+{
+    const auto r = static_cast<const QFocusEvent *>(evento)->reason();
+    return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <functional>
 
+class QEvent;
 class QWidget;
 
 using RotinaFoco = std::function<void(QWidget *)>;
@@ -25,3 +26,7 @@ void InstalarRotinaEntrada(QWidget *controle, RotinaFoco rotina);
 void InstalarRotinaSaida(QWidget *controle, RotinaFoco rotina);
 bool PossuiRotinaEntrada(QWidget *controle);
 bool PossuiRotinaSaida(QWidget *controle);
+
+// A focus event of focus moving inside the window (not the window itself being activated or
+// left, nor a popup opening).
+bool FocoInterno(const QEvent *evento);

@@ -1,5 +1,7 @@
 #include "framework/input/TratamentoTeclas.h"
 
+#include "framework/documents/TextoDocumento.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
@@ -55,8 +57,6 @@ bool Permitida(QChar c)
     }
 }
 
-bool EhDigito(QChar c) { return c >= u'0' && c <= u'9'; }
-bool EhLetra(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 QChar Maiuscula(QChar c) { return (c >= u'a' && c <= u'z') ? QChar(char16_t(c.unicode() - 32)) : c; }
 
 // Memos and grids keep Enter for themselves (a line break, the grid's own editing).
@@ -101,13 +101,13 @@ void TratarTeclaEnterForm(QWidget *form, QChar &tecla)
 
 void FiltrarTeclaNumerica(QChar &tecla)
 {
-    if (!(tecla == QChar(Tecla::Retrocesso) || tecla == QChar(Tecla::Enter) || tecla == u',' || EhDigito(tecla)))
+    if (!(tecla == QChar(Tecla::Retrocesso) || tecla == QChar(Tecla::Enter) || tecla == u',' || TextoDocumento::EhDigito(tecla)))
         tecla = QChar();
 }
 
 void FiltrarTeclaLetra(QChar &tecla)
 {
-    if (!(tecla == QChar(Tecla::Retrocesso) || tecla == QChar(Tecla::Enter) || EhLetra(tecla))) tecla = QChar();
+    if (!(tecla == QChar(Tecla::Retrocesso) || tecla == QChar(Tecla::Enter) || TextoDocumento::EhLetra(tecla))) tecla = QChar();
 }
 
 void FiltrarTeclaSimNao(QChar &tecla, bool maiuscula)
@@ -124,7 +124,7 @@ void FiltrarTeclaSimNao(QChar &tecla, bool maiuscula)
 void FiltrarTeclaDocumento(QChar &tecla)
 {
     if (tecla == QChar(Tecla::Retrocesso) || tecla == QChar(Tecla::Enter) || tecla == u'-' || tecla == u'.'
-        || tecla == u'/' || EhDigito(tecla) || EhLetra(tecla))
+        || tecla == u'/' || TextoDocumento::EhDigito(tecla) || TextoDocumento::EhLetra(tecla))
         tecla = Maiuscula(tecla);
     else
         tecla = QChar();
@@ -132,7 +132,7 @@ void FiltrarTeclaDocumento(QChar &tecla)
 
 void FiltrarTeclaValor(QChar &tecla, const QString &textoAtual, bool permiteMenos, bool permiteSegundaVirgula)
 {
-    if (tecla == QChar(Tecla::Retrocesso) || tecla == QChar(Tecla::Enter) || EhDigito(tecla)) return;
+    if (tecla == QChar(Tecla::Retrocesso) || tecla == QChar(Tecla::Enter) || TextoDocumento::EhDigito(tecla)) return;
     if (tecla == u'-') {
         if (!permiteMenos) tecla = QChar();
         return;
@@ -152,7 +152,7 @@ void FiltrarTeclaListaCodigos(QChar &tecla)
     case Tecla::CtrlV: case Tecla::CtrlZ: case u' ': case u'-': case u';': case u'?':
         return;
     default:
-        if (!EhDigito(tecla)) tecla = QChar();
+        if (!TextoDocumento::EhDigito(tecla)) tecla = QChar();
     }
 }
 

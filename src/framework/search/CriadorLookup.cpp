@@ -12,6 +12,7 @@
 #include "framework/search/GlobaisPesquisa.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/search/PesquisarCodigo.h"
+#include "framework/input/RotinaFoco.h"
 #include "framework/input/RotinaTecla.h"
 #include "framework/core/SinaisConectados.h"
 #include "framework/input/TextoControle.h"
@@ -23,15 +24,6 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
-
-namespace {
-// Focus moving inside the window (not the window itself being activated or left).
-bool FocoInterno(const QEvent *evento)
-{
-    const auto r = static_cast<const QFocusEvent *>(evento)->reason();
-    return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
-}
-} // namespace
 
 TCriadorLookup::TCriadorLookup(QLineEdit *controle, const QList<QWidget *> &descricoes, QAbstractButton *botao,
                                TEventoSQLLookup provedor)

@@ -10,7 +10,7 @@ QString SemAlias(const QString &chave)
     return (as < 0 ? chave : chave.left(as)).trimmed();
 }
 
-qsizetype UltimaPalavra(const QString &texto, const QString &palavra)
+qsizetype UltimaPalavraSQL(const QString &texto, const QString &palavra)
 {
     const QRegularExpression re(QStringLiteral("\\b") + palavra + QStringLiteral("\\b"), QRegularExpression::CaseInsensitiveOption);
     qsizetype ultima = -1;
@@ -21,7 +21,7 @@ qsizetype UltimaPalavra(const QString &texto, const QString &palavra)
 // The condition after the last WHERE (and-ed with what was there), or a new WHERE.
 QString InserirCondicao(const QString &texto, const QString &condicao)
 {
-    const qsizetype w = UltimaPalavra(texto, QStringLiteral("WHERE"));
+    const qsizetype w = UltimaPalavraSQL(texto, QStringLiteral("WHERE"));
     if (w < 0) return texto + QStringLiteral(" WHERE ") + u' ' + condicao;
     const QString resto = texto.mid(w + 5).trimmed();
     return texto.left(w + 5).trimmed() + u' ' + condicao + (resto.isEmpty() ? QString() : QStringLiteral(" and ") + resto);
@@ -46,8 +46,8 @@ TCriadorSQL TCriadorSQL::CreateDeSQL(const QString &select)
     QString s = select.trimmed();
     if (s.endsWith(u';')) s.chop(1);
     // an order of its own would clash with the list's order by the key
-    const qsizetype ordem = UltimaPalavra(s, QStringLiteral("ORDER\\s+BY"));
-    if (ordem > UltimaPalavra(s, QStringLiteral("WHERE")) && ordem > s.lastIndexOf(u')')) s.truncate(ordem);
+    const qsizetype ordem = UltimaPalavraSQL(s, QStringLiteral("ORDER\\s+BY"));
+    if (ordem > UltimaPalavraSQL(s, QStringLiteral("WHERE")) && ordem > s.lastIndexOf(u')')) s.truncate(ordem);
     s = s.trimmed();
     const qsizetype sel = s.indexOf(QLatin1String("SELECT"), 0, Qt::CaseInsensitive);
     const qsizetype virgula = sel < 0 ? -1 : s.indexOf(u',', sel);

@@ -72,7 +72,7 @@ Partes Separar(const QString &coluna, const QStringList &itens, bool listaNua, E
     return p;
 }
 
-QString Entre(const QString &r) { return r.startsWith(u'(') ? r : u'(' + r + u')'; }
+QString EntreParenteses(const QString &r) { return r.startsWith(u'(') ? r : u'(' + r + u')'; }
 
 } // namespace
 
@@ -121,7 +121,7 @@ TFiltroSQL MontarFiltroSelecao(const QString &coluna, const QStringList &itens, 
     QString sql;
     if (!p.v.isEmpty()) p.v = u'(' + p.v + QStringLiteral("))");
     if (!p.v.isEmpty() && !p.r.isEmpty())
-        sql = u'(' + p.v + QStringLiteral(" or ") + Entre(p.r) + QStringLiteral(") ");
+        sql = u'(' + p.v + QStringLiteral(" or ") + EntreParenteses(p.r) + QStringLiteral(") ");
     else if (!p.v.isEmpty())
         sql = p.v + u' ';
     else if (!p.r.isEmpty())
@@ -145,7 +145,7 @@ QString MontarFiltroSelecaoLista(const QString &coluna, const QStringList &itens
     for (const QString &item : itens)
         if (!FormaValida(item)) throw Excecao(QStringLiteral("Sintaxe da fórmula incorreta."));
     Partes p = Separar(coluna, itens, true, [](const QString &valor) { return valor; });
-    if (!p.v.isEmpty() && !p.r.isEmpty()) return u'(' + p.v + QStringLiteral(" or ") + Entre(p.r) + QStringLiteral(") ");
+    if (!p.v.isEmpty() && !p.r.isEmpty()) return u'(' + p.v + QStringLiteral(" or ") + EntreParenteses(p.r) + QStringLiteral(") ");
     if (!p.v.isEmpty()) return p.v + u' ';
     return p.r;
 }

@@ -68,7 +68,7 @@ public:
 };
 
 // Types a text as key presses (accented letters included).
-void Digitar(QWidget *w, const QString &texto)
+void PressionarTeclas(QWidget *w, const QString &texto)
 {
     for (QChar c : texto) {
         QKeyEvent ev(QEvent::KeyPress, c.toUpper().unicode() < 0x7f ? c.toUpper().unicode() : 0, Qt::NoModifier, QString(c));
@@ -173,11 +173,11 @@ TEST_F(FormBaseTest, ComKeyPreviewAsTeclasSaoNormalizadas)
     f.definirKeyPreview(true);
     AtivarJanela(&f);
     f.edNome->setFocus();
-    Digitar(f.edNome, QStringLiteral("ãä'bç1"));
+    PressionarTeclas(f.edNome, QStringLiteral("ãä'bç1"));
     EXPECT_EQ(f.edNome->text(), QStringLiteral("ABC1"));
     // the memo takes letters normalised too, and keeps its Enter
     f.memo->setFocus();
-    Digitar(f.memo, QStringLiteral("é"));
+    PressionarTeclas(f.memo, QStringLiteral("é"));
     QTest::keyClick(f.memo, Qt::Key_Return);
     EXPECT_EQ(f.memo->toPlainText(), QStringLiteral("E\n"));
     // Esc seen on its way in closes the window

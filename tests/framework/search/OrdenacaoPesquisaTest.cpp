@@ -14,18 +14,18 @@
 
 namespace {
 
-const QString SqlPesquisa = QStringLiteral(
+const QString SqlPesquisaOrdenacao = QStringLiteral(
     "select parcod, pardes, upper(parfan) as fantasia from par where parcod between 911 and 919 and UPPER(cast(PARDES as varchar(254))) like :0 order by pardes");
 
 TEST(OrdenacaoPesquisaTest, ReescreveBuscaEOrdem)
 {
-    EXPECT_EQ(SQLOrdenadoPorCampo(SqlPesquisa, QStringLiteral("parcod"), false),
+    EXPECT_EQ(SQLOrdenadoPorCampo(SqlPesquisaOrdenacao, QStringLiteral("parcod"), false),
               QStringLiteral("select parcod, pardes, upper(parfan) as fantasia from par where parcod between 911 and 919 and "
                              "UPPER(cast(parcod as varchar(254))) like :0 order by parcod"));
-    EXPECT_EQ(SQLOrdenadoPorCampo(SqlPesquisa, QStringLiteral("parcod"), true).right(20), QStringLiteral("order by parcod DESC"));
+    EXPECT_EQ(SQLOrdenadoPorCampo(SqlPesquisaOrdenacao, QStringLiteral("parcod"), true).right(20), QStringLiteral("order by parcod DESC"));
     // an alias is searched and ordered by its expression
-    EXPECT_EQ(ExpressaoCampoPesquisa(SqlPesquisa, QStringLiteral("fantasia")), QStringLiteral("upper(parfan)"));
-    EXPECT_TRUE(SQLOrdenadoPorCampo(SqlPesquisa, QStringLiteral("fantasia"), false)
+    EXPECT_EQ(ExpressaoCampoPesquisa(SqlPesquisaOrdenacao, QStringLiteral("fantasia")), QStringLiteral("upper(parfan)"));
+    EXPECT_TRUE(SQLOrdenadoPorCampo(SqlPesquisaOrdenacao, QStringLiteral("fantasia"), false)
                     .contains(QStringLiteral("UPPER(cast(upper(parfan) as varchar(254))) like :0 order by upper(parfan)")));
     // other order terms stay; a SELECT without order gets one
     EXPECT_TRUE(SQLOrdenadoPorCampo(QStringLiteral("select a, b from t where b like :0 order by b desc, a"), QStringLiteral("a"), false)
@@ -38,7 +38,7 @@ TEST(OrdenacaoPesquisaTest, ReescreveBuscaEOrdem)
 
 TEST(OrdenacaoPesquisaTest, DirecaoAlterna)
 {
-    QString sql = SqlPesquisa;
+    QString sql = SqlPesquisaOrdenacao;
     QStringList direcoes;
     for (int clique = 0; clique < 3; ++clique) {
         const bool desc = OrdenadoPor(sql, QStringLiteral("parcod")) && !OrdenadoDescendentePor(sql, QStringLiteral("parcod"));
@@ -54,7 +54,7 @@ TEST_F(OrdenacaoPesquisaBancoTest, ReabreAConsultaOrdenada)
 {
     ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parfan) values (911, 'BETA', 'z'), (912, 'ALFA', 'y'), "
                                    "(913, 'GAMA', 'x') on conflict do nothing"));
-    TConsulta q(SqlPesquisa);
+    TConsulta q(SqlPesquisaOrdenacao);
     q.definirParametro(0, QStringLiteral("%"));
     q.abrir();
     TBarraStatus barra(nullptr, {300, 100, 50});

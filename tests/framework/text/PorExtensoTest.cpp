@@ -4,7 +4,7 @@
 
 namespace {
 
-Decimal D(const char *texto) { return Decimal::deTexto(QString::fromUtf8(texto)); }
+Decimal DecimalDe(const char *texto) { return Decimal::deTexto(QString::fromUtf8(texto)); }
 
 TEST(PorExtensoTest, ValoresEmReais)
 {
@@ -55,7 +55,7 @@ TEST(PorExtensoTest, ValoresEmReais)
         {"0,025", "dois centavos"},
         {"0,005", "zero reais"},
     };
-    for (const Caso &c : casos) EXPECT_EQ(ValorPorExtenso(true, D(c.valor)), QString::fromUtf8(c.extenso)) << c.valor;
+    for (const Caso &c : casos) EXPECT_EQ(ValorPorExtenso(true, DecimalDe(c.valor)), QString::fromUtf8(c.extenso)) << c.valor;
 }
 
 TEST(PorExtensoTest, NumerosSemMoeda)
@@ -63,7 +63,7 @@ TEST(PorExtensoTest, NumerosSemMoeda)
     EXPECT_EQ(ValorPorExtenso(false, Decimal(0)), QStringLiteral("zero"));
     EXPECT_EQ(ValorPorExtenso(false, Decimal(2001)), QStringLiteral("dois mil um"));
     EXPECT_EQ(ValorPorExtenso(false, Decimal(1)), QStringLiteral("um"));
-    EXPECT_EQ(ValorPorExtenso(false, D("1,5")), QStringLiteral("um e cinquenta"));
+    EXPECT_EQ(ValorPorExtenso(false, DecimalDe("1,5")), QStringLiteral("um e cinquenta"));
     EXPECT_EQ(InteiroPorExtenso(0), QString());
     EXPECT_EQ(InteiroPorExtenso(999999999999999LL).left(33), QString::fromUtf8("novecentos e noventa e nove trilh"));
 }
@@ -93,9 +93,9 @@ TEST(PorExtensoTest, Auxiliares)
 TEST(PorExtensoTest, ForaDoLimiteNaoEscreveValorErrado)
 {
     EXPECT_THROW(ValorPorExtenso(true, Decimal(-1)), Excecao);
-    EXPECT_THROW(ValorPorExtenso(true, D("-0,01")), Excecao);
-    EXPECT_THROW(ValorPorExtenso(true, D("1000000000000000")), Excecao);
-    EXPECT_NO_THROW(ValorPorExtenso(true, D("999999999999999,99")));
+    EXPECT_THROW(ValorPorExtenso(true, DecimalDe("-0,01")), Excecao);
+    EXPECT_THROW(ValorPorExtenso(true, DecimalDe("1000000000000000")), Excecao);
+    EXPECT_NO_THROW(ValorPorExtenso(true, DecimalDe("999999999999999,99")));
 }
 
 class DataPorExtensoTest : public TesteComBanco {};

@@ -33,7 +33,7 @@
 
 namespace {
 
-const QString kMoeda = QStringLiteral("#,##0.00");
+const QString kMoedaConsulta = QStringLiteral("#,##0.00");
 const QString kEmpresaDes = QStringLiteral("select pardes as Descrição from emp join par on parcod = empparcod where parcod =:0 ");
 const QString kEmpresaLista = QStringLiteral(
     "select parcod as Código, pardes as Descrição from emp join par on parcod = empparcod "
@@ -105,7 +105,7 @@ QLabel *rotulo(QWidget *pai, const char *nome, const QString &texto = QString(),
     return l;
 }
 
-QString moeda(const Decimal &v) { return FormatarNumero(kMoeda, v); }
+QString moeda(const Decimal &v) { return FormatarNumero(kMoedaConsulta, v); }
 
 } // namespace
 

@@ -42,14 +42,14 @@
 
 namespace {
 
-const QString kDescricoes = QStringLiteral(
+const QString kDescricoesRCA = QStringLiteral(
     "Select (select crdes from cr where crcod=rcacrcod),(select bandes from ban where bancod=rcabancod), "
     "(select pardes from par where parcod = rcasupparcod ), (select mundes from mun where muncod = parmuncod ), "
     "(select munufsigla from mun where muncod = parmuncod ), (select lpdes from lp where lpcod = rcalpcod ), "
     "(select pardes from par where parcod = rca_fv_empparcod ), (select pardes from par where parcod = rcasupparcod ) "
     "from rca join par on parcod = rcaparcod and rcaparcod=:0");
 
-const QString kBusca = QStringLiteral(
+const QString kBuscaRCA = QStringLiteral(
     "select rcaparcod,pardes as nome,parfan as apelido,parcnpjcpf as CPF, parsit from rca,par where (rcaparcod=parcod) and "
     "(pardes like :0) order by parsit");
 
@@ -425,7 +425,7 @@ int TFormRCA::codigoRCA() const
 void TFormRCA::aoMudarRegistro()
 {
     if (!DM) return;
-    CarregarDescricoes(kDescricoes, codigoRCA(), {EditCRDes, EditBanDes, EditSupDes, EditMunDes, EditMunUF, EditLPDes, EditEmpDes, EditSupDes});
+    CarregarDescricoes(kDescricoesRCA, codigoRCA(), {EditCRDes, EditBanDes, EditSupDes, EditMunDes, EditMunUF, EditLPDes, EditEmpDes, EditSupDes});
     const QDate data = codigoRCA() > 0 ? DM->QPapel.campo(QStringLiteral("rca_d_debcred")).data() : QDate();
     {
         const QSignalBlocker bloqueio(DateTimePickerDebCred);
@@ -472,7 +472,7 @@ void TFormRCA::tbBuscarClick()
 {
     if (!DM || DM->Editando()) return;
     ExecutarGravacao([this] {
-        PesquisarReabrirDestacando(kBusca, FonteDados, QStringLiteral("parsit"), {QStringLiteral("I")}, {QColor(Qt::red)},
+        PesquisarReabrirDestacando(kBuscaRCA, FonteDados, QStringLiteral("parsit"), {QStringLiteral("I")}, {QColor(Qt::red)},
                                    DM->QPar.localizarCampo(QStringLiteral("pardes")));
     });
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kMoeda = QStringLiteral("#,##0.00");
+const QString kMoedaRelatorioRCA = QStringLiteral("#,##0.00");
 
 QList<TColunaRelatorioRCA> colunas(std::initializer_list<std::tuple<const char *, const char *, int, bool>> itens)
 {
@@ -213,14 +213,14 @@ TRelatorioRCA MontarRelatorioRCA(TPaginaRCA pagina, const TDataSet &ds, const TT
         break;
     case TPaginaRCA::Trocas:
     case TPaginaRCA::Bonificacoes:
-        r.definirParametro(QStringLiteral("Valor"), QStringLiteral("Valor"), FormatarNumero(kMoeda, totais.valor));
-        r.definirParametro(QStringLiteral("Desconto"), QStringLiteral("Desconto"), FormatarNumero(kMoeda, totais.desconto));
-        r.definirParametro(QStringLiteral("percdesc"), QStringLiteral("% Desconto"), FormatarNumero(kMoeda, TextoParaValor(percentual)));
-        r.definirParametro(QStringLiteral("Total"), QStringLiteral("Total"), FormatarNumero(kMoeda, totais.total()));
+        r.definirParametro(QStringLiteral("Valor"), QStringLiteral("Valor"), FormatarNumero(kMoedaRelatorioRCA, totais.valor));
+        r.definirParametro(QStringLiteral("Desconto"), QStringLiteral("Desconto"), FormatarNumero(kMoedaRelatorioRCA, totais.desconto));
+        r.definirParametro(QStringLiteral("percdesc"), QStringLiteral("% Desconto"), FormatarNumero(kMoedaRelatorioRCA, TextoParaValor(percentual)));
+        r.definirParametro(QStringLiteral("Total"), QStringLiteral("Total"), FormatarNumero(kMoedaRelatorioRCA, totais.total()));
         r.definirParametro(QStringLiteral("QtdeTitulos"), QStringLiteral("Qtde. Notas"), qtde);
         break;
     case TPaginaRCA::Cobranca:
-        r.definirParametro(QStringLiteral("Valor"), QStringLiteral("Valor"), FormatarNumero(kMoeda, totais.valor));
+        r.definirParametro(QStringLiteral("Valor"), QStringLiteral("Valor"), FormatarNumero(kMoedaRelatorioRCA, totais.valor));
         r.definirParametro(QStringLiteral("QtdeTitulos"), QStringLiteral("Qtde. Títulos"), qtde);
         break;
     }

@@ -12,7 +12,7 @@
 #include <QLineEdit>
 
 namespace {
-const char *const kColunas[] = {"A Vista", "07 Dias", "14 Dias", "21 Dias", "28 Dias", "35 Dias", "42 Dias", "49 Dias", "56 Dias", "63 Dias"};
+const char *const kColunasPrazos[] = {"A Vista", "07 Dias", "14 Dias", "21 Dias", "28 Dias", "35 Dias", "42 Dias", "49 Dias", "56 Dias", "63 Dias"};
 
 QCheckBox *marcacao(TPainelCadastro *painel, const QString &nome, const QString &texto, const QString &campo)
 {
@@ -37,7 +37,7 @@ TFormPlpg::TFormPlpg(QWidget *pai) : TFormCRUDModulo(QStringLiteral("formpp"), p
     DBComboCol = new QComboBox(Painel);
     DBComboCol->setObjectName(QStringLiteral("DBComboCol"));
     for (int i = 0; i < 10; ++i)
-        DBComboCol->addItem(QStringLiteral("%1 para prazo médio %2").arg(i + 1).arg(QString::fromUtf8(kColunas[i])), i + 1);
+        DBComboCol->addItem(QStringLiteral("%1 para prazo médio %2").arg(i + 1).arg(QString::fromUtf8(kColunasPrazos[i])), i + 1);
     Painel->vincular(DBComboCol, QStringLiteral("plpgcol"));
     Painel->adicionarLinha(QStringLiteral("Coluna"), {DBComboCol});
 
