@@ -3,6 +3,8 @@
 #include "shell/FrmAlterarSenha.h"
 #include "shell/ServicoLogin.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QPushButton>
 
