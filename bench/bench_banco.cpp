@@ -5,6 +5,7 @@
 //   bench_banco [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, every case once with no timing asserted; exits non-zero when a case
 // fails (see fumaca.h). The tests run it so through bench/fumaca.sh.
+#include "BancoBench.h"
 #include "fumaca.h"
 
 #include "framework/db/BancoDados.h"
@@ -20,9 +21,7 @@
 
 namespace {
 
-std::unique_ptr<TBancoDados> g_banco;
-
-PGconn *pg() { return g_banco->pg(); }
+PGconn *pg() { return TControleTransacao::ObterDatabase()->pg(); }
 
 // A statement sent through libpq that did not give the expected status ends the case as an
 // error with the server's message; the caller leaves its loop.
@@ -95,10 +94,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     int status = 0;
     try {
-        g_banco = std::make_unique<TBancoDados>();
-        g_banco->definirServico(QStringLiteral("zorvane"));
-        g_banco->conectar();
-        TControleTransacao::DefinirDatabase(g_banco.get());
+        const BancoBench banco;
         // the cases measure a party that exists
         if (!ExisteRegistro(QStringLiteral("select 1 from par where parcod = :0"), 1))
             throw std::runtime_error("a parte 1 não existe: carregue os dados de demonstração (zorvane --carregar-demo)");
@@ -113,7 +109,5 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_banco: %s\n", e.what());
         status = 1;
     }
-    TControleTransacao::DefinirDatabase(nullptr);
-    g_banco.reset();
     return status;
 }

@@ -17,6 +17,7 @@
 // --fumaca: smoke mode, every case once on the 10 000 rows only, no timing asserted and no
 // ratio; exits non-zero when a case fails (see fumaca.h). The tests run it so through
 // bench/fumaca.sh.
+#include "BancoBench.h"
 #include "fumaca.h"
 
 #include "framework/db/BancoDados.h"
@@ -37,7 +38,6 @@
 
 namespace {
 
-std::unique_ptr<TBancoDados> g_banco;
 int g_linhas = -1;                                          // generated rows in "par"; -1: not counted yet
 std::map<std::pair<std::string, int>, double> g_tempos;   // (case, rows) -> seconds per search
 
@@ -157,10 +157,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     int status = 0;
     try {
-        g_banco = std::make_unique<TBancoDados>();
-        g_banco->definirServico(QStringLiteral("zorvane"));
-        g_banco->conectar();
-        TControleTransacao::DefinirDatabase(g_banco.get());
+        const BancoBench banco;
         // All cases at one size, then at the next (the rows grow once per size).
         for (int64_t linhas : zvbench::Tamanhos({10000, 1000000})) {
             zvbench::Caso("PrimeiraPagina", PrimeiraPagina)->Arg(linhas)->Unit(benchmark::kMillisecond);
@@ -182,7 +179,5 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_pesquisa: %s\n", e.what());
         status = 1;
     }
-    TControleTransacao::DefinirDatabase(nullptr);
-    g_banco.reset();
     return status;
 }

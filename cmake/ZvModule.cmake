@@ -26,22 +26,18 @@ set(ZV_PCH_TESTE ${ZV_PCH_PRODUTO} <gtest/gtest.h> <QtTest/QTest> <QtCore/QTempo
 
 set(ZV_QT_PRODUTO Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::Network Qt6::PrintSupport)
 
-# The two targets that own the precompiled headers: libraries of one empty unit each, linked
-# to what a product module (or a test program) links, so their flags are the ones that reuse them.
-function(zv_pch_alvos)
-  file(WRITE ${CMAKE_BINARY_DIR}/zv_pch_vazio.cpp "// the unit that builds the shared precompiled header\n")
-  add_library(zv_pch STATIC ${CMAKE_BINARY_DIR}/zv_pch_vazio.cpp)
-  target_link_libraries(zv_pch PUBLIC ${ZV_QT_PRODUTO} PostgreSQL::PostgreSQL)
-  target_precompile_headers(zv_pch PRIVATE ${ZV_PCH_PRODUTO})
-  set_target_properties(zv_pch PROPERTIES AUTOMOC OFF UNITY_BUILD OFF)
-endfunction()
-
-# The tests' one, made in tests/ where every test program is defined (see zv_test_module).
-function(zv_pch_teste)
-  add_library(zv_pch_teste STATIC ${CMAKE_BINARY_DIR}/zv_pch_vazio.cpp)
-  target_link_libraries(zv_pch_teste PUBLIC ${ZV_QT_PRODUTO} PostgreSQL::PostgreSQL Qt6::Test GTest::gtest)
-  target_precompile_headers(zv_pch_teste PRIVATE ${ZV_PCH_TESTE})
-  set_target_properties(zv_pch_teste PROPERTIES AUTOMOC OFF UNITY_BUILD OFF)
+# A target that owns a shared precompiled header: a library of one empty unit, linked to what
+# the targets that reuse the header link, so its flags are theirs. zv_pch (the modules' one) is
+# made at the top, zv_pch_teste (the tests' one) in tests/.
+function(zv_pch_alvo name)
+  cmake_parse_arguments(ZV "" "" "CABECALHOS;DEPS" ${ARGN})
+  if(NOT EXISTS ${CMAKE_BINARY_DIR}/zv_pch_vazio.cpp)
+    file(WRITE ${CMAKE_BINARY_DIR}/zv_pch_vazio.cpp "// the unit that builds a shared precompiled header\n")
+  endif()
+  add_library(${name} STATIC ${CMAKE_BINARY_DIR}/zv_pch_vazio.cpp)
+  target_link_libraries(${name} PUBLIC ${ZV_QT_PRODUTO} PostgreSQL::PostgreSQL ${ZV_DEPS})
+  target_precompile_headers(${name} PRIVATE ${ZV_CABECALHOS})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF UNITY_BUILD OFF)
 endfunction()
 
 # One static library per business module; every .cpp/.h below the folder is part of it.
@@ -52,11 +48,10 @@ function(zv_module name)
   add_library(${name} STATIC ${_srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ZV_DEPS})
-  target_precompile_headers(${name} REUSE_FROM zv_pch)
+  zv_usar_pch(${name})
 endfunction()
 
-# Reuse of the product's precompiled header by a program outside the modules (the program,
-# the benchmarks).
+# Reuse of the modules' precompiled header (by a module, the program, the benchmarks).
 function(zv_usar_pch name)
   target_precompile_headers(${name} REUSE_FROM zv_pch)
 endfunction()

@@ -15,11 +15,9 @@ REVISAO="HEAD"
 if [ $# -gt 0 ] && [ "$1" != "--" ]; then REVISAO="$1"; shift; fi
 [ "${1:-}" = "--" ] && shift
 PASTA="$(mktemp -d /tmp/zorvane-custo.XXXXXX)"
-trap 'rm -rf "$PASTA"' EXIT
-git -C "$RAIZ" worktree add --detach -q "$PASTA/fonte" "$REVISAO" 2>/dev/null \
-  || git clone -q "$RAIZ" "$PASTA/fonte"
-limpar_worktree() { git -C "$RAIZ" worktree remove --force "$PASTA/fonte" 2>/dev/null || true; rm -rf "$PASTA"; }
-trap limpar_worktree EXIT
+limpar() { git -C "$RAIZ" worktree remove --force "$PASTA/fonte" 2>/dev/null || true; rm -rf "$PASTA"; }
+trap limpar EXIT
+git -C "$RAIZ" worktree add --detach -q "$PASTA/fonte" "$REVISAO"
 "$RAIZ/scripts/dependencias.sh"
 
 linhas=$(cd "$PASTA/fonte" && find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 \

@@ -1,0 +1,25 @@
+#pragma once
+// The benchmarks' database: the connection of the service "zorvane" (PGSERVICEFILE), which is
+// the transaction controller's database while this object lives.
+#include "framework/db/BancoDados.h"
+#include "framework/db/ControleTransacao.h"
+
+#include <memory>
+
+class BancoBench {
+public:
+    BancoBench() : m_banco(std::make_unique<TBancoDados>())
+    {
+        m_banco->definirServico(QStringLiteral("zorvane"));
+        m_banco->conectar();
+        TControleTransacao::DefinirDatabase(m_banco.get());
+    }
+    ~BancoBench() { TControleTransacao::DefinirDatabase(nullptr); }
+    BancoBench(const BancoBench &) = delete;
+    BancoBench &operator=(const BancoBench &) = delete;
+
+    TBancoDados *banco() const { return m_banco.get(); }
+
+private:
+    std::unique_ptr<TBancoDados> m_banco;
+};
