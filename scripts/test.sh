@@ -16,7 +16,11 @@ finalizar() {
 trap finalizar EXIT
 ZV_PG_FSYNC=off "$RAIZ/scripts/cluster.sh" iniciar "$PASTA/pg"
 
+# the tests run as the program runs: as the login "zorvane", which is not a superuser; the
+# administrator login and the server's log are there for the tests that check what the
+# server recorded
 export ZV_TEST_PGHOST="$PASTA/pg/sock" ZV_TEST_PGUSER=zorvane ZV_TEST_TEMPLATE=zorvane_modelo
+export ZV_TEST_PGADMIN=zorvane_admin ZV_TEST_PGLOG="$PASTA/pg/postgres.log"
 psql -q -h "$ZV_TEST_PGHOST" -U zorvane -d postgres -c "create database zorvane_modelo" >/dev/null
 cat > "$PASTA/pg_service.conf" <<CONF
 [zorvane]

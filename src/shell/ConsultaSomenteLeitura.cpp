@@ -1,39 +1,94 @@
 #include "shell/ConsultaSomenteLeitura.h"
 
+#include "framework/core/Excecao.h"
+#include "framework/data/DataSet.h"
 #include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ControleTransacao.h"
-#include "framework/data/DataSet.h"
-#include "framework/core/Excecao.h"
+#include "framework/session/RegistroWindows.h"
 
 namespace {
-// Ends the console's transaction on every way out: nothing it did is ever committed.
-class TransacaoLeitura {
+
+// The console's own connection: same server and database as the program's, the console's
+// login, closed (and so every session lock or setting gone) when the run ends.
+class ConexaoConsole {
 public:
-    explicit TransacaoLeitura(TBancoDados *banco) : m_banco(banco) { TControleTransacao::IniciarTransacao(this); }
-    ~TransacaoLeitura()
+    explicit ConexaoConsole(TBancoDados *principal)
+        : m_banco(QStringLiteral("zv_console_%1").arg(++s_contador))
     {
+        m_banco.definirParametrosConexao(principal->parametrosAtuais({QStringLiteral("user")}) + QStringLiteral(" user='") +
+                                         UsuarioConsole + QLatin1Char('\''));
         try {
-            TControleTransacao::CancelarTransacao(this);
-        } catch (...) {
+            m_banco.conectar();
+        } catch (const ErroBanco &e) {
+            throw ErroBanco(QStringLiteral("Não foi possível abrir a conexão de consulta (usuário %1): %2").arg(UsuarioConsole, e.mensagem()),
+                            e.sqlstate());
         }
     }
-    TransacaoLeitura(const TransacaoLeitura &) = delete;
-    TransacaoLeitura &operator=(const TransacaoLeitura &) = delete;
-    void preparar(int limiteMs)
+    ~ConexaoConsole() { m_banco.desconectar(); }
+    TBancoDados *banco() { return &m_banco; }
+
+    // A read-only transaction with the time-out, as the first thing the statement meets.
+    void iniciar(int limiteMs)
     {
-        TConsulta(QStringLiteral("set transaction read only"), m_banco).executar();
-        TConsulta q(QStringLiteral("select set_config('statement_timeout', :0, true)"), m_banco);
+        m_banco.iniciarTransacao();
+        TConsulta(QStringLiteral("set transaction read only"), &m_banco).executar();
+        TConsulta q(QStringLiteral("select set_config('statement_timeout', :0, true)"), &m_banco);
         q.definirParametros(QString::number(limiteMs));
         q.executar();
     }
+    void desfazer()
+    {
+        try {
+            if (m_banco.conectado() && m_banco.emTransacao()) m_banco.cancelarTransacao();
+        } catch (...) {
+        }
+    }
 
 private:
-    TBancoDados *m_banco;
+    static inline int s_contador = 0;
+    TBancoDados m_banco;
 };
+
+// Points the dataset at the console's connection for the run, and back whatever happens.
+class DataSetNaConsole {
+public:
+    DataSetNaConsole(TDataSet &ds, TBancoDados *console) : m_ds(ds), m_original(ds.banco()) { ds.definirBanco(console); }
+    ~DataSetNaConsole() { m_ds.definirBanco(m_original); }
+    DataSetNaConsole(const DataSetNaConsole &) = delete;
+    DataSetNaConsole &operator=(const DataSetNaConsole &) = delete;
+
+private:
+    TDataSet &m_ds;
+    TBancoDados *m_original;
+};
+
+void abrirOuFechar(TDataSet &ds, const QString &sql)
+{
+    try {
+        ds.abrir();
+    } catch (const ErroBanco &e) {
+        ds.fechar();
+        if (e.mensagem().isEmpty()) throw ErroBanco(QStringLiteral("Comando SQL vazio."), e.sqlstate(), sql);
+        throw;
+    }
+}
+
 } // namespace
 
-void AbrirSelecaoSomenteLeitura(TDataSet &ds, const QString &sql, int limiteMs)
+int LimiteLinhasConsulta()
+{
+    bool ok = false;
+    const int n = LerRegistroUsuario(ChaveLimiteLinhasConsulta).trimmed().toInt(&ok);
+    return ok && n > 0 ? n : LimiteLinhasConsultaPadrao;
+}
+
+QString MensagemResultadoLimitado(int linhas)
+{
+    return QStringLiteral("O resultado foi limitado às primeiras %1 linhas.").arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(linhas));
+}
+
+bool AbrirSelecaoSomenteLeitura(TDataSet &ds, const QString &sql, int limiteMs, int limiteLinhas)
 {
     ds.fechar();
     ds.definirSQL(sql);
@@ -42,17 +97,43 @@ void AbrirSelecaoSomenteLeitura(TDataSet &ds, const QString &sql, int limiteMs)
     if (ds.banco() && ds.banco() != banco) throw Excecao(QStringLiteral("A consulta deve usar o banco de dados principal."));
     if (TControleTransacao::Dono() || banco->emTransacao())
         throw Excecao(QStringLiteral("Há uma transação em andamento: conclua-a antes de executar a consulta."));
-    TransacaoLeitura transacao(banco);
-    transacao.preparar(limiteMs);
+    const int limite = limiteLinhas > 0 ? limiteLinhas : LimiteLinhasConsulta();
+
+    ConexaoConsole console(banco);
+    DataSetNaConsole redirecao(ds, console.banco());
+    bool cortado = false;
     try {
-        ds.abrir();
-    } catch (const ErroBanco &e) {
+        console.iniciar(limiteMs);
+        // a query goes through a cursor, so no more than the limit ever leaves the server
+        bool cursor = true;
+        try {
+            TConsulta(QStringLiteral("declare zv_console no scroll cursor for ") + sql, console.banco()).executar();
+        } catch (const ErroBanco &e) {
+            // not a query a cursor takes (or not valid SQL): run as typed, so the server's
+            // own answer (a refusal, or the error of the text) is what the user sees
+            if (e.sqlstate() != QLatin1String("42601") && e.sqlstate() != QLatin1String("0A000")) throw;
+            cursor = false;
+        }
+        if (cursor) {
+            ds.definirSQL(QStringLiteral("fetch forward %1 from zv_console").arg(limite));
+            abrirOuFechar(ds, sql);
+            TConsulta resto(QStringLiteral("move forward 1 in zv_console"), console.banco());
+            resto.executar();
+            cortado = resto.linhasAfetadas() > 0;
+        } else {
+            console.desfazer();
+            console.iniciar(limiteMs);
+            abrirOuFechar(ds, sql);
+        }
+    } catch (...) {
         ds.fechar();
-        if (e.mensagem().isEmpty()) throw ErroBanco(QStringLiteral("Comando SQL vazio."), e.sqlstate(), sql);
+        console.desfazer();
         throw;
     }
+    console.desfazer();
     if (ds.quantidadeCampos() == 0) {
         ds.fechar();
         throw ErroBanco(QStringLiteral("O comando não retornou registros: informe um SELECT."), {}, sql);
     }
+    return cortado;
 }

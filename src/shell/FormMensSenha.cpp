@@ -1,6 +1,6 @@
 #include "shell/FormMensSenha.h"
 
-#include "framework/db/ConsultasSQL.h"
+#include "framework/db/Consulta.h"
 #include "framework/core/Excecao.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/session/Sessao.h"
@@ -69,7 +69,10 @@ void TFormMensSenha::confirmar()
 {
     bool confere = false;
     try {
-        confere = ExisteRegistro(Consulta, EditSenha->text());
+        // the typed password is checked here against each stored hash the statement reads
+        TConsulta q(Consulta);
+        q.abrir();
+        for (q.primeiro(); !q.eof() && !confere; q.proximo()) confere = SenhaConfere(EditSenha->text(), q.valor(0).toString());
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
     }
@@ -97,9 +100,8 @@ int ConfirmarSenhaUsuario(const QString &mensagem, const QString &consulta)
 {
     QString sql = consulta;
     if (sql.isEmpty()) {
-        // the logged user's own password; the code goes into the text as a number, never as typed text
-        sql = QStringLiteral("select usufunparcod from usu where usufunparcod = ") + QString::number(ParceiroUsuarioLogado) +
-              QStringLiteral(" and ") + CondicaoSenhaConfere(QStringLiteral(":0")) + QStringLiteral(" limit 1");
+        // the logged user's own password; the code goes into the text as a number
+        sql = QStringLiteral("select ususenha from usu where usufunparcod = ") + QString::number(ParceiroUsuarioLogado);
     }
     int resultado = 2;
     {

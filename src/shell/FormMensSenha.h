@@ -10,7 +10,7 @@ class QTimer;
 class TFormMensSenha : public QDialog {
     Q_OBJECT
 public:
-    // consulta: the check statement; the typed password is its parameter :0.
+    // consulta: a statement whose first column is a stored password (usu.ususenha).
     TFormMensSenha(const QString &mensagem, const QString &consulta, QWidget *pai = nullptr);
     ~TFormMensSenha() override;
 
@@ -41,6 +41,7 @@ inline TFormMensSenha *FormMensSenha = nullptr;
 
 // Asks the logged user to confirm an action with his password. Returns 6 when confirmed;
 // otherwise 7 or 2, after showing "Senha Incorreta!" (also when the user cancelled).
-// consulta: a program-written check statement whose parameter :0 is the typed password;
-// empty checks the logged user's own password.
+// consulta: a program-written statement whose first column is the stored password
+// (usu.ususenha) of each user who may confirm; the typed password is checked against them on
+// the workstation. Empty checks the logged user's own password.
 int ConfirmarSenhaUsuario(const QString &mensagem, const QString &consulta = QString());

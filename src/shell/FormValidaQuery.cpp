@@ -2,6 +2,7 @@
 
 #include "framework/core/Excecao.h"
 #include "framework/data/FonteDados.h"
+#include "framework/forms/Mensagem.h"
 #include "framework/output/FonteDataSet.h"
 #include "framework/output/FormExportaArq.h"
 #include "framework/grid/ModeloDataSet.h"
@@ -65,7 +66,7 @@ void TFormValidaQuery::Selecionar()
 {
     Query1.fechar();
     ExigirAcessoValidaQuery();
-    AbrirSelecaoSomenteLeitura(Query1, Memo1->toPlainText());
+    if (AbrirSelecaoSomenteLeitura(Query1, Memo1->toPlainText())) MostrarMensagem(MensagemResultadoLimitado(LimiteLinhasConsulta()), tmInformacao);
 }
 
 QString TFormValidaQuery::NomeExportacao() { return NomeBaseExportacao(QStringLiteral("Valida Query ")); }

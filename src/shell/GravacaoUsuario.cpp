@@ -82,9 +82,7 @@ void gravarLinha(const DadosUsuario &d, UsuarioGravado &u)
                         a);
     }
     if (!d.senha.isEmpty())
-        ExecutarComando(QStringLiteral("update usu set ususenha = ") + ExpressaoNovaSenha(QStringLiteral(":0")) +
-                            QStringLiteral(" where usuid = :1"),
-                        {d.senha, u.usuid});
+        ExecutarComando(QStringLiteral("update usu set ususenha = :0 where usuid = :1"), {GerarHashSenha(d.senha), u.usuid});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <libpq-fe.h>
 
 namespace {
@@ -39,6 +40,62 @@ void executarScript(TBancoDados *banco, const QByteArray &sql, const QString &no
     PQclear(r);
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY)
         throw ErroBanco(QStringLiteral("Problema na atualização do banco de dados (%1)! %2").arg(nome, erro));
+}
+
+// The console's login reads every table of the program but the stored passwords: granted again
+// on each upgrade, so tables of new migrations are covered, and on a server where the login
+// was created after the first upgrade. Nothing is done where the login does not exist.
+constexpr const char *kLeituraConsole = R"SQL(
+do $$
+declare
+    colunas text;
+begin
+    if not exists (select from pg_roles where rolname = 'zorvane_consulta') then
+        return;
+    end if;
+    grant usage on schema public to zorvane_consulta;
+    grant select on all tables in schema public to zorvane_consulta;
+    alter default privileges in schema public grant select on tables to zorvane_consulta;
+    if to_regclass('usu') is not null then
+        revoke select on usu from zorvane_consulta;
+        select string_agg(quote_ident(attname), ', ' order by attnum) into colunas
+          from pg_attribute
+         where attrelid = 'usu'::regclass and attnum > 0 and not attisdropped and attname <> 'ususenha';
+        execute 'grant select (' || colunas || ') on usu to zorvane_consulta';
+    end if;
+end $$;
+)SQL";
+
+// Holds the migrator's lock for a scope: upgrades and the demo load of one database run one
+// at a time, whichever workstation or script starts them.
+class TravaMigracao {
+public:
+    explicit TravaMigracao(TBancoDados *banco) : m_banco(banco) { TConsulta(QString::fromLatin1(kTrava), m_banco).abrir(); }
+    ~TravaMigracao()
+    {
+        try {
+            TConsulta(QString::fromLatin1(kDestrava), m_banco).abrir();
+        } catch (...) {
+        }
+    }
+    TravaMigracao(const TravaMigracao &) = delete;
+    TravaMigracao &operator=(const TravaMigracao &) = delete;
+
+private:
+    TBancoDados *m_banco;
+};
+
+// Runs a script in a transaction of its own.
+void executarEmTransacao(TBancoDados *banco, const std::function<void()> &passo)
+{
+    banco->iniciarTransacao();
+    try {
+        passo();
+        banco->confirmarTransacao();
+    } catch (...) {
+        if (banco->emTransacao()) banco->cancelarTransacao();
+        throw;
+    }
 }
 
 } // namespace
@@ -81,40 +138,37 @@ QStringList TMigrador::migracoesPendentes()
 
 void TMigrador::atualizar()
 {
-    TConsulta trava(QString::fromLatin1(kTrava), m_banco);
-    trava.abrir();
-    try {
-        garantirTabelaVersao();
-        const QStringList conhecidas = migracoesConhecidas();
-        const QStringList aplicadas = migracoesAplicadas();
-        for (const QString &a : aplicadas)
-            if (!conhecidas.contains(a))
-                throw Excecao(QStringLiteral("O banco de dados foi atualizado por uma versão mais nova do Zorvane (%1). "
-                                             "Atualize o Zorvane para continuar.").arg(a));
-        for (const QString &m : conhecidas) {
-            if (aplicadas.contains(m)) continue;
-            m_banco->iniciarTransacao();
-            try {
-                executarScript(m_banco, lerRecurso(QStringLiteral(":/db/migrations/") + m), m);
-                TConsulta reg(QStringLiteral("insert into zv_migracao (migracao) values (:0)"), m_banco);
-                reg.definirParametros(m);
-                reg.executar();
-                m_banco->confirmarTransacao();
-            } catch (...) {
-                if (m_banco->emTransacao()) m_banco->cancelarTransacao();
-                throw;
-            }
-        }
-        aplicarFuncoes();
-    } catch (...) {
-        TConsulta(QString::fromLatin1(kDestrava), m_banco).abrir();
-        throw;
+    TravaMigracao trava(m_banco);
+    garantirTabelaVersao();
+    const QStringList conhecidas = migracoesConhecidas();
+    const QStringList aplicadas = migracoesAplicadas();
+    for (const QString &a : aplicadas)
+        if (!conhecidas.contains(a))
+            throw Excecao(QStringLiteral("O banco de dados foi atualizado por uma versão mais nova do Zorvane (%1). "
+                                         "Atualize o Zorvane para continuar.").arg(a));
+    bool mudou = false;
+    for (const QString &m : conhecidas) {
+        if (aplicadas.contains(m)) continue;
+        mudou = true;
+        executarEmTransacao(m_banco, [&] {
+            executarScript(m_banco, lerRecurso(QStringLiteral(":/db/migrations/") + m), m);
+            TConsulta reg(QStringLiteral("insert into zv_migracao (migracao) values (:0)"), m_banco);
+            reg.definirParametros(m);
+            reg.executar();
+        });
     }
-    TConsulta destrava(QString::fromLatin1(kDestrava), m_banco);
-    destrava.abrir();
+    if (aplicarFuncoes()) mudou = true;
+    // granting touches every table's catalog row, which every connection then reloads: only
+    // when the schema changed, or the console's login exists but was never granted
+    TConsulta semLeitura(QStringLiteral("select exists (select from pg_roles where rolname = 'zorvane_consulta')"
+                                        " and not has_table_privilege('zorvane_consulta', 'zv_migracao', 'select')"),
+                         m_banco);
+    semLeitura.abrir();
+    if (mudou || semLeitura.valor(0).toBool())
+        executarEmTransacao(m_banco, [&] { executarScript(m_banco, QByteArray(kLeituraConsole), QStringLiteral("leitura da consulta")); });
 }
 
-void TMigrador::aplicarFuncoes()
+bool TMigrador::aplicarFuncoes()
 {
     const QStringList nomes = arquivos(QStringLiteral(":/db/functions"));
     QCryptographicHash h(QCryptographicHash::Sha256);
@@ -127,34 +181,28 @@ void TMigrador::aplicarFuncoes()
     const QString hash = QString::fromLatin1(h.result().toHex());
     TConsulta atual(QStringLiteral("select hash from zv_funcoes limit 1"), m_banco);
     atual.abrir();
-    if (!atual.eof() && atual.valor(0).toString() == hash) return;
-    m_banco->iniciarTransacao();
-    try {
+    if (!atual.eof() && atual.valor(0).toString() == hash) return false;
+    executarEmTransacao(m_banco, [&] {
         for (int i = 0; i < nomes.size(); ++i) executarScript(m_banco, textos[i], nomes[i]);
         TConsulta(QStringLiteral("delete from zv_funcoes"), m_banco).executar();
         TConsulta ins(QStringLiteral("insert into zv_funcoes (hash) values (:0)"), m_banco);
         ins.definirParametros(hash);
         ins.executar();
-        m_banco->confirmarTransacao();
-    } catch (...) {
-        if (m_banco->emTransacao()) m_banco->cancelarTransacao();
-        throw;
-    }
+    });
+    return true;
 }
 
 bool TMigrador::carregarDemonstracao()
 {
+    // checked again under the lock: of two first runs at once, the second finds the data the
+    // first loaded
+    TravaMigracao trava(m_banco);
     TConsulta q(QStringLiteral("select count(*) from emp"), m_banco);
     q.abrir();
     if (q.valor(0).toLongLong() > 0) return false;
     const QStringList nomes = arquivos(QStringLiteral(":/db/demo"));
-    m_banco->iniciarTransacao();
-    try {
+    executarEmTransacao(m_banco, [&] {
         for (const QString &n : nomes) executarScript(m_banco, lerRecurso(QStringLiteral(":/db/demo/") + n), n);
-        m_banco->confirmarTransacao();
-    } catch (...) {
-        if (m_banco->emTransacao()) m_banco->cancelarTransacao();
-        throw;
-    }
+    });
     return true;
 }

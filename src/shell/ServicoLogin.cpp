@@ -1,6 +1,8 @@
 #include "shell/ServicoLogin.h"
 
+#include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
+#include "framework/db/ControleTransacao.h"
 #include "shell/SenhaUsuario.h"
 
 QString MensagemSituacaoLogin(SituacaoLogin situacao)
@@ -39,20 +41,20 @@ QString sessaoAtiva(int empresa, int usufunparcod, TBancoDados *banco)
 ResultadoLogin TentarLogin(const DadosLogin &dados, TBancoDados *banco)
 {
     ResultadoLogin r;
-    TConsulta q(QStringLiteral("select usuid, usufunparcod, rtrim(usulogin) as usulogin, "
-                               "coalesce(usuempempparcod, 0) as usuempempparcod, ") +
-                    ExpressaoSenhaLegada() +
-                    QStringLiteral(" as legada from usu left join usuemp on usufunparcod = usuempfunparcod and usuempempparcod = :0"
-                                   " where usulogin = :1 and ") +
-                    CondicaoSenhaConfere(QStringLiteral(":2")),
+    // the password is checked here against the stored hash: it never goes to the server
+    TConsulta q(QStringLiteral("select usuid, usufunparcod, rtrim(usulogin) as usulogin, coalesce(ususenha, '') as ususenha, "
+                               "coalesce(usuempempparcod, 0) as usuempempparcod "
+                               "from usu left join usuemp on usufunparcod = usuempfunparcod and usuempempparcod = :0"
+                               " where usulogin = :1"),
                 banco);
-    q.definirParametros(QVariantList{dados.empresa, dados.login, dados.senha});
+    q.definirParametros(QVariantList{dados.empresa, dados.login});
     q.abrir();
     if (q.vazia() || q.inteiro(QStringLiteral("usufunparcod")) <= 0) return r;
+    const QString armazenada = q.texto(QStringLiteral("ususenha"));
+    if (!SenhaConfere(dados.senha, armazenada)) return r;
     r.usuid = q.inteiro(QStringLiteral("usuid"));
     r.usufunparcod = q.inteiro(QStringLiteral("usufunparcod"));
     r.login = q.texto(QStringLiteral("usulogin"));
-    const bool legada = q.logico(QStringLiteral("legada"));
     const bool zorvane = r.login == LoginZorvane;
 
     if (!zorvane) {
@@ -62,11 +64,15 @@ ResultadoLogin TentarLogin(const DadosLogin &dados, TBancoDados *banco)
         }
         // the unique index on (user, company) makes the database the referee between
         // workstations: only one insert of a user into a company succeeds
-        TConsulta ins(QStringLiteral("insert into usuonline (usuonlineempparcod,usuonlineusuparcod,usuonlineip,usuonlinedt) "
-                                     "values (:0,:1,:2,:3) on conflict (usuonlineusuparcod, usuonlineempparcod) do nothing"),
+        // the row names this program run (the connection's session number): the session check
+        // looks for it, not for the address, which many workstations may share
+        TBancoDados *conexao = banco ? banco : TControleTransacao::ObterDatabase();
+        TConsulta ins(QStringLiteral("insert into usuonline (usuonlineempparcod,usuonlineusuparcod,usuonlineip,usuonlinedt,usuonlinesessao) "
+                                     "values (:0,:1,:2,:3,:4) on conflict (usuonlineusuparcod, usuonlineempparcod) do nothing"),
                       banco);
         ins.definirParametros(QVariantList{dados.empresa, r.usufunparcod, dados.ip.isNull() ? QStringLiteral("") : dados.ip,
-                                           dados.momento.isValid() ? dados.momento : QDateTime::currentDateTime()});
+                                           dados.momento.isValid() ? dados.momento : QDateTime::currentDateTime(),
+                                           conexao->sessao()});
         ins.executar();
         if (ins.linhasAfetadas() == 0) {
             r.situacao = SituacaoLogin::SessaoAtiva;
@@ -74,7 +80,7 @@ ResultadoLogin TentarLogin(const DadosLogin &dados, TBancoDados *banco)
             return r;
         }
     }
-    if (legada) AtualizarSenhaLegada(r.usuid, dados.senha, banco);
+    if (SenhaPrecisaAtualizar(armazenada)) AtualizarHashSenha(r.usuid, dados.senha, armazenada, banco);
     r.situacao = SituacaoLogin::Aceito;
     return r;
 }
@@ -98,12 +104,12 @@ int RemoverSessao(int empresa, int usufunparcod, TBancoDados *banco)
 UsuarioAutenticado AutenticarUsuario(const QString &login, const QString &senha, TBancoDados *banco)
 {
     UsuarioAutenticado u;
-    TConsulta q(QStringLiteral("select usuid, usufunparcod, rtrim(usulogin) as usulogin from usu where usulogin = :0 and ") +
-                    CondicaoSenhaConfere(QStringLiteral(":1")),
+    TConsulta q(QStringLiteral("select usuid, usufunparcod, rtrim(usulogin) as usulogin, coalesce(ususenha, '') as ususenha "
+                               "from usu where usulogin = :0"),
                 banco);
-    q.definirParametros(QVariantList{login, senha});
+    q.definirParametros(login);
     q.abrir();
-    if (q.vazia()) return u;
+    if (q.vazia() || !SenhaConfere(senha, q.texto(QStringLiteral("ususenha")))) return u;
     u.usuid = q.inteiro(QStringLiteral("usuid"));
     u.usufunparcod = q.inteiro(QStringLiteral("usufunparcod"));
     u.login = q.texto(QStringLiteral("usulogin"));

@@ -1,7 +1,8 @@
 #include "shell/Sessoes.h"
 
-#include "framework/db/AcessoServidor.h"
+#include "framework/db/BancoDados.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/db/ControleTransacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/session/Sessao.h"
@@ -25,12 +26,12 @@ bool VerificarSessaoUsuario()
     if (EhUsuarioZorvane()) return true;
     bool viva = true;
     try {
-        // the address is the one written at login, so a workstation whose address cannot be
-        // found (or changed since) still finds its own row
-        const QString ip = EnderecoSessao.isNull() ? EnderecoIPLocal() : EnderecoSessao;
+        // the row is found by the program run that wrote it at login, never by the address:
+        // workstations behind one address (loopback, NAT, terminal server) would pass each
+        // other's check
         viva = ExisteRegistro(QStringLiteral("select usuonlineusuparcod from usuonline where usuonlineempparcod = :0 "
-                                             "and usuonlineusuparcod =:1 and usuonlineip =:2"),
-                              {EmpresaAtual, ParceiroUsuarioLogado, ip});
+                                             "and usuonlineusuparcod =:1 and usuonlinesessao =:2"),
+                              {EmpresaAtual, ParceiroUsuarioLogado, TControleTransacao::ObterDatabase()->sessao()});
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         return true;

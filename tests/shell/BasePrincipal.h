@@ -28,7 +28,10 @@ protected:
         EmpresaAtual = 1;
         ParceiroUsuarioLogado = 22;
         EnderecoSessao = QStringLiteral("10.0.0.1");
-        ExecutarComando(QStringLiteral("insert into usuonline (usuonlineempparcod, usuonlineusuparcod, usuonlineip) values (1, 22, '10.0.0.1')"));
+        // the session row this program run wrote at login
+        ExecutarComando(QStringLiteral("insert into usuonline (usuonlineempparcod, usuonlineusuparcod, usuonlineip, usuonlinesessao) "
+                                       "values (1, 22, '10.0.0.1', :0)"),
+                        BancoTeste::principal()->sessao());
         CarregarConfiguracaoEmpresa(1);
         encerramentos = 0;
         DefinirEncerramentoSessao([this] { ++encerramentos; });

@@ -91,7 +91,9 @@ TEST_F(FormPrincipalTest, CriacaoLeParametrosDaSessaoELegendas)
     ExecutarComando(QStringLiteral("update conf set conf_faturar_end_cad = 'S', conf_parcdiasemana = 'S', conf_parcferiado = 'S',"
                                    " confefetivarauto = 'S', conffatdsaid = 'S', conf_nivel_maximo_cc = 3 where confempparcod = 1"));
     ExecutarComando(QStringLiteral("update conf set conf_nivel_maximo_cc = 2 where confempparcod = 2"));
-    ExecutarComando(QStringLiteral("insert into usuonline (usuonlineempparcod, usuonlineusuparcod, usuonlineip) values (2, 22, '10.0.0.1')"));
+    ExecutarComando(QStringLiteral("insert into usuonline (usuonlineempparcod, usuonlineusuparcod, usuonlineip, usuonlinesessao) "
+                                   "values (2, 22, '10.0.0.1', :0)"),
+                    BancoTeste::principal()->sessao());
     CarregarConfiguracaoEmpresa(1);   // as the login reads it
     for (const CasoParametros &c : {CasoParametros{1, "S", 3}, CasoParametros{2, "N", 2}}) {
         SCOPED_TRACE(c.empresa);

@@ -5,6 +5,8 @@
 #include "framework/core/Excecao.h"
 #include "shell/ConsultaSomenteLeitura.h"
 #include "shell/FormValidaQuery.h"
+#include "framework/session/RegistroWindows.h"
+#include "support/BancoTeste.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -113,7 +115,8 @@ TEST_F(FormValidaQueryTest, ComandoQueEscreveERecusadoPeloBancoENadaMuda)
 {
     auto f = abrir();
     const long long seq = SelecionarValor(QStringLiteral("select last_value from zv_console_seq")).toLongLong();
-    // 25006: refused by the read-only transaction; 42601: several statements in one text
+    // 25006: refused by the read-only transaction; 42501: by the console login's rights;
+    // 42601: several statements in one text
     const struct {
         const char *sql, *estado;
     } comandos[] = {
@@ -125,7 +128,7 @@ TEST_F(FormValidaQueryTest, ComandoQueEscreveERecusadoPeloBancoENadaMuda)
         {"create table zv_console_nova (a integer)", "25006"},
         {"drop table zv_console_alvo", "25006"},
         {"select zv_console_grava()", "25006"},
-        {"select nextval('zv_console_seq')", "25006"},
+        {"select nextval('zv_console_seq')", "42501"},
         {"select * from zv_console_alvo for update", "25006"},
         {"do $$ begin delete from zv_console_alvo; end $$", "25006"},
         {"commit; delete from zv_console_alvo", "42601"},
@@ -244,6 +247,85 @@ TEST_F(FormValidaQueryTest, ExportaOResultadoComONomeSugerido)
     const QString texto = QString::fromUtf8(arq.readAll());
     EXPECT_TRUE(texto.contains(QStringLiteral("n;metade;"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("2;3,00;"))) << texto.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// What a console user could try against the server itself: each is refused by the console's
+// login, or harmless because the console's connection ends with the run.
+TEST_F(FormValidaQueryTest, NadaAlcancaOServidorNemOutrasConexoes)
+{
+    auto f = abrir();
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("saida.txt"));
+    const QString marca = pasta.filePath(QStringLiteral("marca"));
+    const int pidPrograma = Contar(QStringLiteral("select pg_backend_pid()"));
+    const struct {
+        QString sql;
+        const char *estado;   // null: accepted, and harmless
+    } casos[] = {
+        {QStringLiteral("copy (select 1) to program 'id > %1'").arg(marca), "42501"},
+        {QStringLiteral("copy (select 1) to '%1'").arg(arquivo), "42501"},
+        {QStringLiteral("copy zv_console_alvo from '/etc/hostname'"), "42501"},
+        {QStringLiteral("select pg_read_file('/etc/hostname')"), "42501"},
+        {QStringLiteral("select pg_ls_dir('.')"), "42501"},
+        {QStringLiteral("select pg_terminate_backend(%1)").arg(pidPrograma), "42501"},
+        {QStringLiteral("select pg_cancel_backend(%1)").arg(pidPrograma), "42501"},
+        {QStringLiteral("set role zorvane"), "42501"},
+        {QStringLiteral("select set_config('role', 'zorvane', false)"), "42501"},
+        {QStringLiteral("select ususenha from usu"), "42501"},
+        {QStringLiteral("select * from usu"), "42501"},
+        {QStringLiteral("alter system set log_statement = 'all'"), "25001"},
+        {QStringLiteral("select zv_console_grava()"), "25006"},
+        {QStringLiteral("select pg_advisory_lock(746001)"), nullptr},
+        {QStringLiteral("select pg_try_advisory_lock(746003, %1)").arg(TControleTransacao::ObterDatabase()->sessao()), nullptr},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.sql.toStdString());
+        f->Memo1->setPlainText(c.sql);
+        try {
+            f->Selecionar();
+            EXPECT_EQ(c.estado, nullptr) << "accepted";
+        } catch (const ErroBanco &e) {
+            ASSERT_NE(c.estado, nullptr) << e.what();
+            EXPECT_EQ(e.sqlstate(), QString::fromLatin1(c.estado)) << e.what();
+        }
+        EXPECT_EQ(estadoAlvo(), QStringLiteral("1,2"));
+        EXPECT_EQ(Contar(QStringLiteral("select pg_backend_pid()")), pidPrograma) << "the program's connection was not touched";
+    }
+    EXPECT_FALSE(QFile::exists(marca));
+    EXPECT_FALSE(QFile::exists(arquivo));
+    // the locks taken by the console went with its connection: the upgrade at start-up and this
+    // run's own session are free
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pg_locks where locktype = 'advisory' and pid <> pg_backend_pid()")), 0);
+    EXPECT_TRUE(SelecionarValor(QStringLiteral("select pg_try_advisory_lock(746001)")).toBool());
+    ExecutarComando(QStringLiteral("select pg_advisory_unlock(746001)"));
+    // the columns of usu other than the password stay readable
+    f->Memo1->setPlainText(QStringLiteral("select usulogin from usu"));
+    EXPECT_NO_THROW(f->Selecionar());
+}
+
+TEST_F(FormValidaQueryTest, ResultadoLimitadoAvisaQueFoiCortado)
+{
+    TDataSet ds;
+    EXPECT_TRUE(AbrirSelecaoSomenteLeitura(ds, QStringLiteral("select g from generate_series(1, 50) g"), TempoLimiteConsultaMs, 20));
+    EXPECT_EQ(ds.quantidadeRegistros(), 20);
+    EXPECT_FALSE(AbrirSelecaoSomenteLeitura(ds, QStringLiteral("select g from generate_series(1, 20) g"), TempoLimiteConsultaMs, 20));
+    EXPECT_EQ(ds.quantidadeRegistros(), 20);
+    EXPECT_EQ(MensagemResultadoLimitado(10000), QStringLiteral("O resultado foi limitado às primeiras 10.000 linhas."));
+
+    // through the window, with the per-user setting
+    GravarRegistroUsuario(ChaveLimiteLinhasConsulta, QStringLiteral("3"));
+    auto f = abrir();
+    f->Memo1->setPlainText(QStringLiteral("select n from zv_console_alvo union all select n from zv_console_alvo order by 1"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    f->Selecionar();
+    EXPECT_EQ(f->DBGrid1->model()->rowCount(), 3);
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("O resultado foi limitado às primeiras 3 linhas.")))
+        << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    GravarRegistroUsuario(ChaveLimiteLinhasConsulta, QString());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "framework/db/AcessoServidor.h"
 #include "shell/DMConf.h"
 #include "shell/Login.h"
+#include "shell/SenhaUsuario.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -144,9 +145,9 @@ TEST_F(LoginTest, SenhaMD5AceitaUmaVezETrocadaPeloHashComSal)
     entrar(11, QStringLiteral("bruno"), QStringLiteral("antiga"));
     ASSERT_TRUE(EfetuarLogin());
     const QString guardada = ValorTexto(SelecionarValor(QStringLiteral("select ususenha from usu where usufunparcod = 23")));
-    EXPECT_TRUE(guardada.startsWith(QStringLiteral("$2"))) << guardada.toStdString();
+    EXPECT_TRUE(guardada.startsWith(QStringLiteral("$2b$12$"))) << guardada.toStdString();
     EXPECT_NE(guardada, ValorTexto(SelecionarValor(QStringLiteral("select md5('antiga')"))));
-    EXPECT_EQ(contar(QStringLiteral("select count(*) from usu where usufunparcod = 23 and ususenha = crypt('antiga', ususenha)")), 1);
+    EXPECT_TRUE(SenhaConfere(QStringLiteral("antiga"), guardada));
 
     // the same password keeps working against the new hash
     RemoverSessaoAtual();

@@ -139,7 +139,7 @@ TEST_F(SessaoUsuarioTest, ConfirmacaoDeSenha)
 TEST_F(SessaoUsuarioTest, ConfirmacaoComConsultaDoChamador)
 {
     // the caller's statement: bruno's password authorises
-    const QString consulta = QStringLiteral("select usuid from usu where usulogin = 'bruno' and ususenha = md5(:0)");
+    const QString consulta = QStringLiteral("select ususenha from usu where usulogin = 'bruno'");
     confirmarSenha(QStringLiteral("antiga"), "OK");
     EXPECT_EQ(ConfirmarSenhaUsuario(QStringLiteral("Liberar"), consulta), 6);
     EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);

@@ -1,6 +1,8 @@
 #pragma once
 // Markers of the user editing a customer (cli.cliusuparcodalterando) or a sales order
-// (pv.pvusuparcodalterando): the party code of that user, 0 or null when nobody.
+// (pv.pvusuparcodalterando): the party code of that user, 0 or null when nobody, with the
+// program run holding it (clisessaoalterando / pvsessaoalterando, TBancoDados::sessao): a
+// marker whose run is no longer connected counts as nobody's.
 #include <QString>
 
 // Kind "cliente" marks a customer; any other kind a sales order.

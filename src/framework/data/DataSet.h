@@ -150,6 +150,8 @@ public:
     Evento aoCalcularCampos;
 
     TBancoDados *banco() const { return m_banco; }
+    // The database the next open or apply uses; the rows already read stay as they are.
+    void definirBanco(TBancoDados *banco) { m_banco = banco; }
 
 private:
     friend class TCampo;

@@ -4,6 +4,8 @@
 
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QRandomGenerator>
+#include <limits>
 #include <libpq-fe.h>
 
 TBancoDados::TBancoDados(QString nomeConexao) : m_nome(std::move(nomeConexao))
@@ -36,6 +38,34 @@ void TBancoDados::conectar()
     // server notices ("already exists, skipping" ...) are not errors: keep them off stderr
     PQsetNoticeProcessor(pg(), [](void *, const char *) {}, nullptr);
     executarSimples("set datestyle to ISO, DMY");
+    reservarSessao(pg());
+}
+
+void TBancoDados::reservarSessao(PGconn *c)
+{
+    // the same number again after a reconnect; a new one when it is taken (never in practice)
+    for (int tentativa = 0; tentativa < 20; ++tentativa) {
+        if (m_sessao <= 0) m_sessao = int(QRandomGenerator::system()->bounded(1, std::numeric_limits<int>::max()));
+        const QByteArray sql = "select pg_try_advisory_lock(" + QByteArray::number(ChaveSessoes) + ", " + QByteArray::number(m_sessao) + ")";
+        PGresult *r = PQexec(c, sql.constData());
+        const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
+        const bool tomada = ok && PQgetvalue(r, 0, 0)[0] == 't';
+        QString erro = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+        PQclear(r);
+        if (!ok) {
+            if (PQstatus(c) == CONNECTION_BAD) throw ErroConexaoPerdida(QStringLiteral("No response from the backend: ") + erro);
+            throw ErroBanco(erro, {}, QString::fromLatin1(sql));
+        }
+        if (tomada) return;
+        m_sessao = 0;
+    }
+    throw ErroBanco(QStringLiteral("Não foi possível identificar a sessão no banco de dados."));
+}
+
+int TBancoDados::sessao()
+{
+    pg();
+    return m_sessao;
 }
 
 void TBancoDados::desconectar()
@@ -59,6 +89,7 @@ PGconn *TBancoDados::pg()
         if (PQstatus(c) == CONNECTION_BAD)
             throw ErroConexaoPerdida(QStringLiteral("No response from the backend: ") + QString::fromUtf8(PQerrorMessage(c)).trimmed());
         PQclear(PQexec(c, "set datestyle to ISO, DMY"));
+        reservarSessao(c);
     }
     return c;
 }
@@ -107,4 +138,21 @@ QString TBancoDados::parametro(const char *nome)
     if (n == QLatin1String("dbname")) return QString::fromUtf8(PQdb(c));
     if (n == QLatin1String("user")) return QString::fromUtf8(PQuser(c));
     return {};
+}
+
+QString TBancoDados::parametrosAtuais(const QStringList &sem)
+{
+    PQconninfoOption *opcoes = PQconninfo(pg());
+    if (!opcoes) throw ErroBanco(QStringLiteral("Sem memória para ler os parâmetros da conexão."));
+    QStringList partes;
+    for (PQconninfoOption *o = opcoes; o->keyword; ++o) {
+        const QString chave = QString::fromLatin1(o->keyword);
+        if (!o->val || !*o->val || chave == QLatin1String("password") || chave == QLatin1String("service") || sem.contains(chave))
+            continue;
+        QString valor = QString::fromUtf8(o->val);
+        valor.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
+        partes << chave + QLatin1String("='") + valor + QLatin1Char('\'');
+    }
+    PQconninfoFree(opcoes);
+    return partes.join(QLatin1Char(' '));
 }

@@ -3,6 +3,7 @@
 // through a libpq service name, whose libpq handle our query layer drives directly.
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 struct pg_conn;
 typedef struct pg_conn PGconn;
@@ -38,9 +39,22 @@ public:
 
     // Values as libpq reports them for this connection (host, port, dbname, user).
     QString parametro(const char *nome);
+    // The connection keywords of the live link (host, port, dbname, user, sslmode ...), as
+    // "key='value'" pairs, without the password and without the keys named: another login
+    // reaches the same database with them.
+    QString parametrosAtuais(const QStringList &sem = {});
+
+    // This link's identity while it lives: a random number the connection holds as a
+    // session advisory lock (ChaveSessoes, n), taken at connect and again after a reconnect.
+    // Session rows and edit markers store it; f_sessao_viva(n) on the server tells whether
+    // its holder is still connected, so what a crashed workstation held is free again.
+    int sessao();
+    static constexpr int ChaveSessoes = 746003;
 
 private:
     void executarSimples(const char *sql);
+    void reservarSessao(PGconn *c);
+    int m_sessao = 0;
     QString m_nome;
     QString m_servico = QStringLiteral("zorvane");
     QString m_parametros;

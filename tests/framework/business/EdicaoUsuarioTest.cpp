@@ -45,9 +45,9 @@ TEST_F(EdicaoUsuarioTest, OutroUsuarioNaoTomaAMarca)
     ExecutarComando(QStringLiteral("update pv set pvusuparcodalterando = null where pvcod = 500"));
     auto outra = BancoTeste::novaConexao(QStringLiteral("estacao2"));
     outra->iniciarTransacao();
-    TConsulta marca(QStringLiteral("update pv set pvusuparcodalterando =:0 where pvcod =:1 "
+    TConsulta marca(QStringLiteral("update pv set pvusuparcodalterando =:0, pvsessaoalterando =:1 where pvcod =:2 "
                                    "and coalesce(pvusuparcodalterando,0) in (0,:0)"), outra.get());
-    marca.definirParametros(QVariantList{302, 500});
+    marca.definirParametros(QVariantList{302, outra->sessao(), 500});
     marca.executar();
     EXPECT_EQ(marca.linhasAfetadas(), 1);
     outra->confirmarTransacao();

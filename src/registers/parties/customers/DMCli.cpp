@@ -84,6 +84,7 @@ TDMCli::TDMCli(QObject *dono) : TDataModuleParceiro(dono, papelCliente())
             .definirTag(c.pagina);
     // written by other routines: read here, never written by this register
     QPapel.definirCampo(QStringLiteral("cliusuparcodalterando")).definirSomenteLeitura(true);
+    QPapel.definirCampo(QStringLiteral("clisessaoalterando")).definirSomenteLeitura(true);
     QPapel.definirCampo(QStringLiteral("clibeneficio")).definirSomenteLeitura(true);
     QPapel.definirCampo(QStringLiteral("clilim")).definirFormatoExibicao(QStringLiteral("#,##0.00"));
 
@@ -357,7 +358,8 @@ void TDMCli::GravarDependentes(int parcod, bool inclusao)
     registrarDadosGerenciais(parcod);
     GravarTabelasFilhas(parcod, inclusao);
     if (m_travado == parcod)
-        ExecutarComando(QStringLiteral("update cli set cliusuparcodalterando = 0 where cliparcod = :0 and cliusuparcodalterando = :1"),
+        ExecutarComando(QStringLiteral("update cli set cliusuparcodalterando = 0, clisessaoalterando = 0 "
+                                       "where cliparcod = :0 and cliusuparcodalterando = :1"),
                         {parcod, UsuarioEdicao});
 }
 
@@ -372,7 +374,9 @@ void TDMCli::AposGravar(int parcod, bool inclusao)
 void TDMCli::AntesExcluir(int parcod)
 {
     const int dono = ValorInteiro(SelecionarValor(
-        QStringLiteral("select cliusuparcodalterando from cli where cliparcod = :0 and cliusuparcodalterando > 0"), parcod));
+        QStringLiteral("select cliusuparcodalterando from cli where cliparcod = :0 and cliusuparcodalterando > 0 "
+                       "and f_sessao_viva(clisessaoalterando)"),
+        parcod));
     if (dono > 0)
         throw Excecao(QStringLiteral("Exclusão Rejeitada. Cliente está sendo manipulado pelo usuário :") + NomeParceiro(dono) +
                       QStringLiteral("!"));

@@ -1,8 +1,9 @@
 #pragma once
 // The edit lock of a customer (cli.cliusuparcodalterando): the employee party code of the
-// user altering it, 0 when nobody. Taking it is one statement, so of any number of users
-// racing for one customer exactly one gets it; any lock, the user's own included, refuses.
-// Only the holder's release clears it.
+// user altering it, 0 when nobody, with the program run holding it (clisessaoalterando,
+// TBancoDados::sessao). Taking it is one statement, so of any number of users racing for one
+// customer exactly one gets it; any live lock, the user's own included, refuses. Only the
+// holder's release clears it, or the end of the holder's connection (a crashed workstation).
 #include <QString>
 
 class TBancoDados;

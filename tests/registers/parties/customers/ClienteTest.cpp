@@ -168,12 +168,14 @@ TEST_F(ClienteTest, TravaDeEdicaoAtomica)
     constexpr int usuarios = 8;
     std::atomic<int> vencedores{0}, prontos{0};
     std::vector<std::thread> corrida;
+    // every workstation stays connected until all have tried: a lock whose holder is gone is free
+    std::vector<std::unique_ptr<TBancoDados>> bancos(usuarios);
     for (int i = 0; i < usuarios; ++i) {
         corrida.emplace_back([&, i] {
-            auto banco = BancoTeste::novaConexao(QStringLiteral("corrida%1").arg(i));
+            bancos[i] = BancoTeste::novaConexao(QStringLiteral("corrida%1").arg(i));
             ++prontos;
             while (prontos < usuarios) std::this_thread::yield();
-            if (TravarEdicaoCliente(codigo, 9000 + i, banco.get()) == 0) ++vencedores;
+            if (TravarEdicaoCliente(codigo, 9000 + i, bancos[i].get()) == 0) ++vencedores;
         });
     }
     for (auto &t : corrida) t.join();
