@@ -7,6 +7,7 @@
 #include "framework/core/Decimal.h"
 #include "framework/core/Excecao.h"
 #include "framework/data/ExcecaoDataSet.h"
+#include "framework/db/Consulta.h"
 #include "framework/session/RegistroWindows.h"
 #include "framework/input/TextoControle.h"
 #include "registers/parties/party/ConsultaCEP.h"
@@ -184,6 +185,29 @@ TEST_F(ClienteTest, TravaDeEdicaoAtomica)
     EXPECT_GE(dono, 9000);
     EXPECT_FALSE(LiberarEdicaoCliente(codigo, dono == 9000 ? 9001 : 9000)) << "only the holder releases";
     EXPECT_TRUE(LiberarEdicaoCliente(codigo, dono));
+}
+
+TEST_F(ClienteTest, TravaDeEstacaoQueCaiuFicaLivre)
+{
+    const int codigo = novoCliente(QStringLiteral("ESTACAO CAIU"), QStringLiteral("52998224725"));
+    auto caiu = BancoTeste::novaConexao(QStringLiteral("estacao_que_cai"));
+    ASSERT_EQ(TravarEdicaoCliente(codigo, 9100, caiu.get()), 0);
+    EXPECT_EQ(TravarEdicaoCliente(codigo, 9200), 9100) << "held while its workstation lives";
+    // the workstation dies without releasing anything
+    TConsulta qpid(QStringLiteral("select pg_backend_pid()"), caiu.get());
+    qpid.abrir();
+    const int pid = qpid.valor(0).toInt();
+    ExecutarComando(QStringLiteral("select pg_terminate_backend(:0, 5000)"), pid);
+    caiu.reset();
+
+    // the same user, on the next run, takes it again; two live runs still exclude each other
+    auto volta = BancoTeste::novaConexao(QStringLiteral("estacao_volta"));
+    EXPECT_EQ(TravarEdicaoCliente(codigo, 9100, volta.get()), 0);
+    EXPECT_EQ(TravarEdicaoCliente(codigo, 9200), 9100);
+    volta.reset();
+    // another user, once that run is gone too
+    EXPECT_EQ(TravarEdicaoCliente(codigo, 9200), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select cliusuparcodalterando from cli where cliparcod = :0"), codigo), 9200);
 }
 
 TEST_F(ClienteTest, JanelaDigitadaGravaOuRecusa)
