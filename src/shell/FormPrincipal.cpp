@@ -209,7 +209,8 @@ void TFormPrincipal::criarColunaDireita()
     LabelMensagens->setObjectName(QStringLiteral("LabelMensagens"));
     QLabel *caixaEntrada = linkRotulo(correio, QStringLiteral("Acessar Caixa de Entrada"), QStringLiteral("formmensagem"));
     caixaEntrada->setObjectName(QStringLiteral("LabelCaixaEntrada"));
-    connect(caixaEntrada, &QLabel::linkActivated, this, [] { ExecutarTratandoExcecao([] { AbrirFormMensagem(); }); });
+    // through the dispatcher by its key, like every window: the user's rights are checked there
+    connect(caixaEntrada, &QLabel::linkActivated, this, [this](const QString &chave) { AbrirRotina(chave); });
     auto *lc = new QHBoxLayout(correio);
     lc->addWidget(ImageCartaHabilitada);
     lc->addWidget(ImageCartaDesabilitada);

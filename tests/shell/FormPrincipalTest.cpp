@@ -6,6 +6,7 @@
 #include "framework/forms/FormsAbertos.h"
 #include "framework/session/ParametrosSessao.h"
 #include "framework/calendar/ParcelamentoPlano.h"
+#include "shell/FormMensagem.h"
 #include "shell/FormPrincipal.h"
 #include "shell/Inicializacao.h"
 #include "shell/MensagensInternas.h"
@@ -298,3 +299,20 @@ TEST_F(FormPrincipalTest, FeriadosMoveisDoAnoAoCriar)
 }
 
 } // namespace
+
+TEST_F(FormPrincipalTest, CaixaDeEntradaAbrePeloDespachoDaChave)
+{
+    QStringList abertas;
+    DefinirAberturaRotinaPrincipal([&abertas](const QString &chave) { abertas << chave; });
+    {
+        TFormPrincipal principal;
+        principal.show();
+        auto *link = principal.findChild<QLabel *>(QStringLiteral("LabelCaixaEntrada"));
+        ASSERT_NE(link, nullptr);
+        emit link->linkActivated(QStringLiteral("formmensagem"));
+        EXPECT_EQ(abertas, QStringList{QStringLiteral("formmensagem")}) << "the rights check of the dispatcher is not skipped";
+        EXPECT_EQ(qApp->findChild<QWidget *>(QStringLiteral("FormMensagem")), nullptr);
+        for (QWidget *w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<TFormMensagem *>(w), nullptr) << "opened directly";
+    }
+    DefinirAberturaRotinaPrincipal({});
+}
