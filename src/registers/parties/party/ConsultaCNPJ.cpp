@@ -15,6 +15,15 @@ const QString SemResposta = QStringLiteral("Não foi possível obter resposta da
 const QString ErroGeral = QStringLiteral("Erro ao consultar CNPJ/CPF. Verifique se os dados estão corretos ou tente novamente mais tarde.");
 const QString CNPJInvalido = QStringLiteral("CNPJ inválido. Verifique os dados informados.");
 
+// The number as the service writes it, without its punctuation, for comparing.
+QString semPontuacao(const QString &cnpj)
+{
+    QString r;
+    for (QChar c : cnpj)
+        if (c.isLetterOrNumber() && c.unicode() < 128) r += c.toUpper();
+    return r;
+}
+
 QString texto(const QJsonObject &o, const char *chave)
 {
     const QJsonValue v = o.value(QLatin1String(chave));
@@ -58,12 +67,17 @@ void ConsultarCNPJ(const QString &cnpj, QObject *contexto, std::function<void(co
     while (base.endsWith(u'/')) base.chop(1);
     ObterHTTP(QUrl(base + QStringLiteral("/v1/cnpj/") + digitos), {{"Accept", "text/html, */*"}},
               TempoLimiteServico(ChaveTempoLimiteCNPJ, TempoLimitePadraoCNPJ), contexto,
-              [aoTerminar = std::move(aoTerminar)](const TRespostaHTTP &resposta) {
+              [aoTerminar = std::move(aoTerminar), digitos](const TRespostaHTTP &resposta) {
                   TResultadoCNPJ r;
                   try {
                       if (resposta.status == 0) throw Excecao(SemResposta + QStringLiteral("\r\n") + resposta.erro);
                       r.dados = LerRespostaCNPJ(resposta.corpo);
                       if (!resposta.ok) throw Excecao(QStringLiteral("Erro na consulta: ") + resposta.erro);
+                      // an answer about another company never fills this one
+                      if (!r.dados.cnpj.isEmpty() && semPontuacao(r.dados.cnpj) != semPontuacao(digitos))
+                          throw Excecao(QStringLiteral("A consulta respondeu com os dados de outro CNPJ (%1), não do CNPJ consultado (%2). "
+                                                       "Nenhum dado foi importado.")
+                                            .arg(r.dados.cnpj, digitos));
                       r.ok = true;
                   } catch (const Excecao &e) {
                       r.dados = {};

@@ -237,6 +237,8 @@ TEST_F(ServicosEnderecoTest, CNPJComFalhaAvisa)
     stub.definir(QStringLiteral("/v1/cnpj/44444444444444"), RespostaStub::silencio());
     GravarRegistroUsuario(ChaveTempoLimiteCNPJ, QStringLiteral("1000"));
     stub.definir(QStringLiteral("/v1/cnpj/55555555555555"), RespostaStub::json(R"({"status":"ERROR","message":"Too many requests"})", 429));
+    // an answer about another company than the one asked
+    stub.definir(QStringLiteral("/v1/cnpj/11222333000181"), RespostaStub::json(JsonEmpresa));
     const QString erroGeral = QStringLiteral("Erro ao consultar CNPJ/CPF. Verifique se os dados estão corretos ou tente novamente mais tarde.");
     const QString semResposta = QStringLiteral("Não foi possível obter resposta da ReceitaWS. Verifique a conexão.");
     struct Caso {
@@ -250,6 +252,8 @@ TEST_F(ServicosEnderecoTest, CNPJComFalhaAvisa)
         {"44444444444444", semResposta + QStringLiteral("\r\nTempo esgotado aguardando resposta de 127.0.0.1:%1.").arg(stub.porta())},
         {"55555555555555", QStringLiteral("Erro na consulta: Too many requests")},
         {"123.456.789-09", QStringLiteral("CNPJ inválido. Verifique os dados informados.")},
+        {"11.222.333/0001-81", QStringLiteral("A consulta respondeu com os dados de outro CNPJ (12.345.678/0001-95), não do CNPJ consultado "
+                                              "(11222333000181). Nenhum dado foi importado.")},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.cnpj);
@@ -258,7 +262,7 @@ TEST_F(ServicosEnderecoTest, CNPJComFalhaAvisa)
         EXPECT_EQ(r.mensagem, c.mensagem);
         EXPECT_TRUE(r.dados.nome.isEmpty());
     }
-    EXPECT_EQ(stub.pedidos().size(), 5) << "a number that is not a CNPJ is never sent";
+    EXPECT_EQ(stub.pedidos().size(), 6) << "a number that is not a CNPJ is never sent";
 }
 
 TEST_F(ServicosEnderecoTest, MunicipioPorNome)
