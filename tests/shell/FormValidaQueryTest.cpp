@@ -299,7 +299,11 @@ TEST_F(FormValidaQueryTest, NadaAlcancaOServidorNemOutrasConexoes)
     EXPECT_FALSE(QFile::exists(arquivo));
     // the locks taken by the console went with its connection: the upgrade at start-up and this
     // run's own session are free
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pg_locks where locktype = 'advisory' and pid <> pg_backend_pid()")), 0);
+    // (the server ends the console's backend just after the program closed it)
+    const QString locksDaConsole = QStringLiteral("select count(*) from pg_locks where locktype = 'advisory' and pid <> pg_backend_pid()"
+                                                  " and database = (select oid from pg_database where datname = current_database())");
+    for (int i = 0; i < 100 && Contar(locksDaConsole) > 0; ++i) QTest::qWait(50);
+    EXPECT_EQ(Contar(locksDaConsole), 0);
     EXPECT_TRUE(SelecionarValor(QStringLiteral("select pg_try_advisory_lock(746001)")).toBool());
     ExecutarComando(QStringLiteral("select pg_advisory_unlock(746001)"));
     // the columns of usu other than the password stay readable

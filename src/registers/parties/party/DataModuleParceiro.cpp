@@ -65,10 +65,15 @@ TDataModuleParceiro::TDataModuleParceiro(QObject *dono, TPapelParceiro papel, co
     definirCamposParceiro(QPar);
     QPapel.definirCampo(Papel.chave);
 
-    QPar.aoNovoRegistro = [this](TDataSet &ds) { NovoParceiro(ds); };
+    // a row recreated by the restore after a failed save takes back what was typed: the
+    // defaults of a new row (which may read the server, gone when the link was lost) are not
+    // asked for
+    QPar.aoNovoRegistro = [this](TDataSet &ds) {
+        if (!m_restaurando) NovoParceiro(ds);
+    };
     QPapel.aoNovoRegistro = [this](TDataSet &ds) {
         ds.campo(Papel.chave).definirValor(QPar.campo(kParcod).valor());
-        NovoPapel(ds);
+        if (!m_restaurando) NovoPapel(ds);
     };
     QPar.aposInserir = [this](TDataSet &) { aposInserirParceiro(); };
     QPar.aposEditar = [this](TDataSet &) { aposEditarParceiro(); };
@@ -306,7 +311,12 @@ void TDataModuleParceiro::Gravar()
             GravarDependentes(codigo, inclusao);
         });
     } catch (...) {
-        restaurar(retrato, inclusao ? codigo : 0);
+        // what was typed comes back; the failure shown is the save's own (a lost connection
+        // stays a lost connection), never one of the restore
+        try {
+            restaurar(retrato, inclusao ? codigo : 0);
+        } catch (...) {
+        }
         throw;
     }
     try {

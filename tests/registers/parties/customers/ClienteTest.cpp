@@ -8,6 +8,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/data/ExcecaoDataSet.h"
 #include "framework/db/Consulta.h"
+#include "framework/db/ControleTransacao.h"
 #include "framework/session/RegistroWindows.h"
 #include "framework/input/TextoControle.h"
 #include "registers/parties/party/ConsultaCEP.h"
@@ -15,6 +16,7 @@
 #include "registers/parties/customers/EdicaoCliente.h"
 #include "registers/parties/customers/FormCli.h"
 #include "registers/parties/geography/Municipios.h"
+#include "support/ProxyBanco.h"
 #include "support/ServidorHttpStub.h"
 
 #include <QComboBox>
@@ -208,6 +210,59 @@ TEST_F(ClienteTest, TravaDeEstacaoQueCaiuFicaLivre)
     // another user, once that run is gone too
     EXPECT_EQ(TravarEdicaoCliente(codigo, 9200), 0);
     EXPECT_EQ(Contar(QStringLiteral("select cliusuparcodalterando from cli where cliparcod = :0"), codigo), 9200);
+}
+
+TEST_F(ClienteTest, ServidorCaiNoMeioDaGravacaoEODigitadoFica)
+{
+    // this workstation reaches the server through a relay the test can stop
+    ProxyBanco rede;
+    TBancoDados estacao(QStringLiteral("estacao_rede"));
+    estacao.definirParametrosConexao(rede.parametrosConexao());
+    estacao.conectar();
+    struct Volta {
+        TBancoDados *anterior = TControleTransacao::ObterDatabase();
+        ~Volta() { TControleTransacao::DefinirDatabase(anterior); }
+    } volta;
+    TControleTransacao::DefinirDatabase(&estacao);
+
+    TDMCli dm(nullptr);
+    dm.UsuarioEdicao = kUsuarioAna;
+    dm.Abrir(0);
+    dm.Incluir();
+    dm.QPar.campo(QStringLiteral("parcnpjcpf")).definirValor(QStringLiteral("52998224725"));
+    completar(dm, QStringLiteral("CLIENTE DA QUEDA"));
+    dm.QPar.campo(QStringLiteral("parcontricms")).definirValor(QStringLiteral("S"));
+    dm.QPapel.campo(QStringLiteral("clicontcob")).definirValor(QStringLiteral("JOANA"));
+    const int partes = Contar(QStringLiteral("select count(*) from par"));
+
+    // the server stops as the customer row is being written
+    rede.derrubarAoVer("insert into cli");
+    try {
+        dm.Gravar();
+        FAIL() << "the save went through without the server";
+    } catch (const ErroConexaoPerdida &e) {
+        EXPECT_FALSE(e.mensagem().isEmpty());
+    } catch (const Excecao &e) {
+        FAIL() << "another error hid the lost connection: " << e.what();
+    }
+    EXPECT_TRUE(rede.derrubado());
+    EXPECT_EQ(dm.QPar.estado(), EstadoDataSet::Insercao);
+    EXPECT_EQ(dm.QPapel.estado(), EstadoDataSet::Insercao);
+    for (const auto &[campo, valor] : {std::pair{"parcnpjcpf", "52998224725"}, std::pair{"pardes", "CLIENTE DA QUEDA"},
+                                       std::pair{"parierg", "ISENTO"}, std::pair{"parrua", "RUA DAS FLORES"},
+                                       std::pair{"parcontricms", "S"}, std::pair{"parfone", "33334444"}})
+        EXPECT_EQ(dm.QPar.campo(QString::fromLatin1(campo)).texto(), QString::fromUtf8(valor)) << campo;
+    EXPECT_EQ(dm.QPapel.campo(QStringLiteral("clicontcob")).texto(), QStringLiteral("JOANA"));
+    EXPECT_EQ(dm.QPapel.campo(QStringLiteral("cliracod")).inteiro(), 1);
+    EXPECT_EQ(dm.QPar.campo(QStringLiteral("parmuncod")).inteiro(), 3550308);
+
+    // the server back: the same save goes through
+    rede.religar();
+    dm.Gravar();
+    EXPECT_GT(dm.Codigo(), 0);
+    TControleTransacao::DefinirDatabase(volta.anterior);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from par")), partes + 1);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select clicontcob from cli where cliparcod = :0"), dm.Codigo())), QStringLiteral("JOANA"));
 }
 
 TEST_F(ClienteTest, JanelaDigitadaGravaOuRecusa)
