@@ -122,6 +122,19 @@ QList<int> CodigosTipoCobranca(const Parcelas &parcelas)
     return codigos;
 }
 
+// The instalments' keys as three integer-array parameters: companies, titles, numbers.
+template <typename Parcelas>
+QVariantList ChavesParcelas(const Parcelas &parcelas)
+{
+    QList<int> empresas, titulos, numeros;
+    for (const auto &p : parcelas) {
+        empresas << p.empresa;
+        titulos << p.titulo;
+        numeros << p.numero;
+    }
+    return {ArrayInteirosSQL(empresas), ArrayInteirosSQL(titulos), ArrayInteirosSQL(numeros)};
+}
+
 QString DescricaoParcela(int numero, int titulo)
 {
     return QStringLiteral("A parcela %1 do título %2").arg(numero).arg(titulo);
@@ -289,16 +302,12 @@ QList<int> TServicoEfetivacaoComContas::NovosCodigos(const QString &sequencia, i
 void TServicoEfetivacaoComContas::ValidarCreditoDevolucao(const std::vector<TParcelaMarcada> &parcelas)
 {
     if (parcelas.empty()) return;
-    QList<int> empresas, titulos;
-    for (const TParcelaMarcada &p : parcelas) {
-        empresas << p.empresa;
-        titulos << p.titulo;
-    }
+    const QVariantList chaves = ChavesParcelas(parcelas);
     const auto q = m_conexao.abrir(
         QStringLiteral("select nfcod, nfvlcreddevol from nf where nfcod in (select cprnfcod from cpr where cprnfcod > 0"
                        " and (cprempparcod, cprcod) in (select * from unnest(:0::integer[], :1::integer[])))"
                        " order by nfcod for update"),
-        QVariantList{ArrayInteirosSQL(empresas), ArrayInteirosSQL(titulos)});
+        QVariantList{chaves[0], chaves[1]});
     for (q->primeiro(); !q->eof(); q->proximo()) {
         const Decimal credito = q->decimal(QStringLiteral("nfvlcreddevol"));
         if (credito > Decimal(0))
@@ -332,12 +341,6 @@ void TServicoEfetivacaoComContas::ValidarDadosCheque(TDataSet &ds, const std::ve
 void TServicoEfetivacaoComContas::TravarParcelas(std::vector<TParcelaMarcada> &parcelas)
 {
     if (parcelas.empty()) return;
-    QList<int> empresas, titulos, numeros;
-    for (const TParcelaMarcada &p : parcelas) {
-        empresas << p.empresa;
-        titulos << p.titulo;
-        numeros << p.numero;
-    }
     const auto q = m_conexao.abrir(
         QStringLiteral("select p.cprpgcprempparcod, p.cprpgcprcod, p.cprpgcod, p.cprpgsta, p.cprpgbolimpresso,"
                        " exists (select 1 from cde where cdecprpgcprempparcod = p.cprpgcprempparcod"
@@ -345,7 +348,7 @@ void TServicoEfetivacaoComContas::TravarParcelas(std::vector<TParcelaMarcada> &p
                        " from cprpg p where (p.cprpgcprempparcod, p.cprpgcprcod, p.cprpgcod) in"
                        " (select * from unnest(:0::integer[], :1::integer[], :2::integer[]))"
                        " order by 1, 2, 3 for update of p"),
-        QVariantList{ArrayInteirosSQL(empresas), ArrayInteirosSQL(titulos), ArrayInteirosSQL(numeros)});
+        ChavesParcelas(parcelas));
     struct Travada {
         QString status;
         QVariant bolimpresso;
