@@ -211,4 +211,5 @@
     X(Flag, conf_mostra_desc_itens_nfe) \
     X(Flag, conf_fv_recusa_pv_acima_limite_) \
     X(Flag, conf_mensagem_fatura_pedido) \
-    X(Texto, confmensnf)
+    X(Texto, confmensnf) \
+    X(Inteiro, confcontatroco)

@@ -1,6 +1,7 @@
 #include "finance/titles/ExcecaoCaixaFechado.h"
 
 #include "framework/text/Formatos.h"
+#include "finance/titles/model/ConexaoServico.h"
 #include "framework/business/RotinasCaixa.h"
 
 TExcecaoCaixaFechado TExcecaoCaixaFechado::CriarComDatas(const QDateTime &ultimoFechamento, const QDateTime &lancamento)
@@ -11,9 +12,11 @@ TExcecaoCaixaFechado TExcecaoCaixaFechado::CriarComDatas(const QDateTime &ultimo
                                 ultimoFechamento, lancamento);
 }
 
-void VerificarCaixaFechado(int caixa, const QDateTime &data)
+void VerificarCaixaFechado(int caixa, const QDateTime &data, TBancoDados *banco)
 {
     if (caixa <= 0) throw Excecao(QStringLiteral("Informe o Caixa."));
-    const QDateTime ultimo = UltimoFechamentoCaixa(caixa);
+    const TConexaoServico conexao(banco);
+    conexao.executar(QStringLiteral("select cxcod from cx where cxcod = :0 for update"), caixa);
+    const QDateTime ultimo = UltimoFechamentoCaixa(caixa, conexao.banco());
     if (DataBloqueadaPorFechamento(ultimo, data.date())) throw TExcecaoCaixaFechado::CriarComDatas(ultimo, data);
 }

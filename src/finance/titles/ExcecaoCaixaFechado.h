@@ -18,6 +18,11 @@ public:
     QDateTime DataLancamento;         // the date that was refused
 };
 
+class TBancoDados;
+
 // Raises "Informe o Caixa." for a cash box of 0 or less, and TExcecaoCaixaFechado when the
 // logged company's last closing of the cash box is on or after the date (days only).
-void VerificarCaixaFechado(int caixa, const QDateTime &data);
+// The cash-box row is locked first (the closing and every cash writer take the same lock),
+// so inside the writer's transaction no closing can slip in between the check and the
+// writes. The default connection is the program's database.
+void VerificarCaixaFechado(int caixa, const QDateTime &data, TBancoDados *banco = nullptr);

@@ -12,11 +12,12 @@ const QString kInformeCaixa = QStringLiteral("Informe o Caixa.");
 const QString kCaixaFechado = QStringLiteral("Data de Lançamento não permitida. Caixa fechado.");
 } // namespace
 
-QDateTime UltimoFechamentoCaixa(int caixa)
+QDateTime UltimoFechamentoCaixa(int caixa, TBancoDados *banco)
 {
-    return SelecionarValor(QStringLiteral("select max(cxfdfech) from cxf where cxfcxempparcod=:0 and cxfcxcod=:1"),
-                           {EmpresaAtual, caixa})
-        .toDateTime();
+    TConsulta q(QStringLiteral("select max(cxfdfech) from cxf where cxfcxempparcod=:0 and cxfcxcod=:1"), banco);
+    q.definirParametros(QVariantList{EmpresaAtual, caixa});
+    q.abrir();
+    return q.valorOuVazio(0).toDateTime();
 }
 
 bool DataBloqueadaPorFechamento(const QDateTime &ultimoFechamento, const QDate &data)

@@ -5,9 +5,11 @@
 #include <QDateTime>
 
 class QLineEdit;
+class TBancoDados;
 
 // Last closing of the cash box in the logged company; 01/01/1500 when never closed.
-QDateTime UltimoFechamentoCaixa(int caixa);
+// The default connection is the program's database.
+QDateTime UltimoFechamentoCaixa(int caixa, TBancoDados *banco = nullptr);
 // Whether a closing forbids the date: the closing's day is on or after the date's day.
 bool DataBloqueadaPorFechamento(const QDateTime &ultimoFechamento, const QDate &data);
 

@@ -82,3 +82,10 @@ bool PesquisarReabrirDestacando(const QString &sql, TFonteDados *fonte, const QS
     const Coloracao c{campoCor, valores, cores, layoutFixo};
     return Reabrir(sql, fonte, campoFoco, limitarLinhas, &c);
 }
+
+bool PesquisarPreencherCampos(const QString &sql, TFonteDados *fonte, const QString &campoCor, const QStringList &valores,
+                              TCampo *campoFoco, bool limitarLinhas)
+{
+    const QList<QColor> vermelhos(valores.size(), QColor(Qt::red));
+    return PesquisarReabrirDestacando(sql, fonte, campoCor, valores, vermelhos, campoFoco, limitarLinhas);
+}

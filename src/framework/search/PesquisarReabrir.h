@@ -18,3 +18,8 @@ bool BuscarRegistro(const QString &sql, TFonteDados *fonte, TCampo *campoFoco = 
 bool PesquisarReabrirDestacando(const QString &sql, TFonteDados *fonte, const QString &campoCor, const QStringList &valores,
                                 const QList<QColor> &cores, TCampo *campoFoco = nullptr, bool limitarLinhas = true,
                                 bool layoutFixo = false);
+// The search of the cash-box and account registers: PesquisarReabrir with the rows whose
+// field holds one of the values (inactive: "I") painted red.
+bool PesquisarPreencherCampos(const QString &sql, TFonteDados *fonte, const QString &campoCor,
+                              const QStringList &valores = {QStringLiteral("I")}, TCampo *campoFoco = nullptr,
+                              bool limitarLinhas = true);

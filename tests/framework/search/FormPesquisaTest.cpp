@@ -284,6 +284,32 @@ TEST_F(FormPesquisaTest, ColoracaoDoRegistroInativo)
                                             QStringLiteral("sit"), {QStringLiteral("I")}, {Qt::red}));
 }
 
+TEST_F(FormPesquisaTest, PesquisarPreencherCamposPintaInativosEReabreOChamador)
+{
+    TDataSet ds(QStringLiteral("select cod, nome, sit from t_pesq where cod = :0"));
+    ds.definirParametro(0, 0);
+    ds.abrir();
+    TFonteDados fonte(&ds);
+    int vermelhas = 0;
+    RespondedorDialogos::instancia().responderCom([&vermelhas](QWidget *d) {
+        auto *f = qobject_cast<TFormL2 *>(d);
+        ASSERT_TRUE(f);
+        for (int linha = 0; linha < f->QueryLoc->quantidadeRegistros(); ++linha) {
+            const bool inativo = f->QueryLoc->valorNaPosicao(linha, f->QueryLoc->campo(QStringLiteral("sit"))).toString() == QLatin1String("I");
+            EXPECT_EQ(f->corLinha(linha), inativo ? QColor(Qt::red) : QColor(Qt::black));
+            vermelhas += inativo;
+        }
+        f->selecionarColuna(1);
+        QTest::keyClicks(f->DBGridB, QStringLiteral("ZUL"));
+        QTest::keyClick(f->DBGridB, Qt::Key_Return);
+        if (f->isVisible()) f->reject();
+    });
+    EXPECT_TRUE(PesquisarPreencherCampos(QStringLiteral("select cod, nome, sit from t_pesq where nome like :0 order by cod"), &fonte,
+                                         QStringLiteral("sit")));
+    EXPECT_GT(vermelhas, 0);
+    EXPECT_EQ(ds.campo(QStringLiteral("cod")).inteiro(), 1000);
+}
+
 TEST_F(FormPesquisaTest, PesquisaMemorizadaGuardaOResultado)
 {
     JanelaCodigo j;

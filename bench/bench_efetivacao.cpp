@@ -1,0 +1,264 @@
+// Settlement of a loading: N invoices of one title with 3 open instalments each, settled in one
+// call of EfetivarConformeCobranca on a charge type that settles and posts (one document, its
+// two history rows, a movement and its history, a link and the instalment per instalment; the
+// invoice's stamp). Each iteration settles fresh invoices and then, in the same run, sends the
+// very rows the call wrote as bare INSERT/UPDATE statements through libpq (one statement per
+// statement the service writes, same tables and indexes, keys shifted, rolled back).
+//
+// Targets (checked after a full run, reported always):
+//   - the call costs at most 3x its bare statements;
+//   - 400 invoices cost at most 2.2x 200 invoices.
+//
+//   bench_efetivacao [--fumaca] [Google Benchmark arguments]
+// --fumaca: smoke mode, one iteration on 20 invoices, no target checked (see fumaca.h).
+#include "BancoBench.h"
+#include "fumaca.h"
+
+#include "finance/titles/model/ServicoEfetivacao.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/FonteDados.h"
+#include "framework/db/BancoDados.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/ControleTransacao.h"
+#include "framework/session/Sessao.h"
+
+#include <QApplication>
+#include <libpq-fe.h>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Empresa = 1;
+constexpr int Funcionario = 2;
+constexpr int Cliente = 49001;
+constexpr int Caixa = 49;
+constexpr int Cobranca = 4901;
+constexpr int Deslocamento = 100000000;   // keys of the replayed rows
+
+int g_proximaNota = 0;
+std::map<int64_t, std::pair<double, double>> g_tempos;   // invoices -> (service s, bare s) per call
+
+PGconn *pg() { return TControleTransacao::ObterDatabase()->pg(); }
+
+void Preparar()
+{
+    for (const char *sql : {
+             "insert into par (parcod, pardes) values (49001, 'CLIENTE BENCH EFETIVACAO') on conflict do nothing",
+             "insert into cli (cliparcod) values (49001) on conflict do nothing",
+             "insert into cx (cxcod, cxempparcod, cxdes) values (49, 1, 'CAIXA BENCH') on conflict do nothing",
+             "insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx) values (4901, 'DINHEIRO BENCH', 'DH', 'S', 'S') on conflict do nothing"})
+        ExecutarComando(QString::fromLatin1(sql));
+    g_proximaNota = ValorInteiro(SelecionarValor(QStringLiteral("select greatest(coalesce(max(nfcod), 0), 49000000) + 1 from nf")));
+}
+
+// N invoices, each with one title of 3 open instalments of 100,00; the titles' codes.
+QString CriarNotas(int quantidade)
+{
+    const int primeira = g_proximaNota;
+    g_proximaNota += quantidade;
+    ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfvl) select n, :0, :1, n, 300"
+                                   " from generate_series(:2::integer, :3::integer) as g(n)"),
+                    {Empresa, Cliente, primeira, primeira + quantidade - 1});
+    ExecutarComando(QStringLiteral("insert into cpr (cprempparcod, cprcod, cprtipo, cprparcod, cprdevparcod, cprnfcod, cprdemi, cprdlan,"
+                                   " cprdocnum, cpr_conta_id, cpr_cc_id, cpr_cart_codigo, cprsta) select :0, n, 'CRC', :1, :2, n,"
+                                   " localtimestamp, localtimestamp, n, 1, 1, 1, 'A' from generate_series(:3::integer, :4::integer) as g(n)"),
+                    {Empresa, Cliente, Cliente, primeira, primeira + quantidade - 1});
+    ExecutarComando(QStringLiteral("insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgdvenc, cprpgdvenco, cprpgv, cprpgtccod,"
+                                   " cprpgsta, cprpgparc) select :0, n, i, current_date + 30 * i, current_date + 30 * i, 100, :1, 'A', i::text"
+                                   " from generate_series(:2::integer, :3::integer) as g(n), generate_series(1, 3) as h(i)"),
+                    {Empresa, Cobranca, primeira, primeira + quantidade - 1});
+    return QStringLiteral("%1 and %2").arg(primeira).arg(primeira + quantidade - 1);
+}
+
+// The caller's dataset over the instalments of the invoices, every one marked.
+std::unique_ptr<TDataSet> Parcelas(int primeira, int ultima)
+{
+    auto ds = std::make_unique<TDataSet>(QStringLiteral(
+        "select cast('' as varchar(1)) as check, p.*, c.cprtipo, c.cprdevparcod, c.cprrcaparcod, c.cprdemi, c.cprdocnum,"
+        " c.cpr_cart_codigo, c.cpr_conta_id, c.cpr_cc_id from cprpg p join cpr c on c.cprempparcod = p.cprpgcprempparcod"
+        " and c.cprcod = p.cprpgcprcod where p.cprpgcprempparcod = :0 and p.cprpgcprcod between :1 and :2"
+        " order by p.cprpgcprcod, p.cprpgcod"));
+    ds->definirParametros(QVariantList{Empresa, primeira, ultima});
+    ds->abrir();
+    for (ds->primeiro(); !ds->eof(); ds->proximo()) {
+        ds->editar();
+        ds->campo(QStringLiteral("check")).definirValor(QStringLiteral("X"));
+        ds->gravar();
+    }
+    return ds;
+}
+
+void Comando(const std::string &sql, const std::vector<const char *> &valores = {})
+{
+    PGresult *r = PQexecParams(pg(), sql.c_str(), int(valores.size()), nullptr, valores.data(), nullptr, nullptr, 0);
+    const ExecStatusType st = PQresultStatus(r);
+    const std::string erro = PQresultErrorMessage(r);
+    PQclear(r);
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) throw std::runtime_error(erro + " em " + sql);
+}
+
+// The rows one SELECT reads, as text (null kept), with their column names.
+struct Linhas {
+    std::vector<std::string> colunas;
+    std::vector<std::vector<std::string>> valores;
+    std::vector<std::vector<bool>> nulos;
+};
+Linhas Ler(const std::string &sql)
+{
+    PGresult *r = PQexec(pg(), sql.c_str());
+    if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+        const std::string erro = PQresultErrorMessage(r);
+        PQclear(r);
+        throw std::runtime_error(erro);
+    }
+    Linhas l;
+    for (int c = 0; c < PQnfields(r); ++c) l.colunas.emplace_back(PQfname(r, c));
+    for (int i = 0; i < PQntuples(r); ++i) {
+        l.valores.emplace_back();
+        l.nulos.emplace_back();
+        for (int c = 0; c < PQnfields(r); ++c) {
+            l.valores.back().emplace_back(PQgetvalue(r, i, c));
+            l.nulos.back().push_back(PQgetisnull(r, i, c));
+        }
+    }
+    PQclear(r);
+    return l;
+}
+
+// Statements that insert the rows again, `porComando` rows a statement, with the given
+// columns' keys shifted.
+struct Reenvio {
+    std::string sql;
+    std::vector<std::vector<std::string>> valores;
+    std::vector<std::vector<bool>> nulos;
+};
+std::vector<Reenvio> Reinsercoes(const std::string &tabela, const Linhas &l, const std::vector<std::string> &chaves, int porComando)
+{
+    std::vector<Reenvio> r;
+    const int n = int(l.colunas.size());
+    for (size_t i = 0; i < l.valores.size(); i += size_t(porComando)) {
+        Reenvio e;
+        std::string colunas, marcas;
+        for (int c = 0; c < n; ++c) colunas += (c ? "," : "") + l.colunas[size_t(c)];
+        e.sql = "insert into " + tabela + " (" + colunas + ") values ";
+        int p = 1;
+        for (size_t k = i; k < std::min(l.valores.size(), i + size_t(porComando)); ++k) {
+            e.sql += (k > i ? ",(" : "(");
+            std::vector<std::string> v = l.valores[k];
+            for (int c = 0; c < n; ++c) {
+                for (const std::string &ch : chaves)
+                    if (l.colunas[size_t(c)] == ch) v[size_t(c)] = std::to_string(std::stoll(v[size_t(c)]) + Deslocamento);
+                e.sql += (c ? ",$" : "$") + std::to_string(p++);
+            }
+            e.sql += ")";
+            e.valores.push_back(v);
+            e.nulos.push_back(l.nulos[k]);
+        }
+        r.push_back(std::move(e));
+    }
+    return r;
+}
+
+double EnviarNus(const std::vector<Reenvio> &comandos)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    Comando("begin");
+    for (const Reenvio &e : comandos) {
+        std::vector<const char *> v;
+        for (size_t k = 0; k < e.valores.size(); ++k)
+            for (size_t c = 0; c < e.valores[k].size(); ++c) v.push_back(e.nulos[k][c] ? nullptr : e.valores[k][c].c_str());
+        Comando(e.sql, v);
+    }
+    Comando("rollback");
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void Efetivacao(benchmark::State &s)
+{
+    const int notas = int(s.range(0));
+    double servico = 0, nus = 0;
+    int chamadas = 0;
+    for (auto _ : s) {
+        s.PauseTiming();
+        const int primeira = g_proximaNota;
+        CriarNotas(notas);
+        const int ultima = g_proximaNota - 1;
+        auto ds = Parcelas(primeira, ultima);
+        TFonteDados fonte(ds.get());
+        const int ultimoDocumento = ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(max(doccod), 0) from doc")));
+        s.ResumeTiming();
+
+        const auto t0 = std::chrono::steady_clock::now();
+        TServicoEfetivacaoComContas(OrigemNotaFiscal).EfetivarConformeCobranca(Caixa, 0, &fonte);
+        const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+
+        s.PauseTiming();
+        // the rows the call wrote, sent again as the bare statements it issued
+        const std::string novos = " > " + std::to_string(ultimoDocumento) + " and doccod < " + std::to_string(Deslocamento);
+        const std::string faixa = std::to_string(primeira) + " and " + std::to_string(ultima);
+        std::vector<Reenvio> comandos;
+        for (auto &&lote : {Reinsercoes("doc", Ler("select * from doc where doccod" + novos + " order by doccod"), {"doccod", "doccxmvcod"}, 1),
+                            Reinsercoes("docs", Ler("select docs.* from docs join doc on doccod = docsdoccod where doccod" + novos +
+                                                    " order by docsdoccod, docsdocsta = 'BA'"), {"docsdoccod"}, 2),
+                            Reinsercoes("cxmv", Ler("select cxmv.* from cxmv join doc on doccod = cxmvdoccod where doccod" + novos), {"cxmvcod", "cxmvdoccod"}, 1),
+                            Reinsercoes("cxmvs", Ler("select s.* from cxmvs s join cxmv on cxmvcod = cxmvscxmvcod join doc on doccod = cxmvdoccod"
+                                                     " where doccod" + novos), {"cxmvscxmvcod"}, 1),
+                            Reinsercoes("cde", Ler("select * from cde where cdedoccod" + std::string(" > ") + std::to_string(ultimoDocumento) +
+                                                   " and cdedoccod < " + std::to_string(Deslocamento)), {"cdedoccod"}, 1)})
+            comandos.insert(comandos.end(), lote.begin(), lote.end());
+        const Linhas parcelas = Ler("select cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgsta from cprpg where cprpgcprcod between " + faixa);
+        for (size_t i = 0; i < parcelas.valores.size(); ++i)
+            comandos.push_back({"update cprpg set cprpgsta = $4 where cprpgcprempparcod = $1 and cprpgcprcod = $2 and cprpgcod = $3",
+                                {parcelas.valores[i]}, {parcelas.nulos[i]}});
+        const Linhas carimbos = Ler("select nfcod, nfefetusuparcod, nfefetdt from nf where nfcod between " + faixa);
+        for (size_t i = 0; i < carimbos.valores.size(); ++i)
+            comandos.push_back({"update nf set nfefetusuparcod = $2, nfefetdt = $3 where nfcod = $1", {carimbos.valores[i]}, {carimbos.nulos[i]}});
+        if (comandos.size() != size_t(notas) * 3 * 6 + size_t(notas)) s.SkipWithError("a chamada não gravou o esperado");
+        const double b = EnviarNus(comandos);
+        servico += t;
+        nus += b;
+        ++chamadas;
+        s.ResumeTiming();
+    }
+    if (chamadas > 0) {
+        g_tempos[notas] = {servico / chamadas, nus / chamadas};
+        s.counters["razao_nus"] = servico / nus;
+        s.counters["parcelas"] = notas * 3;
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    zvbench::LerArgumentos(argc, argv);
+    QApplication app(argc, argv);
+    BancoBench banco;
+    EmpresaAtual = Empresa;
+    ParceiroUsuarioLogado = Funcionario;
+    Preparar();
+    for (int64_t n : zvbench::Tamanhos({20, 200, 400}))
+        zvbench::Caso("EfetivarConformeCobranca", Efetivacao)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 3);
+    int status = zvbench::Executar(argc, argv);
+    for (const auto &[notas, tempos] : g_tempos)
+        std::printf("%lld notas: chamada %.3f s, comandos nus %.3f s, razão %.2f\n", static_cast<long long>(notas), tempos.first,
+                    tempos.second, tempos.first / tempos.second);
+    if (!zvbench::Fumaca() && g_tempos.count(200) && g_tempos.count(400)) {
+        const double crescimento = g_tempos[400].first / g_tempos[200].first;
+        std::printf("400 / 200 notas: %.2f (alvo <= 2.2)\n", crescimento);
+        bool ok = crescimento <= 2.2;
+        for (const auto &[notas, tempos] : g_tempos)
+            if (notas >= 200 && tempos.first > 3 * tempos.second) ok = false;
+        if (!ok) {
+            std::fprintf(stderr, "alvo de desempenho da efetivação não atingido\n");
+            status = status ? status : 1;
+        }
+    }
+    return status;
+}

@@ -1,0 +1,42 @@
+#include "finance/titles/model/CalculoParcelas.h"
+
+#include "framework/calendar/PrazosParcelas.h"
+#include "framework/db/ConsultasSQL.h"
+
+QList<Decimal> RatearValorParcelas(int quantidade, const Decimal &total) { return DividirValorParcelas(quantidade, total); }
+
+QList<QDateTime> CalcularVencimentosParcelas(int quantidade, bool mensal, int intervalo, const QDateTime &primeiroVencimento)
+{
+    QList<QDateTime> datas;
+    const QDate primeiro = primeiroVencimento.date();
+    for (int i = 0; i < quantidade; ++i) {
+        if (!mensal) {
+            datas << primeiroVencimento.addDays(qint64(i) * intervalo);
+            continue;
+        }
+        const int meses = primeiro.month() - 1 + i;
+        const int ano = primeiro.year() + meses / 12;
+        const int mes = meses % 12 + 1;
+        const int dia = qMin(primeiro.day(), QDate(ano, mes, 1).daysInMonth());
+        datas << QDateTime(QDate(ano, mes, dia), QTime(0, 0));
+    }
+    return datas;
+}
+
+std::vector<TParcelaInfo> CalcularParcelas(int quantidade, bool mensal, int intervalo, const Decimal &total,
+                                           const QDateTime &primeiroVencimento)
+{
+    std::vector<TParcelaInfo> parcelas;
+    if (quantidade <= 0) return parcelas;
+    const QList<Decimal> valores = RatearValorParcelas(quantidade, total);
+    const QList<QDateTime> datas = CalcularVencimentosParcelas(quantidade, mensal, intervalo, primeiroVencimento);
+    for (int i = 0; i < quantidade; ++i) parcelas.push_back({i + 1, valores[i], datas[i]});
+    return parcelas;
+}
+
+int PrazoMedioPlanoPagamento(int plano)
+{
+    return ValorInteiro(SelecionarValor(QStringLiteral("select plpgpzmedio from plpg where plpgcod=:0"), plano));
+}
+
+int NumeroParcelasPlanoPagamento(int plano) { return QuantidadeParcelasPlano(plano); }

@@ -1,0 +1,59 @@
+#include "finance/titles/model/ServicoMarcarComoEfetivada.h"
+
+#include "framework/core/Excecao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/session/Sessao.h"
+
+namespace {
+
+// One origin: its table, key, company column, the title column that points at it and its
+// stamp columns. Names are fixed here, never taken from input.
+struct TabelaOrigem {
+    const char *tabela;
+    const char *chave;
+    const char *empresa;
+    const char *colunaTitulo;
+    const char *usuario;
+    const char *data;
+};
+
+const TabelaOrigem &TabelaDaOrigem(TOrigemEfetivacao origem)
+{
+    static const TabelaOrigem tabelas[] = {
+        {"nf", "nfcod", "nfempparcod", "cprnfcod", "nfefetusuparcod", "nfefetdt"},
+        {"serv", "servcod", "servempparcod", "cprservcod", "servefetusuparcod", "servefetdt"},
+        {"cte", "ctecod", "cteempparcod", "cprctecod", "cteefetusuparcod", "cteefetdt"},
+    };
+    if (origem > OrigemCTe) throw Excecao(QStringLiteral("Não foi possível encontrar o tipo de efetivação"));
+    return tabelas[origem];
+}
+
+} // namespace
+
+int TServicoMarcarComoEfetivada::DocumentoOrigem(TOrigemEfetivacao origem, int titulo, int empresa)
+{
+    const TabelaOrigem &t = TabelaDaOrigem(origem);
+    return ValorInteiro(m_conexao.valor(QStringLiteral("select %1 from cpr where cprcod =:0 and cprempparcod =:1 ").arg(QLatin1String(t.colunaTitulo)),
+                                        QVariantList{titulo, empresa}));
+}
+
+void TServicoMarcarComoEfetivada::MarcarSeQuitado(TOrigemEfetivacao origem, int titulo, int empresa, const QDateTime &data)
+{
+    const TabelaOrigem &t = TabelaDaOrigem(origem);
+    const int documento = DocumentoOrigem(origem, titulo, empresa);
+    if (documento <= 0) return;
+    const QString sql = QStringLiteral("select count(%1) from %2 join cpr on cpr.%3 = %2.%1 and cpr.cprempparcod = %2.%4"
+                                       " join cprpg on cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod"
+                                       " where cprpgsta = 'A' and %2.%1 = :0")
+                            .arg(QLatin1String(t.chave), QLatin1String(t.tabela), QLatin1String(t.colunaTitulo), QLatin1String(t.empresa));
+    if (ValorInteiro(m_conexao.valor(sql, documento)) > 0) return;
+    Marcar(origem, documento, data);
+}
+
+void TServicoMarcarComoEfetivada::Marcar(TOrigemEfetivacao origem, int documento, const QDateTime &data)
+{
+    const TabelaOrigem &t = TabelaDaOrigem(origem);
+    m_conexao.executar(QStringLiteral("update %1 set %2 = :0, %3 = :1 where %4 = :2")
+                           .arg(QLatin1String(t.tabela), QLatin1String(t.usuario), QLatin1String(t.data), QLatin1String(t.chave)),
+                       QVariantList{ParceiroUsuarioLogado, data, documento});
+}
