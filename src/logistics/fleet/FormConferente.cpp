@@ -1,20 +1,11 @@
 #include "logistics/fleet/FormConferente.h"
 
-#include "framework/db/AcessoServidor.h"
-#include "framework/db/ConsultasSQL.h"
 #include "framework/crud/PainelCadastro.h"
-#include "framework/crud/TratamentoGravacao.h"
-#include "framework/grid/ModeloDataSet.h"
 #include "framework/input/CompCtrl.h"
-#include "framework/output/FonteDataSet.h"
-#include "framework/output/FormExportaArq.h"
 #include "framework/search/Descricoes.h"
 #include "framework/search/EscolhaSimples.h"
-#include "framework/session/Sessao.h"
 #include "logistics/fleet/RelacaoConferentes.h"
 #include "registers/parties/party/CodigoCadastrado.h"
-#include "registers/parties/party/ImpressaoRelacao.h"
-#include "registers/parties/people/RelacaoMotoristas.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -68,6 +59,19 @@ void TDMConferente::ValidarParceiro(TDataSet &par, bool inclusao)
     ExigirCodigoCadastrado(par.campo(QStringLiteral("parpaiscod")), QStringLiteral("select paiscod from pais where paiscod = :0"));
 }
 
+TDefinicaoPaginaRelacao DefinicaoRelacaoConferentes()
+{
+    return {QStringLiteral("Relação de Conferentes"),
+            QStringLiteral("Relacao_de_conferentes "),
+            [](int situacao, int categoria) { return ConsultaRelacaoConferentes({static_cast<TSituacaoConferentes>(situacao), categoria}); },
+            {{QStringLiteral("parcod"), QStringLiteral("Código")},
+             {QStringLiteral("pardes"), QStringLiteral("Nome")},
+             {QStringLiteral("parcnpjcpf"), QStringLiteral("CPF")},
+             {QStringLiteral("parcel"), QStringLiteral("Celular")},
+             {QStringLiteral("crcod"), QStringLiteral("Cat.")},
+             {QStringLiteral("crdes"), QStringLiteral("Categoria")}}};
+}
+
 TFormConferente::TFormConferente(QWidget *pai) : TFormPapel(DefinicaoConferente(), pai)
 {
     bbPais = Painel->criarBotaoLista(QStringLiteral("bbPais"), QStringLiteral("Listagem de Países"));
@@ -91,69 +95,8 @@ TFormConferente::TFormConferente(QWidget *pai) : TFormPapel(DefinicaoConferente(
     PageControl->addTab(Painel, QStringLiteral("Conferente"));
     layoutCorpo()->addWidget(PageControl, 1);
 
-    auto *pagina = new QWidget(PageControl);
-    pagina->setObjectName(QStringLiteral("TabRelacao"));
-    auto *v = new QVBoxLayout(pagina);
-    auto *filtros = new QHBoxLayout;
-    ComboSituacaoRelacao = new QComboBox(pagina);
-    ComboSituacaoRelacao->setObjectName(QStringLiteral("ComboSituacaoRelacao"));
-    ComboSituacaoRelacao->addItems({QStringLiteral("Todos "), QStringLiteral("Ativo"), QStringLiteral("Inativo")});
-    ComboSituacaoRelacao->setProperty("manterAoLimpar", true);
-    EditCategoriaRelacao = new QLineEdit(pagina);
-    EditCategoriaRelacao->setObjectName(QStringLiteral("EditCategoriaRelacao"));
-    EditCategoriaRelacao->setMaximumWidth(80);
-    EditCategoriaRelacao->setProperty("manterAoLimpar", true);
-    TCompCtrl::Create(EditCategoriaRelacao)->SomenteNumeros();
-    bbCategoriaRelacao = new QToolButton(pagina);
-    bbCategoriaRelacao->setObjectName(QStringLiteral("bbCategoriaRelacao"));
-    bbCategoriaRelacao->setText(QStringLiteral("..."));
-    EditCategoriaRelacaoDes = new QLineEdit(pagina);
-    EditCategoriaRelacaoDes->setObjectName(QStringLiteral("EditCategoriaRelacaoDes"));
-    EditCategoriaRelacaoDes->setReadOnly(true);
-    EditCategoriaRelacaoDes->setFocusPolicy(Qt::NoFocus);
-    EditCategoriaRelacaoDes->setProperty("manterAoLimpar", true);
-    VincularLookupCodigo(EditCategoriaRelacao, bbCategoriaRelacao, QStringLiteral("select crdes from cr where crcod=:0"),
-                         QStringLiteral("select crcod,crdes from cr where crdes like :0 order by crdes"), {EditCategoriaRelacaoDes});
-    btSelecionar = new QPushButton(QStringLiteral("&Selecionar"), pagina);
-    btSelecionar->setObjectName(QStringLiteral("btSelecionar"));
-    btImprimir = new QPushButton(QStringLiteral("Imprimir"), pagina);
-    btImprimir->setObjectName(QStringLiteral("btImprimir"));
-    btExportar = new QPushButton(QStringLiteral("Exportar"), pagina);
-    btExportar->setObjectName(QStringLiteral("btExportar"));
-    filtros->addWidget(new QLabel(QStringLiteral("Situação"), pagina));
-    filtros->addWidget(ComboSituacaoRelacao);
-    filtros->addWidget(new QLabel(QStringLiteral("Categoria"), pagina));
-    filtros->addWidget(EditCategoriaRelacao);
-    filtros->addWidget(bbCategoriaRelacao);
-    filtros->addWidget(EditCategoriaRelacaoDes, 1);
-    filtros->addWidget(btSelecionar);
-    filtros->addWidget(btImprimir);
-    filtros->addWidget(btExportar);
-    v->addLayout(filtros);
-    GridRelacao = new QTableView(pagina);
-    GridRelacao->setObjectName(QStringLiteral("GridRelacao"));
-    GridRelacao->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    v->addWidget(GridRelacao, 1);
-    LabelQtde = new QLabel(pagina);
-    LabelQtde->setObjectName(QStringLiteral("LabelQtde"));
-    v->addWidget(LabelQtde);
-    PageControl->addTab(pagina, QStringLiteral("Relação"));
-
-    QRelacao.nome = QStringLiteral("QueryRelacao");
-    QRelacao.definirCampo(QStringLiteral("parcod")).definirRotulo(QStringLiteral("Código"));
-    QRelacao.definirCampo(QStringLiteral("pardes")).definirRotulo(QStringLiteral("Nome"));
-    QRelacao.definirCampo(QStringLiteral("parcnpjcpf")).definirRotulo(QStringLiteral("CPF"));
-    QRelacao.definirCampo(QStringLiteral("parcel")).definirRotulo(QStringLiteral("Celular"));
-    QRelacao.definirCampo(QStringLiteral("crcod")).definirRotulo(QStringLiteral("Cat."));
-    QRelacao.definirCampo(QStringLiteral("crdes")).definirRotulo(QStringLiteral("Categoria"));
-    VincularGrade(GridRelacao, &DsRelacao);
-
-    connect(btSelecionar, &QPushButton::clicked, this, [this] { ExecutarGravacao([this] { Selecionar(); }); });
-    connect(btImprimir, &QPushButton::clicked, this, [this] { ExecutarGravacao([this] { Imprimir(); }); });
-    connect(btExportar, &QPushButton::clicked, this, [this] { ExecutarGravacao([this] { Exportar(); }); });
+    PageControl->addTab(PaginaRelacao, QStringLiteral("Relação"));
 }
-
-TFormConferente::~TFormConferente() { QRelacao.fechar(); }
 
 TDataModuleParceiro *TFormConferente::CriarModulo()
 {
@@ -175,33 +118,3 @@ void TFormConferente::HabilitarEdicao(bool editando)
     bbPais->setEnabled(editando);
 }
 
-void TFormConferente::Selecionar()
-{
-    TFiltroConferentes filtro;
-    filtro.situacao = static_cast<TSituacaoConferentes>(std::max(0, ComboSituacaoRelacao->currentIndex()));
-    filtro.categoria = EditCategoriaRelacao->text().trimmed().toInt();
-    AbrirConsultaRelacao(QRelacao, ConsultaRelacaoConferentes(filtro));
-    LabelQtde->setText(QStringLiteral("Qtde Total: %1").arg(QRelacao.quantidadeRegistros()));
-}
-
-QTextDocument *TFormConferente::DocumentoImpressao()
-{
-    const QString municipio =
-        ValorTexto(SelecionarValor(QStringLiteral("select mundes from par join mun on parcod=:0 and parmuncod=muncod"), EmpresaAtual));
-    return DocumentoRelacao(QStringLiteral("Relação de Conferentes"), {TextoDataRelacao(municipio, DataHoraServidor().date())}, QRelacao,
-                            QStringLiteral("Qtde Total: %1").arg(QRelacao.quantidadeRegistros()));
-}
-
-void TFormConferente::Imprimir()
-{
-    std::unique_ptr<QTextDocument> documento(DocumentoImpressao());
-    if (!documento) return;
-    VisualizarDocumento(documento.get(), QStringLiteral("Relação de Conferentes"), this);
-}
-
-void TFormConferente::Exportar()
-{
-    if (!QRelacao.ativo()) Selecionar();
-    TFonteDataSet fonte(QRelacao);
-    ExportarDados(fonte, NomeBaseExportacao(QStringLiteral("Relacao_de_conferentes ")));
-}

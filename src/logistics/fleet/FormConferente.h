@@ -4,21 +4,19 @@
 // is always their name, and party and checker are saved in one transaction; a delete removes
 // only the conferente row. The tab "Relação" lists checkers by situation and category, prints
 // the list and exports it.
-#include "framework/data/DataSet.h"
-#include "framework/data/FonteDados.h"
 #include "framework/forms/InstanciaJanela.h"
 #include "registers/parties/people/FormPapel.h"
+#include "registers/parties/people/PaginaRelacaoPapel.h"
 
-class QLabel;
-class QPushButton;
 class QTabWidget;
-class QTableView;
-class QTextDocument;
 
 class TFormConferente;
 inline TFormConferente *FormConferente = nullptr;
 
 TDefinicaoPapel DefinicaoConferente();
+// The checker list of the page "Relação" (printed as "Relação de Conferentes", exported as
+// "Relacao_de_conferentes " and the server's date and time).
+TDefinicaoPaginaRelacao DefinicaoRelacaoConferentes();
 
 // The checker's party and conferente rows: the category is required, the country defaults to
 // Brazil and must exist.
@@ -35,7 +33,6 @@ class TFormConferente : public TFormPapel {
     Q_OBJECT
 public:
     explicit TFormConferente(QWidget *pai = nullptr);
-    ~TFormConferente() override;
 
     QTabWidget *PageControl = nullptr;
     QLineEdit *DBEditParPaisCod = nullptr;
@@ -43,23 +40,17 @@ public:
     QLineEdit *EditPaisDes = nullptr;
 
     // "Relação"
-    QComboBox *ComboSituacaoRelacao = nullptr;   // "Todos ", "Ativo", "Inativo"
-    QLineEdit *EditCategoriaRelacao = nullptr;
-    QToolButton *bbCategoriaRelacao = nullptr;
-    QLineEdit *EditCategoriaRelacaoDes = nullptr;
-    QPushButton *btSelecionar = nullptr;
-    QPushButton *btImprimir = nullptr;
-    QPushButton *btExportar = nullptr;
-    QTableView *GridRelacao = nullptr;
-    QLabel *LabelQtde = nullptr;
-    TDataSet QRelacao;
-    TFonteDados DsRelacao{&QRelacao};
+    TPaginaRelacaoPapel *PaginaRelacao = new TPaginaRelacaoPapel(DefinicaoRelacaoConferentes(), nullptr);
+    QComboBox *ComboSituacaoRelacao = PaginaRelacao->ComboSituacaoRelacao;   // "Todos ", "Ativo", "Inativo"
+    QLineEdit *EditCategoriaRelacao = PaginaRelacao->EditCategoriaRelacao;
+    QPushButton *btSelecionar = PaginaRelacao->btSelecionar;
+    QPushButton *btImprimir = PaginaRelacao->btImprimir;
+    QPushButton *btExportar = PaginaRelacao->btExportar;
+    QLabel *LabelQtde = PaginaRelacao->LabelQtde;
+    TDataSet &QRelacao = PaginaRelacao->QRelacao;
 
-    void Selecionar();
-    void Imprimir();
-    void Exportar();
     // The document the print shows; nullptr (after the warning) when the list is empty.
-    QTextDocument *DocumentoImpressao();
+    QTextDocument *DocumentoImpressao() { return PaginaRelacao->DocumentoImpressao(); }
 
 protected:
     TDataModuleParceiro *CriarModulo() override;
