@@ -14,6 +14,7 @@
 #include "reports/VisualizadorRelatorios.h"
 #include "registers/parties/party/RotinasParceiros.h"
 #include "shell/Novidades.h"
+#include "logistics/RotinasLogistica.h"
 
 #include <QTextStream>
 #include <cstdio>
@@ -69,6 +70,7 @@ int main(int argc, char **argv)
     RegistrarVisualizadorRelatorios();
     RegistrarRotinasShell();
     RegistrarRotinasParceiros();
+    RegistrarRotinasLogistica();
     TPassosInicializacao passos;
     passos.efetuarLogin = [] { return EfetuarLogin(); };
     passos.baixarNovidades = [] { BaixarNovidades(); };

@@ -271,6 +271,15 @@ void TDataSet::reconstruirVisiveis()
     else m_atual = vazio() ? -1 : std::clamp(antes, 0, quantidadeRegistros() - 1);
 }
 
+void TDataSet::recalcularCampos()
+{
+    if (!ativo() || m_quantidadeCalculados == 0) return;
+    for (auto &l : m_linhas) l->calculadosValidos = false;
+    if (editando() && m_linhaEdicao && aoCalcularCampos) calcular(m_linhaEdicao, m_bufferCalculados);
+    avisarDados(nullptr);
+    avisarLinha(m_atual);
+}
+
 void TDataSet::garantirCalculados(Linha *l) const
 {
     if (l->calculadosValidos && l->calculados.size() == m_quantidadeCalculados) return;

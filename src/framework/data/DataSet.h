@@ -68,6 +68,9 @@ public:
     TCampo &definirCampo(const QString &nome);
     TCampo &definirCampo(const QString &nome, TipoCampo tipo);
     TCampo &adicionarCampoCalculado(const QString &nome, TipoCampo tipo, int tamanho = 0);
+    // The calculated fields of every row (and of the row being edited) computed again, for a
+    // handler that reads state kept outside the rows; bound controls and grids are told.
+    void recalcularCampos();
 
     // --- open and close --------------------------------------------------------------------
     void abrir();

@@ -11,7 +11,7 @@ TEST(CarregamentoExcluivelTest, ConformeStatusEConfiguracao)
                             "insert into emp (empparcod) values (950), (951) on conflict do nothing",
                             "insert into conf (confempparcod) values (950), (951) on conflict do nothing",
                             "insert into car (carcod, carempparcod, carsta) values (1, 950, 'AA'), (2, 950, 'MP'), "
-                            " (3, 950, 'FT'), (2, 951, 'FT') on conflict do nothing"})
+                            " (3, 950, 'FT'), (4, 951, 'FT') on conflict do nothing"})
         ExecutarComando(QString::fromUtf8(sql));
 
     struct Caso { const char *exccarmap; int carregamento; bool excluivel; };
@@ -23,6 +23,7 @@ TEST(CarregamentoExcluivelTest, ConformeStatusEConfiguracao)
         ExecutarComando(QStringLiteral("update conf set confexccarmap = :0 where confempparcod = 950"), QString::fromUtf8(c.exccarmap));
         EXPECT_EQ(CarregamentoExcluivel(c.carregamento, 950), c.excluivel) << c.exccarmap << " " << c.carregamento;
     }
-    // loading 2 of the other company is invoiced there
-    EXPECT_FALSE(CarregamentoExcluivel(2, 951));
+    // loading 4 belongs to the other company and is invoiced there (codes are unique over all companies)
+    EXPECT_FALSE(CarregamentoExcluivel(4, 951));
+    EXPECT_TRUE(CarregamentoExcluivel(4, 950));
 }

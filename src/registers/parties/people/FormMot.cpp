@@ -54,6 +54,22 @@ TDefinicaoPapel DefinicaoMotorista()
     return d;
 }
 
+TDefinicaoPaginaRelacao DefinicaoRelacaoMotoristas()
+{
+    return {QStringLiteral("Relação de Motoristas"),
+            QStringLiteral("Relacao_de_Motoristas"),
+            [](int situacao, int categoria) {
+                return ConsultaRelacaoMotoristas({static_cast<TSituacaoMotoristas>(situacao), categoria});
+            },
+            {{QStringLiteral("motparcod"), QStringLiteral("Código")},
+             {QStringLiteral("pardes"), QStringLiteral("Nome")},
+             {QStringLiteral("parcnpjcpf"), QStringLiteral("CPF")},
+             {QStringLiteral("parcel"), QStringLiteral("Celular")},
+             {QStringLiteral("motcrcod"), QStringLiteral("Cat.")},
+             {QStringLiteral("crdes"), QStringLiteral("Categoria")},
+             {QStringLiteral("motcnhcat"), QStringLiteral("CNH")}}};
+}
+
 TFormMot::TFormMot(QWidget *pai) : TFormPapel(DefinicaoMotorista(), pai)
 {
     DBCheckBloqAuto = qobject_cast<QCheckBox *>(controlePapel(QStringLiteral("DBCheckBloqAuto")));
@@ -65,66 +81,8 @@ TFormMot::TFormMot(QWidget *pai) : TFormPapel(DefinicaoMotorista(), pai)
     PageControl->addTab(Painel, QStringLiteral("Cadastro"));
     layoutCorpo()->addWidget(PageControl, 1);
 
-    auto *pagina = new QWidget(PageControl);
-    pagina->setObjectName(QStringLiteral("TabRelacao"));
-    auto *v = new QVBoxLayout(pagina);
-    auto *filtros = new QHBoxLayout;
-    ComboSituacaoRelacao = new QComboBox(pagina);
-    ComboSituacaoRelacao->setObjectName(QStringLiteral("ComboSituacaoRelacao"));
-    ComboSituacaoRelacao->addItems({QStringLiteral("Todos "), QStringLiteral("Ativo"), QStringLiteral("Inativo")});
-    EditCategoriaRelacao = new QLineEdit(pagina);
-    EditCategoriaRelacao->setObjectName(QStringLiteral("EditCategoriaRelacao"));
-    EditCategoriaRelacao->setMaximumWidth(80);
-    TCompCtrl::Create(EditCategoriaRelacao)->SomenteNumeros();
-    bbCategoriaRelacao = new QToolButton(pagina);
-    bbCategoriaRelacao->setObjectName(QStringLiteral("bbCategoriaRelacao"));
-    bbCategoriaRelacao->setText(QStringLiteral("..."));
-    EditCategoriaRelacaoDes = new QLineEdit(pagina);
-    EditCategoriaRelacaoDes->setObjectName(QStringLiteral("EditCategoriaRelacaoDes"));
-    EditCategoriaRelacaoDes->setReadOnly(true);
-    EditCategoriaRelacaoDes->setFocusPolicy(Qt::NoFocus);
-    VincularLookupCodigo(EditCategoriaRelacao, bbCategoriaRelacao, QStringLiteral("select crdes from cr where crcod=:0"),
-                         QStringLiteral("select crcod,crdes from cr where crdes like :0 order by crdes"), {EditCategoriaRelacaoDes});
-    btSelecionar = new QPushButton(QStringLiteral("Selecionar"), pagina);
-    btSelecionar->setObjectName(QStringLiteral("btSelecionar"));
-    btExportar = new QPushButton(QStringLiteral("Exportar"), pagina);
-    btExportar->setObjectName(QStringLiteral("btExportar"));
-    btImprimir = new QPushButton(QStringLiteral("Imprimir"), pagina);
-    btImprimir->setObjectName(QStringLiteral("btImprimir"));
-    filtros->addWidget(new QLabel(QStringLiteral("Situação"), pagina));
-    filtros->addWidget(ComboSituacaoRelacao);
-    filtros->addWidget(new QLabel(QStringLiteral("Categoria"), pagina));
-    filtros->addWidget(EditCategoriaRelacao);
-    filtros->addWidget(bbCategoriaRelacao);
-    filtros->addWidget(EditCategoriaRelacaoDes, 1);
-    filtros->addWidget(btSelecionar);
-    filtros->addWidget(btExportar);
-    filtros->addWidget(btImprimir);
-    v->addLayout(filtros);
-    GridRelacao = new QTableView(pagina);
-    GridRelacao->setObjectName(QStringLiteral("GridRelacao"));
-    v->addWidget(GridRelacao, 1);
-    LabelQtde = new QLabel(pagina);
-    LabelQtde->setObjectName(QStringLiteral("LabelQtde"));
-    v->addWidget(LabelQtde);
-    PageControl->addTab(pagina, QStringLiteral("Relação"));
-
-    QRelacao.nome = QStringLiteral("QueryRelacao");
-    QRelacao.definirCampo(QStringLiteral("motparcod")).definirRotulo(QStringLiteral("Código"));
-    QRelacao.definirCampo(QStringLiteral("pardes")).definirRotulo(QStringLiteral("Nome"));
-    QRelacao.definirCampo(QStringLiteral("parcnpjcpf")).definirRotulo(QStringLiteral("CPF"));
-    QRelacao.definirCampo(QStringLiteral("parcel")).definirRotulo(QStringLiteral("Celular"));
-    QRelacao.definirCampo(QStringLiteral("motcrcod")).definirRotulo(QStringLiteral("Cat."));
-    QRelacao.definirCampo(QStringLiteral("crdes")).definirRotulo(QStringLiteral("Categoria"));
-    QRelacao.definirCampo(QStringLiteral("motcnhcat")).definirRotulo(QStringLiteral("CNH"));
-    VincularGrade(GridRelacao, &DsRelacao);
-
-    connect(btSelecionar, &QPushButton::clicked, this, [this] { ExecutarGravacao([this] { Selecionar(); }); });
-    connect(btExportar, &QPushButton::clicked, this, [this] { ExecutarGravacao([this] { Exportar(); }); });
-    connect(btImprimir, &QPushButton::clicked, this, [this] { ExecutarGravacao([this] { Imprimir(); }); });
+    PageControl->addTab(PaginaRelacao, QStringLiteral("Relação"));
 }
-
-TFormMot::~TFormMot() { QRelacao.fechar(); }
 
 void TFormMot::HabilitarEdicao(bool editando)
 {
@@ -141,33 +99,3 @@ void TFormMot::tbBuscarClick()
     });
 }
 
-void TFormMot::Selecionar()
-{
-    TFiltroMotoristas filtro;
-    filtro.situacao = static_cast<TSituacaoMotoristas>(std::max(0, ComboSituacaoRelacao->currentIndex()));
-    filtro.categoria = EditCategoriaRelacao->text().trimmed().toInt();
-    AbrirConsultaRelacao(QRelacao, ConsultaRelacaoMotoristas(filtro));
-    LabelQtde->setText(QStringLiteral("Qtde Total: %1").arg(QRelacao.quantidadeRegistros()));
-}
-
-void TFormMot::Exportar()
-{
-    if (!QRelacao.ativo()) Selecionar();
-    TFonteDataSet fonte(QRelacao);
-    ExportarDados(fonte, NomeBaseExportacao(QStringLiteral("Relacao_de_Motoristas")));
-}
-
-QTextDocument *TFormMot::DocumentoImpressao()
-{
-    const QString municipio =
-        ValorTexto(SelecionarValor(QStringLiteral("select mundes from par join mun on parcod=:0 and parmuncod=muncod"), EmpresaAtual));
-    return DocumentoRelacao(QStringLiteral("Relação de Motoristas"), {TextoDataRelacao(municipio, DataHoraServidor().date())}, QRelacao,
-                            QStringLiteral("Qtde Total: %1").arg(QRelacao.quantidadeRegistros()));
-}
-
-void TFormMot::Imprimir()
-{
-    std::unique_ptr<QTextDocument> documento(DocumentoImpressao());
-    if (!documento) return;
-    VisualizarDocumento(documento.get(), QStringLiteral("Relação de Motoristas"), this);
-}

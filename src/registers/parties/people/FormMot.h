@@ -7,6 +7,7 @@
 #include "framework/data/FonteDados.h"
 #include "framework/forms/InstanciaJanela.h"
 #include "registers/parties/people/FormPapel.h"
+#include "registers/parties/people/PaginaRelacaoPapel.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,36 +21,38 @@ class TFormMot;
 inline TFormMot *FormMot = nullptr;
 
 TDefinicaoPapel DefinicaoMotorista();
+// The driver list of the page "Relação".
+TDefinicaoPaginaRelacao DefinicaoRelacaoMotoristas();
 
 class TFormMot : public TFormPapel {
     Q_OBJECT
 public:
     explicit TFormMot(QWidget *pai = nullptr);
-    ~TFormMot() override;
 
     QTabWidget *PageControl = nullptr;
     QCheckBox *DBCheckBloqAuto = nullptr;
 
     // page "Relação"
-    QComboBox *ComboSituacaoRelacao = nullptr;   // "Todos ", "Ativo", "Inativo"
-    QLineEdit *EditCategoriaRelacao = nullptr;
-    QToolButton *bbCategoriaRelacao = nullptr;
-    QLineEdit *EditCategoriaRelacaoDes = nullptr;
-    QPushButton *btSelecionar = nullptr;
-    QPushButton *btExportar = nullptr;
-    QPushButton *btImprimir = nullptr;
-    QTableView *GridRelacao = nullptr;
-    QLabel *LabelQtde = nullptr;
-    TDataSet QRelacao;
-    TFonteDados DsRelacao{&QRelacao};
+    TPaginaRelacaoPapel *PaginaRelacao = new TPaginaRelacaoPapel(DefinicaoRelacaoMotoristas(), nullptr);
+    QComboBox *ComboSituacaoRelacao = PaginaRelacao->ComboSituacaoRelacao;   // "Todos ", "Ativo", "Inativo"
+    QLineEdit *EditCategoriaRelacao = PaginaRelacao->EditCategoriaRelacao;
+    QToolButton *bbCategoriaRelacao = PaginaRelacao->bbCategoriaRelacao;
+    QLineEdit *EditCategoriaRelacaoDes = PaginaRelacao->EditCategoriaRelacaoDes;
+    QPushButton *btSelecionar = PaginaRelacao->btSelecionar;
+    QPushButton *btExportar = PaginaRelacao->btExportar;
+    QPushButton *btImprimir = PaginaRelacao->btImprimir;
+    QTableView *GridRelacao = PaginaRelacao->GridRelacao;
+    QLabel *LabelQtde = PaginaRelacao->LabelQtde;
+    TDataSet &QRelacao = PaginaRelacao->QRelacao;
+    TFonteDados &DsRelacao = PaginaRelacao->DsRelacao;
 
     void tbBuscarClick() override;
-    void Selecionar();
-    void Exportar();
-    void Imprimir();
+    void Selecionar() { PaginaRelacao->Selecionar(); }
+    void Exportar() { PaginaRelacao->Exportar(); }
+    void Imprimir() { PaginaRelacao->Imprimir(); }
     // The document the print shows (for the preview and for checks); nullptr when the list is
     // empty, after the warning.
-    QTextDocument *DocumentoImpressao();
+    QTextDocument *DocumentoImpressao() { return PaginaRelacao->DocumentoImpressao(); }
 
 protected:
     void HabilitarEdicao(bool editando) override;

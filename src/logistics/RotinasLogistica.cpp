@@ -1,0 +1,17 @@
+#include "logistics/RotinasLogistica.h"
+
+#include "logistics/fleet/FormCategFrota.h"
+#include "logistics/fleet/FormComissRegiao.h"
+#include "logistics/fleet/FormComissViagem.h"
+#include "logistics/fleet/FormConferente.h"
+#include "logistics/fleet/FormVeiculos.h"
+#include "shell/RegistroRotinas.h"
+
+void RegistrarRotinasLogistica()
+{
+    RegistrarRotina<TFormVeiculos>(QStringLiteral("formvei"));
+    RegistrarRotina<TFormCategFrota>(QStringLiteral("formcategfrota"));
+    RegistrarRotina<TFormComissRegiao>(QStringLiteral("formcomissregiao"));
+    RegistrarRotina<TFormComissViagem>(QStringLiteral("formcomissviagem"));
+    RegistrarRotina<TFormConferente>(QStringLiteral("formconferente"));
+}
