@@ -3,8 +3,6 @@
 #include "framework/db/Consulta.h"
 #include "shell/ServicoLogin.h"
 
-#include <QElapsedTimer>
-#include <QThread>
 #include <atomic>
 #include <barrier>
 #include <thread>
@@ -43,19 +41,7 @@ TEST_F(CorridaLoginTest, OBancoRecusaASegundaSessaoQueChegaNoMesmoInstante)
         resultadoA = TentarLogin(dadosAna("10.0.0.1"), conexao.get());
     });
     // wait (bounded) until A's insert is blocked on B's uncommitted row
-    auto observador = BancoTeste::novaConexao(QStringLiteral("observador"));
-    QElapsedTimer t;
-    t.start();
-    bool bloqueado = false;
-    while (!bloqueado && t.elapsed() < 20000) {
-        if (pidA != 0) {
-            TConsulta q(QStringLiteral("select count(*) from pg_stat_activity where pid = :0 and wait_event_type = 'Lock'"), observador.get());
-            q.definirParametros(pidA.load());
-            q.abrir();
-            bloqueado = q.valor(0).toLongLong() > 0;
-        }
-        if (!bloqueado) QThread::msleep(5);
-    }
+    const bool bloqueado = BancoTeste::aguardarBloqueio(pidA);
     b->confirmarTransacao();
     a.join();
     ASSERT_TRUE(bloqueado) << "A never met B's row";

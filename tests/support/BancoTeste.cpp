@@ -5,6 +5,8 @@
 #include "framework/core/Excecao.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -106,4 +108,21 @@ void BancoTeste::apagar()
     } catch (...) {
         // the throwaway cluster goes away with the run anyway
     }
+}
+
+bool BancoTeste::aguardarBloqueio(const std::atomic<int> &pid, int limiteMs)
+{
+    auto observador = novaConexao(QStringLiteral("observador_bloqueio"));
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < limiteMs) {
+        if (pid != 0) {
+            TConsulta q(QStringLiteral("select count(*) from pg_stat_activity where pid = :0 and wait_event_type = 'Lock'"), observador.get());
+            q.definirParametros(pid.load());
+            q.abrir();
+            if (q.valor(0).toLongLong() > 0) return true;
+        }
+        QThread::msleep(5);
+    }
+    return false;
 }

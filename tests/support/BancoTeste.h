@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <QString>
+#include <atomic>
 #include <memory>
 
 class BancoTeste {
@@ -22,6 +23,9 @@ public:
     static QString criarArquivoServico();
     // Drops the clone (at the end of the program).
     static void apagar();
+    // Waits (at most limiteMs) until the backend whose pid another thread stores (0 until
+    // known) waits on a lock: a race test then lets the holder commit. True when it did.
+    static bool aguardarBloqueio(const std::atomic<int> &pid, int limiteMs = 20000);
 };
 
 // Base of the tests that use the database.

@@ -5,8 +5,6 @@
 #include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
 
-#include <QElapsedTimer>
-#include <QThread>
 #include <atomic>
 #include <thread>
 
@@ -44,19 +42,7 @@ TEST_F(CorridaEfetivacaoTest, DuasEstacoesNaMesmaParcelaSoUmaEfetiva)
         }
     });
     // wait (bounded) until A is blocked on B's locks, then B commits
-    auto observador = BancoTeste::novaConexao(QStringLiteral("observador"));
-    QElapsedTimer t;
-    t.start();
-    bool bloqueado = false;
-    while (!bloqueado && t.elapsed() < 20000) {
-        if (pidA != 0) {
-            TConsulta q(QStringLiteral("select count(*) from pg_stat_activity where pid = :0 and wait_event_type = 'Lock'"), observador.get());
-            q.definirParametros(pidA.load());
-            q.abrir();
-            bloqueado = q.valor(0).toLongLong() > 0;
-        }
-        if (!bloqueado) QThread::msleep(5);
-    }
+    const bool bloqueado = BancoTeste::aguardarBloqueio(pidA);
     b->confirmarTransacao();
     a.join();
     ASSERT_TRUE(bloqueado) << "A never met B's locks";

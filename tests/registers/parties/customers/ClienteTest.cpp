@@ -206,8 +206,10 @@ TEST_F(ClienteTest, TravaDeEstacaoQueCaiuFicaLivre)
     auto volta = BancoTeste::novaConexao(QStringLiteral("estacao_volta"));
     EXPECT_EQ(TravarEdicaoCliente(codigo, 9100, volta.get()), 0);
     EXPECT_EQ(TravarEdicaoCliente(codigo, 9200), 9100);
+    const int sessaoVolta = volta->sessao();
     volta.reset();
-    // another user, once that run is gone too
+    // another user, once that run is gone too (the server ends its backend just after)
+    for (int i = 0; i < 100 && SelecionarValor(QStringLiteral("select f_sessao_viva(:0)"), sessaoVolta).toBool(); ++i) QTest::qWait(50);
     EXPECT_EQ(TravarEdicaoCliente(codigo, 9200), 0);
     EXPECT_EQ(Contar(QStringLiteral("select cliusuparcodalterando from cli where cliparcod = :0"), codigo), 9200);
 }
