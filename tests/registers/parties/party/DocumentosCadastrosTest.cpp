@@ -151,19 +151,7 @@ TEST_F(DocumentosCadastrosTest, ClienteComCNPJAlfanumericoNaJanelaENaRelacao)
     Digitar(j->DBEditParCNPJCPF, QStringLiteral("12abc34501de35"));
     j->DBEditParIERG->setFocus();
     QCoreApplication::processEvents();
-    const std::pair<QLineEdit *, const char *> digitados[] = {
-        {j->DBEditParIERG, " Isento "}, {j->DBEditParDes, "mercado alfa"}, {j->DBEditParFan, "alfa"},
-        {j->DBEditParRua, "rua um"},    {j->DBEditParBai, "centro"},       {j->DBEditParMunCod, "3550308"},
-        {j->DBEditParCEP, "01001000"},  {j->DBEditParDDDFone, "11"},       {j->DBEditParFone, "33334444"},
-        {j->DBEditParPaisCod, "1058"},  {j->DBEditCliRACod, "1"},          {j->DBEditCliLocCod, "1"},
-        {j->DBEditCliContCob, "maria"},
-    };
-    for (const auto &[edit, texto] : digitados) {
-        edit->setFocus();
-        Digitar(edit, QString::fromUtf8(texto));
-    }
-    escolher(j->ComboContribuinte, 2);
-    j->ComboRepetir->setCurrentIndex(3);
+    digitarCliente(j.data(), " Isento ", "mercado alfa", "alfa");
     Clicar(j, "tbGravar");
     ASSERT_EQ(j->estadoAtual, tetConsulta) << resp.ultimoTexto().toStdString();
     const int codigo = j->DM->Codigo();
