@@ -274,7 +274,8 @@ void TDataModuleParceiro::Gravar()
     if (QPapel.editando()) QPapel.atualizarRegistro();
     const bool inclusao = QPar.estado() == EstadoDataSet::Insercao;
     TCampo &documento = QPar.campo(kDocumento);
-    if (inclusao && documento.texto().trimmed() != SemDocumento) {
+    // a new document, or one corrected while altering, is kept as letters and digits in capitals
+    if ((inclusao || !ValoresIguais(documento.valor(), documento.valorAntigo())) && documento.texto().trimmed() != SemDocumento) {
         const QString reduzido = ReduzirDocumento(documento.texto());
         if (reduzido != documento.texto()) documento.definirValor(reduzido);
     }

@@ -198,10 +198,10 @@ TEST_F(DocumentosCadastrosTest, EmpresaComCNPJAlfanumericoNaJanela)
     Clicar(j, "tbNovo");
     // an alphanumeric CNPJ is typed in the company register too (lower case comes out in capitals)
     resp.responder(QStringLiteral("OK"));
-    Preencher(j->DBEditParCNPJCPF, QStringLiteral("abcdefghijkl81"), j->DBEditParDes);
+    Preencher(j->DBEditParCNPJCPF, QStringLiteral("12abc34501de36"), j->DBEditParDes);
     EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Informe um CNPJ válido."))) << resp.ultimoTexto().toStdString();
     Reativar(j);
-    Preencher(j->DBEditParCNPJCPF, QStringLiteral("abcdefghijkl80"), j->DBEditParDes);
+    Preencher(j->DBEditParCNPJCPF, QStringLiteral("12abc34501de35"), j->DBEditParDes);
     Preencher(j->DBEditParDes, QStringLiteral("EMPRESA ALFANUMERICA"), j->DBEditParFan);
     Preencher(j->DBEditParFan, QStringLiteral("ALFA"), j->DBEditParIERG);
     Preencher(j->DBEditParIERG, QStringLiteral("isento"), j->DBEditParDes);
@@ -213,19 +213,43 @@ TEST_F(DocumentosCadastrosTest, EmpresaComCNPJAlfanumericoNaJanela)
     ASSERT_EQ(j->estadoAtual, tetConsulta) << resp.ultimoTexto().toStdString();
     const int codigo = j->DM->Codigo();
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from par join emp on empparcod = parcod where parcod = :0 "
-                                    "and parcnpjcpf = 'ABCDEFGHIJKL80' and parierg = 'ISENTO'"),
+                                    "and parcnpjcpf = '12ABC34501DE35' and parierg = 'ISENTO'"),
                      codigo),
               1);
-    EXPECT_EQ(j->DBEditParCNPJCPF->text(), QStringLiteral("AB.CDE.FGH/IJKL-80"));
+    EXPECT_EQ(j->DBEditParCNPJCPF->text(), QStringLiteral("12.ABC.345/01DE-35"));
     j->DM->Abrir(0);
     j->DM->Abrir(codigo);
-    EXPECT_EQ(j->DBEditParCNPJCPF->text(), QStringLiteral("AB.CDE.FGH/IJKL-80"));
+    EXPECT_EQ(j->DBEditParCNPJCPF->text(), QStringLiteral("12.ABC.345/01DE-35"));
     // a stored valid document is not changed while altering
     Clicar(j, "tbAlterar");
     EXPECT_TRUE(j->DBEditParCNPJCPF->isReadOnly());
     Clicar(j, "tbGravar");
     EXPECT_EQ(j->estadoAtual, tetConsulta);
     delete j;
+}
+
+TEST_F(DocumentosCadastrosTest, DocumentoGuardadoPelaRegraAntigaECorrigido)
+{
+    // a letter CNPJ taken by its length alone before: now wrong, so it can be corrected
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parfan, parcnpjcpf, parierg, parmuncod, parpaiscod) values "
+                                   "(28001, 'EMPRESA ANTIGA', 'ANTIGA', '12ABC34501DE36', 'isento', 3550308, 1058), "
+                                   "(28002, 'EMPRESA CERTA', 'CERTA', '12ABC34501DE35', 'ISENTO', 3550308, 1058)"));
+    ExecutarComando(QStringLiteral("insert into emp (empparcod, empsta, empregtribcod) values (28001, 'M', 3), (28002, 'M', 3)"));
+    TDMEmp dm(nullptr);
+    dm.Abrir(28002);
+    dm.Alterar();
+    EXPECT_TRUE(dm.DocumentoBloqueado()) << "a valid stored document stays as it is";
+    dm.Cancelar();
+
+    dm.Abrir(28001);
+    EXPECT_EQ(dm.QPar.campo(QStringLiteral("parcnpjcpf")).textoExibicao(), QStringLiteral("12ABC34501DE36")) << "shown as stored";
+    dm.Alterar();
+    EXPECT_FALSE(dm.DocumentoBloqueado());
+    dm.QPar.campo(QStringLiteral("parcnpjcpf")).definirValor(QStringLiteral("12.abc.345/01de-35"));
+    dm.Gravar();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from par where parcod = 28001 and parcnpjcpf = '12ABC34501DE35' and parierg = 'ISENTO'")), 1)
+        << "corrected in capitals without punctuation; the exempt registration in its one spelling";
+    EXPECT_EQ(dm.QPar.campo(QStringLiteral("parcnpjcpf")).textoExibicao(), QStringLiteral("12.ABC.345/01DE-35"));
 }
 
 } // namespace
