@@ -324,6 +324,7 @@ QString TCampo::textoDeEdicao(const QVariant &v) const
 QString TCampo::formatar(const QVariant &v) const
 {
     if (!v.isValid() || v.isNull()) return {};
+    if (aoObterTexto) return aoObterTexto(v);
     if (!m_formato.isEmpty()) {
         if (ehNumero()) {
             bool ok = false;

@@ -90,6 +90,9 @@ public:
     // old value is restored); aoMudar runs after a change.
     Evento aoValidar;
     Evento aoMudar;
+    // The display text of a non-null value (formatar, textoExibicao), when the field shows
+    // its values in a way of its own (a document punctuated); typing still sees the value.
+    std::function<QString(const QVariant &)> aoObterTexto;
 
     // The control bound to the field (set by the data-aware binding); focar() gives it the
     // focus, bringing its tab page forward.

@@ -25,9 +25,9 @@ bool ValidarCPFCNPJEdit(QLineEdit *edit, QChar tipo)
 {
     const QString texto = ApenasAlfanumericos(edit->text());
     if (tipo == u'A') tipo = texto.size() < 12 ? u'F' : u'J';
-    const bool valido = ValidarCPFCNPJ(texto, tipo);
+    const bool valido = ValidarCPFCNPJ(edit->text(), tipo);   // the whole text: a look-alike digit fails
     if (valido) {
-        if (!ContemLetras(texto)) edit->setText(FormatarCPFCNPJ(texto));
+        edit->setText(FormatarCPFCNPJ(texto));
         return true;
     }
     MostrarMensagem(tipo == u'F' ? QStringLiteral("Informe CPF válido.") : QStringLiteral("Informe CNPJ válido."), tmAdvertencia);

@@ -4,9 +4,9 @@
 
 class QLineEdit;
 
-// Checks the edit's text (see ValidarCPFCNPJ). Valid: a CPF or a numeric CNPJ is written back
-// punctuated, an alphanumeric CNPJ is left as typed. Invalid: warns "Informe CPF válido." or
-// "Informe CNPJ válido.", empties the edit and focuses it. Returns the validity.
+// Checks the edit's text (see ValidarCPFCNPJ). Valid: the number is written back punctuated
+// (an alphanumeric CNPJ in capitals, "12.ABC.345/01DE-35"). Invalid: warns "Informe CPF
+// válido." or "Informe CNPJ válido.", empties the edit and focuses it. Returns the validity.
 bool ValidarCPFCNPJEdit(QLineEdit *edit, QChar tipo);
 
 // Sets the edit's input mask from its content (MascaraCPFCNPJ); an empty edit is left alone.

@@ -54,8 +54,8 @@ bool AC(const QString &s) { return Prefixo(s, {"01"}) && TrezeDigitosDoisDV(s); 
 
 bool AL(const QString &s)
 {
-    // 24 X NNNNN D, X the kind of company: 0 normal, 3 rural producer, 5 substitute, 7 itinerant, 8 micro
-    if (s.size() != 9 || !Prefixo(s, {"24"}) || !QStringLiteral("03578").contains(s[2])) return false;
+    // 24 NNNNNN D: the state's prefix and the check digit; the third digit takes any value
+    if (s.size() != 9 || !Prefixo(s, {"24"})) return false;
     int d = Soma(s, {9, 8, 7, 6, 5, 4, 3, 2}) * 10 % 11;
     return ConfereDigitoIE(s, 8, d == 10 ? 0 : d);
 }
@@ -251,11 +251,29 @@ int ConsisteInscricaoEstadual(const QString &inscricao, const QString &uf)
     return regra(inscricao) ? 0 : 1;
 }
 
+bool InscricaoIsenta(const QString &inscricao)
+{
+    const QString t = inscricao.trimmed();
+    if (t.size() != 6) return false;
+    for (QChar c : t)
+        if (c.unicode() > 127) return false;   // no look-alike letters
+    return t.toUpper() == QLatin1String("ISENTO");
+}
+
+QString PadronizarIsento(const QString &inscricao) { return InscricaoIsenta(inscricao) ? QStringLiteral("ISENTO") : inscricao; }
+
 bool InscricaoEstadualInvalida(const QString &inscricao, const QString &uf)
 {
-    if (inscricao == QLatin1String("ISENTO")) return false;
-    const QString texto = inscricao.trimmed();
-    QString digitos = ApenasNumeros(texto);
-    if (uf.trimmed().toUpper() == QLatin1String("SP") && texto.startsWith(u'P', Qt::CaseInsensitive)) digitos.prepend(u'P');
+    if (InscricaoIsenta(inscricao)) return false;
+    QString texto = inscricao.trimmed();
+    QString digitos;
+    if (uf.trimmed().toUpper() == QLatin1String("SP") && texto.startsWith(u'P', Qt::CaseInsensitive)) {
+        digitos = QStringLiteral("P");
+        texto.remove(0, 1);
+    }
+    for (QChar c : texto) {
+        if (EhDigito(c)) digitos += c;
+        else if (c != u'.' && c != u'/' && c != u'-' && c != u' ') return true;   // only the states' punctuation
+    }
     return ConsisteInscricaoEstadual(digitos, uf) != 0;
 }

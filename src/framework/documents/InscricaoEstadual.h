@@ -7,7 +7,14 @@
 // a rural producer's registration.
 int ConsisteInscricaoEstadual(const QString &inscricao, const QString &uf);
 
-// True when the registration is invalid for the state. The exact text "ISENTO" is never
-// invalid; otherwise the registration is trimmed and reduced to its digits (for SP a leading
-// "P" of a rural producer is kept).
+// "ISENTO" (exempt) in any case, with blanks around it.
+bool InscricaoIsenta(const QString &inscricao);
+// The registration as stored: "ISENTO" for any spelling InscricaoIsenta accepts, otherwise
+// the text unchanged.
+QString PadronizarIsento(const QString &inscricao);
+
+// True when the registration is invalid for the state. "ISENTO" (InscricaoIsenta) is never
+// invalid. Otherwise the trimmed registration may hold only digits and the punctuation the
+// states print (".", "/", "-", blanks), plus for SP a leading "P" of a rural producer; any
+// other character makes it invalid. Its digits are then checked by the state's rule.
 bool InscricaoEstadualInvalida(const QString &inscricao, const QString &uf);

@@ -36,9 +36,11 @@ TEST(CPFCNPJTest, ValidarPorTipo)
         {"11.222.333/0001-91", 'J', false},
         {"1122233300018", 'J', false},
         {"11222333000181", 'F', false},
-        {"12ABC34501DE35", 'J', true}, // 14 characters with letters: no digit check
+        {"12ABC34501DE35", 'J', true}, // alphanumeric: letters weigh their ASCII code minus 48
         {"12.abc.345/01de-35", 'J', true},
         {"12ABC34501DE35", 'A', true},
+        {"12ABC34501DE36", 'J', false},
+        {"ABCDEFGHIJKLMN", 'J', false},
         {"12ABC34501DE3", 'J', false}, // 13 characters with letters
         {"12ABC34501DE355", 'J', false},
         {"11144477735", 'X', false},   // unknown kind
@@ -59,6 +61,12 @@ TEST(CPFCNPJTest, Formatar)
     EXPECT_EQ(FormatarCPFCNPJ(QStringLiteral("11.222.333/0001-81")), QStringLiteral("11.222.333/0001-81"));
     EXPECT_EQ(FormatarCPFCNPJ(QString()), QString());
     EXPECT_EQ(FormatarCPFCNPJ(QStringLiteral("123456")), QStringLiteral("12.345.6"));
+    // from the digits and letters only: inner blanks go, letters in capitals
+    EXPECT_EQ(FormatarCPFCNPJ(QStringLiteral("529 982 247 25")), QStringLiteral("529.982.247-25"));
+    EXPECT_EQ(FormatarCPFCNPJ(QStringLiteral(" 11 222 333 0001 81")), QStringLiteral("11.222.333/0001-81"));
+    EXPECT_EQ(FormatarCPFCNPJ(QStringLiteral("12abc34501de35")), QStringLiteral("12.ABC.345/01DE-35"));
+    EXPECT_EQ(FormatarCPFCNPJ(QStringLiteral("12.ABC.345/01DE-35")), QStringLiteral("12.ABC.345/01DE-35"));
+    EXPECT_EQ(FormatarCPFCNPJ(QStringLiteral("*")), QStringLiteral("*"));
 }
 
 TEST(CPFCNPJTest, Mascara)
@@ -86,8 +94,19 @@ TEST(CPFCNPJTest, EditPontuaOuAvisaEEsvazia)
 
     edit.setText(QStringLiteral("12abc34501de35"));
     EXPECT_TRUE(ValidarCPFCNPJEdit(&edit, u'J'));
-    EXPECT_EQ(edit.text(), QStringLiteral("12abc34501de35")); // left as typed
+    EXPECT_EQ(edit.text(), QStringLiteral("12.ABC.345/01DE-35")); // in capitals, punctuated
     EXPECT_TRUE(r.textos().isEmpty());
+
+    // a wrong alphanumeric CNPJ and a CPF with a look-alike digit are refused like any other
+    r.responder(QStringLiteral("OK"));
+    edit.setText(QStringLiteral("12ABC34501DE36"));
+    EXPECT_FALSE(ValidarCPFCNPJEdit(&edit, u'A'));
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QString::fromUtf8("Informe CNPJ válido.")));
+    EXPECT_TRUE(edit.text().isEmpty());
+    r.responder(QStringLiteral("OK"));
+    edit.setText(QString::fromUtf8("52998224725５"));
+    EXPECT_FALSE(ValidarCPFCNPJEdit(&edit, u'F'));
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QString::fromUtf8("Informe CPF válido.")));
 
     r.responder(QStringLiteral("OK"));
     edit.setText(QStringLiteral("111.444.777-36"));

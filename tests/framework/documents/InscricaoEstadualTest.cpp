@@ -86,7 +86,7 @@ TEST(InscricaoEstadualTest, PrefixosETiposDeCadaEstado)
 {
     // right check digits on a prefix or a kind of company the state does not issue
     const std::pair<const char *, const char *> invalidas[] = {
-        {"AC", "0200482300194"}, {"DF", "0930000100144"}, {"AL", "250000040"}, {"AL", "241000041"},
+        {"AC", "0200482300194"}, {"DF", "0930000100144"}, {"AL", "250000040"},
         {"AP", "041234561"},     {"MA", "131234560"},     {"PA", "161234569"}, {"MS", "291234569"},
         {"GO", "129876542"},     {"GO", "169876543"},     {"RR", "250066283"}, {"RN", "210400404"},
         {"TO", "29040227836"},
@@ -110,20 +110,89 @@ TEST(InscricaoEstadualTest, CasosParticularesETextoDigitado)
         {"SP", " 110.042.490.114 ", false}, {"SP", "P-01100424.3/002", false}, {"sp", "p-01100424.3/002", false},
         {"MG", "P-01100424.3/002", true},   {"mg", "062.307.904/0081", false}, {"AC", "01.004.823/001-12", false},
         // unknown state, empty registration
-        {"XX", "110042490114", true}, {"", "110042490114", true}, {"SP", "", true}, {"SP", " ISENTO", true},
+        {"XX", "110042490114", true}, {"", "110042490114", true}, {"SP", "", true}, {"SP", " ", true},
     };
     for (const Caso &c : casos)
         EXPECT_EQ(InscricaoEstadualInvalida(QString::fromLatin1(c.texto), QString::fromLatin1(c.uf)), c.invalida) << c.uf << " " << c.texto;
 
-    // "ISENTO" is never invalid, in any state; the same word in small letters is checked
-    for (const char *uf : {"SP", "MG", "AC", "XX", ""}) {
-        EXPECT_FALSE(InscricaoEstadualInvalida(QStringLiteral("ISENTO"), QString::fromLatin1(uf))) << uf;
-        EXPECT_TRUE(InscricaoEstadualInvalida(QStringLiteral("isento"), QString::fromLatin1(uf))) << uf;
-    }
     // letters handed straight to the check
     EXPECT_NE(ConsisteInscricaoEstadual(QStringLiteral("11004249011A"), QStringLiteral("SP")), 0);
     EXPECT_NE(ConsisteInscricaoEstadual(QStringLiteral("P01100424300A"), QStringLiteral("SP")), 0);
     EXPECT_NE(ConsisteInscricaoEstadual(QStringLiteral("P030123459"), QStringLiteral("AP")), 0);
+}
+
+TEST(InscricaoEstadualTest, AlagoasAceitaQualquerTerceiroDigito)
+{
+    // 24, any third digit, five digits, the check digit
+    const char *validas[] = {"240123450", "241123453", "242123457", "243123450", "244123454", "245123458",
+                             "246123451", "247123455", "248123459", "249123452", "242258174", "244076243"};
+    for (const char *ie : validas) {
+        const QString texto = QString::fromLatin1(ie);
+        EXPECT_FALSE(InscricaoEstadualInvalida(texto, QStringLiteral("AL"))) << ie;
+        QString errada = texto;
+        errada[8] = QChar(u'0' + (texto[8].unicode() - u'0' + 1) % 10);
+        EXPECT_TRUE(InscricaoEstadualInvalida(errada, QStringLiteral("AL"))) << errada.toStdString();
+    }
+    // the prefix stays: the same digits after another state's prefix
+    for (const char *ie : {"250123450", "140123450", "340123450"})
+        EXPECT_TRUE(InscricaoEstadualInvalida(QString::fromLatin1(ie), QStringLiteral("AL"))) << ie;
+}
+
+TEST(InscricaoEstadualTest, SoDigitosEPontuacaoDosEstados)
+{
+    struct Caso {
+        const char *uf, *texto;
+        bool invalida;
+    };
+    const Caso casos[] = {
+        // stray characters: never dropped
+        {"SP", "P01100424.3/002X", true},  {"MG", "P0623079040081", true}, {"MG", "0623079040081X", true},
+        {"SP", "110042490114A", true},     {"SP", "11004249011#4", true},  {"SP", "110,042,490,114", true},
+        {"SP", "PP011004243002", true},    {"SP", "011004243002P", true},  {"AC", "01.004.823/001-1a", true},
+        {"MG", "062.307.904_0081", true},  {"RJ", "9999999 3*", true},     {"PR", "12345678(50", true},
+        {"SP", "1100424901１4", true},      // a full-width digit is no digit
+        // the punctuation the states print, and the rural producer's P of São Paulo
+        {"SP", "P01100424.3/002", false},  {"SP", "p-01100424.3/002", false}, {"SP", "110 042 490 114", false},
+        {"MG", "062.307.904/0081", false}, {"MG", "062 307904 0081", false},  {"RJ", "99.999.99-3", false},
+        {"PR", "123.45678-50", false},     {"AL", "24.225.817-4", false},     {"AL", "24 407624-3", false},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(InscricaoEstadualInvalida(QString::fromUtf8(c.texto), QString::fromLatin1(c.uf)), c.invalida) << c.uf << " " << c.texto;
+
+    // every valid registration of every state stays valid with the states' punctuation, and
+    // becomes invalid with one letter among its digits
+    for (const Valida &v : Validas) {
+        const QString ie = QString::fromLatin1(v.inscricao);
+        const QString uf = QString::fromLatin1(v.uf);
+        const qsizetype inicio = ie.startsWith(u'P') ? 1 : 0;
+        QString pontuada = ie;
+        pontuada.insert(inicio + 5, u'-').insert(inicio + 3, u'/').insert(inicio + 2, u'.');
+        EXPECT_FALSE(InscricaoEstadualInvalida(u' ' + pontuada + u' ', uf)) << v.uf << " " << pontuada.toStdString();
+        QString comLetra = ie;
+        comLetra.insert(inicio + 4, u'X');
+        EXPECT_TRUE(InscricaoEstadualInvalida(comLetra, uf)) << v.uf << " " << comLetra.toStdString();
+    }
+}
+
+TEST(InscricaoEstadualTest, IsentoEmQualquerGrafia)
+{
+    struct Caso {
+        const char *texto;
+        bool isento;
+    };
+    const Caso casos[] = {
+        {"ISENTO", true},   {"isento", true},    {"Isento", true},     {" ISENTO ", true},  {"\tisento  ", true},
+        {"iSeNtO", true},   {"ISENTA", false},   {"ISENTOS", false},   {"IS ENTO", false},  {"ISENTO.", false},
+        {"", false},        {"ıSENTO", false},   {"ＩＳＥＮＴＯ", false},  // look-alike letters are no spelling of it
+    };
+    for (const Caso &c : casos) {
+        const QString texto = QString::fromUtf8(c.texto);
+        EXPECT_EQ(InscricaoIsenta(texto), c.isento) << c.texto;
+        EXPECT_EQ(PadronizarIsento(texto), c.isento ? QStringLiteral("ISENTO") : texto) << c.texto;
+        // an exempt registration is valid in every state; anything else is checked (and fails here)
+        for (const char *uf : {"SP", "MG", "AL", "XX", ""})
+            EXPECT_EQ(InscricaoEstadualInvalida(texto, QString::fromLatin1(uf)), !c.isento) << c.texto << " " << uf;
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "registers/parties/customers/DMCli.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 constexpr int kEmpresa = 700;
 constexpr int kUsuarioAna = 760;
@@ -75,5 +76,25 @@ protected:
     {
         c->setCurrentIndex(indice);
         emit c->activated(indice);
+    }
+
+    // The rest of a new customer typed into the customer window after its document: every
+    // required control, "Não contrib", the address repeated for delivery and collection.
+    template <class TJanela>
+    static void digitarCliente(TJanela *j, const char *inscricao, const char *nome, const char *fantasia)
+    {
+        const std::pair<QLineEdit *, const char *> digitados[] = {
+            {j->DBEditParIERG, inscricao},  {j->DBEditParDes, nome},     {j->DBEditParFan, fantasia},
+            {j->DBEditParRua, "rua um"},    {j->DBEditParBai, "centro"}, {j->DBEditParMunCod, "3550308"},
+            {j->DBEditParCEP, "01001000"},  {j->DBEditParDDDFone, "11"}, {j->DBEditParFone, "33334444"},
+            {j->DBEditParPaisCod, "1058"},  {j->DBEditCliRACod, "1"},    {j->DBEditCliLocCod, "1"},
+            {j->DBEditCliContCob, "maria"},
+        };
+        for (const auto &[edit, texto] : digitados) {
+            edit->setFocus();
+            Digitar(edit, QString::fromUtf8(texto));
+        }
+        escolher(j->ComboContribuinte, 2);
+        j->ComboRepetir->setCurrentIndex(3);
     }
 };

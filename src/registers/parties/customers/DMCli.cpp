@@ -237,6 +237,7 @@ void TDMCli::ValidarParceiro(TDataSet &par, bool inclusao)
     TDataSet &cli = QPapel;
     const int codigo = par.campo(QStringLiteral("parcod")).inteiro();
     const QString doc = ReduzirDocumento(par.campo(QStringLiteral("parcnpjcpf")).texto());
+    if (cli.editando()) PadronizarIsentoCampo(cli.campo(QStringLiteral("cli_ie_ent")));
 
     if (confEmpresa(QStringLiteral("conf_permite_cpf_repetido")) == QLatin1String("S") && doc != SemDocumento) {
         TCampo &ieEnt = cli.campo(QStringLiteral("cli_ie_ent"));

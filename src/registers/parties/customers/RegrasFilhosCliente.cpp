@@ -231,7 +231,7 @@ void TFilhosCliente::GravarSocio(const QString &cpf, const QString &nome, const 
 {
     const QString d = ApenasNumeros(cpf);
     if (d.isEmpty()) recusar(QueryCliSoc, "clisoccpf", QStringLiteral("Informe o CPF do Sócio."));
-    if (!ValidarCPFCNPJ(d, u'F')) recusar(QueryCliSoc, "clisoccpf", QStringLiteral("Informe CPF válido."));
+    if (!ValidarCPFCNPJ(cpf, u'F')) recusar(QueryCliSoc, "clisoccpf", QStringLiteral("Informe CPF válido."));
     if (nome.trimmed().isEmpty()) recusar(QueryCliSoc, "clisocdes", QStringLiteral("Informe o nome do Sócio."));
     gravarLinha(QueryCliSoc, LocalizarSocio(d),
                 {{QStringLiteral("clisoccpf"), d},

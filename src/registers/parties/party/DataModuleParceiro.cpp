@@ -2,6 +2,7 @@
 
 #include "framework/db/AcessoServidor.h"
 #include "framework/documents/CPFCNPJ.h"
+#include "framework/documents/InscricaoEstadual.h"
 #include "framework/data/CamposObrigatorios.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
@@ -85,6 +86,11 @@ TDataModuleParceiro::TDataModuleParceiro(QObject *dono, TPapelParceiro papel, co
     QPapel.aposExcluir = [this](TDataSet &) { AplicarExclusao(&DsPapel); };
 
     TCampo &documento = QPar.definirCampo(kDocumento);
+    // shown punctuated ("12.ABC.345/01DE-35") when valid; anything else as stored, to be corrected
+    documento.aoObterTexto = [](const QVariant &v) {
+        const QString t = v.toString();
+        return ValidarCPFCNPJ(t, u'A') ? FormatarCPFCNPJ(t) : t;
+    };
     documento.aoValidar = [this](TCampo &c) { ValidarDocumentoParceiro(c); };
     documento.aoMudar = [this](TCampo &c) {
         if (m_restaurando || QPar.estado() != EstadoDataSet::Insercao) return;
@@ -102,6 +108,7 @@ TDataModuleParceiro::~TDataModuleParceiro()
     QPapel.aoNovoRegistro = QPapel.aposExcluir = nullptr;
     QPar.definirCampo(kDocumento).aoValidar = nullptr;
     QPar.definirCampo(kDocumento).aoMudar = nullptr;
+    QPar.definirCampo(kDocumento).aoObterTexto = nullptr;
 }
 
 // ---------------------------------------------------------------- opening
@@ -272,10 +279,12 @@ void TDataModuleParceiro::Gravar()
     if (QPapel.editando()) QPapel.atualizarRegistro();
     const bool inclusao = QPar.estado() == EstadoDataSet::Insercao;
     TCampo &documento = QPar.campo(kDocumento);
-    if (inclusao && documento.texto().trimmed() != SemDocumento) {
+    // a new document, or one corrected while altering, is kept as letters and digits in capitals
+    if ((inclusao || !ValoresIguais(documento.valor(), documento.valorAntigo())) && documento.texto().trimmed() != SemDocumento) {
         const QString reduzido = ReduzirDocumento(documento.texto());
         if (reduzido != documento.texto()) documento.definirValor(reduzido);
     }
+    for (const char *nome : {"parierg", "pariest"}) PadronizarIsentoCampo(QPar.campo(QString::fromLatin1(nome)));
 
     ValidarParceiro(QPar, inclusao);
     if (Papel.fantasiaDoNome) QPar.campo(QStringLiteral("parfan")).definirValor(QPar.campo(QStringLiteral("pardes")).valor());
@@ -326,6 +335,13 @@ void TDataModuleParceiro::Gravar()
         throw;
     }
     Abrir(codigo);
+}
+
+void TDataModuleParceiro::PadronizarIsentoCampo(TCampo &campo)
+{
+    const QString texto = campo.texto();
+    const QString padrao = PadronizarIsento(texto);
+    if (padrao != texto) campo.definirValor(padrao);
 }
 
 void TDataModuleParceiro::restaurar(const Retrato &r, int codigo)

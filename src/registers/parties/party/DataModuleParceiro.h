@@ -115,6 +115,10 @@ protected:
 
     bool Restaurando() const { return m_restaurando; }
 
+    // A state registration field spelt "isento" in any way is written as "ISENTO" (the save
+    // does it for parierg and pariest).
+    static void PadronizarIsentoCampo(TCampo &campo);
+
 private:
     struct Retrato {
         EstadoDataSet estadoPar = EstadoDataSet::Inativo;

@@ -21,8 +21,6 @@ QString semPontuacao(const QString &t, std::initializer_list<std::pair<int, QCha
     return r;
 }
 
-bool repetido(const QString &t) { return !t.isEmpty() && t.count(t.front()) == t.size(); }
-
 TAvaliacaoDocumento resultado(bool valido, const QString &palavra, const QString &mascara)
 {
     return {valido, valido ? QString() : QStringLiteral("Informe um ") + palavra, mascara};
@@ -33,15 +31,13 @@ TAvaliacaoDocumento resultado(bool valido, const QString &palavra, const QString
 bool CPFValido(const QString &texto)
 {
     const QString t = semPontuacao(texto, {{3, u'.'}, {7, u'.'}, {11, u'-'}}, 14);
-    if (t.size() != 11 || !TextoDocumento::TodosDigitos(t) || repetido(t)) return false;
-    return ValidarCPFCNPJ(t, u'F');
+    return t.size() == 11 && TextoDocumento::TodosDigitos(t) && ValidarCPFCNPJ(t, u'F');
 }
 
 bool CNPJValido(const QString &texto)
 {
     const QString t = semPontuacao(texto, {{2, u'.'}, {6, u'.'}, {10, u'/'}, {15, u'-'}}, 18);
-    if (t.size() != 14 || !TextoDocumento::TodosDigitos(t) || t == QLatin1String("00000000000000")) return false;
-    return ValidarCPFCNPJ(t, u'J');
+    return t.size() == 14 && ApenasAlfanumericos(t).size() == 14 && ValidarCPFCNPJ(t, u'J');
 }
 
 QString ReduzirDocumento(const QString &texto)
@@ -53,19 +49,26 @@ QString ReduzirDocumento(const QString &texto)
 TAvaliacaoDocumento AvaliarDocumento(const QString &texto, TRegraDocumento regra)
 {
     const QString t = ReduzirDocumento(texto);
-    if (t.isEmpty() || t == SemDocumento) return {true, {}, {}};
+    // a look-alike digit ("５") is a wrong document, never "no document": the kind is taken
+    // from every letter and digit typed
+    const bool estrangeiro = TextoDocumento::ContemAlfanumericoNaoASCII(texto);
+    if (!estrangeiro && (t.isEmpty() || t == SemDocumento)) return {true, {}, {}};
+    qsizetype tamanho = 0;
+    for (QChar c : texto)
+        if (c.isLetterOrNumber()) ++tamanho;
+    const bool letras = ContemLetras(t);
     const QString cpf = QStringLiteral("CPF válido.");
     const QString cnpj = QStringLiteral("CNPJ válido.");
+    const QString &mascaraCNPJ = letras ? kMascaraCNPJAlfa : kMascaraCNPJ;
     switch (regra) {
     case TRegraDocumento::CPFouCNPJ:
-        if (t.size() < 12) return resultado(CPFValido(t), cpf, kMascaraCPF);
-        if (ContemLetras(t)) return resultado(t.size() == 14, cnpj, kMascaraCNPJAlfa);
-        return resultado(CNPJValido(t), cnpj, kMascaraCNPJ);
+        if (tamanho < 12) return resultado(!estrangeiro && CPFValido(t), cpf, kMascaraCPF);
+        return resultado(!estrangeiro && CNPJValido(t), cnpj, mascaraCNPJ);
     case TRegraDocumento::Funcionario:
-        if (ContemLetras(t) && t.size() > 11) return resultado(t.size() == 14, cnpj, kMascaraCNPJAlfa);
-        return resultado(CPFValido(t), cpf, kMascaraCPF);
+        if (letras && tamanho > 11) return resultado(!estrangeiro && CNPJValido(t), cnpj, kMascaraCNPJAlfa);
+        return resultado(!estrangeiro && CPFValido(t), cpf, kMascaraCPF);
     case TRegraDocumento::Empresa:
-        return resultado(CNPJValido(t), cnpj, kMascaraCNPJ);
+        return resultado(!estrangeiro && CNPJValido(t), cnpj, mascaraCNPJ);
     }
     return {};
 }

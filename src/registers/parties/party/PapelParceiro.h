@@ -6,9 +6,9 @@
 
 // Which documents a register accepts in parcnpjcpf.
 enum class TRegraDocumento {
-    CPFouCNPJ,     // up to 11 characters a CPF, longer a CNPJ (numeric, or alphanumeric with 14)
+    CPFouCNPJ,     // up to 11 characters a CPF, longer a CNPJ (numeric or alphanumeric)
     Funcionario,   // an alphanumeric CNPJ with letters and more than 11 characters, else a CPF
-    Empresa,       // always a numeric CNPJ
+    Empresa,       // always a CNPJ (numeric or alphanumeric)
 };
 
 struct TPapelParceiro {

@@ -42,7 +42,7 @@ TFormEmp::TFormEmp(QWidget *pai) : TFormCRUDParceiro(QStringLiteral("formemp"), 
     DBEditParDes = Painel->adicionarCampo(QStringLiteral("DBEditParDes"), QStringLiteral("Razão Social"), QStringLiteral("pardes"), 80);
     DBEditParFan = Painel->adicionarCampo(QStringLiteral("DBEditParFan"), QStringLiteral("Fantasia"), QStringLiteral("parfan"), 80);
     DBEditParCNPJCPF = Painel->adicionarCampo(QStringLiteral("DBEditParCNPJCPF"), QStringLiteral("C.N.P.J."), QStringLiteral("parcnpjcpf"), 18);
-    LigarCampoDocumento(DBEditParCNPJCPF, false, true);
+    LigarCampoDocumento(DBEditParCNPJCPF, true);   // numeric or alphanumeric CNPJ
     DBEditParIERG = Painel->adicionarCampo(QStringLiteral("DBEditParIERG"), QStringLiteral("Inscrição Estadual"), QStringLiteral("parierg"), 20);
     Painel->adicionarCampo(QStringLiteral("DBEditParIEST"), QStringLiteral("Inscrição Estadual ST"), QStringLiteral("pariest"), 20);
     TCompCtrl::Create(DBEditParDes)->MaiusculasSemAcento();

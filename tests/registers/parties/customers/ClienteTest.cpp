@@ -295,19 +295,7 @@ TEST_F(ClienteTest, JanelaDigitadaGravaOuRecusa)
     Digitar(j->DBEditParCNPJCPF, QStringLiteral("314.159.265-90"));
     j->DBEditParIERG->setFocus();
     QApplication::processEvents();
-    const std::pair<QLineEdit *, const char *> digitados[] = {
-        {j->DBEditParIERG, "isento"},   {j->DBEditParDes, "josé da silva"}, {j->DBEditParFan, "zé"},
-        {j->DBEditParRua, "rua um"},    {j->DBEditParBai, "centro"},        {j->DBEditParMunCod, "3550308"},
-        {j->DBEditParCEP, "01001000"},  {j->DBEditParDDDFone, "11"},        {j->DBEditParFone, "33334444"},
-        {j->DBEditParPaisCod, "1058"},  {j->DBEditCliRACod, "1"},           {j->DBEditCliLocCod, "1"},
-        {j->DBEditCliContCob, "maria"},
-    };
-    for (const auto &[edit, texto] : digitados) {
-        edit->setFocus();
-        Digitar(edit, QString::fromUtf8(texto));
-    }
-    escolher(j->ComboContribuinte, 2);
-    j->ComboRepetir->setCurrentIndex(3);
+    digitarCliente(j.data(), "isento", "josé da silva", "zé");
     // a failure inside the save (the database refuses the customer row): the message, nothing
     // committed, the window keeps what was typed
     ExecutarComando(QStringLiteral("create or replace function f_teste_recusa() returns trigger language plpgsql as $$ begin "

@@ -79,10 +79,12 @@ TEST(DocumentoParceiroTest, RegrasPorCadastro)
         {"11.222.333/0001-81", TRegraDocumento::CPFouCNPJ, true, "00.000.000/0000-00;0;_"},
         {"11222333000180", TRegraDocumento::CPFouCNPJ, false, "Informe um CNPJ válido."},
         {"00000000000000", TRegraDocumento::Empresa, false, "Informe um CNPJ válido."},
-        {"12ABC34501DE35", TRegraDocumento::CPFouCNPJ, true, "AA.AAA.AAA/AAAA-00;0;_"},   // alphanumeric: by its length
+        {"12ABC34501DE35", TRegraDocumento::CPFouCNPJ, true, "AA.AAA.AAA/AAAA-00;0;_"},
         {"12ABC34501DE3", TRegraDocumento::CPFouCNPJ, false, "Informe um CNPJ válido."},
-        {"12ABC34501DE35", TRegraDocumento::Empresa, false, "Informe um CNPJ válido."},
+        {"12ABC34501DE35", TRegraDocumento::Empresa, true, "AA.AAA.AAA/AAAA-00;0;_"},
+        {"12ABC34501DE36", TRegraDocumento::CPFouCNPJ, false, "Informe um CNPJ válido."},   // its check digits count
         {"12ABC34501DE35", TRegraDocumento::Funcionario, true, "AA.AAA.AAA/AAAA-00;0;_"},
+        {"12ABC34501DE36", TRegraDocumento::Funcionario, false, "Informe um CNPJ válido."},
         {"11222333000181", TRegraDocumento::Funcionario, false, "Informe um CPF válido."},  // 14 digits: a CPF here
         {"*", TRegraDocumento::Empresa, true, ""},
     };
