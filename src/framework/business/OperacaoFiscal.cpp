@@ -35,7 +35,8 @@ RegistroOperacaoFiscal ler(int codigo, bool completo)
     r.flagPedido = sn(v.value(14));
     r.pisCofins = sn(v.value(15));
     r.centroCusto = ValorInteiro(v.value(16));
-    r.tipoEmissao = CodigoParaTipoEmissaoNF(ValorTexto(v.value(17)).trimmed());
+    r.tipoEmissaoNF = ValorTexto(v.value(17)).trimmed();
+    r.tipoEmissao = CodigoParaTipoEmissaoNF(r.tipoEmissaoNF);
     if (completo) {
         r.natureza = ValorTexto(v.value(18)).trimmed();
         r.estoquePendente = ValorTexto(v.value(19)).trimmed();

@@ -9,6 +9,7 @@
 #include "framework/search/PadraoPesquisa.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QWidget>
 
 namespace {
@@ -81,4 +82,11 @@ bool PesquisarReabrirDestacando(const QString &sql, TFonteDados *fonte, const QS
 {
     const Coloracao c{campoCor, valores, cores, layoutFixo};
     return Reabrir(sql, fonte, campoFoco, limitarLinhas, &c);
+}
+
+bool PesquisarPreencherCampos(const QString &sql, TFonteDados *fonte, const QString &campoStatus, TCampo *campoFoco,
+                              const QList<QColor> &cores, const QStringList &status, bool limitarLinhas)
+{
+    const int pares = int(std::min({cores.size(), status.size(), qsizetype(7)}));
+    return PesquisarReabrirDestacando(sql, fonte, campoStatus, status.mid(0, pares), cores.mid(0, pares), campoFoco, limitarLinhas);
 }

@@ -18,3 +18,7 @@ bool BuscarRegistro(const QString &sql, TFonteDados *fonte, TCampo *campoFoco = 
 bool PesquisarReabrirDestacando(const QString &sql, TFonteDados *fonte, const QString &campoCor, const QStringList &valores,
                                 const QList<QColor> &cores, TCampo *campoFoco = nullptr, bool limitarLinhas = true,
                                 bool layoutFixo = false);
+// The search dialog "Pesquisar" that reopens the register on the chosen row, rows drawn in the
+// colour paired with their status (the field campoStatus; up to seven pairs, in order).
+bool PesquisarPreencherCampos(const QString &sql, TFonteDados *fonte, const QString &campoStatus, TCampo *campoFoco,
+                              const QList<QColor> &cores, const QStringList &status, bool limitarLinhas = true);
