@@ -35,11 +35,7 @@ void Libpq_SelectDaOperacao(benchmark::State &s)
                                    "opnfcfopcodi,opnfcfopcodincontricms,opnfesp,opnfcv,opnftrat,opnfcped,opnfpiscofins,opnf_cc_id,opnfnat,"
                                    "opnftipoemissaonf from opnf where opnfcod = $1",
                                    1, nullptr, v, nullptr, nullptr, 0);
-        if (PQresultStatus(r) != PGRES_TUPLES_OK) {
-            s.SkipWithError(PQresultErrorMessage(r));
-            PQclear(r);
-            break;
-        }
+        if (Falhou(s, r, PGRES_TUPLES_OK)) break;
         benchmark::DoNotOptimize(PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : nullptr);
         PQclear(r);
     }

@@ -199,12 +199,8 @@ void TFormGT::tbExcluirClick()
 {
     TDataSet *ds = dataSet();
     if (!ds || !ds->ativo() || ds->vazio() || ds->editando()) return;
-    const QString recusa = DM->RecusaExclusao();
-    if (!recusa.isEmpty()) {
-        MostrarMensagem(recusa, tmInformacao);
-        return;
-    }
-    ExcluirRegistroConfirmado(FonteDados, ds->campo(QStringLiteral("gtdes")).texto(), QStringLiteral("o Grupo de Tributação"));
+    ExcluirRegistroConfirmado(FonteDados, ds->campo(QStringLiteral("gtdes")).texto(), QStringLiteral("o Grupo de Tributação"),
+                              DM->RecusaExclusao());
 }
 
 void TFormGT::tbCopiarClick()

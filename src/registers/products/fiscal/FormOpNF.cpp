@@ -4,7 +4,6 @@
 #include "framework/core/Excecao.h"
 #include "framework/crud/BotoesCadastro.h"
 #include "framework/crud/EstadoCRUD.h"
-#include "framework/crud/ExclusaoRegistro.h"
 #include "framework/crud/PainelCadastro.h"
 #include "framework/crud/TratamentoGravacao.h"
 #include "framework/forms/Mensagem.h"
@@ -13,6 +12,7 @@
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/CriadorSQL.h"
 #include "framework/search/Descricoes.h"
+#include "framework/search/EscolhaSimples.h"
 #include "framework/session/ParametrosSessao.h"
 #include "framework/session/Sessao.h"
 #include "registers/products/fiscal/PaginaCadastro.h"
@@ -311,12 +311,7 @@ void TFormOpNF::tbExcluirClick()
 {
     TDataSet *ds = dataSet();
     if (!ds || !ds->ativo() || ds->vazio() || ds->editando()) return;
-    const QString recusa = DM->RecusaExclusao();
-    if (!recusa.isEmpty()) {
-        MostrarMensagem(recusa, tmInformacao);
-        return;
-    }
-    ExecutarGravacao([&] { ExcluirComConfirmacao(FonteDados, ds->campo(QStringLiteral("opnfdes")).texto(), QStringLiteral("a Operação")); });
+    ExcluirRegistroConfirmado(FonteDados, ds->campo(QStringLiteral("opnfdes")).texto(), QStringLiteral("a Operação"), DM->RecusaExclusao());
 }
 
 // The "+" buttons open the account and cost-centre registers by their menu keys; until a
