@@ -4,6 +4,8 @@
 #include "framework/db/BancoDados.h"
 #include "framework/db/ControleTransacao.h"
 
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
 #include <memory>
 
 class BancoBench {
@@ -23,3 +25,13 @@ public:
 private:
     std::unique_ptr<TBancoDados> m_banco;
 };
+
+// A statement sent through libpq that did not give the expected status ends the case as an
+// error with the server's message; the caller leaves its loop.
+inline bool Falhou(benchmark::State &s, PGresult *r, ExecStatusType esperado)
+{
+    if (PQresultStatus(r) == esperado) return false;
+    s.SkipWithError(PQresultErrorMessage(r));
+    PQclear(r);
+    return true;
+}

@@ -23,16 +23,6 @@ namespace {
 
 PGconn *pg() { return TControleTransacao::ObterDatabase()->pg(); }
 
-// A statement sent through libpq that did not give the expected status ends the case as an
-// error with the server's message; the caller leaves its loop.
-bool Falhou(benchmark::State &s, PGresult *r, ExecStatusType esperado)
-{
-    if (PQresultStatus(r) == esperado) return false;
-    s.SkipWithError(PQresultErrorMessage(r));
-    PQclear(r);
-    return true;
-}
-
 void Nosso_SelecionarValor(benchmark::State &s)
 {
     for (auto _ : s) benchmark::DoNotOptimize(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), 1));

@@ -13,6 +13,7 @@
 #include "reports/FormImpr.h"
 #include "reports/VisualizadorRelatorios.h"
 #include "registers/parties/party/RotinasParceiros.h"
+#include "registers/products/RotinasProdutos.h"
 #include "shell/Novidades.h"
 #include "logistics/RotinasLogistica.h"
 
@@ -70,6 +71,7 @@ int main(int argc, char **argv)
     RegistrarVisualizadorRelatorios();
     RegistrarRotinasShell();
     RegistrarRotinasParceiros();
+    RegistrarRotinasProdutos();
     RegistrarRotinasLogistica();
     TPassosInicializacao passos;
     passos.efetuarLogin = [] { return EfetuarLogin(); };

@@ -10,10 +10,11 @@ const char *const kColunasComuns =
 
 RegistroOperacaoFiscal ler(int codigo, bool completo)
 {
-    QString sql = QStringLiteral("select ") + QLatin1String(kColunasComuns);
-    if (completo) sql += QStringLiteral(",opnfnat,opnfestpend,opnf_nao_mov_est,opnfbloqest");
-    sql += QStringLiteral(" from opnf where opnfcod = :0");
-    const QVariantList v = SelecionarValor(sql, codigo).toList();
+    // the two statements are built once: the loader runs for every order and invoice
+    static const QString sqlComum = QStringLiteral("select ") + QLatin1String(kColunasComuns) + QStringLiteral(" from opnf where opnfcod = :0");
+    static const QString sqlCompleto = QStringLiteral("select ") + QLatin1String(kColunasComuns) +
+                                       QStringLiteral(",opnfnat,opnfestpend,opnf_nao_mov_est,opnfbloqest from opnf where opnfcod = :0");
+    const QVariantList v = SelecionarValor(completo ? sqlCompleto : sqlComum, codigo).toList();
     auto sn = [](const QVariant &x) { return ValorTexto(x).trimmed() == QLatin1String("S"); };
 
     RegistroOperacaoFiscal r;
@@ -35,7 +36,8 @@ RegistroOperacaoFiscal ler(int codigo, bool completo)
     r.flagPedido = sn(v.value(14));
     r.pisCofins = sn(v.value(15));
     r.centroCusto = ValorInteiro(v.value(16));
-    r.tipoEmissao = CodigoParaTipoEmissaoNF(ValorTexto(v.value(17)).trimmed());
+    r.tipoEmissaoNF = ValorTexto(v.value(17)).trimmed();
+    r.tipoEmissao = CodigoParaTipoEmissaoNF(r.tipoEmissaoNF);
     if (completo) {
         r.natureza = ValorTexto(v.value(18)).trimmed();
         r.estoquePendente = ValorTexto(v.value(19)).trimmed();

@@ -10,6 +10,7 @@ struct RegistroOperacaoFiscal {
     QString tratamento;              // opnftrat
     QString natureza;                // opnfnat
     int tipoEmissao = 0;             // opnftipoemissaonf: 0 "P" (own issue), 1 "T" (other party)
+    QString tipoEmissaoNF;           // opnftipoemissaonf as stored ("P", "T")
     bool geraContas = false;         // opnfcpr = "S": makes receivables or payables
     bool usaGrupoTributacao = false; // opnfgt = "S"
     bool usaCFOP = false;            // opnfcfop = "S"

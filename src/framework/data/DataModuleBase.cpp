@@ -202,8 +202,16 @@ void TDataModuleBase::DsStateChange(TFonteDados &) { avisar([this](IObservadorDa
 void TDataModuleBase::QBeforeDelete(TDataSet &)
 {
     avisar([this](IObservadorDataModule &o) { o.AntesExcluir(*this); });
+    const QString recusa = RecusaExclusao();
+    if (!recusa.isEmpty()) throw Excecao(recusa);
+}
+
+QString TDataModuleBase::RecusaExclusao() const
+{
+    if (!Q.ativo() || Q.vazio()) return {};
     TCampo *chave = campoChave();
     const QVariant valor = chave ? chave->valor() : QVariant();
     for (const auto &[sql, mensagem] : m_recusasExclusao)
-        if (ExisteRegistro(sql, valor)) throw Excecao(mensagem);
+        if (ExisteRegistro(sql, valor)) return mensagem;
+    return {};
 }

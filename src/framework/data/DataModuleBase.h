@@ -65,6 +65,9 @@ public:
     // its owner, when someone else owns one): all or nothing. Once the transaction that holds
     // them commits, the rows are marked applied; on any failure they stay pending.
     void AplicarAtualizacoes();
+    // The message of the first delete refusal that finds a row for the current record; ""
+    // when it may be deleted (a window asks this before its delete question).
+    QString RecusaExclusao() const;
 
 protected:
     // A delete is refused with the message when the SELECT (":0" the key) finds a row.

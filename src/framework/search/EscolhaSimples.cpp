@@ -30,3 +30,12 @@ bool ExcluirRegistroConfirmado(TFonteDados *fonte, const QString &descricao, con
         return false;
     }
 }
+
+bool ExcluirRegistroConfirmado(TFonteDados *fonte, const QString &descricao, const QString &palavras, const QString &recusa)
+{
+    if (!recusa.isEmpty()) {
+        MostrarMensagem(recusa, tmInformacao);
+        return false;
+    }
+    return ExcluirRegistroConfirmado(fonte, descricao, palavras);
+}

@@ -21,3 +21,6 @@ TCriadorLookup *VincularLookupCodigo(QLineEdit *codigo, QAbstractButton *botaoLi
 // Asks "tem certeza que deseja excluir <words>" / "<description>"? and deletes the current
 // record; a refused or failed delete is shown as a warning. True when deleted.
 bool ExcluirRegistroConfirmado(TFonteDados *fonte, const QString &descricao, const QString &palavras);
+// The same after the register's own refusal (the message of the first use found, "" when
+// none): a refused record is named as information and nothing is asked.
+bool ExcluirRegistroConfirmado(TFonteDados *fonte, const QString &descricao, const QString &palavras, const QString &recusa);

@@ -9,6 +9,7 @@
 #include "framework/search/PadraoPesquisa.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QWidget>
 
 namespace {
@@ -88,4 +89,11 @@ bool PesquisarPreencherCampos(const QString &sql, TFonteDados *fonte, const QStr
 {
     const QList<QColor> vermelhos(valores.size(), QColor(Qt::red));
     return PesquisarReabrirDestacando(sql, fonte, campoCor, valores, vermelhos, campoFoco, limitarLinhas);
+}
+
+bool PesquisarPreencherCampos(const QString &sql, TFonteDados *fonte, const QString &campoStatus, TCampo *campoFoco,
+                              const QList<QColor> &cores, const QStringList &status, bool limitarLinhas)
+{
+    const int pares = int(std::min({cores.size(), status.size(), qsizetype(7)}));
+    return PesquisarReabrirDestacando(sql, fonte, campoStatus, status.mid(0, pares), cores.mid(0, pares), campoFoco, limitarLinhas);
 }

@@ -23,3 +23,8 @@ bool PesquisarReabrirDestacando(const QString &sql, TFonteDados *fonte, const QS
 bool PesquisarPreencherCampos(const QString &sql, TFonteDados *fonte, const QString &campoCor,
                               const QStringList &valores = {QStringLiteral("I")}, TCampo *campoFoco = nullptr,
                               bool limitarLinhas = true);
+
+// The search dialog "Pesquisar" that reopens the register on the chosen row, rows drawn in the
+// colour paired with their status (the field campoStatus; up to seven pairs, in order).
+bool PesquisarPreencherCampos(const QString &sql, TFonteDados *fonte, const QString &campoStatus, TCampo *campoFoco,
+                              const QList<QColor> &cores, const QStringList &status, bool limitarLinhas = true);

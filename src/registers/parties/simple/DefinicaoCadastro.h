@@ -21,6 +21,7 @@ enum class TipoEntrada {
     Opcoes,      // a choice among fixed values
     Marcacao,    // a check box: "S" ticked, "N" not
     Codigo,      // a code with its lookup
+    Memo,        // a long text kept apart from the row (sqlLeitura / sqlGravacao)
 };
 
 struct TOpcaoEntrada {
@@ -39,6 +40,21 @@ struct TEntradaCadastro {
     QVariant inicial{};        // the value of a new record
     QList<TOpcaoEntrada> opcoes{};   // Opcoes
     TLookupCodigo lookup{};          // Codigo
+    // Memo: ":0" the record's code; the write ":0" the text, ":1" the code. The memo is no
+    // column of the record's SELECT: it is read when a record is shown and written inside the
+    // save's transaction, right after the row, only when it changed.
+    QString sqlLeitura{};
+    QString sqlGravacao{};
+};
+
+// A typed value no other record may hold: refused before the save (on a new record, or when
+// the field changed) while the SELECT (":0" the value) finds a row, with the message ("%1"
+// the value). A duplicate stored meanwhile by another workstation reaches the database's
+// unique index and gets the same message; nothing is written and the record stays as typed.
+struct TUnicidade {
+    QString campo{};
+    QString sql{};
+    QString mensagem{};
 };
 
 // A delete is refused with the message while the SELECT finds a row; its parameters are the
@@ -69,6 +85,9 @@ struct TDefinicaoCadastro {
     QStringList colunas{};        // columns of the record that no row shows (set by the model)
     std::vector<TEntradaCadastro> entradas{};   // empty: the description alone (40 characters, required)
     std::vector<TRecusaExclusao> recusasExclusao{};
+    // With memos or unique values the save runs in one transaction owned by the window (row,
+    // then memos); a failure rolls it back and puts the record back as typed.
+    std::vector<TUnicidade> unicidades{};
 };
 
 // The declaration with what it left to the common form filled in: the search and listing of

@@ -1,6 +1,11 @@
 #include "registers/parties/simple/FormCadastroSimples.h"
 
 #include "framework/crud/BarraCadastro.h"
+#include "framework/core/Excecao.h"
+#include "framework/data/ExcecaoDataSet.h"
+#include "framework/data/MemoCRUD.h"
+#include "framework/data/RetratoEdicao.h"
+#include "framework/db/ControleTransacao.h"
 #include "framework/input/CompCtrl.h"
 #include "framework/output/ImpressaoListagem.h"
 #include "framework/forms/Mensagem.h"
@@ -14,6 +19,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 namespace {
@@ -21,7 +27,7 @@ QString selecao(const TDefinicaoCadastro &d)
 {
     QStringList colunas = d.chaves;
     for (const TEntradaCadastro &e : d.entradas)
-        if (!colunas.contains(e.campo)) colunas << e.campo;
+        if (e.tipo != TipoEntrada::Memo && !colunas.contains(e.campo)) colunas << e.campo;
     colunas << d.colunas;
     QStringList onde;
     for (int i = 0; i < d.chaves.size(); ++i) onde << d.chaves[i] + QStringLiteral(" = :") + QString::number(i);
@@ -62,6 +68,15 @@ TFormCadastroSimples::~TFormCadastroSimples()
 
 void TFormCadastroSimples::criarEntrada(const TEntradaCadastro &e)
 {
+    if (e.tipo == TipoEntrada::Memo) {
+        auto *controle = new QPlainTextEdit(Painel);
+        controle->setObjectName(e.controle);
+        controle->setReadOnly(true);
+        controle->setTabChangesFocus(true);
+        Painel->adicionarLinha(e.rotulo, {controle});
+        m_memos.push_back({controle, std::make_unique<TMemoCRUD>(controle, nullptr, e.sqlLeitura, e.sqlGravacao), e.campo});
+        return;
+    }
     TCampo &campo = QueryCadastro.definirCampo(e.campo);
     campo.definirRotulo(e.rotuloCampo.isEmpty() ? e.rotulo : e.rotuloCampo).definirObrigatorio(e.obrigatorio);
     if (e.tamanho > 0 && (e.tipo == TipoEntrada::Texto || e.tipo == TipoEntrada::Marcacao || e.tipo == TipoEntrada::Opcoes))
@@ -127,10 +142,78 @@ void TFormCadastroSimples::atualizarControles()
         if (TVinculoCampo *v = VinculoDoControle(codigo.codigo)) v->definirSomenteLeitura(chave && !incluindo);
         if (!editando) codigo.carregarDescricoes();
     }
+    for (MemoCadastro &m : m_memos) {
+        m.controle->setReadOnly(!editando);
+        if (!editando && !m_gravando) m.memo->Carregar(codigoRegistro());
+    }
+}
+
+QVariant TFormCadastroSimples::codigoRegistro() const
+{
+    const TCampo *k = QueryCadastro.localizarCampo(m_definicao.chaves.value(m_definicao.chaves.size() - 1));
+    if (!k || !QueryCadastro.ativo() || QueryCadastro.vazio()) return {};
+    return k->valor();
+}
+
+QPlainTextEdit *TFormCadastroSimples::memo(const QString &nome) const
+{
+    for (const MemoCadastro &m : m_memos)
+        if (m.controle->objectName() == nome) return m.controle;
+    return nullptr;
+}
+
+void TFormCadastroSimples::tbGravarClick()
+{
+    if (m_memos.empty() && m_definicao.unicidades.empty()) {
+        TFormBaseCadastro::tbGravarClick();
+        return;
+    }
+    ExecutarGravacao([this] { gravarEmTransacao(); });
+}
+
+void TFormCadastroSimples::gravarEmTransacao()
+{
+    if (!QueryCadastro.editando()) return;
+    QueryCadastro.atualizarRegistro();
+    if (!m_modeloSimples->ValidarObrigatorios()) {
+        const QStringList mensagens = m_modeloSimples->ExtrairMensagens();
+        if (!mensagens.isEmpty()) MostrarMensagem(mensagens.front(), tmAdvertencia);
+        return;
+    }
+    TRetratoEdicao retrato(QueryCadastro);
+    // a refusal before the post leaves the record in edit; a failure after it, in the
+    // database, puts it back as typed (the memos keep their texts meanwhile)
+    const auto restaurar = [&] {
+        if (QueryCadastro.editando()) return;
+        retrato.Restaurar();
+    };
+    m_gravando = true;
+    try {
+        TControleTransacao::Executar(this, [&] {
+            QueryCadastro.gravar();
+            if (QueryCadastro.editando()) throw Abortar();   // the post was refused quietly
+            const QVariant codigo = codigoRegistro();
+            for (MemoCadastro &m : m_memos) m.memo->Gravar(codigo);
+        });
+    } catch (const ErroBanco &e) {
+        restaurar();
+        m_gravando = false;
+        const TUnicidade *u = e.sqlstate() == QLatin1String("23505") ? m_modeloSimples->UnicidadeDoErro(e.mensagem()) : nullptr;
+        if (u) throw TExcecaoDataSet(m_modeloSimples->MensagemUnicidade(*u), &QueryCadastro.campo(u->campo));
+        throw;
+    } catch (...) {
+        restaurar();
+        m_gravando = false;
+        throw;
+    }
+    m_gravando = false;
+    atualizarControles();
 }
 
 QString TFormCadastroSimples::descricaoExclusao() const
 {
+    for (const MemoCadastro &m : m_memos)
+        if (m.campo == m_definicao.campoDescricao) return m.controle->toPlainText();
     const TCampo *d = QueryCadastro.localizarCampo(m_definicao.campoDescricao);
     return d ? d->texto() : QString();
 }

@@ -13,6 +13,11 @@
 #include "registers/parties/simple/ModeloCadastroSimples.h"
 
 #include <map>
+#include <memory>
+#include <vector>
+
+class QPlainTextEdit;
+class TMemoCRUD;
 
 class TFormCadastroSimples : public TFormBaseCadastro {
     Q_OBJECT
@@ -36,6 +41,10 @@ public:
     }
     ModeloCadastroSimples *modeloCadastro() const { return m_modeloSimples; }
 
+    // A memo of a Memo entry, by its object name.
+    QPlainTextEdit *memo(const QString &nome) const;
+
+    void tbGravarClick() override;
     void tbExcluirClick() override;
     void tbBuscarClick() override;
     void tbListagemClick() override;
@@ -47,9 +56,20 @@ protected:
     virtual void atualizarControles();
 
 private:
+    struct MemoCadastro {
+        QPlainTextEdit *controle = nullptr;
+        std::unique_ptr<TMemoCRUD> memo;
+        QString campo;
+    };
+
     void criarEntrada(const TEntradaCadastro &e);
+    // The save of a register with memos or unique values: one transaction owned by the window.
+    void gravarEmTransacao();
+    QVariant codigoRegistro() const;
 
     TDefinicaoCadastro m_definicao;
     ModeloCadastroSimples *m_modeloSimples = nullptr;
     std::map<QString, TCampoCodigo> m_codigos;
+    std::vector<MemoCadastro> m_memos;
+    bool m_gravando = false;   // the memos keep what was typed while the save runs
 };

@@ -37,6 +37,26 @@ void ModeloCadastroSimples::AntesGravar(TDataSet &ds)
         const QString &sql = e.lookup.sqlExibicao.isEmpty() ? e.lookup.sqlDescricao : e.lookup.sqlExibicao;
         if (!ExisteRegistro(sql, c.valor())) throw TExcecaoDataSet(QStringLiteral("Código \"") + c.rotulo() + QStringLiteral("\" inexistente!"), &c);
     }
+    for (const TUnicidade &u : Definicao.unicidades) {
+        TCampo &c = ds.campo(u.campo);
+        if (c.nulo()) continue;
+        if (ds.estado() != EstadoDataSet::Insercao && ValoresIguais(c.valor(), c.valorAntigo())) continue;
+        if (ExisteRegistro(u.sql, c.valor())) throw TExcecaoDataSet(MensagemUnicidade(u), &c);
+    }
+}
+
+QString ModeloCadastroSimples::MensagemUnicidade(const TUnicidade &u) const
+{
+    const TCampo *c = DataSet ? DataSet->localizarCampo(u.campo) : nullptr;
+    QString m = u.mensagem;
+    return m.replace(QLatin1String("%1"), c ? c->texto().trimmed() : QString());
+}
+
+const TUnicidade *ModeloCadastroSimples::UnicidadeDoErro(const QString &mensagemErro) const
+{
+    for (const TUnicidade &u : Definicao.unicidades)
+        if (mensagemErro.contains(u.campo)) return &u;
+    return Definicao.unicidades.empty() ? nullptr : &Definicao.unicidades.front();
 }
 
 QString ModeloCadastroSimples::RecusaExclusao() const

@@ -18,6 +18,12 @@ public:
 
     void Inicializar() override;
     void AoNovoRegistro(TDataSet &ds) override;
-    void AntesGravar(TDataSet &ds) override;    // 'Código "<label>" inexistente!' on the field
+    // 'Código "<label>" inexistente!' on the field, then the unique values
+    void AntesGravar(TDataSet &ds) override;
+    // The message of a unique value of the record (its "%1" the value typed in the field).
+    QString MensagemUnicidade(const TUnicidade &u) const;
+    // The unique value an error of the database's unique index names (its message names the
+    // column); the first one when none is named; nullptr when the register has none.
+    const TUnicidade *UnicidadeDoErro(const QString &mensagemErro) const;
     void AntesExcluir(TDataSet &ds) override;   // raises the refusal
 };

@@ -1,0 +1,25 @@
+#include "registers/products/RotinasProdutos.h"
+
+#include "registers/products/fiscal/FormBenef.h"
+#include "registers/products/fiscal/FormBenf.h"
+#include "registers/products/fiscal/FormCEST.h"
+#include "registers/products/fiscal/FormCFOP.h"
+#include "registers/products/fiscal/FormCadCst.h"
+#include "registers/products/fiscal/FormGT.h"
+#include "registers/products/fiscal/FormNCM.h"
+#include "registers/products/fiscal/FormOpNF.h"
+#include "registers/products/fiscal/FormRegTrib.h"
+#include "shell/RegistroRotinas.h"
+
+void RegistrarRotinasProdutos()
+{
+    RegistrarRotina<TFormCFOP>(QStringLiteral("formcfop"));
+    RegistrarRotina<TFormCadCst>(QStringLiteral("formcadcst"));
+    RegistrarRotina<TFormCEST>(QStringLiteral("formcest"));
+    RegistrarRotina<TFormNCM>(QStringLiteral("formncm"));
+    RegistrarRotina<TFormRegTrib>(QStringLiteral("formregtrib"));
+    RegistrarRotina<TFormBenef>(QStringLiteral("formbenef"));
+    RegistrarRotina<TFormBenf>(QStringLiteral("formbenf"));
+    RegistrarRotina<TFormGT>(QStringLiteral("formgt"));
+    RegistrarRotina<TFormOpNF>(QStringLiteral("formopnf"));
+}

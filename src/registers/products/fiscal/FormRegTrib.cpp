@@ -1,0 +1,45 @@
+#include "registers/products/fiscal/FormRegTrib.h"
+
+TFormRegTrib::TFormRegTrib(QWidget *pai)
+    : TFormCadastroSimples(
+          {.objeto = "FormRegTrib",
+           .legenda = "Regime de Tributação",
+           .titulo = "REGIME DE TRIBUTAÇÃO [V13.10.24.1]",
+           .chaveMenu = "formregtrib",
+           .topicoAjuda = 68,
+           .tabela = "regtrib",
+           .chaves = {"regtribcod"},
+           .sequencia = "regtrib_regtribcod_seq",
+           .campoDescricao = "regtribdes",
+           .textoEntidade = "Regime de Tributação",
+           .sqlBusca = "select regtribcod,regtribdes from regtrib where regtribdes like :0 order by regtribdes",
+           .entradas = {{.controle = "DBEditDescricao", .rotulo = "Descrição", .campo = "regtribdes", .tamanho = 80, .obrigatorio = true},
+                        {.controle = "DBRadioGroupTipo",
+                         .rotulo = "Tipo",
+                         .campo = "regtribtipo",
+                         .tipo = TipoEntrada::Opcoes,
+                         .tamanho = 2,
+                         .inicial = QStringLiteral("SN"),
+                         .opcoes = {{"Simples Nacional", "SN"}, {"Lucro Presumido", "LP"}, {"Lucro Real", "LR"}}},
+                        {.controle = "DBEditCCSA",
+                         .rotulo = "CCSA",
+                         .campo = "regtribccsacod",
+                         .tipo = TipoEntrada::Codigo,
+                         .tamanho = 2,
+                         .lookup = {.botao = "bbCCSA",
+                                    .dica = "Listagem de CCSA",
+                                    .descricoes = {"EditCCSADes"},
+                                    .sqlDescricao = "select ccsades from ccsa where ccsacod=:0",
+                                    .sqlLista = "select ccsacod as CST,ccsades as Descrição,ccsatipo as Tipo from ccsa where ccsacod like :0 "
+                                                "order by ccsades"}},
+                        {.controle = "DBCheckBoxAproveitamento",
+                         .rotulo = "Aproveitamento de Crédito",
+                         .campo = "regtribaprovcredicms",
+                         .tipo = TipoEntrada::Marcacao,
+                         .tamanho = 1,
+                         .inicial = QStringLiteral("N")}},
+           .recusasExclusao = {{"select empparcod from emp where empregtribcod = :0 limit 1",
+                                "Não é possivel excluir esse Regime de tributação pois já está sendo utilizado no Cadastro de Empresa"}}},
+          pai)
+{
+}
