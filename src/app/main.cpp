@@ -15,6 +15,7 @@
 #include "registers/parties/party/RotinasParceiros.h"
 #include "shell/Novidades.h"
 #include "logistics/RotinasLogistica.h"
+#include "finance/titles/RotinasFinanceiro.h"
 
 #include <QTextStream>
 #include <cstdio>
@@ -71,6 +72,7 @@ int main(int argc, char **argv)
     RegistrarRotinasShell();
     RegistrarRotinasParceiros();
     RegistrarRotinasLogistica();
+    RegistrarRotinasFinanceiro();
     TPassosInicializacao passos;
     passos.efetuarLogin = [] { return EfetuarLogin(); };
     passos.baixarNovidades = [] { BaixarNovidades(); };
