@@ -14,3 +14,30 @@ update tc set tctipo = 'CARTAO_CREDITO', tc_usa_tctaxacartao_doc = 'S', tctaxaca
 insert into tbe (tbeempparcod, tbetccod, tbebolcod)
 select 1, 43, 1 where exists (select 1 from tc where tccod = 43) on conflict do nothing;
 select setval('seq_tc', (select max(tccod) from tc) + 1, false);
+
+-- An account tree: a main group, two account groups and their accounts.
+insert into grupo_princ (gp_id, gp_descricao, gp_codigo) values (1, 'RESULTADO', '1') on conflict do nothing;
+insert into grupo_conta (gc_id, gc_descricao, gc_codigo, gc_gp_id) values
+    (10, 'RECEITAS OPERACIONAIS', '3', 1),
+    (11, 'DESPESAS ADMINISTRATIVAS', '4', 1)
+on conflict do nothing;
+update conta set conta_gc_id = 10, conta_tipo_conta = 'V' where conta_id = 40 and conta_gc_id is null;
+update conta set conta_gc_id = 11, conta_tipo_conta = 'V' where conta_id = 41 and conta_gc_id is null;
+insert into conta (conta_id, conta_descricao, conta_codigo, conta_tipo, conta_tipo_conta, conta_gc_id, contaclassif) values
+    (42, 'RECEITA DE SERVICOS', '3.1.02', 'R', 'V', 10, 'RECEITA'),
+    (43, 'ALUGUEL', '4.1.01', 'D', 'F', 11, 'DESPESA_FIXA'),
+    (44, 'ENERGIA ELETRICA', '4.1.02', 'D', 'F', 11, 'DESPESA_FIXA'),
+    (45, 'COMISSOES', '4.2.01', 'D', 'V', 11, 'DESPESA_VENDA')
+on conflict do nothing;
+select setval('seq_conta', (select max(conta_id) from conta) + 1, false);
+select setval('seq_gc', (select max(gc_id) from grupo_conta) + 1, false);
+
+insert into tb (tbcod, tbdes) values (1, 'PAGAMENTO NORMAL'), (2, 'ACORDO') on conflict do nothing;
+select setval('seq_tb', (select max(tbcod) from tb) + 1, false);
+insert into tbon (tboncod, tbondes, tbonpp, tbon_conta_id) values (1, 'BONIFICACAO FORNECEDOR', 'N', 42) on conflict do nothing;
+select setval('seq_tbon', (select max(tboncod) from tbon) + 1, false);
+insert into tdvch (tdvchcod, tdvchdes, tdvchalinea, tdvchsigla, tdvchmotivo) values
+    (1, 'SEM FUNDOS', 11, 'SF', 'CHEQUE SEM FUNDOS - 1A APRESENTACAO'),
+    (2, 'SUSTADO', 21, 'SU', 'CHEQUE SUSTADO OU REVOGADO')
+on conflict do nothing;
+select setval('seq_tdvch', (select max(tdvchcod) from tdvch) + 1, false);

@@ -1,9 +1,17 @@
 #include "finance/titles/RotinasFinanceiro.h"
 
+#include "finance/titles/registers/FormConta.h"
 #include "finance/titles/registers/FormTC.h"
+#include "finance/titles/registers/FormTiposFinanceiros.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasFinanceiro()
 {
     RegistrarRotina<TFormTC>(QStringLiteral("formtc"));
+    RegistrarRotina<TFormConta>(QStringLiteral("formconta"));
+    for (const char *chave : {"formgc", "formgrupo_conta", "formgrupo_princ"}) RegistrarRotina<TFormGrupo_Conta>(QString::fromLatin1(chave));
+    RegistrarRotina<TFormTB>(QStringLiteral("formtb"));
+    RegistrarRotina<TFormTCxMV>(QStringLiteral("formtcxmv"));
+    RegistrarRotina<TFormTBon>(QStringLiteral("formtbon"));
+    RegistrarRotina<TFormTDvCh>(QStringLiteral("formtdvch"));
 }
