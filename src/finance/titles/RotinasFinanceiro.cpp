@@ -1,6 +1,7 @@
 #include "finance/titles/RotinasFinanceiro.h"
 
 #include "finance/titles/registers/FormConta.h"
+#include "finance/titles/registers/FormCx.h"
 #include "finance/titles/registers/FormTC.h"
 #include "finance/titles/registers/FormTiposFinanceiros.h"
 #include "shell/RegistroRotinas.h"
@@ -8,6 +9,8 @@
 void RegistrarRotinasFinanceiro()
 {
     RegistrarRotina<TFormTC>(QStringLiteral("formtc"));
+    RegistrarRotina<TFormCx>(QStringLiteral("formcx"));
+    RegistrarRotina<TFormBan>(QStringLiteral("formban"));
     RegistrarRotina<TFormConta>(QStringLiteral("formconta"));
     for (const char *chave : {"formgc", "formgrupo_conta", "formgrupo_princ"}) RegistrarRotina<TFormGrupo_Conta>(QString::fromLatin1(chave));
     RegistrarRotina<TFormTB>(QStringLiteral("formtb"));
