@@ -43,7 +43,7 @@ on conflict do nothing;
 select setval('seq_tdvch', (select max(tdvchcod) from tdvch) + 1, false);
 
 -- Banks and a second bank box (the till and the first bank box come with the settlement's demo),
--- each box closed up to the day before it started.
+-- the new box closed up to the day before it started.
 insert into ban (bancod, bandes) values (1, 'BANCO DO BRASIL'), (237, 'BRADESCO'), (341, 'ITAU UNIBANCO') on conflict do nothing;
 insert into cx (cxcod, cxempparcod, cxdes, cxtipo, cxsigla, cxbancod, cxag, cxdvag, cxcc, cxdvcc, cxcheque, cxusaofx)
 values (5, 1, 'BANCO ITAU COBRANCA', 'BANCO', '03', 341, '0425', 0, '45123', 7, 100001, 'S')
@@ -51,4 +51,4 @@ on conflict do nothing;
 select setval('seq_cx', (select max(cxcod) from cx) + 1, false);
 insert into cxf (cxfcxempparcod, cxfcxcod, cxfdlanc, cxfdfech, cxffunparcod)
 select cxempparcod, cxcod, current_date, current_date - 1, null from cx
-where cxcod in (3, 4, 5) and not exists (select 1 from cxf where cxfcxcod = cxcod);
+where cxcod = 5 and not exists (select 1 from cxf where cxfcxcod = cxcod);
