@@ -52,3 +52,11 @@ select setval('seq_cx', (select max(cxcod) from cx) + 1, false);
 insert into cxf (cxfcxempparcod, cxfcxcod, cxfdlanc, cxfdfech, cxffunparcod)
 select cxempparcod, cxcod, current_date, current_date - 1, null from cx
 where cxcod = 5 and not exists (select 1 from cxf where cxfcxcod = cxcod);
+
+-- A two-level cost-centre tree.
+insert into centro_custo (cc_id, cc_descricao, cc_codigo, cc_nivel, cc_pai_id, cc_ativo) values
+    (10, 'COMERCIAL', '2', 0, null, 'S'),
+    (11, 'VENDAS EXTERNAS', '2.01', 1, 10, 'S'),
+    (12, 'TELEVENDAS', '2.02', 1, 10, 'S')
+on conflict do nothing;
+select setval('seq_cc', (select max(cc_id) from centro_custo) + 1, false);

@@ -4,6 +4,7 @@
 #include "finance/titles/registers/FormCx.h"
 #include "finance/titles/registers/FormTC.h"
 #include "finance/titles/registers/FormTiposFinanceiros.h"
+#include "finance/titles/registers/FrmCentroCusto.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasFinanceiro()
@@ -13,6 +14,7 @@ void RegistrarRotinasFinanceiro()
     RegistrarRotina<TFormBan>(QStringLiteral("formban"));
     RegistrarRotina<TFormConta>(QStringLiteral("formconta"));
     for (const char *chave : {"formgc", "formgrupo_conta", "formgrupo_princ"}) RegistrarRotina<TFormGrupo_Conta>(QString::fromLatin1(chave));
+    RegistrarRotina<TFrmCentro_Custo>(QStringLiteral("frmcentro_custo"));
     RegistrarRotina<TFormTB>(QStringLiteral("formtb"));
     RegistrarRotina<TFormTCxMV>(QStringLiteral("formtcxmv"));
     RegistrarRotina<TFormTBon>(QStringLiteral("formtbon"));

@@ -1,19 +1,17 @@
 #include "finance/titles/registers/FormCx.h"
 
+#include "finance/titles/registers/GravacaoTransacao.h"
 #include "finance/titles/registers/TipoCaixa.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/ExcecaoDataSet.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
-#include "framework/db/ControleTransacao.h"
 #include "framework/session/Sessao.h"
 
 #include <QLineEdit>
 #include <memory>
 
 namespace {
-class GravacaoCxDesfeita : public std::exception {};
-
 TEntradaCadastro textoCx(const char *controle, const char *rotulo, const char *campo, int tamanho, TipoEntrada tipo = TipoEntrada::Numero)
 {
     return {.controle = QString::fromLatin1(controle), .rotulo = QString::fromUtf8(rotulo), .campo = QString::fromLatin1(campo), .tipo = tipo,
@@ -144,15 +142,8 @@ TFormCx::TFormCx(QWidget *pai) : TFormCadastroSimples(DefinicaoCaixas(), pai)
 
 void TFormCx::tbGravarClick()
 {
-    if (!QueryCadastro.editando()) return;
-    try {
-        TControleTransacao::Executar(this, [this] {
-            TFormCadastroSimples::tbGravarClick();
-            // a refused or failed save (shown already) takes the first closing back with it
-            if (QueryCadastro.editando()) throw GravacaoCxDesfeita();
-        });
-    } catch (const GravacaoCxDesfeita &) {
-    }
+    // a refused or failed save (shown already) takes the first closing back with it
+    GravarEmTransacao(this, QueryCadastro, [this] { TFormCadastroSimples::tbGravarClick(); });
 }
 
 TFormBan::TFormBan(QWidget *pai) : TFormCadastroSimples(DefinicaoBancos(), pai) { DefinirModeloCadastro<ModeloBan>(); }

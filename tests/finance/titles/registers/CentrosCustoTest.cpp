@@ -1,0 +1,118 @@
+// Cost centres with a maximum level of 2: superiors only below it, the level computed on save,
+// a code unique among all centres (typed quotes are plain text), and the deletes a use or a
+// child forbids (the message names the child; the database checks again).
+#include "registers/parties/CadastroSimplesTeste.h"
+
+#include "finance/titles/registers/FrmCentroCusto.h"
+#include "framework/session/ParametrosSessao.h"
+
+#include <QLineEdit>
+
+namespace {
+
+class CentrosCustoTest : public CadastroTeste {
+protected:
+    void SetUp() override
+    {
+        CadastroTeste::SetUp();
+        NivelMaximoCentroCusto = 2;
+        ExecutarComando(QStringLiteral("insert into centro_custo (cc_id, cc_descricao, cc_codigo, cc_nivel, cc_pai_id) values "
+                                       "(45701, 'RAIZ TESTE', 'T1', 0, null), (45702, 'FILHO TESTE', 'T1.1', 1, 45701), "
+                                       "(45703, 'NETO TESTE', 'T1.1.1', 2, 45702), (45704, 'EM MOVIMENTO', 'T2', 0, null) on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into cxmv (cxmvempparcod, cxmvcod, cxmv_cc_id) values (1, 45704, 45704) on conflict do nothing"));
+    }
+    void TearDown() override
+    {
+        NivelMaximoCentroCusto = 0;
+        CadastroTeste::TearDown();
+    }
+    static void DigitarEm(TFormCadastroSimples *j, const char *controle, const QString &texto)
+    {
+        QWidget *c = j->controle(QString::fromLatin1(controle));
+        ASSERT_TRUE(c);
+        c->setFocus();
+        if (auto *e = qobject_cast<QLineEdit *>(c)) e->clear();
+        Digitar(c, texto);
+    }
+};
+
+TEST_F(CentrosCustoTest, SuperiorNivelECodigo)
+{
+    struct Caso {
+        const char *nome, *codigo, *superior;
+        const char *recusa;   // "" = saved
+        int nivel;
+    };
+    const Caso casos[] = {
+        {"SOB O NETO", "T9", "45703", "Código \"Centro Superior\" inexistente!", 0},
+        {"SOB O FILHO", "T1.1.2", "45702", "", 2},
+        {"RAIZ NOVA", "T3", "", "", 0},
+        {"CODIGO REPETIDO", "T1", "", "Esse código de Centro de Custo já está sendo utilizado", 0},
+        {"CODIGO COM ASPA", "T'4", "45701", "", 1},
+        {"ASPA REPETIDA", "T'4", "", "Esse código de Centro de Custo já está sendo utilizado", 0},
+    };
+    QPointer<TFrmCentro_Custo> j = abrir<TFrmCentro_Custo>();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Clicar(j, "tbNovo");
+        DigitarEm(j, "DBEditDescricao", QString::fromLatin1(c.nome));
+        DigitarEm(j, "DBEditCodigo", QString::fromLatin1(c.codigo));
+        if (*c.superior) DigitarEm(j, "DBeditCCPaiCod", QString::fromLatin1(c.superior));
+        const bool recusa = *c.recusa != 0;
+        if (recusa) resp.responder(QStringLiteral("OK"));
+        Clicar(j, "tbGravar");
+        if (recusa) {
+            EXPECT_TRUE(resp.ultimoTexto().endsWith(QString::fromUtf8(c.recusa))) << resp.ultimoTexto().toStdString();
+            EXPECT_EQ(j->QueryCadastro.estado(), EstadoDataSet::Insercao);
+            j->QueryCadastro.cancelar();
+            EXPECT_EQ(Contar(QStringLiteral("select count(*) from centro_custo where cc_descricao = :0"), QString::fromLatin1(c.nome)), 0);
+            continue;
+        }
+        EXPECT_EQ(j->QueryCadastro.estado(), EstadoDataSet::Consulta) << resp.ultimoTexto().toStdString();
+        // the code as the edit took it (capitals, no accents)
+        const QString codigo = qobject_cast<QLineEdit *>(j->controle(QStringLiteral("DBEditCodigo")))->text();
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from centro_custo where cc_descricao = :0 and cc_codigo = :1 and cc_nivel = :2"),
+                         QVariantList{QString::fromLatin1(c.nome), codigo, c.nivel}),
+                  1)
+            << codigo.toStdString();
+    }
+    // saved again with its own code
+    MostrarCadastro(j, 45702);
+    Clicar(j, "tbAlterar");
+    DigitarEm(j, "DBEditDescricao", QStringLiteral("FILHO RENOMEADO"));
+    Clicar(j, "tbGravar");
+    EXPECT_EQ(j->QueryCadastro.estado(), EstadoDataSet::Consulta) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from centro_custo where cc_id = 45702 and cc_descricao = 'FILHO RENOMEADO' and cc_nivel = 1")), 1);
+    delete j;
+    // the database keeps a code once, whoever writes it
+    EXPECT_ANY_THROW(ExecutarComando(QStringLiteral("insert into centro_custo (cc_id, cc_descricao, cc_codigo) values (45799, 'X', 'T1')")));
+}
+
+TEST_F(CentrosCustoTest, ExclusaoRecusada)
+{
+    struct Caso {
+        int centro;
+        const char *recusa;
+    };
+    const Caso casos[] = {{45701, "Exclusão Rejeitada. Centro de Custo já é SUPERIOR do Centro de Custo FILHO TESTE!"},
+                          {45704, "Exclusão Rejeitada. Centro de Custo está sendo utilizado em Movimentação de caixa!"},
+                          {45703, ""}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.centro);
+        resp.limpar();
+        QPointer<TFrmCentro_Custo> j = abrir<TFrmCentro_Custo>();
+        MostrarCadastro(j, c.centro);
+        const bool recusada = *c.recusa != 0;
+        resp.responder(recusada ? QStringLiteral("OK") : QStringLiteral("Sim"));
+        Clicar(j, "tbExcluir");
+        if (recusada) {
+            EXPECT_TRUE(resp.ultimoTexto().endsWith(QString::fromUtf8(c.recusa))) << resp.ultimoTexto().toStdString();
+        }
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from centro_custo where cc_id = :0"), c.centro), recusada ? 1 : 0)
+            << resp.textos().join(u'|').toStdString();
+        delete j;
+    }
+    EXPECT_ANY_THROW(ExecutarComando(QStringLiteral("delete from centro_custo where cc_id = 45701")));
+}
+
+} // namespace
