@@ -38,3 +38,10 @@ end;
 $$;
 drop trigger if exists centro_custo_exclusao on centro_custo;
 create trigger centro_custo_exclusao before delete on centro_custo for each row execute function f_centro_custo_exclusao();
+
+-- Portfolios of receivable documents (the portfolio transfer completes them).
+create sequence if not exists seq_carteiras;
+create table if not exists carteiras (
+    cartcod  integer primary key default nextval('seq_carteiras')
+);
+alter table carteiras add column if not exists cartdes varchar(60) not null default '';

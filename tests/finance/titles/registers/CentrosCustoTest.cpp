@@ -4,6 +4,8 @@
 #include "registers/parties/CadastroSimplesTeste.h"
 
 #include "finance/titles/registers/FrmCentroCusto.h"
+#include "finance/titles/registers/LookupsFinanceiros.h"
+#include "framework/db/Consulta.h"
 #include "framework/session/ParametrosSessao.h"
 
 #include <QLineEdit>
@@ -113,6 +115,26 @@ TEST_F(CentrosCustoTest, ExclusaoRecusada)
         delete j;
     }
     EXPECT_ANY_THROW(ExecutarComando(QStringLiteral("delete from centro_custo where cc_id = 45701")));
+}
+
+} // namespace
+
+namespace {
+
+// Titles are offered only centres of exactly the maximum level; every catalogue SELECT runs.
+TEST_F(CentrosCustoTest, LookupsDosTitulos)
+{
+    const TLookupFinanceiro cc = LookupFinanCentroCustoTitulos(2);
+    EXPECT_FALSE(ExisteRegistro(cc.sqlDescricao, 45702));
+    EXPECT_TRUE(ExisteRegistro(cc.sqlDescricao, 45703));
+    auto q = AbrirConsulta(cc.sqlLista, QStringLiteral("%TESTE%"));
+    EXPECT_EQ(q->quantidadeLinhas(), 1);
+    for (const TLookupFinanceiro &l : {LookupFinanTipoCobranca(), LookupFinanConta(), LookupFinanGrupoConta(), LookupFinanCarteira(), LookupFinanContaBalancoGerencial()}) {
+        SCOPED_TRACE(l.sqlLista.toStdString());
+        EXPECT_NO_THROW(AbrirConsulta(l.sqlLista, QStringLiteral("%")));
+        EXPECT_NO_THROW(SelecionarValor(l.sqlDescricao, 1));
+    }
+    EXPECT_NO_THROW(AbrirConsulta(LookupFinanCaixa().sqlLista, QVariantList{QStringLiteral("%"), 1}));
 }
 
 } // namespace
