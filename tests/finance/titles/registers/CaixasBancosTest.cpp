@@ -1,7 +1,7 @@
 // Cash boxes and banks: the bank data a bank box needs, the six-digit last cheque, the first
 // closing of a new box written with it (and only then), the delete a movement forbids, and the
 // bank code typed once.
-#include "registers/parties/CadastroSimplesTeste.h"
+#include "finance/titles/registers/RegistroFinanceiroTeste.h"
 
 #include "finance/titles/registers/FormCx.h"
 #include "finance/titles/registers/TipoCaixa.h"
@@ -21,14 +21,6 @@ protected:
         ExecutarComando(QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (45601, 1, 'CAIXA COM MOVIMENTO', 'CAIXA'), "
                                        "(45602, 1, 'CAIXA SEM MOVIMENTO', 'CAIXA') on conflict do nothing"));
         ExecutarComando(QStringLiteral("insert into cxmv (cxmvempparcod, cxmvcod, cxmvcxcod) values (1, 45601, 45601) on conflict do nothing"));
-    }
-    static void DigitarEm(TFormCadastroSimples *j, const char *controle, const QString &texto)
-    {
-        QWidget *c = j->controle(QString::fromLatin1(controle));
-        ASSERT_TRUE(c);
-        c->setFocus();
-        if (auto *e = qobject_cast<QLineEdit *>(c)) e->clear();
-        Digitar(c, texto);
     }
     static void Tipo(TFormCadastroSimples *j, const QString &tipo)
     {
@@ -64,12 +56,12 @@ TEST_F(CaixasBancosTest, RegrasDaGravacao)
         SCOPED_TRACE(c.nome);
         const QString nome = QString::fromLatin1(c.nome);
         Clicar(j, "tbNovo");
-        DigitarEm(j, "DBEditDes", nome);
+        DigitarNoCadastro(j, "DBEditDes", nome);
         Tipo(j, QString::fromLatin1(c.tipo));
-        if (*c.banco) DigitarEm(j, "DBEditBanCod", QString::fromLatin1(c.banco));
-        if (*c.agencia) DigitarEm(j, "DBEditAg", QString::fromLatin1(c.agencia));
-        if (*c.conta) DigitarEm(j, "DBEditCc", QString::fromLatin1(c.conta));
-        if (*c.cheque) DigitarEm(j, "DBEditCheque", QString::fromLatin1(c.cheque));
+        if (*c.banco) DigitarNoCadastro(j, "DBEditBanCod", QString::fromLatin1(c.banco));
+        if (*c.agencia) DigitarNoCadastro(j, "DBEditAg", QString::fromLatin1(c.agencia));
+        if (*c.conta) DigitarNoCadastro(j, "DBEditCc", QString::fromLatin1(c.conta));
+        if (*c.cheque) DigitarNoCadastro(j, "DBEditCheque", QString::fromLatin1(c.cheque));
         const bool recusa = *c.recusa != 0;
         if (recusa) resp.responder(QStringLiteral("OK"));
         Clicar(j, "tbGravar");
@@ -90,7 +82,7 @@ TEST_F(CaixasBancosTest, RegrasDaGravacao)
                   1);
         // saved again: no second closing
         Clicar(j, "tbAlterar");
-        DigitarEm(j, "DBEditContaContabil", QStringLiteral("1.1"));
+        DigitarNoCadastro(j, "DBEditContaContabil", QStringLiteral("1.1"));
         Clicar(j, "tbGravar");
         EXPECT_EQ(j->QueryCadastro.estado(), EstadoDataSet::Consulta) << resp.ultimoTexto().toStdString();
         EXPECT_EQ(Contar(QStringLiteral("select count(*) from cxf where cxfcxcod = :0"), codigo), 1);
@@ -125,8 +117,8 @@ TEST_F(CaixasBancosTest, CodigoDoBancoUmaVez)
     for (int vez = 1; vez <= 2; ++vez) {
         SCOPED_TRACE(vez);
         Clicar(j, "tbNovo");
-        DigitarEm(j, "DBEdit2", QStringLiteral("450"));
-        DigitarEm(j, "DBEdit1", QStringLiteral("banco %1").arg(vez));
+        DigitarNoCadastro(j, "DBEdit2", QStringLiteral("450"));
+        DigitarNoCadastro(j, "DBEdit1", QStringLiteral("banco %1").arg(vez));
         if (vez == 2) resp.responder(QStringLiteral("OK"));
         Clicar(j, "tbGravar");
         if (vez == 2) {

@@ -1,7 +1,7 @@
 // Cost centres with a maximum level of 2: superiors only below it, the level computed on save,
 // a code unique among all centres (typed quotes are plain text), and the deletes a use or a
 // child forbids (the message names the child; the database checks again).
-#include "registers/parties/CadastroSimplesTeste.h"
+#include "finance/titles/registers/RegistroFinanceiroTeste.h"
 
 #include "finance/titles/registers/FrmCentroCusto.h"
 #include "finance/titles/registers/LookupsFinanceiros.h"
@@ -28,14 +28,6 @@ protected:
         NivelMaximoCentroCusto = 0;
         CadastroTeste::TearDown();
     }
-    static void DigitarEm(TFormCadastroSimples *j, const char *controle, const QString &texto)
-    {
-        QWidget *c = j->controle(QString::fromLatin1(controle));
-        ASSERT_TRUE(c);
-        c->setFocus();
-        if (auto *e = qobject_cast<QLineEdit *>(c)) e->clear();
-        Digitar(c, texto);
-    }
 };
 
 TEST_F(CentrosCustoTest, SuperiorNivelECodigo)
@@ -57,9 +49,9 @@ TEST_F(CentrosCustoTest, SuperiorNivelECodigo)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         Clicar(j, "tbNovo");
-        DigitarEm(j, "DBEditDescricao", QString::fromLatin1(c.nome));
-        DigitarEm(j, "DBEditCodigo", QString::fromLatin1(c.codigo));
-        if (*c.superior) DigitarEm(j, "DBeditCCPaiCod", QString::fromLatin1(c.superior));
+        DigitarNoCadastro(j, "DBEditDescricao", QString::fromLatin1(c.nome));
+        DigitarNoCadastro(j, "DBEditCodigo", QString::fromLatin1(c.codigo));
+        if (*c.superior) DigitarNoCadastro(j, "DBeditCCPaiCod", QString::fromLatin1(c.superior));
         const bool recusa = *c.recusa != 0;
         if (recusa) resp.responder(QStringLiteral("OK"));
         Clicar(j, "tbGravar");
@@ -81,7 +73,7 @@ TEST_F(CentrosCustoTest, SuperiorNivelECodigo)
     // saved again with its own code
     MostrarCadastro(j, 45702);
     Clicar(j, "tbAlterar");
-    DigitarEm(j, "DBEditDescricao", QStringLiteral("FILHO RENOMEADO"));
+    DigitarNoCadastro(j, "DBEditDescricao", QStringLiteral("FILHO RENOMEADO"));
     Clicar(j, "tbGravar");
     EXPECT_EQ(j->QueryCadastro.estado(), EstadoDataSet::Consulta) << resp.ultimoTexto().toStdString();
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from centro_custo where cc_id = 45702 and cc_descricao = 'FILHO RENOMEADO' and cc_nivel = 1")), 1);

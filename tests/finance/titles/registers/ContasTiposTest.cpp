@@ -1,7 +1,7 @@
 // Management accounts, their groups and the finance code tables: the system account that is
 // only shown, the deletes that uses forbid (checked again by the database), the defaults of a
 // new account, and the movement types that are never deleted ("EL" never altered).
-#include "registers/parties/CadastroSimplesTeste.h"
+#include "finance/titles/registers/RegistroFinanceiroTeste.h"
 
 #include "finance/titles/registers/FormConta.h"
 #include "finance/titles/registers/FormTiposFinanceiros.h"
@@ -101,15 +101,9 @@ TEST_F(ContasTiposTest, ContaNovaComPadroes)
 {
     QPointer<TFormConta> j = abrir<TFormConta>();
     Clicar(j, "tbNovo");
-    auto digitar = [&](const char *controle, const QString &texto) {
-        QWidget *c = j->controle(QString::fromLatin1(controle));
-        ASSERT_TRUE(c);
-        c->setFocus();
-        Digitar(c, texto);
-    };
-    digitar("DBEdit1", QStringLiteral("energia"));
-    digitar("DBEdit3", QStringLiteral("9.5"));
-    digitar("DBEdit2", QStringLiteral("45301"));
+    DigitarNoCadastro(j, "DBEdit1", QStringLiteral("energia"));
+    DigitarNoCadastro(j, "DBEdit3", QStringLiteral("9.5"));
+    DigitarNoCadastro(j, "DBEdit2", QStringLiteral("45301"));
     j->QueryCadastro.campo(QStringLiteral("conta_tipo_conta")).definirValor(QStringLiteral("F"));
     Clicar(j, "tbGravar");
     EXPECT_EQ(j->QueryCadastro.estado(), EstadoDataSet::Consulta) << resp.ultimoTexto().toStdString();

@@ -1,6 +1,6 @@
 // Charge types: the card fee the instalment uses, the bank-slip link of the current company
 // only, and the deletes that bonuses and instalments forbid (checked again by the database).
-#include "registers/parties/CadastroSimplesTeste.h"
+#include "finance/titles/registers/RegistroFinanceiroTeste.h"
 
 #include "finance/titles/registers/FormTC.h"
 #include "framework/core/Excecao.h"
@@ -24,13 +24,6 @@ protected:
         ExecutarComando(QStringLiteral("insert into pctbon (pctbonpccod, pctbontccod) values (45202, 45202)"));
         ExecutarComando(QStringLiteral("insert into pcib (pcibpctbonpccod, pcibpctbontccod) values (45203, 45203)"));
     }
-    static void DigitarEm(TFormCadastroSimples *j, const char *controle, const QString &texto)
-    {
-        QWidget *c = j->controle(QString::fromLatin1(controle));
-        ASSERT_TRUE(c);
-        c->setFocus();
-        Digitar(c, texto);
-    }
 };
 
 TEST_F(TiposCobrancaTest, TaxaDeCartaoNaParcela)
@@ -46,9 +39,9 @@ TEST_F(TiposCobrancaTest, TaxaDeCartaoNaParcela)
         SCOPED_TRACE(c.taxa);
         const QString nome = QStringLiteral("CARTAO TAXA %1").arg(++n);
         Clicar(j, "tbNovo");
-        DigitarEm(j, "DBEdit1", nome);
-        DigitarEm(j, "DBEdit2", QStringLiteral("POSC"));
-        if (*c.taxa) DigitarEm(j, "DBEdit4", QString::fromLatin1(c.taxa));
+        DigitarNoCadastro(j, "DBEdit1", nome);
+        DigitarNoCadastro(j, "DBEdit2", QStringLiteral("POSC"));
+        if (*c.taxa) DigitarNoCadastro(j, "DBEdit4", QString::fromLatin1(c.taxa));
         qobject_cast<QCheckBox *>(j->controle(QStringLiteral("CheckUsaTaxaCartao")))->click();
         if (!c.aceita) resp.responder(QStringLiteral("OK"));
         Clicar(j, "tbGravar");
