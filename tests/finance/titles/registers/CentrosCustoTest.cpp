@@ -130,3 +130,63 @@ TEST_F(CentrosCustoTest, LookupsDosTitulos)
 }
 
 } // namespace
+
+#include "framework/db/Consulta.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <atomic>
+#include <thread>
+
+namespace {
+
+// Two workstations save the same new code at once: the one that comes second waits for the
+// first and is told the code is taken; only one centre has it.
+TEST_F(CentrosCustoTest, MesmoCodigoEmDuasEstacoes)
+{
+    TConsulta pid(QStringLiteral("select pg_backend_pid()"));
+    pid.abrir();
+    const int pidJanela = pid.valor(0).toInt();
+
+    // station B (its own thread and connection) saves the code and has not committed yet; it
+    // commits once the window waits on it
+    std::atomic<bool> pronta{false}, bloqueada{false};
+    std::thread estacaoB([&] {
+        auto b = BancoTeste::novaConexao(QStringLiteral("estacao_b"));
+        auto observador = BancoTeste::novaConexao(QStringLiteral("observador"));
+        b->iniciarTransacao();
+        for (const char *sql : {"select pg_advisory_xact_lock(hashtext('centro_custo.cc_codigo'), hashtext('T50'))",
+                                "insert into centro_custo (cc_id, cc_descricao, cc_codigo, cc_nivel) values (45750, 'DA ESTACAO B', 'T50', 0)"}) {
+            TConsulta q(QString::fromLatin1(sql), b.get());
+            q.executar();
+        }
+        pronta = true;
+        QElapsedTimer t;
+        t.start();
+        while (!bloqueada && t.elapsed() < 20000) {
+            TConsulta q(QStringLiteral("select count(*) from pg_stat_activity where pid = :0 and wait_event_type = 'Lock'"), observador.get());
+            q.definirParametros(pidJanela);
+            q.abrir();
+            bloqueada = q.valor(0).toLongLong() > 0;
+            if (!bloqueada) QThread::msleep(5);
+        }
+        b->confirmarTransacao();
+    });
+    while (!pronta) QThread::msleep(5);
+
+    QPointer<TFrmCentro_Custo> j = abrir<TFrmCentro_Custo>();
+    Clicar(j, "tbNovo");
+    DigitarNoCadastro(j, "DBEditDescricao", QStringLiteral("DA JANELA"));
+    DigitarNoCadastro(j, "DBEditCodigo", QStringLiteral("T50"));
+    resp.responder(QStringLiteral("OK"));
+    Clicar(j, "tbGravar");
+    estacaoB.join();
+    EXPECT_TRUE(bloqueada.load()) << "the window never waited for the other station";
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Esse código de Centro de Custo já está sendo utilizado"))) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(j->QueryCadastro.estado(), EstadoDataSet::Insercao);
+    j->QueryCadastro.cancelar();
+    delete j;
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from centro_custo where cc_codigo = 'T50'")), 1);
+}
+
+} // namespace
