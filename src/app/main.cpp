@@ -16,6 +16,7 @@
 #include "registers/products/RotinasProdutos.h"
 #include "shell/Novidades.h"
 #include "logistics/RotinasLogistica.h"
+#include "finance/titles/RotinasFinanceiro.h"
 
 #include <QTextStream>
 #include <cstdio>
@@ -73,6 +74,7 @@ int main(int argc, char **argv)
     RegistrarRotinasParceiros();
     RegistrarRotinasProdutos();
     RegistrarRotinasLogistica();
+    RegistrarRotinasFinanceiro();
     TPassosInicializacao passos;
     passos.efetuarLogin = [] { return EfetuarLogin(); };
     passos.baixarNovidades = [] { BaixarNovidades(); };

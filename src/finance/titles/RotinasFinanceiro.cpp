@@ -1,0 +1,22 @@
+#include "finance/titles/RotinasFinanceiro.h"
+
+#include "finance/titles/registers/FormConta.h"
+#include "finance/titles/registers/FormCx.h"
+#include "finance/titles/registers/FormTC.h"
+#include "finance/titles/registers/FormTiposFinanceiros.h"
+#include "finance/titles/registers/FrmCentroCusto.h"
+#include "shell/RegistroRotinas.h"
+
+void RegistrarRotinasFinanceiro()
+{
+    RegistrarRotina<TFormTC>(QStringLiteral("formtc"));
+    RegistrarRotina<TFormCx>(QStringLiteral("formcx"));
+    RegistrarRotina<TFormBan>(QStringLiteral("formban"));
+    RegistrarRotina<TFormConta>(QStringLiteral("formconta"));
+    for (const char *chave : {"formgc", "formgrupo_conta", "formgrupo_princ"}) RegistrarRotina<TFormGrupo_Conta>(QString::fromLatin1(chave));
+    RegistrarRotina<TFrmCentro_Custo>(QStringLiteral("frmcentro_custo"));
+    RegistrarRotina<TFormTB>(QStringLiteral("formtb"));
+    RegistrarRotina<TFormTCxMV>(QStringLiteral("formtcxmv"));
+    RegistrarRotina<TFormTBon>(QStringLiteral("formtbon"));
+    RegistrarRotina<TFormTDvCh>(QStringLiteral("formtdvch"));
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The catalogue of finance look-ups every finance window uses: for each register the describe
+// SELECT (":0" the code) and the list SELECT ("like :0", the code first) with the captions of
+// its columns. Only active rows are offered; cost centres only of the company's maximum level.
+#include <QString>
+
+struct TLookupFinanceiro {
+    QString sqlDescricao;
+    QString sqlLista;
+};
+
+TLookupFinanceiro LookupFinanTipoCobranca();
+TLookupFinanceiro LookupFinanCaixa();        // active boxes of the current company (":1")
+TLookupFinanceiro LookupFinanConta();        // active accounts, " - Credito" or " - Debito" after the name
+TLookupFinanceiro LookupFinanGrupoConta();
+// Centres of exactly the maximum level (the level a number of the company's settings).
+TLookupFinanceiro LookupFinanCentroCustoTitulos(int nivelMaximo);
+TLookupFinanceiro LookupFinanCarteira();
+TLookupFinanceiro LookupFinanContaBalancoGerencial();
