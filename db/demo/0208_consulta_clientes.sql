@@ -15,9 +15,9 @@ insert into pro (procod, prodes, promarcascod, proref) values
 on conflict (procod) do nothing;
 insert into uve (uveprocod, uvecod, uvedes, uvetipo, uvecodbar) values
     (90001, 1, 'FARDO 6X5KG', 'P', '7890000900011'),
-    (90002, 1, 'FARDO 10X1KG', 'P', '7890000900028'),
-    (90003, 1, 'FARDO 6X5KG', 'P', null),
-    (90004, 1, 'CAIXA 20X500G', 'P', '7890000900042')
+    (90002, 2, 'FARDO 10X1KG', 'P', '7890000900028'),
+    (90003, 3, 'FARDO 6X5KG', 'P', null),
+    (90004, 4, 'CAIXA 20X500G', 'P', '7890000900042')
 on conflict (uveprocod, uvecod) do nothing;
 insert into est (estempparcod, estprocod, estqtde, estdispven) values
     (1, 90001, 120, 'S'), (1, 90002, 300, 'S'), (1, 90003, 80, 'S'), (1, 90004, 45, 'S')
@@ -70,7 +70,7 @@ begin
                 values (v_pv, 1, c.parcod, 'FT', c.valor, c.valor, 1, 2, 5102, current_date - v_dias - 1, 'P' || v_pv);
                 insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviuvedes, pviqtde, pviqtdeatecar, pvivltab, pvivlven) values
                     (v_pv, 1, 90001, 1, 'FARDO 6X5KG', 5, 5, round(c.valor * 0.65 / 5, 2), round(c.valor * 0.6 / 5, 2)),
-                    (v_pv, 1, 90002, 1, 'FARDO 10X1KG', 4, 4, round(c.valor * 0.4 / 4, 2), round(c.valor * 0.4 / 4, 2));
+                    (v_pv, 1, 90002, 2, 'FARDO 10X1KG', 4, 4, round(c.valor * 0.4 / 4, 2), round(c.valor * 0.4 / 4, 2));
                 update nf set nfpvcod = v_pv where nfcod = v_nf;
             end if;
         end loop;
@@ -79,11 +79,11 @@ begin
         insert into pv (pvcod, pvempparcod, pvcliparcod, pvsta, pvvltotal, pvtccod, pvplpgcod, pvopnfcod, pvcadhorario, pvnumped, pvobsped)
         values (v_pv, 1, c.parcod, 'AA', 420.00, 1, 2, 5102, localtimestamp - interval '1 day', 'P' || v_pv, 'ENTREGAR PELA MANHA');
         insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviuvedes, pviqtde, pvivltab, pvivlven) values
-            (v_pv, 1, 90003, 1, 'FARDO 6X5KG', 2, 110.00, 105.00),
-            (v_pv, 1, 90004, 1, 'CAIXA 20X500G', 1, 220.00, 210.00);
+            (v_pv, 1, 90003, 3, 'FARDO 6X5KG', 2, 110.00, 105.00),
+            (v_pv, 1, 90004, 4, 'CAIXA 20X500G', 1, 220.00, 210.00);
         -- stock kept at the customer and a use of its credit
         insert into estcli (estcliparcod, estcliprocod, estcliuvecod, estcliestmin, estclipercmax, estcliest) values
-            (c.parcod, 90001, 1, 4, 20, 3 + c.n), (c.parcod, 90004, 1, 2, 10, c.n)
+            (c.parcod, 90001, 1, 4, 20, 3 + c.n), (c.parcod, 90004, 4, 2, 10, c.n)
         on conflict do nothing;
         insert into clicred (clicredcliparcod, clicredv, clicreddlanc, clicredfunparcod, clicredtipo, clicredobs)
         values (c.parcod, 10.00, current_date - 2, 2, 'D', 'CREDITO USADO NO PEDIDO');

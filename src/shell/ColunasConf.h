@@ -61,6 +61,8 @@
     X(Flag, conf_permite_dupli_codbarras) \
     X(Flag, conf_conversao_de_emb_auto) \
     X(Flag, confgerarcodbarauto) \
+    X(Inteiro, conf_nfe_cof_ref_prod) \
+    X(Flag, confpermitirrefduplicada) \
     X(Flag, conf_agrup_doc_baixa) \
     X(Flag, conf_permite_agrup_cob_dist) \
     X(Flag, confdiscrlancxmv) \

@@ -25,9 +25,9 @@ inline void CriarProdutosEmbalagens()
           "insert into est (estempparcod, estprocod, estqtde, estqtderes, estdispven) values "
           "(1, 100, 50, 0, 'S'), (1, 200, 100, 10, 'S'), (2, 300, 5, 0, 'S'), (1, 400, 7, 0, 'N')",
           "insert into uve (uvecod, uveprocod, uveestprocod, uveestempparcod, uvessegcod, uvecom, uve_cod_barras, uvemult) values "
-          "(10, 100, 100, 1, 10, 'S', '7890000000100', 1), (30, 100, 100, 1, 30, 'N', '7890000000130', 12), "
-          "(10, 200, 200, 1, 10, 'S', '7890000000200', 1), (20, 200, 200, 1, 20, 'S', '7890000000201', 10), "
-          "(10, 300, 300, 2, 10, 'S', '7890000000300', 1), (10, 400, 400, 1, 10, 'S', '7890000000400', 1)",
+          "(110, 100, 100, 1, 10, 'S', '7890000000100', 1), (130, 100, 100, 1, 30, 'N', '7890000000130', 12), "
+          "(210, 200, 200, 1, 10, 'S', '7890000000200', 1), (220, 200, 200, 1, 20, 'S', '7890000000201', 10), "
+          "(310, 300, 300, 2, 10, 'S', '7890000000300', 1), (410, 400, 400, 1, 10, 'S', '7890000000400', 1)",
           "insert into fpe (fpeforparcod, fpeempparcod, fpeprocod) values (50, 1, 101)",
           "insert into fae (faeforparcod, faeempparcod, faeprocod) values (60, 1, 200)"})
         ExecutarComando(QString::fromLatin1(sql));

@@ -19,11 +19,11 @@ protected:
                  "insert into opnf (opnfcod, opnfsta) values (51, 'GC'), (52, 'G') on conflict do nothing",
                  "insert into pro (procod, prodes, proncm) values (1, 'ARROZ', '10063021'), (2, 'FEIJAO', '0713331'),"
                  " (3, 'ACUCAR', '1701.99.00'), (4, 'SAL', ''), (5, 'OLEO', '1507ab00') on conflict do nothing",
-                 "insert into uve (uvecod, uveprocod) values (1, 1), (1, 2), (1, 3), (1, 4), (1, 5) on conflict do nothing",
+                 "insert into uve (uvecod, uveprocod) values (1, 1), (2, 2), (3, 3), (4, 4), (5, 5) on conflict do nothing",
                  "insert into pv (pvcod, pvempparcod, pvopnfcod) values (10, 900, 51), (11, 900, 51), (12, 900, 52) on conflict do nothing",
                  // order 10: a valid product twice and two invalid ones; 11: a third invalid; 12: a managerial-only operation
                  "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod) values "
-                 " (10, 900, 1, 1), (10, 900, 1, 1), (10, 900, 2, 1), (10, 900, 3, 1), (11, 900, 4, 1), (12, 900, 5, 1)"})
+                 " (10, 900, 1, 1), (10, 900, 1, 1), (10, 900, 2, 2), (10, 900, 3, 3), (11, 900, 4, 4), (12, 900, 5, 5)"})
             ExecutarComando(QString::fromUtf8(sql));
     }
 };

@@ -17,7 +17,7 @@ protected:
         CarregamentoTeste::SetUp();
         ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnftopnfcod) values (35101, 'VE'), (35102, 'BV') on conflict do nothing"));
         ExecutarComando(QStringLiteral("insert into pro (procod) values (35100) on conflict do nothing"));
-        ExecutarComando(QStringLiteral("insert into uve (uveprocod, uvecod, uvepesobruto, uvevolume) values (35100, 1, 2.5, 0.25) "
+        ExecutarComando(QStringLiteral("insert into uve (uveprocod, uvecod, uvepesobruto, uvevolume) values (35100, 35101, 2.5, 0.25) "
                                        "on conflict do nothing"));
     }
     // An order of the loading with one item of the product (packaging 1).
@@ -27,7 +27,7 @@ protected:
                                        "values (:0, :1, :2, :3, 'MT', :4)"),
                         QVariantList{pvcod, Empresa1, carcod, opnf, QString::fromLatin1(valorCarregado)});
         ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviqtde, pviqtdeatecar, pvivlven) "
-                                       "values (:0, :1, 35100, 1, 10, :2, 10)"),
+                                       "values (:0, :1, 35100, 35101, 10, :2, 10)"),
                         QVariantList{pvcod, Empresa1, QString::fromLatin1(qtdeCarregada)});
     }
 };

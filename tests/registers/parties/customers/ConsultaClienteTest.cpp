@@ -61,8 +61,8 @@ const char *const kFixture[] = {
     "insert into marcas (marcascod, marcasdes) values (1850, 'MARCA CONSULTA')",
     "insert into pro (procod, prodes, promarcascod, proref) values (1850, 'ARROZ CONSULTA', 1850, 'R1'), (1851, 'FEIJAO CONSULTA', 1850, 'R2'),"
     " (1852, 'ACUCAR CONSULTA', 1850, 'R3'), (1853, 'CAFE CONSULTA', null, 'R4')",
-    "insert into uve (uveprocod, uvecod, uvedes, uvetipo, uvecodbar) values (1850, 1, 'CX', 'P', '7890001'), (1851, 1, 'FD', 'P', null),"
-    " (1852, 1, 'SC', 'P', null), (1853, 1, 'PC', 'P', '')",
+    "insert into uve (uveprocod, uvecod, uvedes, uvetipo, uvecodbar) values (1850, 18500, 'CX', 'P', '7890001'), (1851, 18510, 'FD', 'P', null),"
+    " (1852, 18520, 'SC', 'P', null), (1853, 18530, 'PC', 'P', '')",
     "insert into nfi (nfinfcod, nfiprocod, nfiuvedes, nfiqtde, nfivlunit, nfivl) values (18501, 1850, 'CX', 10, 60, 600),"
     " (18501, 1851, 'FD', 5, 80, 400), (18502, 1850, 'CX', 5, 100, 500)",
     "insert into pv (pvcod, pvempparcod, pvcliparcod, pvrcaparcod, pvsta, pvvltotal, pvvltotalatecar, pvtccod, pvcadhorario) values"
@@ -73,10 +73,10 @@ const char *const kFixture[] = {
     " (18505, 1850, 1860, 1870, 'RJ', 20, 0, null, localtimestamp - interval '30 days'),"
     " (18506, 1851, 1860, 1870, 'AA', 25, 0, null, localtimestamp - interval '2 days')",
     "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviuvedes, pviqtde, pviqtdeatecar, pvivltab, pvivlven) values"
-    " (18501, 1850, 1850, 1, 'CX', 1, 1, 25, 10), (18501, 1850, 1850, 1, 'CX', 1, 1, 25, 20), (18502, 1850, 1851, 1, 'FD', 4, 0, 10, 10)",
+    " (18501, 1850, 1850, 18500, 'CX', 1, 1, 25, 10), (18501, 1850, 1850, 18500, 'CX', 1, 1, 25, 20), (18502, 1850, 1851, 18510, 'FD', 4, 0, 10, 10)",
     "insert into est (estempparcod, estprocod, estdispven) values (1850, 1850, 'S'), (1850, 1851, 'S'), (1850, 1852, 'N'), (1850, 1853, 'S')",
     "insert into estcli (estcliparcod, estcliprocod, estcliuvecod, estcliestmin, estclipercmax, estcliest) values"
-    " (1860, 1850, 1, 2, 10, 5), (1860, 1851, 1, 1, 5, 0), (1860, 1852, 1, 1, 5, 9), (1860, 1853, 1, 1, 5, 3)",
+    " (1860, 1850, 18500, 2, 10, 5), (1860, 1851, 18510, 1, 5, 0), (1860, 1852, 18520, 1, 5, 9), (1860, 1853, 18530, 1, 5, 3)",
     "insert into clicred (clicredcod, clicredcliparcod, clicredv, clicreddlanc, clicredfunparcod, clicredtipo, clicredobs, clicreddoccod) values"
     " (18501, 1860, 100, localtimestamp - interval '3 days', 1880, 'C', 'CREDITO DEVOLUCAO', 18501),"
     " (18502, 1860, 40, localtimestamp - interval '1 days', 1880, 'D', 'USO NO PEDIDO', null),"

@@ -1,0 +1,85 @@
+#pragma once
+// Saving and deleting a product with its packagings, stock rows, suppliers and further
+// barcodes: the one path every product window takes. Each call runs inside the caller's
+// transaction when it owns one (TControleTransacao), else in its own; any failure raises
+// Excecao and leaves nothing written.
+#include "framework/core/Decimal.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct EmbalagemProduto {
+    int uvecod = 0;                 // 0: new, takes its key from uve_uvecod_seq
+    QString uvedes;
+    QString uveun;
+    QString uvetipo = QStringLiteral("P");
+    Decimal uvemult = 1;
+    Decimal uvedivunit = 1;
+    QString uvecodbar;
+    Decimal uvepesoliq;
+    Decimal uvepesobruto;
+    Decimal uvevolume;
+    QString uvedispven = QStringLiteral("S");
+};
+
+struct FornecedorProduto {
+    int fpeforparcod = 0;
+    QString fpetipo = QStringLiteral("P");
+    QString fpecodproforn;
+    Decimal fpemult = 1;
+    int fpeqtmaster = 1;
+};
+
+// The product's row in the current company.
+struct EstoqueProduto {
+    int estappcod = 0;
+    int estcecod = 0;
+    QString estdispven = QStringLiteral("S");
+    QString estdispfv = QStringLiteral("S");
+    QString estforalinha = QStringLiteral("N");
+    QString estgenero;
+    QString estcstpiscofinscod;
+    QString estendresumido;
+    Decimal estqtdemin;
+    Decimal estqtdepontoped;
+};
+
+struct Produto {
+    int procod = 0;                 // for a new product: 0 takes a new code, another is a typed code
+    bool novo = true;
+    QString prodes;
+    QString prodesreduzida;
+    QString proref;
+    QString proncm;
+    int prodeppcod = 0;
+    int promarcascod = 0;
+    QString protipo = QStringLiteral("PR");
+    QList<EmbalagemProduto> embalagens;
+    QList<FornecedorProduto> fornecedores;
+    EstoqueProduto estoque;
+    QStringList codigosBarras;      // further barcodes (cb)
+};
+
+namespace ServicoProduto {
+
+// Codes from 1 to the last value of seq_pro used by no product and no stock row, highest first.
+QList<int> CodigosLivres(int limite = 200);
+
+// Saves the product for the current company (EmpresaAtual) and the logged user; fills
+// procod and the new packagings' uvecod. Missing stock rows of the other companies are
+// created; with automatic barcodes the product's empty barcodes are filled in the save and
+// the other products' after it commits.
+void Salvar(Produto &produto);
+
+// Deletes the product and everything hanging off it, after the usage checks.
+void Excluir(int procod);
+
+// Deletes one packaging of a product after its usage checks.
+void ExcluirEmbalagem(int procod, int uvecod);
+
+// Fills the empty barcodes of every product (skipping rows another session holds) and the
+// missing reduced descriptions; returns the packagings filled. Short, in its own statements.
+int PreencherPendentes();
+
+} // namespace ServicoProduto
