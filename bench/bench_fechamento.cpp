@@ -17,7 +17,7 @@
 #include "framework/db/ControleTransacao.h"
 #include "framework/session/Sessao.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -83,7 +83,7 @@ void Fechamento(benchmark::State &s)
 int main(int argc, char **argv)
 {
     zvbench::LerArgumentos(argc, argv);
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     BancoBench banco;
     EmpresaAtual = Empresa;
     if (zvbench::Fumaca()) {
