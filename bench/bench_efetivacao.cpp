@@ -22,7 +22,7 @@
 #include "framework/db/ControleTransacao.h"
 #include "framework/session/Sessao.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <libpq-fe.h>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -238,7 +238,7 @@ void Efetivacao(benchmark::State &s)
 int main(int argc, char **argv)
 {
     zvbench::LerArgumentos(argc, argv);
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     BancoBench banco;
     EmpresaAtual = Empresa;
     ParceiroUsuarioLogado = Funcionario;

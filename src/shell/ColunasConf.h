@@ -214,4 +214,5 @@
     X(Flag, conf_fv_recusa_pv_acima_limite_) \
     X(Flag, conf_mensagem_fatura_pedido) \
     X(Texto, confmensnf) \
-    X(Inteiro, confcontatroco)
+    X(Inteiro, confcontatroco) \
+    X(Inteiro, confcontaestornoantecip)

@@ -1,14 +1,19 @@
 #include "finance/titles/RotinasFinanceiro.h"
 
+#include "finance/titles/cash/FormFechCX.h"
+#include "finance/titles/documents/FormHistDoc.h"
 #include "finance/titles/registers/FormConta.h"
 #include "finance/titles/registers/FormCx.h"
 #include "finance/titles/registers/FormTC.h"
 #include "finance/titles/registers/FormTiposFinanceiros.h"
 #include "finance/titles/registers/FrmCentroCusto.h"
+#include "framework/forms/AberturaJanelas.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasFinanceiro()
 {
+    RegistrarRotina<TFormFechCX>(QStringLiteral("formfechcx"));
+    DefinirAberturaHistoricoDocumento(MostrarFormHistDoc);
     RegistrarRotina<TFormTC>(QStringLiteral("formtc"));
     RegistrarRotina<TFormCx>(QStringLiteral("formcx"));
     RegistrarRotina<TFormBan>(QStringLiteral("formban"));
