@@ -54,7 +54,7 @@ void TFormBase::FormKeyDown(QObject *, int &tecla, Qt::KeyboardModifiers)
         close();
     } else if (tecla == Qt::Key_F1) {
         tecla = 0;
-        AbrirTopicoAjuda(TopicoAjuda);
+        AbrirTopicoAjuda(topicoAjudaJanela());
     }
 }
 
