@@ -1,3 +1,4 @@
+#include "support/DesktopTeste.h"
 #include "support/LeitorZip.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/output/ArquivoTextoExportacao.h"
@@ -322,11 +323,14 @@ TEST_F(ExportacaoTest, DialogoExportarDados)
                     .endsWith(QStringLiteral("Exportação Concluída!\nArquivo gerado: ") + base + QStringLiteral(".txt")));
     EXPECT_EQ(QString::fromUtf8(LerArquivo(base + QStringLiteral(".txt")).mid(3)), QStringLiteral("codigo;nome;\r\n1;\"a;b\";\r\n"));
 
-    // "Ok" as it comes: the workbook
+    // "Ok" as it comes: the workbook, opened for the user
+    DesktopTeste desktop(QStringLiteral("file"));
     r.responder(QStringLiteral("Ok"));
     r.responder(QStringLiteral("OK"));
     ExportarDados(fonte, base);
     EXPECT_EQ(celulas(LerEntradaZip(base + QStringLiteral(".xlsx"), QStringLiteral("xl/worksheets/sheet1.xml"))).value("B2"), QStringLiteral("a;b"));
+    ASSERT_EQ(desktop.abertas.size(), 1);
+    EXPECT_EQ(desktop.abertas[0], QUrl::fromLocalFile(QFileInfo(base + QStringLiteral(".xlsx")).absoluteFilePath()));
 
     // "Sair": nothing
     QFile::remove(base + QStringLiteral(".xlsx"));
