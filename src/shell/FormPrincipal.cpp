@@ -307,11 +307,15 @@ void TFormPrincipal::InstalarPainelMenu(QWidget *painel)
 void TFormPrincipal::TratarExcecaoAplicacao(const std::exception &e)
 {
     if (dynamic_cast<const Abortar *>(&e)) return;
+    const auto *ex = dynamic_cast<const Excecao *>(&e);
+    const QString mensagem = ex ? ex->mensagem() : QString::fromUtf8(e.what());
     if (dynamic_cast<const ErroConexaoPerdida *>(&e)) {
-        MostrarMensagem(QStringLiteral("A Conexão com o servidor foi perdida."), tmAdvertencia);
+        MostrarMensagem(QStringLiteral("A Conexão com o servidor foi perdida.\r\nFeche o programa e tente novamente.\r\n") + mensagem,
+                        tmAdvertencia);
         return;
     }
-    ExibirExcecaoDMComp(e);
+    // the message and the kind of error, for the support desk
+    MostrarMensagem(mensagem + QStringLiteral("\r\n") + (ex ? ex->nomeClasse() : QStringLiteral("Exception")), tmAdvertencia);
 }
 
 void TFormPrincipal::AbrirRotina(const QString &chave)
