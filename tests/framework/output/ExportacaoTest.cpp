@@ -8,6 +8,8 @@
 #include "framework/db/CursorConsulta.h"
 #include "framework/core/Excecao.h"
 #include "framework/output/FonteConsulta.h"
+#include "framework/output/FonteDataSet.h"
+#include "framework/data/DataSet.h"
 #include "framework/output/FonteModelo.h"
 #include "framework/output/FormExportaArq.h"
 #include "framework/output/PlanilhaExcel.h"
@@ -119,6 +121,20 @@ TEST_F(ExportacaoTest, ArquivoTextoDeUmaConsulta)
           "3;\"linha 1\r\nlinha 2 \"\"aspas\"\"\";-0,13;12/01/2024;01/01/1500 00:00;00:00:00;False;0,00;\r\n";
     EXPECT_EQ(LerArquivo(nome), esperado);
     EXPECT_EQ(q.inteiro(QStringLiteral("codigo")), 3);   // left on its last row
+}
+
+// A row being edited is posted before the export, so the file has what the user sees.
+TEST_F(ExportacaoTest, LinhaEmEdicaoEhGravadaAntesDeExportar)
+{
+    TDataSet ds(QStringLiteral("select 1 as codigo, cast('antes' as varchar(10)) as nome"));
+    ds.abrir();
+    ds.editar();
+    ds.campo(QStringLiteral("nome")).definirValor(QStringLiteral("depois"));
+    TFonteDataSet fonte(ds);
+    const QString nome = arquivo(QStringLiteral("editada.txt"));
+    GravarArquivoTexto(fonte, nome);
+    EXPECT_FALSE(ds.editando());
+    EXPECT_EQ(QString::fromUtf8(LerArquivo(nome).mid(3)), QStringLiteral("codigo;nome;\r\n1;depois;\r\n"));
 }
 
 TEST_F(ExportacaoTest, ArquivoTextoDeUmModelo)
