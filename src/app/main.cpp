@@ -1,5 +1,6 @@
 // Zorvane: entry point. Options of our own start with "--"; any other first argument
 // makes the program connect through the alternate service "zorvane_ext".
+#include "app/RotinasPrograma.h"
 #include "fiscal/books/FechamentoEstoqueDiario.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/db/BancoDados.h"
@@ -9,14 +10,7 @@
 #include "shell/DMConf.h"
 #include "shell/Login.h"
 #include "shell/Migrador.h"
-#include "shell/RotinasShell.h"
-#include "reports/FormImpr.h"
-#include "reports/VisualizadorRelatorios.h"
-#include "registers/parties/party/RotinasParceiros.h"
-#include "registers/products/RotinasProdutos.h"
 #include "shell/Novidades.h"
-#include "logistics/RotinasLogistica.h"
-#include "finance/titles/RotinasFinanceiro.h"
 
 #include <QTextStream>
 #include <cstdio>
@@ -67,14 +61,7 @@ int main(int argc, char **argv)
     }
 
     TAplicacao app(argc, argv);
-    // later modules plug their windows and services into the earlier ones
-    RegistrarFormImpr();
-    RegistrarVisualizadorRelatorios();
-    RegistrarRotinasShell();
-    RegistrarRotinasParceiros();
-    RegistrarRotinasProdutos();
-    RegistrarRotinasLogistica();
-    RegistrarRotinasFinanceiro();
+    RegistrarRotinasPrograma();
     TPassosInicializacao passos;
     passos.efetuarLogin = [] { return EfetuarLogin(); };
     passos.baixarNovidades = [] { BaixarNovidades(); };

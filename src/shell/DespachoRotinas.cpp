@@ -187,3 +187,5 @@ void DefinirAberturaRelatorioPersonalizado(AberturaRelatorioPersonalizado abertu
 }
 
 bool AbrirRelatorioPersonalizado(const QString &chave) { return abrirRelatorio(chave, false); }
+
+bool AberturaRelatorioPersonalizadoInstalada() { return bool(aberturaRelatorio()); }

@@ -70,3 +70,5 @@ void DefinirAberturaRelatorioPersonalizado(AberturaRelatorioPersonalizado abertu
 // Opens the custom report bound to the key (lower case); False when none is bound, or
 // while no opener is installed.
 bool AbrirRelatorioPersonalizado(const QString &chave);
+// Whether a custom-report opener is installed (the reports subsystem installs it).
+bool AberturaRelatorioPersonalizadoInstalada();

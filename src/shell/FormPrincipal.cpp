@@ -1,6 +1,7 @@
 #include "shell/FormPrincipal.h"
 
 #include "framework/db/AcessoServidor.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/db/DadosConexao.h"
 #include "framework/forms/DicasBalao.h"
@@ -233,7 +234,11 @@ void TFormPrincipal::criarColunaDireita()
         connect(l, &QLabel::linkActivated, this, [](const QString &alvo) {
             ExecutarTratandoExcecao([&alvo] {
                 if (alvo == QLatin1String("site")) AbrirEnderecoWeb(kSite, QStringLiteral("H"));
-                else if (alvo == QLatin1String("manuais")) QDesktopServices::openUrl(QUrl(kManuais));
+                else if (alvo == QLatin1String("manuais")) {
+                    // the manual the help opens, the maker's when none was installed
+                    const QString manual = EnderecoManualAjuda();
+                    QDesktopServices::openUrl(QUrl(manual.isEmpty() ? kManuais : manual));
+                }
                 else if (alvo == QLatin1String("atendimento")) QDesktopServices::openUrl(QUrl(kAtendimento));
                 else {
                     QUrl url(kChat);
@@ -302,11 +307,15 @@ void TFormPrincipal::InstalarPainelMenu(QWidget *painel)
 void TFormPrincipal::TratarExcecaoAplicacao(const std::exception &e)
 {
     if (dynamic_cast<const Abortar *>(&e)) return;
+    const auto *ex = dynamic_cast<const Excecao *>(&e);
+    const QString mensagem = ex ? ex->mensagem() : QString::fromUtf8(e.what());
     if (dynamic_cast<const ErroConexaoPerdida *>(&e)) {
-        MostrarMensagem(QStringLiteral("A Conexão com o servidor foi perdida."), tmAdvertencia);
+        MostrarMensagem(QStringLiteral("A Conexão com o servidor foi perdida.\r\nFeche o programa e tente novamente.\r\n") + mensagem,
+                        tmAdvertencia);
         return;
     }
-    ExibirExcecaoDMComp(e);
+    // the message and the kind of error, for the support desk
+    MostrarMensagem(mensagem + QStringLiteral("\r\n") + (ex ? ex->nomeClasse() : QStringLiteral("Exception")), tmAdvertencia);
 }
 
 void TFormPrincipal::AbrirRotina(const QString &chave)

@@ -2,6 +2,7 @@
 
 #include "framework/text/Acentos.h"
 #include "framework/data/DataSet.h"
+#include "framework/db/Consulta.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/input/RotinaTecla.h"
 #include "framework/session/Sessao.h"
@@ -10,6 +11,7 @@
 #include "shell/DespachoRotinas.h"
 #include "shell/HistoricoAcesso.h"
 #include "shell/MenuArvore.h"
+#include "shell/MenuClassico.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QSet>
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -58,6 +61,13 @@ void MontarMenuArvore(const QString &login, QTreeWidget *arvore, const QString &
     TDataSet &menu = MenuDMConf();
     AbrirMenuArvore(menu, login, busca);
     if (!arvore) return;
+    // custom reports cannot open while no report opener is installed: their entries say so
+    QSet<QString> relatoriosInalcancaveis;
+    if (!AberturaRelatorioPersonalizadoInstalada()) {
+        TConsulta q(QStringLiteral("select distinct menuform from menurel where menuform <> ''"));
+        q.abrir();
+        for (; !q.eof(); q.proximo()) relatoriosInalcancaveis << NormalizarChaveMenu(q.valor(0).toString().trimmed());
+    }
     const QIcon iconeGrupo = arvore->style()->standardIcon(QStyle::SP_DirIcon);
     const QIcon iconeItem = arvore->style()->standardIcon(QStyle::SP_FileIcon);
     for (const GrupoMenuArvore &g : GruposMenuArvore(menu)) {
@@ -69,6 +79,11 @@ void MontarMenuArvore(const QString &login, QTreeWidget *arvore, const QString &
             item->setData(0, PapelDescricao, i.descricao);
             item->setData(0, PapelAtalho, i.atalho);
             item->setData(0, PapelChave, i.chave);
+            const QString chave = NormalizarChaveMenu(i.chave.trimmed());
+            if (relatoriosInalcancaveis.contains(chave) && !RotinaDisponivel(chave)) {
+                item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+                item->setToolTip(0, MotivoRotinaIndisponivel(chave));
+            }
         }
     }
     if (!busca.isEmpty()) arvore->expandAll();

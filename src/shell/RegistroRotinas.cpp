@@ -64,3 +64,10 @@ const RotinaRegistrada *LocalizarRotinaRegistrada(const QString &chave)
 }
 
 void RemoverRotinaRegistrada(const QString &chave) { rotinas().remove(NormalizarChaveMenu(chave)); }
+
+QStringList ChavesRotinasRegistradas()
+{
+    QStringList r = rotinas().keys();
+    r.sort();
+    return r;
+}

@@ -5,6 +5,7 @@
 // registered is unknown to the dispatcher, as is any key that is not a plain lower-case
 // word of letters, digits and "_".
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -44,6 +45,8 @@ void RegistrarManipuladorMenu(const QString &chave, ManipuladorMenu manipulador)
 // The routine of a key (already lower-cased), nullptr when none is registered.
 const RotinaRegistrada *LocalizarRotinaRegistrada(const QString &chave);
 void RemoverRotinaRegistrada(const QString &chave);
+// Every key registered, sorted (the checks of the whole program walk them).
+QStringList ChavesRotinasRegistradas();
 
 // The menu key as the tables hold it: ASCII letters lower-cased; "" when the text is not a
 // key (empty, blanks, or any character other than a-z, 0-9 and "_").

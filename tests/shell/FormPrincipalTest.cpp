@@ -77,8 +77,15 @@ TEST_F(FormPrincipalTest, ConexaoPerdidaEhDitaESemQueda)
     QApplication::processEvents();
     const QStringList t = RespondedorDialogos::instancia().textos();
     ASSERT_EQ(t.size(), 2);
-    EXPECT_TRUE(t[0].endsWith(QStringLiteral("A Conexão com o servidor foi perdida.")));
-    EXPECT_TRUE(t[1].endsWith(QStringLiteral("É obrigatório o preenchimento do campo \"CLIDES\".")));
+    // the memo shows the line breaks as plain "\n"
+    EXPECT_TRUE(QString(t[0]).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                    .endsWith(QStringLiteral("A Conexão com o servidor foi perdida.\nFeche o programa e tente novamente.\n"
+                                             "No response from the backend")))
+        << t[0].toStdString();
+    // other errors: the message and the error's class
+    EXPECT_TRUE(QString(t[1]).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                    .endsWith(QStringLiteral("Field 'clides' must have a value\nEDatabaseError")))
+        << t[1].toStdString();
 }
 
 struct CasoParametros {

@@ -1,6 +1,7 @@
 #include "BaseMenu.h"
 
 #include "framework/data/DataSet.h"
+#include "shell/MenuClassico.h"
 #include "shell/FormPrincipal.h"
 #include "shell/FrameMenuArvore.h"
 #include "shell/HistoricoAcesso.h"
@@ -122,6 +123,30 @@ TEST_F(FrameMenuArvoreTest, RotinaSemTelaMostraMensagemENaoRegistra)
     // an entry that is not in the tree does nothing
     EXPECT_FALSE(f.ExecutarRotinaMenu(QStringLiteral("Tela inexistente"), QStringLiteral("999")));
     EXPECT_EQ(RespondedorDialogos::instancia().textos().size(), 1);
+}
+
+// A custom report's entry cannot open while no report opener is installed: it is disabled
+// and says why; with the opener it is enabled again.
+TEST_F(FrameMenuArvoreTest, RelatorioPersonalizadoSemAberturaFicaDesabilitado)
+{
+    ExecutarComando(QStringLiteral("insert into relatorio (relatoriocod, relatoriodes) values (1, 'Vendas por UF')"));
+    ExecutarComando(QStringLiteral("insert into menurel (menucod, menudes, menugrupo, menuatalho, menuform, menurelatoriocod) values"
+                                   " (1, 'Vendas por UF', 10, '', 'rel1', 1)"));
+    TFrameMenuArvore f;
+    f.Atualizar();
+    QTreeWidgetItem *rel = item(f, QStringLiteral("-Vendas por UF"));
+    ASSERT_NE(rel, nullptr);
+    EXPECT_FALSE(rel->flags() & Qt::ItemIsEnabled);
+    EXPECT_EQ(rel->toolTip(0), MotivoRotinaIndisponivel(QStringLiteral("rel1")));
+    QTreeWidgetItem *cli = item(f, QStringLiteral("101-Cadastro de Clientes"));
+    ASSERT_NE(cli, nullptr);
+    EXPECT_TRUE(cli->flags() & Qt::ItemIsEnabled);
+
+    DefinirAberturaRelatorioPersonalizado([](const QString &, int, const QString &) {});
+    f.Atualizar();
+    rel = item(f, QStringLiteral("-Vendas por UF"));
+    ASSERT_NE(rel, nullptr);
+    EXPECT_TRUE(rel->flags() & Qt::ItemIsEnabled);
 }
 
 TEST_F(FrameMenuArvoreTest, PesquisaComAspasMostraOTextoENaoFalha)

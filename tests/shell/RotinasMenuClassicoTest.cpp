@@ -64,10 +64,10 @@ TEST_F(RotinasMenuClassicoTest, ExportacaoMalConfiguradaDizPorQue)
         const char *programa;
         const char *mensagem;
     } casos[] = {
-        {"", "O PROGRAMA DE EXPORTAÇÃO CONTÁBIL NÃO ESTÁ INFORMADO NAS CONFIGURAÇÕES DA EMPRESA."},
-        {"sub/exportador", "O PROGRAMA \"SUB/EXPORTADOR"},
-        {"../exportador", "O PROGRAMA \"../EXPORTADOR"},
-        {"exportador; rm -rf /", "O PROGRAMA \"EXPORTADOR; RM -RF /"},
+        {"", "O programa de exportação contábil não está informado nas configurações da empresa."},
+        {"sub/exportador", "O programa \"sub/exportador"},
+        {"../exportador", "O programa \"../exportador"},
+        {"exportador; rm -rf /", "O programa \"exportador; rm -rf /"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.programa);

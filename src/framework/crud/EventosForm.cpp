@@ -4,6 +4,7 @@
 #include "framework/crud/BotoesCadastro.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/data/FonteDados.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/forms/FormsAbertos.h"
 #include "framework/crud/GlobaisCadastro.h"
 #include "framework/forms/Mensagem.h"
@@ -85,7 +86,9 @@ void TratarTeclasForm(TFonteDados *fonte, int tecla, int topicoAjuda, QWidget *j
             paginas->setCurrentIndex(paginas->currentIndex() >= paginas->count() - 1 ? 0 : paginas->currentIndex() + 1);
         break;
     case Qt::Key_F1:
+        // the program's help unless a viewer of its own was installed
         if (exibidorAjuda()) exibidorAjuda()(topicoAjuda);
+        else AbrirTopicoAjuda(topicoAjuda);
         break;
     default: break;
     }

@@ -28,6 +28,7 @@ public:
     TControleCRUD *controle() const { return m_controle.get(); }
     // The help topic of the help button (the framework's own unless the register has one).
     void definirTopicoAjuda(int topico) { m_topicoAjuda = topico; }
+    int topicoAjudaJanela() const override { return m_topicoAjuda; }
     const QString &chaveMenu() const { return m_chaveMenu; }
 
     // The whole state change: the hook, the state, the toolbar and status bar, the event.

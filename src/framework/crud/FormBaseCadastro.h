@@ -53,6 +53,7 @@ public:
     // The register's help topic (F1 and tbAjuda); 38 unless the register names its own.
     void definirTopicoAjuda(int topico) { m_topicoAjuda = topico; }
     int topicoAjuda() const { return m_topicoAjuda; }
+    int topicoAjudaJanela() const override { return m_topicoAjuda; }
 
     void FormCreate(QObject *sender) override;
     void FormShow(QObject *sender) override;

@@ -18,7 +18,7 @@ TFormCRUD::TFormCRUD(const QString &chaveMenu, QWidget *pai) : TFormCRUDDataSet(
 {
     ToolBar1 = CriarBarraCadastro(this, {BotaoNovo, BotaoAlterar, BotaoGravar, BotaoExcluir, SeparadorBarra, BotaoBuscar,
                                          SeparadorBarra, {"tbImprimir", "&Imprimir", nullptr}, SeparadorBarra,
-                                         {"tbListagem", "&Listar", "Listagem de Localidades"}, SeparadorBarra, BotaoCopiar,
+                                         {"tbListagem", "&Listar", "Listagem"}, SeparadorBarra, BotaoCopiar,
                                          SeparadorBarra, BotaoAjuda, SeparadorBarra, BotaoSair});
     layoutCorpo()->insertWidget(0, ToolBar1);
     LigarBotoesBarra<TFormCRUD>(this, {{"tbNovo", &TFormCRUD::tbNovoClick},         {"tbAlterar", &TFormCRUD::tbAlterarClick},

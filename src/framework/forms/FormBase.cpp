@@ -2,6 +2,7 @@
 
 #include "framework/forms/Ajuda.h"
 #include "framework/crud/BarraStatus.h"
+#include "framework/crud/EventosForm.h"
 #include "framework/forms/DicasBalao.h"
 #include "framework/core/Excecao.h"
 #include "framework/forms/FormsAbertos.h"
@@ -43,7 +44,8 @@ void TFormBase::MostrarExcecao(QObject *, const std::exception &e)
 }
 
 void TFormBase::FormCreate(QObject *) { ConfigurarDicasBalao(this); }
-void TFormBase::FormPaint(QObject *) {}
+// an open helper dialog (search, message, wait ...) never stays behind a window that repaints
+void TFormBase::FormPaint(QObject *) { TrazerDialogoFrente(nullptr); }
 void TFormBase::FormClose(QObject *, TAcaoFechar &acao) { acao = TAcaoFechar::caFree; }
 void TFormBase::FormKeyPress(QObject *, QChar &tecla) { TratarTeclaEnterForm(this, tecla); }
 
@@ -54,7 +56,7 @@ void TFormBase::FormKeyDown(QObject *, int &tecla, Qt::KeyboardModifiers)
         close();
     } else if (tecla == Qt::Key_F1) {
         tecla = 0;
-        AbrirTopicoAjuda(TopicoAjuda);
+        AbrirTopicoAjuda(topicoAjudaJanela());
     }
 }
 

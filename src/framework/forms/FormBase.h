@@ -21,6 +21,8 @@ public:
     explicit TFormBase(QWidget *pai = nullptr);
 
     static constexpr int TopicoAjuda = 54;
+    // The topic F1 opens: 54 unless the window has a topic of its own (registers).
+    virtual int topicoAjudaJanela() const { return TopicoAjuda; }
 
     // The window's own controls go here, above the status bar.
     QWidget *corpo() const { return m_corpo; }

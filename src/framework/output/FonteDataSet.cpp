@@ -7,6 +7,7 @@ void TFonteDataSet::abrir()
     m_linha = -1;
     m_campos.clear();
     if (!m_ds.ativo()) return;
+    if (m_ds.editando()) m_ds.gravar();
     for (TCampo *c : m_ds.campos())
         if (c->visivel()) m_campos.push_back(c);
 }

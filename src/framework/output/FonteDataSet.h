@@ -1,7 +1,8 @@
 #pragma once
 // A dataset (TDataSet) as rows to export: its rows in order and its visible fields, with
 // the typed values as read (so a workbook gets numbers and dates, not their display text).
-// The dataset's current row does not move.
+// The dataset's current row does not move; a row being edited or inserted is posted first,
+// so the export has what the user sees.
 #include "framework/output/FonteExportacao.h"
 
 #include <vector>
@@ -11,7 +12,7 @@ class TDataSet;
 
 class TFonteDataSet : public TFonteExportacao {
 public:
-    explicit TFonteDataSet(const TDataSet &ds) : m_ds(ds) {}
+    explicit TFonteDataSet(TDataSet &ds) : m_ds(ds) {}
 
     void abrir() override;
     bool proximo() override;
@@ -22,7 +23,7 @@ public:
     QVariant valor(int campo) const override;
 
 private:
-    const TDataSet &m_ds;
+    TDataSet &m_ds;
     std::vector<TCampo *> m_campos;
     int m_linha = -1;
 };

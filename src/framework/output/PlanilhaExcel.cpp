@@ -3,9 +3,11 @@
 #include "framework/output/ArquivoTextoExportacao.h"
 #include "framework/core/Excecao.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QUrl>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -185,5 +187,7 @@ void GravarPlanilhaExcel(TFonteExportacao &fonte, const QString &arquivo)
 void ExportarPlanilhaExcel(TFonteExportacao &fonte, const QString &arquivo)
 {
     GravarPlanilhaExcel(fonte, arquivo);
+    // the workbook opens for the user in the desktop's program for .xlsx
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(arquivo).absoluteFilePath()));
     MostrarExportacaoConcluida(arquivo);
 }

@@ -10,5 +10,5 @@
 // Writes the workbook (replaced when it exists). Errors are raised; no partial file is left.
 void GravarPlanilhaExcel(TFonteExportacao &fonte, const QString &arquivo);
 
-// Writes the workbook and tells the user where it went.
+// Writes the workbook, opens it on the desktop and tells the user where it went.
 void ExportarPlanilhaExcel(TFonteExportacao &fonte, const QString &arquivo);

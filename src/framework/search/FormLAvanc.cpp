@@ -65,8 +65,13 @@ void TFormLAvanc::teclaDigitada(QChar tecla)
         accept();
         return;
     }
-    // the check column is not searched
-    if (tecla == QChar(27) || colunaSelecionada() > 0) TFormPesquisa::teclaDigitada(tecla);
+    // the check column is not searched: typed there, the search goes to the column of the
+    // last search
+    if (tecla != QChar(27) && colunaSelecionada() == 0) {
+        if (quantidadeColunas() < 2) return;
+        selecionarColuna(UltimaColunaPesquisa > 0 && UltimaColunaPesquisa < quantidadeColunas() ? UltimaColunaPesquisa : 1);
+    }
+    TFormPesquisa::teclaDigitada(tecla);
 }
 
 void TFormLAvanc::tituloClicado(int coluna)

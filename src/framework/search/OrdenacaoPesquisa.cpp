@@ -147,7 +147,9 @@ void Ordenar(Consulta &consulta, int coluna, const QString &campo, const QString
 {
     if (campo.isEmpty()) return;
     const QString sql = consulta.sql();
-    const bool descendente = OrdenadoPor(sql, campo) && !OrdenadoDescendentePor(sql, campo);
+    // descending only when the column clicked is the one of the last search and the
+    // SELECT does not sort it descending already
+    const bool descendente = coluna == UltimaColunaPesquisa && !OrdenadoDescendentePor(sql, campo);
     consulta.fechar();
     consulta.definirSQL(SQLOrdenadoPorCampo(sql, campo, descendente));
     if (consulta.quantidadeParametros() > 0) consulta.definirParametro(0, QStringLiteral("%"));

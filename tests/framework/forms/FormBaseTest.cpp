@@ -151,6 +151,22 @@ TEST_F(FormBaseTest, F1AbreOTopico54)
     EXPECT_EQ(desktop.abertas[0], QUrl::fromLocalFile(ArquivoTopicoAjuda(topico)));
 }
 
+// A window repainting brings an open helper dialog back in front of it.
+TEST_F(FormBaseTest, PinturaTrazODialogoAuxiliarParaAFrente)
+{
+    FormCli f;
+    AtivarJanela(&f);
+    QWidget pesquisa(nullptr, Qt::Window);
+    pesquisa.setObjectName(QStringLiteral("FormL"));
+    pesquisa.resize(200, 100);
+    pesquisa.show();
+    AtivarJanela(&f);
+    ASSERT_TRUE(f.isActiveWindow());
+    f.repaint();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&pesquisa));
+    pesquisa.hide();
+}
+
 TEST_F(FormBaseTest, EnterAvancaMenosNoMemo)
 {
     FormCli f;

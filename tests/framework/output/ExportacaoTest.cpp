@@ -1,3 +1,4 @@
+#include "support/DesktopTeste.h"
 #include "support/LeitorZip.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/output/ArquivoTextoExportacao.h"
@@ -7,6 +8,8 @@
 #include "framework/db/CursorConsulta.h"
 #include "framework/core/Excecao.h"
 #include "framework/output/FonteConsulta.h"
+#include "framework/output/FonteDataSet.h"
+#include "framework/data/DataSet.h"
 #include "framework/output/FonteModelo.h"
 #include "framework/output/FormExportaArq.h"
 #include "framework/output/PlanilhaExcel.h"
@@ -118,6 +121,20 @@ TEST_F(ExportacaoTest, ArquivoTextoDeUmaConsulta)
           "3;\"linha 1\r\nlinha 2 \"\"aspas\"\"\";-0,13;12/01/2024;01/01/1500 00:00;00:00:00;False;0,00;\r\n";
     EXPECT_EQ(LerArquivo(nome), esperado);
     EXPECT_EQ(q.inteiro(QStringLiteral("codigo")), 3);   // left on its last row
+}
+
+// A row being edited is posted before the export, so the file has what the user sees.
+TEST_F(ExportacaoTest, LinhaEmEdicaoEhGravadaAntesDeExportar)
+{
+    TDataSet ds(QStringLiteral("select 1 as codigo, cast('antes' as varchar(10)) as nome"));
+    ds.abrir();
+    ds.editar();
+    ds.campo(QStringLiteral("nome")).definirValor(QStringLiteral("depois"));
+    TFonteDataSet fonte(ds);
+    const QString nome = arquivo(QStringLiteral("editada.txt"));
+    GravarArquivoTexto(fonte, nome);
+    EXPECT_FALSE(ds.editando());
+    EXPECT_EQ(QString::fromUtf8(LerArquivo(nome).mid(3)), QStringLiteral("codigo;nome;\r\n1;depois;\r\n"));
 }
 
 TEST_F(ExportacaoTest, ArquivoTextoDeUmModelo)
@@ -322,11 +339,14 @@ TEST_F(ExportacaoTest, DialogoExportarDados)
                     .endsWith(QStringLiteral("Exportação Concluída!\nArquivo gerado: ") + base + QStringLiteral(".txt")));
     EXPECT_EQ(QString::fromUtf8(LerArquivo(base + QStringLiteral(".txt")).mid(3)), QStringLiteral("codigo;nome;\r\n1;\"a;b\";\r\n"));
 
-    // "Ok" as it comes: the workbook
+    // "Ok" as it comes: the workbook, opened for the user
+    DesktopTeste desktop(QStringLiteral("file"));
     r.responder(QStringLiteral("Ok"));
     r.responder(QStringLiteral("OK"));
     ExportarDados(fonte, base);
     EXPECT_EQ(celulas(LerEntradaZip(base + QStringLiteral(".xlsx"), QStringLiteral("xl/worksheets/sheet1.xml"))).value("B2"), QStringLiteral("a;b"));
+    ASSERT_EQ(desktop.abertas.size(), 1);
+    EXPECT_EQ(desktop.abertas[0], QUrl::fromLocalFile(QFileInfo(base + QStringLiteral(".xlsx")).absoluteFilePath()));
 
     // "Sair": nothing
     QFile::remove(base + QStringLiteral(".xlsx"));

@@ -393,6 +393,19 @@ TEST_F(FormPesquisaTest, PesquisarVariosMarcaLinhas)
         QTest::keyClick(f->DBGridB, Qt::Key_Escape);
     });
     EXPECT_FALSE(PesquisarVarios(nullptr, {j.codigo}, {j.descricao}, sql));
+
+    // typing while the check column is selected searches the column of the last search
+    UltimaColunaPesquisa = 1;
+    RespondedorDialogos::instancia().responderCom([](QWidget *d) {
+        auto *f = qobject_cast<TFormLAvanc *>(d);
+        ASSERT_EQ(f->colunaSelecionada(), 0);
+        QTest::keyClicks(f->DBGridB, QStringLiteral("15"));
+        EXPECT_EQ(f->colunaSelecionada(), 1);
+        EXPECT_EQ(f->textoDigitado(), QStringLiteral("15"));
+        EXPECT_EQ(f->QueryLoc->quantidadeRegistros(), 1);
+        QTest::keyClick(f->DBGridB, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(PesquisarVarios(nullptr, {j.codigo}, {j.descricao}, sql));
 }
 
 TEST_F(FormPesquisaTest, BuscaRapidaGeraFiltroComParametros)

@@ -64,6 +64,7 @@ TEST_F(OrdenacaoPesquisaBancoTest, ReabreAConsultaOrdenada)
         return l;
     };
     EXPECT_EQ(codigos(), (QList<int>{912, 911, 913}));
+    UltimaColunaPesquisa = 1;   // the last search was on another column
     OrdenarPesquisaPorColuna(q, 0, QStringLiteral("parcod"), QStringLiteral("Código"), 6, &barra);
     EXPECT_EQ(codigos(), (QList<int>{911, 912, 913}));
     EXPECT_EQ(barra.textoPainel(0), QStringLiteral("Busca por CÓDIGO:"));
@@ -74,6 +75,31 @@ TEST_F(OrdenacaoPesquisaBancoTest, ReabreAConsultaOrdenada)
     OrdenarPesquisaPorColuna(q, 2, QStringLiteral("fantasia"), QStringLiteral("Fantasia"), 0, &barra);
     EXPECT_EQ(codigos(), (QList<int>{913, 912, 911}));   // X, Y, Z
     EXPECT_EQ(UltimaColunaPesquisa, 2);
+}
+
+// The direction follows the column of the last search, not the order the SELECT happens
+// to have: a SELECT ordered by the column clicked first still opens ascending, and the
+// column of the last search opens descending (as a dialog shows again sorted as last time).
+TEST_F(OrdenacaoPesquisaBancoTest, DescendenteSoNaColunaDaUltimaPesquisa)
+{
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parfan) values (911, 'BETA', 'z'), (912, 'ALFA', 'y'), "
+                                   "(913, 'GAMA', 'x') on conflict do nothing"));
+    const QString ordenadoPorCodigo = QStringLiteral("select parcod, pardes from par where parcod between 911 and 913 and pardes like :0 "
+                                                     "order by parcod");
+    auto codigos = [](TConsulta &q) {
+        QList<int> l;
+        for (q.primeiro(); !q.eof(); q.proximo()) l << q.inteiro(QStringLiteral("parcod"));
+        return l;
+    };
+    TConsulta q(ordenadoPorCodigo);
+    UltimaColunaPesquisa = 1;
+    OrdenarPesquisaPorColuna(q, 0, QStringLiteral("parcod"), QStringLiteral("Código"), 6, nullptr);
+    EXPECT_EQ(codigos(q), (QList<int>{911, 912, 913}));
+
+    TConsulta outra(ordenadoPorCodigo);
+    UltimaColunaPesquisa = 0;
+    OrdenarPesquisaPorColuna(outra, 0, QStringLiteral("parcod"), QStringLiteral("Código"), 6, nullptr);
+    EXPECT_EQ(codigos(outra), (QList<int>{913, 912, 911}));
 }
 
 TEST(OrdenacaoPesquisaTest, ReaplicarComColunaForaDaGrade)

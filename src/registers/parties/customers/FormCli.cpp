@@ -1,5 +1,6 @@
 #include "registers/parties/customers/FormCli.h"
 
+#include "framework/forms/PaginaRolavel.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/input/CompCtrl.h"
 #include "framework/search/ControlesCodigo.h"
@@ -50,6 +51,8 @@ TFormCli::TFormCli(QWidget *pai) : TFormCRUDParceiro(QStringLiteral("formcli"), 
     setWindowTitle(QStringLiteral("Cadastro de Clientes"));
     definirTitulo(QStringLiteral("CADASTRO DE CLIENTES [v26.08.17.01]"));
     definirTopicoAjuda(TopicoAjuda);
+    // the customer's toolbar has no print, listing, copy or help button of the register base
+    for (const char *b : {"tbImprimir", "tbListagem", "tbCopiar", "tbAjuda"}) MostrarBotaoBarra(this, QString::fromLatin1(b), false);
 
     DBEditParDes = Painel->adicionarCampo(QStringLiteral("DBEditParDes"), QStringLiteral("Razão Social / Nome"), QStringLiteral("pardes"), 80);
     DBEditParFan = Painel->adicionarCampo(QStringLiteral("DBEditParFan"), QStringLiteral("Fantasia"), QStringLiteral("parfan"), 80);
@@ -58,11 +61,8 @@ TFormCli::TFormCli(QWidget *pai) : TFormCRUDParceiro(QStringLiteral("formcli"), 
     PageControl = new QTabWidget(Painel);
     PageControl->setObjectName(QStringLiteral("PageControl1"));
     static_cast<QVBoxLayout *>(Painel->layout())->insertWidget(Painel->layout()->count() - 1, PageControl, 1);
-    auto pagina = [this](const char *titulo) {
-        auto *p = new QWidget(PageControl);
-        PageControl->addTab(p, QString::fromUtf8(titulo));
-        return p;
-    };
+    // the pages scroll: the window fits a laptop screen
+    auto pagina = [this](const char *titulo) { return AdicionarPaginaRolavel(PageControl, new QWidget, QString::fromUtf8(titulo)); };
     montarPaginaCliente(pagina("Cliente"));
     montarPaginaEnderecos(pagina("Endereços"));
     pagina("Outros Endereços");

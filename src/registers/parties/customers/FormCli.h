@@ -28,7 +28,7 @@ class TFormCli : public TFormCRUDParceiro<TDMCli> {
 public:
     explicit TFormCli(QWidget *pai = nullptr);
 
-    static constexpr int TopicoAjuda = 12;
+    static constexpr int TopicoAjuda = 38;   // the registers' topic
 
     QTabWidget *PageControl = nullptr;
     // commercial address and identity

@@ -1,5 +1,6 @@
 #include "registers/parties/people/FormFun.h"
 
+#include "framework/forms/PaginaRolavel.h"
 #include "framework/input/ControlesForm.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/input/CompCtrl.h"
@@ -92,14 +93,13 @@ TFormFun::TFormFun(QWidget *pai) : TFormCRUDParceiro(QStringLiteral("formfun"), 
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
     layoutCorpo()->removeWidget(Painel);
-    PageControl->addTab(Painel, QStringLiteral("Dados Básicos"));
+    AdicionarPaginaRolavel(PageControl, Painel, QStringLiteral("Dados Básicos"));
     layoutCorpo()->addWidget(PageControl, 1);
 
     auto novaPagina = [this](const QString &nome, const QString &titulo) {
-        auto *pagina = new QWidget(PageControl);
+        auto *pagina = new QWidget;
         pagina->setObjectName(nome);
-        PageControl->addTab(pagina, titulo);
-        return pagina;
+        return AdicionarPaginaRolavel(PageControl, pagina, titulo);
     };
     auto linha = [](QFormLayout *form, const QString &rotulo, const QList<QWidget *> &controles) {
         auto *h = new QHBoxLayout;
@@ -222,7 +222,7 @@ TFormFun::TFormFun(QWidget *pai) : TFormCRUDParceiro(QStringLiteral("formfun"), 
         ff->addRow(QString::fromLatin1(rotulo), vincularPapel(cb, QString::fromLatin1(campo)));
     }
     // the payroll values are seen only with the payroll right; saving keeps them either way
-    if (!ModeloPrivAcaoUsuario::PermitirAcessoDadosFolhaPagamento()) PageControl->removeTab(PageControl->indexOf(TabFolha));
+    if (!ModeloPrivAcaoUsuario::PermitirAcessoDadosFolhaPagamento()) PageControl->removeTab(IndicePagina(PageControl, TabFolha));
 
     // ---- "Relação de Funcionários"
     QWidget *relacao = novaPagina(QStringLiteral("TabRelacao"), QStringLiteral("Relação de Funcionários"));

@@ -1,5 +1,6 @@
 #include "registers/parties/representatives/FormRCA.h"
 
+#include "framework/forms/PaginaRolavel.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/forms/Ajuda.h"
 #include "framework/core/Aplicacao.h"
@@ -24,6 +25,7 @@
 #include "registers/parties/representatives/PaginaAcompanhamentoRCA.h"
 #include "registers/parties/representatives/PainelDebitoCreditoRCA.h"
 #include "shell/DespachoRotinas.h"
+#include "shell/MenuClassico.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -146,11 +148,8 @@ TFormRCA::TFormRCA(QWidget *pai) : TFormCRUDParceiro(QStringLiteral("formrca"), 
     PageControl1 = new QTabWidget(Painel);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     static_cast<QVBoxLayout *>(Painel->layout())->insertWidget(Painel->layout()->count() - 1, PageControl1, 1);
-    auto pagina = [this](const char *titulo) {
-        auto *p = new QWidget(PageControl1);
-        PageControl1->addTab(p, QString::fromUtf8(titulo));
-        return p;
-    };
+    // the pages scroll: the window fits a laptop screen
+    auto pagina = [this](const char *titulo) { return AdicionarPaginaRolavel(PageControl1, new QWidget, QString::fromUtf8(titulo)); };
     montarPaginaRCA(pagina("RCA"));
     montarPaginaGerencial(pagina("Dados Gerenciais"));
     montarAcompanhamento();
@@ -409,8 +408,19 @@ void TFormRCA::montarAcompanhamento()
 
 // ---------------------------------------------------------------- state and record
 
+// The representatives' report window belongs to the reports subsystem: until it is
+// registered "Listar" is disabled with the menu's reason instead of failing.
+static void ajustarListagemRCA(QWidget *janela)
+{
+    QToolButton *listar = BotaoBarra(janela, QStringLiteral("tbListagem"));
+    if (!listar || LocalizarRotinaRegistrada(QStringLiteral("formrelrca"))) return;
+    listar->setEnabled(false);
+    listar->setToolTip(MotivoRotinaIndisponivel(QStringLiteral("formrelrca")));
+}
+
 void TFormRCA::aoMudarEstado(TEstadoTela estado)
 {
+    ajustarListagemRCA(this);
     const bool editando = estado == tetInsercao || estado == tetAlteracao;
     for (QToolButton *b : BotoesLista) b->setEnabled(editando);
     DateTimePickerDebCred->setEnabled(editando);
@@ -489,6 +499,7 @@ void TFormRCA::tbListagemClick()
 void TFormRCA::FormShow(QObject *sender)
 {
     TFormCRUDParceiro::FormShow(sender);
+    ajustarListagemRCA(this);
     const QDate hoje = DataHoraServidor().date();
     for (TPaginaAcompanhamentoRCA *p : Paginas)
         if (p->pagina() == TPaginaRCA::TitulosDetalhado || p->pagina() == TPaginaRCA::Devolucoes || p->pagina() == TPaginaRCA::Trocas)

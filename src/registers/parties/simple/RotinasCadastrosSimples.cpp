@@ -29,9 +29,12 @@ void RegistrarRotinasCadastrosSimples()
     RegistrarRotina<TFormCamp>(QStringLiteral("formcamp"));
     RegistrarRotina<TFormCamp>(QStringLiteral("comcamp"));
     RegistrarRotina<TFormCanal_Atendimento>(QStringLiteral("apoio_canal_atendimento"));
+    // the classic menu's entry opens it by the dispatcher's key
+    RegistrarRotina<TFormCanal_Atendimento>(QStringLiteral("formcanal_atendimento"));
     RegistrarRotina<TFormPCred>(QStringLiteral("formpcred"));
     RegistrarRotina<TFormPrac>(QStringLiteral("formpraca"));
     RegistrarRotina<TFormRA>(QStringLiteral("formra"));
     RegistrarRotina<TFormRota>(QStringLiteral("formrota"));
     RegistrarRotina<TFormTmex>(QStringLiteral("cadtmex"));
+    RegistrarRotina<TFormTmex>(QStringLiteral("formtmex"));
 }

@@ -21,9 +21,13 @@
 #include "framework/input/RotinaTecla.h"
 #include "framework/session/Sessao.h"
 #include "framework/crud/TratamentoGravacao.h"
+#include "framework/documents/CPFCNPJ.h"
 #include "framework/text/TratamentoTexto.h"
 #include "framework/input/VinculoCampo.h"
+#include "registers/parties/geography/Municipios.h"
+#include "registers/parties/party/ConsultaCEP.h"
 #include "registers/parties/party/FormConsultaCNPJReceita2.h"
+#include "registers/parties/party/PreenchimentoEndereco.h"
 #include "registers/parties/suppliers/MapeamentoReverso.h"
 #include "registers/parties/suppliers/PaginaRelacaoForn.h"
 #include "registers/parties/suppliers/PainelMapeamentoReverso.h"
@@ -184,6 +188,8 @@ TFormForn::TFormForn(QWidget *pai) : TFormCRUDParceiro(QStringLiteral("formforn"
     DM->aoMudarParceiro = [this](int) { mudouParceiro(); };
     DM->DsForn.aoMudarEstado = [this](TFonteDados &) { atualizarControles(); };
     connect(bbCNPJ, &QPushButton::clicked, this, [this] { ConsultarCNPJReceita(); });
+    connect(DBEditCEP, &QLineEdit::editingFinished, this, [this] { ConsultarCEPEndereco(); });
+    connect(DBEditParCNPJCPF, &QLineEdit::editingFinished, this, [this] { SairCNPJ(); });
     connect(MemoCondicoes, &QPlainTextEdit::textChanged, this, [this] { DM->CondicoesNegociacao = MemoCondicoes->toPlainText(); });
 }
 
@@ -526,6 +532,7 @@ void TFormForn::FormShow(QObject *sender)
 
 void TFormForn::mudouParceiro()
 {
+    m_cnpjAnterior = ApenasNumeros(DM->QueryPar.campo(QStringLiteral("parcnpjcpf")).texto());
     CarregarDescricoes(S(kSqlDescricoes), DM->Codigo(),
                        {EditMunDes, EditUF, EditPaisDes, EditTipoDes, EditDistriDes, EditTCDes, EditZonaDes, EditCCDes, EditContaDes});
     CarregarDescricoes(QStringLiteral("select bandes from ban join forn on forbancod = bancod where forparcod = :0"), DM->Codigo(),
@@ -568,6 +575,56 @@ bool TFormForn::eventFilter(QObject *objeto, QEvent *evento)
 void TFormForn::ConsultarCNPJReceita()
 {
     ConsultarReceitaParceiro([this] { mudouParceiroEmEdicao(); });
+}
+
+void TFormForn::SairCNPJ()
+{
+    if (!DM->Editando()) return;
+    if (TVinculoCampo *v = VinculoDoControle(DBEditParCNPJCPF)) v->gravarNoCampo();
+    const QString digitos = ApenasNumeros(DM->QueryPar.campo(QStringLiteral("parcnpjcpf")).texto());
+    if (digitos == m_cnpjAnterior || digitos.size() != 14) return;
+    // a number the document check refuses was already told to the user: nothing to ask for
+    if (!ValidarCPFCNPJ(digitos, u'A')) return;
+    m_cnpjAnterior = digitos;
+    ConsultarCNPJReceita();
+    m_cnpjAnterior = ApenasNumeros(DM->QueryPar.campo(QStringLiteral("parcnpjcpf")).texto());
+}
+
+void TFormForn::ConsultarCEPEndereco()
+{
+    TDataSet &par = DM->QueryPar;
+    try {
+        if (TVinculoCampo *v = VinculoDoControle(DBEditCEP)) v->gravarNoCampo();
+        if (!par.editando()) return;
+        const TCampo &cep = par.campo(QStringLiteral("parcep"));
+        if (ApenasNumeros(cep.texto()).isEmpty()) return;
+        if (par.estado() == EstadoDataSet::Edicao && ApenasNumeros(cep.texto()) == ApenasNumeros(cep.valorAntigo().toString())) return;
+        if (!par.campo(QStringLiteral("parrua")).texto().trimmed().isEmpty()) return;
+        ConsultarCEP(cep.texto(), this, [this](const TResultadoCEP &r) {
+            if (!r.ok) {
+                MostrarMensagem(r.mensagem, tmAdvertencia);
+                emit consultaCEPConcluida(false);
+                return;
+            }
+            TDataSet &ds = DM->QueryPar;
+            TEnderecoDigitado endereco{ds.campo(QStringLiteral("parrua")).texto(), ds.campo(QStringLiteral("parbai")).texto(), 0, {}, {}};
+            const bool aplicada = ds.editando() && AplicarConsultaCEP(r, endereco, true);
+            if (aplicada) {
+                ExecutarTratandoExcecao([&] {
+                    EditMunDes->clear();
+                    EditUF->clear();
+                    ds.campo(QStringLiteral("parrua")).definirValor(endereco.rua);
+                    ds.campo(QStringLiteral("parbai")).definirValor(endereco.bairro);
+                    ds.campo(QStringLiteral("parmuncod")).definirValor(MunicipioPorIBGE(r.endereco.IBGE, r.endereco.Localidade, r.endereco.UF));
+                    mudouParceiroEmEdicao();
+                });
+            }
+            emit consultaCEPConcluida(aplicada);
+        });
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        emit consultaCEPConcluida(false);
+    }
 }
 
 // the municipality and country of the party being typed, described again

@@ -79,6 +79,14 @@ public:
     void tbImprimirClick() override;
     // "Consultar": the company data by CNPJ from the registry lookup.
     void ConsultarCNPJReceita();
+    // Leaving the CEP: the address from the postal-code service, while the party row is
+    // typed, the street still empty and (in edit) the CEP changed.
+    void ConsultarCEPEndereco();
+    // Leaving the CPF/CNPJ: a new 14-digit CNPJ offers the registry lookup once.
+    void SairCNPJ();
+
+signals:
+    void consultaCEPConcluida(bool aplicada);
 
 protected:
     TDataModuleParceiro *CriarModulo() override;
@@ -102,5 +110,6 @@ private:
     QPointer<TCriadorLookupGrid> m_lookupRep;
     QList<TCodigoJanela> m_codigos;
     QList<QToolButton *> m_botoesLista;
+    QString m_cnpjAnterior;   // digits of the CPF/CNPJ as the record became current or was last looked up
     TInstanciaJanela<TFormForn> m_instancia{FormForn, this};
 };

@@ -1,6 +1,7 @@
 // The child-register panels of the customer window, driven offscreen: typing rows, the
 // existing-row question, the enable rules, and the save of the customer with its children
 // in one transaction (a refused child leaves nothing written and everything typed).
+#include "framework/forms/PaginaRolavel.h"
 #include "registers/parties/FilhosClienteTeste.h"
 
 #include "registers/parties/customers/FormCli.h"
@@ -57,7 +58,7 @@ TEST_F(FilhosClienteJanelaTest, PaineisSoComOClienteEmEdicao)
         auto *livros = j->findChild<TPainelLivrosEmpresaCli *>();
         auto *enderecos = j->findChild<TPainelOutrosEnderecosCli *>();
         ASSERT_TRUE(ref && tc && livros && enderecos);
-        EXPECT_EQ(j->PageControl->indexOf(enderecos->parentWidget()), 2);
+        EXPECT_EQ(IndicePagina(j->PageControl, enderecos->parentWidget()), 2);
         EXPECT_EQ(j->PageControl->tabText(6), QStringLiteral("Referências"));
         EXPECT_FALSE(ref->EditCliRCod->isEnabled());
         EXPECT_FALSE(enderecos->EditCliEndSeq->isEnabled());

@@ -3,6 +3,7 @@
 // and the employee list.
 #include "registers/parties/PapeisTeste.h"
 
+#include "framework/forms/PaginaRolavel.h"
 #include "framework/session/ParametrosSessao.h"
 #include "registers/parties/people/FormFun.h"
 
@@ -58,7 +59,7 @@ protected:
 TEST_F(FormFunTest, NovoFuncionarioComCriadorEAlterador)
 {
     QPointer<TFormFun> j = abrir<TFormFun>();
-    EXPECT_GE(j->PageControl->indexOf(j->TabFolha), 0) << "the built-in login sees the payroll";
+    EXPECT_GE(IndicePagina(j->PageControl, j->TabFolha), 0) << "the built-in login sees the payroll";
     EXPECT_TRUE(j->tbControleAcesso->isEnabled());
     novoFuncionario(j, QStringLiteral("27010000921"), QStringLiteral("FUNCIONARIO NOVO"));
     EXPECT_FALSE(j->tbControleAcesso->isEnabled());
@@ -156,7 +157,7 @@ TEST_F(FormFunTest, FolhaSoComDireitoMasValoresFicam)
                                    "on conflict do nothing"));
     UsuarioLogado = QStringLiteral("TESTEFUN");
     QPointer<TFormFun> j = abrir<TFormFun>();
-    EXPECT_EQ(j->PageControl->indexOf(j->TabFolha), -1) << "no payroll page without the right";
+    EXPECT_EQ(IndicePagina(j->PageControl, j->TabFolha), -1) << "no payroll page without the right";
     MostrarRegistro(j, 27510);
     Clicar(j, "tbAlterar");
     Preencher(j->DBEditParDes, QStringLiteral("FUNC COM FOLHA ALTERADO"), j->DBEditParRG);
@@ -168,7 +169,7 @@ TEST_F(FormFunTest, FolhaSoComDireitoMasValoresFicam)
     ExecutarComando(QStringLiteral("insert into privesp (privespusucod, privespacao) values (27500, 'PERMITIR_ACESSO_DADOS_FOLHA_PAGAMENTO') "
                                    "on conflict do nothing"));
     j = abrir<TFormFun>();
-    EXPECT_GE(j->PageControl->indexOf(j->TabFolha), 0) << "the special right shows it";
+    EXPECT_GE(IndicePagina(j->PageControl, j->TabFolha), 0) << "the special right shows it";
     delete j;
 }
 

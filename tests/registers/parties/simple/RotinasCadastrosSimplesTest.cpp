@@ -25,7 +25,8 @@ TEST_F(RotinasCadastrosSimplesTest, CadaChaveAbreSuaJanela)
         {"venav", "FormArea_Venda"},   {"formarea_venda", "FormArea_Venda"},
         {"formcamp", "FormCamp"},      {"comcamp", "FormCamp"},      {"apoio_canal_atendimento", "FormCanal_Atendimento"},
         {"formpcred", "FormPCred"},    {"formpraca", "FormPrac"},    {"formra", "FormRA"},
-        {"formrota", "FormRota"},      {"cadtmex", "FormTmex"},
+        {"formrota", "FormRota"},      {"cadtmex", "FormTmex"},      {"formtmex", "FormTmex"},
+        {"formcanal_atendimento", "FormCanal_Atendimento"},
     };
     for (const auto &[chave, janela] : chaves) {
         SCOPED_TRACE(chave);

@@ -13,6 +13,10 @@
 #include "shell/DespachoRotinas.h"
 #include "shell/RegistroRotinas.h"
 #include "registers/parties/party/RotinasParceiros.h"
+#include "framework/session/RegistroWindows.h"
+#include "registers/parties/party/ConsultaCEP.h"
+#include "registers/parties/party/ConsultaCNPJ.h"
+#include "support/ServidorHttpStub.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -22,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -90,7 +95,10 @@ TEST_F(FormFornTest, FornecedorRecusadoEDepoisGravadoComSeusMapeamentos)
     EXPECT_EQ(resp.ultimoTexto().trimmed().section(u'\n', -1).trimmed(), QStringLiteral("Informe um CNPJ válido."));
     Reativar(j);
 
+    // the new CNPJ offers the registry lookup on leaving it: given up
+    resp.responderTecla(Qt::Key_Escape);
     preencher(j, QStringLiteral("61234567000117"), QStringLiteral("110306869117"));
+    Reativar(j);
     j->MemoCondicoes->setFocus();
     QTest::keyClicks(j->MemoCondicoes, QStringLiteral("desconto 2%"));
 
@@ -256,3 +264,65 @@ TEST(RelacaoFornecedoresTest, DataPorExtensoDoMunicipio)
 }
 
 } // namespace
+
+// Leaving the CEP fills the address from the postal-code service; leaving a new 14-digit
+// CNPJ offers the registry lookup once.
+class FormFornConsultasTest : public FormFornTest {};
+
+TEST_F(FormFornConsultasTest, CEPPreencheEnderecoECNPJNovoOfereceAConsulta)
+{
+    auto &resp = RespondedorDialogos::instancia();
+    ServidorHttpStub stub;
+    GravarRegistroUsuario(ChaveServidorCEP, stub.base());
+    GravarRegistroUsuario(ChaveTempoLimiteCEP, QStringLiteral("3000"));
+    GravarRegistroUsuario(ChaveServidorCNPJ, stub.base());
+    stub.definir(QStringLiteral("/ws/01001000/xml/"),
+                 RespostaStub::texto("<?xml version=\"1.0\" encoding=\"UTF-8\"?><xmlcep><cep>01001-000</cep><logradouro>Praça da Sé</logradouro>"
+                                     "<bairro>Sé</bairro><localidade>São Paulo</localidade><uf>SP</uf><ibge>3550308</ibge></xmlcep>",
+                                     "application/xml"));
+    ExecutarComando(QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (3550308, 'SAO PAULO', 'SP') on conflict do nothing"));
+
+    QPointer<TFormForn> j = abrir<TFormForn>();
+    Clicar(j, "tbNovo");
+    QSignalSpy concluida(j.data(), &TFormForn::consultaCEPConcluida);
+    j->DBEditCEP->setFocus();
+    Digitar(j->DBEditCEP, QStringLiteral("01001000"));
+    j->DBEditRua->setFocus();
+    ASSERT_TRUE(concluida.wait(5000));
+    EXPECT_TRUE(concluida.takeFirst().at(0).toBool());
+    EXPECT_EQ(j->DM->QueryPar.campo(QStringLiteral("parrua")).texto(), QStringLiteral("PRAÇA DA SÉ"));
+    EXPECT_EQ(j->DM->QueryPar.campo(QStringLiteral("parbai")).texto(), QStringLiteral("SÉ"));
+    EXPECT_EQ(j->DM->QueryPar.campo(QStringLiteral("parmuncod")).inteiro(), 3550308);
+    EXPECT_EQ(j->EditMunDes->text(), QStringLiteral("SAO PAULO"));
+
+    // the street is typed now: leaving a changed CEP asks nothing
+    const int pedidos = stub.pedidos().size();
+    j->DBEditCEP->setFocus();
+    j->DBEditCEP->selectAll();
+    Digitar(j->DBEditCEP, QStringLiteral("01001001"));
+    j->DBEditRua->setFocus();
+    QTest::qWait(100);
+    EXPECT_EQ(stub.pedidos().size(), pedidos);
+
+    // a new CNPJ typed and left opens the registry lookup; leaving again does not
+    QString titulo;
+    resp.responderCom([&titulo](QWidget *d) {
+        titulo = d->objectName();
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    j->DBEditParCNPJCPF->setFocus();
+    Digitar(j->DBEditParCNPJCPF, QStringLiteral("11222333000181"));
+    j->DBEditParDes->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(titulo, QStringLiteral("FormConsultaCNPJReceita2"));
+    EXPECT_EQ(resp.pendentes(), 0);
+    Reativar(j);
+    j->DBEditParCNPJCPF->setFocus();
+    j->DBEditParDes->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(resp.naoEsperados(), 0);
+
+    // closed without saving
+    resp.responder(QStringLiteral("Não"));
+    j->close();
+}

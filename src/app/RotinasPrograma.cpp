@@ -1,0 +1,24 @@
+#include "app/RotinasPrograma.h"
+
+#include "finance/titles/RotinasFinanceiro.h"
+#include "framework/forms/Ajuda.h"
+#include "logistics/RotinasLogistica.h"
+#include "registers/parties/party/RotinasParceiros.h"
+#include "registers/products/RotinasProdutos.h"
+#include "reports/FormImpr.h"
+#include "reports/VisualizadorRelatorios.h"
+#include "shell/RotinasShell.h"
+
+void RegistrarRotinasPrograma()
+{
+    // later modules plug their windows and services into the earlier ones
+    RegistrarFormImpr();
+    RegistrarVisualizadorRelatorios();
+    RegistrarRotinasShell();
+    RegistrarRotinasParceiros();
+    RegistrarRotinasProdutos();
+    RegistrarRotinasLogistica();
+    RegistrarRotinasFinanceiro();
+    // F1 and the help buttons open the manual at the window's topic
+    InstalarManualAjuda(QString::fromLatin1(EnderecoPadraoManuais));
+}

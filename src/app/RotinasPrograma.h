@@ -1,0 +1,9 @@
+#pragma once
+// Everything the program plugs in at start-up before the login: the windows and services
+// of every module under their menu keys, and the help viewer. The program calls it once;
+// the tests of the whole program call it to see the program as it starts.
+void RegistrarRotinasPrograma();
+
+// The online manual's address when the user has not set one (also the start page's
+// "Manuais do Zorvane" link).
+inline constexpr const char *EnderecoPadraoManuais = "https://www.zorvane.com.br/manuais";

@@ -1,0 +1,282 @@
+#include "ProgramaTeste.h"
+
+#include "framework/db/ConsultasSQL.h"
+#include "shell/DespachoRotinas.h"
+#include "shell/MenuClassico.h"
+#include "shell/RegistroRotinas.h"
+#include "support/DesktopTeste.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
+#include <QPointer>
+#include <QLayout>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QScreen>
+#include <QSet>
+#include <QTest>
+#include <QUrlQuery>
+
+namespace {
+
+// Keys the classic menu or the menu tables name whose windows belong to subsystems not built
+// yet. Remove a key here when its window lands: the walk fails on a key listed here that
+// opens already, so the list never hides a built window.
+const char *const kChavesAindaNaoConstruidas[] = {
+    "commetamrd", "fin_estbaicp", "fin_estbairc", "formadmcarteira", "formadmpro", "formadmprospect", "formagrup",
+    "formajusteest", "formanttit", "formatuprecped", "formautrec", "formbaipag", "formbairec", "formbaivale",
+    "formbalanco_gerencial", "formban", "formbordero", "formbrinde", "formcaixabalcao", "formcaixabalcaotef",
+    "formcancelarcupom", "formcancnf", "formcar", "formcarnf", "formcarpv", "formcat", "formcesta", "formcestaep",
+    "formcestaop", "formcestaopalt", "formcestaprop", "formcestapropaprov", "formclipp", "formcomppro",
+    "formconfcega", "formconfirmseppv", "formconpv", "formconsultaop", "formconsultapvcar", "formconta",
+    "formcontrcob", "formcprelfin", "formcprpag", "formcrce", "formcreceb", "formcrrelfin", "formcrtc",
+    "formctrltranspnf", "formcx", "formdemcontas", "formdepcustdescdoc", "formdevdoc", "formdevforncar", "formdevnf",
+    "formdistr", "formdivcarregamento", "formdravel", "formecartapr", "formecf", "formecfutil", "formef", "formefbl",
+    "formentrcega", "formentrlote", "formestant", "formestcancnf", "formestcustcheque", "formestfechcx",
+    "formestornocaixa", "formestped", "formestprotesto", "formfam", "formfat", "formfatped", "formfechcx",
+    "formfluxocaixa", "formgrupoprinc", "formgtentr", "formhoneywell", "formicustoprod", "formimportaecf",
+    "formimprbol", "formimprdp", "formimpretiq", "formimprmapacoleta", "formimprmapanf", "formimprnf",
+    "formimprpromissoria", "formlancconfcega", "formlanccx", "formlayetiqzebra", "formlfpiscofins", "formlfrea",
+    "formlfreginvcredito", "formlfregitem", "formlfregsaicpf", "formlivro_eletronico", "formlote", "formlp",
+    "formmannf", "formmannfsai", "formmanvol", "formmaqecf", "formmarca", "formmeta", "formmetavendedorapoio",
+    "formmnqtdediverg", "formnf", "formnfdev", "formnfep", "formnfimport", "formnfmf", "formnfpedcompra",
+    "formnfprod", "formop", "formpagdoc", "formpedcompra", "formpreco", "formproduto", "formpromocao", "formprosoft",
+    "formprotesta", "formpvadmin", "formpvaprov", "formpvbalcao", "formpvcb", "formpvtl", "formpvtlpassivo",
+    "formpvvarejo", "formreapdoc", "formrecalccom", "formrecgercart", "formreimprnf", "formrelcrecebaberto",
+    "formrelfatdia", "formrelfechcarga", "formrellistacliente", "formrelmapavenda", "formrelposicaoestoque",
+    "formreltotalvencpf", "formrendocvale", "formretnfcar", "formservico", "formsintegra", "formtabpreco",
+    "formtdvch", "formtdvnf", "formtiposervico", "formtransestoque", "formtrib", "formtrocaitem", "formvenacumulada",
+    "formvinscr", "formvlnscr", "frmcancheque", "frmcentro_custo", "frmcfrete_ent", "frmcfrete_sai", "frmcfretexml",
+    "frmconfgetiq", "frmconfrontofiscal", "frmconsultanf", "frmcontagemest", "frmcota_venda", "frmctrlcontagemest",
+    "frmctrllote", "frmcxvarejo", "frmexportcart", "frmextrmovcx", "frmlfapvencpf", "frmmaladireta", "frmmanvisitas",
+    "frmmetacli", "frmmetarca", "frmpagcheque", "frmqtdepv", "frmreagvisitas", "frmrelbol", "frmrelclicomppro",
+    "frmrelcliqtdeanimais", "frmrelest", "frmrelestpreco", "frmrelnfi", "frmrelprecmedio", "frmrelrefcli",
+    "frmrelvencpf", "frmsugcad", "frmvendasrca", "gerdocconrec", "relmeta",
+};
+
+class ProgramaTest : public ProgramaTeste {};
+
+QStringList ChavesDoMenu()
+{
+    QSet<QString> chaves;
+    for (const ItemMenuClassico *i : ItensRotinaMenuClassico()) {
+        chaves << NormalizarChaveMenu(i->chave);
+        if (i->destino) {
+            try {
+                chaves << NormalizarChaveMenu(i->destino());
+            } catch (const std::exception &) {
+            }
+        }
+    }
+    TConsulta q(QStringLiteral("select distinct menuform from menu where menuform <> '' order by 1"));
+    q.abrir();
+    for (; !q.eof(); q.proximo()) chaves << NormalizarChaveMenu(q.valor(0).toString().trimmed());
+    chaves.remove(QString());
+    QStringList r(chaves.begin(), chaves.end());
+    r.sort();
+    return r;
+}
+
+TEST_F(ProgramaTest, CadaChaveDoMenuTemSuaJanelaOuEstaNaListaDosSubsistemasFuturos)
+{
+    QSet<QString> futuras;
+    for (const char *k : kChavesAindaNaoConstruidas) futuras << QString::fromLatin1(k);
+    QStringList faltando, jaConstruidas;
+    for (const QString &k : ChavesDoMenu()) {
+        if (RotinaDisponivel(k)) {
+            if (futuras.contains(k)) jaConstruidas << k;
+        } else if (!futuras.contains(k)) {
+            faltando << k;
+        }
+    }
+    EXPECT_TRUE(faltando.isEmpty()) << "keys without a registered window: " << faltando.join(u' ').toStdString();
+    EXPECT_TRUE(jaConstruidas.isEmpty()) << "keys that open now (take them off the list): " << jaConstruidas.join(u' ').toStdString();
+}
+
+TEST_F(ProgramaTest, MotivosDeExclusaoECanalDeAtendimentoAbremPeloMenuClassico)
+{
+    const std::pair<const char *, const char *> casos[] = {{"cadtmex", "FormTmex"}, {"apoio_canal_atendimento", "FormCanal_Atendimento"}};
+    for (const auto &[nome, janela] : casos) {
+        SCOPED_TRACE(nome);
+        const ItemMenuClassico *item = nullptr;
+        for (const ItemMenuClassico *i : ItensRotinaMenuClassico())
+            if (i->nome == QLatin1String(nome)) item = i;
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(SituacaoItemMenu(*item).disponivel);
+        ExecutarItemMenuClassico(*item);
+        bool aberta = false;
+        for (QWidget *w : QApplication::topLevelWidgets()) aberta = aberta || (w->isVisible() && w->objectName() == QLatin1String(janela));
+        EXPECT_TRUE(aberta);
+    }
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+}
+
+// The smallest size the window can take: its layout's minimum, or its own.
+QSize TamanhoMinimo(QWidget *w)
+{
+    QSize m = w->minimumSizeHint();
+    if (w->layout()) m = m.expandedTo(w->layout()->totalMinimumSize());
+    return m.expandedTo(w->minimumSize());
+}
+
+// Windows still taller than a laptop screen, in modules whose windows change elsewhere now;
+// remove a key when its pages scroll (framework/forms/PaginaRolavel.h).
+const char *const kJanelasAindaGrandes[] = {"formgt", "formopnf"};
+
+TEST_F(ProgramaTest, CadaJanelaCabeNumaTelaDe1366Por768)
+{
+    QSet<QString> aindaGrandes;
+    for (const char *k : kJanelasAindaGrandes) aindaGrandes << QString::fromLatin1(k);
+    const QSize tela(1366, 740);   // the screen less the taskbar
+    QStringList grandes;
+    int abertas = 0;
+    for (const QString &k : ChavesRotinasRegistradas()) {
+        const RotinaRegistrada *r = LocalizarRotinaRegistrada(k);
+        if (!r || !r->fabrica) continue;   // handlers open what they open through registered windows
+        RespondedorDialogos::instancia().limpar();
+        for (int i = 0; i < 8; ++i) RespondedorDialogos::instancia().responderTecla(Qt::Key_Escape);
+        QWidget *w = r->fabrica();
+        if (!w) continue;
+        w->show();
+        QCoreApplication::processEvents();
+        ++abertas;
+        const QSize m = TamanhoMinimo(w);
+        const bool grande = m.width() > tela.width() || m.height() > tela.height();
+        EXPECT_TRUE(grande || !aindaGrandes.contains(k)) << k.toStdString() << " fits now: take it off the list";
+        if (grande && !aindaGrandes.contains(k))
+            grandes << QStringLiteral("%1 (%2, %3x%4)").arg(k, w->objectName()).arg(m.width()).arg(m.height());
+        w->hide();
+        delete w;
+    }
+    RespondedorDialogos::instancia().limpar();
+    EXPECT_GT(abertas, 20);
+    EXPECT_TRUE(grandes.isEmpty()) << grandes.join(QStringLiteral("; ")).toStdString();
+}
+
+TEST_F(ProgramaTest, F1AbreOManualNoTopicoDaJanela)
+{
+    const std::pair<const char *, int> casos[] = {{"formcli", 38}, {"formreg", 59}, {"formmensagem", 50}};
+    for (const auto &[chave, topico] : casos) {
+        SCOPED_TRACE(chave);
+        DesktopTeste desktop(QStringLiteral("https"));
+        ASSERT_TRUE(AbrirRotinaPorChave(QString::fromLatin1(chave)));
+        QWidget *janela = QApplication::activeWindow();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->isWindow() && !janela) janela = w;
+        ASSERT_NE(janela, nullptr);
+        QApplication::setActiveWindow(janela);
+        QTest::qWaitForWindowActive(janela);
+        QWidget *alvo = QApplication::focusWidget() ? QApplication::focusWidget() : janela;
+        QTest::keyClick(alvo, Qt::Key_F1);
+        ASSERT_EQ(desktop.abertas.size(), 1) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+        EXPECT_TRUE(desktop.abertas[0].toString().startsWith(QString::fromLatin1(EnderecoPadraoManuais)));
+        EXPECT_EQ(QUrlQuery(desktop.abertas[0]).queryItemValue(QStringLiteral("topico")), QString::number(topico));
+        janela->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// What a user can see of the program: the windows shown, the dialogs answered, the enabled
+// toolbar buttons and the pages chosen.
+QString Retrato(QWidget *janela)
+{
+    QStringList r;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible()) r << w->objectName() + u':' + w->windowTitle();
+    r.sort();
+    r << QString::number(RespondedorDialogos::instancia().textos().size());
+    for (QToolButton *b : janela->findChildren<QToolButton *>()) r << QString(b->isEnabled() ? u'1' : u'0');
+    for (QTabWidget *t : janela->findChildren<QTabWidget *>()) r << QString::number(t->currentIndex());
+    return r.join(u'|');
+}
+
+// Answers any dialog as a user leaving would: gives the edit up, does not save, else
+// closes the dialog.
+void RecusarDialogo(QWidget *d)
+{
+    const QString resposta = RespondedorDialogos::textoVisivel(d).contains(QStringLiteral("desistir")) ? QStringLiteral("Sim")
+                                                                                                      : QStringLiteral("Não");
+    for (QAbstractButton *b : d->findChildren<QAbstractButton *>())
+        if (b->isVisible() && b->text().remove(u'&') == resposta) {
+            b->click();
+            return;
+        }
+    if (auto *dialogo = qobject_cast<QDialog *>(d)) dialogo->reject();
+    else d->close();
+}
+
+void FecharTudo()
+{
+    auto &resp = RespondedorDialogos::instancia();
+    for (int vez = 0; vez < 3; ++vez) {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible()) continue;
+            resp.limpar();
+            for (int i = 0; i < 4; ++i) resp.responderCom(RecusarDialogo);
+            w->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    resp.limpar();
+}
+
+QWidget *AbrirJanela(const char *chave, const char *nome)
+{
+    if (!AbrirRotinaPorChave(QString::fromLatin1(chave))) return nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QLatin1String(nome)) {
+            QApplication::setActiveWindow(w);
+            QTest::qWaitForWindowActive(w);
+            return w;
+        }
+    return nullptr;
+}
+
+TEST_F(ProgramaTest, NenhumBotaoDaBarraDeClientesFornecedoresERepresentantesFicaSemEfeito)
+{
+    const std::pair<const char *, const char *> janelas[] = {{"formcli", "FormCli"}, {"formforn", "FormForn"}, {"formrca", "FormRCA"}};
+    for (const auto &[chave, nome] : janelas) {
+        SCOPED_TRACE(chave);
+        QStringList botoes;
+        {
+            QWidget *janela = AbrirJanela(chave, nome);
+            ASSERT_NE(janela, nullptr);
+            QToolBar *barra = janela->findChild<QToolBar *>(QStringLiteral("ToolBar1"));
+            ASSERT_NE(barra, nullptr);
+            for (QAction *a : barra->actions()) {
+                auto *b = qobject_cast<QToolButton *>(barra->widgetForAction(a));
+                if (b && a->isVisible() && b->isEnabled()) botoes << b->objectName();
+            }
+            FecharTudo();
+        }
+        EXPECT_FALSE(botoes.isEmpty());
+        QStringList mudos;
+        for (const QString &botao : botoes) {
+            SCOPED_TRACE(botao.toStdString());
+            QPointer<QWidget> janela = AbrirJanela(chave, nome);
+            ASSERT_FALSE(janela.isNull());
+            QToolButton *b = janela->findChild<QToolButton *>(botao);
+            ASSERT_NE(b, nullptr);
+            auto &resp = RespondedorDialogos::instancia();
+            resp.limpar();
+            for (int i = 0; i < 4; ++i) resp.responderCom(RecusarDialogo);
+            DesktopTeste web(QStringLiteral("https")), arquivos(QStringLiteral("file"));
+            const QString antes = Retrato(janela);
+            b->click();
+            QTest::qWait(100);
+            const bool algo = janela.isNull() || !janela->isVisible() || Retrato(janela) != antes || !resp.textos().isEmpty() ||
+                              !web.abertas.isEmpty() || !arquivos.abertas.isEmpty();
+            if (!algo) mudos << botao;
+            FecharTudo();
+        }
+        EXPECT_TRUE(mudos.isEmpty()) << "buttons that do nothing: " << mudos.join(u' ').toStdString();
+    }
+}
+
+} // namespace
