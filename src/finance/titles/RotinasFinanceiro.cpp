@@ -1,7 +1,9 @@
 #include "finance/titles/RotinasFinanceiro.h"
 
+#include "finance/titles/registers/FormBoleto.h"
 #include "finance/titles/registers/FormConta.h"
 #include "finance/titles/registers/FormCx.h"
+#include "finance/titles/registers/FormDemContas.h"
 #include "finance/titles/registers/FormTC.h"
 #include "finance/titles/registers/FormTiposFinanceiros.h"
 #include "finance/titles/registers/FrmCentroCusto.h"
@@ -19,4 +21,6 @@ void RegistrarRotinasFinanceiro()
     RegistrarRotina<TFormTCxMV>(QStringLiteral("formtcxmv"));
     RegistrarRotina<TFormTBon>(QStringLiteral("formtbon"));
     RegistrarRotina<TFormTDvCh>(QStringLiteral("formtdvch"));
+    RegistrarRotina<TFormBoleto>(QStringLiteral("frmboleto"));
+    RegistrarRotina<TFormDemContas>(QStringLiteral("formdemcontas"));
 }
