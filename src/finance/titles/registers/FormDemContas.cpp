@@ -2,6 +2,7 @@
 
 #include "finance/titles/registers/ImpressaoDemContas.h"
 #include "framework/crud/BarraCadastro.h"
+#include "framework/crud/EventosForm.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/BuscaColuna.h"
@@ -179,6 +180,22 @@ void TFormDemContas::DBGrid3TitleClick(int coluna)
 {
     if (!QueryCxmv.ativo() || QueryCxmv.vazio()) return;
     BuscarNaColuna(DBGrid3, coluna, QStringLiteral("Busca de NF"), QStringLiteral("Mov não encontrada."));
+}
+
+void TFormDemContas::FormShow(QObject *sender)
+{
+    TFormBase::FormShow(sender);
+    PrepararExibicaoForm(this, nullptr);
+}
+
+void TFormDemContas::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
+{
+    if (tecla == Qt::Key_Escape || tecla == Qt::Key_F1) {
+        TratarTeclasForm(nullptr, tecla, 38, this, nullptr);
+        tecla = 0;
+        return;
+    }
+    TFormBase::FormKeyDown(sender, tecla, shift);
 }
 
 void TFormDemContas::FormClose(QObject *sender, TAcaoFechar &acao)

@@ -40,7 +40,10 @@ public:
     void tbExportarClick();
     void DBGrid3TitleClick(int coluna);
 
+    void FormShow(QObject *sender) override;
     void FormClose(QObject *sender, TAcaoFechar &acao) override;
+    // Esc closes, F1 opens help topic 38.
+    void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
 
 private:
     TInstanciaJanela<TFormDemContas> m_instancia{FormDemContas, this};

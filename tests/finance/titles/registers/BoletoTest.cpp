@@ -212,6 +212,10 @@ TEST_F(BoletoTest, NovaConfiguracaoDaAsOcorrenciasSeuBancoEFalhaGuardaTudo)
 TEST_F(BoletoTest, SenhasMascaradasForaDeBuscasEListagens)
 {
     QPointer<TFormBoleto> j = abrir<TFormBoleto>();
+    // many tabs, each scrolling: the window fits the smallest screen
+    EXPECT_LE(j->minimumSizeHint().width(), 1366);
+    EXPECT_LE(j->minimumSizeHint().height(), 740);
+    EXPECT_LE(j->frameGeometry().height(), 740);
     MostrarCadastro(j, 45801);
     auto *segredo = j->findChild<QLineEdit *>(QStringLiteral("DBEdit_bolclientsecret"));
     auto *senha = j->findChild<QLineEdit *>(QStringLiteral("DBEdit_bol_email_senha"));

@@ -12,7 +12,11 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
+#include "support/LerArquivo.h"
 
 namespace {
 
@@ -113,6 +117,36 @@ TEST_F(DemonstrativoContasTest, JanelaSelecionaImprimeEExporta)
     Clicar(j, "ToolButton3");
     EXPECT_EQ(Codigos(j->QueryCxmv).join(u' '), QStringLiteral("46302 46303 46301"));
     EXPECT_EQ(j->PanelSumario->text(), QStringLiteral("Numero de Mov: 3          Valor Total: 335,60"));
+
+    // the print preview draws the page
+    bool previa = false;
+    resp.responderCom([&](QWidget *d) {
+        previa = qobject_cast<QPrintPreviewDialog *>(d) != nullptr;
+        static_cast<QDialog *>(d)->reject();
+    });
+    Clicar(j, "tbImprimir");
+    EXPECT_TRUE(previa);
+
+    // the export writes the grid's rows
+    resp.responderCom([](QWidget *d) {
+        for (auto *b : d->findChildren<QRadioButton *>())
+            if (b->text() == QStringLiteral("Exportar para Arquivo de texto .txt")) b->setChecked(true);
+        for (auto *b : d->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("Ok")) b->click();
+    });
+    resp.responder(QStringLiteral("OK"));
+    Clicar(j, "tbExportar");
+    const QString arquivo = resp.ultimoTexto().section(QStringLiteral("Arquivo gerado: "), -1).trimmed();
+    ASSERT_TRUE(arquivo.endsWith(QStringLiteral(".txt"))) << resp.ultimoTexto().toStdString();
+    const QStringList linhas = QString::fromUtf8(LerArquivo(arquivo)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QFile::remove(arquivo);
+    ASSERT_EQ(linhas.size(), 4);
+    EXPECT_TRUE(linhas[1].startsWith(QStringLiteral("46302;"))) << linhas[1].toStdString();
+
+    // the window fits the smallest screen
+    EXPECT_LE(j->minimumSizeHint().width(), 1366);
+    EXPECT_LE(j->minimumSizeHint().height(), 740);
+    EXPECT_LE(j->frameGeometry().height(), 740);
 
     QTemporaryDir pasta;
     const QString pdf = pasta.filePath(QStringLiteral("demonstrativo.pdf"));
