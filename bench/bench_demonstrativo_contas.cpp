@@ -55,7 +55,7 @@ void GerarMovimentos(int64_t n)
     if (existentes == n) return;
     ExecutarComando(QStringLiteral("delete from cxmv where cxmvempparcod = :0"), kEmpresa);
     ExecutarComando(QStringLiteral("insert into cxmv (cxmvempparcod, cxmvcod, cxmvsta, cxmvv, cxmv_conta_id, cxmv_d_conc, cxmvobs) "
-                                   "select :0, :1 + i, case when i % 10 = 0 then 'A' else 'B' end, ((i * 7919) % 100000) / 100.0, "
+                                   "select :0, :1 + i, case when i % 10 = 0 then 'A' else 'B' end, ((cast(i as bigint) * 7919) % 100000) / 100.0, "
                                    ":2 + (i * 31) % 200, date '2021-01-01' + (i % 1826), 'MOV ' || i "
                                    "from generate_series(1, cast(:3 as integer)) as s(i)"),
                     {kEmpresa, kPrimeiroMov, kPrimeiraConta, qlonglong(n)});
