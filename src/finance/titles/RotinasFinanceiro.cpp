@@ -2,8 +2,10 @@
 
 #include "finance/titles/cash/FormFechCX.h"
 #include "finance/titles/documents/FormHistDoc.h"
+#include "finance/titles/registers/FormBoleto.h"
 #include "finance/titles/registers/FormConta.h"
 #include "finance/titles/registers/FormCx.h"
+#include "finance/titles/registers/FormDemContas.h"
 #include "finance/titles/registers/FormTC.h"
 #include "finance/titles/registers/FormTiposFinanceiros.h"
 #include "finance/titles/registers/FrmCentroCusto.h"
@@ -24,4 +26,6 @@ void RegistrarRotinasFinanceiro()
     RegistrarRotina<TFormTCxMV>(QStringLiteral("formtcxmv"));
     RegistrarRotina<TFormTBon>(QStringLiteral("formtbon"));
     RegistrarRotina<TFormTDvCh>(QStringLiteral("formtdvch"));
+    RegistrarRotina<TFormBoleto>(QStringLiteral("frmboleto"));
+    RegistrarRotina<TFormDemContas>(QStringLiteral("formdemcontas"));
 }
