@@ -3,7 +3,7 @@
 -- discount rules. Columns other modules created stay as they are.
 alter table pv
     add column if not exists pvcadhorario          timestamp,
-    add column if not exists pvnumped              integer,
+    add column if not exists pvnumped              varchar(20),
     add column if not exists pvcanal               varchar(2) not null default '',
     add column if not exists pvcol                 integer not null default 0,
     add column if not exists pvtccod               integer,
