@@ -112,30 +112,27 @@ int TFormAutorizDescEspecial::RequisicaoPedidoAtual() const
     return GradePedidos->item(linha, 0)->text().toInt();
 }
 
-bool TFormAutorizDescEspecial::AprovarRequisicoes(const QList<int> &codigos)
+bool TFormAutorizDescEspecial::Decidir(const QList<int> &codigos, bool negar, const QString &observacao)
 {
+    bool registrado = true;
     try {
-        RegistrarParecer(codigos, false, QString(), ParceiroUsuarioLogado);
+        RegistrarParecer(codigos, negar, observacao, ParceiroUsuarioLogado);
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
-        tbSelecionarClick();
-        return false;
+        registrado = false;
     }
     tbSelecionarClick();
-    return true;
+    return registrado;
+}
+
+bool TFormAutorizDescEspecial::AprovarRequisicoes(const QList<int> &codigos)
+{
+    return Decidir(codigos, false, QString());
 }
 
 bool TFormAutorizDescEspecial::NegarRequisicoes(const QList<int> &codigos, const QString &observacao)
 {
-    try {
-        RegistrarParecer(codigos, true, observacao, ParceiroUsuarioLogado);
-    } catch (const Excecao &e) {
-        MostrarMensagem(e.mensagem(), tmAdvertencia);
-        tbSelecionarClick();
-        return false;
-    }
-    tbSelecionarClick();
-    return true;
+    return Decidir(codigos, true, observacao);
 }
 
 void TFormAutorizDescEspecial::tbPedNegarClick()

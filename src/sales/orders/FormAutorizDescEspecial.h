@@ -29,5 +29,6 @@ public:
     QPushButton *tbPedNegar = nullptr;
 
 private:
+    bool Decidir(const QList<int> &codigos, bool negar, const QString &observacao);
     void tbPedNegarClick();
 };
