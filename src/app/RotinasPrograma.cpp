@@ -7,6 +7,7 @@
 #include "registers/products/RotinasProdutos.h"
 #include "reports/FormImpr.h"
 #include "reports/VisualizadorRelatorios.h"
+#include "sales/orders/RotinasPedidos.h"
 #include "shell/RotinasShell.h"
 
 void RegistrarRotinasPrograma()
@@ -19,6 +20,7 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasProdutos();
     RegistrarRotinasLogistica();
     RegistrarRotinasFinanceiro();
+    RegistrarRotinasPedidos();
     // F1 and the help buttons open the manual at the window's topic
     InstalarManualAjuda(QString::fromLatin1(EnderecoPadraoManuais));
 }

@@ -1,0 +1,71 @@
+#include "sales/orders/ClientePedido.h"
+
+#include "framework/db/ConsultasSQL.h"
+
+namespace {
+
+// Open receivables of a customer, charge kinds other than card, cash and "other", with no guarantor.
+const QString kTitulosAbertos = QStringLiteral(
+    " from doc left join tc on tccod = doctccod "
+    "where docdevparcod = :0 and docempparcod = :1 and docsta not in ('BA', 'EX', 'RN') and doctipo in ('CRC', 'CRO') "
+    "  and coalesce(tctipo, '') not in ('CARTAO_CREDITO', 'CARTAO_DEBITO', 'DINHEIRO', 'OUTROS') "
+    "  and coalesce(docavalistaparcod, 0) = 0 ");
+
+} // namespace
+
+void VerificarClienteBloqueado(int cliente)
+{
+    const QVariantList r = SelecionarValor(QStringLiteral("select clibloq, clibloqobs from cli where cliparcod = :0"), cliente).toList();
+    if (ValorTexto(r.value(0)) == QLatin1String("S")) throw ErroClientePedido(QStringLiteral("Cliente Bloqueado.\r\n") + ValorTexto(r.value(1)));
+}
+
+PendenciaCliente VerificarPendenciasCliente(int cliente, const QString &statusPedido, int empresa)
+{
+    PendenciaCliente p;
+    const QVariantList c = SelecionarValor(QStringLiteral("select clibloqauto, clinegociacao from cli where cliparcod = :0"), cliente).toList();
+    if (ValorTexto(c.value(0)) != QLatin1String("S") || statusPedido == QLatin1String("AP")) return p;
+    p.aceitaNegociacao = ValorTexto(c.value(1)) == QLatin1String("S");
+    const int dias = ValorInteiro(SelecionarValor(QStringLiteral("select confdiasatraso from conf where confempparcod = :0"), empresa));
+    if (ExisteRegistro(QStringLiteral("select 1") + kTitulosAbertos + QStringLiteral(" and docdvenc::date <= current_date - cast(:2 as integer) limit 1"),
+                       {cliente, empresa, dias})) {
+        p.sinalizado = true;
+        p.motivo = QStringLiteral("Recepção de Pedido bloqueada automaticamente devido parcela em atraso. Verifique a movimentação do cliente.");
+    } else if (ExisteRegistro(QStringLiteral("select 1 from doc where docdevparcod = :0 and docempparcod = :1 and docsta = 'DD' and doctipo = 'CRC' limit 1"),
+                              {cliente, empresa})) {
+        p.sinalizado = true;
+        p.motivo = QStringLiteral("Recepção de Pedido bloqueada automaticamente devido devolução de cheque. Verifique a movimentação do cliente.");
+    }
+    return p;
+}
+
+int CobrancaDoCliente(int cliente)
+{
+    const int cobranca = ValorInteiro(SelecionarValor(QStringLiteral(
+        "select clitctccod from cli join plpg on plpgcod = cli_plano_pagamento "
+        "  join clitc on clitccliparcod = cliparcod join tc on tccod = clitctccod and tccom = 'S' "
+        " where cliparcod = :0 and plpgpzmedio between coalesce(tcpzmediomin, 0) and coalesce(tcpzmediomax, 2147483647) "
+        " order by clitcseq, clitctccod limit 1"), cliente));
+    if (cobranca <= 0) throw ErroClientePedido(QStringLiteral("Esse cliente não possui Cobrança configurada"));
+    return cobranca;
+}
+
+std::vector<TituloExtrato> ExtratoCliente(int cliente, int empresa)
+{
+    std::vector<TituloExtrato> titulos;
+    auto q = AbrirConsulta(QStringLiteral("select doccod, coalesce(docnum, '') as docnum, docdvenc::date as venc, "
+                                          "greatest(current_date - docdvenc::date, 0) as atraso, docv, "
+                                          "f_calc_juros(docempparcod, docdvenc, docv, 'J') as juros")
+                               + kTitulosAbertos + QStringLiteral(" order by docdvenc, doccod"),
+                           {cliente, empresa});
+    titulos.reserve(q->quantidadeLinhas());
+    for (q->primeiro(); !q->eof(); q->proximo())
+        titulos.push_back({q->inteiro(QStringLiteral("doccod")), q->texto(QStringLiteral("docnum")), q->data(QStringLiteral("venc")),
+                           q->inteiro(QStringLiteral("atraso")), q->decimal(QStringLiteral("docv")), q->decimal(QStringLiteral("juros"))});
+    return titulos;
+}
+
+Decimal ValorUnitarioExtrato(const Decimal &valor, const Decimal &quantidade)
+{
+    if (quantidade.ehZero()) return Decimal();
+    return valor / quantidade;
+}

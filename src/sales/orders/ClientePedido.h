@@ -1,0 +1,48 @@
+#pragma once
+// Checks of the customer chosen for an order: the manual block, the automatic block for
+// overdue titles or returned cheques, and the charge type that fits the customer's plan.
+#include "framework/core/Decimal.h"
+#include "framework/core/Excecao.h"
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+// The customer may not be chosen; the message is shown as information (may be empty: a
+// silent refusal after the customer analysis).
+class ErroClientePedido : public Excecao {
+public:
+    using Excecao::Excecao;
+};
+
+// Raises "Cliente Bloqueado.\r\n" + the block note when clibloq is 'S'.
+void VerificarClienteBloqueado(int cliente);
+
+struct PendenciaCliente {
+    bool sinalizado = false;
+    QString motivo;
+    bool aceitaNegociacao = false;    // clinegociacao 'S': the user may go on
+};
+
+// With clibloqauto 'S' and an order that is not a quotation ('AP'): an open receivable
+// overdue by conf.confdiasatraso days or more, or a returned cheque, flags the customer.
+PendenciaCliente VerificarPendenciasCliente(int cliente, const QString &statusPedido, int empresa);
+
+// The first of the customer's charge types (clitcseq order, tccom 'S') whose term band holds
+// the average term of the customer's plan; raises "Esse cliente não possui Cobrança
+// configurada" when none fits.
+int CobrancaDoCliente(int cliente);
+
+// One open title of the customer analysis: delay and interest to date.
+struct TituloExtrato {
+    int documento = 0;
+    QString numero;
+    QDate vencimento;
+    int diasAtraso = 0;
+    Decimal valor;
+    Decimal juros;
+};
+// The customer's open receivables with their delay and interest, one SELECT.
+std::vector<TituloExtrato> ExtratoCliente(int cliente, int empresa);
+// Unit value of a statement line: value / quantity, 0 for a zero quantity.
+Decimal ValorUnitarioExtrato(const Decimal &valor, const Decimal &quantidade);

@@ -1,0 +1,34 @@
+#pragma once
+// "Autorização Especial de Pedido": the pending whole-order and item requests; the supervisor
+// approves, or denies with a written opinion. The decision is the order library's.
+#include <QList>
+#include <QWidget>
+
+class QPushButton;
+class QTableWidget;
+class QTabWidget;
+
+class TFormAutorizDescEspecial : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormAutorizDescEspecial(QWidget *pai = nullptr);
+
+    // Reloads both lists and their tab captions.
+    void tbSelecionarClick();
+    // Decides the requests; a refusal is shown as a warning and changes nothing. True when recorded.
+    bool AprovarRequisicoes(const QList<int> &codigos);
+    bool NegarRequisicoes(const QList<int> &codigos, const QString &observacao);
+    // Request code of the current row of the order list (0 none).
+    int RequisicaoPedidoAtual() const;
+
+    QTabWidget *PageControlPedidos = nullptr;
+    QTableWidget *GradePedidos = nullptr;
+    QTableWidget *GradeItens = nullptr;
+    QPushButton *tbSelecionar = nullptr;
+    QPushButton *tbPedAprovar = nullptr;
+    QPushButton *tbPedNegar = nullptr;
+
+private:
+    bool Decidir(const QList<int> &codigos, bool negar, const QString &observacao);
+    void tbPedNegarClick();
+};

@@ -1,0 +1,18 @@
+#include "sales/orders/RotinasPedidos.h"
+
+#include "sales/orders/FormAutorizDescEspecial.h"
+#include "sales/orders/FormDescPV.h"
+#include "sales/orders/FormPV.h"
+#include "shell/RegistroRotinas.h"
+
+void RegistrarRotinasPedidos()
+{
+    const auto modo = [](const QString &canal, bool administrador) {
+        return [canal, administrador](QWidget *w) { static_cast<TFormPV *>(w)->DefinirModo(canal, administrador); };
+    };
+    RegistrarRotina<TFormPV>(QStringLiteral("formpvtl"), modo(QStringLiteral("TL"), false));
+    RegistrarRotina<TFormPV>(QStringLiteral("formpvtlpassivo"), modo(QStringLiteral("OP"), false));
+    RegistrarRotina<TFormPV>(QStringLiteral("formpvadmin"), modo(QStringLiteral("TL"), true));
+    RegistrarRotina<TFormDescPV>(QStringLiteral("formdescpv"));
+    RegistrarRotina<TFormAutorizDescEspecial>(QStringLiteral("formautorizdescespecial"));
+}

@@ -1,0 +1,5 @@
+#pragma once
+// Registers the windows of the sales orders under their menu keys (called once at start-up):
+// the order window (active and passive telemarketing, administrator), the discount rules and
+// the special-discount authorisation.
+void RegistrarRotinasPedidos();
