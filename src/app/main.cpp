@@ -17,6 +17,7 @@
 #include "shell/Novidades.h"
 #include "logistics/RotinasLogistica.h"
 #include "finance/titles/RotinasFinanceiro.h"
+#include "pricing/RotinasPreco.h"
 
 #include <QTextStream>
 #include <cstdio>
@@ -75,6 +76,7 @@ int main(int argc, char **argv)
     RegistrarRotinasProdutos();
     RegistrarRotinasLogistica();
     RegistrarRotinasFinanceiro();
+    RegistrarRotinasPreco();
     TPassosInicializacao passos;
     passos.efetuarLogin = [] { return EfetuarLogin(); };
     passos.baixarNovidades = [] { BaixarNovidades(); };
