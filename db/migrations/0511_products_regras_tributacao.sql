@@ -18,14 +18,16 @@ create unique index if not exists tribpro_chave_un on tribpro (tribproregtribcod
 create index if not exists tribpro_tribproprocod_ix on tribpro (tribproprocod);
 
 create table if not exists tribbenef (
-    tribbenefregtribcod integer not null,
-    tribbenefuforig     char(2) not null,
-    tribbenefufdest     char(2) not null,
-    tribbenefbenefcod   integer not null,
-    tribbenefprocod     integer not null,
-    primary key (tribbenefregtribcod, tribbenefuforig, tribbenefufdest, tribbenefbenefcod, tribbenefprocod)
+    tribbenefbenefcod integer not null
 );
-alter table tribbenef add column if not exists tribbenefgtcod integer;
+alter table tribbenef
+    add column if not exists tribbenefregtribcod integer,
+    add column if not exists tribbenefuforig     char(2),
+    add column if not exists tribbenefufdest     char(2),
+    add column if not exists tribbenefprocod     integer,
+    add column if not exists tribbenefgtcod      integer;
+create unique index if not exists tribbenef_chave_un
+    on tribbenef (tribbenefregtribcod, tribbenefuforig, tribbenefufdest, tribbenefbenefcod, tribbenefprocod);
 create index if not exists tribbenef_gt_ix on tribbenef (tribbenefgtcod);
 
 create table if not exists tribtransf (
