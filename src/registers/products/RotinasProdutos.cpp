@@ -10,6 +10,7 @@
 #include "registers/products/fiscal/FormOpNF.h"
 #include "registers/products/fiscal/FormRegTrib.h"
 #include "registers/products/fiscal/FormRegrasTributacao.h"
+#include "registers/products/fiscal/FormTribEmpTransf.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasProdutos()
@@ -20,6 +21,7 @@ void RegistrarRotinasProdutos()
     RegistrarRotina<TFormNCM>(QStringLiteral("formncm"));
     RegistrarRotina<TFormTrib>(QStringLiteral("formtrib"));
     RegistrarRotina<TFormTribPro>(QStringLiteral("formtribpro"));
+    RegistrarRotina<TFormTribEmpTransf>(QStringLiteral("formtribtransf"));
     RegistrarRotina<TFormRegTrib>(QStringLiteral("formregtrib"));
     RegistrarRotina<TFormBenef>(QStringLiteral("formbenef"));
     RegistrarRotina<TFormBenf>(QStringLiteral("formbenf"));

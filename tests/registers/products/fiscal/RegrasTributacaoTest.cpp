@@ -4,6 +4,7 @@
 
 #include "framework/core/Excecao.h"
 #include "registers/products/fiscal/FormRegrasTributacao.h"
+#include "registers/products/fiscal/FormTribEmpTransf.h"
 
 #include <QTableWidget>
 #include <QToolButton>
@@ -161,6 +162,42 @@ TEST_F(RegrasTributacaoTest, BeneficioETransferenciaGravamNumaTransacao)
               1);
     GravarRegraTransferencia({9601, 9602, 0, 0, 0});
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tribtransf where tribtransforigempparcod = 9601")), 0);
+}
+
+TEST_F(RegrasTributacaoTest, JanelaDeTransferenciaGravaCadaLinhaEAceitaSoOperacoesDaOrigem)
+{
+    for (const char *sql : {"update emp set empmatrizempparcod = 9601 where empparcod = 9602",
+                            "insert into opnf (opnfcod, opnfdes, opnfsit, opnfnat, opnftopnfcod) values "
+                            "(96071, 'TRANSFERENCIA', 'A', 'S', 'TF'), (96072, 'VENDA', 'A', 'S', 'VE') on conflict do nothing",
+                            "insert into eol (eolempparcod, eolopnfcod) values (9601, 96071), (9601, 96072) on conflict do nothing"})
+        ExecutarComando(QString::fromUtf8(sql));
+    auto *j = abrir<TFormTribEmpTransf>();
+    int origem = -1;
+    for (int l = 0; l < j->GradeOrigem->rowCount(); ++l)
+        if (j->GradeOrigem->item(l, 0)->text() == QStringLiteral("9601")) origem = l;
+    ASSERT_GE(origem, 0);
+    j->GradeOrigem->setCurrentCell(origem, 0);
+    int destino = -1;
+    for (int l = 0; l < j->GradeDestino->rowCount(); ++l)
+        if (j->GradeDestino->item(l, 0)->text() == QStringLiteral("9602")) destino = l;
+    ASSERT_GE(destino, 0);
+    EXPECT_EQ(j->GradeDestino->item(destino, 2)->text(), QStringLiteral("FILIAL"));
+
+    // an operation of another type is refused and nothing is written
+    resp.responder(QStringLiteral("OK"));
+    j->GradeDestino->item(destino, 5)->setText(QStringLiteral("96072"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tribtransf where tribtransforigempparcod = 9601")), 0);
+    // only the alternative operation: stored at once, the row drawn as without its main one
+    j->GradeDestino->item(destino, 5)->setText(QStringLiteral("96071"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tribtransf where tribtransforigempparcod = 9601 and tribtransfdestempparcod = 9602 "
+                                    "and tribtransfalternopnfcod = 96071 and tribtransfprincopnfcod is null")),
+              1);
+    EXPECT_EQ(j->GradeDestino->item(destino, 6)->text(), QStringLiteral("TRANSFERENCIA"));
+    EXPECT_EQ(j->GradeDestino->item(destino, 0)->foreground().color(), QColor(Qt::red));
+    // clearing it deletes the rule
+    j->GradeDestino->item(destino, 5)->setText(QString());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tribtransf where tribtransforigempparcod = 9601")), 0);
+    j->close();
 }
 
 } // namespace
