@@ -2,31 +2,17 @@
 -- representative, company), read as
 --   (popprocod integer, popcod integer, popprioridade integer, valor_promo numeric,
 --    popdescricao varchar(254), pop_tipo integer)
--- and left-joined to product queries on procod = popprocod. Active per-product promotions
--- valid today are taken; the most specific one wins (customer, then representative, then
--- plan), then the newest. pop_tipo is 0 for a percentage and 1 for a fixed price.
--- The channel does not narrow promotions yet.
+-- and left-joined to product queries on procod = popprocod. The promotions in force are
+-- those of f_promocao_vigente (a promotion of a charge type is left to f_preco, which knows
+-- the charge type); one row per product: the most specific promotion (customer 4,
+-- representative 2, plan 1), then the newest.
+-- pop_tipo is 0 for a percentage and 1 for a fixed price.
 create or replace function f_retorna_left_join_promocao(p_canal text, p_plano integer, p_cliente integer,
                                                          p_representante integer, p_empresa integer)
 returns setof record
 language sql stable as $$
-    select distinct on (i.promiprocod)
-           i.promiprocod,
-           p.promcod,
-           (case when coalesce(p.promcliparcod, 0) > 0 then 4 else 0 end
-            + case when coalesce(p.promrcaparcod, 0) > 0 then 2 else 0 end
-            + case when coalesce(p.promplpgcod, 0) > 0 then 1 else 0 end)::integer as prioridade,
-           i.promivalor::numeric,
-           p.promdes::varchar(254),
-           (case when p.promtipovalor = 'F' then 1 else 0 end)::integer
-      from promocao p
-      join promocaoi i on i.promipromcod = p.promcod
-     where p.promsta = 'A'
-       and p.promtipo = 'P'
-       and current_date between p.promdtini and p.promdtfim
-       and coalesce(p.promempparcod, 0) in (0, p_empresa)
-       and coalesce(p.promcliparcod, 0) in (0, p_cliente)
-       and coalesce(p.promrcaparcod, 0) in (0, p_representante)
-       and coalesce(p.promplpgcod, 0) in (0, p_plano)
-     order by i.promiprocod, 3 desc, p.promcod desc
+    select distinct on (v.pvprocod)
+           v.pvprocod, v.pvpromcod, v.pvprioridade / 2, v.pvvalor, v.pvdescricao, v.pvtipo
+      from f_promocao_vigente(p_canal, p_plano, p_cliente, p_representante, p_empresa, null) v
+     order by v.pvprocod, v.pvprioridade desc, v.pvpromcod desc
 $$;

@@ -3,6 +3,7 @@
 #include "finance/titles/RotinasFinanceiro.h"
 #include "framework/forms/Ajuda.h"
 #include "logistics/RotinasLogistica.h"
+#include "pricing/RotinasPreco.h"
 #include "registers/parties/party/RotinasParceiros.h"
 #include "registers/products/RotinasProdutos.h"
 #include "reports/FormImpr.h"
@@ -21,6 +22,7 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasLogistica();
     RegistrarRotinasFinanceiro();
     RegistrarRotinasPedidos();
+    RegistrarRotinasPreco();
     // F1 and the help buttons open the manual at the window's topic
     InstalarManualAjuda(QString::fromLatin1(EnderecoPadraoManuais));
 }

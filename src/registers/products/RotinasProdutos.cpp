@@ -9,6 +9,8 @@
 #include "registers/products/fiscal/FormNCM.h"
 #include "registers/products/fiscal/FormOpNF.h"
 #include "registers/products/fiscal/FormRegTrib.h"
+#include "registers/products/fiscal/FormRegrasTributacao.h"
+#include "registers/products/fiscal/FormTribEmpTransf.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasProdutos()
@@ -17,6 +19,9 @@ void RegistrarRotinasProdutos()
     RegistrarRotina<TFormCadCst>(QStringLiteral("formcadcst"));
     RegistrarRotina<TFormCEST>(QStringLiteral("formcest"));
     RegistrarRotina<TFormNCM>(QStringLiteral("formncm"));
+    RegistrarRotina<TFormTrib>(QStringLiteral("formtrib"));
+    RegistrarRotina<TFormTribPro>(QStringLiteral("formtribpro"));
+    RegistrarRotina<TFormTribEmpTransf>(QStringLiteral("formtribtransf"));
     RegistrarRotina<TFormRegTrib>(QStringLiteral("formregtrib"));
     RegistrarRotina<TFormBenef>(QStringLiteral("formbenef"));
     RegistrarRotina<TFormBenf>(QStringLiteral("formbenf"));

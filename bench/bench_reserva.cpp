@@ -1,0 +1,85 @@
+// Cost of recomputing a company's reserved stock (f_tratar_reserva) against the bare
+// aggregate it is built on (served quantity x multiplier of the reserving orders, grouped by
+// product), over 50 000 and 500 000 reserving items of 1 000 products. Target: at most 1.5x
+// the bare aggregate, growing linearly with the items.
+//
+//   bench_reserva [--fumaca] [Google Benchmark arguments]
+// --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
+#include "BancoBench.h"
+#include "fumaca.h"
+
+#include "framework/db/ConsultasSQL.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+#include <cstdio>
+
+namespace {
+
+constexpr int kEmpresa = 9890;
+int64_t g_itens = -1;
+
+// The company's orders: one order per 10 items, each item a different product.
+void PrepararItens(int64_t itens)
+{
+    if (g_itens == itens) return;
+    ExecutarComando(QStringLiteral("delete from pvi where pvipvempparcod = :0"), kEmpresa);
+    ExecutarComando(QStringLiteral("delete from pv where pvempparcod = :0"), kEmpresa);
+    ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estqtde) select :0, 98900000 + g, 1000 "
+                                   "from generate_series(1, 1000) g on conflict do nothing"),
+                    kEmpresa);
+    const int pedidos = int(itens / 10);
+    ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvsta) select 90000000 + g, :0, "
+                                   "(array['AA','AB','MP','AP','FT'])[1 + g % 5] from generate_series(1, :1) g"),
+                    {kEmpresa, pedidos});
+    ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviqtde, pviqtdeate, pviuvemult) "
+                                   "select 90000000 + o, :0, 98900001 + (o * 10 + k) % 1000, 1, 3, 2, 1 + k % 3 "
+                                   "from generate_series(1, :1) o cross join generate_series(0, 9) k"),
+                    {kEmpresa, pedidos});
+    ExecutarComando(QStringLiteral("analyze pv"));
+    ExecutarComando(QStringLiteral("analyze pvi"));
+    g_itens = itens;
+}
+
+void Executar(benchmark::State &s, const char *sql)
+{
+    PrepararItens(s.range(0));
+    PGconn *c = TControleTransacao::ObterDatabase()->pg();
+    for (auto _ : s) {
+        PGresult *r = PQexec(c, sql);
+        if (Falhou(s, r, PGRES_TUPLES_OK)) break;
+        PQclear(r);
+    }
+    s.SetItemsProcessed(s.iterations() * s.range(0));
+}
+
+void Nosso_TratarReserva(benchmark::State &s) { Executar(s, "select f_tratar_reserva(9890)"); }
+
+void Libpq_AgregadoNu(benchmark::State &s)
+{
+    Executar(s, "select i.pviprocod, sum(i.pviqtdeate * i.pviuvemult) from pvi i join pv p on p.pvcod = i.pvipvcod "
+                "where p.pvempparcod = 9890 and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN') "
+                "and not exists (select 1 from opnf o where o.opnfcod = p.pvopnfcod and o.opnfsta = 'C') group by i.pviprocod");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    zvbench::LerArgumentos(argc, argv);
+    QCoreApplication app(argc, argv);
+    int status = 0;
+    try {
+        const BancoBench banco;
+        for (int64_t n : zvbench::Tamanhos({50000, 500000})) {
+            zvbench::Caso("Nosso_TratarReserva", Nosso_TratarReserva)->Arg(n)->Unit(benchmark::kMillisecond);
+            zvbench::Caso("Libpq_AgregadoNu", Libpq_AgregadoNu)->Arg(n)->Unit(benchmark::kMillisecond);
+        }
+        status = zvbench::Executar(argc, argv);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_reserva: %s\n", e.what());
+        status = 1;
+    }
+    return status;
+}

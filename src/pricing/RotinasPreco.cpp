@@ -1,0 +1,12 @@
+#include "pricing/RotinasPreco.h"
+
+#include "pricing/FormDuvida.h"
+#include "pricing/PoliticaCusto.h"
+
+void RegistrarRotinasPreco()
+{
+    DefinirCriadorPoliticaCusto([](int fornecedor, int produto) -> std::unique_ptr<IPoliticaCusto> {
+        return std::make_unique<TPoliticaCusto>(fornecedor, produto);
+    });
+    DefinirCriadorFormDuvida([](QWidget *pai) -> std::unique_ptr<IFormDuvida> { return std::make_unique<TFormDuvida>(pai); });
+}

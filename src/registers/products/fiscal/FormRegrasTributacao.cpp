@@ -1,0 +1,288 @@
+#include "registers/products/fiscal/FormRegrasTributacao.h"
+
+#include "framework/core/Excecao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/crud/BarraStatus.h"
+#include "framework/forms/Mensagem.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+QToolButton *BotaoRegras(QToolBar *barra, const QString &texto)
+{
+    auto *b = new QToolButton(barra);
+    b->setText(texto);
+    barra->addWidget(b);
+    return b;
+}
+
+QTableWidgetItem *ItemRegra(const QString &texto, bool editavel = false)
+{
+    auto *item = new QTableWidgetItem(texto);
+    if (!editavel) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+} // namespace
+
+TFormRegrasTributacao::TFormRegrasTributacao(TipoRegraTributacao tipo, QWidget *pai) : TFormBase(pai), m_tipo(tipo)
+{
+    const bool porNcm = tipo == TipoRegraTributacao::NCM;
+    setWindowTitle(porNcm ? QStringLiteral("Tributação") : QStringLiteral("Tributação por Produto"));
+    auto *layout = new QVBoxLayout(corpo());
+    layout->addWidget(new QLabel(porNcm ? QStringLiteral("TRIBUTAÇÃO POR NCM") : QStringLiteral("TRIBUTAÇÃO POR PRODUTO"), corpo()));
+    auto *barra = new QToolBar(corpo());
+    tbBuscar = BotaoRegras(barra, QStringLiteral("&Selecionar"));
+    tbAlterar = BotaoRegras(barra, QStringLiteral("&Alterar"));
+    tbGravar = BotaoRegras(barra, QStringLiteral("&Gravar"));
+    tbSair = BotaoRegras(barra, QStringLiteral("&Sair"));
+    layout->addWidget(barra);
+
+    Paginas = new QTabWidget(corpo());
+    auto *filtros = new QWidget(Paginas);
+    auto *lf = new QFormLayout(filtros);
+    const auto edit = [&](const QString &rotulo) {
+        auto *e = new QLineEdit(filtros);
+        lf->addRow(rotulo, e);
+        return e;
+    };
+    EditNCM = edit(QStringLiteral("NCM"));
+    EditFornecedor = edit(QStringLiteral("Fornecedor"));
+    EditFamilia = edit(QStringLiteral("Família"));
+    EditProduto = edit(QStringLiteral("Produto"));
+    EditUFDestino = edit(QStringLiteral("UF de Destino"));
+    EditGrupo = edit(QStringLiteral("Grupo de tributação"));
+    EditRegime = edit(QStringLiteral("Regime de tributação"));
+    EditUFOrigem = edit(QStringLiteral("UF de Origem"));
+    auto *situacao = new QGroupBox(QStringLiteral("Situação"), filtros);
+    auto *ls = new QHBoxLayout(situacao);
+    rbNaoTributado = new QRadioButton(QStringLiteral("Não tributado"), situacao);
+    rbTributado = new QRadioButton(QStringLiteral("Tributado"), situacao);
+    rbTodos = new QRadioButton(QStringLiteral("Todos"), situacao);
+    ls->addWidget(rbNaoTributado);
+    ls->addWidget(rbTributado);
+    ls->addWidget(rbTodos);
+    rbTodos->setChecked(true);
+    lf->addRow(situacao);
+    for (QRadioButton *rb : {rbNaoTributado, rbTributado, rbTodos})
+        connect(rb, &QRadioButton::toggled, this, [this] {
+            EditGrupo->clear();
+            EditGrupo->setEnabled(!rbNaoTributado->isChecked());
+        });
+    Paginas->addTab(filtros, QStringLiteral("Filtros"));
+
+    auto *resultado = new QWidget(Paginas);
+    auto *lr = new QVBoxLayout(resultado);
+    GradeChaves = new QTableWidget(resultado);
+    GradeChaves->setColumnCount(2);
+    GradeChaves->setHorizontalHeaderLabels(porNcm ? QStringList{QStringLiteral("NCM"), QStringLiteral("Descrição")}
+                                                  : QStringList{QStringLiteral("Código"), QStringLiteral("Descrição")});
+    GradeChaves->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GradeChaves->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lr->addWidget(GradeChaves);
+    auto *grupoRegras = new QGroupBox(QStringLiteral("Tributação"), resultado);
+    auto *lg = new QVBoxLayout(grupoRegras);
+    GradeRegras = new QTableWidget(grupoRegras);
+    GradeRegras->setColumnCount(6);
+    GradeRegras->setHorizontalHeaderLabels({QStringLiteral("Cód.Reg.Trib"), QStringLiteral("Regime de Tributação"), QStringLiteral("Origem"),
+                                            QStringLiteral("Destino"), QStringLiteral("Cód.GT"), QStringLiteral("Grupo de Tributação")});
+    GradeRegras->installEventFilter(this);
+    lg->addWidget(GradeRegras);
+    lr->addWidget(grupoRegras);
+    Paginas->addTab(resultado, QStringLiteral("Resultado"));
+    layout->addWidget(Paginas);
+    StatusBar1->definirTextoPainel(0, QStringLiteral("F7 -> Repetir Valores Sobrescrevendo | F8 -> Repetir Valores ( somente os não informados)"));
+    StatusBar1->definirTextoPainel(1, porNcm ? QStringLiteral("Ctrl pressionado executa para todos os NCM's selecionados")
+                                       : QStringLiteral("Ctrl pressionado executa para todos os Produtos selecionados"));
+
+    connect(tbBuscar, &QToolButton::clicked, this, &TFormRegrasTributacao::Selecionar);
+    connect(tbAlterar, &QToolButton::clicked, this, &TFormRegrasTributacao::Alterar);
+    connect(tbGravar, &QToolButton::clicked, this, &TFormRegrasTributacao::Gravar);
+    connect(tbSair, &QToolButton::clicked, this, &QWidget::close);
+    connect(GradeChaves, &QTableWidget::currentCellChanged, this, [this] { mostrarRegras(); });
+    connect(GradeRegras, &QTableWidget::cellChanged, this, [this](int linha, int coluna) {
+        if (m_preenchendo || coluna != 4) return;
+        DefinirGrupoLinha(linha, GradeRegras->item(linha, 4)->text().trimmed().toInt());
+    });
+    definirModoEdicao(false);
+}
+
+FiltroRegrasTributacao TFormRegrasTributacao::filtro() const
+{
+    FiltroRegrasTributacao f;
+    f.situacao = rbNaoTributado->isChecked() ? FiltroRegrasTributacao::NaoTributado
+                 : rbTributado->isChecked()  ? FiltroRegrasTributacao::Tributado
+                                             : FiltroRegrasTributacao::Todos;
+    f.ncm = EditNCM->text();
+    f.produto = EditProduto->text().trimmed().toInt();
+    f.fornecedor = EditFornecedor->text().trimmed().toInt();
+    f.familia = EditFamilia->text().trimmed().toInt();
+    f.regime = EditRegime->text().trimmed().toInt();
+    f.grupo = EditGrupo->text().trimmed().toInt();
+    f.ufOrigem = EditUFOrigem->text();
+    f.ufDestino = EditUFDestino->text();
+    return f;
+}
+
+void TFormRegrasTributacao::Selecionar()
+{
+    if (m_edicao) return;
+    m_regras = CarregarRegrasTributacao(m_tipo, filtro());
+    mostrarChaves();
+    Paginas->setCurrentIndex(1);
+    definirModoEdicao(false);
+}
+
+void TFormRegrasTributacao::mostrarChaves()
+{
+    m_preenchendo = true;
+    GradeChaves->setRowCount(0);
+    QString anterior;
+    bool primeira = true;
+    for (const RegraTributacao &r : m_regras) {
+        if (!primeira && r.chave == anterior) continue;
+        primeira = false;
+        anterior = r.chave;
+        const int l = GradeChaves->rowCount();
+        GradeChaves->insertRow(l);
+        GradeChaves->setItem(l, 0, ItemRegra(r.chave));
+        GradeChaves->setItem(l, 1, ItemRegra(r.descricaoChave));
+    }
+    m_preenchendo = false;
+    if (GradeChaves->rowCount() > 0) GradeChaves->setCurrentCell(0, 0);
+    mostrarRegras();
+}
+
+void TFormRegrasTributacao::mostrarRegras()
+{
+    m_preenchendo = true;
+    GradeRegras->setRowCount(0);
+    m_linhas.clear();
+    const int atual = GradeChaves->currentRow();
+    const QString chave = atual >= 0 && GradeChaves->item(atual, 0) ? GradeChaves->item(atual, 0)->text() : QString();
+    for (int i = 0; i < m_regras.size(); ++i) {
+        const RegraTributacao &r = m_regras[i];
+        if (r.chave != chave) continue;
+        const int l = GradeRegras->rowCount();
+        GradeRegras->insertRow(l);
+        m_linhas << i;
+        GradeRegras->setItem(l, 0, ItemRegra(QString::number(r.regtribcod)));
+        GradeRegras->setItem(l, 1, ItemRegra(r.regtribdes));
+        GradeRegras->setItem(l, 2, ItemRegra(r.ufOrig));
+        GradeRegras->setItem(l, 3, ItemRegra(r.ufDest));
+        GradeRegras->setItem(l, 4, ItemRegra(r.gtcod > 0 ? QString::number(r.gtcod) : QString(), m_edicao));
+        GradeRegras->setItem(l, 5, ItemRegra(r.gtdes));
+        // combinations without a rule are drawn in red
+        for (int c = 0; c < 6; ++c)
+            if (!r.presente) GradeRegras->item(l, c)->setForeground(Qt::red);
+    }
+    m_preenchendo = false;
+}
+
+void TFormRegrasTributacao::definirModoEdicao(bool edicao)
+{
+    m_edicao = edicao;
+    Paginas->widget(0)->setEnabled(!edicao);
+    tbBuscar->setEnabled(!edicao);
+    tbAlterar->setEnabled(!edicao && !m_regras.isEmpty());
+    tbGravar->setEnabled(edicao);
+    if (m_tipo == TipoRegraTributacao::Produto) tbSair->setEnabled(!edicao);
+    GradeRegras->setEditTriggers(edicao ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    const int atual = GradeRegras->currentRow();
+    mostrarRegras();
+    if (atual >= 0 && atual < GradeRegras->rowCount()) GradeRegras->setCurrentCell(atual, 4);
+}
+
+void TFormRegrasTributacao::Alterar()
+{
+    if (!m_edicao && !m_regras.isEmpty()) definirModoEdicao(true);
+}
+
+void TFormRegrasTributacao::DefinirGrupoLinha(int linha, int gtcod)
+{
+    if (!m_edicao || linha < 0 || linha >= m_linhas.size()) return;
+    QString gtdes;
+    if (gtcod > 0) gtdes = ValorTexto(SelecionarValor(QStringLiteral("select gtdes from gt where gtcod = :0"), gtcod));
+    if (gtcod > 0 && ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from gt where gtcod = :0"), gtcod)) == 0) {
+        MostrarMensagem(QStringLiteral("Grupo de Tributação não cadastrado."), tmAdvertencia);
+        gtcod = m_regras[m_linhas[linha]].gtcod;
+        gtdes = m_regras[m_linhas[linha]].gtdes;
+    }
+    RegraTributacao &r = m_regras[m_linhas[linha]];
+    DefinirGrupoRegra(r, gtcod, gtdes);
+    // the row is updated in place: this runs inside the cell's own change signal
+    m_preenchendo = true;
+    GradeRegras->item(linha, 4)->setText(r.gtcod > 0 ? QString::number(r.gtcod) : QString());
+    GradeRegras->item(linha, 5)->setText(r.gtdes);
+    for (int c = 0; c < 6; ++c) GradeRegras->item(linha, c)->setForeground(r.presente ? palette().text() : QBrush(Qt::red));
+    m_preenchendo = false;
+}
+
+void TFormRegrasTributacao::RepetirValores(bool somenteNaoInformados, bool todasAsChaves)
+{
+    const int linha = GradeRegras->currentRow();
+    if (!m_edicao || linha < 0 || linha >= m_linhas.size()) return;
+    const QString pergunta = !todasAsChaves ? QStringLiteral("Tem certeza que deseja repetir os valores desse estado para os demais estados?")
+                             : m_tipo == TipoRegraTributacao::NCM
+                                 ? QStringLiteral("Tem certeza que deseja repetir os valores desse NCM para os demais NCMs?")
+                                 : QStringLiteral("Tem certeza que deseja repetir os valores desse Produto para os demais Produtos?");
+    if (MostrarMensagem(pergunta, tmConfirmacao) != mrYes) return;
+    RepetirGrupoRegras(m_regras, m_linhas[linha], somenteNaoInformados, todasAsChaves);
+    mostrarRegras();
+    GradeRegras->setCurrentCell(linha, 4);
+}
+
+void TFormRegrasTributacao::Gravar()
+{
+    if (!m_edicao) return;
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja prosseguir?"), tmConfirmacao) != mrYes) return;
+    try {
+        GravarRegrasTributacao(m_tipo, m_regras);
+    } catch (const std::exception &e) {
+        // nothing of this save is stored; the list keeps the edited values, still in edit
+        const auto *ex = dynamic_cast<const Excecao *>(&e);
+        MostrarMensagem(ex ? ex->mensagem() : QString::fromUtf8(e.what()), tmAdvertencia);
+        return;
+    }
+    definirModoEdicao(false);
+    const QString chave = GradeChaves->currentRow() >= 0 ? GradeChaves->item(GradeChaves->currentRow(), 0)->text() : QString();
+    Selecionar();
+    for (int l = 0; l < GradeChaves->rowCount(); ++l)
+        if (GradeChaves->item(l, 0)->text() == chave) GradeChaves->setCurrentCell(l, 0);
+    MostrarMensagem(m_tipo == TipoRegraTributacao::NCM ? QStringLiteral("Tributação por NCM atualizada com sucesso!")
+                                                       : QStringLiteral("Tributação por Produto atualizada com sucesso!"),
+                    tmInformacao);
+}
+
+bool TFormRegrasTributacao::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == GradeRegras && evento->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(evento);
+        if (k->key() == Qt::Key_F7 || k->key() == Qt::Key_F8) {
+            RepetirValores(k->key() == Qt::Key_F8, k->modifiers().testFlag(Qt::ControlModifier));
+            return true;
+        }
+    }
+    return TFormBase::eventFilter(objeto, evento);
+}
+
+void TFormRegrasTributacao::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
+{
+    if (tecla == Qt::Key_Escape && m_edicao) {
+        tecla = 0;
+        const QString pergunta = m_tipo == TipoRegraTributacao::NCM ? QStringLiteral("Tem certeza que deseja desistir dessa operação?")
+                                                                    : QStringLiteral("Deseja realmente desistir da operação?");
+        if (MostrarMensagem(pergunta, tmConfirmacao) == mrYes) definirModoEdicao(false);
+        return;
+    }
+    TFormBase::FormKeyDown(sender, tecla, shift);
+}

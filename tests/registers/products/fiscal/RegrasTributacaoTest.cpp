@@ -1,0 +1,203 @@
+// Tax rules by NCM, product, benefit and transfer: the rule list, the batch save in one
+// transaction, and the row-by-row saves that no longer lose a rule when the insert fails.
+#include "registers/parties/CadastroTeste.h"
+
+#include "framework/core/Excecao.h"
+#include "registers/products/fiscal/FormRegrasTributacao.h"
+#include "registers/products/fiscal/FormTribEmpTransf.h"
+
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+
+// NCM 96010000 with two products stocked by company 9601 (regime 1, SP, books SP and RJ) and
+// company 9602 (regime 2, SP, book SP): three combinations regime x origin x destination.
+class RegrasTributacaoTest : public CadastroTeste {
+protected:
+    void SetUp() override
+    {
+        CadastroTeste::SetUp();
+        static bool criado = false;
+        if (criado) return;
+        criado = true;
+        for (const char *sql : {
+                 "insert into mun (muncod, mundes, munufsigla) values (9601, 'SAO PAULO', 'SP') on conflict do nothing",
+                 "insert into regtrib (regtribcod, regtribdes) values (1, 'SIMPLES'), (2, 'PRESUMIDO') on conflict do nothing",
+                 "insert into par (parcod, pardes, parmuncod) values (9601, 'EMPRESA REGRAS 1', 9601), (9602, 'EMPRESA REGRAS 2', 9601) "
+                 "on conflict do nothing",
+                 "insert into emp (empparcod, empregtribcod) values (9601, 1), (9602, 2) on conflict do nothing",
+                 "insert into lp (lpcod, lpdes, lpuf, lpempparcod) values (9601, 'SP', 'SP', 9601), (9602, 'RJ', 'rj', 9601), (9603, 'SP', 'SP', 9602)",
+                 "insert into ncm (ncmcod, ncmnum, ncmdes) values (nextval('ncm_codigo_seq'), '96010000', 'NCM DAS REGRAS')",
+                 "insert into pro (procod, prodes, proncm) values (96011, 'PRODUTO REGRA A', '96010000'), (96012, 'PRODUTO REGRA B', '96010000')",
+                 "insert into est (estempparcod, estprocod) values (9601, 96011), (9602, 96011), (9601, 96012)",
+                 "insert into gt (gtcod, gtdes) values (9607, 'GRUPO SETE'), (9608, 'GRUPO OITO') on conflict do nothing",
+                 // a failure on demand: group 9608 cannot go to RJ
+                 "create or replace function f_teste_regra_recusada() returns trigger language plpgsql as $$ "
+                 "begin raise exception 'destino recusado'; end $$",
+                 "create trigger teste_regra_recusada before insert on trib for each row "
+                 "when (new.tribgtcod = 9608 and new.tribufdest = 'RJ') execute function f_teste_regra_recusada()",
+                 "create trigger teste_regra_recusada before insert on tribbenef for each row "
+                 "when (new.tribbenefgtcod = 9608) execute function f_teste_regra_recusada()"})
+            ExecutarComando(QString::fromUtf8(sql));
+    }
+    static int regras(const char *condicao = "true")
+    {
+        return Contar(QStringLiteral("select count(*) from trib where tribncm = '96010000' and ") + QString::fromLatin1(condicao));
+    }
+};
+
+TEST_F(RegrasTributacaoTest, FiltrosLigamValoresENaoTexto)
+{
+    FiltroRegrasTributacao f;
+    f.situacao = FiltroRegrasTributacao::Tributado;
+    f.ncm = QStringLiteral("1' or '1'='1");
+    f.grupo = 7;
+    f.ufDestino = QStringLiteral("rj");
+    const TFiltroSQL s = MontarFiltroRegras(TipoRegraTributacao::NCM, f);
+    EXPECT_FALSE(s.sql.contains(u'\''));
+    EXPECT_EQ(s.valores, (QVariantList{7, QStringLiteral("1' or '1'='1"), QStringLiteral("RJ")}));
+    // "Não tributado" ignores the group
+    f.situacao = FiltroRegrasTributacao::NaoTributado;
+    EXPECT_EQ(MontarFiltroRegras(TipoRegraTributacao::Produto, f).valores.size(), 2);
+    EXPECT_TRUE(MontarFiltroRegras(TipoRegraTributacao::Produto, f).sql.contains(QStringLiteral("t.tribprogtcod is null")));
+    EXPECT_THROW(ExpressaoGrupoTributacaoProduto(QStringLiteral("e.estempparcod"), QStringLiteral("p.procod; drop table pro"),
+                                                 QStringLiteral("l.lpuf")),
+                 Excecao);
+    EXPECT_EQ(ExpressaoGrupoTributacaoProduto(QStringLiteral("e.estempparcod"), QStringLiteral("p.procod"), QStringLiteral("l.lpuf")),
+              QStringLiteral("f_gt_produto(e.estempparcod, p.procod, l.lpuf)"));
+}
+
+TEST_F(RegrasTributacaoTest, JanelaPorNcmRepeteGravaApagaEDesfazFalha)
+{
+    ExecutarComando(QStringLiteral("delete from trib where tribncm = '96010000'"));
+    auto *j = abrir<TFormTrib>();
+    j->EditNCM->setText(QStringLiteral("96010000"));
+    j->tbBuscar->click();
+    ASSERT_EQ(j->GradeChaves->rowCount(), 1);
+    ASSERT_EQ(j->GradeRegras->rowCount(), 3);
+    EXPECT_EQ(j->GradeRegras->item(0, 3)->text(), QStringLiteral("RJ"));   // regime, origin, destination
+    EXPECT_FALSE(j->tbGravar->isEnabled());
+
+    // group on one row, F7 over the others, "&Gravar": one rule per combination
+    j->tbAlterar->click();
+    ASSERT_TRUE(j->emEdicao());
+    j->GradeRegras->item(0, 4)->setText(QStringLiteral("9607"));
+    EXPECT_EQ(j->GradeRegras->item(0, 5)->text(), QStringLiteral("GRUPO SETE"));
+    j->GradeRegras->setCurrentCell(0, 4);
+    resp.responder(QStringLiteral("Sim"));
+    QTest::keyClick(j->GradeRegras, Qt::Key_F7);
+    EXPECT_EQ(j->GradeRegras->item(2, 4)->text(), QStringLiteral("9607"));
+    resp.responder(QStringLiteral("Sim"));
+    resp.responder(QStringLiteral("OK"));
+    j->tbGravar->click();
+    EXPECT_FALSE(j->emEdicao());
+    EXPECT_EQ(regras("tribgtcod = 9607"), 3);
+    EXPECT_EQ(regras("tribregtribcod = 1 and tribuforig = 'SP' and tribufdest = 'RJ'"), 1);
+
+    // clearing a group deletes its rule and writes none
+    j->tbAlterar->click();
+    j->GradeRegras->item(0, 4)->setText(QString());
+    resp.responder(QStringLiteral("Sim"));
+    resp.responder(QStringLiteral("OK"));
+    j->tbGravar->click();
+    EXPECT_EQ(regras(), 2);
+    EXPECT_EQ(regras("tribufdest = 'RJ'"), 0);
+
+    // a failure rolls the whole save back; the window stays in edit with the typed values
+    j->tbAlterar->click();
+    j->GradeRegras->item(0, 4)->setText(QStringLiteral("9608"));
+    j->GradeRegras->setCurrentCell(0, 4);
+    resp.responder(QStringLiteral("Sim"));
+    QTest::keyClick(j->GradeRegras, Qt::Key_F7);
+    resp.responder(QStringLiteral("Sim"));
+    resp.responder(QStringLiteral("OK"));
+    j->tbGravar->click();
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("destino recusado")));
+    EXPECT_TRUE(j->emEdicao());
+    EXPECT_EQ(j->GradeRegras->item(2, 4)->text(), QStringLiteral("9608"));
+    EXPECT_EQ(regras("tribgtcod = 9607"), 2);
+    EXPECT_EQ(regras("tribgtcod = 9608"), 0);
+    j->close();
+}
+
+TEST_F(RegrasTributacaoTest, RepeticaoSoNosNaoInformadosEPorTodasAsChaves)
+{
+    QList<RegraTributacao> r;
+    for (const char *chave : {"A", "A", "A", "B"}) {
+        RegraTributacao x;
+        x.chave = QString::fromLatin1(chave);
+        r << x;
+    }
+    DefinirGrupoRegra(r[1], 5, QStringLiteral("CINCO"));
+    r[1].alterado = false;          // as loaded
+    DefinirGrupoRegra(r[0], 7, QStringLiteral("SETE"));
+    EXPECT_EQ(RepetirGrupoRegras(r, 0, true), 1);            // F8: the row with a rule stays
+    EXPECT_EQ(r[1].gtcod, 5);
+    EXPECT_EQ(r[2].gtcod, 7);
+    EXPECT_EQ(r[3].gtcod, 0);                                 // another key
+    EXPECT_EQ(RepetirGrupoRegras(r, 0, false, true), 2);     // Ctrl+F7: every key, overwriting
+    EXPECT_EQ(r[1].gtcod, 7);
+    EXPECT_TRUE(r[1].alterado && r[3].alterado && r[3].presente);
+}
+
+TEST_F(RegrasTributacaoTest, BeneficioETransferenciaGravamNumaTransacao)
+{
+    RegraBeneficio b{1, QStringLiteral("sp"), QStringLiteral("SP"), 3, 96011, 9607};
+    GravarRegraBeneficio(b);
+    EXPECT_EQ(Contar(QStringLiteral("select tribbenefgtcod from tribbenef where tribbenefprocod = 96011 and tribbenefuforig = 'SP'")), 9607);
+    // a failed insert no longer loses the rule that was there
+    b.gtcod = 9608;
+    EXPECT_THROW(GravarRegraBeneficio(b), std::exception);
+    EXPECT_EQ(Contar(QStringLiteral("select tribbenefgtcod from tribbenef where tribbenefprocod = 96011")), 9607);
+    b.gtcod = 0;
+    GravarRegraBeneficio(b);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tribbenef where tribbenefprocod = 96011")), 0);
+
+    // only an alternative operation is stored; none deletes the rule
+    GravarRegraTransferencia({9601, 9602, 0, 55, 0});
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tribtransf where tribtransforigempparcod = 9601 and tribtransfdestempparcod = 9602 "
+                                    "and tribtransfprincopnfcod is null and tribtransfalternopnfcod = 55 "
+                                    "and tribtransfacao = 'INSERINDO TRIBUTAÇÃO DE TRANSFERENCIA ENTRE FILIAIS'")),
+              1);
+    GravarRegraTransferencia({9601, 9602, 0, 0, 0});
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tribtransf where tribtransforigempparcod = 9601")), 0);
+}
+
+TEST_F(RegrasTributacaoTest, JanelaDeTransferenciaGravaCadaLinhaEAceitaSoOperacoesDaOrigem)
+{
+    for (const char *sql : {"update emp set empmatrizempparcod = 9601 where empparcod = 9602",
+                            "insert into opnf (opnfcod, opnfdes, opnfsit, opnfnat, opnftopnfcod) values "
+                            "(96071, 'TRANSFERENCIA', 'A', 'S', 'TF'), (96072, 'VENDA', 'A', 'S', 'VE') on conflict do nothing",
+                            "insert into eol (eolempparcod, eolopnfcod) values (9601, 96071), (9601, 96072) on conflict do nothing"})
+        ExecutarComando(QString::fromUtf8(sql));
+    auto *j = abrir<TFormTribEmpTransf>();
+    int origem = -1;
+    for (int l = 0; l < j->GradeOrigem->rowCount(); ++l)
+        if (j->GradeOrigem->item(l, 0)->text() == QStringLiteral("9601")) origem = l;
+    ASSERT_GE(origem, 0);
+    j->GradeOrigem->setCurrentCell(origem, 0);
+    int destino = -1;
+    for (int l = 0; l < j->GradeDestino->rowCount(); ++l)
+        if (j->GradeDestino->item(l, 0)->text() == QStringLiteral("9602")) destino = l;
+    ASSERT_GE(destino, 0);
+    EXPECT_EQ(j->GradeDestino->item(destino, 2)->text(), QStringLiteral("FILIAL"));
+
+    // an operation of another type is refused and nothing is written
+    resp.responder(QStringLiteral("OK"));
+    j->GradeDestino->item(destino, 5)->setText(QStringLiteral("96072"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tribtransf where tribtransforigempparcod = 9601")), 0);
+    // only the alternative operation: stored at once, the row drawn as without its main one
+    j->GradeDestino->item(destino, 5)->setText(QStringLiteral("96071"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tribtransf where tribtransforigempparcod = 9601 and tribtransfdestempparcod = 9602 "
+                                    "and tribtransfalternopnfcod = 96071 and tribtransfprincopnfcod is null")),
+              1);
+    EXPECT_EQ(j->GradeDestino->item(destino, 6)->text(), QStringLiteral("TRANSFERENCIA"));
+    EXPECT_EQ(j->GradeDestino->item(destino, 0)->foreground().color(), QColor(Qt::red));
+    // clearing it deletes the rule
+    j->GradeDestino->item(destino, 5)->setText(QString());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tribtransf where tribtransforigempparcod = 9601")), 0);
+    j->close();
+}
+
+} // namespace
