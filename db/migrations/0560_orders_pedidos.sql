@@ -196,6 +196,11 @@ create table if not exists pp (
     pp_pz_medio integer not null default 0,
     ppclpcod    integer
 );
+-- (the price functions may have made the table first)
+alter table pp
+    add column if not exists pp_pz_medio integer not null default 0,
+    add column if not exists ppclpcod    integer;
+alter table pp alter column ppdes type varchar(254);
 create or replace function f_plpg_pp() returns trigger language plpgsql as $$
 begin
     if tg_op = 'DELETE' then
@@ -220,6 +225,9 @@ create table if not exists clipp (
     clipp_pp_pz_medio integer not null default 0,
     primary key (clippcliparcod, clippppcod)
 );
+alter table clipp
+    add column if not exists clippclpcod       integer,
+    add column if not exists clipp_pp_pz_medio integer not null default 0;
 create table if not exists crtc (
     crtccrcod     integer not null,
     crtctccod     integer not null,

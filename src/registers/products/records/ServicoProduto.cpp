@@ -258,12 +258,12 @@ void criarEstoqueOutrasEmpresas(int procod)
 const QString kPreencherCodBar = QStringLiteral(
     "update uve set uvecodbar = f_gerar_codbar(%1, 'EAN13') from pro p "
     "where p.procod = uve.uveprocod and uve.ctid in (select u.ctid from uve u join pro p on p.procod = u.uveprocod "
-    " where coalesce(trim(u.uvecodbar), '') = '' %2 for update of u skip locked)");
+    " where coalesce(trim(u.uvecodbar), '') = '' %2 %3 for update of u skip locked)");
 
 void preencherCodBarProduto(int procod)
 {
     ExecutarComando(kPreencherCodBar.arg(QString(kChaveCodBar).replace(QStringLiteral("u."), QStringLiteral("uve.")),
-                                         QStringLiteral("and u.uveprocod = :0")),
+                                         QStringLiteral("and u.uveprocod = :0"), QString()),
                     procod);
 }
 
@@ -299,7 +299,8 @@ void Salvar(Produto &produto)
         criarEstoqueOutrasEmpresas(p.procod);
         if (conf("confgerarcodbarauto") == QLatin1String("S")) {
             preencherCodBarProduto(p.procod);
-            TControleTransacao::AoConfirmar([] { PreencherPendentes(); });
+            // the others' pending barcodes a batch at a time, so a save costs the same however many wait
+            TControleTransacao::AoConfirmar([] { PreencherPendentes(LotePendentesPorGravacao); });
         }
     });
     p.novo = false;
@@ -331,14 +332,17 @@ void ExcluirEmbalagem(int procod, int uvecod)
     TControleTransacao::Executar(&dono, [&] { excluirEmbalagemVerificada(procod, uvecod); });
 }
 
-int PreencherPendentes()
+int PreencherPendentes(int limite)
 {
-    const int n = ExecutarComando(kPreencherCodBar.arg(QString(kChaveCodBar).replace(QStringLiteral("u."), QStringLiteral("uve.")), QString()));
+    // the limit is a number written by the program, never typed
+    const QString limitar = limite > 0 ? QStringLiteral("limit %1").arg(limite) : QString();
+    const int n = ExecutarComando(
+        kPreencherCodBar.arg(QString(kChaveCodBar).replace(QStringLiteral("u."), QStringLiteral("uve.")), QString(), limitar));
     ExecutarComando(QStringLiteral(
         "update pro set prodesreduzida = trim(left(trim(prodes), 17)) where procod in (select q.procod from pro q where q.procod in ("
         " select min(p.procod) from pro p where p.prodesreduzida is null "
         " and not exists (select 1 from pro o where trim(o.prodesreduzida) = trim(left(trim(p.prodes), 17))) "
-        " group by trim(left(trim(p.prodes), 17))) for update skip locked)"));
+        " group by trim(left(trim(p.prodes), 17)) %1) for update skip locked)").arg(limitar));
     return n;
 }
 

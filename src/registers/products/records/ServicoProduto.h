@@ -80,6 +80,8 @@ void ExcluirEmbalagem(int procod, int uvecod);
 
 // Fills the empty barcodes of every product (skipping rows another session holds) and the
 // missing reduced descriptions; returns the packagings filled. Short, in its own statements.
-int PreencherPendentes();
+int PreencherPendentes(int limite = 0);   // 0: all of them
+// How many other products' pending barcodes a save fills after its commit.
+inline constexpr int LotePendentesPorGravacao = 100;
 
 } // namespace ServicoProduto
