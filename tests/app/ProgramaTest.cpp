@@ -121,14 +121,14 @@ QSize TamanhoMinimo(QWidget *w)
     return m.expandedTo(w->minimumSize());
 }
 
-// Windows still taller than a laptop screen, in modules whose windows change elsewhere now;
-// remove a key when its pages scroll (framework/forms/PaginaRolavel.h).
-const char *const kJanelasAindaGrandes[] = {"formgt", "formopnf"};
+// Windows still taller than a laptop screen (none now); a page that holds more scrolls
+// (framework/forms/PaginaRolavel.h).
+const QStringList kJanelasAindaGrandes;
 
 TEST_F(ProgramaTest, CadaJanelaCabeNumaTelaDe1366Por768)
 {
     QSet<QString> aindaGrandes;
-    for (const char *k : kJanelasAindaGrandes) aindaGrandes << QString::fromLatin1(k);
+    for (const QString &k : kJanelasAindaGrandes) aindaGrandes << k;
     const QSize tela(1366, 740);   // the screen less the taskbar
     QStringList grandes;
     int abertas = 0;

@@ -1,5 +1,6 @@
 #include "registers/products/fiscal/FormGT.h"
 
+#include "framework/forms/PaginaRolavel.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/crud/BotoesCadastro.h"
 #include "framework/crud/DuplicacaoRegistro.h"
@@ -134,15 +135,15 @@ TFormGT::TFormGT(QWidget *pai) : TFormCRUDModulo(QStringLiteral("formgt"), pai)
                            {QStringLiteral("EditCFOPECFDes")}, provedorCFOPSaida());
     CSTECF = icms->codigo(QStringLiteral("DBEditCSTECF"), QStringLiteral("CST"), QStringLiteral("gtecfcstcod"), 4, QStringLiteral("bbCSTECF"), {},
                           provedorCST());
-    PageControl->addTab(icms, QStringLiteral("ICMS"));
+    AdicionarPaginaRolavel(PageControl, icms, QStringLiteral("ICMS"));
 
     auto *issqn = new TPaginaCadastro(Painel, PageControl);
     issqn->valor(QStringLiteral("DBEditAliqISSQN"), QStringLiteral("Alíquota"), QStringLiteral("gtaliqissqn"));
-    PageControl->addTab(issqn, QStringLiteral("ISSQN"));
+    AdicionarPaginaRolavel(PageControl, issqn, QStringLiteral("ISSQN"));
 
     auto *obs = new TPaginaCadastro(Painel, PageControl);
     DBMemoMensagem = obs->memo(QStringLiteral("DBMemoMensagem"), QStringLiteral("Observação"), QStringLiteral("gtmensagem"));
-    PageControl->addTab(obs, QStringLiteral("Observação"));
+    AdicionarPaginaRolavel(PageControl, obs, QStringLiteral("Observação"));
 
     auto *ibs = new TPaginaCadastro(Painel, PageControl);
     ibs->grupo(QStringLiteral("IBS - Imposto sobre Bens e Serviços - Estadual"));
@@ -162,7 +163,7 @@ TFormGT::TFormGT(QWidget *pai) : TFormCRUDModulo(QStringLiteral("formgt"), pai)
                                            QStringLiteral("select classtribcod as Classificacao, classtribcstcod as CST, cast(classtribdes as "
                                                           "varchar(254)) AS Descricao from classtrib where classtribdes like :0 order by "
                                                           "classtribcstcod,classtribcod;")));
-    PageControl->addTab(ibs, QStringLiteral("IBS / CSB"));
+    AdicionarPaginaRolavel(PageControl, ibs, QStringLiteral("IBS / CSB"));
 
     EstadoCRUD1->aoMudarDeEstado = [this](TEstadoTela) { atualizarControles(); };
     EstadoCRUD1->aoMudarDeRegistro = [this](TDataSet &) {

@@ -1,5 +1,6 @@
 #include "registers/products/fiscal/FormOpNF.h"
 
+#include "framework/forms/PaginaRolavel.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/BotoesCadastro.h"
@@ -127,7 +128,7 @@ TFormOpNF::TFormOpNF(QWidget *pai) : TFormCRUDModulo(QStringLiteral("formopnf"),
                                                             "laycod and elempparcod = :1)"),
                                              QStringLiteral("select laycod,laydes from lay where laydes like :0 and exists (select 1 from el "
                                                             "where ellaycod = laycod and elempparcod = :1) order by laydes;")));
-    PageControl->addTab(cadastro, QStringLiteral("Cadastro"));
+    AdicionarPaginaRolavel(PageControl, cadastro, QStringLiteral("Cadastro"));
 
     // ---- Tributação
     auto *tributacao = new TPaginaCadastro(Painel, PageControl);
@@ -167,12 +168,12 @@ TFormOpNF::TFormOpNF(QWidget *pai) : TFormCRUDModulo(QStringLiteral("formopnf"),
                                                QStringLiteral("select cst_ipicod as cod, cst_ipides as descrição from cst_ipi where cst_ipides like "
                                                               ":0 order by cst_ipicod")));
     tributacao->valor(QStringLiteral("DBEditAliqIPI"), QStringLiteral("Aliq.%"), QStringLiteral("opnfaliqipi"));
-    PageControl->addTab(tributacao, QStringLiteral("Tributação"));
+    AdicionarPaginaRolavel(PageControl, tributacao, QStringLiteral("Tributação"));
 
     // ---- Observação
     auto *observacao = new TPaginaCadastro(Painel, PageControl);
     DBMemoObs = observacao->memo(QStringLiteral("DBMemoObs"), QStringLiteral("Observação"), QStringLiteral("opnfobs"));
-    PageControl->addTab(observacao, QStringLiteral("Observação"));
+    AdicionarPaginaRolavel(PageControl, observacao, QStringLiteral("Observação"));
 
     // ---- Configurações
     auto *configuracoes = new TPaginaCadastro(Painel, PageControl);
@@ -197,7 +198,7 @@ TFormOpNF::TFormOpNF(QWidget *pai) : TFormCRUDModulo(QStringLiteral("formopnf"),
             c->setToolTip(QStringLiteral("Fatura o pedido automaticamente ao receber pelo Força de vendas"));
     }
     configuracoes->grupo(QStringLiteral("Empresa"));
-    PageControl->addTab(configuracoes, QStringLiteral("Configurações"));
+    AdicionarPaginaRolavel(PageControl, configuracoes, QStringLiteral("Configurações"));
 
     DBCheckBoxVendeCPF = configuracoes->marcacao(QStringLiteral("DBCheckBoxVendeCPF"), QStringLiteral("Vende p/ CPF"), QString());
 
