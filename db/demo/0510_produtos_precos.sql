@@ -83,9 +83,11 @@ insert into lpclp (lpclplpcod, lpclpclpcod, lpclpperc, lpclpprorrog)
 select l.lpcod, c.clp, c.perc, 0 from lp l cross join (values (1, -3), (2, 0), (3, 4)) as c (clp, perc)
  where l.lpcod in (1, 2)
 on conflict do nothing;
+-- each plan's price column by its average term; the older plan rows (pp) follow plpg
+update plpg set plpgcol = case when plpgpzmedio = 0 or plpgpzmedio < 15 then 1 when plpgpzmedio <= 35 then 2 else 3 end;
 insert into pp (ppcod, ppdes, ppclpcod)
-select plpgcod, plpgdes, case when plpgpzmedio = 0 or plpgpzmedio < 15 then 1 when plpgpzmedio <= 35 then 2 else 3 end from plpg
-on conflict (ppcod) do nothing;
+select plpgcod, plpgdes, plpgcol from plpg
+on conflict (ppcod) do update set ppclpcod = excluded.ppclpcod;
 insert into preco (precolpcod, precoprocod, precovlvendaatual, precopercdesc, precopercaum)
 select l.lpcod, 90100 + d.n, case when l.lpcod = 2 then round(d.preco * 1.05, 2) else d.preco end, 5, 10
   from demo_pro d cross join (values (1), (2)) as l (lpcod)
