@@ -3,7 +3,8 @@
 -- 'AB', 'MP', 'MT', 'FN') under an operation that is not fiscal only (status 'C'). Calls for
 -- one company queue on an advisory lock, so two of them never interleave. With an order, only
 -- that order's products are recomputed (for use inside the order's save).
-create or replace function f_tratar_reserva(p_empparcod integer, p_pvcod integer)
+drop function if exists f_tratar_reserva(integer);
+create or replace function f_tratar_reserva(p_empparcod integer, p_pvcod integer default null)
 returns void
 language plpgsql volatile
 as $$
@@ -32,11 +33,4 @@ begin
        and e.estprocod = a.estprocod
        and e.estqtderes is distinct from coalesce(r.qtde, 0);
 end;
-$$;
-
-create or replace function f_tratar_reserva(p_empparcod integer)
-returns void
-language sql volatile
-as $$
-    select f_tratar_reserva(p_empparcod, null::integer);
 $$;
