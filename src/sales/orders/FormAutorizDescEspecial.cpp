@@ -1,11 +1,20 @@
 #include "sales/orders/FormAutorizDescEspecial.h"
 
+#include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/output/RelatorioJasper.h"
+#include "framework/search/EscolhaSimples.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/session/Sessao.h"
+#include "sales/orders/GradeConsultaPedido.h"
 #include "sales/orders/ServicoAutorizacaoDesconto.h"
 
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QToolButton>
 #include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -20,20 +29,6 @@ const QString kPendentes = QStringLiteral(
     "from descpv join pv on pvcod = descpvpvcod left join par c on c.parcod = pvcliparcod "
     "where coalesce(pvsit, '') <> 'DIGITANDO' and pvsta not in ('AP', 'EX') "
     "and coalesce(descpvparecer, '') = '' and coalesce(descpvparecerusuparcod, 0) = 0 ");
-
-int CarregarGrade(QTableWidget *grade, const QString &sql, const QStringList &titulos)
-{
-    auto q = AbrirConsulta(sql);
-    grade->clear();
-    grade->setColumnCount(titulos.size());
-    grade->setHorizontalHeaderLabels(titulos);
-    grade->setRowCount(q->quantidadeLinhas());
-    int linha = 0;
-    for (q->primeiro(); !q->eof(); q->proximo(), ++linha)
-        for (int c = 0; c < titulos.size(); ++c) grade->setItem(linha, c, new QTableWidgetItem(q->valorOuVazio(c).toString()));
-    if (grade->rowCount() > 0) grade->setCurrentCell(0, 0);
-    return grade->rowCount();
-}
 
 QString LegendaAba(const QString &texto, int quantidade)
 {
@@ -73,7 +68,10 @@ TFormAutorizDescEspecial::TFormAutorizDescEspecial(QWidget *pai) : QWidget(pai)
     GradeItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
     PageControlPedidos->addTab(abaPedido, QStringLiteral("Requisições por Pedido "));
     PageControlPedidos->addTab(GradeItens, QStringLiteral("Requisições por Item "));
-    layout->addWidget(PageControlPedidos);
+    PageControlPrincipal = new QTabWidget(this);
+    PageControlPrincipal->addTab(PageControlPedidos, QStringLiteral("Pedidos"));
+    PageControlPrincipal->addTab(CriarConsulta(), QStringLiteral("Consulta"));
+    layout->addWidget(PageControlPrincipal);
     connect(tbSelecionar, &QPushButton::clicked, this, &TFormAutorizDescEspecial::tbSelecionarClick);
     connect(sair, &QPushButton::clicked, this, &QWidget::close);
     connect(tbPedAprovar, &QPushButton::clicked, this, [this] {
@@ -91,14 +89,14 @@ TFormAutorizDescEspecial::TFormAutorizDescEspecial(QWidget *pai) : QWidget(pai)
 
 void TFormAutorizDescEspecial::tbSelecionarClick()
 {
-    const int pedidos = CarregarGrade(GradePedidos,
+    const int pedidos = CarregarGradeConsulta(GradePedidos,
                                       QStringLiteral("select descpvcod, pvcod, pvcanal, pvcadhorario, pvvltotal, pvcliparcod, coalesce(nullif(pvnomecliente, ''), c.pardes) ")
-                                          + kPendentes + QStringLiteral("and descpvtipo = 'P' and descpvpviprocod = 0 and descpvpviseq = 0 order by descpvcod desc"),
+                                          + kPendentes + QStringLiteral("and descpvtipo = 'P' and descpvpviprocod = 0 and descpvpviseq = 0 order by descpvcod desc"), QVariant(),
                                       {QStringLiteral("Requisição"), QStringLiteral("Cód.Pedido"), QStringLiteral("Canal"), QStringLiteral("Dt.Pedido"),
                                        QStringLiteral("Vl .Total"), QStringLiteral("Cód.Cliente"), QStringLiteral("Cliente")});
-    const int itens = CarregarGrade(GradeItens,
+    const int itens = CarregarGradeConsulta(GradeItens,
                                     QStringLiteral("select descpvcod, pvcod, descpvpviprocod, descpvpviseq, descpvdesctab, descpvdescsolicitado ") + kPendentes
-                                        + QStringLiteral("and descpvtipo = 'I' order by pvcod desc, descpvcod"),
+                                        + QStringLiteral("and descpvtipo = 'I' order by pvcod desc, descpvcod"), QVariant(),
                                     {QStringLiteral("Requisição"), QStringLiteral("Cód.Pedido"), QStringLiteral("Cód.Pro"), QStringLiteral("Seq."),
                                      QStringLiteral("% Permitido"), QStringLiteral("% Solicitado")});
     PageControlPedidos->setTabText(0, LegendaAba(QStringLiteral("Requisições por Pedido "), pedidos));
@@ -110,6 +108,87 @@ int TFormAutorizDescEspecial::RequisicaoPedidoAtual() const
     const int linha = GradePedidos->currentRow();
     if (linha < 0 || !GradePedidos->item(linha, 0)) return 0;
     return GradePedidos->item(linha, 0)->text().toInt();
+}
+
+QWidget *TFormAutorizDescEspecial::CriarConsulta()
+{
+    auto *aba = new QWidget;
+    auto *g = new QGridLayout(aba);
+    const QDate hoje = DataHoraServidor().date();
+    DateDe = new QDateEdit(hoje, aba);
+    DateAte = new QDateEdit(hoje, aba);
+    for (QDateEdit *d : {DateDe, DateAte}) {
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        d->setCalendarPopup(true);
+    }
+    g->addWidget(new QLabel(QStringLiteral("De"), aba), 0, 0);
+    g->addWidget(DateDe, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Até"), aba), 0, 2);
+    g->addWidget(DateAte, 0, 3);
+    // each filter: code edit, list button and description, bound to its describe and list SELECTs
+    const struct {
+        const char *rotulo;
+        QLineEdit **edit;
+        const char *descrever;
+        const char *listar;
+    } filtros[] = {
+        {"Empresa", &EditEmp, "select pardes from emp join par on parcod = empparcod where empparcod = :0",
+         "select parcod, pardes from emp join par on parcod = empparcod where pardes like :0 order by pardes"},
+        {"Área de Venda", &EditAV, "select av_descricao from area_venda where av_codigo = :0",
+         "select av_codigo, av_descricao from area_venda where av_descricao like :0 order by av_descricao"},
+        {"Vendedor", &EditRCA, "select pardes from rca join par on parcod = rcaparcod where rcaparcod = :0",
+         "select parcod, pardes from rca join par on parcod = rcaparcod where pardes like :0 order by pardes"},
+        {"Supervisor", &EditSup, "select pardes from supervisor join par on parcod = supparcod where supparcod = :0",
+         "select parcod, pardes from supervisor join par on parcod = supparcod where pardes like :0 order by pardes"},
+        {"Grupo de Cliente", &EditGrupoCli, "select cg_descricao from cliente_grupo where cg_codigo = :0",
+         "select cg_codigo, cg_descricao from cliente_grupo where cg_descricao like :0 order by cg_descricao"},
+        {"Localidade", &EditLoc, "select locdes from loc where loccod = :0", "select loccod, locdes from loc where locdes like :0 order by locdes"},
+    };
+    int linha = 1;
+    for (const auto &f : filtros) {
+        auto *codigo = new QLineEdit(aba);
+        codigo->setMaximumWidth(80);
+        TCompCtrl::Create(codigo)->SomenteNumeros();
+        auto *botao = new QToolButton(aba);
+        botao->setText(QStringLiteral("..."));
+        botao->setFocusPolicy(Qt::NoFocus);
+        auto *descricao = new QLineEdit(aba);
+        descricao->setReadOnly(true);
+        descricao->setFocusPolicy(Qt::NoFocus);
+        VincularLookupCodigo(codigo, botao, QString::fromLatin1(f.descrever), QString::fromLatin1(f.listar), {descricao});
+        *f.edit = codigo;
+        g->addWidget(new QLabel(QString::fromUtf8(f.rotulo), aba), linha, 0);
+        g->addWidget(codigo, linha, 1);
+        g->addWidget(botao, linha, 2);
+        g->addWidget(descricao, linha++, 3);
+    }
+    ComboFormato = new QComboBox(aba);
+    ComboFormato->addItems({QStringLiteral("Visualização"), QStringLiteral("PDF"), QStringLiteral("Excel(XLS)")});
+    bbImprimir = new QPushButton(QStringLiteral("&Imprimir"), aba);
+    g->addWidget(new QLabel(QStringLiteral("Formato"), aba), linha, 0);
+    g->addWidget(ComboFormato, linha, 1);
+    g->addWidget(bbImprimir, linha++, 3, Qt::AlignLeft);
+    g->setRowStretch(linha, 1);
+    g->setColumnStretch(3, 1);
+    connect(bbImprimir, &QPushButton::clicked, this, [this] { bbImprimirClick(); });
+    return aba;
+}
+
+bool TFormAutorizDescEspecial::bbImprimirClick()
+{
+    try {
+        TRelatorioVisualizador relatorio(QStringLiteral("zb_relacao_desconto_especial"));
+        relatorio.AdicionarParametroData(QStringLiteral("P_DTDE"), false, DateDe->date().startOfDay());
+        relatorio.AdicionarParametroData(QStringLiteral("P_DTATE"), false, DateAte->date().startOfDay());
+        const QPair<const char *, QLineEdit *> codigos[] = {{"P_EMP", EditEmp}, {"P_SUP", EditSup},       {"P_RCA", EditRCA},
+                                                            {"P_GRUPOCLI", EditGrupoCli}, {"P_AV", EditAV}, {"P_LOC", EditLoc}};
+        for (const auto &[nome, edit] : codigos) relatorio.AdicionarParametro(QString::fromLatin1(nome), edit->text().trimmed());
+        relatorio.Visualizar(ComboFormato->currentIndex());
+        return true;
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
 }
 
 bool TFormAutorizDescEspecial::Decidir(const QList<int> &codigos, bool negar, const QString &observacao)

@@ -4,6 +4,9 @@
 #include <QList>
 #include <QWidget>
 
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QTabWidget;
@@ -21,7 +24,22 @@ public:
     // Request code of the current row of the order list (0 none).
     int RequisicaoPedidoAtual() const;
 
+    // "Consulta": the report of requests through the report viewer; a refusal is shown as a
+    // warning. True when the report was handed to the viewer.
+    bool bbImprimirClick();
+
+    QTabWidget *PageControlPrincipal = nullptr;
     QTabWidget *PageControlPedidos = nullptr;
+    QDateEdit *DateDe = nullptr;
+    QDateEdit *DateAte = nullptr;
+    QLineEdit *EditEmp = nullptr;
+    QLineEdit *EditAV = nullptr;
+    QLineEdit *EditRCA = nullptr;
+    QLineEdit *EditSup = nullptr;
+    QLineEdit *EditGrupoCli = nullptr;
+    QLineEdit *EditLoc = nullptr;
+    QComboBox *ComboFormato = nullptr;
+    QPushButton *bbImprimir = nullptr;
     QTableWidget *GradePedidos = nullptr;
     QTableWidget *GradeItens = nullptr;
     QPushButton *tbSelecionar = nullptr;
@@ -31,4 +49,5 @@ public:
 private:
     bool Decidir(const QList<int> &codigos, bool negar, const QString &observacao);
     void tbPedNegarClick();
+    QWidget *CriarConsulta();
 };

@@ -13,6 +13,8 @@ void RegistrarRotinasPedidos()
     RegistrarRotina<TFormPV>(QStringLiteral("formpvtl"), modo(QStringLiteral("TL"), false));
     RegistrarRotina<TFormPV>(QStringLiteral("formpvtlpassivo"), modo(QStringLiteral("OP"), false));
     RegistrarRotina<TFormPV>(QStringLiteral("formpvadmin"), modo(QStringLiteral("TL"), true));
+    // the start page's "Clique aqui para acessar Pedidos": the order window without a channel
+    RegistrarRotina<TFormPV>(QStringLiteral("formpv"));
     RegistrarRotina<TFormDescPV>(QStringLiteral("formdescpv"));
     RegistrarRotina<TFormAutorizDescEspecial>(QStringLiteral("formautorizdescespecial"));
 }
