@@ -3,6 +3,7 @@
 #include "sales/orders/FormAutorizDescEspecial.h"
 #include "sales/orders/FormDescPV.h"
 #include "sales/orders/FormPV.h"
+#include "sales/orders/RelatorioPV.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasPedidos()
@@ -17,4 +18,6 @@ void RegistrarRotinasPedidos()
     RegistrarRotina<TFormPV>(QStringLiteral("formpv"));
     RegistrarRotina<TFormDescPV>(QStringLiteral("formdescpv"));
     RegistrarRotina<TFormAutorizDescEspecial>(QStringLiteral("formautorizdescespecial"));
+    // the order print, drawn in code under the old report name "PV.RAV"
+    RegistrarRelatorioPV();
 }

@@ -3,13 +3,18 @@
 #include "sales/orders/AlteracaoPedido.h"
 #include "sales/orders/CabecalhoPedido.h"
 #include "sales/orders/LookupsPedido.h"
+#include "sales/orders/RelatorioPV.h"
 #include "sales/orders/RodapePedido.h"
 #include "sales/orders/ServicoAutorizacaoDesconto.h"
 #include "sales/orders/ServicoPedido.h"
 #include "PedidoTeste.h"
 
 #include "framework/business/EdicaoUsuario.h"
+#include "framework/output/ImpressaoRAV.h"
 #include "framework/search/EventoSQLLookup.h"
+#include "support/JanelaTeste.h"
+
+#include <QTextDocument>
 
 namespace {
 
@@ -295,6 +300,29 @@ TEST_F(CabecalhoPedidoTest, DetalhesDoBloqueioERodape)
     EXPECT_EQ(r.lancado, Decimal(50));
     EXPECT_EQ(r.diferenca, Decimal(36));
     EXPECT_EQ(CalcularRodapePedido(0, 5800).percDesconto, Decimal());   // nothing to divide by
+}
+
+TEST_F(CabecalhoPedidoTest, ImpressaoDoPedidoPeloNomeAntigo)
+{
+    RegistrarRelatorioPV();
+    const int pedido = pedidoNovo();
+    ExecutarTodos({QStringLiteral("update pv set pvcliparcod = 5801, pvrcaparcod = 5802, pvtccod = 5810, pvopnfcod = 5830 where pvcod = %1").arg(pedido),
+                   QStringLiteral("insert into pro (procod, prodes) values (5852, 'ARROZ TIPO 1') on conflict do nothing"),
+                   QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviuveun, pviseq, pviqtde, pviqtdeate, pviuvemult, "
+                                  "pvivlven) values (%1, 5800, 5852, 1, 'FD', 1, 3, 3, 1, 12.5)")
+                       .arg(pedido)});
+    ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), pedido);
+    auto doc = GerarRelatorioRAV(QStringLiteral("C:\\Zorvane\\RAV\\PV.RAV"), {QStringLiteral("PVCOD"), QStringLiteral("FormaPag")},
+                                 {QString::number(pedido), QStringLiteral("PLANO 30")});
+    ASSERT_NE(doc, nullptr);
+    const QString texto = doc->toPlainText();
+    for (const char *esperado : {"EMPRESA 5800", "CLIENTE 5801", "RCA PRINCIPAL", "BOLETO", "VENDA CPF", "PLANO 30", "ARROZ TIPO 1", "12,50", "37,50"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado;
+    // an order that does not exist prints nothing and says so
+    RespondedorDialogos::instancia().limpar();
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    EXPECT_EQ(GerarRelatorioRAV(QStringLiteral("PV.RAV"), {QStringLiteral("PVCOD")}, {QStringLiteral("0")}), nullptr);
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Nestas condições não há o que ser impresso.")));
 }
 
 } // namespace
