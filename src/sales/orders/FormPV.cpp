@@ -173,19 +173,16 @@ TFormPV::TFormPV(QWidget *pai) : TFormBaseCRUD(QString(), pai)
     layout->addWidget(PageControl1, 1);
     CriarAbas();
     CriarRodape(corpo());
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
-        QWidget *atual = PageControl1->currentWidget();
-        if (IndicePagina(PageControl1, TabExtrato) == PageControl1->currentIndex()) CarregarExtrato();
-        else if (IndicePagina(PageControl1, TabHistorico) == PageControl1->currentIndex()) CarregarHistorico();
-        Q_UNUSED(atual);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int aba) {
+        if (aba == IndicePagina(PageControl1, TabExtrato)) CarregarExtrato();
+        else if (aba == IndicePagina(PageControl1, TabHistorico)) CarregarHistorico();
     });
 
-    auto *conf = AbrirConsulta(QStringLiteral("select conf_altera_pp, confbloqgrupocliente from conf where confempparcod = :0"), EmpresaAtual).release();
+    auto conf = AbrirConsulta(QStringLiteral("select conf_altera_pp, confbloqgrupocliente from conf where confempparcod = :0"), EmpresaAtual);
     if (!conf->vazia()) {
         m_confAlteraPP = conf->texto(QStringLiteral("conf_altera_pp"));
         m_confBloqGrupo = conf->texto(QStringLiteral("confbloqgrupocliente"));
     }
-    delete conf;
     MudarEstado(tetConsulta);
     resize(1280, 700);
 }
@@ -676,7 +673,8 @@ void TFormPV::tbNovoClick()
                 DBEditRcaCod->setText(QString::number(conf->inteiro(QStringLiteral("rca"))));
                 if (!EscolherRCA(conf->inteiro(QStringLiteral("rca")))) DBEditRcaCod->clear();
             }
-            if (conf->inteiro(QStringLiteral("opnf")) > 0) EscolherOperacao(conf->inteiro(QStringLiteral("opnf")));
+            // the company's default operation is taken before any customer is chosen
+            if (conf->inteiro(QStringLiteral("opnf")) > 0) m_cab.operacao = conf->inteiro(QStringLiteral("opnf"));
             if (conf->inteiro(QStringLiteral("cli")) > 0 && EscolherCliente(conf->inteiro(QStringLiteral("cli")))) {
                 if (conf->inteiro(QStringLiteral("pp")) > 0) EscolherPlano(conf->inteiro(QStringLiteral("pp")));
                 if (conf->inteiro(QStringLiteral("tc")) > 0) EscolherCobranca(conf->inteiro(QStringLiteral("tc")));
@@ -1112,7 +1110,7 @@ bool TFormPV::EscolherCobranca(int cobranca)
 
 bool TFormPV::EscolherOperacao(int operacao)
 {
-    if (m_cab.cliente <= 0 && estadoAtual != tetConsulta && m_cab.pedido > 0 && !m_novo) {
+    if (m_cab.cliente <= 0) {
         MostrarMensagem(QStringLiteral("Informe o Cliente"), tmInformacao);
         return false;
     }

@@ -9,11 +9,13 @@
 
 #include "framework/crud/BarraCadastro.h"
 #include "framework/forms/AberturaJanelasBalcao.h"
+#include "framework/forms/PaginaRolavel.h"
 #include "framework/output/RelatorioJasper.h"
 #include "sales/orders/RotinasPedidos.h"
 #include "shell/RegistroRotinas.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -235,6 +237,35 @@ TEST_F(FormPVTest, CabecalhoEscolhidoGravaAlteraEDesiste)
     ExecutarComando(QStringLiteral("update pv set pvsta = 'AA' where pvcod = :0"), pedido);
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
     janela.Desistir();
+}
+
+TEST_F(FormPVTest, ExtratoERodapeDoPedido)
+{
+    PrepararCabecalhoJanela();
+    ExecutarTodos({QStringLiteral("insert into doc (docempparcod, doctipo, docsta, docv, docdvenc, docdevparcod) values "
+                                  "(5700, 'CRO', 'LA', 50, current_date - 5, 5701), (5700, 'CRO', 'LA', 70, current_date + 5, 5701)")});
+    TFormPV janela;
+    janela.DefinirModo(QStringLiteral("TL"), false);
+    janela.tbNovoClick();
+    ASSERT_TRUE(janela.EscolherCliente(5701));
+    ExecutarTodos({QStringLiteral("insert into pro (procod, prodes) values (5751, 'FEIJAO') on conflict do nothing"),
+                   QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviuvemult, pvivltab, "
+                                  "pvivlven) values (%1, 5700, 5751, 1, 1, 4, 3, 1, 10, 10)")
+                       .arg(janela.PedidoAtual())});
+    ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), janela.PedidoAtual());
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    ASSERT_TRUE(janela.tbGravarClick());
+    // the footer and the item served below the ordered quantity, in red
+    EXPECT_EQ(janela.LabelVlTabela->text(), QStringLiteral("40,00"));
+    EXPECT_EQ(janela.LabelVlTotal->text(), QStringLiteral("40,00"));
+    ASSERT_EQ(janela.DBGrid2->rowCount(), 1);
+    EXPECT_EQ(janela.DBGrid2->item(0, 2)->foreground().color(), QColor(Qt::red));
+    // the statement tab lists the open titles, the overdue one in red
+    janela.PageControl1->setCurrentIndex(IndicePagina(janela.PageControl1, janela.TabExtrato));
+    ASSERT_EQ(janela.DBGridRota->rowCount(), 2);
+    int vermelhas = 0;
+    for (int i = 0; i < 2; ++i) vermelhas += janela.DBGridRota->item(i, 0)->foreground().color() == QColor(Qt::red) ? 1 : 0;
+    EXPECT_EQ(vermelhas, 1);
 }
 
 TEST_F(FormPVTest, BotoesDeCarregamentoEFaturamentoPelosDireitos)
