@@ -64,10 +64,23 @@ TFormAutorizDescEspecial::TFormAutorizDescEspecial(QWidget *pai) : QWidget(pai)
     botoes->addWidget(tbPedNegar);
     botoes->addStretch();
     lp->addLayout(botoes);
-    GradeItens = new QTableWidget;
+    auto *abaItens = new QWidget;
+    auto *li = new QVBoxLayout(abaItens);
+    // the first column marks the requests to decide together (space or a click on its box)
+    GradeItens = new QTableWidget(abaItens);
     GradeItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    li->addWidget(GradeItens);
+    auto *botoesItens = new QHBoxLayout;
+    tbItemAprovar = new QPushButton(QStringLiteral("&Aprovar Selecionados"), abaItens);
+    tbItemNegar = new QPushButton(QStringLiteral("Negar Selecionados"), abaItens);
+    botoesItens->addWidget(tbItemAprovar);
+    botoesItens->addWidget(tbItemNegar);
+    botoesItens->addStretch();
+    li->addLayout(botoesItens);
     PageControlPedidos->addTab(abaPedido, QStringLiteral("Requisições por Pedido "));
-    PageControlPedidos->addTab(GradeItens, QStringLiteral("Requisições por Item "));
+    PageControlPedidos->addTab(abaItens, QStringLiteral("Requisições por Item "));
+    connect(tbItemAprovar, &QPushButton::clicked, this, [this] { tbItemAprovarClick(); });
+    connect(tbItemNegar, &QPushButton::clicked, this, [this] { tbItemNegarClick(); });
     PageControlPrincipal = new QTabWidget(this);
     PageControlPrincipal->addTab(PageControlPedidos, QStringLiteral("Pedidos"));
     PageControlPrincipal->addTab(CriarConsulta(), QStringLiteral("Consulta"));
@@ -99,6 +112,11 @@ void TFormAutorizDescEspecial::tbSelecionarClick()
                                         + QStringLiteral("and descpvtipo = 'I' order by pvcod desc, descpvcod"), QVariant(),
                                     {QStringLiteral("Requisição"), QStringLiteral("Cód.Pedido"), QStringLiteral("Cód.Pro"), QStringLiteral("Seq."),
                                      QStringLiteral("% Permitido"), QStringLiteral("% Solicitado")});
+    for (int linha = 0; linha < GradeItens->rowCount(); ++linha) {
+        QTableWidgetItem *marca = GradeItens->item(linha, 0);
+        marca->setFlags(marca->flags() | Qt::ItemIsUserCheckable);
+        marca->setCheckState(Qt::Unchecked);
+    }
     PageControlPedidos->setTabText(0, LegendaAba(QStringLiteral("Requisições por Pedido "), pedidos));
     PageControlPedidos->setTabText(1, LegendaAba(QStringLiteral("Requisições por Item "), itens));
 }
@@ -212,6 +230,46 @@ bool TFormAutorizDescEspecial::AprovarRequisicoes(const QList<int> &codigos)
 bool TFormAutorizDescEspecial::NegarRequisicoes(const QList<int> &codigos, const QString &observacao)
 {
     return Decidir(codigos, true, observacao);
+}
+
+QList<int> TFormAutorizDescEspecial::CodigosItensMarcados() const
+{
+    QList<int> codigos;
+    for (int linha = 0; linha < GradeItens->rowCount(); ++linha)
+        if (GradeItens->item(linha, 0) && GradeItens->item(linha, 0)->checkState() == Qt::Checked) codigos << GradeItens->item(linha, 0)->text().toInt();
+    return codigos;
+}
+
+bool TFormAutorizDescEspecial::tbItemAprovarClick()
+{
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja aprovar as requisições de desconto para os Itens selecionados ?"), tmConfirmacao) != mrYes)
+        return false;
+    const QList<int> codigos = CodigosItensMarcados();
+    if (codigos.isEmpty()) {
+        MostrarMensagem(QStringLiteral("Selecione pelo menos um Item"), tmAdvertencia);
+        return false;
+    }
+    return AprovarRequisicoes(codigos);
+}
+
+bool TFormAutorizDescEspecial::tbItemNegarClick()
+{
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja negar as requisições de desconto para os itens selecionados ?"), tmConfirmacao) != mrYes)
+        return false;
+    bool ok = false;
+    const QString nota = QInputDialog::getText(this, QStringLiteral("Parecer"), QStringLiteral("Informe uma observação parecer justificando a negação do desconto "),
+                                               QLineEdit::Normal, QString(), &ok);
+    if (!ok) return false;
+    if (nota.trimmed().isEmpty()) {
+        MostrarMensagem(QStringLiteral("Informe uma observação do parecer"), tmAdvertencia);
+        return false;
+    }
+    const QList<int> codigos = CodigosItensMarcados();
+    if (codigos.isEmpty()) {
+        MostrarMensagem(QStringLiteral("Selecione pelo menos um Item"), tmAdvertencia);
+        return false;
+    }
+    return NegarRequisicoes(codigos, nota);
 }
 
 void TFormAutorizDescEspecial::tbPedNegarClick()

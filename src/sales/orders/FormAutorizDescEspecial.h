@@ -21,6 +21,13 @@ public:
     // Decides the requests; a refusal is shown as a warning and changes nothing. True when recorded.
     bool AprovarRequisicoes(const QList<int> &codigos);
     bool NegarRequisicoes(const QList<int> &codigos, const QString &observacao);
+    // The item requests marked in the first column of the item list.
+    QList<int> CodigosItensMarcados() const;
+    // "&Aprovar Selecionados" / "Negar Selecionados": after the question (and, to deny, the
+    // written opinion) the marked requests are decided together; nothing marked is refused
+    // with "Selecione pelo menos um Item". True when recorded.
+    bool tbItemAprovarClick();
+    bool tbItemNegarClick();
     // Request code of the current row of the order list (0 none).
     int RequisicaoPedidoAtual() const;
 
@@ -45,6 +52,8 @@ public:
     QPushButton *tbSelecionar = nullptr;
     QPushButton *tbPedAprovar = nullptr;
     QPushButton *tbPedNegar = nullptr;
+    QPushButton *tbItemAprovar = nullptr;
+    QPushButton *tbItemNegar = nullptr;
 
 private:
     bool Decidir(const QList<int> &codigos, bool negar, const QString &observacao);

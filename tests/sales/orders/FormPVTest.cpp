@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QDateEdit>
+#include <QInputDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -348,6 +349,42 @@ TEST_F(FormPVTest, JanelasDoBalcaoPorAbridores)
     RespondedorDialogos::instancia().limpar();
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
     janela.Desistir();
+}
+
+TEST_F(FormPVTest, SupervisorDecideItensMarcados)
+{
+    PrepararEmpresaPedido(5770);
+    ParceiroUsuarioLogado = 5771;
+    const int pedido = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('pv_pvcod_seq')")));
+    ExecutarTodos({QStringLiteral("insert into pv (pvcod, pvempparcod, pvsta, pvsit, pvcanal) values (%1, 5770, 'AA', 'APROVADO', 'TL')").arg(pedido),
+                   QStringLiteral("insert into pro (procod, prodes) values (5772, 'A'), (5773, 'B') on conflict do nothing"),
+                   QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviuvemult, pvivltab, pvivlven) "
+                                  "values (%1, 5770, 5772, 1, 1, 1, 1, 1, 10, 8), (%1, 5770, 5773, 1, 2, 1, 1, 1, 10, 9)")
+                       .arg(pedido)});
+    const TServicoAutorizacaoDesconto servico;
+    const int r1 = servico.SolicitarAutorizacaoItem(pedido, 5772, 1, Decimal(5), Decimal(20));
+    const int r2 = servico.SolicitarAutorizacaoItem(pedido, 5773, 2, Decimal(5), Decimal(10));
+    TFormAutorizDescEspecial sup;
+    ASSERT_EQ(sup.GradeItens->rowCount(), 2);
+    // nothing marked
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    EXPECT_FALSE(sup.tbItemAprovarClick());
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Selecione pelo menos um Item")));
+    // both marked and denied with one opinion
+    for (int i = 0; i < 2; ++i) sup.GradeItens->item(i, 0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(sup.CodigosItensMarcados().size(), 2);
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    RespondedorDialogos::instancia().responderCom([](QWidget *d) {
+        auto *entrada = qobject_cast<QInputDialog *>(d);
+        ASSERT_NE(entrada, nullptr);
+        entrada->setTextValue(QStringLiteral("ACIMA DA POLITICA"));
+        entrada->accept();
+    });
+    ASSERT_TRUE(sup.tbItemNegarClick());
+    EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from descpv where descpvcod in (:0, :1) and descpvparecer = 'N'"), {r1, r2})), 2);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvbloq from pv where pvcod = :0"), pedido)), QStringLiteral("S"));
+    EXPECT_EQ(sup.GradeItens->rowCount(), 0);   // decided: off the list
 }
 
 TEST_F(FormPVTest, RelatorioDoSupervisor)
