@@ -7,12 +7,16 @@
 #include "framework/search/EscolhaSimples.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/session/Sessao.h"
+#include "framework/data/FormatoCampo.h"
+#include "sales/orders/DetalheRequisicao.h"
 #include "sales/orders/GradeConsultaPedido.h"
 #include "sales/orders/ServicoAutorizacaoDesconto.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFormLayout>
 #include <QGridLayout>
+#include <QPlainTextEdit>
 #include <QHBoxLayout>
 #include <QToolButton>
 #include <QInputDialog>
@@ -29,6 +33,38 @@ const QString kPendentes = QStringLiteral(
     "from descpv join pv on pvcod = descpvpvcod left join par c on c.parcod = pvcliparcod "
     "where coalesce(pvsit, '') <> 'DIGITANDO' and pvsta not in ('AP', 'EX') "
     "and coalesce(descpvparecer, '') = '' and coalesce(descpvparecerusuparcod, 0) = 0 ");
+
+// The detail of the current request: read-only fields in two columns.
+const char *const kCamposDetalheRequisicao[] = {"Pedido", "Vendedor", "Cliente", "Operação", "Plano", "Cobrança", "Canal", " Vl total s/desc",
+                                                 "Vl Desc/Permitido", "Vl desc/solicitado", "Vl total c/desc ", "%.Diferença",
+                                                 "Vl.Min. p/ Pedido", "Vl solicitado"};
+
+QWidget *CriarPainelDetalheRequisicao(QWidget *pai, QList<QLineEdit *> &campos)
+{
+    auto *painel = new QWidget(pai);
+    auto *g = new QGridLayout(painel);
+    g->setContentsMargins(0, 0, 0, 0);
+    int i = 0;
+    for (const char *titulo : kCamposDetalheRequisicao) {
+        auto *e = new QLineEdit(painel);
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        campos << e;
+        g->addWidget(new QLabel(QString::fromUtf8(titulo), painel), i / 2, (i % 2) * 2);
+        g->addWidget(e, i / 2, (i % 2) * 2 + 1);
+        ++i;
+    }
+    return painel;
+}
+
+void MostrarDetalheRequisicao(const QList<QLineEdit *> &campos, const TDetalheRequisicao &d)
+{
+    auto dinheiro = [](const Decimal &v) { return FormatarNumero(QStringLiteral("#,##0.00"), v); };
+    const QStringList textos{d.pedido > 0 ? QString::number(d.pedido) : QString(), d.vendedor, d.cliente, d.operacao, d.plano, d.cobranca, d.canal,
+                             dinheiro(d.totalSemDesconto), dinheiro(d.descontoPermitido), dinheiro(d.descontoSolicitado),
+                             dinheiro(d.totalComDesconto), dinheiro(d.percDiferenca), dinheiro(d.valorMinimo), dinheiro(d.valorSolicitado)};
+    for (int i = 0; i < campos.size() && i < textos.size(); ++i) campos[i]->setText(d.pedido > 0 ? textos[i] : QString());
+}
 
 QString LegendaAba(const QString &texto, int quantidade)
 {
@@ -56,7 +92,15 @@ TFormAutorizDescEspecial::TFormAutorizDescEspecial(QWidget *pai) : QWidget(pai)
     auto *lp = new QVBoxLayout(abaPedido);
     GradePedidos = new QTableWidget(abaPedido);
     GradePedidos->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lp->addWidget(GradePedidos);
+    lp->addWidget(GradePedidos, 2);
+    lp->addWidget(new QLabel(QStringLiteral("TL - Telemarketing    BL - Balcão    FV - Força de Vendas"), abaPedido));
+    lp->addWidget(CriarPainelDetalheRequisicao(abaPedido, m_detalhePedido));
+    MemoAcao = new QPlainTextEdit(abaPedido);
+    MemoAcao->setReadOnly(true);
+    MemoAcao->setMaximumHeight(50);
+    lp->addWidget(MemoAcao);
+    GradePedidoItens = CriarGradeConsulta(abaPedido, QStringLiteral("GradePedidoItens"));
+    lp->addWidget(GradePedidoItens, 1);
     auto *botoes = new QHBoxLayout;
     tbPedAprovar = new QPushButton(QStringLiteral("&Aprovar"), abaPedido);
     tbPedNegar = new QPushButton(QStringLiteral("&Negar"), abaPedido);
@@ -69,7 +113,8 @@ TFormAutorizDescEspecial::TFormAutorizDescEspecial(QWidget *pai) : QWidget(pai)
     // the first column marks the requests to decide together (space or a click on its box)
     GradeItens = new QTableWidget(abaItens);
     GradeItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    li->addWidget(GradeItens);
+    li->addWidget(GradeItens, 2);
+    li->addWidget(CriarPainelDetalheRequisicao(abaItens, m_detalheItens));
     auto *botoesItens = new QHBoxLayout;
     tbItemAprovar = new QPushButton(QStringLiteral("&Aprovar Selecionados"), abaItens);
     tbItemNegar = new QPushButton(QStringLiteral("Negar Selecionados"), abaItens);
@@ -80,6 +125,11 @@ TFormAutorizDescEspecial::TFormAutorizDescEspecial(QWidget *pai) : QWidget(pai)
     PageControlPedidos->addTab(abaPedido, QStringLiteral("Requisições por Pedido "));
     PageControlPedidos->addTab(abaItens, QStringLiteral("Requisições por Item "));
     connect(tbItemAprovar, &QPushButton::clicked, this, [this] { tbItemAprovarClick(); });
+    connect(GradePedidos, &QTableWidget::currentCellChanged, this, [this](int linha) { MostrarRequisicaoPedido(linha); });
+    connect(GradeItens, &QTableWidget::currentCellChanged, this, [this](int linha) {
+        const int pedido = linha >= 0 && GradeItens->item(linha, 1) ? GradeItens->item(linha, 1)->text().toInt() : 0;
+        MostrarDetalheRequisicao(m_detalheItens, pedido > 0 ? DetalheRequisicoesItens(pedido) : TDetalheRequisicao());
+    });
     connect(tbItemNegar, &QPushButton::clicked, this, [this] { tbItemNegarClick(); });
     PageControlPrincipal = new QTabWidget(this);
     PageControlPrincipal->addTab(PageControlPedidos, QStringLiteral("Pedidos"));
@@ -117,6 +167,8 @@ void TFormAutorizDescEspecial::tbSelecionarClick()
         marca->setFlags(marca->flags() | Qt::ItemIsUserCheckable);
         marca->setCheckState(Qt::Unchecked);
     }
+    MostrarRequisicaoPedido(GradePedidos->currentRow());
+    MostrarDetalheRequisicao(m_detalheItens, itens > 0 ? DetalheRequisicoesItens(GradeItens->item(0, 1)->text().toInt()) : TDetalheRequisicao());
     PageControlPedidos->setTabText(0, LegendaAba(QStringLiteral("Requisições por Pedido "), pedidos));
     PageControlPedidos->setTabText(1, LegendaAba(QStringLiteral("Requisições por Item "), itens));
 }
@@ -230,6 +282,21 @@ bool TFormAutorizDescEspecial::AprovarRequisicoes(const QList<int> &codigos)
 bool TFormAutorizDescEspecial::NegarRequisicoes(const QList<int> &codigos, const QString &observacao)
 {
     return Decidir(codigos, true, observacao);
+}
+
+void TFormAutorizDescEspecial::MostrarRequisicaoPedido(int linha)
+{
+    const int requisicao = linha >= 0 && GradePedidos->item(linha, 0) ? GradePedidos->item(linha, 0)->text().toInt() : 0;
+    const TDetalheRequisicao d = requisicao > 0 ? DetalheRequisicaoPedido(requisicao) : TDetalheRequisicao();
+    MostrarDetalheRequisicao(m_detalhePedido, d);
+    MemoAcao->setPlainText(d.acao);
+    CarregarGradeConsulta(GradePedidoItens,
+                          QStringLiteral("select pviprocod, proref, prodes, pviuvedes, pviqtde, pvivltab, pvivlven, "
+                                         "round((pvivltab - pvivlven) * 100 / nullif(pvivltab, 0), 2) from pvi left join pro on procod = pviprocod "
+                                         "where pvipvcod = :0 order by pviseq"),
+                          d.pedido,
+                          {QStringLiteral("Cód.Pro"), QStringLiteral("Referência"), QStringLiteral("Produto"), QStringLiteral("Embalagem"),
+                           QStringLiteral("Quantidade"), QStringLiteral("Vl.Tabela"), QStringLiteral("Vl. Venda"), QStringLiteral("% Desconto")});
 }
 
 QList<int> TFormAutorizDescEspecial::CodigosItensMarcados() const

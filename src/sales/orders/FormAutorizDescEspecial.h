@@ -7,6 +7,7 @@
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 class QTabWidget;
@@ -52,6 +53,8 @@ public:
     QPushButton *tbSelecionar = nullptr;
     QPushButton *tbPedAprovar = nullptr;
     QPushButton *tbPedNegar = nullptr;
+    QTableWidget *GradePedidoItens = nullptr;
+    QPlainTextEdit *MemoAcao = nullptr;
     QPushButton *tbItemAprovar = nullptr;
     QPushButton *tbItemNegar = nullptr;
 
@@ -59,4 +62,10 @@ private:
     bool Decidir(const QList<int> &codigos, bool negar, const QString &observacao);
     void tbPedNegarClick();
     QWidget *CriarConsulta();
+    void MostrarRequisicaoPedido(int linha);
+    QList<QLineEdit *> m_detalhePedido;
+    QList<QLineEdit *> m_detalheItens;
+
+public:
+    const QList<QLineEdit *> &DetalhePedido() const { return m_detalhePedido; }
 };

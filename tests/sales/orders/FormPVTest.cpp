@@ -135,6 +135,8 @@ TEST_F(FormPVTest, SupervisorERegrasDeDesconto)
     for (int i = 0; i < sup.GradePedidos->rowCount(); ++i)
         if (sup.GradePedidos->item(i, 0)->text().toInt() == req) achou = true;
     EXPECT_TRUE(achou);
+    // the first row (the newest request) is detailed below the list
+    EXPECT_EQ(sup.DetalhePedido().value(0)->text(), sup.GradePedidos->item(0, 1)->text());
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     EXPECT_FALSE(sup.NegarRequisicoes({req}, QString()));
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Informe uma observação do parecer")));
