@@ -275,6 +275,19 @@ void TFormPV::CriarAbas()
     auto *lh = new QVBoxLayout(TabHistorico);
     GradeHistorico = CriarGradeConsulta(TabHistorico, QStringLiteral("DBGridNF"));
     lh->addWidget(GradeHistorico, 1);
+    // the items of the invoice the history is on
+    GradeHistoricoItens = CriarGradeConsulta(TabHistorico, QStringLiteral("DBGridNFI"));
+    lh->addWidget(GradeHistoricoItens, 1);
+    connect(GradeHistorico, &QTableWidget::currentCellChanged, this, [this](int linha) {
+        const int nota = linha >= 0 && GradeHistorico->item(linha, 0) ? GradeHistorico->item(linha, 0)->text().toInt() : 0;
+        CarregarGradeConsulta(GradeHistoricoItens,
+                              QStringLiteral("select nfiprocod, prodes, coalesce(nfiuvedes, nfiuveun), nfiqtde, nfivltab, nfivlunit, "
+                                             "round((nfivltab - nfivlunit) * nfiqtde, 2), round((nfivltab - nfivlunit) * 100 / nullif(nfivltab, 0), 2) "
+                                             "from nfi left join pro on procod = nfiprocod where nfinfcod = :0 order by nfiprocod"),
+                              nota,
+                              {QStringLiteral("Cód.Pro"), QStringLiteral("Produto"), QStringLiteral("Embalagem"), QStringLiteral("Qtde"),
+                               QStringLiteral("Vl.Tabela"), QStringLiteral("Valor"), QStringLiteral("Vl.Desconto"), QStringLiteral("% Desc.")});
+    });
     PageControl1->addTab(TabHistorico, QStringLiteral("Histórico de Compras do Cliente"));
 
     TabMensagem = new QWidget;
@@ -918,10 +931,11 @@ void TFormPV::CarregarExtrato()
 void TFormPV::CarregarHistorico()
 {
     CarregarGradeConsulta(GradeHistorico,
-                          QStringLiteral("select nfnum, nfserie, nfvl, nfsta, opnfdes, r.pardes, nfdtemi from nf left join opnf on opnfcod = nfopnfcod "
+                          QStringLiteral("select nfcod, nfnum, nfserie, nfvl, nfsta, opnfdes, r.pardes, nfdtemi from nf left join opnf on opnfcod = nfopnfcod "
                                          "left join par r on r.parcod = nfrcaparcod where nfparcod = :0 and nfempparcod = :1 order by nfcod desc"),
                           QVariantList{m_cab.cliente, m_cab.empresa},
-                          {QStringLiteral("Número"), QStringLiteral("Série"), QStringLiteral("Valor"), QStringLiteral("Status"), QStringLiteral("Operação"),
+                          {QStringLiteral("Código"), QStringLiteral("Número"), QStringLiteral("Série"), QStringLiteral("Valor"), QStringLiteral("Status"),
+                           QStringLiteral("Operação"),
                            QStringLiteral("Vendedor"), QStringLiteral("Emissão")});
 }
 

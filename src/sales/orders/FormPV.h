@@ -154,6 +154,7 @@ public:
     QLabel *LabelFlexDisponivel = nullptr;
     QTableWidget *DBGridRota = nullptr;
     QTableWidget *GradeHistorico = nullptr;
+    QTableWidget *GradeHistoricoItens = nullptr;
     QPlainTextEdit *MemoMensagem = nullptr;
 
     // footer

@@ -269,6 +269,16 @@ TEST_F(FormPVTest, ExtratoERodapeDoPedido)
     int vermelhas = 0;
     for (int i = 0; i < 2; ++i) vermelhas += janela.DBGridRota->item(i, 0)->foreground().color() == QColor(Qt::red) ? 1 : 0;
     EXPECT_EQ(vermelhas, 1);
+    // the purchase history, newest invoice first, with the items of the invoice it is on
+    ExecutarTodos({QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfvl) values (57401, 5700, 5701, 11, '1', 'FT', 30), "
+                                  "(57402, 5700, 5701, 12, '1', 'FT', 20)"),
+                   QStringLiteral("insert into nfi (nfinfcod, nfiprocod, nfiqtde, nfivltab, nfivlunit) values (57402, 5751, 2, 10, 8)")});
+    janela.PageControl1->setCurrentIndex(IndicePagina(janela.PageControl1, janela.TabHistorico));
+    ASSERT_EQ(janela.GradeHistorico->rowCount(), 2);
+    EXPECT_EQ(janela.GradeHistorico->item(0, 1)->text(), QStringLiteral("12"));
+    ASSERT_EQ(janela.GradeHistoricoItens->rowCount(), 1);
+    EXPECT_EQ(janela.GradeHistoricoItens->item(0, 7)->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(janela.GradeHistorico->item(0, 3)->text(), QStringLiteral("20,00"));
 }
 
 TEST_F(FormPVTest, BotoesDeCarregamentoEFaturamentoPelosDireitos)
