@@ -1057,6 +1057,13 @@ bool TFormPV::EscolherCliente(int cliente)
     }
 }
 
+bool TFormPV::ExigirCliente()
+{
+    if (m_cab.cliente > 0) return true;
+    MostrarMensagem(QStringLiteral("Informe o Cliente"), tmInformacao);
+    return false;
+}
+
 bool TFormPV::EscolherRCA(int rca)
 {
     m_cab.rca = rca;
@@ -1068,10 +1075,7 @@ bool TFormPV::EscolherRCA(int rca)
 
 bool TFormPV::EscolherPlano(int plano)
 {
-    if (m_cab.cliente <= 0) {
-        MostrarMensagem(QStringLiteral("Informe o Cliente"), tmInformacao);
-        return false;
-    }
+    if (!ExigirCliente()) return false;
     m_cab.plano = plano;
     auto q = AbrirConsulta(QStringLiteral("select plpgdes, plpgpzmedio from plpg where plpgcod = :0"), plano);
     EditPPDes->setText(q->texto(QStringLiteral("plpgdes")));
@@ -1091,10 +1095,7 @@ bool TFormPV::EscolherPlano(int plano)
 
 bool TFormPV::EscolherCobranca(int cobranca)
 {
-    if (m_cab.cliente <= 0) {
-        MostrarMensagem(QStringLiteral("Informe o Cliente"), tmInformacao);
-        return false;
-    }
+    if (!ExigirCliente()) return false;
     if (m_cab.plano <= 0) {
         MostrarMensagem(QStringLiteral("Informe o Plano de Pagamento"), tmInformacao);
         return false;
@@ -1124,10 +1125,7 @@ bool TFormPV::EscolherCobranca(int cobranca)
 
 bool TFormPV::EscolherOperacao(int operacao)
 {
-    if (m_cab.cliente <= 0) {
-        MostrarMensagem(QStringLiteral("Informe o Cliente"), tmInformacao);
-        return false;
-    }
+    if (!ExigirCliente()) return false;
     m_cab.operacao = operacao;
     EditOpnfDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select opnfdes || ' - ' || coalesce(opnfsta, '') from opnf where opnfcod = :0"),
                                                     operacao)));

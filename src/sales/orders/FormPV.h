@@ -195,6 +195,8 @@ private:
     void LerCampos();
     void LimparCliente();
     bool DesistirEdicao(bool perguntar);
+    // The plan, charge type and operation need a customer: "Informe o Cliente".
+    bool ExigirCliente();
     void MostrarErroCampo(const QString &mensagem, const QString &campo);
     QString StatusOperacao() const;
 
