@@ -327,3 +327,7 @@ create index if not exists estmv_documento on estmv (estmvdoccod);
 
 -- An order released by the blind conference may be invoiced (the order module owns it).
 alter table pv add column if not exists pv_conf_cega_liberado char(1) not null default 'N';
+
+-- The orders waiting for invoicing, found without reading the invoiced ones.
+create index if not exists pv_a_faturar on pv (pvempparcod)
+    where pvsta in ('AA', 'MP') and pvsit = 'APROVADO' and pvbloq = 'N';

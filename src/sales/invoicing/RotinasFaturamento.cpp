@@ -1,0 +1,3 @@
+#include "sales/invoicing/RotinasFaturamento.h"
+
+void RegistrarRotinasFaturamento() {}
