@@ -85,6 +85,7 @@ protected:
         ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviqtde, pviqtdeate, pviuvemult, "
                                        "pvivlven, pviseq) values (:0, :1, 9001, 9012, 2, 2, 10, 55.55, 1), (:0, :1, 9002, 9021, 3, 3, 1, 7.10, 2)"),
                         {pedido, empresa});
+        if (carregamento > 0) ExecutarComando(QStringLiteral("update pvi set pviqtdeatecar = pviqtdeate where pvipvcod = :0"), pedido);
         ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), pedido);
     }
 
