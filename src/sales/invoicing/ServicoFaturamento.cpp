@@ -44,21 +44,20 @@ void TServicoFaturamento::faturarPedido(TResultadoFaturamento &r, int empresa, i
     const QDateTime saida(d.saida, d.horaSaida.isValid() ? d.horaSaida : QTime(0, 0));
     QVariant codigo, numero, mensagem;
     try {
-        auto q = AbrirConsulta(SqlRealizarFaturamento, {FuncionarioUsuarioLogado(), empresa, pedido, d.tipoCobrancaBoleto,
+        auto q = AbrirConsulta(SqlRealizarFaturamento, {m_funcionario, empresa, pedido, d.tipoCobrancaBoleto,
                                                         DataHoraServidor(), saida, d.transportadora, d.veiculo, d.motorista});
         if (!q->vazia()) {
             codigo = q->valor(0);
             numero = q->valor(1);
             mensagem = q->valor(3);
         }
-        // the reservations of the order's products in its own company
-        ExecutarComando(QStringLiteral("select f_tratar_reserva(:0, :1)"), {empresa, pedido});
     } catch (const ErroBanco &e) {
         throw Excecao(QStringLiteral("Erro no Faturamento do Pedido: %1 - %2").arg(pedido).arg(e.mensagem()));
     }
     if (ValorInteiro(codigo) <= 0)
         throw Excecao(QStringLiteral("Erro no Faturamento do Pedido: %1 - %2").arg(pedido).arg(ValorTexto(mensagem)));
     r.notas << ValorInteiro(codigo);
+    m_empresasTocadas.insert(empresa);
     registrar(r, QStringLiteral("Nota Fiscal: ") + ValorTexto(numero) + QStringLiteral(" - ") + ValorTexto(mensagem));
 }
 
@@ -88,6 +87,17 @@ int TServicoFaturamento::criarCarregamentoPedido(TResultadoFaturamento &r, int e
     return carregamento;
 }
 
+void TServicoFaturamento::tratarReservas()
+{
+    // each company touched once, at the end of the run and inside its transaction: the
+    // reservations end as after a recomputation per order, without reading the company's
+    // pending orders again for every order invoiced
+    QList<int> empresas(m_empresasTocadas.begin(), m_empresasTocadas.end());
+    std::sort(empresas.begin(), empresas.end());
+    for (int empresa : empresas) ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), empresa);
+    m_empresasTocadas.clear();
+}
+
 void TServicoFaturamento::iniciarProgramaNFe(TResultadoFaturamento &r)
 {
     try {
@@ -102,6 +112,7 @@ TResultadoFaturamento TServicoFaturamento::FaturarPedidos(const QList<int> &pedi
 {
     TResultadoFaturamento r;
     const int empresa = EmpresaAtual;
+    m_funcionario = FuncionarioUsuarioLogado();
     // the checks: nothing is asked, written or started when one refuses
     try {
         if (pedidos.isEmpty()) throw Excecao(QStringLiteral("Selecione pelo menos um pedido para ser faturado."));
@@ -140,6 +151,7 @@ TResultadoFaturamento TServicoFaturamento::FaturarPedidos(const QList<int> &pedi
         if (!r.interrompido) {
             const QString configuracao = configuracaoCarregamentoPedido(empresa);
             const bool criaCarregamento = configuracao == QLatin1String("A") || configuracao == QLatin1String("M");
+            m_empresasTocadas.clear();
             TControleTransacao::Executar(this, [&] {
                 parcial = TResultadoFaturamento{};
                 for (int pedido : pedidos) {
@@ -160,6 +172,7 @@ TResultadoFaturamento TServicoFaturamento::FaturarPedidos(const QList<int> &pedi
                         faturarPedido(parcial, empresa, indice, d);
                     }
                 }
+                tratarReservas();
             });
             r.log = parcial.log;
             r.notas = parcial.notas;
@@ -182,6 +195,7 @@ TResultadoFaturamento TServicoFaturamento::FaturarCarregamento(int carregamento,
 {
     TResultadoFaturamento r;
     const int empresa = EmpresaAtual;
+    m_funcionario = FuncionarioUsuarioLogado();
     try {
         if (carregamento <= 0) throw Excecao(QStringLiteral("Fature o carregamento."));
         ValidarBoletosGenericosCarregamento(carregamento, d.tipoCobrancaBoleto);
@@ -211,6 +225,7 @@ TResultadoFaturamento TServicoFaturamento::FaturarCarregamento(int carregamento,
     }
     TResultadoFaturamento parcial;
     try {
+        m_empresasTocadas.clear();
         TControleTransacao::Executar(this, [&] {
             parcial = TResultadoFaturamento{};
             // every order of the loading is checked, whatever its company: one refusal refuses
@@ -235,6 +250,7 @@ TResultadoFaturamento TServicoFaturamento::FaturarCarregamento(int carregamento,
                 const int novo = gerarPedidoIndice(empresaPedido, indices->inteiro(QStringLiteral("pvcod")));
                 if (novo > 0) faturarPedido(parcial, empresaPedido, novo, d);
             }
+            tratarReservas();
         });
         r.log = parcial.log;
         r.notas = parcial.notas;

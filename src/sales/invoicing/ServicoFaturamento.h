@@ -6,6 +6,7 @@
 // shows the log.
 #include <QDate>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -53,11 +54,15 @@ public:
 private:
     void registrar(TResultadoFaturamento &r, const QString &linha);
     bool perguntarSimNao(const QString &pergunta) const { return !perguntar || perguntar(pergunta); }
-    // One order through f_realizar_faturamento and the reservation of its company; raises
+    // One order through f_realizar_faturamento; raises
     // "Erro no Faturamento do Pedido: ..." when refused or failed.
     void faturarPedido(TResultadoFaturamento &r, int empresa, int pedido, const TDadosFaturamento &dados);
     // The order generated from an invoiced order with a price index; 0 when it has none.
     int gerarPedidoIndice(int empresa, int pedido);
     int criarCarregamentoPedido(TResultadoFaturamento &r, int empresa, int pedido);
     void iniciarProgramaNFe(TResultadoFaturamento &r);
+    // The reservations of every company whose orders the run invoiced.
+    void tratarReservas();
+    int m_funcionario = 0;   // the logged user's employee, read once per run
+    QSet<int> m_empresasTocadas;
 };
