@@ -1,32 +1,13 @@
--- One movement of a batch's stock in a company (estlote), in base units (quantity in packaging
--- units x multiplier), with its movement row; "S" takes out, "E" puts in. An operation of
--- status "C" (fiscal only) moves nothing. Returns the batch's stock after it.
+-- One movement of a batch's stock in a company (f_estlotemv_lancar 'LOTE'). Returns the
+-- batch's stock after it.
 create or replace function f_insert_estlotemv(p_empresa integer, p_produto integer, p_uvecod integer, p_uvedes text,
                                               p_uveun text, p_uvemult numeric, p_lote integer, p_direcao text,
                                               p_opnfsta text, p_qtde numeric, p_titulo text, p_historico text,
                                               p_documento integer, p_funcionario integer)
 returns numeric
 language plpgsql volatile as $$
-declare
-    v_base numeric := coalesce(p_qtde, 0) * coalesce(nullif(p_uvemult, 0), 1);
-    v_saldo numeric;
 begin
-    if p_direcao is null or p_direcao not in ('S', 'E') then
-        raise exception 'Direção de movimento de estoque inválida: %.', coalesce(p_direcao, '(nula)');
-    end if;
-    if coalesce(p_opnfsta, '') = 'C' then
-        return null;
-    end if;
-    insert into estlote (estloteempparcod, estloteprocod, estlotelotecod) values (p_empresa, p_produto, p_lote)
-    on conflict do nothing;
-    update estlote set estloteqtde = estloteqtde + case when p_direcao = 'E' then v_base else -v_base end
-     where estloteempparcod = p_empresa and estloteprocod = p_produto and estlotelotecod = p_lote
-    returning estloteqtde into v_saldo;
-    insert into estlotemv (estlotemvempparcod, estlotemvprocod, estlotemvlotecod, estlotemvuvecod, estlotemvnatcod,
-                           estlotemvesp, estlotemvqtde, estlotemvqtdelote, estlotemvrotina, estlotemvhistorico,
-                           estlotemvdoccod, estlotemvcadusuparcod, estlotemvcadhorario)
-    values (p_empresa, p_produto, p_lote, p_uvecod, p_direcao, 'LOTE', coalesce(p_qtde, 0), v_saldo, left(p_titulo, 60),
-            left(p_historico, 254), p_documento, p_funcionario, localtimestamp);
-    return v_saldo;
+    return f_estlotemv_lancar('LOTE', p_empresa, p_produto, p_uvecod, p_uvemult, p_lote, p_direcao, p_opnfsta, p_qtde,
+                              p_titulo, p_historico, p_documento, p_funcionario);
 end;
 $$;

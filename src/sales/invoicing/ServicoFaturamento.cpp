@@ -98,6 +98,21 @@ void TServicoFaturamento::tratarReservas()
     m_empresasTocadas.clear();
 }
 
+bool TServicoFaturamento::checarEntrada(TResultadoFaturamento &r, const std::function<void()> &checagens)
+{
+    try {
+        checagens();
+        return true;
+    } catch (const ErroCampoFaturamento &e) {
+        r.erro = e.mensagem();
+        r.campoErro = e.campo();
+    } catch (const Excecao &e) {
+        r.erro = e.mensagem();
+        registrar(r, r.erro);
+    }
+    return false;
+}
+
 void TServicoFaturamento::iniciarProgramaNFe(TResultadoFaturamento &r)
 {
     try {
@@ -114,20 +129,13 @@ TResultadoFaturamento TServicoFaturamento::FaturarPedidos(const QList<int> &pedi
     const int empresa = EmpresaAtual;
     m_funcionario = FuncionarioUsuarioLogado();
     // the checks: nothing is asked, written or started when one refuses
-    try {
-        if (pedidos.isEmpty()) throw Excecao(QStringLiteral("Selecione pelo menos um pedido para ser faturado."));
-        ValidarBoletosGenericosPedidos(pedidos, d.tipoCobrancaBoleto);
-        ValidarDatasFaturamento(d.emissao, d.saida, DataHoraServidor().date());
-        validarNCMFaturamento(QStringLiteral(" and pvcod = any(cast(:1 as integer[]))"), {ListaInteirosSQL(pedidos)});
-    } catch (const ErroCampoFaturamento &e) {
-        r.erro = e.mensagem();
-        r.campoErro = e.campo();
+    if (!checarEntrada(r, [&] {
+            if (pedidos.isEmpty()) throw Excecao(QStringLiteral("Selecione pelo menos um pedido para ser faturado."));
+            ValidarBoletosGenericosPedidos(pedidos, d.tipoCobrancaBoleto);
+            ValidarDatasFaturamento(d.emissao, d.saida, DataHoraServidor().date());
+            validarNCMFaturamento(QStringLiteral(" and pvcod = any(cast(:1 as integer[]))"), {ListaInteirosSQL(pedidos)});
+        }))
         return r;
-    } catch (const Excecao &e) {
-        r.erro = e.mensagem();
-        registrar(r, r.erro);
-        return r;
-    }
     TResultadoFaturamento parcial;
     try {
         // overdue titles are asked about before the transaction starts, so no question waits
@@ -196,33 +204,26 @@ TResultadoFaturamento TServicoFaturamento::FaturarCarregamento(int carregamento,
     TResultadoFaturamento r;
     const int empresa = EmpresaAtual;
     m_funcionario = FuncionarioUsuarioLogado();
-    try {
-        if (carregamento <= 0) throw Excecao(QStringLiteral("Fature o carregamento."));
-        ValidarBoletosGenericosCarregamento(carregamento, d.tipoCobrancaBoleto);
-        ValidarDatasFaturamento(d.emissao, d.saida, DataHoraServidor().date());
-        if (d.transportadora <= 0
-            && !perguntarSimNao(QStringLiteral("Esse faturamento não tem uma transportadora, deseja continuar mesmo assim?")))
-            throw Excecao(QStringLiteral("Informe a transportadora para continuar."));
-        validarNCMFaturamento(QStringLiteral(" and pvcarcod = :1"), {carregamento});
-        const int atraso = ValorInteiro(SelecionarValor(
-            QStringLiteral("select count(doccod) from doc where docempparcod = :0 "
-                           "and docdevparcod in (select pvcliparcod from pv where pvcarcod = :1) "
-                           "and docsta not in ('FT','EX','BA','RN') and docdvenc < now()"),
-            {empresa, carregamento}));
-        if (atraso > 0
-            && !perguntarSimNao(QStringLiteral("O carregamento: %1 possui clientes com títulos em atraso, deseja continuar?").arg(carregamento))) {
-            r.interrompido = true;
-            return r;
-        }
-    } catch (const ErroCampoFaturamento &e) {
-        r.erro = e.mensagem();
-        r.campoErro = e.campo();
+    if (!checarEntrada(r, [&] {
+            if (carregamento <= 0) throw Excecao(QStringLiteral("Fature o carregamento."));
+            ValidarBoletosGenericosCarregamento(carregamento, d.tipoCobrancaBoleto);
+            ValidarDatasFaturamento(d.emissao, d.saida, DataHoraServidor().date());
+            if (d.transportadora <= 0
+                && !perguntarSimNao(QStringLiteral("Esse faturamento não tem uma transportadora, deseja continuar mesmo assim?")))
+                throw Excecao(QStringLiteral("Informe a transportadora para continuar."));
+            validarNCMFaturamento(QStringLiteral(" and pvcarcod = :1"), {carregamento});
+            const int atraso = ValorInteiro(SelecionarValor(
+                QStringLiteral("select count(doccod) from doc where docempparcod = :0 "
+                               "and docdevparcod in (select pvcliparcod from pv where pvcarcod = :1) "
+                               "and docsta not in ('FT','EX','BA','RN') and docdvenc < now()"),
+                {empresa, carregamento}));
+            if (atraso > 0
+                && !perguntarSimNao(QStringLiteral("O carregamento: %1 possui clientes com títulos em atraso, deseja continuar?").arg(carregamento))) {
+                r.interrompido = true;
+            }
+        }))
         return r;
-    } catch (const Excecao &e) {
-        r.erro = e.mensagem();
-        registrar(r, r.erro);
-        return r;
-    }
+    if (r.interrompido) return r;
     TResultadoFaturamento parcial;
     try {
         m_empresasTocadas.clear();

@@ -61,6 +61,9 @@ private:
     int gerarPedidoIndice(int empresa, int pedido);
     int criarCarregamentoPedido(TResultadoFaturamento &r, int empresa, int pedido);
     void iniciarProgramaNFe(TResultadoFaturamento &r);
+    // Runs the checks of the input; a refusal becomes the result's failure (tied to its input
+    // when it has one). False when refused.
+    bool checarEntrada(TResultadoFaturamento &r, const std::function<void()> &checagens);
     // The reservations of every company whose orders the run invoiced.
     void tratarReservas();
     int m_funcionario = 0;   // the logged user's employee, read once per run
