@@ -41,6 +41,7 @@ begin
     perform f_fat_pedido(v_nfcod);
     perform f_fat_carregamento(v_nfcod);
     return query select v_nfcod, v_numero, v_serie::varchar,
-        format('Pedido %s faturado. Valor: %s', p_pedido, (select to_char(n.nfvl, 'FM999G999G990D00') from nf n where n.nfcod = v_nfcod));
+        format('Pedido %s faturado. Valor: %s', p_pedido,
+               (select translate(to_char(n.nfvl, 'FM999,999,999,990.00'), ',.', '.,') from nf n where n.nfcod = v_nfcod));
 end;
 $$;

@@ -122,7 +122,6 @@ alter table nfi
     add column if not exists nfivipi                 numeric(15,2),
     add column if not exists nfigtcst                varchar(4),
     add column if not exists nfigtcfopcod            integer;
-alter table nfi alter column nfiuveun type varchar(10);
 
 -- Batches of an item, current and older names.
 alter table nfilote

@@ -55,8 +55,8 @@ TEST_F(FaturamentoCarregamentoTest, PedidosDeDuasEmpresasCadaUmNaSuaEOCarregamen
     const TResultadoFaturamento r = faturar(95001);
     ASSERT_TRUE(r.erro.isEmpty()) << r.erro.toStdString();
     EXPECT_TRUE(r.confirmado);
-    EXPECT_EQ(r.log, (QStringList{QStringLiteral("Nota Fiscal: 101 - Pedido 91001 faturado. Valor: 132.40"),
-                                  QStringLiteral("Nota Fiscal: 501 - Pedido 91002 faturado. Valor: 132.40")}));
+    EXPECT_EQ(r.log, (QStringList{QStringLiteral("Nota Fiscal: 101 - Pedido 91001 faturado. Valor: 132,40"),
+                                  QStringLiteral("Nota Fiscal: 501 - Pedido 91002 faturado. Valor: 132,40")}));
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(nfempparcod || ':' || nfnum || ':' || nfcarcod, ',' order by nfnum) from nf"))),
               QStringLiteral("900:101:95001,910:501:95001"));
     // each company's stock and batches

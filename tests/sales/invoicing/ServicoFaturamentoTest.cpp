@@ -36,9 +36,9 @@ TEST_F(ServicoFaturamentoTest, TresPedidosORecusadoFicaNoLogEOsOutrosViramNotas)
     const TResultadoFaturamento r = faturar({91001, 91002, 91003});
     ASSERT_TRUE(r.erro.isEmpty()) << r.erro.toStdString();
     EXPECT_TRUE(r.confirmado);
-    EXPECT_EQ(r.log, (QStringList{QStringLiteral("Nota Fiscal: 101 - Pedido 91001 faturado. Valor: 132.40"),
+    EXPECT_EQ(r.log, (QStringList{QStringLiteral("Nota Fiscal: 101 - Pedido 91001 faturado. Valor: 132,40"),
                                   QStringLiteral("Pedido 91002: o cliente 902 - CLIENTE DOIS está bloqueado."),
-                                  QStringLiteral("Nota Fiscal: 102 - Pedido 91003 faturado. Valor: 132.40")}));
+                                  QStringLiteral("Nota Fiscal: 102 - Pedido 91003 faturado. Valor: 132,40")}));
 
     // two invoices, each with one open "FT" history row, its items and the order's data
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfsta = 'FT' and nfempparcod = 900 and nfserie = '1' "
