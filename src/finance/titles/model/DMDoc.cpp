@@ -20,7 +20,7 @@ const QStringList &ColunasDoc()
 {
     static const QStringList colunas = QStringLiteral(
         "doccod docempparcod doctipo docsta docv docdvenc docdsta docfunparcod docdvenco docdesc docjuros doctdvchcod docobs docsit "
-        "docdsit docnn docdescb docjurosb doc_d_competencia doc_conta_id doc_cc_id docimpresso docnominal doc_valor_protesto "
+        "docdsit docnn docdescb docjurosb docmultab doc_d_competencia doc_conta_id doc_cc_id docimpresso docnominal doc_valor_protesto "
         "doc_orgao_protesto doc_arq_remessa docobsbol doc_sispag_tipo_pag doc_sispag_forma_pag doc_sispag_ban_fav doc_sispag_ag_fav "
         "doc_sispag_cc_fav doc_sispag_dac_fav doc_sispag_dvcb doc_sispag_fator_venc doc_sispag_campo_livre doc_pagdoc_id "
         "doc_bol_carteira doc_bol_ocorrencia doccxmvcod doc_numcontrato doclanccredcli docbaicredcli doccedparcod doccedbolagced "
@@ -235,10 +235,15 @@ void TDMDoc::BaixarDocumento(TDataSet &ds, int caixa, const QString &lado, bool 
     const QString statusAntes = Q.campo(QStringLiteral("docsta")).texto().trimmed();
     if (statusAntes == QLatin1String("BA"))
         throw Excecao(QStringLiteral("O Documento: ") + ds.campo(QStringLiteral("docnum")).texto() + QStringLiteral(" já foi baixado anteriormente"));
+    // cancelled, renegotiated or returned for good meanwhile: no longer open
+    if (statusAntes == QLatin1String("EX") || statusAntes == QLatin1String("RN") || statusAntes == QLatin1String("DD"))
+        throw Excecao(QStringLiteral("O Documento: ") + ds.campo(QStringLiteral("docnum")).texto() + QStringLiteral(" não está mais em aberto (") +
+                      statusAntes + QStringLiteral(")."));
     const QString lancaCaixa = ValorTexto(m_conexao.valor(QStringLiteral("Select tclancx from tc where tccod = :0"), CampoDe(ds, "doctccod")));
     const bool posta = !semLancamentoCaixa && lancaCaixa == QLatin1String("S") && !StatusDocAntecipadoOuCustodia(statusAntes);
     const QDate pagamento = ds.campo(QStringLiteral("docdpag")).data();
-    if (posta && !CaixaAbertoNaData(caixa, pagamento))
+    // the box is locked: a closing committed meanwhile is seen here, whether the document posts or not
+    if ((posta || caixa > 0) && !CaixaAbertoNaData(caixa, pagamento))
         throw TExcecaoCaixaFechado::CriarComDatas(UltimoFechamentoCaixa(caixa, m_conexao.banco()), QDateTime(pagamento, QTime()));
 
     Editar();
@@ -246,6 +251,8 @@ void TDMDoc::BaixarDocumento(TDataSet &ds, int caixa, const QString &lado, bool 
     Q.campo(QStringLiteral("docdbai")).definirValor(t);
     for (const char *nome : {"docnum", "docdescb", "docjurosb", "docdpag", "docag", "doccc", "doc_conta_id", "doc_cc_id", "doctccod"})
         copiar(nome);
+    // the fine charged at settlement, when the caller's rows carry it
+    if (ds.localizarCampo(QStringLiteral("docmultab"))) copiar("docmultab");
     if (ValorInteiro(CampoDe(ds, "docbancod")) > 0) copiar("docbancod");
     Q.campo(QStringLiteral("docdsta")).definirValor(t);
     if (!StatusDocAntecipadoOuCustodia(statusAntes)) {
@@ -319,11 +326,15 @@ void TDMDoc::RegistrarHistoricoMovimento(const QVariant &empresa, const QVariant
 
 void TDMDoc::LancarEstornoCaixa(int tipo, bool usarDataMovimento, const Decimal &valor, const QString &lado, const QDateTime &data)
 {
-    // the settlement's movement still in force (not marked legacy by a later settlement), never a reversal
+    // the movement still in force (not marked legacy by a later settlement), never a reversal;
+    // a settlement's reversal takes only a settlement's movement (a custody or anticipation
+    // movement of a document settled from "CS" or "AN" stays where it is)
+    const QString somenteBaixa = tipo == EstornoBaixa ? QStringLiteral(" and tcxmvsigla in ('BR','BP','EF')") : QString();
     const auto mov = m_conexao.abrir(
         QStringLiteral("select cxmvcod, cxmv_d_conc, cxmvcxcod from cxmv left join tcxmv on tcxmvcod = cxmvtcxmvcod"
                        " where cxmvdoccod = :0 and cxmvempparcod = :1 and cxmvsta = 'B' and coalesce(cxmv_legado, 'N') <> 'S'"
-                       " and coalesce(tcxmvsigla, '') <> 'EL' order by cxmvcod desc limit 1"),
+                       " and coalesce(tcxmvsigla, '') <> 'EL'") +
+            somenteBaixa + QStringLiteral(" order by cxmvcod desc limit 1"),
         QVariantList{CampoDe(Q, "doccod"), CampoDe(Q, "docempparcod")});
     if (mov->vazia()) return;
     const QDate dia = usarDataMovimento ? mov->valor(1).toDate() : data.date();
