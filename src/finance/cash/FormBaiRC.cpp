@@ -244,10 +244,12 @@ TFormBaiRC::TFormBaiRC(QWidget *pai) : TFormBase(pai)
     filtro->addWidget(rotulo("Conta"), 2, 2);
     filtro->addLayout(linha({EditContaCod, bbConta, EditContaDes}), 2, 3);
     filtro->addWidget(rotulo("Situação"), 3, 0);
-    filtro->addLayout(linha({ComboBoxSituacao, rotulo("Obs."), EditObs, rotulo("Obs. Boleto"), EditObsBol}), 3, 1);
-    filtro->addWidget(rotulo("Caixa"), 3, 2);
-    filtro->addLayout(linha({EditCxCod, bbCx, EditCxDes}), 3, 3);
-    filtro->addLayout(linha({CheckAgrupLanc, CheckOutrasCob, CBDescCheque}), 4, 1, 1, 3);
+    filtro->addLayout(linha({ComboBoxSituacao, rotulo("Obs."), EditObs}), 3, 1);
+    filtro->addWidget(rotulo("Obs. Boleto"), 3, 2);
+    filtro->addWidget(EditObsBol, 3, 3);
+    filtro->addWidget(rotulo("Caixa"), 4, 0);
+    filtro->addLayout(linha({EditCxCod, bbCx, EditCxDes}), 4, 1);
+    filtro->addLayout(linha({CheckAgrupLanc, CheckOutrasCob, CBDescCheque}), 4, 2, 1, 2);
     a->addLayout(filtro);
     DBGrid1 = new QTableView(abertos);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -264,10 +266,10 @@ TFormBaiRC::TFormBaiRC(QWidget *pai) : TFormBase(pai)
     StatusLanc[2]->setText(QStringLiteral("Valor Total Documentos selecionados:"));
     StatusLanc[4]->setText(QStringLiteral("Valor Total Pago Documentos selecionados:"));
     status->addStretch();
-    status->addWidget(new QLabel(QStringLiteral("Legenda - Situação: <font color=blue>Antecipados</font> <font color=red>Devolvidos "
+    a->addLayout(status);
+    a->addWidget(new QLabel(QStringLiteral("Legenda - Situação: <font color=blue>Antecipados</font> <font color=red>Devolvidos "
                                                 "Reapresentáveis</font> <font color=green>Aguardando Compensação</font> Aguardando Baixa"),
                                  abertos));
-    a->addLayout(status);
     PageControl1->addTab(abertos, QStringLiteral("Baixar Documentos"));
 
     // ---- tab "Documentos Baixados"
