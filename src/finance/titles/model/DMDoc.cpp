@@ -150,7 +150,12 @@ bool TDMDoc::CaixaAbertoNaData(int caixa, const QDate &data) const
 
 int TDMDoc::TipoMovimento(const QString &sigla) const
 {
-    return ValorInteiro(m_conexao.valor(QStringLiteral("Select tcxmvcod from tcxmv where tcxmvsigla = :0"), sigla));
+    // the system's movement types never change while the module lives
+    auto i = m_tiposMovimento.constFind(sigla);
+    if (i != m_tiposMovimento.constEnd()) return i.value();
+    const int tipo = ValorInteiro(m_conexao.valor(QStringLiteral("Select tcxmvcod from tcxmv where tcxmvsigla = :0"), sigla));
+    m_tiposMovimento.insert(sigla, tipo);
+    return tipo;
 }
 
 QString TDMDoc::LadoDocumento() const
@@ -219,6 +224,16 @@ bool TDMDoc::BaixarDocumentos(TDataSet &ds, int caixa, const QString &lado, bool
     const QDateTime t = m_conexao.dataHoraServidor();
     TTransacaoServico transacao(m_conexao, this);
     TravarCaixa(caixa);
+    // the box stays locked until the end of the transaction and the closing takes the same
+    // lock: its last closing, read now, holds for the whole batch
+    m_lote = TLoteBaixa{};
+    m_lote.ativo = caixa > 0;
+    if (m_lote.ativo)
+        m_lote.ultimoFechamento = m_conexao.valor(QStringLiteral("select max(cxfdfech) from cxf where cxfcxcod=:0"), caixa).toDateTime();
+    struct FimLote {
+        TLoteBaixa &l;
+        ~FimLote() { l = TLoteBaixa{}; }
+    } fimLote{m_lote};
     const int agrupamento = agrupar ? ValorInteiro(m_conexao.valor(QStringLiteral("select nextval('seq_agrupdoc')"))) : 0;
     for (ds.primeiro(); !ds.eof(); ds.proximo()) BaixarDocumento(ds, caixa, lado, descontoCheque, agrupamento, semLancamentoCaixa, t);
     transacao.confirmar();
@@ -239,11 +254,14 @@ void TDMDoc::BaixarDocumento(TDataSet &ds, int caixa, const QString &lado, bool 
     if (statusAntes == QLatin1String("EX") || statusAntes == QLatin1String("RN") || statusAntes == QLatin1String("DD"))
         throw Excecao(QStringLiteral("O Documento: ") + ds.campo(QStringLiteral("docnum")).texto() + QStringLiteral(" não está mais em aberto (") +
                       statusAntes + QStringLiteral(")."));
-    const QString lancaCaixa = ValorTexto(m_conexao.valor(QStringLiteral("Select tclancx from tc where tccod = :0"), CampoDe(ds, "doctccod")));
+    const int cobranca = ValorInteiro(CampoDe(ds, "doctccod"));
+    if (!m_lote.lancaCaixa.contains(cobranca))
+        m_lote.lancaCaixa.insert(cobranca, ValorTexto(m_conexao.valor(QStringLiteral("Select tclancx from tc where tccod = :0"), cobranca)));
+    const QString lancaCaixa = m_lote.lancaCaixa.value(cobranca);
     const bool posta = !semLancamentoCaixa && lancaCaixa == QLatin1String("S") && !StatusDocAntecipadoOuCustodia(statusAntes);
     const QDate pagamento = ds.campo(QStringLiteral("docdpag")).data();
     // the box is locked: a closing committed meanwhile is seen here, whether the document posts or not
-    if ((posta || caixa > 0) && !CaixaAbertoNaData(caixa, pagamento))
+    if ((posta || caixa > 0) && (m_lote.ativo ? DataBloqueadaPorFechamento(m_lote.ultimoFechamento, pagamento) : !CaixaAbertoNaData(caixa, pagamento)))
         throw TExcecaoCaixaFechado::CriarComDatas(UltimoFechamentoCaixa(caixa, m_conexao.banco()), QDateTime(pagamento, QTime()));
 
     Editar();
@@ -299,16 +317,19 @@ void TDMDoc::LancarBaixaCaixa(int caixa, const QString &lado, const Decimal &val
 int TDMDoc::LancarMovimentoCaixa(int caixa, int empresa, int tipoMovimento, const QVariant &conta, const QDateTime &lancamento,
                                  const QDate &conciliacao, const Decimal &valor, const QString &tipo, const QString &obs, const QString &status)
 {
-    const int codigo = ValorInteiro(m_conexao.valor(QStringLiteral("select nextval('seq_cxmv')")));
     const QVariant centroCusto = ValorInteiro(CampoDe(Q, "doc_cc_id")) > 0 ? CampoDe(Q, "doc_cc_id") : QVariant();
-    m_conexao.executar(
+    const int codigo = ValorInteiro(m_conexao.valor(
         QStringLiteral("insert into cxmv (cxmvempparcod, cxmvcod, cxmvtcxmvcod, cxmvnumdoc, cxmvtipo, cxmvcxcod, cxmvdlanc, cxmvfunparcod,"
                        " cxmvv, cxmvdsis, cxmvsta, cxmv_conta_id, cxmv_cc_id, cxmvdoccod, cxmv_d_conc, cxmvtccod, cxmvobs)"
-                       " values (:0, :1, :2, :3, :4, :5, :6, :7, round(:8::numeric, 4), :9, :10, :11, :12, :13, :14, :15, :16)"),
-        QVariantList{empresa, codigo, tipoMovimento, CampoDe(Q, "docnum"), tipo, caixa, lancamento, ParceiroUsuarioLogado,
-                     QVariant::fromValue(valor), lancamento, status, ValorInteiro(conta) > 0 ? conta : QVariant(), centroCusto,
-                     CampoDe(Q, "doccod"), conciliacao, CampoDe(Q, "doctccod"), obs.isEmpty() ? QVariant() : QVariant(obs)});
-    RegistrarHistoricoMovimento(empresa, codigo, status, obs);
+                       " values (:0, nextval('seq_cxmv'), :2, :3, :4, :5, :6, :7, round(:8::numeric, 4), :9, :10, :11, :12, :13, :14, :15, :16)"
+                       " returning cxmvcod"),
+        QVariantList{empresa, tipoMovimento, CampoDe(Q, "docnum"), tipo, caixa, lancamento, ParceiroUsuarioLogado, QVariant::fromValue(valor),
+                     lancamento, status, ValorInteiro(conta) > 0 ? conta : QVariant(), centroCusto, CampoDe(Q, "doccod"), conciliacao,
+                     CampoDe(Q, "doctccod"), obs.isEmpty() ? QVariant() : QVariant(obs)}));
+    // a new movement has no earlier history row to end
+    m_conexao.executar(QStringLiteral("insert into cxmvs (cxmvscxmvempparcod,cxmvscxmvcod,cxmvscxmvsta,cxmvsdhi,cxmvsobs,cxmvsparcod)"
+                                      " values (:0,:1,:2,:3,:4,:5)"),
+                       QVariantList{empresa, codigo, status, lancamento, obs, ParceiroUsuarioLogado});
     return codigo;
 }
 

@@ -15,6 +15,7 @@
 #include "framework/data/DataModuleBase.h"
 
 #include <QDateTime>
+#include <QHash>
 
 class TBancoDados;
 
@@ -84,4 +85,11 @@ private:
 
     TConexaoServico m_conexao;
     bool m_historicoPendente = false;
+    mutable QHash<QString, int> m_tiposMovimento;
+    // what a settlement batch reads once, under the box's lock
+    struct TLoteBaixa {
+        bool ativo = false;
+        QDateTime ultimoFechamento;
+        QHash<int, QString> lancaCaixa;   // charge type -> tclancx
+    } m_lote;
 };
