@@ -1,6 +1,7 @@
 #include "finance/cash/FormBaiRC.h"
 
 #include "finance/cash/BaixaTitulos.h"
+#include "finance/cash/ControlesFiltro.h"
 #include "finance/cash/FormBaiEstLado.h"
 #include "finance/cash/SelecaoBaixa.h"
 #include "finance/titles/registers/LookupsFinanceiros.h"
@@ -43,30 +44,12 @@ namespace {
 
 const QString kVersaoBaiRC = QStringLiteral("v23.04.24.01");
 
-QLineEdit *EditBaiRC(const QString &nome, QWidget *pai, bool somenteLeitura = false, int largura = 0)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(nome);
-    e->setReadOnly(somenteLeitura);
-    if (largura > 0) e->setMaximumWidth(largura);
-    return e;
-}
-
 QToolButton *BotaoLista(const QString &nome, QWidget *pai)
 {
     auto *b = new QToolButton(pai);
     b->setObjectName(nome);
     b->setText(QStringLiteral("..."));
     return b;
-}
-
-QDateEdit *DataBaiRC(const QString &nome, QWidget *pai, const QDate &dia)
-{
-    auto *d = new QDateEdit(dia, pai);
-    d->setObjectName(nome);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
 }
 
 QString FormatoTotal(const Decimal &valor) { return valor.paraTextoBR(2); }
@@ -183,36 +166,36 @@ TFormBaiRC::TFormBaiRC(QWidget *pai) : TFormBase(pai)
     ComboData->setObjectName(QStringLiteral("ComboData"));
     ComboData->addItems({QStringLiteral("Dt. Lançamento"), QStringLiteral("Dt. Vencimento")});
     ComboData->setCurrentIndex(1);
-    DtIni = DataBaiRC(QStringLiteral("DtIni"), abertos, hoje);
-    DtFim = DataBaiRC(QStringLiteral("DtFim"), abertos, hoje);
+    DtIni = DataFiltro(QStringLiteral("DtIni"), abertos, hoje);
+    DtFim = DataFiltro(QStringLiteral("DtFim"), abertos, hoje);
     CheckQualquerData = new QCheckBox(QStringLiteral("Qualquer Data"), abertos);
     CheckQualquerData->setObjectName(QStringLiteral("CheckQualquerData"));
-    EditTCCod = EditBaiRC(QStringLiteral("EditTCCod"), abertos, false, 70);
-    EditTCDes = EditBaiRC(QStringLiteral("EditTCDes"), abertos, true);
+    EditTCCod = EditFiltro(QStringLiteral("EditTCCod"), abertos, false, 70);
+    EditTCDes = EditFiltro(QStringLiteral("EditTCDes"), abertos, true);
     bbTC = BotaoLista(QStringLiteral("bbTC"), abertos);
-    EditNF = EditBaiRC(QStringLiteral("EditNF"), abertos);
+    EditNF = EditFiltro(QStringLiteral("EditNF"), abertos);
     EditNF->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EditNF));
-    EditDocCheque = EditBaiRC(QStringLiteral("EditDocCheque"), abertos);
-    EditNN = EditBaiRC(QStringLiteral("EditNN"), abertos);
-    EditValor = EditBaiRC(QStringLiteral("EditValor"), abertos);
-    EditParCod = EditBaiRC(QStringLiteral("EditParCod"), abertos, false, 70);
-    EditParDes = EditBaiRC(QStringLiteral("EditParDes"), abertos, true);
-    EditParFan = EditBaiRC(QStringLiteral("EditParFan"), abertos, true);
+    EditDocCheque = EditFiltro(QStringLiteral("EditDocCheque"), abertos);
+    EditNN = EditFiltro(QStringLiteral("EditNN"), abertos);
+    EditValor = EditFiltro(QStringLiteral("EditValor"), abertos);
+    EditParCod = EditFiltro(QStringLiteral("EditParCod"), abertos, false, 70);
+    EditParDes = EditFiltro(QStringLiteral("EditParDes"), abertos, true);
+    EditParFan = EditFiltro(QStringLiteral("EditParFan"), abertos, true);
     bbPar = BotaoLista(QStringLiteral("bbPar"), abertos);
-    EditCGCod = EditBaiRC(QStringLiteral("EditCGCod"), abertos, false, 70);
-    EditCGDes = EditBaiRC(QStringLiteral("EditCGDes"), abertos, true);
+    EditCGCod = EditFiltro(QStringLiteral("EditCGCod"), abertos, false, 70);
+    EditCGDes = EditFiltro(QStringLiteral("EditCGDes"), abertos, true);
     bbCG = BotaoLista(QStringLiteral("bbCG"), abertos);
-    EditContaCod = EditBaiRC(QStringLiteral("EditContaCod"), abertos, false, 70);
-    EditContaDes = EditBaiRC(QStringLiteral("EditContaDes"), abertos, true);
+    EditContaCod = EditFiltro(QStringLiteral("EditContaCod"), abertos, false, 70);
+    EditContaDes = EditFiltro(QStringLiteral("EditContaDes"), abertos, true);
     bbConta = BotaoLista(QStringLiteral("bbConta"), abertos);
     ComboBoxSituacao = new QComboBox(abertos);
     ComboBoxSituacao->setObjectName(QStringLiteral("ComboBoxSituacao"));
     ComboBoxSituacao->addItems(TextosSituacao());
     ComboBoxSituacao->setCurrentIndex(1);
-    EditObs = EditBaiRC(QStringLiteral("EditObs"), abertos);
-    EditObsBol = EditBaiRC(QStringLiteral("EditObsBol"), abertos);
-    EditCxCod = EditBaiRC(QStringLiteral("EditCxCod"), abertos, false, 70);
-    EditCxDes = EditBaiRC(QStringLiteral("EditCxDes"), abertos, true);
+    EditObs = EditFiltro(QStringLiteral("EditObs"), abertos);
+    EditObsBol = EditFiltro(QStringLiteral("EditObsBol"), abertos);
+    EditCxCod = EditFiltro(QStringLiteral("EditCxCod"), abertos, false, 70);
+    EditCxDes = EditFiltro(QStringLiteral("EditCxDes"), abertos, true);
     bbCx = BotaoLista(QStringLiteral("bbCx"), abertos);
     CheckAgrupLanc = new QCheckBox(QStringLiteral("Agrupa Lançamento"), abertos);
     CheckAgrupLanc->setObjectName(QStringLiteral("CheckAgrupLanc"));
@@ -224,12 +207,7 @@ TFormBaiRC::TFormBaiRC(QWidget *pai) : TFormBase(pai)
     CheckAgrupLanc->setChecked(flag(3));
     CheckOutrasCob->setVisible(flag(4));
 
-    const auto linha = [](std::initializer_list<QWidget *> ws) {
-        auto *h = new QHBoxLayout;
-        h->setSpacing(2);
-        for (QWidget *w : ws) h->addWidget(w);
-        return h;
-    };
+    const auto linha = [](std::initializer_list<QWidget *> ws) { return LinhaControles(ws); };
     const auto rotulo = [abertos](const char *t) { return new QLabel(QString::fromUtf8(t), abertos); };
     filtro->addWidget(rotulo("Data"), 0, 0);
     filtro->addLayout(linha({ComboData, DtIni, DtFim, CheckQualquerData}), 0, 1);
@@ -281,23 +259,23 @@ TFormBaiRC::TFormBaiRC(QWidget *pai) : TFormBase(pai)
     CBDataQui = new QComboBox(baixados);
     CBDataQui->setObjectName(QStringLiteral("CBDataQui"));
     CBDataQui->addItems({QStringLiteral("D.Lanc"), QStringLiteral("D.Venc"), QStringLiteral("D.Baixa"), QStringLiteral("D.Pag"), QStringLiteral("D.Emi")});
-    DtIniQui = DataBaiRC(QStringLiteral("DtIniQui"), baixados, hoje);
-    DtFimQui = DataBaiRC(QStringLiteral("DtFimQui"), baixados, hoje);
+    DtIniQui = DataFiltro(QStringLiteral("DtIniQui"), baixados, hoje);
+    DtFimQui = DataFiltro(QStringLiteral("DtFimQui"), baixados, hoje);
     CheckQualquerDataQui = new QCheckBox(QStringLiteral("Qualquer Data"), baixados);
     CheckQualquerDataQui->setObjectName(QStringLiteral("CheckQualquerDataQui"));
-    EditTCQui = EditBaiRC(QStringLiteral("EditTCQui"), baixados, false, 70);
-    EditTCQuiDes = EditBaiRC(QStringLiteral("EditTCQuiDes"), baixados, true);
-    EditParQui = EditBaiRC(QStringLiteral("EditParQui"), baixados, false, 70);
-    EditParQuiDes = EditBaiRC(QStringLiteral("EditParQuiDes"), baixados, true);
-    EditCGQui = EditBaiRC(QStringLiteral("EditCGQui"), baixados, false, 70);
-    EditCGQuiDes = EditBaiRC(QStringLiteral("EditCGQuiDes"), baixados, true);
-    EditContaQui = EditBaiRC(QStringLiteral("EditContaQui"), baixados, false, 70);
-    EditContaQuiDes = EditBaiRC(QStringLiteral("EditContaQuiDes"), baixados, true);
-    EditNFQui = EditBaiRC(QStringLiteral("EditNFQui"), baixados);
-    EditDocQui = EditBaiRC(QStringLiteral("EditDocQui"), baixados);
-    EditNNQui = EditBaiRC(QStringLiteral("EditNNQui"), baixados);
-    EditArqQui = EditBaiRC(QStringLiteral("EditArqQui"), baixados);
-    EditValorQui = EditBaiRC(QStringLiteral("EditValorQui"), baixados);
+    EditTCQui = EditFiltro(QStringLiteral("EditTCQui"), baixados, false, 70);
+    EditTCQuiDes = EditFiltro(QStringLiteral("EditTCQuiDes"), baixados, true);
+    EditParQui = EditFiltro(QStringLiteral("EditParQui"), baixados, false, 70);
+    EditParQuiDes = EditFiltro(QStringLiteral("EditParQuiDes"), baixados, true);
+    EditCGQui = EditFiltro(QStringLiteral("EditCGQui"), baixados, false, 70);
+    EditCGQuiDes = EditFiltro(QStringLiteral("EditCGQuiDes"), baixados, true);
+    EditContaQui = EditFiltro(QStringLiteral("EditContaQui"), baixados, false, 70);
+    EditContaQuiDes = EditFiltro(QStringLiteral("EditContaQuiDes"), baixados, true);
+    EditNFQui = EditFiltro(QStringLiteral("EditNFQui"), baixados);
+    EditDocQui = EditFiltro(QStringLiteral("EditDocQui"), baixados);
+    EditNNQui = EditFiltro(QStringLiteral("EditNNQui"), baixados);
+    EditArqQui = EditFiltro(QStringLiteral("EditArqQui"), baixados);
+    EditValorQui = EditFiltro(QStringLiteral("EditValorQui"), baixados);
     CBOrdQui = new QComboBox(baixados);
     CBOrdQui->setObjectName(QStringLiteral("CBOrdQui"));
     CBOrdQui->addItems({QStringLiteral("Dt.Venc"), QStringLiteral("Dt.Emi"), QStringLiteral("Dt.Lan"), QStringLiteral("Dt.Pag"), QStringLiteral("Dt.Bai"),

@@ -1,5 +1,6 @@
 #include "finance/cash/FormEstornoBaixaBase.h"
 
+#include "finance/cash/ControlesFiltro.h"
 #include "finance/cash/SelecaoBaixa.h"
 #include "finance/titles/registers/LookupsFinanceiros.h"
 #include "framework/core/Aplicacao.h"
@@ -23,17 +24,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
-
-namespace {
-QLineEdit *EditEstorno(const QString &nome, QWidget *pai, bool somenteLeitura = false, int largura = 0)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(nome);
-    e->setReadOnly(somenteLeitura);
-    if (largura > 0) e->setMaximumWidth(largura);
-    return e;
-}
-} // namespace
 
 TFormEstornoBaixaBase::TFormEstornoBaixaBase(const QString &objeto, bool comValesNoReceber, QWidget *pai)
     : TFormBase(pai), m_comVales(comValesNoReceber)
@@ -63,31 +53,20 @@ TFormEstornoBaixaBase::TFormEstornoBaixaBase(const QString &objeto, bool comVale
     ComboData = new QComboBox(corpo());
     ComboData->setObjectName(QStringLiteral("ComboData"));
     ComboData->addItems({QStringLiteral("Dt. Lançamento"), QStringLiteral("Dt. Vencimento"), QStringLiteral("Dt. Pagamento"), QStringLiteral("Dt. Baixa")});
-    DtIni = new QDateEdit(hoje, corpo());
-    DtIni->setObjectName(QStringLiteral("DtIni"));
-    DtFim = new QDateEdit(hoje, corpo());
-    DtFim->setObjectName(QStringLiteral("DtFim"));
-    for (QDateEdit *d : {DtIni, DtFim}) {
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-    }
+    DtIni = DataFiltro(QStringLiteral("DtIni"), corpo(), hoje);
+    DtFim = DataFiltro(QStringLiteral("DtFim"), corpo(), hoje);
     CheckQualquerData = new QCheckBox(QStringLiteral("Qualquer Data"), corpo());
     CheckQualquerData->setObjectName(QStringLiteral("CheckQualquerData"));
-    EditTCCod = EditEstorno(QStringLiteral("EditTCCod"), corpo(), false, 70);
-    EditTCDes = EditEstorno(QStringLiteral("EditTCDes"), corpo(), true);
-    EditParCod = EditEstorno(QStringLiteral("EditParCod"), corpo(), false, 70);
-    EditParDes = EditEstorno(QStringLiteral("EditParDes"), corpo(), true);
-    EditDoc = EditEstorno(QStringLiteral("EditDoc"), corpo());
-    EditNF = EditEstorno(QStringLiteral("EditNF"), corpo());
-    EditNN = EditEstorno(QStringLiteral("EditNN"), corpo());
-    EditValor = EditEstorno(QStringLiteral("EditValor"), corpo());
-    EditObs = EditEstorno(QStringLiteral("EditObs"), corpo());
-    const auto linha = [](std::initializer_list<QWidget *> ws) {
-        auto *h = new QHBoxLayout;
-        h->setSpacing(2);
-        for (QWidget *w : ws) h->addWidget(w);
-        return h;
-    };
+    EditTCCod = EditFiltro(QStringLiteral("EditTCCod"), corpo(), false, 70);
+    EditTCDes = EditFiltro(QStringLiteral("EditTCDes"), corpo(), true);
+    EditParCod = EditFiltro(QStringLiteral("EditParCod"), corpo(), false, 70);
+    EditParDes = EditFiltro(QStringLiteral("EditParDes"), corpo(), true);
+    EditDoc = EditFiltro(QStringLiteral("EditDoc"), corpo());
+    EditNF = EditFiltro(QStringLiteral("EditNF"), corpo());
+    EditNN = EditFiltro(QStringLiteral("EditNN"), corpo());
+    EditValor = EditFiltro(QStringLiteral("EditValor"), corpo());
+    EditObs = EditFiltro(QStringLiteral("EditObs"), corpo());
+    const auto linha = [](std::initializer_list<QWidget *> ws) { return LinhaControles(ws); };
     const auto rotulo = [this](const char *t) { return new QLabel(QString::fromUtf8(t), corpo()); };
     filtro->addWidget(rotulo("Período"), 0, 0);
     filtro->addLayout(linha({ComboData, DtIni, DtFim, CheckQualquerData}), 0, 1);

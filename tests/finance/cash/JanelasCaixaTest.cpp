@@ -1,6 +1,8 @@
 #include "BaixaTeste.h"
 
 #include "finance/cash/BaixaTitulos.h"
+#include "finance/cash/FormBaiEst.h"
+#include "finance/cash/FormBaiEstLado.h"
 #include "finance/cash/FormBaiRC.h"
 #include "finance/cash/FormConfConta.h"
 #include "finance/cash/FormDivParc.h"
@@ -70,6 +72,66 @@ TEST_F(JanelasCaixaTest, BaixaPelaJanela)
     EXPECT_EQ(ParametroRecibo({15, 27}), QStringLiteral("P_DOCCOD=15,27,0"));
     EXPECT_EQ(ChaveRecibo(QStringLiteral("PAGAR")), QStringLiteral("RECIBO_CPAG"));
     delete w;
+}
+
+// Both reversal windows: nothing marked says so; the marked documents are reversed after Yes.
+TEST_F(JanelasCaixaTest, EstornosPelasJanelas)
+{
+    Documento(6321, "100");
+    Documento(6322, "200");
+    {
+        TListaSelecao lista;
+        SelecionarAbertos(lista);
+        lista.MarcarTodos(true);
+        for (lista.Q.primeiro(); !lista.Q.eof(); lista.Q.proximo()) {
+            lista.Q.editar();
+            lista.Q.campo(QStringLiteral("docdpag")).definirValor(QDateTime(QDate::currentDate(), QTime()));
+            lista.Q.gravar();
+        }
+        TOpcoesBaixa opcoes;
+        opcoes.caixa = Caixa;
+        lista.ComMarcados(QString(), [&](TDataSet &ds) { ASSERT_TRUE(GravarBaixaTitulos(ds, opcoes)); });
+    }
+    const Decimal antes = Saldo();
+    auto *bulk = new TFormBaiEst;
+    bulk->DefinirTipoBaixa(QStringLiteral("RECEBER"));
+    EXPECT_EQ(bulk->windowTitle(), QStringLiteral("Estorno de Baixa de Títulos a Receber"));
+    bulk->CheckQualquerData->setChecked(true);
+    bulk->Selecionar();
+    ASSERT_EQ(bulk->Lista.Q.quantidadeRegistros(), 2);
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    bulk->Estornar();
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Selecione pelo menos um documento para Estorno.")));
+    ASSERT_TRUE(bulk->Lista.Q.localizar(QStringLiteral("doccod"), 6321));
+    bulk->MarcarLinha();
+    EXPECT_EQ(bulk->LabelTotal->text(), QStringLiteral("100,00"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    bulk->Estornar();
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Contas estornadas com sucesso.")));
+    EXPECT_EQ(Status(6321), QStringLiteral("LA"));
+    EXPECT_EQ(Saldo(), antes - D("100"));
+    EXPECT_EQ(bulk->Lista.Q.quantidadeRegistros(), 1);
+    delete bulk;
+
+    auto *lado = new TFormBaiEstCP;
+    EXPECT_EQ(lado->objectName(), QStringLiteral("FormBaiEstCP"));
+    EXPECT_EQ(FormBaiEstCP, lado);
+    EXPECT_EQ(FormBaiEstCR, nullptr);
+    delete lado;
+    auto *receber = new TFormBaiEstCR;
+    receber->CheckQualquerData->setChecked(true);
+    receber->Selecionar();
+    ASSERT_EQ(receber->Lista.Q.quantidadeRegistros(), 1);
+    receber->MarcarTodas();
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    receber->Estornar();
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Documento estornado com sucesso.")));
+    EXPECT_EQ(Status(6322), QStringLiteral("LA"));
+    EXPECT_EQ(Saldo(), antes - D("300"));
+    delete receber;
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
 }
 
 // A save without marks, or without a cash box, says so and leaves the list unmarked.
