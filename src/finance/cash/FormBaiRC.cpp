@@ -15,6 +15,7 @@
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/BuscaColuna.h"
+#include "framework/grid/CriadorLookupGrid.h"
 #include "framework/grid/GradeDados.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/grid/PintorGrade.h"
@@ -343,6 +344,7 @@ TFormBaiRC::TFormBaiRC(QWidget *pai) : TFormBase(pai)
     m_fonte = new TFonteDados(&Lista.Q, this);
     VincularGrade(DBGrid1, m_fonte, ColunasAbertos());
     DBGrid1->setItemDelegate(new TPintorSituacao(Lista.Q, DBGrid1));
+    m_lookupGrade = new TCriadorLookupGrid(DBGrid1);
     m_fonteQui = new TFonteDados(&Quitados.Q, this);
     m_fonteQui->definirAutoEdicao(false);
     VincularGrade(DBGridDocqui, m_fonteQui, ColunasBaixados());
@@ -478,6 +480,33 @@ void TFormBaiRC::ConfigurarCampos(TDataSet &ds)
         ds.campo(QLatin1String(nome)).definirFormatoExibicao(QStringLiteral("#,##0.00"));
     for (const char *nome : {"docdescb", "docjurosb", "docmultab", "valor_pag", "docdpag", "doctccod", "docbancod", "doc_conta_id"})
         ds.campo(QLatin1String(nome)).aoMudar = [this](TCampo &c) { CampoAlterado(c); };
+    // code cells: leaving one describes the code into the cell beside it, or opens the list
+    if (!m_lookupGrade || !m_lookupGrade->Colunas.isEmpty()) return;
+    const auto coluna = [](const char *campo) {
+        const QList<TColunaGrade> &cs = ColunasAbertos();
+        for (int i = 0; i < cs.size(); ++i)
+            if (cs[i].campo == QLatin1String(campo)) return i;
+        return -1;
+    };
+    const int banco = coluna("docbancod"), conta = coluna("doc_conta_id"), cobranca = coluna("doctccod");
+    m_lookupGrade->AdicionarColuna(banco, {&ds.campo(QStringLiteral("banco"))}, [banco](QTableView *, int c, int tipo, QString &sql) {
+        if (c != banco) return;
+        sql = tipo == 1 ? QStringLiteral("Select bandes from ban where bancod = :0")
+                        : QStringLiteral("Select bancod as Código,bandes as Descrição from ban where cast(bancod as varchar(254)) Like :0 order by bancod");
+    });
+    m_lookupGrade->AdicionarColuna(conta, {&ds.campo(QStringLiteral("conta"))}, [this, conta](QTableView *, int c, int tipo, QString &sql) {
+        if (c != conta) return;
+        const QString tipos = LadoReceber(TipoBaixa) ? QStringLiteral(" and conta_tipo in ('E','R') ") : QStringLiteral(" and conta_tipo in ('D','I','C','S') ");
+        sql = tipo == 1 ? QStringLiteral("Select distinct conta_descricao from conta where conta_id = :0 and conta_status<>'I' ") + tipos
+                        : QStringLiteral("Select distinct conta_id as Código,conta_descricao as Descrição, gc_descricao as grupo from conta join grupo_conta"
+                                         " on conta_gc_id = gc_id where cast(conta_id as varchar(254)) Like :0 and conta_status<>'I' ") +
+                              tipos + QStringLiteral(" order by conta_id");
+    });
+    m_lookupGrade->AdicionarColuna(cobranca, {&ds.campo(QStringLiteral("cobranca"))}, [cobranca](QTableView *, int c, int tipo, QString &sql) {
+        if (c != cobranca) return;
+        sql = tipo == 1 ? QStringLiteral("Select tcdes from tc where tccod = :0")
+                        : QStringLiteral("Select tccod as Código,tcdes as Descrição from tc where cast(tccod as varchar(254)) Like :0 order by tccod");
+    });
 }
 
 void TFormBaiRC::CampoAlterado(TCampo &campo)

@@ -21,6 +21,7 @@ class QTabWidget;
 class QTableView;
 class QToolButton;
 class TCriadorLookup;
+class TCriadorLookupGrid;
 class TFonteDados;
 
 class TFormBaiRC;
@@ -88,6 +89,7 @@ private:
     TFonteDados *m_fonte = nullptr;
     TFonteDados *m_fonteQui = nullptr;
     TCriadorLookup *m_lookupCobranca = nullptr;
+    TCriadorLookupGrid *m_lookupGrade = nullptr;
     bool m_sugerirJuros = false, m_sugerirVencPagar = false, m_sugerirVencReceber = false;
     bool m_recalculando = false;
     bool m_titulo = false;   // the check column's title is "X"

@@ -48,6 +48,12 @@ TEST_F(JanelasCaixaTest, BaixaPelaJanela)
     w->Lista.Q.campo(QStringLiteral("valor_pag")).definirValor(QVariant::fromValue(D("90")));
     w->Lista.Q.gravar();
     EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("docdescb")).decimal(), D("10"));
+    // a changed charge type describes itself in the row
+    w->Lista.Q.editar();
+    w->Lista.Q.campo(QStringLiteral("doctccod")).definirValor(TcBoleto);
+    w->Lista.Q.gravar();
+    EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("cobranca")).texto(), QStringLiteral("BOLETO DOC"));
+    EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("cob")).texto().trimmed(), QStringLiteral("BO"));
     EXPECT_EQ(w->StatusLanc[5]->text(), QStringLiteral("340,00"));
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
     w->Gravar();
