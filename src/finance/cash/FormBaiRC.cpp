@@ -588,7 +588,7 @@ void TFormBaiRC::SelecionarAbertos()
     m_titulo = false;
     if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) m->definirTituloColuna(0, QStringLiteral(" "));
     const bool linhas = !Lista.Q.vazio();
-    DBGrid1->setEditTriggers(linhas ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+    DBGrid1->setEditTriggers(linhas ? QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                                     : QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(linhas ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
     tbGravar->setEnabled(linhas);

@@ -236,6 +236,7 @@ TEST_F(BaixaTitulosTest, EstornoEmLoteDevolveOCaixaComoEstava)
                                               " (select conta_id from conta where conta_descricao = 'ESTORNO BAIXA' and conta_tipo = 'S')")),
               1);
     EXPECT_EQ(Saldo(), antes);
+    EXPECT_EQ(Dec(QStringLiteral("select docmultab + docjurosb + docdescb from doc where doccod = 6251")), D("0"));
 
     // without the reversal account nothing is reversed
     ExecutarComando(QStringLiteral("update conf set conf_sug_valor_juros = 'N' where confempparcod = :0"), Empresa);

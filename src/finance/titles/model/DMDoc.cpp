@@ -418,6 +418,7 @@ void TDMDoc::EstornarDocumento(int tipo, bool usarDataMovimento, const Decimal &
     Q.campo(QStringLiteral("docdbai")).limpar();
     Q.campo(QStringLiteral("docjurosb")).definirValor(QVariant::fromValue(Decimal(0)));
     Q.campo(QStringLiteral("docdescb")).definirValor(QVariant::fromValue(Decimal(0)));
+    Q.campo(QStringLiteral("docmultab")).definirValor(QVariant::fromValue(Decimal(0)));
     GravarDocumento();
 }
 
