@@ -6,6 +6,7 @@
 #include "finance/cash/FormBaiRC.h"
 #include "finance/cash/FormConfConta.h"
 #include "finance/cash/FormDivParc.h"
+#include "finance/cash/RotinasCaixaFinanceiro.h"
 #include "framework/forms/AberturaJanelas.h"
 
 #include <QCheckBox>
@@ -138,6 +139,27 @@ TEST_F(JanelasCaixaTest, EstornosPelasJanelas)
     EXPECT_EQ(Saldo(), antes - D("300"));
     delete receber;
     EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+}
+
+// The title windows' road: the settlement window of the side opens with their filters and selects.
+TEST_F(JanelasCaixaTest, TitulosAbremABaixaComFiltros)
+{
+    Documento(6331, "70", 30, QStringLiteral("CPF"));
+    Documento(6332, "80", 30, QStringLiteral("CPF"));
+    ExecutarComando(QStringLiteral("update doc set doc_notafiscal = '555' where doccod = 6332"));
+    RegistrarRotinasCaixaFinanceiro();
+    TPredefinicaoBaixa p;
+    p.lado = QStringLiteral("PAGAR");
+    p.qualquerData = true;
+    p.parceiro = Cliente;
+    p.notaFiscal = QStringLiteral("555");
+    AbrirBaixaTitulos(p);
+    ASSERT_NE(FormBaiRC, nullptr);
+    EXPECT_EQ(FormBaiRC->TipoBaixa, QStringLiteral("PAGAR"));
+    ASSERT_EQ(FormBaiRC->Lista.Q.quantidadeRegistros(), 1);
+    EXPECT_EQ(FormBaiRC->Lista.Q.campo(QStringLiteral("doccod")).inteiro(), 6332);
+    delete FormBaiRC;
+    EXPECT_EQ(FormBaiRC, nullptr);
 }
 
 // A save without marks, or without a cash box, says so and leaves the list unmarked.
