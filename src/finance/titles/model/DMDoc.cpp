@@ -135,10 +135,10 @@ void TDMDoc::TravarECarregar(int codigo, int empresa, int caixaExtra)
     if (caixaExtra > 0 && !caixas.contains(caixaExtra)) caixas << caixaExtra;
     std::sort(caixas.begin(), caixas.end());
     for (int caixa : caixas) TravarCaixa(caixa);
-    const auto doc = m_conexao.abrir(QStringLiteral("select doccod from doc where doccod = :0 and docempparcod = :1 for update"),
-                                     QVariantList{codigo, empresa});
-    if (doc->vazia()) throw Excecao(QStringLiteral("Documento %1 não encontrado.").arg(codigo));
-    AbrirDocumento(codigo, empresa);
+    // the document read and locked in one statement
+    Q.definirSQL(SQLOriginal + QStringLiteral(" for update"));
+    AbrirComParametros(QVariantList{codigo, empresa});
+    if (Q.vazio()) throw Excecao(QStringLiteral("Documento %1 não encontrado.").arg(codigo));
 }
 
 bool TDMDoc::CaixaAbertoNaData(int caixa, const QDate &data) const
@@ -309,7 +309,7 @@ void TDMDoc::LancarBaixaCaixa(int caixa, const QString &lado, const Decimal &val
     }
     const bool receber = lado == QLatin1String("RECEBER");
     LancarMovimentoCaixa(caixa, ValorInteiro(empresa), TipoMovimento(receber ? QStringLiteral("BR") : QStringLiteral("BP")),
-                         CampoDe(Q, "doc_conta_id"), m_conexao.dataHoraServidor(), conciliacao, valor,
+                         CampoDe(Q, "doc_conta_id"), QDateTime(), conciliacao, valor,
                          receber ? QStringLiteral("C") : QStringLiteral("D"), QStringLiteral("Movimento lançado referente à baixa"),
                          QStringLiteral("B"));
 }
@@ -318,18 +318,20 @@ int TDMDoc::LancarMovimentoCaixa(int caixa, int empresa, int tipoMovimento, cons
                                  const QDate &conciliacao, const Decimal &valor, const QString &tipo, const QString &obs, const QString &status)
 {
     const QVariant centroCusto = ValorInteiro(CampoDe(Q, "doc_cc_id")) > 0 ? CampoDe(Q, "doc_cc_id") : QVariant();
+    // no time given: the server's (the transaction's, as every "now" of it); the movement and
+    // its first history row (a new movement has no earlier one to end) in one statement
+    const QVariant quando = lancamento.isValid() ? QVariant(lancamento) : QVariant();
     const int codigo = ValorInteiro(m_conexao.valor(
-        QStringLiteral("insert into cxmv (cxmvempparcod, cxmvcod, cxmvtcxmvcod, cxmvnumdoc, cxmvtipo, cxmvcxcod, cxmvdlanc, cxmvfunparcod,"
+        QStringLiteral("with m as (insert into cxmv (cxmvempparcod, cxmvcod, cxmvtcxmvcod, cxmvnumdoc, cxmvtipo, cxmvcxcod, cxmvdlanc, cxmvfunparcod,"
                        " cxmvv, cxmvdsis, cxmvsta, cxmv_conta_id, cxmv_cc_id, cxmvdoccod, cxmv_d_conc, cxmvtccod, cxmvobs)"
-                       " values (:0, nextval('seq_cxmv'), :2, :3, :4, :5, :6, :7, round(:8::numeric, 4), :9, :10, :11, :12, :13, :14, :15, :16)"
-                       " returning cxmvcod"),
-        QVariantList{empresa, tipoMovimento, CampoDe(Q, "docnum"), tipo, caixa, lancamento, ParceiroUsuarioLogado, QVariant::fromValue(valor),
-                     lancamento, status, ValorInteiro(conta) > 0 ? conta : QVariant(), centroCusto, CampoDe(Q, "doccod"), conciliacao,
-                     CampoDe(Q, "doctccod"), obs.isEmpty() ? QVariant() : QVariant(obs)}));
-    // a new movement has no earlier history row to end
-    m_conexao.executar(QStringLiteral("insert into cxmvs (cxmvscxmvempparcod,cxmvscxmvcod,cxmvscxmvsta,cxmvsdhi,cxmvsobs,cxmvsparcod)"
-                                      " values (:0,:1,:2,:3,:4,:5)"),
-                       QVariantList{empresa, codigo, status, lancamento, obs, ParceiroUsuarioLogado});
+                       " values (:0, nextval('seq_cxmv'), :2, :3, :4, :5, coalesce(cast(:6 as timestamp), localtimestamp), :7, round(:8::numeric, 4),"
+                       " coalesce(cast(:9 as timestamp), localtimestamp), :10, :11, :12, :13, :14, :15, :16)"
+                       " returning cxmvempparcod, cxmvcod, cxmvsta, cxmvdlanc)"
+                       " insert into cxmvs (cxmvscxmvempparcod,cxmvscxmvcod,cxmvscxmvsta,cxmvsdhi,cxmvsobs,cxmvsparcod)"
+                       " select cxmvempparcod, cxmvcod, cxmvsta, cxmvdlanc, :17, :18 from m returning cxmvscxmvcod"),
+        QVariantList{empresa, tipoMovimento, CampoDe(Q, "docnum"), tipo, caixa, quando, ParceiroUsuarioLogado, QVariant::fromValue(valor), quando,
+                     status, ValorInteiro(conta) > 0 ? conta : QVariant(), centroCusto, CampoDe(Q, "doccod"), conciliacao, CampoDe(Q, "doctccod"),
+                     obs.isEmpty() ? QVariant() : QVariant(obs), obs, ParceiroUsuarioLogado}));
     return codigo;
 }
 

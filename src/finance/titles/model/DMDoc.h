@@ -37,7 +37,8 @@ public:
     void RegistrarHistorico();
     // The latest status of the history other than the current one ("" when none).
     QString StatusAnterior();
-    // Inserts a cash movement for the loaded document (with its history row); the new code.
+    // Inserts a cash movement for the loaded document (with its history row); the new code. An
+    // invalid launch time takes the server's.
     int LancarMovimentoCaixa(int caixa, int empresa, int tipoMovimento, const QVariant &conta, const QDateTime &lancamento,
                              const QDate &conciliacao, const Decimal &valor, const QString &tipo, const QString &obs,
                              const QString &status);
