@@ -162,6 +162,31 @@ TEST_F(JanelasCaixaTest, TitulosAbremABaixaComFiltros)
     EXPECT_EQ(FormBaiRC, nullptr);
 }
 
+// With the interest setting on, marking proposes the interest and fine as of today; a payment
+// date typed four days after the due date proposes them as of that day.
+TEST_F(JanelasCaixaTest, JurosPelaDataDePagamentoDigitada)
+{
+    ExecutarComando(QStringLiteral("update conf set conf_sug_valor_juros = 'S' where confempparcod = :0"), Empresa);
+    Documento(6341, "1000", -10);
+    auto *w = new TFormBaiRC;
+    w->CheckQualquerData->setChecked(true);
+    w->Selecionar();
+    ASSERT_EQ(w->Lista.Q.quantidadeRegistros(), 1);
+    EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("valor_pag")).decimal(), D("1030"));
+    w->MarcarLinha();
+    EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("docjurosb")).decimal(), D("10"));
+    EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("docmultab")).decimal(), D("20"));
+    w->Lista.Q.editar();
+    w->Lista.Q.campo(QStringLiteral("docdpag")).definirValor(QDateTime(QDate::currentDate().addDays(-6), QTime()));
+    w->Lista.Q.gravar();
+    EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("docjurosb")).decimal(), D("4"));
+    EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("docmultab")).decimal(), D("20"));
+    EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("valor_pag")).decimal(), D("1024"));
+    EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("dias_atraso")).inteiro(), 4);
+    EXPECT_EQ(w->StatusLanc[5]->text(), QStringLiteral("1.024,00"));
+    delete w;
+}
+
 // A save without marks, or without a cash box, says so and leaves the list unmarked.
 TEST_F(JanelasCaixaTest, RecusasDaJanelaDeBaixa)
 {
