@@ -2,8 +2,9 @@
 //  1. Building, signing and validating notes of 50 items, 100 in a row: the 100th note costs
 //     at most 1.2x the 2nd, as the schemas are parsed once per run (counters nota2_us,
 //     nota100_us and razao_100_2 of the case Nosso_CemNotasAssinadasValidadas).
-//  2. The counter NF-e's source query for 100 invoices over 2 million generated items costs
-//     at most 2x a bare SELECT of those items by key (compare Nosso_ConsultaNFe100Notas with
+//  2. The counter NF-e's source statements (the invoices, the parties they name, their items)
+//     for 100 invoices over 2 million generated items, against a bare SELECT of those items
+//     by key; the target is at most 2x (compare Nosso_ConsultaNFe100Notas with
 //     Libpq_ItensPorChave100Notas). The items are generated once into the database.
 //
 //   bench_nfe [--fumaca] [Google Benchmark arguments]
@@ -176,13 +177,11 @@ void gerarItens(int64_t itens)
 void Nosso_ConsultaNFe100Notas(benchmark::State &s)
 {
     gerarItens(s.range(0));
-    const QString codigos = ListaCodigosSQL(notasDaConsulta());
-    const QString sql = MontarConsultaNFe(0, false);
+    const QList<int> codigos = notasDaConsulta();
+    const TConsultasNFe sql = MontarConsultasNFe(0);
     for (auto _ : s) {
-        TConsulta q(sql);
-        q.definirParametros(QVariantList{codigos, kEmpresa});
-        q.abrir();
-        benchmark::DoNotOptimize(q.quantidadeLinhas());
+        const TResultadoConsultasNFe r = AbrirConsultasNFe(sql, codigos, kEmpresa);
+        benchmark::DoNotOptimize(r.itens->quantidadeLinhas() + r.notas->quantidadeLinhas());
     }
 }
 

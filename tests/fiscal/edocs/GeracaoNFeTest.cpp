@@ -103,6 +103,7 @@ TEST_F(GeracaoNFeTest, RegimesSemGrupoNaPartePedemOGrupoDoLeiaute)
         QString grupo;
     };
     const int nota = InserirNota(EmpresaNormal, Cliente, 1101, {{27101, QStringLiteral("000"), QStringLiteral("102")}});
+    QString id;
     for (const Caso &c : {Caso{2, QStringLiteral("<ICMS00>")}, Caso{4, QStringLiteral("<ICMSSN102>")}}) {
         ExecutarComando(QStringLiteral("update emp set emp_crt = :0 where empparcod = 27001"), c.crt);
         ObservadorGravador obs;
@@ -110,6 +111,12 @@ TEST_F(GeracaoNFeTest, RegimesSemGrupoNaPartePedemOGrupoDoLeiaute)
         auto l = lista(EmpresaNormal, {nota});
         ASSERT_TRUE(dm->GerarNFe(*l, 0, QString(), QDateTime(), false)) << obs.textos.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(dm->notas().at(0).xml.contains(c.grupo.toUtf8())) << c.crt;
+        // built again, the note keeps its cNF and so its key
+        if (!id.isEmpty()) {
+            EXPECT_EQ(dm->notas().at(0).Id, id);
+        }
+        id = dm->notas().at(0).Id;
+        EXPECT_EQ(chaveGravada(nota), id);
     }
     ExecutarComando(QStringLiteral("update emp set emp_crt = 3 where empparcod = 27001"));
 }
@@ -305,11 +312,15 @@ TEST_F(GeracaoNFeTest, ConsultaSoComValoresVinculadosEOrdemPorNota)
 {
     // the text carries no invoice code, company or series: they go as parameters
     for (int ordem : {0, 1, 2, 3, 7}) {
-        const QString sql = MontarConsultaNFe(ordem, ordem % 2 == 0);
-        EXPECT_TRUE(sql.contains(QStringLiteral("nf.nfcod = any(cast(:0 as integer[])) and nf.nfempparcod = :1")));
-        EXPECT_FALSE(sql.contains(QString::number(EmpresaNormal)));
-        EXPECT_TRUE(sql.contains(QStringLiteral("order by nf.nfnum, nf.nfcod, ")));
-        EXPECT_TRUE(sql.endsWith(ordem == 1 ? QStringLiteral("xProd") : ordem == 2 ? QStringLiteral("cProd_ref") : ordem == 3 ? QStringLiteral("CFOP") : QStringLiteral("cProd_cod")));
+        const TConsultasNFe sql = MontarConsultasNFe(ordem);
+        EXPECT_TRUE(sql.notas.contains(QStringLiteral("nf.nfcod = any(cast(:0 as integer[])) and nf.nfempparcod = :1")));
+        EXPECT_TRUE(sql.itens.contains(QStringLiteral("nfi.nfinfcod = any(cast(:0 as integer[]))")));
+        EXPECT_FALSE((sql.notas + sql.itens).contains(QString::number(EmpresaNormal)));
+        EXPECT_TRUE(sql.notas.endsWith(QStringLiteral("order by nf.nfnum, nf.nfcod")));
+        EXPECT_TRUE(sql.itens.endsWith(ordem == 1   ? QStringLiteral("nfi.nfinfcod, pro.prodes, uve.uvedes")
+                                       : ordem == 2 ? QStringLiteral("nfi.nfinfcod, pro.proref")
+                                       : ordem == 3 ? QStringLiteral("nfi.nfinfcod, nfi.nficfopcod")
+                                                    : QStringLiteral("nfi.nfinfcod, nfi.nfiprocod")));
     }
     // an invoice whose operation is an adjustment gives no note
     const int ajuste = InserirNota(EmpresaNormal, Cliente, 1601, {{}}, OpAjuste);

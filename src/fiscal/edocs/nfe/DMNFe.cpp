@@ -115,8 +115,6 @@ bool TDMNFe::ValidarSelecao(TDataSet &lista, int tipoEmissao, const QString &jus
     return true;
 }
 
-QString TDMNFe::MontarConsultaNFe() const { return ::MontarConsultaNFe(m_cfg.ordemItens, m_cfg.mostraDescontoItens); }
-
 void TDMNFe::PreencherNFe(TDataSet &lista, int tipoEmissao, const QString &justificativa, const QDateTime &contingencia,
                           bool mostrarSQL)
 {
@@ -130,12 +128,11 @@ void TDMNFe::PreencherNFe(TDataSet &lista, int tipoEmissao, const QString &justi
         m_observador->MostrarDialogo(QStringLiteral("\r\nSelecione a(s) NF(s) para gerar o arquivo!"), tmInformacao, 0);
         return;
     }
-    const QString sql = MontarConsultaNFe();
-    if (mostrarSQL) m_observador->MostrarDialogo(sql, tmInformacao, 4);
-    TConsulta q(sql);
-    q.definirParametros(QVariantList{ListaCodigosSQL(codigos), m_cfg.empresa});
-    q.abrir();
-    m_notas = TPreenchimentoNFe(m_cfg, {tipoEmissao, justificativa, contingencia}).Preencher(q);
+    const TConsultasNFe sql = MontarConsultasNFe(m_cfg.ordemItens);
+    if (mostrarSQL)
+        m_observador->MostrarDialogo(sql.notas + QStringLiteral(";\r\n") + sql.partes + QStringLiteral(";\r\n") + sql.itens, tmInformacao, 4);
+    auto q = AbrirConsultasNFe(sql, codigos, m_cfg.empresa);
+    m_notas = TPreenchimentoNFe(m_cfg, {tipoEmissao, justificativa, contingencia}).Preencher(*q.notas, *q.partes, *q.itens);
 }
 
 void TDMNFe::GerarAssinarValidar()

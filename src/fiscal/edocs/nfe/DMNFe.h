@@ -27,7 +27,7 @@ public:
     bool ValidarSelecao(TDataSet &lista, int tipoEmissao, const QString &justificativa);
     // Builds, signs, validates and archives the notes of the rows marked "X".
     bool GerarNFe(TDataSet &lista, int tipoEmissao, const QString &justificativa, const QDateTime &contingencia, bool mostrarSQL);
-    // Fills the notes of the marked rows (none kept when one fails); the source query's text.
+    // Fills the notes of the marked rows (none kept when one fails).
     void PreencherNFe(TDataSet &lista, int tipoEmissao, const QString &justificativa, const QDateTime &contingencia,
                       bool mostrarSQL);
     // Writes, signs and validates every filled note; raises with the first note's errors.
@@ -36,7 +36,6 @@ public:
     const QList<TNotaNFe> &notas() const { return m_notas; }
     const TConfiguracaoNFe &configuracao() const { return m_cfg; }
     TConfiguracaoNFe &configuracao() { return m_cfg; }
-    QString MontarConsultaNFe() const;
 
 private:
     void avisar(const QString &texto);

@@ -39,6 +39,25 @@ QString cep(const QString &texto)
     return c.isEmpty() ? QString() : c.rightJustified(8, QLatin1Char('0')).right(8);
 }
 
+// The address of a party's row: its own municipality, or (entrega) the delivery one; the
+// number as the layout asks something there.
+TEnderecoNFe enderecoDaParte(TConsulta &p, bool entrega, const QString &numero)
+{
+    auto texto = [&p](const char *coluna) { return p.texto(QString::fromLatin1(coluna)); };
+    const QString mun = entrega ? QStringLiteral("ent_") : QString();
+    TEnderecoNFe e;
+    e.xLgr = LimparTextoNFe(texto("parrua")).left(60);
+    e.nro = numero;
+    e.xCpl = numero;
+    e.xBairro = LimparTextoNFe(texto("parbai")).left(60);
+    e.cMun = p.inteiro(mun + QStringLiteral("muncodibge"));
+    e.xMun = LimparTextoNFe(p.texto(mun + QStringLiteral("mundes"))).left(60);
+    e.UF = p.texto(mun + QStringLiteral("ufsigla")).trimmed();
+    e.CEP = cep(texto("parcep"));
+    e.fone = telefone(texto("pardddfone"), texto("parfone"));
+    return e;
+}
+
 QDateTime dataHora(const QDate &d, const QTime &t)
 {
     if (!d.isValid() || EhDataVazia(d)) return {};
@@ -89,26 +108,108 @@ QString GTINValido(const QString &codigo)
     return (10 - soma % 10) % 10 == g.back().digitValue() ? g : QString();
 }
 
+ValoresItemNFe ValoresItemNFe::DaLinha(TConsulta &q, bool mostraDesconto)
+{
+    static const QSet<QString> tributado = {QStringLiteral("00"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("51"), QStringLiteral("70")};
+    static const QSet<QString> semValores = {QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("41"), QStringLiteral("50"), QStringLiteral("60"), QStringLiteral("90")};
+    static const QSet<QString> comST = {QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("70")};
+    static const QSet<QString> semST = {QStringLiteral("00"), QStringLiteral("20"), QStringLiteral("40"), QStringLiteral("41"),
+                                        QStringLiteral("50"), QStringLiteral("51"), QStringLiteral("60"), QStringLiteral("90")};
+    auto dec = [&q](const char *coluna) { return q.decimal(QString::fromLatin1(coluna)); };
+    ValoresItemNFe v;
+    const QString cstCompleto = q.texto(QStringLiteral("nficstcod")).trimmed();
+    v.origem = cstCompleto.left(1).toInt();
+    v.cst = cstCompleto.mid(1, 2);
+    bool numerico = false;
+    const int cstNumero = v.cst.toInt(&numerico);
+    v.grupo = v.cst == QLatin1String("40") || v.cst == QLatin1String("41") || v.cst == QLatin1String("50") ? 40 : (numerico ? cstNumero : -1);
+    const bool a = tributado.contains(v.cst), b = semValores.contains(v.cst);
+    v.modBC = a ? (dec("nfivlpautaicms") > Decimal(0) ? 1 : 3) : (b ? 9 : 999);
+    const bool reducao = v.cst == QLatin1String("20") || v.cst == QLatin1String("51") || v.cst == QLatin1String("70");
+    v.pRedBC = (reducao ? dec("nfipercredbcicms") : (a || b) ? Decimal() : Decimal(9)).arredondado(4);
+    auto icmsValor = [&](const char *coluna) { return (a ? dec(coluna) : b ? Decimal() : Decimal(9)).arredondado(2); };
+    v.vBC = icmsValor("nfibcicms");
+    v.pICMS = icmsValor("nfialiqicms");
+    v.vICMS = icmsValor("nfivlicms");
+    const bool st = comST.contains(v.cst), sst = semST.contains(v.cst);
+    v.modBCST = st ? (dec("nfivlpautaicmsst") > Decimal(0) ? 5 : 4) : (sst ? 99 : 999);
+    auto stValor = [&](const char *coluna) { return (st ? std::max(dec(coluna), Decimal()) : sst ? Decimal() : Decimal(9)).arredondado(2); };
+    v.pRedBCST = stValor("nfipercredbcicmsst");
+    v.vBCST = stValor("nfibcicmsst");
+    v.pICMSST = stValor("nfialiqicmsst");
+    v.vICMSST = stValor("nfivlicmsst");
+    v.pCredSN = dec("nfialiqcredsn");
+    v.vCredICMSSN = dec("nfivlcredicmssn");
+
+    v.cstPisCofins = q.texto(QStringLiteral("nficstpiscofinscod")).trimmed();
+    const QString &pc = v.cstPisCofins;
+    const bool aliq = pc == QLatin1String("01") || pc == QLatin1String("02"), qtde = pc == QLatin1String("03");
+    const bool nt = pc.size() == 2 && pc.at(0) == u'0' && pc.at(1) >= u'4' && pc.at(1) <= u'9';
+    v.grupoPisCofins = aliq ? QStringLiteral("Aliq") : qtde ? QStringLiteral("Qtde") : nt ? QStringLiteral("NT") : QString();
+    v.vBCPisCofins = (aliq ? dec("nfivl") : Decimal()).arredondado(2);
+    v.pPIS = (aliq ? dec("nfialiqpis") : Decimal()).arredondado(2);
+    v.pCOFINS = (aliq ? dec("nfialiqcofins") : Decimal()).arredondado(2);
+    v.qBCProd = (qtde ? dec("nfiqtde") : Decimal()).arredondado(4);
+    v.vAliqProdPIS = (qtde ? dec("nfivlpautapis") : Decimal()).arredondado(4);
+    v.vAliqProdCOFINS = (qtde ? dec("nfivlpautacofins") : Decimal()).arredondado(4);
+    v.vPIS = dec("nfivlpis").arredondado(2);
+    v.vCOFINS = dec("nfivlcofins").arredondado(2);
+
+    const Decimal qtd = dec("nfiqtde");
+    if (!mostraDesconto) {
+        v.vUnCom = dec("nfivlunit").arredondado(4);
+        v.vProd = dec("nfivl").arredondado(2);
+        v.vDesc = dec("nfivldesc").arredondado(2);
+    } else {
+        // the discount shown per item: table value x quantity - sold total
+        const Decimal tabela = dec("nfivv") * qtd, vendido = dec("nfivt");
+        const Decimal d = tabela - vendido;
+        v.vUnCom = d.arredondado(4) > Decimal() ? dec("nfivv").arredondado(4) : (qtd.ehZero() ? Decimal() : (vendido / qtd).arredondado(4));
+        v.vProd = d.arredondado(2) > Decimal() ? tabela.arredondado(2) : vendido.arredondado(2);
+        v.vDesc = d > Decimal() ? d.arredondado(2) : d < Decimal() ? dec("nfivdesc") : Decimal();
+    }
+    return v;
+}
+
 TPreenchimentoNFe::TPreenchimentoNFe(const TConfiguracaoNFe &config, TParametrosPreenchimentoNFe parametros)
     : m_cfg(config), m_par(std::move(parametros))
 {
 }
 
-QList<TNotaNFe> TPreenchimentoNFe::Preencher(TConsulta &q)
+QList<TNotaNFe> TPreenchimentoNFe::Preencher(TConsulta &notas, TConsulta &partes, TConsulta &itens)
 {
-    m_notas.clear();
-    int atual = 0;
-    for (q.primeiro(); !q.eof(); q.proximo()) {
-        const int nfcod = q.inteiro(QStringLiteral("nfcod"));
-        if (nfcod != atual) {
-            if (atual) finalizarNota();
-            iniciarNota(q);
-            atual = nfcod;
-        }
-        adicionarItem(q);
+    m_partes = &partes;
+    m_linhasPartes.clear();
+    for (partes.primeiro(); !partes.eof(); partes.proximo()) m_linhasPartes.insert(partes.inteiro(QStringLiteral("parcod")), partes.linha());
+    m_crt = ValorInteiro(SelecionarValor(QStringLiteral("select emp_crt from emp where empparcod = :0"), m_cfg.empresa));
+    if (m_crt < 1 || m_crt > 4) m_crt = 3;
+    // the item rows of each invoice (consecutive, in the configured order)
+    QHash<int, QPair<int, int>> faixas;
+    for (itens.primeiro(); !itens.eof(); itens.proximo()) {
+        auto &f = faixas[itens.inteiro(QStringLiteral("nfinfcod"))];
+        if (f.second == 0) f.first = itens.linha();
+        ++f.second;
     }
-    if (atual) finalizarNota();
+    m_notas.clear();
+    for (notas.primeiro(); !notas.eof(); notas.proximo()) {
+        const auto f = faixas.value(notas.inteiro(QStringLiteral("nfcod")));
+        if (f.second == 0) continue;   // an invoice without items makes no note
+        iniciarNota(notas);
+        for (int l = f.first; l < f.first + f.second; ++l) {
+            itens.irPara(l);
+            adicionarItem(itens);
+        }
+        finalizarNota();
+    }
     return std::exchange(m_notas, {});
+}
+
+bool TPreenchimentoNFe::irParaParte(int parcod)
+{
+    const int linha = m_linhasPartes.value(parcod, -1);
+    if (linha < 0) return false;
+    m_partes->irPara(linha);
+    return true;
 }
 
 void TPreenchimentoNFe::iniciarNota(TConsulta &q)
@@ -118,25 +219,36 @@ void TPreenchimentoNFe::iniciarNota(TConsulta &q)
     m_somas = Somas();
     TNotaNFe &n = m_nota;
     n.nfcod = q.inteiro(QStringLiteral("nfcod"));
+    TConsulta &p = *m_partes;
+
+    TEmitenteNFe &e = n.emitente;
+    if (irParaParte(q.inteiro(QStringLiteral("nfempparcod")))) {
+        e.CNPJ = ApenasAlfanumericos(p.texto(QStringLiteral("parcnpjcpf")));
+        e.xNome = LimparTextoNFe(p.texto(QStringLiteral("pardes"))).left(60);
+        e.xFant = LimparTextoNFe(p.texto(QStringLiteral("parfan"))).left(60);
+        e.ender = enderecoDaParte(p, false, QStringLiteral("."));
+        e.IE = ApenasNumeros(p.texto(QStringLiteral("parierg")));
+    }
+    e.CRT = m_crt;
 
     TIdeNFe &i = n.ide;
-    i.cUF = q.inteiro(QStringLiteral("emi_cUF"));
-    i.nNF = q.inteiro(QStringLiteral("nNF"));
+    i.cUF = irParaParte(q.inteiro(QStringLiteral("nfempparcod"))) ? p.inteiro(QStringLiteral("ufcodibge")) : 0;
+    i.nNF = q.inteiro(QStringLiteral("nfnum"));
     const QString cNF = CodigoNumericoDaChave(q.texto(QStringLiteral("nfechave_atual")));
     i.cNF = cNF.isEmpty() ? SortearCodigoNumericoNFe(i.nNF) : cNF;
-    i.natOp = LimparTextoNFe(q.texto(QStringLiteral("natOp"))).left(60);
-    i.serie = q.texto(QStringLiteral("serie")).trimmed().toInt();
+    i.natOp = LimparTextoNFe(q.texto(QStringLiteral("opnfdes"))).left(60);
+    i.serie = q.texto(QStringLiteral("nfserie")).trimmed().toInt();
     const QTime hora = q.dataHora(QStringLiteral("nfcadhorario")).time();
-    i.dhEmi = dataHora(q.data(QStringLiteral("dEmi")), hora);
-    const QVariant hs = q.valor(QStringLiteral("hSaiEnt"));
-    i.dhSaiEnt = dataHora(q.data(QStringLiteral("dSaiEnt")), hs.isValid() ? hs.toTime() : hora);
+    i.dhEmi = dataHora(q.data(QStringLiteral("nfdtemi")), hora);
+    const QVariant hs = q.valor(QStringLiteral("nfhrsai"));
+    i.dhSaiEnt = dataHora(q.data(QStringLiteral("nfdtsai")), hs.isValid() ? hs.toTime() : hora);
     if (i.dhSaiEnt.isValid() && i.dhSaiEnt < i.dhEmi) i.dhSaiEnt = {};
-    i.tpNF = q.inteiro(QStringLiteral("tpNF"));
-    i.cMunFG = q.inteiro(QStringLiteral("emi_cMun"));
+    i.tpNF = q.texto(QStringLiteral("opnfnat")).trimmed() == QLatin1String("E") ? 0 : 1;
+    i.cMunFG = e.ender.cMun;
     i.tpImp = m_cfg.tpImp;
     i.tpEmis = m_par.tipoEmissao + 1;
     i.tpAmb = m_cfg.tpAmb;
-    m_dados.devolucaoFornecedor = q.texto(QStringLiteral("ehDevolucaoFornecedor")) == QLatin1String("S");
+    m_dados.devolucaoFornecedor = q.texto(QStringLiteral("opnftopnfcod")).trimmed() == QLatin1String("DF");
     i.finNFe = m_dados.devolucaoFornecedor ? 4 : 1;
     i.procEmi = 0;
     i.verProc = QStringLiteral("Zorvane");
@@ -145,36 +257,18 @@ void TPreenchimentoNFe::iniciarNota(TConsulta &q)
         i.xJust = m_par.justificativa.trimmed().left(256);
     }
 
-    TEmitenteNFe &e = n.emitente;
-    e.CNPJ = ApenasAlfanumericos(q.texto(QStringLiteral("emi_CNPJ")));
-    e.xNome = LimparTextoNFe(q.texto(QStringLiteral("emi_xNome"))).left(60);
-    e.xFant = LimparTextoNFe(q.texto(QStringLiteral("emi_xFant"))).left(60);
-    e.ender.xLgr = LimparTextoNFe(q.texto(QStringLiteral("emi_xLgr"))).left(60);
-    e.ender.nro = LimparTextoNFe(q.texto(QStringLiteral("emi_nro")));
-    e.ender.xCpl = LimparTextoNFe(q.texto(QStringLiteral("emi_xCpl")));
-    e.ender.xBairro = LimparTextoNFe(q.texto(QStringLiteral("emi_xBairro"))).left(60);
-    e.ender.cMun = q.inteiro(QStringLiteral("emi_cMun"));
-    e.ender.xMun = LimparTextoNFe(q.texto(QStringLiteral("emi_xMun"))).left(60);
-    e.ender.UF = LimparTextoNFe(q.texto(QStringLiteral("emi_UF")));
-    e.ender.CEP = cep(q.texto(QStringLiteral("emi_CEP")));
-    e.ender.fone = telefone(q.texto(QStringLiteral("emi_dddfone")), q.texto(QStringLiteral("emi_fone")));
-    e.IE = ApenasNumeros(q.texto(QStringLiteral("emi_IE")));
-    e.CRT = q.inteiro(QStringLiteral("emp_crt"));
-    if (e.CRT < 1 || e.CRT > 4) e.CRT = 3;
-
     TDestinatarioNFe &d = n.dest;
-    const QString doc = ApenasAlfanumericos(q.texto(QStringLiteral("dest_CNPJ")));
-    const QString ieDest = q.texto(QStringLiteral("dest_IE")).trimmed();
-    d.ender.xLgr = LimparTextoNFe(q.texto(QStringLiteral("dest_xLgr"))).left(60);
-    d.ender.nro = LimparTextoNFe(q.texto(QStringLiteral("dest_nro")));
-    d.ender.xCpl = LimparTextoNFe(q.texto(QStringLiteral("dest_xCpl")));
-    d.ender.xBairro = LimparTextoNFe(q.texto(QStringLiteral("dest_xBairro"))).left(60);
-    d.ender.cMun = q.inteiro(QStringLiteral("dest_cMun"));
-    d.ender.xMun = LimparTextoNFe(q.texto(QStringLiteral("dest_xMun"))).left(60);
-    d.ender.UF = LimparTextoNFe(q.texto(QStringLiteral("dest_UF")));
-    d.ender.CEP = cep(q.texto(QStringLiteral("dest_CEP")));
-    d.ender.fone = telefone(q.texto(QStringLiteral("dest_dddfone")), q.texto(QStringLiteral("dest_fone")));
-    d.email = q.texto(QStringLiteral("dest_email")).trimmed();
+    const int destinatario = q.inteiro(QStringLiteral("nfparcod"));
+    QString doc, ieDest, nomeDest;
+    if (irParaParte(destinatario)) {
+        doc = ApenasAlfanumericos(p.texto(QStringLiteral("parcnpjcpf")));
+        // a customer's registration of its delivery address, any other party's own
+        ieDest = (p.nulo(QStringLiteral("cliparcod")) ? p.texto(QStringLiteral("parierg")) : p.texto(QStringLiteral("cli_ie_ent"))).trimmed();
+        nomeDest = p.texto(QStringLiteral("pardes")).left(60);
+        d.ender = enderecoDaParte(p, true, QStringLiteral("*"));
+        d.email = p.texto(QStringLiteral("paremail")).trimmed().left(60);
+        m_dados.fantasia = QString::number(destinatario) + QStringLiteral(" - ") + p.texto(QStringLiteral("parfan")).trimmed();
+    }
     if (m_cfg.tpAmb == 2) {
         // the test environment's rules: fixed name, the authority's test CNPJ, no IE
         d.xNome = nomeHomologacao();
@@ -182,7 +276,7 @@ void TPreenchimentoNFe::iniciarNota(TConsulta &q)
         d.IE.clear();
         d.indIEDest = 9;
     } else {
-        d.xNome = LimparTextoNFe(q.texto(QStringLiteral("dest_xNome"))).left(60);
+        d.xNome = LimparTextoNFe(nomeDest).left(60);
         if (doc.size() == 11) d.CPF = doc;
         else d.CNPJ = doc;
         d.IE = ApenasNumeros(ieDest);
@@ -197,40 +291,46 @@ void TPreenchimentoNFe::iniciarNota(TConsulta &q)
     cobrar(q);
 
     m_dados.opnfcpr = q.texto(QStringLiteral("opnfcpr")).trimmed();
-    m_dados.carregamento = q.texto(QStringLiteral("carregamento"));
-    m_dados.fantasia = q.texto(QStringLiteral("dest_xParcod")) + QStringLiteral(" - ") + q.texto(QStringLiteral("dest_xFant")).trimmed();
-    m_dados.rcades = q.texto(QStringLiteral("rcades")).trimmed();
-    m_dados.rcacel = q.texto(QStringLiteral("rcacel")).trimmed();
-    m_dados.pvcod = q.texto(QStringLiteral("pvcod"));
+    m_dados.vNF = q.decimal(QStringLiteral("nfvl")).arredondado(2);
+    m_dados.carregamento = QString::number(q.inteiro(QStringLiteral("nfcarcod")));
+    m_dados.rcades = QStringLiteral(".");
+    if (irParaParte(q.inteiro(QStringLiteral("pvrcaparcod")))) {
+        m_dados.rcades = p.texto(QStringLiteral("pardes")).trimmed();
+        m_dados.rcacel = p.texto(QStringLiteral("parcel")).trimmed();
+    }
+    m_dados.pvcod = QString::number(q.inteiro(QStringLiteral("pvcod")));
     m_dados.obs = q.texto(QStringLiteral("nfobs"));
-    m_dados.motNome = q.texto(QStringLiteral("mot_xNome"));
-    m_dados.motCPF = q.texto(QStringLiteral("mot_CPF"));
-    m_dados.pedcli = q.texto(QStringLiteral("pedcli"));
-    m_dados.plano = q.texto(QStringLiteral("plano"));
+    if (irParaParte(q.inteiro(QStringLiteral("nfmotparcod")))) {
+        m_dados.motNome = p.texto(QStringLiteral("pardes"));
+        m_dados.motCPF = p.texto(QStringLiteral("parcnpjcpf")).trimmed();
+        if (m_dados.motCPF.isEmpty()) m_dados.motCPF = QStringLiteral("0");
+    }
+    m_dados.pedcli = q.texto(QStringLiteral("pvpedcli")).trimmed();
+    m_dados.plano = q.texto(QStringLiteral("plano")).trimmed();
     // the invoice's own weights and volumes count once; without them the items' packaging
-    m_dados.pesoBruto = q.decimal(QStringLiteral("nf_pesobruto"));
-    m_dados.pesoLiquido = q.decimal(QStringLiteral("nf_pesoliq"));
-    m_dados.volumes = q.decimal(QStringLiteral("nfvol"));
+    m_dados.pesoBruto = q.decimal(QStringLiteral("nfpesobruto"));
+    m_dados.pesoLiquido = q.decimal(QStringLiteral("nfpesoliq"));
+    const Decimal numVol = q.decimal(QStringLiteral("nfnumvol")), vol = q.decimal(QStringLiteral("nfvol"));
+    m_dados.volumes = (numVol > Decimal(0) ? numVol : vol > Decimal(0) ? vol : Decimal(1)).arredondado(0);
 
     TTransporteNFe &t = n.transp;
-    t.modFrete = q.inteiro(QStringLiteral("modFrete"));
-    const QString cnpjTransp = q.texto(QStringLiteral("transp_CNPJ")).trimmed();
-    if (cnpjTransp.size() > 10) {
-        t.temTransportadora = true;
-        const QString docT = ApenasAlfanumericos(cnpjTransp);
-        if (docT.size() == 11) t.transporta.CPF = docT;
-        else t.transporta.CNPJ = docT;
-        t.transporta.xNome = LimparTextoNFe(q.texto(QStringLiteral("transp_xNome"))).left(60);
-        const QString ieT = q.texto(QStringLiteral("transp_IE")).trimmed();
-        t.transporta.IE = ieT.compare(QLatin1String("ISENTO"), Qt::CaseInsensitive) == 0 ? QStringLiteral("ISENTO") : ApenasNumeros(ieT);
-        if (t.transporta.IE == QLatin1String("0")) t.transporta.IE.clear();
-        t.transporta.xEnder = LimparTextoNFe(q.texto(QStringLiteral("transp_xEnder"))).left(60);
-        t.transporta.xMun = LimparTextoNFe(q.texto(QStringLiteral("transp_xMun"))).left(60);
-        const QString ufT = LimparTextoNFe(q.texto(QStringLiteral("transp_UF")));
-        t.transporta.UF = ufT.size() == 2 ? ufT : QString();
-        t.placa = ApenasAlfanumericos(q.texto(QStringLiteral("vei_placa")));
-        t.UFVeiculo = LimparTextoNFe(q.texto(QStringLiteral("vei_UF")));
-        t.RNTC = LimparTextoNFe(q.texto(QStringLiteral("vei_rntc")));
+    t.modFrete = q.texto(QStringLiteral("nftipofrete")).trimmed() == QLatin1String("C") ? 0 : 1;
+    if (irParaParte(q.inteiro(QStringLiteral("nftranspcod")))) {
+        const QString docT = ApenasAlfanumericos(p.texto(QStringLiteral("parcnpjcpf")));
+        if (docT.size() > 10) {
+            t.temTransportadora = true;
+            if (docT.size() == 11) t.transporta.CPF = docT;
+            else t.transporta.CNPJ = docT;
+            t.transporta.xNome = LimparTextoNFe(p.texto(QStringLiteral("pardes"))).left(60);
+            const QString ieT = p.texto(QStringLiteral("parierg")).trimmed();
+            t.transporta.IE = ieT.compare(QLatin1String("ISENTO"), Qt::CaseInsensitive) == 0 ? QStringLiteral("ISENTO") : ApenasNumeros(ieT);
+            t.transporta.xEnder = LimparTextoNFe(p.texto(QStringLiteral("parrua"))).left(60);
+            t.transporta.xMun = LimparTextoNFe(p.texto(QStringLiteral("mundes"))).left(60);
+            t.transporta.UF = p.texto(QStringLiteral("ufsigla")).trimmed();
+            t.placa = ApenasAlfanumericos(q.texto(QStringLiteral("veiplaca")));
+            t.UFVeiculo = LimparTextoNFe(q.texto(QStringLiteral("veiufplaca")));
+            t.RNTC = LimparTextoNFe(q.texto(QStringLiteral("vei_rntc")));
+        }
     }
 }
 
@@ -287,46 +387,47 @@ void TPreenchimentoNFe::cobrar(TConsulta &q)
 
 void TPreenchimentoNFe::adicionarItem(TConsulta &q)
 {
+    const ValoresItemNFe v = ValoresItemNFe::DaLinha(q, m_cfg.mostraDescontoItens);
     TItemNFe it;
     it.nItem = m_nota.det.size() + 1;
-    if (m_cfg.codigoProduto == 0) it.cProd = q.texto(QStringLiteral("cProd_cod"));
-    else if (m_cfg.codigoProduto == 1) it.cProd = LimparTextoNFe(q.texto(QStringLiteral("cProd_ref")));
-    it.cEAN = GTINValido(q.texto(QStringLiteral("cEAN")));
+    if (m_cfg.codigoProduto == 0) it.cProd = q.texto(QStringLiteral("nfiprocod"));
+    else if (m_cfg.codigoProduto == 1) it.cProd = LimparTextoNFe(q.texto(QStringLiteral("proref")));
+    it.cEAN = GTINValido(q.texto(QStringLiteral("uvecodbar")));
     it.cEANTrib = it.cEAN;
-    it.xProd = LimparTextoNFe(q.texto(QStringLiteral("xProd"))).left(120);
-    it.NCM = ApenasNumeros(q.texto(QStringLiteral("proncm")));
-    it.CFOP = q.texto(QStringLiteral("CFOP"));
-    it.uCom = LimparTextoNFe(q.texto(QStringLiteral("uCom"))).left(6);
+    it.xProd = LimparTextoNFe(q.texto(QStringLiteral("prodes")) + QLatin1Char(' ') + q.texto(QStringLiteral("uvedes"))).left(120);
+    it.NCM = ApenasNumeros(q.texto(QStringLiteral("proncm")).left(8));
+    it.CFOP = q.texto(QStringLiteral("nficfopcod"));
+    it.uCom = LimparTextoNFe(q.texto(QStringLiteral("nfiuveun"))).left(6);
     it.uTrib = it.uCom;
-    it.qCom = q.decimal(QStringLiteral("qCom"));
+    it.qCom = q.decimal(QStringLiteral("nfiqtde")).arredondado(4);
     it.qTrib = it.qCom;
-    it.vUnCom = q.decimal(QStringLiteral("vUnCom"));
+    it.vUnCom = v.vUnCom;
     it.vUnTrib = it.vUnCom;
-    it.vProd = q.decimal(QStringLiteral("vProd"));
-    it.vDesc = q.decimal(QStringLiteral("vDesc"));
-    it.vFrete = q.decimal(QStringLiteral("frete_vFrete"));
-    it.vOutro = q.decimal(QStringLiteral("vOutro"));
+    it.vProd = v.vProd;
+    it.vDesc = v.vDesc;
+    it.vFrete = q.decimal(QStringLiteral("nfivlfrete")).arredondado(2);
+    it.vOutro = q.decimal(QStringLiteral("nfivloutrasdesp")).arredondado(2);
     if (it.CFOP == QLatin1String("6661")) {
         it.temCombustivel = true;
         it.comb.cProdANP = QStringLiteral("650101001");
         it.comb.descANP = it.xProd.left(95);
         it.comb.UFCons = m_nota.dest.ender.UF;
     }
-    icms(it, q);
-    const Decimal vIPI = q.decimal(QStringLiteral("ipi_vIPI"));
+    icms(it, v, q.texto(QStringLiteral("nficsosncod")).trimmed());
+    const Decimal vIPI = q.decimal(QStringLiteral("nfivlipi")).arredondado(2);
     if (vIPI > Decimal(0)) {
         it.ipi.grupo = QStringLiteral("IPITrib");
-        it.ipi.add(QStringLiteral("CST"), q.texto(QStringLiteral("ipi_CST")));
-        it.ipi.add(QStringLiteral("vBC"), d2(q.decimal(QStringLiteral("ipi_vBC"))));
-        it.ipi.add(QStringLiteral("pIPI"), d4(q.decimal(QStringLiteral("ipi_pIPI"))));
+        it.ipi.add(QStringLiteral("CST"), QStringLiteral("50"));
+        it.ipi.add(QStringLiteral("vBC"), d2(q.decimal(QStringLiteral("nfivl"))));
+        it.ipi.add(QStringLiteral("pIPI"), d4(q.decimal(QStringLiteral("nfialiqipi")).arredondado(2)));
         it.ipi.add(QStringLiteral("vIPI"), d2(vIPI));
     }
-    pisCofins(it, q);
+    pisCofins(it, v);
 
     TTotalNFe &t = m_nota.total;
     auto somar = [](Decimal &soma, const TGrupoImpostoNFe &g, const char *tag) {
-        const QString v = g.valor(QString::fromLatin1(tag));
-        if (!v.isEmpty()) soma += Decimal::deTexto(v);
+        const QString texto = g.valor(QString::fromLatin1(tag));
+        if (!texto.isEmpty()) soma += Decimal::deTexto(texto);
     };
     somar(t.vBC, it.icms, "vBC");
     somar(t.vICMS, it.icms, "vICMS");
@@ -339,22 +440,19 @@ void TPreenchimentoNFe::adicionarItem(TConsulta &q)
     somar(t.vPIS, it.pis, "vPIS");
     somar(t.vCOFINS, it.cofins, "vCOFINS");
     t.vOutro += it.vOutro;
-    t.vNF = q.decimal(QStringLiteral("vNF"));
-    m_somas.pesoBrutoItens += q.decimal(QStringLiteral("item_pesobruto"));
-    m_somas.pesoLiquidoItens += q.decimal(QStringLiteral("item_pesoliq"));
+    t.vNF = m_dados.vNF;
+    m_somas.pesoBrutoItens += (q.decimal(QStringLiteral("uvepesobruto")) * q.decimal(QStringLiteral("nfiqtde"))).arredondado(3);
+    m_somas.pesoLiquidoItens += (q.decimal(QStringLiteral("uvepesoliq")) * q.decimal(QStringLiteral("nfiqtde"))).arredondado(3);
     m_nota.det.append(it);
 }
 
-void TPreenchimentoNFe::icms(TItemNFe &it, TConsulta &q)
+void TPreenchimentoNFe::icms(TItemNFe &it, const ValoresItemNFe &v, QString csosn)
 {
     TGrupoImpostoNFe &g = it.icms;
-    auto v = [&](const char *alias) { return q.decimal(QString::fromLatin1(alias)); };
     const int crt = m_nota.emitente.CRT;
     if (crt == 1 || crt == 4) {
         // Simples Nacional (and MEI): the CSOSN groups, origin 0
-        QString csosn = q.texto(QStringLiteral("CSOSN")).trimmed();
-        if (m_dados.devolucaoFornecedor && !q.texto(QStringLiteral("icms_CST")).trimmed().isEmpty() && csosn.isEmpty())
-            csosn = QStringLiteral("900");
+        if (m_dados.devolucaoFornecedor && !v.cst.isEmpty() && csosn.isEmpty()) csosn = QStringLiteral("900");
         if (!csosnsConhecidos().contains(csosn)) throw TErroPreenchimentoNFe(QStringLiteral("Erro ao obter CSOSN: %1?").arg(csosn));
         const QString grupoSN = csosn == QLatin1String("103") || csosn == QLatin1String("300") || csosn == QLatin1String("400")
                                     ? QStringLiteral("102")
@@ -371,8 +469,8 @@ void TPreenchimentoNFe::icms(TItemNFe &it, TConsulta &q)
             g.add(QStringLiteral("vICMSST"), d2(Decimal()));
         };
         auto credito = [&] {
-            g.add(QStringLiteral("pCredSN"), d4(v("icms_pCredSN")));
-            g.add(QStringLiteral("vCredICMSSN"), d2(v("icms_vCredICMSSN")));
+            g.add(QStringLiteral("pCredSN"), d4(v.pCredSN));
+            g.add(QStringLiteral("vCredICMSSN"), d2(v.vCredICMSSN));
         };
         if (grupoSN == QLatin1String("101")) {
             credito();
@@ -383,44 +481,39 @@ void TPreenchimentoNFe::icms(TItemNFe &it, TConsulta &q)
             st();
         } else if (grupoSN == QLatin1String("900")) {
             g.add(QStringLiteral("modBC"), QStringLiteral("0"));
-            g.add(QStringLiteral("vBC"), d2(v("icms_vBC")));
-            g.add(QStringLiteral("pRedBC"), d4(v("icms_pRedBC")));
-            g.add(QStringLiteral("pICMS"), d4(v("icms_pICMS")));
-            g.add(QStringLiteral("vICMS"), d2(v("icms_vICMS")));
+            g.add(QStringLiteral("vBC"), d2(v.vBC));
+            g.add(QStringLiteral("pRedBC"), d4(v.pRedBC));
+            g.add(QStringLiteral("pICMS"), d4(v.pICMS));
+            g.add(QStringLiteral("vICMS"), d2(v.vICMS));
             g.add(QStringLiteral("modBCST"), QStringLiteral("4"));
-            g.add(QStringLiteral("pMVAST"), d4(v("icms_pMVAST")));
-            g.add(QStringLiteral("pRedBCST"), d4(v("icms_pRedBCST")));
-            g.add(QStringLiteral("vBCST"), d2(v("icms_vBCST")));
-            g.add(QStringLiteral("pICMSST"), d4(v("icms_pICMSST")));
-            g.add(QStringLiteral("vICMSST"), d2(v("icms_vICMSST")));
+            g.add(QStringLiteral("pMVAST"), d4(Decimal()));
+            g.add(QStringLiteral("pRedBCST"), d4(v.pRedBCST));
+            g.add(QStringLiteral("vBCST"), d2(v.vBCST));
+            g.add(QStringLiteral("pICMSST"), d4(v.pICMSST));
+            g.add(QStringLiteral("vICMSST"), d2(v.vICMSST));
             credito();
         }
         return;
     }
     // normal regime (CRT 3, and CRT 2 which the layout treats alike): the CST groups
-    const QString cst = q.texto(QStringLiteral("icms_CST")).trimmed();
-    const int grupo = q.inteiro(QStringLiteral("icms_CST_Grupo"));
-    const int origem = q.inteiro(QStringLiteral("icms_orig"));
-    const int modBC = q.inteiro(QStringLiteral("icms_modBC"));
-    const int modBCST = q.inteiro(QStringLiteral("icms_modBCST"));
     auto base = [&](bool reducao) {
-        g.add(QStringLiteral("modBC"), QString::number(modBC == 1 || modBC == 3 ? modBC : 3));
-        if (reducao) g.add(QStringLiteral("pRedBC"), d4(v("icms_pRedBC")));
-        g.add(QStringLiteral("vBC"), d2(v("icms_vBC")));
-        g.add(QStringLiteral("pICMS"), d4(v("icms_pICMS")));
-        g.add(QStringLiteral("vICMS"), d2(v("icms_vICMS")));
+        g.add(QStringLiteral("modBC"), QString::number(v.modBC == 1 || v.modBC == 3 ? v.modBC : 3));
+        if (reducao) g.add(QStringLiteral("pRedBC"), d4(v.pRedBC));
+        g.add(QStringLiteral("vBC"), d2(v.vBC));
+        g.add(QStringLiteral("pICMS"), d4(v.pICMS));
+        g.add(QStringLiteral("vICMS"), d2(v.vICMS));
     };
     auto st = [&] {
-        g.add(QStringLiteral("modBCST"), QString::number(modBCST == 5 ? 5 : 4));
-        if (modBCST != 5) {
-            g.add(QStringLiteral("pMVAST"), d4(v("icms_pMVAST")));
-            g.add(QStringLiteral("pRedBCST"), d4(v("icms_pRedBCST")));
+        g.add(QStringLiteral("modBCST"), QString::number(v.modBCST == 5 ? 5 : 4));
+        if (v.modBCST != 5) {
+            g.add(QStringLiteral("pMVAST"), d4(Decimal()));
+            g.add(QStringLiteral("pRedBCST"), d4(v.pRedBCST));
         }
-        g.add(QStringLiteral("vBCST"), d2(v("icms_vBCST")));
-        g.add(QStringLiteral("pICMSST"), d4(v("icms_pICMSST")));
-        g.add(QStringLiteral("vICMSST"), d2(v("icms_vICMSST")));
+        g.add(QStringLiteral("vBCST"), d2(v.vBCST));
+        g.add(QStringLiteral("pICMSST"), d4(v.pICMSST));
+        g.add(QStringLiteral("vICMSST"), d2(v.vICMSST));
     };
-    switch (grupo) {
+    switch (v.grupo) {
     case 0: g.grupo = QStringLiteral("ICMS00"); break;
     case 10: g.grupo = QStringLiteral("ICMS10"); break;
     case 20: g.grupo = QStringLiteral("ICMS20"); break;
@@ -431,9 +524,9 @@ void TPreenchimentoNFe::icms(TItemNFe &it, TConsulta &q)
     case 70: g.grupo = QStringLiteral("ICMS70"); break;
     default: g.grupo = QStringLiteral("ICMS90"); break;
     }
-    g.add(QStringLiteral("orig"), QString::number(origem >= 0 && origem <= 8 ? origem : 0));
-    g.add(QStringLiteral("CST"), cst);
-    switch (grupo) {
+    g.add(QStringLiteral("orig"), QString::number(v.origem >= 0 && v.origem <= 8 ? v.origem : 0));
+    g.add(QStringLiteral("CST"), v.cst);
+    switch (v.grupo) {
     case 0: base(false); break;
     case 10: base(false); st(); break;
     case 20: base(true); break;
@@ -444,40 +537,32 @@ void TPreenchimentoNFe::icms(TItemNFe &it, TConsulta &q)
     }
 }
 
-void TPreenchimentoNFe::pisCofins(TItemNFe &it, TConsulta &q)
+void TPreenchimentoNFe::pisCofins(TItemNFe &it, const ValoresItemNFe &v)
 {
-    const QString cst = q.texto(QStringLiteral("pis_CST")).trimmed();
-    const QString grupo = q.texto(QStringLiteral("pis_grupo"));
-    auto montar = [&](TGrupoImpostoNFe &g, const char *nome, const char *aliq, const char *aliqProd, const char *valor) {
+    const QString &cst = v.cstPisCofins;
+    auto montar = [&](TGrupoImpostoNFe &g, const char *nome, const Decimal &aliquota, const Decimal &aliquotaProduto, const Decimal &valor) {
         if (!cstsPisCofinsConhecidos().contains(cst))
             throw TErroPreenchimentoNFe(QStringLiteral("Erro ao encontrar o valor do CST %1\r\nValor Buscado : %2")
                                             .arg(QString::fromLatin1(nome), cst));
         const QString prefixo = QString::fromLatin1(nome);
-        const QString tagAliq = QStringLiteral("p") + prefixo;
-        const QString tagValor = QStringLiteral("v") + prefixo;
         g.add(QStringLiteral("CST"), cst);
-        if (grupo == QLatin1String("Aliq")) {
-            g.grupo = prefixo + QStringLiteral("Aliq");
-            g.add(QStringLiteral("vBC"), d2(q.decimal(QStringLiteral("pis_vBC"))));
-            g.add(tagAliq, d4(q.decimal(QString::fromLatin1(aliq))));
-            g.add(tagValor, d2(q.decimal(QString::fromLatin1(valor))));
-        } else if (grupo == QLatin1String("Qtde")) {
+        if (v.grupoPisCofins == QLatin1String("Qtde")) {
             g.grupo = prefixo + QStringLiteral("Qtde");
-            g.add(QStringLiteral("qBCProd"), d4(q.decimal(QStringLiteral("pis_qBCProd"))));
-            g.add(QStringLiteral("vAliqProd"), d4(q.decimal(QString::fromLatin1(aliqProd))));
-            g.add(tagValor, d2(q.decimal(QString::fromLatin1(valor))));
-        } else if (grupo == QLatin1String("NT")) {
+            g.add(QStringLiteral("qBCProd"), d4(v.qBCProd));
+            g.add(QStringLiteral("vAliqProd"), d4(aliquotaProduto));
+            g.add(QStringLiteral("v") + prefixo, d2(valor));
+        } else if (v.grupoPisCofins == QLatin1String("NT")) {
             g.grupo = prefixo + QStringLiteral("NT");
         } else {
-            // the other CSTs: the layout asks a base, a rate and the value
-            g.grupo = prefixo + QStringLiteral("Outr");
-            g.add(QStringLiteral("vBC"), d2(q.decimal(QStringLiteral("pis_vBC"))));
-            g.add(tagAliq, d4(q.decimal(QString::fromLatin1(aliq))));
-            g.add(tagValor, d2(q.decimal(QString::fromLatin1(valor))));
+            // "Aliq"; the other CSTs too, as the layout asks them a base, a rate and the value
+            g.grupo = prefixo + (v.grupoPisCofins == QLatin1String("Aliq") ? QStringLiteral("Aliq") : QStringLiteral("Outr"));
+            g.add(QStringLiteral("vBC"), d2(v.vBCPisCofins));
+            g.add(QStringLiteral("p") + prefixo, d4(aliquota));
+            g.add(QStringLiteral("v") + prefixo, d2(valor));
         }
     };
-    montar(it.pis, "PIS", "pis_pPIS", "pis_vAliqProd", "pis_vPIS");
-    montar(it.cofins, "COFINS", "cofins_pCOFINS", "cofins_vAliqProd", "cofins_vCOFINS");
+    montar(it.pis, "PIS", v.pPIS, v.vAliqProdPIS, v.vPIS);
+    montar(it.cofins, "COFINS", v.pCOFINS, v.vAliqProdCOFINS, v.vCOFINS);
 }
 
 void TPreenchimentoNFe::finalizarNota()

@@ -8,6 +8,7 @@
 #include "fiscal/edocs/nfe/NotaNFe.h"
 #include "framework/core/Excecao.h"
 
+#include <QHash>
 #include <QList>
 
 class TConsulta;
@@ -15,6 +16,22 @@ class TConsulta;
 class TErroPreenchimentoNFe : public Excecao {
 public:
     using Excecao::Excecao;
+};
+
+// The values of an invoice item row as the layout's groups take them: the ICMS columns by
+// its CST (values a CST does not carry are 0; an unknown CST gives 9 and 999 codes, which the
+// schema refuses), PIS/COFINS by their CST, prices with or without the discount shown.
+struct ValoresItemNFe {
+    int origem = 0;
+    QString cst;       // the two digits of the ICMS CST
+    int grupo = -1;    // 40 for 40, 41, 50; the CST as a number; -1 when not one
+    int modBC = 999, modBCST = 999;
+    Decimal pRedBC, vBC, pICMS, vICMS, pRedBCST, vBCST, pICMSST, vICMSST, pCredSN, vCredICMSSN;
+    QString cstPisCofins, grupoPisCofins;   // "Aliq", "Qtde", "NT" or ""
+    Decimal vBCPisCofins, pPIS, pCOFINS, qBCProd, vAliqProdPIS, vAliqProdCOFINS, vPIS, vCOFINS;
+    Decimal vUnCom, vProd, vDesc;
+
+    static ValoresItemNFe DaLinha(TConsulta &q, bool mostraDesconto);
 };
 
 // How the run builds its notes.
@@ -27,8 +44,8 @@ struct TParametrosPreenchimentoNFe {
 class TPreenchimentoNFe {
 public:
     TPreenchimentoNFe(const TConfiguracaoNFe &config, TParametrosPreenchimentoNFe parametros);
-    // Walks every row of the open query; the notes, in invoice order.
-    QList<TNotaNFe> Preencher(TConsulta &q);
+    // One note per invoice row that has items, in the invoices' order.
+    QList<TNotaNFe> Preencher(TConsulta &notas, TConsulta &partes, TConsulta &itens);
 
 private:
     struct Somas {
@@ -36,19 +53,23 @@ private:
     };
     struct DadosNota {
         QString opnfcpr, cobranca, carregamento, fantasia, rcades, rcacel, pvcod, obs, motNome, motCPF, pedcli, plano;
-        Decimal pesoBruto, pesoLiquido, volumes;
+        Decimal pesoBruto, pesoLiquido, volumes, vNF;
         bool devolucaoFornecedor = false;
     };
 
     void iniciarNota(TConsulta &q);
+    bool irParaParte(int parcod);
     void adicionarItem(TConsulta &q);
     void finalizarNota();
     void referenciar(int nfdevolnfcod);
     void cobrar(TConsulta &q);
-    void icms(TItemNFe &item, TConsulta &q);
-    void pisCofins(TItemNFe &item, TConsulta &q);
+    void icms(TItemNFe &item, const ValoresItemNFe &v, QString csosn);
+    void pisCofins(TItemNFe &item, const ValoresItemNFe &v);
     void informacoesAdicionais();
 
+    TConsulta *m_partes = nullptr;
+    QHash<int, int> m_linhasPartes;   // party code -> its row
+    int m_crt = 3;                    // of the issuer
     TConfiguracaoNFe m_cfg;
     TParametrosPreenchimentoNFe m_par;
     QList<TNotaNFe> m_notas;
