@@ -2,7 +2,7 @@
 //  1. Building, signing and validating notes of 50 items, 100 in a row: the 100th note costs
 //     at most 1.2x the 2nd, as the schemas are parsed once per run (counters nota2_us,
 //     nota100_us and razao_100_2 of the case Nosso_CemNotasAssinadasValidadas).
-//  2. The counter NF-e's source statements (the invoices, the parties they name, their items)
+//  2. The counter NF-e's source statements (invoices, the parties they name, items, products)
 //     for 100 invoices over 2 million generated items, against a bare SELECT of those items
 //     by key; the target is at most 2x (compare Nosso_ConsultaNFe100Notas with
 //     Libpq_ItensPorChave100Notas). The items are generated once into the database.
@@ -178,10 +178,10 @@ void Nosso_ConsultaNFe100Notas(benchmark::State &s)
 {
     gerarItens(s.range(0));
     const QList<int> codigos = notasDaConsulta();
-    const TConsultasNFe sql = MontarConsultasNFe(0);
+    const TConsultasNFe sql = MontarConsultasNFe();
     for (auto _ : s) {
         const TResultadoConsultasNFe r = AbrirConsultasNFe(sql, codigos, kEmpresa);
-        benchmark::DoNotOptimize(r.itens->quantidadeLinhas() + r.notas->quantidadeLinhas());
+        benchmark::DoNotOptimize(r.itens->quantidadeLinhas() + r.notas->quantidadeLinhas() + r.produtos->quantidadeLinhas());
     }
 }
 

@@ -308,20 +308,32 @@ TEST_F(GeracaoNFeTest, CertificadoDesconhecidoNaoAssinaNemExpoeASenha)
     EXPECT_FALSE(dm->notas().at(0).xml.contains(senha.toUtf8()));
 }
 
-TEST_F(GeracaoNFeTest, ConsultaSoComValoresVinculadosEOrdemPorNota)
+TEST_F(GeracaoNFeTest, ConsultaSoComValoresVinculadosEOrdemDosItens)
 {
-    // the text carries no invoice code, company or series: they go as parameters
-    for (int ordem : {0, 1, 2, 3, 7}) {
-        const TConsultasNFe sql = MontarConsultasNFe(ordem);
-        EXPECT_TRUE(sql.notas.contains(QStringLiteral("nf.nfcod = any(cast(:0 as integer[])) and nf.nfempparcod = :1")));
-        EXPECT_TRUE(sql.itens.contains(QStringLiteral("nfi.nfinfcod = any(cast(:0 as integer[]))")));
-        EXPECT_FALSE((sql.notas + sql.itens).contains(QString::number(EmpresaNormal)));
-        EXPECT_TRUE(sql.notas.endsWith(QStringLiteral("order by nf.nfnum, nf.nfcod")));
-        EXPECT_TRUE(sql.itens.endsWith(ordem == 1   ? QStringLiteral("nfi.nfinfcod, pro.prodes, uve.uvedes")
-                                       : ordem == 2 ? QStringLiteral("nfi.nfinfcod, pro.proref")
-                                       : ordem == 3 ? QStringLiteral("nfi.nfinfcod, nfi.nficfopcod")
-                                                    : QStringLiteral("nfi.nfinfcod, nfi.nfiprocod")));
+    // the texts carry no invoice code, company or series: they go as parameters
+    const TConsultasNFe sql = MontarConsultasNFe();
+    EXPECT_TRUE(sql.notas.contains(QStringLiteral("nf.nfcod = any(cast(:0 as integer[])) and nf.nfempparcod = :1")));
+    EXPECT_TRUE(sql.notas.endsWith(QStringLiteral("order by nf.nfnum, nf.nfcod")));
+    for (const QString &t : {sql.notas, sql.partes, sql.itens, sql.produtos}) EXPECT_FALSE(t.contains(QString::number(EmpresaNormal)));
+    // the items in the configured order; an unknown order is the code's
+    const int nota = InserirNota(EmpresaNormal, Cliente, 1602, {{27103, QStringLiteral("000"), {}, 5656}, {27101, QStringLiteral("000"), {}, 5405}, {27102}});
+    struct Caso {
+        int ordem;
+        QList<int> produtos;
+    };
+    for (const Caso &c : {Caso{0, {27101, 27102, 27103}}, Caso{1, {27102, 27103, 27101}}, Caso{2, {27102, 27101, 27103}},
+                          Caso{3, {27102, 27101, 27103}}, Caso{7, {27101, 27102, 27103}}}) {
+        ExecutarComando(QStringLiteral("update conf set conf_nfe_ordem_default = :0 where confempparcod = 27001"), c.ordem);
+        ObservadorGravador obs;
+        auto dm = criarModulo(&obs);
+        auto l = lista(EmpresaNormal, {nota});
+        dm->PreencherNFe(*l, 0, QString(), QDateTime(), false);
+        ASSERT_EQ(dm->notas().size(), 1);
+        QList<int> produtos;
+        for (const TItemNFe &i : dm->notas().at(0).det) produtos << i.cProd.toInt();
+        EXPECT_EQ(produtos, c.produtos) << c.ordem;
     }
+    ExecutarComando(QStringLiteral("update conf set conf_nfe_ordem_default = 0 where confempparcod = 27001"));
     // an invoice whose operation is an adjustment gives no note
     const int ajuste = InserirNota(EmpresaNormal, Cliente, 1601, {{}}, OpAjuste);
     ObservadorGravador obs;

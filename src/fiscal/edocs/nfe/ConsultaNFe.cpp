@@ -3,21 +3,9 @@
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 
+#include <QSet>
 #include <QStringList>
 
-namespace {
-
-QString ordemItens(int ordem)
-{
-    switch (ordem) {
-    case 1: return QStringLiteral("pro.prodes, uve.uvedes");
-    case 2: return QStringLiteral("pro.proref");
-    case 3: return QStringLiteral("nfi.nficfopcod");
-    default: return QStringLiteral("nfi.nfiprocod");
-    }
-}
-
-} // namespace
 
 QString ListaCodigosSQL(const QList<int> &codigos)
 {
@@ -26,7 +14,7 @@ QString ListaCodigosSQL(const QList<int> &codigos)
     return QLatin1Char('{') + t.join(QLatin1Char(',')) + QLatin1Char('}');
 }
 
-TConsultasNFe MontarConsultasNFe(int ordem)
+TConsultasNFe MontarConsultasNFe()
 {
     TConsultasNFe c;
     c.notas = QStringLiteral(
@@ -58,19 +46,19 @@ TConsultasNFe MontarConsultasNFe(int ordem)
         "left join uf ufent on ufent.ufsigla = ment.munufsigla\n"
         "where par.parcod = any(cast(:0 as integer[]))");
     c.itens = QStringLiteral(
-                  "select nfi.nfinfcod, nfi.nfiprocod, nfi.nfiuvecod, pro.proref, pro.prodes, pro.proncm, uve.uvedes, uve.uvecodbar,\n"
-                  "uve.uvepesobruto, uve.uvepesoliq, nfi.nficfopcod, nfi.nfiuveun, nfi.nfiqtde, nfi.nfivlunit, nfi.nfivl, nfi.nfivldesc,\n"
-                  "nfi.nfivv, nfi.nfivt, nfi.nfivdesc, nfi.nfipuvemult, nfi.nfivloutrasdesp, nfi.nfivlfrete, nfi.nficstcod,\n"
-                  "nfi.nfivlpautaicms, nfi.nfipercredbcicms, nfi.nfibcicms, nfi.nfialiqicms, nfi.nfivlicms, nfi.nfivlpautaicmsst,\n"
-                  "nfi.nfipercredbcicmsst, nfi.nfibcicmsst, nfi.nfialiqicmsst, nfi.nfivlicmsst, nfi.nficsosncod, nfi.nfialiqcredsn,\n"
-                  "nfi.nfivlcredicmssn, nfi.nfialiqipi, nfi.nfivlipi, nfi.nficstpiscofinscod, nfi.nfialiqpis, nfi.nfialiqcofins,\n"
-                  "nfi.nfivlpautapis, nfi.nfivlpautacofins, nfi.nfivlpis, nfi.nfivlcofins\n"
-                  "from nfi\n"
-                  "left join pro on pro.procod = nfi.nfiprocod\n"
-                  "left join uve on uve.uveprocod = nfi.nfiprocod and uve.uvecod = nfi.nfiuvecod\n"
-                  "where nfi.nfinfcod = any(cast(:0 as integer[]))\n"
-                  "order by nfi.nfinfcod, %1")
-                  .arg(ordemItens(ordem));
+        "select nfi.nfinfcod, nfi.nfiprocod, nfi.nfiuvecod, nfi.nficfopcod, nfi.nfiuveun, nfi.nfiqtde, nfi.nfivlunit, nfi.nfivl,\n"
+        "nfi.nfivldesc, nfi.nfivv, nfi.nfivt, nfi.nfivdesc, nfi.nfipuvemult, nfi.nfivloutrasdesp, nfi.nfivlfrete, nfi.nficstcod,\n"
+        "nfi.nfivlpautaicms, nfi.nfipercredbcicms, nfi.nfibcicms, nfi.nfialiqicms, nfi.nfivlicms, nfi.nfivlpautaicmsst,\n"
+        "nfi.nfipercredbcicmsst, nfi.nfibcicmsst, nfi.nfialiqicmsst, nfi.nfivlicmsst, nfi.nficsosncod, nfi.nfialiqcredsn,\n"
+        "nfi.nfivlcredicmssn, nfi.nfialiqipi, nfi.nfivlipi, nfi.nficstpiscofinscod, nfi.nfialiqpis, nfi.nfialiqcofins,\n"
+        "nfi.nfivlpautapis, nfi.nfivlpautacofins, nfi.nfivlpis, nfi.nfivlcofins\n"
+        "from nfi\n"
+        "where nfi.nfinfcod = any(cast(:0 as integer[]))");
+    c.produtos = QStringLiteral(
+        "select pro.procod, pro.proref, pro.prodes, pro.proncm, uve.uvecod, uve.uvedes, uve.uvecodbar, uve.uvepesobruto, uve.uvepesoliq\n"
+        "from pro\n"
+        "left join uve on uve.uveprocod = pro.procod\n"
+        "where pro.procod = any(cast(:0 as integer[]))");
     return c;
 }
 
@@ -78,7 +66,7 @@ TResultadoConsultasNFe AbrirConsultasNFe(const TConsultasNFe &sql, const QList<i
 {
     const QString lista = ListaCodigosSQL(codigos);
     TResultadoConsultasNFe r{std::make_unique<TConsulta>(sql.notas), std::make_unique<TConsulta>(sql.partes),
-                             std::make_unique<TConsulta>(sql.itens)};
+                             std::make_unique<TConsulta>(sql.itens), std::make_unique<TConsulta>(sql.produtos)};
     r.notas->definirParametros(QVariantList{lista, empresa});
     r.notas->abrir();
     QList<int> partes{empresa};
@@ -89,5 +77,9 @@ TResultadoConsultasNFe AbrirConsultasNFe(const TConsultasNFe &sql, const QList<i
     r.partes->abrir();
     r.itens->definirParametros(QVariantList{lista});
     r.itens->abrir();
+    QSet<int> produtos;
+    for (r.itens->primeiro(); !r.itens->eof(); r.itens->proximo()) produtos.insert(r.itens->inteiro(QStringLiteral("nfiprocod")));
+    r.produtos->definirParametros(QVariantList{ListaCodigosSQL(QList<int>(produtos.begin(), produtos.end()))});
+    r.produtos->abrir();
     return r;
 }

@@ -128,11 +128,11 @@ void TDMNFe::PreencherNFe(TDataSet &lista, int tipoEmissao, const QString &justi
         m_observador->MostrarDialogo(QStringLiteral("\r\nSelecione a(s) NF(s) para gerar o arquivo!"), tmInformacao, 0);
         return;
     }
-    const TConsultasNFe sql = MontarConsultasNFe(m_cfg.ordemItens);
+    const TConsultasNFe sql = MontarConsultasNFe();
     if (mostrarSQL)
-        m_observador->MostrarDialogo(sql.notas + QStringLiteral(";\r\n") + sql.partes + QStringLiteral(";\r\n") + sql.itens, tmInformacao, 4);
+        m_observador->MostrarDialogo(QStringList{sql.notas, sql.partes, sql.itens, sql.produtos}.join(QStringLiteral(";\r\n")), tmInformacao, 4);
     auto q = AbrirConsultasNFe(sql, codigos, m_cfg.empresa);
-    m_notas = TPreenchimentoNFe(m_cfg, {tipoEmissao, justificativa, contingencia}).Preencher(*q.notas, *q.partes, *q.itens);
+    m_notas = TPreenchimentoNFe(m_cfg, {tipoEmissao, justificativa, contingencia}).Preencher(*q.notas, *q.partes, *q.itens, *q.produtos);
 }
 
 void TDMNFe::GerarAssinarValidar()

@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 const int kMaxObsCont = 9;
@@ -176,32 +178,75 @@ TPreenchimentoNFe::TPreenchimentoNFe(const TConfiguracaoNFe &config, TParametros
 {
 }
 
-QList<TNotaNFe> TPreenchimentoNFe::Preencher(TConsulta &notas, TConsulta &partes, TConsulta &itens)
+QList<TNotaNFe> TPreenchimentoNFe::Preencher(TConsulta &notas, TConsulta &partes, TConsulta &itens, TConsulta &produtos)
 {
     m_partes = &partes;
     m_linhasPartes.clear();
     for (partes.primeiro(); !partes.eof(); partes.proximo()) m_linhasPartes.insert(partes.inteiro(QStringLiteral("parcod")), partes.linha());
+    m_produtos = &produtos;
+    m_linhasProdutos.clear();
+    for (produtos.primeiro(); !produtos.eof(); produtos.proximo()) {
+        const int procod = produtos.inteiro(QStringLiteral("procod"));
+        m_linhasProdutos.insert(chaveProduto(procod, produtos.inteiro(QStringLiteral("uvecod"))), produtos.linha());
+        if (!m_linhasProdutos.contains(chaveProduto(procod, -1))) m_linhasProdutos.insert(chaveProduto(procod, -1), produtos.linha());
+    }
     m_crt = ValorInteiro(SelecionarValor(QStringLiteral("select emp_crt from emp where empparcod = :0"), m_cfg.empresa));
     if (m_crt < 1 || m_crt > 4) m_crt = 3;
-    // the item rows of each invoice (consecutive, in the configured order)
-    QHash<int, QPair<int, int>> faixas;
-    for (itens.primeiro(); !itens.eof(); itens.proximo()) {
-        auto &f = faixas[itens.inteiro(QStringLiteral("nfinfcod"))];
-        if (f.second == 0) f.first = itens.linha();
-        ++f.second;
-    }
+
+    // the item rows of each invoice, in the configured order
+    QHash<int, QList<int>> linhas;
+    for (itens.primeiro(); !itens.eof(); itens.proximo()) linhas[itens.inteiro(QStringLiteral("nfinfcod"))].append(itens.linha());
+    for (QList<int> &l : linhas) ordenarItens(itens, l);
+
     m_notas.clear();
     for (notas.primeiro(); !notas.eof(); notas.proximo()) {
-        const auto f = faixas.value(notas.inteiro(QStringLiteral("nfcod")));
-        if (f.second == 0) continue;   // an invoice without items makes no note
+        const QList<int> doItem = linhas.value(notas.inteiro(QStringLiteral("nfcod")));
+        if (doItem.isEmpty()) continue;   // an invoice without items makes no note
         iniciarNota(notas);
-        for (int l = f.first; l < f.first + f.second; ++l) {
+        for (int l : doItem) {
             itens.irPara(l);
             adicionarItem(itens);
         }
         finalizarNota();
     }
     return std::exchange(m_notas, {});
+}
+
+qint64 TPreenchimentoNFe::chaveProduto(int procod, int uvecod) { return (qint64(procod) << 32) | quint32(uvecod); }
+
+bool TPreenchimentoNFe::irParaProduto(int procod, int uvecod)
+{
+    int linha = m_linhasProdutos.value(chaveProduto(procod, uvecod), -1);
+    if (linha < 0) linha = m_linhasProdutos.value(chaveProduto(procod, -1), -1);
+    if (linha < 0) return false;
+    m_produtos->irPara(linha);
+    return true;
+}
+
+void TPreenchimentoNFe::ordenarItens(TConsulta &itens, QList<int> &linhas)
+{
+    // conf_nfe_ordem_default: 0 code, 1 description, 2 reference, 3 CFOP; any other as 0
+    const int ordem = m_cfg.ordemItens >= 0 && m_cfg.ordemItens <= 3 ? m_cfg.ordemItens : 0;
+    struct Chave {
+        int linha;
+        qlonglong numero;
+        QString texto;
+    };
+    QList<Chave> chaves;
+    for (int l : linhas) {
+        itens.irPara(l);
+        Chave c{l, 0, {}};
+        if (ordem == 0) c.numero = itens.inteiro(QStringLiteral("nfiprocod"));
+        else if (ordem == 3) c.numero = itens.inteiro(QStringLiteral("nficfopcod"));
+        else if (irParaProduto(itens.inteiro(QStringLiteral("nfiprocod")), itens.inteiro(QStringLiteral("nfiuvecod"))))
+            c.texto = ordem == 1 ? m_produtos->texto(QStringLiteral("prodes")) + QLatin1Char(' ') + m_produtos->texto(QStringLiteral("uvedes"))
+                                 : m_produtos->texto(QStringLiteral("proref"));
+        chaves.append(c);
+    }
+    std::stable_sort(chaves.begin(), chaves.end(), [](const Chave &a, const Chave &b) {
+        return a.numero != b.numero ? a.numero < b.numero : QString::compare(a.texto, b.texto) < 0;
+    });
+    for (int i = 0; i < chaves.size(); ++i) linhas[i] = chaves.at(i).linha;
 }
 
 bool TPreenchimentoNFe::irParaParte(int parcod)
@@ -390,12 +435,17 @@ void TPreenchimentoNFe::adicionarItem(TConsulta &q)
     const ValoresItemNFe v = ValoresItemNFe::DaLinha(q, m_cfg.mostraDescontoItens);
     TItemNFe it;
     it.nItem = m_nota.det.size() + 1;
+    // the product and its packaging: empty when the product is gone
+    const bool produto = irParaProduto(q.inteiro(QStringLiteral("nfiprocod")), q.inteiro(QStringLiteral("nfiuvecod")));
+    auto doProduto = [&](const char *coluna) { return produto ? m_produtos->texto(QString::fromLatin1(coluna)) : QString(); };
+    const bool embalagem = produto && m_produtos->inteiro(QStringLiteral("uvecod")) == q.inteiro(QStringLiteral("nfiuvecod"));
+    auto daEmbalagem = [&](const char *coluna) { return embalagem ? m_produtos->texto(QString::fromLatin1(coluna)) : QString(); };
     if (m_cfg.codigoProduto == 0) it.cProd = q.texto(QStringLiteral("nfiprocod"));
-    else if (m_cfg.codigoProduto == 1) it.cProd = LimparTextoNFe(q.texto(QStringLiteral("proref")));
-    it.cEAN = GTINValido(q.texto(QStringLiteral("uvecodbar")));
+    else if (m_cfg.codigoProduto == 1) it.cProd = LimparTextoNFe(doProduto("proref"));
+    it.cEAN = GTINValido(daEmbalagem("uvecodbar"));
     it.cEANTrib = it.cEAN;
-    it.xProd = LimparTextoNFe(q.texto(QStringLiteral("prodes")) + QLatin1Char(' ') + q.texto(QStringLiteral("uvedes"))).left(120);
-    it.NCM = ApenasNumeros(q.texto(QStringLiteral("proncm")).left(8));
+    it.xProd = LimparTextoNFe(doProduto("prodes") + QLatin1Char(' ') + daEmbalagem("uvedes")).left(120);
+    it.NCM = ApenasNumeros(doProduto("proncm").left(8));
     it.CFOP = q.texto(QStringLiteral("nficfopcod"));
     it.uCom = LimparTextoNFe(q.texto(QStringLiteral("nfiuveun"))).left(6);
     it.uTrib = it.uCom;
@@ -441,8 +491,10 @@ void TPreenchimentoNFe::adicionarItem(TConsulta &q)
     somar(t.vCOFINS, it.cofins, "vCOFINS");
     t.vOutro += it.vOutro;
     t.vNF = m_dados.vNF;
-    m_somas.pesoBrutoItens += (q.decimal(QStringLiteral("uvepesobruto")) * q.decimal(QStringLiteral("nfiqtde"))).arredondado(3);
-    m_somas.pesoLiquidoItens += (q.decimal(QStringLiteral("uvepesoliq")) * q.decimal(QStringLiteral("nfiqtde"))).arredondado(3);
+    if (embalagem) {
+        m_somas.pesoBrutoItens += (m_produtos->decimal(QStringLiteral("uvepesobruto")) * q.decimal(QStringLiteral("nfiqtde"))).arredondado(3);
+        m_somas.pesoLiquidoItens += (m_produtos->decimal(QStringLiteral("uvepesoliq")) * q.decimal(QStringLiteral("nfiqtde"))).arredondado(3);
+    }
     m_nota.det.append(it);
 }
 

@@ -45,7 +45,7 @@ class TPreenchimentoNFe {
 public:
     TPreenchimentoNFe(const TConfiguracaoNFe &config, TParametrosPreenchimentoNFe parametros);
     // One note per invoice row that has items, in the invoices' order.
-    QList<TNotaNFe> Preencher(TConsulta &notas, TConsulta &partes, TConsulta &itens);
+    QList<TNotaNFe> Preencher(TConsulta &notas, TConsulta &partes, TConsulta &itens, TConsulta &produtos);
 
 private:
     struct Somas {
@@ -59,6 +59,9 @@ private:
 
     void iniciarNota(TConsulta &q);
     bool irParaParte(int parcod);
+    bool irParaProduto(int procod, int uvecod);
+    void ordenarItens(TConsulta &itens, QList<int> &linhas);
+    static qint64 chaveProduto(int procod, int uvecod);
     void adicionarItem(TConsulta &q);
     void finalizarNota();
     void referenciar(int nfdevolnfcod);
@@ -69,6 +72,8 @@ private:
 
     TConsulta *m_partes = nullptr;
     QHash<int, int> m_linhasPartes;   // party code -> its row
+    TConsulta *m_produtos = nullptr;
+    QHash<qint64, int> m_linhasProdutos;   // (product, packaging) -> its row; (product, -1) -> a row of it
     int m_crt = 3;                    // of the issuer
     TConfiguracaoNFe m_cfg;
     TParametrosPreenchimentoNFe m_par;
