@@ -1,6 +1,8 @@
 #include "fiscal/edocs/nfe/DMNFe.h"
 
 #include "fiscal/edocs/nfe/ConsultaNFe.h"
+#include "fiscal/edocs/nfe/DanfeNFe.h"
+#include "fiscal/edocs/nfe/ServicoSefazNFe.h"
 #include "fiscal/edocs/nfe/EscritorNFe.h"
 #include "fiscal/edocs/nfe/IObserverNFE.h"
 #include "fiscal/edocs/nfe/PreenchimentoNFe.h"
@@ -18,7 +20,10 @@
 #include "framework/session/Sessao.h"
 
 #include <QDir>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QSaveFile>
+#include <QSettings>
 
 namespace {
 
@@ -70,6 +75,8 @@ TDMNFe::TDMNFe(QString arquivoIni, IObserverNFE *observador)
 {
     Configurar();
 }
+
+TDMNFe::~TDMNFe() = default;
 
 void TDMNFe::Configurar()
 {
@@ -196,8 +203,7 @@ void TDMNFe::GravarXMLNFe(TDataSet &lista, int tipoEmissao)
     criarPasta(pastaEmpresa, QStringLiteral("O diretório '%1'  não pôde ser criado.").arg(pastaEmpresa));
     QStringList pastasMes;
     for (const TNotaNFe &n : m_notas) {
-        const QDate d = n.ide.dhEmi.date();
-        const QString mes = QDir(pastaEmpresa).filePath(QString::number(d.year()) + QLatin1Char('/') + NomeMesArquivoNFe(d.month()));
+        const QString mes = pastaMes(n.ide.dhEmi.date());
         pastasMes << criarPasta(mes, QStringLiteral("Problema ao salvar arquivo nos diretórios automaticos! Contate o suporte técnico.\r\n%1").arg(mes));
     }
 
@@ -221,4 +227,285 @@ void TDMNFe::GravarXMLNFe(TDataSet &lista, int tipoEmissao)
         lista.campo(QStringLiteral("nfechave")).definirValor(n.Id);
         lista.gravar();
     }
+}
+
+QString TDMNFe::pastaMes(const QDate &emissao) const
+{
+    return QDir(ResolverPastaNFe(m_cfg.pastaInstalacao))
+        .filePath(QStringLiteral("XML_AUTOMATICO/%1/%2/%3").arg(m_cfg.empresa).arg(emissao.year()).arg(NomeMesArquivoNFe(emissao.month())));
+}
+
+namespace {
+
+// Dates of the NF-e record columns: one format for every writer.
+QString dataHoraRegistroNFe(const QDateTime &dh) { return dh.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")); }
+
+// A list column the caller's list may not carry: written when it does (cached change only).
+void definirNaLista(TDataSet &lista, const QString &campo, const QVariant &valor)
+{
+    if (TCampo *c = lista.localizarCampo(campo)) c->definirValor(valor);
+}
+
+// Owner of the transaction that holds the locks of one transmission.
+const char DonoEnvioNFe = 0;
+
+} // namespace
+
+IServicoSefazNFe *TDMNFe::servico()
+{
+    if (m_servico) return m_servico;
+    if (!m_servicoIni) {
+        QSettings ini(m_ini, QSettings::IniFormat);
+        const QString url = ini.value(QStringLiteral("WebService/URL")).toString().trimmed();
+        const int tempo = ini.value(QStringLiteral("WebService/TimeOut"), 30000).toInt();
+        m_servicoIni = std::make_unique<TClienteSefazNFe>(url, m_cfg.tpAmb, m_notas.isEmpty() ? 0 : m_notas.first().ide.cUF,
+                                                           tempo > 0 ? tempo : 30000);
+    }
+    return m_servicoIni.get();
+}
+
+bool TDMNFe::EnviarNFe(TDataSet &lista, int tipoEmissao, const QString &justificativa, const QDateTime &contingencia, bool mostrarSQL)
+{
+    bool ok = false;
+    try {
+        ok = transmitir(lista, tipoEmissao, justificativa, contingencia, mostrarSQL);
+    } catch (const Excecao &e) {
+        log(e.mensagem());
+    } catch (const std::exception &e) {
+        log(QString::fromUtf8(e.what()));
+    }
+    if (!ok) return false;
+    log(QStringLiteral("Finalizado"));
+    m_observador->MostrarNotaAtual(QString());
+    return true;
+}
+
+bool TDMNFe::transmitir(TDataSet &lista, int tipoEmissao, const QString &justificativa, const QDateTime &contingencia, bool mostrarSQL)
+{
+    PreencherNFe(lista, tipoEmissao, justificativa, contingencia, mostrarSQL);
+    if (m_notas.isEmpty()) return tipoEmissao == 4;
+    GerarAssinarValidar();
+    if (tipoEmissao == 4) return true;   // FS-DA: built and signed, printed on security paper, never sent
+    if (tipoEmissao != 0) {
+        log(QStringLiteral("ENVIAR:") + QStringLiteral("O envio em contingência DPEC (evento EPEC) não está disponível nesta versão."));
+        return false;
+    }
+
+    bool resultado = false;
+    TControleTransacao::Executar(&DonoEnvioNFe, [&] {
+        // the notes of this run are locked until the answers are recorded: another station
+        // sending one of them is refused at once and the authority never gets a key twice
+        QList<int> codigos;
+        for (const TNotaNFe &n : m_notas) codigos << n.nfcod;
+        std::unique_ptr<TConsulta> travadas;
+        try {
+            travadas = AbrirConsulta(QStringLiteral("select nfenfcod, coalesce(nfe_infprot_nprot, '') as nprot from nfe "
+                                                    "where nfenfcod = any(cast(:0 as integer[])) and nfenfempparcod = :1 for update nowait"),
+                                     {ListaCodigosSQL(codigos), m_cfg.empresa});
+        } catch (const ErroBanco &e) {
+            if (e.sqlstate() != QLatin1String("55P03")) throw;
+            throw Excecao(QStringLiteral("Uma das notas selecionadas está sendo enviada por outra estação. Aguarde o fim daquele envio e consulte a situação."));
+        }
+        for (travadas->primeiro(); !travadas->eof(); travadas->proximo()) {
+            if (travadas->texto(QStringLiteral("nprot")).trimmed().isEmpty()) continue;
+            for (const TNotaNFe &n : m_notas)
+                if (n.nfcod == travadas->inteiro(QStringLiteral("nfenfcod")))
+                    throw Excecao(QStringLiteral("A nota %1 já foi autorizada (protocolo %2); ela não será enviada de novo.")
+                                      .arg(n.ide.nNF)
+                                      .arg(travadas->texto(QStringLiteral("nprot")).trimmed()));
+        }
+        GravarXMLNFe(lista, tipoEmissao);
+
+        IServicoSefazNFe *sefaz = servico();
+        const TRetornoSefazNFe status = sefaz->StatusServico();
+        if (!status.ok || status.cStat != 107) {
+            log(QStringLiteral("STATUS: ") + status.mensagem());
+            return;
+        }
+        log(QStringLiteral("Enviando..."));
+        QList<QByteArray> xmls;
+        for (const TNotaNFe &n : m_notas) xmls << n.xml;
+        TRetornoSefazNFe lote = sefaz->Autorizar(QStringLiteral("0"), xmls);
+        if (!lote.ok || (lote.cStat != 103 && lote.cStat != 104)) {
+            log(QStringLiteral("ENVIAR:") + lote.mensagem());
+            m_observador->AdicionarMensagem(lote.mensagem(), 0);
+            return;
+        }
+        m_observador->AdicionarMensagem(lote.xMotivo, 0);
+        if (lote.cStat == 103) {
+            lote = sefaz->RetornoAutorizacao(lote.nRec);
+            if (!lote.ok || lote.cStat != 104) {
+                log(QStringLiteral("RETORNO:") + lote.mensagem());
+                m_observador->AdicionarMensagem(QStringLiteral("RETORNO:") + lote.mensagem(), 0);
+                return;
+            }
+        }
+        resultado = processarRetorno(lista, lote.protocolos, lote.nRec);
+        m_observador->AdicionarMensagem(lote.xMotivo, 0);
+    });
+    return resultado;
+}
+
+bool TDMNFe::processarRetorno(TDataSet &lista, const QList<TProtocoloNFe> &protocolos, const QString &recibo)
+{
+    log(QStringLiteral("Obtendo retorno ..."));
+    // protocols are matched to notes by their key, never by position
+    QSet<QString> chaves;
+    for (const TNotaNFe &n : m_notas) chaves << n.chave();
+    for (const TProtocoloNFe &p : protocolos)
+        if (!chaves.contains(p.chNFe))
+            m_observador->AdicionarMensagem(QStringLiteral("A SEFAZ devolveu um protocolo da chave %1, que não foi enviada neste lote; ele foi ignorado.").arg(p.chNFe), 0);
+    bool todas = true;
+    for (const TNotaNFe &n : m_notas) {
+        const QString numero = QString::number(n.ide.nNF);
+        m_observador->MostrarNotaAtual(numero);
+        log(QStringLiteral("Verificando confirmação da nota... "));
+        const TProtocoloNFe *p = nullptr;
+        for (const TProtocoloNFe &q : protocolos)
+            if (q.chNFe == n.chave()) {
+                p = &q;
+                break;
+            }
+        if (p && p->denegado()) {
+            m_observador->AdicionarRetornoEnvio(numero, n.chave(), p->cStat, p->xMotivo, QStringLiteral("denegada"));
+            gravarDenegacao(lista, n, *p);
+        } else if (p && p->autorizado()) {
+            m_observador->AdicionarRetornoEnvio(numero, n.chave(), p->cStat, p->xMotivo, QStringLiteral("confirmada"));
+            gravarProtocolo(lista, n, *p, recibo);
+            arquivarProcessada(n, *p);
+            imprimirESalvar(n, *p);
+        } else if (p) {
+            // rejected: the authority did not take the note; nothing is recorded
+            m_observador->AdicionarRetornoEnvio(numero, n.chave(), p->cStat, p->xMotivo, QStringLiteral("rejeitada"));
+            log(QStringLiteral("RETORNO:") + QStringLiteral("%1 - %2").arg(p->cStat).arg(p->xMotivo));
+            todas = false;
+        } else {
+            m_observador->AdicionarRetornoEnvio(numero, n.chave(), 0, QString(), QStringLiteral("não confirmada"));
+        }
+    }
+    return todas;
+}
+
+void TDMNFe::gravarProtocolo(TDataSet &lista, const TNotaNFe &nota, const TProtocoloNFe &p, const QString &recibo)
+{
+    log(QStringLiteral("Gravando protocolo de envio... "));
+    const QString quando = dataHoraRegistroNFe(p.dhRecbto);
+    ExecutarComando(QStringLiteral("update nfe set nfe_infprot_dhrecbto = :0, nfe_infprot_nprot = :1, nfe_infprot_msg = :2, "
+                                   "nfe_infprot_recibo = :3, nfe_infprot_id = :4, nfe_infprot_tpamb = :5, nfe_infprot_veraplic = :6, "
+                                   "nfe_infprot_digval = :7, nfe_infprot_cstat = :8 where nfenfcod = :9"),
+                    {quando, p.nProt, p.xMotivo, recibo, p.Id, QString::number(p.tpAmb), p.verAplic, p.digVal, QString::number(p.cStat),
+                     nota.nfcod});
+    if (lista.localizar(QStringLiteral("nfcod"), nota.nfcod)) {
+        lista.editar();
+        definirNaLista(lista, QStringLiteral("nfe_infprot_dhrecbto"), quando);
+        definirNaLista(lista, QStringLiteral("nfe_infprot_nprot"), p.nProt);
+        definirNaLista(lista, QStringLiteral("nfe_infprot_msg"), p.xMotivo);
+        lista.gravar();
+    }
+}
+
+void TDMNFe::gravarDenegacao(TDataSet &lista, const TNotaNFe &nota, const TProtocoloNFe &p)
+{
+    log(QStringLiteral("Gravando protocolo de denegação... "));
+    const QString quando = dataHoraRegistroNFe(p.dhRecbto);
+    ExecutarComando(QStringLiteral("update nfe set nfe_infdeneg_dhrecbto = :0, nfe_infdeneg_nprot = :1, nfe_infdeneg_msg = :2 where nfenfcod = :3"),
+                    {quando, p.nProt, p.xMotivo, nota.nfcod});
+    if (lista.localizar(QStringLiteral("nfcod"), nota.nfcod)) {
+        lista.editar();
+        definirNaLista(lista, QStringLiteral("nfe_infdeneg_dhrecbto"), quando);
+        definirNaLista(lista, QStringLiteral("nfe_infdeneg_nprot"), p.nProt);
+        definirNaLista(lista, QStringLiteral("nfe_infdeneg_msg"), p.xMotivo);
+        lista.gravar();
+    }
+}
+
+void TDMNFe::arquivarProcessada(const TNotaNFe &nota, const TProtocoloNFe &p)
+{
+    // the note with its protocol is the document that has fiscal value: archived beside the note
+    const QString pasta = pastaMes(nota.ide.dhEmi.date());
+    if (!QDir().mkpath(pasta)) throw Excecao(QStringLiteral("O diretório '%1'  não pôde ser criado.").arg(pasta));
+    gravarArquivo(QDir(pasta).filePath(nota.Id + QStringLiteral("-procNFe.xml")), MontarNFeProc(nota.xml, p.xml));
+}
+
+void TDMNFe::imprimirESalvar(const TNotaNFe &nota, const TProtocoloNFe &p)
+{
+    TDadosDanfe dados;
+    dados.protocolo = QStringLiteral("%1 %2").arg(p.nProt, p.dhRecbto.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+    dados.logo = m_cfg.logo;
+    dados.paisagem = m_cfg.tpImp == 2;
+    const QString fantasia = nota.emitente.xFant.isEmpty() ? nota.emitente.xNome : nota.emitente.xFant;
+    log(QStringLiteral("Imprimindo nota: ") + fantasia);
+    const int copias = qMax(1, m_cfg.copias);
+    if (m_impressora) {
+        m_impressora(nota, dados, copias);
+    } else if (QPrinterInfo::defaultPrinter().isNull()) {
+        log(QStringLiteral("Nenhuma impressora disponível: o DANFE não foi impresso."));
+    } else {
+        QPrinter impressora(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+        impressora.setCopyCount(copias);
+        DesenharDanfe(impressora, nota, dados);
+    }
+    const QString pdf = ResolverPastaNFe(m_cfg.pastaPdf);
+    if (m_cfg.pastaPdf.isEmpty() || !QDir(pdf).exists()) {
+        m_observador->AdicionarMensagem(QStringLiteral("O diretório de arquivos PDF não está configurado."), 0);
+        m_observador->AdicionarMensagem(QStringLiteral("Se o diretório de arquivos PDF for escolhido o sistema salvará automaticamente o DANFE em *.pdf ."), 0);
+        return;
+    }
+    log(QStringLiteral("Salvando PDF da nota: ") + fantasia);
+    SalvarDanfePDF(nota, dados, QDir(pdf).filePath(nota.chave() + QStringLiteral("-nfe.pdf")));
+}
+
+bool TDMNFe::ConsultarSituacaoNFe(TDataSet &lista)
+{
+    lista.desabilitarControles();
+    for (lista.primeiro(); !lista.eof(); lista.proximo()) {
+        const int nfcod = lista.campo(QStringLiteral("nfcod")).inteiro();
+        const QString numero = lista.campo(QStringLiteral("nfnum")).texto();
+        const QString id = lista.campo(QStringLiteral("nfechave")).texto().trimmed();
+        const QString chave = ChaveSemPrefixo(id);
+        QString status = QStringLiteral("não confirmada"), resposta, data, protocolo, mensagem;
+        if (id.isEmpty()) {
+            resposta = QStringLiteral("CHAVE INVÁLIDA / SEM XML");
+        } else {
+            log(QStringLiteral("consultando nota... "));
+            const TRetornoSefazNFe r = servico()->Consultar(chave);
+            mensagem = r.xMotivo;
+            if (!r.ok) {
+                resposta = r.erro;
+            } else if (r.chNFe != chave) {
+                resposta = QStringLiteral("A SEFAZ respondeu sobre outra chave (%1); nada foi gravado.").arg(r.chNFe);
+            } else {
+                const TProtocoloNFe *prot = nullptr;
+                for (const TProtocoloNFe &p : r.protocolos)
+                    if (p.chNFe == chave) prot = &p;
+                if (prot && prot->denegado()) {
+                    ExecutarComando(QStringLiteral("update nfe set nfe_infdeneg_dhrecbto = :0, nfe_infdeneg_nprot = :1, nfe_infdeneg_msg = :2 "
+                                                   "where nfenfcod = :3 and nfenfempparcod = :4 and coalesce(nfe_infdeneg_nprot, '') = ''"),
+                                    {dataHoraRegistroNFe(prot->dhRecbto), prot->nProt, prot->xMotivo, nfcod, m_cfg.empresa});
+                    status = QStringLiteral("denegada");
+                } else {
+                    if (prot && prot->autorizado()) {
+                        GravarProtocoloAutorizacaoNFe(nfcod, QString::number(prot->tpAmb), prot->verAplic, prot->dhRecbto, prot->digVal,
+                                                      QString::number(prot->cStat), prot->nProt, prot->xMotivo, 0);
+                        status = QStringLiteral("confirmada");
+                    }
+                    if (r.cancelada) {
+                        const TProtocoloNFe &c = r.cancelamento;
+                        ExecutarComando(QStringLiteral("update nfe set nfe_infcanc_dhrecbto = :0, nfe_infcanc_nprot = :1, nfe_infcanc_msg = :2 "
+                                                       "where nfenfcod = :3 and nfenfempparcod = :4 and coalesce(nfe_infcanc_nprot, '') = ''"),
+                                        {dataHoraRegistroNFe(c.dhRecbto), c.nProt, c.xMotivo, nfcod, m_cfg.empresa});
+                        status = QStringLiteral("cancelada");
+                    }
+                }
+                resposta = QStringLiteral("%1 - %2").arg(r.cStat).arg(r.xMotivo);
+                if (prot) {
+                    data = prot->dhRecbto.toString(QStringLiteral("dd/MM/yyyy"));
+                    protocolo = prot->nProt;
+                }
+            }
+        }
+        m_observador->AdicionarRetornoConsulta(numero, chave, mensagem, data, protocolo, resposta, status);
+    }
+    lista.habilitarControles();
+    return true;
 }

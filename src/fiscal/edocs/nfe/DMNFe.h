@@ -8,15 +8,21 @@
 #include "fiscal/edocs/xml/ArmazemCertificados.h"
 
 #include <QList>
+#include <functional>
+#include <memory>
 #include <optional>
 
 class IObserverNFE;
+class IServicoSefazNFe;
+struct TDadosDanfe;
+struct TProtocoloNFe;
 class TDataSet;
 
 class TDMNFe {
 public:
     // Configures itself at once (Configurar); the INI file defaults to the program's.
     explicit TDMNFe(QString arquivoIni = QString(), IObserverNFE *observador = nullptr);
+    ~TDMNFe();
 
     void Configurar();
     void DefinirObservador(IObserverNFE *observador) { m_observador = observador; }
@@ -33,6 +39,21 @@ public:
     // Writes, signs and validates every filled note; raises with the first note's errors.
     void GerarAssinarValidar();
 
+    // Builds the notes again, archives them as GerarNFe does, and transmits them (emission
+    // type 0); records every answer, archives the authorised note with its protocol, prints
+    // its DANFE and saves it as PDF. False when the run did not go through (the log says why);
+    // nothing is recorded on an answer that does not authorise or deny. FS-DA (4) builds and
+    // signs only.
+    bool EnviarNFe(TDataSet &lista, int tipoEmissao, const QString &justificativa, const QDateTime &contingencia, bool mostrarSQL);
+    // Asks the authority about every row of the list and records what it learns (once).
+    bool ConsultarSituacaoNFe(TDataSet &lista);
+
+    // The authority's services (default: the client of the INI's WebService/URL).
+    void DefinirServicoSefaz(IServicoSefazNFe *servico) { m_servico = servico; }
+    // How a DANFE is printed (default: the workstation's default printer), copies given.
+    using TImpressoraDanfe = std::function<void(const TNotaNFe &, const TDadosDanfe &, int copias)>;
+    void DefinirImpressoraDanfe(TImpressoraDanfe impressora) { m_impressora = std::move(impressora); }
+
     const QList<TNotaNFe> &notas() const { return m_notas; }
     const TConfiguracaoNFe &configuracao() const { return m_cfg; }
     TConfiguracaoNFe &configuracao() { return m_cfg; }
@@ -41,12 +62,23 @@ private:
     void avisar(const QString &texto);
     void log(const QString &texto);
     void GravarXMLNFe(TDataSet &lista, int tipoEmissao);
+    bool transmitir(TDataSet &lista, int tipoEmissao, const QString &justificativa, const QDateTime &contingencia, bool mostrarSQL);
+    bool processarRetorno(TDataSet &lista, const QList<TProtocoloNFe> &protocolos, const QString &recibo);
+    void gravarProtocolo(TDataSet &lista, const TNotaNFe &nota, const TProtocoloNFe &p, const QString &recibo);
+    void gravarDenegacao(TDataSet &lista, const TNotaNFe &nota, const TProtocoloNFe &p);
+    void arquivarProcessada(const TNotaNFe &nota, const TProtocoloNFe &p);
+    void imprimirESalvar(const TNotaNFe &nota, const TProtocoloNFe &p);
+    IServicoSefazNFe *servico();
+    QString pastaMes(const QDate &emissao) const;
 
     QString m_ini;
     IObserverNFE *m_observador = nullptr;
     TConfiguracaoNFe m_cfg;
     std::optional<TArmazemCertificados> m_armazem;
     QList<TNotaNFe> m_notas;
+    IServicoSefazNFe *m_servico = nullptr;
+    std::unique_ptr<IServicoSefazNFe> m_servicoIni;
+    TImpressoraDanfe m_impressora;
 };
 
 // The month folders of the automatic XML archive.

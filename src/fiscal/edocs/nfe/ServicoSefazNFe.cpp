@@ -1,0 +1,322 @@
+#include "fiscal/edocs/nfe/ServicoSefazNFe.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <memory>
+
+namespace {
+
+const QString NamespaceNFe = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
+
+// An element of an answer: enough of a tree to find the tags by name.
+struct NoSefaz {
+    QString nome, ns;
+    QXmlStreamAttributes atributos;
+    QString texto;
+    QList<std::shared_ptr<NoSefaz>> filhos;
+
+    const NoSefaz *filho(const QString &n) const
+    {
+        for (const auto &f : filhos)
+            if (f->nome == n) return f.get();
+        return nullptr;
+    }
+    QString valor(const QString &n) const
+    {
+        const NoSefaz *f = filho(n);
+        return f ? f->texto.trimmed() : QString();
+    }
+    // The first element of that name at any depth (this one included).
+    const NoSefaz *procurar(const QString &n) const
+    {
+        if (nome == n) return this;
+        for (const auto &f : filhos)
+            if (const NoSefaz *r = f->procurar(n)) return r;
+        return nullptr;
+    }
+    void todos(const QString &n, QList<const NoSefaz *> &r) const
+    {
+        if (nome == n) {
+            r << this;
+            return;
+        }
+        for (const auto &f : filhos) f->todos(n, r);
+    }
+    void escrever(QXmlStreamWriter &w, const QString &nsPai) const
+    {
+        w.writeStartElement(nome);
+        if (ns != nsPai) w.writeDefaultNamespace(ns);
+        for (const QXmlStreamAttribute &a : atributos)
+            if (a.prefix().isEmpty() && a.name() != QLatin1String("xmlns")) w.writeAttribute(a.name().toString(), a.value().toString());
+        if (filhos.isEmpty()) w.writeCharacters(texto);
+        for (const auto &f : filhos) f->escrever(w, ns);
+        w.writeEndElement();
+    }
+};
+
+std::shared_ptr<NoSefaz> lerArvore(const QByteArray &xml, QString *erro)
+{
+    QXmlStreamReader r(xml);
+    std::shared_ptr<NoSefaz> raiz;
+    QList<NoSefaz *> pilha;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            auto no = std::make_shared<NoSefaz>();
+            no->nome = r.name().toString();
+            no->ns = r.namespaceUri().toString();
+            no->atributos = r.attributes();
+            if (pilha.isEmpty()) raiz = no;
+            else pilha.last()->filhos << no;
+            pilha << no.get();
+        } else if (r.isCharacters() && !pilha.isEmpty()) {
+            pilha.last()->texto += r.text();
+        } else if (r.isEndElement()) {
+            pilha.removeLast();
+        }
+    }
+    if (r.hasError() || !raiz) {
+        *erro = r.errorString();
+        return {};
+    }
+    return raiz;
+}
+
+QByteArray escreverNo(const NoSefaz &no)
+{
+    QByteArray b;
+    QXmlStreamWriter w(&b);
+    no.escrever(w, QString());
+    return b;
+}
+
+TProtocoloNFe lerProtocolo(const NoSefaz &inf)
+{
+    TProtocoloNFe p;
+    p.Id = inf.atributos.value(QStringLiteral("Id")).toString();
+    p.tpAmb = inf.valor(QStringLiteral("tpAmb")).toInt();
+    p.verAplic = inf.valor(QStringLiteral("verAplic"));
+    p.chNFe = inf.valor(QStringLiteral("chNFe"));
+    const QString dh = inf.valor(QStringLiteral("dhRecbto")).isEmpty() ? inf.valor(QStringLiteral("dhRegEvento")) : inf.valor(QStringLiteral("dhRecbto"));
+    p.dhRecbto = QDateTime::fromString(dh, Qt::ISODate);
+    p.nProt = inf.valor(QStringLiteral("nProt"));
+    p.digVal = inf.valor(QStringLiteral("digVal"));
+    p.cStat = inf.valor(QStringLiteral("cStat")).toInt();
+    p.xMotivo = inf.valor(QStringLiteral("xMotivo"));
+    return p;
+}
+
+bool digitos(const QString &t, int n)
+{
+    if (t.size() != n) return false;
+    for (QChar c : t)
+        if (!c.isDigit()) return false;
+    return true;
+}
+
+// A protocol that cannot be trusted: no key, another environment, no status, or an
+// authorisation or denial without number and time.
+QString protocoloInvalido(const TProtocoloNFe &p, int tpAmb)
+{
+    if (!digitos(p.chNFe, 44)) return QStringLiteral("um protocolo sem chave de acesso válida");
+    if (p.cStat <= 0) return QStringLiteral("o protocolo da chave %1 não tem código de status").arg(p.chNFe);
+    if (tpAmb > 0 && p.tpAmb != tpAmb) return QStringLiteral("o protocolo da chave %1 é de outro ambiente").arg(p.chNFe);
+    const bool comProtocolo = p.cStat == 100 || p.cStat == 150 || p.cStat == 110 || p.cStat == 301 || p.cStat == 302 ||
+                              p.cStat == 135 || p.cStat == 155;
+    if (comProtocolo && (p.nProt.isEmpty() || !p.dhRecbto.isValid()))
+        return QStringLiteral("o protocolo da chave %1 não tem número ou data de recebimento").arg(p.chNFe);
+    return {};
+}
+
+} // namespace
+
+QByteArray MensagemStatusServicoNFe(int tpAmb, int cUF)
+{
+    return QStringLiteral("<consStatServ xmlns=\"%1\" versao=\"4.00\"><tpAmb>%2</tpAmb><cUF>%3</cUF><xServ>STATUS</xServ></consStatServ>")
+        .arg(NamespaceNFe).arg(tpAmb).arg(cUF).toUtf8();
+}
+
+QByteArray MensagemLoteNFe(const QString &idLote, const QList<QByteArray> &notas)
+{
+    QByteArray m = QStringLiteral("<enviNFe xmlns=\"%1\" versao=\"4.00\"><idLote>%2</idLote><indSinc>%3</indSinc>")
+                       .arg(NamespaceNFe, idLote)
+                       .arg(notas.size() == 1 ? 1 : 0)
+                       .toUtf8();
+    for (QByteArray n : notas) {
+        if (n.startsWith("<?xml")) n = n.mid(n.indexOf("?>") + 2);
+        m += n.trimmed();
+    }
+    return m + "</enviNFe>";
+}
+
+QByteArray MensagemRetornoAutorizacaoNFe(int tpAmb, const QString &recibo)
+{
+    return QStringLiteral("<consReciNFe xmlns=\"%1\" versao=\"4.00\"><tpAmb>%2</tpAmb><nRec>%3</nRec></consReciNFe>")
+        .arg(NamespaceNFe).arg(tpAmb).arg(recibo.toHtmlEscaped()).toUtf8();
+}
+
+QByteArray MensagemConsultaNFe(int tpAmb, const QString &chave)
+{
+    return QStringLiteral("<consSitNFe xmlns=\"%1\" versao=\"4.00\"><tpAmb>%2</tpAmb><xServ>CONSULTAR</xServ><chNFe>%3</chNFe></consSitNFe>")
+        .arg(NamespaceNFe).arg(tpAmb).arg(chave.toHtmlEscaped()).toUtf8();
+}
+
+QByteArray EnvelopeSoapNFe(const QString &servico, const QByteArray &mensagem)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\">"
+                          "<soap12:Body><nfeDadosMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/%1\">")
+               .arg(servico)
+               .toUtf8() +
+           mensagem + "</nfeDadosMsg></soap12:Body></soap12:Envelope>";
+}
+
+TRetornoSefazNFe LerRetornoSefazNFe(const QByteArray &resposta, const QString &raiz, int tpAmb)
+{
+    TRetornoSefazNFe r;
+    QString erro;
+    const auto arvore = lerArvore(resposta, &erro);
+    const NoSefaz *msg = arvore ? arvore->procurar(raiz) : nullptr;
+    if (!msg) {
+        r.erro = arvore ? QStringLiteral("Resposta inesperada da SEFAZ: a mensagem %1 não veio na resposta.").arg(raiz)
+                        : QStringLiteral("Resposta inválida da SEFAZ: %1").arg(erro);
+        return r;
+    }
+    r.cStat = msg->valor(QStringLiteral("cStat")).toInt();
+    r.xMotivo = msg->valor(QStringLiteral("xMotivo"));
+    r.verAplic = msg->valor(QStringLiteral("verAplic"));
+    r.tpAmb = msg->valor(QStringLiteral("tpAmb")).toInt();
+    r.chNFe = msg->valor(QStringLiteral("chNFe"));
+    if (const NoSefaz *rec = msg->filho(QStringLiteral("infRec"))) r.nRec = rec->valor(QStringLiteral("nRec"));
+    else r.nRec = msg->valor(QStringLiteral("nRec"));
+    if (r.cStat <= 0) {
+        r.erro = QStringLiteral("Resposta inválida da SEFAZ: a mensagem %1 não tem código de status.").arg(raiz);
+        return r;
+    }
+    if (tpAmb > 0 && r.tpAmb != tpAmb) {
+        r.erro = QStringLiteral("Resposta inválida da SEFAZ: a resposta é de outro ambiente (%1).").arg(r.tpAmb);
+        return r;
+    }
+    QList<const NoSefaz *> prots;
+    msg->todos(QStringLiteral("protNFe"), prots);
+    for (const NoSefaz *p : prots) {
+        const NoSefaz *inf = p->filho(QStringLiteral("infProt"));
+        if (!inf) continue;
+        TProtocoloNFe prot = lerProtocolo(*inf);
+        const QString motivo = protocoloInvalido(prot, tpAmb);
+        if (!motivo.isEmpty()) {
+            r.erro = QStringLiteral("Resposta inválida da SEFAZ: %1.").arg(motivo);
+            return r;
+        }
+        prot.xml = escreverNo(*p);
+        r.protocolos << prot;
+    }
+    // a query: the cancellation event among the note's events
+    QList<const NoSefaz *> eventos;
+    msg->todos(QStringLiteral("retEvento"), eventos);
+    for (const NoSefaz *e : eventos) {
+        const NoSefaz *inf = e->filho(QStringLiteral("infEvento"));
+        if (!inf || inf->valor(QStringLiteral("tpEvento")) != QLatin1String("110111")) continue;
+        TProtocoloNFe c = lerProtocolo(*inf);
+        if (c.cStat != 135 && c.cStat != 155) continue;
+        const QString motivo = protocoloInvalido(c, tpAmb);
+        if (!motivo.isEmpty()) {
+            r.erro = QStringLiteral("Resposta inválida da SEFAZ: %1.").arg(motivo);
+            return r;
+        }
+        c.xml = escreverNo(*e);
+        r.cancelada = true;
+        r.cancelamento = c;
+    }
+    r.ok = true;
+    return r;
+}
+
+QByteArray MontarNFeProc(const QByteArray &nfeAssinada, const QByteArray &protNFe)
+{
+    QByteArray nfe = nfeAssinada;
+    if (nfe.startsWith("<?xml")) nfe = nfe.mid(nfe.indexOf("?>") + 2);
+    QByteArray prot = protNFe;
+    if (prot.startsWith("<?xml")) prot = prot.mid(prot.indexOf("?>") + 2);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" +
+           nfe.trimmed() + prot.trimmed() + "</nfeProc>";
+}
+
+TClienteSefazNFe::TClienteSefazNFe(QString enderecoBase, int tpAmb, int cUF, int tempoLimiteMs, QSslConfiguration ssl)
+    : m_base(std::move(enderecoBase)), m_tpAmb(tpAmb), m_cUF(cUF), m_tempo(tempoLimiteMs), m_ssl(std::move(ssl))
+{
+    while (m_base.endsWith(QLatin1Char('/'))) m_base.chop(1);
+}
+
+TRetornoSefazNFe TClienteSefazNFe::chamar(const QString &servico, const QByteArray &mensagem, const QString &raiz)
+{
+    TRetornoSefazNFe r;
+    const QUrl url(m_base + QLatin1Char('/') + servico);
+    if (m_base.isEmpty() || !url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
+        r.erro = QStringLiteral("O endereço do serviço da SEFAZ não está configurado.");
+        return r;
+    }
+    QNetworkAccessManager rede;
+    QNetworkRequest pedido(url);
+    pedido.setHeader(QNetworkRequest::ContentTypeHeader,
+                     QStringLiteral("application/soap+xml; charset=utf-8; action=\"http://www.portalfiscal.inf.br/nfe/wsdl/%1\"").arg(servico));
+    if (url.scheme() == QLatin1String("https")) {
+        QSslConfiguration ssl = m_ssl.isNull() ? QSslConfiguration::defaultConfiguration() : m_ssl;
+        ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);   // never an unverified authority
+        pedido.setSslConfiguration(ssl);
+    }
+    QNetworkReply *resposta = rede.post(pedido, EnvelopeSoapNFe(servico, mensagem));
+    QEventLoop laco;
+    QTimer limite;
+    limite.setSingleShot(true);
+    bool esgotado = false;
+    QObject::connect(&limite, &QTimer::timeout, &laco, [&] {
+        esgotado = true;
+        resposta->abort();
+    });
+    QObject::connect(resposta, &QNetworkReply::finished, &laco, &QEventLoop::quit);
+    limite.start(m_tempo);
+    if (!resposta->isFinished()) laco.exec();
+    const QByteArray corpo = resposta->readAll();
+    const int status = resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QString erroRede = resposta->errorString();
+    const bool falhou = resposta->error() != QNetworkReply::NoError;
+    resposta->deleteLater();
+    if (esgotado) {
+        r.erro = QStringLiteral("A SEFAZ não respondeu em %1 segundos.").arg(m_tempo / 1000);
+        return r;
+    }
+    if (falhou && corpo.isEmpty()) {
+        r.erro = QStringLiteral("Não foi possível comunicar com a SEFAZ: %1").arg(erroRede);
+        return r;
+    }
+    if (status < 200 || status > 299) {
+        r.erro = QStringLiteral("A SEFAZ respondeu com o erro HTTP %1.").arg(status);
+        return r;
+    }
+    return LerRetornoSefazNFe(corpo, raiz, m_tpAmb);
+}
+
+TRetornoSefazNFe TClienteSefazNFe::StatusServico()
+{
+    return chamar(QStringLiteral("NFeStatusServico4"), MensagemStatusServicoNFe(m_tpAmb, m_cUF), QStringLiteral("retConsStatServ"));
+}
+
+TRetornoSefazNFe TClienteSefazNFe::Autorizar(const QString &idLote, const QList<QByteArray> &notas)
+{
+    return chamar(QStringLiteral("NFeAutorizacao4"), MensagemLoteNFe(idLote, notas), QStringLiteral("retEnviNFe"));
+}
+
+TRetornoSefazNFe TClienteSefazNFe::RetornoAutorizacao(const QString &recibo)
+{
+    return chamar(QStringLiteral("NFeRetAutorizacao4"), MensagemRetornoAutorizacaoNFe(m_tpAmb, recibo), QStringLiteral("retConsReciNFe"));
+}
+
+TRetornoSefazNFe TClienteSefazNFe::Consultar(const QString &chave)
+{
+    return chamar(QStringLiteral("NFeConsultaProtocolo4"), MensagemConsultaNFe(m_tpAmb, chave), QStringLiteral("retConsSitNFe"));
+}

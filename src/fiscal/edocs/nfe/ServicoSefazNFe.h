@@ -1,0 +1,84 @@
+#pragma once
+// The tax authority's NF-e web services as this system uses them (layout 4.00): service
+// status, batch authorisation (a batch of one note asks the synchronous answer, which the
+// layout allows for one note only; a larger batch gets a receipt, followed by the batch
+// return), query by access key. The answers are read into plain structures and
+// checked before anyone uses them: an answer that is not the expected message, names
+// another environment or has no status gives ok = false and a message in the system's words.
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QSslConfiguration>
+#include <QString>
+
+// One protocol of the authority (authorisation, denial or rejection of a note; or the
+// cancellation event found by a query).
+struct TProtocoloNFe {
+    QString Id, chNFe, verAplic, nProt, digVal, xMotivo;
+    int tpAmb = 0;
+    int cStat = 0;
+    QDateTime dhRecbto;
+    QByteArray xml;   // the <protNFe> (or <retEvento>) as written back from the answer
+
+    bool autorizado() const { return (cStat == 100 || cStat == 150) && !nProt.isEmpty(); }
+    bool denegado() const { return (cStat == 110 || cStat == 301 || cStat == 302) && !nProt.isEmpty(); }
+};
+
+struct TRetornoSefazNFe {
+    bool ok = false;
+    QString erro;   // why not ok, in the system's words
+    int cStat = 0;
+    QString xMotivo, verAplic, nRec;
+    int tpAmb = 0;
+    QList<TProtocoloNFe> protocolos;   // batch: one per note answered; query: the note's own
+    bool cancelada = false;            // query: a cancellation event is registered
+    TProtocoloNFe cancelamento;
+    QString chNFe;                     // query: the key the answer is about
+
+    // "cStat - xMotivo", or the failure.
+    QString mensagem() const { return ok ? QStringLiteral("%1 - %2").arg(cStat).arg(xMotivo) : erro; }
+};
+
+class IServicoSefazNFe {
+public:
+    virtual ~IServicoSefazNFe() = default;
+    virtual TRetornoSefazNFe StatusServico() = 0;
+    // The signed <NFe> documents of one batch.
+    virtual TRetornoSefazNFe Autorizar(const QString &idLote, const QList<QByteArray> &notas) = 0;
+    virtual TRetornoSefazNFe RetornoAutorizacao(const QString &recibo) = 0;
+    virtual TRetornoSefazNFe Consultar(const QString &chave) = 0;
+};
+
+// The messages sent (the content of the SOAP body).
+QByteArray MensagemStatusServicoNFe(int tpAmb, int cUF);
+QByteArray MensagemLoteNFe(const QString &idLote, const QList<QByteArray> &notas);
+QByteArray MensagemRetornoAutorizacaoNFe(int tpAmb, const QString &recibo);
+QByteArray MensagemConsultaNFe(int tpAmb, const QString &chave);
+QByteArray EnvelopeSoapNFe(const QString &servico, const QByteArray &mensagem);
+
+// Reads an answer (SOAP envelope or bare message) whose message is `raiz` (retConsStatServ,
+// retEnviNFe, retConsReciNFe, retConsSitNFe); tpAmb is the environment asked (0: any).
+TRetornoSefazNFe LerRetornoSefazNFe(const QByteArray &resposta, const QString &raiz, int tpAmb);
+
+// The note with its authorisation protocol (<nfeProc>), as archived.
+QByteArray MontarNFeProc(const QByteArray &nfeAssinada, const QByteArray &protNFe);
+
+// The services over SOAP/HTTP(S) at one address: "<base>/NFeStatusServico4" and so on. Over
+// HTTPS the company's client certificate goes with every request and the peer is verified.
+class TClienteSefazNFe : public IServicoSefazNFe {
+public:
+    TClienteSefazNFe(QString enderecoBase, int tpAmb, int cUF, int tempoLimiteMs = 30000,
+                     QSslConfiguration ssl = QSslConfiguration());
+
+    TRetornoSefazNFe StatusServico() override;
+    TRetornoSefazNFe Autorizar(const QString &idLote, const QList<QByteArray> &notas) override;
+    TRetornoSefazNFe RetornoAutorizacao(const QString &recibo) override;
+    TRetornoSefazNFe Consultar(const QString &chave) override;
+
+private:
+    TRetornoSefazNFe chamar(const QString &servico, const QByteArray &mensagem, const QString &raiz);
+
+    QString m_base;
+    int m_tpAmb, m_cUF, m_tempo;
+    QSslConfiguration m_ssl;
+};

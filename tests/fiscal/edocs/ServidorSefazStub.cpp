@@ -1,0 +1,152 @@
+#include "ServidorSefazStub.h"
+
+#include "fiscal/edocs/xml/AssinadorXML.h"
+#include "fiscal/edocs/xml/ValidadorXML.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTcpSocket>
+
+namespace {
+
+QString motivoStub(int cStat)
+{
+    switch (cStat) {
+    case 100: return QStringLiteral("Autorizado o uso da NF-e");
+    case 103: return QStringLiteral("Lote recebido com sucesso");
+    case 104: return QStringLiteral("Lote processado");
+    case 107: return QStringLiteral("Servico em Operacao");
+    case 108: return QStringLiteral("Servico Paralisado Momentaneamente");
+    case 101: return QStringLiteral("Cancelamento de NF-e homologado");
+    case 225: return QStringLiteral("Rejeicao: Falha no Schema XML da NFe");
+    case 302: return QStringLiteral("Uso Denegado: Irregularidade fiscal do destinatario");
+    default: return QStringLiteral("Situacao %1").arg(cStat);
+    }
+}
+
+} // namespace
+
+ServidorSefazStub::ServidorSefazStub(QString pastaSchemas) : m_schemas(std::move(pastaSchemas))
+{
+    m_servidor.listen(QHostAddress::LocalHost, 0);
+    connect(&m_servidor, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *s = m_servidor.nextPendingConnection()) {
+            s->setParent(this);
+            connect(s, &QTcpSocket::readyRead, this, [this, s] { atender(s); });
+            connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+        }
+    });
+}
+
+QStringList ServidorSefazStub::ChavesDoPedido(const QByteArray &pedido)
+{
+    QStringList r;
+    static const QRegularExpression re(QStringLiteral("<infNFe[^>]*Id=\"NFe(\\d{44})\""));
+    for (auto it = re.globalMatch(QString::fromUtf8(pedido)); it.hasNext();) r << it.next().captured(1);
+    return r;
+}
+
+void ServidorSefazStub::atender(QTcpSocket *s)
+{
+    QByteArray acumulado = s->property("pedido").toByteArray() + s->readAll();
+    s->setProperty("pedido", acumulado);
+    const qsizetype fim = acumulado.indexOf("\r\n\r\n");
+    if (fim < 0 || s->property("atendido").toBool()) return;
+    static const QRegularExpression tamanho(QStringLiteral("(?i)content-length:\\s*(\\d+)"));
+    const auto m = tamanho.match(QString::fromLatin1(acumulado.left(fim)));
+    if (acumulado.size() - fim - 4 < (m.hasMatch() ? m.captured(1).toLongLong() : 0)) return;
+    s->setProperty("atendido", true);
+
+    const QByteArray inicio = acumulado.left(acumulado.indexOf("\r\n"));
+    const QString servico = QString::fromUtf8(inicio.split(' ').value(1)).section(QLatin1Char('/'), -1);
+    const QByteArray corpo = acumulado.mid(fim + 4);
+    servicosPedidos << servico;
+    if (servico == QLatin1String("NFeAutorizacao4")) {
+        chavesRecebidas << ChavesDoPedido(corpo);
+        // the batch as the authority checks it: schema of enviNFe, each note's signature
+        const qsizetype a = corpo.indexOf("<enviNFe"), b = corpo.indexOf("</enviNFe>");
+        const QByteArray lote = corpo.mid(a, b + 10 - a);
+        errosPedido << TValidadorXML::Validar(lote, QDir(m_schemas).filePath(QStringLiteral("enviNFe_v4.00.xsd")));
+        for (qsizetype i = lote.indexOf("<NFe "); i >= 0; i = lote.indexOf("<NFe ", i + 1)) {
+            const QByteArray nfe = lote.mid(i, lote.indexOf("</NFe>", i) + 6 - i);
+            QString erro;
+            if (!TAssinadorXML::Verificar(nfe, QStringLiteral("infNFe"), &erro)) errosPedido << erro;
+        }
+    }
+    const auto roteiro = m_roteiros.constFind(servico);
+    const RespostaStub r = roteiro != m_roteiros.constEnd() ? (*roteiro)(corpo) : RespostaStub{404, "nao encontrado", "text/plain", RespostaStub::Responder};
+    if (r.modo == RespostaStub::Silenciar) return;
+    if (r.modo == RespostaStub::Fechar) {
+        s->abort();
+        return;
+    }
+    QByteArray saida = "HTTP/1.1 " + QByteArray::number(r.status) + (r.status < 300 ? " OK" : " Erro") + "\r\n";
+    saida += "Content-Type: " + r.tipo + "\r\nContent-Length: " + QByteArray::number(r.corpo.size()) + "\r\nConnection: close\r\n\r\n";
+    s->write(saida + r.corpo);
+    s->disconnectFromHost();
+}
+
+QByteArray ServidorSefazStub::Soap(const QByteArray &mensagem)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>"
+           "<nfeResultMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/stub\">" +
+           mensagem + "</nfeResultMsg></soap:Body></soap:Envelope>";
+}
+
+QByteArray ServidorSefazStub::Status(int cStat, int tpAmb)
+{
+    return Soap(QStringLiteral("<retConsStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>%1</tpAmb><verAplic>STUB-1</verAplic>"
+                               "<cStat>%2</cStat><xMotivo>%3</xMotivo><cUF>35</cUF><dhRecbto>2026-12-10T10:00:00-03:00</dhRecbto></retConsStatServ>")
+                    .arg(tpAmb).arg(cStat).arg(motivoStub(cStat)).toUtf8());
+}
+
+QByteArray ServidorSefazStub::Recibo(const QString &nRec, int tpAmb)
+{
+    return Soap(QStringLiteral("<retEnviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>%1</tpAmb><verAplic>STUB-1</verAplic>"
+                               "<cStat>103</cStat><xMotivo>%2</xMotivo><cUF>35</cUF><dhRecbto>2026-12-10T10:00:00-03:00</dhRecbto>"
+                               "<infRec><nRec>%3</nRec><tMed>1</tMed></infRec></retEnviNFe>")
+                    .arg(tpAmb).arg(motivoStub(103), nRec).toUtf8());
+}
+
+QByteArray ServidorSefazStub::Protocolo(const QString &chave, int cStat, const QString &nProt, int tpAmb)
+{
+    const QString numero = nProt.isEmpty() ? QString() : QStringLiteral("<nProt>%1</nProt>").arg(nProt);
+    return QStringLiteral("<protNFe versao=\"4.00\"><infProt Id=\"ID%1\"><tpAmb>%2</tpAmb><verAplic>STUB-1</verAplic><chNFe>%3</chNFe>"
+                          "<dhRecbto>2026-12-10T10:05:0%4-03:00</dhRecbto>%5<digVal>ZGlnZXN0</digVal><cStat>%6</cStat><xMotivo>%7</xMotivo></infProt></protNFe>")
+        .arg(nProt.isEmpty() ? QStringLiteral("0") : nProt)
+        .arg(tpAmb)
+        .arg(chave)
+        .arg(cStat % 10)
+        .arg(numero)
+        .arg(cStat)
+        .arg(motivoStub(cStat))
+        .toUtf8();
+}
+
+QByteArray ServidorSefazStub::Lote(const QString &raiz, int cStat, const QList<QByteArray> &protocolos, int tpAmb)
+{
+    return Soap(QStringLiteral("<%1 xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>%2</tpAmb><verAplic>STUB-1</verAplic>"
+                               "<nRec>351000000000001</nRec><cStat>%3</cStat><xMotivo>%4</xMotivo><cUF>35</cUF><dhRecbto>2026-12-10T10:05:00-03:00</dhRecbto>")
+                    .arg(raiz).arg(tpAmb).arg(cStat).arg(motivoStub(cStat))
+                    .toUtf8() +
+                protocolos.join() + QStringLiteral("</%1>").arg(raiz).toUtf8());
+}
+
+QByteArray ServidorSefazStub::Consulta(const QString &chave, int cStat, const QByteArray &protocolo, const QByteArray &cancelamento, int tpAmb)
+{
+    return Soap(QStringLiteral("<retConsSitNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>%1</tpAmb><verAplic>STUB-1</verAplic>"
+                               "<cStat>%2</cStat><xMotivo>%3</xMotivo><cUF>35</cUF><dhRecbto>2026-12-11T08:00:00-03:00</dhRecbto><chNFe>%4</chNFe>")
+                    .arg(tpAmb).arg(cStat).arg(motivoStub(cStat), chave)
+                    .toUtf8() +
+                protocolo + cancelamento + "</retConsSitNFe>");
+}
+
+QByteArray ServidorSefazStub::Cancelamento(const QString &chave, const QString &nProt, int tpAmb)
+{
+    return QStringLiteral("<procEventoNFe versao=\"1.00\"><retEvento versao=\"1.00\"><infEvento><tpAmb>%1</tpAmb><verAplic>STUB-1</verAplic>"
+                          "<cOrgao>35</cOrgao><cStat>135</cStat><xMotivo>Evento registrado e vinculado a NF-e</xMotivo><chNFe>%2</chNFe>"
+                          "<tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>2026-12-11T07:00:00-03:00</dhRegEvento>"
+                          "<nProt>%3</nProt></infEvento></retEvento></procEventoNFe>")
+        .arg(tpAmb).arg(chave, nProt)
+        .toUtf8();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The authority's NF-e services on 127.0.0.1, answering by script: every request is read
+// whole (SOAP body), its notes' signatures and the batch's schema checked, and the test's
+// script for that service answers it. Keys sent to authorisation are remembered.
+#include "support/ServidorHttpStub.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QStringList>
+#include <QTcpServer>
+#include <functional>
+
+class ServidorSefazStub : public QObject {
+public:
+    // An answer: the message inside the SOAP body, or a way of failing.
+    using Roteiro = std::function<RespostaStub(const QByteArray &pedido)>;
+
+    explicit ServidorSefazStub(QString pastaSchemas);
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_servidor.serverPort()); }
+    // servico: "NFeStatusServico4", "NFeAutorizacao4", "NFeRetAutorizacao4", "NFeConsultaProtocolo4".
+    void definir(const QString &servico, Roteiro roteiro) { m_roteiros.insert(servico, std::move(roteiro)); }
+
+    QStringList servicosPedidos;   // in order
+    QStringList chavesRecebidas;   // keys of the notes sent to authorisation
+    QStringList errosPedido;       // schema or signature errors found in what was sent
+
+    // The keys ("NFe" prefix off) of the notes inside a request.
+    static QStringList ChavesDoPedido(const QByteArray &pedido);
+    // Answers of the layout (a SOAP envelope around the message).
+    static QByteArray Soap(const QByteArray &mensagem);
+    static QByteArray Status(int cStat, int tpAmb = 2);
+    static QByteArray Recibo(const QString &nRec, int tpAmb = 2);
+    static QByteArray Protocolo(const QString &chave, int cStat, const QString &nProt, int tpAmb = 2);
+    static QByteArray Lote(const QString &raiz, int cStat, const QList<QByteArray> &protocolos, int tpAmb = 2);
+    static QByteArray Consulta(const QString &chave, int cStat, const QByteArray &protocolo, const QByteArray &cancelamento = {}, int tpAmb = 2);
+    static QByteArray Cancelamento(const QString &chave, const QString &nProt, int tpAmb = 2);
+
+private:
+    void atender(QTcpSocket *s);
+    QTcpServer m_servidor;
+    QString m_schemas;
+    QHash<QString, Roteiro> m_roteiros;
+};
