@@ -19,7 +19,10 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/session/Sessao.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
@@ -240,10 +243,15 @@ namespace {
 // Dates of the NF-e record columns: one format for every writer.
 QString dataHoraRegistroNFe(const QDateTime &dh) { return dh.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")); }
 
-// A list column the caller's list may not carry: written when it does (cached change only).
-void definirNaLista(TDataSet &lista, const QString &campo, const QVariant &valor)
+// The invoice's row of the caller's list gets these columns, those the list carries
+// (cached change of the list only).
+void definirNaLista(TDataSet &lista, int nfcod, const QList<QPair<QString, QVariant>> &valores)
 {
-    if (TCampo *c = lista.localizarCampo(campo)) c->definirValor(valor);
+    if (!lista.localizar(QStringLiteral("nfcod"), nfcod)) return;
+    lista.editar();
+    for (const auto &v : valores)
+        if (TCampo *c = lista.localizarCampo(v.first)) c->definirValor(v.second);
+    lista.gravar();
 }
 
 // Owner of the transaction that holds the locks of one transmission.
@@ -258,8 +266,26 @@ IServicoSefazNFe *TDMNFe::servico()
         QSettings ini(m_ini, QSettings::IniFormat);
         const QString url = ini.value(QStringLiteral("WebService/URL")).toString().trimmed();
         const int tempo = ini.value(QStringLiteral("WebService/TimeOut"), 30000).toInt();
+        QSslConfiguration ssl;
+        if (url.startsWith(QLatin1String("https:"), Qt::CaseInsensitive)) {
+            // the company's A1 certificate identifies it to the authority
+            if (!m_armazem) m_armazem = TArmazemCertificados::DaEstacao();
+            const TCertificadoA1 cert = m_armazem->Localizar(m_cfg.serieCertificado);
+            QBuffer arquivo;
+            arquivo.setData(cert.pkcs12);
+            arquivo.open(QIODevice::ReadOnly);
+            QSslKey chave;
+            QSslCertificate certificado;
+            QList<QSslCertificate> cadeia;
+            if (!QSslCertificate::importPkcs12(&arquivo, &chave, &certificado, &cadeia, m_armazem->senha().revelar().toUtf8()))
+                throw Excecao(QStringLiteral("O certificado digital %1 não pôde ser aberto para a conexão com a SEFAZ.").arg(cert.numeroSerie));
+            ssl = QSslConfiguration::defaultConfiguration();
+            ssl.setLocalCertificate(certificado);
+            ssl.setPrivateKey(chave);
+            ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        }
         m_servicoIni = std::make_unique<TClienteSefazNFe>(url, m_cfg.tpAmb, m_notas.isEmpty() ? 0 : m_notas.first().ide.cUF,
-                                                           tempo > 0 ? tempo : 30000);
+                                                           tempo > 0 ? tempo : 30000, ssl);
     }
     return m_servicoIni.get();
 }
@@ -395,13 +421,9 @@ void TDMNFe::gravarProtocolo(TDataSet &lista, const TNotaNFe &nota, const TProto
                                    "nfe_infprot_digval = :7, nfe_infprot_cstat = :8 where nfenfcod = :9"),
                     {quando, p.nProt, p.xMotivo, recibo, p.Id, QString::number(p.tpAmb), p.verAplic, p.digVal, QString::number(p.cStat),
                      nota.nfcod});
-    if (lista.localizar(QStringLiteral("nfcod"), nota.nfcod)) {
-        lista.editar();
-        definirNaLista(lista, QStringLiteral("nfe_infprot_dhrecbto"), quando);
-        definirNaLista(lista, QStringLiteral("nfe_infprot_nprot"), p.nProt);
-        definirNaLista(lista, QStringLiteral("nfe_infprot_msg"), p.xMotivo);
-        lista.gravar();
-    }
+    definirNaLista(lista, nota.nfcod,
+                   {{QStringLiteral("nfe_infprot_dhrecbto"), quando}, {QStringLiteral("nfe_infprot_nprot"), p.nProt},
+                    {QStringLiteral("nfe_infprot_msg"), p.xMotivo}});
 }
 
 void TDMNFe::gravarDenegacao(TDataSet &lista, const TNotaNFe &nota, const TProtocoloNFe &p)
@@ -410,13 +432,9 @@ void TDMNFe::gravarDenegacao(TDataSet &lista, const TNotaNFe &nota, const TProto
     const QString quando = dataHoraRegistroNFe(p.dhRecbto);
     ExecutarComando(QStringLiteral("update nfe set nfe_infdeneg_dhrecbto = :0, nfe_infdeneg_nprot = :1, nfe_infdeneg_msg = :2 where nfenfcod = :3"),
                     {quando, p.nProt, p.xMotivo, nota.nfcod});
-    if (lista.localizar(QStringLiteral("nfcod"), nota.nfcod)) {
-        lista.editar();
-        definirNaLista(lista, QStringLiteral("nfe_infdeneg_dhrecbto"), quando);
-        definirNaLista(lista, QStringLiteral("nfe_infdeneg_nprot"), p.nProt);
-        definirNaLista(lista, QStringLiteral("nfe_infdeneg_msg"), p.xMotivo);
-        lista.gravar();
-    }
+    definirNaLista(lista, nota.nfcod,
+                   {{QStringLiteral("nfe_infdeneg_dhrecbto"), quando}, {QStringLiteral("nfe_infdeneg_nprot"), p.nProt},
+                    {QStringLiteral("nfe_infdeneg_msg"), p.xMotivo}});
 }
 
 void TDMNFe::arquivarProcessada(const TNotaNFe &nota, const TProtocoloNFe &p)
