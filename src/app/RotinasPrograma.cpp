@@ -7,6 +7,7 @@
 #include "registers/parties/party/RotinasParceiros.h"
 #include "registers/products/RotinasProdutos.h"
 #include "reports/FormImpr.h"
+#include "reports/PreviaRAV.h"
 #include "reports/VisualizadorRelatorios.h"
 #include "sales/orders/RotinasPedidos.h"
 #include "shell/RotinasShell.h"
@@ -16,6 +17,7 @@ void RegistrarRotinasPrograma()
     // later modules plug their windows and services into the earlier ones
     RegistrarFormImpr();
     RegistrarVisualizadorRelatorios();
+    RegistrarPreviaRAV();
     RegistrarRotinasShell();
     RegistrarRotinasParceiros();
     RegistrarRotinasProdutos();
