@@ -55,6 +55,8 @@ create table if not exists scat (
     scatcatcod  integer not null references cat (catcod)
 );
 create index if not exists scat_cat_ix on scat (scatcatcod);
+-- a supplier's categories name a category too
+alter table fcr add column if not exists fcrcatcod integer;
 create index if not exists pro_proscatcod_ix on pro (proscatcod);
 
 create sequence if not exists seq_app;

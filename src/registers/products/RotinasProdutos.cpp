@@ -1,6 +1,7 @@
 #include "registers/products/RotinasProdutos.h"
 
 #include "registers/products/classification/CadastrosProduto.h"
+#include "registers/products/records/ListagemProdutos.h"
 #include "registers/products/window/FormCesta.h"
 #include "registers/products/window/FormLote.h"
 #include "registers/products/window/FormPro.h"
@@ -32,6 +33,7 @@ void RegistrarRotinasProdutos()
     RegistrarRotina<TFormGT>(QStringLiteral("formgt"));
     RegistrarRotina<TFormOpNF>(QStringLiteral("formopnf"));
     RegistrarCadastrosProduto();
+    RegistrarRelatorioRelPro();
     RegistrarRotina<TFormPro>(QStringLiteral("formpro"));
     RegistrarRotina<TFormLote>(QStringLiteral("formlote"));
     RegistrarRotina<TFormCesta>(QStringLiteral("formcesta"));

@@ -11,8 +11,8 @@
 namespace {
 
 const QString kItemCesta = QStringLiteral(
-    "select prodes from pro join est on estprocod = procod and estempparcod = :1 join app on appcod = estappcod and appsigla = 'RE' "
-    "join marcas on marcascod = promarcascod join uve on uveprocod = procod and uvetipo = 'P' where procod = :0 limit 1");
+    "select prodes from pro join est on estprocod = procod join app on appcod = estappcod and appsigla = 'RE' "
+    "join marcas on marcascod = promarcascod join uve on uveprocod = procod and uvetipo = 'P' where procod = :0 and estempparcod = :1 limit 1");
 
 // The company's kit defaults; a company without them makes no kit.
 Produto produtoDaConfiguracao(const QString &descricao)
@@ -105,11 +105,12 @@ void Salvar(CestaBasica &cesta)
             ServicoProduto::Salvar(p);
             c.procod = p.procod;
             // the supplier's product code is the kit's own code; the kit has no weights
-            ExecutarComando(QStringLiteral("update fpe set fpecodproforn = cast(:0 as text) where fpeprocod = :0 and fpeempparcod = :1"),
+            ExecutarComando(QStringLiteral("update fpe set fpecodproforn = cast(fpeprocod as text) where fpeprocod = :0 and fpeempparcod = :1"),
                             {c.procod, EmpresaAtual});
             ExecutarComando(QStringLiteral(
-                "update pro set proemb = c.confcbproemb, proun = c.confcbproun, proembmaster = c.confcbproembmaster, propesoliq = 0, "
-                "propesobruto = 0 from confcb c where c.confcbempparcod = :1 and procod = :0"),
+                "update pro set proemb = coalesce(c.confcbproemb, proemb), proun = coalesce(c.confcbproun, proun), "
+                "proembmaster = coalesce(c.confcbproembmaster, proembmaster), propesoliq = 0, "
+                "propesobruto = 0 from confcb c where procod = :0 and c.confcbempparcod = :1"),
                 {c.procod, EmpresaAtual});
         } else {
             const int outro = ValorInteiro(SelecionarValor(QStringLiteral("select procod from pro where trim(prodes) = :0 and procod <> :1 limit 1"),

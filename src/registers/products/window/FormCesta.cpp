@@ -27,13 +27,14 @@ namespace {
 // Items: resale products ('RE') of the company with a brand and a principal packaging; the
 // company is bound after the code or pattern.
 const QString kDescricaoItemCesta = QStringLiteral(
-    "select prodes from pro join est on estprocod = procod and estempparcod = :1 join app on appcod = estappcod and appsigla = 'RE' "
-    "join marcas on marcascod = promarcascod join uve on uveprocod = procod and uvetipo = 'P' where procod = :0");
+    "select prodes from pro join est on estprocod = procod join app on appcod = estappcod and appsigla = 'RE' "
+    "join marcas on marcascod = promarcascod join uve on uveprocod = procod and uvetipo = 'P' where procod = :0 and estempparcod = :1");
 const QString kListaItemCesta = QStringLiteral(
     "select procod as Código, cast(left(prodes, 100) as varchar(100)) as Descrição, uvedes as Embalagem, "
     "trunc((estqtde-estqtderes-estqtdebloq-estqtdepend-estqtdediverg)/uvemult) as Estoque, uveun as Un, uvemult as Mult "
-    "from pro join est on estprocod = procod and estempparcod = :1 join app on appcod = estappcod and appsigla = 'RE' "
-    "join marcas on marcascod = promarcascod join uve on uveprocod = procod and uvetipo = 'P' where prodes like :0 order by prodes");
+    "from pro join est on estprocod = procod join app on appcod = estappcod and appsigla = 'RE' "
+    "join marcas on marcascod = promarcascod join uve on uveprocod = procod and uvetipo = 'P' where prodes like :0 and estempparcod = :1 "
+    "order by prodes");
 
 } // namespace
 

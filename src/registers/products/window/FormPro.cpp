@@ -86,6 +86,7 @@ TFormPro::TFormPro(QWidget *pai) : TFormBase(pai)
     criarPaginaEstoque();
     criarPaginaTributacao();
     criarPaginaLotes();
+    criarPaginaConsulta();
     criarPaginaExtrato();
 
     const bool custos = ModeloPrivAcaoUsuario::PermitirVerCustoProduto();

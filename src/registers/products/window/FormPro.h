@@ -53,11 +53,18 @@ public:
     int PrimeiraEmbalagemForcaVendas() const;
     void EditBuscaRapidaEnter(const QString &texto);
 
+    // The listing tab: filters, "&Selecionar", "Imprimir" (report "RelPro"), "&Exportar".
+    void SelecionarListagem();
+    void ImprimirListagemProdutos();
+    void ExportarListagem();
+    TDataSet *QRelPro() const { return m_relacao.get(); }
+
     QTabWidget *PageControl = nullptr;
     QLineEdit *EditBuscaRapida = nullptr;
     QLabel *PanelCodigo = nullptr;
     QWidget *PaginaProduto = nullptr, *PaginaFornecedor = nullptr, *PaginaEstoque = nullptr, *PaginaTributacao = nullptr,
-            *PaginaLotes = nullptr, *PaginaExtrato = nullptr;
+            *PaginaLotes = nullptr, *PaginaExtrato = nullptr, *PaginaConsulta = nullptr;
+    QLabel *LabelQtdeTotal = nullptr;
     QTableWidget *GridUVE = nullptr;
     QTableWidget *GridFPE = nullptr;
     QWidget *GrupoUltimaEntrada = nullptr;
@@ -84,6 +91,7 @@ private:
     void criarPaginaTributacao();
     void criarPaginaLotes();
     void criarPaginaExtrato();
+    void criarPaginaConsulta();
 
     QLineEdit *novoEdit(QWidget *pai, const QString &nome, int maximo = 0);
     QCheckBox *novaMarcacao(QWidget *pai, const QString &nome, const QString &texto);
@@ -111,6 +119,8 @@ private:
     int m_fornecedorAnterior = 0;
     std::unique_ptr<TDataSet> m_lotes, m_movLotes, m_tributacao;
     std::unique_ptr<TFonteDados> m_dsLotes, m_dsMovLotes, m_dsTributacao;
+    std::unique_ptr<TDataSet> m_relacao;
+    std::unique_ptr<TFonteDados> m_dsRelacao;
     bool m_mostrando = false;
 };
 

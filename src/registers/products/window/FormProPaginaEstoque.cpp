@@ -153,10 +153,10 @@ void TFormPro::criarPaginaTributacao()
     connect(ncm, &QLineEdit::editingFinished, this, [this] { abrirTributacao(); });
     codigo("CST PIS/COFINS",
            novoCodigo(fiscal, "DBEditCstPisCofins", "bbCstPisCofins", "EditPisCofinsCstDes",
-                      "select cstpiscofins_descricao from cstpiscofins join emp on empparcod = :1 and cstpiscofins_regtribcod = empregtribcod "
-                      "where cstpiscofins_cod = :0 and coalesce(cstpiscofins_nat, '') <> 'E' limit 1",
-                      "select cstpiscofins_cod, cstpiscofins_descricao from cstpiscofins join emp on empparcod = :1 and "
-                      "cstpiscofins_regtribcod = empregtribcod where cstpiscofins_descricao like :0 and coalesce(cstpiscofins_nat, '') <> 'E' "
+                      "select cstpiscofins_descricao from cstpiscofins join emp on cstpiscofins_regtribcod = empregtribcod "
+                      "where cstpiscofins_cod = :0 and empparcod = :1 and coalesce(cstpiscofins_nat, '') <> 'E' limit 1",
+                      "select cstpiscofins_cod, cstpiscofins_descricao from cstpiscofins join emp on cstpiscofins_regtribcod = empregtribcod "
+                      "where cstpiscofins_descricao like :0 and empparcod = :1 and coalesce(cstpiscofins_nat, '') <> 'E' "
                       "order by cstpiscofins_descricao"),
            "bbCstPisCofins", "EditPisCofinsCstDes");
     codigo("CST IPI",
