@@ -220,6 +220,7 @@ void TEdicaoProduto::Duplicar(int origem)
     p.procod = 0;
     p.novo = true;
     p.embalagens.clear();     // the copy takes its own packagings
+    p.prodesreduzida.clear(); // and its reduced description from its own description
     p.codigosBarras.clear();
     p.desagregacao = QList<ItemDesagregacao>();
     p.conversao = QList<ItemConversao>();
@@ -361,6 +362,47 @@ void TEdicaoProduto::ExcluirFornecedor(int fornecedor)
 {
     const int i = IndiceFornecedor(fornecedor);
     if (i >= 0) produto.fornecedores.removeAt(i);
+}
+
+// ---------------------------------------------------------------- breakdown and conversion
+
+void TEdicaoProduto::GravarDesagregacao(int item, const Decimal &percentual)
+{
+    if (item <= 0 || !ExisteRegistro(QStringLiteral("select 1 from pro where procod = :0"), item))
+        throw ExcecaoCampoProduto(QStringLiteral("Código \"Item\" inexistente!"), QStringLiteral("procorteitemprocod"));
+    if (!produto.desagregacao) produto.desagregacao = QList<ItemDesagregacao>();
+    for (ItemDesagregacao &d : *produto.desagregacao)
+        if (d.procorteitemprocod == item) {
+            d.procortepercdesag = percentual;
+            return;
+        }
+    produto.desagregacao->append({item, percentual});
+}
+
+void TEdicaoProduto::ExcluirDesagregacao(int item)
+{
+    if (produto.desagregacao)
+        produto.desagregacao->removeIf([item](const ItemDesagregacao &d) { return d.procorteitemprocod == item; });
+}
+
+void TEdicaoProduto::GravarConversao(int item, int multiplicador)
+{
+    if (item <= 0 || item == produto.procod || !ExisteRegistro(QStringLiteral("select 1 from pro where procod = :0"), item))
+        throw ExcecaoCampoProduto(QStringLiteral("Código \"Item\" inexistente!"), QStringLiteral("proconvertmpprocod"));
+    if (multiplicador <= 0)
+        throw ExcecaoCampoProduto(QStringLiteral("O multiplicador do Item deve ser maior que Zero."), QStringLiteral("proconvertmult"));
+    if (!produto.conversao) produto.conversao = QList<ItemConversao>();
+    for (ItemConversao &c : *produto.conversao)
+        if (c.proconvertmpprocod == item) {
+            c.proconvertmult = multiplicador;
+            return;
+        }
+    produto.conversao->append({item, multiplicador});
+}
+
+void TEdicaoProduto::ExcluirConversao(int item)
+{
+    if (produto.conversao) produto.conversao->removeIf([item](const ItemConversao &c) { return c.proconvertmpprocod == item; });
 }
 
 // ---------------------------------------------------------------- save and delete

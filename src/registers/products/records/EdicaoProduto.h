@@ -71,6 +71,13 @@ public:
     void ExcluirFornecedor(int fornecedor);
     int fornecedorAtual = 0;     // the supplier grid's current row (the reference check reads it)
 
+    // Breakdown and conversion rows (written with the product). A conversion needs a
+    // multiplier above zero and another product.
+    void GravarDesagregacao(int item, const Decimal &percentual);
+    void ExcluirDesagregacao(int item);
+    void GravarConversao(int item, int multiplicador);
+    void ExcluirConversao(int item);
+
     // The window's checks, then the service, in one transaction. `antesConfirmar` runs inside
     // it, after the product has its code (the picture copy). Raises on any refusal.
     void Gravar(const std::function<void(Produto &)> &antesConfirmar = {});

@@ -113,7 +113,8 @@ void RegistrarRelatorioRelPro()
                                                          const FiltrosListagemProdutos f = FiltrosListagemProdutos::DosParametros(
                                                              [&](const QString &n) { return par.Valor(n); });
                                                          QVariantList args;
-                                                         const auto q = AbrirConsulta(SQLListagemProdutos(EmpresaAtual, f, args), args);
+                                                         const QString sql = SQLListagemProdutos(EmpresaAtual, f, args);
+                                                         const auto q = AbrirConsulta(sql, args);
                                                          if (q->eof()) {
                                                              MostrarMensagem(QStringLiteral("Nestas condições não há o que ser impresso."),
                                                                              tmInformacao);

@@ -85,9 +85,12 @@ TFormPro::TFormPro(QWidget *pai) : TFormBase(pai)
     criarPaginaFornecedor();
     criarPaginaEstoque();
     criarPaginaTributacao();
+    criarPaginaCesta();
     criarPaginaLotes();
+    criarPaginasDesagregacaoConversao();
     criarPaginaConsulta();
     criarPaginaExtrato();
+    criarPaginaExtratoLote();
 
     const bool custos = ModeloPrivAcaoUsuario::PermitirVerCustoProduto();
     if (GrupoUltimaEntrada) GrupoUltimaEntrada->setVisible(custos);
@@ -315,6 +318,7 @@ void TFormPro::mostrar()
     if (FrameExtrato) FrameExtrato->CodigoProduto = p.procod;
     abrirLotes();
     abrirTributacao();
+    mostrarItens();
     m_mostrando = false;
     atualizarEstado();
 }
@@ -398,7 +402,8 @@ void TFormPro::focarCampo(const QString &campo)
         {"uveun", "EditUveUn"},           {"uvemult", "EditUveMult"},       {"uvedivunit", "EditUveDivisor"},
         {"uvecodbar", "EditUveCodBar"},   {"uvetipo", "ComboUveTipo"},      {"flags", "EditUveDispVen"},
         {"fpeforparcod", "EditFpeForn"},  {"fpecodproforn", "EditFpeCodProForn"}, {"fpeqtmaster", "EditFpeQtMaster"},
-        {"fpemult", "EditFpeMult"},       {"fpetipo", "ComboFpeTipo"}};
+        {"fpemult", "EditFpeMult"},       {"fpetipo", "ComboFpeTipo"},      {"proconvertmult", "EditConvMult"},
+        {"proconvertmpprocod", "EditConvItem"}, {"procorteitemprocod", "EditCorteItem"}};
     if (QWidget *w = controle(controles.value(campo))) {
         for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
             if (const int i = PageControl->indexOf(p); i >= 0) PageControl->setCurrentIndex(i);

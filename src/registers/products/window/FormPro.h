@@ -63,7 +63,16 @@ public:
     QLineEdit *EditBuscaRapida = nullptr;
     QLabel *PanelCodigo = nullptr;
     QWidget *PaginaProduto = nullptr, *PaginaFornecedor = nullptr, *PaginaEstoque = nullptr, *PaginaTributacao = nullptr,
-            *PaginaLotes = nullptr, *PaginaExtrato = nullptr, *PaginaConsulta = nullptr;
+            *PaginaLotes = nullptr, *PaginaExtrato = nullptr, *PaginaConsulta = nullptr, *PaginaCesta = nullptr,
+            *PaginaDesagregacao = nullptr, *PaginaConversao = nullptr, *PaginaExtratoLote = nullptr;
+    QTableWidget *GridProCorte = nullptr;
+    QTableWidget *GridProConversao = nullptr;
+    // Breakdown and conversion panels: Enter in the last control adds the row.
+    void IncluirDesagregacao();
+    void IncluirConversao();
+    void SelecionarExtratoLote();
+    void ImprimirExtratoLote();
+    TDataSet *QueryExtLote() const { return m_extLote.get(); }
     QLabel *LabelQtdeTotal = nullptr;
     QTableWidget *GridUVE = nullptr;
     QTableWidget *GridFPE = nullptr;
@@ -92,6 +101,10 @@ private:
     void criarPaginaLotes();
     void criarPaginaExtrato();
     void criarPaginaConsulta();
+    void criarPaginaCesta();
+    void criarPaginasDesagregacaoConversao();
+    void criarPaginaExtratoLote();
+    void mostrarItens();
 
     QLineEdit *novoEdit(QWidget *pai, const QString &nome, int maximo = 0);
     QCheckBox *novaMarcacao(QWidget *pai, const QString &nome, const QString &texto);
@@ -119,7 +132,8 @@ private:
     int m_fornecedorAnterior = 0;
     std::unique_ptr<TDataSet> m_lotes, m_movLotes, m_tributacao;
     std::unique_ptr<TFonteDados> m_dsLotes, m_dsMovLotes, m_dsTributacao;
-    std::unique_ptr<TDataSet> m_relacao;
+    std::unique_ptr<TDataSet> m_relacao, m_itensCesta, m_extLote;
+    std::unique_ptr<TFonteDados> m_dsItensCesta, m_dsExtLote;
     std::unique_ptr<TFonteDados> m_dsRelacao;
     bool m_mostrando = false;
 };

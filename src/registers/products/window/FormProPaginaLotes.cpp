@@ -96,9 +96,9 @@ void TFormPro::abrirLote(int lotecod)
         return;
     }
     TFormLote *janela = FormLote ? FormLote : new TFormLote;
-    janela->AbrirLote(lotecod);
-    janela->show();
+    janela->show();   // showing opens the window empty: the lot is read after
     janela->raise();
+    janela->AbrirLote(lotecod);
 }
 
 void TFormPro::criarPaginaExtrato()
