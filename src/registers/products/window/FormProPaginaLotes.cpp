@@ -12,6 +12,7 @@
 #include "framework/session/Sessao.h"
 #include "registers/products/window/FormLote.h"
 #include "registers/products/window/FrameFormProConsultaExtratoMovimentacao.h"
+#include "registers/products/window/PintorNatureza.h"
 #include "shell/GuardasMenuClassico.h"
 
 #include <QLabel>
@@ -43,6 +44,9 @@ void TFormPro::criarPaginaLotes()
     movimentos->setMinimumHeight(100);
     m_controles.insert(grade->objectName(), grade);
     m_controles.insert(movimentos->objectName(), movimentos);
+    // entries in green, the others in red
+    new TPintorNatureza(movimentos, m_movLotes.get(), QStringLiteral("estlotemvnatcod"),
+                        [](const QString &n) { return n == QLatin1String("E") ? QColor(Qt::darkGreen) : QColor(Qt::red); });
     l->addWidget(grade, 1);
     l->addWidget(new QLabel(QStringLiteral("Movimentação dos Lotes"), pagina));
     l->addWidget(movimentos, 1);

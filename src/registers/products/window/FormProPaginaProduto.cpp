@@ -46,6 +46,19 @@ const CampoPainelUve kPainelUve[] = {
 
 QString textoValorUve(const Decimal &v) { return FormatarNumero(QStringLiteral("#,##0.####"), v); }
 
+// The panel's controls and the packaging's members they show and take, both ways.
+const std::pair<const char *, Decimal EmbalagemProduto::*> kValoresPainelUve[] = {
+    {"EditUveMult", &EmbalagemProduto::uvemult},         {"EditUveDivisor", &EmbalagemProduto::uvedivunit},
+    {"EditUvePesoLiq", &EmbalagemProduto::uvepesoliq},   {"EditUvePesoBruto", &EmbalagemProduto::uvepesobruto},
+    {"EditUveAltura", &EmbalagemProduto::uvealtura},     {"EditUveLargura", &EmbalagemProduto::uvelargura},
+    {"EditUveProfundidade", &EmbalagemProduto::uveprofundidade}, {"EditUveVolume", &EmbalagemProduto::uvevolume},
+    {"EditUveLitros", &EmbalagemProduto::uvelitro},      {"EditUvePercDif", &EmbalagemProduto::uvepercdifpreco}};
+const std::pair<const char *, QString EmbalagemProduto::*> kTextosPainelUve[] = {
+    {"EditUveDes", &EmbalagemProduto::uvedes},           {"EditUveUn", &EmbalagemProduto::uveun},
+    {"EditUveCodBar", &EmbalagemProduto::uvecodbar},     {"EditUveDispVen", &EmbalagemProduto::uvedispven},
+    {"EditUveDispEntr", &EmbalagemProduto::uvedispentr}, {"EditUveDispEtiq", &EmbalagemProduto::uvedispetiq},
+    {"EditUveFrac", &EmbalagemProduto::uvepermitirvendafracionada}, {"EditUveDispFV", &EmbalagemProduto::uvedispfv}};
+
 } // namespace
 
 void TFormPro::criarPaginaProduto()
@@ -245,25 +258,9 @@ void TFormPro::CarregarEmbalagemPainel()
     const QString resposta = PerguntarRegistroExistente();
     if (resposta == QLatin1String("mrAlterar")) {
         const EmbalagemProduto e = Edicao.produto.embalagens[i];
-        const auto por = [this](const char *nome, const QString &v) { edit(QString::fromLatin1(nome))->setText(v); };
         tipo->setCurrentIndex(e.uvetipo == QLatin1String("P") ? 0 : 1);
-        por("EditUveUn", e.uveun);
-        por("EditUveCodBar", e.uvecodbar);
-        por("EditUveMult", textoValorUve(e.uvemult));
-        por("EditUveDivisor", textoValorUve(e.uvedivunit));
-        por("EditUvePesoLiq", textoValorUve(e.uvepesoliq));
-        por("EditUvePesoBruto", textoValorUve(e.uvepesobruto));
-        por("EditUveAltura", textoValorUve(e.uvealtura));
-        por("EditUveLargura", textoValorUve(e.uvelargura));
-        por("EditUveProfundidade", textoValorUve(e.uveprofundidade));
-        por("EditUveVolume", textoValorUve(e.uvevolume));
-        por("EditUveLitros", textoValorUve(e.uvelitro));
-        por("EditUvePercDif", textoValorUve(e.uvepercdifpreco));
-        por("EditUveDispVen", e.uvedispven);
-        por("EditUveDispEntr", e.uvedispentr);
-        por("EditUveDispEtiq", e.uvedispetiq);
-        por("EditUveFrac", e.uvepermitirvendafracionada);
-        por("EditUveDispFV", e.uvedispfv);
+        for (const auto &[nome, membro] : kTextosPainelUve) edit(QString::fromLatin1(nome))->setText(e.*membro);
+        for (const auto &[nome, membro] : kValoresPainelUve) edit(QString::fromLatin1(nome))->setText(textoValorUve(e.*membro));
         m_embalagemAnterior = e.uvedes;
     } else if (resposta == QLatin1String("mrExcluir")) {
         try {
@@ -288,25 +285,9 @@ void TFormPro::IncluirEmbalagem()
             return t.isEmpty() ? Decimal(0) : TextoParaValor(t);
         };
         EmbalagemProduto e;
-        e.uvedes = texto("EditUveDes");
+        for (const auto &[nome, membro] : kTextosPainelUve) e.*membro = texto(nome);
+        for (const auto &[nome, membro] : kValoresPainelUve) e.*membro = valor(nome);
         e.uvetipo = qobject_cast<QComboBox *>(controle(QStringLiteral("ComboUveTipo")))->currentData().toString();
-        e.uveun = texto("EditUveUn");
-        e.uvecodbar = texto("EditUveCodBar");
-        e.uvemult = valor("EditUveMult");
-        e.uvedivunit = valor("EditUveDivisor");
-        e.uvepesoliq = valor("EditUvePesoLiq");
-        e.uvepesobruto = valor("EditUvePesoBruto");
-        e.uvealtura = valor("EditUveAltura");
-        e.uvelargura = valor("EditUveLargura");
-        e.uveprofundidade = valor("EditUveProfundidade");
-        e.uvevolume = valor("EditUveVolume");
-        e.uvelitro = valor("EditUveLitros");
-        e.uvepercdifpreco = valor("EditUvePercDif");
-        e.uvedispven = texto("EditUveDispVen");
-        e.uvedispentr = texto("EditUveDispEntr");
-        e.uvedispetiq = texto("EditUveDispEtiq");
-        e.uvepermitirvendafracionada = texto("EditUveFrac");
-        e.uvedispfv = texto("EditUveDispFV");
         Edicao.GravarEmbalagem(e, m_embalagemAnterior);
         mostrarEmbalagens();
         LimparPainelEmbalagem();

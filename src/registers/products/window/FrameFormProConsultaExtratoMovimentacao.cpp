@@ -9,6 +9,7 @@
 #include "framework/grid/GradeDados.h"
 #include "framework/session/Sessao.h"
 #include "registers/products/records/ExtratoMovimentacao.h"
+#include "registers/products/window/PintorNatureza.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -68,6 +69,9 @@ TFrameFormProConsultaExtratoMovimentacao::TFrameFormProConsultaExtratoMovimentac
     l->addLayout(totais);
 
     m_consulta->definirSQL(SQLExtratoMovimentacao());
+    // exits in red
+    new TPintorNatureza(Grade, m_consulta.get(), QStringLiteral("estmvnatcod"),
+                        [](const QString &n) { return n == QLatin1String("S") ? QColor(Qt::red) : QColor(); });
     connect(selecionar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Selecionar(); }); });
     connect(imprimir, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Imprimir(); }); });
 }

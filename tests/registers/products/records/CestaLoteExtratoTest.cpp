@@ -5,6 +5,7 @@
 #include "registers/products/ProdutoTeste.h"
 
 #include "framework/core/Excecao.h"
+#include "registers/products/records/ExtratoLote.h"
 #include "registers/products/records/ExtratoMovimentacao.h"
 #include "registers/products/records/ListagemProdutos.h"
 #include "registers/products/records/Lote.h"
@@ -121,6 +122,33 @@ TEST_F(CestaLoteExtratoTest, ExtratoContaEmUnidadesESomaOPeriodo)
 
     const TotaisExtratoMovimentacao vazio = CalcularTotaisExtrato(procod, kEmpresa, QDate(2020, 1, 1), QDate(2020, 1, 31));
     for (const Decimal &v : {vazio.saldoInicial, vazio.entrada, vazio.saida, vazio.saldo}) EXPECT_EQ(FormatarTotalExtrato(v), QStringLiteral("0,00"));
+}
+
+TEST_F(CestaLoteExtratoTest, ExtratoDeLoteComUmaLinhaPorLote)
+{
+    const int procod = produtoRevenda(QStringLiteral("MEDICAMENTO VETERINARIO"));
+    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfnat, opnftopnfcod) values (9901, 'S', 'VE') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfopnfcod, nfdtemi, nfnum) values (9901, :0, :1, 9901, '2025-05-10', 321)"),
+                    {kEmpresa, kFornecedor});
+    ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfiprocod, nfiqtde) values (9901, :0, 7)"), procod);
+    ExecutarComando(QStringLiteral("insert into lote (lotecod, loteprocod, lotepartida, lotedtfab, lotedtvenc, lotelab, lotedes) values "
+                                   "(9901, :0, 'A1', '2025-01-01', '2026-01-01', 'LAB X', 'L1'), (9902, :0, 'B2', '2025-02-01', null, null, 'L2')"),
+                    procod);
+    ExecutarComando(QStringLiteral("insert into nfilote (nfilotenfcod, nfiloteprocod, nfilotelotecod, nfiloteqtde) values (9901, :0, 9901, 4), "
+                                   "(9901, :0, 9902, 3)"),
+                    procod);
+    const auto q = AbrirConsulta(SQLExtratoLote(), QVariantList{kEmpresa, procod, QDate(2025, 5, 1), QDate(2025, 5, 31)});
+    ASSERT_FALSE(q->eof());
+    const QStringList lotes = ValorTexto(q->valor(q->indiceColuna(QStringLiteral("lote")))).split(u'\n');
+    ASSERT_EQ(lotes.size(), 2);
+    // the quantity as the server's number format writes it
+    EXPECT_TRUE(lotes[0].startsWith(QStringLiteral("* PART: A1 FAB:01/25 VENC: 01/26 FAB: LAB X QT: 4"))) << lotes[0].toStdString();
+    EXPECT_TRUE(lotes[1].startsWith(QStringLiteral("* PART: B2 FAB:02/25 VENC:  FAB:  QT: 3"))) << lotes[1].toStdString();
+    EXPECT_EQ(q->valor(q->indiceColuna(QStringLiteral("saida"))).value<Decimal>(), Decimal(7));
+    EXPECT_EQ(q->valor(q->indiceColuna(QStringLiteral("entrada"))).value<Decimal>(), Decimal(0));
+    EXPECT_EQ(ValorTexto(q->valor(q->indiceColuna(QStringLiteral("natureza")))), QStringLiteral("VE-9901"));
+    const auto vazio = AbrirConsulta(SQLExtratoLote(), QVariantList{kEmpresa, procod, QDate(2025, 6, 1), QDate(2025, 6, 30)});
+    EXPECT_TRUE(vazio->eof());
 }
 
 TEST_F(CestaLoteExtratoTest, ListagemPelosFiltrosLigados)

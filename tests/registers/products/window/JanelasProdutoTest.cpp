@@ -11,6 +11,7 @@
 #include "registers/products/window/FormLote.h"
 #include "registers/products/window/FormPro.h"
 #include "registers/products/window/FrameFormProConsultaExtratoMovimentacao.h"
+#include "registers/products/window/PintorNatureza.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -200,6 +201,16 @@ TEST_F(JanelasProdutoTest, RelatorioRelProEExtratoNaJanela)
     frame.Selecionar();
     EXPECT_EQ(frame.LabelEntrada->text(), QStringLiteral("Entrada: 24,00"));
     EXPECT_EQ(frame.QueryEstMv().quantidadeRegistros(), 1);
+    // exits are drawn in red
+    ExecutarComando(QStringLiteral("insert into estmv (estmvprocod, estmvempparcod, estmvnatcod, estmvqtde, estmvuvemult, estmvestqtde, estmvesp) "
+                                   "values (:0, :1, 'S', 3, 1, 24, 'GC')"),
+                    {produto, kEmpresa});
+    frame.Selecionar();
+    EXPECT_EQ(frame.LabelSaldo->text(), QStringLiteral("Saldo: 21,00"));
+    auto *pintor = qobject_cast<TPintorNatureza *>(frame.Grade->itemDelegate());
+    ASSERT_TRUE(pintor);
+    EXPECT_FALSE(pintor->corDaLinha(0).isValid());
+    EXPECT_EQ(pintor->corDaLinha(1), QColor(Qt::red));
 }
 
 } // namespace
