@@ -12,6 +12,8 @@
 #include "framework/text/TextoParaValor.h"
 #include "registers/products/classification/CriadorLookUpDepartamentalizacao.h"
 #include "registers/products/window/ImagemProduto.h"
+#include "shell/DespachoRotinas.h"
+#include "shell/MenuClassico.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -171,7 +173,30 @@ void TFormPro::criarPaginaProduto()
             TCompCtrl::Create(e)->SomenteLetras();
         else TCompCtrl::Create(e)->SomenteValorDecimal();
         painel->addWidget(new QLabel(QString::fromUtf8(c.rotulo), embalagens), linhaPainel * 2, coluna);
-        painel->addWidget(e, linhaPainel * 2 + 1, coluna);
+        if (c.nome == std::string_view("EditUveUn")) {
+            // the unit's "+" opens the unit register
+            auto *celula = new QWidget(embalagens);
+            auto *lc = new QHBoxLayout(celula);
+            lc->setContentsMargins(0, 0, 0, 0);
+            e->setParent(celula);
+            lc->addWidget(e);
+            auto *mais = new QToolButton(celula);
+            mais->setObjectName(QStringLiteral("bbUveUnMais"));
+            mais->setText(QStringLiteral("+"));
+            mais->setFocusPolicy(Qt::NoFocus);
+            m_controles.insert(mais->objectName(), mais);
+            m_somenteEdicao << mais;
+            connect(mais, &QToolButton::clicked, this, [] {
+                ExecutarTratandoExcecao([] {
+                    if (!AbrirRotinaPorChave(QStringLiteral("formunidade")))
+                        MostrarMensagem(MotivoRotinaIndisponivel(QStringLiteral("formunidade")), tmInformacao);
+                });
+            });
+            lc->addWidget(mais);
+            painel->addWidget(celula, linhaPainel * 2 + 1, coluna);
+        } else {
+            painel->addWidget(e, linhaPainel * 2 + 1, coluna);
+        }
         if (c.nome == std::string_view("EditUveDes")) {
             ++coluna;
             painel->addWidget(new QLabel(QStringLiteral("Tipo"), embalagens), linhaPainel * 2, coluna);

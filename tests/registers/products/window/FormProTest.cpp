@@ -130,6 +130,20 @@ TEST_F(FormProTest, ImagemCopiadaParaAPastaDaInstalacao)
     EXPECT_TRUE(j->Edicao.editando());
 
     ExecutarComando(QStringLiteral("update conf set confdirinst = :0 where confempparcod = :1"), {dir.path(), kEmpresa});
+    // a file that is no JPEG saves nothing
+    const QString falso = dir.filePath(QStringLiteral("falso.jpg"));
+    {
+        QFile f(falso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("texto");
+    }
+    escrever("EditArqFoto", falso);
+    resp.responder(QStringLiteral("OK"));
+    Clicar(j, "tbGravar");
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("não é uma imagem JPEG."))) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from pro")), 0);
+    EXPECT_TRUE(j->Edicao.editando());
+    escrever("EditArqFoto", jpeg);
     Clicar(j, "tbGravar");
     ASSERT_FALSE(j->Edicao.editando()) << resp.ultimoTexto().toStdString();
     const int procod = j->Edicao.produto.procod;
