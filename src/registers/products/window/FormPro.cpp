@@ -9,6 +9,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/input/CompCtrl.h"
+#include "framework/output/ImpressaoListagem.h"
 #include "framework/input/RotinaTecla.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
@@ -63,14 +64,14 @@ TFormPro::TFormPro(QWidget *pai) : TFormBase(pai)
     layout->addWidget(CriarBarraCadastro(this, {BotaoNovo, BotaoAlterar, BotaoGravar, BotaoExcluir, BotaoBuscar,
                                                 {"tbAtualizar", "Atualizar", "Atualiza o registro"}, {"tbListagem", "&Listar", "Listagem"},
                                                 {"tbCopiar", "&Duplicar", "Duplica o produto"}, SeparadorBarra, BotaoAjuda, BotaoSair}));
-    MostrarBotaoBarra(this, QStringLiteral("tbListagem"), false);
     LigarBotoesBarra<TFormPro>(this, {{"tbNovo", &TFormPro::tbNovoClick},
                                       {"tbAlterar", &TFormPro::tbAlterarClick},
                                       {"tbGravar", &TFormPro::tbGravarClick},
                                       {"tbExcluir", &TFormPro::tbExcluirClick},
                                       {"tbBuscar", &TFormPro::tbBuscarClick},
                                       {"tbAtualizar", &TFormPro::tbAtualizarClick},
-                                      {"tbCopiar", &TFormPro::tbCopiarClick}});
+                                      {"tbCopiar", &TFormPro::tbCopiarClick},
+                                      {"tbListagem", &TFormPro::tbListagemClick}});
     if (QToolButton *sair = BotaoBarra(this, QStringLiteral("tbSair"))) connect(sair, &QToolButton::clicked, this, &QWidget::close);
 
     auto *titulo = new QLabel(QStringLiteral("PRODUTO [v24.05.22.01]"), corpo());
@@ -512,13 +513,25 @@ void TFormPro::tbBuscarClick()
             "left join fpe f on f.fpeprocod = procod and f.fpeempparcod = estempparcod and f.fpetipo = 'P' "
             "where prodes like :0 and protipo = 'PR' order by prodes")
                                 .arg(EmpresaAtual);   // the logged company: a number of the session, never typed
-        if (PesquisarCodigoSemFonte({&codigo}, {}, sql, false) && codigo.text().toInt() > 0) AbrirProduto(codigo.text().toInt());
+        // products not offered for sale are drawn in red
+        if (PesquisarCodigoDestacando(nullptr, {&codigo}, {}, sql, false, true, QStringLiteral("Disponivel"), QStringLiteral("N"), QColor(255, 0, 0)) &&
+            codigo.text().toInt() > 0)
+            AbrirProduto(codigo.text().toInt());
     });
 }
 
 void TFormPro::tbAtualizarClick()
 {
     ExecutarTratandoExcecao([this] { AbrirProduto(Edicao.produto.procod); });
+}
+
+void TFormPro::tbListagemClick()
+{
+    ExecutarTratandoExcecao([] {
+        ImprimirListagem(nullptr, QStringLiteral("Produtos"),
+                         QStringLiteral("select procod,cast(prodes as varchar(50)) as Descrição,marcasdes as SubSegmento from pro "
+                                        "join marcas on promarcascod=marcascod order by Descrição"));
+    });
 }
 
 void TFormPro::tbCopiarClick()

@@ -42,6 +42,7 @@ public:
     void tbAtualizarClick();
     void tbCopiarClick();
     void tbCancelarClick();
+    void tbListagemClick();
 
     // Packaging and supplier panels.
     void IncluirEmbalagem();

@@ -16,6 +16,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTextDocument>
 
@@ -168,6 +169,28 @@ TEST_F(JanelasProdutoTest, CestaNaJanela)
     Clicar(j, "tbGravar");
     ASSERT_GT(j->Cesta.procod, 0) << resp.ultimoTexto().toStdString();
     EXPECT_EQ(contar(QStringLiteral("select count(*) from cbi where cbicbprocod = :0 and cbiqtde = 2"), j->Cesta.procod), 1);
+    delete j;
+}
+
+TEST_F(JanelasProdutoTest, GradeDeTributacaoComARegraDoProdutoAntesDaDoNCM)
+{
+    const int produto = produtoGravado(QStringLiteral("PRODUTO TRIBUTADO"));
+    ExecutarComando(QStringLiteral("insert into regtrib (regtribcod, regtribdes) values (3, 'LUCRO REAL') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into gt (gtcod, gtdes, gtaliqicms) values (801, 'NCM 18', 18), (802, 'PRODUTO 7', 7)"));
+    ExecutarComando(QStringLiteral("insert into trib (tribregtribcod, tribuforig, tribufdest, tribncm, tribgtcod) values "
+                                   "(3, 'SP', 'SP', '10063021', 801), (3, 'SP', 'RJ', '10063021', 801)"));
+    ExecutarComando(QStringLiteral("insert into tribpro (tribproregtribcod, tribprouforig, tribproufdest, tribproprocod, tribprogtcod) "
+                                   "values (3, 'SP', 'RJ', :0, 802)"),
+                    produto);
+    auto *j = abrir<TFormPro>();
+    j->AbrirProduto(produto);
+    auto *grade = qobject_cast<QTableView *>(j->controle(QStringLiteral("DBGridTribE")));
+    ASSERT_TRUE(grade && grade->model());
+    ASSERT_EQ(grade->model()->rowCount(), 2);
+    QStringList grupos;
+    for (int i = 0; i < 2; ++i)
+        grupos << grade->model()->index(i, 3).data().toString() + u'>' + grade->model()->index(i, 5).data().toString();
+    EXPECT_EQ(grupos, (QStringList{QStringLiteral("RJ>802"), QStringLiteral("SP>801")}));
     delete j;
 }
 
