@@ -7,6 +7,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/input/CompCtrl.h"
+#include "framework/output/ImpressaoListagem.h"
 #include "framework/input/RotinaTecla.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
@@ -45,12 +46,14 @@ TFormCesta::TFormCesta(QWidget *pai) : TFormBase(pai)
     definirKeyPreview(true);
     auto *l = new QVBoxLayout(corpo());
     l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(CriarBarraCadastro(this, {BotaoNovo, BotaoAlterar, BotaoGravar, BotaoExcluir, BotaoBuscar, SeparadorBarra, BotaoSair}));
+    l->addWidget(CriarBarraCadastro(this, {BotaoNovo, BotaoAlterar, BotaoGravar, BotaoExcluir, BotaoBuscar, {"tbListagem", "&Listar", "Listagem"},
+                                           SeparadorBarra, BotaoSair}));
     LigarBotoesBarra<TFormCesta>(this, {{"tbNovo", &TFormCesta::tbNovoClick},
                                         {"tbAlterar", &TFormCesta::tbAlterarClick},
                                         {"tbGravar", &TFormCesta::tbGravarClick},
                                         {"tbExcluir", &TFormCesta::tbExcluirClick},
-                                        {"tbBuscar", &TFormCesta::tbBuscarClick}});
+                                        {"tbBuscar", &TFormCesta::tbBuscarClick},
+                                        {"tbListagem", &TFormCesta::tbListagemClick}});
     if (QToolButton *sair = BotaoBarra(this, QStringLiteral("tbSair"))) connect(sair, &QToolButton::clicked, this, &QWidget::close);
     auto *titulo = new QLabel(QStringLiteral("MONTAGEM CESTA BÁSICA"), corpo());
     titulo->setAlignment(Qt::AlignCenter);
@@ -315,5 +318,12 @@ void TFormCesta::tbBuscarClick()
                                            "join app on appcod = estappcod and appsigla = 'CB' where prodes like :0 order by prodes")
                                 .arg(EmpresaAtual);
         if (PesquisarCodigoSemFonte({&codigo}, {}, sql, false) && codigo.text().toInt() > 0) AbrirCesta(codigo.text().toInt());
+    });
+}
+
+void TFormCesta::tbListagemClick()
+{
+    ExecutarTratandoExcecao([] {
+        ImprimirListagem(nullptr, QStringLiteral("Cestas"), QStringLiteral("select cesta_id,cesta_descricao from cesta order by cesta_descricao"));
     });
 }

@@ -22,6 +22,7 @@ public:
     void tbGravarClick();
     void tbExcluirClick();
     void tbBuscarClick();
+    void tbListagemClick();
     void tbCancelarClick();
     void GravarItem();
     void TratarItemNoPedido();
