@@ -4,11 +4,13 @@
 #include "framework/forms/Ajuda.h"
 #include "logistics/RotinasLogistica.h"
 #include "pricing/RotinasPreco.h"
+#include "printing/RegistroImpressao.h"
 #include "registers/parties/party/RotinasParceiros.h"
 #include "registers/products/RotinasProdutos.h"
 #include "reports/FormImpr.h"
 #include "reports/PreviaRAV.h"
 #include "reports/VisualizadorRelatorios.h"
+#include "sales/invoicing/RotinasFaturamento.h"
 #include "sales/orders/RotinasPedidos.h"
 #include "shell/RotinasShell.h"
 
@@ -25,6 +27,8 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasFinanceiro();
     RegistrarRotinasPedidos();
     RegistrarRotinasPreco();
+    RegistrarRotinasFaturamento();
+    RegistrarRotinasImpressao();
     // F1 and the help buttons open the manual at the window's topic
     InstalarManualAjuda(QString::fromLatin1(EnderecoPadraoManuais));
 }

@@ -35,7 +35,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formctrltranspnf", "formdepcustdescdoc", "formdevdoc", "formdevforncar", "formdevnf",
     "formdivcarregamento", "formdravel", "formecartapr", "formecf", "formecfutil", "formef", "formefbl",
     "formentrcega", "formentrlote", "formestant", "formestcancnf", "formestcustcheque", "formestfechcx",
-    "formestornocaixa", "formestped", "formestprotesto", "formfat", "formfatped",
+    "formestornocaixa", "formestped", "formestprotesto",
     "formfluxocaixa", "formgrupoprinc", "formgtentr", "formhoneywell", "formicustoprod", "formimportaecf",
     "formimprbol", "formimprdp", "formimpretiq", "formimprmapacoleta", "formimprmapanf", "formimprnf",
     "formimprpromissoria", "formlancconfcega", "formlanccx", "formlayetiqzebra", "formlfpiscofins", "formlfrea",

@@ -131,7 +131,7 @@ bool TCriadorLookup::Pesquisar(QObject *sender)
         if (MultiplaSelecao) return PesquisarVarios(nullptr, {Controle}, Descricoes, lista, true, true, false);
         if (m_temDestaque)
             return PesquisarCodigoDestacando(nullptr, {Controle}, Descricoes, lista, true, true, m_destaque.Campo, m_destaque.Valor,
-                                             m_destaque.Cor, true);
+                                             m_destaque.Cor, true, ParametrosAdicionais);
         return PesquisarCodigo(nullptr, {Controle}, Descricoes, lista, true, true, true, ParametrosAdicionais);
     }
     RestaurarCorCampo(Controle);
@@ -166,7 +166,7 @@ bool TCriadorLookup::descreverOuListar()
     const QString antes = Controle->text();
     const bool escolhido =
         m_temDestaque ? PesquisarCodigoDestacando(nullptr, {Controle}, Descricoes, lista, avancar, true, m_destaque.Campo,
-                                                  m_destaque.Valor, m_destaque.Cor, true)
+                                                  m_destaque.Valor, m_destaque.Cor, true, ParametrosAdicionais)
                       : PesquisarCodigo(nullptr, {Controle}, Descricoes, lista, avancar, true, true, ParametrosAdicionais);
     if (d.textos.size() == 1) return escolhido && Controle->text() != antes;
     return escolhido;

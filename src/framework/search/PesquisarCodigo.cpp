@@ -131,11 +131,13 @@ bool PesquisarCodigoSemFonte(const QList<QWidget *> &controles, const QList<QWid
 
 bool PesquisarCodigoDestacando(TFonteDados *fonte, const QList<QWidget *> &controles, const QList<QWidget *> &descricoes,
                                const QString &sql, bool avancarFoco, bool primeirasColunas, const QString &campoDestaque,
-                               const QString &valorDestaque, const QColor &corDestaque, bool limitarLinhas)
+                               const QString &valorDestaque, const QColor &corDestaque, bool limitarLinhas,
+                               const QVariantList &parametros)
 {
     const TDestaqueLinha destaque{campoDestaque, valorDestaque, corDestaque};
     Opcoes o;
     o.fonte = fonte;
+    o.parametros = parametros;
     o.soQuandoAlterou = true;
     o.destaque = &destaque;
     return Executar(o, controles, descricoes, sql, avancarFoco, primeirasColunas, limitarLinhas);

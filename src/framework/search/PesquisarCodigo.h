@@ -29,7 +29,8 @@ bool PesquisarCodigoSemFonte(const QList<QWidget *> &controles, const QList<QWid
 // some control's text.
 bool PesquisarCodigoDestacando(TFonteDados *fonte, const QList<QWidget *> &controles, const QList<QWidget *> &descricoes,
                                const QString &sql, bool avancarFoco, bool primeirasColunas, const QString &campoDestaque,
-                               const QString &valorDestaque, const QColor &corDestaque, bool limitarLinhas = true);
+                               const QString &valorDestaque, const QColor &corDestaque, bool limitarLinhas = true,
+                               const QVariantList &parametros = {});
 // As PesquisarCodigoDestacando over the shared location query: the SELECT runs only when it
 // differs from the last one (UltimoSQLMemorizado); otherwise the last result, with its search
 // and sort, is shown again.

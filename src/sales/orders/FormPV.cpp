@@ -1,58 +1,654 @@
 #include "sales/orders/FormPV.h"
 
 #include "framework/business/EdicaoUsuario.h"
+#include "framework/core/Excecao.h"
+#include "framework/crud/BarraCadastro.h"
+#include "framework/crud/BotoesCadastro.h"
+#include "framework/crud/ControleCRUD.h"
+#include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/documents/CPFCNPJ.h"
+#include "framework/forms/AberturaJanelasBalcao.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/forms/PaginaRolavel.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/input/HabilitacaoControles.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/search/PesquisarCodigo.h"
+#include "framework/session/PermissoesMenu.h"
 #include "framework/session/Sessao.h"
+#include "sales/orders/AlteracaoPedido.h"
 #include "sales/orders/ClientePedido.h"
 #include "sales/orders/FormExt.h"
+#include "sales/orders/GradeConsultaPedido.h"
+#include "sales/orders/RegrasPrazoCredito.h"
+#include "sales/orders/RodapePedido.h"
 #include "sales/orders/ServicoPedido.h"
+#include "shell/DespachoRotinas.h"
+#include "shell/MenuClassico.h"
 
-#include <QCloseEvent>
-#include <QFormLayout>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
-TFormPV::TFormPV(QWidget *pai) : QWidget(pai)
+namespace {
+
+// The statuses of the radio "Situação", in order.
+const char *const kStatusRadioPV[] = {"AP", "AB", "AA", "MP", "MT", "FT"};
+const char *const kLegendasStatusPV[] = {"Orçamento", "Bloqueado", "Aprovado", "Separando", "Montado", "Faturado"};
+const char *const kFretesPV[] = {"0", "1", "2", "9"};
+const char *const kLegendasFretePV[] = {"Emitente", "Destinatário", "Terceiros", "Sem Frete"};
+
+constexpr TBotaoBarra kBotaoCarregRota{"tbMontarCarregamentoRota", "Carreg. p/ Rota", "Montagem de Carregamento"};
+constexpr TBotaoBarra kBotaoCarregPedido{"tbMontarCarregamentoPedido", "Carreg. p/ Ped", "Carregamento por Pedido"};
+constexpr TBotaoBarra kBotaoFaturarPedido{"tbFaturarPedido", "Faturar Ped.", "Faturar Pedido"};
+
+QString dinheiroPV(const Decimal &v) { return FormatarNumero(QStringLiteral("#,##0.00"), v); }
+
+QLineEdit *editCodigoPV(QWidget *pai, const char *nome)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setMaximumWidth(80);
+    return e;
+}
+
+QLineEdit *editDescricaoPV(QWidget *pai, const char *nome)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+QToolButton *botaoListaPV(QWidget *pai, const char *nome, const QString &texto = QStringLiteral("..."))
+{
+    auto *b = new QToolButton(pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(texto);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QWidget *linhaPV(const QList<QWidget *> &controles)
+{
+    auto *w = new QWidget;
+    auto *l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *c : controles) l->addWidget(c, qobject_cast<QLineEdit *>(c) && c->maximumWidth() > 1000 ? 1 : 0);
+    return w;
+}
+
+} // namespace
+
+// The window has no dataset of its own: its state is the order shown and whether it is edited.
+class TControlePV : public TControleCRUD {
+public:
+    explicit TControlePV(TFormPV *janela) : TControleCRUD(nullptr), m_janela(janela) {}
+    void Incluir() override { m_janela->tbNovoClick(); }
+    void Alterar() override { m_janela->tbAlterarClick(); }
+    void Gravar() override
+    {
+        if (!m_janela->tbGravarClick()) throw Abortar();
+    }
+    void Cancelar() override { m_janela->DesistirEdicao(false); }
+    void Fechar() override { m_janela->DesistirEdicao(false); }
+    void Abrir() override {}
+    bool PossuiRegistro() const override { return m_janela->ExisteRegistro(); }
+
+private:
+    TFormPV *m_janela;
+};
+
+TFormPV::TFormPV(QWidget *pai) : TFormBaseCRUD(QString(), pai)
 {
     setObjectName(QStringLiteral("FormPV"));
     setWindowTitle(QStringLiteral("Pedido de Venda"));
-    auto *layout = new QVBoxLayout(this);
-    auto *barra = new QHBoxLayout;
-    tbNovo = new QPushButton(QStringLiteral("&Novo"), this);
-    tbSair = new QPushButton(QStringLiteral("&Sair"), this);
-    barra->addWidget(tbNovo);
-    barra->addWidget(tbSair);
-    barra->addStretch();
-    layout->addLayout(barra);
-    auto *cabecalho = new QFormLayout;
-    LabelPedido = new QLabel(this);
-    DBEditCli = new QLineEdit(this);
-    DBEditCli->setEnabled(false);
-    LabelCliente = new QLabel(this);
-    LabelCobranca = new QLabel(this);
-    cabecalho->addRow(QStringLiteral("Pedido"), LabelPedido);
-    cabecalho->addRow(QStringLiteral("Cliente"), DBEditCli);
-    cabecalho->addRow(QString(), LabelCliente);
-    cabecalho->addRow(QStringLiteral("Cobrança"), LabelCobranca);
-    layout->addLayout(cabecalho);
-    layout->addStretch();
-    connect(tbNovo, &QPushButton::clicked, this, &TFormPV::tbNovoClick);
-    connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
-    connect(DBEditCli, &QLineEdit::editingFinished, this, [this] {
-        const int cliente = DBEditCli->text().trimmed().toInt();
-        if (cliente > 0) EscolherCliente(cliente);
+    definirKeyPreview(true);
+    auto *layout = new QVBoxLayout(corpo());
+    layout->setContentsMargins(4, 4, 4, 4);
+    ToolBar1 = CriarBarraCadastro(this, {BotaoNovo, BotaoAlterar, BotaoGravar, SeparadorBarra, BotaoBuscar, SeparadorBarra, kBotaoCarregRota,
+                                         kBotaoCarregPedido, kBotaoFaturarPedido, SeparadorBarra, BotaoSair});
+    layout->addWidget(ToolBar1);
+    tbNovo = BotaoBarra(this, QStringLiteral("tbNovo"));
+    tbAlterar = BotaoBarra(this, QStringLiteral("tbAlterar"));
+    tbGravar = BotaoBarra(this, QStringLiteral("tbGravar"));
+    tbBuscar = BotaoBarra(this, QStringLiteral("tbBuscar"));
+    tbSair = BotaoBarra(this, QStringLiteral("tbSair"));
+    tbMontarCarregamentoRota = BotaoBarra(this, QStringLiteral("tbMontarCarregamentoRota"));
+    tbMontarCarregamentoPedido = BotaoBarra(this, QStringLiteral("tbMontarCarregamentoPedido"));
+    tbFaturarPedido = BotaoBarra(this, QStringLiteral("tbFaturarPedido"));
+    connect(tbNovo, &QToolButton::clicked, this, [this] { tbNovoClick(); });
+    connect(tbAlterar, &QToolButton::clicked, this, [this] { tbAlterarClick(); });
+    connect(tbGravar, &QToolButton::clicked, this, [this] { tbGravarClick(); });
+    connect(tbBuscar, &QToolButton::clicked, this, [this] { tbBuscarClick(); });
+    connect(tbSair, &QToolButton::clicked, this, [this] { tbSairClick(); });
+    connect(tbMontarCarregamentoRota, &QToolButton::clicked, this, [this] { tbMontarCarregamentoRotaClick(); });
+    connect(tbMontarCarregamentoPedido, &QToolButton::clicked, this, [this] { tbMontarCarregamentoPedidoClick(); });
+    connect(tbFaturarPedido, &QToolButton::clicked, this, [this] { tbFaturarPedidoClick(); });
+
+    auto *titulo = new QHBoxLayout;
+    auto *banner = new QLabel(QStringLiteral("PEDIDO DE VENDA [v24.06.11.01]"), corpo());
+    banner->setObjectName(QStringLiteral("PanelTitulo"));
+    PanelCodigo = new QLabel(corpo());
+    PanelCodigo->setObjectName(QStringLiteral("PanelCodigo"));
+    titulo->addWidget(banner, 1);
+    titulo->addWidget(PanelCodigo);
+    layout->addLayout(titulo);
+
+    auto *faixa = new QHBoxLayout;
+    LabelClienteTopo = new QLabel(corpo());
+    LabelFantasiaTopo = new QLabel(corpo());
+    LabelTabelaPreco = new QLabel(corpo());
+    LabelDataPedido = new QLabel(corpo());
+    LabelProposta = new QLabel(corpo());
+    faixa->addWidget(LabelClienteTopo, 2);
+    faixa->addWidget(new QLabel(QStringLiteral("Fantasia"), corpo()));
+    faixa->addWidget(LabelFantasiaTopo, 1);
+    faixa->addWidget(new QLabel(QStringLiteral("Tabela de Preço"), corpo()));
+    faixa->addWidget(LabelTabelaPreco, 1);
+    faixa->addWidget(new QLabel(QStringLiteral("Data do Pedido"), corpo()));
+    faixa->addWidget(LabelDataPedido);
+    faixa->addWidget(new QLabel(QStringLiteral("Proposta"), corpo()));
+    faixa->addWidget(LabelProposta);
+    layout->addLayout(faixa);
+
+    PageControl1 = new QTabWidget(corpo());
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    layout->addWidget(PageControl1, 1);
+    CriarAbas();
+    CriarRodape(corpo());
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int aba) {
+        if (aba == IndicePagina(PageControl1, TabExtrato)) CarregarExtrato();
+        else if (aba == IndicePagina(PageControl1, TabHistorico)) CarregarHistorico();
     });
-    resize(720, 420);
+
+    auto conf = AbrirConsulta(QStringLiteral("select conf_altera_pp, confbloqgrupocliente from conf where confempparcod = :0"), EmpresaAtual);
+    if (!conf->vazia()) {
+        m_confAlteraPP = conf->texto(QStringLiteral("conf_altera_pp"));
+        m_confBloqGrupo = conf->texto(QStringLiteral("confbloqgrupocliente"));
+    }
+    MudarEstado(tetConsulta);
+    resize(1280, 700);
 }
+
+void TFormPV::CriarAbas()
+{
+    TabPedido = new QWidget;
+    CriarCabecalho(TabPedido);
+    AdicionarPaginaRolavel(PageControl1, TabPedido, QStringLiteral("Pedido"));
+
+    TabItens = new QWidget;
+    auto *li = new QVBoxLayout(TabItens);
+    PanelItens = new QWidget(TabItens);
+    PanelItens->setObjectName(QStringLiteral("PanelItens"));
+    auto *lp = new QHBoxLayout(PanelItens);
+    lp->setContentsMargins(0, 0, 0, 0);
+    auto *sbCesta = new QPushButton(QStringLiteral("Incluir Cesta"), PanelItens);
+    sbCesta->setObjectName(QStringLiteral("sbCesta"));
+    lp->addWidget(sbCesta);
+    lp->addStretch();
+    connect(sbCesta, &QPushButton::clicked, this, [this] {
+        try {
+            if (IncluirCestaPedido(m_cab.empresa, m_cab.pedido, this)) MostrarPedido();
+        } catch (const Excecao &e) {
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
+        }
+    });
+    li->addWidget(PanelItens);
+    DBGrid2 = CriarGradeConsulta(TabItens, QStringLiteral("DBGrid2"));
+    li->addWidget(DBGrid2, 1);
+    auto *legendas = new QHBoxLayout;
+    auto *l1 = new QLabel(QStringLiteral("Produtos NÃO atendidos total e/ou parcialmente."), TabItens);
+    l1->setStyleSheet(QStringLiteral("color: red"));
+    auto *l2 = new QLabel(QStringLiteral("Autorização de Desconto Negada"), TabItens);
+    l2->setStyleSheet(QStringLiteral("color: maroon"));
+    legendas->addWidget(l1);
+    legendas->addWidget(l2);
+    legendas->addStretch();
+    li->addLayout(legendas);
+    PageControl1->addTab(TabItens, QStringLiteral("Itens do Pedido"));
+
+    TabPlano = new QWidget;
+    auto *lpl = new QVBoxLayout(TabPlano);
+    GradeParcelas = CriarGradeConsulta(TabPlano, QStringLiteral("DBGridPvPlpg"));
+    lpl->addWidget(GradeParcelas, 1);
+    auto *tot = new QHBoxLayout;
+    LabelTotalLancado = new QLabel(TabPlano);
+    LabelDiferenca = new QLabel(TabPlano);
+    tot->addWidget(LabelTotalLancado);
+    tot->addWidget(LabelDiferenca);
+    tot->addStretch();
+    lpl->addLayout(tot);
+    PageControl1->addTab(TabPlano, QStringLiteral("Plano Negociado"));
+
+    TabDebCred = new QWidget;
+    auto *ld = new QGridLayout(TabDebCred);
+    LabelDCPedido = new QLabel(TabDebCred);
+    LabelDCAcumulado = new QLabel(TabDebCred);
+    LabelDCPrevisto = new QLabel(TabDebCred);
+    ld->addWidget(new QLabel(QStringLiteral("Pedido"), TabDebCred), 0, 0);
+    ld->addWidget(LabelDCPedido, 0, 1);
+    ld->addWidget(new QLabel(QStringLiteral("Acumulado"), TabDebCred), 1, 0);
+    ld->addWidget(LabelDCAcumulado, 1, 1);
+    ld->addWidget(new QLabel(QStringLiteral("Previsto"), TabDebCred), 2, 0);
+    ld->addWidget(LabelDCPrevisto, 2, 1);
+    auto *flex = new QGroupBox(QStringLiteral("Flexível"), TabDebCred);
+    auto *lf = new QGridLayout(flex);
+    LabelFlexSaldo = new QLabel(flex);
+    LabelFlexDisponivel = new QLabel(flex);
+    lf->addWidget(new QLabel(QStringLiteral("Saldo"), flex), 0, 0);
+    lf->addWidget(LabelFlexSaldo, 0, 1);
+    lf->addWidget(new QLabel(QStringLiteral("Disponível"), flex), 1, 0);
+    lf->addWidget(LabelFlexDisponivel, 1, 1);
+    ld->addWidget(flex, 0, 2, 3, 1);
+    ld->setRowStretch(3, 1);
+    ld->setColumnStretch(3, 1);
+    PageControl1->addTab(TabDebCred, QStringLiteral("Débito/Crédito do Vendedor"));
+
+    TabExtrato = new QWidget;
+    auto *le = new QVBoxLayout(TabExtrato);
+    le->addWidget(new QLabel(QStringLiteral("Títulos Abertos"), TabExtrato));
+    DBGridRota = CriarGradeConsulta(TabExtrato, QStringLiteral("DBGridRota"));
+    le->addWidget(DBGridRota, 1);
+    auto *leg = new QLabel(QStringLiteral("Docs em atraso (em vermelho)"), TabExtrato);
+    leg->setStyleSheet(QStringLiteral("color: red"));
+    le->addWidget(leg);
+    PageControl1->addTab(TabExtrato, QStringLiteral("Extrato Financeiro do Cliente"));
+
+    TabHistorico = new QWidget;
+    auto *lh = new QVBoxLayout(TabHistorico);
+    GradeHistorico = CriarGradeConsulta(TabHistorico, QStringLiteral("DBGridNF"));
+    lh->addWidget(GradeHistorico, 1);
+    // the items of the invoice the history is on
+    GradeHistoricoItens = CriarGradeConsulta(TabHistorico, QStringLiteral("DBGridNFI"));
+    lh->addWidget(GradeHistoricoItens, 1);
+    connect(GradeHistorico, &QTableWidget::currentCellChanged, this, [this](int linha) {
+        const int nota = linha >= 0 && GradeHistorico->item(linha, 0) ? GradeHistorico->item(linha, 0)->text().toInt() : 0;
+        CarregarGradeConsulta(GradeHistoricoItens,
+                              QStringLiteral("select nfiprocod, prodes, coalesce(nfiuvedes, nfiuveun), nfiqtde, nfivltab, nfivlunit, "
+                                             "round((nfivltab - nfivlunit) * nfiqtde, 2), round((nfivltab - nfivlunit) * 100 / nullif(nfivltab, 0), 2) "
+                                             "from nfi left join pro on procod = nfiprocod where nfinfcod = :0 order by nfiprocod"),
+                              nota,
+                              {QStringLiteral("Cód.Pro"), QStringLiteral("Produto"), QStringLiteral("Embalagem"), QStringLiteral("Qtde"),
+                               QStringLiteral("Vl.Tabela"), QStringLiteral("Valor"), QStringLiteral("Vl.Desconto"), QStringLiteral("% Desc.")});
+    });
+    PageControl1->addTab(TabHistorico, QStringLiteral("Histórico de Compras do Cliente"));
+
+    TabMensagem = new QWidget;
+    auto *lm = new QVBoxLayout(TabMensagem);
+    MemoMensagem = new QPlainTextEdit(TabMensagem);
+    MemoMensagem->setObjectName(QStringLiteral("MemoMensagem"));
+    MemoMensagem->setReadOnly(true);
+    lm->addWidget(MemoMensagem);
+    PageControl1->addTab(TabMensagem, QStringLiteral("Mensagem de Gravação"));
+}
+
+void TFormPV::CriarCabecalho(QWidget *pagina)
+{
+    auto *g = new QGridLayout(pagina);
+    g->setContentsMargins(4, 4, 4, 4);
+    auto rotulo = [pagina](const char *texto) { return new QLabel(QString::fromUtf8(texto), pagina); };
+
+    DBEditRcaCod = editCodigoPV(pagina, "DBEditRcaCod");
+    bbRCA = botaoListaPV(pagina, "bbRCA");
+    EditRcaDes = editDescricaoPV(pagina, "EditRcaDes");
+    DBEditCliCod = editCodigoPV(pagina, "DBEditCliCod");
+    bbCli = botaoListaPV(pagina, "bbCli");
+    EditCliDes = editDescricaoPV(pagina, "EditCliDes");
+    sbCli = botaoListaPV(pagina, "sbCli", QStringLiteral("+"));
+    EditFantasia = editDescricaoPV(pagina, "EditFantasia");
+    EditCNPJCPF = editDescricaoPV(pagina, "EditCNPJCPF");
+    EditLimite = editDescricaoPV(pagina, "EditLimite");
+    EditLimiteDisp = editDescricaoPV(pagina, "EditLimiteDisp");
+    EditBairro = editDescricaoPV(pagina, "EditBairro");
+    EditLocalidade = editDescricaoPV(pagina, "EditLocalidade");
+    DBEditEmpCod = editCodigoPV(pagina, "DBEditEmpCod");
+    bbEmp = botaoListaPV(pagina, "bbEmp");
+    EditEmpDes = editDescricaoPV(pagina, "EditEmpDes");
+    int r = 0;
+    g->addWidget(rotulo("Vendedor"), r, 0);
+    g->addWidget(linhaPV({DBEditRcaCod, bbRCA, EditRcaDes}), r++, 1, 1, 3);
+    g->addWidget(rotulo("Cliente"), r, 0);
+    g->addWidget(linhaPV({DBEditCliCod, bbCli, EditCliDes, sbCli}), r++, 1, 1, 3);
+    g->addWidget(rotulo("Nome Fantasia"), r, 0);
+    g->addWidget(EditFantasia, r, 1);
+    g->addWidget(rotulo("CNPJ/CPF"), r, 2);
+    g->addWidget(EditCNPJCPF, r++, 3);
+    g->addWidget(rotulo("Limite"), r, 0);
+    g->addWidget(EditLimite, r, 1);
+    g->addWidget(rotulo("Limite Disponível"), r, 2);
+    g->addWidget(EditLimiteDisp, r++, 3);
+    g->addWidget(rotulo("Bairro"), r, 0);
+    g->addWidget(EditBairro, r, 1);
+    g->addWidget(rotulo("Localidade"), r, 2);
+    g->addWidget(EditLocalidade, r++, 3);
+    g->addWidget(rotulo("Empresa"), r, 0);
+    g->addWidget(linhaPV({DBEditEmpCod, bbEmp, EditEmpDes}), r++, 1, 1, 3);
+
+    DBRadioGroupSta = new QGroupBox(QStringLiteral("Situação"), pagina);
+    DBRadioGroupSta->setObjectName(QStringLiteral("DBRadioGroupSta"));
+    GrupoStatus = new QButtonGroup(DBRadioGroupSta);
+    auto *ls = new QHBoxLayout(DBRadioGroupSta);
+    for (int i = 0; i < 6; ++i) {
+        auto *b = new QRadioButton(QString::fromUtf8(kLegendasStatusPV[i]), DBRadioGroupSta);
+        b->setObjectName(QStringLiteral("RadioSta") + QString::fromLatin1(kStatusRadioPV[i]));
+        GrupoStatus->addButton(b, i);
+        ls->addWidget(b);
+    }
+    connect(GrupoStatus, &QButtonGroup::idClicked, this, [this](int id) { EscolherStatus(QString::fromLatin1(kStatusRadioPV[id])); });
+    DBCheckBoxBloq = new QCheckBox(QStringLiteral("Bloqueado Auto."), pagina);
+    DBCheckBoxBloq->setObjectName(QStringLiteral("DBCheckBoxBloq"));
+    DBCheckBoxBloq->setToolTip(QStringLiteral("Pedido bloqueado com desconto para ser aprovado"));
+    DBCheckBoxBloq->setAttribute(Qt::WA_TransparentForMouseEvents);
+    DBCheckBoxBloq->setFocusPolicy(Qt::NoFocus);
+    bbDetalheBloqueio = new QPushButton(QStringLiteral("Detalhes Bloq."), pagina);
+    bbDetalheBloqueio->setObjectName(QStringLiteral("bbDetalheBloqueio"));
+    connect(bbDetalheBloqueio, &QPushButton::clicked, this, [this] { bbDetalheBloqueioClick(); });
+    g->addWidget(DBRadioGroupSta, r, 0, 1, 3);
+    g->addWidget(linhaPV({DBCheckBoxBloq, bbDetalheBloqueio}), r++, 3);
+
+    DBEditTCCod = editCodigoPV(pagina, "DBEditTCCod");
+    bbTC = botaoListaPV(pagina, "bbTC");
+    EditTCDes = editDescricaoPV(pagina, "EditTCDes");
+    DBEditPPCod = editCodigoPV(pagina, "DBEditPPCod");
+    bbPP = botaoListaPV(pagina, "bbPP");
+    EditPPDes = editDescricaoPV(pagina, "EditPPDes");
+    EditPrazoMedio = editDescricaoPV(pagina, "EditPrazoMedio");
+    EditPrazoMedio->setMaximumWidth(60);
+    DBEditOpnfCod = editCodigoPV(pagina, "DBEditOpnfCod");
+    bbOPNF = botaoListaPV(pagina, "bbOPNF");
+    EditOpnfDes = editDescricaoPV(pagina, "EditOpnfDes");
+    DBEditDtProg = new QDateEdit(pagina);
+    DBEditDtProg->setObjectName(QStringLiteral("DBEditDtProg"));
+    DBEditDtProg->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DBEditDtProg->setCalendarPopup(true);
+    DBEditPedCli = new QLineEdit(pagina);
+    DBEditPedCli->setObjectName(QStringLiteral("DBEditPedCli"));
+    DBEditPedCli->setMaxLength(15);
+    DBEditNfRefCod = editCodigoPV(pagina, "DBEditNfRefCod");
+    bbNfRef = botaoListaPV(pagina, "bbNfRef");
+    EditNfRefDes = editDescricaoPV(pagina, "EditNfRefDes");
+    g->addWidget(rotulo("Cobrança"), r, 0);
+    g->addWidget(linhaPV({DBEditTCCod, bbTC, EditTCDes}), r, 1);
+    g->addWidget(rotulo("Plano"), r, 2);
+    g->addWidget(linhaPV({DBEditPPCod, bbPP, EditPPDes, EditPrazoMedio}), r++, 3);
+    g->addWidget(rotulo("Operação da Nota Fiscal"), r, 0);
+    g->addWidget(linhaPV({DBEditOpnfCod, bbOPNF, EditOpnfDes}), r, 1);
+    g->addWidget(rotulo("Programado P/"), r, 2);
+    g->addWidget(linhaPV({DBEditDtProg, rotulo("Ped.Cliente"), DBEditPedCli}), r++, 3);
+    g->addWidget(rotulo("Nota fiscal de referência"), r, 0);
+    g->addWidget(linhaPV({DBEditNfRefCod, bbNfRef, EditNfRefDes}), r, 1);
+
+    DBRadioGroupFrete = new QGroupBox(QStringLiteral("Tipo de Frete"), pagina);
+    DBRadioGroupFrete->setObjectName(QStringLiteral("DBRadioGroupFrete"));
+    GrupoFrete = new QButtonGroup(DBRadioGroupFrete);
+    auto *lfr = new QHBoxLayout(DBRadioGroupFrete);
+    for (int i = 0; i < 4; ++i) {
+        auto *b = new QRadioButton(QString::fromUtf8(kLegendasFretePV[i]), DBRadioGroupFrete);
+        GrupoFrete->addButton(b, i);
+        lfr->addWidget(b);
+    }
+    g->addWidget(DBRadioGroupFrete, r++, 2, 1, 2);
+
+    GroupBoxEntrega = new QGroupBox(QStringLiteral("Endereço de Entrega"), pagina);
+    GroupBoxEntrega->setObjectName(QStringLiteral("GroupBoxEntrega"));
+    auto *lent = new QHBoxLayout(GroupBoxEntrega);
+    DBEditCliEndCod = editCodigoPV(GroupBoxEntrega, "DBEditCliEndCod");
+    bbCliEnd = botaoListaPV(GroupBoxEntrega, "bbCliEnd");
+    EditCliEndDes = editDescricaoPV(GroupBoxEntrega, "EditCliEndDes");
+    lent->addWidget(DBEditCliEndCod);
+    lent->addWidget(bbCliEnd);
+    lent->addWidget(EditCliEndDes, 1);
+    g->addWidget(GroupBoxEntrega, r++, 0, 1, 4);
+
+    PageControlObs = new QTabWidget(pagina);
+    PageControlObs->setObjectName(QStringLiteral("PageControlObs"));
+    auto memo = [this](const char *nome) {
+        auto *m = new QPlainTextEdit;
+        m->setObjectName(QString::fromLatin1(nome));
+        m->setMinimumHeight(60);
+        m->setMaximumHeight(90);
+        connect(m, &QPlainTextEdit::textChanged, this, [this] {
+            const QPlainTextEdit *memos[] = {MemoObsNF, MemoObsPed, MemoObsMapa};
+            const char *titulos[] = {"Observação da Nota Fiscal", "Observação do Pedido", "Obeservação do Mapeamento"};
+            for (int i = 0; i < 3; ++i)
+                if (memos[i])
+                    PageControlObs->setTabText(i, QString::fromUtf8(titulos[i])
+                                                      + (memos[i]->toPlainText().isEmpty() ? QString() : QStringLiteral(" - NOVA OBSERVAÇÃO")));
+        });
+        return m;
+    };
+    MemoObsNF = memo("MemoObsNF");
+    MemoObsPed = memo("MemoObsPed");
+    MemoObsMapa = memo("MemoObsMapa");
+    PageControlObs->addTab(MemoObsNF, QStringLiteral("Observação da Nota Fiscal"));
+    PageControlObs->addTab(MemoObsPed, QStringLiteral("Observação do Pedido"));
+    PageControlObs->addTab(MemoObsMapa, QStringLiteral("Obeservação do Mapeamento"));
+    g->addWidget(PageControlObs, r++, 0, 1, 4);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+    g->setRowStretch(r, 1);
+
+    for (QLineEdit *e : {DBEditRcaCod, DBEditCliCod, DBEditEmpCod, DBEditTCCod, DBEditPPCod, DBEditOpnfCod, DBEditNfRefCod, DBEditCliEndCod})
+        TCompCtrl::Create(e)->SomenteNumeros();
+    VincularLookupPedido(TCampoLookupPedido::Rca, DBEditRcaCod, bbRCA, {EditRcaDes}, [this](int c) { return EscolherRCA(c); },
+                         [this] { return m_cab.rca; });
+    auto *cli = VincularLookupPedido(TCampoLookupPedido::Cliente, DBEditCliCod, bbCli, {EditCliDes, EditFantasia},
+                                     [this](int c) { return EscolherCliente(c); }, [this] { return m_cab.cliente; });
+    cli->DefinirDestaque(QStringLiteral("clibloq"), QStringLiteral("S"), Qt::red);
+    VincularLookupPedido(TCampoLookupPedido::Empresa, DBEditEmpCod, bbEmp, {EditEmpDes},
+                         [this](int c) {
+                             m_cab.empresa = c;
+                             return true;
+                         },
+                         [this] { return m_cab.empresa; });
+    VincularLookupPedido(TCampoLookupPedido::Cobranca, DBEditTCCod, bbTC, {EditTCDes}, [this](int c) { return EscolherCobranca(c); },
+                         [this] { return m_cab.cobranca; });
+    VincularLookupPedido(TCampoLookupPedido::Plano, DBEditPPCod, bbPP, {EditPPDes, EditPrazoMedio}, [this](int c) { return EscolherPlano(c); },
+                         [this] { return m_cab.plano; });
+    VincularLookupPedido(TCampoLookupPedido::Operacao, DBEditOpnfCod, bbOPNF, {EditOpnfDes}, [this](int c) { return EscolherOperacao(c); },
+                         [this] { return m_cab.operacao; });
+    VincularLookupPedido(TCampoLookupPedido::NotaReferencia, DBEditNfRefCod, bbNfRef, {EditNfRefDes},
+                         [this](int c) {
+                             m_cab.notaReferencia = c;
+                             return true;
+                         },
+                         [this] { return m_cab.notaReferencia; });
+    VincularLookupPedido(TCampoLookupPedido::Endereco, DBEditCliEndCod, bbCliEnd, {EditCliEndDes},
+                         [this](int c) {
+                             if (m_cab.cliente <= 0) {
+                                 MostrarMensagem(QStringLiteral("Selecione o Cliente"), tmInformacao);
+                                 return false;
+                             }
+                             m_cab.endereco = c;
+                             return true;
+                         },
+                         [this] { return m_cab.endereco; });
+    connect(sbCli, &QToolButton::clicked, this, [this] { sbCliClick(); });
+}
+
+void TFormPV::CriarRodape(QWidget *pai)
+{
+    auto *rodape = new QGridLayout;
+    const struct {
+        const char *titulo;
+        QLabel **rotulo;
+    } campos[] = {{"%Desc", &LabelPercDesc},  {"(R$)Desc", &LabelVlDesc},   {"Vl Tabela", &LabelVlTabela}, {"(+)Seguro", &LabelSeguro},
+                  {"Sub-Total.", &LabelSubTotal}, {"Índice", &LabelIndice}, {"Itens", &LabelItens},        {"(+)ST", &LabelST},
+                  {"(+)IPI", &LabelIPI},       {"Vl. Total ", &LabelVlTotal}, {"(+)Frete", &LabelFrete}};
+    int c = 0;
+    for (const auto &f : campos) {
+        rodape->addWidget(new QLabel(QString::fromUtf8(f.titulo), pai), 0, c);
+        *f.rotulo = new QLabel(pai);
+        (*f.rotulo)->setFrameShape(QFrame::StyledPanel);
+        (*f.rotulo)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        rodape->addWidget(*f.rotulo, 1, c++);
+    }
+    LabelVlTotal->setObjectName(QStringLiteral("LabelVlTotal"));
+    static_cast<QVBoxLayout *>(pai->layout())->addLayout(rodape);
+}
+
+TCriadorLookup *TFormPV::VincularLookupPedido(TCampoLookupPedido campo, QLineEdit *edit, QToolButton *botao, const QList<QWidget *> &descricoes,
+                                              std::function<bool(int)> escolher, std::function<int()> atual)
+{
+    // the window runs the exit and the button itself, so a chosen code goes through its checks
+    auto *lookup = new TCriadorLookup(edit, descricoes, nullptr, {});
+    lookup->Botao = botao;
+    lookup->ProvedorSQL = [this, campo, lookup](QWidget *, int tipo, QString &sql) {
+        const TContextoLookupPedido contexto = ContextoLookup();
+        lookup->ParametrosAdicionais = ParametrosLookupPedido(campo, contexto);
+        sql = SQLLookupPedido(campo, tipo, contexto);
+    };
+    lookup->EntregarSaida();
+    auto recusar = [edit, descricoes, atual] {
+        const int codigo = atual();
+        edit->setText(codigo > 0 ? QString::number(codigo) : QString());
+        if (codigo <= 0)
+            for (QWidget *d : descricoes)
+                if (auto *e = qobject_cast<QLineEdit *>(d)) e->clear();
+    };
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit, lookup, escolher, atual, recusar] {
+        if (edit->isReadOnly() || !edit->isEnabled()) return;
+        const int codigo = edit->text().trimmed().toInt();
+        if (codigo == atual() && codigo > 0) return;
+        if (codigo <= 0) return;
+        try {
+            if (!lookup->Pesquisar(edit) || !escolher(edit->text().trimmed().toInt())) recusar();
+        } catch (const Excecao &e) {
+            recusar();
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
+        }
+    });
+    connect(botao, &QToolButton::clicked, this, [this, edit, lookup, escolher, recusar] {
+        try {
+            if (lookup->Pesquisar(lookup->Botao) && !escolher(edit->text().trimmed().toInt()))
+                recusar();
+        } catch (const Excecao &e) {
+            recusar();
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
+        }
+    });
+    m_lookups.append({edit, lookup});
+    return lookup;
+}
+
+TCriadorLookup *TFormPV::LookupDe(QLineEdit *edit) const
+{
+    for (const auto &[e, l] : m_lookups)
+        if (e == edit) return l;
+    return nullptr;
+}
+
+TContextoLookupPedido TFormPV::ContextoLookup() const
+{
+    TContextoLookupPedido c;
+    c.empresa = m_cab.empresa > 0 ? m_cab.empresa : EmpresaAtual;
+    c.cliente = m_cab.cliente;
+    c.rca = m_cab.rca;
+    c.prazoMedio = EditPrazoMedio->text().toInt();
+    c.clienteCPF = m_cab.cliente <= 0 || m_documentoCliente.size() < 12;
+    c.statusOperacao = StatusOperacao();
+    c.temItens = DBGrid2->rowCount() > 0;
+    return c;
+}
+
+QString TFormPV::StatusOperacao() const
+{
+    if (m_cab.operacao <= 0) return {};
+    return ValorTexto(SelecionarValor(QStringLiteral("select opnfsta from opnf where opnfcod = :0"), m_cab.operacao));
+}
+
+std::unique_ptr<TControleCRUD> TFormPV::CriarControle() { return std::make_unique<TControlePV>(this); }
 
 void TFormPV::DefinirModo(const QString &canal, bool administrador)
 {
     m_canal = canal;
     m_administrador = administrador;
+}
+
+void TFormPV::AoMudarEstado(TEstadoTela estado)
+{
+    const bool editando = estado == tetInsercao || estado == tetAlteracao;
+    const bool codigos = editando && (m_administrador || m_codigosAbertos);
+    HabilitarControles({DBEditCliCod, bbCli, DBEditRcaCod, bbRCA, DBEditEmpCod, bbEmp}, codigos);
+    HabilitarControles({DBEditPPCod, bbPP}, editando && m_confAlteraPP == QLatin1String("S"));
+    HabilitarControles({DBEditOpnfCod, bbOPNF, DBEditNfRefCod, bbNfRef, DBEditTCCod, bbTC, DBEditCliEndCod, bbCliEnd, sbCli, DBEditPedCli,
+                        DBEditDtProg, DBRadioGroupFrete},
+                       editando);
+    for (QPlainTextEdit *m : {MemoObsNF, MemoObsPed, MemoObsMapa}) m->setReadOnly(!editando);
+    PanelItens->setEnabled(editando);
+    bbDetalheBloqueio->setEnabled(m_cab.pedido > 0);
+    static const QStringList alteraveis{QStringLiteral("AP"), QStringLiteral("AB"), QStringLiteral("AA"), QStringLiteral("EX")};
+    DBRadioGroupSta->setEnabled(editando && alteraveis.contains(m_cab.status));
+    const struct {
+        const char *botao;
+        const char *chave;
+    } janelas[] = {{"tbMontarCarregamentoRota", "formcar"}, {"tbMontarCarregamentoPedido", "formcarpv"}, {"tbFaturarPedido", "formfatped"}};
+    for (const auto &j : janelas)
+        MostrarBotaoBarra(this, QString::fromLatin1(j.botao), !editando && PossuiAcessoMenu(QString::fromLatin1(j.chave)));
+}
+
+void TFormPV::FormCreate(QObject *sender)
+{
+    TFormBaseCRUD::FormCreate(sender);
+    // the rights are known now: the toolbar follows them
+    MudarEstado(estadoAtual);
+}
+
+void TFormPV::FormShow(QObject *sender)
+{
+    TFormBaseCRUD::FormShow(sender);
+    if (!m_verificado) VerificarPedidoEmDigitacao();
+    if (m_pedidoRecuperar > 0) {
+        const int pedido = m_pedidoRecuperar;
+        m_pedidoRecuperar = 0;
+        AbrirPedido(pedido);
+        tbAlterarClick();
+        m_novo = true;
+    }
+}
+
+void TFormPV::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    TFormBaseCRUD::FormClose(sender, acao);
+    if (acao == TAcaoFechar::caNone) return;
+    if (m_cab.pedido > 0) MarcarEdicaoUsuario(false, QStringLiteral("pedido"), m_cab.pedido, ParceiroUsuarioLogado);
+}
+
+void TFormPV::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
+{
+    if (tecla == Qt::Key_F11) {
+        tecla = 0;
+        const int linha = DBGrid2->currentRow();
+        const int produto = linha >= 0 && DBGrid2->item(linha, 1) ? DBGrid2->item(linha, 1)->text().toInt() : 0;
+        if (produto <= 0) {
+            MostrarMensagem(QStringLiteral("Selecione um produto na busca de produto ou no grid de Itens do Pedido"), tmAdvertencia);
+            return;
+        }
+        try {
+            ExibirImagemProduto(produto, this);
+        } catch (const Excecao &e) {
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
+        }
+        return;
+    }
+    TFormBaseCRUD::FormKeyDown(sender, tecla, shift);
 }
 
 void TFormPV::VerificarPedidoEmDigitacao()
@@ -67,58 +663,340 @@ void TFormPV::VerificarPedidoEmDigitacao()
     DeclinarPedidoEmDigitacao(EmpresaAtual, p.pedido);
 }
 
-void TFormPV::showEvent(QShowEvent *e)
+void TFormPV::tbNovoClick()
 {
-    QWidget::showEvent(e);
-    if (!m_verificado) VerificarPedidoEmDigitacao();
-    if (m_pedidoRecuperar > 0) {
-        AbrirPedido(m_pedidoRecuperar);
-        m_pedidoRecuperar = 0;
+    if (estadoAtual != tetConsulta) return;
+    try {
+        PageControl1->setCurrentIndex(0);
+        const int pedido = NovoPedido(EmpresaAtual, m_canal, ParceiroUsuarioLogado);
+        MarcarEdicaoUsuario(true, QStringLiteral("pedido"), pedido, ParceiroUsuarioLogado);
+        AbrirPedido(pedido);
+        m_novo = true;
+        m_codigosAbertos = true;
+        m_statusInicio = m_cab.status;
+        m_documentoCliente.clear();
+        EntrarAlteracao();
+        // the company's defaults of the counter customer, rep, operation, charge type and plan
+        auto conf = AbrirConsulta(QStringLiteral("select coalesce(conf_cli_pvvarejo, 0) as cli, coalesce(conf_rca_pvvarejo, 0) as rca, "
+                                                 "coalesce(conf_opnf_pvvarejo, 0) as opnf, coalesce(conf_tc_pvvarejo, 0) as tc, "
+                                                 "coalesce(conf_pp_pvvarejo, 0) as pp from conf where confempparcod = :0"),
+                                  EmpresaAtual);
+        if (!conf->vazia()) {
+            if (conf->inteiro(QStringLiteral("rca")) > 0) {
+                DBEditRcaCod->setText(QString::number(conf->inteiro(QStringLiteral("rca"))));
+                if (!EscolherRCA(conf->inteiro(QStringLiteral("rca")))) DBEditRcaCod->clear();
+            }
+            // the company's default operation is taken before any customer is chosen
+            if (conf->inteiro(QStringLiteral("opnf")) > 0) m_cab.operacao = conf->inteiro(QStringLiteral("opnf"));
+            if (conf->inteiro(QStringLiteral("cli")) > 0 && EscolherCliente(conf->inteiro(QStringLiteral("cli")))) {
+                if (conf->inteiro(QStringLiteral("pp")) > 0) EscolherPlano(conf->inteiro(QStringLiteral("pp")));
+                if (conf->inteiro(QStringLiteral("tc")) > 0) EscolherCobranca(conf->inteiro(QStringLiteral("tc")));
+            }
+        }
+        MostrarCodigos();
+        DBEditRcaCod->setFocus(Qt::OtherFocusReason);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
     }
 }
 
-void TFormPV::closeEvent(QCloseEvent *e)
+void TFormPV::tbAlterarClick()
 {
-    if (m_pedido > 0) MarcarEdicaoUsuario(false, QStringLiteral("pedido"), m_pedido, ParceiroUsuarioLogado);
-    QWidget::closeEvent(e);
+    if (m_cab.pedido <= 0 || estadoAtual != tetConsulta) return;
+    try {
+        IniciarAlteracaoPedido(m_cab.pedido, ParceiroUsuarioLogado);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return;
+    }
+    AbrirPedido(m_cab.pedido);
+    m_statusInicio = m_cab.status;
+    m_codigosAbertos = true;
+    EntrarAlteracao();
+}
+
+void TFormPV::LerCampos()
+{
+    m_cab.pedidoCliente = DBEditPedCli->text().trimmed();
+    m_cab.programado = DBEditDtProg->date();
+    const int frete = GrupoFrete->checkedId();
+    m_cab.tipoFrete = QString::fromLatin1(kFretesPV[frete >= 0 ? frete : 0]);
+    m_cab.obsNF = MemoObsNF->toPlainText();
+    m_cab.obsPedido = MemoObsPed->toPlainText();
+    m_cab.obsMapa = MemoObsMapa->toPlainText();
+}
+
+void TFormPV::MostrarErroCampo(const QString &mensagem, const QString &campo)
+{
+    const QList<QPair<QString, QWidget *>> campos = {{QStringLiteral("rca"), DBEditRcaCod},      {QStringLiteral("cliente"), DBEditCliCod},
+                                                     {QStringLiteral("operacao"), DBEditOpnfCod}, {QStringLiteral("plano"), DBEditPPCod},
+                                                     {QStringLiteral("cobranca"), DBEditTCCod}};
+    for (const auto &[nome, controle] : campos)
+        if (nome == campo) {
+            PageControl1->setCurrentIndex(0);
+            controle->setFocus(Qt::OtherFocusReason);
+        }
+    MostrarMensagem(mensagem, tmAdvertencia);
+}
+
+bool TFormPV::tbGravarClick()
+{
+    if (estadoAtual == tetConsulta || m_cab.pedido <= 0) return false;
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja gravar este pedido?"), tmConfirmacao) != mrYes) return false;
+    LerCampos();
+    bool bloqueado = false;
+    try {
+        bloqueado = GravarCabecalhoPedido(m_cab, m_carregado, m_statusInicio, ParceiroUsuarioLogado);
+    } catch (const ErroCabecalhoPedido &e) {
+        MostrarErroCampo(e.mensagem(), e.campo());
+        return false;
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    m_novo = false;
+    m_codigosAbertos = false;
+    PageControl1->setCurrentIndex(0);
+    AbrirPedido(m_cab.pedido);
+    EntrarConsulta();
+    if (bloqueado) MostrarMensagem(QStringLiteral("Pedido bloqueado pois existem descontos especiais ainda não autorizados."), tmInformacao);
+    return true;
+}
+
+void TFormPV::Desistir()
+{
+    if (estadoAtual == tetConsulta) {
+        close();
+        return;
+    }
+    DesistirEdicao(true);
+}
+
+bool TFormPV::DesistirEdicao(bool perguntar)
+{
+    if (estadoAtual == tetConsulta) return true;
+    if (perguntar && MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) != mrYes) return false;
+    try {
+        DesistirPedido(m_cab.empresa, m_cab.pedido, m_novo, ParceiroUsuarioLogado);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    m_codigosAbertos = false;
+    const bool novo = m_novo;
+    m_novo = false;
+    if (novo) {
+        m_cab = TCabecalhoPedido();
+        m_carregado = m_cab;
+        MostrarPedido();
+    } else {
+        AbrirPedido(m_cab.pedido);
+    }
+    EntrarConsulta();
+    return true;
+}
+
+void TFormPV::tbBuscarClick()
+{
+    if (estadoAtual != tetConsulta) return;
+    QLineEdit codigo;
+    QLineEdit descricao;
+    const QString sql = QStringLiteral(
+        "select pvcod as \"Código\", c.pardes as \"Cliente\", pvcadhorario as \"Data\", pvvltotal as \"Total\", pvsta as \"Status\" "
+        "from pv join par c on c.parcod = pvcliparcod where c.pardes like :0 and pvempparcod = :1 and pvsta <> 'EX' "
+        "order by pvcod desc");
+    try {
+        if (!PesquisarCodigo(nullptr, {&codigo}, {&descricao}, sql, false, true, true, {EmpresaAtual})) return;
+        m_novo = false;
+        AbrirPedido(codigo.text().toInt());
+        EntrarConsulta();
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
 }
 
 void TFormPV::AbrirPedido(int pedido)
 {
-    if (!MarcarEdicaoUsuario(true, QStringLiteral("pedido"), pedido, ParceiroUsuarioLogado)) {
-        MostrarMensagem(QStringLiteral("Pedido em alteração por outro usuário."), tmInformacao);
-        return;
-    }
-    m_pedido = pedido;
-    LabelPedido->setText(QString::number(pedido));
-    const int cliente = ValorInteiro(SelecionarValor(QStringLiteral("select pvcliparcod from pv where pvcod = :0"), pedido));
-    DBEditCli->setText(cliente > 0 ? QString::number(cliente) : QString());
-    DBEditCli->setEnabled(true);
+    m_cab = CarregarCabecalhoPedido(pedido, EmpresaAtual);
+    m_carregado = m_cab;
+    m_statusInicio = m_cab.status;
+    MostrarPedido();
 }
 
-void TFormPV::tbNovoClick()
+void TFormPV::MostrarPedido()
 {
-    const int pedido = NovoPedido(EmpresaAtual, m_canal, ParceiroUsuarioLogado);
-    LimparCliente();
-    AbrirPedido(pedido);
+    const TCabecalhoPedido &c = m_cab;
+    const TDescricoesPedido d = DescreverPedido(c.pedido, c.empresa);
+    PanelCodigo->setText(c.pedido > 0 ? QStringLiteral(" Código => ") + QString::number(c.pedido) : QString());
+    MostrarCodigos();
+    DBEditPedCli->setText(c.pedidoCliente);
+    DBEditDtProg->setDate(c.programado.isValid() ? c.programado : QDate::currentDate());
+    for (int i = 0; i < 4; ++i)
+        if (c.tipoFrete == QLatin1String(kFretesPV[i])) GrupoFrete->button(i)->setChecked(true);
+    GrupoStatus->setExclusive(false);
+    for (int i = 0; i < 6; ++i) GrupoStatus->button(i)->setChecked(c.status == QLatin1String(kStatusRadioPV[i]));
+    GrupoStatus->setExclusive(true);
+    DBCheckBoxBloq->setChecked(c.bloqueado);
+    MemoObsNF->setPlainText(c.obsNF);
+    MemoObsPed->setPlainText(c.obsPedido);
+    MemoObsMapa->setPlainText(c.obsMapa);
+    MemoMensagem->setPlainText(d.mensagemGravacao);
+    LabelDataPedido->setText(c.cadastro.isValid() ? c.cadastro.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    LabelProposta->setText(c.proposta > 0 ? QString::number(c.proposta) : QString());
+    CarregarGradeConsulta(DBGrid2,
+                          QStringLiteral("select pviseq, pviprocod, prodes, pviuvedes, pviqtde, pviqtdeate, pvivltab, pvivlven, pvivltotal "
+                                         "from pvi left join pro on procod = pviprocod where pvipvcod = :0 order by pviseq"),
+                          c.pedido,
+                          {QStringLiteral("Seq."), QStringLiteral("Cód.Pro"), QStringLiteral("Produto"), QStringLiteral("Embalagem"), QStringLiteral("Qtde"),
+                           QStringLiteral("Qtde Ate"), QStringLiteral("Vl.Tabela"), QStringLiteral("Vl.Venda"), QStringLiteral("Vl.Total")});
+    // lines served below the ordered quantity in red, lines with a refused discount request in maroon
+    auto marcadas = AbrirConsulta(QStringLiteral("select pviseq, pviqtdeate < pviqtde as parcial from pvi where pvipvcod = :0 and (pviqtdeate < pviqtde "
+                                                 "or exists (select 1 from descpv where descpvpvcod = pvipvcod and descpvtipo = 'I' "
+                                                 "and descpvpviprocod = pviprocod and descpvpviseq = pviseq and descpvparecer = 'N'))"),
+                                  c.pedido);
+    for (marcadas->primeiro(); !marcadas->eof(); marcadas->proximo())
+        for (int i = 0; i < DBGrid2->rowCount(); ++i)
+            if (DBGrid2->item(i, 0)->text().toInt() == marcadas->inteiro(QStringLiteral("pviseq")))
+                for (int col = 0; col < DBGrid2->columnCount(); ++col)
+                    DBGrid2->item(i, col)->setForeground(marcadas->logico(QStringLiteral("parcial")) ? QColor(Qt::red) : QColor(128, 0, 0));
+    CarregarGradeConsulta(GradeParcelas,
+                          QStringLiteral("select pvplpgparc, pvplpgtccod, tcdes, pvplpgdtvenc, pvplpgv from pvplpg left join tc on tccod = pvplpgtccod "
+                                         "where pvplpgpvcod = :0 order by pvplpgparc"),
+                          c.pedido,
+                          {QStringLiteral("Parcela"), QStringLiteral("Cobrança"), QStringLiteral("Descrição"), QStringLiteral("Vencimento"),
+                           QStringLiteral("Valor")});
+    MostrarRodape();
+    CarregarDadosRCA();
+    bbDetalheBloqueio->setEnabled(c.pedido > 0);
+    DBRadioGroupSta->setEnabled(false);
+    AtualizarBotoes(estadoAtual);
+}
+
+void TFormPV::MostrarRodape()
+{
+    const TRodapePedido r = CalcularRodapePedido(m_cab.pedido, m_cab.empresa);
+    LabelVlTabela->setText(dinheiroPV(r.tabela));
+    LabelST->setText(dinheiroPV(r.st));
+    LabelIPI->setText(dinheiroPV(r.ipi));
+    LabelItens->setText(QString::number(r.itens));
+    LabelVlDesc->setText(dinheiroPV(r.desconto));
+    LabelSubTotal->setText(dinheiroPV(r.subTotal));
+    LabelVlTotal->setText(dinheiroPV(r.total));
+    LabelPercDesc->setText(r.tabela > Decimal() ? dinheiroPV(r.percDesconto) : QString());
+    LabelFrete->setText(dinheiroPV(r.frete));
+    LabelSeguro->setText(dinheiroPV(r.seguro));
+    LabelIndice->setText(FormatarNumero(QStringLiteral("#0.00"), r.indice));
+    LabelTotalLancado->setText(QStringLiteral("Total Lançado: ") + dinheiroPV(r.lancado));
+    LabelDiferenca->setText(QStringLiteral("Diferença:") + dinheiroPV(r.diferenca));
+}
+
+void TFormPV::CarregarDadosRCA()
+{
+    Decimal saldo;
+    if (m_cab.rca > 0)
+        saldo = ValorDecimal(SelecionarValor(QStringLiteral("select dc_saldo from f_calc_debcred(null, :0, null, null, null) where dc_rca_cod = :1"),
+                                             {m_cab.rca, m_cab.rca}));
+    LabelDCPedido->setText(dinheiroPV(m_cab.desconto));
+    LabelDCAcumulado->setText(dinheiroPV(saldo));
+    LabelDCPrevisto->setText(dinheiroPV(saldo - m_cab.desconto));
+    LabelFlexSaldo->setText(dinheiroPV(saldo));
+    LabelFlexDisponivel->setText(dinheiroPV(saldo - m_cab.desconto));
+}
+
+void TFormPV::CarregarExtrato()
+{
+    DBGridRota->clear();
+    DBGridRota->setRowCount(0);
+    if (m_cab.cliente <= 0) return;
+    const std::vector<TituloExtrato> titulos = ExtratoCliente(m_cab.cliente, m_cab.empresa);
+    const QStringList colunas{QStringLiteral("Documento"), QStringLiteral("Vencimento"), QStringLiteral("Atraso"), QStringLiteral("Valor"),
+                              QStringLiteral("Juros")};
+    DBGridRota->setColumnCount(int(colunas.size()));
+    DBGridRota->setHorizontalHeaderLabels(colunas);
+    DBGridRota->setRowCount(int(titulos.size()));
+    int linha = 0;
+    for (const TituloExtrato &t : titulos) {
+        const QStringList valores{t.numero, t.vencimento.toString(QStringLiteral("dd/MM/yyyy")), QString::number(t.diasAtraso), dinheiroPV(t.valor),
+                                  dinheiroPV(t.juros)};
+        for (int c = 0; c < valores.size(); ++c) {
+            auto *item = new QTableWidgetItem(valores[c]);
+            if (c >= 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (t.diasAtraso > 0) item->setForeground(Qt::red);
+            DBGridRota->setItem(linha, c, item);
+        }
+        ++linha;
+    }
+}
+
+void TFormPV::CarregarHistorico()
+{
+    CarregarGradeConsulta(GradeHistorico,
+                          QStringLiteral("select nfcod, nfnum, nfserie, nfvl, nfsta, opnfdes, r.pardes, nfdtemi from nf left join opnf on opnfcod = nfopnfcod "
+                                         "left join par r on r.parcod = nfrcaparcod where nfparcod = :0 and nfempparcod = :1 order by nfcod desc"),
+                          QVariantList{m_cab.cliente, m_cab.empresa},
+                          {QStringLiteral("Código"), QStringLiteral("Número"), QStringLiteral("Série"), QStringLiteral("Valor"), QStringLiteral("Status"),
+                           QStringLiteral("Operação"),
+                           QStringLiteral("Vendedor"), QStringLiteral("Emissão")});
+}
+
+void TFormPV::MostrarCodigos()
+{
+    const TCabecalhoPedido &c = m_cab;
+    const TDescricoesPedido d = DescreverCodigosPedido(c);
+    auto codigo = [](int v) { return v > 0 ? QString::number(v) : QString(); };
+    DBEditEmpCod->setText(codigo(c.empresa));
+    EditEmpDes->setText(d.empresa);
+    DBEditRcaCod->setText(codigo(c.rca));
+    EditRcaDes->setText(d.rca);
+    DBEditCliCod->setText(codigo(c.cliente));
+    EditCliDes->setText(d.cliente);
+    EditFantasia->setText(d.fantasia);
+    EditCNPJCPF->setText(d.documento);
+    m_documentoCliente = d.documento;
+    m_documentoCliente.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    EditLimite->setText(c.cliente > 0 ? dinheiroPV(d.limite) : QString());
+    EditLimiteDisp->setText(c.cliente > 0 ? dinheiroPV(CreditoDisponivel(c.cliente, 0)) : QString());
+    EditBairro->setText(d.bairro);
+    EditLocalidade->setText(d.localidade);
+    DBEditTCCod->setText(codigo(c.cobranca));
+    EditTCDes->setText(d.cobranca);
+    DBEditPPCod->setText(codigo(c.plano));
+    EditPPDes->setText(d.plano);
+    EditPrazoMedio->setText(c.plano > 0 ? QString::number(d.prazoMedio) : QString());
+    DBEditOpnfCod->setText(codigo(c.operacao));
+    EditOpnfDes->setText(d.operacao);
+    DBEditNfRefCod->setText(codigo(c.notaReferencia));
+    EditNfRefDes->setText(d.notaReferencia);
+    DBEditCliEndCod->setText(codigo(c.endereco));
+    EditCliEndDes->setText(d.endereco);
+    LabelClienteTopo->setText(d.cliente);
+    LabelFantasiaTopo->setText(d.fantasia);
+    LabelTabelaPreco->setText(c.cliente > 0 ? ValorTexto(SelecionarValor(QStringLiteral("select lpdes from lp where lpcod = f_livro_do_cliente(:0, :1)"),
+                                                                         {c.cliente, c.empresa}))
+                                            : QString());
+    GroupBoxEntrega->setVisible(c.endereco > 0 || (c.cliente > 0 && ::ExisteRegistro(QStringLiteral("select 1 from cliend where cliendcliparcod = :0 "
+                                                                                                    "and cliendtipo = 'E'"),
+                                                                                     c.cliente)));
 }
 
 void TFormPV::LimparCliente()
 {
-    DBEditCli->clear();
-    LabelCliente->clear();
-    LabelCobranca->clear();
-    if (m_pedido > 0)
-        ExecutarComando(QStringLiteral("update pv set pvcliparcod = null, pvtccod = null, pvplpgcod = null where pvcod = :0"), m_pedido);
+    m_cab.cliente = 0;
+    m_cab.cobranca = 0;
+    m_cab.plano = 0;
+    m_cab.endereco = 0;
+    m_documentoCliente.clear();
+    for (QLineEdit *e : {DBEditCliCod, DBEditTCCod, EditTCDes, DBEditPPCod, EditPPDes, EditPrazoMedio, DBEditCliEndCod, EditCliEndDes}) e->clear();
+    MostrarCodigos();
+    if (m_novo) GuardarCodigosPedidoDigitando(m_cab);
 }
 
 bool TFormPV::EscolherCliente(int cliente)
 {
-    if (m_pedido <= 0) return false;
+    if (m_cab.pedido <= 0) return false;
     try {
         VerificarClienteBloqueado(cliente);
-        const QString status = ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), m_pedido));
-        const PendenciaCliente p = VerificarPendenciasCliente(cliente, status, EmpresaAtual);
+        const PendenciaCliente p = VerificarPendenciasCliente(cliente, m_cab.status, m_cab.empresa);
         if (p.sinalizado) {
             const bool segue = p.aceitaNegociacao
                                && MostrarMensagem(QStringLiteral("Esse cliente possui pendencias financeiras mas está configurado para aceitar pedidos "
@@ -126,22 +1004,185 @@ bool TFormPV::EscolherCliente(int cliente)
                                                   tmConfirmacao) == mrYes;
             if (!segue) {
                 MostrarMensagem(p.motivo, tmInformacao);
-                TFormExt(cliente, EmpresaAtual, this).exec();
+                TFormExt(cliente, m_cab.empresa, this).exec();
                 LimparCliente();
                 return false;
             }
         }
+        if (m_confBloqGrupo == QLatin1String("S")) {
+            const TAnaliseGrupoCliente g = AnalisarGrupoCliente(cliente, this);
+            if (g.bloqueado
+                || (g.pendencias && MostrarMensagem(QStringLiteral("Deseja continuar com a venda para esse cliente?"), tmConfirmacao) != mrYes)) {
+                LimparCliente();
+                return false;
+            }
+        }
+        auto q = AbrirConsulta(QStringLiteral("select coalesce(cli_plano_pagamento, 0) as plano, coalesce(cliopnfcod, 0) as opnf, cliobsnf, "
+                                              "coalesce((select rcaparcod from rca join par on parcod = rcaparcod and parsit = 'A' "
+                                              "where rcaparcod = clircaparcod), 0) as rca, parcnpjcpf "
+                                              "from cli join par on parcod = cliparcod where cliparcod = :0"),
+                               cliente);
+        if (q->vazia()) throw ErroClientePedido(QStringLiteral("Cliente não encontrado."));
         const int cobranca = CobrancaDoCliente(cliente);
-        ExecutarComando(QStringLiteral("update pv set pvcliparcod = :0, pvtccod = :1, pvplpgcod = (select cli_plano_pagamento from cli where cliparcod = :2) "
-                                       "where pvcod = :3"),
-                        {cliente, cobranca, cliente, m_pedido});
-        DBEditCli->setText(QString::number(cliente));
-        LabelCliente->setText(ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), cliente)));
-        LabelCobranca->setText(QString::number(cobranca));
+        m_cab.cliente = cliente;
+        m_cab.cobranca = cobranca;
+        m_cab.endereco = 0;
+        if (q->inteiro(QStringLiteral("plano")) > 0) m_cab.plano = q->inteiro(QStringLiteral("plano"));
+        if (q->inteiro(QStringLiteral("opnf")) > 0) m_cab.operacao = q->inteiro(QStringLiteral("opnf"));
+        if (m_canal == QLatin1String("TL")) {
+            const int rca = q->inteiro(QStringLiteral("rca"));
+            if (rca > 0) {
+                if (m_cab.rca <= 0) m_cab.rca = rca;
+                if (m_cab.rca <= 0) throw ErroClientePedido(QStringLiteral("Não existe RCA associado a este cliente."));
+            } else {
+                m_cab.rca = 0;
+            }
+        }
+        m_documentoCliente = q->texto(QStringLiteral("parcnpjcpf"));
+        m_documentoCliente.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        LerCampos();
+        m_cab.obsNF = q->texto(QStringLiteral("cliobsnf"));
+        if (m_novo) GuardarCodigosPedidoDigitando(m_cab);
+        MostrarCodigos();
+        CarregarDadosRCA();
         return true;
     } catch (const ErroClientePedido &e) {
         if (!e.mensagem().isEmpty()) MostrarMensagem(e.mensagem(), tmInformacao);
         LimparCliente();
         return false;
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmInformacao);
+        LimparCliente();
+        return false;
     }
 }
+
+bool TFormPV::ExigirCliente()
+{
+    if (m_cab.cliente > 0) return true;
+    MostrarMensagem(QStringLiteral("Informe o Cliente"), tmInformacao);
+    return false;
+}
+
+bool TFormPV::EscolherRCA(int rca)
+{
+    m_cab.rca = rca;
+    EditRcaDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), rca)));
+    if (m_novo) GuardarCodigosPedidoDigitando(m_cab);
+    CarregarDadosRCA();
+    return true;
+}
+
+bool TFormPV::EscolherPlano(int plano)
+{
+    if (!ExigirCliente()) return false;
+    m_cab.plano = plano;
+    auto q = AbrirConsulta(QStringLiteral("select plpgdes, plpgpzmedio from plpg where plpgcod = :0"), plano);
+    EditPPDes->setText(q->texto(QStringLiteral("plpgdes")));
+    EditPrazoMedio->setText(QString::number(q->inteiro(QStringLiteral("plpgpzmedio"))));
+    // the charge type stays only while it still fits the plan's term for the customer
+    if (m_cab.cobranca > 0
+        && !::ExisteRegistro(QStringLiteral("select 1 from clitc join tc on tccod = clitctccod where clitccliparcod = :0 and clitctccod = :1 "
+                                          "and tccom = 'S' and :2 between coalesce(tcpzmediomin, 0) and coalesce(tcpzmediomax, 0)"),
+                           {m_cab.cliente, m_cab.cobranca, q->inteiro(QStringLiteral("plpgpzmedio"))})) {
+        m_cab.cobranca = 0;
+        DBEditTCCod->clear();
+        EditTCDes->clear();
+    }
+    if (m_novo) GuardarCodigosPedidoDigitando(m_cab);
+    return true;
+}
+
+bool TFormPV::EscolherCobranca(int cobranca)
+{
+    if (!ExigirCliente()) return false;
+    if (m_cab.plano <= 0) {
+        MostrarMensagem(QStringLiteral("Informe o Plano de Pagamento"), tmInformacao);
+        return false;
+    }
+    auto q = AbrirConsulta(QStringLiteral("select tcdes, tctdoc, coalesce(clidespbol, 0) * coalesce(plpgnumparc, 0) as minimo "
+                                          "from tc, cli, plpg where tccod = :0 and cliparcod = :1 and plpgcod = :2"),
+                           {cobranca, m_cab.cliente, m_cab.plano});
+    if (q->vazia()) return false;
+    if (q->texto(QStringLiteral("tctdoc")) == QLatin1String("BO") && q->decimal(QStringLiteral("minimo")) > Decimal())
+        MostrarMensagem(QStringLiteral("Valor mínimo para boleto: ") + FormatarNumero(QStringLiteral("#,#00.00"), q->decimal(QStringLiteral("minimo"))),
+                        tmInformacao);
+    if (!ComissaoCobrancaConfigurada(m_cab.rca, cobranca)) {
+        MostrarMensagem(QStringLiteral("Este tipo de cobrança não pode ser vendido enquanto não se configurar a comissão para a categoria deste "
+                                       "R.C.A. e deste tipo de cobrança!"),
+                        tmInformacao);
+        m_cab.cobranca = 0;
+        DBEditTCCod->clear();
+        EditTCDes->clear();
+        DBEditTCCod->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    m_cab.cobranca = cobranca;
+    EditTCDes->setText(q->texto(QStringLiteral("tcdes")));
+    if (m_novo) GuardarCodigosPedidoDigitando(m_cab);
+    return true;
+}
+
+bool TFormPV::EscolherOperacao(int operacao)
+{
+    if (!ExigirCliente()) return false;
+    m_cab.operacao = operacao;
+    EditOpnfDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select opnfdes || ' - ' || coalesce(opnfsta, '') from opnf where opnfcod = :0"),
+                                                    operacao)));
+    DBEditOpnfCod->setText(QString::number(operacao));
+    if (m_novo) GuardarCodigosPedidoDigitando(m_cab);
+    return true;
+}
+
+bool TFormPV::EscolherStatus(const QString &status)
+{
+    static const QStringList escolhiveis{QStringLiteral("AP"), QStringLiteral("AB"), QStringLiteral("AA")};
+    if (!escolhiveis.contains(status)) {
+        MostrarMensagem(QStringLiteral("Só é possivel alterar a situação do pedido em Aprovado e/ou Pendente"), tmAdvertencia);
+        for (int i = 0; i < 6; ++i)
+            if (m_statusInicio == QLatin1String(kStatusRadioPV[i])) GrupoStatus->button(i)->setChecked(true);
+        m_cab.status = m_statusInicio;
+        return false;
+    }
+    m_cab.status = status;
+    for (int i = 0; i < 6; ++i)
+        if (status == QLatin1String(kStatusRadioPV[i])) GrupoStatus->button(i)->setChecked(true);
+    return true;
+}
+
+void TFormPV::bbDetalheBloqueioClick()
+{
+    if (m_cab.pedido <= 0) return;
+    try {
+        const QString mensagem = DetalhesBloqueioPedido(m_cab.pedido);
+        if (mensagem.isEmpty()) return;
+        MostrarMensagem(mensagem, tmInformacao);
+        if (estadoAtual == tetConsulta) AbrirPedido(m_cab.pedido);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}
+
+void TFormPV::sbCliClick()
+{
+    try {
+        if (!AbrirRotinaPorChave(QStringLiteral("formcli"))) MostrarMensagem(MotivoRotinaIndisponivel(QStringLiteral("formcli")), tmInformacao);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}
+
+namespace {
+void abrirJanelaPedido(const QString &chave)
+{
+    try {
+        if (!AbrirRotinaPorChave(chave)) MostrarMensagem(MotivoRotinaIndisponivel(chave), tmInformacao);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}
+} // namespace
+
+void TFormPV::tbMontarCarregamentoRotaClick() { abrirJanelaPedido(QStringLiteral("formcar")); }
+void TFormPV::tbMontarCarregamentoPedidoClick() { abrirJanelaPedido(QStringLiteral("formcarpv")); }
+void TFormPV::tbFaturarPedidoClick() { abrirJanelaPedido(QStringLiteral("formfatped")); }

@@ -1,44 +1,217 @@
 #pragma once
-// The sales order window: "&Novo" stores an order at once; an order the user left in typing
-// is offered back when the window opens; the customer chosen passes the block, overdue and
-// charge-type checks. The rules live in the headless order library; the window only binds.
-#include <QWidget>
+// "Pedido de Venda": the telesales order window. "&Novo" stores an order at once; an order
+// the user left in typing is offered back when the window opens; the header (customer, rep,
+// company, operation, plan, charge type, delivery address, observations) is chosen through
+// code lookups under the customer, credit and term checks and saved by the header save;
+// "&Alterar" opens a stored order; Esc gives an edit up. The customer's statement and history,
+// the rep's balance and the footer are shown from the order. The rules live in the headless
+// order library; the window only binds.
+#include "framework/crud/FormBaseCRUD.h"
+#include "sales/orders/CabecalhoPedido.h"
+#include "sales/orders/LookupsPedido.h"
 
+#include <functional>
+
+class QButtonGroup;
+class QCheckBox;
+class QDateEdit;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QToolBar;
+class QToolButton;
+class TCriadorLookup;
 
-class TFormPV : public QWidget {
+class TFormPV : public TFormBaseCRUD {
     Q_OBJECT
 public:
     explicit TFormPV(QWidget *pai = nullptr);
-    // Channel 'TL' (active), 'OP' (passive); the administrator mode keeps the header codes open.
+    // Channel 'TL' (active), 'OP' (passive) or empty (start page); the administrator mode keeps
+    // the header codes open while editing.
     void DefinirModo(const QString &canal, bool administrador);
 
-    int PedidoAtual() const { return m_pedido; }
+    int PedidoAtual() const { return m_cab.pedido; }
+    const TCabecalhoPedido &Cabecalho() const { return m_cab; }
+    bool PedidoNovo() const { return m_novo; }
     // Looks for an order left in typing and asks to take it up (No excludes it).
     void VerificarPedidoEmDigitacao();
-    void tbNovoClick();
-    // The customer code typed or chosen: true when it was accepted.
-    bool EscolherCliente(int cliente);
 
-    QPushButton *tbNovo = nullptr;
-    QPushButton *tbSair = nullptr;
-    QLineEdit *DBEditCli = nullptr;
-    QLabel *LabelPedido = nullptr;
-    QLabel *LabelCliente = nullptr;
-    QLabel *LabelCobranca = nullptr;
+    void tbNovoClick();
+    void tbAlterarClick();
+    // True when the order was saved.
+    bool tbGravarClick();
+    void tbBuscarClick();
+    void tbMontarCarregamentoRotaClick();
+    void tbMontarCarregamentoPedidoClick();
+    void tbFaturarPedidoClick();
+    void bbDetalheBloqueioClick();
+    void sbCliClick();
+    // Loads a stored order of the company for display (no edit).
+    void AbrirPedido(int pedido);
+
+    // The codes typed or chosen in the header: true when accepted (a refusal clears them).
+    bool EscolherCliente(int cliente);
+    bool EscolherRCA(int rca);
+    bool EscolherPlano(int plano);
+    bool EscolherCobranca(int cobranca);
+    bool EscolherOperacao(int operacao);
+    // The status radio: only "Orçamento", "Bloqueado" and "Aprovado" can be chosen.
+    bool EscolherStatus(const QString &status);
+
+    bool ExisteRegistro() const override { return m_cab.pedido > 0; }
+    // Esc: outside editing closes; editing, after "Deseja realmente desistir da operação?",
+    // gives the edit up (a new order is excluded).
+    void Desistir() override;
+    // The lookup bound to a header code edit.
+    TCriadorLookup *LookupDe(QLineEdit *edit) const;
+
+    QToolBar *ToolBar1 = nullptr;
+    QToolButton *tbNovo = nullptr;
+    QToolButton *tbAlterar = nullptr;
+    QToolButton *tbGravar = nullptr;
+    QToolButton *tbBuscar = nullptr;
+    QToolButton *tbSair = nullptr;
+    QToolButton *tbMontarCarregamentoRota = nullptr;
+    QToolButton *tbMontarCarregamentoPedido = nullptr;
+    QToolButton *tbFaturarPedido = nullptr;
+
+    QLabel *PanelCodigo = nullptr;
+    QLabel *LabelClienteTopo = nullptr;
+    QLabel *LabelTabelaPreco = nullptr;
+    QLabel *LabelDataPedido = nullptr;
+    QLabel *LabelFantasiaTopo = nullptr;
+    QLabel *LabelProposta = nullptr;
+
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *TabPedido = nullptr;
+    QWidget *TabItens = nullptr;
+    QWidget *TabPlano = nullptr;
+    QWidget *TabDebCred = nullptr;
+    QWidget *TabExtrato = nullptr;
+    QWidget *TabHistorico = nullptr;
+    QWidget *TabMensagem = nullptr;
+
+    QLineEdit *DBEditRcaCod = nullptr;
+    QLineEdit *EditRcaDes = nullptr;
+    QToolButton *bbRCA = nullptr;
+    QLineEdit *DBEditCliCod = nullptr;
+    QLineEdit *EditCliDes = nullptr;
+    QToolButton *bbCli = nullptr;
+    QToolButton *sbCli = nullptr;
+    QLineEdit *EditFantasia = nullptr;
+    QLineEdit *EditCNPJCPF = nullptr;
+    QLineEdit *EditLimite = nullptr;
+    QLineEdit *EditLimiteDisp = nullptr;
+    QLineEdit *EditBairro = nullptr;
+    QLineEdit *EditLocalidade = nullptr;
+    QLineEdit *DBEditEmpCod = nullptr;
+    QLineEdit *EditEmpDes = nullptr;
+    QToolButton *bbEmp = nullptr;
+    QGroupBox *DBRadioGroupSta = nullptr;
+    QButtonGroup *GrupoStatus = nullptr;
+    QCheckBox *DBCheckBoxBloq = nullptr;
+    QPushButton *bbDetalheBloqueio = nullptr;
+    QLineEdit *DBEditTCCod = nullptr;
+    QLineEdit *EditTCDes = nullptr;
+    QToolButton *bbTC = nullptr;
+    QLineEdit *DBEditPPCod = nullptr;
+    QLineEdit *EditPPDes = nullptr;
+    QLineEdit *EditPrazoMedio = nullptr;
+    QToolButton *bbPP = nullptr;
+    QLineEdit *DBEditOpnfCod = nullptr;
+    QLineEdit *EditOpnfDes = nullptr;
+    QToolButton *bbOPNF = nullptr;
+    QDateEdit *DBEditDtProg = nullptr;
+    QLineEdit *DBEditPedCli = nullptr;
+    QLineEdit *DBEditNfRefCod = nullptr;
+    QLineEdit *EditNfRefDes = nullptr;
+    QToolButton *bbNfRef = nullptr;
+    QGroupBox *DBRadioGroupFrete = nullptr;
+    QButtonGroup *GrupoFrete = nullptr;
+    QGroupBox *GroupBoxEntrega = nullptr;
+    QLineEdit *DBEditCliEndCod = nullptr;
+    QLineEdit *EditCliEndDes = nullptr;
+    QToolButton *bbCliEnd = nullptr;
+    QTabWidget *PageControlObs = nullptr;
+    QPlainTextEdit *MemoObsNF = nullptr;
+    QPlainTextEdit *MemoObsPed = nullptr;
+    QPlainTextEdit *MemoObsMapa = nullptr;
+
+    // the item panel and grid: the panel holds the item entry and is enabled while editing
+    QWidget *PanelItens = nullptr;
+    QTableWidget *DBGrid2 = nullptr;
+    QTableWidget *GradeParcelas = nullptr;
+    QLabel *LabelTotalLancado = nullptr;
+    QLabel *LabelDiferenca = nullptr;
+    QLabel *LabelDCPedido = nullptr;
+    QLabel *LabelDCAcumulado = nullptr;
+    QLabel *LabelDCPrevisto = nullptr;
+    QLabel *LabelFlexSaldo = nullptr;
+    QLabel *LabelFlexDisponivel = nullptr;
+    QTableWidget *DBGridRota = nullptr;
+    QTableWidget *GradeHistorico = nullptr;
+    QTableWidget *GradeHistoricoItens = nullptr;
+    QPlainTextEdit *MemoMensagem = nullptr;
+
+    // footer
+    QLabel *LabelPercDesc = nullptr;
+    QLabel *LabelVlDesc = nullptr;
+    QLabel *LabelVlTabela = nullptr;
+    QLabel *LabelSeguro = nullptr;
+    QLabel *LabelSubTotal = nullptr;
+    QLabel *LabelIndice = nullptr;
+    QLabel *LabelItens = nullptr;
+    QLabel *LabelST = nullptr;
+    QLabel *LabelIPI = nullptr;
+    QLabel *LabelVlTotal = nullptr;
+    QLabel *LabelFrete = nullptr;
 
 protected:
-    void showEvent(QShowEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
+    std::unique_ptr<TControleCRUD> CriarControle() override;
+    void AoMudarEstado(TEstadoTela estado) override;
+    void FormCreate(QObject *sender) override;
+    void FormShow(QObject *sender) override;
+    void FormClose(QObject *sender, TAcaoFechar &acao) override;
+    void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
 
 private:
-    void AbrirPedido(int pedido);
+    friend class TControlePV;
+    void CriarCabecalho(QWidget *pagina);
+    void CriarAbas();
+    void CriarRodape(QWidget *corpo);
+    TCriadorLookup *VincularLookupPedido(TCampoLookupPedido campo, QLineEdit *edit, QToolButton *botao, const QList<QWidget *> &descricoes,
+                                        std::function<bool(int)> escolher, std::function<int()> atual);
+    TContextoLookupPedido ContextoLookup() const;
+    void MostrarPedido();
+    void MostrarRodape();
+    void MostrarCodigos();
+    void CarregarDadosRCA();
+    void CarregarExtrato();
+    void CarregarHistorico();
+    void LerCampos();
     void LimparCliente();
+    bool DesistirEdicao(bool perguntar);
+    // The plan, charge type and operation need a customer: "Informe o Cliente".
+    bool ExigirCliente();
+    void MostrarErroCampo(const QString &mensagem, const QString &campo);
+    QString StatusOperacao() const;
+
     QString m_canal;
     bool m_administrador = false;
     bool m_verificado = false;
-    int m_pedido = 0;
+    bool m_novo = false;
+    bool m_codigosAbertos = false;
     int m_pedidoRecuperar = 0;
+    QString m_statusInicio;
+    TCabecalhoPedido m_cab;
+    TCabecalhoPedido m_carregado;
+    QString m_documentoCliente;
+    bool m_alterandoStatus = false;
+    QList<QPair<QLineEdit *, TCriadorLookup *>> m_lookups;
+    QString m_confAlteraPP;
+    QString m_confBloqGrupo;
 };

@@ -1,5 +1,5 @@
 #pragma once
 // Registers the windows of the sales orders under their menu keys (called once at start-up):
 // the order window (active and passive telemarketing, administrator), the discount rules and
-// the special-discount authorisation.
+// the special-discount authorisation; and the order print drawn in code.
 void RegistrarRotinasPedidos();

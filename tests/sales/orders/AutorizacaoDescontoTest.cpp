@@ -1,4 +1,5 @@
 // Special-discount requests: filing, the open-request indexes and the supervisor's decision.
+#include "sales/orders/DetalheRequisicao.h"
 #include "sales/orders/ServicoAutorizacaoDesconto.h"
 #include "PedidoTeste.h"
 #include "registers/products/OutraEstacao.h"
@@ -107,6 +108,38 @@ TEST_F(AutorizacaoDescontoTest, DoisSupervisoresUmDecideOOutroEAvisado)
     EXPECT_TRUE(outro.terminar());
     EXPECT_EQ(erro, QStringLiteral("A requisição de desconto %1 já foi decidida por outro usuário.").arg(req));
     EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select descpvparecerusuparcod from descpv where descpvcod = :0"), req)), 5688);
+}
+
+TEST_F(AutorizacaoDescontoTest, DetalheDaRequisicaoParaOSupervisor)
+{
+    const struct {
+        int permitido, solicitado;
+        const char *diferenca;
+    } percentuais[] = {{0, 5, "100"}, {2, 8, "300"}, {10, 5, "-50"}, {3, 4, "33.33"}};
+    for (const auto &c : percentuais)
+        EXPECT_EQ(PercentualDiferencaDesconto(Decimal(c.permitido), Decimal(c.solicitado)), Decimal::deTexto(QString::fromLatin1(c.diferenca)))
+            << c.permitido << " " << c.solicitado;
+    const std::pair<const char *, const char *> canais[] = {{"TL", "TELEMARKETING"}, {"BL", "BALCAO"}, {"FV", "FORÇA DE VENDAS"}, {"OP", ""}};
+    for (const auto &[canal, texto] : canais) EXPECT_EQ(DescricaoCanalPedido(QString::fromLatin1(canal)), QString::fromUtf8(texto)) << canal;
+
+    // a whole-order request over the total before the discount (76 served + 4 of discount)
+    const int pedido = Pedido(56809, "AA", "BL");
+    ExecutarComando(QStringLiteral("update pv set pvvltotal = 76, pvvldesc = 4 where pvcod = :0"), pedido);
+    TServicoAutorizacaoDesconto s;
+    const TDetalheRequisicao d = DetalheRequisicaoPedido(s.SolicitarAutorizacaoPedido(pedido, Decimal(2), Decimal(5), Decimal(), Decimal()));
+    EXPECT_EQ(d.pedido, pedido);
+    EXPECT_EQ(d.canal, QStringLiteral("BALCAO"));
+    EXPECT_EQ(d.totalSemDesconto, Decimal(80));
+    EXPECT_EQ(d.descontoPermitido, Decimal::deTexto(u"1.6"));
+    EXPECT_EQ(d.descontoSolicitado, Decimal(4));
+    EXPECT_EQ(d.totalComDesconto, Decimal(76));
+    EXPECT_EQ(d.percDiferenca, Decimal(150));
+    // item requests: summed over the requested lines' table prices (10 x 3% and 10 x 5%)
+    s.SolicitarAutorizacaoItem(pedido, 5680, 1, Decimal(3), Decimal(5));
+    const TDetalheRequisicao i = DetalheRequisicoesItens(pedido);
+    EXPECT_EQ(i.descontoPermitido, Decimal::deTexto(u"0.3"));
+    EXPECT_EQ(i.descontoSolicitado, Decimal::deTexto(u"0.5"));
+    EXPECT_EQ(i.percDiferenca, Decimal::deTexto(u"66.67"));
 }
 
 } // namespace

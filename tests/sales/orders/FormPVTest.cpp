@@ -7,8 +7,23 @@
 #include "PedidoTeste.h"
 #include "support/JanelaTeste.h"
 
+#include "framework/crud/BarraCadastro.h"
+#include "framework/forms/AberturaJanelasBalcao.h"
+#include "framework/forms/PaginaRolavel.h"
+#include "framework/output/RelatorioJasper.h"
+#include "sales/orders/RotinasPedidos.h"
+#include "shell/RegistroRotinas.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QDateEdit>
+#include <QInputDialog>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -37,6 +52,7 @@ TEST_F(FormPVTest, PedidoEmDigitacaoNaoViraEXENovoGrava)
                                    "values (:0, 5690, 'AA', 'DIGITANDO', 'TL', 5699, 5691)"),
                     deixado);
     RespondedorDialogos::instancia().responder(QStringLiteral("Não"));
+    UsuarioLogado = QStringLiteral("zorvane");   // every right: "&Novo" is enabled
     TFormPV janela;
     janela.DefinirModo(QStringLiteral("TL"), false);
     janela.show();
@@ -49,7 +65,13 @@ TEST_F(FormPVTest, PedidoEmDigitacaoNaoViraEXENovoGrava)
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsit || pvsta || pvcanal from pv where pvcod = :0"), janela.PedidoAtual())),
               QStringLiteral("DIGITANDOAATL"));
     EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select pvusuparcodalterando from pv where pvcod = :0"), janela.PedidoAtual())), 5699);
+    // closing while typing: not saved, the new order is given up
+    const int novo = janela.PedidoAtual();
+    RespondedorDialogos::instancia().responder(QStringLiteral("Não"));
     janela.close();
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta || coalesce(pvusuparcodalterando, 0) from pv where pvcod = :0"), novo)),
+              QStringLiteral("EX0"));
+    UsuarioLogado.clear();
 }
 
 TEST_F(FormPVTest, EscolhaDoCliente)
@@ -89,12 +111,12 @@ TEST_F(FormPVTest, EscolhaDoCliente)
         EXPECT_TRUE(semQuebras(RespondedorDialogos::instancia().textos().value(0)).contains(semQuebras(QString::fromUtf8(c.mensagem))))
             << c.cliente << RespondedorDialogos::instancia().textos().value(0).toStdString();
         if (c.analise) EXPECT_EQ(linhasAnalise, 1);
-        EXPECT_TRUE(janela.DBEditCli->text().isEmpty()) << c.cliente;
+        EXPECT_TRUE(janela.DBEditCliCod->text().isEmpty()) << c.cliente;
         EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(pvcliparcod, 0) from pv where pvcod = :0"), janela.PedidoAtual())), 0);
     }
     // the same overdue customer on a quotation passes the overdue check (and stops at the charge type)
-    ExecutarComando(QStringLiteral("update pv set pvsta = 'AP' where pvcod = :0"), janela.PedidoAtual());
     RespondedorDialogos::instancia().limpar();
+    EXPECT_TRUE(janela.EscolherStatus(QStringLiteral("AP")));
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     EXPECT_FALSE(janela.EscolherCliente(5694));
     EXPECT_EQ(RespondedorDialogos::instancia().textos().size(), 1);
@@ -113,6 +135,8 @@ TEST_F(FormPVTest, SupervisorERegrasDeDesconto)
     for (int i = 0; i < sup.GradePedidos->rowCount(); ++i)
         if (sup.GradePedidos->item(i, 0)->text().toInt() == req) achou = true;
     EXPECT_TRUE(achou);
+    // the first row (the newest request) is detailed below the list
+    EXPECT_EQ(sup.DetalhePedido().value(0)->text(), sup.GradePedidos->item(0, 1)->text());
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     EXPECT_FALSE(sup.NegarRequisicoes({req}, QString()));
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Informe uma observação do parecer")));
@@ -132,6 +156,271 @@ TEST_F(FormPVTest, SupervisorERegrasDeDesconto)
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     EXPECT_FALSE(regras.tbAlterarClick(codigo));
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Alteração Rejeitada. Este Desconto já foi utilizado em pedido de venda!")));
+}
+
+// Company 5700: customer 5701 served by rep 5702 (its main rep), customer 5703 without a
+// main rep, a boleto charge type and a 30-day plan for both, an operation that sells to CPF.
+void PrepararCabecalhoJanela()
+{
+    PrepararEmpresaPedido(5700);
+    PrepararClientePedido(5701);
+    PrepararClientePedido(5703);
+    ExecutarTodos({
+        QStringLiteral("insert into par (parcod, pardes, parsit) values (5702, 'RCA', 'A'), (5704, 'OUTRO RCA', 'A'), (5705, 'SUP', 'A'), "
+                       "(5709, 'USUARIO', 'A') on conflict do nothing"),
+        QStringLiteral("update par set parsit = 'A' where parcod in (5701, 5703)"),
+        QStringLiteral("insert into rca (rcaparcod, rcasupparcod) values (5702, 5705), (5704, null) on conflict do nothing"),
+        QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tccom, tcpzmediomin, tcpzmediomax) values (5710, 'BOLETO', 'BO', 'S', 1, 60) "
+                       "on conflict do nothing"),
+        QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgpzmedio, plpgnumparc, plpgdisp, plpgtipo) values (5720, 'PLANO 30', 30, 1, 'S', 'P') "
+                       "on conflict do nothing"),
+        QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfsta, opnfsit, opnfnat, opnftopnfcod) values (5730, 'VENDA', 'GC', 'A', 'S', 'VE') "
+                       "on conflict do nothing"),
+        QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eol_vende_cpf) values (5700, 5730, 'S')"),
+        QStringLiteral("update cli set clircaparcod = 5702, cli_plano_pagamento = 5720, cliopnfcod = 5730, clipz = 30 where cliparcod = 5701"),
+        QStringLiteral("update cli set cli_plano_pagamento = 5720, clipz = 30 where cliparcod = 5703"),
+        QStringLiteral("insert into clitc (clitccliparcod, clitctccod, clitcseq) values (5701, 5710, 1), (5703, 5710, 1)"),
+    });
+    ParceiroUsuarioLogado = 5709;
+}
+
+TEST_F(FormPVTest, CabecalhoEscolhidoGravaAlteraEDesiste)
+{
+    PrepararCabecalhoJanela();
+    TFormPV janela;
+    janela.DefinirModo(QStringLiteral("TL"), false);
+    janela.tbNovoClick();
+    ASSERT_GT(janela.PedidoAtual(), 0);
+    // the customer typed: its main rep, plan, charge type and operation come with it
+    janela.DBEditCliCod->setText(QStringLiteral("5701"));
+    emit janela.DBEditCliCod->editingFinished();
+    EXPECT_EQ(janela.DBEditRcaCod->text(), QStringLiteral("5702"));
+    EXPECT_EQ(janela.DBEditTCCod->text(), QStringLiteral("5710"));
+    EXPECT_EQ(janela.DBEditPPCod->text(), QStringLiteral("5720"));
+    EXPECT_EQ(janela.DBEditOpnfCod->text(), QStringLiteral("5730"));
+    EXPECT_EQ(janela.EditCliDes->text(), QStringLiteral("CLIENTE 5701"));
+    // kept in the stored row while typed, so the order can be offered back
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvcliparcod || '|' || pvrcaparcod || '|' || pvsit from pv where pvcod = :0"),
+                                         janela.PedidoAtual())),
+              QStringLiteral("5701|5702|DIGITANDO"));
+    // a customer without a main rep clears the rep in channel TL
+    EXPECT_TRUE(janela.EscolherCliente(5703));
+    EXPECT_TRUE(janela.DBEditRcaCod->text().isEmpty());
+    EXPECT_TRUE(janela.EscolherCliente(5701));
+    janela.MemoObsPed->setPlainText(QStringLiteral("ENTREGAR CEDO"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    ASSERT_TRUE(janela.tbGravarClick());
+    const int pedido = janela.PedidoAtual();
+    EXPECT_EQ(janela.estadoAtual, tetConsulta);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsit || '|' || pvsta || '|' || pvsupparcod || '|' || coalesce(pvusuparcodalterando, 0) "
+                                                         "|| '|' || pvobsped from pv where pvcod = :0"),
+                                         pedido)),
+              QStringLiteral("APROVADO|AA|5705|0|ENTREGAR CEDO"));
+
+    // "&Alterar" puts it in typing again; giving up brings it back unchanged
+    janela.tbAlterarClick();
+    EXPECT_EQ(janela.estadoAtual, tetAlteracao);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsit || pvusuparcodalterando from pv where pvcod = :0"), pedido)),
+              QStringLiteral("DIGITANDO5709"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    janela.Desistir();
+    EXPECT_EQ(janela.estadoAtual, tetConsulta);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsit || pvsta || coalesce(pvusuparcodalterando, 0) from pv where pvcod = :0"), pedido)),
+              QStringLiteral("APROVADOAA0"));
+
+    // a refused save keeps the window editing and shows the field's message
+    janela.tbAlterarClick();
+    janela.DBEditOpnfCod->clear();
+    ExecutarComando(QStringLiteral("update pv set pvsta = 'FT' where pvcod = :0"), pedido);
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    EXPECT_FALSE(janela.tbGravarClick());
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Este pedido não está mais disponível para alteração.")));
+    EXPECT_EQ(janela.estadoAtual, tetAlteracao);
+    ExecutarComando(QStringLiteral("update pv set pvsta = 'AA' where pvcod = :0"), pedido);
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    janela.Desistir();
+}
+
+TEST_F(FormPVTest, ExtratoERodapeDoPedido)
+{
+    PrepararCabecalhoJanela();
+    ExecutarTodos({QStringLiteral("insert into doc (docempparcod, doctipo, docsta, docv, docdvenc, docdevparcod) values "
+                                  "(5700, 'CRO', 'LA', 50, current_date - 5, 5701), (5700, 'CRO', 'LA', 70, current_date + 5, 5701)")});
+    TFormPV janela;
+    janela.DefinirModo(QStringLiteral("TL"), false);
+    janela.tbNovoClick();
+    ASSERT_TRUE(janela.EscolherCliente(5701));
+    ExecutarTodos({QStringLiteral("insert into pro (procod, prodes) values (5751, 'FEIJAO') on conflict do nothing"),
+                   QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviuvemult, pvivltab, "
+                                  "pvivlven) values (%1, 5700, 5751, 1, 1, 4, 3, 1, 10, 10)")
+                       .arg(janela.PedidoAtual())});
+    ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), janela.PedidoAtual());
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    ASSERT_TRUE(janela.tbGravarClick());
+    // the footer and the item served below the ordered quantity, in red
+    EXPECT_EQ(janela.LabelVlTabela->text(), QStringLiteral("40,00"));
+    EXPECT_EQ(janela.LabelVlTotal->text(), QStringLiteral("40,00"));
+    ASSERT_EQ(janela.DBGrid2->rowCount(), 1);
+    EXPECT_EQ(janela.DBGrid2->item(0, 2)->foreground().color(), QColor(Qt::red));
+    // the statement tab lists the open titles, the overdue one in red
+    janela.PageControl1->setCurrentIndex(IndicePagina(janela.PageControl1, janela.TabExtrato));
+    ASSERT_EQ(janela.DBGridRota->rowCount(), 2);
+    int vermelhas = 0;
+    for (int i = 0; i < 2; ++i) vermelhas += janela.DBGridRota->item(i, 0)->foreground().color() == QColor(Qt::red) ? 1 : 0;
+    EXPECT_EQ(vermelhas, 1);
+    // the purchase history, newest invoice first, with the items of the invoice it is on
+    ExecutarTodos({QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfvl) values (57401, 5700, 5701, 11, '1', 'FT', 30), "
+                                  "(57402, 5700, 5701, 12, '1', 'FT', 20)"),
+                   QStringLiteral("insert into nfi (nfinfcod, nfiprocod, nfiqtde, nfivltab, nfivlunit) values (57402, 5751, 2, 10, 8)")});
+    janela.PageControl1->setCurrentIndex(IndicePagina(janela.PageControl1, janela.TabHistorico));
+    ASSERT_EQ(janela.GradeHistorico->rowCount(), 2);
+    EXPECT_EQ(janela.GradeHistorico->item(0, 1)->text(), QStringLiteral("12"));
+    ASSERT_EQ(janela.GradeHistoricoItens->rowCount(), 1);
+    EXPECT_EQ(janela.GradeHistoricoItens->item(0, 7)->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(janela.GradeHistorico->item(0, 3)->text(), QStringLiteral("20,00"));
+}
+
+TEST_F(FormPVTest, BotoesDeCarregamentoEFaturamentoPelosDireitos)
+{
+    PrepararCabecalhoJanela();
+    ExecutarTodos({QStringLiteral("insert into usu (usulogin, ususenha, usufunparcod) values ('vendedora', md5('x'), 5709) on conflict do nothing"),
+                   QStringLiteral("insert into priv (privusulogin, privmenuform) values ('vendedora', 'formfatped')")});
+    UsuarioLogado = QStringLiteral("vendedora");
+    {
+        TFormPV janela;
+        janela.DefinirModo(QStringLiteral("TL"), false);
+        janela.show();
+        EXPECT_FALSE(BotaoBarraVisivel(&janela, QStringLiteral("tbMontarCarregamentoRota")));
+        EXPECT_FALSE(BotaoBarraVisivel(&janela, QStringLiteral("tbMontarCarregamentoPedido")));
+        EXPECT_TRUE(BotaoBarraVisivel(&janela, QStringLiteral("tbFaturarPedido")));
+        // the invoicing window is not installed here: the user is told, nothing opens
+        RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+        janela.tbFaturarPedido->click();
+        EXPECT_EQ(RespondedorDialogos::instancia().textos().size(), 1);
+        janela.close();
+    }
+    UsuarioLogado.clear();
+    // the start page's link opens the window without a channel
+    RegistrarRotinasPedidos();
+    EXPECT_NE(LocalizarRotinaRegistrada(QStringLiteral("formpv")), nullptr);
+}
+
+TEST_F(FormPVTest, JanelasDoBalcaoPorAbridores)
+{
+    PrepararCabecalhoJanela();
+    ExecutarComando(QStringLiteral("update conf set confbloqgrupocliente = 'S' where confempparcod = 5700"));
+    DefinirAberturaAnaliseGrupoCliente({});
+    TFormPV janela;
+    janela.DefinirModo(QStringLiteral("OP"), false);
+    janela.show();
+    janela.tbNovoClick();
+    // not installed: a clear message and the customer refused
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    EXPECT_FALSE(janela.EscolherCliente(5701));
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("não está disponível nesta instalação")));
+    const struct {
+        bool pendencias;
+        bool bloqueado;
+        const char *resposta;   // to "Deseja continuar com a venda para esse cliente?" (nullptr: not asked)
+        bool aceito;
+    } casos[] = {{false, false, nullptr, true}, {true, false, "Sim", true}, {true, false, "Não", false}, {true, true, nullptr, false}};
+    for (const auto &c : casos) {
+        int analisado = 0;
+        DefinirAberturaAnaliseGrupoCliente([&](int cliente, QWidget *) {
+            analisado = cliente;
+            return TAnaliseGrupoCliente{c.pendencias, c.bloqueado};
+        });
+        RespondedorDialogos::instancia().limpar();
+        if (c.resposta) RespondedorDialogos::instancia().responder(QString::fromUtf8(c.resposta));
+        EXPECT_EQ(janela.EscolherCliente(5701), c.aceito) << c.pendencias << c.bloqueado;
+        EXPECT_EQ(analisado, 5701);
+        EXPECT_EQ(RespondedorDialogos::instancia().textos().size(), c.resposta ? 1 : 0);
+    }
+    DefinirAberturaAnaliseGrupoCliente({});
+
+    // F11: no item gives the warning; an item shows its picture through the opener
+    RespondedorDialogos::instancia().limpar();
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    QTest::keyClick(janela.focusWidget() ? janela.focusWidget() : &janela, Qt::Key_F11);
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Selecione um produto na busca de produto ou no grid de Itens do Pedido")));
+    ExecutarTodos({QStringLiteral("insert into pro (procod, prodes) values (5750, 'PRODUTO') on conflict do nothing"),
+                   QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviuvemult, pvivlven) "
+                                  "values (%1, 5700, 5750, 1, 1, 1, 1, 1, 10)")
+                       .arg(janela.PedidoAtual())});
+    int exibido = 0;
+    DefinirAberturaImagemProduto([&](int produto, QWidget *) { exibido = produto; });
+    DefinirAberturaIncluirCesta([&](int empresa, int pedido, QWidget *) { return empresa == 5700 && pedido == janela.PedidoAtual(); });
+    janela.findChild<QPushButton *>(QStringLiteral("sbCesta"))->click();   // the basket reloads the items
+    ASSERT_EQ(janela.DBGrid2->rowCount(), 1);
+    janela.DBGrid2->setCurrentCell(0, 0);
+    QTest::keyClick(janela.focusWidget() ? janela.focusWidget() : &janela, Qt::Key_F11);
+    EXPECT_EQ(exibido, 5750);
+    DefinirAberturaImagemProduto({});
+    DefinirAberturaIncluirCesta({});
+    RespondedorDialogos::instancia().limpar();
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    janela.Desistir();
+}
+
+TEST_F(FormPVTest, SupervisorDecideItensMarcados)
+{
+    PrepararEmpresaPedido(5770);
+    ParceiroUsuarioLogado = 5771;
+    const int pedido = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('pv_pvcod_seq')")));
+    ExecutarTodos({QStringLiteral("insert into pv (pvcod, pvempparcod, pvsta, pvsit, pvcanal) values (%1, 5770, 'AA', 'APROVADO', 'TL')").arg(pedido),
+                   QStringLiteral("insert into pro (procod, prodes) values (5772, 'A'), (5773, 'B') on conflict do nothing"),
+                   QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviuvemult, pvivltab, pvivlven) "
+                                  "values (%1, 5770, 5772, 1, 1, 1, 1, 1, 10, 8), (%1, 5770, 5773, 1, 2, 1, 1, 1, 10, 9)")
+                       .arg(pedido)});
+    const TServicoAutorizacaoDesconto servico;
+    const int r1 = servico.SolicitarAutorizacaoItem(pedido, 5772, 1, Decimal(5), Decimal(20));
+    const int r2 = servico.SolicitarAutorizacaoItem(pedido, 5773, 2, Decimal(5), Decimal(10));
+    TFormAutorizDescEspecial sup;
+    ASSERT_EQ(sup.GradeItens->rowCount(), 2);
+    // nothing marked
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    EXPECT_FALSE(sup.tbItemAprovarClick());
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Selecione pelo menos um Item")));
+    // both marked and denied with one opinion
+    for (int i = 0; i < 2; ++i) sup.GradeItens->item(i, 0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(sup.CodigosItensMarcados().size(), 2);
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    RespondedorDialogos::instancia().responderCom([](QWidget *d) {
+        auto *entrada = qobject_cast<QInputDialog *>(d);
+        ASSERT_NE(entrada, nullptr);
+        entrada->setTextValue(QStringLiteral("ACIMA DA POLITICA"));
+        entrada->accept();
+    });
+    ASSERT_TRUE(sup.tbItemNegarClick());
+    EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from descpv where descpvcod in (:0, :1) and descpvparecer = 'N'"), {r1, r2})), 2);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvbloq from pv where pvcod = :0"), pedido)), QStringLiteral("S"));
+    EXPECT_EQ(sup.GradeItens->rowCount(), 0);   // decided: off the list
+}
+
+TEST_F(FormPVTest, RelatorioDoSupervisor)
+{
+    PrepararEmpresaPedido(5760);
+    ParceiroUsuarioLogado = 5761;
+    TRelatorioJasper pedido(QString{});
+    int formato = -1;
+    DefinirExibidorRelatorio([&](const TRelatorioJasper &r, int f) {
+        pedido = r;
+        formato = f;
+    });
+    TFormAutorizDescEspecial sup;
+    sup.DateDe->setDate(QDate(2026, 3, 1));
+    sup.DateAte->setDate(QDate(2026, 3, 31));
+    sup.EditRCA->setText(QStringLiteral("12"));
+    sup.ComboFormato->setCurrentIndex(1);
+    ASSERT_TRUE(sup.bbImprimirClick());
+    EXPECT_EQ(pedido.Relatorio(), QStringLiteral("zb_relacao_desconto_especial"));
+    EXPECT_EQ(formato, 1);
+    QStringList pares;
+    for (const auto &[nome, valor] : pedido.Parametros()) pares << nome + u'=' + valor;
+    EXPECT_EQ(pares.join(u'&'), QStringLiteral("P_USU=5761&P_DTDE=2026-03-01&P_DTATE=2026-03-31&P_EMP=0&P_SUP=0&P_RCA=12&P_GRUPOCLI=0&P_AV=0&P_LOC=0"));
+    DefinirExibidorRelatorio({});
 }
 
 } // namespace

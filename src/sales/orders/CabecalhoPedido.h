@@ -1,0 +1,91 @@
+#pragma once
+// The header of an order as the order window shows and edits it: read in one SELECT with the
+// descriptions of its codes, and written back by the header save (checks first, then one
+// transaction: header, observations that changed, block by the open discount requests,
+// situation by status, supervisor of the rep, edit marker cleared, the order's reservation).
+#include "framework/core/Decimal.h"
+#include "framework/core/Excecao.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+struct TCabecalhoPedido {
+    int pedido = 0;
+    int empresa = 0;
+    QString canal;
+    QString status;
+    QString situacao;
+    int cliente = 0;
+    int rca = 0;
+    int operacao = 0;
+    int plano = 0;
+    int cobranca = 0;
+    int endereco = 0;          // pvcliendcod
+    int notaReferencia = 0;    // pvrefnfcod
+    int proposta = 0;
+    QString pedidoCliente;
+    QString tipoFrete = QStringLiteral("0");
+    QDate programado;
+    QDateTime cadastro;
+    Decimal frete;
+    Decimal seguro;
+    Decimal desconto;
+    Decimal indice;
+    Decimal total;
+    bool bloqueado = false;
+    QString obsPedido;
+    QString obsMapa;
+    QString obsNF;
+};
+
+// What the window shows beside the codes of an order.
+struct TDescricoesPedido {
+    QString empresa;
+    QString rca;
+    QString cliente;
+    QString fantasia;
+    QString documento;          // punctuated CPF/CNPJ
+    Decimal limite;             // clilim
+    QString cobranca;
+    QString plano;
+    int prazoMedio = 0;
+    QString operacao;           // "description - status"
+    QString bairro;
+    QString localidade;
+    QString endereco;           // delivery address in one line
+    QString notaReferencia;     // "number - series"
+    QString mensagemGravacao;   // pvfvresposta
+    QString bloqueioObs;
+};
+
+// A header that cannot be saved; campo names the edit the message belongs to ("" none).
+class ErroCabecalhoPedido : public Excecao {
+public:
+    ErroCabecalhoPedido(QString mensagem, QString campo = {}) : Excecao(std::move(mensagem)), m_campo(std::move(campo)) {}
+    const QString &campo() const { return m_campo; }
+
+private:
+    QString m_campo;
+};
+
+// The order of the company; pedido 0 in the result when it does not exist.
+TCabecalhoPedido CarregarCabecalhoPedido(int pedido, int empresa);
+// The descriptions of the codes the header holds now (typed or stored).
+TDescricoesPedido DescreverCodigosPedido(const TCabecalhoPedido &c);
+// The same for the stored order, with its recording message and block text.
+TDescricoesPedido DescreverPedido(int pedido, int empresa);
+
+// The header checks that need no items: rep, customer, operation, plan and charge type given
+// (in the window's words), the charge type fitting the plan, and the status rules against the
+// stored order (statusInicio: the status when the edit began).
+void ValidarCabecalhoPedido(const TCabecalhoPedido &c, const QString &statusInicio);
+
+// A new order keeps the codes chosen so far (customer, rep, operation, plan, charge type) in
+// its stored row while it is typed, so that it can be offered back; only while "DIGITANDO".
+void GuardarCodigosPedidoDigitando(const TCabecalhoPedido &c);
+
+// Saves the header in one transaction (see above); anterior holds the observations as they
+// were loaded, so only changed ones are written. Returns whether a pending discount request
+// blocks the order ('S' in pvbloq).
+bool GravarCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &anterior, const QString &statusInicio, int usuario);

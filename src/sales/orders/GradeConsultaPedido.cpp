@@ -1,0 +1,47 @@
+#include "sales/orders/GradeConsultaPedido.h"
+
+#include "framework/core/Decimal.h"
+#include "framework/data/FormatoCampo.h"
+#include "framework/db/ConsultasSQL.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+QString TextoCelulaConsulta(const QVariant &v)
+{
+    if (v.isNull() || !v.isValid()) return {};
+    if (v.metaType() == QMetaType::fromType<Decimal>()) return FormatarNumero(QStringLiteral("#,##0.00"), v.value<Decimal>());
+    if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+    return v.toString();
+}
+
+int CarregarGradeConsulta(QTableWidget *grade, const QString &sql, const QVariant &argumentos, const QStringList &titulos)
+{
+    auto q = AbrirConsulta(sql, argumentos);
+    grade->clear();
+    grade->setColumnCount(int(titulos.size()));
+    grade->setHorizontalHeaderLabels(titulos);
+    grade->setRowCount(q->quantidadeLinhas());
+    int linha = 0;
+    for (q->primeiro(); !q->eof(); q->proximo(), ++linha)
+        for (int c = 0; c < titulos.size(); ++c) {
+            const QVariant v = q->valorOuVazio(c);
+            auto *item = new QTableWidgetItem(TextoCelulaConsulta(v));
+            if (v.metaType() == QMetaType::fromType<Decimal>() || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grade->setItem(linha, c, item);
+        }
+    if (grade->rowCount() > 0) grade->setCurrentCell(0, 0);
+    return grade->rowCount();
+}
+
+QTableWidget *CriarGradeConsulta(QWidget *pai, const QString &nome)
+{
+    auto *g = new QTableWidget(pai);
+    g->setObjectName(nome);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->verticalHeader()->setVisible(false);
+    return g;
+}
