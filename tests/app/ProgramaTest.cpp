@@ -25,8 +25,8 @@ namespace {
 // yet. Remove a key here when its window lands: the walk fails on a key listed here that
 // opens already, so the list never hides a built window.
 const char *const kChavesAindaNaoConstruidas[] = {
-    "commetamrd", "fin_estbaicp", "fin_estbairc", "formadmcarteira", "formadmpro", "formadmprospect",
-    "formajusteest", "formanttit", "formatuprecped", "formautrec", "formbaipag", "formbairec", "formbaivale",
+    "commetamrd", "formadmcarteira", "formadmpro", "formadmprospect",
+    "formajusteest", "formanttit", "formatuprecped", "formautrec", "formbaivale",
     "formbalanco_gerencial", "formbordero", "formbrinde", "formcaixabalcao", "formcaixabalcaotef",
     "formcancelarcupom", "formcancnf", "formcar", "formcarnf", "formcarpv", "formcestaep",
     "formcestaop", "formcestaopalt", "formcestaprop", "formcestapropaprov", "formclipp", "formcomppro",
@@ -36,7 +36,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formdivcarregamento", "formdravel", "formecartapr", "formecf", "formecfutil", "formef", "formefbl",
     "formentrcega", "formentrlote", "formestant", "formestcancnf", "formestcustcheque", "formestfechcx",
     "formestornocaixa", "formestped", "formestprotesto",
-    "formfluxocaixa", "formgrupoprinc", "formgtentr", "formhoneywell", "formicustoprod", "formimportaecf",
+    "formfluxocaixa", "formgtentr", "formhoneywell", "formicustoprod", "formimportaecf",
     "formimprbol", "formimprdp", "formimpretiq", "formimprmapacoleta", "formimprmapanf", "formimprnf",
     "formimprpromissoria", "formlancconfcega", "formlanccx", "formlayetiqzebra", "formlfpiscofins", "formlfrea",
     "formlfreginvcredito", "formlfregitem", "formlfregsaicpf", "formlivro_eletronico", "formlp",
