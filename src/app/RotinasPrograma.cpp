@@ -1,14 +1,17 @@
 #include "app/RotinasPrograma.h"
 
+#include "finance/cash/RotinasCaixaFinanceiro.h"
 #include "finance/titles/RotinasFinanceiro.h"
 #include "framework/forms/Ajuda.h"
 #include "logistics/RotinasLogistica.h"
 #include "pricing/RotinasPreco.h"
+#include "printing/RegistroImpressao.h"
 #include "registers/parties/party/RotinasParceiros.h"
 #include "registers/products/RotinasProdutos.h"
 #include "reports/FormImpr.h"
 #include "reports/PreviaRAV.h"
 #include "reports/VisualizadorRelatorios.h"
+#include "sales/invoicing/RotinasFaturamento.h"
 #include "sales/orders/RotinasPedidos.h"
 #include "shell/RotinasShell.h"
 
@@ -23,8 +26,11 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasProdutos();
     RegistrarRotinasLogistica();
     RegistrarRotinasFinanceiro();
+    RegistrarRotinasCaixaFinanceiro();
     RegistrarRotinasPedidos();
     RegistrarRotinasPreco();
+    RegistrarRotinasFaturamento();
+    RegistrarRotinasImpressao();
     // F1 and the help buttons open the manual at the window's topic
     InstalarManualAjuda(QString::fromLatin1(EnderecoPadraoManuais));
 }

@@ -1,7 +1,6 @@
 #include "framework/business/OperacaoFiscal.h"
 
 #include "framework/db/ConsultasSQL.h"
-#include "framework/session/Sessao.h"
 #include "framework/text/ConversaoValores.h"
 
 namespace {
@@ -52,11 +51,3 @@ RegistroOperacaoFiscal ler(int codigo, bool completo)
 void CarregarOperacaoFiscal(int codigo, RegistroOperacaoFiscal &registro) { registro = ler(codigo, true); }
 
 void CarregarOperacaoFiscalGlobal(int codigo) { OperacaoFiscalAtual = ler(codigo, false); }
-
-bool OperacaoEmiteNFe(int operacao)
-{
-    return ExisteRegistro(QStringLiteral("select 1 from opnf join conf on confempparcod = :0 where opnfcod = :1 "
-                                         "and trim(coalesce(opnfsta, '')) <> 'G' and trim(coalesce(opnfesp, '')) = 'NF' "
-                                         "and coalesce(conf_usa_nfe, 'N') = 'S'"),
-                          {EmpresaAtual, operacao});
-}

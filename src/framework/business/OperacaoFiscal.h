@@ -37,7 +37,3 @@ void CarregarOperacaoFiscal(int codigo, RegistroOperacaoFiscal &registro);
 // invoice code. Nature and the three stock flags are not kept here (always empty).
 inline RegistroOperacaoFiscal OperacaoFiscalAtual;
 void CarregarOperacaoFiscalGlobal(int codigo);
-
-// The operation issues an NF-e: its status is not 'G', its species is 'NF' and the logged
-// company uses NF-e (conf.conf_usa_nfe 'S'). The one rule the order and invoicing code share.
-bool OperacaoEmiteNFe(int operacao);

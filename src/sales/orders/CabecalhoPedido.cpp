@@ -5,6 +5,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/TransacaoAtomica.h"
 #include "framework/documents/CPFCNPJ.h"
+#include "framework/documents/RotinasNFe.h"
 #include "framework/session/RegistroUsuarioLogado.h"
 #include "sales/orders/ServicoAutorizacaoDesconto.h"
 #include "sales/orders/StatusPedido.h"

@@ -13,6 +13,7 @@
 #include "framework/business/OperacaoFiscal.h"
 
 #include "framework/db/Consulta.h"
+#include "framework/documents/RotinasNFe.h"
 #include "support/JanelaTeste.h"
 
 #include <QLineEdit>

@@ -1,0 +1,175 @@
+// Cost of invoicing orders through the database and of listing the orders to invoice.
+//  - Nosso_FaturarPedidos: the order invoicing run (TServicoFaturamento: checks, one
+//    transaction, f_realizar_faturamento and the reservation per order) over 200 and 400
+//    approved orders of two items. Targets: 400 orders cost at most 2.2x 200 orders, and at
+//    most 2x Libpq_ChamadasNuas, the same server calls sent bare in one transaction (the
+//    invoicing function per order, the reservation once).
+//  - Nosso_ListaQualquerData: the "Qualquer Data" list of the order invoicing window over
+//    20 000 and 2 000 000 orders of which 500 qualify. Target: 2M at most 3x 20k.
+//
+//   bench_faturamento [--fumaca] [Google Benchmark arguments]
+// --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
+#include "BancoBench.h"
+#include "fumaca.h"
+
+#include "framework/db/Consulta.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/session/Sessao.h"
+#include "sales/invoicing/SelecaoPedidosFaturar.h"
+#include "sales/invoicing/ServicoFaturamento.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+#include <cstdio>
+
+namespace {
+
+constexpr int kEmpresaFat = 9880;
+constexpr int kEmpresaLista = 9881;
+int g_proximoPedido = 80000000;
+int64_t g_listados = -1;
+
+void PrepararEmpresaFat()
+{
+    for (const QString &sql : {
+             QStringLiteral("insert into par (parcod, pardes) values (9880, 'EMPRESA BENCH'), (9881, 'EMPRESA LISTA'), (98801, 'CLIENTE BENCH') on conflict do nothing"),
+             QStringLiteral("insert into emp (empparcod) values (9880), (9881) on conflict do nothing"),
+             QStringLiteral("insert into conf (confempparcod, confcarregpvsta) values (9880, ''), (9881, '') on conflict do nothing"),
+             QStringLiteral("insert into cli (cliparcod) values (98801) on conflict do nothing"),
+             QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnfcpr, opnf_nao_mov_est) "
+                            "values (9880, 'VENDA BENCH', 'S', 'A', 'NF', 'S', 'N') on conflict do nothing"),
+             QStringLiteral("insert into lay (laycod, laydes) values (9880, 'BENCH') on conflict do nothing"),
+             QStringLiteral("insert into el (elempparcod, ellaycod) values (9880, 9880) on conflict do nothing"),
+             QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (9880, 9880, 9880) on conflict do nothing"),
+             QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc) values (9880, 'BENCH', '30;60', 2) on conflict do nothing"),
+             QStringLiteral("insert into pro (procod, prodes, proncm) values (98801, 'BENCH A', '10063021'), (98802, 'BENCH B', '10063021') on conflict do nothing"),
+             QStringLiteral("insert into uve (uvecod, uveprocod, uvedes, uvemult, uvetipo, uveun) values (98801, 98801, 'UN', 1, 'P', 'UN'), "
+                            "(98802, 98802, 'UN', 1, 'P', 'UN') on conflict do nothing"),
+             QStringLiteral("insert into est (estempparcod, estprocod, estqtde) values (9880, 98801, 0), (9880, 98802, 0) on conflict do nothing")})
+        ExecutarComando(sql);
+}
+
+// n approved orders of two items each; their codes.
+QList<int> CriarPedidosFat(int n)
+{
+    // the previous round's orders and invoices go, so every round starts from the same data
+    for (const char *sql : {"delete from nfilote where nfilotenfempparcod = 9880", "delete from nfs where nfsnfempparcod = 9880",
+                            "delete from nfe where nfenfempparcod = 9880", "delete from nf where nfempparcod = 9880",
+                            "delete from cprpg where cprpgcprempparcod = 9880", "delete from cpr where cprempparcod = 9880",
+                            "delete from estmv where estmvempparcod = 9880", "delete from pvs where pvspvempparcod = 9880",
+                            "delete from pvi where pvipvempparcod = 9880", "delete from pv where pvempparcod = 9880"})
+        ExecutarComando(QString::fromLatin1(sql));
+    const int primeiro = g_proximoPedido;
+    g_proximoPedido += n;
+    ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvcliparcod, pvopnfcod, pvplpgcod, pvsta, pvsit, pvbloq) "
+                                   "select g, 9880, 98801, 9880, 9880, 'AA', 'APROVADO', 'N' from generate_series(cast(:0 as integer), cast(:1 as integer)) g"),
+                    {primeiro, primeiro + n - 1});
+    ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviqtde, pviqtdeate, pviuvemult, pvivlven, pviseq) "
+                                   "select g, 9880, 98800 + k, 98800 + k, 2, 2, 1, 9.90, k from generate_series(cast(:0 as integer), cast(:1 as integer)) g cross join generate_series(1, 2) k"),
+                    {primeiro, primeiro + n - 1});
+    ExecutarComando(QStringLiteral("select f_pv_totais(g) from generate_series(cast(:0 as integer), cast(:1 as integer)) g"), {primeiro, primeiro + n - 1});
+    QList<int> codigos;
+    for (int i = 0; i < n; ++i) codigos << primeiro + i;
+    return codigos;
+}
+
+void Nosso_FaturarPedidos(benchmark::State &s)
+{
+    EmpresaAtual = kEmpresaFat;
+    TDadosFaturamento d;
+    d.emissao = SelecionarValor(QStringLiteral("select current_date")).toDate();
+    d.saida = d.emissao;
+    d.horaSaida = QTime(8, 0);
+    for (auto _ : s) {
+        s.PauseTiming();
+        const QList<int> pedidos = CriarPedidosFat(int(s.range(0)));
+        s.ResumeTiming();
+        TServicoFaturamento servico;
+        servico.programaNFe = QStringLiteral("nfe40_ausente_bench");
+        const TResultadoFaturamento r = servico.FaturarPedidos(pedidos, d);
+        if (!r.erro.isEmpty() || r.notas.size() != pedidos.size()) {
+            s.SkipWithError(r.erro.isEmpty() ? "not every order was invoiced" : r.erro.toUtf8().constData());
+            break;
+        }
+    }
+    s.SetItemsProcessed(s.iterations() * s.range(0));
+}
+
+void Libpq_ChamadasNuas(benchmark::State &s)
+{
+    PGconn *c = TControleTransacao::ObterDatabase()->pg();
+    for (auto _ : s) {
+        s.PauseTiming();
+        const QList<int> pedidos = CriarPedidosFat(int(s.range(0)));
+        s.ResumeTiming();
+        PQclear(PQexec(c, "begin"));
+        bool falhou = false;
+        for (int p : pedidos) {
+            const QByteArray sql = QStringLiteral("select * from f_realizar_faturamento(0, 9880, %1, 0, localtimestamp, localtimestamp, 0, 0, 0)")
+                                       .arg(p)
+                                       .toUtf8();
+            PGresult *r = PQexec(c, sql.constData());
+            if (Falhou(s, r, PGRES_TUPLES_OK)) {
+                falhou = true;
+                break;
+            }
+            PQclear(r);
+        }
+        if (!falhou) PQclear(PQexec(c, "select f_tratar_reserva(9880)"));
+        PQclear(PQexec(c, falhou ? "rollback" : "commit"));
+        if (falhou) break;
+    }
+    s.SetItemsProcessed(s.iterations() * s.range(0));
+}
+
+// n orders of the company, 500 of them waiting for invoicing, the rest invoiced.
+void PrepararLista(int64_t n)
+{
+    if (g_listados == n) return;
+    ExecutarComando(QStringLiteral("delete from pv where pvempparcod = :0"), kEmpresaLista);
+    ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvcliparcod, pvopnfcod, pvplpgcod, pvsta, pvsit, pvbloq, pvvltotal, pvvltotalate, pvcadhorario) "
+                                   "select 60000000 + g, :0, 98801, 9880, 9880, case when g <= 500 then 'AA' else 'FT' end, 'APROVADO', 'N', 10, 10, localtimestamp "
+                                   "from generate_series(1, cast(:1 as integer)) g"),
+                    {kEmpresaLista, qlonglong(n)});
+    ExecutarComando(QStringLiteral("analyze pv"));
+    g_listados = n;
+}
+
+void Nosso_ListaQualquerData(benchmark::State &s)
+{
+    PrepararLista(s.range(0));
+    const TFiltroSQL sql = MontarSelecaoPedidosFaturar(kEmpresaLista, false, TFiltrosPedidosFaturar{});
+    for (auto _ : s) {
+        auto q = AbrirConsulta(sql.sql, QVariant(sql.valores));
+        if (q->quantidadeLinhas() != 500) {
+            s.SkipWithError("the list did not hold the 500 orders waiting");
+            break;
+        }
+    }
+    s.SetItemsProcessed(s.iterations() * 500);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    zvbench::LerArgumentos(argc, argv);
+    QCoreApplication app(argc, argv);
+    int status = 0;
+    try {
+        const BancoBench banco;
+        PrepararEmpresaFat();
+        for (int64_t n : zvbench::Tamanhos({200, 400})) {
+            zvbench::Caso("Nosso_FaturarPedidos", Nosso_FaturarPedidos)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 3);
+            zvbench::Caso("Libpq_ChamadasNuas", Libpq_ChamadasNuas)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 3);
+        }
+        for (int64_t n : zvbench::Tamanhos({20000, 2000000}))
+            zvbench::Caso("Nosso_ListaQualquerData", Nosso_ListaQualquerData)->Arg(n)->Unit(benchmark::kMillisecond);
+        status = zvbench::Executar(argc, argv);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_faturamento: %s\n", e.what());
+        status = 1;
+    }
+    return status;
+}

@@ -1,0 +1,51 @@
+-- Invoicing of an order, step 3: the batches of every item, earliest validity first
+-- (f_apontar_lote), each with its batch stock movement; the item keeps its batch numbers as
+-- text. A product whose stock is kept by batch (estusacontrolelote "S") must be served whole
+-- by its batches. An operation that moves no stock draws no batch.
+create or replace function f_fat_lotes(p_nfcod integer)
+returns void
+language plpgsql volatile as $$
+declare
+    h record;
+    i record;
+    l record;
+    v_falta numeric;
+    v_lotes text;
+begin
+    select nf.*, coalesce(o.opnf_nao_mov_est, 'S') as naomove, o.opnfsta
+      into h from nf left join opnf o on o.opnfcod = nf.nfopnfcod where nf.nfcod = p_nfcod;
+    if h.naomove = 'S' then
+        return;
+    end if;
+    for i in select n.*, coalesce(e.estusacontrolelote, 'N') as controla
+               from nfi n
+               left join est e on e.estempparcod = h.nfempparcod and e.estprocod = n.nfiprocod
+              where n.nfinfcod = p_nfcod order by n.nfiseq loop
+        v_falta := i.nfipqtde;
+        v_lotes := null;
+        for l in select * from f_apontar_lote(h.nfempparcod, i.nfiprocod, i.nfipqtde) where faploteqtdeate > 0 loop
+            insert into nfilote (nfilotenfcod, nfilotenfempparcod, nfilotenfparcod, nfilotenfnum, nfilotenfserie,
+                                 nfiloteprocod, nfiloteuvecod, nfiloteuvedes, nfiloteuveun, nfiloteuvemult,
+                                 nfilotelotecod, nfiloteqtde, nfilotepuvecod, nfilotepqtde, nfiltuvessegcod,
+                                 nfiltuvemult, nfilotecadusuparcod, nfilotecadhorario)
+            values (p_nfcod, h.nfempparcod, h.nfparcod, h.nfnum, h.nfserie, i.nfiprocod, i.nfiuvecod, i.nfiuvedes,
+                    i.nfiuveun, i.nfiuvemult, l.faplotecod, l.faploteqtdeate / coalesce(nullif(i.nfiuvemult, 0), 1),
+                    i.nfipuvecod, l.faploteqtdeate, i.nfipuvessegcod, 1, h.nfcadusuparcod, h.nfcadhorario);
+            perform f_insert_estlotemv(h.nfempparcod, i.nfiprocod, i.nfipuvecod, i.nfipuvedes, i.nfipuveun, 1,
+                                       l.faplotecod, 'S', h.opnfsta, l.faploteqtdeate, 'FATURAMENTO',
+                                       format('NF %s/%s - PEDIDO %s', h.nfnum, h.nfserie, h.nfpvcod), p_nfcod,
+                                       h.nfcadusuparcod);
+            v_falta := v_falta - l.faploteqtdeate;
+            v_lotes := coalesce(v_lotes || ', ', '') || l.faplotepartida;
+        end loop;
+        if i.controla = 'S' and v_falta > 0 then
+            raise exception 'Produto % sem lotes suficientes na empresa %: faltam % unidades.',
+                            i.nfiprocod, h.nfempparcod, v_falta;
+        end if;
+        if v_lotes is not null then
+            update nfi set nfi_lote = left(v_lotes, 254)
+             where nfinfcod = p_nfcod and nfiseq = i.nfiseq;
+        end if;
+    end loop;
+end;
+$$;

@@ -1,0 +1,47 @@
+-- Invoices one order of a company inside the caller's transaction: locks the order, checks it
+-- again (f_validar_faturamento: an order invoiced meanwhile by another session is refused),
+-- takes the next number of its operation's series (f_elseqserie) and runs the steps: header,
+-- items, batches, history, title, stock, order and loading. One row: the invoice code (0 when
+-- refused), its number, its series and a message (the refusals, "; "-joined, when refused).
+-- A failure inside a step raises, and the caller's run rolls back whole.
+create or replace function f_realizar_faturamento(p_funcionario integer, p_empresa integer, p_pedido integer,
+                                                  p_tcboleto integer, p_agora timestamp, p_saida timestamp,
+                                                  p_transportadora integer, p_veiculo integer, p_motorista integer)
+returns table (nfcod integer, nfnum integer, nfserie varchar, mensagem text)
+language plpgsql volatile as $$
+declare
+    v_opnf integer;
+    v_recusa text;
+    v_numserie text;
+    v_numero integer;
+    v_serie text;
+    v_nfcod integer;
+begin
+    select pv.pvopnfcod into v_opnf from pv where pv.pvcod = p_pedido and pv.pvempparcod = p_empresa for update;
+    select string_agg(m, '; ') into v_recusa from f_validar_faturamento(p_empresa, p_pedido) as m;
+    if v_recusa is not null then
+        return query select 0, 0, ''::varchar, v_recusa;
+        return;
+    end if;
+    v_numserie := f_elseqserie(p_empresa, v_opnf);
+    if coalesce(v_numserie, '') !~ '^[0-9]+;' then
+        return query select 0, 0, ''::varchar,
+            format('A operação fiscal %s não tem série de nota fiscal na empresa %s.', v_opnf, p_empresa);
+        return;
+    end if;
+    v_numero := split_part(v_numserie, ';', 1)::integer;
+    v_serie := split_part(v_numserie, ';', 2);
+    v_nfcod := f_fat_cabecalho(p_funcionario, p_empresa, p_pedido, p_tcboleto, coalesce(p_agora, localtimestamp),
+                               p_saida, p_transportadora, p_veiculo, p_motorista, v_numero, v_serie);
+    perform f_fat_itens(v_nfcod);
+    perform f_fat_lotes(v_nfcod);
+    perform f_fat_historico(v_nfcod);
+    perform f_fat_titulo(v_nfcod);
+    perform f_fat_estoque(v_nfcod);
+    perform f_fat_pedido(v_nfcod);
+    perform f_fat_carregamento(v_nfcod);
+    return query select v_nfcod, v_numero, v_serie::varchar,
+        format('Pedido %s faturado. Valor: %s', p_pedido,
+               (select translate(to_char(n.nfvl, 'FM999,999,999,990.00'), ',.', '.,') from nf n where n.nfcod = v_nfcod));
+end;
+$$;

@@ -1,0 +1,13 @@
+#include "sales/invoicing/RotinasFaturamento.h"
+
+#include "sales/invoicing/FormFat.h"
+#include "sales/invoicing/FormFatPed.h"
+#include "shell/RegistroRotinas.h"
+
+void RegistrarRotinasFaturamento()
+{
+    // the menu's own conditions of these keys (stock count, open order windows) stay the
+    // shell's: no second guard here
+    RegistrarRotina<TFormFatPed>(QStringLiteral("formfatped"));
+    RegistrarRotina<TFormFat>(QStringLiteral("formfat"));
+}

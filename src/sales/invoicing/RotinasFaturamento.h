@@ -1,0 +1,4 @@
+#pragma once
+// Registers the invoicing windows under their menu keys ("formfatped", "formfat"); wired in
+// src/app at start-up.
+void RegistrarRotinasFaturamento();

@@ -1,0 +1,153 @@
+#include "FaturamentoTeste.h"
+
+#include "framework/crud/BarraStatus.h"
+#include "framework/data/DataSet.h"
+#include "framework/db/ConsultasSQL.h"
+#include "printing/RegistroImpressao.h"
+#include "sales/invoicing/CamposFaturamento.h"
+#include "sales/invoicing/FormFat.h"
+#include "sales/invoicing/FormFatPed.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+class JanelasFaturamentoTest : public BaseFaturamento {
+protected:
+    void SetUp() override
+    {
+        BaseFaturamento::SetUp();
+        RespondedorDialogos::instancia().limpar();
+    }
+    // The text of the last message, without the login line the dialog shows first.
+    static QString ultimaMensagem() { return RespondedorDialogos::instancia().ultimoTexto().section(QLatin1Char('\n'), 1); }
+    static void duploClique(QTableView *grade, int linha)
+    {
+        grade->setCurrentIndex(grade->model()->index(linha, 1));
+        emit grade->doubleClicked(grade->model()->index(linha, 1));
+    }
+};
+
+TEST_F(JanelasFaturamentoTest, FaturarPedidoListaMarcaESomaOsPedidos)
+{
+    CriarPedido(91001, 901);
+    CriarPedido(91002, 902);
+    CriarPedido(91003, 904);
+    CriarCarregamento(95001);
+    CriarPedido(91004, 904, Empresa, Carteira, 95001);   // on a loading: not offered
+
+    auto *w = new TFormFatPed;
+    w->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Faturar Pedido"));
+    EXPECT_FALSE(w->BotaoFaturar->isEnabled());
+    w->CheckQualquerData->setChecked(true);
+    QTest::mouseClick(w->BotaoSelecionar, Qt::LeftButton);
+    ASSERT_EQ(w->QPv().quantidadeRegistros(), 3);
+    EXPECT_TRUE(w->BotaoFaturar->isEnabled());
+
+    duploClique(w->DBGrid1, 0);
+    duploClique(w->DBGrid1, 1);
+    EXPECT_EQ(w->StatusBar1->textoPainel(0), QStringLiteral("Qtde Total: 2"));
+    EXPECT_EQ(w->StatusBar1->textoPainel(1), QStringLiteral("Valor Total: 264,80"));
+    duploClique(w->DBGrid1, 1);
+    EXPECT_EQ(w->StatusBar1->textoPainel(0), QStringLiteral("Qtde Total: 1"));
+
+    // the first column's title marks them all, and again unmarks them
+    emit w->DBGrid1->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(w->StatusBar1->textoPainel(0), QStringLiteral("Qtde Total: 3"));
+    EXPECT_EQ(w->MarcaTitulo(), QStringLiteral("X"));
+    EXPECT_EQ(w->DBGrid1->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("X"));
+    emit w->DBGrid1->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(w->StatusBar1->textoPainel(0), QStringLiteral("Qtde Total: 0"));
+
+    // two marked, invoiced from the window: the log shows the invoices
+    duploClique(w->DBGrid1, 0);
+    duploClique(w->DBGrid1, 2);
+    w->Campos->EditBol->clear();
+    QTest::mouseClick(w->BotaoFaturar, Qt::LeftButton);
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    EXPECT_EQ(w->PageControl1->currentWidget(), w->MemoLog);
+    EXPECT_TRUE(w->MemoLog->toPlainText().startsWith(QStringLiteral("Nota Fiscal: 101 - "))) << w->MemoLog->toPlainText().toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf")), 2);
+    // the list is not reloaded: the invoiced orders stay until the next selection
+    EXPECT_EQ(w->QPv().quantidadeRegistros(), 3);
+    w->close();
+}
+
+TEST_F(JanelasFaturamentoTest, FaturarPedidoSemMarcaAvisaENaoGrava)
+{
+    CriarPedido(91001, 901);
+    auto *w = new TFormFatPed;
+    w->show();
+    w->CheckQualquerData->setChecked(true);
+    w->Selecionar();
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    QTest::mouseClick(w->BotaoFaturar, Qt::LeftButton);
+    EXPECT_EQ(ultimaMensagem(), QStringLiteral("Selecione pelo menos um pedido para ser faturado."));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf")), 0);
+    w->close();
+}
+
+TEST_F(JanelasFaturamentoTest, FaturarCarregamentoEImprimirORomaneio)
+{
+    RegistrarRotinasImpressao();
+    CriarCarregamento(95001);
+    CriarPedido(91001, 901, Empresa, Carteira, 95001);
+    ExecutarComando(QStringLiteral("update car set cartranspparcod = 903 where carcod = 95001"));
+    auto *w = new TFormFat;
+    w->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->Estado(), 0);
+    EXPECT_FALSE(w->tbFaturar->isEnabled());
+    // no loading yet: nothing to print
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    QTest::mouseClick(w->tbImprRom, Qt::LeftButton);
+    EXPECT_EQ(ultimaMensagem(), QStringLiteral("Fature o carregamento."));
+
+    w->CarregarCarregamento(95001);
+    EXPECT_EQ(w->Estado(), 1);
+    EXPECT_EQ(w->EditQtde->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->Campos->EditT->text(), QStringLiteral("903"));
+    EXPECT_FALSE(w->tbImprRom->isEnabled());
+    QTest::mouseClick(w->tbFaturar, Qt::LeftButton);
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    EXPECT_EQ(w->Estado(), 0);
+    EXPECT_EQ(w->EditCarSta->text(), QStringLiteral("FT"));
+    EXPECT_TRUE(w->MemoMensagem->toPlainText().startsWith(QStringLiteral("Nota Fiscal: 101 - ")));
+
+    bool previa = false;
+    RespondedorDialogos::instancia().responderCom([&](QWidget *d) {
+        previa = qobject_cast<QPrintPreviewDialog *>(d) != nullptr;
+        if (auto *dlg = qobject_cast<QDialog *>(d)) dlg->reject();
+    });
+    QTest::mouseClick(w->tbImprRom, Qt::LeftButton);
+    EXPECT_TRUE(previa);
+    w->close();
+}
+
+TEST_F(JanelasFaturamentoTest, EscNoFaturamentoPerguntaAntesDeDesistir)
+{
+    CriarCarregamento(95001);
+    CriarPedido(91001, 901, Empresa, Carteira, 95001);
+    auto *w = new TFormFat;
+    w->show();
+    w->CarregarCarregamento(95001);
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_EQ(ultimaMensagem(), QStringLiteral("Deseja realmente desistir da operação?"));
+    EXPECT_EQ(w->Estado(), 0);
+    EXPECT_TRUE(w->isVisible());
+    w->close();
+}
+
+} // namespace
