@@ -46,7 +46,9 @@ void PrepararEmpresaFat()
              QStringLiteral("insert into pro (procod, prodes, proncm) values (98801, 'BENCH A', '10063021'), (98802, 'BENCH B', '10063021') on conflict do nothing"),
              QStringLiteral("insert into uve (uvecod, uveprocod, uvedes, uvemult, uvetipo, uveun) values (98801, 98801, 'UN', 1, 'P', 'UN'), "
                             "(98802, 98802, 'UN', 1, 'P', 'UN') on conflict do nothing"),
-             QStringLiteral("insert into est (estempparcod, estprocod, estqtde) values (9880, 98801, 0), (9880, 98802, 0) on conflict do nothing")})
+             QStringLiteral("insert into gt (gtcod, gtdes, gtaliqicms, gtcfopcod, gtcfopncontricms) values (9880, 'SEM ICMS', 0, 5102, 5102) on conflict do nothing"),
+             QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estgtcode, estgtcodi) values (9880, 98801, 0, 9880, 9880), "
+                            "(9880, 98802, 0, 9880, 9880) on conflict do nothing")})
         ExecutarComando(sql);
 }
 
