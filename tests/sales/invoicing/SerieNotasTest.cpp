@@ -3,7 +3,14 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
+#include "sales/invoicing/FormEL.h"
 #include "sales/invoicing/SerieNotas.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -83,6 +90,31 @@ TEST_F(SerieNotasTest, PesquisaNaoEsperaUmFaturamentoComNumeroTomado)
     EXPECT_EQ(achadas.first().numero, 100);   // the run's number is not yet committed
     EXPECT_EQ(LerSerieNotas(Empresa, 9001).operacoes.size(), 1);
     outra->cancelarTransacao();
+}
+
+TEST_F(SerieNotasTest, JanelaAvisaOperacaoVaziaEGravaASerieDoLayoutEscolhido)
+{
+    RespondedorDialogos::instancia().limpar();
+    auto *w = new TFormEL;
+    w->show();
+    EXPECT_LE(w->width(), 1366);
+    EXPECT_LE(w->height(), 740);
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    w->EditVendeCpf->setText(QStringLiteral("S"));
+    w->EditVendeCpf->setFocus();
+    QTest::keyClick(w->EditVendeCpf, Qt::Key_Return);
+    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto().section(QLatin1Char('\n'), 1), QStringLiteral("Informe o código da operação."));
+
+    w->ComboLayout->setCurrentIndex(w->ComboLayout->findData(9001));
+    w->Carregar(9001);
+    EXPECT_EQ(w->EditNumero->text(), QStringLiteral("100"));
+    EXPECT_EQ(w->GridOperacoes->rowCount(), 1);
+    w->EditNumero->setText(QStringLiteral("300"));
+    w->EditSerie->setText(QStringLiteral("3"));
+    ASSERT_TRUE(w->Gravar());
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select f_elseqserie(900, 9001)"))), QStringLiteral("301;3"));
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+    w->close();
 }
 
 } // namespace
