@@ -1,5 +1,6 @@
 #include "app/RotinasPrograma.h"
 
+#include "finance/cash/RotinasCaixaFinanceiro.h"
 #include "finance/titles/RotinasFinanceiro.h"
 #include "framework/forms/Ajuda.h"
 #include "logistics/RotinasLogistica.h"
@@ -25,6 +26,7 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasProdutos();
     RegistrarRotinasLogistica();
     RegistrarRotinasFinanceiro();
+    RegistrarRotinasCaixaFinanceiro();
     RegistrarRotinasPedidos();
     RegistrarRotinasPreco();
     RegistrarRotinasFaturamento();

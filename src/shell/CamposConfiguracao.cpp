@@ -246,6 +246,31 @@ QList<TCampoConf> montarCamposConfiguracao()
     c.m("confnfenviaeanprincipal", "Imprimir Cod.Bar da Embalagem Principal no DANFE");
     c.m("confenviarcodbarsefaz", "Envia Cod.Bar. para SEFAZ");
     c.add("conflayrascunho", "LayOut da Impressão do Rascunho", T::Opcoes, layouts(8));
+    c.grupo("NF-e");
+    c.add("conf_nfe_uf", "UF do Web Service", T::Texto);
+    c.add("conf_cert_num_serie", "Nº de Série do Certificado", T::Texto);
+    c.add("conf_dir_arq_xml", "Pasta dos XML", T::Pasta);
+    c.add("conf_dir_arq_pdf", "Pasta dos PDF do DANFE", T::Pasta);
+    c.add("conf_arq_logo", "Logotipo do DANFE", T::Arquivo);
+    c.m("conf_grava_xml_bd", "Gravar o XML no banco de dados");
+    c.add("conf_danfe_lay", "LayOut do DANFE", T::Numero);
+    c.add("conf_nfe_ordem_default", "Ordem dos Itens", T::Opcoes,
+          {op(0, "Código"), op(1, "Descrição"), op(2, "Referência"), op(3, "CFOP")});
+    c.add("conf_nfe_cof_ref_prod", "Código do Produto na NF-e", T::Opcoes, {op(0, "Código"), op(1, "Referência")});
+    c.m("conf_mostra_desc_itens_nfe", "Mostrar desconto nos itens da NF-e");
+    c.m("conf_nfe_consulta_auto", "Consultar NF-e automaticamente");
+    c.add("conf_nfe_intervalo", "Intervalo da Consulta (min)", T::Numero);
+    c.grupo("E-mail da NF-e");
+    c.add("conf_email_smtp", "Servidor SMTP", T::Texto);
+    c.add("conf_email_porta_smtp", "Porta", T::Numero);
+    c.add("conf_email_usuario", "Usuário", T::Texto);
+    c.add("conf_email_senha", "Senha", T::Senha);
+    c.m("conf_email_usa_aut", "Requer autenticação");
+    c.m("conf_email_usa_ssl", "Usa SSL");
+    c.add("conf_email_nome", "Nome do remetente", T::Texto);
+    c.add("conf_email_email", "E-mail do remetente", T::Texto);
+    c.add("conf_email_titulo", "Assunto", T::Texto);
+    c.add("conf_email_text", "Texto do e-mail", T::Memo);
 
     c.aba("Notas Fiscais - Entrada").grupo("Custos");
     c.add("confdifcustoentrada", "Perc. de diferença no custo aceito", T::Valor);

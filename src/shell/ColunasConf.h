@@ -215,4 +215,24 @@
     X(Flag, conf_mensagem_fatura_pedido) \
     X(Texto, confmensnf) \
     X(Inteiro, confcontatroco) \
-    X(Inteiro, confcontaestornoantecip)
+    X(Inteiro, confcontaestornoantecip) \
+    X(Texto, conf_dir_arq_xml) \
+    X(Texto, conf_dir_arq_pdf) \
+    X(Texto, conf_cert_num_serie) \
+    X(Texto, conf_nfe_uf) \
+    X(Texto, conf_arq_logo) \
+    X(Flag, conf_grava_xml_bd) \
+    X(Inteiro, conf_danfe_lay) \
+    X(Inteiro, conf_nfe_ordem_default) \
+    X(Flag, conf_nfe_consulta_auto) \
+    X(Inteiro, conf_nfe_intervalo) \
+    X(Texto, conf_email_text) \
+    X(Texto, conf_email_smtp) \
+    X(Inteiro, conf_email_porta_smtp) \
+    X(Texto, conf_email_usuario) \
+    X(Senha, conf_email_senha) \
+    X(Flag, conf_email_usa_aut) \
+    X(Flag, conf_email_usa_ssl) \
+    X(Texto, conf_email_nome) \
+    X(Texto, conf_email_email) \
+    X(Texto, conf_email_titulo)

@@ -74,6 +74,8 @@ std::vector<TFonteDados *> TDMConfEdicao::FontesAuxiliares()
 void TDMConfEdicao::configurarConf()
 {
     manterTexto(QueryConf, "conf_regua_email_senha");
+    manterTexto(QueryConf, "conf_email_senha");
+    manterTexto(QueryConf, "conf_email_text");
     manterTexto(QueryConf, "confsif");
     QueryConf.aoNovoRegistro = [this](TDataSet &ds) { ds.campo(QStringLiteral("confempparcod")).definirValor(m_empresa); };
     QueryConf.antesGravar = [this](TDataSet &ds) {

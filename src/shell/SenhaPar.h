@@ -22,5 +22,6 @@ private:
 inline bool EhColunaSenhaPar(const QString &coluna)
 {
     return coluna.compare(QLatin1String("conf_regua_email_senha"), Qt::CaseInsensitive) == 0 ||
+           coluna.compare(QLatin1String("conf_email_senha"), Qt::CaseInsensitive) == 0 ||
            coluna.compare(QLatin1String("pdvpass"), Qt::CaseInsensitive) == 0;
 }

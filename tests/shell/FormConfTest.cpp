@@ -586,4 +586,21 @@ TEST_F(FormConfTest, AbertasPelaChaveDoMenu)
     EXPECT_EQ(FormCalendarioFeriado, nullptr);
 }
 
+TEST_F(FormConfTest, ConfiguracoesDaNFeAparecemEASenhaDoEmailFicaMascarada)
+{
+    ExecutarComando(QStringLiteral("update conf set conf_nfe_uf = 'SP', conf_cert_num_serie = '1A2B3C', conf_dir_arq_xml = 'nfe/xml',"
+                                   " conf_nfe_ordem_default = 2, conf_email_senha = :0 where confempparcod = 11"),
+                    SenhaSMTP);
+    abrir();
+    EXPECT_EQ(controle<QLineEdit>("conf_nfe_uf")->text(), QStringLiteral("SP"));
+    EXPECT_EQ(controle<QLineEdit>("conf_cert_num_serie")->text(), QStringLiteral("1A2B3C"));
+    EXPECT_EQ(controle<QLineEdit>("conf_dir_arq_xml")->text(), QStringLiteral("nfe/xml"));
+    EXPECT_EQ(controle<QComboBox>("conf_nfe_ordem_default")->currentText(), QStringLiteral("Referência"));
+    auto *senha = controle<QLineEdit>("conf_email_senha");
+    EXPECT_EQ(senha->echoMode(), QLineEdit::Password);
+    EXPECT_NE(senha->displayText(), SenhaSMTP);
+    ExecutarComando(QStringLiteral("update conf set conf_nfe_uf = '', conf_cert_num_serie = '', conf_dir_arq_xml = '', conf_nfe_ordem_default = 0,"
+                                   " conf_email_senha = '' where confempparcod = 11"));
+}
+
 } // namespace

@@ -20,7 +20,7 @@ const QStringList &ColunasDoc()
 {
     static const QStringList colunas = QStringLiteral(
         "doccod docempparcod doctipo docsta docv docdvenc docdsta docfunparcod docdvenco docdesc docjuros doctdvchcod docobs docsit "
-        "docdsit docnn docdescb docjurosb doc_d_competencia doc_conta_id doc_cc_id docimpresso docnominal doc_valor_protesto "
+        "docdsit docnn docdescb docjurosb docmultab doc_d_competencia doc_conta_id doc_cc_id docimpresso docnominal doc_valor_protesto "
         "doc_orgao_protesto doc_arq_remessa docobsbol doc_sispag_tipo_pag doc_sispag_forma_pag doc_sispag_ban_fav doc_sispag_ag_fav "
         "doc_sispag_cc_fav doc_sispag_dac_fav doc_sispag_dvcb doc_sispag_fator_venc doc_sispag_campo_livre doc_pagdoc_id "
         "doc_bol_carteira doc_bol_ocorrencia doccxmvcod doc_numcontrato doclanccredcli docbaicredcli doccedparcod doccedbolagced "
@@ -135,10 +135,10 @@ void TDMDoc::TravarECarregar(int codigo, int empresa, int caixaExtra)
     if (caixaExtra > 0 && !caixas.contains(caixaExtra)) caixas << caixaExtra;
     std::sort(caixas.begin(), caixas.end());
     for (int caixa : caixas) TravarCaixa(caixa);
-    const auto doc = m_conexao.abrir(QStringLiteral("select doccod from doc where doccod = :0 and docempparcod = :1 for update"),
-                                     QVariantList{codigo, empresa});
-    if (doc->vazia()) throw Excecao(QStringLiteral("Documento %1 não encontrado.").arg(codigo));
-    AbrirDocumento(codigo, empresa);
+    // the document read and locked in one statement
+    Q.definirSQL(SQLOriginal + QStringLiteral(" for update"));
+    AbrirComParametros(QVariantList{codigo, empresa});
+    if (Q.vazio()) throw Excecao(QStringLiteral("Documento %1 não encontrado.").arg(codigo));
 }
 
 bool TDMDoc::CaixaAbertoNaData(int caixa, const QDate &data) const
@@ -150,7 +150,12 @@ bool TDMDoc::CaixaAbertoNaData(int caixa, const QDate &data) const
 
 int TDMDoc::TipoMovimento(const QString &sigla) const
 {
-    return ValorInteiro(m_conexao.valor(QStringLiteral("Select tcxmvcod from tcxmv where tcxmvsigla = :0"), sigla));
+    // the system's movement types never change while the module lives
+    auto i = m_tiposMovimento.constFind(sigla);
+    if (i != m_tiposMovimento.constEnd()) return i.value();
+    const int tipo = ValorInteiro(m_conexao.valor(QStringLiteral("Select tcxmvcod from tcxmv where tcxmvsigla = :0"), sigla));
+    m_tiposMovimento.insert(sigla, tipo);
+    return tipo;
 }
 
 QString TDMDoc::LadoDocumento() const
@@ -219,6 +224,16 @@ bool TDMDoc::BaixarDocumentos(TDataSet &ds, int caixa, const QString &lado, bool
     const QDateTime t = m_conexao.dataHoraServidor();
     TTransacaoServico transacao(m_conexao, this);
     TravarCaixa(caixa);
+    // the box stays locked until the end of the transaction and the closing takes the same
+    // lock: its last closing, read now, holds for the whole batch
+    m_lote = TLoteBaixa{};
+    m_lote.ativo = caixa > 0;
+    if (m_lote.ativo)
+        m_lote.ultimoFechamento = m_conexao.valor(QStringLiteral("select max(cxfdfech) from cxf where cxfcxcod=:0"), caixa).toDateTime();
+    struct FimLote {
+        TLoteBaixa &l;
+        ~FimLote() { l = TLoteBaixa{}; }
+    } fimLote{m_lote};
     const int agrupamento = agrupar ? ValorInteiro(m_conexao.valor(QStringLiteral("select nextval('seq_agrupdoc')"))) : 0;
     for (ds.primeiro(); !ds.eof(); ds.proximo()) BaixarDocumento(ds, caixa, lado, descontoCheque, agrupamento, semLancamentoCaixa, t);
     transacao.confirmar();
@@ -235,10 +250,18 @@ void TDMDoc::BaixarDocumento(TDataSet &ds, int caixa, const QString &lado, bool 
     const QString statusAntes = Q.campo(QStringLiteral("docsta")).texto().trimmed();
     if (statusAntes == QLatin1String("BA"))
         throw Excecao(QStringLiteral("O Documento: ") + ds.campo(QStringLiteral("docnum")).texto() + QStringLiteral(" já foi baixado anteriormente"));
-    const QString lancaCaixa = ValorTexto(m_conexao.valor(QStringLiteral("Select tclancx from tc where tccod = :0"), CampoDe(ds, "doctccod")));
+    // cancelled, renegotiated or returned for good meanwhile: no longer open
+    if (statusAntes == QLatin1String("EX") || statusAntes == QLatin1String("RN") || statusAntes == QLatin1String("DD"))
+        throw Excecao(QStringLiteral("O Documento: ") + ds.campo(QStringLiteral("docnum")).texto() + QStringLiteral(" não está mais em aberto (") +
+                      statusAntes + QStringLiteral(")."));
+    const int cobranca = ValorInteiro(CampoDe(ds, "doctccod"));
+    if (!m_lote.lancaCaixa.contains(cobranca))
+        m_lote.lancaCaixa.insert(cobranca, ValorTexto(m_conexao.valor(QStringLiteral("Select tclancx from tc where tccod = :0"), cobranca)));
+    const QString lancaCaixa = m_lote.lancaCaixa.value(cobranca);
     const bool posta = !semLancamentoCaixa && lancaCaixa == QLatin1String("S") && !StatusDocAntecipadoOuCustodia(statusAntes);
     const QDate pagamento = ds.campo(QStringLiteral("docdpag")).data();
-    if (posta && !CaixaAbertoNaData(caixa, pagamento))
+    // the box is locked: a closing committed meanwhile is seen here, whether the document posts or not
+    if ((posta || caixa > 0) && (m_lote.ativo ? DataBloqueadaPorFechamento(m_lote.ultimoFechamento, pagamento) : !CaixaAbertoNaData(caixa, pagamento)))
         throw TExcecaoCaixaFechado::CriarComDatas(UltimoFechamentoCaixa(caixa, m_conexao.banco()), QDateTime(pagamento, QTime()));
 
     Editar();
@@ -246,6 +269,8 @@ void TDMDoc::BaixarDocumento(TDataSet &ds, int caixa, const QString &lado, bool 
     Q.campo(QStringLiteral("docdbai")).definirValor(t);
     for (const char *nome : {"docnum", "docdescb", "docjurosb", "docdpag", "docag", "doccc", "doc_conta_id", "doc_cc_id", "doctccod"})
         copiar(nome);
+    // the fine charged at settlement, when the caller's rows carry it
+    if (ds.localizarCampo(QStringLiteral("docmultab"))) copiar("docmultab");
     if (ValorInteiro(CampoDe(ds, "docbancod")) > 0) copiar("docbancod");
     Q.campo(QStringLiteral("docdsta")).definirValor(t);
     if (!StatusDocAntecipadoOuCustodia(statusAntes)) {
@@ -284,7 +309,7 @@ void TDMDoc::LancarBaixaCaixa(int caixa, const QString &lado, const Decimal &val
     }
     const bool receber = lado == QLatin1String("RECEBER");
     LancarMovimentoCaixa(caixa, ValorInteiro(empresa), TipoMovimento(receber ? QStringLiteral("BR") : QStringLiteral("BP")),
-                         CampoDe(Q, "doc_conta_id"), m_conexao.dataHoraServidor(), conciliacao, valor,
+                         CampoDe(Q, "doc_conta_id"), QDateTime(), conciliacao, valor,
                          receber ? QStringLiteral("C") : QStringLiteral("D"), QStringLiteral("Movimento lançado referente à baixa"),
                          QStringLiteral("B"));
 }
@@ -292,16 +317,21 @@ void TDMDoc::LancarBaixaCaixa(int caixa, const QString &lado, const Decimal &val
 int TDMDoc::LancarMovimentoCaixa(int caixa, int empresa, int tipoMovimento, const QVariant &conta, const QDateTime &lancamento,
                                  const QDate &conciliacao, const Decimal &valor, const QString &tipo, const QString &obs, const QString &status)
 {
-    const int codigo = ValorInteiro(m_conexao.valor(QStringLiteral("select nextval('seq_cxmv')")));
     const QVariant centroCusto = ValorInteiro(CampoDe(Q, "doc_cc_id")) > 0 ? CampoDe(Q, "doc_cc_id") : QVariant();
-    m_conexao.executar(
-        QStringLiteral("insert into cxmv (cxmvempparcod, cxmvcod, cxmvtcxmvcod, cxmvnumdoc, cxmvtipo, cxmvcxcod, cxmvdlanc, cxmvfunparcod,"
+    // no time given: the server's (the transaction's, as every "now" of it); the movement and
+    // its first history row (a new movement has no earlier one to end) in one statement
+    const QVariant quando = lancamento.isValid() ? QVariant(lancamento) : QVariant();
+    const int codigo = ValorInteiro(m_conexao.valor(
+        QStringLiteral("with m as (insert into cxmv (cxmvempparcod, cxmvcod, cxmvtcxmvcod, cxmvnumdoc, cxmvtipo, cxmvcxcod, cxmvdlanc, cxmvfunparcod,"
                        " cxmvv, cxmvdsis, cxmvsta, cxmv_conta_id, cxmv_cc_id, cxmvdoccod, cxmv_d_conc, cxmvtccod, cxmvobs)"
-                       " values (:0, :1, :2, :3, :4, :5, :6, :7, round(:8::numeric, 4), :9, :10, :11, :12, :13, :14, :15, :16)"),
-        QVariantList{empresa, codigo, tipoMovimento, CampoDe(Q, "docnum"), tipo, caixa, lancamento, ParceiroUsuarioLogado,
-                     QVariant::fromValue(valor), lancamento, status, ValorInteiro(conta) > 0 ? conta : QVariant(), centroCusto,
-                     CampoDe(Q, "doccod"), conciliacao, CampoDe(Q, "doctccod"), obs.isEmpty() ? QVariant() : QVariant(obs)});
-    RegistrarHistoricoMovimento(empresa, codigo, status, obs);
+                       " values (:0, nextval('seq_cxmv'), :2, :3, :4, :5, coalesce(cast(:6 as timestamp), localtimestamp), :7, round(:8::numeric, 4),"
+                       " coalesce(cast(:9 as timestamp), localtimestamp), :10, :11, :12, :13, :14, :15, :16)"
+                       " returning cxmvempparcod, cxmvcod, cxmvsta, cxmvdlanc)"
+                       " insert into cxmvs (cxmvscxmvempparcod,cxmvscxmvcod,cxmvscxmvsta,cxmvsdhi,cxmvsobs,cxmvsparcod)"
+                       " select cxmvempparcod, cxmvcod, cxmvsta, cxmvdlanc, :17, :18 from m returning cxmvscxmvcod"),
+        QVariantList{empresa, tipoMovimento, CampoDe(Q, "docnum"), tipo, caixa, quando, ParceiroUsuarioLogado, QVariant::fromValue(valor), quando,
+                     status, ValorInteiro(conta) > 0 ? conta : QVariant(), centroCusto, CampoDe(Q, "doccod"), conciliacao, CampoDe(Q, "doctccod"),
+                     obs.isEmpty() ? QVariant() : QVariant(obs), obs, ParceiroUsuarioLogado}));
     return codigo;
 }
 
@@ -319,11 +349,15 @@ void TDMDoc::RegistrarHistoricoMovimento(const QVariant &empresa, const QVariant
 
 void TDMDoc::LancarEstornoCaixa(int tipo, bool usarDataMovimento, const Decimal &valor, const QString &lado, const QDateTime &data)
 {
-    // the settlement's movement still in force (not marked legacy by a later settlement), never a reversal
+    // the movement still in force (not marked legacy by a later settlement), never a reversal;
+    // a settlement's reversal takes only a settlement's movement (a custody or anticipation
+    // movement of a document settled from "CS" or "AN" stays where it is)
+    const QString somenteBaixa = tipo == EstornoBaixa ? QStringLiteral(" and tcxmvsigla in ('BR','BP','EF')") : QString();
     const auto mov = m_conexao.abrir(
         QStringLiteral("select cxmvcod, cxmv_d_conc, cxmvcxcod from cxmv left join tcxmv on tcxmvcod = cxmvtcxmvcod"
                        " where cxmvdoccod = :0 and cxmvempparcod = :1 and cxmvsta = 'B' and coalesce(cxmv_legado, 'N') <> 'S'"
-                       " and coalesce(tcxmvsigla, '') <> 'EL' order by cxmvcod desc limit 1"),
+                       " and coalesce(tcxmvsigla, '') <> 'EL'") +
+            somenteBaixa + QStringLiteral(" order by cxmvcod desc limit 1"),
         QVariantList{CampoDe(Q, "doccod"), CampoDe(Q, "docempparcod")});
     if (mov->vazia()) return;
     const QDate dia = usarDataMovimento ? mov->valor(1).toDate() : data.date();
@@ -386,6 +420,7 @@ void TDMDoc::EstornarDocumento(int tipo, bool usarDataMovimento, const Decimal &
     Q.campo(QStringLiteral("docdbai")).limpar();
     Q.campo(QStringLiteral("docjurosb")).definirValor(QVariant::fromValue(Decimal(0)));
     Q.campo(QStringLiteral("docdescb")).definirValor(QVariant::fromValue(Decimal(0)));
+    Q.campo(QStringLiteral("docmultab")).definirValor(QVariant::fromValue(Decimal(0)));
     GravarDocumento();
 }
 

@@ -15,6 +15,7 @@
 #include "framework/data/DataModuleBase.h"
 
 #include <QDateTime>
+#include <QHash>
 
 class TBancoDados;
 
@@ -36,7 +37,8 @@ public:
     void RegistrarHistorico();
     // The latest status of the history other than the current one ("" when none).
     QString StatusAnterior();
-    // Inserts a cash movement for the loaded document (with its history row); the new code.
+    // Inserts a cash movement for the loaded document (with its history row); the new code. An
+    // invalid launch time takes the server's.
     int LancarMovimentoCaixa(int caixa, int empresa, int tipoMovimento, const QVariant &conta, const QDateTime &lancamento,
                              const QDate &conciliacao, const Decimal &valor, const QString &tipo, const QString &obs,
                              const QString &status);
@@ -84,4 +86,11 @@ private:
 
     TConexaoServico m_conexao;
     bool m_historicoPendente = false;
+    mutable QHash<QString, int> m_tiposMovimento;
+    // what a settlement batch reads once, under the box's lock
+    struct TLoteBaixa {
+        bool ativo = false;
+        QDateTime ultimoFechamento;
+        QHash<int, QString> lancaCaixa;   // charge type -> tclancx
+    } m_lote;
 };

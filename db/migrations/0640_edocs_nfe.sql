@@ -1,0 +1,165 @@
+-- NF-e of merchandise and service invoices: the NF-e record of each invoice (nfe, nfeserv),
+-- the invoice and item columns the NF-e reads, and the company's NF-e settings. The
+-- invoicing module owns nf/nfi and creates the nfe/nfeserv rows; every column here is added
+-- only when missing, so the owner's migrations and these meet in one shape.
+
+-- Invoices: what the NF-e reads besides the columns the start page made.
+alter table nf
+    add column if not exists nfhrsai          time,
+    add column if not exists nfdevolnfcod     integer,
+    add column if not exists nfdevolnum       integer,
+    add column if not exists nfdevolserie     varchar(5),
+    add column if not exists nfpesobruto      numeric(15,3),
+    add column if not exists nfpesoliq        numeric(15,3),
+    add column if not exists nfvol            numeric(15,3),
+    add column if not exists nfnumvol         integer,
+    add column if not exists nftipofrete      char(1) not null default 'C',
+    add column if not exists nfobs            text,
+    add column if not exists nfplpgcod        integer,
+    add column if not exists nfveicod         integer,
+    add column if not exists nfmodelo         varchar(2) not null default '55',
+    add column if not exists nfe_texto_xml    text;
+
+-- Invoice items: fiscal codes, values and taxes of each item.
+alter table nfi
+    add column if not exists nfinfempparcod      integer,
+    add column if not exists nficfopcod          integer,
+    add column if not exists nficstcod           varchar(4),
+    add column if not exists nficsosncod         varchar(4),
+    add column if not exists nfivv               numeric(15,6) not null default 0,
+    add column if not exists nfivt               numeric(15,2) not null default 0,
+    add column if not exists nfivdesc            numeric(15,2) not null default 0,
+    add column if not exists nfivldesc           numeric(15,2) not null default 0,
+    add column if not exists nfipuvemult         numeric(15,4) not null default 1,
+    add column if not exists nfivloutrasdesp     numeric(15,2) not null default 0,
+    add column if not exists nfivlfrete          numeric(15,2) not null default 0,
+    add column if not exists nfivlpautaicms      numeric(15,4) not null default 0,
+    add column if not exists nfipercredbcicms    numeric(7,4) not null default 0,
+    add column if not exists nfibcicms           numeric(15,2) not null default 0,
+    add column if not exists nfialiqicms         numeric(7,4) not null default 0,
+    add column if not exists nfivlicms           numeric(15,2) not null default 0,
+    add column if not exists nfivlpautaicmsst    numeric(15,4) not null default 0,
+    add column if not exists nfipercredbcicmsst  numeric(7,4) not null default 0,
+    add column if not exists nfibcicmsst         numeric(15,2) not null default 0,
+    add column if not exists nfialiqicmsst       numeric(7,4) not null default 0,
+    add column if not exists nfivlicmsst         numeric(15,2) not null default 0,
+    add column if not exists nfialiqcredsn       numeric(7,4) not null default 0,
+    add column if not exists nfivlcredicmssn     numeric(15,2) not null default 0,
+    add column if not exists nfialiqipi          numeric(7,4) not null default 0,
+    add column if not exists nfivlipi            numeric(15,2) not null default 0,
+    add column if not exists nficstpiscofinscod  varchar(3),
+    add column if not exists nfialiqpis          numeric(7,4) not null default 0,
+    add column if not exists nfialiqcofins       numeric(7,4) not null default 0,
+    add column if not exists nfivlpautapis       numeric(15,4) not null default 0,
+    add column if not exists nfivlpautacofins    numeric(15,4) not null default 0,
+    add column if not exists nfivlpis            numeric(15,2) not null default 0,
+    add column if not exists nfivlcofins         numeric(15,2) not null default 0;
+
+-- The NF-e record of an invoice: the Id it was built under and every answer of the tax
+-- authority. Ids carry the "NFe" prefix (47 characters), so the key column is widened.
+alter table nfe
+    alter column nfechave type varchar(254),
+    alter column nfe_infprot_nprot type varchar(254),
+    alter column nfe_infcanc_nprot type varchar(254),
+    alter column nfe_infinut_nprot type varchar(254),
+    alter column nfe_infdeneg_nprot type varchar(254);
+alter table nfe
+    add column if not exists nfecadusuparcod        integer,
+    add column if not exists nfecadhorario          timestamp default localtimestamp,
+    add column if not exists nfealtusuparcod        integer,
+    add column if not exists nfealthorario          timestamp,
+    add column if not exists nfe_xml_id             varchar(254),
+    add column if not exists nfe_infprot_id         varchar(254),
+    add column if not exists nfe_infprot_dhrecbto   varchar(254),
+    add column if not exists nfe_infprot_msg        varchar(254),
+    add column if not exists nfe_infprot_tpamb      varchar(10),
+    add column if not exists nfe_infprot_veraplic   varchar(30),
+    add column if not exists nfe_infprot_digval     varchar(50),
+    add column if not exists nfe_infprot_cstat      varchar(10),
+    add column if not exists nfe_infprot_recibo     varchar(254),
+    add column if not exists nfe_danfe              char(1),
+    add column if not exists nfe_infcanc_dhrecbto   varchar(254),
+    add column if not exists nfe_infcanc_msg        varchar(254),
+    add column if not exists nfe_infinut_dhrecbto   varchar(254),
+    add column if not exists nfe_infinut_msg        varchar(254),
+    add column if not exists nfe_infdeneg_dhrecbto  varchar(254),
+    add column if not exists nfe_infdeneg_msg       varchar(254),
+    add column if not exists nfechave_dpec          varchar(254),
+    add column if not exists nfe_xml_id_dpec        varchar(254),
+    add column if not exists nfe_dpec_id            varchar(50),
+    add column if not exists nfe_dpec_veraplic      varchar(30),
+    add column if not exists nfe_dpec_xmotivo       varchar(254),
+    add column if not exists nfe_dpec_nregdpec      varchar(40),
+    add column if not exists nfe_dpec_xml_procdpec  text,
+    add column if not exists nfechave_fsda          varchar(254),
+    add column if not exists nfe_xml_id_fsda        varchar(254);
+create index if not exists nfe_chave on nfe (nfechave);
+
+-- The NF-e record of a service invoice (serv); the billing of service invoices inserts it.
+create table if not exists nfeserv (
+    nfeservservcod  integer primary key
+);
+alter table nfeserv
+    add column if not exists nfeservcadusuparcod        integer,
+    add column if not exists nfeservcadhorario          timestamp default localtimestamp,
+    add column if not exists nfeservaltusuparcod        integer,
+    add column if not exists nfeservalthorario          timestamp,
+    add column if not exists nfeservnfempparcod         integer,
+    add column if not exists nfeservnfparcod            integer,
+    add column if not exists nfeservnfnum               integer,
+    add column if not exists nfeservnfserie             varchar(5),
+    add column if not exists nfeservchave               varchar(254) not null default '',
+    add column if not exists nfeserv_xml_id             text,
+    add column if not exists nfeserv_texto_xml          text,
+    add column if not exists nfeserv_infprot_id         varchar(254),
+    add column if not exists nfeserv_infprot_nprot      varchar(254),
+    add column if not exists nfeserv_infprot_dhrecbto   varchar(254),
+    add column if not exists nfeserv_infprot_msg        varchar(254),
+    add column if not exists nfeserv_infprot_tpamb      varchar(10),
+    add column if not exists nfeserv_infprot_veraplic   varchar(30),
+    add column if not exists nfeserv_infprot_digval     varchar(50),
+    add column if not exists nfeserv_infprot_cstat      varchar(10),
+    add column if not exists nfeserv_infprot_recibo     varchar(254),
+    add column if not exists nfeserv_infcanc_nprot      varchar(254),
+    add column if not exists nfeserv_infcanc_dhrecbto   varchar(254),
+    add column if not exists nfeserv_infcanc_msg        varchar(254),
+    add column if not exists nfeserv_infinut_nprot      varchar(254),
+    add column if not exists nfeserv_infinut_dhrecbto   varchar(254),
+    add column if not exists nfeserv_infinut_msg        varchar(254),
+    add column if not exists nfeserv_infdeneg_nprot     varchar(254),
+    add column if not exists nfeserv_infdeneg_dhrecbto  varchar(254),
+    add column if not exists nfeserv_infdeneg_msg       varchar(254),
+    add column if not exists nfeserv_dpec_id            varchar(50),
+    add column if not exists nfeserv_dpec_veraplic      varchar(30),
+    add column if not exists nfeserv_dpec_xmotivo       varchar(254),
+    add column if not exists nfeserv_dpec_nregdpec      varchar(40),
+    add column if not exists nfeserv_dpec_xml_procdpec  text,
+    add column if not exists nfeservchave_dpec          varchar(254),
+    add column if not exists nfeserv_xml_id_dpec        varchar(254),
+    add column if not exists nfeservchave_fsda          varchar(254),
+    add column if not exists nfeserv_xml_id_fsda        varchar(254);
+create index if not exists nfeserv_chave on nfeserv (nfeservchave);
+
+-- The company's NF-e settings. The certificate's password is not here: it is a setting of
+-- the workstation.
+alter table conf
+    add column if not exists conf_dir_arq_xml         varchar(254) not null default '',
+    add column if not exists conf_dir_arq_pdf         varchar(254) not null default '',
+    add column if not exists conf_cert_num_serie      varchar(254) not null default '',
+    add column if not exists conf_nfe_uf              varchar(2) not null default '',
+    add column if not exists conf_arq_logo            varchar(254) not null default '',
+    add column if not exists conf_grava_xml_bd        char(1) not null default 'N',
+    add column if not exists conf_danfe_lay           integer not null default 0,
+    add column if not exists conf_nfe_ordem_default   integer not null default 0,
+    add column if not exists conf_nfe_consulta_auto   char(1) not null default 'N',
+    add column if not exists conf_nfe_intervalo       integer not null default 0,
+    add column if not exists conf_email_text          text,
+    add column if not exists conf_email_smtp          varchar(254) not null default '',
+    add column if not exists conf_email_porta_smtp    integer not null default 0,
+    add column if not exists conf_email_usuario       varchar(254) not null default '',
+    add column if not exists conf_email_senha         text not null default '',
+    add column if not exists conf_email_usa_aut       char(1) not null default 'N',
+    add column if not exists conf_email_usa_ssl       char(1) not null default 'N',
+    add column if not exists conf_email_nome          varchar(254) not null default '',
+    add column if not exists conf_email_email         varchar(254) not null default '',
+    add column if not exists conf_email_titulo        varchar(254) not null default '';

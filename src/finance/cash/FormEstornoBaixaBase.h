@@ -1,0 +1,47 @@
+#pragma once
+// The body the two settlement-reversal windows share: the side, the filters of settled
+// documents, the marked list and its total. Each window says what "&Estornar" does.
+#include "finance/cash/ListaSelecao.h"
+#include "framework/forms/FormBase.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class TFonteDados;
+
+class TFormEstornoBaixaBase : public TFormBase {
+    Q_OBJECT
+public:
+    TFormEstornoBaixaBase(const QString &objeto, bool comValesNoReceber, QWidget *pai = nullptr);
+
+    void DefinirTipoBaixa(const QString &lado);
+    QString TipoBaixa = QStringLiteral("RECEBER");
+
+    QLabel *PanelTitulo, *LabelTotal;
+    QPushButton *tbGravar, *bbSelecionar, *tbSair;
+    QComboBox *ComboData;
+    QDateEdit *DtIni, *DtFim;
+    QCheckBox *CheckQualquerData;
+    QLineEdit *EditTCCod, *EditTCDes, *EditParCod, *EditParDes, *EditDoc, *EditNF, *EditNN, *EditValor, *EditObs;
+    QTableView *DBGrid1;
+    TListaSelecao Lista;
+
+    void Selecionar();
+    void MarcarLinha();
+    void MarcarTodas();
+    void AtualizarTotal();
+    virtual void Estornar() = 0;
+
+protected:
+    // Caption and header of the side.
+    virtual void AplicarLado() = 0;
+    // Columns besides the mark that the user may change.
+    virtual QStringList ColunasEditaveis() const { return {}; }
+    bool m_comVales;
+    bool m_titulo = false;
+    TFonteDados *m_fonte = nullptr;
+};

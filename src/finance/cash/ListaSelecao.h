@@ -1,0 +1,56 @@
+#pragma once
+// The selection list of the marking windows of the cash side: one SELECT (the window's fixed
+// text, the company bound as its first value, the typed filters as TFiltroSQL conditions), a
+// one-character mark column ("X" marked), a rule saying whether a row may be marked, Decimal
+// totals over the marked rows, and the run of an action over the marked rows only, after
+// which the list is selected again (marks and typed values are gone, whatever happened).
+// It holds no window: the window binds its grid to Q and calls these.
+#include "framework/core/Decimal.h"
+#include "framework/data/DataSet.h"
+#include "framework/db/FiltroSQL.h"
+
+#include <QStringList>
+#include <functional>
+
+class TListaSelecao {
+public:
+    explicit TListaSelecao(TBancoDados *banco = nullptr);
+
+    TDataSet Q;
+    QString CampoMarca = QStringLiteral("check");
+    // Empty when the current row may be marked, else the refusal shown to the user.
+    std::function<QString(TDataSet &)> PodeMarcar;
+    // Runs inside the row's edit when it is marked (true) or unmarked (false), before its post.
+    std::function<void(TDataSet &, bool)> AoMarcar;
+
+    // The list: sql (up to and including its where clause), the conditions appended, the
+    // order clause last. The values are the SELECT's own (valoresBase) then the conditions'.
+    void Selecionar(const QString &sql, const QVariantList &valoresBase, const TFiltroSQL &condicoes, const QString &ordem);
+    // The same SELECT again.
+    void Reselecionar();
+
+    bool Marcado() const;   // the current row
+    // Flips the current row's mark; the refusal text (nothing changed) or empty.
+    QString MarcarDesmarcar();
+    // Marks every row that may be marked (the others lose their mark), or clears every row.
+    void MarcarTodos(bool marcar);
+
+    int Quantidade() const;
+    Decimal Total(const QString &campo) const;
+
+    // The action sees only the marked rows (refuses with semMarcados when there are none);
+    // afterwards the list is whole again and selected anew, also when the action raised.
+    void ComMarcados(const QString &semMarcados, const std::function<void(TDataSet &)> &acao);
+
+private:
+    void Marcar(bool marcar);
+    QString m_sql;
+    QVariantList m_valores;
+};
+
+// The paid value of a settlement row after the user left a column (the rule shared by the
+// settlement, payment and custody windows): leaving a discount, interest or fine gives
+// valor_pag = docv - docdescb + docjurosb + docmultab; leaving valor_pag splits the difference
+// from docv into a discount (only when docprovisionado is "N") or an interest, the fine kept.
+// Fields the row lacks count as 0. The row must be in edit.
+void RecalcularValorPago(TDataSet &ds, const QString &colunaDeixada);

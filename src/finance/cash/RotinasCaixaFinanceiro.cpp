@@ -1,0 +1,29 @@
+#include "finance/cash/RotinasCaixaFinanceiro.h"
+
+#include "finance/cash/FormBaiEst.h"
+#include "finance/cash/FormBaiEstLado.h"
+#include "finance/cash/FormBaiRC.h"
+#include "finance/cash/FormConfConta.h"
+#include "finance/cash/FormDivParc.h"
+#include "finance/cash/FormGrupoPrinc.h"
+#include "finance/titles/AberturaJanelasFinanceiro.h"
+#include "shell/RegistroRotinas.h"
+
+void RegistrarRotinasCaixaFinanceiro()
+{
+    // one settlement window; the key's side is set once on a new window
+    for (const auto &[chave, lado] : {std::pair{"formbairec", "RECEBER"}, std::pair{"formbaipag", "PAGAR"}})
+        RegistrarRotina<TFormBaiRC>(QString::fromLatin1(chave),
+                                    [lado](QWidget *w) { static_cast<TFormBaiRC *>(w)->DefinirTipoBaixa(QString::fromLatin1(lado)); });
+    for (const auto &[chave, lado] : {std::pair{"fin_estbairc", "RECEBER"}, std::pair{"fin_estbaicp", "PAGAR"}})
+        RegistrarRotina<TFormBaiEst>(QString::fromLatin1(chave),
+                                     [lado](QWidget *w) { static_cast<TFormBaiEst *>(w)->DefinirTipoBaixa(QString::fromLatin1(lado)); });
+    RegistrarRotina<TFormBaiEstCR>(QStringLiteral("formbaiestrec"));
+    RegistrarRotina<TFormBaiEstCP>(QStringLiteral("formbaiestpag"));
+    RegistrarRotina<TFormConfConta>(QStringLiteral("formconfconta"));
+    RegistrarRotina<TFormGrupoPrinc>(QStringLiteral("formgrupoprinc"));
+    DefinirAberturaBaixaTitulos([](const TPredefinicaoBaixa &p) {
+        if (TFormBaiRC *janela = AbrirFormBaiRC(p.lado)) janela->Predefinir(p);
+    });
+    DefinirAberturaDivisaoParcelas(MostrarFormDivParc);
+}

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the settlement and cash windows under their menu keys and installs the openers
+// the title windows use (called once at start-up).
+void RegistrarRotinasCaixaFinanceiro();
