@@ -4,6 +4,9 @@
 //    approved orders of two items. Targets: 400 orders cost at most 2.2x 200 orders, and at
 //    most 2x Libpq_ChamadasNuas, the same server calls sent bare in one transaction (the
 //    invoicing function per order, the reservation once).
+//  - Nosso_FaturarBalcao: the counter's invoicing in the client (TFaturamentoCliente) of one
+//    finalised order of 100 and of 2 000 items (one and three invoices). Target: the time per
+//    item of 2 000 items at most 1.5x that of 100.
 //  - Nosso_ListaQualquerData: the "Qualquer Data" list of the order invoicing window over
 //    20 000 and 2 000 000 orders of which 500 qualify. Target: 2M at most 3x 20k.
 //
@@ -15,6 +18,7 @@
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
+#include "sales/invoicing/FaturamentoCliente.h"
 #include "sales/invoicing/SelecaoPedidosFaturar.h"
 #include "sales/invoicing/ServicoFaturamento.h"
 
@@ -46,7 +50,9 @@ void PrepararEmpresaFat()
              QStringLiteral("insert into pro (procod, prodes, proncm) values (98801, 'BENCH A', '10063021'), (98802, 'BENCH B', '10063021') on conflict do nothing"),
              QStringLiteral("insert into uve (uvecod, uveprocod, uvedes, uvemult, uvetipo, uveun) values (98801, 98801, 'UN', 1, 'P', 'UN'), "
                             "(98802, 98802, 'UN', 1, 'P', 'UN') on conflict do nothing"),
-             QStringLiteral("insert into est (estempparcod, estprocod, estqtde) values (9880, 98801, 0), (9880, 98802, 0) on conflict do nothing")})
+             QStringLiteral("insert into gt (gtcod, gtdes, gtaliqicms, gtcfopcod, gtcfopncontricms) values (9880, 'SEM ICMS', 0, 5102, 5102) on conflict do nothing"),
+             QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estgtcode, estgtcodi) values (9880, 98801, 0, 9880, 9880), "
+                            "(9880, 98802, 0, 9880, 9880) on conflict do nothing")})
         ExecutarComando(sql);
 }
 
@@ -72,6 +78,40 @@ QList<int> CriarPedidosFat(int n)
     QList<int> codigos;
     for (int i = 0; i < n; ++i) codigos << primeiro + i;
     return codigos;
+}
+
+// One counter order ("FN", served for the counter) of n lines over the two products.
+int CriarPedidoBalcao(int n)
+{
+    CriarPedidosFat(0);
+    const int pedido = g_proximoPedido++;
+    ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvcliparcod, pvopnfcod, pvplpgcod, pvsta, pvsit, pvbloq, pvvtatecar) "
+                                   "values (:0, 9880, 98801, 9880, 9880, 'FN', 'APROVADO', 'N', :1)"),
+                    {pedido, n * 2 * 9.90});
+    ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviqtde, pviqtdeate, pviqtdeatecar, pviuvemult, "
+                                   "pvivlven, pviseq) select :0, 9880, 98801 + k % 2, 98801 + k % 2, 2, 2, 2, 1, 9.90, k "
+                                   "from generate_series(1, cast(:1 as integer)) k"),
+                    {pedido, n});
+    return pedido;
+}
+
+void Nosso_FaturarBalcao(benchmark::State &s)
+{
+    EmpresaAtual = kEmpresaFat;
+    TContextoFaturamento c;
+    c.canal = QStringLiteral("balcao_pvvarejo");
+    c.empresa = kEmpresaFat;
+    for (auto _ : s) {
+        s.PauseTiming();
+        const int pedido = CriarPedidoBalcao(int(s.range(0)));
+        s.ResumeTiming();
+        TFaturamentoCliente f;
+        if (!f.FaturarPedidos(c, {pedido}) || f.notas().size() != (s.range(0) + MaximoItensNota - 1) / MaximoItensNota) {
+            s.SkipWithError(f.erro().isEmpty() ? "the order was not invoiced whole" : f.erro().toUtf8().constData());
+            break;
+        }
+    }
+    s.SetItemsProcessed(s.iterations() * s.range(0));
 }
 
 void Nosso_FaturarPedidos(benchmark::State &s)
@@ -164,6 +204,8 @@ int main(int argc, char **argv)
             zvbench::Caso("Nosso_FaturarPedidos", Nosso_FaturarPedidos)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 3);
             zvbench::Caso("Libpq_ChamadasNuas", Libpq_ChamadasNuas)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 3);
         }
+        for (int64_t n : zvbench::Tamanhos({100, 2000}))
+            zvbench::Caso("Nosso_FaturarBalcao", Nosso_FaturarBalcao)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 3);
         for (int64_t n : zvbench::Tamanhos({20000, 2000000}))
             zvbench::Caso("Nosso_ListaQualquerData", Nosso_ListaQualquerData)->Arg(n)->Unit(benchmark::kMillisecond);
         status = zvbench::Executar(argc, argv);

@@ -2,6 +2,8 @@
 
 #include "finance/titles/cash/FormFechCX.h"
 #include "finance/titles/documents/FormHistDoc.h"
+#include "finance/titles/documents/FormRenDoc.h"
+#include "finance/titles/receivables/FormCPRRec.h"
 #include "finance/titles/registers/FormBoleto.h"
 #include "finance/titles/registers/FormConta.h"
 #include "finance/titles/registers/FormCx.h"
@@ -28,4 +30,7 @@ void RegistrarRotinasFinanceiro()
     RegistrarRotina<TFormTDvCh>(QStringLiteral("formtdvch"));
     RegistrarRotina<TFormBoleto>(QStringLiteral("frmboleto"));
     RegistrarRotina<TFormDemContas>(QStringLiteral("formdemcontas"));
+    RegistrarRotina<TFormRenDocCReceb>(QStringLiteral("formrendocrec"));
+    RegistrarRotina<TFormCPRRec>(QStringLiteral("formcprrec"));
+    RegistrarRotina<TFormRenDocCPag>(QStringLiteral("formrendocpag"));
 }

@@ -1,5 +1,10 @@
 #include "registers/products/RotinasProdutos.h"
 
+#include "registers/products/classification/CadastrosProduto.h"
+#include "registers/products/records/ListagemProdutos.h"
+#include "registers/products/window/FormCesta.h"
+#include "registers/products/window/FormLote.h"
+#include "registers/products/window/FormPro.h"
 #include "registers/products/fiscal/FormBenef.h"
 #include "registers/products/fiscal/FormBenf.h"
 #include "registers/products/fiscal/FormCEST.h"
@@ -27,4 +32,9 @@ void RegistrarRotinasProdutos()
     RegistrarRotina<TFormBenf>(QStringLiteral("formbenf"));
     RegistrarRotina<TFormGT>(QStringLiteral("formgt"));
     RegistrarRotina<TFormOpNF>(QStringLiteral("formopnf"));
+    RegistrarCadastrosProduto();
+    RegistrarRelatorioRelPro();
+    RegistrarRotina<TFormPro>(QStringLiteral("formpro"));
+    RegistrarRotina<TFormLote>(QStringLiteral("formlote"));
+    RegistrarRotina<TFormCesta>(QStringLiteral("formcesta"));
 }

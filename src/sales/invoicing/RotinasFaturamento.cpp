@@ -1,5 +1,6 @@
 #include "sales/invoicing/RotinasFaturamento.h"
 
+#include "sales/invoicing/FormEL.h"
 #include "sales/invoicing/FormFat.h"
 #include "sales/invoicing/FormFatPed.h"
 #include "shell/RegistroRotinas.h"
@@ -10,4 +11,5 @@ void RegistrarRotinasFaturamento()
     // shell's: no second guard here
     RegistrarRotina<TFormFatPed>(QStringLiteral("formfatped"));
     RegistrarRotina<TFormFat>(QStringLiteral("formfat"));
+    RegistrarRotina<TFormEL>(QStringLiteral("formel"));
 }

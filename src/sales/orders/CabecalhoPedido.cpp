@@ -1,9 +1,11 @@
 #include "sales/orders/CabecalhoPedido.h"
 
 #include "framework/business/EdicaoUsuario.h"
+#include "framework/business/OperacaoFiscal.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/TransacaoAtomica.h"
 #include "framework/documents/CPFCNPJ.h"
+#include "framework/documents/RotinasNFe.h"
 #include "framework/session/RegistroUsuarioLogado.h"
 #include "sales/orders/ServicoAutorizacaoDesconto.h"
 #include "sales/orders/StatusPedido.h"
@@ -105,6 +107,17 @@ void ValidarCabecalhoPedido(const TCabecalhoPedido &c, const QString &statusInic
     if (c.operacao <= 0) throw ErroCabecalhoPedido(QStringLiteral("Informe a Operação da Nota Fiscal."), QStringLiteral("operacao"));
     if (c.plano <= 0) throw ErroCabecalhoPedido(QStringLiteral("Informe o Plano de Pagamento."), QStringLiteral("plano"));
     if (c.cobranca <= 0) throw ErroCabecalhoPedido(QStringLiteral("Informe a Cobrança."), QStringLiteral("cobranca"));
+    if (OperacaoEmiteNFe(c.operacao)) {
+        auto q = AbrirConsulta(QStringLiteral("select coalesce(trim(cliruaent), '') as rua, coalesce(trim(clibaient), '') as bairro, "
+                                              "coalesce(trim(parcnpjcpf), '') as doc from cli join par on parcod = cliparcod where cliparcod = :0"),
+                               c.cliente);
+        if (q->texto(QStringLiteral("rua")).isEmpty())
+            throw ErroCabecalhoPedido(QStringLiteral("Cliente não possui Endereço de Entrega."), QStringLiteral("cliente"));
+        if (q->texto(QStringLiteral("bairro")).isEmpty())
+            throw ErroCabecalhoPedido(QStringLiteral("Cliente não possui Bairro de Entrega."), QStringLiteral("cliente"));
+        if (q->texto(QStringLiteral("doc")).isEmpty() || q->texto(QStringLiteral("doc")) == QLatin1String("*"))
+            throw ErroCabecalhoPedido(QStringLiteral("Cliente não possui um CNPJ/CPF válido para NF-e."), QStringLiteral("cliente"));
+    }
     if (!ExisteRegistro(QStringLiteral("select 1 from plpg join tc on plpgcod = :0 and tccod = :1 "
                                        "where plpgpzmedio between coalesce(tcpzmediomin, 0) and coalesce(tcpzmediomax, 0)"),
                         {c.plano, c.cobranca}))

@@ -1,4 +1,8 @@
 #include "sales/orders/FormPV.h"
+#include "sales/orders/FormPVBusca.h"
+#include "sales/orders/GravacaoPedido.h"
+#include "sales/orders/PainelItemPedido.h"
+#include "sales/orders/PlanoNegociado.h"
 
 #include "framework/business/EdicaoUsuario.h"
 #include "framework/core/Excecao.h"
@@ -201,8 +205,9 @@ void TFormPV::CriarAbas()
     lp->setContentsMargins(0, 0, 0, 0);
     auto *sbCesta = new QPushButton(QStringLiteral("Incluir Cesta"), PanelItens);
     sbCesta->setObjectName(QStringLiteral("sbCesta"));
-    lp->addWidget(sbCesta);
-    lp->addStretch();
+    PainelItem = new TPainelItemPedido([this] { return std::pair<int, int>(m_cab.pedido, m_cab.empresa); }, [this] { MostrarPedido(); }, PanelItens);
+    lp->addWidget(PainelItem, 1);
+    lp->addWidget(sbCesta, 0, Qt::AlignTop);
     connect(sbCesta, &QPushButton::clicked, this, [this] {
         try {
             if (IncluirCestaPedido(m_cab.empresa, m_cab.pedido, this)) MostrarPedido();
@@ -744,10 +749,14 @@ bool TFormPV::tbGravarClick()
     if (estadoAtual == tetConsulta || m_cab.pedido <= 0) return false;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja gravar este pedido?"), tmConfirmacao) != mrYes) return false;
     LerCampos();
-    bool bloqueado = false;
+    ResultadoGravacaoPedido resultado;
     try {
-        bloqueado = GravarCabecalhoPedido(m_cab, m_carregado, m_statusInicio, ParceiroUsuarioLogado);
+        resultado = GravarPedido(m_cab, m_carregado, m_statusInicio, CarregarParcelasNegociadas(m_cab.pedido), ParceiroUsuarioLogado,
+                                 [](const QString &pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; });
     } catch (const ErroCabecalhoPedido &e) {
+        MostrarErroCampo(e.mensagem(), e.campo());
+        return false;
+    } catch (const ErroGravacaoPedido &e) {
         MostrarErroCampo(e.mensagem(), e.campo());
         return false;
     } catch (const Excecao &e) {
@@ -759,7 +768,7 @@ bool TFormPV::tbGravarClick()
     PageControl1->setCurrentIndex(0);
     AbrirPedido(m_cab.pedido);
     EntrarConsulta();
-    if (bloqueado) MostrarMensagem(QStringLiteral("Pedido bloqueado pois existem descontos especiais ainda não autorizados."), tmInformacao);
+    for (const QString &m : resultado.mensagens) MostrarMensagem(m, tmInformacao);
     return true;
 }
 
@@ -799,16 +808,12 @@ bool TFormPV::DesistirEdicao(bool perguntar)
 void TFormPV::tbBuscarClick()
 {
     if (estadoAtual != tetConsulta) return;
-    QLineEdit codigo;
-    QLineEdit descricao;
-    const QString sql = QStringLiteral(
-        "select pvcod as \"Código\", c.pardes as \"Cliente\", pvcadhorario as \"Data\", pvvltotal as \"Total\", pvsta as \"Status\" "
-        "from pv join par c on c.parcod = pvcliparcod where c.pardes like :0 and pvempparcod = :1 and pvsta <> 'EX' "
-        "order by pvcod desc");
+    TFormPVBusca busca(this);
+    busca.Selecionar();
+    if (busca.exec() != QDialog::Accepted || busca.PedidoEscolhido() <= 0) return;
     try {
-        if (!PesquisarCodigo(nullptr, {&codigo}, {&descricao}, sql, false, true, true, {EmpresaAtual})) return;
         m_novo = false;
-        AbrirPedido(codigo.text().toInt());
+        AbrirPedido(busca.PedidoEscolhido());
         EntrarConsulta();
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);

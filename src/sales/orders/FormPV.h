@@ -25,6 +25,7 @@ class QTableWidget;
 class QToolBar;
 class QToolButton;
 class TCriadorLookup;
+class TPainelItemPedido;
 
 class TFormPV : public TFormBaseCRUD {
     Q_OBJECT
@@ -143,6 +144,7 @@ public:
 
     // the item panel and grid: the panel holds the item entry and is enabled while editing
     QWidget *PanelItens = nullptr;
+    TPainelItemPedido *PainelItem = nullptr;
     QTableWidget *DBGrid2 = nullptr;
     QTableWidget *GradeParcelas = nullptr;
     QLabel *LabelTotalLancado = nullptr;

@@ -33,7 +33,7 @@ TEST_F(ColunasGemeasNotaTest, NotaGravadaComNomesAntigosLidaComOsAtuais)
     } cabecalho[] = {
         {"nfdtemi", "2026-03-04"}, {"nfdtsai", "2026-03-05"}, {"nfhrsai", "08:15:00"}, {"nfcadusuparcod", "903"},
         {"nfvl", "150.25"},        {"nfvlpro", "140.00"},     {"nfvlfrete", "7.50"},   {"nfvlseguro", "2.75"},
-        {"nfvloutrasdesp", "1.10"}, {"nfvldesc", "1.10"},     {"nfvlicms", "12.34"},   {"nfbcicmsst", "20.00"},
+        {"nfvloutrasdesp", "1.10"}, {"nfvldesc", "1.10"},     {"nfvlicms", "12.3400"},   {"nfbcicmsst", "20.00"},
         {"nfvlicmsst", "3.21"},    {"nfvlipi", "4.56"},       {"nfvlisento", "5.67"},  {"nfvloutros", "6.78"},
         {"nftipofrete", "F"},      {"nfpesobruto", "12.5000"}, {"nfpesoliq", "11.5000"}, {"nfcarcod", "95001"},
         {"nfcarcodorig", "95000"}, {"nfplpgcod", "9001"},     {"nfmotparcod", "27"},   {"nfdevolnum", "6999"},

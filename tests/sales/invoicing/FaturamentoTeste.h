@@ -67,8 +67,11 @@ protected:
         ExecutarComando(QStringLiteral("insert into lay (laycod, laydes) values (9001, 'NFE') on conflict do nothing"));
         ExecutarComando(QStringLiteral("insert into el (elempparcod, ellaycod, elseq, elserie) values (:0, 9001, :1, '1')"), {empresa, ultimoNumero});
         ExecutarComando(QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (:0, 9001, 9001)"), empresa);
-        ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estusacontrolelote) values "
-                                       "(:0, 9001, 1000, 'S'), (:0, 9002, 500, 'N') on conflict do nothing"),
+        // a tax group outside the ICMS base with its CFOP, the products' default in and out of the state
+        ExecutarComando(QStringLiteral("insert into gt (gtcod, gtdes, gtaliqicms, gtcfopcod, gtcfopncontricms) "
+                                       "values (9001, 'SEM ICMS', 0, 5102, 5102) on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estusacontrolelote, estgtcode, estgtcodi) values "
+                                       "(:0, 9001, 1000, 'S', 9001, 9001), (:0, 9002, 500, 'N', 9001, 9001) on conflict do nothing"),
                         empresa);
         ExecutarComando(QStringLiteral("insert into estlote (estloteempparcod, estloteprocod, estlotelotecod, estloteqtde) values "
                                        "(:0, 9001, 9001, 900), (:0, 9001, 9002, 15), (:0, 9001, 9003, 85) on conflict do nothing"),

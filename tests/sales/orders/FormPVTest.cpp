@@ -180,6 +180,7 @@ void PrepararCabecalhoJanela()
         QStringLiteral("update cli set clircaparcod = 5702, cli_plano_pagamento = 5720, cliopnfcod = 5730, clipz = 30 where cliparcod = 5701"),
         QStringLiteral("update cli set cli_plano_pagamento = 5720, clipz = 30 where cliparcod = 5703"),
         QStringLiteral("insert into clitc (clitccliparcod, clitctccod, clitcseq) values (5701, 5710, 1), (5703, 5710, 1)"),
+        QStringLiteral("update cli set clilim = 100000 where cliparcod in (5701, 5703)"),
     });
     ParceiroUsuarioLogado = 5709;
 }
@@ -208,6 +209,12 @@ TEST_F(FormPVTest, CabecalhoEscolhidoGravaAlteraEDesiste)
     EXPECT_TRUE(janela.DBEditRcaCod->text().isEmpty());
     EXPECT_TRUE(janela.EscolherCliente(5701));
     janela.MemoObsPed->setPlainText(QStringLiteral("ENTREGAR CEDO"));
+    // an order is saved with at least one line
+    ExecutarTodos({QStringLiteral("insert into pro (procod, prodes) values (5750, 'ARROZ') on conflict do nothing"),
+                   QStringLiteral("insert into est (estempparcod, estprocod, estqtde) values (5700, 5750, 10) on conflict do nothing"),
+                   QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviuvemult, pvivltab, "
+                                  "pvivlven) values (%1, 5700, 5750, 1, 1, 1, 1, 1, 10, 10)")
+                       .arg(janela.PedidoAtual())});
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
     ASSERT_TRUE(janela.tbGravarClick());
     const int pedido = janela.PedidoAtual();
@@ -252,6 +259,7 @@ TEST_F(FormPVTest, ExtratoERodapeDoPedido)
     janela.tbNovoClick();
     ASSERT_TRUE(janela.EscolherCliente(5701));
     ExecutarTodos({QStringLiteral("insert into pro (procod, prodes) values (5751, 'FEIJAO') on conflict do nothing"),
+                   QStringLiteral("insert into est (estempparcod, estprocod, estqtde) values (5700, 5751, 3) on conflict do nothing"),
                    QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviuvemult, pvivltab, "
                                   "pvivlven) values (%1, 5700, 5751, 1, 1, 4, 3, 1, 10, 10)")
                        .arg(janela.PedidoAtual())});

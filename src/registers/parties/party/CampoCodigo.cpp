@@ -7,6 +7,11 @@
 #include "framework/data/FonteDados.h"
 #include "framework/crud/PainelCadastro.h"
 #include "framework/input/VinculoCampo.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/session/ItemMenuAtual.h"
+#include "framework/core/Aplicacao.h"
+#include "shell/DespachoRotinas.h"
+#include "shell/MenuClassico.h"
 
 #include <QLineEdit>
 #include <QToolButton>
@@ -27,6 +32,21 @@ TCampoCodigo AdicionarCampoCodigo(TPainelCadastro *painel, const QString &nome, 
     TCampoCodigo r;
     r.botao = painel->criarBotaoLista(lookup.botao, lookup.dica);
     QList<QWidget *> extras{r.botao};
+    if (!lookup.chaveMais.isEmpty()) {
+        r.botaoMais = new QToolButton(painel);
+        r.botaoMais->setObjectName(lookup.botao + QStringLiteral("Mais"));
+        r.botaoMais->setText(QStringLiteral("+"));
+        r.botaoMais->setToolTip(QStringLiteral("Cadastrar"));
+        extras << r.botaoMais;
+        const QString chave = lookup.chaveMais, item = lookup.itemMenuMais;
+        r.botaoMais->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(r.botaoMais, &QToolButton::clicked, painel, [chave, item] {
+            ExecutarTratandoExcecao([&] {
+                if (!item.isEmpty()) ItemMenuAtual = item;
+                if (!AbrirRotinaPorChave(chave)) MostrarMensagem(MotivoRotinaIndisponivel(chave), tmInformacao);
+            });
+        });
+    }
     QList<QWidget *> descricoes;
     for (const QString &d : lookup.descricoes) {
         QLineEdit *e = painel->criarDescricao(d);

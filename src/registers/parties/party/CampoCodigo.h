@@ -18,11 +18,16 @@ struct TLookupCodigo {
     QString sqlDescricao{};     // ":0" the code; one column per description edit
     QString sqlLista{};         // "like :0": the code, then the descriptions
     QString sqlExibicao{};      // the descriptions of a stored code (empty: sqlDescricao)
+    // A "+" button beside the list button that opens the code's own register by menu key
+    // (AbrirRotinaPorChave), first naming the menu entry it stands for when one is given.
+    QString chaveMais{};
+    QString itemMenuMais{};
 };
 
 struct TCampoCodigo {
     QLineEdit *codigo = nullptr;
     QToolButton *botao = nullptr;
+    QToolButton *botaoMais = nullptr;
     QList<QLineEdit *> descricoes{};
     TCriadorLookup *lookup = nullptr;
     QString sqlExibicao{};

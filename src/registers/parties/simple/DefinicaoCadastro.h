@@ -55,6 +55,7 @@ struct TUnicidade {
     QString campo{};
     QString sql{};
     QString mensagem{};
+    bool somenteInclusao = false;   // checked on a new record only
 };
 
 // A delete is refused with the message while the SELECT finds a row; its parameters are the
@@ -88,6 +89,9 @@ struct TDefinicaoCadastro {
     // With memos or unique values the save runs in one transaction owned by the window (row,
     // then memos); a failure rolls it back and puts the record back as typed.
     std::vector<TUnicidade> unicidades{};
+    // "&Duplicar": a new record from the one shown (DuplicarRegistro: its columns, the
+    // description followed by " - COPIA"); the save gives it a new code.
+    bool duplicar = false;
 };
 
 // The declaration with what it left to the common form filled in: the search and listing of

@@ -1,6 +1,7 @@
 #include "registers/parties/simple/FormCadastroSimples.h"
 
 #include "framework/crud/BarraCadastro.h"
+#include "framework/crud/DuplicacaoRegistro.h"
 #include "framework/core/Excecao.h"
 #include "framework/data/ExcecaoDataSet.h"
 #include "framework/data/MemoCRUD.h"
@@ -46,6 +47,8 @@ TFormCadastroSimples::TFormCadastroSimples(TDefinicaoCadastro definicao, QWidget
     definirTopicoAjuda(d.topicoAjuda);
     MostrarBotaoBarra(this, QStringLiteral("tbListagem"), !d.tituloListagem.isEmpty());
     MostrarBotaoBarra(this, QStringLiteral("tbAjuda"), d.ajuda);
+    MostrarBotaoBarra(this, QStringLiteral("tbCopiar"), d.duplicar);
+    if (QToolButton *b = BotaoBarra(this, QStringLiteral("tbCopiar")); b && d.duplicar) b->setText(QStringLiteral("&Duplicar"));
     if (QToolButton *b = BotaoBarra(this, QStringLiteral("tbListagem")); b && !d.dicaListagem.isEmpty()) b->setToolTip(d.dicaListagem);
 
     QueryCadastro.definirSQL(selecao(d));
@@ -139,6 +142,7 @@ void TFormCadastroSimples::atualizarControles()
         // a key column belongs to the record: only a new record takes it
         const bool chave = m_definicao.chaves.contains(campo);
         codigo.botao->setEnabled(chave ? incluindo : editando);
+        if (codigo.botaoMais) codigo.botaoMais->setEnabled(editando);
         if (TVinculoCampo *v = VinculoDoControle(codigo.codigo)) v->definirSomenteLeitura(chave && !incluindo);
         if (!editando) codigo.carregarDescricoes();
     }
@@ -239,4 +243,21 @@ void TFormCadastroSimples::tbListagemClick()
 {
     if (m_definicao.tituloListagem.isEmpty()) return;
     ExecutarGravacao([this] { ImprimirListagem(&DsCadastro, m_definicao.tituloListagem, m_definicao.sqlListagem); });
+}
+
+void TFormCadastroSimples::tbCopiarClick()
+{
+    if (!m_definicao.duplicar || !QueryCadastro.ativo() || QueryCadastro.vazio() || QueryCadastro.editando()) return;
+    ExecutarGravacao([this] {
+        const QString chave = m_definicao.chaves.value(m_definicao.chaves.size() - 1);
+        const QVariant codigo = codigoRegistro();
+        QList<QWidget *> descricoes;
+        for (const auto &[campo, c] : m_codigos)
+            for (QLineEdit *d : c.descricoes) descricoes << d;
+        // the table and key are the declaration's own names, never typed
+        DuplicarRegistro(&DsCadastro, descricoes,
+                         QStringLiteral("select * from ") + m_definicao.tabela + QStringLiteral(" where ") + chave + QStringLiteral(" = :0"),
+                         codigo);
+        QueryCadastro.campo(chave).definirValor(0);   // the save draws a new code
+    });
 }

@@ -48,6 +48,7 @@ public:
     void tbExcluirClick() override;
     void tbBuscarClick() override;
     void tbListagemClick() override;
+    void tbCopiarClick() override;
 
 protected:
     // The text that names the record in the delete question (default: the description).

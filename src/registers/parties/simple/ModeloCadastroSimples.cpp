@@ -40,6 +40,7 @@ void ModeloCadastroSimples::AntesGravar(TDataSet &ds)
     for (const TUnicidade &u : Definicao.unicidades) {
         TCampo &c = ds.campo(u.campo);
         if (c.nulo()) continue;
+        if (u.somenteInclusao && ds.estado() != EstadoDataSet::Insercao) continue;
         if (ds.estado() != EstadoDataSet::Insercao && ValoresIguais(c.valor(), c.valorAntigo())) continue;
         if (ExisteRegistro(u.sql, c.valor())) throw TExcecaoDataSet(MensagemUnicidade(u), &c);
     }

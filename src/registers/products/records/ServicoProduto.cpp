@@ -185,6 +185,53 @@ void gravarEst(const Produto &p)
          dec(e.estqtdepontoped)});
 }
 
+QVariant inteiroOuNulo(int v) { return v > 0 ? QVariant(v) : QVariant(QMetaType(QMetaType::Int)); }
+
+// The stock row's columns of the full product window.
+void gravarEstCompleto(const Produto &p)
+{
+    const EstoqueProduto &e = p.estoque;
+    ExecutarComando(QStringLiteral("update est set estusacontrolelote = :0, estcalcdebcred = :1, est_agrupamento = :2, estcstipicod = :3, "
+                                   "estnatreceita = :4, estrenasem = :5, estclassiffiscal = :6 where estempparcod = :7 and estprocod = :8"),
+                    {e.estusacontrolelote, e.estcalcdebcred, inteiroOuNulo(e.est_agrupamento), textoOuNulo(e.estcstipicod),
+                     textoOuNulo(e.estnatreceita), textoOuNulo(e.estrenasem), textoOuNulo(e.estclassiffiscal), EmpresaAtual, p.procod});
+}
+
+void gravarProCompleto(const Produto &p)
+{
+    const DadosCompletosProduto &c = *p.completo;
+    ExecutarComando(QStringLiteral("update pro set prosecpcod = :0, procatcod = :1, proscatcod = :2, profamcod = :3, proespecificacao = :4, "
+                                   "proncmex = :5, proqtdiavenc = :6, probalanca = :7, prouvenf = :8, proarqfoto = :9 where procod = :10"),
+                    {inteiroOuNulo(c.prosecpcod), inteiroOuNulo(c.procatcod), inteiroOuNulo(c.proscatcod), inteiroOuNulo(c.profamcod),
+                     textoOuNulo(c.proespecificacao), textoOuNulo(c.proncmex), inteiroOuNulo(c.proqtdiavenc), c.probalanca, c.prouvenf,
+                     textoOuNulo(c.proarqfoto), p.procod});
+}
+
+void gravarDesagregacaoConversao(const Produto &p)
+{
+    if (p.desagregacao) {
+        ExecutarComando(QStringLiteral("delete from procorte where procorteprincprocod = :0"), p.procod);
+        for (const ItemDesagregacao &d : *p.desagregacao)
+            ExecutarComando(QStringLiteral("insert into procorte (procorteprincprocod, procorteitemprocod, procortepercdesag) values (:0, :1, :2)"),
+                            {p.procod, d.procorteitemprocod, dec(d.procortepercdesag)});
+    }
+    if (p.conversao) {
+        for (const ItemConversao &c : *p.conversao)
+            if (c.proconvertmult <= 0) throw Excecao(QStringLiteral("O multiplicador do Item deve ser maior que Zero."));
+        QStringList itens;
+        for (const ItemConversao &c : *p.conversao) itens << QString::number(c.proconvertmpprocod);
+        ExecutarComando(QStringLiteral("delete from proconvert where proconvertprocod = :0 "
+                                       "and not (proconvertmpprocod = any(cast(string_to_array(:1, ',') as integer[])))"),
+                        {p.procod, itens.join(QLatin1Char(','))});
+        for (const ItemConversao &c : *p.conversao)
+            ExecutarComando(QStringLiteral("insert into proconvert (proconvertprocod, proconvertmpprocod, proconvertmult, proconvertcadusuparcod, "
+                                           "proconvertcadhorario) values (:0, :1, :2, :3, localtimestamp) "
+                                           "on conflict (proconvertprocod, proconvertmpprocod) do update set proconvertmult = excluded.proconvertmult, "
+                                           "proconvertaltusuparcod = :3, proconvertalthorario = localtimestamp"),
+                            {p.procod, c.proconvertmpprocod, c.proconvertmult, ParceiroUsuarioLogado});
+    }
+}
+
 void gravarFpe(const Produto &p)
 {
     QStringList fornecedores;
@@ -193,20 +240,26 @@ void gravarFpe(const Produto &p)
                                    "and not (fpeforparcod = any(cast(string_to_array(:2, ',') as integer[])))"),
                     {EmpresaAtual, p.procod, fornecedores.join(QLatin1Char(','))});
     for (const auto &f : p.fornecedores)
-        ExecutarComando(QStringLiteral("insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpetipo, fpecodproforn, fpemult, fpeqtmaster) "
-                                       "values (:0, :1, :2, :3, :4, :5, :6) on conflict (fpeforparcod, fpeempparcod, fpeprocod) do update set "
-                                       "fpetipo = excluded.fpetipo, fpecodproforn = excluded.fpecodproforn, fpemult = excluded.fpemult, "
-                                       "fpeqtmaster = excluded.fpeqtmaster"),
-                        {EmpresaAtual, p.procod, f.fpeforparcod, f.fpetipo, textoOuNulo(f.fpecodproforn), dec(f.fpemult), f.fpeqtmaster});
+        ExecutarComando(QStringLiteral("insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpetipo, fpecodproforn, fpemult, fpeqtmaster, "
+                                       "fpeprodes) values (:0, :1, :2, :3, :4, :5, :6, :7) on conflict (fpeforparcod, fpeempparcod, fpeprocod) "
+                                       "do update set fpetipo = excluded.fpetipo, fpecodproforn = excluded.fpecodproforn, fpemult = excluded.fpemult, "
+                                       "fpeqtmaster = excluded.fpeqtmaster, fpeprodes = coalesce(excluded.fpeprodes, fpe.fpeprodes)"),
+                        {EmpresaAtual, p.procod, f.fpeforparcod, f.fpetipo, textoOuNulo(f.fpecodproforn), dec(f.fpemult), f.fpeqtmaster,
+                         textoOuNulo(f.fpeprodes)});
 }
 
 void excluirEmbalagemVerificada(int procod, int uvecod)
+{
+    ServicoProduto::VerificarExclusaoEmbalagem(procod, uvecod);
+    ExecutarComando(QStringLiteral("delete from uve where uveprocod = :0 and uvecod = :1"), {procod, uvecod});
+}
+
+void verificarUsoEmbalagem(int procod, int uvecod)
 {
     if (ExisteRegistro(QStringLiteral("select 1 from pvi where pviprocod = :0 and pviuvecod = :1 limit 1"), {procod, uvecod}))
         throw Excecao(QStringLiteral("Exclusão Rejeitada. Unidade de venda está sendo utilizada em \"Pedidos de Venda\"!"));
     if (ExisteRegistro(QStringLiteral("select 1 from nfi where nfiprocod = :0 and nfiuvecod = :1 limit 1"), {procod, uvecod}))
         throw Excecao(QStringLiteral("Exclusão Rejeitada. Unidade de venda está sendo utilizada em \"Notas Fiscais\"!"));
-    ExecutarComando(QStringLiteral("delete from uve where uveprocod = :0 and uvecod = :1"), {procod, uvecod});
 }
 
 void gravarUve(Produto &p)
@@ -223,19 +276,25 @@ void gravarUve(Produto &p)
     for (int c : removidas) excluirEmbalagemVerificada(p.procod, c);
     for (auto &e : p.embalagens) {
         const QVariantList valores = {e.uvetipo, e.uvedes.trimmed(), textoOuNulo(e.uveun), dec(e.uvemult), dec(e.uvedivunit),
-                                      textoOuNulo(e.uvecodbar), dec(e.uvepesoliq), dec(e.uvepesobruto), dec(e.uvevolume), e.uvedispven};
+                                      textoOuNulo(e.uvecodbar), dec(e.uvepesoliq), dec(e.uvepesobruto), dec(e.uvevolume), e.uvedispven,
+                                      e.uvedispfv, e.uvedispentr, e.uvedispetiq, e.uvepermitirvendafracionada, dec(e.uvelitro),
+                                      dec(e.uvealtura), dec(e.uvelargura), dec(e.uveprofundidade), dec(e.uvepercdifpreco)};
         const bool nova = e.uvecod <= 0;
         if (nova) e.uvecod = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('uve_uvecod_seq')")));
         QVariantList v = valores;
         v << p.procod << e.uvecod;
         if (nova)
             ExecutarComando(QStringLiteral("insert into uve (uvetipo, uvedes, uveun, uvemult, uvedivunit, uvecodbar, uvepesoliq, "
-                                           "uvepesobruto, uvevolume, uvedispven, uveprocod, uvecod) values (:0, :1, :2, :3, :4, :5, :6, :7, :8, :9, :10, :11)"),
+                                           "uvepesobruto, uvevolume, uvedispven, uvedispfv, uvedispentr, uvedispetiq, uvepermitirvendafracionada, "
+                                           "uvelitro, uvealtura, uvelargura, uveprofundidade, uvepercdifpreco, uveprocod, uvecod) "
+                                           "values (:0, :1, :2, :3, :4, :5, :6, :7, :8, :9, :10, :11, :12, :13, :14, :15, :16, :17, :18, :19, :20)"),
                             v);
         else
             ExecutarComando(QStringLiteral("update uve set uvetipo = :0, uvedes = :1, uveun = :2, uvemult = :3, uvedivunit = :4, "
-                                           "uvecodbar = :5, uvepesoliq = :6, uvepesobruto = :7, uvevolume = :8, uvedispven = :9 "
-                                           "where uveprocod = :10 and uvecod = :11"),
+                                           "uvecodbar = :5, uvepesoliq = :6, uvepesobruto = :7, uvevolume = :8, uvedispven = :9, "
+                                           "uvedispfv = :10, uvedispentr = :11, uvedispetiq = :12, uvepermitirvendafracionada = :13, "
+                                           "uvelitro = :14, uvealtura = :15, uvelargura = :16, uveprofundidade = :17, uvepercdifpreco = :18 "
+                                           "where uveprocod = :19 and uvecod = :20"),
                             v);
     }
 }
@@ -296,6 +355,11 @@ void Salvar(Produto &produto)
         gravarEst(p);
         gravarFpe(p);
         gravarUve(p);
+        if (p.completo) {
+            gravarProCompleto(p);
+            gravarEstCompleto(p);
+        }
+        gravarDesagregacaoConversao(p);
         criarEstoqueOutrasEmpresas(p.procod);
         if (conf("confgerarcodbarauto") == QLatin1String("S")) {
             preencherCodBarProduto(p.procod);
@@ -318,13 +382,17 @@ void Excluir(int procod)
             throw Excecao(QStringLiteral("Exclusão Rejeitada. Produto está sendo utilizado em Notas Fiscais!"));
         if (ExisteRegistro(QStringLiteral("select 1 from pvi where pviprocod = :0 limit 1"), procod))
             throw Excecao(QStringLiteral("Exclusão Rejeitada. Produto está sendo utilizado em Pedidos!"));
-        for (const char *sql : {"delete from cb where cbprocod = :0", "delete from uve where uveprocod = :0",
+        if (ExisteRegistro(QStringLiteral("select 1 from cbi where cbiitemprocod = :0 limit 1"), procod))
+            throw Excecao(QStringLiteral("Exclusão Rejeitada. Produto está sendo utilizado em Cesta Básica!"));
+        for (const char *sql : {"delete from cbi where cbicbprocod = :0", "delete from cb where cbprocod = :0", "delete from uve where uveprocod = :0",
                                 "delete from fpe where fpeprocod = :0", "delete from procorte where procorteprincprocod = :0",
                                 "delete from proconvert where proconvertprocod = :0", "delete from lote where loteprocod = :0",
                                 "delete from est where estprocod = :0", "delete from pro where procod = :0"})
             ExecutarComando(QString::fromLatin1(sql), procod);
     });
 }
+
+void VerificarExclusaoEmbalagem(int procod, int uvecod) { verificarUsoEmbalagem(procod, uvecod); }
 
 void ExcluirEmbalagem(int procod, int uvecod)
 {

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 struct EmbalagemProduto {
     int uvecod = 0;                 // 0: new, takes its key from uve_uvecod_seq
@@ -21,6 +22,15 @@ struct EmbalagemProduto {
     Decimal uvepesobruto;
     Decimal uvevolume;
     QString uvedispven = QStringLiteral("S");
+    QString uvedispfv = QStringLiteral("S");
+    QString uvedispentr = QStringLiteral("S");
+    QString uvedispetiq = QStringLiteral("N");
+    QString uvepermitirvendafracionada = QStringLiteral("N");
+    Decimal uvelitro;
+    Decimal uvealtura;
+    Decimal uvelargura;
+    Decimal uveprofundidade;
+    Decimal uvepercdifpreco;
 };
 
 struct FornecedorProduto {
@@ -29,6 +39,7 @@ struct FornecedorProduto {
     QString fpecodproforn;
     Decimal fpemult = 1;
     int fpeqtmaster = 1;
+    QString fpeprodes;
 };
 
 // The product's row in the current company.
@@ -43,6 +54,38 @@ struct EstoqueProduto {
     QString estendresumido;
     Decimal estqtdemin;
     Decimal estqtdepontoped;
+    QString estusacontrolelote = QStringLiteral("N");
+    QString estcalcdebcred = QStringLiteral("S");
+    int est_agrupamento = 0;
+    QString estcstipicod;
+    QString estnatreceita;
+    QString estrenasem;
+    QString estclassiffiscal;
+};
+
+// A breakdown item (procorte) and a stock conversion (proconvert) of the product.
+struct ItemDesagregacao {
+    int procorteitemprocod = 0;
+    Decimal procortepercdesag;
+};
+struct ItemConversao {
+    int proconvertmpprocod = 0;
+    int proconvertmult = 1;
+};
+
+// Columns of the full product window. A caller that leaves `completo` off (the retail
+// register) keeps what these columns hold.
+struct DadosCompletosProduto {
+    int prosecpcod = 0;
+    int procatcod = 0;
+    int proscatcod = 0;
+    int profamcod = 0;
+    QString proespecificacao;
+    QString proncmex;
+    int proqtdiavenc = 0;
+    QString probalanca = QStringLiteral("N");
+    QString prouvenf = QStringLiteral("V");
+    QString proarqfoto;
 };
 
 struct Produto {
@@ -59,6 +102,10 @@ struct Produto {
     QList<FornecedorProduto> fornecedores;
     EstoqueProduto estoque;
     QStringList codigosBarras;      // further barcodes (cb)
+    std::optional<DadosCompletosProduto> completo;
+    // nullopt: the rows as they are
+    std::optional<QList<ItemDesagregacao>> desagregacao;
+    std::optional<QList<ItemConversao>> conversao;
 };
 
 namespace ServicoProduto {
@@ -74,6 +121,9 @@ void Salvar(Produto &produto);
 
 // Deletes the product and everything hanging off it, after the usage checks.
 void Excluir(int procod);
+
+// Raises the refusal when an order or invoice item names the packaging.
+void VerificarExclusaoEmbalagem(int procod, int uvecod);
 
 // Deletes one packaging of a product after its usage checks.
 void ExcluirEmbalagem(int procod, int uvecod);

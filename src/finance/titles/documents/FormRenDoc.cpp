@@ -1,0 +1,315 @@
+#include "finance/titles/documents/FormRenDoc.h"
+
+#include "framework/business/RotinasCaixa.h"
+#include "framework/core/Excecao.h"
+#include "framework/data/Campo.h"
+#include "framework/data/FonteDados.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/grid/ModeloDataSet.h"
+#include "framework/session/Sessao.h"
+#include "framework/text/TextoParaValor.h"
+#include "shell/ModeloPrivAcaoUsuario.h"
+#include "shell/DespachoRotinas.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit *EditRenDoc(const QString &nome, QWidget *pai, bool somenteLeitura = false)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    e->setReadOnly(somenteLeitura);
+    return e;
+}
+
+QPushButton *BotaoRenDoc(const QString &nome, const QString &texto, QWidget *pai)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    return b;
+}
+
+QString TextoCelulaRen(const QTableWidget *t, int linha, int coluna)
+{
+    const QTableWidgetItem *item = t->item(linha, coluna);
+    return item ? item->text().trimmed() : QString();
+}
+
+void DefinirCelulaRen(QTableWidget *t, int linha, int coluna, const QString &texto)
+{
+    t->setItem(linha, coluna, new QTableWidgetItem(texto));
+}
+
+} // namespace
+
+TFormRenDoc::TFormRenDoc(TLadoRenegociacao lado, QWidget *pai) : TFormBase(pai), m_lado(lado)
+{
+    const bool receber = lado == TLadoRenegociacao::Receber;
+    setObjectName(receber ? QStringLiteral("FormRenDocCReceb") : QStringLiteral("FormRenDocCPag"));
+    setWindowTitle(receber ? QStringLiteral("Renegocição de Títulos a Receber") : QStringLiteral("Renegocição de Títulos a Pagar"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    QueryDoc.nome = QStringLiteral("QueryDoc");
+    auto *layout = new QVBoxLayout(corpo());
+    auto *cabecalho = new QLabel(receber ? QStringLiteral("RENEGOCIAÇÃO DE TÍTULOS [v23.10.03.01]") : QStringLiteral("RENEGOCIAÇÃO DE TÍTULOS [v21.08.12.01]"), corpo());
+    cabecalho->setObjectName(QStringLiteral("PanelTitulo"));
+    layout->addWidget(cabecalho);
+
+    auto *filtros = new QHBoxLayout;
+    EditDev = EditRenDoc(QStringLiteral("EditDev"), corpo());
+    EditDevDes = EditRenDoc(QStringLiteral("EditDevDes"), corpo(), true);
+    EditCxCod = EditRenDoc(QStringLiteral("EditCxCod"), corpo());
+    EditCxDes = EditRenDoc(QStringLiteral("EditCxDes"), corpo(), true);
+    EditCxCod->setReadOnly(!PossuiPrivilegioEspecial(QStringLiteral("PERMITIR_SELECIONAR_CAIXA_RENEGOCIACAO")) && !EhUsuarioZorvane());
+    tbSelecionar = BotaoRenDoc(QStringLiteral("tbSelecionar"), QStringLiteral("&Selecionar"), corpo());
+    filtros->addWidget(new QLabel(QStringLiteral("Parceiro"), corpo()));
+    filtros->addWidget(EditDev);
+    filtros->addWidget(EditDevDes, 2);
+    filtros->addWidget(new QLabel(QStringLiteral("Caixa"), corpo()));
+    filtros->addWidget(EditCxCod);
+    filtros->addWidget(EditCxDes, 1);
+    filtros->addWidget(tbSelecionar);
+    layout->addLayout(filtros);
+
+    layout->addWidget(new QLabel(QStringLiteral("Documentos a Renegociar"), corpo()));
+    DBGrid1 = new QTableView(corpo());
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->verticalHeader()->hide();
+    layout->addWidget(DBGrid1, 1);
+    StatusSelect = new QLabel(corpo());
+    StatusSelect->setObjectName(QStringLiteral("StatusSelect"));
+    layout->addWidget(StatusSelect);
+
+    auto *novosTitulo = new QHBoxLayout;
+    novosTitulo->addWidget(new QLabel(QStringLiteral("Documentos Gerados"), corpo()));
+    novosTitulo->addStretch();
+    tbNovoDoc = BotaoRenDoc(QStringLiteral("tbNovoDoc"), QStringLiteral("&Novo Documento"), corpo());
+    tbExcluirDoc = BotaoRenDoc(QStringLiteral("tbExcluirDoc"), QStringLiteral("E&xcluir Documento"), corpo());
+    novosTitulo->addWidget(tbNovoDoc);
+    novosTitulo->addWidget(tbExcluirDoc);
+    layout->addLayout(novosTitulo);
+    DBGrid2 = new QTableWidget(0, NumColunas, corpo());
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid2->setHorizontalHeaderLabels({QStringLiteral("Dt. Vencimento"), QStringLiteral("Cobrança"), QStringLiteral("Valor"),
+                                        QStringLiteral("Desconto"), QStringLiteral("Juros"), QStringLiteral("Lanç. Crédito"),
+                                        QStringLiteral("Baixa Crédito"), QStringLiteral("Documento"), QStringLiteral("Conta"),
+                                        QStringLiteral("C. Custo")});
+    DBGrid2->verticalHeader()->hide();
+    // credit amounts are posted on the receivable side only
+    DBGrid2->setColumnHidden(ColLancCred, !receber);
+    DBGrid2->setColumnHidden(ColBaiCred, !receber);
+    layout->addWidget(DBGrid2, 1);
+    StatusLanc = new QLabel(corpo());
+    StatusLanc->setObjectName(QStringLiteral("StatusLanc"));
+    layout->addWidget(StatusLanc);
+
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    tbGravar = BotaoRenDoc(QStringLiteral("tbGravar"), QStringLiteral("&Gravar"), corpo());
+    tbSair = BotaoRenDoc(QStringLiteral("tbSair"), QStringLiteral("Sai&r"), corpo());
+    botoes->addWidget(tbGravar);
+    botoes->addWidget(tbSair);
+    layout->addLayout(botoes);
+
+    m_fonte = new TFonteDados(&QueryDoc, this);
+    m_fonte->definirAutoEdicao(false);
+    QueryDoc.definirSQL(TRenegociacao(lado).SQLDocumentosAbertos());
+    QueryDoc.definirParametros(QVariantList{EmpresaAtual, -1, -1});
+    QueryDoc.abrir();
+    VincularGrade(DBGrid1, m_fonte,
+                  {{QStringLiteral("check"), QStringLiteral(" ")},
+                   {QStringLiteral("doccod"), QStringLiteral("Código")},
+                   {QStringLiteral("docsta"), QStringLiteral("Status")},
+                   {QStringLiteral("docnum"), QStringLiteral("Documento")},
+                   {QStringLiteral("doc_notafiscal"), QStringLiteral("Nota Fiscal")},
+                   {QStringLiteral("docdvenc"), QStringLiteral("Dt. Venc")},
+                   {QStringLiteral("docv"), QStringLiteral("Valor")},
+                   {QStringLiteral("docdesc"), QStringLiteral("Desconto")},
+                   {QStringLiteral("docjuros"), QStringLiteral("Juros")},
+                   {QStringLiteral("tcdes"), QStringLiteral("Cobrança")},
+                   {QStringLiteral("pardes"), QStringLiteral("Parceiro")},
+                   {QStringLiteral("conta_descricao"), QStringLiteral("Conta")}});
+
+    connect(tbSelecionar, &QPushButton::clicked, this, &TFormRenDoc::Selecionar);
+    connect(tbNovoDoc, &QPushButton::clicked, this, &TFormRenDoc::NovoDocumento);
+    connect(tbExcluirDoc, &QPushButton::clicked, this, [this] {
+        if (DBGrid2->currentRow() >= 0) DBGrid2->removeRow(DBGrid2->currentRow());
+        AtualizarTotais();
+    });
+    connect(tbGravar, &QPushButton::clicked, this, &TFormRenDoc::Gravar);
+    connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
+    connect(DBGrid1, &QTableView::doubleClicked, this, &TFormRenDoc::MarcarLinha);
+    connect(DBGrid2, &QTableWidget::itemChanged, this, &TFormRenDoc::AtualizarTotais);
+    connect(EditDev, &QLineEdit::editingFinished, this, [this] {
+        EditDevDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), EditDev->text().toInt())));
+    });
+    resize(1100, 640);
+    AtualizarTotais();
+}
+
+void TFormRenDoc::FormShow(QObject *sender)
+{
+    TFormBase::FormShow(sender);
+    PreencherCaixaFuncionario(EditCxCod, EditCxDes);
+}
+
+void TFormRenDoc::Selecionar()
+{
+    QueryDoc.fechar();
+    const int parceiro = EditDev->text().trimmed().toInt();
+    QueryDoc.definirParametros(QVariantList{EmpresaAtual, parceiro, parceiro});
+    QueryDoc.abrir();
+    DBGrid2->setRowCount(0);
+    AtualizarTotais();
+}
+
+void TFormRenDoc::MarcarLinha()
+{
+    if (!QueryDoc.ativo() || QueryDoc.vazio()) return;
+    QueryDoc.editar();
+    TCampo &marca = QueryDoc.campo(QStringLiteral("check"));
+    marca.definirTexto(marca.texto().trimmed() == QLatin1String("X") ? QString() : QStringLiteral("X"));
+    QueryDoc.gravar();
+    AtualizarTotais();
+}
+
+QList<int> TFormRenDoc::Marcados() const
+{
+    QList<int> codigos;
+    if (!QueryDoc.ativo()) return codigos;
+    const TCampo &marca = QueryDoc.campo(QStringLiteral("check"));
+    const TCampo &codigo = QueryDoc.campo(QStringLiteral("doccod"));
+    for (int i = 0; i < QueryDoc.quantidadeRegistros(); ++i)
+        if (QueryDoc.valorNaPosicao(i, marca).toString().trimmed() == QLatin1String("X")) codigos << QueryDoc.valorNaPosicao(i, codigo).toInt();
+    return codigos;
+}
+
+QList<TDocumentoAntigoRen> TFormRenDoc::AntigosMarcados() const
+{
+    QList<TDocumentoAntigoRen> antigos;
+    if (!QueryDoc.ativo()) return antigos;
+    const TCampo &marca = QueryDoc.campo(QStringLiteral("check"));
+    for (int i = 0; i < QueryDoc.quantidadeRegistros(); ++i) {
+        if (QueryDoc.valorNaPosicao(i, marca).toString().trimmed() != QLatin1String("X")) continue;
+        auto decimal = [&](const char *nome) { return ValorDecimal(QueryDoc.valorNaPosicao(i, QueryDoc.campo(QLatin1String(nome)))); };
+        antigos << TDocumentoAntigoRen{QueryDoc.valorNaPosicao(i, QueryDoc.campo(QStringLiteral("doccod"))).toInt(), decimal("docv"),
+                                       decimal("docdesc"), decimal("docjuros")};
+    }
+    return antigos;
+}
+
+QList<TDocumentoNovoRen> TFormRenDoc::Novos() const
+{
+    QList<TDocumentoNovoRen> novos;
+    for (int l = 0; l < DBGrid2->rowCount(); ++l) {
+        TDocumentoNovoRen n;
+        n.vencimento = QDate::fromString(TextoCelulaRen(DBGrid2, l, ColVenc), QStringLiteral("dd/MM/yyyy"));
+        n.cobranca = TextoCelulaRen(DBGrid2, l, ColCob).toInt();
+        n.valor = TextoParaValor(TextoCelulaRen(DBGrid2, l, ColValor));
+        n.desconto = TextoParaValor(TextoCelulaRen(DBGrid2, l, ColDesc));
+        n.juros = TextoParaValor(TextoCelulaRen(DBGrid2, l, ColJuros));
+        if (m_lado == TLadoRenegociacao::Receber) {
+            n.lancamentoCredito = TextoParaValor(TextoCelulaRen(DBGrid2, l, ColLancCred));
+            n.baixaCredito = TextoParaValor(TextoCelulaRen(DBGrid2, l, ColBaiCred));
+        }
+        n.numero = TextoCelulaRen(DBGrid2, l, ColDoc);
+        n.conta = TextoCelulaRen(DBGrid2, l, ColConta).toInt();
+        n.centroCusto = TextoCelulaRen(DBGrid2, l, ColCC).toInt();
+        const QVariant emissao = QueryDoc.ativo() && !QueryDoc.vazio() ? QueryDoc.campo(QStringLiteral("docdemi")).valor() : QVariant();
+        n.emissao = emissao.toDate();
+        novos << n;
+    }
+    return novos;
+}
+
+void TFormRenDoc::NovoDocumento()
+{
+    const auto antigos = AntigosMarcados();
+    if (antigos.isEmpty()) {
+        MostrarMensagem(QStringLiteral("Indique o Parceiro padrão para a renegociação posicionando o cursor no registro desejado no Grid "
+                                       "Documentos a Renegociar."),
+                        tmInformacao);
+        return;
+    }
+    const TDocumentoNovoRen proposta = PropostaDocumentoNovo(m_lado, antigos, Novos());
+    const QSignalBlocker bloqueio(DBGrid2);
+    const int l = DBGrid2->rowCount();
+    DBGrid2->insertRow(l);
+    DefinirCelulaRen(DBGrid2, l, ColVenc, QueryDoc.campo(QStringLiteral("docdvenc")).data().toString(QStringLiteral("dd/MM/yyyy")));
+    DefinirCelulaRen(DBGrid2, l, ColCob, QueryDoc.campo(QStringLiteral("doctccod")).texto());
+    DefinirCelulaRen(DBGrid2, l, ColValor, proposta.valor.paraTextoBR(2, false));
+    DefinirCelulaRen(DBGrid2, l, ColDesc, proposta.desconto.paraTextoBR(2, false));
+    DefinirCelulaRen(DBGrid2, l, ColJuros, proposta.juros.paraTextoBR(2, false));
+    DefinirCelulaRen(DBGrid2, l, ColLancCred, QStringLiteral("0,00"));
+    DefinirCelulaRen(DBGrid2, l, ColBaiCred, QStringLiteral("0,00"));
+    DefinirCelulaRen(DBGrid2, l, ColDoc, QueryDoc.campo(QStringLiteral("docnum")).texto());
+    DefinirCelulaRen(DBGrid2, l, ColConta, QueryDoc.campo(QStringLiteral("doc_conta_id")).texto());
+    DefinirCelulaRen(DBGrid2, l, ColCC, QueryDoc.campo(QStringLiteral("doc_cc_id")).texto());
+    AtualizarTotais();
+}
+
+void TFormRenDoc::AtualizarTotais()
+{
+    const auto antigos = AntigosMarcados();
+    const auto novos = Novos();
+    const auto t = TotaisRenegociacao(m_lado, antigos, novos);
+    Decimal descAntigo, jurosAntigo, descNovo, jurosNovo;
+    for (const auto &a : antigos) {
+        descAntigo += a.desconto;
+        jurosAntigo += a.juros;
+    }
+    for (const auto &n : novos) {
+        descNovo += n.desconto;
+        jurosNovo += n.juros;
+    }
+    StatusSelect->setText(QStringLiteral("Qt.Documentos: %1   Valor: %2   Desconto: %3   Juros: %4")
+                              .arg(antigos.size())
+                              .arg(t.brutoAntigo.paraTextoBR(2), descAntigo.paraTextoBR(2), jurosAntigo.paraTextoBR(2)));
+    StatusLanc->setText(QStringLiteral("Qt.Lançados: %1   Valor: %2   Desconto: %3   Juros: %4   Diferença: %5")
+                            .arg(novos.size())
+                            .arg(t.brutoNovo.paraTextoBR(2), descNovo.paraTextoBR(2), jurosNovo.paraTextoBR(2),
+                                 (t.liquidoAntigo - t.liquidoNovo).paraTextoBR(2)));
+    tbGravar->setEnabled(QueryDoc.ativo() && !QueryDoc.vazio());
+}
+
+void TFormRenDoc::Gravar()
+{
+    try {
+        if (!ValidarDataLancamentoCaixaEdit(EditCxCod, SelecionarValor(QStringLiteral("select current_date")).toDate())) return;
+        const QList<int> marcados = Marcados();
+        const QList<TDocumentoNovoRen> novos = Novos();
+        TRenegociacao renegociacao(m_lado);
+        renegociacao.Validar(marcados, novos);
+        if (MostrarMensagem(QStringLiteral("Número de documentos a renegociar: %1. Prosseguir renegociação?").arg(marcados.size()),
+                            tmConfirmacao) != mrYes)
+            return;
+        renegociacao.Gravar(marcados, novos, EditCxCod->text().trimmed().toInt());
+        Selecionar();
+        EditDev->setFocus();
+        EditDev->selectAll();
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmInformacao);
+    }
+}
+
+TFormRenDoc *AbrirRenegociacaoDocumentos(TLadoRenegociacao lado, int parceiro)
+{
+    TFormRenDoc *janela = lado == TLadoRenegociacao::Receber ? static_cast<TFormRenDoc *>(AbrirFormulario<TFormRenDocCReceb>())
+                                                             : static_cast<TFormRenDoc *>(AbrirFormulario<TFormRenDocCPag>());
+    if (janela && parceiro > 0) {
+        janela->EditDev->setText(QString::number(parceiro));
+        emit janela->EditDev->editingFinished();
+        janela->Selecionar();
+    }
+    return janela;
+}

@@ -1,0 +1,77 @@
+#pragma once
+// "Renegocição de Títulos a Receber" / "a Pagar": the open documents of one party are listed,
+// marked, and replaced by new documents typed in the lower grid until both totals balance;
+// the save is TRenegociacao's. One window class per side (menu keys formrendocrec and
+// formrendocpag); AbrirRenegociacaoDocumentos opens the side's window for a party.
+#include "finance/titles/documents/Renegociacao.h"
+#include "framework/data/DataSet.h"
+#include "framework/forms/FormBase.h"
+#include "framework/forms/InstanciaJanela.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QTableWidget;
+class TFonteDados;
+
+class TFormRenDoc : public TFormBase {
+    Q_OBJECT
+public:
+    TFormRenDoc(TLadoRenegociacao lado, QWidget *pai = nullptr);
+
+    TLadoRenegociacao Lado() const { return m_lado; }
+
+    QLineEdit *EditDev, *EditDevDes, *EditCxCod, *EditCxDes;
+    QPushButton *tbSelecionar, *tbNovoDoc, *tbExcluirDoc, *tbGravar, *tbSair;
+    QTableView *DBGrid1;        // old documents
+    QTableWidget *DBGrid2;      // new documents
+    QLabel *StatusSelect, *StatusLanc;
+    TDataSet QueryDoc;
+
+    // Columns of the new-documents grid.
+    enum { ColVenc, ColCob, ColValor, ColDesc, ColJuros, ColLancCred, ColBaiCred, ColDoc, ColConta, ColCC, NumColunas };
+
+    void Selecionar();
+    void MarcarLinha();            // the current old document
+    void NovoDocumento();          // a row with the proposal of what is still missing
+    void Gravar();
+    void AtualizarTotais();
+    QList<int> Marcados() const;
+    QList<TDocumentoNovoRen> Novos() const;
+
+protected:
+    void FormShow(QObject *sender) override;
+
+private:
+    QList<TDocumentoAntigoRen> AntigosMarcados() const;
+    TLadoRenegociacao m_lado;
+    TFonteDados *m_fonte = nullptr;
+};
+
+class TFormRenDocCReceb;
+inline TFormRenDocCReceb *FormRenDocCReceb = nullptr;
+class TFormRenDocCReceb : public TFormRenDoc {
+    Q_OBJECT
+public:
+    explicit TFormRenDocCReceb(QWidget *pai = nullptr) : TFormRenDoc(TLadoRenegociacao::Receber, pai) {}
+
+private:
+    TInstanciaJanela<TFormRenDocCReceb> m_instancia{FormRenDocCReceb, this};
+};
+
+class TFormRenDocCPag;
+inline TFormRenDocCPag *FormRenDocCPag = nullptr;
+class TFormRenDocCPag : public TFormRenDoc {
+    Q_OBJECT
+public:
+    explicit TFormRenDocCPag(QWidget *pai = nullptr) : TFormRenDoc(TLadoRenegociacao::Pagar, pai) {}
+
+private:
+    TInstanciaJanela<TFormRenDocCPag> m_instancia{FormRenDocCPag, this};
+};
+
+// Opens (or brings to front) the side's renegotiation window and lists the party's open
+// documents (every party when 0). Registered by RegistrarRotinasFinanceiro.
+TFormRenDoc *AbrirRenegociacaoDocumentos(TLadoRenegociacao lado, int parceiro);

@@ -1,0 +1,54 @@
+#pragma once
+// "Contas a Receber": the register of receivable titles typed by hand. A new title is typed
+// with its instalments (generated or typed) and apportionment and saved by
+// TGravacaoTituloReceber; a saved title is shown by its code, deleted (ExcluirTituloReceber),
+// handed to the renegotiation window to be changed and to the settlement window to be settled.
+#include "framework/forms/FormBase.h"
+#include "framework/forms/InstanciaJanela.h"
+
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+struct TTituloReceber;
+
+class TFormCPRRec;
+inline TFormCPRRec *FormCPRRec = nullptr;
+
+class TFormCPRRec : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormCPRRec(QWidget *pai = nullptr);
+
+    QLabel *PanelCodigo;
+    QPushButton *tbNovo, *tbGravar, *tbAlterar, *tbExcluir, *tbBaixar, *tbBuscar, *tbSair, *bbGerar;
+    QTabWidget *PageControl1;
+    QLineEdit *EditCodigo, *DBEditParCod, *EditParDes, *DBEdit8, *EditQtdePar, *EditDias, *EditTCCod, *DBEdit4, *DBEdit9, *DBEdit5,
+        *DBEdit11, *DBEditContaCod, *DBEditCCCod;
+    QDateEdit *DBEdit6, *MEditVenc;
+    QCheckBox *CheckMesmoDia;
+    QTableWidget *DBGridCP;   // instalments: Parc, Dt.Vencimento, Valor, Cobrança
+    QTableWidget *DBGrid1;    // apportionment: C.Custo, Percentual
+
+    int Titulo() const { return m_titulo; }
+    int Parceiro() const;
+    bool Inserindo() const { return m_inserindo; }
+
+    void Novo();
+    void GerarParcelas();
+    bool Gravar();
+    void Carregar(int titulo);
+    void Excluir();
+    void Alterar();
+    void Baixar();
+    TTituloReceber TituloDigitado() const;
+
+private:
+    void DefinirInsercao(bool inserindo);
+    int m_titulo = 0;
+    bool m_inserindo = false;
+    TInstanciaJanela<TFormCPRRec> m_instancia{FormCPRRec, this};
+};

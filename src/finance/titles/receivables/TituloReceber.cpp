@@ -1,0 +1,199 @@
+#include "finance/titles/receivables/TituloReceber.h"
+
+#include "finance/titles/model/CalculoParcelas.h"
+#include "finance/titles/model/DMDoc.h"
+#include "framework/core/Excecao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/session/Sessao.h"
+#include "registers/parties/people/SequenciasEmpresa.h"
+
+#include <QSet>
+
+namespace {
+
+QVariant ValorTit(const Decimal &d) { return QVariant::fromValue(d); }
+QVariant CodigoOuNulo(int c) { return c > 0 ? QVariant(c) : QVariant(); }
+QString DataTit(const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+} // namespace
+
+QList<TParcelaTitulo> GerarParcelasTitulo(int quantidade, const Decimal &total, const QDate &primeiroVencimento, int intervalo,
+                                          bool mesmoDia, int cobranca)
+{
+    QList<TParcelaTitulo> parcelas;
+    for (const auto &p : CalcularParcelas(quantidade, mesmoDia, intervalo, total, QDateTime(primeiroVencimento, QTime(0, 0)))) {
+        TParcelaTitulo t;
+        t.numero = p.Numero;
+        t.vencimento = p.Vencimento.date();
+        t.competencia = t.vencimento;
+        t.valor = p.Valor;
+        t.cobranca = cobranca;
+        parcelas << t;
+    }
+    return parcelas;
+}
+
+int PrazoMaximoCliente(const TConexaoServico &conexao, int parceiro)
+{
+    const auto q = conexao.abrir(QStringLiteral("select coalesce(clipz, 0) as clipz from cli where cliparcod = :0"), parceiro);
+    return q->vazia() ? -1 : q->inteiro(QStringLiteral("clipz"));
+}
+
+QString PerguntaPrazoGeracao(int quantidade, int intervalo, int prazo)
+{
+    if (prazo < 0 || quantidade * intervalo <= prazo) return {};
+    return QStringLiteral("O prazo dado excede o prazo máximo do cliente.\r\nPrazo dado em cada pracela: ") + QString::number(intervalo) +
+           QStringLiteral(" dias\r\nQuantidade de Parcelas: ") + QString::number(quantidade) + QStringLiteral(" dias\r\nPrazo calculado : ") +
+           QString::number(quantidade * intervalo) + QStringLiteral(" dias\r\nPrazo máximo do cliente: ") + QString::number(prazo) +
+           QStringLiteral(" dias");
+}
+
+QString PerguntaPrazoVencimento(const QDate &lancamento, const QDate &vencimento, int prazo)
+{
+    const qint64 dias = qAbs(lancamento.daysTo(vencimento));
+    if (prazo < 0 || dias <= prazo) return {};
+    return QStringLiteral("A data de vencimento excede o prazo máximo para esse cliente.\r\nData de lançamento: ") + DataTit(lancamento) +
+           QStringLiteral("\r\nData de vencimento: ") + DataTit(vencimento) + QStringLiteral("\r\nPrazo calculado entre as datas: ") +
+           QString::number(dias) + QStringLiteral(" dias\r\nPrazo máximo do cliente: ") + QString::number(prazo) + QStringLiteral(" dias");
+}
+
+bool TituloPossuiDocumento(int empresa, int titulo, const QStringList &status)
+{
+    return ValorInteiro(TConexaoServico().valor(
+               QStringLiteral("select count(*) from cde join doc on doccod = cdedoccod and docempparcod = cdecprpgcprempparcod"
+                              " where cdecprpgcprempparcod = :0 and cdecprpgcprcod = :1 and docsta <> 'EX'"
+                              " and (cardinality(cast(:2 as text[])) = 0 or docsta = any(cast(:3 as text[])))"),
+               QVariantList{empresa, titulo, u'{' + status.join(u',') + u'}', u'{' + status.join(u',') + u'}'})) > 0;
+}
+
+void ExcluirTituloReceber(int empresa, int titulo, TBancoDados *banco)
+{
+    TConexaoServico conexao(banco);
+    const int dono = 0;
+    TTransacaoServico transacao(conexao, &dono);
+    if (conexao.abrir(QStringLiteral("select cprcod from cpr where cprempparcod = :0 and cprcod = :1 for update"), QVariantList{empresa, titulo})->vazia())
+        throw Excecao(QStringLiteral("Título %1 não encontrado.").arg(titulo));
+    // the documents locked and read again: one settled meanwhile refuses the whole
+    const auto docs = conexao.abrir(QStringLiteral("select doccod, docsta from cde join doc on doccod = cdedoccod"
+                                                   " and docempparcod = cdecprpgcprempparcod"
+                                                   " where cdecprpgcprempparcod = :0 and cdecprpgcprcod = :1 order by doccod for update of doc"),
+                                    QVariantList{empresa, titulo});
+    QList<int> cancelar;
+    for (docs->primeiro(); !docs->eof(); docs->proximo()) {
+        const QString status = docs->texto(QStringLiteral("docsta")).trimmed();
+        if (status == QLatin1String("BA")) throw Excecao(MensagemExclusaoTituloBaixado);
+        const int doc = docs->inteiro(QStringLiteral("doccod"));
+        if (status != QLatin1String("EX") && !cancelar.contains(doc)) cancelar << doc;
+    }
+    for (int doc : cancelar) {
+        TDMDoc dm(nullptr, conexao.banco());
+        dm.AbrirDocumento(doc, empresa);
+        dm.CancelarDocumento();
+        conexao.executar(QStringLiteral("update doc set docobs = coalesce(docobs, '') || ' * Documento excluído pela tela Manutenção de contas'"
+                                        " where doccod = :0"), doc);
+    }
+    conexao.executar(QStringLiteral("update cprpg set cprpgsta = 'X' where cprpgcprempparcod = :0 and cprpgcprcod = :1"), QVariantList{empresa, titulo});
+    transacao.confirmar();
+}
+
+TGravacaoTituloReceber::TGravacaoTituloReceber(TBancoDados *banco) : m_conexao(banco) {}
+
+bool TGravacaoTituloReceber::Validar(const TTituloReceber &titulo, const QDate &hoje, const PerguntaTitulo &pergunta) const
+{
+    if (titulo.empresa <= 0) throw Excecao(QStringLiteral("Informe a Empresa."));
+    if (titulo.parceiro <= 0) throw Excecao(QStringLiteral("Informe o Parceiro."));
+    if (!titulo.emissao.isValid()) throw Excecao(QStringLiteral("Informe a data de emissão."));
+    if (titulo.emissao > hoje) throw Excecao(QStringLiteral("A data de emissão não pode ser posterior à data atual."));
+    if (titulo.parcelas.isEmpty()) throw Excecao(QStringLiteral("Uma conta deve ter ao menos uma parcela."));
+    Decimal soma;
+    QSet<int> numeros;
+    for (const auto &p : titulo.parcelas) {
+        if (!p.vencimento.isValid()) throw Excecao(QStringLiteral("Informe a data de vencimento."));
+        if (p.cobranca <= 0) throw Excecao(QStringLiteral("Informe o Tipo de Cobrança."));
+        soma += p.valor;
+        numeros << p.numero;
+    }
+    if (soma.arredondado(2) != titulo.total.arredondado(2))
+        throw Excecao(QStringLiteral("Valor total da conta não confere com o valor total das parcelas."));
+    for (int i = 1; i <= titulo.parcelas.size(); ++i)
+        if (!numeros.contains(i))
+            throw Excecao(QStringLiteral("As parcelas não estão lançadas em ordem. Observe a coluna Parc da tabela de parcelas.\r\n"
+                                         "Elas devem começar com 1 e ir aumentando de uma em uma."));
+    Decimal rateio;
+    for (const auto &r : titulo.rateio) rateio += r.percentual;
+    if (rateio.arredondado(2) > Decimal(0) && rateio.arredondado(2) != Decimal(100))
+        throw Excecao(QStringLiteral("O Rateio não está totalizando 100%"));
+
+    const int prazo = PrazoMaximoCliente(m_conexao, titulo.parceiro);   // read once
+    for (const auto &p : titulo.parcelas) {
+        const QString termo = PerguntaPrazoVencimento(hoje, p.vencimento, prazo);
+        if (!termo.isEmpty() && !pergunta(termo)) return false;
+    }
+    for (const auto &p : titulo.parcelas)
+        if (p.vencimento < hoje) {
+            if (!pergunta(QStringLiteral("A data de vencimento é anterior à data de hoje.\r\nDeseja lançar mesmo assim?"))) return false;
+            break;
+        }
+    const bool gemeo = ValorInteiro(m_conexao.valor(
+                           QStringLiteral("select count(*) from cpr where cprempparcod = :0 and cprdocnum is not distinct from :1"
+                                          " and coalesce(cprdocserie, '') = :2 and cprparcod = :3 and cprvt = :4 and exists (select 1 from cprpg"
+                                          " where cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod and cprpgsta <> 'X')"),
+                           QVariantList{titulo.empresa, CodigoOuNulo(titulo.documento), titulo.serie, titulo.parceiro, ValorTit(titulo.total)})) > 0;
+    if (gemeo &&
+        !pergunta(QStringLiteral("Já existe um lançamento com essas mesmas caracteristicas.\r\nParceiro: ") + QString::number(titulo.parceiro) +
+                  QStringLiteral("\r\nNum Nota: ") + QString::number(titulo.documento) + QStringLiteral("\r\nSérie Nota: ") + titulo.serie +
+                  QStringLiteral("\r\nValor: ") + titulo.total.paraTextoBR(2) + QStringLiteral("\r\nGostaria de lançar mesmo assim?")))
+        return false;
+    return true;
+}
+
+int TGravacaoTituloReceber::Gravar(const TTituloReceber &titulo)
+{
+    TTransacaoServico transacao(m_conexao, this);
+    const QDateTime t = m_conexao.dataHoraServidor();
+    const int cprcod = ValorInteiro(m_conexao.valor(QStringLiteral("select nextval(cast(:0 as regclass))"),
+                                                    NomeSequenciaEmpresa(TSerieEmpresa::Titulo, titulo.empresa)));
+    const QString notaFiscal = titulo.notaFiscal.trimmed().isEmpty() && titulo.documento > 0 ? QString::number(titulo.documento) : titulo.notaFiscal;
+    m_conexao.executar(QStringLiteral("insert into cpr (cprempparcod, cprcod, cprtipo, cprmodg, cprparcod, cprdocnum, cprdocserie, cprprev,"
+                                      " cprdemi, cprdlan, cprvt, cprobs, cprfunparcod, cprnat, cprrcaparcod, cprdevparcod, cpr_cart_codigo,"
+                                      " cpr_conta_id, cpr_cc_id, cpr_notafiscal) values (:0, :1, 'CRO', 'MA', :2, :3, :4, 'N', :5, :6, :7, :8, :9,"
+                                      " 'A', :10, :11, :12, :13, :14, :15)"),
+                       QVariantList{titulo.empresa, cprcod, titulo.parceiro, CodigoOuNulo(titulo.documento), titulo.serie,
+                                    QDateTime(titulo.emissao, QTime(0, 0)), t, ValorTit(titulo.total), titulo.obs, ParceiroUsuarioLogado,
+                                    CodigoOuNulo(titulo.representante), titulo.parceiro, CodigoOuNulo(titulo.carteira),
+                                    CodigoOuNulo(titulo.conta), CodigoOuNulo(titulo.centroCusto), notaFiscal});
+    // instalments in due-date order, numbered 1, 2, 3 ...
+    auto parcelas = titulo.parcelas;
+    std::stable_sort(parcelas.begin(), parcelas.end(), [](const auto &a, const auto &b) { return a.vencimento < b.vencimento; });
+    int numero = 0;
+    for (const auto &p : parcelas) {
+        ++numero;
+        const QDate competencia = p.competencia.isValid() ? p.competencia : p.vencimento;
+        m_conexao.executar(QStringLiteral("insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgdvenc, cprpgv, cprpgmultav, cprpgmoradiav,"
+                                          " cprpgdescv, cprpgtccod, cprpgsta, cprpgfunparcod, cprpgdvenco, cprpg_d_lanc, cprpg_d_competencia, cprpgparc)"
+                                          " values (:0, :1, :2, :3, :4, :5, :6, :7, :8, 'A', :9, :10, :11, :12, :13)"),
+                           QVariantList{titulo.empresa, cprcod, numero, p.vencimento, ValorTit(p.valor), ValorTit(p.multa), ValorTit(p.juros),
+                                        ValorTit(p.desconto), p.cobranca, ParceiroUsuarioLogado, p.vencimento, t, competencia, QString::number(numero)});
+        const int doccod = ValorInteiro(m_conexao.valor(QStringLiteral("select nextval('seq_doc')")));
+        m_conexao.executar(QStringLiteral("insert into doc (docempparcod, doccod, doctipo, docsta, docdsta, docfunparcod, docdlan, docdvenc, docv,"
+                                          " doctccod, docdesc, docjuros, docdevparcod, docobs, docdvenco, doc_d_competencia, doc_cart_codigo,"
+                                          " doc_notafiscal, docnum, doc_conta_id, docdemi, doc_cc_id, docrcaparcod, docparc)"
+                                          " values (:0, :1, 'CRO', 'LA', :2, :3, :4, :5, :6, :7, :8, :9, :10, :11, :12, :13, :14, :15, :16, :17, :18, :19, :20, :21)"),
+                           QVariantList{titulo.empresa, doccod, t, ParceiroUsuarioLogado, t, p.vencimento, ValorTit(p.valor), p.cobranca,
+                                        ValorTit(p.desconto), ValorTit(p.juros), titulo.parceiro, titulo.obs, p.vencimento, competencia,
+                                        CodigoOuNulo(titulo.carteira), notaFiscal, titulo.documento > 0 ? QString::number(titulo.documento) : QString(),
+                                        CodigoOuNulo(titulo.conta), QDateTime(titulo.emissao, QTime(0, 0)), CodigoOuNulo(titulo.centroCusto),
+                                        CodigoOuNulo(titulo.representante), QString::number(numero)});
+        m_conexao.executar(QStringLiteral("insert into docs (docsdocempparcod, docsdoccod, docsdocsta, docsd, docsfunparcod) values (:0, :1, 'LA', :2, :3)"),
+                           QVariantList{titulo.empresa, doccod, t, ParceiroUsuarioLogado});
+        m_conexao.executar(QStringLiteral("insert into cde (cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod, cdedoccod) values (:0, :1, :2, :3)"),
+                           QVariantList{titulo.empresa, cprcod, numero, doccod});
+    }
+    for (const auto &r : titulo.rateio)
+        m_conexao.executar(QStringLiteral("insert into rateio_conta (rc_id, rc_cprcod, rc_cprempparcod, rc_conta_id, rc_cc_id, rc_perc, rc_vl)"
+                                          " values (nextval('seq_rateio_conta'), :0, :1, :2, :3, :4, round(cast(:5 as numeric) * cast(:6 as numeric) / 100, 2))"),
+                           QVariantList{cprcod, titulo.empresa, CodigoOuNulo(titulo.conta), CodigoOuNulo(r.centroCusto), ValorTit(r.percentual),
+                                        ValorTit(r.percentual), ValorTit(titulo.total)});
+    transacao.confirmar();
+    return cprcod;
+}

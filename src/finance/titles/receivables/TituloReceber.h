@@ -1,0 +1,79 @@
+#pragma once
+// A receivable title typed by hand: its checks and questions, and its save. The save writes
+// the title, its instalments, one open document ("LA") per instalment with its history row and
+// instalment link, and the apportionment, all in one transaction: a failure leaves none of them.
+#include "finance/titles/model/ConexaoServico.h"
+#include "framework/core/Decimal.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <functional>
+
+struct TParcelaTitulo {
+    int numero = 0;
+    QDate vencimento, competencia;
+    Decimal valor, multa, juros, desconto;
+    int cobranca = 0;
+};
+
+struct TRateioTitulo {
+    int centroCusto = 0;
+    Decimal percentual;
+};
+
+struct TTituloReceber {
+    int empresa = 0;
+    int parceiro = 0;
+    QDate emissao;
+    Decimal total;
+    int documento = 0;               // cprdocnum ("N.Fiscal")
+    QString serie, notaFiscal, obs;  // cpr_notafiscal: an empty one takes the document number
+    int conta = 0, centroCusto = 0, carteira = 0, representante = 0;
+    QList<TParcelaTitulo> parcelas;
+    QList<TRateioTitulo> rateio;
+};
+
+// A yes/no question to the user; true means Yes.
+using PerguntaTitulo = std::function<bool(const QString &)>;
+
+// Instalments of the total (CalcularParcelas) from the first due date, every intervalo days or
+// on the same day of each month, all of the charge type.
+QList<TParcelaTitulo> GerarParcelasTitulo(int quantidade, const Decimal &total, const QDate &primeiroVencimento, int intervalo,
+                                          bool mesmoDia, int cobranca);
+
+// The customer's maximum term (clipz, once) for a partner; -1 when the partner is no customer.
+int PrazoMaximoCliente(const TConexaoServico &conexao, int parceiro);
+
+// The question before generating n instalments every intervalo days beyond the term ("" none).
+QString PerguntaPrazoGeracao(int quantidade, int intervalo, int prazo);
+// The question of one instalment's due date beyond the term, from the launch date ("" none).
+QString PerguntaPrazoVencimento(const QDate &lancamento, const QDate &vencimento, int prazo);
+
+// Whether a document of the title (not cancelled, "EX") has one of the statuses (any when empty).
+bool TituloPossuiDocumento(int empresa, int titulo, const QStringList &status = {});
+
+// The refusal of deleting a title with a settled document.
+inline const QString MensagemExclusaoTituloBaixado =
+    QStringLiteral("Exclusão cancelada!\r\nEsta conta possui parcelas que já foram baixadas; primeiro, deve-se estornar a baixa destas parcelas !");
+
+// Deletes a title in one transaction: the title row locked, its documents read again; a settled
+// one refuses the whole (MensagemExclusaoTituloBaixado); every other document not yet "EX" is
+// cancelled through TDMDoc (an anticipated or custody one with its cash reversal, the closed-day
+// rule included) and the instalments become "X". The cpr row stays.
+void ExcluirTituloReceber(int empresa, int titulo, TBancoDados *banco = nullptr);
+
+class TGravacaoTituloReceber {
+public:
+    explicit TGravacaoTituloReceber(TBancoDados *banco = nullptr);
+
+    // Every check of a new title; refusals raise Excecao, questions go to pergunta (a No gives
+    // false). hoje: the server's date.
+    bool Validar(const TTituloReceber &titulo, const QDate &hoje, const PerguntaTitulo &pergunta) const;
+    // Writes the title (already validated) and returns its code.
+    int Gravar(const TTituloReceber &titulo);
+
+private:
+    TConexaoServico m_conexao;
+};

@@ -1,0 +1,215 @@
+// The "Estoque" and "Tributação" tabs of the product window: the stock row of the company with
+// its figures and costs (costs only for users who may see them), and the product's fiscal
+// columns with the tax groups that apply to it.
+#include "registers/products/window/FormPro.h"
+
+#include "framework/business/CustoProduto.h"
+#include "framework/data/FormatoCampo.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/FonteDados.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/PaginaRolavel.h"
+#include "framework/grid/ModeloDataSet.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/session/Sessao.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+// Tax groups of the product per regime and pair of states: the product's own rule wins over
+// the rule of its NCM (the rule f_gt_produto applies for one company).
+const QString kSQLTributacaoProduto = QStringLiteral(
+    "select x.reg as regtribcod, r.regtribdes, x.uforig, x.ufdest, gt.gtcfopcod, gt.gtcod, gt.gtdes, gt.gtaliqicms "
+    "from (select t.tribregtribcod as reg, t.tribuforig as uforig, t.tribufdest as ufdest from trib t join pro p on t.tribncm = p.proncm "
+    "      where p.procod = :0 "
+    "      union select tp.tribproregtribcod, tp.tribprouforig, tp.tribproufdest from tribpro tp where tp.tribproprocod = :0) x "
+    "left join regtrib r on r.regtribcod = x.reg "
+    "left join gt on gt.gtcod = coalesce("
+    " (select tp.tribprogtcod from tribpro tp where tp.tribproprocod = :0 and tp.tribproregtribcod = x.reg and tp.tribprouforig = x.uforig "
+    "   and tp.tribproufdest = x.ufdest and tp.tribprogtcod > 0 limit 1), "
+    " (select t.tribgtcod from trib t join pro p on t.tribncm = p.proncm where p.procod = :0 and t.tribregtribcod = x.reg "
+    "   and t.tribuforig = x.uforig and t.tribufdest = x.ufdest and t.tribgtcod > 0 limit 1)) "
+    "order by x.reg, x.uforig, x.ufdest");
+
+} // namespace
+
+void TFormPro::criarPaginaEstoque()
+{
+    auto *pagina = new QWidget;
+    pagina->setObjectName(QStringLiteral("TabSheetEstoque"));
+    auto *l = new QVBoxLayout(pagina);
+    auto *linha1 = new QHBoxLayout;
+
+    auto *estoque = new QGroupBox(QStringLiteral("Estoque"), pagina);
+    auto *ge = new QGridLayout(estoque);
+    const std::pair<const char *, const char *> figuras[] = {
+        {"Físico", "EditEstqtde"},         {"Reservado (Ven)", "EditEstqtderes"},   {"Bloqueado (Entr)", "EditEstqtdebloq"},
+        {"Pendente (Dev)", "EditEstqtdepend"}, {"DISPONÍVEL", "EditQtdeDisp"},      {"Divergência (Sep)", "EditEstqtdediverg"},
+        {"Est. a Chegar", "EditEstqtdecompra"}};
+    int i = 0;
+    for (const auto &[rotulo, nome] : figuras) {
+        QLineEdit *e = novoEdit(estoque, QString::fromLatin1(nome));
+        e->setReadOnly(true);
+        ge->addWidget(new QLabel(QString::fromUtf8(rotulo), estoque), i / 2, (i % 2) * 2);
+        ge->addWidget(e, i / 2, (i % 2) * 2 + 1);
+        ++i;
+    }
+    const std::pair<const char *, const char *> editaveis[] = {
+        {"Est. Mínimo", "DBEditEstMin"}, {"Pt. de Pedido", "DBEditPontoPed"}, {"Prazo de validade", "DBEditPrazoValidade"}};
+    for (const auto &[rotulo, nome] : editaveis) {
+        QLineEdit *e = novoEdit(estoque, QString::fromLatin1(nome), 12);
+        m_somenteEdicao << e;
+        TCompCtrl::Create(e)->SomenteValorDecimal();
+        ge->addWidget(new QLabel(QString::fromUtf8(rotulo), estoque), i / 2, (i % 2) * 2);
+        ge->addWidget(e, i / 2, (i % 2) * 2 + 1);
+        ++i;
+    }
+    linha1->addWidget(estoque, 2);
+
+    auto *disponivel = new QGroupBox(QStringLiteral("Disponível para"), pagina);
+    auto *gd = new QVBoxLayout(disponivel);
+    QCheckBox *foraLinha = novaMarcacao(disponivel, QStringLiteral("DBCheckBoxForaLinha"), QStringLiteral("Fora Linha"));
+    foraLinha->setToolTip(QStringLiteral("Fora de linha é um produto que não será mais fabricado."));
+    gd->addWidget(foraLinha);
+    gd->addWidget(novaMarcacao(disponivel, QStringLiteral("DBCheckBoxForcaVendas"), QStringLiteral("Força de Vendas")));
+    gd->addWidget(novaMarcacao(disponivel, QStringLiteral("DBCheckBoxVenda"), QStringLiteral("Venda")));
+    gd->addWidget(novaMarcacao(disponivel, QStringLiteral("DBCheckBoxControleLote"), QStringLiteral("Usa controle de lote")));
+    gd->addWidget(novaMarcacao(disponivel, QStringLiteral("DBCheckBoxBalanca"), QStringLiteral("Balança")));
+    gd->addWidget(novaMarcacao(disponivel, QStringLiteral("DBCheckBoxDebCred"), QStringLiteral("Calcula Débito/Crédito")));
+    auto *tipo = new QComboBox(disponivel);
+    tipo->setObjectName(QStringLiteral("DBRadioGroupTipo"));
+    tipo->addItem(QStringLiteral("Produto"), QStringLiteral("PR"));
+    tipo->addItem(QStringLiteral("Cesta Básica"), QStringLiteral("CB"));
+    tipo->addItem(QStringLiteral("Kit"), QStringLiteral("KT"));
+    m_controles.insert(tipo->objectName(), tipo);
+    m_somenteEdicao << tipo;
+    gd->addWidget(new QLabel(QStringLiteral("Tipo"), disponivel));
+    gd->addWidget(tipo);
+    linha1->addWidget(disponivel, 1);
+
+    auto *custos = new QGroupBox(QStringLiteral("Custos"), pagina);
+    custos->setObjectName(QStringLiteral("GroupBoxCustos"));
+    auto *gc = new QGridLayout(custos);
+    QLineEdit *real = novoEdit(custos, QStringLiteral("EditCustoReal"));
+    real->setReadOnly(true);
+    gc->addWidget(new QLabel(QStringLiteral("Real"), custos), 0, 0);
+    gc->addWidget(real, 0, 1);
+    GrupoCustos = custos;
+    linha1->addWidget(custos, 1);
+    l->addLayout(linha1);
+
+    auto *endereco = new QGroupBox(QStringLiteral("Endereço"), pagina);
+    auto *gn = new QHBoxLayout(endereco);
+    gn->addWidget(new QLabel(QStringLiteral("Endereço resumido"), endereco));
+    QLineEdit *resumido = novoEdit(endereco, QStringLiteral("DBEditEndResumido"), 40);
+    m_somenteEdicao << resumido;
+    TCompCtrl::Create(resumido)->MaiusculasSemAcento();
+    gn->addWidget(resumido);
+    l->addWidget(endereco);
+
+    auto *ultima = new QGroupBox(QStringLiteral("Última Entrada"), pagina);
+    ultima->setObjectName(QStringLiteral("GroupBoxUltimaEntrada"));
+    auto *gu = new QGridLayout(ultima);
+    LabelCustoRealEntrada = new QLabel(ultima);
+    LabelCustoRealEntrada->setObjectName(QStringLiteral("LabelCustoRealEntrada"));
+    gu->addWidget(new QLabel(QStringLiteral("Custo Real - Entrada"), ultima), 0, 0);
+    gu->addWidget(LabelCustoRealEntrada, 0, 1);
+    GrupoUltimaEntrada = ultima;
+    l->addWidget(ultima);
+    l->addStretch();
+    PaginaEstoque = AdicionarPaginaRolavel(PageControl, pagina, QStringLiteral("Estoque"));
+}
+
+void TFormPro::criarPaginaTributacao()
+{
+    auto *pagina = new QWidget;
+    pagina->setObjectName(QStringLiteral("TabSheetTributacao"));
+    auto *l = new QVBoxLayout(pagina);
+    auto *fiscal = new QGroupBox(QStringLiteral("Dados fiscais"), pagina);
+    auto *g = new QGridLayout(fiscal);
+    int linha = 0;
+    const auto codigo = [&](const char *rotulo, QLineEdit *e, const char *botao, const char *descricao) {
+        g->addWidget(new QLabel(QString::fromUtf8(rotulo), fiscal), linha, 0);
+        g->addWidget(e, linha, 1);
+        g->addWidget(controle(QString::fromLatin1(botao)), linha, 2);
+        g->addWidget(controle(QString::fromLatin1(descricao)), linha, 3);
+        ++linha;
+    };
+    QLineEdit *ncm = novoCodigo(fiscal, "DBEditNCM", "bbNCM", "EditNCMDes", "select ncmdes from ncm where ncmnum =:0 ",
+                                "select ncmnum,ncmdes as Descrição from ncm where cast(ncmdes as varchar(254)) like :0 order by ncmdes");
+    ncm->setMaxLength(10);
+    codigo("NCM/SH", ncm, "bbNCM", "EditNCMDes");
+    connect(ncm, &QLineEdit::editingFinished, this, [this] { abrirTributacao(); });
+    codigo("CST PIS/COFINS",
+           novoCodigo(fiscal, "DBEditCstPisCofins", "bbCstPisCofins", "EditPisCofinsCstDes",
+                      "select cstpiscofins_descricao from cstpiscofins join emp on cstpiscofins_regtribcod = empregtribcod "
+                      "where cstpiscofins_cod = :0 and empparcod = :1 and coalesce(cstpiscofins_nat, '') <> 'E' limit 1",
+                      "select cstpiscofins_cod, cstpiscofins_descricao from cstpiscofins join emp on cstpiscofins_regtribcod = empregtribcod "
+                      "where cstpiscofins_descricao like :0 and empparcod = :1 and coalesce(cstpiscofins_nat, '') <> 'E' "
+                      "order by cstpiscofins_descricao"),
+           "bbCstPisCofins", "EditPisCofinsCstDes");
+    codigo("CST IPI",
+           novoCodigo(fiscal, "DBEditCstIpi", "bbCstIpi", "EditCstIpiDes",
+                      "select cst_ipides from cst_ipi where cst_ipicod = :0 and cast(cst_ipicod as integer) >= 50",
+                      "select cst_ipicod, cst_ipides from cst_ipi where cst_ipides like :0 and cast(cst_ipicod as integer) >= 50 "
+                      "order by cst_ipides"),
+           "bbCstIpi", "EditCstIpiDes");
+    const std::pair<const char *, const char *> textos[] = {
+        {"Ex", "DBEditNCMEx"},           {"Nat.Receita", "DBEditNatReceita"}, {"Gênero", "DBEditGenero"},
+        {"RENASEM", "DBEditRenasem"},    {"Classificação Fiscal", "DBEditClassifFiscal"}};
+    for (const auto &[rotulo, nome] : textos) {
+        QLineEdit *e = novoEdit(fiscal, QString::fromLatin1(nome), 20);
+        m_somenteEdicao << e;
+        TCompCtrl::Create(e)->MaiusculasSemAcento();
+        g->addWidget(new QLabel(QString::fromUtf8(rotulo), fiscal), linha, 0);
+        g->addWidget(e, linha, 1);
+        ++linha;
+    }
+    // the CSTs of the company's regime: the company is bound after the code
+    if (auto *cst = edit(QStringLiteral("DBEditCstPisCofins"))->findChild<TCriadorLookup *>()) cst->ParametrosAdicionais = {EmpresaAtual};
+    l->addWidget(fiscal);
+    auto *grade = new QTableView(pagina);
+    grade->setObjectName(QStringLiteral("DBGridTribE"));
+    grade->setMinimumHeight(120);
+    l->addWidget(new QLabel(QStringLiteral("ICMS"), pagina));
+    l->addWidget(grade, 1);
+    m_tributacao = std::make_unique<TDataSet>(kSQLTributacaoProduto);
+    m_dsTributacao = std::make_unique<TFonteDados>(m_tributacao.get());
+    m_controles.insert(grade->objectName(), grade);
+    PaginaTributacao = AdicionarPaginaRolavel(PageControl, pagina, QStringLiteral("Tributação"));
+}
+
+void TFormPro::abrirTributacao()
+{
+    if (!m_tributacao) return;
+    try {
+        m_tributacao->fechar();
+        m_tributacao->definirParametros(Edicao.produto.procod);
+        m_tributacao->abrir();
+        auto *grade = qobject_cast<QTableView *>(controle(QStringLiteral("DBGridTribE")));
+        if (grade && !grade->model())
+            VincularGrade(grade, m_dsTributacao.get(),
+                          {{"regtribcod", "Regime"}, {"regtribdes", "Descrição"}, {"uforig", "UF.Orig"}, {"ufdest", "UF.Dest"},
+                           {"gtcfopcod", "CFOP"}, {"gtcod", "Grupo Trib."}, {"gtdes", "Descrição"}, {"gtaliqicms", "Alíq.ICMS"}});
+    } catch (const std::exception &) {
+    }
+    // the real cost of the last entry, through the pricing module's cost policy
+    if (LabelCustoRealEntrada && GrupoUltimaEntrada && GrupoUltimaEntrada->isVisibleTo(this)) {
+        try {
+            LabelCustoRealEntrada->setText(FormatarNumero(QStringLiteral("#,##0.0000"), CustoRealUltimaEntrada(Edicao.estoqueLeitura)));
+        } catch (const std::exception &) {
+            LabelCustoRealEntrada->clear();
+        }
+    }
+}

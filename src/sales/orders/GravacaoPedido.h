@@ -1,0 +1,39 @@
+#pragma once
+// "&Gravar" of the order window as a service: every check and question first, then one
+// transaction that holds the stock rows of the order's products, serves each line from what
+// the other orders leave, cuts by the sales restrictions, writes the instalments and the
+// header (GravarCabecalhoPedido: block, situation, totals, marker, reservation), marks the
+// discount rule used, shares the freight, checks the representative's flexible balance and
+// opens the counter loading of an approved counter order. Any failure leaves nothing written.
+#include "framework/core/Decimal.h"
+#include "framework/core/Excecao.h"
+#include "sales/orders/CabecalhoPedido.h"
+#include "sales/orders/PlanoNegociado.h"
+
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class ErroGravacaoPedido : public Excecao {
+public:
+    ErroGravacaoPedido(QString mensagem, QString campo = {}) : Excecao(std::move(mensagem)), m_campo(std::move(campo)) {}
+    const QString &campo() const { return m_campo; }
+
+private:
+    QString m_campo;
+};
+
+struct ResultadoGravacaoPedido {
+    bool bloqueado = false;          // open discount requests
+    bool cortados = false;           // some line cut by a sales restriction
+    int carregamento = 0;            // counter loading opened by this save
+    QStringList mensagens;           // information to show after the save
+};
+
+// "Vl. Total " of the stored order with the header's freight and insurance: served value of
+// the lines + freight + insurance + their ST and IPI.
+Decimal ValorTotalPedido(int pedido, const Decimal &frete, const Decimal &seguro);
+
+ResultadoGravacaoPedido GravarPedido(TCabecalhoPedido cabecalho, const TCabecalhoPedido &anterior, const QString &statusInicio,
+                                     const std::vector<ParcelaNegociada> &parcelas, int usuario,
+                                     const std::function<bool(const QString &)> &confirmar);

@@ -1,0 +1,271 @@
+#include "sales/orders/PainelItemPedido.h"
+
+#include "framework/forms/Mensagem.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+QString Dois(const Decimal &d) { return d.paraTextoBR(2, false); }
+
+} // namespace
+
+TPainelItemPedido::TPainelItemPedido(std::function<std::pair<int, int>()> pedido, std::function<void()> aposGravar, QWidget *pai)
+    : QWidget(pai), m_pedido(std::move(pedido)), m_aposGravar(std::move(aposGravar))
+{
+    setObjectName(QStringLiteral("GroupBox1"));
+    auto *g = new QGridLayout(this);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setHorizontalSpacing(4);
+    g->setVerticalSpacing(2);
+    auto edit = [this](const char *nome, bool leitura, int largura) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(nome));
+        e->setReadOnly(leitura);
+        if (largura > 0) e->setMaximumWidth(largura);
+        return e;
+    };
+    int coluna = 0;
+    auto poe = [&](int linha, const QString &rotulo, QWidget *w, int span = 1) {
+        g->addWidget(new QLabel(rotulo, this), linha * 2, coluna, 1, span);
+        g->addWidget(w, linha * 2 + 1, coluna, 1, span);
+        coluna += span;
+    };
+    bbPro = new QToolButton(this);
+    bbPro->setObjectName(QStringLiteral("bbPro"));
+    bbPro->setText(QStringLiteral("Pro."));
+    bbPro->setToolTip(QStringLiteral("Listagem de Produtos"));
+    bbseta = new QToolButton(this);
+    bbseta->setObjectName(QStringLiteral("bbseta"));
+    bbseta->setArrowType(Qt::DownArrow);
+    EditProCod = edit("EditProCod", false, 90);
+    EditProDes = edit("EditProDes", true, 0);
+    EditEmbDes = edit("EditEmbDes", true, 90);
+    EditUn = edit("EditUn", true, 40);
+    EditInfoAdicional = edit("EditInfoAdicional", false, 0);
+    EditEstoqueGerencial = edit("EditEstoqueGerencial", true, 80);
+    EditEstoqueContabil = edit("EditEstoqueContabil", true, 80);
+    poe(0, QString(), bbPro);
+    poe(0, QString(), bbseta);
+    poe(0, QStringLiteral("Produto"), EditProCod);
+    poe(0, QString(), EditProDes, 4);
+    poe(0, QStringLiteral("Embalagem"), EditEmbDes);
+    poe(0, QStringLiteral("Un"), EditUn);
+    poe(0, QStringLiteral("Estoque Loja 1"), EditEstoqueGerencial);
+    poe(0, QStringLiteral("Estoque Loja 2"), EditEstoqueContabil);
+    poe(0, QStringLiteral("Informações Adicionais"), EditInfoAdicional, 3);
+    coluna = 0;
+    EditVlProduto = edit("EditVlProduto", true, 80);
+    EditPromocao = edit("EditPromocao", true, 60);
+    EditDescQtdeCod = edit("EditDescQtdeCod", true, 60);
+    EditPercDesc = edit("EditPercDesc", true, 60);
+    EditPercAum = edit("EditPercAum", true, 60);
+    EditVlUnit = edit("EditVlUnit", true, 80);
+    Edit1 = edit("Edit1", false, 80);
+    EditVlVenda = edit("EditVlVenda", false, 80);
+    EditQtde = edit("EditQtde", false, 70);
+    EditPercDescAplicado = edit("EditPercDescAplicado", false, 60);
+    EditPviVlST = edit("EditPviVlST", true, 80);
+    EditPviVlIPI = edit("EditPviVlIPI", true, 80);
+    EditPviVlFinalUnit = edit("EditPviVlFinalUnit", true, 90);
+    EditPviVlFinal = edit("EditPviVlFinal", true, 90);
+    const struct {
+        const char *rotulo;
+        QLineEdit *e;
+    } segunda[] = {{"Vl.Produto", EditVlProduto}, {"Promoção", EditPromocao}, {"Desc/Qtde", EditDescQtdeCod}, {"%Desc", EditPercDesc},
+                   {"%Aum", EditPercAum}, {"Vl.Unit", EditVlUnit}, {"Ped.Cliente", Edit1}, {"Vl.Venda", EditVlVenda},
+                   {"Quantidade", EditQtde}, {"%Desc.Apl", EditPercDescAplicado}, {"Vl. ST", EditPviVlST}, {"Vl IPI", EditPviVlIPI},
+                   {"Vl. Final Unit.", EditPviVlFinalUnit}, {"Vl.Final", EditPviVlFinal}};
+    for (const auto &s : segunda) poe(1, QString::fromUtf8(s.rotulo), s.e);
+    setTabOrder(EditProCod, EditInfoAdicional);
+    setTabOrder(EditInfoAdicional, Edit1);
+    setTabOrder(Edit1, EditVlVenda);
+    setTabOrder(EditVlVenda, EditQtde);
+    setTabOrder(EditQtde, EditPercDescAplicado);
+
+    connect(bbseta, &QToolButton::clicked, this, &TPainelItemPedido::bbsetaClick);
+    connect(EditProCod, &QLineEdit::editingFinished, this, [this] { EditProCodExit(); });
+    connect(EditVlVenda, &QLineEdit::editingFinished, this, &TPainelItemPedido::EditVlVendaExit);
+    connect(EditPercDescAplicado, &QLineEdit::textEdited, this, &TPainelItemPedido::EditPercDescAplicadoKeyUp);
+    connect(EditQtde, &QLineEdit::textEdited, this, &TPainelItemPedido::EditQtdeKeyUp);
+    EditVlVenda->installEventFilter(this);
+    EditPercDescAplicado->installEventFilter(this);
+}
+
+bool TPainelItemPedido::eventFilter(QObject *alvo, QEvent *evento)
+{
+    if (evento->type() == QEvent::FocusIn) {
+        if (alvo == EditVlVenda) m_politica.AoEntrarValor(EditVlVenda->text());
+        if (alvo == EditPercDescAplicado) m_politica.AoEntrarPercentual(EditPercDescAplicado->text());
+    }
+    if (evento->type() == QEvent::KeyPress && alvo == EditPercDescAplicado) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            IncluirItem();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(alvo, evento);
+}
+
+void TPainelItemPedido::bbsetaClick()
+{
+    const QString t = bbPro->text();
+    bbPro->setText(t == QLatin1String("Pro.") ? QStringLiteral("Ref.") : t == QLatin1String("Ref.") ? QStringLiteral("C.B.") : QStringLiteral("Pro."));
+}
+
+bool TPainelItemPedido::EditProCodExit()
+{
+    if (EditProCod->text().trimmed().isEmpty()) {
+        EditProDes->clear();
+        EditEmbDes->clear();
+        return false;
+    }
+    const auto [pedido, empresa] = m_pedido();
+    if (pedido <= 0) return false;
+    try {
+        m_ctx = ContextoItemPedido(pedido, empresa);
+        const BuscaProdutoPedido tipo = bbPro->text() == QLatin1String("Ref.")  ? BuscaProdutoPedido::Referencia
+                                        : bbPro->text() == QLatin1String("C.B.") ? BuscaProdutoPedido::CodigoBarras
+                                                                                 : BuscaProdutoPedido::Codigo;
+        const ProdutoLocalizado achado = LocalizarProdutoPedido(m_ctx, tipo, EditProCod->text());
+        if (achado.produto <= 0 || achado.embalagem <= 0) {
+            EditProCod->clear();
+            MostrarMensagem(QStringLiteral("Produto não encontrado."), tmAdvertencia);
+            return false;
+        }
+        m_produto = CarregarProdutoPedido(m_ctx, achado.produto, achado.embalagem);
+        VerificarProdutoPedido(m_produto);
+        EditProCod->setText(QString::number(achado.produto));
+        EditProDes->setText(m_produto.descricao);
+        EditEmbDes->setText(m_produto.embalagemDescricao);
+        EditUn->setText(m_produto.unidade);
+        EditEstoqueGerencial->setText(m_produto.disponivel.paraTextoBR(3, false));
+        EditEstoqueContabil->setText(m_produto.estoqueLoja2.paraTextoBR(3, false));
+        EditVlProduto->setText(Dois(m_produto.tabela));
+        EditPercDesc->setText(Dois(m_produto.percDesc));
+        EditPercAum->setText(Dois(m_produto.percAum));
+        EditPromocao->setText(m_produto.promocao > 0 ? QString::number(m_produto.promocao) : QString());
+        if (EditQtde->text().trimmed().isEmpty()) EditQtde->setText(QStringLiteral("1"));
+        m_faixas = FaixasDescontoQuantidade(m_ctx, achado.produto, achado.embalagem);
+        m_valores = ValoresVendaItem{m_produto.venda, PercentualAplicado(m_produto.tabela, m_produto.venda), 0, false};
+        AplicarDescontoQuantidade(m_faixas, LerNumeroDigitado(EditQtde->text()), m_produto.tabela, m_valores);
+        MostrarVenda(m_valores.venda, m_valores.percAplicado);
+        EditInfoAdicional->setFocus();
+        return true;
+    } catch (const ErroItemPedido &e) {
+        MostrarMensagem(e.mensagem(), e.mensagem() == QLatin1String("Produto sem valor de venda.") ? tmInformacao : tmAdvertencia);
+        EditProCod->clear();
+        m_produto = TProdutoPedido{};
+        return false;
+    }
+}
+
+void TPainelItemPedido::MostrarVenda(const Decimal &venda, const Decimal &percentual)
+{
+    EditVlVenda->setText(Dois(venda));
+    EditPercDescAplicado->setText(Dois(percentual));
+    EditDescQtdeCod->setText(m_valores.faixa > 0 ? QString::number(m_valores.faixa) : QString());
+    AtualizarValoresItem();
+}
+
+void TPainelItemPedido::AtualizarValoresItem()
+{
+    if (!m_produto.encontrado) return;
+    const Decimal venda = LerNumeroDigitado(EditVlVenda->text());
+    const Decimal qtde = LerNumeroDigitado(EditQtde->text());
+    TPoliticaPVI p{venda, m_produto.tabela, m_produto.divisor, qtde, Decimal(), ValorIPIItem(qtde, venda, m_produto.indiceIPI)};
+    p.st = m_produto.indiceST * venda * qtde;
+    EditVlUnit->setText(Dois(p.ValorUnitario()));
+    EditPviVlST->setText(p.ValorST().paraTextoBR(2));
+    EditPviVlIPI->setText(p.ValorIPI().paraTextoBR(2));
+    EditPviVlFinal->setText(p.ValorFinalItem().paraTextoBR(4));
+    EditPviVlFinalUnit->setText(p.ValorFinalUnitario().paraTextoBR(4));
+}
+
+void TPainelItemPedido::EditVlVendaExit()
+{
+    if (!m_politica.ValorAlterado(m_produto.tabela, EditVlVenda->text())) return;
+    const Decimal venda = LerNumeroDigitado(EditVlVenda->text());
+    EditPercDescAplicado->setText(Dois(PercentualAplicado(m_produto.tabela, venda)));
+    AtualizarValoresItem();
+}
+
+void TPainelItemPedido::EditPercDescAplicadoKeyUp()
+{
+    if (!m_politica.PercentualAlterado(m_produto.tabela, EditPercDescAplicado->text())) return;
+    EditVlVenda->setText(Dois(VendaComDesconto(m_produto.tabela, LerNumeroDigitado(EditPercDescAplicado->text()))));
+    AtualizarValoresItem();
+}
+
+void TPainelItemPedido::EditQtdeKeyUp()
+{
+    if (!EditQtde->text().endsWith(QLatin1Char(','))) {
+        m_valores.venda = LerNumeroDigitado(EditVlVenda->text());
+        m_valores.percAplicado = LerNumeroDigitado(EditPercDescAplicado->text());
+        const bool antes = m_valores.faixaAplicada;
+        AplicarDescontoQuantidade(m_faixas, LerNumeroDigitado(EditQtde->text()), m_produto.tabela, m_valores);
+        if (antes || m_valores.faixaAplicada) {
+            MostrarVenda(m_valores.venda, m_valores.percAplicado);
+            return;
+        }
+    }
+    AtualizarValoresItem();
+}
+
+bool TPainelItemPedido::IncluirItem()
+{
+    if (!m_produto.encontrado) return false;
+    TItemDigitado item;
+    item.produto = m_produto.produto;
+    item.embalagem = m_produto.embalagem;
+    item.quantidadeTexto = EditQtde->text();
+    item.tabela = m_produto.tabela;
+    item.venda = LerNumeroDigitado(EditVlVenda->text());
+    item.percAplicado = LerNumeroDigitado(EditPercDescAplicado->text());
+    item.faixa = EditDescQtdeCod->text().toInt();
+    item.infAdicional = EditInfoAdicional->text();
+    item.pedidoCliente = Edit1->text();
+    try {
+        const TConfItemPedido conf = LerConfItemPedido(m_ctx.empresa);
+        m_ctx = ContextoItemPedido(m_ctx.pedido, m_ctx.empresa);
+        const bool solicitar = ValidarItemPedido(m_ctx, conf, item, m_produto, m_faixas,
+                                                 [](const QString &pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; });
+        GravarItemPedido(m_ctx, conf, item, m_produto, solicitar);
+        if (solicitar)
+            MostrarMensagem(QStringLiteral("Foi envidada uma solicitação para autorização de desconto.\r\nAguarde aprovação."), tmInformacao);
+    } catch (const ErroItemPedido &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        if (QLineEdit *e2 = campo(e.campo())) e2->setFocus();
+        return false;
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    GroupBox1Exit();
+    if (m_aposGravar) m_aposGravar();
+    EditProCod->setFocus();
+    return true;
+}
+
+QLineEdit *TPainelItemPedido::campo(const QString &nome) const
+{
+    if (nome == QLatin1String("quantidade")) return EditQtde;
+    if (nome == QLatin1String("desconto")) return EditPercDescAplicado;
+    if (nome == QLatin1String("venda")) return EditVlVenda;
+    if (nome == QLatin1String("produto")) return EditProCod;
+    return nullptr;
+}
+
+void TPainelItemPedido::GroupBox1Exit()
+{
+    for (QLineEdit *e : findChildren<QLineEdit *>()) e->clear();
+    m_produto = TProdutoPedido{};
+    m_faixas.clear();
+    m_valores = ValoresVendaItem{};
+}

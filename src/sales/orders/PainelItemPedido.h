@@ -1,0 +1,71 @@
+#pragma once
+// The item panel of the order window: a product found by code, reference or barcode gets its
+// price row for the order; the sale value and the applied discount follow each other; the
+// quantity applies the tiers; Enter in "%Desc.Apl" checks and writes the line (the rules live
+// in ItemPedido.h; the panel only binds).
+#include "sales/orders/ItemPedido.h"
+#include "sales/orders/PoliticaPVI.h"
+
+#include <QWidget>
+#include <functional>
+
+class QLineEdit;
+class QToolButton;
+
+class TPainelItemPedido : public QWidget {
+    Q_OBJECT
+public:
+    // pedido gives the order being edited (code, company); aposGravar runs after each write.
+    TPainelItemPedido(std::function<std::pair<int, int>()> pedido, std::function<void()> aposGravar, QWidget *pai = nullptr);
+
+    // "Pro." -> "Ref." -> "C.B." -> "Pro."
+    void bbsetaClick();
+    // Leaves the product edit: finds the product and loads its price row.
+    bool EditProCodExit();
+    void EditVlVendaExit();
+    void EditPercDescAplicadoKeyUp();
+    void EditQtdeKeyUp();
+    // Enter in "%Desc.Apl": checks and writes the line; true when written.
+    bool IncluirItem();
+    // Empties the panel.
+    void GroupBox1Exit();
+    const TProdutoPedido &ProdutoAtual() const { return m_produto; }
+
+    QToolButton *bbPro = nullptr;
+    QToolButton *bbseta = nullptr;
+    QLineEdit *EditProCod = nullptr;
+    QLineEdit *EditProDes = nullptr;
+    QLineEdit *EditEmbDes = nullptr;
+    QLineEdit *EditUn = nullptr;
+    QLineEdit *EditInfoAdicional = nullptr;
+    QLineEdit *EditEstoqueGerencial = nullptr;
+    QLineEdit *EditEstoqueContabil = nullptr;
+    QLineEdit *EditVlProduto = nullptr;
+    QLineEdit *EditPromocao = nullptr;
+    QLineEdit *EditDescQtdeCod = nullptr;
+    QLineEdit *EditPercDesc = nullptr;
+    QLineEdit *EditPercAum = nullptr;
+    QLineEdit *EditVlUnit = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QLineEdit *EditVlVenda = nullptr;
+    QLineEdit *EditQtde = nullptr;
+    QLineEdit *EditPercDescAplicado = nullptr;
+    QLineEdit *EditPviVlST = nullptr;
+    QLineEdit *EditPviVlIPI = nullptr;
+    QLineEdit *EditPviVlFinalUnit = nullptr;
+    QLineEdit *EditPviVlFinal = nullptr;
+
+private:
+    void AtualizarValoresItem();
+    void MostrarVenda(const Decimal &venda, const Decimal &percentual);
+    QLineEdit *campo(const QString &nome) const;
+    bool eventFilter(QObject *alvo, QEvent *evento) override;
+
+    std::function<std::pair<int, int>()> m_pedido;
+    std::function<void()> m_aposGravar;
+    TContextoItemPedido m_ctx;
+    TProdutoPedido m_produto;
+    std::vector<FaixaDescontoQtde> m_faixas;
+    ValoresVendaItem m_valores;
+    TPoliticaCalculoEditValorDesc m_politica;
+};

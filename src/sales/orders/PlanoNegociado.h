@@ -1,0 +1,38 @@
+#pragma once
+// Instalments of an order under a negotiated payment plan (table pvplpg): generated from a
+// count, a first due date and an interval, checked before the order is saved, and written in
+// the save's transaction.
+#include "framework/core/Decimal.h"
+#include "framework/core/Excecao.h"
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+struct ParcelaNegociada {
+    int numero = 0;
+    int cobranca = 0;
+    QDate vencimento;
+    Decimal valor;
+};
+
+// n instalments of the total (DividirValorParcelas: the remainder on the first), due at the
+// first date + i x interval days; n <= 0 gives none.
+std::vector<ParcelaNegociada> GerarParcelasNegociadas(int quantidade, int cobranca, const QDate &primeiroVencimento, int intervalo,
+                                                      const Decimal &total);
+// Sum of the values.
+Decimal TotalLancado(const std::vector<ParcelaNegociada> &parcelas);
+
+class ErroPlanoNegociado : public Excecao {
+public:
+    using Excecao::Excecao;
+};
+
+// The save's checks: a plan not negotiated carries no values; a negotiated one needs
+// instalments adding to the order total; each instalment a charge type, a due date not before
+// the server's today, cash ('DH') due today, boleto ('BO') not today, a value above 0.
+void ValidarParcelasNegociadas(int plano, const std::vector<ParcelaNegociada> &parcelas, const Decimal &totalPedido);
+// The order's stored instalments.
+std::vector<ParcelaNegociada> CarregarParcelasNegociadas(int pedido);
+// Replaces the order's instalments (inside the caller's transaction).
+void GravarParcelasNegociadas(int pedido, const std::vector<ParcelaNegociada> &parcelas);

@@ -1,0 +1,124 @@
+#include "sales/orders/PoliticaPVI.h"
+
+Decimal TPoliticaPVI::ValorUnitario() const
+{
+    return divisor > Decimal(0) ? venda / divisor : venda;
+}
+
+Decimal TPoliticaPVI::PercentualDesconto() const
+{
+    return PercentualAplicado(tabela, venda);
+}
+
+Decimal TPoliticaPVI::ValorST() const
+{
+    return quantidade > Decimal(0) ? st : Decimal();
+}
+
+Decimal TPoliticaPVI::ValorIPI() const
+{
+    return quantidade > Decimal(0) ? ipi : Decimal();
+}
+
+Decimal TPoliticaPVI::ValorFinalItem() const
+{
+    return venda * quantidade + ValorST() + ValorIPI();
+}
+
+Decimal TPoliticaPVI::ValorFinalUnitario() const
+{
+    if (quantidade <= Decimal(0)) return venda;
+    return venda + (ValorST() + ValorIPI()) / quantidade;
+}
+
+Decimal ArredondarCentavoPar(const Decimal &valor)
+{
+    const Decimal cem(100);
+    const Decimal escalado = valor * cem;
+    const Decimal truncado = escalado.arredondado(0);   // half away from zero
+    const Decimal diferenca = escalado - truncado;
+    // exactly half a cent: arredondado went away from zero; come back when that is odd
+    if (diferenca == Decimal::deTexto(u"0.5") || diferenca == Decimal::deTexto(u"-0.5")) {
+        const Decimal metade = truncado / Decimal(2);
+        if (metade.arredondado(0) != metade) {
+            const Decimal par = escalado > Decimal(0) ? truncado - Decimal(1) : truncado + Decimal(1);
+            return par / cem;
+        }
+    }
+    return truncado / cem;
+}
+
+Decimal ValorIPIItem(const Decimal &quantidade, const Decimal &venda, const Decimal &indice)
+{
+    return ArredondarCentavoPar(quantidade * venda * indice);
+}
+
+Decimal PercentualAplicado(const Decimal &tabela, const Decimal &venda)
+{
+    if (tabela <= Decimal(0)) return Decimal();
+    return ((tabela - venda) * Decimal(100) / tabela).arredondado(2);
+}
+
+Decimal VendaComDesconto(const Decimal &tabela, const Decimal &percentual)
+{
+    return (tabela - tabela * percentual / Decimal(100)).arredondado(2);
+}
+
+Decimal LerNumeroDigitado(const QString &texto)
+{
+    Decimal d;
+    if (!Decimal::tentarLer(QStringView(texto).trimmed(), d)) return Decimal();
+    return d;
+}
+
+void TPoliticaCalculoEditValorDesc::AoEntrarValor(const QString &texto)
+{
+    m_valor = LerNumeroDigitado(texto);
+}
+
+void TPoliticaCalculoEditValorDesc::AoEntrarPercentual(const QString &texto)
+{
+    m_percentual = LerNumeroDigitado(texto);
+}
+
+bool TPoliticaCalculoEditValorDesc::ValorAlterado(const Decimal &base, const QString &texto) const
+{
+    return base > Decimal(0) && LerNumeroDigitado(texto) != m_valor;
+}
+
+bool TPoliticaCalculoEditValorDesc::PercentualAlterado(const Decimal &base, const QString &texto) const
+{
+    return base > Decimal(0) && LerNumeroDigitado(texto) != m_percentual;
+}
+
+const FaixaDescontoQtde *FaixaDaQuantidade(const std::vector<FaixaDescontoQtde> &faixas, const Decimal &quantidade)
+{
+    for (const FaixaDescontoQtde &f : faixas)
+        if (f.de <= quantidade && f.ate >= quantidade) return &f;
+    return nullptr;
+}
+
+void AplicarDescontoQuantidade(const std::vector<FaixaDescontoQtde> &faixas, const Decimal &quantidade, const Decimal &tabela,
+                               ValoresVendaItem &valores)
+{
+    Decimal inteira = quantidade.arredondado(0);
+    if (inteira > quantidade) inteira = inteira - Decimal(1);
+    if (const FaixaDescontoQtde *f = FaixaDaQuantidade(faixas, inteira)) {
+        if (f->valor > Decimal(0)) {
+            valores.venda = f->valor.arredondado(2);
+            valores.percAplicado = PercentualAplicado(tabela, valores.venda);
+        } else {
+            valores.percAplicado = f->taxa.arredondado(2);
+            valores.venda = VendaComDesconto(tabela, f->taxa);
+        }
+        valores.faixa = f->codigo;
+        valores.faixaAplicada = true;
+        return;
+    }
+    if (valores.faixaAplicada) {
+        valores.percAplicado = Decimal();
+        valores.venda = tabela;
+    }
+    valores.faixaAplicada = false;
+    valores.faixa = 0;
+}

@@ -1,0 +1,213 @@
+#include "../model/DocumentoTeste.h"
+
+#include "finance/titles/documents/Renegociacao.h"
+#include "framework/core/Excecao.h"
+#include "framework/db/BancoDados.h"
+#include "framework/db/Consulta.h"
+
+#include <atomic>
+#include <thread>
+
+namespace documento_teste {
+namespace {
+
+constexpr int ClienteRen = 4410;     // customer of the renegotiations, clipz 30
+constexpr int TcBaixaRen = 4411;     // settles on issue and posts to cash
+constexpr int TituloRen = 4400;
+
+class RenegociacaoTest : public BaseDocumento {
+protected:
+    void SetUp() override
+    {
+        BaseDocumento::SetUp();
+        for (const char *sql : {
+                 "insert into par (parcod, pardes) values (4410, 'CLIENTE RENEGOCIACAO') on conflict do nothing",
+                 "insert into cli (cliparcod, clipz, clicred) values (4410, 30, 0) on conflict do nothing",
+                 "insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx, tccancdoc) values (4411, 'DINHEIRO REN', 'DH', 'S', 'S', 'N')"
+                 " on conflict do nothing",
+                 "insert into usu (usulogin, usufunparcod, usu_ren_ef_juros, usu_ren_ef_desc) values ('renegociador', 4220, 10, 10)"
+                 " on conflict do nothing"})
+            ExecutarComando(QString::fromLatin1(sql));
+    }
+
+    // An open receivable document of the customer, linked to instalment parcela of the title.
+    static int Antigo(int codigo, const Decimal &valor, int parcela, const Decimal &desconto = Decimal())
+    {
+        CriarDocumento(codigo, valor);
+        ExecutarComando(QStringLiteral("update doc set docdevparcod = :0, docdesc = :1, doc_conta_id = :2, docdemi = '2026-03-01' where doccod = :3"),
+                        {ClienteRen, V(desconto), ContaReceita, codigo});
+        ExecutarComando(QStringLiteral("insert into cde (cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod, cdedoccod) values (:0, :1, :2, :3)"),
+                        {Empresa, TituloRen, parcela, codigo});
+        return codigo;
+    }
+
+    static TDocumentoNovoRen Novo(const Decimal &valor, const Decimal &desconto = Decimal(), const Decimal &juros = Decimal(),
+                                  int cobranca = TcCartao)
+    {
+        TDocumentoNovoRen n;
+        n.vencimento = QDate::currentDate().addDays(20);
+        n.cobranca = cobranca;
+        n.conta = ContaReceita;
+        n.valor = valor;
+        n.desconto = desconto;
+        n.juros = juros;
+        return n;
+    }
+
+    static int HistoricoRN(int documento)
+    {
+        return Contar(QStringLiteral("select count(*) from docs where docsdoccod = :0 and docsdocsta = 'RN'"), documento);
+    }
+};
+
+TEST_F(RenegociacaoTest, LimitesEDiferencas)
+{
+    struct Caso {
+        const char *nome;
+        const char *antigo, *novo, *desconto, *juros;
+        const char *limiteJuros, *limiteDesconto;
+        const char *recusa;   // start of the refusal, "" passes
+    };
+    const char *foraIntervalo = "O percentual total de diferença entre as somas dos documentos está fora do intervalo permitido.";
+    const char *liquida = "Soma total líquida das parcelas não confere";
+    const Caso casos[] = {
+        {"juros no limite", "100.00", "110.00", "0", "10.00", "10", "0", ""},
+        {"juros acima", "100.00", "110.01", "0", "10.01", "10", "0", foraIntervalo},
+        {"desconto sem limite", "100.00", "95.00", "5.00", "0", "10", "0", foraIntervalo},
+        {"desconto no limite", "100.00", "95.00", "5.00", "0", "0", "5", ""},
+        {"um centavo", "100.00", "100.01", "0", "0", "10", "10", liquida},
+        {"meio centavo", "100.00", "99.995", "0", "0", "10", "10", ""},
+    };
+    for (const auto &c : casos) {
+        const auto t = TotaisRenegociacao(TLadoRenegociacao::Receber, {{1, D(c.antigo), Decimal(), Decimal()}},
+                                          {Novo(D(c.novo), D(c.desconto), D(c.juros))});
+        const QString recusa = VerificarTotaisRenegociacao(t, D(c.limiteJuros), D(c.limiteDesconto));
+        if (*c.recusa)
+            EXPECT_TRUE(recusa.startsWith(QString::fromUtf8(c.recusa))) << c.nome << ": " << recusa.toStdString();
+        else
+            EXPECT_TRUE(recusa.isEmpty()) << c.nome << ": " << recusa.toStdString();
+    }
+    const auto um = TotaisRenegociacao(TLadoRenegociacao::Receber, {{1, D("100"), Decimal(), Decimal()}}, {Novo(D("100.01"))});
+    const QString texto = VerificarTotaisRenegociacao(um, Decimal(), Decimal());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Total líquido nas Contas Antigas : 100,00")) &&
+                texto.contains(QStringLiteral("Total líquido nas Contas Geradas : 100,01")))
+        << texto.toStdString();
+
+    // customer credit counts on the receivable side only (the payable side never posts it)
+    auto credito = Novo(D("120"));
+    credito.lancamentoCredito = D("20");
+    EXPECT_EQ(TotaisRenegociacao(TLadoRenegociacao::Receber, {}, {credito}).liquidoNovo, D("100"));
+    EXPECT_EQ(TotaisRenegociacao(TLadoRenegociacao::Pagar, {}, {credito}).liquidoNovo, D("120"));
+
+    // the customer's term from the issue date
+    EXPECT_TRUE(VerificarPrazoMaximoCliente(QDate(2026, 3, 1), QDate(2026, 3, 31), 30).isEmpty());
+    EXPECT_TRUE(VerificarPrazoMaximoCliente(QDate(2026, 3, 1), QDate(2026, 4, 1), 30)
+                    .startsWith(QStringLiteral("A Data de Vencimento informada excede o prazo máximo para esse Cliente.")));
+}
+
+TEST_F(RenegociacaoTest, PrazoDoClienteSalvoPrivilegio)
+{
+    Antigo(4420, D("100"), 1);
+    auto n = Novo(D("100"));
+    n.emissao = QDate(2026, 3, 1);
+    n.vencimento = QDate(2026, 4, 1);
+    TRenegociacao ren(TLadoRenegociacao::Receber);
+    UsuarioLogado = QStringLiteral("renegociador");
+    EXPECT_THROW(ren.Validar({4420}, {n}), Excecao);
+    n.vencimento = QDate(2026, 3, 31);
+    EXPECT_NO_THROW(ren.Validar({4420}, {n}));
+    n.vencimento = QDate(2026, 4, 1);
+    ExecutarComando(QStringLiteral("insert into privesp (privespusucod, privespacao) values (4220, 'PERMITIR_RENEGOCIAR_CONTAS_RECEBER_ACIMA_PRAZO_MAXIMO_CLIENTE')"));
+    EXPECT_NO_THROW(ren.Validar({4420}, {n}));
+    ExecutarComando(QStringLiteral("delete from privesp where privespusucod = 4220"));
+    UsuarioLogado.clear();
+    EXPECT_THROW(ren.Validar({}, {n}), Excecao);
+}
+
+TEST_F(RenegociacaoTest, GravaAntigosRNENovosLigadosAsParcelas)
+{
+    Antigo(4430, D("100"), 1, D("5"));
+    Antigo(4431, D("50"), 2);
+    TRenegociacao ren(TLadoRenegociacao::Receber);
+    const auto antigos = ren.LerAntigos({4430, 4431}, false);
+    const auto totais = TotaisRenegociacao(TLadoRenegociacao::Receber, antigos, {});
+    EXPECT_EQ(totais.brutoAntigo, D("150"));
+    EXPECT_EQ(totais.liquidoAntigo, D("155"));
+    const auto proposta = PropostaDocumentoNovo(TLadoRenegociacao::Receber, antigos, {});
+    EXPECT_EQ(proposta.valor, D("150"));
+    EXPECT_EQ(proposta.desconto, D("5"));
+    EXPECT_EQ(PropostaDocumentoNovo(TLadoRenegociacao::Receber, antigos, {Novo(D("100"), D("5"))}).valor, D("50"));
+
+    // a new document as proposed (150,00 and 5,00 discount) and one settled on issue
+    auto baixado = Novo(D("50"), Decimal(), Decimal(), TcBaixaRen);
+    auto proposto = Novo(D("100"), D("5"));
+    const QList<int> novos = ren.Gravar({4430, 4431}, {proposto, baixado}, Caixa);
+    ASSERT_EQ(novos.size(), 2);
+    for (int antigo : {4430, 4431}) {
+        EXPECT_EQ(Status(antigo), QStringLiteral("RN"));
+        EXPECT_EQ(HistoricoRN(antigo), 1);
+    }
+    EXPECT_EQ(Status(novos[0]), QStringLiteral("LA"));
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select docv from doc where doccod = :0"), novos[0])), D("105"));
+    EXPECT_EQ(Status(novos[1]), QStringLiteral("BA"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(docsdocsta, ',' order by ctid) from docs where docsdoccod = :0"), novos[1])),
+              QStringLiteral("LA,BA"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc join cxmv on cxmvcod = doccxmvcod and cxmvempparcod = docempparcod"
+                                    " join tcxmv on tcxmvcod = cxmvtcxmvcod where doccod = :0 and tcxmvsigla = 'RN' and cxmvsta = 'B'"
+                                    " and cxmvtipo = 'C' and cxmvv = 50 and cxmv_d_conc is not null"), novos[1]), 1);
+    EXPECT_EQ(Movimentos(novos[0]), 0);
+    for (int novo : novos)
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from cde where cdedoccod = :0 and cdecprpgcprcod = :1"), QVariantList{novo, TituloRen}), 2);
+}
+
+TEST_F(RenegociacaoTest, CreditoDoClienteNaRenegociacao)
+{
+    Antigo(4440, D("100"), 1);
+    const Decimal antes = ValorDecimal(SelecionarValor(QStringLiteral("select clicred from cli where cliparcod = 4410")));
+    auto n = Novo(D("120"));
+    n.lancamentoCredito = D("20");
+    const QList<int> novos = TRenegociacao(TLadoRenegociacao::Receber).Gravar({4440}, {n}, Caixa);
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select clicred from cli where cliparcod = 4410"))), antes + D("20"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from clicred where clicreddoccod = :0 and clicredtipo = 'C' and clicredv = 20"
+                                    " and clicredobs = 'LANÇAMENTO EFETUADO NA RENEGOCIAÇÃO'"), novos[0]), 1);
+    // a document no longer open is refused and nothing is written
+    EXPECT_THROW(TRenegociacao(TLadoRenegociacao::Receber).Gravar({4440}, {Novo(D("100"))}, Caixa), Excecao);
+    EXPECT_EQ(HistoricoRN(4440), 1);
+}
+
+TEST_F(RenegociacaoTest, DuasEstacoesNoMesmoDocumento)
+{
+    Antigo(4450, D("100"), 1);
+    auto b = BancoTeste::novaConexao(QStringLiteral("estacao_ren_b"));
+    b->iniciarTransacao();
+    TRenegociacao(TLadoRenegociacao::Receber, b.get()).Gravar({4450}, {Novo(D("100"))}, Caixa);
+
+    std::atomic<int> pidA{0};
+    QString recusaA;
+    bool gravouA = false;
+    std::thread a([&] {
+        auto conexao = BancoTeste::novaConexao(QStringLiteral("estacao_ren_a"));
+        TConsulta pid(QStringLiteral("select pg_backend_pid()"), conexao.get());
+        pid.abrir();
+        pidA = pid.valor(0).toInt();
+        try {
+            TRenegociacao(TLadoRenegociacao::Receber, conexao.get()).Gravar({4450}, {Novo(D("100"))}, Caixa);
+            gravouA = true;
+        } catch (const Excecao &e) {
+            recusaA = e.mensagem();
+        }
+    });
+    const bool bloqueado = BancoTeste::aguardarBloqueio(pidA);
+    b->confirmarTransacao();
+    a.join();
+    ASSERT_TRUE(bloqueado);
+    EXPECT_FALSE(gravouA);
+    EXPECT_TRUE(recusaA.contains(QStringLiteral("não está mais em aberto"))) << recusaA.toStdString();
+    EXPECT_EQ(HistoricoRN(4450), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where docrenparcod = :0 and doccod in (select cdedoccod from cde"
+                                    " where cdecprpgcprcod = :1 and cdecprpgcod = 1) and docdlan > localtimestamp - interval '1 minute'"
+                                    " and docv = 100 and docsta = 'LA'"), QVariantList{Funcionario, TituloRen}), 1);
+}
+
+} // namespace
+} // namespace documento_teste

@@ -1,0 +1,134 @@
+#include "../model/DocumentoTeste.h"
+
+#include "finance/titles/receivables/BuscaTituloReceber.h"
+#include "framework/db/Consulta.h"
+
+namespace documento_teste {
+namespace {
+
+constexpr int OutraEmpresa = 4502;
+
+class BuscaTituloReceberTest : public BaseDocumento {
+protected:
+    void SetUp() override
+    {
+        BaseDocumento::SetUp();
+        for (const char *sql : {
+                 "insert into par (parcod, pardes) values (4502, 'OUTRA EMPRESA BUSCA'), (4510, 'CASA NORTE 50% O''BRIEN')"
+                 " on conflict do nothing",
+                 "insert into emp (empparcod, empsta) values (4502, 'M') on conflict do nothing"})
+            ExecutarComando(QString::fromLatin1(sql));
+        if (Contar(QStringLiteral("select count(*) from cpr where cprparcod = 4510")) == 0) {
+            // 210 titles of one instalment in the company, one in the other company
+            ExecutarComando(QStringLiteral("insert into cpr (cprempparcod, cprcod, cprtipo, cprmodg, cprparcod, cprdocnum, cprdlan, cprvt)"
+                                           " select cast(:0 as integer), 45000 + g, 'CRO', 'MA', 4510, g, localtimestamp, 10 from generate_series(1, 210) g"
+                                           " union all select cast(:1 as integer), 45500, 'CRO', 'MA', 4510, 1, localtimestamp, 10"),
+                            QVariantList{Empresa, OutraEmpresa});
+            ExecutarComando(QStringLiteral("insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgdvenc, cprpgv, cprpgtccod, cprpgparc)"
+                                           " select cprempparcod, cprcod, 1, current_date, 10, :0, '1' from cpr where cprparcod = 4510"),
+                            TcBoleto);
+        }
+    }
+
+    static int Linhas(const TFiltroBuscaTitulo &f, QList<int> *empresas = nullptr)
+    {
+        const TFiltroSQL s = SQLBuscaTituloReceber(f);
+        TConsulta q(s.sql);
+        q.definirParametros(s.valores);
+        q.abrir();
+        if (empresas)
+            for (q.primeiro(); !q.eof(); q.proximo()) *empresas << q.inteiro(QStringLiteral("cprempparcod"));
+        return q.quantidadeLinhas();
+    }
+};
+
+TEST_F(BuscaTituloReceberTest, EmpresaTextoLiteralELimite)
+{
+    TFiltroBuscaTitulo f;
+    f.empresa = Empresa;
+    f.parceiro = 4510;
+    QList<int> empresas;
+    EXPECT_EQ(Linhas(f, &empresas), 200);   // stops at 200
+    EXPECT_FALSE(empresas.contains(OutraEmpresa));
+    f.empresa = 0;
+    f.limite = 1000;
+    EXPECT_EQ(Linhas(f), 211);
+
+    struct Caso {
+        const char *coluna, *texto;
+        int linhas;
+    };
+    const Caso casos[] = {
+        {"razao", "casa norte", 211},   // %CASA%NORTE%
+        {"razao", "o'brien", 211},      // a quote is only a character
+        {"razao", "50%", 211},          // "%" found literally
+        {"razao", "5%0", 0},
+        {"razao", "_0", 0},
+        {"cprcod", "45001", 1},
+        {"nossonumero", "'); drop table cpr; --", 0},
+    };
+    for (const auto &c : casos) {
+        f.colunaBusca = QString::fromLatin1(c.coluna);
+        f.textoBusca = QString::fromLatin1(c.texto);
+        EXPECT_EQ(Linhas(f), c.linhas) << c.coluna << " " << c.texto;
+    }
+    f.colunaBusca = QStringLiteral("razao");
+    f.textoBusca = QStringLiteral("casa norte");
+    EXPECT_EQ(SQLBuscaTituloReceber(f).valores.value(0).toString(), QStringLiteral("%CASA%NORTE%"));
+    f.colunaBusca = QStringLiteral("pardes; delete from cpr");
+    EXPECT_ANY_THROW(SQLBuscaTituloReceber(f));
+}
+
+TEST_F(BuscaTituloReceberTest, ResumoIgualASomaDaGrade)
+{
+    const QDate hoje = QDate::currentDate();
+    for (const auto &[codigo, status, valor] : {std::tuple{4520, "LA", "100.00"}, std::tuple{4521, "LA", "50.00"}, std::tuple{4522, "BA", "70.00"}}) {
+        CriarDocumento(codigo, D(valor), TcBoleto, QString::fromLatin1(status));
+        ExecutarComando(QStringLiteral("update doc set docdvenc = current_date, docdbai = case when docsta = 'BA' then localtimestamp end,"
+                                       " docjurosb = case when docsta = 'BA' then 3 else 0 end where doccod = :0"),
+                        codigo);
+    }
+    // another company's document never counts
+    CriarDocumento(4523, D("999.00"), TcBoleto);
+    ExecutarComando(QStringLiteral("update doc set docempparcod = :0, docdvenc = current_date where doccod = 4523"), OutraEmpresa);
+
+    const auto totais = [](const TFiltroSQL &s, const char *a, const char *b) {
+        TConsulta q(s.sql);
+        q.definirParametros(s.valores);
+        q.abrir();
+        Decimal ta, tb;
+        for (q.primeiro(); !q.eof(); q.proximo()) {
+            ta += q.decimal(QString::fromLatin1(a));
+            tb += q.decimal(QString::fromLatin1(b));
+        }
+        return std::pair{ta, tb};
+    };
+    TFiltroResumoTitulos f;
+    f.empresa = Empresa;
+    f.de = f.ate = hoje;
+    f.cobranca = TcBoleto;
+    // the expected sums straight from doc
+    const Decimal aberto = ValorDecimal(SelecionarValor(QStringLiteral("select coalesce(sum(docv), 0) from doc where docempparcod = :0 and doctccod = :1"
+                                                                       " and docsta in ('AC','AN','CS','DD','DR','EP','LA','NE','PT','RE') and docdvenc = current_date"), QVariantList{Empresa, TcBoleto}));
+    const Decimal pago = ValorDecimal(SelecionarValor(QStringLiteral("select coalesce(sum(docv + docjurosb - coalesce(docdescb, 0)), 0) from doc"
+                                                                     " where docempparcod = :0 and doctccod = :1 and docsta = 'BA'"
+                                                                     " and docdbai::date = current_date"), QVariantList{Empresa, TcBoleto}));
+    EXPECT_GE(aberto, D("150"));
+    for (int agrupamento = 0; agrupamento < 4; ++agrupamento) {
+        f.agrupamento = agrupamento;
+        const auto [ta, tb] = totais(SQLResumoTitulos(f), "valor_aberto", "valor_recebido");
+        EXPECT_EQ(ta, aberto) << agrupamento;
+        EXPECT_EQ(tb, pago) << agrupamento;
+    }
+    TConsulta g(SQLResumoGrafico(f).sql);
+    g.definirParametros(SQLResumoGrafico(f).valores);
+    g.abrir();
+    ASSERT_EQ(g.quantidadeLinhas(), 2);
+    EXPECT_EQ(g.texto(QStringLiteral("docsta")), QStringLiteral("ABERTOS"));
+    g.proximo();
+    EXPECT_EQ(g.texto(QStringLiteral("docsta")), QStringLiteral("QUITADOS"));
+    EXPECT_EQ(g.decimal(QStringLiteral("total")), pago);
+}
+
+} // namespace
+} // namespace documento_teste

@@ -1,0 +1,166 @@
+// The product window offscreen: a product typed in the header, the tabs and the two panels is
+// saved whole; a refused save shows the check's message and keeps what was typed; the costs
+// hidden from a user without the right; the picture copied into the image folder; the quick
+// search by barcode.
+#include "registers/products/ProdutoTeste.h"
+
+#include "registers/products/window/FormPro.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+namespace {
+
+class FormProTest : public ProdutoTeste {
+protected:
+    void escrever(const char *nome, const QString &texto)
+    {
+        QLineEdit *e = j->edit(QString::fromLatin1(nome));
+        ASSERT_TRUE(e) << nome;
+        e->setText(texto);
+    }
+    // header, classification, stock and tax fields of a new product
+    void digitarProduto(const QString &descricao)
+    {
+        Clicar(j, "tbNovo");
+        escrever("DBEditProdes", descricao);
+        escrever("DBEditDeppCod", QStringLiteral("1"));
+        escrever("DBEditMarcaCod", QStringLiteral("1"));
+        escrever("DBEditAppCod", QStringLiteral("1"));
+        escrever("DBEditCeCod", QStringLiteral("1"));
+        escrever("DBEditNCM", QStringLiteral("10063021"));
+        escrever("DBEditCstPisCofins", QStringLiteral("01"));
+    }
+    void digitarEmbalagem(const QString &descricao, const QString &codBar = {})
+    {
+        escrever("EditUveDes", descricao);
+        j->CarregarEmbalagemPainel();
+        escrever("EditUveCodBar", codBar);
+        j->IncluirEmbalagem();
+    }
+    void digitarFornecedor()
+    {
+        escrever("EditFpeForn", QString::number(kFornecedor));
+        escrever("EditFpeCodProForn", QStringLiteral("X1"));
+        j->IncluirFornecedor();
+    }
+    TFormPro *j = nullptr;
+};
+
+TEST_F(FormProTest, ProdutoDigitadoNaJanelaEGravadoInteiro)
+{
+    j = abrir<TFormPro>();
+    digitarProduto(QStringLiteral("CAFE TORRADO 500G"));
+    resp.responder(QStringLiteral("OK"));
+    Clicar(j, "tbGravar");
+    EXPECT_MENSAGEM(QStringLiteral("Informe a(s) embalagem(s) de Saída deste produto."));
+    EXPECT_TRUE(j->Edicao.editando());
+
+    digitarEmbalagem(QStringLiteral("UNIDADE"));
+    escrever("EditUveDes", QStringLiteral("FARDO"));
+    j->CarregarEmbalagemPainel();
+    EXPECT_EQ(qobject_cast<QComboBox *>(j->controle(QStringLiteral("ComboUveTipo")))->currentText(), QStringLiteral("Alternativo"));
+    j->IncluirEmbalagem();
+    EXPECT_EQ(j->GridUVE->rowCount(), 2);
+
+    escrever("EditFpeForn", QString::number(kFornecedor));
+    escrever("EditFpeCodProForn", QStringLiteral("X1"));
+    qobject_cast<QComboBox *>(j->controle(QStringLiteral("ComboFpeTipo")))->setCurrentIndex(1);   // "Alternativo"
+    j->IncluirFornecedor();
+    resp.responder(QStringLiteral("OK"));
+    Clicar(j, "tbGravar");
+    EXPECT_MENSAGEM(QStringLiteral("Informe pelo menos um fornecedor principal para este produto."));
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from pro")), 0);
+
+    // the supplier typed again asks alter/delete/cancel: altered to principal
+    escrever("EditFpeForn", QString::number(kFornecedor));
+    resp.responder(QStringLiteral("Alterar"));
+    j->CarregarFornecedorPainel();
+    qobject_cast<QComboBox *>(j->controle(QStringLiteral("ComboFpeTipo")))->setCurrentIndex(0);
+    j->IncluirFornecedor();
+    ASSERT_EQ(j->GridFPE->rowCount(), 1);
+    Clicar(j, "tbGravar");
+    ASSERT_FALSE(j->Edicao.editando()) << resp.ultimoTexto().toStdString();
+    const int procod = j->Edicao.produto.procod;
+    EXPECT_EQ(j->PanelCodigo->text(), QString::number(procod));
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from uve where uveprocod = :0"), procod), 2);
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from fpe where fpeprocod = :0 and fpetipo = 'P' and fpecodproforn = 'X1'"), procod), 1);
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from est where estprocod = :0 and estappcod = 1 and estcecod = 1"), procod), 2);
+    delete j;
+}
+
+TEST_F(FormProTest, CustosSoParaQuemTemODireito)
+{
+    j = abrir<TFormPro>();
+    EXPECT_FALSE(j->GrupoCustos->isHidden());
+    EXPECT_FALSE(j->GrupoUltimaEntrada->isHidden());
+    delete j;
+    UsuarioLogado = QStringLiteral("joao");
+    j = abrir<TFormPro>();
+    EXPECT_TRUE(j->GrupoCustos->isHidden());
+    EXPECT_TRUE(j->GrupoUltimaEntrada->isHidden());
+    delete j;
+    ExecutarComando(QStringLiteral("insert into privesp (privespusucod, privespacao) values (:0, 'PERMITIR_VER_CUSTO_PRODUTO')"), kEmpresa);
+    j = abrir<TFormPro>();
+    EXPECT_FALSE(j->GrupoCustos->isHidden());
+    delete j;
+}
+
+TEST_F(FormProTest, ImagemCopiadaParaAPastaDaInstalacao)
+{
+    QTemporaryDir dir;
+    const QString jpeg = dir.filePath(QStringLiteral("escolhida.jpg"));
+    QImage imagem(8, 8, QImage::Format_RGB32);
+    imagem.fill(Qt::blue);
+    ASSERT_TRUE(imagem.save(jpeg, "JPEG"));
+
+    j = abrir<TFormPro>();
+    digitarProduto(QStringLiteral("PRODUTO COM FOTO"));
+    digitarEmbalagem(QStringLiteral("UNIDADE"));
+    digitarFornecedor();
+    escrever("EditArqFoto", jpeg);
+    ExecutarComando(QStringLiteral("update conf set confdirinst = '' where confempparcod = :0"), kEmpresa);
+    resp.responder(QStringLiteral("OK"));
+    Clicar(j, "tbGravar");
+    EXPECT_MENSAGEM(QStringLiteral("Informe o Diretório Base"));
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from pro")), 0) << "nothing saved";
+    EXPECT_TRUE(j->Edicao.editando());
+
+    ExecutarComando(QStringLiteral("update conf set confdirinst = :0 where confempparcod = :1"), {dir.path(), kEmpresa});
+    // a file that is no JPEG saves nothing
+    const QString falso = dir.filePath(QStringLiteral("falso.jpg"));
+    {
+        QFile f(falso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("texto");
+    }
+    escrever("EditArqFoto", falso);
+    resp.responder(QStringLiteral("OK"));
+    Clicar(j, "tbGravar");
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("não é uma imagem JPEG."))) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from pro")), 0);
+    EXPECT_TRUE(j->Edicao.editando());
+    escrever("EditArqFoto", jpeg);
+    Clicar(j, "tbGravar");
+    ASSERT_FALSE(j->Edicao.editando()) << resp.ultimoTexto().toStdString();
+    const int procod = j->Edicao.produto.procod;
+    const int uvecod = j->Edicao.produto.embalagens.front().uvecod;
+    const QString esperado = QDir(dir.path()).filePath(QStringLiteral("zorvane/imagem/%1%2.jpg").arg(procod).arg(uvecod, 5, 10, QLatin1Char('0')));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select proarqfoto from pro where procod = :0"), procod)), esperado);
+    EXPECT_TRUE(QFile::exists(esperado));
+
+    // the quick search finds the product by a barcode, bound as a value
+    ExecutarComando(QStringLiteral("update uve set uvecodbar = '789123' where uveprocod = :0"), procod);
+    j->AbrirProduto(0);
+    j->EditBuscaRapidaEnter(QStringLiteral("789123"));
+    EXPECT_EQ(j->Edicao.produto.procod, procod);
+    resp.responder(QStringLiteral("OK"));
+    j->EditBuscaRapidaEnter(QStringLiteral("1' or '1'='1"));
+    EXPECT_MENSAGEM(QStringLiteral("Não foi possível encontrar o produto com o parâmetro '1' or '1'='1'"));
+    delete j;
+}
+
+} // namespace

@@ -1,0 +1,534 @@
+// Items of an order without the window: the price row from the customer's book, the checks of
+// a typed item, the write of a line with its discount request, tiers, the item arithmetic,
+// the repricing for a new plan and the negotiated instalments.
+#include "sales/orders/BuscaPedido.h"
+#include "sales/orders/GravacaoPedido.h"
+#include "sales/orders/ItemPedido.h"
+#include "sales/orders/PainelItemPedido.h"
+#include "sales/orders/PlanoNegociado.h"
+#include "sales/orders/PoliticaPVI.h"
+#include "sales/orders/ServicoPedido.h"
+#include "PedidoTeste.h"
+
+#include "framework/business/OperacaoFiscal.h"
+
+#include "framework/db/Consulta.h"
+#include "framework/documents/RotinasNFe.h"
+#include "support/JanelaTeste.h"
+
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+Decimal D(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
+
+// Company 7000 in SP with book 7000; customer 7001 (book 7000, delivery in SP), rep 7002;
+// boleto charge type 7010 (terms 0..60) and cash 7011; cash plan 7020 and plan 7021 that
+// reads price column 70 (+20 %); operation 7030 'G' sale; product 7100 "PRODUTO P" in
+// packaging 71001 "CX" at 12,50 (10 % allowed discount, 3 % increase), 8 units in stock;
+// product 7101 without price.
+class ItemPedidoTest : public TesteComBanco {
+protected:
+    void SetUp() override
+    {
+        TesteComBanco::SetUp();
+        PrepararEmpresaPedido(7000);
+        PrepararClientePedido(7001);
+        ParceiroUsuarioLogado = 7009;
+        ExecutarTodos({
+            QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (7000, 'SAO PAULO', 'SP') on conflict do nothing"),
+            QStringLiteral("insert into regtrib (regtribcod) values (1) on conflict do nothing"),
+            QStringLiteral("update par set parmuncod = 7000 where parcod = 7000"),
+            QStringLiteral("update emp set empregtribcod = 1 where empparcod = 7000"),
+            QStringLiteral("insert into par (parcod, pardes, parsit) values (7002, 'RCA', 'A'), (7009, 'USUARIO', 'A') on conflict do nothing"),
+            QStringLiteral("insert into rca (rcaparcod) values (7002) on conflict do nothing"),
+            QStringLiteral("insert into lp (lpcod, lpdes, lpuf, lpempparcod, lppercdesc, lpsta) values (7000, 'LIVRO SP', 'SP', 7000, 0, 'A') "
+                           "on conflict do nothing"),
+            QStringLiteral("update cli set clilpcod = 7000, climuncodent = 7000, clilim = 100000 where cliparcod = 7001"),
+            QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tccom, tcpzmediomin, tcpzmediomax) values (7010, 'BOLETO', 'BO', 'S', 0, 60), "
+                           "(7011, 'DINHEIRO', 'DH', 'S', 0, 0) on conflict do nothing"),
+            QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgpzmedio, plpgnumparc, plpgdisp, plpgtipo) values "
+                           "(7020, 'A VISTA', 0, 1, 'S', 'P'), (7021, 'PLANO COLUNA', 0, 1, 'S', 'P') on conflict do nothing"),
+            QStringLiteral("insert into clp (clpcod, clpdes) values (70, 'COLUNA 70') on conflict do nothing"),
+            QStringLiteral("insert into lpclp (lpclplpcod, lpclpclpcod, lpclpperc) values (7000, 70, 20) on conflict do nothing"),
+            QStringLiteral("update pp set ppclpcod = 70 where ppcod = 7021"),
+            QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfsta, opnfsit, opnfnat, opnftopnfcod) values (7030, 'VENDA', 'G', 'A', 'S', 'VE') "
+                           "on conflict do nothing"),
+            QStringLiteral("insert into pro (procod, prodes, proncm, proref) values (7100, 'PRODUTO P', '34022000', 'REF-P'), "
+                           "(7101, 'SEM PRECO', '34022000', 'REF-S') on conflict do nothing"),
+            QStringLiteral("insert into uve (uvecod, uveprocod, uvemult, uvepercdifpreco, uvedispven, uvedes, uveun, uvecodbar, uvepesobruto) values "
+                           "(71001, 7100, 1, 0, 'S', 'CAIXA', 'CX', '7890000071001', 2.5), (71011, 7101, 1, 0, 'S', 'CAIXA', 'CX', null, 0) "
+                           "on conflict do nothing"),
+            QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estaliqipi, estcstpiscofinscod) values "
+                           "(7000, 7100, 8, 0, 1), (7000, 7101, 8, 0, 1) on conflict do nothing"),
+            QStringLiteral("insert into preco (precolpcod, precoprocod, precovlvendaatual, precopercdesc, precopercaum) values "
+                           "(7000, 7100, 12.50, 10, 3) on conflict do nothing"),
+            QStringLiteral("insert into gt (gtcod, gtdes, gtaliqicms, gtstiva, gtstaliqicms) values (7000, 'SEM ST', 18, 0, 0) on conflict do nothing"),
+            QStringLiteral("insert into trib (tribregtribcod, tribuforig, tribufdest, tribncm, tribgtcod) values (1, 'SP', 'SP', '34022000', 7000) "
+                           "on conflict do nothing"),
+        });
+    }
+
+    int pedidoNovo()
+    {
+        const int p = NovoPedido(7000, QStringLiteral("TL"), 7009);
+        ExecutarComando(QStringLiteral("update pv set pvsta = 'AA', pvcliparcod = 7001, pvrcaparcod = 7002, pvopnfcod = 7030, pvplpgcod = 7020, "
+                                       "pvtccod = 7010 where pvcod = :0"),
+                        p);
+        return p;
+    }
+
+    static TItemDigitado item(const TProdutoPedido &p, const QString &qtde, const Decimal &percentual)
+    {
+        TItemDigitado i;
+        i.produto = p.produto;
+        i.embalagem = p.embalagem;
+        i.quantidadeTexto = qtde;
+        i.tabela = p.tabela;
+        i.percAplicado = percentual;
+        i.venda = VendaComDesconto(p.tabela, percentual);
+        return i;
+    }
+
+    static TCabecalhoPedido cabecalho(int pedido) { return CarregarCabecalhoPedido(pedido, 7000); }
+};
+
+TEST_F(ItemPedidoTest, PrecoDoLivroDescontoAplicadoEGravacaoDaLinha)
+{
+    const int pedido = pedidoNovo();
+    const TContextoItemPedido ctx = ContextoItemPedido(pedido, 7000);
+    ASSERT_EQ(ctx.livro, 7000);
+    const ProdutoLocalizado achado = LocalizarProdutoPedido(ctx, BuscaProdutoPedido::Codigo, QStringLiteral("7100"));
+    ASSERT_EQ(achado.produto, 7100);
+    ASSERT_EQ(achado.embalagem, 71001);
+    EXPECT_EQ(LocalizarProdutoPedido(ctx, BuscaProdutoPedido::Referencia, QStringLiteral("REF-P")).produto, 7100);
+    EXPECT_EQ(LocalizarProdutoPedido(ctx, BuscaProdutoPedido::CodigoBarras, QStringLiteral("7890000071001")).produto, 7100);
+    const TProdutoPedido p = CarregarProdutoPedido(ctx, 7100, 71001);
+    ASSERT_TRUE(p.encontrado);
+    EXPECT_EQ(p.tabela, D("12.50"));
+    EXPECT_EQ(p.venda, D("12.50"));
+    EXPECT_EQ(p.percDesc, Decimal(10));
+    EXPECT_EQ(p.disponivel, Decimal(8));
+    EXPECT_NO_THROW(VerificarProdutoPedido(p));
+
+    const TConfItemPedido conf = LerConfItemPedido(7000);
+    TItemDigitado i = item(p, QStringLiteral("2"), Decimal(10));
+    EXPECT_EQ(i.venda, D("11.25"));
+    EXPECT_FALSE(ValidarItemPedido(ctx, conf, i, p, {}, [](const QString &) { return false; }));
+    EXPECT_EQ(GravarItemPedido(ctx, conf, i, p, false), 1);
+    auto q = AbrirConsulta(QStringLiteral("select pviseq, pvivltab, pvivlven, pviqtde, pviuvedes, pvicanal from pvi where pvipvcod = :0"), pedido);
+    EXPECT_EQ(q->inteiro(QStringLiteral("pviseq")), 1);
+    EXPECT_EQ(q->decimal(QStringLiteral("pvivltab")), D("12.50"));
+    EXPECT_EQ(q->decimal(QStringLiteral("pvivlven")), D("11.25"));
+    EXPECT_EQ(q->texto(QStringLiteral("pviuvedes")), QStringLiteral("CAIXA"));
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvltotal from pv where pvcod = :0"), pedido)), D("22.50"));
+    EXPECT_EQ(PesoPedido(pedido, 7000), Decimal(5));
+
+    // the same product and packaging again rewrites the line (repetition off); removal re-totals
+    i.quantidadeTexto = QStringLiteral("3");
+    EXPECT_EQ(GravarItemPedido(ctx, conf, i, p, false), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0"), pedido), 1);
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvltotal from pv where pvcod = :0"), pedido)), D("33.75"));
+    ExcluirItemPedido(ctx, 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0"), pedido), 0);
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvltotal from pv where pvcod = :0"), pedido)), Decimal(0));
+}
+
+TEST_F(ItemPedidoTest, DescontoAcimaDoPermitidoRecusadoOuSolicitado)
+{
+    const int pedido = pedidoNovo();
+    const TContextoItemPedido ctx = ContextoItemPedido(pedido, 7000);
+    const TProdutoPedido p = CarregarProdutoPedido(ctx, 7100, 71001);
+    const TItemDigitado i = item(p, QStringLiteral("1"), Decimal(15));
+    TConfItemPedido conf = LerConfItemPedido(7000);
+    conf.descontoMaximo = false;
+    try {
+        ValidarItemPedido(ctx, conf, i, p, {}, [](const QString &) { return true; });
+        FAIL() << "discount above the limit accepted";
+    } catch (const ErroItemPedido &e) {
+        EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("Desconto não permitido.\r\n"))) << e.mensagem().toStdString();
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("Vl.Mín : 11,25"))) << e.mensagem().toStdString();
+        EXPECT_EQ(e.campo(), QStringLiteral("desconto"));
+    }
+    // an increase above "%Aum" shows the maximum
+    try {
+        ValidarItemPedido(ctx, conf, item(p, QStringLiteral("1"), Decimal(-5)), p, {}, [](const QString &) { return true; });
+        FAIL() << "increase above the limit accepted";
+    } catch (const ErroItemPedido &e) {
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("Vl.Máx : 12,88"))) << e.mensagem().toStdString();
+    }
+
+    ExecutarComando(QStringLiteral("update conf set confusasolicitautorizdesc = 'S' where confempparcod = 7000"));
+    conf = LerConfItemPedido(7000);
+    conf.descontoMaximo = false;
+    QString pergunta;
+    const bool solicitar = ValidarItemPedido(ctx, conf, i, p, {}, [&](const QString &t) {
+        pergunta = t;
+        return true;
+    });
+    EXPECT_TRUE(solicitar);
+    EXPECT_TRUE(pergunta.contains(QStringLiteral("Gostaria de solicitar uma autorização de desconto para esse produto?")));
+    GravarItemPedido(ctx, conf, i, p, solicitar);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from descpv where descpvpvcod = :0 and descpvtipo = 'I' and descpvpviseq = 1"), pedido), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0 and pvivlven = 10.63"), pedido), 1);
+
+    const ResultadoGravacaoPedido r = GravarPedido(cabecalho(pedido), cabecalho(pedido), QStringLiteral("AA"), {}, 7009, [](const QString &) { return false; });
+    EXPECT_TRUE(r.bloqueado);
+    EXPECT_TRUE(r.mensagens.contains(QStringLiteral("Pedido bloqueado pois existem descontos especiais ainda não autorizados.")));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvbloq from pv where pvcod = :0"), pedido)), QStringLiteral("S"));
+}
+
+TEST_F(ItemPedidoTest, EntradasRuinsNaoGravamNada)
+{
+    const int pedido = pedidoNovo();
+    const TContextoItemPedido ctx = ContextoItemPedido(pedido, 7000);
+    const TProdutoPedido p = CarregarProdutoPedido(ctx, 7100, 71001);
+    const TConfItemPedido conf = LerConfItemPedido(7000);
+    const struct {
+        const char *quantidade;
+        const char *mensagem;
+    } casos[] = {
+        {"1,5", "O sistema está configurado para utilizar somente quantidades inteiras nas vendas."},
+        {"0", "A quantidade deve ser maior que zero!"},
+        {"9", "Estoque insuficiente!"},
+    };
+    for (const auto &c : casos) {
+        try {
+            ValidarItemPedido(ctx, conf, item(p, QString::fromLatin1(c.quantidade), Decimal()), p, {}, [](const QString &) { return false; });
+            ADD_FAILURE() << c.quantidade << " accepted";
+        } catch (const ErroItemPedido &e) {
+            EXPECT_TRUE(e.mensagem().startsWith(QString::fromUtf8(c.mensagem))) << c.quantidade << ": " << e.mensagem().toStdString();
+            EXPECT_EQ(e.campo(), QStringLiteral("quantidade")) << c.quantidade;
+        }
+    }
+    // a packaging that sells fractions takes the comma
+    ExecutarComando(QStringLiteral("update uve set uvepermitirvendafracionada = 'S' where uvecod = 71001"));
+    EXPECT_NO_THROW(ValidarItemPedido(ctx, conf, item(CarregarProdutoPedido(ctx, 7100, 71001), QStringLiteral("1,5"), Decimal()),
+                                      CarregarProdutoPedido(ctx, 7100, 71001), {}, [](const QString &) { return false; }));
+    // in a quote no stock applies
+    ExecutarComando(QStringLiteral("update pv set pvsta = 'AP' where pvcod = :0"), pedido);
+    EXPECT_NO_THROW(ValidarItemPedido(ContextoItemPedido(pedido, 7000), conf, item(p, QStringLiteral("9"), Decimal()), p, {},
+                                      [](const QString &) { return false; }));
+
+    EXPECT_EQ(LocalizarProdutoPedido(ctx, BuscaProdutoPedido::CodigoBarras, QStringLiteral("999")).produto, 0);
+    try {
+        VerificarProdutoPedido(CarregarProdutoPedido(ctx, 7101, 71011));
+        ADD_FAILURE() << "product without price accepted";
+    } catch (const ErroItemPedido &e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Produto sem valor de venda."));
+    }
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0"), pedido), 0);
+}
+
+TEST_F(ItemPedidoTest, FaixasDeQuantidade)
+{
+    const int pedido = pedidoNovo();
+    ExecutarTodos({QStringLiteral("insert into descqtde (dqcod, dqprocod, dquvecod, dqdtini, dqdtfim) values (7001, 7100, 71001, current_date - 1, current_date + 1)"),
+                   QStringLiteral("insert into descqtdei (dqidqcod, dqiqtde, dqiqtate, dqitaxa, dqivl) values (7001, 1, 5, 10, 0), (7001, 6, 10, 0, 8.50)")});
+    const std::vector<FaixaDescontoQtde> faixas = FaixasDescontoQuantidade(ContextoItemPedido(pedido, 7000), 7100, 71001);
+    ASSERT_EQ(faixas.size(), 2u);
+    ValoresVendaItem v{D("12.50"), Decimal(), 0, false};
+    const struct {
+        const char *quantidade;
+        const char *venda;
+        bool faixa;
+    } passos[] = {{"7", "8.50", true}, {"3", "11.25", true}, {"11", "12.50", false}, {"5.9", "11.25", true}};
+    for (const auto &s : passos) {
+        AplicarDescontoQuantidade(faixas, D(s.quantidade), D("12.50"), v);
+        EXPECT_EQ(v.venda, D(s.venda)) << s.quantidade;
+        EXPECT_EQ(v.faixa > 0, s.faixa) << s.quantidade;
+    }
+}
+
+TEST_F(ItemPedidoTest, AritmeticaDoItem)
+{
+    const struct {
+        const char *venda, *tabela, *divisor, *qtde, *st, *ipi;
+        const char *unitario, *percentual, *finalItem, *finalUnit;
+    } casos[] = {
+        {"10", "12.50", "12", "4", "2", "1", "0.8333333333", "20", "43", "10.75"},
+        {"10", "0", "0", "4", "2", "1", "10", "0", "43", "10.75"},      // no table price, divisor 0
+        {"10", "12.50", "1", "0", "2", "1", "10", "20", "0", "10"},       // quantity 0: no ST nor IPI
+    };
+    for (const auto &c : casos) {
+        const TPoliticaPVI p{D(c.venda), D(c.tabela), D(c.divisor), D(c.qtde), D(c.st), D(c.ipi)};
+        EXPECT_EQ(p.ValorUnitario(), D(c.unitario)) << c.venda << "/" << c.divisor;
+        EXPECT_EQ(p.PercentualDesconto(), D(c.percentual));
+        EXPECT_EQ(p.ValorFinalItem(), D(c.finalItem));
+        EXPECT_EQ(p.ValorFinalUnitario(), D(c.finalUnit));
+    }
+    // IPI to the cent, half a cent to the even cent
+    EXPECT_EQ(ValorIPIItem(Decimal(1), D("0.125"), Decimal(1)), D("0.12"));
+    EXPECT_EQ(ValorIPIItem(Decimal(1), D("0.135"), Decimal(1)), D("0.14"));
+    EXPECT_EQ(ValorIPIItem(Decimal(3), D("10"), D("0.1")), D("3"));
+}
+
+TEST_F(ItemPedidoTest, TrocaDePlanoMantemOPercentual)
+{
+    const int pedido = pedidoNovo();
+    const TContextoItemPedido ctx = ContextoItemPedido(pedido, 7000);
+    ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviuvemult, pvivltab, pvivlven) "
+                                   "values (:0, 7000, 7100, 71001, 1, 2, 2, 1, 12.50, 10), (:0, 7000, 7100, 71001, 2, 1, 1, 1, 0, 7)"),
+                    {pedido, pedido});
+    ExecutarComando(QStringLiteral("update pv set pvplpgcod = 7021 where pvcod = :0"), pedido);
+    RecalcularPrecosItens(ContextoItemPedido(pedido, 7000));
+    auto q = AbrirConsulta(QStringLiteral("select pvivltab, pvivlven from pvi where pvipvcod = :0 order by pviseq"), pedido);
+    EXPECT_EQ(q->decimal(QStringLiteral("pvivltab")), Decimal(15));
+    EXPECT_EQ(q->decimal(QStringLiteral("pvivlven")), Decimal(12));
+    q->proximo();
+    EXPECT_EQ(q->decimal(QStringLiteral("pvivlven")), Decimal(7));   // stored without table price: keeps its value
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvltotal from pv where pvcod = :0"), pedido)), Decimal(31));
+    (void)ctx;
+}
+
+TEST_F(ItemPedidoTest, PlanoNegociado)
+{
+    const QDate hoje = SelecionarValor(QStringLiteral("select current_date")).toDate();
+    const std::vector<ParcelaNegociada> parcelas = GerarParcelasNegociadas(3, 7010, hoje.addDays(1), 30, Decimal(100));
+    ASSERT_EQ(parcelas.size(), 3u);
+    const char *valores[] = {"33.34", "33.33", "33.33"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(parcelas[i].valor, D(valores[i]));
+        EXPECT_EQ(parcelas[i].vencimento, hoje.addDays(1 + 30 * i));
+    }
+    ExecutarComando(QStringLiteral("update plpg set plpgnegociado = 'S' where plpgcod = 7021"));
+    EXPECT_NO_THROW(ValidarParcelasNegociadas(7021, parcelas, Decimal(100)));
+    const struct {
+        std::vector<ParcelaNegociada> parcelas;
+        int plano;
+        const char *mensagem;
+    } casos[] = {
+        {parcelas, 7021, "Este pedido tem um plano negociado mas o valor lançado difere do valor do pedido."},
+        {{}, 7021, "Este pedido possui um plano negociado mas nao há valores lançados nas parcelas do plano."},
+        {parcelas, 7020, "Este pedido não tem um plano negociado mas há valores lançados na aba de plano negociado."},
+        {{{1, 7011, hoje.addDays(1), Decimal(90)}}, 7021, "Pagamentos em Dinheiro(DH) têm que ser à vista."},
+        {{{1, 7010, hoje, Decimal(90)}}, 7021, "Pagamentos em Boleto(BO) têm que ser à prazo."},
+        {{{1, 7010, hoje.addDays(-1), Decimal(90)}}, 7021, "O vencimento não pode ser anterior à data de hoje."},
+    };
+    for (const auto &c : casos) {
+        try {
+            ValidarParcelasNegociadas(c.plano, c.parcelas, Decimal(90));
+            ADD_FAILURE() << c.mensagem;
+        } catch (const ErroPlanoNegociado &e) {
+            EXPECT_TRUE(e.mensagem().startsWith(QString::fromUtf8(c.mensagem))) << e.mensagem().toStdString();
+        }
+    }
+}
+
+// Save: freight 10 and insurance 5, 10 ordered at 10,00 with 8 in stock
+TEST_F(ItemPedidoTest, GravacaoAtendeDoEstoqueReservaETotaliza)
+{
+    const int pedido = pedidoNovo();
+    ExecutarComando(QStringLiteral("update pv set pvvlfrete = 10, pvvlseguro = 5 where pvcod = :0"), pedido);
+    ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviqtdeatecar, "
+                                   "pviuvemult, pvivltab, pvivlven) values (:0, 7000, 7100, 71001, 1, 10, 10, 10, 1, 10, 10)"),
+                    pedido);
+    ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), pedido);
+    TCabecalhoPedido c = cabecalho(pedido);
+    c.frete = Decimal(10);
+    c.seguro = Decimal(5);
+
+    // a failure in the reservation undoes everything
+    ExecutarTodos({QStringLiteral("create function pg_temp.falhar_reserva() returns trigger language plpgsql as "
+                                  "$$ begin raise exception 'reserva falhou'; end $$"),
+                   QStringLiteral("create trigger falhar_reserva before update of estqtderes on est for each row execute function pg_temp.falhar_reserva()")});
+    EXPECT_ANY_THROW(GravarPedido(c, c, QStringLiteral("AA"), {}, 7009, [](const QString &) { return false; }));
+    ExecutarComando(QStringLiteral("drop trigger falhar_reserva on est"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsit from pv where pvcod = :0"), pedido)), QStringLiteral("DIGITANDO"));
+    EXPECT_EQ(Contar(QStringLiteral("select pviqtdeate from pvi where pvipvcod = :0"), pedido), 10);
+
+    // over the customer's credit under a term plan: refused before anything is written
+    ExecutarTodos({QStringLiteral("update plpg set plpgpzmedio = 30 where plpgcod = 7021"), QStringLiteral("update cli set clilim = 50 where cliparcod = 7001")});
+    TCabecalhoPedido prazo = c;
+    prazo.plano = 7021;
+    try {
+        GravarPedido(prazo, c, QStringLiteral("AA"), {}, 7009, [](const QString &) { return false; });
+        ADD_FAILURE() << "credit exceeded accepted";
+    } catch (const ErroGravacaoPedido &e) {
+        EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("Valor ultrapassa o limite de crédito disponível"))) << e.mensagem().toStdString();
+    }
+    EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select pvplpgcod from pv where pvcod = :0"), pedido)), 7020);
+
+    const ResultadoGravacaoPedido r = GravarPedido(c, c, QStringLiteral("AA"), {}, 7009, [](const QString &) { return false; });
+    EXPECT_FALSE(r.bloqueado);
+    auto q = AbrirConsulta(QStringLiteral("select pvvltotal, pvvltotalate, pvvltotalatecar, pvsit from pv where pvcod = :0"), pedido);
+    EXPECT_EQ(q->decimal(QStringLiteral("pvvltotal")), Decimal(110));
+    EXPECT_EQ(q->decimal(QStringLiteral("pvvltotalate")), Decimal(90));
+    EXPECT_EQ(q->decimal(QStringLiteral("pvvltotalatecar")), Decimal(95));
+    EXPECT_EQ(q->texto(QStringLiteral("pvsit")), QStringLiteral("APROVADO"));
+    EXPECT_EQ(Contar(QStringLiteral("select coalesce(pvusuparcodalterando, 0) from pv where pvcod = :0"), pedido), 0);
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select estqtderes from est where estempparcod = 7000 and estprocod = 7100"))), Decimal(8));
+
+    // another order for the same product finds nothing left; with the lock it is served 0
+    ExecutarComando(QStringLiteral("update conf set conftravaprodutosemestoque = 'S' where confempparcod = 7000"));
+    const int outro = pedidoNovo();
+    ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviqtdeatecar, "
+                                   "pviuvemult, pvivltab, pvivlven) values (:0, 7000, 7100, 71001, 1, 3, 3, 3, 1, 10, 10)"),
+                    outro);
+    GravarPedido(cabecalho(outro), cabecalho(outro), QStringLiteral("AA"), {}, 7009, [](const QString &) { return false; });
+    EXPECT_EQ(Contar(QStringLiteral("select pviqtdeate from pvi where pvipvcod = :0"), outro), 0);
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select estqtderes from est where estempparcod = 7000 and estprocod = 7100"))), Decimal(8));
+}
+
+// A second workstation holds the stock row while it serves the last units: the save waits
+// and then finds nothing left.
+TEST_F(ItemPedidoTest, CorridaPelasUltimasUnidades)
+{
+    ExecutarComando(QStringLiteral("update conf set conftravaprodutosemestoque = 'S' where confempparcod = 7000"));
+    const int primeiro = pedidoNovo();
+    const int segundo = pedidoNovo();
+    // both typed for the last 8 units; the first is being saved by the other workstation
+    for (int p : {primeiro, segundo})
+        ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviqtdeatecar, "
+                                       "pviuvemult, pvivltab, pvivlven) values (:0, 7000, 7100, 71001, 1, 8, :1, :2, 1, 10, 10)"),
+                        {p, p == segundo ? 8 : 0, p == segundo ? 8 : 0});
+    std::atomic<int> pidPrincipal{0};
+    std::atomic<bool> segurando{false};
+    std::thread outra([&] {
+        auto b = BancoTeste::novaConexao(QStringLiteral("estacao_b"));
+        b->iniciarTransacao();
+        TConsulta trava(QStringLiteral("select 1 from est where estempparcod = 7000 and estprocod = 7100 for update"), b.get());
+        trava.abrir();
+        TConsulta atende(QStringLiteral("update pvi set pviqtdeate = 8, pviqtdeatecar = 8 where pvipvcod = :0"), b.get());
+        atende.definirParametro(0, primeiro);
+        atende.executar();
+        segurando = true;
+        BancoTeste::aguardarBloqueio(pidPrincipal);
+        b->confirmarTransacao();
+    });
+    while (!segurando) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    pidPrincipal = Contar(QStringLiteral("select pg_backend_pid()"));
+    QString erro;
+    try {
+        GravarPedido(cabecalho(segundo), cabecalho(segundo), QStringLiteral("AA"), {}, 7009, [](const QString &) { return false; });
+    } catch (const Excecao &e) {
+        erro = e.mensagem();
+    }
+    outra.join();
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select pviqtdeate from pvi where pvipvcod = :0"), segundo), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select sum(pviqtdeate) from pvi where pviprocod = 7100 and pvipvempparcod = 7000")), 8);
+}
+
+// Two orders spend one representative's flexible balance: the second is refused.
+TEST_F(ItemPedidoTest, SaldoFlexivelDoRCA)
+{
+    ExecutarTodos({QStringLiteral("update rca set rcausadebcred = 'S', rcadclimite = 15 where rcaparcod = 7002"),
+                   QStringLiteral("update cli set clicalcdebcred = 'S' where cliparcod = 7001")});
+    const int primeiro = pedidoNovo();
+    const int segundo = pedidoNovo();
+    const QString item = QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviqtdeatecar, "
+                                        "pviuvemult, pvivltab, pvivlven) values (:0, 7000, 7100, 71001, 1, 2, 2, 2, 1, 12.50, 8.50)");
+    ExecutarComando(item, primeiro);
+    EXPECT_NO_THROW(GravarPedido(cabecalho(primeiro), cabecalho(primeiro), QStringLiteral("AA"), {}, 7009, [](const QString &) { return false; }));
+    ExecutarComando(item, segundo);
+    try {
+        GravarPedido(cabecalho(segundo), cabecalho(segundo), QStringLiteral("AA"), {}, 7009, [](const QString &) { return false; });
+        ADD_FAILURE() << "balance overspent";
+    } catch (const ErroGravacaoPedido &e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Saldo flexível RCA insuficiente!"));
+    }
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsit from pv where pvcod = :0"), segundo)), QStringLiteral("DIGITANDO"));
+}
+
+TEST_F(ItemPedidoTest, BuscaDePedidos)
+{
+    const int tl = pedidoNovo();
+    const int balcao = pedidoNovo();
+    ExecutarComando(QStringLiteral("update pv set pvcanal = 'BL' where pvcod = :0"), balcao);
+    const QDate hoje = SelecionarValor(QStringLiteral("select current_date")).toDate();
+    auto codigos = [](const FiltroBuscaPedido &f, const QString &coluna, const QString &texto) {
+        const TFiltroSQL c = ConsultaBuscaPedido(f, coluna, texto);
+        QList<int> r;
+        auto q = AbrirConsulta(c.sql, c.valores);
+        for (q->primeiro(); !q->eof(); q->proximo())
+            if (q->inteiro(QStringLiteral("pvempparcod")) == 7000) r << q->inteiro(QStringLiteral("pvcod"));
+        return r;
+    };
+    FiltroBuscaPedido f = FiltroBuscaPedidoPadrao(hoje);
+    EXPECT_EQ(codigos(f, QStringLiteral("pvcod"), QString()), QList<int>{tl});           // the counter order never shows
+    EXPECT_EQ(codigos(f, QStringLiteral("cliente"), QStringLiteral("clien 7001")), QList<int>{tl});
+    EXPECT_TRUE(codigos(f, QStringLiteral("cliente"), QStringLiteral("%' or 1=1 --")).isEmpty());
+    f.cliente = 7001;
+    EXPECT_EQ(codigos(f, QStringLiteral("pvcod"), QString::number(tl)), QList<int>{tl});
+    FiltroBuscaPedido nenhum = f;
+    nenhum.orcamento = nenhum.bloqueado = nenhum.aprovado = nenhum.separando = nenhum.montado = nenhum.faturado = false;
+    EXPECT_TRUE(codigos(nenhum, QStringLiteral("pvcod"), QString()).isEmpty());
+    FiltroBuscaPedido semOperacao = f;
+    semOperacao.operacaoG = semOperacao.operacaoGC = semOperacao.operacaoC = false;
+    EXPECT_TRUE(codigos(semOperacao, QStringLiteral("pvcod"), QString()).isEmpty());
+    f.inicio = hoje.addDays(-30);
+    f.fim = hoje.addDays(-10);
+    EXPECT_TRUE(codigos(f, QStringLiteral("pvcod"), QString()).isEmpty());
+    EXPECT_THROW(ConsultaBuscaPedido(f, QStringLiteral("pvcod; drop table pv"), QString()), Excecao);
+    EXPECT_EQ(TextoStatusBuscaPedido(QStringLiteral("AP")), QStringLiteral("PENDENTE"));
+}
+
+TEST_F(ItemPedidoTest, OperacaoComNFeExigeEntregaDoCliente)
+{
+    const int pedido = pedidoNovo();
+    ExecutarTodos({QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfsta, opnfsit, opnfnat, opnftopnfcod, opnfesp) values "
+                                  "(7031, 'VENDA NFE', 'GC', 'A', 'S', 'VE', 'NF') on conflict do nothing"),
+                   QStringLiteral("update conf set conf_usa_nfe = 'S' where confempparcod = 7000")});
+    TCabecalhoPedido c = cabecalho(pedido);
+    EXPECT_FALSE(OperacaoEmiteNFe(7030));   // status 'G'
+    EXPECT_TRUE(OperacaoEmiteNFe(7031));
+    c.operacao = 7031;
+    const struct {
+        const char *ajuste;
+        const char *mensagem;
+    } casos[] = {
+        {"update cli set cliruaent = null, clibaient = 'CENTRO' where cliparcod = 7001", "Cliente não possui Endereço de Entrega."},
+        {"update cli set cliruaent = 'RUA A', clibaient = '' where cliparcod = 7001", "Cliente não possui Bairro de Entrega."},
+        {"update cli set clibaient = 'CENTRO' where cliparcod = 7001; update par set parcnpjcpf = '*' where parcod = 7001",
+         "Cliente não possui um CNPJ/CPF válido para NF-e."},
+    };
+    for (const auto &k : casos) {
+        for (const QString &sql : QString::fromLatin1(k.ajuste).split(QLatin1Char(';'))) ExecutarComando(sql);
+        try {
+            ValidarCabecalhoPedido(c, QStringLiteral("AA"));
+            ADD_FAILURE() << k.mensagem;
+        } catch (const ErroCabecalhoPedido &e) {
+            EXPECT_EQ(e.mensagem(), QString::fromUtf8(k.mensagem));
+        }
+    }
+    ExecutarComando(QStringLiteral("update par set parcnpjcpf = '12345678901' where parcod = 7001"));
+    EXPECT_NO_THROW(ValidarCabecalhoPedido(c, QStringLiteral("AA")));
+}
+
+// The item panel offscreen: the product typed fills the prices, the applied discount moves the
+// sale value, Enter writes the line.
+TEST_F(ItemPedidoTest, PainelDoItem)
+{
+    RespondedorDialogos::instancia().limpar();
+    const int pedido = pedidoNovo();
+    int gravacoes = 0;
+    TPainelItemPedido painel([&] { return std::pair<int, int>(pedido, 7000); }, [&] { ++gravacoes; });
+    AtivarJanela(&painel);
+    painel.bbsetaClick();
+    EXPECT_EQ(painel.bbPro->text(), QStringLiteral("Ref."));
+    painel.bbsetaClick();
+    painel.bbsetaClick();
+    EXPECT_EQ(painel.bbPro->text(), QStringLiteral("Pro."));
+    painel.EditProCod->setText(QStringLiteral("7100"));
+    ASSERT_TRUE(painel.EditProCodExit());
+    EXPECT_EQ(painel.EditVlProduto->text(), QStringLiteral("12,50"));
+    EXPECT_EQ(painel.EditVlVenda->text(), QStringLiteral("12,50"));
+    EXPECT_EQ(painel.EditQtde->text(), QStringLiteral("1"));
+    painel.EditPercDescAplicado->setFocus();
+    painel.EditPercDescAplicado->selectAll();
+    QTest::keyClicks(painel.EditPercDescAplicado, QStringLiteral("10"));
+    EXPECT_EQ(painel.EditVlVenda->text(), QStringLiteral("11,25"));
+    QTest::keyClick(painel.EditPercDescAplicado, Qt::Key_Return);
+    EXPECT_EQ(gravacoes, 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0 and pviseq = 1 and pvivltab = 12.50 and pvivlven = 11.25"), pedido), 1);
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvltotal from pv where pvcod = :0"), pedido)), D("11.25"));
+    EXPECT_TRUE(painel.EditProCod->text().isEmpty());
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+}
+
+} // namespace
