@@ -5,7 +5,10 @@
 #include "finance/cash/FormBaiRC.h"
 #include "finance/cash/FormConfConta.h"
 #include "finance/cash/FormDivParc.h"
+#include "finance/cash/FormEstFechCX.h"
+#include "finance/cash/FormEstornoCaixa.h"
 #include "finance/cash/FormGrupoPrinc.h"
+#include "finance/cash/FrmExtrMovCx.h"
 #include "finance/titles/AberturaJanelasFinanceiro.h"
 #include "shell/RegistroRotinas.h"
 
@@ -22,6 +25,9 @@ void RegistrarRotinasCaixaFinanceiro()
     RegistrarRotina<TFormBaiEstCP>(QStringLiteral("formbaiestpag"));
     RegistrarRotina<TFormConfConta>(QStringLiteral("formconfconta"));
     RegistrarRotina<TFormGrupoPrinc>(QStringLiteral("formgrupoprinc"));
+    RegistrarRotina<TFrmExtrMovCx>(QStringLiteral("frmextrmovcx"));
+    RegistrarRotina<TFormEstornoCaixa>(QStringLiteral("formestornocaixa"));
+    RegistrarRotina<TFormEstFechCX>(QStringLiteral("formestfechcx"));
     DefinirAberturaBaixaTitulos([](const TPredefinicaoBaixa &p) {
         if (TFormBaiRC *janela = AbrirFormBaiRC(p.lado)) janela->Predefinir(p);
     });

@@ -1,0 +1,164 @@
+#include "finance/cash/ExtratoCaixa.h"
+
+#include "finance/titles/model/ConexaoServico.h"
+#include "framework/db/ConsultasSQL.h"
+
+namespace {
+
+// Appends values in order of appearance and gives their placeholders.
+struct TMontagemExtrato {
+    TFiltroSQL r;
+    QString p(const QVariant &v)
+    {
+        r.valores << v;
+        return QStringLiteral(":%1").arg(r.valores.size() - 1);
+    }
+    QString lista(const QList<int> &l) { return QStringLiteral("cast(") + p(ArrayInteirosSQL(l)) + QStringLiteral(" as integer[])"); }
+    // "between :a and :b", the two values numbered in this order (one call each, in sequence)
+    QString entre(const QVariant &de, const QVariant &ate)
+    {
+        const QString a = p(de);
+        const QString b = p(ate);
+        return QStringLiteral(" between ") + a + QStringLiteral(" and ") + b;
+    }
+};
+
+// The conditions on the rows of sd.vw_cxmv_dados shared by the list and the summaries.
+QString CondicoesExtrato(TMontagemExtrato &m, const TFiltrosExtrato &f, bool comCentroCusto)
+{
+    QString s;
+    if (!f.cobrancas.isEmpty()) s += QStringLiteral(" and cobranca_id = any(") + m.lista(f.cobrancas) + u')';
+    if (!f.caixas.isEmpty()) s += QStringLiteral(" and caixa_id = any(") + m.lista(f.caixas) + u')';
+    if (f.conta > 0) s += QStringLiteral(" and conta_id = ") + m.p(f.conta);
+    if (f.parceiro > 0) s += QStringLiteral(" and parceiro_id = ") + m.p(f.parceiro);
+    if (!f.empresas.isEmpty()) s += QStringLiteral(" and filial_id = any(") + m.lista(f.empresas) + u')';
+    if (!f.documento.trimmed().isEmpty()) s += QStringLiteral(" and doc_notafiscal like ") + m.p(f.documento.trimmed());
+    if (f.valorDe && f.valorAte)
+        s += QStringLiteral(" and coalesce(vl, 0)") + m.entre(QVariant::fromValue(*f.valorDe), QVariant::fromValue(*f.valorAte));
+    if (comCentroCusto && !f.centrosCusto.isEmpty()) s += QStringLiteral(" and cc_id = any(") + m.lista(f.centrosCusto) + u')';
+    return s;
+}
+
+} // namespace
+
+TFiltroSQL TExtratoCaixa::SQLMovimentos(const TFiltrosExtrato &f)
+{
+    TMontagemExtrato m;
+    QString s = QStringLiteral("with linhas as (select * from sd.vw_cxmv_dados where dtconc is not null and ");
+    s += f.porLancamento ? QStringLiteral("cast(dtlan as date)") : QStringLiteral("dtconc");
+    s += m.entre(f.de, f.ate);
+    s += CondicoesExtrato(m, f, true);
+    // each listed box's balance at the start of each listed day: its balance before the
+    // first listed day, then its live movements (all of them) of the days in between
+    s += QStringLiteral(
+        "), lim as (select min(dtconc) as lo, max(dtconc) as hi from linhas),"
+        " ab as (select fretsaldocxcod, fretsaldovlsaldo from f_retornar_saldo_anterior((select lo from lim))"
+        "         where fretsaldocxcod in (select caixa_id from linhas)),"
+        " dias as (select cxmvcxcod as caixa_id, cxmv_d_conc as dia,"
+        "                 sum(case cxmvtipo when 'C' then cxmvv else -cxmvv end) as vlmov"
+        "            from cxmv where cxmvsta = 'B' and cxmvcxcod in (select caixa_id from linhas)"
+        "             and cxmv_d_conc between (select lo from lim) and (select hi from lim)"
+        "           group by cxmvcxcod, cxmv_d_conc),"
+        " fech as (select dias.caixa_id, dias.dia,"
+        "                 coalesce(ab.fretsaldovlsaldo, 0) + coalesce(sum(vlmov) over (partition by dias.caixa_id order by dias.dia"
+        "                   rows between unbounded preceding and 1 preceding), 0) as vlsaldoinicial"
+        "            from dias left join ab on ab.fretsaldocxcod = dias.caixa_id)"
+        " select cast('' as varchar(1)) as check, l.filial_id as c_cxmvempparcod, l.filial_id as cxmvempparcod,"
+        "        cast(l.caixa || ' (Cód:' || l.caixa_id || ')' as varchar(120)) as cxmv_cx_des, l.id as cxmvcod,"
+        "        l.dtconc as cxmv_d_conc, l.dtlan as cxmvdlanc,"
+        "        case when l.natureza = 'CREDITO' then l.vl else 0 end as credito,"
+        "        case when l.natureza = 'DEBITO' then l.vl else 0 end as debito,"
+        "        fech.vlsaldoinicial + sum(l.vlnat) over (partition by l.caixa_id, l.dtconc order by l.dtconc, l.id) as acumulado,"
+        "        l.conta_id as cxmv_conta_id, l.conta as conta_descricao, cast(l.tipocobranca as varchar(4)) as tctdoc,"
+        "        cast(coalesce(l.doc_notafiscal, l.numdocumento) as varchar(18)) as doc_notafiscal, l.parc as docparc,"
+        "        l.parceiro as cxmv_par_des, l.cc_id as cxmv_cc_id, l.cc as cc_descricao,"
+        "        cast(regexp_replace(coalesce(l.observacao, ''), '[^\\x20-\\x7E\\xA0-\\xFF]+', ' ', 'g') as varchar(254)) as cxmvobs,"
+        "        l.funcionario as cxmv_fun_des, cast(l.tipo_movimento as varchar(30)) as historico,"
+        "        l.natureza as cxmv_tipo, l.natureza as tipo, l.checkdt as cxmvcheckdt, l.chack_funcionario_id as cxmvcheckusuparcod,"
+        "        l.caixa_id as cxmv_cx_cod, l.parceiro_id as cxmv_par_cod, fech.dia as fretsaldodt, fech.vlsaldoinicial as fretsaldovlsaldo,"
+        "        l.vl as cxmv_vl, l.vlnat as cxmv_vlnat"
+        "   from linhas l join fech on fech.caixa_id = l.caixa_id and fech.dia = l.dtconc"
+        "  order by l.dtconc, l.id");
+    m.r.sql = s;
+    return m.r;
+}
+
+TFiltroSQL TExtratoCaixa::SQLResumo(const TFiltrosExtrato &f, TResumoExtrato resumo)
+{
+    // select list, group and order of each summary
+    QString grupo, agrupar, ordem;
+    switch (resumo) {
+    case TResumoExtrato::Conta:
+        grupo = QStringLiteral("conta_id as cxmv_conta_id, conta as conta_descricao");
+        agrupar = QStringLiteral("conta_id, conta");
+        ordem = QStringLiteral("conta");
+        break;
+    case TResumoExtrato::GrupoConta:
+        grupo = QStringLiteral("grupoconta_id as cxmv_grupoconta_cod, grupoconta as cxmv_grupoconta_des");
+        agrupar = QStringLiteral("grupoconta_id, grupoconta");
+        ordem = QStringLiteral("grupoconta");
+        break;
+    case TResumoExtrato::CentroCusto:
+        grupo = QStringLiteral("cc_id as cxmv_cc_cod, cc as cxmv_cc_desc");
+        agrupar = QStringLiteral("cc_id, cc");
+        ordem = QStringLiteral("cc");
+        break;
+    case TResumoExtrato::Caixa:
+        grupo = QStringLiteral("caixa_id as cxmv_cx_cod, cast(caixa || ' (Cód:' || caixa_id || ')' as varchar(120)) as cxmv_cx_des");
+        agrupar = QStringLiteral("caixa_id, caixa");
+        ordem = QStringLiteral("caixa_id");
+        break;
+    }
+    TMontagemExtrato m;
+    QString s = QStringLiteral("select ") + grupo +
+                QStringLiteral(", sum(case when natureza = 'CREDITO' then vl else 0 end) as credito,"
+                               " sum(case when natureza = 'DEBITO' then vl else 0 end) as debito,"
+                               " sum(vlnat) as diferenca from sd.vw_cxmv_dados where dtconc");
+    s += m.entre(f.de, f.ate);
+    s += CondicoesExtrato(m, f, false);
+    s += QStringLiteral(" group by ") + agrupar + QStringLiteral(" order by ") + ordem;
+    m.r.sql = s;
+    return m.r;
+}
+
+TFiltroSQL TExtratoCaixa::SQLOfx(const TFiltrosExtrato &f)
+{
+    TMontagemExtrato m;
+    QString s = QStringLiteral(
+        "select cast(o.cxmvofxdtposted as date) as cxmvofxdtposted, o.cxmvofxtrntype, sum(o.cxmvofxtrnamt) as cxmvofxtrnamt,"
+        "       c.conciliado, sum(o.cxmvofxtrnamt) - c.conciliado as restante"
+        "  from cxmvofx o"
+        "  cross join lateral (select coalesce(sum(cxmvv), 0) as conciliado from cxmv"
+        "                       where cxmvsta <> 'X' and cxmvcheckdt is not null and cxmvcxcod = o.cxmvofxcxcod"
+        "                         and cxmv_d_conc = cast(o.cxmvofxdtposted as date) and cxmvtipo = o.cxmvofxtrntype) as c"
+        " where limpastring(o.cxmvofxmemo) not ilike '%saldo total%' and cast(o.cxmvofxdtposted as date)");
+    s += m.entre(f.de, f.ate);
+    if (!f.caixas.isEmpty()) s += QStringLiteral(" and o.cxmvofxcxcod = any(") + m.lista(f.caixas) + u')';
+    s += QStringLiteral(" group by o.cxmvofxempparcod, o.cxmvofxcxcod, cast(o.cxmvofxdtposted as date), o.cxmvofxtrntype, c.conciliado"
+                        " order by o.cxmvofxempparcod, o.cxmvofxcxcod, cast(o.cxmvofxdtposted as date), o.cxmvofxtrntype");
+    m.r.sql = s;
+    return m.r;
+}
+
+Decimal TExtratoCaixa::SaldoAnterior(int caixa, const QDate &dia, TBancoDados *banco)
+{
+    return ValorDecimal(TConexaoServico(banco).valor(
+        QStringLiteral("select coalesce(max(fretsaldovlsaldo), 0) from f_retornar_saldo_anterior(:0) where fretsaldocxcod = :1"),
+        QVariantList{dia, caixa}));
+}
+
+TSaldosExtrato TExtratoCaixa::Saldos(const TFiltrosExtrato &f, TBancoDados *banco)
+{
+    TSaldosExtrato s;
+    const TFiltroSQL lista = SQLMovimentos(f);
+    const auto q = TConexaoServico(banco).abrir(QStringLiteral("select coalesce(sum(credito), 0), coalesce(sum(debito), 0) from (") + lista.sql +
+                                                    QStringLiteral(") as e"),
+                                                lista.valores);
+    s.entradas = ValorDecimal(q->valor(0));
+    s.saidas = ValorDecimal(q->valor(1));
+    if (f.caixas.size() == 1) {
+        s.saldoInicial = SaldoAnterior(f.caixas.first(), f.de, banco);
+        s.saldoFinal = SaldoAnterior(f.caixas.first(), f.ate.addDays(1), banco);
+    }
+    return s;
+}

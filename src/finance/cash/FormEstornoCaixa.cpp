@@ -1,0 +1,178 @@
+#include "finance/cash/FormEstornoCaixa.h"
+
+#include "finance/cash/ControlesFiltro.h"
+#include "finance/cash/ServicoEstornoLancamentoMovCaixa.h"
+#include "finance/titles/model/ConexaoServico.h"
+#include "framework/core/Aplicacao.h"
+#include "framework/core/Excecao.h"
+#include "framework/data/Campo.h"
+#include "framework/data/FonteDados.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/grid/BuscaColuna.h"
+#include "framework/grid/GradeDados.h"
+#include "framework/grid/ModeloDataSet.h"
+#include "framework/search/EscolhaSimples.h"
+#include "framework/session/Sessao.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+TFormEstornoCaixa::TFormEstornoCaixa(QWidget *pai) : TFormBase(pai)
+{
+    setObjectName(QStringLiteral("FormEstornoCaixa"));
+    setWindowTitle(QStringLiteral("Estorno de Caixa"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    QueryCxmv.Q.nome = QStringLiteral("QueryCxmv");
+    const QDate hoje = SelecionarValor(QStringLiteral("select current_date")).toDate();
+    auto *layout = new QVBoxLayout(corpo());
+    layout->setContentsMargins(4, 4, 4, 4);
+    DTPLanc1 = DataFiltro(QStringLiteral("DTPLanc1"), corpo(), hoje);
+    DTPLanc2 = DataFiltro(QStringLiteral("DTPLanc2"), corpo(), hoje);
+    EditCxCod = EditFiltro(QStringLiteral("EditCxCod"), corpo(), false, 70);
+    EditCxDes = EditFiltro(QStringLiteral("EditCxDes"), corpo(), true);
+    bbSelecionar = new QPushButton(QStringLiteral("&Selecionar"), corpo());
+    bbSelecionar->setObjectName(QStringLiteral("bbSelecionar"));
+    bbGravar = new QPushButton(QStringLiteral("&Gravar"), corpo());
+    bbGravar->setObjectName(QStringLiteral("bbGravar"));
+    bbGravar->setEnabled(false);
+    bbSair = new QPushButton(QStringLiteral("&Sair"), corpo());
+    bbSair->setObjectName(QStringLiteral("bbSair"));
+    layout->addLayout(LinhaControles({new QLabel(QStringLiteral("Dt.Lançamento"), corpo()), DTPLanc1, new QLabel(QStringLiteral("a"), corpo()), DTPLanc2,
+                                      new QLabel(QStringLiteral("Caixa"), corpo()), EditCxCod, EditCxDes, bbSelecionar, bbGravar, bbSair}));
+    DBGrid1 = new QTableView(corpo());
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->verticalHeader()->setDefaultSectionSize(20);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(new QLabel(QStringLiteral("Documentos a Estornar"), corpo()));
+    layout->addWidget(DBGrid1, 1);
+    QueryCxmv.Q.aposAbrir = [](TDataSet &ds) {
+        for (TCampo *c : ds.campos()) c->definirSomenteLeitura(c->nome() != QLatin1String("check"));
+        ds.campo(QStringLiteral("cxmvv")).definirFormatoExibicao(QStringLiteral("#,##0.00"));
+    };
+    VincularGrade(DBGrid1, new TFonteDados(&QueryCxmv.Q, this),
+                  {{QStringLiteral("check"), QStringLiteral(" "), 20}, {QStringLiteral("cxmvdlanc"), QStringLiteral("Dt.Emissão")},
+                   {QStringLiteral("cxmvcod"), QStringLiteral("Cód.Lanç")}, {QStringLiteral("historico"), QStringLiteral("Histórico"), 300},
+                   {QStringLiteral("cxmvv"), QStringLiteral("Valor")}, {QStringLiteral("tipo"), QStringLiteral("Tipo")},
+                   {QStringLiteral("cxcod"), QStringLiteral("ID.Caixa")}, {QStringLiteral("cxdes"), QStringLiteral("Caixa"), 200}});
+    VincularLookupCodigo(EditCxCod, nullptr, QStringLiteral("select cxdes from cx where cxcod=:0"),
+                         QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {EditCxDes});
+    connect(bbSelecionar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Selecionar(); }); });
+    connect(bbGravar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Gravar(); }); });
+    connect(bbSair, &QPushButton::clicked, this, &QWidget::close);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] {
+        if (QueryCxmv.Q.ativo() && !QueryCxmv.Q.vazio()) ExecutarTratandoExcecao([this] { QueryCxmv.MarcarDesmarcar(); });
+    });
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
+        if (coluna != 0) {
+            BuscarNaColuna(DBGrid1, coluna, QStringLiteral("Busca de Documentos"), QStringLiteral("Documento não encontrado."));
+            return;
+        }
+        if (!QueryCxmv.Q.ativo()) return;
+        m_titulo = !m_titulo;
+        ExecutarTratandoExcecao([this] { QueryCxmv.MarcarTodos(m_titulo); });
+        if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) m->definirTituloColuna(0, m_titulo ? QStringLiteral("X") : QStringLiteral(" "));
+    });
+    resize(1000, 560);
+}
+
+void TFormEstornoCaixa::Selecionar()
+{
+    TFiltroSQL condicoes;
+    if (const int caixa = EditCxCod->text().trimmed().toInt(); caixa > 0) {
+        condicoes.sql = QStringLiteral(" and cxmvcxcod = :3");
+        condicoes.valores << caixa;
+    }
+    QueryCxmv.Selecionar(QStringLiteral("select cast('' as varchar(1)) as check, cxmvempparcod, cxmvcod, cast(cxmvdlanc as date) as cxmvdlanc,"
+                                        " cast(coalesce(tcxmvdes, '') || ' ' || coalesce(cxmvnumdoc, '') as varchar(60)) as historico, cxmvv,"
+                                        " cast(coalesce(cxmvtipo, case when conta_tipo in ('R','E') then 'C' else 'D' end) as char(1)) as tipo,"
+                                        " cxcod, cxdes"
+                                        " from cxmv left join tcxmv on tcxmvcod = cxmvtcxmvcod left join conta on cxmv_conta_id = conta_id"
+                                        " join cx on cxmvcxcod = cxcod"
+                                        " where cxmvempparcod = :0 and cxmvsta = 'B' and cast(cxmvdlanc as date) between :1 and :2"),
+                         {EmpresaAtual, DTPLanc1->date(), DTPLanc2->date()}, condicoes, QStringLiteral("order by cast(cxmvdlanc as date), cxmvcod"));
+    m_titulo = false;
+    if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) m->definirTituloColuna(0, QStringLiteral(" "));
+    bbGravar->setEnabled(!QueryCxmv.Q.vazio());
+}
+
+int TFormEstornoCaixa::EstornarMarcados(int motivo, const QString &observacao)
+{
+    TServicoEstornoLancamentoMovCaixa::ValidarMotivo(motivo, observacao);
+    int estornados = 0;
+    QueryCxmv.ComMarcados(QStringLiteral("Nenhum título marcado para estornar."), [&](TDataSet &ds) {
+        QList<int> codigos;
+        for (ds.primeiro(); !ds.eof(); ds.proximo()) codigos << ds.campo(QStringLiteral("cxmvcod")).inteiro();
+        const TConexaoServico conexao;
+        TTransacaoServico transacao(conexao, this);
+        TServicoEstornoLancamentoMovCaixa servico;
+        for (const int codigo : codigos) {
+            // the pair of a transfer marked as well is reversed once, with its partner
+            if (ValorTexto(conexao.valor(QStringLiteral("select cxmvsta from cxmv where cxmvempparcod = :0 and cxmvcod = :1"),
+                                         QVariantList{EmpresaAtual, codigo}))
+                    .trimmed() == QLatin1String("X"))
+                continue;
+            estornados += servico.Estornar(EmpresaAtual, codigo, observacao, motivo);
+        }
+        transacao.confirmar();
+    });
+    return estornados;
+}
+
+void TFormEstornoCaixa::Gravar()
+{
+    if (QueryCxmv.Quantidade() == 0) {
+        MostrarMensagem(QStringLiteral("Nenhum título marcado para estornar."), tmInformacao);
+        return;
+    }
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja estornar?"), tmConfirmacao) != mrYes) return;
+    int motivo = 0;
+    QString observacao;
+    if (!PerguntarMotivoExclusao(this, motivo, observacao)) return;
+    const int n = EstornarMarcados(motivo, observacao);
+    MostrarMensagem(QStringLiteral("Número de lançamentos estornados: %1").arg(n), tmInformacao);
+}
+
+bool PerguntarMotivoExclusao(QWidget *pai, int &motivo, QString &observacao)
+{
+    QDialog d(pai);
+    d.setObjectName(QStringLiteral("FormMotivoExclusao"));
+    d.setWindowTitle(QStringLiteral("Motivo da Exclusão"));
+    auto *form = new QFormLayout(&d);
+    auto *combo = new QComboBox(&d);
+    combo->setObjectName(QStringLiteral("ComboMotivo"));
+    combo->addItem(QString(), 0);
+    const auto q = AbrirConsulta(QStringLiteral("select tmecod, tmedes from tme where tmettme = 'L' order by tmedes"));
+    for (q->primeiro(); !q->eof(); q->proximo()) combo->addItem(ValorTexto(q->valor(1)).trimmed(), ValorInteiro(q->valor(0)));
+    auto *obs = new QPlainTextEdit(&d);
+    obs->setObjectName(QStringLiteral("MemoObs"));
+    form->addRow(QStringLiteral("Motivo"), combo);
+    form->addRow(QStringLiteral("Observação"), obs);
+    auto *botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    form->addRow(botoes);
+    QObject::connect(botoes, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    QObject::connect(botoes, &QDialogButtonBox::accepted, &d, [&] {
+        try {
+            TServicoEstornoLancamentoMovCaixa::ValidarMotivo(combo->currentData().toInt(), obs->toPlainText());
+            d.accept();
+        } catch (const Excecao &e) {
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
+        }
+    });
+    if (d.exec() != QDialog::Accepted) return false;
+    motivo = combo->currentData().toInt();
+    observacao = obs->toPlainText().trimmed();
+    return true;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// "Extrato de Movimentação de Caixa": the cash book of one, several or all boxes in a period
+// with opening, running and closing balances, the summaries by account, group, cost centre
+// and box, and the bank-statement lines of a bank box. Marked movements are verified as
+// reconciled (or taken back) and exported. The SQL lives in ExtratoCaixa.
+#include "finance/cash/ConciliacaoCaixa.h"
+#include "finance/cash/ExtratoCaixa.h"
+#include "finance/cash/ListaSelecao.h"
+#include "framework/forms/FormBase.h"
+
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class TFonteDados;
+
+class TFrmExtrMovCx : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFrmExtrMovCx(QWidget *pai = nullptr);
+
+    QComboBox *ComboData;
+    QDateEdit *Dti, *Dtf;
+    QLineEdit *EditCxCod, *EditCxDes, *Editpar, *EditparDes, *EditConta, *EditContaDes, *EditDocnum, *Edit1, *Edit3;
+    QPushButton *bbSelecionar, *bbConciliar, *bbExportar, *bbSair;
+    QLabel *lbSaldoInicial, *lbSaldoFinal, *lbEntradas, *lbSaidas, *lbDiferenca, *lbRegistros, *lbSelecionados;
+    QTabWidget *Abas;
+    QTableView *DBGridCXMV, *DBGridContas, *DBGridGrupo, *DBGridCentroCusto, *DBGridCaixa, *DBGridOfx;
+    QGroupBox *GrupoOfx;
+    TListaSelecao QCxmv;
+    TDataSet QConta, QGrupoConta, QCentroCusto, QCaixa, QCxmvOfx;
+
+    // The filters as typed (the box edit: one code, or "VÁRIOS" with the codes in its
+    // description).
+    TFiltrosExtrato Filtros() const;
+    void Selecionar();
+    void MarcarLinha();
+    void MarcarTodas();
+    // The marked movements of the list.
+    QList<TMovimentoMarcado> Marcados();
+    // Verifies the marked movements, or takes the verification back when all are verified.
+    void Conciliar();
+    void Exportar();
+
+private:
+    void AtualizarSelecao();
+    bool m_titulo = false;
+};
