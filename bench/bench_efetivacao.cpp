@@ -206,9 +206,9 @@ void Efetivacao(benchmark::State &s)
         for (auto &&lote : {Reinsercoes("doc", Ler("select * from doc where doccod" + novos + " order by doccod"), {"doccod", "doccxmvcod"}, 1),
                             Reinsercoes("docs", Ler("select docs.* from docs join doc on doccod = docsdoccod where doccod" + novos +
                                                     " order by docsdoccod, docsdocsta = 'BA'"), {"docsdoccod"}, 2),
-                            Reinsercoes("cxmv", Ler("select cxmv.* from cxmv join doc on doccod = cxmvdoccod where doccod" + novos), {"cxmvcod", "cxmvdoccod"}, 1),
+                            Reinsercoes("cxmv", Ler("select cxmv.* from cxmv join doc on doccod = cxmvdoccod where cxmvcxcod = " + std::to_string(Caixa) + " and doccod" + novos), {"cxmvcod", "cxmvdoccod"}, 1),
                             Reinsercoes("cxmvs", Ler("select s.* from cxmvs s join cxmv on cxmvcod = cxmvscxmvcod join doc on doccod = cxmvdoccod"
-                                                     " where doccod" + novos), {"cxmvscxmvcod"}, 1),
+                                                     " where cxmvcxcod = " + std::to_string(Caixa) + " and doccod" + novos), {"cxmvscxmvcod"}, 1),
                             Reinsercoes("cde", Ler("select * from cde where cdedoccod" + std::string(" > ") + std::to_string(ultimoDocumento) +
                                                    " and cdedoccod < " + std::to_string(Deslocamento)), {"cdedoccod"}, 1)})
             comandos.insert(comandos.end(), lote.begin(), lote.end());
@@ -219,7 +219,10 @@ void Efetivacao(benchmark::State &s)
         const Linhas carimbos = Ler("select nfcod, nfefetusuparcod, nfefetdt from nf where nfcod between " + faixa);
         for (size_t i = 0; i < carimbos.valores.size(); ++i)
             comandos.push_back({"update nf set nfefetusuparcod = $2, nfefetdt = $3 where nfcod = $1", {carimbos.valores[i]}, {carimbos.nulos[i]}});
-        if (comandos.size() != size_t(notas) * 3 * 6 + size_t(notas)) s.SkipWithError("a chamada não gravou o esperado");
+        if (comandos.size() != size_t(notas) * 3 * 6 + size_t(notas)) {
+            s.SkipWithError("a chamada não gravou o esperado");
+            break;
+        }
         const double b = EnviarNus(comandos);
         servico += t;
         nus += b;
