@@ -181,6 +181,18 @@ Decimal Decimal::arredondado(int casas) const
     return deMantissa(dividirArredondando(m_, f) * f);
 }
 
+Decimal Decimal::arredondadoPar(int casas) const
+{
+    if (casas >= Casas) return *this;
+    if (casas < 0) casas = 0;
+    const __int128 f = pot10(Casas - casas);
+    __int128 q = m_ / f;
+    const __int128 resto = m_ % f;
+    const __int128 dobro = (resto < 0 ? -resto : resto) * 2;
+    if (dobro > f || (dobro == f && q % 2 != 0)) q += m_ < 0 ? -1 : 1;
+    return deMantissa(q * f);
+}
+
 Decimal Decimal::truncado(int casas) const
 {
     if (casas >= Casas) return *this;

@@ -30,6 +30,7 @@ public:
     QString paraTextoBR(int casas, bool agrupar = true) const;
 
     Decimal arredondado(int casas) const;            // half away from zero
+    Decimal arredondadoPar(int casas) const;         // a half taken to the even digit
     Decimal truncado(int casas) const;               // towards zero
     long long parteInteira() const;                  // truncated towards zero
     double paraDouble() const;                       // for charts and display scaling only

@@ -26,7 +26,8 @@ public:
         if (contexto) connect(contexto, &QObject::destroyed, this, [this] { cancelar(); });
     }
 
-    void iniciar(const TCabecalhosHTTP &cabecalhos, int tempoLimiteMs)
+    void iniciar(const TCabecalhosHTTP &cabecalhos, int tempoLimiteMs, const QByteArray *corpo = nullptr,
+                 const QSslConfiguration *tls = nullptr)
     {
         if (!m_url.isValid() || m_url.host().isEmpty()
             || (m_url.scheme() != QLatin1String("http") && m_url.scheme() != QLatin1String("https"))) {
@@ -37,7 +38,12 @@ public:
         }
         QNetworkRequest pedido(m_url);
         for (const auto &c : cabecalhos) pedido.setRawHeader(c.first, c.second);
-        m_resposta = m_rede.get(pedido);
+        if (tls) {
+            QSslConfiguration ssl = *tls;
+            ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);   // never an unverified authority
+            pedido.setSslConfiguration(ssl);
+        }
+        m_resposta = corpo ? m_rede.post(pedido, *corpo) : m_rede.get(pedido);
         connect(m_resposta, &QNetworkReply::downloadProgress, this, [this](qint64 recebido, qint64) {
             if (recebido > TamanhoMaximoRespostaHTTP) {
                 m_excedeu = true;
@@ -74,7 +80,8 @@ private:
             } else if (r.status > 0) {
                 r.erro = QStringLiteral("O servidor %1 respondeu com o código %2.").arg(servidor).arg(r.status);
             } else {
-                r.erro = QStringLiteral("Falha de comunicação com %1: %2").arg(servidor, m_resposta->errorString());
+                r.erroRede = m_resposta->errorString();
+                r.erro = QStringLiteral("Falha de comunicação com %1: %2").arg(servidor, r.erroRede);
             }
         }
         m_resposta->deleteLater();
@@ -121,17 +128,32 @@ void ObterHTTP(const QUrl &url, const TCabecalhosHTTP &cabecalhos, int tempoLimi
     r->iniciar(cabecalhos, tempoLimiteMs);
 }
 
-TRespostaHTTP ObterHTTPAguardando(const QUrl &url, const TCabecalhosHTTP &cabecalhos, int tempoLimiteMs)
+namespace {
+TRespostaHTTP aguardar(const QUrl &url, const TCabecalhosHTTP &cabecalhos, int tempoLimiteMs, const QByteArray *corpo,
+                       const QSslConfiguration *tls)
 {
     QEventLoop laco;
     QObject contexto;
     TRespostaHTTP resultado;
     bool terminou = false;
-    ObterHTTP(url, cabecalhos, tempoLimiteMs, &contexto, [&](const TRespostaHTTP &r) {
-        resultado = r;
+    auto *r = new TRequisicao(url, &contexto, [&](const TRespostaHTTP &resposta) {
+        resultado = resposta;
         terminou = true;
         laco.quit();
     });
+    r->iniciar(cabecalhos, tempoLimiteMs, corpo, tls);
     if (!terminou) laco.exec(QEventLoop::ExcludeUserInputEvents);
     return resultado;
+}
+} // namespace
+
+TRespostaHTTP ObterHTTPAguardando(const QUrl &url, const TCabecalhosHTTP &cabecalhos, int tempoLimiteMs)
+{
+    return aguardar(url, cabecalhos, tempoLimiteMs, nullptr, nullptr);
+}
+
+TRespostaHTTP EnviarHTTPAguardando(const QUrl &url, const TCabecalhosHTTP &cabecalhos, const QByteArray &corpo,
+                                   int tempoLimiteMs, const QSslConfiguration *tls)
+{
+    return aguardar(url, cabecalhos, tempoLimiteMs, &corpo, tls);
 }

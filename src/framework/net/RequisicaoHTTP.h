@@ -1,11 +1,12 @@
 #pragma once
-// Plain HTTP GET with a time limit for the whole exchange: no call can wait for ever.
+// Plain HTTP GET (and POST) with a time limit for the whole exchange: no call can wait for ever.
 // The asynchronous form keeps the window responsive; the waiting form is for start-up,
 // before any window exists.
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QSslConfiguration>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -16,6 +17,7 @@ struct TRespostaHTTP {
     bool tempoEsgotado = false;  // the time limit ran out
     QByteArray corpo;            // the body (also for non-2xx answers)
     QString erro;                // what went wrong, in the system's words; empty when ok
+    QString erroRede;            // the network library's own text of a failed exchange
 };
 
 using TCabecalhosHTTP = QList<QPair<QByteArray, QByteArray>>;
@@ -31,3 +33,8 @@ void ObterHTTP(const QUrl &url, const TCabecalhosHTTP &cabecalhos, int tempoLimi
 
 // The same GET, waiting in a local event loop until it ends (at most the time limit).
 TRespostaHTTP ObterHTTPAguardando(const QUrl &url, const TCabecalhosHTTP &cabecalhos, int tempoLimiteMs);
+
+// A POST of the body, waiting like ObterHTTPAguardando. With a TLS configuration (https) the
+// peer is always verified, whatever the configuration says.
+TRespostaHTTP EnviarHTTPAguardando(const QUrl &url, const TCabecalhosHTTP &cabecalhos, const QByteArray &corpo,
+                                   int tempoLimiteMs, const QSslConfiguration *tls = nullptr);

@@ -31,26 +31,9 @@ Decimal TPoliticaPVI::ValorFinalUnitario() const
     return venda + (ValorST() + ValorIPI()) / quantidade;
 }
 
-Decimal ArredondarCentavoPar(const Decimal &valor)
-{
-    const Decimal cem(100);
-    const Decimal escalado = valor * cem;
-    const Decimal truncado = escalado.arredondado(0);   // half away from zero
-    const Decimal diferenca = escalado - truncado;
-    // exactly half a cent: arredondado went away from zero; come back when that is odd
-    if (diferenca == Decimal::deTexto(u"0.5") || diferenca == Decimal::deTexto(u"-0.5")) {
-        const Decimal metade = truncado / Decimal(2);
-        if (metade.arredondado(0) != metade) {
-            const Decimal par = escalado > Decimal(0) ? truncado - Decimal(1) : truncado + Decimal(1);
-            return par / cem;
-        }
-    }
-    return truncado / cem;
-}
-
 Decimal ValorIPIItem(const Decimal &quantidade, const Decimal &venda, const Decimal &indice)
 {
-    return ArredondarCentavoPar(quantidade * venda * indice);
+    return (quantidade * venda * indice).arredondadoPar(2);
 }
 
 Decimal PercentualAplicado(const Decimal &tabela, const Decimal &venda)

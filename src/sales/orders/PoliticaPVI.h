@@ -29,8 +29,6 @@ struct TPoliticaPVI {
 
 // IPI of an item: quantity x value x index to cents, a half cent going to the even cent.
 Decimal ValorIPIItem(const Decimal &quantidade, const Decimal &venda, const Decimal &indice);
-// Rounds to cents with halves to the even cent.
-Decimal ArredondarCentavoPar(const Decimal &valor);
 
 // Applied discount of a sale value over the table value: (tabela - venda) x 100 / tabela, to
 // cents; 0 without a table value. Negative: an increase.

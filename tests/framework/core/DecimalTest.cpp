@@ -1,6 +1,7 @@
 #include "framework/core/Decimal.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 TEST(DecimalTest, LeituraETexto)
 {
@@ -26,6 +27,10 @@ TEST(DecimalTest, AritmeticaExata)
     EXPECT_EQ(Decimal::deTexto(u"2.675").arredondado(2).paraTexto(), QStringLiteral("2.68"));
     EXPECT_EQ(Decimal::deTexto(u"-2.675").arredondado(2).paraTexto(), QStringLiteral("-2.68"));
     EXPECT_EQ(Decimal::deTexto(u"2.679").truncado(2).paraTexto(), QStringLiteral("2.67"));
+    // a half to the even digit, any other remainder to the nearer one
+    for (const auto &[entrada, par] : {std::pair{u"2.675", "2.68"}, {u"2.665", "2.66"}, {u"-2.665", "-2.66"}, {u"-2.675", "-2.68"},
+                                       {u"2.6651", "2.67"}, {u"2.6649", "2.66"}, {u"0.005", "0"}, {u"0.015", "0.02"}})
+        EXPECT_EQ(Decimal::deTexto(entrada).arredondadoPar(2).paraTexto(), QString::fromLatin1(par)) << par;
     EXPECT_EQ((Decimal::deTexto(u"999999999.99") * Decimal::deTexto(u"1000000")).paraTexto(), QStringLiteral("999999999990000"));
     EXPECT_EQ(Decimal::deTexto(u"1234567.891").paraTextoBR(2), QStringLiteral("1.234.567,89"));
     EXPECT_THROW(Decimal(1) / Decimal(0), std::domain_error);

@@ -63,18 +63,6 @@ QVariant CampoOuNulo(const TDataSet &ds, const char *nome)
 int InteiroDe(const QVariant &v) { return v.isValid() ? ValorInteiro(v) : 0; }
 Decimal DecimalDe(const QVariant &v) { return v.isValid() ? ValorDecimal(v) : Decimal(); }
 bool TextoVazio(const QVariant &v) { return !v.isValid() || ValorTexto(v).trimmed().isEmpty(); }
-// To two decimals, a half taken to the even cent.
-Decimal ArredondarMeioParaPar(const Decimal &v)
-{
-    const Decimal truncado = v.truncado(2);
-    const Decimal resto = (v - truncado).abs();
-    const Decimal meio = Decimal::deInteiroEscalado(5, 3);
-    const Decimal centavo = Decimal::deInteiroEscalado(v.negativo() ? -1 : 1, 2);
-    if (resto < meio) return truncado;
-    if (resto > meio) return truncado + centavo;
-    return (truncado * Decimal(100)).parteInteira() % 2 == 0 ? truncado : truncado + centavo;
-}
-
 QVariant Valor(const Decimal &d) { return QVariant::fromValue(d); }
 
 // ":0,:1,...,:n-1"
@@ -514,7 +502,7 @@ void TServicoEfetivacaoComContas::ValidarTotais(const std::vector<TParcelaMarcad
 {
     Decimal somaParcelas;
     for (const TParcelaMarcada &p : parcelas) somaParcelas += p.valor;
-    somaParcelas = ArredondarMeioParaPar(somaParcelas);
+    somaParcelas = somaParcelas.arredondadoPar(2);
     Decimal somaDocumentos;
     for (documentos.primeiro(); !documentos.eof(); documentos.proximo())
         somaDocumentos += DecimalDe(CampoOuNulo(documentos, "docv")) + DecimalDe(CampoOuNulo(documentos, "docdesc")) -

@@ -1,10 +1,7 @@
 #include "fiscal/edocs/nfe/ServicoSefazNFe.h"
 
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
+#include "framework/net/RequisicaoHTTP.h"
+
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <memory>
@@ -260,45 +257,25 @@ TRetornoSefazNFe TClienteSefazNFe::chamar(const QString &servico, const QByteArr
         r.erro = QStringLiteral("O endereço do serviço da SEFAZ não está configurado.");
         return r;
     }
-    QNetworkAccessManager rede;
-    QNetworkRequest pedido(url);
-    pedido.setHeader(QNetworkRequest::ContentTypeHeader,
-                     QStringLiteral("application/soap+xml; charset=utf-8; action=\"http://www.portalfiscal.inf.br/nfe/wsdl/%1\"").arg(servico));
-    if (url.scheme() == QLatin1String("https")) {
-        QSslConfiguration ssl = m_ssl.isNull() ? QSslConfiguration::defaultConfiguration() : m_ssl;
-        ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);   // never an unverified authority
-        pedido.setSslConfiguration(ssl);
-    }
-    QNetworkReply *resposta = rede.post(pedido, EnvelopeSoapNFe(servico, mensagem));
-    QEventLoop laco;
-    QTimer limite;
-    limite.setSingleShot(true);
-    bool esgotado = false;
-    QObject::connect(&limite, &QTimer::timeout, &laco, [&] {
-        esgotado = true;
-        resposta->abort();
-    });
-    QObject::connect(resposta, &QNetworkReply::finished, &laco, &QEventLoop::quit);
-    limite.start(m_tempo);
-    if (!resposta->isFinished()) laco.exec();
-    const QByteArray corpo = resposta->readAll();
-    const int status = resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QString erroRede = resposta->errorString();
-    const bool falhou = resposta->error() != QNetworkReply::NoError;
-    resposta->deleteLater();
-    if (esgotado) {
+    const TCabecalhosHTTP cabecalhos = {
+        {"Content-Type", QStringLiteral("application/soap+xml; charset=utf-8; action=\"http://www.portalfiscal.inf.br/nfe/wsdl/%1\"")
+                             .arg(servico).toUtf8()}};
+    const QSslConfiguration ssl = m_ssl.isNull() ? QSslConfiguration::defaultConfiguration() : m_ssl;
+    const TRespostaHTTP resposta = EnviarHTTPAguardando(url, cabecalhos, EnvelopeSoapNFe(servico, mensagem), m_tempo,
+                                                        url.scheme() == QLatin1String("https") ? &ssl : nullptr);
+    if (resposta.tempoEsgotado) {
         r.erro = QStringLiteral("A SEFAZ não respondeu em %1 segundos.").arg(m_tempo / 1000);
         return r;
     }
-    if (falhou && corpo.isEmpty()) {
-        r.erro = QStringLiteral("Não foi possível comunicar com a SEFAZ: %1").arg(erroRede);
+    if (resposta.status == 0) {
+        r.erro = QStringLiteral("Não foi possível comunicar com a SEFAZ: %1").arg(resposta.erroRede.isEmpty() ? resposta.erro : resposta.erroRede);
         return r;
     }
-    if (status < 200 || status > 299) {
-        r.erro = QStringLiteral("A SEFAZ respondeu com o erro HTTP %1.").arg(status);
+    if (!resposta.ok) {
+        r.erro = QStringLiteral("A SEFAZ respondeu com o erro HTTP %1.").arg(resposta.status);
         return r;
     }
-    return LerRetornoSefazNFe(corpo, raiz, m_tpAmb);
+    return LerRetornoSefazNFe(resposta.corpo, raiz, m_tpAmb);
 }
 
 TRetornoSefazNFe TClienteSefazNFe::StatusServico()
