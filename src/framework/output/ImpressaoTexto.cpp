@@ -1,6 +1,7 @@
 #include "framework/output/ImpressaoTexto.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/db/AcessoServidor.h"
 #include "framework/output/FormExportaArq.h"
 #include "framework/forms/Mensagem.h"
 
@@ -80,6 +81,13 @@ QString GravarArquivoTexto(const QString &arquivo, const QByteArray &dados)
 QString EnviarTextoImpressora(const QString &porta, const QByteArray &dados, int copias, const QString &titulo)
 {
     if (porta == PortaArquivo) return GravarTextoAreaTrabalho(dados, titulo);
+    ImprimirTextoFila(porta, dados, copias);
+    return {};
+}
+
+QString EnviarTextoImpressora(const QString &porta, const QByteArray &dados, const QString &arquivoFixo, int copias)
+{
+    if (porta == PortaArquivo) return GravarArquivoTexto(PastaAreaTrabalho() + QLatin1Char('/') + arquivoFixo, dados);
     ImprimirTextoFila(porta, dados, copias);
     return {};
 }

@@ -35,3 +35,6 @@ QString GravarArquivoTexto(const QString &arquivo, const QByteArray &dados);
 // apply), the queue otherwise. Returns the file written, or "" for a queue.
 QString EnviarTextoImpressora(const QString &porta, const QByteArray &dados, int copias = 1,
                               const QString &titulo = QStringLiteral("Impressao"));
+// The same, the file port writing a fixed name on the desktop ("Pedido.txt"), an earlier
+// file replaced whole.
+QString EnviarTextoImpressora(const QString &porta, const QByteArray &dados, const QString &arquivoFixo, int copias);

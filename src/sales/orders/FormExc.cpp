@@ -71,6 +71,13 @@ TFormExc::TFormExc(QWidget *pai) : QDialog(pai)
 
 void TFormExc::showEvent(QShowEvent *e)
 {
+    Preparar();
+    QDialog::showEvent(e);
+    EditMot->setFocus();
+}
+
+void TFormExc::Preparar()
+{
     Chamador = Chamador.trimmed().toLower();
     Memo1->clear();
     m_excluido = false;
@@ -80,8 +87,6 @@ void TFormExc::showEvent(QShowEvent *e)
         const QString descricao = SQLDescricaoMotivo(Chamador);
         if (!descricao.isEmpty()) VincularLookupCodigo(EditMot, bbMot, descricao, SQLListaMotivos(Chamador), {EditMotDes});
     }
-    QDialog::showEvent(e);
-    EditMot->setFocus();
 }
 
 bool TFormExc::ToolButton5Click()

@@ -22,6 +22,8 @@ public:
     // Shows the dialog modally; true when the document was excluded.
     bool Executar();
     bool Excluido() const { return m_excluido; }
+    // What showing does: the key lower-cased, the note emptied, the reason list of the key.
+    void Preparar();
 
     // "&Confirmar": checks, excludes, "Exclusão efetuada." and closes. A refusal or failure is
     // shown as a warning and the dialog stays open with its input. True when excluded.

@@ -1,4 +1,9 @@
 #include "sales/orders/FormPV.h"
+
+#include "sales/orders/AcoesPedido.h"
+#include "sales/orders/ExclusaoPedido.h"
+#include "shell/Login.h"
+#include "sales/orders/FormExc.h"
 #include "sales/orders/FormPVBusca.h"
 #include "sales/orders/GravacaoPedido.h"
 #include "sales/orders/PainelItemPedido.h"
@@ -60,6 +65,9 @@ const char *const kLegendasFretePV[] = {"Emitente", "Destinatário", "Terceiros"
 constexpr TBotaoBarra kBotaoCarregRota{"tbMontarCarregamentoRota", "Carreg. p/ Rota", "Montagem de Carregamento"};
 constexpr TBotaoBarra kBotaoCarregPedido{"tbMontarCarregamentoPedido", "Carreg. p/ Ped", "Carregamento por Pedido"};
 constexpr TBotaoBarra kBotaoFaturarPedido{"tbFaturarPedido", "Faturar Ped.", "Faturar Pedido"};
+constexpr TBotaoBarra kBotaoMapear{"tbMapear", "Mapear", "Imprime o mapa de separação do pedido"};
+constexpr TBotaoBarra kBotaoImprPed{"tbImprPed", "Impr.&Ped", "Imprime o pedido"};
+constexpr TBotaoBarra kBotaoAutorizacao{"tbAutorizacao", "Autorização [F12]", "Autorização do supervisor"};
 
 QString dinheiroPV(const Decimal &v) { return FormatarNumero(QStringLiteral("#,##0.00"), v); }
 
@@ -126,13 +134,18 @@ TFormPV::TFormPV(QWidget *pai) : TFormBaseCRUD(QString(), pai)
     definirKeyPreview(true);
     auto *layout = new QVBoxLayout(corpo());
     layout->setContentsMargins(4, 4, 4, 4);
-    ToolBar1 = CriarBarraCadastro(this, {BotaoNovo, BotaoAlterar, BotaoGravar, SeparadorBarra, BotaoBuscar, SeparadorBarra, kBotaoCarregRota,
+    ToolBar1 = CriarBarraCadastro(this, {BotaoNovo, BotaoAlterar, BotaoGravar, BotaoExcluir, SeparadorBarra, BotaoBuscar, SeparadorBarra, kBotaoMapear,
+                                         kBotaoImprPed, kBotaoAutorizacao, SeparadorBarra, kBotaoCarregRota,
                                          kBotaoCarregPedido, kBotaoFaturarPedido, SeparadorBarra, BotaoSair});
     layout->addWidget(ToolBar1);
     tbNovo = BotaoBarra(this, QStringLiteral("tbNovo"));
     tbAlterar = BotaoBarra(this, QStringLiteral("tbAlterar"));
     tbGravar = BotaoBarra(this, QStringLiteral("tbGravar"));
     tbBuscar = BotaoBarra(this, QStringLiteral("tbBuscar"));
+    tbExcluir = BotaoBarra(this, QStringLiteral("tbExcluir"));
+    tbMapear = BotaoBarra(this, QStringLiteral("tbMapear"));
+    tbImprPed = BotaoBarra(this, QStringLiteral("tbImprPed"));
+    tbAutorizacao = BotaoBarra(this, QStringLiteral("tbAutorizacao"));
     tbSair = BotaoBarra(this, QStringLiteral("tbSair"));
     tbMontarCarregamentoRota = BotaoBarra(this, QStringLiteral("tbMontarCarregamentoRota"));
     tbMontarCarregamentoPedido = BotaoBarra(this, QStringLiteral("tbMontarCarregamentoPedido"));
@@ -141,6 +154,10 @@ TFormPV::TFormPV(QWidget *pai) : TFormBaseCRUD(QString(), pai)
     connect(tbAlterar, &QToolButton::clicked, this, [this] { tbAlterarClick(); });
     connect(tbGravar, &QToolButton::clicked, this, [this] { tbGravarClick(); });
     connect(tbBuscar, &QToolButton::clicked, this, [this] { tbBuscarClick(); });
+    connect(tbExcluir, &QToolButton::clicked, this, [this] { tbExcluirClick(); });
+    connect(tbMapear, &QToolButton::clicked, this, [this] { tbMapearClick(); });
+    connect(tbImprPed, &QToolButton::clicked, this, [this] { tbImprPedClick(); });
+    connect(tbAutorizacao, &QToolButton::clicked, this, [this] { tbAutorizacaoClick(); });
     connect(tbSair, &QToolButton::clicked, this, [this] { tbSairClick(); });
     connect(tbMontarCarregamentoRota, &QToolButton::clicked, this, [this] { tbMontarCarregamentoRotaClick(); });
     connect(tbMontarCarregamentoPedido, &QToolButton::clicked, this, [this] { tbMontarCarregamentoPedidoClick(); });
@@ -607,6 +624,10 @@ void TFormPV::AoMudarEstado(TEstadoTela estado)
     } janelas[] = {{"tbMontarCarregamentoRota", "formcar"}, {"tbMontarCarregamentoPedido", "formcarpv"}, {"tbFaturarPedido", "formfatped"}};
     for (const auto &j : janelas)
         MostrarBotaoBarra(this, QString::fromLatin1(j.botao), !editando && PossuiAcessoMenu(QString::fromLatin1(j.chave)));
+    static const QStringList naoMapeaveis{QStringLiteral("MT"), QStringLiteral("FT"), QStringLiteral("EX")};
+    tbMapear->setEnabled(!editando && m_cab.pedido > 0 && !naoMapeaveis.contains(m_cab.status));
+    tbImprPed->setEnabled(!editando && m_cab.pedido > 0);
+    tbAutorizacao->setEnabled(editando);
 }
 
 void TFormPV::FormCreate(QObject *sender)
@@ -638,6 +659,11 @@ void TFormPV::FormClose(QObject *sender, TAcaoFechar &acao)
 
 void TFormPV::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
+    if (tecla == Qt::Key_F12) {
+        tecla = 0;
+        tbAutorizacaoClick();
+        return;
+    }
     if (tecla == Qt::Key_F11) {
         tecla = 0;
         const int linha = DBGrid2->currentRow();
@@ -718,6 +744,23 @@ void TFormPV::tbAlterarClick()
     m_statusInicio = m_cab.status;
     m_codigosAbertos = true;
     EntrarAlteracao();
+}
+
+bool TFormPV::tbExcluirClick()
+{
+    if (m_cab.pedido <= 0 || estadoAtual != tetConsulta) return false;
+    try {
+        VerificarExclusaoPedido(m_cab.pedido);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir esse pedido?"), tmConfirmacao) != mrYes) return false;
+    // the dialog excludes through the order's handler, reservation included, in one transaction
+    if (!ConfirmarExclusao(this, QStringLiteral("formpv"), {m_cab.empresa, m_cab.pedido})) return false;
+    AbrirPedido(m_cab.pedido);
+    tbExcluir->setEnabled(false);
+    return true;
 }
 
 void TFormPV::LerCampos()
@@ -1191,3 +1234,46 @@ void abrirJanelaPedido(const QString &chave)
 void TFormPV::tbMontarCarregamentoRotaClick() { abrirJanelaPedido(QStringLiteral("formcar")); }
 void TFormPV::tbMontarCarregamentoPedidoClick() { abrirJanelaPedido(QStringLiteral("formcarpv")); }
 void TFormPV::tbFaturarPedidoClick() { abrirJanelaPedido(QStringLiteral("formfatped")); }
+
+bool TFormPV::tbMapearClick()
+{
+    if (estadoAtual != tetConsulta) return false;
+    try {
+        MapearPedido(m_cab.empresa > 0 ? m_cab.empresa : EmpresaAtual, m_cab.pedido);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    AbrirPedido(m_cab.pedido);
+    MudarEstado(estadoAtual);
+    return true;
+}
+
+void TFormPV::tbImprPedClick()
+{
+    if (estadoAtual != tetConsulta) {
+        MostrarMensagem(QStringLiteral("É necessário gravar os dados antes de imprimir."), tmAdvertencia);
+        return;
+    }
+    try {
+        ImprimirPedidoVenda(m_cab.pedido, ParceiroUsuarioLogado, EmpresaAtual);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}
+
+bool TFormPV::tbAutorizacaoClick()
+{
+    if (estadoAtual == tetConsulta || m_cab.pedido <= 0) return false;
+    // the login window again after each refusal; leaving it ends without a grant
+    for (;;) {
+        const UsuarioAutenticado supervisor = SolicitarAutorizacaoSupervisor();
+        if (supervisor.usufunparcod <= 0) return false;   // left, or refused (the login window said why)
+        try {
+            ConcederAutorizacaoSupervisor(m_cab.empresa > 0 ? m_cab.empresa : EmpresaAtual, m_cab.pedido, supervisor);
+            return true;
+        } catch (const Excecao &e) {
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
+        }
+    }
+}

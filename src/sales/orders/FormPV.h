@@ -46,6 +46,14 @@ public:
     // True when the order was saved.
     bool tbGravarClick();
     void tbBuscarClick();
+    // "&Excluir": the checks, the question and the exclusion dialog ("formpv"). True when excluded.
+    bool tbExcluirClick();
+    // "Mapear": the separation map through the print manager, then 'MP'. True when mapped.
+    bool tbMapearClick();
+    // "Impr.&Ped": the order print through the print manager.
+    void tbImprPedClick();
+    // "Autorização [F12]": a supervisor grants the order's discount requests. True when granted.
+    bool tbAutorizacaoClick();
     void tbMontarCarregamentoRotaClick();
     void tbMontarCarregamentoPedidoClick();
     void tbFaturarPedidoClick();
@@ -75,6 +83,10 @@ public:
     QToolButton *tbAlterar = nullptr;
     QToolButton *tbGravar = nullptr;
     QToolButton *tbBuscar = nullptr;
+    QToolButton *tbExcluir = nullptr;
+    QToolButton *tbMapear = nullptr;
+    QToolButton *tbImprPed = nullptr;
+    QToolButton *tbAutorizacao = nullptr;
     QToolButton *tbSair = nullptr;
     QToolButton *tbMontarCarregamentoRota = nullptr;
     QToolButton *tbMontarCarregamentoPedido = nullptr;

@@ -5,6 +5,11 @@
 #include "sales/orders/FormAutorizDescEspecial.h"
 #include "sales/orders/FormDescPV.h"
 #include "sales/orders/FormPV.h"
+#include "sales/orders/FormConsultaPV.h"
+#include "sales/orders/FormConsultaPVCar.h"
+#include "sales/orders/FormEstPed.h"
+#include "sales/orders/FormPVAprov.h"
+#include "sales/orders/FrmQtdePV.h"
 #include "sales/orders/RelatorioPV.h"
 #include "sales/orders/RegistroExclusao.h"
 #include "shell/RegistroRotinas.h"
@@ -44,6 +49,11 @@ void RegistrarRotinasPedidos()
     RegistrarRotina<TFormPV>(QStringLiteral("formpv"));
     RegistrarRotina<TFormDescPV>(QStringLiteral("formdescpv"));
     RegistrarRotina<TFormAutorizDescEspecial>(QStringLiteral("formautorizdescespecial"));
+    RegistrarRotina<TFormPVAprov>(QStringLiteral("formpvaprov"));
+    RegistrarRotina<TFormEstPed>(QStringLiteral("formestped"));
+    RegistrarRotina<TFrmQtdePV>(QStringLiteral("frmqtdepv"));
+    RegistrarRotina<TFormConsultaPV>(QStringLiteral("formconpv"));
+    RegistrarRotina<TFormConsultaPVCar>(QStringLiteral("formconsultapvcar"));
     // the order print, drawn in code under the old report name "PV.RAV"
     RegistrarRelatorioPV();
 }

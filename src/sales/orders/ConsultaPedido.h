@@ -1,0 +1,73 @@
+#pragma once
+// The order queries ("Consulta Pedido de Venda" and its loading variant): the filters the
+// user fills, turned into conditions whose values are all bound, the order list, its totals,
+// the lines grouped by product, and the orders grouped by route and locality.
+#include "framework/core/Decimal.h"
+#include "framework/db/FiltroSQL.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct FiltroConsultaPedido {
+    int empresa = 0;
+    // 0 entry date, 1 change date (invoicing), 2 none; qualquerData drops the condition
+    int tipoData = 0;
+    bool qualquerData = true;
+    QDate de, ate;
+    int pedido = 0;
+    QString codigoRemoto;
+    bool bloqueados = false;
+    int carregamento = 0;
+    // order value: 0 "Maior ou igual a :", 1 "Inferior a   :", 2 "Entre :"; -1 none
+    int flagValor = -1;
+    std::optional<Decimal> valor1, valor2;
+    int cliente = 0;
+    QString apelido;
+    QList<int> rcas;
+    int rcaAlternativo = 0;
+    int operacao = 0;
+    QString tipoOperacao;        // "" all
+    int grupoCliente = 0;
+    int areaVenda = 0;
+    int rota = 0;
+    int localidade = 0;
+    int supervisor = 0;
+    QString cnpjCpf;             // digits
+    int tipoPessoa = 0;          // 0 all, 1 CPF (11 digits), 2 CNPJ (14)
+    int operacoes = 0;           // "Todas", "GC e C", "GC e G", "G e C", "G", "GC", "C"
+    QStringList status;          // ticked codes; none lists nothing
+    int produto = 0;
+    int embalagem = 0;
+    int cortes = 0;              // 0 all, 1 with cuts, 2 without
+    int canal = 0;               // 0 all, 1 'TL', 2 'BL', 3 'FV'
+    int ordenarPor = 0;          // 0 entry time, 1 customer
+    bool crescente = false;
+};
+
+// The conditions of the filter (without "where"), values bound in order of appearance.
+TFiltroSQL CondicoesConsultaPedido(const FiltroConsultaPedido &f);
+// The order list: one row per order, whatever the lines the filters reached.
+TFiltroSQL SQLConsultaPedido(const FiltroConsultaPedido &f);
+
+struct TotaisConsultaPedido {
+    int pedidos = 0;
+    Decimal total;
+    Decimal atendido;
+};
+TotaisConsultaPedido CalcularTotaisConsultaPedido(const FiltroConsultaPedido &f);
+// "Numero de Pedidos: n    Valor Total: x   Valor Total Atendido: y"
+QString TextoTotaisConsultaPedido(const TotaisConsultaPedido &t);
+
+// The selected lines grouped by product.
+TFiltroSQL SQLAgrupadoProdutoConsultaPedido(const FiltroConsultaPedido &f);
+
+// The loading query: per route ("rotacod", "rotades"), per locality of a route (rota > 0:
+// "loccod", "locdes") or the orders of a locality (localidade > 0), each with "valor" (the
+// served total of each order once), "peso", "qtde_pedidos", "qtde_clientes", "qtde_itens".
+// The product filter narrows the order list only.
+TFiltroSQL SQLConsultaRotas(const FiltroConsultaPedido &f);
+TFiltroSQL SQLConsultaLocalidades(const FiltroConsultaPedido &f, int rota);
+TFiltroSQL SQLConsultaPedidosLocalidade(const FiltroConsultaPedido &f, int localidade);

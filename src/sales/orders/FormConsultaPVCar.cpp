@@ -1,0 +1,212 @@
+#include "sales/orders/FormConsultaPVCar.h"
+
+#include "framework/core/Excecao.h"
+#include "framework/data/FormatoCampo.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/output/FonteConsulta.h"
+#include "framework/output/FormExportaArq.h"
+#include "framework/session/Sessao.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const char *const kStatusCarregamento[] = {"Todos", "AA Aceito/Aprovado", "AP Aceito/Pendente", "CA Crédito/Analisado", "EX Excluido",
+                                           "FN Finalizado", "FT Faturado", "RE Recusado", "RJ Rejeitado"};
+
+QTableWidget *gradeCarregamento(QWidget *pai, const char *nome, const QStringList &titulos)
+{
+    auto *g = new QTableWidget(0, titulos.size(), pai);
+    g->setObjectName(QString::fromLatin1(nome));
+    g->setHorizontalHeaderLabels(titulos);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    return g;
+}
+
+QString totaisCarregamento(TConsulta &q)
+{
+    return QStringLiteral("Qtd pedidos: %1   Qtd Clientes: %2   Qtd Itens: %3   Valor Total: %4   Peso: %5")
+        .arg(q.inteiro(QStringLiteral("qtde_pedidos")))
+        .arg(q.inteiro(QStringLiteral("qtde_clientes")))
+        .arg(q.inteiro(QStringLiteral("qtde_itens")))
+        .arg(FormatarNumero(QStringLiteral("#,##0.00"), q.decimal(QStringLiteral("valor"))),
+             FormatarNumero(QStringLiteral("#,##0.00"), q.decimal(QStringLiteral("peso"))));
+}
+
+// Fills the grid with the columns named; the totals text of each row is kept in its first cell.
+void preencherGradeCarregamento(QTableWidget *g, TConsulta &q, const QStringList &colunas, bool comTotais)
+{
+    g->setRowCount(0);
+    for (q.primeiro(); !q.eof(); q.proximo()) {
+        const int l = g->rowCount();
+        g->insertRow(l);
+        for (int c = 0; c < colunas.size(); ++c) {
+            const QVariant v = q.valor(colunas[c]);
+            auto *item = new QTableWidgetItem(v.metaType() == QMetaType::fromType<Decimal>() ? FormatarNumero(QStringLiteral("#,##0.00"), v.value<Decimal>())
+                                                                                             : v.toString());
+            if (c == 0 && comTotais) item->setData(Qt::UserRole, totaisCarregamento(q));
+            g->setItem(l, c, item);
+        }
+    }
+}
+} // namespace
+
+TFormConsultaPVCar::TFormConsultaPVCar(QWidget *pai) : QWidget(pai)
+{
+    setObjectName(QStringLiteral("FormConsultaPVCar"));
+    setWindowTitle(QStringLiteral("Consulta Pedido de Venda Carregamento"));
+    auto *v = new QVBoxLayout(this);
+    auto *barra = new QToolBar(this);
+    const auto botao = [barra](const char *nome, const QString &texto) {
+        auto *b = new QToolButton(barra);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setText(texto);
+        barra->addWidget(b);
+        return b;
+    };
+    auto *selecionar = botao("ToolButton3", QStringLiteral("&Selecionar"));
+    auto *exportar = botao("ToolButton5", QStringLiteral("Exportar"));
+    auto *sair = botao("tbSair", QStringLiteral("&Sair"));
+    v->addWidget(barra);
+    auto *g = new QGridLayout;
+    ComboStaPed = new QComboBox(this);
+    ComboStaPed->setObjectName(QStringLiteral("ComboStaPed"));
+    for (const char *s : kStatusCarregamento) ComboStaPed->addItem(QString::fromUtf8(s));
+    ComboStaPed->setCurrentIndex(1);
+    const QDate hoje = QDate::fromString(ValorTexto(SelecionarValor(QStringLiteral("select current_date::text"))), Qt::ISODate);
+    Dti = new QDateEdit(hoje, this);
+    Dtf = new QDateEdit(hoje, this);
+    CheckQData = new QCheckBox(QStringLiteral("Qualquer Data"), this);
+    CheckQData->setChecked(true);
+    Editcli = new QLineEdit(this);
+    Editcli->setObjectName(QStringLiteral("Editcli"));
+    EditApelido = new QLineEdit(this);
+    EditApelido->setObjectName(QStringLiteral("EditApelido"));
+    EditProCod = new QLineEdit(this);
+    EditProCod->setObjectName(QStringLiteral("EditProCod"));
+    g->addWidget(new QLabel(QStringLiteral("Status"), this), 0, 0);
+    g->addWidget(ComboStaPed, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Dt. Lanc"), this), 0, 2);
+    g->addWidget(Dti, 0, 3);
+    g->addWidget(Dtf, 0, 4);
+    g->addWidget(CheckQData, 0, 5);
+    g->addWidget(new QLabel(QStringLiteral("Cliente"), this), 1, 0);
+    g->addWidget(Editcli, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Apelido"), this), 1, 2);
+    g->addWidget(EditApelido, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Produto"), this), 1, 4);
+    g->addWidget(EditProCod, 1, 5);
+    v->addLayout(g);
+    auto *listas = new QHBoxLayout;
+    GradeRotas = gradeCarregamento(this, "GradeRotas", {QStringLiteral("Cod.Rota"), QStringLiteral("Rota")});
+    GradeLocalidades = gradeCarregamento(this, "GradeLocalidades", {QStringLiteral("Cod.Local"), QStringLiteral("Localidade")});
+    listas->addWidget(GradeRotas);
+    listas->addWidget(GradeLocalidades);
+    v->addLayout(listas, 1);
+    LabelTotaisRota = new QLabel(this);
+    LabelTotaisLocalidade = new QLabel(this);
+    v->addWidget(LabelTotaisRota);
+    v->addWidget(LabelTotaisLocalidade);
+    GradePedidos = gradeCarregamento(this, "GradePedidos", {QStringLiteral("Cod Pd."), QStringLiteral("Nome"), QStringLiteral("Volor Total"),
+                                                            QStringLiteral("Valor Aten."), QStringLiteral("Valor Ate. Car."), QStringLiteral("Tipo Cob."),
+                                                            QStringLiteral("Data Lanc"), QStringLiteral("Vendedor"), QStringLiteral("Sta")});
+    v->addWidget(GradePedidos, 1);
+    connect(selecionar, &QToolButton::clicked, this, [this] { ToolButton3Click(); });
+    connect(exportar, &QToolButton::clicked, this, [this] { ToolButton5Click(); });
+    connect(sair, &QToolButton::clicked, this, [this] { close(); });
+    connect(GradeRotas, &QTableWidget::currentCellChanged, this, [this](int linha) {
+        if (linha >= 0 && GradeRotas->item(linha, 0)) {
+            LabelTotaisRota->setText(GradeRotas->item(linha, 0)->data(Qt::UserRole).toString());
+            MostrarLocalidades(GradeRotas->item(linha, 0)->text().toInt());
+        }
+    });
+    connect(GradeLocalidades, &QTableWidget::currentCellChanged, this, [this](int linha) {
+        if (linha >= 0 && GradeLocalidades->item(linha, 0)) {
+            LabelTotaisLocalidade->setText(GradeLocalidades->item(linha, 0)->data(Qt::UserRole).toString());
+            MostrarPedidos(GradeLocalidades->item(linha, 0)->text().toInt());
+        }
+    });
+    resize(1200, 700);
+}
+
+FiltroConsultaPedido TFormConsultaPVCar::Filtro() const
+{
+    FiltroConsultaPedido f;
+    f.empresa = EmpresaAtual;
+    f.qualquerData = CheckQData->isChecked();
+    f.de = Dti->date();
+    f.ate = Dtf->date();
+    f.cliente = Editcli->text().toInt();
+    f.apelido = EditApelido->text();
+    f.produto = EditProCod->text().toInt();
+    if (ComboStaPed->currentIndex() > 0) f.status << ComboStaPed->currentText().left(2);
+    else f.status = QStringList{QStringLiteral("AA"), QStringLiteral("AP"), QStringLiteral("CA"), QStringLiteral("EX"), QStringLiteral("FN"),
+                                QStringLiteral("FT"), QStringLiteral("RE"), QStringLiteral("RJ"), QStringLiteral("AB"), QStringLiteral("MP"),
+                                QStringLiteral("MT"), QStringLiteral("NC"), QStringLiteral("SP"), QStringLiteral("EP")};
+    return f;
+}
+
+void TFormConsultaPVCar::ToolButton3Click()
+{
+    m_filtro = Filtro();
+    try {
+        const TFiltroSQL sql = SQLConsultaRotas(m_filtro);
+        auto q = AbrirConsulta(sql.sql, QVariant(sql.valores));
+        GradeLocalidades->setRowCount(0);
+        GradePedidos->setRowCount(0);
+        preencherGradeCarregamento(GradeRotas, *q, {QStringLiteral("rotacod"), QStringLiteral("rotades")}, true);
+        if (GradeRotas->rowCount() > 0) GradeRotas->setCurrentCell(0, 0);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}
+
+void TFormConsultaPVCar::MostrarLocalidades(int rota)
+{
+    const TFiltroSQL sql = SQLConsultaLocalidades(m_filtro, rota);
+    auto q = AbrirConsulta(sql.sql, QVariant(sql.valores));
+    preencherGradeCarregamento(GradeLocalidades, *q, {QStringLiteral("loccod"), QStringLiteral("locdes")}, true);
+    if (GradeLocalidades->rowCount() > 0) GradeLocalidades->setCurrentCell(0, 0);
+}
+
+void TFormConsultaPVCar::MostrarPedidos(int localidade)
+{
+    m_localidade = localidade;
+    const TFiltroSQL sql = SQLConsultaPedidosLocalidade(m_filtro, localidade);
+    auto q = AbrirConsulta(sql.sql, QVariant(sql.valores));
+    preencherGradeCarregamento(GradePedidos, *q,
+                               {QStringLiteral("pvcod"), QStringLiteral("pardes"), QStringLiteral("pvvltotal"), QStringLiteral("pvvltotalate"),
+                                QStringLiteral("pvvltotalatecar"), QStringLiteral("tcdes"), QStringLiteral("pvdlanc"), QStringLiteral("vendedor"),
+                                QStringLiteral("pvsta")},
+                               false);
+}
+
+void TFormConsultaPVCar::ToolButton5Click()
+{
+    if (m_localidade < 0) {
+        MostrarMensagem(QStringLiteral("Não há o que ser Exportado!"), tmAdvertencia);
+        return;
+    }
+    try {
+        const TFiltroSQL sql = SQLConsultaPedidosLocalidade(m_filtro, m_localidade);
+        auto q = AbrirConsulta(sql.sql, QVariant(sql.valores));
+        TFonteConsulta fonte(*q);
+        ExportarDados(fonte, PastaAreaTrabalho() + QStringLiteral("/Consulta de Pedidos ")
+                                 + QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hhmmss")));
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}

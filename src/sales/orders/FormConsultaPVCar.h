@@ -1,0 +1,45 @@
+#pragma once
+// "Consulta Pedido de Venda Carregamento": the selected orders by route, then by locality,
+// with their totals; the orders of the chosen locality; export of that list.
+#include "sales/orders/ConsultaPedido.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+class QToolButton;
+
+class TFormConsultaPVCar : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormConsultaPVCar(QWidget *pai = nullptr);
+
+    FiltroConsultaPedido Filtro() const;
+    // "&Selecionar": routes, the first route's localities, the first locality's orders.
+    void ToolButton3Click();
+    void MostrarLocalidades(int rota);
+    void MostrarPedidos(int localidade);
+    // "Exportar" of the order list.
+    void ToolButton5Click();
+
+    QComboBox *ComboStaPed = nullptr;
+    QCheckBox *CheckQData = nullptr;
+    QDateEdit *Dti = nullptr;
+    QDateEdit *Dtf = nullptr;
+    QLineEdit *Editcli = nullptr;
+    QLineEdit *EditApelido = nullptr;
+    QLineEdit *EditProCod = nullptr;
+    QTableWidget *GradeRotas = nullptr;
+    QTableWidget *GradeLocalidades = nullptr;
+    QTableWidget *GradePedidos = nullptr;
+    QLabel *LabelTotaisRota = nullptr;
+    QLabel *LabelTotaisLocalidade = nullptr;
+
+private:
+    FiltroConsultaPedido m_filtro;
+    int m_localidade = -1;
+};

@@ -1,0 +1,86 @@
+#include "sales/orders/ImpressaoPedidoTexto.h"
+
+#include "framework/core/Excecao.h"
+#include "framework/data/FormatoCampo.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/output/ImpressaoTexto.h"
+#include "framework/output/LayoutTexto.h"
+#include "sales/orders/RelatorioPV.h"
+
+#include <QStringList>
+
+namespace {
+
+constexpr int kLinhasPaginaPedido = 36;
+constexpr int kLinhasCabecalhoPedido = 8;
+
+QString e(const QString &texto, int largura) { return AlinharTexto(texto, largura, QStringLiteral("e"), false); }
+
+QString dinheiroPedido(const Decimal &v) { return FormatarNumero(QStringLiteral("#,##0.00"), v); }
+
+} // namespace
+
+QByteArray MontarPedidoTexto(int pedido, int empresa, bool dispositivo, const QString &formaPagamento, const QString &dataTexto)
+{
+    auto cab = AbrirConsulta(QStringLiteral("select pvcod, pvdlanc, coalesce(vend.pardes, '') as vendedor, coalesce(tcdes, '') as tcdes, "
+                                            "coalesce(opnfdes, '') as opnfdes, coalesce(cli.pardes, '') as cliente, coalesce(cli.parfan, '') as parfan, "
+                                            "coalesce(cli.parcnpjcpf, '') as doc, coalesce(cli.parierg, '') as ie, coalesce(cli.parcod, 0) as clicod, pvvltotal "
+                                            "from pv left join tc on tccod = pvtccod left join par cli on cli.parcod = pvcliparcod "
+                                            "left join par vend on vend.parcod = pvrcaparcod left join opnf on opnfcod = pvopnfcod "
+                                            "where pvcod = :0 and pvempparcod = :1"),
+                             {pedido, empresa});
+    if (cab->vazia()) throw Excecao(QStringLiteral("Nestas condições não há o que ser impresso."));
+    // each item once: the line of the order's company, its own packaging
+    auto itens = AbrirConsulta(QStringLiteral("select pviprocod, coalesce(prodes, '') as prodes, coalesce(nullif(pviuveun, ''), uveun, '') as un, "
+                                              "pviqtde, pvivlven / coalesce(nullif(pviuvemult, 0), 1) as unitario, pvivlven * pviqtde as total "
+                                              "from pvi left join pro on procod = pviprocod left join uve on uvecod = pviuvecod "
+                                              "where pvipvcod = :0 and pvipvempparcod = :1 order by pviseq"),
+                               {pedido, empresa});
+    const QString traco = RepetirCaractere(QLatin1Char('-'), 135);
+    const QStringList cabecalho{
+        e(QStringLiteral("Pedido de Venda"), 35) + AlinharTexto(dataTexto, 100, QStringLiteral("d"), false),
+        traco,
+        e(QStringLiteral("Pedido:   ") + QString::number(cab->inteiro(QStringLiteral("pvcod"))), 80) + e(QStringLiteral("Data de Lanc: ")
+                                                                                                          + cab->data(QStringLiteral("pvdlanc")).toString(QStringLiteral("dd/MM/yyyy")),
+                                                                                                      20),
+        e(QStringLiteral("Vendedor: ") + cab->texto(QStringLiteral("vendedor")), 80) + e(QStringLiteral("Forma Pag.:   ") + formaPagamento, 20),
+        e(QStringLiteral("Tipo Cob: ") + cab->texto(QStringLiteral("tcdes")), 80) + e(QStringLiteral("Operação:     ") + cab->texto(QStringLiteral("opnfdes")), 20),
+        e(QStringLiteral("Cliente:  ") + QString::number(cab->inteiro(QStringLiteral("clicod"))) + QStringLiteral(" - ") + cab->texto(QStringLiteral("cliente")), 80)
+            + e(QStringLiteral("CNPJ/CPF:     ") + cab->texto(QStringLiteral("doc")), 20),
+        e(QStringLiteral("Fantasia: ") + cab->texto(QStringLiteral("parfan")), 80) + e(QStringLiteral("Inscr. Est.:  ") + cab->texto(QStringLiteral("ie")), 20),
+        QString(),
+        e(QStringLiteral("Código"), 10) + e(QStringLiteral("Descrição"), 55) + e(QStringLiteral("Unid."), 10) + e(QStringLiteral("Valor Unitário"), 25)
+            + e(QStringLiteral("Qtde"), 20) + e(QStringLiteral("Valor Total"), 30),
+        traco};
+    QString texto;
+    const QString fim = QStringLiteral("\r\n");
+    if (dispositivo) texto += QStringLiteral("\x1bx") + QChar(0) + QStringLiteral("\x1bM\x1b\x0f\x1b" "2\x1bO\x1b+B");
+    const auto escreverCabecalho = [&] {
+        for (const QString &l : cabecalho) texto += l + fim;
+    };
+    escreverCabecalho();
+    int linhas = kLinhasCabecalhoPedido;
+    for (itens->primeiro(); !itens->eof(); itens->proximo()) {
+        if (linhas + 1 > kLinhasPaginaPedido) {
+            if (dispositivo) texto += QChar(12);
+            escreverCabecalho();
+            linhas = kLinhasCabecalhoPedido;
+        }
+        texto += e(QString::number(itens->inteiro(QStringLiteral("pviprocod"))), 10) + e(itens->texto(QStringLiteral("prodes")), 55)
+                 + e(itens->texto(QStringLiteral("un")), 10) + e(dinheiroPedido(itens->decimal(QStringLiteral("unitario"))), 25)
+                 + e(itens->decimal(QStringLiteral("pviqtde")).paraTexto().replace(QLatin1Char('.'), QLatin1Char(',')), 20)
+                 + e(dinheiroPedido(itens->decimal(QStringLiteral("total"))), 30) + fim;
+        ++linhas;
+    }
+    texto += traco + fim;
+    texto += AlinharTexto(QStringLiteral("Valor Total: ") + dinheiroPedido(cab->decimal(QStringLiteral("pvvltotal"))), 135, QStringLiteral("d"), false) + fim;
+    texto += traco + fim;
+    return dispositivo ? texto.toLatin1() : texto.toUtf8();
+}
+
+QString ImprimirPedidoTexto(const QString &destino, int pedido, int empresa, const QString &formaPagamento)
+{
+    const bool arquivo = destino == PortaArquivo;
+    const QByteArray dados = MontarPedidoTexto(pedido, empresa, !arquivo, formaPagamento, DataPorExtensoPedido(empresa));
+    return EnviarTextoImpressora(destino, dados, QStringLiteral("Pedido.txt"), 1);
+}
