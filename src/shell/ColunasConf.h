@@ -235,4 +235,5 @@
     X(Flag, conf_email_usa_ssl) \
     X(Texto, conf_email_nome) \
     X(Texto, conf_email_email) \
-    X(Texto, conf_email_titulo)
+    X(Texto, conf_email_titulo) \
+    X(Inteiro, conf_opnf_pedido_especial)

@@ -1,6 +1,7 @@
 #include "sales/orders/FormConsultaPV.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/crud/BarraCadastro.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
@@ -41,19 +42,12 @@ TFormConsultaPV::TFormConsultaPV(QWidget *pai) : QWidget(pai)
     setObjectName(QStringLiteral("FormConsultaPV"));
     setWindowTitle(QStringLiteral("Consulta Pedido de Venda"));
     auto *v = new QVBoxLayout(this);
-    auto *barra = new QToolBar(this);
-    const auto botao = [barra](const char *nome, const QString &texto) {
-        auto *b = new QToolButton(barra);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setText(texto);
-        barra->addWidget(b);
-        return b;
-    };
-    tbSelecionar = botao("tbSelecionar", QStringLiteral("&Selecionar"));
-    ToolButton3 = botao("ToolButton3", QStringLiteral("Salvar Como"));
-    bbImprimirSintetico = botao("bbImprimirSintetico", QStringLiteral(" &Imprimir Sintético"));
-    auto *sair = botao("tbSair", QStringLiteral("&Sair"));
-    v->addWidget(barra);
+    v->addWidget(CriarBarraCadastro(this, {{"tbSelecionar", "&Selecionar", "Seleciona os pedidos"}, {"ToolButton3", "Salvar Como", "Copia o pedido"},
+                                           {"bbImprimirSintetico", " &Imprimir Sintético", nullptr}, BotaoSair}));
+    tbSelecionar = BotaoBarra(this, QStringLiteral("tbSelecionar"));
+    ToolButton3 = BotaoBarra(this, QStringLiteral("ToolButton3"));
+    bbImprimirSintetico = BotaoBarra(this, QStringLiteral("bbImprimirSintetico"));
+    QToolButton *sair = BotaoBarra(this, QStringLiteral("tbSair"));
     auto *titulo = new QLabel(QStringLiteral("CONSULTA PEDIDO DE VENDA [v26.08.18.01]"), this);
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
     v->addWidget(titulo);

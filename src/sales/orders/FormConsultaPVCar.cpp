@@ -1,6 +1,7 @@
 #include "sales/orders/FormConsultaPVCar.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/crud/BarraCadastro.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
@@ -69,18 +70,10 @@ TFormConsultaPVCar::TFormConsultaPVCar(QWidget *pai) : QWidget(pai)
     setObjectName(QStringLiteral("FormConsultaPVCar"));
     setWindowTitle(QStringLiteral("Consulta Pedido de Venda Carregamento"));
     auto *v = new QVBoxLayout(this);
-    auto *barra = new QToolBar(this);
-    const auto botao = [barra](const char *nome, const QString &texto) {
-        auto *b = new QToolButton(barra);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setText(texto);
-        barra->addWidget(b);
-        return b;
-    };
-    auto *selecionar = botao("ToolButton3", QStringLiteral("&Selecionar"));
-    auto *exportar = botao("ToolButton5", QStringLiteral("Exportar"));
-    auto *sair = botao("tbSair", QStringLiteral("&Sair"));
-    v->addWidget(barra);
+    v->addWidget(CriarBarraCadastro(this, {{"ToolButton3", "&Selecionar", "Seleciona os pedidos"}, {"ToolButton5", "Exportar", "Exporta os pedidos"}, BotaoSair}));
+    QToolButton *selecionar = BotaoBarra(this, QStringLiteral("ToolButton3"));
+    QToolButton *exportar = BotaoBarra(this, QStringLiteral("ToolButton5"));
+    QToolButton *sair = BotaoBarra(this, QStringLiteral("tbSair"));
     auto *g = new QGridLayout;
     ComboStaPed = new QComboBox(this);
     ComboStaPed->setObjectName(QStringLiteral("ComboStaPed"));

@@ -1,6 +1,7 @@
 #include "sales/orders/FormEstPed.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/crud/BarraCadastro.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
@@ -20,18 +21,10 @@ TFormEstPed::TFormEstPed(QWidget *pai) : QWidget(pai)
     setObjectName(QStringLiteral("FormEstPed"));
     setWindowTitle(QStringLiteral("ESTORNO DE PEDIDOS"));
     auto *v = new QVBoxLayout(this);
-    auto *barra = new QToolBar(this);
-    const auto botao = [barra](const char *nome, const QString &texto) {
-        auto *b = new QToolButton(barra);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setText(texto);
-        barra->addWidget(b);
-        return b;
-    };
-    tbBuscar = botao("tbBuscar", QStringLiteral("&Buscar"));
-    tbEstornar = botao("tbEstornar", QStringLiteral("&Estornar"));
-    tbSair = botao("tbSair", QStringLiteral("&Sair"));
-    v->addWidget(barra);
+    v->addWidget(CriarBarraCadastro(this, {BotaoBuscar, {"tbEstornar", "&Estornar", "Volta o pedido para orçamento"}, BotaoAjuda, BotaoSair}));
+    tbBuscar = BotaoBarra(this, QStringLiteral("tbBuscar"));
+    tbEstornar = BotaoBarra(this, QStringLiteral("tbEstornar"));
+    tbSair = BotaoBarra(this, QStringLiteral("tbSair"));
     auto *titulo = new QLabel(QStringLiteral("ESTORNO DE PEDIDOS"), this);
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
     v->addWidget(titulo);

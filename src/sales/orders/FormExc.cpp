@@ -1,6 +1,7 @@
 #include "sales/orders/FormExc.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/crud/BarraCadastro.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/search/ControlesCodigo.h"
 #include "framework/search/EscolhaSimples.h"
@@ -17,18 +18,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-QToolButton *botaoExclusao(QToolBar *barra, const char *nome, const QString &texto, const QString &dica)
-{
-    auto *b = new QToolButton(barra);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(texto);
-    b->setToolTip(dica);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    barra->addWidget(b);
-    return b;
-}
-} // namespace
 
 TFormExc::TFormExc(QWidget *pai) : QDialog(pai)
 {
@@ -36,12 +25,9 @@ TFormExc::TFormExc(QWidget *pai) : QDialog(pai)
     setWindowTitle(QStringLiteral("Confirma Exclusão"));
     setModal(true);
     auto *v = new QVBoxLayout(this);
-    auto *barra = new QToolBar(this);
-    barra->setObjectName(QStringLiteral("ToolBar1"));
-    ToolButton5 = botaoExclusao(barra, "ToolButton5", QStringLiteral("&Confirmar"), QStringLiteral("Confirma Exclusão"));
-    botaoExclusao(barra, "tbAjuda", QStringLiteral("A&juda"), QStringLiteral("Conteúdo de Ajudas"));
-    tbSair = botaoExclusao(barra, "tbSair", QStringLiteral("Cancela&r"), QStringLiteral("Cancela Exclusão"));
-    v->addWidget(barra);
+    v->addWidget(CriarBarraCadastro(this, {{"ToolButton5", "&Confirmar", "Confirma Exclusão"}, BotaoAjuda, {"tbSair", "Cancela&r", "Cancela Exclusão"}}));
+    ToolButton5 = BotaoBarra(this, QStringLiteral("ToolButton5"));
+    tbSair = BotaoBarra(this, QStringLiteral("tbSair"));
     auto *titulo = new QLabel(QStringLiteral("Confirmação de Exclusão [v25.09.17.01]"), this);
     titulo->setObjectName(QStringLiteral("LabelTitulo"));
     v->addWidget(titulo);

@@ -794,6 +794,8 @@ bool TFormPV::tbGravarClick()
     LerCampos();
     ResultadoGravacaoPedido resultado;
     try {
+        // a status chosen by hand is checked again: the customer may have been blocked meanwhile
+        if (m_cab.cliente > 0 && m_cab.status != m_statusInicio) VerificarClienteBloqueado(m_cab.cliente);
         resultado = GravarPedido(m_cab, m_carregado, m_statusInicio, CarregarParcelasNegociadas(m_cab.pedido), ParceiroUsuarioLogado,
                                  [](const QString &pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; });
     } catch (const ErroCabecalhoPedido &e) {
@@ -1190,6 +1192,17 @@ bool TFormPV::EscolherStatus(const QString &status)
         for (int i = 0; i < 6; ++i)
             if (m_statusInicio == QLatin1String(kStatusRadioPV[i])) GrupoStatus->button(i)->setChecked(true);
         m_cab.status = m_statusInicio;
+        return false;
+    }
+    // a blocked customer keeps the order where it was
+    try {
+        if (m_cab.cliente > 0 && status != m_cab.status) VerificarClienteBloqueado(m_cab.cliente);
+    } catch (const Excecao &e) {
+        for (int i = 0; i < 6; ++i)
+            if (m_cab.status == QLatin1String(kStatusRadioPV[i])) GrupoStatus->button(i)->setChecked(true);
+        PageControl1->setCurrentIndex(0);
+        DBEditCliCod->setFocus(Qt::OtherFocusReason);
+        MostrarMensagem(e.mensagem(), tmInformacao);
         return false;
     }
     m_cab.status = status;

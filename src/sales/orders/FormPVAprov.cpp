@@ -2,6 +2,7 @@
 
 #include "framework/business/EdicaoUsuario.h"
 #include "framework/core/Excecao.h"
+#include "framework/crud/BarraCadastro.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/FormAguarde.h"
@@ -31,32 +32,19 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-QToolButton *botaoAprovacao(QToolBar *barra, const char *nome, const QString &texto)
-{
-    auto *b = new QToolButton(barra);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(texto);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    barra->addWidget(b);
-    return b;
-}
-} // namespace
 
 TFormPVAprov::TFormPVAprov(QWidget *pai) : QWidget(pai)
 {
     setObjectName(QStringLiteral("FormPVAprov"));
     setWindowTitle(QStringLiteral("Aprovação de Pedidos de Venda - Telemarketing"));
     auto *v = new QVBoxLayout(this);
-    auto *barra = new QToolBar(this);
-    barra->setObjectName(QStringLiteral("ToolBar1"));
-    tbAlterar = botaoAprovacao(barra, "tbAlterar", QStringLiteral("&Alterar"));
-    tbGravar = botaoAprovacao(barra, "tbGravar", QStringLiteral("&Gravar"));
-    tbExcluir = botaoAprovacao(barra, "tbExcluir", QStringLiteral("&Excluir"));
-    tbBuscar = botaoAprovacao(barra, "tbBuscar", QStringLiteral("&Buscar"));
-    tbImprimir = botaoAprovacao(barra, "tbImprimir", QStringLiteral("&Imprimir"));
-    tbSair = botaoAprovacao(barra, "tbSair", QStringLiteral("&Sair"));
-    v->addWidget(barra);
+    v->addWidget(CriarBarraCadastro(this, {BotaoAlterar, BotaoGravar, BotaoExcluir, BotaoBuscar, {"tbImprimir", "&Imprimir", "Imprime o pedido"}, BotaoSair}));
+    tbAlterar = BotaoBarra(this, QStringLiteral("tbAlterar"));
+    tbGravar = BotaoBarra(this, QStringLiteral("tbGravar"));
+    tbExcluir = BotaoBarra(this, QStringLiteral("tbExcluir"));
+    tbBuscar = BotaoBarra(this, QStringLiteral("tbBuscar"));
+    tbImprimir = BotaoBarra(this, QStringLiteral("tbImprimir"));
+    tbSair = BotaoBarra(this, QStringLiteral("tbSair"));
     auto *titulo = new QLabel(QStringLiteral("APROVAÇÃO DE PEDIDOS DE VENDA [v24.06.11.01]"), this);
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
     v->addWidget(titulo);

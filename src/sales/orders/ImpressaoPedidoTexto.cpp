@@ -14,7 +14,7 @@ namespace {
 constexpr int kLinhasPaginaPedido = 36;
 constexpr int kLinhasCabecalhoPedido = 8;
 
-QString e(const QString &texto, int largura) { return AlinharTexto(texto, largura, QStringLiteral("e"), false); }
+QString colunaPedidoTexto(const QString &texto, int largura) { return AlinharTexto(texto, largura, QStringLiteral("e"), false); }
 
 QString dinheiroPedido(const Decimal &v) { return FormatarNumero(QStringLiteral("#,##0.00"), v); }
 
@@ -38,19 +38,19 @@ QByteArray MontarPedidoTexto(int pedido, int empresa, bool dispositivo, const QS
                                {pedido, empresa});
     const QString traco = RepetirCaractere(QLatin1Char('-'), 135);
     const QStringList cabecalho{
-        e(QStringLiteral("Pedido de Venda"), 35) + AlinharTexto(dataTexto, 100, QStringLiteral("d"), false),
+        colunaPedidoTexto(QStringLiteral("Pedido de Venda"), 35) + AlinharTexto(dataTexto, 100, QStringLiteral("d"), false),
         traco,
-        e(QStringLiteral("Pedido:   ") + QString::number(cab->inteiro(QStringLiteral("pvcod"))), 80) + e(QStringLiteral("Data de Lanc: ")
+        colunaPedidoTexto(QStringLiteral("Pedido:   ") + QString::number(cab->inteiro(QStringLiteral("pvcod"))), 80) + colunaPedidoTexto(QStringLiteral("Data de Lanc: ")
                                                                                                           + cab->data(QStringLiteral("pvdlanc")).toString(QStringLiteral("dd/MM/yyyy")),
                                                                                                       20),
-        e(QStringLiteral("Vendedor: ") + cab->texto(QStringLiteral("vendedor")), 80) + e(QStringLiteral("Forma Pag.:   ") + formaPagamento, 20),
-        e(QStringLiteral("Tipo Cob: ") + cab->texto(QStringLiteral("tcdes")), 80) + e(QStringLiteral("Operação:     ") + cab->texto(QStringLiteral("opnfdes")), 20),
-        e(QStringLiteral("Cliente:  ") + QString::number(cab->inteiro(QStringLiteral("clicod"))) + QStringLiteral(" - ") + cab->texto(QStringLiteral("cliente")), 80)
-            + e(QStringLiteral("CNPJ/CPF:     ") + cab->texto(QStringLiteral("doc")), 20),
-        e(QStringLiteral("Fantasia: ") + cab->texto(QStringLiteral("parfan")), 80) + e(QStringLiteral("Inscr. Est.:  ") + cab->texto(QStringLiteral("ie")), 20),
+        colunaPedidoTexto(QStringLiteral("Vendedor: ") + cab->texto(QStringLiteral("vendedor")), 80) + colunaPedidoTexto(QStringLiteral("Forma Pag.:   ") + formaPagamento, 20),
+        colunaPedidoTexto(QStringLiteral("Tipo Cob: ") + cab->texto(QStringLiteral("tcdes")), 80) + colunaPedidoTexto(QStringLiteral("Operação:     ") + cab->texto(QStringLiteral("opnfdes")), 20),
+        colunaPedidoTexto(QStringLiteral("Cliente:  ") + QString::number(cab->inteiro(QStringLiteral("clicod"))) + QStringLiteral(" - ") + cab->texto(QStringLiteral("cliente")), 80)
+            + colunaPedidoTexto(QStringLiteral("CNPJ/CPF:     ") + cab->texto(QStringLiteral("doc")), 20),
+        colunaPedidoTexto(QStringLiteral("Fantasia: ") + cab->texto(QStringLiteral("parfan")), 80) + colunaPedidoTexto(QStringLiteral("Inscr. Est.:  ") + cab->texto(QStringLiteral("ie")), 20),
         QString(),
-        e(QStringLiteral("Código"), 10) + e(QStringLiteral("Descrição"), 55) + e(QStringLiteral("Unid."), 10) + e(QStringLiteral("Valor Unitário"), 25)
-            + e(QStringLiteral("Qtde"), 20) + e(QStringLiteral("Valor Total"), 30),
+        colunaPedidoTexto(QStringLiteral("Código"), 10) + colunaPedidoTexto(QStringLiteral("Descrição"), 55) + colunaPedidoTexto(QStringLiteral("Unid."), 10) + colunaPedidoTexto(QStringLiteral("Valor Unitário"), 25)
+            + colunaPedidoTexto(QStringLiteral("Qtde"), 20) + colunaPedidoTexto(QStringLiteral("Valor Total"), 30),
         traco};
     QString texto;
     const QString fim = QStringLiteral("\r\n");
@@ -66,10 +66,10 @@ QByteArray MontarPedidoTexto(int pedido, int empresa, bool dispositivo, const QS
             escreverCabecalho();
             linhas = kLinhasCabecalhoPedido;
         }
-        texto += e(QString::number(itens->inteiro(QStringLiteral("pviprocod"))), 10) + e(itens->texto(QStringLiteral("prodes")), 55)
-                 + e(itens->texto(QStringLiteral("un")), 10) + e(dinheiroPedido(itens->decimal(QStringLiteral("unitario"))), 25)
-                 + e(itens->decimal(QStringLiteral("pviqtde")).paraTexto().replace(QLatin1Char('.'), QLatin1Char(',')), 20)
-                 + e(dinheiroPedido(itens->decimal(QStringLiteral("total"))), 30) + fim;
+        texto += colunaPedidoTexto(QString::number(itens->inteiro(QStringLiteral("pviprocod"))), 10) + colunaPedidoTexto(itens->texto(QStringLiteral("prodes")), 55)
+                 + colunaPedidoTexto(itens->texto(QStringLiteral("un")), 10) + colunaPedidoTexto(dinheiroPedido(itens->decimal(QStringLiteral("unitario"))), 25)
+                 + colunaPedidoTexto(itens->decimal(QStringLiteral("pviqtde")).paraTexto().replace(QLatin1Char('.'), QLatin1Char(',')), 20)
+                 + colunaPedidoTexto(dinheiroPedido(itens->decimal(QStringLiteral("total"))), 30) + fim;
         ++linhas;
     }
     texto += traco + fim;

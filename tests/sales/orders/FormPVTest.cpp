@@ -8,6 +8,7 @@
 #include "support/JanelaTeste.h"
 
 #include "framework/crud/BarraCadastro.h"
+#include "framework/forms/AberturaJanelas.h"
 #include "framework/forms/AberturaJanelasBalcao.h"
 #include "framework/forms/PaginaRolavel.h"
 #include "framework/output/RelatorioJasper.h"
@@ -429,6 +430,47 @@ TEST_F(FormPVTest, RelatorioDoSupervisor)
     for (const auto &[nome, valor] : pedido.Parametros()) pares << nome + u'=' + valor;
     EXPECT_EQ(pares.join(u'&'), QStringLiteral("P_USU=5761&P_DTDE=2026-03-01&P_DTATE=2026-03-31&P_EMP=0&P_SUP=0&P_RCA=12&P_GRUPOCLI=0&P_AV=0&P_LOC=0"));
     DefinirExibidorRelatorio({});
+}
+
+// A blocked customer keeps the order's status; "Mapear" prints, then moves the order to 'MP'.
+TEST_F(FormPVTest, StatusDeClienteBloqueadoEMapear)
+{
+    PrepararCabecalhoJanela();
+    const int pedido = CriarPedidoComItens(5700, 5701, QStringLiteral("AP"), {{5751, 1}});
+    ExecutarComando(QStringLiteral("update pv set pvrcaparcod = 5702, pvplpgcod = 5720, pvtccod = 5710, pvopnfcod = 5730 where pvcod = :0"), pedido);
+    QStringList impressos;
+    DefinirAberturaGerenciadorImpressao([&](const QString &chave, const QString &parametros) { impressos << chave + QLatin1Char('|') + parametros; });
+    {
+        TFormPV janela;
+        janela.DefinirModo(QStringLiteral("TL"), false);
+        janela.show();
+        janela.AbrirPedido(pedido);
+        // a quotation is not mapped
+        RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+        EXPECT_FALSE(janela.tbMapearClick());
+        EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(
+            QStringLiteral("Pedido com status PENDENTE, por favor mudar o status para APROVADO primeiro.")));
+        janela.tbAlterarClick();
+        ASSERT_EQ(janela.estadoAtual, tetAlteracao);
+        ExecutarComando(QStringLiteral("update cli set clibloq = 'S', clibloqobs = 'SEM PAGAR' where cliparcod = 5701"));
+        RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+        EXPECT_FALSE(janela.EscolherStatus(QStringLiteral("AA")));
+        EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Cliente Bloqueado.")));
+        EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("SEM PAGAR")));
+        ExecutarComando(QStringLiteral("update cli set clibloq = 'N' where cliparcod = 5701"));
+        EXPECT_TRUE(janela.EscolherStatus(QStringLiteral("AA")));
+        RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+        janela.Desistir();
+        ASSERT_EQ(janela.estadoAtual, tetConsulta);
+        const int aprovado = CriarPedidoComItens(5700, 5701, QStringLiteral("AA"), {{5751, 1}});
+        janela.AbrirPedido(aprovado);
+        EXPECT_TRUE(impressos.isEmpty());
+        EXPECT_TRUE(janela.tbMapearClick());
+        EXPECT_EQ(impressos, QStringList{QStringLiteral("MAPA_SEP_PED|P_PVCOD=%1").arg(aprovado)});
+        EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), aprovado)), QStringLiteral("MP"));
+        janela.close();
+    }
+    DefinirAberturaGerenciadorImpressao({});
 }
 
 } // namespace

@@ -1,0 +1,109 @@
+// Cost of the order query of one month (SQLConsultaPedido with its conditions bound) against
+// the bare SELECT over the same joins with the values written in, over 20 000 and 2 000 000
+// order items spread over twelve months. Target: at most 2x the bare SELECT.
+//
+//   bench_consulta_pedido [--fumaca] [Google Benchmark arguments]
+// --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
+#include "BancoBench.h"
+#include "fumaca.h"
+
+#include "framework/db/ConsultasSQL.h"
+#include "sales/orders/ConsultaPedido.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+#include <cstdio>
+
+namespace {
+
+constexpr int kEmpresaConsulta = 9870;
+int64_t g_itensConsulta = -1;
+
+// One order per 10 items, entry times spread over the last year.
+void PrepararConsulta(int64_t itens)
+{
+    if (g_itensConsulta == itens) return;
+    ExecutarComando(QStringLiteral("delete from pvi where pvipvempparcod = :0"), kEmpresaConsulta);
+    ExecutarComando(QStringLiteral("delete from pv where pvempparcod = :0"), kEmpresaConsulta);
+    const qlonglong pedidos = itens / 10;
+    ExecutarComando(QStringLiteral("insert into pv (pvcod, pvnumped, pvempparcod, pvsta, pvcadhorario, pvvltotal, pvvltotalate) "
+                                   "select 97000000 + g, 97000000 + g, :0, (array['AA','AB','MP','AP','FT'])[1 + g % 5], "
+                                   "timestamp '2026-01-01' + make_interval(secs => (g * 31536000.0 / :1)), 100, 90 from generate_series(1, :2) g"),
+                    {kEmpresaConsulta, pedidos, pedidos});
+    ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviseq, pviprocod, pviuvecod, pviqtde, pviqtdeate, pviuvemult) "
+                                   "select 97000000 + o, :0, k + 1, 97000001 + (o * 10 + k) % 5000, 1, 3, 2, 1 "
+                                   "from generate_series(1, :1) o cross join generate_series(0, 9) k"),
+                    {kEmpresaConsulta, pedidos});
+    ExecutarComando(QStringLiteral("analyze pv"));
+    ExecutarComando(QStringLiteral("analyze pvi"));
+    g_itensConsulta = itens;
+}
+
+FiltroConsultaPedido FiltroMes()
+{
+    FiltroConsultaPedido f;
+    f.empresa = kEmpresaConsulta;
+    f.qualquerData = false;
+    f.de = QDate(2026, 3, 1);
+    f.ate = QDate(2026, 3, 31);
+    f.status = {QStringLiteral("AA"), QStringLiteral("AB"), QStringLiteral("MP")};
+    return f;
+}
+
+void Nosso_ConsultaMes(benchmark::State &s)
+{
+    PrepararConsulta(s.range(0));
+    const TFiltroSQL sql = SQLConsultaPedido(FiltroMes());
+    for (auto _ : s) {
+        try {
+            auto q = AbrirConsulta(sql.sql, QVariant(sql.valores));
+            benchmark::DoNotOptimize(q->quantidadeLinhas());
+        } catch (const std::exception &e) {
+            s.SkipWithError(e.what());
+            break;
+        }
+    }
+    s.SetItemsProcessed(s.iterations() * s.range(0));
+}
+
+void Libpq_SelectNu(benchmark::State &s)
+{
+    PrepararConsulta(s.range(0));
+    PGconn *c = TControleTransacao::ObterDatabase()->pg();
+    const char *sql =
+        "select distinct pv.pvcod, pv.pvsta, pv.pvcliparcod, c.pardes, pv.pvvltotal, pv.pvvltotalate, tc.tcdes, opnf.opnfdes, plpg.plpgdes "
+        "from pv join pvi on pvi.pvipvcod = pv.pvcod and pvi.pvipvempparcod = pv.pvempparcod "
+        "left join cli on cli.cliparcod = pv.pvcliparcod left join loc on loc.loccod = cli.cliloccod "
+        "left join par c on c.parcod = pv.pvcliparcod left join tc on tc.tccod = pv.pvtccod "
+        "left join plpg on plpg.plpgcod = pv.pvplpgcod left join opnf on opnf.opnfcod = pv.pvopnfcod "
+        "where pv.pvempparcod = 9870 and pv.pvcadhorario::date between '2026-03-01' and '2026-03-31' and pv.pvsta in ('AA','AB','MP') "
+        "order by pv.pvcod";
+    for (auto _ : s) {
+        PGresult *r = PQexec(c, sql);
+        if (Falhou(s, r, PGRES_TUPLES_OK)) break;
+        PQclear(r);
+    }
+    s.SetItemsProcessed(s.iterations() * s.range(0));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    zvbench::LerArgumentos(argc, argv);
+    QCoreApplication app(argc, argv);
+    int status = 0;
+    try {
+        const BancoBench banco;
+        for (int64_t n : zvbench::Tamanhos({20000, 2000000})) {
+            zvbench::Caso("Nosso_ConsultaMes", Nosso_ConsultaMes)->Arg(n)->Unit(benchmark::kMillisecond);
+            zvbench::Caso("Libpq_SelectNu", Libpq_SelectNu)->Arg(n)->Unit(benchmark::kMillisecond);
+        }
+        status = zvbench::Executar(argc, argv);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_consulta_pedido: %s\n", e.what());
+        status = 1;
+    }
+    return status;
+}
