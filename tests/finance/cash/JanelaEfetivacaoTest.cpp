@@ -59,6 +59,14 @@ TEST_F(JanelaEfetivacaoTest, EfetivacaoPelaJanela)
     EXPECT_EQ(w->StatusBar2[1]->text(), QStringLiteral("Total Parcelas a Efetivar: 1.000,00"));
     TDataSet &p = w->Desdobramento.Parcelas.Q;
     ASSERT_TRUE(p.localizar(QStringLiteral("cprpgcprcod"), 87031));
+    // a CMC-7 line read from the cheque fills bank, agency, account and number
+    p.editar();
+    p.campo(QStringLiteral("cprpgnumdoc")).definirValor(QStringLiteral("<34100012<0180015065>100000012345:"));
+    EXPECT_EQ(p.campo(QStringLiteral("cprpgbancod")).inteiro(), 341);
+    EXPECT_EQ(p.campo(QStringLiteral("cprpgag")).texto(), QStringLiteral("0001"));
+    EXPECT_EQ(p.campo(QStringLiteral("cprpgcc")).texto(), QStringLiteral("123-4"));
+    EXPECT_EQ(p.campo(QStringLiteral("cprpgnumdoc")).texto(), QStringLiteral("001506"));
+    p.gravar();
     p.editar();
     p.campo(QStringLiteral("cprpgbancod")).definirValor(341);
     p.campo(QStringLiteral("cprpgag")).definirValor(QStringLiteral("1234"));
