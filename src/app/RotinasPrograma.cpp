@@ -3,6 +3,7 @@
 #include "finance/cash/RotinasCaixaFinanceiro.h"
 #include "finance/titles/RotinasFinanceiro.h"
 #include "framework/forms/Ajuda.h"
+#include "framework/output/ImpressaoRAV.h"
 #include "logistics/RotinasLogistica.h"
 #include "pricing/RotinasPreco.h"
 #include "printing/RegistroImpressao.h"
@@ -31,6 +32,10 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasPreco();
     RegistrarRotinasFaturamento();
     RegistrarRotinasImpressao();
+    // the report of effectivations (finance/cash draws it) through the print manager
+    RegistrarImpressao(QStringLiteral("EFETIVACAO"), [](const ParametrosImpressao &p) {
+        ImprimirRAV(QStringLiteral("RelEfetivacao"), p.keys(), p.values());
+    });
     // F1 and the help buttons open the manual at the window's topic
     InstalarManualAjuda(QString::fromLatin1(EnderecoPadraoManuais));
 }

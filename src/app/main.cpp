@@ -2,6 +2,8 @@
 // makes the program connect through the alternate service "zorvane_ext".
 #include "app/RotinasPrograma.h"
 #include "fiscal/books/FechamentoEstoqueDiario.h"
+#include "fiscal/edocs/xml/ArmazemCertificados.h"
+#include "fiscal/edocs/xml/CertificadoDemonstracao.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/db/BancoDados.h"
 #include "framework/core/Excecao.h"
@@ -38,6 +40,9 @@ int atualizarBanco(bool demo)
         TMigrador m(&banco);
         m.atualizar();
         if (demo && m.carregarDemonstracao()) err << "Dados de demonstração carregados.\n";
+        // the demo company signs its NF-e with a self-signed certificate of this workstation
+        if (demo && !GarantirCertificadoDemonstracao(TArmazemCertificados::PastaDaEstacao(), QStringLiteral("ZORVANE DEMONSTRACAO")))
+            err << "O certificado de demonstração não pôde ser criado.\n";
         return 0;
     } catch (const Excecao &e) {
         err << e.mensagem() << "\n";
@@ -57,6 +62,7 @@ int main(int argc, char **argv)
     }
     if (args.contains(QStringLiteral("--migrar")) || args.contains(QStringLiteral("--carregar-demo"))) {
         QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Zorvane"));
         return atualizarBanco(args.contains(QStringLiteral("--carregar-demo")));
     }
 

@@ -33,7 +33,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formconfcega", "formconfirmseppv", "formconsultaop",
     "formcontrcob", "formcprelfin", "formcprpag", "formcrce", "formcreceb", "formcrrelfin", "formcrtc",
     "formctrltranspnf", "formdepcustdescdoc", "formdevdoc", "formdevforncar", "formdevnf",
-    "formdivcarregamento", "formdravel", "formecartapr", "formecf", "formecfutil", "formef", "formefbl",
+    "formdivcarregamento", "formdravel", "formecartapr", "formecf", "formecfutil",
     "formentrcega", "formentrlote", "formestant", "formestcancnf", "formestcustcheque",
     "formestprotesto",
     "formfluxocaixa", "formgtentr", "formhoneywell", "formicustoprod", "formimportaecf",

@@ -5,10 +5,12 @@
 #include "finance/cash/FormBaiRC.h"
 #include "finance/cash/FormConfConta.h"
 #include "finance/cash/FormDivParc.h"
+#include "finance/cash/FormEf.h"
 #include "finance/cash/FormEstFechCX.h"
 #include "finance/cash/FormEstornoCaixa.h"
 #include "finance/cash/FormGrupoPrinc.h"
 #include "finance/cash/FrmExtrMovCx.h"
+#include "finance/cash/RelatorioEfetivacao.h"
 #include "finance/titles/AberturaJanelasFinanceiro.h"
 #include "shell/RegistroRotinas.h"
 
@@ -28,6 +30,10 @@ void RegistrarRotinasCaixaFinanceiro()
     RegistrarRotina<TFrmExtrMovCx>(QStringLiteral("frmextrmovcx"));
     RegistrarRotina<TFormEstornoCaixa>(QStringLiteral("formestornocaixa"));
     RegistrarRotina<TFormEstFechCX>(QStringLiteral("formestfechcx"));
+    // loadings and counter sales: one window, one instance
+    RegistrarRotina<TFormEf>(QStringLiteral("formef"));
+    RegistrarRotina<TFormEf>(QStringLiteral("formefbl"));
+    RegistrarRelatorioEfetivacao();
     DefinirAberturaBaixaTitulos([](const TPredefinicaoBaixa &p) {
         if (TFormBaiRC *janela = AbrirFormBaiRC(p.lado)) janela->Predefinir(p);
     });

@@ -2,6 +2,8 @@
 #include "NFeTeste.h"
 
 #include "fiscal/edocs/nfe/ConfiguracaoNFe.h"
+#include "fiscal/edocs/xml/AssinadorXML.h"
+#include "fiscal/edocs/xml/CertificadoDemonstracao.h"
 #include "framework/core/Excecao.h"
 
 class ConfiguracaoNFeTest : public NFeTeste {};
@@ -81,4 +83,26 @@ TEST_F(ConfiguracaoNFeTest, BalcaoLeSoAsColunasQueUsaEUmaPastaRelativaFicaNaPast
     EXPECT_EQ(config.QConf.localizarCampo(QStringLiteral("conf_email_senha")), nullptr);
     EXPECT_EQ(config.QConf.quantidadeCampos(), 8);
     ExecutarComando(QStringLiteral("update conf set conf_email_senha = '', conf_email_text = null, conf_dir_arq_pdf = '' where confempparcod = 27001"));
+}
+
+TEST(CertificadoDemonstracaoTest, AssinaComSenhaVaziaEFicaOMesmoArquivo)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(GarantirCertificadoDemonstracao(pasta.path(), QStringLiteral("ZORVANE DEMONSTRACAO")));
+    QFile arquivo(QDir(pasta.path()).filePath(QStringLiteral("demonstracao.pfx")));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray antes = arquivo.readAll();
+    arquivo.close();
+    ASSERT_TRUE(GarantirCertificadoDemonstracao(pasta.path(), QStringLiteral("OUTRO")));   // never replaced
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readAll(), antes);
+
+    const TArmazemCertificados armazem(pasta.path(), SenhaPar());
+    const TCertificadoA1 cert = armazem.Localizar(QString::fromLatin1(SerieCertificadoDemonstracao));
+    EXPECT_EQ(cert.titular, QStringLiteral("ZORVANE DEMONSTRACAO"));
+    EXPECT_GT(cert.validoAte, QDateTime::currentDateTimeUtc().addYears(2));
+    const QByteArray doc = "<doc xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infDoc Id=\"D1\"><a>1</a></infDoc></doc>";
+    const QByteArray assinado = TAssinadorXML::Assinar(doc, QStringLiteral("infDoc"), QStringLiteral("D1"), cert, armazem.senha());
+    QString erro;
+    EXPECT_TRUE(TAssinadorXML::Verificar(assinado, QStringLiteral("infDoc"), &erro)) << erro.toStdString();
 }

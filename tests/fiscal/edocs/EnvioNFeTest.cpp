@@ -10,6 +10,8 @@
 #include "framework/db/Consulta.h"
 
 #include <QDirIterator>
+#include <QSslConfiguration>
+#include <QSslKey>
 #include <QFile>
 
 namespace {
@@ -37,6 +39,66 @@ QString colunaNFe(const QString &coluna, int nfcod)
 }
 
 RespostaStub soap(const QByteArray &corpo) { return RespostaStub::texto(corpo, "application/soap+xml"); }
+
+bool openssl(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral("openssl"), args);
+    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+QSslCertificate lerCertificado(const QString &arquivo)
+{
+    const auto lista = QSslCertificate::fromPath(arquivo);
+    return lista.isEmpty() ? QSslCertificate() : lista.first();
+}
+
+// A throwaway authority for the stub's TLS: a CA and the server certificate of 127.0.0.1
+// signed by it.
+struct CertificadosTls {
+    QSslCertificate ca, servidor;
+    QSslKey chave;
+};
+
+CertificadosTls gerarCertificadosTls(const QString &pasta)
+{
+    QDir().mkpath(pasta);
+    auto f = [&](const char *n) { return QDir(pasta).filePath(QString::fromLatin1(n)); };
+    QFile ext(f("ext.cnf"));
+    if (ext.open(QIODevice::WriteOnly)) ext.write("subjectAltName=IP:127.0.0.1\n");
+    ext.close();
+    const bool ok =
+        openssl({QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"), QStringLiteral("-nodes"),
+                 QStringLiteral("-keyout"), f("ca.key"), QStringLiteral("-out"), f("ca.pem"), QStringLiteral("-days"), QStringLiteral("2"),
+                 QStringLiteral("-subj"), QStringLiteral("/CN=AC SEFAZ TESTE")}) &&
+        openssl({QStringLiteral("req"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
+                 f("srv.key"), QStringLiteral("-out"), f("srv.csr"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")}) &&
+        openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), f("srv.csr"), QStringLiteral("-CA"), f("ca.pem"),
+                 QStringLiteral("-CAkey"), f("ca.key"), QStringLiteral("-CAcreateserial"), QStringLiteral("-out"), f("srv.pem"),
+                 QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-extfile"), f("ext.cnf")});
+    CertificadosTls c;
+    if (!ok) return c;
+    c.ca = lerCertificado(f("ca.pem"));
+    c.servidor = lerCertificado(f("srv.pem"));
+    QFile k(f("srv.key"));
+    if (k.open(QIODevice::ReadOnly)) c.chave = QSslKey(k.readAll(), QSsl::Rsa);
+    return c;
+}
+
+// The process's trusted authorities with one more, while the object lives.
+class ConfiancaTemporaria {
+public:
+    explicit ConfiancaTemporaria(const QSslCertificate &ca) : m_antes(QSslConfiguration::defaultConfiguration())
+    {
+        QSslConfiguration c = m_antes;
+        c.addCaCertificate(ca);
+        QSslConfiguration::setDefaultConfiguration(c);
+    }
+    ~ConfiancaTemporaria() { QSslConfiguration::setDefaultConfiguration(m_antes); }
+
+private:
+    QSslConfiguration m_antes;
+};
 
 } // namespace
 
@@ -295,4 +357,142 @@ TEST_F(EnvioNFeTest, NotaEmEnvioPorOutraEstacaoERecusadaSemTransmitir)
     EXPECT_TRUE(stub.servicosPedidos.isEmpty());
     EXPECT_EQ(colunaNFe(QStringLiteral("nfechave"), nota), QString());
     outra->cancelarTransacao();
+}
+
+TEST_F(EnvioNFeTest, DPECRegistraEventoEPECEGravaORegistroDeCadaNota)
+{
+    ServidorSefazStub stub(pastaSchemas());
+    configurar(stub);
+    // the national environment registers the first note and rejects the second
+    stub.definir(QStringLiteral("NFeRecepcaoEvento4"), [&stub](const QByteArray &) {
+        const QStringList k = stub.chavesEPEC;
+        return soap(ServidorSefazStub::LoteEventos(128, {ServidorSefazStub::RetornoEPEC(k.value(1), 577, QString()),
+                                                         ServidorSefazStub::RetornoEPEC(k.value(0), 136, QStringLiteral("891260000000001"))}));
+    });
+    const QList<int> notas = {InserirNota(EmpresaNormal, Cliente, 2850, {{27101, QStringLiteral("000")}}),
+                              InserirNota(EmpresaNormal, Cliente, 2851, {{27102, QStringLiteral("000")}})};
+    ObservadorGravador obs;
+    auto dm = criarModulo(&obs);
+    QList<int> impressas;
+    dm->DefinirImpressoraDanfe([&](const TNotaNFe &n, const TDadosDanfe &d, int) {
+        impressas << n.ide.nNF;
+        EXPECT_EQ(d.protocolo.left(20), QStringLiteral("EPEC 891260000000001"));
+    });
+    auto l = lista(EmpresaNormal, notas);
+    // one note not registered: the run does not count as done
+    EXPECT_FALSE(dm->EnviarNFe(*l, 3, QStringLiteral("Falha de comunicação com a SEFAZ autorizadora"), QDateTime::currentDateTime(), false));
+
+    EXPECT_TRUE(stub.errosPedido.isEmpty()) << stub.errosPedido.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(stub.servicosPedidos, QStringList{QStringLiteral("NFeRecepcaoEvento4")});   // nothing goes to the state's authoriser
+    ASSERT_EQ(dm->notas().size(), 2);
+    EXPECT_EQ(stub.chavesEPEC, (QStringList{dm->notas().at(0).chave(), dm->notas().at(1).chave()}));
+    const TNotaNFe &registrada = dm->notas().at(0), &recusada = dm->notas().at(1);
+    EXPECT_TRUE(registrada.xml.contains("<tpEmis>4</tpEmis>"));
+    EXPECT_EQ(colunaNFe(QStringLiteral("nfechave_dpec"), registrada.nfcod), registrada.Id);
+    EXPECT_EQ(colunaNFe(QStringLiteral("nfe_dpec_nregdpec"), registrada.nfcod), QStringLiteral("891260000000001"));
+    EXPECT_EQ(colunaNFe(QStringLiteral("nfe_dpec_veraplic"), registrada.nfcod), QStringLiteral("AN-STUB"));
+    EXPECT_EQ(colunaNFe(QStringLiteral("nfe_dpec_xmotivo"), registrada.nfcod), QStringLiteral("Evento registrado, mas nao vinculado a NF-e"));
+    EXPECT_EQ(colunaNFe(QStringLiteral("nfe_infprot_nprot"), registrada.nfcod), QString());
+    EXPECT_TRUE(QFile::exists(QDir(pastaPdf()).filePath(registrada.chave() + QStringLiteral("-nfe.pdf"))));
+    EXPECT_EQ(colunaNFe(QStringLiteral("nfechave_dpec"), recusada.nfcod), recusada.Id);
+    EXPECT_EQ(colunaNFe(QStringLiteral("nfe_dpec_nregdpec"), recusada.nfcod), QString());
+    EXPECT_FALSE(QFile::exists(QDir(pastaPdf()).filePath(recusada.chave() + QStringLiteral("-nfe.pdf"))));
+    EXPECT_EQ(impressas, QList<int>{2850});
+    EXPECT_EQ(obs.textos.count(QStringLiteral("confirmada no DPEC")), 1);
+    EXPECT_EQ(obs.textos.count(QStringLiteral("não confirmada no DPEC")), 1);
+    EXPECT_TRUE(obs.textos.contains(QStringLiteral("Imprimindo nota DPEC: ") + registrada.chave()));
+
+    // a batch the national environment does not process records nothing
+    ServidorSefazStub fora(pastaSchemas());
+    configurar(fora);
+    fora.definir(QStringLiteral("NFeRecepcaoEvento4"), [](const QByteArray &) { return RespostaStub::queda(); });
+    const int outra = InserirNota(EmpresaNormal, Cliente, 2852, {{27101, QStringLiteral("000")}});
+    ObservadorGravador obs2;
+    auto dm2 = criarModulo(&obs2);
+    auto l2 = lista(EmpresaNormal, {outra});
+    EXPECT_FALSE(dm2->EnviarNFe(*l2, 3, QStringLiteral("Falha de comunicação com a SEFAZ autorizadora"), QDateTime::currentDateTime(), false));
+    EXPECT_EQ(colunaNFe(QStringLiteral("nfe_dpec_nregdpec"), outra), QString());
+    EXPECT_TRUE(obs2.textos.join(QLatin1Char('\n')).contains(QStringLiteral("ENVIAR:")));
+}
+
+TEST_F(EnvioNFeTest, EnderecosDaSefazPorEstadoEAmbiente)
+{
+    const QString arquivo = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../bin/sefaz-nfe.ini"));
+    struct Caso {
+        const char *uf;
+        int tpAmb;
+        const char *autorizacao;
+    } casos[] = {
+        {"SP", 2, "https://homologacao.nfe.fazenda.sp.gov.br/ws/nfeautorizacao4.asmx"},
+        {"sp", 1, "https://nfe.fazenda.sp.gov.br/ws/nfeautorizacao4.asmx"},
+        {"AC", 1, "https://nfe.svrs.rs.gov.br/ws/NfeAutorizacao/NFeAutorizacao4.asmx"},
+        {"MA", 2, "https://hom.sefazvirtual.fazenda.gov.br/NFeAutorizacao4/NFeAutorizacao4.asmx"},
+        {"MG", 1, "https://nfe.fazenda.mg.gov.br/nfe2/services/NFeAutorizacao4"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.uf);
+        QString erro;
+        const TEnderecosSefazNFe e = TEnderecosSefazNFe::DoArquivo(arquivo, QString::fromLatin1(c.uf), c.tpAmb, &erro);
+        EXPECT_EQ(erro, QString());
+        EXPECT_EQ(e.servicos.value(QStringLiteral("NFeAutorizacao4")), QString::fromLatin1(c.autorizacao));
+        for (const char *s : {"NFeStatusServico4", "NFeRetAutorizacao4", "NFeConsultaProtocolo4", "EPEC"})
+            EXPECT_TRUE(e.servicos.value(QString::fromLatin1(s)).startsWith(QLatin1String("https://"))) << s;
+        EXPECT_TRUE(e.usaHttps());
+    }
+    QString erro;
+    EXPECT_TRUE(TEnderecosSefazNFe::DoArquivo(arquivo, QStringLiteral("XX"), 1, &erro).servicos.value(QStringLiteral("NFeAutorizacao4")).isEmpty());
+    EXPECT_TRUE(erro.contains(QStringLiteral("\"XX\""))) << erro.toStdString();
+    erro.clear();
+    TEnderecosSefazNFe::DoArquivo(pasta.filePath(QStringLiteral("nenhum.ini")), QStringLiteral("SP"), 1, &erro);
+    EXPECT_TRUE(erro.contains(QStringLiteral("não foi encontrada")));
+
+    // one address in the INI sends every service there (EPEC to its event reception)
+    const TEnderecosSefazNFe base = TEnderecosSefazNFe::DeBase(QStringLiteral("http://127.0.0.1:9/"));
+    EXPECT_EQ(base.servicos.value(QStringLiteral("NFeConsultaProtocolo4")), QStringLiteral("http://127.0.0.1:9/NFeConsultaProtocolo4"));
+    EXPECT_EQ(base.servicos.value(QStringLiteral("EPEC")), QStringLiteral("http://127.0.0.1:9/NFeRecepcaoEvento4"));
+    EXPECT_FALSE(base.usaHttps());
+}
+
+TEST_F(EnvioNFeTest, HttpsComCertificadoDaEmpresaEServidorVerificado)
+{
+    const CertificadosTls tls = gerarCertificadosTls(pasta.filePath(QStringLiteral("tls")));
+    ASSERT_FALSE(tls.servidor.isNull());
+    ASSERT_FALSE(tls.chave.isNull());
+    const QSslCertificate empresa = lerCertificado(QDir(pastaCertificados()).filePath(QStringLiteral("cert.pem")));
+    ASSERT_FALSE(empresa.isNull());
+    ServidorSefazStub stub(pastaSchemas(), tls.servidor, tls.chave, {empresa});
+    ASSERT_TRUE(stub.base().startsWith(QLatin1String("https://")));
+    configurar(stub);
+    stub.definir(QStringLiteral("NFeStatusServico4"), [](const QByteArray &) { return soap(ServidorSefazStub::Status(107)); });
+    stub.definir(QStringLiteral("NFeAutorizacao4"), [&stub](const QByteArray &) {
+        return soap(ServidorSefazStub::Lote(QStringLiteral("retEnviNFe"), 104,
+                                            {ServidorSefazStub::Protocolo(stub.chavesRecebidas.value(0), 100, QStringLiteral("135260000000077"))}));
+    });
+
+    // a server the workstation does not trust gets nothing
+    {
+        const int nota = InserirNota(EmpresaNormal, Cliente, 2860, {{27101, QStringLiteral("000")}});
+        ObservadorGravador obs;
+        auto dm = criarModulo(&obs);
+        dm->DefinirImpressoraDanfe([](const TNotaNFe &, const TDadosDanfe &, int) {});
+        auto l = lista(EmpresaNormal, {nota});
+        EXPECT_FALSE(dm->EnviarNFe(*l, 0, QString(), QDateTime(), false));
+        EXPECT_TRUE(stub.chavesRecebidas.isEmpty());
+        EXPECT_TRUE(stub.servicosPedidos.isEmpty());
+        EXPECT_EQ(colunaNFe(QStringLiteral("nfe_infprot_nprot"), nota), QString());
+        EXPECT_TRUE(obs.textos.join(QLatin1Char('\n')).contains(QStringLiteral("STATUS: Não foi possível comunicar com a SEFAZ")))
+            << obs.textos.join(QLatin1Char('\n')).toStdString();
+    }
+
+    // trusted: the company's certificate goes with the requests and the note is authorised
+    ConfiancaTemporaria confianca(tls.ca);
+    const int nota = InserirNota(EmpresaNormal, Cliente, 2861, {{27101, QStringLiteral("000")}});
+    ObservadorGravador obs;
+    auto dm = criarModulo(&obs);
+    dm->DefinirImpressoraDanfe([](const TNotaNFe &, const TDadosDanfe &, int) {});
+    auto l = lista(EmpresaNormal, {nota});
+    ASSERT_TRUE(dm->EnviarNFe(*l, 0, QString(), QDateTime(), false)) << obs.textos.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(colunaNFe(QStringLiteral("nfe_infprot_nprot"), nota), QStringLiteral("135260000000077"));
+    ASSERT_FALSE(stub.seriesClientes.isEmpty());
+    for (const QString &s : stub.seriesClientes) EXPECT_EQ(TArmazemCertificados::NormalizarSerie(s), SerieCertificado);
 }

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpSocket>
 
 namespace {
@@ -26,11 +28,40 @@ QString motivoStub(int cStat)
 
 } // namespace
 
-ServidorSefazStub::ServidorSefazStub(QString pastaSchemas) : m_schemas(std::move(pastaSchemas))
+ServidorSefazStub::ServidorSefazStub(QString pastaSchemas) : m_schemas(std::move(pastaSchemas)), m_servidor(std::make_unique<QTcpServer>())
 {
-    m_servidor.listen(QHostAddress::LocalHost, 0);
-    connect(&m_servidor, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket *s = m_servidor.nextPendingConnection()) {
+    escutar();
+}
+
+ServidorSefazStub::ServidorSefazStub(QString pastaSchemas, const QSslCertificate &certificado, const QSslKey &chave,
+                                     const QList<QSslCertificate> &confiaveis)
+    : m_schemas(std::move(pastaSchemas)), m_tls(true)
+{
+    auto servidor = std::make_unique<QSslServer>();
+    QSslConfiguration cfg = QSslConfiguration::defaultConfiguration();
+    cfg.setLocalCertificate(certificado);
+    cfg.setPrivateKey(chave);
+    cfg.setCaCertificates(confiaveis);
+    cfg.setPeerVerifyMode(QSslSocket::VerifyPeer);   // no client certificate, no service
+    servidor->setSslConfiguration(cfg);
+    connect(servidor.get(), &QSslServer::peerVerifyError, this, [this](QSslSocket *, const QSslError &e) { errosTls << e.errorString(); });
+    connect(servidor.get(), &QSslServer::errorOccurred, this, [this](QSslSocket *, QAbstractSocket::SocketError) { errosTls << QStringLiteral("erro"); });
+    connect(servidor.get(), &QSslServer::handshakeInterruptedOnError, this, [this](QSslSocket *, const QSslError &e) { errosTls << e.errorString(); });
+    m_servidor = std::move(servidor);
+    escutar();
+}
+
+QString ServidorSefazStub::base() const
+{
+    return QStringLiteral("%1://127.0.0.1:%2").arg(m_tls ? QStringLiteral("https") : QStringLiteral("http")).arg(m_servidor->serverPort());
+}
+
+void ServidorSefazStub::escutar()
+{
+    m_servidor->listen(QHostAddress::LocalHost, 0);
+    connect(m_servidor.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
+        while (QTcpSocket *s = m_servidor->nextPendingConnection()) {
+            if (auto *tls = qobject_cast<QSslSocket *>(s)) seriesClientes << QString::fromLatin1(tls->peerCertificate().serialNumber());
             s->setParent(this);
             connect(s, &QTcpSocket::readyRead, this, [this, s] { atender(s); });
             connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
@@ -61,6 +92,19 @@ void ServidorSefazStub::atender(QTcpSocket *s)
     const QString servico = QString::fromUtf8(inicio.split(' ').value(1)).section(QLatin1Char('/'), -1);
     const QByteArray corpo = acumulado.mid(fim + 4);
     servicosPedidos << servico;
+    if (servico == QLatin1String("NFeRecepcaoEvento4")) {
+        // an EPEC batch: its schema and each event's signature
+        const qsizetype a = corpo.indexOf("<envEvento"), b = corpo.indexOf("</envEvento>");
+        const QByteArray lote = corpo.mid(a, b + 12 - a);
+        errosPedido << TValidadorXML::Validar(lote, QDir(m_schemas).filePath(QStringLiteral("envEPEC_v1.00.xsd")));
+        static const QRegularExpression chave(QStringLiteral("<chNFe>(\\d{44})</chNFe>"));
+        for (auto it = chave.globalMatch(QString::fromUtf8(lote)); it.hasNext();) chavesEPEC << it.next().captured(1);
+        for (qsizetype i = lote.indexOf("<evento "); i >= 0; i = lote.indexOf("<evento ", i + 1)) {
+            const QByteArray evento = lote.mid(i, lote.indexOf("</evento>", i) + 9 - i);
+            QString erro;
+            if (!TAssinadorXML::Verificar(evento, QStringLiteral("infEvento"), &erro)) errosPedido << erro;
+        }
+    }
     if (servico == QLatin1String("NFeAutorizacao4")) {
         chavesRecebidas << ChavesDoPedido(corpo);
         // the batch as the authority checks it: schema of enviNFe, each note's signature
@@ -148,5 +192,25 @@ QByteArray ServidorSefazStub::Cancelamento(const QString &chave, const QString &
                           "<tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>2026-12-11T07:00:00-03:00</dhRegEvento>"
                           "<nProt>%3</nProt></infEvento></retEvento></procEventoNFe>")
         .arg(tpAmb).arg(chave, nProt)
+        .toUtf8();
+}
+
+QByteArray ServidorSefazStub::LoteEventos(int cStat, const QList<QByteArray> &retEventos, int tpAmb)
+{
+    return Soap(QStringLiteral("<retEnvEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><idLote>1</idLote><tpAmb>%1</tpAmb>"
+                               "<verAplic>AN-STUB</verAplic><cOrgao>91</cOrgao><cStat>%2</cStat><xMotivo>%3</xMotivo>")
+                    .arg(tpAmb).arg(cStat).arg(cStat == 128 ? QStringLiteral("Lote de Evento Processado") : motivoStub(cStat))
+                    .toUtf8() +
+                retEventos.join() + "</retEnvEvento>");
+}
+
+QByteArray ServidorSefazStub::RetornoEPEC(const QString &chave, int cStat, const QString &nProt, int tpAmb)
+{
+    const QString motivo = cStat == 136 ? QStringLiteral("Evento registrado, mas nao vinculado a NF-e")
+                                        : QStringLiteral("Rejeicao: Data de emissao muito atrasada");
+    return QStringLiteral("<retEvento versao=\"1.00\"><infEvento><tpAmb>%1</tpAmb><verAplic>AN-STUB</verAplic><cOrgao>91</cOrgao>"
+                          "<cStat>%2</cStat><xMotivo>%3</xMotivo><chNFe>%4</chNFe><tpEvento>110140</tpEvento><nSeqEvento>1</nSeqEvento>"
+                          "<dhRegEvento>2026-12-11T09:00:00-03:00</dhRegEvento>%5</infEvento></retEvento>")
+        .arg(tpAmb).arg(cStat).arg(motivo, chave, nProt.isEmpty() ? QString() : QStringLiteral("<nProt>%1</nProt>").arg(nProt))
         .toUtf8();
 }

@@ -8,7 +8,10 @@
 #include <QHash>
 #include <QStringList>
 #include <QTcpServer>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <functional>
+#include <memory>
 
 class ServidorSefazStub : public QObject {
 public:
@@ -16,13 +19,20 @@ public:
     using Roteiro = std::function<RespostaStub(const QByteArray &pedido)>;
 
     explicit ServidorSefazStub(QString pastaSchemas);
-    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_servidor.serverPort()); }
+    // Over TLS with this server certificate and key; the client must present a certificate
+    // that one of `confiaveis` verifies (the company's A1).
+    ServidorSefazStub(QString pastaSchemas, const QSslCertificate &certificado, const QSslKey &chave,
+                      const QList<QSslCertificate> &confiaveis);
+    QString base() const;
     // servico: "NFeStatusServico4", "NFeAutorizacao4", "NFeRetAutorizacao4", "NFeConsultaProtocolo4".
     void definir(const QString &servico, Roteiro roteiro) { m_roteiros.insert(servico, std::move(roteiro)); }
 
     QStringList servicosPedidos;   // in order
     QStringList chavesRecebidas;   // keys of the notes sent to authorisation
     QStringList errosPedido;       // schema or signature errors found in what was sent
+    QStringList chavesEPEC;        // keys of the EPEC events received
+    QStringList seriesClientes;    // TLS: serial numbers of the client certificates presented
+    QStringList errosTls;          // TLS: handshakes refused
 
     // The keys ("NFe" prefix off) of the notes inside a request.
     static QStringList ChavesDoPedido(const QByteArray &pedido);
@@ -34,10 +44,15 @@ public:
     static QByteArray Lote(const QString &raiz, int cStat, const QList<QByteArray> &protocolos, int tpAmb = 2);
     static QByteArray Consulta(const QString &chave, int cStat, const QByteArray &protocolo, const QByteArray &cancelamento = {}, int tpAmb = 2);
     static QByteArray Cancelamento(const QString &chave, const QString &nProt, int tpAmb = 2);
+    // The answer to an EPEC batch (cStat 128 when processed) with each event's answer.
+    static QByteArray LoteEventos(int cStat, const QList<QByteArray> &retEventos, int tpAmb = 2);
+    static QByteArray RetornoEPEC(const QString &chave, int cStat, const QString &nProt, int tpAmb = 2);
 
 private:
+    void escutar();
     void atender(QTcpSocket *s);
-    QTcpServer m_servidor;
     QString m_schemas;
+    std::unique_ptr<QTcpServer> m_servidor;
+    bool m_tls = false;
     QHash<QString, Roteiro> m_roteiros;
 };

@@ -4,6 +4,7 @@
 #include "fiscal/edocs/nfe/DanfeNFe.h"
 #include "fiscal/edocs/nfe/ServicoSefazNFe.h"
 #include "fiscal/edocs/nfe/EscritorNFe.h"
+#include "fiscal/edocs/nfe/EventoEPEC.h"
 #include "fiscal/edocs/nfe/IObserverNFE.h"
 #include "fiscal/edocs/nfe/PreenchimentoNFe.h"
 #include "fiscal/edocs/xml/AssinadorXML.h"
@@ -263,11 +264,21 @@ IServicoSefazNFe *TDMNFe::servico()
 {
     if (m_servico) return m_servico;
     if (!m_servicoIni) {
+        // a single address in the INI (a local proxy, a test) takes precedence over the
+        // shipped list of the state's authoriser
         QSettings ini(m_ini, QSettings::IniFormat);
         const QString url = ini.value(QStringLiteral("WebService/URL")).toString().trimmed();
         const int tempo = ini.value(QStringLiteral("WebService/TimeOut"), 30000).toInt();
+        TEnderecosSefazNFe enderecos;
+        if (!url.isEmpty()) {
+            enderecos = TEnderecosSefazNFe::DeBase(url);
+        } else {
+            QString erro;
+            enderecos = TEnderecosSefazNFe::DoArquivo(ArquivoEnderecosSefazNFe(), m_cfg.uf, m_cfg.tpAmb, &erro);
+            if (!erro.isEmpty()) log(erro);
+        }
         QSslConfiguration ssl;
-        if (url.startsWith(QLatin1String("https:"), Qt::CaseInsensitive)) {
+        if (enderecos.usaHttps()) {
             // the company's A1 certificate identifies it to the authority
             if (!m_armazem) m_armazem = TArmazemCertificados::DaEstacao();
             const TCertificadoA1 cert = m_armazem->Localizar(m_cfg.serieCertificado);
@@ -284,7 +295,7 @@ IServicoSefazNFe *TDMNFe::servico()
             ssl.setPrivateKey(chave);
             ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
         }
-        m_servicoIni = std::make_unique<TClienteSefazNFe>(url, m_cfg.tpAmb, m_notas.isEmpty() ? 0 : m_notas.first().ide.cUF,
+        m_servicoIni = std::make_unique<TClienteSefazNFe>(enderecos, m_cfg.tpAmb, m_notas.isEmpty() ? 0 : m_notas.first().ide.cUF,
                                                            tempo > 0 ? tempo : 30000, ssl);
     }
     return m_servicoIni.get();
@@ -312,34 +323,11 @@ bool TDMNFe::transmitir(TDataSet &lista, int tipoEmissao, const QString &justifi
     if (m_notas.isEmpty()) return tipoEmissao == 4;
     GerarAssinarValidar();
     if (tipoEmissao == 4) return true;   // FS-DA: built and signed, printed on security paper, never sent
-    if (tipoEmissao != 0) {
-        log(QStringLiteral("ENVIAR:") + QStringLiteral("O envio em contingência DPEC (evento EPEC) não está disponível nesta versão."));
-        return false;
-    }
+    if (tipoEmissao == 3) return registrarEPEC(lista);
 
     bool resultado = false;
     TControleTransacao::Executar(&DonoEnvioNFe, [&] {
-        // the notes of this run are locked until the answers are recorded: another station
-        // sending one of them is refused at once and the authority never gets a key twice
-        QList<int> codigos;
-        for (const TNotaNFe &n : m_notas) codigos << n.nfcod;
-        std::unique_ptr<TConsulta> travadas;
-        try {
-            travadas = AbrirConsulta(QStringLiteral("select nfenfcod, coalesce(nfe_infprot_nprot, '') as nprot from nfe "
-                                                    "where nfenfcod = any(cast(:0 as integer[])) and nfenfempparcod = :1 for update nowait"),
-                                     {ListaCodigosSQL(codigos), m_cfg.empresa});
-        } catch (const ErroBanco &e) {
-            if (e.sqlstate() != QLatin1String("55P03")) throw;
-            throw Excecao(QStringLiteral("Uma das notas selecionadas está sendo enviada por outra estação. Aguarde o fim daquele envio e consulte a situação."));
-        }
-        for (travadas->primeiro(); !travadas->eof(); travadas->proximo()) {
-            if (travadas->texto(QStringLiteral("nprot")).trimmed().isEmpty()) continue;
-            for (const TNotaNFe &n : m_notas)
-                if (n.nfcod == travadas->inteiro(QStringLiteral("nfenfcod")))
-                    throw Excecao(QStringLiteral("A nota %1 já foi autorizada (protocolo %2); ela não será enviada de novo.")
-                                      .arg(n.ide.nNF)
-                                      .arg(travadas->texto(QStringLiteral("nprot")).trimmed()));
-        }
+        travarNotasDoEnvio();
         GravarXMLNFe(lista, tipoEmissao);
 
         IServicoSefazNFe *sefaz = servico();
@@ -372,6 +360,83 @@ bool TDMNFe::transmitir(TDataSet &lista, int tipoEmissao, const QString &justifi
     return resultado;
 }
 
+void TDMNFe::travarNotasDoEnvio()
+{
+    // the notes of this run are locked until the answers are recorded: another station
+    // sending one of them is refused at once and the authority never gets a key twice
+    QList<int> codigos;
+    for (const TNotaNFe &n : m_notas) codigos << n.nfcod;
+    std::unique_ptr<TConsulta> travadas;
+    try {
+        travadas = AbrirConsulta(QStringLiteral("select nfenfcod, coalesce(nfe_infprot_nprot, '') as nprot from nfe "
+                                                "where nfenfcod = any(cast(:0 as integer[])) and nfenfempparcod = :1 for update nowait"),
+                                 {ListaCodigosSQL(codigos), m_cfg.empresa});
+    } catch (const ErroBanco &e) {
+        if (e.sqlstate() != QLatin1String("55P03")) throw;
+        throw Excecao(QStringLiteral("Uma das notas selecionadas está sendo enviada por outra estação. Aguarde o fim daquele envio e consulte a situação."));
+    }
+    for (travadas->primeiro(); !travadas->eof(); travadas->proximo()) {
+        if (travadas->texto(QStringLiteral("nprot")).trimmed().isEmpty()) continue;
+        for (const TNotaNFe &n : m_notas)
+            if (n.nfcod == travadas->inteiro(QStringLiteral("nfenfcod")))
+                throw Excecao(QStringLiteral("A nota %1 já foi autorizada (protocolo %2); ela não será enviada de novo.")
+                                  .arg(n.ide.nNF)
+                                  .arg(travadas->texto(QStringLiteral("nprot")).trimmed()));
+    }
+}
+
+bool TDMNFe::registrarEPEC(TDataSet &lista)
+{
+    bool resultado = false;
+    TControleTransacao::Executar(&DonoEnvioNFe, [&] {
+        travarNotasDoEnvio();
+        GravarXMLNFe(lista, 3);
+        // one signed event per note, the batch checked against its schema before it leaves
+        const TCertificadoA1 cert = m_armazem->Localizar(m_cfg.serieCertificado);
+        QList<QByteArray> eventos;
+        const QDateTime agora = QDateTime::currentDateTime();
+        for (const TNotaNFe &n : m_notas)
+            eventos << TAssinadorXML::Assinar(EscreverEventoEPEC(n, m_cfg.tpAmb, agora, n.ide.verProc), QStringLiteral("infEvento"),
+                                              IdEventoEPEC(n.chave()), cert, m_armazem->senha());
+        const QStringList erros = TValidadorXML::Validar(MensagemLoteEPEC(QStringLiteral("1"), eventos),
+                                                         QDir(m_cfg.pastaSchemas).filePath(QStringLiteral("envEPEC_v1.00.xsd")));
+        if (!erros.isEmpty()) throw Excecao(QStringLiteral("O evento EPEC não passou na validação do schema:\r\n%1").arg(erros.join(QStringLiteral("\r\n"))));
+
+        log(QStringLiteral("Enviando..."));
+        const TRetornoSefazNFe lote = servico()->RegistrarEPEC(QStringLiteral("1"), eventos);
+        if (!lote.ok || lote.cStat != 128) {
+            log(QStringLiteral("ENVIAR:") + lote.mensagem());
+            m_observador->AdicionarMensagem(lote.mensagem(), 0);
+            return;
+        }
+        log(QStringLiteral("Obtendo retorno DPEC..."));
+        resultado = true;
+        for (const TNotaNFe &n : m_notas) {
+            const QString numero = QString::number(n.ide.nNF);
+            m_observador->MostrarNotaAtual(numero);
+            const TProtocoloNFe *p = nullptr;
+            for (const TProtocoloNFe &e : lote.eventos)
+                if (e.chNFe == n.chave()) p = &e;
+            if (!p || (p->cStat != 135 && p->cStat != 136) || p->nProt.isEmpty()) {
+                m_observador->AdicionarRetornoDPEC(numero, n.Id, p ? QStringLiteral("%1 - %2").arg(p->cStat).arg(p->xMotivo) : QString(),
+                                                   QStringLiteral("não confirmada no DPEC"));
+                resultado = false;
+                continue;
+            }
+            m_observador->AdicionarRetornoDPEC(numero, n.Id, p->xMotivo, QStringLiteral("confirmada no DPEC"));
+            log(QStringLiteral("Gravando protocolo de envio... "));
+            ExecutarComando(QStringLiteral("update nfe set nfe_dpec_veraplic = :0, nfe_dpec_xmotivo = :1, nfe_dpec_nregdpec = :2 "
+                                           "where nfechave_dpec = :3 and nfenfempparcod = :4"),
+                            {p->verAplic, p->xMotivo, p->nProt, n.Id, m_cfg.empresa});
+            // the DANFE of a contingency note carries the registration instead of an authorisation
+            TProtocoloNFe registro = *p;
+            registro.nProt = QStringLiteral("EPEC ") + p->nProt;
+            imprimirESalvar(n, registro, QStringLiteral("Imprimindo nota DPEC: ") + n.chave(), QStringLiteral("Salvando PDF da nota: ") + n.chave());
+        }
+    });
+    return resultado;
+}
+
 bool TDMNFe::processarRetorno(TDataSet &lista, const QList<TProtocoloNFe> &protocolos, const QString &recibo)
 {
     log(QStringLiteral("Obtendo retorno ..."));
@@ -399,7 +464,8 @@ bool TDMNFe::processarRetorno(TDataSet &lista, const QList<TProtocoloNFe> &proto
             m_observador->AdicionarRetornoEnvio(numero, n.chave(), p->cStat, p->xMotivo, QStringLiteral("confirmada"));
             gravarProtocolo(lista, n, *p, recibo);
             arquivarProcessada(n, *p);
-            imprimirESalvar(n, *p);
+            const QString fantasia = n.emitente.xFant.isEmpty() ? n.emitente.xNome : n.emitente.xFant;
+            imprimirESalvar(n, *p, QStringLiteral("Imprimindo nota: ") + fantasia, QStringLiteral("Salvando PDF da nota: ") + fantasia);
         } else if (p) {
             // rejected: the authority did not take the note; nothing is recorded
             m_observador->AdicionarRetornoEnvio(numero, n.chave(), p->cStat, p->xMotivo, QStringLiteral("rejeitada"));
@@ -445,14 +511,13 @@ void TDMNFe::arquivarProcessada(const TNotaNFe &nota, const TProtocoloNFe &p)
     gravarArquivo(QDir(pasta).filePath(nota.Id + QStringLiteral("-procNFe.xml")), MontarNFeProc(nota.xml, p.xml));
 }
 
-void TDMNFe::imprimirESalvar(const TNotaNFe &nota, const TProtocoloNFe &p)
+void TDMNFe::imprimirESalvar(const TNotaNFe &nota, const TProtocoloNFe &p, const QString &passoImpressao, const QString &passoPdf)
 {
     TDadosDanfe dados;
     dados.protocolo = QStringLiteral("%1 %2").arg(p.nProt, p.dhRecbto.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
     dados.logo = m_cfg.logo;
     dados.paisagem = m_cfg.tpImp == 2;
-    const QString fantasia = nota.emitente.xFant.isEmpty() ? nota.emitente.xNome : nota.emitente.xFant;
-    log(QStringLiteral("Imprimindo nota: ") + fantasia);
+    log(passoImpressao);
     const int copias = qMax(1, m_cfg.copias);
     if (m_impressora) {
         m_impressora(nota, dados, copias);
@@ -469,7 +534,7 @@ void TDMNFe::imprimirESalvar(const TNotaNFe &nota, const TProtocoloNFe &p)
         m_observador->AdicionarMensagem(QStringLiteral("Se o diretório de arquivos PDF for escolhido o sistema salvará automaticamente o DANFE em *.pdf ."), 0);
         return;
     }
-    log(QStringLiteral("Salvando PDF da nota: ") + fantasia);
+    log(passoPdf);
     SalvarDanfePDF(nota, dados, QDir(pdf).filePath(nota.chave() + QStringLiteral("-nfe.pdf")));
 }
 

@@ -43,7 +43,8 @@ public:
     // type 0); records every answer, archives the authorised note with its protocol, prints
     // its DANFE and saves it as PDF. False when the run did not go through (the log says why);
     // nothing is recorded on an answer that does not authorise or deny. FS-DA (4) builds and
-    // signs only.
+    // signs only. DPEC (3) registers each note's EPEC event at the national environment and
+    // records the registration; the note goes to the state's authoriser later, as a normal run.
     bool EnviarNFe(TDataSet &lista, int tipoEmissao, const QString &justificativa, const QDateTime &contingencia, bool mostrarSQL);
     // Asks the authority about every row of the list and records what it learns (once).
     bool ConsultarSituacaoNFe(TDataSet &lista);
@@ -67,7 +68,9 @@ private:
     void gravarProtocolo(TDataSet &lista, const TNotaNFe &nota, const TProtocoloNFe &p, const QString &recibo);
     void gravarDenegacao(TDataSet &lista, const TNotaNFe &nota, const TProtocoloNFe &p);
     void arquivarProcessada(const TNotaNFe &nota, const TProtocoloNFe &p);
-    void imprimirESalvar(const TNotaNFe &nota, const TProtocoloNFe &p);
+    void imprimirESalvar(const TNotaNFe &nota, const TProtocoloNFe &p, const QString &passoImpressao, const QString &passoPdf);
+    void travarNotasDoEnvio();
+    bool registrarEPEC(TDataSet &lista);
     IServicoSefazNFe *servico();
     QString pastaMes(const QDate &emissao) const;
 

@@ -1,6 +1,12 @@
 #include "fiscal/edocs/nfe/ServicoSefazNFe.h"
 
+#include "fiscal/edocs/nfe/EventoEPEC.h"
+#include "framework/db/AcessoServidor.h"
 #include "framework/net/RequisicaoHTTP.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -124,7 +130,7 @@ QString protocoloInvalido(const TProtocoloNFe &p, int tpAmb)
     if (p.cStat <= 0) return QStringLiteral("o protocolo da chave %1 não tem código de status").arg(p.chNFe);
     if (tpAmb > 0 && p.tpAmb != tpAmb) return QStringLiteral("o protocolo da chave %1 é de outro ambiente").arg(p.chNFe);
     const bool comProtocolo = p.cStat == 100 || p.cStat == 150 || p.cStat == 110 || p.cStat == 301 || p.cStat == 302 ||
-                              p.cStat == 135 || p.cStat == 155;
+                              p.cStat == 135 || p.cStat == 136 || p.cStat == 155;
     if (comProtocolo && (p.nProt.isEmpty() || !p.dhRecbto.isValid()))
         return QStringLiteral("o protocolo da chave %1 não tem número ou data de recebimento").arg(p.chNFe);
     return {};
@@ -229,6 +235,23 @@ TRetornoSefazNFe LerRetornoSefazNFe(const QByteArray &resposta, const QString &r
         r.cancelada = true;
         r.cancelamento = c;
     }
+    // an event batch: every event's own answer (a registration must be whole to count)
+    if (raiz == QLatin1String("retEnvEvento")) {
+        for (const NoSefaz *e : eventos) {
+            const NoSefaz *inf = e->filho(QStringLiteral("infEvento"));
+            if (!inf) continue;
+            TProtocoloNFe ev = lerProtocolo(*inf);
+            if (ev.cStat == 135 || ev.cStat == 136) {
+                const QString motivo = protocoloInvalido(ev, tpAmb);
+                if (!motivo.isEmpty()) {
+                    r.erro = QStringLiteral("Resposta inválida da SEFAZ: %1.").arg(motivo);
+                    return r;
+                }
+            }
+            ev.xml = escreverNo(*e);
+            r.eventos << ev;
+        }
+    }
     r.ok = true;
     return r;
 }
@@ -243,17 +266,73 @@ QByteArray MontarNFeProc(const QByteArray &nfeAssinada, const QByteArray &protNF
            nfe.trimmed() + prot.trimmed() + "</nfeProc>";
 }
 
-TClienteSefazNFe::TClienteSefazNFe(QString enderecoBase, int tpAmb, int cUF, int tempoLimiteMs, QSslConfiguration ssl)
-    : m_base(std::move(enderecoBase)), m_tpAmb(tpAmb), m_cUF(cUF), m_tempo(tempoLimiteMs), m_ssl(std::move(ssl))
-{
-    while (m_base.endsWith(QLatin1Char('/'))) m_base.chop(1);
-}
-
-TRetornoSefazNFe TClienteSefazNFe::chamar(const QString &servico, const QByteArray &mensagem, const QString &raiz)
+TRetornoSefazNFe IServicoSefazNFe::RegistrarEPEC(const QString &, const QList<QByteArray> &)
 {
     TRetornoSefazNFe r;
-    const QUrl url(m_base + QLatin1Char('/') + servico);
-    if (m_base.isEmpty() || !url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
+    r.erro = QStringLiteral("O registro de EPEC não está disponível neste serviço.");
+    return r;
+}
+
+TEnderecosSefazNFe TEnderecosSefazNFe::DeBase(QString base)
+{
+    while (base.endsWith(QLatin1Char('/'))) base.chop(1);
+    TEnderecosSefazNFe e;
+    if (base.isEmpty()) return e;
+    for (const char *s : {"NFeStatusServico4", "NFeAutorizacao4", "NFeRetAutorizacao4", "NFeConsultaProtocolo4"})
+        e.servicos.insert(QString::fromLatin1(s), base + QLatin1Char('/') + QString::fromLatin1(s));
+    e.servicos.insert(QStringLiteral("EPEC"), base + QStringLiteral("/NFeRecepcaoEvento4"));
+    return e;
+}
+
+TEnderecosSefazNFe TEnderecosSefazNFe::DoArquivo(const QString &arquivo, const QString &uf, int tpAmb, QString *erro)
+{
+    TEnderecosSefazNFe e;
+    if (!QFileInfo::exists(arquivo)) {
+        *erro = QStringLiteral("A lista de endereços da SEFAZ (%1) não foi encontrada.").arg(arquivo);
+        return e;
+    }
+    QSettings ini(arquivo, QSettings::IniFormat);
+    const QString ambiente = tpAmb == 1 ? QStringLiteral("producao") : QStringLiteral("homologacao");
+    const QString autorizador = ini.value(QStringLiteral("autorizadores/") + uf.trimmed().toUpper()).toString().trimmed();
+    if (autorizador.isEmpty()) {
+        *erro = QStringLiteral("A lista de endereços da SEFAZ não tem o autorizador do estado \"%1\".").arg(uf.trimmed());
+        return e;
+    }
+    ini.beginGroup(autorizador + QLatin1Char('-') + ambiente);
+    for (const QString &chave : ini.childKeys()) e.servicos.insert(chave, ini.value(chave).toString().trimmed());
+    ini.endGroup();
+    const QString epec = ini.value(QStringLiteral("AN-") + ambiente + QStringLiteral("/EPEC")).toString().trimmed();
+    if (!epec.isEmpty()) e.servicos.insert(QStringLiteral("EPEC"), epec);
+    if (e.servicos.value(QStringLiteral("NFeAutorizacao4")).isEmpty())
+        *erro = QStringLiteral("A lista de endereços da SEFAZ não tem os serviços de %1 em %2.").arg(autorizador, ambiente);
+    return e;
+}
+
+bool TEnderecosSefazNFe::usaHttps() const
+{
+    for (const QString &u : servicos)
+        if (u.startsWith(QLatin1String("https:"), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+QString ArquivoEnderecosSefazNFe() { return QDir(PastaPrograma()).filePath(QStringLiteral("sefaz-nfe.ini")); }
+
+TClienteSefazNFe::TClienteSefazNFe(QString enderecoBase, int tpAmb, int cUF, int tempoLimiteMs, QSslConfiguration ssl)
+    : TClienteSefazNFe(TEnderecosSefazNFe::DeBase(std::move(enderecoBase)), tpAmb, cUF, tempoLimiteMs, std::move(ssl))
+{
+}
+
+TClienteSefazNFe::TClienteSefazNFe(TEnderecosSefazNFe enderecos, int tpAmb, int cUF, int tempoLimiteMs, QSslConfiguration ssl)
+    : m_enderecos(std::move(enderecos)), m_tpAmb(tpAmb), m_cUF(cUF), m_tempo(tempoLimiteMs), m_ssl(std::move(ssl))
+{
+}
+
+TRetornoSefazNFe TClienteSefazNFe::chamar(const QString &servico, const QByteArray &mensagem, const QString &raiz, const QString &endereco)
+{
+    TRetornoSefazNFe r;
+    const QString alvo = m_enderecos.servicos.value(endereco.isEmpty() ? servico : endereco);
+    const QUrl url(alvo);
+    if (alvo.isEmpty() || !url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
         r.erro = QStringLiteral("O endereço do serviço da SEFAZ não está configurado.");
         return r;
     }
@@ -296,4 +375,9 @@ TRetornoSefazNFe TClienteSefazNFe::RetornoAutorizacao(const QString &recibo)
 TRetornoSefazNFe TClienteSefazNFe::Consultar(const QString &chave)
 {
     return chamar(QStringLiteral("NFeConsultaProtocolo4"), MensagemConsultaNFe(m_tpAmb, chave), QStringLiteral("retConsSitNFe"));
+}
+
+TRetornoSefazNFe TClienteSefazNFe::RegistrarEPEC(const QString &idLote, const QList<QByteArray> &eventos)
+{
+    return chamar(QStringLiteral("NFeRecepcaoEvento4"), MensagemLoteEPEC(idLote, eventos), QStringLiteral("retEnvEvento"), QStringLiteral("EPEC"));
 }

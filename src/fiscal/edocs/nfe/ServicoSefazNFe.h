@@ -2,11 +2,12 @@
 // The tax authority's NF-e web services as this system uses them (layout 4.00): service
 // status, batch authorisation (a batch of one note asks the synchronous answer, which the
 // layout allows for one note only; a larger batch gets a receipt, followed by the batch
-// return), query by access key. The answers are read into plain structures and
+// return), query by access key, and the EPEC event of the contingency. The answers are read into plain structures and
 // checked before anyone uses them: an answer that is not the expected message, names
 // another environment or has no status gives ok = false and a message in the system's words.
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QSslConfiguration>
 #include <QString>
@@ -34,6 +35,7 @@ struct TRetornoSefazNFe {
     bool cancelada = false;            // query: a cancellation event is registered
     TProtocoloNFe cancelamento;
     QString chNFe;                     // query: the key the answer is about
+    QList<TProtocoloNFe> eventos;      // event batch: the answer of each event (cStat 135/136 registered)
 
     // "cStat - xMotivo", or the failure.
     QString mensagem() const { return ok ? QStringLiteral("%1 - %2").arg(cStat).arg(xMotivo) : erro; }
@@ -47,7 +49,29 @@ public:
     virtual TRetornoSefazNFe Autorizar(const QString &idLote, const QList<QByteArray> &notas) = 0;
     virtual TRetornoSefazNFe RetornoAutorizacao(const QString &recibo) = 0;
     virtual TRetornoSefazNFe Consultar(const QString &chave) = 0;
+    // The signed EPEC <evento> documents of one batch, to the national environment.
+    virtual TRetornoSefazNFe RegistrarEPEC(const QString &idLote, const QList<QByteArray> &eventos);
 };
+
+// Where each service of the authority is: one address per service name
+// ("NFeStatusServico4", "NFeAutorizacao4", "NFeRetAutorizacao4", "NFeConsultaProtocolo4",
+// and "EPEC" for the national environment's event reception).
+struct TEnderecosSefazNFe {
+    QHash<QString, QString> servicos;
+    // Every service under one base: "<base>/NFeStatusServico4" and so on (EPEC under
+    // "<base>/NFeRecepcaoEvento4").
+    static TEnderecosSefazNFe DeBase(QString base);
+    // The shipped list of addresses (an INI file beside the program): the state's
+    // authoriser (section [autorizadores], key = state) and that authoriser's addresses in
+    // the environment (section "<authoriser>-producao" or "-homologacao"); EPEC from
+    // "AN-…". erro gets why nothing was found.
+    static TEnderecosSefazNFe DoArquivo(const QString &arquivo, const QString &uf, int tpAmb, QString *erro);
+    bool vazio() const { return servicos.isEmpty(); }
+    bool usaHttps() const;
+};
+
+// The shipped list of addresses beside the program.
+QString ArquivoEnderecosSefazNFe();
 
 // The messages sent (the content of the SOAP body).
 QByteArray MensagemStatusServicoNFe(int tpAmb, int cUF);
@@ -63,22 +87,26 @@ TRetornoSefazNFe LerRetornoSefazNFe(const QByteArray &resposta, const QString &r
 // The note with its authorisation protocol (<nfeProc>), as archived.
 QByteArray MontarNFeProc(const QByteArray &nfeAssinada, const QByteArray &protNFe);
 
-// The services over SOAP/HTTP(S) at one address: "<base>/NFeStatusServico4" and so on. Over
-// HTTPS the company's client certificate goes with every request and the peer is verified.
+// The services over SOAP/HTTP(S) at their addresses. Over HTTPS the company's client
+// certificate goes with every request and the peer is verified.
 class TClienteSefazNFe : public IServicoSefazNFe {
 public:
     TClienteSefazNFe(QString enderecoBase, int tpAmb, int cUF, int tempoLimiteMs = 30000,
+                     QSslConfiguration ssl = QSslConfiguration());
+    TClienteSefazNFe(TEnderecosSefazNFe enderecos, int tpAmb, int cUF, int tempoLimiteMs = 30000,
                      QSslConfiguration ssl = QSslConfiguration());
 
     TRetornoSefazNFe StatusServico() override;
     TRetornoSefazNFe Autorizar(const QString &idLote, const QList<QByteArray> &notas) override;
     TRetornoSefazNFe RetornoAutorizacao(const QString &recibo) override;
     TRetornoSefazNFe Consultar(const QString &chave) override;
+    TRetornoSefazNFe RegistrarEPEC(const QString &idLote, const QList<QByteArray> &eventos) override;
 
 private:
-    TRetornoSefazNFe chamar(const QString &servico, const QByteArray &mensagem, const QString &raiz);
+    TRetornoSefazNFe chamar(const QString &servico, const QByteArray &mensagem, const QString &raiz,
+                            const QString &endereco = QString());
 
-    QString m_base;
+    TEnderecosSefazNFe m_enderecos;
     int m_tpAmb, m_cUF, m_tempo;
     QSslConfiguration m_ssl;
 };

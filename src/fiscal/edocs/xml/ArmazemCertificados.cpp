@@ -94,10 +94,15 @@ TCertificadoA1 TArmazemCertificados::Localizar(const QString &numeroSerie) const
     throw Excecao(msg);
 }
 
-TArmazemCertificados TArmazemCertificados::DaEstacao()
+QString TArmazemCertificados::PastaDaEstacao()
 {
     QSettings cfg(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zorvane"), QStringLiteral("Zorvane"));
     const QString padrao = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("certificados"));
-    return TArmazemCertificados(cfg.value(QStringLiteral("nfe/pastaCertificados"), padrao).toString(),
-                                SenhaPar(cfg.value(QStringLiteral("nfe/senhaCertificado")).toString()));
+    return cfg.value(QStringLiteral("nfe/pastaCertificados"), padrao).toString();
+}
+
+TArmazemCertificados TArmazemCertificados::DaEstacao()
+{
+    QSettings cfg(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zorvane"), QStringLiteral("Zorvane"));
+    return TArmazemCertificados(PastaDaEstacao(), SenhaPar(cfg.value(QStringLiteral("nfe/senhaCertificado")).toString()));
 }

@@ -30,6 +30,8 @@ public:
     // The folder and password of this workstation's settings (nfe/pastaCertificados, default
     // "certificados" under the user's data folder; nfe/senhaCertificado).
     static TArmazemCertificados DaEstacao();
+    // The certificate folder of this workstation's settings.
+    static QString PastaDaEstacao();
 
 private:
     QString m_pasta;

@@ -1,0 +1,190 @@
+#include "finance/cash/ConsultasEfetivacao.h"
+
+#include "finance/titles/model/ConexaoServico.h"
+#include "framework/core/Excecao.h"
+
+#include <QStringList>
+
+namespace {
+
+// The documents of loadings at document-and-title level, with their instalment figures.
+// `filtro` is the condition on the carrier invoice row `n` (the loading); `todasParcelas`
+// counts cancelled instalments ("X") too. The result (CTE "efm") has per row: carcod, tipo,
+// empparcod, codigo, titulo, dtemi, numero, opnfcod, natureza, opnfsta, opnfesp, tccod,
+// parcod, plpgcod, sta, vldoc, creddevol, nprotocolo, temconta, qttit, qttitefet, vl, vlefet,
+// vlaberto, pendente.
+QString DocumentosCarregamento(const QString &filtro, bool todasParcelas)
+{
+    const QString parcelas = todasParcelas ? QString() : QStringLiteral(" and p.cprpgsta <> 'X'");
+    return QStringLiteral(
+               "efdoc as ("
+               " select n.nfcarcod as carcod, cast('NF' as varchar(2)) as tipo, n.nfempparcod as empparcod, n.nfcod as codigo,"
+               " cast(n.nfdtemi as timestamp) as dtemi, n.nfnum as numero, n.nfopnfcod as opnfcod, n.nftccod as tccod,"
+               " n.nfparcod as parcod, n.nfplpgcod as plpgcod, n.nfsta as sta, n.nfvl as vldoc,"
+               " n.nfefetusuparcod is not null as carimbado, n.nfvlcreddevol as creddevol,"
+               " (select e.nfe_infprot_nprot from nfe e where e.nfenfcod = n.nfcod) as nprotocolo, c.cprcod as titulo"
+               " from nf n left join cpr c on c.cprnfcod = n.nfcod and c.cprempparcod = n.nfempparcod"
+               " where coalesce(n.nfservcod, 0) = 0 and coalesce(n.nfctecod, 0) = 0 %1"
+               " union all"
+               " select n.nfcarcod, 'SE', s.servempparcod, s.servcod, s.servcadhorario, s.servnfnum, s.servopnfcod, s.servtccod,"
+               " s.servcliparcod, s.servplpgcod, s.servsta, n.nfvl, s.servefetusuparcod is not null, 0,"
+               " (select e.nfeserv_infprot_nprot from nfeserv e where e.nfeservservcod = s.servcod), c.cprcod"
+               " from serv s join nf n on n.nfservcod = s.servcod"
+               " left join cpr c on c.cprservcod = s.servcod and c.cprempparcod = s.servempparcod"
+               " where true %1"
+               " union all"
+               " select n.nfcarcod, 'CT', t.cteempparcod, t.ctecod, t.ctecadhorario, t.ctenum, t.cteopnfcod, t.ctetccod,"
+               " t.ctedestparcod, t.cteplpgcod, t.ctesta, n.nfvl, t.cteefetusuparcod is not null, 0,"
+               " (select x.ctexml_infprot_nprot from ctexml x where x.ctexmlctecod = t.ctecod), c.cprcod"
+               " from cte t join nf n on n.nfctecod = t.ctecod"
+               " left join cpr c on c.cprctecod = t.ctecod and c.cprempparcod = t.cteempparcod"
+               " where true %1"
+               "), efm as ("
+               " select d.carcod, d.tipo, d.empparcod, d.codigo, d.titulo, d.dtemi, d.numero, d.opnfcod,"
+               " cast(concat(o.opnftopnfcod, '-', o.opnfcod) as varchar(30)) as natureza, o.opnfsta, o.opnfesp, d.tccod,"
+               " d.parcod, d.plpgcod, d.sta, d.vldoc, coalesce(d.creddevol, 0) as creddevol, d.nprotocolo,"
+               " d.titulo is not null as temconta,"
+               " case when d.titulo is null then 1 else g.qt end as qttit,"
+               " case when d.titulo is null then case when d.carimbado then 1 else 0 end else g.qte end as qttitefet,"
+               " case when d.titulo is null then d.vldoc else g.vl end as vl,"
+               " case when d.titulo is null then case when d.carimbado then d.vldoc else 0 end else g.vle end as vlefet,"
+               " case when d.titulo is null then case when d.carimbado then 0 else d.vldoc end else g.vla end as vlaberto,"
+               " case when d.titulo is null then not d.carimbado else g.vle < g.vl end as pendente"
+               " from efdoc d join opnf o on o.opnfcod = d.opnfcod and o.opnfnat = 'S'"
+               " left join lateral (select count(*) as qt, count(*) filter (where p.cprpgsta = 'E') as qte,"
+               " coalesce(sum(p.cprpgv), 0) as vl, coalesce(sum(p.cprpgv) filter (where p.cprpgsta = 'E'), 0) as vle,"
+               " coalesce(sum(p.cprpgv) filter (where p.cprpgsta = 'A'), 0) as vla"
+               " from cprpg p where p.cprpgcprempparcod = d.empparcod and p.cprpgcprcod = d.titulo%2) g on true"
+               ")")
+        .arg(filtro, parcelas);
+}
+
+// The documents of one loading (the first parameter), for the summaries.
+QString DocumentosDoCarregamento()
+{
+    return QStringLiteral("with prm as (select cast(:0 as integer) as car), ") +
+           DocumentosCarregamento(QStringLiteral("and n.nfcarcod = (select car from prm)"), false);
+}
+
+} // namespace
+
+QStringList TextosSituacaoCarregamento() { return {QStringLiteral("Pendentes"), QStringLiteral("Efetivados"), QStringLiteral("Todos")}; }
+QStringList TextosSituacaoDocumento()
+{
+    return {QStringLiteral("Pendentes"), QStringLiteral("Efetivadas"), QStringLiteral("Canceladas"), QStringLiteral("Todas")};
+}
+QStringList TextosTipoDocumento() { return {QStringLiteral("Todas"), QStringLiteral("Nota Fiscal"), QStringLiteral("Serviço"), QStringLiteral("CTe")}; }
+
+QString SQLCarregamentosEfetivacao()
+{
+    return QStringLiteral("with prm as (select cast(:0 as integer) as sit, cast(:1 as integer) as emp, cast(:2 as integer) as nota,"
+                          " cast(:3 as integer) as cli), ") +
+           DocumentosCarregamento(QStringLiteral("and n.nfcarcod > 0 and coalesce(n.nfsta, '') <> 'EX'"), false) +
+           QStringLiteral(
+               " select c.carempparcod, c.carcod, c.carcadhorario, c.carsta, cast(sum(d.qttit) as integer) as qttit,"
+               " cast(sum(d.qttitefet) as integer) as qttitefet, sum(d.vl) as vl, sum(d.vlefet) as vlefet,"
+               " cast(case when bool_or(d.pendente) then 'PENDENTE' else 'EFETIVADO' end as varchar(10)) as situacao,"
+               " m.parfan, cast(left(c.carobs, 100) as varchar(100)) as carobs, sum(d.vlaberto) as vlaberto, c.carmotparcod"
+               " from prm cross join efm d join car c on c.carcod = d.carcod"
+               " left join par m on m.parcod = c.carmotparcod"
+               " where coalesce(c.carsta, '') <> 'EX' and coalesce(d.sta, '') <> 'EX'"
+               " and (prm.emp = 0 or d.empparcod = prm.emp)"
+               " and (prm.nota = 0 or exists (select 1 from nf x where x.nfcarcod = c.carcod and x.nfnum = prm.nota))"
+               " and (prm.cli = 0 or exists (select 1 from nf x where x.nfcarcod = c.carcod and x.nfparcod = prm.cli))"
+               " group by c.carempparcod, c.carcod, c.carcadhorario, c.carsta, m.parfan, c.carobs, c.carmotparcod, prm.sit"
+               " having prm.sit = 2 or (prm.sit = 0) = bool_or(d.pendente)"
+               " order by c.carcod desc");
+}
+
+QVariantList ValoresCarregamentosEfetivacao(const TFiltrosCarregamentos &f)
+{
+    return {f.situacao, f.empresa, f.notaFiscal, f.cliente};
+}
+
+QString SQLDocumentosCarregamento()
+{
+    return QStringLiteral("with prm as (select cast(:0 as integer) as car, cast(:1 as integer) as sit, cast(:2 as integer) as tipo,"
+                          " cast(:3 as integer) as tc, cast(:4 as integer) as emp), ") +
+           DocumentosCarregamento(QStringLiteral("and n.nfcarcod = (select car from prm)"), true) +
+           QStringLiteral(
+               ", lista as ("
+               " select cast('' as varchar(1)) as chk, d.tipo, d.empparcod, d.dtemi, d.numero, d.natureza, t.tctdoc, d.parcod,"
+               " pr.parfan, pl.plpgdes, cast(d.qttit as integer) as qttit, d.vl, d.vlefet, d.creddevol,"
+               " cast(case when d.sta = 'EX' then 'CANCELADO' when d.pendente then 'PENDENTE' else 'EFETIVADO' end as varchar(10)) as situacao,"
+               " cast(case when d.temconta then 'S' else 'N' end as varchar(1)) as temconta, d.codigo, d.sta, d.vldoc as vltotal,"
+               " cast(d.qttitefet as integer) as qttitefet, t.tcdes, d.nprotocolo, d.opnfsta, d.opnfesp, d.vlaberto, d.titulo, d.tccod"
+               " from efm d left join tc t on t.tccod = d.tccod left join par pr on pr.parcod = d.parcod"
+               " left join plpg pl on pl.plpgcod = d.plpgcod"
+               ") select lista.* from lista cross join prm"
+               " where (prm.emp = 0 or lista.empparcod = prm.emp) and (prm.tc = 0 or lista.tccod = prm.tc)"
+               " and (prm.tipo = 0 or lista.tipo = case prm.tipo when 1 then 'NF' when 2 then 'SE' else 'CT' end)"
+               " and (prm.sit = 3 or lista.situacao = case prm.sit when 0 then 'PENDENTE' when 1 then 'EFETIVADO' else 'CANCELADO' end)"
+               " order by lista.tipo, lista.codigo, lista.numero");
+}
+
+QVariantList ValoresDocumentosCarregamento(const TFiltrosDocumentosCarregamento &f)
+{
+    return {f.carregamento, f.situacao, f.tipo, f.cobranca, f.empresa};
+}
+
+QString SQLResumoCobrancaOriginal()
+{
+    return DocumentosDoCarregamento() +
+           QStringLiteral(" select d.tipo, t.tctdoc, t.tcdes, cast(sum(d.qttit) as integer) as qttit,"
+                          " cast(sum(d.qttitefet) as integer) as qttitefet, sum(d.vl) as vl, sum(d.vlefet) as vlefet"
+                          " from efm d left join tc t on t.tccod = d.tccod where coalesce(d.sta, '') <> 'EX'"
+                          " group by d.tipo, t.tctdoc, t.tcdes order by t.tcdes, d.tipo");
+}
+
+QString SQLResumoCobrancaDesdobrada()
+{
+    return DocumentosDoCarregamento() +
+           QStringLiteral(", docs as (select distinct d.tipo, o.docempparcod, o.doccod, o.doctccod, o.docv"
+                          " from efm d join cde e on e.cdecprpgcprempparcod = d.empparcod and e.cdecprpgcprcod = d.titulo"
+                          " join doc o on o.doccod = e.cdedoccod and o.docempparcod = e.cdecprpgcprempparcod"
+                          " where coalesce(d.sta, '') <> 'EX' and d.titulo is not null)"
+                          " select x.tipo, t.tctdoc, t.tcdes, cast(count(*) as integer) as qtdoc, sum(x.docv) as vl"
+                          " from docs x left join tc t on t.tccod = x.doctccod"
+                          " group by x.tipo, t.tctdoc, t.tcdes order by t.tcdes, x.tipo");
+}
+
+QString SQLResumoOperacao()
+{
+    return DocumentosDoCarregamento() +
+           QStringLiteral(" select d.natureza, cast(sum(d.qttit) as integer) as qttit, cast(sum(d.qttitefet) as integer) as qttitefet,"
+                          " sum(d.vl) as vl, sum(d.vlefet) as vlefet from efm d where coalesce(d.sta, '') <> 'EX'"
+                          " group by d.natureza order by d.natureza");
+}
+
+QString SQLParcelasEfetivacao(TOrigemEfetivacao origem)
+{
+    static const char *const origens[][3] = {{"nf", "nfcod", "cprnfcod"}, {"serv", "servcod", "cprservcod"}, {"cte", "ctecod", "cprctecod"}};
+    static const char *const empresas[] = {"nfempparcod", "servempparcod", "cteempparcod"};
+    if (origem > OrigemCTe) throw Excecao(QStringLiteral("Não foi possível encontrar o tipo de efetivação"));
+    const QString tabela = QLatin1String(origens[origem][0]), chave = QLatin1String(origens[origem][1]),
+                  coluna = QLatin1String(origens[origem][2]), empresa = QLatin1String(empresas[origem]);
+    return QStringLiteral(
+               "select cast('' as varchar(1)) as check, p.cprpgdvenc, c.cprdocnum, p.cprpgparc, dv.pardes as devdes, dv.parfan as devfan,"
+               " p.cprpgtccod, t.tcdes, p.cprpgdpag, p.cprpgv, p.cprpgbancod, p.cprpgag, p.cprpgcc, p.cprpgnumdoc,"
+               " c.cpr_conta_id, ct.conta_descricao as contades, c.cpr_cc_id, cc.cc_descricao as ccdes, p.cprpgnn, c.cprdemi,"
+               " c.cprdevparcod, c.cprtipo, c.cprrcaparcod,"
+               " cast(concat(c.cprdocnum, '-', c.cprdocserie, '/', p.cprpgcod) as varchar(60)) as parcela, p.cprpgdescv,"
+               " p.cprpg_d_competencia, c.cpr_cart_codigo, c.cpr_notafiscal, p.cprpgcprcod, p.cprpgcod, p.cprpgcprempparcod,"
+               " p.cprpgsta, p.cprpgfunparcod, p.cprpgdvenco, p.cprpg_arq_remessa, t.tctdoc, b.bandes, p.cprpgbolimpresso,"
+               " cast(count(*) over () as integer) as total_carcod, sum(p.cprpgv) over () as total_vl, o.%2 as origem"
+               " from cpr c join cprpg p on p.cprpgcprcod = c.cprcod and p.cprpgcprempparcod = c.cprempparcod"
+               " join %1 o on o.%2 = c.%3 and o.%4 = c.cprempparcod"
+               " left join tc t on t.tccod = p.cprpgtccod left join par dv on dv.parcod = c.cprdevparcod"
+               " left join conta ct on ct.conta_id = c.cpr_conta_id left join centro_custo cc on cc.cc_id = c.cpr_cc_id"
+               " left join ban b on b.bancod = p.cprpgbancod"
+               " where p.cprpgsta = 'A' and o.%2 = any(:0::integer[])"
+               " order by c.cprdocnum, p.cprpgdvenc, p.cprpgcprcod, p.cprpgcod")
+        .arg(tabela, chave, coluna, empresa);
+}
+
+QVariantList ValoresParcelasEfetivacao(const QList<int> &documentos)
+{
+    QList<int> codigos{0};
+    codigos += documentos;
+    return {ArrayInteirosSQL(codigos)};
+}

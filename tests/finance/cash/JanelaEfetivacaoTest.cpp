@@ -1,0 +1,141 @@
+#include "EfetivacaoCarregamentoTeste.h"
+
+#include "finance/cash/FormEf.h"
+#include "finance/cash/RelatorioEfetivacao.h"
+#include "framework/forms/AberturaJanelas.h"
+#include "framework/output/RelatorioJasper.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace efetivacao_carregamento_teste {
+namespace {
+
+class JanelaEfetivacaoTest : public BaseEfetivacaoCarregamento {
+protected:
+    void SetUp() override
+    {
+        BaseEfetivacaoCarregamento::SetUp();
+        UsuarioLogado = QStringLiteral("zorvane");
+    }
+};
+
+// The window's road: list, open the loading, "Efetivar" to page 2 with every instalment
+// marked, cheque data, "Efetivar" with Yes; the print, the report request and the closing.
+TEST_F(JanelaEfetivacaoTest, EfetivacaoPelaJanela)
+{
+    CarregamentoDespachado(870);
+    auto *w = new TFormEf;
+    EXPECT_EQ(w->PanelTitulo->text(), QStringLiteral("EFETIVAÇÃO DE CARREGAMENTO [v25.04.23.01]"));
+    w->EditCXCod->setText(QString::number(CaixaLoja));
+    w->EditFCarEmpCod->setText(QString::number(Empresa));
+    w->SelecionarCarregamentos();
+    ASSERT_EQ(w->QueryCar.quantidadeRegistros(), 1);
+    EXPECT_EQ(w->QueryCar.campo(QStringLiteral("situacao")).texto(), QStringLiteral("PENDENTE"));
+    EXPECT_EQ(w->StatusBar5[1]->text(), QStringLiteral("Valor Total: 1.000,00"));
+    w->AbrirCarregamentoAtual();
+    EXPECT_EQ(w->PageControl1->currentIndex(), 1);
+    EXPECT_EQ(w->QueryNF.Q.quantidadeRegistros(), 3);
+    EXPECT_EQ(w->LabelTotalPendente->text(), QStringLiteral("Total Pendente: 1.000,00"));
+    EXPECT_TRUE(w->PerguntarAoFechar());
+
+    // the statement of the loading
+    QString relatorio;
+    QList<QPair<QString, QString>> parametros;
+    DefinirExibidorRelatorio([&](const TRelatorioJasper &r, int) {
+        relatorio = r.Relatorio();
+        parametros = r.Parametros();
+    });
+    w->Imprimir();
+    EXPECT_EQ(relatorio, QStringLiteral("zb_demonstrativo_efetivacao"));
+    EXPECT_TRUE(parametros.contains(QPair<QString, QString>(QStringLiteral("P_CAR"), QStringLiteral("870"))));
+
+    w->QueryNF.MarcarTodos(true);
+    w->EfetivarDocumentos();
+    ASSERT_EQ(w->PageControl1->currentIndex(), 2);
+    EXPECT_EQ(w->Desdobramento.QuantidadeMarcadas(), 3);
+    EXPECT_EQ(w->StatusBar2[1]->text(), QStringLiteral("Total Parcelas a Efetivar: 1.000,00"));
+    TDataSet &p = w->Desdobramento.Parcelas.Q;
+    ASSERT_TRUE(p.localizar(QStringLiteral("cprpgcprcod"), 87031));
+    // a CMC-7 line read from the cheque fills bank, agency, account and number
+    p.editar();
+    p.campo(QStringLiteral("cprpgnumdoc")).definirValor(QStringLiteral("<34100012<0180015065>100000012345:"));
+    EXPECT_EQ(p.campo(QStringLiteral("cprpgbancod")).inteiro(), 341);
+    EXPECT_EQ(p.campo(QStringLiteral("cprpgag")).texto(), QStringLiteral("0001"));
+    EXPECT_EQ(p.campo(QStringLiteral("cprpgcc")).texto(), QStringLiteral("123-4"));
+    EXPECT_EQ(p.campo(QStringLiteral("cprpgnumdoc")).texto(), QStringLiteral("001506"));
+    p.gravar();
+    p.editar();
+    p.campo(QStringLiteral("cprpgbancod")).definirValor(341);
+    p.campo(QStringLiteral("cprpgag")).definirValor(QStringLiteral("1234"));
+    p.campo(QStringLiteral("cprpgcc")).definirValor(QStringLiteral("56789"));
+    p.gravar();
+    // five digits are refused with the information and the number emptied
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    p.editar();
+    p.campo(QStringLiteral("cprpgnumdoc")).definirValor(QStringLiteral("12345"));
+    EXPECT_TRUE(p.campo(QStringLiteral("cprpgnumdoc")).texto().isEmpty());
+    p.campo(QStringLiteral("cprpgnumdoc")).definirValor(QStringLiteral("000123"));
+    p.gravar();
+    EXPECT_EQ(p.campo(QStringLiteral("cprpgnumdoc")).texto(), QStringLiteral("000123"));
+
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    w->EfetivarParcelas();
+    EXPECT_EQ(w->PageControl1->currentIndex(), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cprpg where cprpgcprcod in (87011, 87021, 87031) and cprpgsta = 'E'")), 3);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where doccarcod = 870 and docnum = '000123' and docbancod = 341")), 1);
+
+    // fully effectivated: no closing question
+    w->PageControl1->setCurrentIndex(0);
+    w->CBCarSituacao->setCurrentIndex(2);
+    w->SelecionarCarregamentos();
+    w->AbrirCarregamentoAtual();
+    EXPECT_FALSE(w->PerguntarAoFechar());
+
+    // the report of effectivations through the print manager
+    QString chave, texto;
+    DefinirAberturaGerenciadorImpressao([&](const QString &k, const QString &t) {
+        chave = k;
+        texto = t;
+    });
+    w->PageControl1->setCurrentIndex(3);
+    w->EditFiltroCarCod->setText(QStringLiteral("870"));
+    w->Consultar();
+    EXPECT_EQ(chave, QStringLiteral("EFETIVACAO"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("P_CAR=870&"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("P_MOT="))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("P_GRUPO=1&"))) << texto.toStdString();
+    const QString html = HtmlRelatorioEfetivacao(FiltroRelatorioEfetivacao(QString(), QString(), QString(), QStringLiteral("870"),
+                                                                           QStringLiteral("1"), QStringLiteral("2")));
+    EXPECT_TRUE(html.contains(QStringLiteral("1.000,00"))) << html.toStdString();
+    EXPECT_TRUE(HtmlRelatorioEfetivacao(FiltroRelatorioEfetivacao(QString(), QString(), QString(), QStringLiteral("870"),
+                                                                  QStringLiteral("1"), QStringLiteral("3")))
+                    .isEmpty());
+    w->close();
+}
+
+// A checked refusal keeps the window on page 1; the filter "Todas" asks for pending ones.
+TEST_F(JanelaEfetivacaoTest, RecusasDaPaginaDeDocumentos)
+{
+    CarregamentoDespachado(871);
+    CriarNotaCarregamento(8714, 871, {}, TcDinheiro, OpBonificacao, D("30"));
+    auto *w = new TFormEf;
+    w->EditCarCod->setText(QStringLiteral("871"));
+    w->PageControl1->setCurrentIndex(1);
+    w->SelecionarDocumentos();
+    w->QueryNF.MarcarTodos(true);
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    w->EfetivarDocumentos();
+    EXPECT_EQ(w->PageControl1->currentIndex(), 1);
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Com contas e Sem contas")));
+    // the loading is still open: closing asks first
+    EXPECT_TRUE(w->PerguntarAoFechar());
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    w->close();
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Carregamento ainda possui parcelas não efetivadas")));
+}
+
+} // namespace
+} // namespace efetivacao_carregamento_teste
