@@ -1,10 +1,10 @@
 #include "finance/titles/documents/ConciliacaoCartao.h"
 
 #include "finance/titles/ExcecaoCaixaFechado.h"
+#include "finance/titles/documents/CondicoesDocumentos.h"
 #include "finance/titles/model/DMDoc.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
-#include "framework/search/PadraoPesquisa.h"
 #include "framework/session/Sessao.h"
 
 namespace {
@@ -34,16 +34,9 @@ std::pair<QString, QVariantList> ConsultaConcCartao(const TFiltroConcCartao &f, 
                (f.factory ? QStringLiteral(" and tctipo in ('FACTORY')") : QStringLiteral(" and tctdoc in ('POSC','POSD','POST','TEFC','TEFD')"));
     if (!f.qualquerData) {
         static const char *const colunas[] = {"docdemi", "docdvenc", "docdpag"};
-        const QString de = p(f.de);
-        const QString ate = p(f.ate);
-        sql += QStringLiteral(" and (cast(%1 as date) between ").arg(QString::fromLatin1(colunas[qBound(0, f.tipoData, 2)])) + de +
-               QStringLiteral(" and ") + ate + u')';
+        AcrescentarPeriodoDocumentos(sql, v, QString::fromLatin1(colunas[qBound(0, f.tipoData, 2)]), f.de, f.ate);
     }
-    if (!f.notaFiscal.trimmed().isEmpty()) sql += QStringLiteral(" and doc_notafiscal like ") + p(u'%' + EscaparLike(f.notaFiscal.trimmed()) + u'%');
-    if (!f.documento.trimmed().isEmpty()) sql += QStringLiteral(" and docnum like ") + p(u'%' + EscaparLike(f.documento.trimmed()) + u'%');
-    if (f.cliente > 0) sql += QStringLiteral(" and docdevparcod = ") + p(f.cliente);
-    if (f.grupo > 0) sql += QStringLiteral(" and cg_codigo = ") + p(f.grupo);
-    if (f.cobranca > 0) sql += QStringLiteral(" and doctccod = ") + p(f.cobranca);
+    AcrescentarCondicoesDocumentos(sql, v, f.notaFiscal, f.documento, f.cliente, f.grupo, f.cobranca);
     if (conciliados && f.caixaBaixa > 0) sql += QStringLiteral(" and docdonocxcod = ") + p(f.caixaBaixa);
     if (conciliados && f.funcionarioBaixa > 0) sql += QStringLiteral(" and docdonousuparcod = ") + p(f.funcionarioBaixa);
     static const char *const ordens[] = {"docdvenc", "docdemi", "doc_notafiscal", "docnum", "pardes"};

@@ -1,8 +1,8 @@
 #include "finance/titles/documents/TransferenciaCarteira.h"
 
+#include "finance/titles/documents/CondicoesDocumentos.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
-#include "framework/search/PadraoPesquisa.h"
 #include "framework/session/Sessao.h"
 
 std::pair<QString, QVariantList> ConsultaTransfCart(const TFiltroTransfCart &f)
@@ -21,18 +21,8 @@ std::pair<QString, QVariantList> ConsultaTransfCart(const TFiltroTransfCart &f)
         " left join cli on cliparcod = parcod left join cliente_grupo on cli_cg_codigo = cg_codigo"
         " where doctipo in ('CRC','CRO') and docdbai is null and docsta in ('LA') and docempparcod = ");
     sql += p(f.empresa);
-    if (!f.qualquerData) {
-        // one call after the other: the placeholders follow the values' order
-        const QString de = p(f.de);
-        const QString ate = p(f.ate);
-        sql += QStringLiteral(" and (cast(%1 as date) between ").arg(f.tipoData == 1 ? QStringLiteral("docdvenc") : QStringLiteral("docdlan")) + de +
-               QStringLiteral(" and ") + ate + u')';
-    }
-    if (!f.notaFiscal.trimmed().isEmpty()) sql += QStringLiteral(" and doc_notafiscal like ") + p(u'%' + EscaparLike(f.notaFiscal.trimmed()) + u'%');
-    if (!f.documento.trimmed().isEmpty()) sql += QStringLiteral(" and docnum like ") + p(u'%' + EscaparLike(f.documento.trimmed()) + u'%');
-    if (f.cliente > 0) sql += QStringLiteral(" and docdevparcod = ") + p(f.cliente);
-    if (f.grupo > 0) sql += QStringLiteral(" and cg_codigo = ") + p(f.grupo);
-    if (f.cobranca > 0) sql += QStringLiteral(" and doctccod = ") + p(f.cobranca);
+    if (!f.qualquerData) AcrescentarPeriodoDocumentos(sql, v, f.tipoData == 1 ? QStringLiteral("docdvenc") : QStringLiteral("docdlan"), f.de, f.ate);
+    AcrescentarCondicoesDocumentos(sql, v, f.notaFiscal, f.documento, f.cliente, f.grupo, f.cobranca);
     if (f.carteira > 0) sql += QStringLiteral(" and doc_cart_codigo = ") + p(f.carteira);
     sql += QStringLiteral(" order by docdvenc, docnum");
     return {sql, v};

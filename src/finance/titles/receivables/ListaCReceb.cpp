@@ -40,7 +40,7 @@ public:
 TFiltroSQL MontarConsultaCReceb(const TFiltroCReceb &f)
 {
     MontagemCReceb m;
-    m.linha(QStringLiteral("select distinct cast('' as varchar(1)) as chk, docempparcod, doccod, doctipo, docsta, docnum, tctdoc, doctccod,"
+    m.linha(QStringLiteral("select cast('' as varchar(1)) as chk, docempparcod, doccod, doctipo, docsta, docnum, tctdoc, doctccod,"
                            " docdvenc, docv, pardes, docdpag, docdevparcod"));
     m.linha(QStringLiteral("from doc join par on docdevparcod = parcod join tc on doctccod = tccod left join mun on muncod = parmuncod"
                            " left join cli on cliparcod = docdevparcod left join loc on cliloccod = loccod"
@@ -52,12 +52,14 @@ TFiltroSQL MontarConsultaCReceb(const TFiltroCReceb &f)
         // one call after the other: the placeholders follow the values' order
         const QString de = m.param(f.de);
         const QString ate = m.param(f.ate);
-        m.linha(QStringLiteral("and (cast(") + coluna + QStringLiteral(" as date) between ") + de + QStringLiteral(" and ") + ate + u')');
+        // whole days, written so the company's date index serves
+        m.linha(QStringLiteral("and (") + coluna + QStringLiteral(" >= cast(") + de + QStringLiteral(" as date) and ") + coluna + QStringLiteral(" < cast(") +
+                ate + QStringLiteral(" as date) + 1)"));
     }
     switch (f.situacao) {
     case TSituacaoCReceb::EmAberto: m.linha(QStringLiteral("and docsta in ('LA')")); break;
-    case TSituacaoCReceb::Vencidos: m.linha(QStringLiteral("and docsta in ('LA') and cast(docdvenc as date) < current_date")); break;
-    case TSituacaoCReceb::AVencer: m.linha(QStringLiteral("and docsta in ('LA') and cast(docdvenc as date) >= current_date")); break;
+    case TSituacaoCReceb::Vencidos: m.linha(QStringLiteral("and docsta in ('LA') and docdvenc < current_date")); break;
+    case TSituacaoCReceb::AVencer: m.linha(QStringLiteral("and docsta in ('LA') and docdvenc >= current_date")); break;
     case TSituacaoCReceb::Antecipados: m.linha(QStringLiteral("and docsta in ('AN')")); break;
     case TSituacaoCReceb::Recebidos: m.linha(QStringLiteral("and docsta in ('BA')")); break;
     case TSituacaoCReceb::Todos: break;

@@ -55,6 +55,14 @@ protected:
     {
         return TDocumentoConciliacao{Empresa, codigo, D(perc), D(taxa), QDate::currentDate()};
     }
+    // every open card document of the company
+    static TFiltroConcCartao Cartoes()
+    {
+        TFiltroConcCartao f;
+        f.empresa = Empresa;
+        f.qualquerData = true;
+        return f;
+    }
     static QString Movs(int doc)
     {
         return ValorTexto(SelecionarValor(QStringLiteral("select string_agg(cxmvtipo || '=' || round(cxmvv, 2) || '/' || tcxmvsigla || '/' || cxmvsta || '/'"
@@ -66,9 +74,9 @@ protected:
 
 TEST_F(ConciliacaoCartaoTest, TaxaEmDebitoSeparadoNaContaDeTaxa)
 {
-    const auto proposta = SelecionarValor(QStringLiteral("select vltaxa from (") + ConsultaDocumentosConciliar({Empresa, 1, true}).first +
+    const auto proposta = SelecionarValor(QStringLiteral("select vltaxa from (") + ConsultaDocumentosConciliar(Cartoes()).first +
                                               QStringLiteral(") t where doccod = 44401"),
-                                          ConsultaDocumentosConciliar({Empresa, 1, true}).second);
+                                          ConsultaDocumentosConciliar(Cartoes()).second);
     EXPECT_EQ(ValorDecimal(proposta), D("5"));
     TConciliacaoCartao().Conciliar({Doc(44401)}, Banco);
     EXPECT_EQ(Status(44401), QStringLiteral("BA"));
@@ -77,8 +85,8 @@ TEST_F(ConciliacaoCartaoTest, TaxaEmDebitoSeparadoNaContaDeTaxa)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where doccod = 44401 and doccxmvcod = (select max(cxmvcod) from cxmv where cxmvdoccod = 44401)"
                                     " and docdonocxcod = 4412 and doctaxacartao = 2.5")), 1);
     // reconciled documents leave the list and reach the other
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from (") + ConsultaDocumentosConciliar({Empresa, 1, true}).first + QStringLiteral(") t"),
-                     ConsultaDocumentosConciliar({Empresa, 1, true}).second), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from (") + ConsultaDocumentosConciliar(Cartoes()).first + QStringLiteral(") t"),
+                     ConsultaDocumentosConciliar(Cartoes()).second), 0);
 }
 
 TEST_F(ConciliacaoCartaoTest, LiquidoOuSemTaxaUmCreditoSo)
@@ -152,11 +160,13 @@ protected:
         }
         CriarDocumento(44506);   // no portfolio
     }
-    static QList<int> Listados()
+    static QList<int> Listados(const QDate &de = {}, const QDate &ate = {})
     {
         TFiltroTransfCart f;
         f.empresa = Empresa;
-        f.qualquerData = true;
+        f.qualquerData = !de.isValid();
+        f.de = de;
+        f.ate = ate;
         const auto [sql, valores] = ConsultaTransfCart(f);
         TConsulta q(sql);
         q.definirParametros(valores);
@@ -171,6 +181,9 @@ protected:
 TEST_F(TransferenciaCarteiraTest, SoOsMarcadosEmAbertoMudamDeCarteira)
 {
     EXPECT_EQ(Listados(), (QList<int>{44501, 44502}));
+    // launched yesterday
+    EXPECT_EQ(Listados(QDate::currentDate().addDays(-1), QDate::currentDate()), (QList<int>{44501, 44502}));
+    EXPECT_EQ(Listados(QDate::currentDate(), QDate::currentDate().addDays(1)), QList<int>{});
     try {
         TransferirCarteira({{44501, Empresa}}, 0);
         ADD_FAILURE();
