@@ -1,9 +1,12 @@
 #include "finance/titles/RotinasFinanceiro.h"
 
 #include "finance/titles/cash/FormFechCX.h"
+#include "finance/titles/documents/FormConcCartao.h"
 #include "finance/titles/documents/FormHistDoc.h"
 #include "finance/titles/documents/FormRenDoc.h"
+#include "finance/titles/documents/FormTransfCart.h"
 #include "finance/titles/receivables/FormCPRRec.h"
+#include "finance/titles/receivables/FormCReceb.h"
 #include "finance/titles/registers/FormBoleto.h"
 #include "finance/titles/registers/FormConta.h"
 #include "finance/titles/registers/FormCx.h"
@@ -33,4 +36,7 @@ void RegistrarRotinasFinanceiro()
     RegistrarRotina<TFormRenDocCReceb>(QStringLiteral("formrendocrec"));
     RegistrarRotina<TFormCPRRec>(QStringLiteral("formcprrec"));
     RegistrarRotina<TFormRenDocCPag>(QStringLiteral("formrendocpag"));
+    RegistrarRotina<TFormCReceb>(QStringLiteral("formcreceb"));
+    RegistrarRotina<TFormConcCartao>(QStringLiteral("formconccartao"));
+    RegistrarRotina<TFormTransfCart>(QStringLiteral("formtransfcart"));
 }

@@ -158,7 +158,7 @@ TFormCPRRec::TFormCPRRec(QWidget *pai) : TFormBase(pai)
 
     connect(tbNovo, &QPushButton::clicked, this, &TFormCPRRec::Novo);
     connect(tbGravar, &QPushButton::clicked, this, [this] { Gravar(); });
-    connect(tbAlterar, &QPushButton::clicked, this, &TFormCPRRec::Alterar);
+    connect(tbAlterar, &QPushButton::clicked, this, [this] { Alterar(); });
     connect(tbExcluir, &QPushButton::clicked, this, &TFormCPRRec::Excluir);
     connect(tbBaixar, &QPushButton::clicked, this, &TFormCPRRec::Baixar);
     connect(tbBuscar, &QPushButton::clicked, this, [this] {
@@ -251,7 +251,8 @@ TTituloReceber TFormCPRRec::TituloDigitado() const
         p.vencimento = QDate::fromString(CelulaCprRec(DBGridCP, l, 1), QStringLiteral("dd/MM/yyyy"));
         p.competencia = p.vencimento;
         p.valor = TextoParaValor(CelulaCprRec(DBGridCP, l, 2));
-        p.cobranca = CelulaCprRec(DBGridCP, l, 3).toInt();
+        // a loaded row shows "code - description"
+        p.cobranca = CelulaCprRec(DBGridCP, l, 3).section(u' ', 0, 0).toInt();
         t.parcelas << p;
     }
     for (int l = 0; l < DBGrid1->rowCount(); ++l)

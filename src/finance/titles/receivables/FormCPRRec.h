@@ -39,16 +39,18 @@ public:
 
     void Novo();
     void GerarParcelas();
-    bool Gravar();
+    virtual bool Gravar();
     void Carregar(int titulo);
     void Excluir();
-    void Alterar();
+    virtual void Alterar();
     void Baixar();
     TTituloReceber TituloDigitado() const;
 
-private:
+protected:
     void DefinirInsercao(bool inserindo);
     int m_titulo = 0;
     bool m_inserindo = false;
+
+private:
     TInstanciaJanela<TFormCPRRec> m_instancia{FormCPRRec, this};
 };

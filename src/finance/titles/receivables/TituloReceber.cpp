@@ -17,6 +17,11 @@ QString DataTit(const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")
 
 } // namespace
 
+QString NotaFiscalTitulo(const TTituloReceber &titulo)
+{
+    return titulo.notaFiscal.trimmed().isEmpty() && titulo.documento > 0 ? QString::number(titulo.documento) : titulo.notaFiscal;
+}
+
 QList<TParcelaTitulo> GerarParcelasTitulo(int quantidade, const Decimal &total, const QDate &primeiroVencimento, int intervalo,
                                           bool mesmoDia, int cobranca)
 {
@@ -96,14 +101,28 @@ void ExcluirTituloReceber(int empresa, int titulo, TBancoDados *banco)
     transacao.confirmar();
 }
 
-TGravacaoTituloReceber::TGravacaoTituloReceber(TBancoDados *banco) : m_conexao(banco) {}
-
-bool TGravacaoTituloReceber::Validar(const TTituloReceber &titulo, const QDate &hoje, const PerguntaTitulo &pergunta) const
+void CriarDocumentoParcelaTitulo(const TConexaoServico &conexao, const TTituloReceber &titulo, int cprcod, int numero, const TParcelaTitulo &p,
+                                 const QDateTime &t)
 {
-    if (titulo.empresa <= 0) throw Excecao(QStringLiteral("Informe a Empresa."));
-    if (titulo.parceiro <= 0) throw Excecao(QStringLiteral("Informe o Parceiro."));
-    if (!titulo.emissao.isValid()) throw Excecao(QStringLiteral("Informe a data de emissão."));
-    if (titulo.emissao > hoje) throw Excecao(QStringLiteral("A data de emissão não pode ser posterior à data atual."));
+    const QString notaFiscal = NotaFiscalTitulo(titulo);
+    const int doccod = ValorInteiro(conexao.valor(QStringLiteral("select nextval('seq_doc')")));
+    conexao.executar(QStringLiteral("insert into doc (docempparcod, doccod, doctipo, docsta, docdsta, docfunparcod, docdlan, docdvenc, docv,"
+                                      " doctccod, docdesc, docjuros, docdevparcod, docobs, docdvenco, doc_d_competencia, doc_cart_codigo,"
+                                      " doc_notafiscal, docnum, doc_conta_id, docdemi, doc_cc_id, docrcaparcod, docparc)"
+                                      " values (:0, :1, 'CRO', 'LA', :2, :3, :4, :5, :6, :7, :8, :9, :10, :11, :12, :13, :14, :15, :16, :17, :18, :19, :20, :21)"),
+                       QVariantList{titulo.empresa, doccod, t, ParceiroUsuarioLogado, t, p.vencimento, ValorTit(p.valor), p.cobranca,
+                                    ValorTit(p.desconto), ValorTit(p.juros), titulo.parceiro, titulo.obs, p.vencimento, p.competencia.isValid() ? p.competencia : p.vencimento,
+                                    CodigoOuNulo(titulo.carteira), notaFiscal, titulo.documento > 0 ? QString::number(titulo.documento) : QString(),
+                                    CodigoOuNulo(titulo.conta), QDateTime(titulo.emissao, QTime(0, 0)), CodigoOuNulo(titulo.centroCusto),
+                                    CodigoOuNulo(titulo.representante), QString::number(numero)});
+    conexao.executar(QStringLiteral("insert into docs (docsdocempparcod, docsdoccod, docsdocsta, docsd, docsfunparcod) values (:0, :1, 'LA', :2, :3)"),
+                       QVariantList{titulo.empresa, doccod, t, ParceiroUsuarioLogado});
+    conexao.executar(QStringLiteral("insert into cde (cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod, cdedoccod) values (:0, :1, :2, :3)"),
+                       QVariantList{titulo.empresa, cprcod, numero, doccod});
+}
+
+void ValidarParcelasRateioTitulo(const TTituloReceber &titulo)
+{
     if (titulo.parcelas.isEmpty()) throw Excecao(QStringLiteral("Uma conta deve ter ao menos uma parcela."));
     Decimal soma;
     QSet<int> numeros;
@@ -123,6 +142,17 @@ bool TGravacaoTituloReceber::Validar(const TTituloReceber &titulo, const QDate &
     for (const auto &r : titulo.rateio) rateio += r.percentual;
     if (rateio.arredondado(2) > Decimal(0) && rateio.arredondado(2) != Decimal(100))
         throw Excecao(QStringLiteral("O Rateio não está totalizando 100%"));
+}
+
+TGravacaoTituloReceber::TGravacaoTituloReceber(TBancoDados *banco) : m_conexao(banco) {}
+
+bool TGravacaoTituloReceber::Validar(const TTituloReceber &titulo, const QDate &hoje, const PerguntaTitulo &pergunta) const
+{
+    if (titulo.empresa <= 0) throw Excecao(QStringLiteral("Informe a Empresa."));
+    if (titulo.parceiro <= 0) throw Excecao(QStringLiteral("Informe o Parceiro."));
+    if (!titulo.emissao.isValid()) throw Excecao(QStringLiteral("Informe a data de emissão."));
+    if (titulo.emissao > hoje) throw Excecao(QStringLiteral("A data de emissão não pode ser posterior à data atual."));
+    ValidarParcelasRateioTitulo(titulo);
 
     const int prazo = PrazoMaximoCliente(m_conexao, titulo.parceiro);   // read once
     for (const auto &p : titulo.parcelas) {
@@ -153,7 +183,7 @@ int TGravacaoTituloReceber::Gravar(const TTituloReceber &titulo)
     const QDateTime t = m_conexao.dataHoraServidor();
     const int cprcod = ValorInteiro(m_conexao.valor(QStringLiteral("select nextval(cast(:0 as regclass))"),
                                                     NomeSequenciaEmpresa(TSerieEmpresa::Titulo, titulo.empresa)));
-    const QString notaFiscal = titulo.notaFiscal.trimmed().isEmpty() && titulo.documento > 0 ? QString::number(titulo.documento) : titulo.notaFiscal;
+    const QString notaFiscal = NotaFiscalTitulo(titulo);
     m_conexao.executar(QStringLiteral("insert into cpr (cprempparcod, cprcod, cprtipo, cprmodg, cprparcod, cprdocnum, cprdocserie, cprprev,"
                                       " cprdemi, cprdlan, cprvt, cprobs, cprfunparcod, cprnat, cprrcaparcod, cprdevparcod, cpr_cart_codigo,"
                                       " cpr_conta_id, cpr_cc_id, cpr_notafiscal) values (:0, :1, 'CRO', 'MA', :2, :3, :4, 'N', :5, :6, :7, :8, :9,"
@@ -174,20 +204,7 @@ int TGravacaoTituloReceber::Gravar(const TTituloReceber &titulo)
                                           " values (:0, :1, :2, :3, :4, :5, :6, :7, :8, 'A', :9, :10, :11, :12, :13)"),
                            QVariantList{titulo.empresa, cprcod, numero, p.vencimento, ValorTit(p.valor), ValorTit(p.multa), ValorTit(p.juros),
                                         ValorTit(p.desconto), p.cobranca, ParceiroUsuarioLogado, p.vencimento, t, competencia, QString::number(numero)});
-        const int doccod = ValorInteiro(m_conexao.valor(QStringLiteral("select nextval('seq_doc')")));
-        m_conexao.executar(QStringLiteral("insert into doc (docempparcod, doccod, doctipo, docsta, docdsta, docfunparcod, docdlan, docdvenc, docv,"
-                                          " doctccod, docdesc, docjuros, docdevparcod, docobs, docdvenco, doc_d_competencia, doc_cart_codigo,"
-                                          " doc_notafiscal, docnum, doc_conta_id, docdemi, doc_cc_id, docrcaparcod, docparc)"
-                                          " values (:0, :1, 'CRO', 'LA', :2, :3, :4, :5, :6, :7, :8, :9, :10, :11, :12, :13, :14, :15, :16, :17, :18, :19, :20, :21)"),
-                           QVariantList{titulo.empresa, doccod, t, ParceiroUsuarioLogado, t, p.vencimento, ValorTit(p.valor), p.cobranca,
-                                        ValorTit(p.desconto), ValorTit(p.juros), titulo.parceiro, titulo.obs, p.vencimento, competencia,
-                                        CodigoOuNulo(titulo.carteira), notaFiscal, titulo.documento > 0 ? QString::number(titulo.documento) : QString(),
-                                        CodigoOuNulo(titulo.conta), QDateTime(titulo.emissao, QTime(0, 0)), CodigoOuNulo(titulo.centroCusto),
-                                        CodigoOuNulo(titulo.representante), QString::number(numero)});
-        m_conexao.executar(QStringLiteral("insert into docs (docsdocempparcod, docsdoccod, docsdocsta, docsd, docsfunparcod) values (:0, :1, 'LA', :2, :3)"),
-                           QVariantList{titulo.empresa, doccod, t, ParceiroUsuarioLogado});
-        m_conexao.executar(QStringLiteral("insert into cde (cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod, cdedoccod) values (:0, :1, :2, :3)"),
-                           QVariantList{titulo.empresa, cprcod, numero, doccod});
+        CriarDocumentoParcelaTitulo(m_conexao, titulo, cprcod, numero, p, t);
     }
     for (const auto &r : titulo.rateio)
         m_conexao.executar(QStringLiteral("insert into rateio_conta (rc_id, rc_cprcod, rc_cprempparcod, rc_conta_id, rc_cc_id, rc_perc, rc_vl)"

@@ -64,6 +64,18 @@ inline const QString MensagemExclusaoTituloBaixado =
 // rule included) and the instalments become "X". The cpr row stays.
 void ExcluirTituloReceber(int empresa, int titulo, TBancoDados *banco = nullptr);
 
+// The checks of the instalments and the apportionment (at least one instalment, due dates and
+// charge types given, the sum equal to the total, numbered 1 ... n, apportionment 0 or 100 %);
+// raises Excecao with the refusal.
+void ValidarParcelasRateioTitulo(const TTituloReceber &titulo);
+
+// cpr_notafiscal of the title: the typed text, or the document number when none.
+QString NotaFiscalTitulo(const TTituloReceber &titulo);
+// The open document ("LA") of instalment numero of the title, with its history row and its
+// link, written inside the caller's transaction; t: the server's time of the save.
+void CriarDocumentoParcelaTitulo(const TConexaoServico &conexao, const TTituloReceber &titulo, int cprcod, int numero, const TParcelaTitulo &p,
+                                 const QDateTime &t);
+
 class TGravacaoTituloReceber {
 public:
     explicit TGravacaoTituloReceber(TBancoDados *banco = nullptr);
@@ -73,6 +85,10 @@ public:
     bool Validar(const TTituloReceber &titulo, const QDate &hoje, const PerguntaTitulo &pergunta) const;
     // Writes the title (already validated) and returns its code.
     int Gravar(const TTituloReceber &titulo);
+    // Saves the changes of a saved title (already validated), in one transaction with the
+    // title locked: header, instalments and apportionment rewritten; documents follow their
+    // instalments (AlteracaoTituloReceber.cpp).
+    void Alterar(int cprcod, const TTituloReceber &titulo);
 
 private:
     TConexaoServico m_conexao;

@@ -1,0 +1,303 @@
+#include "finance/titles/documents/FormConcCartao.h"
+
+#include "finance/titles/documents/GradeDocumentos.h"
+#include "framework/business/RotinasCaixa.h"
+#include "framework/core/Excecao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/session/Sessao.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QList<TColunaDocumento> &ColunasConcCartao(bool conciliados)
+{
+    static const QList<TColunaDocumento> abertos{
+        {QStringLiteral("docempparcod"), QStringLiteral("Filial")},        {QStringLiteral("docdemi"), QStringLiteral("Dt.Emissão")},
+        {QStringLiteral("doc_notafiscal"), QStringLiteral("Nota Fiscal")}, {QStringLiteral("docdvenc"), QStringLiteral("Dt.Vencimento")},
+        {QStringLiteral("docv"), QStringLiteral("Valor")},                 {QStringLiteral("doctaxacartao"), QStringLiteral("%Taxa.Oper"), true},
+        {QStringLiteral("vltaxa"), QStringLiteral("Vl.Taxa.Oper"), true},  {QStringLiteral("vlliq"), QStringLiteral("Vl.Líquido"), true},
+        {QStringLiteral("docdpag"), QStringLiteral("Dt.Pagamento"), true}, {QStringLiteral("docdbai"), QStringLiteral("Dt. Baixa"), true},
+        {QStringLiteral("doctccod"), QStringLiteral("Cód.Cob")},           {QStringLiteral("tcdes"), QStringLiteral("Cobrança")},
+        {QStringLiteral("docnum"), QStringLiteral("Nº.Documento")},        {QStringLiteral("docbancod"), QStringLiteral("Cód.Banco")},
+        {QStringLiteral("docdevparcod"), QStringLiteral("Cód.Cli")},       {QStringLiteral("pardes"), QStringLiteral("Cliente")},
+        {QStringLiteral("doccod"), QStringLiteral("Cód.Doc")}};
+    static const QList<TColunaDocumento> fechados = [] {
+        QList<TColunaDocumento> c = abertos;
+        for (auto &x : c) x.editavel = false;
+        c[7] = {QStringLiteral("vlliq"), QStringLiteral("Vl.Pago")};
+        return c;
+    }();
+    return conciliados ? fechados : abertos;
+}
+
+QDateEdit *DataConc(const QString &nome, QWidget *pai)
+{
+    auto *d = new QDateEdit(pai);
+    d->setObjectName(nome);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+QLineEdit *EditConc(const QString &nome, QWidget *pai)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    e->setMaximumWidth(110);
+    return e;
+}
+
+QString TextoValorConc(const Decimal &d, int casas = 2) { return d.paraTextoBR(casas); }
+
+} // namespace
+
+TFormConcCartao::TFormConcCartao(QWidget *pai) : TFormBase(pai)
+{
+    setObjectName(QStringLiteral("FormConcCartao"));
+    setWindowTitle(QStringLiteral("Conciliação de Documentos"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_hoje = SelecionarValor(QStringLiteral("select current_date")).toDate();
+    auto *layout = new QVBoxLayout(corpo());
+    auto *cabecalho = new QLabel(QStringLiteral("CONCILIAÇÃO DE DOCUMENTOS [v24.05.21.01]"), corpo());
+    cabecalho->setObjectName(QStringLiteral("PanelTitulo"));
+    layout->addWidget(cabecalho);
+    PageControl1 = new QTabWidget(corpo());
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    layout->addWidget(PageControl1, 1);
+
+    // to reconcile
+    auto *aba1 = new QWidget;
+    auto *l1 = new QVBoxLayout(aba1);
+    auto *filtro = new QGroupBox(QStringLiteral("Filtro"), aba1);
+    auto *lf = new QGridLayout(filtro);
+    ComboData = new QComboBox(filtro);
+    ComboData->setObjectName(QStringLiteral("ComboData"));
+    ComboData->addItems({QStringLiteral("Dt. Emissão"), QStringLiteral("Dt. Vencimento")});
+    ComboData->setCurrentIndex(1);
+    DTPVenc1 = DataConc(QStringLiteral("DTPVenc1"), filtro);
+    DTPVenc2 = DataConc(QStringLiteral("DTPVenc2"), filtro);
+    CheckQData = new QCheckBox(QStringLiteral("Qualquer Data"), filtro);
+    CheckQData->setObjectName(QStringLiteral("CheckQData"));
+    EditDoc = EditConc(QStringLiteral("EditDoc"), filtro);
+    EditNF = EditConc(QStringLiteral("EditNF"), filtro);
+    EditDev = EditConc(QStringLiteral("EditDev"), filtro);
+    EditGrupo = EditConc(QStringLiteral("EditGrupo"), filtro);
+    EditTCCod = EditConc(QStringLiteral("EditTCCod"), filtro);
+    EditTCCod->setMaxLength(3);
+    cbOrdem = new QComboBox(filtro);
+    cbOrdem->setObjectName(QStringLiteral("cbOrdem"));
+    cbOrdem->addItems({QStringLiteral("Dt.Vencimento"), QStringLiteral("Dt.Emissão"), QStringLiteral("Nota Fiscal"), QStringLiteral("Nº Documento"),
+                       QStringLiteral("Cliente")});
+    rgTipo = new QComboBox(filtro);
+    rgTipo->setObjectName(QStringLiteral("rgTipo"));
+    rgTipo->addItems({QStringLiteral("Cartão"), QStringLiteral("Factory")});
+    bbSelecionar1 = new QPushButton(QStringLiteral("&Selecionar"), filtro);
+    bbSelecionar1->setObjectName(QStringLiteral("bbSelecionar1"));
+    int c = 0;
+    for (auto [rotulo, w] : QList<std::pair<const char *, QWidget *>>{{"", ComboData}, {"", DTPVenc1}, {"a", DTPVenc2}, {"", CheckQData},
+                                                                      {"Documento", EditDoc}, {"N.Fiscal", EditNF}}) {
+        lf->addWidget(new QLabel(QString::fromUtf8(rotulo), filtro), 0, c++);
+        lf->addWidget(w, 0, c++);
+    }
+    c = 0;
+    for (auto [rotulo, w] : QList<std::pair<const char *, QWidget *>>{{"Cliente", EditDev}, {"Grupo de Cliente", EditGrupo},
+                                                                      {"Tipo de Cobrança", EditTCCod}, {"Ordenação", cbOrdem}, {"Tipo", rgTipo},
+                                                                      {"", bbSelecionar1}}) {
+        lf->addWidget(new QLabel(QString::fromUtf8(rotulo), filtro), 1, c++);
+        lf->addWidget(w, 1, c++);
+    }
+    l1->addWidget(filtro);
+    l1->addWidget(new QLabel(QStringLiteral("(F5) para aplicar automaticamente a data de pagamento para todos os títulos selecionados."), aba1));
+    DBGrid1 = new QTableWidget(0, 1, aba1);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->verticalHeader()->hide();
+    l1->addWidget(DBGrid1, 1);
+    auto *dados = new QGroupBox(QStringLiteral("Dados de Conciliação"), aba1);
+    auto *ld = new QHBoxLayout(dados);
+    EditCxCod = EditConc(QStringLiteral("EditCxCod"), dados);
+    EditCxDes = new QLineEdit(dados);
+    EditCxDes->setObjectName(QStringLiteral("EditCxDes"));
+    EditCxDes->setReadOnly(true);
+    bbConciliar = new QPushButton(QStringLiteral("Conciliar"), dados);
+    bbConciliar->setObjectName(QStringLiteral("bbConciliar"));
+    bbConciliar->setEnabled(false);
+    ld->addWidget(new QLabel(QStringLiteral("Caixa"), dados));
+    ld->addWidget(EditCxCod);
+    ld->addWidget(EditCxDes, 1);
+    ld->addWidget(bbConciliar);
+    l1->addWidget(dados);
+    StatusLanc = new QLabel(aba1);
+    StatusLanc->setObjectName(QStringLiteral("StatusLanc"));
+    l1->addWidget(StatusLanc);
+    PageControl1->addTab(aba1, QStringLiteral("Documentos a Conciliar"));
+
+    // reconciled
+    auto *aba2 = new QWidget;
+    auto *l2 = new QVBoxLayout(aba2);
+    auto *f2 = new QHBoxLayout;
+    ComboData2 = new QComboBox(aba2);
+    ComboData2->setObjectName(QStringLiteral("ComboData2"));
+    ComboData2->addItems({QStringLiteral("Dt. Emissão"), QStringLiteral("Dt. Vencimento"), QStringLiteral("Dt.Conciliação")});
+    ComboData2->setCurrentIndex(2);
+    DTConc1 = DataConc(QStringLiteral("DTConc1"), aba2);
+    DTConc2 = DataConc(QStringLiteral("DTConc2"), aba2);
+    CheckQData2 = new QCheckBox(QStringLiteral("Qualquer Data"), aba2);
+    CheckQData2->setObjectName(QStringLiteral("CheckQData2"));
+    bbSelecionar2 = new QPushButton(QStringLiteral("&Selecionar"), aba2);
+    bbSelecionar2->setObjectName(QStringLiteral("bbSelecionar2"));
+    for (QWidget *w : QList<QWidget *>{ComboData2, DTConc1, DTConc2, CheckQData2, bbSelecionar2}) f2->addWidget(w);
+    f2->addStretch();
+    l2->addLayout(f2);
+    DBGrid2 = new QTableWidget(0, 1, aba2);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid2->verticalHeader()->hide();
+    DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l2->addWidget(DBGrid2, 1);
+    PageControl1->addTab(aba2, QStringLiteral("Documentos Conciliados"));
+
+    for (QDateEdit *d : {DTPVenc1, DTPVenc2, DTConc1, DTConc2}) d->setDate(m_hoje);
+    PreencherCaixaFuncionario(EditCxCod, EditCxDes);
+    connect(EditCxCod, &QLineEdit::editingFinished, this, [this] {
+        EditCxDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select cxdes from cx where cxcod = :0 and cxtipo = 'BANCO'"), EditCxCod->text().toInt())));
+    });
+    connect(bbSelecionar1, &QPushButton::clicked, this, &TFormConcCartao::Selecionar);
+    connect(bbSelecionar2, &QPushButton::clicked, this, &TFormConcCartao::SelecionarConciliados);
+    connect(bbConciliar, &QPushButton::clicked, this, &TFormConcCartao::bbConciliarClick);
+    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { MarcarLinha(l); });
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int s) {
+        if (s != 0) return;
+        MarcarTodosDocumentos(DBGrid1);
+        const QString dia = m_hoje.toString(QStringLiteral("dd/MM/yyyy"));
+        const QSignalBlocker b(DBGrid1);
+        for (int l = 0; l < DBGrid1->rowCount(); ++l) {
+            const bool marcado = DocumentoMarcado(DBGrid1, l);
+            DBGrid1->item(l, ColPag)->setText(marcado ? dia : QString());
+            DBGrid1->item(l, ColBai)->setText(marcado ? dia : QString());
+        }
+        CalcularTotais();
+    });
+    connect(DBGrid1, &QTableWidget::cellChanged, this, &TFormConcCartao::AoEditarCelula);
+    resize(1280, 680);
+}
+
+TFiltroConcCartao TFormConcCartao::Filtro(bool conciliados) const
+{
+    TFiltroConcCartao f;
+    f.empresa = EmpresaAtual;
+    if (conciliados) {
+        f.tipoData = ComboData2->currentIndex();
+        f.qualquerData = CheckQData2->isChecked();
+        f.de = DTConc1->date();
+        f.ate = DTConc2->date();
+        return f;
+    }
+    f.tipoData = ComboData->currentIndex();
+    f.qualquerData = CheckQData->isChecked();
+    f.de = DTPVenc1->date();
+    f.ate = DTPVenc2->date();
+    f.documento = EditDoc->text();
+    f.notaFiscal = EditNF->text();
+    f.cliente = EditDev->text().toInt();
+    f.grupo = EditGrupo->text().toInt();
+    f.cobranca = EditTCCod->text().toInt();
+    f.factory = rgTipo->currentIndex() == 1;
+    f.ordem = cbOrdem->currentIndex();
+    return f;
+}
+
+void TFormConcCartao::Selecionar()
+{
+    const auto [sql, valores] = ConsultaDocumentosConciliar(Filtro(false));
+    PreencherGradeDocumentos(DBGrid1, sql, valores, ColunasConcCartao(false));
+    bbConciliar->setEnabled(DBGrid1->rowCount() > 0);
+    CalcularTotais();
+}
+
+void TFormConcCartao::SelecionarConciliados()
+{
+    const auto [sql, valores] = ConsultaDocumentosConciliados(Filtro(true));
+    PreencherGradeDocumentos(DBGrid2, sql, valores, ColunasConcCartao(true));
+}
+
+void TFormConcCartao::MarcarLinha(int linha)
+{
+    if (linha < 0 || linha >= DBGrid1->rowCount()) return;
+    MarcarDocumento(DBGrid1, linha);
+    const bool marcado = DocumentoMarcado(DBGrid1, linha);
+    const QSignalBlocker b(DBGrid1);
+    const QString dia = marcado ? m_hoje.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    DBGrid1->item(linha, ColPag)->setText(dia);
+    DBGrid1->item(linha, ColBai)->setText(dia);
+    CalcularTotais();
+}
+
+void TFormConcCartao::AoEditarCelula(int linha, int coluna)
+{
+    TColunaTaxaCartao qual;
+    if (coluna == ColPerc) qual = TColunaTaxaCartao::Percentual;
+    else if (coluna == ColTaxa) qual = TColunaTaxaCartao::Taxa;
+    else if (coluna == ColLiq) qual = TColunaTaxaCartao::Liquido;
+    else return;
+    TTaxaCartao t{ValorCelulaDocumento(DBGrid1, linha, ColValor), ValorCelulaDocumento(DBGrid1, linha, ColPerc),
+                  ValorCelulaDocumento(DBGrid1, linha, ColTaxa), ValorCelulaDocumento(DBGrid1, linha, ColLiq)};
+    RecalcularTaxaCartao(qual, t);
+    const QSignalBlocker b(DBGrid1);
+    DBGrid1->item(linha, ColPerc)->setText(TextoValorConc(t.percentual, 4));
+    DBGrid1->item(linha, ColTaxa)->setText(TextoValorConc(t.taxa));
+    DBGrid1->item(linha, ColLiq)->setText(TextoValorConc(t.liquido));
+    CalcularTotais();
+}
+
+void TFormConcCartao::CalcularTotais()
+{
+    const auto [n, valor] = TotaisMarcados(DBGrid1, ColValor);
+    const Decimal liquido = TotaisMarcados(DBGrid1, ColLiq).second;
+    StatusLanc->setText(QStringLiteral("Qt Doc %1    Valor Total Doc %2    Valor Liquido %3").arg(n).arg(TextoValorConc(valor), TextoValorConc(liquido)));
+}
+
+void TFormConcCartao::bbConciliarClick()
+{
+    bool ok = false;
+    const int caixa = EditCxCod->text().trimmed().toInt(&ok);
+    if (!ok || caixa == 0) {
+        MostrarMensagem(QStringLiteral("Informe o Caixa."), tmAdvertencia);
+        if (EditCxCod->isEnabled() && !EditCxCod->isReadOnly()) EditCxCod->setFocus();
+        return;
+    }
+    QList<TDocumentoConciliacao> docs;
+    for (int l = 0; l < DBGrid1->rowCount(); ++l) {
+        if (!DocumentoMarcado(DBGrid1, l)) continue;
+        const auto [codigo, empresa] = ChaveDocumento(DBGrid1, l);
+        docs << TDocumentoConciliacao{empresa, codigo, ValorCelulaDocumento(DBGrid1, l, ColPerc), ValorCelulaDocumento(DBGrid1, l, ColTaxa),
+                                      QDate::fromString(DBGrid1->item(l, ColPag)->text(), QStringLiteral("dd/MM/yyyy"))};
+    }
+    if (docs.isEmpty()) {
+        MostrarMensagem(QStringLiteral("Selecione ao menos um Título."), tmInformacao);
+        return;
+    }
+    if (MostrarMensagem(QStringLiteral("Deseja Conciliar os documentos selecionados?"), tmConfirmacao) != mrYes) {
+        Selecionar();
+        return;
+    }
+    try {
+        TConciliacaoCartao().Conciliar(docs, caixa);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    Selecionar();
+}

@@ -1,0 +1,42 @@
+#include "finance/titles/receivables/FormCRecebCad.h"
+
+#include "finance/titles/receivables/TituloReceber.h"
+#include "framework/core/Excecao.h"
+#include "framework/forms/Mensagem.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TFormCRecebCad::TFormCRecebCad(QWidget *pai) : TFormCPRRec(pai)
+{
+    setObjectName(QStringLiteral("FormCRecebCad"));
+    setWindowTitle(QStringLiteral("Manutenção de Contas A Receber"));
+    if (auto *cabecalho = findChild<QLabel *>(QStringLiteral("PanelTitulo"))) cabecalho->setText(QStringLiteral("CONTAS A RECEBER [v15.03.13.01]"));
+}
+
+void TFormCRecebCad::Alterar()
+{
+    if (m_titulo <= 0 || m_inserindo) return;
+    DefinirInsercao(true);
+    EditCodigo->setReadOnly(true);
+    m_editando = true;
+}
+
+bool TFormCRecebCad::Gravar()
+{
+    if (!m_editando) return TFormCPRRec::Gravar();
+    try {
+        const TTituloReceber t = TituloDigitado();
+        if (t.parceiro <= 0) throw Excecao(QStringLiteral("Informe o Parceiro."));
+        ValidarParcelasRateioTitulo(t);
+        TGravacaoTituloReceber().Alterar(m_titulo, t);
+        m_editando = false;
+        DefinirInsercao(false);
+        Carregar(m_titulo);
+        return true;
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+}

@@ -1,0 +1,202 @@
+#include "../model/DocumentoTeste.h"
+
+#include "finance/titles/documents/ConciliacaoCartao.h"
+#include "finance/titles/documents/TransferenciaCarteira.h"
+#include "framework/core/Excecao.h"
+#include "framework/db/Consulta.h"
+
+#include <QThread>
+#include <atomic>
+
+namespace documento_teste {
+namespace {
+
+constexpr int Banco = 4412;
+constexpr int ContaTaxa = 4413;
+
+TEST(TaxaCartaoTest, PercentualTaxaELiquidoSeAcompanham)
+{
+    struct Caso {
+        TColunaTaxaCartao coluna;
+        const char *perc, *taxa, *liq;
+        const char *percFinal, *taxaFinal, *liqFinal;
+    };
+    const Caso casos[] = {
+        {TColunaTaxaCartao::Percentual, "2.5", "0", "0", "2.5", "5", "195"},
+        {TColunaTaxaCartao::Liquido, "2.5", "5", "196", "2", "4", "196"},
+        {TColunaTaxaCartao::Taxa, "2.5", "0", "0", "0", "0", "200"},
+        {TColunaTaxaCartao::Percentual, "0", "0", "0", "0", "0", "200"},
+    };
+    for (const Caso &c : casos) {
+        TTaxaCartao t{D("200"), D(c.perc), D(c.taxa), D(c.liq)};
+        RecalcularTaxaCartao(c.coluna, t);
+        EXPECT_EQ(t.percentual, D(c.percFinal));
+        EXPECT_EQ(t.taxa, D(c.taxaFinal));
+        EXPECT_EQ(t.liquido, D(c.liqFinal));
+    }
+}
+
+class ConciliacaoCartaoTest : public BaseDocumento {
+protected:
+    void SetUp() override
+    {
+        BaseDocumento::SetUp();
+        ExecutarComando(QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (4412, 4201, 'BANCO CONC', 'BANCO') on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into conta (conta_id, conta_descricao, conta_codigo, conta_tipo, conta_tipo_conta, conta_status, conta_gc_id)"
+                                       " values (4413, 'TAXA CARTAO', '9.9', 'D', 'A', 'A', 0) on conflict do nothing"));
+        ExecutarComando(QStringLiteral("update tc set tctaxacartao = 2.5, tclancvlliquido = 'N' where tccod = :0"), TcCartao);
+        ExecutarComando(QStringLiteral("delete from confconta"));
+        ExecutarComando(QStringLiteral("insert into confconta (confcontacod, confcontataxacartao) values (1, 4413)"));
+        CriarDocumento(44401, D("200"), TcCartao);
+        ExecutarComando(QStringLiteral("update doc set doc_conta_id = 91 where doccod = 44401"));
+    }
+
+    static TDocumentoConciliacao Doc(int codigo, const char *perc = "2.5", const char *taxa = "5")
+    {
+        return TDocumentoConciliacao{Empresa, codigo, D(perc), D(taxa), QDate::currentDate()};
+    }
+    // every open card document of the company
+    static TFiltroConcCartao Cartoes()
+    {
+        TFiltroConcCartao f;
+        f.empresa = Empresa;
+        f.qualquerData = true;
+        return f;
+    }
+    static QString Movs(int doc)
+    {
+        return ValorTexto(SelecionarValor(QStringLiteral("select string_agg(cxmvtipo || '=' || round(cxmvv, 2) || '/' || tcxmvsigla || '/' || cxmvsta || '/'"
+                                                         " || coalesce(cxmv_conta_id, 0) || '/' || (cast(cxmv_d_conc as date) = current_date), ','"
+                                                         " order by cxmvcod) from cxmv join tcxmv on tcxmvcod = cxmvtcxmvcod where cxmvdoccod = :0"),
+                                          doc));
+    }
+};
+
+TEST_F(ConciliacaoCartaoTest, TaxaEmDebitoSeparadoNaContaDeTaxa)
+{
+    const auto proposta = SelecionarValor(QStringLiteral("select vltaxa from (") + ConsultaDocumentosConciliar(Cartoes()).first +
+                                              QStringLiteral(") t where doccod = 44401"),
+                                          ConsultaDocumentosConciliar(Cartoes()).second);
+    EXPECT_EQ(ValorDecimal(proposta), D("5"));
+    TConciliacaoCartao().Conciliar({Doc(44401)}, Banco);
+    EXPECT_EQ(Status(44401), QStringLiteral("BA"));
+    EXPECT_EQ(Movs(44401), QStringLiteral("C=200.00/BR/B/91/true,D=5.00/BR/B/4413/true"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from docs where docsdoccod = 44401 and docsdocsta = 'BA'")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where doccod = 44401 and doccxmvcod = (select max(cxmvcod) from cxmv where cxmvdoccod = 44401)"
+                                    " and docdonocxcod = 4412 and doctaxacartao = 2.5")), 1);
+    // reconciled documents leave the list and reach the other
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from (") + ConsultaDocumentosConciliar(Cartoes()).first + QStringLiteral(") t"),
+                     ConsultaDocumentosConciliar(Cartoes()).second), 0);
+}
+
+TEST_F(ConciliacaoCartaoTest, LiquidoOuSemTaxaUmCreditoSo)
+{
+    CriarDocumento(44402, D("200"), TcCartao);
+    ExecutarComando(QStringLiteral("update tc set tclancvlliquido = 'S' where tccod = :0"), TcCartao);
+    TConciliacaoCartao().Conciliar({Doc(44401), Doc(44402, "0", "0")}, Banco);
+    EXPECT_EQ(Movs(44401), QStringLiteral("C=195.00/BR/B/91/true"));
+    EXPECT_EQ(Movs(44402), QStringLiteral("C=200.00/BR/B/0/true"));
+}
+
+TEST_F(ConciliacaoCartaoTest, RecusasNaoGravamNada)
+{
+    const auto recusa = [](const QList<TDocumentoConciliacao> &docs, int caixa) {
+        try {
+            TConciliacaoCartao().Conciliar(docs, caixa);
+        } catch (const Excecao &e) {
+            return e.mensagem();
+        }
+        return QString();
+    };
+    EXPECT_EQ(recusa({Doc(44401)}, 0), QStringLiteral("Informe o Caixa."));
+    EXPECT_EQ(recusa({}, Banco), QStringLiteral("Selecione ao menos um Título."));
+    ExecutarComando(QStringLiteral("update confconta set confcontataxacartao = null"));
+    EXPECT_TRUE(recusa({Doc(44401)}, Banco).contains(QStringLiteral("conta de taxa de cartão")));
+    ExecutarComando(QStringLiteral("update confconta set confcontataxacartao = 4413"));
+    ExecutarComando(QStringLiteral("insert into cxf (cxfcxempparcod, cxfcxcod, cxfdfech, cxfdlanc, cxfsaldo) values (4201, 4412, current_date, localtimestamp, 0)"));
+    EXPECT_FALSE(recusa({Doc(44401)}, Banco).isEmpty());
+    EXPECT_EQ(Status(44401), QStringLiteral("LA"));
+    EXPECT_EQ(Movs(44401), QString());
+}
+
+TEST_F(ConciliacaoCartaoTest, DuasEstacoesNaoConciliamOMesmoDocumento)
+{
+    auto a = BancoTeste::novaConexao(QStringLiteral("conc_a"));
+    std::atomic<int> pidB{0};
+    a->iniciarTransacao();
+    TConciliacaoCartao(a.get()).Conciliar({Doc(44401)}, Banco);   // joins a's open transaction: holds the locks
+    QString erroB;
+    QThread *t = QThread::create([&] {
+        // a connection belongs to the thread that opens it
+        auto b = BancoTeste::novaConexao(QStringLiteral("conc_b"));
+        pidB = ValorInteiro(TConexaoServico(b.get()).valor(QStringLiteral("select pg_backend_pid()")));
+        try {
+            TConciliacaoCartao(b.get()).Conciliar({Doc(44401)}, Banco);
+        } catch (const Excecao &e) {
+            erroB = e.mensagem();
+        }
+    });
+    t->start();
+    EXPECT_TRUE(BancoTeste::aguardarBloqueio(pidB));
+    a->confirmarTransacao();
+    t->wait();
+    delete t;
+    EXPECT_FALSE(erroB.isEmpty());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cxmv where cxmvdoccod = 44401")), 2);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from docs where docsdoccod = 44401 and docsdocsta = 'BA'")), 1);
+}
+
+class TransferenciaCarteiraTest : public BaseDocumento {
+protected:
+    void SetUp() override
+    {
+        BaseDocumento::SetUp();
+        ExecutarComando(QStringLiteral("insert into carteiras (cartcod, cartdes) values (4451, 'CARTEIRA A'), (4452, 'CARTEIRA B') on conflict do nothing"));
+        int codigo = 44501;
+        for (const char *status : {"LA", "LA", "BA", "RN", "EX"}) {
+            CriarDocumento(codigo, D("10") * Decimal(codigo - 44500), TcBoleto, QString::fromLatin1(status));
+            ExecutarComando(QStringLiteral("update doc set doc_cart_codigo = 4451 where doccod = :0"), codigo);
+            ++codigo;
+        }
+        CriarDocumento(44506);   // no portfolio
+    }
+    static QList<int> Listados(const QDate &de = {}, const QDate &ate = {})
+    {
+        TFiltroTransfCart f;
+        f.empresa = Empresa;
+        f.qualquerData = !de.isValid();
+        f.de = de;
+        f.ate = ate;
+        const auto [sql, valores] = ConsultaTransfCart(f);
+        TConsulta q(sql);
+        q.definirParametros(valores);
+        q.abrir();
+        QList<int> c;
+        for (q.primeiro(); !q.eof(); q.proximo()) c << q.inteiro(QStringLiteral("doccod"));
+        std::sort(c.begin(), c.end());
+        return c;
+    }
+};
+
+TEST_F(TransferenciaCarteiraTest, SoOsMarcadosEmAbertoMudamDeCarteira)
+{
+    EXPECT_EQ(Listados(), (QList<int>{44501, 44502}));
+    // launched yesterday
+    EXPECT_EQ(Listados(QDate::currentDate().addDays(-1), QDate::currentDate()), (QList<int>{44501, 44502}));
+    EXPECT_EQ(Listados(QDate::currentDate(), QDate::currentDate().addDays(1)), QList<int>{});
+    try {
+        TransferirCarteira({{44501, Empresa}}, 0);
+        ADD_FAILURE();
+    } catch (const Excecao &e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Informe a carteira."));
+    }
+    EXPECT_THROW(TransferirCarteira({{44501, Empresa}, {44503, Empresa}}, 4452), Excecao);   // a settled one refuses the whole
+    EXPECT_EQ(TransferirCarteira({{44501, Empresa}}, 4452), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where doc_cart_codigo = 4452")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where doccod = 44502 and doc_cart_codigo = 4451 and docsta = 'LA'")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from docs where docsdoccod = 44501 and docsdocsta = 'LA'")), 2);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from docs where docsdoccod = 44503")), 1);
+}
+
+} // namespace
+} // namespace documento_teste

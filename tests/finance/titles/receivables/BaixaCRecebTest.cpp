@@ -1,0 +1,115 @@
+#include "../model/DocumentoTeste.h"
+
+#include "finance/titles/receivables/BaixaCReceb.h"
+#include "finance/titles/receivables/FormBaixaCReceb.h"
+#include "framework/core/Excecao.h"
+#include "framework/data/Campo.h"
+#include "framework/db/Consulta.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QLineEdit>
+
+namespace documento_teste {
+namespace {
+
+TEST(RecalculoBaixaCRecebTest, DescontoJurosEValorPagoSeAcompanham)
+{
+    struct Caso {
+        const char *coluna, *desc, *juros, *pago;
+        const char *descFinal, *jurosFinal, *pagoFinal;
+    };
+    const Caso casos[] = {
+        {"valor_pag", "0", "0", "95", "5", "0", "95"},
+        {"valor_pag", "0", "0", "103", "0", "3", "103"},
+        {"valor_pag", "5", "2", "100", "5", "2", "100"},   // equal: nothing changes
+        {"docdescb", "10", "0", "100", "10", "0", "90"},
+        {"docjurosb", "10", "2.5", "100", "10", "2.5", "92.5"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.coluna);
+        TValoresBaixa v{D("100"), D(c.desc), D(c.juros), D(c.pago)};
+        RecalcularValoresBaixa(QString::fromLatin1(c.coluna), v);
+        EXPECT_EQ(v.desconto, D(c.descFinal));
+        EXPECT_EQ(v.juros, D(c.jurosFinal));
+        EXPECT_EQ(v.pago, D(c.pagoFinal));
+    }
+    EXPECT_THROW(CodigosDocumentosBaixa(QStringLiteral("1,2) or (1=1")), Excecao);
+    EXPECT_EQ(CodigosDocumentosBaixa(QStringLiteral("3, 4")), (QList<int>{3, 4}));
+}
+
+class BaixaCRecebTest : public BaseDocumento {
+protected:
+    void SetUp() override
+    {
+        BaseDocumento::SetUp();
+        RespondedorDialogos::instancia().limpar();
+        ExecutarComando(QStringLiteral("update conf set conf_sug_valor_juros = 'N', conf_agrup_doc_baixa = 'N', conf_tx_juros = 3, conf_mora = 0"
+                                       " where confempparcod = :0"), Empresa);
+        // paid 10 days late, on the revenue account
+        CriarDocumento(44201);
+        ExecutarComando(QStringLiteral("update doc set docdvenc = current_date - 10, doc_conta_id = 91 where doccod = 44201"));
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+        EXPECT_EQ(RespondedorDialogos::instancia().pendentes(), 0);
+    }
+};
+
+TEST_F(BaixaCRecebTest, JurosSugeridosSeguemADataDePagamento)
+{
+    ExecutarComando(QStringLiteral("update conf set conf_sug_valor_juros = 'S' where confempparcod = :0"), Empresa);
+    TFormBaixaCReceb janela;
+    ASSERT_TRUE(janela.SugereJuros());
+    janela.CarregarDocumentos(QStringLiteral("44201"));
+    ASSERT_EQ(janela.QueryDoc.quantidadeRegistros(), 1);
+    const Decimal juros = ValorDecimal(SelecionarValor(QStringLiteral("select f_calc_juros(4201, cast(current_date - 10 as timestamp), 100, 'J')")));
+    EXPECT_EQ(juros, D("1.00"));
+    EXPECT_EQ(janela.QueryDoc.campo(QStringLiteral("docjurosb")).decimal(), juros);
+    EXPECT_EQ(janela.QueryDoc.campo(QStringLiteral("valor_pag")).decimal(), D("101"));
+    EXPECT_EQ(janela.QueryDoc.campo(QStringLiteral("dias_atraso")).inteiro(), 10);
+
+    janela.AlterarCampo(QStringLiteral("docdpag"), QDateTime(QDate::currentDate().addDays(-10), QTime()));
+    EXPECT_EQ(janela.QueryDoc.campo(QStringLiteral("docjurosb")).decimal(), D("0"));
+    EXPECT_EQ(janela.QueryDoc.campo(QStringLiteral("valor_pag")).decimal(), D("100"));
+}
+
+TEST_F(BaixaCRecebTest, ValorPagoDigitadoViraDescontoOuJurosEBaixa)
+{
+    TFormBaixaCReceb janela;
+    janela.CarregarDocumentos(QStringLiteral("44201"));
+    EXPECT_EQ(janela.QueryDoc.campo(QStringLiteral("docjurosb")).decimal(), D("0"));
+    janela.AlterarCampo(QStringLiteral("valor_pag"), QVariant::fromValue(D("95")));
+    EXPECT_EQ(janela.QueryDoc.campo(QStringLiteral("docdescb")).decimal(), D("5"));
+    EXPECT_EQ(janela.QueryDoc.campo(QStringLiteral("docjurosb")).decimal(), D("0"));
+    janela.AlterarCampo(QStringLiteral("valor_pag"), QVariant::fromValue(D("103")));
+    EXPECT_EQ(janela.QueryDoc.campo(QStringLiteral("docdescb")).decimal(), D("0"));
+    EXPECT_EQ(janela.QueryDoc.campo(QStringLiteral("docjurosb")).decimal(), D("3"));
+    janela.QueryDoc.gravar();
+
+    janela.EditCxCod->setText(QString::number(Caixa));
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    janela.bbBaixarClick();
+    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Baixa realizada com Sucesso.")), true)
+        << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    EXPECT_TRUE(janela.BaixaRealizada());
+    EXPECT_EQ(Status(44201), QStringLiteral("BA"));
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select docjurosb from doc where doccod = 44201"))), D("3"));
+}
+
+TEST_F(BaixaCRecebTest, DocumentoBaixadoEmOutraEstacaoERecusado)
+{
+    TFormBaixaCReceb janela;
+    janela.CarregarDocumentos(QStringLiteral("44201"));
+    janela.EditCxCod->setText(QString::number(Caixa));
+    auto outra = BancoTeste::novaConexao(QStringLiteral("outra_baixa"));
+    TConsulta(QStringLiteral("update doc set docsta = 'BA' where doccod = 44201"), outra.get()).executar();
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    janela.bbBaixarClick();
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("já foi baixado anteriormente")));
+    EXPECT_FALSE(janela.BaixaRealizada());
+    EXPECT_EQ(Movimentos(44201), 0);
+}
+
+} // namespace
+} // namespace documento_teste
