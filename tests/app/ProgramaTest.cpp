@@ -31,7 +31,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formcancelarcupom", "formcancnf", "formcar", "formcarnf", "formcarpv", "formcestaep",
     "formcestaop", "formcestaopalt", "formcestaprop", "formcestapropaprov", "formclipp", "formcomppro",
     "formconfcega", "formconfirmseppv", "formconpv", "formconsultaop", "formconsultapvcar",
-    "formcontrcob", "formcprelfin", "formcprpag", "formcrce", "formcreceb", "formcrrelfin", "formcrtc",
+    "formcontrcob", "formcprelfin", "formcrce", "formcreceb", "formcrrelfin", "formcrtc",
     "formctrltranspnf", "formdepcustdescdoc", "formdevdoc", "formdevforncar", "formdevnf",
     "formdivcarregamento", "formdravel", "formecartapr", "formecf", "formecfutil", "formef", "formefbl",
     "formentrcega", "formentrlote", "formestant", "formestcancnf", "formestcustcheque",

@@ -3,6 +3,9 @@
 #include "finance/titles/cash/FormFechCX.h"
 #include "finance/titles/documents/FormHistDoc.h"
 #include "finance/titles/documents/FormRenDoc.h"
+#include "finance/titles/payables/FormCPRPag.h"
+#include "finance/titles/payables/FormCpagAprov.h"
+#include "finance/titles/payables/ImpressaoContaPagar.h"
 #include "finance/titles/receivables/FormCPRRec.h"
 #include "finance/titles/registers/FormBoleto.h"
 #include "finance/titles/registers/FormConta.h"
@@ -33,4 +36,7 @@ void RegistrarRotinasFinanceiro()
     RegistrarRotina<TFormRenDocCReceb>(QStringLiteral("formrendocrec"));
     RegistrarRotina<TFormCPRRec>(QStringLiteral("formcprrec"));
     RegistrarRotina<TFormRenDocCPag>(QStringLiteral("formrendocpag"));
+    RegistrarRotina<TFormCPRPag>(QStringLiteral("formcprpag"));
+    RegistrarRotina<TFormCpagAprov>(QStringLiteral("formcpagaprov"));
+    RegistrarRelatorioContaPagar();
 }

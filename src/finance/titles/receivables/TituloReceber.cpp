@@ -2,6 +2,7 @@
 
 #include "finance/titles/model/CalculoParcelas.h"
 #include "finance/titles/model/DMDoc.h"
+#include "finance/titles/model/DocumentoParcela.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
@@ -174,20 +175,29 @@ int TGravacaoTituloReceber::Gravar(const TTituloReceber &titulo)
                                           " values (:0, :1, :2, :3, :4, :5, :6, :7, :8, 'A', :9, :10, :11, :12, :13)"),
                            QVariantList{titulo.empresa, cprcod, numero, p.vencimento, ValorTit(p.valor), ValorTit(p.multa), ValorTit(p.juros),
                                         ValorTit(p.desconto), p.cobranca, ParceiroUsuarioLogado, p.vencimento, t, competencia, QString::number(numero)});
-        const int doccod = ValorInteiro(m_conexao.valor(QStringLiteral("select nextval('seq_doc')")));
-        m_conexao.executar(QStringLiteral("insert into doc (docempparcod, doccod, doctipo, docsta, docdsta, docfunparcod, docdlan, docdvenc, docv,"
-                                          " doctccod, docdesc, docjuros, docdevparcod, docobs, docdvenco, doc_d_competencia, doc_cart_codigo,"
-                                          " doc_notafiscal, docnum, doc_conta_id, docdemi, doc_cc_id, docrcaparcod, docparc)"
-                                          " values (:0, :1, 'CRO', 'LA', :2, :3, :4, :5, :6, :7, :8, :9, :10, :11, :12, :13, :14, :15, :16, :17, :18, :19, :20, :21)"),
-                           QVariantList{titulo.empresa, doccod, t, ParceiroUsuarioLogado, t, p.vencimento, ValorTit(p.valor), p.cobranca,
-                                        ValorTit(p.desconto), ValorTit(p.juros), titulo.parceiro, titulo.obs, p.vencimento, competencia,
-                                        CodigoOuNulo(titulo.carteira), notaFiscal, titulo.documento > 0 ? QString::number(titulo.documento) : QString(),
-                                        CodigoOuNulo(titulo.conta), QDateTime(titulo.emissao, QTime(0, 0)), CodigoOuNulo(titulo.centroCusto),
-                                        CodigoOuNulo(titulo.representante), QString::number(numero)});
-        m_conexao.executar(QStringLiteral("insert into docs (docsdocempparcod, docsdoccod, docsdocsta, docsd, docsfunparcod) values (:0, :1, 'LA', :2, :3)"),
-                           QVariantList{titulo.empresa, doccod, t, ParceiroUsuarioLogado});
-        m_conexao.executar(QStringLiteral("insert into cde (cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod, cdedoccod) values (:0, :1, :2, :3)"),
-                           QVariantList{titulo.empresa, cprcod, numero, doccod});
+        TDocumentoParcela d;
+        d.empresa = titulo.empresa;
+        d.titulo = cprcod;
+        d.parcela = numero;
+        d.tipo = QStringLiteral("CRO");
+        d.lancamento = t;
+        d.vencimento = d.vencimentoOriginal = p.vencimento;
+        d.competencia = competencia;
+        d.emissao = QDateTime(titulo.emissao, QTime(0, 0));
+        d.valor = p.valor;
+        d.desconto = p.desconto;
+        d.juros = p.juros;
+        d.cobranca = p.cobranca;
+        d.parceiro = titulo.parceiro;
+        d.obs = titulo.obs;
+        d.carteira = titulo.carteira;
+        d.notaFiscal = notaFiscal;
+        d.numero = titulo.documento > 0 ? QString::number(titulo.documento) : QString();
+        d.conta = titulo.conta;
+        d.centroCusto = titulo.centroCusto;
+        d.representante = titulo.representante;
+        d.parc = QString::number(numero);
+        GerarDocumentoParcela(m_conexao, d);
     }
     for (const auto &r : titulo.rateio)
         m_conexao.executar(QStringLiteral("insert into rateio_conta (rc_id, rc_cprcod, rc_cprempparcod, rc_conta_id, rc_cc_id, rc_perc, rc_vl)"
