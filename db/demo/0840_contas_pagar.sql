@@ -1,13 +1,12 @@
 -- Demo data of the payables register: the company uses authorisation of payables; the demo
--- login ("demo") may open the register and only enter pending titles, the built-in login
+-- login ("demo") holds only the special action of entering pending titles (its menu rights stay
+-- the three of the menu demo: an administrator grants it "Contas a Pagar"), the built-in login
 -- approves. Supplier titles (CPO, origin MA): two authorised, each instalment with its open
 -- document, history row and link; two pending, entered by the demo user, waiting for approval.
 update conf set confusaautorizacaocpag = 'S' where confempparcod = 1;
 
 insert into menu (menucod, menudes, menugrupo, menuatalho, menuform, menuativo, menu_secreto) values
     (408, 'Aprovação de Contas a Pagar', 400, '408', 'formcpagaprov', 'S', 'N')
-on conflict do nothing;
-insert into priv (privusulogin, priva, privi, prive, privmenuform) values ('demo', 'S', 'S', 'S', 'formcprpag')
 on conflict do nothing;
 insert into privesp (privespusucod, privespacao)
 select usufunparcod, 'PERMITIR_LANCAR_CONTAS_A_PAGAR_PENDENTE' from usu where usulogin = 'demo'

@@ -14,7 +14,7 @@ namespace {
 
 QVariant ValorTitPag(const Decimal &d) { return QVariant::fromValue(d); }
 QVariant CodigoOuNuloTitPag(int c) { return c > 0 ? QVariant(c) : QVariant(); }
-QString Centavos(const Decimal &d) { return d.arredondado(2).paraTextoBR(2, false); }
+QString CentavosTitPag(const Decimal &d) { return d.arredondado(2).paraTextoBR(2, false); }
 
 void ExigirCampoTitPag(bool preenchido, const char *rotulo)
 {
@@ -136,7 +136,7 @@ bool TGravacaoTituloPagar::Validar(const TTituloPagar &titulo, const PerguntaCon
     if (titulo.parcelas.isEmpty()) throw Excecao(QStringLiteral("Uma conta deve ter ao menos uma parcela."));
     Decimal soma;
     for (const auto &p : titulo.parcelas) soma += p.valor;
-    if (Centavos(soma) != Centavos(titulo.total))
+    if (CentavosTitPag(soma) != CentavosTitPag(titulo.total))
         throw Excecao(QStringLiteral("Valor total da conta não confere com o valor total das parcelas."));
     for (int i = 0; i < titulo.parcelas.size(); ++i)
         if (titulo.parcelas[i].numero != i + 1)
@@ -145,12 +145,12 @@ bool TGravacaoTituloPagar::Validar(const TTituloPagar &titulo, const PerguntaCon
     if (!titulo.rateio.isEmpty() && titulo.rateio.first().valor > Decimal(0)) {
         Decimal valores;
         for (const auto &r : titulo.rateio) valores += r.valor;
-        if (Centavos(valores) != Centavos(titulo.total))
+        if (CentavosTitPag(valores) != CentavosTitPag(titulo.total))
             throw Excecao(QStringLiteral("Valor total do rateio não confere com o valor total das parcelas."));
     }
     Decimal percentuais;
     for (const auto &r : titulo.rateio) percentuais += r.percentual;
-    if (percentuais > Decimal(0) && Centavos(percentuais) != Centavos(Decimal(100))) throw Excecao(QStringLiteral("O Rateio não está totalizando 100%"));
+    if (percentuais > Decimal(0) && CentavosTitPag(percentuais) != CentavosTitPag(Decimal(100))) throw Excecao(QStringLiteral("O Rateio não está totalizando 100%"));
     if (titulo.codigo == 0) {
         const bool gemeo = ValorInteiro(m_conexao.valor(
                                QStringLiteral("select count(*) from cpr where cprempparcod = :0 and cprdocnum is not distinct from :1"
