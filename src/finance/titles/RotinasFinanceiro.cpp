@@ -5,6 +5,9 @@
 #include "finance/titles/documents/FormHistDoc.h"
 #include "finance/titles/documents/FormRenDoc.h"
 #include "finance/titles/documents/FormTransfCart.h"
+#include "finance/titles/payables/FormCPRPag.h"
+#include "finance/titles/payables/FormCpagAprov.h"
+#include "finance/titles/payables/ImpressaoContaPagar.h"
 #include "finance/titles/receivables/FormCPRRec.h"
 #include "finance/titles/receivables/FormCReceb.h"
 #include "finance/titles/registers/FormBoleto.h"
@@ -39,4 +42,7 @@ void RegistrarRotinasFinanceiro()
     RegistrarRotina<TFormCReceb>(QStringLiteral("formcreceb"));
     RegistrarRotina<TFormConcCartao>(QStringLiteral("formconccartao"));
     RegistrarRotina<TFormTransfCart>(QStringLiteral("formtransfcart"));
+    RegistrarRotina<TFormCPRPag>(QStringLiteral("formcprpag"));
+    RegistrarRotina<TFormCpagAprov>(QStringLiteral("formcpagaprov"));
+    RegistrarRelatorioContaPagar();
 }

@@ -38,7 +38,7 @@ const QHash<QString, TColunaBuscaTit> &ColunasBuscaTit()
 QString DocumentosResumo(const TFiltroResumoTitulos &f, bool abertos, QVariantList &valores)
 {
     QString sql = QStringLiteral(" from doc join tc on doctccod = tccod where doctipo in ") +
-                  (f.receber ? QStringLiteral("('CRC','CRO','CRV')") : QStringLiteral("('CPF','CPO')"));
+                  (f.receber ? QStringLiteral("('CRC','CRO','CRV')") : QStringLiteral("('CPF','CPO','CPV')"));
     sql += abertos ? QStringLiteral(" and docsta in ('AC','AN','CS','DD','DR','EP','LA','NE','PT','RE')"
                                     " and docdvenc >= :0 and docdvenc < :1")
                    : QStringLiteral(" and docsta = 'BA' and docdbai >= :0 and docdbai < :1");
@@ -68,8 +68,10 @@ TFiltroSQL SQLBuscaTituloReceber(const TFiltroBuscaTitulo &f)
     r.sql = QStringLiteral("select cprcod, cprempparcod, ") + ColunasBuscaTit().value(QStringLiteral("cprdocnum")).expressao +
             QStringLiteral(" as cprdocnum, cprdocserie, cprdlan, cprparcod, pardes as razao, parfan as fantasia, round(cprvt, 2) as valor_total,"
                            " round(cprpgv, 2) as valor_parcela, cprpgdvenc, cprpgnn as nossonumero, cast(cprobs as varchar(250)) as cprobs,"
-                           " cpr_notafiscal, cprpgtccod, tcdes"
-                           " from cpr join par on cprparcod = parcod and cprtipo in ('CRC','CRO','CRV')"
+                           " cpr_notafiscal, cprpgtccod, tcdes, cprsta"
+                           " from cpr join par on cprparcod = parcod and cprtipo in ") +
+            (f.receber ? QStringLiteral("('CRC','CRO','CRV')") : QStringLiteral("('CPF','CPO','CPV')")) +
+            QStringLiteral(
                            " join cprpg on cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod and cprpgsta <> 'X'"
                            " left join tc on cprpgtccod = tccod"
                            " where upper(cast(") +
@@ -80,7 +82,7 @@ TFiltroSQL SQLBuscaTituloReceber(const TFiltroBuscaTitulo &f)
         r.valores << valor;
     };
     if (!f.qualquerData && f.de.isValid() && f.ate.isValid()) {
-        const QString campo = f.tipoData == 0 ? QStringLiteral("cprdlan") : QStringLiteral("cprpgdvenc");
+        const QString campo = f.tipoData == 0 ? QStringLiteral("cprdlan") : f.tipoData == 1 ? QStringLiteral("cprpgdvenc") : QStringLiteral("cprdemi");
         r.sql += QStringLiteral(" and ") + campo + QStringLiteral(" >= :0 and ") + campo + QStringLiteral(" < :1");
         r.valores << QDateTime(f.de, QTime(0, 0)) << QDateTime(f.ate.addDays(1), QTime(0, 0));
     }
@@ -100,6 +102,9 @@ TFiltroSQL SQLBuscaTituloReceber(const TFiltroBuscaTitulo &f)
         condicao(QStringLiteral(" and cprpgtccod = any(cast(:0 as integer[]))"), u'{' + c.join(u',') + u'}');
     }
     if (f.usuario > 0) condicao(QStringLiteral(" and cprfunparcod = :0"), f.usuario);
+    if (f.conta > 0) condicao(QStringLiteral(" and cpr_conta_id = :0"), f.conta);
+    if (f.situacao == 1) r.sql += QStringLiteral(" and cprsta = 'A'");
+    if (f.situacao == 2) r.sql += QStringLiteral(" and cprsta = 'P'");
     r.sql += f.colunaBusca == QLatin1String("cprcod") ? QStringLiteral(" order by cprcod desc, cprpgcod")
                                                       : QStringLiteral(" order by ") + coluna->expressao + QStringLiteral(", cprcod desc, cprpgcod");
     r.sql += QStringLiteral(" limit ") + QString::number(qMax(1, f.limite));

@@ -10,6 +10,9 @@
 #include <QString>
 
 struct TFiltroBuscaTitulo {
+    bool receber = true;            // the payable side lists CPF/CPO/CPV titles
+    int situacao = 0;               // 0 every title, 1 "A" (approved), 2 "P" (pending)
+    int conta = 0;                  // cpr_conta_id
     int empresa = 0;                // 0: every company
     int parceiro = 0, usuario = 0;
     QString nota, numeroDocumento, nossoNumero;
@@ -17,7 +20,7 @@ struct TFiltroBuscaTitulo {
     Decimal valor;
     QList<int> cobrancas;
     bool qualquerData = true;
-    int tipoData = 0;               // 0 "Lançamento", 1 "Vencimento"
+    int tipoData = 0;               // 0 "Lançamento", 1 "Vencimento", 2 "Emissão"
     QDate de, ate;
     QString colunaBusca = QStringLiteral("cprcod");   // a column of the list
     QString textoBusca;                                // typed in the grid
@@ -30,7 +33,7 @@ TFiltroSQL SQLBuscaTituloReceber(const TFiltroBuscaTitulo &f);
 
 // Groupings of the summary: 0 "Tipo de Cobrança", 1 "Dia a Dia", 2 "Mês a Mês", 3 "Ano a Ano".
 struct TFiltroResumoTitulos {
-    bool receber = true;            // the payable side reads CPF/CPO documents
+    bool receber = true;            // the payable side reads CPF/CPO/CPV documents
     int empresa = 0;
     QDate de, ate;
     int parceiro = 0, cobranca = 0;

@@ -1,6 +1,7 @@
 #include "finance/titles/receivables/FormCPRRec.h"
 
 #include "finance/titles/AberturaJanelasFinanceiro.h"
+#include "finance/titles/JanelaTitulos.h"
 #include "finance/titles/documents/FormRenDoc.h"
 #include "finance/titles/receivables/TituloReceber.h"
 #include "framework/core/Excecao.h"
@@ -27,13 +28,6 @@
 
 namespace {
 
-QLineEdit *EditCprRec(const QString &nome, QWidget *pai)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(nome);
-    return e;
-}
-
 QString CelulaCprRec(const QTableWidget *t, int l, int c)
 {
     const QTableWidgetItem *i = t->item(l, c);
@@ -52,16 +46,9 @@ TFormCPRRec::TFormCPRRec(QWidget *pai) : TFormBase(pai)
     setWindowTitle(QStringLiteral("Contas a Receber"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto *layout = new QVBoxLayout(corpo());
-    auto *cabecalho = new QLabel(QStringLiteral("CONTAS A RECEBER [V22.05.06.01]"), corpo());
-    cabecalho->setObjectName(QStringLiteral("PanelTitulo"));
-    layout->addWidget(cabecalho);
+    CabecalhoJanelaTitulos(corpo(), layout, QStringLiteral("CONTAS A RECEBER [V22.05.06.01]"));
     auto *ferramentas = new QHBoxLayout;
-    const auto botao = [this, ferramentas](const char *nome, const char *texto) {
-        auto *b = new QPushButton(QString::fromUtf8(texto), corpo());
-        b->setObjectName(QString::fromLatin1(nome));
-        ferramentas->addWidget(b);
-        return b;
-    };
+    const auto botao = [this, ferramentas](const char *nome, const char *texto) { return BotaoJanelaTitulos(corpo(), ferramentas, nome, texto); };
     tbNovo = botao("tbNovo", "&Novo");
     tbGravar = botao("tbGravar", "&Gravar");
     tbAlterar = botao("tbAlterar", "&Alterar");
@@ -81,10 +68,10 @@ TFormCPRRec::TFormCPRRec(QWidget *pai) : TFormBase(pai)
     auto *cadastro = new QWidget;
     auto *c = new QVBoxLayout(cadastro);
     auto *f = new QFormLayout;
-    EditCodigo = EditCprRec(QStringLiteral("EditCodigo"), cadastro);
+    EditCodigo = EditJanelaTitulos(QStringLiteral("EditCodigo"), cadastro);
     f->addRow(QStringLiteral("Código"), EditCodigo);
-    DBEditParCod = EditCprRec(QStringLiteral("DBEditParCod"), cadastro);
-    EditParDes = EditCprRec(QStringLiteral("EditParDes"), cadastro);
+    DBEditParCod = EditJanelaTitulos(QStringLiteral("DBEditParCod"), cadastro);
+    EditParDes = EditJanelaTitulos(QStringLiteral("EditParDes"), cadastro);
     EditParDes->setReadOnly(true);
     auto *linhaPar = new QHBoxLayout;
     linhaPar->addWidget(DBEditParCod);
@@ -95,12 +82,12 @@ TFormCPRRec::TFormCPRRec(QWidget *pai) : TFormBase(pai)
     DBEdit6->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DBEdit6->setCalendarPopup(true);
     f->addRow(QStringLiteral("Dt. Emissão"), DBEdit6);
-    DBEdit8 = EditCprRec(QStringLiteral("DBEdit8"), cadastro);
+    DBEdit8 = EditJanelaTitulos(QStringLiteral("DBEdit8"), cadastro);
     f->addRow(QStringLiteral("Valor"), DBEdit8);
     auto *linhaDoc = new QHBoxLayout;
-    DBEdit4 = EditCprRec(QStringLiteral("DBEdit4"), cadastro);
-    DBEdit9 = EditCprRec(QStringLiteral("DBEdit9"), cadastro);
-    DBEdit5 = EditCprRec(QStringLiteral("DBEdit5"), cadastro);
+    DBEdit4 = EditJanelaTitulos(QStringLiteral("DBEdit4"), cadastro);
+    DBEdit9 = EditJanelaTitulos(QStringLiteral("DBEdit9"), cadastro);
+    DBEdit5 = EditJanelaTitulos(QStringLiteral("DBEdit5"), cadastro);
     DBEdit5->setToolTip(QStringLiteral("Aceita Texto"));
     linhaDoc->addWidget(DBEdit4);
     linhaDoc->addWidget(new QLabel(QStringLiteral("Série"), cadastro));
@@ -109,20 +96,20 @@ TFormCPRRec::TFormCPRRec(QWidget *pai) : TFormBase(pai)
     linhaDoc->addWidget(DBEdit5);
     f->addRow(QStringLiteral("N.Fiscal"), linhaDoc);
     auto *linhaConta = new QHBoxLayout;
-    DBEditContaCod = EditCprRec(QStringLiteral("DBEditContaCod"), cadastro);
-    DBEditCCCod = EditCprRec(QStringLiteral("DBEditCCCod"), cadastro);
+    DBEditContaCod = EditJanelaTitulos(QStringLiteral("DBEditContaCod"), cadastro);
+    DBEditCCCod = EditJanelaTitulos(QStringLiteral("DBEditCCCod"), cadastro);
     linhaConta->addWidget(DBEditContaCod);
     linhaConta->addWidget(new QLabel(QStringLiteral("Centro de Custo"), cadastro));
     linhaConta->addWidget(DBEditCCCod);
     f->addRow(QStringLiteral("Conta"), linhaConta);
-    DBEdit11 = EditCprRec(QStringLiteral("DBEdit11"), cadastro);
+    DBEdit11 = EditJanelaTitulos(QStringLiteral("DBEdit11"), cadastro);
     DBEdit11->setMaxLength(250);
     f->addRow(QStringLiteral("Observação"), DBEdit11);
     auto *linhaGerar = new QHBoxLayout;
-    EditQtdePar = EditCprRec(QStringLiteral("EditQtdePar"), cadastro);
-    EditDias = EditCprRec(QStringLiteral("EditDias"), cadastro);
+    EditQtdePar = EditJanelaTitulos(QStringLiteral("EditQtdePar"), cadastro);
+    EditDias = EditJanelaTitulos(QStringLiteral("EditDias"), cadastro);
     EditDias->setText(QStringLiteral("30"));
-    EditTCCod = EditCprRec(QStringLiteral("EditTCCod"), cadastro);
+    EditTCCod = EditJanelaTitulos(QStringLiteral("EditTCCod"), cadastro);
     EditTCCod->setMaxLength(3);
     MEditVenc = new QDateEdit(cadastro);
     MEditVenc->setObjectName(QStringLiteral("MEditVenc"));

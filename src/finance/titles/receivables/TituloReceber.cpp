@@ -2,6 +2,7 @@
 
 #include "finance/titles/model/CalculoParcelas.h"
 #include "finance/titles/model/DMDoc.h"
+#include "finance/titles/model/DocumentoParcela.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
@@ -104,21 +105,29 @@ void ExcluirTituloReceber(int empresa, int titulo, TBancoDados *banco)
 void CriarDocumentoParcelaTitulo(const TConexaoServico &conexao, const TTituloReceber &titulo, int cprcod, int numero, const TParcelaTitulo &p,
                                  const QDateTime &t)
 {
-    const QString notaFiscal = NotaFiscalTitulo(titulo);
-    const int doccod = ValorInteiro(conexao.valor(QStringLiteral("select nextval('seq_doc')")));
-    conexao.executar(QStringLiteral("insert into doc (docempparcod, doccod, doctipo, docsta, docdsta, docfunparcod, docdlan, docdvenc, docv,"
-                                      " doctccod, docdesc, docjuros, docdevparcod, docobs, docdvenco, doc_d_competencia, doc_cart_codigo,"
-                                      " doc_notafiscal, docnum, doc_conta_id, docdemi, doc_cc_id, docrcaparcod, docparc)"
-                                      " values (:0, :1, 'CRO', 'LA', :2, :3, :4, :5, :6, :7, :8, :9, :10, :11, :12, :13, :14, :15, :16, :17, :18, :19, :20, :21)"),
-                       QVariantList{titulo.empresa, doccod, t, ParceiroUsuarioLogado, t, p.vencimento, ValorTit(p.valor), p.cobranca,
-                                    ValorTit(p.desconto), ValorTit(p.juros), titulo.parceiro, titulo.obs, p.vencimento, p.competencia.isValid() ? p.competencia : p.vencimento,
-                                    CodigoOuNulo(titulo.carteira), notaFiscal, titulo.documento > 0 ? QString::number(titulo.documento) : QString(),
-                                    CodigoOuNulo(titulo.conta), QDateTime(titulo.emissao, QTime(0, 0)), CodigoOuNulo(titulo.centroCusto),
-                                    CodigoOuNulo(titulo.representante), QString::number(numero)});
-    conexao.executar(QStringLiteral("insert into docs (docsdocempparcod, docsdoccod, docsdocsta, docsd, docsfunparcod) values (:0, :1, 'LA', :2, :3)"),
-                       QVariantList{titulo.empresa, doccod, t, ParceiroUsuarioLogado});
-    conexao.executar(QStringLiteral("insert into cde (cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod, cdedoccod) values (:0, :1, :2, :3)"),
-                       QVariantList{titulo.empresa, cprcod, numero, doccod});
+    TDocumentoParcela d;
+    d.empresa = titulo.empresa;
+    d.titulo = cprcod;
+    d.parcela = numero;
+    d.tipo = QStringLiteral("CRO");
+    d.lancamento = t;
+    d.vencimento = d.vencimentoOriginal = p.vencimento;
+    d.competencia = p.competencia.isValid() ? p.competencia : p.vencimento;
+    d.emissao = QDateTime(titulo.emissao, QTime(0, 0));
+    d.valor = p.valor;
+    d.desconto = p.desconto;
+    d.juros = p.juros;
+    d.cobranca = p.cobranca;
+    d.parceiro = titulo.parceiro;
+    d.obs = titulo.obs;
+    d.carteira = titulo.carteira;
+    d.notaFiscal = NotaFiscalTitulo(titulo);
+    d.numero = titulo.documento > 0 ? QString::number(titulo.documento) : QString();
+    d.conta = titulo.conta;
+    d.centroCusto = titulo.centroCusto;
+    d.representante = titulo.representante;
+    d.parc = QString::number(numero);
+    GerarDocumentoParcela(conexao, d);
 }
 
 void ValidarParcelasRateioTitulo(const TTituloReceber &titulo)

@@ -1,0 +1,186 @@
+// The payables approval over generated pending instalments of company 78: the approval list
+// as the window reads it (SQLAprovacaoContasPagar, names of partner, charge type and account
+// joined in) against the bare SELECT of the same pending instalments through libpq, target at
+// most 1.5x; and one approval run of 500 instalments against one of 250, measured in one run,
+// target at most 2.2x (each instalment costs the same whatever the run's size).
+//
+// The titles (one instalment each, codes from 780 000 001) are generated again whenever their
+// count differs from the case's size; an approval case sets them back to pending, untimed,
+// before every run.
+//
+//   bench_aprovacao_cpag [--fumaca] [Google Benchmark arguments]
+// --fumaca: smoke mode, every case once on its smallest size, no timing asserted (see fumaca.h).
+#include "BancoBench.h"
+#include "fumaca.h"
+
+#include "finance/titles/payables/AprovacaoContasPagar.h"
+#include "framework/db/Consulta.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/session/Sessao.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <libpq-fe.h>
+#include <map>
+
+namespace {
+
+constexpr int kEmpresa = 78;
+constexpr int kPrimeiroTitulo = 780000000;
+std::map<std::string, double> g_tempos;
+
+double segundosAprov(std::chrono::steady_clock::time_point t0)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void GerarPendentes(int64_t n)
+{
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (78, 'EMPRESA BENCH CPAG'), (780001, 'FORNECEDOR BENCH CPAG')"
+                                   " on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into emp (empparcod, empsta) values (78, 'F') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into tc (tccod, tcdes) values (780, 'BOLETO BENCH CPAG') on conflict do nothing"));
+    const int64_t existentes = ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from cpr where cprempparcod = :0"), kEmpresa));
+    if (existentes == n) return;
+    ExecutarComando(QStringLiteral("delete from rateio_conta where rc_cprempparcod = :0"), kEmpresa);
+    ExecutarComando(QStringLiteral("delete from docs where docsdocempparcod = :0"), kEmpresa);
+    ExecutarComando(QStringLiteral("delete from cde where cdecprpgcprempparcod = :0"), kEmpresa);
+    ExecutarComando(QStringLiteral("delete from doc where docempparcod = :0"), kEmpresa);
+    ExecutarComando(QStringLiteral("delete from cprpg where cprpgcprempparcod = :0"), kEmpresa);
+    ExecutarComando(QStringLiteral("delete from cpr where cprempparcod = :0"), kEmpresa);
+    ExecutarComando(QStringLiteral("insert into cpr (cprempparcod, cprcod, cprtipo, cprmodg, cprparcod, cprdevparcod, cprdocnum, cprdocserie, cprdemi,"
+                                   " cprdlan, cprvt, cprsta, cpr_notafiscal) select :0, :1 + i, 'CPO', 'MA', 780001, 780001, i, '1', localtimestamp,"
+                                   " localtimestamp, 10 + i % 100, 'P', cast(i as varchar) from generate_series(1, cast(:2 as integer)) as s(i)"),
+                    {kEmpresa, kPrimeiroTitulo, qlonglong(n)});
+    ExecutarComando(QStringLiteral("insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgdvenc, cprpgdvenco, cprpgv, cprpgtccod, cprpgsta,"
+                                   " cprpg_d_lanc, cprpgparc) select :0, cprcod, 1, current_date + 30, current_date + 30, cprvt, 780, 'P', cprdlan, '1 / 1'"
+                                   " from cpr where cprempparcod = :1"),
+                    {kEmpresa, kEmpresa});
+    ExecutarComando(QStringLiteral("analyze cpr"));
+    ExecutarComando(QStringLiteral("analyze cprpg"));
+}
+
+// Every generated instalment back to pending, without its documents.
+void RestaurarPendentes()
+{
+    ExecutarComando(QStringLiteral("delete from docs where docsdocempparcod = :0"), kEmpresa);
+    ExecutarComando(QStringLiteral("delete from cde where cdecprpgcprempparcod = :0"), kEmpresa);
+    ExecutarComando(QStringLiteral("delete from doc where docempparcod = :0"), kEmpresa);
+    ExecutarComando(QStringLiteral("update cprpg set cprpgsta = 'P' where cprpgcprempparcod = :0"), kEmpresa);
+    ExecutarComando(QStringLiteral("update cpr set cprsta = 'P' where cprempparcod = :0"), kEmpresa);
+}
+
+TFiltroAprovacaoCPag FiltroBench()
+{
+    TFiltroAprovacaoCPag f;
+    f.empresa = kEmpresa;
+    f.qualquerData = true;
+    return f;
+}
+
+void Nosso_ListaAprovacao(benchmark::State &s)
+{
+    GerarPendentes(s.range(0));
+    RestaurarPendentes();
+    const TFiltroSQL sql = SQLAprovacaoContasPagar(FiltroBench());
+    double total = 0;
+    int linhas = 0;
+    for (auto _ : s) {
+        const auto t0 = std::chrono::steady_clock::now();
+        TConsulta q(sql.sql);
+        q.definirParametros(sql.valores);
+        q.abrir();
+        Decimal soma;
+        for (q.primeiro(); !q.eof(); q.proximo()) soma += q.decimal(QStringLiteral("cprpgv"));
+        linhas = q.quantidadeLinhas();
+        total += segundosAprov(t0);
+        benchmark::DoNotOptimize(soma);
+    }
+    s.counters["linhas"] = linhas;
+    if (s.iterations() > 0) g_tempos["lista"] = total / double(s.iterations());
+}
+
+void Libpq_PendentesSemNomes(benchmark::State &s)
+{
+    GerarPendentes(s.range(0));
+    RestaurarPendentes();
+    const QByteArray texto = QByteArrayLiteral(
+        "select cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgdvenc, cprpgv, cprpgtccod, cprdevparcod, cpr_conta_id from cprpg join cpr"
+        " on cprcod = cprpgcprcod and cprempparcod = cprpgcprempparcod where cprsta = 'P' and cprpgsta = 'P' and cprtipo in ('CPO','CPF')"
+        " and cprempparcod = $1 order by cprpgdvenc, cprcod, cprpgcod");
+    const QByteArray empresa = QByteArray::number(kEmpresa);
+    const char *v[1] = {empresa.constData()};
+    PGconn *con = TControleTransacao::ObterDatabase()->pg();
+    double total = 0;
+    int linhas = 0;
+    for (auto _ : s) {
+        const auto t0 = std::chrono::steady_clock::now();
+        PGresult *r = PQexecParams(con, texto.constData(), 1, nullptr, v, nullptr, nullptr, 0);
+        if (Falhou(s, r, PGRES_TUPLES_OK)) break;
+        linhas = PQntuples(r);
+        PQclear(r);
+        total += segundosAprov(t0);
+    }
+    s.counters["linhas"] = linhas;
+    if (s.iterations() > 0) g_tempos["bare"] = total / double(s.iterations());
+}
+
+void Nosso_Aprovar(benchmark::State &s)
+{
+    const int64_t n = s.range(0);
+    GerarPendentes(n);
+    QList<TParcelaAprovacao> parcelas;
+    for (int i = 1; i <= n; ++i) parcelas << TParcelaAprovacao{kEmpresa, kPrimeiroTitulo + i, 1, QDate::currentDate().addDays(30), 0};
+    double total = 0;
+    for (auto _ : s) {
+        s.PauseTiming();
+        RestaurarPendentes();
+        s.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        const QList<int> docs = TAprovacaoContasPagar().Aprovar(parcelas);
+        total += segundosAprov(t0);
+        benchmark::DoNotOptimize(docs.size());
+    }
+    if (s.iterations() > 0) g_tempos["aprovar" + std::to_string(n)] = total / double(s.iterations());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    zvbench::LerArgumentos(argc, argv);
+    QCoreApplication app(argc, argv);
+    int status = 0;
+    try {
+        const BancoBench banco;
+        UsuarioLogado = QStringLiteral("zorvane");   // the built-in login may approve
+        EmpresaAtual = kEmpresa;
+        for (int64_t n : zvbench::Tamanhos({100, 1000})) {
+            zvbench::Caso("Nosso_ListaAprovacao", Nosso_ListaAprovacao)->Arg(n)->Unit(benchmark::kMillisecond);
+            zvbench::Caso("Libpq_PendentesSemNomes", Libpq_PendentesSemNomes)->Arg(n)->Unit(benchmark::kMillisecond);
+        }
+        for (int64_t n : zvbench::Tamanhos({25, 250, 500})) {
+            if (!zvbench::Fumaca() && n == 25) continue;
+            zvbench::Caso("Nosso_Aprovar", Nosso_Aprovar)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 5);
+        }
+        status = zvbench::Executar(argc, argv);
+        if (!zvbench::Fumaca()) {
+            if (g_tempos.count("lista") && g_tempos["bare"] > 0) {
+                const double razao = g_tempos["lista"] / g_tempos["bare"];
+                std::printf("lista de aprovação / select sem nomes: %.2fx (alvo: no máximo 1.5x)\n", razao);
+                if (razao > 1.5) status = 1;
+            }
+            if (g_tempos.count("aprovar250") && g_tempos.count("aprovar500") && g_tempos["aprovar250"] > 0) {
+                const double razao = g_tempos["aprovar500"] / g_tempos["aprovar250"];
+                std::printf("aprovar 500 / aprovar 250: %.2fx (alvo: no máximo 2.2x)\n", razao);
+                if (razao > 2.2) status = 1;
+            }
+        }
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_aprovacao_cpag: %s\n", e.what());
+        status = 1;
+    }
+    return status;
+}

@@ -1,0 +1,698 @@
+#include "finance/titles/payables/FormCPRPag.h"
+
+#include "finance/titles/AberturaJanelasFinanceiro.h"
+#include "finance/titles/JanelaTitulos.h"
+#include "finance/titles/documents/FormRenDoc.h"
+#include "finance/titles/payables/AcoesTituloPagar.h"
+#include "finance/titles/payables/FormCPagBusca.h"
+#include "finance/titles/payables/FrameFormCPRPagResumo.h"
+#include "finance/titles/payables/ImpressaoContaPagar.h"
+#include "framework/core/Excecao.h"
+#include "framework/db/Consulta.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/forms/PaginaRolavel.h"
+#include "framework/session/Sessao.h"
+#include "framework/text/TextoParaValor.h"
+#include "shell/DespachoRotinas.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QDateEdit *DataCprPag(const QString &nome, QWidget *pai)
+{
+    auto *d = new QDateEdit(pai);
+    d->setObjectName(nome);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+QTableWidget *GradeCprPag(const QString &nome, const QStringList &titulos, QWidget *pai)
+{
+    auto *g = new QTableWidget(0, int(titulos.size()), pai);
+    g->setObjectName(nome);
+    g->setHorizontalHeaderLabels(titulos);
+    g->verticalHeader()->hide();
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return g;
+}
+
+void CelulaCprPag(QTableWidget *g, int l, int c, const QString &texto)
+{
+    g->setItem(l, c, new QTableWidgetItem(texto));
+}
+
+QString DataTxtCprPag(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+bool SimCprPag(const QString &pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; }
+QDate HojeCprPag() { return SelecionarValor(QStringLiteral("select current_date")).toDate(); }
+
+} // namespace
+
+TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
+{
+    setObjectName(QStringLiteral("FormCPRPag"));
+    setWindowTitle(QStringLiteral("Contas a Pagar"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_autorizacao = LerAutorizacaoContaPagar(EmpresaAtual);
+
+    auto *layout = new QVBoxLayout(corpo());
+    CabecalhoJanelaTitulos(corpo(), layout, QStringLiteral("CONTAS A PAGAR [v23.02.24.01]"));
+    auto *ferramentas = new QHBoxLayout;
+    const auto botao = [this, ferramentas](const char *nome, const char *texto) { return BotaoJanelaTitulos(corpo(), ferramentas, nome, texto); };
+    tbNovo = botao("tbNovo", "&Novo");
+    tbAlterar = botao("tbAlterar", "&Alterar");
+    tbGravar = botao("tbGravar", "&Gravar");
+    tbExcluir = botao("tbExcluir", "&Excluir");
+    tbBaixar = botao("tbBaixar", "Baixar");
+    ToolButton3 = botao("ToolButton3", "&Buscar");
+    tbImprimir = botao("tbImprimir", "&Imprimir");
+    tbAprovacaoContasAPagar = botao("tbAprovacaoContasAPagar", "Aprovar Contas a Pag");
+    tbSair = botao("tbSair", "&Sair");
+    ferramentas->addStretch();
+    PanelCodigo = new QLabel(QStringLiteral(" Código => "), corpo());
+    PanelCodigo->setObjectName(QStringLiteral("PanelCodigo"));
+    ferramentas->addWidget(PanelCodigo);
+    layout->addLayout(ferramentas);
+
+    PageControl1 = new QTabWidget(corpo());
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    layout->addWidget(PageControl1, 1);
+
+    // "Cadastro": the header, then instalments and apportionment side by side
+    auto *cadastro = new QWidget;
+    auto *c = new QVBoxLayout(cadastro);
+    auto *grade = new QGridLayout;
+    const auto linha = [&](int l, int col, const QString &rotulo, QWidget *w, int span = 1) {
+        grade->addWidget(new QLabel(rotulo, cadastro), l, col);
+        grade->addWidget(w, l, col + 1, 1, span);
+    };
+    DBEditEmpCod = EditJanelaTitulos(QStringLiteral("DBEditEmpCod"), cadastro, true);
+    EditEmpDes = EditJanelaTitulos(QStringLiteral("EditEmpDes"), cadastro, true);
+    linha(0, 0, QStringLiteral("Empresa"), DBEditEmpCod);
+    grade->addWidget(EditEmpDes, 0, 2, 1, 3);
+    EditParCod = EditJanelaTitulos(QStringLiteral("EditParCod"), cadastro);
+    EditParDes = EditJanelaTitulos(QStringLiteral("EditParDes"), cadastro, true);
+    linha(1, 0, QStringLiteral("Parceiro"), EditParCod);
+    grade->addWidget(EditParDes, 1, 2, 1, 3);
+    EditContaCod = EditJanelaTitulos(QStringLiteral("EditContaCod"), cadastro);
+    EditContaDes = EditJanelaTitulos(QStringLiteral("EditContaDes"), cadastro, true);
+    linha(2, 0, QStringLiteral("Conta"), EditContaCod);
+    grade->addWidget(EditContaDes, 2, 2, 1, 3);
+    EditCCCod = EditJanelaTitulos(QStringLiteral("EditCCCod"), cadastro);
+    EditCCDes = EditJanelaTitulos(QStringLiteral("EditCCDes"), cadastro, true);
+    linha(3, 0, QStringLiteral("Centro de Custo"), EditCCCod);
+    grade->addWidget(EditCCDes, 3, 2, 1, 3);
+    DBEdit7 = EditJanelaTitulos(QStringLiteral("DBEdit7"), cadastro, true);
+    DBEdit6 = DataCprPag(QStringLiteral("DBEdit6"), cadastro);
+    DBEdit8 = EditJanelaTitulos(QStringLiteral("DBEdit8"), cadastro);
+    EditQtdePar = EditJanelaTitulos(QStringLiteral("EditQtdePar"), cadastro);
+    DBEdit10 = EditJanelaTitulos(QStringLiteral("DBEdit10"), cadastro, true);
+    linha(4, 0, QStringLiteral("Dt.Lançamento"), DBEdit7);
+    linha(4, 2, QStringLiteral("Dt.Emissão"), DBEdit6);
+    linha(5, 0, QStringLiteral("Valor"), DBEdit8);
+    linha(5, 2, QStringLiteral("Qtde Parcelas"), EditQtdePar);
+    DBEdit4 = EditJanelaTitulos(QStringLiteral("DBEdit4"), cadastro);
+    DBEdit9 = EditJanelaTitulos(QStringLiteral("DBEdit9"), cadastro);
+    DBEdit9->setMaxLength(10);
+    DBEdit5 = EditJanelaTitulos(QStringLiteral("DBEdit5"), cadastro);
+    DBEdit5->setMaxLength(20);
+    DBEdit5->setToolTip(QStringLiteral("Aceita Texto"));
+    linha(6, 0, QStringLiteral("N.Fiscal"), DBEdit4);
+    linha(6, 2, QStringLiteral("Série"), DBEdit9);
+    linha(7, 0, QStringLiteral("Número - Complementar"), DBEdit5);
+    linha(7, 2, QStringLiteral("Tipo"), DBEdit10);
+    DBMemoOBS = EditJanelaTitulos(QStringLiteral("DBMemoOBS"), cadastro);
+    DBMemoOBS->setMaxLength(250);
+    linha(8, 0, QStringLiteral("Observação"), DBMemoOBS, 3);
+    DBRGCprSta = new QGroupBox(QStringLiteral("Situação"), cadastro);
+    DBRGCprSta->setObjectName(QStringLiteral("DBRGCprSta"));
+    auto *sit = new QHBoxLayout(DBRGCprSta);
+    rbPendente = new QRadioButton(QStringLiteral("Pendente"), DBRGCprSta);
+    rbPendente->setObjectName(QStringLiteral("rbPendente"));
+    rbAprovado = new QRadioButton(QStringLiteral("Aprovado"), DBRGCprSta);
+    rbAprovado->setObjectName(QStringLiteral("rbAprovado"));
+    sit->addWidget(rbPendente);
+    sit->addWidget(rbAprovado);
+    grade->addWidget(DBRGCprSta, 9, 0, 1, 2);
+    cbProvisionado = new QCheckBox(QStringLiteral("Lançamento provisionado"), cadastro);
+    cbProvisionado->setObjectName(QStringLiteral("cbProvisionado"));
+    grade->addWidget(cbProvisionado, 9, 2, 1, 2);
+    c->addLayout(grade);
+
+    auto *paginas = new QTabWidget(cadastro);
+    paginas->setObjectName(QStringLiteral("PageControl2"));
+    auto *parcelas = new QWidget;
+    auto *lp = new QVBoxLayout(parcelas);
+    auto *panel1 = new QHBoxLayout;
+    EditParcela = EditJanelaTitulos(QStringLiteral("EditParcela"), parcelas);
+    EditParcela->setMaxLength(2);
+    Edit2 = EditJanelaTitulos(QStringLiteral("Edit2"), parcelas);
+    MEditVenc = DataCprPag(QStringLiteral("MEditVenc"), parcelas);
+    EditTCCod = EditJanelaTitulos(QStringLiteral("EditTCCod"), parcelas);
+    EditTCDes = EditJanelaTitulos(QStringLiteral("EditTCDes"), parcelas, true);
+    MkEditComp = DataCprPag(QStringLiteral("MkEditComp"), parcelas);
+    bbIncluirParcela = new QPushButton(QStringLiteral("Incluir"), parcelas);
+    bbIncluirParcela->setObjectName(QStringLiteral("bbIncluirParcela"));
+    for (auto [rotulo, w] : {std::pair<const char *, QWidget *>{"Parcela", EditParcela}, {"Valor", Edit2}, {"Dt.Vencimento", MEditVenc},
+                             {"Tipo de Cobrança", EditTCCod}, {"", EditTCDes}, {"Dt.Competência", MkEditComp}, {"", bbIncluirParcela}}) {
+        if (*rotulo) panel1->addWidget(new QLabel(QString::fromUtf8(rotulo), parcelas));
+        panel1->addWidget(w);
+    }
+    lp->addLayout(panel1);
+    DBGridCP = GradeCprPag(QStringLiteral("DBGridCP"),
+                           {QStringLiteral("Status"), QStringLiteral("Parc"), QStringLiteral("Valor"), QStringLiteral("ID.Cobrança"),
+                            QStringLiteral("Cobrança"), QStringLiteral("Dt.Venc"), QStringLiteral("Dt.Competência")},
+                           parcelas);
+    lp->addWidget(DBGridCP, 1);
+    paginas->addTab(parcelas, QStringLiteral("Parcelas"));
+
+    auto *rateio = new QWidget;
+    auto *lr = new QVBoxLayout(rateio);
+    auto *panel3 = new QHBoxLayout;
+    EditRatCCCod = EditJanelaTitulos(QStringLiteral("EditRatCCCod"), rateio);
+    EditRatCCDes = EditJanelaTitulos(QStringLiteral("EditRatCCDes"), rateio, true);
+    EditRatVl = EditJanelaTitulos(QStringLiteral("EditRatVl"), rateio);
+    MemoRcObs = EditJanelaTitulos(QStringLiteral("MemoRcObs"), rateio);
+    MemoRcObs->setMaxLength(254);
+    bbIncluirRateio = new QPushButton(QStringLiteral("Incluir"), rateio);
+    bbIncluirRateio->setObjectName(QStringLiteral("bbIncluirRateio"));
+    for (auto [rotulo, w] : {std::pair<const char *, QWidget *>{"Centro de Custo", EditRatCCCod}, {"", EditRatCCDes}, {"Valor", EditRatVl},
+                             {"Obs.", MemoRcObs}, {"", bbIncluirRateio}}) {
+        if (*rotulo) panel3->addWidget(new QLabel(QString::fromUtf8(rotulo), rateio));
+        panel3->addWidget(w);
+    }
+    lr->addLayout(panel3);
+    DBGrid1 = GradeCprPag(QStringLiteral("DBGrid1"), {QStringLiteral("C.Custo"), QStringLiteral("Descrição"), QStringLiteral("Valor"), QStringLiteral("Obs.")},
+                          rateio);
+    lr->addWidget(DBGrid1, 1);
+    auto *rodape = new QHBoxLayout;
+    LblRateio = new QLabel(QStringLiteral("0,00"), rateio);
+    LblRateio->setObjectName(QStringLiteral("LblRateio"));
+    LblValor = new QLabel(QStringLiteral("0,00"), rateio);
+    LblValor->setObjectName(QStringLiteral("LblValor"));
+    rodape->addWidget(new QLabel(QStringLiteral("Total:"), rateio));
+    rodape->addWidget(LblRateio);
+    rodape->addWidget(LblValor);
+    rodape->addStretch();
+    lr->addLayout(rodape);
+    paginas->addTab(rateio, QStringLiteral("Rateio"));
+    c->addWidget(paginas, 1);
+    AdicionarPaginaRolavel(PageControl1, cadastro, QStringLiteral("Cadastro"));
+
+    FrameFormCPRPagResumo1 = new TFrameFormCPRPagResumo;
+    PageControl1->addTab(FrameFormCPRPagResumo1, QStringLiteral("Resumo de Títulos"));
+
+    // the situation group: only with authorisation in use; read-only unless the user may authorise
+    DBRGCprSta->setVisible(m_autorizacao.usaAutorizacao);
+    connect(rbPendente, &QRadioButton::clicked, this, [this] {
+        if (m_editando && m_titulo.situacao == QLatin1String("A") && m_autorizacao.usaAutorizacao && m_autorizacao.podeAutorizar &&
+            (m_titulo.codigo > 0 || SituacaoInicialContaPagar(m_autorizacao) == QLatin1String("A"))) {
+            MostrarMensagem(MensagemStatusAutorizada, tmAdvertencia);
+            SelecionarSituacao(m_situacaoCarregada);
+        }
+    });
+
+    connect(tbNovo, &QPushButton::clicked, this, &TFormCPRPag::Novo);
+    connect(tbAlterar, &QPushButton::clicked, this, &TFormCPRPag::Alterar);
+    connect(tbGravar, &QPushButton::clicked, this, [this] { Gravar(); });
+    connect(tbExcluir, &QPushButton::clicked, this, &TFormCPRPag::Excluir);
+    connect(tbBaixar, &QPushButton::clicked, this, &TFormCPRPag::Baixar);
+    connect(ToolButton3, &QPushButton::clicked, this, &TFormCPRPag::Buscar);
+    connect(tbImprimir, &QPushButton::clicked, this, &TFormCPRPag::Imprimir);
+    connect(tbAprovacaoContasAPagar, &QPushButton::clicked, this, &TFormCPRPag::AbrirAprovacao);
+    connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
+    connect(bbIncluirParcela, &QPushButton::clicked, this, [this] { IncluirParcela(); });
+    connect(bbIncluirRateio, &QPushButton::clicked, this, [this] { IncluirRateio(); });
+    connect(EditQtdePar, &QLineEdit::returnPressed, this, &TFormCPRPag::GerarParcelas);
+    connect(EditParCod, &QLineEdit::editingFinished, this, &TFormCPRPag::DescreverParceiro);
+    connect(EditContaCod, &QLineEdit::editingFinished, this, &TFormCPRPag::DescreverConta);
+    connect(EditCCCod, &QLineEdit::editingFinished, this, &TFormCPRPag::DescreverCentroCusto);
+    connect(EditTCCod, &QLineEdit::editingFinished, this, [this] {
+        EditTCDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select tcdes from tc where tccod = :0"), EditTCCod->text().toInt())));
+    });
+    connect(EditRatCCCod, &QLineEdit::editingFinished, this, [this] {
+        EditRatCCDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select cc_descricao from centro_custo where cc_id = :0"), EditRatCCCod->text().toInt())));
+    });
+    connect(DBGridCP, &QTableWidget::cellDoubleClicked, this, [this](int l, int) {
+        if (!m_editando || l < 0 || l >= m_titulo.parcelas.size()) return;
+        const auto &p = m_titulo.parcelas[l];
+        if (p.status == QLatin1String("B")) {
+            MostrarMensagem(QStringLiteral("Esta parcela já foi baixada. Não poderá ser alterada."), tmAdvertencia);
+            return;
+        }
+        const int r = MostrarMensagem(QStringLiteral("Registro já existente. O que deseja fazer?"), tmAlterarExcluirCancelar);
+        if (r == 6) {
+            EditParcela->setText(QString::number(p.numero));
+            Edit2->setText(p.valor.paraTextoBR(2, false));
+            MEditVenc->setDate(p.vencimento);
+            MkEditComp->setDate(p.competencia.isValid() ? p.competencia : p.vencimento);
+            EditTCCod->setText(QString::number(p.cobranca));
+            EditTCDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select tcdes from tc where tccod = :0"), p.cobranca)));
+        } else if (r == 7) {
+            m_titulo.parcelas.removeAt(l);
+            if (m_inserindo) RenumerarParcelasPagar(m_titulo.parcelas);
+            MostrarParcelas();
+            LimparPaineis();
+        } else {
+            LimparPaineis();
+        }
+    });
+    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int l, int) {
+        if (!m_editando || l < 0 || l >= m_titulo.rateio.size()) return;
+        const int r = MostrarMensagem(QStringLiteral("Registro já existente. O que deseja fazer?"), tmAlterarExcluirCancelar);
+        if (r == 6) {
+            EditRatCCCod->setText(QString::number(m_titulo.rateio[l].centroCusto));
+            EditRatVl->setText(m_titulo.rateio[l].valor.paraTextoBR(2, false));
+            MemoRcObs->setText(m_titulo.rateio[l].obs);
+        } else if (r == 7) {
+            m_titulo.rateio.removeAt(l);
+            MostrarRateio();
+            LimparPaineis();
+        } else {
+            LimparPaineis();
+        }
+    });
+    DefinirEdicao(false, false);
+    resize(1200, 700);
+}
+
+void TFormCPRPag::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
+{
+    if (tecla == Qt::Key_Escape && m_editando) {
+        tecla = 0;
+        if (!SimCprPag(QStringLiteral("Deseja realmente cancelar a alteração na conta?"))) return;
+        DefinirEdicao(false, false);
+        if (m_titulo.codigo > 0) Carregar(m_titulo.empresa, m_titulo.codigo);
+        else {
+            m_titulo = TTituloPagar();
+            MostrarTitulo();
+        }
+        return;
+    }
+    TFormBase::FormKeyDown(sender, tecla, shift);
+}
+
+void TFormCPRPag::DefinirEdicao(bool editando, bool inserindo)
+{
+    m_editando = editando;
+    m_inserindo = inserindo;
+    // a title of an invoice or a CT-e keeps its header while edited
+    const bool cabecalho = inserindo || (editando && m_titulo.notaOrigem <= 0);
+    for (QLineEdit *e : {EditParCod, EditContaCod, EditCCCod, DBEdit8, DBEdit4}) e->setReadOnly(!cabecalho);
+    for (QLineEdit *e : {DBEdit9, DBEdit5, DBMemoOBS, EditParcela, Edit2, EditTCCod, EditRatCCCod, EditRatVl, MemoRcObs}) e->setReadOnly(!editando);
+    EditQtdePar->setReadOnly(!inserindo);
+    for (QWidget *w : std::initializer_list<QWidget *>{DBEdit6, MEditVenc, MkEditComp, bbIncluirParcela, bbIncluirRateio, cbProvisionado})
+        w->setEnabled(editando);
+    DBRGCprSta->setEnabled(editando && m_autorizacao.podeAutorizar);
+    tbNovo->setEnabled(!editando);
+    tbAlterar->setEnabled(!editando && m_titulo.codigo > 0);
+    tbExcluir->setEnabled(!editando && m_titulo.codigo > 0);
+    tbBaixar->setEnabled(!editando && m_titulo.codigo > 0);
+    tbGravar->setEnabled(editando);
+    ToolButton3->setEnabled(!editando);
+    const bool aprovador = EhUsuarioZorvane() ||
+                           ExisteRegistro(QStringLiteral("select privmenuform from priv where privmenuform = 'formcpagaprov' and privusulogin = :0"),
+                                          UsuarioLogado);
+    tbAprovacaoContasAPagar->setVisible(!editando && aprovador);
+}
+
+void TFormCPRPag::SelecionarSituacao(const QString &situacao)
+{
+    (situacao == QLatin1String("P") ? rbPendente : rbAprovado)->setChecked(true);
+}
+
+QString TFormCPRPag::SituacaoEscolhida() const
+{
+    if (!m_autorizacao.usaAutorizacao) return QStringLiteral("A");
+    return rbPendente->isChecked() ? QStringLiteral("P") : QStringLiteral("A");
+}
+
+void TFormCPRPag::Novo()
+{
+    const QString recusa = RecusaNovaContaPagar(m_autorizacao);
+    if (!recusa.isEmpty()) {
+        MostrarMensagem(recusa, tmAdvertencia);
+        return;
+    }
+    m_titulo = TTituloPagar();
+    m_titulo.empresa = EmpresaAtual;
+    m_titulo.lancamento = SelecionarValor(QStringLiteral("select localtimestamp")).toDateTime();
+    m_titulo.emissao = m_titulo.lancamento;
+    m_titulo.situacao = SituacaoInicialContaPagar(m_autorizacao);
+    m_titulo.carteira = ValorInteiro(SelecionarValor(QStringLiteral("select cartcod from carteiras order by cartcod limit 1")));
+    m_situacaoCarregada = m_titulo.situacao;
+    MostrarTitulo();
+    DefinirEdicao(true, true);
+    EditParCod->setFocus();
+}
+
+void TFormCPRPag::Alterar()
+{
+    if (m_titulo.codigo <= 0) return;
+    try {
+        switch (AcaoAlterarTituloPagar(m_titulo.empresa, m_titulo.codigo)) {
+        case TAcaoAlterarCPag::Renegociar:
+            if (SimCprPag(QStringLiteral("Esta conta não pode ser alterada na rotina de Lançamento.\r\n"
+                                         "Deseja abrir a rotina Renegociação de Contas a Pagar para realizar a alteração?")))
+                AbrirRenegociacaoDocumentos(TLadoRenegociacao::Pagar, m_titulo.parceiro);
+            return;
+        case TAcaoAlterarCPag::JaBaixado:
+            MostrarMensagem(MensagemDocumentoJaBaixado, tmAdvertencia);
+            return;
+        case TAcaoAlterarCPag::Editar:
+            DefinirEdicao(true, false);
+            return;
+        }
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}
+
+TTituloPagar TFormCPRPag::TituloDigitado() const
+{
+    TTituloPagar t = m_titulo;
+    t.parceiro = EditParCod->text().trimmed().toInt();
+    t.conta = EditContaCod->text().trimmed().toInt();
+    t.centroCusto = EditCCCod->text().trimmed().toInt();
+    t.emissao = QDateTime(DBEdit6->date(), QTime(0, 0));
+    t.total = TextoParaValor(DBEdit8->text());
+    t.documento = DBEdit4->text().trimmed().toInt();
+    t.serie = DBEdit9->text().trimmed();
+    t.notaFiscal = DBEdit5->text().trimmed();
+    t.obs = DBMemoOBS->text();
+    t.situacao = SituacaoEscolhida();
+    t.provisionado = cbProvisionado->isChecked();
+    return t;
+}
+
+bool TFormCPRPag::Gravar()
+{
+    if (!m_editando) return false;
+    try {
+        const TTituloPagar t = TituloDigitado();
+        TGravacaoTituloPagar gravacao;
+        if (!gravacao.Validar(t, SimCprPag)) return false;
+        const int codigo = gravacao.Gravar(t, m_autorizacao);
+        DefinirEdicao(false, false);
+        Carregar(t.empresa, codigo);
+        return true;
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+}
+
+void TFormCPRPag::Excluir()
+{
+    if (m_titulo.codigo <= 0) return;
+    if (MostrarMensagem(QStringLiteral("Deseja realmente excluir esta conta?"), tmExclusao) != mrYes) return;
+    try {
+        ExcluirTituloPagar(m_titulo.empresa, m_titulo.codigo);
+        Carregar(m_titulo.empresa, m_titulo.codigo);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), e.mensagem() == MensagemExclusaoTituloPagarBaixado ? tmInformacao : tmAdvertencia);
+    }
+}
+
+void TFormCPRPag::Baixar()
+{
+    if (m_titulo.codigo <= 0) return;
+    try {
+        switch (AcaoBaixarTituloPagar(m_titulo.empresa, m_titulo.codigo)) {
+        case TAcaoBaixarCPag::Nada:
+            return;
+        case TAcaoBaixarCPag::JaBaixado:
+            MostrarMensagem(MensagemDocumentoJaBaixado, tmAdvertencia);
+            return;
+        case TAcaoBaixarCPag::Baixar:
+            break;
+        }
+        if (!SimCprPag(QStringLiteral("Deseja abrir a rotina Baixa de Contas a Pagar para realizar a operação?"))) return;
+        // by its key, so the user's right to the settlement window is checked
+        if (!AbrirRotinaPorChave(QStringLiteral("formbaipag"))) return;
+        TPredefinicaoBaixa p;
+        p.lado = QStringLiteral("PAGAR");
+        p.tipoData = 0;
+        p.parceiro = m_titulo.parceiro;
+        p.notaFiscal = m_titulo.documento > 0 ? QString::number(m_titulo.documento) : QString();
+        p.de = p.ate = m_titulo.lancamento.date();
+        AbrirBaixaTitulos(p);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}
+
+void TFormCPRPag::Buscar()
+{
+    TFormCPagBusca busca(this);
+    if (busca.exec() == QDialog::Accepted && busca.TituloEscolhido() > 0) Carregar(busca.EmpresaEscolhida(), busca.TituloEscolhido());
+}
+
+void TFormCPRPag::AbrirAprovacao()
+{
+    try {
+        AbrirRotinaPorChave(QStringLiteral("formcpagaprov"));
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}
+
+void TFormCPRPag::Imprimir()
+{
+    tbImprimir->setEnabled(false);
+    try {
+        if (m_titulo.codigo <= 0) MostrarMensagem(QStringLiteral("Nestas condições não há o que ser impresso."), tmInformacao);
+        else ImprimirContaPagar(m_titulo.empresa, m_titulo.codigo);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    tbImprimir->setEnabled(true);
+}
+
+void TFormCPRPag::Carregar(int empresa, int codigo)
+{
+    try {
+        m_titulo = CarregarTituloPagar(empresa, codigo);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmInformacao);
+        return;
+    }
+    m_situacaoCarregada = m_titulo.situacao;
+    MostrarTitulo();
+    DefinirEdicao(false, false);
+}
+
+void TFormCPRPag::MostrarTitulo()
+{
+    const TTituloPagar &t = m_titulo;
+    PanelCodigo->setText(QStringLiteral(" Código => ") + (t.codigo > 0 ? QStringLiteral("%1").arg(t.codigo, 4, 10, QLatin1Char('0')) : QString()));
+    static const QHash<QString, QString> dicas{{QStringLiteral("CPF"), QStringLiteral("Contas A Pagar de Fornecedor")},
+                                               {QStringLiteral("CPC"), QStringLiteral("Contas A Pagar de Cliente")},
+                                               {QStringLiteral("CPO"), QStringLiteral("Contas A Pagar Outras")}};
+    DBEdit10->setText(t.tipo);
+    DBEdit10->setToolTip(dicas.value(t.tipo));
+    DBEditEmpCod->setText(t.empresa > 0 ? QString::number(t.empresa) : QString());
+    // the names of company, partner, account and cost centre in one statement
+    TConsulta q(QStringLiteral("select e.pardes as empresa, p.pardes as parceiro, conta_descricao || coalesce(' (' || gc_descricao || ')', '') as conta,"
+                               " cc_descricao from (select 1) x left join par e on e.parcod = :0 left join par p on p.parcod = :1"
+                               " left join conta on conta_id = :2 left join grupo_conta on gc_id = conta_gc_id left join centro_custo on cc_id = :3"));
+    q.definirParametros(QVariantList{t.empresa, t.parceiro, t.conta, t.centroCusto});
+    q.abrir();
+    EditEmpDes->setText(q.texto(QStringLiteral("empresa")));
+    EditParCod->setText(t.parceiro > 0 ? QString::number(t.parceiro) : QString());
+    EditParDes->setText(q.texto(QStringLiteral("parceiro")));
+    EditContaCod->setText(t.conta > 0 ? QString::number(t.conta) : QString());
+    EditContaDes->setText(q.texto(QStringLiteral("conta")));
+    EditCCCod->setText(t.centroCusto > 0 ? QString::number(t.centroCusto) : QString());
+    EditCCDes->setText(q.texto(QStringLiteral("cc_descricao")));
+    DBEdit7->setText(t.lancamento.isValid() ? t.lancamento.toString(QStringLiteral("dd/MM/yyyy hh:mm")) : QString());
+    DBEdit6->setDate(t.emissao.isValid() ? t.emissao.date() : QDate::currentDate());
+    DBEdit8->setText(t.total > Decimal(0) ? t.total.paraTextoBR(2, false) : QString());
+    DBEdit4->setText(t.documento > 0 ? QString::number(t.documento) : QString());
+    DBEdit9->setText(t.serie);
+    DBEdit5->setText(t.notaFiscal);
+    DBMemoOBS->setText(t.obs);
+    SelecionarSituacao(t.situacao);
+    cbProvisionado->setChecked(t.provisionado);
+    EditQtdePar->setText(t.codigo > 0 ? ValorTexto(SelecionarValor(QStringLiteral("select count(*) from cprpg where cprpgcprempparcod = :0 and cprpgcprcod = :1"),
+                                                                   QVariantList{t.empresa, t.codigo}))
+                                      : QString::number(t.parcelas.size()));
+    MostrarParcelas();
+    MostrarRateio();
+    LimparPaineis();
+}
+
+void TFormCPRPag::MostrarParcelas()
+{
+    DBGridCP->setRowCount(0);
+    QHash<int, QString> cobrancas;
+    for (const auto &p : m_titulo.parcelas) cobrancas.insert(p.cobranca, QString());
+    if (!cobrancas.isEmpty()) {
+        QList<int> codigos = cobrancas.keys();
+        TConsulta q(QStringLiteral("select tccod, tcdes from tc where tccod = any(cast(:0 as integer[]))"));
+        q.definirParametros(ArrayInteirosSQL(codigos));
+        q.abrir();
+        for (q.primeiro(); !q.eof(); q.proximo()) cobrancas[q.inteiro(QStringLiteral("tccod"))] = q.texto(QStringLiteral("tcdes"));
+    }
+    for (const auto &p : m_titulo.parcelas) {
+        const int l = DBGridCP->rowCount();
+        DBGridCP->insertRow(l);
+        CelulaCprPag(DBGridCP, l, 0, p.status);
+        CelulaCprPag(DBGridCP, l, 1, QString::number(p.numero));
+        CelulaCprPag(DBGridCP, l, 2, p.valor.paraTextoBR(2));
+        CelulaCprPag(DBGridCP, l, 3, QString::number(p.cobranca));
+        CelulaCprPag(DBGridCP, l, 4, cobrancas.value(p.cobranca));
+        CelulaCprPag(DBGridCP, l, 5, DataTxtCprPag(p.vencimento));
+        CelulaCprPag(DBGridCP, l, 6, DataTxtCprPag(p.competencia));
+    }
+    if (m_inserindo) EditQtdePar->setText(QString::number(m_titulo.parcelas.size()));
+}
+
+void TFormCPRPag::MostrarRateio()
+{
+    DBGrid1->setRowCount(0);
+    Decimal percentual, valor;
+    for (const auto &r : m_titulo.rateio) {
+        const int l = DBGrid1->rowCount();
+        DBGrid1->insertRow(l);
+        CelulaCprPag(DBGrid1, l, 0, QString::number(r.centroCusto));
+        CelulaCprPag(DBGrid1, l, 1, ValorTexto(SelecionarValor(QStringLiteral("select cc_descricao from centro_custo where cc_id = :0"), r.centroCusto)));
+        CelulaCprPag(DBGrid1, l, 2, r.valor.paraTextoBR(2));
+        CelulaCprPag(DBGrid1, l, 3, r.obs);
+        percentual += r.percentual;
+        valor += r.valor;
+    }
+    LblRateio->setText(percentual.paraTextoBR(2));
+    LblValor->setText(valor.paraTextoBR(2));
+}
+
+void TFormCPRPag::LimparPaineis()
+{
+    for (QLineEdit *e : {EditParcela, Edit2, EditTCCod, EditTCDes, EditRatCCCod, EditRatCCDes, EditRatVl, MemoRcObs}) e->clear();
+    const QDate hoje = QDate::currentDate();
+    MEditVenc->setDate(hoje);
+    MkEditComp->setDate(hoje);
+}
+
+bool TFormCPRPag::IncluirParcela()
+{
+    if (!m_editando) return false;
+    TParcelaPagar p;
+    p.numero = EditParcela->text().trimmed().toInt();
+    p.valor = TextoParaValor(Edit2->text());
+    p.vencimento = p.vencimentoOriginal = MEditVenc->date();
+    p.competencia = MkEditComp->date();
+    p.cobranca = EditTCCod->text().trimmed().toInt();
+    try {
+        if (!ValidarParcelaPagar(p, HojeCprPag(), SimCprPag)) {
+            MkEditComp->setFocus();
+            return false;
+        }
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    bool existia = false;
+    for (auto &atual : m_titulo.parcelas)
+        if (atual.numero == p.numero) {
+            if (atual.status == QLatin1String("B")) {
+                MostrarMensagem(QStringLiteral("Esta parcela já foi baixada. Não poderá ser alterada."), tmAdvertencia);
+                return false;
+            }
+            p.status = atual.status;
+            atual = p;
+            existia = true;
+        }
+    if (!existia) m_titulo.parcelas << p;
+    if (m_inserindo) RenumerarParcelasPagar(m_titulo.parcelas);
+    else std::stable_sort(m_titulo.parcelas.begin(), m_titulo.parcelas.end(), [](const auto &a, const auto &b) { return a.numero < b.numero; });
+    MostrarParcelas();
+    LimparPaineis();
+    EditParcela->setFocus();
+    return true;
+}
+
+bool TFormCPRPag::IncluirRateio()
+{
+    if (!m_editando) return false;
+    if (EditRatCCCod->text().trimmed().isEmpty()) {
+        MostrarMensagem(QStringLiteral("Informe o Centro de Custo."), tmAdvertencia);
+        return false;
+    }
+    if (EditRatVl->text().trimmed().isEmpty()) {
+        MostrarMensagem(QStringLiteral("Informe o valor."), tmAdvertencia);
+        return false;
+    }
+    const TRateioPagar r{EditRatCCCod->text().trimmed().toInt(), TextoParaValor(EditRatVl->text()), Decimal(0), MemoRcObs->text()};
+    bool existia = false;
+    for (auto &atual : m_titulo.rateio)
+        if (atual.centroCusto == r.centroCusto) {
+            atual.valor = r.valor;
+            atual.obs = r.obs;
+            existia = true;
+        }
+    if (!existia) m_titulo.rateio << r;
+    MostrarRateio();
+    LimparPaineis();
+    EditRatCCCod->setFocus();
+    return true;
+}
+
+void TFormCPRPag::GerarParcelas()
+{
+    if (!m_inserindo) return;
+    const Decimal total = TextoParaValor(DBEdit8->text());
+    if (total <= Decimal(0)) {
+        DBEdit8->setText(QStringLiteral("0"));
+        MostrarMensagem(QStringLiteral("Valor deve ser maior que zero."), tmAdvertencia);
+        DBEdit8->setFocus();
+        return;
+    }
+    const int quantidade = EditQtdePar->text().trimmed().toInt();
+    if (quantidade <= 0) {
+        m_titulo.parcelas.clear();
+        MostrarParcelas();
+        return;
+    }
+    try {
+        const TDivisaoParcelas d = PerguntarDivisaoParcelas(this);
+        if (!d.confirmado) return;
+        m_titulo.parcelas = GerarParcelasPagar(quantidade, total, d.primeiroVencimento, d.intervalo, d.mesmoDia, d.cobranca, DBEdit6->date());
+        MostrarParcelas();
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}
+
+void TFormCPRPag::DescreverParceiro()
+{
+    EditParDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0 and parsit = 'A'"),
+                                                   EditParCod->text().trimmed().toInt())));
+}
+
+void TFormCPRPag::DescreverConta()
+{
+    EditContaDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select conta_descricao from conta where conta_id = :0 and conta_status <> 'I'"
+                                                                    " and conta_tipo not in ('R','E')"),
+                                                     EditContaCod->text().trimmed().toInt())));
+}
+
+void TFormCPRPag::DescreverCentroCusto()
+{
+    EditCCDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select cc_descricao from centro_custo where cc_id = :0"), EditCCCod->text().trimmed().toInt())));
+}

@@ -1,0 +1,92 @@
+#pragma once
+// "Contas a Pagar": the register of payable titles. The title on screen is kept as a
+// TTituloPagar while it is typed; checks and save are TGravacaoTituloPagar's, the actions on a
+// saved title (change, removal, settlement) AcoesTituloPagar's, the summary page is
+// TFrameFormCPRPagResumo and the search TFormCPagBusca.
+#include "finance/titles/payables/TituloPagar.h"
+#include "framework/forms/FormBase.h"
+#include "framework/forms/InstanciaJanela.h"
+
+class QCheckBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+class TFrameFormCPRPagResumo;
+
+class TFormCPRPag;
+inline TFormCPRPag *FormCPRPag = nullptr;
+
+class TFormCPRPag : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormCPRPag(QWidget *pai = nullptr);
+
+    QLabel *PanelCodigo;
+    QPushButton *tbNovo, *tbAlterar, *tbGravar, *tbExcluir, *tbBaixar, *ToolButton3, *tbImprimir, *tbAprovacaoContasAPagar, *tbSair;
+    QTabWidget *PageControl1;
+    QLineEdit *DBEditEmpCod, *EditEmpDes, *EditParCod, *EditParDes, *EditContaCod, *EditContaDes, *EditCCCod, *EditCCDes, *DBEdit7, *DBEdit8,
+        *EditQtdePar, *DBEdit10, *DBEdit4, *DBEdit9, *DBEdit5, *DBMemoOBS;
+    QDateEdit *DBEdit6;
+    QGroupBox *DBRGCprSta;
+    QRadioButton *rbPendente, *rbAprovado;
+    QCheckBox *cbProvisionado;
+    // instalment panel and grid
+    QLineEdit *EditParcela, *Edit2, *EditTCCod, *EditTCDes;
+    QDateEdit *MEditVenc, *MkEditComp;
+    QPushButton *bbIncluirParcela;
+    QTableWidget *DBGridCP;
+    // apportionment panel and grid
+    QLineEdit *EditRatCCCod, *EditRatCCDes, *EditRatVl, *MemoRcObs;
+    QPushButton *bbIncluirRateio;
+    QTableWidget *DBGrid1;
+    QLabel *LblRateio, *LblValor;
+    TFrameFormCPRPagResumo *FrameFormCPRPagResumo1;
+
+    const TAutorizacaoContaPagar &Autorizacao() const { return m_autorizacao; }
+    const TTituloPagar &Titulo() const { return m_titulo; }
+    bool Editando() const { return m_editando; }
+
+    void Novo();
+    void Alterar();
+    bool Gravar();
+    void Excluir();
+    void Baixar();
+    void Buscar();
+    void AbrirAprovacao();
+    void Imprimir();
+    // Shows the saved title (company, code).
+    void Carregar(int empresa, int codigo);
+    // The instalment of the panel (checks, question of a past due date); false when refused.
+    bool IncluirParcela();
+    bool IncluirRateio();
+    // The split of EditQtdePar through the split dialog.
+    void GerarParcelas();
+    // The header typed, with the instalments and apportionment kept.
+    TTituloPagar TituloDigitado() const;
+
+protected:
+    void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
+
+private:
+    void DefinirEdicao(bool editando, bool inserindo);
+    void MostrarTitulo();
+    void MostrarParcelas();
+    void MostrarRateio();
+    void LimparPaineis();
+    void DescreverParceiro();
+    void DescreverConta();
+    void DescreverCentroCusto();
+    void SelecionarSituacao(const QString &situacao);
+    QString SituacaoEscolhida() const;
+
+    TAutorizacaoContaPagar m_autorizacao;
+    TTituloPagar m_titulo;
+    QString m_situacaoCarregada = QStringLiteral("A");
+    bool m_editando = false, m_inserindo = false;
+    TInstanciaJanela<TFormCPRPag> m_instancia{FormCPRPag, this};
+};

@@ -1,0 +1,164 @@
+#include "finance/titles/payables/FrameFormCPRPagResumo.h"
+
+#include "finance/titles/payables/ResumoContasPagar.h"
+#include "framework/core/Excecao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/output/FonteModelo.h"
+#include "framework/output/FormExportaArq.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+TFrameFormCPRPagResumo::TFrameFormCPRPagResumo(QWidget *pai) : QWidget(pai)
+{
+    setObjectName(QStringLiteral("FrameFormCPRPagResumo1"));
+    auto *layout = new QVBoxLayout(this);
+    auto *filtro = new QGroupBox(QStringLiteral("Filtro"), this);
+    auto *lf = new QHBoxLayout(filtro);
+    const QDate hoje = SelecionarValor(QStringLiteral("select current_date")).toDate();
+    const auto data = [&](const char *nome) {
+        auto *d = new QDateEdit(hoje, filtro);
+        d->setObjectName(QString::fromLatin1(nome));
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        d->setCalendarPopup(true);
+        return d;
+    };
+    const auto edit = [&](const char *nome, bool leitura) {
+        auto *e = new QLineEdit(filtro);
+        e->setObjectName(QString::fromLatin1(nome));
+        e->setReadOnly(leitura);
+        return e;
+    };
+    DtiResI = data("DtiResI");
+    DtiResF = data("DtiResF");
+    EditResParCod = edit("EditResParCod", false);
+    EditResParDes = edit("EditResParDes", true);
+    EditResCobCod = edit("EditResCobCod", false);
+    EditResCobDes = edit("EditResCobDes", true);
+    ComboResAgrupar = new QComboBox(filtro);
+    ComboResAgrupar->setObjectName(QStringLiteral("ComboResAgrupar"));
+    ComboResAgrupar->addItems({QStringLiteral("Tipo de Cobrança"), QStringLiteral("Dia a Dia"), QStringLiteral("Mês a Mês"), QStringLiteral("Ano a Ano")});
+    bbResSel = new QPushButton(QStringLiteral("&Selecionar"), filtro);
+    bbResSel->setObjectName(QStringLiteral("bbResSel"));
+    lf->addWidget(new QLabel(QStringLiteral("Data"), filtro));
+    lf->addWidget(DtiResI);
+    lf->addWidget(DtiResF);
+    lf->addWidget(new QLabel(QStringLiteral("Parceiro"), filtro));
+    lf->addWidget(EditResParCod);
+    lf->addWidget(EditResParDes, 1);
+    lf->addWidget(new QLabel(QStringLiteral("Cobrança"), filtro));
+    lf->addWidget(EditResCobCod);
+    lf->addWidget(EditResCobDes, 1);
+    lf->addWidget(new QLabel(QStringLiteral("Agrupar"), filtro));
+    lf->addWidget(ComboResAgrupar);
+    lf->addWidget(bbResSel);
+    layout->addWidget(filtro);
+
+    auto *resultado = new QHBoxLayout;
+    DBGrid2 = new QTableWidget(0, 0, this);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid2->verticalHeader()->hide();
+    DBChart1 = new QChartView(this);
+    DBChart1->setObjectName(QStringLiteral("DBChart1"));
+    DBChart1->chart()->setTitle(QStringLiteral("Total do Resumo"));
+    resultado->addWidget(DBGrid2, 3);
+    resultado->addWidget(DBChart1, 2);
+    layout->addLayout(resultado, 1);
+    auto *rodape = new QHBoxLayout;
+    Label30 = new QLabel(this);
+    Label30->setObjectName(QStringLiteral("Label30"));
+    BitBtn5 = new QPushButton(QStringLiteral("Exportar"), this);
+    BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
+    rodape->addWidget(Label30, 1);
+    rodape->addWidget(BitBtn5);
+    layout->addLayout(rodape);
+
+    connect(bbResSel, &QPushButton::clicked, this, &TFrameFormCPRPagResumo::Selecionar);
+    connect(BitBtn5, &QPushButton::clicked, this, [this] {
+        TFonteModelo fonte(DBGrid2->model());
+        ExportarDados(fonte, NomeBaseExportacao(QStringLiteral("Resumo de títulos")));
+    });
+    connect(EditResParCod, &QLineEdit::editingFinished, this, [this] {
+        EditResParDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), EditResParCod->text().toInt())));
+    });
+    connect(EditResCobCod, &QLineEdit::editingFinished, this, [this] {
+        EditResCobDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select tcdes from tc where tccod = :0"), EditResCobCod->text().toInt())));
+    });
+}
+
+void TFrameFormCPRPagResumo::Selecionar()
+{
+    try {
+        TFiltroResumoTitulos f;
+        f.de = DtiResI->date();
+        f.ate = DtiResF->date();
+        f.parceiro = EditResParCod->text().trimmed().toInt();
+        f.cobranca = EditResCobCod->text().trimmed().toInt();
+        f.agrupamento = ComboResAgrupar->currentIndex();
+        const TResumoContasPagar r = ResumirContasPagar(f);
+        DBGrid2->clear();
+        DBGrid2->setColumnCount(int(r.colunas.size()));
+        DBGrid2->setHorizontalHeaderLabels(r.colunas);
+        DBGrid2->setRowCount(int(r.linhas.size()));
+        for (int l = 0; l < r.linhas.size(); ++l) {
+            const auto &linha = r.linhas[l];
+            int c = 0;
+            for (const QString &chave : linha.chaves) DBGrid2->setItem(l, c++, new QTableWidgetItem(chave));
+            for (const Decimal &v : {linha.aberto, linha.pago}) {
+                auto *item = new QTableWidgetItem(v.paraTextoBR(2));
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                DBGrid2->setItem(l, c++, item);
+            }
+        }
+        MostrarGrafico(r);
+        Label30->setText(RodapeResumoContasPagar(r));
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}
+
+void TFrameFormCPRPagResumo::MostrarGrafico(const TResumoContasPagar &r)
+{
+    QChart *grafico = DBChart1->chart();
+    grafico->removeAllSeries();
+    for (QAbstractAxis *eixo : grafico->axes()) {
+        grafico->removeAxis(eixo);
+        delete eixo;
+    }
+    auto *serie = new QBarSeries;
+    QStringList categorias;
+    double maior = 0;
+    auto *conjunto = new QBarSet(QStringLiteral("Total"));
+    for (const auto &[classe, total] : r.grafico) {
+        categorias << classe;
+        const double v = total.paraTexto(2).toDouble();   // a chart's bar only
+        *conjunto << v;
+        maior = qMax(maior, v);
+    }
+    serie->append(conjunto);
+    grafico->addSeries(serie);
+    auto *eixoX = new QBarCategoryAxis;
+    eixoX->append(categorias);
+    grafico->addAxis(eixoX, Qt::AlignBottom);
+    serie->attachAxis(eixoX);
+    auto *eixoY = new QValueAxis;
+    eixoY->setRange(0, maior > 0 ? maior : 1);
+    grafico->addAxis(eixoY, Qt::AlignLeft);
+    serie->attachAxis(eixoY);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// "Resumo de Títulos" page of the payables register: filters, the grid of ResumirContasPagar,
+// a bar chart of the open and paid totals and the footer line.
+#include <QWidget>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QChartView;
+struct TResumoContasPagar;
+
+class TFrameFormCPRPagResumo : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrameFormCPRPagResumo(QWidget *pai = nullptr);
+
+    QDateEdit *DtiResI, *DtiResF;
+    QLineEdit *EditResParCod, *EditResParDes, *EditResCobCod, *EditResCobDes;
+    QComboBox *ComboResAgrupar;
+    QPushButton *bbResSel, *BitBtn5;
+    QTableWidget *DBGrid2;
+    QChartView *DBChart1;
+    QLabel *Label30;
+
+    void Selecionar();
+
+private:
+    void MostrarGrafico(const TResumoContasPagar &r);
+};

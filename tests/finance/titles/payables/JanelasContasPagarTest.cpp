@@ -1,0 +1,98 @@
+#include "ContasPagarTeste.h"
+
+#include "finance/titles/payables/FormCPRPag.h"
+#include "finance/titles/payables/FormCpagAprov.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace documento_teste::contas_pagar {
+namespace {
+
+class JanelasContasPagarTest : public BaseContasPagar {};
+
+TEST_F(JanelasContasPagarTest, RegistroSegueAAutorizacao)
+{
+    auto &r = RespondedorDialogos::instancia();
+    UsarAutorizacao(true);
+    {
+        // neither privilege: "Novo" refuses and nothing is typed
+        TFormCPRPag janela;
+        EXPECT_FALSE(janela.DBRGCprSta->isHidden());
+        EXPECT_TRUE(janela.tbAprovacaoContasAPagar->isHidden());   // no priv row for the approval window
+        r.limpar();
+        r.responder(QStringLiteral("OK"));
+        janela.tbNovo->click();
+        EXPECT_TRUE(r.ultimoTexto().contains(MensagemSemAutorizacaoContaPagar)) << r.ultimoTexto().toStdString();
+        EXPECT_FALSE(janela.Editando());
+    }
+    {
+        // "lançar pendente": a title typed in the window is saved pending
+        Conceder("PERMITIR_LANCAR_CONTAS_A_PAGAR_PENDENTE");
+        ExecutarComando(QStringLiteral("insert into priv (privusulogin, privmenuform) values ('pagar', 'formcpagaprov') on conflict do nothing"));
+        TFormCPRPag janela;
+        janela.tbNovo->click();
+        ASSERT_TRUE(janela.Editando());
+        EXPECT_FALSE(janela.DBRGCprSta->isEnabled());   // he may not authorise
+        janela.EditParCod->setText(QString::number(Fornecedor));
+        janela.EditContaCod->setText(QString::number(ContaDespesa));
+        janela.EditCCCod->setText(QString::number(CentroCusto));
+        janela.DBEdit8->setText(QStringLiteral("100,00"));
+        janela.DBEdit4->setText(QStringLiteral("8601"));
+        janela.DBEdit9->setText(QStringLiteral("1"));
+        for (int i : {1, 2}) {   // the later due date typed first: renumbered by due date
+            janela.EditParcela->setText(QString::number(i));
+            janela.Edit2->setText(QStringLiteral("50,00"));
+            janela.MEditVenc->setDate(hoje.addDays(30 - 10 * i));
+            janela.EditTCCod->setText(QString::number(TcBoleto));
+            ASSERT_TRUE(janela.IncluirParcela());
+        }
+        EXPECT_EQ(janela.DBGridCP->rowCount(), 2);
+        r.limpar();
+        ASSERT_TRUE(janela.Gravar()) << r.ultimoTexto().toStdString();
+        const int titulo = janela.Titulo().codigo;
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from cprpg join cpr on cprcod = cprpgcprcod and cprempparcod = cprpgcprempparcod"
+                                        " where cprcod = :0 and cprsta = 'P' and cprpgsta = 'P' and cprpgdvenc = current_date + 10 * cprpgcod"),
+                         titulo),
+                  2);
+        EXPECT_FALSE(janela.tbAprovacaoContasAPagar->isHidden());
+        EXPECT_EQ(r.naoEsperados(), 0);
+    }
+    UsarAutorizacao(false);
+    TFormCPRPag semAutorizacao;
+    EXPECT_TRUE(semAutorizacao.DBRGCprSta->isHidden());
+}
+
+TEST_F(JanelasContasPagarTest, AprovacaoPelaJanela)
+{
+    UsarAutorizacao(true);
+    Conceder("PERMITIR_AUTORIZAR_CONTAS_A_PAGAR_PENDENTE");
+    auto t = Titulo(8611);
+    t.situacao = QStringLiteral("P");
+    Salvar(t, {true, true, true});
+    TFormCpagAprov janela;
+    EXPECT_FALSE(janela.tbGravar->isEnabled());
+    janela.Selecionar();
+    ASSERT_EQ(janela.DBGrid1->rowCount(), 2);
+    EXPECT_TRUE(janela.tbGravar->isEnabled());
+    janela.MarcarTodas();
+    EXPECT_EQ(janela.Marcadas(), 2);
+    janela.MarcarTodas();
+    EXPECT_EQ(janela.Marcadas(), 0);
+    EXPECT_EQ(janela.TotalMarcado(), Decimal(0));
+    janela.MarcarLinha(0);
+    EXPECT_EQ(janela.TotalMarcado(), D("50.00"));
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responder(QStringLiteral("OK"));
+    ASSERT_TRUE(janela.Aprovar());
+    EXPECT_TRUE(r.ultimoTexto().contains(MensagemAprovados)) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(janela.DBGrid1->rowCount(), 1);   // rebuilt: the other instalment is still pending
+    EXPECT_EQ(janela.Marcadas(), 0);
+}
+
+} // namespace
+} // namespace documento_teste::contas_pagar
