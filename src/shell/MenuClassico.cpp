@@ -43,7 +43,7 @@ Itens montarMenuClassico()
     return {
         M("ca", "Cadastros",
           {N("caban", "Bancos"), R("cadbenf", "Benefícios Fiscais", "formbenf"), N("caBoletos", "&Boletos Laser"),
-           R("caconfetiq", "&Configurar Etiquetas", "frmconfgetiq"), N("caconf", "Configurações"), N("cacbo", "C.B.O.s"),
+           R("caconfetiq", "&Configurar Etiquetas", "frmconfgetiq"), N("caconf", "Configurações"), R("cacbo", "C.B.O.s", "formcbo"),
            R("cacfop", "C.F.O.P.s", "formcfop"), N("cadepe", "Departamentos"), N("caemp", "Empresas"), N("cauf", "Estados"),
            N("cafun", "Funcionários"), N("cafunc", "Funções"), R("CadGtEntr", "Grupos de Tributações de Entrada", "formgtentr"),
            R("cagt", "Grupos de Tributações", "formgt"), N("cagtfederal", "Grupo de Tributação Federal"),
@@ -103,7 +103,7 @@ Itens montarMenuClassico()
               R("FinRecEstprotesto", "Estorno de Protesto", "formestprotesto"),
               R("fincranttit", "Antecipação de Títulos", "formanttit"),
               M("Vales1", "Manutenção de Vales",
-                {N("FinCRManValeLan", "Lançamento"), R("finrecvalebai", "Baixa", "formbaivale"),
+                {R("FinCRManValeLan", "Lançamento", "formvale"), R("finrecvalebai", "Baixa", "formbaivale"),
                  R("FinCRManValeRen", "Recebimento de Vales", "formrendocvale")}),
               R("FinCRBordDoc", "BorderoDoc", "formbordero"), R("FinEstAnt", "Estorno de Antecipação", "formestant"),
               R("Finestcustche", "Estorno de cutódia de cheque", "formestcustcheque"),

@@ -3,6 +3,10 @@
 #include "finance/titles/cash/FormFechCX.h"
 #include "finance/titles/documents/FormHistDoc.h"
 #include "finance/titles/documents/FormRenDoc.h"
+#include "finance/titles/payroll/FormBaiVale.h"
+#include "finance/titles/payroll/FormCBO.h"
+#include "finance/titles/payroll/FormFolhaPagamento.h"
+#include "finance/titles/payroll/FormLancVale.h"
 #include "finance/titles/receivables/FormCPRRec.h"
 #include "finance/titles/registers/FormBoleto.h"
 #include "finance/titles/registers/FormConta.h"
@@ -33,4 +37,9 @@ void RegistrarRotinasFinanceiro()
     RegistrarRotina<TFormRenDocCReceb>(QStringLiteral("formrendocrec"));
     RegistrarRotina<TFormCPRRec>(QStringLiteral("formcprrec"));
     RegistrarRotina<TFormRenDocCPag>(QStringLiteral("formrendocpag"));
+    RegistrarRotina<TFormCBO>(QStringLiteral("formcbo"));
+    RegistrarRotina<TFormBaiVale>(QStringLiteral("formbaivale"));
+    RegistrarRotina<TFormFolhaPagamento>(QStringLiteral("formfolhapagamento"));
+    RegistrarRotina<TFormFolhaPagamentoCompleta>(QStringLiteral("formfolhapagcompleta"));
+    RegistrarRotina<TFormLancVale>(QStringLiteral("formvale"));
 }
