@@ -103,7 +103,7 @@ Itens montarMenuClassico()
               R("FinRecEstprotesto", "Estorno de Protesto", "formestprotesto"),
               R("fincranttit", "Antecipação de Títulos", "formanttit"),
               M("Vales1", "Manutenção de Vales",
-                {R("FinCRManValeLan", "Lançamento", "formvale"), R("finrecvalebai", "Baixa", "formbaivale"),
+                {N("FinCRManValeLan", "Lançamento"), R("finrecvalebai", "Baixa", "formbaivale"),
                  R("FinCRManValeRen", "Recebimento de Vales", "formrendocvale")}),
               R("FinCRBordDoc", "BorderoDoc", "formbordero"), R("FinEstAnt", "Estorno de Antecipação", "formestant"),
               R("Finestcustche", "Estorno de cutódia de cheque", "formestcustcheque"),
