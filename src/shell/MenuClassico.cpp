@@ -43,7 +43,7 @@ Itens montarMenuClassico()
     return {
         M("ca", "Cadastros",
           {N("caban", "Bancos"), R("cadbenf", "Benefícios Fiscais", "formbenf"), N("caBoletos", "&Boletos Laser"),
-           R("caconfetiq", "&Configurar Etiquetas", "frmconfgetiq"), N("caconf", "Configurações"), N("cacbo", "C.B.O.s"),
+           R("caconfetiq", "&Configurar Etiquetas", "frmconfgetiq"), N("caconf", "Configurações"), R("cacbo", "C.B.O.s", "formcbo"),
            R("cacfop", "C.F.O.P.s", "formcfop"), N("cadepe", "Departamentos"), N("caemp", "Empresas"), N("cauf", "Estados"),
            N("cafun", "Funcionários"), N("cafunc", "Funções"), R("CadGtEntr", "Grupos de Tributações de Entrada", "formgtentr"),
            R("cagt", "Grupos de Tributações", "formgt"), N("cagtfederal", "Grupo de Tributação Federal"),

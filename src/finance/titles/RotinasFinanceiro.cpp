@@ -8,6 +8,10 @@
 #include "finance/titles/payables/FormCPRPag.h"
 #include "finance/titles/payables/FormCpagAprov.h"
 #include "finance/titles/payables/ImpressaoContaPagar.h"
+#include "finance/titles/payroll/FormBaiVale.h"
+#include "finance/titles/payroll/FormCBO.h"
+#include "finance/titles/payroll/FormFolhaPagamento.h"
+#include "finance/titles/payroll/FormLancVale.h"
 #include "finance/titles/receivables/FormCPRRec.h"
 #include "finance/titles/receivables/FormCReceb.h"
 #include "finance/titles/registers/FormBoleto.h"
@@ -45,4 +49,9 @@ void RegistrarRotinasFinanceiro()
     RegistrarRotina<TFormCPRPag>(QStringLiteral("formcprpag"));
     RegistrarRotina<TFormCpagAprov>(QStringLiteral("formcpagaprov"));
     RegistrarRelatorioContaPagar();
+    RegistrarRotina<TFormCBO>(QStringLiteral("formcbo"));
+    RegistrarRotina<TFormBaiVale>(QStringLiteral("formbaivale"));
+    RegistrarRotina<TFormFolhaPagamento>(QStringLiteral("formfolhapagamento"));
+    RegistrarRotina<TFormFolhaPagamentoCompleta>(QStringLiteral("formfolhapagcompleta"));
+    RegistrarRotina<TFormLancVale>(QStringLiteral("formvale"));
 }

@@ -1,0 +1,422 @@
+#include "finance/titles/payroll/ControlesFolha.h"
+#include "finance/titles/payroll/FormFolhaPagamento.h"
+
+#include "finance/titles/payroll/MesesFolha.h"
+#include "finance/titles/payroll/ServicoGerarFolha.h"
+#include "framework/core/Excecao.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/forms/FormProcesso.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/forms/Processamento.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The fixed columns before the values: the mark, the employee's code and name.
+constexpr int kColunasFixasFolha = 3;
+
+QString TextoValorFolha(const Decimal &d, bool percentual)
+{
+    return d.paraTextoBR(2) + (percentual ? QStringLiteral("%") : QString());
+}
+
+} // namespace
+
+TFormFolhaPagamentoBase::TFormFolhaPagamentoBase(TTipoFolha tipo, QWidget *pai) : TFormBase(pai), m_tipo(tipo)
+{
+    setWindowTitle(QStringLiteral("Manutenção de Folhas de Pagamento"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    definirKeyPreview(true);
+    auto *layout = new QVBoxLayout(corpo());
+    auto *barra = new QHBoxLayout;
+    tbNovo = CriarBotaoTextoFolha("tbNovo", QStringLiteral("&Novo"), corpo(), barra);
+    tbAlterar = CriarBotaoTextoFolha("tbAlterar", QStringLiteral("&Alterar"), corpo(), barra);
+    tbGravar = CriarBotaoTextoFolha("tbGravar", QStringLiteral("&Gravar"), corpo(), barra);
+    tbExcluir = CriarBotaoTextoFolha("tbExcluir", QStringLiteral("&Excluir"), corpo(), barra);
+    tbGerar = CriarBotaoTextoFolha("tbGerar", QStringLiteral("G&erar"), corpo(), barra);
+    tbSair = CriarBotaoTextoFolha("tbSair", QStringLiteral("&Sair"), corpo(), barra);
+    barra->addStretch();
+    layout->addLayout(barra);
+
+    auto *cabecalho = new QFormLayout;
+    EditAno = new QSpinBox(corpo());
+    EditAno->setObjectName(QStringLiteral("EditAno"));
+    EditAno->setRange(2000, 2100);
+    EditAno->setValue(DataHoraServidor().date().year());
+    ComboMes = new QComboBox(corpo());
+    ComboMes->setObjectName(QStringLiteral("ComboMes"));
+    ComboMes->addItem(QStringLiteral("Selecione o Mês"));
+    for (int m = 1; m <= 14; ++m) ComboMes->addItem(NomeMesFolha(m));
+    DTPVenc = new QDateEdit(corpo());
+    DTPVenc->setObjectName(QStringLiteral("DTPVenc"));
+    DTPVenc->setCalendarPopup(true);
+    EditDescricao = new QLineEdit(corpo());
+    EditDescricao->setObjectName(QStringLiteral("EditDescricao"));
+    EditDescricao->setMaxLength(80);
+    auto *periodo = new QHBoxLayout;
+    periodo->addWidget(EditAno);
+    periodo->addWidget(ComboMes);
+    periodo->addWidget(new QLabel(QStringLiteral("Dt.Vencimento"), corpo()));
+    periodo->addWidget(DTPVenc);
+    cabecalho->addRow(QStringLiteral("Ano / Mês"), periodo);
+    cabecalho->addRow(QStringLiteral("Descrição"), EditDescricao);
+    if (m_tipo == TTipoFolha::Simples) {
+        EditTC = new QLineEdit(corpo());
+        EditTC->setObjectName(QStringLiteral("EditTC"));
+        cabecalho->addRow(QStringLiteral("Tipo de Cobrança"), EditTC);
+    }
+    layout->addLayout(cabecalho);
+
+    auto *grupo = new QGroupBox(m_tipo == TTipoFolha::Simples ? QStringLiteral("Funcionários - F2 para ajustes em percentuais")
+                                                              : QStringLiteral("Funcionários"),
+                                corpo());
+    auto *g = new QVBoxLayout(grupo);
+    DBGridFolhaI = new QTableWidget(grupo);
+    DBGridFolhaI->setObjectName(QStringLiteral("DBGridFolhaI"));
+    DBGridFolhaI->verticalHeader()->hide();
+    g->addWidget(DBGridFolhaI);
+    layout->addWidget(grupo, 1);
+    LabelTotais = new QLabel(corpo());
+    LabelTotais->setObjectName(QStringLiteral("LabelTotais"));
+    layout->addWidget(LabelTotais);
+
+    connect(tbNovo, &QToolButton::clicked, this, [this] { Novo(); });
+    connect(tbAlterar, &QToolButton::clicked, this, [this] { Alterar(); });
+    connect(tbGravar, &QToolButton::clicked, this, [this] { Gravar(); });
+    connect(tbExcluir, &QToolButton::clicked, this, [this] { Excluir(); });
+    connect(tbGerar, &QToolButton::clicked, this, [this] { Gerar(); });
+    connect(tbSair, &QToolButton::clicked, this, &QWidget::close);
+    connect(ComboMes, &QComboBox::currentIndexChanged, this, [this] { MesEscolhido(); });
+    connect(EditAno, &QSpinBox::valueChanged, this, [this] { MesEscolhido(); });
+    connect(DBGridFolhaI, &QTableWidget::itemChanged, this, [this] {
+        if (m_mostrando) return;
+        LerLinhas();
+        MostrarLinhas();
+    });
+    resize(1200, 680);
+}
+
+QList<TLinhaFolha> TFormFolhaPagamentoBase::Linhas() const { return m_linhas; }
+
+bool TFormFolhaPagamentoBase::AbrirFolha(int codigo)
+{
+    try {
+        TCabecalhoFolha c;
+        const TFolhaPagamento folha(m_tipo);
+        if (!folha.AbrirFolha(codigo, c)) return false;
+        m_cab = c;
+        m_editando = false;
+        m_mostrando = true;
+        EditAno->setValue(c.ano);
+        ComboMes->setCurrentIndex(c.mes);
+        DTPVenc->setDate(c.vencimento);
+        EditDescricao->setText(c.descricao);
+        if (EditTC) EditTC->setText(c.cobranca > 0 ? QString::number(c.cobranca) : QString());
+        m_mostrando = false;
+        m_linhas = folha.CarregarFuncionarios(c.mes, c.ano, c.codigo);
+        MostrarLinhas();
+        return true;
+    } catch (const Excecao &e) {
+        m_mostrando = false;
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+}
+
+void TFormFolhaPagamentoBase::Novo()
+{
+    m_cab = TCabecalhoFolha{};
+    m_editando = true;
+    m_linhas.clear();
+    m_mostrando = true;
+    ComboMes->setCurrentIndex(0);
+    EditDescricao->clear();
+    if (EditTC) EditTC->clear();
+    m_mostrando = false;
+    MostrarLinhas();
+}
+
+void TFormFolhaPagamentoBase::Alterar()
+{
+    if (m_cab.codigo <= 0 || m_cab.status != QLatin1String("A")) return;
+    m_editando = true;
+    MostrarLinhas();
+}
+
+void TFormFolhaPagamentoBase::MesEscolhido()
+{
+    if (m_mostrando || !m_editando || m_cab.codigo > 0) return;
+    const int mes = ComboMes->currentIndex();
+    if (mes < 1) {
+        m_linhas.clear();
+    } else {
+        m_linhas = TFolhaPagamento(m_tipo).CarregarFuncionarios(mes, EditAno->value(), 0);
+        DTPVenc->setDate(VencimentoFolha(EditAno->value(), MesCalendarioFolha(mes)));
+        EditDescricao->setText(DescricaoFolha(mes, EditAno->value()).toUpper());
+    }
+    MostrarLinhas();
+}
+
+void TFormFolhaPagamentoBase::MostrarLinhas()
+{
+    m_mostrando = true;
+    DBGridFolhaI->clear();
+    QStringList titulos{QStringLiteral(" "), QStringLiteral("Cód.Func"), QStringLiteral("Funcionário")};
+    for (const TColunaFolha &c : m_colunas) titulos << c.titulo;
+    titulos << QStringLiteral("Observação");
+    DBGridFolhaI->setColumnCount(int(titulos.size()));
+    DBGridFolhaI->setHorizontalHeaderLabels(titulos);
+    DBGridFolhaI->setRowCount(int(m_linhas.size()));
+    for (int r = 0; r < m_linhas.size(); ++r) {
+        TLinhaFolha &l = m_linhas[r];
+        auto *marca = new QTableWidgetItem;
+        marca->setFlags(Qt::ItemIsEnabled | (m_editando ? Qt::ItemIsUserCheckable : Qt::NoItemFlags));
+        marca->setCheckState(l.marcada ? Qt::Checked : Qt::Unchecked);
+        DBGridFolhaI->setItem(r, 0, marca);
+        auto *codigo = new QTableWidgetItem(QString::number(l.funcionario));
+        codigo->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        DBGridFolhaI->setItem(r, 1, codigo);
+        auto *nome = new QTableWidgetItem(l.nome);
+        nome->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        DBGridFolhaI->setItem(r, 2, nome);
+        for (int c = 0; c < m_colunas.size(); ++c) {
+            const TColunaFolha &col = m_colunas[c];
+            const Decimal v = col.valor ? col.valor(l) : col.calculo(l);
+            auto *item = new QTableWidgetItem(TextoValorFolha(v, col.percentual));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | (m_editando && col.valor ? Qt::ItemIsEditable : Qt::NoItemFlags));
+            DBGridFolhaI->setItem(r, kColunasFixasFolha + c, item);
+        }
+        auto *obs = new QTableWidgetItem(l.obs);
+        obs->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | (m_editando ? Qt::ItemIsEditable : Qt::NoItemFlags));
+        DBGridFolhaI->setItem(r, int(titulos.size()) - 1, obs);
+    }
+    m_mostrando = false;
+    AtualizarEstado();
+    AtualizarTotais();
+}
+
+void TFormFolhaPagamentoBase::LerLinhas()
+{
+    for (int r = 0; r < m_linhas.size() && r < DBGridFolhaI->rowCount(); ++r) {
+        TLinhaFolha &l = m_linhas[r];
+        l.marcada = DBGridFolhaI->item(r, 0) && DBGridFolhaI->item(r, 0)->checkState() == Qt::Checked;
+        for (int c = 0; c < m_colunas.size(); ++c) {
+            if (!m_colunas[c].valor) continue;
+            const QTableWidgetItem *item = DBGridFolhaI->item(r, kColunasFixasFolha + c);
+            if (!item) continue;
+            QString texto = item->text().trimmed().remove(u'%');
+            if (texto.contains(u',')) texto = texto.remove(u'.').replace(u',', u'.');
+            Decimal d;
+            if (Decimal::tentarLer(texto, d)) m_colunas[c].valor(l) = d;
+        }
+        if (const QTableWidgetItem *obs = DBGridFolhaI->item(r, DBGridFolhaI->columnCount() - 1)) l.obs = obs->text();
+    }
+}
+
+void TFormFolhaPagamentoBase::AtualizarEstado()
+{
+    const bool salva = m_cab.codigo > 0;
+    const bool aberta = salva && m_cab.status == QLatin1String("A");
+    tbNovo->setEnabled(!m_editando);
+    tbGravar->setEnabled(m_editando);
+    tbGerar->setEnabled(!m_editando && aberta);
+    tbAlterar->setEnabled(!m_editando && aberta);
+    tbExcluir->setEnabled(!m_editando && aberta);
+    EditAno->setEnabled(m_editando && !salva);
+    ComboMes->setEnabled(m_editando && !salva);
+    DTPVenc->setEnabled(m_editando);
+    EditDescricao->setReadOnly(!m_editando);
+    if (EditTC) EditTC->setReadOnly(!m_editando);
+}
+
+void TFormFolhaPagamentoBase::AtualizarTotais()
+{
+    Decimal salario, liquido, adiantamentos;
+    for (const TLinhaFolha &l : m_linhas) {
+        if (!l.marcada) continue;
+        salario += m_tipo == TTipoFolha::Simples ? l.salario : l.completa.salario;
+        adiantamentos += l.adiantamentos;
+        liquido += SalarioLiquidoFolha(m_tipo, l);
+    }
+    LabelTotais->setText(QStringLiteral("Total Salário: %1    Total Adiantamento: %2    Total Salário Líquido: %3")
+                             .arg(salario.paraTextoBR(2), adiantamentos.paraTextoBR(2), liquido.paraTextoBR(2)));
+}
+
+bool TFormFolhaPagamentoBase::Gravar(bool perguntar)
+{
+    if (!m_editando) return false;
+    if (perguntar && MostrarMensagem(QStringLiteral("Tem certeza que deseja salvar esta Folha de Pagamento?"), tmConfirmacao) != mrYes) return false;
+    try {
+        if (ComboMes->currentIndex() < 1) throw Excecao(QStringLiteral("Selecione o Mês"));
+        LerLinhas();
+        TCabecalhoFolha c = m_cab;
+        c.mes = ComboMes->currentIndex();
+        c.ano = EditAno->value();
+        c.vencimento = DTPVenc->date();
+        c.descricao = EditDescricao->text().trimmed().toUpper();
+        if (EditTC) c.cobranca = EditTC->text().trimmed().toInt();
+        TFolhaPagamento(m_tipo).Gravar(c, m_linhas);
+        m_cab = c;
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    m_editando = false;
+    AbrirFolha(m_cab.codigo);
+    return true;
+}
+
+void TFormFolhaPagamentoBase::Excluir()
+{
+    if (m_cab.codigo <= 0) return;
+    if (MostrarMensagem(QStringLiteral("Deseja realmente excluir a Folha de Pagamento \"") + m_cab.descricao + QStringLiteral("\"?"), tmExclusao) != mrYes)
+        return;
+    try {
+        TFolhaPagamento(m_tipo).Excluir(m_cab.codigo);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return;
+    }
+    m_cab = TCabecalhoFolha{};
+    m_linhas.clear();
+    MostrarLinhas();
+}
+
+void TFormFolhaPagamentoBase::Gerar(bool perguntar)
+{
+    if (m_cab.codigo <= 0 || m_editando) return;
+    if (perguntar && MostrarMensagem(QStringLiteral("Tem certeza que deseja gerar esta Folha de Pagamento?"), tmConfirmacao) != mrYes) return;
+    const int codigo = m_cab.codigo;
+    const TTipoFolha tipo = m_tipo;
+    try {
+        TProcessamento([codigo, tipo] {
+            std::unique_ptr<TServicoGerarFolhaBase> servico;
+            if (tipo == TTipoFolha::Simples) servico = std::make_unique<TServicoGerarFolhaPagamento>(codigo);
+            else servico = std::make_unique<TServicoGerarFolhaPagamentoCompleta>(codigo);
+            servico->Registrar = [](const QString &texto, int tipoLinha) { RegistrarProcesso(texto, tipoLinha); };
+            servico->Gerar();
+        }, this).Executar();
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return;
+    }
+    AbrirFolha(codigo);
+    MostrarMensagem(QStringLiteral("Folha de Pagamento: \"") + m_cab.descricao + QStringLiteral("\" gerada com sucesso."), tmInformacao);
+}
+
+void TFormFolhaPagamentoBase::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
+{
+    if (tecla == Qt::Key_F2) {
+        TeclaF2();
+        tecla = 0;
+        return;
+    }
+    TFormBase::FormKeyDown(sender, tecla, shift);
+}
+
+// ------------------------------------------------------------------ simple payroll
+
+TFormFolhaPagamento::TFormFolhaPagamento(QWidget *pai) : TFormFolhaPagamentoBase(TTipoFolha::Simples, pai)
+{
+    setObjectName(QStringLiteral("FormFolhaPagamento"));
+    m_colunas = {
+        {QStringLiteral("Salário Base"), [](TLinhaFolha &l) -> Decimal & { return l.salario; }, {}},
+        {QStringLiteral("Adicional Fixo"), [](TLinhaFolha &l) -> Decimal & { return l.adicional; }, {}},
+        {QStringLiteral("Adicional Variável"), [](TLinhaFolha &l) -> Decimal & { return l.ajudaCusto; }, {}},
+        {QStringLiteral("Desconto"), [](TLinhaFolha &l) -> Decimal & { return l.desconto; }, {}},
+        {QStringLiteral("Adiantamentos"), [](TLinhaFolha &l) -> Decimal & { return l.adiantamentos; }, {}},
+        {QStringLiteral("Salário Liq."), {}, [](const TLinhaFolha &l) { return SalarioLiquidoFolha(TTipoFolha::Simples, l); }},
+    };
+    MostrarLinhas();
+}
+
+void TFormFolhaPagamento::TeclaF2()
+{
+    const int coluna = DBGridFolhaI->currentColumn() - kColunasFixasFolha;
+    if (!m_editando || coluna < 0 || coluna >= m_colunas.size() || !m_colunas[coluna].valor) return;
+    bool ok = false;
+    const QString resposta = QInputDialog::getText(this, QStringLiteral("Ajuste em percentual"),
+                                                   QStringLiteral("Informe o valor do ajuste em percentual para o campo ") +
+                                                       m_colunas[coluna].titulo + u'.',
+                                                   QLineEdit::Normal, QString(), &ok);
+    if (ok) AjustarPercentual(coluna + kColunasFixasFolha, resposta);
+}
+
+void TFormFolhaPagamento::AjustarPercentual(int coluna, const QString &resposta)
+{
+    const int c = coluna - kColunasFixasFolha;
+    if (!m_editando || c < 0 || c >= m_colunas.size() || !m_colunas[c].valor) return;
+    LerLinhas();
+    Decimal p;
+    if (!Decimal::tentarLer(QString(resposta).trimmed().replace(u',', u'.'), p)) p = Decimal(0);
+    for (TLinhaFolha &l : m_linhas) {
+        Decimal &v = m_colunas[c].valor(l);
+        v = v * p / Decimal(100) + v;
+    }
+    MostrarLinhas();
+}
+
+// ------------------------------------------------------------------ complete payroll
+
+TFormFolhaPagamentoCompleta::TFormFolhaPagamentoCompleta(QWidget *pai) : TFormFolhaPagamentoBase(TTipoFolha::Completa, pai)
+{
+    setObjectName(QStringLiteral("FormFolhaPagamentoCompleta"));
+    auto campo = [](Decimal TValoresFolhaCompleta::*m) {
+        return std::function<Decimal &(TLinhaFolha &)>([m](TLinhaFolha &l) -> Decimal & { return l.completa.*m; });
+    };
+    auto calculo = [](Decimal (TPoliticaFolhaPagamentoCompleta::*f)() const) {
+        return std::function<Decimal(const TLinhaFolha &)>([f](const TLinhaFolha &l) { return (TPoliticaFolhaPagamentoCompleta(l.completa).*f)(); });
+    };
+    using V = TValoresFolhaCompleta;
+    using P = TPoliticaFolhaPagamentoCompleta;
+    m_colunas = {
+        {QStringLiteral("Salário"), campo(&V::salario), {}},
+        {QStringLiteral("Salário Civil"), [](TLinhaFolha &l) -> Decimal & { return l.salarioCivil; }, {}},
+        {QStringLiteral("R$ Descanso Rem."), campo(&V::descansoRemunerado), {}},
+        {QStringLiteral("R$ Comissão"), campo(&V::comissao), {}},
+        {QStringLiteral("Salário Família"), campo(&V::salarioFamilia), {}},
+        {QStringLiteral("Gratificação"), campo(&V::gratificacao), {}},
+        {QStringLiteral("Quinquênio"), campo(&V::quinquenio), {}},
+        {QStringLiteral("R$ Ajuda Custo"), campo(&V::ajudaCusto), {}},
+        {QStringLiteral("% Insalubridade"), campo(&V::percInsalubridade), {}, true},
+        {QStringLiteral("Vl.Hora.Extra"), campo(&V::horaExtra), {}},
+        {QStringLiteral("Vl.Assiduidade"), campo(&V::assiduidade), {}},
+        {QStringLiteral("Vl.Adic.Noturno"), campo(&V::adicionalNoturno), {}},
+        {QStringLiteral("R$ Falta"), campo(&V::faltas), {}},
+        {QStringLiteral("% INSS"), campo(&V::percINSS), {}, true},
+        {QStringLiteral("R$ INSS"), {}, calculo(&P::ValorINSS)},
+        {QStringLiteral("% INSS Empregador"), campo(&V::percINSSEmpregador), {}, true},
+        {QStringLiteral("R$ INSS Empregador"), {}, calculo(&P::ValorINSSEmpregador)},
+        {QStringLiteral("% VT. Desc"), campo(&V::percValeTransporte), {}, true},
+        {QStringLiteral("Vl VT Empregador"), campo(&V::valeTransporteEmpregador), {}},
+        {QStringLiteral("% VR. Desc"), campo(&V::percValeRefeicao), {}, true},
+        {QStringLiteral("Vl VR Empregador"), campo(&V::valeRefeicaoEmpregador), {}},
+        {QStringLiteral("% VA. Desc"), campo(&V::percValeAlimentacao), {}, true},
+        {QStringLiteral("Vl VA Empregador"), campo(&V::valeAlimentacaoEmpregador), {}},
+        {QStringLiteral("R$ Sindicato"), campo(&V::mensalidadeSindical), {}},
+        {QStringLiteral("Adiantamentos"), {}, [](const TLinhaFolha &l) { return l.adiantamentos; }},
+        {QStringLiteral("R$ Dedução IRRF"), campo(&V::deducaoIRRF), {}},
+        {QStringLiteral("R$ Pensão Alim."), campo(&V::pensaoAlimenticia), {}},
+        {QStringLiteral("R$ Depend IRRF"), campo(&V::dependentesIRRF), {}},
+        {QStringLiteral("% IRRF"), campo(&V::percIRRF), {}, true},
+        {QStringLiteral("R$ IRRF"), {}, calculo(&P::ValorIRRF)},
+        {QStringLiteral("Salário Líquido"), {}, [](const TLinhaFolha &l) { return SalarioLiquidoFolha(TTipoFolha::Completa, l); }},
+        {QStringLiteral("% FGTS"), campo(&V::percFGTS), {}, true},
+        {QStringLiteral("R$ FGTS"), {}, calculo(&P::ValorFGTS)},
+    };
+    MostrarLinhas();
+}
