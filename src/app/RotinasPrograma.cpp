@@ -2,6 +2,7 @@
 
 #include "finance/cash/RotinasCaixaFinanceiro.h"
 #include "finance/titles/RotinasFinanceiro.h"
+#include "finance/titles/model/DMCPR.h"
 #include "framework/forms/Ajuda.h"
 #include "logistics/RotinasLogistica.h"
 #include "pricing/RotinasPreco.h"
@@ -11,6 +12,7 @@
 #include "reports/FormImpr.h"
 #include "reports/PreviaRAV.h"
 #include "reports/VisualizadorRelatorios.h"
+#include "sales/invoicing/EstornoCancelamentoNF.h"
 #include "sales/invoicing/RotinasFaturamento.h"
 #include "sales/orders/RotinasPedidos.h"
 #include "shell/RotinasShell.h"
@@ -31,6 +33,12 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasPreco();
     RegistrarRotinasFaturamento();
     RegistrarRotinasImpressao();
+    // the reversal of an invoice cancellation re-activates its title through finance
+    DefinirReativacaoTituloNota([](int titulo, int empresa) {
+        TDMCPR cpr;
+        cpr.AbrirConta(titulo, empresa);
+        cpr.ReativarConta();
+    });
     // F1 and the help buttons open the manual at the window's topic
     InstalarManualAjuda(QString::fromLatin1(EnderecoPadraoManuais));
 }

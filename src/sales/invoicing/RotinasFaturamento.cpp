@@ -1,6 +1,8 @@
 #include "sales/invoicing/RotinasFaturamento.h"
 
+#include "sales/invoicing/FormCancNF.h"
 #include "sales/invoicing/FormEL.h"
+#include "sales/invoicing/FormEstCancNF.h"
 #include "sales/invoicing/FormFat.h"
 #include "sales/invoicing/FormFatPed.h"
 #include "shell/RegistroRotinas.h"
@@ -12,4 +14,6 @@ void RegistrarRotinasFaturamento()
     RegistrarRotina<TFormFatPed>(QStringLiteral("formfatped"));
     RegistrarRotina<TFormFat>(QStringLiteral("formfat"));
     RegistrarRotina<TFormEL>(QStringLiteral("formel"));
+    RegistrarRotina<TFormCancNF>(QStringLiteral("formcancnf"));
+    RegistrarRotina<TFormEstCancNF>(QStringLiteral("formestcancnf"));
 }
