@@ -5,15 +5,10 @@
 #include "framework/db/ControleTransacao.h"
 #include "framework/session/Sessao.h"
 #include "sales/invoicing/PreChecagensNF.h"
+#include "sales/orders/ExclusaoPedido.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
 
 namespace {
-
-TExclusaoPedidoNota &exclusaoPedidoNota()
-{
-    static TExclusaoPedidoNota exclusao;
-    return exclusao;
-}
 
 void carregarOperacaoDaNota(int nfcod, RegistroOperacaoFiscal &operacao)
 {
@@ -21,8 +16,6 @@ void carregarOperacaoDaNota(int nfcod, RegistroOperacaoFiscal &operacao)
 }
 
 } // namespace
-
-void DefinirExclusaoPedidoNota(TExclusaoPedidoNota exclusao) { exclusaoPedidoNota() = std::move(exclusao); }
 
 // ---------------------------------------------------------------- validators
 
@@ -204,11 +197,13 @@ bool TGerenteCancelamentoNotaFiscal::Cancelar()
 void TGerenteCancelamentoNotaFiscal::ExcluirPedidoDaNota()
 {
     if (m_pedido <= 0) return;
-    const TExclusaoPedidoNota &exclusao = exclusaoPedidoNota();
-    if (!exclusao)
-        throw Excecao(QStringLiteral("A exclusão do pedido ") + QString::number(m_pedido) +
-                      QStringLiteral(" não está disponível: a nota fiscal não foi cancelada."));
-    exclusao(m_empresa, m_pedido, 0, QString(), ParceiroUsuarioLogado);
+    // the order exclusion wants a reason of the register: the cancellation's own one
+    ExecutarComando(QStringLiteral("insert into tme (tmecod, tmedes, tmettme) select coalesce(max(tmecod), 0) + 1, :0, 'P' from tme "
+                                   "where not exists (select 1 from tme where tmedes = :0 and tmettme = 'P') on conflict do nothing"),
+                    QStringLiteral("CANCELAMENTO DE NOTA FISCAL"));
+    const int motivo = ValorInteiro(SelecionarValor(QStringLiteral("select min(tmecod) from tme where tmedes = :0 and tmettme = 'P'"),
+                                                    QStringLiteral("CANCELAMENTO DE NOTA FISCAL")));
+    ExcluirPedido(m_empresa, m_pedido, motivo, m_motivo, ParceiroUsuarioLogado);
 }
 
 bool TGerenteCancelamentoNotaFiscal::PodeDisponibilizarPedido()

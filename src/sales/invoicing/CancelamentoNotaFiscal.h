@@ -8,7 +8,6 @@
 #include "framework/business/OperacaoFiscal.h"
 
 #include <QString>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -99,6 +98,8 @@ public:
     // which locks the invoice) and the order excluded; rolled back whole on any failure,
     // which is raised again. False when there is nothing to cancel.
     bool Cancelar();
+    // ExcluirPedido of the orders module inside the open transaction, with the exclusion
+    // reason "CANCELAMENTO DE NOTA FISCAL" (made on first use) and the cancellation's reason.
     void ExcluirPedidoDaNota();
     bool PodeDisponibilizarPedido();
     // The copy of the order (f_pedido_salvar_como), after the cancellation's commit; its
@@ -130,8 +131,3 @@ public:
     std::unique_ptr<TCancelamentoNotaFiscal> CriarCancelamento(int nfcod, int empresa, bool controleLote,
                                                                const QString &motivo) override;
 };
-
-// The exclusion of the invoice's order (company, order, reason 0, empty note, user) inside
-// the caller's open transaction; raises on failure. The orders module provides it.
-using TExclusaoPedidoNota = std::function<void(int empresa, int pedido, int motivo, const QString &observacao, int usuario)>;
-void DefinirExclusaoPedidoNota(TExclusaoPedidoNota exclusao);

@@ -1,7 +1,6 @@
 #pragma once
 // Fixtures of the cancellation tests: an invoiced order (through the database's invoicing),
-// a document on its first instalment, the order exclusion and the title re-activation wired
-// as the program wires them.
+// a document on its first instalment, the title re-activation wired as the program wires it.
 #include "FaturamentoTeste.h"
 
 #include "finance/titles/model/DMCPR.h"
@@ -15,9 +14,10 @@ protected:
     {
         BaseFaturamento::SetUp();
         RespondedorDialogos::instancia().limpar();
-        DefinirExclusaoPedidoNota([](int empresa, int pedido, int, const QString &, int) {
-            ExecutarComando(QStringLiteral("update pv set pvsta = 'EX' where pvcod = :0 and pvempparcod = :1"), {pedido, empresa});
-        });
+        LigarReativacao();
+    }
+    static void LigarReativacao()
+    {
         DefinirReativacaoTituloNota([](int titulo, int empresa) {
             TDMCPR cpr;
             cpr.AbrirConta(titulo, empresa);
