@@ -22,3 +22,6 @@ create index if not exists nfs_nota on nfs (nfsnfempparcod, nfsnfnum, nfsnfserie
 create index if not exists nf_numero on nf (nfempparcod, nfnum);
 create index if not exists nf_pedido on nf (nfpvcod);
 create index if not exists nf_devolucao on nf (nfdevolnfcod) where nfdevolnfcod is not null;
+
+-- The unit cost of an invoice item when it was invoiced (the accumulated sales' cost).
+alter table nfi add column if not exists nficre numeric(15,6);

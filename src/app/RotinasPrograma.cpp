@@ -7,6 +7,7 @@
 #include "logistics/RotinasLogistica.h"
 #include "pricing/RotinasPreco.h"
 #include "printing/RegistroImpressao.h"
+#include "printing/invoice-layouts/NotasFiscaisTexto.h"
 #include "registers/parties/party/RotinasParceiros.h"
 #include "registers/products/RotinasProdutos.h"
 #include "reports/FormImpr.h"
@@ -33,6 +34,7 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasPreco();
     RegistrarRotinasFaturamento();
     RegistrarRotinasImpressao();
+    RegistrarLayoutsNotaFiscal();
     // the reversal of an invoice cancellation re-activates its title through finance
     DefinirReativacaoTituloNota([](int titulo, int empresa) {
         TDMCPR cpr;
