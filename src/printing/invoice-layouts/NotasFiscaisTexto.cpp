@@ -32,10 +32,10 @@ TFiltroSQL SelecaoNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &ca
                            "left join eol on eolopnfcod = nfopnfcod and eolempparcod = nfempparcod "
                            "where nfempparcod = :1 and nfsta <> 'EX' ");
     s.valores = {natureza, empresa.toInt()};
-    JuntarFiltroSQL(s, QStringLiteral("and "), numero);
-    JuntarFiltroSQL(s, QStringLiteral("and "), serie);
-    JuntarFiltroSQL(s, QStringLiteral("and "), carregamento);
-    JuntarFiltroSQL(s, QStringLiteral("and exists (select 1 from nfi where nfinfcod = nfcod and "), pedido, QStringLiteral(") "));
+    JuntarFiltroSQL(s, QStringLiteral(" and "), numero);
+    JuntarFiltroSQL(s, QStringLiteral(" and "), serie);
+    JuntarFiltroSQL(s, QStringLiteral(" and "), carregamento);
+    JuntarFiltroSQL(s, QStringLiteral(" and exists (select 1 from nfi where nfinfcod = nfcod and "), pedido, QStringLiteral(") "));
     TFiltroSQL resto;
     resto.sql = QStringLiteral(
         "and not exists (select 1 from cars where carscarcod = nfcarcod and carscarempparcod = nfempparcod and carscarsta = :0) "
@@ -43,7 +43,7 @@ TFiltroSQL SelecaoNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &ca
         "and nfsnfparcod = nfparcod and nfsnfsta = 'IM') ")
                     .arg(impressas == QLatin1String("S") ? QString() : QStringLiteral("not"));
     resto.valores = {statusOculto};
-    JuntarFiltroSQL(s, QString(), resto);
+    JuntarFiltroSQL(s, QStringLiteral(" "), resto);
     s.sql += QStringLiteral("order by laycod, nfserie, nfnum, nfcod");
     return s;
 }
