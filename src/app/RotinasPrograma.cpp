@@ -2,16 +2,19 @@
 
 #include "finance/cash/RotinasCaixaFinanceiro.h"
 #include "finance/titles/RotinasFinanceiro.h"
+#include "finance/titles/model/DMCPR.h"
 #include "framework/forms/Ajuda.h"
 #include "framework/output/ImpressaoRAV.h"
 #include "logistics/RotinasLogistica.h"
 #include "pricing/RotinasPreco.h"
 #include "printing/RegistroImpressao.h"
+#include "printing/invoice-layouts/NotasFiscaisTexto.h"
 #include "registers/parties/party/RotinasParceiros.h"
 #include "registers/products/RotinasProdutos.h"
 #include "reports/FormImpr.h"
 #include "reports/PreviaRAV.h"
 #include "reports/VisualizadorRelatorios.h"
+#include "sales/invoicing/EstornoCancelamentoNF.h"
 #include "sales/invoicing/RotinasFaturamento.h"
 #include "sales/orders/RotinasPedidos.h"
 #include "shell/RotinasShell.h"
@@ -35,6 +38,12 @@ void RegistrarRotinasPrograma()
     // the report of effectivations (finance/cash draws it) through the print manager
     RegistrarImpressao(QStringLiteral("EFETIVACAO"), [](const ParametrosImpressao &p) {
         ImprimirRAV(QStringLiteral("RelEfetivacao"), p.keys(), p.values());
+    RegistrarLayoutsNotaFiscal();
+    // the reversal of an invoice cancellation re-activates its title through finance
+    DefinirReativacaoTituloNota([](int titulo, int empresa) {
+        TDMCPR cpr;
+        cpr.AbrirConta(titulo, empresa);
+        cpr.ReativarConta();
     });
     // F1 and the help buttons open the manual at the window's topic
     InstalarManualAjuda(QString::fromLatin1(EnderecoPadraoManuais));

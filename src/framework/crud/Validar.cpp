@@ -4,6 +4,7 @@
 #include "framework/data/DataSet.h"
 #include "framework/data/ExcecaoDataSet.h"
 #include "framework/crud/ExcecaoEdit.h"
+#include "framework/crud/ExcecaoMemo.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/input/TextoControle.h"
 #include "framework/text/TextoParaValor.h"
@@ -87,4 +88,10 @@ void Validar::EditSimNao(QWidget *controle, const QString &nome)
     const QString t = TextoControle(controle);
     if (t == QLatin1String("S") || t == QLatin1String("N")) return;
     throw TExcecaoEdit(QStringLiteral("Informe o valor para \"") + nome + QStringLiteral("\", \"S\" para Sim ou \"N\" para Não"), controle, true);
+}
+
+void Validar::MemoPreenchido(QWidget *memo, const QString &mensagem, bool focar)
+{
+    if (TextoControle(memo).isEmpty())
+        throw TExcecaoMemo(ou(mensagem, QStringLiteral("Preencha o campo: ") + dica(memo)), memo, focar);
 }

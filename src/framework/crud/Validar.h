@@ -36,4 +36,9 @@ public:
     static void EditPreenchidoMaiorQueZero(QWidget *controle, const QString &mensagem = QString(), bool focar = true);
     // The text must be exactly "S" or "N".
     static void EditSimNao(QWidget *controle, const QString &nome);
+
+    // --- memos ---------------------------------------------------------------------------
+    // The memo's whole text must not be empty (a line break alone passes): TExcecaoMemo with
+    // the message, or "Preencha o campo: <hint>".
+    static void MemoPreenchido(QWidget *memo, const QString &mensagem = QString(), bool focar = true);
 };

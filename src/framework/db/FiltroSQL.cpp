@@ -9,3 +9,21 @@ void ExigirColunaFiltro(const QString &coluna)
     static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
     if (!identificador.match(coluna).hasMatch()) throw Excecao(QStringLiteral("Coluna inválida no filtro de seleção: \"%1\".").arg(coluna));
 }
+
+void JuntarFiltroSQL(TFiltroSQL &destino, const QString &prefixo, const TFiltroSQL &condicao, const QString &sufixo)
+{
+    if (condicao.sql.trimmed().isEmpty()) return;
+    static const QRegularExpression marca(QStringLiteral("(?<!:):(\\d+)"));
+    QString texto;
+    qsizetype ultimo = 0;
+    int n = int(destino.valores.size());
+    auto it = marca.globalMatch(condicao.sql);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        texto += condicao.sql.mid(ultimo, m.capturedStart() - ultimo) + u':' + QString::number(n + m.captured(1).toInt());
+        ultimo = m.capturedEnd();
+    }
+    texto += condicao.sql.mid(ultimo);
+    destino.sql += prefixo + texto + sufixo;
+    destino.valores += condicao.valores;
+}

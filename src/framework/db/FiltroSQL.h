@@ -12,3 +12,8 @@ struct TFiltroSQL {
 // Refuses (Excecao) a column that is not a plain, optionally qualified, identifier: filters
 // name columns from the caller's own list, and this keeps anything else out of the text.
 void ExigirColunaFiltro(const QString &coluna);
+
+// Appends the condition (between prefix and suffix) to the statement, its placeholders
+// renumbered after the values the statement already binds, so conditions built apart share
+// one statement. An empty condition appends nothing.
+void JuntarFiltroSQL(TFiltroSQL &destino, const QString &prefixo, const TFiltroSQL &condicao, const QString &sufixo = QString());

@@ -1,8 +1,13 @@
 #include "sales/invoicing/RotinasFaturamento.h"
 
+#include "sales/invoicing/FormCancNF.h"
 #include "sales/invoicing/FormEL.h"
+#include "sales/invoicing/FormEstCancNF.h"
 #include "sales/invoicing/FormFat.h"
 #include "sales/invoicing/FormFatPed.h"
+#include "sales/invoicing/FormImprNF.h"
+#include "sales/invoicing/FormManVol.h"
+#include "sales/invoicing/FormVenAcumulada.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasFaturamento()
@@ -12,4 +17,13 @@ void RegistrarRotinasFaturamento()
     RegistrarRotina<TFormFatPed>(QStringLiteral("formfatped"));
     RegistrarRotina<TFormFat>(QStringLiteral("formfat"));
     RegistrarRotina<TFormEL>(QStringLiteral("formel"));
+    RegistrarRotina<TFormCancNF>(QStringLiteral("formcancnf"));
+    RegistrarRotina<TFormEstCancNF>(QStringLiteral("formestcancnf"));
+    // one window, the mode by the key that opens it
+    const auto modo = [](QChar m) { return [m](QWidget *w) { static_cast<TFormImprNF *>(w)->DefinirModo(m); }; };
+    RegistrarRotina<TFormImprNF>(QStringLiteral("formimprnf"), modo(u'I'));
+    RegistrarRotina<TFormImprNF>(QStringLiteral("formimprnfrav"), modo(u'I'));
+    RegistrarRotina<TFormImprNF>(QStringLiteral("formreimprnf"), modo(u'R'));
+    RegistrarRotina<TFormManVol>(QStringLiteral("formmanvol"));
+    RegistrarRotina<TFormVenAcumulada>(QStringLiteral("formvenacumulada"));
 }

@@ -1,0 +1,117 @@
+#include "printing/invoice-layouts/NotasFiscaisTexto.h"
+
+#include "framework/core/Decimal.h"
+#include "framework/business/HistoricoNF.h"
+#include "framework/core/Excecao.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/ControleTransacao.h"
+#include "framework/output/ImpressaoTexto.h"
+#include "framework/output/LayoutTexto.h"
+#include "framework/session/Sessao.h"
+#include "sales/invoicing/ImpressaoNotasTexto.h"
+
+#include <QDate>
+#include <QMap>
+#include <QPrinterInfo>
+
+namespace {
+
+QString valorNF(const QString &texto, int largura) { return AlinharTexto(texto, largura, QStringLiteral("e"), true); }
+QString numeroNF(const Decimal &v, int largura) { return AlinharTexto(v.paraTextoBR(2), largura, QStringLiteral("d"), true); }
+
+} // namespace
+
+TFiltroSQL SelecaoNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregamento, const TFiltroSQL &pedido,
+                                    const TFiltroSQL &numero, const TFiltroSQL &serie, const QString &natureza,
+                                    const QString &impressas, const QString &statusOculto)
+{
+    TFiltroSQL s;
+    s.sql = QStringLiteral("select nfcod, coalesce(eollaycod, 0) as laycod from nf "
+                           "join opnf on opnfcod = nfopnfcod and opnfnat = :0 "
+                           "left join eol on eolopnfcod = nfopnfcod and eolempparcod = nfempparcod "
+                           "where nfempparcod = :1 and nfsta <> 'EX' ");
+    s.valores = {natureza, empresa.toInt()};
+    JuntarFiltroSQL(s, QStringLiteral(" and "), numero);
+    JuntarFiltroSQL(s, QStringLiteral(" and "), serie);
+    JuntarFiltroSQL(s, QStringLiteral(" and "), carregamento);
+    JuntarFiltroSQL(s, QStringLiteral(" and exists (select 1 from nfi where nfinfcod = nfcod and "), pedido, QStringLiteral(") "));
+    TFiltroSQL resto;
+    resto.sql = QStringLiteral(
+        "and not exists (select 1 from cars where carscarcod = nfcarcod and carscarempparcod = nfempparcod and carscarsta = :0) "
+        "and %1 exists (select 1 from nfs where nfsnfempparcod = nfempparcod and nfsnfnum = nfnum and nfsnfserie = nfserie "
+        "and nfsnfparcod = nfparcod and nfsnfsta = 'IM') ")
+                    .arg(impressas == QLatin1String("S") ? QString() : QStringLiteral("not"));
+    resto.valores = {statusOculto};
+    JuntarFiltroSQL(s, QStringLiteral(" "), resto);
+    s.sql += QStringLiteral("order by laycod, nfserie, nfnum, nfcod");
+    return s;
+}
+
+QByteArray TextoNotasFiscais(const QList<int> &notas)
+{
+    QByteArray dados;
+    const auto linha = [&dados](const QString &t) { dados += t.toLatin1() + "\r\n"; };
+    for (int nf : notas) {
+        const QVariantList h = SelecionarValor(QStringLiteral(
+                                                   "select nfnum, nfserie, nfdtemi, nfparcod, coalesce(p.pardes, ''), coalesce(p.parcnpjcpf, ''), "
+                                                   "coalesce(opnfdes, ''), nfvlpro, nfvl, coalesce(e.pardes, '') from nf "
+                                                   "left join par p on p.parcod = nfparcod left join par e on e.parcod = nfempparcod "
+                                                   "left join opnf on opnfcod = nfopnfcod where nfcod = :0"),
+                                               nf)
+                                   .toList();
+        linha(valorNF(ValorTexto(h.value(9)), 60) + QStringLiteral("NOTA FISCAL ") + QStringLiteral("%1").arg(ValorInteiro(h.value(0)), 6, 10, QLatin1Char('0')) +
+              QStringLiteral(" SERIE ") + ValorTexto(h.value(1)));
+        linha(QStringLiteral("NATUREZA: ") + valorNF(ValorTexto(h.value(6)), 50) + QStringLiteral("EMISSAO: ") +
+              h.value(2).toDate().toString(QStringLiteral("dd/MM/yyyy")));
+        linha(QStringLiteral("DESTINATARIO: ") + valorNF(QString::number(ValorInteiro(h.value(3))) + QStringLiteral(" - ") + ValorTexto(h.value(4)), 60) +
+              QStringLiteral("CNPJ/CPF: ") + ValorTexto(h.value(5)));
+        linha(RepetirCaractere(QLatin1Char('-'), 100));
+        const auto itens = AbrirConsulta(QStringLiteral("select nfiprocod, coalesce(prodes, ''), coalesce(nfiuveun, ''), nfiqtde, nfivlunit, nfivl "
+                                                        "from nfi left join pro on procod = nfiprocod where nfinfcod = :0 order by nfiseq, nfiprocod"),
+                                         nf);
+        for (itens->primeiro(); !itens->eof(); itens->proximo())
+            linha(valorNF(ValorTexto(itens->valor(0)), 8) + valorNF(ValorTexto(itens->valor(1)), 44) + valorNF(ValorTexto(itens->valor(2)), 4) +
+                  numeroNF(ValorDecimal(itens->valor(3)), 12) + numeroNF(ValorDecimal(itens->valor(4)), 14) + numeroNF(ValorDecimal(itens->valor(5)), 16));
+        linha(RepetirCaractere(QLatin1Char('-'), 100));
+        linha(QStringLiteral("VALOR DOS PRODUTOS: ") + numeroNF(ValorDecimal(h.value(7)), 16) + QStringLiteral("   VALOR TOTAL: ") +
+              numeroNF(ValorDecimal(h.value(8)), 16));
+        dados += '\x0c';
+    }
+    return dados;
+}
+
+int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregamento, const TFiltroSQL &pedido, const TFiltroSQL &numero,
+                              const TFiltroSQL &serie, const QString &natureza, const QString &impressora, const QString &observacao,
+                              const QString &impressas, const QString &statusOculto, int, int)
+{
+    const TFiltroSQL s = SelecaoNotasFiscaisTexto(empresa, carregamento, pedido, numero, serie, natureza, impressas, statusOculto);
+    QMap<int, QList<int>> grupos;
+    {
+        const auto q = AbrirConsulta(s.sql, s.valores);
+        for (q->primeiro(); !q->eof(); q->proximo()) grupos[ValorInteiro(q->valor(1))] << ValorInteiro(q->valor(0));
+    }
+    if (grupos.isEmpty()) return 0;
+    QString destino = impressora;
+    if (destino == MarcadorImpressoraNF) destino = QPrinterInfo::defaultPrinterName();
+    if (destino.isEmpty() || destino == MarcadorArquivoNF) destino = PortaArquivo;
+    // every group on its layout first; the history only once all went out
+    QList<int> impressas_;
+    for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
+        EnviarTextoImpressora(destino, TextoNotasFiscais(it.value()), 1, QStringLiteral("Notas Fiscais"));
+        impressas_ += it.value();
+    }
+    static const char dono = 0;
+    TControleTransacao::Executar(&dono, [&] {
+        const QDateTime agora = DataHoraServidor();
+        for (int nf : std::as_const(impressas_)) {
+            const QVariantList chave = SelecionarValor(QStringLiteral("select nfnum, nfserie, nfparcod from nf where nfcod = :0"), nf).toList();
+            RegistrarHistoricoNF(ValorInteiro(chave.value(0)), ValorTexto(chave.value(1)), ValorInteiro(chave.value(2)), QStringLiteral("IM"),
+                                 observacao, agora);
+            if (observacao.isEmpty()) ExecutarComando(QStringLiteral("update nf set nfsta = 'IM' where nfcod = :0 and nfsta <> 'EX'"), nf);
+        }
+    });
+    return int(impressas_.size());
+}
+
+void RegistrarLayoutsNotaFiscal() { DefinirImpressaoNotasTexto(&ImprimirNotasFiscaisTexto); }

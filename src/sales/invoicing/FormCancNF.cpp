@@ -1,0 +1,278 @@
+#include "sales/invoicing/FormCancNF.h"
+
+#include "framework/core/Aplicacao.h"
+#include "framework/crud/ExcecaoMemo.h"
+#include "framework/crud/Validar.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/FonteDados.h"
+#include "framework/data/FormatoCampo.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/grid/ModeloDataSet.h"
+#include "framework/output/FormImpressoras.h"
+#include "framework/forms/FormAguarde.h"
+#include "framework/search/PesquisarReabrir.h"
+#include "framework/session/Sessao.h"
+#include "sales/invoicing/CancelamentoNotaFiscal.h"
+#include "sales/invoicing/ComprovanteCancelamentoNF.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString SqlNotaCancNF = QStringLiteral("select nf.*, opnfsta from nf left join opnf on opnfcod = nfopnfcod where nfcod = :0");
+const QString SqlItensCancNF = QStringLiteral(
+    "select nfi.*, prodes, uvedes from nfi left join pro on procod = nfiprocod left join uve on uvecod = nfiuvecod "
+    "where nfinfcod = :0 order by nfiseq");
+const QString SqlLotesCancNF = QStringLiteral(
+    "select nfilote.*, lotedes from nfilote left join lote on lotecod = nfilotelotecod where nfilotenfcod = :0 order by nfiloteprocod, nfilotelotecod");
+
+QLineEdit *campoCancNF(const char *nome, QWidget *pai)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+QPushButton *botaoCancNF(const char *nome, const QString &texto, const QString &dica, QWidget *pai)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setToolTip(dica);
+    return b;
+}
+
+} // namespace
+
+TFormCancNF::TFormCancNF(QWidget *pai)
+    : TFormBase(pai), m_nf(std::make_unique<TDataSet>(SqlNotaCancNF)), m_nfi(std::make_unique<TDataSet>(SqlItensCancNF)),
+      m_lotes(std::make_unique<TDataSet>(SqlLotesCancNF))
+{
+    setObjectName(QStringLiteral("FormCancNF"));
+    setWindowTitle(QStringLiteral("Cancelamento de Nota Fiscal"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    definirKeyPreview(true);
+    m_nf->nome = QStringLiteral("QueryNF");
+    m_nfi->nome = QStringLiteral("QueryNFI");
+    m_lotes->nome = QStringLiteral("QueryNFILote");
+    m_fonteNF = new TFonteDados(m_nf.get(), this);
+    m_fonteNF->definirAutoEdicao(false);
+    auto *fonteItens = new TFonteDados(m_nfi.get(), this);
+    auto *fonteLotes = new TFonteDados(m_lotes.get(), this);
+
+    auto *layout = new QVBoxLayout(corpo());
+    auto *titulo = new QLabel(TituloPainel, corpo());
+    titulo->setObjectName(QStringLiteral("Panel5"));
+    layout->addWidget(titulo);
+    auto *barra = new QHBoxLayout;
+    tbNovo = botaoCancNF("tbNovo", QStringLiteral("&Novo"), QStringLiteral("Cancelar Nova Nota"), corpo());
+    tbCancelar = botaoCancNF("tbCancelar", QStringLiteral("&Cancelar Nota"), QStringLiteral("Cancela Nota Fiscal"), corpo());
+    tbImprimir = botaoCancNF("tbImprimir", QStringLiteral("&Imprimir"), QString(), corpo());
+    tbSair = botaoCancNF("tbSair", QStringLiteral("&Sair"), QStringLiteral("Retorna"), corpo());
+    for (QPushButton *b : {tbNovo, tbCancelar, tbImprimir, tbSair}) barra->addWidget(b);
+    barra->addStretch();
+    layout->addLayout(barra);
+
+    auto *cab = new QGroupBox(QStringLiteral("Nota Fiscal"), corpo());
+    auto *g = new QGridLayout(cab);
+    const struct {
+        const char *nome, *rotulo;
+        QLineEdit **edit;
+        int linha, coluna, largura;
+    } campos[] = {{"EditCod", "Código", &EditCod, 0, 0, 1},        {"EditNum", "Número", &EditNum, 0, 2, 1},
+                  {"EditSerie", "Série", &EditSerie, 0, 4, 1},     {"EditDtEmi", "Data de Emissão", &EditDtEmi, 0, 6, 1},
+                  {"EditPar", "Parceiro", &EditPar, 1, 0, 1},      {"EditCliDes", "", &EditCliDes, 1, 2, 5},
+                  {"EditOp", "Operação", &EditOp, 2, 0, 1},        {"EditOpNFDes", "", &EditOpNFDes, 2, 2, 5},
+                  {"EditVlPro", "Valor dos Produtos", &EditVlPro, 3, 0, 1}, {"EditVl", "Valor Total", &EditVl, 3, 2, 1}};
+    for (const auto &c : campos) {
+        *c.edit = campoCancNF(c.nome, cab);
+        if (*c.rotulo) g->addWidget(new QLabel(QString::fromUtf8(c.rotulo), cab), c.linha, c.coluna);
+        g->addWidget(*c.edit, c.linha, c.coluna + (*c.rotulo ? 1 : 0), 1, c.largura);
+    }
+    layout->addWidget(cab);
+
+    auto *divisor = new QSplitter(Qt::Vertical, corpo());
+    auto *grupoItens = new QGroupBox(QStringLiteral("Itens"), divisor);
+    auto *li = new QVBoxLayout(grupoItens);
+    GridItens = new QTableView(grupoItens);
+    GridItens->setObjectName(QStringLiteral("GridItens"));
+    VincularGrade(GridItens, fonteItens,
+                  {{QStringLiteral("nfiprocod"), QStringLiteral("Código"), 60}, {QStringLiteral("prodes"), QStringLiteral("Descrição"), 260},
+                   {QStringLiteral("nfiuvedes"), QStringLiteral("Embalagem"), 110}, {QStringLiteral("nfiuveun"), QStringLiteral("Unidade"), 55},
+                   {QStringLiteral("nfiqtde"), QStringLiteral("Qtde."), 70}, {QStringLiteral("nfivl"), QStringLiteral("Vl. Total"), 90}});
+    li->addWidget(GridItens);
+    auto *grupoLotes = new QGroupBox(QStringLiteral("Lotes usados"), divisor);
+    auto *ll = new QVBoxLayout(grupoLotes);
+    GridLotes = new QTableView(grupoLotes);
+    GridLotes->setObjectName(QStringLiteral("GridLotes"));
+    VincularGrade(GridLotes, fonteLotes,
+                  {{QStringLiteral("nfilotelotecod"), QStringLiteral("Lote"), 60}, {QStringLiteral("lotedes"), QStringLiteral("Descrição"), 200},
+                   {QStringLiteral("nfiloteqtde"), QStringLiteral("Qtde"), 70}});
+    ll->addWidget(GridLotes);
+    auto *grupoMotivo = new QGroupBox(QStringLiteral("Motivo"), divisor);
+    auto *lm = new QVBoxLayout(grupoMotivo);
+    MemoObs = new QPlainTextEdit(grupoMotivo);
+    MemoObs->setObjectName(QStringLiteral("MemoObs"));
+    MemoObs->setToolTip(QStringLiteral("Motivo"));
+    lm->addWidget(MemoObs);
+    layout->addWidget(divisor, 1);
+    resize(860, 640);
+
+    connect(tbNovo, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Novo(); }); });
+    connect(tbCancelar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { CancelarNota(); }); });
+    connect(tbImprimir, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { ImprimirComprovante(); }); });
+    connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
+    atualizarBotoes(true);
+}
+
+TFormCancNF::~TFormCancNF() = default;
+
+void TFormCancNF::atualizarBotoes(bool idle)
+{
+    m_idle = idle;
+    const bool carregada = m_nf->ativo() && !m_nf->vazio();
+    tbNovo->setEnabled(idle);
+    tbCancelar->setEnabled(!idle && carregada);
+    tbImprimir->setEnabled(idle && !EditCod->text().isEmpty());
+    tbSair->setEnabled(idle);
+    MemoObs->setReadOnly(idle);
+}
+
+void TFormCancNF::mostrarNota()
+{
+    const bool tem = m_nf->ativo() && !m_nf->vazio();
+    auto texto = [&](const char *campo) { return tem ? m_nf->campo(QString::fromLatin1(campo)).texto() : QString(); };
+    auto valor = [&](const char *campo) {
+        return tem ? FormatarNumero(QStringLiteral("#,##0.00"), m_nf->campo(QString::fromLatin1(campo)).decimal()) : QString();
+    };
+    EditCod->setText(texto("nfcod"));
+    EditNum->setText(texto("nfnum"));
+    EditSerie->setText(texto("nfserie"));
+    EditPar->setText(texto("nfparcod"));
+    EditDtEmi->setText(tem ? m_nf->campo(QStringLiteral("nfdtemi")).valor().toDate().toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    EditOp->setText(texto("nfopnfcod"));
+    EditVlPro->setText(valor("nfvlpro"));
+    EditVl->setText(valor("nfvl"));
+    const int nfcod = tem ? m_nf->campo(QStringLiteral("nfcod")).inteiro() : 0;
+    for (TDataSet *ds : {m_nfi.get(), m_lotes.get()}) {
+        ds->fechar();
+        ds->definirParametros(nfcod);
+        ds->abrir();
+    }
+    EditCliDes->setText(tem ? ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), m_nf->campo(QStringLiteral("nfparcod")).valor()))
+                            : QString());
+    EditOpNFDes->setText(tem ? ValorTexto(SelecionarValor(QStringLiteral("select opnfdes from opnf where opnfcod = :0 "), m_nf->campo(QStringLiteral("nfopnfcod")).valor()))
+                             : QString());
+}
+
+void TFormCancNF::CarregarNota(int nfcod)
+{
+    m_nf->fechar();
+    m_nf->definirParametros(nfcod);
+    m_nf->abrir();
+    mostrarNota();
+    MemoObs->clear();
+    atualizarBotoes(m_nf->vazio());
+}
+
+void TFormCancNF::Novo()
+{
+    // the company is the session's own integer, never typed
+    const QString sql = QStringLiteral(
+        "select nfcod, nfnum, nfserie, nfparcod, nfpvcod as Pedido, cast(pardes as varchar(254)) as \"Descrição\", "
+        "cast(to_char(nfvl,'99999999.99') as varchar(254)) as nfvl, nfdtemi, nfopnfcod as Operacao, opnfdes as \"Operação\" "
+        "from nf join opnf on opnfcod = nfopnfcod left join par on parcod = nfparcod "
+        "where nfsta <> 'EX' and opnfsta = 'G' and nfempparcod = %1 and nftipoemissao = 'P' and coalesce(opnfesp, '') <> 'CF' "
+        "and coalesce(nfserie, '') <> 'ECF' and cast(nfcod as varchar(20)) like :0 "
+        "group by nfcod, nfnum, nfserie, nfparcod, nfempparcod, pardes, nfvl, nfdtemi, nfopnfcod, opnfdes "
+        "order by nfdtemi desc, nfnum desc, nfserie, nfparcod, nfdtemi limit 50").arg(EmpresaAtual);
+    if (!PesquisarReabrir(sql, m_fonteNF)) return;
+    mostrarNota();
+    MemoObs->clear();
+    atualizarBotoes(m_nf->vazio());
+}
+
+void TFormCancNF::CancelarNota()
+{
+    if (MostrarMensagem(QStringLiteral("Deseja realmente cancelar esta nota fiscal?"), tmConfirmacao) != mrYes) return;
+    try {
+        Validar::MemoPreenchido(MemoObs, QStringLiteral("Informe o motivo do cancelamento."), true);
+        const QString motivo = TituloPainel + QStringLiteral(" - ") + MemoObs->toPlainText();
+        const int nfcod = m_nf->campo(QStringLiteral("nfcod")).inteiro();
+        std::unique_ptr<TGerenteCancelamentoNotaFiscal> gerente;
+        if (m_nf->campo(QStringLiteral("opnfsta")).texto().trimmed() == QLatin1String("G"))
+            gerente = std::make_unique<TGerenteCancelamentoNotaFiscal>(nfcod, motivo);
+        else
+            gerente = std::make_unique<TGerenteCancelamentoNotaFiscalEletronica>(nfcod, motivo);
+        gerente->Validar();
+        gerente->Cancelar();
+        if (gerente->PodeDisponibilizarPedido() &&
+            MostrarMensagem(QStringLiteral("Deseja disponibilizar esse pedido para novo faturamento?"), tmConfirmacao) == mrYes) {
+            gerente->DisponibilizarPedido();
+            MostrarMensagem(gerente->MensagemPedido(), tmInformacao);
+        }
+    } catch (const TExcecaoMemo &e) {
+        MostrarExcecaoMemo(e);
+        return;
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return;
+    }
+    MostrarMensagem(QStringLiteral("Nota Fiscal Cancelada com sucesso"), tmInformacao);
+    m_nf->reabrir();
+    atualizarBotoes(true);
+}
+
+void TFormCancNF::ImprimirComprovante()
+{
+    const int nfcod = EditCod->text().toInt();
+    if (nfcod <= 0) return;
+    const QVariant escolha = SelecionarImpressora();
+    if (!escolha.isValid()) return;
+    MostrarAguarde(agImprimindo);
+    struct Fechar {
+        ~Fechar() { FecharAguarde(); }
+    } fechar;
+    ImprimirComprovanteCancelamentoNF(nfcod, escolha.toList().value(0).toString());
+}
+
+void TFormCancNF::limpar()
+{
+    m_nf->fechar();
+    mostrarNota();
+    atualizarBotoes(true);
+}
+
+void TFormCancNF::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
+{
+    if (tecla == Qt::Key_Escape && !m_idle) {
+        tecla = 0;
+        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) limpar();
+        return;
+    }
+    TFormBase::FormKeyDown(sender, tecla, shift);
+}
+
+void TFormCancNF::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    if (tbCancelar->isEnabled()) {
+        const int resposta = MostrarMensagem(QStringLiteral("Deseja cancelar a nota antes de sair?"), tmGravacao);
+        if (resposta == mrCancel) {
+            acao = TAcaoFechar::caNone;
+            return;
+        }
+        if (resposta == mrYes) ExecutarTratandoExcecao([this] { CancelarNota(); });
+    }
+    TFormBase::FormClose(sender, acao);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// "Imprimir Notas Fiscais de Venda" (mode "I") and "ReImprimir Notas Fiscais de Venda" (mode
+// "R"): selection formulas of loadings, orders and numbers, a series, "Todas" (print) or the
+// reason (reprint); the work is TServicoImpressaoNF's.
+#include "framework/forms/FormBase.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class TFormImprNF : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormImprNF(QWidget *pai = nullptr);
+
+    QLabel *Titulo = nullptr;
+    QLineEdit *EditCar, *EditPed, *EditNum, *EditSerie;
+    QCheckBox *CheckTodas = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+    QPushButton *BotaoImprimir, *BotaoSair;
+
+    // 'I' print, 'R' reprint: the window's texts follow.
+    void DefinirModo(QChar modo);
+    QChar Modo() const { return m_modo; }
+    void Imprimir();
+
+private:
+    QChar m_modo = u'I';
+};

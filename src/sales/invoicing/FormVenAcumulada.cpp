@@ -1,0 +1,65 @@
+#include "sales/invoicing/FormVenAcumulada.h"
+
+#include "framework/core/Aplicacao.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/FonteDados.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/grid/ModeloDataSet.h"
+#include "framework/session/Sessao.h"
+#include "sales/invoicing/VendaAcumulada.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+TFormVenAcumulada::TFormVenAcumulada(QWidget *pai) : TFormBase(pai), m_resultados(std::make_unique<TDataSet>())
+{
+    setObjectName(QStringLiteral("FormVenAcumulada"));
+    setWindowTitle(QStringLiteral("Consultar Nota Fiscal - Entrada"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_resultados->nome = QStringLiteral("QueryResultados");
+    auto *layout = new QVBoxLayout(corpo());
+    auto *periodo = new QHBoxLayout;
+    const QDate hoje = DataHoraServidor().date();
+    Dti = new QDateEdit(hoje, corpo());
+    Dti->setObjectName(QStringLiteral("Dti"));
+    Dtf = new QDateEdit(hoje, corpo());
+    Dtf->setObjectName(QStringLiteral("Dtf"));
+    for (QDateEdit *d : {Dti, Dtf}) {
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        d->setCalendarPopup(true);
+    }
+    BotaoSelecionar = new QPushButton(QStringLiteral("&Selecionar"), corpo());
+    BotaoSelecionar->setObjectName(QStringLiteral("BotaoSelecionar"));
+    BotaoSair = new QPushButton(QStringLiteral("&Sair"), corpo());
+    BotaoSair->setObjectName(QStringLiteral("BotaoSair"));
+    periodo->addWidget(new QLabel(QStringLiteral("Período"), corpo()));
+    periodo->addWidget(Dti);
+    periodo->addWidget(new QLabel(QStringLiteral("a"), corpo()));
+    periodo->addWidget(Dtf);
+    periodo->addWidget(BotaoSelecionar);
+    periodo->addStretch();
+    periodo->addWidget(BotaoSair);
+    layout->addLayout(periodo);
+    Grid = new QTableView(corpo());
+    Grid->setObjectName(QStringLiteral("Grid"));
+    VincularGrade(Grid, new TFonteDados(m_resultados.get(), this));
+    layout->addWidget(Grid, 1);
+    resize(900, 520);
+    connect(BotaoSelecionar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Selecionar(); }); });
+    connect(BotaoSair, &QPushButton::clicked, this, &QWidget::close);
+}
+
+TFormVenAcumulada::~TFormVenAcumulada() = default;
+
+void TFormVenAcumulada::Selecionar()
+{
+    const TFiltroSQL s = SqlVendaAcumulada(EmpresaAtual, Dti->date(), Dtf->date());
+    m_resultados->fechar();
+    m_resultados->definirSQL(s.sql);
+    m_resultados->definirParametros(s.valores);
+    m_resultados->abrir();
+}

@@ -1,0 +1,87 @@
+#include "FaturamentoTeste.h"
+
+#include "framework/core/Excecao.h"
+#include "framework/output/ImpressaoTexto.h"
+#include "sales/invoicing/EtiquetasVolume.h"
+#include "sales/invoicing/FormManVol.h"
+#include "support/DesktopTeste.h"
+#include "support/LerArquivo.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class EtiquetasVolumeTest : public BaseFaturamento {
+protected:
+    void SetUp() override
+    {
+        BaseFaturamento::SetUp();
+        RespondedorDialogos::instancia().limpar();
+        ExecutarComando(QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (9901, 'GOIANIA', 'GO') on conflict do nothing"));
+        ExecutarComando(QStringLiteral("update par set parfan = 'MERCADO AGUA' where parcod = 901"));
+        ExecutarComando(QStringLiteral("update cli set cliruaent = 'RUA 1', clibaient = 'CENTRO', climuncodent = 9901 where cliparcod = 901"));
+        ExecutarComando(QStringLiteral("insert into confgetiq (confgetiqid, confgetiqdes, confgetiqce) values (1, 'DUAS', 2), (2, 'ZERO', 0)"));
+        nf = Contar(QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod, nfvol, nfnumvol, nfmodelo) "
+                                   "values (900, 901, 123, '1', 'FT', 9001, 0, 3, '55') returning nfcod"));
+    }
+    int nf = 0;
+};
+
+TEST_F(EtiquetasVolumeTest, TresVolumesDuasPorLinhaLinhasSempreCheias)
+{
+    EXPECT_EQ(VolumesNota(nf), 3) << "nfvol 0: the volumes counted";
+    const QString texto = QString::fromLatin1(MontarEtiquetasVolume(nf, 2, false, false));
+    const QStringList linhas = texto.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(linhas.size(), 17) << texto.toStdString();   // two rows of eight lines
+    const QString largura56 = QStringLiteral("%1").arg(QStringLiteral("1 de 3 Volume(s)"), -56);
+    EXPECT_EQ(linhas.at(5), largura56 + QStringLiteral("%1").arg(QStringLiteral("2 de 3 Volume(s)"), -56));
+    EXPECT_EQ(linhas.at(13).trimmed(), QStringLiteral("3 de 3 Volume(s)                                        4 de 3 Volume(s)"));
+    EXPECT_EQ(linhas.at(0), QString(QChar(14)) + QStringLiteral("%1").arg(QStringLiteral("NOTA FISCAL: 000123"), -56).repeated(2));
+    EXPECT_EQ(linhas.at(4), QString(QChar(14)) + QStringLiteral("%1").arg(QStringLiteral("GOIANIA-GO"), -56).repeated(2));
+    // the first-print layout on the first row only, and the printer set-up for a port
+    const QByteArray primeira = MontarEtiquetasVolume(nf, 2, true, true);
+    EXPECT_TRUE(primeira.startsWith(QByteArray("\x1bx\x00\x1bP\x1b\x0f\x1bO\x1b" "0\x1bJ\x02", 13)));
+    EXPECT_TRUE(QString::fromLatin1(primeira).contains(QStringLiteral("CENTRO GOIANIA-GO")));
+    for (int c : {0, -1}) {
+        SCOPED_TRACE(c);
+        EXPECT_THROW(MontarEtiquetasVolume(nf, c, false, false), Excecao);
+    }
+}
+
+TEST_F(EtiquetasVolumeTest, JanelaGravaVolumesRecusaNFeAutorizadaEImprimeNoArquivo)
+{
+    DesktopTeste desktop(QStringLiteral("file"));
+    auto *w = new TFormManVol;
+    w->show();
+    w->CarregarNota(nf);
+    EXPECT_EQ(w->EditVol->text(), QStringLiteral("3"));
+    w->Alterar();
+    ASSERT_TRUE(w->Editando());
+    w->EditVol->setText(QStringLiteral("4"));
+    w->EditPesoBruto->setText(QStringLiteral("1.234,50"));
+    w->Gravar();
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfvol::numeric(10,2)::text || '|' || nfpesobruto::numeric(10,2)::text from nf where nfcod = :0"), nf)),
+              QStringLiteral("4.00|1234.50"));
+    // text labels to the file route; 0 per row is refused before anything is written
+    w->ComboModo->setCurrentIndex(1);
+    w->EditLayout->setText(QStringLiteral("2"));
+    w->Imprimir(PortaArquivo);
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("quantidade de etiquetas por linha")));
+    QFile::remove(PastaAreaTrabalho() + QStringLiteral("/Volume.txt"));
+    w->EditLayout->setText(QStringLiteral("1"));
+    w->Imprimir(PortaArquivo);
+    EXPECT_TRUE(LerArquivo(PastaAreaTrabalho() + QStringLiteral("/Volume.txt")).contains("4 de 4 Volume(s)"));
+    // an authorised NF-e cannot be altered
+    ExecutarComando(QStringLiteral("update nfe set nfe_infprot_nprot = '1' where nfenfcod = :0"), nf);
+    ExecutarComando(QStringLiteral("insert into nfe (nfenfcod, nfe_infprot_nprot) select :0, '1' where not exists (select 1 from nfe where nfenfcod = :0)"), nf);
+    w->Alterar();
+    EXPECT_FALSE(w->Editando());
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Essa nota não pode ser alterada pois já foi enviada para receita.")));
+    w->close();
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+#include "FaturamentoTeste.h"
+
+#include "framework/output/ImpressaoTexto.h"
+#include "printing/invoice-layouts/NotasFiscaisTexto.h"
+#include "sales/invoicing/FormImprNF.h"
+#include "sales/invoicing/ImpressaoNF.h"
+#include "support/DesktopTeste.h"
+#include "support/LerArquivo.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class ImpressaoNFTest : public BaseFaturamento {
+protected:
+    void SetUp() override
+    {
+        BaseFaturamento::SetUp();
+        RespondedorDialogos::instancia().limpar();
+        RegistrarLayoutsNotaFiscal();
+        // invoices 1 to 30 of series 1, never printed
+        ExecutarComando(QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod, nfdtemi, nfvl) "
+                                       "select 900, 901, n, '1', 'FT', 9001, current_date, n from generate_series(1, 30) n"));
+        servico.escolherImpressora = [this](const QString &mensagem) {
+            mensagens << mensagem;
+            return PortaArquivo;
+        };
+    }
+    static QString impressas(const QString &condicao = QString())
+    {
+        return ValorTexto(SelecionarValor(QStringLiteral("select string_agg(nfsnfnum::text, ',' order by nfsnfnum) from nfs where nfsnfsta = 'IM' ") +
+                                          condicao));
+    }
+    TServicoImpressaoNF servico;
+    QStringList mensagens;
+};
+
+TEST_F(ImpressaoNFTest, FormulaImprimeExatamenteAsNotasENaoDuasVezes)
+{
+    DesktopTeste desktop(QStringLiteral("file"));
+    TSelecaoImpressaoNF s;
+    s.numero = QStringLiteral("?-4; 6; 12-20; 25-?");
+    int n = 0;
+    ASSERT_TRUE(servico.Imprimir(u'I', s, &n));
+    EXPECT_EQ(s.numero, QStringLiteral("?-4;6;12-20;25-?"));
+    EXPECT_EQ(impressas(), QStringLiteral("1,2,3,6,12,13,14,15,16,17,18,19,20,26,27,28,29,30"));
+    EXPECT_EQ(n, 18);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfsta = 'IM'")), 18);
+    ASSERT_EQ(mensagens.size(), 1) << "one form, one question";
+    EXPECT_TRUE(mensagens.at(0).endsWith(QStringLiteral(", prepare a impressora com o formulário: 9001-NFE"))) << mensagens.at(0).toStdString();
+    ASSERT_EQ(desktop.abertas.size(), 1);
+    const QByteArray texto = LerArquivo(desktop.abertas.at(0).toLocalFile());
+    EXPECT_EQ(texto.count('\x0c'), 18) << "one form per invoice";
+    EXPECT_TRUE(texto.contains("NOTA FISCAL 000012 SERIE 1"));
+    EXPECT_FALSE(texto.contains("NOTA FISCAL 000004 "));
+    // printed ones are not offered again
+    EXPECT_FALSE(servico.Imprimir(u'I', s));
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Não existe nada a ser impresso.")));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfs where nfsnfsta = 'IM'")), 18);
+}
+
+TEST_F(ImpressaoNFTest, ReimpressaoPedeMotivoESerieEGuardaOMotivo)
+{
+    DesktopTeste desktop(QStringLiteral("file"));
+    TSelecaoImpressaoNF s;
+    s.numero = QStringLiteral("6");
+    ASSERT_TRUE(servico.Imprimir(u'I', s));
+    const struct {
+        const char *numero, *serie, *motivo, *mensagem;
+    } recusas[] = {
+        {"6", "1", "", "Para reimprimir as notas fiscais é necessário informar o motivo da reimpressão."},
+        {"6", "", "PAPEL ATOLADO", "Para reimprimir as notas fiscais pelo nº é necessário informar a série"},
+        {"12--x", "1", "PAPEL ATOLADO", "Sintaxe da fórmula incorreta."},
+        {"7", "1", "PAPEL ATOLADO", "Não existe nada a ser impresso."},
+    };
+    for (const auto &r : recusas) {
+        SCOPED_TRACE(r.numero);
+        TSelecaoImpressaoNF x;
+        x.numero = QString::fromLatin1(r.numero);
+        x.serie = QString::fromLatin1(r.serie);
+        x.motivo = QString::fromUtf8(r.motivo);
+        EXPECT_FALSE(servico.Imprimir(u'R', x));
+        EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QString::fromUtf8(r.mensagem)))
+            << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    }
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfs where nfsnfsta = 'IM'")), 1);
+    ExecutarComando(QStringLiteral("update nf set nfsta = 'FT' where nfnum = 6"));   // the header stays as it is on a reprint
+    TSelecaoImpressaoNF x;
+    x.numero = QStringLiteral("6");
+    x.serie = QStringLiteral("1");
+    x.motivo = QStringLiteral("PAPEL ATOLADO");
+    ASSERT_TRUE(servico.Imprimir(u'R', x));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(nfsnfsta || ':' || nfsobs, ';' order by nfscod) from nfs where nfsnfnum = 6"))),
+              QStringLiteral("IM:;IM:PAPEL ATOLADO"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfnum = 6"))), QStringLiteral("FT"));
+}
+
+TEST_F(ImpressaoNFTest, JanelaPorModoEFormulaVazia)
+{
+    auto *w = new TFormImprNF;
+    w->DefinirModo(u'R');
+    w->show();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("ReImprimir Notas Fiscais de Venda"));
+    EXPECT_EQ(w->BotaoImprimir->text(), QStringLiteral("&ReImprimir"));
+    EXPECT_FALSE(w->CheckTodas->isVisible());
+    EXPECT_TRUE(w->Memo1->isVisible());
+    w->DefinirModo(u'I');
+    EXPECT_TRUE(w->CheckTodas->isVisible());
+    QTest::mouseClick(w->BotaoImprimir, Qt::LeftButton);
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Informe a fórmula corretamente.")));
+    w->CheckTodas->setChecked(true);
+    EXPECT_FALSE(w->EditNum->isEnabled());
+    w->close();
+}
+
+} // namespace
