@@ -2,6 +2,9 @@
 
 #include "finance/cash/RotinasCaixaFinanceiro.h"
 #include "finance/titles/RotinasFinanceiro.h"
+#include "finance/titles/model/LancamentoTitulosFinanceiro.h"
+#include "fiscal/edocs/cte/RotinasCTe.h"
+#include "framework/business/LancamentoTitulos.h"
 #include "framework/forms/Ajuda.h"
 #include "logistics/RotinasLogistica.h"
 #include "pricing/RotinasPreco.h"
@@ -31,6 +34,9 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasPreco();
     RegistrarRotinasFaturamento();
     RegistrarRotinasImpressao();
+    // invoicing and the CT-e post their titles through finance
+    DefinirLancamentoTitulos(LancamentoTitulosFinanceiro());
+    RegistrarRotinasCTe();
     // F1 and the help buttons open the manual at the window's topic
     InstalarManualAjuda(QString::fromLatin1(EnderecoPadraoManuais));
 }

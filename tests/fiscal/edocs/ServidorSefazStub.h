@@ -17,12 +17,15 @@ public:
 
     explicit ServidorSefazStub(QString pastaSchemas);
     QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_servidor.serverPort()); }
-    // servico: "NFeStatusServico4", "NFeAutorizacao4", "NFeRetAutorizacao4", "NFeConsultaProtocolo4".
+    // servico: "NFeStatusServico4", "NFeAutorizacao4", "NFeRetAutorizacao4", "NFeConsultaProtocolo4";
+    // the CT-e's "CTeRecepcaoSincV4", "CTeConsultaV4", "CTeInutilizacaoV4", "CTeRecepcaoEventoV4".
     void definir(const QString &servico, Roteiro roteiro) { m_roteiros.insert(servico, std::move(roteiro)); }
 
     QStringList servicosPedidos;   // in order
     QStringList chavesRecebidas;   // keys of the notes sent to authorisation
     QStringList errosPedido;       // schema or signature errors found in what was sent
+    QByteArray ultimoCTe;          // the last CT-e received (uncompressed)
+    QByteArray ultimoPedidoCTe;    // the last voiding or event request
 
     // The keys ("NFe" prefix off) of the notes inside a request.
     static QStringList ChavesDoPedido(const QByteArray &pedido);
@@ -34,6 +37,13 @@ public:
     static QByteArray Lote(const QString &raiz, int cStat, const QList<QByteArray> &protocolos, int tpAmb = 2);
     static QByteArray Consulta(const QString &chave, int cStat, const QByteArray &protocolo, const QByteArray &cancelamento = {}, int tpAmb = 2);
     static QByteArray Cancelamento(const QString &chave, const QString &nProt, int tpAmb = 2);
+    // CT-e answers: reception (with its protocol when nProt is given), query (100 authorised,
+    // 101 cancelled, 110 denied ...), number voiding (102 accepted) and event (135 registered).
+    static QByteArray ProtocoloCTe(const QString &chave, int cStat, const QString &nProt, int tpAmb = 2);
+    static QByteArray RetornoCTe(const QString &chave, int cStat, const QString &nProt, int tpAmb = 2);
+    static QByteArray ConsultaCTe(const QString &chave, int cStat, const QString &nProt, int tpAmb = 2);
+    static QByteArray InutilizacaoCTe(int cStat, const QString &nProt, int tpAmb = 2);
+    static QByteArray EventoCTe(const QString &chave, int cStat, const QString &nProt, int tpAmb = 2);
 
 private:
     void atender(QTcpSocket *s);

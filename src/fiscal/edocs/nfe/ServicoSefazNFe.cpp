@@ -99,6 +99,7 @@ TProtocoloNFe lerProtocolo(const NoSefaz &inf)
     p.tpAmb = inf.valor(QStringLiteral("tpAmb")).toInt();
     p.verAplic = inf.valor(QStringLiteral("verAplic"));
     p.chNFe = inf.valor(QStringLiteral("chNFe"));
+    if (p.chNFe.isEmpty()) p.chNFe = inf.valor(QStringLiteral("chCTe"));
     const QString dh = inf.valor(QStringLiteral("dhRecbto")).isEmpty() ? inf.valor(QStringLiteral("dhRegEvento")) : inf.valor(QStringLiteral("dhRecbto"));
     p.dhRecbto = QDateTime::fromString(dh, Qt::ISODate);
     p.nProt = inf.valor(QStringLiteral("nProt"));
@@ -183,11 +184,22 @@ TRetornoSefazNFe LerRetornoSefazNFe(const QByteArray &resposta, const QString &r
                         : QStringLiteral("Resposta inválida da SEFAZ: %1").arg(erro);
         return r;
     }
-    r.cStat = msg->valor(QStringLiteral("cStat")).toInt();
-    r.xMotivo = msg->valor(QStringLiteral("xMotivo"));
-    r.verAplic = msg->valor(QStringLiteral("verAplic"));
-    r.tpAmb = msg->valor(QStringLiteral("tpAmb")).toInt();
-    r.chNFe = msg->valor(QStringLiteral("chNFe"));
+    // the answers of an event and of a number voiding carry their status inside infEvento / infInut
+    const NoSefaz *info = msg->filho(QStringLiteral("infEvento"));
+    if (!info) info = msg->filho(QStringLiteral("infInut"));
+    const NoSefaz *base = info ? info : msg;
+    r.cStat = base->valor(QStringLiteral("cStat")).toInt();
+    r.xMotivo = base->valor(QStringLiteral("xMotivo"));
+    r.verAplic = base->valor(QStringLiteral("verAplic"));
+    r.tpAmb = base->valor(QStringLiteral("tpAmb")).toInt();
+    r.chNFe = base->valor(QStringLiteral("chNFe"));
+    if (r.chNFe.isEmpty()) r.chNFe = base->valor(QStringLiteral("chCTe"));
+    if (info) {
+        r.nProt = info->valor(QStringLiteral("nProt"));
+        const QString dh = info->valor(QStringLiteral("dhRegEvento")).isEmpty() ? info->valor(QStringLiteral("dhRecbto"))
+                                                                                  : info->valor(QStringLiteral("dhRegEvento"));
+        r.dhRecbto = QDateTime::fromString(dh, Qt::ISODate);
+    }
     if (const NoSefaz *rec = msg->filho(QStringLiteral("infRec"))) r.nRec = rec->valor(QStringLiteral("nRec"));
     else r.nRec = msg->valor(QStringLiteral("nRec"));
     if (r.cStat <= 0) {
@@ -200,6 +212,7 @@ TRetornoSefazNFe LerRetornoSefazNFe(const QByteArray &resposta, const QString &r
     }
     QList<const NoSefaz *> prots;
     msg->todos(QStringLiteral("protNFe"), prots);
+    msg->todos(QStringLiteral("protCTe"), prots);
     for (const NoSefaz *p : prots) {
         const NoSefaz *inf = p->filho(QStringLiteral("infProt"));
         if (!inf) continue;
@@ -215,6 +228,7 @@ TRetornoSefazNFe LerRetornoSefazNFe(const QByteArray &resposta, const QString &r
     // a query: the cancellation event among the note's events
     QList<const NoSefaz *> eventos;
     msg->todos(QStringLiteral("retEvento"), eventos);
+    if (msg->nome != QLatin1String("retEventoCTe")) msg->todos(QStringLiteral("retEventoCTe"), eventos);
     for (const NoSefaz *e : eventos) {
         const NoSefaz *inf = e->filho(QStringLiteral("infEvento"));
         if (!inf || inf->valor(QStringLiteral("tpEvento")) != QLatin1String("110111")) continue;
@@ -249,22 +263,28 @@ TClienteSefazNFe::TClienteSefazNFe(QString enderecoBase, int tpAmb, int cUF, int
     while (m_base.endsWith(QLatin1Char('/'))) m_base.chop(1);
 }
 
-TRetornoSefazNFe TClienteSefazNFe::chamar(const QString &servico, const QByteArray &mensagem, const QString &raiz)
+TRetornoSefazNFe ChamarServicoSefaz(const QString &base, const TPedidoSefaz &pedido, int tpAmb, int tempoLimiteMs,
+                                    const QSslConfiguration &sslConfig)
 {
     TRetornoSefazNFe r;
-    const QUrl url(m_base + QLatin1Char('/') + servico);
-    if (m_base.isEmpty() || !url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
+    const QUrl url(base + QLatin1Char('/') + pedido.servico);
+    if (base.isEmpty() || !url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
         r.erro = QStringLiteral("O endereço do serviço da SEFAZ não está configurado.");
         return r;
     }
     const TCabecalhosHTTP cabecalhos = {
-        {"Content-Type", QStringLiteral("application/soap+xml; charset=utf-8; action=\"http://www.portalfiscal.inf.br/nfe/wsdl/%1\"")
-                             .arg(servico).toUtf8()}};
-    const QSslConfiguration ssl = m_ssl.isNull() ? QSslConfiguration::defaultConfiguration() : m_ssl;
-    const TRespostaHTTP resposta = EnviarHTTPAguardando(url, cabecalhos, EnvelopeSoapNFe(servico, mensagem), m_tempo,
-                                                        url.scheme() == QLatin1String("https") ? &ssl : nullptr);
+        {"Content-Type", QStringLiteral("application/soap+xml; charset=utf-8; action=\"%1/%2\"").arg(pedido.wsdl, pedido.servico).toUtf8()}};
+    const QSslConfiguration ssl = sslConfig.isNull() ? QSslConfiguration::defaultConfiguration() : sslConfig;
+    const QByteArray envelope =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\">"
+                       "<soap12:Body><%1 xmlns=\"%2/%3\">")
+            .arg(pedido.elementoDados, pedido.wsdl, pedido.servico)
+            .toUtf8() +
+        pedido.mensagem + "</" + pedido.elementoDados.toUtf8() + "></soap12:Body></soap12:Envelope>";
+    const TRespostaHTTP resposta =
+        EnviarHTTPAguardando(url, cabecalhos, envelope, tempoLimiteMs, url.scheme() == QLatin1String("https") ? &ssl : nullptr);
     if (resposta.tempoEsgotado) {
-        r.erro = QStringLiteral("A SEFAZ não respondeu em %1 segundos.").arg(m_tempo / 1000);
+        r.erro = QStringLiteral("A SEFAZ não respondeu em %1 segundos.").arg(tempoLimiteMs / 1000);
         return r;
     }
     if (resposta.status == 0) {
@@ -275,7 +295,13 @@ TRetornoSefazNFe TClienteSefazNFe::chamar(const QString &servico, const QByteArr
         r.erro = QStringLiteral("A SEFAZ respondeu com o erro HTTP %1.").arg(resposta.status);
         return r;
     }
-    return LerRetornoSefazNFe(resposta.corpo, raiz, m_tpAmb);
+    return LerRetornoSefazNFe(resposta.corpo, pedido.raiz, tpAmb);
+}
+
+TRetornoSefazNFe TClienteSefazNFe::chamar(const QString &servico, const QByteArray &mensagem, const QString &raiz)
+{
+    return ChamarServicoSefaz(m_base, {QStringLiteral("http://www.portalfiscal.inf.br/nfe/wsdl"), servico, QStringLiteral("nfeDadosMsg"), mensagem, raiz},
+                              m_tpAmb, m_tempo, m_ssl);
 }
 
 TRetornoSefazNFe TClienteSefazNFe::StatusServico()
