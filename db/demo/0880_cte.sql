@@ -45,3 +45,8 @@ begin
     update nf set nfctecod = v_cte where nfempparcod = 1 and nfparcod = v_cli and nfnum in (48801, 48802);
 end;
 $$;
+
+-- the register in the routine tree, under "Fiscal"
+insert into menu (menucod, menudes, menugrupo, menuatalho, menuform, menuativo, menu_secreto)
+values (880, 'Conhecimento de Transporte (CT-e)', 700, '880', 'formcte', 'S', 'N')
+on conflict do nothing;

@@ -2,14 +2,8 @@
 -- its XML/answers row (ctexml), the instalments proposed for its receivable (cteplpg), the
 -- company's CT-e settings (confcte) and the invoice's link to the CT-e that carries it.
 -- Money and rates are numeric.
-create sequence if not exists cte_ctecod_seq;
-create table if not exists cte (
-    ctecod  integer primary key default nextval('cte_ctecod_seq')
-);
+-- cte and cte_ctecod_seq are begun by the settlement services' migration (0404).
 alter table cte
-    add column if not exists cteempparcod      integer,
-    add column if not exists cteefetusuparcod  integer,
-    add column if not exists cteefetdt         timestamp,
     add column if not exists ctecadusuparcod   integer,
     add column if not exists ctecadhorario     timestamp,
     add column if not exists ctealtusuparcod   integer,

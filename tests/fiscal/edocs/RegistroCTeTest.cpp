@@ -201,3 +201,42 @@ TEST_F(RegistroCTeTest, DialogoMostraConfiguracaoAusenteEmVermelhoECancelarSemJu
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(log.readAll()).count(QStringLiteral("Não foi encontrada nenhuma configuração")), 2);
 }
+
+// The picker's selection: fiscal CT-e take authorised NF-e only (neither voided nor denied),
+// management CT-e take management invoices; dates by the kind chosen, both bounds included;
+// numbers; the invoices already carried are flagged.
+TEST_F(RegistroCTeTest, SelecaoDasNotasDoConhecimento)
+{
+    const int autorizada = notaAutorizada(801), inutilizada = notaAutorizada(802), semProtocolo = notaAutorizada(803);
+    ExecutarComando(QStringLiteral("update nfe set nfe_infinut_nprot = '135' where nfenfcod = :0"), inutilizada);
+    ExecutarComando(QStringLiteral("update nfe set nfe_infprot_nprot = null where nfenfcod = :0"), semProtocolo);
+    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfesp, opnfsta, opnfnat, opnftopnfcod) values "
+                                   "(27509, 'VENDA GERENCIAL', 'NF', 'G', 'S', 'VE') on conflict do nothing"));
+    const int gerencial = InserirNota(EmpresaNormal, Cliente, 804, {ItemTeste()}, 27509);
+    ExecutarComando(QStringLiteral("update nf set nfcadhorario = timestamp '2026-12-12 23:59:00' where nfcod = :0"), autorizada);
+    auto codigos = [](const TFiltroNotasCTe &f) {
+        QList<int> r;
+        for (const TNotaSelecaoCTe &n : SelecionarNotasCTe(f)) r << n.nota.nfnum;
+        return r;
+    };
+    TFiltroNotasCTe f = todasDoCliente();
+    EXPECT_EQ(codigos(f), (QList<int>{801}));
+    f.statusOperacao = QStringLiteral("G");
+    EXPECT_EQ(codigos(f), (QList<int>{804}));
+    f.statusOperacao = QStringLiteral("C");
+    f.qualquerData = false;
+    f.campoData = 1;   // "Dt.Lançamento": the date part of nfcadhorario, both bounds included
+    f.inicio = f.fim = QDate(2026, 12, 12);
+    EXPECT_EQ(codigos(f), (QList<int>{801}));
+    f.campoData = 0;
+    EXPECT_EQ(codigos(f), QList<int>());
+    f.qualquerData = true;
+    f.numeroInicial = 802;
+    EXPECT_EQ(codigos(f), QList<int>());
+    f.numeroInicial = 0;
+    f.jaSelecionadas = {autorizada};
+    const QList<TNotaSelecaoCTe> notas = SelecionarNotasCTe(f);
+    ASSERT_EQ(notas.size(), 1);
+    EXPECT_TRUE(notas.first().jaSelecionada);
+    Q_UNUSED(gerencial);
+}

@@ -1,10 +1,10 @@
 #include "fiscal/edocs/cte/EscritorCTe.h"
 
+#include "fiscal/edocs/xml/ArvoreXML.h"
 #include "framework/documents/ChaveNFe.h"
 
 #include <QHash>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <memory>
 
@@ -211,13 +211,6 @@ private:
 
 // --- the structural check ---
 
-struct NoCTe {
-    QString nome;
-    QXmlStreamAttributes atributos;
-    QString texto;
-    QList<std::shared_ptr<NoCTe>> filhos;
-};
-
 // One expected child: its names (a choice when several), how many times.
 struct Esperado {
     QStringList nomes;
@@ -340,7 +333,7 @@ const QHash<QString, QRegularExpression> &FormatosCTe()
     return f;
 }
 
-void verificarNo(const NoCTe &no, const QString &caminho, QStringList &erros)
+void verificarNo(const TNoXML &no, const QString &caminho, QStringList &erros)
 {
     const auto &seqs = SequenciasCTe();
     const QString aqui = caminho + QLatin1Char('/') + no.nome;
@@ -403,33 +396,14 @@ QString QRCodeCTe(const QString &enderecoBase, const QString &chave, int tpAmb)
 QStringList VerificarEstruturaCTe(const QByteArray &xml, bool assinado)
 {
     QStringList erros;
-    QXmlStreamReader r(xml);
-    std::shared_ptr<NoCTe> raiz;
-    QList<NoCTe *> pilha;
-    while (!r.atEnd()) {
-        r.readNext();
-        if (r.isStartElement()) {
-            auto no = std::make_shared<NoCTe>();
-            no->nome = r.name().toString();
-            no->atributos = r.attributes();
-            if (pilha.isEmpty()) {
-                raiz = no;
-                if (r.namespaceUri() != kNsCTe) erros << QStringLiteral("CTe: namespace diferente de %1").arg(kNsCTe);
-            } else {
-                pilha.last()->filhos << no;
-            }
-            pilha << no.get();
-        } else if (r.isCharacters() && !r.isWhitespace() && !pilha.isEmpty()) {
-            pilha.last()->texto += r.text();
-        } else if (r.isEndElement()) {
-            pilha.removeLast();
-        }
-    }
-    if (r.hasError() || !raiz) return {QStringLiteral("XML mal formado: %1").arg(r.errorString())};
+    QString erroLeitura;
+    const std::shared_ptr<TNoXML> raiz = LerArvoreXML(xml, &erroLeitura);
+    if (!raiz) return {QStringLiteral("XML mal formado: %1").arg(erroLeitura)};
     if (raiz->nome != QLatin1String("CTe")) return {QStringLiteral("o documento não é um CTe (%1)").arg(raiz->nome)};
+    if (raiz->ns != kNsCTe) erros << QStringLiteral("CTe: namespace diferente de %1").arg(kNsCTe);
     verificarNo(*raiz, QString(), erros);
     if (!raiz->filhos.isEmpty() && raiz->filhos.first()->nome == QLatin1String("infCte")) {
-        const NoCTe &inf = *raiz->filhos.first();
+        const TNoXML &inf = *raiz->filhos.first();
         if (inf.atributos.value(QStringLiteral("versao")) != QLatin1String("4.00")) erros << QStringLiteral("/CTe/infCte: versao diferente de 4.00");
         const QString id = inf.atributos.value(QStringLiteral("Id")).toString();
         if (!id.startsWith(QLatin1String("CTe")) || !ValidarChaveNFe(id.mid(3)) || id.mid(23, 2) != QLatin1String("57"))

@@ -1,5 +1,6 @@
 #include "fiscal/edocs/nfe/ServicoSefazNFe.h"
 
+#include "fiscal/edocs/xml/ArvoreXML.h"
 #include "framework/net/RequisicaoHTTP.h"
 
 #include <QXmlStreamReader>
@@ -10,89 +11,7 @@ namespace {
 
 const QString NamespaceNFe = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
 
-// An element of an answer: enough of a tree to find the tags by name.
-struct NoSefaz {
-    QString nome, ns;
-    QXmlStreamAttributes atributos;
-    QString texto;
-    QList<std::shared_ptr<NoSefaz>> filhos;
-
-    const NoSefaz *filho(const QString &n) const
-    {
-        for (const auto &f : filhos)
-            if (f->nome == n) return f.get();
-        return nullptr;
-    }
-    QString valor(const QString &n) const
-    {
-        const NoSefaz *f = filho(n);
-        return f ? f->texto.trimmed() : QString();
-    }
-    // The first element of that name at any depth (this one included).
-    const NoSefaz *procurar(const QString &n) const
-    {
-        if (nome == n) return this;
-        for (const auto &f : filhos)
-            if (const NoSefaz *r = f->procurar(n)) return r;
-        return nullptr;
-    }
-    void todos(const QString &n, QList<const NoSefaz *> &r) const
-    {
-        if (nome == n) {
-            r << this;
-            return;
-        }
-        for (const auto &f : filhos) f->todos(n, r);
-    }
-    void escrever(QXmlStreamWriter &w, const QString &nsPai) const
-    {
-        w.writeStartElement(nome);
-        if (ns != nsPai) w.writeDefaultNamespace(ns);
-        for (const QXmlStreamAttribute &a : atributos)
-            if (a.prefix().isEmpty() && a.name() != QLatin1String("xmlns")) w.writeAttribute(a.name().toString(), a.value().toString());
-        if (filhos.isEmpty()) w.writeCharacters(texto);
-        for (const auto &f : filhos) f->escrever(w, ns);
-        w.writeEndElement();
-    }
-};
-
-std::shared_ptr<NoSefaz> lerArvore(const QByteArray &xml, QString *erro)
-{
-    QXmlStreamReader r(xml);
-    std::shared_ptr<NoSefaz> raiz;
-    QList<NoSefaz *> pilha;
-    while (!r.atEnd()) {
-        r.readNext();
-        if (r.isStartElement()) {
-            auto no = std::make_shared<NoSefaz>();
-            no->nome = r.name().toString();
-            no->ns = r.namespaceUri().toString();
-            no->atributos = r.attributes();
-            if (pilha.isEmpty()) raiz = no;
-            else pilha.last()->filhos << no;
-            pilha << no.get();
-        } else if (r.isCharacters() && !pilha.isEmpty()) {
-            pilha.last()->texto += r.text();
-        } else if (r.isEndElement()) {
-            pilha.removeLast();
-        }
-    }
-    if (r.hasError() || !raiz) {
-        *erro = r.errorString();
-        return {};
-    }
-    return raiz;
-}
-
-QByteArray escreverNo(const NoSefaz &no)
-{
-    QByteArray b;
-    QXmlStreamWriter w(&b);
-    no.escrever(w, QString());
-    return b;
-}
-
-TProtocoloNFe lerProtocolo(const NoSefaz &inf)
+TProtocoloNFe lerProtocolo(const TNoXML &inf)
 {
     TProtocoloNFe p;
     p.Id = inf.atributos.value(QStringLiteral("Id")).toString();
@@ -177,17 +96,17 @@ TRetornoSefazNFe LerRetornoSefazNFe(const QByteArray &resposta, const QString &r
 {
     TRetornoSefazNFe r;
     QString erro;
-    const auto arvore = lerArvore(resposta, &erro);
-    const NoSefaz *msg = arvore ? arvore->procurar(raiz) : nullptr;
+    const auto arvore = LerArvoreXML(resposta, &erro);
+    const TNoXML *msg = arvore ? arvore->procurar(raiz) : nullptr;
     if (!msg) {
         r.erro = arvore ? QStringLiteral("Resposta inesperada da SEFAZ: a mensagem %1 não veio na resposta.").arg(raiz)
                         : QStringLiteral("Resposta inválida da SEFAZ: %1").arg(erro);
         return r;
     }
     // the answers of an event and of a number voiding carry their status inside infEvento / infInut
-    const NoSefaz *info = msg->filho(QStringLiteral("infEvento"));
+    const TNoXML *info = msg->filho(QStringLiteral("infEvento"));
     if (!info) info = msg->filho(QStringLiteral("infInut"));
-    const NoSefaz *base = info ? info : msg;
+    const TNoXML *base = info ? info : msg;
     r.cStat = base->valor(QStringLiteral("cStat")).toInt();
     r.xMotivo = base->valor(QStringLiteral("xMotivo"));
     r.verAplic = base->valor(QStringLiteral("verAplic"));
@@ -200,7 +119,7 @@ TRetornoSefazNFe LerRetornoSefazNFe(const QByteArray &resposta, const QString &r
                                                                                   : info->valor(QStringLiteral("dhRegEvento"));
         r.dhRecbto = QDateTime::fromString(dh, Qt::ISODate);
     }
-    if (const NoSefaz *rec = msg->filho(QStringLiteral("infRec"))) r.nRec = rec->valor(QStringLiteral("nRec"));
+    if (const TNoXML *rec = msg->filho(QStringLiteral("infRec"))) r.nRec = rec->valor(QStringLiteral("nRec"));
     else r.nRec = msg->valor(QStringLiteral("nRec"));
     if (r.cStat <= 0) {
         r.erro = QStringLiteral("Resposta inválida da SEFAZ: a mensagem %1 não tem código de status.").arg(raiz);
@@ -210,11 +129,11 @@ TRetornoSefazNFe LerRetornoSefazNFe(const QByteArray &resposta, const QString &r
         r.erro = QStringLiteral("Resposta inválida da SEFAZ: a resposta é de outro ambiente (%1).").arg(r.tpAmb);
         return r;
     }
-    QList<const NoSefaz *> prots;
+    QList<const TNoXML *> prots;
     msg->todos(QStringLiteral("protNFe"), prots);
     msg->todos(QStringLiteral("protCTe"), prots);
-    for (const NoSefaz *p : prots) {
-        const NoSefaz *inf = p->filho(QStringLiteral("infProt"));
+    for (const TNoXML *p : prots) {
+        const TNoXML *inf = p->filho(QStringLiteral("infProt"));
         if (!inf) continue;
         TProtocoloNFe prot = lerProtocolo(*inf);
         const QString motivo = protocoloInvalido(prot, tpAmb);
@@ -222,15 +141,15 @@ TRetornoSefazNFe LerRetornoSefazNFe(const QByteArray &resposta, const QString &r
             r.erro = QStringLiteral("Resposta inválida da SEFAZ: %1.").arg(motivo);
             return r;
         }
-        prot.xml = escreverNo(*p);
+        prot.xml = EscreverNoXML(*p);
         r.protocolos << prot;
     }
     // a query: the cancellation event among the note's events
-    QList<const NoSefaz *> eventos;
+    QList<const TNoXML *> eventos;
     msg->todos(QStringLiteral("retEvento"), eventos);
     if (msg->nome != QLatin1String("retEventoCTe")) msg->todos(QStringLiteral("retEventoCTe"), eventos);
-    for (const NoSefaz *e : eventos) {
-        const NoSefaz *inf = e->filho(QStringLiteral("infEvento"));
+    for (const TNoXML *e : eventos) {
+        const TNoXML *inf = e->filho(QStringLiteral("infEvento"));
         if (!inf || inf->valor(QStringLiteral("tpEvento")) != QLatin1String("110111")) continue;
         TProtocoloNFe c = lerProtocolo(*inf);
         if (c.cStat != 135 && c.cStat != 155) continue;
@@ -239,7 +158,7 @@ TRetornoSefazNFe LerRetornoSefazNFe(const QByteArray &resposta, const QString &r
             r.erro = QStringLiteral("Resposta inválida da SEFAZ: %1.").arg(motivo);
             return r;
         }
-        c.xml = escreverNo(*e);
+        c.xml = EscreverNoXML(*e);
         r.cancelada = true;
         r.cancelamento = c;
     }
