@@ -3,6 +3,9 @@
 #include "finance/cash/RotinasCaixaFinanceiro.h"
 #include "finance/titles/RotinasFinanceiro.h"
 #include "finance/titles/model/DMCPR.h"
+#include "finance/titles/model/LancamentoTitulosFinanceiro.h"
+#include "fiscal/edocs/cte/RotinasCTe.h"
+#include "framework/business/LancamentoTitulos.h"
 #include "framework/forms/Ajuda.h"
 #include "framework/output/ImpressaoRAV.h"
 #include "logistics/RotinasLogistica.h"
@@ -45,6 +48,9 @@ void RegistrarRotinasPrograma()
         cpr.AbrirConta(titulo, empresa);
         cpr.ReativarConta();
     });
+    // invoicing and the CT-e post their titles through finance
+    DefinirLancamentoTitulos(LancamentoTitulosFinanceiro());
+    RegistrarRotinasCTe();
     // F1 and the help buttons open the manual at the window's topic
     InstalarManualAjuda(QString::fromLatin1(EnderecoPadraoManuais));
 }

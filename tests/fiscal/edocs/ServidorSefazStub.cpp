@@ -1,5 +1,7 @@
 #include "ServidorSefazStub.h"
 
+#include "fiscal/edocs/cte/EscritorCTe.h"
+#include "fiscal/edocs/cte/ServicoSefazCTe.h"
 #include "fiscal/edocs/xml/AssinadorXML.h"
 #include "fiscal/edocs/xml/ValidadorXML.h"
 
@@ -117,6 +119,27 @@ void ServidorSefazStub::atender(QTcpSocket *s)
             if (!TAssinadorXML::Verificar(nfe, QStringLiteral("infNFe"), &erro)) errosPedido << erro;
         }
     }
+    if (servico == QLatin1String("CTeRecepcaoSincV4")) {
+        // the CT-e as the authority reads it: Base64 of the gzip, the layout and the signature
+        const qsizetype a = corpo.indexOf('>', corpo.indexOf("<cteDadosMsg")) + 1, b = corpo.indexOf("</cteDadosMsg>");
+        const QByteArray cte = DescompactarMensagemCTe(corpo.mid(a, b - a));
+        ultimoCTe = cte;
+        static const QRegularExpression id(QStringLiteral("<infCte[^>]*Id=\"CTe(\\d{44})\""));
+        const auto m = id.match(QString::fromUtf8(cte));
+        if (m.hasMatch()) chavesRecebidas << m.captured(1);
+        else errosPedido << QStringLiteral("CT-e sem chave");
+        errosPedido << VerificarEstruturaCTe(cte, true);
+        QString erro;
+        if (!TAssinadorXML::Verificar(cte, QStringLiteral("infCte"), &erro)) errosPedido << erro;
+    } else if (servico == QLatin1String("CTeInutilizacaoV4") || servico == QLatin1String("CTeRecepcaoEventoV4")) {
+        QString erro;
+        const QString elemento = servico == QLatin1String("CTeInutilizacaoV4") ? QStringLiteral("infInut") : QStringLiteral("infEvento");
+        const QByteArray raiz = servico == QLatin1String("CTeInutilizacaoV4") ? "inutCTe" : "eventoCTe";
+        const qsizetype a = corpo.indexOf("<" + raiz), b = corpo.indexOf("</" + raiz + ">");
+        const QByteArray doc = corpo.mid(a, b + raiz.size() + 3 - a);
+        ultimoPedidoCTe = doc;
+        if (!TAssinadorXML::Verificar(doc, elemento, &erro)) errosPedido << erro;
+    }
     const auto roteiro = m_roteiros.constFind(servico);
     const RespostaStub r = roteiro != m_roteiros.constEnd() ? (*roteiro)(corpo) : RespostaStub{404, "nao encontrado", "text/plain", RespostaStub::Responder};
     if (r.modo == RespostaStub::Silenciar) return;
@@ -213,4 +236,61 @@ QByteArray ServidorSefazStub::RetornoEPEC(const QString &chave, int cStat, const
                           "<dhRegEvento>2026-12-11T09:00:00-03:00</dhRegEvento>%5</infEvento></retEvento>")
         .arg(tpAmb).arg(cStat).arg(motivo, chave, nProt.isEmpty() ? QString() : QStringLiteral("<nProt>%1</nProt>").arg(nProt))
         .toUtf8();
+}
+namespace {
+const char *const kNsCTeStub = "http://www.portalfiscal.inf.br/cte";
+}
+
+QByteArray ServidorSefazStub::ProtocoloCTe(const QString &chave, int cStat, const QString &nProt, int tpAmb)
+{
+    return QStringLiteral("<protCTe versao=\"4.00\"><infProt Id=\"CTe%1\"><tpAmb>%2</tpAmb><verAplic>STUB-CTE</verAplic><chCTe>%3</chCTe>"
+                          "<dhRecbto>2026-12-10T10:05:00-03:00</dhRecbto><nProt>%1</nProt><digVal>ZGlnZXN0</digVal><cStat>%4</cStat>"
+                          "<xMotivo>%5</xMotivo></infProt></protCTe>")
+        .arg(nProt).arg(tpAmb).arg(chave).arg(cStat).arg(cStat == 100 ? QStringLiteral("Autorizado o uso do CT-e") : QStringLiteral("Situacao %1").arg(cStat))
+        .toUtf8();
+}
+
+QByteArray ServidorSefazStub::RetornoCTe(const QString &chave, int cStat, const QString &nProt, int tpAmb)
+{
+    const QByteArray prot = nProt.isEmpty() ? QByteArray() : ProtocoloCTe(chave, cStat, nProt, tpAmb);
+    return Soap(QStringLiteral("<retCTe xmlns=\"%1\" versao=\"4.00\"><tpAmb>%2</tpAmb><cUF>35</cUF><verAplic>STUB-CTE</verAplic>"
+                               "<cStat>%3</cStat><xMotivo>%4</xMotivo>")
+                    .arg(QLatin1String(kNsCTeStub)).arg(tpAmb).arg(cStat).arg(cStat == 100 ? QStringLiteral("Autorizado o uso do CT-e") : QStringLiteral("Rejeicao %1").arg(cStat))
+                    .toUtf8() +
+                prot + "</retCTe>");
+}
+
+QByteArray ServidorSefazStub::ConsultaCTe(const QString &chave, int cStat, const QString &nProt, int tpAmb)
+{
+    static const QHash<int, QString> motivos = {{100, QStringLiteral("Autorizado o uso do CT-e")},
+                                                {101, QStringLiteral("Cancelamento de CT-e homologado")},
+                                                {110, QStringLiteral("Uso Denegado")},
+                                                {217, QStringLiteral("Rejeicao: CT-e nao consta na base de dados da SEFAZ")}};
+    const QByteArray prot = nProt.isEmpty() ? QByteArray() : ProtocoloCTe(chave, cStat == 101 ? 100 : cStat, nProt, tpAmb);
+    return Soap(QStringLiteral("<retConsSitCTe xmlns=\"%1\" versao=\"4.00\"><tpAmb>%2</tpAmb><verAplic>STUB-CTE</verAplic><cStat>%3</cStat>"
+                               "<xMotivo>%4</xMotivo><cUF>35</cUF>")
+                    .arg(QLatin1String(kNsCTeStub)).arg(tpAmb).arg(cStat).arg(motivos.value(cStat, QStringLiteral("Situacao %1").arg(cStat)))
+                    .toUtf8() +
+                prot + "</retConsSitCTe>");
+}
+
+QByteArray ServidorSefazStub::InutilizacaoCTe(int cStat, const QString &nProt, int tpAmb)
+{
+    return Soap(QStringLiteral("<retInutCTe xmlns=\"%1\" versao=\"4.00\"><infInut><tpAmb>%2</tpAmb><verAplic>STUB-CTE</verAplic>"
+                               "<cStat>%3</cStat><xMotivo>%4</xMotivo><cUF>35</cUF><dhRecbto>2026-12-11T09:15:00-03:00</dhRecbto>%5</infInut></retInutCTe>")
+                    .arg(QLatin1String(kNsCTeStub)).arg(tpAmb).arg(cStat)
+                    .arg(cStat == 102 ? QStringLiteral("Inutilizacao de numero homologado") : QStringLiteral("Rejeicao %1").arg(cStat),
+                         nProt.isEmpty() ? QString() : QStringLiteral("<nProt>%1</nProt>").arg(nProt))
+                    .toUtf8());
+}
+
+QByteArray ServidorSefazStub::EventoCTe(const QString &chave, int cStat, const QString &nProt, int tpAmb)
+{
+    return Soap(QStringLiteral("<retEventoCTe xmlns=\"%1\" versao=\"4.00\"><infEvento><tpAmb>%2</tpAmb><verAplic>STUB-CTE</verAplic>"
+                               "<cOrgao>35</cOrgao><cStat>%3</cStat><xMotivo>%4</xMotivo><chCTe>%5</chCTe><tpEvento>110111</tpEvento>"
+                               "<nSeqEvento>1</nSeqEvento><dhRegEvento>2026-12-11T10:20:00-03:00</dhRegEvento>%6</infEvento></retEventoCTe>")
+                    .arg(QLatin1String(kNsCTeStub)).arg(tpAmb).arg(cStat)
+                    .arg(cStat == 135 ? QStringLiteral("Evento registrado e vinculado ao CT-e") : QStringLiteral("Rejeicao: prazo de cancelamento superior ao previsto"),
+                         chave, nProt.isEmpty() ? QString() : QStringLiteral("<nProt>%1</nProt>").arg(nProt))
+                    .toUtf8());
 }

@@ -24,7 +24,9 @@ public:
     ServidorSefazStub(QString pastaSchemas, const QSslCertificate &certificado, const QSslKey &chave,
                       const QList<QSslCertificate> &confiaveis);
     QString base() const;
-    // servico: "NFeStatusServico4", "NFeAutorizacao4", "NFeRetAutorizacao4", "NFeConsultaProtocolo4".
+    // servico: "NFeStatusServico4", "NFeAutorizacao4", "NFeRetAutorizacao4", "NFeConsultaProtocolo4",
+    // "NFeRecepcaoEvento4"; the CT-e's "CTeRecepcaoSincV4", "CTeConsultaV4", "CTeInutilizacaoV4",
+    // "CTeRecepcaoEventoV4".
     void definir(const QString &servico, Roteiro roteiro) { m_roteiros.insert(servico, std::move(roteiro)); }
 
     QStringList servicosPedidos;   // in order
@@ -33,6 +35,8 @@ public:
     QStringList chavesEPEC;        // keys of the EPEC events received
     QStringList seriesClientes;    // TLS: serial numbers of the client certificates presented
     QStringList errosTls;          // TLS: handshakes refused
+    QByteArray ultimoCTe;          // the last CT-e received (uncompressed)
+    QByteArray ultimoPedidoCTe;    // the last voiding or event request
 
     // The keys ("NFe" prefix off) of the notes inside a request.
     static QStringList ChavesDoPedido(const QByteArray &pedido);
@@ -47,6 +51,13 @@ public:
     // The answer to an EPEC batch (cStat 128 when processed) with each event's answer.
     static QByteArray LoteEventos(int cStat, const QList<QByteArray> &retEventos, int tpAmb = 2);
     static QByteArray RetornoEPEC(const QString &chave, int cStat, const QString &nProt, int tpAmb = 2);
+    // CT-e answers: reception (with its protocol when nProt is given), query (100 authorised,
+    // 101 cancelled, 110 denied ...), number voiding (102 accepted) and event (135 registered).
+    static QByteArray ProtocoloCTe(const QString &chave, int cStat, const QString &nProt, int tpAmb = 2);
+    static QByteArray RetornoCTe(const QString &chave, int cStat, const QString &nProt, int tpAmb = 2);
+    static QByteArray ConsultaCTe(const QString &chave, int cStat, const QString &nProt, int tpAmb = 2);
+    static QByteArray InutilizacaoCTe(int cStat, const QString &nProt, int tpAmb = 2);
+    static QByteArray EventoCTe(const QString &chave, int cStat, const QString &nProt, int tpAmb = 2);
 
 private:
     void escutar();

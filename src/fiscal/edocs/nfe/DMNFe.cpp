@@ -281,19 +281,7 @@ IServicoSefazNFe *TDMNFe::servico()
         if (enderecos.usaHttps()) {
             // the company's A1 certificate identifies it to the authority
             if (!m_armazem) m_armazem = TArmazemCertificados::DaEstacao();
-            const TCertificadoA1 cert = m_armazem->Localizar(m_cfg.serieCertificado);
-            QBuffer arquivo;
-            arquivo.setData(cert.pkcs12);
-            arquivo.open(QIODevice::ReadOnly);
-            QSslKey chave;
-            QSslCertificate certificado;
-            QList<QSslCertificate> cadeia;
-            if (!QSslCertificate::importPkcs12(&arquivo, &chave, &certificado, &cadeia, m_armazem->senha().revelar().toUtf8()))
-                throw Excecao(QStringLiteral("O certificado digital %1 não pôde ser aberto para a conexão com a SEFAZ.").arg(cert.numeroSerie));
-            ssl = QSslConfiguration::defaultConfiguration();
-            ssl.setLocalCertificate(certificado);
-            ssl.setPrivateKey(chave);
-            ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+            ssl = m_armazem->ConfiguracaoSSL(m_cfg.serieCertificado);
         }
         m_servicoIni = std::make_unique<TClienteSefazNFe>(enderecos, m_cfg.tpAmb, m_notas.isEmpty() ? 0 : m_notas.first().ide.cUF,
                                                            tempo > 0 ? tempo : 30000, ssl);

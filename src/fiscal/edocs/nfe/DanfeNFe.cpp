@@ -16,8 +16,10 @@ namespace {
 
 QString dinheiroDanfe(const Decimal &v) { return v.paraTextoBR(2); }
 
+} // namespace
+
 // Draws the key as Code-128 (zint encodes the digits in subset C) inside the rectangle.
-void desenharCodigoBarras(QPainter &p, const QRectF &r, const QString &chave)
+void DesenharCodigoBarrasChave(QPainter &p, const QRectF &r, const QString &chave)
 {
     zint_symbol *s = ZBarcode_Create();
     s->symbology = BARCODE_CODE128;
@@ -34,7 +36,7 @@ void desenharCodigoBarras(QPainter &p, const QRectF &r, const QString &chave)
 
 // The painter works in points (scaled by the device's resolution): a font of `pt` points
 // is asked in the device's own points so the scale does not apply twice.
-void fonte(QPainter &p, double pt, bool negrito = false)
+void FonteDocumentoAuxiliar(QPainter &p, double pt, bool negrito)
 {
     QFont f = p.font();
     f.setPointSizeF(pt * 72.0 / p.device()->logicalDpiY());
@@ -43,15 +45,24 @@ void fonte(QPainter &p, double pt, bool negrito = false)
 }
 
 // A bordered box with a small caption and its value (its font smaller when it would not fit).
-void caixa(QPainter &p, const QRectF &r, const QString &titulo, const QString &valor, int alinhamento = Qt::AlignLeft)
+void CaixaDocumentoAuxiliar(QPainter &p, const QRectF &r, const QString &titulo, const QString &valor, int alinhamento)
 {
     p.drawRect(r);
-    fonte(p, 5);
+    FonteDocumentoAuxiliar(p, 5, false);
     p.drawText(r.adjusted(2, 1, -2, 0), Qt::AlignLeft | Qt::AlignTop, titulo);
     double pt = 7;
-    fonte(p, pt);
-    while (pt > 4 && p.fontMetrics().horizontalAdvance(valor) > r.width() - 4) fonte(p, pt -= 0.5);
+    FonteDocumentoAuxiliar(p, pt, false);
+    while (pt > 4 && p.fontMetrics().horizontalAdvance(valor) > r.width() - 4) FonteDocumentoAuxiliar(p, pt -= 0.5, false);
     p.drawText(r.adjusted(2, 0, -2, -1), alinhamento | Qt::AlignBottom, valor);
+}
+
+namespace {
+
+void desenharCodigoBarras(QPainter &p, const QRectF &r, const QString &chave) { DesenharCodigoBarrasChave(p, r, chave); }
+void fonte(QPainter &p, double pt, bool negrito = false) { FonteDocumentoAuxiliar(p, pt, negrito); }
+void caixa(QPainter &p, const QRectF &r, const QString &titulo, const QString &valor, int alinhamento = Qt::AlignLeft)
+{
+    CaixaDocumentoAuxiliar(p, r, titulo, valor, alinhamento);
 }
 
 class DesenhoDanfe {

@@ -9,6 +9,7 @@
 
 class QPagedPaintDevice;
 class QPainter;
+class QRectF;
 
 struct TDadosDanfe {
     QString protocolo;   // "nProt dd/MM/yyyy hh:mm:ss"; "" before authorisation
@@ -22,3 +23,10 @@ int DesenharDanfe(QPagedPaintDevice &dispositivo, const TNotaNFe &nota, const TD
 void SalvarDanfePDF(const TNotaNFe &nota, const TDadosDanfe &dados, const QString &arquivo);
 // The 44 digits in groups of four, as printed.
 QString ChaveFormatadaDanfe(const QString &chave);
+
+// Pieces the auxiliary documents (DANFE, DACTE) share: the key's Code-128C bar code inside a
+// rectangle, a font of `pt` points on the painter's device, and a bordered box with a small
+// caption and its value (the value's font shrinks to fit).
+void DesenharCodigoBarrasChave(QPainter &p, const QRectF &r, const QString &chave);
+void FonteDocumentoAuxiliar(QPainter &p, double pt, bool negrito = false);
+void CaixaDocumentoAuxiliar(QPainter &p, const QRectF &r, const QString &titulo, const QString &valor, int alinhamento = 0x0001);

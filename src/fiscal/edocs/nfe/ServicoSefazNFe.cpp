@@ -1,6 +1,7 @@
 #include "fiscal/edocs/nfe/ServicoSefazNFe.h"
 
 #include "fiscal/edocs/nfe/EventoEPEC.h"
+#include "fiscal/edocs/xml/ArvoreXML.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/net/RequisicaoHTTP.h"
 
@@ -16,95 +17,14 @@ namespace {
 
 const QString NamespaceNFe = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
 
-// An element of an answer: enough of a tree to find the tags by name.
-struct NoSefaz {
-    QString nome, ns;
-    QXmlStreamAttributes atributos;
-    QString texto;
-    QList<std::shared_ptr<NoSefaz>> filhos;
-
-    const NoSefaz *filho(const QString &n) const
-    {
-        for (const auto &f : filhos)
-            if (f->nome == n) return f.get();
-        return nullptr;
-    }
-    QString valor(const QString &n) const
-    {
-        const NoSefaz *f = filho(n);
-        return f ? f->texto.trimmed() : QString();
-    }
-    // The first element of that name at any depth (this one included).
-    const NoSefaz *procurar(const QString &n) const
-    {
-        if (nome == n) return this;
-        for (const auto &f : filhos)
-            if (const NoSefaz *r = f->procurar(n)) return r;
-        return nullptr;
-    }
-    void todos(const QString &n, QList<const NoSefaz *> &r) const
-    {
-        if (nome == n) {
-            r << this;
-            return;
-        }
-        for (const auto &f : filhos) f->todos(n, r);
-    }
-    void escrever(QXmlStreamWriter &w, const QString &nsPai) const
-    {
-        w.writeStartElement(nome);
-        if (ns != nsPai) w.writeDefaultNamespace(ns);
-        for (const QXmlStreamAttribute &a : atributos)
-            if (a.prefix().isEmpty() && a.name() != QLatin1String("xmlns")) w.writeAttribute(a.name().toString(), a.value().toString());
-        if (filhos.isEmpty()) w.writeCharacters(texto);
-        for (const auto &f : filhos) f->escrever(w, ns);
-        w.writeEndElement();
-    }
-};
-
-std::shared_ptr<NoSefaz> lerArvore(const QByteArray &xml, QString *erro)
-{
-    QXmlStreamReader r(xml);
-    std::shared_ptr<NoSefaz> raiz;
-    QList<NoSefaz *> pilha;
-    while (!r.atEnd()) {
-        r.readNext();
-        if (r.isStartElement()) {
-            auto no = std::make_shared<NoSefaz>();
-            no->nome = r.name().toString();
-            no->ns = r.namespaceUri().toString();
-            no->atributos = r.attributes();
-            if (pilha.isEmpty()) raiz = no;
-            else pilha.last()->filhos << no;
-            pilha << no.get();
-        } else if (r.isCharacters() && !pilha.isEmpty()) {
-            pilha.last()->texto += r.text();
-        } else if (r.isEndElement()) {
-            pilha.removeLast();
-        }
-    }
-    if (r.hasError() || !raiz) {
-        *erro = r.errorString();
-        return {};
-    }
-    return raiz;
-}
-
-QByteArray escreverNo(const NoSefaz &no)
-{
-    QByteArray b;
-    QXmlStreamWriter w(&b);
-    no.escrever(w, QString());
-    return b;
-}
-
-TProtocoloNFe lerProtocolo(const NoSefaz &inf)
+TProtocoloNFe lerProtocolo(const TNoXML &inf)
 {
     TProtocoloNFe p;
     p.Id = inf.atributos.value(QStringLiteral("Id")).toString();
     p.tpAmb = inf.valor(QStringLiteral("tpAmb")).toInt();
     p.verAplic = inf.valor(QStringLiteral("verAplic"));
     p.chNFe = inf.valor(QStringLiteral("chNFe"));
+    if (p.chNFe.isEmpty()) p.chNFe = inf.valor(QStringLiteral("chCTe"));
     const QString dh = inf.valor(QStringLiteral("dhRecbto")).isEmpty() ? inf.valor(QStringLiteral("dhRegEvento")) : inf.valor(QStringLiteral("dhRecbto"));
     p.dhRecbto = QDateTime::fromString(dh, Qt::ISODate);
     p.nProt = inf.valor(QStringLiteral("nProt"));
@@ -182,19 +102,30 @@ TRetornoSefazNFe LerRetornoSefazNFe(const QByteArray &resposta, const QString &r
 {
     TRetornoSefazNFe r;
     QString erro;
-    const auto arvore = lerArvore(resposta, &erro);
-    const NoSefaz *msg = arvore ? arvore->procurar(raiz) : nullptr;
+    const auto arvore = LerArvoreXML(resposta, &erro);
+    const TNoXML *msg = arvore ? arvore->procurar(raiz) : nullptr;
     if (!msg) {
         r.erro = arvore ? QStringLiteral("Resposta inesperada da SEFAZ: a mensagem %1 não veio na resposta.").arg(raiz)
                         : QStringLiteral("Resposta inválida da SEFAZ: %1").arg(erro);
         return r;
     }
-    r.cStat = msg->valor(QStringLiteral("cStat")).toInt();
-    r.xMotivo = msg->valor(QStringLiteral("xMotivo"));
-    r.verAplic = msg->valor(QStringLiteral("verAplic"));
-    r.tpAmb = msg->valor(QStringLiteral("tpAmb")).toInt();
-    r.chNFe = msg->valor(QStringLiteral("chNFe"));
-    if (const NoSefaz *rec = msg->filho(QStringLiteral("infRec"))) r.nRec = rec->valor(QStringLiteral("nRec"));
+    // the answers of an event and of a number voiding carry their status inside infEvento / infInut
+    const TNoXML *info = msg->filho(QStringLiteral("infEvento"));
+    if (!info) info = msg->filho(QStringLiteral("infInut"));
+    const TNoXML *base = info ? info : msg;
+    r.cStat = base->valor(QStringLiteral("cStat")).toInt();
+    r.xMotivo = base->valor(QStringLiteral("xMotivo"));
+    r.verAplic = base->valor(QStringLiteral("verAplic"));
+    r.tpAmb = base->valor(QStringLiteral("tpAmb")).toInt();
+    r.chNFe = base->valor(QStringLiteral("chNFe"));
+    if (r.chNFe.isEmpty()) r.chNFe = base->valor(QStringLiteral("chCTe"));
+    if (info) {
+        r.nProt = info->valor(QStringLiteral("nProt"));
+        const QString dh = info->valor(QStringLiteral("dhRegEvento")).isEmpty() ? info->valor(QStringLiteral("dhRecbto"))
+                                                                                  : info->valor(QStringLiteral("dhRegEvento"));
+        r.dhRecbto = QDateTime::fromString(dh, Qt::ISODate);
+    }
+    if (const TNoXML *rec = msg->filho(QStringLiteral("infRec"))) r.nRec = rec->valor(QStringLiteral("nRec"));
     else r.nRec = msg->valor(QStringLiteral("nRec"));
     if (r.cStat <= 0) {
         r.erro = QStringLiteral("Resposta inválida da SEFAZ: a mensagem %1 não tem código de status.").arg(raiz);
@@ -204,10 +135,11 @@ TRetornoSefazNFe LerRetornoSefazNFe(const QByteArray &resposta, const QString &r
         r.erro = QStringLiteral("Resposta inválida da SEFAZ: a resposta é de outro ambiente (%1).").arg(r.tpAmb);
         return r;
     }
-    QList<const NoSefaz *> prots;
+    QList<const TNoXML *> prots;
     msg->todos(QStringLiteral("protNFe"), prots);
-    for (const NoSefaz *p : prots) {
-        const NoSefaz *inf = p->filho(QStringLiteral("infProt"));
+    msg->todos(QStringLiteral("protCTe"), prots);
+    for (const TNoXML *p : prots) {
+        const TNoXML *inf = p->filho(QStringLiteral("infProt"));
         if (!inf) continue;
         TProtocoloNFe prot = lerProtocolo(*inf);
         const QString motivo = protocoloInvalido(prot, tpAmb);
@@ -215,14 +147,15 @@ TRetornoSefazNFe LerRetornoSefazNFe(const QByteArray &resposta, const QString &r
             r.erro = QStringLiteral("Resposta inválida da SEFAZ: %1.").arg(motivo);
             return r;
         }
-        prot.xml = escreverNo(*p);
+        prot.xml = EscreverNoXML(*p);
         r.protocolos << prot;
     }
     // a query: the cancellation event among the note's events
-    QList<const NoSefaz *> eventos;
+    QList<const TNoXML *> eventos;
     msg->todos(QStringLiteral("retEvento"), eventos);
-    for (const NoSefaz *e : eventos) {
-        const NoSefaz *inf = e->filho(QStringLiteral("infEvento"));
+    if (msg->nome != QLatin1String("retEventoCTe")) msg->todos(QStringLiteral("retEventoCTe"), eventos);
+    for (const TNoXML *e : eventos) {
+        const TNoXML *inf = e->filho(QStringLiteral("infEvento"));
         if (!inf || inf->valor(QStringLiteral("tpEvento")) != QLatin1String("110111")) continue;
         TProtocoloNFe c = lerProtocolo(*inf);
         if (c.cStat != 135 && c.cStat != 155) continue;
@@ -231,14 +164,14 @@ TRetornoSefazNFe LerRetornoSefazNFe(const QByteArray &resposta, const QString &r
             r.erro = QStringLiteral("Resposta inválida da SEFAZ: %1.").arg(motivo);
             return r;
         }
-        c.xml = escreverNo(*e);
+        c.xml = EscreverNoXML(*e);
         r.cancelada = true;
         r.cancelamento = c;
     }
     // an event batch: every event's own answer (a registration must be whole to count)
     if (raiz == QLatin1String("retEnvEvento")) {
-        for (const NoSefaz *e : eventos) {
-            const NoSefaz *inf = e->filho(QStringLiteral("infEvento"));
+        for (const TNoXML *e : eventos) {
+            const TNoXML *inf = e->filho(QStringLiteral("infEvento"));
             if (!inf) continue;
             TProtocoloNFe ev = lerProtocolo(*inf);
             if (ev.cStat == 135 || ev.cStat == 136) {
@@ -248,7 +181,7 @@ TRetornoSefazNFe LerRetornoSefazNFe(const QByteArray &resposta, const QString &r
                     return r;
                 }
             }
-            ev.xml = escreverNo(*e);
+            ev.xml = EscreverNoXML(*e);
             r.eventos << ev;
         }
     }
@@ -327,23 +260,28 @@ TClienteSefazNFe::TClienteSefazNFe(TEnderecosSefazNFe enderecos, int tpAmb, int 
 {
 }
 
-TRetornoSefazNFe TClienteSefazNFe::chamar(const QString &servico, const QByteArray &mensagem, const QString &raiz, const QString &endereco)
+TRetornoSefazNFe ChamarServicoSefaz(const QString &endereco, const TPedidoSefaz &pedido, int tpAmb, int tempoLimiteMs,
+                                    const QSslConfiguration &sslConfig)
 {
     TRetornoSefazNFe r;
-    const QString alvo = m_enderecos.servicos.value(endereco.isEmpty() ? servico : endereco);
-    const QUrl url(alvo);
-    if (alvo.isEmpty() || !url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
+    const QUrl url(endereco);
+    if (endereco.isEmpty() || !url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
         r.erro = QStringLiteral("O endereço do serviço da SEFAZ não está configurado.");
         return r;
     }
     const TCabecalhosHTTP cabecalhos = {
-        {"Content-Type", QStringLiteral("application/soap+xml; charset=utf-8; action=\"http://www.portalfiscal.inf.br/nfe/wsdl/%1\"")
-                             .arg(servico).toUtf8()}};
-    const QSslConfiguration ssl = m_ssl.isNull() ? QSslConfiguration::defaultConfiguration() : m_ssl;
-    const TRespostaHTTP resposta = EnviarHTTPAguardando(url, cabecalhos, EnvelopeSoapNFe(servico, mensagem), m_tempo,
-                                                        url.scheme() == QLatin1String("https") ? &ssl : nullptr);
+        {"Content-Type", QStringLiteral("application/soap+xml; charset=utf-8; action=\"%1/%2\"").arg(pedido.wsdl, pedido.servico).toUtf8()}};
+    const QSslConfiguration ssl = sslConfig.isNull() ? QSslConfiguration::defaultConfiguration() : sslConfig;
+    const QByteArray envelope =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\">"
+                       "<soap12:Body><%1 xmlns=\"%2/%3\">")
+            .arg(pedido.elementoDados, pedido.wsdl, pedido.servico)
+            .toUtf8() +
+        pedido.mensagem + "</" + pedido.elementoDados.toUtf8() + "></soap12:Body></soap12:Envelope>";
+    const TRespostaHTTP resposta =
+        EnviarHTTPAguardando(url, cabecalhos, envelope, tempoLimiteMs, url.scheme() == QLatin1String("https") ? &ssl : nullptr);
     if (resposta.tempoEsgotado) {
-        r.erro = QStringLiteral("A SEFAZ não respondeu em %1 segundos.").arg(m_tempo / 1000);
+        r.erro = QStringLiteral("A SEFAZ não respondeu em %1 segundos.").arg(tempoLimiteMs / 1000);
         return r;
     }
     if (resposta.status == 0) {
@@ -354,7 +292,14 @@ TRetornoSefazNFe TClienteSefazNFe::chamar(const QString &servico, const QByteArr
         r.erro = QStringLiteral("A SEFAZ respondeu com o erro HTTP %1.").arg(resposta.status);
         return r;
     }
-    return LerRetornoSefazNFe(resposta.corpo, raiz, m_tpAmb);
+    return LerRetornoSefazNFe(resposta.corpo, pedido.raiz, tpAmb);
+}
+
+TRetornoSefazNFe TClienteSefazNFe::chamar(const QString &servico, const QByteArray &mensagem, const QString &raiz, const QString &endereco)
+{
+    return ChamarServicoSefaz(m_enderecos.servicos.value(endereco.isEmpty() ? servico : endereco),
+                              {QStringLiteral("http://www.portalfiscal.inf.br/nfe/wsdl"), servico, QStringLiteral("nfeDadosMsg"), mensagem, raiz},
+                              m_tpAmb, m_tempo, m_ssl);
 }
 
 TRetornoSefazNFe TClienteSefazNFe::StatusServico()

@@ -34,7 +34,9 @@ struct TRetornoSefazNFe {
     QList<TProtocoloNFe> protocolos;   // batch: one per note answered; query: the note's own
     bool cancelada = false;            // query: a cancellation event is registered
     TProtocoloNFe cancelamento;
-    QString chNFe;                     // query: the key the answer is about
+    QString chNFe;                     // query: the key the answer is about (chCTe for a CT-e)
+    QString nProt;                     // event and number voiding: the protocol registered
+    QDateTime dhRecbto;                // and when
     QList<TProtocoloNFe> eventos;      // event batch: the answer of each event (cStat 135/136 registered)
 
     // "cStat - xMotivo", or the failure.
@@ -83,6 +85,19 @@ QByteArray EnvelopeSoapNFe(const QString &servico, const QByteArray &mensagem);
 // Reads an answer (SOAP envelope or bare message) whose message is `raiz` (retConsStatServ,
 // retEnviNFe, retConsReciNFe, retConsSitNFe); tpAmb is the environment asked (0: any).
 TRetornoSefazNFe LerRetornoSefazNFe(const QByteArray &resposta, const QString &raiz, int tpAmb);
+
+// One SOAP call of the authority, for any of its documents (NF-e, CT-e): the message goes
+// inside <elementoDados xmlns="wsdl/servico"> and is posted to the service's address
+// (endereco, the whole URL); the answer's message `raiz` is read by LerRetornoSefazNFe.
+struct TPedidoSefaz {
+    QString wsdl;            // "http://www.portalfiscal.inf.br/nfe/wsdl", ".../cte/wsdl"
+    QString servico;         // "NFeAutorizacao4", "CTeRecepcaoSincV4" ...
+    QString elementoDados;   // "nfeDadosMsg", "cteDadosMsg"
+    QByteArray mensagem;
+    QString raiz;
+};
+TRetornoSefazNFe ChamarServicoSefaz(const QString &endereco, const TPedidoSefaz &pedido, int tpAmb, int tempoLimiteMs,
+                                    const QSslConfiguration &ssl = QSslConfiguration());
 
 // The note with its authorisation protocol (<nfeProc>), as archived.
 QByteArray MontarNFeProc(const QByteArray &nfeAssinada, const QByteArray &protNFe);

@@ -2,10 +2,13 @@
 
 #include "framework/core/Excecao.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QTimeZone>
 
 #include <openssl/bn.h>
@@ -105,4 +108,22 @@ TArmazemCertificados TArmazemCertificados::DaEstacao()
 {
     QSettings cfg(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zorvane"), QStringLiteral("Zorvane"));
     return TArmazemCertificados(PastaDaEstacao(), SenhaPar(cfg.value(QStringLiteral("nfe/senhaCertificado")).toString()));
+}
+
+QSslConfiguration TArmazemCertificados::ConfiguracaoSSL(const QString &numeroSerie) const
+{
+    const TCertificadoA1 cert = Localizar(numeroSerie);
+    QBuffer arquivo;
+    arquivo.setData(cert.pkcs12);
+    arquivo.open(QIODevice::ReadOnly);
+    QSslKey chave;
+    QSslCertificate certificado;
+    QList<QSslCertificate> cadeia;
+    if (!QSslCertificate::importPkcs12(&arquivo, &chave, &certificado, &cadeia, m_senha.revelar().toUtf8()))
+        throw Excecao(QStringLiteral("O certificado digital %1 não pôde ser aberto para a conexão com a SEFAZ.").arg(cert.numeroSerie));
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    ssl.setLocalCertificate(certificado);
+    ssl.setPrivateKey(chave);
+    ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    return ssl;
 }

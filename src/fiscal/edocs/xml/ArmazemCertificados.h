@@ -5,6 +5,7 @@
 #include "shell/SenhaPar.h"
 
 #include <QByteArray>
+#include <QSslConfiguration>
 #include <QDateTime>
 #include <QString>
 
@@ -24,6 +25,9 @@ public:
     // leading zeros ignored). Raises a clear message when the folder has none.
     TCertificadoA1 Localizar(const QString &numeroSerie) const;
     const SenhaPar &senha() const { return m_senha; }
+    // The HTTPS settings that identify the company to the authority with that certificate
+    // (the peer verified). Raises when the certificate does not open.
+    QSslConfiguration ConfiguracaoSSL(const QString &numeroSerie) const;
 
     // The serial number written as Localizar compares it.
     static QString NormalizarSerie(const QString &numeroSerie);
