@@ -25,7 +25,7 @@ namespace {
 // yet. Remove a key here when its window lands: the walk fails on a key listed here that
 // opens already, so the list never hides a built window.
 const char *const kChavesAindaNaoConstruidas[] = {
-    "commetamrd", "formadmcarteira", "formadmpro", "formadmprospect",
+    "commetamrd", "formadmcarteira", "formadmprospect",
     "formajusteest", "formanttit", "formatuprecped", "formautrec", "formbaivale",
     "formbalanco_gerencial", "formbordero", "formbrinde", "formcaixabalcao", "formcaixabalcaotef",
     "formcancelarcupom", "formcancnf", "formcar", "formcarnf", "formcarpv", "formcestaep",

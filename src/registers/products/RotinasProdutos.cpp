@@ -1,5 +1,6 @@
 #include "registers/products/RotinasProdutos.h"
 
+#include "registers/products/admin/FormAdmProduto.h"
 #include "registers/products/classification/CadastrosProduto.h"
 #include "registers/products/records/ListagemProdutos.h"
 #include "registers/products/window/FormCesta.h"
@@ -37,4 +38,5 @@ void RegistrarRotinasProdutos()
     RegistrarRotina<TFormPro>(QStringLiteral("formpro"));
     RegistrarRotina<TFormLote>(QStringLiteral("formlote"));
     RegistrarRotina<TFormCesta>(QStringLiteral("formcesta"));
+    RegistrarRotina<TFormAdmProduto>(QStringLiteral("formadmpro"));
 }
