@@ -11,6 +11,7 @@
 #include "registers/products/fiscal/FormCEST.h"
 #include "registers/products/fiscal/FormCFOP.h"
 #include "registers/products/fiscal/FormCadCst.h"
+#include "registers/products/fiscal/FormEstGT.h"
 #include "registers/products/fiscal/FormGT.h"
 #include "registers/products/fiscal/FormNCM.h"
 #include "registers/products/fiscal/FormOpNF.h"
@@ -39,4 +40,5 @@ void RegistrarRotinasProdutos()
     RegistrarRotina<TFormLote>(QStringLiteral("formlote"));
     RegistrarRotina<TFormCesta>(QStringLiteral("formcesta"));
     RegistrarRotina<TFormAdmProduto>(QStringLiteral("formadmpro"));
+    RegistrarRotina<TFormEstGT>(QStringLiteral("formestgt"));
 }

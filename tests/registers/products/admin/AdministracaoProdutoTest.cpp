@@ -6,6 +6,17 @@
 #include "framework/core/Excecao.h"
 #include "registers/products/OutraEstacao.h"
 #include "registers/products/admin/AdministracaoProduto.h"
+#include "registers/products/admin/FormAdmProduto.h"
+
+#include "framework/crud/BarraCadastro.h"
+#include "framework/grid/GridCustomizado.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
 
 namespace {
 
@@ -192,6 +203,48 @@ TEST_F(AdministracaoProdutoTest, DoisUsuariosAoMesmoTempoNuncaMisturamValores)
                                                             "and estempparcod = :0 where procod = :1"),
                                              {kEmpresa, c})),
                   QStringLiteral("9/9"));
+}
+
+TEST_F(AdministracaoProdutoTest, JanelaSelecionaMarcaEAplica)
+{
+    const QList<int> p = criar(QStringLiteral("ADM JANELA"), 3);
+    QPointer<TFormAdmProduto> j = abrir<TFormAdmProduto>();
+    EXPECT_EQ(j->EditLimite->text(), QStringLiteral("1000"));
+    EXPECT_FALSE(BotaoBarra(j, QStringLiteral("tbExportar"))->isEnabled());
+
+    resp.responder(QStringLiteral("OK"));
+    j->bbAplicar->click();
+    EXPECT_MENSAGEM(QStringLiteral("Informe os Produtos para alteração."));
+    Reativar(j);
+
+    j->EditDepartamento->setText(QStringLiteral("5"));
+    j->EditTrecho->setText(QStringLiteral("ADM JANELA"));
+    j->ComboOrdem->setCurrentIndex(1);   // "Código"
+    BotaoBarra(j, QStringLiteral("tbSelecionar"))->click();
+    EXPECT_EQ(j->PageControl1->currentWidget(), j->TabProdutos);
+    ASSERT_EQ(j->QueryPro.quantidadeRegistros(), 3);
+    EXPECT_TRUE(BotaoBarra(j, QStringLiteral("tbExportar"))->isEnabled());
+    for (int linha : {0, 2}) {
+        j->DBGrid1->setCurrentIndex(j->DBGrid1->model()->index(linha, 0));
+        j->GridCustomizado->TratarDuploClique();
+    }
+    EXPECT_EQ(j->Marcados(), (QList<int>{p[0], p[2]}));
+
+    // a value that does not read: the warning, nothing written
+    j->EditAplMarca->setText(QStringLiteral("9"));
+    j->EditAplAliqIPI->setText(QStringLiteral("1,2,3"));
+    resp.responder(QStringLiteral("OK"));
+    j->bbAplicar->click();
+    EXPECT_MENSAGEM(QStringLiteral("Alíquota IPI \"1,2,3\" não é um valor válido"));
+    Reativar(j);
+    j->EditAplAliqIPI->clear();
+    resp.responder(QStringLiteral("Sim"));
+    resp.responder(QStringLiteral("OK"));
+    j->bbAplicar->click();
+    EXPECT_MENSAGEM(QStringLiteral("Número de Produtos alterados: 2"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pro where promarcascod = 9 and procod in (%1, %2)").arg(p[0]).arg(p[2])), 2);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pro where promarcascod = 9 and procod = :0"), p[1]), 0);
+    delete j;
 }
 
 } // namespace

@@ -2,21 +2,35 @@
 // the row to change, never a second one), the entry checks, and a save that writes only at
 // "&Gravar", reports its failure and keeps what was typed.
 #include "registers/products/fiscal/EdicaoEstGT.h"
+#include "registers/products/fiscal/FormEstGT.h"
 
 #include "framework/core/Excecao.h"
-#include "support/BancoTeste.h"
+#include "framework/session/Sessao.h"
+#include "registers/parties/CadastroTeste.h"
+#include "support/Digitacao.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
 
 namespace {
 
 constexpr int kEmpresaGT = 9801, kProdutoGT = 98001;
 
-class EdicaoEstGTTest : public TesteComBanco {
+class EdicaoEstGTTest : public CadastroTeste {
 protected:
     void SetUp() override
     {
-        TesteComBanco::SetUp();
+        CadastroTeste::SetUp();
+        EmpresaAtual = kEmpresaGT;
         ExecutarComando(QStringLiteral("insert into pro (procod, prodes) values (:0, 'PRODUTO COM GRUPO ESPECIAL') on conflict do nothing"), kProdutoGT);
         ExecutarComando(QStringLiteral("insert into gt (gtcod, gtdes) values (7, 'ESPECIAL RJ'), (8, 'ESPECIAL MG') on conflict do nothing"));
+    }
+    void TearDown() override
+    {
+        CadastroTeste::TearDown();
+        EmpresaAtual = 0;
     }
     static QString estgt()
     {
@@ -97,6 +111,57 @@ TEST_F(EdicaoEstGTTest, EntradaConferidaEFalhaRelatada)
     ExecutarComando(QStringLiteral("drop trigger estgt_falha_teste on estgt"));
     e.Gravar(this);
     EXPECT_EQ(estgt(), QStringLiteral("SPMG9,SPRJ7"));
+}
+
+TEST_F(EdicaoEstGTTest, JanelaPerguntaPeloParExistente)
+{
+    QPointer<TFormEstGT> j = abrir<TFormEstGT>();
+    EXPECT_FALSE(j->tbAlterar->isEnabled());
+    EXPECT_FALSE(j->GroupEntrada->isEnabled());
+    j->EditAux->setText(QString::number(kProdutoGT));
+    j->tbBuscar->click();
+    EXPECT_EQ(j->EditProDes->text(), QStringLiteral("PRODUTO COM GRUPO ESPECIAL"));
+    j->tbAlterar->click();
+    ASSERT_TRUE(j->editando());
+    EXPECT_FALSE(j->tbSair->isEnabled());
+
+    // an empty group is refused, the row is not added
+    j->Edit1->setText(QStringLiteral("SP"));
+    j->Edit2->setText(QStringLiteral("RJ"));
+    resp.responder(QStringLiteral("OK"));
+    j->GravarLinha();
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Informe o grupo de tributação.")));
+    Reativar(j);
+    j->Edit3->setText(QStringLiteral("7"));
+    j->GravarLinha();
+    EXPECT_EQ(j->DBGridCol->rowCount(), 1);
+    EXPECT_EQ(estgt(), QString());
+    j->tbGravarClick();
+    EXPECT_EQ(estgt(), QStringLiteral("SPRJ7"));
+    EXPECT_FALSE(j->editando());
+    EXPECT_TRUE(j->tbExcluir->isEnabled());
+
+    // SP→RJ again asks; "Alterar" loads its group into the entry line
+    j->tbAlterar->click();
+    j->Edit1->setText(QStringLiteral("SP"));
+    j->Edit2->setText(QStringLiteral("RJ"));
+    resp.responder(QStringLiteral("Alterar"));
+    j->VerificarParExistente();
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Registro já existente. O que deseja fazer?")));
+    EXPECT_EQ(j->Edit3->text(), QStringLiteral("7"));
+    Reativar(j);
+    j->Edit3->setText(QStringLiteral("8"));
+    j->GravarLinha();
+    EXPECT_EQ(j->DBGridCol->rowCount(), 1);
+    j->tbGravarClick();
+    EXPECT_EQ(estgt(), QStringLiteral("SPRJ8"));
+
+    // "&Excluir" removes every row of the product after the confirmation
+    resp.responder(QStringLiteral("Sim"));
+    j->tbExcluir->click();
+    EXPECT_EQ(estgt(), QString());
+    EXPECT_EQ(j->DBGridCol->rowCount(), 0);
+    delete j;
 }
 
 } // namespace
