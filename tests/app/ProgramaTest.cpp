@@ -37,7 +37,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formentrcega", "formentrlote", "formestant", "formestcancnf", "formestcustcheque",
     "formestped", "formestprotesto",
     "formfluxocaixa", "formgtentr", "formhoneywell", "formicustoprod", "formimportaecf",
-    "formimprbol", "formimprdp", "formimpretiq", "formimprmapacoleta", "formimprmapanf", "formimprnf",
+    "formimprbol", "formimprdp", "formimprmapacoleta", "formimprmapanf", "formimprnf",
     "formimprpromissoria", "formlancconfcega", "formlanccx", "formlayetiqzebra", "formlfpiscofins", "formlfrea",
     "formlfreginvcredito", "formlfregitem", "formlfregsaicpf", "formlivro_eletronico", "formlp",
     "formmannf", "formmannfsai", "formmanvol", "formmaqecf", "formmeta", "formmetavendedorapoio",

@@ -2,6 +2,7 @@
 
 #include "registers/products/admin/FormAdmProduto.h"
 #include "registers/products/classification/CadastrosProduto.h"
+#include "registers/products/labels/FormImprEtiq.h"
 #include "registers/products/records/ListagemProdutos.h"
 #include "registers/products/window/FormCesta.h"
 #include "registers/products/window/FormLote.h"
@@ -41,4 +42,5 @@ void RegistrarRotinasProdutos()
     RegistrarRotina<TFormCesta>(QStringLiteral("formcesta"));
     RegistrarRotina<TFormAdmProduto>(QStringLiteral("formadmpro"));
     RegistrarRotina<TFormEstGT>(QStringLiteral("formestgt"));
+    RegistrarRotina<TFormImprEtiq>(QStringLiteral("formimpretiq"));
 }

@@ -3,22 +3,12 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
+#include "framework/text/TextoParaValor.h"
 
 #include <QRegularExpression>
 #include <QSet>
 
 namespace {
-
-// A typed code: nothing when blank, its number otherwise; a text that is not a number is refused.
-std::optional<int> codigoAdmProduto(const QString &texto, const QString &nome)
-{
-    const QString t = texto.trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    bool ok = false;
-    const int n = t.toInt(&ok);
-    if (!ok) throw Excecao(QStringLiteral("%1 \"%2\" não é um código válido").arg(nome, t));
-    return n;
-}
 
 // A value typed as the user reads it: "." groups thousands, "," separates the decimals.
 std::optional<Decimal> valorAdmProduto(const QString &texto, const QString &nome)
@@ -54,7 +44,7 @@ public:
     void igual(const QString &coluna, const QVariant &v) { linha(QStringLiteral("and ") + coluna + QStringLiteral(" = ") + valor(v) + u' '); }
     void codigo(const QString &coluna, const QString &texto, const QString &nome)
     {
-        if (const auto c = codigoAdmProduto(texto, nome)) igual(coluna, *c);
+        if (const auto c = CodigoDigitado(texto, nome)) igual(coluna, *c);
     }
     void texto(const QString &coluna, const QString &t)
     {
@@ -169,7 +159,7 @@ TValoresAdmProduto ValidarAlteracoesAdmProduto(const TAlteracoesAdmProduto &a, i
 {
     TValoresAdmProduto v;
     auto existente = [](const QString &texto, const QString &nome, const QString &sql) -> std::optional<int> {
-        const auto c = codigoAdmProduto(texto, nome);
+        const auto c = CodigoDigitado(texto, nome);
         if (!c || *c <= 0) return std::nullopt;   // 0 writes nothing
         if (!ExisteRegistro(sql, *c)) throw Excecao(QStringLiteral("Código \"%1\" inexistente!").arg(nome));
         return c;
@@ -184,7 +174,7 @@ TValoresAdmProduto ValidarAlteracoesAdmProduto(const TAlteracoesAdmProduto &a, i
     v.aplicacao = existente(a.aplicacao, QStringLiteral("Aplicação"), QStringLiteral("select appcod from app where appcod = :0"));
     v.fornecedor = existente(a.fornecedor, QStringLiteral("Fornecedor"), QStringLiteral("select forparcod from forn where forparcod = :0"));
     auto numero = [](const QString &texto, const QString &nome) -> std::optional<int> {
-        const auto n = codigoAdmProduto(texto, nome);
+        const auto n = CodigoDigitado(texto, nome);
         return n && *n > 0 ? n : std::nullopt;
     };
     v.endDeposito = numero(a.endDeposito, QStringLiteral("Depósito"));

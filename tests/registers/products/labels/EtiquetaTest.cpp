@@ -7,7 +7,14 @@
 
 #include "framework/core/Excecao.h"
 #include "framework/session/Sessao.h"
+#include "registers/parties/CadastroTeste.h"
+#include "registers/products/labels/FormImprEtiq.h"
 #include "support/BancoTeste.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QToolButton>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,11 +46,11 @@ QByteArray lerArquivoEtiqueta(const QString &caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class EtiquetaTest : public TesteComBanco {
+class EtiquetaTest : public CadastroTeste {
 protected:
     void SetUp() override
     {
-        TesteComBanco::SetUp();
+        CadastroTeste::SetUp();
         EmpresaAtual = kEmpresaEtiq;
         ExecutarComando(QStringLiteral("create table if not exists etiq_teste_dados (procod integer, prodes text, preco text, codbar text)"));
         ExecutarComando(QStringLiteral("delete from etiq_teste_dados"));
@@ -53,7 +60,11 @@ protected:
         ExecutarComando(QStringLiteral("delete from layetiq where leempparcod = :0"), kEmpresaEtiq);
         ASSERT_TRUE(m_pasta.isValid());
     }
-    void TearDown() override { EmpresaAtual = 0; }
+    void TearDown() override
+    {
+        CadastroTeste::TearDown();
+        EmpresaAtual = 0;
+    }
 
     // A layout of the language with a text, a reversed text, a bar code and a box, two columns
     // 50 mm apart, printing to the simulated device; answers its code.
@@ -220,6 +231,43 @@ TEST_F(EtiquetaTest, ListaDaJanelaDeImpressao)
     EXPECT_EQ(log.count(QString(43, u'=')), 3);
     EXPECT_EQ(TListaImpressaoEtiqueta::IntervaloMs(QStringLiteral("abc")), 1000);
     EXPECT_EQ(TListaImpressaoEtiqueta::IntervaloMs(QStringLiteral("2")), 2000);
+}
+
+TEST_F(EtiquetaTest, JanelaListaEImprime)
+{
+    ExecutarComando(QStringLiteral("insert into pro (procod, prodes, proref) values (42, 'SABAO EM PO 1KG', 'SB1') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estdispven) values (:0, 42, 'S') on conflict do nothing"), kEmpresaEtiq);
+    ExecutarComando(QStringLiteral("insert into uve (uvecod, uveprocod, uvedes, uvetipo, uvecodbar, uvedispven) "
+                                   "values (9421, 42, 'UNIDADE', 'P', '7891234567895', 'S') on conflict do nothing"));
+    const int codigo = layout(2, QStringLiteral("E30"));
+    QPointer<TFormImprEtiq> j = abrir<TFormImprEtiq>();
+    resp.responder(QStringLiteral("OK"));
+    j->tbImprimir->click();
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Selecione um Layout de Etiqueta")));
+    Reativar(j);
+
+    j->EditLayout->setText(QString::number(codigo));
+    emit j->EditLayout->editingFinished();
+    j->EditProduto->setText(QStringLiteral("42"));
+    j->BuscarProduto();
+    EXPECT_EQ(j->EditEmbalagem->text(), QStringLiteral("9421"));
+    j->EditQtde->setText(QStringLiteral("0"));
+    resp.responder(QStringLiteral("OK"));
+    j->IncluirItem();
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Informe uma quantidade válida.")));
+    Reativar(j);
+    j->EditQtde->setText(QStringLiteral("3"));
+    j->IncluirItem();
+    ASSERT_EQ(j->GridLista->rowCount(), 1);
+    EXPECT_EQ(j->GridLista->item(0, 3)->text(), QStringLiteral("SABAO EM PO 1KG"));
+    EXPECT_TRUE(j->EditProduto->text().isEmpty());
+
+    j->EditIntervalo->setText(QStringLiteral("0"));
+    j->tbImprimir->click();
+    EXPECT_TRUE(j->MemoComandos->toPlainText().contains(QStringLiteral("Num. Cópias: 3")));
+    EXPECT_EQ(lerArquivoEtiqueta(arquivo(codigo)).count("P1\r\n"), 2);
+    EXPECT_EQ(j->GridLista->rowCount(), 1);   // the list keeps its rows
+    delete j;
 }
 
 } // namespace
