@@ -25,8 +25,8 @@ namespace {
 // yet. Remove a key here when its window lands: the walk fails on a key listed here that
 // opens already, so the list never hides a built window.
 const char *const kChavesAindaNaoConstruidas[] = {
-    "commetamrd", "formadmcarteira", "formadmpro", "formadmprospect",
-    "formajusteest", "formanttit", "formatuprecped", "formautrec",
+    "commetamrd", "formadmcarteira", "formadmprospect", "formajusteest", "formanttit", "formatuprecped",
+    "formautrec",
     "formbalanco_gerencial", "formbordero", "formbrinde", "formcaixabalcao", "formcaixabalcaotef",
     "formcancelarcupom", "formcar", "formcarnf", "formcarpv", "formcestaep",
     "formcestaop", "formcestaopalt", "formcestaprop", "formcestapropaprov", "formclipp", "formcomppro",
@@ -36,7 +36,8 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formdivcarregamento", "formdravel", "formecartapr", "formecf", "formecfutil", "formentrcega",
     "formentrlote", "formestant", "formestcustcheque", "formestprotesto",
     "formfluxocaixa", "formgtentr", "formhoneywell", "formicustoprod", "formimportaecf",
-    "formimprbol", "formimprdp", "formimpretiq", "formimprmapacoleta", "formimprmapanf",     "formimprpromissoria", "formlancconfcega", "formlanccx", "formlayetiqzebra", "formlfpiscofins", "formlfrea",
+    "formimprbol", "formimprdp", "formimprmapacoleta", "formimprmapanf", "formimprpromissoria", "formlancconfcega",
+    "formlanccx", "formlayetiqzebra", "formlfpiscofins", "formlfrea",
     "formlfreginvcredito", "formlfregitem", "formlfregsaicpf", "formlivro_eletronico", "formlp",
     "formmannf", "formmannfsai", "formmaqecf", "formmeta", "formmetavendedorapoio",
     "formmnqtdediverg", "formnf", "formnfdev", "formnfep", "formnfimport", "formnfmf", "formnfpedcompra",

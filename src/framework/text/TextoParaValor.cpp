@@ -1,5 +1,7 @@
 #include "framework/text/TextoParaValor.h"
 
+#include "framework/core/Excecao.h"
+
 Decimal TextoParaValor(const QString &texto)
 {
     QString numero;
@@ -8,4 +10,14 @@ Decimal TextoParaValor(const QString &texto)
     Decimal valor;
     if (numero.isEmpty() || !Decimal::tentarLer(numero, valor)) return Decimal();
     return valor;
+}
+
+std::optional<int> CodigoDigitado(const QString &texto, const QString &nome)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    bool ok = false;
+    const int n = t.toInt(&ok);
+    if (!ok) throw Excecao(QStringLiteral("%1 \"%2\" não é um código válido").arg(nome, t));
+    return n;
 }

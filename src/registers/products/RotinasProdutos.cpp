@@ -1,6 +1,8 @@
 #include "registers/products/RotinasProdutos.h"
 
+#include "registers/products/admin/FormAdmProduto.h"
 #include "registers/products/classification/CadastrosProduto.h"
+#include "registers/products/labels/FormImprEtiq.h"
 #include "registers/products/records/ListagemProdutos.h"
 #include "registers/products/window/FormCesta.h"
 #include "registers/products/window/FormLote.h"
@@ -10,6 +12,7 @@
 #include "registers/products/fiscal/FormCEST.h"
 #include "registers/products/fiscal/FormCFOP.h"
 #include "registers/products/fiscal/FormCadCst.h"
+#include "registers/products/fiscal/FormEstGT.h"
 #include "registers/products/fiscal/FormGT.h"
 #include "registers/products/fiscal/FormNCM.h"
 #include "registers/products/fiscal/FormOpNF.h"
@@ -37,4 +40,7 @@ void RegistrarRotinasProdutos()
     RegistrarRotina<TFormPro>(QStringLiteral("formpro"));
     RegistrarRotina<TFormLote>(QStringLiteral("formlote"));
     RegistrarRotina<TFormCesta>(QStringLiteral("formcesta"));
+    RegistrarRotina<TFormAdmProduto>(QStringLiteral("formadmpro"));
+    RegistrarRotina<TFormEstGT>(QStringLiteral("formestgt"));
+    RegistrarRotina<TFormImprEtiq>(QStringLiteral("formimpretiq"));
 }

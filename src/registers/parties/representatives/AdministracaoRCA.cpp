@@ -4,21 +4,11 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/core/Excecao.h"
+#include "framework/text/TextoParaValor.h"
 
 #include <QRegularExpression>
 
 namespace {
-
-// A typed code: nothing when blank, its number otherwise; a text that is not a number is refused.
-std::optional<int> codigoDigitado(const QString &texto, const QString &nome)
-{
-    const QString t = texto.trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    bool ok = false;
-    const int n = t.toInt(&ok);
-    if (!ok) throw Excecao(QStringLiteral("%1 \"%2\" não é um código válido").arg(nome, t));
-    return n;
-}
 
 class TMontagem {
 public:
@@ -31,7 +21,7 @@ public:
     }
     void codigo(const QString &coluna, const QString &texto, const QString &nome)
     {
-        if (const auto c = codigoDigitado(texto, nome)) linha(QStringLiteral("and ") + coluna + QStringLiteral("=") + valor(*c) + u' ');
+        if (const auto c = CodigoDigitado(texto, nome)) linha(QStringLiteral("and ") + coluna + QStringLiteral("=") + valor(*c) + u' ');
     }
     void escolha(const QString &coluna, TEscolhaFiltroRCA e)
     {

@@ -3,6 +3,7 @@
 #include "framework/forms/PaginaRolavel.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
+#include "framework/crud/BarraCadastro.h"
 #include "framework/crud/BotoesCadastro.h"
 #include "framework/crud/EstadoCRUD.h"
 #include "framework/crud/PainelCadastro.h"

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 namespace {

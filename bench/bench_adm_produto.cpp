@@ -1,0 +1,116 @@
+// Cost of the product administration applying a brand and a commission category to n ticked
+// products (checks, row locks in code order, set-based updates, one transaction) against the
+// bare set-based UPDATEs of the same rows sent through libpq. Target: at most 2x the bare
+// statements at 1 000 products.
+//
+//   bench_adm_produto [--fumaca] [Google Benchmark arguments]
+// --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
+#include "BancoBench.h"
+#include "fumaca.h"
+
+#include "framework/db/ConsultasSQL.h"
+#include "framework/session/Sessao.h"
+#include "registers/products/admin/AdministracaoProduto.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+#include <cstdio>
+
+namespace {
+
+// n products of the bench with their stock rows in company 1.
+QList<int> PrepararProdutos(int64_t n)
+{
+    ExecutarComando(QStringLiteral("insert into pro (procod, prodes) select 96000000 + g, 'ADM BENCH ' || g from generate_series(1, :0) g "
+                                   "on conflict do nothing"),
+                    int(n));
+    ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod) select 1, 96000000 + g from generate_series(1, :0) g "
+                                   "on conflict do nothing"),
+                    int(n));
+    QList<int> r;
+    for (int g = 1; g <= n; ++g) r << 96000000 + g;
+    return r;
+}
+
+// Two brands in turn, so that every apply really changes the rows.
+int MarcaDaVez(int i, int a, int b)
+{
+    return (i % 2) ? a : b;
+}
+
+void Nosso_AplicarAdm(benchmark::State &s)
+{
+    const QList<int> produtos = PrepararProdutos(s.range(0));
+    const int a = ValorInteiro(SelecionarValor(QStringLiteral("select min(marcascod) from marcas")));
+    const int b = ValorInteiro(SelecionarValor(QStringLiteral("select max(marcascod) from marcas")));
+    const QString ce = QString::number(ValorInteiro(SelecionarValor(QStringLiteral("select min(cecod) from ce"))));
+    int i = 0;
+    for (auto _ : s) {
+        TAlteracoesAdmProduto alt;
+        alt.marca = QString::number(MarcaDaVez(++i, a, b));
+        alt.catComissao = ce;
+        AplicarAlteracoesAdmProduto(&s, 1, produtos, alt);
+    }
+    s.SetItemsProcessed(s.iterations() * s.range(0));
+}
+
+void Libpq_UpdatesNus(benchmark::State &s)
+{
+    PrepararProdutos(s.range(0));
+    const int a = ValorInteiro(SelecionarValor(QStringLiteral("select min(marcascod) from marcas")));
+    const int b = ValorInteiro(SelecionarValor(QStringLiteral("select max(marcascod) from marcas")));
+    const QByteArray ce = QByteArray::number(ValorInteiro(SelecionarValor(QStringLiteral("select min(cecod) from ce"))));
+    const QByteArray ate = QByteArray::number(96000000 + s.range(0));
+    PGconn *c = TControleTransacao::ObterDatabase()->pg();
+    int i = 0;
+    for (auto _ : s) {
+        const QByteArray marca = QByteArray::number(MarcaDaVez(++i, a, b));
+        const char *v1[2] = {marca.constData(), ate.constData()};
+        const char *v2[2] = {ce.constData(), ate.constData()};
+        struct {
+            const char *sql;
+            int n;
+            const char *const *v;
+        } passos[] = {
+            {"begin", 0, nullptr},
+            {"update pro set promarcascod = $1::integer where procod between 96000001 and $2::integer", 2, v1},
+            {"update est set estcecod = $1::integer where estprocod between 96000001 and $2::integer and estempparcod = 1", 2, v2},
+            {"commit", 0, nullptr},
+        };
+        bool falhou = false;
+        for (const auto &p : passos) {
+            PGresult *r = PQexecParams(c, p.sql, p.n, nullptr, p.v, nullptr, nullptr, 0);
+            if ((falhou = Falhou(s, r, PGRES_COMMAND_OK))) break;
+            PQclear(r);
+        }
+        if (falhou) {
+            PQclear(PQexec(c, "rollback"));
+            break;
+        }
+    }
+    s.SetItemsProcessed(s.iterations() * s.range(0));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    zvbench::LerArgumentos(argc, argv);
+    QCoreApplication app(argc, argv);
+    int status = 0;
+    try {
+        const BancoBench banco;
+        EmpresaAtual = 1;
+        ParceiroUsuarioLogado = 2;
+        for (int64_t n : zvbench::Tamanhos({100, 1000})) {
+            zvbench::Caso("Nosso_AplicarAdm", Nosso_AplicarAdm)->Arg(n);
+            zvbench::Caso("Libpq_UpdatesNus", Libpq_UpdatesNus)->Arg(n);
+        }
+        status = zvbench::Executar(argc, argv);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_adm_produto: %s\n", e.what());
+        status = 1;
+    }
+    return status;
+}

@@ -1,0 +1,250 @@
+// Bulk administration of products on the real database: the filtered list, one set of
+// changes written to exactly the ticked products and only in the filled fields, a failure
+// that leaves every ticked product as it was, and two users applying at once.
+#include "registers/products/ProdutoTeste.h"
+
+#include "framework/core/Excecao.h"
+#include "registers/products/OutraEstacao.h"
+#include "registers/products/admin/AdministracaoProduto.h"
+#include "registers/products/admin/FormAdmProduto.h"
+
+#include "framework/crud/BarraCadastro.h"
+#include "framework/grid/GridCustomizado.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+
+namespace {
+
+class AdministracaoProdutoTest : public ProdutoTeste {
+protected:
+    void SetUp() override
+    {
+        ProdutoTeste::SetUp();
+        ExecutarComando(QStringLiteral("insert into depp (deppcod, deppdes) values (5, 'LIMPEZA') on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into marcas (marcascod, marcasdes) values (9, 'MARCA NOVE') on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into ce (cecod, cedes) values (9, 'ESPECIAL') on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into regtrib (regtribcod) values (96) on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into cstpiscofins (cstpiscofins_regtribcod, cstpiscofins_cod) values (96, '01') on conflict do nothing"));
+        ExecutarComando(QStringLiteral("update emp set empregtribcod = 96 where empparcod = :0"), kEmpresa);
+    }
+
+    // n new products of the department, each with its packaging, supplier and stock rows
+    QList<int> criar(const QString &prefixo, int n, int departamento = 5)
+    {
+        QList<int> r;
+        for (int i = 1; i <= n; ++i) {
+            TEdicaoProduto e;
+            preencher(e, prefixo + QStringLiteral(" ") + QString::number(i));
+            e.produto.prodeppcod = departamento;
+            e.Gravar();
+            r << e.produto.procod;
+        }
+        return r;
+    }
+    // Everything stored of the products (pro, est and fpe rows of every company), to compare.
+    static QString foto(const QList<int> &produtos)
+    {
+        QStringList l;
+        for (int p : produtos) l << QString::number(p);
+        const QString lista = u'{' + l.join(u',') + u'}';
+        return ValorTexto(SelecionarValor(
+            QStringLiteral("select (select string_agg(t::text, '|' order by procod) from pro t where procod = any(cast(:0 as integer[]))) "
+                           "|| (select string_agg(t::text, '|' order by estprocod, estempparcod) from est t where estprocod = any(cast(:1 as integer[]))) "
+                           "|| (select string_agg(t::text, '|' order by fpeprocod, fpeempparcod, fpeforparcod) from fpe t "
+                           "where fpeprocod = any(cast(:2 as integer[])))"),
+            {lista, lista, lista}));
+    }
+    static QList<int> listar(const TFiltroAdmProduto &f)
+    {
+        const TFiltroSQL s = SQLSelecaoAdmProduto(f, kEmpresa);
+        auto q = AbrirConsulta(s.sql, QVariant(s.valores));
+        QList<int> r;
+        for (q->primeiro(); !q->eof(); q->proximo()) r << q->inteiro(QStringLiteral("procod"));
+        return r;
+    }
+    static QString mensagem(const std::function<void()> &f)
+    {
+        try {
+            f();
+        } catch (const Excecao &x) {
+            return x.mensagem();
+        }
+        return {};
+    }
+};
+
+TEST_F(AdministracaoProdutoTest, MarcaAplicadaSoAosMarcadosEAoCampoPreenchido)
+{
+    const QList<int> limpeza = criar(QStringLiteral("ADM MARCA LIMPEZA"), 4);
+    const QList<int> outros = criar(QStringLiteral("ADM MARCA MERCEARIA"), 1, 1);
+    TFiltroAdmProduto f;
+    f.departamento = QStringLiteral("5");
+    f.trecho = QStringLiteral("ADM MARCA");
+    EXPECT_EQ(listar(f), limpeza);
+
+    const QList<int> marcados = limpeza.mid(0, 3);
+    const QString antesResto = foto(limpeza.mid(3) + outros);
+    const QString antesMarcados = foto(marcados);
+    TAlteracoesAdmProduto a;
+    a.marca = QStringLiteral("9");
+    EXPECT_EQ(AplicarAlteracoesAdmProduto(this, kEmpresa, marcados, a), 3);
+
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pro where promarcascod = 9 and procod = any(cast(:0 as integer[]))"),
+                     QStringLiteral("{%1,%2,%3}").arg(marcados[0]).arg(marcados[1]).arg(marcados[2])),
+              3);
+    EXPECT_EQ(foto(limpeza.mid(3) + outros), antesResto);
+    // nothing but the brand changed in the ticked products (credit flags and other expenses untouched)
+    ExecutarComando(QStringLiteral("update pro set promarcascod = 1 where procod = any(cast(:0 as integer[]))"),
+                    QStringLiteral("{%1,%2,%3}").arg(marcados[0]).arg(marcados[1]).arg(marcados[2]));
+    EXPECT_EQ(foto(marcados), antesMarcados);
+}
+
+TEST_F(AdministracaoProdutoTest, FalhaNoTerceiroDeixaTodosComoEstavam)
+{
+    const QList<int> p = criar(QStringLiteral("ADM FALHA"), 3);
+    const QString antes = foto(p);
+    ExecutarComando(QStringLiteral("create function adm_falha_teste() returns trigger language plpgsql as $$ "
+                                   "begin if new.procod = %1 then raise exception 'falha forçada'; end if; return new; end $$")
+                        .arg(p[2]));
+    ExecutarComando(QStringLiteral("create trigger adm_falha_teste before update on pro for each row execute function adm_falha_teste()"));
+    TAlteracoesAdmProduto a;
+    a.marca = QStringLiteral("9");
+    a.catComissao = QStringLiteral("9");
+    a.endRua = QStringLiteral("7");
+    EXPECT_THROW(AplicarAlteracoesAdmProduto(this, kEmpresa, p, a), std::exception);
+    ExecutarComando(QStringLiteral("drop trigger adm_falha_teste on pro"));
+    ExecutarComando(QStringLiteral("drop function adm_falha_teste()"));
+    EXPECT_EQ(foto(p), antes);
+}
+
+TEST_F(AdministracaoProdutoTest, ValoresConferidosAntesDeEscrever)
+{
+    const QList<int> p = criar(QStringLiteral("ADM VALORES"), 2);
+    const QString antes = foto(p);
+    struct Caso {
+        std::function<void(TAlteracoesAdmProduto &)> preencher;
+        const char *mensagem;
+    };
+    const Caso casos[] = {
+        {[](TAlteracoesAdmProduto &a) { a.marca = QStringLiteral("4321"); }, "Código \"Marca\" inexistente!"},
+        {[](TAlteracoesAdmProduto &a) { a.departamento = QStringLiteral("5 or 1=1"); }, "Departamento \"5 or 1=1\" não é um código válido"},
+        {[](TAlteracoesAdmProduto &a) { a.aliqIpi = QStringLiteral("1'0"); }, "Alíquota IPI \"1'0\" não é um valor válido"},
+        {[](TAlteracoesAdmProduto &a) { a.ncm = QStringLiteral("99999999"); }, "Código \"NCM\" inexistente!"},
+    };
+    for (const Caso &c : casos) {
+        TAlteracoesAdmProduto a;
+        a.endRua = QStringLiteral("77");
+        c.preencher(a);
+        EXPECT_EQ(mensagem([&] { AplicarAlteracoesAdmProduto(this, kEmpresa, p, a); }), QString::fromUtf8(c.mensagem));
+    }
+    EXPECT_EQ(mensagem([&] { AplicarAlteracoesAdmProduto(this, kEmpresa, {}, TAlteracoesAdmProduto{}); }),
+              QStringLiteral("Informe os Produtos para alteração."));
+    EXPECT_EQ(foto(p), antes);
+
+    // each product keeps its own address where the user typed nothing; the decimal comma reads
+    ExecutarComando(QStringLiteral("update est set estendrua = estprocod, estenddeposito = 1 where estprocod = any(cast(:0 as integer[]))"),
+                    QStringLiteral("{%1,%2}").arg(p[0]).arg(p[1]));
+    TAlteracoesAdmProduto a;
+    a.endDeposito = QStringLiteral("2");
+    a.aliqIpi = QStringLiteral("1.234,5");
+    a.outrasDespForn = QStringLiteral("2,5");
+    a.outrasDespFornTipo = QStringLiteral("V");
+    AplicarAlteracoesAdmProduto(this, kEmpresa, p, a);
+    for (int c : p) {
+        EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select estendrua || '/' || estenddeposito || '/' || estaliqipi from est "
+                                                            "where estprocod = :0 and estempparcod = :1"),
+                                             {c, kEmpresa})),
+                  QStringLiteral("%1/2/1234.5000").arg(c));
+        EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select fpeoutrasdespforntipovalor || fpeoutrasdespforn from fpe "
+                                                            "where fpeprocod = :0 and fpeempparcod = :1"),
+                                             {c, kEmpresa})),
+                  QStringLiteral("V2.5000"));
+    }
+}
+
+TEST_F(AdministracaoProdutoTest, FornecedorPrincipalNovoViraOUnicoPrincipal)
+{
+    const QList<int> p = criar(QStringLiteral("ADM FORNECEDOR"), 2);
+    TAlteracoesAdmProduto a;
+    a.fornecedor = QString::number(kOutroFornecedor);
+    a.fornecedorPrincipal = true;
+    AplicarAlteracoesAdmProduto(this, kEmpresa, p, a);
+    for (int c : p) {
+        EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(fpeforparcod || fpetipo || fpemult, ',' order by fpeforparcod) "
+                                                            "from fpe where fpeprocod = :0 and fpeempparcod = :1"),
+                                             {c, kEmpresa})),
+                  QStringLiteral("%1A1.0000,%2P1.0000").arg(kFornecedor).arg(kOutroFornecedor));
+    }
+}
+
+// Another user holds products 2 and 3 with the brand 1 and category 1 written but not yet
+// committed; this apply (brand 9, category 9 on products 1 to 3) waits for it and then writes
+// both fields: no product ends with one user's brand and the other's category.
+TEST_F(AdministracaoProdutoTest, DoisUsuariosAoMesmoTempoNuncaMisturamValores)
+{
+    const QList<int> p = criar(QStringLiteral("ADM CORRIDA"), 3);
+    const QString sobrepostos = QStringLiteral("{%1,%2}").arg(p[1]).arg(p[2]);
+    OutraEstacao outra({QStringLiteral("select procod from pro where procod = any('%1') order by procod for update").arg(sobrepostos),
+                        QStringLiteral("update pro set promarcascod = 1 where procod = any('%1')").arg(sobrepostos),
+                        QStringLiteral("update est set estcecod = 1 where estprocod = any('%1') and estempparcod = %2").arg(sobrepostos).arg(kEmpresa)});
+    ASSERT_TRUE(outra.pronta());
+    TAlteracoesAdmProduto a;
+    a.marca = QStringLiteral("9");
+    a.catComissao = QStringLiteral("9");
+    AplicarAlteracoesAdmProduto(this, kEmpresa, p, a);
+    EXPECT_TRUE(outra.terminar());
+    for (int c : p)
+        EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select promarcascod || '/' || estcecod from pro join est on estprocod = procod "
+                                                            "and estempparcod = :0 where procod = :1"),
+                                             {kEmpresa, c})),
+                  QStringLiteral("9/9"));
+}
+
+TEST_F(AdministracaoProdutoTest, JanelaSelecionaMarcaEAplica)
+{
+    const QList<int> p = criar(QStringLiteral("ADM JANELA"), 3);
+    QPointer<TFormAdmProduto> j = abrir<TFormAdmProduto>();
+    EXPECT_EQ(j->EditLimite->text(), QStringLiteral("1000"));
+    EXPECT_FALSE(BotaoBarra(j, QStringLiteral("tbExportar"))->isEnabled());
+
+    resp.responder(QStringLiteral("OK"));
+    j->bbAplicar->click();
+    EXPECT_MENSAGEM(QStringLiteral("Informe os Produtos para alteração."));
+    Reativar(j);
+
+    j->EditDepartamento->setText(QStringLiteral("5"));
+    j->EditTrecho->setText(QStringLiteral("ADM JANELA"));
+    j->ComboOrdem->setCurrentIndex(1);   // "Código"
+    BotaoBarra(j, QStringLiteral("tbSelecionar"))->click();
+    EXPECT_EQ(j->PageControl1->currentWidget(), j->TabProdutos);
+    ASSERT_EQ(j->QueryPro.quantidadeRegistros(), 3);
+    EXPECT_TRUE(BotaoBarra(j, QStringLiteral("tbExportar"))->isEnabled());
+    for (int linha : {0, 2}) {
+        j->DBGrid1->setCurrentIndex(j->DBGrid1->model()->index(linha, 0));
+        j->GridCustomizado->TratarDuploClique();
+    }
+    EXPECT_EQ(j->Marcados(), (QList<int>{p[0], p[2]}));
+
+    // a value that does not read: the warning, nothing written
+    j->EditAplMarca->setText(QStringLiteral("9"));
+    j->EditAplAliqIPI->setText(QStringLiteral("1,2,3"));
+    resp.responder(QStringLiteral("OK"));
+    j->bbAplicar->click();
+    EXPECT_MENSAGEM(QStringLiteral("Alíquota IPI \"1,2,3\" não é um valor válido"));
+    Reativar(j);
+    j->EditAplAliqIPI->clear();
+    resp.responder(QStringLiteral("Sim"));
+    resp.responder(QStringLiteral("OK"));
+    j->bbAplicar->click();
+    EXPECT_MENSAGEM(QStringLiteral("Número de Produtos alterados: 2"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pro where promarcascod = 9 and procod in (%1, %2)").arg(p[0]).arg(p[2])), 2);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pro where promarcascod = 9 and procod = :0"), p[1]), 0);
+    delete j;
+}
+
+} // namespace
