@@ -20,6 +20,7 @@
 #include "sales/invoicing/EstornoCancelamentoNF.h"
 #include "sales/invoicing/RotinasFaturamento.h"
 #include "sales/orders/RotinasPedidos.h"
+#include "sales/counter/RotinasBalcao.h"
 #include "shell/RotinasShell.h"
 
 void RegistrarRotinasPrograma()
@@ -35,12 +36,14 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasFinanceiro();
     RegistrarRotinasCaixaFinanceiro();
     RegistrarRotinasPedidos();
+    RegistrarRotinasBalcao();
     RegistrarRotinasPreco();
     RegistrarRotinasFaturamento();
     RegistrarRotinasImpressao();
     // the report of effectivations (finance/cash draws it) through the print manager
     RegistrarImpressao(QStringLiteral("EFETIVACAO"), [](const ParametrosImpressao &p) {
         ImprimirRAV(QStringLiteral("RelEfetivacao"), p.keys(), p.values());
+    });
     RegistrarLayoutsNotaFiscal();
     // the reversal of an invoice cancellation re-activates its title through finance
     DefinirReativacaoTituloNota([](int titulo, int empresa) {
