@@ -20,6 +20,7 @@
 #include "sales/invoicing/EstornoCancelamentoNF.h"
 #include "sales/invoicing/RotinasFaturamento.h"
 #include "sales/orders/RotinasPedidos.h"
+#include "sales/counter/RotinasBalcao.h"
 #include "shell/RotinasShell.h"
 
 void RegistrarRotinasPrograma()
@@ -35,6 +36,7 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasFinanceiro();
     RegistrarRotinasCaixaFinanceiro();
     RegistrarRotinasPedidos();
+    RegistrarRotinasBalcao();
     RegistrarRotinasPreco();
     RegistrarRotinasFaturamento();
     RegistrarRotinasImpressao();

@@ -42,7 +42,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formmannf", "formmannfsai", "formmaqecf", "formmeta", "formmetavendedorapoio",
     "formmnqtdediverg", "formnf", "formnfdev", "formnfep", "formnfimport", "formnfmf", "formnfpedcompra",
     "formnfprod", "formop", "formpagdoc", "formpedcompra", "formpreco", "formproduto", "formpromocao", "formprosoft",
-    "formprotesta", "formpvbalcao", "formpvcb", "formpvvarejo", "formreapdoc", "formrecalccom",
+    "formprotesta", "formpvcb", "formpvvarejo", "formreapdoc", "formrecalccom",
     "formrecgercart", "formrelcrecebaberto",
     "formrelfatdia", "formrelfechcarga", "formrellistacliente", "formrelmapavenda", "formrelposicaoestoque",
     "formreltotalvencpf", "formrendocvale", "formretnfcar", "formservico", "formsintegra", "formtabpreco",

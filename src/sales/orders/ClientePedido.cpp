@@ -19,9 +19,13 @@ void VerificarClienteBloqueado(int cliente)
     if (ValorTexto(r.value(0)) == QLatin1String("S")) throw ErroClientePedido(QStringLiteral("Cliente Bloqueado.\r\n") + ValorTexto(r.value(1)));
 }
 
-PendenciaCliente VerificarPendenciasCliente(int cliente, const QString &statusPedido, int empresa)
+PendenciaCliente VerificarPendenciasCliente(int cliente, const QString &statusPedido, int empresa, int cobranca)
 {
     PendenciaCliente p;
+    if (cobranca > 0
+        && ExisteRegistro(QStringLiteral("select 1 from tc where tccod = :0 and tctipo in ('CARTAO_CREDITO', 'CARTAO_DEBITO', 'DINHEIRO', 'OUTRO', 'OUTROS')"),
+                          cobranca))
+        return p;
     const QVariantList c = SelecionarValor(QStringLiteral("select clibloqauto, clinegociacao from cli where cliparcod = :0"), cliente).toList();
     if (ValorTexto(c.value(0)) != QLatin1String("S") || statusPedido == QLatin1String("AP")) return p;
     p.aceitaNegociacao = ValorTexto(c.value(1)) == QLatin1String("S");

@@ -25,8 +25,9 @@ struct PendenciaCliente {
 };
 
 // With clibloqauto 'S' and an order that is not a quotation ('AP'): an open receivable
-// overdue by conf.confdiasatraso days or more, or a returned cheque, flags the customer.
-PendenciaCliente VerificarPendenciasCliente(int cliente, const QString &statusPedido, int empresa);
+// overdue by conf.confdiasatraso days or more, or a returned cheque, flags the customer. A
+// charge type (cobranca > 0) of card, cash or "other" kind never flags.
+PendenciaCliente VerificarPendenciasCliente(int cliente, const QString &statusPedido, int empresa, int cobranca = 0);
 
 // The first of the customer's charge types (clitcseq order, tccom 'S') whose term band holds
 // the average term of the customer's plan; raises "Esse cliente não possui Cobrança

@@ -18,14 +18,15 @@ int NovoPedido(int empresa, const QString &canal, int usuario)
     return codigo;
 }
 
-PedidoEmDigitacao BuscarPedidoEmDigitacao(int empresa, int usuario)
+PedidoEmDigitacao BuscarPedidoEmDigitacao(int empresa, int usuario, bool balcao)
 {
     PedidoEmDigitacao p;
     auto q = AbrirConsulta(QStringLiteral("select pvcod, pvempparcod, e.pardes as empresa, pvcliparcod, c.pardes as cliente, pvvltotal "
                                           "from pv left join par e on e.parcod = pvempparcod left join par c on c.parcod = pvcliparcod "
                                           "where pvsit = 'DIGITANDO' and pvempparcod = :0 and pvcadusuparcod = :1 and pvsta not in ('EX', 'FT') "
-                                          "and coalesce(pvcanal, '') <> 'BL' and pvcliparcod > 0 order by pvcod desc limit 1"),
-                           {empresa, usuario});
+                                          "and (case when coalesce(pvcanal, '') = 'BL' then 1 else 0 end) = :2 and pvcliparcod > 0 "
+                                          "order by pvcod desc limit 1"),
+                           {empresa, usuario, balcao ? 1 : 0});
     if (q->vazia()) return p;
     p.pedido = q->inteiro(QStringLiteral("pvcod"));
     p.empresa = q->inteiro(QStringLiteral("pvempparcod"));

@@ -20,8 +20,8 @@ struct PedidoEmDigitacao {
 };
 
 // The user's latest order of the company left in "DIGITANDO" (not excluded nor invoiced, not
-// a counter order, with a customer).
-PedidoEmDigitacao BuscarPedidoEmDigitacao(int empresa, int usuario);
+// a counter order, with a customer); with balcao, the counter orders ("BL") only.
+PedidoEmDigitacao BuscarPedidoEmDigitacao(int empresa, int usuario, bool balcao = false);
 // "Pedido N\r\nEmpresa X (Cód: n)\r\nCliente Y (Cód: n)\r\nR$t\r\nesta em digitação, deseja recuperar?"
 QString PerguntaRecuperarPedido(const PedidoEmDigitacao &p);
 // The user declined to take it up again: in one transaction its discount requests are

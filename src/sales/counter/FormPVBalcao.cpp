@@ -1,0 +1,260 @@
+#include "sales/counter/FormPVBalcao.h"
+
+#include "framework/core/Excecao.h"
+#include "framework/crud/BarraCadastro.h"
+#include "framework/data/FormatoCampo.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/session/Sessao.h"
+#include "sales/counter/PVBalcao.h"
+
+#include <QShowEvent>
+#include <QTimer>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit *EditBalcao(QWidget *pai, const char *nome, bool leitura = false)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setReadOnly(leitura);
+    return e;
+}
+
+} // namespace
+
+TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
+{
+    setObjectName(QStringLiteral("FormPVBalcao"));
+    setWindowTitle(QStringLiteral("Pedido de Venda Balcão"));
+    auto *v = new QVBoxLayout(this);
+    v->addWidget(CriarBarraCadastro(this, {{"tbNovo", "&Novo", "Novo pedido"}, BotaoSair}));
+    tbNovo = BotaoBarra(this, QStringLiteral("tbNovo"));
+    tbSair = BotaoBarra(this, QStringLiteral("tbSair"));
+    auto *titulo = new QLabel(QStringLiteral("PEDIDO DE VENDA BALCÃO"), this);
+    titulo->setObjectName(QStringLiteral("PanelTitulo"));
+    v->addWidget(titulo);
+    LabelPedido = new QLabel(this);
+    v->addWidget(LabelPedido);
+    auto *cab = new QFormLayout;
+    EditRca = EditBalcao(this, "EditRca");
+    EditCliente = EditBalcao(this, "EditCliente");
+    EditOperacao = EditBalcao(this, "EditOperacao");
+    EditPlano = EditBalcao(this, "EditPlano");
+    EditCobranca = EditBalcao(this, "EditCobranca");
+    cab->addRow(QStringLiteral("Vendedor"), EditRca);
+    cab->addRow(QStringLiteral("Cliente"), EditCliente);
+    cab->addRow(QStringLiteral("Operação da Nota Fiscal"), EditOperacao);
+    cab->addRow(QStringLiteral("Plano"), EditPlano);
+    cab->addRow(QStringLiteral("Cobrança"), EditCobranca);
+    v->addLayout(cab);
+    auto *itens = new QHBoxLayout;
+    EditProCod = EditBalcao(this, "EditProCod");
+    EditEmbalagem = EditBalcao(this, "EditUVECod");
+    EditVlProduto = EditBalcao(this, "EditVlProduto", true);
+    EditPercDescAplicado = EditBalcao(this, "EditPercDescAplicado");
+    EditVlVenda = EditBalcao(this, "EditVlVenda");
+    EditQtde = EditBalcao(this, "EditQtde");
+    for (auto [rotulo, edit] : {std::pair{"Produto", EditProCod}, std::pair{"Embalagem", EditEmbalagem}, std::pair{"Vl.Produto", EditVlProduto},
+                                std::pair{"%Desc.Apl", EditPercDescAplicado}, std::pair{"Vl.Venda", EditVlVenda}, std::pair{"Quantidade", EditQtde}}) {
+        itens->addWidget(new QLabel(QString::fromUtf8(rotulo), this));
+        itens->addWidget(edit);
+    }
+    v->addLayout(itens);
+    GradeItens = new QTableWidget(0, 5, this);
+    GradeItens->setObjectName(QStringLiteral("DBGrid2"));
+    GradeItens->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Embalagem"), QStringLiteral("Qtde"), QStringLiteral("Vl.Venda"),
+                                           QStringLiteral("Vl.Total")});
+    GradeItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->addWidget(GradeItens, 1);
+    LabelTotal = new QLabel(this);
+    LabelTotal->setObjectName(QStringLiteral("LabelTotal"));
+    v->addWidget(LabelTotal);
+    connect(tbNovo, &QToolButton::clicked, this, [this] { tbNovoClick(); });
+    connect(tbSair, &QToolButton::clicked, this, [this] { close(); });
+    connect(EditCliente, &QLineEdit::editingFinished, this, [this] { CarregarCliente(); });
+    connect(EditEmbalagem, &QLineEdit::editingFinished, this, [this] { CarregarPrecoProduto(); });
+    connect(EditPercDescAplicado, &QLineEdit::editingFinished, this, [this] {
+        EditVlVenda->setText(VendaComDesconto(m_linha.tabela, LerNumeroDigitado(EditPercDescAplicado->text())).paraTextoBR(2));
+    });
+    connect(EditVlVenda, &QLineEdit::editingFinished, this, [this] {
+        EditPercDescAplicado->setText(PercentualAplicado(m_linha.tabela, LerNumeroDigitado(EditVlVenda->text())).paraTextoBR(2));
+    });
+    connect(EditQtde, &QLineEdit::returnPressed, this, [this] { IncluirItem(); });
+    resize(1000, 640);
+}
+
+void TFormPVBalcao::VerificarPedidoDigitacao()
+{
+    const PedidoEmDigitacao p = PedidoBalcaoEmDigitacao(EmpresaAtual, ParceiroUsuarioLogado);
+    if (p.pedido <= 0) return;
+    if (MostrarMensagem(PerguntaRecuperarPedido(p), tmConfirmacao) != mrYes) {
+        DesistirPedidoBalcao(p.empresa, p.pedido, true, ParceiroUsuarioLogado);
+        return;
+    }
+    m_ctx = ContextoItemPedido(p.pedido, p.empresa);
+    m_novoGravado = true;
+    auto q = AbrirConsulta(QStringLiteral("select pvrcaparcod, pvcliparcod, pvopnfcod, pvplpgcod, pvtccod from pv where pvcod = :0"), p.pedido);
+    EditRca->setText(q->texto(QStringLiteral("pvrcaparcod")));
+    EditCliente->setText(q->texto(QStringLiteral("pvcliparcod")));
+    EditOperacao->setText(q->texto(QStringLiteral("pvopnfcod")));
+    EditPlano->setText(q->texto(QStringLiteral("pvplpgcod")));
+    EditCobranca->setText(q->texto(QStringLiteral("pvtccod")));
+    AtualizarItens();
+}
+
+void TFormPVBalcao::tbNovoClick()
+{
+    const int pedido = NovoPedidoBalcao(EmpresaAtual, ParceiroUsuarioLogado);
+    m_ctx = ContextoItemPedido(pedido, EmpresaAtual);
+    m_novoGravado = true;
+    for (QLineEdit *e : {EditRca, EditCliente, EditOperacao, EditPlano, EditCobranca}) e->clear();
+    LimparEditor();
+    AtualizarItens();
+    EditRca->setFocus();
+}
+
+void TFormPVBalcao::GravarCabecalho()
+{
+    ExecutarComando(QStringLiteral("update pv set pvrcaparcod = :0, pvcliparcod = :1, pvopnfcod = :2, pvplpgcod = :3, pvtccod = :4 "
+                                   "where pvcod = :5 and pvempparcod = :6"),
+                    {EditRca->text().toInt(), EditCliente->text().toInt(), EditOperacao->text().toInt(), EditPlano->text().toInt(),
+                     EditCobranca->text().toInt(), m_ctx.pedido, m_ctx.empresa});
+    m_ctx = ContextoItemPedido(m_ctx.pedido, m_ctx.empresa);
+}
+
+bool TFormPVBalcao::CarregarCliente()
+{
+    if (m_ctx.pedido <= 0 || EditCliente->text().trimmed().isEmpty()) return false;
+    try {
+        const ClienteBalcao c = VerificarClienteBalcao(EditCliente->text().toInt(), m_ctx.empresa, m_ctx.statusPedido, EditCobranca->text().toInt());
+        if (c.pendencia.sinalizado) {
+            MostrarMensagem(c.pendencia.motivo, tmAdvertencia);
+            EditCobranca->clear();
+        }
+        if (c.plano > 0 && EditPlano->text().isEmpty()) EditPlano->setText(QString::number(c.plano));
+        if (c.operacao > 0 && EditOperacao->text().isEmpty()) EditOperacao->setText(QString::number(c.operacao));
+        GravarCabecalho();
+        return true;
+    } catch (const Excecao &e) {
+        EditCliente->clear();
+        MostrarMensagem(e.mensagem(), tmInformacao);
+        return false;
+    }
+}
+
+bool TFormPVBalcao::CarregarPrecoProduto()
+{
+    if (m_ctx.pedido <= 0) return false;
+    try {
+        GravarCabecalho();
+        m_linha = CarregarPrecoProdutoBalcao(m_ctx, EditProCod->text().toInt(), EditEmbalagem->text().toInt());
+        EditVlProduto->setText(m_linha.tabela.paraTextoBR(2));
+        EditVlVenda->setText(m_linha.venda.paraTextoBR(2));
+        EditPercDescAplicado->setText(PercentualAplicado(m_linha.tabela, m_linha.venda).paraTextoBR(2));
+        if (EditQtde->text().isEmpty()) EditQtde->setText(QStringLiteral("1"));
+        return true;
+    } catch (const Excecao &e) {
+        EditProCod->clear();
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+}
+
+bool TFormPVBalcao::IncluirItem()
+{
+    if (m_ctx.pedido <= 0 || !m_linha.encontrado) return false;
+    ItemBalcao item;
+    item.produto = m_linha.produto;
+    item.embalagem = m_linha.embalagem;
+    item.quantidade = EditQtde->text();
+    item.precoProduto = m_linha.tabela;
+    item.venda = LerNumeroDigitado(EditVlVenda->text());
+    item.percAplicado = LerNumeroDigitado(EditPercDescAplicado->text());
+    try {
+        const TConfItemPedido conf = LerConfItemPedido(m_ctx.empresa);
+        const bool requisitar = ValidarItem(m_ctx, conf, item, m_linha, FaixasDescontoQuantidade(m_ctx, item.produto, item.embalagem),
+                                            [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; });
+        GravarItem(m_ctx, conf, item, m_linha, requisitar);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    LimparEditor();
+    AtualizarItens();
+    EditProCod->setFocus();
+    return true;
+}
+
+void TFormPVBalcao::Desistir(bool perguntar)
+{
+    if (m_ctx.pedido <= 0) return;
+    if (perguntar && MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) != mrYes) return;
+    try {
+        DesistirPedidoBalcao(m_ctx.empresa, m_ctx.pedido, m_novoGravado, ParceiroUsuarioLogado);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return;
+    }
+    m_ctx = TContextoItemPedido();
+    m_novoGravado = false;
+    LimparEditor();
+    AtualizarItens();
+}
+
+void TFormPVBalcao::LimparEditor()
+{
+    for (QLineEdit *e : {EditProCod, EditEmbalagem, EditVlProduto, EditPercDescAplicado, EditVlVenda, EditQtde}) e->clear();
+    m_linha = TProdutoPedido();
+}
+
+void TFormPVBalcao::AtualizarItens()
+{
+    GradeItens->setRowCount(0);
+    LabelPedido->setText(m_ctx.pedido > 0 ? QStringLiteral("Pedido %1").arg(m_ctx.pedido) : QString());
+    LabelTotal->clear();
+    if (m_ctx.pedido <= 0) return;
+    auto q = AbrirConsulta(QStringLiteral("select pviprocod, pviuvedes, pviqtde, pvivlven, pvivltotal from pvi where pvipvcod = :0 and pvipvempparcod = :1 "
+                                          "order by pviseq"),
+                           {m_ctx.pedido, m_ctx.empresa});
+    for (q->primeiro(); !q->eof(); q->proximo()) {
+        const int r = GradeItens->rowCount();
+        GradeItens->insertRow(r);
+        GradeItens->setItem(r, 0, new QTableWidgetItem(q->texto(QStringLiteral("pviprocod"))));
+        GradeItens->setItem(r, 1, new QTableWidgetItem(q->texto(QStringLiteral("pviuvedes"))));
+        GradeItens->setItem(r, 2, new QTableWidgetItem(q->decimal(QStringLiteral("pviqtde")).paraTextoBR(0)));
+        GradeItens->setItem(r, 3, new QTableWidgetItem(FormatarNumero(QStringLiteral("#,##0.00"), q->decimal(QStringLiteral("pvivlven")))));
+        GradeItens->setItem(r, 4, new QTableWidgetItem(FormatarNumero(QStringLiteral("#,##0.00"), q->decimal(QStringLiteral("pvivltotal")))));
+    }
+    const Decimal total = ValorDecimal(SelecionarValor(QStringLiteral("select pvvltotal from pv where pvcod = :0"), m_ctx.pedido));
+    LabelTotal->setText(QStringLiteral("Total: ") + FormatarNumero(QStringLiteral("#,##0.00"), total));
+}
+
+void TFormPVBalcao::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        if (m_ctx.pedido > 0)
+            Desistir(true);
+        else
+            close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TFormPVBalcao::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (m_recuperacaoVerificada) return;
+    m_recuperacaoVerificada = true;
+    QTimer::singleShot(0, this, [this] { VerificarPedidoDigitacao(); });
+}

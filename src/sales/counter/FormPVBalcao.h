@@ -1,0 +1,59 @@
+#pragma once
+// "Pedido de Venda Balcão": the counter clerk types an order for the customer at the counter;
+// the order is stored at "&Novo" and each item at once (PVBalcao.h holds the rules).
+#include "sales/orders/ItemPedido.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+class QToolButton;
+
+class TFormPVBalcao : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormPVBalcao(QWidget *pai = nullptr);
+
+    // The order left in typing: asks whether to recover it; any answer but Yes gives it up.
+    void VerificarPedidoDigitacao();
+    void tbNovoClick();
+    // The customer typed: its checks; a refusal clears it.
+    bool CarregarCliente();
+    // The product typed: its price row into the editor.
+    bool CarregarPrecoProduto();
+    // Enter in the quantity: checks and writes the item.
+    bool IncluirItem();
+    // Esc while typing: "Deseja realmente desistir da operação?".
+    void Desistir(bool perguntar);
+
+    QLineEdit *EditRca = nullptr;
+    QLineEdit *EditCliente = nullptr;
+    QLineEdit *EditOperacao = nullptr;
+    QLineEdit *EditPlano = nullptr;
+    QLineEdit *EditCobranca = nullptr;
+    QLineEdit *EditProCod = nullptr;
+    QLineEdit *EditEmbalagem = nullptr;
+    QLineEdit *EditVlProduto = nullptr;
+    QLineEdit *EditPercDescAplicado = nullptr;
+    QLineEdit *EditVlVenda = nullptr;
+    QLineEdit *EditQtde = nullptr;
+    QLabel *LabelPedido = nullptr;
+    QLabel *LabelTotal = nullptr;
+    QTableWidget *GradeItens = nullptr;
+    QToolButton *tbNovo = nullptr;
+    QToolButton *tbSair = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void GravarCabecalho();
+    void AtualizarItens();
+    void LimparEditor();
+    TContextoItemPedido m_ctx;
+    TProdutoPedido m_linha;
+    bool m_novoGravado = false;
+    bool m_recuperacaoVerificada = false;
+};

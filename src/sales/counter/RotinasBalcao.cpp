@@ -1,0 +1,6 @@
+#include "sales/counter/RotinasBalcao.h"
+
+#include "sales/counter/FormPVBalcao.h"
+#include "shell/RegistroRotinas.h"
+
+void RegistrarRotinasBalcao() { RegistrarRotina<TFormPVBalcao>(QStringLiteral("formpvbalcao")); }

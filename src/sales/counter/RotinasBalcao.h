@@ -1,0 +1,3 @@
+#pragma once
+// Start-up registration of the counter sales windows.
+void RegistrarRotinasBalcao();

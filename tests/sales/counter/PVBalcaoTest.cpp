@@ -1,0 +1,345 @@
+// The counter order without its window: the order stored at "&Novo", the order left in typing
+// and its give-up, the customer checks, the items priced, checked and written one by one.
+#include "sales/counter/PVBalcao.h"
+#include "../orders/PedidoTeste.h"
+
+#include "framework/db/Consulta.h"
+#include "sales/counter/FormPVBalcao.h"
+#include "sales/orders/ServicoAutorizacaoDesconto.h"
+
+#include <QLineEdit>
+
+namespace {
+
+Decimal D(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
+
+// Company 7400 in SP with book 7400; customer 7401 (CNPJ, book 7400, delivery in SP), rep 7402,
+// clerk 7409; boleto 7410 and cash 7411; plan 7420; operation 7430 'G' linked to the company
+// (sold to CPF too) and 7431 'G' not sold to CPF; product 7500 "PRODUTO B" in packaging 75001
+// at 12,50 (10 % allowed discount, 3 % increase), 8 in stock; product 7501 without federal tax; product
+// 7502 without ICMS rule for its NCM.
+class PVBalcaoTest : public TesteComBanco {
+protected:
+    void SetUp() override
+    {
+        TesteComBanco::SetUp();
+        PrepararEmpresaPedido(7400);
+        PrepararClientePedido(7401, QStringLiteral("12345678000199"));
+        ParceiroUsuarioLogado = 7409;
+        ExecutarTodos({
+            QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (7400, 'SAO PAULO', 'SP'), (7401, 'CURITIBA', 'PR') on conflict do nothing"),
+            QStringLiteral("insert into regtrib (regtribcod) values (1) on conflict do nothing"),
+            QStringLiteral("update par set parmuncod = 7400 where parcod = 7400"),
+            QStringLiteral("update emp set empregtribcod = 1 where empparcod = 7400"),
+            QStringLiteral("insert into par (parcod, pardes, parsit) values (7402, 'RCA', 'A'), (7409, 'BALCONISTA', 'A') on conflict do nothing"),
+            QStringLiteral("insert into rca (rcaparcod) values (7402) on conflict do nothing"),
+            QStringLiteral("insert into lp (lpcod, lpdes, lpuf, lpempparcod, lppercdesc, lpsta) values (7400, 'LIVRO SP', 'SP', 7400, 0, 'A') "
+                           "on conflict do nothing"),
+            QStringLiteral("update cli set clilpcod = 7400, climuncodent = 7400, clilim = 100000 where cliparcod = 7401"),
+            QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tccom, tcpzmediomin, tcpzmediomax, tctipo) values "
+                           "(7410, 'BOLETO', 'BO', 'S', 0, 60, 'BOLETO'), (7411, 'DINHEIRO', 'DH', 'S', 0, 0, 'DINHEIRO') on conflict do nothing"),
+            QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgpzmedio, plpgnumparc, plpgdisp, plpgtipo) values "
+                           "(7420, 'A VISTA', 0, 1, 'S', 'P') on conflict do nothing"),
+            QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfsta, opnfsit, opnfnat, opnftopnfcod) values "
+                           "(7430, 'VENDA CPF', 'G', 'A', 'S', 'VE'), (7431, 'VENDA CNPJ', 'G', 'A', 'S', 'VE') on conflict do nothing"),
+            QStringLiteral("insert into eol (eolempparcod, eolopnfcod) values (7400, 7430), (7400, 7431) on conflict do nothing"),
+            QStringLiteral("update eol set eol_vende_cpf = case when eolopnfcod = 7430 then 'S' else 'N' end where eolempparcod = 7400"),
+            QStringLiteral("insert into pro (procod, prodes, proncm, proref) values (7500, 'PRODUTO B', '34022000', 'REF-B'), "
+                           "(7501, 'SEM FEDERAL', '34022000', 'REF-N'), (7502, 'SEM ICMS', '99999999', 'REF-I') on conflict do nothing"),
+            QStringLiteral("insert into uve (uvecod, uveprocod, uvemult, uvepercdifpreco, uvedispven, uvedes, uveun, uvecodbar, uvepesobruto) values "
+                           "(75001, 7500, 1, 0, 'S', 'CAIXA', 'CX', '7890000075001', 2.5), (75011, 7501, 1, 0, 'S', 'CAIXA', 'CX', null, 0), "
+                           "(75021, 7502, 1, 0, 'S', 'CAIXA', 'CX', null, 0) on conflict do nothing"),
+            QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estaliqipi, estcstpiscofinscod) values "
+                           "(7400, 7500, 8, 0, 1), (7400, 7501, 8, 0, null), (7400, 7502, 8, 0, 1) on conflict do nothing"),
+            QStringLiteral("insert into preco (precolpcod, precoprocod, precovlvendaatual, precopercdesc, precopercaum) values "
+                           "(7400, 7500, 12.50, 10, 3), (7400, 7501, 5, 0, 0), (7400, 7502, 5, 0, 0) on conflict do nothing"),
+            QStringLiteral("insert into gt (gtcod, gtdes, gtaliqicms, gtstiva, gtstaliqicms) values (7400, 'SEM ST', 18, 0, 0) on conflict do nothing"),
+            QStringLiteral("insert into trib (tribregtribcod, tribuforig, tribufdest, tribncm, tribgtcod) values (1, 'SP', 'SP', '34022000', 7400) "
+                           "on conflict do nothing"),
+        });
+    }
+
+    // A new counter order with its header filled.
+    int pedidoBalcao()
+    {
+        const int p = NovoPedidoBalcao(7400, 7409);
+        ExecutarComando(QStringLiteral("update pv set pvcliparcod = 7401, pvrcaparcod = 7402, pvopnfcod = 7430, pvplpgcod = 7420, pvtccod = 7410 "
+                                       "where pvcod = :0"),
+                        p);
+        return p;
+    }
+
+    static ItemBalcao item(const LinhaPrecoItem &p, const QString &qtde, const Decimal &percentual)
+    {
+        ItemBalcao i;
+        i.produto = p.produto;
+        i.embalagem = p.embalagem;
+        i.quantidade = qtde;
+        i.precoProduto = p.tabela;
+        i.percAplicado = percentual;
+        i.venda = VendaComDesconto(p.tabela, percentual);
+        return i;
+    }
+
+    static Decimal valorPedido(const char *coluna, int pedido)
+    {
+        return ValorDecimal(SelecionarValor(QStringLiteral("select %1 from pv where pvcod = :0").arg(QLatin1String(coluna)), pedido));
+    }
+};
+
+const auto kNaoPergunta = [](const QString &) { return false; };
+
+TEST_F(PVBalcaoTest, NovoGravaNaHoraERecuperacaoOuDesistenciaInteira)
+{
+    const int pedido = NovoPedidoBalcao(7400, 7409);
+    auto q = AbrirConsulta(QStringLiteral("select pvsit, pvsta, pvcanal, pvnumped from pv where pvcod = :0"), pedido);
+    ASSERT_FALSE(q->vazia());
+    EXPECT_EQ(q->texto(QStringLiteral("pvsit")), QStringLiteral("DIGITANDO"));
+    EXPECT_EQ(q->texto(QStringLiteral("pvsta")), QStringLiteral("AA"));
+    EXPECT_EQ(q->texto(QStringLiteral("pvcanal")), QStringLiteral("BL"));
+    EXPECT_EQ(q->inteiro(QStringLiteral("pvnumped")), pedido);
+
+    // no customer yet: nothing to recover; once the customer is in, the next opening offers it
+    EXPECT_EQ(PedidoBalcaoEmDigitacao(7400, 7409).pedido, 0);
+    ExecutarComando(QStringLiteral("update pv set pvcliparcod = 7401 where pvcod = :0"), pedido);
+    const PedidoEmDigitacao achado = PedidoBalcaoEmDigitacao(7400, 7409);
+    ASSERT_EQ(achado.pedido, pedido);
+    const QStringList linhas = PerguntaRecuperarPedido(achado).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(linhas.size(), 5);
+    EXPECT_EQ(linhas.first(), QStringLiteral("Pedido %1").arg(pedido));
+    EXPECT_EQ(linhas.last(), QStringLiteral("esta em digitação, deseja recuperar?"));
+    // another clerk's, and the order window's own, are not the counter's
+    EXPECT_EQ(PedidoBalcaoEmDigitacao(7400, 7408).pedido, 0);
+    EXPECT_NE(BuscarPedidoEmDigitacao(7400, 7409).pedido, pedido);
+
+    // a failure inside the give-up leaves the order, its request and its status as they were
+    ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviuvemult, pvivlven) "
+                                   "values (:0, 7400, 7500, 75001, 1, 1, 1, 1, 10)"),
+                    pedido);
+    TServicoAutorizacaoDesconto().SolicitarAutorizacaoItem(pedido, 7500, 1, Decimal(5), Decimal(20));
+    ExecutarTodos({QStringLiteral("create function t_pvbalcao_falha() returns trigger language plpgsql as $$ begin "
+                                  "if new.pvsta = 'EX' then raise exception 'falha forcada'; end if; return new; end $$"),
+                   QStringLiteral("create trigger t_pvbalcao_falha before update on pv for each row execute function t_pvbalcao_falha()")});
+    EXPECT_ANY_THROW(DesistirPedidoBalcao(7400, pedido, true, 7409));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from descpv where descpvpvcod = :0"), pedido), 1);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido)), QStringLiteral("AA"));
+    ExecutarComando(QStringLiteral("drop trigger t_pvbalcao_falha on pv"));
+
+    // "Não": excluded, no request left, not offered again
+    DesistirPedidoBalcao(7400, pedido, true, 7409);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido)), QStringLiteral("EX"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from descpv where descpvpvcod = :0"), pedido), 0);
+    EXPECT_EQ(PedidoBalcaoEmDigitacao(7400, 7409).pedido, 0);
+
+    // an existing order given up keeps its status
+    const int existente = pedidoBalcao();
+    DesistirPedidoBalcao(7400, existente, false, 7409);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), existente)), QStringLiteral("AA"));
+}
+
+TEST_F(PVBalcaoTest, NovoComOrcamentoNasceAP)
+{
+    PrepararEmpresaPedido(7400, QStringLiteral("S"));
+    const int pedido = NovoPedidoBalcao(7400, 7409);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido)), QStringLiteral("AP"));
+}
+
+TEST_F(PVBalcaoTest, ChecagensDoCliente)
+{
+    ExecutarTodos({QStringLiteral("update conf set confdiasatraso = 5 where confempparcod = 7400"),
+                   QStringLiteral("insert into doc (docempparcod, docdevparcod, doctipo, docsta, docdvenc, doctccod) "
+                                  "values (7400, 7401, 'CRC', 'LA', current_date - 10, 7410)")});
+    EXPECT_FALSE(VerificarClienteBalcao(7401, 7400, QStringLiteral("AA"), 7410).pendencia.sinalizado);   // no automatic block yet
+
+    ExecutarComando(QStringLiteral("update cli set clibloqauto = 'S' where cliparcod = 7401"));
+    struct Caso {
+        const char *status;
+        int cobranca;
+        bool sinalizado;
+    };
+    for (const Caso &c : {Caso{"AA", 7410, true}, Caso{"AA", 7411, false}, Caso{"AP", 7410, false}}) {
+        const ClienteBalcao r = VerificarClienteBalcao(7401, 7400, QString::fromLatin1(c.status), c.cobranca);
+        EXPECT_EQ(r.pendencia.sinalizado, c.sinalizado) << c.status << " " << c.cobranca;
+        if (c.sinalizado) EXPECT_TRUE(r.pendencia.motivo.startsWith(QStringLiteral("Recepção de Pedido bloqueada automaticamente")));
+    }
+    const ClienteBalcao aceito = VerificarClienteBalcao(7401, 7400, QStringLiteral("AP"), 7410);
+    EXPECT_EQ(aceito.livro, 7400);
+    EXPECT_FALSE(aceito.somenteCPF);
+
+    const auto refusa = [](const QString &inicio) {
+        try {
+            VerificarClienteBalcao(7401, 7400, QStringLiteral("AP"), 7410);
+            ADD_FAILURE() << "aceito: " << inicio.toStdString();
+        } catch (const ErroPVBalcao &e) {
+            EXPECT_TRUE(e.mensagem().startsWith(inicio)) << e.mensagem().toStdString();
+            EXPECT_EQ(e.campo(), QStringLiteral("cliente"));
+        }
+    };
+    ExecutarComando(QStringLiteral("update cli set climuncodent = 7401 where cliparcod = 7401"));
+    refusa(QStringLiteral("UF Venda difere da UF Livro de Preço.\r\nUF Venda: PR\r\nUF Livro: SP\r\n"));
+    ExecutarComando(QStringLiteral("update cli set climuncodent = 7400, clibloq = 'S', clibloqobs = 'SEM PAGAMENTO' where cliparcod = 7401"));
+    refusa(QStringLiteral("Cliente Bloqueado.\r\nSEM PAGAMENTO"));
+    ExecutarTodos({QStringLiteral("update cli set clibloq = 'N', clilpcod = null where cliparcod = 7401"),
+                   QStringLiteral("update lp set lpempparcod = 0 where lpcod = 7400")});
+    if (ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(f_livro_do_cliente(7401, 7400), 0)"))) < 1)
+        refusa(QStringLiteral("Cliente sem livro de preço vinculado."));
+
+    // a CPF customer sees only the operations sold to CPF
+    EXPECT_EQ(OperacoesPedidoBalcao(7400, false, false), (std::vector<int>{7430, 7431}));
+    EXPECT_EQ(OperacoesPedidoBalcao(7400, true, false), (std::vector<int>{7430}));
+    PrepararClientePedido(7401, QStringLiteral("123.456.789-01"));
+    ExecutarTodos({QStringLiteral("update cli set clilpcod = 7400 where cliparcod = 7401"),
+                   QStringLiteral("update lp set lpempparcod = 7400 where lpcod = 7400")});
+    EXPECT_TRUE(VerificarClienteBalcao(7401, 7400, QStringLiteral("AP"), 7410).somenteCPF);
+}
+
+TEST_F(PVBalcaoTest, ItemPrecificadoGravadoNaHoraComTotais)
+{
+    const int pedido = pedidoBalcao();
+    const TContextoItemPedido ctx = ContextoItemPedido(pedido, 7400);
+    ASSERT_EQ(ctx.livro, 7400);
+    const TConfItemPedido conf = LerConfItemPedido(7400);
+    const LinhaPrecoItem p = CarregarPrecoProdutoBalcao(ctx, 7500, 75001);
+    EXPECT_EQ(p.tabela, D("12.50"));
+    ItemBalcao i = item(p, QStringLiteral("2"), Decimal(10));
+    EXPECT_EQ(i.venda, D("11.25"));
+    EXPECT_FALSE(ValidarItem(ctx, conf, i, p, {}, kNaoPergunta));
+    EXPECT_EQ(GravarItem(ctx, conf, i, p, false), 1);
+    auto q = AbrirConsulta(QStringLiteral("select pviseq, pvivltab, pvivlven, pvicanal from pvi where pvipvcod = :0"), pedido);
+    EXPECT_EQ(q->inteiro(QStringLiteral("pviseq")), 1);
+    EXPECT_EQ(q->decimal(QStringLiteral("pvivltab")), D("12.50"));
+    EXPECT_EQ(q->decimal(QStringLiteral("pvivlven")), D("11.25"));
+    EXPECT_EQ(q->texto(QStringLiteral("pvicanal")), QStringLiteral("BL"));
+    EXPECT_EQ(valorPedido("pvvltotal", pedido), D("22.50"));
+    EXPECT_EQ(valorPedido("pvvldesc", pedido), D("2.50"));
+
+    // "Alterar": the same product and packaging keep sequence 1
+    i = item(p, QStringLiteral("3"), Decimal(0));
+    EXPECT_EQ(GravarItem(ctx, conf, i, p, false), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0"), pedido), 1);
+    EXPECT_EQ(valorPedido("pvvltotal", pedido), D("37.50"));
+    EXPECT_EQ(valorPedido("pvvldesc", pedido), Decimal(0));
+
+    // a failure forced in the apply writes nothing
+    ExecutarTodos({QStringLiteral("create function t_pvibalcao_falha() returns trigger language plpgsql as $$ begin "
+                                  "raise exception 'falha forcada'; end $$"),
+                   QStringLiteral("create trigger t_pvibalcao_falha before update on pv for each row execute function t_pvibalcao_falha()")});
+    EXPECT_ANY_THROW(GravarItem(ctx, conf, item(p, QStringLiteral("1"), Decimal(5)), p, false));
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pviqtde from pvi where pvipvcod = :0"), pedido)), Decimal(3));
+    ExecutarComando(QStringLiteral("drop trigger t_pvibalcao_falha on pv"));
+
+    // "Excluir" drops the item and its requests
+    GravarItem(ctx, conf, item(p, QStringLiteral("1"), Decimal(20)), p, true);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from descpv where descpvpvcod = :0 and descpvtipo = 'I'"), pedido), 1);
+    ExcluirItem(ctx, 7500, 75001);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0"), pedido), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from descpv where descpvpvcod = :0"), pedido), 0);
+    EXPECT_EQ(valorPedido("pvvltotal", pedido), Decimal(0));
+}
+
+TEST_F(PVBalcaoTest, FaixaDeQuantidadeAplicaESai)
+{
+    std::vector<FaixaDescontoQtde> faixas{{77, Decimal(10), Decimal(20), Decimal(5), Decimal(0)}};
+    ItemBalcao i;
+    i.precoProduto = D("12.50");
+    i.venda = D("12.50");
+    bool aplicada = false;
+    i.quantidade = QStringLiteral("10");
+    AplicarDescontoQuantidadeBalcao(faixas, i, aplicada);
+    EXPECT_EQ(i.venda.arredondado(2), D("11.88"));
+    EXPECT_EQ(i.faixa, 77);
+    EXPECT_TRUE(aplicada);
+    i.quantidade = QStringLiteral("9");
+    AplicarDescontoQuantidadeBalcao(faixas, i, aplicada);
+    EXPECT_EQ(i.venda, D("12.50"));
+    EXPECT_EQ(i.faixa, 0);
+    EXPECT_FALSE(aplicada);
+}
+
+TEST_F(PVBalcaoTest, RecusasNaoGravamNada)
+{
+    const int pedido = pedidoBalcao();
+    const TContextoItemPedido ctx = ContextoItemPedido(pedido, 7400);
+    TConfItemPedido conf = LerConfItemPedido(7400);
+
+    // products refused before any price is used
+    struct CasoProduto {
+        int produto, embalagem;
+        const char *inicio;
+    };
+    for (const CasoProduto &c : {CasoProduto{7501, 75011, "Produto sem Tributação Federal."}, CasoProduto{7502, 75021, "Produto sem Tributação ICMS.\r\nEstado :SP\r\nNCM:    99999999"}}) {
+        try {
+            CarregarPrecoProdutoBalcao(ctx, c.produto, c.embalagem);
+            ADD_FAILURE() << c.produto;
+        } catch (const ErroPVBalcao &e) {
+            EXPECT_TRUE(e.mensagem().startsWith(QString::fromUtf8(c.inicio))) << e.mensagem().toStdString();
+        }
+    }
+
+    const LinhaPrecoItem p = CarregarPrecoProdutoBalcao(ctx, 7500, 75001);
+    ExecutarComando(QStringLiteral("update conf set conftravaprodutosemestoque = 'S' where confempparcod = 7400"));
+    conf = LerConfItemPedido(7400);
+    struct Caso {
+        const char *qtde;
+        Decimal perc;
+        const char *contem;
+    };
+    const std::vector<Caso> casos{
+        {"2,5", Decimal(0), "Não é permitido inserir valores fracionados!"},
+        {"2", Decimal(15), "Desconto não permitido."},
+        {"2", Decimal(15), "Vl.Mín : 11,25"},
+        {"2", Decimal(-5), "Vl.Máx : 12,88"},
+        {"9", Decimal(0), "Estoque Loja I insuficiente"},
+        {"0", Decimal(0), "A quantidade deve ser maior que zero!"},
+    };
+    for (const Caso &c : casos) {
+        try {
+            ValidarItem(ctx, conf, item(p, QString::fromLatin1(c.qtde), c.perc), p, {}, kNaoPergunta);
+            ADD_FAILURE() << c.contem;
+        } catch (const ErroPVBalcao &e) {
+            EXPECT_TRUE(e.mensagem().contains(QString::fromUtf8(c.contem))) << c.contem << " / " << e.mensagem().toStdString();
+        }
+    }
+    // a product price of 0 and a sale price of 0
+    ItemBalcao semPreco = item(p, QStringLiteral("1"), Decimal(0));
+    semPreco.precoProduto = Decimal(0);
+    EXPECT_THROW(ValidarItem(ctx, conf, semPreco, p, {}, kNaoPergunta), ErroPVBalcao);
+    ItemBalcao semVenda = item(p, QStringLiteral("1"), Decimal(0));
+    semVenda.venda = Decimal(0);
+    try {
+        ValidarItem(ctx, conf, semVenda, p, {}, kNaoPergunta);
+        ADD_FAILURE();
+    } catch (const ErroPVBalcao &e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Informe o valor ou o desconto do produto."));
+    }
+    // the clerk who agrees to ask for the discount goes on with it
+    ExecutarComando(QStringLiteral("update conf set confusasolicitautorizdesc = 'S' where confempparcod = 7400"));
+    conf = LerConfItemPedido(7400);
+    EXPECT_TRUE(ValidarItem(ctx, conf, item(p, QStringLiteral("2"), Decimal(15)), p, {}, [](const QString &) { return true; }));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0"), pedido), 0);
+}
+
+TEST_F(PVBalcaoTest, JanelaNovoClienteEItemGravadoNaHora)
+{
+    TFormPVBalcao janela;
+    janela.tbNovoClick();
+    janela.EditRca->setText(QStringLiteral("7402"));
+    janela.EditCliente->setText(QStringLiteral("7401"));
+    janela.EditOperacao->setText(QStringLiteral("7430"));
+    janela.EditPlano->setText(QStringLiteral("7420"));
+    janela.EditCobranca->setText(QStringLiteral("7410"));
+    ASSERT_TRUE(janela.CarregarCliente());
+    janela.EditProCod->setText(QStringLiteral("7500"));
+    janela.EditEmbalagem->setText(QStringLiteral("75001"));
+    ASSERT_TRUE(janela.CarregarPrecoProduto());
+    EXPECT_EQ(janela.EditVlProduto->text(), QStringLiteral("12,50"));
+    janela.EditVlVenda->setText(QStringLiteral("11,25"));
+    janela.EditPercDescAplicado->setText(QStringLiteral("10,00"));
+    janela.EditQtde->setText(QStringLiteral("2"));
+    ASSERT_TRUE(janela.IncluirItem());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi join pv on pvcod = pvipvcod where pvcadusuparcod = 7409 and pvcanal = 'BL'")), 1);
+    janela.Desistir(false);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pv where pvcadusuparcod = 7409 and pvsta <> 'EX'")), 0);
+}
+
+} // namespace
