@@ -13,14 +13,30 @@
 
 #include <QTemporaryDir>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
 
+// The golden file beside this test: __FILE__ is relative to the source tree, which holds the
+// build folder (or sits beside it); searched from the working folder upwards.
+QString CaminhoGabaritoCobranca(const QString &nome)
+{
+    const QString pasta = QFileInfo(QString::fromUtf8(__FILE__)).path();
+    if (QFileInfo(pasta).isAbsolute()) return pasta + QLatin1Char('/') + nome;
+    QDir d = QDir::current();
+    for (int i = 0; i < 8; ++i) {
+        for (const QString &raiz : {d.absolutePath(), d.absolutePath() + QStringLiteral("/..")})
+            if (QFileInfo::exists(raiz + QLatin1Char('/') + pasta + QLatin1Char('/') + nome)) return raiz + QLatin1Char('/') + pasta + QLatin1Char('/') + nome;
+        if (!d.cdUp()) break;
+    }
+    return nome;
+}
+
 QByteArray GabaritoCobranca(const char *nome)
 {
-    QFile f(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/cobranca/") + QString::fromLatin1(nome));
+    QFile f(CaminhoGabaritoCobranca(QStringLiteral("cobranca/") + QString::fromLatin1(nome)));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
     return f.readAll();
 }

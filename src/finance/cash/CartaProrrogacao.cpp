@@ -28,7 +28,7 @@ private:
 };
 
 QString DataCarta(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
-QString Coluna(const QString &t, int largura) { return t.leftJustified(largura, QLatin1Char(' '), false); }
+QString ColunaCarta(const QString &t, int largura) { return t.leftJustified(largura, QLatin1Char(' '), false); }
 
 } // namespace
 
@@ -38,7 +38,7 @@ QByteArray TextoCartasProrrogacao(const QList<TCartaProrrogacao> &cartas, const 
 {
     TContadorPaginaCarta p;
     for (const TCartaProrrogacao &c : cartas) {
-        p.linha(Coluna(QStringLiteral("Carta de prorrogacao de vencimento"), 75) + DataCarta(data).rightJustified(20, QLatin1Char(' ')));
+        p.linha(ColunaCarta(QStringLiteral("Carta de prorrogacao de vencimento"), 75) + DataCarta(data).rightJustified(20, QLatin1Char(' ')));
         p.linha({});
         p.linha({});
         p.linha(QStringLiteral("AO"));
@@ -50,13 +50,13 @@ QByteArray TextoCartasProrrogacao(const QList<TCartaProrrogacao> &cartas, const 
                               "ultrapassou(aram) o prazo negociado para chegada. Portanto, fica(m) a(s) data(s) de pagamento",
                               "prorrogada(s).", ""})
             p.linha(QString::fromLatin1(l));
-        p.linha(Coluna(QStringLiteral("NR.NF."), 9) + Coluna(QStringLiteral("Serie"), 7) + Coluna(QStringLiteral("DT.EMISSAO"), 12) +
-                Coluna(QStringLiteral("DT.SAIDA"), 12) + Coluna(QStringLiteral("DT.ENT."), 12) + Coluna(QStringLiteral("DT.VENC."), 12) +
-                Coluna(QStringLiteral("DT.VENC.PRORR."), 16) + Coluna(QStringLiteral("VALOR"), 15));
+        p.linha(ColunaCarta(QStringLiteral("NR.NF."), 9) + ColunaCarta(QStringLiteral("Serie"), 7) + ColunaCarta(QStringLiteral("DT.EMISSAO"), 12) +
+                ColunaCarta(QStringLiteral("DT.SAIDA"), 12) + ColunaCarta(QStringLiteral("DT.ENT."), 12) + ColunaCarta(QStringLiteral("DT.VENC."), 12) +
+                ColunaCarta(QStringLiteral("DT.VENC.PRORR."), 16) + ColunaCarta(QStringLiteral("VALOR"), 15));
         for (const TParcelaProrrogada &q : c.parcelas)
-            p.linha(Coluna(QString::number(q.numero), 9) + Coluna(q.serie.trimmed(), 7) + Coluna(DataCarta(q.emissao), 12) +
-                    Coluna(DataCarta(q.saida), 12) + Coluna(DataCarta(q.entrada), 12) + Coluna(DataCarta(q.vencimentoAnterior), 12) +
-                    Coluna(DataCarta(q.vencimentoProrrogado), 16) + Coluna(q.valor.paraTextoBR(2), 15));
+            p.linha(ColunaCarta(QString::number(q.numero), 9) + ColunaCarta(q.serie.trimmed(), 7) + ColunaCarta(DataCarta(q.emissao), 12) +
+                    ColunaCarta(DataCarta(q.saida), 12) + ColunaCarta(DataCarta(q.entrada), 12) + ColunaCarta(DataCarta(q.vencimentoAnterior), 12) +
+                    ColunaCarta(DataCarta(q.vencimentoProrrogado), 16) + ColunaCarta(q.valor.paraTextoBR(2), 15));
         p.linha({});
         p.linha({});
         p.linha(QStringLiteral("Qualquer duvida, colocamos ao inteiro dispor de V. Sas., o nosso Depto. de CONTAS A PAGAR,"));

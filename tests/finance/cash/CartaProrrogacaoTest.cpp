@@ -3,10 +3,26 @@
 #include "finance/cash/CartaProrrogacao.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
+
+// The golden file beside this test: __FILE__ is relative to the source tree, which holds the
+// build folder (or sits beside it); searched from the working folder upwards.
+QString CaminhoGabaritoCarta(const QString &nome)
+{
+    const QString pasta = QFileInfo(QString::fromUtf8(__FILE__)).path();
+    if (QFileInfo(pasta).isAbsolute()) return pasta + QLatin1Char('/') + nome;
+    QDir d = QDir::current();
+    for (int i = 0; i < 8; ++i) {
+        for (const QString &raiz : {d.absolutePath(), d.absolutePath() + QStringLiteral("/..")})
+            if (QFileInfo::exists(raiz + QLatin1Char('/') + pasta + QLatin1Char('/') + nome)) return raiz + QLatin1Char('/') + pasta + QLatin1Char('/') + nome;
+        if (!d.cdUp()) break;
+    }
+    return nome;
+}
 
 TEST(CartaProrrogacaoTest, VinteEOitoParcelasPassamDeUmaPagina)
 {
@@ -25,7 +41,7 @@ TEST(CartaProrrogacaoTest, VinteEOitoParcelasPassamDeUmaPagina)
         p.valor = Decimal::deTexto(QString::number(1000 + i * 10) + QStringLiteral(".50"));
         c.parcelas << p;
     }
-    QFile f(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/cartas/prorrogacao-28.txt"));
+    QFile f(CaminhoGabaritoCarta(QStringLiteral("cartas/prorrogacao-28.txt")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray texto = TextoCartasProrrogacao({c}, QDate(2026, 12, 14), QStringLiteral("(65) 3322-1100"));
     EXPECT_EQ(texto, f.readAll());

@@ -49,7 +49,7 @@ TEST_F(ProtestoTest, ProtestoEEstorno)
     GravarProtesto({Linha(6501, "CLIENTE A", QStringLiteral("100,50"), QStringLiteral("CARTORIO 1"), 3),
                     Linha(6502, "CLIENTE B", QStringLiteral("250"), QStringLiteral("CARTORIO 2"), 3)},
                    Empresa, Funcionario);
-    EXPECT_EQ(Texto(QStringLiteral("select doc_valor_protesto from doc where doccod = :0"), 6501), QStringLiteral("100.50"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where doccod = 6501 and doc_valor_protesto = 100.50")), 1);
     EXPECT_EQ(Texto(QStringLiteral("select docprotestousuparcod||'/'||doc_cart_codigo||'/'||docsta||'/'||docprotestodt::date from doc where doccod = :0"), 6502),
               QStringLiteral("%1/3/LA/2026-12-01").arg(Funcionario));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from docs where docsdoccod in (6501, 6502)")), 2);
@@ -111,7 +111,7 @@ TEST_F(ProtestoTest, EstornoDeStatusDeProtesto)
     TLinhaEstornoProtesto b;
     b.documento = 6522;
     EstornarStatusProtesto({a, b}, Empresa);
-    EXPECT_EQ(Texto(QStringLiteral("select docsta||'/'||docdsta||'/'||docfunparcod||'/'||docdlan||'/'||doc_valor_protesto from doc where doccod = :0"), 6521),
+    EXPECT_EQ(Texto(QStringLiteral("select docsta||'/'||docdsta||'/'||docfunparcod||'/'||docdlan||'/'||to_char(doc_valor_protesto, 'FM990.00') from doc where doccod = :0"), 6521),
               QStringLiteral("LA/2026-03-10 08:30:00/77/2026-03-09 14:35:12/12.30"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from docs where docsdoccod = 6521 and docsdocsta = 'PT'")), 0);
     EXPECT_EQ(Texto(QStringLiteral("select docsta||'/'||docdsta||'/'||docfunparcod from doc where doccod = :0"), 6522),
