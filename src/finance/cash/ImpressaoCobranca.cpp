@@ -6,20 +6,16 @@
 
 namespace {
 
-LayoutBoletos &LayoutBoletosInstalado()
+struct TLayoutsCobranca {
+    LayoutBoletos boletos;
+    LayoutDuplicatas duplicatas;
+    LayoutPromissorias promissorias;
+};
+
+TLayoutsCobranca &LayoutsCobrancaInstalados()
 {
-    static LayoutBoletos f;
-    return f;
-}
-LayoutDuplicatas &LayoutDuplicatasInstalado()
-{
-    static LayoutDuplicatas f;
-    return f;
-}
-LayoutPromissorias &LayoutPromissoriasInstalado()
-{
-    static LayoutPromissorias f;
-    return f;
+    static TLayoutsCobranca l;
+    return l;
 }
 
 void ExigirLayoutCobranca(bool instalado)
@@ -31,9 +27,7 @@ void ExigirLayoutCobranca(bool instalado)
 
 void DefinirLayoutsCobranca(LayoutBoletos boletos, LayoutDuplicatas duplicatas, LayoutPromissorias promissorias)
 {
-    LayoutBoletosInstalado() = std::move(boletos);
-    LayoutDuplicatasInstalado() = std::move(duplicatas);
-    LayoutPromissoriasInstalado() = std::move(promissorias);
+    LayoutsCobrancaInstalados() = {std::move(boletos), std::move(duplicatas), std::move(promissorias)};
 }
 
 QString VerificarCarregamentoBoleto(int carregamento, int empresa)
@@ -54,11 +48,11 @@ QStringList ImprimirBoletosBancos(TDataSet &selecao, const QList<QPair<int, QStr
                                   const std::function<void(const QString &)> &avisar)
 {
     if (bancos.isEmpty()) throw Excecao(QStringLiteral("Não existem parcelas a serem impressas!"));
-    ExigirLayoutCobranca(bool(LayoutBoletosInstalado()));
+    ExigirLayoutCobranca(bool(LayoutsCobrancaInstalados().boletos));
     QStringList arquivos;
     for (const auto &[banco, descricao] : bancos) {
         if (avisar) avisar(QStringLiteral("Coloque o Layout do \"") + descricao.trimmed() + QStringLiteral("\" na impressora e clique \"OK\""));
-        QByteArray dados = LayoutBoletosInstalado()(selecao, QStringLiteral("chk"), banco);
+        QByteArray dados = LayoutsCobrancaInstalados().boletos(selecao, QStringLiteral("chk"), banco);
         if (porta != PortaArquivo) dados.prepend(PreparacaoBoletos());
         const QString arquivo = EnviarTextoImpressora(porta, dados, QStringLiteral("Boleto.txt"), 1);
         if (!arquivo.isEmpty()) arquivos << arquivo;
@@ -68,16 +62,16 @@ QStringList ImprimirBoletosBancos(TDataSet &selecao, const QList<QPair<int, QStr
 
 QString ImprimirDuplicatas(TDataSet &selecao, int layout, const QString &marca, const QString &porta)
 {
-    ExigirLayoutCobranca(bool(LayoutDuplicatasInstalado()));
-    const QByteArray dados = LayoutDuplicatasInstalado()(porta, selecao, layout, marca);
+    ExigirLayoutCobranca(bool(LayoutsCobrancaInstalados().duplicatas));
+    const QByteArray dados = LayoutsCobrancaInstalados().duplicatas(porta, selecao, layout, marca);
     if (dados.isEmpty()) throw Excecao(QStringLiteral("Não existe nada a ser impresso."));
     return EnviarTextoImpressora(porta, dados, QStringLiteral("Duplicata.txt"), 1);
 }
 
 QString ImprimirPromissorias(TDataSet &selecao, int layout, const QString &marca, const QString &porta)
 {
-    ExigirLayoutCobranca(bool(LayoutPromissoriasInstalado()));
-    const QByteArray dados = LayoutPromissoriasInstalado()(porta, selecao, layout, marca);
+    ExigirLayoutCobranca(bool(LayoutsCobrancaInstalados().promissorias));
+    const QByteArray dados = LayoutsCobrancaInstalados().promissorias(porta, selecao, layout, marca);
     if (dados.isEmpty()) throw Excecao(QStringLiteral("Não existe nada a ser impresso."));
     return EnviarTextoImpressora(porta, dados, QStringLiteral("Promissoria.txt"), 1);
 }
