@@ -1,5 +1,8 @@
 #include "printing/invoice-layouts/NotasFiscaisTexto.h"
 
+#include "finance/cash/ImpressaoCobranca.h"
+#include "printing/invoice-layouts/CobrancaTexto.h"
+
 #include "framework/core/Decimal.h"
 #include "framework/business/HistoricoNF.h"
 #include "framework/core/Excecao.h"
@@ -114,4 +117,8 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
     return int(impressas_.size());
 }
 
-void RegistrarLayoutsNotaFiscal() { DefinirImpressaoNotasTexto(&ImprimirNotasFiscaisTexto); }
+void RegistrarLayoutsNotaFiscal()
+{
+    DefinirImpressaoNotasTexto(&ImprimirNotasFiscaisTexto);
+    DefinirLayoutsCobranca(&ImprimirBoletosPorBanco, &ImprimirDuplicatasTexto, &ImprimirPromissoriasTexto);
+}

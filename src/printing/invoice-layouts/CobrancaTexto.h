@@ -1,0 +1,23 @@
+#pragma once
+// The dot-matrix layouts of collection papers in their least form: duplicatas, promissory
+// notes and pre-printed bank slips. Each walks the dataset from its first row and returns
+// the text of the rows it prints (Latin-1, one paper per row, a form feed after each); the
+// caller sends it through EnviarTextoImpressora (a validated queue or the fixed desktop file).
+#include <QByteArray>
+#include <QString>
+
+class TDataSet;
+
+// One duplicata per row whose mark column holds "X", in layout 0 to 3 (others print nothing).
+QByteArray ImprimirDuplicatasTexto(const QString &impressora, TDataSet &dados, int layout, const QString &marca);
+
+// Layout 0 only: one note per marked row (every row when the mark name is empty); before the
+// first note on a printer (not the file port) the printer's initialisation.
+QByteArray ImprimirPromissoriasTexto(const QString &impressora, TDataSet &dados, int layout, const QString &marca);
+
+// With a mark name: the marked rows whose tcban is the bank; without: every row. Each row in
+// the layout of its own tcban, one of 1, 104, 237, 356, 399, 409; other banks print nothing.
+QByteArray ImprimirBoletosPorBanco(TDataSet &dados, const QString &marca, int banco);
+
+// Whether a bank has a slip layout.
+bool BancoComLayoutBoleto(int banco);
