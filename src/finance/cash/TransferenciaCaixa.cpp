@@ -92,9 +92,9 @@ TResultadoTransferencia TransferirEntreCaixas(const TDadosTransferencia &d, TBan
     r.movimentoDebito = inserirMovimentoTransferencia(conexao, debito, tipoTR, QStringLiteral("D"), d.origem, d.destino, d, agora, r.cheque);
     r.movimentoCredito = inserirMovimentoTransferencia(conexao, credito, tipoTR, QStringLiteral("C"), d.destino, d.origem, d, agora, r.cheque);
     // the pair: each side holds the other's code
-    conexao.executar(QStringLiteral("update cxmv set cxmvdoccod = case cxmvcod when :0 then :1 else :2 end"
-                                    " where cxmvempparcod = :3 and cxmvcod in (:4, :5)"),
-                     QVariantList{debito, credito, debito, EmpresaAtual, debito, credito});
+    const QString par = QStringLiteral("update cxmv set cxmvdoccod = :0 where cxmvempparcod = :1 and cxmvcod = :2");
+    conexao.executar(par, QVariantList{credito, EmpresaAtual, debito});
+    conexao.executar(par, QVariantList{debito, EmpresaAtual, credito});
     transacao.confirmar();
     return r;
 }

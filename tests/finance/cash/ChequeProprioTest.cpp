@@ -173,7 +173,7 @@ TEST_F(ChequeProprioTest, FacesPorLayoutIguaisAosArquivosEsperados)
               QStringLiteral("O Layout de cheque para este banco Não está configurado!"));
     EXPECT_FALSE(QFile::exists(arquivo));
     // to a printer the set-up comes first: ESC J n, ESC x 0, ESC P, ESC SI, ESC 0
-    EXPECT_TRUE(MontarFaceCheque(faceExemplo(237), true).startsWith(QByteArray("\x1bJ\x02\x1bx", 4) + QByteArray(1, '\0') + "\x1bP\x1b\x0f\x1b" "0"));
+    EXPECT_TRUE(MontarFaceCheque(faceExemplo(237), true).startsWith(QByteArray("\x1bJ\x02\x1bx", 5) + QByteArray(1, '\0') + "\x1bP\x1b\x0f\x1b" "0"));
     EXPECT_TRUE(MontarFaceCheque(faceExemplo(1), true).startsWith(QByteArray("\x1bJ\x01", 3)));
 }
 
