@@ -57,3 +57,8 @@ void PreencherCaixaFuncionario(QLineEdit *editCodigo, QLineEdit *editDescricao)
     if (editCodigo) editCodigo->setText(QString::number(caixa));
     if (editDescricao) editDescricao->setText(ValorTexto(v.value(1)));
 }
+
+bool CaixaAbertoParaData(int caixa, const QDate &data, TBancoDados *banco)
+{
+    return !DataBloqueadaPorFechamento(UltimoFechamentoCaixa(caixa, banco), data);
+}

@@ -22,3 +22,5 @@ bool ValidarDataLancamentoCaixaEdit(QLineEdit *editCaixa, const QDate &data);
 
 // Fills the code and description edits with the logged employee's cash box, when there is one.
 void PreencherCaixaFuncionario(QLineEdit *editCodigo, QLineEdit *editDescricao);
+// Whether the cash box is still open on the day: its last closing's day is before the date's.
+bool CaixaAbertoParaData(int caixa, const QDate &data, TBancoDados *banco = nullptr);

@@ -1,0 +1,344 @@
+// Own cheques and transfers between cash boxes: the cheque faces against golden files, the
+// payment of payables and its cancellation through the link, the number under the box's lock,
+// and the transfer pair written in one transaction.
+#include "LivroCaixaTeste.h"
+
+#include "finance/cash/ChequeProprio.h"
+#include "finance/cash/ExcecaoTransferencia.h"
+#include "finance/cash/FaceCheque.h"
+#include "finance/cash/ServicoEstornoLancamentoMovCaixa.h"
+#include "finance/cash/TransferenciaCaixa.h"
+#include "finance/titles/model/ConexaoServico.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/output/ImpressaoTexto.h"
+#include "framework/text/Acentos.h"
+#include "framework/text/PorExtenso.h"
+#include "support/DesktopTeste.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+namespace cheque_proprio_teste {
+
+namespace {
+
+using namespace livro_caixa_teste;
+
+constexpr int TcCheque = 5101;      // tctdoc "CH", for transfers
+constexpr int TcDinheiroTr = 5102;  // tctdoc "DH", for transfers
+constexpr int Fornecedor = 5110;
+constexpr int OutroCaixa341 = 5103; // the same bank, another account
+
+// The golden faces beside this test in the source tree, found from the test program's folder up.
+QString pastaCheques()
+{
+    QDir d(QCoreApplication::applicationDirPath());
+    for (int i = 0; i < 6; ++i) {
+        for (const QString &raiz : {d.absolutePath(), d.absolutePath() + QStringLiteral("/..")}) {
+            const QString p = raiz + QStringLiteral("/tests/finance/cash/cheques");
+            if (QDir(p).exists()) return QDir(p).absolutePath();
+        }
+        if (!d.cdUp()) break;
+    }
+    return {};
+}
+
+QByteArray lerCheque(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TDadosFaceCheque faceExemplo(int banco)
+{
+    TDadosFaceCheque d;
+    d.banco = banco;
+    d.valor = D("1510.35");
+    d.nominal = QStringLiteral("DISTRIBUIDORA CONCEIÇÃO LTDA");
+    d.cidade = QStringLiteral("SÃO JOSÉ DOS CAMPOS");
+    d.data = QDate(2026, 3, 5);
+    return d;
+}
+
+QString mensagemDe(const std::function<void()> &acao)
+{
+    try {
+        acao();
+    } catch (const Excecao &e) {
+        return e.mensagem();
+    }
+    return {};
+}
+
+class ChequeProprioTest : public BaseLivroCaixa {
+protected:
+    void SetUp() override
+    {
+        BaseLivroCaixa::SetUp();
+        for (const char *sql : {
+                 "insert into par (parcod, pardes) values (5110, 'FORNECEDOR CHEQUE') on conflict do nothing",
+                 "insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (5103, 4201, 'ITAU OUTRA CONTA', 'BANCO') on conflict do nothing",
+                 "update cx set cxbancod = 341, cxag = '0912', cxcc = '445566', cxcheque = 123 where cxcod = 7601",
+                 "update cx set cxbancod = 341, cxag = '0912', cxcc = '998877', cxcheque = 123 where cxcod = 5103",
+                 "insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx, tccancdoc, tctransf) values"
+                 " (5101, 'CHEQUE TRANSF', 'CH', 'N', 'N', 'N', 'S'), (5102, 'DINHEIRO TRANSF', 'DH', 'N', 'N', 'N', 'S') on conflict do nothing",
+                 "delete from cheque where cheq_ban_id = 341 and cheq_agencia = '0912'"})
+            ExecutarComando(QString::fromLatin1(sql));
+    }
+
+    // An open payable of the supplier, "LA" with its history, charged as cash.
+    static int Pagar(int codigo, const char *valor)
+    {
+        ExecutarComando(QStringLiteral("delete from docs where docsdoccod = :0"), codigo);
+        ExecutarComando(QStringLiteral("delete from doc where doccod = :0"), codigo);
+        ExecutarComando(QStringLiteral("insert into doc (doccod, docempparcod, doctipo, docsta, docv, docnum, doctccod, docdevparcod, docbancod,"
+                                       " docag, doccc, docjuros, docdlan, docdvenc, docdsta) values (:0, :1, 'CPF', 'LA', :2, :3, :4, :5, 1, '77', '88', 0,"
+                                       " localtimestamp - interval '2 day', current_date + 10, localtimestamp - interval '2 day')"),
+                        {codigo, Empresa, V(D(valor)), QStringLiteral("NF%1").arg(codigo), TcDinheiro, Fornecedor});
+        ExecutarComando(QStringLiteral("insert into docs values (:0, :1, 'LA', localtimestamp - interval '2 day', :2)"), {Empresa, codigo, Funcionario});
+        return codigo;
+    }
+
+    static TDadosChequeProprio Cheque(int caixa, const char *numero, const char *valor, const char *conta = "445566", const char *juros = "0")
+    {
+        TDadosChequeProprio c;
+        c.caixa = caixa;
+        c.numero = QString::fromLatin1(numero);
+        c.agencia = QStringLiteral("0912");
+        c.contaCorrente = QString::fromLatin1(conta);
+        c.emitente = QStringLiteral("EMPRESA DOC");
+        c.nominal = QStringLiteral("FORNECEDOR CHEQUE");
+        c.valor = D(valor);
+        c.juros = D(juros);
+        return c;
+    }
+
+    static QString Doc(int codigo)
+    {
+        return ValorTexto(SelecionarValor(
+            QStringLiteral("select docsta || '|' || docv::text || '|' || coalesce(docnum, '') || '|' || coalesce(doctccod::text, '') || '|'"
+                           " || coalesce(docbancod::text, '') || '|' || coalesce(docag, '') || '|' || coalesce(doccc, '') || '|' || docjuros::text"
+                           " from doc where doccod = :0"),
+            codigo));
+    }
+
+    static TDadosTransferencia Transf(const char *valor, int tipo = TcCheque)
+    {
+        TDadosTransferencia t;
+        t.origem = CaixaA;
+        t.destino = CaixaB;
+        t.contaDebito = ContaReceita;
+        t.contaCredito = ContaReceita;
+        t.tipoCobranca = tipo;
+        t.conciliacaoDebito = Dia(10);
+        t.conciliacaoCredito = Dia(10);
+        t.valor = D(valor);
+        t.numeroCheque = QStringLiteral("000124");
+        t.agencia = QStringLiteral("0912");
+        t.contaCorrente = QStringLiteral("445566");
+        t.emitente = QStringLiteral("EMPRESA DOC");
+        return t;
+    }
+
+    static int CxCheque(int caixa) { return Contar(QStringLiteral("select coalesce(cxcheque, 0) from cx where cxcod = :0"), caixa); }
+    static int Cheques() { return Contar(QStringLiteral("select count(*) from cheque where cheq_ban_id = 341 and cheq_agencia = '0912'")); }
+    static int MovsTransf() { return Contar(QStringLiteral("select count(*) from cxmv where cxmvcxcod in (7601, 7602)")); }
+};
+
+// The faces of the four layouts, byte for byte, to the file route; an unknown bank writes nothing.
+TEST_F(ChequeProprioTest, FacesPorLayoutIguaisAosArquivosEsperados)
+{
+    const QString pasta = pastaCheques();
+    ASSERT_FALSE(pasta.isEmpty());
+    DesktopTeste desktop(QStringLiteral("file"));
+    const QString arquivo = PastaAreaTrabalho() + QStringLiteral("/cheque.txt");
+    for (int banco : {341, 1, 237, 70}) {
+        SCOPED_TRACE(banco);
+        QFile::remove(arquivo);
+        EXPECT_EQ(ImprimirChequeTexto(PortaArquivo, faceExemplo(banco)), arquivo);
+        const QByteArray escrito = lerCheque(arquivo);
+        const QString esperado = pasta + QStringLiteral("/cheque_%1.txt").arg(banco);
+        if (qEnvironmentVariableIsSet("ZV_GRAVAR_CHEQUES")) {
+            QFile f(esperado);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(escrito);
+        }
+        EXPECT_EQ(escrito, lerCheque(esperado));
+        // only bank 341 carries ESC sequences into the file
+        EXPECT_EQ(escrito.contains('\x1b'), banco == 341);
+    }
+    QFile::remove(arquivo);
+    EXPECT_EQ(mensagemDe([] { ImprimirChequeTexto(PortaArquivo, faceExemplo(999)); }),
+              QStringLiteral("O Layout de cheque para este banco Não está configurado!"));
+    EXPECT_FALSE(QFile::exists(arquivo));
+    // to a printer the set-up comes first: ESC J n, ESC x 0, ESC P, ESC SI, ESC 0
+    EXPECT_TRUE(MontarFaceCheque(faceExemplo(237), true).startsWith(QByteArray("\x1bJ\x02\x1bx", 5) + QByteArray(1, '\0') + "\x1bP\x1b\x0f\x1b" "0"));
+    EXPECT_TRUE(MontarFaceCheque(faceExemplo(1), true).startsWith(QByteArray("\x1bJ\x01", 3)));
+}
+
+// The words cut to the lines, filled "-x" from each line's end; overflow dropped.
+TEST_F(ChequeProprioTest, ExtensoCortadoEPreenchido)
+{
+    const QStringList curto = MontarExtensoCheque(2, 20, 2, D("10"));
+    EXPECT_EQ(curto, (QStringList{QStringLiteral("  DEZ REAIS-x-x-x-x-"), QStringLiteral("-x-x-x-x-x-x-x-x-x-x")}));
+    const QStringList longo = MontarExtensoCheque(0, 10, 2, D("1510.35"));
+    ASSERT_EQ(longo.size(), 2);
+    const QString todo = RemoverAcentos(ValorPorExtenso(true, D("1510.35"))).toUpper();
+    EXPECT_EQ(longo.join(QString()), todo.left(20));
+    for (const QString &l : longo) EXPECT_EQ(l.size(), 10);
+}
+
+// Two payables paid with one cheque: the interest spread, the documents "AC" with the cheque's
+// data; a cheque below the total is refused with nothing written; the cancellation restores
+// each document from its link and leaves the same number on another account alone.
+TEST_F(ChequeProprioTest, PagamentoECancelamento)
+{
+    const int a = Pagar(5121, "300"), b = Pagar(5122, "200");
+    EXPECT_EQ(mensagemDe([&] { PagarComCheque(Cheque(CaixaA, "124", "505", "445566", "10"), {{Empresa, a}, {Empresa, b}}); }),
+              QStringLiteral("Soma total das parcelas não confere com o valor do cheque."));
+    EXPECT_EQ(Cheques(), 0);
+    EXPECT_EQ(CxCheque(CaixaA), 123);
+    EXPECT_EQ(mensagemDe([&] { PagarComCheque(Cheque(CaixaA, "124", "510"), {}); }), QStringLiteral("Selecione ao menos um documento."));
+    EXPECT_EQ(JurosDoCheque(D("505"), D("500")), D("5"));
+    EXPECT_EQ(JurosDoCheque(D("400"), D("500")), Decimal(0));
+
+    // the same number on another account of the bank, paying another document
+    const int c = Pagar(5123, "50");
+    const int outro = PagarComCheque(Cheque(OutroCaixa341, "124", "50", "998877"), {{Empresa, c}});
+    const QString docOutro = Doc(c);
+
+    const int cheque = PagarComCheque(Cheque(CaixaA, "124", "510", "445566", "10"), {{Empresa, a}, {Empresa, b}});
+    EXPECT_EQ(Doc(a), QStringLiteral("AC|306.00|124|%1|341|0912|445566|6.00").arg(Contar(QStringLiteral("select tccod from tc where tctdoc = 'CH' order by tccod limit 1"))));
+    EXPECT_TRUE(Doc(b).startsWith(QStringLiteral("AC|204.00|124|")));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cheque where cheq_id = :0 and cheq_valor = 510 and cheq_juros = 10 and cheq_numero = '124'"), cheque), 1);
+    EXPECT_EQ(CxCheque(CaixaA), 124);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from docs where docsdoccod in (5121, 5122) and docsdocsta = 'AC'")), 2);
+    // a document already paid cannot be paid again
+    EXPECT_EQ(mensagemDe([&] { PagarComCheque(Cheque(CaixaA, "125", "306"), {{Empresa, a}}); }),
+              QStringLiteral("O documento 5121 não está mais em aberto."));
+    // the number is not issued twice on the account
+    const int d = Pagar(5124, "10");
+    EXPECT_EQ(mensagemDe([&] { PagarComCheque(Cheque(CaixaA, "124", "10"), {{Empresa, d}}); }),
+              QStringLiteral("O cheque 124 já foi emitido nesta conta."));
+
+    CancelarChequeProprio(cheque);
+    EXPECT_EQ(Doc(a), QStringLiteral("LA|300.00|NF5121|%1|1|77|88|0.00").arg(TcDinheiro));
+    EXPECT_EQ(Doc(b), QStringLiteral("LA|200.00|NF5122|%1|1|77|88|0.00").arg(TcDinheiro));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from docs where docsdoccod in (5121, 5122) and docsdocsta = 'AC'")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cheque where cheq_id = :0"), cheque), 0);
+    EXPECT_EQ(Doc(c), docOutro);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cheque where cheq_id = :0"), outro), 1);
+    EXPECT_EQ(CxCheque(CaixaA), 124);  // the counter is not touched
+
+    // a document with no history before the payment regains "LA"
+    const int e = Pagar(5125, "80");
+    ExecutarComando(QStringLiteral("delete from docs where docsdoccod = :0"), e);
+    CancelarChequeProprio(PagarComCheque(Cheque(CaixaA, "130", "80"), {{Empresa, e}}));
+    EXPECT_TRUE(Doc(e).startsWith(QStringLiteral("LA|80.00|NF5125|")));
+    // a settled document keeps its cheque
+    const int f = Pagar(5126, "90");
+    const int chequeF = PagarComCheque(Cheque(CaixaA, "131", "90"), {{Empresa, f}});
+    ExecutarComando(QStringLiteral("update doc set docsta = 'BA' where doccod = :0"), f);
+    EXPECT_FALSE(mensagemDe([&] { CancelarChequeProprio(chequeF); }).isEmpty());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cheque where cheq_id = :0"), chequeF), 1);
+}
+
+// Two users issuing the same next number on one box: the second waits on the box and is
+// refused; the counter never goes backwards.
+TEST_F(ChequeProprioTest, NumeroSobBloqueioDoCaixa)
+{
+    auto a = BancoTeste::novaConexao(QStringLiteral("cheque1"));
+    a->iniciarTransacao();
+    TransferirEntreCaixas(Transf("100"), a.get());
+    QString recusa;
+    const TDadosTransferencia segunda = Transf("70");
+    const bool bloqueado = Concorrente(a.get(), [&](TBancoDados *c) { TransferirEntreCaixas(segunda, c); }, recusa);
+    EXPECT_TRUE(bloqueado);
+    EXPECT_EQ(recusa, QStringLiteral("O cheque 124 já foi emitido nesta conta."));
+    EXPECT_EQ(Cheques(), 1);
+    EXPECT_EQ(MovsTransf(), 2);
+    TDadosTransferencia maior = Transf("5");
+    maior.numeroCheque = QStringLiteral("300");
+    TransferirEntreCaixas(maior);
+    TDadosTransferencia menor = Transf("5");
+    menor.numeroCheque = QStringLiteral("250");
+    TransferirEntreCaixas(menor);
+    EXPECT_EQ(CxCheque(CaixaA), 300);
+}
+
+// A transfer by cheque: the cheque, the counter, the linked "TR" pair; the reversal of one side
+// takes the other. Refusals write nothing.
+TEST_F(ChequeProprioTest, TransferenciaEntreCaixas)
+{
+    const TResultadoTransferencia r = TransferirEntreCaixas(Transf("1000"));
+    ASSERT_GT(r.cheque, 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cheque where cheq_id = :0 and cheq_valor = 1000 and cheq_numero = '124'"
+                                    " and cheq_nominal is null and cheq_juros is null"),
+                     r.cheque),
+              1);
+    EXPECT_EQ(CxCheque(CaixaA), 124);
+    const QString pares = ValorTexto(SelecionarValor(
+        QStringLiteral("select string_agg(cxmvtipo || cxmvcxcod || ':' || cxmvdoccod || ':' || cxmv_cheq_id_transf || ':' || cxmvv::text || ':' || tcxmvsigla,"
+                       " ',' order by cxmvtipo desc) from cxmv join tcxmv on tcxmvcod = cxmvtcxmvcod where cxmvcod in (:0, :1)"),
+        {r.movimentoDebito, r.movimentoCredito}));
+    EXPECT_EQ(pares, QStringLiteral("D7601:%1:%3:1000.00:TR,C7602:%2:%3:1000.00:TR").arg(r.movimentoCredito).arg(r.movimentoDebito).arg(r.cheque));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cxmvs where cxmvscxmvcod in (:0, :1) and cxmvsdhf is not null"), QVariantList{r.movimentoDebito, r.movimentoCredito}), 2);
+    EXPECT_EQ(TServicoEstornoLancamentoMovCaixa().Estornar(Empresa, r.movimentoCredito, QStringLiteral("transferência lançada errada"), 1), 2);
+    EXPECT_EQ(Status(r.movimentoDebito), QStringLiteral("X"));
+
+    // not by cheque: no cheque, no counter change
+    const TResultadoTransferencia dinheiro = TransferirEntreCaixas(Transf("40", TcDinheiroTr));
+    EXPECT_EQ(dinheiro.cheque, 0);
+    EXPECT_EQ(Contar(QStringLiteral("select cxmv_cheq_id_transf from cxmv where cxmvcod = :0"), dinheiro.movimentoDebito), 0);
+    EXPECT_EQ(CxCheque(CaixaA), 124);
+
+    Fechar(CaixaA, Dia(12), "0");
+    Fechar(CaixaB, Dia(14), "0");
+    struct Caso {
+        std::function<void(TDadosTransferencia &)> mudar;
+        CampoTransferencia campo;
+        QString mensagem;
+    };
+    const QList<Caso> casos{
+        {[](TDadosTransferencia &t) { t.origem = 0; }, CampoTransferencia::Origem, QStringLiteral("Informe de qual caixa saíra a transferência.")},
+        {[](TDadosTransferencia &t) { t.conciliacaoDebito = Dia(12); }, CampoTransferencia::DataDebito,
+         QStringLiteral("Data de Lançamento não permitida. Caixa de envio fechado.")},
+        {[](TDadosTransferencia &t) { t.destino = 0; }, CampoTransferencia::Destino, QStringLiteral("Informe para qual caixa irá a transferência.")},
+        {[](TDadosTransferencia &t) { t.conciliacaoCredito = Dia(13); }, CampoTransferencia::DataCredito,
+         QStringLiteral("Data de Lançamento não permitida. Caixa de destino fechado.")},
+        {[](TDadosTransferencia &t) { t.destino = CaixaA; t.conciliacaoCredito = t.conciliacaoDebito; }, CampoTransferencia::Origem,
+         QStringLiteral("A transferência deve ser feita entre caixas distintos.")},
+        {[](TDadosTransferencia &t) { t.contaCredito = 0; }, CampoTransferencia::ContaCredito, QStringLiteral("Informe a Conta Crédito de Transferência.")},
+        {[](TDadosTransferencia &t) { t.contaDebito = 0; }, CampoTransferencia::ContaDebito, QStringLiteral("Informe a Conta Débito de Transferência.")},
+        {[](TDadosTransferencia &t) { t.valor = Decimal(0); }, CampoTransferencia::Valor, QStringLiteral("Informe o valor.")},
+    };
+    const int movs = MovsTransf(), cheques = Cheques();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.mensagem.toStdString());
+        TDadosTransferencia t = Transf("10");
+        t.numeroCheque = QStringLiteral("900");
+        t.conciliacaoDebito = Dia(13);
+        t.conciliacaoCredito = Dia(15);
+        c.mudar(t);
+        try {
+            TransferirEntreCaixas(t);
+            ADD_FAILURE();
+        } catch (const ExcecaoTransferencia &e) {
+            EXPECT_EQ(e.mensagem(), c.mensagem);
+            EXPECT_EQ(e.campo(), c.campo);
+        }
+    }
+    EXPECT_EQ(MovsTransf(), movs);
+    EXPECT_EQ(Cheques(), cheques);
+    EXPECT_EQ(CxCheque(CaixaA), 124);
+    // the day after the closings is accepted
+    TDadosTransferencia aceita = Transf("10", TcDinheiroTr);
+    aceita.conciliacaoDebito = Dia(13);
+    aceita.conciliacaoCredito = Dia(15);
+    EXPECT_GT(TransferirEntreCaixas(aceita).movimentoCredito, 0);
+}
+
+} // namespace
+
+} // namespace cheque_proprio_teste
