@@ -8,7 +8,7 @@
 -- Columns: the result (the service code; 0 refused), the title (0: none), the service code,
 -- and the refusal text.
 create or replace function f_realizar_faturamento_nfs(p_usuario integer, p_empresa integer, p_servcod integer,
-                                                      p_reservado integer, p_data date, p_agora timestamp)
+                                                      p_reservado integer, p_data date, p_agora timestamptz)
 returns table (resultado integer, cprcod integer, servcod integer, mensagem text)
 language plpgsql volatile as $$
 declare

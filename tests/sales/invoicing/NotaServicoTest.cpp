@@ -18,6 +18,7 @@
 #include "sales/orders/RegistroExclusao.h"
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -347,16 +348,21 @@ TEST_F(NotaServicoTest, CancelarDuranteOFaturamentoNaoDeixaTituloAberto)
     ExecutarComando(QStringLiteral("update opnf set opnfsta = 'G' where opnfcod = 9101"));   // no NF-e checks
     TNotaServico n = Nota();
     const int servcod = GravarNotaServico(n);
-    auto a = BancoTeste::novaConexao(QStringLiteral("estacao_a"));
-    a->iniciarTransacao();
-    TConsulta qa(QStringLiteral("select resultado from f_realizar_faturamento_nfs(903, 900, %1, 0, current_date, localtimestamp)").arg(servcod), a.get());
-    qa.abrir();
-    std::atomic<int> pidEu{ValorInteiro(SelecionarValor(QStringLiteral("select pg_backend_pid()")))};
-    std::atomic<bool> bloqueado{false};
+    // station A (its own thread, its own connection) bills and holds the invoice until this
+    // station's cancellation waits on it
+    const std::atomic<int> pidEu{ValorInteiro(SelecionarValor(QStringLiteral("select pg_backend_pid()")))};
+    std::atomic<bool> faturou{false}, bloqueado{false};
     std::thread t([&] {
+        auto a = BancoTeste::novaConexao(QStringLiteral("estacao_a"));
+        a->iniciarTransacao();
+        TConsulta qa(QStringLiteral("select resultado from f_realizar_faturamento_nfs(903, 900, %1, 0, current_date, localtimestamp)").arg(servcod),
+                     a.get());
+        qa.abrir();
+        faturou = true;
         bloqueado = BancoTeste::aguardarBloqueio(pidEu);
         a->confirmarTransacao();
     });
+    while (!faturou) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const QString erro = Erro([&] { CancelarNotaServico(servcod); });
     t.join();
     EXPECT_TRUE(bloqueado);
