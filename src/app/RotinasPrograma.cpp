@@ -4,6 +4,8 @@
 #include "finance/titles/RotinasFinanceiro.h"
 #include "finance/titles/model/DMCPR.h"
 #include "finance/titles/model/LancamentoTitulosFinanceiro.h"
+#include "finance/titles/model/ServicoEfetivacao.h"
+#include "finance/titles/model/ServicoMarcarComoEfetivada.h"
 #include "fiscal/edocs/cte/RotinasCTe.h"
 #include "framework/business/LancamentoTitulos.h"
 #include "framework/forms/Ajuda.h"
@@ -19,6 +21,7 @@
 #include "reports/VisualizadorRelatorios.h"
 #include "sales/invoicing/EstornoCancelamentoNF.h"
 #include "sales/invoicing/RotinasFaturamento.h"
+#include "sales/invoicing/ServicoPVServ.h"
 #include "sales/orders/RotinasPedidos.h"
 #include "sales/counter/RotinasBalcao.h"
 #include "shell/RotinasShell.h"
@@ -53,6 +56,9 @@ void RegistrarRotinasPrograma()
     });
     // invoicing and the CT-e post their titles through finance
     DefinirLancamentoTitulos(LancamentoTitulosFinanceiro());
+    // the automatic settlement of service invoices runs on finance's settlement engine
+    DefinirEfetivacaoServico([](int caixa, TFonteDados *parcelas) { TServicoEfetivacaoComContas(OrigemServico).EfetivarSemBaixa(caixa, 0, parcelas); },
+                             [](int servcod, const QDateTime &data) { TServicoMarcarComoEfetivada().Marcar(OrigemServico, servcod, data); });
     RegistrarRotinasCTe();
     // F1 and the help buttons open the manual at the window's topic
     InstalarManualAjuda(QString::fromLatin1(EnderecoPadraoManuais));

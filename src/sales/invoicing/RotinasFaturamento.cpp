@@ -1,5 +1,6 @@
 #include "sales/invoicing/RotinasFaturamento.h"
 
+#include "sales/invoicing/CancelamentoNotaServico.h"
 #include "sales/invoicing/FormCancNF.h"
 #include "sales/invoicing/FormEL.h"
 #include "sales/invoicing/FormEstCancNF.h"
@@ -8,6 +9,7 @@
 #include "sales/invoicing/FormImprNF.h"
 #include "sales/invoicing/FormManVol.h"
 #include "sales/invoicing/FormVenAcumulada.h"
+#include "sales/orders/RegistroExclusao.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasFaturamento()
@@ -26,4 +28,7 @@ void RegistrarRotinasFaturamento()
     RegistrarRotina<TFormImprNF>(QStringLiteral("formreimprnf"), modo(u'R'));
     RegistrarRotina<TFormManVol>(QStringLiteral("formmanvol"));
     RegistrarRotina<TFormVenAcumulada>(QStringLiteral("formvenacumulada"));
+    // the exclusion dialog of the service invoice window cancels the service invoice
+    RegistrarExclusao(QStringLiteral("formpvserv"), QLatin1Char('P'),
+                      [](const DocumentoExclusao &d, int, const QString &, int) { CancelarNotaServico(d.codigo); });
 }
