@@ -5,6 +5,7 @@
 #include "finance/titles/model/DMCPR.h"
 #include "finance/titles/model/LancamentoTitulosFinanceiro.h"
 #include "fiscal/edocs/cte/RotinasCTe.h"
+#include "fiscal/edocs/correction/RotinasCartaCorrecao.h"
 #include "framework/business/LancamentoTitulos.h"
 #include "framework/forms/Ajuda.h"
 #include "framework/output/ImpressaoRAV.h"
@@ -52,6 +53,7 @@ void RegistrarRotinasPrograma()
     // invoicing and the CT-e post their titles through finance
     DefinirLancamentoTitulos(LancamentoTitulosFinanceiro());
     RegistrarRotinasCTe();
+    RegistrarRotinasCartaCorrecao();
     // F1 and the help buttons open the manual at the window's topic
     InstalarManualAjuda(QString::fromLatin1(EnderecoPadraoManuais));
 }
