@@ -70,7 +70,7 @@ protected:
             {empresa, parceiro, ++numero, operacao, diasSaida}));
         ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfiseq, nfiprocod, nfiuvecod, nficfopcod, nficstcod) values "
                                        "(:0, 1, :1, 1, 5102, '0'), (:0, 2, :1, 1, 5102, '0'), (:0, 3, :2, 1, 5102, '0')"),
-                        {nfcod, kProdutoCarta, kOutroProdutoCarta});
+                        {nfcod, kProdutoCarta, nfcod, kProdutoCarta, nfcod, kOutroProdutoCarta});
         return nfcod;
     }
 
