@@ -83,7 +83,7 @@ begin
     values (1, v_cpr, 1, current_date + 15, current_date + 15, 150.00, 43, 43, 'A', '1', current_date, 'N');
 
     insert into cte (cteempparcod, ctedestparcod, ctesta, ctenum, ctecadhorario, ctevl, cteopnfcod, ctetccod)
-    values (1, v_cli2, 'NA', 86201, localtimestamp - interval '1 day', 60.00, 5353, 41)
+    values (1, v_cli2, 'FT', 86201, localtimestamp - interval '1 day', 60.00, 5353, 41)
     returning ctecod into v_cte;
     insert into nf (nfempparcod, nfparcod, nfopnfcod, nfsta, nfnum, nfserie, nfdtemi, nfvl, nfcarcod, nfctecod)
     values (1, v_cli2, 5353, 'NA', 86201, 'C', current_date - 1, 60.00, v_car, v_cte);
