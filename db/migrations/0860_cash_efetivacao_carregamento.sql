@@ -1,6 +1,6 @@
 -- What the effectivation of loadings reads of the invoices, service invoices and CT-e of a
 -- loading: the invoice row that carries a service invoice or a CT-e onto the loading, the
--- columns the lists show of service invoices and CT-e, and the CT-e's authorisation protocol.
+-- columns the lists show of service invoices.
 -- Their owners (invoicing, electronic documents) extend these tables; only the least is here.
 
 alter table nf
@@ -17,19 +17,5 @@ alter table serv
     add column if not exists servtccod       integer,
     add column if not exists servopnfcod     integer;
 
-alter table cte
-    add column if not exists ctenum          integer,
-    add column if not exists ctesta          varchar(2),
-    add column if not exists ctecadhorario   timestamp,
-    add column if not exists ctevl           numeric(15,2) not null default 0,
-    add column if not exists ctedestparcod   integer,
-    add column if not exists cteplpgcod      integer,
-    add column if not exists ctetccod        integer,
-    add column if not exists cteopnfcod      integer;
-
-create table if not exists ctexml (
-    ctexmlctecod  integer primary key
-);
-alter table ctexml
-    add column if not exists ctexml_infprot_nprot  varchar(20);
+-- The CT-e's columns and its answers row (ctexml) are the electronic documents' migration's.
 
