@@ -8,13 +8,7 @@ create table if not exists confgetiq (
 );
 alter table confgetiq add column if not exists confgetiqce integer not null default 1;
 
--- Label-printer layouts of a company.
-create table if not exists layetiq (
-    lecod         integer not null,
-    leempparcod   integer not null,
-    ledes         varchar(100) not null default '',
-    primary key (lecod, leempparcod)
-);
+-- The label-printer layouts (layetiq) are the product registers' migration's.
 
 -- The status history of an invoice is searched by its natural key (print lists, the
 -- history of one invoice).

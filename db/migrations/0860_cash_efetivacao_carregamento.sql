@@ -7,7 +7,6 @@ alter table nf
     add column if not exists nfservcod  integer,
     add column if not exists nfctecod   integer;
 create index if not exists nf_servico on nf (nfservcod) where nfservcod > 0;
-create index if not exists nf_cte on nf (nfctecod) where nfctecod > 0;
 
 alter table serv
     add column if not exists servnfnum       integer,
