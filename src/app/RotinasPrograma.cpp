@@ -7,6 +7,7 @@
 #include "finance/titles/model/ServicoEfetivacao.h"
 #include "finance/titles/model/ServicoMarcarComoEfetivada.h"
 #include "fiscal/edocs/cte/RotinasCTe.h"
+#include "fiscal/edocs/correction/RotinasCartaCorrecao.h"
 #include "framework/business/LancamentoTitulos.h"
 #include "framework/forms/Ajuda.h"
 #include "framework/output/ImpressaoRAV.h"
@@ -60,6 +61,7 @@ void RegistrarRotinasPrograma()
     DefinirEfetivacaoServico([](int caixa, TFonteDados *parcelas) { TServicoEfetivacaoComContas(OrigemServico).EfetivarSemBaixa(caixa, 0, parcelas); },
                              [](int servcod, const QDateTime &data) { TServicoMarcarComoEfetivada().Marcar(OrigemServico, servcod, data); });
     RegistrarRotinasCTe();
+    RegistrarRotinasCartaCorrecao();
     // F1 and the help buttons open the manual at the window's topic
     InstalarManualAjuda(QString::fromLatin1(EnderecoPadraoManuais));
 }

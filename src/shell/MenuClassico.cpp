@@ -179,7 +179,7 @@ Itens montarMenuClassico()
               R("VenFatEstCanNF", "Estorno de Cancelamento de Nota Fiscal", "formestcancnf"),
               R("venfatctrlvolumes", "Controle de volumes", "formmanvol"),
               R("venfatctrltranspnf", "Controle do Transporte de Notas Fiscais", "formctrltranspnf"),
-              N("VenFatNFE", "Nota Fiscal Eletrônica"), N("VenFatNFCCe", "Carta de Correção"),
+              N("VenFatNFE", "Nota Fiscal Eletrônica"), R("VenFatNFCCe", "Carta de Correção", "formnfcce"),
               R("venfatconfirmseppv", "Confirmar Separação de Pedido", "formconfirmseppv"),
               R("ManutenoNotaFiscaldeSada1", "Manutenção Nota Fiscal de Saída", "formmannfsai"),
               R("transfernciaentreFiliais1", "Transferência entre Filiais", "formtransestoque"),

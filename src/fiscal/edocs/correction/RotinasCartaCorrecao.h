@@ -1,0 +1,3 @@
+#pragma once
+// Registers the correction-letter windows under their menu keys (called once at start-up).
+void RegistrarRotinasCartaCorrecao();

@@ -1,0 +1,58 @@
+#pragma once
+// The maintenance of an issued outgoing invoice, without windows: what may be corrected
+// (dates, freight, number and series of a third-party invoice, observation, the items' fiscal
+// fields), the checks before the save and the save in one transaction. Items are never added
+// nor removed; each is written by its own key (nficod).
+#include "framework/core/Decimal.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+struct ItemManutencaoNF {
+    int nficod = 0;
+    Decimal vl, frete, seguro, icmsst, ipi, outrasDesp, desconto;
+    int cfop = 0;
+    QString cst, cstPisCofins, cstIpi, csosn, beneficio;
+    Decimal bcIcms, aliqIcms, vlIcms;
+};
+
+struct NotaManutencaoNF {
+    int nfcod = 0;
+    int empresa = 0;
+    int parceiro = 0;
+    int opnfcod = 0;
+    int numero = 0;
+    QString serie;
+    int numeroOriginal = 0;
+    QString serieOriginal;
+    QDate emissao, saida;
+    QString tipoFrete;   // "C" / "F"
+    Decimal vl, vlPro, vlFrete;
+    QString obs;
+    std::vector<ItemManutencaoNF> itens;
+};
+
+namespace ManutencaoNFSaida {
+
+// True when the invoice may enter edit (its NF-e holds no protocol at all).
+bool PodeEditar(int nfcod);
+
+// The invoice as it stands.
+NotaManutencaoNF Carregar(int nfcod);
+
+// The freight apportioned by the items' values, to cents; the remainder goes to the last
+// item so the items add up to the freight.
+std::vector<Decimal> RatearFrete(const Decimal &frete, const std::vector<Decimal> &valoresItens);
+
+// Checks before the save: a refusal text, or "" when a question was answered no; nullopt =
+// may save. `confirmar` answers the questions.
+std::optional<QString> ChecarGravacao(const NotaManutencaoNF &nota, const std::function<bool(const QString &)> &confirmar);
+
+// The save in one transaction; raises on failure. Number or series changed: the items get
+// the new ones.
+void Gravar(const NotaManutencaoNF &nota, int usuario);
+
+} // namespace ManutencaoNFSaida

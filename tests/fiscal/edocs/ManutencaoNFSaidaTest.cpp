@@ -1,0 +1,166 @@
+// Maintenance of issued outgoing invoices: who may enter edit, the checks before the save,
+// the freight apportionment and the save by each item's own key.
+#include "fiscal/edocs/nfe/ManutencaoNFSaida.h"
+#include "framework/db/ConsultasSQL.h"
+#include "support/BancoTeste.h"
+#include "support/RespondedorDialogos.h"
+
+namespace {
+
+constexpr int kEmpresaMan = 48301;
+constexpr int kOutraEmpresaMan = 48302;
+constexpr int kClienteMan = 48311;
+constexpr int kOpVendaMan = 48511;
+constexpr int kProdutoMan = 48111;
+
+class ManutencaoNFSaidaTest : public TesteComBanco {
+protected:
+    void SetUp() override
+    {
+        TesteComBanco::SetUp();
+        static bool base = false;
+        if (base)
+            return;
+        base = true;
+        ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (48301, 'EMPRESA MANUTENCAO'), "
+                                       "(48302, 'OUTRA EMPRESA MANUTENCAO'), (48311, 'CLIENTE MANUTENCAO') on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into emp (empparcod) values (48301), (48302) on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into conf (confempparcod, conf_usa_nfe) values (48301, 'S'), (48302, 'S') "
+                                       "on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfesp, opnfsta) values (48511, 'VENDA MANUTENCAO', 'NF', 'C') "
+                                       "on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into pro (procod, prodes) values (48111, 'PRODUTO MANUTENCAO') on conflict do nothing"));
+    }
+
+    // Three equal items of one product and packaging, 30,00 each; with its NF-e row.
+    int nota(int empresa = kEmpresaMan, int numero = 0)
+    {
+        static int proximo = 48300;
+        const int nfcod = ValorInteiro(SelecionarValor(
+            QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nftipoemissao, nfdtemi, nfdtsai, "
+                           "nftipofrete, nfvl, nfvlpro, nfobs) values (:0, :1, :2, '1', :3, 'FT', 'P', date '2026-12-01', "
+                           "date '2026-12-01', 'C', 90, 90, '') returning nfcod"),
+            {empresa, kClienteMan, numero > 0 ? numero : ++proximo, kOpVendaMan}));
+        ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfiseq, nfiprocod, nfiuvecod, nfiqtde, nfivl, nficfopcod, nficstcod) "
+                                       "values (:0, 1, :1, 1, 1, 30, 5102, '000'), (:0, 2, :1, 1, 1, 30, 5102, '000'), "
+                                       "(:0, 3, :1, 1, 1, 30, 5102, '000')"),
+                        {nfcod, kProdutoMan});
+        ExecutarComando(QStringLiteral("insert into nfe (nfenfcod) values (:0)"), nfcod);
+        return nfcod;
+    }
+};
+
+TEST_F(ManutencaoNFSaidaTest, NotaComProtocoloNaoEntraEmEdicao)
+{
+    for (const char *coluna : {"nfe_infprot_nprot", "nfe_infcanc_nprot", "nfe_infinut_nprot", "nfe_infdeneg_nprot"}) {
+        SCOPED_TRACE(coluna);
+        const int nf = nota();
+        RespondedorDialogos::instancia().limpar();
+        EXPECT_TRUE(ManutencaoNFSaida::PodeEditar(nf));
+        ExecutarComando(QStringLiteral("update nfe set %1 = '135260000000001' where nfenfcod = :0").arg(QLatin1String(coluna)), nf);
+        EXPECT_FALSE(ManutencaoNFSaida::PodeEditar(nf));
+        EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Não é possível alterar a nota.")));
+    }
+}
+
+TEST_F(ManutencaoNFSaidaTest, FreteRateadoSomaOCabecalho)
+{
+    EXPECT_EQ(ManutencaoNFSaida::RatearFrete(Decimal::deTexto(u"100"), {Decimal(30), Decimal(30), Decimal(30)}),
+              (std::vector<Decimal>{Decimal::deTexto(u"33.33"), Decimal::deTexto(u"33.33"), Decimal::deTexto(u"33.34")}));
+    EXPECT_EQ(ManutencaoNFSaida::RatearFrete(Decimal::deTexto(u"10"), {Decimal(0), Decimal(0)}),
+              (std::vector<Decimal>{Decimal(0), Decimal(0)}));
+
+    // saved on each item by its own key, though the three share product and packaging
+    const int nf = nota();
+    NotaManutencaoNF n = ManutencaoNFSaida::Carregar(nf);
+    n.vlFrete = Decimal(100);
+    std::vector<Decimal> valores;
+    for (const auto &i : n.itens)
+        valores.push_back(i.vl);
+    const auto partes = ManutencaoNFSaida::RatearFrete(n.vlFrete, valores);
+    for (size_t i = 0; i < partes.size(); ++i)
+        n.itens[i].frete = partes[i];
+    n.vl = Decimal(190);
+    n.itens[1].cfop = 6102;
+    ASSERT_FALSE(ManutencaoNFSaida::ChecarGravacao(n, [](const QString &) { return false; }).has_value());
+    ManutencaoNFSaida::Gravar(n, 48399);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(nfivlfrete::text || '/' || nficfopcod, ',' order by nfiseq) "
+                                                        "from nfi where nfinfcod = :0"),
+                                         nf)),
+              QStringLiteral("33.33/5102,33.33/6102,33.34/5102"));
+}
+
+TEST_F(ManutencaoNFSaidaTest, ChecagensAntesDeGravar)
+{
+    const QString produtos = QStringLiteral("O Valor Total do produto não confere.\r\n- Valor lançado no cabeçalho : 80,00\r\n"
+                                            "- Total lançado nos itens    : 90,00");
+    const QString totalPergunta = QStringLiteral("Os Valores total da nota não conferem. Deseja lançar mesmo assim?"
+                                                 "- Valor lançado no cabeçalho : 95,00\r\n- Valor Total lançado nos itens    : 90,00");
+    const QString totalRecusa = QStringLiteral("Os Valores total da nota não conferem."
+                                               "- Valor lançado no cabeçalho : 95,00\r\n- Valor Total lançado nos itens    : 90,00");
+    struct Caso {
+        const char *nome;
+        QString permite;
+        std::function<void(NotaManutencaoNF &)> editar;
+        bool resposta;
+        QString pergunta;
+        std::optional<QString> resultado;
+    };
+    const std::vector<Caso> casos = {
+        {"produtos diferem do cabeçalho", QStringLiteral("N"), [](NotaManutencaoNF &n) { n.vlPro = Decimal(80); }, true, QString(), produtos},
+        {"total difere e a empresa não permite", QStringLiteral("N"), [](NotaManutencaoNF &n) { n.vl = Decimal(95); }, true, QString(),
+         totalRecusa},
+        {"total difere, permitido, sim", QStringLiteral("S"), [](NotaManutencaoNF &n) { n.vl = Decimal(95); }, true, totalPergunta,
+         std::nullopt},
+        {"total difere, permitido, não", QStringLiteral("S"), [](NotaManutencaoNF &n) { n.vl = Decimal(95); }, false, totalPergunta,
+         QString()},
+        {"diferença abaixo do centavo", QStringLiteral("N"), [](NotaManutencaoNF &n) { n.vl = Decimal::deTexto(u"90.004"); }, true,
+         QString(), std::nullopt},
+        {"sem operação", QStringLiteral("N"), [](NotaManutencaoNF &n) { n.opnfcod = 0; }, true, QString(),
+         QStringLiteral("Informe a operação da nota fiscal.")},
+        {"saída antes da emissão", QStringLiteral("N"), [](NotaManutencaoNF &n) { n.saida = n.emissao.addDays(-1); }, true, QString(),
+         QStringLiteral("Data de emissão não pode ser posterior à data de saída.")},
+        {"saída cinco dias depois, não", QStringLiteral("N"), [](NotaManutencaoNF &n) { n.saida = n.emissao.addDays(5); }, false,
+         QStringLiteral("A data de saída pode estar errada. Ela supera em três dias a data de emissão. Deseja continuar?"), QString()},
+        {"saída onze dias depois, sim", QStringLiteral("N"), [](NotaManutencaoNF &n) { n.saida = n.emissao.addDays(11); }, true,
+         QStringLiteral("A data de saída não pode exceder em mais de dez dias a data de emissão! Deseja lançar mesmo assim?"), std::nullopt},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ExecutarComando(QStringLiteral("update conf set conf_nf_permite_lancar_valor_in = :0 where confempparcod = :1"),
+                        {caso.permite, kEmpresaMan});
+        NotaManutencaoNF n = ManutencaoNFSaida::Carregar(nota());
+        caso.editar(n);
+        QString perguntado;
+        const auto r = ManutencaoNFSaida::ChecarGravacao(n, [&](const QString &p) {
+            perguntado = p;
+            return caso.resposta;
+        });
+        EXPECT_EQ(perguntado, caso.pergunta);
+        EXPECT_EQ(r, caso.resultado);
+    }
+}
+
+TEST_F(ManutencaoNFSaidaTest, NumeroESerieDuplicadosSoNaMesmaEmpresa)
+{
+    const int existente = nota(kEmpresaMan, 48390);
+    nota(kOutraEmpresaMan, 48391);
+    NotaManutencaoNF n = ManutencaoNFSaida::Carregar(nota());
+    n.numero = 48390;
+    EXPECT_EQ(ManutencaoNFSaida::ChecarGravacao(n, [](const QString &) { return true; }),
+              std::optional<QString>(QStringLiteral("Já existe outra nota fiscal com o mesmo parceiro, número e série.")));
+    // the same number and party in another company is no duplicate; the items follow the
+    // new number and series
+    n.numero = 48391;
+    n.serie = QStringLiteral("2");
+    EXPECT_FALSE(ManutencaoNFSaida::ChecarGravacao(n, [](const QString &) { return true; }).has_value());
+    ManutencaoNFSaida::Gravar(n, 48399);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(distinct nfinfnum || '/' || nfinfserie, ',') from nfi "
+                                                        "where nfinfcod = :0"),
+                                         n.nfcod)),
+              QStringLiteral("48391/2"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfnum || '/' || nfserie from nf where nfcod = :0"), existente)),
+              QStringLiteral("48390/1"));
+}
+
+} // namespace
