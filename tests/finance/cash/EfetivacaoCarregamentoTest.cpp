@@ -137,7 +137,7 @@ TEST_F(EfetivacaoCarregamentoTest, ServicoECTePeloCarregamento)
                                    " servopnfcod, servtccod) values (8631, :0, :1, 'A', 77, localtimestamp, 120, :2, :3)"),
                     {Empresa, Cliente, OpServico, TcBoleto});
     ExecutarComando(QStringLiteral("insert into cte (ctecod, cteempparcod, ctedestparcod, ctesta, ctenum, ctecadhorario, ctevl, cteopnfcod,"
-                                   " ctetccod) values (8632, :0, :1, 'A', 88, localtimestamp, 40, :2, :3)"),
+                                   " ctetccod) values (8632, :0, :1, 'FT', 88, localtimestamp, 40, :2, :3)"),
                     {Empresa, Cliente, OpFrete, TcDinheiro});
     ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfvl, nfcarcod, nfopnfcod, nfsta, nfservcod)"
                                    " values (8633, :0, :1, 77, 120, 863, :2, 'A', 8631)"),
