@@ -41,6 +41,7 @@ void RegistrarRotinasPrograma()
     // the report of effectivations (finance/cash draws it) through the print manager
     RegistrarImpressao(QStringLiteral("EFETIVACAO"), [](const ParametrosImpressao &p) {
         ImprimirRAV(QStringLiteral("RelEfetivacao"), p.keys(), p.values());
+    });
     RegistrarLayoutsNotaFiscal();
     // the reversal of an invoice cancellation re-activates its title through finance
     DefinirReativacaoTituloNota([](int titulo, int empresa) {
