@@ -7,6 +7,7 @@
 #include "sales/invoicing/FormFatPed.h"
 #include "sales/invoicing/FormImprNF.h"
 #include "sales/invoicing/FormManVol.h"
+#include "sales/invoicing/FormTDVNF.h"
 #include "sales/invoicing/FormVenAcumulada.h"
 #include "shell/RegistroRotinas.h"
 
@@ -26,4 +27,5 @@ void RegistrarRotinasFaturamento()
     RegistrarRotina<TFormImprNF>(QStringLiteral("formreimprnf"), modo(u'R'));
     RegistrarRotina<TFormManVol>(QStringLiteral("formmanvol"));
     RegistrarRotina<TFormVenAcumulada>(QStringLiteral("formvenacumulada"));
+    RegistrarRotina<TFormTDVNF>(QStringLiteral("formtdvnf"));
 }
