@@ -46,7 +46,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formrecgercart", "formrelcrecebaberto",
     "formrelfatdia", "formrelfechcarga", "formrellistacliente", "formrelmapavenda", "formrelposicaoestoque",
     "formreltotalvencpf", "formrendocvale", "formretnfcar", "formservico", "formsintegra", "formtabpreco",
-    "formtdvnf", "formtiposervico", "formtransestoque", "formtrocaitem",     "formvinscr", "formvlnscr", "frmcancheque", "frmcfrete_ent", "frmcfrete_sai", "frmcfretexml",
+    "formtiposervico", "formtransestoque", "formtrocaitem",     "formvinscr", "formvlnscr", "frmcancheque", "frmcfrete_ent", "frmcfrete_sai", "frmcfretexml",
     "frmconfgetiq", "frmconfrontofiscal", "frmconsultanf", "frmcontagemest", "frmcota_venda", "frmctrlcontagemest",
     "frmctrllote", "frmcxvarejo", "frmexportcart", "frmlfapvencpf", "frmmaladireta", "frmmanvisitas",
     "frmmetacli", "frmmetarca", "frmpagcheque", "frmreagvisitas", "frmrelbol", "frmrelclicomppro",

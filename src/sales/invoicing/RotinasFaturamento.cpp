@@ -8,6 +8,7 @@
 #include "sales/invoicing/FormFatPed.h"
 #include "sales/invoicing/FormImprNF.h"
 #include "sales/invoicing/FormManVol.h"
+#include "sales/invoicing/FormTDVNF.h"
 #include "sales/invoicing/FormVenAcumulada.h"
 #include "sales/orders/RegistroExclusao.h"
 #include "shell/RegistroRotinas.h"
@@ -31,4 +32,5 @@ void RegistrarRotinasFaturamento()
     // the exclusion dialog of the service invoice window cancels the service invoice
     RegistrarExclusao(QStringLiteral("formpvserv"), QLatin1Char('P'),
                       [](const DocumentoExclusao &d, int, const QString &, int) { CancelarNotaServico(d.codigo); });
+    RegistrarRotina<TFormTDVNF>(QStringLiteral("formtdvnf"));
 }

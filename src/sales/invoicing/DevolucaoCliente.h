@@ -1,0 +1,72 @@
+#pragma once
+// A customer's return of goods against a sale invoice, saved and cancelled without windows.
+// Each save and each cancellation is one transaction owned by the service: the sale invoice
+// is locked, the quantities still returnable (item by item and batch by batch) are read again
+// under the lock, the number is drawn, the rows, the NF-e row, the stock movements and the
+// sale invoice's return credit are written together; any failure leaves nothing behind.
+#include "framework/core/Decimal.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+struct TItemDevolucaoCliente {
+    int produto = 0;
+    int embalagem = 0;
+    Decimal qtde;             // returned
+    Decimal qtdePendente;     // damaged, to pending stock
+    Decimal qtdeReprocesso;   // to reprocessing stock
+};
+
+struct TLoteDevolucaoCliente {
+    int produto = 0;
+    int embalagem = 0;
+    int lote = 0;
+    Decimal qtde;
+    Decimal qtdePendente;
+};
+
+struct TDadosDevolucaoCliente {
+    int notaVenda = 0;
+    int operacao = 0;          // the return operation (an entry)
+    int motivo = 0;            // tdvnf_id
+    QString chave;             // NF-e key of the customer's own return invoice (external issue)
+    int numero = 0;            // number and series typed for an external issue
+    QString serie;
+    QString observacao;
+    std::vector<TItemDevolucaoCliente> itens;
+    std::vector<TLoteDevolucaoCliente> lotes;
+    // Asked when the return operation's status differs from the sale's; no answer given
+    // (empty) goes on.
+    std::function<bool(const QString &)> confirmar;
+};
+
+// What is still returnable of one product and packaging of the sale invoice.
+struct TRestanteDevolucao {
+    int produto = 0;
+    int embalagem = 0;
+    int lote = 0;              // 0 for the item itself
+    Decimal vendida;
+    Decimal restante;
+};
+
+class TServicoDevolucaoCliente {
+public:
+    static constexpr const char *Titulo = "DEVOLUÇÃO DE CLIENTE [v26.01.09.01]";
+
+    // Items (lote 0) and batches of the sale invoice with the quantities still returnable,
+    // returns not cancelled subtracted; one grouped query each.
+    static std::vector<TRestanteDevolucao> RestantesItens(int notaVenda);
+    static std::vector<TRestanteDevolucao> RestantesLotes(int notaVenda);
+
+    // Checks that need no lock (raise with the system's message, nothing written).
+    static void ValidarEntrada(const TDadosDevolucaoCliente &dados);
+
+    // The save; returns the return's nfcod.
+    int Gravar(const TDadosDevolucaoCliente &dados);
+
+    // Marks the return "EX", posts the opposite movements and takes back from the sale
+    // invoice's credit exactly what the save added. Refuses a cancelled return and a credit
+    // already consumed.
+    void Cancelar(int nfcod);
+};
