@@ -5,6 +5,7 @@
 #include "logistics/fleet/FormComissViagem.h"
 #include "logistics/fleet/FormConferente.h"
 #include "logistics/fleet/FormVeiculos.h"
+#include "logistics/loadings/ExclusaoCarregamento.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasLogistica()
@@ -14,4 +15,5 @@ void RegistrarRotinasLogistica()
     RegistrarRotina<TFormComissRegiao>(QStringLiteral("formcomissregiao"));
     RegistrarRotina<TFormComissViagem>(QStringLiteral("formcomissviagem"));
     RegistrarRotina<TFormConferente>(QStringLiteral("formconferente"));
+    RegistrarExclusoesCarregamento();
 }
