@@ -6,6 +6,7 @@
 #include "logistics/fleet/FormConferente.h"
 #include "logistics/fleet/FormVeiculos.h"
 #include "logistics/loadings/ExclusaoCarregamento.h"
+#include "logistics/loadings/FormRetPedCar.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasLogistica()
@@ -15,5 +16,6 @@ void RegistrarRotinasLogistica()
     RegistrarRotina<TFormComissRegiao>(QStringLiteral("formcomissregiao"));
     RegistrarRotina<TFormComissViagem>(QStringLiteral("formcomissviagem"));
     RegistrarRotina<TFormConferente>(QStringLiteral("formconferente"));
+    RegistrarRotina<TFormRetPedCar>(QStringLiteral("formretpedcar"));
     RegistrarExclusoesCarregamento();
 }
