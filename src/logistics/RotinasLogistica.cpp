@@ -6,6 +6,7 @@
 #include "logistics/fleet/FormConferente.h"
 #include "logistics/fleet/FormVeiculos.h"
 #include "logistics/loadings/ExclusaoCarregamento.h"
+#include "logistics/loadings/FormCar.h"
 #include "logistics/loadings/FormRetPedCar.h"
 #include "shell/RegistroRotinas.h"
 
@@ -16,6 +17,7 @@ void RegistrarRotinasLogistica()
     RegistrarRotina<TFormComissRegiao>(QStringLiteral("formcomissregiao"));
     RegistrarRotina<TFormComissViagem>(QStringLiteral("formcomissviagem"));
     RegistrarRotina<TFormConferente>(QStringLiteral("formconferente"));
+    RegistrarRotina<TFormCar>(QStringLiteral("formcar"));
     RegistrarRotina<TFormRetPedCar>(QStringLiteral("formretpedcar"));
     RegistrarExclusoesCarregamento();
 }
