@@ -23,3 +23,16 @@ alter table nf
 alter table car
     add column if not exists carexcobs  text;
 create index if not exists pv_status_empresa on pv (pvsta, pvempparcod) where pvcarcod is null or pvcarcod = 0;
+
+-- Production orders and basket proposals, as far as the loading by order shows them (the
+-- proposal of an order's production order); their owners extend them.
+create table if not exists cbprop (
+    cbpropcod  integer primary key
+);
+alter table cbprop
+    add column if not exists cbpropdes  varchar(100) not null default '';
+create table if not exists op (
+    opcod  integer primary key
+);
+alter table op
+    add column if not exists opcbpropcod  integer;

@@ -7,6 +7,7 @@
 #include "logistics/fleet/FormVeiculos.h"
 #include "logistics/loadings/ExclusaoCarregamento.h"
 #include "logistics/loadings/FormCar.h"
+#include "logistics/loadings/FormCarPV.h"
 #include "logistics/loadings/FormRetPedCar.h"
 #include "shell/RegistroRotinas.h"
 
@@ -18,6 +19,7 @@ void RegistrarRotinasLogistica()
     RegistrarRotina<TFormComissViagem>(QStringLiteral("formcomissviagem"));
     RegistrarRotina<TFormConferente>(QStringLiteral("formconferente"));
     RegistrarRotina<TFormCar>(QStringLiteral("formcar"));
+    RegistrarRotina<TFormCarPV>(QStringLiteral("formcarpv"));
     RegistrarRotina<TFormRetPedCar>(QStringLiteral("formretpedcar"));
     RegistrarExclusoesCarregamento();
 }

@@ -28,7 +28,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "commetamrd", "formadmcarteira", "formadmpro", "formadmprospect",
     "formajusteest", "formanttit", "formatuprecped", "formautrec", "formbaivale",
     "formbalanco_gerencial", "formbordero", "formbrinde", "formcaixabalcao", "formcaixabalcaotef",
-    "formcancelarcupom", "formcancnf", "formcarnf", "formcarpv", "formcestaep",
+    "formcancelarcupom", "formcancnf", "formcarnf", "formcestaep",
     "formcestaop", "formcestaopalt", "formcestaprop", "formcestapropaprov", "formclipp", "formcomppro",
     "formconfcega", "formconfirmseppv", "formconsultaop",
     "formcontrcob", "formcprelfin", "formcprpag", "formcrce", "formcreceb", "formcrrelfin", "formcrtc",

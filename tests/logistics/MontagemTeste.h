@@ -3,6 +3,7 @@
 // work for, a sale operation, and helpers to store approved orders with items, drivers and
 // invoices as their owners leave them.
 #include "logistics/CarregamentoTeste.h"
+#include "support/RespondedorDialogos.h"
 
 class MontagemTeste : public CarregamentoTeste {
 protected:
@@ -45,4 +46,20 @@ protected:
     }
     static QString StatusPedido(int pvcod) { return ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), pvcod)).trimmed(); }
     static int CarregamentoPedido(int pvcod) { return Contar(QStringLiteral("select coalesce(pvcarcod, 0) from pv where pvcod = :0"), pvcod); }
+};
+
+// The same, for the window tests: every dialog expected and answered.
+class MontagemJanelaTeste : public MontagemTeste {
+protected:
+    void SetUp() override
+    {
+        MontagemTeste::SetUp();
+        RespondedorDialogos::instancia().limpar();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+        EXPECT_EQ(RespondedorDialogos::instancia().pendentes(), 0);
+        MontagemTeste::TearDown();
+    }
 };

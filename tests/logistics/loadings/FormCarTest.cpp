@@ -10,20 +10,7 @@
 
 namespace {
 
-class FormCarTest : public MontagemTeste {
-protected:
-    void SetUp() override
-    {
-        MontagemTeste::SetUp();
-        RespondedorDialogos::instancia().limpar();
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
-        EXPECT_EQ(RespondedorDialogos::instancia().pendentes(), 0);
-        MontagemTeste::TearDown();
-    }
-};
+class FormCarTest : public MontagemJanelaTeste {};
 
 TEST_F(FormCarTest, NovoMarcaRotaEGrava)
 {

@@ -11,20 +11,7 @@
 
 namespace {
 
-class FormRetPedCarTest : public MontagemTeste {
-protected:
-    void SetUp() override
-    {
-        MontagemTeste::SetUp();
-        RespondedorDialogos::instancia().limpar();
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
-        EXPECT_EQ(RespondedorDialogos::instancia().pendentes(), 0);
-        MontagemTeste::TearDown();
-    }
-};
+class FormRetPedCarTest : public MontagemJanelaTeste {};
 
 TEST_F(FormRetPedCarTest, RetiraMarcadosEExcluiComOUltimo)
 {
