@@ -5,6 +5,10 @@
 #include "logistics/fleet/FormComissViagem.h"
 #include "logistics/fleet/FormConferente.h"
 #include "logistics/fleet/FormVeiculos.h"
+#include "logistics/loadings/ExclusaoCarregamento.h"
+#include "logistics/loadings/FormCar.h"
+#include "logistics/loadings/FormCarPV.h"
+#include "logistics/loadings/FormRetPedCar.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasLogistica()
@@ -14,4 +18,8 @@ void RegistrarRotinasLogistica()
     RegistrarRotina<TFormComissRegiao>(QStringLiteral("formcomissregiao"));
     RegistrarRotina<TFormComissViagem>(QStringLiteral("formcomissviagem"));
     RegistrarRotina<TFormConferente>(QStringLiteral("formconferente"));
+    RegistrarRotina<TFormCar>(QStringLiteral("formcar"));
+    RegistrarRotina<TFormCarPV>(QStringLiteral("formcarpv"));
+    RegistrarRotina<TFormRetPedCar>(QStringLiteral("formretpedcar"));
+    RegistrarExclusoesCarregamento();
 }

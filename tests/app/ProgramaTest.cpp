@@ -28,7 +28,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "commetamrd", "formadmcarteira", "formadmprospect", "formajusteest", "formanttit", "formatuprecped",
     "formautrec",
     "formbalanco_gerencial", "formbordero", "formbrinde", "formcaixabalcao", "formcaixabalcaotef",
-    "formcancelarcupom", "formcar", "formcarnf", "formcarpv", "formcestaep",
+    "formcancelarcupom", "formcarnf", "formcestaep",
     "formcestaop", "formcestaopalt", "formcestaprop", "formcestapropaprov", "formclipp", "formcomppro",
     "formconfcega", "formconfirmseppv", "formconsultaop", "formcontrcob", "formcprelfin", "formcrce",
     "formcrrelfin", "formcrtc",

@@ -1,0 +1,120 @@
+#include "logistics/loadings/ConsultaArvoreCarregamento.h"
+
+#include "finance/titles/model/ConexaoServico.h"
+#include "framework/db/ConsultasSQL.h"
+
+#include <QStringList>
+
+namespace {
+// The conditions of a free candidate: the status the order company's setting requires, no
+// loading, released for blind conference when the current company confers order by order, the
+// user's companies and the four filter lists (each bound twice: empty = no filter).
+const QString kCondicoesCandidatos = QStringLiteral(
+    " and pv.pvsta = case cf.confcarregpvsta when 'A' then 'AA' when 'M' then 'MP' when 'F' then 'FT' end"
+    " and (pv.pvcarcod is null or pv.pvcarcod = 0) and pv.pvvltotalate > 0 and coalesce(pv.pvsit, '') <> 'DIGITANDO'"
+    " and (pv.pvdtprog is null or pv.pvdtprog <= current_date)"
+    " and (not exists (select 1 from conf ca where ca.confempparcod = :0 and ca.conf_usa_conf_cega = 'S' and ca.conf_tipo_conf_cega = 0)"
+    "  or o.opnfsta = 'C' or pv.pv_conf_cega_liberado = 'S')"
+    " and (pv.pvempparcod = :1 or pv.pvempparcod in (select usuempempparcod from usuemp where usuempfunparcod = :2))"
+    " and (cardinality(:3::integer[]) = 0 or pv.pvempparcod = any(:4::integer[]))"
+    " and (cardinality(:5::integer[]) = 0 or pv.pvrcaparcod = any(:6::integer[]))"
+    " and (cardinality(:7::integer[]) = 0 or cl.cli_cg_codigo = any(:8::integer[]))"
+    " and (cardinality(:9::integer[]) = 0 or pv.pvopnfcod = any(:10::integer[]))");
+
+QVariantList valoresCandidatos(const TFiltroMontagem &f)
+{
+    QVariantList v{f.empresaAtual, f.empresaAtual, f.usuario};
+    for (const QList<int> *lista : {&f.empresas, &f.vendedores, &f.gruposCliente, &f.operacoes}) {
+        v << ArrayInteirosSQL(*lista) << ArrayInteirosSQL(*lista);
+    }
+    return v;
+}
+
+const QString kJuncoesCandidatos = QStringLiteral(
+    " join conf cf on cf.confempparcod = pv.pvempparcod"
+    " left join opnf o on o.opnfcod = pv.pvopnfcod"
+    " left join cli cl on cl.cliparcod = pv.pvcliparcod");
+} // namespace
+
+QString TDisponibilidadeMontagem::aviso() const
+{
+    return disponiveis == 0 ? QStringLiteral("Não existe pedido disponível para carregamento.") : QString();
+}
+
+QString TDisponibilidadeMontagem::informacaoBloqueados() const
+{
+    if (bloqueados.isEmpty()) return {};
+    QString t = QStringLiteral("Existem pedidos bloqueados para essa configuração de busca.\nPedidos: ");
+    for (int p : bloqueados) t += QLatin1Char(' ') + QString::number(p);
+    return t;
+}
+
+TDisponibilidadeMontagem VerificarDisponibilidadeMontagem(const TFiltroMontagem &filtro)
+{
+    const auto q = AbrirConsulta(QStringLiteral("select pv.pvcod, pv.pvbloq from pv") + kJuncoesCandidatos
+                                     + QStringLiteral(" where true") + kCondicoesCandidatos + QStringLiteral(" order by pv.pvcod"),
+                                 valoresCandidatos(filtro));
+    TDisponibilidadeMontagem d;
+    for (q->primeiro(); !q->eof(); q->proximo()) {
+        if (q->texto(QStringLiteral("pvbloq")).trimmed() == QLatin1String("N")) ++d.disponiveis;
+        else d.bloqueados << q->inteiro(QStringLiteral("pvcod"));
+    }
+    return d;
+}
+
+QList<TPedidoArvore> PedidosArvoreCarregamento(const TFiltroMontagem &filtro, int carcod)
+{
+    QString sql = QStringLiteral(
+        "select pv.pvcod, pv.pvempparcod, pv.pvcliparcod, pv.pvcadhorario, coalesce(pv.pvcarcod, 0) as carcod,"
+        " coalesce(r.rotacod, 0) as rotacod, coalesce(r.rotades, '') as rotades, coalesce(l.loccod, 0) as loccod,"
+        " coalesce(l.locdes, '') as locdes, p.pardes, coalesce(p.parfan, '') as parfan, coalesce(o.opnfcod, 0) as opnfcod,"
+        " coalesce(o.opnftopnfcod, '') as opnftopnfcod, cast(count(*) as integer) as qtdeitens,"
+        " sum(i.pviqtdeatecar * i.pvivlven) as valor,"
+        " case when pv.pvpesobruto > 0 then pv.pvpesobruto else sum(coalesce(u.uvepesobruto, 0) * i.pviqtdeatecar) end as peso,"
+        " sum(coalesce(u.uvevolume, 0) * i.pviqtdeatecar) as volume,"
+        " coalesce((select max(nfnum) from nf where nfpvcod = pv.pvcod), 0) as nfnum"
+        " from pv join pvi i on i.pvipvcod = pv.pvcod and i.pviqtdeatecar > 0"
+        " left join uve u on u.uveprocod = i.pviprocod and u.uvecod = i.pviuvecod"
+        " join par p on p.parcod = pv.pvcliparcod"
+        " left join cliend e on e.cliendcod = pv.pvcliendcod and coalesce(pv.pvcliendcod, 0) > 0")
+        + kJuncoesCandidatos
+        + QStringLiteral(" left join loc l on l.loccod = case when coalesce(pv.pvcliendcod, 0) > 0 then e.cliendloccod else cl.cliloccod end"
+                         " left join rota r on r.rotacod = l.locrotacod"
+                         " where coalesce(pv.pvcanal, '') <> 'BL' and pv.pvsta <> 'EX' and pv.pvbloq = 'N'"
+                         " and (pv.pvdtprog is null or pv.pvdtprog <= current_date)");
+    QVariantList valores;
+    if (carcod > 0) {
+        sql += QStringLiteral(" and pv.pvcarcod = :0");
+        valores << carcod;
+    } else {
+        sql += kCondicoesCandidatos;
+        valores = valoresCandidatos(filtro);
+    }
+    sql += QStringLiteral(" group by pv.pvcod, r.rotacod, r.rotades, l.loccod, l.locdes, p.pardes, p.parfan, o.opnfcod, o.opnftopnfcod"
+                          " order by 6, 8, pv.pvcliparcod, pv.pvcod");
+    const auto q = AbrirConsulta(sql, valores);
+    QList<TPedidoArvore> r;
+    for (q->primeiro(); !q->eof(); q->proximo()) {
+        TPedidoArvore p;
+        p.pvcod = q->inteiro(QStringLiteral("pvcod"));
+        p.empresa = q->inteiro(QStringLiteral("pvempparcod"));
+        p.cliente = q->inteiro(QStringLiteral("pvcliparcod"));
+        p.rota = q->inteiro(QStringLiteral("rotacod"));
+        p.localidade = q->inteiro(QStringLiteral("loccod"));
+        p.rotades = q->texto(QStringLiteral("rotades"));
+        p.locdes = q->texto(QStringLiteral("locdes"));
+        p.pardes = q->texto(QStringLiteral("pardes"));
+        p.parfan = q->texto(QStringLiteral("parfan"));
+        p.opnfcod = q->inteiro(QStringLiteral("opnfcod"));
+        p.tipoOperacao = q->texto(QStringLiteral("opnftopnfcod")).trimmed();
+        p.data = q->dataHora(QStringLiteral("pvcadhorario")).date();
+        p.itens = q->inteiro(QStringLiteral("qtdeitens"));
+        p.valor = q->decimal(QStringLiteral("valor"));
+        p.peso = q->decimal(QStringLiteral("peso"));
+        p.volume = q->decimal(QStringLiteral("volume"));
+        p.carcod = q->inteiro(QStringLiteral("carcod"));
+        p.nfnum = q->inteiro(QStringLiteral("nfnum"));
+        r << p;
+    }
+    return r;
+}

@@ -1,0 +1,4 @@
+#pragma once
+// The exclusion dialog's handlers of the loading windows ("formcar", "formcarpv"): the
+// loading shown, excluded with the reason (tme kind "C") and the note by TServicoCarregamento.
+void RegistrarExclusoesCarregamento();

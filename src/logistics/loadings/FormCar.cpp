@@ -1,0 +1,290 @@
+#include "logistics/loadings/FormCar.h"
+
+#include "framework/core/Excecao.h"
+#include "framework/crud/BarraCadastro.h"
+#include "framework/data/FormatoCampo.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/AberturaJanelas.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/session/Sessao.h"
+#include "logistics/loadings/CapacidadeCarregamento.h"
+#include "logistics/loadings/GravacaoCarregamento.h"
+#include "logistics/loadings/ModeloMotorista.h"
+#include "logistics/loadings/NumeracaoCarregamento.h"
+#include "sales/orders/FormExc.h"
+#include "shell/DespachoRotinas.h"
+#include "shell/ModeloConfig.h"
+
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+const char *const kImagensArvore[] = {"- Desmarcado", "- Marcado", "- Recusado"};
+
+QLineEdit *campoMontagem(QWidget *pai, const char *nome)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    return e;
+}
+
+std::optional<Decimal> limiteDigitado(const QLineEdit *e)
+{
+    Decimal d;
+    const QString t = e->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+    if (t.isEmpty() || !Decimal::tentarLer(t, d)) return std::nullopt;
+    return d;
+}
+
+QString totaisTexto(const TTotaisArvore &t)
+{
+    return QStringLiteral("Pedidos: %1  Entregas: %2  Valor: %3  Peso: %4  Volume: %5")
+        .arg(t.pedidos, 5, 10, QLatin1Char('0'))
+        .arg(t.entregas, 5, 10, QLatin1Char('0'))
+        .arg(FormatarNumero(QStringLiteral("#,##0.00"), t.valor), FormatarNumero(QStringLiteral("#,##0.00"), t.peso),
+             FormatarNumero(QStringLiteral("#,##0.00"), t.volume));
+}
+} // namespace
+
+TFormCar::TFormCar(QWidget *pai) : QWidget(pai)
+{
+    setObjectName(QStringLiteral("FormCar"));
+    setWindowTitle(QStringLiteral("MONTAGEM DE CARREGAMENTO [v26.05.29.01]"));
+    auto *v = new QVBoxLayout(this);
+    v->addWidget(CriarBarraCadastro(this, {BotaoNovo, BotaoGravar, BotaoExcluir, {"tbImprimir", "&Impr.Mapa", "Imprime o mapa de separação"},
+                                           {"tbFaturarCarregamento", "Faturar Carregamento", "Abre o faturamento de carregamentos"}, BotaoSair}));
+    LabelCarregamento = new QLabel(this);
+    LabelCarregamento->setObjectName(QStringLiteral("LabelCarregamento"));
+    v->addWidget(LabelCarregamento);
+    auto *f = new QFormLayout;
+    EditVeiculo = campoMontagem(this, "EditVeiculo");
+    EditMotorista = campoMontagem(this, "EditMotorista");
+    EditTransportadora = campoMontagem(this, "EditTransportadora");
+    EditConferente = campoMontagem(this, "EditConferente");
+    EditObs = campoMontagem(this, "EditObs");
+    EditCapacidade = campoMontagem(this, "EditCapacidade");
+    EditVolume = campoMontagem(this, "EditVolume");
+    auto *linha = new QHBoxLayout;
+    linha->addWidget(EditVeiculo);
+    linha->addWidget(new QLabel(QStringLiteral("Capacidade"), this));
+    linha->addWidget(EditCapacidade);
+    linha->addWidget(new QLabel(QStringLiteral("Volume"), this));
+    linha->addWidget(EditVolume);
+    f->addRow(QStringLiteral("Veículo"), linha);
+    f->addRow(QStringLiteral("Motorista"), EditMotorista);
+    f->addRow(QStringLiteral("Transportadora"), EditTransportadora);
+    f->addRow(QStringLiteral("Conferente"), EditConferente);
+    f->addRow(QStringLiteral("Obs"), EditObs);
+    v->addLayout(f);
+    Prgss = new QProgressBar(this);
+    Prgss->setObjectName(QStringLiteral("Prgss"));
+    Prgss->setRange(0, 100);
+    v->addWidget(Prgss);
+    TreeView1 = new QTreeWidget(this);
+    TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    TreeView1->setHeaderHidden(true);
+    TreeView1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TreeView1->installEventFilter(this);
+    v->addWidget(TreeView1, 1);
+    LabelTotais = new QLabel(this);
+    LabelTotais->setObjectName(QStringLiteral("LabelTotais"));
+    LabelLivres = new QLabel(this);
+    LabelLivres->setObjectName(QStringLiteral("LabelLivres"));
+    v->addWidget(LabelTotais);
+    v->addWidget(LabelLivres);
+    resize(1000, 680);
+
+    LigarBotoesBarra(this, {{"tbGravar", &TFormCar::tbGravarClick}, {"tbExcluir", &TFormCar::tbExcluirClick},
+                            {"tbImprimir", &TFormCar::tbImprimirClick}, {"tbFaturarCarregamento", &TFormCar::tbFaturarCarregamentoClick}});
+    connect(BotaoBarra(this, QStringLiteral("tbNovo")), &QToolButton::clicked, this, [this] { tbNovoClick(); });
+    connect(BotaoBarra(this, QStringLiteral("tbSair")), &QToolButton::clicked, this, &QWidget::close);
+    connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) { MarcarDesmarcarNo(item); });
+    connect(EditCapacidade, &QLineEdit::textChanged, this, [this] { AtualizarProgresso(); });
+    connect(EditVolume, &QLineEdit::textChanged, this, [this] { AtualizarProgresso(); });
+    connect(EditVeiculo, &QLineEdit::editingFinished, this, [this] {
+        const QVariantList c = SelecionarValor(QStringLiteral("select coalesce(vei_capacidade,0), coalesce(vei_volume,0) from vei where veicod = :0"),
+                                               EditVeiculo->text().trimmed().toInt())
+                                   .toList();
+        if (!c.isEmpty()) {
+            EditCapacidade->setText(ValorTexto(c.value(0)));
+            EditVolume->setText(ValorTexto(c.value(1)));
+        }
+    });
+    connect(EditMotorista, &QLineEdit::editingFinished, this, [this] {
+        const QString motivo = ValidarMotoristaCarregamento(EditMotorista->text().trimmed().toInt(), ModeloConfig::BloqueioMotoristaEfetivacaoPendente(), true);
+        if (motivo.isEmpty()) return;
+        EditMotorista->clear();
+        MostrarMensagem(motivo, tmAdvertencia);
+    });
+    atualizarBotoes();
+}
+
+bool TFormCar::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == TreeView1 && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
+        MarcarDesmarcarNo(TreeView1->currentItem());
+        return true;
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void TFormCar::tbNovoClick()
+{
+    TFiltroMontagem f = m_filtro;
+    tbNovoClick(f);
+}
+
+void TFormCar::tbNovoClick(const TFiltroMontagem &filtro)
+{
+    m_filtro = filtro;
+    m_filtro.empresaAtual = EmpresaAtual;
+    m_filtro.usuario = ParceiroUsuarioLogado;
+    const TDisponibilidadeMontagem d = VerificarDisponibilidadeMontagem(m_filtro);
+    if (!d.aviso().isEmpty()) {
+        MostrarMensagem(d.aviso(), tmAdvertencia);
+        return;
+    }
+    if (!d.informacaoBloqueados().isEmpty()) MostrarMensagem(d.informacaoBloqueados(), tmInformacao);
+    m_inserindo = true;
+    m_carcod = 0;
+    m_arvore.montar(PedidosArvoreCarregamento(m_filtro));
+    preencherArvore();
+    atualizarBotoes();
+}
+
+void TFormCar::AbrirCarregamento(int carcod)
+{
+    m_inserindo = false;
+    m_carcod = carcod;
+    m_arvore.montar(PedidosArvoreCarregamento(m_filtro, carcod), carcod);
+    preencherArvore();
+    atualizarBotoes();
+}
+
+void TFormCar::preencherArvore()
+{
+    TreeView1->clear();
+    QList<QTreeWidgetItem *> itens;
+    for (int i = 0; i < m_arvore.nos().size(); ++i) {
+        const auto &n = m_arvore.nos()[i];
+        auto *item = n.pai < 0 ? new QTreeWidgetItem(TreeView1) : new QTreeWidgetItem(itens[n.pai]);
+        item->setText(0, n.texto);
+        item->setData(0, Qt::UserRole, i);
+        itens << item;
+    }
+    TreeView1->expandAll();
+    atualizarImagens();
+}
+
+void TFormCar::atualizarImagens()
+{
+    QTreeWidgetItemIterator it(TreeView1);
+    for (; *it; ++it) {
+        const int i = (*it)->data(0, Qt::UserRole).toInt();
+        (*it)->setData(0, Qt::UserRole + 1, int(m_arvore.nos()[i].imagem));
+        (*it)->setToolTip(0, QString::fromUtf8(kImagensArvore[m_arvore.nos()[i].imagem]));
+        (*it)->setCheckState(0, m_arvore.nos()[i].imagem == TArvoreCarregamento::Marcado ? Qt::Checked : Qt::Unchecked);
+        (*it)->setForeground(0, m_arvore.nos()[i].imagem == TArvoreCarregamento::Recusado ? QBrush(Qt::red) : QBrush());
+    }
+    atualizarTotais();
+}
+
+void TFormCar::atualizarTotais()
+{
+    LabelTotais->setText(QStringLiteral("Carregamento - ") + totaisTexto(m_arvore.totaisCarregamento()));
+    LabelLivres->setText(QStringLiteral("Totalização de Pedidos Livres - ") + totaisTexto(m_arvore.totaisLivres()));
+    LabelLivres->setVisible(m_inserindo);
+    LabelCarregamento->setText(m_carcod > 0 ? QStringLiteral("Código: ") + CodigoCarregamentoTexto(m_carcod) : QString());
+    AtualizarProgresso();
+}
+
+void TFormCar::AtualizarProgresso()
+{
+    const TTotaisArvore &t = m_arvore.totaisCarregamento();
+    Prgss->setValue(qBound(0, ProgressoCapacidade(t.peso, limiteDigitado(EditCapacidade).value_or(Decimal(0)), t.volume,
+                                                  limiteDigitado(EditVolume).value_or(Decimal(0))),
+                           100));
+}
+
+void TFormCar::atualizarBotoes()
+{
+    BotaoBarra(this, QStringLiteral("tbGravar"))->setEnabled(m_inserindo);
+    BotaoBarra(this, QStringLiteral("tbExcluir"))->setEnabled(!m_inserindo && m_carcod > 0);
+    BotaoBarra(this, QStringLiteral("tbImprimir"))->setEnabled(!m_inserindo && m_carcod > 0);
+    BotaoBarra(this, QStringLiteral("tbFaturarCarregamento"))->setEnabled(!m_inserindo);
+}
+
+void TFormCar::MarcarDesmarcarNo(QTreeWidgetItem *item)
+{
+    if (!item || !m_inserindo) return;
+    m_arvore.marcarDesmarcar(item->data(0, Qt::UserRole).toInt());
+    atualizarImagens();
+}
+
+bool TFormCar::perguntarCapacidade()
+{
+    const TTotaisArvore &t = m_arvore.totaisCarregamento();
+    const std::pair<TGrandezaCapacidade, TAvisoCapacidade> testes[] = {
+        {TGrandezaCapacidade::Peso, AvaliarCapacidade(t.peso, limiteDigitado(EditCapacidade))},
+        {TGrandezaCapacidade::Volume, AvaliarCapacidade(t.volume, limiteDigitado(EditVolume))}};
+    for (const auto &[grandeza, aviso] : testes)
+        if (aviso != TAvisoCapacidade::Nenhum && MostrarMensagem(PerguntaCapacidade(grandeza, aviso), tmConfirmacao) != mrYes) return false;
+    return true;
+}
+
+void TFormCar::tbGravarClick()
+{
+    if (!m_inserindo) return;
+    if (m_arvore.totaisCarregamento().pedidos <= 0) {
+        MostrarMensagem(QStringLiteral("O carregamento deve ter ao menos um pedido marcado!"), tmAdvertencia);
+        return;
+    }
+    if (!perguntarCapacidade()) return;
+    TDadosCarregamento d;
+    d.empresa = EmpresaAtual;
+    d.usuario = ParceiroUsuarioLogado;
+    d.veiculo = EditVeiculo->text().trimmed().toInt();
+    d.motorista = EditMotorista->text().trimmed().toInt();
+    d.transportadora = EditTransportadora->text().trimmed().toInt();
+    d.conferente = EditConferente->text().trimmed().toInt();
+    d.obs = EditObs->text();
+    d.pedidos = m_arvore.pedidosNovosMarcados();
+    try {
+        const TResultadoCarregamento r = TGravacaoCarregamento().gravar(d);
+        AbrirCarregamento(r.carcod);
+    } catch (const ErroPedidosIndisponiveis &e) {
+        for (int p : e.pedidos()) m_arvore.recusar(p);
+        atualizarImagens();
+        MostrarMensagem(e.mensagem(), tmInformacao);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}
+
+void TFormCar::tbExcluirClick()
+{
+    if (m_carcod <= 0) return;
+    if (ConfirmarExclusao(this, QStringLiteral("formcar"), DocumentoExclusao{EmpresaAtual, m_carcod})) {
+        m_carcod = 0;
+        m_arvore.limpar();
+        preencherArvore();
+        atualizarBotoes();
+    }
+}
+
+void TFormCar::tbImprimirClick()
+{
+    if (m_carcod <= 0 || m_arvore.pedidos().isEmpty()) return;
+    AbrirGerenciadorImpressao(QStringLiteral("MAPA_SEP_CAR"),
+                              QStringLiteral("P_CARCOD=") + QString::number(m_carcod) + QStringLiteral("&P_EMP=") + QString::number(EmpresaAtual));
+}
+
+void TFormCar::tbFaturarCarregamentoClick() { AbrirRotinaPorChave(QStringLiteral("formfat")); }

@@ -1,0 +1,65 @@
+#pragma once
+// "Montagem de Carregamento": the candidate orders in a tree by route, locality and customer
+// (TArvoreCarregamento), marked with the space bar or a double click; the vehicle's weight
+// and volume against its capacity; "&Gravar" asks the capacity questions and saves through
+// TGravacaoCarregamento (orders taken meanwhile turn refused and nothing is saved). The
+// window only binds the headless pieces to its controls.
+#include "logistics/loadings/ArvoreCarregamento.h"
+#include "logistics/loadings/ConsultaArvoreCarregamento.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class TFormCar : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormCar(QWidget *pai = nullptr);
+
+    // "&Novo" with the filter lists (the filter dialog hands them).
+    void tbNovoClick(const TFiltroMontagem &filtro);
+    void tbNovoClick();
+    void tbGravarClick();
+    void tbExcluirClick();
+    void tbImprimirClick();
+    void tbFaturarCarregamentoClick();
+    // Shows a saved loading and its orders, all marked.
+    void AbrirCarregamento(int carcod);
+    void MarcarDesmarcarNo(QTreeWidgetItem *item);
+    void AtualizarProgresso();
+
+    const TArvoreCarregamento &Arvore() const { return m_arvore; }
+    int Carregamento() const { return m_carcod; }
+
+    QTreeWidget *TreeView1 = nullptr;
+    QLineEdit *EditVeiculo = nullptr;
+    QLineEdit *EditMotorista = nullptr;
+    QLineEdit *EditTransportadora = nullptr;
+    QLineEdit *EditConferente = nullptr;
+    QLineEdit *EditObs = nullptr;
+    QLineEdit *EditCapacidade = nullptr;
+    QLineEdit *EditVolume = nullptr;
+    QProgressBar *Prgss = nullptr;
+    QLabel *LabelTotais = nullptr;
+    QLabel *LabelLivres = nullptr;
+    QLabel *LabelCarregamento = nullptr;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void preencherArvore();
+    void atualizarImagens();
+    void atualizarTotais();
+    void atualizarBotoes();
+    bool perguntarCapacidade();
+    TArvoreCarregamento m_arvore;
+    TFiltroMontagem m_filtro;
+    bool m_inserindo = false;
+    int m_carcod = 0;
+};
