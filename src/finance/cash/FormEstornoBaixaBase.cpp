@@ -150,7 +150,7 @@ void TFormEstornoBaixaBase::Selecionar()
     f.nossoNumero = EditNN->text();
     f.valor = EditValor->text();
     f.obs = EditObs->text();
-    Lista.Selecionar(SQLDocumentosEstorno(TipoBaixa, m_comVales), {EmpresaAtual}, CondicoesDocumentosEstorno(f),
+    Lista.Selecionar(SQLLista(), {EmpresaAtual}, CondicoesDocumentosEstorno(f),
                      QStringLiteral("order by docdvenc, docnum, doccod"));
     m_titulo = false;
     if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) m->definirTituloColuna(0, QStringLiteral(" "));
@@ -159,6 +159,11 @@ void TFormEstornoBaixaBase::Selecionar()
                                     : QAbstractItemView::NoEditTriggers);
     tbGravar->setEnabled(linhas);
     AtualizarTotal();
+}
+
+QString TFormEstornoBaixaBase::SQLLista() const
+{
+    return SQLDocumentosEstorno(TipoBaixa, m_comVales);
 }
 
 void TFormEstornoBaixaBase::MarcarLinha()

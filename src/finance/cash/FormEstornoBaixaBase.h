@@ -41,6 +41,8 @@ protected:
     virtual void AplicarLado() = 0;
     // Columns besides the mark that the user may change.
     virtual QStringList ColunasEditaveis() const { return {}; }
+    // The list's SELECT up to its where clause (value: the company).
+    virtual QString SQLLista() const;
     bool m_comVales;
     bool m_titulo = false;
     TFonteDados *m_fonte = nullptr;

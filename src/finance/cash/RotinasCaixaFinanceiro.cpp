@@ -6,9 +6,12 @@
 #include "finance/cash/FormConfConta.h"
 #include "finance/cash/FormDivParc.h"
 #include "finance/cash/FormEf.h"
+#include "finance/cash/FormEstAnt.h"
+#include "finance/cash/FormEstCustCheque.h"
 #include "finance/cash/FormEstFechCX.h"
 #include "finance/cash/FormEstornoCaixa.h"
 #include "finance/cash/FormGrupoPrinc.h"
+#include "finance/cash/FormReapDoc.h"
 #include "finance/cash/FrmExtrMovCx.h"
 #include "finance/cash/RelatorioEfetivacao.h"
 #include "finance/titles/AberturaJanelasFinanceiro.h"
@@ -34,6 +37,10 @@ void RegistrarRotinasCaixaFinanceiro()
     RegistrarRotina<TFormEf>(QStringLiteral("formef"));
     RegistrarRotina<TFormEf>(QStringLiteral("formefbl"));
     RegistrarRelatorioEfetivacao();
+    // anticipation and received cheques
+    RegistrarRotina<TFormEstAnt>(QStringLiteral("formestant"));
+    RegistrarRotina<TFormEstCustCheque>(QStringLiteral("formestcustcheque"));
+    RegistrarRotina<TFormReapDoc>(QStringLiteral("formreapdoc"));
     DefinirAberturaBaixaTitulos([](const TPredefinicaoBaixa &p) {
         if (TFormBaiRC *janela = AbrirFormBaiRC(p.lado)) janela->Predefinir(p);
     });

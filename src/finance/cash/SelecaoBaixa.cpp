@@ -159,7 +159,7 @@ QString OrdemDocumentosBaixados(const TFiltrosBaixados &f)
            QStringLiteral(", doccod");
 }
 
-QString SQLDocumentosEstorno(const QString &lado, bool comVales)
+QString SQLDocumentosEstorno(const QString &lado, bool comVales, const QString &condicaoStatus)
 {
     return QStringLiteral("select cast('' as varchar(1)) as \"check\", doctipo, cast(docdlan as date) as docdlan, docdvenc,"
                           " cast(docdpag as date) as dtconciliacao, pardes, tctdoc as cob, ") +
@@ -174,7 +174,7 @@ QString SQLDocumentosEstorno(const QString &lado, bool comVales)
                           " docdonocxcod, cxdes"
                           " from doc left join par on docdevparcod = parcod left join tc on tccod = doctccod left join ban on bancod = docbancod"
                           " left join conta on conta_id = doc_conta_id left join cx on cxcod = docdonocxcod"
-                          " where docempparcod = :e and docdbai is not null and docsta in ('BA') and doctipo in (") +
+                          " where docempparcod = :e") + condicaoStatus + QStringLiteral(" and doctipo in (") +
            TiposDocumentoLado(lado, comVales) + u')';
 }
 

@@ -5,11 +5,16 @@
 #include "finance/cash/AntecipacaoTitulos.h"
 #include "finance/cash/CustodiaCheques.h"
 #include "finance/cash/DevolucaoCheques.h"
+#include "finance/cash/FormEstAnt.h"
+#include "finance/cash/FormEstCustCheque.h"
+#include "finance/cash/FormReapDoc.h"
 #include "finance/cash/PagamentoDocumentos.h"
 #include "finance/titles/model/DMDoc.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/Consulta.h"
 
+#include <QCheckBox>
+#include <QPushButton>
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -366,6 +371,42 @@ TEST_F(AntecipacaoCustodiaTest, PagamentoComChequesRecebidos)
                   op2),
               D("150"));
     EXPECT_EQ(Saldo(), D("150"));
+}
+
+// The three reversal-style windows: select with any date, mark, answer Yes, act.
+TEST_F(AntecipacaoCustodiaTest, JanelasDeEstornoEReapresentacao)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    Cheque(6591, "100", 30);
+    Cheque(6592, "200", 30);
+    Cheque(6593, "300", 30);
+    TServicoAntecipacao().Antecipar(0, Caixa, QStringLiteral("C"), {{6591, Hoje(), D("2")}});
+    TServicoCustodia().Custodiar(Caixa, {{6592, D("0"), D("0"), Hoje()}}, false, false);
+    TServicoCustodia().Custodiar(Caixa, {{6593, D("0"), D("0"), Hoje()}}, false, false);
+    TServicoDevolucaoCheques().Devolver(Caixa, {{6593, 4201, Hoje(), true}});
+    struct Caso {
+        TFormEstornoBaixaBase *janela;
+        int documento;
+        const char *status;
+    } casos[] = {{new TFormEstAnt, 6591, "LA"}, {new TFormEstCustCheque, 6592, "LA"}, {new TFormReapDoc, 6593, "RE"}};
+    for (const Caso &c : casos) {
+        c.janela->CheckQualquerData->setChecked(true);
+        c.janela->Selecionar();
+        ASSERT_TRUE(c.janela->Lista.Q.localizar(QStringLiteral("doccod"), c.documento)) << c.documento;
+        c.janela->MarcarLinha();
+        if (c.documento == 6591) {
+            c.janela->Lista.Q.editar();
+            c.janela->Lista.Q.campo(QStringLiteral("valor_pag")).definirValor(QVariant::fromValue(D("40")));
+            c.janela->Lista.Q.gravar();
+        }
+        RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+        c.janela->Estornar();
+        EXPECT_EQ(Status(c.documento), QString::fromLatin1(c.status)) << c.documento;
+        EXPECT_FALSE(c.janela->Lista.Q.localizar(QStringLiteral("doccod"), c.documento)) << c.documento;
+        delete c.janela;
+    }
+    EXPECT_EQ(Movimento(6591, "EL", "D"), D("40"));
+    EXPECT_EQ(Movimento(6592, "EL", "D"), D("200"));
 }
 
 // Two workstations on one cheque: the one that waited finds it changed and is refused.
