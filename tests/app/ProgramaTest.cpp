@@ -26,7 +26,7 @@ namespace {
 // opens already, so the list never hides a built window.
 const char *const kChavesAindaNaoConstruidas[] = {
     "commetamrd", "formadmcarteira", "formadmpro", "formadmprospect",
-    "formajusteest", "formanttit", "formatuprecped", "formautrec", "formbaivale",
+    "formajusteest", "formatuprecped", "formautrec", "formbaivale",
     "formbalanco_gerencial", "formbordero", "formbrinde", "formcaixabalcao", "formcaixabalcaotef",
     "formcancelarcupom", "formcancnf", "formcar", "formcarnf", "formcarpv", "formcestaep",
     "formcestaop", "formcestaopalt", "formcestaprop", "formcestapropaprov", "formclipp", "formcomppro",

@@ -1,5 +1,6 @@
 #include "finance/cash/RotinasCaixaFinanceiro.h"
 
+#include "finance/cash/FormAntTit.h"
 #include "finance/cash/FormBaiEst.h"
 #include "finance/cash/FormBaiEstLado.h"
 #include "finance/cash/FormBaiRC.h"
@@ -38,6 +39,7 @@ void RegistrarRotinasCaixaFinanceiro()
     RegistrarRotina<TFormEf>(QStringLiteral("formefbl"));
     RegistrarRelatorioEfetivacao();
     // anticipation and received cheques
+    RegistrarRotina<TFormAntTit>(QStringLiteral("formanttit"));
     RegistrarRotina<TFormEstAnt>(QStringLiteral("formestant"));
     RegistrarRotina<TFormEstCustCheque>(QStringLiteral("formestcustcheque"));
     RegistrarRotina<TFormReapDoc>(QStringLiteral("formreapdoc"));

@@ -5,6 +5,7 @@
 #include "finance/cash/AntecipacaoTitulos.h"
 #include "finance/cash/CustodiaCheques.h"
 #include "finance/cash/DevolucaoCheques.h"
+#include "finance/cash/FormAntTit.h"
 #include "finance/cash/FormEstAnt.h"
 #include "finance/cash/FormEstCustCheque.h"
 #include "finance/cash/FormReapDoc.h"
@@ -14,6 +15,7 @@
 #include "framework/db/Consulta.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <atomic>
 #include <functional>
@@ -407,6 +409,39 @@ TEST_F(AntecipacaoCustodiaTest, JanelasDeEstornoEReapresentacao)
     }
     EXPECT_EQ(Movimento(6591, "EL", "D"), D("40"));
     EXPECT_EQ(Movimento(6592, "EL", "D"), D("200"));
+}
+
+// The anticipation window: the typed rate in every row, an edited row computed again, the
+// marked rows anticipated with Yes, then listed on the second tab with the fee posted.
+TEST_F(AntecipacaoCustodiaTest, JanelaDeAntecipacao)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    Cheque(6595, "1000", 30);
+    Cheque(6596, "2000", 60);
+    auto *w = new TFormAntTit;
+    w->chkQualquerdataAntecip->setChecked(true);
+    w->EditTaxa->setText(QStringLiteral("2"));
+    w->EditCxCod->setText(QString::number(Caixa));
+    w->SelecionarTitulosAntecipar();
+    ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6595));
+    EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("vltaxa")).decimal(), D("20"));
+    w->Lista.Q.editar();
+    w->Lista.Q.campo(QStringLiteral("doctaxaantecip")).definirValor(QVariant::fromValue(D("3")));
+    w->Lista.Q.gravar();
+    EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("vltaxa")).decimal(), D("30"));
+    EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("vlliq")).decimal(), D("970"));
+    w->MarcarLinha();
+    ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6596));
+    w->MarcarLinha();
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    w->Antecipar();
+    EXPECT_EQ(Status(6595), QStringLiteral("AN"));
+    EXPECT_EQ(Status(6596), QStringLiteral("AN"));
+    EXPECT_EQ(Movimento(6595, "ANCH", "D"), D("30"));
+    w->SelecionarTitulosAntecipados();
+    ASSERT_TRUE(w->Antecipados.Q.localizar(QStringLiteral("doccod"), 6596));
+    EXPECT_EQ(w->Antecipados.Q.campo(QStringLiteral("vltaxaantecip")).decimal(), D("80.80"));
+    delete w;
 }
 
 // Two workstations on one cheque: the one that waited finds it changed and is refused.
