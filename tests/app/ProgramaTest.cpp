@@ -32,7 +32,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formcestaop", "formcestaopalt", "formcestaprop", "formcestapropaprov", "formclipp", "formcomppro",
     "formconfcega", "formconfirmseppv", "formconpv", "formconsultaop", "formconsultapvcar",
     "formcontrcob", "formcprelfin", "formcprpag", "formcrce", "formcreceb", "formcrrelfin", "formcrtc",
-    "formctrltranspnf", "formdepcustdescdoc", "formdevdoc", "formdevforncar", "formdevnf",
+    "formctrltranspnf", "formdevdoc", "formdevforncar", "formdevnf",
     "formdivcarregamento", "formdravel", "formecartapr", "formecf", "formecfutil",
     "formentrcega", "formentrlote", "formestcancnf",
     "formestped", "formestprotesto",

@@ -5,6 +5,7 @@
 #include "finance/cash/FormBaiEstLado.h"
 #include "finance/cash/FormBaiRC.h"
 #include "finance/cash/FormConfConta.h"
+#include "finance/cash/FormCustCheque.h"
 #include "finance/cash/FormDivParc.h"
 #include "finance/cash/FormEf.h"
 #include "finance/cash/FormEstAnt.h"
@@ -41,6 +42,7 @@ void RegistrarRotinasCaixaFinanceiro()
     // anticipation and received cheques
     RegistrarRotina<TFormAntTit>(QStringLiteral("formanttit"));
     RegistrarRotina<TFormEstAnt>(QStringLiteral("formestant"));
+    RegistrarRotina<TFormCustCheque>(QStringLiteral("formdepcustdescdoc"));
     RegistrarRotina<TFormEstCustCheque>(QStringLiteral("formestcustcheque"));
     RegistrarRotina<TFormReapDoc>(QStringLiteral("formreapdoc"));
     DefinirAberturaBaixaTitulos([](const TPredefinicaoBaixa &p) {

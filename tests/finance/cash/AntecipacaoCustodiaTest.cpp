@@ -6,6 +6,7 @@
 #include "finance/cash/CustodiaCheques.h"
 #include "finance/cash/DevolucaoCheques.h"
 #include "finance/cash/FormAntTit.h"
+#include "finance/cash/FormCustCheque.h"
 #include "finance/cash/FormEstAnt.h"
 #include "finance/cash/FormEstCustCheque.h"
 #include "finance/cash/FormReapDoc.h"
@@ -386,16 +387,24 @@ TEST_F(AntecipacaoCustodiaTest, JanelasDeEstornoEReapresentacao)
     TServicoCustodia().Custodiar(Caixa, {{6592, D("0"), D("0"), Hoje()}}, false, false);
     TServicoCustodia().Custodiar(Caixa, {{6593, D("0"), D("0"), Hoje()}}, false, false);
     TServicoDevolucaoCheques().Devolver(Caixa, {{6593, 4201, Hoje(), true}});
+    Cheque(6594, "400", 30);
     struct Caso {
         TFormEstornoBaixaBase *janela;
         int documento;
         const char *status;
-    } casos[] = {{new TFormEstAnt, 6591, "LA"}, {new TFormEstCustCheque, 6592, "LA"}, {new TFormReapDoc, 6593, "RE"}};
+    } casos[] = {{new TFormEstAnt, 6591, "LA"}, {new TFormEstCustCheque, 6592, "LA"}, {new TFormReapDoc, 6593, "RE"}, {new TFormCustCheque, 6594, "CS"}};
     for (const Caso &c : casos) {
         c.janela->CheckQualquerData->setChecked(true);
         c.janela->Selecionar();
         ASSERT_TRUE(c.janela->Lista.Q.localizar(QStringLiteral("doccod"), c.documento)) << c.documento;
         c.janela->MarcarLinha();
+        if (auto *custodia = qobject_cast<TFormCustCheque *>(c.janela)) {
+            custodia->EditCxCod->setText(QString::number(Caixa));
+            c.janela->Lista.Q.editar();
+            c.janela->Lista.Q.campo(QStringLiteral("valor_pag")).definirValor(QVariant::fromValue(D("390")));
+            c.janela->Lista.Q.gravar();
+            EXPECT_EQ(c.janela->Lista.Q.campo(QStringLiteral("docdescb")).decimal(), D("10"));
+        }
         if (c.documento == 6591) {
             c.janela->Lista.Q.editar();
             c.janela->Lista.Q.campo(QStringLiteral("valor_pag")).definirValor(QVariant::fromValue(D("40")));
@@ -409,6 +418,7 @@ TEST_F(AntecipacaoCustodiaTest, JanelasDeEstornoEReapresentacao)
     }
     EXPECT_EQ(Movimento(6591, "EL", "D"), D("40"));
     EXPECT_EQ(Movimento(6592, "EL", "D"), D("200"));
+    EXPECT_EQ(Movimento(6594, "CR", "C"), D("390"));
 }
 
 // The anticipation window: the typed rate in every row, an edited row computed again, the
