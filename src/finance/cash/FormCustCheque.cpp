@@ -76,10 +76,8 @@ QString TFormCustCheque::SQLLista() const
 
 void TFormCustCheque::Estornar()
 {
-    if (!Lista.Q.ativo()) return;
-    try {
-        TControlesDesabilitados congelado(Lista.Q);
-        Lista.ComMarcados(QStringLiteral("Selecione ao menos um documento."), [this](TDataSet &marcados) {
+    ExecutarSobreMarcados(
+        QStringLiteral("Selecione ao menos um documento."), [this](TDataSet &marcados) {
             QList<TChequeCustodia> cheques;
             for (marcados.primeiro(); !marcados.eof(); marcados.proximo()) {
                 const Decimal valor = marcados.campo(QStringLiteral("docv")).decimal();
@@ -104,12 +102,6 @@ void TFormCustCheque::Estornar()
                                 tmConfirmacao) == mrNo)
                 return;
             TServicoCustodia().Custodiar(EditCxCod->text().trimmed().toInt(), cheques, CheckAgrupar->isChecked(), CheckCobrancasDistintas->isChecked());
-        });
-    } catch (const Excecao &e) {
-        MostrarMensagem(e.mensagem(), tmAdvertencia);
-    } catch (const std::exception &e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-    }
-    tbGravar->setEnabled(Lista.Q.ativo() && !Lista.Q.vazio());
-    AtualizarTotal();
+        },
+        tmAdvertencia);
 }

@@ -53,22 +53,14 @@ QString TFormEstAnt::SQLLista() const
 
 void TFormEstAnt::Estornar()
 {
-    if (!Lista.Q.ativo()) return;
-    try {
-        TControlesDesabilitados congelado(Lista.Q);
-        Lista.ComMarcados(QStringLiteral("Selecione pelo menos um Documento"), [this](TDataSet &marcados) {
+    ExecutarSobreMarcados(
+        QStringLiteral("Selecione pelo menos um Documento"), [this](TDataSet &marcados) {
             for (marcados.primeiro(); !marcados.eof(); marcados.proximo())
                 if (marcados.campo(QStringLiteral("valor_pag")).decimal() <= Decimal(0))
                     throw Excecao(QStringLiteral("O valor do Estorno deve ser maior que zero."));
             if (MostrarMensagem(QStringLiteral("Deseja realmente efetuar o estorno de antecipação dos documentos marcados?"), tmConfirmacao) != mrYes)
                 return;
             TDMDoc().EstornarAntecipacaoDocumentos(marcados, CBCompetencia->isChecked(), QDateTime(DTPcompetencia->date(), QTime()));
-        });
-    } catch (const Excecao &e) {
-        MostrarMensagem(e.mensagem(), tmAdvertencia);
-    } catch (const std::exception &e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-    }
-    tbGravar->setEnabled(Lista.Q.ativo() && !Lista.Q.vazio());
-    AtualizarTotal();
+        },
+        tmAdvertencia);
 }

@@ -44,10 +44,8 @@ QString TFormEstCustCheque::SQLLista() const
 
 void TFormEstCustCheque::Estornar()
 {
-    if (!Lista.Q.ativo()) return;
-    try {
-        TControlesDesabilitados congelado(Lista.Q);
-        Lista.ComMarcados(QStringLiteral("Selecione pelo menos um documento."), [this](TDataSet &marcados) {
+    ExecutarSobreMarcados(
+        QStringLiteral("Selecione pelo menos um documento."), [this](TDataSet &marcados) {
             QList<int> cheques;
             for (marcados.primeiro(); !marcados.eof(); marcados.proximo()) cheques << marcados.campo(QStringLiteral("doccod")).inteiro();
             if (MostrarMensagem(QStringLiteral("Deseja realmente efetuar o estorno de custódia dos cheques marcados?"), tmConfirmacao) != mrYes)
@@ -55,12 +53,6 @@ void TFormEstCustCheque::Estornar()
             const QStringList avisos = TServicoCustodia().EstornarCustodia(cheques, CBCompetencia->isChecked(), DTPcompetencia->date());
             if (!avisos.isEmpty())
                 MostrarMensagem(QStringLiteral("Cheques não estornados:\n\n") + avisos.join(QStringLiteral("\n\n")), tmAdvertencia);
-        });
-    } catch (const Excecao &e) {
-        MostrarMensagem(e.mensagem(), tmInformacao);
-    } catch (const std::exception &e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-    }
-    tbGravar->setEnabled(Lista.Q.ativo() && !Lista.Q.vazio());
-    AtualizarTotal();
+        },
+        tmInformacao);
 }

@@ -4,6 +4,7 @@
 #include "finance/cash/SelecaoBaixa.h"
 #include "finance/titles/registers/LookupsFinanceiros.h"
 #include "framework/core/Aplicacao.h"
+#include "framework/core/Excecao.h"
 #include "framework/data/FonteDados.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
@@ -164,6 +165,21 @@ void TFormEstornoBaixaBase::Selecionar()
 QString TFormEstornoBaixaBase::SQLLista() const
 {
     return SQLDocumentosEstorno(TipoBaixa, m_comVales);
+}
+
+void TFormEstornoBaixaBase::ExecutarSobreMarcados(const QString &semMarcados, const std::function<void(TDataSet &)> &acao, int tipoRecusa)
+{
+    if (!Lista.Q.ativo()) return;
+    try {
+        TControlesDesabilitados congelado(Lista.Q);
+        Lista.ComMarcados(semMarcados, acao);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tipoRecusa);
+    } catch (const std::exception &e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+    tbGravar->setEnabled(Lista.Q.ativo() && !Lista.Q.vazio());
+    AtualizarTotal();
 }
 
 void TFormEstornoBaixaBase::MarcarLinha()

@@ -4,6 +4,8 @@
 #include "finance/cash/ListaSelecao.h"
 #include "framework/forms/FormBase.h"
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -35,6 +37,11 @@ public:
     void MarcarTodas();
     void AtualizarTotal();
     virtual void Estornar() = 0;
+
+    // The action of the main button over the marked rows (semMarcados when none): a refusal is
+    // shown as a message of the kind given; afterwards the list is selected again, the button
+    // follows it and the total is shown anew.
+    void ExecutarSobreMarcados(const QString &semMarcados, const std::function<void(TDataSet &)> &acao, int tipoRecusa);
 
 protected:
     // Caption and header of the side.

@@ -33,10 +33,8 @@ QString TFormReapDoc::SQLLista() const
 
 void TFormReapDoc::Estornar()
 {
-    if (!Lista.Q.ativo()) return;
-    try {
-        TControlesDesabilitados congelado(Lista.Q);
-        Lista.ComMarcados(QStringLiteral("Selecione ao menos um documento."), [](TDataSet &marcados) {
+    ExecutarSobreMarcados(
+        QStringLiteral("Selecione ao menos um documento."), [](TDataSet &marcados) {
             QList<int> cheques;
             Decimal soma;
             for (marcados.primeiro(); !marcados.eof(); marcados.proximo()) {
@@ -49,12 +47,6 @@ void TFormReapDoc::Estornar()
                                 tmConfirmacao) != mrYes)
                 return;
             TServicoDevolucaoCheques().Reapresentar(cheques);
-        });
-    } catch (const Excecao &e) {
-        MostrarMensagem(e.mensagem(), tmInformacao);
-    } catch (const std::exception &e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-    }
-    tbGravar->setEnabled(Lista.Q.ativo() && !Lista.Q.vazio());
-    AtualizarTotal();
+        },
+        tmInformacao);
 }

@@ -53,6 +53,28 @@ protected:
             ExecutarComando(QString::fromLatin1(sql));
     }
 
+    // What the services create outside this world's document codes (the netting's new
+    // documents) and the registers changed, put back: a run of the whole program shares one database.
+    void TearDown() override
+    {
+        for (const char *sql : {
+                 "delete from cxmvs where cxmvscxmvcod in (select cxmvcod from cxmv join doc on doccod = cxmvdoccod where docempparcod = 4201"
+                 " and doc_pagdoc_id is not null)",
+                 "delete from cxmv where cxmvdoccod in (select doccod from doc where docempparcod = 4201 and doc_pagdoc_id is not null)",
+                 "delete from docs where docsdoccod in (select doccod from doc where docempparcod = 4201 and doc_pagdoc_id is not null)",
+                 "delete from cde where cdedoccod in (select doccod from doc where docempparcod = 4201 and doc_pagdoc_id is not null)",
+                 "delete from doc where docempparcod = 4201 and doc_pagdoc_id is not null",
+                 "delete from cxmvs where cxmvscxmvcod in (select cxmvcod from cxmv where cxmvdoccod between 6000 and 6999 or cxmvobs like 'NF6%')",
+                 "delete from cxmv where cxmvdoccod between 6000 and 6999 or cxmvobs like 'NF6%'",
+                 "delete from docs where docsdoccod between 6000 and 6999",
+                 "delete from doc where doccod between 6000 and 6999",
+                 "update tcxmv set tcxmvsigla = 'CR' where tcxmvsigla = 'CRX'",
+                 "update tc set tctdoc = 'BO', tctaxacartao = null where tccod = 4202",
+                 "update cli set clibloq = 'N', clibloqobs = null where cliparcod = 4210"})
+            ExecutarComando(QString::fromLatin1(sql));
+        BaseBaixa::TearDown();
+    }
+
     // An open cheque of the value due in the days, with its account and cost centre.
     static int Cheque(int codigo, const char *valor, int dias)
     {
