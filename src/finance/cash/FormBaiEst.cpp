@@ -19,21 +19,13 @@ void TFormBaiEst::AplicarLado()
 
 void TFormBaiEst::Estornar()
 {
-    if (!Lista.Q.ativo()) return;
-    try {
-        TControlesDesabilitados congelado(Lista.Q);
-        Lista.ComMarcados(QStringLiteral("Selecione pelo menos um documento para Estorno."), [this](TDataSet &marcados) {
+    ExecutarSobreMarcados(
+        QStringLiteral("Selecione pelo menos um documento para Estorno."), [this](TDataSet &marcados) {
             // asked before the reversal's transaction begins
             if (MostrarMensagem(QStringLiteral("Deseja realmente efetuar o estorno de baixa dos documentos marcados?"), tmConfirmacao) != mrYes)
                 return;
             TDMDoc().EstornarBaixaDocumentos(marcados, TipoBaixa);
             MostrarMensagem(QStringLiteral("Contas estornadas com sucesso."), tmInformacao);
-        });
-    } catch (const Excecao &e) {
-        MostrarMensagem(e.mensagem(), tmAdvertencia);
-    } catch (const std::exception &e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-    }
-    tbGravar->setEnabled(Lista.Q.ativo() && !Lista.Q.vazio());
-    AtualizarTotal();
+        },
+        tmAdvertencia);
 }

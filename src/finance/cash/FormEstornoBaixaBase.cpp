@@ -4,6 +4,7 @@
 #include "finance/cash/SelecaoBaixa.h"
 #include "finance/titles/registers/LookupsFinanceiros.h"
 #include "framework/core/Aplicacao.h"
+#include "framework/core/Excecao.h"
 #include "framework/data/FonteDados.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
@@ -150,7 +151,7 @@ void TFormEstornoBaixaBase::Selecionar()
     f.nossoNumero = EditNN->text();
     f.valor = EditValor->text();
     f.obs = EditObs->text();
-    Lista.Selecionar(SQLDocumentosEstorno(TipoBaixa, m_comVales), {EmpresaAtual}, CondicoesDocumentosEstorno(f),
+    Lista.Selecionar(SQLLista(), {EmpresaAtual}, CondicoesDocumentosEstorno(f),
                      QStringLiteral("order by docdvenc, docnum, doccod"));
     m_titulo = false;
     if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) m->definirTituloColuna(0, QStringLiteral(" "));
@@ -158,6 +159,26 @@ void TFormEstornoBaixaBase::Selecionar()
     DBGrid1->setEditTriggers(linhas ? QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                                     : QAbstractItemView::NoEditTriggers);
     tbGravar->setEnabled(linhas);
+    AtualizarTotal();
+}
+
+QString TFormEstornoBaixaBase::SQLLista() const
+{
+    return SQLDocumentosEstorno(TipoBaixa, m_comVales);
+}
+
+void TFormEstornoBaixaBase::ExecutarSobreMarcados(const QString &semMarcados, const std::function<void(TDataSet &)> &acao, int tipoRecusa)
+{
+    if (!Lista.Q.ativo()) return;
+    try {
+        TControlesDesabilitados congelado(Lista.Q);
+        Lista.ComMarcados(semMarcados, acao);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tipoRecusa);
+    } catch (const std::exception &e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+    tbGravar->setEnabled(Lista.Q.ativo() && !Lista.Q.vazio());
     AtualizarTotal();
 }
 

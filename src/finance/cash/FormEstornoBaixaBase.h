@@ -4,6 +4,8 @@
 #include "finance/cash/ListaSelecao.h"
 #include "framework/forms/FormBase.h"
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -36,11 +38,18 @@ public:
     void AtualizarTotal();
     virtual void Estornar() = 0;
 
+    // The action of the main button over the marked rows (semMarcados when none): a refusal is
+    // shown as a message of the kind given; afterwards the list is selected again, the button
+    // follows it and the total is shown anew.
+    void ExecutarSobreMarcados(const QString &semMarcados, const std::function<void(TDataSet &)> &acao, int tipoRecusa);
+
 protected:
     // Caption and header of the side.
     virtual void AplicarLado() = 0;
     // Columns besides the mark that the user may change.
     virtual QStringList ColunasEditaveis() const { return {}; }
+    // The list's SELECT up to its where clause (value: the company).
+    virtual QString SQLLista() const;
     bool m_comVales;
     bool m_titulo = false;
     TFonteDados *m_fonte = nullptr;

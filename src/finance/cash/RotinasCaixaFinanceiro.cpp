@@ -1,14 +1,19 @@
 #include "finance/cash/RotinasCaixaFinanceiro.h"
 
+#include "finance/cash/FormAntTit.h"
 #include "finance/cash/FormBaiEst.h"
 #include "finance/cash/FormBaiEstLado.h"
 #include "finance/cash/FormBaiRC.h"
 #include "finance/cash/FormConfConta.h"
+#include "finance/cash/FormCustCheque.h"
 #include "finance/cash/FormDivParc.h"
 #include "finance/cash/FormEf.h"
+#include "finance/cash/FormEstAnt.h"
+#include "finance/cash/FormEstCustCheque.h"
 #include "finance/cash/FormEstFechCX.h"
 #include "finance/cash/FormEstornoCaixa.h"
 #include "finance/cash/FormGrupoPrinc.h"
+#include "finance/cash/FormReapDoc.h"
 #include "finance/cash/FrmExtrMovCx.h"
 #include "finance/cash/RelatorioEfetivacao.h"
 #include "finance/titles/AberturaJanelasFinanceiro.h"
@@ -34,6 +39,12 @@ void RegistrarRotinasCaixaFinanceiro()
     RegistrarRotina<TFormEf>(QStringLiteral("formef"));
     RegistrarRotina<TFormEf>(QStringLiteral("formefbl"));
     RegistrarRelatorioEfetivacao();
+    // anticipation and received cheques
+    RegistrarRotina<TFormAntTit>(QStringLiteral("formanttit"));
+    RegistrarRotina<TFormEstAnt>(QStringLiteral("formestant"));
+    RegistrarRotina<TFormCustCheque>(QStringLiteral("formdepcustdescdoc"));
+    RegistrarRotina<TFormEstCustCheque>(QStringLiteral("formestcustcheque"));
+    RegistrarRotina<TFormReapDoc>(QStringLiteral("formreapdoc"));
     DefinirAberturaBaixaTitulos([](const TPredefinicaoBaixa &p) {
         if (TFormBaiRC *janela = AbrirFormBaiRC(p.lado)) janela->Predefinir(p);
     });

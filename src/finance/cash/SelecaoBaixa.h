@@ -76,5 +76,7 @@ struct TFiltrosEstorno {
     QString documento, notaFiscal, nossoNumero, valor, obs;
 };
 // Values: the company. valor_pag is what the settlement took: value - discount + interest + fine.
-QString SQLDocumentosEstorno(const QString &lado, bool comVales);
+// The status condition (fixed text) says which documents: settled by default.
+QString SQLDocumentosEstorno(const QString &lado, bool comVales,
+                             const QString &condicaoStatus = QStringLiteral(" and docdbai is not null and docsta in ('BA')"));
 TFiltroSQL CondicoesDocumentosEstorno(const TFiltrosEstorno &f);

@@ -439,6 +439,9 @@ bool TDMDoc::EstornarDocumentosMarcados(int tipo, TDataSet &ds, const QString &l
     TTransacaoServico transacao(m_conexao, this);
     for (ds.primeiro(); !ds.eof(); ds.proximo()) {
         TravarECarregar(ds.campo(QStringLiteral("doccod")).inteiro(), ds.campo(QStringLiteral("docempparcod")).inteiro());
+        // under the lock: an anticipation reversed, settled or put into custody meanwhile is not reversed as one
+        if (tipo == EstornoAntecipacao && Q.campo(QStringLiteral("docsta")).texto().trimmed() != QLatin1String("AN"))
+            throw Excecao(QStringLiteral("O Documento: ") + Q.campo(QStringLiteral("docnum")).texto() + QStringLiteral(" não está mais antecipado."));
         const Decimal valor = ds.campo(QStringLiteral("valor_pag")).decimal();
         if (tipo == EstornoBaixa) EstornarBaixa(lado, valor, ds.campo(QStringLiteral("dtconciliacao")).dataHora());
         else if (tipo == EstornoAntecipacao) EstornarAntecipacao(usarDataMovimento, valor, data);

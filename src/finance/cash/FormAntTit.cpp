@@ -1,0 +1,316 @@
+#include "finance/cash/FormAntTit.h"
+
+#include "finance/cash/AntecipacaoTitulos.h"
+#include "finance/cash/ControlesFiltro.h"
+#include "framework/business/RotinasCaixa.h"
+#include "framework/core/Aplicacao.h"
+#include "framework/core/Excecao.h"
+#include "framework/data/FonteDados.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/grid/BuscaColuna.h"
+#include "framework/grid/GradeDados.h"
+#include "framework/grid/ModeloDataSet.h"
+#include "framework/output/RelatorioJasper.h"
+#include "framework/search/EscolhaSimples.h"
+#include "framework/session/Sessao.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QList<TColunaGrade> ColunasAntecipacao(bool antecipados)
+{
+    QList<TColunaGrade> c;
+    if (!antecipados) c << TColunaGrade{QStringLiteral("check"), QStringLiteral(" "), 20};
+    c << TColunaGrade{QStringLiteral("docempparcod"), QStringLiteral("Filial")} << TColunaGrade{QStringLiteral("docdlan"), QStringLiteral("Dt.Emissão")}
+      << TColunaGrade{QStringLiteral("doc_notafiscal"), QStringLiteral("Nota Fiscal")} << TColunaGrade{QStringLiteral("docparc"), QStringLiteral("Parc.")}
+      << TColunaGrade{QStringLiteral("docdvenc"), QStringLiteral("Dt.Venc")} << TColunaGrade{QStringLiteral("docantecipdt"), QStringLiteral("Dt.Antecipação")}
+      << TColunaGrade{antecipados ? QStringLiteral("numdiasantecip") : QStringLiteral("numdias"), QStringLiteral("Nº.Dias")}
+      << TColunaGrade{QStringLiteral("docv"), QStringLiteral("Valor")} << TColunaGrade{QStringLiteral("doctaxaantecip"), QStringLiteral("%Taxa.Antecip")}
+      << TColunaGrade{antecipados ? QStringLiteral("vltaxaantecip") : QStringLiteral("vltaxa"), QStringLiteral("Vl.Taxa.Antecip")}
+      << TColunaGrade{QStringLiteral("doctaxacartao"), QStringLiteral("%Taxa.Oper")} << TColunaGrade{QStringLiteral("vltaxacartao"), QStringLiteral("Vl.Taxa.Oper")}
+      << TColunaGrade{QStringLiteral("vlliq"), QStringLiteral("Vl.Líquido")} << TColunaGrade{QStringLiteral("tcdes"), QStringLiteral("Cobrança")}
+      << TColunaGrade{QStringLiteral("docnum"), QStringLiteral("Nº.Cheque")} << TColunaGrade{QStringLiteral("docbancod"), QStringLiteral("Banco")}
+      << TColunaGrade{QStringLiteral("docag"), QStringLiteral("Agência")} << TColunaGrade{QStringLiteral("doccc"), QStringLiteral("C.Corrente")}
+      << TColunaGrade{QStringLiteral("docdevparcod"), QStringLiteral("Cód.Cli")} << TColunaGrade{QStringLiteral("pardes"), QStringLiteral("Cliente"), 180}
+      << TColunaGrade{QStringLiteral("doccod"), QStringLiteral("Cód.Doc")} << TColunaGrade{QStringLiteral("docobs"), QStringLiteral("Observação")};
+    // the computed amounts are shown, never typed
+    for (TColunaGrade &g : c)
+        g.somenteLeitura = g.campo == QLatin1String("numdias") || g.campo == QLatin1String("vltaxa") || g.campo == QLatin1String("vlliq");
+    return c;
+}
+
+void FormatarValoresAntecipacao(TDataSet &ds)
+{
+    for (const char *nome : {"docv", "vltaxa", "vltaxaantecip", "vltaxacartao", "vlliq"})
+        if (TCampo *c = ds.localizarCampo(QLatin1String(nome))) c->definirFormatoExibicao(QStringLiteral("#,##0.00"));
+}
+
+} // namespace
+
+TFormAntTit::TFormAntTit(QWidget *pai) : TFormBase(pai)
+{
+    setObjectName(QStringLiteral("FormAntTit"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Antecipação de Títulos"));
+    Lista.Q.nome = QStringLiteral("QueryDoc");
+    Antecipados.Q.nome = QStringLiteral("QueryDocAntecipado");
+    const QDate hoje = SelecionarValor(QStringLiteral("select current_date")).toDate();
+    auto *layout = new QVBoxLayout(corpo());
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto *topo = new QHBoxLayout;
+    auto *titulo = new QLabel(QStringLiteral("ANTECIPAÇÃO DE TÍTULOS [v21.12.09.01]"), corpo());
+    titulo->setObjectName(QStringLiteral("PanelTitulo"));
+    tbAntecipar = new QPushButton(QStringLiteral("Antecipar"), corpo());
+    tbAntecipar->setObjectName(QStringLiteral("tbAntecipar"));
+    tbAntecipar->setEnabled(false);
+    tbSair = new QPushButton(QStringLiteral("&Sair"), corpo());
+    tbSair->setObjectName(QStringLiteral("tbSair"));
+    topo->addWidget(titulo, 1);
+    topo->addWidget(tbAntecipar);
+    topo->addWidget(tbSair);
+    layout->addLayout(topo);
+    Paginas = new QTabWidget(corpo());
+    layout->addWidget(Paginas, 1);
+    const auto rotulo = [](const char *t, QWidget *p) { return new QLabel(QString::fromUtf8(t), p); };
+    const auto combo = [](const char *nome, QWidget *p, const QStringList &itens, int atual) {
+        auto *c = new QComboBox(p);
+        c->setObjectName(QString::fromLatin1(nome));
+        c->addItems(itens);
+        c->setCurrentIndex(atual);
+        return c;
+    };
+
+    // titles to anticipate
+    auto *pagina1 = new QWidget(Paginas);
+    auto *l1 = new QVBoxLayout(pagina1);
+    auto *f1 = new QGridLayout;
+    rgTipoTitAntecip = combo("rgTipoTitAntecip", pagina1, TextosTipoTituloAntecipacao(), 0);
+    cbTipoDataAntecip = combo("cbTipoDataAntecip", pagina1, {QStringLiteral("Dt. Lançamento"), QStringLiteral("Dt. Vencimento")}, 0);
+    DtiAntecip = DataFiltro(QStringLiteral("DtiAntecip"), pagina1, hoje);
+    DtfAntecip = DataFiltro(QStringLiteral("DtfAntecip"), pagina1, hoje);
+    chkQualquerdataAntecip = new QCheckBox(QStringLiteral("Qualquer Data"), pagina1);
+    chkQualquerdataAntecip->setObjectName(QStringLiteral("chkQualquerdataAntecip"));
+    EditNFAntecip = EditFiltro(QStringLiteral("EditNFAntecip"), pagina1);
+    EditDocAntecip = EditFiltro(QStringLiteral("EditDocAntecip"), pagina1);
+    EditDevAntecip = EditFiltro(QStringLiteral("EditDevAntecip"), pagina1, false, 70);
+    EditTaxa = EditFiltro(QStringLiteral("EditTaxa"), pagina1, false, 90);
+    DtAntecipacao = DataFiltro(QStringLiteral("DtAntecipacao"), pagina1, hoje);
+    rgTipoJurosAntecip = combo("rgTipoJurosAntecip", pagina1, {QStringLiteral("Juros composto"), QStringLiteral("Juros simples")}, 0);
+    EditCxCod = EditFiltro(QStringLiteral("EditCxCod"), pagina1, false, 70);
+    EditCxDes = EditFiltro(QStringLiteral("EditCxDes"), pagina1, true);
+    tbSelecionar1 = new QPushButton(QStringLiteral("&Selecionar"), pagina1);
+    tbSelecionar1->setObjectName(QStringLiteral("tbSelecionar1"));
+    bbImprimirAntecipar = new QPushButton(QStringLiteral("&Imprimir"), pagina1);
+    bbImprimirAntecipar->setObjectName(QStringLiteral("bbImprimirAntecipar"));
+    f1->addLayout(LinhaControles({rotulo("Tipo de Título", pagina1), rgTipoTitAntecip, cbTipoDataAntecip, DtiAntecip, DtfAntecip,
+                                  chkQualquerdataAntecip, rotulo("N.Fiscal", pagina1), EditNFAntecip, rotulo("Doc/Cheque", pagina1), EditDocAntecip,
+                                  rotulo("Cliente", pagina1), EditDevAntecip}),
+                  0, 0);
+    f1->addLayout(LinhaControles({rotulo("%Taxa (ao mês)", pagina1), EditTaxa, rotulo("Dt.Antecipação", pagina1), DtAntecipacao,
+                                  rotulo("Tipo cálculo", pagina1), rgTipoJurosAntecip, rotulo("Caixa", pagina1), EditCxCod, EditCxDes, tbSelecionar1,
+                                  bbImprimirAntecipar}),
+                  1, 0);
+    l1->addLayout(f1);
+    gridAntecipar = new QTableView(pagina1);
+    gridAntecipar->setObjectName(QStringLiteral("gridChequeAntecip"));
+    gridAntecipar->verticalHeader()->hide();
+    gridAntecipar->verticalHeader()->setDefaultSectionSize(20);
+    l1->addWidget(gridAntecipar, 1);
+    StatusAntecipar = new QLabel(pagina1);
+    StatusAntecipar->setObjectName(QStringLiteral("StatusAntecipar"));
+    l1->addWidget(StatusAntecipar);
+    Paginas->addTab(pagina1, QStringLiteral("Títulos a Antecipar"));
+
+    // anticipated titles
+    auto *pagina2 = new QWidget(Paginas);
+    auto *l2 = new QVBoxLayout(pagina2);
+    rgTipoTit = combo("rgTipoTit", pagina2, TextosTipoTituloAntecipacao(), 0);
+    cbTipoData = combo("cbTipoData", pagina2, {QStringLiteral("Dt. Lançamento"), QStringLiteral("Dt. Vencimento"), QStringLiteral("Dt. Antecipação")}, 2);
+    Dti = DataFiltro(QStringLiteral("Dti"), pagina2, hoje);
+    Dtf = DataFiltro(QStringLiteral("Dtf"), pagina2, hoje);
+    chkQualquerdata = new QCheckBox(QStringLiteral("Qualquer Data"), pagina2);
+    chkQualquerdata->setObjectName(QStringLiteral("chkQualquerdata"));
+    bbSelecionar2 = new QPushButton(QStringLiteral("&Selecionar"), pagina2);
+    bbSelecionar2->setObjectName(QStringLiteral("bbSelecionar2"));
+    bbImprimirAntecipados = new QPushButton(QStringLiteral("&Imprimir"), pagina2);
+    bbImprimirAntecipados->setObjectName(QStringLiteral("bbImprimirAntecipados"));
+    l2->addLayout(LinhaControles({rotulo("Tipo de Título", pagina2), rgTipoTit, cbTipoData, Dti, Dtf, chkQualquerdata, bbSelecionar2,
+                                  bbImprimirAntecipados}));
+    gridAntecipados = new QTableView(pagina2);
+    gridAntecipados->setObjectName(QStringLiteral("DBGrid1"));
+    gridAntecipados->verticalHeader()->hide();
+    gridAntecipados->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l2->addWidget(gridAntecipados, 1);
+    StatusAntecipados = new QLabel(pagina2);
+    StatusAntecipados->setObjectName(QStringLiteral("StatusBarAntecipados"));
+    l2->addWidget(StatusAntecipados);
+    Paginas->addTab(pagina2, QStringLiteral("Títulos Antecipados"));
+
+    VincularGrade(gridAntecipar, new TFonteDados(&Lista.Q, this), ColunasAntecipacao(false));
+    VincularGrade(gridAntecipados, new TFonteDados(&Antecipados.Q, this), ColunasAntecipacao(true));
+    Lista.Q.aposAbrir = [](TDataSet &ds) {
+        static const QStringList editaveis{QStringLiteral("check"), QStringLiteral("docantecipdt"), QStringLiteral("doctaxaantecip"),
+                                           QStringLiteral("numdias"), QStringLiteral("vltaxa"), QStringLiteral("vlliq")};
+        for (TCampo *c : ds.campos()) c->definirSomenteLeitura(!editaveis.contains(c->nome()));
+        FormatarValoresAntecipacao(ds);
+    };
+    Antecipados.Q.aposAbrir = [](TDataSet &ds) { FormatarValoresAntecipacao(ds); };
+    // an edited date or rate: that row's fee again, one server call
+    Lista.Q.antesGravar = [this](TDataSet &ds) {
+        const TTaxasAntecipacao t = CalcularTaxaAntecipacao(ds.campo(QStringLiteral("docv")).decimal(), ds.campo(QStringLiteral("doctaxaantecip")).decimal(),
+                                                            ds.campo(QStringLiteral("docantecipdt")).data(), ds.campo(QStringLiteral("docdvenc")).data(),
+                                                            TipoJuros());
+        ds.campo(QStringLiteral("numdias")).definirValor(t.dias);
+        ds.campo(QStringLiteral("vltaxa")).definirValor(QVariant::fromValue(t.taxa));
+        ds.campo(QStringLiteral("vlliq"))
+            .definirValor(QVariant::fromValue(ds.campo(QStringLiteral("docv")).decimal() - t.taxa - ds.campo(QStringLiteral("vltaxacartao")).decimal()));
+    };
+    VincularLookupCodigo(EditCxCod, nullptr, QStringLiteral("select cxdes from cx where cxcod=:0"),
+                         QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {EditCxDes});
+    VincularLookupCodigo(EditDevAntecip, nullptr, QStringLiteral("select pardes as Descricao from par where parcod=:0"),
+                         QStringLiteral("select parcod as Código,pardes as Descricao from par where pardes like :0 order by pardes"), {});
+
+    connect(tbSelecionar1, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { SelecionarTitulosAntecipar(); }); });
+    connect(rgTipoTitAntecip, &QComboBox::currentIndexChanged, this, [this] { ExecutarTratandoExcecao([this] { SelecionarTitulosAntecipar(); }); });
+    connect(bbSelecionar2, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { SelecionarTitulosAntecipados(); }); });
+    connect(rgTipoTit, &QComboBox::currentIndexChanged, this, [this] { ExecutarTratandoExcecao([this] { SelecionarTitulosAntecipados(); }); });
+    connect(bbImprimirAntecipar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Imprimir(false); }); });
+    connect(bbImprimirAntecipados, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Imprimir(true); }); });
+    connect(tbAntecipar, &QPushButton::clicked, this, [this] { Antecipar(); });
+    connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
+    connect(gridAntecipar, &QAbstractItemView::doubleClicked, this, [this] { MarcarLinha(); });
+    connect(gridAntecipar->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
+        if (coluna == 0) MarcarTodas();
+        else BuscarNaColuna(gridAntecipar, coluna, QStringLiteral("Busca de Documentos"), QStringLiteral("Documento não encontrado."));
+    });
+    PreencherCaixaFuncionario(EditCxCod, EditCxDes);
+    resize(1300, 640);
+}
+
+QString TFormAntTit::TipoJuros() const
+{
+    return rgTipoJurosAntecip->currentIndex() == 1 ? QStringLiteral("S") : QStringLiteral("C");
+}
+
+void TFormAntTit::SelecionarTitulosAntecipar()
+{
+    TFiltrosAntecipacao f;
+    f.tipo = rgTipoTitAntecip->currentIndex();
+    f.qualquerData = chkQualquerdataAntecip->isChecked();
+    f.tipoData = cbTipoDataAntecip->currentIndex();
+    f.de = DtiAntecip->date();
+    f.ate = DtfAntecip->date();
+    f.notaFiscal = EditNFAntecip->text();
+    f.documento = EditDocAntecip->text();
+    f.cliente = EditDevAntecip->text().trimmed().toInt();
+    Decimal taxa;
+    try {
+        taxa = Decimal::deTexto(EditTaxa->text().trimmed().replace(u',', u'.'));
+    } catch (...) {
+        taxa = Decimal(0);
+    }
+    Lista.Selecionar(SQLTitulosAntecipar(), ValoresTitulosAntecipar(EmpresaAtual, taxa, DtAntecipacao->date(), TipoJuros()), CondicoesTitulosAntecipar(f),
+                     OrdemAntecipacao());
+    m_titulo = false;
+    if (TModeloDataSet *m = ModeloDaGrade(gridAntecipar)) m->definirTituloColuna(0, QStringLiteral(" "));
+    const bool linhas = !Lista.Q.vazio();
+    gridAntecipar->setEditTriggers(linhas ? QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                                          : QAbstractItemView::NoEditTriggers);
+    tbAntecipar->setEnabled(linhas);
+    AtualizarStatus();
+}
+
+void TFormAntTit::SelecionarTitulosAntecipados()
+{
+    TFiltrosAntecipacao f;
+    f.tipo = rgTipoTit->currentIndex();
+    f.qualquerData = chkQualquerdata->isChecked();
+    f.tipoData = cbTipoData->currentIndex();
+    f.de = Dti->date();
+    f.ate = Dtf->date();
+    Antecipados.Selecionar(SQLTitulosAntecipados(), {EmpresaAtual}, CondicoesTitulosAntecipados(f), OrdemAntecipacao());
+    StatusAntecipados->setText(QStringLiteral("Nº de Títulos: ") + QString::number(Antecipados.Q.quantidadeRegistros()));
+}
+
+void TFormAntTit::MarcarLinha()
+{
+    if (!Lista.Q.ativo() || Lista.Q.vazio()) return;
+    ExecutarTratandoExcecao([this] {
+        Lista.MarcarDesmarcar();
+        AtualizarStatus();
+    });
+}
+
+void TFormAntTit::MarcarTodas()
+{
+    if (!Lista.Q.ativo()) return;
+    m_titulo = !m_titulo;
+    ExecutarTratandoExcecao([this] { Lista.MarcarTodos(m_titulo); });
+    if (TModeloDataSet *m = ModeloDaGrade(gridAntecipar)) m->definirTituloColuna(0, m_titulo ? QStringLiteral("X") : QStringLiteral(" "));
+    AtualizarStatus();
+}
+
+void TFormAntTit::AtualizarStatus()
+{
+    StatusAntecipar->setText(QStringLiteral("Nº títulos selecionados: ") + QString::number(Lista.Quantidade()) +
+                             QStringLiteral("   Total títulos selecionados: ") + Lista.Total(QStringLiteral("docv")).paraTextoBR(2) +
+                             QStringLiteral("   Nº de Títulos: ") + QString::number(Lista.Q.ativo() ? Lista.Q.quantidadeRegistros() : 0));
+}
+
+void TFormAntTit::Antecipar()
+{
+    if (!Lista.Q.ativo()) return;
+    if (EditCxCod->text().trimmed().toInt() == 0) {
+        MostrarMensagem(QStringLiteral("Informe o Caixa."), tmAdvertencia);
+        EditCxCod->setFocus();
+        return;
+    }
+    try {
+        TControlesDesabilitados congelado(Lista.Q);
+        Lista.ComMarcados(QStringLiteral("Selecione ao menos um Título."), [this](TDataSet &marcados) {
+            QList<TTituloAntecipar> titulos;
+            for (marcados.primeiro(); !marcados.eof(); marcados.proximo())
+                titulos << TTituloAntecipar{marcados.campo(QStringLiteral("doccod")).inteiro(), marcados.campo(QStringLiteral("docantecipdt")).data(),
+                                            marcados.campo(QStringLiteral("doctaxaantecip")).decimal()};
+            if (MostrarMensagem(QStringLiteral("Deseja antecipar os títulos selecionados?"), tmConfirmacao) != mrYes) return;
+            TServicoAntecipacao().Antecipar(rgTipoTitAntecip->currentIndex(), EditCxCod->text().trimmed().toInt(), TipoJuros(), titulos);
+        });
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmInformacao);
+    } catch (const std::exception &e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+    tbAntecipar->setEnabled(Lista.Q.ativo() && !Lista.Q.vazio());
+    AtualizarStatus();
+}
+
+void TFormAntTit::Imprimir(bool antecipados)
+{
+    const int tipo = (antecipados ? rgTipoTit : rgTipoTitAntecip)->currentIndex();
+    TRelatorioVisualizador r((antecipados ? QStringLiteral("zb_ant_tit_antecipado_") : QStringLiteral("zb_ant_tit_antecipar_")) +
+                             SufixoRelatorioAntecipacao(tipo));
+    r.AdicionarParametro(QStringLiteral("P_DTQD"), (antecipados ? chkQualquerdata : chkQualquerdataAntecip)->isChecked() ? QStringLiteral("S")
+                                                                                                                          : QStringLiteral("N"));
+    r.AdicionarParametroInteiro(QStringLiteral("P_TPDT"), (antecipados ? cbTipoData : cbTipoDataAntecip)->currentIndex() + 1);
+    r.AdicionarParametroData(QStringLiteral("P_DTDE"), false, QDateTime((antecipados ? Dti : DtiAntecip)->date(), QTime()));
+    r.AdicionarParametroData(QStringLiteral("P_DTATE"), false, QDateTime((antecipados ? Dtf : DtfAntecip)->date(), QTime()));
+    r.AdicionarParametroInteiro(QStringLiteral("P_EMP"), EmpresaAtual);
+    r.AdicionarParametroInteiro(QStringLiteral("P_TIPOTIT"), tipo);
+    r.AdicionarParametro(QStringLiteral("P_NF"), antecipados ? QString() : EditNFAntecip->text());
+    r.AdicionarParametro(QStringLiteral("P_DOCNUM"), antecipados ? QString() : EditDocAntecip->text());
+    r.AdicionarParametro(QStringLiteral("P_CLI"), antecipados ? QString() : EditDevAntecip->text());
+    r.Visualizar(0);
+}

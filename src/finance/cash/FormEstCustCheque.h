@@ -1,0 +1,27 @@
+#pragma once
+// "Estorno de Custódia de Cheques" (key "formestcustcheque"): the logged company's cheques in
+// custody, reversed cheque by cheque (TServicoCustodia.EstornarCustodia) on the custody
+// movement's date ("Mesma da Antecipação") or on the competence date chosen; the cheques it
+// could not reverse are listed at the end.
+#include "finance/cash/FormEstornoBaixaBase.h"
+#include "framework/forms/InstanciaJanela.h"
+
+class TFormEstCustCheque;
+inline TFormEstCustCheque *FormEstCustCheque = nullptr;
+
+class TFormEstCustCheque : public TFormEstornoBaixaBase {
+    Q_OBJECT
+public:
+    explicit TFormEstCustCheque(QWidget *pai = nullptr);
+    void Estornar() override;
+
+    QCheckBox *CBCompetencia;
+    QDateEdit *DTPcompetencia;
+
+protected:
+    void AplicarLado() override;
+    QString SQLLista() const override;
+
+private:
+    TInstanciaJanela<TFormEstCustCheque> m_instancia{FormEstCustCheque, this};
+};

@@ -1,0 +1,532 @@
+// Anticipation of receivables and its reversal, cheques in custody and the custody reversal:
+// the movements they post, their refusals (nothing written), the closing check of each
+// movement date, and two workstations acting on one cheque at once.
+#include "BaixaTeste.h"
+#include "finance/cash/AntecipacaoTitulos.h"
+#include "finance/cash/CustodiaCheques.h"
+#include "finance/cash/DevolucaoCheques.h"
+#include "finance/cash/FormAntTit.h"
+#include "finance/cash/FormCustCheque.h"
+#include "finance/cash/FormEstAnt.h"
+#include "finance/cash/FormEstCustCheque.h"
+#include "finance/cash/FormReapDoc.h"
+#include "finance/cash/PagamentoDocumentos.h"
+#include "finance/titles/model/DMDoc.h"
+#include "framework/core/Excecao.h"
+#include "framework/db/Consulta.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <atomic>
+#include <functional>
+#include <thread>
+
+namespace baixa_teste {
+namespace {
+
+constexpr int TcCheque = 4204;
+constexpr int CentroCusto = 4230;
+
+class AntecipacaoCustodiaTest : public BaseBaixa {
+protected:
+    void SetUp() override
+    {
+        BaseBaixa::SetUp();
+        for (const char *sql : {
+                 "insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx, tccancdoc, tctaxacartao) values (4204, 'CHEQUE DOC', 'CH', 'N', 'S', 'N', 0)"
+                 " on conflict (tccod) do update set tctaxacartao = 0, tclancx = 'S'",
+                 "insert into centro_custo (cc_id, cc_descricao) values (4230, 'CENTRO DOC') on conflict do nothing",
+                 "insert into confconta (confcontacod) values (1) on conflict do nothing",
+                 "update confconta set confcontaanteciptittaxa = 92, confcontataxacartao = null",
+                 "update conf set confcontaestornoantecip = 92 where confempparcod = 4201",
+                 "update tcxmv set tcxmvsigla = 'CR' where tcxmvsigla = 'CRX'",
+                 // grouped movements stand for no document: found by their note
+                 "delete from cxmvs where cxmvscxmvcod in (select cxmvcod from cxmv where cxmvobs like 'NF6%')",
+                 "delete from cxmv where cxmvobs like 'NF6%'",
+                 "insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx, tccancdoc) values (4205, 'CHEQUE DEVOLVIDO DOC', 'CHDV', 'N', 'S', 'N')"
+                 " on conflict do nothing",
+                 "insert into tdvch (tdvchcod, tdvchdes, tdvchsigla) values (4201, 'SEM FUNDOS DOC', 'SF'), (4202, 'DEFINITIVA DOC', 'DR')"
+                 " on conflict do nothing",
+                 "insert into cli (cliparcod) values (4210) on conflict do nothing",
+                 "update cli set clibloq = 'N', clibloqobs = null where cliparcod = 4210"})
+            ExecutarComando(QString::fromLatin1(sql));
+    }
+
+    // What the services create outside this world's document codes (the netting's new
+    // documents) and the registers changed, put back: a run of the whole program shares one database.
+    void TearDown() override
+    {
+        for (const char *sql : {
+                 "delete from cxmvs where cxmvscxmvcod in (select cxmvcod from cxmv join doc on doccod = cxmvdoccod where docempparcod = 4201"
+                 " and doc_pagdoc_id is not null)",
+                 "delete from cxmv where cxmvdoccod in (select doccod from doc where docempparcod = 4201 and doc_pagdoc_id is not null)",
+                 "delete from docs where docsdoccod in (select doccod from doc where docempparcod = 4201 and doc_pagdoc_id is not null)",
+                 "delete from cde where cdedoccod in (select doccod from doc where docempparcod = 4201 and doc_pagdoc_id is not null)",
+                 "delete from doc where docempparcod = 4201 and doc_pagdoc_id is not null",
+                 "delete from cxmvs where cxmvscxmvcod in (select cxmvcod from cxmv where cxmvdoccod between 6000 and 6999 or cxmvobs like 'NF6%')",
+                 "delete from cxmv where cxmvdoccod between 6000 and 6999 or cxmvobs like 'NF6%'",
+                 "delete from docs where docsdoccod between 6000 and 6999",
+                 "delete from doc where doccod between 6000 and 6999",
+                 "update tcxmv set tcxmvsigla = 'CR' where tcxmvsigla = 'CRX'",
+                 "update tc set tctdoc = 'BO', tctaxacartao = null where tccod = 4202",
+                 "update cli set clibloq = 'N', clibloqobs = null where cliparcod = 4210"})
+            ExecutarComando(QString::fromLatin1(sql));
+        BaseBaixa::TearDown();
+    }
+
+    // An open cheque of the value due in the days, with its account and cost centre.
+    static int Cheque(int codigo, const char *valor, int dias)
+    {
+        Documento(codigo, valor, dias, QStringLiteral("CRC"), TcCheque);
+        ExecutarComando(QStringLiteral("update doc set doc_cc_id = :0 where doccod = :1"), {CentroCusto, codigo});
+        return codigo;
+    }
+    static int MovimentosTodos() { return Contar(QStringLiteral("select count(*) from cxmv where cxmvdoccod between 6000 and 6999 or cxmvobs like 'NF6%'")); }
+    static Decimal Movimento(int documento, const char *sigla, const char *tipo)
+    {
+        return Dec(QStringLiteral("select coalesce(sum(cxmvv), 0) from cxmv join tcxmv on tcxmvcod = cxmvtcxmvcod where cxmvdoccod = :0"
+                                  " and tcxmvsigla = :1 and cxmvtipo = :2 and cxmvsta = 'B'"),
+                   QVariantList{documento, QString::fromLatin1(sigla), QString::fromLatin1(tipo)});
+    }
+    static QString Recusa(const std::function<void()> &f)
+    {
+        try {
+            f();
+        } catch (const Excecao &e) {
+            return e.mensagem();
+        }
+        return {};
+    }
+    static QDate Hoje() { return QDate::currentDate(); }
+};
+
+// The fee over the days from anticipation to due date, compound or simple, rounded to cents.
+TEST_F(AntecipacaoCustodiaTest, FuncaoCalcularJuros)
+{
+    const QDate d = Hoje();
+    struct Caso {
+        const char *valor, *taxa;
+        int ini, fim;
+        const char *tipo;
+        int dias;
+        const char *juros;
+    } casos[] = {
+        {"1000", "2", 0, 30, "C", 30, "20.00"},   {"2000", "2", 0, 60, "C", 60, "80.80"}, {"2000", "2", 0, 60, "S", 60, "80.00"},
+        {"1000", "3", 0, 15, "C", 15, "14.89"},   {"1000", "3", 0, 15, "S", 15, "15.00"}, {"1000", "2", 10, 0, "C", 0, "0"},
+        {"1000", "0", 0, 30, "C", 30, "0"},       {"0", "2", 0, 30, "C", 30, "0"},
+    };
+    for (const Caso &c : casos) {
+        const TTaxasAntecipacao t = CalcularTaxaAntecipacao(D(c.valor), D(c.taxa), d.addDays(c.ini), d.addDays(c.fim), QString::fromLatin1(c.tipo));
+        EXPECT_EQ(t.dias, c.dias) << c.valor << " " << c.tipo << " " << c.fim;
+        EXPECT_EQ(t.taxa, D(c.juros)) << c.valor << " " << c.tipo << " " << c.fim;
+    }
+}
+
+// Two cheques anticipated at 2 %/month compound into the box: "AN" in the box, a credit of the
+// value and a debit of the fee on the anticipation date each; the lists show the same fees.
+TEST_F(AntecipacaoCustodiaTest, AntecipacaoDeCheques)
+{
+    Cheque(6501, "1000", 30);
+    Cheque(6502, "2000", 60);
+    TListaSelecao lista;
+    TFiltrosAntecipacao f;
+    f.qualquerData = true;
+    lista.Selecionar(SQLTitulosAntecipar(), ValoresTitulosAntecipar(Empresa, D("2"), Hoje(), QStringLiteral("C")),
+                     CondicoesTitulosAntecipar(f), OrdemAntecipacao());
+    ASSERT_EQ(lista.Q.quantidadeRegistros(), 2);
+    ASSERT_TRUE(lista.Q.localizar(QStringLiteral("doccod"), 6502));
+    EXPECT_EQ(lista.Q.campo(QStringLiteral("vltaxa")).decimal(), D("80.80"));
+    EXPECT_EQ(lista.Q.campo(QStringLiteral("vlliq")).decimal(), D("1919.20"));
+
+    TServicoAntecipacao().Antecipar(0, Caixa, QStringLiteral("C"), {{6501, Hoje(), D("2")}, {6502, Hoje(), D("2")}});
+    for (int doc : {6501, 6502}) {
+        EXPECT_EQ(Status(doc), QStringLiteral("AN"));
+        EXPECT_EQ(Contar(QStringLiteral("select docdonocxcod from doc where doccod = :0"), doc), Caixa);
+        EXPECT_EQ(Contar(QStringLiteral("select doccxmvcod from doc where doccod = :0"), doc),
+                  Contar(QStringLiteral("select max(cxmvcod) from cxmv where cxmvdoccod = :0"), doc));
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from cxmv where cxmvdoccod = :0 and cxmv_d_conc <> current_date"), doc), 0);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from docs where docsdoccod = :0 and docsdocsta = 'AN'"), doc), 1);
+    }
+    EXPECT_EQ(Movimento(6501, "ANCH", "C"), D("1000"));
+    EXPECT_EQ(Movimento(6501, "ANCH", "D"), D("20"));
+    EXPECT_EQ(Movimento(6502, "ANCH", "D"), D("80.80"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cxmv where cxmvdoccod = 6502 and cxmvtipo = 'D' and cxmv_conta_id = 92")), 1);
+
+    // the second tab: the fees the movements posted
+    f.tipoData = 2;
+    f.qualquerData = false;
+    f.de = f.ate = Hoje();
+    lista.Selecionar(SQLTitulosAntecipados(), {Empresa}, CondicoesTitulosAntecipados(f), OrdemAntecipacao());
+    ASSERT_TRUE(lista.Q.localizar(QStringLiteral("doccod"), 6502));
+    EXPECT_EQ(lista.Q.campo(QStringLiteral("vltaxaantecip")).decimal(), D("80.80"));
+    EXPECT_EQ(lista.Q.campo(QStringLiteral("numdiasantecip")).inteiro(), 60);
+}
+
+// Each refusal leaves every document open and no movement.
+TEST_F(AntecipacaoCustodiaTest, RecusasDaAntecipacao)
+{
+    struct Caso {
+        const char *nome;
+        const char *preparo;
+        int caixa;
+        int dias;   // anticipation date from today
+        const char *mensagem;
+    } casos[] = {
+        {"sem conta de taxa", "update confconta set confcontaanteciptittaxa = null", Caixa, 0,
+         "Para essa operação é necessário cadastrar conta de taxa para antecipação de título."},
+        {"sem caixa", "select 1", 0, 0, "Informe o Caixa."},
+        {"caixa fechado na data", "select 1", CaixaFechado, -7, "Data de Lançamento não permitida. Caixa fechado."},
+        {"ja antecipado", "update doc set docsta = 'AN' where doccod = 6512", Caixa, 0, "O Documento: 6512 não está mais aguardando baixa."},
+        {"taxa da operadora sem conta", "update tc set tctaxacartao = 1.5 where tccod = 4204", Caixa, 0,
+         "Para essa operação é necessário cadastrar conta de taxa de operação para antecipação de cartão."},
+        {"boleto como cheque", "update doc set doctccod = 4202 where doccod = 6512", Caixa, 0, "O Documento: 6512 não é do tipo de título escolhido."},
+    };
+    for (const Caso &c : casos) {
+        SetUp();
+        Cheque(6511, "100", 30);
+        Cheque(6512, "100", 30);
+        ExecutarComando(QString::fromUtf8(c.preparo));
+        const QString recusa = Recusa([&] {
+            TServicoAntecipacao().Antecipar(0, c.caixa, QStringLiteral("C"), {{6511, Hoje().addDays(c.dias), D("2")}, {6512, Hoje(), D("2")}});
+        });
+        EXPECT_TRUE(recusa.startsWith(QString::fromUtf8(c.mensagem))) << c.nome << ": " << recusa.toStdString();
+        EXPECT_EQ(Status(6511), QStringLiteral("LA")) << c.nome;
+        EXPECT_EQ(MovimentosTodos(), 0) << c.nome;
+    }
+}
+
+// The reversal posts what was typed on the company's reversal account and gives back "LA";
+// an anticipation reversed already is not reversed again; no account: refused.
+TEST_F(AntecipacaoCustodiaTest, EstornoDeAntecipacao)
+{
+    Cheque(6521, "100", 30);
+    TServicoAntecipacao().Antecipar(0, Caixa, QStringLiteral("C"), {{6521, Hoje(), D("2")}});
+    ExecutarComando(QStringLiteral("update conf set confcontaestornoantecip = null where confempparcod = 4201"));
+    EXPECT_EQ(Recusa([] { TServicoAntecipacao().Estornar({{6521, D("40")}}, true, QDate()); }),
+              QStringLiteral("É necessário configurar a conta de Estorno de Antecipação."));
+    EXPECT_EQ(Status(6521), QStringLiteral("AN"));
+    ExecutarComando(QStringLiteral("update conf set confcontaestornoantecip = 92 where confempparcod = 4201"));
+    TServicoAntecipacao().Estornar({{6521, D("40")}}, true, QDate());
+    EXPECT_EQ(Status(6521), QStringLiteral("LA"));
+    EXPECT_EQ(Movimento(6521, "EL", "D"), D("40"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cxmv join tcxmv on tcxmvcod = cxmvtcxmvcod where cxmvdoccod = 6521 and tcxmvsigla = 'EL'"
+                                    " and cxmv_conta_id = 92 and cxmv_d_conc = current_date and cxmvcxcod = 11")),
+              1);
+    EXPECT_TRUE(Recusa([] { TServicoAntecipacao().Estornar({{6521, D("40")}}, true, QDate()); }).contains(QStringLiteral("não está mais antecipado")));
+    EXPECT_EQ(Movimento(6521, "EL", "D"), D("40"));
+}
+
+// Three cheques grouped: one "CR" of value + interest - discount standing for all of them.
+TEST_F(AntecipacaoCustodiaTest, CustodiaAgrupada)
+{
+    Cheque(6531, "100", 10);
+    Cheque(6532, "200", 20);
+    Cheque(6533, "300", 30);
+    TServicoCustodia().Custodiar(Caixa, {{6531, D("0"), D("5"), Hoje()}, {6532, D("10"), D("0"), Hoje()}, {6533, D("0"), D("0"), Hoje()}}, true,
+                                 false);
+    const int mov = Contar(QStringLiteral("select cxmvcod from cxmv join tcxmv on tcxmvcod = cxmvtcxmvcod where tcxmvsigla = 'CR'"
+                                          " and cxmvobs = 'NF6531,NF6532,NF6533' and cxmvdoccod is null and cxmvtipo = 'C'"));
+    ASSERT_GT(mov, 0);
+    EXPECT_EQ(Dec(QStringLiteral("select cxmvv from cxmv where cxmvcod = :0"), mov), D("595"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where doccod between 6531 and 6533 and docsta = 'CS' and doccxmvcod = :0"), mov), 3);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from docs where docsdoccod between 6531 and 6533 and docsdocsta = 'CS'")), 3);
+}
+
+// Refusals of the custody: nothing written.
+TEST_F(AntecipacaoCustodiaTest, RecusasDaCustodia)
+{
+    struct Caso {
+        const char *nome;
+        const char *preparo;
+        int caixa;
+        int dias;   // payment date of the second cheque from today
+        const char *mensagem;
+    } casos[] = {
+        {"sem tipo CR", "update tcxmv set tcxmvsigla = 'CRX' where tcxmvsigla = 'CR'", Caixa, 0,
+         "É necessário configurar um tipo de movimentação de caixa com a sigla CR (Custódia de titulos a receber) "},
+        {"pagamento em dia fechado", "select 1", CaixaFechado, -7, "Data de Lançamento não permitida. Caixa fechado."},
+        {"sem centro de custo", "update doc set doc_cc_id = null where doccod = 6542", Caixa, 0, "Esse documento não possui um Centro de Custo."},
+        {"ja em custodia", "update doc set docsta = 'CS' where doccod = 6542", Caixa, 0, "O agrupamento não deve possuir título em custódia."},
+        {"ja baixado", "update doc set docsta = 'BA' where doccod = 6542", Caixa, 0, "O Documento: 6542 não está mais aguardando baixa."},
+        {"cobrancas distintas", "update tc set tctdoc = 'CH' where tccod = 4202; update doc set doctccod = 4202 where doccod = 6542", Caixa, 0,
+         "Para se Agrupar o lançamento os documentos selecionados devem ser do mesmo Tipo de Cobrança."},
+    };
+    for (const Caso &c : casos) {
+        SetUp();
+        Cheque(6541, "100", 10);
+        Cheque(6542, "100", 10);
+        for (const QString &sql : QString::fromUtf8(c.preparo).split(u';')) ExecutarComando(sql);
+        const QString recusa = Recusa([&] {
+            TServicoCustodia().Custodiar(c.caixa, {{6541, D("0"), D("0"), Hoje()}, {6542, D("0"), D("0"), Hoje().addDays(c.dias)}}, true, false);
+        });
+        ExecutarComando(QStringLiteral("update tcxmv set tcxmvsigla = 'CR' where tcxmvsigla = 'CRX'"));
+        ExecutarComando(QStringLiteral("update tc set tctdoc = 'BO' where tccod = 4202"));
+        EXPECT_TRUE(recusa.startsWith(QString::fromUtf8(c.mensagem))) << c.nome << ": " << recusa.toStdString();
+        EXPECT_EQ(Status(6541), QStringLiteral("LA")) << c.nome;
+        EXPECT_EQ(MovimentosTodos(), 0) << c.nome;
+    }
+    EXPECT_FALSE(ExcedeDezPorCento(D("0"), D("5")));
+    EXPECT_FALSE(ExcedeDezPorCento(D("100"), D("10")));
+    EXPECT_TRUE(ExcedeDezPorCento(D("100"), D("10.01")));
+}
+
+// The reversal on the competence date: a cheque whose box is closed that day is skipped with
+// its warning, the other goes back to "LA" with an "EL" of what its custody brought in.
+TEST_F(AntecipacaoCustodiaTest, EstornoDeCustodia)
+{
+    Cheque(6551, "100", 10);
+    Cheque(6552, "200", 10);
+    TServicoCustodia().Custodiar(Caixa, {{6551, D("0"), D("0"), Hoje()}}, false, false);
+    TServicoCustodia().Custodiar(CaixaFechado, {{6552, D("0"), D("10"), Hoje()}}, false, false);
+    EXPECT_EQ(Movimento(6552, "CR", "C"), D("210"));
+    ExecutarComando(QStringLiteral("insert into cxf (cxfcxempparcod, cxfcxcod, cxfdfech, cxfdlanc, cxfsaldo) values (4201, 12, current_date, localtimestamp, 0)"));
+    const QStringList avisos = TServicoCustodia().EstornarCustodia({6551, 6552}, true, QDate());
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].startsWith(QStringLiteral("A Antecipação de custódia de cheque: 6552  não pode ser estornada"))) << avisos[0].toStdString();
+    EXPECT_EQ(Status(6551), QStringLiteral("LA"));
+    EXPECT_EQ(Status(6552), QStringLiteral("CS"));
+    EXPECT_EQ(Movimento(6551, "EL", "D"), D("100"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cxmv join conta on conta_id = cxmv_conta_id where cxmvdoccod = 6551"
+                                    " and conta_descricao = 'ESTORNO DE CUSTODIA DE CHEQUE'")),
+              1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from docs where docsdoccod = 6551 and docsdocsta = 'CS'")), 0);
+    // again: no longer in custody, nothing more posted
+    EXPECT_EQ(TServicoCustodia().EstornarCustodia({6551}, true, QDate()).size(), 1);
+    EXPECT_EQ(Movimento(6551, "EL", "D"), D("100"));
+}
+
+// A settled cheque of 500,00 returned: open again under the returned-cheque charge type, the
+// box debited what the settlement put in on the return date, the customer blocked (a number
+// with a quote saves). No reason: nothing written. Re-presentable: "DR", then "RE".
+TEST_F(AntecipacaoCustodiaTest, ChequeDevolvidoEReapresentado)
+{
+    Cheque(6571, "500", 10);
+    ExecutarComando(QStringLiteral("update doc set docnum = '000''123' where doccod = 6571"));
+    {
+        auto ds = Baixa({6571});
+        TDMDoc().BaixarDocumentos(*ds, Caixa, QStringLiteral("RECEBER"), false, false, false);
+    }
+    ASSERT_EQ(Status(6571), QStringLiteral("BA"));
+    EXPECT_EQ(Recusa([] { TServicoDevolucaoCheques().Devolver(Caixa, {{6571, 0, QDate::currentDate()}}); }),
+              QStringLiteral("Informe o motivo de devolução do documento 000'123."));
+    EXPECT_EQ(Status(6571), QStringLiteral("BA"));
+    // the holding box closed on the return date: refused
+    EXPECT_TRUE(Recusa([] { TServicoDevolucaoCheques().Devolver(CaixaFechado, {{6571, 4201, QDate::currentDate().addDays(-7)}}); })
+                    .startsWith(QStringLiteral("Data de Lançamento não permitida. Caixa fechado.")));
+    EXPECT_EQ(Movimentos(6571, QStringLiteral("tcxmvsigla = 'CHDV'")), 0);
+
+    TServicoDevolucaoCheques().Devolver(Caixa, {{6571, 4201, QDate::currentDate()}});
+    EXPECT_EQ(Status(6571), QStringLiteral("LA"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where doccod = 6571 and doctccod = 4205 and docdpag is null and docdbai is null"
+                                    " and doctdvchcod = 4201 and docdonocxcod = 11")),
+              1);
+    EXPECT_EQ(Movimento(6571, "CHDV", "D"), D("500"));
+    EXPECT_EQ(Movimentos(6571, QStringLiteral("tcxmvsigla = 'CHDV' and cxmv_d_conc = current_date and cxmvcxcod = 11")), 1);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select clibloq || clibloqobs from cli where cliparcod = 4210"))),
+              QStringLiteral("SCHEQ DEVOLVIDO: 000'123"));
+    // returned already: a second return is refused, nothing more debited
+    EXPECT_TRUE(Recusa([] { TServicoDevolucaoCheques().Devolver(Caixa, {{6571, 4201, QDate::currentDate()}}); })
+                    .contains(QStringLiteral("não está baixado")));
+    EXPECT_EQ(Movimento(6571, "CHDV", "D"), D("500"));
+
+    // an anticipated cheque returned re-presentable; a reason of sigla "DR" does not allow it
+    Cheque(6572, "300", 30);
+    TServicoAntecipacao().Antecipar(0, Caixa, QStringLiteral("C"), {{6572, Hoje(), D("2")}});
+    EXPECT_EQ(TServicoDevolucaoCheques().PodeReapresentar(4202), QStringLiteral("Alínea DEFINITIVA DOC não permite a reapresentação de cheques."));
+    EXPECT_EQ(TServicoDevolucaoCheques().PodeReapresentar(0), QStringLiteral("Informe a Alínea para reapresentar o cheque."));
+    TServicoDevolucaoCheques().Devolver(Caixa, {{6572, 4201, QDate::currentDate(), true}});
+    EXPECT_EQ(Status(6572), QStringLiteral("DR"));
+    EXPECT_EQ(Movimento(6572, "CHDV", "D"), D("300"));   // what the anticipation credited, not its net
+    TServicoDevolucaoCheques().Reapresentar({6572});
+    EXPECT_EQ(Status(6572), QStringLiteral("RE"));
+    EXPECT_TRUE(Recusa([] { TServicoDevolucaoCheques().Reapresentar({6572}); }).contains(QStringLiteral("não está mais devolvido")));
+}
+
+// Payables of 1.000,00 paid with cheques of 800,00: the payables replaced, one settled "CPF"
+// per cheque and the remainder open, both linked to the replaced instalments; equal totals
+// settle both sides; more cheques leave an open "CRO" on the company.
+TEST_F(AntecipacaoCustodiaTest, PagamentoComChequesRecebidos)
+{
+    ExecutarComando(QStringLiteral("delete from cde where cdecprpgcprempparcod = 4201 and cdecprpgcprcod = 9581"));
+    ExecutarComando(QStringLiteral("delete from pagdoc where pagdocempparcod = 4201"));
+    ExecutarComando(QStringLiteral("delete from doc where docempparcod = 4201 and docobs like 'DOCUMENTO LANÇADO REFERENTE A DIFERENÇA%'"));
+    Documento(6581, "600", 10, QStringLiteral("CPF"));
+    Documento(6582, "400", 20, QStringLiteral("CPF"));
+    ExecutarComando(QStringLiteral("insert into cde values (4201, 9581, 1, 6581), (4201, 9581, 2, 6582)"));
+    Cheque(6583, "500", 10);
+    Cheque(6584, "300", 10);
+    TDiferencaPagamento dif;
+    const QDate hoje = Hoje();
+    EXPECT_EQ(Recusa([&] { TServicoPagamentoDocumentos().Pagar(Caixa, Caixa, {{6581, D("0"), D("0"), hoje}}, {{6583, D("0"), D("0"), hoje}}, dif); }),
+              QStringLiteral("Selecione o Tipo de Cobrança para o documento de diferença que será lançado."));
+    EXPECT_EQ(Recusa([&] { TServicoPagamentoDocumentos().Pagar(Caixa, Caixa, {}, {{6583, D("0"), D("0"), hoje}}, dif); }),
+              QStringLiteral("Selecione ao menos um documento a Pagar."));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pagdoc where pagdocempparcod = 4201")), 0);
+    dif.cobranca = TcDinheiro;
+    dif.conta = ContaDespesa;
+    dif.centroCusto = CentroCusto;
+    dif.caixa = Caixa;
+    const int op = TServicoPagamentoDocumentos().Pagar(Caixa, Caixa, {{6581, D("0"), D("0"), hoje}, {6582, D("0"), D("0"), hoje}},
+                                                       {{6583, D("0"), D("0"), hoje}, {6584, D("0"), D("0"), hoje}}, dif);
+    EXPECT_EQ(Status(6581), QStringLiteral("RN"));
+    EXPECT_EQ(Status(6582), QStringLiteral("RN"));
+    EXPECT_EQ(Status(6583), QStringLiteral("BA"));
+    EXPECT_EQ(Status(6584), QStringLiteral("BA"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pagdoc where pagdoc_id = :0"), op), 1);
+    EXPECT_EQ(Dec(QStringLiteral("select coalesce(sum(docv), 0) from doc where doc_pagdoc_id = :0 and doctipo = 'CPF' and docsta = 'BA'"), op), D("800"));
+    EXPECT_EQ(Dec(QStringLiteral("select coalesce(sum(docv), 0) from doc where doc_pagdoc_id = :0 and doctipo = 'CPF' and docsta = 'LA'"), op), D("200"));
+    // each new payable linked to both replaced instalments
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cde join doc on doccod = cdedoccod where cdecprpgcprcod = 9581 and doc_pagdoc_id = :0"), op),
+              6);
+    // the box: cheques in, the payables paid with them out
+    EXPECT_EQ(Saldo(), D("0"));
+
+    // equal totals: both settled; more cheques: an open "CRO" on the company
+    Documento(6585, "300", 10, QStringLiteral("CPF"));
+    Cheque(6586, "300", 10);
+    TServicoPagamentoDocumentos().Pagar(Caixa, Caixa, {{6585, D("0"), D("0"), hoje}}, {{6586, D("0"), D("0"), hoje}}, {});
+    EXPECT_EQ(Status(6585), QStringLiteral("BA"));
+    EXPECT_EQ(Status(6586), QStringLiteral("BA"));
+    Documento(6587, "100", 10, QStringLiteral("CPF"));
+    Cheque(6588, "250", 10);
+    const int op2 = TServicoPagamentoDocumentos().Pagar(Caixa, Caixa, {{6587, D("0"), D("0"), hoje}}, {{6588, D("0"), D("0"), hoje}}, dif);
+    EXPECT_EQ(Dec(QStringLiteral("select coalesce(sum(docv), 0) from doc where doc_pagdoc_id = :0 and doctipo = 'CRO' and docsta = 'LA'"
+                                 " and docdevparcod = 4201"),
+                  op2),
+              D("150"));
+    EXPECT_EQ(Saldo(), D("150"));
+}
+
+// The three reversal-style windows: select with any date, mark, answer Yes, act.
+TEST_F(AntecipacaoCustodiaTest, JanelasDeEstornoEReapresentacao)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    Cheque(6591, "100", 30);
+    Cheque(6592, "200", 30);
+    Cheque(6593, "300", 30);
+    TServicoAntecipacao().Antecipar(0, Caixa, QStringLiteral("C"), {{6591, Hoje(), D("2")}});
+    TServicoCustodia().Custodiar(Caixa, {{6592, D("0"), D("0"), Hoje()}}, false, false);
+    TServicoCustodia().Custodiar(Caixa, {{6593, D("0"), D("0"), Hoje()}}, false, false);
+    TServicoDevolucaoCheques().Devolver(Caixa, {{6593, 4201, Hoje(), true}});
+    Cheque(6594, "400", 30);
+    struct Caso {
+        TFormEstornoBaixaBase *janela;
+        int documento;
+        const char *status;
+    } casos[] = {{new TFormEstAnt, 6591, "LA"}, {new TFormEstCustCheque, 6592, "LA"}, {new TFormReapDoc, 6593, "RE"}, {new TFormCustCheque, 6594, "CS"}};
+    for (const Caso &c : casos) {
+        c.janela->CheckQualquerData->setChecked(true);
+        c.janela->Selecionar();
+        ASSERT_TRUE(c.janela->Lista.Q.localizar(QStringLiteral("doccod"), c.documento)) << c.documento;
+        c.janela->MarcarLinha();
+        if (auto *custodia = qobject_cast<TFormCustCheque *>(c.janela)) {
+            custodia->EditCxCod->setText(QString::number(Caixa));
+            c.janela->Lista.Q.editar();
+            c.janela->Lista.Q.campo(QStringLiteral("valor_pag")).definirValor(QVariant::fromValue(D("390")));
+            c.janela->Lista.Q.gravar();
+            EXPECT_EQ(c.janela->Lista.Q.campo(QStringLiteral("docdescb")).decimal(), D("10"));
+        }
+        if (c.documento == 6591) {
+            c.janela->Lista.Q.editar();
+            c.janela->Lista.Q.campo(QStringLiteral("valor_pag")).definirValor(QVariant::fromValue(D("40")));
+            c.janela->Lista.Q.gravar();
+        }
+        RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+        c.janela->Estornar();
+        EXPECT_EQ(Status(c.documento), QString::fromLatin1(c.status)) << c.documento;
+        EXPECT_FALSE(c.janela->Lista.Q.localizar(QStringLiteral("doccod"), c.documento)) << c.documento;
+        delete c.janela;
+    }
+    EXPECT_EQ(Movimento(6591, "EL", "D"), D("40"));
+    EXPECT_EQ(Movimento(6592, "EL", "D"), D("200"));
+    EXPECT_EQ(Movimento(6594, "CR", "C"), D("390"));
+}
+
+// The anticipation window: the typed rate in every row, an edited row computed again, the
+// marked rows anticipated with Yes, then listed on the second tab with the fee posted.
+TEST_F(AntecipacaoCustodiaTest, JanelaDeAntecipacao)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    Cheque(6595, "1000", 30);
+    Cheque(6596, "2000", 60);
+    auto *w = new TFormAntTit;
+    w->chkQualquerdataAntecip->setChecked(true);
+    w->EditTaxa->setText(QStringLiteral("2"));
+    w->EditCxCod->setText(QString::number(Caixa));
+    w->SelecionarTitulosAntecipar();
+    ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6595));
+    EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("vltaxa")).decimal(), D("20"));
+    w->Lista.Q.editar();
+    w->Lista.Q.campo(QStringLiteral("doctaxaantecip")).definirValor(QVariant::fromValue(D("3")));
+    w->Lista.Q.gravar();
+    EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("vltaxa")).decimal(), D("30"));
+    EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("vlliq")).decimal(), D("970"));
+    w->MarcarLinha();
+    ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6596));
+    w->MarcarLinha();
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    w->Antecipar();
+    EXPECT_EQ(Status(6595), QStringLiteral("AN"));
+    EXPECT_EQ(Status(6596), QStringLiteral("AN"));
+    EXPECT_EQ(Movimento(6595, "ANCH", "D"), D("30"));
+    w->SelecionarTitulosAntecipados();
+    ASSERT_TRUE(w->Antecipados.Q.localizar(QStringLiteral("doccod"), 6596));
+    EXPECT_EQ(w->Antecipados.Q.campo(QStringLiteral("vltaxaantecip")).decimal(), D("80.80"));
+    delete w;
+}
+
+// Two workstations on one cheque: the one that waited finds it changed and is refused.
+TEST_F(AntecipacaoCustodiaTest, CorridaNoMesmoCheque)
+{
+    struct Caso {
+        const char *nome;
+        std::function<void(TBancoDados *)> acao;
+        const char *sigla;
+        int movimentos;   // of the sigla, written once
+        const char *recusa = "não está";
+    } casos[] = {
+        {"antecipacao", [](TBancoDados *b) { TServicoAntecipacao(b).Antecipar(0, Caixa, QStringLiteral("C"), {{6561, QDate::currentDate(), D("2")}}); },
+         "ANCH", 2},
+        {"custodia", [](TBancoDados *b) { TServicoCustodia(b).Custodiar(Caixa, {{6561, D("0"), D("0"), QDate::currentDate()}}, false, false); },
+         "CR", 1},
+        {"devolucao", [](TBancoDados *b) { TServicoDevolucaoCheques(b).Devolver(Caixa, {{6561, 4201, QDate::currentDate()}}); }, "CHDV", 1},
+        {"pagamento com cheques",
+         [](TBancoDados *b) {
+             TServicoPagamentoDocumentos(b).Pagar(Caixa, Caixa, {{6562, D("0"), D("0"), QDate::currentDate()}},
+                                                  {{6561, D("0"), D("0"), QDate::currentDate()}}, {});
+         },
+         "BR", 1, "já foi baixado"},
+    };
+    for (const Caso &c : casos) {
+        SetUp();
+        Cheque(6561, "100", 30);
+        if (QLatin1String(c.nome) == QLatin1String("devolucao"))
+            TServicoCustodia().Custodiar(Caixa, {{6561, D("0"), D("0"), QDate::currentDate()}}, false, false);
+        Documento(6562, "100", 10, QStringLiteral("CPF"));
+        auto b = BancoTeste::novaConexao(QStringLiteral("primeira"));
+        b->iniciarTransacao();
+        c.acao(b.get());
+        std::atomic<int> pidA{0};
+        QString recusa;
+        std::thread a([&] {
+            auto conexao = BancoTeste::novaConexao(QStringLiteral("segunda"));
+            TConsulta pid(QStringLiteral("select pg_backend_pid()"), conexao.get());
+            pid.abrir();
+            pidA = pid.valor(0).toInt();
+            recusa = Recusa([&] { c.acao(conexao.get()); });
+        });
+        const bool bloqueado = BancoTeste::aguardarBloqueio(pidA);
+        b->confirmarTransacao();
+        a.join();
+        EXPECT_TRUE(bloqueado) << c.nome;
+        EXPECT_TRUE(recusa.contains(QString::fromUtf8(c.recusa))) << c.nome << ": " << recusa.toStdString();
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from cxmv join tcxmv on tcxmvcod = cxmvtcxmvcod where cxmvdoccod = 6561 and tcxmvsigla = :0"),
+                         QString::fromLatin1(c.sigla)),
+                  c.movimentos)
+            << c.nome;
+    }
+}
+
+} // namespace
+} // namespace baixa_teste
