@@ -46,7 +46,7 @@ begin
                       servtipofrete, servobs)
     values (1, v_cli, 'FT', 110002, '1', 5102, localtimestamp - interval '1 day', 150.00, 'F', '')
     returning servcod into v_serv;
-    insert into servi (serviservcod, serviproservcod, servicfopcod, serviqtde, servivltotal) values
-        (v_serv, 1, 5933, 1, 100.00),
-        (v_serv, 1, 5933, 1, 50.00);
+    insert into servi (serviservempparcod, serviservcod, serviproservcod, servicfopcod, serviqtde, servivltotal) values
+        (1, v_serv, 1, 5933, 1, 100.00),
+        (1, v_serv, 2, 5933, 1, 50.00);
 end $$;
