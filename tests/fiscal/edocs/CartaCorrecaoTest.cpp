@@ -83,8 +83,8 @@ protected:
             {kEmpresaCarta, kClienteCarta, sta, ++numero, kOpVendaCarta}));
         // a service appears once in an invoice (its item key); the second line is another service
         ExecutarComando(QStringLiteral("insert into servi (serviservempparcod, serviservcod, serviproservcod, servicfopcod, serviqtde, servivltotal) "
-                                       "values (:0, :1, :2, 5933, 1, 100), (:0, :1, :3, 5933, 2, 200)"),
-                        {kEmpresaCarta, servcod, kServicoCarta, kServicoCarta + 1});
+                                       "values (:0, :1, :2, 5933, 1, 100), (:0, :1, :2 + 1, 5933, 2, 200)"),
+                        {kEmpresaCarta, servcod, kServicoCarta});
         return servcod;
     }
 
