@@ -81,9 +81,9 @@ protected:
             QStringLiteral("insert into serv (servempparcod, servcliparcod, servsta, servnfnum, servnfserie, servopnfcod, "
                            "servtipofrete, servobs) values (:0, :1, :2, :3, '1', :4, 'F', '') returning servcod"),
             {kEmpresaCarta, kClienteCarta, sta, ++numero, kOpVendaCarta}));
-        // a service appears once in an invoice (its item key); the second line is another service
+        // a service appears once in an invoice (its item key); the first line is another service
         ExecutarComando(QStringLiteral("insert into servi (serviservempparcod, serviservcod, serviproservcod, servicfopcod, serviqtde, servivltotal) "
-                                       "values (:0, :1, :2, 5933, 1, 100), (:0, :1, :2 + 1, 5933, 2, 200)"),
+                                       "values (:0, :1, :2 + 1, 5933, 1, 100), (:0, :1, :2, 5933, 2, 200)"),
                         {kEmpresaCarta, servcod, kServicoCarta});
         return servcod;
     }
