@@ -22,8 +22,3 @@ int TipoMovimentoSigla(const TConexaoServico &conexao, const QString &sigla)
 {
     return ValorInteiro(conexao.valor(QStringLiteral("select tcxmvcod from tcxmv where tcxmvsigla = :0 order by tcxmvcod limit 1"), sigla));
 }
-
-QVariant CodigoOuNulo(const QVariant &codigo)
-{
-    return ValorInteiro(codigo) > 0 ? codigo : QVariant();
-}

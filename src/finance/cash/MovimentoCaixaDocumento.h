@@ -27,5 +27,3 @@ struct TMovimentoCaixaDocumento {
 int InserirMovimentoCaixaDocumento(const TConexaoServico &conexao, const TMovimentoCaixaDocumento &m);
 // The type of the sigla (0 when missing).
 int TipoMovimentoSigla(const TConexaoServico &conexao, const QString &sigla);
-// A positive code as itself, 0 or less as null.
-QVariant CodigoOuNulo(const QVariant &codigo);

@@ -122,6 +122,8 @@ QString ValorTexto(const QVariant &v)
     return v.toString();
 }
 
+QVariant CodigoOuNulo(const QVariant &codigo) { return ValorInteiro(codigo) > 0 ? codigo : QVariant(); }
+
 int ValorInteiro(const QVariant &v)
 {
     if (v.metaType() == QMetaType::fromType<Decimal>()) return int(v.value<Decimal>().parteInteira());

@@ -37,4 +37,6 @@ void AbrirDataSet(TConsulta &consulta);
 // Helpers to read a SelecionarValor answer.
 QString ValorTexto(const QVariant &v);
 int ValorInteiro(const QVariant &v);
+// A code as a parameter: itself when positive, null otherwise (no code, no link).
+QVariant CodigoOuNulo(const QVariant &codigo);
 Decimal ValorDecimal(const QVariant &v);

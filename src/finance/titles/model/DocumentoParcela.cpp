@@ -4,7 +4,6 @@
 #include "framework/session/Sessao.h"
 
 namespace {
-QVariant CodigoOuNuloDocParc(int c) { return c > 0 ? QVariant(c) : QVariant(); }
 QVariant DataOuNuloDocParc(const QDate &d) { return d.isValid() ? QVariant(d) : QVariant(); }
 } // namespace
 
@@ -19,9 +18,9 @@ int GerarDocumentoParcela(const TConexaoServico &conexao, const TDocumentoParcel
                      QVariantList{d.empresa, doccod, d.tipo, d.lancamento, ParceiroUsuarioLogado, d.lancamento, d.vencimento,
                                   QVariant::fromValue(d.valor), d.cobranca, QVariant::fromValue(d.desconto), QVariant::fromValue(d.juros),
                                   d.parceiro, d.obs, DataOuNuloDocParc(d.vencimentoOriginal), DataOuNuloDocParc(d.competencia),
-                                  CodigoOuNuloDocParc(d.carteira), d.notaFiscal, d.numero, CodigoOuNuloDocParc(d.conta),
-                                  d.emissao.isValid() ? QVariant(d.emissao) : QVariant(), CodigoOuNuloDocParc(d.centroCusto),
-                                  CodigoOuNuloDocParc(d.representante), d.parc, d.provisionado});
+                                  CodigoOuNulo(d.carteira), d.notaFiscal, d.numero, CodigoOuNulo(d.conta),
+                                  d.emissao.isValid() ? QVariant(d.emissao) : QVariant(), CodigoOuNulo(d.centroCusto),
+                                  CodigoOuNulo(d.representante), d.parc, d.provisionado});
     conexao.executar(QStringLiteral("insert into docs (docsdocempparcod, docsdoccod, docsdocsta, docsd, docsfunparcod) values (:0, :1, 'LA', :2, :3)"),
                      QVariantList{d.empresa, doccod, d.lancamento, ParceiroUsuarioLogado});
     conexao.executar(QStringLiteral("insert into cde (cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod, cdedoccod) values (:0, :1, :2, :3)"),

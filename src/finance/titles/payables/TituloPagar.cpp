@@ -13,7 +13,6 @@
 namespace {
 
 QVariant ValorTitPag(const Decimal &d) { return QVariant::fromValue(d); }
-QVariant CodigoOuNuloTitPag(int c) { return c > 0 ? QVariant(c) : QVariant(); }
 QString CentavosTitPag(const Decimal &d) { return d.arredondado(2).paraTextoBR(2, false); }
 
 void ExigirCampoTitPag(bool preenchido, const char *rotulo)
@@ -156,7 +155,7 @@ bool TGravacaoTituloPagar::Validar(const TTituloPagar &titulo, const PerguntaCon
                                QStringLiteral("select count(*) from cpr where cprempparcod = :0 and cprdocnum is not distinct from :1"
                                               " and coalesce(cprdocserie, '') = :2 and cprparcod = :3 and cprvt = :4 and exists (select 1 from cprpg"
                                               " where cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod and cprpgsta <> 'X')"),
-                               QVariantList{titulo.empresa, CodigoOuNuloTitPag(titulo.documento), titulo.serie, titulo.parceiro,
+                               QVariantList{titulo.empresa, CodigoOuNulo(titulo.documento), titulo.serie, titulo.parceiro,
                                             ValorTitPag(titulo.total)})) > 0;
         if (gemeo && !pergunta(QStringLiteral("Já existe um lançamento com essas mesmas caracteristicas.\r\nParceiro: ") + QString::number(titulo.parceiro) +
                                QStringLiteral("\r\nNum Nota: ") + QString::number(titulo.documento) + QStringLiteral("\r\nSérie Nota: ") + titulo.serie +
@@ -205,10 +204,10 @@ int TGravacaoTituloPagar::Gravar(const TTituloPagar &titulo, const TAutorizacaoC
     const QString situacao = pendente ? QStringLiteral("P") : QStringLiteral("A");
     const QVariant carteira = titulo.carteira > 0 ? QVariant(titulo.carteira)
                                                   : m_conexao.valor(QStringLiteral("select cartcod from carteiras order by cartcod limit 1"));
-    const QVariantList cabecalho{titulo.tipo, titulo.parceiro, CodigoOuNuloTitPag(titulo.documento), titulo.serie, titulo.emissao,
-                                 ValorTitPag(titulo.total), titulo.obs, CodigoOuNuloTitPag(titulo.representante), titulo.parceiro,
-                                 ValorInteiro(carteira) > 0 ? carteira : QVariant(), CodigoOuNuloTitPag(titulo.conta),
-                                 CodigoOuNuloTitPag(titulo.centroCusto), notaFiscal, situacao,
+    const QVariantList cabecalho{titulo.tipo, titulo.parceiro, CodigoOuNulo(titulo.documento), titulo.serie, titulo.emissao,
+                                 ValorTitPag(titulo.total), titulo.obs, CodigoOuNulo(titulo.representante), titulo.parceiro,
+                                 ValorInteiro(carteira) > 0 ? carteira : QVariant(), CodigoOuNulo(titulo.conta),
+                                 CodigoOuNulo(titulo.centroCusto), notaFiscal, situacao,
                                  titulo.provisionado ? QStringLiteral("S") : QStringLiteral("N"), titulo.empresa, cprcod};
     if (titulo.codigo > 0) {
         m_conexao.executar(QStringLiteral("update cpr set cprtipo = :0, cprparcod = :1, cprdocnum = :2, cprdocserie = :3, cprdemi = :4, cprvt = :5,"
@@ -261,7 +260,7 @@ int TGravacaoTituloPagar::Gravar(const TTituloPagar &titulo, const TAutorizacaoC
     for (const auto &r : titulo.rateio)
         m_conexao.executar(QStringLiteral("insert into rateio_conta (rc_id, rc_cprcod, rc_cprempparcod, rc_conta_id, rc_cc_id, rc_perc, rc_vl, rc_obs)"
                                           " values (nextval('seq_rateio_conta'), :0, :1, :2, :3, :4, :5, :6)"),
-                           QVariantList{cprcod, titulo.empresa, CodigoOuNuloTitPag(titulo.conta), CodigoOuNuloTitPag(r.centroCusto),
+                           QVariantList{cprcod, titulo.empresa, CodigoOuNulo(titulo.conta), CodigoOuNulo(r.centroCusto),
                                         ValorTitPag(r.percentual), ValorTitPag(r.valor), r.obs});
 
     if (!pendente) {

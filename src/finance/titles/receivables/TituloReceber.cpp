@@ -13,7 +13,6 @@
 namespace {
 
 QVariant ValorTit(const Decimal &d) { return QVariant::fromValue(d); }
-QVariant CodigoOuNulo(int c) { return c > 0 ? QVariant(c) : QVariant(); }
 QString DataTit(const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 } // namespace
