@@ -2,6 +2,7 @@
 
 #include "framework/core/Excecao.h"
 #include "framework/forms/AberturaJanelas.h"
+#include "printing/ImpressaoMapaSeparacao.h"
 #include "printing/RomaneioCarregamento.h"
 
 #include <QStringList>
@@ -52,4 +53,5 @@ void RegistrarRotinasImpressao()
         if (!ok || carregamento <= 0) throw Excecao(QStringLiteral("Informe o carregamento do romaneio."));
         VisualizarRomaneio(carregamento);
     });
+    RegistrarImpressaoMapasSeparacao();
 }

@@ -1,0 +1,111 @@
+#include "framework/output/PaginaDesenhada.h"
+
+#include "framework/output/TextoRelatorio.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace {
+
+TExecutorA4 &executorA4Definido()
+{
+    static TExecutorA4 e;
+    return e;
+}
+
+void prepararPintorA4(QPainter &pintor)
+{
+    QFont fonte(QStringLiteral("Arial"));
+    fonte.setPointSizeF(10);
+    pintor.setFont(fonte);
+    pintor.setPen(Qt::black);
+}
+
+} // namespace
+
+TPaginaDesenhada::TPaginaDesenhada(QPainter &pintor, QPagedPaintDevice &dispositivo, Unidade unidade, QStringList *textos)
+    : m_pintor(pintor), m_dispositivo(dispositivo), m_unidade(unidade), m_textos(textos)
+{
+}
+
+double TPaginaDesenhada::pixels(double valor) const
+{
+    const double polegadas = m_unidade == Unidade::Centimetro ? valor / 2.54 : valor;
+    return polegadas * m_dispositivo.logicalDpiY();
+}
+
+double TPaginaDesenhada::alturaLinha() const
+{
+    const double px = QFontMetricsF(m_pintor.font(), &m_dispositivo).lineSpacing();
+    const double polegadas = px / m_dispositivo.logicalDpiY();
+    return m_unidade == Unidade::Centimetro ? polegadas * 2.54 : polegadas;
+}
+
+void TPaginaDesenhada::imprimir(const QString &texto, double x, bool negrito, bool avancar, QChar alinhamento)
+{
+    ImprimirTextoRave(m_pintor, texto, alinhamento, negrito, Qt::black, QPointF(pixels(x), pixels(linha)));
+    if (m_textos) m_textos->append(texto);
+    if (avancar) linha += alturaLinha();
+}
+
+void TPaginaDesenhada::tracar(double x0, double x1, double espessura)
+{
+    m_pintor.save();
+    QPen caneta(Qt::black);
+    caneta.setWidthF(espessura * m_dispositivo.logicalDpiY() / 96.0);
+    m_pintor.setPen(caneta);
+    m_pintor.drawLine(QPointF(pixels(x0), pixels(linha)), QPointF(pixels(x1), pixels(linha)));
+    m_pintor.restore();
+}
+
+void TPaginaDesenhada::regua(double x0, double x1, double espessura)
+{
+    tracar(x0, x1, espessura);
+    linha += alturaLinha();
+}
+
+void TPaginaDesenhada::novaPagina()
+{
+    m_dispositivo.newPage();
+    ++m_paginas;
+}
+
+void DefinirExecutorA4(TExecutorA4 executor) { executorA4Definido() = std::move(executor); }
+
+void ExecutarRvSystemA4(const QString &titulo, QPageLayout::Orientation orientacao, const TDesenhoPaginas &desenhar)
+{
+    if (executorA4Definido()) {
+        executorA4Definido()(titulo, orientacao, desenhar);
+        return;
+    }
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientacao, QMarginsF(0, 0, 0, 0)));
+    impressora.setFullPage(true);
+    impressora.setDocName(titulo);
+    QPrintPreviewDialog previa(&impressora);
+    previa.setWindowTitle(titulo);
+    QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa, [&desenhar](QPrinter *p) {
+        QPainter pintor(p);
+        prepararPintorA4(pintor);
+        TPaginaDesenhada pagina(pintor, *p);
+        desenhar(pagina);
+    });
+    previa.exec();
+}
+
+int DesenharPaginasPDF(const QString &arquivo, QPageLayout::Orientation orientacao, const TDesenhoPaginas &desenhar, QStringList *textos)
+{
+    QPdfWriter pdf(arquivo);
+    pdf.setResolution(300);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientacao, QMarginsF(0, 0, 0, 0)));
+    QPainter pintor(&pdf);
+    prepararPintorA4(pintor);
+    TPaginaDesenhada pagina(pintor, pdf, TPaginaDesenhada::Unidade::Centimetro, textos);
+    desenhar(pagina);
+    pintor.end();
+    return pagina.paginasDispositivo();
+}

@@ -1,0 +1,66 @@
+#pragma once
+// A report page drawn in code: texts placed at an X and Y in the report's units (centimetres
+// on the A4 previews, inches where a form keeps them), a current line that an advancing text
+// moves down one line height of the font, a page limit, rules and new pages. The drawn
+// separation maps, the delivery manifest and the drawn invoice forms draw through it.
+#include <QPageLayout>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QPainter;
+class QPagedPaintDevice;
+
+class TPaginaDesenhada {
+public:
+    enum class Unidade { Centimetro, Polegada };
+
+    // The painter is active on the device; the font is Arial 10 unless set otherwise.
+    // textos, when given, receives every text printed (tests, searches).
+    TPaginaDesenhada(QPainter &pintor, QPagedPaintDevice &dispositivo, Unidade unidade = Unidade::Centimetro,
+                     QStringList *textos = nullptr);
+
+    double linha = 0;       // the current line (the baseline of the next text), in units
+    double limite = 27;     // the page limit, in units
+    int pagina = 1;         // the page number, as the report counts it
+
+    // One line of the current font, in units.
+    double alturaLinha() const;
+    bool alemDoLimite() const { return linha >= limite; }
+    // Prints the text at X on the current line ("e" starting at X, "d" ending at it, "c"
+    // centred on it); an advancing print moves the current line one line down.
+    void imprimir(const QString &texto, double x, bool negrito = false, bool avancar = true, QChar alinhamento = u'e');
+    void linhaEmBranco() { linha += alturaLinha(); }
+    // A horizontal line at the current line from x0 to x1 (a width in the device's points
+    // at 96 dpi), then one line down; tracar draws it without moving.
+    void regua(double x0 = 0.3, double x1 = 40, double espessura = 2);
+    void tracar(double x0, double x1, double espessura = 2);
+    // Starts a new page of the device (the report's page number is the caller's).
+    void novaPagina();
+    // Pages started on the device so far.
+    int paginasDispositivo() const { return m_paginas; }
+
+private:
+    double pixels(double valor) const;
+    QPainter &m_pintor;
+    QPagedPaintDevice &m_dispositivo;
+    Unidade m_unidade;
+    QStringList *m_textos;
+    int m_paginas = 1;
+};
+
+// A report drawn in code: draws every page on the page it is given.
+using TDesenhoPaginas = std::function<void(TPaginaDesenhada &pagina)>;
+
+// Runs a report on A4 with margins 0 in centimetres: the print preview (modal, printing from
+// it), in the orientation given.
+void ExecutarRvSystemA4(const QString &titulo, QPageLayout::Orientation orientacao, const TDesenhoPaginas &desenhar);
+
+// Tests (and exports) route the runs elsewhere; an empty executor restores the preview.
+using TExecutorA4 = std::function<void(const QString &titulo, QPageLayout::Orientation orientacao, const TDesenhoPaginas &desenhar)>;
+void DefinirExecutorA4(TExecutorA4 executor);
+
+// Draws the report on A4 into a PDF file; returns the pages written. textos receives every
+// text printed.
+int DesenharPaginasPDF(const QString &arquivo, QPageLayout::Orientation orientacao, const TDesenhoPaginas &desenhar,
+                       QStringList *textos = nullptr);

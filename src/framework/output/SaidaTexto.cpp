@@ -1,0 +1,61 @@
+#include "framework/output/SaidaTexto.h"
+
+#include "framework/db/AcessoServidor.h"
+#include "framework/output/ImpressaoTexto.h"
+
+namespace {
+
+// Characters of CP1252's 0x80..0x9F block, by byte (0 where the code page has none).
+constexpr char16_t kBloco1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+                                     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+class TSaidaFila : public TSaidaTexto {
+public:
+    explicit TSaidaFila(QString fila) : m_fila(std::move(fila)) { ArgumentosImpressaoRaw(m_fila, 1); }
+    bool impressora() const override { return true; }
+    void escrever(const QByteArray &dados) override { m_dados += dados; }
+    void fechar() override { ImprimirTextoFila(m_fila, m_dados); }
+
+private:
+    QString m_fila;
+    QByteArray m_dados;
+};
+
+class TSaidaArquivoFixo : public TSaidaTexto {
+public:
+    explicit TSaidaArquivoFixo(QString arquivo) : m_arquivo(std::move(arquivo)) {}
+    bool impressora() const override { return false; }
+    void escrever(const QByteArray &dados) override { m_dados += dados; }
+    void fechar() override { GravarArquivoTexto(m_arquivo, m_dados); }
+
+private:
+    QString m_arquivo;
+    QByteArray m_dados;
+};
+
+} // namespace
+
+QByteArray CodificarCP1252(const QString &texto)
+{
+    QByteArray r;
+    r.reserve(texto.size());
+    for (QChar c : texto) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            r += char(u);
+            continue;
+        }
+        char byte = '?';
+        for (int i = 0; i < 32; ++i)
+            if (kBloco1252[i] != 0 && kBloco1252[i] == u) byte = char(0x80 + i);
+        r += byte;
+    }
+    return r;
+}
+
+std::unique_ptr<TSaidaTexto> AbrirSaidaTexto(const QString &porta, const QString &arquivoFixo)
+{
+    if (porta == PortaArquivo) return std::make_unique<TSaidaArquivoFixo>(PastaAreaTrabalho() + QLatin1Char('/') + arquivoFixo);
+    return std::make_unique<TSaidaFila>(porta);
+}
