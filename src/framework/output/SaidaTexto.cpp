@@ -10,28 +10,33 @@ constexpr char16_t kBloco1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2
                                      0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
                                      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-class TSaidaFila : public TSaidaTexto {
+// Collects the job; the route sends it whole at close.
+class TSaidaAcumulada : public TSaidaTexto {
+public:
+    void escrever(const QByteArray &dados) override { m_dados += dados; }
+
+protected:
+    QByteArray m_dados;
+};
+
+class TSaidaFila : public TSaidaAcumulada {
 public:
     explicit TSaidaFila(QString fila) : m_fila(std::move(fila)) { ArgumentosImpressaoRaw(m_fila, 1); }
     bool impressora() const override { return true; }
-    void escrever(const QByteArray &dados) override { m_dados += dados; }
     void fechar() override { ImprimirTextoFila(m_fila, m_dados); }
 
 private:
     QString m_fila;
-    QByteArray m_dados;
 };
 
-class TSaidaArquivoFixo : public TSaidaTexto {
+class TSaidaArquivoFixo : public TSaidaAcumulada {
 public:
     explicit TSaidaArquivoFixo(QString arquivo) : m_arquivo(std::move(arquivo)) {}
     bool impressora() const override { return false; }
-    void escrever(const QByteArray &dados) override { m_dados += dados; }
     void fechar() override { GravarArquivoTexto(m_arquivo, m_dados); }
 
 private:
     QString m_arquivo;
-    QByteArray m_dados;
 };
 
 } // namespace

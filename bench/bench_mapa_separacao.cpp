@@ -1,0 +1,189 @@
+// Separation maps: the frame's two passes, the drawn pages and the marking must cost little
+// more than the statements they stand on.
+//   passes       counting and printing pass of a text map of 50 and 500 orders (10 items
+//                each, 500 and 5 000 item rows), against running its item SELECT once: at
+//                most 2x;
+//   desenho      a drawn map of 30 and 60 pages (about 55 items a page): 60 pages at most
+//                2.2x 30 pages;
+//   marcacao     marking a loading of 500 orders mapped, against one bare UPDATE of them:
+//                at most 2x.
+// The rows are generated for company 39101 and stay in the database; run it on a database of
+// its own (scripts/bench.sh and bench/fumaca.sh create one).
+//
+//   bench_mapa_separacao [--fumaca] [Google Benchmark arguments]
+#include "BancoBench.h"
+#include "fumaca.h"
+
+#include "framework/db/ConsultasSQL.h"
+#include "framework/output/PaginaDesenhada.h"
+#include "framework/output/SaidaTexto.h"
+#include "framework/session/Sessao.h"
+#include "logistics/maps/DadosMapaTexto.h"
+#include "logistics/maps/MapaDesenhado.h"
+#include "logistics/maps/MapaSeparacao.h"
+#include "logistics/maps/MapaTexto.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int EmpresaMapa = 39101;
+std::map<std::pair<std::string, int>, double> g_temposMapa;   // (case, size) -> seconds per call
+std::map<int, int> g_carregamentosMapa;                        // orders -> loading
+
+void GerarCadastrosMapa()
+{
+    for (const char *sql :
+         {"insert into par (parcod, pardes) values (39101, 'EMPRESA MAPA') on conflict do nothing",
+          "insert into opnf (opnfcod, opnfdes, opnftopnfcod, opnfnat, opnfsta) values (39101, 'VENDA MAPA', 'VE', 'S', 'G') on conflict do nothing",
+          "insert into seg (segcod, segdes) values (39101, 'SEGMENTO') on conflict do nothing",
+          "insert into marcas (marcascod, marcasdes) values (39101, 'MARCA') on conflict do nothing",
+          "insert into sseg (ssegcod, ssegdes) values (39101, 'CX 12') on conflict do nothing",
+          "insert into pro (procod, prodes, prosegcod, promarcascod, proref, proqem) select g, 'PRODUTO MAPA ' || g, 39101, 39101, 'R' || g, 12"
+          " from generate_series(3910000, 3914999) g on conflict do nothing",
+          "insert into est (estempparcod, estprocod, estend) select 39101, g, 'E-' || lpad(((g - 3910000) / 100)::text, 3, '0')"
+          " from generate_series(3910000, 3914999) g on conflict do nothing",
+          "insert into uve (uveprocod, uvecod, uveestempparcod, uvessegcod, uvemult, uvepesobruto)"
+          " select g, g, 39101, 39101, 12, 1.5 from generate_series(3910000, 3914999) g where not exists (select 1 from uve where uvecod = g)"})
+        ExecutarComando(QString::fromLatin1(sql));
+}
+
+// A loading of the orders, each with ten items of its own products.
+int CarregamentoMapa(int pedidos)
+{
+    auto it = g_carregamentosMapa.find(pedidos);
+    if (it != g_carregamentosMapa.end()) return it->second;
+    const int car = ValorInteiro(SelecionarValor(QStringLiteral("insert into car (carempparcod, carnum, carsta) values (:0, f_proximo_carnum(:0), 'MT')"
+                                                                " returning carcod"),
+                                                 {EmpresaMapa, EmpresaMapa}));
+    const int primeiro = ValorInteiro(SelecionarValor(QStringLiteral("select greatest(coalesce(max(pvcod), 0), 39100000) + 1 from pv")));
+    ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvcarcod, pvopnfcod, pvsta) select :0 + i, :1, :2, 39101, 'MT'"
+                                   " from generate_series(0, :3 - 1) as g(i)"),
+                    {primeiro, EmpresaMapa, car, pedidos});
+    ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviqtde, pviqtdeate, pviqtdeatecar, pvivvate, pviuvemult)"
+                                   " select pvcod, pvempparcod, 3910000 + ((pvcod - :0) * 10 + j) % 5000, 39101, 2, 2, 2, 5, 12"
+                                   " from pv, generate_series(0, 9) as g(j) where pvcarcod = :1"),
+                    {primeiro, car});
+    ExecutarComando(QStringLiteral("vacuum analyze pv"));
+    ExecutarComando(QStringLiteral("vacuum analyze pvi"));
+    g_carregamentosMapa.emplace(pedidos, car);
+    return car;
+}
+
+template <class F>
+void MedirMapa(benchmark::State &s, const char *caso, F passo)
+{
+    double total = 0;
+    for (auto _ : s) {
+        const auto t0 = std::chrono::steady_clock::now();
+        passo();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    if (s.iterations() > 0) g_temposMapa[{caso, int(s.range(0))}] = total / double(s.iterations());
+}
+
+void Passes(benchmark::State &s)
+{
+    const int car = CarregamentoMapa(int(s.range(0)));
+    const TDadosMapaTexto dados = LerDadosMapaTexto(0, EmpresaMapa, car, {});
+    MedirMapa(s, "passes", [&] {
+        TMapaTexto mapa(dados, true);
+        TSaidaMemoria saida(true);
+        mapa.imprimir(saida);
+        benchmark::DoNotOptimize(saida.dados().size());
+    });
+}
+
+void SelectItens(benchmark::State &s)
+{
+    const int car = CarregamentoMapa(int(s.range(0)));
+    MedirMapa(s, "select itens", [car] {
+        auto q = AbrirConsulta(QStringLiteral("select pviprocod, cast(segdes || ' ' || marcasdes || ' ' || ssegdes as varchar(254)) as prodes,"
+                                              " sum(pviqtdeatecar), estend, proref, pviuveun from pv"
+                                              " join pvi on pvsta <> 'EX' and pvempparcod = pvipvempparcod and pvcod = pvipvcod and pviqtdeatecar > 0"
+                                              " join opnf on opnfcod = pvopnfcod and opnfnat = 'S' and opnfsta in ('GC','G')"
+                                              " join pro on pviprocod = procod join est on estempparcod = pvempparcod and estprocod = procod"
+                                              " join marcas on marcascod = promarcascod join seg on segcod = prosegcod"
+                                              " join sseg on ssegcod = pviuvessegcod where pvempparcod = :0 and pvcarcod = :1"
+                                              " group by pviprocod, segdes, marcasdes, ssegdes, estend, proref, pviuveun, proqem, pviuvemult"
+                                              " order by estend, proref, prodes"),
+                               {EmpresaMapa, car});
+        benchmark::DoNotOptimize(q->quantidadeLinhas());
+    });
+}
+
+void Desenho(benchmark::State &s)
+{
+    // about 55 items a page: 30 pages are 165 orders of ten items
+    const int paginas = int(s.range(0));
+    const int car = CarregamentoMapa(paginas * 55 / 10);
+    QTemporaryDir pasta;
+    DefinirExecutorA4([&](const QString &, QPageLayout::Orientation o, const TDesenhoPaginas &desenhar) {
+        DesenharPaginasPDF(pasta.filePath(QStringLiteral("mapa.pdf")), o, desenhar);
+    });
+    MedirMapa(s, "desenho", [car] { ExecutarMapaSeparacaoDesenhado(7, {car}, {}); });
+    DefinirExecutorA4(nullptr);
+}
+
+void Marcacao(benchmark::State &s)
+{
+    const int car = CarregamentoMapa(int(s.range(0)));
+    MedirMapa(s, "marcacao", [car] { MarcarCarregamentoMapeado({car}, {}); });
+}
+
+void UpdatePuro(benchmark::State &s)
+{
+    const int car = CarregamentoMapa(int(s.range(0)));
+    MedirMapa(s, "update puro", [car] {
+        ExecutarComando(QStringLiteral("update pv set pvsta = 'MP' where pvempparcod = :0 and pvcarcod = :1"), {EmpresaMapa, car});
+    });
+}
+
+void RazaoMapa(const char *nome, const char *caso, int tamanho, const char *base, int tamanhoBase, double limite)
+{
+    const auto a = g_temposMapa.find({caso, tamanho}), b = g_temposMapa.find({base, tamanhoBase});
+    if (a == g_temposMapa.end() || b == g_temposMapa.end() || b->second <= 0) return;
+    const double r = a->second / b->second;
+    std::printf("  %-34s %9.3f ms / %9.3f ms = %.2f %s\n", nome, a->second * 1e3, b->second * 1e3, r, r <= limite ? "(ok)" : "(ACIMA DO LIMITE)");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    zvbench::LerArgumentos(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    int status = 0;
+    try {
+        const BancoBench banco;
+        EmpresaAtual = EmpresaMapa;
+        GerarCadastrosMapa();
+        for (int64_t n : zvbench::Tamanhos({50, 500})) {
+            zvbench::Caso("SelectItens", SelectItens)->Arg(n)->Unit(benchmark::kMillisecond);
+            zvbench::Caso("Passes", Passes)->Arg(n)->Unit(benchmark::kMillisecond);
+        }
+        for (int64_t n : zvbench::Tamanhos({30, 60})) zvbench::Caso("Desenho", Desenho)->Arg(n)->Unit(benchmark::kMillisecond);
+        for (int64_t n : zvbench::Tamanhos({50, 500})) {
+            zvbench::Caso("UpdatePuro", UpdatePuro)->Arg(n)->Unit(benchmark::kMillisecond);
+            zvbench::Caso("Marcacao", Marcacao)->Arg(n)->Unit(benchmark::kMillisecond);
+        }
+        status = zvbench::Executar(argc, argv);
+        if (!zvbench::Fumaca()) {
+            std::printf("\nCusto relativo:\n");
+            RazaoMapa("passes, 500 pedidos / select", "passes", 500, "select itens", 500, 2.0);
+            RazaoMapa("desenho, 60 / 30 paginas", "desenho", 60, "desenho", 30, 2.2);
+            RazaoMapa("marcacao, 500 pedidos / update", "marcacao", 500, "update puro", 500, 2.0);
+        }
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_mapa_separacao: %s\n", e.what());
+        status = 1;
+    }
+    return status;
+}
