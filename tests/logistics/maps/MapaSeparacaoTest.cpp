@@ -11,6 +11,8 @@
 #include "support/RespondedorDialogos.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QThread>
@@ -171,4 +173,34 @@ TEST_F(MapaSeparacaoTest, DuasPrimeirasImpressoesAoMesmoTempoUmaLinhaMP)
     b.join();
     EXPECT_TRUE(bloqueado) << "the second print never waited for the first";
     EXPECT_EQ(LinhasMP(carregamento), 1);
+}
+
+TEST_F(MapaSeparacaoTest, ErroDeImpressaoDepoisDeAbertaAindaMarcaEAvisa)
+{
+    // a spooler that refuses the job when the output closes
+    QTemporaryDir pasta;
+    const QString lp = pasta.filePath(QStringLiteral("lp"));
+    {
+        QFile f(lp);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\ncat > /dev/null\necho 'lp: impressora fora de linha' >&2\nexit 1\n");
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    DefinirProgramaImpressao(lp);
+    ExecutarComando(QStringLiteral("delete from impressora"));
+    ExecutarComando(QStringLiteral("insert into impressora (impr_nome, impr_porta) values ('DEPOSITO', 'fila_mapa')"));
+    auto &r = RespondedorDialogos::instancia();
+    r.responderCom([](QWidget *d) {
+        auto *f = qobject_cast<TFormImpressoras *>(d);
+        ASSERT_NE(f, nullptr);
+        f->ComboBox1->setCurrentIndex(int(f->ListPorta.indexOf(QStringLiteral("fila_mapa"))));
+        f->BotaoOK->click();
+    });
+    r.responder(QStringLiteral("OK"));
+    ImprimirMapaSeparacao(QString::number(carregamento), QString());
+    DefinirProgramaImpressao(QString());
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Utilize o ambiente de ReImpressão do Mapa de separação."))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(LinhasMP(carregamento), 1);
+    EXPECT_EQ(StatusPedido(35201), QStringLiteral("MP"));
 }
