@@ -4,10 +4,12 @@
 #include "logistics/fleet/FormComissRegiao.h"
 #include "logistics/fleet/FormComissViagem.h"
 #include "logistics/fleet/FormConferente.h"
+#include "logistics/fleet/FormPortaria.h"
 #include "logistics/fleet/FormVeiculos.h"
 #include "logistics/loadings/ExclusaoCarregamento.h"
 #include "logistics/loadings/FormCar.h"
 #include "logistics/loadings/FormCarPV.h"
+#include "logistics/loadings/FormExped.h"
 #include "logistics/loadings/FormRetPedCar.h"
 #include "shell/RegistroRotinas.h"
 
@@ -22,4 +24,6 @@ void RegistrarRotinasLogistica()
     RegistrarRotina<TFormCarPV>(QStringLiteral("formcarpv"));
     RegistrarRotina<TFormRetPedCar>(QStringLiteral("formretpedcar"));
     RegistrarExclusoesCarregamento();
+    RegistrarRotina<TFormExped>(QStringLiteral("formexped"));
+    RegistrarRotina<TFormPortaria>(QStringLiteral("formportaria"));
 }
