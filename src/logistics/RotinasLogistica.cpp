@@ -5,6 +5,10 @@
 #include "logistics/fleet/FormComissViagem.h"
 #include "logistics/fleet/FormConferente.h"
 #include "logistics/fleet/FormPortaria.h"
+#include "logistics/fleet/FormPortariaOcorr.h"
+#include "logistics/fleet/FormServico.h"
+#include "logistics/fleet/FormServicoDePortaria.h"
+#include "logistics/fleet/FormTipoServico.h"
 #include "logistics/fleet/FormVeiculos.h"
 #include "logistics/loadings/ExclusaoCarregamento.h"
 #include "logistics/loadings/FormCar.h"
@@ -26,4 +30,8 @@ void RegistrarRotinasLogistica()
     RegistrarExclusoesCarregamento();
     RegistrarRotina<TFormExped>(QStringLiteral("formexped"));
     RegistrarRotina<TFormPortaria>(QStringLiteral("formportaria"));
+    RegistrarRotina<TFormPortariaOcorr>(QStringLiteral("formportariaocorr"));
+    RegistrarRotina<TFormServicoDePortaria>(QStringLiteral("formservicodeportaria"));
+    RegistrarRotina<TFormTipoServico>(QStringLiteral("formtiposervico"));
+    RegistrarRotina<TFormServico>(QStringLiteral("formservico"));
 }
