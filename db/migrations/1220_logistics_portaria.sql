@@ -62,3 +62,6 @@ create unique index if not exists portaria_ocorrencia_un on portaria (portportoc
 -- the loadings the gatehouse still offers (either gatehouse column empty), by company
 create index if not exists car_portaria_pendente on car (carempparcod, carcod desc)
     where carportariasaidahorariolan is null or carportariaentradahorariolan is null;
+
+-- the invoices of a loading, as the shared loading dataset totals them
+create index if not exists nf_carregamento_pv on nf (nfpvcarcod, nfempparcod);

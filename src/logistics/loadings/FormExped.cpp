@@ -2,6 +2,7 @@
 
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/input/ControlesForm.h"
@@ -59,6 +60,7 @@ TFormExped::TFormExped(QWidget *pai) : QWidget(pai)
 
     connect(tbBuscar, &QToolButton::clicked, this, [this] { tbBuscarClick(); });
     connect(tbExpedir, &QToolButton::clicked, this, [this] { tbExpedirClick(); });
+    connect(BotaoBarra(this, QStringLiteral("tbAjuda")), &QToolButton::clicked, this, [] { AbrirTopicoAjuda(24); });
     connect(BotaoBarra(this, QStringLiteral("tbSair")), &QToolButton::clicked, this, &QWidget::close);
     connect(&dm, &TDMVenCarregamento::estadoMudou, this, [this] { acompanharCarregamento(); });
     connect(&dm, &TDMVenCarregamento::rolou, this, [this] { acompanharCarregamento(); });
