@@ -11,6 +11,7 @@
 #include "support/JanelaTeste.h"
 
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -251,6 +252,45 @@ TEST_F(PortariaTest, JanelaRegistraEDesfaz)
                      car),
               1);
     EXPECT_TRUE(Oferecidos().contains(car));
+}
+
+TEST_F(PortariaTest, ViagemDeServicoPelaJanela)
+{
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (35840, 'MOTORISTA DA VAN') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into mot (motparcod) values (35840) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into vei (veicod, veides, veiplaca, veiufplaca) values (35830, 'VAN', 'VAN0001', 'SP') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into servicoportaria (servportcod, servportdes, servportvl) values (35801, 'BUSCA DE MATERIAL', 150)"));
+    ExecutarComando(QStringLiteral("insert into portariaocorr (portocorrcod, portocorrempparcod, portocorrdes, portocorrveicod, portocorrmotparcod, "
+                                   "portocorrservportcod, portocorrservportvl) values (35850, 35001, 'COLETA', 35830, 35840, 35801, 140), "
+                                   "(35851, 35002, 'OUTRA EMPRESA', 35830, 35840, 35801, 140)"));
+    auto &r = RespondedorDialogos::instancia();
+    TFormPortaria janela;
+    janela.show();
+    janela.bbTVServicoClick();
+    EXPECT_FALSE(janela.GroupCarregamento->isVisibleTo(&janela));
+    // another company's occurrence is not found
+    janela.SelecionarOcorrencia(35851);
+    EXPECT_EQ(janela.CamposOcorrencia[0]->text(), QString());
+    EXPECT_FALSE(janela.bbExecutarSaida->isEnabled());
+
+    janela.SelecionarOcorrencia(35850);
+    EXPECT_EQ(janela.CamposOcorrencia[0]->text(), QStringLiteral("COLETA"));
+    EXPECT_EQ(janela.CamposOcorrencia[6]->text(), QStringLiteral("BUSCA DE MATERIAL"));
+    EXPECT_TRUE(janela.bbExecutarSaida->isEnabled());
+    janela.EditKmSaida->setText(QStringLiteral("45000"));
+    r.responder(QStringLiteral("Sim"));
+    r.responder(QStringLiteral("OK"));
+    janela.bbExecutarSaidaClick();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Dados cadastrados com sucesso."))) << r.ultimoTexto().toStdString();
+    const int evento = Contar(QStringLiteral("select coalesce(max(portcod), 0) from portaria where portportocorrcod = 35850 and porttipooper = 'S' "
+                                             "and portveicod = 35830 and portmotparcod = 35840 and portsaidakm = 45000"));
+    ASSERT_GT(evento, 0);
+    // the occurrence stays offered, now with its event and the entry to register
+    janela.bbTVServicoClick();
+    janela.SelecionarOcorrencia(35850);
+    EXPECT_EQ(janela.EditPortariaCod->text(), QString::number(evento));
+    EXPECT_TRUE(janela.bbExecutarEntrada->isEnabled());
+    EXPECT_FALSE(janela.bbExecutarSaida->isEnabled());
 }
 
 TEST_F(PortariaTest, DuasEstacoesRegistramUmaSaida)
