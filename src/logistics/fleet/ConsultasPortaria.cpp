@@ -28,14 +28,15 @@ const QString SQLDescricaoCarregamentoPortaria = QStringLiteral(
     " where c.carcod = :0 and")
     + kCarregamentoPendentePortaria;
 
+// The loaded order line is looked up per loading (a lateral row, "limit 1"), newest loading
+// first: the planner would otherwise join every order line of the company before the limit.
 const QString SQLListaCarregamentosPortaria =
     QStringLiteral("select c.carcod, c.carnum, c.carcadhorario, c.carsta, c.carveicod, v.veides, c.carmotparcod, m.pardes from car c"
+                   " cross join lateral (select 1 from pv join pvi i on i.pvipvcod = pv.pvcod join uve u on u.uveprocod = i.pviprocod"
+                   " and u.uvecod = i.pviuvecod where pv.pvcarcod = c.carcod and i.pviqtdeatecar > 0 limit 1) linha"
                    " left join vei v on v.veicod = c.carveicod left join par m on m.parcod = c.carmotparcod"
                    " where cast(c.carcod as varchar(254)) like :0 and")
-    + kCarregamentoPendentePortaria
-    + QStringLiteral(" and exists (select 1 from pv join pvi i on i.pvipvcod = pv.pvcod join uve u on u.uveprocod = i.pviprocod"
-                     " and u.uvecod = i.pviuvecod where pv.pvcarcod = c.carcod and i.pviqtdeatecar > 0)"
-                     " order by c.carcod desc, c.carcadhorario limit 50");
+    + kCarregamentoPendentePortaria + QStringLiteral(" order by c.carcod desc, c.carcadhorario limit 50");
 
 const QString SQLDescricaoOcorrenciaPortaria =
     QStringLiteral("select") + kColunasOcorrenciaPortaria + QStringLiteral("where o.portocorrcod = :0 and o.portocorrempparcod = :1");

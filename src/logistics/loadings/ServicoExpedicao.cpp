@@ -15,9 +15,11 @@ const QString kCondicoesExpedicao = QStringLiteral(
 
 QString SQLBuscaExpedicao(int empresa)
 {
-    // the company is a number of the session, never typed text
+    // the company is a number of the session, never typed text; a loading whose status is "AT"
+    // has its "AT" row (only the dispatch writes that status), so it is left out before the
+    // history is read
     return QStringLiteral("select carcod,carempparcod,carsta from car where carempparcod = %1"
-                          " and cast(carcod as varchar(254)) like :0 and carsta<>'EX'")
+                          " and cast(carcod as varchar(254)) like :0 and carsta not in ('EX', 'AT')")
                .arg(empresa)
         + kCondicoesExpedicao + QStringLiteral("order by carcod desc");
 }
