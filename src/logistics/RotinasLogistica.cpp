@@ -4,10 +4,16 @@
 #include "logistics/fleet/FormComissRegiao.h"
 #include "logistics/fleet/FormComissViagem.h"
 #include "logistics/fleet/FormConferente.h"
+#include "logistics/fleet/FormPortaria.h"
+#include "logistics/fleet/FormPortariaOcorr.h"
+#include "logistics/fleet/FormServico.h"
+#include "logistics/fleet/FormServicoDePortaria.h"
+#include "logistics/fleet/FormTipoServico.h"
 #include "logistics/fleet/FormVeiculos.h"
 #include "logistics/loadings/ExclusaoCarregamento.h"
 #include "logistics/loadings/FormCar.h"
 #include "logistics/loadings/FormCarPV.h"
+#include "logistics/loadings/FormExped.h"
 #include "logistics/loadings/FormRetPedCar.h"
 #include "shell/RegistroRotinas.h"
 
@@ -22,4 +28,10 @@ void RegistrarRotinasLogistica()
     RegistrarRotina<TFormCarPV>(QStringLiteral("formcarpv"));
     RegistrarRotina<TFormRetPedCar>(QStringLiteral("formretpedcar"));
     RegistrarExclusoesCarregamento();
+    RegistrarRotina<TFormExped>(QStringLiteral("formexped"));
+    RegistrarRotina<TFormPortaria>(QStringLiteral("formportaria"));
+    RegistrarRotina<TFormPortariaOcorr>(QStringLiteral("formportariaocorr"));
+    RegistrarRotina<TFormServicoDePortaria>(QStringLiteral("formservicodeportaria"));
+    RegistrarRotina<TFormTipoServico>(QStringLiteral("formtiposervico"));
+    RegistrarRotina<TFormServico>(QStringLiteral("formservico"));
 }

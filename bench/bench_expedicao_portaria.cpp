@@ -1,0 +1,145 @@
+// Dispatch and gatehouse: the two lists a user opens must cost little more than the plain
+// queries under them.
+//   busca expedicao  the dispatch search (mapped, invoiced, not dispatched, the first 200 as
+//                    the search dialog asks) over 1 000 and 100 000 loadings with four history
+//                    rows each, against the bare aggregate of the same history rows: at most 2x;
+//   lista portaria   the gatehouse list (loadings still expected at the gate with a loaded
+//                    order line, the first 50) over the same loadings, each with one order,
+//                    against its bare indexed SELECT of the pending loadings: at most 2x.
+// The rows are generated for company 39101 and stay in the database; run it on a database of
+// its own (scripts/bench.sh and bench/fumaca.sh create one).
+//
+//   bench_expedicao_portaria [--fumaca] [Google Benchmark arguments]
+#include "BancoBench.h"
+#include "fumaca.h"
+
+#include "framework/db/ConsultasSQL.h"
+#include "framework/search/PadraoPesquisa.h"
+#include "logistics/fleet/ConsultasPortaria.h"
+#include "logistics/loadings/ServicoExpedicao.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int EmpresaExpedicao = 39101;
+constexpr int PrimeiroPedidoExpedicao = 39100000;
+std::map<std::pair<std::string, int>, double> g_temposExpedicao;   // (case, size) -> seconds per call
+
+// Loadings of the company, each with "MT", "FT" and "MP" rows and, for every other one, "AT"
+// (otherwise a closed "AP"); one order with one loaded item each; nine in ten back at the gate.
+void GerarCarregamentosExpedicao(int quantidade)
+{
+    const int existentes = ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from car where carempparcod = :0"), EmpresaExpedicao));
+    if (existentes >= quantidade) return;
+    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnftopnfcod) values (39101, 'VE') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into pro (procod) values (39101) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into uve (uveprocod, uvecod, uvepesobruto, uvevolume) values (39101, 1, 2.5, 0.25) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into car (carempparcod, carnum, carsta, carcadhorario, carportariasaidahorariolan, carportariaentradahorariolan) "
+                                   "select :0, n, case when n % 2 = 0 then 'AT' else 'MP' end, localtimestamp, "
+                                   "case when n % 10 <> 0 then localtimestamp end, case when n % 10 <> 0 then localtimestamp end "
+                                   "from generate_series(cast(:1 as integer), cast(:2 as integer)) as g(n)"),
+                    {EmpresaExpedicao, existentes + 1, quantidade});
+    ExecutarComando(QStringLiteral("insert into cars (carscarcod, carscarempparcod, carscarsta, carsdhi, carsdhf, carsobs) "
+                                   "select carcod, carempparcod, s.sta, localtimestamp, case when s.sta <> 'MP' then localtimestamp end, 'bench' "
+                                   "from car, (values ('MT'), ('FT'), ('MP'), ('X')) as s(sta) where carempparcod = :0 and carnum > :1"),
+                    {EmpresaExpedicao, existentes});
+    ExecutarComando(QStringLiteral("update cars set carscarsta = case when c.carnum % 2 = 0 then 'AT' else 'AP' end from car c "
+                                   "where carscarsta = 'X' and c.carcod = carscarcod and c.carempparcod = carscarempparcod"));
+    ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvcarcod, pvopnfcod, pvsta, pvvltotalatecar) "
+                                   "select :0 + carnum, carempparcod, carcod, 39101, 'FT', 100 from car where carempparcod = :1 and carnum > :2"),
+                    {PrimeiroPedidoExpedicao, EmpresaExpedicao, existentes});
+    ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviqtde, pviqtdeatecar, pvivlven) "
+                                   "select pvcod, pvempparcod, 39101, 1, 10, 10, 10 from pv where pvempparcod = :0 and pvcod > :1"),
+                    {EmpresaExpedicao, PrimeiroPedidoExpedicao + existentes});
+    for (const char *tabela : {"car", "cars", "pv", "pvi"}) ExecutarComando(QStringLiteral("vacuum analyze ") + QString::fromLatin1(tabela));
+}
+
+template <class F>
+void MedirExpedicao(benchmark::State &s, const char *caso, F consulta)
+{
+    GerarCarregamentosExpedicao(int(s.range(0)));
+    double total = 0;
+    for (auto _ : s) {
+        const auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(consulta());
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    if (s.iterations() > 0) g_temposExpedicao[{caso, int(s.range(0))}] = total / double(s.iterations());
+}
+
+int Linhas(const QString &sql, const QVariant &argumentos)
+{
+    return AbrirConsulta(sql, argumentos)->quantidadeLinhas();
+}
+
+void BuscaExpedicao(benchmark::State &s)
+{
+    const QString sql = AcrescentarLimite(SQLBuscaExpedicao(EmpresaExpedicao), 200, true);
+    MedirExpedicao(s, "busca expedicao", [&] { return Linhas(sql, QStringLiteral("%")); });
+}
+
+void AgregadoHistorico(benchmark::State &s)
+{
+    MedirExpedicao(s, "agregado historico", [] {
+        return Linhas(QStringLiteral("select carscarcod from cars where carscarempparcod = :0 group by carscarcod "
+                                     "having bool_or(carscarsta = 'FT') and bool_or(carscarsta = 'MP') and not bool_or(carscarsta = 'AT') "
+                                     "order by carscarcod desc limit 200"),
+                      EmpresaExpedicao);
+    });
+}
+
+void ListaPortaria(benchmark::State &s)
+{
+    MedirExpedicao(s, "lista portaria", [] { return Linhas(SQLListaCarregamentosPortaria, QVariantList{QStringLiteral("%"), EmpresaExpedicao}); });
+}
+
+void PendentesPortaria(benchmark::State &s)
+{
+    MedirExpedicao(s, "pendentes puro", [] {
+        return Linhas(QStringLiteral("select carcod from car where carempparcod = :0 and (carportariaentradahorariolan is null "
+                                     "or carportariasaidahorariolan is null) order by carcod desc limit 50"),
+                      EmpresaExpedicao);
+    });
+}
+
+void RazaoExpedicao(const char *nome, const char *caso, const char *base, int tamanho)
+{
+    const auto a = g_temposExpedicao.find({caso, tamanho}), b = g_temposExpedicao.find({base, tamanho});
+    if (a == g_temposExpedicao.end() || b == g_temposExpedicao.end() || b->second <= 0) return;
+    const double r = a->second / b->second;
+    std::printf("  %-32s %8.3f ms / %8.3f ms = %.2f %s\n", nome, a->second * 1e3, b->second * 1e3, r, r <= 2.0 ? "(ok, <= 2)" : "(ACIMA DE 2)");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    zvbench::LerArgumentos(argc, argv);
+    QCoreApplication app(argc, argv);
+    int status = 0;
+    try {
+        const BancoBench banco;
+        for (int64_t n : zvbench::Tamanhos({1000, 100000})) {
+            zvbench::Caso("AgregadoHistorico", AgregadoHistorico)->Arg(n)->Unit(benchmark::kMicrosecond);
+            zvbench::Caso("BuscaExpedicao", BuscaExpedicao)->Arg(n)->Unit(benchmark::kMicrosecond);
+            zvbench::Caso("PendentesPortaria", PendentesPortaria)->Arg(n)->Unit(benchmark::kMicrosecond);
+            zvbench::Caso("ListaPortaria", ListaPortaria)->Arg(n)->Unit(benchmark::kMicrosecond);
+        }
+        status = zvbench::Executar(argc, argv);
+        if (!zvbench::Fumaca()) {
+            std::printf("\nCusto sobre a consulta pura:\n");
+            RazaoExpedicao("busca expedicao, 100 000 carreg.", "busca expedicao", "agregado historico", 100000);
+            RazaoExpedicao("lista portaria, 100 000 carreg.", "lista portaria", "pendentes puro", 100000);
+        }
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_expedicao_portaria: %s\n", e.what());
+        status = 1;
+    }
+    return status;
+}

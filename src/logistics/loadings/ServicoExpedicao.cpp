@@ -1,0 +1,53 @@
+#include "logistics/loadings/ServicoExpedicao.h"
+
+#include "framework/core/Excecao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "logistics/loadings/HistoricoCarregamento.h"
+
+namespace {
+// The history conditions of a loading that may be dispatched, over the outer carcod and
+// carempparcod.
+const QString kCondicoesExpedicao = QStringLiteral(
+    " and exists (select 1 from cars where carscarcod = carcod and carscarempparcod = carempparcod and carscarsta = 'FT')"
+    " and exists (select 1 from cars where carscarcod = carcod and carscarempparcod = carempparcod and carscarsta = 'MP')"
+    " and not exists (select 1 from cars where carscarcod = carcod and carscarempparcod = carempparcod and carscarsta = 'AT') ");
+} // namespace
+
+QString SQLBuscaExpedicao(int empresa)
+{
+    // the company is a number of the session, never typed text; a loading whose status is "AT"
+    // has its "AT" row (only the dispatch writes that status), so it is left out before the
+    // history is read
+    return QStringLiteral("select carcod,carempparcod,carsta from car where carempparcod = %1"
+                          " and cast(carcod as varchar(254)) like :0 and carsta not in ('EX', 'AT')")
+               .arg(empresa)
+        + kCondicoesExpedicao + QStringLiteral("order by carcod desc");
+}
+
+TServicoExpedicao::TServicoExpedicao(int carcod, int empresa, TBancoDados *banco) : m_carcod(carcod), m_empresa(empresa), m_conexao(banco) {}
+
+bool TServicoExpedicao::Expedido() const
+{
+    return !m_conexao.abrir(QStringLiteral("select carscarsta from cars where carscarcod=:0 and carscarempparcod=:1 and carscarsta='AT' limit 1"),
+                            QVariantList{m_carcod, m_empresa})
+                ->vazia();
+}
+
+void TServicoExpedicao::Expedir(int usuario) const
+{
+    TTransacaoServico transacao(m_conexao, this);
+    const auto car = m_conexao.abrir(QStringLiteral("select carsta from car where carcod = :0 and carempparcod = :1 for update"),
+                                     QVariantList{m_carcod, m_empresa});
+    if (car->vazia()) throw Excecao(QStringLiteral("Carregamento %1 não encontrado.").arg(m_carcod));
+    // tested again under the lock: a dispatch of another station committed meanwhile is seen
+    if (Expedido()) throw Excecao(kMensagemCarregamentoJaExpedido);
+    if (car->texto(QStringLiteral("carsta")).trimmed() == StatusCarregamento::Excluido
+        || ValorInteiro(m_conexao.valor(QStringLiteral("select count(*) from car where carcod = :0 and carempparcod = :1") + kCondicoesExpedicao,
+                                        QVariantList{m_carcod, m_empresa}))
+               == 0)
+        throw Excecao(QStringLiteral("O carregamento %1 não está mapeado e faturado.").arg(m_carcod));
+    // the rows of the current status closed, the "AT" row written and carsta set
+    m_conexao.valor(QStringLiteral("select f_car_historico(:0, :1, :2, :3, :4, 'S')"),
+                    QVariantList{m_carcod, m_empresa, StatusCarregamento::Expedido, kTextoCarregamentoExpedido, CodigoOuNulo(usuario)});
+    transacao.confirmar();
+}
