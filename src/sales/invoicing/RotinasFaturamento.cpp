@@ -8,6 +8,7 @@
 #include "sales/invoicing/FormFatPed.h"
 #include "sales/invoicing/FormImprNF.h"
 #include "sales/invoicing/FormManVol.h"
+#include "sales/invoicing/FormOutrasNFEs.h"
 #include "sales/invoicing/FormTDVNF.h"
 #include "sales/invoicing/FormVenAcumulada.h"
 #include "sales/orders/RegistroExclusao.h"
@@ -33,4 +34,5 @@ void RegistrarRotinasFaturamento()
     RegistrarExclusao(QStringLiteral("formpvserv"), QLatin1Char('P'),
                       [](const DocumentoExclusao &d, int, const QString &, int) { CancelarNotaServico(d.codigo); });
     RegistrarRotina<TFormTDVNF>(QStringLiteral("formtdvnf"));
+    RegistrarRotina<TFormOutrasNFEs>(QStringLiteral("formoutrasnfes"));
 }
