@@ -16,12 +16,10 @@
 #include "shell/DespachoRotinas.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -44,26 +42,6 @@ QString legendaModoOutrasNFEs(TModoBuscaProduto m)
 }
 
 QString valorOutrasNFEs(const Decimal &d, const char *formato = "#,##0.00") { return FormatarNumero(QString::fromLatin1(formato), d); }
-
-// Enter in the additional information adds the item; elsewhere the form's own Enter handling
-class FiltroInfAdcOutrasNFEs : public QObject {
-public:
-    FiltroInfAdcOutrasNFEs(TFormOutrasNFEs *form) : QObject(form), m_form(form) {}
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent *>(e)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                ExecutarTratandoExcecao([this] { m_form->IncluirItem(); });
-                return true;
-            }
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    TFormOutrasNFEs *m_form;
-};
 
 } // namespace
 
@@ -213,7 +191,6 @@ void TFormOutrasNFEs::montarTela()
     EditInfAdc = edit("EditInfAdc", painel);
     p->addWidget(new QLabel(QStringLiteral("Inf. Adicionais"), painel), 7, 0);
     p->addWidget(EditInfAdc, 7, 1, 1, 11);
-    EditInfAdc->installEventFilter(new FiltroInfAdcOutrasNFEs(this));
     layout->addWidget(painel);
 
     DBGrid2 = new QTableView(corpo());
@@ -616,7 +593,7 @@ void TFormOutrasNFEs::mostrarItemNoPainel(const TItemOutraNota &i)
     EditUveDes->setText(i.embalagemDes);
     EditUN->setText(i.unidade);
     EditValor->setText(valorOutrasNFEs(i.custo));
-    EditQtde->setText(i.qtde.paraTextoBR(4, false));
+    EditQtde->setText(i.qtde.paraTexto().replace(QLatin1Char('.'), QLatin1Char(',')));
     EditCFOP->setText(i.cfop > 0 ? QString::number(i.cfop) : QString());
     EditCST->setText(i.cst);
     EditCSOSN->setText(i.csosn);
@@ -757,6 +734,17 @@ void TFormOutrasNFEs::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModif
         return;
     }
     TFormBase::FormKeyDown(sender, tecla, shift);
+}
+
+void TFormOutrasNFEs::FormKeyPress(QObject *sender, QChar &tecla)
+{
+    // Enter in the additional information adds the item; elsewhere it moves to the next control
+    if (sender == EditInfAdc && (tecla == QChar(13) || tecla == QChar(10))) {
+        tecla = QChar();
+        ExecutarTratandoExcecao([this] { IncluirItem(); });
+        return;
+    }
+    TFormBase::FormKeyPress(sender, tecla);
 }
 
 void TFormOutrasNFEs::FormClose(QObject *sender, TAcaoFechar &acao)

@@ -64,6 +64,7 @@ public:
 
     void FormShow(QObject *sender) override;
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
+    void FormKeyPress(QObject *sender, QChar &tecla) override;
     void FormClose(QObject *sender, TAcaoFechar &acao) override;
     void FormDestroy(QObject *sender) override;
 

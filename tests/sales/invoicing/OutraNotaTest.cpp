@@ -4,9 +4,17 @@
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/text/TextoParaValor.h"
+#include "sales/invoicing/FormOutrasNFEs.h"
 #include "sales/invoicing/GravacaoOutraNota.h"
 #include "sales/invoicing/TipoOperacao.h"
 #include "sales/invoicing/TributacaoOutraNota.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
 
 #include <atomic>
 #include <thread>
@@ -428,6 +436,54 @@ TEST_F(OutraNotaTest, DuasEstacoesNumeramEmSequencia)
     EXPECT_TRUE(bloqueou);
     EXPECT_EQ(numeroB, QStringLiteral("101"));
     EXPECT_EQ(numeroA, 102);
+}
+
+TEST_F(OutraNotaTest, JanelaDigitaGravaERecuperaSoACopiaDoUsuario)
+{
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    // another login's copy is never offered
+    novaDigitacao(QStringLiteral("outro"));
+    auto *w = new TFormOutrasNFEs;
+    w->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(r.textos().size(), 0);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Saída de Outras NFs"));
+    QTest::mouseClick(w->tbNovo, Qt::LeftButton);
+    ASSERT_TRUE(w->Editando());
+    const auto digitar = [](QLineEdit *e, const QString &t) {
+        e->setFocus();
+        e->setText(t);
+        emit e->editingFinished();
+    };
+    digitar(w->DBEditParCod, QStringLiteral("901"));
+    digitar(w->DBEditOpnfCod, QString::number(OutrasSaidas));
+    EXPECT_TRUE(w->EditOpNFDes->text().startsWith(QStringLiteral("OUTRAS SAIDAS - GC")));
+    digitar(w->Edit10, QStringLiteral("9002"));
+    EXPECT_EQ(w->EditUveCod->text(), QString::number(UnidadeFeijao));
+    EXPECT_EQ(w->EditQtdeDisp->text(), QStringLiteral("500"));
+    digitar(w->EditQtde, QStringLiteral("5"));
+    EXPECT_EQ(w->EditVLICMS->text(), QStringLiteral("2,25"));
+    w->EditInfAdc->setFocus();
+    QTest::keyClick(w->EditInfAdc, Qt::Key_Return);
+    EXPECT_EQ(r.naoEsperados(), 0) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(w->DBGrid2->model()->rowCount(), 1);
+    EXPECT_EQ(w->PainelItens->text(), QStringLiteral("Qtde. Itens: 1"));
+    EXPECT_EQ(w->PainelTotal->text(), QStringLiteral("Valor Total: 12,50"));
+    EXPECT_TRUE(TDigitacaoOutraNota(QStringLiteral("zorvane"), Empresa).Existe());
+    // the customer cannot change with an item typed
+    r.responder(QStringLiteral("OK"));
+    digitar(w->DBEditParCod, QStringLiteral("904"));
+    EXPECT_EQ(w->DBEditParCod->text(), QStringLiteral("901"));
+    r.responder(QStringLiteral("OK"));
+    QTest::mouseClick(w->tbGravar, Qt::LeftButton);
+    EXPECT_EQ(r.naoEsperados(), 0) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Nota fiscal gravada com sucesso.")));
+    EXPECT_EQ(w->DBEditNFNum->text(), QStringLiteral("101"));
+    EXPECT_TRUE(w->tbEditar->isEnabled());
+    EXPECT_TRUE(TDigitacaoOutraNota(QStringLiteral("outro"), Empresa).Existe());
+    w->close();
+    QCoreApplication::processEvents();
 }
 
 } // namespace
