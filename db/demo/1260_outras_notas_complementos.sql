@@ -32,7 +32,7 @@ begin
         return;
     end if;
     select cliparcod into v_cli from cli order by cliparcod limit 1;
-    select uveprocod, uvecod, uvedes, uveun into v_pro, v_uve, v_des, v_un
+    select uveprocod, uvecod, coalesce(uvedes, ''), coalesce(nullif(uveun, ''), 'UN') into v_pro, v_uve, v_des, v_un
       from uve join est on estprocod = uveprocod and estempparcod = 1
      where coalesce(uvemult, 1) = 1 and coalesce(estusacontrolelote, 'N') <> 'S'
      order by uveprocod, uvecod limit 1;

@@ -17,6 +17,34 @@ QVariant textoOuNuloCompl(const QString &t) { return t.isEmpty() ? QVariant(QMet
 
 } // namespace
 
+std::vector<TNotaBaseComplemento> TServicoComplemento::ListarNotasBase(TTipoComplemento tipo, int operacao)
+{
+    RegistroOperacaoFiscal op;
+    CarregarOperacaoFiscal(operacao, op);
+    const bool propria = op.tipoEmissao == teNFPropria;
+    std::vector<TNotaBaseComplemento> r;
+    auto c = AbrirConsulta(QStringLiteral("select distinct nfcod, nfnum, nfserie, nfparcod, nfdtemi, nfvl, opnfcod, opnftopnfcod, nfcadhorario, pardes "
+                                          "from nf join par on parcod = nfparcod join opnf on opnfcod = nfopnfcod "
+                                          "where nfsta <> 'EX' and nfempparcod = :0 and (:1 = 'N' or nftipoemissao = 'P') and opnfsta = :2 "
+                                          "and coalesce(opnftopnfcod, '') not in ('AJ') and nfsta <> 'NA' and coalesce(opnftopnfcod, '') <> :3 "
+                                          "and opnfnat = :4 order by nfcadhorario desc, nfnum desc"),
+                           {EmpresaAtual, propria ? QStringLiteral("S") : QStringLiteral("N"), op.status, TipoOperacaoParaCodigo(tpoIC), tipo == tcSaida ? QStringLiteral("S") : QStringLiteral("E")});
+    for (c->primeiro(); !c->eof(); c->proximo()) {
+        TNotaBaseComplemento n;
+        n.nfcod = c->inteiro(QStringLiteral("nfcod"));
+        n.numero = c->inteiro(QStringLiteral("nfnum"));
+        n.serie = c->texto(QStringLiteral("nfserie")).trimmed();
+        n.parceiro = c->inteiro(QStringLiteral("nfparcod"));
+        n.nome = c->texto(QStringLiteral("pardes"));
+        n.operacao = c->inteiro(QStringLiteral("opnfcod"));
+        n.tipoOperacao = c->texto(QStringLiteral("opnftopnfcod")).trimmed();
+        n.emissao = c->data(QStringLiteral("nfdtemi"));
+        n.valor = c->decimal(QStringLiteral("nfvl"));
+        r.push_back(n);
+    }
+    return r;
+}
+
 std::vector<TItemComplemento> TServicoComplemento::ItensBase(int notaBase)
 {
     std::vector<TItemComplemento> r;

@@ -44,8 +44,21 @@ struct TDadosComplemento {
     Decimal vlIsento, vlOutros;
 };
 
+// A row of the base-invoice list "Lançamento de Complemento de ICMS".
+struct TNotaBaseComplemento {
+    int nfcod = 0, numero = 0, parceiro = 0, operacao = 0;
+    QString serie, nome, tipoOperacao;
+    QDate emissao;
+    Decimal valor;
+};
+
 class TServicoComplemento {
 public:
+    // The logged company's invoices a complement may refer to: of the type's nature, not
+    // cancelled nor "NA", no adjustment or complement, of the complement operation's status,
+    // own-issued only when the operation is; latest first.
+    static std::vector<TNotaBaseComplemento> ListarNotasBase(TTipoComplemento tipo, int operacao);
+
     // The base invoice's items, in their order, with the complement values empty.
     static std::vector<TItemComplemento> ItensBase(int notaBase);
     // The memo line "Nota de Complemento de ICMS referente à Nota: …".

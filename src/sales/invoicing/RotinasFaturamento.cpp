@@ -2,6 +2,7 @@
 
 #include "sales/invoicing/CancelamentoNotaServico.h"
 #include "sales/invoicing/FormCancNF.h"
+#include "sales/invoicing/FormComplICMS.h"
 #include "sales/invoicing/FormEL.h"
 #include "sales/invoicing/FormEstCancNF.h"
 #include "sales/invoicing/FormFat.h"
@@ -35,4 +36,5 @@ void RegistrarRotinasFaturamento()
                       [](const DocumentoExclusao &d, int, const QString &, int) { CancelarNotaServico(d.codigo); });
     RegistrarRotina<TFormTDVNF>(QStringLiteral("formtdvnf"));
     RegistrarRotina<TFormOutrasNFEs>(QStringLiteral("formoutrasnfes"));
+    RegistrarRotina<TFormComplICMS>(QStringLiteral("formcomplicms"));
 }

@@ -3,6 +3,14 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "sales/invoicing/ComplementoNF.h"
+#include "sales/invoicing/FormComplICMS.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -131,6 +139,42 @@ TEST_F(ComplementoNFTest, ComplementoDeEntradaComNumeroDigitado)
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select concat_ws('|', nfnum, nfserie, nftipoemissao, nfparcod, nfvl) from nf where nfcod = :0"), nf)),
               QStringLiteral("4321|2|T|902|9.00"));
     EXPECT_EQ(mensagemCompl([&] { s.Gravar(d); }), QStringLiteral("! NOTA: 4321 JÁ CADASTRADA NA BASE DE DADOS."));
+}
+
+TEST_F(ComplementoNFTest, JanelaDeComplementoDeSaida)
+{
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    // the base-invoice list: the sale, never a complement
+    const auto notas = TServicoComplemento::ListarNotasBase(tcSaida, ComplSaida);
+    EXPECT_TRUE(notas.empty()) << "the sale's operation is managerial and accounting, the complement's accounting only";
+    ExecutarComando(QStringLiteral("update opnf set opnfsta = 'C' where opnfcod = 9001"));
+    ASSERT_EQ(TServicoComplemento::ListarNotasBase(tcSaida, ComplSaida).size(), 1u);
+
+    auto *w = new TFormComplICMS;
+    w->show();
+    QCoreApplication::processEvents();
+    QTest::mouseClick(w->bbSaida, Qt::LeftButton);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Complemento de Nota Fiscal de Saída"));
+    QTest::mouseClick(w->tbNovo, Qt::LeftButton);
+    EXPECT_FALSE(w->tbImportarXML->isEnabled());
+    w->DBEdit1->setText(QString::number(ComplSaida));
+    emit w->DBEdit1->editingFinished();
+    EXPECT_EQ(w->EditOpNFDes->text(), QStringLiteral("COMPLEMENTO ICMS - C"));
+    w->SelecionarNotaBase(base);
+    auto *m = static_cast<QStandardItemModel *>(w->DBGridNFEntr->model());
+    ASSERT_EQ(m->rowCount(), 2);
+    m->item(0, 5)->setText(QStringLiteral("1.000,00"));
+    m->item(0, 6)->setText(QStringLiteral("17,5"));
+    EXPECT_EQ(m->item(0, 7)->text(), QStringLiteral("175,00"));
+    r.responder(QStringLiteral("Sim"));
+    QTest::mouseClick(w->tbGravar, Qt::LeftButton);
+    EXPECT_EQ(r.naoEsperados(), 0) << r.ultimoTexto().toStdString();
+    EXPECT_FALSE(w->Inserindo());
+    EXPECT_EQ(w->DBEditNFComplNum->text(), QStringLiteral("102"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfi join nf on nfcod = nfinfcod where nfdevolnfcod = :0"), base), 1);
+    w->close();
+    QCoreApplication::processEvents();
 }
 
 } // namespace
