@@ -368,21 +368,52 @@ void TFormOutrasNFEs::carregarOperacao()
                                 : QString());
 }
 
+namespace {
+QList<QStandardItem *> linhaOutrasNFEs(const TItemOutraNota &i)
+{
+    QList<QStandardItem *> linha;
+    for (const QString &t : {QString::number(i.produto), i.embalagemDes, i.unidade, valorOutrasNFEs(i.mult, "#,##0.0000"),
+                             valorOutrasNFEs(i.custo, "#,##0.0000"), valorOutrasNFEs(i.qtde, "#,##0.0000"), valorOutrasNFEs(i.valorTotal()),
+                             QString::number(i.cfop), i.cst, valorOutrasNFEs(i.aliqICMS), valorOutrasNFEs(i.bcICMS), valorOutrasNFEs(i.vlICMS),
+                             valorOutrasNFEs(i.vlST), i.cstIPI, valorOutrasNFEs(i.vlIPI), i.infAdic})
+        linha << new QStandardItem(t);
+    linha.first()->setData(i.embalagem, Qt::UserRole);
+    return linha;
+}
+} // namespace
+
 void TFormOutrasNFEs::mostrarItens()
 {
-    const std::vector<TItemOutraNota> itens = m_digitacao->Itens();
+    m_lista = m_digitacao->Itens();
     m_itens->setRowCount(0);
-    for (const auto &i : itens) {
-        QList<QStandardItem *> linha;
-        for (const QString &t : {QString::number(i.produto), i.embalagemDes, i.unidade, valorOutrasNFEs(i.mult, "#,##0.0000"),
-                                 valorOutrasNFEs(i.custo, "#,##0.0000"), valorOutrasNFEs(i.qtde, "#,##0.0000"), valorOutrasNFEs(i.valorTotal()),
-                                 QString::number(i.cfop), i.cst, valorOutrasNFEs(i.aliqICMS), valorOutrasNFEs(i.bcICMS), valorOutrasNFEs(i.vlICMS),
-                                 valorOutrasNFEs(i.vlST), i.cstIPI, valorOutrasNFEs(i.vlIPI), i.infAdic})
-            linha << new QStandardItem(t);
-        linha.first()->setData(i.embalagem, Qt::UserRole);
-        m_itens->appendRow(linha);
+    for (const auto &i : m_lista) m_itens->appendRow(linhaOutrasNFEs(i));
+    atualizarTotais();
+}
+
+// One item written or removed: its row alone changes, the rest of the grid stays.
+void TFormOutrasNFEs::mostrarItem(const TItemOutraNota &item, bool removido)
+{
+    size_t k = 0;
+    while (k < m_lista.size() && !(m_lista[k].produto == item.produto && m_lista[k].embalagem == item.embalagem)) ++k;
+    if (removido) {
+        if (k < m_lista.size()) {
+            m_lista.erase(m_lista.begin() + qsizetype(k));
+            m_itens->removeRow(int(k));
+        }
+    } else if (k < m_lista.size()) {
+        m_lista[k] = item;
+        m_itens->removeRow(int(k));
+        m_itens->insertRow(int(k), linhaOutrasNFEs(item));
+    } else {
+        m_lista.push_back(item);
+        m_itens->appendRow(linhaOutrasNFEs(item));
     }
-    const TTotaisOutraNota t = TotalizarOutraNota(itens);
+    atualizarTotais();
+}
+
+void TFormOutrasNFEs::atualizarTotais()
+{
+    const TTotaisOutraNota t = TotalizarOutraNota(m_lista);
     PainelItens->setText(QStringLiteral("Qtde. Itens: ") + QString::number(t.itens));
     PainelTotal->setText(QStringLiteral("Valor Total: ") + valorOutrasNFEs(t.custo));
 }
@@ -489,7 +520,10 @@ void TFormOutrasNFEs::SairProduto()
         const QString r = PerguntarRegistroExistente();
         if (r == QLatin1String("mrExcluir")) {
             m_digitacao->ExcluirItem(produto, embalagem);
-            mostrarItens();
+            TItemOutraNota removido;
+            removido.produto = produto;
+            removido.embalagem = embalagem;
+            mostrarItem(removido, true);
             limparPainel();
             return;
         }
@@ -497,7 +531,7 @@ void TFormOutrasNFEs::SairProduto()
             limparPainel();
             return;
         }
-        for (const auto &i : m_digitacao->Itens())
+        for (const auto &i : m_lista)
             if (i.produto == produto && i.embalagem == embalagem) mostrarItemNoPainel(i);
         return;
     }
@@ -632,7 +666,7 @@ void TFormOutrasNFEs::IncluirItem()
     }
     TTributacaoOutraNota::CompletarItem(contexto(), i);
     m_digitacao->GravarItem(i);
-    mostrarItens();
+    mostrarItem(i, false);
     limparPainel();
     Edit10->setFocus();
 }

@@ -74,6 +74,8 @@ private:
     void gravarCabecalho();
     void mostrarCabecalho();
     void mostrarItens();
+    void mostrarItem(const TItemOutraNota &item, bool removido);
+    void atualizarTotais();
     void limparPainel();
     void carregarOperacao();
     void alterarParceiro();
@@ -84,6 +86,7 @@ private:
 
     std::unique_ptr<TDigitacaoOutraNota> m_digitacao;
     QStandardItemModel *m_itens = nullptr;
+    std::vector<TItemOutraNota> m_lista;   // the items shown, in the grid's order
     RegistroOperacaoFiscal m_operacao;
     TModoBuscaProduto m_modo = TModoBuscaProduto::Codigo;
     bool m_editando = false;
