@@ -45,19 +45,43 @@ std::vector<TNotaBaseComplemento> TServicoComplemento::ListarNotasBase(TTipoComp
     return r;
 }
 
-std::vector<TItemComplemento> TServicoComplemento::ItensBase(int notaBase)
+std::vector<TItemComplemento> TServicoComplemento::ItensDaNota(int nfcod)
 {
     std::vector<TItemComplemento> r;
-    auto c = AbrirConsulta(QStringLiteral("select nfiprocod, nfiuvecod, nfiuvedes, nfialiqicms, nfialiqicmsst from nfi where nfinfcod = :0 "
+    auto c = AbrirConsulta(QStringLiteral("select nfiprocod, nfiuvecod, nfiuvedes, nfibcicms, nfialiqicms, nfivlicms, nfibcicmsst, nfialiqicmsst, "
+                                          "nfivlicmsst, nfivloutrasdesp, nfidifalpercicmsdest, nfidifalvlicmsdest from nfi where nfinfcod = :0 "
                                           "order by nfiseq, nficod"),
-                           notaBase);
+                           nfcod);
     for (c->primeiro(); !c->eof(); c->proximo()) {
         TItemComplemento i;
         i.produto = c->inteiro(QStringLiteral("nfiprocod"));
         i.embalagem = c->inteiro(QStringLiteral("nfiuvecod"));
         i.embalagemDes = c->texto(QStringLiteral("nfiuvedes"));
+        i.bcICMS = c->decimal(QStringLiteral("nfibcicms"));
         i.aliqICMS = c->decimal(QStringLiteral("nfialiqicms"));
+        i.vlICMS = c->decimal(QStringLiteral("nfivlicms"));
+        i.bcST = c->decimal(QStringLiteral("nfibcicmsst"));
         i.aliqST = c->decimal(QStringLiteral("nfialiqicmsst"));
+        i.vlST = c->decimal(QStringLiteral("nfivlicmsst"));
+        i.outrasDesp = c->decimal(QStringLiteral("nfivloutrasdesp"));
+        i.difalPerc = c->decimal(QStringLiteral("nfidifalpercicmsdest"));
+        i.difalVl = c->decimal(QStringLiteral("nfidifalvlicmsdest"));
+        r.push_back(i);
+    }
+    return r;
+}
+
+std::vector<TItemComplemento> TServicoComplemento::ItensBase(int notaBase)
+{
+    // the rates of the base item stay; the values are the complement's to type
+    std::vector<TItemComplemento> r;
+    for (const auto &b : ItensDaNota(notaBase)) {
+        TItemComplemento i;
+        i.produto = b.produto;
+        i.embalagem = b.embalagem;
+        i.embalagemDes = b.embalagemDes;
+        i.aliqICMS = b.aliqICMS;
+        i.aliqST = b.aliqST;
         r.push_back(i);
     }
     return r;

@@ -59,6 +59,8 @@ public:
     // own-issued only when the operation is; latest first.
     static std::vector<TNotaBaseComplemento> ListarNotasBase(TTipoComplemento tipo, int operacao);
 
+    // An invoice's items with the values a complement types, in their order.
+    static std::vector<TItemComplemento> ItensDaNota(int nfcod);
     // The base invoice's items, in their order, with the complement values empty.
     static std::vector<TItemComplemento> ItensBase(int notaBase);
     // The memo line "Nota de Complemento de ICMS referente à Nota: …".

@@ -374,27 +374,7 @@ void TFormComplICMS::mostrarSalvo(int nfcod)
     DBEditNFComplSerie->setText(n->texto(QStringLiteral("nfserie")).trimmed());
     DBEdit1->setText(QString::number(n->inteiro(QStringLiteral("nfopnfcod"))));
     Mnfobs->setPlainText(n->texto(QStringLiteral("nfobs")));
-    m_atuais.clear();
-    auto i = AbrirConsulta(QStringLiteral("select nfiprocod, nfiuvecod, nfiuvedes, nfibcicms, nfialiqicms, nfivlicms, nfibcicmsst, nfialiqicmsst, "
-                                          "nfivlicmsst, nfivloutrasdesp, nfidifalpercicmsdest, nfidifalvlicmsdest from nfi where nfinfcod = :0 "
-                                          "order by nfiseq"),
-                           nfcod);
-    for (i->primeiro(); !i->eof(); i->proximo()) {
-        TItemComplemento c;
-        c.produto = i->inteiro(QStringLiteral("nfiprocod"));
-        c.embalagem = i->inteiro(QStringLiteral("nfiuvecod"));
-        c.embalagemDes = i->texto(QStringLiteral("nfiuvedes"));
-        c.bcICMS = i->decimal(QStringLiteral("nfibcicms"));
-        c.aliqICMS = i->decimal(QStringLiteral("nfialiqicms"));
-        c.vlICMS = i->decimal(QStringLiteral("nfivlicms"));
-        c.bcST = i->decimal(QStringLiteral("nfibcicmsst"));
-        c.aliqST = i->decimal(QStringLiteral("nfialiqicmsst"));
-        c.vlST = i->decimal(QStringLiteral("nfivlicmsst"));
-        c.outrasDesp = i->decimal(QStringLiteral("nfivloutrasdesp"));
-        c.difalPerc = i->decimal(QStringLiteral("nfidifalpercicmsdest"));
-        c.difalVl = i->decimal(QStringLiteral("nfidifalvlicmsdest"));
-        m_atuais.push_back(c);
-    }
+    m_atuais = TServicoComplemento::ItensDaNota(nfcod);
     m_base = m_atuais;
     mostrarItens();
 }

@@ -14,16 +14,6 @@
 
 namespace {
 
-QString mensagemCompl(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Excecao &e) {
-        return e.mensagem();
-    }
-    return QString();
-}
-
 class ComplementoNFTest : public BaseFaturamento {
 protected:
     static constexpr int ComplSaida = 9070;
@@ -100,21 +90,21 @@ TEST_F(ComplementoNFTest, ComplementoDeICMSDeSaida)
 TEST_F(ComplementoNFTest, RecusasNaoGastamNumero)
 {
     TServicoComplemento s;
-    EXPECT_EQ(mensagemCompl([&] { s.Gravar(dados()); }),
+    EXPECT_EQ(MensagemRecusa([&] { s.Gravar(dados()); }),
               QStringLiteral("É necessário informar pelo menos um item para lançamento da Nota de Complemento"));
     TDadosComplemento semSerie = dados(ComplSemSerie);
     semSerie.itens[0].vlICMS = dec("1");
     semSerie.itens[0].alterado = true;
-    EXPECT_EQ(mensagemCompl([&] { s.Gravar(semSerie); }),
+    EXPECT_EQ(MensagemRecusa([&] { s.Gravar(semSerie); }),
               QStringLiteral("Não foi possível encontrar um layout de numeração de nota para a operação: 9071"));
     // an entry complement against an outgoing invoice is refused; a sale operation is no complement operation
     TDadosComplemento entrada = dados(ComplEntrada);
     entrada.itens[0].alterado = true;
     entrada.numero = 5;
-    EXPECT_EQ(mensagemCompl([&] { s.Gravar(entrada); }), QStringLiteral("Selecione a Nota fiscal Base."));
+    EXPECT_EQ(MensagemRecusa([&] { s.Gravar(entrada); }), QStringLiteral("Selecione a Nota fiscal Base."));
     TDadosComplemento venda = dados(Operacao);
     venda.itens[0].alterado = true;
-    EXPECT_EQ(mensagemCompl([&] { s.Gravar(venda); }), QStringLiteral("Informe a operação da nota fiscal."));
+    EXPECT_EQ(MensagemRecusa([&] { s.Gravar(venda); }), QStringLiteral("Informe a operação da nota fiscal."));
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select elseq::text from el where elempparcod = 900"))), QStringLiteral("101"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf")), 1);
 }
@@ -138,7 +128,7 @@ TEST_F(ComplementoNFTest, ComplementoDeEntradaComNumeroDigitado)
     const int nf = s.Gravar(d);
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select concat_ws('|', nfnum, nfserie, nftipoemissao, nfparcod, nfvl) from nf where nfcod = :0"), nf)),
               QStringLiteral("4321|2|T|902|9.00"));
-    EXPECT_EQ(mensagemCompl([&] { s.Gravar(d); }), QStringLiteral("! NOTA: 4321 JÁ CADASTRADA NA BASE DE DADOS."));
+    EXPECT_EQ(MensagemRecusa([&] { s.Gravar(d); }), QStringLiteral("! NOTA: 4321 JÁ CADASTRADA NA BASE DE DADOS."));
 }
 
 TEST_F(ComplementoNFTest, JanelaDeComplementoDeSaida)

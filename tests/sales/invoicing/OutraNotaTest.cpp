@@ -23,18 +23,6 @@ namespace {
 
 Decimal decON(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
 
-QString mensagemON(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Abortar &) {
-        return QStringLiteral("<abortado>");
-    } catch (const Excecao &e) {
-        return e.mensagem();
-    }
-    return QString();
-}
-
 TEST(TipoOperacaoTest, CodigosPelaPosicao)
 {
     const std::vector<std::pair<int, const char *>> casos = {{0, "BO"}, {11, "VE"}, {20, "TF"}, {25, "IC"}, {26, ""}, {-1, ""}};
@@ -233,7 +221,7 @@ TEST_F(OutraNotaTest, VerificacoesDoItem)
         TTributacaoOutraNota::CarregarEmbalagem(Empresa, op.tipoOperacao, i, disponivel);
         i.qtde = decON(c.qtde);
         i.cstIPI = QStringLiteral("53");
-        const QString m = mensagemON([&] {
+        const QString m = MensagemRecusa([&] {
             TTributacaoOutraNota::ValidarItem({Empresa, c.operacao, c.cliente, 0}, op, i, QString::fromLatin1(c.textoQtde), false, disponivel);
         });
         const QString esperado = QString::fromUtf8(c.esperado) == QLatin1String("<fracionada>") ? fracionada : QString::fromUtf8(c.esperado);
@@ -249,11 +237,11 @@ TEST_F(OutraNotaTest, VerificacoesDoItem)
     i.mult = decON("1");
     i.qtde = decON("1");
     i.cstIPI = QStringLiteral("53");
-    EXPECT_EQ(mensagemON([&] { TTributacaoOutraNota::ValidarItem(contexto(Gerencial), op, i, QStringLiteral("1"), false, decON("10")); }),
+    EXPECT_EQ(MensagemRecusa([&] { TTributacaoOutraNota::ValidarItem(contexto(Gerencial), op, i, QStringLiteral("1"), false, decON("10")); }),
               QStringLiteral("Tributação não cadastrada para esse produto.\r\n NCM: 07133319!"));
     ExecutarComando(QStringLiteral("update emp set empregtribcod = null where empparcod = 900"));
     ExecutarComando(QStringLiteral("update opnf set opnfgt = 'S', opnfgtcode = 9060 where opnfcod = 9061"));
-    EXPECT_EQ(mensagemON([&] { TTributacaoOutraNota::ValidarItem(contexto(Gerencial), op, i, QStringLiteral("1"), false, decON("10")); }),
+    EXPECT_EQ(MensagemRecusa([&] { TTributacaoOutraNota::ValidarItem(contexto(Gerencial), op, i, QStringLiteral("1"), false, decON("10")); }),
               QStringLiteral("Regime de Tributação não cadastrado para empresa: \r\n900 - EMPRESA"));
 }
 
@@ -284,7 +272,7 @@ TEST_F(OutraNotaTest, CadaUsuarioTemSuaNotaEmDigitacao)
     incluir(nova, itemDigitado(Feijao, UnidadeFeijao, "4"));
     ASSERT_EQ(nova.Itens().size(), 1u);
     EXPECT_EQ(nova.Itens().front().qtde.paraTexto(), QStringLiteral("4"));
-    EXPECT_EQ(mensagemON([&] { ana.GravarItem(itemDigitado(Feijao, UnidadeFeijao, "1")); }), QStringLiteral("Informe a operação da nota fiscal."));
+    EXPECT_EQ(MensagemRecusa([&] { ana.GravarItem(itemDigitado(Feijao, UnidadeFeijao, "1")); }), QStringLiteral("Informe a operação da nota fiscal."));
 }
 
 TEST_F(OutraNotaTest, GravarNumeraEscreveEMovimentaUmaVez)
@@ -330,7 +318,7 @@ TEST_F(OutraNotaTest, GravarNumeraEscreveEMovimentaUmaVez)
     // a posted item cannot be changed through an edit
     d.CarregarNota(n.nfcod);
     incluir(d, itemDigitado(Feijao, UnidadeFeijao, "1"));
-    EXPECT_EQ(mensagemON([&] { g.Gravar(d); }).left(22), QStringLiteral("O estoque do item 9002"));
+    EXPECT_EQ(MensagemRecusa([&] { g.Gravar(d); }).left(22), QStringLiteral("O estoque do item 9002"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from estmv where estmvnatcod = 'S'")), 3);
 }
 
@@ -360,7 +348,7 @@ TEST_F(OutraNotaTest, PendenteSemEstoqueEDuplicata)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from estmv")), 4);
     // another company's invoice is not duplicated nor edited
     ExecutarComando(QStringLiteral("update nf set nfempparcod = 910 where nfcod = :0"), nf);
-    EXPECT_EQ(mensagemON([&] { d.Duplicar(nf, 0, 0); }), QStringLiteral("Nota fiscal não encontrada."));
+    EXPECT_EQ(MensagemRecusa([&] { d.Duplicar(nf, 0, 0); }), QStringLiteral("Nota fiscal não encontrada."));
 }
 
 TEST_F(OutraNotaTest, SemSerieOuFalhaNaoGastaNumero)
@@ -368,7 +356,7 @@ TEST_F(OutraNotaTest, SemSerieOuFalhaNaoGastaNumero)
     const TDigitacaoOutraNota d = novaDigitacao(QStringLiteral("ana"), SemSerie);
     incluir(d, itemDigitado(Feijao, UnidadeFeijao, "1", SemSerie), SemSerie);
     TGravacaoOutraNota g;
-    EXPECT_EQ(mensagemON([&] { g.Gravar(d); }), QStringLiteral("Não foi encontrado um número de nota para a operação :9063"));
+    EXPECT_EQ(MensagemRecusa([&] { g.Gravar(d); }), QStringLiteral("Não foi encontrado um número de nota para a operação :9063"));
     EXPECT_TRUE(d.Existe());
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf")), 0);
 
@@ -377,7 +365,7 @@ TEST_F(OutraNotaTest, SemSerieOuFalhaNaoGastaNumero)
     ExecutarComando(QStringLiteral("create trigger teste_recusa before insert on nfi for each row execute function f_teste_recusa()"));
     const TDigitacaoOutraNota e = novaDigitacao(QStringLiteral("bia"));
     incluir(e, itemDigitado(Feijao, UnidadeFeijao, "1"));
-    EXPECT_FALSE(mensagemON([&] { g.Gravar(e); }).isEmpty());
+    EXPECT_FALSE(MensagemRecusa([&] { g.Gravar(e); }).isEmpty());
     EXPECT_EQ(texto(QStringLiteral("select elseq::text from el where elempparcod = 900")), QStringLiteral("100"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from estmv")), 0);
     ExecutarComando(QStringLiteral("drop trigger teste_recusa on nfi"));
@@ -402,12 +390,12 @@ TEST_F(OutraNotaTest, PerguntasDaDataDeSaida)
             perguntada = p;
             return false;
         };
-        const QString m = mensagemON([&] { g.VerificarDatas(hoje.addDays(-c.dias), hoje, hoje); });
+        const QString m = MensagemRecusa([&] { g.VerificarDatas(hoje.addDays(-c.dias), hoje, hoje); });
         EXPECT_EQ(perguntada, QString::fromUtf8(c.pergunta)) << c.dias;
         EXPECT_EQ(m, perguntada.isEmpty() ? QString() : QStringLiteral("<abortado>")) << c.dias;
     }
     TGravacaoOutraNota g;
-    EXPECT_EQ(mensagemON([&] { g.VerificarDatas(hoje, hoje.addDays(1), hoje); }), QStringLiteral("A data de saída não pode ser posterior à data atual."));
+    EXPECT_EQ(MensagemRecusa([&] { g.VerificarDatas(hoje, hoje.addDays(1), hoje); }), QStringLiteral("A data de saída não pode ser posterior à data atual."));
 }
 
 TEST_F(OutraNotaTest, DuasEstacoesNumeramEmSequencia)
