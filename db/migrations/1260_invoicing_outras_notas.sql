@@ -103,6 +103,9 @@ create table if not exists nfdig (
     nfufsigla         char(2) not null default '',
     nfmuncod          integer not null default 0,
     nfpccod           integer not null default 0,
+    -- the saved invoice's nfalthorario when Editar loaded it: a save finds out whether
+    -- another user saved it meanwhile
+    nfdigalthorario   timestamp,
     primary key (nfdigusuario, nfdigempparcod)
 );
 

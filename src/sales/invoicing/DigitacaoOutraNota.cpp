@@ -130,18 +130,19 @@ void TDigitacaoOutraNota::GravarCabecalho(const TCabecalhoOutraNota &c) const
 {
     const QDateTime cadastro = c.cadastro.isValid() ? c.cadastro : DataHoraServidor();
     ExecutarComando(QStringLiteral("insert into nfdig (nfdigusuario, nfdigempparcod, nfdigcod, nfparcod, nfopnfcod, nftranspcod, nfveicod, nfvol, "
-                                   "nfmodelo, nftipofrete, nfcadhorario, nfcadusuparcod, nfobs, nf_cc_id, nf_conta_id, nfufsigla, nfmuncod, nfpccod) "
-                                   "values (:0,:1,:2,:3,:4,:5,:6,:7,:8,:9,:10,:11,:12,:13,:14,:15,:16,:17) "
+                                   "nfmodelo, nftipofrete, nfcadhorario, nfcadusuparcod, nfobs, nf_cc_id, nf_conta_id, nfufsigla, nfmuncod, nfpccod, "
+                                   "nfdigalthorario) values (:0,:1,:2,:3,:4,:5,:6,:7,:8,:9,:10,:11,:12,:13,:14,:15,:16,:17,:18) "
                                    "on conflict (nfdigusuario, nfdigempparcod) do update set nfdigcod = excluded.nfdigcod, "
                                    "nfparcod = excluded.nfparcod, nfopnfcod = excluded.nfopnfcod, nftranspcod = excluded.nftranspcod, "
                                    "nfveicod = excluded.nfveicod, nfvol = excluded.nfvol, nfmodelo = excluded.nfmodelo, "
                                    "nftipofrete = excluded.nftipofrete, nfcadhorario = excluded.nfcadhorario, "
                                    "nfcadusuparcod = excluded.nfcadusuparcod, nfobs = excluded.nfobs, nf_cc_id = excluded.nf_cc_id, "
                                    "nf_conta_id = excluded.nf_conta_id, nfufsigla = excluded.nfufsigla, nfmuncod = excluded.nfmuncod, "
-                                   "nfpccod = excluded.nfpccod"),
+                                   "nfpccod = excluded.nfpccod, nfdigalthorario = excluded.nfdigalthorario"),
                     {m_usuario, m_empresa, c.nfcod, c.cliente, c.operacao, c.transportadora, c.veiculo, QVariant::fromValue(c.volumes),
                      c.modelo.left(2), c.tipoFrete.left(1), cadastro, c.usuarioCadastro, c.observacao, c.centroCusto, c.conta,
-                     c.ufSaida.left(2), c.municipioSaida, c.pedido});
+                     c.ufSaida.left(2), c.municipioSaida, c.pedido,
+                     c.alteracao.isValid() ? QVariant(c.alteracao) : QVariant(QMetaType(QMetaType::QDateTime))});
 }
 
 TCabecalhoOutraNota TDigitacaoOutraNota::Cabecalho() const
@@ -165,6 +166,7 @@ TCabecalhoOutraNota TDigitacaoOutraNota::Cabecalho() const
     c.ufSaida = q->texto(QStringLiteral("nfufsigla")).trimmed();
     c.municipioSaida = q->inteiro(QStringLiteral("nfmuncod"));
     c.pedido = q->inteiro(QStringLiteral("nfpccod"));
+    if (!q->nulo(QStringLiteral("nfdigalthorario"))) c.alteracao = q->dataHora(QStringLiteral("nfdigalthorario"));
     return c;
 }
 
@@ -235,6 +237,7 @@ void TDigitacaoOutraNota::copiarNota(int nfcod, bool comoNova, int conta, int ce
     c.ufSaida = n->texto(QStringLiteral("nfufsigla")).trimmed();
     c.municipioSaida = n->inteiro(QStringLiteral("nfmuncod"));
     c.pedido = n->inteiro(QStringLiteral("nfpccod"));
+    if (!comoNova && !n->nulo(QStringLiteral("nfalthorario"))) c.alteracao = n->dataHora(QStringLiteral("nfalthorario"));
     auto itens = AbrirConsulta(QStringLiteral("select * from nfi where nfinfcod = :0 order by nfiseq, nficod"), nfcod);
     TControleTransacao::Executar(this, [&] {
         Descartar();

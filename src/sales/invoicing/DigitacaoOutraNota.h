@@ -27,6 +27,7 @@ struct TCabecalhoOutraNota {
     QString ufSaida;            // nfufsigla, exit place of a customer abroad
     int municipioSaida = 0;     // nfmuncod
     int pedido = 0;             // nfpccod
+    QDateTime alteracao;        // nfalthorario of the edited invoice when it was loaded
 };
 
 // The column list of an item, as written to the copy and to the invoice.

@@ -118,9 +118,13 @@ TNotaGravadaOutraNota TGravacaoOutraNota::Gravar(const TDigitacaoOutraNota &digi
             ExecutarComando(QStringLiteral("insert into nfe (nfenfcod, nfecadusuparcod, nfecadhorario) values (:0, :1, localtimestamp)"),
                             {nfcod, CodigoOuNulo(c.usuarioCadastro)});
         } else {
-            auto n = AbrirConsulta(QStringLiteral("select nfnum, nfserie, nfsta from nf where nfcod = :0 and nfempparcod = :1 for update"),
+            auto n = AbrirConsulta(QStringLiteral("select nfnum, nfserie, nfsta, nfalthorario from nf where nfcod = :0 and nfempparcod = :1 for update"),
                                    {nfcod, empresa});
             if (n->vazia()) throw Excecao(QStringLiteral("Nota fiscal não encontrada."));
+            // saved by another user since this copy was loaded: this save would overwrite it
+            const QDateTime alterada = n->nulo(QStringLiteral("nfalthorario")) ? QDateTime() : n->dataHora(QStringLiteral("nfalthorario"));
+            if (alterada != c.alteracao)
+                throw Excecao(QStringLiteral("A nota fiscal foi alterada por outro usuário depois de aberta para edição. Abra-a novamente."));
             if (n->texto(QStringLiteral("nfsta")).trimmed() == QLatin1String("EX")) throw Excecao(QStringLiteral("Esta nota fical já está cancelada"));
             numero = n->inteiro(QStringLiteral("nfnum"));
             serie = n->texto(QStringLiteral("nfserie")).trimmed();

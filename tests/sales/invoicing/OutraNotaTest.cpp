@@ -351,6 +351,29 @@ TEST_F(OutraNotaTest, PendenteSemEstoqueEDuplicata)
     EXPECT_EQ(MensagemRecusa([&] { d.Duplicar(nf, 0, 0); }), QStringLiteral("Nota fiscal não encontrada."));
 }
 
+TEST_F(OutraNotaTest, DoisUsuariosEditandoAMesmaNotaNaoSobrescrevem)
+{
+    const TDigitacaoOutraNota ana = novaDigitacao(QStringLiteral("ana"));
+    incluir(ana, itemDigitado(Feijao, UnidadeFeijao, "5"));
+    TGravacaoOutraNota g;
+    const int nf = g.Gravar(ana).nfcod;
+    const TDigitacaoOutraNota bia(QStringLiteral("bia"), Empresa);
+    ana.CarregarNota(nf);
+    bia.CarregarNota(nf);
+    incluir(ana, itemDigitado(Arroz, 9011, "1"));
+    g.Gravar(ana);
+    incluir(bia, itemDigitado(Arroz, CaixaArroz, "1"));
+    EXPECT_EQ(MensagemRecusa([&] { g.Gravar(bia); }),
+              QStringLiteral("A nota fiscal foi alterada por outro usuário depois de aberta para edição. Abra-a novamente."));
+    EXPECT_EQ(texto(QStringLiteral("select string_agg(nfiuvecod::text, ',' order by nfiseq) from nfi where nfinfcod = :0"), nf),
+              QStringLiteral("9021,9011"));
+    // opened again, the second user's change goes through
+    bia.CarregarNota(nf);
+    incluir(bia, itemDigitado(Arroz, CaixaArroz, "1"));
+    EXPECT_EQ(g.Gravar(bia).nfcod, nf);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfi where nfinfcod = :0"), nf), 3);
+}
+
 TEST_F(OutraNotaTest, SemSerieOuFalhaNaoGastaNumero)
 {
     const TDigitacaoOutraNota d = novaDigitacao(QStringLiteral("ana"), SemSerie);
