@@ -497,4 +497,21 @@ TEST_F(OutraNotaTest, JanelaDigitaGravaERecuperaSoACopiaDoUsuario)
     QCoreApplication::processEvents();
 }
 
+TEST_F(OutraNotaTest, AbertaComDestinoComecaUmaNotaNova)
+{
+    RespondedorDialogos::instancia().limpar();
+    TFormOutrasNFEs *w = TFormOutrasNFEs::AbrirComDestino(QStringLiteral("Gerar nota fiscal de avaria."));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->Editando());
+    EXPECT_EQ(w->Digitacao().Cabecalho().observacao, QStringLiteral("GERAR NOTA FISCAL DE AVARIA."));
+    // the single instance: opened again, the same window
+    EXPECT_EQ(TFormOutrasNFEs::AbrirComDestino(QStringLiteral("Gerar nota fiscal de avaria.")), w);
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+    RespondedorDialogos::instancia().responder(QStringLiteral("Não"));
+    w->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(TDigitacaoOutraNota(QStringLiteral("zorvane"), Empresa).Existe()) << "closing with No discards the copy";
+}
+
 } // namespace
