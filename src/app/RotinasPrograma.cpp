@@ -8,6 +8,7 @@
 #include "finance/titles/model/ServicoMarcarComoEfetivada.h"
 #include "fiscal/edocs/cte/RotinasCTe.h"
 #include "fiscal/edocs/correction/RotinasCartaCorrecao.h"
+#include "fiscal/edocs/nfe/ImportacaoComplementoXML.h"
 #include "framework/business/LancamentoTitulos.h"
 #include "framework/forms/Ajuda.h"
 #include "framework/output/ImpressaoRAV.h"
@@ -62,6 +63,8 @@ void RegistrarRotinasPrograma()
                              [](int servcod, const QDateTime &data) { TServicoMarcarComoEfetivada().Marcar(OrigemServico, servcod, data); });
     RegistrarRotinasCTe();
     RegistrarRotinasCartaCorrecao();
+    // the complement window reads the supplier's NF-e through the electronic documents
+    RegistrarImportacaoComplementoXML();
     // F1 and the help buttons open the manual at the window's topic
     InstalarManualAjuda(QString::fromLatin1(EnderecoPadraoManuais));
 }

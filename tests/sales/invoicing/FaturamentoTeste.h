@@ -2,6 +2,7 @@
 // Small fixtures of the invoicing tests: a company with a sale operation and its series, a
 // plan of three instalments, charge types, two products with stock (one kept in batches),
 // customers and approved orders; a folder with the NF-e issuing program as a noting stub.
+#include "framework/core/Excecao.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/DadosConexao.h"
 #include "framework/session/Sessao.h"
@@ -11,6 +12,20 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <functional>
+
+// The message a routine refused with ("<abortado>" for a quiet abort); empty when it went through.
+inline QString MensagemRecusa(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const Abortar &) {
+        return QStringLiteral("<abortado>");
+    } catch (const Excecao &e) {
+        return e.mensagem();
+    }
+    return QString();
+}
 
 class BaseFaturamento : public TesteComBanco {
 protected:

@@ -1,0 +1,98 @@
+// Cost of typing an other outgoing invoice item by item: each item is written to the user's
+// copy in typing (TDigitacaoOutraNota::GravarItem) and the totals of the shown items are
+// recomputed, as the window does after every item. Target: typing a 500-item invoice, the last
+// 50 items cost at most 1.5x the first 50 (an item never rewrites the whole invoice). The
+// counters give both times and their ratio; a full run above the target fails the case.
+//
+//   bench_outras_notas [--fumaca] [Google Benchmark arguments]
+// --fumaca: smoke mode, every case once with no timing asserted (see fumaca.h).
+#include "BancoBench.h"
+#include "fumaca.h"
+
+#include "framework/db/ConsultasSQL.h"
+#include "framework/session/Sessao.h"
+#include "sales/invoicing/DigitacaoOutraNota.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kEmpresaOutrasNotas = 1;
+constexpr int kJanela = 50;
+
+TItemOutraNota itemBench(int k)
+{
+    TItemOutraNota i;
+    i.produto = 900000 + k;
+    i.embalagem = 900000 + k;
+    i.embalagemDes = QStringLiteral("UNIDADE");
+    i.unidade = QStringLiteral("UN");
+    i.mult = Decimal(1);
+    i.qtde = Decimal(3);
+    i.custo = Decimal::deTexto(QStringLiteral("12.34"));
+    i.cfop = 5910;
+    i.cst = QStringLiteral("00");
+    i.aliqICMS = Decimal(18);
+    i.bcICMS = Decimal::deTexto(QStringLiteral("37.02"));
+    i.vlICMS = Decimal::deTexto(QStringLiteral("6.66"));
+    i.vl = i.bcICMS;
+    return i;
+}
+
+void DigitarNotaItemAItem(benchmark::State &s)
+{
+    const int n = int(s.range(0));
+    const TDigitacaoOutraNota d(QStringLiteral("bench_outras_notas"), kEmpresaOutrasNotas);
+    double razao = 0, primeiros = 0, ultimos = 0;
+    for (auto _ : s) {
+        s.PauseTiming();
+        TCabecalhoOutraNota c;
+        c.operacao = 1260;
+        d.Iniciar(c);
+        std::vector<TItemOutraNota> mostrados;
+        s.ResumeTiming();
+        QElapsedTimer t;
+        primeiros = ultimos = 0;
+        for (int k = 0; k < n; ++k) {
+            t.start();
+            const TItemOutraNota i = itemBench(k);
+            d.GravarItem(i);
+            mostrados.push_back(i);
+            benchmark::DoNotOptimize(TotalizarOutraNota(mostrados));
+            const double ms = double(t.nsecsElapsed()) / 1e6;
+            if (k < kJanela) primeiros += ms;
+            if (k >= n - kJanela) ultimos += ms;
+        }
+        razao = primeiros > 0 ? ultimos / primeiros : 0;
+    }
+    d.Descartar();
+    s.counters["primeiros50_ms"] = primeiros;
+    s.counters["ultimos50_ms"] = ultimos;
+    s.counters["razao"] = razao;
+    if (!zvbench::Fumaca() && razao > 1.5) s.SkipWithError("os últimos 50 itens custaram mais de 1,5x os primeiros 50");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    zvbench::LerArgumentos(argc, argv);
+    QCoreApplication app(argc, argv);
+    int status = 0;
+    try {
+        const BancoBench banco;
+        ParceiroUsuarioLogado = 0;
+        if (!ExisteRegistro(QStringLiteral("select 1 from emp where empparcod = :0"), kEmpresaOutrasNotas))
+            throw std::runtime_error("a empresa 1 não existe: carregue os dados de demonstração (zorvane --carregar-demo)");
+        for (int64_t n : zvbench::Tamanhos({100, 500})) zvbench::Caso("DigitarNotaItemAItem", DigitarNotaItemAItem)->Arg(n)->Iterations(1);
+        status = zvbench::Executar(argc, argv);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_outras_notas: %s\n", e.what());
+        status = 1;
+    }
+    return status;
+}
