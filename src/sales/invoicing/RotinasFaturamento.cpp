@@ -1,15 +1,19 @@
 #include "sales/invoicing/RotinasFaturamento.h"
 
 #include "sales/invoicing/CancelamentoNotaServico.h"
+#include "sales/invoicing/ControleLote.h"
 #include "sales/invoicing/FormCancNF.h"
 #include "sales/invoicing/FormEL.h"
 #include "sales/invoicing/FormEstCancNF.h"
 #include "sales/invoicing/FormFat.h"
 #include "sales/invoicing/FormFatPed.h"
 #include "sales/invoicing/FormImprNF.h"
+#include "sales/invoicing/FormImprRom.h"
 #include "sales/invoicing/FormManVol.h"
+#include "sales/invoicing/FormRelFatDia.h"
 #include "sales/invoicing/FormTDVNF.h"
 #include "sales/invoicing/FormVenAcumulada.h"
+#include "sales/invoicing/FrmCtrlLote.h"
 #include "sales/orders/RegistroExclusao.h"
 #include "shell/RegistroRotinas.h"
 
@@ -33,4 +37,8 @@ void RegistrarRotinasFaturamento()
     RegistrarExclusao(QStringLiteral("formpvserv"), QLatin1Char('P'),
                       [](const DocumentoExclusao &d, int, const QString &, int) { CancelarNotaServico(d.codigo); });
     RegistrarRotina<TFormTDVNF>(QStringLiteral("formtdvnf"));
+    RegistrarRotina<TFormImprRom>(QStringLiteral("formimprrom"));
+    RegistrarRotina<TFormRelFatDia>(QStringLiteral("formrelfatdia"));
+    RegistrarRotina<TFrmCtrlLote>(QStringLiteral("frmctrllote"));
+    ControleLote::RegistrarRelatoriosControleLote();
 }

@@ -6,6 +6,7 @@
 #include "framework/core/Decimal.h"
 
 #include <QDate>
+#include <QTime>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -17,6 +18,7 @@ struct ItemManutencaoNF {
     int cfop = 0;
     QString cst, cstPisCofins, cstIpi, csosn, beneficio;
     Decimal bcIcms, aliqIcms, vlIcms;
+    Decimal bcIcmsSt, aliqIva, aliqIpi, despNRat;
 };
 
 struct NotaManutencaoNF {
@@ -29,7 +31,12 @@ struct NotaManutencaoNF {
     int numeroOriginal = 0;
     QString serieOriginal;
     QDate emissao, saida;
+    QTime horaSaida;
     QString tipoFrete;   // "C" / "F"
+    QString modelo;      // "55" / "01"
+    QString tipoEmissao; // "P" own issue, "T" the other party's (number and series may change)
+    int transportadora = 0;
+    Decimal volumes;
     Decimal vl, vlPro, vlFrete;
     QString obs;
     std::vector<ItemManutencaoNF> itens;
