@@ -81,6 +81,10 @@ TEST_F(EtiquetasVolumeTest, JanelaGravaVolumesRecusaNFeAutorizadaEImprimeNoArqui
     w->Alterar();
     EXPECT_FALSE(w->Editando());
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Essa nota não pode ser alterada pois já foi enviada para receita.")));
+    // the label printer needs its layout
+    w->ComboModo->setCurrentIndex(2);
+    w->Imprimir();
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Selecione um layout de impressão Zebra.")));
     w->close();
 }
 
