@@ -18,9 +18,7 @@ protected:
     {
         BaseFaturamento::SetUp();
         RespondedorDialogos::instancia().limpar();
-        ExecutarComando(QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (9901, 'GOIANIA', 'GO') on conflict do nothing"));
-        ExecutarComando(QStringLiteral("update par set parfan = 'MERCADO AGUA' where parcod = 901"));
-        ExecutarComando(QStringLiteral("update cli set cliruaent = 'RUA 1', clibaient = 'CENTRO', climuncodent = 9901 where cliparcod = 901"));
+        EnderecoEntregaCliente();
     }
     static void nota(int numero, const char *status, int volumes, int volumesContados, int pedido = 91001)
     {

@@ -1,17 +1,16 @@
 #include "sales/invoicing/FrmCtrlLote.h"
 
 #include "framework/core/Aplicacao.h"
+#include "framework/crud/BarraCadastro.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -30,20 +29,14 @@ TFrmCtrlLote::TFrmCtrlLote(QWidget *pai) : TFormBase(pai)
     auto *titulo = new QLabel(QStringLiteral("CONTROLE DE LOTE"), corpo());
     titulo->setStyleSheet(QStringLiteral("font-weight: bold"));
     layout->addWidget(titulo);
-    auto *barra = new QHBoxLayout;
-    const struct {
-        const char *nome, *texto;
-        QPushButton **botao;
-    } botoes[] = {{"tbAlterar", "&Alterar", &tbAlterar}, {"tbGravar", "&Gravar", &tbGravar},   {"tbBuscar", "&Buscar", &tbBuscar},
-                  {"tbImprimir", "&Imprimir", &tbImprimir}, {"tbAjuda", "A&juda", &tbAjuda}, {"tbSair", "&Sair", &tbSair}};
-    for (const auto &b : botoes) {
-        *b.botao = new QPushButton(QString::fromUtf8(b.texto), corpo());
-        (*b.botao)->setObjectName(QString::fromLatin1(b.nome));
-        (*b.botao)->setAutoDefault(false);
-        barra->addWidget(*b.botao);
-    }
-    barra->addStretch();
-    layout->addLayout(barra);
+    layout->addWidget(CriarBarraCadastro(this, {BotaoAlterar, BotaoGravar, BotaoBuscar, {"tbImprimir", "&Imprimir", "Imprime o controle de lote"},
+                                                BotaoAjuda, BotaoSair}));
+    tbAlterar = BotaoBarra(this, QStringLiteral("tbAlterar"));
+    tbGravar = BotaoBarra(this, QStringLiteral("tbGravar"));
+    tbBuscar = BotaoBarra(this, QStringLiteral("tbBuscar"));
+    tbImprimir = BotaoBarra(this, QStringLiteral("tbImprimir"));
+    tbAjuda = BotaoBarra(this, QStringLiteral("tbAjuda"));
+    tbSair = BotaoBarra(this, QStringLiteral("tbSair"));
     auto *g = new QGridLayout;
     const struct {
         const char *rotulo;
@@ -88,11 +81,11 @@ TFrmCtrlLote::TFrmCtrlLote(QWidget *pai) : TFormBase(pai)
     GridItens->setColumnWidth(2, 260);
     layout->addWidget(GridItens, 1);
     resize(960, 560);
-    connect(tbAlterar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Alterar(); }); });
-    connect(tbGravar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Gravar(); }); });
-    connect(tbBuscar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { tbBuscarClick(); }); });
-    connect(tbImprimir, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Imprimir(); }); });
-    connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
+    connect(tbAlterar, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Alterar(); }); });
+    connect(tbGravar, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Gravar(); }); });
+    connect(tbBuscar, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { tbBuscarClick(); }); });
+    connect(tbImprimir, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Imprimir(); }); });
+    connect(tbSair, &QToolButton::clicked, this, &QWidget::close);
     atualizarBotoes();
 }
 

@@ -6,7 +6,7 @@
 #include "sales/invoicing/ControleLote.h"
 
 class QLineEdit;
-class QPushButton;
+class QToolButton;
 class QTableWidget;
 
 class TFrmCtrlLote : public TFormBase {
@@ -14,7 +14,7 @@ class TFrmCtrlLote : public TFormBase {
 public:
     explicit TFrmCtrlLote(QWidget *pai = nullptr);
 
-    QPushButton *tbAlterar = nullptr, *tbGravar = nullptr, *tbBuscar = nullptr, *tbImprimir = nullptr, *tbAjuda = nullptr,
+    QToolButton *tbAlterar = nullptr, *tbGravar = nullptr, *tbBuscar = nullptr, *tbImprimir = nullptr, *tbAjuda = nullptr,
                 *tbSair = nullptr;
     QLineEdit *EditCliente = nullptr, *EditClienteDes = nullptr, *EditNumero = nullptr, *EditSerie = nullptr, *EditEmissao = nullptr,
               *EditSaida = nullptr, *EditOperacao = nullptr, *EditOperacaoDes = nullptr, *EditPesoBruto = nullptr,

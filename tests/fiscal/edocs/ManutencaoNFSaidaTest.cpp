@@ -10,7 +10,7 @@
 #include "support/RespondedorDialogos.h"
 
 #include <QLineEdit>
-#include <QPushButton>
+#include <QToolButton>
 #include <QRadioButton>
 
 namespace {

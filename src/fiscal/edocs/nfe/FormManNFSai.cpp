@@ -2,6 +2,7 @@
 
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
+#include "framework/crud/BarraCadastro.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
 #include "framework/data/FormatoCampo.h"
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QToolButton>
@@ -91,20 +91,11 @@ TFormManNFSai::TFormManNFSai(QWidget *pai) : TFormBase(pai), m_itens(std::make_u
     auto *titulo = new QLabel(QStringLiteral("MANUTENÇÃO DE NOTAS DE SAÍDA"), corpo());
     titulo->setStyleSheet(QStringLiteral("font-weight: bold"));
     layout->addWidget(titulo);
-    auto *barra = new QHBoxLayout;
-    const struct {
-        const char *nome, *texto;
-        QPushButton **botao;
-    } botoes[] = {{"tbAlterar", "&Alterar", &tbAlterar}, {"tbGravar", "&Gravar", &tbGravar}, {"tbBuscar", "&Buscar", &tbBuscar},
-                  {"tbSair", "&Sair", &tbSair}};
-    for (const auto &b : botoes) {
-        *b.botao = new QPushButton(QString::fromUtf8(b.texto), corpo());
-        (*b.botao)->setObjectName(QString::fromLatin1(b.nome));
-        (*b.botao)->setAutoDefault(false);
-        barra->addWidget(*b.botao);
-    }
-    barra->addStretch();
-    layout->addLayout(barra);
+    layout->addWidget(CriarBarraCadastro(this, {BotaoAlterar, BotaoGravar, BotaoBuscar, BotaoSair}));
+    tbAlterar = BotaoBarra(this, QStringLiteral("tbAlterar"));
+    tbGravar = BotaoBarra(this, QStringLiteral("tbGravar"));
+    tbBuscar = BotaoBarra(this, QStringLiteral("tbBuscar"));
+    tbSair = BotaoBarra(this, QStringLiteral("tbSair"));
 
     auto *cab = new QGroupBox(QStringLiteral("Nota Fiscal"), corpo());
     auto *g = new QGridLayout(cab);
@@ -258,10 +249,10 @@ TFormManNFSai::TFormManNFSai(QWidget *pai) : TFormBase(pai), m_itens(std::make_u
                                         "and fortforcod='TR' and forparcod=parcod order by pardes"),
                          {EditTDes});
 
-    connect(tbAlterar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Alterar(); }); });
-    connect(tbGravar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Gravar(); }); });
-    connect(tbBuscar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { tbBuscarClick(); }); });
-    connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
+    connect(tbAlterar, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Alterar(); }); });
+    connect(tbGravar, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Gravar(); }); });
+    connect(tbBuscar, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { tbBuscarClick(); }); });
+    connect(tbSair, &QToolButton::clicked, this, &QWidget::close);
     connect(DBEdit7, &QLineEdit::editingFinished, this, [this] {
         if (m_editando) SairDataSaida();
     });

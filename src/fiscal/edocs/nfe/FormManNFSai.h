@@ -12,7 +12,6 @@
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 class QRadioButton;
 class QTableView;
 class QToolButton;
@@ -27,7 +26,7 @@ public:
     explicit TFormManNFSai(QWidget *pai = nullptr);
     ~TFormManNFSai() override;
 
-    QPushButton *tbAlterar = nullptr, *tbGravar = nullptr, *tbBuscar = nullptr, *tbSair = nullptr;
+    QToolButton *tbAlterar = nullptr, *tbGravar = nullptr, *tbBuscar = nullptr, *tbSair = nullptr;
     QLineEdit *DBEdit9 = nullptr, *EditOperacaoDes = nullptr, *EditCNPJ = nullptr, *EditParceiro = nullptr;
     QRadioButton *RadioCIF = nullptr, *RadioFOB = nullptr;
     QLineEdit *DBEdit3 = nullptr, *DBEdit4 = nullptr, *DBEdit8 = nullptr, *DBEdit6 = nullptr, *DBEdit7 = nullptr,
