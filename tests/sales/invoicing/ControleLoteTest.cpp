@@ -33,9 +33,9 @@ protected:
     // An invoice of the company with n items of beans.
     static int nota(int numero, int itens, int empresa = Empresa, int operacao = Operacao)
     {
-        const int nfcod = Contar(QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod, nfdtemi, nftipofrete) "
+        const int nfcod = ValorInteiro(SelecionarValor(QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod, nfdtemi, nftipofrete) "
                                                 "values (:0, 901, :1, '1', 'FT', :2, current_date, 'F') returning nfcod"),
-                                 {empresa, numero, operacao});
+                                 {empresa, numero, operacao}));
         ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfiseq, nfiprocod, nfiuvecod, nfiqtde, nfivl) "
                                        "select :0, s, 9002, 9021, s, s from generate_series(1, :1) s"),
                         {nfcod, itens});
@@ -158,8 +158,8 @@ TEST_F(ControleLoteTest, FaturamentoDiarioEscolheOsCarregamentosDoPeriodo)
         {96006, Empresa2, "FT", 0, ""},     // another company
     };
     for (const Caso &c : casos) {
-        ExecutarComando(QStringLiteral("insert into car (carcod, carempparcod, carnum, carsta, carcadhorario) values (:0, :1, :0, :2, localtimestamp)"),
-                        {c.carregamento, c.empresa, QString::fromLatin1(c.status)});
+        ExecutarComando(QStringLiteral("insert into car (carcod, carempparcod, carnum, carsta, carcadhorario) values (:0, :1, :2, :3, localtimestamp)"),
+                        {c.carregamento, c.empresa, c.carregamento, QString::fromLatin1(c.status)});
         ExecutarComando(QStringLiteral("insert into cars (carscarcod, carscarempparcod, carscarsta, carsdhi) values (:0, :1, 'FT', :2)"),
                         {c.carregamento, c.empresa, QDateTime(hoje.addDays(-c.diasFaturamento), QTime(23, 59))});
         if (*c.ocultar)
