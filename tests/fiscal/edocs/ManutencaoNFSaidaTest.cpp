@@ -71,6 +71,22 @@ TEST_F(ManutencaoNFSaidaTest, NotaComProtocoloNaoEntraEmEdicao)
     }
 }
 
+TEST_F(ManutencaoNFSaidaTest, LetraDeOrigemDoCFOPPelosEstados)
+{
+    ExecutarComando(QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (48901, 'GOIANIA', 'GO'), (48902, 'ANAPOLIS', 'GO'), "
+                                   "(48903, 'SAO PAULO', 'SP'), (48904, 'EXTERIOR', 'EX'), (48905, 'SEM ESTADO', '') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("update par set parmuncod = 48901 where parcod = :0"), kEmpresaMan);
+    const struct {
+        int municipio;
+        const char *letra;
+    } casos[] = {{48902, "E"}, {48903, "I"}, {48904, "F"}, {48905, "F"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.municipio);
+        ExecutarComando(QStringLiteral("update par set parmuncod = :0 where parcod = :1"), {c.municipio, kClienteMan});
+        EXPECT_EQ(ManutencaoNFSaida::LetraOrigemCFOP(kClienteMan, kEmpresaMan), QString::fromLatin1(c.letra));
+    }
+}
+
 TEST_F(ManutencaoNFSaidaTest, FreteRateadoSomaOCabecalho)
 {
     EXPECT_EQ(ManutencaoNFSaida::RatearFrete(Decimal::deTexto(u"100"), {Decimal(30), Decimal(30), Decimal(30)}),

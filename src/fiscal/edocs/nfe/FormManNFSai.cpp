@@ -219,7 +219,7 @@ TFormManNFSai::TFormManNFSai(QWidget *pai) : TFormBase(pai), m_itens(std::make_u
                     break;
                 case 10: {
                     // the origin letter is one of three fixed letters, never typed
-                    const QString origem = letraOrigemCFOP();
+                    const QString origem = ManutencaoNFSaida::LetraOrigemCFOP(m_nota.parceiro, EmpresaAtual);
                     sql = descrever ? QStringLiteral("select cfopcod from cfop where cfopcod = :0 and cfopnat = 'S' and cfoporig = '%1'").arg(origem)
                                     : QStringLiteral("select cfopcod as Codigo, cast(substr(cfopdes, 1, 200) as varchar(200)) as Descricao "
                                                      "from cfop where cast(cfopcod as varchar(254)) like :0 and cfopnat = 'S' "
@@ -357,16 +357,6 @@ bool TFormManNFSai::Alterar()
     atualizarEstado();
     DBEdit6->setFocus();
     return true;
-}
-
-QString TFormManNFSai::letraOrigemCFOP() const
-{
-    const QString sql = QStringLiteral("select coalesce(munufsigla, '') from mun join par on parcod=:0 and parmuncod=muncod");
-    const QString parceiro = ValorTexto(SelecionarValor(sql, m_nota.parceiro)).trimmed();
-    const QString empresa = ValorTexto(SelecionarValor(sql, EmpresaAtual)).trimmed();
-    if (parceiro == empresa) return QStringLiteral("E");
-    if (parceiro.isEmpty() || parceiro == QLatin1String("EX")) return QStringLiteral("F");
-    return QStringLiteral("I");
 }
 
 bool TFormManNFSai::SairDataSaida()

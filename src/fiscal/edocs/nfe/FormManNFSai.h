@@ -63,7 +63,6 @@ private:
     void mostrarSomas();
     void atualizarEstado();
     NotaManutencaoNF coletar();
-    QString letraOrigemCFOP() const;
 
     std::unique_ptr<TDataSet> m_itens;
     TFonteDados *m_fonteItens = nullptr;

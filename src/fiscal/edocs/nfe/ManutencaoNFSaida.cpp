@@ -83,6 +83,15 @@ NotaManutencaoNF Carregar(int nfcod)
     return n;
 }
 
+QString LetraOrigemCFOP(int parceiro, int empresa)
+{
+    const QString sql = QStringLiteral("select coalesce(munufsigla, '') from mun join par on parcod=:0 and parmuncod=muncod");
+    const QString uf = ValorTexto(SelecionarValor(sql, parceiro)).trimmed();
+    if (uf == ValorTexto(SelecionarValor(sql, empresa)).trimmed()) return QStringLiteral("E");
+    if (uf.isEmpty() || uf == QLatin1String("EX")) return QStringLiteral("F");
+    return QStringLiteral("I");
+}
+
 std::vector<Decimal> RatearFrete(const Decimal &frete, const std::vector<Decimal> &valoresItens)
 {
     Decimal total;

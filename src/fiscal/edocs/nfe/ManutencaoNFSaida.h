@@ -50,6 +50,10 @@ bool PodeEditar(int nfcod);
 // The invoice as it stands.
 NotaManutencaoNF Carregar(int nfcod);
 
+// The origin letter of the CFOP look-up: "E" when the party and the company are in the same
+// state, "F" when the party's state is empty or "EX" (abroad), "I" otherwise.
+QString LetraOrigemCFOP(int parceiro, int empresa);
+
 // The freight apportioned by the items' values, to cents; the remainder goes to the last
 // item so the items add up to the freight.
 std::vector<Decimal> RatearFrete(const Decimal &frete, const std::vector<Decimal> &valoresItens);
