@@ -165,6 +165,21 @@ TEST_F(ManutencaoNFSaidaTest, ChecagensAntesDeGravar)
     }
 }
 
+TEST_F(ManutencaoNFSaidaTest, ChaveDeAcessoSoDaNotaDeTerceiro)
+{
+    const QString chave = QStringLiteral("52261200000000000191550010000483991000483990");
+    for (const char *tipo : {"P", "T"}) {
+        SCOPED_TRACE(tipo);
+        const int nf = nota();
+        ExecutarComando(QStringLiteral("update nf set nftipoemissao = :0 where nfcod = :1"), {QString::fromLatin1(tipo), nf});
+        NotaManutencaoNF n = ManutencaoNFSaida::Carregar(nf);
+        n.chave = chave;
+        ManutencaoNFSaida::Gravar(n, 48399);
+        EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select coalesce(nfechave, '') from nfe where nfenfcod = :0"), nf)),
+                  *tipo == 'T' ? chave : QString());
+    }
+}
+
 TEST_F(ManutencaoNFSaidaTest, NumeroESerieDuplicadosSoNaMesmaEmpresa)
 {
     const int existente = nota(kEmpresaMan, 48390);

@@ -309,7 +309,7 @@ void TFormManNFSai::mostrarNota()
     DBEdit7->setText(n.saida.toString(QStringLiteral("dd/MM/yyyy")));
     DBEdit11->setText(n.horaSaida.toString(QStringLiteral("hh:mm:ss")));
     cbModelo->setCurrentIndex(n.modelo == QLatin1String("55") ? 0 : 1);
-    DBEdit28->setText(ValorTexto(SelecionarValor(QStringLiteral("select nfechave from nfe where nfenfcod = :0"), n.nfcod)));
+    DBEdit28->setText(n.chave);
     EditT->setText(n.transportadora > 0 ? QString::number(n.transportadora) : QString());
     EditTDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), n.transportadora)));
     DBEdit2->setText(ValorManNFSai(n.vl));
@@ -397,6 +397,7 @@ NotaManutencaoNF TFormManNFSai::coletar()
     NotaManutencaoNF n = m_nota;
     n.numero = DBEdit3->text().trimmed().toInt();
     n.serie = DBEdit4->text().trimmed();
+    n.chave = DBEdit28->text().trimmed();
     n.emissao = DataManNFSai(DBEdit6);
     n.saida = DataManNFSai(DBEdit7);
     n.horaSaida = QTime::fromString(DBEdit11->text().trimmed(), QStringLiteral("hh:mm:ss"));

@@ -47,6 +47,7 @@ NotaManutencaoNF Carregar(int nfcod)
     n.tipoEmissao = c->valor(15).toString().trimmed();
     n.transportadora = c->valor(16).toInt();
     n.volumes = ValorDecimal(c->valor(17));
+    n.chave = ValorTexto(SelecionarValor(QStringLiteral("select nfechave from nfe where nfenfcod = :0"), nfcod)).trimmed();
     auto i = AbrirConsulta(QStringLiteral("select nficod, nfivl, nfivlfrete, nfivlseguro, coalesce(nfivlicmsst, 0), coalesce(nfivlipi, 0), "
                                           "coalesce(nfivloutrasdesp, 0), coalesce(nfivldesc, 0), coalesce(nficfopcod, 0), "
                                           "coalesce(nficstcod, ''), coalesce(nficstpiscofinscod, ''), coalesce(nficstipicod, ''), "
@@ -178,6 +179,11 @@ void Gravar(const NotaManutencaoNF &n, int usuario)
         if (linhas != 1)
             throw Excecao(QStringLiteral("Item da nota fiscal não encontrado."));
     }
+    if (n.tipoEmissao == QLatin1String("T"))
+        ExecutarComando(QStringLiteral("update nfe set nfechave = :0 where nfenfcod = :1"), {n.chave, n.nfcod});
+    ExecutarComando(QStringLiteral("update nf set nfsupparcod = (select rcasupparcod from rca where rcaparcod = nfrcaparcod) "
+                                   "where nfcod = :0 and exists (select 1 from opnf where opnfcod = nfopnfcod and opnftopnfcod = 'DC')"),
+                    n.nfcod);
     if (n.numero != n.numeroOriginal || n.serie != n.serieOriginal)
         ExecutarComando(QStringLiteral("update nfi set nfinfnum = :0, nfinfserie = :1 where nfinfcod = :2"), {n.numero, n.serie, n.nfcod});
     transacao.confirmar();

@@ -34,7 +34,8 @@ struct NotaManutencaoNF {
     QTime horaSaida;
     QString tipoFrete;   // "C" / "F"
     QString modelo;      // "55" / "01"
-    QString tipoEmissao; // "P" own issue, "T" the other party's (number and series may change)
+    QString tipoEmissao; // "P" own issue, "T" the other party's (number, series and key may change)
+    QString chave;       // the NF-e access key
     int transportadora = 0;
     Decimal volumes;
     Decimal vl, vlPro, vlFrete;
@@ -63,7 +64,8 @@ std::vector<Decimal> RatearFrete(const Decimal &frete, const std::vector<Decimal
 std::optional<QString> ChecarGravacao(const NotaManutencaoNF &nota, const std::function<bool(const QString &)> &confirmar);
 
 // The save in one transaction; raises on failure. Number or series changed: the items get
-// the new ones.
+// the new ones. The access key is written only for an invoice of the other party's issue; a
+// customer return ("DC") takes its representative's supervisor.
 void Gravar(const NotaManutencaoNF &nota, int usuario);
 
 } // namespace ManutencaoNFSaida
