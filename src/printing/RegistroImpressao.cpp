@@ -3,6 +3,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "printing/ImpressaoMapaSeparacao.h"
+#include "printing/EtiquetasVolumeGrafico.h"
 #include "printing/RomaneioCarregamento.h"
 
 #include <QStringList>
@@ -54,4 +55,12 @@ void RegistrarRotinasImpressao()
         VisualizarRomaneio(carregamento);
     });
     RegistrarImpressaoMapasSeparacao();
+    // the volume labels of an order's invoices, drawn (the label printer and the dot-matrix
+    // text are the volume window's own modes)
+    RegistrarImpressao(QStringLiteral("ETIQUETA_VOLUME"), [](const ParametrosImpressao &p) {
+        bool ok = false;
+        const int pedido = p.value(QStringLiteral("P_PVCOD")).toInt(&ok);
+        if (!ok || pedido <= 0) throw Excecao(QStringLiteral("Não existe nada a ser impresso."));
+        VisualizarEtiquetasVolume(pedido);
+    });
 }

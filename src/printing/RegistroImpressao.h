@@ -23,5 +23,5 @@ ParametrosImpressao LerParametrosImpressao(const QString &texto);
 void ExecutarImpressao(const QString &chave, const QString &parametros);
 
 // Installs the registry as the program's print-manager opener and registers the keys of the
-// printing module itself ("ROMANEIO").
+// printing module itself ("ROMANEIO", "ETIQUETA_VOLUME").
 void RegistrarRotinasImpressao();

@@ -43,8 +43,11 @@ TFiltroSQL SelecaoNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &ca
     resto.sql = QStringLiteral(
         "and not exists (select 1 from cars where carscarcod = nfcarcod and carscarempparcod = nfempparcod and carscarsta = :0) "
         "and %1 exists (select 1 from nfs where nfsnfempparcod = nfempparcod and nfsnfnum = nfnum and nfsnfserie = nfserie "
-        "and nfsnfparcod = nfparcod and nfsnfsta = 'IM') ")
-                    .arg(impressas == QLatin1String("S") ? QString() : QStringLiteral("not"));
+        "and nfsnfparcod = nfparcod and nfsnfsta = 'IM') %2")
+                    .arg(impressas == QLatin1String("S") ? QString() : QStringLiteral("not"),
+                         // a header reads "IM" only with its history row: the unprinted ones are
+                         // found through their own index, not by reading every printed invoice
+                         impressas == QLatin1String("S") ? QString() : QStringLiteral("and nfsta <> 'IM' "));
     resto.valores = {statusOculto};
     JuntarFiltroSQL(s, QStringLiteral(" "), resto);
     s.sql += QStringLiteral("order by laycod, nfserie, nfnum, nfcod");

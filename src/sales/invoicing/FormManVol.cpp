@@ -12,6 +12,7 @@
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
+#include "registers/products/labels/DMEtiqueta.h"
 #include "sales/invoicing/EtiquetasVolume.h"
 
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -72,6 +74,11 @@ TFormManVol::TFormManVol(QWidget *pai) : TFormBase(pai)
     impressao->addWidget(ComboModo);
     impressao->addWidget(CheckPrimeira);
     layout->addLayout(impressao);
+    MemoZebra = new QPlainTextEdit(corpo());
+    MemoZebra->setObjectName(QStringLiteral("MemoZebra"));
+    MemoZebra->setReadOnly(true);
+    MemoZebra->setMaximumHeight(90);
+    layout->addWidget(MemoZebra);
     layout->addStretch();
     resize(640, 320);
     connect(ComboModo, &QComboBox::currentIndexChanged, EditLayout, &QLineEdit::clear);
@@ -181,6 +188,10 @@ void TFormManVol::Imprimir(const QString &porta)
             MostrarMensagem(QStringLiteral("Selecione um layout de impressão Zebra."), tmAdvertencia);
             return;
         }
-        throw Excecao(QStringLiteral("A impressora de etiquetas não está disponível nesta versão do Zorvane."));
+        // one label request keyed by the invoice, through the label engine and its device
+        MemoZebra->clear();
+        TDMEtiqueta etiquetas;
+        etiquetas.ImprimirEtiquetas(EditLayout->text().trimmed().toInt(), {TZebraItem{QString::number(m_nfcod), 1}}, 1000,
+                                    [this](const QString &linha) { MemoZebra->appendPlainText(linha); });
     }
 }

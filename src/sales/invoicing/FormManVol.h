@@ -7,6 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 
 class TFormManVol : public TFormBase {
@@ -18,6 +19,7 @@ public:
     QLineEdit *EditNum, *EditSerie, *EditCli, *EditCliDes, *EditVl, *EditVol, *EditPesoBruto, *EditPesoLiq, *EditEspecie, *EditLayout;
     QComboBox *ComboModo = nullptr;   // 0 graphic, 1 dot-matrix text, 2 label printer
     QCheckBox *CheckPrimeira = nullptr;
+    QPlainTextEdit *MemoZebra = nullptr;   // the label printer's progress
 
     void Buscar();
     void CarregarNota(int nfcod);

@@ -1,6 +1,7 @@
 #include "sales/invoicing/RotinasFaturamento.h"
 
 #include "sales/invoicing/CancelamentoNotaServico.h"
+#include "sales/invoicing/ControleLote.h"
 #include "sales/invoicing/FormCancNF.h"
 #include "sales/invoicing/FormComplICMS.h"
 #include "sales/invoicing/FormEL.h"
@@ -8,10 +9,13 @@
 #include "sales/invoicing/FormFat.h"
 #include "sales/invoicing/FormFatPed.h"
 #include "sales/invoicing/FormImprNF.h"
+#include "sales/invoicing/FormImprRom.h"
 #include "sales/invoicing/FormManVol.h"
 #include "sales/invoicing/FormOutrasNFEs.h"
+#include "sales/invoicing/FormRelFatDia.h"
 #include "sales/invoicing/FormTDVNF.h"
 #include "sales/invoicing/FormVenAcumulada.h"
+#include "sales/invoicing/FrmCtrlLote.h"
 #include "sales/orders/RegistroExclusao.h"
 #include "shell/RegistroRotinas.h"
 
@@ -37,4 +41,8 @@ void RegistrarRotinasFaturamento()
     RegistrarRotina<TFormTDVNF>(QStringLiteral("formtdvnf"));
     RegistrarRotina<TFormOutrasNFEs>(QStringLiteral("formoutrasnfes"));
     RegistrarRotina<TFormComplICMS>(QStringLiteral("formcomplicms"));
+    RegistrarRotina<TFormImprRom>(QStringLiteral("formimprrom"));
+    RegistrarRotina<TFormRelFatDia>(QStringLiteral("formrelfatdia"));
+    RegistrarRotina<TFrmCtrlLote>(QStringLiteral("frmctrllote"));
+    ControleLote::RegistrarRelatoriosControleLote();
 }

@@ -1,9 +1,17 @@
 // Maintenance of issued outgoing invoices: who may enter edit, the checks before the save,
 // the freight apportionment and the save by each item's own key.
+#include "fiscal/edocs/nfe/FormManNFSai.h"
 #include "fiscal/edocs/nfe/ManutencaoNFSaida.h"
+#include "framework/core/Excecao.h"
+#include "framework/data/DataSet.h"
+#include "framework/session/Sessao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "support/BancoTeste.h"
 #include "support/RespondedorDialogos.h"
+
+#include <QLineEdit>
+#include <QToolButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -60,6 +68,22 @@ TEST_F(ManutencaoNFSaidaTest, NotaComProtocoloNaoEntraEmEdicao)
         ExecutarComando(QStringLiteral("update nfe set %1 = '135260000000001' where nfenfcod = :0").arg(QLatin1String(coluna)), nf);
         EXPECT_FALSE(ManutencaoNFSaida::PodeEditar(nf));
         EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Não é possível alterar a nota.")));
+    }
+}
+
+TEST_F(ManutencaoNFSaidaTest, LetraDeOrigemDoCFOPPelosEstados)
+{
+    ExecutarComando(QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (48901, 'GOIANIA', 'GO'), (48902, 'ANAPOLIS', 'GO'), "
+                                   "(48903, 'SAO PAULO', 'SP'), (48904, 'EXTERIOR', 'EX'), (48905, 'SEM ESTADO', '') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("update par set parmuncod = 48901 where parcod = :0"), kEmpresaMan);
+    const struct {
+        int municipio;
+        const char *letra;
+    } casos[] = {{48902, "E"}, {48903, "I"}, {48904, "F"}, {48905, "F"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.municipio);
+        ExecutarComando(QStringLiteral("update par set parmuncod = :0 where parcod = :1"), {c.municipio, kClienteMan});
+        EXPECT_EQ(ManutencaoNFSaida::LetraOrigemCFOP(kClienteMan, kEmpresaMan), QString::fromLatin1(c.letra));
     }
 }
 
@@ -141,6 +165,21 @@ TEST_F(ManutencaoNFSaidaTest, ChecagensAntesDeGravar)
     }
 }
 
+TEST_F(ManutencaoNFSaidaTest, ChaveDeAcessoSoDaNotaDeTerceiro)
+{
+    const QString chave = QStringLiteral("52261200000000000191550010000483991000483990");
+    for (const char *tipo : {"P", "T"}) {
+        SCOPED_TRACE(tipo);
+        const int nf = nota();
+        ExecutarComando(QStringLiteral("update nf set nftipoemissao = :0 where nfcod = :1"), {QString::fromLatin1(tipo), nf});
+        NotaManutencaoNF n = ManutencaoNFSaida::Carregar(nf);
+        n.chave = chave;
+        ManutencaoNFSaida::Gravar(n, 48399);
+        EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select coalesce(nfechave, '') from nfe where nfenfcod = :0"), nf)),
+                  *tipo == 'T' ? chave : QString());
+    }
+}
+
 TEST_F(ManutencaoNFSaidaTest, NumeroESerieDuplicadosSoNaMesmaEmpresa)
 {
     const int existente = nota(kEmpresaMan, 48390);
@@ -161,6 +200,79 @@ TEST_F(ManutencaoNFSaidaTest, NumeroESerieDuplicadosSoNaMesmaEmpresa)
               QStringLiteral("48391/2"));
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfnum || '/' || nfserie from nf where nfcod = :0"), existente)),
               QStringLiteral("48390/1"));
+}
+
+// The window: refused edit with a protocol; in edit, the freight apportioned on the items,
+// one item's CFOP corrected, the exit-date question answered No (nothing saved) and then Yes.
+TEST_F(ManutencaoNFSaidaTest, JanelaCorrigeANota)
+{
+    EmpresaAtual = kEmpresaMan;
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    const int autorizada = nota();
+    ExecutarComando(QStringLiteral("update nfe set nfe_infprot_nprot = '135260000000009' where nfenfcod = :0"), autorizada);
+    auto *w = new TFormManNFSai;
+    w->show();
+    w->CarregarNota(autorizada);
+    r.limpar();
+    r.responder(QStringLiteral("OK"));
+    EXPECT_FALSE(w->Alterar());
+    EXPECT_FALSE(w->Editando());
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Não é possível alterar a nota.")));
+
+    const int nf = nota();
+    w->CarregarNota(nf);
+    EXPECT_EQ(w->DBEdit2->text(), QStringLiteral("90,00"));
+    EXPECT_EQ(w->Itens().quantidadeRegistros(), 3);
+    EXPECT_FALSE(w->tbGravar->isEnabled());
+    ASSERT_TRUE(w->Alterar());
+    EXPECT_TRUE(w->tbGravar->isEnabled());
+    EXPECT_FALSE(w->tbBuscar->isEnabled());
+    // an invoice of the company's own issue keeps its number and series
+    EXPECT_TRUE(w->DBEdit3->isReadOnly());
+    // items are corrected, never added nor removed
+    EXPECT_THROW(w->Itens().acrescentar(), Abortar);
+    EXPECT_THROW(w->Itens().excluir(), Abortar);
+    EXPECT_EQ(w->Itens().quantidadeRegistros(), 3);
+
+    w->DBEdit10->setText(QStringLiteral("100,00"));
+    w->SairFrete();
+    EXPECT_EQ(w->DBEdit2->text(), QStringLiteral("190,00"));
+    w->Itens().irParaPosicao(1);
+    w->Itens().editar();
+    w->Itens().campo(QStringLiteral("nficfopcod")).definirValor(6102);
+    w->Itens().gravar();
+    w->RadioFOB->setChecked(true);
+
+    // an exit before the issue is refused on leaving the field
+    w->DBEdit7->setText(QStringLiteral("30/11/2026"));
+    r.limpar();
+    r.responder(QStringLiteral("OK"));
+    EXPECT_FALSE(w->SairDataSaida());
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("A data de saída não pode ser anterior à data de emissão.")));
+
+    const QString pergunta = QStringLiteral("A data de saída pode estar errada. Ela supera em três dias a data de emissão. Deseja continuar?");
+    w->DBEdit7->setText(QStringLiteral("06/12/2026"));
+    r.limpar();
+    r.responder(QStringLiteral("Não"));
+    EXPECT_FALSE(w->Gravar());
+    EXPECT_TRUE(r.ultimoTexto().contains(pergunta));
+    EXPECT_TRUE(w->Editando());
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nftipofrete || '/' || nfvl from nf where nfcod = :0"), nf)), QStringLiteral("C/90.00"));
+
+    r.limpar();
+    r.responder(QStringLiteral("Sim"));
+    EXPECT_TRUE(w->Gravar());
+    EXPECT_EQ(r.naoEsperados(), 0);
+    EXPECT_FALSE(w->Editando());
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nftipofrete || '/' || nfvl || '/' || nfvlfrete || '/' || nfdtsai "
+                                                        "from nf where nfcod = :0"),
+                                         nf)),
+              QStringLiteral("F/190.00/100.00/2026-12-06"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(nfivlfrete::text || '/' || nficfopcod, ',' order by nfiseq) "
+                                                        "from nfi where nfinfcod = :0"),
+                                         nf)),
+              QStringLiteral("33.33/5102,33.33/6102,33.34/5102"));
+    w->close();
 }
 
 } // namespace

@@ -21,9 +21,7 @@ protected:
     {
         BaseFaturamento::SetUp();
         RespondedorDialogos::instancia().limpar();
-        ExecutarComando(QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (9901, 'GOIANIA', 'GO') on conflict do nothing"));
-        ExecutarComando(QStringLiteral("update par set parfan = 'MERCADO AGUA' where parcod = 901"));
-        ExecutarComando(QStringLiteral("update cli set cliruaent = 'RUA 1', clibaient = 'CENTRO', climuncodent = 9901 where cliparcod = 901"));
+        EnderecoEntregaCliente();
         ExecutarComando(QStringLiteral("insert into confgetiq (confgetiqid, confgetiqdes, confgetiqce) values (1, 'DUAS', 2), (2, 'ZERO', 0)"));
         nf = Contar(QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod, nfvol, nfnumvol, nfmodelo) "
                                    "values (900, 901, 123, '1', 'FT', 9001, 0, 3, '55') returning nfcod"));
@@ -81,6 +79,10 @@ TEST_F(EtiquetasVolumeTest, JanelaGravaVolumesRecusaNFeAutorizadaEImprimeNoArqui
     w->Alterar();
     EXPECT_FALSE(w->Editando());
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Essa nota não pode ser alterada pois já foi enviada para receita.")));
+    // the label printer needs its layout
+    w->ComboModo->setCurrentIndex(2);
+    w->Imprimir();
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Selecione um layout de impressão Zebra.")));
     w->close();
 }
 

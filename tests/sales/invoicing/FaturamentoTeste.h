@@ -107,6 +107,14 @@ protected:
         ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), pedido);
     }
 
+    // Customer 901's trade name and delivery address in GOIANIA-GO (the volume labels).
+    static void EnderecoEntregaCliente()
+    {
+        ExecutarComando(QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (9901, 'GOIANIA', 'GO') on conflict do nothing"));
+        ExecutarComando(QStringLiteral("update par set parfan = 'MERCADO AGUA' where parcod = 901"));
+        ExecutarComando(QStringLiteral("update cli set cliruaent = 'RUA 1', clibaient = 'CENTRO', climuncodent = 9901 where cliparcod = 901"));
+    }
+
     static void CriarCarregamento(int carregamento, int empresa = Empresa)
     {
         ExecutarComando(QStringLiteral("insert into car (carcod, carempparcod, carnum, carsta, carcadhorario) values (:0, :1, :0, 'MT', localtimestamp)"),

@@ -1,10 +1,13 @@
 #include "fiscal/edocs/correction/RotinasCartaCorrecao.h"
 
 #include "fiscal/edocs/correction/FormNFCCe.h"
+#include "fiscal/edocs/nfe/FormManNFSai.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasCartaCorrecao()
 {
     RegistrarRotina<TFormNFCCe>(QStringLiteral("formnfcce"));
     RegistrarRotina<TFormNFCCeServ>(QStringLiteral("formnfcceserv"));
+    // what the law allows to correct after the issue: letters above, the fiscal fields here
+    RegistrarRotina<TFormManNFSai>(QStringLiteral("formmannfsai"));
 }

@@ -1,3 +1,4 @@
 #pragma once
-// Registers the correction-letter windows under their menu keys (called once at start-up).
+// Registers the correction-letter windows and the maintenance of issued outgoing invoices
+// under their menu keys (called once at start-up).
 void RegistrarRotinasCartaCorrecao();

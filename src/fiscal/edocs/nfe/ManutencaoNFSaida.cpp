@@ -22,7 +22,9 @@ NotaManutencaoNF Carregar(int nfcod)
 {
     auto c = AbrirConsulta(QStringLiteral("select nfcod, nfempparcod, coalesce(nfparcod, 0), coalesce(nfopnfcod, 0), nfnum, nfserie, "
                                           "nfdtemi, nfdtsai, coalesce(nftipofrete, ''), nfvl, coalesce(nfvlpro, 0), "
-                                          "coalesce(nfvlfrete, 0), coalesce(nfobs, '') from nf where nfcod = :0"),
+                                          "coalesce(nfvlfrete, 0), coalesce(nfobs, ''), nfhrsai, coalesce(nfmodelo, ''), "
+                                          "coalesce(nftipoemissao, ''), coalesce(nftranspcod, 0), coalesce(nfvol, 0) "
+                                          "from nf where nfcod = :0"),
                            nfcod);
     if (c->eof())
         throw Excecao(QStringLiteral("Nota fiscal não encontrada."));
@@ -40,11 +42,18 @@ NotaManutencaoNF Carregar(int nfcod)
     n.vlPro = ValorDecimal(c->valor(10));
     n.vlFrete = ValorDecimal(c->valor(11));
     n.obs = c->valor(12).toString();
+    n.horaSaida = c->valor(13).toTime();
+    n.modelo = c->valor(14).toString().trimmed();
+    n.tipoEmissao = c->valor(15).toString().trimmed();
+    n.transportadora = c->valor(16).toInt();
+    n.volumes = ValorDecimal(c->valor(17));
+    n.chave = ValorTexto(SelecionarValor(QStringLiteral("select nfechave from nfe where nfenfcod = :0"), nfcod)).trimmed();
     auto i = AbrirConsulta(QStringLiteral("select nficod, nfivl, nfivlfrete, nfivlseguro, coalesce(nfivlicmsst, 0), coalesce(nfivlipi, 0), "
                                           "coalesce(nfivloutrasdesp, 0), coalesce(nfivldesc, 0), coalesce(nficfopcod, 0), "
                                           "coalesce(nficstcod, ''), coalesce(nficstpiscofinscod, ''), coalesce(nficstipicod, ''), "
                                           "coalesce(nficsosncod, ''), coalesce(nficbenef, ''), coalesce(nfibcicms, 0), "
-                                          "coalesce(nfialiqicms, 0), coalesce(nfivlicms, 0) from nfi where nfinfcod = :0 "
+                                          "coalesce(nfialiqicms, 0), coalesce(nfivlicms, 0), coalesce(nfibcicmsst, 0), coalesce(nfialiqiva, 0), "
+                                          "coalesce(nfialiqipi, 0), coalesce(nfivldespnrat, 0) from nfi where nfinfcod = :0 "
                                           "order by nfiseq, nficod"),
                            nfcod);
     for (; !i->eof(); i->proximo()) {
@@ -66,9 +75,22 @@ NotaManutencaoNF Carregar(int nfcod)
         t.bcIcms = ValorDecimal(i->valor(14));
         t.aliqIcms = ValorDecimal(i->valor(15));
         t.vlIcms = ValorDecimal(i->valor(16));
+        t.bcIcmsSt = ValorDecimal(i->valor(17));
+        t.aliqIva = ValorDecimal(i->valor(18));
+        t.aliqIpi = ValorDecimal(i->valor(19));
+        t.despNRat = ValorDecimal(i->valor(20));
         n.itens.push_back(t);
     }
     return n;
+}
+
+QString LetraOrigemCFOP(int parceiro, int empresa)
+{
+    const QString sql = QStringLiteral("select coalesce(munufsigla, '') from mun join par on parcod=:0 and parmuncod=muncod");
+    const QString uf = ValorTexto(SelecionarValor(sql, parceiro)).trimmed();
+    if (uf == ValorTexto(SelecionarValor(sql, empresa)).trimmed()) return QStringLiteral("E");
+    if (uf.isEmpty() || uf == QLatin1String("EX")) return QStringLiteral("F");
+    return QStringLiteral("I");
 }
 
 std::vector<Decimal> RatearFrete(const Decimal &frete, const std::vector<Decimal> &valoresItens)
@@ -138,20 +160,30 @@ void Gravar(const NotaManutencaoNF &n, int usuario)
     if (ValorInteiro(SelecionarValor(QStringLiteral("select nfcod from nf where nfcod = :0 for update"), n.nfcod)) != n.nfcod)
         throw Excecao(QStringLiteral("Nota fiscal não encontrada."));
     ExecutarComando(QStringLiteral("update nf set nfnum = :0, nfserie = :1, nfdtemi = :2, nfdtsai = :3, nftipofrete = :4, nfvl = :5, "
-                                   "nfvlfrete = :6, nfobs = :7, nfaltusuparcod = :8, nfalthorario = localtimestamp where nfcod = :9"),
+                                   "nfvlfrete = :6, nfobs = :7, nfaltusuparcod = :8, nfalthorario = localtimestamp, nfhrsai = :9, "
+                                   "nfmodelo = coalesce(nullif(:10, ''), nfmodelo), nftranspcod = :11, nfvol = :12 where nfcod = :13"),
                     {n.numero, n.serie, n.emissao, n.saida, n.tipoFrete, QVariant::fromValue(n.vl), QVariant::fromValue(n.vlFrete),
-                     n.obs, usuario, n.nfcod});
+                     n.obs, usuario, n.horaSaida.isValid() ? QVariant(n.horaSaida) : QVariant(), n.modelo,
+                     n.transportadora > 0 ? QVariant(n.transportadora) : QVariant(), QVariant::fromValue(n.volumes), n.nfcod});
     for (const ItemManutencaoNF &i : n.itens) {
         const int linhas = ExecutarComando(
             QStringLiteral("update nfi set nficfopcod = :0, nficstcod = :1, nficstpiscofinscod = :2, nficstipicod = :3, "
-                           "nficsosncod = :4, nficbenef = :5, nfibcicms = :6, nfialiqicms = :7, nfivlicms = :8, nfivlfrete = :9 "
-                           "where nfinfcod = :10 and nficod = :11"),
+                           "nficsosncod = :4, nficbenef = :5, nfibcicms = :6, nfialiqicms = :7, nfivlicms = :8, nfivlfrete = :9, "
+                           "nfibcicmsst = :10, nfivlicmsst = :11, nfialiqiva = :12, nfivlipi = :13, nfialiqipi = :14, "
+                           "nfivldespnrat = :15, nfivloutrasdesp = :16 where nfinfcod = :17 and nficod = :18"),
             {i.cfop, i.cst, i.cstPisCofins, i.cstIpi, i.csosn.isEmpty() ? QVariant() : QVariant(i.csosn), i.beneficio,
              QVariant::fromValue(i.bcIcms), QVariant::fromValue(i.aliqIcms), QVariant::fromValue(i.vlIcms),
-             QVariant::fromValue(i.frete), n.nfcod, i.nficod});
+             QVariant::fromValue(i.frete), QVariant::fromValue(i.bcIcmsSt), QVariant::fromValue(i.icmsst),
+             QVariant::fromValue(i.aliqIva), QVariant::fromValue(i.ipi), QVariant::fromValue(i.aliqIpi),
+             QVariant::fromValue(i.despNRat), QVariant::fromValue(i.outrasDesp), n.nfcod, i.nficod});
         if (linhas != 1)
             throw Excecao(QStringLiteral("Item da nota fiscal não encontrado."));
     }
+    if (n.tipoEmissao == QLatin1String("T"))
+        ExecutarComando(QStringLiteral("update nfe set nfechave = :0 where nfenfcod = :1"), {n.chave, n.nfcod});
+    ExecutarComando(QStringLiteral("update nf set nfsupparcod = (select rcasupparcod from rca where rcaparcod = nfrcaparcod) "
+                                   "where nfcod = :0 and exists (select 1 from opnf where opnfcod = nfopnfcod and opnftopnfcod = 'DC')"),
+                    n.nfcod);
     if (n.numero != n.numeroOriginal || n.serie != n.serieOriginal)
         ExecutarComando(QStringLiteral("update nfi set nfinfnum = :0, nfinfserie = :1 where nfinfcod = :2"), {n.numero, n.serie, n.nfcod});
     transacao.confirmar();

@@ -6,6 +6,7 @@
 #include "framework/core/Decimal.h"
 
 #include <QDate>
+#include <QTime>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -17,6 +18,7 @@ struct ItemManutencaoNF {
     int cfop = 0;
     QString cst, cstPisCofins, cstIpi, csosn, beneficio;
     Decimal bcIcms, aliqIcms, vlIcms;
+    Decimal bcIcmsSt, aliqIva, aliqIpi, despNRat;
 };
 
 struct NotaManutencaoNF {
@@ -29,7 +31,13 @@ struct NotaManutencaoNF {
     int numeroOriginal = 0;
     QString serieOriginal;
     QDate emissao, saida;
+    QTime horaSaida;
     QString tipoFrete;   // "C" / "F"
+    QString modelo;      // "55" / "01"
+    QString tipoEmissao; // "P" own issue, "T" the other party's (number, series and key may change)
+    QString chave;       // the NF-e access key
+    int transportadora = 0;
+    Decimal volumes;
     Decimal vl, vlPro, vlFrete;
     QString obs;
     std::vector<ItemManutencaoNF> itens;
@@ -43,6 +51,10 @@ bool PodeEditar(int nfcod);
 // The invoice as it stands.
 NotaManutencaoNF Carregar(int nfcod);
 
+// The origin letter of the CFOP look-up: "E" when the party and the company are in the same
+// state, "F" when the party's state is empty or "EX" (abroad), "I" otherwise.
+QString LetraOrigemCFOP(int parceiro, int empresa);
+
 // The freight apportioned by the items' values, to cents; the remainder goes to the last
 // item so the items add up to the freight.
 std::vector<Decimal> RatearFrete(const Decimal &frete, const std::vector<Decimal> &valoresItens);
@@ -52,7 +64,8 @@ std::vector<Decimal> RatearFrete(const Decimal &frete, const std::vector<Decimal
 std::optional<QString> ChecarGravacao(const NotaManutencaoNF &nota, const std::function<bool(const QString &)> &confirmar);
 
 // The save in one transaction; raises on failure. Number or series changed: the items get
-// the new ones.
+// the new ones. The access key is written only for an invoice of the other party's issue; a
+// customer return ("DC") takes its representative's supervisor.
 void Gravar(const NotaManutencaoNF &nota, int usuario);
 
 } // namespace ManutencaoNFSaida

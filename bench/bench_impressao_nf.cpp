@@ -1,0 +1,95 @@
+// Cost of listing the invoices waiting for their first print (the dot-matrix print of
+// invoices, "Imprimir todas as notas não impressas").
+//  - Nosso_ListaNaoImpressas: the selection of the print over 100 000 and 1 000 000 invoices
+//    of one company, each with four history rows (4M rows at the larger size), of which the
+//    same 200 are not printed. Target: 1M at most 3x 100k.
+//
+//   bench_impressao_nf [--fumaca] [Google Benchmark arguments]
+// --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
+#include "BancoBench.h"
+#include "fumaca.h"
+
+#include "framework/db/Consulta.h"
+#include "framework/db/ConsultasSQL.h"
+#include "printing/invoice-layouts/NotasFiscaisTexto.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace {
+
+constexpr int kEmpresaImpr = 9890;
+int64_t g_notasImpr = -1;
+
+void PrepararEmpresaImpr()
+{
+    for (const QString &sql : {
+             QStringLiteral("insert into par (parcod, pardes) values (9890, 'EMPRESA IMPRESSAO'), (98901, 'CLIENTE IMPRESSAO') on conflict do nothing"),
+             QStringLiteral("insert into emp (empparcod) values (9890) on conflict do nothing"),
+             QStringLiteral("insert into conf (confempparcod) values (9890) on conflict do nothing"),
+             QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp) values (9890, 'VENDA IMPRESSAO', 'S', 'A', 'NF') "
+                            "on conflict do nothing"),
+             QStringLiteral("insert into lay (laycod, laydes) values (9890, 'IMPRESSAO') on conflict do nothing"),
+             QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (9890, 9890, 9890) on conflict do nothing")})
+        ExecutarComando(sql);
+}
+
+// n invoices of the company with four history rows each; the 200 whose numbers end the
+// series are waiting for their first print, the others were printed (and reprinted twice).
+void PrepararNotasImpr(int64_t n)
+{
+    if (g_notasImpr == n) return;
+    ExecutarComando(QStringLiteral("delete from nfs where nfsnfempparcod = :0"), kEmpresaImpr);
+    ExecutarComando(QStringLiteral("delete from nf where nfempparcod = :0"), kEmpresaImpr);
+    const qlonglong primeiroNaoImpresso = n - 200 + 1;
+    ExecutarComando(QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfdtemi) "
+                                   "select :0, 98901, g, '1', 9890, case when g >= :1 then 'FT' else 'IM' end, current_date "
+                                   "from generate_series(1, cast(:2 as integer)) g"),
+                    {kEmpresaImpr, primeiroNaoImpresso, qlonglong(n)});
+    // closed rows, then the open one: "FT" and two reprints closed, the last "IM" open; the
+    // unprinted ones keep four closed "FT" rows of earlier moves and no "IM"
+    ExecutarComando(QStringLiteral("insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsdhf) "
+                                   "select :0, 98901, g, '1', case when g >= :1 or k = 1 then 'FT' else 'IM' end, localtimestamp, "
+                                   "case when k < 4 then localtimestamp end "
+                                   "from generate_series(1, cast(:2 as integer)) g cross join generate_series(1, 4) k"),
+                    {kEmpresaImpr, primeiroNaoImpresso, qlonglong(n)});
+    ExecutarComando(QStringLiteral("analyze nf"));
+    ExecutarComando(QStringLiteral("analyze nfs"));
+    g_notasImpr = n;
+}
+
+void Nosso_ListaNaoImpressas(benchmark::State &s)
+{
+    PrepararNotasImpr(s.range(0));
+    const TFiltroSQL sql = SelecaoNotasFiscaisTexto(QString::number(kEmpresaImpr), {}, {}, {}, {}, QStringLiteral("S"), QStringLiteral("N"),
+                                                    QStringLiteral("AT"));
+    for (auto _ : s) {
+        auto q = AbrirConsulta(sql.sql, QVariant(sql.valores));
+        if (q->quantidadeLinhas() != 200) {
+            s.SkipWithError("the list did not hold the 200 invoices waiting for their print");
+            break;
+        }
+    }
+    s.SetItemsProcessed(s.iterations() * 200);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    zvbench::LerArgumentos(argc, argv);
+    QCoreApplication app(argc, argv);
+    int status = 0;
+    try {
+        const BancoBench banco;
+        PrepararEmpresaImpr();
+        for (int64_t n : zvbench::Tamanhos({100000, 1000000}))
+            zvbench::Caso("Nosso_ListaNaoImpressas", Nosso_ListaNaoImpressas)->Arg(n)->Unit(benchmark::kMillisecond);
+        status = zvbench::Executar(argc, argv);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_impressao_nf: %s\n", e.what());
+        status = 1;
+    }
+    return status;
+}
