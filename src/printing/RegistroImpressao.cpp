@@ -1,4 +1,5 @@
 #include "printing/RegistroImpressao.h"
+#include "printing/ImpressoesBalcao.h"
 
 #include "framework/core/Excecao.h"
 #include "framework/forms/AberturaJanelas.h"
@@ -52,4 +53,5 @@ void RegistrarRotinasImpressao()
         if (!ok || carregamento <= 0) throw Excecao(QStringLiteral("Informe o carregamento do romaneio."));
         VisualizarRomaneio(carregamento);
     });
+    RegistrarImpressoesBalcao();
 }
