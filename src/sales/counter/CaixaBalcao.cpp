@@ -139,22 +139,25 @@ void RecalcularPrecosPedido(TPedidoCaixa &p, std::vector<TItemCaixa> &itens)
     std::vector<TItemCaixa> novos = itens;
     for (TItemCaixa &i : novos) {
         const QString semPreco = QStringLiteral("Produto %1 - %2 sem preço para o plano de pagamento informado.").arg(i.produto).arg(i.descricao);
-        QVariantList r;
+        Decimal tabela, indiceST, indiceIPI;
         try {
-            r = SelecionarValor(QStringLiteral("select round(fprvltab, 2), coalesce(fprindicest, 0), coalesce(fprindiceipi, 0) "
-                                               "from f_preco(:0, :1, :2, :3, :4, :5, null) where fprprocod = :6 and fprembcod = :7"),
-                                {livro, p.rcaCodigo, p.cliente, p.plano, p.cobranca, QString::number(i.produto), i.produto, i.embalagem})
-                    .toList();
+            auto r = AbrirConsulta(QStringLiteral("select round(fprvltab, 2) as tab, coalesce(fprindicest, 0) as st, coalesce(fprindiceipi, 0) as ipi "
+                                                  "from f_preco(:0, :1, :2, :3, :4, :5, null) where fprprocod = :6 and fprembcod = :7"),
+                                   {livro, p.rcaCodigo, p.cliente, p.plano, p.cobranca, QString::number(i.produto), i.produto, i.embalagem});
+            if (r->vazia() || r->nulo(QStringLiteral("tab"))) throw ErroCaixaBalcao(semPreco);
+            tabela = r->decimal(QStringLiteral("tab"));
+            indiceST = r->decimal(QStringLiteral("st"));
+            indiceIPI = r->decimal(QStringLiteral("ipi"));
+        } catch (const ErroCaixaBalcao &) {
+            throw;
         } catch (const Excecao &e) {
             throw ErroCaixaBalcao(semPreco + QStringLiteral("\r\n") + e.mensagem());
         }
-        if (r.isEmpty() || r.value(0).isNull()) throw ErroCaixaBalcao(semPreco);
-        const Decimal tabela = ValorDecimal(r.value(0));
         i.venda = VendaProporcional(i.tabela, i.venda, tabela);
         i.tabela = tabela;
         i.total = (i.venda * i.quantidade).arredondadoPar(2);
-        i.st = (i.quantidade * i.venda * ValorDecimal(r.value(1))).arredondadoPar(2);
-        i.ipi = (i.quantidade * i.venda * ValorDecimal(r.value(2))).arredondadoPar(2);
+        i.st = (i.quantidade * i.venda * indiceST).arredondadoPar(2);
+        i.ipi = (i.quantidade * i.venda * indiceIPI).arredondadoPar(2);
         i.alterado = true;
     }
     itens = std::move(novos);
@@ -187,9 +190,9 @@ void GravarAlteracoesCaixa(const TPedidoCaixa &p, const std::vector<TItemCaixa> 
 {
     const QString naoDisponivel = kErroFaturamentoCaixa + QStringLiteral("Pedido %1 não está mais disponível para faturamento.").arg(p.pedido);
     TTransacaoAtomica transacao;
-    const QVariantList atual =
-        SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0 and pvempparcod = :1 for update"), {p.pedido, p.empresa}).toList();
-    if (atual.isEmpty() || ValorTexto(atual.value(0)).trimmed() != QLatin1String("MP")) throw ErroCaixaBalcao(naoDisponivel);
+    if (ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0 and pvempparcod = :1 for update"), {p.pedido, p.empresa})).trimmed()
+        != QLatin1String("MP"))
+        throw ErroCaixaBalcao(naoDisponivel);
     const struct {
         int agora, antes;
         const char *sql;

@@ -52,8 +52,8 @@ protected:
     {
         const int p = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('pv_pvcod_seq')")));
         ExecutarComando(QStringLiteral("insert into pv (pvcod, pvnumped, pvempparcod, pvcliparcod, pvrcaparcod, pvopnfcod, pvplpgcod, pvtccod, pvsta, "
-                                       "pvsit, pvbloq, pvcanal, pvcadhorario) values (:0, :0, :1, 7801, 7802, 7830, 7820, 7810, :2, 'APROVADO', 'N', :3, localtimestamp)"),
-                        {p, empresa, QString::fromLatin1(status), QString::fromLatin1(canal)});
+                                       "pvsit, pvbloq, pvcanal, pvcadhorario) values (:0, :1, :2, 7801, 7802, 7830, 7820, 7810, :3, 'APROVADO', 'N', :4, localtimestamp)"),
+                        {p, p, empresa, QString::fromLatin1(status), QString::fromLatin1(canal)});
         if (itens)
             ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviqtdeatecar, "
                                            "pviuvemult, pvivltab, pvivlven, pvivltotal) values (:0, :1, 7900, 79001, 1, 2, 2, 2, 1, 10, 10, 20)"),

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -59,8 +60,9 @@ protected:
         for (const auto &[produto, qtde, tab, ven] : itens)
             ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviqtdeatecar, "
                                            "pviuvemult, pvivltab, pvivlven, pvivltotal, pvidescflex) values (:0, 7600, :1, :2, :3, cast(:4 as numeric), "
-                                           "cast(:4 as numeric), cast(:4 as numeric), 1, cast(:5 as numeric), cast(:6 as numeric), 0, 5)"),
-                            {p, produto, produto * 10 + 1, ++seq, QString::fromLatin1(qtde), QString::fromLatin1(tab), QString::fromLatin1(ven)});
+                                           "cast(:5 as numeric), cast(:6 as numeric), 1, cast(:7 as numeric), cast(:8 as numeric), 0, 5)"),
+                            {p, produto, produto * 10 + 1, ++seq, QString::fromLatin1(qtde), QString::fromLatin1(qtde), QString::fromLatin1(qtde),
+                             QString::fromLatin1(tab), QString::fromLatin1(ven)});
         ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), p);
         return p;
     }
