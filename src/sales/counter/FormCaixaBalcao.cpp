@@ -392,7 +392,11 @@ void TFormCaixaBalcao::EfetivarParcelas()
     }
     if (Desdobramento.QuantidadeDocumentos() == 0 && MostrarMensagem(QStringLiteral("Deseja efetivar estas parcelas?"), tmConfirmacao) != mrYes) return;
     try {
-        const int carregamento = ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(nfcarcod, 0) from nf where nfcod = :0"), NotaAtual));
+        // the invoice's loading, else its order's own counter loading
+        const int carregamento = ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(nullif(n.nfcarcod, 0), p.pvcarcod, 0) from nf n "
+                                                                             "left join pv p on p.pvcod = n.nfpvcod and p.pvempparcod = n.nfempparcod "
+                                                                             "where n.nfcod = :0"),
+                                                              NotaAtual));
         Desdobramento.Efetivar(EditCxCod->text().trimmed().toInt(), carregamento);
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);

@@ -1,12 +1,18 @@
 // The counter cashier without its window: the queue, repricing, the return to the seller, the
 // invoicing (once, from two stations) and the hand-off of the invoice.
 #include "sales/counter/CaixaBalcao.h"
+#include "sales/counter/FormCaixaBalcao.h"
+#include "support/RespondedorDialogos.h"
 #include "../orders/PedidoTeste.h"
 
 #include "framework/db/Consulta.h"
 #include "finance/cash/DesdobramentoEfetivacao.h"
 #include "framework/forms/AberturaJanelas.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <atomic>
 #include <thread>
 
@@ -275,6 +281,52 @@ TEST_F(CaixaBalcaoTest, EfetivacaoDaNotaNoCaixa)
     // the same instalments settled again from a stale list: refused, still one document
     EXPECT_THROW(fechado.Efetivar(7801, std::max(carregamento, 7851)), Excecao);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where docempparcod = 7800")), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The window: the queue on showing, a double click invoices after the question, the
+// settlement tab holds the cashier until the invoice is settled, then the hand-off.
+TEST_F(CaixaBalcaoTest, JanelaFaturaEEfetivaNoCaixa)
+{
+    ExecutarTodos({QStringLiteral("update tc set tcbaidoc = 'S', tclancx = 'S' where tccod = 7811"),
+                   QStringLiteral("update conf set confusadesdobramentocxbalcao = 'S' where confempparcod = 7800"),
+                   QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (7801, 7800, 'CAIXA BALCAO', 'CAIXA') on conflict do nothing"),
+                   QStringLiteral("insert into fun (funparcod, funcxcod) values (7809, 7801) on conflict (funparcod) do update set funcxcod = 7801"),
+                   QStringLiteral("insert into car (carempparcod, carcod, carnum, carsta) values (7800, 7852, 1, 'MT')")});
+    const int pedido = pedidoCaixa();
+    ExecutarComando(QStringLiteral("update pv set pvtccod = 7811, pvcarcod = 7852, pvobscx = 'ENTREGAR NO BALCAO' where pvcod = :0"), pedido);
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormCaixaBalcao janela;
+    janela.show();
+    ASSERT_EQ(janela.DBGridB->rowCount(), 1);
+    EXPECT_EQ(janela.MemoObsCX->toPlainText(), QStringLiteral("ENTREGAR NO BALCAO"));
+    EXPECT_EQ(janela.EditCxCod->text(), QStringLiteral("7801"));
+    r.responder(QStringLiteral("Sim"));
+    janela.FaturarPedidoAtual();
+    EXPECT_TRUE(r.textos().value(0).endsWith(QStringLiteral("Tem certeza que deseja FATURAR pedido %1 do cliente CLIENTE 7801?").arg(pedido)));
+    ASSERT_GT(janela.NotaAtual, 0);
+    EXPECT_EQ(janela.DBGridB->rowCount(), 0);
+    EXPECT_EQ(janela.PageControl->currentIndex(), 1);
+    // the draft waits for the settlement
+    EXPECT_TRUE(impressos.isEmpty());
+    r.responder(QStringLiteral("OK"));
+    janela.PageControl->setCurrentIndex(0);
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Realize o desdobramento atual."));
+    EXPECT_EQ(janela.PageControl->currentIndex(), 1);
+
+    r.responder(QStringLiteral("Sim"));
+    r.responder(QStringLiteral("OK"));
+    janela.EfetivarParcelas();
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Efetivação gravada com sucesso."));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where docempparcod = 7800")), 1);
+    EXPECT_EQ(impressos, QStringList{QStringLiteral("RASCUNHO_NF|P_NFCOD=%1&P_CARCOD=0&P_PVCOD=0&P_STA=0").arg(Contar(
+                                         QStringLiteral("select nfcod from nf where nfpvcod = :0"), pedido))});
+    EXPECT_EQ(r.naoEsperados(), 0);
+    EXPECT_EQ(r.pendentes(), 0);
 }
 
 } // namespace
