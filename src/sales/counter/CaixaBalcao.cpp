@@ -274,11 +274,11 @@ ResultadoFaturamentoCaixa FaturarPedidoCaixa(const TPedidoCaixa &p, const std::v
     return r;
 }
 
-void EncaminharNotaFiscal(const QString &especie, int notaFiscal)
+void EncaminharNotaFiscal(const QString &especie, int notaFiscal, const QString &programaNFe, const QString &programaNFCe)
 {
     const QString e = especie.trimmed();
     if (e == QLatin1String("NF") || e == QLatin1String("CF")) {
-        const QString programa = e == QLatin1String("NF") ? QStringLiteral("nfe40") : QStringLiteral("nfce40");
+        const QString programa = e == QLatin1String("NF") ? programaNFe : programaNFCe;
         if (!ProgramaEmExecucao(programa)) ExecutarProgramaExterno(programa);
     } else if (e == QLatin1String("G")) {
         AbrirGerenciadorImpressao(QStringLiteral("RASCUNHO_NF"), QStringLiteral("P_NFCOD=%1&P_CARCOD=0&P_PVCOD=0&P_STA=0").arg(notaFiscal));

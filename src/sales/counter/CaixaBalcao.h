@@ -93,4 +93,6 @@ ResultadoFaturamentoCaixa FaturarPedidoCaixa(const TPedidoCaixa &p, const std::v
 
 // The hand-off of a new invoice by its operation's kind: "NF" / "CF" start the issuing
 // program unless it runs, "G" prints the draft through the print manager.
-void EncaminharNotaFiscal(const QString &especie, int notaFiscal);
+// (The programs' file names are those of the program folder; tests pass stubs.)
+void EncaminharNotaFiscal(const QString &especie, int notaFiscal, const QString &programaNFe = QStringLiteral("nfe40"),
+                          const QString &programaNFCe = QStringLiteral("nfce40"));

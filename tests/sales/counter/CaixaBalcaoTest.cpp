@@ -7,9 +7,15 @@
 
 #include "framework/db/Consulta.h"
 #include "finance/cash/DesdobramentoEfetivacao.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/db/DadosConexao.h"
 #include "framework/forms/AberturaJanelas.h"
+#include "shell/ProgramasExternos.h"
+#include "shell/ProgramasTeste.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -327,6 +333,35 @@ TEST_F(CaixaBalcaoTest, JanelaFaturaEEfetivaNoCaixa)
                                          QStringLiteral("select nfcod from nf where nfpvcod = :0"), pedido))});
     EXPECT_EQ(r.naoEsperados(), 0);
     EXPECT_EQ(r.pendentes(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// "NF" starts the issuing program once: not again while it runs.
+TEST_F(CaixaBalcaoTest, NFIniciaOEmissorUmaVez)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    DefinirPastaPrograma(pasta.path());
+    DescartarDadosConexao();
+    // a name of this test process alone, so that no other process passes for it
+    const QString nome = QStringLiteral("nfe40cx%1").arg(QCoreApplication::applicationPid() % 100000000);
+    CriarProgramaTeste(pasta.filePath(nome), "#!/bin/sh\n"
+                                             "printf '%s\\n' \"$(basename \"$0\")\" >> \"$(dirname \"$0\")/chamadas.log\"\n"
+                                             "exec >/dev/null 2>&1 </dev/null\n"
+                                             "sleep 4\n");
+    EncaminharNotaFiscal(QStringLiteral("NF"), 1, nome);
+    ASSERT_TRUE(EsperarChamadasPasta(pasta.path(), 1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ProgramaEmExecucao(nome); }, 5000));
+    EncaminharNotaFiscal(QStringLiteral("NF"), 2, nome);
+    QTest::qWait(300);
+    EXPECT_EQ(ChamadasPasta(pasta.path()).size(), 1);
+    // other kinds start nothing and print nothing
+    EncaminharNotaFiscal(QStringLiteral("XX"), 3, nome);
+    EXPECT_TRUE(impressos.isEmpty());
+    DefinirPastaPrograma(QString());
 }
 
 } // namespace
