@@ -11,6 +11,7 @@
 #include "sales/counter/PVBalcao.h"
 #include "sales/orders/AcoesPedido.h"
 #include "sales/orders/AlteracaoPedido.h"
+#include "sales/orders/FormExc.h"
 #include "shell/DespachoRotinas.h"
 #include "shell/Login.h"
 
@@ -44,7 +45,7 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     setObjectName(QStringLiteral("FormPVBalcao"));
     setWindowTitle(QStringLiteral("Pedido de Venda Balcão"));
     auto *v = new QVBoxLayout(this);
-    v->addWidget(CriarBarraCadastro(this, {{"tbNovo", "&Novo", "Novo pedido"}, BotaoAlterar, BotaoGravar,
+    v->addWidget(CriarBarraCadastro(this, {{"tbNovo", "&Novo", "Novo pedido"}, BotaoAlterar, BotaoGravar, BotaoExcluir,
                                            {"tbAutorizacao", "Autorização [F12]", "Autorização do supervisor"},
                                            {"tbImprPedido", "Impr.Pedido", "Imprime o pedido"}, {"tbMapearPedido", "Impr.Mapear", "Imprime o mapa de separação"},
                                            {"tbCaixaBalcao", "Caixa Balcão", "Abre o Caixa Balcão"}, BotaoSair}));
@@ -52,6 +53,7 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     tbSair = BotaoBarra(this, QStringLiteral("tbSair"));
     tbGravar = BotaoBarra(this, QStringLiteral("tbGravar"));
     tbAlterar = BotaoBarra(this, QStringLiteral("tbAlterar"));
+    tbExcluir = BotaoBarra(this, QStringLiteral("tbExcluir"));
     tbAutorizacao = BotaoBarra(this, QStringLiteral("tbAutorizacao"));
     tbImprPedido = BotaoBarra(this, QStringLiteral("tbImprPedido"));
     tbMapearPedido = BotaoBarra(this, QStringLiteral("tbMapearPedido"));
@@ -113,6 +115,7 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     connect(tbSair, &QToolButton::clicked, this, [this] { close(); });
     connect(tbGravar, &QToolButton::clicked, this, [this] { tbGravarClick(); });
     connect(tbAlterar, &QToolButton::clicked, this, [this] { tbAlterarClick(); });
+    connect(tbExcluir, &QToolButton::clicked, this, [this] { tbExcluirClick(); });
     connect(tbAutorizacao, &QToolButton::clicked, this, [this] { tbAutorizacaoClick(); });
     connect(tbImprPedido, &QToolButton::clicked, this, [this] { tbImprPedidoClick(); });
     connect(tbMapearPedido, &QToolButton::clicked, this, [this] { tbMapearPedidoClick(); });
@@ -329,6 +332,23 @@ bool TFormPVBalcao::tbAlterarClick()
     m_ctx = ContextoItemPedido(m_pedidoMostrado, EmpresaAtual);
     AtualizarItens();
     return true;
+}
+
+bool TFormPVBalcao::tbExcluirClick()
+{
+    if (m_pedidoMostrado <= 0) return false;
+    try {
+        ValidarExclusaoPedidoBalcao(m_pedidoMostrado);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir esse pedido?"), tmConfirmacao) != mrYes) return false;
+    const int empresa = ValorInteiro(SelecionarValor(QStringLiteral("select pvempparcod from pv where pvcod = :0"), m_pedidoMostrado));
+    const bool excluido = ConfirmarExclusao(this, QStringLiteral("formpvbalcao"), DocumentoExclusao{empresa, m_pedidoMostrado});
+    ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), empresa);
+    if (excluido) tbExcluir->setEnabled(false);
+    return excluido;
 }
 
 bool TFormPVBalcao::AplicarPercentualCabecalho()

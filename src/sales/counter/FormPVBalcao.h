@@ -30,6 +30,8 @@ public:
     bool tbGravarClick();
     // "&Alterar" of the order shown.
     bool tbAlterarClick();
+    // "&Excluir" of the order shown: the refusals, the question, the exclusion dialog.
+    bool tbExcluirClick();
     // "%Desc" left: the header discount spread over the items.
     bool AplicarPercentualCabecalho();
     // F12: a supervisor grants the order's requests (the session is untouched).
@@ -60,6 +62,7 @@ public:
     QToolButton *tbSair = nullptr;
     QToolButton *tbGravar = nullptr;
     QToolButton *tbAlterar = nullptr;
+    QToolButton *tbExcluir = nullptr;
     QToolButton *tbAutorizacao = nullptr;
     QToolButton *tbImprPedido = nullptr;
     QToolButton *tbMapearPedido = nullptr;

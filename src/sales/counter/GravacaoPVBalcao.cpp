@@ -356,14 +356,27 @@ ResultadoGravacaoBalcao GravarPedidoBalcao(const TCabecalhoBalcao &c, int usuari
     return r;
 }
 
-void AlterarPedidoBalcao(int pedido, int usuario)
+namespace {
+
+// Mapped (without the right), at the cashier and invoiced orders, in the action's words.
+void RecusarStatusBalcao(int pedido, const QString &acao)
 {
     const QString status = ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido)).trimmed();
+    const QString pedir = QStringLiteral(" Solicite ao supervisor a ") + acao + QStringLiteral(" do pedido.");
     if (status == QLatin1String("MP") && !ModeloPrivAcaoUsuario::AlterarPedidoMapeado())
-        throw ErroPVBalcao(QStringLiteral("Pedido já foi Separado. Solicite ao supervisor a alteração do pedido."));
-    if (status == QLatin1String("CX")) throw ErroPVBalcao(QStringLiteral("Pedido já foi pro Caixa. Solicite ao supervisor a alteração do pedido."));
-    if (status == QLatin1String("FT")) throw ErroPVBalcao(QStringLiteral("Pedido já foi Faturado. Solicite ao supervisor a alteração do pedido."));
+        throw ErroPVBalcao(QStringLiteral("Pedido já foi Separado.") + pedir);
+    if (status == QLatin1String("CX")) throw ErroPVBalcao(QStringLiteral("Pedido já foi pro Caixa.") + pedir);
+    if (status == QLatin1String("FT")) throw ErroPVBalcao(QStringLiteral("Pedido já foi Faturado.") + pedir);
     if (status == QLatin1String("EX")) throw ErroPVBalcao(kIndisponivelBalcao);
+}
+
+} // namespace
+
+void ValidarExclusaoPedidoBalcao(int pedido) { RecusarStatusBalcao(pedido, QStringLiteral("exclusão")); }
+
+void AlterarPedidoBalcao(int pedido, int usuario)
+{
+    RecusarStatusBalcao(pedido, QStringLiteral("alteração"));
     // one statement takes the marker: of two clerks at once only one gets it
     if (!MarcarEdicaoUsuario(true, QStringLiteral("pedido"), pedido, usuario)) {
         const int outro = UsuarioEditando(QStringLiteral("pedido"), pedido);

@@ -50,6 +50,9 @@ ResultadoGravacaoBalcao GravarPedidoBalcao(const TCabecalhoBalcao &c, int usuari
 // "&Alterar": the stored status refuses mapped (without ALTERAR_PEDIDO_MAPEADO), cashier and
 // invoiced orders; then one statement takes the edit marker, or the holder is named.
 void AlterarPedidoBalcao(int pedido, int usuario);
+// "&Excluir": the same refusals in the words of the exclusion ("Pedido já foi ... Solicite ao
+// supervisor a exclusão do pedido."); the exclusion itself is the dialog's ("formpvbalcao").
+void ValidarExclusaoPedidoBalcao(int pedido);
 
 // The header discount spread over the items in sequence order, in one transaction: each sale
 // price becomes table - table x percentage / 100 (2 decimals); the first item takes what the

@@ -233,8 +233,28 @@ TEST_F(GravacaoBalcaoTest, AlterarDaUmaMarcaSo)
     EXPECT_EQ(Contar(QStringLiteral("select pvusuparcodalterando from pv where pvcod = :0"), p), 7608);
     // nor may the other clerk save it
     EXPECT_THROW(GravarPedidoBalcao(cabecalho(p), 7609, kNao), ErroPVBalcao);
-    ExecutarComando(QStringLiteral("update pv set pvsta = 'CX' where pvcod = :0"), p);
-    EXPECT_THROW(AlterarPedidoBalcao(p, 7608), ErroPVBalcao);
+    // the refusals by the stored status, in the words of each action
+    struct Caso {
+        const char *status, *alteracao, *exclusao;
+    };
+    for (const Caso &c : {Caso{"MP", "Pedido já foi Separado. Solicite ao supervisor a alteração do pedido.",
+                               "Pedido já foi Separado. Solicite ao supervisor a exclusão do pedido."},
+                          Caso{"CX", "Pedido já foi pro Caixa. Solicite ao supervisor a alteração do pedido.",
+                               "Pedido já foi pro Caixa. Solicite ao supervisor a exclusão do pedido."},
+                          Caso{"FT", "Pedido já foi Faturado. Solicite ao supervisor a alteração do pedido.",
+                               "Pedido já foi Faturado. Solicite ao supervisor a exclusão do pedido."}}) {
+        ExecutarComando(QStringLiteral("update pv set pvsta = :0 where pvcod = :1"), {QString::fromLatin1(c.status), p});
+        const auto mensagem = [](const std::function<void()> &f) {
+            try {
+                f();
+            } catch (const ErroPVBalcao &e) {
+                return e.mensagem();
+            }
+            return QString();
+        };
+        EXPECT_EQ(mensagem([&] { AlterarPedidoBalcao(p, 7608); }), QString::fromUtf8(c.alteracao));
+        EXPECT_EQ(mensagem([&] { ValidarExclusaoPedidoBalcao(p); }), QString::fromUtf8(c.exclusao));
+    }
 }
 
 // Another station saves an order for the last units of the product and holds its stock row:
