@@ -392,31 +392,27 @@ void TFormPVBalcao::bbDetalheBloqueioClick()
     if (!texto.isEmpty()) MostrarMensagem(texto, tmInformacao);
 }
 
-void TFormPVBalcao::tbImprPedidoClick()
+namespace {
+
+// The print manager for the order shown under the key.
+void ImprimirPedidoBalcao(int pedido, const QString &chave)
 {
-    if (m_pedidoMostrado < 1) {
+    if (pedido < 1) {
         MostrarMensagem(QStringLiteral("Selecione pelo menos um pedido"), tmInformacao);
         return;
     }
     try {
-        AbrirGerenciadorImpressao(QStringLiteral("PEDIDO_BALCAO"), QStringLiteral("P_PVCOD=") + QString::number(m_pedidoMostrado));
+        AbrirGerenciadorImpressao(chave, QStringLiteral("P_PVCOD=") + QString::number(pedido));
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
     }
 }
 
-void TFormPVBalcao::tbMapearPedidoClick()
-{
-    if (m_pedidoMostrado < 1) {
-        MostrarMensagem(QStringLiteral("Selecione pelo menos um pedido"), tmInformacao);
-        return;
-    }
-    try {
-        AbrirGerenciadorImpressao(QStringLiteral("MAPA_SEP_PED"), QStringLiteral("P_PVCOD=") + QString::number(m_pedidoMostrado));
-    } catch (const Excecao &e) {
-        MostrarMensagem(e.mensagem(), tmAdvertencia);
-    }
-}
+} // namespace
+
+void TFormPVBalcao::tbImprPedidoClick() { ImprimirPedidoBalcao(m_pedidoMostrado, QStringLiteral("PEDIDO_BALCAO")); }
+
+void TFormPVBalcao::tbMapearPedidoClick() { ImprimirPedidoBalcao(m_pedidoMostrado, QStringLiteral("MAPA_SEP_PED")); }
 
 void TFormPVBalcao::keyPressEvent(QKeyEvent *e)
 {

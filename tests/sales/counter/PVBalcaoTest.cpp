@@ -83,6 +83,21 @@ protected:
         return i;
     }
 
+    // "&Novo", the header and the product 7500 in the item editor of the window.
+    static void digitarCabecalhoEProduto(TFormPVBalcao &janela)
+    {
+        janela.tbNovoClick();
+        janela.EditRca->setText(QStringLiteral("7402"));
+        janela.EditCliente->setText(QStringLiteral("7401"));
+        janela.EditOperacao->setText(QStringLiteral("7430"));
+        janela.EditPlano->setText(QStringLiteral("7420"));
+        janela.EditCobranca->setText(QStringLiteral("7410"));
+        ASSERT_TRUE(janela.CarregarCliente());
+        janela.EditProCod->setText(QStringLiteral("7500"));
+        janela.EditEmbalagem->setText(QStringLiteral("75001"));
+        ASSERT_TRUE(janela.CarregarPrecoProduto());
+    }
+
     static Decimal valorPedido(const char *coluna, int pedido)
     {
         return ValorDecimal(SelecionarValor(QStringLiteral("select %1 from pv where pvcod = :0").arg(QLatin1String(coluna)), pedido));
@@ -324,16 +339,8 @@ TEST_F(PVBalcaoTest, RecusasNaoGravamNada)
 TEST_F(PVBalcaoTest, JanelaNovoClienteEItemGravadoNaHora)
 {
     TFormPVBalcao janela;
-    janela.tbNovoClick();
-    janela.EditRca->setText(QStringLiteral("7402"));
-    janela.EditCliente->setText(QStringLiteral("7401"));
-    janela.EditOperacao->setText(QStringLiteral("7430"));
-    janela.EditPlano->setText(QStringLiteral("7420"));
-    janela.EditCobranca->setText(QStringLiteral("7410"));
-    ASSERT_TRUE(janela.CarregarCliente());
-    janela.EditProCod->setText(QStringLiteral("7500"));
-    janela.EditEmbalagem->setText(QStringLiteral("75001"));
-    ASSERT_TRUE(janela.CarregarPrecoProduto());
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(janela.EditVlProduto->text(), QStringLiteral("12,50"));
     janela.EditVlVenda->setText(QStringLiteral("11,25"));
     janela.EditPercDescAplicado->setText(QStringLiteral("10,00"));
@@ -356,16 +363,8 @@ TEST_F(PVBalcaoTest, JanelaGravaEEntregaAoCaixa)
     RespondedorDialogos &r = RespondedorDialogos::instancia();
     r.limpar();
     TFormPVBalcao janela;
-    janela.tbNovoClick();
-    janela.EditRca->setText(QStringLiteral("7402"));
-    janela.EditCliente->setText(QStringLiteral("7401"));
-    janela.EditOperacao->setText(QStringLiteral("7430"));
-    janela.EditPlano->setText(QStringLiteral("7420"));
-    janela.EditCobranca->setText(QStringLiteral("7410"));
-    ASSERT_TRUE(janela.CarregarCliente());
-    janela.EditProCod->setText(QStringLiteral("7500"));
-    janela.EditEmbalagem->setText(QStringLiteral("75001"));
-    ASSERT_TRUE(janela.CarregarPrecoProduto());
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
     janela.EditQtde->setText(QStringLiteral("2"));
     ASSERT_TRUE(janela.IncluirItem());
     const int pedido = Contar(QStringLiteral("select max(pvcod) from pv where pvcadusuparcod = 7409"));
