@@ -132,6 +132,15 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : QWidget(pai)
     DBGridCPRPG = new QTableView(efetivacao);
     DBGridCPRPG->setObjectName(QStringLiteral("DBGridCPRPG"));
     ve->addWidget(DBGridCPRPG, 1);
+    auto *barraDoc = new QHBoxLayout;
+    barraDoc->addWidget(new QLabel(QStringLiteral("Documentos"), efetivacao));
+    bbInserirDoc = BotaoCaixaBalcao(efetivacao, "bbInserirDoc", "&Inserir", "Novo documento para a parcela atual");
+    barraDoc->addWidget(bbInserirDoc);
+    barraDoc->addStretch();
+    ve->addLayout(barraDoc);
+    DBGridDoc = new QTableView(efetivacao);
+    DBGridDoc->setObjectName(QStringLiteral("DBGridDoc"));
+    ve->addWidget(DBGridDoc, 1);
     LabelTotais = new QLabel(efetivacao);
     LabelTotais->setObjectName(QStringLiteral("LabelTotais"));
     ve->addWidget(LabelTotais);
@@ -160,6 +169,11 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : QWidget(pai)
     m_desdobramentoNoCaixa = ConfBalcaoSim("confusadesdobramentocxbalcao");
     m_promocaoPodeTrocar = ConfBalcaoSim("confalterarcobplpgpedidopromocaocxbalcao");
     VincularGrade(DBGridCPRPG, Desdobramento.FonteParcelas());
+    VincularGrade(DBGridDoc, Desdobramento.FonteDocumentos(),
+                  {{QStringLiteral("docdvenc"), QStringLiteral("D.Venc")}, {QStringLiteral("doctccod"), QStringLiteral("Cod.Cob")},
+                   {QStringLiteral("docv"), QStringLiteral("Valor")}, {QStringLiteral("docbancod"), QStringLiteral("Cód.Ban")},
+                   {QStringLiteral("docag"), QStringLiteral("Agência")}, {QStringLiteral("doccc"), QStringLiteral("Conta")},
+                   {QStringLiteral("docnum"), QStringLiteral("Doc/Cheque")}, {QStringLiteral("doctroco"), QStringLiteral("Troco")}});
 
     connect(tbSelecionar, &QPushButton::clicked, this, [this] {
         if (PageControl->currentIndex() == 0) SelecionarPedidosPendentes();
@@ -168,6 +182,7 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : QWidget(pai)
     connect(tbDevolver, &QPushButton::clicked, this, [this] { DevolverPedidoAtual(); });
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(tbImprimir, &QPushButton::clicked, this, [this] { ImprimirDemonstrativo(); });
+    connect(bbInserirDoc, &QPushButton::clicked, this, [this] { InserirDocumento(); });
     connect(DBGridB, &QTableWidget::cellDoubleClicked, this, [this](int, int) { FaturarPedidoAtual(); });
     connect(DBGridB, &QTableWidget::cellChanged, this, [this](int l, int c) { CelulaAlterada(l, c); });
     connect(DBGridB, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) { MostrarItens(); });
@@ -412,6 +427,18 @@ void TFormCaixaBalcao::EfetivarParcelas()
     NotaAtual = 0;
     AtualizarTotais();
     MostrarMensagem(QStringLiteral("Efetivação gravada com sucesso."), tmInformacao);
+}
+
+void TFormCaixaBalcao::InserirDocumento()
+{
+    if (!Desdobramento.Carregado()) return;
+    try {
+        Desdobramento.NovoDocumento();
+        DBGridDoc->setFocus();
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmInformacao);
+    }
+    AtualizarTotais();
 }
 
 void TFormCaixaBalcao::ImprimirDemonstrativo()

@@ -34,6 +34,8 @@ public:
     void DevolverPedidoAtual();
     // "&Gravar" on the settlement tab.
     void EfetivarParcelas();
+    // A document for the current (marked) instalment, typed in the document grid.
+    void InserirDocumento();
     // "&Imprimir" on the report tab.
     void ImprimirDemonstrativo();
     int PedidoAtual() const;
@@ -46,6 +48,8 @@ public:
     QPlainTextEdit *MemoObsCX = nullptr;
     QLineEdit *EditCxCod = nullptr, *EditDev = nullptr, *EditDevDes = nullptr, *EditEmp = nullptr;
     QTableView *DBGridCPRPG = nullptr;
+    QTableView *DBGridDoc = nullptr;
+    QPushButton *bbInserirDoc = nullptr;
     QLabel *LabelTotais = nullptr;
     QDateEdit *DtEfet = nullptr;
 

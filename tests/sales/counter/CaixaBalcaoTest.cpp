@@ -271,6 +271,25 @@ TEST_F(CaixaBalcaoTest, EfetivacaoDaNotaNoCaixa)
     EXPECT_THROW(fechado.Efetivar(7802, std::max(carregamento, 7851)), Excecao);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where docempparcod = 7800")), 0);
 
+    // a document 0,01 short of the instalment: the service's sum message, nothing written
+    // (the document takes the title's account and cost centre)
+    ExecutarComando(QStringLiteral("update cpr set cpr_conta_id = 1, cpr_cc_id = 1 where cprnfcod = :0"), r.notaFiscal);
+    TDesdobramentoEfetivacao curto;
+    curto.Carregar(OrigemNotaFiscal, {nota});
+    curto.MarcarTodos(true);
+    curto.NovoDocumento();
+    curto.Documentos.campo(QStringLiteral("doctccod")).definirValor(7811);
+    curto.SairCobranca();
+    curto.Documentos.campo(QStringLiteral("docv")).definirValor(QVariant::fromValue(curto.TotalMarcado() - DC("0.01")));
+    curto.Documentos.gravar();
+    try {
+        curto.Efetivar(7801, std::max(carregamento, 7851));
+        ADD_FAILURE() << "settled 0,01 short";
+    } catch (const Excecao &e) {
+        EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("Soma total das parcelas não confere com a soma total dos documentos."))) << e.what();
+    }
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where docempparcod = 7800")), 0);
+
     TDesdobramentoEfetivacao d;
     d.Carregar(OrigemNotaFiscal, {nota});
     d.MarcarTodos(true);
