@@ -384,3 +384,45 @@ TEST_F(CaixaBalcaoTest, NFIniciaOEmissorUmaVez)
 }
 
 } // namespace
+
+namespace {
+
+// A new plan reprices from the book keeping the seller's ratio; a refused invoicing leaves the
+// cashier's plan and repriced items written.
+TEST_F(CaixaBalcaoTest, NovoPlanoRecalculaEFicaGravado)
+{
+    ExecutarTodos({QStringLiteral("insert into lp (lpcod, lpdes, lpempparcod, lppercdesc, lpsta) values (7800, 'LIVRO CAIXA', 7800, 0, 'A') on conflict do nothing"),
+                   QStringLiteral("update cli set clilpcod = 7800 where cliparcod = 7801"),
+                   QStringLiteral("update uve set uvedispven = 'S', uvepercdifpreco = 0 where uvecod = 79001"),
+                   QStringLiteral("insert into preco (precolpcod, precoprocod, precovlvendaatual, precopercdesc, precopercaum) values (7800, 7900, 12.00, 10, 0) "
+                                  "on conflict do nothing"),
+                   QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgdisp, plpgpzmedio) values (7822, '0', '0', 1, 'S', 0)")});
+    const int pedido = pedidoCaixa();
+    ExecutarComando(QStringLiteral("update pvi set pvivlven = 9, pvivltotal = 18 where pvipvcod = :0"), pedido);
+    TPedidoCaixa p = linha(pedido);
+    std::vector<TItemCaixa> itens = ItensPedidoCaixa(pedido, 7800);
+    p.plano = 7822;
+    RecalcularPrecosPedido(p, itens);
+    ASSERT_EQ(itens.size(), 1u);
+    EXPECT_EQ(itens[0].tabela, DC("12.00"));
+    EXPECT_EQ(itens[0].venda, DC("10.80"));
+    EXPECT_EQ(itens[0].total, DC("21.60"));
+    EXPECT_TRUE(itens[0].alterado);
+    EXPECT_EQ(p.desconto, DC("2.40"));
+    EXPECT_EQ(p.total, DC("21.60"));
+    // nothing written before the invoicing
+    EXPECT_EQ(Contar(QStringLiteral("select pvplpgcod from pv where pvcod = :0"), pedido), 7820);
+
+    ExecutarTodos({QStringLiteral("update conf set confdiasatraso = 0 where confempparcod = 7800"),
+                   QStringLiteral("insert into doc (docempparcod, docdevparcod, doctipo, docsta, docdvenc, doctccod) "
+                                  "values (7800, 7801, 'CRC', 'LA', current_date, 7810)")});
+    EXPECT_THROW(FaturarPedidoCaixa(p, itens, {}), ErroCaixaBalcao);
+    EXPECT_EQ(Contar(QStringLiteral("select pvplpgcod from pv where pvcod = :0"), pedido), 7822);
+    auto q = AbrirConsulta(QStringLiteral("select pvivltab, pvivlven, pvivltotal from pvi where pvipvcod = :0"), pedido);
+    EXPECT_EQ(q->decimal(QStringLiteral("pvivltab")), DC("12.00"));
+    EXPECT_EQ(q->decimal(QStringLiteral("pvivlven")), DC("10.80"));
+    EXPECT_EQ(q->decimal(QStringLiteral("pvivltotal")), DC("21.60"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido)), QStringLiteral("MP"));
+}
+
+} // namespace
