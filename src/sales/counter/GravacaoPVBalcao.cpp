@@ -251,6 +251,15 @@ ResultadoGravacaoBalcao GravarPedidoBalcao(const TCabecalhoBalcao &c, int usuari
                     throw ErroPVBalcao(recusa, QStringLiteral("total"));
                 solicitarCredito = true;
             }
+            // the seller's flexible balance, which already counts this order's discount
+            if (ExisteRegistro(QStringLiteral("select 1 from rca join cli on cliparcod = :0 join pv on pvcod = :1 and pvempparcod = :2 "
+                                              "where rcaparcod = :3 and coalesce(rcausadebcred, 'N') = 'S' and coalesce(clicalcdebcred, 'N') = 'S' "
+                                              "and coalesce(pvvldesc, 0) > 0"),
+                               {c.cliente, c.pedido, c.empresa, c.rca})
+                && ValorDecimal(SelecionarValor(QStringLiteral("select dc_saldo from f_calc_debcred(:0, :1, null, null, null) where dc_rca_cod = :2"),
+                                                {c.empresa, c.rca, c.rca}))
+                       .negativo())
+                throw ErroPVBalcao(QStringLiteral("Saldo flexível RCA insuficiente!"), QStringLiteral("desconto"));
         }
         // the final consumer
         if (d.consumidorPadrao > 0 && c.cliente == d.consumidorPadrao && d.apelidoObrigatorio && c.nomeConsumidor.trimmed().isEmpty())

@@ -209,6 +209,23 @@ TEST_F(GravacaoBalcaoTest, RecusasAntesDeQualquerEscrita)
         EXPECT_EQ(texto("select pvsit || pvsta from pv where pvcod = :0", caso.pedido), QStringLiteral("DIGITANDOAA"));
         EXPECT_EQ(Contar(QStringLiteral("select count(*) from car where carempparcod = 7600")), 0);
     }
+    // a term sale whose discount the seller's flexible balance no longer covers
+    const int comDesconto = pedido({{7701, "2", "10", "8"}});
+    ExecutarComando(QStringLiteral("update pv set pvvldesc = 4 where pvcod = :0"), comDesconto);
+    ExecutarTodos({QStringLiteral("update rca set rcausadebcred = 'S', rcadclimite = 1 where rcaparcod = 7602"),
+                   QStringLiteral("update cli set clicalcdebcred = 'S', clilim = 100000 where cliparcod = 7601")});
+    TCabecalhoBalcao prazo = cabecalho(comDesconto);
+    prazo.plano = 7621;
+    try {
+        GravarPedidoBalcao(prazo, 7609, kNao);
+        ADD_FAILURE() << "balance overspent";
+    } catch (const ErroPVBalcao &e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Saldo flexível RCA insuficiente!"));
+    }
+    EXPECT_EQ(texto("select pvsit || pvsta from pv where pvcod = :0", comDesconto), QStringLiteral("DIGITANDOAA"));
+    ExecutarTodos({QStringLiteral("update rca set rcausadebcred = 'N' where rcaparcod = 7602"),
+                   QStringLiteral("update cli set clilim = 5 where cliparcod = 7601")});
+
     // the credit question answered Yes files the request and the order stays blocked
     ExecutarComando(QStringLiteral("update conf set confusasolicitautorizdesc = 'S' where confempparcod = 7600"));
     TCabecalhoBalcao c = cabecalho(p);
