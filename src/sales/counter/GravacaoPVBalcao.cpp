@@ -122,36 +122,52 @@ SomasAtendimento AtenderItensPedidoBalcao(const TCabecalhoBalcao &c, const Dados
 {
     const bool contabil = d.statusOperacao == QLatin1String("C");
     const bool trava = contabil ? d.travaEstoqueContabil : d.travaEstoque;
+    // what is free of each product for this order, read once
+    std::map<int, Decimal> livre;   // base units still free per product
+    {
+        auto q = AbrirConsulta(
+            QStringLiteral("select e.estprocod, case when :0 then coalesce(e.estqtdecont, 0) "
+                           "else coalesce(e.estqtde, 0) - coalesce(e.estqtdebloq, 0) - coalesce(e.estqtdepend, 0) - coalesce(e.estqtdediverg, 0) "
+                           "  - coalesce((select sum(i.pviqtdeate * coalesce(nullif(i.pviuvemult, 0), 1)) from pvi i "
+                           "     join pv p on p.pvcod = i.pvipvcod and p.pvempparcod = i.pvipvempparcod "
+                           "     left join opnf o on o.opnfcod = p.pvopnfcod "
+                           "     where i.pvipvempparcod = e.estempparcod and i.pviprocod = e.estprocod and p.pvcod <> :1 "
+                           "       and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN') and coalesce(p.pvsit, '') <> 'DIGITANDO' "
+                           "       and coalesce(o.opnfsta, '') <> 'C'), 0) end as livre "
+                           "from est e where e.estempparcod = :2 and e.estprocod in (select pviprocod from pvi where pvipvcod = :3 and pvipvempparcod = :4)"),
+            {contabil, c.pedido, c.empresa, c.pedido, c.empresa});
+        for (q->primeiro(); !q->eof(); q->proximo()) livre[q->inteiro(QStringLiteral("estprocod"))] = q->decimal(QStringLiteral("livre"));
+    }
+    // the items with their sales restriction and what the customer ordered within its window
     struct Linha {
-        int seq, produto, embalagem;
-        Decimal pedida, mult, venda;
+        int seq, produto;
+        Decimal pedida, mult, venda, limite, soma;
+        int dias, decorridos;
     };
     std::vector<Linha> linhas;
     {
-        auto q = AbrirConsulta(QStringLiteral("select i.pviseq, i.pviprocod, i.pviuvecod, i.pviqtde, i.pvivlven, "
-                                              "coalesce(nullif(i.pviuvemult, 0), nullif(u.uvemult, 0), 1) as mult "
-                                              "from pvi i left join uve u on u.uvecod = i.pviuvecod "
-                                              "where i.pvipvcod = :0 and i.pvipvempparcod = :1 order by i.pviseq"),
-                               {c.pedido, c.empresa});
+        auto q = AbrirConsulta(
+            QStringLiteral("select i.pviseq, i.pviprocod, i.pviqtde, i.pvivlven, coalesce(nullif(i.pviuvemult, 0), nullif(u.uvemult, 0), 1) as mult, "
+                           "coalesce(r.restrvendaqtde, 0) as limite, coalesce(r.restrvendadias, 0) as dias, "
+                           "coalesce(h.soma, 0) as soma, coalesce(h.decorridos, 0) as decorridos "
+                           "from pvi i left join uve u on u.uvecod = i.pviuvecod "
+                           "left join restrvenda r on r.restrvendaempparcod = i.pvipvempparcod and r.restrvendaprocod = i.pviprocod "
+                           "  and r.restrvendauvecod = i.pviuvecod and coalesce(r.restrvendaqtde, 0) > 0 "
+                           "left join lateral (select sum(x.pviqtde) as soma, current_date - min(p.pvcadhorario::date) as decorridos from pvi x "
+                           "  join pv p on p.pvcod = x.pvipvcod and p.pvempparcod = x.pvipvempparcod "
+                           "  where r.restrvendaqtde is not null and p.pvempparcod = i.pvipvempparcod and p.pvcliparcod = :0 "
+                           "    and x.pviprocod = i.pviprocod and x.pviuvecod = i.pviuvecod and (p.pvsta not in ('EX', 'AP') or p.pvcod = i.pvipvcod) "
+                           "    and p.pvcadhorario::date between current_date - r.restrvendadias and current_date) h on true "
+                           "where i.pvipvcod = :1 and i.pvipvempparcod = :2 order by i.pviseq"),
+            {c.cliente, c.pedido, c.empresa});
         for (q->primeiro(); !q->eof(); q->proximo())
-            linhas.push_back({q->inteiro(QStringLiteral("pviseq")), q->inteiro(QStringLiteral("pviprocod")), q->inteiro(QStringLiteral("pviuvecod")),
-                              q->decimal(QStringLiteral("pviqtde")), q->decimal(QStringLiteral("mult")), q->decimal(QStringLiteral("pvivlven"))});
+            linhas.push_back({q->inteiro(QStringLiteral("pviseq")), q->inteiro(QStringLiteral("pviprocod")), q->decimal(QStringLiteral("pviqtde")),
+                              q->decimal(QStringLiteral("mult")), q->decimal(QStringLiteral("pvivlven")), q->decimal(QStringLiteral("limite")),
+                              q->decimal(QStringLiteral("soma")), q->inteiro(QStringLiteral("dias")), q->inteiro(QStringLiteral("decorridos"))});
     }
-    std::map<int, Decimal> livre;   // base units still free per product
     SomasAtendimento s;
+    QStringList seqs, quantidades;
     for (const Linha &l : linhas) {
-        if (!livre.count(l.produto))
-            livre[l.produto] = ValorDecimal(SelecionarValor(
-                QStringLiteral("select case when :0 then coalesce(e.estqtdecont, 0) "
-                               "else coalesce(e.estqtde, 0) - coalesce(e.estqtdebloq, 0) - coalesce(e.estqtdepend, 0) - coalesce(e.estqtdediverg, 0) "
-                               "  - coalesce((select sum(i.pviqtdeate * coalesce(nullif(i.pviuvemult, 0), 1)) from pvi i "
-                               "     join pv p on p.pvcod = i.pvipvcod and p.pvempparcod = i.pvipvempparcod "
-                               "     left join opnf o on o.opnfcod = p.pvopnfcod "
-                               "     where i.pvipvempparcod = :1 and i.pviprocod = e.estprocod and p.pvcod <> :2 "
-                               "       and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN') and coalesce(p.pvsit, '') <> 'DIGITANDO' "
-                               "       and coalesce(o.opnfsta, '') <> 'C'), 0) end "
-                               "from est e where e.estempparcod = :3 and e.estprocod = :4"),
-                {contabil, c.empresa, c.pedido, c.empresa, l.produto}));
         Decimal &estoque = livre[l.produto];
         const Decimal disponivel = (estoque / l.mult).truncado(0);
         Decimal atendida;
@@ -164,35 +180,25 @@ SomasAtendimento AtenderItensPedidoBalcao(const TCabecalhoBalcao &c, const Dados
         }
         estoque -= atendida * l.mult;
         // sales restriction: what the customer ordered of it within the window beyond the limit
-        auto r = AbrirConsulta(QStringLiteral("select coalesce(restrvendaqtde, 0) as qtde, coalesce(restrvendadias, 0) as dias from restrvenda "
-                                              "where restrvendaempparcod = :0 and restrvendaprocod = :1 and restrvendauvecod = :2"),
-                               {c.empresa, l.produto, l.embalagem});
-        if (!r->vazia() && r->decimal(QStringLiteral("qtde")) > Decimal(0)) {
-            const Decimal limite = r->decimal(QStringLiteral("qtde"));
-            const int dias = r->inteiro(QStringLiteral("dias"));
-            const QVariantList v = SelecionarValor(
-                QStringLiteral("select coalesce(sum(i.pviqtde), 0), coalesce(current_date - min(p.pvcadhorario::date), 0) from pvi i "
-                               "join pv p on p.pvcod = i.pvipvcod and p.pvempparcod = i.pvipvempparcod "
-                               "where p.pvempparcod = :0 and p.pvcliparcod = :1 and i.pviprocod = :2 and i.pviuvecod = :3 "
-                               "and (p.pvsta not in ('EX', 'AP') or p.pvcod = :4) "
-                               "and p.pvcadhorario::date between current_date - cast(:5 as integer) and current_date"),
-                {c.empresa, c.cliente, l.produto, l.embalagem, c.pedido, dias}).toList();
-            const Decimal soma = ValorDecimal(v.value(0));
-            if (ValorInteiro(v.value(1)) <= dias && soma >= limite) {
-                const Decimal cortada = std::max(Decimal(), atendida - (soma - limite));
-                if (cortada < atendida) s.restricao = true;
-                estoque += (atendida - cortada) * l.mult;
-                atendida = cortada;
-            }
+        if (l.limite > Decimal(0) && l.decorridos <= l.dias && l.soma >= l.limite) {
+            const Decimal cortada = std::max(Decimal(), atendida - (l.soma - l.limite));
+            if (cortada < atendida) s.restricao = true;
+            estoque += (atendida - cortada) * l.mult;
+            atendida = cortada;
         }
-        ExecutarComando(QStringLiteral("update pvi set pviqtdeate = cast(:0 as numeric), pviqtdeatecar = cast(:1 as numeric), "
-                                       "pvivltotal = round(cast(:2 as numeric) * pvivlven, 2) "
-                                       "where pvipvcod = :3 and pvipvempparcod = :4 and pviseq = :5"),
-                        {NumeroBalcao(atendida), NumeroBalcao(atendida), NumeroBalcao(atendida), c.pedido, c.empresa, l.seq});
+        seqs << QString::number(l.seq);
+        quantidades << atendida.paraTexto();
         s.pedido += (l.pedida * l.venda).arredondado(2);
         s.atendido += (atendida * l.venda).arredondado(2);
         s.carregamento += (atendida * l.venda).arredondado(2);
     }
+    // every item in one statement
+    if (!linhas.empty())
+        ExecutarComando(QStringLiteral("update pvi set pviqtdeate = v.q, pviqtdeatecar = v.q, pvivltotal = round(v.q * pvivlven, 2) "
+                                       "from unnest(cast(:0 as integer[]), cast(:1 as numeric[])) as v(seq, q) "
+                                       "where pvipvcod = :2 and pvipvempparcod = :3 and pviseq = v.seq"),
+                        {QStringLiteral("{") + seqs.join(QLatin1Char(',')) + QStringLiteral("}"),
+                         QStringLiteral("{") + quantidades.join(QLatin1Char(',')) + QStringLiteral("}"), c.pedido, c.empresa});
     return s;
 }
 
@@ -304,10 +310,12 @@ ResultadoGravacaoBalcao GravarPedidoBalcao(const TCabecalhoBalcao &c, int usuari
             const TServicoAutorizacaoDesconto servico;
             r.bloqueado = servico.SolicitacaoPedidoEmAberto(c.pedido) > 0 || servico.ExisteSolicitacaoItemEmAberto(c.pedido);
         }
-        const Decimal frete = ValorDecimal(SelecionarValor(QStringLiteral("select coalesce(pvvlfrete, 0) from pv where pvcod = :0 and pvempparcod = :1"),
-                                                           {c.pedido, c.empresa}));
-        const Decimal seguro = ValorDecimal(SelecionarValor(QStringLiteral("select coalesce(pvvlseguro, 0) from pv where pvcod = :0 and pvempparcod = :1"),
-                                                            {c.pedido, c.empresa}));
+        const QVariantList despesas = SelecionarValor(QStringLiteral("select coalesce(pvvlfrete, 0), coalesce(pvvlseguro, 0) from pv "
+                                                                     "where pvcod = :0 and pvempparcod = :1"),
+                                                      {c.pedido, c.empresa})
+                                          .toList();
+        const Decimal frete = ValorDecimal(despesas.value(0));
+        const Decimal seguro = ValorDecimal(despesas.value(1));
         ExecutarComando(
             QStringLiteral("update pv set pvcliparcod = :0, pvrcaparcod = :1, pvopnfcod = :2, pvplpgcod = :3, pvtccod = :4, pvnomecliente = :5, "
                            "pvecfcpf = :6, pvindice = cast(:7 as numeric), pvdtprog = coalesce(cast(:8 as date), pvdtprog, current_date), "

@@ -180,6 +180,23 @@ TEST_F(GravacaoBalcaoTest, GravacaoCortaOrcamentoECarregamentoProprio)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from car where carempparcod = 7600")), 2);
 }
 
+// The customer ordered 4 of product 7702 today; the restriction allows 5 in 30 days: of 3
+// more only 1 is served, with the restriction's message once.
+TEST_F(GravacaoBalcaoTest, RestricaoDeVendaCortaOExcedente)
+{
+    ExecutarComando(QStringLiteral("insert into restrvenda (restrvendaempparcod, restrvendaprocod, restrvendauvecod, restrvendaqtde, restrvendadias) "
+                                   "values (7600, 7702, 77021, 5, 30)"));
+    const int anterior = pedido({{7702, "4", "10", "10"}});
+    ExecutarComando(QStringLiteral("update pv set pvsit = 'APROVADO', pvsta = 'FT' where pvcod = :0"), anterior);
+    const int p = pedido({{7702, "3", "10", "10"}, {7701, "1", "10", "10"}});
+    const ResultadoGravacaoBalcao r = GravarPedidoBalcao(cabecalho(p), 7609, kNao);
+    EXPECT_TRUE(r.restricao);
+    EXPECT_EQ(r.mensagens.count(QStringLiteral("Alguns itens foram cortados pela regra de Restrição de Venda.\r\nVerifique a guia Itens para mais informações.")), 1);
+    EXPECT_EQ(valor("select pviqtdeate from pvi where pvipvcod = :0 and pviseq = 1", p), Decimal(1));
+    EXPECT_EQ(valor("select pviqtdeate from pvi where pvipvcod = :0 and pviseq = 2", p), Decimal(1));
+    EXPECT_EQ(valor("select pvvltotalate from pv where pvcod = :0", p), Decimal(20));
+}
+
 TEST_F(GravacaoBalcaoTest, RecusasAntesDeQualquerEscrita)
 {
     const int vazio = pedido({});
