@@ -1,4 +1,5 @@
 #include "printing/RegistroImpressao.h"
+#include "printing/ImpressoesBalcao.h"
 
 #include "framework/core/Excecao.h"
 #include "framework/forms/AberturaJanelas.h"
@@ -63,4 +64,5 @@ void RegistrarRotinasImpressao()
         if (!ok || pedido <= 0) throw Excecao(QStringLiteral("Não existe nada a ser impresso."));
         VisualizarEtiquetasVolume(pedido);
     });
+    RegistrarImpressoesBalcao();
 }

@@ -236,4 +236,5 @@
     X(Texto, conf_email_nome) \
     X(Texto, conf_email_email) \
     X(Texto, conf_email_titulo) \
-    X(Inteiro, conf_opnf_pedido_especial)
+    X(Inteiro, conf_opnf_pedido_especial) \
+    X(Flag, confalterarcobplpgpedidopromocaocxbalcao)

@@ -6,9 +6,17 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/session/Sessao.h"
+#include "framework/forms/AberturaJanelas.h"
+#include "sales/counter/GravacaoPVBalcao.h"
 #include "sales/counter/PVBalcao.h"
+#include "sales/orders/AcoesPedido.h"
+#include "sales/orders/AlteracaoPedido.h"
+#include "sales/orders/FormExc.h"
+#include "shell/DespachoRotinas.h"
+#include "shell/Login.h"
 
 #include <QShowEvent>
+#include <algorithm>
 #include <QTimer>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -37,9 +45,19 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     setObjectName(QStringLiteral("FormPVBalcao"));
     setWindowTitle(QStringLiteral("Pedido de Venda Balcão"));
     auto *v = new QVBoxLayout(this);
-    v->addWidget(CriarBarraCadastro(this, {{"tbNovo", "&Novo", "Novo pedido"}, BotaoSair}));
+    v->addWidget(CriarBarraCadastro(this, {{"tbNovo", "&Novo", "Novo pedido"}, BotaoAlterar, BotaoGravar, BotaoExcluir,
+                                           {"tbAutorizacao", "Autorização [F12]", "Autorização do supervisor"},
+                                           {"tbImprPedido", "Impr.Pedido", "Imprime o pedido"}, {"tbMapearPedido", "Impr.Mapear", "Imprime o mapa de separação"},
+                                           {"tbCaixaBalcao", "Caixa Balcão", "Abre o Caixa Balcão"}, BotaoSair}));
     tbNovo = BotaoBarra(this, QStringLiteral("tbNovo"));
     tbSair = BotaoBarra(this, QStringLiteral("tbSair"));
+    tbGravar = BotaoBarra(this, QStringLiteral("tbGravar"));
+    tbAlterar = BotaoBarra(this, QStringLiteral("tbAlterar"));
+    tbExcluir = BotaoBarra(this, QStringLiteral("tbExcluir"));
+    tbAutorizacao = BotaoBarra(this, QStringLiteral("tbAutorizacao"));
+    tbImprPedido = BotaoBarra(this, QStringLiteral("tbImprPedido"));
+    tbMapearPedido = BotaoBarra(this, QStringLiteral("tbMapearPedido"));
+    tbCaixaBalcao = BotaoBarra(this, QStringLiteral("tbCaixaBalcao"));
     auto *titulo = new QLabel(QStringLiteral("PEDIDO DE VENDA BALCÃO"), this);
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
     v->addWidget(titulo);
@@ -56,6 +74,10 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     cab->addRow(QStringLiteral("Operação da Nota Fiscal"), EditOperacao);
     cab->addRow(QStringLiteral("Plano"), EditPlano);
     cab->addRow(QStringLiteral("Cobrança"), EditCobranca);
+    EditNomeConsumidor = EditBalcao(this, "EditNomeCliente");
+    EditCPFConsumidor = EditBalcao(this, "EditCPF");
+    cab->addRow(QStringLiteral("Consumidor Final"), EditNomeConsumidor);
+    cab->addRow(QStringLiteral("CNPJ/CPF"), EditCPFConsumidor);
     v->addLayout(cab);
     auto *itens = new QHBoxLayout;
     EditProCod = EditBalcao(this, "EditProCod");
@@ -76,11 +98,33 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
                                            QStringLiteral("Vl.Total")});
     GradeItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->addWidget(GradeItens, 1);
+    auto *rodape = new QHBoxLayout;
     LabelTotal = new QLabel(this);
     LabelTotal->setObjectName(QStringLiteral("LabelTotal"));
-    v->addWidget(LabelTotal);
+    rodape->addWidget(LabelTotal, 1);
+    rodape->addWidget(new QLabel(QStringLiteral("%Desc"), this));
+    EditTotalPercDesc = EditBalcao(this, "EditTotalPercDesc");
+    EditTotalPercDesc->setMaximumWidth(80);
+    rodape->addWidget(EditTotalPercDesc);
+    bbDetalheBloqueio = new QToolButton(this);
+    bbDetalheBloqueio->setObjectName(QStringLiteral("bbDetalheBloqueio"));
+    bbDetalheBloqueio->setText(QStringLiteral("Detalhes"));
+    rodape->addWidget(bbDetalheBloqueio);
+    v->addLayout(rodape);
     connect(tbNovo, &QToolButton::clicked, this, [this] { tbNovoClick(); });
     connect(tbSair, &QToolButton::clicked, this, [this] { close(); });
+    connect(tbGravar, &QToolButton::clicked, this, [this] { tbGravarClick(); });
+    connect(tbAlterar, &QToolButton::clicked, this, [this] { tbAlterarClick(); });
+    connect(tbExcluir, &QToolButton::clicked, this, [this] { tbExcluirClick(); });
+    connect(tbAutorizacao, &QToolButton::clicked, this, [this] { tbAutorizacaoClick(); });
+    connect(tbImprPedido, &QToolButton::clicked, this, [this] { tbImprPedidoClick(); });
+    connect(tbMapearPedido, &QToolButton::clicked, this, [this] { tbMapearPedidoClick(); });
+    connect(tbCaixaBalcao, &QToolButton::clicked, this, [] { AbrirRotinaPorChave(QStringLiteral("formcaixabalcao")); });
+    connect(bbDetalheBloqueio, &QToolButton::clicked, this, [this] { bbDetalheBloqueioClick(); });
+    connect(EditTotalPercDesc, &QLineEdit::editingFinished, this, [this] {
+        if (EditTotalPercDesc->isModified()) AplicarPercentualCabecalho();
+        EditTotalPercDesc->setModified(false);
+    });
     connect(EditCliente, &QLineEdit::editingFinished, this, [this] { CarregarCliente(); });
     connect(EditEmbalagem, &QLineEdit::editingFinished, this, [this] { CarregarPrecoProduto(); });
     connect(EditPercDescAplicado, &QLineEdit::editingFinished, this, [this] {
@@ -239,8 +283,143 @@ void TFormPVBalcao::AtualizarItens()
     LabelTotal->setText(QStringLiteral("Total: ") + FormatarNumero(QStringLiteral("#,##0.00"), total));
 }
 
+bool TFormPVBalcao::tbGravarClick()
+{
+    if (m_ctx.pedido <= 0) return false;
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja gravar este pedido?"), tmConfirmacao) != mrYes) return false;
+    TCabecalhoBalcao c;
+    c.pedido = m_ctx.pedido;
+    c.empresa = m_ctx.empresa;
+    c.statusInicial = m_ctx.statusPedido;
+    c.status = m_ctx.statusPedido == QLatin1String("AP") ? QStringLiteral("AP") : QStringLiteral("AA");
+    c.inserindo = m_novoGravado;
+    c.rca = EditRca->text().toInt();
+    c.cliente = EditCliente->text().toInt();
+    c.operacao = EditOperacao->text().toInt();
+    c.plano = EditPlano->text().toInt();
+    c.cobranca = EditCobranca->text().toInt();
+    c.nomeConsumidor = EditNomeConsumidor->text();
+    c.cpfConsumidor = EditCPFConsumidor->text();
+    ResultadoGravacaoBalcao r;
+    try {
+        r = GravarPedidoBalcao(c, ParceiroUsuarioLogado, [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; });
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    for (const QString &m : r.mensagens) MostrarMensagem(m, tmInformacao);
+    m_pedidoMostrado = m_ctx.pedido;
+    m_novoGravado = false;
+    AtualizarItens();
+    // cut rows in red
+    for (int l = 0; l < GradeItens->rowCount(); ++l)
+        if (std::find(r.linhasCortadas.begin(), r.linhasCortadas.end(), l + 1) != r.linhasCortadas.end())
+            for (int c2 = 0; c2 < GradeItens->columnCount(); ++c2)
+                if (auto *it = GradeItens->item(l, c2)) it->setForeground(Qt::red);
+    m_ctx = TContextoItemPedido();
+    return true;
+}
+
+bool TFormPVBalcao::tbAlterarClick()
+{
+    if (m_pedidoMostrado <= 0) return false;
+    try {
+        AlterarPedidoBalcao(m_pedidoMostrado, ParceiroUsuarioLogado);
+    } catch (const ErroPVBalcao &e) {
+        MostrarMensagem(e.mensagem(), e.mensagem().startsWith(QStringLiteral("Este pedido não pode ser alterado")) ? tmInformacao : tmAdvertencia);
+        return false;
+    }
+    m_ctx = ContextoItemPedido(m_pedidoMostrado, EmpresaAtual);
+    AtualizarItens();
+    return true;
+}
+
+bool TFormPVBalcao::tbExcluirClick()
+{
+    if (m_pedidoMostrado <= 0) return false;
+    try {
+        ValidarExclusaoPedidoBalcao(m_pedidoMostrado);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir esse pedido?"), tmConfirmacao) != mrYes) return false;
+    const int empresa = ValorInteiro(SelecionarValor(QStringLiteral("select pvempparcod from pv where pvcod = :0"), m_pedidoMostrado));
+    const bool excluido = ConfirmarExclusao(this, QStringLiteral("formpvbalcao"), DocumentoExclusao{empresa, m_pedidoMostrado});
+    ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), empresa);
+    if (excluido) tbExcluir->setEnabled(false);
+    return excluido;
+}
+
+bool TFormPVBalcao::AplicarPercentualCabecalho()
+{
+    if (m_ctx.pedido <= 0) return false;
+    try {
+        AplicarDescontoCabecalho(m_ctx.pedido, m_ctx.empresa, LerNumeroDigitado(EditTotalPercDesc->text()),
+                                 [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; },
+                                 [](const QString &t) { MostrarMensagem(t, tmInformacao); });
+    } catch (const Excecao &e) {
+        EditTotalPercDesc->clear();
+        EditTotalPercDesc->setFocus();
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    AtualizarItens();
+    return true;
+}
+
+void TFormPVBalcao::tbAutorizacaoClick()
+{
+    if (m_ctx.pedido <= 0) return;
+    // shown again after each refusal until a login passes or the clerk leaves
+    for (;;) {
+        const UsuarioAutenticado supervisor = SolicitarAutorizacaoSupervisor();
+        if (supervisor.usufunparcod <= 0) return;   // left, or refused with its own message
+        try {
+            ConcederAutorizacaoSupervisor(m_ctx.empresa, m_ctx.pedido, supervisor);
+            return;
+        } catch (const Excecao &e) {
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
+        }
+    }
+}
+
+void TFormPVBalcao::bbDetalheBloqueioClick()
+{
+    const int pedido = m_ctx.pedido > 0 ? m_ctx.pedido : m_pedidoMostrado;
+    if (pedido <= 0) return;
+    const QString texto = DetalhesBloqueioPedido(pedido);
+    if (!texto.isEmpty()) MostrarMensagem(texto, tmInformacao);
+}
+
+namespace {
+
+// The print manager for the order shown under the key.
+void ImprimirPedidoBalcao(int pedido, const QString &chave)
+{
+    if (pedido < 1) {
+        MostrarMensagem(QStringLiteral("Selecione pelo menos um pedido"), tmInformacao);
+        return;
+    }
+    try {
+        AbrirGerenciadorImpressao(chave, QStringLiteral("P_PVCOD=") + QString::number(pedido));
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}
+
+} // namespace
+
+void TFormPVBalcao::tbImprPedidoClick() { ImprimirPedidoBalcao(m_pedidoMostrado, QStringLiteral("PEDIDO_BALCAO")); }
+
+void TFormPVBalcao::tbMapearPedidoClick() { ImprimirPedidoBalcao(m_pedidoMostrado, QStringLiteral("MAPA_SEP_PED")); }
+
 void TFormPVBalcao::keyPressEvent(QKeyEvent *e)
 {
+    if (e->key() == Qt::Key_F12) {
+        tbAutorizacaoClick();
+        return;
+    }
     if (e->key() == Qt::Key_Escape) {
         if (m_ctx.pedido > 0)
             Desistir(true);

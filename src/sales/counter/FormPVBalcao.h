@@ -26,6 +26,20 @@ public:
     bool IncluirItem();
     // Esc while typing: "Deseja realmente desistir da operação?".
     void Desistir(bool perguntar);
+    // "&Gravar": the question, then the save (GravacaoPVBalcao.h) and its messages.
+    bool tbGravarClick();
+    // "&Alterar" of the order shown.
+    bool tbAlterarClick();
+    // "&Excluir" of the order shown: the refusals, the question, the exclusion dialog.
+    bool tbExcluirClick();
+    // "%Desc" left: the header discount spread over the items.
+    bool AplicarPercentualCabecalho();
+    // F12: a supervisor grants the order's requests (the session is untouched).
+    void tbAutorizacaoClick();
+    // "Detalhes" of the block.
+    void bbDetalheBloqueioClick();
+    void tbImprPedidoClick();
+    void tbMapearPedidoClick();
 
     QLineEdit *EditRca = nullptr;
     QLineEdit *EditCliente = nullptr;
@@ -38,11 +52,22 @@ public:
     QLineEdit *EditPercDescAplicado = nullptr;
     QLineEdit *EditVlVenda = nullptr;
     QLineEdit *EditQtde = nullptr;
+    QLineEdit *EditTotalPercDesc = nullptr;
+    QLineEdit *EditNomeConsumidor = nullptr;
+    QLineEdit *EditCPFConsumidor = nullptr;
     QLabel *LabelPedido = nullptr;
     QLabel *LabelTotal = nullptr;
     QTableWidget *GradeItens = nullptr;
     QToolButton *tbNovo = nullptr;
     QToolButton *tbSair = nullptr;
+    QToolButton *tbGravar = nullptr;
+    QToolButton *tbAlterar = nullptr;
+    QToolButton *tbExcluir = nullptr;
+    QToolButton *tbAutorizacao = nullptr;
+    QToolButton *tbImprPedido = nullptr;
+    QToolButton *tbMapearPedido = nullptr;
+    QToolButton *tbCaixaBalcao = nullptr;
+    QToolButton *bbDetalheBloqueio = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -55,5 +80,6 @@ private:
     TContextoItemPedido m_ctx;
     TProdutoPedido m_linha;
     bool m_novoGravado = false;
+    int m_pedidoMostrado = 0;    // the order saved last, for the prints and "&Alterar"
     bool m_recuperacaoVerificada = false;
 };

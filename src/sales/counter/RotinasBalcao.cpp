@@ -1,6 +1,11 @@
 #include "sales/counter/RotinasBalcao.h"
 
+#include "sales/counter/FormCaixaBalcao.h"
 #include "sales/counter/FormPVBalcao.h"
 #include "shell/RegistroRotinas.h"
 
-void RegistrarRotinasBalcao() { RegistrarRotina<TFormPVBalcao>(QStringLiteral("formpvbalcao")); }
+void RegistrarRotinasBalcao()
+{
+    RegistrarRotina<TFormPVBalcao>(QStringLiteral("formpvbalcao"));
+    RegistrarRotina<TFormCaixaBalcao>(QStringLiteral("formcaixabalcao"));
+}

@@ -4,7 +4,9 @@
 #include "../orders/PedidoTeste.h"
 
 #include "framework/db/Consulta.h"
+#include "framework/forms/AberturaJanelas.h"
 #include "sales/counter/FormPVBalcao.h"
+#include "support/RespondedorDialogos.h"
 #include "sales/orders/ServicoAutorizacaoDesconto.h"
 
 #include <QLineEdit>
@@ -79,6 +81,21 @@ protected:
         i.percAplicado = percentual;
         i.venda = VendaComDesconto(p.tabela, percentual);
         return i;
+    }
+
+    // "&Novo", the header and the product 7500 in the item editor of the window.
+    static void digitarCabecalhoEProduto(TFormPVBalcao &janela)
+    {
+        janela.tbNovoClick();
+        janela.EditRca->setText(QStringLiteral("7402"));
+        janela.EditCliente->setText(QStringLiteral("7401"));
+        janela.EditOperacao->setText(QStringLiteral("7430"));
+        janela.EditPlano->setText(QStringLiteral("7420"));
+        janela.EditCobranca->setText(QStringLiteral("7410"));
+        ASSERT_TRUE(janela.CarregarCliente());
+        janela.EditProCod->setText(QStringLiteral("7500"));
+        janela.EditEmbalagem->setText(QStringLiteral("75001"));
+        ASSERT_TRUE(janela.CarregarPrecoProduto());
     }
 
     static Decimal valorPedido(const char *coluna, int pedido)
@@ -322,16 +339,8 @@ TEST_F(PVBalcaoTest, RecusasNaoGravamNada)
 TEST_F(PVBalcaoTest, JanelaNovoClienteEItemGravadoNaHora)
 {
     TFormPVBalcao janela;
-    janela.tbNovoClick();
-    janela.EditRca->setText(QStringLiteral("7402"));
-    janela.EditCliente->setText(QStringLiteral("7401"));
-    janela.EditOperacao->setText(QStringLiteral("7430"));
-    janela.EditPlano->setText(QStringLiteral("7420"));
-    janela.EditCobranca->setText(QStringLiteral("7410"));
-    ASSERT_TRUE(janela.CarregarCliente());
-    janela.EditProCod->setText(QStringLiteral("7500"));
-    janela.EditEmbalagem->setText(QStringLiteral("75001"));
-    ASSERT_TRUE(janela.CarregarPrecoProduto());
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(janela.EditVlProduto->text(), QStringLiteral("12,50"));
     janela.EditVlVenda->setText(QStringLiteral("11,25"));
     janela.EditPercDescAplicado->setText(QStringLiteral("10,00"));
@@ -340,6 +349,37 @@ TEST_F(PVBalcaoTest, JanelaNovoClienteEItemGravadoNaHora)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi join pv on pvcod = pvipvcod where pvcadusuparcod = 7409 and pvcanal = 'BL'")), 1);
     janela.Desistir(false);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pv where pvcadusuparcod = 7409 and pvsta <> 'EX'")), 0);
+}
+
+} // namespace
+
+namespace {
+
+// "&Gravar" of the window: the question, the save, the order at the cash desk with its map.
+TEST_F(PVBalcaoTest, JanelaGravaEEntregaAoCaixa)
+{
+    QStringList impressos;
+    DefinirAberturaGerenciadorImpressao([&](const QString &chave, const QString &parametros) { impressos << chave + QLatin1Char('|') + parametros; });
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormPVBalcao janela;
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
+    janela.EditQtde->setText(QStringLiteral("2"));
+    ASSERT_TRUE(janela.IncluirItem());
+    const int pedido = Contar(QStringLiteral("select max(pvcod) from pv where pvcadusuparcod = 7409"));
+    r.responder(QStringLiteral("Sim"));
+    ASSERT_TRUE(janela.tbGravarClick());
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido)), QStringLiteral("MP"));
+    EXPECT_EQ(impressos, QStringList{QStringLiteral("MAPA_SEP_PED|P_PVCOD=%1").arg(pedido)});
+    janela.tbImprPedidoClick();
+    EXPECT_EQ(impressos.value(1), QStringLiteral("PEDIDO_BALCAO|P_PVCOD=%1").arg(pedido));
+    // at the cash desk the clerk may no longer alter it
+    r.responder(QStringLiteral("OK"));
+    EXPECT_FALSE(janela.tbAlterarClick());
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Pedido já foi Separado. Solicite ao supervisor a alteração do pedido."));
+    EXPECT_EQ(r.naoEsperados(), 0);
+    DefinirAberturaGerenciadorImpressao({});
 }
 
 } // namespace

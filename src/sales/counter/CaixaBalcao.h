@@ -1,0 +1,98 @@
+#pragma once
+// The counter cashier without its window: the queue of orders at the cash desk ("MP") and of
+// those waiting for a discount authorisation, the cashier's changes of an order (customer,
+// charge type, plan, operation, repriced items), its return to the seller, the invoicing
+// through f_realizar_faturamento (once, whatever two stations do) and the hand-off of the new
+// invoice.
+#include "framework/core/Decimal.h"
+#include "framework/core/Excecao.h"
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class ErroCaixaBalcao : public Excecao {
+public:
+    using Excecao::Excecao;
+};
+
+// One row of the queue, with what the cashier may change and what it was when loaded.
+struct TPedidoCaixa {
+    int pedido = 0;
+    int empresa = 0;
+    int cliente = 0;
+    QString clienteNome;      // "Cliente": name typed on the order, else trade name, else name
+    QString fantasia;
+    QString rca;
+    int rcaCodigo = 0;
+    QString status;
+    QString canal;
+    bool bloqueado = false;   // pvbloq "S"
+    bool promocao = false;    // tempromocao
+    int cobranca = 0;
+    QString cobrancaDoc;      // tctdoc
+    int plano = 0;
+    int operacao = 0;
+    QString opnfesp;          // trimmed
+    int carregamento = 0;
+    int prazoCliente = 0;     // clipz
+    Decimal subtotal, frete, total, atendido, atendidoCarregamento, desconto;
+    QDateTime cadastro;
+    // the codes as loaded with the queue (GravarAlteracoesCaixa writes what differs)
+    int clienteOriginal = 0, cobrancaOriginal = 0, planoOriginal = 0, operacaoOriginal = 0;
+};
+
+struct TItemCaixa {
+    int produto = 0;
+    int embalagem = 0;
+    QString descricao;
+    Decimal quantidade, atendida, tabela, venda, total, st, ipi;
+    bool alterado = false;
+};
+
+// Statement of the queue: fixed text, every value bound (:0 company, :1 other companies
+// visible, :2 "FV" taken); ordered by order code, highest first.
+QString SQLFilaCaixaBalcao();
+std::vector<TPedidoCaixa> FilaCaixaBalcao(int empresa, bool outrasEmpresas);
+// Items of a queued order ("MP" only; a blocked "AA" order shows none).
+std::vector<TItemCaixa> ItensPedidoCaixa(int pedido, int empresa);
+
+// Font colour name of a queue row: "red" blocked, "purple" promotion, "green" NF, "blue" CF,
+// "" black.
+QString CorLinhaCaixa(const TPedidoCaixa &p);
+
+// Whether the plan or the charge type of the order may change at the cashier: a promotional
+// order only with confalterarcobplpgpedidopromocaocxbalcao "S".
+void ValidarTrocaPlanoCobranca(const TPedidoCaixa &p, bool permitePromocao);
+
+// New sale price keeping the seller's ratio of sale to table price; an old table price of 0
+// gives the new table price. Halves go to the even cent.
+Decimal VendaProporcional(const Decimal &tabelaAntiga, const Decimal &vendaAntiga, const Decimal &tabelaNova);
+// Reprices every item for the row's customer, plan and charge type (f_preco), in memory; a
+// product without a price row refuses naming it and nothing is repriced. The row's header
+// totals follow.
+void RecalcularPrecosPedido(TPedidoCaixa &p, std::vector<TItemCaixa> &itens);
+
+// "&Devolver": "MP" -> "AA" in one conditional statement; False when the order had left the
+// cash desk meanwhile. An invoiced order is refused.
+bool DevolverPedidoCaixa(const TPedidoCaixa &p);
+
+struct ResultadoFaturamentoCaixa {
+    int notaFiscal = 0;   // 0: the invoicing ended silently (empty authorisation number)
+    int numero = 0;
+    QString especie;      // opnfesp of the invoice's operation, trimmed
+};
+
+// Double click on the queue: blocked, overdue titles, the cashier's changes (written only
+// while the order is "MP"), the authorisation number (pedirNumero; empty ends silently), then
+// one short transaction that holds the order, requires "MP" and not blocked, and invoices
+// it. A refusal raises "Erro no faturamento: " + the reason; the changes written stay.
+ResultadoFaturamentoCaixa FaturarPedidoCaixa(const TPedidoCaixa &p, const std::vector<TItemCaixa> &itens,
+                                             const std::function<QString()> &pedirNumero);
+
+// The hand-off of a new invoice by its operation's kind: "NF" / "CF" start the issuing
+// program unless it runs, "G" prints the draft through the print manager.
+// (The programs' file names are those of the program folder; tests pass stubs.)
+void EncaminharNotaFiscal(const QString &especie, int notaFiscal, const QString &programaNFe = QStringLiteral("nfe40"),
+                          const QString &programaNFCe = QStringLiteral("nfce40"));

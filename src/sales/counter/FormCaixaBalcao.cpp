@@ -1,0 +1,472 @@
+#include "sales/counter/FormCaixaBalcao.h"
+
+#include "framework/business/RotinasCaixa.h"
+#include "framework/core/Excecao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/AberturaJanelas.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/grid/ModeloDataSet.h"
+#include "framework/session/Sessao.h"
+#include "shell/ModeloPrivAcaoUsuario.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton *BotaoCaixaBalcao(QWidget *pai, const char *nome, const char *texto, const char *dica)
+{
+    auto *b = new QPushButton(QString::fromUtf8(texto), pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setToolTip(QString::fromUtf8(dica));
+    return b;
+}
+
+QTableWidget *GradeCaixaBalcao(QWidget *pai, const char *nome, const QStringList &titulos)
+{
+    auto *g = new QTableWidget(0, int(titulos.size()), pai);
+    g->setObjectName(QString::fromLatin1(nome));
+    g->setHorizontalHeaderLabels(titulos);
+    g->verticalHeader()->hide();
+    g->verticalHeader()->setDefaultSectionSize(20);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    return g;
+}
+
+bool ConfBalcaoSim(const char *coluna)
+{
+    // the column name is one of this file's fixed names, never input
+    return ValorTexto(SelecionarValor(QStringLiteral("select coalesce(%1, 'N') from conf where confempparcod = :0").arg(QLatin1String(coluna)), EmpresaAtual))
+               .trimmed()
+        == QLatin1String("S");
+}
+
+QString ValorCaixa(const Decimal &d) { return d.paraTextoBR(2); }
+
+} // namespace
+
+TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : QWidget(pai)
+{
+    setObjectName(QStringLiteral("FormCaixaBalcao"));
+    setWindowTitle(QStringLiteral("Caixa Balcão"));
+    auto *v = new QVBoxLayout(this);
+    PanelTitulo = new QLabel(QStringLiteral("CAIXA BALCÃO [v26.09.01.02]"), this);
+    PanelTitulo->setObjectName(QStringLiteral("PanelTitulo"));
+    v->addWidget(PanelTitulo);
+    auto *barra = new QHBoxLayout;
+    tbSelecionar = BotaoCaixaBalcao(this, "tbSelecionar", "&Selecionar", "Selecionar");
+    tbGravar = BotaoCaixaBalcao(this, "tbGravar", "&Gravar", "Grava as alterações");
+    tbGravar->setEnabled(false);
+    tbDevolver = BotaoCaixaBalcao(this, "ToolButton4", "&Devolver", "Devolver pedido para o balcão");
+    tbSair = BotaoCaixaBalcao(this, "tbSair", "&Sair", "Retorna");
+    for (QPushButton *b : {tbSelecionar, tbGravar, tbDevolver, tbSair}) barra->addWidget(b);
+    barra->addStretch();
+    v->addLayout(barra);
+
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    v->addWidget(PageControl, 1);
+
+    // tab 0: the queue, the current order's items and its cashier note
+    auto *pendentes = new QWidget(PageControl);
+    auto *vp = new QVBoxLayout(pendentes);
+    vp->addWidget(new QLabel(QStringLiteral("Pedidos ainda não faturados"), pendentes));
+    DBGridB = GradeCaixaBalcao(pendentes, "DBGridB",
+                               {QStringLiteral("Empresa"), QStringLiteral("Cód.Cli"), QStringLiteral("Cliente"), QStringLiteral("Dt.Lan"),
+                                QStringLiteral("Número"), QStringLiteral("Sub Total"), QStringLiteral("Vl. Frete"), QStringLiteral("Total"),
+                                QStringLiteral("Vl.Atendido"), QStringLiteral("Cód.Cob"), QStringLiteral("Cob"), QStringLiteral("Cód.Pl.Pg."),
+                                QStringLiteral("Carreg"), QStringLiteral("Sta"), QStringLiteral("Cod. Operação"), QStringLiteral("Fantasia"),
+                                QStringLiteral("Vendedor")});
+    vp->addWidget(DBGridB, 3);
+    auto *legenda = new QLabel(QStringLiteral("Legenda das Cores do Pedidos: <font color=red>Bloqueado</font> <font color=purple>Em Promoção</font> "
+                                              "<font color=green>Pedido - NF</font> <font color=blue>Pedido - CF</font>"),
+                               pendentes);
+    vp->addWidget(legenda);
+    vp->addWidget(new QLabel(QStringLiteral("Itens"), pendentes));
+    DBGrid3 = GradeCaixaBalcao(pendentes, "DBGrid3",
+                               {QStringLiteral("Produto"), QStringLiteral("."), QStringLiteral("Qtde Pedido"), QStringLiteral("Qtde At."),
+                                QStringLiteral("Valor Tabela"), QStringLiteral("Valor Venda"), QStringLiteral("Valor Total")});
+    DBGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vp->addWidget(DBGrid3, 2);
+    vp->addWidget(new QLabel(QStringLiteral("Observação"), pendentes));
+    MemoObsCX = new QPlainTextEdit(pendentes);
+    MemoObsCX->setObjectName(QStringLiteral("MemoObsCX"));
+    MemoObsCX->setReadOnly(true);
+    MemoObsCX->setMaximumHeight(60);
+    vp->addWidget(MemoObsCX);
+    PageControl->addTab(pendentes, QStringLiteral("Faturamento Pendente"));
+
+    // tab 1: settlement of the invoice's instalments
+    auto *efetivacao = new QWidget(PageControl);
+    auto *ve = new QVBoxLayout(efetivacao);
+    auto *filtros = new QHBoxLayout;
+    EditCxCod = new QLineEdit(efetivacao);
+    EditCxCod->setObjectName(QStringLiteral("EditCxCod"));
+    auto *cxDes = new QLineEdit(efetivacao);
+    cxDes->setObjectName(QStringLiteral("EditCxDes"));
+    cxDes->setReadOnly(true);
+    EditDev = new QLineEdit(efetivacao);
+    EditDev->setObjectName(QStringLiteral("EditDev"));
+    EditDevDes = new QLineEdit(efetivacao);
+    EditDevDes->setObjectName(QStringLiteral("EditDevDes"));
+    EditDevDes->setReadOnly(true);
+    filtros->addWidget(new QLabel(QStringLiteral("Caixa"), efetivacao));
+    filtros->addWidget(EditCxCod);
+    filtros->addWidget(cxDes);
+    filtros->addWidget(new QLabel(QStringLiteral("Cliente"), efetivacao));
+    filtros->addWidget(EditDev);
+    filtros->addWidget(EditDevDes);
+    ve->addLayout(filtros);
+    ve->addWidget(new QLabel(QStringLiteral("Notas com Contas"), efetivacao));
+    DBGridCPRPG = new QTableView(efetivacao);
+    DBGridCPRPG->setObjectName(QStringLiteral("DBGridCPRPG"));
+    ve->addWidget(DBGridCPRPG, 1);
+    auto *barraDoc = new QHBoxLayout;
+    barraDoc->addWidget(new QLabel(QStringLiteral("Documentos"), efetivacao));
+    bbInserirDoc = BotaoCaixaBalcao(efetivacao, "bbInserirDoc", "&Inserir", "Novo documento para a parcela atual");
+    barraDoc->addWidget(bbInserirDoc);
+    barraDoc->addStretch();
+    ve->addLayout(barraDoc);
+    DBGridDoc = new QTableView(efetivacao);
+    DBGridDoc->setObjectName(QStringLiteral("DBGridDoc"));
+    ve->addWidget(DBGridDoc, 1);
+    LabelTotais = new QLabel(efetivacao);
+    LabelTotais->setObjectName(QStringLiteral("LabelTotais"));
+    ve->addWidget(LabelTotais);
+    PageControl->addTab(efetivacao, QStringLiteral("Desdobramento"));
+
+    // tab 2: report of the day's settlements
+    auto *demonstrativo = new QWidget(PageControl);
+    auto *hd = new QHBoxLayout(demonstrativo);
+    DtEfet = new QDateEdit(QDate::currentDate(), demonstrativo);
+    DtEfet->setObjectName(QStringLiteral("DtEfet"));
+    DtEfet->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    EditEmp = new QLineEdit(QString::number(EmpresaAtual), demonstrativo);
+    EditEmp->setObjectName(QStringLiteral("EditEmp"));
+    tbImprimir = BotaoCaixaBalcao(demonstrativo, "tbImprimir", "&Imprimir", "Imprimir o demonstrativo");
+    hd->addWidget(new QLabel(QStringLiteral("Data"), demonstrativo));
+    hd->addWidget(DtEfet);
+    hd->addWidget(new QLabel(QStringLiteral("Empresa"), demonstrativo));
+    hd->addWidget(EditEmp);
+    hd->addWidget(tbImprimir);
+    hd->addStretch();
+    PageControl->addTab(demonstrativo, QStringLiteral("Demonstrativo de desdobramento"));
+
+    // cash box of the employee; another only with the privilege
+    PreencherCaixaFuncionario(EditCxCod, cxDes);
+    EditCxCod->setReadOnly(!ModeloPrivAcaoUsuario::PermitirSelecionarCaixaEfetivacao());
+    m_desdobramentoNoCaixa = ConfBalcaoSim("confusadesdobramentocxbalcao");
+    m_promocaoPodeTrocar = ConfBalcaoSim("confalterarcobplpgpedidopromocaocxbalcao");
+    VincularGrade(DBGridCPRPG, Desdobramento.FonteParcelas());
+    VincularGrade(DBGridDoc, Desdobramento.FonteDocumentos(),
+                  {{QStringLiteral("docdvenc"), QStringLiteral("D.Venc")}, {QStringLiteral("doctccod"), QStringLiteral("Cod.Cob")},
+                   {QStringLiteral("docv"), QStringLiteral("Valor")}, {QStringLiteral("docbancod"), QStringLiteral("Cód.Ban")},
+                   {QStringLiteral("docag"), QStringLiteral("Agência")}, {QStringLiteral("doccc"), QStringLiteral("Conta")},
+                   {QStringLiteral("docnum"), QStringLiteral("Doc/Cheque")}, {QStringLiteral("doctroco"), QStringLiteral("Troco")}});
+
+    connect(tbSelecionar, &QPushButton::clicked, this, [this] {
+        if (PageControl->currentIndex() == 0) SelecionarPedidosPendentes();
+    });
+    connect(tbGravar, &QPushButton::clicked, this, [this] { EfetivarParcelas(); });
+    connect(tbDevolver, &QPushButton::clicked, this, [this] { DevolverPedidoAtual(); });
+    connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
+    connect(tbImprimir, &QPushButton::clicked, this, [this] { ImprimirDemonstrativo(); });
+    connect(bbInserirDoc, &QPushButton::clicked, this, [this] { InserirDocumento(); });
+    connect(DBGridB, &QTableWidget::cellDoubleClicked, this, [this](int, int) { FaturarPedidoAtual(); });
+    connect(DBGridB, &QTableWidget::cellChanged, this, [this](int l, int c) { CelulaAlterada(l, c); });
+    connect(DBGridB, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) { MostrarItens(); });
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int p) { TrocarPagina(p); });
+}
+
+void TFormCaixaBalcao::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    m_desdobramentoNoCaixa = ConfBalcaoSim("confusadesdobramentocxbalcao");
+    if (Fila.empty()) SelecionarPedidosPendentes();
+}
+
+int TFormCaixaBalcao::PedidoAtual() const
+{
+    const int l = DBGridB->currentRow();
+    return l >= 0 && l < int(Fila.size()) ? Fila[size_t(l)].pedido : 0;
+}
+
+void TFormCaixaBalcao::SelecionarPedidosPendentes()
+{
+    try {
+        Fila = FilaCaixaBalcao(EmpresaAtual, ModeloPrivAcaoUsuario::VisualizarVendaDeOutrasEmpresasCaixa());
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    MostrarFila();
+    if (PageControl->currentIndex() == 0) DBGridB->setFocus();
+}
+
+void TFormCaixaBalcao::MostrarFila()
+{
+    m_preenchendo = true;
+    DBGridB->setRowCount(int(Fila.size()));
+    const bool editaCliente = ModeloPrivAcaoUsuario::AlterarClienteCaixaBalcao();
+    const bool editaCobranca = ModeloPrivAcaoUsuario::AlterarCobrancaCaixaBalcao();
+    const bool editaPlano = ModeloPrivAcaoUsuario::AlterarPlpgCaixaBalcao();
+    const bool editaOperacao = ModeloPrivAcaoUsuario::AlterarOpnfCaixaBalcao();
+    for (int l = 0; l < int(Fila.size()); ++l) {
+        const TPedidoCaixa &p = Fila[size_t(l)];
+        const QStringList textos{QString::number(p.empresa), QString::number(p.cliente), p.clienteNome, p.cadastro.toString(QStringLiteral("dd/MM/yyyy hh:mm")),
+                                 QString::number(p.pedido), ValorCaixa(p.subtotal), ValorCaixa(p.frete), ValorCaixa(p.total), ValorCaixa(p.atendido),
+                                 QString::number(p.cobranca), p.cobrancaDoc, QString::number(p.plano), QString::number(p.carregamento), p.status,
+                                 QString::number(p.operacao), p.fantasia, p.rca};
+        const QString cor = CorLinhaCaixa(p);
+        for (int c = 0; c < ColunasFila; ++c) {
+            auto *item = new QTableWidgetItem(textos.value(c));
+            const bool editavel = (c == ColCliente && editaCliente) || (c == ColCobranca && editaCobranca) || (c == ColPlano && editaPlano)
+                || (c == ColOperacao && editaOperacao);
+            if (!editavel) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            if (!cor.isEmpty()) item->setForeground(QColor(cor));
+            DBGridB->setItem(l, c, item);
+        }
+    }
+    m_preenchendo = false;
+    if (!Fila.empty() && DBGridB->currentRow() < 0) DBGridB->setCurrentCell(0, ColNome);
+    MostrarItens();
+}
+
+void TFormCaixaBalcao::MostrarItens()
+{
+    const int l = DBGridB->currentRow();
+    Itens.clear();
+    MemoObsCX->clear();
+    if (l >= 0 && l < int(Fila.size())) {
+        const TPedidoCaixa &p = Fila[size_t(l)];
+        Itens = ItensPedidoCaixa(p.pedido, p.empresa);
+        MemoObsCX->setPlainText(ValorTexto(SelecionarValor(QStringLiteral("select pvobscx from pv where pvcod = :0 and pvempparcod = :1"), {p.pedido, p.empresa})));
+    }
+    DBGrid3->setRowCount(int(Itens.size()));
+    for (int i = 0; i < int(Itens.size()); ++i) {
+        const TItemCaixa &it = Itens[size_t(i)];
+        const QStringList t{QString::number(it.produto), it.descricao, it.quantidade.paraTextoBR(2), it.atendida.paraTextoBR(2), ValorCaixa(it.tabela),
+                            ValorCaixa(it.venda), ValorCaixa(it.total)};
+        for (int c = 0; c < int(t.size()); ++c) DBGrid3->setItem(i, c, new QTableWidgetItem(t[c]));
+    }
+}
+
+void TFormCaixaBalcao::CelulaAlterada(int linha, int coluna)
+{
+    if (m_preenchendo || linha < 0 || linha >= int(Fila.size())) return;
+    TPedidoCaixa &p = Fila[size_t(linha)];
+    int *alvo = coluna == ColCliente ? &p.cliente : coluna == ColCobranca ? &p.cobranca : coluna == ColPlano ? &p.plano : coluna == ColOperacao ? &p.operacao : nullptr;
+    if (!alvo) return;
+    const int anterior = *alvo;
+    const auto restaurar = [&](const QString &mensagem) {
+        m_preenchendo = true;
+        DBGridB->item(linha, coluna)->setText(QString::number(anterior));
+        m_preenchendo = false;
+        if (!mensagem.isEmpty()) MostrarMensagem(mensagem, tmAdvertencia);
+    };
+    bool ok = false;
+    const int codigo = DBGridB->item(linha, coluna)->text().trimmed().toInt(&ok);
+    if (!ok || codigo == anterior) return restaurar({});
+    try {
+        if (coluna == ColCobranca || coluna == ColPlano) ValidarTrocaPlanoCobranca(p, m_promocaoPodeTrocar);
+        if (coluna == ColCliente && !ExisteRegistro(QStringLiteral("select 1 from par join cli on cliparcod = parcod where parcod = :0"), codigo))
+            return restaurar(QStringLiteral("Cliente não encontrado."));
+        if (coluna == ColCobranca && !ExisteRegistro(QStringLiteral("select 1 from tc where tccod = :0"), codigo))
+            return restaurar(QStringLiteral("Tipo de Cobrança não encontrado."));
+        if (coluna == ColPlano
+            && !ExisteRegistro(QStringLiteral("select 1 from plpg where plpgcod = :0 and coalesce(plpgpzmedio, 0) <= :1"), {codigo, p.prazoCliente}))
+            return restaurar(QStringLiteral("Plano de Pagamento não encontrado."));
+        if (coluna == ColOperacao
+            && !ExisteRegistro(QStringLiteral("select 1 from opnf join eol on eolopnfcod = opnfcod and eolempparcod = :0 "
+                                              "where opnfcod = :1 and opnfsit = 'A' and opnfnat = 'S'"),
+                               {EmpresaAtual, codigo}))
+            return restaurar(QStringLiteral("Operação não encontrada."));
+        *alvo = codigo;
+        if (coluna == ColOperacao)
+            p.opnfesp = ValorTexto(SelecionarValor(QStringLiteral("select opnfesp from opnf where opnfcod =:0"), codigo)).trimmed();
+        if (coluna == ColCobranca)
+            p.cobrancaDoc = ValorTexto(SelecionarValor(QStringLiteral("select tctdoc from tc where tccod = :0"), codigo)).trimmed();
+        if (coluna == ColPlano && !Itens.empty()
+            && (!ModeloPrivAcaoUsuario::NaoRecalcularPrecoTrocaPlano()
+                || MostrarMensagem(QStringLiteral("Deseja recalcular os preços dos itens de acordo com o plano de pagamento selecionado?"), tmConfirmacao)
+                    == mrYes)) {
+            std::vector<TItemCaixa> itens = Itens;
+            RecalcularPrecosPedido(p, itens);
+            Itens = itens;
+        }
+    } catch (const Excecao &e) {
+        return restaurar(e.mensagem());
+    }
+    // the header totals shown follow; the item prices wait for the invoicing
+    m_preenchendo = true;
+    DBGridB->item(linha, ColTotal)->setText(ValorCaixa(p.total));
+    DBGridB->item(linha, ColAtendido)->setText(ValorCaixa(p.atendido));
+    DBGridB->item(linha, ColCob)->setText(p.cobrancaDoc);
+    m_preenchendo = false;
+    const std::vector<TItemCaixa> guardados = Itens;
+    MostrarItens();
+    if (coluna == ColPlano) Itens = guardados;
+}
+
+void TFormCaixaBalcao::FaturarPedidoAtual()
+{
+    const int l = DBGridB->currentRow();
+    if (l < 0 || l >= int(Fila.size())) {
+        MostrarMensagem(QStringLiteral("Selecione um pedido."), tmAdvertencia);
+        return;
+    }
+    const TPedidoCaixa p = Fila[size_t(l)];
+    if (p.bloqueado) {
+        MostrarMensagem(QStringLiteral("Pedido pendente de autorização de desconto!"), tmAdvertencia);
+        return;
+    }
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja FATURAR pedido %1 do cliente %2?").arg(p.pedido).arg(p.clienteNome), tmConfirmacao) != mrYes)
+        return;
+    const auto pedirNumero = [this]() -> QString {
+        // Cancel ends the invoicing silently; an empty answer asks again
+        for (;;) {
+            bool ok = false;
+            const QString t = QInputDialog::getText(this, QStringLiteral("Aplicação"), QStringLiteral("Informe o número de autorização."), QLineEdit::Normal,
+                                                    QString(), &ok);
+            if (!ok) return {};
+            if (!t.trimmed().isEmpty()) return t;
+        }
+    };
+    ResultadoFaturamentoCaixa r;
+    try {
+        r = FaturarPedidoCaixa(p, Itens, pedirNumero);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        SelecionarPedidosPendentes();
+        return;
+    }
+    if (r.notaFiscal <= 0) return;
+    try {
+        NotaAtual = r.notaFiscal;
+        EspecieAtual = r.especie;
+        EditDev->setText(QString::number(p.cliente));
+        EditDevDes->setText(p.clienteNome);
+        SelecionarPedidosPendentes();
+        if (!m_desdobramentoNoCaixa) EncaminharNotaFiscal(r.especie, r.notaFiscal);
+        TDocumentoMarcado nota;
+        nota.tipo = QStringLiteral("NF");
+        nota.empresa = p.empresa;
+        nota.codigo = r.notaFiscal;
+        nota.numero = r.numero;
+        if (ExisteRegistro(QStringLiteral("select 1 from cpr where cprnfcod = :0"), r.notaFiscal)) {
+            Desdobramento.Carregar(OrigemNotaFiscal, {nota});
+            Desdobramento.MarcarTodos(true);
+            tbGravar->setEnabled(true);
+        }
+        m_paginaAnterior = 1;
+        PageControl->setCurrentIndex(1);
+        AtualizarTotais();
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}
+
+void TFormCaixaBalcao::DevolverPedidoAtual()
+{
+    const int l = DBGridB->currentRow();
+    if (l < 0 || l >= int(Fila.size())) {
+        MostrarMensagem(QStringLiteral("Selecione o pedido!"), tmInformacao);
+        return;
+    }
+    const TPedidoCaixa &p = Fila[size_t(l)];
+    if (p.status == QLatin1String("FT")) {
+        MostrarMensagem(QStringLiteral("Não é possível devolver pedido já faturado!"), tmInformacao);
+        return;
+    }
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja devolver o pedido do cliente \"%1\" para o vendedor?").arg(p.clienteNome), tmConfirmacao) != mrYes)
+        return;
+    try {
+        if (DevolverPedidoCaixa(p)) MostrarMensagem(QStringLiteral("Pedido devolvido com sucesso."), tmInformacao);
+        else MostrarMensagem(QStringLiteral("O pedido %1 não está mais no caixa.").arg(p.pedido), tmInformacao);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    SelecionarPedidosPendentes();
+}
+
+void TFormCaixaBalcao::EfetivarParcelas()
+{
+    if (!Desdobramento.Carregado() || Desdobramento.Parcelas.Q.vazio()) {
+        MostrarMensagem(QStringLiteral("Selecione pelo menos uma parcela."), tmAdvertencia);
+        return;
+    }
+    if (Desdobramento.QuantidadeDocumentos() == 0 && MostrarMensagem(QStringLiteral("Deseja efetivar estas parcelas?"), tmConfirmacao) != mrYes) return;
+    try {
+        // the invoice's loading, else its order's own counter loading
+        const int carregamento = ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(nullif(n.nfcarcod, 0), p.pvcarcod, 0) from nf n "
+                                                                             "left join pv p on p.pvcod = n.nfpvcod and p.pvempparcod = n.nfempparcod "
+                                                                             "where n.nfcod = :0"),
+                                                              NotaAtual));
+        Desdobramento.Efetivar(EditCxCod->text().trimmed().toInt(), carregamento);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return;
+    }
+    try {
+        if (m_desdobramentoNoCaixa) EncaminharNotaFiscal(EspecieAtual, NotaAtual);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    Desdobramento.Parcelas.Q.fechar();
+    tbGravar->setEnabled(false);
+    NotaAtual = 0;
+    AtualizarTotais();
+    MostrarMensagem(QStringLiteral("Efetivação gravada com sucesso."), tmInformacao);
+}
+
+void TFormCaixaBalcao::InserirDocumento()
+{
+    if (!Desdobramento.Carregado()) return;
+    try {
+        Desdobramento.NovoDocumento();
+        DBGridDoc->setFocus();
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmInformacao);
+    }
+    AtualizarTotais();
+}
+
+void TFormCaixaBalcao::ImprimirDemonstrativo()
+{
+    try {
+        AbrirGerenciadorImpressao(QStringLiteral("CAIXA_BALCAO"),
+                                  QStringLiteral("P_DT=") + DtEfet->date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("&P_EMP=") + EditEmp->text().trimmed());
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}
+
+void TFormCaixaBalcao::TrocarPagina(int pagina)
+{
+    // the invoice just made is settled here before anything else
+    if (m_paginaAnterior == 1 && pagina != 1 && m_desdobramentoNoCaixa && Desdobramento.Carregado() && !Desdobramento.Parcelas.Q.vazio()) {
+        MostrarMensagem(QStringLiteral("Realize o desdobramento atual."), tmAdvertencia);
+        PageControl->setCurrentIndex(1);
+        return;
+    }
+    m_paginaAnterior = pagina;
+}
+
+void TFormCaixaBalcao::AtualizarTotais()
+{
+    if (!Desdobramento.Carregado()) {
+        LabelTotais->setText(QStringLiteral("Qtde.: 00   Total: 0,00"));
+        return;
+    }
+    LabelTotais->setText(QStringLiteral("Qtde.: %1   Total: %2").arg(Desdobramento.QuantidadeMarcadas(), 2, 10, QLatin1Char('0')).arg(ValorCaixa(Desdobramento.TotalMarcado())));
+}

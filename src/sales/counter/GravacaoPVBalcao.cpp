@@ -1,0 +1,534 @@
+#include "sales/counter/GravacaoPVBalcao.h"
+
+#include "framework/business/EdicaoUsuario.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/TransacaoAtomica.h"
+#include "framework/documents/CPFCNPJ.h"
+#include "framework/forms/AberturaJanelas.h"
+#include "framework/session/RegistroUsuarioLogado.h"
+#include "sales/orders/RegrasPrazoCredito.h"
+#include "sales/orders/ServicoAutorizacaoDesconto.h"
+#include "sales/orders/StatusPedido.h"
+#include "shell/ModeloPrivAcaoUsuario.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+QVariant NumeroBalcao(const Decimal &d) { return QVariant::fromValue(d); }
+bool SimBalcao(const QString &t) { return t.trimmed() == QLatin1String("S"); }
+
+const QString kIndisponivelBalcao = QStringLiteral("Este pedido não está mais disponível para alteração.");
+
+// What the save reads once before its checks.
+struct DadosGravacaoBalcao {
+    QString statusBanco;
+    QString canal;
+    int carregamento = 0;
+    int regraDesconto = 0;
+    int editando = 0;
+    int itens = 0;
+    Decimal subtotal;              // ordered quantity x sale price
+    QString statusOperacao;
+    int prazoMedio = 0;
+    bool planoCobrancaValido = true;
+    bool usaSolicitacao = false;
+    bool bloqueioSeparacao = false;
+    bool travaEstoque = false;
+    bool travaEstoqueContabil = false;
+    int consumidorPadrao = 0;
+    bool apelidoObrigatorio = false;
+};
+
+DadosGravacaoBalcao LerDadosGravacaoBalcao(const TCabecalhoBalcao &c)
+{
+    DadosGravacaoBalcao d;
+    auto q = AbrirConsulta(
+        QStringLiteral("select coalesce(p.pvsta, '') as sta, coalesce(p.pvcanal, '') as canal, coalesce(p.pvcarcod, 0) as car, "
+                       "coalesce(p.pvdescpvcod, 0) as regra, coalesce(p.pvusuparcodalterando, 0) as editando, "
+                       "(select count(*) from pvi where pvipvcod = p.pvcod and pvipvempparcod = p.pvempparcod) as itens, "
+                       "(select coalesce(sum(round(pviqtde * pvivlven, 2)), 0) from pvi where pvipvcod = p.pvcod and pvipvempparcod = p.pvempparcod) as subtotal, "
+                       "coalesce((select opnfsta from opnf where opnfcod = :0), '') as opsta, "
+                       "coalesce((select plpgpzmedio from plpg where plpgcod = :1), 0) as pz, "
+                       "coalesce((select (select plpgpzmedio from plpg where plpgcod = :2) between coalesce(tcpzmediomin, 0) and coalesce(tcpzmediomax, 0) "
+                       "          from tc where tccod = :3), false) as valido, "
+                       "coalesce(cf.confusasolicitautorizdesc, 'N') as sol, coalesce(cf.conf_usa_bloq_pv, 'N') as bloq, "
+                       "coalesce(cf.conftravaprodutosemestoque, 'N') as t1, coalesce(cf.conftravaprodutosemestoquecont, 'N') as t2, "
+                       "coalesce(cf.conf_cli_pvvarejo, 0) as consumidor, coalesce(cf.conf_apel_obrig_pvvarejo, 'N') as apelido "
+                       "from pv p left join conf cf on cf.confempparcod = p.pvempparcod where p.pvcod = :4 and p.pvempparcod = :5"),
+        {c.operacao, c.plano, c.plano, c.cobranca, c.pedido, c.empresa});
+    if (q->vazia()) throw ErroPVBalcao(kIndisponivelBalcao);
+    d.statusBanco = q->texto(QStringLiteral("sta")).trimmed();
+    d.canal = q->texto(QStringLiteral("canal")).trimmed();
+    d.carregamento = q->inteiro(QStringLiteral("car"));
+    d.regraDesconto = q->inteiro(QStringLiteral("regra"));
+    d.editando = q->inteiro(QStringLiteral("editando"));
+    d.itens = q->inteiro(QStringLiteral("itens"));
+    d.subtotal = q->decimal(QStringLiteral("subtotal"));
+    d.statusOperacao = q->texto(QStringLiteral("opsta")).trimmed();
+    d.prazoMedio = q->inteiro(QStringLiteral("pz"));
+    d.planoCobrancaValido = q->logico(QStringLiteral("valido"));
+    d.usaSolicitacao = SimBalcao(q->texto(QStringLiteral("sol")));
+    d.bloqueioSeparacao = SimBalcao(q->texto(QStringLiteral("bloq")));
+    d.travaEstoque = SimBalcao(q->texto(QStringLiteral("t1")));
+    d.travaEstoqueContabil = SimBalcao(q->texto(QStringLiteral("t2")));
+    d.consumidorPadrao = q->inteiro(QStringLiteral("consumidor"));
+    d.apelidoObrigatorio = SimBalcao(q->texto(QStringLiteral("apelido")));
+    return d;
+}
+
+// A stored status the save may no longer change.
+bool StatusFechadoBalcao(const QString &status)
+{
+    return status == QLatin1String("EX") || status == QLatin1String("FT") || status == QLatin1String("CX")
+        || (status == QLatin1String("MP") && !ModeloPrivAcaoUsuario::AlterarPedidoMapeado());
+}
+
+bool PossuiDireitoAutorizacaoDesconto(int funcionario)
+{
+    return ExisteRegistro(QStringLiteral("select 1 from priv join usu on usulogin = privusulogin "
+                                         "where lower(privmenuform) = 'formautorizdescespecial' and usufunparcod = :0"),
+                          funcionario);
+}
+
+Decimal MediaFlexivelItensBalcao(int pedido, int empresa)
+{
+    return ValorDecimal(SelecionarValor(QStringLiteral("select coalesce(round(avg(coalesce(pvidescflex, 0)), 2), 0) from pvi "
+                                                       "where pvipvcod = :0 and pvipvempparcod = :1"),
+                                        {pedido, empresa}));
+}
+
+// The status checks of the save against what is stored (also repeated under the lock).
+void ValidarSituacaoGravacaoBalcao(const TCabecalhoBalcao &c, const QString &status, const QString &statusBanco)
+{
+    if (c.inserindo && status == QLatin1String("FT"))
+        throw ErroPVBalcao(QStringLiteral("O pedido não pode ter seu Status inicial como \"Faturado\"."), QStringLiteral("status"));
+    if (!c.inserindo && c.statusInicial != QLatin1String("FT") && status == QLatin1String("FT"))
+        throw ErroPVBalcao(QStringLiteral("Este pedido não pode ter seu Status mudado para \"Faturado\"."), QStringLiteral("status"));
+    if (StatusFechadoBalcao(statusBanco)) throw ErroPVBalcao(kIndisponivelBalcao);
+}
+
+struct SomasAtendimento {
+    Decimal pedido, atendido, carregamento;
+    bool cortados = false, restricao = false;
+    std::vector<int> linhas;
+};
+
+// Serves every item from the stock the saved orders leave (the stock rows are held by the
+// caller, so a second save of the same products waits and then sees this one's quantities).
+// An order still in typing holds nothing; this order's own earlier quantities are free to it.
+SomasAtendimento AtenderItensPedidoBalcao(const TCabecalhoBalcao &c, const DadosGravacaoBalcao &d)
+{
+    const bool contabil = d.statusOperacao == QLatin1String("C");
+    const bool trava = contabil ? d.travaEstoqueContabil : d.travaEstoque;
+    // what is free of each product for this order, read once
+    std::map<int, Decimal> livre;   // base units still free per product
+    {
+        auto q = AbrirConsulta(
+            QStringLiteral("select e.estprocod, case when :0 then coalesce(e.estqtdecont, 0) "
+                           "else coalesce(e.estqtde, 0) - coalesce(e.estqtdebloq, 0) - coalesce(e.estqtdepend, 0) - coalesce(e.estqtdediverg, 0) "
+                           "  - coalesce((select sum(i.pviqtdeate * coalesce(nullif(i.pviuvemult, 0), 1)) from pvi i "
+                           "     join pv p on p.pvcod = i.pvipvcod and p.pvempparcod = i.pvipvempparcod "
+                           "     left join opnf o on o.opnfcod = p.pvopnfcod "
+                           "     where i.pvipvempparcod = e.estempparcod and i.pviprocod = e.estprocod and p.pvcod <> :1 "
+                           "       and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN') and coalesce(p.pvsit, '') <> 'DIGITANDO' "
+                           "       and coalesce(o.opnfsta, '') <> 'C'), 0) end as livre "
+                           "from est e where e.estempparcod = :2 and e.estprocod in (select pviprocod from pvi where pvipvcod = :3 and pvipvempparcod = :4)"),
+            {contabil, c.pedido, c.empresa, c.pedido, c.empresa});
+        for (q->primeiro(); !q->eof(); q->proximo()) livre[q->inteiro(QStringLiteral("estprocod"))] = q->decimal(QStringLiteral("livre"));
+    }
+    // the items with their sales restriction and what the customer ordered within its window
+    struct Linha {
+        int seq, produto;
+        Decimal pedida, mult, venda, limite, soma;
+        int dias, decorridos;
+    };
+    std::vector<Linha> linhas;
+    {
+        auto q = AbrirConsulta(
+            QStringLiteral("select i.pviseq, i.pviprocod, i.pviqtde, i.pvivlven, coalesce(nullif(i.pviuvemult, 0), nullif(u.uvemult, 0), 1) as mult, "
+                           "coalesce(r.restrvendaqtde, 0) as limite, coalesce(r.restrvendadias, 0) as dias, "
+                           "coalesce(h.soma, 0) as soma, coalesce(h.decorridos, 0) as decorridos "
+                           "from pvi i left join uve u on u.uvecod = i.pviuvecod "
+                           "left join restrvenda r on r.restrvendaempparcod = i.pvipvempparcod and r.restrvendaprocod = i.pviprocod "
+                           "  and r.restrvendauvecod = i.pviuvecod and coalesce(r.restrvendaqtde, 0) > 0 "
+                           "left join lateral (select sum(x.pviqtde) as soma, current_date - min(p.pvcadhorario::date) as decorridos from pvi x "
+                           "  join pv p on p.pvcod = x.pvipvcod and p.pvempparcod = x.pvipvempparcod "
+                           "  where r.restrvendaqtde is not null and p.pvempparcod = i.pvipvempparcod and p.pvcliparcod = :0 "
+                           "    and x.pviprocod = i.pviprocod and x.pviuvecod = i.pviuvecod and (p.pvsta not in ('EX', 'AP') or p.pvcod = i.pvipvcod) "
+                           "    and p.pvcadhorario::date between current_date - r.restrvendadias and current_date) h on true "
+                           "where i.pvipvcod = :1 and i.pvipvempparcod = :2 order by i.pviseq"),
+            {c.cliente, c.pedido, c.empresa});
+        for (q->primeiro(); !q->eof(); q->proximo())
+            linhas.push_back({q->inteiro(QStringLiteral("pviseq")), q->inteiro(QStringLiteral("pviprocod")), q->decimal(QStringLiteral("pviqtde")),
+                              q->decimal(QStringLiteral("mult")), q->decimal(QStringLiteral("pvivlven")), q->decimal(QStringLiteral("limite")),
+                              q->decimal(QStringLiteral("soma")), q->inteiro(QStringLiteral("dias")), q->inteiro(QStringLiteral("decorridos"))});
+    }
+    SomasAtendimento s;
+    QStringList seqs, quantidades;
+    for (const Linha &l : linhas) {
+        Decimal &estoque = livre[l.produto];
+        const Decimal disponivel = (estoque / l.mult).truncado(0);
+        Decimal atendida;
+        if (disponivel >= l.pedida) atendida = l.pedida;
+        else if (!estoque.negativo()) atendida = std::max(Decimal(), disponivel);
+        else atendida = trava ? Decimal() : l.pedida;
+        if (atendida < l.pedida) {
+            s.cortados = true;
+            s.linhas.push_back(l.seq);
+        }
+        estoque -= atendida * l.mult;
+        // sales restriction: what the customer ordered of it within the window beyond the limit
+        if (l.limite > Decimal(0) && l.decorridos <= l.dias && l.soma >= l.limite) {
+            const Decimal cortada = std::max(Decimal(), atendida - (l.soma - l.limite));
+            if (cortada < atendida) s.restricao = true;
+            estoque += (atendida - cortada) * l.mult;
+            atendida = cortada;
+        }
+        seqs << QString::number(l.seq);
+        quantidades << atendida.paraTexto();
+        s.pedido += (l.pedida * l.venda).arredondado(2);
+        s.atendido += (atendida * l.venda).arredondado(2);
+        s.carregamento += (atendida * l.venda).arredondado(2);
+    }
+    // every item in one statement
+    if (!linhas.empty())
+        ExecutarComando(QStringLiteral("update pvi set pviqtdeate = v.q, pviqtdeatecar = v.q, pvivltotal = round(v.q * pvivlven, 2) "
+                                       "from unnest(cast(:0 as integer[]), cast(:1 as numeric[])) as v(seq, q) "
+                                       "where pvipvcod = :2 and pvipvempparcod = :3 and pviseq = v.seq"),
+                        {QStringLiteral("{") + seqs.join(QLatin1Char(',')) + QStringLiteral("}"),
+                         QStringLiteral("{") + quantidades.join(QLatin1Char(',')) + QStringLiteral("}"), c.pedido, c.empresa});
+    return s;
+}
+
+// The counter order's own loading, numbered under the company's lock.
+int GerarCarregamentoBalcao(int empresa, int pedido)
+{
+    const int numero = ValorInteiro(SelecionarValor(QStringLiteral("select f_proximo_carnum(:0)"), empresa));
+    const int car = ValorInteiro(SelecionarValor(
+        QStringLiteral("insert into car (carcadusuparcod, carcadhorario, caracao, carempparcod, carcod, carsta, cartmecod, cartf, carparcod, "
+                       "carveicod, carmotparcod, car_conf_cega_liberado, carobs, carnum) "
+                       "values (:0, now(), 'CARREGAMENTO VIA PEDIDO BALCAO', :1, nextval('car_carcod_seq'), 'MT', null, 'F', null, null, null, 'N', "
+                       "'Carregamento Balcão', :2) returning carcod"),
+        {FuncionarioUsuarioLogado(), empresa, numero}));
+    ExecutarComando(QStringLiteral("update pv set pvcarcod = :0 where pvcod = :1 and pvempparcod = :2"), {car, pedido, empresa});
+    return car;
+}
+
+void HistoricoStatusBalcao(int empresa, int pedido, const QString &status, const QString &texto)
+{
+    ExecutarComando(QStringLiteral("update pvs set pvsdhf = now() where pvspvempparcod = :0 and pvspvcod = :1 and pvsdhf is null"), {empresa, pedido});
+    ExecutarComando(QStringLiteral("insert into pvs (pvspvempparcod, pvspvcod, pvsparcod, pvspvsta, pvsobs) values (:0, :1, :2, :3, :4)"),
+                    {empresa, pedido, FuncionarioUsuarioLogado(), status, texto});
+}
+
+} // namespace
+
+ResultadoGravacaoBalcao GravarPedidoBalcao(const TCabecalhoBalcao &c, int usuario, const std::function<bool(const QString &)> &confirmar)
+{
+    const DadosGravacaoBalcao d = LerDadosGravacaoBalcao(c);
+    QString status = c.status.isEmpty() ? d.statusBanco : c.status;
+    const bool orcamento = status == QLatin1String("AP");
+
+    // every check before any write
+    if (c.plano > 0 && c.cobranca > 0 && !d.planoCobrancaValido)
+        throw ErroPVBalcao(QStringLiteral("Cobrança inválida para esse plano de pagamento"), QStringLiteral("cobranca"));
+    ValidarSituacaoGravacaoBalcao(c, status, d.statusBanco);
+    if (c.rca <= 0) throw ErroPVBalcao(QStringLiteral("Informe o Vendedor (RCA)."), QStringLiteral("rca"));
+    if (c.cliente <= 0) throw ErroPVBalcao(QStringLiteral("Informe o Cliente."), QStringLiteral("cliente"));
+    if (c.cobranca <= 0) throw ErroPVBalcao(QStringLiteral("Informe o Tipo de Cobrança."), QStringLiteral("cobranca"));
+    if (c.plano <= 0) throw ErroPVBalcao(QStringLiteral("Informe o Plano de Pagamento."), QStringLiteral("plano"));
+    if (d.itens <= 0) throw ErroPVBalcao(QStringLiteral("Um Pedido deve ter ao menos um Item lançado."));
+    if (d.subtotal <= Decimal(0)) throw ErroPVBalcao(QStringLiteral("O valor do pedido deve ser maior que zero."), QStringLiteral("total"));
+    bool solicitarCredito = false;
+    Decimal creditoDisponivel;
+    if (!orcamento) {
+        // credit of a term sale that holds stock
+        if (PedidoReservaEstoque(d.statusOperacao, status) && d.prazoMedio > 0) {
+            creditoDisponivel = CreditoDisponivel(c.cliente, 0);
+            if (d.subtotal > creditoDisponivel && !PossuiDireitoAutorizacaoDesconto(FuncionarioUsuarioLogado())) {
+                const QString recusa = QStringLiteral("Valor ultrapassa o limite de crédito disponível do cliente ou o cliente não possui nenhum limite disponível.\r\nValor:  ")
+                    + d.subtotal.paraTextoBR(2) + QStringLiteral("\r\nLimite: ") + creditoDisponivel.paraTextoBR(2) + QStringLiteral("\r\n");
+                if (!d.usaSolicitacao
+                    || !confirmar(QStringLiteral("Valor do pedido ultrapassa o limite de crédito disponivel para esse cliente.\r\nValor do pedido: ")
+                                  + d.subtotal.paraTextoBR(2) + QStringLiteral("\r\nValor limite de crédito: ") + creditoDisponivel.paraTextoBR(2)
+                                  + QStringLiteral("\r\nDeseja requisitar autorização para esse pedido?")))
+                    throw ErroPVBalcao(recusa, QStringLiteral("total"));
+                solicitarCredito = true;
+            }
+            // the seller's flexible balance, which already counts this order's discount
+            if (ExisteRegistro(QStringLiteral("select 1 from rca join cli on cliparcod = :0 join pv on pvcod = :1 and pvempparcod = :2 "
+                                              "where rcaparcod = :3 and coalesce(rcausadebcred, 'N') = 'S' and coalesce(clicalcdebcred, 'N') = 'S' "
+                                              "and coalesce(pvvldesc, 0) > 0"),
+                               {c.cliente, c.pedido, c.empresa, c.rca})
+                && ValorDecimal(SelecionarValor(QStringLiteral("select dc_saldo from f_calc_debcred(:0, :1, null, null, null) where dc_rca_cod = :2"),
+                                                {c.empresa, c.rca, c.rca}))
+                       .negativo())
+                throw ErroPVBalcao(QStringLiteral("Saldo flexível RCA insuficiente!"), QStringLiteral("desconto"));
+        }
+        // the final consumer
+        if (d.consumidorPadrao > 0 && c.cliente == d.consumidorPadrao && d.apelidoObrigatorio && c.nomeConsumidor.trimmed().isEmpty())
+            throw ErroPVBalcao(QStringLiteral("É necessário informar o Consumidor Final."), QStringLiteral("consumidor"));
+        if (!c.cpfConsumidor.trimmed().isEmpty() && !ValidarCPFCNPJ(c.cpfConsumidor.trimmed(), QLatin1Char('A')))
+            throw ErroPVBalcao(QStringLiteral("CNPJ/CPF - Consumidor Final Inválido."), QStringLiteral("cpf"));
+        if (c.indice > Decimal(0) && d.statusOperacao != QLatin1String("G"))
+            throw ErroPVBalcao(QStringLiteral("Não é permitido aplicar índice para o tipo de operação informado."), QStringLiteral("indice"));
+    }
+    // asked before the transaction: nothing waits on the clerk while rows are held
+    const QString statusEscolhido = status;
+    if (!orcamento && d.bloqueioSeparacao && confirmar(QStringLiteral("Deseja gravar pedido de venda bloqueado para separação?")))
+        status = QStringLiteral("AB");
+
+    ResultadoGravacaoBalcao r;
+    {
+        TTransacaoAtomica transacao;
+        // the order again under its lock: another clerk or the cashier may have moved it
+        const QVariantList atual = SelecionarValor(QStringLiteral("select coalesce(pvsta, ''), coalesce(pvusuparcodalterando, 0), coalesce(pvcarcod, 0) "
+                                                                  "from pv where pvcod = :0 and pvempparcod = :1 for update"),
+                                                   {c.pedido, c.empresa})
+                                        .toList();
+        if (atual.isEmpty()) throw ErroPVBalcao(kIndisponivelBalcao);
+        ValidarSituacaoGravacaoBalcao(c, status, ValorTexto(atual.value(0)).trimmed());
+        const int editando = ValorInteiro(atual.value(1));
+        if (editando > 0 && editando != usuario)
+            throw ErroPVBalcao(QStringLiteral("Este pedido não pode ser alterado pois já está sendo pelo usuário :")
+                               + ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), editando)) + QStringLiteral("!"));
+        // the stock rows of its products, always in product order (no deadlock between saves)
+        ExecutarComando(QStringLiteral("select 1 from est where estempparcod = :0 and estprocod in "
+                                       "(select pviprocod from pvi where pvipvcod = :1 and pvipvempparcod = :2) order by estprocod for update"),
+                        {c.empresa, c.pedido, c.empresa});
+        // a quote turned into a sale holds nothing of its own yet: the same rule serves both
+        const SomasAtendimento s = AtenderItensPedidoBalcao(c, d);
+        r.cortados = s.cortados;
+        r.restricao = s.restricao;
+        r.linhasCortadas = s.linhas;
+        if (solicitarCredito)
+            TServicoAutorizacaoDesconto().SolicitarAutorizacaoPedido(c.pedido, MediaFlexivelItensBalcao(c.pedido, c.empresa), Decimal(),
+                                                                     creditoDisponivel, d.subtotal);
+        if (!orcamento && d.usaSolicitacao) {
+            const TServicoAutorizacaoDesconto servico;
+            r.bloqueado = servico.SolicitacaoPedidoEmAberto(c.pedido) > 0 || servico.ExisteSolicitacaoItemEmAberto(c.pedido);
+        }
+        const QVariantList despesas = SelecionarValor(QStringLiteral("select coalesce(pvvlfrete, 0), coalesce(pvvlseguro, 0) from pv "
+                                                                     "where pvcod = :0 and pvempparcod = :1"),
+                                                      {c.pedido, c.empresa})
+                                          .toList();
+        const Decimal frete = ValorDecimal(despesas.value(0));
+        const Decimal seguro = ValorDecimal(despesas.value(1));
+        ExecutarComando(
+            QStringLiteral("update pv set pvcliparcod = :0, pvrcaparcod = :1, pvopnfcod = :2, pvplpgcod = :3, pvtccod = :4, pvnomecliente = :5, "
+                           "pvecfcpf = :6, pvindice = cast(:7 as numeric), pvdtprog = coalesce(cast(:8 as date), pvdtprog, current_date), "
+                           "pvsta = :9, pvsit = :10, pvbloq = :11, "
+                           "pvsupparcod = case when :12 > 0 then (select rcasupparcod from rca where rcaparcod = :13) else pvsupparcod end, "
+                           "pvvltotal = cast(:14 as numeric), pvvltotalate = cast(:15 as numeric), pvvltotalatecar = cast(:16 as numeric), "
+                           "pvaltusuparcod = :17, pvalthorario = now() where pvcod = :18 and pvempparcod = :19"),
+            {c.cliente, c.rca, CodigoOuNulo(c.operacao), c.plano, c.cobranca, c.nomeConsumidor.left(254), c.cpfConsumidor.trimmed().left(20),
+             NumeroBalcao(c.indice), c.programado.isValid() ? QVariant(c.programado) : QVariant(QMetaType(QMetaType::QDate)), status,
+             SituacaoPedidoParaTexto(SituacaoPedidoPorStatus(status)), r.bloqueado ? QStringLiteral("S") : QStringLiteral("N"), c.rca, c.rca,
+             NumeroBalcao(s.pedido + frete), NumeroBalcao(s.atendido + frete), NumeroBalcao(s.carregamento + frete + seguro), FuncionarioUsuarioLogado(),
+             c.pedido, c.empresa});
+        if (d.regraDesconto > 0) ExecutarComando(QStringLiteral("update descontopv set descpvsta = 'U' where descpvcod = :0 "), d.regraDesconto);
+        ExecutarComando(QStringLiteral("select f_ratear_frete_pedido(:0)"), c.pedido);
+        ExecutarComando(QStringLiteral("select f_tratar_reserva(:0, :1)"), {c.empresa, c.pedido});
+        MarcarEdicaoUsuario(false, QStringLiteral("pedido"), c.pedido, usuario);
+        // the order's own loading, once: the order row is held, so a second save finds it set
+        if (d.canal == QLatin1String("BL") && statusEscolhido == QLatin1String("AA") && ValorInteiro(atual.value(2)) <= 0)
+            r.carregamento = GerarCarregamentoBalcao(c.empresa, c.pedido);
+        transacao.confirmar();
+    }
+    r.status = status;
+    if (r.restricao)
+        r.mensagens << QStringLiteral("Alguns itens foram cortados pela regra de Restrição de Venda.\r\nVerifique a guia Itens para mais informações.");
+    if (r.cortados) r.mensagens << QStringLiteral("Houve cortes em alguns produtos, verifique a guia de itens para mais informações.");
+    if (r.bloqueado) r.mensagens << QStringLiteral("Pedido bloqueado pois existem descontos especiais ainda não autorizados.");
+
+    // hand-over to the cash desk: one statement, only from "AA" and not blocked
+    if (status != QLatin1String("AP") && status != QLatin1String("AB")) {
+        if (r.bloqueado) {
+            r.mensagens << QStringLiteral("Pedido pendente de autorização de desconto!");
+        } else {
+            TTransacaoAtomica transacao;
+            r.entregueCaixa = ExecutarComando(QStringLiteral("update pv set pvsta = 'MP', pvaltusuparcod = :0, pvalthorario = now() "
+                                                             "where pvcod = :1 and pvempparcod = :2 and pvsta = 'AA' and coalesce(pvbloq, 'N') = 'N'"),
+                                              {FuncionarioUsuarioLogado(), c.pedido, c.empresa})
+                > 0;
+            if (r.entregueCaixa) HistoricoStatusBalcao(c.empresa, c.pedido, QStringLiteral("MP"), QStringLiteral("Pedido enviado ao Caixa Balcão"));
+            transacao.confirmar();
+            if (r.entregueCaixa) r.status = QStringLiteral("MP");
+            else if (ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0 and pvempparcod = :1"), {c.pedido, c.empresa}))
+                     == QLatin1String("CX"))
+                r.mensagens << QStringLiteral("Pedido já está no caixa!");
+        }
+        if (!r.bloqueado && r.status != QLatin1String("AP") && r.status != QLatin1String("AB")) {
+            // the order is saved whatever the print does
+            try {
+                AbrirGerenciadorImpressao(QStringLiteral("MAPA_SEP_PED"), QStringLiteral("P_PVCOD=") + QString::number(c.pedido));
+                r.mapaImpresso = true;
+            } catch (const Excecao &e) {
+                r.mensagens << e.mensagem();
+            }
+        }
+    }
+    return r;
+}
+
+namespace {
+
+// Mapped (without the right), at the cashier and invoiced orders, in the action's words.
+void RecusarStatusBalcao(int pedido, const QString &acao)
+{
+    const QString status = ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido)).trimmed();
+    const QString pedir = QStringLiteral(" Solicite ao supervisor a ") + acao + QStringLiteral(" do pedido.");
+    if (status == QLatin1String("MP") && !ModeloPrivAcaoUsuario::AlterarPedidoMapeado())
+        throw ErroPVBalcao(QStringLiteral("Pedido já foi Separado.") + pedir);
+    if (status == QLatin1String("CX")) throw ErroPVBalcao(QStringLiteral("Pedido já foi pro Caixa.") + pedir);
+    if (status == QLatin1String("FT")) throw ErroPVBalcao(QStringLiteral("Pedido já foi Faturado.") + pedir);
+    if (status == QLatin1String("EX")) throw ErroPVBalcao(kIndisponivelBalcao);
+}
+
+} // namespace
+
+void ValidarExclusaoPedidoBalcao(int pedido) { RecusarStatusBalcao(pedido, QStringLiteral("exclusão")); }
+
+void AlterarPedidoBalcao(int pedido, int usuario)
+{
+    RecusarStatusBalcao(pedido, QStringLiteral("alteração"));
+    // one statement takes the marker: of two clerks at once only one gets it
+    if (!MarcarEdicaoUsuario(true, QStringLiteral("pedido"), pedido, usuario)) {
+        const int outro = UsuarioEditando(QStringLiteral("pedido"), pedido);
+        throw ErroPVBalcao(QStringLiteral("Este pedido não pode ser alterado pois já está sendo pelo usuário :")
+                           + ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), outro)) + QStringLiteral("!"));
+    }
+}
+
+std::vector<Decimal> PrecosComDescontoCabecalho(const std::vector<std::pair<Decimal, Decimal>> &tabelaQuantidade, const Decimal &percentual,
+                                                Decimal &desconto)
+{
+    Decimal tabela;
+    for (const auto &[t, q] : tabelaQuantidade) tabela += (t * q).arredondado(2);
+    desconto = (tabela * percentual / Decimal(100)).arredondado(2);
+    std::vector<Decimal> precos;
+    Decimal soma;
+    for (const auto &[t, q] : tabelaQuantidade) {
+        const Decimal venda = (t - t * percentual / Decimal(100)).arredondado(2);
+        precos.push_back(venda);
+        soma += (q * venda).arredondado(2);
+    }
+    const Decimal alvo = tabela - desconto;
+    if (!precos.empty() && soma != alvo && !tabelaQuantidade.front().second.ehZero()) {
+        // the first item takes the cents the rounding missed
+        const Decimal q = tabelaQuantidade.front().second;
+        const Decimal totalPrimeiro = (q * precos.front()).arredondado(2) + (alvo - soma);
+        precos.front() = (totalPrimeiro / q).arredondado(6);
+    }
+    return precos;
+}
+
+Decimal DistribuirDescontoItens(int pedido, int empresa, const Decimal &percentual)
+{
+    TTransacaoAtomica transacao;
+    ExecutarComando(QStringLiteral("select 1 from pv where pvcod = :0 and pvempparcod = :1 for update"), {pedido, empresa});
+    std::vector<int> seqs;
+    std::vector<std::pair<Decimal, Decimal>> itens;
+    auto q = AbrirConsulta(QStringLiteral("select pviseq, coalesce(pvivltab, 0) as tab, pviqtde from pvi where pvipvcod = :0 and pvipvempparcod = :1 "
+                                          "order by pviseq"),
+                           {pedido, empresa});
+    for (q->primeiro(); !q->eof(); q->proximo()) {
+        seqs.push_back(q->inteiro(QStringLiteral("pviseq")));
+        itens.emplace_back(q->decimal(QStringLiteral("tab")), q->decimal(QStringLiteral("pviqtde")));
+    }
+    Decimal desconto;
+    const std::vector<Decimal> precos = PrecosComDescontoCabecalho(itens, percentual, desconto);
+    for (size_t i = 0; i < seqs.size(); ++i) {
+        const Decimal total = (itens[i].second * precos[i]).arredondado(2);
+        ExecutarComando(QStringLiteral("update pvi set pvivlven = cast(:0 as numeric), pvivltotal = cast(:1 as numeric) "
+                                       "where pvipvcod = :2 and pvipvempparcod = :3 and pviseq = :4"),
+                        {NumeroBalcao(precos[i]), NumeroBalcao(total), pedido, empresa, seqs[i]});
+    }
+    ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), pedido);
+    ExecutarComando(QStringLiteral("update pv set pvvldesc = cast(:0 as numeric) where pvcod = :1 and pvempparcod = :2"), {NumeroBalcao(desconto), pedido, empresa});
+    transacao.confirmar();
+    return desconto;
+}
+
+namespace {
+
+Decimal ValorTabelaPedidoBalcao(int pedido, int empresa)
+{
+    return ValorDecimal(SelecionarValor(QStringLiteral("select coalesce(sum(round(pviqtde * coalesce(pvivltab, 0), 2)), 0) from pvi "
+                                                       "where pvipvcod = :0 and pvipvempparcod = :1"),
+                                        {pedido, empresa}));
+}
+
+void AplicarDescontoCabecalhoBalcao(int pedido, int empresa, const Decimal &percentual, const QString &textoSaldo,
+                                    const std::function<bool(const QString &)> &confirmar, const std::function<void(const QString &)> &informar)
+{
+    const QString campo = QStringLiteral("desconto");
+    if (!ExisteRegistro(QStringLiteral("select 1 from pvi where pvipvcod = :0 and pvipvempparcod = :1"), {pedido, empresa}))
+        throw ErroPVBalcao(QStringLiteral("Não há nenhum valor a ser descontado"), campo);
+    // items with an open or denied request of their own
+    QStringList pendentes;
+    auto q = AbrirConsulta(QStringLiteral("select distinct i.pviprocod, coalesce(pr.prodes, '') as prodes from pvi i left join pro pr on pr.procod = i.pviprocod "
+                                          "join descpv d on d.descpvpvcod = i.pvipvcod and d.descpvtipo = 'I' and d.descpvpviprocod = i.pviprocod "
+                                          "where i.pvipvcod = :0 and i.pvipvempparcod = :1 "
+                                          "and (coalesce(d.descpvparecerusuparcod, 0) = 0 or coalesce(d.descpvparecer, '') = 'N') order by i.pviprocod"),
+                           {pedido, empresa});
+    for (q->primeiro(); !q->eof(); q->proximo())
+        pendentes << QString::number(q->inteiro(QStringLiteral("pviprocod"))) + QStringLiteral(" - ") + q->texto(QStringLiteral("prodes"));
+    if (!pendentes.isEmpty())
+        throw ErroPVBalcao(QStringLiteral("O desconto no cabeçalho não pode ser informado pois os seguintes produtos possuem autorização de desconto pendente.\r\n")
+                               + pendentes.join(QStringLiteral("\r\n")),
+                           campo);
+    // the seller's flexible balance
+    const QVariantList rca = SelecionarValor(QStringLiteral("select coalesce(r.rcaparcod, 0), coalesce(r.rcausadebcred, 'N') from pv "
+                                                            "left join rca r on r.rcaparcod = pv.pvrcaparcod where pvcod = :0 and pvempparcod = :1"),
+                                             {pedido, empresa})
+                                 .toList();
+    if (ValorInteiro(rca.value(0)) > 0 && SimBalcao(ValorTexto(rca.value(1)))) {
+        const Decimal saldo = ValorDecimal(SelecionarValor(QStringLiteral("select dc_saldo from f_calc_debcred(:0, :1, null, null, null) where dc_rca_cod = :2"),
+                                                           {empresa, ValorInteiro(rca.value(0)), ValorInteiro(rca.value(0))}));
+        const Decimal gasto = (ValorTabelaPedidoBalcao(pedido, empresa) * percentual / Decimal(100)).arredondado(2);
+        if ((saldo.arredondado(2) - gasto).negativo())
+            throw ErroPVBalcao(textoSaldo + QStringLiteral("\r\nO desconto informado resulta no Saldo flexível Final negativo"), campo);
+    }
+    const Decimal media = MediaFlexivelItensBalcao(pedido, empresa);
+    const bool usaSolicitacao =
+        SimBalcao(ValorTexto(SelecionarValor(QStringLiteral("select coalesce(confusasolicitautorizdesc, 'N') from conf where confempparcod = :0"), empresa)));
+    bool solicitar = false;
+    if (percentual > media) {
+        const QString texto = QStringLiteral("Desconto no cabeçalho maior que a média dos flexíveis nos itens.\r\nPercentual Desconto Informado: ")
+            + percentual.paraTextoBR(2) + QStringLiteral("\r\nMédia Itens: ") + media.paraTextoBR(2);
+        informar(texto);
+        if (!usaSolicitacao || !confirmar(QStringLiteral("Deseja requisitar autorização de desconto para esse pedido?"))) throw ErroPVBalcao(texto, campo);
+        solicitar = true;
+    }
+    TTransacaoAtomica transacao;
+    const TServicoAutorizacaoDesconto servico;
+    if (solicitar || percentual.ehZero()) servico.ExcluirSolicitacoesPedido(pedido);
+    // the requests are read from descpv by order (pvdescpvcod is the discount rule's code)
+    if (solicitar) servico.SolicitarAutorizacaoPedido(pedido, media, percentual, Decimal(), Decimal());
+    DistribuirDescontoItens(pedido, empresa, percentual);
+    transacao.confirmar();
+}
+
+} // namespace
+
+void AplicarDescontoCabecalho(int pedido, int empresa, const Decimal &percentual, const std::function<bool(const QString &)> &confirmar,
+                              const std::function<void(const QString &)> &informar)
+{
+    if (percentual >= Decimal(100)) throw ErroPVBalcao(QStringLiteral("Só é possível conceder um desconto menor que 100%"), QStringLiteral("desconto"));
+    AplicarDescontoCabecalhoBalcao(pedido, empresa, percentual,
+                                   QStringLiteral("Não é possível aplicar o percentual de desconto:") + percentual.paraTextoBR(2, false), confirmar,
+                                   informar);
+}
+
+void AplicarValorDescontoCabecalho(int pedido, int empresa, const Decimal &valor, const std::function<bool(const QString &)> &confirmar,
+                                   const std::function<void(const QString &)> &informar)
+{
+    const Decimal tabela = ValorTabelaPedidoBalcao(pedido, empresa);
+    if (tabela.ehZero()) throw ErroPVBalcao(QStringLiteral("Não há nenhum valor a ser descontado"), QStringLiteral("desconto"));
+    if (tabela <= valor) throw ErroPVBalcao(QStringLiteral("Só é possível conceder um desconto menor que o valor do pedido"), QStringLiteral("desconto"));
+    AplicarDescontoCabecalhoBalcao(pedido, empresa, valor / tabela * Decimal(100),
+                                   QStringLiteral("Não é possível aplicar o valor de desconto:") + valor.paraTextoBR(2), confirmar, informar);
+}

@@ -1,0 +1,428 @@
+// The counter cashier without its window: the queue, repricing, the return to the seller, the
+// invoicing (once, from two stations) and the hand-off of the invoice.
+#include "sales/counter/CaixaBalcao.h"
+#include "sales/counter/FormCaixaBalcao.h"
+#include "support/RespondedorDialogos.h"
+#include "../orders/PedidoTeste.h"
+
+#include "framework/db/Consulta.h"
+#include "finance/cash/DesdobramentoEfetivacao.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/db/DadosConexao.h"
+#include "framework/forms/AberturaJanelas.h"
+#include "shell/ProgramasExternos.h"
+#include "shell/ProgramasTeste.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <atomic>
+#include <thread>
+
+namespace {
+
+Decimal DC(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
+
+// Company 7800 with its NF-e series for operation 7830 (kind "G", titles), customer 7801,
+// cashier 7809, charge types 7810 boleto and 7811 cash, plan 7820 (30 days), product 7900
+// (packaging 79001) with 100 in stock.
+class CaixaBalcaoTest : public TesteComBanco {
+protected:
+    void SetUp() override
+    {
+        TesteComBanco::SetUp();
+        PrepararEmpresaPedido(7800);
+        PrepararClientePedido(7801, QStringLiteral("12345678000199"));
+        ParceiroUsuarioLogado = 7809;
+        ExecutarTodos({
+            QStringLiteral("insert into par (parcod, pardes) values (7809, 'CAIXA'), (7802, 'RCA CAIXA') on conflict do nothing"),
+            QStringLiteral("insert into rca (rcaparcod) values (7802) on conflict do nothing"),
+            QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnfcpr, opnf_nao_mov_est, opnftopnfcod, opnfsit) "
+                           "values (7830, 'VENDA BALCAO', 'S', 'G', 'G', 'S', 'N', 'VE', 'A') on conflict do nothing"),
+            QStringLiteral("insert into lay (laycod, laydes) values (7830, 'NFE') on conflict do nothing"),
+            QStringLiteral("insert into el (elempparcod, ellaycod, elseq, elserie) values (7800, 7830, 100, '1')"),
+            QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (7800, 7830, 7830) on conflict do nothing"),
+            QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgdisp, plpgpzmedio) values (7820, '30', '30', 1, 'S', 30) "
+                           "on conflict do nothing"),
+            QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tccom, tctipo) values (7810, 'BOLETO', 'BO', 'S', 'BOLETO'), "
+                           "(7811, 'DINHEIRO', 'DH', 'S', 'DINHEIRO') on conflict do nothing"),
+            QStringLiteral("insert into gt (gtcod, gtdes, gtaliqicms, gtcfopcod, gtcfopncontricms) values (7800, 'SEM ICMS', 0, 5102, 5102) on conflict do nothing"),
+            QStringLiteral("insert into pro (procod, prodes, proncm) values (7900, 'ARROZ BALCAO', '10063021') on conflict do nothing"),
+            QStringLiteral("insert into uve (uvecod, uveprocod, uvedes, uvemult, uvetipo, uveun) values (79001, 7900, 'UNIDADE', 1, 'P', 'UN') on conflict do nothing"),
+            QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estusacontrolelote, estgtcode, estgtcodi) values "
+                           "(7800, 7900, 100, 'N', 7800, 7800) on conflict do nothing"),
+        });
+        DefinirAberturaGerenciadorImpressao([this](const QString &chave, const QString &parametros) { impressos << chave + QLatin1Char('|') + parametros; });
+    }
+    void TearDown() override { DefinirAberturaGerenciadorImpressao({}); }
+
+    // An order at the cash desk (or in the status given) of 2 units at 10,00 (table 10,00).
+    static int pedidoCaixa(const char *canal = "BL", const char *status = "MP", int empresa = 7800, bool itens = true)
+    {
+        const int p = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('pv_pvcod_seq')")));
+        ExecutarComando(QStringLiteral("insert into pv (pvcod, pvnumped, pvempparcod, pvcliparcod, pvrcaparcod, pvopnfcod, pvplpgcod, pvtccod, pvsta, "
+                                       "pvsit, pvbloq, pvcanal, pvcadhorario) values (:0, :1, :2, 7801, 7802, 7830, 7820, 7810, :3, 'APROVADO', 'N', :4, localtimestamp)"),
+                        {p, p, empresa, QString::fromLatin1(status), QString::fromLatin1(canal)});
+        if (itens)
+            ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviqtdeatecar, "
+                                           "pviuvemult, pvivltab, pvivlven, pvivltotal) values (:0, :1, 7900, 79001, 1, 2, 2, 2, 1, 10, 10, 20)"),
+                            {p, empresa});
+        ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), p);
+        return p;
+    }
+    static TPedidoCaixa linha(int pedido)
+    {
+        for (const TPedidoCaixa &p : FilaCaixaBalcao(7800, true))
+            if (p.pedido == pedido) return p;
+        ADD_FAILURE() << "not queued " << pedido;
+        return {};
+    }
+    static std::vector<int> codigos(const std::vector<TPedidoCaixa> &fila)
+    {
+        std::vector<int> r;
+        for (const TPedidoCaixa &p : fila) r.push_back(p.pedido);
+        return r;
+    }
+    static QString recusaFaturamento(const TPedidoCaixa &p)
+    {
+        try {
+            FaturarPedidoCaixa(p, ItensPedidoCaixa(p.pedido, p.empresa), [] { return QString(); });
+            return {};
+        } catch (const ErroCaixaBalcao &e) {
+            return e.mensagem();
+        }
+    }
+
+    QStringList impressos;
+};
+
+TEST_F(CaixaBalcaoTest, FilaDoCaixa)
+{
+    const int bl = pedidoCaixa("BL");
+    const int br = pedidoCaixa("BR");
+    const int fv = pedidoCaixa("FV");
+    const int semItens = pedidoCaixa("BL", "MP", 7800, false);
+    const int bloqueado = pedidoCaixa("BL", "AA");
+    ExecutarComando(QStringLiteral("update pv set pvbloq = 'S' where pvcod = :0"), bloqueado);
+    const int fvBloqueado = pedidoCaixa("FV", "AA");
+    ExecutarComando(QStringLiteral("update pv set pvbloq = 'S' where pvcod = :0"), fvBloqueado);
+    PrepararEmpresaPedido(7850);
+    EmpresaAtual = 7800;
+    const int outraEmpresa = pedidoCaixa("BL", "MP", 7850);
+
+    // "FV" only unless the company says "N" (a blocked "FV" order never)
+    ExecutarComando(QStringLiteral("update conf set confusafvnocaixabalcao = 'S' where confempparcod = 7800"));
+    EXPECT_EQ(codigos(FilaCaixaBalcao(7800, false)), (std::vector<int>{bloqueado, fv, br, bl}));
+    EXPECT_EQ(codigos(FilaCaixaBalcao(7800, true)), (std::vector<int>{outraEmpresa, bloqueado, fv, br, bl}));
+    ExecutarComando(QStringLiteral("update conf set confusafvnocaixabalcao = 'N' where confempparcod = 7800"));
+    EXPECT_EQ(codigos(FilaCaixaBalcao(7800, false)), (std::vector<int>{bloqueado, br, bl}));
+    (void)semItens;
+
+    const TPedidoCaixa b = linha(bloqueado);
+    EXPECT_EQ(CorLinhaCaixa(b), QStringLiteral("red"));
+    EXPECT_TRUE(ItensPedidoCaixa(bloqueado, 7800).empty());
+    EXPECT_EQ(recusaFaturamento(b), QStringLiteral("Pedido pendente de autorização de desconto!"));
+    const TPedidoCaixa p = linha(bl);
+    EXPECT_EQ(p.clienteNome, QStringLiteral("CLIENTE 7801"));
+    EXPECT_EQ(p.subtotal, Decimal(20));
+    EXPECT_EQ(ItensPedidoCaixa(bl, 7800).size(), 1u);
+
+    // "&Devolver": back to the seller, once
+    EXPECT_TRUE(DevolverPedidoCaixa(p));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), bl)), QStringLiteral("AA"));
+    EXPECT_FALSE(DevolverPedidoCaixa(p));
+    TPedidoCaixa faturado = p;
+    faturado.status = QStringLiteral("FT");
+    EXPECT_THROW(DevolverPedidoCaixa(faturado), ErroCaixaBalcao);
+}
+
+TEST_F(CaixaBalcaoTest, RecalculoMantemAProporcao)
+{
+    struct Caso {
+        const char *t0, *v0, *t1, *esperado;
+    };
+    for (const Caso &c : {Caso{"10.00", "9.00", "12.00", "10.80"}, Caso{"0", "0", "12.00", "12.00"}, Caso{"10.00", "10.00", "7.35", "7.35"},
+                          Caso{"4.00", "3.00", "0.10", "0.08"}})
+        EXPECT_EQ(VendaProporcional(DC(c.t0), DC(c.v0), DC(c.t1)), DC(c.esperado)) << c.t0 << " " << c.t1;
+    // half-even: 0.125 goes to 0.12, not 0.13
+    EXPECT_EQ(VendaProporcional(DC("8"), DC("4"), DC("0.25")), DC("0.12"));
+
+    TPedidoCaixa p;
+    p.promocao = true;
+    try {
+        ValidarTrocaPlanoCobranca(p, false);
+        ADD_FAILURE();
+    } catch (const ErroCaixaBalcao &e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Você não tem permissão para alterar Plano/Cobrança para pedidos com promoção"));
+    }
+    EXPECT_NO_THROW(ValidarTrocaPlanoCobranca(p, true));
+
+    // no price row for the product: refused naming it, nothing repriced
+    const int pedido = pedidoCaixa();
+    TPedidoCaixa l = linha(pedido);
+    std::vector<TItemCaixa> itens = ItensPedidoCaixa(pedido, 7800);
+    const std::vector<TItemCaixa> antes = itens;
+    try {
+        RecalcularPrecosPedido(l, itens);
+        ADD_FAILURE();
+    } catch (const ErroCaixaBalcao &e) {
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("7900 - ARROZ BALCAO"))) << e.mensagem().toStdString();
+    }
+    EXPECT_EQ(itens.front().venda, antes.front().venda);
+    EXPECT_FALSE(itens.front().alterado);
+}
+
+TEST_F(CaixaBalcaoTest, FaturamentoAtrasoENumeroDeAutorizacao)
+{
+    const int pedido = pedidoCaixa();
+    ExecutarTodos({QStringLiteral("update conf set confdiasatraso = 0 where confempparcod = 7800"),
+                   QStringLiteral("insert into doc (docempparcod, docdevparcod, doctipo, docsta, docdvenc, doctccod) "
+                                  "values (7800, 7801, 'CRC', 'LA', current_date, 7810)")});
+    TPedidoCaixa p = linha(pedido);
+    // the cashier's new plan is written even though the overdue title refuses the invoicing
+    p.plano = 7821;
+    ExecutarComando(QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgdisp, plpgpzmedio) values (7821, '0', '0', 1, 'S', 0)"));
+    EXPECT_EQ(recusaFaturamento(p),
+              QStringLiteral("Faturamento do Pedido bloqueado automaticamente devido parcela em atraso. Verifique a movimentação do cliente."));
+    EXPECT_EQ(Contar(QStringLiteral("select pvplpgcod from pv where pvcod = :0"), pedido), 7821);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf")), 0);
+
+    // cash passes; the authorisation number asked: blanks end silently, else stored as typed
+    p = linha(pedido);
+    p.cobranca = 7811;
+    ExecutarComando(QStringLiteral("update tc set tc_usa_cod_operacao = 'S' where tccod = 7811"));
+    EXPECT_EQ(FaturarPedidoCaixa(p, {}, [] { return QStringLiteral("   "); }).notaFiscal, 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf")), 0);
+    p = linha(pedido);
+    const ResultadoFaturamentoCaixa r = FaturarPedidoCaixa(p, {}, [] { return QStringLiteral(" 123 "); });
+    ASSERT_GT(r.notaFiscal, 0);
+    EXPECT_EQ(r.especie, QStringLiteral("G"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvnumautorizacao from pv where pvcod = :0"), pedido)), QStringLiteral(" 123 "));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido)), QStringLiteral("FT"));
+    EncaminharNotaFiscal(r.especie, r.notaFiscal);
+    EXPECT_EQ(impressos, QStringList{QStringLiteral("RASCUNHO_NF|P_NFCOD=%1&P_CARCOD=0&P_PVCOD=0&P_STA=0").arg(r.notaFiscal)});
+    // the queue no longer holds it, and a second try is refused
+    EXPECT_TRUE(FilaCaixaBalcao(7800, false).empty());
+    EXPECT_TRUE(recusaFaturamento(p).startsWith(QStringLiteral("Erro no faturamento: ")));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfpvcod = :0"), pedido), 1);
+}
+
+// Another cashier invoices the order first and holds it until it commits: this station waits,
+// then is refused; one invoice, its titles once.
+TEST_F(CaixaBalcaoTest, DoisCaixasUmaNota)
+{
+    const int pedido = pedidoCaixa();
+    const TPedidoCaixa p = linha(pedido);
+    std::atomic<int> pid{0};
+    std::atomic<bool> faturou{false};
+    std::atomic<bool> pronto{false};
+    std::thread outro([&] {
+        auto b = BancoTeste::novaConexao(QStringLiteral("caixa_b"));
+        b->iniciarTransacao();
+        TConsulta fat(QStringLiteral("select * from f_realizar_faturamento(7809, 7800, :0, 0, localtimestamp, localtimestamp, 0, 0, 0)"), b.get());
+        fat.definirParametro(0, pedido);
+        fat.abrir();
+        faturou = fat.valor(0).toInt() > 0;
+        pronto = true;
+        BancoTeste::aguardarBloqueio(pid);
+        b->confirmarTransacao();
+    });
+    while (!pronto) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    pid = Contar(QStringLiteral("select pg_backend_pid()"));
+    const QString erro = recusaFaturamento(p);
+    outro.join();
+    EXPECT_TRUE(faturou);
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("Erro no faturamento: "))) << erro.toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfpvcod = :0"), pedido), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cpr where cprnfcod = (select nfcod from nf where nfpvcod = :0)"), pedido), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The settlement tab after the invoicing: the invoice's instalments by their charge type
+// through finance's settlement model, never a copy of it.
+TEST_F(CaixaBalcaoTest, EfetivacaoDaNotaNoCaixa)
+{
+    ExecutarTodos({QStringLiteral("update tc set tcbaidoc = 'S', tclancx = 'S' where tccod = 7811"),
+                   QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (7801, 7800, 'CAIXA BALCAO', 'CAIXA'), "
+                                  "(7802, 7800, 'CAIXA FECHADO', 'CAIXA') on conflict do nothing"),
+                   QStringLiteral("insert into cxf (cxfcxempparcod, cxfcxcod, cxfdfech) values (7800, 7802, current_date)"),
+                   QStringLiteral("insert into car (carempparcod, carcod, carnum, carsta) values (7800, 7851, 1, 'MT')")});
+    const int pedido = pedidoCaixa();
+    ExecutarComando(QStringLiteral("update pv set pvtccod = 7811, pvcarcod = 7851 where pvcod = :0"), pedido);
+    const ResultadoFaturamentoCaixa r = FaturarPedidoCaixa(linha(pedido), {}, {});
+    ASSERT_GT(r.notaFiscal, 0);
+    const int carregamento = Contar(QStringLiteral("select coalesce(nfcarcod, 0) from nf where nfcod = :0"), r.notaFiscal);
+    TDocumentoMarcado nota;
+    nota.tipo = QStringLiteral("NF");
+    nota.empresa = 7800;
+    nota.codigo = r.notaFiscal;
+    nota.numero = r.numero;
+
+    // a closed cash box: refused, nothing written
+    TDesdobramentoEfetivacao fechado;
+    fechado.Carregar(OrigemNotaFiscal, {nota});
+    fechado.MarcarTodos(true);
+    EXPECT_THROW(fechado.Efetivar(7802, std::max(carregamento, 7851)), Excecao);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where docempparcod = 7800")), 0);
+
+    // a document 0,01 short of the instalment: the service's sum message, nothing written
+    // (the document takes the title's account and cost centre)
+    ExecutarComando(QStringLiteral("update cpr set cpr_conta_id = 1, cpr_cc_id = 1 where cprnfcod = :0"), r.notaFiscal);
+    TDesdobramentoEfetivacao curto;
+    curto.Carregar(OrigemNotaFiscal, {nota});
+    curto.MarcarTodos(true);
+    curto.NovoDocumento();
+    curto.Documentos.campo(QStringLiteral("doctccod")).definirValor(7811);
+    curto.SairCobranca();
+    curto.Documentos.campo(QStringLiteral("docv")).definirValor(QVariant::fromValue(curto.TotalMarcado() - DC("0.01")));
+    curto.Documentos.gravar();
+    try {
+        curto.Efetivar(7801, std::max(carregamento, 7851));
+        ADD_FAILURE() << "settled 0,01 short";
+    } catch (const Excecao &e) {
+        EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("Soma total das parcelas não confere com a soma total dos documentos."))) << e.what();
+    }
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where docempparcod = 7800")), 0);
+
+    TDesdobramentoEfetivacao d;
+    d.Carregar(OrigemNotaFiscal, {nota});
+    d.MarcarTodos(true);
+    ASSERT_EQ(d.QuantidadeMarcadas(), 1);
+    d.Efetivar(7801, std::max(carregamento, 7851));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cprpg join cpr on cprcod = cprpgcprcod and cprempparcod = cprpgcprempparcod "
+                                    "where cprnfcod = :0 and cprpgsta = 'E'"),
+                     r.notaFiscal),
+              1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where docempparcod = 7800")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cxmv m join tcxmv t on t.tcxmvcod = m.cxmvtcxmvcod where m.cxmvcxcod = 7801 "
+                                    "and t.tcxmvsigla = 'EF'")),
+              1);
+    // the same instalments settled again from a stale list: refused, still one document
+    EXPECT_THROW(fechado.Efetivar(7801, std::max(carregamento, 7851)), Excecao);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where docempparcod = 7800")), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The window: the queue on showing, a double click invoices after the question, the
+// settlement tab holds the cashier until the invoice is settled, then the hand-off.
+TEST_F(CaixaBalcaoTest, JanelaFaturaEEfetivaNoCaixa)
+{
+    ExecutarTodos({QStringLiteral("update tc set tcbaidoc = 'S', tclancx = 'S' where tccod = 7811"),
+                   QStringLiteral("update conf set confusadesdobramentocxbalcao = 'S' where confempparcod = 7800"),
+                   QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (7801, 7800, 'CAIXA BALCAO', 'CAIXA') on conflict do nothing"),
+                   QStringLiteral("insert into fun (funparcod, funcxcod) values (7809, 7801) on conflict (funparcod) do update set funcxcod = 7801"),
+                   QStringLiteral("insert into car (carempparcod, carcod, carnum, carsta) values (7800, 7852, 1, 'MT')")});
+    const int pedido = pedidoCaixa();
+    ExecutarComando(QStringLiteral("update pv set pvtccod = 7811, pvcarcod = 7852, pvobscx = 'ENTREGAR NO BALCAO' where pvcod = :0"), pedido);
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormCaixaBalcao janela;
+    janela.show();
+    ASSERT_EQ(janela.DBGridB->rowCount(), 1);
+    EXPECT_EQ(janela.MemoObsCX->toPlainText(), QStringLiteral("ENTREGAR NO BALCAO"));
+    EXPECT_EQ(janela.EditCxCod->text(), QStringLiteral("7801"));
+    r.responder(QStringLiteral("Sim"));
+    janela.FaturarPedidoAtual();
+    EXPECT_TRUE(r.textos().value(0).endsWith(QStringLiteral("Tem certeza que deseja FATURAR pedido %1 do cliente CLIENTE 7801?").arg(pedido)));
+    ASSERT_GT(janela.NotaAtual, 0);
+    EXPECT_EQ(janela.DBGridB->rowCount(), 0);
+    EXPECT_EQ(janela.PageControl->currentIndex(), 1);
+    // the draft waits for the settlement
+    EXPECT_TRUE(impressos.isEmpty());
+    r.responder(QStringLiteral("OK"));
+    janela.PageControl->setCurrentIndex(0);
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Realize o desdobramento atual."));
+    EXPECT_EQ(janela.PageControl->currentIndex(), 1);
+
+    r.responder(QStringLiteral("Sim"));
+    r.responder(QStringLiteral("OK"));
+    janela.EfetivarParcelas();
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Efetivação gravada com sucesso."));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where docempparcod = 7800")), 1);
+    EXPECT_EQ(impressos, QStringList{QStringLiteral("RASCUNHO_NF|P_NFCOD=%1&P_CARCOD=0&P_PVCOD=0&P_STA=0").arg(Contar(
+                                         QStringLiteral("select nfcod from nf where nfpvcod = :0"), pedido))});
+    EXPECT_EQ(r.naoEsperados(), 0);
+    EXPECT_EQ(r.pendentes(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// "NF" starts the issuing program once: not again while it runs.
+TEST_F(CaixaBalcaoTest, NFIniciaOEmissorUmaVez)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    DefinirPastaPrograma(pasta.path());
+    DescartarDadosConexao();
+    // a name of this test process alone, so that no other process passes for it
+    const QString nome = QStringLiteral("nfe40cx%1").arg(QCoreApplication::applicationPid() % 100000000);
+    CriarProgramaTeste(pasta.filePath(nome), "#!/bin/sh\n"
+                                             "printf '%s\\n' \"$(basename \"$0\")\" >> \"$(dirname \"$0\")/chamadas.log\"\n"
+                                             "exec >/dev/null 2>&1 </dev/null\n"
+                                             "sleep 4\n");
+    EncaminharNotaFiscal(QStringLiteral("NF"), 1, nome);
+    ASSERT_TRUE(EsperarChamadasPasta(pasta.path(), 1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ProgramaEmExecucao(nome); }, 5000));
+    EncaminharNotaFiscal(QStringLiteral("NF"), 2, nome);
+    QTest::qWait(300);
+    EXPECT_EQ(ChamadasPasta(pasta.path()).size(), 1);
+    // other kinds start nothing and print nothing
+    EncaminharNotaFiscal(QStringLiteral("XX"), 3, nome);
+    EXPECT_TRUE(impressos.isEmpty());
+    DefinirPastaPrograma(QString());
+}
+
+} // namespace
+
+namespace {
+
+// A new plan reprices from the book keeping the seller's ratio; a refused invoicing leaves the
+// cashier's plan and repriced items written.
+TEST_F(CaixaBalcaoTest, NovoPlanoRecalculaEFicaGravado)
+{
+    ExecutarTodos({QStringLiteral("insert into lp (lpcod, lpdes, lpempparcod, lppercdesc, lpsta) values (7800, 'LIVRO CAIXA', 7800, 0, 'A') on conflict do nothing"),
+                   QStringLiteral("update cli set clilpcod = 7800 where cliparcod = 7801"),
+                   QStringLiteral("update uve set uvedispven = 'S', uvepercdifpreco = 0 where uvecod = 79001"),
+                   QStringLiteral("insert into preco (precolpcod, precoprocod, precovlvendaatual, precopercdesc, precopercaum) values (7800, 7900, 12.00, 10, 0) "
+                                  "on conflict do nothing"),
+                   QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgdisp, plpgpzmedio) values (7822, '0', '0', 1, 'S', 0)")});
+    const int pedido = pedidoCaixa();
+    ExecutarComando(QStringLiteral("update pvi set pvivlven = 9, pvivltotal = 18 where pvipvcod = :0"), pedido);
+    TPedidoCaixa p = linha(pedido);
+    std::vector<TItemCaixa> itens = ItensPedidoCaixa(pedido, 7800);
+    p.plano = 7822;
+    RecalcularPrecosPedido(p, itens);
+    ASSERT_EQ(itens.size(), 1u);
+    EXPECT_EQ(itens[0].tabela, DC("12.00"));
+    EXPECT_EQ(itens[0].venda, DC("10.80"));
+    EXPECT_EQ(itens[0].total, DC("21.60"));
+    EXPECT_TRUE(itens[0].alterado);
+    EXPECT_EQ(p.desconto, DC("2.40"));
+    EXPECT_EQ(p.total, DC("21.60"));
+    // nothing written before the invoicing
+    EXPECT_EQ(Contar(QStringLiteral("select pvplpgcod from pv where pvcod = :0"), pedido), 7820);
+
+    ExecutarTodos({QStringLiteral("update conf set confdiasatraso = 0 where confempparcod = 7800"),
+                   QStringLiteral("insert into doc (docempparcod, docdevparcod, doctipo, docsta, docdvenc, doctccod) "
+                                  "values (7800, 7801, 'CRC', 'LA', current_date, 7810)")});
+    EXPECT_THROW(FaturarPedidoCaixa(p, itens, {}), ErroCaixaBalcao);
+    EXPECT_EQ(Contar(QStringLiteral("select pvplpgcod from pv where pvcod = :0"), pedido), 7822);
+    auto q = AbrirConsulta(QStringLiteral("select pvivltab, pvivlven, pvivltotal from pvi where pvipvcod = :0"), pedido);
+    EXPECT_EQ(q->decimal(QStringLiteral("pvivltab")), DC("12.00"));
+    EXPECT_EQ(q->decimal(QStringLiteral("pvivlven")), DC("10.80"));
+    EXPECT_EQ(q->decimal(QStringLiteral("pvivltotal")), DC("21.60"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido)), QStringLiteral("MP"));
+}
+
+} // namespace
