@@ -8,6 +8,7 @@
 #include "finance/titles/model/ServicoMarcarComoEfetivada.h"
 #include "fiscal/edocs/cte/RotinasCTe.h"
 #include "fiscal/edocs/correction/RotinasCartaCorrecao.h"
+#include "fiscal/edocs/nfe/FormPVServSefaz.h"
 #include "framework/business/LancamentoTitulos.h"
 #include "framework/forms/Ajuda.h"
 #include "framework/output/ImpressaoRAV.h"
@@ -61,6 +62,7 @@ void RegistrarRotinasPrograma()
     DefinirEfetivacaoServico([](int caixa, TFonteDados *parcelas) { TServicoEfetivacaoComContas(OrigemServico).EfetivarSemBaixa(caixa, 0, parcelas); },
                              [](int servcod, const QDateTime &data) { TServicoMarcarComoEfetivada().Marcar(OrigemServico, servcod, data); });
     RegistrarRotinasCTe();
+    RegistrarRotinasNFeServico();
     RegistrarRotinasCartaCorrecao();
     // F1 and the help buttons open the manual at the window's topic
     InstalarManualAjuda(QString::fromLatin1(EnderecoPadraoManuais));
