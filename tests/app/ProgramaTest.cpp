@@ -44,7 +44,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formrelfatdia", "formrelfechcarga", "formrellistacliente", "formrelmapavenda", "formrelposicaoestoque",
     "formreltotalvencpf", "formrendocvale", "formretnfcar", "formservico", "formsintegra", "formtabpreco",
     "formtiposervico", "formtransestoque", "formtrocaitem",     "formvinscr", "formvlnscr", "frmcancheque", "frmcfrete_ent", "frmcfrete_sai", "frmcfretexml",
-    "frmconfgetiq", "frmconfrontofiscal", "frmconsultanf", "frmcontagemest", "frmcota_venda", "frmctrlcontagemest",
+    "frmconfgetiq", "frmconfrontofiscal", "frmcontagemest", "frmcota_venda", "frmctrlcontagemest",
     "frmctrllote", "frmcxvarejo", "frmexportcart", "frmlfapvencpf", "frmmaladireta", "frmmanvisitas",
     "frmmetacli", "frmmetarca", "frmpagcheque", "frmreagvisitas", "frmrelbol", "frmrelclicomppro",
     "frmrelcliqtdeanimais", "frmrelest", "frmrelestpreco", "frmrelnfi", "frmrelprecmedio", "frmrelrefcli",

@@ -2,12 +2,14 @@
 
 #include "sales/invoicing/CancelamentoNotaServico.h"
 #include "sales/invoicing/FormCancNF.h"
+#include "sales/invoicing/FormConsultaNF.h"
 #include "sales/invoicing/FormEL.h"
 #include "sales/invoicing/FormEstCancNF.h"
 #include "sales/invoicing/FormFat.h"
 #include "sales/invoicing/FormFatPed.h"
 #include "sales/invoicing/FormImprNF.h"
 #include "sales/invoicing/FormManVol.h"
+#include "sales/invoicing/FormPVServ.h"
 #include "sales/invoicing/FormTDVNF.h"
 #include "sales/invoicing/FormVenAcumulada.h"
 #include "sales/orders/RegistroExclusao.h"
@@ -33,4 +35,6 @@ void RegistrarRotinasFaturamento()
     RegistrarExclusao(QStringLiteral("formpvserv"), QLatin1Char('P'),
                       [](const DocumentoExclusao &d, int, const QString &, int) { CancelarNotaServico(d.codigo); });
     RegistrarRotina<TFormTDVNF>(QStringLiteral("formtdvnf"));
+    RegistrarRotina<TFormPVServ>(QStringLiteral("formpvserv"));
+    RegistrarRotina<TFormConsultaNF>(QStringLiteral("frmconsultanf"));
 }
