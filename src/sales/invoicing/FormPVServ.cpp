@@ -8,6 +8,7 @@
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "sales/invoicing/AberturaNFeServico.h"
+#include "sales/invoicing/FormPVServBusca.h"
 #include "sales/invoicing/LeituraNotaServico.h"
 #include "sales/invoicing/ServicoPVServ.h"
 #include "sales/orders/FormExc.h"
@@ -20,7 +21,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -207,6 +207,9 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
                                           QStringLiteral("Valor"), QStringLiteral("Protocolo")},
                             refs);
     lr->addWidget(GridNotas);
+    bbIncluirNotas = new QPushButton(QStringLiteral("Adicionar Notas"), refs);
+    bbIncluirNotas->setObjectName(QStringLiteral("bbIncluirNotas"));
+    lr->addWidget(bbIncluirNotas, 0, Qt::AlignLeft);
     PageControl->addTab(refs, QStringLiteral("NFE's Referenciadas"));
 
     // "Dados Sefaz": the NF-e record, read-only
@@ -246,6 +249,8 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     connect(bbGerarParcelas, &QPushButton::clicked, this, &TFormPVServ::GerarParcelas);
     connect(bbExcluirParcela, &QPushButton::clicked, this, [this] { ExcluirParcela(GridParcelas->currentRow()); });
     connect(GridParcelas, &QTableWidget::cellChanged, this, &TFormPVServ::parcelaEditada);
+    connect(bbIncluirNotas, &QPushButton::clicked, this, &TFormPVServ::AdicionarNotas);
+    connect(GridNotas, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { RemoverNota(linha); });
     m_nota.empresa = EmpresaAtual;
     mostrar();
 }
@@ -301,16 +306,7 @@ void TFormPVServ::mostrar()
     mostrarItens();
     mostrarParcelas();
     mostrarSefaz();
-    GridNotas->setRowCount(0);
-    for (int nf : m_nota.notasReferenciadas) {
-        const QVariantList v = SelecionarValor(QStringLiteral("select nfcod, nfnum, nfserie, to_char(nfdtemi, 'DD/MM/YYYY'), nfvl, "
-                                                              "coalesce(nfe_infprot_nprot, '') from nf left join nfe on nfenfcod = nfcod where nfcod = :0"),
-                                               nf)
-                                   .toList();
-        const int r = GridNotas->rowCount();
-        GridNotas->insertRow(r);
-        for (int c = 0; c < v.size() && c < 6; ++c) GridNotas->setItem(r, c, celulaPVServ(v.at(c).toString()));
-    }
+    mostrarNotas();
     m_mostrando = false;
     atualizarBotoes();
 }
@@ -331,6 +327,20 @@ void TFormPVServ::mostrarItens()
     }
     EditTotal->setText(m_nota.Total().paraTextoBR(2));
     m_mostrando = antes;
+}
+
+void TFormPVServ::mostrarNotas()
+{
+    GridNotas->setRowCount(0);
+    for (int nf : m_nota.notasReferenciadas) {
+        const QVariantList v = SelecionarValor(QStringLiteral("select nfcod, nfnum, nfserie, to_char(nfdtemi, 'DD/MM/YYYY'), nfvl, "
+                                                              "coalesce(nfe_infprot_nprot, '') from nf left join nfe on nfenfcod = nfcod where nfcod = :0"),
+                                               nf)
+                                   .toList();
+        const int r = GridNotas->rowCount();
+        GridNotas->insertRow(r);
+        for (int c = 0; c < v.size() && c < 6; ++c) GridNotas->setItem(r, c, celulaPVServ(v.at(c).toString()));
+    }
 }
 
 void TFormPVServ::mostrarParcelas()
@@ -379,7 +389,7 @@ void TFormPVServ::atualizarBotoes()
     for (QWidget *w : std::initializer_list<QWidget *>{EditCliente, EditOperacao, EditCentroCusto, EditConta, EditNumero, EditSerie, EditArea, EditHoras,
                                                        cbFrete, MemoObs, EditServico, EditQtde, EditVlTotal, EditObsItem, bbAdicionarItem,
                                                        bbExcluirItem, EditQtParcelas, EditIntervalo, EditTipoCobranca, EditPrimeiroVenc,
-                                                       bbGerarParcelas, bbExcluirParcela})
+                                                       bbGerarParcelas, bbExcluirParcela, bbIncluirNotas})
         w->setEnabled(m_editando);
     // the party stays as it is once the invoice has services
     EditCliente->setEnabled(m_editando && m_nota.itens.isEmpty());
@@ -471,15 +481,37 @@ void TFormPVServ::Excluir()
 
 void TFormPVServ::Buscar()
 {
-    bool ok = false;
-    const QString texto = QInputDialog::getText(this, QStringLiteral("Buscar Nota de Serviço"), QStringLiteral("Código"), QLineEdit::Normal, QString(), &ok);
-    if (!ok) return;
+    TFormPVServBusca busca(this);
+    if (busca.exec() == QDialog::Accepted && busca.Escolhido() > 0) Carregar(busca.Escolhido());
+}
+
+void TFormPVServ::AdicionarNotas()
+{
     try {
-        const int codigo = CodigoDigitado(texto, QStringLiteral("Código")).value_or(0);
-        if (codigo > 0 && !Carregar(codigo)) MostrarMensagem(QStringLiteral("Nota de Serviço %1 não encontrada.").arg(codigo), tmInformacao);
+        lerCampos();
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return;
     }
+    if (m_nota.cliente <= 0) {
+        MostrarMensagem(QStringLiteral("Selecione o Cliente"), tmAdvertencia);
+        EditCliente->setFocus();
+        return;
+    }
+    TFormPVServIncluirNF dialogo(m_nota.cliente, m_nota.notasReferenciadas, this);
+    if (dialogo.exec() != QDialog::Accepted || !dialogo.Confirmado()) return;
+    for (int nf : dialogo.Marcadas())
+        if (!m_nota.notasReferenciadas.contains(nf)) m_nota.notasReferenciadas << nf;
+    mostrarNotas();
+}
+
+void TFormPVServ::RemoverNota(int linha)
+{
+    if (!m_editando || linha < 0 || linha >= m_nota.notasReferenciadas.size()) return;
+    const QString numero = GridNotas->item(linha, 1) ? GridNotas->item(linha, 1)->text() : QString();
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja remover a nota: %1?").arg(numero), tmConfirmacao) != mrYes) return;
+    m_nota.notasReferenciadas.removeAt(linha);
+    mostrarNotas();
 }
 
 void TFormPVServ::EnviarNFe()

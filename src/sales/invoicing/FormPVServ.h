@@ -37,7 +37,7 @@ public:
     QPlainTextEdit *MemoObs = nullptr;
     QLineEdit *EditServico, *EditQtde, *EditVlTotal, *EditObsItem;
     QLabel *LabelServico;
-    QPushButton *bbAdicionarItem, *bbExcluirItem;
+    QPushButton *bbAdicionarItem, *bbExcluirItem, *bbIncluirNotas = nullptr;
     QTableWidget *GridItens = nullptr, *GridNotas = nullptr;
     QLabel *LabelChave, *LabelProtocolo, *LabelRecebimento, *LabelMensagem;
 
@@ -59,6 +59,9 @@ public:
     // The service typed in the item fields joins the list (or replaces the same service).
     void AdicionarItem();
     void ExcluirItem(int linha);
+    // "Adicionar Notas": the picker of the party's invoices; the checked ones join the list.
+    void AdicionarNotas();
+    void RemoverNota(int linha);
     void GerarParcelas();
     void ExcluirParcela(int linha);
 
@@ -69,6 +72,7 @@ private:
     void mostrar();
     void mostrarItens();
     void mostrarParcelas();
+    void mostrarNotas();
     void mostrarSefaz();
     void atualizarBotoes();
     void parcelaEditada(int linha, int coluna);

@@ -4,8 +4,13 @@
 
 #include "framework/db/ConsultasSQL.h"
 #include "sales/invoicing/FormPVServ.h"
+#include "sales/invoicing/FormPVServBusca.h"
+#include "framework/data/Campo.h"
+#include "framework/data/DataSet.h"
 #include "support/RespondedorDialogos.h"
 
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -103,6 +108,68 @@ TEST_F(FormPVServTest, DigitaGravaComAsRegrasDasParcelasEFatura)
     outra.Excluir();
     EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Pedido já foi Faturado."))) << r.ultimoTexto().toStdString();
     EXPECT_FALSE(outra.Carregar(999999));
+}
+
+TEST_F(FormPVServTest, BuscaENotasReferenciaveis)
+{
+    ExecutarComando(QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (9901, 'CIDADE', 'SP') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into loc (loccod, locdes) values (9901, 'CENTRO') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("update cli set climuncodent = 9901, cliloccod = 9901 where cliparcod = 901"));
+    auto nova = [] {
+        TNotaServico n;
+        n.empresa = Empresa;
+        n.cliente = 901;
+        n.operacao = 9201;
+        n.centroCusto = 1;
+        n.conta = 1;
+        n.itens = {TItemNotaServico{9201, Decimal(1), Decimal(100), {}, 0, {}, {}, {}, {}, {}}};
+        n.parcelas = GerarParcelasServico(n.Total(), 1, 30, Carteira, QDate::currentDate().addDays(30));
+        return GravarNotaServico(n);
+    };
+    const int aberta = nova(), faturada = nova();
+    ExecutarComando(QStringLiteral("update serv set servsta = 'FT' where servcod = :0"), faturada);
+    auto &r = RespondedorDialogos::instancia();
+    {
+        TFormPVServBusca busca;
+        EXPECT_TRUE(busca.cbAberto->isChecked() && !busca.cbFaturado->isChecked());
+        ASSERT_EQ(busca.Query().quantidadeRegistros(), 1);
+        EXPECT_EQ(busca.Query().campo(QStringLiteral("servcod")).inteiro(), aberta);
+        busca.cbFaturado->click();
+        EXPECT_EQ(busca.Query().quantidadeRegistros(), 2);
+        busca.EditCliente->setText(QStringLiteral("9o1"));   // letters: refused before any SQL
+        EXPECT_FALSE(busca.Selecionar());
+        EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("não é um código válido")));
+        busca.EditCliente->setText(QStringLiteral("901"));
+        ASSERT_TRUE(busca.Selecionar());
+        busca.Query().localizar(QStringLiteral("servcod"), faturada);
+        busca.Escolher();
+        EXPECT_EQ(busca.Escolhido(), faturada);
+    }
+    // authorised invoices of the party over a range of days, one already listed
+    int notas[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        notas[i] = ValorInteiro(SelecionarValor(
+            QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nftipoemissao, nfdtemi, nfvl) "
+                           "values (900, 901, :0, '1', 9001, 'FT', 'P', current_date - cast(:1 as integer), 10) returning nfcod"),
+            {701 + i, i * 3}));
+        ExecutarComando(QStringLiteral("insert into nfe (nfenfcod, nfenfempparcod, nfe_infprot_nprot) values (:0, 900, '135')"), notas[i]);
+    }
+    ExecutarComando(QStringLiteral("update opnf set opnfsta = 'C' where opnfcod = 9001"));
+    TFormPVServIncluirNF incluir(901, {notas[2]});
+    EXPECT_EQ(incluir.Query().quantidadeRegistros(), 1);   // today only
+    incluir.Dti->setDate(QDate::currentDate().addDays(-5));
+    ASSERT_TRUE(incluir.Selecionar());
+    EXPECT_EQ(incluir.Query().quantidadeRegistros(), 2);   // from five days ago until today
+    incluir.EditCarregamento->setText(QStringLiteral("1x"));
+    EXPECT_FALSE(incluir.Selecionar());
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Informe somente números no carregamento.")));
+    incluir.EditCarregamento->clear();
+    ASSERT_TRUE(incluir.Selecionar());
+    ASSERT_TRUE(incluir.Query().localizar(QStringLiteral("nfcod"), notas[1]));
+    incluir.Marcar();
+    incluir.bbIncluir->click();
+    EXPECT_TRUE(incluir.Confirmado());
+    EXPECT_EQ(incluir.Marcadas(), QList<int>{notas[1]});
 }
 
 } // namespace
