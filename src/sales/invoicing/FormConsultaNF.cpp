@@ -34,6 +34,24 @@ const QString SqlItensConsultaNF = QStringLiteral(
     "nficstpiscofinscod, nfialiqpis, nfialiqcofins, nfivlfrete, nfivldesc, nfivloutrasdesp "
     "from nfi join pro on nfiprocod = procod left join uve on uveprocod = nfiprocod and uvecod = nfiuvecod where nfinfcod = :0");
 
+const QString SqlHistoricoConsultaNF = QStringLiteral(
+    "select nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsdhf, pardes, parcod, cast(nfsobs as varchar(254)) as nfsobs "
+    "from nfs join par on parcod = nfsparcod where nfsnfnum = :0 and nfsnfserie = :1 and nfsnfparcod = :2 and nfsnfempparcod = :3 order by nfsdhi");
+const QString SqlParcelasConsultaNF = QStringLiteral(
+    "select cprpgdvenc, cprpgsta, cprpgdbai, (cprpgv - cprpgdescv) as cprpgv, cprpgtccod, tcdes, cprpgparc from cpr "
+    "join cprpg on cprpgcprcod = cprcod and cprpgcprempparcod = cprempparcod join tc on tccod = cprpgtccod and cprpgsta not in ('X','D') "
+    "where cprnfcod = :0 and cprempparcod = :1 order by cprpgcod");
+// the documents of the invoice's own titles (never those of another invoice of the same number)
+const QString SqlDocumentosConsultaNF = QStringLiteral(
+    "select distinct doccod, docnum, docdvenc, docsta, (docv - docdesc) as docv, doctccod, tcdes, parcod, pardes, docefetdt, docparc, doctipo "
+    "from cpr join cde on cdecprpgcprcod = cprcod and cdecprpgcprempparcod = cprempparcod "
+    "join doc on doccod = cdedoccod and docempparcod = cdecprpgcprempparcod join tc on tccod = doctccod "
+    "left join par on parcod = docfunparcod where docsta in ('EX','RN','BA','LA') and cprnfcod = :0 and cprempparcod = :1 order by doccod");
+const QString SqlCartasConsultaNF = QStringLiteral("select nfcce.*, pardes from nfcce left join par on parcod = nfccecadusuparcod where nfccenfcod = :0");
+const QString SqlLotesConsultaNF = QStringLiteral(
+    "select lotecod, lotedes, lotepartida, nfiloteprocod, nfiloteqtde, nfiloteuvemult from nfilote join lote on lotecod = nfilotelotecod "
+    "where nfilotenfcod = :0 order by nfiloteprocod, lotecod");
+
 QComboBox *comboConsultaNF(const char *nome, const QStringList &itens, QWidget *pai)
 {
     auto *c = new QComboBox(pai);
@@ -45,7 +63,10 @@ QComboBox *comboConsultaNF(const char *nome, const QStringList &itens, QWidget *
 } // namespace
 
 TFormConsultaNF::TFormConsultaNF(QWidget *pai)
-    : TFormBase(pai), m_nf(std::make_unique<TDataSet>()), m_itens(std::make_unique<TDataSet>(SqlItensConsultaNF))
+    : TFormBase(pai), m_nf(std::make_unique<TDataSet>()), m_itens(std::make_unique<TDataSet>(SqlItensConsultaNF)),
+      m_historico(std::make_unique<TDataSet>(SqlHistoricoConsultaNF)), m_parcelas(std::make_unique<TDataSet>(SqlParcelasConsultaNF)),
+      m_documentos(std::make_unique<TDataSet>(SqlDocumentosConsultaNF)), m_cartas(std::make_unique<TDataSet>(SqlCartasConsultaNF)),
+      m_lotes(std::make_unique<TDataSet>(SqlLotesConsultaNF))
 {
     setObjectName(QStringLiteral("FormConsultaNF"));
     setWindowTitle(QStringLiteral("Consultar Nota Fiscal"));
@@ -221,9 +242,35 @@ TFormConsultaNF::TFormConsultaNF(QWidget *pai)
                    {QStringLiteral("nfivlunit"), QStringLiteral("Vl.Vend"), 70}, {QStringLiteral("nfivl"), QStringLiteral("Valor"), 80},
                    {QStringLiteral("nficfopcod"), QStringLiteral("CFOP"), 45}, {QStringLiteral("nficstcod"), QStringLiteral("CST de ICMS"), 50}});
     PageDetalhes->addTab(GridItens, QStringLiteral("Itens"));
+    const auto detalhe = [this](TDataSet *ds, const QString &titulo, const QList<TColunaGrade> &colunas) {
+        auto *g = new QTableView(PageDetalhes);
+        VincularGrade(g, new TFonteDados(ds, this), colunas);
+        PageDetalhes->addTab(g, titulo);
+        return g;
+    };
+    detalhe(m_historico.get(), QStringLiteral("Histórico "),
+            {{QStringLiteral("nfsnfnum"), QStringLiteral("Nota"), 60},        {QStringLiteral("nfsnfserie"), QStringLiteral("Série"), 40},
+             {QStringLiteral("nfsnfsta"), QStringLiteral("Sta"), 35},         {QStringLiteral("nfsdhi"), QStringLiteral("Data de inicio"), 120},
+             {QStringLiteral("nfsdhf"), QStringLiteral("Data final"), 120},   {QStringLiteral("pardes"), QStringLiteral("Funcionário"), 160},
+             {QStringLiteral("nfsobs"), QStringLiteral("Obs"), 200}});
     MemoObs = new QPlainTextEdit(PageDetalhes);
     MemoObs->setReadOnly(true);
     PageDetalhes->addTab(MemoObs, QStringLiteral("Observação"));
+    detalhe(m_parcelas.get(), QStringLiteral("Parcelas"),
+            {{QStringLiteral("cprpgdvenc"), QStringLiteral("Dt.Venc"), 80}, {QStringLiteral("cprpgv"), QStringLiteral("Valor"), 80},
+             {QStringLiteral("cprpgtccod"), QStringLiteral("Cob"), 40},     {QStringLiteral("cprpgparc"), QStringLiteral("Nº da Parcela"), 70},
+             {QStringLiteral("tcdes"), QStringLiteral("."), 120},           {QStringLiteral("cprpgsta"), QStringLiteral("Sta"), 35}});
+    detalhe(m_documentos.get(), QStringLiteral("Documentos"),
+            {{QStringLiteral("doccod"), QStringLiteral("Documento"), 70},     {QStringLiteral("docdvenc"), QStringLiteral("Dt.Vencimento"), 80},
+             {QStringLiteral("doctccod"), QStringLiteral("Cód"), 40},         {QStringLiteral("tcdes"), QStringLiteral("Cobrança"), 100},
+             {QStringLiteral("docparc"), QStringLiteral("Parcela"), 60},      {QStringLiteral("docv"), QStringLiteral("Valor"), 80},
+             {QStringLiteral("docsta"), QStringLiteral("Tipo"), 40},          {QStringLiteral("docefetdt"), QStringLiteral("Dt.Efetivação"), 120},
+             {QStringLiteral("pardes"), QStringLiteral("Funcionário"), 150}});
+    detalhe(m_cartas.get(), QStringLiteral("Cartas de Correção"), {});
+    detalhe(m_lotes.get(), QStringLiteral("Lotes"),
+            {{QStringLiteral("lotecod"), QStringLiteral("Código"), 60},   {QStringLiteral("lotedes"), QStringLiteral("Descrição"), 160},
+             {QStringLiteral("lotepartida"), QStringLiteral("Partida"), 100}, {QStringLiteral("nfiloteqtde"), QStringLiteral("Qtde"), 60},
+             {QStringLiteral("nfiloteuvemult"), QStringLiteral("Mult"), 50}});
     lr->addWidget(PageDetalhes, 1);
     LabelTotais = new QLabel(resultado);
     LabelTotais->setObjectName(QStringLiteral("LabelTotais"));
@@ -316,9 +363,20 @@ bool TFormConsultaNF::Selecionar()
 void TFormConsultaNF::mostrarDetalhes()
 {
     const bool tem = m_nf->ativo() && !m_nf->vazio();
-    m_itens->fechar();
-    m_itens->definirParametros(tem ? m_nf->campo(QStringLiteral("nfcod")).inteiro() : 0);
-    m_itens->abrir();
+    auto campo = [&](const char *nome) { return tem ? m_nf->campo(QString::fromLatin1(nome)).valor() : QVariant(); };
+    const QVariant nfcod = tem ? campo("nfcod") : QVariant(0), empresa = tem ? campo("nfempparcod") : QVariant(0);
+    const QList<std::pair<TDataSet *, QVariantList>> detalhes = {
+        {m_itens.get(), {nfcod}},
+        {m_historico.get(), {tem ? campo("nfnum") : QVariant(0), tem ? campo("nfserie") : QVariant(QString()), tem ? campo("nfparcod") : QVariant(0), empresa}},
+        {m_parcelas.get(), {nfcod, empresa}},
+        {m_documentos.get(), {nfcod, empresa}},
+        {m_cartas.get(), {nfcod}},
+        {m_lotes.get(), {nfcod}}};
+    for (const auto &[ds, valores] : detalhes) {
+        ds->fechar();
+        ds->definirParametros(valores);
+        ds->abrir();
+    }
     MemoObs->setPlainText(tem ? m_nf->campo(QStringLiteral("nfobs")).texto() : QString());
 }
 

@@ -44,6 +44,8 @@ public:
     QLabel *LabelTotais = nullptr;
 
     TDataSet &QueryNF() { return *m_nf; }
+    TDataSet &QueryDocumentos() { return *m_documentos; }
+    TDataSet &QueryHistorico() { return *m_historico; }
     const TTotaisConsultaNF &Totais() const { return m_totais; }
     TFiltrosConsultaNF Filtros() const;
 
@@ -57,7 +59,7 @@ public:
 
 private:
     void mostrarDetalhes();
-    std::unique_ptr<TDataSet> m_nf, m_itens;
+    std::unique_ptr<TDataSet> m_nf, m_itens, m_historico, m_parcelas, m_documentos, m_cartas, m_lotes;
     TFonteDados *m_fonteNF = nullptr;
     TTotaisConsultaNF m_totais;
     TInstanciaJanela<TFormConsultaNF> m_instancia{FormConsultaNF, this};

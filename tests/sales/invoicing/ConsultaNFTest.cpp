@@ -176,9 +176,15 @@ TEST_F(ConsultaNFTest, JanelaSelecionaMostraTotaisExportaESalvaComo)
     EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("não é um código válido")));
     j.Editpar->clear();
     j.CBSitReceita->setCurrentIndex(2);
+    ExecutarComando(QStringLiteral("insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsparcod) "
+                                   "values (900, 901, 501, '1', 'FT', localtimestamp, 903)"));
     ASSERT_TRUE(j.Selecionar()) << r.ultimoTexto().toStdString();
     EXPECT_EQ(j.LabelTotais->text(), QStringLiteral("Numero de Notas: 2   Valor Venda (Produtos): 130,00   Valor Total: 150,00"));
+    // the details follow the invoice under the cursor
+    ASSERT_TRUE(j.QueryNF().localizar(QStringLiteral("nfcod"), vendida == j.QueryNF().campo(QStringLiteral("nfcod")).inteiro() ? vendida + 1 : vendida));
     ASSERT_TRUE(j.QueryNF().localizar(QStringLiteral("nfcod"), vendida));
+    EXPECT_EQ(j.QueryHistorico().quantidadeRegistros(), 1);
+    EXPECT_TRUE(j.QueryDocumentos().ativo());
     r.limpar();
     r.responder(QStringLiteral("Sim"));
     r.responder(QStringLiteral("OK"));
