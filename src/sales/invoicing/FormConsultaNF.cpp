@@ -7,6 +7,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/ModeloDataSet.h"
+#include "framework/grid/PintorGrade.h"
 #include "framework/output/FonteDataSet.h"
 #include "framework/output/FormExportaArq.h"
 #include "framework/output/RelatorioJasper.h"
@@ -16,6 +17,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QHash>
+#include <QStyledItemDelegate>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +55,19 @@ const QString SqlLotesConsultaNF = QStringLiteral(
     "select lotecod, lotedes, lotepartida, nfiloteprocod, nfiloteqtde, nfiloteuvemult from nfilote join lote on lotecod = nfilotelotecod "
     "where nfilotenfcod = :0 order by nfiloteprocod, lotecod");
 
+// The invoice grid's rows by the NF-e situation; an invoice with returns in purple.
+class PintorConsultaNF : public QStyledItemDelegate {
+public:
+    PintorConsultaNF(TDataSet &ds, QObject *pai) : QStyledItemDelegate(pai), m_ds(ds) {}
+    void paint(QPainter *p, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override
+    {
+        PintarCelulaGrade(p, opcao, indice, CorNotaConsultaNF(m_ds, indice.row()));
+    }
+
+private:
+    TDataSet &m_ds;
+};
+
 QComboBox *comboConsultaNF(const char *nome, const QStringList &itens, QWidget *pai)
 {
     auto *c = new QComboBox(pai);
@@ -61,6 +77,20 @@ QComboBox *comboConsultaNF(const char *nome, const QStringList &itens, QWidget *
 }
 
 } // namespace
+
+QColor CorNotaConsultaNF(TDataSet &ds, int linha)
+{
+    TCampo *devolvidas = ds.localizarCampo(QStringLiteral("notas_devolvidas"));
+    TCampo *situacao = ds.localizarCampo(QStringLiteral("nfesituacao"));
+    if (!ds.ativo() || linha < 0 || linha >= ds.quantidadeRegistros() || !devolvidas || !situacao) return Qt::black;
+    if (!ds.valorNaPosicao(linha, *devolvidas).toString().trimmed().isEmpty()) return QColor(128, 0, 128);
+    static const QHash<QString, QColor> cores = {{QStringLiteral("AUTORIZADO"), QColor(0, 128, 0)},
+                                                 {QStringLiteral("REJEITADO"), QColor(128, 128, 0)},
+                                                 {QStringLiteral("DENEGADO"), QColor(255, 0, 0)},
+                                                 {QStringLiteral("CANCELADO"), QColor(128, 0, 0)},
+                                                 {QStringLiteral("INUTILIZADO"), QColor(128, 128, 128)}};
+    return cores.value(ds.valorNaPosicao(linha, *situacao).toString().trimmed().toUpper(), QColor(Qt::black));
+}
 
 TFormConsultaNF::TFormConsultaNF(QWidget *pai)
     : TFormBase(pai), m_nf(std::make_unique<TDataSet>()), m_itens(std::make_unique<TDataSet>(SqlItensConsultaNF)),
@@ -226,7 +256,13 @@ TFormConsultaNF::TFormConsultaNF(QWidget *pai)
                    {QStringLiteral("nfvl"), QStringLiteral("Valor"), 85},          {QStringLiteral("nfvlpro"), QStringLiteral("Vl Produtos"), 85},
                    {QStringLiteral("nfechave"), QStringLiteral("Chave NFe"), 150},
                    {QStringLiteral("notas_devolvidas"), QStringLiteral("Nf(s) de Referência"), 120}});
+    GridNF->setItemDelegate(new PintorConsultaNF(*m_nf, GridNF));
     lr->addWidget(GridNF, 2);
+    auto *legenda = new QLabel(QStringLiteral("<span style=\"color:black\">Não Enviada</span>  <span style=\"color:green\">Autorizada</span>  "
+                                              "<span style=\"color:purple\">Com Devolução</span>  <span style=\"color:red\">Canceladas</span>  "
+                                              "<span style=\"color:grey\">Inutilizadas</span>"),
+                               resultado);
+    lr->addWidget(legenda);
     auto *impr = new QHBoxLayout;
     bbImprimirNFItens = botao("bbImprimirNFItens", QStringLiteral(" &Impr. Analítico"), resultado, impr);
     bbImprimirNF = botao("bbImprimirNF", QStringLiteral(" &Imprimir Sintético"), resultado, impr);

@@ -6,6 +6,7 @@
 #include "framework/forms/InstanciaJanela.h"
 #include "sales/invoicing/ConsultaNF.h"
 
+#include <QColor>
 #include <memory>
 
 class QCheckBox;
@@ -20,6 +21,10 @@ class QTableView;
 class TDataSet;
 class TFonteDados;
 class TRelatorioJasper;
+
+// The colour of an invoice row of the result: purple with returns, else by the NF-e situation
+// (authorised green, rejected olive, denied red, cancelled maroon, voided grey, black otherwise).
+QColor CorNotaConsultaNF(TDataSet &ds, int linha);
 
 class TFormConsultaNF;
 inline TFormConsultaNF *FormConsultaNF = nullptr;

@@ -102,6 +102,14 @@ TEST_F(ConsultaNFTest, AutorizadasComTotaisEDevolucoesDasNotasListadas)
     ds.abrir();
     ASSERT_TRUE(ds.localizar(QStringLiteral("nfcod"), vendida));
     EXPECT_EQ(ds.campo(QStringLiteral("notas_devolvidas")).texto(), QStringLiteral("12, 15"));
+    // drawn purple, even though authorised
+    ExecutarComando(QStringLiteral("update nfe set nfesituacao = 'AUTORIZADO' where nfenfcod in (:0, :1)"), {vendida, vendida + 1});
+    ds.fechar();
+    ds.abrir();
+    for (ds.primeiro(); !ds.eof(); ds.proximo())
+        EXPECT_EQ(CorNotaConsultaNF(ds, ds.posicao()), ds.campo(QStringLiteral("nfcod")).inteiro() == vendida ? QColor(128, 0, 128)
+                                                       : ds.campo(QStringLiteral("nfcod")).inteiro() == semNFe ? QColor(Qt::black)
+                                                                                                             : QColor(0, 128, 0));
     todas.nfDevolvida = 1;
     EXPECT_EQ(numeros(todas), QList<int>{501});
     // "Não autorizada", another day, a value range
