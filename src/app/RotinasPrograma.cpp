@@ -9,6 +9,7 @@
 #include "fiscal/edocs/cte/RotinasCTe.h"
 #include "fiscal/edocs/correction/RotinasCartaCorrecao.h"
 #include "fiscal/edocs/nfe/ImportacaoComplementoXML.h"
+#include "fiscal/edocs/nfe/FormPVServSefaz.h"
 #include "framework/business/LancamentoTitulos.h"
 #include "framework/forms/Ajuda.h"
 #include "framework/output/ImpressaoRAV.h"
@@ -62,6 +63,7 @@ void RegistrarRotinasPrograma()
     DefinirEfetivacaoServico([](int caixa, TFonteDados *parcelas) { TServicoEfetivacaoComContas(OrigemServico).EfetivarSemBaixa(caixa, 0, parcelas); },
                              [](int servcod, const QDateTime &data) { TServicoMarcarComoEfetivada().Marcar(OrigemServico, servcod, data); });
     RegistrarRotinasCTe();
+    RegistrarRotinasNFeServico();
     RegistrarRotinasCartaCorrecao();
     // the complement window reads the supplier's NF-e through the electronic documents
     RegistrarImportacaoComplementoXML();

@@ -57,7 +57,10 @@ TConsultaMontada MontarNotasReferenciaveis(const TFiltroNotasReferenciaveis &f)
     if (!f.qualquerData) {
         // the column is one of three fixed names
         const QString coluna = f.colunaData == 1 ? QStringLiteral("nfcadhorario") : f.colunaData == 2 ? QStringLiteral("nfdtsai") : QStringLiteral("nfdtemi");
-        c.sql += QStringLiteral(" and (cast(%1 as date) between %2 and %3) \n").arg(coluna, parametro(f.de), parametro(f.ate));
+        // one after the other: the values are bound in the order they were taken
+        const QString de = parametro(f.de);
+        const QString ate = parametro(f.ate);
+        c.sql += QStringLiteral(" and (cast(%1 as date) between %2 and %3) \n").arg(coluna, de, ate);
     }
     if (f.numeroInicial > 0) c.sql += QStringLiteral("and nfnum >= %1\n").arg(parametro(f.numeroInicial));
     if (f.numeroFinal > 0) c.sql += QStringLiteral("and nfnum <= %1\n").arg(parametro(f.numeroFinal));

@@ -4,6 +4,7 @@
 #include "sales/invoicing/ControleLote.h"
 #include "sales/invoicing/FormCancNF.h"
 #include "sales/invoicing/FormComplICMS.h"
+#include "sales/invoicing/FormConsultaNF.h"
 #include "sales/invoicing/FormEL.h"
 #include "sales/invoicing/FormEstCancNF.h"
 #include "sales/invoicing/FormFat.h"
@@ -13,6 +14,7 @@
 #include "sales/invoicing/FormManVol.h"
 #include "sales/invoicing/FormOutrasNFEs.h"
 #include "sales/invoicing/FormRelFatDia.h"
+#include "sales/invoicing/FormPVServ.h"
 #include "sales/invoicing/FormTDVNF.h"
 #include "sales/invoicing/FormVenAcumulada.h"
 #include "sales/invoicing/FrmCtrlLote.h"
@@ -45,4 +47,6 @@ void RegistrarRotinasFaturamento()
     RegistrarRotina<TFormRelFatDia>(QStringLiteral("formrelfatdia"));
     RegistrarRotina<TFrmCtrlLote>(QStringLiteral("frmctrllote"));
     ControleLote::RegistrarRelatoriosControleLote();
+    RegistrarRotina<TFormPVServ>(QStringLiteral("formpvserv"));
+    RegistrarRotina<TFormConsultaNF>(QStringLiteral("frmconsultanf"));
 }

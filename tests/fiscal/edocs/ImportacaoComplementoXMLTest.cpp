@@ -1,5 +1,5 @@
 #include "fiscal/edocs/nfe/ImportacaoComplementoXML.h"
-#include "fiscal/edocs/nfe/LeitorNFe.h"
+#include "fiscal/edocs/nfe/LeitorNFeFornecedor.h"
 #include "fiscal/edocs/xml/ArmazemCertificados.h"
 #include "fiscal/edocs/xml/AssinadorXML.h"
 #include "fiscal/edocs/xml/CertificadoDemonstracao.h"
@@ -127,7 +127,7 @@ TEST_F(ImportacaoComplementoXMLTest, LeAssinadoEAutorizadoESomaOsItensDoMesmoPro
     TDadosComplemento d = dados();
     const QByteArray arquivo = xml({{"OL-1", "00", "100.00", "18.00", "18.00"}, {"OL-1", "40", "50.00", "12.00", "6.00"}, {"SB'2", "00", "10.00", "7.00", "0.70"}});
     TNotaLidaNFe lida;
-    ASSERT_TRUE(LerNotaNFe(arquivo, lida));
+    ASSERT_TRUE(LerNotaNFeFornecedor(arquivo, lida));
     EXPECT_EQ(lida.chave(), chave(4321));
     EXPECT_EQ(lida.saida, QDate(2026, 12, 11));
     ASSERT_TRUE(importar(arquivo, d)) << log.join(QLatin1Char('\n')).toStdString();

@@ -1,6 +1,7 @@
 #include "fiscal/edocs/cte/FormCTeSefaz.h"
 
 #include "fiscal/edocs/cte/FormCTeConfig.h"
+#include "fiscal/edocs/nfe/LogJanelaSefaz.h"
 #include "framework/core/Excecao.h"
 
 #include <QCoreApplication>
@@ -70,17 +71,7 @@ void TFormCTeSefaz::HabilitarBotoes(bool ocupado)
     for (QPushButton *b : {bbFechar, bbEnviar, bbConfig, bbImprimir, bbGerarXml, bbConsultar, bbCancelar}) b->setEnabled(!ocupado);
 }
 
-void TFormCTeSefaz::AdicionarLinha(const QString &texto, int tipo)
-{
-    const QString cor = tipo == 1 ? QStringLiteral("red") : tipo == 3 ? QStringLiteral("green") : QStringLiteral("black");
-    QTextCursor c = RichEdit1->textCursor();
-    c.movePosition(QTextCursor::End);
-    c.insertHtml(QStringLiteral("<span style=\"color:black\"> [%1]</span><span style=\"color:%2\"> %3</span><br>")
-                     .arg(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")), cor, texto.toHtmlEscaped().replace(QLatin1String("\r\n"), QLatin1String("<br>"))));
-    RichEdit1->setTextCursor(c);
-    RichEdit1->repaint();
-    QCoreApplication::processEvents();
-}
+void TFormCTeSefaz::AdicionarLinha(const QString &texto, int tipo) { AdicionarLinhaLogSefaz(RichEdit1, texto, tipo); }
 
 template <typename F>
 void TFormCTeSefaz::executar(F &&operacao)
@@ -153,12 +144,4 @@ QString TFormCTeSefaz::ArquivoLog(const QDate &dia)
         .filePath(QStringLiteral("cte-log/") + dia.toString(QStringLiteral("yyyy_MM_dd")) + QStringLiteral(".log"));
 }
 
-void TFormCTeSefaz::GravarLog()
-{
-    const QString arquivo = ArquivoLog(QDate::currentDate());
-    QDir().mkpath(QFileInfo(arquivo).absolutePath());
-    QFile f(arquivo);
-    if (!f.open(QIODevice::Append | QIODevice::Text))
-        throw Excecao(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(arquivo));
-    f.write(RichEdit1->toPlainText().toUtf8() + "\n");
-}
+void TFormCTeSefaz::GravarLog() { AcrescentarArquivoLogSefaz(ArquivoLog(QDate::currentDate()), RichEdit1->toPlainText()); }

@@ -7,6 +7,7 @@
 #include "fiscal/edocs/nfe/EventoEPEC.h"
 #include "fiscal/edocs/nfe/IObserverNFE.h"
 #include "fiscal/edocs/nfe/PreenchimentoNFe.h"
+#include "fiscal/edocs/nfe/RotinasEnvioNFe.h"
 #include "fiscal/edocs/xml/AssinadorXML.h"
 #include "fiscal/edocs/xml/ValidadorXML.h"
 #include "framework/core/Excecao.h"
@@ -51,19 +52,6 @@ public:
 private:
     TDataSet &m_ds;
 };
-
-void gravarArquivo(const QString &caminho, const QByteArray &dados)
-{
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.commit())
-        throw Excecao(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(caminho));
-}
-
-QString criarPasta(const QString &pasta, const QString &mensagemFalha)
-{
-    if (!QDir().mkpath(pasta)) throw Excecao(mensagemFalha);
-    return pasta;
-}
 
 } // namespace
 
@@ -201,14 +189,14 @@ void TDMNFe::GravarXMLNFe(TDataSet &lista, int tipoEmissao)
     const QString instalacao = ResolverPastaNFe(m_cfg.pastaInstalacao);
     if (instalacao.isEmpty() || !QDir(instalacao).exists())
         throw Excecao(QStringLiteral("O diretório %1 não está acessível.").arg(instalacao));
-    const QString automatico = criarPasta(QDir(instalacao).filePath(QStringLiteral("XML_AUTOMATICO")),
+    const QString automatico = CriarPastaNFe(QDir(instalacao).filePath(QStringLiteral("XML_AUTOMATICO")),
                                           QStringLiteral("O diretório '%1'  não pôde ser criado.").arg(QDir(instalacao).filePath(QStringLiteral("XML_AUTOMATICO"))));
     const QString pastaEmpresa = QDir(automatico).filePath(QString::number(m_cfg.empresa));
-    criarPasta(pastaEmpresa, QStringLiteral("O diretório '%1'  não pôde ser criado.").arg(pastaEmpresa));
+    CriarPastaNFe(pastaEmpresa, QStringLiteral("O diretório '%1'  não pôde ser criado.").arg(pastaEmpresa));
     QStringList pastasMes;
     for (const TNotaNFe &n : m_notas) {
         const QString mes = pastaMes(n.ide.dhEmi.date());
-        pastasMes << criarPasta(mes, QStringLiteral("Problema ao salvar arquivo nos diretórios automaticos! Contate o suporte técnico.\r\n%1").arg(mes));
+        pastasMes << CriarPastaNFe(mes, QStringLiteral("Problema ao salvar arquivo nos diretórios automaticos! Contate o suporte técnico.\r\n%1").arg(mes));
     }
 
     TControleTransacao::Executar(this, [&] {
@@ -218,8 +206,8 @@ void TDMNFe::GravarXMLNFe(TDataSet &lista, int tipoEmissao)
                 throw Excecao(QStringLiteral("A nota %1 não tem seu registro de NF-e (nfe); gere-a novamente depois de faturada.").arg(n.ide.nNF));
             if (m_cfg.gravaXmlBD)
                 ExecutarComando(QStringLiteral("update nf set nfe_texto_xml = :0 where nfcod = :1"), {QString::fromUtf8(n.xml), n.nfcod});
-            gravarArquivo(QDir(pastasMes.at(i)).filePath(n.Id + QStringLiteral("-nfe.xml")), n.xml);
-            gravarArquivo(QDir(m_cfg.pastaXml).filePath(ChaveSemPrefixo(n.Id) + QStringLiteral("-nfe.xml")), n.xml);
+            GravarArquivoNFe(QDir(pastasMes.at(i)).filePath(n.Id + QStringLiteral("-nfe.xml")), n.xml);
+            GravarArquivoNFe(QDir(m_cfg.pastaXml).filePath(ChaveSemPrefixo(n.Id) + QStringLiteral("-nfe.xml")), n.xml);
         }
     });
 
@@ -233,16 +221,9 @@ void TDMNFe::GravarXMLNFe(TDataSet &lista, int tipoEmissao)
     }
 }
 
-QString TDMNFe::pastaMes(const QDate &emissao) const
-{
-    return QDir(ResolverPastaNFe(m_cfg.pastaInstalacao))
-        .filePath(QStringLiteral("XML_AUTOMATICO/%1/%2/%3").arg(m_cfg.empresa).arg(emissao.year()).arg(NomeMesArquivoNFe(emissao.month())));
-}
+QString TDMNFe::pastaMes(const QDate &emissao) const { return PastaMesArquivoNFe(m_cfg, emissao); }
 
 namespace {
-
-// Dates of the NF-e record columns: one format for every writer.
-QString dataHoraRegistroNFe(const QDateTime &dh) { return dh.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")); }
 
 // The invoice's row of the caller's list gets these columns, those the list carries
 // (cached change of the list only).
@@ -263,29 +244,9 @@ const char DonoEnvioNFe = 0;
 IServicoSefazNFe *TDMNFe::servico()
 {
     if (m_servico) return m_servico;
-    if (!m_servicoIni) {
-        // a single address in the INI (a local proxy, a test) takes precedence over the
-        // shipped list of the state's authoriser
-        QSettings ini(m_ini, QSettings::IniFormat);
-        const QString url = ini.value(QStringLiteral("WebService/URL")).toString().trimmed();
-        const int tempo = ini.value(QStringLiteral("WebService/TimeOut"), 30000).toInt();
-        TEnderecosSefazNFe enderecos;
-        if (!url.isEmpty()) {
-            enderecos = TEnderecosSefazNFe::DeBase(url);
-        } else {
-            QString erro;
-            enderecos = TEnderecosSefazNFe::DoArquivo(ArquivoEnderecosSefazNFe(), m_cfg.uf, m_cfg.tpAmb, &erro);
-            if (!erro.isEmpty()) log(erro);
-        }
-        QSslConfiguration ssl;
-        if (enderecos.usaHttps()) {
-            // the company's A1 certificate identifies it to the authority
-            if (!m_armazem) m_armazem = TArmazemCertificados::DaEstacao();
-            ssl = m_armazem->ConfiguracaoSSL(m_cfg.serieCertificado);
-        }
-        m_servicoIni = std::make_unique<TClienteSefazNFe>(enderecos, m_cfg.tpAmb, m_notas.isEmpty() ? 0 : m_notas.first().ide.cUF,
-                                                           tempo > 0 ? tempo : 30000, ssl);
-    }
+    if (!m_servicoIni)
+        m_servicoIni = CriarServicoSefazNFe(m_ini, m_cfg, m_armazem, m_notas.isEmpty() ? 0 : m_notas.first().ide.cUF,
+                                            [this](const QString &t) { log(t); });
     return m_servicoIni.get();
 }
 
@@ -469,7 +430,7 @@ bool TDMNFe::processarRetorno(TDataSet &lista, const QList<TProtocoloNFe> &proto
 void TDMNFe::gravarProtocolo(TDataSet &lista, const TNotaNFe &nota, const TProtocoloNFe &p, const QString &recibo)
 {
     log(QStringLiteral("Gravando protocolo de envio... "));
-    const QString quando = dataHoraRegistroNFe(p.dhRecbto);
+    const QString quando = DataHoraRegistroNFe(p.dhRecbto);
     ExecutarComando(QStringLiteral("update nfe set nfe_infprot_dhrecbto = :0, nfe_infprot_nprot = :1, nfe_infprot_msg = :2, "
                                    "nfe_infprot_recibo = :3, nfe_infprot_id = :4, nfe_infprot_tpamb = :5, nfe_infprot_veraplic = :6, "
                                    "nfe_infprot_digval = :7, nfe_infprot_cstat = :8 where nfenfcod = :9"),
@@ -483,7 +444,7 @@ void TDMNFe::gravarProtocolo(TDataSet &lista, const TNotaNFe &nota, const TProto
 void TDMNFe::gravarDenegacao(TDataSet &lista, const TNotaNFe &nota, const TProtocoloNFe &p)
 {
     log(QStringLiteral("Gravando protocolo de denegação... "));
-    const QString quando = dataHoraRegistroNFe(p.dhRecbto);
+    const QString quando = DataHoraRegistroNFe(p.dhRecbto);
     ExecutarComando(QStringLiteral("update nfe set nfe_infdeneg_dhrecbto = :0, nfe_infdeneg_nprot = :1, nfe_infdeneg_msg = :2 where nfenfcod = :3"),
                     {quando, p.nProt, p.xMotivo, nota.nfcod});
     definirNaLista(lista, nota.nfcod,
@@ -496,34 +457,16 @@ void TDMNFe::arquivarProcessada(const TNotaNFe &nota, const TProtocoloNFe &p)
     // the note with its protocol is the document that has fiscal value: archived beside the note
     const QString pasta = pastaMes(nota.ide.dhEmi.date());
     if (!QDir().mkpath(pasta)) throw Excecao(QStringLiteral("O diretório '%1'  não pôde ser criado.").arg(pasta));
-    gravarArquivo(QDir(pasta).filePath(nota.Id + QStringLiteral("-procNFe.xml")), MontarNFeProc(nota.xml, p.xml));
+    GravarArquivoNFe(QDir(pasta).filePath(nota.Id + QStringLiteral("-procNFe.xml")), MontarNFeProc(nota.xml, p.xml));
 }
 
 void TDMNFe::imprimirESalvar(const TNotaNFe &nota, const TProtocoloNFe &p, const QString &passoImpressao, const QString &passoPdf)
 {
-    TDadosDanfe dados;
-    dados.protocolo = QStringLiteral("%1 %2").arg(p.nProt, p.dhRecbto.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
-    dados.logo = m_cfg.logo;
-    dados.paisagem = m_cfg.tpImp == 2;
     log(passoImpressao);
-    const int copias = qMax(1, m_cfg.copias);
-    if (m_impressora) {
-        m_impressora(nota, dados, copias);
-    } else if (QPrinterInfo::defaultPrinter().isNull()) {
-        log(QStringLiteral("Nenhuma impressora disponível: o DANFE não foi impresso."));
-    } else {
-        QPrinter impressora(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-        impressora.setCopyCount(copias);
-        DesenharDanfe(impressora, nota, dados);
-    }
-    const QString pdf = ResolverPastaNFe(m_cfg.pastaPdf);
-    if (m_cfg.pastaPdf.isEmpty() || !QDir(pdf).exists()) {
+    if (!ImprimirESalvarDanfeNFe(m_cfg, nota, DadosDanfeNFe(m_cfg, p), m_impressora, [this](const QString &t) { log(t); }, passoPdf)) {
         m_observador->AdicionarMensagem(QStringLiteral("O diretório de arquivos PDF não está configurado."), 0);
         m_observador->AdicionarMensagem(QStringLiteral("Se o diretório de arquivos PDF for escolhido o sistema salvará automaticamente o DANFE em *.pdf ."), 0);
-        return;
     }
-    log(passoPdf);
-    SalvarDanfePDF(nota, dados, QDir(pdf).filePath(nota.chave() + QStringLiteral("-nfe.pdf")));
 }
 
 bool TDMNFe::ConsultarSituacaoNFe(TDataSet &lista)
@@ -552,7 +495,7 @@ bool TDMNFe::ConsultarSituacaoNFe(TDataSet &lista)
                 if (prot && prot->denegado()) {
                     ExecutarComando(QStringLiteral("update nfe set nfe_infdeneg_dhrecbto = :0, nfe_infdeneg_nprot = :1, nfe_infdeneg_msg = :2 "
                                                    "where nfenfcod = :3 and nfenfempparcod = :4 and coalesce(nfe_infdeneg_nprot, '') = ''"),
-                                    {dataHoraRegistroNFe(prot->dhRecbto), prot->nProt, prot->xMotivo, nfcod, m_cfg.empresa});
+                                    {DataHoraRegistroNFe(prot->dhRecbto), prot->nProt, prot->xMotivo, nfcod, m_cfg.empresa});
                     status = QStringLiteral("denegada");
                 } else {
                     if (prot && prot->autorizado()) {
@@ -564,7 +507,7 @@ bool TDMNFe::ConsultarSituacaoNFe(TDataSet &lista)
                         const TProtocoloNFe &c = r.cancelamento;
                         ExecutarComando(QStringLiteral("update nfe set nfe_infcanc_dhrecbto = :0, nfe_infcanc_nprot = :1, nfe_infcanc_msg = :2 "
                                                        "where nfenfcod = :3 and nfenfempparcod = :4 and coalesce(nfe_infcanc_nprot, '') = ''"),
-                                        {dataHoraRegistroNFe(c.dhRecbto), c.nProt, c.xMotivo, nfcod, m_cfg.empresa});
+                                        {DataHoraRegistroNFe(c.dhRecbto), c.nProt, c.xMotivo, nfcod, m_cfg.empresa});
                         status = QStringLiteral("cancelada");
                     }
                 }

@@ -90,6 +90,7 @@ public:
             const int cabe = pagina == 1 ? linhasPrimeira : linhasOutras;
             y = itens(p, y, item, qMin<int>(m_n.det.size(), item + cabe));
             item = qMin<int>(m_n.det.size(), item + cabe);
+            if (pagina == 1 && m_n.total.temISSQN) issqn(p, m_altura - 100);
             if (pagina == 1) adicionais(p, m_altura - 70);
         } while (item < m_n.det.size());
         return pagina;
@@ -238,6 +239,19 @@ private:
         }
         p.drawLine(QPointF(0, y), QPointF(w, y));
         return y;
+    }
+
+    // the services' municipal tax, in the room the first page keeps above the additional data
+    void issqn(QPainter &p, double y)
+    {
+        const double w = m_largura;
+        const TTotalNFe &t = m_n.total;
+        titulo(p, y, QStringLiteral("CÁLCULO DO ISSQN"));
+        y += 9;
+        caixa(p, QRectF(0, y, w * 0.25, 20), QStringLiteral("INSCRIÇÃO MUNICIPAL"), m_n.emitente.IM);
+        caixa(p, QRectF(w * 0.25, y, w * 0.25, 20), QStringLiteral("VALOR TOTAL DOS SERVIÇOS"), dinheiroDanfe(t.vServ), Qt::AlignRight);
+        caixa(p, QRectF(w * 0.5, y, w * 0.25, 20), QStringLiteral("BASE DE CÁLCULO DO ISSQN"), dinheiroDanfe(t.vBCISS), Qt::AlignRight);
+        caixa(p, QRectF(w * 0.75, y, w * 0.25, 20), QStringLiteral("VALOR DO ISSQN"), dinheiroDanfe(t.vISS), Qt::AlignRight);
     }
 
     void adicionais(QPainter &p, double y)

@@ -183,13 +183,40 @@ private:
         }
         fechar();
         abrir("imposto");
-        grupo("ICMS", i.icms);
-        if (!i.ipi.vazio()) grupo("IPI", i.ipi, {{QStringLiteral("cEnq"), QStringLiteral("999")}});
+        if (i.temISSQN) {
+            if (!i.ipi.vazio()) grupo("IPI", i.ipi, {{QStringLiteral("cEnq"), QStringLiteral("999")}});
+            issqn(i.issqn);
+        } else {
+            grupo("ICMS", i.icms);
+            if (!i.ipi.vazio()) grupo("IPI", i.ipi, {{QStringLiteral("cEnq"), QStringLiteral("999")}});
+        }
         grupo("PIS", i.pis);
         grupo("COFINS", i.cofins);
         fechar();
         opc("infAdProd", i.infAdProd);
         w.writeEndElement();
+    }
+
+    // optional money tags are left out at zero (the layout refuses "0.00" there)
+    void opcValor(const char *tag, const Decimal &v)
+    {
+        if (v > Decimal(0)) t(tag, v2(v));
+    }
+
+    void issqn(const TISSQNNFe &s)
+    {
+        abrir("ISSQN");
+        t("vBC", v2(s.vBC));
+        t("vAliq", v4(s.vAliq));
+        t("vISSQN", v2(s.vISSQN));
+        t("cMunFG", s.cMunFG);
+        t("cListServ", s.cListServ);
+        t("indISS", s.indISS);
+        opc("cServico", s.cServico.left(20));
+        if (s.cMun > 0) t("cMun", s.cMun);
+        if (s.cPais > 0) t("cPais", s.cPais);
+        t("indIncentivo", s.indIncentivo);
+        fechar();
     }
 
     void total(const TTotalNFe &x)
@@ -217,6 +244,16 @@ private:
         t("vOutro", v2(x.vOutro));
         t("vNF", v2(x.vNF));
         fechar();
+        if (x.temISSQN) {
+            abrir("ISSQNtot");
+            opcValor("vServ", x.vServ);
+            opcValor("vBC", x.vBCISS);
+            opcValor("vISS", x.vISS);
+            opcValor("vPIS", x.vPISServ);
+            opcValor("vCOFINS", x.vCOFINSServ);
+            t("dCompet", x.dCompet.toString(QStringLiteral("yyyy-MM-dd")));
+            fechar();
+        }
         fechar();
     }
 

@@ -1,6 +1,6 @@
 #include "fiscal/edocs/nfe/ImportacaoComplementoXML.h"
 
-#include "fiscal/edocs/nfe/LeitorNFe.h"
+#include "fiscal/edocs/nfe/LeitorNFeFornecedor.h"
 #include "fiscal/edocs/xml/AssinadorXML.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
@@ -30,7 +30,7 @@ QString traco33() { return RepetirCaractere(QLatin1Char('-'), 33); }
 bool TImportacaoComplementoXML::Importar(const QByteArray &xml, TDadosComplemento &dados)
 {
     TNotaLidaNFe nota;
-    if (!LerNotaNFe(xml, nota)) {
+    if (!LerNotaNFeFornecedor(xml, nota)) {
         registrar(QStringLiteral("Arquivo XML desconhecido"), trErro);
         return false;
     }

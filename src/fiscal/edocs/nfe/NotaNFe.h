@@ -88,6 +88,18 @@ struct TCombustivelNFe {
     QString cProdANP, descANP, UFCons;
 };
 
+// The ISSQN of a service item (in place of the ICMS group); the rate with four decimals.
+struct TISSQNNFe {
+    Decimal vBC, vAliq, vISSQN;
+    int cMunFG = 0;
+    QString cListServ;        // item of the national list of services, "nn.nn"
+    int indISS = 1;           // 1: payable
+    QString cServico;         // the service's own code
+    int cMun = 0;             // where it is payable
+    int cPais = 1058;
+    int indIncentivo = 2;     // 2: no tax incentive
+};
+
 struct TItemNFe {
     int nItem = 0;
     QString cProd, cEAN, xProd, NCM, CFOP, uCom;
@@ -98,11 +110,17 @@ struct TItemNFe {
     bool temCombustivel = false;
     TCombustivelNFe comb;
     TGrupoImpostoNFe icms, ipi, pis, cofins;
+    bool temISSQN = false;   // a service: ISSQN instead of ICMS
+    TISSQNNFe issqn;
     QString infAdProd;
 };
 
 struct TTotalNFe {
     Decimal vBC, vICMS, vBCST, vST, vProd, vFrete, vSeg, vDesc, vII, vIPI, vPIS, vCOFINS, vOutro, vNF;
+    // the services' totals (the ISSQN items), written when the note has any
+    bool temISSQN = false;
+    Decimal vServ, vBCISS, vISS, vPISServ, vCOFINSServ;
+    QDate dCompet;
 };
 
 struct TTransportadoraNFe {

@@ -91,6 +91,60 @@ const QSet<QString> &csosnsConhecidos()
 
 QString LimparTextoNFe(const QString &texto) { return RemoverAcentos(texto).simplified(); }
 
+void PreencherEmitenteNFe(TConsulta &p, TEmitenteNFe &e)
+{
+    e.CNPJ = ApenasAlfanumericos(p.texto(QStringLiteral("parcnpjcpf")));
+    e.xNome = LimparTextoNFe(p.texto(QStringLiteral("pardes"))).left(60);
+    e.xFant = LimparTextoNFe(p.texto(QStringLiteral("parfan"))).left(60);
+    e.ender = enderecoDaParte(p, false, QStringLiteral("."));
+    e.IE = ApenasNumeros(p.texto(QStringLiteral("parierg")));
+}
+
+void PreencherTransporteNFe(TConsulta &p, TConsulta &nota, TTransporteNFe &t)
+{
+    const QString docT = ApenasAlfanumericos(p.texto(QStringLiteral("parcnpjcpf")));
+    if (docT.size() <= 10) return;
+    t.temTransportadora = true;
+    if (docT.size() == 11) t.transporta.CPF = docT;
+    else t.transporta.CNPJ = docT;
+    t.transporta.xNome = LimparTextoNFe(p.texto(QStringLiteral("pardes"))).left(60);
+    const QString ieT = p.texto(QStringLiteral("parierg")).trimmed();
+    t.transporta.IE = ieT.compare(QLatin1String("ISENTO"), Qt::CaseInsensitive) == 0 ? QStringLiteral("ISENTO") : ApenasNumeros(ieT);
+    t.transporta.xEnder = LimparTextoNFe(p.texto(QStringLiteral("parrua"))).left(60);
+    t.transporta.xMun = LimparTextoNFe(p.texto(QStringLiteral("mundes"))).left(60);
+    t.transporta.UF = p.texto(QStringLiteral("ufsigla")).trimmed();
+    t.placa = ApenasAlfanumericos(nota.texto(QStringLiteral("veiplaca")));
+    t.UFVeiculo = LimparTextoNFe(nota.texto(QStringLiteral("veiufplaca")));
+    t.RNTC = LimparTextoNFe(nota.texto(QStringLiteral("vei_rntc")));
+}
+
+void PreencherDestinatarioNFe(TConsulta *p, int tpAmb, TDestinatarioNFe &d)
+{
+    QString doc, ieDest, nomeDest;
+    if (p) {
+        doc = ApenasAlfanumericos(p->texto(QStringLiteral("parcnpjcpf")));
+        // a customer's registration of its delivery address, any other party's own
+        ieDest = (p->nulo(QStringLiteral("cliparcod")) ? p->texto(QStringLiteral("parierg")) : p->texto(QStringLiteral("cli_ie_ent"))).trimmed();
+        nomeDest = p->texto(QStringLiteral("pardes")).left(60);
+        d.ender = enderecoDaParte(*p, true, QStringLiteral("*"));
+        d.email = p->texto(QStringLiteral("paremail")).trimmed().left(60);
+    }
+    if (tpAmb == 2) {
+        // the test environment's rules: fixed name, the authority's test CNPJ, no IE
+        d.xNome = nomeHomologacao();
+        d.CNPJ = QStringLiteral("99999999000191");
+        d.IE.clear();
+        d.indIEDest = 9;
+    } else {
+        d.xNome = LimparTextoNFe(nomeDest).left(60);
+        if (doc.size() == 11) d.CPF = doc;
+        else d.CNPJ = doc;
+        d.IE = ApenasNumeros(ieDest);
+        if (ieDest.compare(QLatin1String("ISENTO"), Qt::CaseInsensitive) == 0) d.indIEDest = 2;
+        else d.indIEDest = d.IE.isEmpty() ? 9 : 1;
+    }
+}
+
 QString CampoObservacaoNFe(const QString &nome)
 {
     QString s = RemoverAcentos(nome, false, false);
@@ -267,13 +321,7 @@ void TPreenchimentoNFe::iniciarNota(TConsulta &q)
     TConsulta &p = *m_partes;
 
     TEmitenteNFe &e = n.emitente;
-    if (irParaParte(q.inteiro(QStringLiteral("nfempparcod")))) {
-        e.CNPJ = ApenasAlfanumericos(p.texto(QStringLiteral("parcnpjcpf")));
-        e.xNome = LimparTextoNFe(p.texto(QStringLiteral("pardes"))).left(60);
-        e.xFant = LimparTextoNFe(p.texto(QStringLiteral("parfan"))).left(60);
-        e.ender = enderecoDaParte(p, false, QStringLiteral("."));
-        e.IE = ApenasNumeros(p.texto(QStringLiteral("parierg")));
-    }
+    if (irParaParte(q.inteiro(QStringLiteral("nfempparcod")))) PreencherEmitenteNFe(p, e);
     e.CRT = m_crt;
 
     TIdeNFe &i = n.ide;
@@ -304,30 +352,9 @@ void TPreenchimentoNFe::iniciarNota(TConsulta &q)
 
     TDestinatarioNFe &d = n.dest;
     const int destinatario = q.inteiro(QStringLiteral("nfparcod"));
-    QString doc, ieDest, nomeDest;
-    if (irParaParte(destinatario)) {
-        doc = ApenasAlfanumericos(p.texto(QStringLiteral("parcnpjcpf")));
-        // a customer's registration of its delivery address, any other party's own
-        ieDest = (p.nulo(QStringLiteral("cliparcod")) ? p.texto(QStringLiteral("parierg")) : p.texto(QStringLiteral("cli_ie_ent"))).trimmed();
-        nomeDest = p.texto(QStringLiteral("pardes")).left(60);
-        d.ender = enderecoDaParte(p, true, QStringLiteral("*"));
-        d.email = p.texto(QStringLiteral("paremail")).trimmed().left(60);
-        m_dados.fantasia = QString::number(destinatario) + QStringLiteral(" - ") + p.texto(QStringLiteral("parfan")).trimmed();
-    }
-    if (m_cfg.tpAmb == 2) {
-        // the test environment's rules: fixed name, the authority's test CNPJ, no IE
-        d.xNome = nomeHomologacao();
-        d.CNPJ = QStringLiteral("99999999000191");
-        d.IE.clear();
-        d.indIEDest = 9;
-    } else {
-        d.xNome = LimparTextoNFe(nomeDest).left(60);
-        if (doc.size() == 11) d.CPF = doc;
-        else d.CNPJ = doc;
-        d.IE = ApenasNumeros(ieDest);
-        if (ieDest.compare(QLatin1String("ISENTO"), Qt::CaseInsensitive) == 0) d.indIEDest = 2;
-        else d.indIEDest = d.IE.isEmpty() ? 9 : 1;
-    }
+    const bool achou = irParaParte(destinatario);
+    PreencherDestinatarioNFe(achou ? &p : nullptr, m_cfg.tpAmb, d);
+    if (achou) m_dados.fantasia = QString::number(destinatario) + QStringLiteral(" - ") + p.texto(QStringLiteral("parfan")).trimmed();
     i.idDest = d.ender.UF == QLatin1String("EX") ? 3 : (d.ender.UF == e.ender.UF ? 1 : 2);
     i.indFinal = (!d.CPF.isEmpty() || d.indIEDest == 9) ? 1 : 0;
 
@@ -360,23 +387,7 @@ void TPreenchimentoNFe::iniciarNota(TConsulta &q)
 
     TTransporteNFe &t = n.transp;
     t.modFrete = q.texto(QStringLiteral("nftipofrete")).trimmed() == QLatin1String("C") ? 0 : 1;
-    if (irParaParte(q.inteiro(QStringLiteral("nftranspcod")))) {
-        const QString docT = ApenasAlfanumericos(p.texto(QStringLiteral("parcnpjcpf")));
-        if (docT.size() > 10) {
-            t.temTransportadora = true;
-            if (docT.size() == 11) t.transporta.CPF = docT;
-            else t.transporta.CNPJ = docT;
-            t.transporta.xNome = LimparTextoNFe(p.texto(QStringLiteral("pardes"))).left(60);
-            const QString ieT = p.texto(QStringLiteral("parierg")).trimmed();
-            t.transporta.IE = ieT.compare(QLatin1String("ISENTO"), Qt::CaseInsensitive) == 0 ? QStringLiteral("ISENTO") : ApenasNumeros(ieT);
-            t.transporta.xEnder = LimparTextoNFe(p.texto(QStringLiteral("parrua"))).left(60);
-            t.transporta.xMun = LimparTextoNFe(p.texto(QStringLiteral("mundes"))).left(60);
-            t.transporta.UF = p.texto(QStringLiteral("ufsigla")).trimmed();
-            t.placa = ApenasAlfanumericos(q.texto(QStringLiteral("veiplaca")));
-            t.UFVeiculo = LimparTextoNFe(q.texto(QStringLiteral("veiufplaca")));
-            t.RNTC = LimparTextoNFe(q.texto(QStringLiteral("vei_rntc")));
-        }
-    }
+    if (irParaParte(q.inteiro(QStringLiteral("nftranspcod")))) PreencherTransporteNFe(p, q, t);
 }
 
 void TPreenchimentoNFe::referenciar(int nfdevolnfcod)

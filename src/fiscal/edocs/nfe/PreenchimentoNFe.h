@@ -83,6 +83,14 @@ private:
     Somas m_somas;
 };
 
+// The issuer from its row of the parties statement (ConsultaNFe); CRT is the caller's.
+void PreencherEmitenteNFe(TConsulta &parte, TEmitenteNFe &e);
+// The recipient from its row of the parties statement (nullptr: none found); in the test
+// environment (tpAmb 2) the authority's fixed recipient with the party's address.
+void PreencherDestinatarioNFe(TConsulta *parte, int tpAmb, TDestinatarioNFe &d);
+// The carrier from its party row (only with a CNPJ or CPF) and the vehicle columns of the
+// note's row (veiplaca, veiufplaca, vei_rntc).
+void PreencherTransporteNFe(TConsulta &parte, TConsulta &nota, TTransporteNFe &t);
 // "clean" of the mapping: accents out (both options off), blanks trimmed.
 QString LimparTextoNFe(const QString &texto);
 // The name of a free-use field: accents removed, "%" dropped, "." to blank, blanks removed.

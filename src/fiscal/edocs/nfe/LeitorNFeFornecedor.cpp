@@ -1,0 +1,121 @@
+#include "fiscal/edocs/nfe/LeitorNFeFornecedor.h"
+
+#include <QStringList>
+#include <QXmlStreamReader>
+
+namespace {
+
+Decimal decimalLidoNFe(const QString &t)
+{
+    Decimal d;
+    return Decimal::tentarLer(QStringView(t).trimmed(), d) ? d : Decimal();
+}
+
+QDate dataLidaNFe(const QString &t)
+{
+    // "2026-12-10T08:15:00-03:00" or "2026-12-10"
+    return QDate::fromString(t.left(10), Qt::ISODate);
+}
+
+} // namespace
+
+QString TNotaLidaNFe::chave() const
+{
+    QString d;
+    for (const QChar c : id)
+        if (c.isDigit()) d += c;
+    return d;
+}
+
+bool LerNotaNFeFornecedor(const QByteArray &xml, TNotaLidaNFe &saida)
+{
+    TNotaLidaNFe n;
+    QXmlStreamReader r(xml);
+    QStringList caminho;   // names of the open elements
+    TItemLidoNFe *item = nullptr;
+    const auto dentro = [&](const char *nome) { return caminho.contains(QString::fromLatin1(nome)); };
+    while (!r.atEnd()) {
+        const auto t = r.readNext();
+        if (t == QXmlStreamReader::StartElement) {
+            const QString nome = r.name().toString();
+            caminho << nome;
+            if (nome == QLatin1String("infNFe") && n.id.isEmpty()) n.id = r.attributes().value(QStringLiteral("Id")).toString();
+            if (nome == QLatin1String("det")) {
+                n.itens.emplace_back();
+                item = &n.itens.back();
+            }
+            if (nome == QLatin1String("protNFe")) n.temProtocolo = true;
+            continue;
+        }
+        if (t == QXmlStreamReader::EndElement) {
+            if (r.name() == QLatin1String("det")) item = nullptr;
+            if (!caminho.isEmpty()) caminho.removeLast();
+            continue;
+        }
+        if (t != QXmlStreamReader::Characters || r.isWhitespace() || caminho.isEmpty()) continue;
+        const QString nome = caminho.last();
+        const QString v = r.text().toString().trimmed();
+        if (dentro("protNFe")) {
+            if (nome == QLatin1String("chNFe")) n.chNFe = v;
+            else if (nome == QLatin1String("nProt")) n.nProt = v;
+            else if (nome == QLatin1String("dhRecbto")) n.dhRecbto = v;
+            else if (nome == QLatin1String("xMotivo")) n.xMotivo = v;
+            else if (nome == QLatin1String("tpAmb")) n.tpAmb = v;
+            else if (nome == QLatin1String("verAplic")) n.verAplic = v;
+            else if (nome == QLatin1String("digVal")) n.digVal = v;
+            else if (nome == QLatin1String("cStat")) n.cStat = v;
+            continue;
+        }
+        if (!dentro("infNFe") || dentro("Signature")) continue;
+        if (dentro("ide")) {
+            if (nome == QLatin1String("nNF")) n.numero = v.toInt();
+            else if (nome == QLatin1String("serie")) n.serie = v;
+            else if (nome == QLatin1String("dhEmi") || nome == QLatin1String("dEmi")) n.emissao = dataLidaNFe(v);
+            else if (nome == QLatin1String("dhSaiEnt") || nome == QLatin1String("dSaiEnt")) n.saida = dataLidaNFe(v);
+        } else if (dentro("emit") && !dentro("enderEmit")) {
+            if (nome == QLatin1String("CNPJ") || nome == QLatin1String("CPF")) n.emitDocumento = v;
+            else if (nome == QLatin1String("xNome")) n.emitNome = v;
+            else if (nome == QLatin1String("CRT")) n.crt = v.toInt();
+        } else if (dentro("dest") && !dentro("enderDest")) {
+            if (nome == QLatin1String("CNPJ") || nome == QLatin1String("CPF")) n.destDocumento = v;
+            else if (nome == QLatin1String("xNome")) n.destNome = v;
+        } else if (item && dentro("prod")) {
+            if (nome == QLatin1String("cProd")) item->cProd = v;
+            else if (nome == QLatin1String("xProd")) item->xProd = v;
+            else if (nome == QLatin1String("vProd")) item->vProd = decimalLidoNFe(v);
+        } else if (item && dentro("ICMS")) {
+            const Decimal d = decimalLidoNFe(v);
+            if (nome == QLatin1String("CST")) item->cst = v;
+            else if (nome == QLatin1String("CSOSN")) item->csosn = v;
+            else if (nome == QLatin1String("vBC")) item->vBC = d;
+            else if (nome == QLatin1String("pICMS")) item->pICMS = d;
+            else if (nome == QLatin1String("vICMS")) item->vICMS = d;
+            else if (nome == QLatin1String("pRedBC")) item->pRedBC = d;
+            else if (nome == QLatin1String("pRedBCST")) item->pRedBCST = d;
+            else if (nome == QLatin1String("vBCST")) item->vBCST = d;
+            else if (nome == QLatin1String("pICMSST")) item->pICMSST = d;
+            else if (nome == QLatin1String("vICMSST")) item->vICMSST = d;
+            else if (nome == QLatin1String("pCredSN")) item->pCredSN = d;
+            else if (nome == QLatin1String("vCredICMSSN")) item->vCredICMSSN = d;
+        } else if (item && dentro("IPI")) {
+            if (nome == QLatin1String("pIPI")) item->pIPI = decimalLidoNFe(v);
+            else if (nome == QLatin1String("vIPI")) item->vIPI = decimalLidoNFe(v);
+        } else if (dentro("ICMSTot")) {
+            const Decimal d = decimalLidoNFe(v);
+            if (nome == QLatin1String("vNF")) n.vNF = d;
+            else if (nome == QLatin1String("vProd")) n.vProd = d;
+            else if (nome == QLatin1String("vBC")) n.vBC = d;
+            else if (nome == QLatin1String("vICMS")) n.vICMS = d;
+            else if (nome == QLatin1String("vBCST")) n.vBCST = d;
+            else if (nome == QLatin1String("vST")) n.vST = d;
+            else if (nome == QLatin1String("vIPI")) n.vIPI = d;
+            else if (nome == QLatin1String("vFrete")) n.vFrete = d;
+            else if (nome == QLatin1String("vSeg")) n.vSeg = d;
+            else if (nome == QLatin1String("vDesc")) n.vDesc = d;
+            else if (nome == QLatin1String("vOutro")) n.vOutro = d;
+        }
+    }
+    if (r.hasError() || n.id.isEmpty() || n.numero <= 0) return false;
+    saida = std::move(n);
+    return true;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Reads one NF-e file of a supplier (NFe alone or nfeProc with its protNFe): the values an
+// entry complement takes from it. Only reading: the signature and the protocol are checked by
+// the caller (ImportacaoComplementoXML).
+#include "framework/core/Decimal.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <vector>
+
+struct TItemLidoNFe {
+    QString cProd, xProd;
+    Decimal vProd;
+    QString cst, csosn;
+    Decimal vBC, pICMS, vICMS, pRedBC, pRedBCST, vBCST, pICMSST, vICMSST, pCredSN, vCredICMSSN, pIPI, vIPI;
+};
+
+struct TNotaLidaNFe {
+    QString id;                   // infNFe/@Id as written ("NFe" + 44 digits)
+    int numero = 0;               // ide/nNF
+    QString serie;
+    QDate emissao, saida;         // dhEmi or dEmi; dhSaiEnt or dSaiEnt (empty when absent)
+    QString emitDocumento, emitNome;
+    int crt = 0;
+    QString destDocumento, destNome;
+    std::vector<TItemLidoNFe> itens;
+    Decimal vNF, vProd, vBC, vICMS, vBCST, vST, vIPI, vFrete, vSeg, vDesc, vOutro;
+    bool temProtocolo = false;
+    QString chNFe, nProt, dhRecbto, xMotivo, tpAmb, verAplic, digVal, cStat;
+
+    QString chave() const;        // the 44 digits of the Id
+};
+
+// False (and nothing filled) when the file is not an NF-e: no infNFe with an Id, or unreadable.
+bool LerNotaNFeFornecedor(const QByteArray &xml, TNotaLidaNFe &nota);

@@ -1,0 +1,507 @@
+#include "sales/invoicing/FormConsultaNF.h"
+
+#include "framework/core/Excecao.h"
+#include "framework/data/Campo.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/FonteDados.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/grid/ModeloDataSet.h"
+#include "framework/grid/PintorGrade.h"
+#include "framework/output/FonteDataSet.h"
+#include "framework/output/FormExportaArq.h"
+#include "framework/output/RelatorioJasper.h"
+#include "framework/session/Sessao.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHash>
+#include <QStyledItemDelegate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString SqlItensConsultaNF = QStringLiteral(
+    "select nfinfcod, nfiprocod, proref, proncm, nfiuvecod, prodes, nfiuvedes, nfiuveun, nfiqtde, nfiuvemult, uvecodbar, nfivlunit, nfivl, "
+    "nficstcod, nficfopcod, nfibcicms, nfialiqicms, nfivlicms, nfibcicmsst, nfialiqicmsst, nfivlicmsst, nficsosncod, nfivlipi, "
+    "nficstpiscofinscod, nfialiqpis, nfialiqcofins, nfivlfrete, nfivldesc, nfivloutrasdesp "
+    "from nfi join pro on nfiprocod = procod left join uve on uveprocod = nfiprocod and uvecod = nfiuvecod where nfinfcod = :0");
+
+const QString SqlHistoricoConsultaNF = QStringLiteral(
+    "select nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsdhf, pardes, parcod, cast(nfsobs as varchar(254)) as nfsobs "
+    "from nfs join par on parcod = nfsparcod where nfsnfnum = :0 and nfsnfserie = :1 and nfsnfparcod = :2 and nfsnfempparcod = :3 order by nfsdhi");
+const QString SqlParcelasConsultaNF = QStringLiteral(
+    "select cprpgdvenc, cprpgsta, cprpgdbai, (cprpgv - cprpgdescv) as cprpgv, cprpgtccod, tcdes, cprpgparc from cpr "
+    "join cprpg on cprpgcprcod = cprcod and cprpgcprempparcod = cprempparcod join tc on tccod = cprpgtccod and cprpgsta not in ('X','D') "
+    "where cprnfcod = :0 and cprempparcod = :1 order by cprpgcod");
+// the documents of the invoice's own titles (never those of another invoice of the same number)
+const QString SqlDocumentosConsultaNF = QStringLiteral(
+    "select distinct doccod, docnum, docdvenc, docsta, (docv - docdesc) as docv, doctccod, tcdes, parcod, pardes, docefetdt, docparc, doctipo "
+    "from cpr join cde on cdecprpgcprcod = cprcod and cdecprpgcprempparcod = cprempparcod "
+    "join doc on doccod = cdedoccod and docempparcod = cdecprpgcprempparcod join tc on tccod = doctccod "
+    "left join par on parcod = docfunparcod where docsta in ('EX','RN','BA','LA') and cprnfcod = :0 and cprempparcod = :1 order by doccod");
+const QString SqlCartasConsultaNF = QStringLiteral("select nfcce.*, pardes from nfcce left join par on parcod = nfccecadusuparcod where nfccenfcod = :0");
+const QString SqlLotesConsultaNF = QStringLiteral(
+    "select lotecod, lotedes, lotepartida, nfiloteprocod, nfiloteqtde, nfiloteuvemult from nfilote join lote on lotecod = nfilotelotecod "
+    "where nfilotenfcod = :0 order by nfiloteprocod, lotecod");
+
+// The invoice grid's rows by the NF-e situation; an invoice with returns in purple.
+class PintorConsultaNF : public QStyledItemDelegate {
+public:
+    PintorConsultaNF(TDataSet &ds, QObject *pai) : QStyledItemDelegate(pai), m_ds(ds) {}
+    void paint(QPainter *p, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override
+    {
+        PintarCelulaGrade(p, opcao, indice, CorNotaConsultaNF(m_ds, indice.row()));
+    }
+
+private:
+    TDataSet &m_ds;
+};
+
+QComboBox *comboConsultaNF(const char *nome, const QStringList &itens, QWidget *pai)
+{
+    auto *c = new QComboBox(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->addItems(itens);
+    return c;
+}
+
+} // namespace
+
+QColor CorNotaConsultaNF(TDataSet &ds, int linha)
+{
+    TCampo *devolvidas = ds.localizarCampo(QStringLiteral("notas_devolvidas"));
+    TCampo *situacao = ds.localizarCampo(QStringLiteral("nfesituacao"));
+    if (!ds.ativo() || linha < 0 || linha >= ds.quantidadeRegistros() || !devolvidas || !situacao) return Qt::black;
+    if (!ds.valorNaPosicao(linha, *devolvidas).toString().trimmed().isEmpty()) return QColor(128, 0, 128);
+    static const QHash<QString, QColor> cores = {{QStringLiteral("AUTORIZADO"), QColor(0, 128, 0)},
+                                                 {QStringLiteral("REJEITADO"), QColor(128, 128, 0)},
+                                                 {QStringLiteral("DENEGADO"), QColor(255, 0, 0)},
+                                                 {QStringLiteral("CANCELADO"), QColor(128, 0, 0)},
+                                                 {QStringLiteral("INUTILIZADO"), QColor(128, 128, 128)}};
+    return cores.value(ds.valorNaPosicao(linha, *situacao).toString().trimmed().toUpper(), QColor(Qt::black));
+}
+
+TFormConsultaNF::TFormConsultaNF(QWidget *pai)
+    : TFormBase(pai), m_nf(std::make_unique<TDataSet>()), m_itens(std::make_unique<TDataSet>(SqlItensConsultaNF)),
+      m_historico(std::make_unique<TDataSet>(SqlHistoricoConsultaNF)), m_parcelas(std::make_unique<TDataSet>(SqlParcelasConsultaNF)),
+      m_documentos(std::make_unique<TDataSet>(SqlDocumentosConsultaNF)), m_cartas(std::make_unique<TDataSet>(SqlCartasConsultaNF)),
+      m_lotes(std::make_unique<TDataSet>(SqlLotesConsultaNF))
+{
+    setObjectName(QStringLiteral("FormConsultaNF"));
+    setWindowTitle(QStringLiteral("Consultar Nota Fiscal"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    definirKeyPreview(true);
+    resize(1100, 680);
+    m_nf->nome = QStringLiteral("QueryNF");
+    m_itens->nome = QStringLiteral("QueryItens");
+    m_fonteNF = new TFonteDados(m_nf.get(), this);
+    auto *fonteItens = new TFonteDados(m_itens.get(), this);
+
+    auto *layout = new QVBoxLayout(corpo());
+    auto *titulo = new QLabel(QStringLiteral("CONSULTAR NOTA FISCAL"), corpo());
+    layout->addWidget(titulo);
+    auto *barra = new QHBoxLayout;
+    auto botao = [&](const char *nome, const QString &texto, QWidget *pai, QHBoxLayout *l) {
+        auto *b = new QPushButton(texto, pai);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setAutoDefault(false);
+        l->addWidget(b);
+        return b;
+    };
+    tbSelecionar = botao("tbSelecionar", QStringLiteral("&Selecionar"), corpo(), barra);
+    ToolButton5 = botao("ToolButton5", QStringLiteral("Exportar"), corpo(), barra);
+    ToolButton3 = botao("ToolButton3", QStringLiteral("&Salvar como"), corpo(), barra);
+    tbSair = botao("tbSair", QStringLiteral("&Sair"), corpo(), barra);
+    barra->addStretch();
+    layout->addLayout(barra);
+    PageControl = new QTabWidget(corpo());
+    layout->addWidget(PageControl, 1);
+
+    // "Filtros"
+    auto *rolagem = new QScrollArea(PageControl);
+    rolagem->setWidgetResizable(true);
+    auto *filtros = new QWidget(rolagem);
+    auto *g = new QGridLayout(filtros);
+    int n = 0;
+    auto colocar = [&](const QString &rotulo, QWidget *w) {
+        g->addWidget(new QLabel(rotulo, filtros), n / 3, (n % 3) * 2);
+        g->addWidget(w, n / 3, (n % 3) * 2 + 1);
+        ++n;
+    };
+    auto edit = [&](const char *nome, const QString &rotulo) {
+        auto *e = new QLineEdit(filtros);
+        e->setObjectName(QString::fromLatin1(nome));
+        colocar(rotulo, e);
+        return e;
+    };
+    const QStringList comparacoes = {QStringLiteral("Maior ou igual a :"), QStringLiteral("Inferior a   :"), QStringLiteral("Entre :")};
+    EditEmp = edit("EditEmp", QStringLiteral("Empresa"));
+    rdNatureza = comboConsultaNF("rdNatureza", {QStringLiteral("Entrada"), QStringLiteral("Saída"), QStringLiteral("Todas")}, filtros);
+    rdNatureza->setCurrentIndex(1);
+    colocar(QStringLiteral("Natureza"), rdNatureza);
+    ComboData = comboConsultaNF("ComboData", {QStringLiteral("Dt. Lançamento"), QStringLiteral("Dt. Emissão"), QStringLiteral("Dt. Saída")}, filtros);
+    colocar(QStringLiteral("Data"), ComboData);
+    Dti = new QDateEdit(filtros);
+    Dtf = new QDateEdit(filtros);
+    for (QDateEdit *d : {Dti, Dtf}) {
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        d->setDate(DataHoraServidor().date());
+    }
+    colocar(QStringLiteral("De"), Dti);
+    colocar(QStringLiteral("Até"), Dtf);
+    CheckQData = new QCheckBox(QStringLiteral("Qualquer Data"), filtros);
+    colocar(QString(), CheckQData);
+    ComboFlagV = comboConsultaNF("ComboFlagV", comparacoes, filtros);
+    colocar(QStringLiteral("Valor da Nota Fiscal"), ComboFlagV);
+    Edit1 = edit("Edit1", QStringLiteral("Valor"));
+    Edit3 = edit("Edit3", QStringLiteral("e"));
+    RGEx = comboConsultaNF("RGEx", {QStringLiteral("Não Excluídas"), QStringLiteral("Excluídas"), QStringLiteral("Todas")}, filtros);
+    colocar(QStringLiteral("Mostrar"), RGEx);
+    EditCarCod = edit("EditCarCod", QStringLiteral("Carregamento"));
+    Editnfnum = edit("Editnfnum", QStringLiteral("Número"));
+    EditSerie = edit("EditSerie", QStringLiteral("Série"));
+    Editpar = edit("Editpar", QStringLiteral("Parceiro"));
+    EditOpnfCod = edit("EditOpnfCod", QStringLiteral("Operação"));
+    EditTipoOpnfCod = edit("EditTipoOpnfCod", QStringLiteral("Tipo Operação"));
+    EditNFEspecie = edit("EditNFEspecie", QStringLiteral("Espécie"));
+    EditGrupoCliCod = edit("EditGrupoCliCod", QStringLiteral("Grupo Cliente"));
+    EditAVCod = edit("EditAVCod", QStringLiteral("Área Venda"));
+    EditPedido = edit("EditPedido", QStringLiteral("Pedido"));
+    EditRcaCod = edit("EditRcaCod", QStringLiteral("R.C.A."));
+    EditRcaAltCod = edit("EditRcaAltCod", QStringLiteral("R.C.A. Alt."));
+    EditProCod = edit("EditProCod", QStringLiteral("Produto"));
+    EditUveCod = edit("EditUveCod", QStringLiteral("Embalagem"));
+    EditLoteCod = edit("EditLoteCod", QStringLiteral("Lote"));
+    EditNfDevNum = edit("EditNfDevNum", QStringLiteral("Nf devolvida: Número"));
+    EditNfDevSerie = edit("EditNfDevSerie", QStringLiteral("Nf devolvida: Série"));
+    EditTCCod = edit("EditTCCod", QStringLiteral("Cobrança"));
+    EditPPCod = edit("EditPPCod", QStringLiteral("Plano"));
+    EditCFOPCod = edit("EditCFOPCod", QStringLiteral("CFOP"));
+    cbInstituicao = comboConsultaNF("cbInstituicao", {QStringLiteral("Todos")}, filtros);
+    cbInvestidor = comboConsultaNF("cbInvestidor", {QStringLiteral("Todos")}, filtros);
+    for (QComboBox *c : {cbInstituicao, cbInvestidor}) c->setEditable(true);
+    for (const auto &[combo, coluna] : {std::pair<QComboBox *, QString>{cbInstituicao, QStringLiteral("cliendinstituicao")},
+                                       {cbInvestidor, QStringLiteral("cliendinvestidor")}}) {
+        // the column is one of the two fixed names above
+        TDataSet lista(QStringLiteral("select distinct %1 as valor from cliend where %1 is not null order by 1").arg(coluna));
+        lista.abrir();
+        for (lista.primeiro(); !lista.eof(); lista.proximo()) combo->addItem(lista.campo(QStringLiteral("valor")).texto());
+    }
+    colocar(QStringLiteral("Instituição"), cbInstituicao);
+    colocar(QStringLiteral("Investidor"), cbInvestidor);
+    EditTranspCod = edit("EditTranspCod", QStringLiteral("Transportadora"));
+    CBSitReceita = comboConsultaNF("CBSitReceita",
+                                   {QStringLiteral("Todas"), QStringLiteral("Não autorizada"), QStringLiteral("Autorizada"), QStringLiteral("Canceladas"),
+                                    QStringLiteral("Denegada"), QStringLiteral("Inutilizadas"), QStringLiteral("Contingência - FSDA"),
+                                    QStringLiteral("Contingência - DPEC")},
+                                   filtros);
+    colocar(QStringLiteral("NFe - Situação na Receita"), CBSitReceita);
+    ComboSta = comboConsultaNF("ComboSta",
+                               {QStringLiteral("Todas"), QStringLiteral("GC e C"), QStringLiteral("GC e G"), QStringLiteral("G e C"), QStringLiteral("G"),
+                                QStringLiteral("GC"), QStringLiteral("C")},
+                               filtros);
+    colocar(QStringLiteral("Status das Operações"), ComboSta);
+    ComboNfDevol = comboConsultaNF("ComboNfDevol", {QStringLiteral("Todas"), QStringLiteral("Sim"), QStringLiteral("Não")}, filtros);
+    colocar(QStringLiteral("Nf Devolvida"), ComboNfDevol);
+    ComboNotas = comboConsultaNF("ComboNotas", comparacoes, filtros);
+    colocar(QStringLiteral("Notas"), ComboNotas);
+    Edit4 = edit("Edit4", QStringLiteral("Nota"));
+    Edit5 = edit("Edit5", QStringLiteral("e"));
+    EditFornCod = edit("EditFornCod", QStringLiteral("Fornecedor"));
+    cbTipoForn = comboConsultaNF("cbTipoForn", {QStringLiteral("Principal"), QStringLiteral("Alternativo")}, filtros);
+    colocar(QStringLiteral("Tipo Fornecedor"), cbTipoForn);
+    ComboUF = comboConsultaNF("ComboUF", {QStringLiteral("Todas"), QStringLiteral("Igual a "), QStringLiteral("Diferente de ")}, filtros);
+    colocar(QStringLiteral("UF"), ComboUF);
+    EditUF = edit("EditUF", QString());
+    ComboBox1 = comboConsultaNF("ComboBox1",
+                                {QStringLiteral("Dt. Lançamento"), QStringLiteral("Dt. Emissão"), QStringLiteral("Dt. Saída"), QStringLiteral("Parceiro"),
+                                 QStringLiteral("Carregamento")},
+                                filtros);
+    colocar(QStringLiteral("Ordenar por"), ComboBox1);
+    CheckBox1 = new QCheckBox(QStringLiteral("Crescente"), filtros);
+    CheckBox1->setChecked(true);
+    colocar(QString(), CheckBox1);
+    rolagem->setWidget(filtros);
+    PageControl->addTab(rolagem, QStringLiteral("Filtros"));
+    EditEmp->setText(QString::number(EmpresaAtual));
+    // the NF-e situation and the returned filter choose which invoices "Mostrar" shows
+    const auto ajustarMostrar = [this] { RGEx->setCurrentIndex(CBSitReceita->currentIndex() == 3 ? 1 : 0); };
+    connect(CBSitReceita, &QComboBox::activated, this, ajustarMostrar);
+    connect(ComboNfDevol, &QComboBox::activated, this, ajustarMostrar);
+
+    // "Resultado"
+    auto *resultado = new QWidget(PageControl);
+    auto *lr = new QVBoxLayout(resultado);
+    GridNF = new QTableView(resultado);
+    GridNF->setObjectName(QStringLiteral("GridNF"));
+    VincularGrade(GridNF, m_fonteNF,
+                  {{QStringLiteral("nfempparcod"), QStringLiteral("Empresa"), 55}, {QStringLiteral("nfcod"), QStringLiteral("Código"), 60},
+                   {QStringLiteral("nfpvcod"), QStringLiteral("Ped. Venda"), 65},  {QStringLiteral("nfnum"), QStringLiteral("Núm.NF"), 65},
+                   {QStringLiteral("nfserie"), QStringLiteral("Série"), 40},       {QStringLiteral("nfparcod"), QStringLiteral("Parceiro"), 60},
+                   {QStringLiteral("pardes"), QStringLiteral("Parceiro"), 200},    {QStringLiteral("parfan"), QStringLiteral("Fantasia"), 120},
+                   {QStringLiteral("nfopnfcod"), QStringLiteral("Operação"), 60},  {QStringLiteral("opnfdes"), QStringLiteral("."), 150},
+                   {QStringLiteral("nfsta"), QStringLiteral("Sta"), 35},           {QStringLiteral("nfdtemi"), QStringLiteral("Dt Emi"), 75},
+                   {QStringLiteral("nfvl"), QStringLiteral("Valor"), 85},          {QStringLiteral("nfvlpro"), QStringLiteral("Vl Produtos"), 85},
+                   {QStringLiteral("nfechave"), QStringLiteral("Chave NFe"), 150},
+                   {QStringLiteral("notas_devolvidas"), QStringLiteral("Nf(s) de Referência"), 120}});
+    GridNF->setItemDelegate(new PintorConsultaNF(*m_nf, GridNF));
+    lr->addWidget(GridNF, 2);
+    auto *legenda = new QLabel(QStringLiteral("<span style=\"color:black\">Não Enviada</span>  <span style=\"color:green\">Autorizada</span>  "
+                                              "<span style=\"color:purple\">Com Devolução</span>  <span style=\"color:red\">Canceladas</span>  "
+                                              "<span style=\"color:grey\">Inutilizadas</span>"),
+                               resultado);
+    lr->addWidget(legenda);
+    auto *impr = new QHBoxLayout;
+    bbImprimirNFItens = botao("bbImprimirNFItens", QStringLiteral(" &Impr. Analítico"), resultado, impr);
+    bbImprimirNF = botao("bbImprimirNF", QStringLiteral(" &Imprimir Sintético"), resultado, impr);
+    impr->addStretch();
+    lr->addLayout(impr);
+    PageDetalhes = new QTabWidget(resultado);
+    GridItens = new QTableView(PageDetalhes);
+    GridItens->setObjectName(QStringLiteral("GridItens"));
+    VincularGrade(GridItens, fonteItens,
+                  {{QStringLiteral("proref"), QStringLiteral("Ref"), 70},     {QStringLiteral("nfiprocod"), QStringLiteral("Cód.Prod"), 60},
+                   {QStringLiteral("prodes"), QStringLiteral("Produto"), 200}, {QStringLiteral("proncm"), QStringLiteral("NCM"), 70},
+                   {QStringLiteral("nfiuveun"), QStringLiteral("Unid"), 40},   {QStringLiteral("nfiqtde"), QStringLiteral("Qtde"), 60},
+                   {QStringLiteral("nfivlunit"), QStringLiteral("Vl.Vend"), 70}, {QStringLiteral("nfivl"), QStringLiteral("Valor"), 80},
+                   {QStringLiteral("nficfopcod"), QStringLiteral("CFOP"), 45}, {QStringLiteral("nficstcod"), QStringLiteral("CST de ICMS"), 50}});
+    PageDetalhes->addTab(GridItens, QStringLiteral("Itens"));
+    const auto detalhe = [this](TDataSet *ds, const QString &titulo, const QList<TColunaGrade> &colunas) {
+        auto *g = new QTableView(PageDetalhes);
+        VincularGrade(g, new TFonteDados(ds, this), colunas);
+        PageDetalhes->addTab(g, titulo);
+        return g;
+    };
+    detalhe(m_historico.get(), QStringLiteral("Histórico "),
+            {{QStringLiteral("nfsnfnum"), QStringLiteral("Nota"), 60},        {QStringLiteral("nfsnfserie"), QStringLiteral("Série"), 40},
+             {QStringLiteral("nfsnfsta"), QStringLiteral("Sta"), 35},         {QStringLiteral("nfsdhi"), QStringLiteral("Data de inicio"), 120},
+             {QStringLiteral("nfsdhf"), QStringLiteral("Data final"), 120},   {QStringLiteral("pardes"), QStringLiteral("Funcionário"), 160},
+             {QStringLiteral("nfsobs"), QStringLiteral("Obs"), 200}});
+    MemoObs = new QPlainTextEdit(PageDetalhes);
+    MemoObs->setReadOnly(true);
+    PageDetalhes->addTab(MemoObs, QStringLiteral("Observação"));
+    detalhe(m_parcelas.get(), QStringLiteral("Parcelas"),
+            {{QStringLiteral("cprpgdvenc"), QStringLiteral("Dt.Venc"), 80}, {QStringLiteral("cprpgv"), QStringLiteral("Valor"), 80},
+             {QStringLiteral("cprpgtccod"), QStringLiteral("Cob"), 40},     {QStringLiteral("cprpgparc"), QStringLiteral("Nº da Parcela"), 70},
+             {QStringLiteral("tcdes"), QStringLiteral("."), 120},           {QStringLiteral("cprpgsta"), QStringLiteral("Sta"), 35}});
+    detalhe(m_documentos.get(), QStringLiteral("Documentos"),
+            {{QStringLiteral("doccod"), QStringLiteral("Documento"), 70},     {QStringLiteral("docdvenc"), QStringLiteral("Dt.Vencimento"), 80},
+             {QStringLiteral("doctccod"), QStringLiteral("Cód"), 40},         {QStringLiteral("tcdes"), QStringLiteral("Cobrança"), 100},
+             {QStringLiteral("docparc"), QStringLiteral("Parcela"), 60},      {QStringLiteral("docv"), QStringLiteral("Valor"), 80},
+             {QStringLiteral("docsta"), QStringLiteral("Tipo"), 40},          {QStringLiteral("docefetdt"), QStringLiteral("Dt.Efetivação"), 120},
+             {QStringLiteral("pardes"), QStringLiteral("Funcionário"), 150}});
+    detalhe(m_cartas.get(), QStringLiteral("Cartas de Correção"), {});
+    detalhe(m_lotes.get(), QStringLiteral("Lotes"),
+            {{QStringLiteral("lotecod"), QStringLiteral("Código"), 60},   {QStringLiteral("lotedes"), QStringLiteral("Descrição"), 160},
+             {QStringLiteral("lotepartida"), QStringLiteral("Partida"), 100}, {QStringLiteral("nfiloteqtde"), QStringLiteral("Qtde"), 60},
+             {QStringLiteral("nfiloteuvemult"), QStringLiteral("Mult"), 50}});
+    lr->addWidget(PageDetalhes, 1);
+    LabelTotais = new QLabel(resultado);
+    LabelTotais->setObjectName(QStringLiteral("LabelTotais"));
+    lr->addWidget(LabelTotais);
+    PageControl->addTab(resultado, QStringLiteral("Resultado"));
+
+    connect(tbSelecionar, &QPushButton::clicked, this, [this] { Selecionar(); });
+    connect(ToolButton5, &QPushButton::clicked, this, &TFormConsultaNF::Exportar);
+    connect(ToolButton3, &QPushButton::clicked, this, &TFormConsultaNF::SalvarComo);
+    connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
+    connect(bbImprimirNF, &QPushButton::clicked, this, [this] { Imprimir(QStringLiteral("zb_consulta_nf")); });
+    connect(bbImprimirNFItens, &QPushButton::clicked, this, [this] { Imprimir(QStringLiteral("zb_consulta_nf_itens")); });
+    connect(m_fonteNF, &TFonteDados::dadosMudaram, this, [this](TCampo *c) {
+        if (!c) mostrarDetalhes();
+    });
+}
+
+TFormConsultaNF::~TFormConsultaNF() = default;
+
+TFiltrosConsultaNF TFormConsultaNF::Filtros() const
+{
+    TFiltrosConsultaNF f;
+    f.empresas = EditEmp->text();
+    f.natureza = rdNatureza->currentIndex();
+    f.tipoData = ComboData->currentIndex();
+    f.de = Dti->date();
+    f.ate = Dtf->date();
+    f.qualquerData = CheckQData->isChecked();
+    f.comparacaoValor = ComboFlagV->currentIndex();
+    f.valor1 = Edit1->text();
+    f.valor2 = Edit3->text();
+    f.mostrar = RGEx->currentIndex();
+    f.carregamento = EditCarCod->text();
+    f.numero = Editnfnum->text();
+    f.serie = EditSerie->text();
+    f.parceiro = Editpar->text();
+    f.operacoes = EditOpnfCod->text();
+    f.tiposOperacao = EditTipoOpnfCod->text();
+    f.especie = EditNFEspecie->text();
+    f.grupoCliente = EditGrupoCliCod->text();
+    f.areaVenda = EditAVCod->text();
+    f.pedido = EditPedido->text();
+    f.rca = EditRcaCod->text();
+    f.rcaAlt = EditRcaAltCod->text();
+    f.produto = EditProCod->text();
+    f.embalagem = EditUveCod->text();
+    f.lote = EditLoteCod->text();
+    f.devolNumero = EditNfDevNum->text();
+    f.devolSerie = EditNfDevSerie->text();
+    f.cobranca = EditTCCod->text();
+    f.plano = EditPPCod->text();
+    f.cfop = EditCFOPCod->text();
+    f.instituicao = cbInstituicao->currentText();
+    f.investidor = cbInvestidor->currentText();
+    f.transportadora = EditTranspCod->text();
+    f.situacaoReceita = CBSitReceita->currentIndex();
+    f.statusOperacoes = ComboSta->currentIndex();
+    f.nfDevolvida = ComboNfDevol->currentIndex();
+    f.comparacaoNotas = ComboNotas->currentIndex();
+    f.nota1 = Edit4->text();
+    f.nota2 = Edit5->text();
+    f.fornecedor = EditFornCod->text();
+    f.tipoFornecedor = cbTipoForn->currentIndex();
+    f.comboUF = ComboUF->currentIndex();
+    f.uf = EditUF->text();
+    f.ordem = ComboBox1->currentIndex();
+    f.crescente = CheckBox1->isChecked();
+    return f;
+}
+
+bool TFormConsultaNF::Selecionar()
+{
+    try {
+        const TFiltroSQL sql = MontarConsultaNF(Filtros(), ParceiroUsuarioLogado);
+        m_nf->fechar();
+        m_nf->definirSQL(sql.sql);
+        m_nf->definirParametros(sql.valores);
+        m_nf->abrir();
+        m_totais = TotalizarConsultaNF(*m_nf);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    LabelTotais->setText(m_totais.texto());
+    mostrarDetalhes();
+    PageControl->setCurrentIndex(1);
+    return true;
+}
+
+void TFormConsultaNF::mostrarDetalhes()
+{
+    const bool tem = m_nf->ativo() && !m_nf->vazio();
+    auto campo = [&](const char *nome) { return tem ? m_nf->campo(QString::fromLatin1(nome)).valor() : QVariant(); };
+    const QVariant nfcod = tem ? campo("nfcod") : QVariant(0), empresa = tem ? campo("nfempparcod") : QVariant(0);
+    const QList<std::pair<TDataSet *, QVariantList>> detalhes = {
+        {m_itens.get(), {nfcod}},
+        {m_historico.get(), {tem ? campo("nfnum") : QVariant(0), tem ? campo("nfserie") : QVariant(QString()), tem ? campo("nfparcod") : QVariant(0), empresa}},
+        {m_parcelas.get(), {nfcod, empresa}},
+        {m_documentos.get(), {nfcod, empresa}},
+        {m_cartas.get(), {nfcod}},
+        {m_lotes.get(), {nfcod}}};
+    for (const auto &[ds, valores] : detalhes) {
+        ds->fechar();
+        ds->definirParametros(valores);
+        ds->abrir();
+    }
+    MemoObs->setPlainText(tem ? m_nf->campo(QStringLiteral("nfobs")).texto() : QString());
+}
+
+void TFormConsultaNF::Exportar()
+{
+    if (!m_nf->ativo() || m_nf->vazio()) {
+        MostrarMensagem(QStringLiteral("Não há o que ser Exportado!"), tmAdvertencia);
+        return;
+    }
+    TFonteDataSet fonte(*m_nf);
+    ExportarDados(fonte, NomeBaseExportacao(QStringLiteral("Consulta de notas fiscais")));
+}
+
+void TFormConsultaNF::SalvarComo()
+{
+    if (!m_nf->ativo() || m_nf->vazio()) return;
+    const QString pergunta = QStringLiteral("Deseja reaproveitar a nota fiscal: %1\r\ndo cliente: %2?")
+                                 .arg(m_nf->campo(QStringLiteral("nfnum")).texto(), m_nf->campo(QStringLiteral("pardes")).texto());
+    if (MostrarMensagem(pergunta, tmConfirmacao) != mrYes) return;
+    try {
+        const TResultadoSalvarComo r = SalvarNotaComoPedido(m_nf->campo(QStringLiteral("nfcod")).inteiro(), ParceiroUsuarioLogado);
+        if (r.pedido > 0) MostrarMensagem(QStringLiteral("%1 - Novo pedido: %2").arg(r.mensagem).arg(r.pedido), tmInformacao);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}
+
+void TFormConsultaNF::ParametrosRelatorio(TRelatorioJasper &r) const
+{
+    const TFiltrosConsultaNF f = Filtros();
+    auto p = [&r](const char *nome, const QString &valor) { r.AdicionarParametro(QString::fromLatin1(nome), valor.trimmed()); };
+    auto i = [&p](const char *nome, int valor) { p(nome, QString::number(valor)); };
+    QStringList tipos;
+    for (const QString &t : f.tiposOperacao.split(QLatin1Char(','), Qt::SkipEmptyParts)) tipos << QStringLiteral("'%1'").arg(t.trimmed().toUpper().remove(QLatin1Char('\'')));
+    auto semBrancos = [](QString t) { return t.trimmed().isEmpty() || t.trimmed() == QLatin1String("Todos") ? QStringLiteral("0") : t.trimmed().replace(QLatin1Char(' '), QLatin1Char('_')); };
+    p("P_EMP", f.empresas);
+    p("P_DTQD", f.qualquerData ? QStringLiteral("S") : QStringLiteral("N"));
+    i("P_TPDT", f.tipoData);
+    p("P_DTDE", f.de.toString(QStringLiteral("yyyy-MM-dd")));
+    p("P_DTATE", f.ate.toString(QStringLiteral("yyyy-MM-dd")));
+    p("P_CLI", f.parceiro);
+    p("P_GRUPOCLI", f.grupoCliente);
+    p("P_RCA", f.rca);
+    p("P_RCAALT", f.rcaAlt);
+    p("P_PRO", f.produto);
+    p("P_OPNF", f.operacoes);
+    p("P_TOPNFA", tipos.isEmpty() ? QStringLiteral("S") : QStringLiteral("N"));
+    p("P_TOPNF", tipos.isEmpty() ? QStringLiteral("'0'") : tipos.size() == 1 ? QStringLiteral("'0',") + tipos.first() : tipos.join(QLatin1Char(',')));
+    p("P_TC", f.cobranca);
+    i("P_NFSTA", f.mostrar);
+    p("P_NF", f.numero);
+    p("P_SERIE", f.serie);
+    p("P_ESPECIE", f.especie);
+    p("P_CARR", f.carregamento);
+    p("P_AV", f.areaVenda);
+    p("P_PLPG", f.plano);
+    p("P_UVE", f.embalagem);
+    p("P_CFOP", f.cfop);
+    p("P_FORN", f.fornecedor);
+    p("P_LOTE", f.lote);
+    i("P_STAOPNF", f.statusOperacoes);
+    i("P_NAT", f.natureza);
+    i("P_CBUF", f.comboUF);
+    p("P_UF", f.uf);
+    i("P_SITREC", f.situacaoReceita);
+    i("P_CBVLNF", f.comparacaoValor);
+    p("P_VLININF", f.valor1);
+    p("P_VLFIMNF", f.valor2);
+    i("P_CBQTDENF", f.comparacaoNotas);
+    p("P_QTDEININF", f.nota1);
+    p("P_QTDEFIMNF", f.nota2);
+    p("P_NFDEVOL", f.devolNumero);
+    p("P_NFDEVOLSERIE", f.devolSerie);
+    i("P_ORDEM", f.ordem);
+    p("P_INVESTIDOR", semBrancos(f.investidor));
+    p("P_INSTITUICAO", semBrancos(f.instituicao));
+    p("P_TRANSP", f.transportadora);
+    i("P_COMBONFDEVOL", f.nfDevolvida);
+}
+
+void TFormConsultaNF::Imprimir(const QString &relatorio)
+{
+    try {
+        // the filters are checked as "&Selecionar" checks them before anything leaves
+        MontarConsultaNF(Filtros(), ParceiroUsuarioLogado);
+        TRelatorioVisualizador r(relatorio);
+        ParametrosRelatorio(r);
+        r.Visualizar(0);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}

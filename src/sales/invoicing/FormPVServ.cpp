@@ -1,0 +1,639 @@
+#include "sales/invoicing/FormPVServ.h"
+
+#include "framework/core/Excecao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/ControleTransacao.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/output/RelatorioJasper.h"
+#include "framework/session/Sessao.h"
+#include "framework/text/TextoParaValor.h"
+#include "sales/invoicing/AberturaNFeServico.h"
+#include "sales/invoicing/FormPVServBusca.h"
+#include "sales/invoicing/LeituraNotaServico.h"
+#include "sales/invoicing/ServicoPVServ.h"
+#include "sales/orders/FormExc.h"
+#include "shell/ProgramasExternos.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QHash>
+#include <tuple>
+
+namespace {
+
+QLineEdit *editPVServ(const char *nome, QWidget *pai, int largura = 0)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    if (largura > 0) e->setMaximumWidth(largura);
+    return e;
+}
+
+QTableWidget *gradePVServ(const char *nome, const QStringList &titulos, QWidget *pai)
+{
+    auto *g = new QTableWidget(0, int(titulos.size()), pai);
+    g->setObjectName(QString::fromLatin1(nome));
+    g->setHorizontalHeaderLabels(titulos);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->horizontalHeader()->setStretchLastSection(true);
+    g->verticalHeader()->hide();
+    return g;
+}
+
+QTableWidgetItem *celulaPVServ(const QString &texto, bool editavel = false)
+{
+    auto *c = new QTableWidgetItem(texto);
+    if (!editavel) c->setFlags(c->flags() & ~Qt::ItemIsEditable);
+    return c;
+}
+
+// Freight types of the combo, in its order.
+const char *const kFretesPVServ[] = {"0", "1", "2", "9"};
+
+} // namespace
+
+TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
+{
+    setObjectName(QStringLiteral("FormPVServ"));
+    setWindowTitle(QStringLiteral("Notas de Serviço"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    definirKeyPreview(true);
+    resize(980, 640);
+    auto *layout = new QVBoxLayout(corpo());
+    auto *barra = new QHBoxLayout;
+    auto botao = [&](const char *nome, const QString &texto) {
+        auto *b = new QPushButton(texto, corpo());
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setAutoDefault(false);
+        barra->addWidget(b);
+        return b;
+    };
+    tbNovo = botao("tbNovo", QStringLiteral("&Novo"));
+    tbAlterar = botao("tbAlterar", QStringLiteral("&Alterar"));
+    tbGravar = botao("tbGravar", QStringLiteral("&Gravar"));
+    tbExcluir = botao("tbExcluir", QStringLiteral("&Excluir"));
+    tbBuscar = botao("tbBuscar", QStringLiteral("&Buscar"));
+    tbFaturar = botao("tbFaturar", QStringLiteral("&Faturar"));
+    tbEnviar = botao("tbEnviar", QStringLiteral("NFe"));
+    ToolButton5 = botao("ToolButton5", QStringLiteral("Impr.Rasc.NF"));
+    tbNFse40 = botao("tbNFse40", QStringLiteral("NFSe"));
+    tbSair = botao("tbSair", QStringLiteral("&Sair"));
+    barra->addStretch();
+    layout->addLayout(barra);
+
+    auto *cab = new QHBoxLayout;
+    LabelCadastro = new QLabel(corpo());
+    LabelSituacao = new QLabel(corpo());
+    LabelSituacao->setObjectName(QStringLiteral("LabelSituacao"));
+    cab->addWidget(LabelCadastro);
+    cab->addStretch();
+    cab->addWidget(LabelSituacao);
+    layout->addLayout(cab);
+
+    PageControl = new QTabWidget(corpo());
+    layout->addWidget(PageControl, 1);
+
+    // "Nota": header, negotiation and observation
+    auto *nota = new QWidget(PageControl);
+    auto *ln = new QVBoxLayout(nota);
+    auto *g = new QGridLayout;
+    EditCliente = editPVServ("EditCliente", nota, 90);
+    LabelCliente = new QLabel(nota);
+    EditOperacao = editPVServ("EditOperacao", nota, 90);
+    LabelOperacao = new QLabel(nota);
+    EditCentroCusto = editPVServ("EditCentroCusto", nota, 90);
+    EditConta = editPVServ("EditConta", nota, 90);
+    EditNumero = editPVServ("EditNumero", nota, 90);
+    EditSerie = editPVServ("EditSerie", nota, 40);
+    EditArea = editPVServ("EditArea", nota, 90);
+    EditHoras = editPVServ("EditHoras", nota, 90);
+    cbFrete = new QComboBox(nota);
+    cbFrete->setObjectName(QStringLiteral("cbFrete"));
+    cbFrete->addItems({QStringLiteral("Emitente"), QStringLiteral("Destinatário"), QStringLiteral("Terceiros"), QStringLiteral("Sem Frete")});
+    int l = 0;
+    for (const auto &linha : {std::make_tuple(QStringLiteral("Cliente"), static_cast<QWidget *>(EditCliente), static_cast<QWidget *>(LabelCliente)),
+                              std::make_tuple(QStringLiteral("Operação"), static_cast<QWidget *>(EditOperacao), static_cast<QWidget *>(LabelOperacao))}) {
+        g->addWidget(new QLabel(std::get<0>(linha), nota), l, 0);
+        g->addWidget(std::get<1>(linha), l, 1);
+        g->addWidget(std::get<2>(linha), l, 2, 1, 5);
+        ++l;
+    }
+    const QList<QPair<QString, QWidget *>> campos = {{QStringLiteral("Centro de Custo"), EditCentroCusto}, {QStringLiteral("Conta"), EditConta},
+                                                     {QStringLiteral("Número"), EditNumero},           {QStringLiteral("Série"), EditSerie},
+                                                     {QStringLiteral("Área Trabalhada"), EditArea},     {QStringLiteral("Horas Trabalhadas"), EditHoras},
+                                                     {QStringLiteral("Frete"), cbFrete}};
+    for (int i = 0; i < campos.size(); ++i) {
+        g->addWidget(new QLabel(campos[i].first, nota), l + i / 3, (i % 3) * 2);
+        g->addWidget(campos[i].second, l + i / 3, (i % 3) * 2 + 1);
+    }
+    ln->addLayout(g);
+    auto *neg = new QGroupBox(QStringLiteral("Negociação"), nota);
+    auto *lneg = new QVBoxLayout(neg);
+    auto *lp = new QHBoxLayout;
+    EditQtParcelas = editPVServ("EditQtParcelas", neg, 50);
+    EditIntervalo = editPVServ("EditIntervalo", neg, 50);
+    EditIntervalo->setText(QStringLiteral("30"));
+    EditTipoCobranca = editPVServ("EditTipoCobranca", neg, 60);
+    EditPrimeiroVenc = new QDateEdit(QDate::currentDate().addDays(30), neg);
+    EditPrimeiroVenc->setObjectName(QStringLiteral("EditPrimeiroVenc"));
+    EditPrimeiroVenc->setCalendarPopup(true);
+    bbGerarParcelas = new QPushButton(QStringLiteral("Gerar"), neg);
+    bbExcluirParcela = new QPushButton(QStringLiteral("Excluir Parcela"), neg);
+    for (const auto &[rotulo, w] : {std::pair<QString, QWidget *>{QStringLiteral("Qt. Parcelas"), EditQtParcelas},
+                                    {QStringLiteral("Intervalo"), EditIntervalo},
+                                    {QStringLiteral("Tipo Cobr."), EditTipoCobranca},
+                                    {QStringLiteral("Dt. Venc."), EditPrimeiroVenc}}) {
+        lp->addWidget(new QLabel(rotulo, neg));
+        lp->addWidget(w);
+    }
+    lp->addWidget(bbGerarParcelas);
+    lp->addWidget(bbExcluirParcela);
+    lp->addStretch();
+    lneg->addLayout(lp);
+    GridParcelas = gradePVServ("GridParcelas", {QStringLiteral("Parc."), QStringLiteral("Tipo Cobr."), QStringLiteral("Valor"), QStringLiteral("Vencimento")}, neg);
+    lneg->addWidget(GridParcelas);
+    ln->addWidget(neg, 1);
+    ln->addWidget(new QLabel(QStringLiteral("Observação"), nota));
+    MemoObs = new QPlainTextEdit(nota);
+    MemoObs->setObjectName(QStringLiteral("MemoObs"));
+    MemoObs->setMaximumHeight(70);
+    ln->addWidget(MemoObs);
+    PageControl->addTab(nota, QStringLiteral("Nota"));
+
+    // "Itens da Nota"
+    auto *itens = new QWidget(PageControl);
+    auto *li = new QVBoxLayout(itens);
+    auto *le = new QHBoxLayout;
+    EditServico = editPVServ("EditServico", itens, 80);
+    LabelServico = new QLabel(itens);
+    EditQtde = editPVServ("EditQtde", itens, 80);
+    EditVlTotal = editPVServ("EditVlTotal", itens, 100);
+    EditObsItem = editPVServ("EditObsItem", itens);
+    bbAdicionarItem = new QPushButton(QStringLiteral("Adicionar"), itens);
+    bbExcluirItem = new QPushButton(QStringLiteral("Excluir Item"), itens);
+    for (const auto &[rotulo, w] : {std::pair<QString, QWidget *>{QStringLiteral("Serviço"), EditServico},
+                                    {QString(), LabelServico},
+                                    {QStringLiteral("Quantidade"), EditQtde},
+                                    {QStringLiteral("Vl. Total"), EditVlTotal},
+                                    {QStringLiteral("Obs."), EditObsItem}}) {
+        if (!rotulo.isEmpty()) le->addWidget(new QLabel(rotulo, itens));
+        le->addWidget(w);
+    }
+    le->addWidget(bbAdicionarItem);
+    le->addWidget(bbExcluirItem);
+    li->addLayout(le);
+    GridItens = gradePVServ("GridItens", {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Quantidade"),
+                                          QStringLiteral("Vl. Total"), QStringLiteral("Obs.")},
+                            itens);
+    li->addWidget(GridItens, 1);
+    PageControl->addTab(itens, QStringLiteral("Itens da Nota"));
+
+    // "NFE's Referenciadas": the merchandise invoices linked to it
+    auto *refs = new QWidget(PageControl);
+    auto *lr = new QVBoxLayout(refs);
+    GridNotas = gradePVServ("GridNotas", {QStringLiteral("Código"), QStringLiteral("Número"), QStringLiteral("Série"), QStringLiteral("Emissão"),
+                                          QStringLiteral("Valor"), QStringLiteral("Protocolo")},
+                            refs);
+    lr->addWidget(GridNotas);
+    bbIncluirNotas = new QPushButton(QStringLiteral("Adicionar Notas"), refs);
+    bbIncluirNotas->setObjectName(QStringLiteral("bbIncluirNotas"));
+    lr->addWidget(bbIncluirNotas, 0, Qt::AlignLeft);
+    PageControl->addTab(refs, QStringLiteral("NFE's Referenciadas"));
+
+    // "Dados Sefaz": the NF-e record, read-only
+    auto *sefaz = new QWidget(PageControl);
+    auto *ls = new QFormLayout(sefaz);
+    LabelChave = new QLabel(sefaz);
+    LabelProtocolo = new QLabel(sefaz);
+    LabelRecebimento = new QLabel(sefaz);
+    LabelMensagem = new QLabel(sefaz);
+    ls->addRow(QStringLiteral("Chave"), LabelChave);
+    ls->addRow(QStringLiteral("Protocolo"), LabelProtocolo);
+    ls->addRow(QStringLiteral("Recebimento"), LabelRecebimento);
+    ls->addRow(QStringLiteral("Mensagem"), LabelMensagem);
+    PageControl->addTab(sefaz, QStringLiteral("Dados Sefaz"));
+
+    auto *rodape = new QHBoxLayout;
+    rodape->addStretch();
+    rodape->addWidget(new QLabel(QStringLiteral("Total"), corpo()));
+    EditTotal = editPVServ("EditTotal", corpo(), 120);
+    EditTotal->setReadOnly(true);
+    EditTotal->setFocusPolicy(Qt::NoFocus);
+    rodape->addWidget(EditTotal);
+    layout->addLayout(rodape);
+
+    connect(tbNovo, &QPushButton::clicked, this, &TFormPVServ::Novo);
+    connect(tbAlterar, &QPushButton::clicked, this, &TFormPVServ::Alterar);
+    connect(tbGravar, &QPushButton::clicked, this, [this] { Gravar(); });
+    connect(tbExcluir, &QPushButton::clicked, this, &TFormPVServ::Excluir);
+    connect(tbBuscar, &QPushButton::clicked, this, &TFormPVServ::Buscar);
+    connect(tbFaturar, &QPushButton::clicked, this, &TFormPVServ::Faturar);
+    connect(tbEnviar, &QPushButton::clicked, this, &TFormPVServ::EnviarNFe);
+    connect(ToolButton5, &QPushButton::clicked, this, &TFormPVServ::ImprimirRascunho);
+    connect(tbNFse40, &QPushButton::clicked, this, &TFormPVServ::ExecutarNFSe);
+    connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
+    connect(bbAdicionarItem, &QPushButton::clicked, this, &TFormPVServ::AdicionarItem);
+    connect(bbExcluirItem, &QPushButton::clicked, this, [this] { ExcluirItem(GridItens->currentRow()); });
+    connect(bbGerarParcelas, &QPushButton::clicked, this, &TFormPVServ::GerarParcelas);
+    connect(bbExcluirParcela, &QPushButton::clicked, this, [this] { ExcluirParcela(GridParcelas->currentRow()); });
+    connect(GridParcelas, &QTableWidget::cellChanged, this, &TFormPVServ::parcelaEditada);
+    connect(bbIncluirNotas, &QPushButton::clicked, this, &TFormPVServ::AdicionarNotas);
+    connect(GridNotas, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { RemoverNota(linha); });
+    m_nota.empresa = EmpresaAtual;
+    mostrar();
+}
+
+int TFormPVServ::inteiro(QLineEdit *e, const QString &nome) const
+{
+    return CodigoDigitado(e->text(), nome).value_or(0);
+}
+
+void TFormPVServ::lerCampos()
+{
+    m_nota.empresa = EmpresaAtual;
+    m_nota.cliente = inteiro(EditCliente, QStringLiteral("Cliente"));
+    m_nota.operacao = inteiro(EditOperacao, QStringLiteral("Operação"));
+    m_nota.centroCusto = inteiro(EditCentroCusto, QStringLiteral("Centro de custo"));
+    m_nota.conta = inteiro(EditConta, QStringLiteral("Conta"));
+    m_nota.numero = inteiro(EditNumero, QStringLiteral("Número"));
+    m_nota.serie = EditSerie->text().trimmed();
+    m_nota.areaTrabalhada = TextoParaValor(EditArea->text());
+    m_nota.horasTrabalhadas = TextoParaValor(EditHoras->text());
+    m_nota.tipoFrete = QString::fromLatin1(kFretesPVServ[qBound(0, cbFrete->currentIndex(), 3)]);
+    m_nota.observacao = MemoObs->toPlainText();
+}
+
+void TFormPVServ::mostrar()
+{
+    m_mostrando = true;
+    auto numero = [](int v) { return v > 0 ? QString::number(v) : QString(); };
+    EditCliente->setText(numero(m_nota.cliente));
+    LabelCliente->setText(m_nota.cliente > 0 ? ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), m_nota.cliente))
+                                             : QString());
+    EditOperacao->setText(numero(m_nota.operacao));
+    LabelOperacao->setText(m_nota.operacao > 0
+                               ? ValorTexto(SelecionarValor(QStringLiteral("select opnfdes || ' - ' || coalesce(opnfsta, '') from opnf where opnfcod = :0"),
+                                                            m_nota.operacao))
+                               : QString());
+    EditCentroCusto->setText(numero(m_nota.centroCusto));
+    EditConta->setText(numero(m_nota.conta));
+    EditNumero->setText(numero(m_nota.numero));
+    EditSerie->setText(m_nota.serie);
+    EditArea->setText(m_nota.areaTrabalhada.paraTextoBR(2));
+    EditHoras->setText(m_nota.horasTrabalhadas.paraTextoBR(2));
+    int frete = 0;
+    for (int i = 0; i < 4; ++i)
+        if (m_nota.tipoFrete == QLatin1String(kFretesPVServ[i])) frete = i;
+    cbFrete->setCurrentIndex(frete);
+    MemoObs->setPlainText(m_nota.observacao);
+    static const QHash<QString, QString> situacoes = {{QStringLiteral("AA"), QStringLiteral("ABERTO")},
+                                                      {QStringLiteral("SA"), QStringLiteral("ENTRADA")},
+                                                      {QStringLiteral("FT"), QStringLiteral("FATURADO")}};
+    LabelSituacao->setText(m_nota.servcod > 0 ? QStringLiteral("Código: %1   Situação: %2").arg(m_nota.servcod).arg(situacoes.value(m_nota.situacao, m_nota.situacao))
+                                              : QString());
+    mostrarItens();
+    mostrarParcelas();
+    mostrarSefaz();
+    mostrarNotas();
+    m_mostrando = false;
+    atualizarBotoes();
+}
+
+void TFormPVServ::mostrarItens()
+{
+    const bool antes = m_mostrando;
+    m_mostrando = true;
+    GridItens->setRowCount(0);
+    for (const TItemNotaServico &i : m_nota.itens) {
+        const int r = GridItens->rowCount();
+        GridItens->insertRow(r);
+        GridItens->setItem(r, 0, celulaPVServ(QString::number(i.servico)));
+        GridItens->setItem(r, 1, celulaPVServ(ValorTexto(SelecionarValor(QStringLiteral("select proservdes from proserv where proservcod = :0"), i.servico))));
+        GridItens->setItem(r, 2, celulaPVServ(i.quantidade.paraTextoBR(2)));
+        GridItens->setItem(r, 3, celulaPVServ(i.total.paraTextoBR(2)));
+        GridItens->setItem(r, 4, celulaPVServ(i.observacao));
+    }
+    EditTotal->setText(m_nota.Total().paraTextoBR(2));
+    m_mostrando = antes;
+}
+
+void TFormPVServ::mostrarNotas()
+{
+    GridNotas->setRowCount(0);
+    for (int nf : m_nota.notasReferenciadas) {
+        const QVariantList v = SelecionarValor(QStringLiteral("select nfcod, nfnum, nfserie, to_char(nfdtemi, 'DD/MM/YYYY'), nfvl, "
+                                                              "coalesce(nfe_infprot_nprot, '') from nf left join nfe on nfenfcod = nfcod where nfcod = :0"),
+                                               nf)
+                                   .toList();
+        const int r = GridNotas->rowCount();
+        GridNotas->insertRow(r);
+        for (int c = 0; c < v.size() && c < 6; ++c) GridNotas->setItem(r, c, celulaPVServ(v.at(c).toString()));
+    }
+}
+
+void TFormPVServ::mostrarParcelas()
+{
+    const bool antes = m_mostrando;
+    m_mostrando = true;
+    GridParcelas->setRowCount(0);
+    for (const TParcelaNotaServico &p : m_nota.parcelas) {
+        const int r = GridParcelas->rowCount();
+        GridParcelas->insertRow(r);
+        GridParcelas->setItem(r, 0, celulaPVServ(QString::number(p.numero)));
+        GridParcelas->setItem(r, 1, celulaPVServ(QString::number(p.tipoCobranca)));
+        GridParcelas->setItem(r, 2, celulaPVServ(p.valor.paraTextoBR(2), m_editando));
+        GridParcelas->setItem(r, 3, celulaPVServ(p.vencimento.toString(QStringLiteral("dd/MM/yyyy"))));
+    }
+    m_mostrando = antes;
+}
+
+void TFormPVServ::mostrarSefaz()
+{
+    const QVariantList v = m_nota.servcod > 0
+                               ? SelecionarValor(QStringLiteral("select nfeservchave, coalesce(nfeserv_infprot_nprot, ''), coalesce(nfeserv_infprot_dhrecbto, ''), "
+                                                                "coalesce(nfeserv_infprot_msg, '') from nfeserv where nfeservservcod = :0"),
+                                                 m_nota.servcod)
+                                     .toList()
+                               : QVariantList();
+    LabelChave->setText(v.value(0).toString());
+    LabelProtocolo->setText(v.value(1).toString());
+    LabelRecebimento->setText(v.value(2).toString());
+    LabelMensagem->setText(v.value(3).toString());
+}
+
+void TFormPVServ::atualizarBotoes()
+{
+    const bool carregada = m_nota.servcod > 0;
+    const bool aberta = m_nota.situacao == QLatin1String("AA") || m_nota.situacao == QLatin1String("SA");
+    tbNovo->setEnabled(!m_editando);
+    tbAlterar->setEnabled(!m_editando && carregada && m_nota.situacao == QLatin1String("AA"));
+    tbGravar->setEnabled(m_editando);
+    tbExcluir->setEnabled(!m_editando && carregada && m_nota.situacao != QLatin1String("FT"));
+    tbBuscar->setEnabled(!m_editando);
+    // an entry invoice whose billing failed stays "SA": it can be billed again from here
+    tbFaturar->setEnabled(!m_editando && carregada && aberta);
+    tbEnviar->setEnabled(!m_editando && carregada);
+    ToolButton5->setEnabled(true);
+    for (QWidget *w : std::initializer_list<QWidget *>{EditCliente, EditOperacao, EditCentroCusto, EditConta, EditNumero, EditSerie, EditArea, EditHoras,
+                                                       cbFrete, MemoObs, EditServico, EditQtde, EditVlTotal, EditObsItem, bbAdicionarItem,
+                                                       bbExcluirItem, EditQtParcelas, EditIntervalo, EditTipoCobranca, EditPrimeiroVenc,
+                                                       bbGerarParcelas, bbExcluirParcela, bbIncluirNotas})
+        w->setEnabled(m_editando);
+    // the party stays as it is once the invoice has services
+    EditCliente->setEnabled(m_editando && m_nota.itens.isEmpty());
+}
+
+void TFormPVServ::Novo()
+{
+    m_nota = TNotaServico();
+    m_nota.empresa = EmpresaAtual;
+    m_editando = true;
+    PageControl->setCurrentIndex(0);
+    mostrar();
+    EditCliente->setFocus();
+}
+
+void TFormPVServ::Alterar()
+{
+    if (m_nota.servcod <= 0 || m_nota.situacao != QLatin1String("AA")) return;
+    m_editando = true;
+    mostrar();
+}
+
+bool TFormPVServ::Carregar(int servcod)
+{
+    try {
+        m_nota = LerNotaServico(servcod, EmpresaAtual);
+    } catch (const Excecao &) {
+        m_nota = TNotaServico();
+        m_nota.empresa = EmpresaAtual;
+        m_editando = false;
+        mostrar();
+        return false;
+    }
+    m_editando = false;
+    mostrar();
+    return true;
+}
+
+bool TFormPVServ::Gravar()
+{
+    if (!m_editando) return false;
+    try {
+        lerCampos();
+        TNotaServico nota = m_nota;
+        GravarNotaServico(nota);
+        m_editando = false;
+        Carregar(nota.servcod);
+        PageControl->setCurrentIndex(0);
+        return true;
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+}
+
+void TFormPVServ::Faturar()
+{
+    if (m_nota.servcod <= 0) return;
+    const QString natureza = ValorTexto(SelecionarValor(QStringLiteral("select opnfnat from opnf where opnfcod = :0"), m_nota.operacao)).trimmed();
+    const bool pergunta = natureza != QLatin1String("E");
+    if (pergunta && MostrarMensagem(QStringLiteral("Tem certeza que deseja faturar essa nota de serviço ?"), tmConfirmacao) != mrYes) return;
+    try {
+        static const char dono = 0;
+        TControleTransacao::Executar(&dono, [this] { TServicoPVServFaturar(m_nota.servcod).Faturar(); });
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return;
+    }
+    if (pergunta) MostrarMensagem(QStringLiteral("Serviço Faturado com Sucesso."), tmInformacao);
+    Carregar(m_nota.servcod);
+}
+
+void TFormPVServ::Excluir()
+{
+    if (m_nota.servcod <= 0) return;
+    const QString sta = ValorTexto(SelecionarValor(QStringLiteral("select servsta from serv where servcod=:0"), m_nota.servcod)).trimmed();
+    if (sta == QLatin1String("FT")) {
+        MostrarMensagem(QStringLiteral("Pedido já foi Faturado."), tmAdvertencia);
+        return;
+    }
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir esse pedido?"), tmConfirmacao) != mrYes) return;
+    DocumentoExclusao d;
+    d.empresa = m_nota.empresa;
+    d.codigo = m_nota.servcod;
+    ConfirmarExclusao(this, QStringLiteral("formpvserv"), d);
+    Carregar(m_nota.servcod);
+    tbExcluir->setEnabled(false);
+}
+
+void TFormPVServ::Buscar()
+{
+    TFormPVServBusca busca(this);
+    if (busca.exec() == QDialog::Accepted && busca.Escolhido() > 0) Carregar(busca.Escolhido());
+}
+
+void TFormPVServ::AdicionarNotas()
+{
+    try {
+        lerCampos();
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return;
+    }
+    if (m_nota.cliente <= 0) {
+        MostrarMensagem(QStringLiteral("Selecione o Cliente"), tmAdvertencia);
+        EditCliente->setFocus();
+        return;
+    }
+    TFormPVServIncluirNF dialogo(m_nota.cliente, m_nota.notasReferenciadas, this);
+    if (dialogo.exec() != QDialog::Accepted || !dialogo.Confirmado()) return;
+    for (int nf : dialogo.Marcadas())
+        if (!m_nota.notasReferenciadas.contains(nf)) m_nota.notasReferenciadas << nf;
+    mostrarNotas();
+}
+
+void TFormPVServ::RemoverNota(int linha)
+{
+    if (!m_editando || linha < 0 || linha >= m_nota.notasReferenciadas.size()) return;
+    const QString numero = GridNotas->item(linha, 1) ? GridNotas->item(linha, 1)->text() : QString();
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja remover a nota: %1?").arg(numero), tmConfirmacao) != mrYes) return;
+    m_nota.notasReferenciadas.removeAt(linha);
+    mostrarNotas();
+}
+
+void TFormPVServ::EnviarNFe()
+{
+    if (m_nota.servcod <= 0) return;
+    try {
+        if (!AbrirNFeServico(m_nota.servcod, this))
+            MostrarMensagem(QStringLiteral("A emissão de NF-e de serviço não está disponível."), tmAdvertencia);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    Carregar(m_nota.servcod);
+}
+
+void TFormPVServ::ImprimirRascunho()
+{
+    if (m_editando) {
+        MostrarMensagem(QStringLiteral("É necessário gravar os dados antes de imprimir."), tmInformacao);
+        return;
+    }
+    if (m_nota.servcod <= 0) {
+        MostrarMensagem(QStringLiteral("Busque uma Nota de Serviço!"), tmInformacao);
+        return;
+    }
+    try {
+        TRelatorioVisualizador r(QStringLiteral("zb_rascunho_nfserv_2vias"));
+        r.AdicionarParametroInteiro(QStringLiteral("P_SERVCOD"), m_nota.servcod);
+        r.Visualizar(0);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}
+
+void TFormPVServ::ExecutarNFSe()
+{
+    // the NFS-e issuers are sibling programs: the one used outside DF ("nfsex") or DF's ("nfse40")
+    const QString programa = tbNFse40->text() == QLatin1String("NFSe") ? QStringLiteral("nfsex") : QStringLiteral("nfse40");
+    try {
+        if (!ProgramaEmExecucao(programa)) ExecutarProgramaExterno(programa);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}
+
+void TFormPVServ::AdicionarItem()
+{
+    try {
+        const int servico = CodigoDigitado(EditServico->text(), QStringLiteral("Serviço")).value_or(0);
+        if (servico <= 0 || !ExisteRegistro(QStringLiteral("select 1 from proserv where proservcod = :0"), servico))
+            throw Excecao(QStringLiteral("Informe um serviço cadastrado."));
+        const Decimal qtde = TextoParaValor(EditQtde->text());
+        const Decimal total = TextoParaValor(EditVlTotal->text());
+        if (qtde <= Decimal()) throw Excecao(QStringLiteral("Informe a quantidade."));
+        if (total <= Decimal()) throw Excecao(QStringLiteral("Informe o valor total do serviço."));
+        TItemNotaServico item;
+        item.servico = servico;
+        item.quantidade = qtde;
+        item.total = total;
+        item.observacao = EditObsItem->text().trimmed().toUpper();
+        for (TItemNotaServico &i : m_nota.itens)
+            if (i.servico == servico) {
+                // the same service once: the typed one replaces it
+                i = item;
+                item.servico = 0;
+            }
+        if (item.servico) m_nota.itens << item;
+        for (QLineEdit *e : {EditServico, EditQtde, EditVlTotal, EditObsItem}) e->clear();
+        mostrarItens();
+        atualizarBotoes();
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}
+
+void TFormPVServ::ExcluirItem(int linha)
+{
+    if (linha < 0 || linha >= m_nota.itens.size()) return;
+    m_nota.itens.removeAt(linha);
+    mostrarItens();
+    atualizarBotoes();
+}
+
+void TFormPVServ::GerarParcelas()
+{
+    try {
+        const int quantidade = CodigoDigitado(EditQtParcelas->text(), QStringLiteral("Qt. Parcelas")).value_or(0);
+        const int intervalo = CodigoDigitado(EditIntervalo->text(), QStringLiteral("Intervalo")).value_or(30);
+        const int tc = CodigoDigitado(EditTipoCobranca->text(), QStringLiteral("Tipo de cobrança")).value_or(0);
+        if (quantidade > 0 && !ExisteRegistro(QStringLiteral("select 1 from tc where tccod = :0"), tc))
+            throw Excecao(QStringLiteral("Informe o tipo de cobrança."));
+        m_nota.parcelas = quantidade > 0 ? GerarParcelasServico(m_nota.Total(), quantidade, intervalo, tc, EditPrimeiroVenc->date())
+                                         : QList<TParcelaNotaServico>();
+        mostrarParcelas();
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}
+
+void TFormPVServ::ExcluirParcela(int linha)
+{
+    if (linha < 0 || linha >= m_nota.parcelas.size()) return;
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir essa parcela?"), tmConfirmacao) != mrYes) return;
+    ExcluirParcelaServico(m_nota.parcelas, m_nota.parcelas.at(linha).numero, m_nota.Total());
+    mostrarParcelas();
+}
+
+void TFormPVServ::parcelaEditada(int linha, int coluna)
+{
+    if (m_mostrando || coluna != 2 || linha < 0 || linha >= m_nota.parcelas.size()) return;
+    m_nota.parcelas[linha].valor = TextoParaValor(GridParcelas->item(linha, coluna)->text());
+    RedistribuirParcelasServico(m_nota.parcelas, m_nota.parcelas.at(linha).numero, m_nota.Total());
+    mostrarParcelas();
+}
+
+void TFormPVServ::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    if (m_editando) {
+        const int r = MostrarMensagem(QStringLiteral("Deseja gravar as alterações?"), tmGravacao);
+        if (r == mrCancel || (r == mrYes && !Gravar())) {
+            acao = TAcaoFechar::caNone;
+            return;
+        }
+    }
+    TFormBase::FormClose(sender, acao);
+}

@@ -1,0 +1,85 @@
+#pragma once
+// "Notas de Serviço": service invoices typed, altered, saved (the headless save with its
+// instalment rules), billed, cancelled through the exclusion dialog, sent to the authority
+// through the NF-e window of the electronic documents and printed as a draft. The window only
+// binds widgets to the invoice being typed (TNotaServico); every rule lives in the save, the
+// billing and the cancellation.
+#include "framework/forms/FormBase.h"
+#include "framework/forms/InstanciaJanela.h"
+#include "sales/invoicing/GravacaoNotaServico.h"
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+class TFormPVServ;
+inline TFormPVServ *FormPVServ = nullptr;
+
+class TFormPVServ : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormPVServ(QWidget *pai = nullptr);
+
+    QPushButton *tbNovo, *tbAlterar, *tbGravar, *tbExcluir, *tbBuscar, *tbFaturar, *tbEnviar, *ToolButton5, *tbNFse40, *tbSair;
+    QTabWidget *PageControl = nullptr;
+    QLineEdit *EditCliente, *EditOperacao, *EditCentroCusto, *EditConta, *EditNumero, *EditSerie, *EditArea, *EditHoras, *EditTotal;
+    QLabel *LabelCliente, *LabelOperacao, *LabelSituacao, *LabelCadastro;
+    QComboBox *cbFrete = nullptr;
+    QLineEdit *EditQtParcelas, *EditIntervalo, *EditTipoCobranca;
+    QDateEdit *EditPrimeiroVenc = nullptr;
+    QPushButton *bbGerarParcelas, *bbExcluirParcela;
+    QTableWidget *GridParcelas = nullptr;
+    QPlainTextEdit *MemoObs = nullptr;
+    QLineEdit *EditServico, *EditQtde, *EditVlTotal, *EditObsItem;
+    QLabel *LabelServico;
+    QPushButton *bbAdicionarItem, *bbExcluirItem, *bbIncluirNotas = nullptr;
+    QTableWidget *GridItens = nullptr, *GridNotas = nullptr;
+    QLabel *LabelChave, *LabelProtocolo, *LabelRecebimento, *LabelMensagem;
+
+    const TNotaServico &Nota() const { return m_nota; }
+    bool Editando() const { return m_editando; }
+
+    void Novo();
+    void Alterar();
+    // The invoice of that code (the company's, not cancelled) on screen; false when none.
+    bool Carregar(int servcod);
+    // Saves; a refusal is shown as a warning and the typed data stays. True when saved.
+    bool Gravar();
+    void Faturar();
+    void Excluir();
+    void Buscar();
+    void EnviarNFe();
+    void ImprimirRascunho();
+    void ExecutarNFSe();
+    // The service typed in the item fields joins the list (or replaces the same service).
+    void AdicionarItem();
+    void ExcluirItem(int linha);
+    // "Adicionar Notas": the picker of the party's invoices; the checked ones join the list.
+    void AdicionarNotas();
+    void RemoverNota(int linha);
+    void GerarParcelas();
+    void ExcluirParcela(int linha);
+
+    void FormClose(QObject *sender, TAcaoFechar &acao) override;
+
+private:
+    void lerCampos();
+    void mostrar();
+    void mostrarItens();
+    void mostrarParcelas();
+    void mostrarNotas();
+    void mostrarSefaz();
+    void atualizarBotoes();
+    void parcelaEditada(int linha, int coluna);
+    int inteiro(QLineEdit *e, const QString &mensagem) const;
+
+    TNotaServico m_nota;
+    bool m_editando = false;
+    bool m_mostrando = false;
+    TInstanciaJanela<TFormPVServ> m_instancia{FormPVServ, this};
+};

@@ -1,0 +1,210 @@
+#include "sales/invoicing/FormPVServBusca.h"
+
+#include "framework/core/Excecao.h"
+#include "framework/data/Campo.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/FonteDados.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/grid/ModeloDataSet.h"
+#include "framework/session/Sessao.h"
+#include "framework/text/TextoParaValor.h"
+#include "sales/invoicing/ConsultasNotaServico.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+void abrirBuscaServico(TDataSet &ds, const TConsultaMontada &c)
+{
+    ds.fechar();
+    ds.definirSQL(c.sql);
+    ds.definirParametros(c.parametros);
+    ds.abrir();
+}
+
+} // namespace
+
+TFormPVServBusca::TFormPVServBusca(QWidget *pai) : QDialog(pai), m_ds(std::make_unique<TDataSet>())
+{
+    setWindowTitle(QStringLiteral("Busca - v24.11.14.01"));
+    setModal(true);
+    resize(900, 500);
+    auto *l = new QVBoxLayout(this);
+    auto *f = new QHBoxLayout;
+    cbAberto = new QCheckBox(QStringLiteral("Aberto"), this);
+    cbAberto->setChecked(true);
+    cbFaturado = new QCheckBox(QStringLiteral("Faturado"), this);
+    cbEntrada = new QCheckBox(QStringLiteral("Entrada"), this);
+    EditCliente = new QLineEdit(this);
+    EditCliente->setObjectName(QStringLiteral("EditCliente"));
+    EditCliente->setMaximumWidth(90);
+    for (QWidget *w : std::initializer_list<QWidget *>{cbAberto, cbFaturado, cbEntrada}) f->addWidget(w);
+    f->addWidget(new QLabel(QStringLiteral("Cliente"), this));
+    f->addWidget(EditCliente);
+    f->addStretch();
+    l->addLayout(f);
+    Grid = new QTableView(this);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    VincularGrade(Grid, new TFonteDados(m_ds.get(), this),
+                  {{QStringLiteral("servcod"), QStringLiteral("Código"), 60},     {QStringLiteral("servnfnum"), QStringLiteral("Número"), 60},
+                   {QStringLiteral("servcadhorario"), QStringLiteral("Dt.Lan"), 120}, {QStringLiteral("cliente"), QStringLiteral("Cliente"), 200},
+                   {QStringLiteral("servvltotal"), QStringLiteral("Total"), 80},   {QStringLiteral("cob"), QStringLiteral("Cob"), 40},
+                   {QStringLiteral("plpg"), QStringLiteral("Pl.Pg"), 80},          {QStringLiteral("opnf"), QStringLiteral("Oper"), 80},
+                   {QStringLiteral("servsta"), QStringLiteral("Posição"), 80},     {QStringLiteral("fantasia"), QStringLiteral("Fantasia"), 120},
+                   {QStringLiteral("localidade"), QStringLiteral("Localidade"), 100}, {QStringLiteral("cidade"), QStringLiteral("Cidade"), 100},
+                   {QStringLiteral("uf"), QStringLiteral("UF"), 30}});
+    l->addWidget(Grid, 1);
+    for (QCheckBox *c : {cbAberto, cbFaturado, cbEntrada}) connect(c, &QCheckBox::clicked, this, [this] { Selecionar(); });
+    connect(EditCliente, &QLineEdit::editingFinished, this, [this] { Selecionar(); });
+    connect(Grid, &QTableView::doubleClicked, this, [this] { Escolher(); });
+    Selecionar();
+}
+
+TFormPVServBusca::~TFormPVServBusca() = default;
+
+bool TFormPVServBusca::Selecionar()
+{
+    try {
+        TFiltroBuscaServico f;
+        f.empresa = EmpresaAtual;
+        f.aberto = cbAberto->isChecked();
+        f.faturado = cbFaturado->isChecked();
+        f.entrada = cbEntrada->isChecked();
+        f.cliente = CodigoDigitado(EditCliente->text(), QStringLiteral("Cliente")).value_or(0);
+        abrirBuscaServico(*m_ds, MontarBuscaServico(f));
+        return true;
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+}
+
+void TFormPVServBusca::Escolher()
+{
+    if (m_ds->ativo() && !m_ds->vazio()) m_escolhido = m_ds->campo(QStringLiteral("servcod")).inteiro();
+    m_escolhido > 0 ? accept() : reject();
+}
+
+void TFormPVServBusca::keyPressEvent(QKeyEvent *e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && Grid->hasFocus()) {
+        Escolher();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+TFormPVServIncluirNF::TFormPVServIncluirNF(int cliente, QList<int> jaListadas, QWidget *pai)
+    : QDialog(pai), m_cliente(cliente), m_listadas(std::move(jaListadas)), m_ds(std::make_unique<TDataSet>())
+{
+    setWindowTitle(QStringLiteral("Incluir Notas"));
+    setModal(true);
+    resize(900, 500);
+    auto *l = new QVBoxLayout(this);
+    LabelCliente = new QLabel(this);
+    LabelCliente->setText(QStringLiteral("%1 - %2").arg(cliente).arg(ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), cliente))));
+    l->addWidget(LabelCliente);
+    auto *f = new QHBoxLayout;
+    ComboData = new QComboBox(this);
+    ComboData->addItems({QStringLiteral("Dt.Emissão"), QStringLiteral("Dt.Lançamento"), QStringLiteral("Dt.Saída")});
+    Dti = new QDateEdit(QDate::currentDate(), this);
+    Dtf = new QDateEdit(QDate::currentDate(), this);
+    CheckQData = new QCheckBox(QStringLiteral("Qualquer Data"), this);
+    EditNumIni = new QLineEdit(this);
+    EditNumFim = new QLineEdit(this);
+    EditCarregamento = new QLineEdit(this);
+    bbSelecionar = new QPushButton(QStringLiteral("&Selecionar"), this);
+    for (const auto &[rotulo, w] : {std::pair<QString, QWidget *>{QString(), ComboData},
+                                    {QString(), Dti},
+                                    {QStringLiteral("até"), Dtf},
+                                    {QString(), CheckQData},
+                                    {QStringLiteral("N.Fiscal Ini."), EditNumIni},
+                                    {QStringLiteral("N.Fiscal Fim"), EditNumFim},
+                                    {QStringLiteral("Carregamento"), EditCarregamento}}) {
+        if (!rotulo.isEmpty()) f->addWidget(new QLabel(rotulo, this));
+        f->addWidget(w);
+    }
+    f->addWidget(bbSelecionar);
+    l->addLayout(f);
+    Grid = new QTableView(this);
+    VincularGrade(Grid, new TFonteDados(m_ds.get(), this),
+                  {{QStringLiteral("check"), QString(), 25},                {QStringLiteral("nfnum"), QStringLiteral("Número"), 70},
+                   {QStringLiteral("nfserie"), QStringLiteral("Série"), 40},   {QStringLiteral("nfparcod"), QStringLiteral("Parceiro"), 60},
+                   {QStringLiteral("pardes"), QStringLiteral("."), 200},       {QStringLiteral("nfdtemi"), QStringLiteral("Dt. Emissão"), 80},
+                   {QStringLiteral("nfvl"), QStringLiteral("Valor"), 80},      {QStringLiteral("nfe_infprot_nprot"), QStringLiteral("Protocolo"), 120},
+                   {QStringLiteral("nfechave"), QStringLiteral("Chave"), 200}});
+    l->addWidget(Grid, 1);
+    auto *b = new QHBoxLayout;
+    bbIncluir = new QPushButton(QStringLiteral("&Incluir"), this);
+    bbCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    b->addStretch();
+    b->addWidget(bbIncluir);
+    b->addWidget(bbCancelar);
+    l->addLayout(b);
+    connect(bbSelecionar, &QPushButton::clicked, this, [this] { Selecionar(); });
+    connect(Grid, &QTableView::doubleClicked, this, [this] { Marcar(); });
+    connect(bbIncluir, &QPushButton::clicked, this, [this] {
+        m_confirmado = true;
+        accept();
+    });
+    connect(bbCancelar, &QPushButton::clicked, this, [this] {
+        m_confirmado = false;
+        reject();
+    });
+    Selecionar();
+}
+
+TFormPVServIncluirNF::~TFormPVServIncluirNF() = default;
+
+bool TFormPVServIncluirNF::Selecionar()
+{
+    try {
+        TFiltroNotasReferenciaveis f;
+        f.empresa = EmpresaAtual;
+        f.cliente = m_cliente;
+        f.jaListadas = m_listadas;
+        f.qualquerData = CheckQData->isChecked();
+        f.colunaData = ComboData->currentIndex() == 1 ? 1 : ComboData->currentIndex() == 2 ? 2 : 0;
+        f.de = Dti->date();
+        f.ate = Dtf->date();
+        f.numeroInicial = CodigoDigitado(EditNumIni->text(), QStringLiteral("N.Fiscal Ini.")).value_or(0);
+        f.numeroFinal = CodigoDigitado(EditNumFim->text(), QStringLiteral("N.Fiscal Fim")).value_or(0);
+        f.carregamento = EditCarregamento->text();
+        abrirBuscaServico(*m_ds, MontarNotasReferenciaveis(f));
+        return true;
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+}
+
+void TFormPVServIncluirNF::Marcar()
+{
+    if (!m_ds->ativo() || m_ds->vazio()) return;
+    const bool marcada = m_ds->campo(QStringLiteral("check")).texto() == QLatin1String("X");
+    m_ds->editar();
+    m_ds->campo(QStringLiteral("check")).definirValor(marcada ? QString() : QStringLiteral("X"));
+    m_ds->gravar();
+}
+
+QList<int> TFormPVServIncluirNF::Marcadas() const
+{
+    QList<int> r;
+    if (!m_ds->ativo()) return r;
+    TControlesDesabilitados parado(*m_ds);
+    const int atual = m_ds->campo(QStringLiteral("nfcod")).inteiro();
+    for (m_ds->primeiro(); !m_ds->eof(); m_ds->proximo())
+        if (m_ds->campo(QStringLiteral("check")).texto() == QLatin1String("X")) r << m_ds->campo(QStringLiteral("nfcod")).inteiro();
+    m_ds->localizar(QStringLiteral("nfcod"), atual);
+    return r;
+}

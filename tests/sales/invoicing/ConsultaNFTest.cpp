@@ -1,0 +1,205 @@
+// "Consultar Nota Fiscal": the query built from the filters (bound values, each invoice once,
+// the returns of the listed invoices), its totals, the refusals before any SQL, "&Salvar como"
+// and the window offscreen.
+#include "FaturamentoTeste.h"
+
+#include "framework/core/Excecao.h"
+#include "framework/data/Campo.h"
+#include "framework/data/DataSet.h"
+#include "framework/db/ConsultasSQL.h"
+#include "sales/invoicing/ConsultaNF.h"
+#include "sales/invoicing/FormConsultaNF.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+class ConsultaNFTest : public BaseFaturamento {
+protected:
+    void SetUp() override
+    {
+        BaseFaturamento::SetUp();
+        for (const QString &sql :
+             {QStringLiteral("insert into usuemp (usuempfunparcod, usuempempparcod) values (903, 900)"),
+              QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnftopnfcod) values "
+                             "(9301, 'VENDA', 'S', 'C', 'NF', 'VE'), (9302, 'DEVOLUCAO DE CLIENTE', 'E', 'C', 'NF', 'DC')"),
+              QStringLiteral("insert into cliend (cliendcliparcod, cliendinstituicao) values (901, 'BANCO DO BRASIL')")})
+            ExecutarComando(sql);
+        vendida = nota(501, 9301, QStringLiteral("100.00"), QStringLiteral("80.00"));
+        nota(502, 9301, QStringLiteral("50.00"), QStringLiteral("50.00"));
+        semNFe = nota(503, 9301, QStringLiteral("30.00"), QStringLiteral("30.00"), false);
+        // two returns of the first invoice
+        for (int n : {15, 12}) ExecutarComando(QStringLiteral("update nf set nfdevolnfcod = :0 where nfcod = :1"), {vendida, nota(n, 9302, QStringLiteral("10"), QStringLiteral("10"))});
+        ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nfiprocod, nfiuvecod, nfiqtde, nfivlunit, nfivl) values "
+                                       "(:0, 900, 9001, 9011, 1, 40, 40), (:0, 900, 9001, 9012, 1, 40, 40)"),
+                        vendida);
+        RespondedorDialogos::instancia().limpar();
+    }
+    // An invoice of today with its NF-e authorised (or without its record); its code.
+    static int nota(int numero, int operacao, const QString &valor, const QString &produtos, bool autorizada = true)
+    {
+        const int nf = ValorInteiro(SelecionarValor(
+            QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfdtemi, nfcadhorario, nfvl, nfvlpro) "
+                           "values (900, 901, :0, '1', :1, 'FT', current_date, localtimestamp, cast(:2 as numeric), cast(:3 as numeric)) returning nfcod"),
+            {numero, operacao, valor, produtos}));
+        if (autorizada)
+            ExecutarComando(QStringLiteral("insert into nfe (nfenfcod, nfenfempparcod, nfe_infprot_nprot) values (:0, 900, '135')"), nf);
+        return nf;
+    }
+    static TFiltrosConsultaNF filtros()
+    {
+        TFiltrosConsultaNF f;
+        f.empresas = QStringLiteral("900");
+        f.de = f.ate = QDate::currentDate();
+        return f;
+    }
+    static QList<int> numeros(const TFiltrosConsultaNF &f, TTotaisConsultaNF *totais = nullptr)
+    {
+        const TFiltroSQL sql = MontarConsultaNF(f, 903);
+        TDataSet ds(sql.sql);
+        ds.definirParametros(sql.valores);
+        ds.abrir();
+        if (totais) *totais = TotalizarConsultaNF(ds);
+        QList<int> r;
+        for (ds.primeiro(); !ds.eof(); ds.proximo()) r << ds.campo(QStringLiteral("nfnum")).inteiro();
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+    static QString erro(const TFiltrosConsultaNF &f)
+    {
+        try {
+            MontarConsultaNF(f, 903);
+        } catch (const Excecao &e) {
+            return e.mensagem();
+        }
+        return QString();
+    }
+    int vendida = 0, semNFe = 0;
+};
+
+TEST_F(ConsultaNFTest, AutorizadasComTotaisEDevolucoesDasNotasListadas)
+{
+    TFiltrosConsultaNF f = filtros();
+    f.situacaoReceita = 2;   // "Autorizada"
+    TTotaisConsultaNF t;
+    EXPECT_EQ(numeros(f, &t), (QList<int>{501, 502}));
+    EXPECT_EQ(t.texto(), QStringLiteral("Numero de Notas: 2   Valor Venda (Produtos): 130,00   Valor Total: 150,00"));
+    // the product filter matches two items of one invoice: listed and counted once
+    f.produto = QStringLiteral("9001");
+    EXPECT_EQ(numeros(f, &t), QList<int>{501});
+    EXPECT_EQ(t.notas, 1);
+    EXPECT_EQ(t.valorTotal, Decimal::deTexto(u"100"));
+    // both natures, every situation: the returns too; "Nf(s) de Referência" of the first
+    TFiltrosConsultaNF todas = filtros();
+    todas.natureza = 2;
+    EXPECT_EQ(numeros(todas), (QList<int>{12, 15, 501, 502, 503}));
+    const TFiltroSQL sql = MontarConsultaNF(filtros(), 903);
+    TDataSet ds(sql.sql);
+    ds.definirParametros(sql.valores);
+    ds.abrir();
+    ASSERT_TRUE(ds.localizar(QStringLiteral("nfcod"), vendida));
+    EXPECT_EQ(ds.campo(QStringLiteral("notas_devolvidas")).texto(), QStringLiteral("12, 15"));
+    // drawn purple, even though authorised
+    ExecutarComando(QStringLiteral("update nfe set nfesituacao = 'AUTORIZADO' where nfenfcod in (:0, :1)"), {vendida, vendida + 1});
+    ds.fechar();
+    ds.abrir();
+    for (ds.primeiro(); !ds.eof(); ds.proximo())
+        EXPECT_EQ(CorNotaConsultaNF(ds, ds.posicao()), ds.campo(QStringLiteral("nfcod")).inteiro() == vendida ? QColor(128, 0, 128)
+                                                       : ds.campo(QStringLiteral("nfcod")).inteiro() == semNFe ? QColor(Qt::black)
+                                                                                                             : QColor(0, 128, 0));
+    todas.nfDevolvida = 1;
+    EXPECT_EQ(numeros(todas), QList<int>{501});
+    // "Não autorizada", another day, a value range
+    TFiltrosConsultaNF outra = filtros();
+    outra.situacaoReceita = 1;
+    EXPECT_EQ(numeros(outra), QList<int>{503});
+    outra = filtros();
+    outra.de = outra.ate = QDate::currentDate().addDays(-1);
+    EXPECT_TRUE(numeros(outra).isEmpty());
+    outra = filtros();
+    outra.comparacaoValor = 2;
+    outra.valor2 = QStringLiteral("60,00");   // "Entre" with the second value only: from 0
+    EXPECT_EQ(numeros(outra), (QList<int>{502, 503}));
+    outra = filtros();
+    outra.instituicao = QStringLiteral("ban");
+    EXPECT_EQ(numeros(outra), (QList<int>{501, 502, 503}));
+    outra.instituicao = QStringLiteral("Todos");
+    EXPECT_EQ(numeros(outra).size(), 3);
+}
+
+TEST_F(ConsultaNFTest, EntradasMaliciosasEInvalidasNaoChegamAoSQL)
+{
+    struct Caso {
+        const char *nome;
+        std::function<void(TFiltrosConsultaNF &)> preparar;
+        const char *mensagem;   // empty: runs and finds nothing
+    };
+    const QList<Caso> casos = {
+        {"aspas na série", [](TFiltrosConsultaNF &f) { f.serie = QStringLiteral("1' or '1'='1"); }, ""},
+        {"aspas na UF", [](TFiltrosConsultaNF &f) { f.comboUF = 1; f.uf = QStringLiteral("SP' or 1=1 --"); }, ""},
+        {"aspas na instituição", [](TFiltrosConsultaNF &f) { f.instituicao = QStringLiteral("%') or 1=1 --"); }, ""},
+        {"curinga na instituição", [](TFiltrosConsultaNF &f) { f.instituicao = QStringLiteral("%"); }, ""},
+        {"letras no código", [](TFiltrosConsultaNF &f) { f.parceiro = QStringLiteral("90a"); }, "Parceiro \"90a\" não é um código válido"},
+        {"letras no valor", [](TFiltrosConsultaNF &f) { f.valor1 = QStringLiteral("1e3"); }, "Valor \"1e3\" não é um valor válido"},
+        {"empresa sem acesso", [](TFiltrosConsultaNF &f) { f.empresas = QStringLiteral("900,1"); }, "O usuário não tem acesso à empresa 1."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFiltrosConsultaNF f = filtros();
+        c.preparar(f);
+        if (*c.mensagem) {
+            EXPECT_EQ(erro(f), QString::fromUtf8(c.mensagem));
+        } else {
+            EXPECT_TRUE(numeros(f).isEmpty());
+        }
+    }
+}
+
+TEST_F(ConsultaNFTest, SalvarComoCriaPedidoComOsItensDaNota)
+{
+    const TResultadoSalvarComo r = SalvarNotaComoPedido(vendida, 903);
+    ASSERT_GT(r.pedido, 0) << r.mensagem.toStdString();
+    EXPECT_EQ(r.mensagem, QStringLiteral("Nota fiscal 501 reaproveitada"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pv where pvcod = :0 and pvrefnfcod = :1 and pvcliparcod = 901 and pvsta = 'AP'"),
+                     QVariantList{r.pedido, vendida}),
+              1);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(pviuvecod || ':' || pviqtde::numeric(10,0) || ':' || pvivltotal, ',' "
+                                                        "order by pviuvecod) from pvi where pvipvcod = :0"),
+                                         r.pedido)),
+              QStringLiteral("9011:1:40.00,9012:1:40.00"));
+    EXPECT_EQ(SalvarNotaComoPedido(999999, 903).pedido, 0);
+}
+
+TEST_F(ConsultaNFTest, JanelaSelecionaMostraTotaisExportaESalvaComo)
+{
+    TFormConsultaNF j;
+    auto &r = RespondedorDialogos::instancia();
+    j.Exportar();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Não há o que ser Exportado!"))) << r.ultimoTexto().toStdString();
+    j.Editpar->setText(QStringLiteral("9x"));
+    EXPECT_FALSE(j.Selecionar());
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("não é um código válido")));
+    j.Editpar->clear();
+    j.CBSitReceita->setCurrentIndex(2);
+    ExecutarComando(QStringLiteral("insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsparcod) "
+                                   "values (900, 901, 501, '1', 'FT', localtimestamp, 903)"));
+    ASSERT_TRUE(j.Selecionar()) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(j.LabelTotais->text(), QStringLiteral("Numero de Notas: 2   Valor Venda (Produtos): 130,00   Valor Total: 150,00"));
+    // the details follow the invoice under the cursor
+    ASSERT_TRUE(j.QueryNF().localizar(QStringLiteral("nfcod"), vendida == j.QueryNF().campo(QStringLiteral("nfcod")).inteiro() ? vendida + 1 : vendida));
+    ASSERT_TRUE(j.QueryNF().localizar(QStringLiteral("nfcod"), vendida));
+    EXPECT_EQ(j.QueryHistorico().quantidadeRegistros(), 1);
+    EXPECT_TRUE(j.QueryDocumentos().ativo());
+    r.limpar();
+    r.responder(QStringLiteral("Sim"));
+    r.responder(QStringLiteral("OK"));
+    j.SalvarComo();
+    ASSERT_EQ(r.textos().size(), 2);
+    EXPECT_TRUE(r.textos().at(1).contains(QStringLiteral("Nota fiscal 501 reaproveitada - Novo pedido: "))) << r.textos().at(1).toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pv where pvrefnfcod = :0"), vendida), 1);
+}
+
+} // namespace

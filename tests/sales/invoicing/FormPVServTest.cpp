@@ -1,0 +1,175 @@
+// "Notas de Serviço" offscreen: typing, the save's refusals shown as warnings with the typed
+// data kept, the instalment panel, the save, reloading and billing.
+#include "FaturamentoTeste.h"
+
+#include "framework/db/ConsultasSQL.h"
+#include "sales/invoicing/FormPVServ.h"
+#include "sales/invoicing/FormPVServBusca.h"
+#include "framework/data/Campo.h"
+#include "framework/data/DataSet.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+class FormPVServTest : public BaseFaturamento {
+protected:
+    void SetUp() override
+    {
+        BaseFaturamento::SetUp();
+        for (const QString &sql :
+             {QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnfcpr, opnftopnfcod) values "
+                             "(9201, 'PRESTACAO DE SERVICO', 'S', 'A', 'SE', 'S', 'SE')"),
+              QStringLiteral("insert into proserv (proservcod, proservdes, proservvl) values (9201, 'MANUTENCAO', 100)"),
+              QStringLiteral("update cli set cliruaent = 'RUA A', clibaient = 'CENTRO' where cliparcod = 901"),
+              QStringLiteral("update par set parcnpjcpf = '11.222.333/0001-81' where parcod = 901")})
+            ExecutarComando(sql);
+        RespondedorDialogos::instancia().limpar();
+    }
+    static void preencher(TFormPVServ &j)
+    {
+        j.EditCliente->setText(QStringLiteral("901"));
+        j.EditOperacao->setText(QStringLiteral("9201"));
+        j.EditCentroCusto->setText(QStringLiteral("1"));
+        j.EditConta->setText(QStringLiteral("1"));
+    }
+    static void adicionar(TFormPVServ &j, const QString &servico, const QString &qtde, const QString &total)
+    {
+        j.EditServico->setText(servico);
+        j.EditQtde->setText(qtde);
+        j.EditVlTotal->setText(total);
+        j.bbAdicionarItem->click();
+    }
+};
+
+TEST_F(FormPVServTest, DigitaGravaComAsRegrasDasParcelasEFatura)
+{
+    TFormPVServ j;
+    EXPECT_FALSE(j.tbGravar->isEnabled());
+    j.tbNovo->click();
+    ASSERT_TRUE(j.Editando());
+    preencher(j);
+    auto &r = RespondedorDialogos::instancia();
+    j.tbGravar->click();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Um Pedido deve ter ao menos um Item lançado."))) << r.ultimoTexto().toStdString();
+    adicionar(j, QStringLiteral("9201"), QStringLiteral("1"), QStringLiteral("100,01"));
+    adicionar(j, QStringLiteral("9201"), QStringLiteral("2"), QStringLiteral("150,01"));   // the same service replaces its line
+    EXPECT_EQ(j.GridItens->rowCount(), 1);
+    EXPECT_EQ(j.EditTotal->text(), QStringLiteral("150,01"));
+    EXPECT_FALSE(j.EditCliente->isEnabled());   // the party stays once there are services
+    j.tbGravar->click();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Um Pedido deve ter ao menos um plano de pagamento lançado."))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(j.EditOperacao->text(), QStringLiteral("9201"));   // the typed data stays
+
+    j.EditQtParcelas->setText(QStringLiteral("3"));
+    j.EditTipoCobranca->setText(QString::number(Carteira));
+    j.bbGerarParcelas->click();
+    ASSERT_EQ(j.GridParcelas->rowCount(), 3);
+    r.responder(QStringLiteral("Sim"));
+    j.ExcluirParcela(1);
+    ASSERT_EQ(j.Nota().parcelas.size(), 2);
+    EXPECT_EQ(j.GridParcelas->item(0, 2)->text(), QStringLiteral("75,01"));   // the odd cent on the first
+    EXPECT_EQ(j.GridParcelas->item(1, 2)->text(), QStringLiteral("75,00"));
+    EXPECT_EQ(j.GridParcelas->item(1, 0)->text(), QStringLiteral("2"));
+    // a letter in a code is refused before any SQL
+    j.EditConta->setText(QStringLiteral("1a"));
+    j.tbGravar->click();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("não é um código válido"))) << r.ultimoTexto().toStdString();
+    j.EditConta->setText(QStringLiteral("1"));
+    ASSERT_TRUE(j.Gravar()) << r.ultimoTexto().toStdString();
+    const int servcod = j.Nota().servcod;
+    ASSERT_GT(servcod, 0);
+    EXPECT_FALSE(j.Editando());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from serv where servcod = :0 and servsta = 'AA' and servvltotal = 150.01"), servcod), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from servplpg where servplpgpvcod = :0"), servcod), 2);
+    EXPECT_TRUE(j.LabelSituacao->text().contains(QStringLiteral("ABERTO")));
+
+    // reloaded from the database as saved, then billed
+    TFormPVServ outra;
+    ASSERT_TRUE(outra.Carregar(servcod));
+    EXPECT_EQ(outra.GridItens->rowCount(), 1);
+    EXPECT_EQ(outra.EditTotal->text(), QStringLiteral("150,01"));
+    EXPECT_TRUE(outra.tbAlterar->isEnabled() && outra.tbFaturar->isEnabled());
+    r.limpar();
+    r.responder(QStringLiteral("Sim"));
+    r.responder(QStringLiteral("OK"));
+    outra.tbFaturar->click();
+    EXPECT_TRUE(r.textos().join(QLatin1Char('|')).contains(QStringLiteral("Serviço Faturado com Sucesso."))) << r.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select servsta from serv where servcod = :0"), servcod)).trimmed(), QStringLiteral("FT"));
+    EXPECT_FALSE(outra.tbAlterar->isEnabled());
+    EXPECT_FALSE(outra.tbExcluir->isEnabled());
+    // a billed invoice is not deleted from here
+    r.limpar();
+    outra.Excluir();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Pedido já foi Faturado."))) << r.ultimoTexto().toStdString();
+    EXPECT_FALSE(outra.Carregar(999999));
+}
+
+TEST_F(FormPVServTest, BuscaENotasReferenciaveis)
+{
+    ExecutarComando(QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (9901, 'CIDADE', 'SP') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into loc (loccod, locdes) values (9901, 'CENTRO') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("update cli set climuncodent = 9901, cliloccod = 9901 where cliparcod = 901"));
+    auto nova = [] {
+        TNotaServico n;
+        n.empresa = Empresa;
+        n.cliente = 901;
+        n.operacao = 9201;
+        n.centroCusto = 1;
+        n.conta = 1;
+        n.itens = {TItemNotaServico{9201, Decimal(1), Decimal(100), {}, 0, {}, {}, {}, {}, {}}};
+        n.parcelas = GerarParcelasServico(n.Total(), 1, 30, Carteira, QDate::currentDate().addDays(30));
+        return GravarNotaServico(n);
+    };
+    const int aberta = nova(), faturada = nova();
+    ExecutarComando(QStringLiteral("update serv set servsta = 'FT' where servcod = :0"), faturada);
+    auto &r = RespondedorDialogos::instancia();
+    {
+        TFormPVServBusca busca;
+        EXPECT_TRUE(busca.cbAberto->isChecked() && !busca.cbFaturado->isChecked());
+        ASSERT_EQ(busca.Query().quantidadeRegistros(), 1);
+        EXPECT_EQ(busca.Query().campo(QStringLiteral("servcod")).inteiro(), aberta);
+        busca.cbFaturado->click();
+        EXPECT_EQ(busca.Query().quantidadeRegistros(), 2);
+        busca.EditCliente->setText(QStringLiteral("9o1"));   // letters: refused before any SQL
+        EXPECT_FALSE(busca.Selecionar());
+        EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("não é um código válido")));
+        busca.EditCliente->setText(QStringLiteral("901"));
+        ASSERT_TRUE(busca.Selecionar());
+        busca.Query().localizar(QStringLiteral("servcod"), faturada);
+        busca.Escolher();
+        EXPECT_EQ(busca.Escolhido(), faturada);
+    }
+    // authorised invoices of the party over a range of days, one already listed
+    int notas[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        notas[i] = ValorInteiro(SelecionarValor(
+            QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nftipoemissao, nfdtemi, nfvl) "
+                           "values (900, 901, :0, '1', 9001, 'FT', 'P', current_date - cast(:1 as integer), 10) returning nfcod"),
+            {701 + i, i * 3}));
+        ExecutarComando(QStringLiteral("insert into nfe (nfenfcod, nfenfempparcod, nfe_infprot_nprot) values (:0, 900, '135')"), notas[i]);
+    }
+    ExecutarComando(QStringLiteral("update opnf set opnfsta = 'C' where opnfcod = 9001"));
+    TFormPVServIncluirNF incluir(901, {notas[2]});
+    EXPECT_EQ(incluir.Query().quantidadeRegistros(), 1);   // today only
+    incluir.Dti->setDate(QDate::currentDate().addDays(-5));
+    ASSERT_TRUE(incluir.Selecionar());
+    EXPECT_EQ(incluir.Query().quantidadeRegistros(), 2);   // from five days ago until today
+    incluir.EditCarregamento->setText(QStringLiteral("1x"));
+    EXPECT_FALSE(incluir.Selecionar());
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Informe somente números no carregamento.")));
+    incluir.EditCarregamento->clear();
+    ASSERT_TRUE(incluir.Selecionar());
+    ASSERT_TRUE(incluir.Query().localizar(QStringLiteral("nfcod"), notas[1]));
+    incluir.Marcar();
+    incluir.bbIncluir->click();
+    EXPECT_TRUE(incluir.Confirmado());
+    EXPECT_EQ(incluir.Marcadas(), QList<int>{notas[1]});
+}
+
+} // namespace
