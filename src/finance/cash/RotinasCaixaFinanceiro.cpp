@@ -6,6 +6,7 @@
 #include "finance/cash/FormBaiRC.h"
 #include "finance/cash/FormConfConta.h"
 #include "finance/cash/FormCustCheque.h"
+#include "finance/cash/FormDevDoc.h"
 #include "finance/cash/FormDivParc.h"
 #include "finance/cash/FormEf.h"
 #include "finance/cash/FormEstAnt.h"
@@ -14,6 +15,9 @@
 #include "finance/cash/FormEstornoCaixa.h"
 #include "finance/cash/FormGrupoPrinc.h"
 #include "finance/cash/FormReapDoc.h"
+#include "finance/cash/FormTransfCaixa.h"
+#include "finance/cash/FrmCanCheque.h"
+#include "finance/cash/FrmPagCheque.h"
 #include "finance/cash/FrmExtrMovCx.h"
 #include "finance/cash/RelatorioEfetivacao.h"
 #include "finance/titles/AberturaJanelasFinanceiro.h"
@@ -45,6 +49,11 @@ void RegistrarRotinasCaixaFinanceiro()
     RegistrarRotina<TFormCustCheque>(QStringLiteral("formdepcustdescdoc"));
     RegistrarRotina<TFormEstCustCheque>(QStringLiteral("formestcustcheque"));
     RegistrarRotina<TFormReapDoc>(QStringLiteral("formreapdoc"));
+    RegistrarRotina<TFormDevDoc>(QStringLiteral("formdevdoc"));
+    // own cheques and transfers
+    RegistrarRotina<TFrmPagCheque>(QStringLiteral("frmpagcheque"));
+    RegistrarRotina<TFrmCanCheque>(QStringLiteral("frmcancheque"));
+    RegistrarRotina<TFormTransfCaixa>(QStringLiteral("formtransf"));
     DefinirAberturaBaixaTitulos([](const TPredefinicaoBaixa &p) {
         if (TFormBaiRC *janela = AbrirFormBaiRC(p.lado)) janela->Predefinir(p);
     });

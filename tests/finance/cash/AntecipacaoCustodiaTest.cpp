@@ -7,6 +7,7 @@
 #include "finance/cash/DevolucaoCheques.h"
 #include "finance/cash/FormAntTit.h"
 #include "finance/cash/FormCustCheque.h"
+#include "finance/cash/FormDevDoc.h"
 #include "finance/cash/FormEstAnt.h"
 #include "finance/cash/FormEstCustCheque.h"
 #include "finance/cash/FormReapDoc.h"
@@ -441,6 +442,55 @@ TEST_F(AntecipacaoCustodiaTest, JanelasDeEstornoEReapresentacao)
     EXPECT_EQ(Movimento(6591, "EL", "D"), D("40"));
     EXPECT_EQ(Movimento(6592, "EL", "D"), D("200"));
     EXPECT_EQ(Movimento(6594, "CR", "C"), D("390"));
+}
+
+// The returned-cheque window: a settled cheque listed with the window's return date; without a
+// reason nothing is written; the reason typed in the row shows its description, a reason that
+// forbids re-presentation refuses the mark, and "&Gravar" with Yes returns the cheque.
+TEST_F(AntecipacaoCustodiaTest, JanelaDeDevolucao)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    Cheque(6597, "500", 10);
+    ExecutarComando(QStringLiteral("update doc set docnum = '6597' where doccod = 6597"));
+    {
+        auto ds = Baixa({6597});
+        TDMDoc().BaixarDocumentos(*ds, Caixa, QStringLiteral("RECEBER"), false, false, false);
+    }
+    ASSERT_EQ(Status(6597), QStringLiteral("BA"));
+    auto *w = new TFormDevDoc;
+    w->EditCxCod->setText(QString::number(Caixa));
+    w->CheckQualquerData->setChecked(true);
+    w->Selecionar();
+    ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6597));
+    EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("doccheqdevdt")).data(), w->DTPConc->date());
+    w->MarcarLinha();
+    RespondedorDialogos::instancia().limpar();
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    w->Estornar();
+    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto().section(u'\n', 1).trimmed(), QStringLiteral("Informe o motivo de devolução do documento 6597."));
+    EXPECT_EQ(Status(6597), QStringLiteral("BA"));
+    EXPECT_EQ(Movimentos(6597, QStringLiteral("tcxmvsigla = 'CHDV'")), 0);
+
+    ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6597));
+    w->Lista.Q.editar();
+    w->Lista.Q.campo(QStringLiteral("doctdvchcod")).definirValor(4202);
+    w->Lista.Q.gravar();
+    EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("tdvchdes")).texto(), QStringLiteral("DEFINITIVA DOC"));
+    w->MarcarReapresentacao();
+    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto().section(u'\n', 1).trimmed(), QStringLiteral("Alínea DEFINITIVA DOC não permite a reapresentação de cheques."));
+    EXPECT_TRUE(w->Lista.Q.campo(QStringLiteral("reap")).texto().isEmpty());
+    w->Lista.Q.editar();
+    w->Lista.Q.campo(QStringLiteral("doctdvchcod")).definirValor(4201);
+    w->Lista.Q.gravar();
+    w->MarcarReapresentacao();
+    EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("reap")).texto(), QStringLiteral("X"));
+    w->MarcarLinha();
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    w->Estornar();
+    EXPECT_EQ(Status(6597), QStringLiteral("DR"));
+    EXPECT_EQ(Movimento(6597, "CHDV", "D"), D("500"));
+    EXPECT_FALSE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6597));
+    delete w;
 }
 
 // The anticipation window: the typed rate in every row, an edited row computed again, the
