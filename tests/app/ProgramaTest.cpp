@@ -39,7 +39,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formlfreginvcredito", "formlfregitem", "formlfregsaicpf", "formlivro_eletronico", "formlp",
     "formmannf", "formmannfsai", "formmaqecf", "formmeta", "formmetavendedorapoio",
     "formmnqtdediverg", "formnf", "formnfdev", "formnfep", "formnfimport", "formnfmf", "formnfpedcompra",
-    "formnfprod", "formop", "formpagdoc", "formpedcompra", "formpreco", "formproduto", "formpromocao", "formprosoft",
+    "formnfprod", "formop", "formpedcompra", "formpreco", "formproduto", "formpromocao", "formprosoft",
     "formprotesta", "formpvcb", "formpvvarejo", "formrecalccom", "formrecgercart", "formrelcrecebaberto",
     "formrelfatdia", "formrelfechcarga", "formrellistacliente", "formrelmapavenda", "formrelposicaoestoque",
     "formreltotalvencpf", "formrendocvale", "formretnfcar", "formservico", "formsintegra", "formtabpreco",

@@ -14,6 +14,7 @@
 #include "finance/cash/FormEstFechCX.h"
 #include "finance/cash/FormEstornoCaixa.h"
 #include "finance/cash/FormGrupoPrinc.h"
+#include "finance/cash/FormPagDoc.h"
 #include "finance/cash/FormReapDoc.h"
 #include "finance/cash/FormTransfCaixa.h"
 #include "finance/cash/FrmCanCheque.h"
@@ -50,6 +51,7 @@ void RegistrarRotinasCaixaFinanceiro()
     RegistrarRotina<TFormEstCustCheque>(QStringLiteral("formestcustcheque"));
     RegistrarRotina<TFormReapDoc>(QStringLiteral("formreapdoc"));
     RegistrarRotina<TFormDevDoc>(QStringLiteral("formdevdoc"));
+    RegistrarRotina<TFormPagDoc>(QStringLiteral("formpagdoc"));
     // own cheques and transfers
     RegistrarRotina<TFrmPagCheque>(QStringLiteral("frmpagcheque"));
     RegistrarRotina<TFrmCanCheque>(QStringLiteral("frmcancheque"));
