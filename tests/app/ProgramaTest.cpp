@@ -42,7 +42,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formnfprod", "formop", "formpedcompra", "formpreco", "formproduto", "formpromocao", "formprosoft",
     "formprotesta", "formpvcb", "formpvvarejo", "formrecalccom", "formrecgercart", "formrelcrecebaberto",
     "formrelfatdia", "formrelfechcarga", "formrellistacliente", "formrelmapavenda", "formrelposicaoestoque",
-    "formreltotalvencpf", "formrendocvale", "formretnfcar", "formservico", "formsintegra", "formtabpreco",
+    "formreltotalvencpf", "formretnfcar", "formservico", "formsintegra", "formtabpreco",
     "formtiposervico", "formtransestoque", "formtrocaitem",     "formvinscr", "formvlnscr", "frmcfrete_ent", "frmcfrete_sai", "frmcfretexml",
     "frmconfgetiq", "frmconfrontofiscal", "frmconsultanf", "frmcontagemest", "frmcota_venda", "frmctrlcontagemest",
     "frmctrllote", "frmcxvarejo", "frmexportcart", "frmlfapvencpf", "frmmaladireta", "frmmanvisitas",
