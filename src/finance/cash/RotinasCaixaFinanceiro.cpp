@@ -1,5 +1,6 @@
 #include "finance/cash/RotinasCaixaFinanceiro.h"
 
+#include "finance/cash/FormAcertoCX.h"
 #include "finance/cash/FormAntTit.h"
 #include "finance/cash/FormBaiEst.h"
 #include "finance/cash/FormBaiEstLado.h"
@@ -56,6 +57,7 @@ void RegistrarRotinasCaixaFinanceiro()
     RegistrarRotina<TFrmPagCheque>(QStringLiteral("frmpagcheque"));
     RegistrarRotina<TFrmCanCheque>(QStringLiteral("frmcancheque"));
     RegistrarRotina<TFormTransfCaixa>(QStringLiteral("formtransf"));
+    RegistrarRotina<TFormAcertoCX>(QStringLiteral("formacertocx"));
     DefinirAberturaBaixaTitulos([](const TPredefinicaoBaixa &p) {
         if (TFormBaiRC *janela = AbrirFormBaiRC(p.lado)) janela->Predefinir(p);
     });
