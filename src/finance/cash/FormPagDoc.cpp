@@ -1,6 +1,7 @@
 #include "finance/cash/FormPagDoc.h"
 
 #include "finance/cash/ControlesFiltro.h"
+#include "finance/cash/CustodiaCheques.h"
 #include "finance/cash/FormBuscaDoc.h"
 #include "finance/cash/PagamentoDocumentos.h"
 #include "finance/titles/registers/LookupsFinanceiros.h"
@@ -29,13 +30,7 @@
 
 namespace {
 
-bool ExcedeDezPorCentoPagDoc(const Decimal &parte, const Decimal &valor)
-{
-    // a document of value 0 has no share to exceed
-    return !valor.ehZero() && parte * Decimal(100) / valor > Decimal(10);
-}
-
-QList<TDocumentoPagamento> DocumentosMarcados(TListaSelecao &lista)
+QList<TDocumentoPagamento> DocumentosMarcadosPagDoc(TListaSelecao &lista)
 {
     QList<TDocumentoPagamento> r;
     if (!lista.Q.ativo()) return r;
@@ -282,11 +277,11 @@ bool TFormPagDoc::ConfirmarLado(TListaSelecao &lista, bool agrupar)
         if (!lista.Marcado()) continue;
         const Decimal docv = lista.Q.campo(QStringLiteral("docv")).decimal();
         const QString doc = lista.Q.campo(QStringLiteral("doccod")).texto() + QStringLiteral(" - ") + lista.Q.campo(QStringLiteral("pardes")).texto();
-        if (ExcedeDezPorCentoPagDoc(lista.Q.campo(QStringLiteral("docdescb")).decimal(), docv) &&
+        if (ExcedeDezPorCento(docv, lista.Q.campo(QStringLiteral("docdescb")).decimal()) &&
             MostrarMensagem(QStringLiteral("Valor de descontos informado no documento ") + doc + QStringLiteral(" excede a 10%. Deseja continuar?"),
                             tmConfirmacao) != mrYes)
             return false;
-        if (ExcedeDezPorCentoPagDoc(lista.Q.campo(QStringLiteral("docjurosb")).decimal(), docv) &&
+        if (ExcedeDezPorCento(docv, lista.Q.campo(QStringLiteral("docjurosb")).decimal()) &&
             MostrarMensagem(QStringLiteral("Valor de juros informado no documento ") + doc + QStringLiteral(" excede a 10%. Deseja continuar?"),
                             tmConfirmacao) != mrYes)
             return false;
@@ -320,8 +315,8 @@ bool TFormPagDoc::Gravar()
     dif.agencia = EditAgencia->text().trimmed();
     dif.contaCorrente = EditContaCorrente->text().trimmed();
     try {
-        TServicoPagamentoDocumentos().Pagar(EditPagCxCod->text().trimmed().toInt(), EditRecCxCod->text().trimmed().toInt(), DocumentosMarcados(ListaPag),
-                                            DocumentosMarcados(ListaRec), dif, CheckPagAgrupLanc->isChecked(), CheckRecAgrupLanc->isChecked());
+        TServicoPagamentoDocumentos().Pagar(EditPagCxCod->text().trimmed().toInt(), EditRecCxCod->text().trimmed().toInt(), DocumentosMarcadosPagDoc(ListaPag),
+                                            DocumentosMarcadosPagDoc(ListaRec), dif, CheckPagAgrupLanc->isChecked(), CheckRecAgrupLanc->isChecked());
     } catch (const Excecao &e) {
         // nothing was written: the marks and values stay
         MostrarMensagem(e.mensagem(), tmInformacao);

@@ -6,6 +6,7 @@
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/ConfirmacaoSaida.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/session/Sessao.h"
@@ -238,12 +239,9 @@ void TFormTransfCaixa::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModi
 
 void TFormTransfCaixa::FormClose(QObject *sender, TAcaoFechar &acao)
 {
-    if (m_editando) {
-        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
-        if (r == mrCancel || (r == mrYes && !Gravar())) {
-            acao = TAcaoFechar::caNone;
-            return;
-        }
+    if (m_editando && !PodeFecharComEdicao([this] { return Gravar(); })) {
+        acao = TAcaoFechar::caNone;
+        return;
     }
     TFormBase::FormClose(sender, acao);
 }

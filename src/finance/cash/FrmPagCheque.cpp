@@ -6,6 +6,7 @@
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/ConfirmacaoSaida.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/GradeDados.h"
 #include "framework/grid/ModeloDataSet.h"
@@ -223,12 +224,9 @@ void TFrmPagCheque::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifie
 
 void TFrmPagCheque::FormClose(QObject *sender, TAcaoFechar &acao)
 {
-    if (m_digitando) {
-        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
-        if (r == mrCancel || (r == mrYes && !Gravar())) {
-            acao = TAcaoFechar::caNone;
-            return;
-        }
+    if (m_digitando && !PodeFecharComEdicao([this] { return Gravar(); })) {
+        acao = TAcaoFechar::caNone;
+        return;
     }
     TFormChequeProprioBase::FormClose(sender, acao);
 }
