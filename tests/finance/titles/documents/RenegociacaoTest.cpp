@@ -7,6 +7,7 @@
 #include "framework/db/Consulta.h"
 
 #include <atomic>
+#include <tuple>
 #include <thread>
 
 namespace documento_teste {
@@ -178,36 +179,43 @@ TEST_F(RenegociacaoTest, CreditoDoClienteNaRenegociacao)
 
 TEST_F(RenegociacaoTest, DuasEstacoesNoMesmoDocumento)
 {
-    Antigo(4450, D("100"), 1);
-    auto b = BancoTeste::novaConexao(QStringLiteral("estacao_ren_b"));
-    b->iniciarTransacao();
-    TRenegociacao(TLadoRenegociacao::Receber, b.get()).Gravar({4450}, {Novo(D("100"))}, Caixa);
+    ExecutarComando(QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx, tccancdoc) values (4412, 'VALE REN', 'VL', 'N', 'N', 'N')"
+                                   " on conflict do nothing"));
+    // a receivable and a vale: the station that waited finds it renegotiated
+    for (const auto &[lado, codigo, parcela] : {std::tuple{TLadoRenegociacao::Receber, 4450, 1}, {TLadoRenegociacao::Vale, 4451, 5}}) {
+        SCOPED_TRACE(codigo);
+        Antigo(codigo, D("100"), parcela);
+        if (lado == TLadoRenegociacao::Vale) ExecutarComando(QStringLiteral("update doc set doctipo = 'CRV', doctccod = 4412 where doccod = :0"), codigo);
+        auto b = BancoTeste::novaConexao(QStringLiteral("estacao_ren_b"));
+        b->iniciarTransacao();
+        TRenegociacao(lado, b.get()).Gravar({codigo}, {Novo(D("100"))}, Caixa);
 
-    std::atomic<int> pidA{0};
-    QString recusaA;
-    bool gravouA = false;
-    std::thread a([&] {
-        auto conexao = BancoTeste::novaConexao(QStringLiteral("estacao_ren_a"));
-        TConsulta pid(QStringLiteral("select pg_backend_pid()"), conexao.get());
-        pid.abrir();
-        pidA = pid.valor(0).toInt();
-        try {
-            TRenegociacao(TLadoRenegociacao::Receber, conexao.get()).Gravar({4450}, {Novo(D("100"))}, Caixa);
-            gravouA = true;
-        } catch (const Excecao &e) {
-            recusaA = e.mensagem();
-        }
-    });
-    const bool bloqueado = BancoTeste::aguardarBloqueio(pidA);
-    b->confirmarTransacao();
-    a.join();
-    ASSERT_TRUE(bloqueado);
-    EXPECT_FALSE(gravouA);
-    EXPECT_TRUE(recusaA.contains(QStringLiteral("não está mais em aberto"))) << recusaA.toStdString();
-    EXPECT_EQ(HistoricoRN(4450), 1);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where docrenparcod = :0 and doccod in (select cdedoccod from cde"
-                                    " where cdecprpgcprcod = :1 and cdecprpgcod = 1) and docdlan > localtimestamp - interval '1 minute'"
-                                    " and docv = 100 and docsta = 'LA'"), QVariantList{Funcionario, TituloRen}), 1);
+        std::atomic<int> pidA{0};
+        QString recusaA;
+        bool gravouA = false;
+        std::thread a([&, lado = lado, codigo = codigo] {
+            auto conexao = BancoTeste::novaConexao(QStringLiteral("estacao_ren_a"));
+            TConsulta pid(QStringLiteral("select pg_backend_pid()"), conexao.get());
+            pid.abrir();
+            pidA = pid.valor(0).toInt();
+            try {
+                TRenegociacao(lado, conexao.get()).Gravar({codigo}, {Novo(D("100"))}, Caixa);
+                gravouA = true;
+            } catch (const Excecao &e) {
+                recusaA = e.mensagem();
+            }
+        });
+        const bool bloqueado = BancoTeste::aguardarBloqueio(pidA);
+        b->confirmarTransacao();
+        a.join();
+        ASSERT_TRUE(bloqueado);
+        EXPECT_FALSE(gravouA);
+        EXPECT_TRUE(recusaA.contains(QStringLiteral("não está mais em aberto"))) << recusaA.toStdString();
+        EXPECT_EQ(HistoricoRN(codigo), 1);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where docrenparcod = :0 and doccod in (select cdedoccod from cde"
+                                        " where cdecprpgcprcod = :1 and cdecprpgcod = :2) and docdlan > localtimestamp - interval '1 minute'"
+                                        " and docv = 100 and docsta = 'LA'"), QVariantList{Funcionario, TituloRen, parcela}), 1);
+    }
 }
 
 // Two vales of 100,00 received as one cash document of 200,00: the vales "RN", the new document
