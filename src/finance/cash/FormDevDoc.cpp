@@ -12,6 +12,8 @@
 #include "framework/search/EscolhaSimples.h"
 #include "framework/session/Sessao.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,6 +35,17 @@ TFormDevDoc::TFormDevDoc(QWidget *pai) : TFormEstornoBaixaBase(QStringLiteral("F
     linha->addWidget(EditCxDes, 1);
     linha->addWidget(new QLabel(QStringLiteral("Dt.Devolução"), corpo()));
     linha->addWidget(DTPConc);
+    cbSituacao = new QComboBox(corpo());
+    cbSituacao->setObjectName(QStringLiteral("cbSituacao"));
+    cbSituacao->addItems({QStringLiteral("Todos"), QStringLiteral("Depositado"), QStringLiteral("Custodiado"), QStringLiteral("Antecipado")});
+    const QDate hoje = DTPConc->date();
+    DtiSit = DataFiltro(QStringLiteral("DtiSit"), corpo(), hoje.addMonths(-1));
+    DtfSit = DataFiltro(QStringLiteral("DtfSit"), corpo(), hoje);
+    CheckQualquerSit = new QCheckBox(QStringLiteral("Qualquer data"), corpo());
+    CheckQualquerSit->setObjectName(QStringLiteral("CheckQualquerSit"));
+    CheckQualquerSit->setChecked(true);
+    linha->addWidget(new QLabel(QStringLiteral("Situação"), corpo()));
+    for (QWidget *w : std::initializer_list<QWidget *>{cbSituacao, DtiSit, DtfSit, CheckQualquerSit}) linha->addWidget(w);
     if (auto *layout = qobject_cast<QVBoxLayout *>(corpo()->layout())) layout->insertLayout(2, linha);
     VincularLookupCodigo(EditCxCod, nullptr, QStringLiteral("select cxdes from cx where cxcod=:0"),
                          QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {EditCxDes});
@@ -75,6 +88,18 @@ QString TFormDevDoc::SQLLista() const
     return SQLDocumentosEstorno(QStringLiteral("RECEBER"), false, QStringLiteral(" and docsta in ('BA','AN','CS') and tctdoc in ('CH','CHDV')"),
                                 QStringLiteral(", cast(:d as date) as doccheqdevdt, cast(null as integer) as doctdvchcod,"
                                                " cast(null as varchar(40)) as tdvchdes, cast('' as varchar(1)) as reap"));
+}
+
+TFiltroSQL TFormDevDoc::CondicoesProprias() const
+{
+    // the moment the cheque entered its situation; "Todos" adds nothing
+    static const char *const colunas[] = {nullptr, "docdepositdt", "doccustoddt", "docantecipdt"};
+    const char *coluna = colunas[qBound(0, cbSituacao->currentIndex(), 3)];
+    TFiltroSQL r;
+    if (!coluna) return r;
+    r.sql = QStringLiteral(" and ") + QString::fromLatin1(coluna) + QStringLiteral(" is not null");
+    if (!CheckQualquerSit->isChecked()) AcrescentarPeriodo(r, QString::fromLatin1(coluna), DtiSit->date(), DtfSit->date());
+    return r;
 }
 
 QVariantList TFormDevDoc::ValoresLista() const

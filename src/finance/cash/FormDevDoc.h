@@ -20,6 +20,10 @@ public:
 
     QLineEdit *EditCxCod, *EditCxDes;
     QDateEdit *DTPConc;
+    // "Situação": "Todos", "Depositado", "Custodiado", "Antecipado", with its own range
+    QComboBox *cbSituacao;
+    QDateEdit *DtiSit, *DtfSit;
+    QCheckBox *CheckQualquerSit;
 
 protected:
     void AplicarLado() override;
@@ -30,6 +34,7 @@ protected:
     }
     QString SQLLista() const override;
     QVariantList ValoresLista() const override;
+    TFiltroSQL CondicoesProprias() const override;
     void DuploClique(int coluna) override;
 
 private:

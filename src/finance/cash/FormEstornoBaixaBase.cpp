@@ -151,7 +151,11 @@ void TFormEstornoBaixaBase::Selecionar()
     f.nossoNumero = EditNN->text();
     f.valor = EditValor->text();
     f.obs = EditObs->text();
-    Lista.Selecionar(SQLLista(), ValoresLista(), CondicoesDocumentosEstorno(f),
+    TFiltroSQL condicoes = CondicoesDocumentosEstorno(f);
+    const TFiltroSQL proprias = CondicoesProprias();
+    condicoes.sql += proprias.sql;
+    condicoes.valores += proprias.valores;
+    Lista.Selecionar(SQLLista(), ValoresLista(), condicoes,
                      QStringLiteral("order by docdvenc, docnum, doccod"));
     m_titulo = false;
     if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) m->definirTituloColuna(0, QStringLiteral(" "));

@@ -18,6 +18,7 @@
 #include "framework/db/Consulta.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <atomic>
@@ -535,6 +536,11 @@ TEST_F(AntecipacaoCustodiaTest, JanelaDeDevolucao)
     auto *w = new TFormDevDoc;
     w->EditCxCod->setText(QString::number(Caixa));
     w->CheckQualquerData->setChecked(true);
+    // a settled cheque was never put into custody
+    w->cbSituacao->setCurrentIndex(2);
+    w->Selecionar();
+    EXPECT_FALSE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6597));
+    w->cbSituacao->setCurrentIndex(0);
     w->Selecionar();
     ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6597));
     EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("doccheqdevdt")).data(), w->DTPConc->date());
