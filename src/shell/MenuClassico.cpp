@@ -113,7 +113,7 @@ Itens montarMenuClassico()
               R("finreccaixabalcaotef", "Caixa Balcão TEF", "formcaixabalcaotef"), N("finrecacertocaixa", "")}),
            M("finncx", "Movimento de Caixa",
              {N("finncxcx", "Caixas"), N("finncxfech", "Fechamento"), N("finncxlanccx", "Lançamentos"),
-              N("finncxtransf", "Transferência"), R("finncxestorno", "Estorno de Lançamento", "formestornocaixa"),
+              R("finncxtransf", "Transferência", "formtransf"), R("finncxestorno", "Estorno de Lançamento", "formestornocaixa"),
               R("finncxestornofech", "Estorno de Fechamento", "formestfechcx"),
               R("FinMvCxExtMvCx", "Extrato de Movimentação de Caixa", "frmextrmovcx")}),
            R("finntdvch", "Tipos de Devolução de Cheques", "formtdvch"), N("fingc", "Grupo de Contas"),

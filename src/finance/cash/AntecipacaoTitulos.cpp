@@ -1,6 +1,6 @@
 #include "finance/cash/AntecipacaoTitulos.h"
 
-#include "finance/cash/MovimentoCaixaDocumento.h"
+#include "finance/titles/model/MovimentoCaixaDocumento.h"
 #include "finance/cash/SelecaoBaixa.h"
 #include "finance/titles/ExcecaoCaixaFechado.h"
 #include "finance/titles/model/ConexaoServico.h"

@@ -1,6 +1,6 @@
 #include "finance/cash/DevolucaoCheques.h"
 
-#include "finance/cash/MovimentoCaixaDocumento.h"
+#include "finance/titles/model/MovimentoCaixaDocumento.h"
 #include "finance/titles/ExcecaoCaixaFechado.h"
 #include "finance/titles/model/ConexaoServico.h"
 #include "framework/core/Excecao.h"

@@ -10,7 +10,6 @@
 #include "framework/search/EscolhaSimples.h"
 
 #include <QCheckBox>
-#include <memory>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,14 +50,7 @@ TFormCustCheque::TFormCustCheque(QWidget *pai) : TFormEstornoBaixaBase(QStringLi
     const TDataSet::Evento anterior = Lista.Q.aposAbrir;
     Lista.Q.aposAbrir = [anterior](TDataSet &ds) {
         if (anterior) anterior(ds);
-        auto recalculando = std::make_shared<bool>(false);
-        for (const char *nome : {"docdescb", "docjurosb", "valor_pag"})
-            ds.campo(QLatin1String(nome)).aoMudar = [&ds, recalculando](TCampo &c) {
-                if (*recalculando) return;
-                *recalculando = true;
-                RecalcularValorPago(ds, c.nome());
-                *recalculando = false;
-            };
+        RecalcularValorPagoAoMudar(ds);
     };
     AplicarLado();
 }

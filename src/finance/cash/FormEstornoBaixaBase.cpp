@@ -121,7 +121,7 @@ TFormEstornoBaixaBase::TFormEstornoBaixaBase(const QString &objeto, bool comVale
     connect(tbGravar, &QPushButton::clicked, this, [this] { Estornar(); });
     connect(bbSelecionar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Selecionar(); }); });
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { MarcarLinha(); });
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) { DuploClique(i.column()); });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
         if (coluna == 0) MarcarTodas();
         else BuscarNaColuna(DBGrid1, coluna, QStringLiteral("Busca de Documentos"), QStringLiteral("Documento não encontrado."));
@@ -151,7 +151,11 @@ void TFormEstornoBaixaBase::Selecionar()
     f.nossoNumero = EditNN->text();
     f.valor = EditValor->text();
     f.obs = EditObs->text();
-    Lista.Selecionar(SQLLista(), {EmpresaAtual}, CondicoesDocumentosEstorno(f),
+    TFiltroSQL condicoes = CondicoesDocumentosEstorno(f);
+    const TFiltroSQL proprias = CondicoesProprias();
+    condicoes.sql += proprias.sql;
+    condicoes.valores += proprias.valores;
+    Lista.Selecionar(SQLLista(), ValoresLista(), condicoes,
                      QStringLiteral("order by docdvenc, docnum, doccod"));
     m_titulo = false;
     if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) m->definirTituloColuna(0, QStringLiteral(" "));
@@ -160,6 +164,16 @@ void TFormEstornoBaixaBase::Selecionar()
                                     : QAbstractItemView::NoEditTriggers);
     tbGravar->setEnabled(linhas);
     AtualizarTotal();
+}
+
+QVariantList TFormEstornoBaixaBase::ValoresLista() const
+{
+    return {EmpresaAtual};
+}
+
+void TFormEstornoBaixaBase::DuploClique(int)
+{
+    MarcarLinha();
 }
 
 QString TFormEstornoBaixaBase::SQLLista() const

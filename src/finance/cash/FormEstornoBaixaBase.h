@@ -50,6 +50,12 @@ protected:
     virtual QStringList ColunasEditaveis() const { return {}; }
     // The list's SELECT up to its where clause (value: the company).
     virtual QString SQLLista() const;
+    // The values the list's SELECT binds before the filters' (default: the company).
+    virtual QVariantList ValoresLista() const;
+    // Conditions of the window's own filters, after the shared ones (default: none).
+    virtual TFiltroSQL CondicoesProprias() const { return {}; }
+    // A double click on a cell of the list (default: the row's mark flips).
+    virtual void DuploClique(int coluna);
     bool m_comVales;
     bool m_titulo = false;
     TFonteDados *m_fonte = nullptr;

@@ -3,6 +3,8 @@
 #include "framework/core/Excecao.h"
 #include "framework/data/Campo.h"
 
+#include <memory>
+
 namespace {
 const QString kMarca = QStringLiteral("X");
 
@@ -149,4 +151,16 @@ void RecalcularValorPago(TDataSet &ds, const QString &colunaDeixada)
         DefinirDecimal(ds, "docdescb", Decimal(0));
         DefinirDecimal(ds, "docjurosb", Decimal(0));
     }
+}
+
+void RecalcularValorPagoAoMudar(TDataSet &ds)
+{
+    auto recalculando = std::make_shared<bool>(false);
+    for (const char *nome : {"docdescb", "docjurosb", "valor_pag"})
+        ds.campo(QLatin1String(nome)).aoMudar = [&ds, recalculando](TCampo &c) {
+            if (*recalculando) return;
+            *recalculando = true;
+            RecalcularValorPago(ds, c.nome());
+            *recalculando = false;
+        };
 }

@@ -54,3 +54,6 @@ private:
 // from docv into a discount (only when docprovisionado is "N") or an interest, the fine kept.
 // Fields the row lacks count as 0. The row must be in edit.
 void RecalcularValorPago(TDataSet &ds, const QString &colunaDeixada);
+// Makes the open list recompute its paid value whenever one of docdescb, docjurosb or
+// valor_pag is changed (call after the list opened: its fields are new on every opening).
+void RecalcularValorPagoAoMudar(TDataSet &ds);

@@ -1,6 +1,6 @@
 #include "finance/cash/PagamentoDocumentos.h"
 
-#include "finance/cash/MovimentoCaixaDocumento.h"
+#include "finance/titles/model/MovimentoCaixaDocumento.h"
 #include "finance/titles/ExcecaoCaixaFechado.h"
 #include "finance/titles/model/ConexaoServico.h"
 #include "finance/titles/model/DMDoc.h"
@@ -18,11 +18,31 @@ const char *const kObsDiferencaPagamento = "DOCUMENTO LANÇADO REFERENTE A DIFER
 
 struct TLinhaPagamento {
     TDocumentoPagamento doc;
-    QString numero;
+    QString numero, status, tctdoc;
     int parceiro = 0;
     QVariant conta, cobranca;
     Decimal valor, valorPago;
 };
+
+// The grouping refusals of one side, before anything is written.
+void ValidarAgrupamentoPagamento(const TConexaoServico &conexao, const QList<TLinhaPagamento> &linhas)
+{
+    if (linhas.isEmpty()) return;
+    const TLinhaPagamento &ref = linhas.first();
+    for (const TLinhaPagamento &l : linhas) {
+        if (l.status == QLatin1String("AN")) throw Excecao(QStringLiteral("O agrupamento não deve possuir título antecipado."));
+        if (l.status == QLatin1String("CS")) throw Excecao(QStringLiteral("O agrupamento não deve possuir título em custódia."));
+        if (ValorInteiro(l.cobranca) != ValorInteiro(ref.cobranca)) {
+            const auto descricao = [&conexao](const QVariant &tc) {
+                return ValorTexto(conexao.valor(QStringLiteral("select tcdes from tc where tccod = :0"), CodigoOuNulo(tc)));
+            };
+            throw Excecao(QStringLiteral("Para se Agrupar o lançamento os documentos selecionados devem ser do mesmo Tipo de Cobrança.\n") +
+                          descricao(ref.cobranca) + u'\n' + descricao(l.cobranca));
+        }
+        if ((l.tctdoc == QLatin1String("BO") || l.tctdoc == QLatin1String("CH")) && l.numero != ref.numero)
+            throw Excecao(QStringLiteral("Para se Agrupar o lançamento o número do documento deve ser igual para todos os documentos selecionados"));
+    }
+}
 
 QString ArrayTexto(const QStringList &l)
 {
@@ -30,8 +50,11 @@ QString ArrayTexto(const QStringList &l)
 }
 
 // The rows of one side as TDMDoc's settlement reads them: the typed discount, interest and date.
-void BaixarLadoPagamento(TBancoDados *banco, const QList<TLinhaPagamento> &linhas, int caixa, const QString &lado)
+// Grouped, the documents are settled without movements and one movement takes what they all
+// paid, on the last one's payment date, number, charge type and account.
+void BaixarLadoPagamento(const TConexaoServico &conexao, const QList<TLinhaPagamento> &linhas, int caixa, const QString &lado, bool agrupar)
 {
+    TBancoDados *banco = conexao.banco();
     QStringList codigos, descontos, juros, datas;
     for (const TLinhaPagamento &l : linhas) {
         codigos << QString::number(l.doc.doccod);
@@ -52,20 +75,44 @@ void BaixarLadoPagamento(TBancoDados *banco, const QList<TLinhaPagamento> &linha
     ds.definirParametro(3, ArrayTexto(datas));
     ds.definirParametro(4, EmpresaAtual);
     ds.abrir();
-    TDMDoc(nullptr, banco).BaixarDocumentos(ds, caixa, lado, false, false, false);
+    TDMDoc(nullptr, banco).BaixarDocumentos(ds, caixa, lado, false, agrupar, agrupar);
+    if (!agrupar || linhas.isEmpty()) return;
+    const TLinhaPagamento &ultimo = linhas.last();
+    if (ValorTexto(conexao.valor(QStringLiteral("select tclancx from tc where tccod = :0"), CodigoOuNulo(ultimo.cobranca))).trimmed() !=
+        QLatin1String("S"))
+        return;
+    const bool receber = lado == QLatin1String("RECEBER");
+    TMovimentoCaixaDocumento m;
+    m.empresa = EmpresaAtual;
+    m.tipoMovimento = TipoMovimentoSigla(conexao, receber ? QStringLiteral("BR") : QStringLiteral("BP"));
+    m.numeroDocumento = ultimo.numero;
+    m.tipo = receber ? QStringLiteral("C") : QStringLiteral("D");
+    m.caixa = caixa;
+    QString nota;
+    for (const TLinhaPagamento &l : linhas) {
+        m.valor += l.valorPago;
+        nota += QString::number(l.doc.doccod) + u',';
+    }
+    m.conta = ultimo.conta;
+    m.cobranca = ultimo.cobranca;
+    m.conciliacao = ultimo.doc.pagamento;
+    m.obs = nota;
+    m.obsHistorico = QStringLiteral("Movimento referente a Baixa de Títulos.");
+    InserirMovimentoCaixaDocumento(conexao, m);
 }
 
 } // namespace
 
 int TServicoPagamentoDocumentos::Pagar(int caixaPagar, int caixaReceber, const QList<TDocumentoPagamento> &pagar,
-                                       const QList<TDocumentoPagamento> &receber, const TDiferencaPagamento &diferenca)
+                                       const QList<TDocumentoPagamento> &receber, const TDiferencaPagamento &diferenca, bool agruparPagar,
+                                       bool agruparReceber)
 {
     const TConexaoServico conexao(m_banco);
     const auto ler = [&conexao](const QList<TDocumentoPagamento> &docs, bool ladoPagar, Decimal &total) {
         QList<TLinhaPagamento> r;
         for (const TDocumentoPagamento &d : docs) {
-            const auto q = conexao.abrir(QStringLiteral("select docnum, doctipo, docdevparcod, doc_conta_id, doctccod, docv, coalesce(tctdoc, '')"
-                                                        " from doc left join tc on tccod = doctccod where doccod = :0 and docempparcod = :1"),
+            const auto q = conexao.abrir(QStringLiteral("select docnum, doctipo, docdevparcod, doc_conta_id, doctccod, docv, coalesce(tctdoc, ''),"
+                                                        " docsta from doc left join tc on tccod = doctccod where doccod = :0 and docempparcod = :1"),
                                          QVariantList{d.doccod, EmpresaAtual});
             const QString tipo = q->vazia() ? QString() : ValorTexto(q->valor(1)).trimmed();
             const bool doLado = ladoPagar ? (tipo == QLatin1String("CPF") || tipo == QLatin1String("CPO"))
@@ -79,6 +126,8 @@ int TServicoPagamentoDocumentos::Pagar(int caixaPagar, int caixaReceber, const Q
             l.conta = q->valor(3);
             l.cobranca = q->valor(4);
             l.valor = ValorDecimal(q->valor(5));
+            l.tctdoc = ValorTexto(q->valor(6)).trimmed();
+            l.status = ValorTexto(q->valor(7)).trimmed();
             l.valorPago = l.valor - d.desconto + d.juros;
             total += l.valorPago;
             r << l;
@@ -101,6 +150,9 @@ int TServicoPagamentoDocumentos::Pagar(int caixaPagar, int caixaReceber, const Q
         if (diferenca.centroCusto < 1)
             throw Excecao(QStringLiteral("Selecione um Centro de Custo para o documento de diferença que será lançado."));
     }
+    // the payables are grouped only when they are settled
+    if (agruparPagar && totalPagar <= totalReceber) ValidarAgrupamentoPagamento(conexao, pagos);
+    if (agruparReceber) ValidarAgrupamentoPagamento(conexao, cheques);
     const int fornecedor = pagos.last().parceiro;
 
     TTransacaoServico transacao(conexao, this);
@@ -209,10 +261,10 @@ int TServicoPagamentoDocumentos::Pagar(int caixaPagar, int caixaReceber, const Q
             vincular(doc);
         }
         vincular(documentoDiferenca(fornecedor, QStringLiteral("CPF")));
-        BaixarLadoPagamento(conexao.banco(), cheques, caixaReceber, QStringLiteral("RECEBER"));
+        BaixarLadoPagamento(conexao, cheques, caixaReceber, QStringLiteral("RECEBER"), agruparReceber);
     } else {
-        BaixarLadoPagamento(conexao.banco(), pagos, caixaPagar, QStringLiteral("PAGAR"));
-        BaixarLadoPagamento(conexao.banco(), cheques, caixaReceber, QStringLiteral("RECEBER"));
+        BaixarLadoPagamento(conexao, pagos, caixaPagar, QStringLiteral("PAGAR"), agruparPagar);
+        BaixarLadoPagamento(conexao, cheques, caixaReceber, QStringLiteral("RECEBER"), agruparReceber);
         marcar(pagos);
         if (totalReceber > totalPagar) documentoDiferenca(EmpresaAtual, QStringLiteral("CRO"));
     }

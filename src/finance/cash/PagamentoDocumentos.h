@@ -30,9 +30,12 @@ class TServicoPagamentoDocumentos {
 public:
     explicit TServicoPagamentoDocumentos(TBancoDados *banco = nullptr) : m_banco(banco) {}
 
-    // The operation's code; raises the refusal with nothing written.
+    // The operation's code; raises the refusal with nothing written. A side grouped
+    // ("Agrupa Lançamento") that settles gets one cash movement for all its documents, with no
+    // document code and their codes in its note; its documents must be neither anticipated nor in
+    // custody, of one charge type and, for slips and cheques, of one number.
     int Pagar(int caixaPagar, int caixaReceber, const QList<TDocumentoPagamento> &pagar, const QList<TDocumentoPagamento> &receber,
-              const TDiferencaPagamento &diferenca);
+              const TDiferencaPagamento &diferenca, bool agruparPagar = false, bool agruparReceber = false);
 
 private:
     TBancoDados *m_banco;

@@ -1,11 +1,13 @@
 #include "finance/cash/RotinasCaixaFinanceiro.h"
 
+#include "finance/cash/FormAcertoCX.h"
 #include "finance/cash/FormAntTit.h"
 #include "finance/cash/FormBaiEst.h"
 #include "finance/cash/FormBaiEstLado.h"
 #include "finance/cash/FormBaiRC.h"
 #include "finance/cash/FormConfConta.h"
 #include "finance/cash/FormCustCheque.h"
+#include "finance/cash/FormDevDoc.h"
 #include "finance/cash/FormDivParc.h"
 #include "finance/cash/FormEf.h"
 #include "finance/cash/FormEstAnt.h"
@@ -13,7 +15,11 @@
 #include "finance/cash/FormEstFechCX.h"
 #include "finance/cash/FormEstornoCaixa.h"
 #include "finance/cash/FormGrupoPrinc.h"
+#include "finance/cash/FormPagDoc.h"
 #include "finance/cash/FormReapDoc.h"
+#include "finance/cash/FormTransfCaixa.h"
+#include "finance/cash/FrmCanCheque.h"
+#include "finance/cash/FrmPagCheque.h"
 #include "finance/cash/FrmExtrMovCx.h"
 #include "finance/cash/RelatorioEfetivacao.h"
 #include "finance/titles/AberturaJanelasFinanceiro.h"
@@ -45,6 +51,13 @@ void RegistrarRotinasCaixaFinanceiro()
     RegistrarRotina<TFormCustCheque>(QStringLiteral("formdepcustdescdoc"));
     RegistrarRotina<TFormEstCustCheque>(QStringLiteral("formestcustcheque"));
     RegistrarRotina<TFormReapDoc>(QStringLiteral("formreapdoc"));
+    RegistrarRotina<TFormDevDoc>(QStringLiteral("formdevdoc"));
+    RegistrarRotina<TFormPagDoc>(QStringLiteral("formpagdoc"));
+    // own cheques and transfers
+    RegistrarRotina<TFrmPagCheque>(QStringLiteral("frmpagcheque"));
+    RegistrarRotina<TFrmCanCheque>(QStringLiteral("frmcancheque"));
+    RegistrarRotina<TFormTransfCaixa>(QStringLiteral("formtransf"));
+    RegistrarRotina<TFormAcertoCX>(QStringLiteral("formacertocx"));
     DefinirAberturaBaixaTitulos([](const TPredefinicaoBaixa &p) {
         if (TFormBaiRC *janela = AbrirFormBaiRC(p.lado)) janela->Predefinir(p);
     });

@@ -159,7 +159,7 @@ QString OrdemDocumentosBaixados(const TFiltrosBaixados &f)
            QStringLiteral(", doccod");
 }
 
-QString SQLDocumentosEstorno(const QString &lado, bool comVales, const QString &condicaoStatus)
+QString SQLDocumentosEstorno(const QString &lado, bool comVales, const QString &condicaoStatus, const QString &colunasExtras)
 {
     return QStringLiteral("select cast('' as varchar(1)) as \"check\", doctipo, cast(docdlan as date) as docdlan, docdvenc,"
                           " cast(docdpag as date) as dtconciliacao, pardes, tctdoc as cob, ") +
@@ -171,8 +171,8 @@ QString SQLDocumentosEstorno(const QString &lado, bool comVales, const QString &
                           "      else cast(docdpag as date) - cast(docdvenc as date) end as dias_atraso,"
                           " docnum, docbancod, bandes as banco, docag, doccc, doc_conta_id, conta_descricao as conta, doctccod, tcdes as cobranca,"
                           " docsta, docdesc, docjuros, docdbai, docdevparcod, docdsta, docfunparcod, doccod, docempparcod, docobs, doc_cc_id,"
-                          " docdonocxcod, cxdes, docprovisionado"
-                          " from doc left join par on docdevparcod = parcod left join tc on tccod = doctccod left join ban on bancod = docbancod"
+                          " docdonocxcod, cxdes, docprovisionado") + colunasExtras +
+           QStringLiteral(" from doc left join par on docdevparcod = parcod left join tc on tccod = doctccod left join ban on bancod = docbancod"
                           " left join conta on conta_id = doc_conta_id left join cx on cxcod = docdonocxcod"
                           " where docempparcod = :e") + condicaoStatus + QStringLiteral(" and doctipo in (") +
            TiposDocumentoLado(lado, comVales) + u')';

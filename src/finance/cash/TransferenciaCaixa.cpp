@@ -68,7 +68,7 @@ TResultadoTransferencia TransferirEntreCaixas(const TDadosTransferencia &d, TBan
     validarNaConexao(conexao, d);
     const int tipoTR = ValorInteiro(conexao.valor(QStringLiteral("select tcxmvcod from tcxmv where tcxmvsigla = 'TR' limit 1")));
     if (tipoTR <= 0) throw Excecao(QStringLiteral("Tipo de movimento de caixa 'TR' não cadastrado."));
-    const bool comCheque = d.tipoCobranca > 0 && TipoCobrancaCheque(conexao, d.tipoCobranca);
+    const bool comCheque = d.emitirCheque && d.tipoCobranca > 0 && TipoCobrancaCheque(conexao, d.tipoCobranca);
 
     TTransacaoServico transacao(conexao, &d);
     // both boxes locked, lowest code first; the closing may have run meanwhile: check again

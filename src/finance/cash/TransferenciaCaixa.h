@@ -26,6 +26,8 @@ struct TDadosTransferencia {
     QString agencia;
     QString contaCorrente;
     QString emitente;
+    // false: a cheque charge type names the money moved and no cheque is issued (cash adjustment)
+    bool emitirCheque = true;
 };
 
 struct TResultadoTransferencia {

@@ -43,6 +43,7 @@ void RegistrarRotinasFinanceiro()
     RegistrarRotina<TFormRenDocCReceb>(QStringLiteral("formrendocrec"));
     RegistrarRotina<TFormCPRRec>(QStringLiteral("formcprrec"));
     RegistrarRotina<TFormRenDocCPag>(QStringLiteral("formrendocpag"));
+    RegistrarRotina<TFormRenDocVale>(QStringLiteral("formrendocvale"));
     RegistrarRotina<TFormCReceb>(QStringLiteral("formcreceb"));
     RegistrarRotina<TFormConcCartao>(QStringLiteral("formconccartao"));
     RegistrarRotina<TFormTransfCart>(QStringLiteral("formtransfcart"));

@@ -7,8 +7,10 @@
 #include "finance/cash/DevolucaoCheques.h"
 #include "finance/cash/FormAntTit.h"
 #include "finance/cash/FormCustCheque.h"
+#include "finance/cash/FormDevDoc.h"
 #include "finance/cash/FormEstAnt.h"
 #include "finance/cash/FormEstCustCheque.h"
+#include "finance/cash/FormPagDoc.h"
 #include "finance/cash/FormReapDoc.h"
 #include "finance/cash/PagamentoDocumentos.h"
 #include "finance/titles/model/DMDoc.h"
@@ -16,6 +18,7 @@
 #include "framework/db/Consulta.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <atomic>
@@ -441,6 +444,134 @@ TEST_F(AntecipacaoCustodiaTest, JanelasDeEstornoEReapresentacao)
     EXPECT_EQ(Movimento(6591, "EL", "D"), D("40"));
     EXPECT_EQ(Movimento(6592, "EL", "D"), D("200"));
     EXPECT_EQ(Movimento(6594, "CR", "C"), D("390"));
+}
+
+// Grouped sides: one movement per side with no document and the codes in its note; grouping
+// cheques of different numbers is refused with nothing written. The search of payables needs a
+// supplier.
+TEST_F(AntecipacaoCustodiaTest, PagamentoAgrupadoPelaJanela)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    ExecutarComando(QStringLiteral("delete from pagdoc where pagdocempparcod = 4201"));
+    Documento(6601, "300", 10, QStringLiteral("CPF"));
+    Documento(6602, "200", 12, QStringLiteral("CPF"));
+    ExecutarComando(QStringLiteral("update doc set docdevparcod = 4210 where doccod in (6601, 6602)"));
+    Cheque(6603, "250", 10);
+    Cheque(6604, "250", 10);
+    ExecutarComando(QStringLiteral("update doc set docnum = 'CH6603' where doccod in (6603, 6604)"));
+    EXPECT_EQ(RecusaBuscaDocumentos(TFiltrosBuscaDocumentos{}), QStringLiteral("Selecione um fornecedor para esse tipo de busca!"));
+
+    auto *w = new TFormPagDoc;
+    w->Novo();
+    TFiltrosBuscaDocumentos pagar;
+    pagar.parceiro = 4210;
+    pagar.qualquerData = true;
+    w->BuscarDocumentos(pagar);
+    TFiltrosBuscaDocumentos receber;
+    receber.pagar = false;
+    receber.qualquerData = true;
+    receber.documento = QStringLiteral("CH6603");
+    w->BuscarDocumentos(receber);
+    for (auto [lista, doc] : {std::pair{&w->ListaPag, 6601}, {&w->ListaPag, 6602}, {&w->ListaRec, 6603}, {&w->ListaRec, 6604}}) {
+        ASSERT_TRUE(lista->Q.localizar(QStringLiteral("doccod"), doc)) << doc;
+        w->MarcarLinha(lista == &w->ListaPag);
+    }
+    EXPECT_TRUE(w->EditDifValor->text().isEmpty());
+    // a second search of cheques leaves out those listed
+    w->BuscarDocumentos(receber);
+    EXPECT_TRUE(w->ListaRec.Q.vazio());
+    w->BuscarDocumentos([] {
+        TFiltrosBuscaDocumentos f;
+        f.pagar = false;
+        f.qualquerData = true;
+        f.documento = QStringLiteral("CH6603");
+        return f;
+    }());
+    for (int doc : {6603, 6604}) {
+        ASSERT_TRUE(w->ListaRec.Q.localizar(QStringLiteral("doccod"), doc)) << doc;
+        w->MarcarLinha(false);
+    }
+    w->EditPagCxCod->setText(QString::number(Caixa));
+    w->EditRecCxCod->setText(QString::number(Caixa));
+    w->CheckPagAgrupLanc->setChecked(true);
+    w->CheckRecAgrupLanc->setChecked(true);
+    // different cheque numbers cannot be grouped
+    ExecutarComando(QStringLiteral("update doc set docnum = 'CH6604' where doccod = 6604"));
+    RespondedorDialogos::instancia().limpar();
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    EXPECT_FALSE(w->Gravar());
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("o número do documento deve ser igual")));
+    EXPECT_EQ(Status(6601), QStringLiteral("LA"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pagdoc where pagdocempparcod = 4201")), 0);
+    ExecutarComando(QStringLiteral("update doc set docnum = 'CH6603' where doccod = 6604"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    ASSERT_TRUE(w->Gravar());
+    for (int doc : {6601, 6602, 6603, 6604}) EXPECT_EQ(Status(doc), QStringLiteral("BA")) << doc;
+    EXPECT_FALSE(w->Aberto());
+    const QString grupos = ValorTexto(SelecionarValor(
+        QStringLiteral("select string_agg(cxmvtipo || ':' || cxmvv::text || ':' || cxmvobs, ',' order by cxmvtipo) from cxmv"
+                       " where cxmvdoccod is null and cxmvobs in ('6601,6602,', '6603,6604,')")));
+    EXPECT_EQ(grupos, QStringLiteral("C:500.00:6603,6604,,D:500.00:6601,6602,"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cxmv where cxmvdoccod between 6601 and 6604")), 0);
+    ExecutarComando(QStringLiteral("delete from cxmvs where cxmvscxmvcod in (select cxmvcod from cxmv where cxmvobs in ('6601,6602,', '6603,6604,'))"));
+    ExecutarComando(QStringLiteral("delete from cxmv where cxmvobs in ('6601,6602,', '6603,6604,')"));
+    delete w;
+}
+
+// The returned-cheque window: a settled cheque listed with the window's return date; without a
+// reason nothing is written; the reason typed in the row shows its description, a reason that
+// forbids re-presentation refuses the mark, and "&Gravar" with Yes returns the cheque.
+TEST_F(AntecipacaoCustodiaTest, JanelaDeDevolucao)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    Cheque(6597, "500", 10);
+    ExecutarComando(QStringLiteral("update doc set docnum = '6597' where doccod = 6597"));
+    {
+        auto ds = Baixa({6597});
+        TDMDoc().BaixarDocumentos(*ds, Caixa, QStringLiteral("RECEBER"), false, false, false);
+    }
+    ASSERT_EQ(Status(6597), QStringLiteral("BA"));
+    auto *w = new TFormDevDoc;
+    w->EditCxCod->setText(QString::number(Caixa));
+    w->CheckQualquerData->setChecked(true);
+    // a settled cheque was never put into custody
+    w->cbSituacao->setCurrentIndex(2);
+    w->Selecionar();
+    EXPECT_FALSE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6597));
+    w->cbSituacao->setCurrentIndex(0);
+    w->Selecionar();
+    ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6597));
+    EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("doccheqdevdt")).data(), w->DTPConc->date());
+    w->MarcarLinha();
+    RespondedorDialogos::instancia().limpar();
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    w->Estornar();
+    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto().section(u'\n', 1).trimmed(), QStringLiteral("Informe o motivo de devolução do documento 6597."));
+    EXPECT_EQ(Status(6597), QStringLiteral("BA"));
+    EXPECT_EQ(Movimentos(6597, QStringLiteral("tcxmvsigla = 'CHDV'")), 0);
+
+    ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6597));
+    w->Lista.Q.editar();
+    w->Lista.Q.campo(QStringLiteral("doctdvchcod")).definirValor(4202);
+    w->Lista.Q.gravar();
+    EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("tdvchdes")).texto(), QStringLiteral("DEFINITIVA DOC"));
+    w->MarcarReapresentacao();
+    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto().section(u'\n', 1).trimmed(), QStringLiteral("Alínea DEFINITIVA DOC não permite a reapresentação de cheques."));
+    EXPECT_TRUE(w->Lista.Q.campo(QStringLiteral("reap")).texto().isEmpty());
+    w->Lista.Q.editar();
+    w->Lista.Q.campo(QStringLiteral("doctdvchcod")).definirValor(4201);
+    w->Lista.Q.gravar();
+    w->MarcarReapresentacao();
+    EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("reap")).texto(), QStringLiteral("X"));
+    w->MarcarLinha();
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    w->Estornar();
+    EXPECT_EQ(Status(6597), QStringLiteral("DR"));
+    EXPECT_EQ(Movimento(6597, "CHDV", "D"), D("500"));
+    EXPECT_FALSE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6597));
+    delete w;
 }
 
 // The anticipation window: the typed rate in every row, an edited row computed again, the

@@ -6,6 +6,9 @@
 #include "finance/cash/ChequeProprio.h"
 #include "finance/cash/ExcecaoTransferencia.h"
 #include "finance/cash/FaceCheque.h"
+#include "finance/cash/FormTransfCaixa.h"
+#include "finance/cash/FrmCanCheque.h"
+#include "finance/cash/FrmPagCheque.h"
 #include "finance/cash/ServicoEstornoLancamentoMovCaixa.h"
 #include "finance/cash/TransferenciaCaixa.h"
 #include "finance/titles/model/ConexaoServico.h"
@@ -14,8 +17,13 @@
 #include "framework/text/Acentos.h"
 #include "framework/text/PorExtenso.h"
 #include "support/DesktopTeste.h"
+#include "support/RespondedorDialogos.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 
@@ -337,6 +345,132 @@ TEST_F(ChequeProprioTest, TransferenciaEntreCaixas)
     aceita.conciliacaoDebito = Dia(13);
     aceita.conciliacaoCredito = Dia(15);
     EXPECT_GT(TransferirEntreCaixas(aceita).movimentoCredito, 0);
+}
+
+
+// The payment window: the supplier's payables selected, two marked, the value typed gives the
+// interest; a wrong value is refused with nothing written; the right one pays. Found again with
+// "&Buscar" it shows the documents it paid and prints its face; the cancellation window shows
+// it and, with Yes, restores the documents.
+TEST_F(ChequeProprioTest, JanelasDePagamentoECancelamento)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    const int a = Pagar(5131, "300"), b = Pagar(5132, "200");
+    auto *w = new TFrmPagCheque;
+    w->EditParCod->setText(QString::number(Fornecedor));
+    w->CheckQualquerData->setChecked(true);
+    w->Selecionar();
+    ASSERT_TRUE(w->Digitando());
+    for (int doc : {a, b}) {
+        ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), doc)) << doc;
+        w->MarcarLinha();
+    }
+    EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("500,00"));
+    w->EditCxCod->setText(QString::number(CaixaA));
+    w->EditNumero->setText(QStringLiteral("124"));
+    w->EditAgencia->setText(QStringLiteral("0912"));
+    w->EditCC->setText(QStringLiteral("445566"));
+    w->EditEmitente->setText(QStringLiteral("EMPRESA DOC"));
+    w->EditNominal->setText(QStringLiteral("FORNECEDOR CHEQUE"));
+    w->EditValor->setText(QStringLiteral("490,00"));
+    w->SairValor();
+    EXPECT_EQ(w->EditJuros->text(), QStringLiteral("0,00"));
+    RespondedorDialogos::instancia().limpar();
+    EXPECT_FALSE(w->Gravar());
+    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto().section(u'\n', 1).trimmed(), QStringLiteral("Soma total das parcelas não confere com o valor do cheque."));
+    EXPECT_EQ(Cheques(), 0);
+    w->EditValor->setText(QStringLiteral("510,00"));
+    w->SairValor();
+    EXPECT_EQ(w->EditJuros->text(), QStringLiteral("10,00"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    ASSERT_TRUE(w->Gravar());
+    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto().section(u'\n', 1).trimmed(), QStringLiteral("Pagamento efetuado com sucesso."));
+    EXPECT_TRUE(Doc(a).startsWith(QStringLiteral("AC|306.00|124|")));
+    EXPECT_TRUE(Doc(b).startsWith(QStringLiteral("AC|204.00|124|")));
+    EXPECT_EQ(CxCheque(CaixaA), 124);
+    const int cheque = Contar(QStringLiteral("select cheq_id from cheque where cheq_ban_id = 341 and cheq_agencia = '0912' and cheq_numero = '124'"));
+    ASSERT_GT(cheque, 0);
+
+    // found again: its documents, marked; the face to the file route
+    ASSERT_TRUE(w->MostrarCheque(cheque));
+    EXPECT_EQ(w->EditNumero->text(), QStringLiteral("000124"));
+    EXPECT_EQ(w->EditCxCod->text(), QString::number(CaixaA));
+    EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("510,00"));
+    EXPECT_TRUE(w->tbImprimir->isEnabled());
+    DesktopTeste desktop(QStringLiteral("file"));
+    const QString arquivo = w->ImprimirCheque(PortaArquivo);
+    EXPECT_TRUE(arquivo.endsWith(QStringLiteral("cheque.txt"))) << arquivo.toStdString();
+    EXPECT_FALSE(lerCheque(arquivo).isEmpty());
+    delete w;
+
+    auto *c = new TFrmCanCheque;
+    ASSERT_TRUE(c->MostrarCheque(cheque));
+    EXPECT_EQ(c->Lista.Q.quantidadeRegistros(), 2);
+    RespondedorDialogos::instancia().responder(QStringLiteral("Não"));
+    EXPECT_FALSE(c->Cancelar());
+    EXPECT_EQ(Cheques(), 1);
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    ASSERT_TRUE(c->Cancelar());
+    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto().section(u'\n', 1).trimmed(), QStringLiteral("Cheque Cancelado com Sucesso"));
+    EXPECT_EQ(Doc(a), QStringLiteral("LA|300.00|NF5131|%1|1|77|88|0.00").arg(TcDinheiro));
+    EXPECT_EQ(Doc(b), QStringLiteral("LA|200.00|NF5132|%1|1|77|88|0.00").arg(TcDinheiro));
+    EXPECT_EQ(Cheques(), 0);
+    EXPECT_EQ(c->ChequeMostrado(), 0);
+    delete c;
+}
+
+// The transfer window: "&Novo", the boxes, accounts and value typed, "&Gravar" writes the pair and
+// goes back to idle; the same box is refused with the typed transfer kept.
+TEST_F(ChequeProprioTest, JanelaDeTransferencia)
+{
+    auto *w = new TFormTransfCaixa;
+    EXPECT_FALSE(w->tbGravar->isEnabled());
+    w->Novo();
+    ASSERT_TRUE(w->Editando());
+    w->EditCxOrigem->setText(QString::number(CaixaA));
+    w->EditCxDestino->setText(QString::number(CaixaA));
+    w->EditContaDeb->setText(QString::number(ContaReceita));
+    w->EditContaCred->setText(QString::number(ContaReceita));
+    w->EditTC->setText(QString::number(TcDinheiroTr));
+    w->DtConcDeb->setDate(Dia(10));
+    w->DtConcCred->setDate(Dia(10));
+    w->EditValor->setText(QStringLiteral("1.000,00"));
+    EXPECT_FALSE(w->GroupCheque->isEnabled());
+    RespondedorDialogos::instancia().limpar();
+    EXPECT_FALSE(w->Gravar());
+    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto().section(u'\n', 1).trimmed(), QStringLiteral("A transferência deve ser feita entre caixas distintos."));
+    EXPECT_TRUE(w->Editando());
+    EXPECT_EQ(MovsTransf(), 0);
+
+    w->EditCxDestino->setText(QString::number(CaixaB));
+    ASSERT_TRUE(w->Gravar());
+    EXPECT_FALSE(w->Editando());
+    EXPECT_TRUE(w->EditValor->text().isEmpty());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cxmv d join cxmv c on c.cxmvcod = d.cxmvdoccod and d.cxmvcod = c.cxmvdoccod"
+                                    " where d.cxmvcxcod = 7601 and d.cxmvtipo = 'D' and c.cxmvcxcod = 7602 and c.cxmvtipo = 'C'"
+                                    " and d.cxmvv = 1000 and c.cxmvv = 1000")),
+              1);
+    EXPECT_EQ(Cheques(), 0);
+
+    // by cheque: the cheque group opens and the cheque is issued on the origin
+    w->Novo();
+    w->EditCxOrigem->setText(QString::number(CaixaA));
+    w->EditCxDestino->setText(QString::number(CaixaB));
+    w->EditContaDeb->setText(QString::number(ContaReceita));
+    w->EditContaCred->setText(QString::number(ContaReceita));
+    w->EditTC->setText(QString::number(TcCheque));
+    EXPECT_TRUE(w->GroupCheque->isEnabled());
+    w->DtConcDeb->setDate(Dia(10));
+    w->DtConcCred->setDate(Dia(10));
+    w->EditNumCheque->setText(QStringLiteral("000124"));
+    w->EditAgencia->setText(QStringLiteral("0912"));
+    w->EditCC->setText(QStringLiteral("445566"));
+    w->EditEmitente->setText(QStringLiteral("EMPRESA DOC"));
+    w->EditValor->setText(QStringLiteral("250,00"));
+    ASSERT_TRUE(w->Gravar());
+    EXPECT_EQ(Cheques(), 1);
+    EXPECT_EQ(CxCheque(CaixaA), 124);
+    delete w;
 }
 
 } // namespace

@@ -54,12 +54,18 @@ void DefinirCelulaRen(QTableWidget *t, int linha, int coluna, const QString &tex
 TFormRenDoc::TFormRenDoc(TLadoRenegociacao lado, QWidget *pai) : TFormBase(pai), m_lado(lado)
 {
     const bool receber = lado == TLadoRenegociacao::Receber;
-    setObjectName(receber ? QStringLiteral("FormRenDocCReceb") : QStringLiteral("FormRenDocCPag"));
-    setWindowTitle(receber ? QStringLiteral("Renegocição de Títulos a Receber") : QStringLiteral("Renegocição de Títulos a Pagar"));
+    const bool vale = lado == TLadoRenegociacao::Vale;
+    setObjectName(vale ? QStringLiteral("FormRenDocVale") : receber ? QStringLiteral("FormRenDocCReceb") : QStringLiteral("FormRenDocCPag"));
+    setWindowTitle(vale      ? QStringLiteral("Renegociação de Títulos")
+                   : receber ? QStringLiteral("Renegocição de Títulos a Receber")
+                             : QStringLiteral("Renegocição de Títulos a Pagar"));
     setAttribute(Qt::WA_DeleteOnClose);
     QueryDoc.nome = QStringLiteral("QueryDoc");
     auto *layout = new QVBoxLayout(corpo());
-    auto *cabecalho = new QLabel(receber ? QStringLiteral("RENEGOCIAÇÃO DE TÍTULOS [v23.10.03.01]") : QStringLiteral("RENEGOCIAÇÃO DE TÍTULOS [v21.08.12.01]"), corpo());
+    auto *cabecalho = new QLabel(vale      ? QStringLiteral("RENEGOCIAÇÃO DE VALES [v14.08.22.01]")
+                                 : receber ? QStringLiteral("RENEGOCIAÇÃO DE TÍTULOS [v23.10.03.01]")
+                                           : QStringLiteral("RENEGOCIAÇÃO DE TÍTULOS [v21.08.12.01]"),
+                                 corpo());
     cabecalho->setObjectName(QStringLiteral("PanelTitulo"));
     layout->addWidget(cabecalho);
 

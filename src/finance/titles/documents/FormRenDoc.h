@@ -72,6 +72,18 @@ private:
     TInstanciaJanela<TFormRenDocCPag> m_instancia{FormRenDocCPag, this};
 };
 
+// "Recebimento de Vales" (key "formrendocvale"): open vales received or replaced by new documents.
+class TFormRenDocVale;
+inline TFormRenDocVale *FormRenDocVale = nullptr;
+class TFormRenDocVale : public TFormRenDoc {
+    Q_OBJECT
+public:
+    explicit TFormRenDocVale(QWidget *pai = nullptr) : TFormRenDoc(TLadoRenegociacao::Vale, pai) {}
+
+private:
+    TInstanciaJanela<TFormRenDocVale> m_instancia{FormRenDocVale, this};
+};
+
 // Opens (or brings to front) the side's renegotiation window and lists the party's open
 // documents (every party when 0). Registered by RegistrarRotinasFinanceiro.
 TFormRenDoc *AbrirRenegociacaoDocumentos(TLadoRenegociacao lado, int parceiro);

@@ -30,7 +30,12 @@ QString FaltaLimite(const TTotaisRenegociacao &t, const Decimal &perc, const Dec
 
 QString TextoLadoRenegociacao(TLadoRenegociacao lado)
 {
-    return lado == TLadoRenegociacao::Receber ? QStringLiteral("RECEBER") : QStringLiteral("PAGAR");
+    return lado == TLadoRenegociacao::Pagar ? QStringLiteral("PAGAR") : QStringLiteral("RECEBER");
+}
+
+int ContaRetornoVale(const TConexaoServico &conexao)
+{
+    return ValorInteiro(conexao.valor(QStringLiteral("select conta_id from conta where conta_descricao = 'RETORNO DE VALE' order by conta_id limit 1")));
 }
 
 TTotaisRenegociacao TotaisRenegociacao(TLadoRenegociacao lado, const QList<TDocumentoAntigoRen> &antigos,
@@ -101,6 +106,7 @@ TRenegociacao::TRenegociacao(TLadoRenegociacao lado, TBancoDados *banco) : m_lad
 QString TRenegociacao::SQLDocumentosAbertos() const
 {
     const bool receber = m_lado == TLadoRenegociacao::Receber;
+    const bool vale = m_lado == TLadoRenegociacao::Vale;
     return QStringLiteral("select doccod, cast('' as char(1)) as check, docempparcod, doctipo, docsta, docnum, doc_notafiscal, docdemi,"
                           " docdlan, docdvenc, docv, docdesc, docjuros, doctccod, tcdes, docdevparcod, pardes, docparc, docobs,"
                           " doc_arq_remessa, doc_conta_id, conta_descricao, doc_cc_id, cc_descricao, doc_cart_codigo, docrcaparcod,"
@@ -109,7 +115,7 @@ QString TRenegociacao::SQLDocumentosAbertos() const
                           " left join centro_custo on doc_cc_id = cc_id left join conta on doc_conta_id = conta_id"
                           " left join cli on cliparcod = docdevparcod"
                           " where doctipo in ") +
-           (receber ? QStringLiteral("('CRC','CRO')") : QStringLiteral("('CPF','CPO')")) +
+           (vale ? QStringLiteral("('CRV') and tctdoc = 'VL'") : receber ? QStringLiteral("('CRC','CRO')") : QStringLiteral("('CPF','CPO')")) +
            QStringLiteral(" and docdbai is null and docsta not in ") +
            (receber ? QStringLiteral("('RN','BA','EX','AN')") : QStringLiteral("('RN','BA','EX')")) +
            QStringLiteral(" and docempparcod = :0 and (:1 = 0 or docdevparcod = :2) order by docdvenc, doccod");
@@ -118,20 +124,24 @@ QString TRenegociacao::SQLDocumentosAbertos() const
 QList<TDocumentoAntigoRen> TRenegociacao::LerAntigos(const QList<int> &codigos, bool travar) const
 {
     const bool receber = m_lado == TLadoRenegociacao::Receber;
+    const bool vale = m_lado == TLadoRenegociacao::Vale;
     const auto q = m_conexao.abrir(
-        QStringLiteral("select doccod, docsta, docdbai, doctipo, docv, docdesc, docjuros from doc"
+        QStringLiteral("select doccod, docsta, docdbai, doctipo, docv, docdesc, docjuros,"
+                       " coalesce((select tctdoc from tc where tccod = doctccod), '') as tctdoc from doc"
                        " where docempparcod = :0 and doccod = any(cast(:1 as integer[])) order by doccod") +
             (travar ? QStringLiteral(" for update") : QString()),
         QVariantList{EmpresaAtual, ArrayInteirosSQL(codigos)});
     QList<TDocumentoAntigoRen> lidos;
     const QStringList fechados = receber ? QStringList{QStringLiteral("RN"), QStringLiteral("BA"), QStringLiteral("EX"), QStringLiteral("AN")}
                                          : QStringList{QStringLiteral("RN"), QStringLiteral("BA"), QStringLiteral("EX")};
-    const QStringList tipos = receber ? QStringList{QStringLiteral("CRC"), QStringLiteral("CRO")}
-                                      : QStringList{QStringLiteral("CPF"), QStringLiteral("CPO")};
+    const QStringList tipos = vale      ? QStringList{QStringLiteral("CRV")}
+                              : receber ? QStringList{QStringLiteral("CRC"), QStringLiteral("CRO")}
+                                        : QStringList{QStringLiteral("CPF"), QStringLiteral("CPO")};
     for (q->primeiro(); !q->eof(); q->proximo()) {
         const int codigo = q->inteiro(QStringLiteral("doccod"));
         if (fechados.contains(q->texto(QStringLiteral("docsta")).trimmed()) || !q->nulo(QStringLiteral("docdbai")) ||
-            !tipos.contains(q->texto(QStringLiteral("doctipo")).trimmed()))
+            !tipos.contains(q->texto(QStringLiteral("doctipo")).trimmed()) ||
+            (vale && q->texto(QStringLiteral("tctdoc")).trimmed() != QLatin1String("VL")))
             throw Excecao(QStringLiteral("O Documento: %1 não está mais em aberto. Selecione os documentos novamente.").arg(codigo));
         lidos << TDocumentoAntigoRen{codigo, q->decimal(QStringLiteral("docv")), q->decimal(QStringLiteral("docdesc")),
                                      q->decimal(QStringLiteral("docjuros"))};
@@ -159,6 +169,13 @@ void TRenegociacao::Validar(const QList<int> &antigosCodigos, const QList<TDocum
     const auto antigos = LerAntigos(antigosCodigos, false);
     const auto totais = TotaisRenegociacao(m_lado, antigos, novos);
     if (totais.liquidoAntigo.ehZero()) throw Excecao(QStringLiteral("Selecione ao menos um documento."));
+    if (m_lado == TLadoRenegociacao::Vale) {
+        // a vale is replaced by exactly what it was worth; its money returns on its own account
+        if (totais.liquidoAntigo.arredondado(2) != totais.liquidoNovo.arredondado(2))
+            throw Excecao(QStringLiteral("Soma total das parcelas não confere com a soma total dos documentos."));
+        VerificarContaRetornoVale(novos);
+        return;
+    }
     const auto limites = m_conexao.abrir(QStringLiteral("select coalesce(usu_ren_ef_juros, 0) as juros, coalesce(usu_ren_ef_desc, 0) as descv"
                                                         " from usu where usufunparcod = :0 limit 1"),
                                          ParceiroUsuarioLogado);
@@ -179,14 +196,26 @@ void TRenegociacao::Validar(const QList<int> &antigosCodigos, const QList<TDocum
     }
 }
 
+void TRenegociacao::VerificarContaRetornoVale(const QList<TDocumentoNovoRen> &novos) const
+{
+    for (const auto &n : novos)
+        if (ValorTexto(m_conexao.valor(QStringLiteral("select case when tcbaidoc = 'S' and tclancx = 'S' then 'S' else 'N' end from tc where tccod = :0"),
+                                       n.cobranca)) == QLatin1String("S") &&
+            ContaRetornoVale(m_conexao) <= 0)
+            throw Excecao(QStringLiteral("É necessário configurar uma conta 'RETORNO DE VALE'"));
+}
+
 QList<int> TRenegociacao::Gravar(const QList<int> &antigosCodigos, QList<TDocumentoNovoRen> novos, int caixa)
 {
-    const bool receber = m_lado == TLadoRenegociacao::Receber;
+    // vales are receivables without customer credit
+    const bool vale = m_lado == TLadoRenegociacao::Vale;
+    const bool receber = m_lado != TLadoRenegociacao::Pagar;
+    if (vale) VerificarContaRetornoVale(novos);
     for (const auto &n : novos) {
         if (n.valor <= Decimal(0)) throw Excecao(QStringLiteral("Não é possivel realizar um lançamento com valor R$0,00."));
         if (receber && n.conta <= 0) throw Excecao(QStringLiteral("Selecione uma conta para o documento renegociado."));
     }
-    if (!receber)
+    if (m_lado != TLadoRenegociacao::Receber)
         for (auto &n : novos) n.lancamentoCredito = n.baixaCredito = Decimal();
 
     TTransacaoServico transacao(m_conexao, this);
@@ -197,7 +226,8 @@ QList<int> TRenegociacao::Gravar(const QList<int> &antigosCodigos, QList<TDocume
     const auto antigos = LerAntigos(antigosCodigos, true);
     const auto totais = TotaisRenegociacao(m_lado, antigos, novos);
     if (totais.liquidoAntigo.arredondado(2) != totais.liquidoNovo.arredondado(2))
-        throw Excecao(VerificarTotaisRenegociacao(totais, Decimal(100000), Decimal(100000)));
+        throw Excecao(vale ? QStringLiteral("Soma total das parcelas não confere com a soma total dos documentos.")
+                           : VerificarTotaisRenegociacao(totais, Decimal(100000), Decimal(100000)));
     const QDateTime t = m_conexao.dataHoraServidor();
     const int empresa = EmpresaAtual;
     const auto ultimo = m_conexao.abrir(QStringLiteral("select docdevparcod, docdemi, docobs, doc_conta_id, doc_cc_id, doc_notafiscal,"
@@ -236,7 +266,7 @@ QList<int> TRenegociacao::Gravar(const QList<int> &antigosCodigos, QList<TDocume
                            " doc_cc_id, doclanccredcli, docbaicredcli, docobs, docdemi, docparc, docdonocxcod, docdonousuparcod,"
                            " docdonodt, docrenparcod) values (:0, :1, :2, :3, :4, :5, :6, :7, :8, :9, :10, :11, :12, :13, :14, :15, :16,"
                            " :17, :18, :19, :20, 0, 0, :21, :22, :23, :24, :25, :26, :27, :28, :29, :30, :31, :32, :33, :34)"),
-            QVariantList{empresa, doccod, receber ? QStringLiteral("CRC") : QStringLiteral("CPF"), status, n.vencimento, ValorRen(valor),
+            QVariantList{empresa, doccod, vale ? QStringLiteral("CRV") : receber ? QStringLiteral("CRC") : QStringLiteral("CPF"), status, n.vencimento, ValorRen(valor),
                          ValorRen(n.desconto), ValorRen(n.juros), n.cobranca, n.numero, n.banco > 0 ? QVariant(n.banco) : QVariant(),
                          n.agencia, n.contaCorrente, t, parceiro, pago, pago, t, n.vencimento, ParceiroUsuarioLogado,
                          ultimo->valor(QStringLiteral("docrcaparcod")), n.carteira > 0 ? QVariant(n.carteira) : QVariant(),
@@ -270,8 +300,9 @@ QList<int> TRenegociacao::Gravar(const QList<int> &antigosCodigos, QList<TDocume
                                               " cxmvv, cxmvfunparcod, cxmvdsis, cxmvsta, cxmv_conta_id, cxmv_cc_id, cxmvdoccod, cxmv_d_conc)"
                                               " values (:0, :1, :2, :3, :4, :5, :6, :7, :8, :9, 'B', :10, :11, :12, :13)"),
                                QVariantList{empresa, mov, tipoMovimento, n.numero, receber ? QStringLiteral("C") : QStringLiteral("D"), caixa, t,
-                                            ValorRen(valor), ParceiroUsuarioLogado, t, ultimo->valor(QStringLiteral("doc_conta_id")),
-                                            ultimo->valor(QStringLiteral("doc_cc_id")), antigosCodigos.last(), t});
+                                            ValorRen(valor), ParceiroUsuarioLogado, t,
+                                            vale ? QVariant(ContaRetornoVale(m_conexao)) : ultimo->valor(QStringLiteral("doc_conta_id")),
+                                            ultimo->valor(QStringLiteral("doc_cc_id")), vale ? doccod : antigosCodigos.last(), t});
             m_conexao.executar(QStringLiteral("insert into cxmvs (cxmvscxmvempparcod, cxmvscxmvcod, cxmvscxmvsta, cxmvsdhi, cxmvsdhf, cxmvsobs,"
                                               " cxmvsparcod) values (:0, :1, 'B', :2, :3, :4, :5)"),
                                QVariantList{empresa, mov, t, t, kObsMovimentoRen, ParceiroUsuarioLogado});

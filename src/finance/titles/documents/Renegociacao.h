@@ -12,9 +12,12 @@
 #include <QString>
 #include <functional>
 
-enum class TLadoRenegociacao { Receber, Pagar };
+// Vale: the receivable advances ("CRV" of a charge type of kind "VL") of employees, drivers and
+// representatives, received or replaced; money received enters the box on the "RETORNO DE VALE"
+// account, the movement naming the new document.
+enum class TLadoRenegociacao { Receber, Pagar, Vale };
 
-// "RECEBER" or "PAGAR".
+// "RECEBER" (receivables and vales) or "PAGAR".
 QString TextoLadoRenegociacao(TLadoRenegociacao lado);
 
 struct TDocumentoAntigoRen {
@@ -46,6 +49,9 @@ TDocumentoNovoRen PropostaDocumentoNovo(TLadoRenegociacao lado, const QList<TDoc
 // The refusal of the totals against the user's limits (percentages), "" when they pass.
 QString VerificarTotaisRenegociacao(const TTotaisRenegociacao &t, const Decimal &limiteJuros, const Decimal &limiteDesconto);
 
+// The account of the money a vale renegotiation receives (0 when none is configured).
+int ContaRetornoVale(const TConexaoServico &conexao);
+
 // The refusal of a due date beyond the customer's maximum term (issue + clipz days), "" when
 // it passes; a customer without clipz counts 0 days.
 QString VerificarPrazoMaximoCliente(const QDate &emissao, const QDate &vencimento, int prazo);
@@ -69,6 +75,8 @@ public:
     QString SQLDocumentosAbertos() const;
 
 private:
+    // "É necessário configurar uma conta 'RETORNO DE VALE'" when a new document posts to cash without it.
+    void VerificarContaRetornoVale(const QList<TDocumentoNovoRen> &novos) const;
     TLadoRenegociacao m_lado;
     TConexaoServico m_conexao;
 };

@@ -2,6 +2,7 @@
 
 #include "finance/titles/ExcecaoCaixaFechado.h"
 #include "finance/titles/model/DMCx.h"
+#include "finance/titles/model/MovimentoCaixaDocumento.h"
 #include "finance/titles/model/StatusDocumento.h"
 #include "framework/business/RotinasCaixa.h"
 #include "framework/core/Excecao.h"
@@ -317,22 +318,25 @@ void TDMDoc::LancarBaixaCaixa(int caixa, const QString &lado, const Decimal &val
 int TDMDoc::LancarMovimentoCaixa(int caixa, int empresa, int tipoMovimento, const QVariant &conta, const QDateTime &lancamento,
                                  const QDate &conciliacao, const Decimal &valor, const QString &tipo, const QString &obs, const QString &status)
 {
-    const QVariant centroCusto = ValorInteiro(CampoDe(Q, "doc_cc_id")) > 0 ? CampoDe(Q, "doc_cc_id") : QVariant();
-    // no time given: the server's (the transaction's, as every "now" of it); the movement and
-    // its first history row (a new movement has no earlier one to end) in one statement
-    const QVariant quando = lancamento.isValid() ? QVariant(lancamento) : QVariant();
-    const int codigo = ValorInteiro(m_conexao.valor(
-        QStringLiteral("with m as (insert into cxmv (cxmvempparcod, cxmvcod, cxmvtcxmvcod, cxmvnumdoc, cxmvtipo, cxmvcxcod, cxmvdlanc, cxmvfunparcod,"
-                       " cxmvv, cxmvdsis, cxmvsta, cxmv_conta_id, cxmv_cc_id, cxmvdoccod, cxmv_d_conc, cxmvtccod, cxmvobs)"
-                       " values (:0, nextval('seq_cxmv'), :2, :3, :4, :5, coalesce(cast(:6 as timestamp), localtimestamp), :7, round(:8::numeric, 4),"
-                       " coalesce(cast(:9 as timestamp), localtimestamp), :10, :11, :12, :13, :14, :15, :16)"
-                       " returning cxmvempparcod, cxmvcod, cxmvsta, cxmvdlanc)"
-                       " insert into cxmvs (cxmvscxmvempparcod,cxmvscxmvcod,cxmvscxmvsta,cxmvsdhi,cxmvsobs,cxmvsparcod)"
-                       " select cxmvempparcod, cxmvcod, cxmvsta, cxmvdlanc, :17, :18 from m returning cxmvscxmvcod"),
-        QVariantList{empresa, tipoMovimento, CampoDe(Q, "docnum"), tipo, caixa, quando, ParceiroUsuarioLogado, QVariant::fromValue(valor), quando,
-                     status, ValorInteiro(conta) > 0 ? conta : QVariant(), centroCusto, CampoDe(Q, "doccod"), conciliacao, CampoDe(Q, "doctccod"),
-                     obs.isEmpty() ? QVariant() : QVariant(obs), obs, ParceiroUsuarioLogado}));
-    return codigo;
+    // the loaded document's movement; its history row stays open for the next status change to end
+    TMovimentoCaixaDocumento m;
+    m.empresa = empresa;
+    m.tipoMovimento = tipoMovimento;
+    m.numeroDocumento = ValorTexto(CampoDe(Q, "docnum"));
+    m.tipo = tipo;
+    m.caixa = caixa;
+    m.valor = valor;
+    m.conta = conta;
+    m.centroCusto = CampoDe(Q, "doc_cc_id");
+    m.documento = CampoDe(Q, "doccod");
+    m.cobranca = CampoDe(Q, "doctccod");
+    m.conciliacao = conciliacao;
+    m.obs = obs;
+    m.obsHistorico = obs;
+    m.status = status;
+    m.lancamento = lancamento;
+    m.historicoAberto = true;
+    return InserirMovimentoCaixaDocumento(m_conexao, m);
 }
 
 void TDMDoc::RegistrarHistoricoMovimento(const QVariant &empresa, const QVariant &codigo, const QString &status, const QString &obs)

@@ -1,11 +1,13 @@
 #include "../model/DocumentoTeste.h"
 
+#include "finance/titles/documents/FormRenDoc.h"
 #include "finance/titles/documents/Renegociacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
 
 #include <atomic>
+#include <tuple>
 #include <thread>
 
 namespace documento_teste {
@@ -177,36 +179,109 @@ TEST_F(RenegociacaoTest, CreditoDoClienteNaRenegociacao)
 
 TEST_F(RenegociacaoTest, DuasEstacoesNoMesmoDocumento)
 {
-    Antigo(4450, D("100"), 1);
-    auto b = BancoTeste::novaConexao(QStringLiteral("estacao_ren_b"));
-    b->iniciarTransacao();
-    TRenegociacao(TLadoRenegociacao::Receber, b.get()).Gravar({4450}, {Novo(D("100"))}, Caixa);
+    ExecutarComando(QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx, tccancdoc) values (4412, 'VALE REN', 'VL', 'N', 'N', 'N')"
+                                   " on conflict do nothing"));
+    // a receivable and a vale: the station that waited finds it renegotiated
+    for (const auto &[lado, codigo, parcela] : {std::tuple{TLadoRenegociacao::Receber, 4450, 1}, {TLadoRenegociacao::Vale, 4451, 5}}) {
+        SCOPED_TRACE(codigo);
+        Antigo(codigo, D("100"), parcela);
+        if (lado == TLadoRenegociacao::Vale) ExecutarComando(QStringLiteral("update doc set doctipo = 'CRV', doctccod = 4412 where doccod = :0"), codigo);
+        auto b = BancoTeste::novaConexao(QStringLiteral("estacao_ren_b"));
+        b->iniciarTransacao();
+        TRenegociacao(lado, b.get()).Gravar({codigo}, {Novo(D("100"))}, Caixa);
 
-    std::atomic<int> pidA{0};
-    QString recusaA;
-    bool gravouA = false;
-    std::thread a([&] {
-        auto conexao = BancoTeste::novaConexao(QStringLiteral("estacao_ren_a"));
-        TConsulta pid(QStringLiteral("select pg_backend_pid()"), conexao.get());
-        pid.abrir();
-        pidA = pid.valor(0).toInt();
-        try {
-            TRenegociacao(TLadoRenegociacao::Receber, conexao.get()).Gravar({4450}, {Novo(D("100"))}, Caixa);
-            gravouA = true;
-        } catch (const Excecao &e) {
-            recusaA = e.mensagem();
-        }
-    });
-    const bool bloqueado = BancoTeste::aguardarBloqueio(pidA);
-    b->confirmarTransacao();
-    a.join();
-    ASSERT_TRUE(bloqueado);
-    EXPECT_FALSE(gravouA);
-    EXPECT_TRUE(recusaA.contains(QStringLiteral("não está mais em aberto"))) << recusaA.toStdString();
-    EXPECT_EQ(HistoricoRN(4450), 1);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where docrenparcod = :0 and doccod in (select cdedoccod from cde"
-                                    " where cdecprpgcprcod = :1 and cdecprpgcod = 1) and docdlan > localtimestamp - interval '1 minute'"
-                                    " and docv = 100 and docsta = 'LA'"), QVariantList{Funcionario, TituloRen}), 1);
+        std::atomic<int> pidA{0};
+        QString recusaA;
+        bool gravouA = false;
+        std::thread a([&, lado = lado, codigo = codigo] {
+            auto conexao = BancoTeste::novaConexao(QStringLiteral("estacao_ren_a"));
+            TConsulta pid(QStringLiteral("select pg_backend_pid()"), conexao.get());
+            pid.abrir();
+            pidA = pid.valor(0).toInt();
+            try {
+                TRenegociacao(lado, conexao.get()).Gravar({codigo}, {Novo(D("100"))}, Caixa);
+                gravouA = true;
+            } catch (const Excecao &e) {
+                recusaA = e.mensagem();
+            }
+        });
+        const bool bloqueado = BancoTeste::aguardarBloqueio(pidA);
+        b->confirmarTransacao();
+        a.join();
+        ASSERT_TRUE(bloqueado);
+        EXPECT_FALSE(gravouA);
+        EXPECT_TRUE(recusaA.contains(QStringLiteral("não está mais em aberto"))) << recusaA.toStdString();
+        EXPECT_EQ(HistoricoRN(codigo), 1);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where docrenparcod = :0 and doccod in (select cdedoccod from cde"
+                                        " where cdecprpgcprcod = :1 and cdecprpgcod = :2) and docdlan > localtimestamp - interval '1 minute'"
+                                        " and docv = 100 and docsta = 'LA'"), QVariantList{Funcionario, TituloRen, parcela}), 1);
+    }
+}
+
+// Two vales of 100,00 received as one cash document of 200,00: the vales "RN", the new document
+// "BA", one "RN" credit on "RETORNO DE VALE" naming the new document, linked to every instalment
+// of both vales. Without the account nothing is written. The window lists vales only.
+TEST_F(RenegociacaoTest, RecebimentoDeVales)
+{
+    for (const char *sql : {"insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx, tccancdoc) values (4412, 'VALE REN', 'VL', 'N', 'N', 'N')"
+                            " on conflict do nothing",
+                            "update conta set conta_descricao = 'RETORNO DE VALE ANTIGO' where conta_descricao = 'RETORNO DE VALE'"})
+        ExecutarComando(QString::fromLatin1(sql));
+    for (int vale : {4460, 4461}) {
+        Antigo(vale, D("100"), vale - 4459);
+        ExecutarComando(QStringLiteral("update doc set doctipo = 'CRV', doctccod = 4412 where doccod = :0"), vale);
+    }
+    Antigo(4462, D("100"), 3);   // a receivable, not a vale
+    TRenegociacao ren(TLadoRenegociacao::Vale);
+    const QList<TDocumentoNovoRen> novos{Novo(D("200"), Decimal(), Decimal(), TcBaixaRen)};
+    EXPECT_THROW(ren.LerAntigos({4462}, false), Excecao);
+    try {
+        ren.Validar({4460, 4461}, novos);
+        ADD_FAILURE();
+    } catch (const Excecao &e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("É necessário configurar uma conta 'RETORNO DE VALE'"));
+    }
+    EXPECT_THROW(ren.Gravar({4460, 4461}, novos, Caixa), Excecao);
+    EXPECT_EQ(Status(4460), QStringLiteral("LA"));
+    try {
+        ren.Validar({4460, 4461}, {Novo(D("150"), Decimal(), Decimal(), TcBaixaRen)});
+        ADD_FAILURE();
+    } catch (const Excecao &e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Soma total das parcelas não confere com a soma total dos documentos."));
+    }
+
+    ExecutarComando(QStringLiteral("insert into conta (conta_id, conta_descricao, conta_codigo, conta_tipo, conta_tipo_conta, conta_status, conta_gc_id)"
+                                   " values (4414, 'RETORNO DE VALE', '9.4', 'R', 'A', 'A', 0) on conflict (conta_id) do update set conta_descricao = 'RETORNO DE VALE'"));
+    ren.Validar({4460, 4461}, novos);
+    const QList<int> gerados = ren.Gravar({4460, 4461}, novos, Caixa);
+    ASSERT_EQ(gerados.size(), 1);
+    const int novo = gerados.first();
+    EXPECT_EQ(Status(4460), QStringLiteral("RN"));
+    EXPECT_EQ(Status(4461), QStringLiteral("RN"));
+    EXPECT_EQ(Status(novo), QStringLiteral("BA"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cxmv join tcxmv on tcxmvcod = cxmvtcxmvcod where cxmvdoccod = :0 and tcxmvsigla = 'RN'"
+                                    " and cxmvtipo = 'C' and cxmvv = 200 and cxmv_conta_id = 4414 and cxmvcxcod = :1"),
+                     QVariantList{novo, Caixa}),
+              1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cde where cdedoccod = :0 and cdecprpgcprcod = :1 and cdecprpgcod in (1, 2)"),
+                     QVariantList{novo, TituloRen}),
+              2);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(docsdocsta, ',' order by docsd, ctid) from docs where docsdoccod in"
+                                                        " (4460, 4461, :0) and docsd > localtimestamp - interval '1 minute'"),
+                                         novo)),
+              QStringLiteral("RN,RN,LA,BA"));
+    // received already: a second time is refused
+    EXPECT_THROW(ren.Gravar({4460}, {Novo(D("100"), Decimal(), Decimal(), TcBaixaRen)}, Caixa), Excecao);
+
+    Antigo(4463, D("70"), 4);
+    ExecutarComando(QStringLiteral("update doc set doctipo = 'CRV', doctccod = 4412 where doccod = 4463"));
+    auto *w = new TFormRenDocVale;
+    w->EditDev->setText(QString::number(ClienteRen));
+    w->Selecionar();
+    EXPECT_TRUE(w->QueryDoc.localizar(QStringLiteral("doccod"), 4463));
+    EXPECT_FALSE(w->QueryDoc.localizar(QStringLiteral("doccod"), 4462));
+    EXPECT_FALSE(w->QueryDoc.localizar(QStringLiteral("doccod"), 4460));
+    delete w;
 }
 
 } // namespace

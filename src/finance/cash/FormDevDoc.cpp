@@ -1,0 +1,149 @@
+#include "finance/cash/FormDevDoc.h"
+
+#include "finance/cash/ControlesFiltro.h"
+#include "finance/cash/DevolucaoCheques.h"
+#include "finance/cash/SelecaoBaixa.h"
+#include "framework/business/RotinasCaixa.h"
+#include "framework/core/Excecao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/grid/GradeDados.h"
+#include "framework/grid/ModeloDataSet.h"
+#include "framework/search/EscolhaSimples.h"
+#include "framework/session/Sessao.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+TFormDevDoc::TFormDevDoc(QWidget *pai) : TFormEstornoBaixaBase(QStringLiteral("FormDevDoc"), false, pai)
+{
+    tbGravar->setText(QStringLiteral("&Gravar"));
+    ComboData->setCurrentIndex(1);
+    auto *linha = new QHBoxLayout;
+    EditCxCod = EditFiltro(QStringLiteral("EditCxCod"), corpo(), false, 70);
+    EditCxDes = EditFiltro(QStringLiteral("EditCxDes"), corpo(), true);
+    DTPConc = DataFiltro(QStringLiteral("DTPConc"), corpo(), SelecionarValor(QStringLiteral("select current_date")).toDate());
+    linha->addWidget(new QLabel(QStringLiteral("Dados da Devolução: Caixa"), corpo()));
+    linha->addWidget(EditCxCod);
+    linha->addWidget(EditCxDes, 1);
+    linha->addWidget(new QLabel(QStringLiteral("Dt.Devolução"), corpo()));
+    linha->addWidget(DTPConc);
+    cbSituacao = new QComboBox(corpo());
+    cbSituacao->setObjectName(QStringLiteral("cbSituacao"));
+    cbSituacao->addItems({QStringLiteral("Todos"), QStringLiteral("Depositado"), QStringLiteral("Custodiado"), QStringLiteral("Antecipado")});
+    const QDate hoje = DTPConc->date();
+    DtiSit = DataFiltro(QStringLiteral("DtiSit"), corpo(), hoje.addMonths(-1));
+    DtfSit = DataFiltro(QStringLiteral("DtfSit"), corpo(), hoje);
+    CheckQualquerSit = new QCheckBox(QStringLiteral("Qualquer data"), corpo());
+    CheckQualquerSit->setObjectName(QStringLiteral("CheckQualquerSit"));
+    CheckQualquerSit->setChecked(true);
+    linha->addWidget(new QLabel(QStringLiteral("Situação"), corpo()));
+    for (QWidget *w : std::initializer_list<QWidget *>{cbSituacao, DtiSit, DtfSit, CheckQualquerSit}) linha->addWidget(w);
+    if (auto *layout = qobject_cast<QVBoxLayout *>(corpo()->layout())) layout->insertLayout(2, linha);
+    VincularLookupCodigo(EditCxCod, nullptr, QStringLiteral("select cxdes from cx where cxcod=:0"),
+                         QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {EditCxDes});
+    PreencherCaixaFuncionario(EditCxCod, EditCxDes);
+    if (TModeloDataSet *m = ModeloDaGrade(DBGrid1))
+        m->definirColunas({{QStringLiteral("check"), QStringLiteral(" "), 20}, {QStringLiteral("docdlan"), QStringLiteral("Dt.Emissão")},
+                           {QStringLiteral("doc_notafiscal"), QStringLiteral("Nota Fiscal")}, {QStringLiteral("docsta"), QStringLiteral("Status")},
+                           {QStringLiteral("docdvenc"), QStringLiteral("Dt.Venc")}, {QStringLiteral("docv"), QStringLiteral("Valor")},
+                           {QStringLiteral("docnum"), QStringLiteral("Núm.Cheque")}, {QStringLiteral("docag"), QStringLiteral("Agência")},
+                           {QStringLiteral("doccc"), QStringLiteral("Conta.Corr")}, {QStringLiteral("docbancod"), QStringLiteral("Cód.Ban")},
+                           {QStringLiteral("docdevparcod"), QStringLiteral("Cód.Cli")}, {QStringLiteral("pardes"), QStringLiteral("Cliente"), 180},
+                           {QStringLiteral("doccheqdevdt"), QStringLiteral("Dt.Devolução")}, {QStringLiteral("doctdvchcod"), QStringLiteral("Cód")},
+                           {QStringLiteral("tdvchdes"), QStringLiteral("Alínea"), 160, {}, true}, {QStringLiteral("reap"), QStringLiteral("Reap."), 0, {}, true},
+                           {QStringLiteral("doctccod"), QStringLiteral("Cód.Cob")}, {QStringLiteral("cobranca"), QStringLiteral("Cobrança")},
+                           {QStringLiteral("docdescb"), QStringLiteral("Desconto")}, {QStringLiteral("docjurosb"), QStringLiteral("Juros")},
+                           {QStringLiteral("docdpag"), QStringLiteral("Dt.Pag")}, {QStringLiteral("docdbai"), QStringLiteral("Dt.Baixa")},
+                           {QStringLiteral("docdonocxcod"), QStringLiteral("Caixa")}, {QStringLiteral("docobs"), QStringLiteral("Observação")},
+                           {QStringLiteral("doccod"), QStringLiteral("Cód.Mov")}});
+    // a changed reason shows its description and loses the re-presentation mark
+    const TDataSet::Evento anterior = Lista.Q.aposAbrir;
+    Lista.Q.aposAbrir = [anterior](TDataSet &ds) {
+        if (anterior) anterior(ds);
+        ds.campo(QStringLiteral("doctdvchcod")).aoMudar = [&ds](TCampo &c) {
+            ds.campo(QStringLiteral("tdvchdes")).definirValor(
+                c.inteiro() > 0 ? SelecionarValor(QStringLiteral("select tdvchdes from tdvch where tdvchcod = :0"), c.inteiro()) : QVariant());
+            ds.campo(QStringLiteral("reap")).definirValor(QString());
+        };
+    };
+    AplicarLado();
+}
+
+void TFormDevDoc::AplicarLado()
+{
+    setWindowTitle(QStringLiteral("Devolução de Cheques"));
+    PanelTitulo->setText(QStringLiteral("DEVOLUÇÃO DE CHEQUES [v21.12.09.01]"));
+}
+
+QString TFormDevDoc::SQLLista() const
+{
+    return SQLDocumentosEstorno(QStringLiteral("RECEBER"), false, QStringLiteral(" and docsta in ('BA','AN','CS') and tctdoc in ('CH','CHDV')"),
+                                QStringLiteral(", cast(:d as date) as doccheqdevdt, cast(null as integer) as doctdvchcod,"
+                                               " cast(null as varchar(40)) as tdvchdes, cast('' as varchar(1)) as reap"));
+}
+
+TFiltroSQL TFormDevDoc::CondicoesProprias() const
+{
+    // the moment the cheque entered its situation; "Todos" adds nothing
+    static const char *const colunas[] = {nullptr, "docdepositdt", "doccustoddt", "docantecipdt"};
+    const char *coluna = colunas[qBound(0, cbSituacao->currentIndex(), 3)];
+    TFiltroSQL r;
+    if (!coluna) return r;
+    r.sql = QStringLiteral(" and ") + QString::fromLatin1(coluna) + QStringLiteral(" is not null");
+    if (!CheckQualquerSit->isChecked()) AcrescentarPeriodo(r, QString::fromLatin1(coluna), DtiSit->date(), DtfSit->date());
+    return r;
+}
+
+QVariantList TFormDevDoc::ValoresLista() const
+{
+    return {DTPConc->date(), EmpresaAtual};
+}
+
+void TFormDevDoc::DuploClique(int coluna)
+{
+    const TModeloDataSet *m = ModeloDaGrade(DBGrid1);
+    if (m && coluna >= 0 && coluna < m->columnCount() && m->headerData(coluna, Qt::Horizontal).toString() == QLatin1String("Cód"))
+        MarcarReapresentacao();
+    else
+        MarcarLinha();
+}
+
+void TFormDevDoc::MarcarReapresentacao()
+{
+    if (!Lista.Q.ativo() || Lista.Q.vazio()) return;
+    const QString recusa = TServicoDevolucaoCheques().PodeReapresentar(Lista.Q.campo(QStringLiteral("doctdvchcod")).inteiro());
+    if (!recusa.isEmpty()) {
+        MostrarMensagem(recusa, tmAdvertencia);
+        return;
+    }
+    const bool marcada = Lista.Q.campo(QStringLiteral("reap")).texto() == QLatin1String("X");
+    Lista.Q.editar();
+    Lista.Q.campo(QStringLiteral("reap")).definirValor(marcada ? QString() : QStringLiteral("X"));
+    Lista.Q.gravar();
+}
+
+void TFormDevDoc::Estornar()
+{
+    const int caixa = EditCxCod->text().trimmed().toInt();
+    if (!ValidarDataLancamentoCaixaEdit(EditCxCod, DTPConc->date())) return;
+    ExecutarSobreMarcados(
+        QStringLiteral("Selecione ao menos um documento."), [caixa](TDataSet &marcados) {
+            QList<TChequeDevolvido> cheques;
+            for (marcados.primeiro(); !marcados.eof(); marcados.proximo())
+                cheques << TChequeDevolvido{marcados.campo(QStringLiteral("doccod")).inteiro(), marcados.campo(QStringLiteral("doctdvchcod")).inteiro(),
+                                            marcados.campo(QStringLiteral("doccheqdevdt")).data(),
+                                            marcados.campo(QStringLiteral("reap")).texto() == QLatin1String("X")};
+            if (MostrarMensagem(QStringLiteral("Prosseguir devolução?"), tmConfirmacao) != mrYes) return;
+            TServicoDevolucaoCheques().Devolver(caixa, cheques);
+            MostrarMensagem(QStringLiteral("Cheque devolvido com sucesso."), tmInformacao);
+        },
+        tmInformacao);
+}
