@@ -1,5 +1,6 @@
 #include "sales/invoicing/FormComplICMS.h"
 
+#include "framework/core/Excecao.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"

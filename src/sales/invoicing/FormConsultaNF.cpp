@@ -5,6 +5,7 @@
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/db/AcessoServidor.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/grid/PintorGrade.h"
