@@ -48,14 +48,14 @@ begin
         insert into car (carempparcod, carnum, carsta, carcadusuparcod, carcadhorario, carveicod, carmotparcod, carobs)
         values (1, f_proximo_carnum(1), 'MT', 3, localtimestamp - make_interval(hours => 10 - v_n), 1, 2704, 'DEMO EXPEDICAO')
         returning carcod into v_car;
-        select coalesce(max(pvcod), 0) + 1 into v_pv from pv;
+        v_pv := nextval('pv_pvcod_seq');
         insert into pv (pvcod, pvnumped, pvempparcod, pvcliparcod, pvopnfcod, pvsta, pvsit, pvcadusuparcod, pvcadhorario, pvbloq, pvcarcod,
                         pvobs, pvvltotal, pvvltotalate, pvvltotalatecar)
         values (v_pv, v_pv, 1, (select min(cliparcod) from cli), (select min(opnfcod) from opnf where opnftopnfcod = 'VE'), 'FT', 'APROVADO',
                 3, localtimestamp, 'N', v_car, 'DEMO EXPEDICAO', 418.00, 418.00, 418.00);
         insert into pvi (pvipvcod, pvipvempparcod, pviseq, pviprocod, pviuvecod, pviqtde, pviqtdeate, pviqtdeatecar, pvivltab, pvivlven)
         values (v_pv, 1, 1, 90001, 1, 4, 4, 4, 104.50, 104.50);
-        select coalesce(max(nfcod), 0) + 1 into v_nf from nf;
+        v_nf := nextval('nf_nfcod_seq');
         insert into nf (nfcod, nfempparcod, nfnum, nfpvcod, nfpvcarcod, nfsta, nfvc, nfpesob, nfvol)
         values (v_nf, 1, 990000 + v_nf, v_pv, v_car, 'FT', 418.00, 120.00, 4);
         perform f_car_historico(v_car, 1, 'MT', 'Carregamento Montado.', 3, 'N');
