@@ -51,3 +51,19 @@ alter table pv add column if not exists pvhorarioacao timestamp;
 alter table pvi add column if not exists pviprocodst integer;
 alter table pvi add column if not exists pviuvessegcodst integer;
 alter table pvi add column if not exists pviqtdest numeric(15,4) not null default 0;
+
+-- the batches of an order item, as far as the loading divergences need them (the orders
+-- module extends the table)
+create table if not exists pvilote (
+    pvilotepvipvcod      integer not null,
+    pvilotepvempparcod   integer not null,
+    pviloteprocod        integer not null,
+    pviloteuvecod        integer not null,
+    pvilotelotecod       integer not null,
+    primary key (pvilotepvipvcod, pvilotepvempparcod, pviloteprocod, pviloteuvecod, pvilotelotecod)
+);
+alter table pvilote
+    add column if not exists pviloteqtde          numeric(15,4) not null default 0,
+    add column if not exists pviloteqtdeatecar    numeric(15,4) not null default 0,
+    add column if not exists pvilotealtusuparcod  integer,
+    add column if not exists pvilotealthorario    timestamp;
