@@ -14,6 +14,15 @@ QString ValidarQtdeSeparada(const Decimal &atendida, const Decimal &carregada)
     return QString();
 }
 
+void RecalcularValorSeparadoPedido(int empresa, int pedido)
+{
+    // the older unit value when the line has one, else the current one; rounded per line
+    ExecutarComando(QStringLiteral("update pv set pvvtatecar = coalesce((select sum(round(pviqtdeatecar * case when pvivvate > 0 "
+                                   "then pvivvate else pvivlven end, 2)) from pvi where pvipvcod = pv.pvcod "
+                                   "and pvipvempparcod = pv.pvempparcod), 0) where pvcod = :0 and pvempparcod = :1"),
+                    QVariantList{pedido, empresa});
+}
+
 namespace {
 
 // Writes each item's loaded quantity after checking it against the served one read under
@@ -62,13 +71,10 @@ QString ConfirmarSeparacaoPedido(int empresa, int pedido, const std::vector<TQtd
     try {
         TTransacaoAtomica transacao;
         GravarQtdesSeparadas(empresa, pedido, itens, false);
-        // the separated value: older unit value when the line has one, else the current one
-        ExecutarComando(QStringLiteral(
-                            "update pv set pvusuparcod = :0, pvhorarioacao = localtimestamp, pvsta = 'MT', "
-                            "pvvtatecar = coalesce((select sum(round(pviqtdeatecar * case when pvivvate > 0 then pvivvate "
-                            "else pvivlven end, 2)) from pvi where pvipvcod = pv.pvcod and pvipvempparcod = pv.pvempparcod), 0) "
-                            "where pvcod = :1 and pvempparcod = :2"),
+        ExecutarComando(QStringLiteral("update pv set pvusuparcod = :0, pvhorarioacao = localtimestamp, pvsta = 'MT' "
+                                       "where pvcod = :1 and pvempparcod = :2"),
                         QVariantList{FuncionarioUsuarioLogado(), pedido, empresa});
+        RecalcularValorSeparadoPedido(empresa, pedido);
         transacao.confirmar();
     } catch (const Excecao &e) {
         return e.mensagem();

@@ -23,3 +23,7 @@ QString GravarDivergenciaPedido(int empresa, int pedido, const std::vector<TQtde
 // Loaded quantities, then the order goes "MT" with the logged employee, the server time and
 // its separated value. Empty when confirmed.
 QString ConfirmarSeparacaoPedido(int empresa, int pedido, const std::vector<TQtdeSeparada> &itens);
+
+// The order's separated value (pvvtatecar) from its items' loaded quantities, inside the
+// caller's transaction.
+void RecalcularValorSeparadoPedido(int empresa, int pedido);

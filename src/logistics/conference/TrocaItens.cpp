@@ -1,5 +1,7 @@
 #include "logistics/conference/TrocaItens.h"
 
+#include "logistics/conference/SeparacaoPedido.h"
+
 #include "framework/core/Excecao.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
@@ -89,11 +91,7 @@ QString GravarTrocaItens(int empresa, int carregamento, const std::vector<TLinha
             AplicarLinhaTroca(empresa, l);
             pedidos.insert(l.Pedido);
         }
-        for (int pedido : pedidos)
-            ExecutarComando(QStringLiteral("update pv set pvvtatecar = coalesce((select sum(round(pviqtdeatecar * case when pvivvate > 0 "
-                                           "then pvivvate else pvivlven end, 2)) from pvi where pvipvcod = pv.pvcod), 0) "
-                                           "where pvcod = :0 and pvempparcod = :1"),
-                            QVariantList{pedido, empresa});
+        for (int pedido : pedidos) RecalcularValorSeparadoPedido(empresa, pedido);
         transacao.confirmar();
     } catch (const Excecao &e) {
         return e.mensagem();
