@@ -1,5 +1,6 @@
 #include "logistics/RotinasLogistica.h"
 
+#include "logistics/conference/FormConfirmSepPV.h"
 #include "logistics/fleet/FormCategFrota.h"
 #include "logistics/fleet/FormComissRegiao.h"
 #include "logistics/fleet/FormComissViagem.h"
@@ -22,4 +23,5 @@ void RegistrarRotinasLogistica()
     RegistrarRotina<TFormCarPV>(QStringLiteral("formcarpv"));
     RegistrarRotina<TFormRetPedCar>(QStringLiteral("formretpedcar"));
     RegistrarExclusoesCarregamento();
+    RegistrarRotina<TFormConfirmSepPV>(QStringLiteral("formconfirmseppv"));
 }

@@ -29,7 +29,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formbalanco_gerencial", "formbordero", "formbrinde", "formcaixabalcao", "formcaixabalcaotef",
     "formcancelarcupom", "formcarnf", "formcestaep",
     "formcestaop", "formcestaopalt", "formcestaprop", "formcestapropaprov", "formclipp", "formcomppro",
-    "formconfcega", "formconfirmseppv", "formconsultaop", "formcontrcob", "formcprelfin", "formcrce",
+    "formconfcega", "formconsultaop", "formcontrcob", "formcprelfin", "formcrce",
     "formcrrelfin", "formcrtc", "formctrltranspnf", "formdevdoc", "formdevforncar", "formdevnf",
     "formdivcarregamento", "formdravel", "formecartapr", "formecf", "formecfutil", "formentrcega",
     "formentrlote", "formestprotesto",
