@@ -24,4 +24,5 @@ void RegistrarRotinasLogistica()
     RegistrarRotina<TFormRetPedCar>(QStringLiteral("formretpedcar"));
     RegistrarExclusoesCarregamento();
     RegistrarRotina<TFormConfirmSepPV>(QStringLiteral("formconfirmseppv"));
+    RegistrarRotina<TFormDivPV>(QStringLiteral("formdivpedido"));
 }

@@ -5,7 +5,6 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/session/Sessao.h"
-#include "logistics/conference/SeparacaoPedido.h"
 
 #include <QFormLayout>
 #include <QHeaderView>
@@ -26,15 +25,36 @@ QTableWidgetItem *celulaSeparacao(const QString &texto, bool editavel = false)
 }
 } // namespace
 
-TFormConfirmSepPV::TFormConfirmSepPV(QWidget *pai) : QWidget(pai)
+TFormConfirmSepPV::TFormConfirmSepPV(QWidget *pai)
+    : TFormConfirmSepPV(pai, QStringLiteral("Confirmar Separação de Pedido"), QStringLiteral("CONFIRMAR SEPARAÇÃO DE PEDIDO"))
 {
     setObjectName(QStringLiteral("FormConfirmSepPV"));
-    setWindowTitle(QStringLiteral("Confirmar Separação de Pedido"));
+}
+
+TFormDivPV::TFormDivPV(QWidget *pai)
+    : TFormConfirmSepPV(pai, QStringLiteral("Divergência do Pedido"), QStringLiteral("DIVERGÊNCIA DO PEDIDO [v16.05.12.01]"))
+{
+    setObjectName(QStringLiteral("FormDivPV"));
+}
+
+QString TFormConfirmSepPV::gravarQuantidades(int pvcod, const std::vector<TQtdeSeparada> &itens)
+{
+    return ConfirmarSeparacaoPedido(EmpresaAtual, pvcod, itens);
+}
+
+QString TFormDivPV::gravarQuantidades(int pvcod, const std::vector<TQtdeSeparada> &itens)
+{
+    return GravarDivergenciaPedido(EmpresaAtual, pvcod, itens);
+}
+
+TFormConfirmSepPV::TFormConfirmSepPV(QWidget *pai, const QString &tituloJanela, const QString &cabecalho) : QWidget(pai)
+{
+    setWindowTitle(tituloJanela);
     auto *v = new QVBoxLayout(this);
     v->addWidget(CriarBarraCadastro(this, {BotaoAlterar, BotaoGravar, BotaoBuscar, BotaoAjuda, BotaoSair}));
     tbAlterar = BotaoBarra(this, QStringLiteral("tbAlterar"));
     tbGravar = BotaoBarra(this, QStringLiteral("tbGravar"));
-    auto *titulo = new QLabel(QStringLiteral("CONFIRMAR SEPARAÇÃO DE PEDIDO"), this);
+    auto *titulo = new QLabel(cabecalho, this);
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
     v->addWidget(titulo);
     auto *f = new QFormLayout;
@@ -132,7 +152,7 @@ bool TFormConfirmSepPV::tbGravarClick()
         }
         itens.push_back({GradeItens->item(l, 0)->text().toInt(), GradeItens->item(l, 0)->data(Qt::UserRole).toInt(), qtde});
     }
-    const QString erro = ConfirmarSeparacaoPedido(EmpresaAtual, m_pvcod, itens);
+    const QString erro = gravarQuantidades(m_pvcod, itens);
     if (!erro.isEmpty()) {
         MostrarMensagem(erro, tmAdvertencia);
         return false;

@@ -2,6 +2,8 @@
 // "Confirmar Separação de Pedido": an order of the company in separation ("MP"), its items
 // with the quantity separated editable; "&Gravar" confirms it (ConfirmarSeparacaoPedido):
 // items and the order ("MT") in one transaction, or nothing and the message.
+#include "logistics/conference/SeparacaoPedido.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -29,7 +31,23 @@ public:
     QToolButton *tbAlterar = nullptr;
     QToolButton *tbGravar = nullptr;
 
+protected:
+    // The window's title, header text and its save over the quantities of the grid.
+    TFormConfirmSepPV(QWidget *pai, const QString &titulo, const QString &cabecalho);
+    virtual QString gravarQuantidades(int pvcod, const std::vector<TQtdeSeparada> &itens);
+
 private:
     void ajustarEdicao(bool editando);
     int m_pvcod = 0;
+};
+
+// "Divergência do Pedido": the same grid over an order in separation; "&Gravar" writes the
+// loaded quantities and the order's loaded value (GravarDivergenciaPedido), status unchanged.
+class TFormDivPV : public TFormConfirmSepPV {
+    Q_OBJECT
+public:
+    explicit TFormDivPV(QWidget *pai = nullptr);
+
+protected:
+    QString gravarQuantidades(int pvcod, const std::vector<TQtdeSeparada> &itens) override;
 };

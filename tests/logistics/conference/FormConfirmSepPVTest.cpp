@@ -58,3 +58,20 @@ TEST_F(FormConfirmSepPVTest, AcimaDoAtendidoRecusaDepoisConfirma)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FormConfirmSepPVTest, DivergenciaDoPedidoGravaSemMudarStatus)
+{
+    TFormDivPV janela;
+    ASSERT_TRUE(janela.AbrirPedido(35901));
+    janela.tbAlterarClick();
+    janela.GradeItens->item(0, 5)->setText(QStringLiteral("4,5"));
+    EXPECT_TRUE(janela.tbGravarClick());
+    EXPECT_EQ(janela.LabelStatus->text(), QStringLiteral("MP"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvvltotalatecar || ':' || pviqtdeatecar::numeric(9,1) from pv "
+                                                        "join pvi on pvipvcod = pvcod where pvcod = 35901"))),
+              QStringLiteral("9.00:4.5"));
+}
+
+} // namespace
