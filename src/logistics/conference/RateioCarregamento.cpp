@@ -120,3 +120,19 @@ std::vector<Decimal> RatearDivergenciaCarregamento(const std::vector<Decimal> &a
     }
     return carregadas;
 }
+
+QString ValidarRateioConferencia(const QString &produto, const Decimal &separada, const Decimal &romaneio,
+                                 const std::vector<Decimal> &carregadas)
+{
+    const QString quebra = QStringLiteral("\r\n");
+    const QString linhaProduto = quebra + QStringLiteral("Produto: ") + produto + quebra + QStringLiteral("Qtde Separada : ")
+        + separada.paraTextoBR(2) + quebra;
+    if (romaneio < separada)
+        return QStringLiteral("A quantidade separada não pode ser maior que a quantidade pedida no romaneio.") + linhaProduto
+            + QStringLiteral("Qtde Romaneio: ") + romaneio.paraTextoBR(2);
+    const Decimal soma = somaRateio(carregadas);
+    if (soma != separada)
+        return QStringLiteral("A quantidade separada não está rateada corretamente.") + linhaProduto
+            + QStringLiteral("Qtde informada: ") + soma.paraTextoBR(2);
+    return QString();
+}

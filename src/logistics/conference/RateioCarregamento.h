@@ -24,3 +24,9 @@ std::vector<Decimal> RatearDivergenciaCarregamento(const std::vector<Decimal> &a
 
 // The message for a loading quantity above what the orders serve, or empty when it is valid.
 QString ValidarQuantidadeDivergencia(const std::vector<Decimal> &atendidas, const Decimal &quantidade);
+
+// The release's check of one product of a blind conference: counted (S) above served (R), or
+// items whose loaded quantities do not add up to the count; empty when it passes.
+// `produto` is the product line: code, " - ", description, a blank and the packaging's.
+QString ValidarRateioConferencia(const QString &produto, const Decimal &separada, const Decimal &romaneio,
+                                 const std::vector<Decimal> &carregadas);

@@ -98,3 +98,19 @@ TEST(RateioDivergenciaTest, AcimaDoServidoRecusado)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RateioConferenciaTest, LiberacaoConfereCadaProduto)
+{
+    const QString produto = QStringLiteral("35600 - ARROZ 5KG FARDO");
+    EXPECT_EQ(ValidarRateioConferencia(produto, Dr("7"), Dr("10"), listaRateio({"2", "5"})), QString());
+    EXPECT_EQ(ValidarRateioConferencia(produto, Dr("11"), Dr("10"), listaRateio({"4", "6"})),
+              QStringLiteral("A quantidade separada não pode ser maior que a quantidade pedida no romaneio.\r\n"
+                             "Produto: 35600 - ARROZ 5KG FARDO\r\nQtde Separada : 11,00\r\nQtde Romaneio: 10,00"));
+    EXPECT_EQ(ValidarRateioConferencia(produto, Dr("1234"), Dr("2000"), listaRateio({"1000", "200"})),
+              QStringLiteral("A quantidade separada não está rateada corretamente.\r\n"
+                             "Produto: 35600 - ARROZ 5KG FARDO\r\nQtde Separada : 1.234,00\r\nQtde informada: 1.200,00"));
+}
+
+} // namespace
