@@ -1,5 +1,6 @@
 #include "logistics/RotinasLogistica.h"
 
+#include "logistics/conference/FormConfirmSepPV.h"
 #include "logistics/fleet/FormCategFrota.h"
 #include "logistics/fleet/FormComissRegiao.h"
 #include "logistics/fleet/FormComissViagem.h"
@@ -34,4 +35,6 @@ void RegistrarRotinasLogistica()
     RegistrarRotina<TFormServicoDePortaria>(QStringLiteral("formservicodeportaria"));
     RegistrarRotina<TFormTipoServico>(QStringLiteral("formtiposervico"));
     RegistrarRotina<TFormServico>(QStringLiteral("formservico"));
+    RegistrarRotina<TFormConfirmSepPV>(QStringLiteral("formconfirmseppv"));
+    RegistrarRotina<TFormDivPV>(QStringLiteral("formdivpedido"));
 }

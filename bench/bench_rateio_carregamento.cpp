@@ -1,0 +1,54 @@
+// The spreads of one product's quantity over its order items in a loading: the divergence
+// apportion and the blind count, over 500 and 1 000 items. Passes are bounded by the
+// difference, so 1 000 items should cost about twice 500, not four times.
+#include "fumaca.h"
+
+#include "logistics/conference/RateioCarregamento.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// served quantities with whole and half units, and the quantity to spread: about two thirds
+std::vector<Decimal> ItensRateio(int64_t n, Decimal &total)
+{
+    std::vector<Decimal> itens;
+    itens.reserve(static_cast<size_t>(n));
+    total = Decimal();
+    for (int64_t i = 0; i < n; ++i) {
+        Decimal v(static_cast<int>(i % 7) + 1);
+        if (i % 3 == 0) v += Decimal::deTexto(u"0.5");
+        itens.push_back(v);
+        total += v;
+    }
+    return itens;
+}
+
+void Nosso_RatearDivergencia(benchmark::State &s)
+{
+    Decimal total;
+    const std::vector<Decimal> itens = ItensRateio(s.range(0), total);
+    const Decimal alvo = (total * Decimal(2) / Decimal(3)).truncado(1);
+    for (auto _ : s) benchmark::DoNotOptimize(RatearDivergenciaCarregamento(itens, alvo));
+}
+
+void Nosso_RatearContagem(benchmark::State &s)
+{
+    Decimal total;
+    const std::vector<Decimal> itens = ItensRateio(s.range(0), total);
+    const Decimal contada = (total * Decimal(2) / Decimal(3)).truncado(0);
+    for (auto _ : s) benchmark::DoNotOptimize(RatearContagemConferencia(itens, contada));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    zvbench::LerArgumentos(argc, argv);
+    QCoreApplication app(argc, argv);
+    for (int64_t n : zvbench::Tamanhos({500, 1000})) {
+        zvbench::Caso("Nosso_RatearDivergencia", Nosso_RatearDivergencia)->Arg(n)->Unit(benchmark::kMicrosecond);
+        zvbench::Caso("Nosso_RatearContagem", Nosso_RatearContagem)->Arg(n)->Unit(benchmark::kMicrosecond);
+    }
+    return zvbench::Executar(argc, argv);
+}

@@ -1,0 +1,83 @@
+#include "logistics/conference/SeparacaoPedido.h"
+
+#include "framework/core/Excecao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/TransacaoAtomica.h"
+#include "framework/session/RegistroUsuarioLogado.h"
+
+QString ValidarQtdeSeparada(const Decimal &atendida, const Decimal &carregada)
+{
+    if (carregada.negativo())
+        return QStringLiteral("A quantidade atendida no carregamento não pode ser negativa.");
+    if (carregada > atendida)
+        return QStringLiteral("A quantidade atendida no carregamento não pode ser maior que a qtde. atendida no pedido.");
+    return QString();
+}
+
+void RecalcularValorSeparadoPedido(int empresa, int pedido)
+{
+    // the older unit value when the line has one, else the current one; rounded per line
+    ExecutarComando(QStringLiteral("update pv set pvvtatecar = coalesce((select sum(round(pviqtdeatecar * case when pvivvate > 0 "
+                                   "then pvivvate else pvivlven end, 2)) from pvi where pvipvcod = pv.pvcod "
+                                   "and pvipvempparcod = pv.pvempparcod), 0) where pvcod = :0 and pvempparcod = :1"),
+                    QVariantList{pedido, empresa});
+}
+
+namespace {
+
+// Writes each item's loaded quantity after checking it against the served one read under
+// the order's lock; raises the first refusal.
+void GravarQtdesSeparadas(int empresa, int pedido, const std::vector<TQtdeSeparada> &itens, bool comTotal)
+{
+    SelecionarValor(QStringLiteral("select pvcod from pv where pvcod = :0 and pvempparcod = :1 for update"),
+                    QVariantList{pedido, empresa});
+    for (const TQtdeSeparada &i : itens) {
+        const Decimal atendida = ValorDecimal(SelecionarValor(
+            QStringLiteral("select pviqtdeate from pvi where pvipvcod = :0 and pvipvempparcod = :1 and pviprocod = :2 and pviuvecod = :3"),
+            QVariantList{pedido, empresa, i.Produto, i.Embalagem}));
+        const QString erro = ValidarQtdeSeparada(atendida, i.Quantidade);
+        if (!erro.isEmpty()) throw Excecao(erro);
+        ExecutarComando(comTotal
+                            ? QStringLiteral("update pvi set pviqtdeatecar = :0, pvivltotal = round(:1 * pvivlven, 2) "
+                                             "where pvipvcod = :2 and pvipvempparcod = :3 and pviprocod = :4 and pviuvecod = :5")
+                            : QStringLiteral("update pvi set pviqtdeatecar = :0 "
+                                             "where pvipvcod = :1 and pvipvempparcod = :2 and pviprocod = :3 and pviuvecod = :4"),
+                        comTotal ? QVariantList{QVariant::fromValue(i.Quantidade), QVariant::fromValue(i.Quantidade), pedido,
+                                                empresa, i.Produto, i.Embalagem}
+                                 : QVariantList{QVariant::fromValue(i.Quantidade), pedido, empresa, i.Produto, i.Embalagem});
+    }
+}
+
+} // namespace
+
+QString GravarDivergenciaPedido(int empresa, int pedido, const std::vector<TQtdeSeparada> &itens)
+{
+    try {
+        TTransacaoAtomica transacao;
+        GravarQtdesSeparadas(empresa, pedido, itens, true);
+        ExecutarComando(QStringLiteral("update pv set pvvltotalatecar = coalesce((select sum(pvivltotal) from pvi "
+                                       "where pvipvcod = pv.pvcod and pvipvempparcod = pv.pvempparcod), 0) "
+                                       "where pvcod = :0 and pvempparcod = :1"),
+                        QVariantList{pedido, empresa});
+        transacao.confirmar();
+    } catch (const Excecao &e) {
+        return e.mensagem();
+    }
+    return QString();
+}
+
+QString ConfirmarSeparacaoPedido(int empresa, int pedido, const std::vector<TQtdeSeparada> &itens)
+{
+    try {
+        TTransacaoAtomica transacao;
+        GravarQtdesSeparadas(empresa, pedido, itens, false);
+        ExecutarComando(QStringLiteral("update pv set pvusuparcod = :0, pvhorarioacao = localtimestamp, pvsta = 'MT' "
+                                       "where pvcod = :1 and pvempparcod = :2"),
+                        QVariantList{FuncionarioUsuarioLogado(), pedido, empresa});
+        RecalcularValorSeparadoPedido(empresa, pedido);
+        transacao.confirmar();
+    } catch (const Excecao &e) {
+        return e.mensagem();
+    }
+    return QString();
+}
