@@ -12,6 +12,7 @@
 #include "finance/titles/payroll/FormCBO.h"
 #include "finance/titles/payroll/FormFolhaPagamento.h"
 #include "finance/titles/payroll/FormLancVale.h"
+#include "finance/titles/payroll/ImpressaoVale.h"
 #include "finance/titles/receivables/FormCPRRec.h"
 #include "finance/titles/receivables/FormCReceb.h"
 #include "finance/titles/registers/FormBoleto.h"
@@ -55,4 +56,5 @@ void RegistrarRotinasFinanceiro()
     RegistrarRotina<TFormFolhaPagamento>(QStringLiteral("formfolhapagamento"));
     RegistrarRotina<TFormFolhaPagamentoCompleta>(QStringLiteral("formfolhapagcompleta"));
     RegistrarRotina<TFormLancVale>(QStringLiteral("formvale"));
+    RegistrarRelatoriosVale();
 }

@@ -2,6 +2,7 @@
 #include "finance/titles/payroll/FormBaiVale.h"
 
 #include "finance/titles/payroll/ListasVale.h"
+#include "finance/titles/payroll/LookupsVale.h"
 #include "framework/core/Excecao.h"
 #include "framework/data/FonteDados.h"
 #include "framework/db/AcessoServidor.h"
@@ -9,6 +10,7 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/input/ControlesForm.h"
+#include "framework/search/EscolhaSimples.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,8 +57,21 @@ TFormBaiVale::TFormBaiVale(QWidget *pai) : TFormBase(pai)
     CheckQData->setObjectName(QStringLiteral("CheckQData"));
     auto *datas = new QHBoxLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{ComboData, DTP1, DTP2, CheckQData}) datas->addWidget(w);
-    f->addRow(QStringLiteral("Tipo de cobrança"), EditTC);
-    f->addRow(QStringLiteral("Devedor"), EditDev);
+    // a code with its descriptions beside it, described by the lookups below
+    const auto comDescricoes = [](QLineEdit *codigo, QList<QWidget *> &descricoes, int quantas) {
+        auto *h = new QHBoxLayout;
+        h->addWidget(codigo);
+        for (int i = 0; i < quantas; ++i) {
+            auto *l = new QLabel(codigo->parentWidget());
+            l->setObjectName(codigo->objectName() + QStringLiteral("Des") + QString::number(i + 1));
+            descricoes << l;
+            h->addWidget(l, 1);
+        }
+        return h;
+    };
+    QList<QWidget *> desTC, desDev, desCx, desConta;
+    f->addRow(QStringLiteral("Tipo de cobrança"), comDescricoes(EditTC, desTC, 1));
+    f->addRow(QStringLiteral("Devedor"), comDescricoes(EditDev, desDev, 2));
     f->addRow(QStringLiteral("Valor"), EditValor);
     f->addRow(QString(), datas);
     layout->addWidget(filtros);
@@ -65,8 +80,12 @@ TFormBaiVale::TFormBaiVale(QWidget *pai) : TFormBase(pai)
     auto *d = new QFormLayout(dados);
     EditCx = CriarEditNomeado(dados, QStringLiteral("EditCx"));
     EditConta = CriarEditNomeado(dados, QStringLiteral("EditConta"));
-    d->addRow(QStringLiteral("Caixa"), EditCx);
-    d->addRow(QStringLiteral("Conta"), EditConta);
+    d->addRow(QStringLiteral("Caixa"), comDescricoes(EditCx, desCx, 1));
+    d->addRow(QStringLiteral("Conta"), comDescricoes(EditConta, desConta, 1));
+    VincularLookupCodigo(EditTC, nullptr, SQLDescricaoCobrancaVale(true), SQLListaCobrancaVale(true), desTC);
+    VincularLookupCodigo(EditDev, nullptr, QStringLiteral("select parfan, pardes from par where parcod = :0"), SQLListaParceiroFiltroVale(), desDev);
+    VincularLookupCodigo(EditCx, nullptr, SQLDescricaoCaixaVale(), SQLListaCaixaVale(), desCx);
+    VincularLookupCodigo(EditConta, nullptr, SQLDescricaoContaVale(), SQLListaContaVale(), desConta);
     layout->addWidget(dados);
 
     auto *vales = new QGroupBox(QStringLiteral("Vales a Baixar"), corpo());

@@ -8,6 +8,7 @@
 #include "framework/forms/FormProcesso.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/forms/Processamento.h"
+#include "framework/output/RelatorioJasper.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -47,6 +48,7 @@ TFormFolhaPagamentoBase::TFormFolhaPagamentoBase(TTipoFolha tipo, QWidget *pai) 
     tbGravar = CriarBotaoTextoFolha("tbGravar", QStringLiteral("&Gravar"), corpo(), barra);
     tbExcluir = CriarBotaoTextoFolha("tbExcluir", QStringLiteral("&Excluir"), corpo(), barra);
     tbGerar = CriarBotaoTextoFolha("tbGerar", QStringLiteral("G&erar"), corpo(), barra);
+    tbImprimir = CriarBotaoTextoFolha("tbImprimir", QStringLiteral("&Imprimir"), corpo(), barra);
     tbSair = CriarBotaoTextoFolha("tbSair", QStringLiteral("&Sair"), corpo(), barra);
     barra->addStretch();
     layout->addLayout(barra);
@@ -98,6 +100,7 @@ TFormFolhaPagamentoBase::TFormFolhaPagamentoBase(TTipoFolha tipo, QWidget *pai) 
     connect(tbGravar, &QToolButton::clicked, this, [this] { Gravar(); });
     connect(tbExcluir, &QToolButton::clicked, this, [this] { Excluir(); });
     connect(tbGerar, &QToolButton::clicked, this, [this] { Gerar(); });
+    connect(tbImprimir, &QToolButton::clicked, this, [this] { Imprimir(); });
     connect(tbSair, &QToolButton::clicked, this, &QWidget::close);
     connect(ComboMes, &QComboBox::currentIndexChanged, this, [this] { MesEscolhido(); });
     connect(EditAno, &QSpinBox::valueChanged, this, [this] { MesEscolhido(); });
@@ -419,4 +422,20 @@ TFormFolhaPagamentoCompleta::TFormFolhaPagamentoCompleta(QWidget *pai) : TFormFo
         {QStringLiteral("R$ FGTS"), {}, calculo(&P::ValorFGTS)},
     };
     MostrarLinhas();
+}
+
+void TFormFolhaPagamentoBase::Imprimir()
+{
+    if (m_cab.codigo <= 0) {
+        MostrarMensagem(QStringLiteral("Informe a folha de pagamento."), tmInformacao);
+        return;
+    }
+    const bool simples = m_tipo == TTipoFolha::Simples;
+    TRelatorioVisualizador r(simples ? QStringLiteral("zb_folha_pagamento") : QStringLiteral("zb_folha_pagamento_completa"));
+    r.AdicionarParametroInteiro(simples ? QStringLiteral("P_FCOD") : QStringLiteral("P_FOLHACOD"), m_cab.codigo);
+    try {
+        r.Visualizar(0);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
 }

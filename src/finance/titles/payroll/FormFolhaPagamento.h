@@ -20,7 +20,7 @@ class QToolButton;
 class TFormFolhaPagamentoBase : public TFormBase {
     Q_OBJECT
 public:
-    QToolButton *tbNovo, *tbAlterar, *tbGravar, *tbExcluir, *tbGerar, *tbSair;
+    QToolButton *tbNovo, *tbAlterar, *tbGravar, *tbExcluir, *tbGerar, *tbImprimir, *tbSair;
     QSpinBox *EditAno;
     QComboBox *ComboMes;
     QDateEdit *DTPVenc;
@@ -37,6 +37,9 @@ public:
     bool Gravar(bool perguntar = true);
     void Excluir();
     void Gerar(bool perguntar = true);
+    // The payroll report of the saved payroll in the report viewer; without one, says
+    // "Informe a folha de pagamento.".
+    void Imprimir();
     const TCabecalhoFolha &Cabecalho() const { return m_cab; }
     bool Editando() const { return m_editando; }
     QList<TLinhaFolha> Linhas() const;

@@ -1,13 +1,22 @@
 #include "finance/titles/payroll/ControlesFolha.h"
 #include "finance/titles/payroll/FormLancVale.h"
 
+#include "finance/titles/payroll/ImpressaoVale.h"
 #include "finance/titles/payroll/ListasVale.h"
+#include "finance/titles/payroll/LookupsVale.h"
+#include "finance/titles/payroll/PainelFiltroVale.h"
 #include "framework/core/Excecao.h"
 #include "framework/data/FonteDados.h"
 #include "framework/db/AcessoServidor.h"
+#include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/input/ControlesForm.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/search/EscolhaSimples.h"
+#include "framework/search/PesquisarCodigo.h"
+#include "framework/session/ParametrosSessao.h"
+#include "framework/session/Sessao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +39,27 @@ const char *const kGruposVale[] = {"FUN", "RCA", "MOT"};
 QString DataTelaVale(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 QDate DataDaTelaVale(const QLineEdit *e) { return QDate::fromString(e->text().trimmed(), QStringLiteral("dd/MM/yyyy")); }
 
+// A code field with its list button and its read-only description, in one row.
+QWidget *LinhaCodigoVale(QWidget *pai, QLineEdit *codigo, QToolButton *&botao, QLineEdit *&descricao, const QString &nome)
+{
+    auto *linha = new QWidget(pai);
+    auto *h = new QHBoxLayout(linha);
+    h->setContentsMargins(0, 0, 0, 0);
+    codigo->setParent(linha);
+    codigo->setMaximumWidth(90);
+    botao = new QToolButton(linha);
+    botao->setObjectName(QStringLiteral("bb") + nome);
+    botao->setText(QStringLiteral("..."));
+    descricao = new QLineEdit(linha);
+    descricao->setObjectName(QStringLiteral("Edit") + nome + QStringLiteral("Des"));
+    descricao->setReadOnly(true);
+    descricao->setFocusPolicy(Qt::NoFocus);
+    h->addWidget(codigo);
+    h->addWidget(botao);
+    h->addWidget(descricao, 1);
+    return linha;
+}
+
 } // namespace
 
 TFormLancVale::TFormLancVale(QWidget *pai) : TFormBase(pai)
@@ -43,6 +73,8 @@ TFormLancVale::TFormLancVale(QWidget *pai) : TFormBase(pai)
     tbAlterar = CriarBotaoTextoFolha("tbAlterar", QStringLiteral("&Alterar"), corpo(), barra);
     tbGravar = CriarBotaoTextoFolha("tbGravar", QStringLiteral("&Gravar"), corpo(), barra);
     tbExcluir = CriarBotaoTextoFolha("tbExcluir", QStringLiteral("&Excluir"), corpo(), barra);
+    tbBuscar = CriarBotaoTextoFolha("tbBuscar", QStringLiteral("&Buscar"), corpo(), barra);
+    tbImprimir = CriarBotaoTextoFolha("tbImprimir", QStringLiteral("&Imprimir"), corpo(), barra);
     tbSair = CriarBotaoTextoFolha("tbSair", QStringLiteral("&Sair"), corpo(), barra);
     barra->addStretch();
     LabelCodigo = new QLabel(corpo());
@@ -67,52 +99,75 @@ TFormLancVale::TFormLancVale(QWidget *pai) : TFormBase(pai)
     EditCC = CriarEditNomeado(cadastro, QStringLiteral("EditCC"));
     EditConc = CriarEditNomeado(cadastro, QStringLiteral("EditConc"));
     f->addRow(QStringLiteral("Grupo"), RGGrupo);
-    f->addRow(QStringLiteral("Parceiro"), EditParceiro);
-    f->addRow(QStringLiteral("Conta"), EditConta);
+    LabelParceiroCad = new QLabel(QStringLiteral("Funcionário"), cadastro);
+    LabelParceiroCad->setObjectName(QStringLiteral("LabelParceiroCad"));
+    f->addRow(LabelParceiroCad, LinhaCodigoVale(cadastro, EditParceiro, bbParceiro, EditParceiroDes, QStringLiteral("Parceiro")));
+    f->addRow(QStringLiteral("Conta"), LinhaCodigoVale(cadastro, EditConta, bbConta, EditContaDes, QStringLiteral("Conta")));
     f->addRow(QStringLiteral("Valor Total"), EditValor);
     f->addRow(QStringLiteral("Observação"), EditObs);
-    f->addRow(QStringLiteral("Cob"), EditTC);
+    f->addRow(QStringLiteral("Cob"), LinhaCodigoVale(cadastro, EditTC, bbTC, EditTCDes, QStringLiteral("TC")));
     f->addRow(QStringLiteral("Dt.Vencimento"), EditVenc);
-    f->addRow(QStringLiteral("Caixa"), EditCx);
-    f->addRow(QStringLiteral("Centro de Custo"), EditCC);
+    f->addRow(QStringLiteral("Caixa"), LinhaCodigoVale(cadastro, EditCx, bbCx, EditCxDes, QStringLiteral("Cx")));
+    f->addRow(QStringLiteral("Centro de Custo"), LinhaCodigoVale(cadastro, EditCC, bbCC, EditCCDes, QStringLiteral("CC")));
     f->addRow(QStringLiteral("Dt.Conciliação"), EditConc);
     PageControl1->addTab(cadastro, QStringLiteral("Cadastro"));
 
-    auto *abertos = new QWidget(PageControl1);
-    auto *a = new QVBoxLayout(abertos);
-    auto *filtro = new QHBoxLayout;
-    CheckQDataAb = new QCheckBox(QStringLiteral("Qualquer Data"), abertos);
-    CheckQDataAb->setObjectName(QStringLiteral("CheckQDataAb"));
-    CheckQDataAb->setChecked(true);
-    auto *selecionar = new QPushButton(QStringLiteral("&Selecionar"), abertos);
-    selecionar->setObjectName(QStringLiteral("bbSelAb"));
-    filtro->addWidget(CheckQDataAb);
-    filtro->addWidget(selecionar);
-    filtro->addStretch();
-    a->addLayout(filtro);
-    DBGridDocAb = new QTableView(abertos);
-    DBGridDocAb->setObjectName(QStringLiteral("DBGridDocAb"));
-    DBGridDocAb->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGridDocAb->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGridDocAb->verticalHeader()->hide();
-    a->addWidget(DBGridDocAb, 1);
-    LabelResumoAb = new QLabel(abertos);
-    LabelResumoAb->setObjectName(QStringLiteral("LabelResumoAb"));
-    a->addWidget(LabelResumoAb);
-    PageControl1->addTab(abertos, QStringLiteral("Vales Abertos"));
+    // the two lists: filter box, "&Selecionar", grid, summary
+    const auto criarLista = [this](const QString &sufixo, bool quitados, const QString &aba, QTableView *&grade, QLabel *&resumo) {
+        auto *pagina = new QWidget(PageControl1);
+        auto *v = new QVBoxLayout(pagina);
+        auto *painel = new TPainelFiltroVale(sufixo, quitados, pagina);
+        auto *linha = new QHBoxLayout;
+        linha->addWidget(painel, 1);
+        auto *selecionar = new QPushButton(QStringLiteral("&Selecionar"), pagina);
+        selecionar->setObjectName(QStringLiteral("bbSel") + sufixo);
+        linha->addWidget(selecionar, 0, Qt::AlignTop);
+        v->addLayout(linha);
+        grade = new QTableView(pagina);
+        grade->setObjectName(quitados ? QStringLiteral("DBGridDocQ") : QStringLiteral("DBGridDocAb"));
+        grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+        grade->verticalHeader()->hide();
+        v->addWidget(grade, 1);
+        auto *rodape = new QHBoxLayout;
+        resumo = new QLabel(pagina);
+        resumo->setObjectName(QStringLiteral("LabelResumo") + sufixo);
+        rodape->addWidget(resumo, 1);
+        auto *imprimir = new QPushButton(QStringLiteral("Imprimir"), pagina);
+        imprimir->setObjectName(QStringLiteral("bbImpr") + sufixo);
+        rodape->addWidget(imprimir);
+        v->addLayout(rodape);
+        connect(imprimir, &QPushButton::clicked, this, [this, quitados] { ImprimirLista(quitados); });
+        PageControl1->addTab(pagina, aba);
+        connect(selecionar, &QPushButton::clicked, this, [this, quitados] { quitados ? SelecionarQuitados() : SelecionarAbertos(); });
+        connect(grade, &QTableView::doubleClicked, this,
+                [this, quitados] { AbrirDoDocumento(quitados ? QueryValeQui.get() : QueryValeAb.get()); });
+        return painel;
+    };
+    FiltroAb = criarLista(QStringLiteral("Ab"), false, QStringLiteral("Vales Abertos"), DBGridDocAb, LabelResumoAb);
+    CheckQDataAb = FiltroAb->CheckQData;
+    FiltroQui = criarLista(QStringLiteral("Qui"), true, QStringLiteral("Vales Quitados"), DBGridDocQ, LabelResumoQui);
     layout->addWidget(PageControl1, 1);
 
     connect(tbNovo, &QToolButton::clicked, this, [this] { Novo(); });
     connect(tbAlterar, &QToolButton::clicked, this, [this] { Alterar(); });
     connect(tbGravar, &QToolButton::clicked, this, [this] { Gravar(); });
     connect(tbExcluir, &QToolButton::clicked, this, [this] { Excluir(); });
+    connect(tbImprimir, &QToolButton::clicked, this, [this] { ImprimirVale(); });
+    connect(tbBuscar, &QToolButton::clicked, this, [this] { Buscar(); });
     connect(tbSair, &QToolButton::clicked, this, &QWidget::close);
-    connect(selecionar, &QPushButton::clicked, this, [this] { SelecionarAbertos(); });
-    connect(RGGrupo, &QComboBox::currentIndexChanged, this, [this] {
-        if (m_editando && m_vale.codigo <= 0) EditParceiro->clear();
+    connect(RGGrupo, &QComboBox::currentIndexChanged, this, [this](int grupo) {
+        LabelParceiroCad->setText(grupo == 1 ? QStringLiteral("R.C.A.") : grupo == 2 ? QStringLiteral("Motorista") : QStringLiteral("Funcionário"));
+        if (m_editando && m_vale.codigo <= 0) {
+            EditParceiro->clear();
+            EditParceiroDes->clear();
+        }
     });
+    VincularLookups();
     // the due date proposed as the first day of the next month
     const QDate hoje = DataHoraServidor().date();
+    FiltroAb->DefinirDatas(hoje);
+    FiltroQui->DefinirDatas(hoje);
     EditVenc->setText(DataTelaVale(QDate(hoje.year(), hoje.month(), 1).addMonths(1)));
     AtualizarEstado();
     resize(900, 600);
@@ -126,11 +181,15 @@ void TFormLancVale::AtualizarEstado()
     tbGravar->setEnabled(m_editando);
     tbAlterar->setEnabled(!m_editando && m_vale.codigo > 0);
     tbExcluir->setEnabled(!m_editando && m_vale.codigo > 0);
+    tbImprimir->setEnabled(!m_editando && m_vale.codigo > 0);
     // the box and the group belong to a new advance only
     const bool novo = m_editando && m_vale.codigo <= 0;
     RGGrupo->setEnabled(novo);
     EditCx->setReadOnly(!novo);
     for (QLineEdit *e : {EditParceiro, EditConta, EditValor, EditObs, EditTC, EditVenc, EditCC, EditConc}) e->setReadOnly(!m_editando);
+    for (QToolButton *b : {bbParceiro, bbConta, bbTC, bbCC}) b->setEnabled(m_editando);
+    bbCx->setEnabled(novo);
+    tbBuscar->setEnabled(!m_editando);
     LabelCodigo->setText(m_vale.codigo > 0 ? QString::number(m_vale.codigo) : QString());
 }
 
@@ -145,6 +204,7 @@ void TFormLancVale::Novo()
     const int cc = lanc.CentroCustoPadrao();
     EditCC->setText(cc > 0 ? QString::number(cc) : QString());
     EditConc->setText(DataTelaVale(DataHoraServidor().date()));
+    DescreverCodigos();
     AtualizarEstado();
 }
 
@@ -243,21 +303,109 @@ void TFormLancVale::MostrarVale()
     EditCx->setText(tem && v.caixa > 0 ? QString::number(v.caixa) : QString());
     EditCC->setText(tem && v.centroCusto > 0 ? QString::number(v.centroCusto) : QString());
     EditConc->setText(DataTelaVale(v.conciliacao));
+    DescreverCodigos();
     AtualizarEstado();
+}
+
+void TFormLancVale::VincularLookups()
+{
+    auto *parceiro = TCriadorLookup::Create(EditParceiro, {EditParceiroDes}, bbParceiro, [this](QWidget *, int tipo, QString &sql) {
+        sql = tipo == slDescricao ? SQLDescricaoParceiroVale(RGGrupo->currentIndex()) : SQLListaParceiroVale(RGGrupo->currentIndex());
+    });
+    Q_UNUSED(parceiro);
+    VincularLookupCodigo(EditConta, bbConta, SQLDescricaoContaVale(), SQLListaContaVale(), {EditContaDes});
+    VincularLookupCodigo(EditTC, bbTC, SQLDescricaoCobrancaVale(true), SQLListaCobrancaVale(true), {EditTCDes});
+    VincularLookupCodigo(EditCx, bbCx, SQLDescricaoCaixaVale(), SQLListaCaixaVale(), {EditCxDes});
+    VincularLookupCodigo(EditCC, bbCC, SQLDescricaoCentroCustoVale(), SQLListaCentroCustoVale(), {EditCCDes})->ParametrosAdicionais = {NivelMaximoCentroCusto};
+    for (TPainelFiltroVale *p : {FiltroAb, FiltroQui})
+        VincularLookupCodigo(p->EditParceiro, nullptr, SQLDescricaoParceiroFiltroVale(), SQLListaParceiroFiltroVale(), {p->LabelParceiro, p->LabelFantasia});
+    VincularLookupCodigo(FiltroQui->EditTC, nullptr, SQLDescricaoCobrancaVale(false), SQLListaCobrancaVale(false), {FiltroQui->LabelTC});
+}
+
+// The descriptions of the advance on screen (empty when not found).
+void TFormLancVale::DescreverCodigos()
+{
+    const auto descrever = [](QLineEdit *codigo, QLineEdit *descricao, const QString &sql, const QVariantList &extras = {}) {
+        const int n = codigo->text().trimmed().toInt();
+        QVariantList args{n};
+        args += extras;
+        descricao->setText(n > 0 ? ValorTexto(SelecionarValor(sql, QVariant(args))) : QString());
+    };
+    descrever(EditParceiro, EditParceiroDes, SQLDescricaoParceiroVale(RGGrupo->currentIndex()));
+    descrever(EditConta, EditContaDes, SQLDescricaoContaVale());
+    descrever(EditTC, EditTCDes, SQLDescricaoCobrancaVale(true));
+    descrever(EditCx, EditCxDes, SQLDescricaoCaixaVale());
+    descrever(EditCC, EditCCDes, SQLDescricaoCentroCustoVale(), {NivelMaximoCentroCusto});
+}
+
+bool TFormLancVale::Buscar()
+{
+    if (m_editando) return false;
+    QLineEdit escolhido;
+    if (!PesquisarCodigo(nullptr, {&escolhido}, {}, SQLPesquisaVale(), false, true, false, {EmpresaAtual})) return false;
+    const int codigo = escolhido.text().trimmed().toInt();
+    return codigo > 0 && Abrir(codigo);
 }
 
 void TFormLancVale::SelecionarAbertos()
 {
-    TFiltroVales f;
-    f.qualquerData = CheckQDataAb->isChecked();
-    auto novo = AbrirValesAbertos(f);
-    delete m_fonteAb;
-    m_fonteAb = new TFonteDados(novo.get(), this);
-    m_fonteAb->definirAutoEdicao(false);
-    VincularGrade(DBGridDocAb, m_fonteAb,
-                  {{QStringLiteral("docdvenc"), QStringLiteral("Dt.Venc")}, {QStringLiteral("pardes"), QStringLiteral("Parceiro")},
-                   {QStringLiteral("docv"), QStringLiteral("Valor")}, {QStringLiteral("docsta"), QStringLiteral("Sta")},
-                   {QStringLiteral("atraso"), QStringLiteral("Atraso")}, {QStringLiteral("docobs"), QStringLiteral("Observação")}});
-    QueryValeAb = std::move(novo);
-    LabelResumoAb->setText(ResumirVales(*QueryValeAb).texto());
+    m_filtroAb = FiltroAb->Ler();
+    MostrarLista(AbrirValesAbertos(m_filtroAb), false);
+}
+
+void TFormLancVale::SelecionarQuitados()
+{
+    m_filtroQui = FiltroQui->Ler();
+    MostrarLista(AbrirValesQuitados(m_filtroQui), true);
+}
+
+void TFormLancVale::MostrarLista(std::unique_ptr<TDataSet> lista, bool quitados)
+{
+    TFonteDados *&fonte = quitados ? m_fonteQui : m_fonteAb;
+    delete fonte;
+    fonte = new TFonteDados(lista.get(), this);
+    fonte->definirAutoEdicao(false);
+    QList<TColunaGrade> colunas{{QStringLiteral("docdvenc"), QStringLiteral("Dt.Venc")}, {QStringLiteral("pardes"), QStringLiteral("Parceiro")},
+                                {QStringLiteral("docv"), QStringLiteral("Valor")}, {QStringLiteral("docsta"), QStringLiteral("Sta")}};
+    if (quitados) colunas << TColunaGrade{QStringLiteral("docdbai"), QStringLiteral("Dt.Baixa")} << TColunaGrade{QStringLiteral("docdpag"), QStringLiteral("Dt.Pag")};
+    else colunas << TColunaGrade{QStringLiteral("atraso"), QStringLiteral("Atraso")};
+    colunas << TColunaGrade{QStringLiteral("docobs"), QStringLiteral("Observação")};
+    VincularGrade(quitados ? DBGridDocQ : DBGridDocAb, fonte, colunas);
+    (quitados ? LabelResumoQui : LabelResumoAb)->setText(ResumirVales(*lista).texto());
+    (quitados ? QueryValeQui : QueryValeAb) = std::move(lista);
+}
+
+bool TFormLancVale::AbrirDoDocumento(TDataSet *lista)
+{
+    if (!lista || lista->eof()) return false;
+    const int titulo = TituloDoDocumentoVale(lista->campo(QStringLiteral("doccod")).inteiro());
+    if (titulo <= 0 || !Abrir(titulo)) return false;
+    PageControl1->setCurrentIndex(0);
+    return true;
+}
+
+void TFormLancVale::ImprimirLista(bool quitados)
+{
+    TDataSet *lista = (quitados ? QueryValeQui : QueryValeAb).get();
+    if (!lista || lista->quantidadeRegistros() == 0) {
+        MostrarMensagem(QStringLiteral("Não há o que ser Impresso"), tmInformacao);
+        return;
+    }
+    try {
+        ImprimirListaVales(quitados, quitados ? m_filtroQui : m_filtroAb, ResumirVales(*lista));
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}
+
+void TFormLancVale::ImprimirVale()
+{
+    tbImprimir->setEnabled(false);
+    try {
+        if (!::ImprimirVale(m_vale.codigo, EditContaDes->text().trimmed()))
+            MostrarMensagem(MensagemValeSemImpressao, tmInformacao);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    AtualizarEstado();
 }

@@ -2,6 +2,7 @@
 // "Lançamento de Vales": advances to employees, representatives and drivers entered, changed
 // and deleted (TLancamentoVale), and the open and settled advances listed with their totals.
 #include "finance/titles/payroll/LancamentoVale.h"
+#include "finance/titles/payroll/ListasVale.h"
 #include "framework/data/DataSet.h"
 #include "framework/forms/FormBase.h"
 
@@ -15,6 +16,7 @@ class QTableView;
 class QTabWidget;
 class QToolButton;
 class TFonteDados;
+class TPainelFiltroVale;
 
 class TFormLancVale : public TFormBase {
     Q_OBJECT
@@ -23,15 +25,24 @@ public:
     ~TFormLancVale() override;
 
     QTabWidget *PageControl1;
-    QToolButton *tbNovo, *tbAlterar, *tbGravar, *tbExcluir, *tbSair;
+    QToolButton *tbNovo, *tbAlterar, *tbGravar, *tbExcluir, *tbBuscar, *tbImprimir, *tbSair;
     QComboBox *RGGrupo;
     QLineEdit *EditParceiro, *EditConta, *EditValor, *EditObs, *EditTC, *EditVenc, *EditCx, *EditCC, *EditConc;
-    QLabel *LabelCodigo;
+    QLabel *LabelCodigo, *LabelParceiroCad;
+    // list buttons and descriptions of the code fields
+    QToolButton *bbParceiro, *bbConta, *bbTC, *bbCx, *bbCC;
+    QLineEdit *EditParceiroDes, *EditContaDes, *EditTCDes, *EditCxDes, *EditCCDes;
     // open list
+    TPainelFiltroVale *FiltroAb;
     QCheckBox *CheckQDataAb;
     QTableView *DBGridDocAb;
     QLabel *LabelResumoAb;
     std::unique_ptr<TDataSet> QueryValeAb;
+    // settled list
+    TPainelFiltroVale *FiltroQui;
+    QTableView *DBGridDocQ;
+    QLabel *LabelResumoQui;
+    std::unique_ptr<TDataSet> QueryValeQui;
 
     void Novo();
     void Alterar();
@@ -39,15 +50,31 @@ public:
     bool Gravar();
     void Excluir();
     bool Abrir(int codigo);
+    // "Buscar": the user picks an advance of the company by its code; false when none chosen.
+    bool Buscar();
     void SelecionarAbertos();
+    void SelecionarQuitados();
+    // "Imprimir" of a list tab: the list as it was selected.
+    void ImprimirLista(bool quitados);
+    // "Imprimir" of the toolbar: the advance on screen.
+    void ImprimirVale();
+    // Opens the advance of the list row's document on the "Cadastro" tab; false when none.
+    bool AbrirDoDocumento(TDataSet *lista);
     int Codigo() const { return m_vale.codigo; }
 
 private:
     TVale LerTela() const;
+    void VincularLookups();
+    void DescreverCodigos();
     void MostrarVale();
     void AtualizarEstado();
 
     TVale m_vale;
     bool m_editando = false;
+    void MostrarLista(std::unique_ptr<TDataSet> lista, bool quitados);
+
     TFonteDados *m_fonteAb = nullptr;
+    TFonteDados *m_fonteQui = nullptr;
+    // the filters the lists were selected with (their prints read the same rows)
+    TFiltroVales m_filtroAb, m_filtroQui;
 };

@@ -3,6 +3,7 @@
 #include "finance/titles/model/DMDoc.h"
 #include "framework/core/Excecao.h"
 #include "framework/data/DataSet.h"
+#include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
 
 namespace {
@@ -61,6 +62,13 @@ std::unique_ptr<TDataSet> AbrirValesQuitados(const TFiltroVales &f)
     static const char *const datas[] = {"docdlan", "docdvenc", "docdbai"};
     return AbrirListaVales(kColunasLista + QStringLiteral(" where docempparcod = :0 and docsta = 'BA' and doctipo in ('CRV')"), f,
                            QString::fromLatin1(datas[f.tipoData >= 0 && f.tipoData < 3 ? f.tipoData : 1]));
+}
+
+int TituloDoDocumentoVale(int documento)
+{
+    return ValorInteiro(SelecionarValor(QStringLiteral("select cdecprpgcprcod from cde where cdecprpgcprempparcod = :0 and cdedoccod = :1"
+                                                       " order by cdecprpgcprcod desc limit 1"),
+                                        {EmpresaAtual, documento}));
 }
 
 QString TResumoVales::texto() const

@@ -30,6 +30,9 @@ TFiltroSQL FiltroVales(const TFiltroVales &filtro, const QString &colunaData, in
 std::unique_ptr<TDataSet> AbrirValesAbertos(const TFiltroVales &filtro);
 std::unique_ptr<TDataSet> AbrirValesQuitados(const TFiltroVales &filtro);
 
+// The advance (title) a list row's document belongs to, for the logged company; 0 when none.
+int TituloDoDocumentoVale(int documento);
+
 struct TResumoVales {
     int quantidade = 0;
     Decimal total;

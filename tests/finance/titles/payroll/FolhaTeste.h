@@ -3,6 +3,7 @@
 // for payroll (one more in another company), the accounts and the charge type of the payroll,
 // a cash box and the advance charge type.
 #include "finance/titles/payroll/FolhaPagamento.h"
+#include "finance/titles/payroll/LancamentoVale.h"
 #include "framework/core/Decimal.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
@@ -82,6 +83,32 @@ protected:
                                        " values (:0, :1, 'CRV', :2, :3, :4, :5, :6)"),
                         {titulo, empresa, status, QVariant::fromValue(D(valor)), TcVale, funcionario, QDateTime(vencimento, QTime(10, 0))});
         ExecutarComando(QStringLiteral("insert into cde values (:0, :1, 1, :2)"), {empresa, titulo, titulo});
+    }
+};
+
+// An advance of Ana of 150,00 (or the value given) from the box, due in ten days, and its entry.
+class BaseVale : public BaseFolha {
+protected:
+    static QDate Hoje() { return SelecionarValor(QStringLiteral("select current_date")).toDate(); }
+    static TVale Vale(const char *valor = "150")
+    {
+        TVale v;
+        v.parceiro = Ana;
+        v.conta = ContaVale;
+        v.centroCusto = CentroCusto;
+        v.valor = D(valor);
+        v.obs = QStringLiteral("VALE DE TESTE");
+        v.cobranca = TcVale;
+        v.vencimento = Hoje().addDays(10);
+        v.caixa = Caixa;
+        v.conciliacao = Hoje();
+        return v;
+    }
+    static int Lancar(const TVale &v)
+    {
+        TLancamentoVale lanc;
+        EXPECT_TRUE(lanc.Validar(v, Hoje(), {}));
+        return lanc.Gravar(v);
     }
 };
 

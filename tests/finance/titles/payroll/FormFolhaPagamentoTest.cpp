@@ -1,6 +1,7 @@
 #include "FolhaTeste.h"
 
 #include "finance/titles/payroll/FormFolhaPagamento.h"
+#include "framework/output/RelatorioJasper.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QComboBox>
@@ -50,6 +51,39 @@ TEST_F(FormFolhaPagamentoTest, NovaFolhaAjusteF2EGravacao)
     EXPECT_TRUE(j->tbGerar->isEnabled());
     EXPECT_EQ(resp.naoEsperados(), 0);
     delete j;
+}
+
+TEST_F(FormFolhaPagamentoTest, ImprimirPedeORelatorioDaFolhaSalva)
+{
+    RespondedorDialogos &resp = RespondedorDialogos::instancia();
+    resp.limpar();
+    QList<QPair<QString, QList<QPair<QString, QString>>>> pedidos;
+    DefinirExibidorRelatorio([&](const TRelatorioJasper &r, int) { pedidos.append({r.Relatorio(), r.Parametros()}); });
+    const TCabecalhoFolha simples = NovaFolha(TTipoFolha::Simples, 3, 2024);
+    const TCabecalhoFolha completa = NovaFolha(TTipoFolha::Completa, 4, 2024);
+    struct Caso {
+        TFormFolhaPagamentoBase *janela;
+        int codigo;
+        QString relatorio, parametro;
+    } casos[] = {{new TFormFolhaPagamento, simples.codigo, QStringLiteral("zb_folha_pagamento"), QStringLiteral("P_FCOD")},
+                 {new TFormFolhaPagamentoCompleta, completa.codigo, QStringLiteral("zb_folha_pagamento_completa"), QStringLiteral("P_FOLHACOD")}};
+    for (const Caso &c : casos) {
+        pedidos.clear();
+        // no payroll on screen: said, nothing requested
+        resp.responder(QStringLiteral("OK"));
+        c.janela->Imprimir();
+        EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Informe a folha de pagamento."))) << resp.ultimoTexto().toStdString();
+        ASSERT_TRUE(c.janela->AbrirFolha(c.codigo));
+        c.janela->tbImprimir->click();
+        ASSERT_EQ(pedidos.size(), 1);
+        EXPECT_EQ(pedidos[0].first, c.relatorio);
+        bool achou = false;
+        for (const auto &p : pedidos[0].second) achou = achou || (p.first == c.parametro && p.second == QString::number(c.codigo));
+        EXPECT_TRUE(achou) << c.relatorio.toStdString();
+        delete c.janela;
+    }
+    EXPECT_EQ(resp.naoEsperados(), 0);
+    DefinirExibidorRelatorio(nullptr);
 }
 
 } // namespace

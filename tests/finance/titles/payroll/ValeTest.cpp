@@ -10,29 +10,8 @@
 namespace folha_teste {
 namespace {
 
-class ValeTest : public BaseFolha {
+class ValeTest : public BaseVale {
 protected:
-    static QDate Hoje() { return SelecionarValor(QStringLiteral("select current_date")).toDate(); }
-    static TVale Vale(const char *valor = "150")
-    {
-        TVale v;
-        v.parceiro = Ana;
-        v.conta = ContaVale;
-        v.centroCusto = CentroCusto;
-        v.valor = D(valor);
-        v.obs = QStringLiteral("VALE DE TESTE");
-        v.cobranca = TcVale;
-        v.vencimento = Hoje().addDays(10);
-        v.caixa = Caixa;
-        v.conciliacao = Hoje();
-        return v;
-    }
-    static int Lancar(const TVale &v)
-    {
-        TLancamentoVale lanc;
-        EXPECT_TRUE(lanc.Validar(v, Hoje(), {}));
-        return lanc.Gravar(v);
-    }
     static QString Mensagem(const std::function<void()> &f)
     {
         try {
