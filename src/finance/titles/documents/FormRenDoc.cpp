@@ -1,5 +1,7 @@
 #include "finance/titles/documents/FormRenDoc.h"
 
+#include "finance/titles/registers/LookupsFinanceiros.h"
+
 #include "framework/business/RotinasCaixa.h"
 #include "framework/core/Excecao.h"
 #include "framework/data/Campo.h"
@@ -7,12 +9,17 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/ModeloDataSet.h"
+#include "framework/search/BuscarCodigoDigitado.h"
+#include "framework/search/PesquisarCodigo.h"
+#include "framework/session/ParametrosSessao.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
 #include "shell/DespachoRotinas.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +37,28 @@ QLineEdit *EditRenDoc(const QString &nome, QWidget *pai, bool somenteLeitura = f
     e->setReadOnly(somenteLeitura);
     return e;
 }
+
+// A space typed in a code cell of the new documents opens that column's list.
+class TEspacoCodigoRen : public QObject {
+public:
+    TEspacoCodigoRen(QTableWidget *grade, std::function<bool(int, int)> pesquisar) : QObject(grade), m_grade(grade), m_pesquisar(std::move(pesquisar))
+    {
+        grade->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (objeto == m_grade && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space &&
+            m_grade->currentRow() >= 0)
+            return m_pesquisar(m_grade->currentRow(), m_grade->currentColumn());
+        return false;
+    }
+
+private:
+    QTableWidget *m_grade;
+    std::function<bool(int, int)> m_pesquisar;
+};
 
 QPushButton *BotaoRenDoc(const QString &nome, const QString &texto, QWidget *pai)
 {
@@ -156,11 +185,64 @@ TFormRenDoc::TFormRenDoc(TLadoRenegociacao lado, QWidget *pai) : TFormBase(pai),
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(DBGrid1, &QTableView::doubleClicked, this, &TFormRenDoc::MarcarLinha);
     connect(DBGrid2, &QTableWidget::itemChanged, this, &TFormRenDoc::AtualizarTotais);
+    connect(DBGrid2, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) { DescreverCodigo(item->row(), item->column()); });
+    new TEspacoCodigoRen(DBGrid2, [this](int linha, int coluna) { return PesquisarCodigoColuna(linha, coluna); });
     connect(EditDev, &QLineEdit::editingFinished, this, [this] {
         EditDevDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), EditDev->text().toInt())));
     });
     resize(1100, 640);
     AtualizarTotais();
+}
+
+std::optional<TLookupFinanceiro> TFormRenDoc::LookupColuna(int coluna)
+{
+    switch (coluna) {
+    case ColCob: return LookupFinanTipoCobranca();
+    case ColConta: return LookupFinanConta();
+    case ColCC: return LookupFinanCentroCustoTitulos(NivelMaximoCentroCusto);
+    default: return std::nullopt;
+    }
+}
+
+bool TFormRenDoc::DescreverCodigo(int linha, int coluna)
+{
+    const auto lookup = LookupColuna(coluna);
+    QTableWidgetItem *item = DBGrid2->item(linha, coluna);
+    if (!lookup || !item) return false;
+    const QString codigo = item->text().trimmed();
+    const QSignalBlocker bloqueio(DBGrid2);
+    if (codigo.isEmpty()) {
+        item->setToolTip(QString());
+        return false;
+    }
+    const DetalheBusca::Descricao d = DetalheBusca::Descrever(lookup->sqlDescricao, codigo);
+    if (d.encontrado) {
+        item->setToolTip(d.textos.value(0));
+        return true;
+    }
+    // a code typed that does not exist (or is not offered) opens the list; no choice empties the cell
+    if (!m_propondo && !PesquisarCodigoColuna(linha, coluna)) {
+        item->setText(QString());
+        item->setToolTip(QString());
+    }
+    return false;
+}
+
+bool TFormRenDoc::PesquisarCodigoColuna(int linha, int coluna)
+{
+    const auto lookup = LookupColuna(coluna);
+    if (!lookup || linha < 0 || DBGrid2->editTriggers() == QAbstractItemView::NoEditTriggers) return false;
+    QLineEdit codigo, descricao;
+    if (!PesquisarCodigoSemFonte({&codigo}, {&descricao}, lookup->sqlLista, false) || codigo.text().trimmed().isEmpty()) return false;
+    const QSignalBlocker bloqueio(DBGrid2);
+    QTableWidgetItem *item = DBGrid2->item(linha, coluna);
+    if (!item) {
+        item = new QTableWidgetItem;
+        DBGrid2->setItem(linha, coluna, item);
+    }
+    item->setText(codigo.text().trimmed());
+    item->setToolTip(descricao.text());
+    return true;
 }
 
 void TFormRenDoc::FormShow(QObject *sender)
@@ -261,6 +343,10 @@ void TFormRenDoc::NovoDocumento()
     DefinirCelulaRen(DBGrid2, l, ColDoc, QueryDoc.campo(QStringLiteral("docnum")).texto());
     DefinirCelulaRen(DBGrid2, l, ColConta, QueryDoc.campo(QStringLiteral("doc_conta_id")).texto());
     DefinirCelulaRen(DBGrid2, l, ColCC, QueryDoc.campo(QStringLiteral("doc_cc_id")).texto());
+    // the proposal's codes are only described: the old document's codes never open a list
+    m_propondo = true;
+    for (int coluna : {int(ColCob), int(ColConta), int(ColCC)}) DescreverCodigo(l, coluna);
+    m_propondo = false;
     AtualizarTotais();
 }
 

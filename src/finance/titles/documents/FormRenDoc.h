@@ -7,6 +7,9 @@
 #include "framework/data/DataSet.h"
 #include "framework/forms/FormBase.h"
 #include "framework/forms/InstanciaJanela.h"
+#include "finance/titles/registers/LookupsFinanceiros.h"
+
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -40,6 +43,12 @@ public:
     void AtualizarTotais();
     QList<int> Marcados() const;
     QList<TDocumentoNovoRen> Novos() const;
+    // The code columns (charge type, account, cost centre) and their look-ups: a code typed is
+    // described into the cell's tooltip, a code not offered opens the list (so does a space in
+    // the cell); true when the code was found or chosen.
+    static std::optional<TLookupFinanceiro> LookupColuna(int coluna);
+    bool DescreverCodigo(int linha, int coluna);
+    bool PesquisarCodigoColuna(int linha, int coluna);
 
 protected:
     void FormShow(QObject *sender) override;
@@ -48,6 +57,7 @@ private:
     QList<TDocumentoAntigoRen> AntigosMarcados() const;
     TLadoRenegociacao m_lado;
     TFonteDados *m_fonte = nullptr;
+    bool m_propondo = false;   // NovoDocumento filling a row
 };
 
 class TFormRenDocCReceb;

@@ -1,55 +1,14 @@
 #pragma once
-// "Busca": finds payable titles for the payables register. The filters choose the rows (the
-// logged company by default, the last seven days by entry date), then typing in a grid column
-// searches inside the result by that column (SQLBuscaTituloReceber on the payable side);
-// choosing a row gives its title and company to the register.
-#include <QDialog>
-
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
-struct TFiltroBuscaTitulo;
+// "Busca": finds payable titles for the payables register (TFormBuscaTitulos on the payable
+// side, with its situation and account filters).
+#include "finance/titles/receivables/FormBuscaTitulos.h"
 
 class TFormCPagBusca;
 inline TFormCPagBusca *FormCPagBusca = nullptr;
 
-class TFormCPagBusca : public QDialog {
+class TFormCPagBusca : public TFormBuscaTitulos {
     Q_OBJECT
 public:
     explicit TFormCPagBusca(QWidget *pai = nullptr);
     ~TFormCPagBusca() override;
-
-    QLineEdit *EditDev, *EditDevDes, *EditUsu, *EditUsuDes, *EditNota, *EditNumDoc, *EditNN, *EditVl, *EditEmp, *EditEmpDes, *EditCob, *EditCobDes,
-        *EditContaC, *EditContaCDes;
-    QDateEdit *DTPVenc1, *DTPVenc2;
-    QCheckBox *CheckQData;
-    QComboBox *cbTDT, *rgTipo;
-    QPushButton *bbSelecionar;
-    QTableWidget *DBGridB;
-    QLabel *StatusBusca, *StatusTexto;
-
-    // The filter of the controls, with the search column and text.
-    TFiltroBuscaTitulo Filtro() const;
-    void Selecionar();
-    // One key typed in the grid (the incremental search); Enter chooses, Esc closes.
-    void Digitar(QChar tecla);
-    void Escolher();
-
-    QString TextoBusca() const { return m_texto; }
-    QString ColunaBusca() const { return m_coluna; }
-    int TituloEscolhido() const { return m_titulo; }
-    int EmpresaEscolhida() const { return m_empresa; }
-
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
-
-private:
-    void EntrarColuna(int coluna);
-    QString m_texto, m_coluna = QStringLiteral("cprcod");
-    bool m_colunaTexto = false;
-    int m_titulo = 0, m_empresa = 0;
 };

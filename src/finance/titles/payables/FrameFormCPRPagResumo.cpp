@@ -24,7 +24,7 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 
-TFrameFormCPRPagResumo::TFrameFormCPRPagResumo(QWidget *pai) : QWidget(pai)
+TFrameFormCPRPagResumo::TFrameFormCPRPagResumo(QWidget *pai, bool receber) : QWidget(pai), m_receber(receber)
 {
     setObjectName(QStringLiteral("FrameFormCPRPagResumo1"));
     auto *layout = new QVBoxLayout(this);
@@ -106,12 +106,13 @@ void TFrameFormCPRPagResumo::Selecionar()
 {
     try {
         TFiltroResumoTitulos f;
+        f.receber = m_receber;
         f.de = DtiResI->date();
         f.ate = DtiResF->date();
         f.parceiro = EditResParCod->text().trimmed().toInt();
         f.cobranca = EditResCobCod->text().trimmed().toInt();
         f.agrupamento = ComboResAgrupar->currentIndex();
-        const TResumoContasPagar r = ResumirContasPagar(f);
+        const TResumoContasPagar r = ResumirTitulos(f);
         DBGrid2->clear();
         DBGrid2->setColumnCount(int(r.colunas.size()));
         DBGrid2->setHorizontalHeaderLabels(r.colunas);

@@ -1,6 +1,7 @@
 #pragma once
-// "Resumo de Títulos" page of the payables register: filters, the grid of ResumirContasPagar,
-// a bar chart of the open and paid totals and the footer line.
+// "Resumo de Títulos" page of the payables register (and, built with receber, of the
+// receivables register): filters, the grid of ResumirTitulos, a bar chart of the open and
+// paid totals and the footer line.
 #include <QWidget>
 
 class QComboBox;
@@ -15,7 +16,7 @@ struct TResumoContasPagar;
 class TFrameFormCPRPagResumo : public QWidget {
     Q_OBJECT
 public:
-    explicit TFrameFormCPRPagResumo(QWidget *pai = nullptr);
+    explicit TFrameFormCPRPagResumo(QWidget *pai = nullptr, bool receber = false);
 
     QDateEdit *DtiResI, *DtiResF;
     QLineEdit *EditResParCod, *EditResParDes, *EditResCobCod, *EditResCobDes;
@@ -29,4 +30,5 @@ public:
 
 private:
     void MostrarGrafico(const TResumoContasPagar &r);
+    bool m_receber;
 };

@@ -6,6 +6,11 @@
 TResumoContasPagar ResumirContasPagar(TFiltroResumoTitulos filtro)
 {
     filtro.receber = false;
+    return ResumirTitulos(filtro);
+}
+
+TResumoContasPagar ResumirTitulos(TFiltroResumoTitulos filtro)
+{
     if (filtro.empresa <= 0) filtro.empresa = EmpresaAtual;
     TResumoContasPagar r;
     static const QList<QStringList> colunas{{QStringLiteral("Cob"), QStringLiteral(".")},

@@ -21,5 +21,7 @@ struct TResumoContasPagar {
 
 // The filter's side is forced to payables and an empty company to the logged one.
 TResumoContasPagar ResumirContasPagar(TFiltroResumoTitulos filtro);
+// The same on the filter's own side (the receivables summary); an empty company is the logged one.
+TResumoContasPagar ResumirTitulos(TFiltroResumoTitulos filtro);
 // "Total de Resgistros: N         Total em Aberto: X        Total Pago: Y".
 QString RodapeResumoContasPagar(const TResumoContasPagar &r);

@@ -1,5 +1,8 @@
 #include "finance/titles/receivables/FormCPRRec.h"
 
+#include "finance/titles/payables/FrameFormCPRPagResumo.h"
+#include "finance/titles/receivables/FormCRecebBusca.h"
+
 #include "finance/titles/AberturaJanelasFinanceiro.h"
 #include "finance/titles/JanelaTitulos.h"
 #include "finance/titles/documents/FormRenDoc.h"
@@ -142,17 +145,16 @@ TFormCPRRec::TFormCPRRec(QWidget *pai) : TFormBase(pai)
     grades->addLayout(rateio, 1);
     c->addLayout(grades, 1);
     AdicionarPaginaRolavel(PageControl1, cadastro, QStringLiteral("Cadastro"));
+    FrameFormCPRRecResumo1 = new TFrameFormCPRPagResumo(nullptr, true);
+    FrameFormCPRRecResumo1->setObjectName(QStringLiteral("FrameFormCPRRecResumo1"));
+    PageControl1->addTab(FrameFormCPRRecResumo1, QStringLiteral("Resumo de Títulos"));
 
     connect(tbNovo, &QPushButton::clicked, this, &TFormCPRRec::Novo);
     connect(tbGravar, &QPushButton::clicked, this, [this] { Gravar(); });
     connect(tbAlterar, &QPushButton::clicked, this, [this] { Alterar(); });
     connect(tbExcluir, &QPushButton::clicked, this, &TFormCPRRec::Excluir);
     connect(tbBaixar, &QPushButton::clicked, this, &TFormCPRRec::Baixar);
-    connect(tbBuscar, &QPushButton::clicked, this, [this] {
-        bool ok = false;
-        const int codigo = QInputDialog::getInt(this, QStringLiteral("Buscar"), QStringLiteral("Código do título"), 1, 1, 999999999, 1, &ok);
-        if (ok) Carregar(codigo);
-    });
+    connect(tbBuscar, &QPushButton::clicked, this, &TFormCPRRec::Buscar);
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(bbGerar, &QPushButton::clicked, this, &TFormCPRRec::GerarParcelas);
     connect(EditCodigo, &QLineEdit::editingFinished, this, [this] {
@@ -183,6 +185,7 @@ void TFormCPRRec::DefinirInsercao(bool inserindo)
 void TFormCPRRec::Novo()
 {
     m_titulo = 0;
+    m_empresa = EmpresaAtual;
     for (QLineEdit *e : {EditCodigo, DBEditParCod, EditParDes, DBEdit8, DBEdit4, DBEdit9, DBEdit5, DBEdit11, DBEditContaCod, DBEditCCCod, EditQtdePar})
         e->clear();
     const QDate hoje = HojeServidorCprRec();
@@ -222,7 +225,7 @@ void TFormCPRRec::GerarParcelas()
 TTituloReceber TFormCPRRec::TituloDigitado() const
 {
     TTituloReceber t;
-    t.empresa = EmpresaAtual;
+    t.empresa = m_empresa > 0 ? m_empresa : EmpresaAtual;
     t.parceiro = Parceiro();
     t.emissao = DBEdit6->date();
     t.total = TextoParaValor(DBEdit8->text());
@@ -265,11 +268,18 @@ bool TFormCPRRec::Gravar()
     }
 }
 
-void TFormCPRRec::Carregar(int titulo)
+void TFormCPRRec::Buscar()
 {
+    TFormCRecebBusca busca(this);
+    if (busca.exec() == QDialog::Accepted && busca.TituloEscolhido() > 0) Carregar(busca.TituloEscolhido(), busca.EmpresaEscolhida());
+}
+
+void TFormCPRRec::Carregar(int titulo, int empresa)
+{
+    if (empresa <= 0) empresa = EmpresaAtual;
     TConsulta q(QStringLiteral("select cprcod, cprparcod, pardes, cprdemi, cprvt, cprdocnum, cprdocserie, cpr_notafiscal, cprobs, cpr_conta_id, cpr_cc_id"
                                " from cpr left join par on parcod = cprparcod where cprcod = :0 and cprempparcod = :1"));
-    q.definirParametros(QVariantList{titulo, EmpresaAtual});
+    q.definirParametros(QVariantList{titulo, empresa});
     q.abrir();
     if (q.vazia()) {
         MostrarMensagem(QStringLiteral("Título %1 não encontrado.").arg(titulo), tmInformacao);
@@ -277,6 +287,7 @@ void TFormCPRRec::Carregar(int titulo)
     }
     DefinirInsercao(false);
     m_titulo = titulo;
+    m_empresa = empresa;
     PanelCodigo->setText(QStringLiteral(" Código => ") + QStringLiteral("%1").arg(titulo, 4, 10, QLatin1Char('0')));
     EditCodigo->setText(QString::number(titulo));
     DBEditParCod->setText(q.texto(QStringLiteral("cprparcod")));
@@ -292,7 +303,7 @@ void TFormCPRRec::Carregar(int titulo)
     // instalments and apportionment, descriptions joined in
     TConsulta p(QStringLiteral("select cprpgcod, cprpgdvenc, cprpgv, cprpgtccod, tcdes from cprpg left join tc on tccod = cprpgtccod"
                                " where cprpgcprcod = :0 and cprpgcprempparcod = :1 and cprpgsta not in ('D','X') order by cprpgcod"));
-    p.definirParametros(QVariantList{titulo, EmpresaAtual});
+    p.definirParametros(QVariantList{titulo, empresa});
     p.abrir();
     DBGridCP->setRowCount(0);
     for (p.primeiro(); !p.eof(); p.proximo()) {
@@ -304,9 +315,9 @@ void TFormCPRRec::Carregar(int titulo)
         DBGridCP->setItem(l, 3, new QTableWidgetItem(p.texto(QStringLiteral("cprpgtccod")) + QStringLiteral(" - ") + p.texto(QStringLiteral("tcdes"))));
     }
     EditQtdePar->setText(QString::number(ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from cprpg where cprpgcprcod = :0 and cprpgcprempparcod = :1"),
-                                                QVariantList{titulo, EmpresaAtual}))));
+                                                QVariantList{titulo, empresa}))));
     TConsulta r(QStringLiteral("select rc_cc_id, rc_perc from rateio_conta where rc_cprcod = :0 and rc_cprempparcod = :1 order by rc_id"));
-    r.definirParametros(QVariantList{titulo, EmpresaAtual});
+    r.definirParametros(QVariantList{titulo, empresa});
     r.abrir();
     DBGrid1->setRowCount(0);
     for (r.primeiro(); !r.eof(); r.proximo()) {
@@ -321,13 +332,13 @@ void TFormCPRRec::Excluir()
 {
     if (m_titulo <= 0) return;
     try {
-        if (TituloPossuiDocumento(EmpresaAtual, m_titulo, {QStringLiteral("BA")})) {
+        if (TituloPossuiDocumento(m_empresa, m_titulo, {QStringLiteral("BA")})) {
             MostrarMensagem(MensagemExclusaoTituloBaixado, tmAdvertencia);
             return;
         }
         if (MostrarMensagem(QStringLiteral("Deseja realmente excluir esta conta?"), tmExclusao) != mrYes) return;
-        ExcluirTituloReceber(EmpresaAtual, m_titulo);
-        Carregar(m_titulo);
+        ExcluirTituloReceber(m_empresa, m_titulo);
+        Carregar(m_titulo, m_empresa);
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
     }
@@ -335,7 +346,7 @@ void TFormCPRRec::Excluir()
 
 void TFormCPRRec::Alterar()
 {
-    if (m_titulo <= 0 || !TituloPossuiDocumento(EmpresaAtual, m_titulo)) return;
+    if (m_titulo <= 0 || !TituloPossuiDocumento(m_empresa, m_titulo)) return;
     if (!SimCprRec(QStringLiteral("Esta conta não pode ser alterada na rotina de Lançamento.\r\n"
                                   "Deseja abrir a rotina Renegociação de Contas a Receber para realizar a alteração?")))
         return;
@@ -345,7 +356,7 @@ void TFormCPRRec::Alterar()
 void TFormCPRRec::Baixar()
 {
     if (m_titulo <= 0) return;
-    if (TituloPossuiDocumento(EmpresaAtual, m_titulo, {QStringLiteral("LA"), QStringLiteral("AN")})) {
+    if (TituloPossuiDocumento(m_empresa, m_titulo, {QStringLiteral("LA"), QStringLiteral("AN")})) {
         if (!SimCprRec(QStringLiteral("Deseja abrir a rotina Baixa de Contas a Receber para realizar a operação?"))) return;
         // by its key, so the user's right to the settlement window is checked (a refusal raises)
         try {
@@ -361,7 +372,7 @@ void TFormCPRRec::Baixar()
         p.notaFiscal = DBEdit4->text().trimmed();
         p.de = p.ate = DBEdit6->date();
         AbrirBaixaTitulos(p);
-    } else if (TituloPossuiDocumento(EmpresaAtual, m_titulo, {QStringLiteral("BA")})) {
+    } else if (TituloPossuiDocumento(m_empresa, m_titulo, {QStringLiteral("BA")})) {
         MostrarMensagem(QStringLiteral("Documento já baixado anteriormente."), tmAdvertencia);
     } else {
         MostrarMensagem(QStringLiteral("O documento selecionado não esta efetivado, portanto não pode ser baixado."), tmAdvertencia);

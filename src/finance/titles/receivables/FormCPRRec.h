@@ -13,6 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class TFrameFormCPRPagResumo;
 struct TTituloReceber;
 
 class TFormCPRRec;
@@ -32,15 +33,20 @@ public:
     QCheckBox *CheckMesmoDia;
     QTableWidget *DBGridCP;   // instalments: Parc, Dt.Vencimento, Valor, Cobrança
     QTableWidget *DBGrid1;    // apportionment: C.Custo, Percentual
+    TFrameFormCPRPagResumo *FrameFormCPRRecResumo1;   // "Resumo de Títulos"
 
     int Titulo() const { return m_titulo; }
+    int Empresa() const { return m_empresa; }
     int Parceiro() const;
     bool Inserindo() const { return m_inserindo; }
 
     void Novo();
     void GerarParcelas();
     virtual bool Gravar();
-    void Carregar(int titulo);
+    // The title of the company (0: the logged one).
+    void Carregar(int titulo, int empresa = 0);
+    // "Buscar": the search dialog; the chosen row's title is loaded.
+    void Buscar();
     void Excluir();
     virtual void Alterar();
     void Baixar();
@@ -49,6 +55,7 @@ public:
 protected:
     void DefinirInsercao(bool inserindo);
     int m_titulo = 0;
+    int m_empresa = 0;
     bool m_inserindo = false;
 
 private:

@@ -33,7 +33,7 @@ bool TFormCRecebCad::Gravar()
         TGravacaoTituloReceber().Alterar(m_titulo, t);
         m_editando = false;
         DefinirInsercao(false);
-        Carregar(m_titulo);
+        Carregar(m_titulo, m_empresa);
         return true;
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);

@@ -6,6 +6,7 @@
 #include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
 
+#include <QTableWidget>
 #include <atomic>
 #include <tuple>
 #include <thread>
@@ -282,6 +283,26 @@ TEST_F(RenegociacaoTest, RecebimentoDeVales)
     EXPECT_FALSE(w->QueryDoc.localizar(QStringLiteral("doccod"), 4462));
     EXPECT_FALSE(w->QueryDoc.localizar(QStringLiteral("doccod"), 4460));
     delete w;
+}
+
+TEST_F(RenegociacaoTest, CodigosDosNovosDocumentosDescritos)
+{
+    Antigo(4470, D("100"), 1);
+    TFormRenDocCReceb w;
+    w.EditDev->setText(QString::number(ClienteRen));
+    w.Selecionar();
+    ASSERT_TRUE(w.QueryDoc.localizar(QStringLiteral("doccod"), 4470));
+    w.MarcarLinha();
+    w.NovoDocumento();
+    ASSERT_EQ(w.DBGrid2->rowCount(), 1);
+    // the proposal's codes described; a code typed described at once; an emptied one clears
+    EXPECT_EQ(w.DBGrid2->item(0, TFormRenDoc::ColCob)->toolTip(), QStringLiteral("DINHEIRO DOC"));
+    EXPECT_EQ(w.DBGrid2->item(0, TFormRenDoc::ColConta)->toolTip(), QStringLiteral("RECEITA DOC - Credito"));
+    w.DBGrid2->item(0, TFormRenDoc::ColCob)->setText(QString::number(TcBoleto));
+    EXPECT_EQ(w.DBGrid2->item(0, TFormRenDoc::ColCob)->toolTip(), QStringLiteral("BOLETO DOC"));
+    w.DBGrid2->item(0, TFormRenDoc::ColConta)->setText(QString());
+    EXPECT_TRUE(w.DBGrid2->item(0, TFormRenDoc::ColConta)->toolTip().isEmpty());
+    for (int coluna : {int(TFormRenDoc::ColVenc), int(TFormRenDoc::ColValor), int(TFormRenDoc::ColDoc)}) EXPECT_FALSE(TFormRenDoc::LookupColuna(coluna)) << coluna;
 }
 
 } // namespace

@@ -1,7 +1,23 @@
 #include "../model/DocumentoTeste.h"
 
+#include "finance/titles/payables/FrameFormCPRPagResumo.h"
+#include "finance/titles/payables/ResumoContasPagar.h"
 #include "finance/titles/receivables/BuscaTituloReceber.h"
+#include "finance/titles/receivables/FormCPRRec.h"
+#include "finance/titles/receivables/FormCRecebBusca.h"
 #include "framework/db/Consulta.h"
+#include "framework/text/TextoParaValor.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
 
 namespace documento_teste {
 namespace {
@@ -79,6 +95,63 @@ TEST_F(BuscaTituloReceberTest, EmpresaTextoLiteralELimite)
     EXPECT_ANY_THROW(SQLBuscaTituloReceber(f));
 }
 
+TEST_F(BuscaTituloReceberTest, JanelaDeBusca)
+{
+    ExecutarComando(QStringLiteral("update cprpg set cprpgtccod = :0 where cprpgcprcod in (45001, 45002)"), TcDinheiro);
+    TFormCRecebBusca busca;
+    EXPECT_EQ(FormCRecebBusca, &busca);
+    EXPECT_EQ(busca.EditEmp->text(), QString::number(Empresa));   // the logged company by default
+    EXPECT_EQ(busca.DTPVenc1->date(), busca.DTPVenc2->date().addDays(-7));
+    EXPECT_FALSE(busca.rgTipo->isVisibleTo(&busca));              // payable-only filters are not offered
+    EXPECT_EQ(busca.cbTDT->count(), 2);
+    busca.EditDev->setText(QStringLiteral("4510"));
+    busca.Selecionar();
+    EXPECT_EQ(busca.DBGridB->rowCount(), 200);   // stops at 200
+    EXPECT_EQ(busca.DBGridB->horizontalHeaderItem(6)->text(), QStringLiteral("Cobrança"));
+    EXPECT_EQ(busca.DBGridB->item(0, 2)->text(), QStringLiteral("210-1"));   // the number and the instalment's label
+
+    // "casa norte" typed in "Razão", then a quote and a "%" found as typed
+    busca.DBGridB->setCurrentCell(0, 9);
+    for (QChar c : QStringLiteral("casa norte")) busca.Digitar(c);
+    EXPECT_EQ(busca.ColunaBusca(), QStringLiteral("razao"));
+    EXPECT_EQ(SQLBuscaTituloReceber(busca.Filtro()).valores.first().toString(), QStringLiteral("%CASA%NORTE%"));
+    EXPECT_EQ(busca.DBGridB->rowCount(), 200);
+    struct Caso {
+        const char *texto;
+        int linhas;
+    };
+    for (const Caso &c : {Caso{"o'brien", 200}, Caso{"50%", 200}, Caso{"5%0", 0}}) {
+        while (!busca.TextoBusca().isEmpty()) busca.Digitar(QChar(u'\b'));
+        for (QChar k : QString::fromLatin1(c.texto)) busca.Digitar(k);
+        EXPECT_EQ(busca.DBGridB->rowCount(), c.linhas) << c.texto;
+    }
+    while (!busca.TextoBusca().isEmpty()) busca.Digitar(QChar(u'\b'));
+
+    // one charge type, then several
+    struct CasoCob {
+        const char *cobrancas, *descricao;
+        int linhas;
+    };
+    for (const CasoCob &c : {CasoCob{"4201", "DINHEIRO DOC", 2}, CasoCob{"4201, 4202", "VÁRIOS", 200}}) {
+        busca.EditCob->setText(QString::fromLatin1(c.cobrancas));
+        emit busca.EditCob->editingFinished();
+        EXPECT_EQ(busca.EditCobDes->text(), QString::fromUtf8(c.descricao));
+        busca.Selecionar();
+        EXPECT_EQ(busca.DBGridB->rowCount(), c.linhas) << c.cobrancas;
+    }
+    busca.EditCob->clear();
+
+    // another company only when asked; choosing gives the title and its company
+    busca.EditEmp->setText(QString::number(OutraEmpresa));
+    busca.Selecionar();
+    ASSERT_EQ(busca.DBGridB->rowCount(), 1);
+    busca.DBGridB->setCurrentCell(0, 0);
+    busca.Escolher();
+    EXPECT_EQ(busca.TituloEscolhido(), 45500);
+    EXPECT_EQ(busca.EmpresaEscolhida(), OutraEmpresa);
+    EXPECT_EQ(busca.result(), int(QDialog::Accepted));
+}
+
 TEST_F(BuscaTituloReceberTest, ResumoIgualASomaDaGrade)
 {
     const QDate hoje = QDate::currentDate();
@@ -128,6 +201,33 @@ TEST_F(BuscaTituloReceberTest, ResumoIgualASomaDaGrade)
     g.proximo();
     EXPECT_EQ(g.texto(QStringLiteral("docsta")), QStringLiteral("QUITADOS"));
     EXPECT_EQ(g.decimal(QStringLiteral("total")), pago);
+
+    // the register's summary page: the grid's columns sum to the footer, the chart has both bars
+    TFormCPRRec registro;
+    TFrameFormCPRPagResumo *pagina = registro.FrameFormCPRRecResumo1;
+    pagina->DtiResI->setDate(hoje);
+    pagina->DtiResF->setDate(hoje);
+    pagina->EditResCobCod->setText(QString::number(TcBoleto));
+    for (int agrupamento = 0; agrupamento < 4; ++agrupamento) {
+        pagina->ComboResAgrupar->setCurrentIndex(agrupamento);
+        pagina->Selecionar();
+        const int colunas = pagina->DBGrid2->columnCount();
+        ASSERT_GE(colunas, 3);
+        Decimal ta, tb;
+        for (int l = 0; l < pagina->DBGrid2->rowCount(); ++l) {
+            ta += TextoParaValor(pagina->DBGrid2->item(l, colunas - 2)->text());
+            tb += TextoParaValor(pagina->DBGrid2->item(l, colunas - 1)->text());
+        }
+        EXPECT_EQ(ta, aberto) << agrupamento;
+        EXPECT_EQ(tb, pago) << agrupamento;
+        EXPECT_TRUE(pagina->Label30->text().contains(QStringLiteral("Total em Aberto: ") + aberto.paraTextoBR(2))) << pagina->Label30->text().toStdString();
+        EXPECT_TRUE(pagina->Label30->text().contains(QStringLiteral("Total Pago: ") + pago.paraTextoBR(2)));
+    }
+    const auto series = pagina->DBChart1->chart()->series();
+    ASSERT_EQ(series.size(), 1);
+    const auto *barras = qobject_cast<QBarSeries *>(series.first());
+    ASSERT_TRUE(barras);
+    ASSERT_EQ(barras->barSets().first()->count(), 2);   // "ABERTOS" and "QUITADOS"
 }
 
 } // namespace
