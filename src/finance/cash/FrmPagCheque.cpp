@@ -2,6 +2,7 @@
 
 #include "finance/cash/ChequeProprio.h"
 #include "finance/cash/ControlesFiltro.h"
+#include "finance/cash/CopiaCheque.h"
 #include "finance/cash/FaceCheque.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
@@ -11,11 +12,13 @@
 #include "framework/grid/GradeDados.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/output/FormImpressoras.h"
+#include "framework/output/ImpressaoRAV.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,9 +38,17 @@ TFrmPagCheque::TFrmPagCheque(QWidget *pai) : TFormChequeProprioBase(QStringLiter
     tbBuscar->setObjectName(QStringLiteral("tbBuscar"));
     tbImprimir = new QPushButton(QStringLiteral("&Imprimir Cheque"), corpo());
     tbImprimir->setObjectName(QStringLiteral("tbImprimir"));
+    tbImprimirCopia = new QPushButton(QStringLiteral("&Imprimir Cópia de Cheque"), corpo());
+    tbImprimirCopia->setObjectName(QStringLiteral("tbImprimirCopia"));
     tbSair = new QPushButton(QStringLiteral("&Sair"), corpo());
     tbSair->setObjectName(QStringLiteral("tbSair"));
-    for (QPushButton *b : {tbGravar, tbSelecionar, tbBuscar, tbImprimir, tbSair}) Botoes->addWidget(b);
+    ComboTipoImpressao = new QComboBox(corpo());
+    ComboTipoImpressao->setObjectName(QStringLiteral("ComboTipoImpressao"));
+    ComboTipoImpressao->setToolTip(QStringLiteral("Tipo de Impressão"));
+    ComboTipoImpressao->addItems({QStringLiteral("Sem logo marca"), QStringLiteral("Com logo marca")});
+    for (QPushButton *b : {tbGravar, tbSelecionar, tbBuscar, tbImprimir}) Botoes->addWidget(b);
+    Botoes->addWidget(ComboTipoImpressao);
+    for (QPushButton *b : {tbImprimirCopia, tbSair}) Botoes->addWidget(b);
 
     const QDate hoje = SelecionarValor(QStringLiteral("select current_date")).toDate();
     EditParCod = EditFiltro(QStringLiteral("EditParCod"), corpo(), false, 70);
@@ -67,6 +78,7 @@ TFrmPagCheque::TFrmPagCheque(QWidget *pai) : TFormChequeProprioBase(QStringLiter
         ExecutarTratandoExcecao([this] { BuscarCheque(); });
     });
     connect(tbImprimir, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { ImprimirCheque(); }); });
+    connect(tbImprimirCopia, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { ImprimirCopiaCheque(); }); });
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(EditValor, &QLineEdit::editingFinished, this, [this] { SairValor(); });
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { MarcarLinha(); });
@@ -83,6 +95,25 @@ void TFrmPagCheque::DefinirDigitando(bool digitando)
     m_digitando = digitando;
     tbGravar->setEnabled(digitando);
     tbImprimir->setEnabled(!digitando && m_cheque > 0);
+    tbImprimirCopia->setEnabled(!digitando && m_cheque > 0);
+    ComboTipoImpressao->setEnabled(!digitando && m_cheque > 0);
+}
+
+bool TFrmPagCheque::ImprimirCopiaCheque()
+{
+    if (m_cheque <= 0 || m_digitando) {
+        MostrarMensagem(QStringLiteral("Nestas condições não há o que ser impresso."), tmInformacao);
+        return false;
+    }
+    // disabled while it works, enabled again at the end (also after a failure)
+    tbImprimirCopia->setEnabled(false);
+    struct Reabilitar {
+        QPushButton *b;
+        ~Reabilitar() { b->setEnabled(true); }
+    } reabilitar{tbImprimirCopia};
+    const TPedidoCopiaCheque p = PedidoCopiaCheque(m_cheque, ComboTipoImpressao->currentIndex() == 1, EditCxDes->text());
+    ImprimirRAV(p.arquivo, p.nomes, p.valores);
+    return true;
 }
 
 void TFrmPagCheque::Selecionar()

@@ -2,11 +2,13 @@
 // "Pagamento com Cheque" (key "frmpagcheque"): open payables listed by "&Selecionar" are marked
 // and paid with one own cheque drawn on a bank cash box (PagarComCheque: the number under the
 // box's lock, the interest spread over the documents, each one "AC"). "&Buscar" shows an issued
-// cheque with the documents it paid, and "&Imprimir Cheque" prints its face for the bank's form.
+// cheque with the documents it paid, "&Imprimir Cheque" prints its face for the bank's form and
+// "&Imprimir Cópia de Cheque" a drawn copy with its documents.
 #include "finance/cash/FormChequeProprioBase.h"
 #include "framework/forms/InstanciaJanela.h"
 
 class QCheckBox;
+class QComboBox;
 class QDateEdit;
 
 class TFrmPagCheque;
@@ -25,9 +27,13 @@ public:
     // The face of the shown cheque to the port (EscolherImpressora when empty); the file written
     // for "<Arquivo>", "" for a queue or when nothing was printed.
     QString ImprimirCheque(const QString &porta = QString());
+    // "&Imprimir Cópia de Cheque": the shown cheque and the documents it paid, drawn with or
+    // without the company's logo ("Tipo de Impressão"); false when there was nothing to print.
+    bool ImprimirCopiaCheque();
     bool Digitando() const { return m_digitando; }
 
-    QPushButton *tbGravar, *tbSelecionar, *tbBuscar, *tbImprimir, *tbSair;
+    QPushButton *tbGravar, *tbSelecionar, *tbBuscar, *tbImprimir, *tbImprimirCopia, *tbSair;
+    QComboBox *ComboTipoImpressao;   // "Sem logo marca" / "Com logo marca"
     QLineEdit *EditParCod, *EditParDes;
     QDateEdit *DtVencIni, *DtVencFim, *DtLanc;
     QCheckBox *CheckQualquerData;

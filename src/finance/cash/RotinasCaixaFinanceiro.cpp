@@ -1,5 +1,6 @@
 #include "finance/cash/RotinasCaixaFinanceiro.h"
 
+#include "finance/cash/CopiaCheque.h"
 #include "finance/cash/FormAcertoCX.h"
 #include "finance/cash/FormAntTit.h"
 #include "finance/cash/FormBaiEst.h"
@@ -56,6 +57,7 @@ void RegistrarRotinasCaixaFinanceiro()
     // own cheques and transfers
     RegistrarRotina<TFrmPagCheque>(QStringLiteral("frmpagcheque"));
     RegistrarRotina<TFrmCanCheque>(QStringLiteral("frmcancheque"));
+    RegistrarCopiaCheque();
     RegistrarRotina<TFormTransfCaixa>(QStringLiteral("formtransf"));
     RegistrarRotina<TFormAcertoCX>(QStringLiteral("formacertocx"));
     DefinirAberturaBaixaTitulos([](const TPredefinicaoBaixa &p) {

@@ -4,6 +4,7 @@
 #include "LivroCaixaTeste.h"
 
 #include "finance/cash/ChequeProprio.h"
+#include "finance/cash/CopiaCheque.h"
 #include "finance/cash/ExcecaoTransferencia.h"
 #include "finance/cash/FaceCheque.h"
 #include "finance/cash/FormTransfCaixa.h"
@@ -13,6 +14,7 @@
 #include "finance/cash/TransferenciaCaixa.h"
 #include "finance/titles/model/ConexaoServico.h"
 #include "framework/db/AcessoServidor.h"
+#include "framework/output/ImpressaoRAV.h"
 #include "framework/output/ImpressaoTexto.h"
 #include "framework/text/Acentos.h"
 #include "framework/text/PorExtenso.h"
@@ -20,6 +22,10 @@
 #include "support/RespondedorDialogos.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTextDocument>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -417,6 +423,63 @@ TEST_F(ChequeProprioTest, JanelasDePagamentoECancelamento)
     EXPECT_EQ(Cheques(), 0);
     EXPECT_EQ(c->ChequeMostrado(), 0);
     delete c;
+}
+
+// The drawn copy of the shown cheque: the documents it paid through its link (never another
+// cheque of the same number), the box, the date line, and the company's logo from its settings.
+TEST_F(ChequeProprioTest, CopiaDoChequeComSeusDocumentos)
+{
+    EXPECT_EQ(DataCopiaCheque(QStringLiteral("RECIFE "), QDate(2026, 3, 5)), QStringLiteral("RECIFE, 05 de março de 2026"));
+    RegistrarCopiaCheque();
+    const int a = Pagar(5141, "300"), b = Pagar(5142, "200"), c = Pagar(5143, "50");
+    PagarComCheque(Cheque(OutroCaixa341, "124", "50", "998877"), {{Empresa, c}});
+    const int cheque = PagarComCheque(Cheque(CaixaA, "124", "510", "445566", "10"), {{Empresa, a}, {Empresa, b}});
+    QString texto, html;
+    int execucoes = 0;
+    DefinirExecutorRAV([&](QTextDocument &d, const QString &, QPageLayout::Orientation) {
+        texto = d.toPlainText();
+        html = d.toHtml();
+        ++execucoes;
+    });
+    auto *w = new TFrmPagCheque;
+    EXPECT_FALSE(w->tbImprimirCopia->isEnabled());
+    RespondedorDialogos::instancia().limpar();
+    EXPECT_FALSE(w->ImprimirCopiaCheque());
+    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto().section(u'\n', 1).trimmed(), QStringLiteral("Nestas condições não há o que ser impresso."));
+    EXPECT_EQ(execucoes, 0);
+
+    ASSERT_TRUE(w->MostrarCheque(cheque));
+    EXPECT_TRUE(w->tbImprimirCopia->isEnabled());
+    ASSERT_TRUE(w->ImprimirCopiaCheque());
+    EXPECT_TRUE(w->tbImprimirCopia->isEnabled());
+    ASSERT_EQ(execucoes, 1);
+    const QString municipio = ValorTexto(SelecionarValor(QStringLiteral("select mundes from par join mun on parcod = :0 and parmuncod = muncod"), Empresa));
+    EXPECT_TRUE(texto.contains(DataCopiaCheque(municipio, SelecionarValor(QStringLiteral("select current_date")).toDate()))) << texto.toStdString();
+    for (const QString &esperado : {QStringLiteral("5141"), QStringLiteral("5142"), QStringLiteral("306,00"), QStringLiteral("204,00"),
+                                    QStringLiteral("510,00"), QStringLiteral("FORNECEDOR CHEQUE"), QStringLiteral("445566"), w->EditCxDes->text()})
+        EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString() << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("5143"))) << texto.toStdString();
+    EXPECT_FALSE(html.contains(QStringLiteral("<img")));
+
+    // with the logo: the file named in the company's settings
+    QTemporaryDir pasta;
+    const QString logo = pasta.filePath(QStringLiteral("logo.png"));
+    QImage imagem(8, 8, QImage::Format_RGB32);
+    imagem.fill(Qt::blue);
+    ASSERT_TRUE(imagem.save(logo));
+    ExecutarComando(QStringLiteral("insert into conf (confempparcod) values (:0) on conflict do nothing"), Empresa);
+    ExecutarComando(QStringLiteral("update conf set conf_arq_logo = :0 where confempparcod = :1"), {logo, Empresa});
+    w->ComboTipoImpressao->setCurrentIndex(1);
+    ASSERT_TRUE(w->ImprimirCopiaCheque());
+    EXPECT_TRUE(html.contains(QStringLiteral("<img")) && html.contains(QStringLiteral("logo.png"))) << html.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("5141")));
+
+    // a cheque cancelled meanwhile has nothing to print
+    CancelarChequeProprio(cheque);
+    execucoes = 0;
+    EXPECT_EQ(GerarRelatorioRAV(QStringLiteral("CopiaCheque.RAV"), {QStringLiteral("CHEQUE")}, {QString::number(cheque)}), nullptr);
+    DefinirExecutorRAV({});
+    delete w;
 }
 
 // The transfer window: "&Novo", the boxes, accounts and value typed, "&Gravar" writes the pair and
