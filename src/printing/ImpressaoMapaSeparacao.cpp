@@ -10,9 +10,8 @@
 void RegistrarImpressaoMapasSeparacao()
 {
     RegistrarImpressao(QStringLiteral("MAPA_SEP_CAR"), [](const ParametrosImpressao &p) {
-        bool ok = false;
-        const int carregamento = p.value(QStringLiteral("P_CARCOD")).trimmed().toInt(&ok);
-        if (!ok || carregamento <= 0) throw Excecao(QStringLiteral("Informe o carregamento do mapa de separação."));
+        const int carregamento =
+            CodigoParametroImpressao(p, QStringLiteral("P_CARCOD"), QStringLiteral("Informe o carregamento do mapa de separação."));
         const QString empresa = p.value(QStringLiteral("P_EMP")).trimmed();
         if (!empresa.isEmpty() && empresa.toInt() != EmpresaAtual)
             throw Excecao(QStringLiteral("O carregamento %1 não é da empresa atual: o mapa de separação não foi impresso.").arg(carregamento));

@@ -17,14 +17,6 @@ QString CelulasBalcao(const QStringList &celulas, bool negrito = false)
     return r + QStringLiteral("</tr>");
 }
 
-int InteiroParametroBalcao(const ParametrosImpressao &p, const char *nome, const char *mensagem)
-{
-    bool ok = false;
-    const int v = p.value(QString::fromLatin1(nome)).toInt(&ok);
-    if (!ok || v <= 0) throw Excecao(QString::fromUtf8(mensagem));
-    return v;
-}
-
 } // namespace
 
 std::unique_ptr<QTextDocument> DocumentoRascunhoNF(const TParametrosRAV &p)
@@ -88,12 +80,12 @@ void RegistrarImpressoesBalcao()
     RegistrarRelatorioRAV(QStringLiteral("CaixaBalcao"), {QStringLiteral("Demonstrativo de desdobramento"), QPageLayout::Portrait, &DocumentoCaixaBalcao});
     if (!ImpressaoRegistrada(QStringLiteral("PEDIDO_BALCAO")))
         RegistrarImpressao(QStringLiteral("PEDIDO_BALCAO"), [](const ParametrosImpressao &p) {
-            const int pedido = InteiroParametroBalcao(p, "P_PVCOD", "Selecione pelo menos um pedido");
+            const int pedido = CodigoParametroImpressao(p, QStringLiteral("P_PVCOD"), QStringLiteral("Selecione pelo menos um pedido"));
             ImprimirRAV(QStringLiteral("PV"), {QStringLiteral("PVCOD")}, {QString::number(pedido)});
         });
     if (!ImpressaoRegistrada(QStringLiteral("RASCUNHO_NF")))
         RegistrarImpressao(QStringLiteral("RASCUNHO_NF"), [](const ParametrosImpressao &p) {
-            const int nota = InteiroParametroBalcao(p, "P_NFCOD", "Informe a nota fiscal do rascunho.");
+            const int nota = CodigoParametroImpressao(p, QStringLiteral("P_NFCOD"), QStringLiteral("Informe a nota fiscal do rascunho."));
             ImprimirRAV(QStringLiteral("RascunhoNF"), {QStringLiteral("P_NFCOD")}, {QString::number(nota)});
         });
     if (!ImpressaoRegistrada(QStringLiteral("CAIXA_BALCAO")))

@@ -46,23 +46,25 @@ void ExecutarImpressao(const QString &chave, const QString &parametros)
     (*it)(LerParametrosImpressao(parametros));
 }
 
+int CodigoParametroImpressao(const ParametrosImpressao &parametros, const QString &nome, const QString &mensagem)
+{
+    bool ok = false;
+    const int codigo = parametros.value(nome).trimmed().toInt(&ok);
+    if (!ok || codigo <= 0) throw Excecao(mensagem);
+    return codigo;
+}
+
 void RegistrarRotinasImpressao()
 {
     DefinirAberturaGerenciadorImpressao([](const QString &chave, const QString &parametros) { ExecutarImpressao(chave, parametros); });
     RegistrarImpressao(QStringLiteral("ROMANEIO"), [](const ParametrosImpressao &p) {
-        bool ok = false;
-        const int carregamento = p.value(QStringLiteral("P_CARCOD")).toInt(&ok);
-        if (!ok || carregamento <= 0) throw Excecao(QStringLiteral("Informe o carregamento do romaneio."));
-        VisualizarRomaneio(carregamento);
+        VisualizarRomaneio(CodigoParametroImpressao(p, QStringLiteral("P_CARCOD"), QStringLiteral("Informe o carregamento do romaneio.")));
     });
     RegistrarImpressaoMapasSeparacao();
     // the volume labels of an order's invoices, drawn (the label printer and the dot-matrix
     // text are the volume window's own modes)
     RegistrarImpressao(QStringLiteral("ETIQUETA_VOLUME"), [](const ParametrosImpressao &p) {
-        bool ok = false;
-        const int pedido = p.value(QStringLiteral("P_PVCOD")).toInt(&ok);
-        if (!ok || pedido <= 0) throw Excecao(QStringLiteral("Não existe nada a ser impresso."));
-        VisualizarEtiquetasVolume(pedido);
+        VisualizarEtiquetasVolume(CodigoParametroImpressao(p, QStringLiteral("P_PVCOD"), QStringLiteral("Não existe nada a ser impresso.")));
     });
     RegistrarImpressoesBalcao();
 }

@@ -15,6 +15,10 @@ void RegistrarImpressao(const QString &chave, RotinaImpressao rotina);
 void RemoverImpressao(const QString &chave);
 bool ImpressaoRegistrada(const QString &chave);
 
+// The positive code a routine needs from its parameters (spaces around it ignored); anything
+// else raises the routine's own message.
+int CodigoParametroImpressao(const ParametrosImpressao &parametros, const QString &nome, const QString &mensagem);
+
 // "NAME=value" pairs joined by "&" as a map; a pair without "=" is a name with an empty value.
 ParametrosImpressao LerParametrosImpressao(const QString &texto);
 
