@@ -5,7 +5,11 @@
 //                    rows each, against the bare aggregate of the same history rows: at most 2x;
 //   lista portaria   the gatehouse list (loadings still expected at the gate with a loaded
 //                    order line, the first 50) over the same loadings, each with one order,
-//                    against its bare indexed SELECT of the pending loadings: at most 2x.
+//                    against its bare indexed SELECT: the pending loadings with a loaded line,
+//                    read through the same two indexes without the typed code, the vehicle, the
+//                    driver and the ordering: at most 2x. Its cost over the pending loadings
+//                    alone (one index, no order line looked up) is printed as well; the line
+//                    check, one index probe per loading listed, is the list's own condition.
 // The rows are generated for company 39101 and stay in the database; run it on a database of
 // its own (scripts/bench.sh and bench/fumaca.sh create one).
 //
@@ -39,7 +43,9 @@ void GerarCarregamentosExpedicao(int quantidade)
     if (existentes >= quantidade) return;
     ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnftopnfcod) values (39101, 'VE') on conflict do nothing"));
     ExecutarComando(QStringLiteral("insert into pro (procod) values (39101) on conflict do nothing"));
-    ExecutarComando(QStringLiteral("insert into uve (uveprocod, uvecod, uvepesobruto, uvevolume) values (39101, 1, 2.5, 0.25) on conflict do nothing"));
+    // the packaging takes its code from the sequence: a fixed code may already belong to another product
+    ExecutarComando(QStringLiteral("insert into uve (uveprocod, uvepesobruto, uvevolume) select 39101, 2.5, 0.25 "
+                                   "where not exists (select 1 from uve where uveprocod = 39101)"));
     ExecutarComando(QStringLiteral("insert into car (carempparcod, carnum, carsta, carcadhorario, carportariasaidahorariolan, carportariaentradahorariolan) "
                                    "select :0, n, case when n % 2 = 0 then 'AT' else 'MP' end, localtimestamp, "
                                    "case when n % 10 <> 0 then localtimestamp end, case when n % 10 <> 0 then localtimestamp end "
@@ -55,7 +61,8 @@ void GerarCarregamentosExpedicao(int quantidade)
                                    "select :0 + carnum, carempparcod, carcod, 39101, 'FT', 100 from car where carempparcod = :1 and carnum > :2"),
                     {PrimeiroPedidoExpedicao, EmpresaExpedicao, existentes});
     ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviqtde, pviqtdeatecar, pvivlven) "
-                                   "select pvcod, pvempparcod, 39101, 1, 10, 10, 10 from pv where pvempparcod = :0 and pvcod > :1"),
+                                   "select pvcod, pvempparcod, 39101, (select min(uvecod) from uve where uveprocod = 39101), 10, 10, 10 "
+                                   "from pv where pvempparcod = :0 and pvcod > :1"),
                     {EmpresaExpedicao, PrimeiroPedidoExpedicao + existentes});
     for (const char *tabela : {"car", "cars", "pv", "pvi"}) ExecutarComando(QStringLiteral("vacuum analyze ") + QString::fromLatin1(tabela));
 }
@@ -108,6 +115,18 @@ void PendentesPortaria(benchmark::State &s)
     });
 }
 
+void NucleoPortaria(benchmark::State &s)
+{
+    MedirExpedicao(s, "nucleo portaria", [] {
+        return Linhas(QStringLiteral("select c.carcod from car c cross join lateral (select 1 from pv join pvi i on i.pvipvcod = pv.pvcod "
+                                     "join uve u on u.uveprocod = i.pviprocod and u.uvecod = i.pviuvecod "
+                                     "where pv.pvcarcod = c.carcod and i.pviqtdeatecar > 0 limit 1) linha "
+                                     "where c.carempparcod = :0 and (c.carportariaentradahorariolan is null "
+                                     "or c.carportariasaidahorariolan is null) order by c.carcod desc limit 50"),
+                      EmpresaExpedicao);
+    });
+}
+
 void RazaoExpedicao(const char *nome, const char *caso, const char *base, int tamanho)
 {
     const auto a = g_temposExpedicao.find({caso, tamanho}), b = g_temposExpedicao.find({base, tamanho});
@@ -129,13 +148,17 @@ int main(int argc, char **argv)
             zvbench::Caso("AgregadoHistorico", AgregadoHistorico)->Arg(n)->Unit(benchmark::kMicrosecond);
             zvbench::Caso("BuscaExpedicao", BuscaExpedicao)->Arg(n)->Unit(benchmark::kMicrosecond);
             zvbench::Caso("PendentesPortaria", PendentesPortaria)->Arg(n)->Unit(benchmark::kMicrosecond);
+            zvbench::Caso("NucleoPortaria", NucleoPortaria)->Arg(n)->Unit(benchmark::kMicrosecond);
             zvbench::Caso("ListaPortaria", ListaPortaria)->Arg(n)->Unit(benchmark::kMicrosecond);
         }
         status = zvbench::Executar(argc, argv);
         if (!zvbench::Fumaca()) {
             std::printf("\nCusto sobre a consulta pura:\n");
             RazaoExpedicao("busca expedicao, 100 000 carreg.", "busca expedicao", "agregado historico", 100000);
-            RazaoExpedicao("lista portaria, 100 000 carreg.", "lista portaria", "pendentes puro", 100000);
+            RazaoExpedicao("lista portaria, 100 000 carreg.", "lista portaria", "nucleo portaria", 100000);
+            const auto lista = g_temposExpedicao.find({"lista portaria", 100000}), pendentes = g_temposExpedicao.find({"pendentes puro", 100000});
+            if (lista != g_temposExpedicao.end() && pendentes != g_temposExpedicao.end() && pendentes->second > 0)
+                std::printf("  (lista portaria sobre os pendentes sem a linha carregada: %.2f, informativo)\n", lista->second / pendentes->second);
         }
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_expedicao_portaria: %s\n", e.what());

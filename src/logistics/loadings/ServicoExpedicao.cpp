@@ -6,11 +6,11 @@
 
 namespace {
 // The history conditions of a loading that may be dispatched, over the outer carcod and
-// carempparcod.
+// carempparcod: an "FT" and an "MP" row and no "AT" row. The loading's rows are read once, by
+// one index probe, instead of once per status.
 const QString kCondicoesExpedicao = QStringLiteral(
-    " and exists (select 1 from cars where carscarcod = carcod and carscarempparcod = carempparcod and carscarsta = 'FT')"
-    " and exists (select 1 from cars where carscarcod = carcod and carscarempparcod = carempparcod and carscarsta = 'MP')"
-    " and not exists (select 1 from cars where carscarcod = carcod and carscarempparcod = carempparcod and carscarsta = 'AT') ");
+    " and (select bool_or(carscarsta = 'FT') and bool_or(carscarsta = 'MP') and not bool_or(carscarsta = 'AT')"
+    " from cars where carscarcod = carcod and carscarempparcod = carempparcod) ");
 } // namespace
 
 QString SQLBuscaExpedicao(int empresa)
