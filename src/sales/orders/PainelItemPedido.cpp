@@ -1,6 +1,7 @@
 #include "sales/orders/PainelItemPedido.h"
 
 #include "framework/forms/Mensagem.h"
+#include "sales/orders/FormPVBuscaPro.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -89,6 +90,7 @@ TPainelItemPedido::TPainelItemPedido(std::function<std::pair<int, int>()> pedido
     setTabOrder(EditQtde, EditPercDescAplicado);
 
     connect(bbseta, &QToolButton::clicked, this, &TPainelItemPedido::bbsetaClick);
+    connect(bbPro, &QToolButton::clicked, this, [this] { BuscarProduto(QStringLiteral("procod"), QString()); });
     connect(EditProCod, &QLineEdit::editingFinished, this, [this] { EditProCodExit(); });
     connect(EditVlVenda, &QLineEdit::editingFinished, this, &TPainelItemPedido::EditVlVendaExit);
     connect(EditPercDescAplicado, &QLineEdit::textEdited, this, &TPainelItemPedido::EditPercDescAplicadoKeyUp);
@@ -121,6 +123,7 @@ void TPainelItemPedido::bbsetaClick()
 
 bool TPainelItemPedido::EditProCodExit()
 {
+    if (m_buscando) return false;
     if (EditProCod->text().trimmed().isEmpty()) {
         EditProDes->clear();
         EditEmbDes->clear();
@@ -133,15 +136,56 @@ bool TPainelItemPedido::EditProCodExit()
         const BuscaProdutoPedido tipo = bbPro->text() == QLatin1String("Ref.")  ? BuscaProdutoPedido::Referencia
                                         : bbPro->text() == QLatin1String("C.B.") ? BuscaProdutoPedido::CodigoBarras
                                                                                  : BuscaProdutoPedido::Codigo;
-        const ProdutoLocalizado achado = LocalizarProdutoPedido(m_ctx, tipo, EditProCod->text());
-        if (achado.produto <= 0 || achado.embalagem <= 0) {
+        const QString digitado = EditProCod->text().trimmed();
+        const ProdutoLocalizado achado = LocalizarProdutoPedido(m_ctx, tipo, digitado);
+        if (achado.produto <= 0) {
+            // nothing found: the whole list opens for the user to choose
             EditProCod->clear();
-            MostrarMensagem(QStringLiteral("Produto não encontrado."), tmAdvertencia);
-            return false;
+            TDMPVBuscaPro::Instancia().aberta = false;
+            return BuscarProduto(QStringLiteral("procod"), QString());
         }
-        m_produto = CarregarProdutoPedido(m_ctx, achado.produto, achado.embalagem);
+        if (achado.embalagem <= 0)
+            return BuscarProduto(tipo == BuscaProdutoPedido::Referencia      ? QStringLiteral("proref")
+                                 : tipo == BuscaProdutoPedido::CodigoBarras ? QStringLiteral("uvecodbar")
+                                                                            : QStringLiteral("procod"),
+                                 digitado);
+        return ProdutoEscolhido(achado.produto, achado.embalagem);
+    } catch (const ErroItemPedido &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        EditProCod->clear();
+        m_produto = TProdutoPedido{};
+        return false;
+    }
+}
+
+bool TPainelItemPedido::BuscarProduto(const QString &campo, const QString &texto)
+{
+    const auto [pedido, empresa] = m_pedido();
+    if (pedido <= 0) return false;
+    m_ctx = ContextoItemPedido(pedido, empresa);
+    TFormPVBuscaPro busca(window());
+    busca.Pedido = m_ctx;
+    busca.CampoFiltro = campo;
+    busca.ValorFiltro = texto;
+    m_buscando = true;
+    busca.exec();
+    m_buscando = false;
+    // a filtered search is not kept for the next opening
+    if (!texto.isEmpty()) TDMPVBuscaPro::Instancia().aberta = false;
+    if (!busca.Selecionado) {
+        EditProCod->clear();
+        EditProCod->setFocus();
+        return false;
+    }
+    return ProdutoEscolhido(busca.Escolhido.procod, busca.Escolhido.uvecod);
+}
+
+bool TPainelItemPedido::ProdutoEscolhido(int produto, int embalagem)
+{
+    try {
+        m_produto = CarregarProdutoPedido(m_ctx, produto, embalagem);
         VerificarProdutoPedido(m_produto);
-        EditProCod->setText(QString::number(achado.produto));
+        EditProCod->setText(QString::number(produto));
         EditProDes->setText(m_produto.descricao);
         EditEmbDes->setText(m_produto.embalagemDescricao);
         EditUn->setText(m_produto.unidade);
@@ -152,7 +196,7 @@ bool TPainelItemPedido::EditProCodExit()
         EditPercAum->setText(Dois(m_produto.percAum));
         EditPromocao->setText(m_produto.promocao > 0 ? QString::number(m_produto.promocao) : QString());
         if (EditQtde->text().trimmed().isEmpty()) EditQtde->setText(QStringLiteral("1"));
-        m_faixas = FaixasDescontoQuantidade(m_ctx, achado.produto, achado.embalagem);
+        m_faixas = FaixasDescontoQuantidade(m_ctx, produto, embalagem);
         m_valores = ValoresVendaItem{m_produto.venda, PercentualAplicado(m_produto.tabela, m_produto.venda), 0, false};
         AplicarDescontoQuantidade(m_faixas, LerNumeroDigitado(EditQtde->text()), m_produto.tabela, m_valores);
         MostrarVenda(m_valores.venda, m_valores.percAplicado);

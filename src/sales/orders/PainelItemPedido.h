@@ -20,8 +20,14 @@ public:
 
     // "Pro." -> "Ref." -> "C.B." -> "Pro."
     void bbsetaClick();
-    // Leaves the product edit: finds the product and loads its price row.
+    // Leaves the product edit: finds the product and loads its price row; a code not found or
+    // matching several packagings opens the product search.
     bool EditProCodExit();
+    // "Busca Produto" over the order (filtered by the field and text when text is given); the
+    // chosen packaging is loaded as EditProCodExit loads one. False when nothing was chosen.
+    bool BuscarProduto(const QString &campo, const QString &texto);
+    // Loads the price row of the product and packaging into the panel.
+    bool ProdutoEscolhido(int produto, int embalagem);
     void EditVlVendaExit();
     void EditPercDescAplicadoKeyUp();
     void EditQtdeKeyUp();
@@ -68,4 +74,5 @@ private:
     std::vector<FaixaDescontoQtde> m_faixas;
     ValoresVendaItem m_valores;
     TPoliticaCalculoEditValorDesc m_politica;
+    bool m_buscando = false;   // the search dialog is open: leaving the code edit does nothing
 };

@@ -2,6 +2,8 @@
 // a typed item, the write of a line with its discount request, tiers, the item arithmetic,
 // the repricing for a new plan and the negotiated instalments.
 #include "sales/orders/BuscaPedido.h"
+#include "sales/orders/BuscaProdutoPedido.h"
+#include "sales/orders/FormPVBuscaPro.h"
 #include "sales/orders/GravacaoPedido.h"
 #include "sales/orders/ItemPedido.h"
 #include "sales/orders/PainelItemPedido.h"
@@ -16,7 +18,9 @@
 #include "framework/documents/RotinasNFe.h"
 #include "support/JanelaTeste.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QToolButton>
 
 #include <chrono>
@@ -529,6 +533,158 @@ TEST_F(ItemPedidoTest, PainelDoItem)
     EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvltotal from pv where pvcod = :0"), pedido)), D("11.25"));
     EXPECT_TRUE(painel.EditProCod->text().isEmpty());
     EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+}
+
+
+// Packagings for the product search: 7100 gets a second packaging "FD" (several sellable
+// packagings) and one not for sale; 7102 is blocked for sale in the company, 7103 out of line,
+// 7104 has no stock; a campaign in force includes 7100.
+void PrepararBuscaProduto()
+{
+    ExecutarTodos({
+        QStringLiteral("insert into uve (uvecod, uveprocod, uvemult, uvedispven, uvedes, uveun, uvecodbar) values "
+                       "(71002, 7100, 6, 'S', 'FARDO', 'FD', '7890000071002'), (71003, 7100, 12, 'N', 'PALETE', 'PL', null) on conflict do nothing"),
+        QStringLiteral("insert into pro (procod, prodes, proncm) values (7102, 'PRODUTO BLOQUEADO', '34022000'), "
+                       "(7103, 'PRODUTO FORA DE LINHA', '34022000'), (7104, 'PRODUTO SEM ESTOQUE', '34022000') on conflict do nothing"),
+        QStringLiteral("insert into uve (uvecod, uveprocod, uvemult, uvedispven, uvedes, uveun) values (71021, 7102, 1, 'S', 'UN', 'UN'), "
+                       "(71031, 7103, 1, 'S', 'UN', 'UN'), (71041, 7104, 1, 'S', 'UN', 'UN') on conflict do nothing"),
+        QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estdispven, estforalinha) values (7000, 7102, 5, 'N', 'N'), "
+                       "(7000, 7103, 5, 'S', 'S'), (7000, 7104, 0, 'S', 'N') on conflict do nothing"),
+        QStringLiteral("insert into brinde (brindecod, brindedes, brindedtini, brindedtfim) values (7100, 'CAMPANHA', current_date - 1, current_date + 1) "
+                       "on conflict do nothing"),
+        QStringLiteral("insert into brindei (brindeibrindecod, brindeiprocod, brindeiqtde) values (7100, 7100, 1) on conflict do nothing"),
+    });
+}
+
+QList<QPair<int, int>> Embalagens(const TFiltroSQL &c)
+{
+    QList<QPair<int, int>> r;
+    auto q = AbrirConsulta(c.sql, c.valores);
+    for (q->primeiro(); !q->eof(); q->proximo()) r << qMakePair(q->inteiro(QStringLiteral("procod")), q->inteiro(QStringLiteral("uvecod")));
+    return r;
+}
+
+TEST_F(ItemPedidoTest, BuscaDeProdutosDoPedido)
+{
+    PrepararBuscaProduto();
+    const TContextoItemPedido ctx = ContextoItemPedido(pedidoNovo(), 7000);
+    using L = QList<QPair<int, int>>;
+    struct Caso {
+        const char *nome;
+        QString campo, valor, coluna, texto;
+        bool semEstoque, promocao;
+        L esperado;
+    } casos[] = {
+        // by description, then multiplier; blocked, out-of-line and not-for-sale never listed
+        {"aberta", {}, {}, {}, {}, false, false, L{{7100, 71001}, {7100, 71002}, {7101, 71011}}},
+        {"sem estoque", {}, {}, {}, {}, true, false, L{{7104, 71041}}},
+        {"promocao", {}, {}, {}, {}, false, true, L{}},
+        {"descricao", {}, {}, {}, QStringLiteral("SEM PR"), false, false, L{{7101, 71011}}},
+        {"filtro codigo de barras", QStringLiteral("uvecodbar"), QStringLiteral("7890000071002"), {}, {}, false, false, L{{7100, 71002}}},
+        {"filtro codigo", QStringLiteral("procod"), QStringLiteral("7100"), {}, {}, false, false, L{{7100, 71001}, {7100, 71002}}},
+        {"coluna troca o filtro", QStringLiteral("procod"), QStringLiteral("7100"), QStringLiteral("uveun"), QStringLiteral("FD"), false, false,
+         L{{7100, 71002}}},
+        {"coluna de preco", {}, {}, QStringLiteral("vlven"), QStringLiteral("12"), false, false, L{{7100, 71001}}},
+        {"texto com curinga e aspas", {}, {}, {}, QStringLiteral("50%' or 1=1 --"), false, false, L{}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        FiltroBuscaProdutoPedido f;
+        f.pedido = ctx;
+        f.campoFiltro = c.campo;
+        f.valorFiltro = c.valor;
+        f.semEstoque = c.semEstoque;
+        f.promocao = c.promocao;
+        EXPECT_EQ(Embalagens(ConsultaBuscaProdutoPedido(f, c.coluna, c.texto)), c.esperado);
+    }
+
+    // the row's price, stock in packagings, campaign and colour
+    FiltroBuscaProdutoPedido f;
+    f.pedido = ctx;
+    auto q = AbrirConsulta(ConsultaBuscaProdutoPedido(f, {}, {}).sql, ConsultaBuscaProdutoPedido(f, {}, {}).valores);
+    ASSERT_EQ(q->quantidadeLinhas(), 3);
+    EXPECT_EQ(q->decimal(QStringLiteral("vlven")), D("12.50"));
+    EXPECT_EQ(q->decimal(QStringLiteral("estdisp")), Decimal(8));
+    EXPECT_EQ(q->inteiro(QStringLiteral("campanha")), 7100);
+    EXPECT_EQ(DestaqueLinhaBuscaProduto(q->decimal(QStringLiteral("estdisp")), q->inteiro(QStringLiteral("promocao")), q->inteiro(QStringLiteral("campanha")),
+                                        q->decimal(QStringLiteral("percdesc"))),
+              DestaqueBuscaProduto::Campanha);
+    q->proximo();
+    EXPECT_EQ(q->decimal(QStringLiteral("estdisp")), Decimal(1));   // 8 units in packagings of 6
+    EXPECT_EQ(q->decimal(QStringLiteral("vlven")), D("75.00"));
+    q->proximo();
+    EXPECT_TRUE(q->valorOuVazio(QStringLiteral("vlven")).isNull());   // listed without a price
+
+    // the representative's own list of products limits the search
+    ExecutarComando(QStringLiteral("insert into rcapro (rcaprorcaparcod, rcaproprocod) values (7002, 7101) on conflict do nothing"));
+    EXPECT_EQ(Embalagens(ConsultaBuscaProdutoPedido(f, {}, {})), (L{{7101, 71011}}));
+
+    // the description column waits for three characters; a column outside the list is refused
+    EXPECT_FALSE(BuscaProdutoPedidoLiberada(QStringLiteral("prodes"), QStringLiteral("PR")));
+    EXPECT_TRUE(BuscaProdutoPedidoLiberada(QStringLiteral("prodes"), QStringLiteral("PRO")));
+    EXPECT_TRUE(BuscaProdutoPedidoLiberada(QStringLiteral("procod"), QStringLiteral("7")));
+    EXPECT_THROW(ConsultaBuscaProdutoPedido(f, QStringLiteral("procod; drop table pro"), {}), Excecao);
+}
+
+// The item panel opens the search for a code with several packagings (filtered) and for a code
+// not found (the whole list); the chosen packaging fills the panel; a reopened open search shows
+// the last result.
+TEST_F(ItemPedidoTest, PainelAbreABuscaDeProdutos)
+{
+    RespondedorDialogos::instancia().limpar();
+    PrepararBuscaProduto();
+    const int pedido = pedidoNovo();
+    TPainelItemPedido painel([&] { return std::pair<int, int>(pedido, 7000); }, [] {});
+    AtivarJanela(&painel);
+    QStringList filtros;
+    int linhas = -1;
+    auto &respostas = RespondedorDialogos::instancia();
+    auto escolher = [&](int linha, bool aceitar) {
+        respostas.responderCom([&, linha, aceitar](QWidget *d) {
+            auto *busca = qobject_cast<TFormPVBuscaPro *>(d);
+            ASSERT_NE(busca, nullptr);
+            filtros << busca->ValorFiltro;
+            linhas = busca->DBGridB->rowCount();
+            if (!aceitar) {
+                QTest::keyClick(busca, Qt::Key_Escape);
+                return;
+            }
+            busca->DBGridB->setCurrentCell(linha, 1);
+            if (busca->EscolherLinha()) busca->accept();
+        });
+    };
+    escolher(1, true);
+    painel.EditProCod->setText(QStringLiteral("7100"));
+    ASSERT_TRUE(painel.EditProCodExit());
+    EXPECT_EQ(filtros.last(), QStringLiteral("7100"));
+    EXPECT_EQ(linhas, 2);
+    EXPECT_EQ(painel.EditEmbDes->text(), QStringLiteral("FARDO"));
+    EXPECT_EQ(painel.EditVlProduto->text(), QStringLiteral("75,00"));
+
+    escolher(0, false);
+    painel.EditProCod->setText(QStringLiteral("999999"));
+    EXPECT_FALSE(painel.EditProCodExit());
+    EXPECT_EQ(filtros.last(), QString());
+    EXPECT_EQ(linhas, 3);
+    EXPECT_TRUE(painel.EditProCod->text().isEmpty());
+
+    // the search kept for the session: ticked "Sem estoque", it shows that list when reopened
+    respostas.responderCom([&](QWidget *d) {
+        auto *busca = qobject_cast<TFormPVBuscaPro *>(d);
+        ASSERT_NE(busca, nullptr);
+        busca->cbSemEstoque->click();
+        linhas = busca->DBGridB->rowCount();
+        busca->reject();
+    });
+    EXPECT_FALSE(painel.BuscarProduto(QStringLiteral("procod"), QString()));
+    EXPECT_EQ(linhas, 1);
+    escolher(0, true);
+    respostas.responder(QStringLiteral("OK"));   // "Produto sem valor de venda."
+    EXPECT_FALSE(painel.BuscarProduto(QStringLiteral("procod"), QString()));   // 7104 chosen: it has no price
+    EXPECT_EQ(linhas, 1);
+    EXPECT_EQ(filtros.size(), 3);
+    EXPECT_EQ(respostas.naoEsperados(), 0);
+    EXPECT_EQ(respostas.pendentes(), 0);
 }
 
 } // namespace
