@@ -613,7 +613,7 @@ TEST_F(ItemPedidoTest, BuscaDeProdutosDoPedido)
     EXPECT_EQ(q->decimal(QStringLiteral("estdisp")), Decimal(1));   // 8 units in packagings of 6
     EXPECT_EQ(q->decimal(QStringLiteral("vlven")), D("75.00"));
     q->proximo();
-    EXPECT_TRUE(q->valorOuVazio(QStringLiteral("vlven")).isNull());   // listed without a price
+    EXPECT_TRUE(q->texto(QStringLiteral("vlven")).isEmpty());   // listed without a price
 
     // the representative's own list of products limits the search
     ExecutarComando(QStringLiteral("insert into rcapro (rcaprorcaparcod, rcaproprocod) values (7002, 7101) on conflict do nothing"));
