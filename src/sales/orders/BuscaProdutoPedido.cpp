@@ -42,7 +42,7 @@ const ColunaBuscaProduto *ColunaProduto(const QString &alias)
 const QString kSelecaoInterna = QStringLiteral(
     "select pro.procod, pro.proref, uve.uvecodbar, substr(pro.prodes, 1, 100) as prodes, uve.uvedes, uve.uvecod, uve.uveun, "
     "pro.proembmaster, trunc((est.estqtde - est.estqtderes - est.estqtdebloq - est.estqtdepend - est.estqtdediverg) "
-    "/ nullif(uve.uvemult, 0)) as estdisp, est.estqtdecont, uve.uvemult, uve.uvedivunit "
+    "/ nullif(uve.uvemult, 0)) as estdisp, est.estqtdecont, uve.uvemult, uve.uvedivunit, trim(pro.prodes) as prodesordem "
     "from pro join est on est.estprocod = pro.procod and est.estempparcod = :p "
     "and coalesce(est.estdispven, 'S') <> 'N' and coalesce(est.estforalinha, 'N') <> 'S' "
     "join uve on uve.uveprocod = pro.procod and uve.uvedispven = 'S' ");
@@ -103,7 +103,8 @@ TFiltroSQL ConsultaBuscaProdutoPedido(const FiltroBuscaProdutoPedido &f, const Q
     // the price (a function call a row) is read only for the rows listed: unless a condition
     // needs the price row or the campaign, the first 100 are chosen before it is looked up
     const char *interno = busca ? busca->interna : "substr(pro.prodes, 1, 100)";
-    const QString externo = busca ? QString::fromLatin1(busca->expressao) : QStringLiteral("b.prodes");
+    // by description, the order of the description's own index (trim(prodes))
+    const QString externo = busca ? QString::fromLatin1(busca->expressao) : QStringLiteral("b.prodesordem");
     const bool colunaTexto = busca ? busca->texto : true;
     const QString padrao = PadraoPesquisa(texto.toUpper(), colunaTexto, busca ? QString::fromLatin1(busca->alias) : QStringLiteral("prodes"));
     const QString ordem = externo + QStringLiteral(", b.uvemult");
@@ -111,7 +112,8 @@ TFiltroSQL ConsultaBuscaProdutoPedido(const FiltroBuscaProdutoPedido &f, const Q
     if (interno) {
         interna += QStringLiteral("and upper(cast(%1 as varchar(%2))) like :p escape '\\' ").arg(QString::fromLatin1(interno)).arg(busca ? 254 : 30);
         r.valores << padrao;
-        if (limiteInterno) interna += QStringLiteral("order by %1, uve.uvemult limit 100").arg(QString::fromLatin1(interno));
+        if (limiteInterno)
+            interna += QStringLiteral("order by %1, uve.uvemult limit 100").arg(busca ? QString::fromLatin1(interno) : QStringLiteral("trim(pro.prodes)"));
     }
 
     QString sql = QStringLiteral("select b.procod, b.proref, b.uvecodbar, b.prodes, b.uvedes, b.uvecod, b.uveun, b.proembmaster, b.estdisp, "
