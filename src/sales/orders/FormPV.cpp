@@ -7,6 +7,7 @@
 #include "sales/orders/FormPVBusca.h"
 #include "sales/orders/GravacaoPedido.h"
 #include "sales/orders/PainelItemPedido.h"
+#include "sales/orders/PainelPlanoNegociado.h"
 #include "sales/orders/PlanoNegociado.h"
 
 #include "framework/business/EdicaoUsuario.h"
@@ -246,17 +247,7 @@ void TFormPV::CriarAbas()
     li->addLayout(legendas);
     PageControl1->addTab(TabItens, QStringLiteral("Itens do Pedido"));
 
-    TabPlano = new QWidget;
-    auto *lpl = new QVBoxLayout(TabPlano);
-    GradeParcelas = CriarGradeConsulta(TabPlano, QStringLiteral("DBGridPvPlpg"));
-    lpl->addWidget(GradeParcelas, 1);
-    auto *tot = new QHBoxLayout;
-    LabelTotalLancado = new QLabel(TabPlano);
-    LabelDiferenca = new QLabel(TabPlano);
-    tot->addWidget(LabelTotalLancado);
-    tot->addWidget(LabelDiferenca);
-    tot->addStretch();
-    lpl->addLayout(tot);
+    TabPlano = PainelPlano = new TPainelPlanoNegociado;
     PageControl1->addTab(TabPlano, QStringLiteral("Plano Negociado"));
 
     TabDebCred = new QWidget;
@@ -608,6 +599,7 @@ void TFormPV::AoMudarEstado(TEstadoTela estado)
 {
     const bool editando = estado == tetInsercao || estado == tetAlteracao;
     const bool codigos = editando && (m_administrador || m_codigosAbertos);
+    if (PainelPlano) PainelPlano->DefinirEditavel(editando);
     HabilitarControles({DBEditCliCod, bbCli, DBEditRcaCod, bbRCA, DBEditEmpCod, bbEmp}, codigos);
     HabilitarControles({DBEditPPCod, bbPP}, editando && m_confAlteraPP == QLatin1String("S"));
     HabilitarControles({DBEditOpnfCod, bbOPNF, DBEditNfRefCod, bbNfRef, DBEditTCCod, bbTC, DBEditCliEndCod, bbCliEnd, sbCli, DBEditPedCli,
@@ -796,7 +788,7 @@ bool TFormPV::tbGravarClick()
     try {
         // a status chosen by hand is checked again: the customer may have been blocked meanwhile
         if (m_cab.cliente > 0 && m_cab.status != m_statusInicio) VerificarClienteBloqueado(m_cab.cliente);
-        resultado = GravarPedido(m_cab, m_carregado, m_statusInicio, CarregarParcelasNegociadas(m_cab.pedido), ParceiroUsuarioLogado,
+        resultado = GravarPedido(m_cab, m_carregado, m_statusInicio, PainelPlano->Parcelas(), ParceiroUsuarioLogado,
                                  [](const QString &pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; });
     } catch (const ErroCabecalhoPedido &e) {
         MostrarErroCampo(e.mensagem(), e.campo());
@@ -909,12 +901,7 @@ void TFormPV::MostrarPedido()
             if (DBGrid2->item(i, 0)->text().toInt() == marcadas->inteiro(QStringLiteral("pviseq")))
                 for (int col = 0; col < DBGrid2->columnCount(); ++col)
                     DBGrid2->item(i, col)->setForeground(marcadas->logico(QStringLiteral("parcial")) ? QColor(Qt::red) : QColor(128, 0, 0));
-    CarregarGradeConsulta(GradeParcelas,
-                          QStringLiteral("select pvplpgparc, pvplpgtccod, tcdes, pvplpgdtvenc, pvplpgv from pvplpg left join tc on tccod = pvplpgtccod "
-                                         "where pvplpgpvcod = :0 order by pvplpgparc"),
-                          c.pedido,
-                          {QStringLiteral("Parcela"), QStringLiteral("Cobrança"), QStringLiteral("Descrição"), QStringLiteral("Vencimento"),
-                           QStringLiteral("Valor")});
+    PainelPlano->Carregar(CarregarParcelasNegociadas(c.pedido));
     MostrarRodape();
     CarregarDadosRCA();
     bbDetalheBloqueio->setEnabled(c.pedido > 0);
@@ -936,8 +923,7 @@ void TFormPV::MostrarRodape()
     LabelFrete->setText(dinheiroPV(r.frete));
     LabelSeguro->setText(dinheiroPV(r.seguro));
     LabelIndice->setText(FormatarNumero(QStringLiteral("#0.00"), r.indice));
-    LabelTotalLancado->setText(QStringLiteral("Total Lançado: ") + dinheiroPV(r.lancado));
-    LabelDiferenca->setText(QStringLiteral("Diferença:") + dinheiroPV(r.diferenca));
+    PainelPlano->DefinirTotal(r.total);
 }
 
 void TFormPV::CarregarDadosRCA()

@@ -22,6 +22,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class TPainelPlanoNegociado;
 class QToolBar;
 class QToolButton;
 class TCriadorLookup;
@@ -158,9 +159,7 @@ public:
     QWidget *PanelItens = nullptr;
     TPainelItemPedido *PainelItem = nullptr;
     QTableWidget *DBGrid2 = nullptr;
-    QTableWidget *GradeParcelas = nullptr;
-    QLabel *LabelTotalLancado = nullptr;
-    QLabel *LabelDiferenca = nullptr;
+    TPainelPlanoNegociado *PainelPlano = nullptr;
     QLabel *LabelDCPedido = nullptr;
     QLabel *LabelDCAcumulado = nullptr;
     QLabel *LabelDCPrevisto = nullptr;

@@ -20,6 +20,28 @@ Decimal TotalLancado(const std::vector<ParcelaNegociada> &parcelas)
     return soma;
 }
 
+void RedistribuirParcelasNegociadas(std::vector<ParcelaNegociada> &parcelas, int indice, const Decimal &total)
+{
+    if (indice < 0 || indice >= int(parcelas.size())) return;
+    Decimal ate;
+    for (int i = 0; i <= indice; ++i) ate += parcelas[size_t(i)].valor;
+    const int depois = int(parcelas.size()) - indice - 1;
+    if (depois <= 0 || total <= ate) return;
+    const QList<Decimal> valores = DividirValorParcelas(depois, total - ate);
+    for (int i = 0; i < depois; ++i) parcelas[size_t(indice + 1 + i)].valor = valores[i];
+}
+
+void ExcluirParcelaNegociada(std::vector<ParcelaNegociada> &parcelas, int indice, const Decimal &total)
+{
+    if (indice < 0 || indice >= int(parcelas.size())) return;
+    parcelas.erase(parcelas.begin() + indice);
+    const QList<Decimal> valores = DividirValorParcelas(int(parcelas.size()), total);
+    for (int i = 0; i < int(parcelas.size()); ++i) {
+        parcelas[size_t(i)].numero = i + 1;
+        parcelas[size_t(i)].valor = valores[i];
+    }
+}
+
 void ValidarParcelasNegociadas(int plano, const std::vector<ParcelaNegociada> &parcelas, const Decimal &totalPedido)
 {
     const bool negociado = ValorTexto(SelecionarValor(QStringLiteral("select plpgnegociado from plpg where plpgcod = :0"), plano)).trimmed()

@@ -22,6 +22,13 @@ std::vector<ParcelaNegociada> GerarParcelasNegociadas(int quantidade, int cobran
                                                       const Decimal &total);
 // Sum of the values.
 Decimal TotalLancado(const std::vector<ParcelaNegociada> &parcelas);
+// After the user changed the value of instalment indice (0-based): when the total exceeds the
+// sum of the instalments up to it, the rest is split over the instalments after it (remainder
+// on the first of them); otherwise nothing changes.
+void RedistribuirParcelasNegociadas(std::vector<ParcelaNegociada> &parcelas, int indice, const Decimal &total);
+// Removes instalment indice (0-based), numbers the others 1 ... n and splits the total over
+// them again.
+void ExcluirParcelaNegociada(std::vector<ParcelaNegociada> &parcelas, int indice, const Decimal &total);
 
 class ErroPlanoNegociado : public Excecao {
 public:

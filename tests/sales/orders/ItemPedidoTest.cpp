@@ -7,6 +7,7 @@
 #include "sales/orders/GravacaoPedido.h"
 #include "sales/orders/ItemPedido.h"
 #include "sales/orders/PainelItemPedido.h"
+#include "sales/orders/PainelPlanoNegociado.h"
 #include "sales/orders/PlanoNegociado.h"
 #include "sales/orders/PoliticaPVI.h"
 #include "sales/orders/ServicoPedido.h"
@@ -321,6 +322,90 @@ TEST_F(ItemPedidoTest, PlanoNegociado)
             EXPECT_TRUE(e.mensagem().startsWith(QString::fromUtf8(c.mensagem))) << e.mensagem().toStdString();
         }
     }
+}
+
+// Editing the negotiated instalments in the tab: a changed value spreads the rest over the
+// instalments after it; a delete renumbers and splits the total again.
+TEST(PlanoNegociadoEdicao, RedistribuiEExclui)
+{
+    const QDate d(2026, 1, 10);
+    using V = std::vector<const char *>;
+    const struct {
+        const char *nome;
+        int editada;          // -1: delete instead
+        const char *valor;    // new value of the edited instalment
+        int excluida;
+        V esperado;
+    } casos[] = {
+        {"1 de 3 para 50", 0, "50", -1, V{"50", "25", "25"}},
+        {"1 de 3 para 120", 0, "120", -1, V{"120", "33.33", "33.33"}},
+        {"ultima nao espalha", 2, "10", -1, V{"33.34", "33.33", "10"}},
+        {"exclui a 2", -1, nullptr, 1, V{"50", "50"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::vector<ParcelaNegociada> p = GerarParcelasNegociadas(3, 1, d, 30, Decimal(100));
+        if (c.editada >= 0) {
+            p[size_t(c.editada)].valor = D(c.valor);
+            RedistribuirParcelasNegociadas(p, c.editada, Decimal(100));
+        } else {
+            ExcluirParcelaNegociada(p, c.excluida, Decimal(100));
+        }
+        ASSERT_EQ(p.size(), c.esperado.size());
+        for (size_t i = 0; i < p.size(); ++i) {
+            EXPECT_EQ(p[i].valor, D(c.esperado[i])) << i;
+            EXPECT_EQ(p[i].numero, int(i) + 1);
+        }
+    }
+    std::vector<ParcelaNegociada> p = GerarParcelasNegociadas(3, 1, d, 30, Decimal(100));
+    p[0].valor = Decimal(120);
+    RedistribuirParcelasNegociadas(p, 0, Decimal(100));
+    EXPECT_EQ(TotalLancado(p), D("186.66"));
+    EXPECT_EQ(p[2].vencimento, d.addDays(60));
+}
+
+// The tab binds the rules: generation by Enter in "Dt. Venc.", a typed value spread over the
+// rest, " X " with its question; nothing changes while the order is only shown.
+TEST_F(ItemPedidoTest, AbaDoPlanoNegociado)
+{
+    auto &respostas = RespondedorDialogos::instancia();
+    respostas.limpar();
+    TPainelPlanoNegociado aba;
+    AtivarJanela(&aba);
+    aba.DefinirTotal(Decimal(100));
+    auto valores = [&] {
+        QStringList r;
+        for (int i = 0; i < aba.DBGridPvPlpg->rowCount(); ++i) r << aba.DBGridPvPlpg->item(i, 4)->text();
+        return r;
+    };
+    aba.EditPlpgNumParc->setText(QStringLiteral("3"));
+    aba.Gerar();
+    EXPECT_TRUE(aba.Parcelas().empty());
+
+    aba.DefinirEditavel(true);
+    aba.EditCobCod->setText(QStringLiteral("7010"));
+    aba.EditPlpgNumParc->setText(QStringLiteral("3"));
+    aba.SairQtdeParcelas();
+    EXPECT_EQ(aba.EditIntervalo->text(), QStringLiteral("30"));
+    aba.EditDtVenc->setText(QStringLiteral("10/01/2027"));
+    QTest::keyClick(aba.EditDtVenc, Qt::Key_Return);
+    EXPECT_EQ(valores(), (QStringList{QStringLiteral("33,34"), QStringLiteral("33,33"), QStringLiteral("33,33")}));
+    EXPECT_EQ(aba.DBGridPvPlpg->item(2, 3)->text(), QStringLiteral("11/03/2027"));
+    EXPECT_EQ(aba.DBGridPvPlpg->item(0, 2)->text(), QStringLiteral("BOLETO"));
+    EXPECT_TRUE(aba.EditCobCod->text().isEmpty());
+
+    aba.DBGridPvPlpg->item(0, 4)->setText(QStringLiteral("50,00"));
+    EXPECT_EQ(valores(), (QStringList{QStringLiteral("50,00"), QStringLiteral("25,00"), QStringLiteral("25,00")}));
+    EXPECT_EQ(aba.LabelDiferenca->text(), QStringLiteral("Diferença:0,00"));
+
+    respostas.responder(QStringLiteral("Não"));
+    EXPECT_FALSE(aba.ExcluirParcela(1));
+    respostas.responder(QStringLiteral("Sim"));
+    EXPECT_TRUE(aba.ExcluirParcela(1));
+    EXPECT_EQ(valores(), (QStringList{QStringLiteral("50,00"), QStringLiteral("50,00")}));
+    EXPECT_EQ(aba.Parcelas()[1].numero, 2);
+    EXPECT_EQ(respostas.naoEsperados(), 0);
+    EXPECT_EQ(respostas.pendentes(), 0);
 }
 
 // Save: freight 10 and insurance 5, 10 ordered at 10,00 with 8 in stock
