@@ -1,16 +1,15 @@
 #include "finance/cash/DMBG.h"
 
+#include "finance/cash/ControlesFiltro.h"
 #include "framework/data/Campo.h"
+#include "framework/db/FiltroSQL.h"
 #include "framework/session/Sessao.h"
 
 namespace {
 
 void AbrirBG(TDataSet &ds, const QString &sql, const QVariantList &valores)
 {
-    ds.fechar();
-    ds.definirSQL(sql);
-    ds.definirParametros(valores);
-    ds.abrir();
+    AbrirComFiltro(ds, {sql, valores});
     for (TCampo *c : ds.campos())
         if (QStringList{QStringLiteral("saldo"), QStringLiteral("saldo_anterior"), QStringLiteral("cxmvv"), QStringLiteral("valor"),
                         QStringLiteral("part"), QStringLiteral("docv"), QStringLiteral("juros"), QStringLiteral("custo"), QStringLiteral("atendido"),

@@ -1,5 +1,6 @@
 #include "finance/cash/FormBalanco_Gerencial.h"
 
+#include "finance/cash/ControlesFiltro.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Decimal.h"
 #include "framework/data/Campo.h"
@@ -25,17 +26,6 @@
 namespace {
 
 enum AbaBG { abVendas, abCaixas, abReceber, abReceberOutras, abInadimplencia, abEstoque, abPagar, abPagarOutras };
-
-QTableView *GradeBG(const QString &nome, QWidget *pai)
-{
-    auto *g = new QTableView(pai);
-    g->setObjectName(nome);
-    g->verticalHeader()->hide();
-    g->verticalHeader()->setDefaultSectionSize(20);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    return g;
-}
 
 Decimal SomaBG(TDataSet &ds, const QString &campo)
 {
@@ -138,7 +128,7 @@ TFormBalanco_Gerencial::TFormBalanco_Gerencial(QWidget *pai) : TFormBase(pai)
         TAbaBG a;
         for (const TGradeBG &g : grades) {
             auto *grupo = new QGroupBox(QString::fromUtf8(g.titulo), w);
-            auto *grade = GradeBG(QString::fromLatin1(g.nome), grupo);
+            auto *grade = GradeLeitura(QString::fromLatin1(g.nome), grupo, true);
             VincularGrade(grade, fonte(g.ds), g.colunas);
             (new QVBoxLayout(grupo))->addWidget(grade);
             esquerda->addWidget(grupo, 1);

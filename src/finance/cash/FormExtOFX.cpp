@@ -1,5 +1,6 @@
 #include "finance/cash/FormExtOFX.h"
 
+#include "finance/cash/ControlesFiltro.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/data/Campo.h"
@@ -24,17 +25,6 @@ namespace {
 QPointer<TFormExtOFX> g_formExtOfx;
 
 enum ColunaTituloOfx { ctMarca, ctCodigo, ctDia, ctValor, ctTipo, ctCandidato, ctCodOfx, ctDescricao };
-
-QTableView *GradeOfx(const QString &nome, QWidget *pai)
-{
-    auto *g = new QTableView(pai);
-    g->setObjectName(nome);
-    g->verticalHeader()->hide();
-    g->verticalHeader()->setDefaultSectionSize(20);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    return g;
-}
 
 void FormatarOfx(TDataSet &ds)
 {
@@ -108,10 +98,10 @@ TFormExtOFX::TFormExtOFX(const QList<TMovimentoMarcado> &movimentos, QWidget *pa
 
     auto *linhas = new QHBoxLayout;
     auto *grupoResumo = new QGroupBox(QStringLiteral("Extrato OFX"), this);
-    DBGrid1 = GradeOfx(QStringLiteral("DBGrid1"), grupoResumo);
+    DBGrid1 = GradeLeitura(QStringLiteral("DBGrid1"), grupoResumo, true);
     (new QVBoxLayout(grupoResumo))->addWidget(DBGrid1);
     auto *grupoDetalhe = new QGroupBox(QStringLiteral("Extrato OFX - Detalhado"), this);
-    DBGrid2 = GradeOfx(QStringLiteral("DBGrid2"), grupoDetalhe);
+    DBGrid2 = GradeLeitura(QStringLiteral("DBGrid2"), grupoDetalhe, true);
     (new QVBoxLayout(grupoDetalhe))->addWidget(DBGrid2);
     linhas->addWidget(grupoResumo, 1);
     linhas->addWidget(grupoDetalhe, 1);
@@ -164,10 +154,7 @@ TFormExtOFX::TFormExtOFX(const QList<TMovimentoMarcado> &movimentos, QWidget *pa
 void TFormExtOFX::Selecionar()
 {
     const TFiltroSQL s = TConciliacaoCaixa::SQLResumoOfx(m_caixa, m_tipo, m_referencia);
-    QCxmvOfx.fechar();
-    QCxmvOfx.definirSQL(s.sql);
-    QCxmvOfx.definirParametros(s.valores);
-    QCxmvOfx.abrir();
+    AbrirComFiltro(QCxmvOfx, s);
     AbrirDetalhe();
     Recalcular();
 }
@@ -176,10 +163,7 @@ void TFormExtOFX::AbrirDetalhe()
 {
     QCxmvOfxDet.fechar();
     if (!QCxmvOfx.ativo() || QCxmvOfx.vazio()) return;
-    const TFiltroSQL s = TConciliacaoCaixa::SQLLinhasOfx(m_caixa, m_tipo, QCxmvOfx.campo(QStringLiteral("cxmvofxdtposted")).valor().toDate());
-    QCxmvOfxDet.definirSQL(s.sql);
-    QCxmvOfxDet.definirParametros(s.valores);
-    QCxmvOfxDet.abrir();
+    AbrirComFiltro(QCxmvOfxDet, TConciliacaoCaixa::SQLLinhasOfx(m_caixa, m_tipo, QCxmvOfx.campo(QStringLiteral("cxmvofxdtposted")).valor().toDate()));
     // the chosen line, when shown, keeps its mark
     for (QCxmvOfxDet.primeiro(); !QCxmvOfxDet.eof(); QCxmvOfxDet.proximo())
         if (QCxmvOfxDet.campo(QStringLiteral("cxmvofxcod")).inteiro() == m_linha) {

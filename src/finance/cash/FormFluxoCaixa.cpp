@@ -1,5 +1,6 @@
 #include "finance/cash/FormFluxoCaixa.h"
 
+#include "finance/cash/ControlesFiltro.h"
 #include "finance/cash/FluxoCaixa.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/data/Campo.h"
@@ -64,16 +65,6 @@ private:
     bool m_mensalDescricao;
 };
 
-QTableView *GradeFluxoCaixa(const QString &nome, QWidget *pai)
-{
-    auto *g = new QTableView(pai);
-    g->setObjectName(nome);
-    g->verticalHeader()->hide();
-    g->verticalHeader()->setDefaultSectionSize(20);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return g;
-}
-
 // The description grid beside the value grid: Right moves to the value grid, Left is ignored.
 class TSetasFluxoCaixa : public QObject {
 public:
@@ -127,9 +118,9 @@ TFormFluxoCaixa::TFormFluxoCaixa(QWidget *pai) : TFormBase(pai)
         auto *h = new QHBoxLayout(w);
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(0);
-        descricao = GradeFluxoCaixa(QStringLiteral("DBGridDescricao") + nome, w);
+        descricao = GradeLeitura(QStringLiteral("DBGridDescricao") + nome, w);
         descricao->setMaximumWidth(300);
-        valores = GradeFluxoCaixa(QStringLiteral("DBGrid") + nome, w);
+        valores = GradeLeitura(QStringLiteral("DBGrid") + nome, w);
         h->addWidget(descricao);
         h->addWidget(valores, 1);
         new TSetasFluxoCaixa(descricao, valores);
@@ -185,14 +176,8 @@ TFormFluxoCaixa::TFormFluxoCaixa(QWidget *pai) : TFormBase(pai)
 
 void TFormFluxoCaixa::Selecionar()
 {
-    const auto abrir = [](TDataSet &ds, const TFiltroSQL &s) {
-        ds.fechar();
-        ds.definirSQL(s.sql);
-        ds.definirParametros(s.valores);
-        ds.abrir();
-    };
-    abrir(QDiaria, TFluxoCaixa::SQLDiario(m_hoje));
-    abrir(QMensal, TFluxoCaixa::SQLMensal(m_hoje));
+    AbrirComFiltro(QDiaria, TFluxoCaixa::SQLDiario(m_hoje));
+    AbrirComFiltro(QMensal, TFluxoCaixa::SQLMensal(m_hoje));
 }
 
 void TFormFluxoCaixa::Exportar()

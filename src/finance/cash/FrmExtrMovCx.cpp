@@ -2,6 +2,7 @@
 
 #include "finance/cash/ControlesFiltro.h"
 #include "finance/cash/FormExtOFX.h"
+#include "finance/cash/ImportacaoOfx.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/data/Campo.h"
 #include "framework/data/FonteDados.h"
@@ -17,9 +18,11 @@
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/search/PesquisarCodigo.h"
+#include "framework/session/Sessao.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -49,16 +52,6 @@ std::optional<Decimal> ValorExtrato(const QLineEdit *e)
     return Decimal::deTexto(QString(t).remove(u'.').replace(u',', u'.'));
 }
 
-QTableView *GradeExtrato(const QString &nome, QWidget *pai)
-{
-    auto *g = new QTableView(pai);
-    g->setObjectName(nome);
-    g->verticalHeader()->hide();
-    g->verticalHeader()->setDefaultSectionSize(20);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return g;
-}
-
 void FormatarValoresExtrato(TDataSet &ds)
 {
     for (TCampo *c : ds.campos()) {
@@ -86,6 +79,7 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget *pai) : TFormBase(pai)
     topo->addWidget(cabecalho, 1);
     bbSelecionar = new QPushButton(QStringLiteral("&Selecionar"), corpo());
     bbConciliar = new QPushButton(QStringLiteral("&Conciliar"), corpo());
+    bbImportarOfx = new QPushButton(QStringLiteral("Importar &OFX"), corpo());
     bbImprimir = new QPushButton(QStringLiteral("&Imprimir"), corpo());
     bbResumo = new QPushButton(QStringLiteral("&Resumo"), corpo());
     ComboLayout = new QComboBox(corpo());
@@ -94,7 +88,8 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget *pai) : TFormBase(pai)
     topo->addWidget(ComboLayout);
     bbExportar = new QPushButton(QStringLiteral("E&xportar"), corpo());
     bbSair = new QPushButton(QStringLiteral("&Sair"), corpo());
-    for (auto [b, nome] : {std::pair{bbSelecionar, "bbSelecionar"}, std::pair{bbConciliar, "bbConciliar"}, std::pair{bbImprimir, "bbImprimir"},
+    for (auto [b, nome] : {std::pair{bbSelecionar, "bbSelecionar"}, std::pair{bbConciliar, "bbConciliar"}, std::pair{bbImportarOfx, "bbImportarOfx"},
+                           std::pair{bbImprimir, "bbImprimir"},
                            std::pair{bbResumo, "bbResumo"}, std::pair{bbExportar, "bbExportar"},
                            std::pair{bbSair, "bbSair"}}) {
         b->setObjectName(QString::fromLatin1(nome));
@@ -133,17 +128,17 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget *pai) : TFormBase(pai)
     Abas = new QTabWidget(corpo());
     Abas->setObjectName(QStringLiteral("Abas"));
     auto *divisor = new QSplitter(Qt::Vertical);
-    DBGridCXMV = GradeExtrato(QStringLiteral("DBGridCXMV"), divisor);
+    DBGridCXMV = GradeLeitura(QStringLiteral("DBGridCXMV"), divisor);
     GrupoOfx = new QGroupBox(QStringLiteral("Extrato OFX"), divisor);
     GrupoOfx->setObjectName(QStringLiteral("GrupoOfx"));
-    DBGridOfx = GradeExtrato(QStringLiteral("DBGridOfx"), GrupoOfx);
+    DBGridOfx = GradeLeitura(QStringLiteral("DBGridOfx"), GrupoOfx);
     (new QVBoxLayout(GrupoOfx))->addWidget(DBGridOfx);
     GrupoOfx->hide();
     Abas->addTab(divisor, QStringLiteral("Movimentos"));
-    DBGridContas = GradeExtrato(QStringLiteral("DBGridContas"), Abas);
-    DBGridGrupo = GradeExtrato(QStringLiteral("DBGridGrupo"), Abas);
-    DBGridCentroCusto = GradeExtrato(QStringLiteral("DBGridCentroCusto"), Abas);
-    DBGridCaixa = GradeExtrato(QStringLiteral("DBGridCaixa"), Abas);
+    DBGridContas = GradeLeitura(QStringLiteral("DBGridContas"), Abas);
+    DBGridGrupo = GradeLeitura(QStringLiteral("DBGridGrupo"), Abas);
+    DBGridCentroCusto = GradeLeitura(QStringLiteral("DBGridCentroCusto"), Abas);
+    DBGridCaixa = GradeLeitura(QStringLiteral("DBGridCaixa"), Abas);
     Abas->addTab(DBGridContas, QStringLiteral("Contas"));
     Abas->addTab(DBGridGrupo, QStringLiteral("Grupo de Contas"));
     Abas->addTab(DBGridCentroCusto, QStringLiteral("Centro de Custos"));
@@ -227,6 +222,7 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget *pai) : TFormBase(pai)
 
     connect(bbSelecionar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Selecionar(); }); });
     connect(bbConciliar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Conciliar(); }); });
+    connect(bbImportarOfx, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { ImportarOfx(); }); });
     connect(bbImprimir, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Imprimir(false); }); });
     connect(bbResumo, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Imprimir(true); }); });
     connect(bbExportar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Exportar(); }); });
@@ -259,12 +255,7 @@ void TFrmExtrMovCx::Selecionar()
     const TFiltrosExtrato f = Filtros();
     const TFiltroSQL movimentos = TExtratoCaixa::SQLMovimentos(f);
     QCxmv.Selecionar(movimentos.sql, movimentos.valores, {}, QString());
-    const auto abrir = [](TDataSet &ds, const TFiltroSQL &s) {
-        ds.fechar();
-        ds.definirSQL(s.sql);
-        ds.definirParametros(s.valores);
-        ds.abrir();
-    };
+    const auto abrir = AbrirComFiltro;
     abrir(QConta, TExtratoCaixa::SQLResumo(f, TResumoExtrato::Conta));
     abrir(QGrupoConta, TExtratoCaixa::SQLResumo(f, TResumoExtrato::GrupoConta));
     abrir(QCentroCusto, TExtratoCaixa::SQLResumo(f, TResumoExtrato::CentroCusto));
@@ -376,4 +367,23 @@ void TFrmExtrMovCx::Imprimir(bool resumo)
     TRelatorioVisualizador r(TExtratoCaixa::NomeRelatorio(resumo, layout));
     TExtratoCaixa::ParametrosRelatorio(r, Filtros(), layout);
     r.Visualizar(frVisualizar);
+}
+
+void TFrmExtrMovCx::ImportarOfx()
+{
+    const QString caminho = QFileDialog::getOpenFileName(this, QStringLiteral("Extrato OFX"), QString(),
+                                                         QStringLiteral("Extratos OFX (*.ofx *.OFX);;Todos (*)"));
+    if (!caminho.isEmpty()) ImportarOfx(caminho);
+}
+
+void TFrmExtrMovCx::ImportarOfx(const QString &caminho)
+{
+    const QList<int> caixas = Filtros().caixas;
+    if (caixas.size() != 1 || EditCxCod->text().trimmed() == TextoVarios) {
+        MostrarMensagem(QStringLiteral("Informe o Caixa do extrato OFX."), tmAdvertencia);
+        return;
+    }
+    const int n = TImportacaoOfx().Importar(EmpresaAtual, caixas.first(), caminho);
+    Selecionar();
+    MostrarMensagem(QStringLiteral("%1 lançamento(s) do extrato OFX importado(s).").arg(n), tmInformacao);
 }
