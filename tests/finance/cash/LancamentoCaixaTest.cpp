@@ -6,6 +6,7 @@
 #include "finance/cash/LancamentoCaixa.h"
 #include "finance/cash/RotinasCaixaFinanceiro.h"
 #include "framework/core/Excecao.h"
+#include "sales/orders/FormExc.h"
 #include "sales/orders/RegistroExclusao.h"
 #include "support/RespondedorDialogos.h"
 
@@ -223,6 +224,31 @@ TEST_F(LancamentoCaixaTest, JanelaNovoGravarAlterar)
     w->AbrirMovimento(Empresa, codigo);
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     EXPECT_FALSE(w->Alterar());
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+    delete w;
+}
+
+// "&Estornar" of the window: the transfer question, then the exclusion dialog of the key.
+TEST_F(LancamentoCaixaTest, JanelaEstornaTransferenciaPeloDialogo)
+{
+    RegistrarExclusaoLancamentoCaixa();
+    const auto [saida, entrada] = Transferencia(CaixaA, CaixaB, "18", Dia(9));
+    auto *w = new TFormLancCXMV;
+    w->AbrirMovimento(Empresa, saida);
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    RespondedorDialogos::instancia().responderCom([](QWidget *d) {
+        auto *exc = qobject_cast<TFormExc *>(d);
+        ASSERT_NE(exc, nullptr);
+        exc->EditMot->setText(QStringLiteral("4"));
+        exc->Memo1->setPlainText(QStringLiteral("transferência lançada em dobro"));
+        exc->ToolButton5Click();
+    });
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    w->Estornar();
+    EXPECT_TRUE(RespondedorDialogos::instancia().textos().value(0).contains(QStringLiteral("Este movimento é referente a uma transferência entre caixas.")));
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Exclusão efetuada.")));
+    EXPECT_EQ(Status(saida), QStringLiteral("X"));
+    EXPECT_EQ(Status(entrada), QStringLiteral("X"));
     EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
     delete w;
 }
