@@ -2,7 +2,6 @@
 
 #include "finance/cash/ControlesFiltro.h"
 #include "finance/cash/FormExtOFX.h"
-#include "finance/cash/ImportacaoOfx.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/data/Campo.h"
 #include "framework/data/FonteDados.h"
@@ -22,7 +21,6 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -79,7 +77,6 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget *pai) : TFormBase(pai)
     topo->addWidget(cabecalho, 1);
     bbSelecionar = new QPushButton(QStringLiteral("&Selecionar"), corpo());
     bbConciliar = new QPushButton(QStringLiteral("&Conciliar"), corpo());
-    bbImportarOfx = new QPushButton(QStringLiteral("Importar &OFX"), corpo());
     bbImprimir = new QPushButton(QStringLiteral("&Imprimir"), corpo());
     bbResumo = new QPushButton(QStringLiteral("&Resumo"), corpo());
     ComboLayout = new QComboBox(corpo());
@@ -88,7 +85,7 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget *pai) : TFormBase(pai)
     topo->addWidget(ComboLayout);
     bbExportar = new QPushButton(QStringLiteral("E&xportar"), corpo());
     bbSair = new QPushButton(QStringLiteral("&Sair"), corpo());
-    for (auto [b, nome] : {std::pair{bbSelecionar, "bbSelecionar"}, std::pair{bbConciliar, "bbConciliar"}, std::pair{bbImportarOfx, "bbImportarOfx"},
+    for (auto [b, nome] : {std::pair{bbSelecionar, "bbSelecionar"}, std::pair{bbConciliar, "bbConciliar"},
                            std::pair{bbImprimir, "bbImprimir"},
                            std::pair{bbResumo, "bbResumo"}, std::pair{bbExportar, "bbExportar"},
                            std::pair{bbSair, "bbSair"}}) {
@@ -222,7 +219,6 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget *pai) : TFormBase(pai)
 
     connect(bbSelecionar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Selecionar(); }); });
     connect(bbConciliar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Conciliar(); }); });
-    connect(bbImportarOfx, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { ImportarOfx(); }); });
     connect(bbImprimir, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Imprimir(false); }); });
     connect(bbResumo, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Imprimir(true); }); });
     connect(bbExportar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Exportar(); }); });
@@ -369,21 +365,3 @@ void TFrmExtrMovCx::Imprimir(bool resumo)
     r.Visualizar(frVisualizar);
 }
 
-void TFrmExtrMovCx::ImportarOfx()
-{
-    const QString caminho = QFileDialog::getOpenFileName(this, QStringLiteral("Extrato OFX"), QString(),
-                                                         QStringLiteral("Extratos OFX (*.ofx *.OFX);;Todos (*)"));
-    if (!caminho.isEmpty()) ImportarOfx(caminho);
-}
-
-void TFrmExtrMovCx::ImportarOfx(const QString &caminho)
-{
-    const QList<int> caixas = Filtros().caixas;
-    if (caixas.size() != 1 || EditCxCod->text().trimmed() == TextoVarios) {
-        MostrarMensagem(QStringLiteral("Informe o Caixa do extrato OFX."), tmAdvertencia);
-        return;
-    }
-    const int n = TImportacaoOfx().Importar(EmpresaAtual, caixas.first(), caminho);
-    Selecionar();
-    MostrarMensagem(QStringLiteral("%1 lançamento(s) do extrato OFX importado(s).").arg(n), tmInformacao);
-}

@@ -26,7 +26,7 @@ public:
     QComboBox *ComboData;
     QDateEdit *Dti, *Dtf;
     QLineEdit *EditCxCod, *EditCxDes, *Editpar, *EditparDes, *EditConta, *EditContaDes, *EditDocnum, *Edit1, *Edit3;
-    QPushButton *bbSelecionar, *bbConciliar, *bbImportarOfx, *bbImprimir, *bbResumo, *bbExportar, *bbSair;
+    QPushButton *bbSelecionar, *bbConciliar, *bbImprimir, *bbResumo, *bbExportar, *bbSair;
     QComboBox *ComboLayout;   // "Layout - 1" / "Layout - 2" of the prints
     QLabel *lbSaldoInicial, *lbSaldoFinal, *lbEntradas, *lbSaidas, *lbDiferenca, *lbRegistros, *lbSelecionados;
     QTabWidget *Abas;
@@ -47,9 +47,6 @@ public:
     // movements of one bank box that works with statements go to the statement-line
     // reconciliation (TFormExtOFX) instead.
     void Conciliar();
-    // "Importar &OFX": a bank statement file into the lines of the one box chosen.
-    void ImportarOfx();
-    void ImportarOfx(const QString &caminho);
     // "&Imprimir" / "&Resumo": the list read again, then the report of the chosen layout.
     void Imprimir(bool resumo);
     void Exportar();
