@@ -48,7 +48,7 @@ int TConciliacaoCaixa::Conciliar(const QList<TMovimentoMarcado> &movimentos, boo
     const TChavesMovimentos chaves = ChavesMovimentos(movimentos);
     TTransacaoServico transacao(conexao, this);
     const int alterados =
-        desfazer ? conexao.executar(QStringLiteral("update cxmv set cxmvcheckdt = null, cxmvcheckusuparcod = null where") + MovimentosMarcados(0) +
+        desfazer ? conexao.executar(QStringLiteral("update cxmv set cxmvcheckdt = null, cxmvcheckusuparcod = null, cxmvcxmvofxcod = null where") + MovimentosMarcados(0) +
                                         QStringLiteral(" and cxmvcheckdt is not null and cxmvsta = 'B'"),
                                     QVariantList{chaves.empresas, chaves.codigos})
                  : conexao.executar(QStringLiteral("update cxmv set cxmvcheckdt = localtimestamp, cxmvcheckusuparcod = :0 where") +
@@ -104,4 +104,48 @@ QString TConciliacaoCaixa::ConciliarComOfx(int linha, const QList<TMovimentoMarc
                                    QVariantList{ParceiroUsuarioLogado, dia, linha, chaves.empresas, chaves.codigos});
     transacao.confirmar();
     return QStringLiteral("%1 título(s) conciliado(s) com sucesso.").arg(n);
+}
+
+bool TConciliacaoCaixa::PorLinhaOfx(const QList<TMovimentoMarcado> &movimentos) const
+{
+    if (movimentos.isEmpty()) return false;
+    const int caixa = movimentos.first().caixa;
+    for (const TMovimentoMarcado &m : movimentos)
+        if (m.caixa != caixa) return false;
+    return ValorInteiro(TConexaoServico(m_banco).valor(
+               QStringLiteral("select count(*) from cx where cxcod = :0 and cxtipo = 'BANCO' and cxusaofx = 'S'"), caixa)) > 0;
+}
+
+namespace {
+
+// One statement line with what its live matched movements hold.
+const QString &LinhasOfxConciliadas()
+{
+    static const QString s = QStringLiteral(
+        "select o.*, (select coalesce(sum(m.cxmvv), 0) from cxmv m where m.cxmvcxmvofxcod = o.cxmvofxcod and m.cxmvsta <> 'X') as conciliado"
+        "  from cxmvofx o where o.cxmvofxmemo not ilike '%saldo total%' and o.cxmvofxcxcod = :0 and o.cxmvofxtrntype = :1");
+    return s;
+}
+
+} // namespace
+
+TFiltroSQL TConciliacaoCaixa::SQLResumoOfx(int caixa, const QString &tipo, const QDate &referencia)
+{
+    const QDate dia = referencia.isValid() ? referencia : QDate::currentDate();
+    return {QStringLiteral("select cxmvofxempparcod, cxmvofxcxcod, cast(cxmvofxdtposted as date) as cxmvofxdtposted, cxmvofxtrntype,"
+                           " sum(cxmvofxtrnamt) as cxmvofxtrnamt, sum(conciliado) as conciliado, sum(cxmvofxtrnamt) - sum(conciliado) as restante"
+                           " from (") +
+                LinhasOfxConciliadas() +
+                QStringLiteral(" and cast(o.cxmvofxdtposted as date) between :2 and :3) as a"
+                               " group by cxmvofxempparcod, cxmvofxcxcod, cast(cxmvofxdtposted as date), cxmvofxtrntype"
+                               " order by cxmvofxempparcod, cxmvofxcxcod, cast(cxmvofxdtposted as date), cxmvofxtrntype"),
+            {caixa, tipo, dia.addDays(-2), dia.addDays(2)}};
+}
+
+TFiltroSQL TConciliacaoCaixa::SQLLinhasOfx(int caixa, const QString &tipo, const QDate &dia)
+{
+    return {QStringLiteral("select cast('' as varchar(1)) as check, cxmvofxcod, cxmvofxtrntype, cast(cxmvofxdtposted as date) as cxmvofxdtposted,"
+                           " cxmvofxtrnamt, cxmvofxtrnamt - conciliado as restante, cxmvofxchecknum, limpastring(cxmvofxmemo) as cxmvofxmemo from (") +
+                LinhasOfxConciliadas() + QStringLiteral(" and cast(o.cxmvofxdtposted as date) = :2) as a order by cxmvofxcod"),
+            {caixa, tipo, dia}};
 }

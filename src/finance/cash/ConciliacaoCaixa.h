@@ -8,6 +8,7 @@
 // what is left is its amount minus the live movements already matched with it. Moving a
 // movement's conciliation date is refused when the box is closed for the old or the new day.
 #include "framework/core/Decimal.h"
+#include "framework/db/FiltroSQL.h"
 
 #include <QDate>
 #include <QList>
@@ -36,6 +37,17 @@ public:
     int Conciliar(const QList<TMovimentoMarcado> &movimentos, bool desfazer);
     // Matches the movements with the statement line; returns the message for the user.
     QString ConciliarComOfx(int linha, const QList<TMovimentoMarcado> &movimentos);
+
+    // Whether the marked movements go to the statement-line reconciliation: all of one box,
+    // a bank box ("BANCO") that works with statements (cxusaofx "S").
+    bool PorLinhaOfx(const QList<TMovimentoMarcado> &movimentos) const;
+
+    // The statement lines of the box and kind ("C"/"D") posted from two days before to two
+    // days after the reference day, "saldo total" lines left out, summed per company, box, day
+    // and kind, with what the live movements matched with them hold and what is left.
+    static TFiltroSQL SQLResumoOfx(int caixa, const QString &tipo, const QDate &referencia);
+    // The single lines of the box, kind and day, each with what is left of it.
+    static TFiltroSQL SQLLinhasOfx(int caixa, const QString &tipo, const QDate &dia);
 
 private:
     TBancoDados *m_banco;

@@ -1,6 +1,11 @@
 #include "finance/cash/ControlesFiltro.h"
 
+#include "framework/data/DataSet.h"
+#include "framework/db/FiltroSQL.h"
+
 #include <QDateEdit>
+#include <QHeaderView>
+#include <QTableView>
 #include <QHBoxLayout>
 #include <QLineEdit>
 
@@ -28,4 +33,23 @@ QHBoxLayout *LinhaControles(const QList<QWidget *> &controles)
     h->setSpacing(2);
     for (QWidget *w : controles) h->addWidget(w);
     return h;
+}
+
+QTableView *GradeLeitura(const QString &nome, QWidget *pai, bool linhasInteiras)
+{
+    auto *g = new QTableView(pai);
+    g->setObjectName(nome);
+    g->verticalHeader()->hide();
+    g->verticalHeader()->setDefaultSectionSize(20);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (linhasInteiras) g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return g;
+}
+
+void AbrirComFiltro(TDataSet &ds, const TFiltroSQL &s)
+{
+    ds.fechar();
+    ds.definirSQL(s.sql);
+    ds.definirParametros(s.valores);
+    ds.abrir();
 }

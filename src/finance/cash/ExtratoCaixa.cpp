@@ -1,5 +1,8 @@
 #include "finance/cash/ExtratoCaixa.h"
 
+#include "framework/output/RelatorioJasper.h"
+#include "framework/text/ArredondamentoValores.h"
+
 #include "finance/titles/model/ConexaoServico.h"
 #include "framework/db/ConsultasSQL.h"
 
@@ -161,4 +164,33 @@ TSaldosExtrato TExtratoCaixa::Saldos(const TFiltrosExtrato &f, TBancoDados *banc
         s.saldoFinal = SaldoAnterior(f.caixas.first(), f.ate.addDays(1), banco);
     }
     return s;
+}
+
+QString TExtratoCaixa::NomeRelatorio(bool resumo, int layout)
+{
+    if (layout == 2) return QStringLiteral("zb_extrato_cx_layout_II");
+    return resumo ? QStringLiteral("zb_extrato_caixa_resumo") : QStringLiteral("zb_extrato_caixa");
+}
+
+void TExtratoCaixa::ParametrosRelatorio(TRelatorioJasper &r, const TFiltrosExtrato &f, int layout)
+{
+    const auto lista = [](const QList<int> &codigos) {
+        QStringList t;
+        for (const int c : codigos) t << QString::number(c);
+        return t.join(u',');
+    };
+    const auto codigo = [](int c) { return c > 0 ? QString::number(c) : QString(); };
+    r.AdicionarParametroInteiro(QStringLiteral("P_TPDT"), f.porLancamento ? 1 : 0);
+    r.AdicionarParametroData(QStringLiteral("P_DTDE"), false, f.de.startOfDay());
+    r.AdicionarParametroData(QStringLiteral("P_DTATE"), false, f.ate.startOfDay());
+    r.AdicionarParametro(QStringLiteral("P_CX"), lista(f.caixas));
+    r.AdicionarParametro(QStringLiteral("P_EMPCOD"), lista(f.empresas));
+    r.AdicionarParametro(QStringLiteral("P_PARCOD"), codigo(f.parceiro));
+    r.AdicionarParametro(QStringLiteral("P_TCCOD"), lista(f.cobrancas));
+    r.AdicionarParametro(QStringLiteral("P_DOCNUM"), f.documento);
+    r.AdicionarParametro(QStringLiteral("P_VLRINI"), ValorParaSQL(f.valorDe.value_or(Decimal(0))));
+    r.AdicionarParametro(QStringLiteral("P_VLRFIM"), ValorParaSQL(f.valorAte.value_or(Decimal(0))));
+    r.AdicionarParametro(QStringLiteral("P_CONTACOD"), codigo(f.conta));
+    if (layout == 2) r.AdicionarParametroInteiro(QStringLiteral("P_VISAO"), 0);
+    r.AdicionarParametro(QStringLiteral("P_CCCOD"), lista(f.centrosCusto));
 }

@@ -16,6 +16,7 @@
 #include <optional>
 
 class TBancoDados;
+class TRelatorioJasper;
 
 struct TFiltrosExtrato {
     QDate de, ate;
@@ -46,6 +47,10 @@ public:
     // The labels: opening and closing balance only when one box is chosen (else 0), entries
     // and exits of the listed movements.
     static TSaldosExtrato Saldos(const TFiltrosExtrato &f, TBancoDados *banco = nullptr);
+    // The report a print button asks for ("&Resumo" or "&Imprimir", layout 1 or 2) and its
+    // parameters in the report's order; lists of codes go comma-separated.
+    static QString NomeRelatorio(bool resumo, int layout);
+    static void ParametrosRelatorio(TRelatorioJasper &r, const TFiltrosExtrato &f, int layout);
     // The balance of a box at the start of a day.
     static Decimal SaldoAnterior(int caixa, const QDate &dia, TBancoDados *banco = nullptr);
 };

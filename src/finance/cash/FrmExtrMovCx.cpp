@@ -1,6 +1,7 @@
 #include "finance/cash/FrmExtrMovCx.h"
 
 #include "finance/cash/ControlesFiltro.h"
+#include "finance/cash/FormExtOFX.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/data/Campo.h"
 #include "framework/data/FonteDados.h"
@@ -11,10 +12,12 @@
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/output/FonteDataSet.h"
 #include "framework/output/FormExportaArq.h"
+#include "framework/output/RelatorioJasper.h"
 #include "framework/search/BuscarCodigoDigitado.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/search/PesquisarCodigo.h"
+#include "framework/session/Sessao.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -47,16 +50,6 @@ std::optional<Decimal> ValorExtrato(const QLineEdit *e)
     return Decimal::deTexto(QString(t).remove(u'.').replace(u',', u'.'));
 }
 
-QTableView *GradeExtrato(const QString &nome, QWidget *pai)
-{
-    auto *g = new QTableView(pai);
-    g->setObjectName(nome);
-    g->verticalHeader()->hide();
-    g->verticalHeader()->setDefaultSectionSize(20);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return g;
-}
-
 void FormatarValoresExtrato(TDataSet &ds)
 {
     for (TCampo *c : ds.campos()) {
@@ -84,9 +77,17 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget *pai) : TFormBase(pai)
     topo->addWidget(cabecalho, 1);
     bbSelecionar = new QPushButton(QStringLiteral("&Selecionar"), corpo());
     bbConciliar = new QPushButton(QStringLiteral("&Conciliar"), corpo());
+    bbImprimir = new QPushButton(QStringLiteral("&Imprimir"), corpo());
+    bbResumo = new QPushButton(QStringLiteral("&Resumo"), corpo());
+    ComboLayout = new QComboBox(corpo());
+    ComboLayout->setObjectName(QStringLiteral("ComboLayout"));
+    ComboLayout->addItems({QStringLiteral("Layout - 1"), QStringLiteral("Layout - 2")});
+    topo->addWidget(ComboLayout);
     bbExportar = new QPushButton(QStringLiteral("E&xportar"), corpo());
     bbSair = new QPushButton(QStringLiteral("&Sair"), corpo());
-    for (auto [b, nome] : {std::pair{bbSelecionar, "bbSelecionar"}, std::pair{bbConciliar, "bbConciliar"}, std::pair{bbExportar, "bbExportar"},
+    for (auto [b, nome] : {std::pair{bbSelecionar, "bbSelecionar"}, std::pair{bbConciliar, "bbConciliar"},
+                           std::pair{bbImprimir, "bbImprimir"},
+                           std::pair{bbResumo, "bbResumo"}, std::pair{bbExportar, "bbExportar"},
                            std::pair{bbSair, "bbSair"}}) {
         b->setObjectName(QString::fromLatin1(nome));
         topo->addWidget(b);
@@ -124,17 +125,17 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget *pai) : TFormBase(pai)
     Abas = new QTabWidget(corpo());
     Abas->setObjectName(QStringLiteral("Abas"));
     auto *divisor = new QSplitter(Qt::Vertical);
-    DBGridCXMV = GradeExtrato(QStringLiteral("DBGridCXMV"), divisor);
+    DBGridCXMV = GradeLeitura(QStringLiteral("DBGridCXMV"), divisor);
     GrupoOfx = new QGroupBox(QStringLiteral("Extrato OFX"), divisor);
     GrupoOfx->setObjectName(QStringLiteral("GrupoOfx"));
-    DBGridOfx = GradeExtrato(QStringLiteral("DBGridOfx"), GrupoOfx);
+    DBGridOfx = GradeLeitura(QStringLiteral("DBGridOfx"), GrupoOfx);
     (new QVBoxLayout(GrupoOfx))->addWidget(DBGridOfx);
     GrupoOfx->hide();
     Abas->addTab(divisor, QStringLiteral("Movimentos"));
-    DBGridContas = GradeExtrato(QStringLiteral("DBGridContas"), Abas);
-    DBGridGrupo = GradeExtrato(QStringLiteral("DBGridGrupo"), Abas);
-    DBGridCentroCusto = GradeExtrato(QStringLiteral("DBGridCentroCusto"), Abas);
-    DBGridCaixa = GradeExtrato(QStringLiteral("DBGridCaixa"), Abas);
+    DBGridContas = GradeLeitura(QStringLiteral("DBGridContas"), Abas);
+    DBGridGrupo = GradeLeitura(QStringLiteral("DBGridGrupo"), Abas);
+    DBGridCentroCusto = GradeLeitura(QStringLiteral("DBGridCentroCusto"), Abas);
+    DBGridCaixa = GradeLeitura(QStringLiteral("DBGridCaixa"), Abas);
     Abas->addTab(DBGridContas, QStringLiteral("Contas"));
     Abas->addTab(DBGridGrupo, QStringLiteral("Grupo de Contas"));
     Abas->addTab(DBGridCentroCusto, QStringLiteral("Centro de Custos"));
@@ -218,6 +219,8 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget *pai) : TFormBase(pai)
 
     connect(bbSelecionar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Selecionar(); }); });
     connect(bbConciliar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Conciliar(); }); });
+    connect(bbImprimir, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Imprimir(false); }); });
+    connect(bbResumo, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Imprimir(true); }); });
     connect(bbExportar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Exportar(); }); });
     connect(bbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(DBGridCXMV, &QAbstractItemView::doubleClicked, this, [this] { MarcarLinha(); });
@@ -248,12 +251,7 @@ void TFrmExtrMovCx::Selecionar()
     const TFiltrosExtrato f = Filtros();
     const TFiltroSQL movimentos = TExtratoCaixa::SQLMovimentos(f);
     QCxmv.Selecionar(movimentos.sql, movimentos.valores, {}, QString());
-    const auto abrir = [](TDataSet &ds, const TFiltroSQL &s) {
-        ds.fechar();
-        ds.definirSQL(s.sql);
-        ds.definirParametros(s.valores);
-        ds.abrir();
-    };
+    const auto abrir = AbrirComFiltro;
     abrir(QConta, TExtratoCaixa::SQLResumo(f, TResumoExtrato::Conta));
     abrir(QGrupoConta, TExtratoCaixa::SQLResumo(f, TResumoExtrato::GrupoConta));
     abrir(QCentroCusto, TExtratoCaixa::SQLResumo(f, TResumoExtrato::CentroCusto));
@@ -323,6 +321,21 @@ void TFrmExtrMovCx::Conciliar()
     const QList<TMovimentoMarcado> marcados = Marcados();
     if (marcados.isEmpty()) return;
     const bool desfazer = std::all_of(marcados.begin(), marcados.end(), [](const TMovimentoMarcado &m) { return m.conciliado; });
+    const bool nenhum = std::none_of(marcados.begin(), marcados.end(), [](const TMovimentoMarcado &m) { return m.conciliado; });
+    if (nenhum && TConciliacaoCaixa().PorLinhaOfx(marcados)) {
+        if (TFormExtOFX *aberta = FormExtOFXAberta()) {
+            MostrarMensagem(QStringLiteral("A tela de conciliação OFX já está aberta. A nova seleção não foi adicionada."), tmInformacao);
+            aberta->showNormal();
+            aberta->raise();
+            return;
+        }
+        {
+            TFormExtOFX janela(marcados, this);
+            janela.exec();
+        }
+        Selecionar();
+        return;
+    }
     const int n = TConciliacaoCaixa().Conciliar(marcados, desfazer);
     Selecionar();
     MostrarMensagem(QStringLiteral("%1 movimento(s) ").arg(n) + (desfazer ? QStringLiteral("desconciliado(s).") : QStringLiteral("conciliado(s).")),
@@ -338,3 +351,17 @@ void TFrmExtrMovCx::Exportar()
     TFonteDataSet fonte(QCxmv.Q);
     ExportarDados(fonte, NomeBaseExportacao(QStringLiteral("Extrato de Movimentação de Caixa")));
 }
+
+void TFrmExtrMovCx::Imprimir(bool resumo)
+{
+    Selecionar();
+    if (QCxmv.Q.vazio()) {
+        MostrarMensagem(QStringLiteral("não há o que ser impresso!"), tmAdvertencia);
+        return;
+    }
+    const int layout = ComboLayout->currentIndex() + 1;
+    TRelatorioVisualizador r(TExtratoCaixa::NomeRelatorio(resumo, layout));
+    TExtratoCaixa::ParametrosRelatorio(r, Filtros(), layout);
+    r.Visualizar(frVisualizar);
+}
+

@@ -26,7 +26,8 @@ public:
     QComboBox *ComboData;
     QDateEdit *Dti, *Dtf;
     QLineEdit *EditCxCod, *EditCxDes, *Editpar, *EditparDes, *EditConta, *EditContaDes, *EditDocnum, *Edit1, *Edit3;
-    QPushButton *bbSelecionar, *bbConciliar, *bbExportar, *bbSair;
+    QPushButton *bbSelecionar, *bbConciliar, *bbImprimir, *bbResumo, *bbExportar, *bbSair;
+    QComboBox *ComboLayout;   // "Layout - 1" / "Layout - 2" of the prints
     QLabel *lbSaldoInicial, *lbSaldoFinal, *lbEntradas, *lbSaidas, *lbDiferenca, *lbRegistros, *lbSelecionados;
     QTabWidget *Abas;
     QTableView *DBGridCXMV, *DBGridContas, *DBGridGrupo, *DBGridCentroCusto, *DBGridCaixa, *DBGridOfx;
@@ -42,8 +43,12 @@ public:
     void MarcarTodas();
     // The marked movements of the list.
     QList<TMovimentoMarcado> Marcados();
-    // Verifies the marked movements, or takes the verification back when all are verified.
+    // Verifies the marked movements, or takes the verification back when all are verified;
+    // movements of one bank box that works with statements go to the statement-line
+    // reconciliation (TFormExtOFX) instead.
     void Conciliar();
+    // "&Imprimir" / "&Resumo": the list read again, then the report of the chosen layout.
+    void Imprimir(bool resumo);
     void Exportar();
 
 private:

@@ -3,6 +3,7 @@
 #include "finance/cash/CopiaCheque.h"
 #include "finance/cash/FormAcertoCX.h"
 #include "finance/cash/FormAntTit.h"
+#include "finance/cash/FormBalanco_Gerencial.h"
 #include "finance/cash/FormBaiEst.h"
 #include "finance/cash/FormBaiEstLado.h"
 #include "finance/cash/FormBaiRC.h"
@@ -15,7 +16,9 @@
 #include "finance/cash/FormEstCustCheque.h"
 #include "finance/cash/FormEstFechCX.h"
 #include "finance/cash/FormEstornoCaixa.h"
+#include "finance/cash/FormFluxoCaixa.h"
 #include "finance/cash/FormGrupoPrinc.h"
+#include "finance/cash/FormLancCXMV.h"
 #include "finance/cash/FormPagDoc.h"
 #include "finance/cash/FormReapDoc.h"
 #include "finance/cash/FormTransfCaixa.h"
@@ -23,8 +26,17 @@
 #include "finance/cash/FrmPagCheque.h"
 #include "finance/cash/FrmExtrMovCx.h"
 #include "finance/cash/RelatorioEfetivacao.h"
+#include "finance/cash/ServicoEstornoLancamentoMovCaixa.h"
 #include "finance/titles/AberturaJanelasFinanceiro.h"
+#include "sales/orders/RegistroExclusao.h"
 #include "shell/RegistroRotinas.h"
+
+void RegistrarExclusaoLancamentoCaixa()
+{
+    RegistrarExclusao(QStringLiteral("formlanccx"), QLatin1Char('L'), [](const DocumentoExclusao &d, int motivo, const QString &obs, int) {
+        TServicoEstornoLancamentoMovCaixa().Estornar(d.empresa, d.codigo, obs, motivo);
+    });
+}
 
 void RegistrarRotinasCaixaFinanceiro()
 {
@@ -42,6 +54,11 @@ void RegistrarRotinasCaixaFinanceiro()
     RegistrarRotina<TFrmExtrMovCx>(QStringLiteral("frmextrmovcx"));
     RegistrarRotina<TFormEstornoCaixa>(QStringLiteral("formestornocaixa"));
     RegistrarRotina<TFormEstFechCX>(QStringLiteral("formestfechcx"));
+    // manual entries: reversed through the exclusion dialog, reasons of kind "L"
+    RegistrarRotina<TFormLancCXMV>(QStringLiteral("formlanccx"));
+    RegistrarExclusaoLancamentoCaixa();
+    RegistrarRotina<TFormFluxoCaixa>(QStringLiteral("formfluxocaixa"));
+    RegistrarRotina<TFormBalanco_Gerencial>(QStringLiteral("formbalanco_gerencial"));
     // loadings and counter sales: one window, one instance
     RegistrarRotina<TFormEf>(QStringLiteral("formef"));
     RegistrarRotina<TFormEf>(QStringLiteral("formefbl"));

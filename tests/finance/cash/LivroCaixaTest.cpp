@@ -435,6 +435,8 @@ TEST_F(JanelasLivroCaixaTest, ExtratoMostraSaldosEConcilia)
     EXPECT_FALSE(w->GrupoOfx->isHidden());   // a bank box shows its statement lines
     w->QCxmv.Q.primeiro();
     w->MarcarLinha();
+    // a bank box that does not work with statements is verified directly
+    ExecutarComando(QStringLiteral("update cx set cxusaofx = 'N' where cxcod = :0"), CaixaA);
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     w->Conciliar();
     EXPECT_TRUE(SelecionarValor(QStringLiteral("select cxmvcheckdt is not null from cxmv where cxmvcod = :0"), a).toBool());
