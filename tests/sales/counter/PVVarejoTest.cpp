@@ -3,6 +3,7 @@
 // invoicing with the instalments left open for the settlement tab, the way back to "AA"
 // when the invoicing fails, and two stations at once.
 #include "sales/counter/varejo/EfetivacaoVarejo.h"
+#include "sales/counter/varejo/FormPVvarejo.h"
 #include "sales/counter/varejo/GravacaoPVVarejo.h"
 #include "sales/invoicing/FaturamentoTeste.h"
 #include "sales/orders/ImpressaoPedidoTexto.h"
@@ -14,6 +15,11 @@
 #include "support/RespondedorDialogos.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <atomic>
 #include <thread>
 
@@ -409,6 +415,72 @@ TEST_F(PVVarejoTest, CopiaMatricialDeQuarentaItens)
     const QByteArray fila = MontarPedidoTexto(p.pedido, Empresa, true, QStringLiteral("30/60/90"), QStringLiteral("Cidade, 14 de dezembro de 2026"));
     EXPECT_TRUE(fila.startsWith(QByteArray("\x1b", 1)));
     EXPECT_EQ(fila.count('\f'), 1);
+}
+
+// The window offscreen: "&Novo" with the company's defaults, a refused save that stays in
+// edit, the save that invoices and opens the settlement tab, the settlement and the drawer,
+// and the printer's readings.
+TEST_F(PVVarejoTest, JanelaGravaFaturaEEfetiva)
+{
+    ExecutarTodos({QStringLiteral("update tc set tcbaidoc = 'S', tclancx = 'S' where tccod = 9001"),
+                   QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (9070, 900, 'CAIXA LOJA', 'CAIXA') on conflict do nothing"),
+                   QStringLiteral("update conf set conf_cli_pvvarejo = 901, conf_rca_pvvarejo = 903, conf_opnf_pvvarejo = 9001, conf_tc_pvvarejo = 9001, "
+                                  "conf_pp_pvvarejo = 9001, conf_cx_pvvarejo = 9070 where confempparcod = 900")});
+    DefinirImpressoraFiscal(std::make_unique<TImpressoraFiscalSimulada>(pastaEcf.path()));
+    auto &r = RespondedorDialogos::instancia();
+    {
+        TFormPVvarejo w;
+        w.show();
+        ASSERT_TRUE(w.Novo());
+        EXPECT_EQ(w.EditCliente->text(), QStringLiteral("901"));
+        EXPECT_EQ(w.EditOperacao->text(), QStringLiteral("9001"));
+        EXPECT_EQ(w.EditCxCod->text(), QStringLiteral("9070"));
+        EXPECT_TRUE(w.PageControl1->isTabVisible(2));
+        w.Pedido.itens = venda("4").itens;
+        // a programmed date before today: the message, the order still in edit, nothing stored
+        w.EditProgramado->setText(QDate::currentDate().addDays(-1).toString(QStringLiteral("dd/MM/yyyy")));
+        r.responder(QStringLiteral("OK"));
+        EXPECT_FALSE(w.Gravar());
+        EXPECT_TRUE(r.ultimoTexto().trimmed().endsWith(QStringLiteral("A data de programação de um pedido deve ser igual ou posterior à data de hoje."))) << r.ultimoTexto().toStdString();
+        EXPECT_TRUE(w.EmEdicao);
+        EXPECT_EQ(w.Pedido.pedido, 0);
+
+        w.EditProgramado->setText(DataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy")));
+        ASSERT_TRUE(w.Gravar());
+        EXPECT_FALSE(w.EmEdicao);
+        EXPECT_GT(w.UltimoPedidoFinalizado, 0);
+        EXPECT_EQ(w.BarraStatus->text(), QStringLiteral("Pedido gravado com sucesso."));
+        EXPECT_TRUE(w.MemoCortes->isHidden());
+        EXPECT_EQ(w.PageControl1->currentIndex(), 2);
+        EXPECT_TRUE(w.tbGravarEf->isEnabled());
+        w.EditValorPago->setText(QStringLiteral("30,00"));
+        emit w.EditValorPago->textEdited(w.EditValorPago->text());
+        EXPECT_EQ(w.EditTroco->text(), QStringLiteral("1,60"));
+        r.responder(QStringLiteral("Não"));
+        EXPECT_FALSE(w.Efetivar());
+        EXPECT_EQ(ecf->AcionamentosGaveta(), 0);
+        r.responder(QStringLiteral("Sim"));
+        EXPECT_TRUE(w.Efetivar());
+        EXPECT_FALSE(w.tbGravarEf->isEnabled());
+        EXPECT_EQ(ecf->AcionamentosGaveta(), 1);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from cprpg join cpr on cprcod = cprpgcprcod and cprempparcod = cprpgcprempparcod "
+                                        "join nfi on nfi.nfinfcod = cpr.cprnfcod where nfi.nfippcod = :0 and cprpgsta = 'A'"),
+                         w.UltimoPedidoFinalizado),
+                  0);
+        // the drawer is open now: "&Novo" refuses until it is shut
+        r.responder(QStringLiteral("OK"));
+        EXPECT_FALSE(w.Novo());
+        EXPECT_TRUE(r.ultimoTexto().trimmed().endsWith(QStringLiteral("A gaveta está aberta, feche a gaveta e tenta novamente."))) << r.ultimoTexto().toStdString();
+
+        // the readings: one Z a day, the second refused with its code's message
+        w.LeituraX();
+        w.ReducaoZ();
+        r.responder(QStringLiteral("OK"));
+        w.ReducaoZ();
+        EXPECT_EQ(r.ultimoTexto(), QStringLiteral("Erro de Execução na Função. Verifique!"));
+        EXPECT_EQ(r.naoEsperados(), 0);
+    }
+    DefinirImpressoraFiscal(nullptr);
 }
 
 // Another station reserves the last 10 units and holds the stock row: this save waits, then

@@ -73,39 +73,40 @@ TConfVarejo LerConfVarejo(int empresa)
     return c;
 }
 
-Decimal TPedidoVarejo::subtotal() const
+namespace {
+// the sum over the items of a value of each, rounded per line as the order's lines are
+template <typename F>
+Decimal SomaItensVarejo(const std::vector<TItemVarejo> &itens, F &&valor)
 {
     Decimal s;
-    for (const TItemVarejo &i : itens) s += (i.quantidade * i.tabela).arredondado(2);
+    for (const TItemVarejo &i : itens) s += valor(i);
     return s;
+}
+} // namespace
+
+Decimal TPedidoVarejo::subtotal() const
+{
+    return SomaItensVarejo(itens, [](const TItemVarejo &i) { return (i.quantidade * i.tabela).arredondado(2); });
 }
 
 Decimal TPedidoVarejo::total() const
 {
-    Decimal s;
-    for (const TItemVarejo &i : itens) s += (i.quantidade * i.venda).arredondado(2);
-    return s;
+    return SomaItensVarejo(itens, [](const TItemVarejo &i) { return (i.quantidade * i.venda).arredondado(2); });
 }
 
 Decimal TPedidoVarejo::atendido() const
 {
-    Decimal s;
-    for (const TItemVarejo &i : itens) s += (i.atendida * i.venda).arredondado(2);
-    return s;
+    return SomaItensVarejo(itens, [](const TItemVarejo &i) { return (i.atendida * i.venda).arredondado(2); });
 }
 
 Decimal TPedidoVarejo::pesoBruto() const
 {
-    Decimal s;
-    for (const TItemVarejo &i : itens) s += i.pesoBruto * i.quantidade;
-    return s;
+    return SomaItensVarejo(itens, [](const TItemVarejo &i) { return i.pesoBruto * i.quantidade; });
 }
 
 Decimal TPedidoVarejo::DiferencaPrecoItens() const
 {
-    Decimal s;
-    for (const TItemVarejo &i : itens) s += i.venda - i.tabela;
-    return s;
+    return SomaItensVarejo(itens, [](const TItemVarejo &i) { return i.venda - i.tabela; });
 }
 
 void CarregarClienteVarejo(TPedidoVarejo &p)
