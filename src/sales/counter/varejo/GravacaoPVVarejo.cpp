@@ -79,9 +79,7 @@ QString ValidarPedidoVarejo(const TPedidoVarejo &p, const TConfVarejo &conf, con
     if (p.itens.empty()) throw ErroPVVarejo(QStringLiteral("Um Pedido deve ter ao menos um Item lançado."));
     for (const TItemVarejo &i : p.itens)
         if (!conf.qtdeFracionada && i.quantidade != Decimal(i.quantidade.parteInteira()))
-            throw ErroPVVarejo(QStringLiteral("O sistema está configurado para utilizar somente quantidades inteiras.\r\nNão é permitido inserir valores fracionados!\r\n"
-                                              "Se você deseja trabalhar com quantidades fracionadas vá em: \r\nParâmetros -> Parâmetros, na aba Pedidos de venda e marque a "
-                                              "opção \"usar quantidade fracionada.\" "),
+            throw ErroPVVarejo(MensagemQuantidadeInteiraVarejo,
                                QStringLiteral("quantidade"));
     const Decimal subtotal = p.subtotal();
     if (p.desconto >= subtotal || p.total() <= Decimal())

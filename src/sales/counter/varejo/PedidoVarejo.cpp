@@ -160,9 +160,7 @@ void AdicionarItemVarejo(TPedidoVarejo &p, const TConfVarejo &conf, int produto,
     if (cesta >= 1 && cesta != p.cestaLancada) throw ErroPVVarejo(QStringLiteral("Esta cesta não está lançada!"), QStringLiteral("cesta"));
     const QString q = quantidade.trimmed();
     if (!conf.qtdeFracionada && q.contains(QLatin1Char(',')))
-        throw ErroPVVarejo(QStringLiteral("O sistema está configurado para utilizar somente quantidades inteiras.\r\nNão é permitido inserir valores fracionados!\r\n"
-                                          "Se você deseja trabalhar com quantidades fracionadas vá em: \r\nParâmetros -> Parâmetros, na aba Pedidos de venda e marque a "
-                                          "opção \"usar quantidade fracionada.\" "),
+        throw ErroPVVarejo(MensagemQuantidadeInteiraVarejo,
                            QStringLiteral("quantidade"));
     const Decimal qtde = TextoParaValor(q.isEmpty() ? QStringLiteral("0") : q);
     if (qtde <= Decimal()) throw ErroPVVarejo(QStringLiteral("Informe a quantidade deve ser maior que zero!"), QStringLiteral("quantidade"));

@@ -23,6 +23,12 @@ private:
     QString m_campo;
 };
 
+// A fractional quantity where the company sells whole units only.
+inline const QString MensagemQuantidadeInteiraVarejo =
+    QStringLiteral("O sistema está configurado para utilizar somente quantidades inteiras.\r\nNão é permitido inserir valores fracionados!\r\n"
+                   "Se você deseja trabalhar com quantidades fracionadas vá em: \r\nParâmetros -> Parâmetros, na aba Pedidos de venda e marque a "
+                   "opção \"usar quantidade fracionada.\" ");
+
 // The company's settings the window reads once.
 struct TConfVarejo {
     int empresa = 0;
