@@ -218,6 +218,33 @@ TEST_F(PVVarejoTest, EfetivacaoNoLocalAbreAGaveta)
     EXPECT_FALSE(CarregarEfetivacaoVarejo(depois, NotaParcelasAbertasVarejo(p.pedido, Empresa), Empresa));
 }
 
+// Paid with a typed document for the whole (the change is paid minus attended): settled too,
+// outside any loading.
+TEST_F(PVVarejoTest, EfetivacaoComDocumentoDigitado)
+{
+    ExecutarTodos({QStringLiteral("update tc set tcbaidoc = 'S', tclancx = 'S' where tccod = 9050"),
+                   QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (9070, 900, 'CAIXA LOJA', 'CAIXA') on conflict do nothing")});
+    TPedidoVarejo p = venda("4");
+    const TResultadoVarejo r = GravarPedidoVarejo(p, conf, *ecf, kNaoVarejo);
+    ASSERT_TRUE(r.faturado) << r.erroFaturamento.toStdString();
+    ExecutarComando(QStringLiteral("update cpr set cpr_conta_id = 1, cpr_cc_id = 1 where cprnfcod = :0"), r.notas.front());
+    TDesdobramentoEfetivacao pagina;
+    ASSERT_TRUE(CarregarEfetivacaoVarejo(pagina, r.notas.front(), Empresa));
+    pagina.NovoDocumento();
+    pagina.Documentos.campo(QStringLiteral("doctccod")).definirValor(9050);
+    pagina.SairCobranca();
+    EXPECT_EQ(ValorDecimal(pagina.Documentos.campo(QStringLiteral("docv")).valor()), Decimal::deTexto(u"28.40"));
+    pagina.Documentos.gravar();
+    EXPECT_EQ(TrocoVarejo(Decimal(50), p.atendido()), Decimal::deTexto(u"21.60"));
+    EfetivarParcelasVarejo(pagina, 9070, conf, *ecf);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cprpg join cpr on cprcod = cprpgcprcod and cprempparcod = cprpgcprempparcod "
+                                    "where cprnfcod = :0 and cprpgsta = 'A'"),
+                     r.notas.front()),
+              0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where docempparcod = 900")), 1);
+    EXPECT_EQ(ecf->AcionamentosGaveta(), 1);
+}
+
 TEST_F(PVVarejoTest, NadaDisponivelRecusaEParteDisponivelCorta)
 {
     ExecutarComando(QStringLiteral("update est set estqtde = 0 where estempparcod = 900 and estprocod = 9002"));
