@@ -11,9 +11,14 @@
 #include "fiscal/edocs/nfe/ImportacaoComplementoXML.h"
 #include "fiscal/edocs/nfe/FormPVServSefaz.h"
 #include "framework/business/LancamentoTitulos.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/devices/ImpressoraFiscalSimulada.h"
+#include "framework/output/FormImpressoras.h"
+#include "framework/output/ImpressaoTexto.h"
 #include "framework/forms/Ajuda.h"
 #include "framework/output/ImpressaoRAV.h"
 #include "logistics/RotinasLogistica.h"
+#include "logistics/maps/MapaSeparacao.h"
 #include "pricing/RotinasPreco.h"
 #include "printing/RegistroImpressao.h"
 #include "printing/invoice-layouts/NotasFiscaisTexto.h"
@@ -27,7 +32,48 @@
 #include "sales/invoicing/ServicoPVServ.h"
 #include "sales/orders/RotinasPedidos.h"
 #include "sales/counter/RotinasBalcao.h"
+#include "sales/counter/varejo/GravacaoPVVarejo.h"
 #include "shell/RotinasShell.h"
+
+#include <QSettings>
+
+namespace {
+
+// The station's fiscal printer: "ecf_tipo" under \\Software\\Zorvane; the simulated printer
+// (the default, its folder "ecf_pasta" or the user's data folder) until a driver is installed.
+void InstalarImpressoraFiscal()
+{
+    QSettings s(QStringLiteral("Zorvane"), QStringLiteral("Zorvane"));
+    const QString pasta = s.value(QStringLiteral("ecf_pasta")).toString().trimmed();
+    DefinirImpressoraFiscal(std::make_unique<TImpressoraFiscalSimulada>(pasta.isEmpty() ? TImpressoraFiscalSimulada::PastaPadrao() : pasta));
+}
+
+// The printer of a company's service (esi), else the user's choice.
+QString ImpressoraServicoVarejo(int empresa, const QString &servico)
+{
+    const QString impressora = ValorTexto(SelecionarValor(QStringLiteral("select esiimp from esi where esiserv = :0 and esiempparcod = :1"), {servico, empresa})).trimmed();
+    return impressora.isEmpty() ? EscolherImpressora() : impressora;
+}
+
+// The cash-and-carry prints: the invoice in the generic text layout (then marked printed) and
+// the separation map of the sale's order.
+void InstalarImpressoesVarejo()
+{
+    TImpressoesVarejo imp;
+    imp.ImprimirNFBalcao = [](int empresa, int nota) {
+        const QString impressora = ImpressoraServicoVarejo(empresa, QStringLiteral("NF"));
+        if (impressora.isEmpty()) return;
+        EnviarTextoImpressora(impressora, TextoNotasFiscais({nota}));
+        MarcarNotasImpressas({nota});
+    };
+    imp.ImprimirMapaSeparacao = [](int empresa, const QString &pedidos) {
+        const QString impressora = ImpressoraServicoVarejo(empresa, QStringLiteral("MP"));
+        if (!impressora.isEmpty()) ImprimirMapaSeparacaoLayout0(empresa, 0, pedidos, impressora, true);
+    };
+    DefinirImpressoesVarejo(imp);
+}
+
+} // namespace
 
 void RegistrarRotinasPrograma()
 {
@@ -69,4 +115,7 @@ void RegistrarRotinasPrograma()
     RegistrarImportacaoComplementoXML();
     // F1 and the help buttons open the manual at the window's topic
     InstalarManualAjuda(QString::fromLatin1(EnderecoPadraoManuais));
+    // the fiscal printer of the station and the cash-and-carry prints
+    InstalarImpressoraFiscal();
+    InstalarImpressoesVarejo();
 }

@@ -40,7 +40,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formmannf", "formmaqecf", "formmeta", "formmetavendedorapoio",
     "formmnqtdediverg", "formnf", "formnfdev", "formnfep", "formnfimport", "formnfmf", "formnfpedcompra",
     "formnfprod", "formop", "formpedcompra", "formpreco", "formproduto", "formpromocao", "formprosoft",
-    "formprotesta", "formpvcb", "formpvvarejo", "formrecalccom", "formrecgercart", "formrelcrecebaberto",
+    "formprotesta", "formpvcb", "formrecalccom", "formrecgercart", "formrelcrecebaberto",
     "formrelfechcarga", "formrellistacliente", "formrelmapavenda", "formrelposicaoestoque", "formreltotalvencpf", "formretnfcar",
     "formsintegra", "formtabpreco", "formtransestoque", "formtrocaitem", "formvinscr", "formvlnscr",
     "frmcfrete_ent", "frmcfrete_sai", "frmcfretexml", "frmconfgetiq", "frmconfrontofiscal", "frmcontagemest",

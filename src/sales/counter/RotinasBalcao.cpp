@@ -2,10 +2,12 @@
 
 #include "sales/counter/FormCaixaBalcao.h"
 #include "sales/counter/FormPVBalcao.h"
+#include "sales/counter/varejo/FormPVvarejo.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasBalcao()
 {
     RegistrarRotina<TFormPVBalcao>(QStringLiteral("formpvbalcao"));
     RegistrarRotina<TFormCaixaBalcao>(QStringLiteral("formcaixabalcao"));
+    RegistrarRotina<TFormPVvarejo>(QStringLiteral("formpvvarejo"));
 }

@@ -1,0 +1,229 @@
+#include "sales/counter/varejo/PedidoVarejo.h"
+
+#include "framework/db/AcessoServidor.h"
+#include "framework/db/Consulta.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/devices/RetornoBematech.h"
+#include "framework/session/RegistroUsuarioLogado.h"
+#include "framework/session/Sessao.h"
+#include "framework/text/TextoParaValor.h"
+#include "sales/orders/ItemPedido.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+bool SimVarejo(const QString &t) { return t.trimmed() == QLatin1String("S"); }
+
+int CodigoExistenteVarejo(const QString &sql, int codigo)
+{
+    if (codigo <= 0) return 0;
+    return ValorInteiro(SelecionarValor(sql, codigo));
+}
+
+// every sale price from its list price less the percentage; the first item takes the cents
+// the rounding missed, so that the items add up to subtotal - valor
+void RatearDescontoVarejo(TPedidoVarejo &p, const Decimal &valor, const Decimal &percentual)
+{
+    Decimal soma;
+    for (TItemVarejo &i : p.itens) {
+        i.venda = (i.tabela - i.tabela * percentual / Decimal(100)).arredondado(4);
+        soma += (i.venda * i.quantidade).arredondado(2);
+    }
+    const Decimal alvo = p.subtotal() - valor;
+    if (!p.itens.empty() && soma != alvo && !p.itens.front().quantidade.ehZero())
+        p.itens.front().venda = ((alvo - soma) / p.itens.front().quantidade + p.itens.front().venda).arredondado(4);
+    p.desconto = p.subtotal() - p.total();
+}
+
+} // namespace
+
+TConfVarejo LerConfVarejo(int empresa)
+{
+    TConfVarejo c;
+    c.empresa = empresa;
+    auto q = AbrirConsulta(
+        QStringLiteral("select coalesce(conf_ecf_usa_gaveta, 'N') as gaveta, coalesce(conftravaprodutosemestoque, 'N') as trava, "
+                       "coalesce(conf_efetiva_pvvarejo, 'N') as efetiva, coalesce(conf_usa_qtde_frac, 'N') as frac, "
+                       "coalesce(confsubpvap, 'N') as orc, coalesce(conf_pv_altera_rca, 'N') as altrca, "
+                       "coalesce(conf_apel_obrig_pvvarejo, 'N') as apelido, coalesce(conf_critica_deb_cred, 'N') as debcred, "
+                       "coalesce(confimprascauto, 'N') as rasc, coalesce(confimpmapauto, 'N') as mapa, coalesce(confimpbolauto, 'N') as bol, "
+                       "coalesce(conf_cli_pvvarejo, 0) as cli, coalesce(conf_rca_pvvarejo, 0) as rca, coalesce(conf_opnf_pvvarejo, 0) as opnf, "
+                       "coalesce(conf_tc_pvvarejo, 0) as tc, coalesce(conf_pp_pvvarejo, 0) as pp, coalesce(conf_cx_pvvarejo, 0) as cx "
+                       "from conf where confempparcod = :0"),
+        empresa);
+    if (q->vazia()) return c;
+    c.gaveta = SimVarejo(q->texto(QStringLiteral("gaveta")));
+    c.travaEstoque = SimVarejo(q->texto(QStringLiteral("trava")));
+    c.efetivaNoLocal = SimVarejo(q->texto(QStringLiteral("efetiva")));
+    c.qtdeFracionada = SimVarejo(q->texto(QStringLiteral("frac")));
+    c.orcamentoPadrao = SimVarejo(q->texto(QStringLiteral("orc")));
+    c.alteraRCA = SimVarejo(q->texto(QStringLiteral("altrca")));
+    c.apelidoObrigatorio = SimVarejo(q->texto(QStringLiteral("apelido")));
+    c.criticaDebCred = SimVarejo(q->texto(QStringLiteral("debcred")));
+    c.rascunhoAutomatico = SimVarejo(q->texto(QStringLiteral("rasc")));
+    c.mapaAutomatico = SimVarejo(q->texto(QStringLiteral("mapa")));
+    c.boletoAutomatico = SimVarejo(q->texto(QStringLiteral("bol")));
+    c.clientePadrao = q->inteiro(QStringLiteral("cli"));
+    c.rcaPadrao = q->inteiro(QStringLiteral("rca"));
+    c.operacaoPadrao = q->inteiro(QStringLiteral("opnf"));
+    c.cobrancaPadrao = q->inteiro(QStringLiteral("tc"));
+    c.planoPadrao = q->inteiro(QStringLiteral("pp"));
+    c.caixaPadrao = q->inteiro(QStringLiteral("cx"));
+    return c;
+}
+
+namespace {
+// the sum over the items of a value of each, rounded per line as the order's lines are
+template <typename F>
+Decimal SomaItensVarejo(const std::vector<TItemVarejo> &itens, F &&valor)
+{
+    Decimal s;
+    for (const TItemVarejo &i : itens) s += valor(i);
+    return s;
+}
+} // namespace
+
+Decimal TPedidoVarejo::subtotal() const
+{
+    return SomaItensVarejo(itens, [](const TItemVarejo &i) { return (i.quantidade * i.tabela).arredondado(2); });
+}
+
+Decimal TPedidoVarejo::total() const
+{
+    return SomaItensVarejo(itens, [](const TItemVarejo &i) { return (i.quantidade * i.venda).arredondado(2); });
+}
+
+Decimal TPedidoVarejo::atendido() const
+{
+    return SomaItensVarejo(itens, [](const TItemVarejo &i) { return (i.atendida * i.venda).arredondado(2); });
+}
+
+Decimal TPedidoVarejo::pesoBruto() const
+{
+    return SomaItensVarejo(itens, [](const TItemVarejo &i) { return i.pesoBruto * i.quantidade; });
+}
+
+Decimal TPedidoVarejo::DiferencaPrecoItens() const
+{
+    return SomaItensVarejo(itens, [](const TItemVarejo &i) { return i.venda - i.tabela; });
+}
+
+void CarregarClienteVarejo(TPedidoVarejo &p)
+{
+    p.documentoCliente.clear();
+    p.livro = 0;
+    if (p.cliente <= 0) return;
+    p.documentoCliente = ValorTexto(SelecionarValor(QStringLiteral("select parcnpjcpf from par where parcod = :0"), p.cliente))
+                             .remove(QRegularExpression(QStringLiteral("\\D")));
+    p.livro = ValorInteiro(SelecionarValor(QStringLiteral("select f_livro_do_cliente(:0, :1)"), {p.cliente, p.empresa}));
+}
+
+TPedidoVarejo NovoPedidoVarejo(const TConfVarejo &conf, IImpressoraFiscal &impressora)
+{
+    if (conf.gaveta && GavetaAberta(impressora))
+        throw ErroPVVarejo(QStringLiteral("A gaveta está aberta, feche a gaveta e tenta novamente."));
+    TPedidoVarejo p;
+    p.empresa = conf.empresa;
+    p.orcamento = conf.orcamentoPadrao;
+    p.programado = DataHoraServidor().date();
+    p.cliente = CodigoExistenteVarejo(QStringLiteral("select parcod from par where parcod = :0"), conf.clientePadrao);
+    CarregarClienteVarejo(p);
+    p.rca = CodigoExistenteVarejo(QStringLiteral("select parcod from par where parcod = :0"), conf.rcaPadrao);
+    if (p.rca <= 0)
+        p.rca = CodigoExistenteVarejo(QStringLiteral("select parcod from par join rca on rcaparcod = parcod where parcod = :0"), ParceiroUsuarioLogado);
+    p.operacao = CodigoExistenteVarejo(QStringLiteral("select opnfcod from opnf where opnfcod = :0"), conf.operacaoPadrao);
+    if (p.operacao <= 0) p.operacao = CodigoExistenteVarejo(QStringLiteral("select opnfcod from opnf where opnfcod = :0"), 211);
+    p.cobranca = CodigoExistenteVarejo(QStringLiteral("select tccod from tc where tccod = :0"), conf.cobrancaPadrao);
+    if (p.cobranca <= 0)
+        p.cobranca = ValorInteiro(SelecionarValor(QStringLiteral("select tccod from tc where tctdoc = 'DH' and tccom = 'S' order by tccod limit 1")));
+    p.plano = CodigoExistenteVarejo(QStringLiteral("select plpgcod from plpg where plpgcod = :0"), conf.planoPadrao);
+    if (p.plano <= 0 && p.livro > 0)
+        p.plano = ValorInteiro(SelecionarValor(QStringLiteral("select g.plpgcod from plpg g join pp on pp.ppcod = g.plpgcod "
+                                                              "join lpclp l on l.lpclpclpcod = pp.ppclpcod and l.lpclplpcod = :0 "
+                                                              "where coalesce(g.plpgdisp, 'S') = 'S' order by coalesce(g.plpgpzmedio, 0), g.plpgcod limit 1"),
+                                               p.livro));
+    if (p.plano <= 0)
+        p.plano = ValorInteiro(SelecionarValor(
+            QStringLiteral("select plpgcod from plpg where coalesce(plpgdisp, 'S') = 'S' order by coalesce(plpgpzmedio, 0), plpgcod limit 1")));
+    p.caixa = CodigoExistenteVarejo(QStringLiteral("select cxcod from cx where cxcod = :0"),
+                                    ValorInteiro(SelecionarValor(QStringLiteral("select funcxcod from fun where funparcod = :0"), FuncionarioUsuarioLogado())));
+    if (p.caixa <= 0) p.caixa = CodigoExistenteVarejo(QStringLiteral("select cxcod from cx where cxcod = :0"), conf.caixaPadrao);
+    return p;
+}
+
+void AdicionarItemVarejo(TPedidoVarejo &p, const TConfVarejo &conf, int produto, int embalagem, const QString &quantidade, int cesta,
+                         const QString &venda)
+{
+    if (produto <= 0) throw ErroPVVarejo(QStringLiteral("Informe o produto."), QStringLiteral("produto"));
+    if (embalagem <= 0) throw ErroPVVarejo(QStringLiteral("Informe a embalagem de venda."));
+    if (cesta >= 1 && cesta != p.cestaLancada) throw ErroPVVarejo(QStringLiteral("Esta cesta não está lançada!"), QStringLiteral("cesta"));
+    const QString q = quantidade.trimmed();
+    if (!conf.qtdeFracionada && q.contains(QLatin1Char(',')))
+        throw ErroPVVarejo(MensagemQuantidadeInteiraVarejo,
+                           QStringLiteral("quantidade"));
+    const Decimal qtde = TextoParaValor(q.isEmpty() ? QStringLiteral("0") : q);
+    if (qtde <= Decimal()) throw ErroPVVarejo(QStringLiteral("Informe a quantidade deve ser maior que zero!"), QStringLiteral("quantidade"));
+    TContextoItemPedido ctx;
+    ctx.empresa = p.empresa;
+    ctx.livro = p.livro;
+    ctx.rca = p.rca;
+    ctx.cliente = p.cliente;
+    ctx.plano = p.plano;
+    ctx.cobranca = p.cobranca;
+    ctx.canal = QStringLiteral("BL");
+    ctx.statusPedido = p.orcamento ? QStringLiteral("AP") : QStringLiteral("AA");
+    ctx.statusOperacao = ValorTexto(SelecionarValor(QStringLiteral("select opnfsta from opnf where opnfcod = :0"), p.operacao)).trimmed();
+    const TProdutoPedido preco = CarregarProdutoPedido(ctx, produto, embalagem);
+    if (!preco.encontrado || preco.tabela <= Decimal())
+        throw ErroPVVarejo(QStringLiteral("Este produto está sem valor para venda. Escolha outro produto."), QStringLiteral("produto"));
+    if (!preco.tribEstadual || !preco.tribFederal)
+        throw ErroPVVarejo(QStringLiteral("Este produto não pode ser vendido enquanto não se configurar sua TRIBUTAÇÃO!"), QStringLiteral("produto"));
+    if (conf.travaEstoque && qtde > preco.disponivel) throw ErroPVVarejo(QStringLiteral("Estoque insuficiente!"), QStringLiteral("quantidade"));
+    const Decimal precoVenda = venda.trimmed().isEmpty() ? preco.venda : TextoParaValor(venda);
+    if (precoVenda.negativo()) throw ErroPVVarejo(QStringLiteral("Informe o valor ou o desconto do produto."), QStringLiteral("venda"));
+
+    TItemVarejo i;
+    i.produto = produto;
+    i.embalagem = embalagem;
+    i.descricao = preco.descricao;
+    i.unidade = preco.unidade;
+    i.multiplicador = preco.multiplicador <= Decimal() ? Decimal(1) : preco.multiplicador;
+    i.quantidade = qtde;
+    i.tabela = preco.tabela;
+    i.venda = precoVenda;
+    i.pesoBruto = preco.pesoBruto;
+    i.promocao = preco.promocao;
+    i.cesta = cesta;
+    for (TItemVarejo &e : p.itens)
+        if (e.produto == produto && e.embalagem == embalagem) {
+            e = i;
+            p.desconto = p.subtotal() - p.total();
+            return;
+        }
+    p.itens.push_back(i);
+    p.desconto = p.subtotal() - p.total();
+}
+
+void ExcluirItemVarejo(TPedidoVarejo &p, int produto, int embalagem)
+{
+    std::erase_if(p.itens, [&](const TItemVarejo &i) { return i.produto == produto && i.embalagem == embalagem; });
+    p.desconto = p.subtotal() - p.total();
+}
+
+void AplicarDescontoValorVarejo(TPedidoVarejo &p, const Decimal &valor)
+{
+    const Decimal sub = p.subtotal();
+    if (p.itens.empty()) return;
+    if (valor.negativo() || sub <= valor)
+        throw ErroPVVarejo(QStringLiteral("Só é possível conceder um desconto menor que o valor do pedido"), QStringLiteral("desconto"));
+    RatearDescontoVarejo(p, valor, valor / sub * Decimal(100));
+}
+
+void AplicarDescontoPercentualVarejo(TPedidoVarejo &p, const Decimal &percentual)
+{
+    if (p.itens.empty()) return;
+    if (percentual.negativo() || percentual >= Decimal(100))
+        throw ErroPVVarejo(QStringLiteral("Só é possível conceder um desconto menor que 100%"), QStringLiteral("desconto"));
+    RatearDescontoVarejo(p, (p.subtotal() * percentual / Decimal(100)).arredondado(2), percentual);
+}

@@ -1,0 +1,122 @@
+#pragma once
+// The cash-and-carry order without its window: the company's settings, the defaults of
+// "&Novo", the header, the items (priced when added, as the counter order prices them), the
+// header discount spread over the items and the totals. The order lives here until
+// "&Gravar" (GravacaoPVVarejo.h) writes it whole.
+#include "framework/core/Decimal.h"
+#include "framework/core/Excecao.h"
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+class IImpressoraFiscal;
+
+// A refusal of the cash-and-carry order; campo names the field to focus ("rca", "cliente",
+// "quantidade", "desconto", "programado", "apelido", "cpf", "cesta", "produto" or "").
+class ErroPVVarejo : public Excecao {
+public:
+    ErroPVVarejo(QString mensagem, QString campo = {}) : Excecao(std::move(mensagem)), m_campo(std::move(campo)) {}
+    const QString &campo() const { return m_campo; }
+
+private:
+    QString m_campo;
+};
+
+// A fractional quantity where the company sells whole units only.
+inline const QString MensagemQuantidadeInteiraVarejo =
+    QStringLiteral("O sistema está configurado para utilizar somente quantidades inteiras.\r\nNão é permitido inserir valores fracionados!\r\n"
+                   "Se você deseja trabalhar com quantidades fracionadas vá em: \r\nParâmetros -> Parâmetros, na aba Pedidos de venda e marque a "
+                   "opção \"usar quantidade fracionada.\" ");
+
+// The company's settings the window reads once.
+struct TConfVarejo {
+    int empresa = 0;
+    bool gaveta = false;              // conf_ecf_usa_gaveta: drawer checked and opened
+    bool travaEstoque = false;        // conftravaprodutosemestoque
+    bool efetivaNoLocal = false;      // conf_efetiva_pvvarejo: settlement tab
+    bool qtdeFracionada = false;      // conf_usa_qtde_frac
+    bool orcamentoPadrao = false;     // confsubpvap: new orders as quotations
+    bool alteraRCA = false;           // conf_pv_altera_rca
+    bool apelidoObrigatorio = false;  // conf_apel_obrig_pvvarejo
+    bool criticaDebCred = false;      // conf_critica_deb_cred
+    bool rascunhoAutomatico = false;  // confimprascauto
+    bool mapaAutomatico = false;      // confimpmapauto
+    bool boletoAutomatico = false;    // confimpbolauto
+    int clientePadrao = 0;            // conf_cli_pvvarejo
+    int rcaPadrao = 0;                // conf_rca_pvvarejo
+    int operacaoPadrao = 0;           // conf_opnf_pvvarejo
+    int cobrancaPadrao = 0;           // conf_tc_pvvarejo
+    int planoPadrao = 0;              // conf_pp_pvvarejo
+    int caixaPadrao = 0;              // conf_cx_pvvarejo
+};
+TConfVarejo LerConfVarejo(int empresa);
+
+struct TItemVarejo {
+    int produto = 0;
+    int embalagem = 0;           // uvecod
+    QString descricao;
+    QString unidade;
+    Decimal multiplicador = Decimal(1);
+    Decimal quantidade;
+    Decimal atendida;            // set by the save
+    Decimal tabela;              // pvivv, the list price
+    Decimal venda;               // pvivvate, the sale price
+    Decimal pesoBruto;           // per packaging
+    int promocao = 0;
+    int cesta = 0;
+};
+
+struct TPedidoVarejo {
+    int pedido = 0;              // 0 until the first save
+    int empresa = 0;
+    bool orcamento = false;      // "Orçamento(Pendente)"; otherwise "Pedido(Aprovado)"
+    QString statusAntes;         // the stored status when the edit began; empty for a new order
+    Decimal atendidoAntes;       // the stored attended total when the edit began
+    int rca = 0;
+    int rcaAlternativo = 0;
+    int cliente = 0;
+    QString documentoCliente;    // the customer's CPF/CNPJ digits
+    int cobranca = 0;
+    int plano = 0;
+    int operacao = 0;
+    int caixa = 0;               // settlement tab
+    int livro = 0;               // the customer's price book
+    QDate programado;
+    QString apelido;
+    QString cpfCnpjECF;
+    QString ufManifesto;
+    QString observacao;
+    Decimal frete, seguro, indice;
+    Decimal desconto;            // pvdesc: subtotal - total
+    int cestaLancada = 0;        // the basket the basket dialog added
+    std::vector<TItemVarejo> itens;
+
+    Decimal subtotal() const;    // quantity x list price
+    Decimal total() const;       // quantity x sale price
+    Decimal atendido() const;    // attended quantity x sale price
+    Decimal pesoBruto() const;
+    // sum over the items of (sale - list): below 0 when sold under the list
+    Decimal DiferencaPrecoItens() const;
+};
+
+// "&Novo": refused while the drawer is open (drawer check on); otherwise the defaults: the
+// company's customer, representative (else the logged employee as one), operation (211 when
+// none), charge type (the first cash "DH" commission type when none), plan (the price book's
+// plan of fewest days, else any of fewest days) and cash box (the employee's, else the
+// company's).
+TPedidoVarejo NovoPedidoVarejo(const TConfVarejo &conf, IImpressoraFiscal &impressora);
+// The customer's document and price book.
+void CarregarClienteVarejo(TPedidoVarejo &p);
+
+// Adds (or replaces) the item of that product and packaging: priced from the customer's book
+// by the counter's price routine, checked (quantity, fractions, stock lock, basket).
+// venda: the sale price typed (empty: the proposed one).
+void AdicionarItemVarejo(TPedidoVarejo &p, const TConfVarejo &conf, int produto, int embalagem, const QString &quantidade, int cesta = 0,
+                         const QString &venda = QString());
+void ExcluirItemVarejo(TPedidoVarejo &p, int produto, int embalagem);
+
+// "R$ Desc." and "% Desc": every sale price becomes list - list x percentage / 100 and the
+// first item takes the cents the rounding missed. Refused at or above the subtotal / 100 %.
+void AplicarDescontoValorVarejo(TPedidoVarejo &p, const Decimal &valor);
+void AplicarDescontoPercentualVarejo(TPedidoVarejo &p, const Decimal &percentual);

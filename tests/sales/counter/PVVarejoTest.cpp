@@ -1,0 +1,580 @@
+// The cash-and-carry sale without its window: the defaults of "&Novo", the refusals before any
+// write, the one-transaction save with its served quantities, the finalisation and client
+// invoicing with the instalments left open for the settlement tab, the way back to "AA"
+// when the invoicing fails, and two stations at once.
+#include "sales/counter/varejo/EfetivacaoVarejo.h"
+#include "sales/counter/varejo/FormPVvarejo.h"
+#include "sales/counter/varejo/GravacaoPVVarejo.h"
+#include "sales/invoicing/FaturamentoTeste.h"
+#include "sales/orders/ImpressaoPedidoTexto.h"
+
+#include "framework/db/Consulta.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/devices/ImpressoraFiscalSimulada.h"
+#include "framework/devices/RetornoBematech.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <atomic>
+#include <thread>
+
+namespace {
+
+const auto kNaoVarejo = [](const QString &) { return false; };
+
+// Company 900 of the invoicing fixtures: beans (9002, unit packaging 9021) with 10 units, the
+// 30/60/90 plan, charge type CARTEIRA, operation 9001 with its series; rep 903.
+class PVVarejoTest : public BaseFaturamento {
+protected:
+    void SetUp() override
+    {
+        BaseFaturamento::SetUp();
+        RespondedorDialogos::instancia().limpar();
+        ExecutarTodos({
+            QStringLiteral("update est set estqtde = 10, estqtderes = 0 where estempparcod = 900 and estprocod = 9002"),
+            QStringLiteral("insert into rca (rcaparcod) values (903) on conflict do nothing"),
+            QStringLiteral("insert into par (parcod, pardes, parcnpjcpf) values (905, 'OUTRO RCA', '') on conflict do nothing"),
+            QStringLiteral("insert into rca (rcaparcod) values (905) on conflict do nothing"),
+            QStringLiteral("update cli set clilim = 100000, clicontricms = 'S' where cliparcod = 901"),
+            QStringLiteral("update par set parcnpjcpf = '12345678000195' where parcod = 901"),
+            QStringLiteral("update conf set conftravaprodutosemestoque = 'S', conf_efetiva_pvvarejo = 'S', confefetivarauto = 'S', "
+                           "conf_ecf_usa_gaveta = 'S' where confempparcod = 900"),
+            QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tccom) values (9050, 'DINHEIRO', 'DH', 'S'), (9049, 'CHEQUE', 'CH', 'S') on conflict do nothing"),
+            QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnfcpr, opnf_nao_mov_est) "
+                           "values (211, 'VENDA BALCAO', 'S', 'A', 'NF', 'S', 'N'), (9060, 'CUPOM', 'S', 'A', 'CF', 'S', 'N') on conflict do nothing"),
+        });
+        conf = LerConfVarejo(Empresa);
+        ecf = std::make_unique<TImpressoraFiscalSimulada>(pastaEcf.path());
+        impressos.clear();
+        TImpressoesVarejo imp;
+        imp.ImprimirNFBalcao = [this](int, int nota) { impressos << QStringLiteral("NF|%1").arg(nota); };
+        imp.ImprimirMapaSeparacao = [this](int, const QString &pedidos) { impressos << QStringLiteral("MAPA|") + pedidos; };
+        DefinirImpressoesVarejo(imp);
+    }
+    void TearDown() override
+    {
+        DefinirImpressoesVarejo({});
+        RespondedorDialogos::instancia().limpar();
+        BaseFaturamento::TearDown();
+    }
+    static void ExecutarTodos(const QStringList &sqls)
+    {
+        for (const QString &s : sqls) ExecutarComando(s);
+    }
+    static int Contar(const QString &sql, const QVariant &a = QVariant()) { return ValorInteiro(SelecionarValor(sql, a)); }
+    static QString Texto(const QString &sql, const QVariant &a = QVariant()) { return ValorTexto(SelecionarValor(sql, a)).trimmed(); }
+
+    // a sale of beans at 7,10 (list 7,50) to customer 901
+    TPedidoVarejo venda(const char *quantidade = "4")
+    {
+        TPedidoVarejo p;
+        p.empresa = Empresa;
+        p.rca = 903;
+        p.cliente = 901;
+        CarregarClienteVarejo(p);
+        p.cobranca = Carteira;
+        p.plano = Plano;
+        p.operacao = Operacao;
+        p.programado = DataHoraServidor().date();
+        TItemVarejo i;
+        i.produto = Feijao;
+        i.embalagem = UnidadeFeijao;
+        i.descricao = QStringLiteral("FEIJAO");
+        i.quantidade = Decimal::deTexto(QString::fromLatin1(quantidade));
+        i.tabela = Decimal::deTexto(u"7.50");
+        i.venda = Decimal::deTexto(u"7.10");
+        p.itens.push_back(i);
+        p.desconto = p.subtotal() - p.total();
+        return p;
+    }
+    QString recusa(TPedidoVarejo p)
+    {
+        try {
+            GravarPedidoVarejo(p, conf, *ecf, kNaoVarejo);
+        } catch (const ErroPVVarejo &e) {
+            return e.mensagem();
+        }
+        return QString();
+    }
+    void sinalizar(const QString &arquivo)
+    {
+        QFile f(pastaEcf.path() + QLatin1Char('/') + arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QStringList historico(int pedido) const
+    {
+        QStringList l;
+        auto q = AbrirConsulta(QStringLiteral("select pvspvsta || '|' || coalesce(pvsobs, '') || '|' || case when pvsdhf is null then 'aberto' else 'fechado' end "
+                                              "as h from pvs where pvspvcod = :0 order by pvsdhi, ctid"),
+                               pedido);
+        for (q->primeiro(); !q->eof(); q->proximo()) l << q->texto(QStringLiteral("h"));
+        return l;
+    }
+
+    TConfVarejo conf;
+    QTemporaryDir pastaEcf;
+    std::unique_ptr<TImpressoraFiscalSimulada> ecf;
+    QStringList impressos;
+};
+
+TEST_F(PVVarejoTest, NovoTomaOsPadroesEGavetaAbertaRecusa)
+{
+    ExecutarTodos({QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgdisp, plpgpzmedio) values (9051, 'A VISTA', '0', 1, 'S', 0)"),
+                   QStringLiteral("update plpg set plpgpzmedio = 60 where plpgcod = 9001"),
+                   QStringLiteral("insert into cx (cxcod, cxdes) values (9070, 'CAIXA LOJA') on conflict do nothing"),
+                   QStringLiteral("update conf set conf_cli_pvvarejo = 901, conf_cx_pvvarejo = 9070 where confempparcod = 900")});
+    ParceiroUsuarioLogado = 903;
+    conf = LerConfVarejo(Empresa);
+    const TPedidoVarejo p = NovoPedidoVarejo(conf, *ecf);
+    EXPECT_EQ(p.cliente, 901);
+    EXPECT_EQ(p.rca, 903);          // none set: the logged employee as representative
+    EXPECT_EQ(p.operacao, 211);     // none set
+    EXPECT_EQ(p.cobranca, 9050);    // the first cash charge type
+    EXPECT_EQ(p.plano, 9051);       // fewest days
+    EXPECT_EQ(p.caixa, 9070);
+    EXPECT_EQ(p.documentoCliente, QStringLiteral("12345678000195"));
+    EXPECT_FALSE(p.orcamento);
+
+    sinalizar(TImpressoraFiscalSimulada::ArquivoGavetaAberta);
+    QString erro;
+    try {
+        NovoPedidoVarejo(conf, *ecf);
+    } catch (const ErroPVVarejo &e) {
+        erro = e.mensagem();
+    }
+    EXPECT_EQ(erro, QStringLiteral("A gaveta está aberta, feche a gaveta e tenta novamente."));
+    // without the drawer setting the drawer is never asked
+    conf.gaveta = false;
+    EXPECT_NO_THROW(NovoPedidoVarejo(conf, *ecf));
+}
+
+TEST_F(PVVarejoTest, AprovadoComEstoqueFinalizadoEFaturadoComParcelasAbertas)
+{
+    TPedidoVarejo p = venda("4");
+    const TResultadoVarejo r = GravarPedidoVarejo(p, conf, *ecf, kNaoVarejo);
+    ASSERT_GT(p.pedido, 0);
+    EXPECT_TRUE(r.finalizado);
+    ASSERT_TRUE(r.faturado) << r.erroFaturamento.toStdString();
+    ASSERT_EQ(r.notas.size(), 1);
+    EXPECT_EQ(r.barraStatus, QStringLiteral("Pedido gravado com sucesso."));
+    EXPECT_TRUE(r.cortes.isEmpty());
+    EXPECT_EQ(historico(p.pedido).mid(0, 2),
+              (QStringList{QStringLiteral("AA|Pedido Aceito e Aprovado|fechado"), QStringLiteral("FN|Pedido Finalizado|") +
+                                                                                      (historico(p.pedido).size() > 2 ? QStringLiteral("fechado") : QStringLiteral("aberto"))}));
+    EXPECT_EQ(Texto(QStringLiteral("select pvcanal from pv where pvcod = :0"), p.pedido), QStringLiteral("BL"));
+    EXPECT_EQ(Texto(QStringLiteral("select pvca from pv where pvcod = :0"), p.pedido), QStringLiteral("BL"));
+    // the invoice of this origin, its instalments open although the company settles automatically
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfi where nfippcod = :0"), p.pedido), 1);
+    EXPECT_GT(Contar(QStringLiteral("select count(*) from cprpg g join cpr c on c.cprempparcod = g.cprpgcprempparcod and c.cprcod = g.cprpgcprcod "
+                                    "where c.cprnfcod = :0 and g.cprpgsta = 'A'"),
+                     r.notas.front()),
+              0);
+    EXPECT_EQ(NotaParcelasAbertasVarejo(p.pedido, Empresa), r.notas.front());
+    EXPECT_EQ(impressos, QStringList{QStringLiteral("NF|%1").arg(r.notas.front())});
+    EXPECT_EQ(Texto(QStringLiteral("select clibloqauto from cli where cliparcod = 901")), QStringLiteral("S"));
+    EXPECT_EQ(Contar(QStringLiteral("select cliultpvcod from cli where cliparcod = 901")), p.pedido);
+    // the order's code from the one global sequence
+    EXPECT_EQ(Contar(QStringLiteral("select last_value from pv_pvcod_seq")), p.pedido);
+}
+
+// The settlement tab: the sale's open instalments by their charge types, loading 0; then the
+// drawer opens; typed documents that add up settle too (the change is the window's figure).
+TEST_F(PVVarejoTest, EfetivacaoNoLocalAbreAGaveta)
+{
+    ExecutarTodos({QStringLiteral("update tc set tcbaidoc = 'S', tclancx = 'S' where tccod = 9001"),
+                   QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (9070, 900, 'CAIXA LOJA', 'CAIXA') on conflict do nothing")});
+    TPedidoVarejo p = venda("4");
+    const TResultadoVarejo r = GravarPedidoVarejo(p, conf, *ecf, kNaoVarejo);
+    ASSERT_TRUE(r.faturado) << r.erroFaturamento.toStdString();
+    const QString abertas = QStringLiteral("select count(*) from cprpg join cpr on cprcod = cprpgcprcod and cprempparcod = cprpgcprempparcod "
+                                           "where cprnfcod = :0 and cprpgsta = 'A'");
+    const int parcelas = Contar(abertas, r.notas.front());
+    ASSERT_GT(parcelas, 0);
+    TDesdobramentoEfetivacao pagina;
+    ASSERT_TRUE(CarregarEfetivacaoVarejo(pagina, NotaParcelasAbertasVarejo(p.pedido, Empresa), Empresa));
+    EXPECT_EQ(pagina.QuantidadeMarcadas(), parcelas);
+    EXPECT_EQ(pagina.TotalMarcado(), Decimal::deTexto(u"28.40"));
+    EXPECT_EQ(TrocoVarejo(Decimal(30), p.atendido()), Decimal::deTexto(u"1.60"));
+    // no cash box: refused, nothing settled, the drawer untouched
+    EXPECT_THROW(EfetivarParcelasVarejo(pagina, 0, conf, *ecf), ErroPVVarejo);
+    EXPECT_EQ(Contar(abertas, r.notas.front()), parcelas);
+    EXPECT_EQ(ecf->AcionamentosGaveta(), 0);
+    EfetivarParcelasVarejo(pagina, 9070, conf, *ecf);
+    EXPECT_EQ(Contar(abertas, r.notas.front()), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cprpg join cpr on cprcod = cprpgcprcod and cprempparcod = cprpgcprempparcod "
+                                    "where cprnfcod = :0 and cprpgsta = 'E'"),
+                     r.notas.front()),
+              parcelas);
+    EXPECT_EQ(ecf->AcionamentosGaveta(), 1);
+    EXPECT_TRUE(GavetaAberta(*ecf));
+    // nothing left: the tab stays idle
+    TDesdobramentoEfetivacao depois;
+    EXPECT_EQ(NotaParcelasAbertasVarejo(p.pedido, Empresa), 0);
+    EXPECT_FALSE(CarregarEfetivacaoVarejo(depois, NotaParcelasAbertasVarejo(p.pedido, Empresa), Empresa));
+}
+
+// Paid with a typed document for the whole (the change is paid minus attended): settled too,
+// outside any loading.
+TEST_F(PVVarejoTest, EfetivacaoComDocumentoDigitado)
+{
+    ExecutarTodos({QStringLiteral("update tc set tcbaidoc = 'S', tclancx = 'S' where tccod = 9050"),
+                   QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (9070, 900, 'CAIXA LOJA', 'CAIXA') on conflict do nothing")});
+    TPedidoVarejo p = venda("4");
+    const TResultadoVarejo r = GravarPedidoVarejo(p, conf, *ecf, kNaoVarejo);
+    ASSERT_TRUE(r.faturado) << r.erroFaturamento.toStdString();
+    ExecutarComando(QStringLiteral("update cpr set cpr_conta_id = 1, cpr_cc_id = 1 where cprnfcod = :0"), r.notas.front());
+    TDesdobramentoEfetivacao pagina;
+    ASSERT_TRUE(CarregarEfetivacaoVarejo(pagina, r.notas.front(), Empresa));
+    pagina.NovoDocumento();
+    pagina.Documentos.campo(QStringLiteral("doctccod")).definirValor(9050);
+    pagina.SairCobranca();
+    EXPECT_EQ(ValorDecimal(pagina.Documentos.campo(QStringLiteral("docv")).valor()), Decimal::deTexto(u"28.40"));
+    pagina.Documentos.gravar();
+    EXPECT_EQ(TrocoVarejo(Decimal(50), p.atendido()), Decimal::deTexto(u"21.60"));
+    EfetivarParcelasVarejo(pagina, 9070, conf, *ecf);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cprpg join cpr on cprcod = cprpgcprcod and cprempparcod = cprpgcprempparcod "
+                                    "where cprnfcod = :0 and cprpgsta = 'A'"),
+                     r.notas.front()),
+              0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where docempparcod = 900")), 1);
+    EXPECT_EQ(ecf->AcionamentosGaveta(), 1);
+}
+
+TEST_F(PVVarejoTest, NadaDisponivelRecusaEParteDisponivelCorta)
+{
+    ExecutarComando(QStringLiteral("update est set estqtde = 0 where estempparcod = 900 and estprocod = 9002"));
+    TPedidoVarejo p = venda("4");
+    TResultadoVarejo r = GravarPedidoVarejo(p, conf, *ecf, kNaoVarejo);
+    EXPECT_EQ(r.status, QStringLiteral("RE"));
+    EXPECT_EQ(r.mensagens, QStringList{QStringLiteral("Nenhum Item foi atendido. Pedido Recusado.")});
+    EXPECT_TRUE(r.cortes.contains(QStringLiteral("Pedido Recusado.")));
+    EXPECT_FALSE(r.faturado);
+    EXPECT_EQ(historico(p.pedido), QStringList{QStringLiteral("RE|Pedido Recusado|aberto")});
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfi where nfippcod = :0"), p.pedido), 0);
+
+    ExecutarComando(QStringLiteral("update est set estqtde = 3 where estempparcod = 900 and estprocod = 9002"));
+    TPedidoVarejo parte = venda("4");
+    r = GravarPedidoVarejo(parte, conf, *ecf, kNaoVarejo);
+    EXPECT_EQ(parte.itens.front().atendida, Decimal(3));
+    EXPECT_TRUE(r.cortes.contains(QStringLiteral("Este pedido apresentou o(s) seguinte(s) corte(s) :")));
+    EXPECT_TRUE(r.cortes.contains(QStringLiteral("Valor Atendido : ")));
+    EXPECT_TRUE(r.cortes.contains(QStringLiteral("21,30")));
+    EXPECT_TRUE(r.barraStatus.isEmpty());
+    ASSERT_TRUE(r.faturado) << r.erroFaturamento.toStdString();
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select sum(nfiqtde) from nfi where nfippcod = :0"), parte.pedido)), Decimal(3));
+}
+
+TEST_F(PVVarejoTest, FalhaNoFaturamentoVoltaAAeNadaImprime)
+{
+    ExecutarComando(QStringLiteral("delete from el where elempparcod = 900"));   // no series: the invoicing fails
+    TPedidoVarejo p = venda("2");
+    const TResultadoVarejo r = GravarPedidoVarejo(p, conf, *ecf, kNaoVarejo);
+    EXPECT_TRUE(r.finalizado);
+    EXPECT_FALSE(r.faturado);
+    EXPECT_EQ(r.status, QStringLiteral("AA"));
+    EXPECT_FALSE(r.erroFaturamento.isEmpty());
+    EXPECT_TRUE(impressos.isEmpty());
+    const QStringList h = historico(p.pedido);
+    ASSERT_EQ(h.size(), 3);
+    EXPECT_EQ(h[1], QStringLiteral("FN|Pedido Finalizado|fechado"));
+    EXPECT_EQ(h[2], QStringLiteral("AA|Pedido retornado AA devido a um erro no faturamento|aberto"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfempparcod = 900")), 0);
+    // the stock stays held by the approved order
+    EXPECT_EQ(Contar(QStringLiteral("select estqtderes from est where estempparcod = 900 and estprocod = 9002")), 2);
+}
+
+TEST_F(PVVarejoTest, FalhaNaGravacaoNadaEscreveNemFinaliza)
+{
+    ExecutarTodos({QStringLiteral("create function f_teste_falha_pvs() returns trigger language plpgsql as $$ begin raise exception 'falha de teste'; end $$"),
+                   QStringLiteral("create trigger pvs_teste_falha before insert on pvs for each row execute function f_teste_falha_pvs()")});
+    const int antes = Contar(QStringLiteral("select count(*) from pv"));
+    TPedidoVarejo p = venda("2");
+    const QString erro = recusa(p);
+    EXPECT_TRUE(erro.contains(QStringLiteral("falha de teste"))) << erro.toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pv")), antes);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pviprocod = 9002")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select estqtderes from est where estempparcod = 900 and estprocod = 9002")), 0);
+    EXPECT_EQ(p.pedido, 0);
+    EXPECT_TRUE(impressos.isEmpty());
+}
+
+TEST_F(PVVarejoTest, RecusasAntesDeGravar)
+{
+    ExecutarComando(QStringLiteral("update cli set cli_valorminped = 100 where cliparcod = 902"));
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parcnpjcpf) values (906, 'CLIENTE MINIMO', '98765432000198') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into cli (cliparcod, cli_valorminped, clilim) values (906, 100, 1000) on conflict do nothing"));
+    struct Caso {
+        const char *nome;
+        std::function<void(TPedidoVarejo &)> preparar;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"programado antes de hoje", [](TPedidoVarejo &p) { p.programado = p.programado.addDays(-1); },
+         QStringLiteral("A data de programação de um pedido deve ser igual ou posterior à data de hoje.")},
+        {"abaixo do mínimo do cliente", [](TPedidoVarejo &p) { p.cliente = 906; CarregarClienteVarejo(p); },
+         QStringLiteral("Esse pedido deve ter o valor total maior ou igual ao valor mínimo para pedido , definido nos Dados Gerenciais desse cliente .\r\n"
+                        "Valor Mínimo para Pedido atual:100,00.")},
+        {"RCA igual ao alternativo", [](TPedidoVarejo &p) { p.rcaAlternativo = p.rca; },
+         QStringLiteral("O RCA Principal não pode ser igual ao RCA Alternativo .")},
+        {"desconto igual ao subtotal", [](TPedidoVarejo &p) { p.itens.front().venda = Decimal(); p.desconto = p.subtotal(); },
+         QStringLiteral("Só é possível conceder um desconto menor que o valor do pedido")},
+        {"quantidade fracionada", [](TPedidoVarejo &p) { p.itens.front().quantidade = Decimal::deTexto(u"1.5"); },
+         QStringLiteral("O sistema está configurado para utilizar somente quantidades inteiras.\r\nNão é permitido inserir valores fracionados!\r\n"
+                        "Se você deseja trabalhar com quantidades fracionadas vá em: \r\nParâmetros -> Parâmetros, na aba Pedidos de venda e marque a "
+                        "opção \"usar quantidade fracionada.\" ")},
+        {"sem itens", [](TPedidoVarejo &p) { p.itens.clear(); }, QStringLiteral("Um Pedido deve ter ao menos um Item lançado.")},
+        {"cupom com a impressora desligada", [this](TPedidoVarejo &p) {
+             p.operacao = 9060;
+             p.cpfCnpjECF = QStringLiteral("123.456.789-09");
+             sinalizar(TImpressoraFiscalSimulada::ArquivoDesligada);
+         },
+         QStringLiteral("Impressora Desligada ou Desconectada")},
+    };
+    const int antes = Contar(QStringLiteral("select count(*) from pv"));
+    for (const Caso &c : casos) {
+        TPedidoVarejo p = venda("2");
+        c.preparar(p);
+        EXPECT_EQ(recusa(p), c.mensagem) << c.nome;
+    }
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pv")), antes);
+    EXPECT_EQ(Contar(QStringLiteral("select estqtderes from est where estempparcod = 900 and estprocod = 9002")), 0);
+
+    // the item entry refuses before reading any price
+    TPedidoVarejo p = venda("2");
+    const auto item = [&](const QString &qtde, int cesta) {
+        try {
+            AdicionarItemVarejo(p, conf, Feijao, UnidadeFeijao, qtde, cesta);
+        } catch (const ErroPVVarejo &e) {
+            return e.mensagem();
+        }
+        return QString();
+    };
+    EXPECT_EQ(item(QStringLiteral("1"), 5), QStringLiteral("Esta cesta não está lançada!"));
+    EXPECT_TRUE(item(QStringLiteral("1,5"), 0).startsWith(QStringLiteral("O sistema está configurado para utilizar somente quantidades inteiras.")));
+    EXPECT_EQ(item(QStringLiteral("0"), 0), QStringLiteral("Informe a quantidade deve ser maior que zero!"));
+    // header discounts at or above the whole
+    const auto desconto = [&](const std::function<void()> &f) {
+        try {
+            f();
+        } catch (const ErroPVVarejo &e) {
+            return e.mensagem();
+        }
+        return QString();
+    };
+    EXPECT_EQ(desconto([&] { AplicarDescontoPercentualVarejo(p, Decimal(100)); }), QStringLiteral("Só é possível conceder um desconto menor que 100%"));
+    EXPECT_EQ(desconto([&] { AplicarDescontoValorVarejo(p, p.subtotal()); }), QStringLiteral("Só é possível conceder um desconto menor que o valor do pedido"));
+    // 10 % spread over the items from their list prices, to the cent
+    AplicarDescontoPercentualVarejo(p, Decimal(10));
+    EXPECT_EQ(p.total(), Decimal::deTexto(u"13.50"));
+    EXPECT_EQ(p.desconto, Decimal::deTexto(u"1.50"));
+}
+
+TEST_F(PVVarejoTest, CupomSemDocumentoGuardaASerieDaImpressora)
+{
+    TPedidoVarejo p = venda("1");
+    p.operacao = 9060;
+    ExecutarComando(QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (900, 9060, 9001) on conflict do nothing"));
+    QStringList perguntas;
+    GravarPedidoVarejo(p, conf, *ecf, [&perguntas](const QString &t) {
+        perguntas << t;
+        return false;
+    });
+    EXPECT_EQ(perguntas, QStringList{QStringLiteral("Deseja informar o CNPJ/CPF do cliente.")});
+    QString serie;
+    ecf->NumeroSerie(serie);
+    EXPECT_EQ(Texto(QStringLiteral("select pvecfnumserie from pv where pvcod = :0"), p.pedido), serie.trimmed());
+    // answering yes stops the save where the document is typed
+    TPedidoVarejo outro = venda("1");
+    outro.operacao = 9060;
+    QString campo;
+    try {
+        GravarPedidoVarejo(outro, conf, *ecf, [](const QString &) { return true; });
+    } catch (const ErroPVVarejo &e) {
+        campo = e.campo();
+    }
+    EXPECT_EQ(campo, QStringLiteral("cpf"));
+    EXPECT_EQ(outro.pedido, 0);
+}
+
+// The order's dot-matrix copy of a 40-item quotation: to "<Arquivo>" 28 items on the first
+// page, the header again on the second, no control code; to a queue the set-up first.
+TEST_F(PVVarejoTest, CopiaMatricialDeQuarentaItens)
+{
+    ExecutarTodos({QStringLiteral("insert into pro (procod, prodes, proncm) select 9100 + g, 'ITEM ' || g, '10063021' from generate_series(0, 39) g"),
+                   QStringLiteral("insert into uve (uvecod, uveprocod, uvedes, uvemult, uvetipo, uveun) select 91000 + g, 9100 + g, 'UNIDADE', 1, 'P', 'UN' "
+                                  "from generate_series(0, 39) g"),
+                   QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estgtcode, estgtcodi) select 900, 9100 + g, 50, 9001, 9001 "
+                                  "from generate_series(0, 39) g")});
+    TPedidoVarejo p = venda("1");
+    p.orcamento = true;
+    p.itens.clear();
+    for (int g = 0; g < 40; ++g) {
+        TItemVarejo i;
+        i.produto = 9100 + g;
+        i.embalagem = 91000 + g;
+        i.quantidade = Decimal(1);
+        i.tabela = Decimal(10);
+        i.venda = Decimal(10);
+        p.itens.push_back(i);
+    }
+    const TResultadoVarejo r = GravarPedidoVarejo(p, conf, *ecf, kNaoVarejo);
+    EXPECT_EQ(r.status, QStringLiteral("AP"));
+    EXPECT_FALSE(r.finalizado);
+    EXPECT_EQ(historico(p.pedido), QStringList{QStringLiteral("AP|Pedido Aceito e Pendente|aberto")});
+    const QString arquivo = ImprimirPedidoTexto(QStringLiteral("<Arquivo>"), p.pedido, Empresa, QStringLiteral("30/60/90"));
+    EXPECT_TRUE(arquivo.endsWith(QStringLiteral("/Pedido.txt"))) << arquivo.toStdString();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray dados = f.readAll();
+    EXPECT_FALSE(dados.contains('\f'));
+    EXPECT_FALSE(dados.contains('\x1b'));
+    QList<int> itensPorPagina;
+    for (const QString &l : QString::fromUtf8(dados).split(QStringLiteral("\r\n"))) {
+        if (l.startsWith(QStringLiteral("Pedido de Venda"))) itensPorPagina << 0;
+        else if (!itensPorPagina.isEmpty() && l.startsWith(QStringLiteral("91"))) ++itensPorPagina.last();
+    }
+    EXPECT_EQ(itensPorPagina, (QList<int>{28, 12}));
+    const QByteArray fila = MontarPedidoTexto(p.pedido, Empresa, true, QStringLiteral("30/60/90"), QStringLiteral("Cidade, 14 de dezembro de 2026"));
+    EXPECT_TRUE(fila.startsWith(QByteArray("\x1b", 1)));
+    EXPECT_EQ(fila.count('\f'), 1);
+}
+
+// The window offscreen: "&Novo" with the company's defaults, a refused save that stays in
+// edit, the save that invoices and opens the settlement tab, the settlement and the drawer,
+// and the printer's readings.
+TEST_F(PVVarejoTest, JanelaGravaFaturaEEfetiva)
+{
+    ExecutarTodos({QStringLiteral("update tc set tcbaidoc = 'S', tclancx = 'S' where tccod = 9001"),
+                   QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (9070, 900, 'CAIXA LOJA', 'CAIXA') on conflict do nothing"),
+                   QStringLiteral("update conf set conf_cli_pvvarejo = 901, conf_rca_pvvarejo = 903, conf_opnf_pvvarejo = 9001, conf_tc_pvvarejo = 9001, "
+                                  "conf_pp_pvvarejo = 9001, conf_cx_pvvarejo = 9070 where confempparcod = 900")});
+    DefinirImpressoraFiscal(std::make_unique<TImpressoraFiscalSimulada>(pastaEcf.path()));
+    auto &r = RespondedorDialogos::instancia();
+    {
+        TFormPVvarejo w;
+        w.show();
+        ASSERT_TRUE(w.Novo());
+        EXPECT_EQ(w.EditCliente->text(), QStringLiteral("901"));
+        EXPECT_EQ(w.EditOperacao->text(), QStringLiteral("9001"));
+        EXPECT_EQ(w.EditCxCod->text(), QStringLiteral("9070"));
+        EXPECT_TRUE(w.PageControl1->isTabVisible(2));
+        w.Pedido.itens = venda("4").itens;
+        // a programmed date before today: the message, the order still in edit, nothing stored
+        w.EditProgramado->setText(QDate::currentDate().addDays(-1).toString(QStringLiteral("dd/MM/yyyy")));
+        r.responder(QStringLiteral("OK"));
+        EXPECT_FALSE(w.Gravar());
+        EXPECT_TRUE(r.ultimoTexto().trimmed().endsWith(QStringLiteral("A data de programação de um pedido deve ser igual ou posterior à data de hoje."))) << r.ultimoTexto().toStdString();
+        EXPECT_TRUE(w.EmEdicao);
+        EXPECT_EQ(w.Pedido.pedido, 0);
+
+        w.EditProgramado->setText(DataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy")));
+        ASSERT_TRUE(w.Gravar());
+        EXPECT_FALSE(w.EmEdicao);
+        EXPECT_GT(w.UltimoPedidoFinalizado, 0);
+        EXPECT_EQ(w.BarraStatus->text(), QStringLiteral("Pedido gravado com sucesso."));
+        EXPECT_TRUE(w.MemoCortes->isHidden());
+        EXPECT_EQ(w.PageControl1->currentIndex(), 2);
+        EXPECT_TRUE(w.tbGravarEf->isEnabled());
+        w.EditValorPago->setText(QStringLiteral("30,00"));
+        emit w.EditValorPago->textEdited(w.EditValorPago->text());
+        EXPECT_EQ(w.EditTroco->text(), QStringLiteral("1,60"));
+        r.responder(QStringLiteral("Não"));
+        EXPECT_FALSE(w.Efetivar());
+        EXPECT_EQ(ecf->AcionamentosGaveta(), 0);
+        r.responder(QStringLiteral("Sim"));
+        EXPECT_TRUE(w.Efetivar());
+        EXPECT_FALSE(w.tbGravarEf->isEnabled());
+        EXPECT_EQ(ecf->AcionamentosGaveta(), 1);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from cprpg join cpr on cprcod = cprpgcprcod and cprempparcod = cprpgcprempparcod "
+                                        "join nfi on nfi.nfinfcod = cpr.cprnfcod where nfi.nfippcod = :0 and cprpgsta = 'A'"),
+                         w.UltimoPedidoFinalizado),
+                  0);
+        // the drawer is open now: "&Novo" refuses until it is shut
+        r.responder(QStringLiteral("OK"));
+        EXPECT_FALSE(w.Novo());
+        EXPECT_TRUE(r.ultimoTexto().trimmed().endsWith(QStringLiteral("A gaveta está aberta, feche a gaveta e tenta novamente."))) << r.ultimoTexto().toStdString();
+
+        // the readings: one Z a day, the second refused with its code's message
+        w.LeituraX();
+        w.ReducaoZ();
+        r.responder(QStringLiteral("OK"));
+        w.ReducaoZ();
+        EXPECT_EQ(r.ultimoTexto(), QStringLiteral("Erro de Execução na Função. Verifique!"));
+        EXPECT_EQ(r.naoEsperados(), 0);
+    }
+    DefinirImpressoraFiscal(nullptr);
+}
+
+// Another station reserves the last 10 units and holds the stock row: this save waits, then
+// finds nothing left; the reservation counts the other order only.
+TEST_F(PVVarejoTest, DuasVendasDasUltimasDezUnidades)
+{
+    std::atomic<int> pid{0};
+    std::atomic<bool> segurando{false};
+    std::thread outra([&] {
+        auto b = BancoTeste::novaConexao(QStringLiteral("varejo_b"));
+        b->iniciarTransacao();
+        for (const char *sql : {"insert into pv (pvcod, pvempparcod, pvcliparcod, pvopnfcod, pvplpgcod, pvtccod, pvsta, pvsit, pvcanal) "
+                                "values (nextval('pv_pvcod_seq'), 900, 902, 9001, 9001, 9001, 'AA', 'APROVADO', 'BL')",
+                                "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviqtde, pviqtdeate, pviqtdeatecar, pviuvemult, pvivlven, pviseq) "
+                                "values (currval('pv_pvcod_seq'), 900, 9002, 9021, 10, 10, 10, 1, 7.10, 1)",
+                                "select f_tratar_reserva(900, currval('pv_pvcod_seq')::integer)"}) {
+            TConsulta c(QString::fromLatin1(sql), b.get());
+            c.executar();
+        }
+        segurando = true;
+        BancoTeste::aguardarBloqueio(pid);
+        b->confirmarTransacao();
+    });
+    while (!segurando) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    pid = Contar(QStringLiteral("select pg_backend_pid()"));
+    TPedidoVarejo p = venda("10");
+    TResultadoVarejo r;
+    QString erro;
+    try {
+        r = GravarPedidoVarejo(p, conf, *ecf, kNaoVarejo);
+    } catch (const Excecao &e) {
+        erro = e.mensagem();
+    }
+    outra.join();
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    EXPECT_EQ(r.status, QStringLiteral("RE"));
+    EXPECT_LE(ValorDecimal(SelecionarValor(QStringLiteral("select sum(i.pviqtdeate) from pvi i join pv p on p.pvcod = i.pvipvcod "
+                                                          "where i.pviprocod = 9002 and p.pvsta in ('AA', 'FN', 'FT', 'MP')"))),
+              Decimal(10));
+    EXPECT_EQ(Contar(QStringLiteral("select estqtderes from est where estempparcod = 900 and estprocod = 9002")), 10);
+}
+
+// The order is finalised elsewhere while this station saves it again: refused, no second invoice.
+TEST_F(PVVarejoTest, FinalizadoEmOutraEstacaoNaoFaturaDeNovo)
+{
+    ExecutarComando(QStringLiteral("delete from el where elempparcod = 900"));
+    TPedidoVarejo p = venda("2");
+    ASSERT_EQ(GravarPedidoVarejo(p, conf, *ecf, kNaoVarejo).status, QStringLiteral("AA"));
+    std::atomic<int> pid{0};
+    std::atomic<bool> segurando{false};
+    std::thread outra([&] {
+        auto b = BancoTeste::novaConexao(QStringLiteral("varejo_c"));
+        b->iniciarTransacao();
+        TConsulta c(QStringLiteral("update pv set pvsta = 'FN' where pvcod = :0 and pvsta = 'AA'"), b.get());
+        c.definirParametro(0, p.pedido);
+        c.executar();
+        segurando = true;
+        BancoTeste::aguardarBloqueio(pid);
+        b->confirmarTransacao();
+    });
+    while (!segurando) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    pid = Contar(QStringLiteral("select pg_backend_pid()"));
+    const QString erro = recusa(p);
+    outra.join();
+    EXPECT_EQ(erro, QStringLiteral("Este pedido não mais está disponível para alteração."));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvs where pvspvcod = :0 and pvspvsta = 'FN'"), p.pedido), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfi where nfippcod = :0"), p.pedido), 0);
+}
+
+} // namespace
