@@ -146,3 +146,15 @@ QString GravarConferenciaCega(const TConfCegaAtual &conf)
     }
     return QString();
 }
+
+void ExcluirItemConferencia(const TConfCegaAtual &conf, int produto, int embalagem)
+{
+    ExecutarComando(QStringLiteral("delete from cci where ccicccod = :0 and cciprocod = :1 and cciuvecod = :2"),
+                    QVariantList{conf.Codigo, produto, embalagem});
+}
+
+void ExcluirConferenciaCega(int empresa, int cccod)
+{
+    ExecutarComando(QStringLiteral("update confcega set ccsta = :0 where cccod = :1 and ccempparcod = :2"),
+                    QVariantList{QStringLiteral("EX"), cccod, empresa});
+}
