@@ -1,5 +1,6 @@
 #include "logistics/conference/FormConfCega.h"
 
+#include "logistics/conference/GradeConferencia.h"
 #include "logistics/conference/ModeloConfCega.h"
 
 #include "framework/crud/BarraCadastro.h"
@@ -39,22 +40,6 @@ public:
         PintarCelulaGrade(pintor, opcao, indice, diferente ? QColor(Qt::red) : QColor(Qt::black));
     }
 };
-
-QTableWidgetItem *celulaAnalise(const QString &texto, bool editavel = false)
-{
-    auto *c = new QTableWidgetItem(texto);
-    if (!editavel) c->setFlags(c->flags() & ~Qt::ItemIsEditable);
-    return c;
-}
-
-QTableWidget *gradeAnalise(QWidget *pai, const char *nome, const QStringList &titulos)
-{
-    auto *g = new QTableWidget(0, int(titulos.size()), pai);
-    g->setObjectName(QString::fromLatin1(nome));
-    g->setHorizontalHeaderLabels(titulos);
-    g->verticalHeader()->hide();
-    return g;
-}
 
 QLineEdit *campoLeitura(QWidget *pai, const char *nome)
 {
@@ -122,14 +107,14 @@ TFormConfCega::TFormConfCega(QWidget *pai) : QWidget(pai)
     PageControl = new QTabWidget(this);
     auto *pagina = new QWidget(PageControl);
     auto *pv = new QVBoxLayout(pagina);
-    DBGridProdutos = gradeAnalise(pagina, "DBGridProdutos", {QStringLiteral("Cód. Barras"), QStringLiteral("Produto"), QStringLiteral("."),
+    DBGridProdutos = CriarGradeConferencia(pagina, "DBGridProdutos", {QStringLiteral("Cód. Barras"), QStringLiteral("Produto"), QStringLiteral("."),
                                                              QStringLiteral("Embalagem"), QStringLiteral("Qtde. Romaneio"),
                                                              QStringLiteral("Qtde. Separada")});
     DBGridProdutos->setItemDelegate(new TPintorAnaliseConf(DBGridProdutos));
     DBGridProdutos->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridProdutos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridProdutos->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    DBGridItens = gradeAnalise(pagina, "DBGridItens", {QStringLiteral("Pedido"), QStringLiteral("Status"), QStringLiteral("Data e Hora"),
+    DBGridItens = CriarGradeConferencia(pagina, "DBGridItens", {QStringLiteral("Pedido"), QStringLiteral("Status"), QStringLiteral("Data e Hora"),
                                                        QStringLiteral("Qtde. Pedida"), QStringLiteral("Qtde. Atend. Pedido"),
                                                        QStringLiteral("Qtde. Atend. Carregamento")});
     pv->addWidget(new QLabel(QStringLiteral("Produtos"), pagina));
@@ -140,7 +125,7 @@ TFormConfCega::TFormConfCega(QWidget *pai) : QWidget(pai)
     auto *paginaVolume = new QWidget(PageControl);
     paginaVolume->setObjectName(QStringLiteral("TabSheetVolume"));
     auto *vv = new QVBoxLayout(paginaVolume);
-    DBGridVolumes = gradeAnalise(paginaVolume, "DBGridVolumes", {QStringLiteral("Pedido"), QStringLiteral("Volume")});
+    DBGridVolumes = CriarGradeConferencia(paginaVolume, "DBGridVolumes", {QStringLiteral("Pedido"), QStringLiteral("Volume")});
     vv->addWidget(DBGridVolumes);
     if (m_porCarregamento) PageControl->addTab(paginaVolume, QStringLiteral("Volumes"));
     else paginaVolume->hide();
@@ -238,14 +223,14 @@ void TFormConfCega::mostrarProdutos()
     for (const TProdutoAnalise &p : m_analise->Produtos) {
         const int l = DBGridProdutos->rowCount();
         DBGridProdutos->insertRow(l);
-        auto *cb = celulaAnalise(p.CodBarras);
+        auto *cb = CelulaConferencia(p.CodBarras);
         cb->setData(kPapelDiferenteConf, p.Diferente);
         DBGridProdutos->setItem(l, 0, cb);
-        DBGridProdutos->setItem(l, 1, celulaAnalise(QString::number(p.Produto)));
-        DBGridProdutos->setItem(l, 2, celulaAnalise(p.Descricao));
-        DBGridProdutos->setItem(l, 3, celulaAnalise(p.EmbalagemDes));
-        DBGridProdutos->setItem(l, 4, celulaAnalise(textoQtdeAnalise(p.Romaneio)));
-        DBGridProdutos->setItem(l, 5, celulaAnalise(p.Separada ? textoQtdeAnalise(*p.Separada) : QString()));
+        DBGridProdutos->setItem(l, 1, CelulaConferencia(QString::number(p.Produto)));
+        DBGridProdutos->setItem(l, 2, CelulaConferencia(p.Descricao));
+        DBGridProdutos->setItem(l, 3, CelulaConferencia(p.EmbalagemDes));
+        DBGridProdutos->setItem(l, 4, CelulaConferencia(textoQtdeAnalise(p.Romaneio)));
+        DBGridProdutos->setItem(l, 5, CelulaConferencia(p.Separada ? textoQtdeAnalise(*p.Separada) : QString()));
     }
     m_preenchendo = false;
     if (DBGridProdutos->rowCount() > 0) DBGridProdutos->setCurrentCell(0, 0);
@@ -261,12 +246,12 @@ void TFormConfCega::mostrarItens()
         for (const TItemAnalise &i : m_analise->Produtos[size_t(linha)].Itens) {
             const int l = DBGridItens->rowCount();
             DBGridItens->insertRow(l);
-            DBGridItens->setItem(l, 0, celulaAnalise(QString::number(i.Pedido)));
-            DBGridItens->setItem(l, 1, celulaAnalise(i.Status));
-            DBGridItens->setItem(l, 2, celulaAnalise(QLocale().toString(i.Data, QLocale::ShortFormat)));
-            DBGridItens->setItem(l, 3, celulaAnalise(textoQtdeAnalise(i.Pedida)));
-            DBGridItens->setItem(l, 4, celulaAnalise(textoQtdeAnalise(i.Atendida)));
-            DBGridItens->setItem(l, kColunaCarregadaConf, celulaAnalise(i.Carregada.paraTextoBR(2), true));
+            DBGridItens->setItem(l, 0, CelulaConferencia(QString::number(i.Pedido)));
+            DBGridItens->setItem(l, 1, CelulaConferencia(i.Status));
+            DBGridItens->setItem(l, 2, CelulaConferencia(QLocale().toString(i.Data, QLocale::ShortFormat)));
+            DBGridItens->setItem(l, 3, CelulaConferencia(textoQtdeAnalise(i.Pedida)));
+            DBGridItens->setItem(l, 4, CelulaConferencia(textoQtdeAnalise(i.Atendida)));
+            DBGridItens->setItem(l, kColunaCarregadaConf, CelulaConferencia(i.Carregada.paraTextoBR(2), true));
         }
     }
     m_preenchendo = false;
@@ -279,8 +264,8 @@ void TFormConfCega::mostrarVolumes()
     for (const TPedidoVolume &v : m_analise->Volumes) {
         const int l = DBGridVolumes->rowCount();
         DBGridVolumes->insertRow(l);
-        DBGridVolumes->setItem(l, 0, celulaAnalise(QString::number(v.Pedido)));
-        DBGridVolumes->setItem(l, 1, celulaAnalise(QString::number(v.Volume), true));
+        DBGridVolumes->setItem(l, 0, CelulaConferencia(QString::number(v.Pedido)));
+        DBGridVolumes->setItem(l, 1, CelulaConferencia(QString::number(v.Volume), true));
     }
     m_preenchendo = false;
 }

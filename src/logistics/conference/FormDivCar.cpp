@@ -1,5 +1,6 @@
 #include "logistics/conference/FormDivCar.h"
 
+#include "logistics/conference/GradeConferencia.h"
 #include "logistics/conference/RateioCarregamento.h"
 #include "logistics/loadings/DMCarregamento.h"
 
@@ -27,23 +28,6 @@ namespace {
 
 constexpr int kColunaCarregadaDiv = 5;
 constexpr int kColunaLoteDiv = 3;
-
-QTableWidgetItem *celulaDiv(const QString &texto, bool editavel = false)
-{
-    auto *c = new QTableWidgetItem(texto);
-    if (!editavel) c->setFlags(c->flags() & ~Qt::ItemIsEditable);
-    return c;
-}
-
-QTableWidget *gradeDiv(QWidget *pai, const char *nome, const QStringList &titulos)
-{
-    auto *g = new QTableWidget(0, int(titulos.size()), pai);
-    g->setObjectName(QString::fromLatin1(nome));
-    g->setHorizontalHeaderLabels(titulos);
-    g->verticalHeader()->hide();
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return g;
-}
 
 // A quantity typed in the Brazilian way ("1.234,5"); false when it is no number or negative.
 bool lerQuantidadeDiv(const QString &texto, Decimal &valor)
@@ -97,16 +81,16 @@ TFormDivCar::TFormDivCar(QWidget *pai) : QWidget(pai)
     entrada->addStretch(1);
     v->addLayout(entrada);
 
-    GradeProdutos = gradeDiv(this, "GradeProdutos", {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Embalagem"),
+    GradeProdutos = CriarGradeConferencia(this, "GradeProdutos", {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Embalagem"),
                                                      QStringLiteral("Endereçamento")});
     GradeProdutos->setSelectionBehavior(QAbstractItemView::SelectRows);
     GradeProdutos->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    GradeItens = gradeDiv(this, "GradeItens", {QStringLiteral("Pedido"), QStringLiteral("Status"), QStringLiteral("Data e Hora"),
+    GradeItens = CriarGradeConferencia(this, "GradeItens", {QStringLiteral("Pedido"), QStringLiteral("Status"), QStringLiteral("Data e Hora"),
                                                QStringLiteral("Qtde. Pedida"), QStringLiteral("Qtde. Atend. Pedido"),
                                                QStringLiteral("Qtde. Atend. Carregamento")});
     GroupLotes = new QGroupBox(QStringLiteral("Lotes"), this);
     auto *vl = new QVBoxLayout(GroupLotes);
-    GradeLotes = gradeDiv(GroupLotes, "GradeLotes", {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Qtde"),
+    GradeLotes = CriarGradeConferencia(GroupLotes, "GradeLotes", {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Qtde"),
                                                      QStringLiteral("Qtde. Atendida Car.")});
     vl->addWidget(GradeLotes);
     v->addWidget(new QLabel(QStringLiteral("Produtos"), this));
@@ -211,10 +195,10 @@ void TFormDivCar::mostrarProdutos()
     for (const TProdutoDivergencia &p : m_produtos) {
         const int l = GradeProdutos->rowCount();
         GradeProdutos->insertRow(l);
-        GradeProdutos->setItem(l, 0, celulaDiv(QString::number(p.Produto)));
-        GradeProdutos->setItem(l, 1, celulaDiv(p.Descricao));
-        GradeProdutos->setItem(l, 2, celulaDiv(p.EmbalagemDes));
-        GradeProdutos->setItem(l, 3, celulaDiv(p.Endereco));
+        GradeProdutos->setItem(l, 0, CelulaConferencia(QString::number(p.Produto)));
+        GradeProdutos->setItem(l, 1, CelulaConferencia(p.Descricao));
+        GradeProdutos->setItem(l, 2, CelulaConferencia(p.EmbalagemDes));
+        GradeProdutos->setItem(l, 3, CelulaConferencia(p.Endereco));
     }
     m_preenchendo = false;
     if (!m_produtos.empty()) GradeProdutos->setCurrentCell(0, 0);
@@ -241,12 +225,12 @@ void TFormDivCar::mostrarItens()
         for (const TLinhaDivergencia &i : p->Linhas) {
             const int l = GradeItens->rowCount();
             GradeItens->insertRow(l);
-            GradeItens->setItem(l, 0, celulaDiv(QString::number(i.Item.Pedido)));
-            GradeItens->setItem(l, 1, celulaDiv(i.Status));
-            GradeItens->setItem(l, 2, celulaDiv(QLocale().toString(i.Data, QLocale::ShortFormat)));
-            GradeItens->setItem(l, 3, celulaDiv(i.Pedida.paraTextoBR(2)));
-            GradeItens->setItem(l, 4, celulaDiv(i.Atendida.paraTextoBR(2)));
-            GradeItens->setItem(l, kColunaCarregadaDiv, celulaDiv(i.Item.Quantidade.paraTextoBR(2), true));
+            GradeItens->setItem(l, 0, CelulaConferencia(QString::number(i.Item.Pedido)));
+            GradeItens->setItem(l, 1, CelulaConferencia(i.Status));
+            GradeItens->setItem(l, 2, CelulaConferencia(QLocale().toString(i.Data, QLocale::ShortFormat)));
+            GradeItens->setItem(l, 3, CelulaConferencia(i.Pedida.paraTextoBR(2)));
+            GradeItens->setItem(l, 4, CelulaConferencia(i.Atendida.paraTextoBR(2)));
+            GradeItens->setItem(l, kColunaCarregadaDiv, CelulaConferencia(i.Item.Quantidade.paraTextoBR(2), true));
         }
         if (GradeItens->rowCount() > 0) GradeItens->setCurrentCell(0, kColunaCarregadaDiv);
     }
@@ -263,10 +247,10 @@ void TFormDivCar::mostrarLotes()
         for (size_t k = 0; k < i->Item.Lotes.size(); ++k) {
             const int l = GradeLotes->rowCount();
             GradeLotes->insertRow(l);
-            GradeLotes->setItem(l, 0, celulaDiv(QString::number(i->Item.Lotes[k].Lote)));
-            GradeLotes->setItem(l, 1, celulaDiv(i->LotesDes.value(int(k))));
-            GradeLotes->setItem(l, 2, celulaDiv(i->LotesQtde[k].paraTextoBR(2)));
-            GradeLotes->setItem(l, kColunaLoteDiv, celulaDiv(i->Item.Lotes[k].Quantidade.paraTextoBR(2), true));
+            GradeLotes->setItem(l, 0, CelulaConferencia(QString::number(i->Item.Lotes[k].Lote)));
+            GradeLotes->setItem(l, 1, CelulaConferencia(i->LotesDes.value(int(k))));
+            GradeLotes->setItem(l, 2, CelulaConferencia(i->LotesQtde[k].paraTextoBR(2)));
+            GradeLotes->setItem(l, kColunaLoteDiv, CelulaConferencia(i->Item.Lotes[k].Quantidade.paraTextoBR(2), true));
         }
     }
     GroupLotes->setVisible(i && !i->Item.Lotes.empty());

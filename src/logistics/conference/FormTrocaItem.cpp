@@ -1,5 +1,7 @@
 #include "logistics/conference/FormTrocaItem.h"
 
+#include "logistics/conference/GradeConferencia.h"
+
 #include "framework/crud/BarraCadastro.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/db/Consulta.h"
@@ -22,25 +24,8 @@
 
 namespace {
 
-QTableWidgetItem *celulaTroca(const QString &texto)
-{
-    auto *c = new QTableWidgetItem(texto);
-    c->setFlags(c->flags() & ~Qt::ItemIsEditable);
-    return c;
-}
-
-QTableWidget *gradeTroca(QWidget *pai, const char *nome, const QStringList &titulos)
-{
-    auto *g = new QTableWidget(0, int(titulos.size()), pai);
-    g->setObjectName(QString::fromLatin1(nome));
-    g->setHorizontalHeaderLabels(titulos);
-    g->verticalHeader()->hide();
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    return g;
-}
-
-// The description of a product with its packaging, as the window shows it.
+// A product's description as the window shows it: its segment and brand, or its own
+// description when it has neither.
 const QString kDescricaoTroca = QStringLiteral(
     "coalesce(nullif(trim(coalesce((select segdes from seg where segcod = prosegcod), '') || ' ' || "
     "coalesce((select marcasdes from marcas where marcascod = promarcascod), '')), ''), prodes)");
@@ -59,15 +44,17 @@ TFormTrocaItem::TFormTrocaItem(QWidget *pai) : QWidget(pai)
     auto *titulo = new QLabel(QStringLiteral("TROCA DE ITENS"), this);
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
     v->addWidget(titulo);
-    GradeProdutos = gradeTroca(this, "GradeProdutos", {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Embalagem"),
+    GradeProdutos = CriarGradeConferencia(this, "GradeProdutos", {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Embalagem"),
                                                        QStringLiteral("Endereçamento")});
     GradeProdutos->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    GradeProdutos->setSelectionBehavior(QAbstractItemView::SelectRows);
     v->addWidget(new QLabel(QStringLiteral("Produtos"), this));
     v->addWidget(GradeProdutos, 3);
     auto *baixo = new QHBoxLayout;
     auto *gi = new QGroupBox(QStringLiteral("Itens do Carregamento"), this);
     auto *vi = new QVBoxLayout(gi);
-    GradeItens = gradeTroca(gi, "GradeItens", {QStringLiteral("Pedido"), QStringLiteral("Qtde."), QStringLiteral("Qtde. Atend. Car.")});
+    GradeItens = CriarGradeConferencia(gi, "GradeItens", {QStringLiteral("Pedido"), QStringLiteral("Qtde."), QStringLiteral("Qtde. Atend. Car.")});
+    GradeItens->setSelectionBehavior(QAbstractItemView::SelectRows);
     vi->addWidget(GradeItens);
     baixo->addWidget(gi, 1);
     auto *gs = new QGroupBox(QStringLiteral("Ítens Substitutos"), this);
@@ -100,8 +87,9 @@ TFormTrocaItem::TFormTrocaItem(QWidget *pai) : QWidget(pai)
     painel->addWidget(new QLabel(QStringLiteral("Qtde."), gs));
     painel->addWidget(EditQtde);
     vs->addLayout(painel);
-    GradeSubstitutos = gradeTroca(gs, "GradeSubstitutos", {QStringLiteral("Produto"), QStringLiteral("."), QStringLiteral("Qtde.")});
+    GradeSubstitutos = CriarGradeConferencia(gs, "GradeSubstitutos", {QStringLiteral("Produto"), QStringLiteral("."), QStringLiteral("Qtde.")});
     GradeSubstitutos->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    GradeSubstitutos->setSelectionBehavior(QAbstractItemView::SelectRows);
     vs->addWidget(GradeSubstitutos);
     baixo->addWidget(gs, 2);
     v->addLayout(baixo, 3);
@@ -197,10 +185,10 @@ bool TFormTrocaItem::AbrirCarregamento(int carcod)
         for (p->primeiro(); !p->eof(); p->proximo()) {
             const int l = GradeProdutos->rowCount();
             GradeProdutos->insertRow(l);
-            GradeProdutos->setItem(l, 0, celulaTroca(p->texto(QStringLiteral("pviprocod"))));
-            GradeProdutos->setItem(l, 1, celulaTroca(p->texto(QStringLiteral("prodes"))));
-            GradeProdutos->setItem(l, 2, celulaTroca(p->texto(QStringLiteral("proemb"))));
-            GradeProdutos->setItem(l, 3, celulaTroca(p->texto(QStringLiteral("estend"))));
+            GradeProdutos->setItem(l, 0, CelulaConferencia(p->texto(QStringLiteral("pviprocod"))));
+            GradeProdutos->setItem(l, 1, CelulaConferencia(p->texto(QStringLiteral("prodes"))));
+            GradeProdutos->setItem(l, 2, CelulaConferencia(p->texto(QStringLiteral("proemb"))));
+            GradeProdutos->setItem(l, 3, CelulaConferencia(p->texto(QStringLiteral("estend"))));
             m_produtos.emplace_back(p->inteiro(QStringLiteral("pviprocod")), p->inteiro(QStringLiteral("pviuvessegcod")));
         }
         auto i = AbrirConsulta(QStringLiteral("select pvipvcod, pviprocod, pviuvessegcod, pviqtdeate, coalesce(pviqtdeatecar, 0) as pviqtdeatecar "
@@ -228,9 +216,9 @@ void TFormTrocaItem::mostrarItens()
             if (i.Produto != m_produtos[size_t(l)].first || i.Embalagem != m_produtos[size_t(l)].second) continue;
             const int r = GradeItens->rowCount();
             GradeItens->insertRow(r);
-            GradeItens->setItem(r, 0, celulaTroca(QString::number(i.Pedido)));
-            GradeItens->setItem(r, 1, celulaTroca(i.Atendida.paraTextoBR(2)));
-            GradeItens->setItem(r, 2, celulaTroca(i.Carregada.paraTextoBR(2)));
+            GradeItens->setItem(r, 0, CelulaConferencia(QString::number(i.Pedido)));
+            GradeItens->setItem(r, 1, CelulaConferencia(i.Atendida.paraTextoBR(2)));
+            GradeItens->setItem(r, 2, CelulaConferencia(i.Carregada.paraTextoBR(2)));
             m_itensProduto.push_back(i);
         }
     }
@@ -254,10 +242,10 @@ void TFormTrocaItem::mostrarSubstitutos()
             continue;
         const int r = GradeSubstitutos->rowCount();
         GradeSubstitutos->insertRow(r);
-        GradeSubstitutos->setItem(r, 0, celulaTroca(QString::number(l.Produto)));
-        GradeSubstitutos->setItem(r, 1, celulaTroca(ValorTexto(SelecionarValor(
+        GradeSubstitutos->setItem(r, 0, CelulaConferencia(QString::number(l.Produto)));
+        GradeSubstitutos->setItem(r, 1, CelulaConferencia(ValorTexto(SelecionarValor(
                                            QStringLiteral("select ") + kDescricaoTroca + QStringLiteral(" from pro where procod = :0"), l.Produto))));
-        GradeSubstitutos->setItem(r, 2, celulaTroca(l.Quantidade.paraTextoBR(0)));
+        GradeSubstitutos->setItem(r, 2, CelulaConferencia(l.Quantidade.paraTextoBR(0)));
     }
 }
 

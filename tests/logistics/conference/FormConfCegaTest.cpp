@@ -66,14 +66,7 @@ protected:
         for (int l = 0; l < g->rowCount(); ++l) r << g->item(l, c)->text();
         return r;
     }
-    QString estado() const
-    {
-        return ValorTexto(SelecionarValor(
-            QStringLiteral("select (select car_conf_cega_liberado from car where carcod = :0) || ' ' || "
-                           "string_agg(pvcod || ':' || pv_conf_cega_liberado || '/' || pvvol || '/' || pvvltotalatecar, ' ' order by pvcod) "
-                           "from pv where pvcarcod = :1"),
-            QVariantList{carregamento, carregamento}));
-    }
+    QString estado() const { return EstadoLiberacao(carregamento); }
     int carregamento = 0;
     int conferencia = 0;
 };
