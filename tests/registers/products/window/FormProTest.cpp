@@ -4,10 +4,12 @@
 // search by barcode.
 #include "registers/products/ProdutoTeste.h"
 
+#include "framework/search/CriadorLookup.h"
 #include "registers/products/window/FormPro.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
@@ -130,6 +132,28 @@ TEST_F(FormProTest, EnderecoPautasECreditosGravadosEMostrados)
     EXPECT_EQ(j->edit(QStringLiteral("EditCESTDes"))->text(), QStringLiteral("CAFES TORRADOS"));
     EXPECT_TRUE(qobject_cast<QCheckBox *>(j->controle(QStringLiteral("DBCheckBoxAprovCredIPI")))->isChecked());
     EXPECT_EQ(qobject_cast<QComboBox *>(j->controle(QStringLiteral("DBRadioGroupUveNF")))->currentData().toString(), QStringLiteral("P"));
+    delete j;
+}
+
+// The packaging's unit is looked up in the unit register: a known unit is described, an
+// unknown one opens the list.
+TEST_F(FormProTest, UnidadeDaEmbalagemDescritaPeloCadastro)
+{
+    ExecutarComando(QStringLiteral("insert into unidade (uncod, undes) values ('CX', 'CAIXA') on conflict do nothing"));
+    j = abrir<TFormPro>();
+    Clicar(j, "tbNovo");
+    QLineEdit *un = j->edit(QStringLiteral("EditUveUn"));
+    ASSERT_TRUE(un);
+    auto *lookup = un->findChild<TCriadorLookup *>();
+    ASSERT_TRUE(lookup);
+    EXPECT_TRUE(j->controle(QStringLiteral("bbUveUn")));
+    un->setText(QStringLiteral("CX"));
+    EXPECT_TRUE(lookup->Pesquisar(un));
+    EXPECT_EQ(j->edit(QStringLiteral("EditUveUnDes"))->text(), QStringLiteral("CAIXA"));
+    resp.responderCom([](QWidget *d) { qobject_cast<QDialog *>(d)->reject(); });
+    un->setText(QStringLiteral("ZZ"));
+    EXPECT_FALSE(lookup->Pesquisar(un));
+    EXPECT_TRUE(j->edit(QStringLiteral("EditUveUnDes"))->text().isEmpty());
     delete j;
 }
 
