@@ -1,6 +1,10 @@
 #include "logistics/RotinasLogistica.h"
 
+#include "logistics/conference/FormConfCega.h"
 #include "logistics/conference/FormConfirmSepPV.h"
+#include "logistics/conference/FormDivCar.h"
+#include "logistics/conference/FormLancConfCega.h"
+#include "logistics/conference/FormTrocaItem.h"
 #include "logistics/fleet/FormCategFrota.h"
 #include "logistics/fleet/FormComissRegiao.h"
 #include "logistics/fleet/FormComissViagem.h"
@@ -37,4 +41,8 @@ void RegistrarRotinasLogistica()
     RegistrarRotina<TFormServico>(QStringLiteral("formservico"));
     RegistrarRotina<TFormConfirmSepPV>(QStringLiteral("formconfirmseppv"));
     RegistrarRotina<TFormDivPV>(QStringLiteral("formdivpedido"));
+    RegistrarRotina<TFormConfCega>(QStringLiteral("formconfcega"));
+    RegistrarRotina<TFormLancConfCega>(QStringLiteral("formlancconfcega"));
+    RegistrarRotina<TFormDivCar>(QStringLiteral("formdivcarregamento"));
+    RegistrarRotina<TFormTrocaItem>(QStringLiteral("formtrocaitem"));
 }

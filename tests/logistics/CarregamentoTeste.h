@@ -27,6 +27,17 @@ protected:
         ParceiroUsuarioLogado = 0;
     }
 
+    // The release flag of a loading, then each of its orders' flag, volumes and loaded value:
+    // "S 10:S/2/50.00 11:N/0/0.00".
+    static QString EstadoLiberacao(int carregamento)
+    {
+        return ValorTexto(SelecionarValor(
+            QStringLiteral("select (select car_conf_cega_liberado from car where carcod = :0) || ' ' || "
+                           "string_agg(pvcod || ':' || pv_conf_cega_liberado || '/' || pvvol || '/' || pvvltotalatecar, ' ' order by pvcod) "
+                           "from pv where pvcarcod = :1"),
+            QVariantList{carregamento, carregamento}));
+    }
+
     // A loading stored as another writer leaves it (number taken by the shared routine).
     static int InserirCarregamento(int empresa, const QString &status = QStringLiteral("MT"))
     {

@@ -1,5 +1,7 @@
 #include "logistics/conference/FormConfirmSepPV.h"
 
+#include "logistics/conference/GradeConferencia.h"
+
 #include "framework/core/Decimal.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/db/ConsultasSQL.h"
@@ -16,13 +18,6 @@
 
 namespace {
 constexpr int kColunaSeparada = 5;
-
-QTableWidgetItem *celulaSeparacao(const QString &texto, bool editavel = false)
-{
-    auto *c = new QTableWidgetItem(texto);
-    if (!editavel) c->setFlags(c->flags() & ~Qt::ItemIsEditable);
-    return c;
-}
 } // namespace
 
 TFormConfirmSepPV::TFormConfirmSepPV(QWidget *pai)
@@ -120,14 +115,14 @@ bool TFormConfirmSepPV::AbrirPedido(int pvcod)
         for (q->primeiro(); !q->eof(); q->proximo()) {
             const int l = GradeItens->rowCount();
             GradeItens->insertRow(l);
-            auto *codigo = celulaSeparacao(q->texto(QStringLiteral("pviprocod")));
+            auto *codigo = CelulaConferencia(q->texto(QStringLiteral("pviprocod")));
             codigo->setData(Qt::UserRole, q->inteiro(QStringLiteral("pviuvecod")));
             GradeItens->setItem(l, 0, codigo);
-            GradeItens->setItem(l, 1, celulaSeparacao(q->texto(QStringLiteral("prodes"))));
-            GradeItens->setItem(l, 2, celulaSeparacao(q->texto(QStringLiteral("pviuvedes"))));
-            GradeItens->setItem(l, 3, celulaSeparacao(q->decimal(QStringLiteral("pviuvemult")).paraTexto()));
-            GradeItens->setItem(l, 4, celulaSeparacao(q->decimal(QStringLiteral("pviqtdeate")).paraTexto()));
-            GradeItens->setItem(l, kColunaSeparada, celulaSeparacao(q->decimal(QStringLiteral("pviqtdeatecar")).paraTexto(), true));
+            GradeItens->setItem(l, 1, CelulaConferencia(q->texto(QStringLiteral("prodes"))));
+            GradeItens->setItem(l, 2, CelulaConferencia(q->texto(QStringLiteral("pviuvedes"))));
+            GradeItens->setItem(l, 3, CelulaConferencia(q->decimal(QStringLiteral("pviuvemult")).paraTexto()));
+            GradeItens->setItem(l, 4, CelulaConferencia(q->decimal(QStringLiteral("pviqtdeate")).paraTexto()));
+            GradeItens->setItem(l, kColunaSeparada, CelulaConferencia(q->decimal(QStringLiteral("pviqtdeatecar")).paraTexto(), true));
         }
     }
     ajustarEdicao(false);

@@ -54,21 +54,24 @@ std::optional<TProdutoConferencia> BuscarProdutoConferencia(const TConfCegaAtual
     const QString codigo = codBarras.trimmed();
     if (codigo.isEmpty() || !ValidarEscolhaConferencia(conf).isEmpty()) return std::nullopt;
     const QString itens = ItensDaConferencia(conf);
-    // :0 barcode; :1/:2 and :3/:4 company and loading or order; :5 company of the stock
+    // the packagings with that barcode first, through its index (materialized, so the planner
+    // never walks every packaging in code order looking for it); parameters in order of
+    // appearance: the barcode, company and loading or order twice, the company of the stock
     auto q = AbrirConsulta(
-        QStringLiteral("select procod, prodes, uvecod, uvedes, uvecodbar, "
-                       "(select count(distinct u2.uvecod) from uve u2 where u2.uveprocod = procod and u2.uvecodbar = uve.uvecodbar "
+        QStringLiteral("with lidas as materialized (select uveprocod, uvecod, uvedes, uvecodbar from uve "
+                       "where uvecodbar = :0 and uvedispven = 'S') "
+                       "select procod, prodes, lidas.uvecod, lidas.uvedes, lidas.uvecodbar, "
+                       "(select count(distinct u2.uvecod) from uve u2 where u2.uvecodbar = lidas.uvecodbar and u2.uveprocod = procod "
                        " and u2.uvedispven = 'S' and exists (select 1 from ")
             + itens
             + QStringLiteral(" and pviprocod = procod and pviuvecod = u2.uvecod)) as embalagens "
-                             "from uve join pro on procod = uveprocod "
-                             "where uvecodbar = :2 and uvedispven = 'S' "
-                             "and exists (select 1 from ")
+                             "from lidas join pro on procod = lidas.uveprocod "
+                             "where exists (select 1 from ")
             + itens
-            + QStringLiteral(" and pviprocod = procod and pviuvecod = uvecod) "
+            + QStringLiteral(" and pviprocod = procod and pviuvecod = lidas.uvecod) "
                              "and exists (select 1 from est where estempparcod = :5 and estprocod = procod and estdispven = 'S') "
-                             "order by procod, uvecod limit 1"),
-        QVariantList{conf.Empresa, CodigoConferido(conf), codigo, conf.Empresa, CodigoConferido(conf), conf.Empresa});
+                             "order by procod, lidas.uvecod limit 1"),
+        QVariantList{codigo, conf.Empresa, CodigoConferido(conf), conf.Empresa, CodigoConferido(conf), conf.Empresa});
     if (q->vazia()) return std::nullopt;
     TProdutoConferencia p;
     p.Produto = q->inteiro(QStringLiteral("procod"));
@@ -145,4 +148,16 @@ QString GravarConferenciaCega(const TConfCegaAtual &conf)
         return e.mensagem();
     }
     return QString();
+}
+
+void ExcluirItemConferencia(const TConfCegaAtual &conf, int produto, int embalagem)
+{
+    ExecutarComando(QStringLiteral("delete from cci where ccicccod = :0 and cciprocod = :1 and cciuvecod = :2"),
+                    QVariantList{conf.Codigo, produto, embalagem});
+}
+
+void ExcluirConferenciaCega(int empresa, int cccod)
+{
+    ExecutarComando(QStringLiteral("update confcega set ccsta = :0 where cccod = :1 and ccempparcod = :2"),
+                    QVariantList{QStringLiteral("EX"), cccod, empresa});
 }

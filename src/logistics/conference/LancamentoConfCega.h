@@ -50,3 +50,9 @@ QString AdicionarItemConferencia(const TConfCegaAtual &conf, int produto, int em
 // Stores the loading or order code and completes the items with zeros, in one transaction.
 // Empty when saved; else the message, nothing written.
 QString GravarConferenciaCega(const TConfCegaAtual &conf);
+
+// Deletes one counted item at once (its own short transaction).
+void ExcluirItemConferencia(const TConfCegaAtual &conf, int produto, int embalagem);
+
+// The conference goes "EX" (it stays in the table; every search, analysis and release ignores it).
+void ExcluirConferenciaCega(int empresa, int cccod);

@@ -27,6 +27,21 @@ QString ValidarQuantidadeTroca(const Decimal &quantidade, const Decimal &estoque
     return QString();
 }
 
+Decimal EstoqueFiguraTroca(const Decimal &disponivel, const Decimal &multiplo, const std::vector<TLinhaTroca> &linhas,
+                           const TLinhaTroca &atual)
+{
+    if (multiplo == Decimal()) return disponivel.truncado(0);
+    Decimal todas, daLinha;
+    for (const TLinhaTroca &l : linhas) {
+        if (l.Produto != atual.Produto) continue;
+        todas += l.Multiplo * l.Quantidade;
+        if (l.Pedido == atual.Pedido && l.Embalagem == atual.Embalagem && l.ProdutoTrocado == atual.ProdutoTrocado
+            && l.EmbalagemTrocada == atual.EmbalagemTrocada)
+            daLinha += l.Multiplo * l.Quantidade;
+    }
+    return (disponivel + (daLinha - todas) / multiplo).truncado(0);
+}
+
 namespace {
 
 // The order's "TROCADO" history row, once per order: the open row of the current status is

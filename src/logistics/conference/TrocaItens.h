@@ -25,5 +25,12 @@ Decimal EstoqueDisponivelTroca(int empresa, int produto, int embalagem);
 // A fractional quantity is refused: it would be written whole and reserved fractional.
 QString ValidarQuantidadeTroca(const Decimal &quantidade, const Decimal &estoque);
 
+// The stock figure shown for a substitute: the available sales units, less the base units the
+// lines already entered for the same product take, giving back what the line being edited
+// (same order, substitute and replaced item) holds; truncated. Nothing subtracted when the
+// multiple is 0.
+Decimal EstoqueFiguraTroca(const Decimal &disponivel, const Decimal &multiplo, const std::vector<TLinhaTroca> &linhas,
+                           const TLinhaTroca &atual);
+
 // Empty when saved; else the message, nothing written.
 QString GravarTrocaItens(int empresa, int carregamento, const std::vector<TLinhaTroca> &linhas);

@@ -57,14 +57,7 @@ protected:
         return l;
     }
     // flag, volumes and loaded values of the loading and its orders, as one text
-    QString estado() const
-    {
-        return ValorTexto(SelecionarValor(
-            QStringLiteral("select (select car_conf_cega_liberado from car where carcod = :0) || ' ' || "
-                           "string_agg(pvcod || ':' || pv_conf_cega_liberado || '/' || pvvol || '/' || pvvltotalatecar, ' ' order by pvcod) "
-                           "from pv where pvcarcod = :1"),
-            QVariantList{carregamento, carregamento}));
-    }
+    QString estado() const { return EstadoLiberacao(carregamento); }
     int carregamento = 0;
 };
 

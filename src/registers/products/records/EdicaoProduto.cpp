@@ -32,7 +32,7 @@ void TEdicaoProduto::Abrir(int procod)
     Produto p;
     const auto q = AbrirConsulta(QStringLiteral(
         "select procod, prodes, prodesreduzida, proref, proncm, prodeppcod, promarcascod, protipo, prosecpcod, procatcod, proscatcod, "
-        "profamcod, proespecificacao, proncmex, proqtdiavenc, probalanca, prouvenf, proarqfoto from pro where procod = :0"),
+        "profamcod, proespecificacao, proncmex, proqtdiavenc, probalanca, prouvenf, proarqfoto, procest from pro where procod = :0"),
         procod);
     if (q->eof()) {
         produto = Produto();
@@ -60,11 +60,14 @@ void TEdicaoProduto::Abrir(int procod)
     c.probalanca = ValorTexto(q->valor(15));
     c.prouvenf = ValorTexto(q->valor(16));
     c.proarqfoto = ValorTexto(q->valor(17));
+    c.procest = ValorTexto(q->valor(18));
     p.completo = c;
 
     const auto e = AbrirConsulta(QStringLiteral(
         "select estappcod, estcecod, estdispven, estdispfv, estforalinha, estgenero, estcstpiscofinscod, estendresumido, estqtdemin, "
-        "estqtdepontoped, estusacontrolelote, estcalcdebcred, est_agrupamento, estcstipicod, estnatreceita, estrenasem, estclassiffiscal "
+        "estqtdepontoped, estusacontrolelote, estcalcdebcred, est_agrupamento, estcstipicod, estnatreceita, estrenasem, estclassiffiscal, "
+        "estenddeposito, estendrua, estendpredio, estendapto, estendnivel, estvlpautapis, estvlpautacofins, estvlpautaicms, estvlpautast, "
+        "estvlpautaicmsncontrib, estaliqipi, estvlpautaipi, estaprovcredicms, estaprovcredipi "
         "from est where estprocod = :0 and estempparcod = :1"),
         {procod, EmpresaAtual});
     if (!e->eof()) {
@@ -86,6 +89,20 @@ void TEdicaoProduto::Abrir(int procod)
         s.estnatreceita = ValorTexto(e->valor(14));
         s.estrenasem = ValorTexto(e->valor(15));
         s.estclassiffiscal = ValorTexto(e->valor(16));
+        s.estenddeposito = ValorInteiro(e->valor(17));
+        s.estendrua = ValorInteiro(e->valor(18));
+        s.estendpredio = ValorInteiro(e->valor(19));
+        s.estendapto = ValorInteiro(e->valor(20));
+        s.estendnivel = ValorInteiro(e->valor(21));
+        s.estvlpautapis = decimalDe(e->valor(22));
+        s.estvlpautacofins = decimalDe(e->valor(23));
+        s.estvlpautaicms = decimalDe(e->valor(24));
+        s.estvlpautast = decimalDe(e->valor(25));
+        s.estvlpautaicmsncontrib = decimalDe(e->valor(26));
+        s.estaliqipi = decimalDe(e->valor(27));
+        s.estvlpautaipi = decimalDe(e->valor(28));
+        s.estaprovcredicms = ValorTexto(e->valor(29));
+        s.estaprovcredipi = ValorTexto(e->valor(30));
     }
 
     const auto u = AbrirConsulta(QStringLiteral(
@@ -184,6 +201,10 @@ void TEdicaoProduto::Novo()
     p.desagregacao = QList<ItemDesagregacao>();
     p.conversao = QList<ItemConversao>();
     p.estoque.estdispfv = p.estoque.estdispven = QStringLiteral("S");
+    // the ICMS credit as the company's tax regime takes it
+    p.estoque.estaprovcredicms = ValorTexto(SelecionarValor(
+        QStringLiteral("select coalesce(regtribaprovcredicms, 'N') from regtrib join emp on regtribcod = empregtribcod where empparcod = :0"),
+        EmpresaAtual));
     produto = p;
     m_original = p;
     m_embalagensRemovidas.clear();

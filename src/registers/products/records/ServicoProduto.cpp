@@ -191,20 +191,29 @@ QVariant inteiroOuNulo(int v) { return v > 0 ? QVariant(v) : QVariant(QMetaType(
 void gravarEstCompleto(const Produto &p)
 {
     const EstoqueProduto &e = p.estoque;
+    const auto pauta = [](const Decimal &d) { return d == Decimal() ? QVariant(QMetaType(QMetaType::Double)) : dec(d); };
     ExecutarComando(QStringLiteral("update est set estusacontrolelote = :0, estcalcdebcred = :1, est_agrupamento = :2, estcstipicod = :3, "
-                                   "estnatreceita = :4, estrenasem = :5, estclassiffiscal = :6 where estempparcod = :7 and estprocod = :8"),
+                                   "estnatreceita = :4, estrenasem = :5, estclassiffiscal = :6, estenddeposito = :7, estendrua = :8, "
+                                   "estendpredio = :9, estendapto = :10, estendnivel = :11, estvlpautapis = :12, estvlpautacofins = :13, "
+                                   "estvlpautaicms = :14, estvlpautast = :15, estvlpautaicmsncontrib = :16, estaliqipi = :17, "
+                                   "estvlpautaipi = :18, estaprovcredicms = coalesce(:19, estaprovcredicms), estaprovcredipi = :20 "
+                                   "where estempparcod = :21 and estprocod = :22"),
                     {e.estusacontrolelote, e.estcalcdebcred, inteiroOuNulo(e.est_agrupamento), textoOuNulo(e.estcstipicod),
-                     textoOuNulo(e.estnatreceita), textoOuNulo(e.estrenasem), textoOuNulo(e.estclassiffiscal), EmpresaAtual, p.procod});
+                     textoOuNulo(e.estnatreceita), textoOuNulo(e.estrenasem), textoOuNulo(e.estclassiffiscal), inteiroOuNulo(e.estenddeposito),
+                     inteiroOuNulo(e.estendrua), inteiroOuNulo(e.estendpredio), inteiroOuNulo(e.estendapto), inteiroOuNulo(e.estendnivel),
+                     pauta(e.estvlpautapis), pauta(e.estvlpautacofins), pauta(e.estvlpautaicms), pauta(e.estvlpautast),
+                     pauta(e.estvlpautaicmsncontrib), pauta(e.estaliqipi), pauta(e.estvlpautaipi), textoOuNulo(e.estaprovcredicms),
+                     e.estaprovcredipi == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N"), EmpresaAtual, p.procod});
 }
 
 void gravarProCompleto(const Produto &p)
 {
     const DadosCompletosProduto &c = *p.completo;
     ExecutarComando(QStringLiteral("update pro set prosecpcod = :0, procatcod = :1, proscatcod = :2, profamcod = :3, proespecificacao = :4, "
-                                   "proncmex = :5, proqtdiavenc = :6, probalanca = :7, prouvenf = :8, proarqfoto = :9 where procod = :10"),
+                                   "proncmex = :5, proqtdiavenc = :6, probalanca = :7, prouvenf = :8, proarqfoto = :9, procest = :10 where procod = :11"),
                     {inteiroOuNulo(c.prosecpcod), inteiroOuNulo(c.procatcod), inteiroOuNulo(c.proscatcod), inteiroOuNulo(c.profamcod),
                      textoOuNulo(c.proespecificacao), textoOuNulo(c.proncmex), inteiroOuNulo(c.proqtdiavenc), c.probalanca, c.prouvenf,
-                     textoOuNulo(c.proarqfoto), p.procod});
+                     textoOuNulo(c.proarqfoto), textoOuNulo(c.procest), p.procod});
 }
 
 void gravarDesagregacaoConversao(const Produto &p)

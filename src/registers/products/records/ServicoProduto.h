@@ -61,6 +61,12 @@ struct EstoqueProduto {
     QString estnatreceita;
     QString estrenasem;
     QString estclassiffiscal;
+    // the warehouse address beyond the short one, the fixed tax bases ("pautas"), the IPI rate
+    // and the credits taken; an empty ICMS credit flag keeps what the company's tax regime gave
+    int estenddeposito = 0, estendrua = 0, estendpredio = 0, estendapto = 0, estendnivel = 0;
+    Decimal estvlpautapis, estvlpautacofins, estvlpautaicms, estvlpautast, estvlpautaicmsncontrib, estaliqipi, estvlpautaipi;
+    QString estaprovcredicms;
+    QString estaprovcredipi = QStringLiteral("N");
 };
 
 // A breakdown item (procorte) and a stock conversion (proconvert) of the product.
@@ -86,6 +92,7 @@ struct DadosCompletosProduto {
     QString probalanca = QStringLiteral("N");
     QString prouvenf = QStringLiteral("V");
     QString proarqfoto;
+    QString procest;
 };
 
 struct Produto {

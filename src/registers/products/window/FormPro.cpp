@@ -288,6 +288,20 @@ void TFormPro::mostrar()
     texto("DBEditEstMin", FormatarNumero2(p.estoque.estqtdemin));
     texto("DBEditPontoPed", FormatarNumero2(p.estoque.estqtdepontoped));
     texto("DBEditPrazoValidade", numero(c.proqtdiavenc));
+    texto("DBEditDeposito", numero(p.estoque.estenddeposito));
+    texto("DBEditRua", numero(p.estoque.estendrua));
+    texto("DBEditPredio", numero(p.estoque.estendpredio));
+    texto("DBEditApto", numero(p.estoque.estendapto));
+    texto("DBEditNivel", numero(p.estoque.estendnivel));
+    texto("DBEditCEST", c.procest);
+    const auto valor4 = [](const Decimal &v) { return v == Decimal() ? QString() : FormatarNumero(QStringLiteral("#,##0.0000"), v); };
+    texto("DBEditPautaPIS", valor4(p.estoque.estvlpautapis));
+    texto("DBEditPautaCOFINS", valor4(p.estoque.estvlpautacofins));
+    texto("DBEditPautaICMS", valor4(p.estoque.estvlpautaicms));
+    texto("DBEditPautaST", valor4(p.estoque.estvlpautast));
+    texto("DBEditPautaICMSNC", valor4(p.estoque.estvlpautaicmsncontrib));
+    texto("DBEditAliqIPI", valor4(p.estoque.estaliqipi));
+    texto("DBEditPautaIPI", valor4(p.estoque.estvlpautaipi));
     texto("EditArqFoto", c.proarqfoto);
     const auto marcar = [this](const char *nome, const QString &v) {
         if (auto *m = qobject_cast<QCheckBox *>(controle(QString::fromLatin1(nome)))) m->setChecked(v == QLatin1String("S"));
@@ -298,6 +312,10 @@ void TFormPro::mostrar()
     marcar("DBCheckBoxControleLote", p.estoque.estusacontrolelote);
     marcar("DBCheckBoxBalanca", c.probalanca);
     marcar("DBCheckBoxDebCred", p.estoque.estcalcdebcred);
+    marcar("DBCheckBoxAprovCredICMS", p.estoque.estaprovcredicms);
+    marcar("DBCheckBoxAprovCredIPI", p.estoque.estaprovcredipi);
+    if (auto *danfe = qobject_cast<QComboBox *>(controle(QStringLiteral("DBRadioGroupUveNF"))))
+        danfe->setCurrentIndex(qMax(0, danfe->findData(c.prouvenf)));
     if (auto *tipo = qobject_cast<QComboBox *>(controle(QStringLiteral("DBRadioGroupTipo"))))
         tipo->setCurrentIndex(qMax(0, tipo->findData(p.protipo)));
     const EstoqueLeitura &l = Edicao.estoqueLeitura;
@@ -335,7 +353,9 @@ void TFormPro::mostrarDescricoes()
         const QString sql = SQLDoProvedorLookup(l, slDescricao);
         if (sql.isEmpty()) continue;
         try {
-            const QVariantList r = SelecionarValor(sql, QVariantList{e->text().trimmed()} + l->ParametrosAdicionais).toList();
+            // one column comes back as the value itself, several as a list
+            const QVariant valor = SelecionarValor(sql, QVariantList{e->text().trimmed()} + l->ParametrosAdicionais);
+            const QVariantList r = valor.typeId() == QMetaType::QVariantList ? valor.toList() : QVariantList{valor};
             for (int i = 0; i < l->Descricoes.size() && i < r.size(); ++i)
                 if (auto *de = qobject_cast<QLineEdit *>(l->Descricoes[i])) de->setText(ValorTexto(r[i]));
         } catch (const std::exception &) {
@@ -383,6 +403,22 @@ void TFormPro::lerTela()
     p.estoque.estqtdemin = valor("DBEditEstMin");
     p.estoque.estqtdepontoped = valor("DBEditPontoPed");
     c.proqtdiavenc = inteiro("DBEditPrazoValidade");
+    p.estoque.estenddeposito = inteiro("DBEditDeposito");
+    p.estoque.estendrua = inteiro("DBEditRua");
+    p.estoque.estendpredio = inteiro("DBEditPredio");
+    p.estoque.estendapto = inteiro("DBEditApto");
+    p.estoque.estendnivel = inteiro("DBEditNivel");
+    c.procest = texto("DBEditCEST");
+    p.estoque.estvlpautapis = valor("DBEditPautaPIS");
+    p.estoque.estvlpautacofins = valor("DBEditPautaCOFINS");
+    p.estoque.estvlpautaicms = valor("DBEditPautaICMS");
+    p.estoque.estvlpautast = valor("DBEditPautaST");
+    p.estoque.estvlpautaicmsncontrib = valor("DBEditPautaICMSNC");
+    p.estoque.estaliqipi = valor("DBEditAliqIPI");
+    p.estoque.estvlpautaipi = valor("DBEditPautaIPI");
+    p.estoque.estaprovcredicms = sn(qobject_cast<QCheckBox *>(controle(QStringLiteral("DBCheckBoxAprovCredICMS"))));
+    p.estoque.estaprovcredipi = sn(qobject_cast<QCheckBox *>(controle(QStringLiteral("DBCheckBoxAprovCredIPI"))));
+    if (auto *danfe = qobject_cast<QComboBox *>(controle(QStringLiteral("DBRadioGroupUveNF")))) c.prouvenf = danfe->currentData().toString();
     c.proarqfoto = texto("EditArqFoto");
     p.estoque.estforalinha = sn(qobject_cast<QCheckBox *>(controle(QStringLiteral("DBCheckBoxForaLinha"))));
     p.estoque.estdispfv = sn(qobject_cast<QCheckBox *>(controle(QStringLiteral("DBCheckBoxForcaVendas"))));

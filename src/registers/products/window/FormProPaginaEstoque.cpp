@@ -116,6 +116,15 @@ void TFormPro::criarPaginaEstoque()
     m_somenteEdicao << resumido;
     TCompCtrl::Create(resumido)->MaiusculasSemAcento();
     gn->addWidget(resumido);
+    const std::pair<const char *, const char *> partesEndereco[] = {
+        {"Depósito", "DBEditDeposito"}, {"Rua", "DBEditRua"}, {"Prédio", "DBEditPredio"}, {"Apto", "DBEditApto"}, {"Nível", "DBEditNivel"}};
+    for (const auto &[rotulo, nome] : partesEndereco) {
+        QLineEdit *e = novoEdit(endereco, QString::fromLatin1(nome), 6);
+        m_somenteEdicao << e;
+        TCompCtrl::Create(e)->SomenteNumeros();
+        gn->addWidget(new QLabel(QString::fromUtf8(rotulo), endereco));
+        gn->addWidget(e);
+    }
     l->addWidget(endereco);
 
     auto *ultima = new QGroupBox(QStringLiteral("Última Entrada"), pagina);
@@ -125,6 +134,14 @@ void TFormPro::criarPaginaEstoque()
     LabelCustoRealEntrada->setObjectName(QStringLiteral("LabelCustoRealEntrada"));
     gu->addWidget(new QLabel(QStringLiteral("Custo Real - Entrada"), ultima), 0, 0);
     gu->addWidget(LabelCustoRealEntrada, 0, 1);
+    auto *danfe = new QComboBox(ultima);
+    danfe->setObjectName(QStringLiteral("DBRadioGroupUveNF"));
+    danfe->addItem(QStringLiteral("Venda"), QStringLiteral("V"));
+    danfe->addItem(QStringLiteral("Principal"), QStringLiteral("P"));
+    m_controles.insert(danfe->objectName(), danfe);
+    m_somenteEdicao << danfe;
+    gu->addWidget(new QLabel(QStringLiteral("Embalagem utilizada na impressão do DANFE"), ultima), 1, 0);
+    gu->addWidget(danfe, 1, 1);
     GrupoUltimaEntrada = ultima;
     l->addWidget(ultima);
     l->addStretch();
@@ -176,6 +193,27 @@ void TFormPro::criarPaginaTributacao()
         g->addWidget(e, linha, 1);
         ++linha;
     }
+    codigo("CEST",
+           novoCodigo(fiscal, "DBEditCEST", "bbCEST", "EditCESTDes", "select cestdes from cest where cestnum = :0",
+                      "select cestnum, cestdes from cest where cestdes like :0 order by cestdes"),
+           "bbCEST", "EditCESTDes");
+    // fixed tax bases and rates keep four decimals
+    const std::pair<const char *, const char *> valores[] = {
+        {"Vl.Pauta.PIS", "DBEditPautaPIS"},   {"Vl.Pauta.COFINS", "DBEditPautaCOFINS"},
+        {"Vl.Pauta.ICMS", "DBEditPautaICMS"}, {"Vl.Pauta.ST", "DBEditPautaST"},
+        {"Vl.Pauta.ICMS Não Contrib", "DBEditPautaICMSNC"}, {"Alíquota IPI", "DBEditAliqIPI"}, {"Vl.Pauta IPI", "DBEditPautaIPI"}};
+    for (const auto &[rotulo, nome] : valores) {
+        QLineEdit *e = novoEdit(fiscal, QString::fromLatin1(nome), 15);
+        m_somenteEdicao << e;
+        TCompCtrl::Create(e)->SomenteValorDecimal();
+        g->addWidget(new QLabel(QString::fromUtf8(rotulo), fiscal), linha, 0);
+        g->addWidget(e, linha, 1);
+        ++linha;
+    }
+    edit(QStringLiteral("DBEditAliqIPI"))->setToolTip(QStringLiteral("Coloque o percentual que a base de cálculo corresponderá do total"));
+    g->addWidget(novaMarcacao(fiscal, QStringLiteral("DBCheckBoxAprovCredICMS"), QStringLiteral("Aproveita Créd ICMS")), linha, 0, 1, 2);
+    g->addWidget(novaMarcacao(fiscal, QStringLiteral("DBCheckBoxAprovCredIPI"), QStringLiteral("Aproveita Créd IPI")), linha, 2, 1, 2);
+    ++linha;
     // the CSTs of the company's regime: the company is bound after the code
     if (auto *cst = edit(QStringLiteral("DBEditCstPisCofins"))->findChild<TCriadorLookup *>()) cst->ParametrosAdicionais = {EmpresaAtual};
     l->addWidget(fiscal);

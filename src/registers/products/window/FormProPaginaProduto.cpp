@@ -2,6 +2,8 @@
 // commission category, picture, and the sale packagings typed in a panel above their grid.
 #include "registers/products/window/FormPro.h"
 
+#include "framework/search/EscolhaSimples.h"
+
 #include "framework/core/Aplicacao.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/data/FormatoCampo.h"
@@ -9,6 +11,7 @@
 #include "framework/forms/PaginaRolavel.h"
 #include "framework/input/CompCtrl.h"
 #include "framework/input/RotinaTecla.h"
+#include "framework/search/EscolhaSimples.h"
 #include "framework/text/TextoParaValor.h"
 #include "registers/products/classification/CriadorLookUpDepartamentalizacao.h"
 #include "registers/products/window/ImagemProduto.h"
@@ -179,7 +182,23 @@ void TFormPro::criarPaginaProduto()
             auto *lc = new QHBoxLayout(celula);
             lc->setContentsMargins(0, 0, 0, 0);
             e->setParent(celula);
+            e->setMaxLength(2);
             lc->addWidget(e);
+            // the unit's list and description, from the unit register
+            auto *lista = new QToolButton(celula);
+            lista->setObjectName(QStringLiteral("bbUveUn"));
+            lista->setText(QStringLiteral("..."));
+            lista->setFocusPolicy(Qt::NoFocus);
+            m_controles.insert(lista->objectName(), lista);
+            m_somenteEdicao << lista;
+            QLineEdit *descricao = novoEdit(celula, QStringLiteral("EditUveUnDes"));
+            descricao->setReadOnly(true);
+            descricao->setFocusPolicy(Qt::NoFocus);
+            VincularLookupCodigo(e, lista, QStringLiteral("select undes from unidade where uncod = :0"),
+                                 QStringLiteral("select uncod as Código, undes as Descrição from unidade where (undes like :0) order by undes"),
+                                 {descricao});
+            lc->addWidget(lista);
+            lc->addWidget(descricao);
             auto *mais = new QToolButton(celula);
             mais->setObjectName(QStringLiteral("bbUveUnMais"));
             mais->setText(QStringLiteral("+"));

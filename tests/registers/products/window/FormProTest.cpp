@@ -4,9 +4,12 @@
 // search by barcode.
 #include "registers/products/ProdutoTeste.h"
 
+#include "framework/search/CriadorLookup.h"
 #include "registers/products/window/FormPro.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
@@ -90,6 +93,67 @@ TEST_F(FormProTest, ProdutoDigitadoNaJanelaEGravadoInteiro)
     EXPECT_EQ(contar(QStringLiteral("select count(*) from uve where uveprocod = :0"), procod), 2);
     EXPECT_EQ(contar(QStringLiteral("select count(*) from fpe where fpeprocod = :0 and fpetipo = 'P' and fpecodproforn = 'X1'"), procod), 1);
     EXPECT_EQ(contar(QStringLiteral("select count(*) from est where estprocod = :0 and estappcod = 1 and estcecod = 1"), procod), 2);
+    delete j;
+}
+
+// The stock tab's address and DANFE packaging, the tax tab's CEST, fixed bases, IPI rate and
+// credits: written with the product and shown again (four decimals kept).
+TEST_F(FormProTest, EnderecoPautasECreditosGravadosEMostrados)
+{
+    ExecutarComando(QStringLiteral("insert into cest (cestnum, cestdes) values ('0300100', 'CAFES TORRADOS') on conflict do nothing"));
+    j = abrir<TFormPro>();
+    digitarProduto(QStringLiteral("CAFE EM GRAOS 1KG"));
+    digitarEmbalagem(QStringLiteral("UNIDADE"));
+    digitarFornecedor();
+    const std::pair<const char *, const char *> campos[] = {
+        {"DBEditDeposito", "2"},      {"DBEditRua", "14"},         {"DBEditPredio", "3"},       {"DBEditApto", "7"},
+        {"DBEditNivel", "1"},         {"DBEditCEST", "0300100"},   {"DBEditPautaPIS", "0,1234"}, {"DBEditPautaCOFINS", "0,5"},
+        {"DBEditPautaICMS", "12,5"},  {"DBEditPautaST", "13"},     {"DBEditPautaICMSNC", "11"}, {"DBEditAliqIPI", "4"},
+        {"DBEditPautaIPI", "2,25"}};
+    for (const auto &[nome, texto] : campos) escrever(nome, QString::fromLatin1(texto));
+    qobject_cast<QCheckBox *>(j->controle(QStringLiteral("DBCheckBoxAprovCredIPI")))->setChecked(true);
+    qobject_cast<QCheckBox *>(j->controle(QStringLiteral("DBCheckBoxAprovCredICMS")))->setChecked(true);
+    qobject_cast<QComboBox *>(j->controle(QStringLiteral("DBRadioGroupUveNF")))->setCurrentIndex(1);   // "Principal"
+    Clicar(j, "tbGravar");
+    ASSERT_FALSE(j->Edicao.editando()) << resp.ultimoTexto().toStdString();
+    const int procod = j->Edicao.produto.procod;
+    EXPECT_EQ(ValorTexto(SelecionarValor(
+                  QStringLiteral("select concat_ws('|', estenddeposito, estendrua, estendpredio, estendapto, estendnivel, estvlpautapis, "
+                                 "estvlpautacofins, estvlpautaicms, estvlpautast, estvlpautaicmsncontrib, estaliqipi, estvlpautaipi, "
+                                 "estaprovcredicms, estaprovcredipi, procest, prouvenf) from est join pro on procod = estprocod "
+                                 "where estprocod = :0 and estempparcod = :1"),
+                  {procod, kEmpresa})),
+              QStringLiteral("2|14|3|7|1|0.1234|0.5000|12.5000|13.0000|11.0000|4.0000|2.2500|S|S|0300100|P"));
+    delete j;
+    j = abrir<TFormPro>();
+    j->AbrirProduto(procod);
+    EXPECT_EQ(j->edit(QStringLiteral("DBEditRua"))->text(), QStringLiteral("14"));
+    EXPECT_EQ(j->edit(QStringLiteral("DBEditPautaPIS"))->text(), QStringLiteral("0,1234"));
+    EXPECT_EQ(j->edit(QStringLiteral("EditCESTDes"))->text(), QStringLiteral("CAFES TORRADOS"));
+    EXPECT_TRUE(qobject_cast<QCheckBox *>(j->controle(QStringLiteral("DBCheckBoxAprovCredIPI")))->isChecked());
+    EXPECT_EQ(qobject_cast<QComboBox *>(j->controle(QStringLiteral("DBRadioGroupUveNF")))->currentData().toString(), QStringLiteral("P"));
+    delete j;
+}
+
+// The packaging's unit is looked up in the unit register: a known unit is described, an
+// unknown one opens the list.
+TEST_F(FormProTest, UnidadeDaEmbalagemDescritaPeloCadastro)
+{
+    ExecutarComando(QStringLiteral("insert into unidade (uncod, undes) values ('CX', 'CAIXA') on conflict do nothing"));
+    j = abrir<TFormPro>();
+    Clicar(j, "tbNovo");
+    QLineEdit *un = j->edit(QStringLiteral("EditUveUn"));
+    ASSERT_TRUE(un);
+    auto *lookup = un->findChild<TCriadorLookup *>();
+    ASSERT_TRUE(lookup);
+    EXPECT_TRUE(j->controle(QStringLiteral("bbUveUn")));
+    un->setText(QStringLiteral("CX"));
+    EXPECT_TRUE(lookup->Pesquisar(un));
+    EXPECT_EQ(j->edit(QStringLiteral("EditUveUnDes"))->text(), QStringLiteral("CAIXA"));
+    resp.responderCom([](QWidget *d) { qobject_cast<QDialog *>(d)->reject(); });
+    un->setText(QStringLiteral("ZZ"));
+    EXPECT_FALSE(lookup->Pesquisar(un));
+    EXPECT_TRUE(j->edit(QStringLiteral("EditUveUnDes"))->text().isEmpty());
     delete j;
 }
 

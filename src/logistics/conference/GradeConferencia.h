@@ -1,0 +1,12 @@
+#pragma once
+// The grids of the correction windows (conference analysis, divergences, swap, separation):
+// read-only cells but the loaded quantities, no row header, editing only in the edit state.
+#include <QString>
+#include <QStringList>
+
+class QTableWidget;
+class QTableWidgetItem;
+class QWidget;
+
+QTableWidgetItem *CelulaConferencia(const QString &texto, bool editavel = false);
+QTableWidget *CriarGradeConferencia(QWidget *pai, const char *nome, const QStringList &titulos);

@@ -1,0 +1,142 @@
+// The blind conference entry window: a new conference by loading, barcodes read into the
+// product field (Enter, as the scanner sends), counts accumulated or typed and refused above
+// what the orders serve, the save completing the products not counted, and the exclusion.
+#include "logistics/CarregamentoTeste.h"
+
+#include "logistics/conference/DMConfCega.h"
+#include "logistics/conference/FormLancConfCega.h"
+#include "support/JanelaTeste.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+class FormLancConfCegaTest : public CarregamentoTeste {
+protected:
+    void SetUp() override
+    {
+        CarregamentoTeste::SetUp();
+        RespondedorDialogos::instancia().limpar();
+        ExecutarComando(QStringLiteral("insert into pro (procod, prodes) values (35800, 'ARROZ LANCADO'), (35810, 'FEIJAO LANCADO'), "
+                                       "(35820, 'SAL LANCADO') on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into uve (uveprocod, uvecod, uvedes, uvecodbar) values (35800, 35801, 'FD', '0358001'), "
+                                       "(35810, 35811, 'CX', '358110'), (35820, 35821, 'UN', '358210') on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod) select :0, p from unnest(array[35800, 35810, 35820]) p "
+                                       "on conflict do nothing"),
+                        Empresa1);
+        carregamento = InserirCarregamento(Empresa1, QStringLiteral("MP"));
+        ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvcarcod, pvsta) values (35801, :0, :1, 'MP'), (35802, :2, :3, 'MP')"),
+                        QVariantList{Empresa1, carregamento, Empresa1, carregamento});
+        ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviqtde, pviqtdeate) values "
+                                       "(35801, :0, 35800, 35801, 2, 2), (35802, :1, 35800, 35801, 1, 1), (35801, :2, 35810, 35811, 6, 6), "
+                                       "(35802, :3, 35820, 35821, 4, 4)"),
+                        QVariantList{Empresa1, Empresa1, Empresa1, Empresa1});
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+        EXPECT_EQ(RespondedorDialogos::instancia().pendentes(), 0);
+        CarregamentoTeste::TearDown();
+    }
+    void modo(int acumula) { ExecutarComando(QStringLiteral("update conf set conf_tipo_conf_cega = 1, conf_modo_produto = :0 where confempparcod = :1"), {acumula, Empresa1}); }
+    static void ler(TFormLancConfCega &j, const QString &codigo)
+    {
+        j.Editcodpro->setText(codigo);
+        QTest::keyClick(j.Editcodpro, Qt::Key_Return);
+    }
+    static QString itens(int cccod)
+    {
+        return ValorTexto(SelecionarValor(QStringLiteral(
+            "select string_agg(cciprocod || ':' || cciqtde::int, ' ' order by cciprocod) from cci where ccicccod = :0"), cccod));
+    }
+    int carregamento = 0;
+};
+
+TEST_F(FormLancConfCegaTest, AcumuladoLeituraPorLeitura)
+{
+    modo(1);
+    TFormLancConfCega janela;
+    auto &r = RespondedorDialogos::instancia();
+    EXPECT_TRUE(janela.gpCarregamento->isVisibleTo(&janela));
+    EXPECT_FALSE(janela.EditQtde->isVisibleTo(&janela));
+    janela.tbNovoClick();
+    ASSERT_TRUE(janela.editando());
+    const int cccod = janela.DM->Conferencia().Codigo;
+    ASSERT_GT(cccod, 0);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select ccsta || cccarcod from confcega where cccod = :0"), cccod)), QStringLiteral("AA0"));
+
+    // a reading before the loading is chosen
+    r.responder(QStringLiteral("OK"));
+    ler(janela, QStringLiteral("0358001"));
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("É necessário escolher um carregamento."));
+
+    janela.DBEdit1->setText(QString::number(carregamento));
+    ASSERT_TRUE(janela.DBEditCodigoExit());
+    EXPECT_EQ(janela.EditCarSta->text(), QStringLiteral("MP"));
+    for (int i = 0; i < 3; ++i) ler(janela, QStringLiteral("0358001"));
+    ASSERT_EQ(janela.DBGrid1->rowCount(), 1);
+    EXPECT_EQ(janela.DBGrid1->item(0, 4)->text(), QStringLiteral("3,00"));
+    EXPECT_TRUE(janela.DBEdit1->isReadOnly()) << "the loading is fixed once something was counted";
+    r.responder(QStringLiteral("OK"));
+    ler(janela, QStringLiteral("0358001"));
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("A quantidade informada é SUPERIOR à quantidade requisitada!"));
+    // the barcode is text: without its leading zero it is not in the loading
+    ler(janela, QStringLiteral("358001"));
+    EXPECT_EQ(janela.EditProDes->text(), QStringLiteral("Produto não presente nesse romaneio."));
+    EXPECT_TRUE(janela.Editcodpro->text().isEmpty());
+    EXPECT_EQ(itens(cccod), QStringLiteral("35800:3"));
+
+    ASSERT_TRUE(janela.tbGravarClick());
+    EXPECT_FALSE(janela.editando());
+    EXPECT_EQ(itens(cccod), QStringLiteral("35800:3 35810:0 35820:0"));
+    EXPECT_EQ(janela.DBGrid1->rowCount(), 3);
+    EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select cccarcod from confcega where cccod = :0"), cccod)), carregamento);
+
+    r.responder(QStringLiteral("Sim"));
+    r.responder(QStringLiteral("OK"));
+    janela.tbExcluirClick();
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Conferência excluída com sucesso!"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select ccsta from confcega where cccod = :0"), cccod)), QStringLiteral("EX"));
+    EXPECT_EQ(janela.DBGrid1->rowCount(), 0);
+    EXPECT_FALSE(janela.AbrirConferencia(cccod)) << "an excluded conference is not opened";
+}
+
+TEST_F(FormLancConfCegaTest, DigitadoSubstituiAQuantidade)
+{
+    modo(0);
+    TFormLancConfCega janela;
+    auto &r = RespondedorDialogos::instancia();
+    EXPECT_TRUE(janela.EditQtde->isVisibleTo(&janela));
+    janela.tbNovoClick();
+    const int cccod = janela.DM->Conferencia().Codigo;
+    janela.DBEdit1->setText(QString::number(carregamento));
+    ASSERT_TRUE(janela.DBEditCodigoExit());
+    ler(janela, QStringLiteral("358110"));
+    EXPECT_EQ(janela.EditProDes->text(), QStringLiteral("FEIJAO LANCADO"));
+    janela.EditQtde->setText(QStringLiteral("0"));
+    r.responder(QStringLiteral("OK"));
+    QTest::keyClick(janela.EditQtde, Qt::Key_Return);
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("A quantidade deve ser maior que zero!"));
+    janela.EditQtde->setText(QStringLiteral("5"));
+    QTest::keyClick(janela.EditQtde, Qt::Key_Return);
+    EXPECT_EQ(itens(cccod), QStringLiteral("35810:5"));
+
+    // the same product again: "Alterar" brings its quantity, the typed one replaces it
+    r.responder(QStringLiteral("Alterar"));
+    ler(janela, QStringLiteral("358110"));
+    EXPECT_EQ(janela.EditQtde->text(), QStringLiteral("5,00"));
+    janela.EditQtde->setText(QStringLiteral("2"));
+    QTest::keyClick(janela.EditQtde, Qt::Key_Return);
+    EXPECT_EQ(itens(cccod), QStringLiteral("35810:2"));
+    r.responder(QStringLiteral("OK"));
+    janela.EditQtde->setText(QStringLiteral("7"));
+    janela.Editcodpro->setText(QStringLiteral("35810"));
+    janela.EditEmb->setText(QStringLiteral("35811"));
+    QTest::keyClick(janela.EditQtde, Qt::Key_Return);
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("A quantidade informada é SUPERIOR à quantidade requisitada!"));
+    EXPECT_EQ(itens(cccod), QStringLiteral("35810:2"));
+}
+
+} // namespace
