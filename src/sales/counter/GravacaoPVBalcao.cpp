@@ -135,7 +135,7 @@ SomasAtendimento AtenderItensPedidoBalcao(const TCabecalhoBalcao &c, const Dados
 }
 
 // The counter order's own loading, numbered under the company's lock.
-int GerarCarregamentoBalcao(int empresa, int pedido)
+int GerarCarregamentoBalcao(int empresa, int pedido, int funcionario)
 {
     const int numero = ValorInteiro(SelecionarValor(QStringLiteral("select f_proximo_carnum(:0)"), empresa));
     const int car = ValorInteiro(SelecionarValor(
@@ -143,7 +143,7 @@ int GerarCarregamentoBalcao(int empresa, int pedido)
                        "carveicod, carmotparcod, car_conf_cega_liberado, carobs, carnum) "
                        "values (:0, now(), 'CARREGAMENTO VIA PEDIDO BALCAO', :1, nextval('car_carcod_seq'), 'MT', null, 'F', null, null, null, 'N', "
                        "'Carregamento Balcão', :2) returning carcod"),
-        {FuncionarioUsuarioLogado(), empresa, numero}));
+        {funcionario, empresa, numero}));
     ExecutarComando(QStringLiteral("update pv set pvcarcod = :0 where pvcod = :1 and pvempparcod = :2"), {car, pedido, empresa});
     return car;
 }
@@ -153,6 +153,7 @@ int GerarCarregamentoBalcao(int empresa, int pedido)
 ResultadoGravacaoBalcao GravarPedidoBalcao(const TCabecalhoBalcao &c, int usuario, const std::function<bool(const QString &)> &confirmar)
 {
     const DadosGravacaoBalcao d = LerDadosGravacaoBalcao(c);
+    const int funcionario = FuncionarioUsuarioLogado();   // read once: a statement each call
     QString status = c.status.isEmpty() ? d.statusBanco : c.status;
     const bool orcamento = status == QLatin1String("AP");
 
@@ -172,7 +173,7 @@ ResultadoGravacaoBalcao GravarPedidoBalcao(const TCabecalhoBalcao &c, int usuari
         // credit of a term sale that holds stock
         if (PedidoReservaEstoque(d.statusOperacao, status) && d.prazoMedio > 0) {
             creditoDisponivel = CreditoDisponivel(c.cliente, 0);
-            if (d.subtotal > creditoDisponivel && !PossuiDireitoAutorizacaoDesconto(FuncionarioUsuarioLogado())) {
+            if (d.subtotal > creditoDisponivel && !PossuiDireitoAutorizacaoDesconto(funcionario)) {
                 const QString recusa = QStringLiteral("Valor ultrapassa o limite de crédito disponível do cliente ou o cliente não possui nenhum limite disponível.\r\nValor:  ")
                     + d.subtotal.paraTextoBR(2) + QStringLiteral("\r\nLimite: ") + creditoDisponivel.paraTextoBR(2) + QStringLiteral("\r\n");
                 if (!d.usaSolicitacao
@@ -236,54 +237,45 @@ ResultadoGravacaoBalcao GravarPedidoBalcao(const TCabecalhoBalcao &c, int usuari
         }
         const Decimal frete = ValorDecimal(atual.value(3));
         const Decimal seguro = ValorDecimal(atual.value(4));
-        ExecutarComando(
-            QStringLiteral("update pv set pvcliparcod = :0, pvrcaparcod = :1, pvopnfcod = :2, pvplpgcod = :3, pvtccod = :4, pvnomecliente = :5, "
+        // the hand-over to the cash desk goes with the header, held by this transaction: an
+        // approved order ("AA") not blocked is saved as "MP" with its status history
+        r.entregueCaixa = status == QLatin1String("AA") && !r.bloqueado;
+        SelecionarValor(
+            QStringLiteral("with u as (update pv set pvcliparcod = :0, pvrcaparcod = :1, pvopnfcod = :2, pvplpgcod = :3, pvtccod = :4, pvnomecliente = :5, "
                            "pvecfcpf = :6, pvindice = cast(:7 as numeric), pvdtprog = coalesce(cast(:8 as date), pvdtprog, current_date), "
                            "pvsta = :9, pvsit = :10, pvbloq = :11, "
                            "pvsupparcod = case when :12 > 0 then (select rcasupparcod from rca where rcaparcod = :13) else pvsupparcod end, "
                            "pvvltotal = cast(:14 as numeric), pvvltotalate = cast(:15 as numeric), pvvltotalatecar = cast(:16 as numeric), "
-                           "pvaltusuparcod = :17, pvalthorario = now(), pvusuparcodalterando = 0 where pvcod = :18 and pvempparcod = :19"),
+                           "pvaltusuparcod = :17, pvalthorario = now(), pvusuparcodalterando = 0 where pvcod = :18 and pvempparcod = :19 "
+                           "returning pvcod, pvempparcod), "
+                           "f as (update pvs set pvsdhf = now() from u where cast(:20 as boolean) and pvspvempparcod = u.pvempparcod "
+                           "and pvspvcod = u.pvcod and pvsdhf is null), "
+                           "h as (insert into pvs (pvspvempparcod, pvspvcod, pvsparcod, pvspvsta, pvsobs) "
+                           "select pvempparcod, pvcod, :21, 'MP', :22 from u where cast(:23 as boolean)) "
+                           "select count(*) from u"),
             {c.cliente, c.rca, CodigoOuNulo(c.operacao), c.plano, c.cobranca, c.nomeConsumidor.left(254), c.cpfConsumidor.trimmed().left(20),
-             NumeroBalcao(c.indice), c.programado.isValid() ? QVariant(c.programado) : QVariant(QMetaType(QMetaType::QDate)), status,
-             SituacaoPedidoParaTexto(SituacaoPedidoPorStatus(status)), r.bloqueado ? QStringLiteral("S") : QStringLiteral("N"), c.rca, c.rca,
-             NumeroBalcao(s.pedido + frete), NumeroBalcao(s.atendido + frete), NumeroBalcao(s.carregamento + frete + seguro), FuncionarioUsuarioLogado(),
-             c.pedido, c.empresa});
+             NumeroBalcao(c.indice), c.programado.isValid() ? QVariant(c.programado) : QVariant(QMetaType(QMetaType::QDate)),
+             r.entregueCaixa ? QStringLiteral("MP") : status, SituacaoPedidoParaTexto(SituacaoPedidoPorStatus(status)),
+             r.bloqueado ? QStringLiteral("S") : QStringLiteral("N"), c.rca, c.rca, NumeroBalcao(s.pedido + frete), NumeroBalcao(s.atendido + frete),
+             NumeroBalcao(s.carregamento + frete + seguro), funcionario, c.pedido, c.empresa, r.entregueCaixa, funcionario,
+             QStringLiteral("Pedido enviado ao Caixa Balcão"), r.entregueCaixa});
         if (d.regraDesconto > 0) ExecutarComando(QStringLiteral("update descontopv set descpvsta = 'U' where descpvcod = :0 "), d.regraDesconto);
         // the freight shared over the served items and the order's reservation (the header
         // update above also released the edit marker)
         ExecutarComando(QStringLiteral("select f_ratear_frete_pedido(:0), f_tratar_reserva(:1, :2)"), {c.pedido, c.empresa, c.pedido});
         // the order's own loading, once: the order row is held, so a second save finds it set
         if (d.canal == QLatin1String("BL") && statusEscolhido == QLatin1String("AA") && ValorInteiro(atual.value(2)) <= 0)
-            r.carregamento = GerarCarregamentoBalcao(c.empresa, c.pedido);
+            r.carregamento = GerarCarregamentoBalcao(c.empresa, c.pedido, funcionario);
         transacao.confirmar();
     }
-    r.status = status;
+    r.status = r.entregueCaixa ? QStringLiteral("MP") : status;
     if (r.restricao)
         r.mensagens << QStringLiteral("Alguns itens foram cortados pela regra de Restrição de Venda.\r\nVerifique a guia Itens para mais informações.");
     if (r.cortados) r.mensagens << QStringLiteral("Houve cortes em alguns produtos, verifique a guia de itens para mais informações.");
     if (r.bloqueado) r.mensagens << QStringLiteral("Pedido bloqueado pois existem descontos especiais ainda não autorizados.");
 
-    // hand-over to the cash desk: one statement, only from "AA" and not blocked
     if (status != QLatin1String("AP") && status != QLatin1String("AB")) {
-        if (r.bloqueado) {
-            r.mensagens << QStringLiteral("Pedido pendente de autorização de desconto!");
-        } else {
-            // one statement: the move and its status history, or nothing
-            r.entregueCaixa =
-                ValorInteiro(SelecionarValor(
-                    QStringLiteral("with m as (update pv set pvsta = 'MP', pvaltusuparcod = :0, pvalthorario = now() "
-                                   "  where pvcod = :1 and pvempparcod = :2 and pvsta = 'AA' and coalesce(pvbloq, 'N') = 'N' returning pvcod, pvempparcod), "
-                                   "f as (update pvs set pvsdhf = now() from m where pvspvempparcod = m.pvempparcod and pvspvcod = m.pvcod and pvsdhf is null), "
-                                   "h as (insert into pvs (pvspvempparcod, pvspvcod, pvsparcod, pvspvsta, pvsobs) "
-                                   "  select pvempparcod, pvcod, :3, 'MP', :4 from m) "
-                                   "select count(*) from m"),
-                    {FuncionarioUsuarioLogado(), c.pedido, c.empresa, FuncionarioUsuarioLogado(), QStringLiteral("Pedido enviado ao Caixa Balcão")}))
-                > 0;
-            if (r.entregueCaixa) r.status = QStringLiteral("MP");
-            else if (ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0 and pvempparcod = :1"), {c.pedido, c.empresa}))
-                     == QLatin1String("CX"))
-                r.mensagens << QStringLiteral("Pedido já está no caixa!");
-        }
+        if (r.bloqueado) r.mensagens << QStringLiteral("Pedido pendente de autorização de desconto!");
         if (!r.bloqueado && r.status != QLatin1String("AP") && r.status != QLatin1String("AB")) {
             // the order is saved whatever the print does
             try {
