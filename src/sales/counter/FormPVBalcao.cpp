@@ -1,5 +1,8 @@
 #include "sales/counter/FormPVBalcao.h"
 
+#include "framework/search/PesquisarCodigo.h"
+#include "sales/counter/CodigoProdutoBalcao.h"
+
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/data/FormatoCampo.h"
@@ -15,6 +18,7 @@
 #include "shell/DespachoRotinas.h"
 #include "shell/Login.h"
 
+#include <QCloseEvent>
 #include <QShowEvent>
 #include <algorithm>
 #include <QTimer>
@@ -82,6 +86,14 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     auto *itens = new QHBoxLayout;
     EditProCod = EditBalcao(this, "EditProCod");
     EditEmbalagem = EditBalcao(this, "EditUVECod");
+    bbPro = new QToolButton(this);
+    bbPro->setObjectName(QStringLiteral("bbPro"));
+    bbPro->setText(TextoModoCodigoProduto(LerModoCodigoProduto()));
+    bbPro->setFocusPolicy(Qt::NoFocus);
+    bbseta = new QToolButton(this);
+    bbseta->setObjectName(QStringLiteral("bbseta"));
+    bbseta->setArrowType(Qt::DownArrow);
+    bbseta->setFocusPolicy(Qt::NoFocus);
     EditVlProduto = EditBalcao(this, "EditVlProduto", true);
     EditPercDescAplicado = EditBalcao(this, "EditPercDescAplicado");
     EditVlVenda = EditBalcao(this, "EditVlVenda");
@@ -90,6 +102,10 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
                                 std::pair{"%Desc.Apl", EditPercDescAplicado}, std::pair{"Vl.Venda", EditVlVenda}, std::pair{"Quantidade", EditQtde}}) {
         itens->addWidget(new QLabel(QString::fromUtf8(rotulo), this));
         itens->addWidget(edit);
+        if (edit == EditProCod) {
+            itens->addWidget(bbPro);
+            itens->addWidget(bbseta);
+        }
     }
     v->addLayout(itens);
     GradeItens = new QTableWidget(0, 5, this);
@@ -127,6 +143,11 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     });
     connect(EditCliente, &QLineEdit::editingFinished, this, [this] { CarregarCliente(); });
     connect(EditEmbalagem, &QLineEdit::editingFinished, this, [this] { CarregarPrecoProduto(); });
+    connect(EditProCod, &QLineEdit::editingFinished, this, [this] {
+        if (EditProCod->isModified()) LocalizarProdutoDigitado();
+        EditProCod->setModified(false);
+    });
+    connect(bbseta, &QToolButton::clicked, this, [this] { bbsetaClick(); });
     connect(EditPercDescAplicado, &QLineEdit::editingFinished, this, [this] {
         EditVlVenda->setText(VendaComDesconto(m_linha.tabela, LerNumeroDigitado(EditPercDescAplicado->text())).paraTextoBR(2));
     });
@@ -420,6 +441,10 @@ void TFormPVBalcao::keyPressEvent(QKeyEvent *e)
         tbAutorizacaoClick();
         return;
     }
+    if (e->key() == Qt::Key_Down) {
+        bbsetaClick();
+        return;
+    }
     if (e->key() == Qt::Key_Escape) {
         if (m_ctx.pedido > 0)
             Desistir(true);
@@ -436,4 +461,47 @@ void TFormPVBalcao::showEvent(QShowEvent *e)
     if (m_recuperacaoVerificada) return;
     m_recuperacaoVerificada = true;
     QTimer::singleShot(0, this, [this] { VerificarPedidoDigitacao(); });
+}
+
+bool TFormPVBalcao::LocalizarProdutoDigitado()
+{
+    if (m_ctx.pedido <= 0) return false;
+    const QString codigo = EditProCod->text().trimmed();
+    if (codigo.isEmpty()) {
+        EditEmbalagem->clear();
+        return false;
+    }
+    const ModoCodigoProduto modo = ModoCodigoProdutoDeTexto(bbPro->text());
+    std::vector<TEmbalagemLocalizada> achados;
+    try {
+        achados = ::LocalizarProdutoDigitado(m_ctx.empresa, EditRca->text().toInt(), modo, codigo);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    if (achados.size() == 1) {
+        EditProCod->setText(QString::number(achados.front().produto));
+        EditEmbalagem->setText(QString::number(achados.front().embalagem));
+        return CarregarPrecoProduto();
+    }
+    // none or several packagings: the search, narrowed by the code when several
+    EditEmbalagem->clear();
+    const QString filtro = achados.empty() ? QString() : codigo;
+    if (!PesquisarCodigo(nullptr, {EditProCod, EditEmbalagem}, {}, SQLBuscaProdutoBalcao(modo), true, true, true,
+                         ParametrosBuscaProdutoBalcao(m_ctx.empresa, EditRca->text().toInt(), filtro)))
+        return false;
+    return CarregarPrecoProduto();
+}
+
+void TFormPVBalcao::bbsetaClick()
+{
+    bbPro->setText(TextoModoCodigoProduto(ProximoModoCodigoProduto(ModoCodigoProdutoDeTexto(bbPro->text()))));
+    if (EditProCod->isEnabled()) EditProCod->setFocus();
+}
+
+void TFormPVBalcao::closeEvent(QCloseEvent *e)
+{
+    // each user finds the code mode he used last
+    GravarModoCodigoProduto(ModoCodigoProdutoDeTexto(bbPro->text()));
+    QWidget::closeEvent(e);
 }

@@ -22,6 +22,11 @@ public:
     bool CarregarCliente();
     // The product typed: its price row into the editor.
     bool CarregarPrecoProduto();
+    // The code typed, by the mode of "bbPro": one packaging fills the editor and its price; none
+    // or several open the product search. True when the editor got a product.
+    bool LocalizarProdutoDigitado();
+    // Down arrow / "bbseta": "Pro." -> "Ref." -> "C.B." -> "Pro.".
+    void bbsetaClick();
     // Enter in the quantity: checks and writes the item.
     bool IncluirItem();
     // Esc while typing: "Deseja realmente desistir da operação?".
@@ -68,10 +73,13 @@ public:
     QToolButton *tbMapearPedido = nullptr;
     QToolButton *tbCaixaBalcao = nullptr;
     QToolButton *bbDetalheBloqueio = nullptr;
+    QToolButton *bbPro = nullptr;    // caption: the product-code mode
+    QToolButton *bbseta = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
 
 private:
     void GravarCabecalho();

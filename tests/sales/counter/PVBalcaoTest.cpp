@@ -5,11 +5,14 @@
 
 #include "framework/db/Consulta.h"
 #include "framework/forms/AberturaJanelas.h"
+#include "sales/counter/CodigoProdutoBalcao.h"
 #include "sales/counter/FormPVBalcao.h"
 #include "support/RespondedorDialogos.h"
 #include "sales/orders/ServicoAutorizacaoDesconto.h"
 
 #include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -380,6 +383,67 @@ TEST_F(PVBalcaoTest, JanelaGravaEEntregaAoCaixa)
     EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Pedido já foi Separado. Solicite ao supervisor a alteração do pedido."));
     EXPECT_EQ(r.naoEsperados(), 0);
     DefinirAberturaGerenciadorImpressao({});
+}
+
+} // namespace
+
+namespace {
+
+// The code typed by the mode of "bbPro": product code, reference, bar code; only sellable
+// packagings with a sellable stock row of the company, within the seller's product list.
+TEST_F(PVBalcaoTest, CodigoPorModoEmbalagensVendaveis)
+{
+    using M = ModoCodigoProduto;
+    const auto achados = [](M modo, const char *codigo) {
+        std::vector<int> r;
+        for (const TEmbalagemLocalizada &e : LocalizarProdutoDigitado(7400, 7402, modo, QString::fromLatin1(codigo))) r.push_back(e.embalagem);
+        return r;
+    };
+    struct Caso {
+        M modo;
+        const char *codigo;
+        std::vector<int> esperadas;
+    };
+    const auto conferir = [&](std::initializer_list<Caso> casos) {
+        for (const Caso &c : casos) EXPECT_EQ(achados(c.modo, c.codigo), c.esperadas) << TextoModoCodigoProduto(c.modo).toStdString() << " " << c.codigo;
+    };
+    conferir({{M::Produto, "7500", {75001}}, {M::Referencia, "REF-B", {75001}}, {M::CodigoBarras, "7890000075001", {75001}},
+              {M::Produto, "REF-B", {}}, {M::Referencia, "7500", {}}, {M::Produto, "", {}}, {M::Produto, "7599", {}}});
+    // a second sellable packaging; one not sellable; a product whose stock row is not for sale
+    ExecutarTodos({QStringLiteral("insert into uve (uvecod, uveprocod, uvemult, uvedispven, uvedes, uveun, uvecodbar) values "
+                                  "(75002, 7500, 6, 'S', 'FARDO', 'FD', '7890000075002'), (75003, 7500, 12, 'N', 'PALETE', 'PL', null)"),
+                   QStringLiteral("update est set estdispven = 'N' where estempparcod = 7400 and estprocod = 7501")});
+    conferir({{M::Produto, "7500", {75001, 75002}}, {M::CodigoBarras, "7890000075002", {75002}}, {M::Produto, "7501", {}}});
+    // the seller's own list leaves out what it does not hold
+    ExecutarComando(QStringLiteral("insert into rcapro (rcaprorcaparcod, rcaproprocod) values (7402, 7502)"));
+    conferir({{M::Produto, "7500", {}}, {M::Produto, "7502", {75021}}});
+
+    // the mode cycles, and each user finds the last one
+    EXPECT_EQ(ProximoModoCodigoProduto(M::Produto), M::Referencia);
+    EXPECT_EQ(ProximoModoCodigoProduto(M::Referencia), M::CodigoBarras);
+    EXPECT_EQ(ProximoModoCodigoProduto(M::CodigoBarras), M::Produto);
+    const M antes = LerModoCodigoProduto();
+    ExecutarTodos({QStringLiteral("delete from rcapro"), QStringLiteral("delete from uve where uvecod in (75002, 75003)")});
+    {
+        TFormPVBalcao janela;
+        janela.bbPro->setText(QStringLiteral("Pro."));
+        QTest::keyClick(&janela, Qt::Key_Down);
+        EXPECT_EQ(janela.bbPro->text(), QStringLiteral("Ref."));
+        digitarCabecalhoEProduto(janela);
+        if (HasFatalFailure()) return;
+        // a reference of one sellable packaging fills the editor with its price
+        janela.EditProCod->setText(QStringLiteral("REF-B"));
+        janela.EditEmbalagem->clear();
+        janela.EditVlProduto->clear();
+        ASSERT_TRUE(janela.LocalizarProdutoDigitado());
+        EXPECT_EQ(janela.EditProCod->text(), QStringLiteral("7500"));
+        EXPECT_EQ(janela.EditEmbalagem->text(), QStringLiteral("75001"));
+        EXPECT_EQ(janela.EditVlProduto->text(), QStringLiteral("12,50"));
+        janela.Desistir(false);
+        janela.close();
+    }
+    EXPECT_EQ(LerModoCodigoProduto(), M::Referencia);
+    GravarModoCodigoProduto(antes);
 }
 
 } // namespace
