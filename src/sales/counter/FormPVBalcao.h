@@ -7,6 +7,7 @@
 
 class QLabel;
 class QLineEdit;
+class QTabWidget;
 class QTableWidget;
 class QToolButton;
 
@@ -27,6 +28,8 @@ public:
     bool LocalizarProdutoDigitado();
     // Down arrow / "bbseta": "Pro." -> "Ref." -> "C.B." -> "Pro.".
     void bbsetaClick();
+    // F7, F8, F9: the seller's debit/credit, the customer's statement, his purchases.
+    void MostrarConsulta(int pagina);
     // Enter in the quantity: checks and writes the item.
     bool IncluirItem();
     // Esc while typing: "Deseja realmente desistir da operação?".
@@ -75,6 +78,9 @@ public:
     QToolButton *bbDetalheBloqueio = nullptr;
     QToolButton *bbPro = nullptr;    // caption: the product-code mode
     QToolButton *bbseta = nullptr;
+    QTabWidget *PageControlConsultas = nullptr;   // F7, F8, F9
+    QTableWidget *GradeDebCred = nullptr, *GradeExtrato = nullptr, *GradeCompras = nullptr, *GradeItensCompra = nullptr;
+    QLabel *LabelSaldoDebCred = nullptr, *LabelResumoCliente = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

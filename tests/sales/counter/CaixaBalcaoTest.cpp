@@ -93,6 +93,16 @@ protected:
         for (const TPedidoCaixa &p : fila) r.push_back(p.pedido);
         return r;
     }
+    // The invoice just made, as the settlement lists it.
+    static TDocumentoMarcado notaMarcada(const ResultadoFaturamentoCaixa &r)
+    {
+        TDocumentoMarcado nota;
+        nota.tipo = QStringLiteral("NF");
+        nota.empresa = 7800;
+        nota.codigo = r.notaFiscal;
+        nota.numero = r.numero;
+        return nota;
+    }
     static QString recusaFaturamento(const TPedidoCaixa &p)
     {
         try {
@@ -270,11 +280,7 @@ TEST_F(CaixaBalcaoTest, EfetivacaoDaNotaNoCaixa)
     const ResultadoFaturamentoCaixa r = FaturarPedidoCaixa(linha(pedido), {}, {});
     ASSERT_GT(r.notaFiscal, 0);
     const int carregamento = Contar(QStringLiteral("select coalesce(nfcarcod, 0) from nf where nfcod = :0"), r.notaFiscal);
-    TDocumentoMarcado nota;
-    nota.tipo = QStringLiteral("NF");
-    nota.empresa = 7800;
-    nota.codigo = r.notaFiscal;
-    nota.numero = r.numero;
+    const TDocumentoMarcado nota = notaMarcada(r);
 
     // a closed cash box: refused, nothing written
     TDesdobramentoEfetivacao fechado;
@@ -534,13 +540,8 @@ TEST_F(CaixaBalcaoTest, DocumentoChequeETroco)
     ExecutarComando(QStringLiteral("update pv set pvtccod = 7811, pvcarcod = 7853 where pvcod = :0"), pedido);
     const ResultadoFaturamentoCaixa fat = FaturarPedidoCaixa(linha(pedido), {}, {});
     ASSERT_GT(fat.notaFiscal, 0);
-    TDocumentoMarcado nota;
-    nota.tipo = QStringLiteral("NF");
-    nota.empresa = 7800;
-    nota.codigo = fat.notaFiscal;
-    nota.numero = fat.numero;
     TDesdobramentoEfetivacao d;
-    d.Carregar(OrigemNotaFiscal, {nota});
+    d.Carregar(OrigemNotaFiscal, {notaMarcada(fat)});
     d.MarcarTodos(true);
     d.NovoDocumento();
     TDataSet &doc = d.Documentos;
