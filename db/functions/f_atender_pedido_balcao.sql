@@ -15,7 +15,10 @@ create or replace function f_atender_pedido_balcao(p_empresa integer, p_pedido i
                                                    p_contabil boolean, p_trava boolean,
                                                    out cortados boolean, out restricao boolean, out linhas integer[],
                                                    out vl_pedido numeric, out vl_atendido numeric)
-language plpgsql volatile as $$
+language plpgsql volatile
+-- the serving statement costs far more to plan than to run: planned once per session
+set plan_cache_mode = force_generic_plan
+as $$
 begin
     perform 1 from est
       where estempparcod = p_empresa
