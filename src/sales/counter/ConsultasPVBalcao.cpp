@@ -124,3 +124,14 @@ std::vector<TItemCompraBalcao> ItensCompraClienteBalcao(int nota)
     }
     return r;
 }
+
+QString ArquivoFotoProduto(int produto)
+{
+    const QVariantList linha =
+        SelecionarValor(QStringLiteral("select procod, coalesce(proarqfoto, '') from pro where procod = :0"), produto).toList();
+    if (ValorInteiro(linha.value(0)) <= 0)
+        throw Excecao(QStringLiteral("Não foi possível encontrar informações sobre o produto código:") + QString::number(produto));
+    const QString arquivo = ValorTexto(linha.value(1)).trimmed();
+    if (arquivo.isEmpty()) throw Excecao(QStringLiteral("O produto ") + QString::number(produto) + QStringLiteral(" não arquivo de imagem cadastrado"));
+    return arquivo;
+}

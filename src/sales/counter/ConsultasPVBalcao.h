@@ -59,3 +59,8 @@ struct TItemCompraBalcao {
 // F9: his invoices, newest first; the items of one of them.
 std::vector<TCompraClienteBalcao> HistoricoComprasClienteBalcao(int cliente);
 std::vector<TItemCompraBalcao> ItensCompraClienteBalcao(int nota);
+
+// F11: the product's photo file; an unknown product ("Não foi possível encontrar informações
+// sobre o produto código:") or one without a file name ("O produto n não arquivo de imagem
+// cadastrado") raises.
+QString ArquivoFotoProduto(int produto);

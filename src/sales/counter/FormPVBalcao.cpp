@@ -3,6 +3,7 @@
 #include "framework/search/PesquisarCodigo.h"
 #include "sales/counter/CodigoProdutoBalcao.h"
 #include "sales/counter/ConsultasPVBalcao.h"
+#include "framework/forms/AberturaJanelasBalcao.h"
 
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
@@ -502,6 +503,10 @@ void TFormPVBalcao::keyPressEvent(QKeyEvent *e)
         bbsetaClick();
         return;
     }
+    if (e->key() == Qt::Key_F11) {
+        ExibirImagemProdutoAtual();
+        return;
+    }
     if (e->key() >= Qt::Key_F7 && e->key() <= Qt::Key_F9) {
         const int pagina = e->key() - Qt::Key_F7;
         if (PageControlConsultas->currentIndex() == pagina) MostrarConsulta(pagina);
@@ -615,6 +620,23 @@ void TFormPVBalcao::MostrarConsulta(int pagina)
             }
             if (!compras.empty()) GradeCompras->setCurrentCell(0, 0);
         }
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}
+
+void TFormPVBalcao::ExibirImagemProdutoAtual()
+{
+    // the product of the editor, else of the current item
+    int produto = EditProCod->text().trimmed().toInt();
+    if (produto <= 0 && GradeItens->currentRow() >= 0 && GradeItens->item(GradeItens->currentRow(), 0))
+        produto = GradeItens->item(GradeItens->currentRow(), 0)->text().toInt();
+    if (produto <= 0) {
+        MostrarMensagem(QStringLiteral("Selecione um produto na busca de produto ou no grid de Itens do Pedido"), tmAdvertencia);
+        return;
+    }
+    try {
+        ExibirImagemProduto(produto, this);
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
     }

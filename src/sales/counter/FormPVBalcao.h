@@ -30,6 +30,8 @@ public:
     void bbsetaClick();
     // F7, F8, F9: the seller's debit/credit, the customer's statement, his purchases.
     void MostrarConsulta(int pagina);
+    // F11: the photo of the editor's product, else of the current item.
+    void ExibirImagemProdutoAtual();
     // Enter in the quantity: checks and writes the item.
     bool IncluirItem();
     // Esc while typing: "Deseja realmente desistir da operação?".

@@ -1,11 +1,14 @@
 #include "sales/counter/RotinasBalcao.h"
 
+#include "framework/forms/AberturaJanelasBalcao.h"
 #include "sales/counter/FormCaixaBalcao.h"
 #include "sales/counter/FormPVBalcao.h"
+#include "sales/counter/FormPVImgPro.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasBalcao()
 {
     RegistrarRotina<TFormPVBalcao>(QStringLiteral("formpvbalcao"));
     RegistrarRotina<TFormCaixaBalcao>(QStringLiteral("formcaixabalcao"));
+    DefinirAberturaImagemProduto([](int produto, QWidget *pai) { TFormPVImgPro::ExibirImagem(produto, pai); });
 }

@@ -8,6 +8,8 @@
 #include "sales/counter/CodigoProdutoBalcao.h"
 #include "sales/counter/ConsultasPVBalcao.h"
 #include "sales/counter/FormPVBalcao.h"
+#include "sales/counter/FormPVImgPro.h"
+#include "framework/forms/AberturaJanelasBalcao.h"
 #include "support/RespondedorDialogos.h"
 #include "sales/orders/ServicoAutorizacaoDesconto.h"
 
@@ -509,6 +511,42 @@ TEST_F(PVBalcaoTest, ConsultasF7F8F9)
     EXPECT_EQ(janela.GradeCompras->rowCount(), 2);
     janela.GradeCompras->setCurrentCell(1, 0);
     EXPECT_EQ(janela.GradeItensCompra->rowCount(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// F11: the photo of the editor's product; none chosen, an unknown product, no file name and a
+// missing file are warnings and nothing opens.
+TEST_F(PVBalcaoTest, FotoDoProdutoF11)
+{
+    const auto recusa = [](int produto) {
+        try {
+            ArquivoFotoProduto(produto);
+            return QString();
+        } catch (const Excecao &e) {
+            return e.mensagem();
+        }
+    };
+    EXPECT_EQ(recusa(7599), QStringLiteral("Não foi possível encontrar informações sobre o produto código:7599"));
+    EXPECT_EQ(recusa(7500), QStringLiteral("O produto 7500 não arquivo de imagem cadastrado"));
+    ExecutarComando(QStringLiteral("update pro set proarqfoto = '/nao/existe/7500.jpg' where procod = 7500"));
+    EXPECT_EQ(ArquivoFotoProduto(7500), QStringLiteral("/nao/existe/7500.jpg"));
+
+    DefinirAberturaImagemProduto([](int produto, QWidget *pai) { TFormPVImgPro::ExibirImagem(produto, pai); });
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormPVBalcao janela;
+    r.responder(QStringLiteral("OK"));
+    QTest::keyClick(&janela, Qt::Key_F11);
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Selecione um produto na busca de produto ou no grid de Itens do Pedido"));
+    janela.EditProCod->setText(QStringLiteral("7500"));
+    r.responder(QStringLiteral("OK"));
+    QTest::keyClick(&janela, Qt::Key_F11);
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("O arquivo de imagem \"/nao/existe/7500.jpg\" não existe ou não está acessivel"));
+    EXPECT_EQ(r.pendentes(), 0);
+    DefinirAberturaImagemProduto({});
 }
 
 } // namespace
