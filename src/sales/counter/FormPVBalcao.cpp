@@ -631,13 +631,5 @@ void TFormPVBalcao::ExibirImagemProdutoAtual()
     int produto = EditProCod->text().trimmed().toInt();
     if (produto <= 0 && GradeItens->currentRow() >= 0 && GradeItens->item(GradeItens->currentRow(), 0))
         produto = GradeItens->item(GradeItens->currentRow(), 0)->text().toInt();
-    if (produto <= 0) {
-        MostrarMensagem(QStringLiteral("Selecione um produto na busca de produto ou no grid de Itens do Pedido"), tmAdvertencia);
-        return;
-    }
-    try {
-        ExibirImagemProduto(produto, this);
-    } catch (const Excecao &e) {
-        MostrarMensagem(e.mensagem(), tmAdvertencia);
-    }
+    ExibirImagemProdutoEscolhido(produto, this);
 }
