@@ -1,6 +1,7 @@
 #include "framework/forms/AberturaJanelasBalcao.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/forms/Mensagem.h"
 
 namespace {
 AberturaAnaliseGrupoCliente g_analiseGrupo;
@@ -27,6 +28,19 @@ void ExibirImagemProduto(int produto, QWidget *pai)
 {
     if (!g_imagemProduto) balcaoIndisponivel(QStringLiteral("A imagem do produto"));
     g_imagemProduto(produto, pai);
+}
+
+void ExibirImagemProdutoEscolhido(int produto, QWidget *pai)
+{
+    if (produto <= 0) {
+        MostrarMensagem(QStringLiteral("Selecione um produto na busca de produto ou no grid de Itens do Pedido"), tmAdvertencia);
+        return;
+    }
+    try {
+        ExibirImagemProduto(produto, pai);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
 }
 
 bool IncluirCestaPedido(int empresa, int pedido, QWidget *pai)

@@ -29,5 +29,8 @@ void DefinirAberturaIncluirCesta(AberturaIncluirCesta abertura);
 TAnaliseGrupoCliente AnalisarGrupoCliente(int cliente, QWidget *pai);
 // The product's picture, modally.
 void ExibirImagemProduto(int produto, QWidget *pai);
+// F11 of the order windows: the picture of the product chosen there; none (0) and any refusal
+// are shown as warnings.
+void ExibirImagemProdutoEscolhido(int produto, QWidget *pai);
 // "Incluir Cesta", modally.
 bool IncluirCestaPedido(int empresa, int pedido, QWidget *pai);

@@ -24,9 +24,11 @@ QString SelectFilaCaixa(const char *condicao)
                "coalesce(p.pvopnfcod, 0) as opnfcod, coalesce(o.opnfesp, '') as opnfesp, coalesce(p.pvcarcod, 0) as pvcarcod, "
                "coalesce(cli.clipz, 0) as clipz, "
                "(select coalesce(sum(x.pvivltotal), 0) from pvi x where x.pvipvcod = p.pvcod and x.pvipvempparcod = p.pvempparcod) as subtotal, "
+               "coalesce(l.locdes, '') as localidade, coalesce(m.mundes, '') as cidade, coalesce(m.munufsigla, '') as uf, "
                "coalesce(p.pvvlfrete, 0) as pvvlfrete, coalesce(p.pvvltotal, 0) as pvvltotal, coalesce(p.pvvltotalate, 0) as pvvltotalate, "
                "coalesce(p.pvvltotalatecar, 0) as pvvltotalatecar, coalesce(p.pvvldesc, 0) as pvvldesc, p.pvcadhorario "
                "from pv p left join par c on c.parcod = p.pvcliparcod left join cli on cli.cliparcod = p.pvcliparcod "
+               "left join mun m on m.muncod = cli.climuncodent left join loc l on l.loccod = cli.cliloccod "
                "left join par r on r.parcod = p.pvrcaparcod left join tc t on t.tccod = p.pvtccod left join opnf o on o.opnfcod = p.pvopnfcod "
                "where ")
         + QLatin1String(condicao)
@@ -61,6 +63,9 @@ std::vector<TPedidoCaixa> FilaCaixaBalcao(int empresa, bool outrasEmpresas)
         p.fantasia = q->texto(QStringLiteral("fantasia"));
         p.rca = q->texto(QStringLiteral("rca"));
         p.rcaCodigo = q->inteiro(QStringLiteral("pvrcaparcod"));
+        p.localidade = q->texto(QStringLiteral("localidade"));
+        p.cidade = q->texto(QStringLiteral("cidade"));
+        p.uf = q->texto(QStringLiteral("uf")).trimmed();
         p.status = q->texto(QStringLiteral("pvsta")).trimmed();
         p.canal = q->texto(QStringLiteral("pvcanal")).trimmed();
         p.bloqueado = q->texto(QStringLiteral("pvbloq")).trimmed() == QLatin1String("S");

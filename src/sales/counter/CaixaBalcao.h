@@ -26,6 +26,7 @@ struct TPedidoCaixa {
     QString fantasia;
     QString rca;
     int rcaCodigo = 0;
+    QString localidade, cidade, uf;   // the customer's locality, delivery municipality and its state
     QString status;
     QString canal;
     bool bloqueado = false;   // pvbloq "S"

@@ -1,6 +1,8 @@
 #include "sales/counter/FormCaixaBalcao.h"
 
 #include "framework/business/RotinasCaixa.h"
+#include "framework/data/Campo.h"
+#include "sales/counter/DocumentoCaixaBalcao.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/AberturaJanelas.h"
@@ -9,6 +11,8 @@
 #include "framework/session/Sessao.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
 
+#include <QAbstractItemModel>
+#include <QCloseEvent>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -87,7 +91,7 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : QWidget(pai)
                                 QStringLiteral("Número"), QStringLiteral("Sub Total"), QStringLiteral("Vl. Frete"), QStringLiteral("Total"),
                                 QStringLiteral("Vl.Atendido"), QStringLiteral("Cód.Cob"), QStringLiteral("Cob"), QStringLiteral("Cód.Pl.Pg."),
                                 QStringLiteral("Carreg"), QStringLiteral("Sta"), QStringLiteral("Cod. Operação"), QStringLiteral("Fantasia"),
-                                QStringLiteral("Vendedor")});
+                                QStringLiteral("Vendedor"), QStringLiteral("Localidade"), QStringLiteral("Cidade"), QStringLiteral("UF")});
     vp->addWidget(DBGridB, 3);
     auto *legenda = new QLabel(QStringLiteral("Legenda das Cores do Pedidos: <font color=red>Bloqueado</font> <font color=purple>Em Promoção</font> "
                                               "<font color=green>Pedido - NF</font> <font color=blue>Pedido - CF</font>"),
@@ -127,23 +131,49 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : QWidget(pai)
     filtros->addWidget(new QLabel(QStringLiteral("Cliente"), efetivacao));
     filtros->addWidget(EditDev);
     filtros->addWidget(EditDevDes);
+    const auto filtroNumero = [&](QLineEdit *&e, const char *nome, const char *rotulo) {
+        e = new QLineEdit(efetivacao);
+        e->setObjectName(QString::fromLatin1(nome));
+        e->setMaximumWidth(90);
+        filtros->addWidget(new QLabel(QString::fromUtf8(rotulo), efetivacao));
+        filtros->addWidget(e);
+    };
+    filtroNumero(EditCarCod, "EditCarCod", "Carregamento");
+    filtroNumero(EditRca, "EditRca", "Vendedor");
+    filtroNumero(EditNota, "EditNota", "Nota");
     ve->addLayout(filtros);
-    ve->addWidget(new QLabel(QStringLiteral("Notas com Contas"), efetivacao));
-    DBGridCPRPG = new QTableView(efetivacao);
+    PageControlNotas = new QTabWidget(efetivacao);
+    PageControlNotas->setObjectName(QStringLiteral("PageControlNotas"));
+    ve->addWidget(PageControlNotas, 1);
+    auto *comContas = new QWidget(PageControlNotas);
+    auto *vc = new QVBoxLayout(comContas);
+    DBGridCPRPG = new QTableView(comContas);
     DBGridCPRPG->setObjectName(QStringLiteral("DBGridCPRPG"));
-    ve->addWidget(DBGridCPRPG, 1);
+    vc->addWidget(DBGridCPRPG, 1);
     auto *barraDoc = new QHBoxLayout;
-    barraDoc->addWidget(new QLabel(QStringLiteral("Documentos"), efetivacao));
-    bbInserirDoc = BotaoCaixaBalcao(efetivacao, "bbInserirDoc", "&Inserir", "Novo documento para a parcela atual");
+    barraDoc->addWidget(new QLabel(QStringLiteral("Documentos"), comContas));
+    bbInserirDoc = BotaoCaixaBalcao(comContas, "bbInserirDoc", "&Inserir", "Novo documento para a parcela atual");
     barraDoc->addWidget(bbInserirDoc);
     barraDoc->addStretch();
-    ve->addLayout(barraDoc);
-    DBGridDoc = new QTableView(efetivacao);
+    vc->addLayout(barraDoc);
+    DBGridDoc = new QTableView(comContas);
     DBGridDoc->setObjectName(QStringLiteral("DBGridDoc"));
-    ve->addWidget(DBGridDoc, 1);
-    LabelTotais = new QLabel(efetivacao);
+    vc->addWidget(DBGridDoc, 1);
+    LabelTotais = new QLabel(comContas);
     LabelTotais->setObjectName(QStringLiteral("LabelTotais"));
-    ve->addWidget(LabelTotais);
+    vc->addWidget(LabelTotais);
+    PageControlNotas->addTab(comContas, QStringLiteral("Notas com Contas"));
+    auto *semContas = new QWidget(PageControlNotas);
+    auto *vs = new QVBoxLayout(semContas);
+    DBGridNF = GradeCaixaBalcao(semContas, "DBGridNF",
+                                {QString(), QStringLiteral("Dt. Emi."), QStringLiteral("Valor"), QStringLiteral("Número"), QStringLiteral("Cliente"),
+                                 QStringLiteral("Nome"), QStringLiteral("Rca"), QStringLiteral("Car.")});
+    DBGridNF->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vs->addWidget(DBGridNF, 1);
+    LabelTotaisNF = new QLabel(semContas);
+    LabelTotaisNF->setObjectName(QStringLiteral("LabelTotaisNF"));
+    vs->addWidget(LabelTotaisNF);
+    PageControlNotas->addTab(semContas, QStringLiteral("Notas sem Contas"));
     PageControl->addTab(efetivacao, QStringLiteral("Desdobramento"));
 
     // tab 2: report of the day's settlements
@@ -177,8 +207,17 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : QWidget(pai)
 
     connect(tbSelecionar, &QPushButton::clicked, this, [this] {
         if (PageControl->currentIndex() == 0) SelecionarPedidosPendentes();
+        else if (PageControl->currentIndex() == 1 && PageControlNotas->currentIndex() == 1) SelecionarNotasSemContas();
     });
-    connect(tbGravar, &QPushButton::clicked, this, [this] { EfetivarParcelas(); });
+    connect(tbGravar, &QPushButton::clicked, this, [this] {
+        if (PageControlNotas->currentIndex() == 1) GravarNotasSemContas();
+        else EfetivarParcelas();
+    });
+    connect(PageControlNotas, &QTabWidget::currentChanged, this, [this](int) { HabilitarGravar(); });
+    connect(DBGridNF, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { MarcarNotaSemContas(l); });
+    connect(DBGridNF->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
+        if (c == 0) MarcarTodasNotasSemContas();
+    });
     connect(tbDevolver, &QPushButton::clicked, this, [this] { DevolverPedidoAtual(); });
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(tbImprimir, &QPushButton::clicked, this, [this] { ImprimirDemonstrativo(); });
@@ -226,7 +265,7 @@ void TFormCaixaBalcao::MostrarFila()
         const QStringList textos{QString::number(p.empresa), QString::number(p.cliente), p.clienteNome, p.cadastro.toString(QStringLiteral("dd/MM/yyyy hh:mm")),
                                  QString::number(p.pedido), ValorCaixa(p.subtotal), ValorCaixa(p.frete), ValorCaixa(p.total), ValorCaixa(p.atendido),
                                  QString::number(p.cobranca), p.cobrancaDoc, QString::number(p.plano), QString::number(p.carregamento), p.status,
-                                 QString::number(p.operacao), p.fantasia, p.rca};
+                                 QString::number(p.operacao), p.fantasia, p.rca, p.localidade, p.cidade, p.uf};
         const QString cor = CorLinhaCaixa(p);
         for (int c = 0; c < ColunasFila; ++c) {
             auto *item = new QTableWidgetItem(textos.value(c));
@@ -366,9 +405,11 @@ void TFormCaixaBalcao::FaturarPedidoAtual()
         if (ExisteRegistro(QStringLiteral("select 1 from cpr where cprnfcod = :0"), r.notaFiscal)) {
             Desdobramento.Carregar(OrigemNotaFiscal, {nota});
             Desdobramento.MarcarTodos(true);
+            ConfigurarDocumentos();
             tbGravar->setEnabled(true);
         }
         m_paginaAnterior = 1;
+        PageControlNotas->setCurrentIndex(0);
         PageControl->setCurrentIndex(1);
         AtualizarTotais();
     } catch (const Excecao &e) {
@@ -434,6 +475,7 @@ void TFormCaixaBalcao::InserirDocumento()
     if (!Desdobramento.Carregado()) return;
     try {
         Desdobramento.NovoDocumento();
+        MostrarTroco(AjustarTrocoCheque(Desdobramento.Documentos));
         DBGridDoc->setFocus();
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmInformacao);
@@ -469,4 +511,119 @@ void TFormCaixaBalcao::AtualizarTotais()
         return;
     }
     LabelTotais->setText(QStringLiteral("Qtde.: %1   Total: %2").arg(Desdobramento.QuantidadeMarcadas(), 2, 10, QLatin1Char('0')).arg(ValorCaixa(Desdobramento.TotalMarcado())));
+}
+
+void TFormCaixaBalcao::ConfigurarDocumentos()
+{
+    for (const char *nome : {"doctccod", "docv", "doclanccredcli", "docbaicredcli", "doctroco", "docnum"})
+        Desdobramento.Documentos.campo(QLatin1String(nome)).aoMudar = [this](TCampo &c) { CelulaDocumentoAlterada(c); };
+    MostrarTroco(false);
+}
+
+void TFormCaixaBalcao::CelulaDocumentoAlterada(TCampo &campo)
+{
+    if (m_conferindo) return;
+    m_conferindo = true;
+    try {
+        SairCampoDocumentoCaixa(Desdobramento, campo);
+    } catch (const Abortar &) {
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    if (campo.nome() == QLatin1String("doctccod")) MostrarTroco(AjustarTrocoCheque(Desdobramento.Documentos));
+    m_conferindo = false;
+    AtualizarTotais();
+}
+
+void TFormCaixaBalcao::MostrarTroco(bool visivel)
+{
+    QAbstractItemModel *m = DBGridDoc->model();
+    if (!m) return;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == QLatin1String("Troco")) DBGridDoc->setColumnHidden(c, !visivel);
+}
+
+void TFormCaixaBalcao::SelecionarNotasSemContas()
+{
+    TFiltroNotasCaixa f;
+    f.carregamento = EditCarCod->text().trimmed().toInt();
+    f.vendedor = EditRca->text().trimmed().toInt();
+    f.cliente = EditDev->text().trimmed().toInt();
+    f.numero = EditNota->text().trimmed().toInt();
+    try {
+        NotasSemContas = NotasSemContasCaixa(EmpresaAtual, f);
+    } catch (const Excecao &e) {
+        NotasSemContas.clear();
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    m_marcaNotas = true;
+    MostrarNotasSemContas();
+    DBGridNF->setFocus();
+    HabilitarGravar();
+}
+
+void TFormCaixaBalcao::MostrarNotasSemContas()
+{
+    DBGridNF->setRowCount(int(NotasSemContas.size()));
+    for (int l = 0; l < int(NotasSemContas.size()); ++l) {
+        const TNotaSemContas &n = NotasSemContas[size_t(l)];
+        const QStringList t{n.marcada ? QStringLiteral("X") : QString(), n.emissao.toString(QStringLiteral("dd/MM/yyyy")), ValorCaixa(n.valor),
+                            QString::number(n.numero), QString::number(n.cliente), n.clienteNome, QString::number(n.vendedor),
+                            QString::number(n.carregamento)};
+        for (int c = 0; c < int(t.size()); ++c) DBGridNF->setItem(l, c, new QTableWidgetItem(t[c]));
+    }
+    LabelTotaisNF->setText(QStringLiteral("Qtde.: %1   Total: %2")
+                               .arg(QuantidadeNotasMarcadas(NotasSemContas), 2, 10, QLatin1Char('0'))
+                               .arg(ValorCaixa(TotalNotasMarcadas(NotasSemContas))));
+}
+
+void TFormCaixaBalcao::MarcarNotaSemContas(int linha)
+{
+    if (linha < 0 || linha >= int(NotasSemContas.size())) return;
+    NotasSemContas[size_t(linha)].marcada = !NotasSemContas[size_t(linha)].marcada;
+    MostrarNotasSemContas();
+    DBGridNF->setCurrentCell(linha, 0);
+}
+
+void TFormCaixaBalcao::MarcarTodasNotasSemContas()
+{
+    for (TNotaSemContas &n : NotasSemContas) n.marcada = m_marcaNotas;
+    m_marcaNotas = !m_marcaNotas;
+    MostrarNotasSemContas();
+}
+
+void TFormCaixaBalcao::GravarNotasSemContas()
+{
+    if (NotasSemContas.empty()) {
+        MostrarMensagem(QStringLiteral("Selecione pelo menos uma nota."), tmAdvertencia);
+        return;
+    }
+    if (QuantidadeNotasMarcadas(NotasSemContas) == 0) {
+        MostrarMensagem(QStringLiteral("Selecione pelo menos uma nota."), tmInformacao);
+        return;
+    }
+    // nothing is recorded for invoices without titles: the list is read again
+    SelecionarNotasSemContas();
+}
+
+void TFormCaixaBalcao::HabilitarGravar()
+{
+    tbGravar->setEnabled(PageControlNotas->currentIndex() == 1 ? !NotasSemContas.empty()
+                                                                : Desdobramento.Carregado() && !Desdobramento.Parcelas.Q.vazio());
+}
+
+void TFormCaixaBalcao::closeEvent(QCloseEvent *e)
+{
+    bool aberto = false;
+    try {
+        aberto = CarregamentoComParcelasAbertas(EditCarCod->text().trimmed().toInt());
+    } catch (const Excecao &x) {
+        MostrarMensagem(x.mensagem(), tmAdvertencia);
+    }
+    if (aberto
+        && MostrarMensagem(QStringLiteral("Carregamento ainda possui parcelas não efetivadas. Continuar mesmo assim?"), tmConfirmacao) != mrYes) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
 }

@@ -5,6 +5,7 @@
 // finance's settlement model; the window shows and asks.
 #include "finance/cash/DesdobramentoEfetivacao.h"
 #include "sales/counter/CaixaBalcao.h"
+#include "sales/counter/NotasSemContasCaixa.h"
 
 #include <QWidget>
 #include <memory>
@@ -17,6 +18,7 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 class QTableWidget;
+class TCampo;
 
 class TFormCaixaBalcao : public QWidget {
     Q_OBJECT
@@ -25,7 +27,7 @@ public:
 
     // Queue columns the cashier may edit.
     enum ColunaFila { ColEmpresa, ColCliente, ColNome, ColData, ColNumero, ColSubTotal, ColFrete, ColTotal, ColAtendido, ColCobranca, ColCob,
-                      ColPlano, ColCarregamento, ColStatus, ColOperacao, ColFantasia, ColVendedor, ColunasFila };
+                      ColPlano, ColCarregamento, ColStatus, ColOperacao, ColFantasia, ColVendedor, ColLocalidade, ColCidade, ColUF, ColunasFila };
 
     void SelecionarPedidosPendentes();
     // Double click on the queue: invoices the current order.
@@ -38,6 +40,12 @@ public:
     void InserirDocumento();
     // "&Imprimir" on the report tab.
     void ImprimirDemonstrativo();
+    // "Notas sem Contas": the list by the filters, and its "&Gravar" (nothing recorded).
+    void SelecionarNotasSemContas();
+    void GravarNotasSemContas();
+    // Double click on an invoice without titles, and the mark column's title (all, alternately).
+    void MarcarNotaSemContas(int linha);
+    void MarcarTodasNotasSemContas();
     int PedidoAtual() const;
 
     QLabel *PanelTitulo = nullptr;
@@ -47,6 +55,10 @@ public:
     QTableWidget *DBGrid3 = nullptr;
     QPlainTextEdit *MemoObsCX = nullptr;
     QLineEdit *EditCxCod = nullptr, *EditDev = nullptr, *EditDevDes = nullptr, *EditEmp = nullptr;
+    QLineEdit *EditCarCod = nullptr, *EditRca = nullptr, *EditNota = nullptr;
+    QTabWidget *PageControlNotas = nullptr;   // "Notas com Contas", "Notas sem Contas"
+    QTableWidget *DBGridNF = nullptr;
+    QLabel *LabelTotaisNF = nullptr;
     QTableView *DBGridCPRPG = nullptr;
     QTableView *DBGridDoc = nullptr;
     QPushButton *bbInserirDoc = nullptr;
@@ -56,11 +68,13 @@ public:
     std::vector<TPedidoCaixa> Fila;
     std::vector<TItemCaixa> Itens;   // of the current order
     TDesdobramentoEfetivacao Desdobramento;
+    std::vector<TNotaSemContas> NotasSemContas;
     int NotaAtual = 0;               // the invoice being settled
     QString EspecieAtual;
 
 protected:
     void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
 
 private:
     void MostrarFila();
@@ -68,6 +82,13 @@ private:
     void CelulaAlterada(int linha, int coluna);
     void TrocarPagina(int pagina);
     void AtualizarTotais();
+    void ConfigurarDocumentos();
+    void CelulaDocumentoAlterada(TCampo &campo);
+    void MostrarTroco(bool visivel);
+    void MostrarNotasSemContas();
+    void HabilitarGravar();
+    bool m_conferindo = false;
+    bool m_marcaNotas = true;              // what the mark column's title does next
     bool m_preenchendo = false;
     bool m_desdobramentoNoCaixa = false;   // confusadesdobramentocxbalcao
     bool m_promocaoPodeTrocar = false;     // confalterarcobplpgpedidopromocaocxbalcao

@@ -1,5 +1,10 @@
 #include "sales/counter/FormPVBalcao.h"
 
+#include "framework/search/PesquisarCodigo.h"
+#include "sales/counter/CodigoProdutoBalcao.h"
+#include "sales/counter/ConsultasPVBalcao.h"
+#include "framework/forms/AberturaJanelasBalcao.h"
+
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/data/FormatoCampo.h"
@@ -15,6 +20,7 @@
 #include "shell/DespachoRotinas.h"
 #include "shell/Login.h"
 
+#include <QCloseEvent>
 #include <QShowEvent>
 #include <algorithm>
 #include <QTimer>
@@ -82,6 +88,14 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     auto *itens = new QHBoxLayout;
     EditProCod = EditBalcao(this, "EditProCod");
     EditEmbalagem = EditBalcao(this, "EditUVECod");
+    bbPro = new QToolButton(this);
+    bbPro->setObjectName(QStringLiteral("bbPro"));
+    bbPro->setText(TextoModoCodigoProduto(LerModoCodigoProduto()));
+    bbPro->setFocusPolicy(Qt::NoFocus);
+    bbseta = new QToolButton(this);
+    bbseta->setObjectName(QStringLiteral("bbseta"));
+    bbseta->setArrowType(Qt::DownArrow);
+    bbseta->setFocusPolicy(Qt::NoFocus);
     EditVlProduto = EditBalcao(this, "EditVlProduto", true);
     EditPercDescAplicado = EditBalcao(this, "EditPercDescAplicado");
     EditVlVenda = EditBalcao(this, "EditVlVenda");
@@ -90,6 +104,10 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
                                 std::pair{"%Desc.Apl", EditPercDescAplicado}, std::pair{"Vl.Venda", EditVlVenda}, std::pair{"Quantidade", EditQtde}}) {
         itens->addWidget(new QLabel(QString::fromUtf8(rotulo), this));
         itens->addWidget(edit);
+        if (edit == EditProCod) {
+            itens->addWidget(bbPro);
+            itens->addWidget(bbseta);
+        }
     }
     v->addLayout(itens);
     GradeItens = new QTableWidget(0, 5, this);
@@ -98,6 +116,50 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
                                            QStringLiteral("Vl.Total")});
     GradeItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->addWidget(GradeItens, 1);
+    // F7 to F9: what the clerk consults about the seller and the customer
+    PageControlConsultas = new QTabWidget(this);
+    PageControlConsultas->setObjectName(QStringLiteral("PageControlConsultas"));
+    const auto gradeConsulta = [](QWidget *pai, const char *nome, const QStringList &titulos) {
+        auto *g = new QTableWidget(0, int(titulos.size()), pai);
+        g->setObjectName(QString::fromLatin1(nome));
+        g->setHorizontalHeaderLabels(titulos);
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->verticalHeader()->hide();
+        return g;
+    };
+    auto *debCred = new QWidget(PageControlConsultas);
+    auto *vd = new QVBoxLayout(debCred);
+    GradeDebCred = gradeConsulta(debCred, "GradeDebCred", {QString(), QStringLiteral("Vlr Tab."), QStringLiteral("Vlr Ven."), QStringLiteral("R$ Déb/Créd"),
+                                                           QStringLiteral("% Déb/Créd")});
+    LabelSaldoDebCred = new QLabel(debCred);
+    LabelSaldoDebCred->setObjectName(QStringLiteral("LabelSaldoDebCred"));
+    vd->addWidget(GradeDebCred, 1);
+    vd->addWidget(LabelSaldoDebCred);
+    PageControlConsultas->addTab(debCred, QStringLiteral("Débito/Crédito do Vendedor  (F7)"));
+    auto *extrato = new QWidget(PageControlConsultas);
+    auto *vx = new QVBoxLayout(extrato);
+    GradeExtrato = gradeConsulta(extrato, "GradeExtrato",
+                                 {QStringLiteral("Dt.Lanc."), QStringLiteral("Dt.Venc."), QStringLiteral("Sta"), QStringLiteral("Cob"), QStringLiteral("Valor"),
+                                  QStringLiteral("Dias"), QStringLiteral("Juros"), QStringLiteral("Montante"), QStringLiteral("Banco"), QStringLiteral("Agência"),
+                                  QStringLiteral("Conta")});
+    LabelResumoCliente = new QLabel(extrato);
+    LabelResumoCliente->setObjectName(QStringLiteral("LabelResumoCliente"));
+    vx->addWidget(GradeExtrato, 1);
+    vx->addWidget(LabelResumoCliente);
+    PageControlConsultas->addTab(extrato, QStringLiteral("Extrato Financeiro do Cliente (F8)"));
+    auto *compras = new QWidget(PageControlConsultas);
+    auto *hc = new QHBoxLayout(compras);
+    GradeCompras = gradeConsulta(compras, "GradeCompras",
+                                 {QStringLiteral("Empresa"), QStringLiteral("Emissão"), QStringLiteral("Número"), QStringLiteral("Série"), QStringLiteral("Valor"),
+                                  QStringLiteral("Sta"), QStringLiteral("Operação"), QStringLiteral("Descrição"), QStringLiteral("Tipo")});
+    GradeItensCompra = gradeConsulta(compras, "GradeItensCompra",
+                                     {QStringLiteral("Produto"), QStringLiteral("Descrição"), QStringLiteral("Un"), QStringLiteral("Qtde"),
+                                      QStringLiteral("Vl.Unit."), QStringLiteral("Valor")});
+    hc->addWidget(GradeCompras, 1);
+    hc->addWidget(GradeItensCompra, 1);
+    PageControlConsultas->addTab(compras, QStringLiteral("Histórico de Compras do Cliente (F9)"));
+    PageControlConsultas->setMaximumHeight(170);
+    v->addWidget(PageControlConsultas);
     auto *rodape = new QHBoxLayout;
     LabelTotal = new QLabel(this);
     LabelTotal->setObjectName(QStringLiteral("LabelTotal"));
@@ -127,6 +189,23 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     });
     connect(EditCliente, &QLineEdit::editingFinished, this, [this] { CarregarCliente(); });
     connect(EditEmbalagem, &QLineEdit::editingFinished, this, [this] { CarregarPrecoProduto(); });
+    connect(EditProCod, &QLineEdit::editingFinished, this, [this] {
+        if (EditProCod->isModified()) LocalizarProdutoDigitado();
+        EditProCod->setModified(false);
+    });
+    connect(bbseta, &QToolButton::clicked, this, [this] { bbsetaClick(); });
+    connect(PageControlConsultas, &QTabWidget::currentChanged, this, [this](int p) { MostrarConsulta(p); });
+    connect(GradeCompras, &QTableWidget::currentCellChanged, this, [this](int linha) {
+        const QTableWidgetItem *it = linha >= 0 ? GradeCompras->item(linha, 0) : nullptr;
+        const int nota = it ? it->data(Qt::UserRole).toInt() : 0;
+        const std::vector<TItemCompraBalcao> itens = nota > 0 ? ItensCompraClienteBalcao(nota) : std::vector<TItemCompraBalcao>{};
+        GradeItensCompra->setRowCount(int(itens.size()));
+        for (int l = 0; l < int(itens.size()); ++l) {
+            const TItemCompraBalcao &i = itens[size_t(l)];
+            const QStringList t{QString::number(i.produto), i.descricao, i.unidade, i.quantidade.paraTextoBR(2), i.unitario.paraTextoBR(2), i.valor.paraTextoBR(2)};
+            for (int c = 0; c < int(t.size()); ++c) GradeItensCompra->setItem(l, c, new QTableWidgetItem(t[c]));
+        }
+    });
     connect(EditPercDescAplicado, &QLineEdit::editingFinished, this, [this] {
         EditVlVenda->setText(VendaComDesconto(m_linha.tabela, LerNumeroDigitado(EditPercDescAplicado->text())).paraTextoBR(2));
     });
@@ -420,6 +499,20 @@ void TFormPVBalcao::keyPressEvent(QKeyEvent *e)
         tbAutorizacaoClick();
         return;
     }
+    if (e->key() == Qt::Key_Down) {
+        bbsetaClick();
+        return;
+    }
+    if (e->key() == Qt::Key_F11) {
+        ExibirImagemProdutoAtual();
+        return;
+    }
+    if (e->key() >= Qt::Key_F7 && e->key() <= Qt::Key_F9) {
+        const int pagina = e->key() - Qt::Key_F7;
+        if (PageControlConsultas->currentIndex() == pagina) MostrarConsulta(pagina);
+        else PageControlConsultas->setCurrentIndex(pagina);
+        return;
+    }
     if (e->key() == Qt::Key_Escape) {
         if (m_ctx.pedido > 0)
             Desistir(true);
@@ -436,4 +529,107 @@ void TFormPVBalcao::showEvent(QShowEvent *e)
     if (m_recuperacaoVerificada) return;
     m_recuperacaoVerificada = true;
     QTimer::singleShot(0, this, [this] { VerificarPedidoDigitacao(); });
+}
+
+bool TFormPVBalcao::LocalizarProdutoDigitado()
+{
+    if (m_ctx.pedido <= 0) return false;
+    const QString codigo = EditProCod->text().trimmed();
+    if (codigo.isEmpty()) {
+        EditEmbalagem->clear();
+        return false;
+    }
+    const ModoCodigoProduto modo = ModoCodigoProdutoDeTexto(bbPro->text());
+    std::vector<TEmbalagemLocalizada> achados;
+    try {
+        achados = ::LocalizarProdutoDigitado(m_ctx.empresa, EditRca->text().toInt(), modo, codigo);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    if (achados.size() == 1) {
+        EditProCod->setText(QString::number(achados.front().produto));
+        EditEmbalagem->setText(QString::number(achados.front().embalagem));
+        return CarregarPrecoProduto();
+    }
+    // none or several packagings: the search, narrowed by the code when several
+    EditEmbalagem->clear();
+    const QString filtro = achados.empty() ? QString() : codigo;
+    if (!PesquisarCodigo(nullptr, {EditProCod, EditEmbalagem}, {}, SQLBuscaProdutoBalcao(modo), true, true, true,
+                         ParametrosBuscaProdutoBalcao(m_ctx.empresa, EditRca->text().toInt(), filtro)))
+        return false;
+    return CarregarPrecoProduto();
+}
+
+void TFormPVBalcao::bbsetaClick()
+{
+    bbPro->setText(TextoModoCodigoProduto(ProximoModoCodigoProduto(ModoCodigoProdutoDeTexto(bbPro->text()))));
+    if (EditProCod->isEnabled()) EditProCod->setFocus();
+}
+
+void TFormPVBalcao::closeEvent(QCloseEvent *e)
+{
+    // each user finds the code mode he used last
+    GravarModoCodigoProduto(ModoCodigoProdutoDeTexto(bbPro->text()));
+    QWidget::closeEvent(e);
+}
+
+void TFormPVBalcao::MostrarConsulta(int pagina)
+{
+    const auto preencher = [](QTableWidget *g, int linha, const QStringList &t) {
+        for (int c = 0; c < int(t.size()); ++c) g->setItem(linha, c, new QTableWidgetItem(t[c]));
+    };
+    try {
+        if (pagina == 0) {
+            const TDebitoCreditoVendedor d = DebitoCreditoVendedorBalcao(EmpresaAtual, EditRca->text().toInt());
+            const std::pair<const char *, const Decimal *> linhas[] = {{"Pedido", d.pedido}, {"Faturado", d.faturado}, {"Devolvido", d.devolvido}};
+            GradeDebCred->setRowCount(3);
+            for (int l = 0; l < 3; ++l) {
+                const Decimal *v = linhas[l].second;
+                preencher(GradeDebCred, l, {QString::fromLatin1(linhas[l].first), v[0].paraTextoBR(2), v[1].paraTextoBR(2), v[2].paraTextoBR(2), v[3].paraTextoBR(2)});
+            }
+            LabelSaldoDebCred->setText(QStringLiteral("Saldo: ") + d.saldo.paraTextoBR(2) + QStringLiteral("   Limite Especial: ") + d.limiteEspecial.paraTextoBR(2)
+                                       + (d.usa ? QStringLiteral("   Usa Débito/Crédito") : QString()));
+            LabelSaldoDebCred->setStyleSheet(d.saldo.negativo() ? QStringLiteral("color: red") : QString());
+        } else if (pagina == 1) {
+            const int cliente = EditCliente->text().toInt();
+            const std::vector<TLinhaExtratoBalcao> linhas = ExtratoFinanceiroClienteBalcao(cliente);
+            GradeExtrato->setRowCount(int(linhas.size()));
+            for (int l = 0; l < int(linhas.size()); ++l) {
+                const TLinhaExtratoBalcao &x = linhas[size_t(l)];
+                preencher(GradeExtrato, l,
+                          {x.lancamento.toString(QStringLiteral("dd/MM/yyyy")), x.vencimento.toString(QStringLiteral("dd/MM/yyyy")), x.status, x.tipoDocumento,
+                           x.valor.paraTextoBR(2), QString::number(x.diasAtraso), x.juros.paraTextoBR(2), x.montante.paraTextoBR(2),
+                           x.banco > 0 ? QString::number(x.banco) : QString(), x.agencia, x.conta});
+            }
+            const TResumoClienteBalcao r = ResumoFinanceiroClienteBalcao(cliente);
+            LabelResumoCliente->setText(QStringLiteral("1ª Compra: %1   Últ. Compra: %2   Maior Compra: %3   Maior Atraso: %4   Total Vencido: %5%6")
+                                            .arg(r.primeiraCompra.toString(QStringLiteral("dd/MM/yyyy")), r.ultimaCompra.toString(QStringLiteral("dd/MM/yyyy")),
+                                                 r.maiorCompra.paraTextoBR(2), QString::number(r.maiorAtraso), r.totalVencido.paraTextoBR(2),
+                                                 r.bloqueado ? QStringLiteral("   Bloqueado: ") + r.observacaoBloqueio : QString()));
+        } else if (pagina == 2) {
+            const std::vector<TCompraClienteBalcao> compras = HistoricoComprasClienteBalcao(EditCliente->text().toInt());
+            GradeItensCompra->setRowCount(0);
+            GradeCompras->setRowCount(int(compras.size()));
+            for (int l = 0; l < int(compras.size()); ++l) {
+                const TCompraClienteBalcao &c = compras[size_t(l)];
+                preencher(GradeCompras, l,
+                          {QString::number(c.empresa), c.emissao.toString(QStringLiteral("dd/MM/yyyy")), QString::number(c.numero), c.serie, c.valor.paraTextoBR(2),
+                           c.status, QString::number(c.operacao), c.operacaoDescricao, c.operacaoTipo});
+                GradeCompras->item(l, 0)->setData(Qt::UserRole, c.nota);
+            }
+            if (!compras.empty()) GradeCompras->setCurrentCell(0, 0);
+        }
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}
+
+void TFormPVBalcao::ExibirImagemProdutoAtual()
+{
+    // the product of the editor, else of the current item
+    int produto = EditProCod->text().trimmed().toInt();
+    if (produto <= 0 && GradeItens->currentRow() >= 0 && GradeItens->item(GradeItens->currentRow(), 0))
+        produto = GradeItens->item(GradeItens->currentRow(), 0)->text().toInt();
+    ExibirImagemProdutoEscolhido(produto, this);
 }

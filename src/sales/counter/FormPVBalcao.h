@@ -7,6 +7,7 @@
 
 class QLabel;
 class QLineEdit;
+class QTabWidget;
 class QTableWidget;
 class QToolButton;
 
@@ -22,6 +23,15 @@ public:
     bool CarregarCliente();
     // The product typed: its price row into the editor.
     bool CarregarPrecoProduto();
+    // The code typed, by the mode of "bbPro": one packaging fills the editor and its price; none
+    // or several open the product search. True when the editor got a product.
+    bool LocalizarProdutoDigitado();
+    // Down arrow / "bbseta": "Pro." -> "Ref." -> "C.B." -> "Pro.".
+    void bbsetaClick();
+    // F7, F8, F9: the seller's debit/credit, the customer's statement, his purchases.
+    void MostrarConsulta(int pagina);
+    // F11: the photo of the editor's product, else of the current item.
+    void ExibirImagemProdutoAtual();
     // Enter in the quantity: checks and writes the item.
     bool IncluirItem();
     // Esc while typing: "Deseja realmente desistir da operação?".
@@ -68,10 +78,16 @@ public:
     QToolButton *tbMapearPedido = nullptr;
     QToolButton *tbCaixaBalcao = nullptr;
     QToolButton *bbDetalheBloqueio = nullptr;
+    QToolButton *bbPro = nullptr;    // caption: the product-code mode
+    QToolButton *bbseta = nullptr;
+    QTabWidget *PageControlConsultas = nullptr;   // F7, F8, F9
+    QTableWidget *GradeDebCred = nullptr, *GradeExtrato = nullptr, *GradeCompras = nullptr, *GradeItensCompra = nullptr;
+    QLabel *LabelSaldoDebCred = nullptr, *LabelResumoCliente = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
 
 private:
     void GravarCabecalho();

@@ -115,95 +115,27 @@ struct SomasAtendimento {
     std::vector<int> linhas;
 };
 
-// Serves every item from the stock the saved orders leave (the stock rows are held by the
-// caller, so a second save of the same products waits and then sees this one's quantities).
-// An order still in typing holds nothing; this order's own earlier quantities are free to it.
+// Serves every item from the stock the saved orders leave, cut by the sales restriction
+// (f_atender_pedido_balcao: the stock rows locked in product order, then read, then every
+// item written in one statement), in one call inside the caller's transaction.
 SomasAtendimento AtenderItensPedidoBalcao(const TCabecalhoBalcao &c, const DadosGravacaoBalcao &d)
 {
     const bool contabil = d.statusOperacao == QLatin1String("C");
     const bool trava = contabil ? d.travaEstoqueContabil : d.travaEstoque;
-    // what is free of each product for this order, read once
-    std::map<int, Decimal> livre;   // base units still free per product
-    {
-        auto q = AbrirConsulta(
-            QStringLiteral("select e.estprocod, case when :0 then coalesce(e.estqtdecont, 0) "
-                           "else coalesce(e.estqtde, 0) - coalesce(e.estqtdebloq, 0) - coalesce(e.estqtdepend, 0) - coalesce(e.estqtdediverg, 0) "
-                           "  - coalesce((select sum(i.pviqtdeate * coalesce(nullif(i.pviuvemult, 0), 1)) from pvi i "
-                           "     join pv p on p.pvcod = i.pvipvcod and p.pvempparcod = i.pvipvempparcod "
-                           "     left join opnf o on o.opnfcod = p.pvopnfcod "
-                           "     where i.pvipvempparcod = e.estempparcod and i.pviprocod = e.estprocod and p.pvcod <> :1 "
-                           "       and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN') and coalesce(p.pvsit, '') <> 'DIGITANDO' "
-                           "       and coalesce(o.opnfsta, '') <> 'C'), 0) end as livre "
-                           "from est e where e.estempparcod = :2 and e.estprocod in (select pviprocod from pvi where pvipvcod = :3 and pvipvempparcod = :4)"),
-            {contabil, c.pedido, c.empresa, c.pedido, c.empresa});
-        for (q->primeiro(); !q->eof(); q->proximo()) livre[q->inteiro(QStringLiteral("estprocod"))] = q->decimal(QStringLiteral("livre"));
-    }
-    // the items with their sales restriction and what the customer ordered within its window
-    struct Linha {
-        int seq, produto;
-        Decimal pedida, mult, venda, limite, soma;
-        int dias, decorridos;
-    };
-    std::vector<Linha> linhas;
-    {
-        auto q = AbrirConsulta(
-            QStringLiteral("select i.pviseq, i.pviprocod, i.pviqtde, i.pvivlven, coalesce(nullif(i.pviuvemult, 0), nullif(u.uvemult, 0), 1) as mult, "
-                           "coalesce(r.restrvendaqtde, 0) as limite, coalesce(r.restrvendadias, 0) as dias, "
-                           "coalesce(h.soma, 0) as soma, coalesce(h.decorridos, 0) as decorridos "
-                           "from pvi i left join uve u on u.uvecod = i.pviuvecod "
-                           "left join restrvenda r on r.restrvendaempparcod = i.pvipvempparcod and r.restrvendaprocod = i.pviprocod "
-                           "  and r.restrvendauvecod = i.pviuvecod and coalesce(r.restrvendaqtde, 0) > 0 "
-                           "left join lateral (select sum(x.pviqtde) as soma, current_date - min(p.pvcadhorario::date) as decorridos from pvi x "
-                           "  join pv p on p.pvcod = x.pvipvcod and p.pvempparcod = x.pvipvempparcod "
-                           "  where r.restrvendaqtde is not null and p.pvempparcod = i.pvipvempparcod and p.pvcliparcod = :0 "
-                           "    and x.pviprocod = i.pviprocod and x.pviuvecod = i.pviuvecod and (p.pvsta not in ('EX', 'AP') or p.pvcod = i.pvipvcod) "
-                           "    and p.pvcadhorario::date between current_date - r.restrvendadias and current_date) h on true "
-                           "where i.pvipvcod = :1 and i.pvipvempparcod = :2 order by i.pviseq"),
-            {c.cliente, c.pedido, c.empresa});
-        for (q->primeiro(); !q->eof(); q->proximo())
-            linhas.push_back({q->inteiro(QStringLiteral("pviseq")), q->inteiro(QStringLiteral("pviprocod")), q->decimal(QStringLiteral("pviqtde")),
-                              q->decimal(QStringLiteral("mult")), q->decimal(QStringLiteral("pvivlven")), q->decimal(QStringLiteral("limite")),
-                              q->decimal(QStringLiteral("soma")), q->inteiro(QStringLiteral("dias")), q->inteiro(QStringLiteral("decorridos"))});
-    }
+    auto q = AbrirConsulta(QStringLiteral("select cortados, restricao, array_to_string(linhas, ',') as linhas, vl_pedido, vl_atendido "
+                                          "from f_atender_pedido_balcao(:0, :1, :2, :3, :4)"),
+                           {c.empresa, c.pedido, c.cliente, contabil, trava});
     SomasAtendimento s;
-    QStringList seqs, quantidades;
-    for (const Linha &l : linhas) {
-        Decimal &estoque = livre[l.produto];
-        const Decimal disponivel = (estoque / l.mult).truncado(0);
-        Decimal atendida;
-        if (disponivel >= l.pedida) atendida = l.pedida;
-        else if (!estoque.negativo()) atendida = std::max(Decimal(), disponivel);
-        else atendida = trava ? Decimal() : l.pedida;
-        if (atendida < l.pedida) {
-            s.cortados = true;
-            s.linhas.push_back(l.seq);
-        }
-        estoque -= atendida * l.mult;
-        // sales restriction: what the customer ordered of it within the window beyond the limit
-        if (l.limite > Decimal(0) && l.decorridos <= l.dias && l.soma >= l.limite) {
-            const Decimal cortada = std::max(Decimal(), atendida - (l.soma - l.limite));
-            if (cortada < atendida) s.restricao = true;
-            estoque += (atendida - cortada) * l.mult;
-            atendida = cortada;
-        }
-        seqs << QString::number(l.seq);
-        quantidades << atendida.paraTexto();
-        s.pedido += (l.pedida * l.venda).arredondado(2);
-        s.atendido += (atendida * l.venda).arredondado(2);
-        s.carregamento += (atendida * l.venda).arredondado(2);
-    }
-    // every item in one statement
-    if (!linhas.empty())
-        ExecutarComando(QStringLiteral("update pvi set pviqtdeate = v.q, pviqtdeatecar = v.q, pvivltotal = round(v.q * pvivlven, 2) "
-                                       "from unnest(cast(:0 as integer[]), cast(:1 as numeric[])) as v(seq, q) "
-                                       "where pvipvcod = :2 and pvipvempparcod = :3 and pviseq = v.seq"),
-                        {QStringLiteral("{") + seqs.join(QLatin1Char(',')) + QStringLiteral("}"),
-                         QStringLiteral("{") + quantidades.join(QLatin1Char(',')) + QStringLiteral("}"), c.pedido, c.empresa});
+    s.cortados = q->logico(QStringLiteral("cortados"));
+    s.restricao = q->logico(QStringLiteral("restricao"));
+    for (const QString &seq : q->texto(QStringLiteral("linhas")).split(QLatin1Char(','), Qt::SkipEmptyParts)) s.linhas.push_back(seq.toInt());
+    s.pedido = q->decimal(QStringLiteral("vl_pedido"));
+    s.atendido = s.carregamento = q->decimal(QStringLiteral("vl_atendido"));
     return s;
 }
 
 // The counter order's own loading, numbered under the company's lock.
-int GerarCarregamentoBalcao(int empresa, int pedido)
+int GerarCarregamentoBalcao(int empresa, int pedido, int funcionario)
 {
     const int numero = ValorInteiro(SelecionarValor(QStringLiteral("select f_proximo_carnum(:0)"), empresa));
     const int car = ValorInteiro(SelecionarValor(
@@ -211,16 +143,9 @@ int GerarCarregamentoBalcao(int empresa, int pedido)
                        "carveicod, carmotparcod, car_conf_cega_liberado, carobs, carnum) "
                        "values (:0, now(), 'CARREGAMENTO VIA PEDIDO BALCAO', :1, nextval('car_carcod_seq'), 'MT', null, 'F', null, null, null, 'N', "
                        "'Carregamento Balcão', :2) returning carcod"),
-        {FuncionarioUsuarioLogado(), empresa, numero}));
+        {funcionario, empresa, numero}));
     ExecutarComando(QStringLiteral("update pv set pvcarcod = :0 where pvcod = :1 and pvempparcod = :2"), {car, pedido, empresa});
     return car;
-}
-
-void HistoricoStatusBalcao(int empresa, int pedido, const QString &status, const QString &texto)
-{
-    ExecutarComando(QStringLiteral("update pvs set pvsdhf = now() where pvspvempparcod = :0 and pvspvcod = :1 and pvsdhf is null"), {empresa, pedido});
-    ExecutarComando(QStringLiteral("insert into pvs (pvspvempparcod, pvspvcod, pvsparcod, pvspvsta, pvsobs) values (:0, :1, :2, :3, :4)"),
-                    {empresa, pedido, FuncionarioUsuarioLogado(), status, texto});
 }
 
 } // namespace
@@ -228,6 +153,7 @@ void HistoricoStatusBalcao(int empresa, int pedido, const QString &status, const
 ResultadoGravacaoBalcao GravarPedidoBalcao(const TCabecalhoBalcao &c, int usuario, const std::function<bool(const QString &)> &confirmar)
 {
     const DadosGravacaoBalcao d = LerDadosGravacaoBalcao(c);
+    const int funcionario = FuncionarioUsuarioLogado();   // read once: a statement each call
     QString status = c.status.isEmpty() ? d.statusBanco : c.status;
     const bool orcamento = status == QLatin1String("AP");
 
@@ -247,7 +173,7 @@ ResultadoGravacaoBalcao GravarPedidoBalcao(const TCabecalhoBalcao &c, int usuari
         // credit of a term sale that holds stock
         if (PedidoReservaEstoque(d.statusOperacao, status) && d.prazoMedio > 0) {
             creditoDisponivel = CreditoDisponivel(c.cliente, 0);
-            if (d.subtotal > creditoDisponivel && !PossuiDireitoAutorizacaoDesconto(FuncionarioUsuarioLogado())) {
+            if (d.subtotal > creditoDisponivel && !PossuiDireitoAutorizacaoDesconto(funcionario)) {
                 const QString recusa = QStringLiteral("Valor ultrapassa o limite de crédito disponível do cliente ou o cliente não possui nenhum limite disponível.\r\nValor:  ")
                     + d.subtotal.paraTextoBR(2) + QStringLiteral("\r\nLimite: ") + creditoDisponivel.paraTextoBR(2) + QStringLiteral("\r\n");
                 if (!d.usaSolicitacao
@@ -284,7 +210,8 @@ ResultadoGravacaoBalcao GravarPedidoBalcao(const TCabecalhoBalcao &c, int usuari
     {
         TTransacaoAtomica transacao;
         // the order again under its lock: another clerk or the cashier may have moved it
-        const QVariantList atual = SelecionarValor(QStringLiteral("select coalesce(pvsta, ''), coalesce(pvusuparcodalterando, 0), coalesce(pvcarcod, 0) "
+        const QVariantList atual = SelecionarValor(QStringLiteral("select coalesce(pvsta, ''), coalesce(pvusuparcodalterando, 0), coalesce(pvcarcod, 0), "
+                                                                  "coalesce(pvvlfrete, 0), coalesce(pvvlseguro, 0) "
                                                                   "from pv where pvcod = :0 and pvempparcod = :1 for update"),
                                                    {c.pedido, c.empresa})
                                         .toList();
@@ -294,11 +221,9 @@ ResultadoGravacaoBalcao GravarPedidoBalcao(const TCabecalhoBalcao &c, int usuari
         if (editando > 0 && editando != usuario)
             throw ErroPVBalcao(QStringLiteral("Este pedido não pode ser alterado pois já está sendo pelo usuário :")
                                + ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), editando)) + QStringLiteral("!"));
-        // the stock rows of its products, always in product order (no deadlock between saves)
-        ExecutarComando(QStringLiteral("select 1 from est where estempparcod = :0 and estprocod in "
-                                       "(select pviprocod from pvi where pvipvcod = :1 and pvipvempparcod = :2) order by estprocod for update"),
-                        {c.empresa, c.pedido, c.empresa});
-        // a quote turned into a sale holds nothing of its own yet: the same rule serves both
+        // the stock rows of its products are locked in product order by the serving (no
+        // deadlock between saves); a quote turned into a sale holds nothing of its own yet:
+        // the same rule serves both
         const SomasAtendimento s = AtenderItensPedidoBalcao(c, d);
         r.cortados = s.cortados;
         r.restricao = s.restricao;
@@ -310,56 +235,47 @@ ResultadoGravacaoBalcao GravarPedidoBalcao(const TCabecalhoBalcao &c, int usuari
             const TServicoAutorizacaoDesconto servico;
             r.bloqueado = servico.SolicitacaoPedidoEmAberto(c.pedido) > 0 || servico.ExisteSolicitacaoItemEmAberto(c.pedido);
         }
-        const QVariantList despesas = SelecionarValor(QStringLiteral("select coalesce(pvvlfrete, 0), coalesce(pvvlseguro, 0) from pv "
-                                                                     "where pvcod = :0 and pvempparcod = :1"),
-                                                      {c.pedido, c.empresa})
-                                          .toList();
-        const Decimal frete = ValorDecimal(despesas.value(0));
-        const Decimal seguro = ValorDecimal(despesas.value(1));
-        ExecutarComando(
-            QStringLiteral("update pv set pvcliparcod = :0, pvrcaparcod = :1, pvopnfcod = :2, pvplpgcod = :3, pvtccod = :4, pvnomecliente = :5, "
+        const Decimal frete = ValorDecimal(atual.value(3));
+        const Decimal seguro = ValorDecimal(atual.value(4));
+        // the hand-over to the cash desk goes with the header, held by this transaction: an
+        // approved order ("AA") not blocked is saved as "MP" with its status history
+        r.entregueCaixa = status == QLatin1String("AA") && !r.bloqueado;
+        SelecionarValor(
+            QStringLiteral("with u as (update pv set pvcliparcod = :0, pvrcaparcod = :1, pvopnfcod = :2, pvplpgcod = :3, pvtccod = :4, pvnomecliente = :5, "
                            "pvecfcpf = :6, pvindice = cast(:7 as numeric), pvdtprog = coalesce(cast(:8 as date), pvdtprog, current_date), "
                            "pvsta = :9, pvsit = :10, pvbloq = :11, "
                            "pvsupparcod = case when :12 > 0 then (select rcasupparcod from rca where rcaparcod = :13) else pvsupparcod end, "
                            "pvvltotal = cast(:14 as numeric), pvvltotalate = cast(:15 as numeric), pvvltotalatecar = cast(:16 as numeric), "
-                           "pvaltusuparcod = :17, pvalthorario = now() where pvcod = :18 and pvempparcod = :19"),
+                           "pvaltusuparcod = :17, pvalthorario = now(), pvusuparcodalterando = 0 where pvcod = :18 and pvempparcod = :19 "
+                           "returning pvcod, pvempparcod), "
+                           "f as (update pvs set pvsdhf = now() from u where cast(:20 as boolean) and pvspvempparcod = u.pvempparcod "
+                           "and pvspvcod = u.pvcod and pvsdhf is null), "
+                           "h as (insert into pvs (pvspvempparcod, pvspvcod, pvsparcod, pvspvsta, pvsobs) "
+                           "select pvempparcod, pvcod, :21, 'MP', :22 from u where cast(:23 as boolean)) "
+                           "select count(*) from u"),
             {c.cliente, c.rca, CodigoOuNulo(c.operacao), c.plano, c.cobranca, c.nomeConsumidor.left(254), c.cpfConsumidor.trimmed().left(20),
-             NumeroBalcao(c.indice), c.programado.isValid() ? QVariant(c.programado) : QVariant(QMetaType(QMetaType::QDate)), status,
-             SituacaoPedidoParaTexto(SituacaoPedidoPorStatus(status)), r.bloqueado ? QStringLiteral("S") : QStringLiteral("N"), c.rca, c.rca,
-             NumeroBalcao(s.pedido + frete), NumeroBalcao(s.atendido + frete), NumeroBalcao(s.carregamento + frete + seguro), FuncionarioUsuarioLogado(),
-             c.pedido, c.empresa});
+             NumeroBalcao(c.indice), c.programado.isValid() ? QVariant(c.programado) : QVariant(QMetaType(QMetaType::QDate)),
+             r.entregueCaixa ? QStringLiteral("MP") : status, SituacaoPedidoParaTexto(SituacaoPedidoPorStatus(status)),
+             r.bloqueado ? QStringLiteral("S") : QStringLiteral("N"), c.rca, c.rca, NumeroBalcao(s.pedido + frete), NumeroBalcao(s.atendido + frete),
+             NumeroBalcao(s.carregamento + frete + seguro), funcionario, c.pedido, c.empresa, r.entregueCaixa, funcionario,
+             QStringLiteral("Pedido enviado ao Caixa Balcão"), r.entregueCaixa});
         if (d.regraDesconto > 0) ExecutarComando(QStringLiteral("update descontopv set descpvsta = 'U' where descpvcod = :0 "), d.regraDesconto);
-        ExecutarComando(QStringLiteral("select f_ratear_frete_pedido(:0)"), c.pedido);
-        ExecutarComando(QStringLiteral("select f_tratar_reserva(:0, :1)"), {c.empresa, c.pedido});
-        MarcarEdicaoUsuario(false, QStringLiteral("pedido"), c.pedido, usuario);
+        // the freight shared over the served items and the order's reservation (the header
+        // update above also released the edit marker)
+        ExecutarComando(QStringLiteral("select f_ratear_frete_pedido(:0), f_tratar_reserva(:1, :2)"), {c.pedido, c.empresa, c.pedido});
         // the order's own loading, once: the order row is held, so a second save finds it set
         if (d.canal == QLatin1String("BL") && statusEscolhido == QLatin1String("AA") && ValorInteiro(atual.value(2)) <= 0)
-            r.carregamento = GerarCarregamentoBalcao(c.empresa, c.pedido);
+            r.carregamento = GerarCarregamentoBalcao(c.empresa, c.pedido, funcionario);
         transacao.confirmar();
     }
-    r.status = status;
+    r.status = r.entregueCaixa ? QStringLiteral("MP") : status;
     if (r.restricao)
         r.mensagens << QStringLiteral("Alguns itens foram cortados pela regra de Restrição de Venda.\r\nVerifique a guia Itens para mais informações.");
     if (r.cortados) r.mensagens << QStringLiteral("Houve cortes em alguns produtos, verifique a guia de itens para mais informações.");
     if (r.bloqueado) r.mensagens << QStringLiteral("Pedido bloqueado pois existem descontos especiais ainda não autorizados.");
 
-    // hand-over to the cash desk: one statement, only from "AA" and not blocked
     if (status != QLatin1String("AP") && status != QLatin1String("AB")) {
-        if (r.bloqueado) {
-            r.mensagens << QStringLiteral("Pedido pendente de autorização de desconto!");
-        } else {
-            TTransacaoAtomica transacao;
-            r.entregueCaixa = ExecutarComando(QStringLiteral("update pv set pvsta = 'MP', pvaltusuparcod = :0, pvalthorario = now() "
-                                                             "where pvcod = :1 and pvempparcod = :2 and pvsta = 'AA' and coalesce(pvbloq, 'N') = 'N'"),
-                                              {FuncionarioUsuarioLogado(), c.pedido, c.empresa})
-                > 0;
-            if (r.entregueCaixa) HistoricoStatusBalcao(c.empresa, c.pedido, QStringLiteral("MP"), QStringLiteral("Pedido enviado ao Caixa Balcão"));
-            transacao.confirmar();
-            if (r.entregueCaixa) r.status = QStringLiteral("MP");
-            else if (ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0 and pvempparcod = :1"), {c.pedido, c.empresa}))
-                     == QLatin1String("CX"))
-                r.mensagens << QStringLiteral("Pedido já está no caixa!");
-        }
+        if (r.bloqueado) r.mensagens << QStringLiteral("Pedido pendente de autorização de desconto!");
         if (!r.bloqueado && r.status != QLatin1String("AP") && r.status != QLatin1String("AB")) {
             // the order is saved whatever the print does
             try {

@@ -3,8 +3,9 @@
 // refusal), then one transaction that holds the order and the stock rows of its products,
 // serves the items from what the saved orders leave, cuts by the sales restriction, writes the
 // header with its situation and blocks, shares the freight, recomputes the order's
-// reservation and opens the order's own loading. After the commit the order is handed to the
-// cash desk ("AA" -> "MP", one conditional statement) and its separation map printed.
+// reservation and opens the order's own loading. An approved order ("AA") that is not blocked
+// is handed to the cash desk ("MP", with its status history) by the same transaction; its
+// separation map is printed after the commit.
 // Also "&Alterar" of a stored counter order.
 #include "framework/core/Decimal.h"
 #include "sales/counter/PVBalcao.h"

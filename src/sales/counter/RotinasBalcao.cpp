@@ -1,8 +1,10 @@
 #include "sales/counter/RotinasBalcao.h"
 
+#include "framework/forms/AberturaJanelasBalcao.h"
 #include "sales/counter/FormCaixaBalcao.h"
 #include "sales/counter/FormPVBalcao.h"
 #include "sales/counter/varejo/FormPVvarejo.h"
+#include "sales/counter/FormPVImgPro.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasBalcao()
@@ -10,4 +12,5 @@ void RegistrarRotinasBalcao()
     RegistrarRotina<TFormPVBalcao>(QStringLiteral("formpvbalcao"));
     RegistrarRotina<TFormCaixaBalcao>(QStringLiteral("formcaixabalcao"));
     RegistrarRotina<TFormPVvarejo>(QStringLiteral("formpvvarejo"));
+    DefinirAberturaImagemProduto([](int produto, QWidget *pai) { TFormPVImgPro::ExibirImagem(produto, pai); });
 }

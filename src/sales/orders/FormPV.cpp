@@ -659,16 +659,7 @@ void TFormPV::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shi
     if (tecla == Qt::Key_F11) {
         tecla = 0;
         const int linha = DBGrid2->currentRow();
-        const int produto = linha >= 0 && DBGrid2->item(linha, 1) ? DBGrid2->item(linha, 1)->text().toInt() : 0;
-        if (produto <= 0) {
-            MostrarMensagem(QStringLiteral("Selecione um produto na busca de produto ou no grid de Itens do Pedido"), tmAdvertencia);
-            return;
-        }
-        try {
-            ExibirImagemProduto(produto, this);
-        } catch (const Excecao &e) {
-            MostrarMensagem(e.mensagem(), tmAdvertencia);
-        }
+        ExibirImagemProdutoEscolhido(linha >= 0 && DBGrid2->item(linha, 1) ? DBGrid2->item(linha, 1)->text().toInt() : 0, this);
         return;
     }
     TFormBaseCRUD::FormKeyDown(sender, tecla, shift);

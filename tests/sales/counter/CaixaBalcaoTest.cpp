@@ -1,12 +1,16 @@
 // The counter cashier without its window: the queue, repricing, the return to the seller, the
 // invoicing (once, from two stations) and the hand-off of the invoice.
 #include "sales/counter/CaixaBalcao.h"
+#include "sales/counter/DocumentoCaixaBalcao.h"
 #include "sales/counter/FormCaixaBalcao.h"
 #include "support/RespondedorDialogos.h"
 #include "../orders/PedidoTeste.h"
 
 #include "framework/db/Consulta.h"
 #include "finance/cash/DesdobramentoEfetivacao.h"
+#include "finance/titles/model/NumeroCheque.h"
+#include "framework/data/Campo.h"
+#include "framework/data/DataSet.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/DadosConexao.h"
 #include "framework/forms/AberturaJanelas.h"
@@ -26,6 +30,9 @@ namespace {
 
 Decimal DC(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
 
+// A cheque's CMC-7 line as the reader gives it.
+constexpr const char *kLinhaCMC7Balcao = "<34100012<0180015065>100000012345:";
+
 // Company 7800 with its NF-e series for operation 7830 (kind "G", titles), customer 7801,
 // cashier 7809, charge types 7810 boleto and 7811 cash, plan 7820 (30 days), product 7900
 // (packaging 79001) with 100 in stock.
@@ -40,8 +47,8 @@ protected:
         ExecutarTodos({
             QStringLiteral("insert into par (parcod, pardes) values (7809, 'CAIXA'), (7802, 'RCA CAIXA') on conflict do nothing"),
             QStringLiteral("insert into rca (rcaparcod) values (7802) on conflict do nothing"),
-            QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnfcpr, opnf_nao_mov_est, opnftopnfcod, opnfsit) "
-                           "values (7830, 'VENDA BALCAO', 'S', 'G', 'G', 'S', 'N', 'VE', 'A') on conflict do nothing"),
+            QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnfcpr, opnf_nao_mov_est, opnftopnfcod, opnfsit, "
+                           "opnf_conta_id, opnf_cc_id) values (7830, 'VENDA BALCAO', 'S', 'G', 'G', 'S', 'N', 'VE', 'A', 7840, 7841) on conflict do nothing"),
             QStringLiteral("insert into lay (laycod, laydes) values (7830, 'NFE') on conflict do nothing"),
             QStringLiteral("insert into el (elempparcod, ellaycod, elseq, elserie) values (7800, 7830, 100, '1')"),
             QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (7800, 7830, 7830) on conflict do nothing"),
@@ -86,6 +93,16 @@ protected:
         for (const TPedidoCaixa &p : fila) r.push_back(p.pedido);
         return r;
     }
+    // The invoice just made, as the settlement lists it.
+    static TDocumentoMarcado notaMarcada(const ResultadoFaturamentoCaixa &r)
+    {
+        TDocumentoMarcado nota;
+        nota.tipo = QStringLiteral("NF");
+        nota.empresa = 7800;
+        nota.codigo = r.notaFiscal;
+        nota.numero = r.numero;
+        return nota;
+    }
     static QString recusaFaturamento(const TPedidoCaixa &p)
     {
         try {
@@ -125,8 +142,13 @@ TEST_F(CaixaBalcaoTest, FilaDoCaixa)
     EXPECT_EQ(CorLinhaCaixa(b), QStringLiteral("red"));
     EXPECT_TRUE(ItensPedidoCaixa(bloqueado, 7800).empty());
     EXPECT_EQ(recusaFaturamento(b), QStringLiteral("Pedido pendente de autorização de desconto!"));
+    // the customer's locality, delivery municipality and state
+    ExecutarTodos({QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (7801, 'ANAPOLIS BALCAO', 'GO') on conflict do nothing"),
+                   QStringLiteral("insert into loc (loccod, locdes) values (7801, 'CENTRO BALCAO') on conflict do nothing"),
+                   QStringLiteral("update cli set climuncodent = 7801, cliloccod = 7801 where cliparcod = 7801")});
     const TPedidoCaixa p = linha(bl);
     EXPECT_EQ(p.clienteNome, QStringLiteral("CLIENTE 7801"));
+    EXPECT_EQ(QStringList({p.localidade, p.cidade, p.uf}), QStringList({QStringLiteral("CENTRO BALCAO"), QStringLiteral("ANAPOLIS BALCAO"), QStringLiteral("GO")}));
     EXPECT_EQ(p.subtotal, Decimal(20));
     EXPECT_EQ(ItensPedidoCaixa(bl, 7800).size(), 1u);
 
@@ -258,11 +280,7 @@ TEST_F(CaixaBalcaoTest, EfetivacaoDaNotaNoCaixa)
     const ResultadoFaturamentoCaixa r = FaturarPedidoCaixa(linha(pedido), {}, {});
     ASSERT_GT(r.notaFiscal, 0);
     const int carregamento = Contar(QStringLiteral("select coalesce(nfcarcod, 0) from nf where nfcod = :0"), r.notaFiscal);
-    TDocumentoMarcado nota;
-    nota.tipo = QStringLiteral("NF");
-    nota.empresa = 7800;
-    nota.codigo = r.notaFiscal;
-    nota.numero = r.numero;
+    const TDocumentoMarcado nota = notaMarcada(r);
 
     // a closed cash box: refused, nothing written
     TDesdobramentoEfetivacao fechado;
@@ -271,9 +289,13 @@ TEST_F(CaixaBalcaoTest, EfetivacaoDaNotaNoCaixa)
     EXPECT_THROW(fechado.Efetivar(7802, std::max(carregamento, 7851)), Excecao);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where docempparcod = 7800")), 0);
 
+    // the title carries the operation's account and cost centre, so a typed document passes
+    // "Informe a Conta." and "Informe o Centro de Custo." with them
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cpr where cprnfcod = :0 and cpr_conta_id = 7840 and cpr_cc_id = 7841 "
+                                    "and cpr_cart_codigo = 1"),
+                     r.notaFiscal),
+              1);
     // a document 0,01 short of the instalment: the service's sum message, nothing written
-    // (the document takes the title's account and cost centre)
-    ExecutarComando(QStringLiteral("update cpr set cpr_conta_id = 1, cpr_cc_id = 1 where cprnfcod = :0"), r.notaFiscal);
     TDesdobramentoEfetivacao curto;
     curto.Carregar(OrigemNotaFiscal, {nota});
     curto.MarcarTodos(true);
@@ -423,6 +445,135 @@ TEST_F(CaixaBalcaoTest, NovoPlanoRecalculaEFicaGravado)
     EXPECT_EQ(q->decimal(QStringLiteral("pvivlven")), DC("10.80"));
     EXPECT_EQ(q->decimal(QStringLiteral("pvivltotal")), DC("21.60"));
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido)), QStringLiteral("MP"));
+}
+
+} // namespace
+
+namespace {
+
+// "Notas sem Contas": outgoing invoices of operations without titles (not adjustments), by the
+// filters; marking counts them; nothing is recorded. Closing with a loading that still has an
+// open instalment asks first.
+TEST_F(CaixaBalcaoTest, NotasSemContasEPerguntaAoFechar)
+{
+    ExecutarTodos({QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnfcpr, opnftopnfcod, opnfsit) values "
+                                  "(7831, 'REMESSA BALCAO', 'S', 'G', 'G', 'N', 'RE', 'A'), (7832, 'AJUSTE BALCAO', 'S', 'G', 'G', 'N', 'AJ', 'A'), "
+                                  "(7833, 'ENTRADA BALCAO', 'E', 'G', 'G', 'N', 'CO', 'A') on conflict do nothing"),
+                   QStringLiteral("insert into nf (nfcod, nfempparcod, nfnum, nfserie, nfparcod, nfopnfcod, nfvl, nfcarcod, nfrcaparcod, nfdtemi) values "
+                                  "(78901, 7800, 12, '1', 7801, 7831, 30.00, 7861, 7802, current_date), "
+                                  "(78902, 7800, 11, '1', 7801, 7831, 12.50, 7862, 7802, current_date), "
+                                  "(78903, 7800, 13, '1', 7801, 7830, 99.00, 7861, 7802, current_date), "
+                                  "(78904, 7800, 14, '1', 7801, 7832, 99.00, 7861, 7802, current_date), "
+                                  "(78905, 7800, 15, '1', 7801, 7833, 99.00, 7861, 7802, current_date)")});
+    const auto numeros = [](const std::vector<TNotaSemContas> &notas) {
+        std::vector<int> r;
+        for (const TNotaSemContas &n : notas) r.push_back(n.numero);
+        return r;
+    };
+    std::vector<TNotaSemContas> notas = NotasSemContasCaixa(7800, {});
+    EXPECT_EQ(numeros(notas), (std::vector<int>{11, 12}));
+    struct Caso {
+        TFiltroNotasCaixa filtro;
+        std::vector<int> esperadas;
+    };
+    for (const Caso &c : {Caso{{7861, 0, 0, 0}, {12}}, Caso{{0, 7802, 7801, 0}, {11, 12}}, Caso{{0, 0, 0, 11}, {11}}, Caso{{0, 7899, 0, 0}, {}}})
+        EXPECT_EQ(numeros(NotasSemContasCaixa(7800, c.filtro)), c.esperadas) << c.filtro.carregamento << " " << c.filtro.numero;
+    notas[0].marcada = notas[1].marcada = true;
+    EXPECT_EQ(QuantidadeNotasMarcadas(notas), 2);
+    EXPECT_EQ(TotalNotasMarcadas(notas), DC("42.50"));
+
+    // the window: marks by double click and by the title, "&Gravar" records nothing
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    {
+        TFormCaixaBalcao janela;
+        janela.PageControl->setCurrentIndex(1);
+        janela.PageControlNotas->setCurrentIndex(1);
+        janela.SelecionarNotasSemContas();
+        ASSERT_EQ(janela.DBGridNF->rowCount(), 2);
+        EXPECT_TRUE(janela.tbGravar->isEnabled());
+        r.responder(QStringLiteral("OK"));
+        janela.GravarNotasSemContas();
+        EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Selecione pelo menos uma nota."));
+        janela.MarcarNotaSemContas(1);
+        EXPECT_EQ(janela.DBGridNF->item(1, 0)->text(), QStringLiteral("X"));
+        EXPECT_EQ(janela.LabelTotaisNF->text(), QStringLiteral("Qtde.: 01   Total: 30,00"));
+        janela.MarcarTodasNotasSemContas();
+        EXPECT_EQ(janela.LabelTotaisNF->text(), QStringLiteral("Qtde.: 02   Total: 42,50"));
+        janela.MarcarTodasNotasSemContas();
+        EXPECT_EQ(janela.LabelTotaisNF->text(), QStringLiteral("Qtde.: 00   Total: 0,00"));
+        const int notasAntes = Contar(QStringLiteral("select count(*) from nf"));
+        janela.MarcarNotaSemContas(0);
+        janela.GravarNotasSemContas();
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf")), notasAntes);
+        EXPECT_EQ(janela.LabelTotaisNF->text(), QStringLiteral("Qtde.: 00   Total: 0,00"));
+    }
+
+    // an open instalment of an invoice of the loading: the question; "Não" keeps the window
+    const int pedido = pedidoCaixa();
+    const ResultadoFaturamentoCaixa fat = FaturarPedidoCaixa(linha(pedido), {}, {});
+    ASSERT_GT(fat.notaFiscal, 0);
+    ExecutarComando(QStringLiteral("update nf set nfcarcod = 7863 where nfcod = :0"), fat.notaFiscal);
+    EXPECT_TRUE(CarregamentoComParcelasAbertas(7863));
+    EXPECT_FALSE(CarregamentoComParcelasAbertas(7861));
+    EXPECT_FALSE(CarregamentoComParcelasAbertas(0));
+    TFormCaixaBalcao janela;
+    janela.show();
+    janela.EditCarCod->setText(QStringLiteral("7863"));
+    r.limpar();
+    r.responder(QStringLiteral("Não"));
+    EXPECT_FALSE(janela.close());
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Carregamento ainda possui parcelas não efetivadas. Continuar mesmo assim?"));
+    r.responder(QStringLiteral("Sim"));
+    EXPECT_TRUE(janela.close());
+    EXPECT_EQ(r.pendentes(), 0);
+}
+
+// A document typed at the cashier: a cheque charge type clears the change and shows "Troco";
+// a CMC-7 line typed as the number fills bank, agency and account; a cheque number that is
+// not six digits is refused and cleared.
+TEST_F(CaixaBalcaoTest, DocumentoChequeETroco)
+{
+    ExecutarTodos({QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tccom, tctipo) values (7812, 'CHEQUE', 'CH', 'S', 'CHEQUE') on conflict do nothing"),
+                   QStringLiteral("insert into car (carempparcod, carcod, carnum, carsta) values (7800, 7853, 1, 'MT')")});
+    const int pedido = pedidoCaixa();
+    ExecutarComando(QStringLiteral("update pv set pvtccod = 7811, pvcarcod = 7853 where pvcod = :0"), pedido);
+    const ResultadoFaturamentoCaixa fat = FaturarPedidoCaixa(linha(pedido), {}, {});
+    ASSERT_GT(fat.notaFiscal, 0);
+    TDesdobramentoEfetivacao d;
+    d.Carregar(OrigemNotaFiscal, {notaMarcada(fat)});
+    d.MarcarTodos(true);
+    d.NovoDocumento();
+    TDataSet &doc = d.Documentos;
+    doc.campo(QStringLiteral("doctroco")).definirValor(QVariant::fromValue(DC("5.00")));
+    doc.campo(QStringLiteral("doctccod")).definirValor(7811);
+    SairCampoDocumentoCaixa(d, doc.campo(QStringLiteral("doctccod")));
+    EXPECT_FALSE(AjustarTrocoCheque(doc));
+    EXPECT_EQ(doc.campo(QStringLiteral("doctroco")).decimal(), DC("5.00"));
+    doc.campo(QStringLiteral("doctccod")).definirValor(7812);
+    SairCampoDocumentoCaixa(d, doc.campo(QStringLiteral("doctccod")));
+    EXPECT_TRUE(doc.campo(QStringLiteral("doctroco")).nulo());
+    EXPECT_TRUE(AjustarTrocoCheque(doc));
+
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responder(QStringLiteral("OK"));
+    doc.campo(QStringLiteral("docnum")).definirTexto(QStringLiteral("12"));
+    EXPECT_THROW(SairCampoDocumentoCaixa(d, doc.campo(QStringLiteral("docnum"))), Abortar);
+    EXPECT_TRUE(doc.campo(QStringLiteral("docnum")).texto().isEmpty());
+    EXPECT_EQ(r.ultimoTexto().trimmed(), MensagemNumeroChequeInvalido);
+    doc.campo(QStringLiteral("docnum")).definirTexto(QStringLiteral("123456"));
+    EXPECT_NO_THROW(SairCampoDocumentoCaixa(d, doc.campo(QStringLiteral("docnum"))));
+    EXPECT_EQ(doc.campo(QStringLiteral("docnum")).texto(), QStringLiteral("123456"));
+    const std::optional<TLinhaCMC7> linha = LerLinhaCMC7(QString::fromLatin1(kLinhaCMC7Balcao));
+    ASSERT_TRUE(linha.has_value());
+    doc.campo(QStringLiteral("docnum")).definirTexto(QString::fromLatin1(kLinhaCMC7Balcao));
+    SairCampoDocumentoCaixa(d, doc.campo(QStringLiteral("docnum")));
+    EXPECT_EQ(doc.campo(QStringLiteral("docbancod")).inteiro(), linha->banco.toInt());
+    EXPECT_EQ(doc.campo(QStringLiteral("docag")).texto(), linha->agencia);
+    EXPECT_EQ(doc.campo(QStringLiteral("doccc")).texto(), linha->conta);
+    EXPECT_EQ(doc.campo(QStringLiteral("docnum")).texto(), linha->numeroCheque);
+    EXPECT_EQ(r.pendentes(), 0);
 }
 
 } // namespace

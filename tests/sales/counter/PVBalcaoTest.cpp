@@ -5,11 +5,19 @@
 
 #include "framework/db/Consulta.h"
 #include "framework/forms/AberturaJanelas.h"
+#include "sales/counter/CodigoProdutoBalcao.h"
+#include "sales/counter/ConsultasPVBalcao.h"
 #include "sales/counter/FormPVBalcao.h"
+#include "sales/counter/FormPVImgPro.h"
+#include "framework/forms/AberturaJanelasBalcao.h"
 #include "support/RespondedorDialogos.h"
 #include "sales/orders/ServicoAutorizacaoDesconto.h"
 
 #include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -380,6 +388,165 @@ TEST_F(PVBalcaoTest, JanelaGravaEEntregaAoCaixa)
     EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Pedido já foi Separado. Solicite ao supervisor a alteração do pedido."));
     EXPECT_EQ(r.naoEsperados(), 0);
     DefinirAberturaGerenciadorImpressao({});
+}
+
+} // namespace
+
+namespace {
+
+// The code typed by the mode of "bbPro": product code, reference, bar code; only sellable
+// packagings with a sellable stock row of the company, within the seller's product list.
+TEST_F(PVBalcaoTest, CodigoPorModoEmbalagensVendaveis)
+{
+    using M = ModoCodigoProduto;
+    const auto achados = [](M modo, const char *codigo) {
+        std::vector<int> r;
+        for (const TEmbalagemLocalizada &e : LocalizarProdutoDigitado(7400, 7402, modo, QString::fromLatin1(codigo))) r.push_back(e.embalagem);
+        return r;
+    };
+    struct Caso {
+        M modo;
+        const char *codigo;
+        std::vector<int> esperadas;
+    };
+    const auto conferir = [&](std::initializer_list<Caso> casos) {
+        for (const Caso &c : casos) EXPECT_EQ(achados(c.modo, c.codigo), c.esperadas) << TextoModoCodigoProduto(c.modo).toStdString() << " " << c.codigo;
+    };
+    conferir({{M::Produto, "7500", {75001}}, {M::Referencia, "REF-B", {75001}}, {M::CodigoBarras, "7890000075001", {75001}},
+              {M::Produto, "REF-B", {}}, {M::Referencia, "7500", {}}, {M::Produto, "", {}}, {M::Produto, "7599", {}}});
+    // a second sellable packaging; one not sellable; a product whose stock row is not for sale
+    ExecutarTodos({QStringLiteral("insert into uve (uvecod, uveprocod, uvemult, uvedispven, uvedes, uveun, uvecodbar) values "
+                                  "(75002, 7500, 6, 'S', 'FARDO', 'FD', '7890000075002'), (75003, 7500, 12, 'N', 'PALETE', 'PL', null)"),
+                   QStringLiteral("update est set estdispven = 'N' where estempparcod = 7400 and estprocod = 7501")});
+    conferir({{M::Produto, "7500", {75001, 75002}}, {M::CodigoBarras, "7890000075002", {75002}}, {M::Produto, "7501", {}}});
+    // the seller's own list leaves out what it does not hold
+    ExecutarComando(QStringLiteral("insert into rcapro (rcaprorcaparcod, rcaproprocod) values (7402, 7502)"));
+    conferir({{M::Produto, "7500", {}}, {M::Produto, "7502", {75021}}});
+
+    // the mode cycles, and each user finds the last one
+    EXPECT_EQ(ProximoModoCodigoProduto(M::Produto), M::Referencia);
+    EXPECT_EQ(ProximoModoCodigoProduto(M::Referencia), M::CodigoBarras);
+    EXPECT_EQ(ProximoModoCodigoProduto(M::CodigoBarras), M::Produto);
+    const M antes = LerModoCodigoProduto();
+    ExecutarTodos({QStringLiteral("delete from rcapro"), QStringLiteral("delete from uve where uvecod in (75002, 75003)")});
+    {
+        TFormPVBalcao janela;
+        janela.bbPro->setText(QStringLiteral("Pro."));
+        QTest::keyClick(&janela, Qt::Key_Down);
+        EXPECT_EQ(janela.bbPro->text(), QStringLiteral("Ref."));
+        digitarCabecalhoEProduto(janela);
+        if (HasFatalFailure()) return;
+        // a reference of one sellable packaging fills the editor with its price
+        janela.EditProCod->setText(QStringLiteral("REF-B"));
+        janela.EditEmbalagem->clear();
+        janela.EditVlProduto->clear();
+        ASSERT_TRUE(janela.LocalizarProdutoDigitado());
+        EXPECT_EQ(janela.EditProCod->text(), QStringLiteral("7500"));
+        EXPECT_EQ(janela.EditEmbalagem->text(), QStringLiteral("75001"));
+        EXPECT_EQ(janela.EditVlProduto->text(), QStringLiteral("12,50"));
+        janela.Desistir(false);
+        janela.close();
+    }
+    EXPECT_EQ(LerModoCodigoProduto(), M::Referencia);
+    GravarModoCodigoProduto(antes);
+}
+
+} // namespace
+
+namespace {
+
+// F7 to F9: the seller's debit/credit row, the customer's open receivables with delay and
+// interest, his figures, and his purchases with their items.
+TEST_F(PVBalcaoTest, ConsultasF7F8F9)
+{
+    ExecutarTodos({QStringLiteral("update rca set rcausadebcred = 'S', rca_d_debcred = current_date - 30, rcadclimite = 150 where rcaparcod = 7402"),
+                   QStringLiteral("update conf set conf_tx_juros = 3 where confempparcod = 7400"),
+                   QStringLiteral("update cli set clidpcomp = date '2026-01-05', cliducomp = date '2026-11-30', clibloq = 'S', clibloqobs = 'CHEQUE DEVOLVIDO' "
+                                  "where cliparcod = 7401"),
+                   QStringLiteral("insert into doc (docempparcod, doccod, docdevparcod, doctipo, docsta, docdlan, docdvenc, docv, doctccod, docbancod, docag, doccc) "
+                                  "values (7400, 74001, 7401, 'CRC', 'LA', current_date - 40, current_date - 10, 100.00, 7410, 341, '0001', '12345-6'), "
+                                  "(7400, 74002, 7401, 'CRC', 'LA', current_date, current_date + 20, 50.00, 7410, null, null, null), "
+                                  "(7400, 74003, 7401, 'CRC', 'BA', current_date - 60, current_date - 30, 70.00, 7410, null, null, null)"),
+                   QStringLiteral("update doc set docdpag = docdvenc + interval '4 days' where doccod = 74003"),
+                   QStringLiteral("insert into nf (nfcod, nfempparcod, nfnum, nfserie, nfparcod, nfopnfcod, nfvl, nfsta, nfdtemi) values "
+                                  "(74011, 7400, 21, '1', 7401, 7430, 80.00, 'FT', current_date - 5), (74012, 7400, 22, '1', 7401, 7430, 25.00, 'FT', current_date)"),
+                   QStringLiteral("insert into nfi (nfinfcod, nfiprocod, nfiuveun, nfiqtde, nfivl) values (74011, 7500, 'CX', 4, 50.00), (74011, 7501, 'CX', 6, 30.00)")});
+    const TDebitoCreditoVendedor d = DebitoCreditoVendedorBalcao(7400, 7402);
+    EXPECT_TRUE(d.usa);
+    EXPECT_EQ(d.definicao, QDate::currentDate().addDays(-30));
+    EXPECT_EQ(d.limiteEspecial, D("150"));
+    EXPECT_EQ(d.saldo, ValorDecimal(SelecionarValor(QStringLiteral("select dc_saldo from f_calc_debcred(7400, 7402, null, null, null) where dc_rca_cod = 7402"))));
+    EXPECT_FALSE(DebitoCreditoVendedorBalcao(7400, 0).usa);
+
+    const std::vector<TLinhaExtratoBalcao> extrato = ExtratoFinanceiroClienteBalcao(7401);
+    ASSERT_EQ(extrato.size(), 2u);
+    EXPECT_EQ(extrato[0].diasAtraso, 10);
+    EXPECT_EQ(extrato[0].juros, D("1.00"));   // 3 % a month over 10 days of 100,00
+    EXPECT_EQ(extrato[0].montante, D("101.00"));
+    EXPECT_EQ(extrato[0].banco, 341);
+    EXPECT_EQ(extrato[1].diasAtraso, 0);
+    EXPECT_EQ(extrato[1].montante, D("50.00"));
+    const TResumoClienteBalcao r = ResumoFinanceiroClienteBalcao(7401);
+    EXPECT_EQ(r.maiorCompra, D("80.00"));
+    EXPECT_EQ(r.maiorAtraso, 4);
+    EXPECT_EQ(r.totalVencido, D("100.00"));
+    EXPECT_TRUE(r.bloqueado);
+    EXPECT_EQ(r.observacaoBloqueio, QStringLiteral("CHEQUE DEVOLVIDO"));
+
+    const std::vector<TCompraClienteBalcao> compras = HistoricoComprasClienteBalcao(7401);
+    ASSERT_EQ(compras.size(), 2u);
+    EXPECT_EQ(compras[0].numero, 22);
+    const std::vector<TItemCompraBalcao> itens = ItensCompraClienteBalcao(74011);
+    ASSERT_EQ(itens.size(), 2u);
+    EXPECT_EQ(itens[0].unitario, D("12.5"));
+    EXPECT_EQ(itens[1].unitario, D("5"));
+
+    // the window: F8 and F9 on the customer typed
+    TFormPVBalcao janela;
+    janela.EditCliente->setText(QStringLiteral("7401"));
+    QTest::keyClick(&janela, Qt::Key_F8);
+    EXPECT_EQ(janela.PageControlConsultas->currentIndex(), 1);
+    EXPECT_EQ(janela.GradeExtrato->rowCount(), 2);
+    QTest::keyClick(&janela, Qt::Key_F9);
+    EXPECT_EQ(janela.GradeCompras->rowCount(), 2);
+    janela.GradeCompras->setCurrentCell(1, 0);
+    EXPECT_EQ(janela.GradeItensCompra->rowCount(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// F11: the photo of the editor's product; none chosen, an unknown product, no file name and a
+// missing file are warnings and nothing opens.
+TEST_F(PVBalcaoTest, FotoDoProdutoF11)
+{
+    const auto recusa = [](int produto) {
+        try {
+            ArquivoFotoProduto(produto);
+            return QString();
+        } catch (const Excecao &e) {
+            return e.mensagem();
+        }
+    };
+    EXPECT_EQ(recusa(7599), QStringLiteral("Não foi possível encontrar informações sobre o produto código:7599"));
+    EXPECT_EQ(recusa(7500), QStringLiteral("O produto 7500 não arquivo de imagem cadastrado"));
+    ExecutarComando(QStringLiteral("update pro set proarqfoto = '/nao/existe/7500.jpg' where procod = 7500"));
+    EXPECT_EQ(ArquivoFotoProduto(7500), QStringLiteral("/nao/existe/7500.jpg"));
+
+    DefinirAberturaImagemProduto([](int produto, QWidget *pai) { TFormPVImgPro::ExibirImagem(produto, pai); });
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormPVBalcao janela;
+    r.responder(QStringLiteral("OK"));
+    QTest::keyClick(&janela, Qt::Key_F11);
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Selecione um produto na busca de produto ou no grid de Itens do Pedido"));
+    janela.EditProCod->setText(QStringLiteral("7500"));
+    r.responder(QStringLiteral("OK"));
+    QTest::keyClick(&janela, Qt::Key_F11);
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("O arquivo de imagem \"/nao/existe/7500.jpg\" não existe ou não está acessivel"));
+    EXPECT_EQ(r.pendentes(), 0);
+    DefinirAberturaImagemProduto({});
 }
 
 } // namespace

@@ -1,0 +1,96 @@
+-- Serves the items of a counter order from what the saved orders leave, inside the caller's
+-- transaction (the caller holds the order's row). The stock rows of the order's products are
+-- locked first, in product order, and only then is the free stock read, so a second save of
+-- the same products waits and then sees this one's served quantities. An order still in
+-- typing ("DIGITANDO") holds nothing; this order's own earlier quantities are free to it.
+-- Per item in sequence order: all it asks when the free stock covers it; else the whole units
+-- left (none below 0); with the stock already negative, nothing when p_trava, else all of it.
+-- Then the sales restriction of the product and packaging cuts what the customer ordered
+-- within its window beyond the limit, and what it cut goes back to the free stock.
+-- The items of one product are served one after the other (a recursive walk per product in
+-- sequence order, carrying what is left); pviqtdeate, pviqtdeatecar and pvivltotal of the
+-- items that changed are written by the same statement, which returns the flags, the cut
+-- sequences and the ordered and served values (each line rounded).
+create or replace function f_atender_pedido_balcao(p_empresa integer, p_pedido integer, p_cliente integer,
+                                                   p_contabil boolean, p_trava boolean,
+                                                   out cortados boolean, out restricao boolean, out linhas integer[],
+                                                   out vl_pedido numeric, out vl_atendido numeric)
+language plpgsql volatile
+-- the serving statement costs far more to plan than to run: planned once per session
+set plan_cache_mode = force_generic_plan
+as $$
+begin
+    perform 1 from est
+      where estempparcod = p_empresa
+        and estprocod in (select pviprocod from pvi where pvipvcod = p_pedido and pvipvempparcod = p_empresa)
+      order by estprocod for update;
+    -- read after the lock (a statement of its own): a save that held these rows has committed
+    with recursive livre as (
+        select e.estprocod,
+               case when p_contabil then coalesce(e.estqtdecont, 0)
+                    else coalesce(e.estqtde, 0) - coalesce(e.estqtdebloq, 0) - coalesce(e.estqtdepend, 0)
+                         - coalesce(e.estqtdediverg, 0) - coalesce(o.servida, 0) end as qtde
+          from est e
+          left join (select i.pviprocod, sum(i.pviqtdeate * coalesce(nullif(i.pviuvemult, 0), 1)) as servida
+                       from pvi i
+                       join pv p on p.pvcod = i.pvipvcod and p.pvempparcod = i.pvipvempparcod
+                       left join opnf op on op.opnfcod = p.pvopnfcod
+                      where i.pvipvempparcod = p_empresa and p.pvcod <> p_pedido
+                        and i.pviprocod in (select pviprocod from pvi where pvipvcod = p_pedido and pvipvempparcod = p_empresa)
+                        and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN') and coalesce(p.pvsit, '') <> 'DIGITANDO'
+                        and coalesce(op.opnfsta, '') <> 'C'
+                      group by i.pviprocod) o on o.pviprocod = e.estprocod
+         where e.estempparcod = p_empresa
+           and e.estprocod in (select pviprocod from pvi where pvipvcod = p_pedido and pvipvempparcod = p_empresa)
+    ), itens as (
+        select i.pviseq, i.pviprocod, i.pviqtde as pedida, i.pvivlven as venda,
+               coalesce(nullif(i.pviuvemult, 0), nullif(u.uvemult, 0), 1) as mult,
+               coalesce(l.qtde, 0) as livre,
+               -- the sales restriction in force: what the customer ordered within its window
+               case when coalesce(rv.restrvendaqtde, 0) > 0 and coalesce(h.decorridos, 0) <= coalesce(rv.restrvendadias, 0)
+                         and coalesce(h.soma, 0) >= rv.restrvendaqtde
+                    then coalesce(h.soma, 0) - rv.restrvendaqtde end as excedente,
+               row_number() over (partition by i.pviprocod order by i.pviseq) as ordem
+          from pvi i
+          left join uve u on u.uvecod = i.pviuvecod
+          left join livre l on l.estprocod = i.pviprocod
+          left join restrvenda rv on rv.restrvendaempparcod = i.pvipvempparcod and rv.restrvendaprocod = i.pviprocod
+                                 and rv.restrvendauvecod = i.pviuvecod and coalesce(rv.restrvendaqtde, 0) > 0
+          left join lateral (select sum(x.pviqtde) as soma, current_date - min(p.pvcadhorario::date) as decorridos
+                               from pvi x
+                               join pv p on p.pvcod = x.pvipvcod and p.pvempparcod = x.pvipvempparcod
+                              where rv.restrvendaqtde is not null and p.pvempparcod = i.pvipvempparcod and p.pvcliparcod = p_cliente
+                                and x.pviprocod = i.pviprocod and x.pviuvecod = i.pviuvecod
+                                and (p.pvsta not in ('EX', 'AP') or p.pvcod = i.pvipvcod)
+                                and p.pvcadhorario::date between current_date - rv.restrvendadias and current_date) h on true
+         where i.pvipvcod = p_pedido and i.pvipvempparcod = p_empresa
+    ), servido (pviprocod, ordem, pviseq, pedida, venda, atendida, final, resto) as (
+        select x.pviprocod, x.ordem, x.pviseq, x.pedida, x.venda, a.q, f.q, x.livre - f.q * x.mult
+          from itens x
+          cross join lateral (select case when trunc(x.livre / x.mult) >= x.pedida then x.pedida
+                                          when x.livre >= 0 then greatest(trunc(x.livre / x.mult), 0)
+                                          when p_trava then 0 else x.pedida end as q) a
+          cross join lateral (select case when x.excedente is null then a.q else greatest(a.q - x.excedente, 0) end as q) f
+         where x.ordem = 1
+        union all
+        select x.pviprocod, x.ordem, x.pviseq, x.pedida, x.venda, a.q, f.q, s.resto - f.q * x.mult
+          from servido s
+          join itens x on x.pviprocod = s.pviprocod and x.ordem = s.ordem + 1
+          cross join lateral (select case when trunc(s.resto / x.mult) >= x.pedida then x.pedida
+                                          when s.resto >= 0 then greatest(trunc(s.resto / x.mult), 0)
+                                          when p_trava then 0 else x.pedida end as q) a
+          cross join lateral (select case when x.excedente is null then a.q else greatest(a.q - x.excedente, 0) end as q) f
+    ), gravado as (
+        update pvi set pviqtdeate = s.final, pviqtdeatecar = s.final, pvivltotal = round(s.final * pvivlven, 2)
+          from servido s
+         where pvipvcod = p_pedido and pvipvempparcod = p_empresa and pvi.pviseq = s.pviseq
+           and (pviqtdeate is distinct from s.final or pviqtdeatecar is distinct from s.final
+                or pvivltotal is distinct from round(s.final * pvivlven, 2))
+    )
+    select coalesce(bool_or(s.atendida < s.pedida), false), coalesce(bool_or(s.final < s.atendida), false),
+           coalesce(array_agg(s.pviseq order by s.pviseq) filter (where s.atendida < s.pedida), '{}'),
+           coalesce(sum(round(s.pedida * s.venda, 2)), 0), coalesce(sum(round(s.final * s.venda, 2)), 0)
+      into cortados, restricao, linhas, vl_pedido, vl_atendido
+      from servido s;
+end;
+$$;
