@@ -4,17 +4,12 @@
 #include "framework/crud/BarraCadastro.h"
 #include "framework/forms/Ajuda.h"
 #include "framework/forms/Mensagem.h"
-#include "framework/input/RotinaTecla.h"
-#include "framework/input/TratamentoTeclas.h"
-#include "framework/search/MemoriaCodigo.h"
-#include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/FormulaSelecao.h"
-#include "logistics/loadings/CarregamentoCompartilhado.h"
+#include "logistics/maps/CampoFormulaCarregamentos.h"
 #include "logistics/maps/MapaSeparacao.h"
 #include "logistics/maps/ReimpressaoMapa.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -31,30 +26,13 @@ TFormImprMapaColeta::TFormImprMapaColeta(QWidget *pai) : TFormBase(pai)
     auto *titulo = new QLabel(QStringLiteral("IMPRESSÃO DO MAPA COLETA"), corpo());
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
     v->addWidget(titulo);
-    v->addWidget(new QLabel(QStringLiteral("Carregamento:"), corpo()));
-    auto *h = new QHBoxLayout;
-    EditCar = new QLineEdit(corpo());
-    EditCar->setObjectName(QStringLiteral("EditCar"));
-    EditCar->setMaxLength(255);
-    bbLCar = new QToolButton(corpo());
-    bbLCar->setObjectName(QStringLiteral("bbLCar"));
-    bbLCar->setText(QStringLiteral("..."));
-    bbLCar->setToolTip(QStringLiteral("Listagem de Carregamentos"));
-    h->addWidget(EditCar, 1);
-    h->addWidget(bbLCar);
-    v->addLayout(h);
-    v->addWidget(new QLabel(QStringLiteral("Separe com ponto-e-vírgula os números e/ou intervalos a serem impressos. Ex.: ?-4; 6; 12-20; 25-?"), corpo()));
-    v->addWidget(new QLabel(QStringLiteral("Assim o sistema selecionará os menores que 4, igual a 6, entre 12 e 20 e os maiores que 25."), corpo()));
-    EditAux = new QLineEdit(corpo());
-    EditAux->setObjectName(QStringLiteral("EditAux"));
-    EditAux->setVisible(false);
+    m_formula = CriarCampoFormulaCarregamentos(corpo(), v, QStringLiteral("Carregamento:"));
+    EditCar = m_formula.EditCar;
+    EditAux = m_formula.EditAux;
+    bbLCar = m_formula.bbLCar;
     v->addStretch(1);
     resize(640, 260);
 
-    InstalarRotinaTecla(EditCar, [this](QChar &tecla) {
-        AbrirPesquisaComEspaco(EditCar, tecla, bbLCar);
-        FiltrarTeclaListaCodigos(tecla);
-    });
     connect(bbLCar, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { bbLCarClick(); }); });
     connect(tbImprimir, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { tbImprimirClick(); }); });
     connect(BotaoBarra(this, QStringLiteral("tbAjuda")), &QToolButton::clicked, this, [] { AbrirTopicoAjuda(105); });
@@ -93,11 +71,4 @@ bool TFormImprMapaColeta::tbImprimirClick()
     return true;
 }
 
-void TFormImprMapaColeta::bbLCarClick()
-{
-    EditAux->clear();
-    if (!PesquisarCodigo(&DMVenCarregamento().DsCar, {EditAux}, {}, SQLBuscaMapaColeta(EmpresaAtual), false)) return;
-    EditCar->setText(EditCar->text() + EditAux->text());
-    EditCar->setFocus();
-    EditCar->end(false);
-}
+void TFormImprMapaColeta::bbLCarClick() { PesquisarCarregamentoFormula(m_formula, SQLBuscaMapaColeta(EmpresaAtual)); }

@@ -2,6 +2,7 @@
 // "ReImprimir Notas Fiscais de Venda" / "IMPRESSÃO DO MAPA COLETA": one separation map over
 // the loadings of a selection formula, through the separation-map dispatcher.
 #include "framework/forms/FormBase.h"
+#include "logistics/maps/CampoFormulaCarregamentos.h"
 
 class QLineEdit;
 class QToolButton;
@@ -24,4 +25,7 @@ public:
     // Checks the formula and hands its loadings to the dispatcher; true when it was called.
     bool tbImprimirClick();
     void bbLCarClick();
+
+private:
+    TCampoFormulaCarregamentos m_formula;
 };

@@ -5,18 +5,12 @@
 #include "framework/forms/Ajuda.h"
 #include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
-#include "framework/input/DestaqueCampo.h"
-#include "framework/input/RotinaTecla.h"
-#include "framework/input/TratamentoTeclas.h"
 #include "framework/output/PaginaDesenhada.h"
-#include "framework/search/MemoriaCodigo.h"
-#include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/FormulaSelecao.h"
-#include "logistics/loadings/CarregamentoCompartilhado.h"
+#include "logistics/maps/CampoFormulaCarregamentos.h"
 #include "logistics/maps/ManifestoEntrega.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolBar>
@@ -34,30 +28,13 @@ TFormRelFechCarga::TFormRelFechCarga(QWidget *pai) : TFormBase(pai)
     auto *titulo = new QLabel(QStringLiteral("FECHAMENTO DE CARGA"), corpo());
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
     v->addWidget(titulo);
-    v->addWidget(new QLabel(QStringLiteral("Carregamentos:"), corpo()));
-    auto *h = new QHBoxLayout;
-    EditCar = new QLineEdit(corpo());
-    EditCar->setObjectName(QStringLiteral("EditCar"));
-    EditCar->setMaxLength(255);
-    bbLCar = new QToolButton(corpo());
-    bbLCar->setObjectName(QStringLiteral("bbLCar"));
-    bbLCar->setText(QStringLiteral("..."));
-    bbLCar->setToolTip(QStringLiteral("Listagem de Carregamentos"));
-    h->addWidget(EditCar, 1);
-    h->addWidget(bbLCar);
-    v->addLayout(h);
-    v->addWidget(new QLabel(QStringLiteral("Separe com ponto-e-vírgula os números e/ou intervalos a serem impressos. Ex.: ?-4; 6; 12-20; 25-?"), corpo()));
-    v->addWidget(new QLabel(QStringLiteral("Assim o sistema selecionará os menores que 4, igual a 6, entre 12 e 20 e os maiores que 25."), corpo()));
-    EditAux = new QLineEdit(corpo());
-    EditAux->setObjectName(QStringLiteral("EditAux"));
-    EditAux->setVisible(false);
+    m_formula = CriarCampoFormulaCarregamentos(corpo(), v, QStringLiteral("Carregamentos:"));
+    EditCar = m_formula.EditCar;
+    EditAux = m_formula.EditAux;
+    bbLCar = m_formula.bbLCar;
     v->addStretch(1);
     resize(640, 260);
 
-    InstalarRotinaTecla(EditCar, [this](QChar &tecla) {
-        AbrirPesquisaComEspaco(EditCar, tecla, bbLCar);
-        FiltrarTeclaListaCodigos(tecla);
-    });
     connect(bbLCar, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { bbLCarClick(); }); });
     connect(tbImprimir, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { tbImprimirClick(); }); });
     connect(BotaoBarra(this, QStringLiteral("tbAjuda")), &QToolButton::clicked, this, [] { AbrirTopicoAjuda(125); });
@@ -99,11 +76,4 @@ bool TFormRelFechCarga::tbImprimirClick()
     return true;
 }
 
-void TFormRelFechCarga::bbLCarClick()
-{
-    EditAux->clear();
-    if (!PesquisarCodigo(&DMVenCarregamento().DsCar, {EditAux}, {}, SQLBuscaManifesto(), false, true, true, {EmpresaAtual})) return;
-    EditCar->setText(EditCar->text() + EditAux->text());
-    EditCar->setFocus();
-    EditCar->end(false);
-}
+void TFormRelFechCarga::bbLCarClick() { PesquisarCarregamentoFormula(m_formula, SQLBuscaManifesto(), {EmpresaAtual}); }

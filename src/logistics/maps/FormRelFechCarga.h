@@ -2,6 +2,7 @@
 // "Imprimir Relatório de Fechamento de Carga": the delivery manifest of the loadings chosen by a
 // selection formula, drawn on landscape A4 in the print preview (ManifestoEntrega).
 #include "framework/forms/FormBase.h"
+#include "logistics/maps/CampoFormulaCarregamentos.h"
 
 class QLineEdit;
 class QToolButton;
@@ -24,4 +25,7 @@ public:
     // Validates the formula (written back normalised) and runs the report; true when it ran.
     bool tbImprimirClick();
     void bbLCarClick();
+
+private:
+    TCampoFormulaCarregamentos m_formula;
 };
