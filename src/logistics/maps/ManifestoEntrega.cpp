@@ -22,7 +22,12 @@ QString ChaveNotaManifesto(int empresa, int cliente, int numero, const QString &
 // locality, the row that began the page, and the counts and totals of both groups.
 class TDesenhoManifesto {
 public:
-    TDesenhoManifesto(const TDadosManifesto &d, TPaginaDesenhada &p) : m_d(d), m_p(p) { m_p.limite = LimiteManifesto; }
+    TDesenhoManifesto(const TDadosManifesto &d, TPaginaDesenhada &p) : m_d(d), m_p(p)
+    {
+        m_p.limite = LimiteManifesto;
+        // eleven columns across the landscape page: Arial 8 keeps the codes clear of the names
+        m_p.definirFonte(QStringLiteral("Arial"), 8);
+    }
 
     void desenhar()
     {
@@ -166,7 +171,8 @@ private:
         texto(QStringLiteral("Total do Carregamento"), 1, true);
         texto(QString::number(m_notasCarregamento), 13, true);
         texto(valor(m_totalCarregamento), 19, true);
-        m_p.linha += m_p.alturaLinha() - 0.2;
+        // a full line and a gap, so the next loading's first locality header stands clear
+        m_p.linha += m_p.alturaLinha() + 0.4;
         m_notasCarregamento = 0;
         m_totalCarregamento = Decimal();
     }

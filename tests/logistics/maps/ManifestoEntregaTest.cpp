@@ -127,7 +127,7 @@ TEST_F(ManifestoEntregaTest, PaginasELoadingsJuntosMantemGruposETotais)
         Nota(2000 + i, Cliente, 35100, QStringLiteral("10.00"), i, 35202, {{353, 353, 1}}, {{35702, QStringLiteral("10.00"), QDate(2027, 1, 1)}},
              QStringLiteral("A"), outro);
     const QStringList t = Manifesto(QStringLiteral("%1-%2").arg(carregamento).arg(outro));
-    EXPECT_GT(t.count(QStringLiteral("Romaneio de entrega")), 2);
+    EXPECT_GE(t.count(QStringLiteral("Romaneio de entrega")), 2);
     // no new page for the second loading: it begins with a locality header after the first's totals
     const qsizetype fimPrimeiro = t.indexOf(QStringLiteral("Total do Carregamento"));
     ASSERT_GT(fimPrimeiro, 0);
