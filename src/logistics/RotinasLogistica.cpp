@@ -20,6 +20,14 @@
 #include "logistics/loadings/FormCarPV.h"
 #include "logistics/loadings/FormExped.h"
 #include "logistics/loadings/FormRetPedCar.h"
+#include "logistics/maps/FormImprMapaColeta.h"
+#include "logistics/maps/FormImprMapaNF.h"
+#include "logistics/maps/FormLCar.h"
+#include "logistics/maps/FormMapPed.h"
+#include "logistics/maps/FormReImprMapa.h"
+#include "logistics/maps/FormRelFechCarga.h"
+#include "logistics/maps/RomaneioTexto.h"
+#include "sales/invoicing/RomaneiosFaturamento.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasLogistica()
@@ -45,4 +53,17 @@ void RegistrarRotinasLogistica()
     RegistrarRotina<TFormLancConfCega>(QStringLiteral("formlancconfcega"));
     RegistrarRotina<TFormDivCar>(QStringLiteral("formdivcarregamento"));
     RegistrarRotina<TFormTrocaItem>(QStringLiteral("formtrocaitem"));
+    RegistrarRotina<TFormRelFechCarga>(QStringLiteral("formrelfechcarga"));
+    RegistrarRotina<TFormMapPed>(QStringLiteral("formmapped"));
+    RegistrarRotina<TFormMapPed>(QStringLiteral("formremapped"));
+    RegistrarRotina<TFormImprMapaNF>(QStringLiteral("formimprmapanf"));
+    RegistrarRotina<TFormReImprMapa>(QStringLiteral("formreimprmapa"));
+    RegistrarRotina<TFormImprMapaColeta>(QStringLiteral("formimprmapacoleta"));
+    RegistrarRotina<TFormLCar>(QStringLiteral("formlcar"));
+    DefinirImpressaoRomaneiosTexto([](const QList<int> &carregamentos, const QString &porta, bool simples) {
+        if (simples)
+            ImprimirRomaneioSimples(carregamentos, porta);
+        else
+            ImprimirRomaneioDetalhado(carregamentos, porta);
+    });
 }

@@ -45,6 +45,14 @@ double TPaginaDesenhada::alturaLinha() const
     return m_unidade == Unidade::Centimetro ? polegadas * 2.54 : polegadas;
 }
 
+void TPaginaDesenhada::definirFonte(const QString &familia, double pontos)
+{
+    QFont fonte = m_pintor.font();
+    fonte.setFamily(familia);
+    fonte.setPointSizeF(pontos);
+    m_pintor.setFont(fonte);
+}
+
 void TPaginaDesenhada::imprimir(const QString &texto, double x, bool negrito, bool avancar, QChar alinhamento)
 {
     ImprimirTextoRave(m_pintor, texto, alinhamento, negrito, Qt::black, QPointF(pixels(x), pixels(linha)));

@@ -26,6 +26,8 @@ public:
 
     // One line of the current font, in units.
     double alturaLinha() const;
+    // The font of the texts that follow (and so the line height).
+    void definirFonte(const QString &familia, double pontos);
     bool alemDoLimite() const { return linha >= limite; }
     // Prints the text at X on the current line ("e" starting at X, "d" ending at it, "c"
     // centred on it); an advancing print moves the current line one line down.

@@ -1,0 +1,164 @@
+// Delivery papers: the cost must grow with the work, not faster.
+//   resumos      the daily summaries (simple layout, read and written to memory) of 500 and
+//                1 000 loadings of two invoices each ('GC' and 'G', one instalment each):
+//                1 000 at most 2.2x 500;
+//   manifesto    the drawn delivery manifest of 2 000 and 4 000 invoices (40 a loading, two
+//                instalments each) read and drawn into a PDF: 4 000 at most 2.2x 2 000.
+// The rows are generated for company 39201 and stay in the database; run it on a database of
+// its own (scripts/bench.sh and bench/fumaca.sh create one).
+//
+//   bench_romaneio [--fumaca] [Google Benchmark arguments]
+#include "BancoBench.h"
+#include "fumaca.h"
+
+#include "framework/db/ConsultasSQL.h"
+#include "framework/output/PaginaDesenhada.h"
+#include "framework/output/SaidaTexto.h"
+#include "framework/session/Sessao.h"
+#include "logistics/maps/ManifestoEntrega.h"
+#include "logistics/maps/RomaneioTexto.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int EmpresaRomaneio = 39201;
+std::map<std::pair<std::string, int>, double> g_temposRomaneio;   // (case, size) -> seconds per call
+std::map<std::pair<int, int>, QList<int>> g_carregamentosRomaneio; // (loadings, invoices each) -> codes
+
+void GerarCadastrosRomaneio()
+{
+    for (const char *sql :
+         {"insert into par (parcod, pardes) values (39201, 'EMPRESA ROMANEIO') on conflict do nothing",
+          "insert into emp (empparcod) values (39201) on conflict do nothing",
+          "insert into conf (confempparcod) values (39201) on conflict do nothing",
+          "insert into opnf (opnfcod, opnfdes, opnftopnfcod, opnfnat, opnfsta) values (39201, 'VENDA GC', 'VE', 'S', 'GC'),"
+          " (39202, 'VENDA G', 'VE', 'S', 'G') on conflict do nothing",
+          "insert into tc (tccod, tcdes, tctdoc) values (39201, 'BOLETO', 'BO'), (39202, 'DUPLICATA', 'DP') on conflict do nothing",
+          "insert into loc (loccod, locdes) select g, 'LOCALIDADE ' || g from generate_series(39201, 39220) g on conflict do nothing",
+          "insert into par (parcod, pardes, parfone) select g, 'CLIENTE ' || g, '6530000000' from generate_series(3920100, 3920299) g"
+          " on conflict do nothing",
+          "insert into cli (cliparcod, cliloccod) select g, 39201 + g % 20 from generate_series(3920100, 3920299) g on conflict do nothing"})
+        ExecutarComando(QString::fromLatin1(sql));
+}
+
+// Loadings of the company with their invoices (alternating 'GC' and 'G'), each invoice with
+// its receivable title and instalments.
+QList<int> CarregamentosRomaneio(int quantidade, int notas, int parcelas)
+{
+    const auto chave = std::make_pair(quantidade, notas);
+    auto it = g_carregamentosRomaneio.find(chave);
+    if (it != g_carregamentosRomaneio.end()) return it->second;
+    auto c = AbrirConsulta(QStringLiteral("insert into car (carempparcod, carnum, carsta, carcadhorario) select :0, f_proximo_carnum(:0), 'FT',"
+                                          " localtimestamp from generate_series(1, :1) returning carcod"),
+                           {EmpresaRomaneio, EmpresaRomaneio, quantidade});
+    QList<int> cars;
+    for (; !c->eof(); c->proximo()) cars << c->inteiro(QStringLiteral("carcod"));
+    const QString lista = QLatin1Char('{') + [&] {
+        QStringList l;
+        for (int car : cars) l << QString::number(car);
+        return l.join(QLatin1Char(','));
+    }() + QLatin1Char('}');
+    ExecutarComando(QStringLiteral("insert into cars (carscarcod, carscarempparcod, carscarsta, carsdhi)"
+                                   " select c, :0, 'FT', localtimestamp from unnest(:1::integer[]) c"),
+                    {EmpresaRomaneio, lista});
+    const int primeiro = ValorInteiro(SelecionarValor(QStringLiteral("select greatest(coalesce(max(nfnum), 0), 39200000) + 1 from nf"
+                                                                     " where nfempparcod = :0"),
+                                                      EmpresaRomaneio));
+    ExecutarComando(QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfvc, nfpvcarcod, nfsta, nf_car_ordenacao)"
+                                   " select :0, 3920100 + (k.n * :1 + j) % 200, :2 + k.n * :3 + j, '1', case when j % 2 = 0 then 39201 else 39202 end,"
+                                   " 100 + j, k.c, 'A', j"
+                                   " from unnest(:4::integer[]) with ordinality as k(c, n), generate_series(0, :5 - 1) as g(j)"),
+                    {EmpresaRomaneio, notas, primeiro, notas, lista, notas});
+    ExecutarComando(QStringLiteral("insert into cpr (cprempparcod, cprcod, cprtipo, cprparcod, cprdocnum, cprdocserie)"
+                                   " select nfempparcod, nextval('seq_cpr'), 'CRC', nfparcod, nfnum, nfserie from nf"
+                                   " where nfempparcod = :0 and nfpvcarcod = any(:1::integer[])"),
+                    {EmpresaRomaneio, lista});
+    ExecutarComando(QStringLiteral("insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgdvenc, cprpgv, cprpgtccod)"
+                                   " select cprempparcod, cprcod, p, current_date + 30 * p, 50, 39201 + p % 2 from cpr"
+                                   " join nf on nfempparcod = cprempparcod and nfnum = cprdocnum and nfserie = cprdocserie and nfparcod = cprparcod"
+                                   " cross join generate_series(1, :0) p"
+                                   " where cprempparcod = :1 and nfpvcarcod = any(:2::integer[])"),
+                    {parcelas, EmpresaRomaneio, lista});
+    for (const char *t : {"nf", "cpr", "cprpg", "car", "cars"}) ExecutarComando(QStringLiteral("vacuum analyze ") + QString::fromLatin1(t));
+    g_carregamentosRomaneio.emplace(chave, cars);
+    return cars;
+}
+
+template <class F>
+void MedirRomaneio(benchmark::State &s, const char *caso, F passo)
+{
+    double total = 0;
+    for (auto _ : s) {
+        const auto t0 = std::chrono::steady_clock::now();
+        passo();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    if (s.iterations() > 0) g_temposRomaneio[{caso, int(s.range(0))}] = total / double(s.iterations());
+}
+
+void Resumos(benchmark::State &s)
+{
+    const QList<int> cars = CarregamentosRomaneio(int(s.range(0)), 2, 1);
+    MedirRomaneio(s, "resumos", [&cars] {
+        const TDadosRomaneioTexto d = LerDadosRomaneioTexto(false, EmpresaRomaneio, cars);
+        TSaidaMemoria saida(true);
+        EscreverRomaneioTexto(d, saida);
+        benchmark::DoNotOptimize(saida.dados().size());
+    });
+}
+
+void Manifesto(benchmark::State &s)
+{
+    const QList<int> cars = CarregamentosRomaneio(int(s.range(0)) / 40, 40, 2);
+    const QStringList itens{QStringLiteral("%1-%2").arg(cars.first()).arg(cars.last())};
+    QTemporaryDir pasta;
+    MedirRomaneio(s, "manifesto", [&] {
+        const TDadosManifesto d = LerDadosManifesto(EmpresaRomaneio, itens);
+        const int paginas = DesenharPaginasPDF(pasta.filePath(QStringLiteral("manifesto.pdf")), QPageLayout::Landscape,
+                                               [&d](TPaginaDesenhada &p) { DesenharManifesto(d, p); });
+        benchmark::DoNotOptimize(paginas);
+    });
+}
+
+void RazaoRomaneio(const char *nome, const char *caso, int tamanho, int tamanhoBase, double limite)
+{
+    const auto a = g_temposRomaneio.find({caso, tamanho}), b = g_temposRomaneio.find({caso, tamanhoBase});
+    if (a == g_temposRomaneio.end() || b == g_temposRomaneio.end() || b->second <= 0) return;
+    const double r = a->second / b->second;
+    std::printf("  %-34s %9.3f ms / %9.3f ms = %.2f %s\n", nome, a->second * 1e3, b->second * 1e3, r, r <= limite ? "(ok)" : "(ACIMA DO LIMITE)");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    zvbench::LerArgumentos(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    int status = 0;
+    try {
+        const BancoBench banco;
+        EmpresaAtual = EmpresaRomaneio;
+        UsuarioLogado = QStringLiteral("bench");
+        GerarCadastrosRomaneio();
+        for (int64_t n : zvbench::Tamanhos({500, 1000})) zvbench::Caso("Resumos", Resumos)->Arg(n)->Unit(benchmark::kMillisecond);
+        for (int64_t n : zvbench::Tamanhos({2000, 4000})) zvbench::Caso("Manifesto", Manifesto)->Arg(n)->Unit(benchmark::kMillisecond);
+        status = zvbench::Executar(argc, argv);
+        if (!zvbench::Fumaca()) {
+            std::printf("\nCusto relativo:\n");
+            RazaoRomaneio("resumos, 1 000 / 500 carregamentos", "resumos", 1000, 500, 2.2);
+            RazaoRomaneio("manifesto, 4 000 / 2 000 notas", "manifesto", 4000, 2000, 2.2);
+        }
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_romaneio: %s\n", e.what());
+        status = 1;
+    }
+    return status;
+}
