@@ -12,10 +12,16 @@
 #include "logistics/fleet/FormTipoServico.h"
 #include "logistics/fleet/FormVeiculos.h"
 #include "logistics/loadings/ExclusaoCarregamento.h"
+#include "logistics/loadings/FormAdmCarreg.h"
 #include "logistics/loadings/FormCar.h"
 #include "logistics/loadings/FormCarPV.h"
+#include "logistics/loadings/FormCarNf.h"
+#include "logistics/loadings/FormCtrlTranspNF.h"
 #include "logistics/loadings/FormExped.h"
+#include "logistics/loadings/FormManVolumePedido.h"
 #include "logistics/loadings/FormRetPedCar.h"
+#include "logistics/loadings/FormRetNFCar.h"
+#include "logistics/loadings/FormTranspPedido.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasLogistica()
@@ -37,4 +43,10 @@ void RegistrarRotinasLogistica()
     RegistrarRotina<TFormServico>(QStringLiteral("formservico"));
     RegistrarRotina<TFormConfirmSepPV>(QStringLiteral("formconfirmseppv"));
     RegistrarRotina<TFormDivPV>(QStringLiteral("formdivpedido"));
+    RegistrarRotina<TFormCarNf>(QStringLiteral("formcarnf"));
+    RegistrarRotina<TFormAdmCarreg>(QStringLiteral("formadmcarreg"));
+    RegistrarRotina<TFormRetNFCar>(QStringLiteral("formretnfcar"));
+    RegistrarRotina<TFormCtrlTranspNF>(QStringLiteral("formctrltranspnf"));
+    RegistrarRotina<TFormManVolumePedido>(QStringLiteral("formmanvolumepedido"));
+    RegistrarRotina<TFormTranspPedido>(QStringLiteral("formtransppedido"));
 }
