@@ -4,68 +4,34 @@
 #include "framework/crud/BarraCadastro.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "logistics/loadings/JanelaRetirada.h"
 #include "framework/session/Sessao.h"
 
-#include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
-#include <QToolBar>
-#include <QVBoxLayout>
-
-namespace {
-const QString kMarcaRetNF = QStringLiteral("X");
-
-QLabel *rotuloRetNF(QWidget *pai, const char *nome)
-{
-    auto *l = new QLabel(pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    return l;
-}
-} // namespace
 
 TFormRetNFCar::TFormRetNFCar(QWidget *pai) : QWidget(pai)
 {
     setObjectName(QStringLiteral("FormRetNFCar"));
     setWindowTitle(QStringLiteral("EXCLUSÃO DE NOTA FISCAL DE CARREGAMENTO [v17.10.05.01]"));
-    auto *v = new QVBoxLayout(this);
-    v->addWidget(CriarBarraCadastro(this, {BotaoBuscar, {"tbRetirar", "&Retirar", "Retira as notas marcadas do carregamento"}, BotaoAjuda, BotaoSair}));
-    tbRetirar = BotaoBarra(this, QStringLiteral("tbRetirar"));
-    auto *f = new QFormLayout;
-    EditCarregamento = new QLineEdit(this);
-    EditCarregamento->setObjectName(QStringLiteral("EditCarregamento"));
-    LabelCodigo = rotuloRetNF(this, "LabelCodigo");
-    LabelStatus = rotuloRetNF(this, "LabelStatus");
-    LabelTransportadora = rotuloRetNF(this, "LabelTransportadora");
-    LabelMotorista = rotuloRetNF(this, "LabelMotorista");
-    LabelVeiculo = rotuloRetNF(this, "LabelVeiculo");
-    f->addRow(QStringLiteral("Carregamento"), EditCarregamento);
-    f->addRow(QStringLiteral("Código"), LabelCodigo);
-    f->addRow(QStringLiteral("Status"), LabelStatus);
-    f->addRow(QStringLiteral("Transportadora"), LabelTransportadora);
-    f->addRow(QStringLiteral("Motorista"), LabelMotorista);
-    f->addRow(QStringLiteral("veiculos"), LabelVeiculo);
-    v->addLayout(f);
-    GradeNotas = new QTableWidget(0, 6, this);
-    GradeNotas->setObjectName(QStringLiteral("GradeNotas"));
-    GradeNotas->setHorizontalHeaderLabels({QString(), QStringLiteral("Número"), QStringLiteral("série"), QStringLiteral("Cliente"),
-                                           QStringLiteral("."), QStringLiteral("Dt. Emissão")});
-    GradeNotas->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GradeNotas->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GradeNotas->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
-    v->addWidget(GradeNotas);
+    const TPainelRetirada p = MontarJanelaRetirada(this, "Retira as notas marcadas do carregamento", "GradeNotas",
+                                                   {QString(), QStringLiteral("Número"), QStringLiteral("série"), QStringLiteral("Cliente"),
+                                                    QStringLiteral("."), QStringLiteral("Dt. Emissão")},
+                                                   4);
+    EditCarregamento = p.EditCarregamento;
+    LabelCodigo = p.LabelCodigo;
+    LabelStatus = p.LabelStatus;
+    LabelTransportadora = p.LabelTransportadora;
+    LabelMotorista = p.LabelMotorista;
+    LabelVeiculo = p.LabelVeiculo;
+    GradeNotas = p.Grade;
+    tbRetirar = p.tbRetirar;
     resize(760, 520);
-
     connect(BotaoBarra(this, QStringLiteral("tbBuscar")), &QToolButton::clicked, this, [this] { tbBuscarClick(); });
     connect(tbRetirar, &QToolButton::clicked, this, [this] { tbRetirarClick(); });
-    connect(BotaoBarra(this, QStringLiteral("tbSair")), &QToolButton::clicked, this, &QWidget::close);
-    connect(GradeNotas, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { AlternarMarca(linha); });
-    connect(GradeNotas->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
-        if (coluna == 0) MarcarTodos();
-    });
     connect(EditCarregamento, &QLineEdit::returnPressed, this, [this] { tbBuscarClick(); });
-    tbRetirar->setEnabled(false);
 }
 
 void TFormRetNFCar::tbBuscarClick()
@@ -110,25 +76,15 @@ void TFormRetNFCar::abrirNotas()
     }
 }
 
-void TFormRetNFCar::AlternarMarca(int linha)
-{
-    QTableWidgetItem *item = GradeNotas->item(linha, 0);
-    if (item) item->setText(item->text() == kMarcaRetNF ? QString() : kMarcaRetNF);
-}
+void TFormRetNFCar::AlternarMarca(int linha) { AlternarMarcaRetirada(GradeNotas, linha); }
 
-void TFormRetNFCar::MarcarTodos()
-{
-    QTableWidgetItem *titulo = GradeNotas->horizontalHeaderItem(0);
-    const QString marca = titulo->text() == kMarcaRetNF ? QString() : kMarcaRetNF;
-    titulo->setText(marca);
-    for (int l = 0; l < GradeNotas->rowCount(); ++l) GradeNotas->item(l, 0)->setText(marca);
-}
+void TFormRetNFCar::MarcarTodos() { MarcarTodosRetirada(GradeNotas); }
 
 QList<int> TFormRetNFCar::NotasMarcadas() const
 {
     QList<int> r;
     for (int l = 0; l < GradeNotas->rowCount() && l < m_notas.size(); ++l)
-        if (GradeNotas->item(l, 0)->text() == kMarcaRetNF) r << m_notas.at(l).nfcod;
+        if (LinhaMarcadaRetirada(GradeNotas, l)) r << m_notas.at(l).nfcod;
     return r;
 }
 
