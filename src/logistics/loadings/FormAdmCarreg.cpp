@@ -5,6 +5,7 @@
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/input/ControlesForm.h"
 #include "framework/session/Sessao.h"
 
 #include <QCheckBox>
@@ -26,8 +27,7 @@ const QString kMarcaAdm = QStringLiteral("X");
 
 QLineEdit *campoAdm(QWidget *pai, const char *nome)
 {
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
+    QLineEdit *e = CriarEditNomeado(pai, QString::fromLatin1(nome));
     e->setMaximumWidth(90);
     return e;
 }

@@ -4,6 +4,7 @@
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/input/ControlesForm.h"
 #include "framework/session/Sessao.h"
 
 #include <QCheckBox>
@@ -19,13 +20,6 @@
 
 namespace {
 const QString kMarcaBuscaNf = QStringLiteral("X");
-
-QLineEdit *campoBuscaNf(QWidget *pai, const char *nome)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    return e;
-}
 } // namespace
 
 TFormBuscaNotasCar::TFormBuscaNotasCar(QWidget *pai) : QDialog(pai)
@@ -50,10 +44,10 @@ TFormBuscaNotasCar::TFormBuscaNotasCar(QWidget *pai) : QDialog(pai)
     datas->addWidget(DataAte);
     datas->addWidget(cbQualquerData);
     f->addRow(QStringLiteral("Data"), datas);
-    EditCliente = campoBuscaNf(this, "EditCliente");
-    EditNumero = campoBuscaNf(this, "EditNumero");
-    EditValor = campoBuscaNf(this, "EditValor");
-    EditCarregamento = campoBuscaNf(this, "EditCarregamento");
+    EditCliente = CriarEditNomeado(this, QStringLiteral("EditCliente"));
+    EditNumero = CriarEditNomeado(this, QStringLiteral("EditNumero"));
+    EditValor = CriarEditNomeado(this, QStringLiteral("EditValor"));
+    EditCarregamento = CriarEditNomeado(this, QStringLiteral("EditCarregamento"));
     f->addRow(QStringLiteral("Cliente"), EditCliente);
     f->addRow(QStringLiteral("Nota Fiscal"), EditNumero);
     f->addRow(QStringLiteral("Valor"), EditValor);

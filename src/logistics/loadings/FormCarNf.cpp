@@ -5,6 +5,7 @@
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/input/ControlesForm.h"
 #include "framework/output/FormImpressoras.h"
 #include "framework/session/Sessao.h"
 #include "logistics/loadings/FormBuscaNotasCar.h"
@@ -29,13 +30,6 @@ const QString kMarcaCarNf = QStringLiteral("X");
 enum ColunaCarNf { cnMarca, cnOrdem, cnNumero, cnSerie, cnCliente, cnDescricao, cnFantasia, cnEndereco, cnEmissao, cnOpnf, cnTipo, cnValor,
                    cnMunicipio, cnUF, cnTotal };
 
-QLineEdit *campoCarNf(QWidget *pai, const char *nome)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    return e;
-}
-
 QLabel *rotuloCarNf(QWidget *pai, const char *nome)
 {
     auto *l = new QLabel(pai);
@@ -56,7 +50,7 @@ TFormCarNf::TFormCarNf(QWidget *pai) : QWidget(pai)
                                            {"tbImprimir", "&Mapa", "Imprime o mapa de separação"}, BotaoAjuda,
                                            {"tbFaturarCarregamento", "Faturar Carregamento", "Abre o faturamento de carregamentos"}, BotaoSair}));
     auto *f = new QFormLayout;
-    EditCarregamento = campoCarNf(this, "EditCarregamento");
+    EditCarregamento = CriarEditNomeado(this, QStringLiteral("EditCarregamento"));
     LabelNumero = rotuloCarNf(this, "LabelNumero");
     LabelStatus = rotuloCarNf(this, "LabelStatus");
     auto *linhaCar = new QHBoxLayout;
@@ -67,7 +61,7 @@ TFormCarNf::TFormCarNf(QWidget *pai) : QWidget(pai)
     linhaCar->addWidget(LabelStatus);
     f->addRow(QStringLiteral("Carregamento"), linhaCar);
     const auto linhaCodigo = [&](QLineEdit *&codigo, QLabel *&descricao, const char *nomeCodigo, const char *nomeDescricao, const QString &rotulo) {
-        codigo = campoCarNf(this, nomeCodigo);
+        codigo = CriarEditNomeado(this, QString::fromLatin1(nomeCodigo));
         codigo->setMaximumWidth(90);
         descricao = rotuloCarNf(this, nomeDescricao);
         auto *h = new QHBoxLayout;
@@ -82,10 +76,10 @@ TFormCarNf::TFormCarNf(QWidget *pai) : QWidget(pai)
     DtIDataCar->setObjectName(QStringLiteral("DtIDataCar"));
     DtIDataCar->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     f->addRow(QStringLiteral("Data do Carregamento"), DtIDataCar);
-    EditUF = campoCarNf(this, "EditUF");
+    EditUF = CriarEditNomeado(this, QStringLiteral("EditUF"));
     EditUF->setMaxLength(2);
     EditUF->setMaximumWidth(40);
-    EditMunCod = campoCarNf(this, "EditMunCod");
+    EditMunCod = CriarEditNomeado(this, QStringLiteral("EditMunCod"));
     EditMunCod->setMaximumWidth(90);
     LabelMunicipio = rotuloCarNf(this, "LabelMunicipio");
     bbSelNF = new QPushButton(QStringLiteral("Selecionar Notas"), this);

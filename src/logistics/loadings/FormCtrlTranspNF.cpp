@@ -6,6 +6,7 @@
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/input/ControlesForm.h"
 #include "framework/session/Sessao.h"
 
 #include <QCheckBox>
@@ -23,13 +24,6 @@
 
 namespace {
 const QString kMarcaTranspNF = QStringLiteral("X");
-
-QLineEdit *campoTranspNF(QWidget *pai, const char *nome)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    return e;
-}
 
 QLabel *rotuloTranspNF(QWidget *pai, const char *nome)
 {
@@ -56,11 +50,11 @@ TFormCtrlTranspNF::TFormCtrlTranspNF(QWidget *pai) : QWidget(pai)
     v->addWidget(CriarBarraCadastro(this, {BotaoAjuda, BotaoSair}));
     auto *filtros = new QGroupBox(QStringLiteral("Filtros"), this);
     auto *f = new QFormLayout(filtros);
-    EditNumero = campoTranspNF(this, "EditNumero");
-    EditSerie = campoTranspNF(this, "EditSerie");
-    EditCliente = campoTranspNF(this, "EditCliente");
-    EditMotorista = campoTranspNF(this, "EditMotorista");
-    EditCarregamento = campoTranspNF(this, "EditCarregamento");
+    EditNumero = CriarEditNomeado(this, QStringLiteral("EditNumero"));
+    EditSerie = CriarEditNomeado(this, QStringLiteral("EditSerie"));
+    EditCliente = CriarEditNomeado(this, QStringLiteral("EditCliente"));
+    EditMotorista = CriarEditNomeado(this, QStringLiteral("EditMotorista"));
+    EditCarregamento = CriarEditNomeado(this, QStringLiteral("EditCarregamento"));
     LabelCliente = rotuloTranspNF(this, "LabelCliente");
     LabelMotorista = rotuloTranspNF(this, "LabelMotorista");
     auto *numero = new QHBoxLayout;
@@ -82,8 +76,8 @@ TFormCtrlTranspNF::TFormCtrlTranspNF(QWidget *pai) : QWidget(pai)
     ComboValor = new QComboBox(this);
     ComboValor->setObjectName(QStringLiteral("ComboValor"));
     ComboValor->addItems({QStringLiteral("Maior ou igual a :"), QStringLiteral("Inferior a   :"), QStringLiteral("Entre :")});
-    EditValor1 = campoTranspNF(this, "EditValor1");
-    EditValor2 = campoTranspNF(this, "EditValor2");
+    EditValor1 = CriarEditNomeado(this, QStringLiteral("EditValor1"));
+    EditValor2 = CriarEditNomeado(this, QStringLiteral("EditValor2"));
     LabelE = new QLabel(QStringLiteral("e"), this);
     auto *valor = new QHBoxLayout;
     valor->addWidget(ComboValor);
@@ -133,7 +127,7 @@ TFormCtrlTranspNF::TFormCtrlTranspNF(QWidget *pai) : QWidget(pai)
     v->addWidget(GradeNotas, 1);
     auto *alteracoes = new QGroupBox(QStringLiteral("Alterações"), this);
     auto *a = new QHBoxLayout(alteracoes);
-    EditNovoMotorista = campoTranspNF(this, "EditNovoMotorista");
+    EditNovoMotorista = CriarEditNomeado(this, QStringLiteral("EditNovoMotorista"));
     EditNovoMotorista->setMaximumWidth(90);
     LabelNovoMotorista = rotuloTranspNF(this, "LabelNovoMotorista");
     BitBtn2 = new QPushButton(QStringLiteral("&aplicar"), this);
