@@ -19,6 +19,7 @@
 #include "framework/output/ImpressaoRAV.h"
 #include "logistics/RotinasLogistica.h"
 #include "logistics/maps/MapaSeparacao.h"
+#include "logistics/maps/NotaFiscalDesenhada.h"
 #include "pricing/RotinasPreco.h"
 #include "printing/RegistroImpressao.h"
 #include "printing/invoice-layouts/NotasFiscaisTexto.h"
@@ -97,6 +98,9 @@ void RegistrarRotinasPrograma()
         ImprimirRAV(QStringLiteral("RelEfetivacao"), p.keys(), p.values());
     });
     RegistrarLayoutsNotaFiscal();
+    // invoice layouts 39, 41 and 42 are forms drawn by logistics; 39 leaves the status alone
+    for (int layout : {39, 41, 42})
+        RegistrarNotaFiscalDesenhada(layout, &ImprimirNotasFiscaisDesenhadas, layout != 39);
     // the reversal of an invoice cancellation re-activates its title through finance
     DefinirReativacaoTituloNota([](int titulo, int empresa) {
         TDMCPR cpr;

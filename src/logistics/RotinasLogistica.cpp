@@ -16,9 +16,13 @@
 #include "logistics/fleet/FormTipoServico.h"
 #include "logistics/fleet/FormVeiculos.h"
 #include "logistics/loadings/ExclusaoCarregamento.h"
+#include "logistics/loadings/FormAdmCarreg.h"
 #include "logistics/loadings/FormCar.h"
 #include "logistics/loadings/FormCarPV.h"
+#include "logistics/loadings/FormCarNf.h"
+#include "logistics/loadings/FormCtrlTranspNF.h"
 #include "logistics/loadings/FormExped.h"
+#include "logistics/loadings/FormManVolumePedido.h"
 #include "logistics/loadings/FormRetPedCar.h"
 #include "logistics/maps/FormImprMapaColeta.h"
 #include "logistics/maps/FormImprMapaNF.h"
@@ -28,6 +32,8 @@
 #include "logistics/maps/FormRelFechCarga.h"
 #include "logistics/maps/RomaneioTexto.h"
 #include "sales/invoicing/RomaneiosFaturamento.h"
+#include "logistics/loadings/FormRetNFCar.h"
+#include "logistics/loadings/FormTranspPedido.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasLogistica()
@@ -66,4 +72,10 @@ void RegistrarRotinasLogistica()
         else
             ImprimirRomaneioDetalhado(carregamentos, porta);
     });
+    RegistrarRotina<TFormCarNf>(QStringLiteral("formcarnf"));
+    RegistrarRotina<TFormAdmCarreg>(QStringLiteral("formadmcarreg"));
+    RegistrarRotina<TFormRetNFCar>(QStringLiteral("formretnfcar"));
+    RegistrarRotina<TFormCtrlTranspNF>(QStringLiteral("formctrltranspnf"));
+    RegistrarRotina<TFormManVolumePedido>(QStringLiteral("formmanvolumepedido"));
+    RegistrarRotina<TFormTranspPedido>(QStringLiteral("formtransppedido"));
 }

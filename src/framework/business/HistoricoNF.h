@@ -3,7 +3,14 @@
 #include <QDateTime>
 #include <QString>
 
+class TBancoDados;
+
 // Closes the invoice's open row at the time given and opens a new one with the status and
 // note, stamped with the logged user's party. Both writes commit or roll back together.
 void RegistrarHistoricoNF(int numero, const QString &serie, int parceiro, const QString &status,
                           const QString &observacao, const QDateTime &horario);
+
+// The same two writes on the given connection (the program's database when null), for an
+// invoice of the given company, inside the transaction the caller keeps open there.
+void RegistrarHistoricoNF(TBancoDados *banco, int empresa, int numero, const QString &serie, int parceiro,
+                          const QString &status, const QString &observacao, const QDateTime &horario, int usuario);

@@ -27,3 +27,9 @@ void JuntarFiltroSQL(TFiltroSQL &destino, const QString &prefixo, const TFiltroS
     destino.sql += prefixo + texto + sufixo;
     destino.valores += condicao.valores;
 }
+
+QString ParametroSQL(QVariantList &valores, const QVariant &valor)
+{
+    valores << valor;
+    return u':' + QString::number(valores.size() - 1);
+}

@@ -17,3 +17,7 @@ void ExigirColunaFiltro(const QString &coluna);
 // renumbered after the values the statement already binds, so conditions built apart share
 // one statement. An empty condition appends nothing.
 void JuntarFiltroSQL(TFiltroSQL &destino, const QString &prefixo, const TFiltroSQL &condicao, const QString &sufixo = QString());
+
+// Appends a value to bind and answers its placeholder (":N", N its position), for a statement
+// whose text is built piece by piece: sql += " and nfnum = " + ParametroSQL(valores, numero).
+QString ParametroSQL(QVariantList &valores, const QVariant &valor);

@@ -6,6 +6,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -14,6 +15,12 @@ namespace {
 TExecutorA4 &executorA4Definido()
 {
     static TExecutorA4 e;
+    return e;
+}
+
+TExecutorImpressora &executorImpressoraDefinido()
+{
+    static TExecutorImpressora e;
     return e;
 }
 
@@ -113,6 +120,38 @@ int DesenharPaginasPDF(const QString &arquivo, QPageLayout::Orientation orientac
     QPainter pintor(&pdf);
     prepararPintorA4(pintor);
     TPaginaDesenhada pagina(pintor, pdf, TPaginaDesenhada::Unidade::Centimetro, textos);
+    desenhar(pagina);
+    pintor.end();
+    return pagina.paginasDispositivo();
+}
+
+void DefinirExecutorImpressora(TExecutorImpressora executor) { executorImpressoraDefinido() = std::move(executor); }
+
+bool ExecutarRelatorioImpressora(const QString &titulo, const QString &impressora, const TDesenhoPaginas &desenhar)
+{
+    if (executorImpressoraDefinido()) return executorImpressoraDefinido()(titulo, impressora, desenhar);
+    QPrinter destino(QPrinter::HighResolution);
+    if (!impressora.isEmpty()) destino.setPrinterName(impressora);
+    destino.setFullPage(true);
+    destino.setDocName(titulo);
+    QPrintDialog dialogo(&destino);
+    dialogo.setWindowTitle(titulo);
+    if (dialogo.exec() != QDialog::Accepted) return false;
+    QPainter pintor(&destino);
+    prepararPintorA4(pintor);
+    TPaginaDesenhada pagina(pintor, destino, TPaginaDesenhada::Unidade::Polegada);
+    desenhar(pagina);
+    return true;
+}
+
+int DesenharPaginasPDFPolegadas(const QString &arquivo, double largura, double altura, const TDesenhoPaginas &desenhar, QStringList *textos)
+{
+    QPdfWriter pdf(arquivo);
+    pdf.setResolution(300);
+    pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(largura, altura), QPageSize::Inch), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QPainter pintor(&pdf);
+    prepararPintorA4(pintor);
+    TPaginaDesenhada pagina(pintor, pdf, TPaginaDesenhada::Unidade::Polegada, textos);
     desenhar(pagina);
     pintor.end();
     return pagina.paginasDispositivo();

@@ -66,3 +66,14 @@ void DefinirExecutorA4(TExecutorA4 executor);
 // text printed.
 int DesenharPaginasPDF(const QString &arquivo, QPageLayout::Orientation orientacao, const TDesenhoPaginas &desenhar,
                        QStringList *textos = nullptr);
+
+// Runs a report in inches on the printer's own paper (the drawn invoice forms): the printer
+// dialog with the printer given preselected, then the pages straight to it. False, with
+// nothing drawn, when the dialog is cancelled.
+bool ExecutarRelatorioImpressora(const QString &titulo, const QString &impressora, const TDesenhoPaginas &desenhar);
+// Tests route these runs elsewhere (the executor answers whether it drew); empty restores the printer.
+using TExecutorImpressora = std::function<bool(const QString &titulo, const QString &impressora, const TDesenhoPaginas &desenhar)>;
+void DefinirExecutorImpressora(TExecutorImpressora executor);
+// Draws a report in inches into a PDF file of the page size given (inches); returns the pages.
+int DesenharPaginasPDFPolegadas(const QString &arquivo, double largura, double altura, const TDesenhoPaginas &desenhar,
+                                QStringList *textos = nullptr);

@@ -4,68 +4,33 @@
 #include "framework/crud/BarraCadastro.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "logistics/loadings/JanelaRetirada.h"
 #include "framework/session/Sessao.h"
 #include "logistics/loadings/ServicoCarregamento.h"
 
-#include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
-#include <QToolBar>
-#include <QVBoxLayout>
-
-namespace {
-const QString kMarcaRetirada = QStringLiteral("X");
-
-QLabel *rotuloRetirada(QWidget *pai, const char *nome)
-{
-    auto *l = new QLabel(pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    return l;
-}
-} // namespace
 
 TFormRetPedCar::TFormRetPedCar(QWidget *pai) : QWidget(pai)
 {
     setObjectName(QStringLiteral("FormRetPedCar"));
     setWindowTitle(QStringLiteral("EXCLUSÃO DE PEDIDO DE CARREGAMENTO [v21.06.22.01]"));
-    auto *v = new QVBoxLayout(this);
-    v->addWidget(CriarBarraCadastro(this, {BotaoBuscar, {"tbRetirar", "&Retirar", "Retira os pedidos marcados do carregamento"}, BotaoAjuda, BotaoSair}));
-    tbRetirar = BotaoBarra(this, QStringLiteral("tbRetirar"));
-    auto *f = new QFormLayout;
-    EditCarregamento = new QLineEdit(this);
-    EditCarregamento->setObjectName(QStringLiteral("EditCarregamento"));
-    LabelCodigo = rotuloRetirada(this, "LabelCodigo");
-    LabelStatus = rotuloRetirada(this, "LabelStatus");
-    LabelTransportadora = rotuloRetirada(this, "LabelTransportadora");
-    LabelMotorista = rotuloRetirada(this, "LabelMotorista");
-    LabelVeiculo = rotuloRetirada(this, "LabelVeiculo");
-    f->addRow(QStringLiteral("Carregamento"), EditCarregamento);
-    f->addRow(QStringLiteral("Código"), LabelCodigo);
-    f->addRow(QStringLiteral("Status"), LabelStatus);
-    f->addRow(QStringLiteral("Transportadora"), LabelTransportadora);
-    f->addRow(QStringLiteral("Motorista"), LabelMotorista);
-    f->addRow(QStringLiteral("veiculos"), LabelVeiculo);
-    v->addLayout(f);
-    GradePedidos = new QTableWidget(0, 4, this);
-    GradePedidos->setObjectName(QStringLiteral("GradePedidos"));
-    GradePedidos->setHorizontalHeaderLabels({QString(), QStringLiteral("Pedido"), QStringLiteral("Cliente"), QStringLiteral(".")});
-    GradePedidos->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GradePedidos->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GradePedidos->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
-    v->addWidget(GradePedidos);
+    const TPainelRetirada p = MontarJanelaRetirada(this, "Retira os pedidos marcados do carregamento", "GradePedidos",
+                                                   {QString(), QStringLiteral("Pedido"), QStringLiteral("Cliente"), QStringLiteral(".")}, 3);
+    EditCarregamento = p.EditCarregamento;
+    LabelCodigo = p.LabelCodigo;
+    LabelStatus = p.LabelStatus;
+    LabelTransportadora = p.LabelTransportadora;
+    LabelMotorista = p.LabelMotorista;
+    LabelVeiculo = p.LabelVeiculo;
+    GradePedidos = p.Grade;
+    tbRetirar = p.tbRetirar;
     resize(720, 520);
-
     connect(BotaoBarra(this, QStringLiteral("tbBuscar")), &QToolButton::clicked, this, [this] { tbBuscarClick(); });
     connect(tbRetirar, &QToolButton::clicked, this, [this] { tbRetirarClick(); });
-    connect(BotaoBarra(this, QStringLiteral("tbSair")), &QToolButton::clicked, this, &QWidget::close);
-    connect(GradePedidos, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { AlternarMarca(linha); });
-    connect(GradePedidos->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
-        if (coluna == 0) MarcarTodos();
-    });
     connect(EditCarregamento, &QLineEdit::returnPressed, this, [this] { tbBuscarClick(); });
-    tbRetirar->setEnabled(false);
 }
 
 void TFormRetPedCar::tbBuscarClick()
@@ -115,25 +80,15 @@ void TFormRetPedCar::abrirPedidos()
     }
 }
 
-void TFormRetPedCar::AlternarMarca(int linha)
-{
-    QTableWidgetItem *item = GradePedidos->item(linha, 0);
-    if (item) item->setText(item->text() == kMarcaRetirada ? QString() : kMarcaRetirada);
-}
+void TFormRetPedCar::AlternarMarca(int linha) { AlternarMarcaRetirada(GradePedidos, linha); }
 
-void TFormRetPedCar::MarcarTodos()
-{
-    QTableWidgetItem *titulo = GradePedidos->horizontalHeaderItem(0);
-    const QString marca = titulo->text() == kMarcaRetirada ? QString() : kMarcaRetirada;
-    titulo->setText(marca);
-    for (int l = 0; l < GradePedidos->rowCount(); ++l) GradePedidos->item(l, 0)->setText(marca);
-}
+void TFormRetPedCar::MarcarTodos() { MarcarTodosRetirada(GradePedidos); }
 
 QList<int> TFormRetPedCar::PedidosMarcados() const
 {
     QList<int> r;
     for (int l = 0; l < GradePedidos->rowCount(); ++l)
-        if (GradePedidos->item(l, 0)->text() == kMarcaRetirada) r << GradePedidos->item(l, 1)->data(Qt::UserRole).toInt();
+        if (LinhaMarcadaRetirada(GradePedidos, l)) r << GradePedidos->item(l, 1)->data(Qt::UserRole).toInt();
     return r;
 }
 

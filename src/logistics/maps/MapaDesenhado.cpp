@@ -116,11 +116,9 @@ QString sqlItensMapa(int layout, const TSelecaoMapa &s)
            ordem;
 }
 
-QList<TItemMapaDesenhado> lerItensMapa(int layout, const TSelecaoMapa &s)
+QList<TItemMapaDesenhado> lerItensMapaSQL(const QString &sql, const QVariantList &args)
 {
-    // the values in the order they appear: the company, then the codes
-    QString sql = sqlItensMapa(layout, s);
-    auto q = AbrirConsulta(sql, QVariantList{EmpresaAtual, s.codigos()});
+    auto q = AbrirConsulta(sql, args);
     QList<TItemMapaDesenhado> itens;
     for (q->primeiro(); !q->eof(); q->proximo()) {
         TItemMapaDesenhado i;
@@ -135,6 +133,12 @@ QList<TItemMapaDesenhado> lerItensMapa(int layout, const TSelecaoMapa &s)
         itens << i;
     }
     return itens;
+}
+
+QList<TItemMapaDesenhado> lerItensMapa(int layout, const TSelecaoMapa &s)
+{
+    // the values in the order they appear: the company, then the codes
+    return lerItensMapaSQL(sqlItensMapa(layout, s), QVariantList{EmpresaAtual, s.codigos()});
 }
 
 QString mdEsq(const QString &t, int w, bool cortar = false) { return AlinharTexto(t, w, QStringLiteral("e"), cortar); }
@@ -481,10 +485,16 @@ void TDesenhoMapa::desenharLista()
     m_p.regua();
 }
 
+void desenharMapaItens(int layoutMapa, const TSelecaoMapa &s, const QList<TItemMapaDesenhado> &itens);
+
 void executarMapa(int layoutMapa, int layoutSelect, const TSelecaoMapa &s)
 {
     // the item rows are read before the preview opens: an error reaches the dispatcher
-    const QList<TItemMapaDesenhado> itens = lerItensMapa(layoutSelect, s);
+    desenharMapaItens(layoutMapa, s, lerItensMapa(layoutSelect, s));
+}
+
+void desenharMapaItens(int layoutMapa, const TSelecaoMapa &s, const QList<TItemMapaDesenhado> &itens)
+{
     const TPosicoesMapa &pos = layoutMapa == 5 ? kPosicoesMapas[1] : posicoesMapa(layoutMapa);
     ExecutarRvSystemA4(QStringLiteral("Mapa de separação"), QPageLayout::Portrait, [&](TPaginaDesenhada &pagina) {
         TDesenhoMapa desenho(pos, s, itens, pagina);
@@ -513,4 +523,10 @@ void ExecutarMapaSeparacaoDesenhado(int layout, const QList<int> &carregamentos,
         break;
     default: throw Excecao(QStringLiteral("Layout do mapa de separação não disponível: %1.").arg(layout));
     }
+}
+
+void ExecutarMapaSeparacaoNotas(int carregamento, const QString &sqlItens, const QVariantList &argumentos)
+{
+    const TSelecaoMapa s{{carregamento}, {}};
+    desenharMapaItens(5, s, lerItensMapaSQL(sqlItens, argumentos));
 }

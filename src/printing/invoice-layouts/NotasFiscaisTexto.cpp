@@ -23,6 +23,17 @@ namespace {
 QString valorNF(const QString &texto, int largura) { return AlinharTexto(texto, largura, QStringLiteral("e"), true); }
 QString numeroNF(const Decimal &v, int largura) { return AlinharTexto(v.paraTextoBR(2), largura, QStringLiteral("d"), true); }
 
+struct TNotaDesenhadaRegistrada {
+    TImpressaoNotasDesenhadas imprimir;
+    bool marcarImpressa = true;
+};
+
+QMap<int, TNotaDesenhadaRegistrada> &notasDesenhadas()
+{
+    static QMap<int, TNotaDesenhadaRegistrada> m;
+    return m;
+}
+
 } // namespace
 
 TFiltroSQL SelecaoNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregamento, const TFiltroSQL &pedido,
@@ -104,6 +115,13 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
     // every group on its layout first; the history only once all went out
     QList<int> impressas_;
     for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
+        const auto desenhada = notasDesenhadas().constFind(it.key());
+        if (desenhada != notasDesenhadas().cend()) {
+            // drawn on the printer chosen (not the raw-text route)
+            const QString impressoraDesenho = destino == PortaArquivo ? QString() : destino;
+            if (desenhada->imprimir(it.key(), it.value(), impressoraDesenho) && desenhada->marcarImpressa) impressas_ += it.value();
+            continue;
+        }
         EnviarTextoImpressora(destino, TextoNotasFiscais(it.value()), 1, QStringLiteral("Notas Fiscais"));
         impressas_ += it.value();
     }
@@ -124,4 +142,10 @@ void RegistrarLayoutsNotaFiscal()
 {
     DefinirImpressaoNotasTexto(&ImprimirNotasFiscaisTexto);
     DefinirLayoutsCobranca(&ImprimirBoletosPorBanco, &ImprimirDuplicatasTexto, &ImprimirPromissoriasTexto);
+}
+
+void RegistrarNotaFiscalDesenhada(int layout, TImpressaoNotasDesenhadas imprimir, bool marcarImpressa)
+{
+    if (imprimir) notasDesenhadas().insert(layout, {std::move(imprimir), marcarImpressa});
+    else notasDesenhadas().remove(layout);
 }

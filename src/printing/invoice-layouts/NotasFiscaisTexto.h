@@ -7,6 +7,7 @@
 #include "framework/db/FiltroSQL.h"
 
 #include <QByteArray>
+#include <functional>
 #include <QList>
 #include <QString>
 
@@ -26,3 +27,10 @@ QByteArray TextoNotasFiscais(const QList<int> &notas);
 
 // Installs the dispatcher into the invoicing module; called at start-up.
 void RegistrarLayoutsNotaFiscal();
+
+// A drawn form for an invoice layout code: it draws the invoices (in order) for the printer
+// given and answers whether it drew (false: the user cancelled, nothing printed). With
+// marcarImpressa its invoices get the printed status ("IM") like the text ones, once, after
+// every group went out; otherwise (layout 39) their status is left alone.
+using TImpressaoNotasDesenhadas = std::function<bool(int layout, const QList<int> &notas, const QString &impressora)>;
+void RegistrarNotaFiscalDesenhada(int layout, TImpressaoNotasDesenhadas imprimir, bool marcarImpressa);

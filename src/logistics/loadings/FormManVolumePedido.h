@@ -1,0 +1,31 @@
+#pragma once
+// "Manutenção de Volumes": one order of the company, its number of volumes and its gross and net
+// weights (the computed ones shown when none are recorded), saved with "&Gravar".
+#include "logistics/loadings/VolumesPedido.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+class TFormManVolumePedido : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormManVolumePedido(QWidget *pai = nullptr);
+
+    bool AbrirPedido(int pvcod);
+    void tbBuscarClick();
+    void tbAlterarClick();
+    void tbgravarClick();
+    bool editando() const { return m_editando; }
+
+    QLineEdit *EditPedido = nullptr, *EditVolumes = nullptr, *EditPesoLiq = nullptr, *EditPesoBruto = nullptr;
+    QLabel *LabelCliente = nullptr, *LabelEmissao = nullptr, *LabelValor = nullptr;
+    QTableWidget *GradeItens = nullptr;
+
+private:
+    void atualizarBotoes();
+    TVolumesPedido m_pedido;
+    bool m_editando = false;
+};

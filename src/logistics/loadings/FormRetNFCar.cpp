@@ -1,0 +1,110 @@
+#include "logistics/loadings/FormRetNFCar.h"
+
+#include "framework/core/Excecao.h"
+#include "framework/crud/BarraCadastro.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Mensagem.h"
+#include "logistics/loadings/JanelaRetirada.h"
+#include "framework/session/Sessao.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+TFormRetNFCar::TFormRetNFCar(QWidget *pai) : QWidget(pai)
+{
+    setObjectName(QStringLiteral("FormRetNFCar"));
+    setWindowTitle(QStringLiteral("EXCLUSÃO DE NOTA FISCAL DE CARREGAMENTO [v17.10.05.01]"));
+    const TPainelRetirada p = MontarJanelaRetirada(this, "Retira as notas marcadas do carregamento", "GradeNotas",
+                                                   {QString(), QStringLiteral("Número"), QStringLiteral("série"), QStringLiteral("Cliente"),
+                                                    QStringLiteral("."), QStringLiteral("Dt. Emissão")},
+                                                   4);
+    EditCarregamento = p.EditCarregamento;
+    LabelCodigo = p.LabelCodigo;
+    LabelStatus = p.LabelStatus;
+    LabelTransportadora = p.LabelTransportadora;
+    LabelMotorista = p.LabelMotorista;
+    LabelVeiculo = p.LabelVeiculo;
+    GradeNotas = p.Grade;
+    tbRetirar = p.tbRetirar;
+    resize(760, 520);
+    connect(BotaoBarra(this, QStringLiteral("tbBuscar")), &QToolButton::clicked, this, [this] { tbBuscarClick(); });
+    connect(tbRetirar, &QToolButton::clicked, this, [this] { tbRetirarClick(); });
+    connect(EditCarregamento, &QLineEdit::returnPressed, this, [this] { tbBuscarClick(); });
+}
+
+void TFormRetNFCar::tbBuscarClick()
+{
+    bool ok = false;
+    const int carcod = EditCarregamento->text().trimmed().toInt(&ok);
+    if (!ok || carcod <= 0 || !AbrirCarregamento(carcod)) MostrarMensagem(QStringLiteral("Carregamento não encontrado."), tmInformacao);
+}
+
+bool TFormRetNFCar::AbrirCarregamento(int carcod)
+{
+    const bool achou = !AbrirConsulta(SQLBuscaCarregamentoRetirada().replace(QStringLiteral("like :0"), QStringLiteral("= :0")),
+                                      QVariantList{QString::number(carcod), EmpresaAtual})
+                            ->vazia();
+    m_carcod = achou ? carcod : 0;
+    const auto q = AbrirConsulta(QStringLiteral("select carsta, coalesce(t.parcod, 0) as transcod, coalesce(t.pardes, '') as transdes,"
+                                                " coalesce(m.parcod, 0) as mcod, coalesce(m.pardes, '') as mdes, coalesce(veides, '') as veides"
+                                                " from car left join par t on t.parcod = carparcod left join vei on veicod = carveicod"
+                                                " left join par m on m.parcod = veimotcod where carcod = :0 and carempparcod = :1"),
+                                 QVariantList{m_carcod, EmpresaAtual});
+    const bool mostra = m_carcod > 0 && !q->vazia();
+    LabelCodigo->setText(mostra ? QStringLiteral("%1").arg(m_carcod, 6, 10, QLatin1Char('0')) : QString());
+    LabelStatus->setText(mostra ? q->texto(QStringLiteral("carsta")).trimmed() : QString());
+    LabelTransportadora->setText(mostra ? q->texto(QStringLiteral("transcod")) + QStringLiteral(" ") + q->texto(QStringLiteral("transdes")) : QString());
+    LabelMotorista->setText(mostra ? q->texto(QStringLiteral("mcod")) + QStringLiteral(" ") + q->texto(QStringLiteral("mdes")) : QString());
+    LabelVeiculo->setText(mostra ? q->texto(QStringLiteral("veides")) : QString());
+    abrirNotas();
+    tbRetirar->setEnabled(m_carcod > 0);
+    return m_carcod > 0;
+}
+
+void TFormRetNFCar::abrirNotas()
+{
+    m_notas = m_carcod > 0 ? ListarNotasRetirada(m_carcod, EmpresaAtual) : QList<TNotaRetirada>();
+    GradeNotas->horizontalHeaderItem(0)->setText(QString());
+    GradeNotas->setRowCount(int(m_notas.size()));
+    for (int l = 0; l < m_notas.size(); ++l) {
+        const TNotaRetirada &n = m_notas.at(l);
+        const QStringList textos{QString(), QString::number(n.nfnum), n.nfserie, QString::number(n.nfparcod), n.cliente,
+                                 n.nfdemi.toString(QStringLiteral("dd/MM/yyyy"))};
+        for (int c = 0; c < textos.size(); ++c) GradeNotas->setItem(l, c, new QTableWidgetItem(textos.at(c)));
+    }
+}
+
+void TFormRetNFCar::AlternarMarca(int linha) { AlternarMarcaRetirada(GradeNotas, linha); }
+
+void TFormRetNFCar::MarcarTodos() { MarcarTodosRetirada(GradeNotas); }
+
+QList<int> TFormRetNFCar::NotasMarcadas() const
+{
+    QList<int> r;
+    for (int l = 0; l < GradeNotas->rowCount() && l < m_notas.size(); ++l)
+        if (LinhaMarcadaRetirada(GradeNotas, l)) r << m_notas.at(l).nfcod;
+    return r;
+}
+
+void TFormRetNFCar::tbRetirarClick()
+{
+    if (m_carcod <= 0) return;
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja retirar essa(s) nota(s) desse carregamento?"), tmConfirmacao) != mrYes) return;
+    TResultadoRetiradaNotas r;
+    try {
+        r = RetirarNotasCarregamento(m_carcod, EmpresaAtual, NotasMarcadas(), ParceiroUsuarioLogado);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return;
+    }
+    GradeNotas->setRowCount(0);
+    m_notas.clear();
+    if (r.carregamentoExcluido) {
+        m_carcod = 0;
+        tbRetirar->setEnabled(false);
+    } else {
+        abrirNotas();
+    }
+}

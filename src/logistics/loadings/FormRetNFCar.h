@@ -1,0 +1,35 @@
+#pragma once
+// "EXCLUSÃO DE NOTA FISCAL DE CARREGAMENTO": an invoiced loading of the company and its
+// invoices with an open instalment; "&Retirar" takes the marked ones out (RetirarNotasCarregamento)
+// and the loading is excluded when its last invoice leaves.
+#include "logistics/loadings/RetiradaNotasCarregamento.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+class QToolButton;
+
+class TFormRetNFCar : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormRetNFCar(QWidget *pai = nullptr);
+
+    void tbBuscarClick();
+    void tbRetirarClick();
+    bool AbrirCarregamento(int carcod);
+    void AlternarMarca(int linha);
+    void MarcarTodos();
+    QList<int> NotasMarcadas() const;
+
+    QLineEdit *EditCarregamento = nullptr;
+    QLabel *LabelCodigo = nullptr, *LabelStatus = nullptr, *LabelTransportadora = nullptr, *LabelMotorista = nullptr, *LabelVeiculo = nullptr;
+    QTableWidget *GradeNotas = nullptr;
+    QToolButton *tbRetirar = nullptr;
+
+private:
+    void abrirNotas();
+    int m_carcod = 0;
+    QList<TNotaRetirada> m_notas;
+};

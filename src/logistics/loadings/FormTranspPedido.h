@@ -1,0 +1,43 @@
+#pragma once
+// "Transporte de Pedidos": orders by period, carrier, delivery date and status; in edit mode the
+// carrier, delivery freight and delivery date of each row can be changed and "&Gravar" saves
+// them all in one transaction.
+#include "logistics/loadings/VolumesPedido.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QListWidget;
+class QTableWidget;
+
+class TFormTranspPedido : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormTranspPedido(QWidget *pai = nullptr);
+
+    void tbBuscarClick();
+    void tbAlterarClick();
+    void tbGravarClick();
+    void Desistir();
+    bool editando() const { return m_editando; }
+    const QList<TPedidoTransporte> &pedidos() const { return m_pedidos; }
+
+    QDateEdit *DataDe = nullptr, *DataAte = nullptr;
+    QCheckBox *cbQualquerData = nullptr, *cbMarcarDesmarcar = nullptr;
+    QComboBox *ComboData = nullptr, *ComboEntrega = nullptr;
+    QLineEdit *EditTransportadora = nullptr;
+    QListWidget *ListaStatus = nullptr;
+    QTableWidget *GradePedidos = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent *evento) override;
+
+private:
+    void preencher();
+    void definirModo(bool editando);
+    QList<TPedidoTransporte> m_pedidos;
+    bool m_editando = false;
+};

@@ -1,0 +1,80 @@
+#include "logistics/loadings/JanelaRetirada.h"
+
+#include "framework/crud/BarraCadastro.h"
+
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+const QString kMarcaRetirada = QStringLiteral("X");
+
+QLabel *rotuloRetirada(QWidget *pai, const char *nome)
+{
+    auto *l = new QLabel(pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    return l;
+}
+} // namespace
+
+TPainelRetirada MontarJanelaRetirada(QWidget *janela, const char *dicaRetirar, const char *nomeGrade, const QStringList &titulos,
+                                     int colunaLarga)
+{
+    TPainelRetirada p;
+    auto *v = new QVBoxLayout(janela);
+    v->addWidget(CriarBarraCadastro(janela, {BotaoBuscar, {"tbRetirar", "&Retirar", dicaRetirar}, BotaoAjuda, BotaoSair}));
+    p.tbRetirar = BotaoBarra(janela, QStringLiteral("tbRetirar"));
+    auto *f = new QFormLayout;
+    p.EditCarregamento = new QLineEdit(janela);
+    p.EditCarregamento->setObjectName(QStringLiteral("EditCarregamento"));
+    p.LabelCodigo = rotuloRetirada(janela, "LabelCodigo");
+    p.LabelStatus = rotuloRetirada(janela, "LabelStatus");
+    p.LabelTransportadora = rotuloRetirada(janela, "LabelTransportadora");
+    p.LabelMotorista = rotuloRetirada(janela, "LabelMotorista");
+    p.LabelVeiculo = rotuloRetirada(janela, "LabelVeiculo");
+    f->addRow(QStringLiteral("Carregamento"), p.EditCarregamento);
+    f->addRow(QStringLiteral("Código"), p.LabelCodigo);
+    f->addRow(QStringLiteral("Status"), p.LabelStatus);
+    f->addRow(QStringLiteral("Transportadora"), p.LabelTransportadora);
+    f->addRow(QStringLiteral("Motorista"), p.LabelMotorista);
+    f->addRow(QStringLiteral("veiculos"), p.LabelVeiculo);
+    v->addLayout(f);
+    p.Grade = new QTableWidget(0, int(titulos.size()), janela);
+    p.Grade->setObjectName(QString::fromLatin1(nomeGrade));
+    p.Grade->setHorizontalHeaderLabels(titulos);
+    p.Grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    p.Grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    p.Grade->horizontalHeader()->setSectionResizeMode(colunaLarga, QHeaderView::Stretch);
+    v->addWidget(p.Grade);
+    QObject::connect(BotaoBarra(janela, QStringLiteral("tbSair")), &QToolButton::clicked, janela, &QWidget::close);
+    QObject::connect(p.Grade, &QTableWidget::cellDoubleClicked, janela, [grade = p.Grade](int linha, int) { AlternarMarcaRetirada(grade, linha); });
+    QObject::connect(p.Grade->horizontalHeader(), &QHeaderView::sectionClicked, janela, [grade = p.Grade](int coluna) {
+        if (coluna == 0) MarcarTodosRetirada(grade);
+    });
+    p.tbRetirar->setEnabled(false);
+    return p;
+}
+
+void AlternarMarcaRetirada(QTableWidget *grade, int linha)
+{
+    QTableWidgetItem *item = grade->item(linha, 0);
+    if (item) item->setText(item->text() == kMarcaRetirada ? QString() : kMarcaRetirada);
+}
+
+void MarcarTodosRetirada(QTableWidget *grade)
+{
+    QTableWidgetItem *titulo = grade->horizontalHeaderItem(0);
+    const QString marca = titulo->text() == kMarcaRetirada ? QString() : kMarcaRetirada;
+    titulo->setText(marca);
+    for (int l = 0; l < grade->rowCount(); ++l) grade->item(l, 0)->setText(marca);
+}
+
+bool LinhaMarcadaRetirada(const QTableWidget *grade, int linha)
+{
+    const QTableWidgetItem *item = grade->item(linha, 0);
+    return item && item->text() == kMarcaRetirada;
+}

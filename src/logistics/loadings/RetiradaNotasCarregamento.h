@@ -1,0 +1,43 @@
+#pragma once
+// Taking invoices out of an invoiced loading after the fact (invoices not delivered and still
+// unpaid): only invoices of the loading's company with an open instalment are listed. The
+// removal runs in one transaction: the loading row is locked, each marked invoice still in the
+// loading loses its loading and transport columns, its order loses the link, and a loading left
+// without invoices of its company is excluded through the loading history writer (the rows of
+// its current status closed, "EX" with the reason). Any failure leaves everything as it was.
+#include "finance/titles/model/ConexaoServico.h"
+#include "framework/core/Decimal.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+inline const QString kTextoCarregamentoSemNotas =
+    QStringLiteral("Carregamento excluido em 'Retirar nota de Carregamento'. Não há mais notas nesse carregamento.");
+
+struct TNotaRetirada {
+    int nfcod = 0;
+    int nfnum = 0;
+    QString nfserie;
+    int nfempparcod = 0;
+    int nfparcod = 0;
+    QString cliente;
+    QDate nfdemi;
+};
+
+// The loadings the window finds: of the company, ever invoiced, not excluded, with an invoice
+// of the company that has an open instalment. :0 the code pattern, :1 the company.
+QString SQLBuscaCarregamentoRetirada();
+
+// The invoices of the loading (of the company) with at least one open instalment, by number.
+QList<TNotaRetirada> ListarNotasRetirada(int carcod, int empresa, TBancoDados *banco = nullptr);
+
+struct TResultadoRetiradaNotas {
+    int retiradas = 0;
+    bool carregamentoExcluido = false;
+};
+
+// Raises (nothing written) when the loading is no longer the company's or is excluded, when a
+// marked invoice left the loading meanwhile, or on a database error.
+TResultadoRetiradaNotas RetirarNotasCarregamento(int carcod, int empresa, const QList<int> &notas, int usuario,
+                                                 TBancoDados *banco = nullptr);

@@ -1,0 +1,99 @@
+// The invoice-loading window: the list by state, marks and totals, the save, and the map drawn
+// over the invoice items without marking the loading.
+#include "logistics/NotasCarregamentoTeste.h"
+
+#include "framework/output/PaginaDesenhada.h"
+#include "framework/crud/BarraCadastro.h"
+#include "logistics/loadings/FormCarNf.h"
+#include "support/JanelaTeste.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+class FormCarNfTest : public NotasCarregamentoTeste {};
+
+TEST_F(FormCarNfTest, MontaCarregamentoEImprimeMapaDasNotas)
+{
+    for (int n = 1; n <= 3; ++n) Nota(n, n == 3 ? ClienteB : ClienteA, 100 + n);
+    TFormCarNf janela;
+    EXPECT_EQ(janela.GradeNotas->rowCount(), 0) << "no loading current: none listed";
+    EXPECT_FALSE(BotaoBarra(&janela, QStringLiteral("tbGravar"))->isEnabled());
+
+    janela.tbNovoClick();
+    ASSERT_EQ(janela.GradeNotas->rowCount(), 3);
+    janela.EditUF->setText(QStringLiteral("go"));
+    janela.SelecionarNotas();
+    ASSERT_EQ(janela.GradeNotas->rowCount(), 2);
+    janela.EditUF->clear();
+    janela.SelecionarNotas();
+    janela.AlternarMarca(0);
+    janela.AlternarMarca(2);
+    EXPECT_TRUE(janela.LabelTotais->text().startsWith(QStringLiteral("Qtde: 00002  Valor: 200,00  Peso: 20,00  Volume: 4,00")))
+        << janela.LabelTotais->text().toStdString();
+    janela.MarcarTodos();
+    janela.MarcarTodos();
+    EXPECT_TRUE(janela.LabelTotais->text().startsWith(QStringLiteral("Qtde: 00000  Valor: 0,00")));
+
+    // nothing marked: the save is refused and the window stays inserting
+    EXPECT_THROW(janela.tbGravarClick(), Excecao);
+    EXPECT_EQ(janela.estado(), TFormCarNf::Estado::Inserindo);
+
+    janela.AlternarMarca(0);
+    janela.AlternarMarca(1);
+    janela.EditMotorista->setText(QString::number(Motorista));
+    janela.EditVeiculo->setText(QString::number(Veiculo));
+    janela.tbGravarClick();
+    EXPECT_EQ(janela.estado(), TFormCarNf::Estado::Navegando);
+    const int car = janela.carregamento();
+    ASSERT_GT(car, 0);
+    EXPECT_EQ(janela.LabelStatus->text(), QStringLiteral("FT"));
+    EXPECT_EQ(janela.GradeNotas->rowCount(), 2) << "the loading's invoices";
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfpvcarcod = :0 and nfmotcod = :1"), QVariantList{car, Motorista}), 2);
+
+    // the map: layout 5 draws the invoice items on A4 and marks nothing
+    for (const QString &comando : QStringLiteral("insert into seg (segcod, segdes) values (356, 'ARROZ') on conflict do nothing;"
+                                  "insert into marcas (marcascod, marcasdes) values (356, 'MARCA') on conflict do nothing;"
+                                  "insert into sseg (ssegcod, ssegdes) values (356, 'PCT 5KG') on conflict do nothing;"
+                                  "insert into pro (procod, prodes, prosegcod, promarcascod, proref) values (1, 'ARROZ', 356, 356, 'R1')"
+                                  " on conflict (procod) do update set prosegcod = 356, promarcascod = 356;"
+                                  "insert into est (estempparcod, estprocod, estend) values (35001, 1, 'A-01') on conflict do nothing;"
+                                  "update nfi set nfipuvessegcod = 356, nfipuveun = 'PC';"
+                                  "update opnf set opnfsta = 'GC' where opnfcod = 35100")
+                                      .split(u';', Qt::SkipEmptyParts))
+        ExecutarComando(comando);
+    Configurar(Empresa1, QStringLiteral("confmapcarlay = 5"));
+    QTemporaryDir pasta;
+    QStringList textos;
+    int paginas = 0;
+    DefinirExecutorA4([&](const QString &, QPageLayout::Orientation o, const TDesenhoPaginas &desenhar) {
+        paginas = DesenharPaginasPDF(pasta.filePath(QStringLiteral("mapa.pdf")), o, desenhar, &textos);
+    });
+    janela.tbImprimirClick();
+    DefinirExecutorA4(nullptr);
+    EXPECT_EQ(paginas, 1);
+    const QString texto = textos.join(u'\n');
+    EXPECT_TRUE(texto.contains(QStringLiteral("ARROZ"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("4"))) << "two invoices of 2 units each, summed";
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select carsta from car where carcod = :0"), car)), QStringLiteral("FT"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cars where carscarcod = :0 and carscarsta = 'MP'"), car), 0);
+
+    // separation per order: no map button
+    Configurar(Empresa1, QStringLiteral("confmappv = 'S'"));
+    ASSERT_TRUE(janela.AbrirCarregamento(car));
+    EXPECT_FALSE(BotaoBarra(&janela, QStringLiteral("tbImprimir"))->isEnabled());
+    EXPECT_TRUE(BotaoBarra(&janela, QStringLiteral("tbImprRom"))->isEnabled());
+
+    // editing: the loading's invoices marked beside the free one
+    janela.tbAlterarClick();
+    ASSERT_EQ(janela.GradeNotas->rowCount(), 3);
+    EXPECT_EQ(janela.notas().at(0).origem, TOrigemNotaCar::Membro);
+    EXPECT_TRUE(janela.notas().at(0).marcada);
+    EXPECT_EQ(janela.notas().at(2).origem, TOrigemNotaCar::Livre);
+}
+
+} // namespace
