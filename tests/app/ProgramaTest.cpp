@@ -30,7 +30,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formcancelarcupom", "formcarnf", "formcestaep",
     "formcestaop", "formcestaopalt", "formcestaprop", "formcestapropaprov", "formclipp", "formcomppro",
     "formconfcega", "formconsultaop", "formcontrcob", "formcprelfin", "formcrce", "formcrrelfin",
-    "formcrtc", "formctrltranspnf", "formdevforncar", "formdevnf",
+    "formcrtc", "formctrltranspnf", "formdevforncar",
     "formdivcarregamento", "formdravel", "formecartapr", "formecf", "formecfutil", "formentrcega",
     "formentrlote", "formestprotesto",
     "formfluxocaixa", "formgtentr", "formhoneywell", "formicustoprod", "formimportaecf",

@@ -5,6 +5,7 @@
 #include "sales/invoicing/FormCancNF.h"
 #include "sales/invoicing/FormComplICMS.h"
 #include "sales/invoicing/FormConsultaNF.h"
+#include "sales/invoicing/FormDevNF.h"
 #include "sales/invoicing/FormEL.h"
 #include "sales/invoicing/FormEstCancNF.h"
 #include "sales/invoicing/FormFat.h"
@@ -49,4 +50,5 @@ void RegistrarRotinasFaturamento()
     ControleLote::RegistrarRelatoriosControleLote();
     RegistrarRotina<TFormPVServ>(QStringLiteral("formpvserv"));
     RegistrarRotina<TFormConsultaNF>(QStringLiteral("frmconsultanf"));
+    RegistrarRotina<TFormDevNF>(QStringLiteral("formdevnf"));
 }
