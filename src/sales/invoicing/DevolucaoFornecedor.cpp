@@ -8,6 +8,7 @@
 #include "framework/db/ControleTransacao.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/ConversaoValores.h"
+#include "sales/invoicing/DevolucaoCliente.h"
 
 #include <map>
 #include <tuple>
@@ -237,10 +238,7 @@ void validarLotesDevForn(const TDadosDevolucaoFornecedor &d)
             somaPend += l.qtdePendente;
         }
         if (!temLote) continue;
-        if (soma != i.qtde)
-            throw Excecao(QStringLiteral(" A quantitdade devolvida do produto está inferior às somas das quantidades devolvidas nos lotes. \r\n Produto : ") +
-                          QString::number(i.produto) + QStringLiteral("\r\n Quantidade devolvida calculada nos lotes  : ") + soma.paraTexto() +
-                          QStringLiteral("\r\n Quantidade devolvida no item : ") + i.qtde.paraTexto());
+        if (soma != i.qtde) throw Excecao(MensagemSomaLotesDevolucao(i.produto, soma, i.qtde));
         if (somaPend != i.qtdePendente)
             throw Excecao(QStringLiteral(" A quantitdade Pendente devolvida do produto está inferior às somas das quantidades pendentes devolvidas nos "
                                          "lotes. \r\n Produto : ") +
