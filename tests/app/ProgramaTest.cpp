@@ -38,7 +38,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formlanccx", "formlayetiqzebra", "formlfpiscofins", "formlfrea",
     "formlfreginvcredito", "formlfregitem", "formlfregsaicpf", "formlivro_eletronico", "formlp",
     "formmannf", "formmaqecf", "formmeta", "formmetavendedorapoio",
-    "formmnqtdediverg", "formnf", "formnfdev", "formnfep", "formnfimport", "formnfmf", "formnfpedcompra",
+    "formmnqtdediverg", "formnf", "formnfep", "formnfimport", "formnfmf", "formnfpedcompra",
     "formnfprod", "formop", "formpedcompra", "formpreco", "formproduto", "formpromocao", "formprosoft",
     "formprotesta", "formpvcb", "formpvvarejo", "formrecalccom", "formrecgercart", "formrelcrecebaberto",
     "formrelfechcarga", "formrellistacliente", "formrelmapavenda", "formrelposicaoestoque", "formreltotalvencpf", "formretnfcar",

@@ -13,6 +13,7 @@
 #include "sales/invoicing/FormImprNF.h"
 #include "sales/invoicing/FormImprRom.h"
 #include "sales/invoicing/FormManVol.h"
+#include "sales/invoicing/FormNFDev.h"
 #include "sales/invoicing/FormOutrasNFEs.h"
 #include "sales/invoicing/FormRelFatDia.h"
 #include "sales/invoicing/FormPVServ.h"
@@ -51,4 +52,5 @@ void RegistrarRotinasFaturamento()
     RegistrarRotina<TFormPVServ>(QStringLiteral("formpvserv"));
     RegistrarRotina<TFormConsultaNF>(QStringLiteral("frmconsultanf"));
     RegistrarRotina<TFormDevNF>(QStringLiteral("formdevnf"));
+    RegistrarRotina<TFormNFDev>(QStringLiteral("formnfdev"));
 }

@@ -4,6 +4,12 @@
 #include "framework/business/LancamentoTitulos.h"
 #include "framework/business/OperacaoFiscal.h"
 #include "sales/invoicing/DevolucaoFornecedor.h"
+#include "sales/invoicing/FormNFDev.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
 
 namespace {
 
@@ -284,6 +290,36 @@ TEST_F(DevolucaoFornecedorTest, ParcelasGeramTituloCROComUmDocumentoPorParcela)
                   .toStdString(),
               std::string("890.00,5.00,85.00"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfilote where nfilotenfcod = :0"), nf), 2);
+}
+
+TEST_F(DevolucaoFornecedorTest, JanelaZeraQuantidadeAcimaDoEstoqueEGravaADevolucao)
+{
+    ExecutarComando(QStringLiteral("update conf set conf_perm_cpr_nfdev = 'N' where confempparcod = 900"));
+    ExecutarComando(QStringLiteral("update est set estqtde = 4 where estempparcod = 900 and estprocod = 9002"));
+    RespondedorDialogos::instancia().limpar();
+    auto *j = new TFormNFDev;
+    j->show();
+    j->EditForn->setText(QStringLiteral("905"));
+    j->EditOp->setText(QStringLiteral("9051"));
+    j->EditMotivo->setText(QStringLiteral("1"));
+    j->CarregarNotaDevolvida(entrada);
+    ASSERT_EQ(j->GridItens->rowCount(), 2);
+    EXPECT_TRUE(j->MemoObs->toPlainText().startsWith(QStringLiteral("Nota de Devolução referente à Nota: 4711  Serie:1  De: ")));
+    // 5 of the beans with 4 in stock: the warning and back to 0
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    j->GridItens->item(0, 7)->setText(QStringLiteral("5"));
+    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(),
+              QStringLiteral("A Quantidade a devolver deve ser menor ou igual à Quantidade disponível em Estoque!\r\nQtde. Devol.:5,00\r\nQtde.       :4,00"));
+    EXPECT_EQ(j->GridItens->item(0, 7)->text(), QStringLiteral("0"));
+    j->GridItens->item(0, 7)->setText(QStringLiteral("2"));
+    EXPECT_EQ(j->LabelTotal->text(), QStringLiteral("Total: 23,00"));
+    ASSERT_TRUE(j->Gravar()) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    EXPECT_EQ(j->EditNfnum->text(), QStringLiteral("101"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select concat_ws('|', nfvl, nfdevolnfcod = :0, nfparcod) from nf where nfcod = :1"),
+                                         QVariantList{entrada, j->NotaGerada()}))
+                  .toStdString(),
+              std::string("22.20|true|905"));
+    j->close();
 }
 
 } // namespace
