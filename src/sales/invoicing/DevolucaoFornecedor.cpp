@@ -106,7 +106,7 @@ void mapearFiscalDevForn(TItemDevolucaoFornecedor &i, int cfopNota, const QStrin
     if (!cstIPINota.trimmed().isEmpty() && i.cstIPI.isEmpty()) i.cstIPI = QStringLiteral("99");
     if (i.cst.trimmed().isEmpty()) i.cst = QStringLiteral("040");
     i.cfop = estados.mesmoEstado ? op.cfopEstadual : op.cfopInterestadual;
-    if (i.cfop < 1) i.cfop = ValorInteiro(SelecionarValor(QStringLiteral("select cfop_devolucao from cfop where cfopcod=:0"), cfopNota));
+    if (i.cfop < 1 && cfopNota > 0) i.cfop = ValorInteiro(SelecionarValor(QStringLiteral("select cfop_devolucao from cfop where cfopcod=:0"), cfopNota));
     if (i.cfop < 1)
         throw Excecao(QStringLiteral("O produto: ") + i.descricao + QStringLiteral(" não possui um cfop reverso compatível com o CFOP: ") +
                       QString::number(cfopNota) + QStringLiteral(" para esse fornecedor \r\nou \r\na operação ") + QString::number(op.codigo) +
@@ -122,13 +122,17 @@ void mapearFiscalDevForn(TItemDevolucaoFornecedor &i, int cfopNota, const QStrin
         throw Excecao(QStringLiteral("O produto: ") + i.descricao + QStringLiteral(" não possui uma CST Pis/Cofins de devolução referente ao CST: ") +
                       cstPisNota.trimmed());
     const QString csosnGrupo =
-        ValorTexto(SelecionarValor(QStringLiteral("select coalesce(gtcsosncod, '') from gt where gtcod = :0"), op.grupoTributacaoEstadual)).trimmed();
+        op.grupoTributacaoEstadual > 0
+            ? ValorTexto(SelecionarValor(QStringLiteral("select coalesce(gtcsosncod, '') from gt where gtcod = :0"), op.grupoTributacaoEstadual))
+                  .trimmed()
+            : QString();
     i.csosn = csosnGrupo.isEmpty() ? csosnNota.trimmed() : csosnGrupo;
     i.beneficio = beneficioNota.trimmed();
-    if (op.usaGrupoTributacao)
+    const int grupo = estados.mesmoEstado ? op.grupoTributacaoEstadual : op.grupoTributacaoInterestadual;
+    if (op.usaGrupoTributacao && grupo > 0)
         i.beneficio = ValorTexto(SelecionarValor(QStringLiteral("select coalesce(b.ben_cbenef, '') from gt join beneficios b on b.ben_id = gt.gt_ben_id "
                                                                 "where gt.gtcod = :0"),
-                                                 estados.mesmoEstado ? op.grupoTributacaoEstadual : op.grupoTributacaoInterestadual))
+                                                 grupo))
                           .trimmed();
 }
 

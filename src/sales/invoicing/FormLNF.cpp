@@ -102,6 +102,12 @@ int TFormLNF::Devolucao() const
 
 void TFormLNF::showEvent(QShowEvent *e)
 {
+    Preparar();
+    QDialog::showEvent(e);
+}
+
+void TFormLNF::Preparar()
+{
     setWindowTitle(TituloListaNF(Modo));
     const bool comCarregamento = Modo == QLatin1Char('N') || Modo == QLatin1Char('L');
     EditCarCod->setEnabled(comCarregamento);
@@ -116,7 +122,6 @@ void TFormLNF::showEvent(QShowEvent *e)
     }
     ListarNotas();
     if (comCarregamento) EditCarCod->setFocus();
-    QDialog::showEvent(e);
 }
 
 void TFormLNF::ListarNotas()

@@ -39,6 +39,8 @@ public:
     // 0 "Total", 1 "Parcial", -1 no choice.
     int Devolucao() const;
 
+    // What showing does: caption and panels by mode, then the list.
+    void Preparar();
     // Builds and opens the list (the typed search kept).
     void ListarNotas();
     // The acceptance of OK: a refusal is shown as a warning and the dialog stays.

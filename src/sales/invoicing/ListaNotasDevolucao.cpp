@@ -71,7 +71,7 @@ TConsultaMontada MontarListaNF(const TFiltroListaNF &f)
     if (f.modo == QLatin1Char('L'))
         s.sql += QStringLiteral("and opnftopnfcod in ('DC','DB','TR') and opnfnat = 'E' ");
     else if (f.modo == QLatin1Char('N'))
-        s.sql += QStringLiteral("and opnftopnfcod not in ('AJ') and opnfnat = 'S' ");
+        s.sql += QStringLiteral("and coalesce(opnftopnfcod, '') not in ('AJ') and opnfnat = 'S' ");
     else
         s.sql += QStringLiteral("and coalesce(opnftopnfcod, '') not in ('DB','TR','AJ') and opnfnat = 'E' ");
     JuntarFiltroSQL(s, QStringLiteral(" "), f.adicional, QStringLiteral(" "));

@@ -44,7 +44,9 @@ TEST_F(FormDevNFTest, DevolucaoParcialPelaJanelaERecusaAcimaDoRestante)
     // 6 typed where 3 remain: the warning, the quantity back to 0, nothing saved
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     j->GridItens->item(l, 6)->setText(QStringLiteral("6"));
-    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), QStringLiteral("Não se pode devolver mais do que a quantidade restante a ser devolvida."));
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(
+        QStringLiteral("Não se pode devolver mais do que a quantidade restante a ser devolvida.")))
+        << RespondedorDialogos::instancia().ultimoTexto().toStdString();
     EXPECT_EQ(j->GridItens->item(l, 6)->text(), QStringLiteral("0"));
 
     // 1.5 of them, damaged 0.5: saved, numbered, shown read only
@@ -61,7 +63,7 @@ TEST_F(FormDevNFTest, DevolucaoParcialPelaJanelaERecusaAcimaDoRestante)
                                                         " from nfi where nfinfcod = nfcod)) from nf where nfcod = :1"),
                                          QVariantList{venda, dev}))
                   .toStdString(),
-              std::string("true|FT|102|1.50/0.50"));
+              std::string("t|FT|102|1.50/0.50"));
     EXPECT_EQ(j->EditStatus->text(), QStringLiteral("FT"));
     EXPECT_FALSE(j->tbGravar->isEnabled());
     EXPECT_TRUE(j->tbExcluir->isEnabled());

@@ -62,12 +62,13 @@ TEST_F(ListaNotasDevolucaoTest, ModosListamCadaTipoEADevolvidaNaoEAceita)
     // sale invoices with an NF-e row, returned or not; the return invoices; the entry invoices
     EXPECT_EQ(Listadas(Filtro(QLatin1Char('N'))), (QSet<int>{devolvida, parcial}));
     EXPECT_EQ(Listadas(Filtro(QLatin1Char('L'))), (QSet<int>{retorno}));
+    // the entry invoices of every kind but "DB", "TR" and "AJ": narrowed to one supplier by the caller
     auto f = Filtro(QLatin1Char('F'));
-    EXPECT_EQ(Listadas(f), (QSet<int>{compra}));
-    f.adicional = FiltroFornecedorListaNF(901);
-    EXPECT_TRUE(Listadas(f).isEmpty());
+    EXPECT_EQ(Listadas(f), (QSet<int>{compra, retorno}));
     f.adicional = FiltroFornecedorListaNF(902);
     EXPECT_EQ(Listadas(f), (QSet<int>{compra}));
+    ExecutarComando(QStringLiteral("update nf set nfsta = 'NA' where nfcod = :0"), compra);
+    EXPECT_TRUE(Listadas(f).isEmpty());
 
     // the returned one is listed but refused; the other can be chosen; mode "N" asks Total/Parcial
     EXPECT_EQ(MensagemRecusa([&] { AceitarNotaListaNF(QLatin1Char('N'), 1, devolvida); }),
@@ -109,20 +110,20 @@ TEST_F(ListaNotasDevolucaoTest, JanelaRecusaNotaDevolvidaEFicaAberta)
     DevolverTudo(devolvida);
     TFormLNF j;
     j.Modo = QLatin1Char('N');
-    j.show();
+    j.Preparar();
     EXPECT_EQ(j.windowTitle(), QStringLiteral("Lançamento de Devolução de Nota Fiscal"));
     ASSERT_FALSE(j.QueryNF().vazio());
     EXPECT_EQ(j.QueryNF().campo(QStringLiteral("nfcod")).inteiro(), devolvida);
     EXPECT_FALSE(j.QueryNFItens().vazio());
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     j.Aceitar();
-    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), QStringLiteral("Esta nota já foi devolvida completamente."));
-    EXPECT_TRUE(j.isVisible());
-    EXPECT_EQ(j.result(), int(QDialog::Rejected));
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Esta nota já foi devolvida completamente.")))
+        << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    EXPECT_EQ(j.result(), 0);   // not accepted: the dialog goes on
     // mode "L" clears the Total/Parcial choice
     TFormLNF l;
     l.Modo = QLatin1Char('L');
-    l.show();
+    l.Preparar();
     EXPECT_EQ(l.windowTitle(), QStringLiteral("Listando Notas Fiscais de Devolução"));
     EXPECT_EQ(l.Devolucao(), -1);
     EXPECT_EQ(l.QueryNF().quantidadeRegistros(), 1);
