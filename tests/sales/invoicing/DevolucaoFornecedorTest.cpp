@@ -14,13 +14,13 @@
 
 namespace {
 
-constexpr int Fornecedor = 905;
-constexpr int OpEntrada = 9050;
-constexpr int OpDevolucao = 9051;      // "GC", own issue, account and cost centre
-constexpr int OpSemConta = 9052;       // "GC", own issue, neither account nor cost centre
-constexpr int Motivo = 1;
+constexpr int FornecedorDevForn = 905;
+constexpr int OpCompraDevForn = 9050;
+constexpr int OpDevolucaoForn = 9051;      // "GC", own issue, account and cost centre
+constexpr int OpSemContaDevForn = 9052;       // "GC", own issue, neither account nor cost centre
+constexpr int MotivoDevForn = 1;
 
-Decimal DF(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
+Decimal DecDevForn(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
 
 class DevolucaoFornecedorTest : public BaseFaturamento {
 protected:
@@ -74,17 +74,17 @@ protected:
         return nf;
     }
 
-    TDadosDevolucaoFornecedor Dados(const std::vector<std::pair<int, const char *>> &quantidades, int operacao = OpDevolucao)
+    TDadosDevolucaoFornecedor Dados(const std::vector<std::pair<int, const char *>> &quantidades, int operacao = OpDevolucaoForn)
     {
         TDadosDevolucaoFornecedor d;
-        d.fornecedor = Fornecedor;
+        d.fornecedor = FornecedorDevForn;
         d.operacao = operacao;
-        d.motivo = Motivo;
+        d.motivo = MotivoDevForn;
         d.notaEntrada = entrada;
         d.itens = TServicoDevolucaoFornecedor::Carregar(entrada, operacao, Empresa).itens;
         for (auto &i : d.itens)
             for (const auto &[produto, qtde] : quantidades)
-                if (i.produto == produto) i.qtde = DF(qtde);
+                if (i.produto == produto) i.qtde = DecDevForn(qtde);
         return d;
     }
 
@@ -108,26 +108,26 @@ protected:
 
 TEST_F(DevolucaoFornecedorTest, CarregaRestantesComDadosFiscaisDeDevolucao)
 {
-    const auto carga = TServicoDevolucaoFornecedor::Carregar(entrada, OpDevolucao, Empresa);
+    const auto carga = TServicoDevolucaoFornecedor::Carregar(entrada, OpDevolucaoForn, Empresa);
     ASSERT_EQ(carga.itens.size(), 2u);
     const auto &feijao = carga.itens.at(0);
     EXPECT_EQ(feijao.produto, Feijao);
-    EXPECT_EQ(feijao.qtdeDisponivel, DF("10"));
-    EXPECT_EQ(feijao.estoqueDisponivel, DF("500"));
+    EXPECT_EQ(feijao.qtdeDisponivel, DecDevForn("10"));
+    EXPECT_EQ(feijao.estoqueDisponivel, DecDevForn("500"));
     EXPECT_EQ(feijao.cfop, 5202);
     EXPECT_EQ(feijao.cst, QStringLiteral("000"));
     EXPECT_EQ(feijao.cstPisCofins, QStringLiteral("49"));
-    EXPECT_EQ(carga.itens.at(1).estoqueDisponivel, DF("100"));   // 1000 units in bales of 10
+    EXPECT_EQ(carga.itens.at(1).estoqueDisponivel, DecDevForn("100"));   // 1000 units in bales of 10
     ASSERT_EQ(carga.lotes.size(), 2u);
-    EXPECT_EQ(carga.lotes.at(0).qtdeDisponivel, DF("3"));
+    EXPECT_EQ(carga.lotes.at(0).qtdeDisponivel, DecDevForn("3"));
     // half of the beans: value, and the total with freight and IPI, halve
     auto item = feijao;
-    item.qtde = DF("5");
-    EXPECT_EQ(item.PrecoDevolucao(), DF("50"));
-    EXPECT_EQ(item.TotalDevolucao(), DF("57.5"));
+    item.qtde = DecDevForn("5");
+    EXPECT_EQ(item.PrecoDevolucao(), DecDevForn("50"));
+    EXPECT_EQ(item.TotalDevolucao(), DecDevForn("57.5"));
     // a CFOP without its return: the register's message, nothing loaded
     ExecutarComando(QStringLiteral("update cfop set cfop_devolucao = null where cfopcod = 1102"));
-    EXPECT_TRUE(MensagemRecusa([&] { TServicoDevolucaoFornecedor::Carregar(entrada, OpDevolucao, Empresa); })
+    EXPECT_TRUE(MensagemRecusa([&] { TServicoDevolucaoFornecedor::Carregar(entrada, OpDevolucaoForn, Empresa); })
                     .startsWith(QStringLiteral("O produto: FEIJAO não possui um cfop reverso compatível com o CFOP: 1102 para esse fornecedor")));
 }
 
@@ -152,9 +152,9 @@ TEST_F(DevolucaoFornecedorTest, MetadeDoItemMetadeDosValoresTaxasMantidas)
               QStringLiteral("495.00"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from estmv where estmvnatcod = 'S' and estmvprocod = 9002")), 1);
     // what is left of the item is 5; a cancelled return gives its units back
-    EXPECT_EQ(TServicoDevolucaoFornecedor::Carregar(entrada, OpDevolucao, Empresa).itens.at(0).qtdeDisponivel, DF("5"));
+    EXPECT_EQ(TServicoDevolucaoFornecedor::Carregar(entrada, OpDevolucaoForn, Empresa).itens.at(0).qtdeDisponivel, DecDevForn("5"));
     ExecutarComando(QStringLiteral("update nf set nfsta = 'EX' where nfcod = :0"), nf);
-    EXPECT_EQ(TServicoDevolucaoFornecedor::Carregar(entrada, OpDevolucao, Empresa).itens.at(0).qtdeDisponivel, DF("10"));
+    EXPECT_EQ(TServicoDevolucaoFornecedor::Carregar(entrada, OpDevolucaoForn, Empresa).itens.at(0).qtdeDisponivel, DecDevForn("10"));
 }
 
 TEST_F(DevolucaoFornecedorTest, SemDestaqueDeIPIESTOsValoresFicamProporcionaisENaObservacao)
@@ -174,9 +174,9 @@ TEST_F(DevolucaoFornecedorTest, SemDestaqueDeIPIESTOsValoresFicamProporcionaisEN
 TEST_F(DevolucaoFornecedorTest, ChecagensDeQuantidadeZeramOItem)
 {
     RegistroOperacaoFiscal op;
-    CarregarOperacaoFiscal(OpDevolucao, op);
+    CarregarOperacaoFiscal(OpDevolucaoForn, op);
     ExecutarComando(QStringLiteral("update est set estqtde = 3, estqtdecont = 8 where estempparcod = 900 and estprocod = 9002"));
-    const auto carga = TServicoDevolucaoFornecedor::Carregar(entrada, OpDevolucao, Empresa);
+    const auto carga = TServicoDevolucaoFornecedor::Carregar(entrada, OpDevolucaoForn, Empresa);
     const struct {
         const char *caso;
         const char *status;
@@ -196,15 +196,15 @@ TEST_F(DevolucaoFornecedorTest, ChecagensDeQuantidadeZeramOItem)
     for (const auto &c : casos) {
         op.status = QString::fromLatin1(c.status);
         auto item = carga.itens.at(0);
-        item.qtde = DF(c.qtde);
-        item.qtdePendente = DF(c.pendente);
+        item.qtde = DecDevForn(c.qtde);
+        item.qtdePendente = DecDevForn(c.pendente);
         EXPECT_EQ(TServicoDevolucaoFornecedor::VerificarItem(op, item).toStdString(), c.esperado.toStdString()) << c.caso;
-        EXPECT_EQ(item.qtde, c.esperado.isEmpty() ? DF(c.qtde) : Decimal()) << c.caso;
+        EXPECT_EQ(item.qtde, c.esperado.isEmpty() ? DecDevForn(c.qtde) : Decimal()) << c.caso;
     }
     op.status = QStringLiteral("C");
     auto item = carga.itens.at(0);
-    item.qtdeDisponivel = DF("4");
-    item.qtde = DF("4.0001");
+    item.qtdeDisponivel = DecDevForn("4");
+    item.qtde = DecDevForn("4.0001");
     EXPECT_EQ(TServicoDevolucaoFornecedor::VerificarItem(op, item),
               QStringLiteral("A Quantidade a devolver deve ser menor ou igual à Quantidade disponível para devolução!"));
 }
@@ -228,21 +228,21 @@ TEST_F(DevolucaoFornecedorTest, RecusasNaoGravamNadaNemGastamNumero)
          QStringLiteral("A Quantidade a devolver deve ser menor ou igual à Quantidade disponível para devolução!")},
         {"lotes abaixo do item", [&] {
              auto d = Dados({{Arroz, "2"}});
-             d.lotes = TServicoDevolucaoFornecedor::Carregar(entrada, OpDevolucao, Empresa).lotes;
-             d.lotes.at(0).qtde = DF("1.5");
+             d.lotes = TServicoDevolucaoFornecedor::Carregar(entrada, OpDevolucaoForn, Empresa).lotes;
+             d.lotes.at(0).qtde = DecDevForn("1.5");
              return d;
          },
          QStringLiteral(" A quantitdade devolvida do produto está inferior às somas das quantidades devolvidas nos lotes. \r\n Produto : 9001\r\n"
                         " Quantidade devolvida calculada nos lotes  : 1.5\r\n Quantidade devolvida no item : 2")},
         {"parcelas sem conta na operação", [&] {
-             auto d = Dados({{Feijao, "5"}}, OpSemConta);
-             d.parcelas = TServicoDevolucaoFornecedor::DividirParcelas(2, DF("55.50"), QDate::currentDate().addDays(30), 30, Carteira);
+             auto d = Dados({{Feijao, "5"}}, OpSemContaDevForn);
+             d.parcelas = TServicoDevolucaoFornecedor::DividirParcelas(2, DecDevForn("55.50"), QDate::currentDate().addDays(30), 30, Carteira);
              return d;
          },
          QStringLiteral("É necessário configurar uma conta de crédito para a operação de nota fiscal: 9052")},
         {"parcelas que não somam a nota", [&] {
              auto d = Dados({{Feijao, "5"}});
-             d.parcelas = TServicoDevolucaoFornecedor::DividirParcelas(2, DF("55.49"), QDate::currentDate().addDays(30), 30, Carteira);
+             d.parcelas = TServicoDevolucaoFornecedor::DividirParcelas(2, DecDevForn("55.49"), QDate::currentDate().addDays(30), 30, Carteira);
              return d;
          },
          QStringLiteral("O valor total das parcelas (55,49) não confere com o valor da nota fiscal (55,50).")},
@@ -258,13 +258,13 @@ TEST_F(DevolucaoFornecedorTest, ParcelasGeramTituloCROComUmDocumentoPorParcela)
 {
     TServicoDevolucaoFornecedor s;
     auto d = Dados({{Feijao, "5"}, {Arroz, "2"}});
-    d.lotes = TServicoDevolucaoFornecedor::Carregar(entrada, OpDevolucao, Empresa).lotes;
-    d.lotes.at(0).qtde = DF("1");
-    d.lotes.at(1).qtde = DF("1");
+    d.lotes = TServicoDevolucaoFornecedor::Carregar(entrada, OpDevolucaoForn, Empresa).lotes;
+    d.lotes.at(0).qtde = DecDevForn("1");
+    d.lotes.at(1).qtde = DecDevForn("1");
     // 55.50 of beans and 110.00 of rice, in three instalments split as the system splits them
-    d.parcelas = TServicoDevolucaoFornecedor::DividirParcelas(3, DF("165.50"), QDate(2027, 1, 10), 30, Carteira);
+    d.parcelas = TServicoDevolucaoFornecedor::DividirParcelas(3, DecDevForn("165.50"), QDate(2027, 1, 10), 30, Carteira);
     ASSERT_EQ(d.parcelas.size(), 3u);
-    EXPECT_EQ(d.parcelas.at(0).valor, DF("55.18"));
+    EXPECT_EQ(d.parcelas.at(0).valor, DecDevForn("55.18"));
     const int nf = s.Gravar(d);
     EXPECT_EQ(Texto(QStringLiteral("select concat_ws('|', cprtipo, cprvt, cprparcod, cprdevparcod, cprdocnum, cpr_conta_id, cpr_cc_id, cprobs) "
                                    "from cpr where cprnfcod = :0"),
