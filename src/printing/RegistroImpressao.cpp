@@ -4,6 +4,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "printing/ImpressaoMapaSeparacao.h"
+#include "printing/NotaDevolucaoCliente.h"
 #include "printing/EtiquetasVolumeGrafico.h"
 #include "printing/RomaneioCarregamento.h"
 
@@ -67,4 +68,8 @@ void RegistrarRotinasImpressao()
         VisualizarEtiquetasVolume(CodigoParametroImpressao(p, QStringLiteral("P_PVCOD"), QStringLiteral("Não existe nada a ser impresso.")));
     });
     RegistrarImpressoesBalcao();
+    // the drawn copy of a customer return
+    RegistrarImpressao(QStringLiteral("NF_DEVOLUCAO_CLI"), [](const ParametrosImpressao &p) {
+        VisualizarNotaDevolucaoCliente(CodigoParametroImpressao(p, QStringLiteral("P_NFCOD"), QStringLiteral("Selecione pelo menos uma nota!")));
+    });
 }

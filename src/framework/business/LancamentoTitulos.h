@@ -31,6 +31,12 @@ struct TTituloLancamento {
     Decimal valor;
     int conta = 0, centroCusto = 0;           // management account and cost centre (0: none)
     QList<TParcelaLancamento> parcelas;
+    QDate emissao;                            // cprdemi and the documents' docdemi (invalid: lancamento)
+    QString observacao;                       // cprobs
+    // One open document ("LA") per instalment, with its history row and link, the instalments
+    // then "E"; otherwise the instalments stay open without documents.
+    bool documentoPorParcela = false;
+    QString observacaoDocumento;              // docobs
 };
 
 class ILancamentoTitulos {

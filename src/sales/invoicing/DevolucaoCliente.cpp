@@ -77,6 +77,13 @@ void devMovimentarLote(int empresa, int produto, int embalagem, int lote, const 
 
 } // namespace
 
+QString MensagemSomaLotesDevolucao(int produto, const Decimal &somaLotes, const Decimal &qtdeItem)
+{
+    return QStringLiteral(" A quantitdade devolvida do produto está inferior às somas das quantidades devolvidas nos lotes. \r\n Produto : ") +
+           QString::number(produto) + QStringLiteral("\r\n Quantidade devolvida calculada nos lotes  : ") + somaLotes.paraTexto() +
+           QStringLiteral("\r\n Quantidade devolvida no item : ") + qtdeItem.paraTexto();
+}
+
 std::vector<TRestanteDevolucao> TServicoDevolucaoCliente::RestantesItens(int notaVenda)
 {
     return devLerRestantes(
@@ -123,10 +130,7 @@ void TServicoDevolucaoCliente::ValidarEntrada(const TDadosDevolucaoCliente &dado
             somaPend += l.qtdePendente;
         }
         if (!temLote) continue;
-        if (soma != i.qtde)
-            throw Excecao(QStringLiteral(" A quantitdade devolvida do produto está inferior às somas das quantidades devolvidas nos lotes. \r\n Produto : ") +
-                          QString::number(i.produto) + QStringLiteral("\r\n Quantidade devolvida calculada nos lotes  : ") + soma.paraTexto() +
-                          QStringLiteral("\r\n Quantidade devolvida no item : ") + i.qtde.paraTexto());
+        if (soma != i.qtde) throw Excecao(MensagemSomaLotesDevolucao(i.produto, soma, i.qtde));
         if (somaPend != i.qtdePendente)
             throw Excecao(QStringLiteral(" A quantitdade devolvida pendente do produto está inferior às somas das quantidades devolvidas pendentes nos "
                                          "lotes. \r\n Produto : ") +

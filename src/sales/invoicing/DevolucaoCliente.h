@@ -50,6 +50,11 @@ struct TRestanteDevolucao {
     Decimal restante;
 };
 
+// " A quantitdade devolvida do produto está inferior às somas das quantidades devolvidas nos
+// lotes. ..." with the product, the batches' sum and the item's quantity: the refusal of every
+// return whose batches do not add up to their item.
+QString MensagemSomaLotesDevolucao(int produto, const Decimal &somaLotes, const Decimal &qtdeItem);
+
 class TServicoDevolucaoCliente {
 public:
     static constexpr const char *Titulo = "DEVOLUÇÃO DE CLIENTE [v26.01.09.01]";

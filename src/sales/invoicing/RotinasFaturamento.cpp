@@ -5,6 +5,7 @@
 #include "sales/invoicing/FormCancNF.h"
 #include "sales/invoicing/FormComplICMS.h"
 #include "sales/invoicing/FormConsultaNF.h"
+#include "sales/invoicing/FormDevNF.h"
 #include "sales/invoicing/FormEL.h"
 #include "sales/invoicing/FormEstCancNF.h"
 #include "sales/invoicing/FormFat.h"
@@ -12,6 +13,7 @@
 #include "sales/invoicing/FormImprNF.h"
 #include "sales/invoicing/FormImprRom.h"
 #include "sales/invoicing/FormManVol.h"
+#include "sales/invoicing/FormNFDev.h"
 #include "sales/invoicing/FormOutrasNFEs.h"
 #include "sales/invoicing/FormRelFatDia.h"
 #include "sales/invoicing/FormPVServ.h"
@@ -49,4 +51,6 @@ void RegistrarRotinasFaturamento()
     ControleLote::RegistrarRelatoriosControleLote();
     RegistrarRotina<TFormPVServ>(QStringLiteral("formpvserv"));
     RegistrarRotina<TFormConsultaNF>(QStringLiteral("frmconsultanf"));
+    RegistrarRotina<TFormDevNF>(QStringLiteral("formdevnf"));
+    RegistrarRotina<TFormNFDev>(QStringLiteral("formnfdev"));
 }

@@ -2,7 +2,45 @@
 
 #include "finance/titles/model/DMCPR.h"
 #include "finance/titles/model/DMCprCprpg.h"
+#include "finance/titles/model/DocumentoParcela.h"
 #include "framework/session/Sessao.h"
+
+namespace {
+
+// The open document of each instalment of a title just written; the instalments then "E".
+void GerarDocumentosTitulo(const TTituloLancamento &t, int cprcod)
+{
+    const TConexaoServico conexao;
+    TTransacaoServico transacao(conexao, &t);
+    for (const TParcelaLancamento &p : t.parcelas) {
+        TDocumentoParcela d;
+        d.empresa = t.empresa;
+        d.titulo = cprcod;
+        d.parcela = p.numero;
+        d.tipo = t.tipo;
+        d.lancamento = t.lancamento;
+        d.vencimento = p.vencimento;
+        d.vencimentoOriginal = p.vencimento;
+        d.competencia = t.lancamento.date();
+        d.emissao = t.emissao.isValid() ? QDateTime(t.emissao, QTime(0, 0)) : t.lancamento;
+        d.valor = p.valor;
+        d.cobranca = p.tipoCobranca;
+        d.parceiro = t.devedor;
+        d.carteira = 1;
+        d.conta = t.conta;
+        d.centroCusto = t.centroCusto;
+        d.obs = t.observacaoDocumento;
+        d.numero = QString::number(t.docnum);
+        d.notaFiscal = t.notaFiscal + QLatin1Char('-') + QString::number(p.numero);
+        d.parc = QString::number(p.numero);
+        GerarDocumentoParcela(conexao, d);
+    }
+    conexao.executar(QStringLiteral("update cprpg set cprpgsta = 'E', cprpgcodo = cprpgcod - 1 where cprpgcprcod = :0 and cprpgcprempparcod = :1"),
+                     QVariantList{cprcod, t.empresa});
+    transacao.confirmar();
+}
+
+} // namespace
 
 int TLancamentoTitulosFinanceiro::LancarTitulo(const TTituloLancamento &t)
 {
@@ -28,13 +66,14 @@ int TLancamentoTitulosFinanceiro::LancarTitulo(const TTituloLancamento &t)
     if (t.servcod > 0) c("cprservcod").definirValor(t.servcod);
     if (t.ctecod > 0) c("cprctecod").definirValor(t.ctecod);
     c("cprprev").definirValor(QStringLiteral("N"));
-    c("cprdemi").definirValor(t.lancamento);
+    c("cprdemi").definirValor(t.emissao.isValid() ? QVariant(QDateTime(t.emissao, QTime(0, 0))) : QVariant(t.lancamento));
     c("cprdlan").definirValor(t.lancamento);
     c("cpr_d_competencia").definirValor(t.lancamento);
     c("cprvt").definirValor(QVariant::fromValue(t.valor));
     c("cprfunparcod").definirValor(ParceiroUsuarioLogado);
     c("cprrcaparcod").definirValor(0);
     c("cpr_cart_codigo").definirValor(1);
+    if (!t.observacao.isEmpty()) c("cprobs").definirValor(t.observacao);
     if (t.conta > 0) c("cpr_conta_id").definirValor(t.conta);
     if (t.centroCusto > 0) c("cpr_cc_id").definirValor(t.centroCusto);
     for (const TParcelaLancamento &p : t.parcelas) {
@@ -52,7 +91,9 @@ int TLancamentoTitulosFinanceiro::LancarTitulo(const TTituloLancamento &t)
         dm.QCPRPg.gravar();
     }
     dm.Gravar();
-    return dm.QCPR.campo(QStringLiteral("cprcod")).inteiro();
+    const int cprcod = dm.QCPR.campo(QStringLiteral("cprcod")).inteiro();
+    if (t.documentoPorParcela) GerarDocumentosTitulo(t, cprcod);
+    return cprcod;
 }
 
 void TLancamentoTitulosFinanceiro::CancelarTitulo(int titulo, int empresa)

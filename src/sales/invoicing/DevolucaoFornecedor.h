@@ -1,0 +1,99 @@
+#pragma once
+// Goods sent back to a supplier against one of its entry invoices, without windows: the items
+// and batches still returnable with their fiscal data turned into the return's (CFOP, CSTs,
+// CSOSN, benefit), the checks of a typed quantity, and the save. The save is one transaction
+// owned by the service: the entry invoice is locked and its returnable quantities read again,
+// the code and the number are drawn, the header, items (values in proportion to the returned
+// quantity), batches, NF-e row, stock movements and, when instalments were typed, the "CRO"
+// title with one document per instalment are written together; any failure leaves nothing.
+#include "framework/core/Decimal.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <vector>
+
+struct RegistroOperacaoFiscal;
+
+struct TItemDevolucaoFornecedor {
+    int produto = 0;
+    int embalagem = 0;
+    QString referencia, descricao, codigoFornecedor, embalagemDes, unidade;
+    Decimal mult;
+    Decimal qtdeNota;             // quantity of the entry invoice
+    Decimal qtdeDisponivel;       // still returnable (active returns subtracted)
+    Decimal qtdePendDisponivel;   // the product's pending stock
+    Decimal estoqueDisponivel;    // available stock in packaging units
+    Decimal estoqueContabil;      // accounting stock
+    Decimal valor, valorTotal;    // the invoice's item value, and with freight, IPI, ST and FCP-ST
+    // fiscal fields of the return
+    int cfop = 0;
+    QString cst, cstIPI, cstPisCofins, csosn, beneficio;
+    // typed
+    Decimal qtde, qtdePendente;
+
+    Decimal PrecoDevolucao() const;   // value in proportion to qtde
+    Decimal TotalDevolucao() const;   // total with freight and taxes in proportion to qtde
+};
+
+struct TLoteDevolucaoFornecedor {
+    int produto = 0;
+    int embalagem = 0;
+    int lote = 0;
+    QString loteDes;
+    Decimal qtdeNota, qtdeDisponivel;
+    Decimal qtde, qtdePendente;   // typed
+};
+
+struct TParcelaDevolucaoFornecedor {
+    int numero = 0;
+    int tipoCobranca = 0;
+    Decimal valor;
+    QDate vencimento;
+};
+
+struct TCargaDevolucaoFornecedor {
+    std::vector<TItemDevolucaoFornecedor> itens;
+    std::vector<TLoteDevolucaoFornecedor> lotes;
+};
+
+struct TDadosDevolucaoFornecedor {
+    int fornecedor = 0;
+    int operacao = 0;
+    int motivo = 0;          // tdvnf_id
+    int notaEntrada = 0;     // the returned entry invoice (nfdevolnfcod)
+    QDate emissao, saida;
+    QString tipoFrete = QStringLiteral("C");
+    QString observacao;
+    std::vector<TItemDevolucaoFornecedor> itens;
+    std::vector<TLoteDevolucaoFornecedor> lotes;
+    std::vector<TParcelaDevolucaoFornecedor> parcelas;
+};
+
+class TServicoDevolucaoFornecedor {
+public:
+    static constexpr const char *Titulo = "DEVOLUÇÃO PARA FORNECEDOR [v26.05.08.1]";
+
+    // Items and batches of the entry invoice still returnable, in the company, with the
+    // fiscal fields the operation gives them. Raises "Não há ítens disponíveis para
+    // devolução." and the CFOP or PIS/COFINS mapping messages.
+    static TCargaDevolucaoFornecedor Carregar(int notaEntrada, int operacao, int empresa);
+
+    // The checks of a typed item quantity against the operation's stock and what is still
+    // returnable: on a failure the quantity goes back to 0 and the message is returned;
+    // empty when it passes.
+    static QString VerificarItem(const RegistroOperacaoFiscal &operacao, TItemDevolucaoFornecedor &item);
+    // The same for a batch; a failure leaves the batch as it was.
+    static QString VerificarLote(const TLoteDevolucaoFornecedor &lote);
+
+    // n instalments of the total, split as every instalment of the system is split, due every
+    // intervalo days from the first due date.
+    static std::vector<TParcelaDevolucaoFornecedor> DividirParcelas(int quantidade, const Decimal &total, const QDate &primeiroVencimento,
+                                                                     int intervalo, int tipoCobranca);
+
+    // The sum of the items' totals (the status bar's "Total: ").
+    static Decimal Total(const std::vector<TItemDevolucaoFornecedor> &itens);
+
+    // The save; the new invoice's nfcod.
+    int Gravar(const TDadosDevolucaoFornecedor &dados);
+};

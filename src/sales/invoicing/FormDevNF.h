@@ -1,0 +1,56 @@
+#pragma once
+// "Devolução sem documento do Cliente": the user picks a sale invoice ("&Novo", the list in
+// mode "N"), chooses the return operation and reason, types the returned, damaged and
+// reprocessing quantities of its items and batches and saves; an existing return is opened
+// ("&Buscar", mode "L"), printed and cancelled. Saving and cancelling are the customer-return
+// service's (DevolucaoCliente.h); the window only shows and collects.
+#include "framework/forms/FormBase.h"
+#include "framework/forms/InstanciaJanela.h"
+#include "sales/invoicing/DevolucaoCliente.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class TFormDevNF;
+inline TFormDevNF *FormDevNF = nullptr;
+
+class TFormDevNF : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormDevNF(QWidget *pai = nullptr);
+
+    QPushButton *tbNovo, *tbGravar, *tbExcluir, *tbImprimir, *tbBuscar, *tbSair;
+    QLineEdit *EditVendaNum, *EditVendaSerie, *EditVendaCli, *EditVendaVl;
+    QLineEdit *DBEditOPNFCod, *DBEditTDVNFCod, *EditChave, *EditNum, *EditSerie, *EditStatus;
+    QLabel *LabelOpDes, *LabelTDVNFDes, *LabelTotal;
+    QPlainTextEdit *Mobs2 = nullptr;
+    QTableWidget *GridItens = nullptr, *GridLotes = nullptr;
+
+    // The new return of a sale invoice: its items and batches with what is still returnable;
+    // with total, every returnable quantity typed in.
+    void CarregarVenda(int notaVenda, bool total);
+    // An existing return shown read only.
+    void CarregarDevolucao(int nfcod);
+    void Novo();
+    void Buscar();
+    // The save; false (with the message shown) when refused.
+    bool Gravar();
+    void Excluir();
+    void Imprimir();
+    int NotaVenda() const { return m_venda; }
+    int Devolucao() const { return m_devolucao; }
+
+private:
+    void celulaItemAlterada(int linha, int coluna);
+    void celulaLoteAlterada(int linha, int coluna);
+    void atualizarTotal();
+    void atualizarEstado();
+    int m_venda = 0;
+    int m_devolucao = 0;
+    bool m_carregando = false;
+    std::vector<TRestanteDevolucao> m_itens, m_lotes;
+    std::vector<Decimal> m_precos;
+    TInstanciaJanela<TFormDevNF> m_instancia{FormDevNF, this};
+};

@@ -1,0 +1,399 @@
+#include "sales/invoicing/FormNFDev.h"
+
+#include "framework/business/OperacaoFiscal.h"
+#include "framework/core/Excecao.h"
+#include "framework/data/Campo.h"
+#include "framework/data/DataSet.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/output/RelatorioJasper.h"
+#include "framework/session/Sessao.h"
+#include "sales/invoicing/FormLNF.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// item columns
+enum { fiCodigo, fiRef, fiCodForn, fiProduto, fiEmbalagem, fiQtdeNota, fiDisp, fiDevolver, fiPendDisp, fiPendDevolver, fiEstoque, fiValor, fiCFOP,
+       fiColunas };
+// batch columns
+enum { flProduto, flLote, flDes, flDisp, flDevolver, flPendDevolver, flColunas };
+
+QPushButton *botaoNFDev(const char *nome, const QString &texto, QWidget *pai)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    return b;
+}
+
+QLineEdit *edicaoNFDev(const char *nome, QWidget *pai, bool somenteLeitura, int largura = 0)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setReadOnly(somenteLeitura);
+    if (largura > 0) e->setMaximumWidth(largura);
+    return e;
+}
+
+void celulaNFDev(QTableWidget *g, int l, int c, const QString &texto, bool editavel)
+{
+    auto *i = new QTableWidgetItem(texto);
+    if (!editavel) i->setFlags(i->flags() & ~Qt::ItemIsEditable);
+    g->setItem(l, c, i);
+}
+
+Decimal lerNFDev(const QTableWidget *g, int l, int c)
+{
+    Decimal d;
+    const QTableWidgetItem *i = g->item(l, c);
+    if (!i || !Decimal::tentarLer(i->text().trimmed(), d)) return Decimal();
+    return d;
+}
+
+Decimal lerEdicaoNFDev(const QLineEdit *e)
+{
+    Decimal d;
+    return Decimal::tentarLer(e->text().trimmed(), d) ? d : Decimal();
+}
+
+} // namespace
+
+TFormNFDev::TFormNFDev(QWidget *pai) : TFormBase(pai)
+{
+    setObjectName(QStringLiteral("FormNFDev"));
+    setWindowTitle(QStringLiteral("Devolução de Notas Fiscais p/ Fornecedor"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(1250, 700);
+    auto *layout = new QVBoxLayout(corpo());
+    auto *titulo = new QLabel(TituloPainel, corpo());
+    titulo->setObjectName(QStringLiteral("PanelTitulo"));
+    layout->addWidget(titulo);
+    auto *barra = new QHBoxLayout;
+    tbNovo = botaoNFDev("tbNovo", QStringLiteral("&Novo"), corpo());
+    tbGravar = botaoNFDev("tbGravar", QStringLiteral("&Gravar"), corpo());
+    tbImprimir = botaoNFDev("tbImprimir", QStringLiteral("&Imprimir Mapa"), corpo());
+    tbSair = botaoNFDev("tbSair", QStringLiteral("&Sair"), corpo());
+    for (QPushButton *b : {tbNovo, tbGravar, tbImprimir, tbSair}) barra->addWidget(b);
+    barra->addStretch();
+    layout->addLayout(barra);
+
+    auto *cab = new QGridLayout;
+    EditForn = edicaoNFDev("EditForn", corpo(), false, 80);
+    LabelFornDes = new QLabel(corpo());
+    EditOp = edicaoNFDev("EditOp", corpo(), false, 80);
+    LabelOpDes = new QLabel(corpo());
+    EditMotivo = edicaoNFDev("EditMotivo", corpo(), false, 80);
+    LabelMotivoDes = new QLabel(corpo());
+    EditNFDevolNum = edicaoNFDev("EditNFDevolNum", corpo(), true, 90);
+    EditNFDevolSerie = edicaoNFDev("EditNFDevolSerie", corpo(), true, 50);
+    bbLnf = botaoNFDev("bbLnf", QStringLiteral("..."), corpo());
+    EditNfnum = edicaoNFDev("EditNfnum", corpo(), true, 90);
+    RadioCIF = new QRadioButton(QStringLiteral("CIF"), corpo());
+    RadioFOB = new QRadioButton(QStringLiteral("FOB"), corpo());
+    RadioCIF->setChecked(true);
+    RadioCIF->setToolTip(QStringLiteral("CIF: Frete pago pelo fornecedor    FOB: Frete pago pela empresa"));
+    cab->addWidget(new QLabel(QStringLiteral("Fornecedor"), corpo()), 0, 0);
+    cab->addWidget(EditForn, 0, 1);
+    cab->addWidget(LabelFornDes, 0, 2);
+    cab->addWidget(new QLabel(QStringLiteral("Operação"), corpo()), 0, 3);
+    cab->addWidget(EditOp, 0, 4);
+    cab->addWidget(LabelOpDes, 0, 5);
+    cab->addWidget(new QLabel(QStringLiteral("Motivo da Devolução"), corpo()), 1, 0);
+    cab->addWidget(EditMotivo, 1, 1);
+    cab->addWidget(LabelMotivoDes, 1, 2);
+    cab->addWidget(new QLabel(QStringLiteral("NF.A.Devolver"), corpo()), 1, 3);
+    auto *nota = new QHBoxLayout;
+    nota->addWidget(EditNFDevolNum);
+    nota->addWidget(new QLabel(QStringLiteral("Série"), corpo()));
+    nota->addWidget(EditNFDevolSerie);
+    nota->addWidget(bbLnf);
+    nota->addWidget(new QLabel(QStringLiteral("NF.Gerada"), corpo()));
+    nota->addWidget(EditNfnum);
+    nota->addWidget(new QLabel(QStringLiteral("Tipo de Frete"), corpo()));
+    nota->addWidget(RadioCIF);
+    nota->addWidget(RadioFOB);
+    cab->addLayout(nota, 1, 4, 1, 2);
+    layout->addLayout(cab);
+    MemoObs = new QPlainTextEdit(corpo());
+    MemoObs->setObjectName(QStringLiteral("MemoObs"));
+    MemoObs->setMaximumHeight(50);
+    layout->addWidget(MemoObs);
+
+    GridItens = new QTableWidget(0, fiColunas, corpo());
+    GridItens->setObjectName(QStringLiteral("GridItens"));
+    GridItens->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Ref"), QStringLiteral("Cód.Forn"), QStringLiteral("Produto"),
+                                          QStringLiteral("Embalagem"), QStringLiteral("Qtde NF"), QStringLiteral("Qt.Disp.Devol"),
+                                          QStringLiteral("Qt.Devolver"), QStringLiteral("Qt.Pend.Disp"), QStringLiteral("Qt.Pend.Devolver"),
+                                          QStringLiteral("Estoque Disp."), QStringLiteral("Vl.Devolver"), QStringLiteral("CFOP")});
+    layout->addWidget(GridItens, 3);
+    auto *baixo = new QHBoxLayout;
+    GridLotes = new QTableWidget(0, flColunas, corpo());
+    GridLotes->setObjectName(QStringLiteral("GridLotes"));
+    GridLotes->setHorizontalHeaderLabels({QStringLiteral("Produto"), QStringLiteral("Lote"), QStringLiteral("Descrição"), QStringLiteral("Qt.Disp.Devol"),
+                                          QStringLiteral("Qt.Devolver"), QStringLiteral("Qt.Pend.Devolver")});
+    baixo->addWidget(GridLotes, 1);
+    auto *pagamento = new QGroupBox(QStringLiteral("Condições de Pagamento"), corpo());
+    auto *gp = new QGridLayout(pagamento);
+    GridParcelas = new QTableWidget(0, 4, pagamento);
+    GridParcelas->setObjectName(QStringLiteral("GridParcelas"));
+    GridParcelas->setHorizontalHeaderLabels({QStringLiteral("Parc."), QStringLiteral("Cobr."), QStringLiteral("Valor"), QStringLiteral("Vencimento")});
+    GridParcelas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    EditParc = edicaoNFDev("EditParc", pagamento, false, 50);
+    EditTCCod = edicaoNFDev("EditTCCod", pagamento, false, 60);
+    Edit17 = edicaoNFDev("Edit17", pagamento, false, 90);
+    MkVenc = edicaoNFDev("MkVenc", pagamento, false, 90);
+    MkVenc->setInputMask(QStringLiteral("99/99/9999"));
+    gp->addWidget(GridParcelas, 0, 0, 1, 8);
+    gp->addWidget(new QLabel(QStringLiteral("Parcela"), pagamento), 1, 0);
+    gp->addWidget(EditParc, 1, 1);
+    gp->addWidget(new QLabel(QStringLiteral("Tipo de Cobrança"), pagamento), 1, 2);
+    gp->addWidget(EditTCCod, 1, 3);
+    gp->addWidget(new QLabel(QStringLiteral("Valor"), pagamento), 1, 4);
+    gp->addWidget(Edit17, 1, 5);
+    gp->addWidget(new QLabel(QStringLiteral("Vencimento"), pagamento), 1, 6);
+    gp->addWidget(MkVenc, 1, 7);
+    baixo->addWidget(pagamento, 1);
+    layout->addLayout(baixo, 2);
+    LabelTotal = new QLabel(corpo());
+    LabelTotal->setObjectName(QStringLiteral("LabelTotal"));
+    layout->addWidget(LabelTotal);
+
+    connect(tbNovo, &QPushButton::clicked, this, [this] { Novo(); });
+    connect(tbGravar, &QPushButton::clicked, this, [this] { Gravar(); });
+    connect(tbImprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
+    connect(tbSair, &QPushButton::clicked, this, [this] { close(); });
+    connect(bbLnf, &QPushButton::clicked, this, [this] { EscolherNotaDevolvida(); });
+    connect(MkVenc, &QLineEdit::returnPressed, this, [this] { LancarParcela(); });
+    connect(GridItens, &QTableWidget::cellChanged, this, [this](int l, int c) { celulaItemAlterada(l, c); });
+    connect(GridLotes, &QTableWidget::cellChanged, this, [this](int l, int c) { celulaLoteAlterada(l, c); });
+    connect(EditForn, &QLineEdit::editingFinished, this, [this] {
+        LabelFornDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select pardes from forn join par on forparcod = :0 and forparcod = parcod"),
+                                                         EditForn->text().toInt())));
+    });
+    connect(EditOp, &QLineEdit::editingFinished, this, [this] {
+        LabelOpDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select opnfdes || ' - ' || coalesce(opnfsta, '') from opnf where opnfcod = :0 "
+                                                                      "and opnfnat = 'S' and opnftopnfcod = 'DF' and coalesce(opnfsit, 'A') <> 'I'"),
+                                                       EditOp->text().toInt())));
+    });
+    connect(EditMotivo, &QLineEdit::editingFinished, this, [this] {
+        LabelMotivoDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select tdvnf_descricao from tdvnf where tdvnf_id = :0"),
+                                                           EditMotivo->text().toInt())));
+    });
+}
+
+void TFormNFDev::Novo()
+{
+    m_carregando = true;
+    m_notaDevolvida = 0;
+    m_nfcod = 0;
+    m_carga = {};
+    m_parcelas.clear();
+    for (QLineEdit *e : {EditForn, EditOp, EditMotivo, EditNFDevolNum, EditNFDevolSerie, EditNfnum, EditParc, EditTCCod, Edit17, MkVenc}) e->clear();
+    for (QLabel *l : {LabelFornDes, LabelOpDes, LabelMotivoDes}) l->clear();
+    MemoObs->clear();
+    GridItens->setRowCount(0);
+    GridLotes->setRowCount(0);
+    GridParcelas->setRowCount(0);
+    m_carregando = false;
+    atualizarTotal();
+    EditForn->setFocus();
+}
+
+void TFormNFDev::EscolherNotaDevolvida()
+{
+    if (EditOp->text().trimmed().isEmpty()) {
+        MostrarMensagem(QStringLiteral("Selecione a operação de nota fiscal."), tmAdvertencia);
+        return;
+    }
+    if (EditForn->text().trimmed().isEmpty()) {
+        MostrarMensagem(QStringLiteral("Selecione o Fornecedor da nota fiscal."), tmInformacao);
+        EditForn->setFocus();
+        return;
+    }
+    TFormLNF lista(this);
+    lista.Modo = QLatin1Char('F');
+    lista.FiltroAdicional = FiltroFornecedorListaNF(EditForn->text().trimmed().toInt());
+    if (lista.exec() != QDialog::Accepted) return;
+    CarregarNotaDevolvida(lista.QueryNF().campo(QStringLiteral("nfcod")).inteiro());
+}
+
+void TFormNFDev::CarregarNotaDevolvida(int nfcod)
+{
+    try {
+        m_carga = TServicoDevolucaoFornecedor::Carregar(nfcod, EditOp->text().trimmed().toInt(), EmpresaAtual);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return;
+    }
+    m_carregando = true;
+    m_notaDevolvida = nfcod;
+    const QVariantList n =
+        SelecionarValor(QStringLiteral("select nfnum, nfserie, to_char(nfdtemi, 'DD/MM/YYYY') from nf where nfcod = :0"), nfcod).toList();
+    EditNFDevolNum->setText(ValorTexto(n.value(0)));
+    EditNFDevolSerie->setText(ValorTexto(n.value(1)).trimmed());
+    MemoObs->setPlainText(QStringLiteral("Nota de Devolução referente à Nota: ") + ValorTexto(n.value(0)) + QStringLiteral("  Serie:") +
+                          ValorTexto(n.value(1)).trimmed() + QStringLiteral("  De: ") + ValorTexto(n.value(2)));
+    GridItens->setRowCount(int(m_carga.itens.size()));
+    for (int l = 0; l < int(m_carga.itens.size()); ++l) {
+        const auto &i = m_carga.itens[size_t(l)];
+        const QStringList t = {QString::number(i.produto), i.referencia, i.codigoFornecedor, i.descricao, i.embalagemDes, i.qtdeNota.paraTexto(),
+                               i.qtdeDisponivel.paraTexto(), QStringLiteral("0"), i.qtdePendDisponivel.paraTexto(), QStringLiteral("0"),
+                               i.estoqueDisponivel.paraTexto(), QStringLiteral("0,00"), QString::number(i.cfop)};
+        for (int c = 0; c < fiColunas; ++c) celulaNFDev(GridItens, l, c, t.at(c), c == fiDevolver || c == fiPendDevolver);
+    }
+    GridLotes->setRowCount(int(m_carga.lotes.size()));
+    for (int l = 0; l < int(m_carga.lotes.size()); ++l) {
+        const auto &b = m_carga.lotes[size_t(l)];
+        const QStringList t = {QString::number(b.produto), QString::number(b.lote), b.loteDes, b.qtdeDisponivel.paraTexto(), QStringLiteral("0"),
+                               QStringLiteral("0")};
+        for (int c = 0; c < flColunas; ++c) celulaNFDev(GridLotes, l, c, t.at(c), c == flDevolver || c == flPendDevolver);
+    }
+    m_carregando = false;
+    atualizarTotal();
+}
+
+void TFormNFDev::celulaItemAlterada(int linha, int coluna)
+{
+    if (m_carregando || linha < 0 || linha >= int(m_carga.itens.size()) || (coluna != fiDevolver && coluna != fiPendDevolver)) return;
+    auto &i = m_carga.itens[size_t(linha)];
+    i.qtde = lerNFDev(GridItens, linha, fiDevolver);
+    i.qtdePendente = lerNFDev(GridItens, linha, fiPendDevolver);
+    RegistroOperacaoFiscal op;
+    CarregarOperacaoFiscal(EditOp->text().trimmed().toInt(), op);
+    // a refused quantity goes back to 0 with the warning; the row stays
+    const QString msg = TServicoDevolucaoFornecedor::VerificarItem(op, i);
+    m_carregando = true;
+    GridItens->item(linha, fiDevolver)->setText(i.qtde.paraTexto());
+    GridItens->item(linha, fiValor)->setText(i.PrecoDevolucao().paraTextoBR(2));
+    m_carregando = false;
+    atualizarTotal();
+    if (!msg.isEmpty()) MostrarMensagem(msg, tmAdvertencia);
+}
+
+void TFormNFDev::celulaLoteAlterada(int linha, int coluna)
+{
+    if (m_carregando || linha < 0 || linha >= int(m_carga.lotes.size()) || (coluna != flDevolver && coluna != flPendDevolver)) return;
+    auto &b = m_carga.lotes[size_t(linha)];
+    TLoteDevolucaoFornecedor novo = b;
+    novo.qtde = lerNFDev(GridLotes, linha, flDevolver);
+    novo.qtdePendente = lerNFDev(GridLotes, linha, flPendDevolver);
+    const QString msg = TServicoDevolucaoFornecedor::VerificarLote(novo);
+    if (msg.isEmpty()) {
+        b = novo;
+        return;
+    }
+    m_carregando = true;
+    GridLotes->item(linha, coluna)->setText((coluna == flDevolver ? b.qtde : b.qtdePendente).paraTexto());
+    m_carregando = false;
+    MostrarMensagem(msg, tmInformacao);
+}
+
+void TFormNFDev::atualizarTotal()
+{
+    LabelTotal->setText(QStringLiteral("Total: ") + TServicoDevolucaoFornecedor::Total(m_carga.itens).paraTextoBR(2));
+}
+
+void TFormNFDev::LancarParcela()
+{
+    if (EditParc->text().trimmed().isEmpty()) {
+        EditParc->setFocus();
+        return;
+    }
+    if (EditTCCod->text().trimmed().isEmpty()) {
+        MostrarMensagem(QStringLiteral("Informe o Tipo de Cobrança."), tmAdvertencia);
+        return;
+    }
+    const QDate venc = QDate::fromString(MkVenc->text(), QStringLiteral("dd/MM/yyyy"));
+    if (!venc.isValid()) {
+        MostrarMensagem(QStringLiteral("Data inválida."), tmAdvertencia);
+        MkVenc->setFocus();
+        return;
+    }
+    if (venc < QDate::currentDate() &&
+        MostrarMensagem(QStringLiteral("A data de vencimento é anterior à data atual.\r\nDeseja lançar mesmo assim?"), tmConfirmacao) != mrYes) {
+        MkVenc->setFocus();
+        return;
+    }
+    const Decimal valor = lerEdicaoNFDev(Edit17);
+    if (valor <= Decimal()) {
+        MostrarMensagem(QStringLiteral("O valor deve ser maior que zero."), tmAdvertencia);
+        return;
+    }
+    const int numero = EditParc->text().trimmed().toInt();
+    const TParcelaDevolucaoFornecedor p{numero, EditTCCod->text().trimmed().toInt(), valor, venc};
+    bool trocada = false;
+    for (auto &q : m_parcelas)
+        if (q.numero == numero && !trocada) {
+            q = p;
+            trocada = true;
+        }
+    if (!trocada) m_parcelas.push_back(p);
+    // renumbered 1 to n by due date
+    std::stable_sort(m_parcelas.begin(), m_parcelas.end(), [](const auto &a, const auto &b) { return a.vencimento < b.vencimento; });
+    GridParcelas->setRowCount(int(m_parcelas.size()));
+    for (int l = 0; l < int(m_parcelas.size()); ++l) {
+        m_parcelas[size_t(l)].numero = l + 1;
+        const auto &q = m_parcelas[size_t(l)];
+        const QStringList t = {QString::number(q.numero), QString::number(q.tipoCobranca), q.valor.paraTextoBR(2), q.vencimento.toString(QStringLiteral("dd/MM/yyyy"))};
+        for (int c = 0; c < 4; ++c) celulaNFDev(GridParcelas, l, c, t.at(c), false);
+    }
+    for (QLineEdit *e : {EditParc, EditTCCod, Edit17, MkVenc}) e->clear();
+    EditParc->setFocus();
+}
+
+bool TFormNFDev::Gravar()
+{
+    if (m_nfcod > 0) return false;
+    const bool permite = ValorTexto(SelecionarValor(QStringLiteral("select coalesce(conf_perm_cpr_nfdev, 'N') from conf where confempparcod = :0"),
+                                                    EmpresaAtual))
+                             .trimmed() == QLatin1String("S");
+    if (permite && m_parcelas.empty() &&
+        MostrarMensagem(QStringLiteral("A operação selecionada permite gerar contas a receber, mas nenhuma parcela foi lançada. \r\n"
+                                       "Deseja lançar mesmo assim ?"),
+                        tmConfirmacao) != mrYes)
+        return false;
+    TDadosDevolucaoFornecedor d;
+    d.fornecedor = EditForn->text().trimmed().toInt();
+    d.operacao = EditOp->text().trimmed().toInt();
+    d.motivo = EditMotivo->text().trimmed().toInt();
+    d.notaEntrada = m_notaDevolvida;
+    d.tipoFrete = RadioFOB->isChecked() ? QStringLiteral("F") : QStringLiteral("C");
+    d.observacao = MemoObs->toPlainText();
+    d.itens = m_carga.itens;
+    d.lotes = m_carga.lotes;
+    d.parcelas = m_parcelas;
+    try {
+        TServicoDevolucaoFornecedor s;
+        m_nfcod = s.Gravar(d);
+    } catch (const Abortar &) {
+        return false;
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    EditNfnum->setText(ValorTexto(SelecionarValor(QStringLiteral("select nfnum from nf where nfcod = :0"), m_nfcod)));
+    MemoObs->setPlainText(ValorTexto(SelecionarValor(QStringLiteral("select nfobs from nf where nfcod = :0"), m_nfcod)));
+    GridItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridLotes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return true;
+}
+
+void TFormNFDev::Imprimir()
+{
+    if (m_nfcod <= 0) return;
+    TRelatorioVisualizador r(QStringLiteral("zb_mapa_devolforn"));
+    r.AdicionarParametroInteiro(QStringLiteral("P_NFCOD"), m_nfcod);
+    r.Visualizar(frVisualizar);
+}

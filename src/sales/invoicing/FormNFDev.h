@@ -1,0 +1,57 @@
+#pragma once
+// "Devolução de Notas Fiscais p/ Fornecedor": the user chooses the supplier and the return
+// operation, picks the supplier's entry invoice (the list in mode "F"), types the quantities
+// to return (checked as typed against stock and what is left) and, when titles are allowed,
+// the instalments, and saves. The loading, the checks and the save are the supplier-return
+// service's (DevolucaoFornecedor.h); the window only shows and collects.
+#include "framework/forms/FormBase.h"
+#include "framework/forms/InstanciaJanela.h"
+#include "sales/invoicing/DevolucaoFornecedor.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class TFormNFDev;
+inline TFormNFDev *FormNFDev = nullptr;
+
+class TFormNFDev : public TFormBase {
+    Q_OBJECT
+public:
+    static inline const QString TituloPainel = QString::fromUtf8(TServicoDevolucaoFornecedor::Titulo);
+
+    explicit TFormNFDev(QWidget *pai = nullptr);
+
+    QPushButton *tbNovo, *tbGravar, *tbImprimir, *tbSair, *bbLnf;
+    QLineEdit *EditForn, *EditOp, *EditMotivo, *EditNFDevolNum, *EditNFDevolSerie, *EditNfnum;
+    QLineEdit *EditParc, *EditTCCod, *Edit17, *MkVenc;
+    QLabel *LabelFornDes, *LabelOpDes, *LabelMotivoDes, *LabelTotal;
+    QRadioButton *RadioCIF, *RadioFOB;
+    QPlainTextEdit *MemoObs = nullptr;
+    QTableWidget *GridItens = nullptr, *GridLotes = nullptr, *GridParcelas = nullptr;
+
+    void Novo();
+    // The list of the supplier's entry invoices; on OK the chosen one is loaded.
+    void EscolherNotaDevolvida();
+    // The items and batches still returnable of the entry invoice.
+    void CarregarNotaDevolvida(int nfcod);
+    // The instalment typed in the entry edits, added or replacing the one of its number.
+    void LancarParcela();
+    // The save; false (with the message shown) when refused.
+    bool Gravar();
+    void Imprimir();
+    int NotaGerada() const { return m_nfcod; }
+
+private:
+    void celulaItemAlterada(int linha, int coluna);
+    void celulaLoteAlterada(int linha, int coluna);
+    void atualizarTotal();
+    int m_notaDevolvida = 0;
+    int m_nfcod = 0;
+    bool m_carregando = false;
+    TCargaDevolucaoFornecedor m_carga;
+    std::vector<TParcelaDevolucaoFornecedor> m_parcelas;
+    TInstanciaJanela<TFormNFDev> m_instancia{FormNFDev, this};
+};

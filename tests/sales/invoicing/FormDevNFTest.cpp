@@ -1,0 +1,81 @@
+#include "CancelamentoNotaTeste.h"
+
+#include "sales/invoicing/FormDevNF.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+class FormDevNFTest : public BaseCancelamento {
+protected:
+    void SetUp() override
+    {
+        BaseCancelamento::SetUp();
+        ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnftipoemissaonf, opnfestpend) values "
+                                       "(9070, 'DEVOLUCAO', 'E', 'A', 'NF', 'P', 'N')"));
+        ExecutarComando(QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (900, 9070, 9001)"));
+        ExecutarComando(QStringLiteral("insert into tdvnf (tdvnf_id, tdvnf_descricao) values (1, 'DESISTENCIA') on conflict do nothing"));
+        venda = Faturar(93001);
+    }
+    // the row of the beans (items come in product order: rice, beans)
+    static int LinhaFeijao(const TFormDevNF &j)
+    {
+        for (int l = 0; l < j.GridItens->rowCount(); ++l)
+            if (j.GridItens->item(l, 0)->text() == QStringLiteral("9002")) return l;
+        return -1;
+    }
+    int venda = 0;
+};
+
+TEST_F(FormDevNFTest, DevolucaoParcialPelaJanelaERecusaAcimaDoRestante)
+{
+    auto *j = new TFormDevNF;
+    j->show();
+    j->CarregarVenda(venda, false);
+    const int l = LinhaFeijao(*j);
+    ASSERT_GE(l, 0);
+    EXPECT_EQ(j->GridItens->item(l, 5)->text(), QStringLiteral("3"));
+    EXPECT_TRUE(j->tbGravar->isEnabled());
+    EXPECT_FALSE(j->tbExcluir->isEnabled());
+
+    // 6 typed where 3 remain: the warning, the quantity back to 0, nothing saved
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    j->GridItens->item(l, 6)->setText(QStringLiteral("6"));
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(
+        QStringLiteral("Não se pode devolver mais do que a quantidade restante a ser devolvida.")))
+        << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    EXPECT_EQ(j->GridItens->item(l, 6)->text(), QStringLiteral("0"));
+
+    // 1.5 of them, damaged 0.5: saved, numbered, shown read only
+    j->GridItens->item(l, 6)->setText(QStringLiteral("1,5"));
+    j->GridItens->item(l, 7)->setText(QStringLiteral("0,5"));
+    EXPECT_EQ(j->LabelTotal->text(), QStringLiteral("Total: 10,65"));
+    j->DBEditOPNFCod->setText(QStringLiteral("9070"));
+    j->DBEditTDVNFCod->setText(QStringLiteral("1"));
+    ASSERT_TRUE(j->Gravar()) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    const int dev = j->Devolucao();
+    ASSERT_GT(dev, 0);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select concat_ws('|', nfdevolnfcod = :0, nfsta, nfnum, "
+                                                        "(select string_agg(nfiqtde::numeric(10,2) || '/' || nfiqtdedevolpend::numeric(10,2), ',') "
+                                                        " from nfi where nfinfcod = nfcod)) from nf where nfcod = :1"),
+                                         QVariantList{venda, dev}))
+                  .toStdString(),
+              std::string("t|FT|102|1.50/0.50"));
+    EXPECT_EQ(j->EditStatus->text(), QStringLiteral("FT"));
+    EXPECT_FALSE(j->tbGravar->isEnabled());
+    EXPECT_TRUE(j->tbExcluir->isEnabled());
+    EXPECT_TRUE(j->DBEditOPNFCod->isReadOnly());
+
+    // cancelled from the window
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    j->Excluir();
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0"), dev)), QStringLiteral("EX"));
+    EXPECT_EQ(j->EditStatus->text(), QStringLiteral("EX"));
+    EXPECT_FALSE(j->tbExcluir->isEnabled());
+    j->close();
+}
+
+} // namespace
