@@ -26,7 +26,7 @@ namespace {
 // opens already, so the list never hides a built window.
 const char *const kChavesAindaNaoConstruidas[] = {
     "commetamrd", "formadmcarteira", "formadmprospect", "formajusteest", "formatuprecped", "formautrec",
-    "formbalanco_gerencial", "formbordero", "formbrinde", "formcaixabalcaotef",
+    "formbalanco_gerencial", "formbordero", "formbrinde",
     "formcancelarcupom", "formcarnf", "formcestaep",
     "formcestaop", "formcestaopalt", "formcestaprop", "formcestapropaprov", "formclipp", "formcomppro",
     "formconfcega", "formconsultaop", "formcontrcob", "formcprelfin", "formcrce", "formcrrelfin",
