@@ -7,8 +7,14 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/session/Sessao.h"
 #include "fiscal/edocs/nfe/DMNFe.h"
+#include "framework/text/TextoParaValor.h"
+#include "sales/counter/FormCaixaBalcaoRecebDetTEF.h"
 
 #include <QApplication>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTableWidget>
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -62,6 +68,17 @@ QLineEdit *EditAssistente(QWidget *pai, QGridLayout *g, int coluna, const char *
     g->addWidget(new QLabel(QString::fromUtf8(rotulo), pai), 0, coluna);
     g->addWidget(e, 1, coluna);
     return e;
+}
+
+QTableWidget *GradeAssistente(QWidget *pai, const char *nome, const QStringList &titulos)
+{
+    auto *g = new QTableWidget(0, int(titulos.size()), pai);
+    g->setObjectName(QString::fromLatin1(nome));
+    g->setHorizontalHeaderLabels(titulos);
+    g->verticalHeader()->hide();
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return g;
 }
 
 bool ConfirmarAssistente(const char *texto) { return MostrarMensagem(QString::fromUtf8(texto), tmConfirmacao) == mrYes; }
@@ -141,14 +158,66 @@ TFormCaixaBalcaoRecebTEF::TFormCaixaBalcaoRecebTEF(const TPedidoCaixa &pedido, Q
     vp->addWidget(PanelEnviarNota);
     PageControl1->addWidget(progresso);
 
-    // page 2: what the invoice's receivable titles add up to
-    auto *recebimento = new QGroupBox(QStringLiteral("Recebimento"), PageControl1);
-    auto *gr = new QGridLayout(recebimento);
-    EditTotal = EditAssistente(recebimento, gr, 0, "EditTotal", "TOTAL");
-    BitBtn9 = BotaoAssistente(recebimento, "BitBtn9", "&Concluir");
-    gr->addWidget(BitBtn9, 2, 0);
-    gr->setRowStretch(3, 1);
+    // page 2: the receipt of the invoice's instalments
+    auto *recebimento = new QWidget(PageControl1);
+    auto *vr = new QVBoxLayout(recebimento);
+    auto *caixa = new QGroupBox(QStringLiteral("Caixa"), recebimento);
+    auto *gc = new QGridLayout(caixa);
+    EditCxCod = EditAssistente(caixa, gc, 0, "EditCxCod", "Caixa", false);
+    EditCxDes = EditAssistente(caixa, gc, 1, "EditCxDes", "");
+    vr->addWidget(caixa);
+    DBGridCprpg = GradeAssistente(recebimento, "DBGridCprpg", {QStringLiteral(" "), QStringLiteral("D.Venc"), QStringLiteral("Cob"),
+                                                               QStringLiteral("Cobrança"), QStringLiteral("Valor")});
+    vr->addWidget(new QLabel(QStringLiteral("Parcelas a Efetivar"), recebimento));
+    vr->addWidget(DBGridCprpg, 1);
+    auto *efetivacao = new QGroupBox(QStringLiteral("Efetivação"), recebimento);
+    auto *ge2 = new QGridLayout(efetivacao);
+    ge2->addWidget(new QLabel(QStringLiteral("Dt. Venc"), efetivacao), 0, 0);
+    EditDtVenc = new QDateEdit(efetivacao);
+    EditDtVenc->setObjectName(QStringLiteral("EditDtVenc"));
+    EditDtVenc->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    ge2->addWidget(EditDtVenc, 1, 0);
+    EditTCCod = EditAssistente(efetivacao, ge2, 1, "EditTCCod", "Cobrança", false);
+    EditTCDes = EditAssistente(efetivacao, ge2, 2, "EditTCDes", "");
+    EditDocV = EditAssistente(efetivacao, ge2, 3, "EditDocV", "Valor", false);
+    BitBtn7 = BotaoAssistente(efetivacao, "BitBtn7", "Cheque CMC7 (F2)");
+    ge2->addWidget(BitBtn7, 1, 4);
+    vr->addWidget(efetivacao);
+    DBGridDoc = GradeAssistente(recebimento, "DBGridDoc", {QStringLiteral("D.Venc"), QStringLiteral("Cob"), QStringLiteral("Cobrança"),
+                                                           QStringLiteral("Valor")});
+    vr->addWidget(DBGridDoc, 1);
+    auto *totais = new QGroupBox(QStringLiteral("Totais"), recebimento);
+    auto *gt = new QGridLayout(totais);
+    EditTotal = EditAssistente(totais, gt, 0, "EditTotal", "TOTAL");
+    EditTotalPago = EditAssistente(totais, gt, 1, "EditTotalPago", "TOTAL PAGO");
+    EditResta = EditAssistente(totais, gt, 2, "EditResta", "RESTA");
+    EditTroco = EditAssistente(totais, gt, 3, "EditTroco", "TROCO");
+    vr->addWidget(totais);
+    auto *rodapeRec = new QHBoxLayout;
+    bbVoltar = BotaoAssistente(recebimento, "bbVoltar", "<- Voltar");
+    bbCancelar5 = BotaoAssistente(recebimento, "bbCancelar5", "Cancelar");
+    rodapeRec->addWidget(bbVoltar);
+    rodapeRec->addStretch();
+    rodapeRec->addWidget(bbCancelar5);
+    vr->addLayout(rodapeRec);
     PageControl1->addWidget(recebimento);
+
+    // page 3: the documents that settled the invoice
+    auto *efetivadas = new QGroupBox(QStringLiteral("Parcelas Efetivadas"), PageControl1);
+    auto *vef = new QVBoxLayout(efetivadas);
+    DBGridDocEF = GradeAssistente(efetivadas, "DBGridDocEF", {QStringLiteral("D.Venc"), QStringLiteral("Parcela"), QStringLiteral("Cob"),
+                                                              QStringLiteral("Cobrança"), QStringLiteral("Tipo"), QStringLiteral("Valor")});
+    vef->addWidget(DBGridDocEF, 1);
+    auto *totaisEf = new QGroupBox(QStringLiteral("Totais"), efetivadas);
+    auto *gtf = new QGridLayout(totaisEf);
+    EditEfTotal = EditAssistente(totaisEf, gtf, 0, "EditEfTotal", "TOTAL");
+    EditEfTotalPago = EditAssistente(totaisEf, gtf, 1, "EditEfTotalPago", "TOTAL PAGO");
+    EditEfResta = EditAssistente(totaisEf, gtf, 2, "EditEfResta", "RESTA");
+    EditEfTroco = EditAssistente(totaisEf, gtf, 3, "EditEfTroco", "TROCO");
+    vef->addWidget(totaisEf);
+    BitBtn9 = BotaoAssistente(efetivadas, "BitBtn9", "&Concluir");
+    vef->addWidget(BitBtn9);
+    PageControl1->addWidget(efetivadas);
 
     const TDadosVendaAssistente d = DadosVendaAssistente(m_pedido.pedido, m_pedido.empresa);
     EditPvCod->setText(QString::number(m_pedido.pedido));
@@ -180,6 +249,18 @@ TFormCaixaBalcaoRecebTEF::TFormCaixaBalcaoRecebTEF(const TPedidoCaixa &pedido, Q
             IrParaPagina(kPaginaRecebimento);
     });
     connect(BitBtn9, &QPushButton::clicked, this, [this] { accept(); });
+    connect(EditDocV, &QLineEdit::returnPressed, this, [this] { LancarPagamento(); });
+    connect(BitBtn7, &QPushButton::clicked, this, [this] { DetalharCheque(); });
+    connect(bbVoltar, &QPushButton::clicked, this, [this] { PageControl1->setCurrentIndex(kPaginaProgresso); });
+    connect(bbCancelar5, &QPushButton::clicked, this, [this] {
+        if (ConfirmarAssistente("Tem certeza que deseja cancelar essa ação?\r\nAlgumas parcelas ainda precisam ser efetivadas.")) reject();
+    });
+    connect(EditTCCod, &QLineEdit::editingFinished, this, [this] {
+        EditTCDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select tcdes from tc where tccod = :0"), EditTCCod->text().toInt())));
+    });
+    connect(EditCxCod, &QLineEdit::editingFinished, this, [this] {
+        EditCxDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select cxdes from cx where cxcod = :0"), EditCxCod->text().toInt())));
+    });
     resize(900, 600);
 }
 
@@ -310,10 +391,116 @@ ResultadoEnvioPDV TFormCaixaBalcaoRecebTEF::EnviarPedidoPDV()
 
 void TFormCaixaBalcaoRecebTEF::CarregarRecebimento()
 {
-    // the sum of the invoice's receivable titles, not the first title found
-    const Decimal total = ValorDecimal(SelecionarValor(QStringLiteral("select coalesce(sum(cprvt), 0) from cpr where cprnfcod = :0 and cprempparcod = :1"),
-                                                       {EditNFCod->text().toInt(), m_pedido.empresa}));
-    EditTotal->setText(total.paraTextoBR(2));
+    bbVoltar->setVisible(PanelEnviarNota->isVisible());
+    if (EditCxCod->text().trimmed().isEmpty()) {
+        const int caixa = ValorInteiro(SelecionarValor(QStringLiteral("select funcxcod from fun where funparcod = :0"), ParceiroUsuarioLogado));
+        if (caixa > 0) EditCxCod->setText(QString::number(caixa));
+        emit EditCxCod->editingFinished();
+    }
+    try {
+        m_receb.CarregarRecebimento(EditNFCod->text().toInt(), m_pedido.empresa);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    m_cheque = {};
+    MostrarRecebimento();
+    if (!m_receb.Aberto()) CarregarParcelasEfetivadas();
+}
+
+void TFormCaixaBalcaoRecebTEF::MostrarRecebimento()
+{
+    EditTotal->setText(m_receb.Total().paraTextoBR(2));
+    EditTotalPago->setText(m_receb.TotalPago().paraTextoBR(2));
+    EditResta->setText(m_receb.Resta().paraTextoBR(2));
+    EditTroco->setText(m_receb.Troco().paraTextoBR(2));
+    DBGridCprpg->setRowCount(0);
+    DBGridDoc->setRowCount(0);
+    if (!m_receb.Aberto()) return;
+    TDataSet &p = m_receb.Desdobramento.Parcelas.Q;
+    for (p.primeiro(); !p.eof(); p.proximo()) {
+        const int r = DBGridCprpg->rowCount();
+        DBGridCprpg->insertRow(r);
+        const QStringList t{p.campo(QStringLiteral("check")).texto(), p.campo(QStringLiteral("cprpgdvenc")).valor().toDate().toString(QStringLiteral("dd/MM/yyyy")),
+                            p.campo(QStringLiteral("cprpgtccod")).texto(), p.campo(QStringLiteral("tcdes")).texto(),
+                            p.campo(QStringLiteral("cprpgv")).decimal().paraTextoBR(2)};
+        for (int c = 0; c < int(t.size()); ++c) DBGridCprpg->setItem(r, c, new QTableWidgetItem(t[c]));
+    }
+    TDataSet &d = m_receb.Desdobramento.Documentos;
+    if (d.ativo())
+        for (d.primeiro(); !d.eof(); d.proximo()) {
+            const int r = DBGridDoc->rowCount();
+            DBGridDoc->insertRow(r);
+            const QStringList t{d.campo(QStringLiteral("docdvenc")).valor().toDate().toString(QStringLiteral("dd/MM/yyyy")),
+                                d.campo(QStringLiteral("doctccod")).texto(), d.campo(QStringLiteral("cobranca")).texto(),
+                                d.campo(QStringLiteral("docv")).decimal().paraTextoBR(2)};
+            for (int c = 0; c < int(t.size()); ++c) DBGridDoc->setItem(r, c, new QTableWidgetItem(t[c]));
+        }
+    const TDocumentoRecebimento &prop = m_receb.Proposta;
+    EditDtVenc->setDate(prop.vencimento.isValid() ? prop.vencimento : QDate::currentDate());
+    EditTCCod->setText(prop.cobranca > 0 ? QString::number(prop.cobranca) : QString());
+    emit EditTCCod->editingFinished();
+    EditDocV->setText(prop.valor.paraTextoBR(2));
+    EditDocV->setFocus();
+}
+
+void TFormCaixaBalcaoRecebTEF::LancarPagamento()
+{
+    TDocumentoRecebimento d = m_cheque;
+    d.vencimento = EditDtVenc->date();
+    d.cobranca = EditTCCod->text().toInt();
+    d.valor = TextoParaValor(EditDocV->text());
+    try {
+        m_receb.ConfirmarPagamento(EditCxCod->text().toInt(), d);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    m_cheque = {};
+    MostrarRecebimento();
+    if (!m_receb.Aberto()) CarregarParcelasEfetivadas();
+}
+
+void TFormCaixaBalcaoRecebTEF::CarregarParcelasEfetivadas()
+{
+    PageControl1->setCurrentIndex(PageControl1->count() - 1);
+    auto q = AbrirConsulta(QStringLiteral("select distinct docdvenc, cprpgcod, doctccod, tcdes, tctdoc, docv, doccod from doc "
+                                          "join tc on tccod = doctccod join cde on cdedoccod = doccod and cdecprpgcprempparcod = docempparcod "
+                                          "join cpr on cprcod = cdecprpgcprcod and cprempparcod = cdecprpgcprempparcod "
+                                          "join cprpg on cprpgcprcod = cprcod and cprpgcprempparcod = cprempparcod and cprpgcod = cdecprpgcod "
+                                          "where cprnfcod = :0 and cprempparcod = :1 order by doccod"),
+                           {EditNFCod->text().toInt(), m_pedido.empresa});
+    DBGridDocEF->setRowCount(q->quantidadeLinhas());
+    int r = 0;
+    for (q->primeiro(); !q->eof(); q->proximo(), ++r) {
+        const QStringList t{q->data(QStringLiteral("docdvenc")).toString(QStringLiteral("dd/MM/yyyy")), q->texto(QStringLiteral("cprpgcod")),
+                            q->texto(QStringLiteral("doctccod")), q->texto(QStringLiteral("tcdes")), q->texto(QStringLiteral("tctdoc")),
+                            q->decimal(QStringLiteral("docv")).paraTextoBR(2)};
+        for (int c = 0; c < int(t.size()); ++c) DBGridDocEF->setItem(r, c, new QTableWidgetItem(t[c]));
+    }
+    EditEfTotal->setText(EditTotal->text());
+    EditEfTotalPago->setText(EditTotalPago->text());
+    EditEfResta->setText(EditResta->text());
+    EditEfTroco->setText(EditTroco->text());
+}
+
+void TFormCaixaBalcaoRecebTEF::DetalharCheque()
+{
+    TFormCaixaBalcaoRecebDetTEF dialogo(this);
+    dialogo.exec();
+    if (!dialogo.ok()) return;
+    m_cheque.banco = dialogo.EditBanCod->text().toInt();
+    m_cheque.agencia = dialogo.EditAg->text();
+    m_cheque.conta = dialogo.EditCC->text();
+    m_cheque.numero = dialogo.EditNum->text();
+    EditDocV->setFocus();
+}
+
+void TFormCaixaBalcaoRecebTEF::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_F2) {
+        DetalharCheque();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void TFormCaixaBalcaoRecebTEF::done(int r)

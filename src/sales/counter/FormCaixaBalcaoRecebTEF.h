@@ -6,11 +6,14 @@
 // receivable titles add up to.
 #include "sales/counter/AssistenteCaixaBalcao.h"
 #include "sales/counter/EnvioPedidoPDV.h"
+#include "sales/counter/RecebimentoAssistente.h"
 
 #include <QDialog>
 #include <memory>
 
+class QDateEdit;
 class QLabel;
+class QTableWidget;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -34,7 +37,14 @@ public:
     // The hand-off to the point-of-sale program; returns when it ended (the window keeps
     // processing events, and "Cancelar" of the wait ends it).
     ResultadoEnvioPDV EnviarPedidoPDV();
+    // "Recebimento": the cash box of the cashier, the invoice's totals and open instalments
+    // (the first proposed); "Parcelas Efetivadas" once none is left.
     void CarregarRecebimento();
+    // Enter in "Valor": the entry checked, the document added, the rest proposed or settled.
+    void LancarPagamento();
+    // F2: the cheque's details read from its CMC-7 line.
+    void DetalharCheque();
+    TRecebimentoAssistente &recebimento() { return m_receb; }
     TEnvioPedidoPDV *envioPDV() const { return m_envio; }
     TProgressoNFeAssistente &progresso() { return m_progresso; }
 
@@ -47,16 +57,25 @@ public:
     QTextBrowser *wbBobina = nullptr;
     QWidget *PanelEnviarNota = nullptr;
     QPushButton *bbCancelar2 = nullptr, *bbEnviarNFe = nullptr, *bbConsultar = nullptr, *bbNFEProximo = nullptr;
-    QLineEdit *EditTotal = nullptr;
-    QPushButton *BitBtn9 = nullptr;
+    QLineEdit *EditCxCod = nullptr, *EditCxDes = nullptr, *EditTCCod = nullptr, *EditTCDes = nullptr, *EditDocV = nullptr;
+    QDateEdit *EditDtVenc = nullptr;
+    QTableWidget *DBGridCprpg = nullptr, *DBGridDoc = nullptr, *DBGridDocEF = nullptr;
+    QLineEdit *EditTotal = nullptr, *EditTotalPago = nullptr, *EditResta = nullptr, *EditTroco = nullptr;
+    QLineEdit *EditEfTotal = nullptr, *EditEfTotalPago = nullptr, *EditEfResta = nullptr, *EditEfTroco = nullptr;
+    QPushButton *BitBtn7 = nullptr, *bbVoltar = nullptr, *bbCancelar5 = nullptr, *BitBtn9 = nullptr;
     QPushButton *bbCancelarEnvio = nullptr;   // of the wait for the point-of-sale program
 
 protected:
     void done(int r) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void IrParaPagina(int pagina);
     void EnviarOuConsultarNFe(bool consultar);
+    void MostrarRecebimento();
+    void CarregarParcelasEfetivadas();
+    TRecebimentoAssistente m_receb;
+    TDocumentoRecebimento m_cheque;
     TPedidoCaixa m_pedido;
     TProgressoNFeAssistente m_progresso;
     std::unique_ptr<TDMNFe> m_nfe;

@@ -75,19 +75,27 @@ bool TRecebimentoAssistente::ConfirmarPagamento(int caixa, const TDocumentoReceb
     ValidarPagamento(caixa, d);
     if (!Aberto()) throw Excecao(QStringLiteral("Não há parcelas a efetivar."));
     Desdobramento.Parcelas.Q.primeiro();
-    Desdobramento.NovoDocumento();
     TDataSet &doc = Desdobramento.Documentos;
+    const int antes = Desdobramento.QuantidadeDocumentos();
     const auto definir = [&doc](const char *nome, const QVariant &v) { doc.campo(QLatin1String(nome)).definirValor(v); };
-    definir("doctccod", d.cobranca);
-    Desdobramento.SairCobranca();
-    definir("docdvenc", d.vencimento);
-    definir("doc_d_competencia", d.vencimento);
-    definir("docv", QVariant::fromValue(d.valor));
-    definir("docbancod", d.banco > 0 ? QVariant(d.banco) : QVariant());
-    definir("docag", d.agencia);
-    definir("doccc", d.conta);
-    definir("docnum", d.numero);
-    doc.gravar();
+    try {
+        Desdobramento.NovoDocumento();
+        definir("doctccod", d.cobranca);
+        Desdobramento.SairCobranca();
+        definir("docdvenc", d.vencimento);
+        definir("doc_d_competencia", d.vencimento);
+        definir("docv", QVariant::fromValue(d.valor));
+        definir("docbancod", d.banco > 0 ? QVariant(d.banco) : QVariant());
+        definir("docag", d.agencia);
+        definir("doccc", d.conta);
+        definir("docnum", d.numero);
+        doc.gravar();
+    } catch (...) {
+        // the document refused leaves the list as it was
+        if (doc.editando()) doc.cancelar();
+        if (Desdobramento.QuantidadeDocumentos() > antes) doc.excluir();
+        throw;
+    }
     if (TotalMarcado() > TotalDocumentos()) {
         ProporResto();
         return false;

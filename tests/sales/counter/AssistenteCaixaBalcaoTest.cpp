@@ -2,6 +2,7 @@
 // invoice whichever station acts first, the hand-off to the point of sale only from the cash
 // desk, the NF-e progress log, and the wizard window's roads.
 #include "sales/counter/AssistenteCaixaBalcao.h"
+#include "sales/counter/FormCaixaBalcaoRecebDetTEF.h"
 #include "sales/counter/FormCaixaBalcaoRecebTEF.h"
 #include "sales/counter/FormCaixaBalcaoTEF.h"
 #include "../orders/PedidoTeste.h"
@@ -243,7 +244,50 @@ TEST_F(AssistenteCaixaBalcaoTest, NotaImpressaFaturaImprimeRascunhoEMostraOTotal
     // the sum of the invoice's receivable titles
     EXPECT_EQ(w.EditTotal->text(), ValorDecimal(SelecionarValor(QStringLiteral("select sum(cprvt) from cpr where cprnfcod = :0"), nota)).paraTextoBR(2));
     EXPECT_EQ(w.EditTotal->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(w.EditDocV->text(), QStringLiteral("20,00"));   // the first instalment proposed
+    EXPECT_EQ(w.DBGridCprpg->rowCount(), 1);
+    EXPECT_FALSE(w.bbVoltar->isVisible());
     EXPECT_EQ(r.naoEsperados(), 0);
+
+    // paid in cash: settled, "Parcelas Efetivadas" with its document
+    ExecutarTodos({QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tccom, tctipo, tcbaidoc, tclancx) values "
+                                  "(14811, 'DINHEIRO', 'DH', 'S', 'DINHEIRO', 'S', 'S') on conflict do nothing"),
+                   QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (14800, 14800, 'CAIXA TEF', 'CAIXA') on conflict do nothing"),
+                   QStringLiteral("insert into car (carempparcod, carcod, carnum, carsta) select 14800, 14881, 1, 'MT' "
+                                  "where not exists (select 1 from car where carcod = 14881)")});
+    ExecutarComando(QStringLiteral("update cpr set cpr_conta_id = 1, cpr_cc_id = 1 where cprnfcod = :0"), nota);
+    ExecutarComando(QStringLiteral("update pv set pvcarcod = 14881 where pvcod = :0"), pedido);
+    w.EditCxCod->setText(QStringLiteral("14800"));
+    w.CarregarRecebimento();   // the titles read again with their account
+    w.EditTCCod->setText(QStringLiteral("14811"));
+    w.LancarPagamento();
+    EXPECT_EQ(r.naoEsperados(), 0) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(w.PageControl1->currentIndex(), 3);
+    EXPECT_EQ(w.DBGridDocEF->rowCount(), 1);
+    EXPECT_EQ(w.EditEfTotalPago->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(w.EditEfResta->text(), QStringLiteral("0,00"));
+}
+
+TEST_F(AssistenteCaixaBalcaoTest, ChequeLidoDaLinhaCMC7)
+{
+    TDocumentoRecebimento d;
+    EXPECT_TRUE(PreencherChequeCMC7(QStringLiteral("<23700015<0180001235>700001234568:"), d));
+    EXPECT_EQ(d.banco, 237);
+    EXPECT_EQ(d.agencia, QStringLiteral("0001"));
+    EXPECT_EQ(d.conta, QStringLiteral("12345-6"));
+    EXPECT_EQ(d.numero, QStringLiteral("000123"));
+    TDocumentoRecebimento vazio;
+    EXPECT_FALSE(PreencherChequeCMC7(QStringLiteral("<2370X015<0180001235>700001234568:"), vazio));
+    EXPECT_EQ(vazio.banco, 0);
+    EXPECT_TRUE(vazio.agencia.isEmpty() && vazio.conta.isEmpty() && vazio.numero.isEmpty());
+
+    TFormCaixaBalcaoRecebDetTEF dialogo;
+    dialogo.EditCMC7->setText(QStringLiteral("<00112345<0180004565>709876543218:"));
+    dialogo.EditCMC7Exit();
+    EXPECT_EQ(dialogo.EditBanCod->text(), QStringLiteral("001"));
+    EXPECT_EQ(dialogo.EditAg->text(), QStringLiteral("1234"));
+    EXPECT_EQ(dialogo.EditCC->text(), QStringLiteral("8765432-1"));
+    EXPECT_EQ(dialogo.EditNum->text(), QStringLiteral("000456"));
 }
 
 } // namespace

@@ -122,6 +122,13 @@ TEST_F(RecebimentoAssistenteTest, DocumentosAlemDaParcelaRecusadosSemGravarNada)
     EXPECT_EQ(r.Proposta.valor, Decimal(150));
     EXPECT_EQ(parcelasEfetivadas(nota), 0);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where docempparcod = 14850")), docs);
+
+    // a document the list refuses (a title without account) is not kept either
+    ExecutarComando(QStringLiteral("update cpr set cpr_conta_id = null where cprnfcod = :0"), nota);
+    r.CarregarRecebimento(nota, 14850);
+    EXPECT_ANY_THROW(r.ConfirmarPagamento(14850, documento(14861, "100")));
+    EXPECT_EQ(r.Desdobramento.QuantidadeDocumentos(), 0);
+    EXPECT_EQ(r.TotalDocumentos(), Decimal(0));
 }
 
 TEST_F(RecebimentoAssistenteTest, CartaoNaoSaiEEntradaIncompletaRecusada)
