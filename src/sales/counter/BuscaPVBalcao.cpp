@@ -1,8 +1,8 @@
 #include "sales/counter/BuscaPVBalcao.h"
+#include "sales/counter/BuscaProBalcao.h"
 
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
-#include "framework/db/ParametrosSQL.h"
 #include "framework/search/OrdenacaoPesquisa.h"
 #include "framework/search/PadraoPesquisa.h"
 
@@ -114,8 +114,7 @@ void TBuscaPVBalcao::Selecionar(const TFiltroBuscaPV &f, int rcaFixo)
 void TBuscaPVBalcao::Abrir(const QString &sql)
 {
     m_q = std::make_unique<TConsulta>(sql);
-    const SQLConvertido conv = ConverterParametros(sql);
-    for (int i = 0; i < conv.nomes.size(); ++i) m_q->definirParametro(i, m_valores.value(conv.nomes[i]));
+    VincularParametrosBusca(*m_q, m_valores);
     m_q->abrir();
     Ler();
 }

@@ -42,14 +42,20 @@ const QString kEstoqueBuscaPro = QStringLiteral(
     "and trunc((coalesce(estqtde,0)-coalesce(estqtderes,0)-coalesce(estqtdebloq,0)-coalesce(estqtdepend,0)-coalesce(estqtdediverg,0))"
     "/nullif(uvemult,0)) > 0 ");
 
-// Binds each occurrence of a named parameter to its value.
-void VincularBuscaPro(TConsulta &q, const QHash<QString, QVariant> &valores)
+} // namespace
+
+void VincularParametrosBusca(TConsulta &q, const QHash<QString, QVariant> &valores)
 {
     const SQLConvertido conv = ConverterParametros(q.sql());
     for (int i = 0; i < conv.nomes.size(); ++i) q.definirParametro(i, valores.value(conv.nomes[i]));
 }
 
-} // namespace
+QChar FiltrarTeclaBusca(QChar tecla, bool colunaTexto)
+{
+    FiltrarTeclaPesquisa(tecla, colunaTexto ? ModoDigitacao::Texto : ModoDigitacao::Numerico, false);
+    if (tecla == u'\'' || tecla == u'%' || tecla == u';') return {};
+    return tecla;
+}
 
 const std::vector<TColunaBuscaPro> &ColunasBuscaPro()
 {
@@ -128,7 +134,7 @@ void TDMPVBalcaoBuscaPro::Reabrir(const QString &padrao)
     if (m_sql.isEmpty()) m_sql = MontarSQLBusca();
     const int livro = ValorInteiro(SelecionarValor(QStringLiteral("select f_livro_do_cliente(:0,:1)"), {contexto.cliente, contexto.empresa}));
     TConsulta q(m_sql);
-    VincularBuscaPro(q, {{QStringLiteral("emp"), contexto.empresa},
+    VincularParametrosBusca(q, {{QStringLiteral("emp"), contexto.empresa},
                          {QStringLiteral("lp"), livro},
                          {QStringLiteral("rca"), contexto.rca},
                          {QStringLiteral("cli"), contexto.cliente},
@@ -177,10 +183,8 @@ TeclaBuscaPro TDMPVBalcaoBuscaPro::Teclar(QChar tecla, int coluna)
 {
     const auto &c = ColunasBuscaPro();
     if (coluna < 0 || coluna >= int(c.size())) return TeclaBuscaPro::Ignorada;
-    const bool texto = c[size_t(coluna)].texto;
-    FiltrarTeclaPesquisa(tecla, texto ? ModoDigitacao::Texto : ModoDigitacao::Numerico, false);
-    // the list's text columns take the signs " & , - . / \ _ only
-    if (tecla.isNull() || tecla == u'\'' || tecla == u'%' || tecla == u';') return TeclaBuscaPro::Ignorada;
+    tecla = FiltrarTeclaBusca(tecla, c[size_t(coluna)].texto);
+    if (tecla.isNull()) return TeclaBuscaPro::Ignorada;
     if (tecla == u'\r') return TeclaBuscaPro::Inserir;
     if (tecla == QChar(27)) return TeclaBuscaPro::Fechar;
     if (tecla == u'\b') digitado.chop(1);

@@ -14,6 +14,12 @@
 #include <vector>
 
 class TConsulta;
+class QVariant;
+template <class K, class V> class QHash;
+
+// Binds each occurrence of a named parameter of the query's text to its value (the counter
+// searches' fixed texts name their values).
+void VincularParametrosBusca(TConsulta &q, const QHash<QString, QVariant> &valores);
 
 // What the list depends on, read from the counter order being typed.
 struct TContextoBuscaPro {
@@ -58,6 +64,11 @@ int IndiceColunaBuscaPro(const QString &campo);   // -1 when not a grid column
 // teal, gift green, flexible discount (whole part) the window-text colour (returned as an
 // invalid value, -1), otherwise black.
 int CorLinhaBuscaPro(const TLinhaBuscaPro &l);
+
+// The key typed in a search grid's column filtered: the null character when the column does
+// not take it (text columns: letters, digits, blank and " & , - . / \ _; number columns:
+// digits, "," and ".", "," becoming ".").
+QChar FiltrarTeclaBusca(QChar tecla, bool colunaTexto);
 
 // What a key typed in the grid did.
 enum class TeclaBuscaPro { Ignorada, Digitada, Buscou, Inserir, Fechar };

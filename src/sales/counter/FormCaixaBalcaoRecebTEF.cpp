@@ -402,6 +402,11 @@ void TFormCaixaBalcaoRecebTEF::CarregarRecebimento()
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
     }
+    AtualizarRecebimento();
+}
+
+void TFormCaixaBalcaoRecebTEF::AtualizarRecebimento()
+{
     m_cheque = {};
     MostrarRecebimento();
     if (!m_receb.Aberto()) CarregarParcelasEfetivadas();
@@ -454,9 +459,7 @@ void TFormCaixaBalcaoRecebTEF::LancarPagamento()
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
     }
-    m_cheque = {};
-    MostrarRecebimento();
-    if (!m_receb.Aberto()) CarregarParcelasEfetivadas();
+    AtualizarRecebimento();
 }
 
 void TFormCaixaBalcaoRecebTEF::CarregarParcelasEfetivadas()

@@ -73,6 +73,7 @@ private:
     void IrParaPagina(int pagina);
     void EnviarOuConsultarNFe(bool consultar);
     void MostrarRecebimento();
+    void AtualizarRecebimento();
     void CarregarParcelasEfetivadas();
     TRecebimentoAssistente m_receb;
     TDocumentoRecebimento m_cheque;

@@ -1,4 +1,5 @@
 #include "sales/counter/FormPVBalcao.h"
+#include "sales/counter/AberturaBuscaBalcao.h"
 
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
@@ -418,6 +419,10 @@ void TFormPVBalcao::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_F12) {
         tbAutorizacaoClick();
+        return;
+    }
+    if (e->key() == Qt::Key_F3 && m_ctx.pedido > 0) {   // the product search of the order
+        AbrirBuscaProdutoBalcao(*this);
         return;
     }
     if (e->key() == Qt::Key_Escape) {

@@ -1,10 +1,11 @@
 #include "sales/counter/FormPVBalcaoBusca.h"
+#include "sales/counter/FormPVBalcaoBuscaPro.h"
 
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraStatus.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
-#include "framework/search/PadraoPesquisa.h"
+#include "sales/counter/BuscaProBalcao.h"
 #include "framework/session/Sessao.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
 
@@ -132,17 +133,9 @@ TFormPVBalcaoBusca::TFormPVBalcaoBusca(std::function<void(int, int)> carregar, Q
     g->addLayout(periodo, 5, 0, 1, 3);
     v->addWidget(filtro);
 
-    const auto &colunas = ColunasBuscaPV();
-    DBGridB = new QTableWidget(0, int(colunas.size()), this);
-    DBGridB->setObjectName(QStringLiteral("DBGridB"));
     QStringList titulos;
-    for (const auto &c : colunas) titulos << QString::fromUtf8(c.titulo);
-    DBGridB->setHorizontalHeaderLabels(titulos);
-    DBGridB->verticalHeader()->hide();
-    DBGridB->verticalHeader()->setDefaultSectionSize(20);
-    DBGridB->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGridB->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGridB->installEventFilter(this);
+    for (const auto &c : ColunasBuscaPV()) titulos << QString::fromUtf8(c.titulo);
+    DBGridB = GradeBuscaBalcao(this, titulos);
     v->addWidget(DBGridB, 1);
     StatusBar1 = new TBarraStatus(this, {300, 200});
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -255,9 +248,8 @@ bool TFormPVBalcaoBusca::eventFilter(QObject *objeto, QEvent *evento)
     if (k->key() == Qt::Key_Backspace) tecla = u'\b';
     else if (!k->text().isEmpty() && k->text()[0].isPrint()) tecla = k->text()[0];
     else return QDialog::eventFilter(objeto, evento);
-    const bool texto = ColunasBuscaPV()[size_t(m_coluna)].texto;
-    FiltrarTeclaPesquisa(tecla, texto ? ModoDigitacao::Texto : ModoDigitacao::Numerico, false);
-    if (tecla.isNull() || tecla == u'\'' || tecla == u'%' || tecla == u';') return true;
+    tecla = FiltrarTeclaBusca(tecla, ColunasBuscaPV()[size_t(m_coluna)].texto);
+    if (tecla.isNull()) return true;
     if (tecla == u'\b') m_digitado.chop(1);
     else if (!(tecla == u' ' && m_digitado.isEmpty())) m_digitado += tecla.toUpper();
     StatusBar1->definirTextoPainel(1, m_digitado);

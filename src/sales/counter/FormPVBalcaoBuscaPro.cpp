@@ -46,6 +46,19 @@ QLabel *LegendaBuscaPro(QWidget *pai, const char *texto, const QString &cor)
 
 } // namespace
 
+QTableWidget *GradeBuscaBalcao(QDialog *janela, const QStringList &titulos)
+{
+    auto *g = new QTableWidget(0, int(titulos.size()), janela);
+    g->setObjectName(QStringLiteral("DBGridB"));
+    g->setHorizontalHeaderLabels(titulos);
+    g->verticalHeader()->hide();
+    g->verticalHeader()->setDefaultSectionSize(20);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->installEventFilter(janela);
+    return g;
+}
+
 TFormPVBalcaoBuscaPro::TFormPVBalcaoBuscaPro(const TContextoBuscaPro &contexto, std::function<void(const TLinhaBuscaPro &)> insere, QWidget *pai)
     : QDialog(pai), m_insere(std::move(insere))
 {
@@ -74,18 +87,10 @@ TFormPVBalcaoBuscaPro::TFormPVBalcaoBuscaPro(const TContextoBuscaPro &contexto, 
     legendas->addStretch();
     v->addLayout(legendas);
 
-    const auto &colunas = ColunasBuscaPro();
-    DBGridB = new QTableWidget(0, int(colunas.size()), this);
-    DBGridB->setObjectName(QStringLiteral("DBGridB"));
     QStringList titulos;
-    for (const auto &c : colunas) titulos << QString::fromUtf8(c.titulo);
-    DBGridB->setHorizontalHeaderLabels(titulos);
-    DBGridB->verticalHeader()->hide();
-    DBGridB->verticalHeader()->setDefaultSectionSize(20);
-    DBGridB->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGridB->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (const auto &c : ColunasBuscaPro()) titulos << QString::fromUtf8(c.titulo);
+    DBGridB = GradeBuscaBalcao(this, titulos);
     DBGridB->setColumnWidth(3, 320);
-    DBGridB->installEventFilter(this);
     v->addWidget(DBGridB, 1);
 
     StatusBar1 = new TBarraStatus(this, {300, 150, 200});

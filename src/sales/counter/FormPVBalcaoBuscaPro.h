@@ -12,6 +12,9 @@ class QTableWidget;
 class QTimer;
 class TBarraStatus;
 
+// The read-only list grid of the counter searches ("DBGridB"), its keys filtered by the window.
+QTableWidget *GradeBuscaBalcao(QDialog *janela, const QStringList &titulos);
+
 class TFormPVBalcaoBuscaPro : public QDialog {
     Q_OBJECT
 public:
