@@ -26,10 +26,10 @@ namespace {
 // opens already, so the list never hides a built window.
 const char *const kChavesAindaNaoConstruidas[] = {
     "commetamrd", "formadmcarteira", "formadmprospect", "formajusteest", "formatuprecped", "formautrec",
-    "formbordero", "formbrinde", "formcaixabalcaotef", "formcancelarcupom", "formcestaep", "formcestaop",
-    "formcestaopalt", "formcestaprop", "formcestapropaprov", "formclipp", "formcomppro", "formconsultaop",
-    "formcontrcob", "formcprelfin", "formcrce", "formcrrelfin", "formcrtc", "formdevforncar",
-    "formdravel", "formecartapr", "formecf", "formecfutil", "formentrcega",
+    "formbordero", "formbrinde", "formcancelarcupom", "formcestaep", "formcestaop", "formcestaopalt",
+    "formcestaprop", "formcestapropaprov", "formclipp", "formcomppro", "formconsultaop", "formcontrcob",
+    "formcprelfin", "formcrce", "formcrrelfin", "formcrtc", "formdevforncar", "formdravel",
+    "formecartapr", "formecf", "formecfutil", "formentrcega",
     "formentrlote", "formestprotesto",
     "formgtentr", "formhoneywell", "formicustoprod", "formimportaecf", "formimprbol", "formimprdp",
     "formimprpromissoria", "formlayetiqzebra", "formlfpiscofins", "formlfrea",

@@ -94,14 +94,3 @@ std::vector<TEmbalagemLocalizada> LocalizarProdutoDigitado(int empresa, int vend
     return r;
 }
 
-QString SQLBuscaProdutoBalcao(ModoCodigoProduto modo)
-{
-    return SelectProdutoBalcao() + QStringLiteral("where upper(p.prodes) like upper(:0) and (cast(:1 as varchar) = '' or ")
-        + CondicaoModoCodigo(modo).arg(2) + QStringLiteral(") and e.estempparcod = :3") + kRestricaoVendedorBalcao.arg(4).arg(5)
-        + QStringLiteral(" order by p.prodes, p.procod, u.uvecod");
-}
-
-QVariantList ParametrosBuscaProdutoBalcao(int empresa, int vendedor, const QString &codigo)
-{
-    return {codigo.trimmed(), codigo.trimmed(), empresa, vendedor, vendedor};
-}

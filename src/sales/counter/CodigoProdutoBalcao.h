@@ -28,10 +28,3 @@ struct TEmbalagemLocalizada {
 // sellable too (estdispven "S"), and, when the seller has a product list (rcapro), only its
 // products; ordered by product and packaging. A product code that is not a number finds none.
 std::vector<TEmbalagemLocalizada> LocalizarProdutoDigitado(int empresa, int vendedor, ModoCodigoProduto modo, const QString &codigo);
-
-// The list statement of the search the window opens when several packagings (or none) are
-// found: ":0" the description pattern, then the values of ParametrosBuscaProdutoBalcao (the
-// typed code, empty for any; the company; the seller); columns product, packaging,
-// description, packaging description, unit.
-QString SQLBuscaProdutoBalcao(ModoCodigoProduto modo);
-QVariantList ParametrosBuscaProdutoBalcao(int empresa, int vendedor, const QString &codigo);

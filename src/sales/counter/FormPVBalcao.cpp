@@ -1,6 +1,6 @@
 #include "sales/counter/FormPVBalcao.h"
 
-#include "framework/search/PesquisarCodigo.h"
+#include "sales/counter/AberturaBuscaBalcao.h"
 #include "sales/counter/CodigoProdutoBalcao.h"
 #include "sales/counter/ConsultasPVBalcao.h"
 #include "framework/forms/AberturaJanelasBalcao.h"
@@ -513,6 +513,10 @@ void TFormPVBalcao::keyPressEvent(QKeyEvent *e)
         else PageControlConsultas->setCurrentIndex(pagina);
         return;
     }
+    if (e->key() == Qt::Key_F3 && m_ctx.pedido > 0) {   // the product search of the order
+        AbrirBuscaProdutoBalcao(*this);
+        return;
+    }
     if (e->key() == Qt::Key_Escape) {
         if (m_ctx.pedido > 0)
             Desistir(true);
@@ -552,13 +556,20 @@ bool TFormPVBalcao::LocalizarProdutoDigitado()
         EditEmbalagem->setText(QString::number(achados.front().embalagem));
         return CarregarPrecoProduto();
     }
-    // none or several packagings: the search, narrowed by the code when several
+    // none or several packagings: the product search of the order, narrowed by the code when
+    // several; the row chosen there goes through the insert dialog
     EditEmbalagem->clear();
-    const QString filtro = achados.empty() ? QString() : codigo;
-    if (!PesquisarCodigo(nullptr, {EditProCod, EditEmbalagem}, {}, SQLBuscaProdutoBalcao(modo), true, true, true,
-                         ParametrosBuscaProdutoBalcao(m_ctx.empresa, EditRca->text().toInt(), filtro)))
-        return false;
-    return CarregarPrecoProduto();
+    if (achados.empty()) {
+        EditProCod->clear();
+        AbrirBuscaProdutoBalcao(*this);
+    } else {
+        AbrirBuscaProdutoBalcao(*this,
+                                modo == ModoCodigoProduto::Referencia      ? QStringLiteral("proref")
+                                : modo == ModoCodigoProduto::CodigoBarras ? QStringLiteral("uvecodbar")
+                                                                          : QStringLiteral("procod"),
+                                codigo);
+    }
+    return false;
 }
 
 void TFormPVBalcao::bbsetaClick()

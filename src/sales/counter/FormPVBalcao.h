@@ -50,6 +50,8 @@ public:
     void bbDetalheBloqueioClick();
     void tbImprPedidoClick();
     void tbMapearPedidoClick();
+    // The order being typed, as its items see it (the product search and its insert dialog).
+    const TContextoItemPedido &contexto() const { return m_ctx; }
 
     QLineEdit *EditRca = nullptr;
     QLineEdit *EditCliente = nullptr;

@@ -2,6 +2,7 @@
 
 #include "framework/forms/AberturaJanelasBalcao.h"
 #include "sales/counter/FormCaixaBalcao.h"
+#include "sales/counter/FormCaixaBalcaoTEF.h"
 #include "sales/counter/FormPVBalcao.h"
 #include "sales/counter/varejo/FormPVvarejo.h"
 #include "sales/counter/FormPVImgPro.h"
@@ -13,4 +14,5 @@ void RegistrarRotinasBalcao()
     RegistrarRotina<TFormCaixaBalcao>(QStringLiteral("formcaixabalcao"));
     RegistrarRotina<TFormPVvarejo>(QStringLiteral("formpvvarejo"));
     DefinirAberturaImagemProduto([](int produto, QWidget *pai) { TFormPVImgPro::ExibirImagem(produto, pai); });
+    RegistrarRotina<TFormCaixaBalcaoTEF>(QStringLiteral("formcaixabalcaotef"));
 }

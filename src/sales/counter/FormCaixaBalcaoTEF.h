@@ -1,0 +1,32 @@
+#pragma once
+// "Caixa Balcão TEF": the queue of counter orders at the cash desk for the cashier wizard; a
+// double click opens the wizard for the order.
+#include "sales/counter/CaixaBalcao.h"
+
+#include <QWidget>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+class TFormCaixaBalcaoTEF : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormCaixaBalcaoTEF(QWidget *pai = nullptr);
+
+    void SelecionarPedidosPendentes();
+    // Opens the wizard for the row (nothing for an order code not above 0).
+    void AbrirAssistente(int linha);
+    const std::vector<TPedidoCaixa> &fila() const { return m_fila; }
+
+    QLabel *PanelTitulo = nullptr;
+    QPushButton *tbSelecionar = nullptr, *tbSair = nullptr;
+    QTableWidget *DBGridB = nullptr;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    std::vector<TPedidoCaixa> m_fila;
+};

@@ -1,0 +1,293 @@
+// The cashier wizard: the operation written only while the order is at the cash desk, one
+// invoice whichever station acts first, the hand-off to the point of sale only from the cash
+// desk, the NF-e progress log, and the wizard window's roads.
+#include "sales/counter/AssistenteCaixaBalcao.h"
+#include "sales/counter/FormCaixaBalcaoRecebDetTEF.h"
+#include "sales/counter/FormCaixaBalcaoRecebTEF.h"
+#include "sales/counter/FormCaixaBalcaoTEF.h"
+#include "../orders/PedidoTeste.h"
+
+#include "framework/db/Consulta.h"
+#include "framework/forms/AberturaJanelas.h"
+#include "framework/session/Sessao.h"
+#include "support/BancoTeste.h"
+#include "support/RespondedorDialogos.h"
+#include "support/ServidorLinhasStub.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <atomic>
+#include <thread>
+
+namespace {
+
+// Company 14800 with a series for the wizard's operations 211, 213 and 214 (kind "G", titles),
+// customer 14801, seller 14802, cashier 14809, boleto 14810, plan 14820 (30 days), product
+// 14900 (packaging 149001) with 100 in stock.
+class AssistenteCaixaBalcaoTest : public TesteComBanco {
+protected:
+    void SetUp() override
+    {
+        TesteComBanco::SetUp();
+        PrepararEmpresaPedido(14800);
+        PrepararClientePedido(14801, QStringLiteral("12345678000199"));
+        ParceiroUsuarioLogado = 14809;
+        ExecutarTodos({
+            QStringLiteral("update par set parfan = 'MERCADINHO' where parcod = 14801"),
+            QStringLiteral("insert into par (parcod, pardes, parfan) values (14809, 'CAIXA TEF', 'CAIXA'), (14802, 'RCA TEF', 'ZE') on conflict do nothing"),
+            QStringLiteral("insert into rca (rcaparcod) values (14802) on conflict do nothing"),
+            QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnfcpr, opnf_nao_mov_est, opnftopnfcod, opnfsit) "
+                           "values (211, 'NOTA IMPRESSA', 'S', 'G', 'G', 'S', 'N', 'VE', 'A'), (213, 'NFE BALCAO', 'S', 'G', 'NF', 'S', 'N', 'VE', 'A'), "
+                           "(214, 'CUPOM PDV', 'S', 'G', 'CF', 'S', 'N', 'VE', 'A') on conflict do nothing"),
+            QStringLiteral("insert into lay (laycod, laydes) values (14830, 'NFE TEF') on conflict do nothing"),
+            QStringLiteral("insert into el (elempparcod, ellaycod, elseq, elserie) select 14800, 14830, 100, '1' "
+                           "where not exists (select 1 from el where elempparcod = 14800 and ellaycod = 14830)"),
+            QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (14800, 211, 14830), (14800, 213, 14830), (14800, 214, 14830) "
+                           "on conflict do nothing"),
+            QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgdisp, plpgpzmedio) values (14820, '30', '30', 1, 'S', 30) "
+                           "on conflict do nothing"),
+            QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tccom, tctipo) values (14810, 'BOLETO', 'BO', 'S', 'BOLETO') on conflict do nothing"),
+            QStringLiteral("insert into gt (gtcod, gtdes, gtaliqicms, gtcfopcod, gtcfopncontricms) values (14800, 'SEM ICMS', 0, 5102, 5102) on conflict do nothing"),
+            QStringLiteral("insert into pro (procod, prodes, proncm) values (14900, 'ARROZ TEF', '10063021') on conflict do nothing"),
+            QStringLiteral("insert into uve (uvecod, uveprocod, uvedes, uvemult, uvetipo, uveun) values (149001, 14900, 'UNIDADE', 1, 'P', 'UN') on conflict do nothing"),
+            QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estusacontrolelote, estgtcode, estgtcodi) values "
+                           "(14800, 14900, 100, 'N', 14800, 14800) on conflict do nothing"),
+        });
+        EmpresaAtual = 14800;
+        DefinirAberturaGerenciadorImpressao([this](const QString &chave, const QString &parametros) { impressos << chave + QLatin1Char('|') + parametros; });
+        RespondedorDialogos::instancia().limpar();
+    }
+    void TearDown() override { DefinirAberturaGerenciadorImpressao({}); }
+
+    // An order at the cash desk of 2 units at 10,00.
+    static int pedidoCaixa()
+    {
+        const int p = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('pv_pvcod_seq')")));
+        ExecutarComando(QStringLiteral("insert into pv (pvcod, pvnumped, pvempparcod, pvcliparcod, pvrcaparcod, pvopnfcod, pvplpgcod, pvtccod, pvsta, "
+                                       "pvsit, pvbloq, pvcanal, pvcadhorario) values (:0, :1, 14800, 14801, 14802, 211, 14820, 14810, 'MP', 'APROVADO', 'N', "
+                                       "'BL', localtimestamp)"),
+                        {p, p});
+        ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviqtdeatecar, "
+                                       "pviuvemult, pvivltab, pvivlven, pvivltotal) values (:0, 14800, 14900, 149001, 1, 2, 2, 2, 1, 10, 10, 20)"),
+                        p);
+        ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), p);
+        return p;
+    }
+    static TPedidoCaixa linha(int pedido)
+    {
+        for (const TPedidoCaixa &p : FilaCaixaBalcao(14800, false))
+            if (p.pedido == pedido) return p;
+        ADD_FAILURE() << "not queued " << pedido;
+        return {};
+    }
+    static QString situacao(int pedido)
+    {
+        return ValorTexto(SelecionarValor(QStringLiteral("select pvsta || '/' || pvopnfcod from pv where pvcod = :0"), pedido));
+    }
+
+    QStringList impressos;
+};
+
+TEST_F(AssistenteCaixaBalcaoTest, DoisCaixasUmaNotaECupomSoDoCaixa)
+{
+    const int pedido = pedidoCaixa();
+    const TPedidoCaixa p = linha(pedido);
+    ASSERT_TRUE(DefinirOperacaoAssistente(pedido, 14800, kOperacaoNotaImpressa));
+    // the counter cashier invoices the order on another station while the wizard tries it
+    std::atomic<int> pid{0};
+    std::atomic<bool> faturou{false}, pronto{false};
+    std::thread outro([&] {
+        auto b = BancoTeste::novaConexao(QStringLiteral("caixa_tef_b"));
+        b->iniciarTransacao();
+        TConsulta fat(QStringLiteral("select * from f_realizar_faturamento(14809, 14800, :0, 0, localtimestamp, localtimestamp, 0, 0, 0)"), b.get());
+        fat.definirParametro(0, pedido);
+        fat.abrir();
+        faturou = fat.valor(0).toInt() > 0;
+        pronto = true;
+        BancoTeste::aguardarBloqueio(pid);
+        b->confirmarTransacao();
+    });
+    while (!pronto) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    pid = Contar(QStringLiteral("select pg_backend_pid()"));
+    QString erro;
+    try {
+        FaturarPedidoAssistente(p, kOperacaoNotaImpressa, [] { return QString(); });
+    } catch (const ErroCaixaBalcao &e) {
+        erro = e.mensagem();
+    }
+    outro.join();
+    EXPECT_TRUE(faturou);
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("Erro no Faturamento do Pedido: %1 - ").arg(pedido))) << erro.toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfpvcod = :0"), pedido), 1);
+
+    // invoiced meanwhile: never handed to the point of sale, nor given another operation
+    const QString antes = situacao(pedido);
+    EXPECT_FALSE(EntregarPedidoPDV(pedido, 14800));
+    EXPECT_FALSE(DefinirOperacaoAssistente(pedido, 14800, kOperacaoNFe));
+    EXPECT_EQ(situacao(pedido), antes);
+
+    // from the cash desk: 214 and "EP", once
+    const int outroPedido = pedidoCaixa();
+    EXPECT_TRUE(EntregarPedidoPDV(outroPedido, 14800));
+    EXPECT_EQ(situacao(outroPedido), QStringLiteral("EP/214"));
+    EXPECT_FALSE(EntregarPedidoPDV(outroPedido, 14800));
+}
+
+TEST_F(AssistenteCaixaBalcaoTest, ProgressoDaNFeSemPerguntasEComCores)
+{
+    QStringList mostrados;
+    TProgressoNFeAssistente prog([&](const QString &t, int) {
+        mostrados << t;
+        return 1;
+    });
+    EXPECT_EQ(prog.MostrarDialogo(QStringLiteral("Gerar NF-e?"), 16, 6), 6);
+    EXPECT_EQ(prog.MostrarDialogo(QStringLiteral("1 NF-e gerada"), 8, 7), 0);
+    EXPECT_TRUE(mostrados.isEmpty());
+    prog.MostrarDialogo(QStringLiteral("Certificado vencido"), 4, 2);
+    EXPECT_EQ(mostrados, QStringList{QStringLiteral("Certificado vencido")});
+
+    struct Caso { const char *resultado; const char *cor; };
+    for (const Caso c : {Caso{"confirmada", "green"}, Caso{"denegada", "#FF9933"}, Caso{"rejeitada", "red"}}) {
+        prog.Limpar();
+        prog.AdicionarRetornoEnvio(QStringLiteral("15-1"), QStringLiteral("3526"), 100, QStringLiteral("Autorizado <ok>"), QString::fromLatin1(c.resultado));
+        const QString html = prog.html();
+        EXPECT_TRUE(html.startsWith(QStringLiteral("<font color = '%1'><br>").arg(QLatin1String(c.cor)))) << html.toStdString();
+        EXPECT_TRUE(html.contains(QStringLiteral("      Numero : 15-1<br>")));
+        EXPECT_TRUE(html.contains(QStringLiteral("      Motivo : Autorizado &lt;ok&gt;<br>")));
+        EXPECT_TRUE(html.contains(QStringLiteral("      Status : %1<br>").arg(QLatin1String(c.resultado))));
+    }
+    prog.Limpar();
+    prog.AdicionarRetornoConsulta(QStringLiteral("15-1"), QStringLiteral("3526"), QString(), QString(), QString(), QStringLiteral("Uso denegado"),
+                                  QStringLiteral("denegada"));
+    EXPECT_TRUE(prog.html().contains(QStringLiteral("<font color = '#FF9933'>")));
+    EXPECT_TRUE(prog.html().contains(QStringLiteral("      Motivo   : Uso denegado<br>")));
+}
+
+TEST_F(AssistenteCaixaBalcaoTest, CupomFiscalEntregaAoPDVEFecha)
+{
+    struct Caso {
+        const char *nome;
+        bool servidor;
+        const char *mensagem;
+        int tipo;
+    };
+    const Caso casos[] = {
+        {"PDV confirma", true, "Favor efetivar pedido no PDV.", 8},
+        {"PDV fora do ar", false, nullptr, 4},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        RespondedorDialogos &r = RespondedorDialogos::instancia();
+        r.limpar();
+        const int pedido = pedidoCaixa();
+        ServidorLinhasStub pdv;
+        pdv.esperar(1).enviar(QStringLiteral("pedido recebido")).enviar(QStringLiteral("fim"));
+        TFormCaixaBalcaoRecebTEF w(linha(pedido));
+        EXPECT_EQ(w.EditCliDes->text(), QStringLiteral("MERCADINHO"));
+        EXPECT_EQ(w.EditRcaDes->text(), QStringLiteral("ZE"));
+        w.EditHost->setText(QStringLiteral("127.0.0.1"));
+        w.EditPorta->setText(QString::number(c.servidor ? pdv.porta() : ServidorLinhasStub::portaSemServico()));
+        r.responder(QStringLiteral("Sim"));
+        r.responder(QStringLiteral("OK"));
+        w.bbECFClick();
+        EXPECT_EQ(situacao(pedido), QStringLiteral("EP/214"));   // the order is handed over whatever the exchange did
+        ASSERT_EQ(r.textos().size(), 2);
+        EXPECT_TRUE(r.textos().first().contains(QStringLiteral("Tem certeza que deseja imprimir Cupom Fiscal?")));
+        if (c.mensagem) {
+            EXPECT_TRUE(r.textos().last().contains(QString::fromUtf8(c.mensagem)));
+        } else {
+            EXPECT_FALSE(r.textos().last().contains(QStringLiteral("Favor efetivar pedido no PDV.")));
+        }
+        EXPECT_EQ(w.result(), int(QDialog::Accepted));
+        if (c.servidor) {
+            EXPECT_EQ(w.MemoRetTCP->toPlainText(), QStringLiteral("pedido recebido\nfim"));
+        }
+    }
+    // host and port typed are remembered for the user
+    const TConfiguracaoPDV lida = LerConfiguracaoPDV();
+    EXPECT_EQ(lida.host, QStringLiteral("127.0.0.1"));
+    GravarConfiguracaoPDV({});
+}
+
+TEST_F(AssistenteCaixaBalcaoTest, NotaImpressaFaturaImprimeRascunhoEMostraOTotal)
+{
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    const int pedido = pedidoCaixa();
+    // declined: the operation stays 211, the order at the cash desk
+    {
+        TFormCaixaBalcaoRecebTEF w(linha(pedido));
+        r.responder(QStringLiteral("Não"));
+        w.bbNFClick();
+        EXPECT_EQ(situacao(pedido), QStringLiteral("MP/211"));
+        EXPECT_EQ(w.PageControl1->currentIndex(), 0);
+    }
+    TFormCaixaBalcaoTEF fila;
+    fila.SelecionarPedidosPendentes();
+    int linhaFila = -1;
+    for (int i = 0; i < int(fila.fila().size()); ++i)
+        if (fila.fila()[size_t(i)].pedido == pedido) linhaFila = i;
+    ASSERT_GE(linhaFila, 0);
+    EXPECT_EQ(fila.DBGridB->item(linhaFila, 0)->text(), QStringLiteral("MERCADINHO"));
+
+    TFormCaixaBalcaoRecebTEF w(fila.fila()[size_t(linhaFila)]);
+    r.responder(QStringLiteral("Sim"));
+    w.bbNFClick();
+    const int nota = Contar(QStringLiteral("select nfcod from nf where nfpvcod = :0"), pedido);
+    ASSERT_GT(nota, 0);
+    EXPECT_EQ(w.EditNFCod->text().toInt(), nota);
+    EXPECT_EQ(impressos, QStringList{QStringLiteral("RASCUNHO_NF|P_NFCOD=%1").arg(nota)});
+    EXPECT_EQ(w.PageControl1->currentIndex(), 2);
+    // the sum of the invoice's receivable titles
+    EXPECT_EQ(w.EditTotal->text(), ValorDecimal(SelecionarValor(QStringLiteral("select sum(cprvt) from cpr where cprnfcod = :0"), nota)).paraTextoBR(2));
+    EXPECT_EQ(w.EditTotal->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(w.EditDocV->text(), QStringLiteral("20,00"));   // the first instalment proposed
+    EXPECT_EQ(w.DBGridCprpg->rowCount(), 1);
+    EXPECT_FALSE(w.bbVoltar->isVisible());
+    EXPECT_EQ(r.naoEsperados(), 0);
+
+    // paid in cash: settled, "Parcelas Efetivadas" with its document
+    ExecutarTodos({QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tccom, tctipo, tcbaidoc, tclancx) values "
+                                  "(14811, 'DINHEIRO', 'DH', 'S', 'DINHEIRO', 'S', 'S') on conflict do nothing"),
+                   QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (14800, 14800, 'CAIXA TEF', 'CAIXA') on conflict do nothing"),
+                   QStringLiteral("insert into car (carempparcod, carcod, carnum, carsta) select 14800, 14881, 1, 'MT' "
+                                  "where not exists (select 1 from car where carcod = 14881)")});
+    ExecutarComando(QStringLiteral("update cpr set cpr_conta_id = 1, cpr_cc_id = 1 where cprnfcod = :0"), nota);
+    ExecutarComando(QStringLiteral("update pv set pvcarcod = 14881 where pvcod = :0"), pedido);
+    w.EditCxCod->setText(QStringLiteral("14800"));
+    w.CarregarRecebimento();   // the titles read again with their account
+    w.EditTCCod->setText(QStringLiteral("14811"));
+    w.LancarPagamento();
+    EXPECT_EQ(r.naoEsperados(), 0) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(w.PageControl1->currentIndex(), 3);
+    EXPECT_EQ(w.DBGridDocEF->rowCount(), 1);
+    EXPECT_EQ(w.EditEfTotalPago->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(w.EditEfResta->text(), QStringLiteral("0,00"));
+}
+
+TEST_F(AssistenteCaixaBalcaoTest, ChequeLidoDaLinhaCMC7)
+{
+    TDocumentoRecebimento d;
+    EXPECT_TRUE(PreencherChequeCMC7(QStringLiteral("<23700015<0180001235>700001234568:"), d));
+    EXPECT_EQ(d.banco, 237);
+    EXPECT_EQ(d.agencia, QStringLiteral("0001"));
+    EXPECT_EQ(d.conta, QStringLiteral("12345-6"));
+    EXPECT_EQ(d.numero, QStringLiteral("000123"));
+    TDocumentoRecebimento vazio;
+    EXPECT_FALSE(PreencherChequeCMC7(QStringLiteral("<2370X015<0180001235>700001234568:"), vazio));
+    EXPECT_EQ(vazio.banco, 0);
+    EXPECT_TRUE(vazio.agencia.isEmpty() && vazio.conta.isEmpty() && vazio.numero.isEmpty());
+
+    TFormCaixaBalcaoRecebDetTEF dialogo;
+    dialogo.EditCMC7->setText(QStringLiteral("<00112345<0180004565>709876543218:"));
+    dialogo.EditCMC7Exit();
+    EXPECT_EQ(dialogo.EditBanCod->text(), QStringLiteral("001"));
+    EXPECT_EQ(dialogo.EditAg->text(), QStringLiteral("1234"));
+    EXPECT_EQ(dialogo.EditCC->text(), QStringLiteral("8765432-1"));
+    EXPECT_EQ(dialogo.EditNum->text(), QStringLiteral("000456"));
+}
+
+} // namespace
