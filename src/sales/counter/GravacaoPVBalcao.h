@@ -65,7 +65,7 @@ Decimal DistribuirDescontoItens(int pedido, int empresa, const Decimal &percentu
 std::vector<Decimal> PrecosComDescontoCabecalho(const std::vector<std::pair<Decimal, Decimal>> &tabelaQuantidade, const Decimal &percentual,
                                                 Decimal &desconto);
 
-// "%Desc" left while editing: the Part's checks (no items, 100 % or more, items with pending
+// "%Desc" left while editing: the window's checks (no items, 100 % or more, items with pending
 // requests, the seller's flexible balance, above the items' average flexible percentage with
 // or without a request), then the spread. Refusals raise ErroPVBalcao on "desconto"; the
 // information shown before a question goes through informar.
