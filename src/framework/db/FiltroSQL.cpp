@@ -3,6 +3,7 @@
 #include "framework/core/Excecao.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 void ExigirColunaFiltro(const QString &coluna)
 {
@@ -32,4 +33,12 @@ QString ParametroSQL(QVariantList &valores, const QVariant &valor)
 {
     valores << valor;
     return u':' + QString::number(valores.size() - 1);
+}
+
+QString ArrayInteirosSQL(const QList<int> &valores)
+{
+    QStringList partes;
+    partes.reserve(valores.size());
+    for (int v : valores) partes << QString::number(v);
+    return u'{' + partes.join(u',') + u'}';
 }

@@ -21,3 +21,6 @@ void JuntarFiltroSQL(TFiltroSQL &destino, const QString &prefixo, const TFiltroS
 // Appends a value to bind and answers its placeholder (":N", N its position), for a statement
 // whose text is built piece by piece: sql += " and nfnum = " + ParametroSQL(valores, numero).
 QString ParametroSQL(QVariantList &valores, const QVariant &valor);
+
+// The text of an integer array parameter ("{1,2,3}") for "= any(:0::integer[])" and unnest.
+QString ArrayInteirosSQL(const QList<int> &valores);

@@ -7,15 +7,6 @@
 #include "framework/db/ControleTransacao.h"
 #include "logistics/loadings/DMCarregamento.h"
 
-namespace {
-QString listaCodigosAdm(const QList<int> &v)
-{
-    QStringList t;
-    for (int c : v) t << QString::number(c);
-    return u'{' + t.join(u',') + u'}';
-}
-} // namespace
-
 QList<TNotaAdmCarreg> ListarNotasAdmCarreg(const TFiltroAdmCarreg &f)
 {
     QVariantList args;
@@ -131,7 +122,7 @@ int AplicarAdmCarreg(const TAplicacaoAdmCarreg &a)
             if (motorista <= 0) motorista = car->inteiro(QStringLiteral("carmotparcod"));
             if (veiculo <= 0) veiculo = car->inteiro(QStringLiteral("carveicod"));
         }
-        const QString notas = listaCodigosAdm(a.notas);
+        const QString notas = ArrayInteirosSQL(a.notas);
         if (a.transportadora > 0)
             ExecutarComando(QStringLiteral("update nf set nftranspcod = :0 where nfcod = any(:1::integer[])"), QVariantList{a.transportadora, notas});
         if (a.semCarregamento) {

@@ -5,6 +5,7 @@
 #include "framework/data/DataSet.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/db/FiltroSQL.h"
 #include "framework/text/TextoParaValor.h"
 
 #include <QRegularExpression>
@@ -29,12 +30,6 @@ public:
         for (const QString &parte : texto.split(QLatin1Char(','), Qt::SkipEmptyParts))
             if (const int c = codigo(parte.trimmed(), nome)) l << c;
         return l;
-    }
-    static QString listaArray(const QList<int> &l)
-    {
-        QStringList t;
-        for (int c : l) t << QString::number(c);
-        return QLatin1Char('{') + t.join(QLatin1Char(',')) + QLatin1Char('}');
     }
     static Decimal valor(const QString &texto, const QString &nome)
     {
@@ -92,7 +87,7 @@ TFiltroSQL MontarConsultaNF(const TFiltrosConsultaNF &f, int funcionario)
         m.add(QStringLiteral("join mun on %1 = muncod and munufsigla %2 %3 ").arg(municipio, f.comboUF == 1 ? QStringLiteral("=") : QStringLiteral("<>"), m.p(uf)));
     }
     m.add(QStringLiteral("left join tc on tccod = nf.nftccod left join plpg on plpgcod = nf.nfplpgcod where 1=1"));
-    m.add(QStringLiteral(" and nf.nfempparcod = any(cast(%1 as integer[]))").arg(m.p(MontagemConsultaNF::listaArray(empresas))));
+    m.add(QStringLiteral(" and nf.nfempparcod = any(cast(%1 as integer[]))").arg(m.p(ArrayInteirosSQL(empresas))));
     static const char *const naturezas[] = {" and opnfnat in ('E')", " and opnfnat in ('S')", " and opnfnat in ('E','S')"};
     m.add(QString::fromLatin1(naturezas[qBound(0, f.natureza, 2)]));
     if (!f.qualquerData) {
@@ -118,7 +113,7 @@ TFiltroSQL MontarConsultaNF(const TFiltrosConsultaNF &f, int funcionario)
     if (!f.serie.trimmed().isEmpty()) m.add(QStringLiteral(" and nf.nfserie = %1").arg(m.p(f.serie.trimmed().toUpper())));
     m.igual(QStringLiteral("nf.nfparcod"), f.parceiro, QStringLiteral("Parceiro"));
     if (const QList<int> ops = MontagemConsultaNF::codigos(f.operacoes, QStringLiteral("Operação")); !ops.isEmpty())
-        m.add(QStringLiteral(" and nf.nfopnfcod = any(cast(%1 as integer[]))").arg(m.p(MontagemConsultaNF::listaArray(ops))));
+        m.add(QStringLiteral(" and nf.nfopnfcod = any(cast(%1 as integer[]))").arg(m.p(ArrayInteirosSQL(ops))));
     QStringList tipos;
     for (const QString &t : f.tiposOperacao.split(QLatin1Char(','), Qt::SkipEmptyParts))
         if (!t.trimmed().isEmpty()) tipos << t.trimmed().toUpper();

@@ -2,6 +2,8 @@
 
 #include "framework/search/PadraoPesquisa.h"
 
+#include <QStringList>
+
 namespace {
 
 struct ColunaBuscaProduto {
@@ -43,7 +45,7 @@ const QString kSelecaoInterna = QStringLiteral(
     "select pro.procod, pro.proref, uve.uvecodbar, substr(pro.prodes, 1, 100) as prodes, uve.uvedes, uve.uvecod, uve.uveun, "
     "pro.proembmaster, trunc((est.estqtde - est.estqtderes - est.estqtdebloq - est.estqtdepend - est.estqtdediverg) "
     "/ nullif(uve.uvemult, 0)) as estdisp, est.estqtdecont, uve.uvemult, uve.uvedivunit, trim(pro.prodes) as prodesordem "
-    "from pro join est on est.estprocod = pro.procod and est.estempparcod = :p "
+    "from pro join est on est.estprocod = pro.procod and est.estempparcod = %1 "
     "and coalesce(est.estdispven, 'S') <> 'N' and coalesce(est.estforalinha, 'N') <> 'S' "
     "join uve on uve.uveprocod = pro.procod and uve.uvedispven = 'S' ");
 
@@ -86,18 +88,16 @@ TFiltroSQL ConsultaBuscaProdutoPedido(const FiltroBuscaProdutoPedido &f, const Q
         throw Excecao(QStringLiteral("Coluna de busca inválida: ") + f.campoFiltro);
 
     TFiltroSQL r;
-    QString interna = kSelecaoInterna;
-    r.valores << f.pedido.empresa;
+    QVariantList &v = r.valores;
+    QString interna = kSelecaoInterna.arg(ParametroSQL(v, f.pedido.empresa));
     // the representative's list of products, when it has one, limits the search
-    interna += QStringLiteral("where (not exists (select 1 from rcapro where rcaprorcaparcod = :p) "
-                              "or exists (select 1 from rcapro where rcaprorcaparcod = :p and rcaproprocod = pro.procod)) ");
-    r.valores << f.pedido.rca << f.pedido.rca;
+    interna += QStringLiteral("where (not exists (select 1 from rcapro where rcaprorcaparcod = %1) ").arg(ParametroSQL(v, f.pedido.rca));
+    interna += QStringLiteral("or exists (select 1 from rcapro where rcaprorcaparcod = %1 and rcaproprocod = pro.procod)) ").arg(ParametroSQL(v, f.pedido.rca));
     interna += f.semEstoque ? QStringLiteral("and ") + kDisponivel + QStringLiteral(" <= 0 ")
                             : QStringLiteral("and ") + kDisponivel + QStringLiteral(" > 0 ");
     if (filtrado) {
         const QString campo = f.campoFiltro == QLatin1String("uvecodbar") ? QStringLiteral("uve.uvecodbar") : QStringLiteral("pro.") + f.campoFiltro;
-        interna += QStringLiteral("and cast(%1 as varchar(20)) = :p ").arg(campo);
-        r.valores << f.valorFiltro.trimmed();
+        interna += QStringLiteral("and cast(%1 as varchar(20)) = %2 ").arg(campo, ParametroSQL(v, f.valorFiltro.trimmed()));
     }
     // the LIKE of the search column (the description's own when none was chosen) and the order;
     // the price (a function call a row) is read only for the rows listed: unless a condition
@@ -110,31 +110,29 @@ TFiltroSQL ConsultaBuscaProdutoPedido(const FiltroBuscaProdutoPedido &f, const Q
     const QString ordem = externo + QStringLiteral(", b.uvemult");
     const bool limiteInterno = interno && !f.promocao;
     if (interno) {
-        interna += QStringLiteral("and upper(cast(%1 as varchar(%2))) like :p escape '\\' ").arg(QString::fromLatin1(interno)).arg(busca ? 254 : 30);
-        r.valores << padrao;
+        interna += QStringLiteral("and upper(cast(%1 as varchar(%2))) like %3 escape '\\' ")
+                       .arg(QString::fromLatin1(interno), QString::number(busca ? 254 : 30), ParametroSQL(v, padrao));
         if (limiteInterno)
             interna += QStringLiteral("order by %1, uve.uvemult limit 100").arg(busca ? QString::fromLatin1(interno) : QStringLiteral("trim(pro.prodes)"));
     }
 
+    // the price's arguments, appended in the order the text names them
+    QStringList preco;
+    for (int valor : {f.pedido.livro, f.pedido.rca, f.pedido.cliente, f.pedido.plano, f.pedido.cobranca}) preco << ParametroSQL(v, valor);
     QString sql = QStringLiteral("select b.procod, b.proref, b.uvecodbar, b.prodes, b.uvedes, b.uvecod, b.uveun, b.proembmaster, b.estdisp, "
                                  "b.estqtdecont, round(p.fprvlven, 2) as vlven, "
                                  "round(round(p.fprvlven, 2) / nullif(b.uvedivunit, 0), 2) as vlvenunit, "
                                  "p.fprpromcod as promocao, c.brindecod as campanha, p.fprpercdesc as percdesc from (")
                   + interna
-                  + QStringLiteral(") b left join lateral (select f.* from f_preco(:p, :p, :p, :p, :p, cast(b.procod as text), null) f "
+                  + QStringLiteral(") b left join lateral (select f.* from f_preco(%1, cast(b.procod as text), null) f "
                                    "where f.fprprocod = b.procod and f.fprembcod = b.uvecod limit 1) p on true "
                                    "left join lateral (select br.brindecod from brinde br join brindei bi on bi.brindeibrindecod = br.brindecod "
                                    "where bi.brindeiprocod = b.procod and current_date between br.brindedtini and br.brindedtfim "
-                                   "order by br.brindecod limit 1) c on true where true ");
-    r.valores << f.pedido.livro << f.pedido.rca << f.pedido.cliente << f.pedido.plano << f.pedido.cobranca;
-    if (!interno) {
-        sql += QStringLiteral("and upper(cast(%1 as varchar(254))) like :p escape '\\' ").arg(externo);
-        r.valores << padrao;
-    }
+                                   "order by br.brindecod limit 1) c on true where true ")
+                        .arg(preco.join(QStringLiteral(", ")));
+    if (!interno) sql += QStringLiteral("and upper(cast(%1 as varchar(254))) like %2 escape '\\' ").arg(externo, ParametroSQL(v, padrao));
     if (f.promocao) sql += QStringLiteral("and p.fprpromcod > 0 ");
     sql += QStringLiteral("order by ") + ordem + QStringLiteral(" limit 100");
-    int n = 0;
-    while (sql.contains(QStringLiteral(":p"))) sql.replace(sql.indexOf(QStringLiteral(":p")), 2, QStringLiteral(":%1").arg(n++));
     r.sql = sql;
     return r;
 }

@@ -2,6 +2,7 @@
 
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/db/FiltroSQL.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,17 +11,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QString ListaPedidosCorte(const QList<int> &pedidos)
-{
-    QStringList l;
-    for (int p : pedidos) l << QString::number(p);
-    return QLatin1Char('{') + l.join(QLatin1Char(',')) + QLatin1Char('}');
-}
-
-} // namespace
 
 TFormInfoPedidoCorte::TFormInfoPedidoCorte(QWidget *pai) : QDialog(pai)
 {
@@ -65,7 +55,7 @@ void TFormInfoPedidoCorte::CarregarCortes()
                                           " left join uve on uvecod = pviuvecod and uveprocod = pviprocod"
                                           " where pvipvcod = any(:0::integer[]) and pviqtde <> pviqtdeate"
                                           " order by pvipvcod, pviprocod"),
-                           ListaPedidosCorte(m_pedidos));
+                           ArrayInteirosSQL(m_pedidos));
     DBGridRota->setRowCount(0);
     for (; !c->eof(); c->proximo()) {
         const int linha = DBGridRota->rowCount();

@@ -39,14 +39,6 @@ QDateTime TConexaoServico::dataHoraServidor() const
     return valor(QStringLiteral("select localtimestamp")).toDateTime();
 }
 
-QString ArrayInteirosSQL(const QList<int> &valores)
-{
-    QStringList partes;
-    partes.reserve(valores.size());
-    for (int v : valores) partes << QString::number(v);
-    return u'{' + partes.join(u',') + u'}';
-}
-
 TTransacaoServico::TTransacaoServico(const TConexaoServico &conexao, const void *dono) : m_conexao(conexao), m_dono(dono)
 {
     if (m_conexao.doControlador()) {

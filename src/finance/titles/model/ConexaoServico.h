@@ -3,6 +3,7 @@
 // transaction controller's) unless another workstation's connection is given. Statements
 // are parametrised as everywhere (":0", ":1" ...; a QVariantList gives one value each).
 #include "framework/db/Consulta.h"
+#include "framework/db/FiltroSQL.h"
 
 #include <QVariant>
 #include <memory>
@@ -29,9 +30,6 @@ public:
 private:
     TBancoDados *m_banco;
 };
-
-// The text of an integer array parameter ("{1,2,3}") for "= any(:0::integer[])" and unnest.
-QString ArrayInteirosSQL(const QList<int> &valores);
 
 // A transaction on the service's connection. On the controller's database it goes through
 // TControleTransacao with the service as owner (a caller's running transaction is joined,
