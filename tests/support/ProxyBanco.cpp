@@ -70,10 +70,10 @@ void ProxyBanco::derrubarAoVer(const QByteArray &trecho)
 void ProxyBanco::derrubar()
 {
     std::lock_guard<std::mutex> g(m_mutex);
+    m_derrubado = true;   // before the links drop: the workstation may look as soon as it sees them go
     fecharTudo();
     if (m_escuta >= 0) ::close(m_escuta);
     m_escuta = -1;
-    m_derrubado = true;
 }
 
 void ProxyBanco::religar()
@@ -129,10 +129,10 @@ void ProxyBanco::laco()
                 }
                 if (doCliente && !m_gatilho.isEmpty() && QByteArray::fromRawData(buffer, n).contains(m_gatilho)) {
                     // the server "stops" as this statement arrives
+                    m_derrubado = true;
                     fecharTudo();
                     if (m_escuta >= 0) ::close(m_escuta);
                     m_escuta = -1;
-                    m_derrubado = true;
                     break;
                 }
                 const int destino = doCliente ? servidor : cliente;
