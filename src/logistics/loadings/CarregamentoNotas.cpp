@@ -1,5 +1,7 @@
 #include "logistics/loadings/CarregamentoNotas.h"
 
+#include "logistics/loadings/RetiradaNotasCarregamento.h"
+
 #include "framework/business/HistoricoNF.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/FiltroSQL.h"
@@ -222,18 +224,11 @@ void TGravacaoCarregamentoNotas::incluir(const TDadosCarregamentoNotas &d, int c
 void TGravacaoCarregamentoNotas::retirar(const TDadosCarregamentoNotas &d, int carcod, const TNotaCarregamento &n, const QDateTime &agora,
                                          QList<int> &recusadas) const
 {
-    const int linhas = m_conexao.executar(
-        QStringLiteral("update nf set nfpvcarcod = null, nftranspcod = null, nfveicod = null, nfmotcod = null, nf_car_ordenacao = null"
-                       " where nfcod = :0 and nfempparcod = :1 and nfpvcarcod = :2"),
-        QVariantList{n.nfcod, d.empresa, carcod});
-    if (linhas != 1) {
+    if (!DesligarNotaCarregamento(m_conexao, n.nfcod, d.empresa, carcod)) {
         recusadas << n.nfnum;
         return;
     }
     historico(d, n, kTextoNotaRetirada + QString::number(carcod), agora);
-    m_conexao.executar(QStringLiteral("update pv set pvcarcod = null where pvempparcod = :0 and pvcarcod = :1 and pvcod = (select nfippcod"
-                                      " from nfi where nfinfcod = :2 and nfippcod > 0 order by nfiseq, nfippcod limit 1)"),
-                       QVariantList{d.empresa, carcod, n.nfcod});
 }
 
 void TGravacaoCarregamentoNotas::historico(const TDadosCarregamentoNotas &d, const TNotaCarregamento &n, const QString &texto,

@@ -1,5 +1,6 @@
 #include "logistics/loadings/HistoricoCarregamento.h"
 
+#include "finance/titles/model/ConexaoServico.h"
 #include "framework/db/ConsultasSQL.h"
 
 namespace {
@@ -15,10 +16,11 @@ QString codigoFechamentoHistorico(TFechamentoHistorico f)
 } // namespace
 
 int RegistrarHistoricoCarregamento(int carcod, int empresa, const QString &status, const QString &texto, TFechamentoHistorico fechar,
-                                   int parceiro)
+                                   int parceiro, TBancoDados *banco)
 {
-    return ValorInteiro(SelecionarValor(QStringLiteral("select f_car_historico(:0, :1, :2, :3, :4, :5)"),
-                                        QVariantList{carcod, empresa, status, texto, parceiro, codigoFechamentoHistorico(fechar)}));
+    return ValorInteiro(TConexaoServico(banco).valor(
+        QStringLiteral("select f_car_historico(:0, :1, :2, :3, :4, :5)"),
+        QVariantList{carcod, empresa, status, texto, CodigoOuNulo(parceiro), codigoFechamentoHistorico(fechar)}));
 }
 
 bool CarregamentoPossuiHistorico(int carcod, int empresa, const QString &status)

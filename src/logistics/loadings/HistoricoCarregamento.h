@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class TBancoDados;
+
 namespace StatusCarregamento {
 inline const QString Montado = QStringLiteral("MT");
 inline const QString Mapeado = QStringLiteral("MP");
@@ -23,10 +25,11 @@ enum class TFechamentoHistorico {
     Todos,         // every open row: the invoicing of a loading
 };
 
-// Writes the row (inside the caller's transaction, if any) and returns the rows closed.
-// Raises when the loading does not exist.
+// Writes the row (inside the caller's transaction, if any, on the given connection or the
+// program's) and returns the rows closed. No author (0) is stored as null. Raises when the
+// loading does not exist.
 int RegistrarHistoricoCarregamento(int carcod, int empresa, const QString &status, const QString &texto, TFechamentoHistorico fechar,
-                                   int parceiro = ParceiroUsuarioLogado);
+                                   int parceiro = ParceiroUsuarioLogado, TBancoDados *banco = nullptr);
 
 // Whether the loading has a history row of the status (open or closed).
 bool CarregamentoPossuiHistorico(int carcod, int empresa, const QString &status);

@@ -1,6 +1,7 @@
 #include "logistics/loadings/RetiradaNotasCarregamento.h"
 
 #include "framework/core/Excecao.h"
+#include "logistics/loadings/HistoricoCarregamento.h"
 #include "framework/db/ConsultasSQL.h"
 
 namespace {
@@ -40,6 +41,19 @@ QList<TNotaRetirada> ListarNotasRetirada(int carcod, int empresa, TBancoDados *b
     return r;
 }
 
+bool DesligarNotaCarregamento(const TConexaoServico &conexao, int nfcod, int empresa, int carcod)
+{
+    const int linhas = conexao.executar(
+        QStringLiteral("update nf set nfpvcarcod = null, nftranspcod = null, nfveicod = null, nfmotcod = null, nf_car_ordenacao = null"
+                       " where nfcod = :0 and nfempparcod = :1 and nfpvcarcod = :2"),
+        QVariantList{nfcod, empresa, carcod});
+    if (linhas != 1) return false;
+    conexao.executar(QStringLiteral("update pv set pvcarcod = null where pvempparcod = :0 and pvcarcod = :1 and pvcod = (select nfippcod"
+                                    " from nfi where nfinfcod = :2 and nfippcod > 0 order by nfiseq, nfippcod limit 1)"),
+                     QVariantList{empresa, carcod, nfcod});
+    return true;
+}
+
 TResultadoRetiradaNotas RetirarNotasCarregamento(int carcod, int empresa, const QList<int> &notas, int usuario, TBancoDados *banco)
 {
     if (notas.isEmpty()) throw Excecao(QStringLiteral("Marque ao menos uma nota fiscal para retirar do carregamento."));
@@ -52,23 +66,16 @@ TResultadoRetiradaNotas RetirarNotasCarregamento(int carcod, int empresa, const 
         throw Excecao(QStringLiteral("Este carregamento não está mais disponível para retirada de notas."));
     TResultadoRetiradaNotas r;
     for (int nfcod : notas) {
-        const int linhas = conexao.executar(
-            QStringLiteral("update nf set nfpvcarcod = null, nftranspcod = null, nfveicod = null, nfmotcod = null, nf_car_ordenacao = null"
-                           " where nfcod = :0 and nfempparcod = :1 and nfpvcarcod = :2"),
-            QVariantList{nfcod, empresa, carcod});
-        if (linhas != 1) {
+        if (!DesligarNotaCarregamento(conexao, nfcod, empresa, carcod)) {
             const int numero = ValorInteiro(conexao.valor(QStringLiteral("select nfnum from nf where nfcod = :0"), nfcod));
             throw Excecao(QStringLiteral("A nota fiscal %1 não está mais neste carregamento.").arg(numero));
         }
-        conexao.executar(QStringLiteral("update pv set pvcarcod = null where pvempparcod = :0 and pvcarcod = :1 and pvcod = (select nfippcod"
-                                        " from nfi where nfinfcod = :2 and nfippcod > 0 order by nfiseq, nfippcod limit 1)"),
-                         QVariantList{empresa, carcod, nfcod});
         ++r.retiradas;
     }
     if (ValorInteiro(conexao.valor(QStringLiteral("select count(*) from nf where nfempparcod = :0 and nfpvcarcod = :1"),
                                    QVariantList{empresa, carcod})) == 0) {
-        conexao.valor(QStringLiteral("select f_car_historico(:0, :1, 'EX', :2, :3, 'S')"),
-                      QVariantList{carcod, empresa, kTextoCarregamentoSemNotas, CodigoOuNulo(usuario)});
+        RegistrarHistoricoCarregamento(carcod, empresa, StatusCarregamento::Excluido, kTextoCarregamentoSemNotas,
+                                       TFechamentoHistorico::StatusAtual, usuario, conexao.banco());
         r.carregamentoExcluido = true;
     }
     transacao.confirmar();

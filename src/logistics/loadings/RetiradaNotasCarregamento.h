@@ -37,6 +37,11 @@ struct TResultadoRetiradaNotas {
     bool carregamentoExcluido = false;
 };
 
+// Takes one invoice of the company out of the loading, if it is still there: its loading and
+// transport columns are cleared and its order loses the link. False when it is no longer in it.
+// Runs in the caller's transaction.
+bool DesligarNotaCarregamento(const TConexaoServico &conexao, int nfcod, int empresa, int carcod);
+
 // Raises (nothing written) when the loading is no longer the company's or is excluded, when a
 // marked invoice left the loading meanwhile, or on a database error.
 TResultadoRetiradaNotas RetirarNotasCarregamento(int carcod, int empresa, const QList<int> &notas, int usuario,

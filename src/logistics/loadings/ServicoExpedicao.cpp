@@ -47,7 +47,7 @@ void TServicoExpedicao::Expedir(int usuario) const
                == 0)
         throw Excecao(QStringLiteral("O carregamento %1 não está mapeado e faturado.").arg(m_carcod));
     // the rows of the current status closed, the "AT" row written and carsta set
-    m_conexao.valor(QStringLiteral("select f_car_historico(:0, :1, :2, :3, :4, 'S')"),
-                    QVariantList{m_carcod, m_empresa, StatusCarregamento::Expedido, kTextoCarregamentoExpedido, CodigoOuNulo(usuario)});
+    RegistrarHistoricoCarregamento(m_carcod, m_empresa, StatusCarregamento::Expedido, kTextoCarregamentoExpedido,
+                                   TFechamentoHistorico::StatusAtual, usuario, m_conexao.banco());
     transacao.confirmar();
 }

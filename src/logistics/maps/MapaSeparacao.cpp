@@ -11,6 +11,7 @@
 #include "framework/output/SaidaTexto.h"
 #include "framework/session/Sessao.h"
 #include "framework/db/Consulta.h"
+#include "logistics/loadings/HistoricoCarregamento.h"
 #include "logistics/maps/DadosMapaTexto.h"
 #include "logistics/maps/MapaDesenhado.h"
 #include "logistics/maps/MapaTexto.h"
@@ -105,9 +106,8 @@ void MarcarCarregamentoMapeado(const QList<int> &carregamentos, const QList<int>
         mapeado.definirParametros(QVariantList{car, EmpresaAtual});
         mapeado.abrir();
         if (!mapeado.vazia()) continue;
-        TConsulta historico(QStringLiteral("select f_car_historico(:0, :1, 'MP', 'Carregamento Mapeado.', :2, 'N')"), banco);
-        historico.definirParametros(QVariantList{car, EmpresaAtual, ParceiroUsuarioLogado});
-        historico.abrir();
+        RegistrarHistoricoCarregamento(car, EmpresaAtual, StatusCarregamento::Mapeado, QStringLiteral("Carregamento Mapeado."),
+                                       TFechamentoHistorico::Nenhum, ParceiroUsuarioLogado, banco);
     }
     if (cars.isEmpty() && pedidos.isEmpty()) return;
     const QString condicao = cars.isEmpty() ? QStringLiteral("pvcod = any(:1::integer[])") : QStringLiteral("pvcarcod = any(:1::integer[])");
