@@ -1,8 +1,9 @@
 // Loadings built from invoices: the free list and the bulk apply must cost little more than
 // the plain statements they wrap.
 //   lista livre   the company's free sale invoices (ListarNotasCarregamento) among 20 000 and
-//                 2 000 000 invoices (1 in 200 free), against the bare SELECT of the same
-//                 invoices: at most 2x;
+//                 2 000 000 invoices (1 in 200 free), against its own SELECT run bare (the
+//                 rows counted, none read into invoices): at most 2x; the free invoices read
+//                 from nf alone are printed beside it for information;
 //   aplicar       a driver and a loading applied to 200 and 2 000 invoices (AplicarAdmCarreg,
 //                 one transaction), against the bare UPDATEs of the same rows: at most 3x.
 // The rows are generated for company 39101 and stay in the database; run it on a database of
@@ -62,6 +63,7 @@ void GerarNotas(int quantidade)
     geradas = quantidade;
     ExecutarComando(QStringLiteral("vacuum analyze nf"));
     ExecutarComando(QStringLiteral("vacuum analyze nfi"));
+    for (const char *tabela : {"opnf", "par", "cli", "mun", "pv"}) ExecutarComando(QStringLiteral("analyze %1").arg(QLatin1String(tabela)));
 }
 
 template <class F>
@@ -76,20 +78,39 @@ void MedirNotas(benchmark::State &s, const char *caso, F trabalho)
     if (s.iterations() > 0) g_temposNotas[{caso, int(s.range(0))}] = total / double(s.iterations());
 }
 
+TFiltroNotasCar FiltroLivres();
+
 void ListaLivre(benchmark::State &s)
 {
     GerarNotas(int(s.range(0)));
+    const TFiltroNotasCar f = FiltroLivres();
+    MedirNotas(s, "lista livre", [&] { return ListarNotasCarregamento(f).size(); });
+}
+
+TFiltroNotasCar FiltroLivres()
+{
     TFiltroNotasCar f;
     f.empresa = EmpresaNotas;
     f.membros = false;
     f.livres = true;
-    MedirNotas(s, "lista livre", [&] { return ListarNotasCarregamento(f).size(); });
+    return f;
 }
 
+// The list's own SELECT run bare: the rows counted, nothing read into invoices.
 void ListaLivrePura(benchmark::State &s)
 {
     GerarNotas(int(s.range(0)));
-    MedirNotas(s, "lista pura", [] {
+    QVariantList args;
+    const QString sql = SQLNotasCarregamento(FiltroLivres(), false, args);
+    MedirNotas(s, "lista pura", [&] { return AbrirConsulta(sql, args)->quantidadeLinhas(); });
+}
+
+// Information only: the free invoices read from nf alone, without the customer, the operation
+// and the order-item condition the list must apply.
+void NotasLivresPuras(benchmark::State &s)
+{
+    GerarNotas(int(s.range(0)));
+    MedirNotas(s, "nf pura", [] {
         return AbrirConsulta(QStringLiteral("select nfcod, nfnum, nfserie, nfparcod, nfdemi, nfopnfcod, nfvc, nfpesob, nfvol from nf"
                                             " where nfempparcod = :0 and coalesce(nfpvcarcod, 0) = 0 and nfsta <> 'EX' order by nfnum, nfserie"),
                              EmpresaNotas)
@@ -152,6 +173,7 @@ int main(int argc, char **argv)
         const BancoBench banco;
         EmpresaAtual = EmpresaNotas;
         for (int64_t n : zvbench::Tamanhos({20000, 2000000})) {
+            zvbench::Caso("NotasLivresPuras", NotasLivresPuras)->Arg(n)->Unit(benchmark::kMillisecond);
             zvbench::Caso("ListaLivrePura", ListaLivrePura)->Arg(n)->Unit(benchmark::kMillisecond);
             zvbench::Caso("ListaLivre", ListaLivre)->Arg(n)->Unit(benchmark::kMillisecond);
         }
@@ -163,6 +185,9 @@ int main(int argc, char **argv)
         if (!zvbench::Fumaca()) {
             std::printf("\nCusto sobre as instruções puras:\n");
             RazaoNotas("lista livre, 2 000 000 notas", "lista livre", "lista pura", 2000000, 2.0);
+            const auto lista = g_temposNotas.find({"lista pura", 2000000}), nf = g_temposNotas.find({"nf pura", 2000000});
+            if (lista != g_temposNotas.end() && nf != g_temposNotas.end() && nf->second > 0)
+                std::printf("  (informação) SELECT da lista / nf sozinha: %.2f\n", lista->second / nf->second);
             RazaoNotas("aplicar, 2 000 notas", "aplicar", "aplicar puro", 2000, 3.0);
         }
     } catch (const std::exception &e) {

@@ -50,8 +50,16 @@ TNotaCarregamento lerNotaCarregamento(const TConsulta &q, TOrigemNotaCar origem)
     return n;
 }
 
-// The block's SELECT; its parameters are appended to args in the order they appear.
-QString sqlBlocoNotasCar(const TFiltroNotasCar &f, bool membros, QVariantList &args)
+QString listaNumerosNotas(const QList<int> &notas)
+{
+    QStringList t;
+    for (int n : notas) t << QString::number(n);
+    return t.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString SQLNotasCarregamento(const TFiltroNotasCar &f, bool membros, QVariantList &args)
 {
     QString sql = kColunasNotasCar +
                   QStringLiteral(" from nf join opnf on opnfcod = nfopnfcod and opnfnat = 'S' and nfsta <> 'EX'"
@@ -68,17 +76,8 @@ QString sqlBlocoNotasCar(const TFiltroNotasCar &f, bool membros, QVariantList &a
     } else {
         sql += QStringLiteral(" and coalesce(nfpvcarcod, 0) = 0 and coalesce(opnftopnfcod, '') <> 'AJ'");
     }
-    return sql + kNotaDePedido;
+    return sql + kNotaDePedido + (membros ? QStringLiteral(" order by nfparcod, nfnum, nfserie") : QStringLiteral(" order by nfnum, nfserie"));
 }
-
-QString listaNumerosNotas(const QList<int> &notas)
-{
-    QStringList t;
-    for (int n : notas) t << QString::number(n);
-    return t.join(QStringLiteral(", "));
-}
-
-} // namespace
 
 QList<TNotaCarregamento> ListarNotasCarregamento(const TFiltroNotasCar &filtro, TBancoDados *banco)
 {
@@ -86,8 +85,7 @@ QList<TNotaCarregamento> ListarNotasCarregamento(const TFiltroNotasCar &filtro, 
     QList<TNotaCarregamento> r;
     const auto ler = [&](bool membros) {
         QVariantList args;
-        const QString sql = sqlBlocoNotasCar(filtro, membros, args) +
-                            (membros ? QStringLiteral(" order by nfparcod, nfnum, nfserie") : QStringLiteral(" order by nfnum, nfserie"));
+        const QString sql = SQLNotasCarregamento(filtro, membros, args);
         const auto q = conexao.abrir(sql, args);
         for (q->primeiro(); !q->eof(); q->proximo())
             r << lerNotaCarregamento(*q, membros ? TOrigemNotaCar::Membro : TOrigemNotaCar::Livre);

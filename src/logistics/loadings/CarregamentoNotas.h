@@ -51,6 +51,9 @@ struct TFiltroNotasCar {
     QString uf;              // munufsigla, empty: any
 };
 QList<TNotaCarregamento> ListarNotasCarregamento(const TFiltroNotasCar &filtro, TBancoDados *banco = nullptr);
+// The SELECT of one block (members or free ones) in its order; its parameters are appended to
+// args in the order they appear.
+QString SQLNotasCarregamento(const TFiltroNotasCar &filtro, bool membros, QVariantList &args);
 
 // The search dialog "Busca de Documentos": sale invoices of the company whatever their loading.
 struct TFiltroBuscaNotasCar {
