@@ -6,6 +6,7 @@
 #include "registers/products/labels/FrmConfGEtiqFolha.h"
 #include "registers/products/labels/ModeloLayEtiq.h"
 
+#include "framework/core/Excecao.h"
 #include "framework/output/PaginaDesenhada.h"
 #include "registers/parties/CadastroTeste.h"
 
@@ -33,7 +34,7 @@ QString textoFolhaTeste(const TLayoutGeralEtiqueta &layout)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-int blocos(const QString &texto, QChar digito, int caracteres)
+int blocosFolhaTeste(const QString &texto, QChar digito, int caracteres)
 {
     return int(texto.count(QRegularExpression(QStringLiteral("(?<![0-9])%1{%2}(?![0-9])").arg(digito).arg(caracteres))));
 }
@@ -65,7 +66,7 @@ TEST(FolhaTesteEtiquetas, LinhasDeDigitosEmCadaEtiqueta)
         l.linhas = c.linhas;
         const QString texto = textoFolhaTeste(l);
         for (const auto &[digito, n] : c.esperado)
-            EXPECT_EQ(blocos(texto, digito, 10), n) << c.linhasEtiqueta << "x" << c.colunas << "x" << c.linhas << " " << texto.toStdString();
+            EXPECT_EQ(blocosFolhaTeste(texto, digito, 10), n) << c.linhasEtiqueta << "x" << c.colunas << "x" << c.linhas << " " << texto.toStdString();
     }
     EXPECT_EQ(LinhaTesteEtiqueta(12, 3), QStringLiteral("111"));
 }
