@@ -92,11 +92,11 @@ protected:
         QTest::keyClicks(e, texto);
     }
     // A new layout typed in the window: header and one element of each list.
-    void novoLayout(TFormLayEtiqZebra *j, const QString &view)
+    void novoLayout(TFormLayEtiqZebra *j, const QString &view, const QString &porta = QStringLiteral("arquivo:/tmp/zv_layetiq.prn"))
     {
         Clicar(j, "tbNovo");
         digitar(j->EditDescricao, QStringLiteral("GONDOLA"));
-        digitar(j->EditPorta, QStringLiteral("arquivo:/tmp/zv_layetiq.prn"));
+        digitar(j->EditPorta, porta);
         digitar(j->EditView, view);
         j->ComboModelo->setCurrentIndex(3);
         digitar(j->EditColunas, QStringLiteral("2"));
@@ -186,7 +186,7 @@ TEST_F(LayoutEtiquetaTest, GravacaoRecusadaAvisaEMantemOQueFoiDigitado)
         resp.limpar();
         const int antes = Contar(QStringLiteral("select count(*) from layetiq"));
         if (c.view.contains(u'"') || c.view == QStringLiteral("vw_nao_existe")) resp.responder(QStringLiteral("OK"));   // leaving "View"
-        novoLayout(j, c.view);
+        novoLayout(j, c.view, c.porta);
         Reativar(j);
         resp.limpar();
         resp.responder(QStringLiteral("OK"));
@@ -281,7 +281,11 @@ TEST_F(LayoutEtiquetaTest, LayoutGeralGravaTestaERecusaExclusaoEmUso)
     EXPECT_EQ(texto.count(QStringLiteral("4444444444")), 6) << texto.toStdString();
 
     // the company's volume-label layout cannot go; another company's setting does not hold it
-    ExecutarComando(QStringLiteral("insert into conf (confempparcod) values (:0), (:1) on conflict do nothing"), {kEmpresaLayEtiq, kOutraEmpresaLayEtiq});
+    for (const int empresa : {kEmpresaLayEtiq, kOutraEmpresaLayEtiq}) {
+        ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (:0, 'EMPRESA ETIQUETAS') on conflict do nothing"), empresa);
+        ExecutarComando(QStringLiteral("insert into emp (empparcod) values (:0) on conflict do nothing"), empresa);
+        ExecutarComando(QStringLiteral("insert into conf (confempparcod) values (:0) on conflict do nothing"), empresa);
+    }
     ExecutarComando(QStringLiteral("update conf set conflaycntuetiq = :0 where confempparcod = :1"), {segundo, kEmpresaLayEtiq});
     ExecutarComando(QStringLiteral("update conf set conflaycntuetiq = :0 where confempparcod = :1"), {primeiro, kOutraEmpresaLayEtiq});
     resp.responder(QStringLiteral("Sim"));
