@@ -38,6 +38,7 @@
     X(Inteiro, conflay_etiq_codbarras) \
     X(Inteiro, conflay_etiq_volumes) \
     X(Inteiro, conflay_etiq_maladireta) \
+    X(Inteiro, conflaycntuetiq) \
     X(Valor, conf_tx_juros) \
     X(Valor, conf_mora) \
     X(Inteiro, conflayduplicata) \

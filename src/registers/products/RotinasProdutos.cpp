@@ -3,6 +3,8 @@
 #include "registers/products/admin/FormAdmProduto.h"
 #include "registers/products/classification/CadastrosProduto.h"
 #include "registers/products/labels/FormImprEtiq.h"
+#include "registers/products/labels/FormLayEtiqZebra.h"
+#include "registers/products/labels/FrmConfGEtiq.h"
 #include "registers/products/records/ListagemProdutos.h"
 #include "registers/products/window/FormCesta.h"
 #include "registers/products/window/FormLote.h"
@@ -43,4 +45,6 @@ void RegistrarRotinasProdutos()
     RegistrarRotina<TFormAdmProduto>(QStringLiteral("formadmpro"));
     RegistrarRotina<TFormEstGT>(QStringLiteral("formestgt"));
     RegistrarRotina<TFormImprEtiq>(QStringLiteral("formimpretiq"));
+    RegistrarRotina<TFormLayEtiqZebra>(QStringLiteral("formlayetiqzebra"));
+    RegistrarRotina<TFrmConfGEtiq>(QStringLiteral("frmconfgetiq"));
 }
