@@ -2,6 +2,7 @@
 // a typed item, the write of a line with its discount request, tiers, the item arithmetic,
 // the repricing for a new plan and the negotiated instalments.
 #include "sales/orders/BuscaPedido.h"
+#include "sales/orders/DescontoCabecalhoPedido.h"
 #include "sales/orders/BuscaProdutoPedido.h"
 #include "sales/orders/FormPVBuscaPro.h"
 #include "sales/orders/GravacaoPedido.h"
@@ -10,6 +11,7 @@
 #include "sales/orders/PainelPlanoNegociado.h"
 #include "sales/orders/PlanoNegociado.h"
 #include "sales/orders/PoliticaPVI.h"
+#include "sales/orders/ServicoAutorizacaoDesconto.h"
 #include "sales/orders/ServicoPedido.h"
 #include "PedidoTeste.h"
 
@@ -185,6 +187,80 @@ TEST_F(ItemPedidoTest, DescontoAcimaDoPermitidoRecusadoOuSolicitado)
     EXPECT_TRUE(r.bloqueado);
     EXPECT_TRUE(r.mensagens.contains(QStringLiteral("Pedido bloqueado pois existem descontos especiais ainda não autorizados.")));
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvbloq from pv where pvcod = :0"), pedido)), QStringLiteral("S"));
+}
+
+TEST_F(ItemPedidoTest, DescontoDoCabecalhoEspalhadoNosItens)
+{
+    const int pedido = pedidoNovo();
+    const auto valor = [pedido](const char *sql) { return ValorDecimal(SelecionarValor(QString::fromLatin1(sql), pedido)); };
+    const auto solicitacoes = [pedido] { return Contar(QStringLiteral("select count(*) from descpv where descpvpvcod = :0 and descpvtipo = 'P'"), pedido); };
+    const auto recusa = [](const std::function<void()> &f) {
+        try {
+            f();
+            return QString();
+        } catch (const ErroItemPedido &e) {
+            EXPECT_EQ(e.campo(), QStringLiteral("desconto"));
+            return e.mensagem();
+        }
+    };
+    const auto nao = [](const QString &) { return false; };
+    QString pergunta;
+    const auto sim = [&pergunta](const QString &t) {
+        pergunta = t;
+        return true;
+    };
+    EXPECT_EQ(recusa([&] { AplicarPercentualDescontoPedido(ContextoItemPedido(pedido, 7000), Decimal(5), nao); }),
+              QStringLiteral("Não há nenhum valor a ser descontado"));
+
+    // 3 x 12,50 with 10 % allowed: "Vl Tabela" 37,50, the items' average 10
+    const TContextoItemPedido ctx = ContextoItemPedido(pedido, 7000);
+    const TProdutoPedido p = CarregarProdutoPedido(ctx, 7100, 71001);
+    GravarItemPedido(ctx, LerConfItemPedido(7000), item(p, QStringLiteral("3"), Decimal()), p, false);
+    EXPECT_EQ(MediaDescontoFlexivel(pedido, 7000), Decimal(10));
+
+    // 5 %: 1,88 off; 11,88 each would give 35,64, the first line closes at 35,62
+    EXPECT_TRUE(AplicarPercentualDescontoPedido(ContextoItemPedido(pedido, 7000), Decimal(5), nao));
+    EXPECT_EQ(valor("select pvvldesc from pv where pvcod = :0"), D("1.88"));
+    EXPECT_EQ(valor("select pvivltotal from pvi where pvipvcod = :0"), D("35.62"));
+    EXPECT_EQ(valor("select pvvltotal from pv where pvcod = :0"), D("35.62"));
+
+    // above the average: No changes nothing, Yes files a whole-order request
+    EXPECT_FALSE(AplicarPercentualDescontoPedido(ContextoItemPedido(pedido, 7000), Decimal(12), nao));
+    EXPECT_EQ(valor("select pvvldesc from pv where pvcod = :0"), D("1.88"));
+    EXPECT_EQ(solicitacoes(), 0);
+    EXPECT_TRUE(AplicarPercentualDescontoPedido(ContextoItemPedido(pedido, 7000), Decimal(12), sim));
+    EXPECT_EQ(pergunta, QStringLiteral("Desconto no cabeçalho maior que a média dos flexíveis nos itens.\r\nPercentual Desconto Informado: 12,00\r\n"
+                                       "Média Itens: 10,00\r\nDeseja requisitar autorização de desconto para esse pedido?"));
+    EXPECT_EQ(solicitacoes(), 1);
+    EXPECT_EQ(valor("select pvvldesc from pv where pvcod = :0"), D("4.50"));
+
+    // a value within the average (3,00 of 37,50 is 8 %) withdraws the request and is kept whole
+    EXPECT_TRUE(AplicarValorDescontoPedido(ContextoItemPedido(pedido, 7000), D("3.00"), nao));
+    EXPECT_EQ(solicitacoes(), 0);
+    EXPECT_EQ(valor("select pvvldesc from pv where pvcod = :0"), D("3.00"));
+    EXPECT_EQ(valor("select pvvltotal from pv where pvcod = :0"), D("34.50"));
+
+    // refusals leave the order as it was
+    const struct {
+        bool porValor;
+        const char *numero;
+        const char *mensagem;
+    } casos[] = {
+        {false, "100", "Só é possível conceder um desconto menor que 100%"},
+        {true, "37.50", "Só é possível conceder um desconto menor que o valor do pedido"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(recusa([&] {
+                      c.porValor ? AplicarValorDescontoPedido(ContextoItemPedido(pedido, 7000), D(c.numero), sim)
+                                 : AplicarPercentualDescontoPedido(ContextoItemPedido(pedido, 7000), D(c.numero), sim);
+                  }),
+                  QString::fromUtf8(c.mensagem));
+    // an item with its own request open
+    TServicoAutorizacaoDesconto().SolicitarAutorizacaoItem(pedido, 7100, 1, Decimal(10), Decimal(15));
+    EXPECT_TRUE(recusa([&] { AplicarPercentualDescontoPedido(ContextoItemPedido(pedido, 7000), Decimal(2), sim); })
+                    .startsWith(QStringLiteral("O desconto no cabeçalho não pode ser informado pois os seguintes produtos possuem autorização de desconto "
+                                               "pendente.\r\n7100 - PRODUTO P")));
+    EXPECT_EQ(valor("select pvvldesc from pv where pvcod = :0"), D("3.00"));
 }
 
 TEST_F(ItemPedidoTest, EntradasRuinsNaoGravamNada)
