@@ -3,6 +3,7 @@
 // the repricing for a new plan and the negotiated instalments.
 #include "sales/orders/BuscaPedido.h"
 #include "sales/orders/DescontoCabecalhoPedido.h"
+#include "sales/orders/EdicaoAprovacao.h"
 #include "sales/orders/BuscaProdutoPedido.h"
 #include "sales/orders/FormPVBuscaPro.h"
 #include "sales/orders/GravacaoPedido.h"
@@ -261,6 +262,67 @@ TEST_F(ItemPedidoTest, DescontoDoCabecalhoEspalhadoNosItens)
                     .startsWith(QStringLiteral("O desconto no cabeçalho não pode ser informado pois os seguintes produtos possuem autorização de desconto "
                                                "pendente.\r\n7100 - PRODUTO P")));
     EXPECT_EQ(valor("select pvvldesc from pv where pvcod = :0"), D("3.00"));
+}
+
+TEST_F(ItemPedidoTest, ItemEDescontoEditadosNaAprovacao)
+{
+    const int pedido = pedidoNovo();
+    const TContextoItemPedido ctx = ContextoItemPedido(pedido, 7000);
+    const TProdutoPedido p = CarregarProdutoPedido(ctx, 7100, 71001);
+    const auto recusa = [&](const TProdutoPedido &produto, const TItemAprovacaoDigitado &i) {
+        try {
+            GravarItemAprovacao(ctx, produto, i);
+            return QString();
+        } catch (const ErroItemPedido &e) {
+            return e.mensagem();
+        }
+    };
+    EXPECT_EQ(recusa(p, {0, 71001, "", "", "1"}), QStringLiteral("Informe o produto."));
+    EXPECT_EQ(recusa(CarregarProdutoPedido(ctx, 7101, 71011), {7101, 71011, "", "0", "1"}),
+              QStringLiteral("Este produto está sem valor para venda. Escolha outro produto."));
+    EXPECT_EQ(recusa(p, {7100, 71001, "", "", "1"}), QStringLiteral("Informe o valor ou o desconto do produto."));
+    // the book allows 10 %; the rep's category allows nothing more
+    EXPECT_EQ(recusa(p, {7100, 71001, "", "15", "1"}), QStringLiteral("Desconto não permitido."));
+    EXPECT_EQ(recusa(p, {7100, 71001, "", "10", "0"}), QStringLiteral("A quantidade deve ser maior que zero!"));
+    EXPECT_EQ(recusa(p, {7100, 71001, "", "10", "2"}),
+              QStringLiteral("Este produto não pode ser vendido enquanto não se configurar a comissão para a categoria deste R.C.A. e deste produto!"));
+    ExecutarTodos({QStringLiteral("insert into cr (crcod) values (701) on conflict do nothing"),
+                   QStringLiteral("update rca set rcacrcod = 701 where rcaparcod = 7002"),
+                   QStringLiteral("update est set estcecod = 5, estgtcode = 0 where estempparcod = 7000 and estprocod = 7100"),
+                   QStringLiteral("insert into crce (crcecrcod, crcececod, crceempparcod, crceperccom) values (701, 5, 7000, 1) on conflict do nothing")});
+    EXPECT_EQ(recusa(p, {7100, 71001, "", "10", "2"}), QStringLiteral("Este produto não pode ser vendido enquanto não se configurar sua TRIBUTAÇÃO!"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0"), pedido), 0);
+    ExecutarComando(QStringLiteral("update est set estgtcode = 1, estgtcodi = 1 where estempparcod = 7000 and estprocod = 7100"));
+
+    // written as the order window writes a line; the same product again edits it
+    EXPECT_EQ(GravarItemAprovacao(ctx, p, {7100, 71001, "", "10", "2"}), 1);
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvivlven from pvi where pvipvcod = :0"), pedido)), D("11.25"));
+    // the customer's discount for the plan replaces the other limits
+    ExecutarComando(QStringLiteral("insert into clipp (clippcliparcod, clippppcod, clippdesc) values (7001, 7020, 20)"));
+    EXPECT_EQ(GravarItemAprovacao(ctx, p, {7100, 71001, "", "20", "3"}), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0 and pviqtde = 3 and pvivlven = 10"), pedido), 1);
+
+    // the order discount: 7,50 of 37,50 is 20 %
+    const struct {
+        bool porValor;
+        const char *numero;
+        const char *mensagem;
+    } recusas[] = {{true, "37.50", "Só é possível conceder um desconto menor que o valor do pedido"},
+                   {false, "100", "Só é possível conceder um desconto menor que 100%"}};
+    for (const auto &r : recusas) {
+        try {
+            r.porValor ? AplicarValorDescontoAprovacao(pedido, 7000, D(r.numero)) : AplicarPercentualDescontoAprovacao(pedido, 7000, D(r.numero));
+            ADD_FAILURE() << r.numero << " accepted";
+        } catch (const ErroItemPedido &e) {
+            EXPECT_EQ(e.mensagem(), QString::fromUtf8(r.mensagem));
+        }
+    }
+    EXPECT_EQ(AplicarValorDescontoAprovacao(pedido, 7000, D("7.50")), D("7.50"));
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvltotal from pv where pvcod = :0"), pedido)), D("30.00"));
+    EXPECT_EQ(AplicarPercentualDescontoAprovacao(pedido, 7000, Decimal(10)), D("3.75"));
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvivlven from pvi where pvipvcod = :0"), pedido)), D("11.25"));
+    ExcluirItemPedido(ctx, 1);
+    EXPECT_THROW(AplicarValorDescontoAprovacao(pedido, 7000, D("1")), ErroItemPedido);
 }
 
 TEST_F(ItemPedidoTest, EntradasRuinsNaoGravamNada)
