@@ -237,6 +237,11 @@ void TFormPV::CriarAbas()
     });
     li->addWidget(PanelItens);
     DBGrid2 = CriarGradeConsulta(TabItens, QStringLiteral("DBGrid2"));
+    // a line chosen while editing goes to the panel to be altered or removed
+    connect(DBGrid2, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
+        if (!PanelItens->isEnabled() || !DBGrid2->item(linha, 0)) return;
+        PainelItem->EscolherLinhaGrade(DBGrid2->item(linha, 0)->text().toInt());
+    });
     li->addWidget(DBGrid2, 1);
     auto *legendas = new QHBoxLayout;
     auto *l1 = new QLabel(QStringLiteral("Produtos NÃO atendidos total e/ou parcialmente."), TabItens);

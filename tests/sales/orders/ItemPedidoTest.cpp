@@ -755,7 +755,42 @@ TEST_F(ItemPedidoTest, PainelDoItem)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0 and pviseq = 1 and pvivltab = 12.50 and pvivlven = 11.25"), pedido), 1);
     EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvltotal from pv where pvcod = :0"), pedido)), D("11.25"));
     EXPECT_TRUE(painel.EditProCod->text().isEmpty());
-    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+
+    // the product typed again is already a line: Alterar brings the line into the panel and
+    // Enter rewrites it
+    auto &respostas = RespondedorDialogos::instancia();
+    respostas.responder(QStringLiteral("Alterar"));
+    painel.Edit1->setFocus();
+    painel.EditProCod->setText(QStringLiteral("7100"));
+    ASSERT_TRUE(painel.EditProCodExit());
+    EXPECT_TRUE(respostas.ultimoTexto().endsWith(QStringLiteral("Registro já existente. O que deseja fazer?")));
+    EXPECT_EQ(painel.EditVlVenda->text(), QStringLiteral("11,25"));
+    EXPECT_EQ(painel.EditPercDescAplicado->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(painel.EditQtde->text(), QStringLiteral("1"));
+    EXPECT_EQ(painel.SequenciaEscolhida(), 1);
+    painel.EditQtde->setText(QStringLiteral("2"));
+    painel.EditPercDescAplicado->setFocus();
+    QTest::keyClick(painel.EditPercDescAplicado, Qt::Key_Return);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0"), pedido), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0 and pviqtde = 2 and pvivlven = 11.25"), pedido), 1);
+
+    // with repetitions allowed the product typed again is a new line; the line chosen from the
+    // grid is that line, and Excluir removes it
+    ExecutarComando(QStringLiteral("update conf set confpvpermiteuverepetida = 'S' where confempparcod = 7000"));
+    painel.Edit1->setFocus();
+    painel.EditProCod->setText(QStringLiteral("7100"));
+    ASSERT_TRUE(painel.EditProCodExit());
+    EXPECT_EQ(painel.SequenciaEscolhida(), 0);
+    painel.EditPercDescAplicado->setFocus();
+    QTest::keyClick(painel.EditPercDescAplicado, Qt::Key_Return);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0"), pedido), 2);
+    respostas.responder(QStringLiteral("Excluir"));
+    respostas.responder(QStringLiteral("Sim"));
+    EXPECT_FALSE(painel.EscolherLinhaGrade(2));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0"), pedido), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0 and pviseq = 1 and pviqtde = 2"), pedido), 1);
+    EXPECT_TRUE(painel.EditProCod->text().isEmpty());
+    EXPECT_EQ(respostas.naoEsperados(), 0);
 }
 
 
