@@ -1,5 +1,6 @@
 #include "sales/orders/EdicaoAprovacao.h"
 
+#include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/RegistroUsuarioLogado.h"
 #include "sales/orders/DescontoCabecalhoPedido.h"
@@ -23,11 +24,11 @@ void RecusarSemItensAprovacao(int pedido, int empresa)
 bool DescontoAcimaDoPermitidoAprovacao(const TContextoItemPedido &ctx, const TProdutoPedido &p, const Decimal &desconto, int usuarioFuncionario)
 {
     if (p.promocao > 0) return false;
-    const QVariant especial = SelecionarValor(QStringLiteral("select clippdesc from clipp where clippcliparcod = :0 and clippppcod = :1"),
-                                              {ctx.cliente, ctx.plano});
+    auto especial = AbrirConsulta(QStringLiteral("select coalesce(clippdesc, 0) as desconto from clipp where clippcliparcod = :0 and clippppcod = :1"),
+                                  {ctx.cliente, ctx.plano});
     Decimal limite;
-    if (especial.isValid() && !especial.isNull()) {
-        limite = ValorDecimal(especial);
+    if (!especial->vazia()) {
+        limite = especial->decimal(QStringLiteral("desconto"));
     } else {
         const QVariantList categorias =
             SelecionarValor(QStringLiteral("select coalesce((select crdesc from cr join rca on crcod = rcacrcod where rcaparcod = :0), 0), "

@@ -147,7 +147,7 @@ TEST_F(AprovacaoPedidoTest, RecusasEFalhaNaoGravamNada)
     // customer's boleto minimum, then a served value below two boleto fees
     ExecutarTodos({QStringLiteral("update opnf set opnfcpr = 'S' where opnfcod = 8020"),
                    QStringLiteral("insert into tc (tccod, tcdes, tctdoc) values (8020, 'BOLETO', 'BO') on conflict do nothing"),
-                   QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgnumparc, plpgpzmedio) values (8020, '30/60', '30;60', 0) on conflict do nothing")});
+                   QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgnumparc, plpgpzmedio) values (8020, '30/60', 2, 0) on conflict do nothing")});
     ExecutarComando(QStringLiteral("update pv set pvtccod = 8020, pvplpgcod = 8020 where pvcod = :0"), pedido);
     const struct {
         const char *minimo, *despesa, *mensagem;
