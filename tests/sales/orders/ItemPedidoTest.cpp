@@ -5,6 +5,7 @@
 #include "sales/orders/DescontoCabecalhoPedido.h"
 #include "sales/orders/EdicaoAprovacao.h"
 #include "sales/orders/BuscaProdutoPedido.h"
+#include "sales/orders/ClientePedido.h"
 #include "sales/orders/FormPVBuscaPro.h"
 #include "sales/orders/GravacaoPedido.h"
 #include "sales/orders/ItemPedido.h"
@@ -323,6 +324,34 @@ TEST_F(ItemPedidoTest, ItemEDescontoEditadosNaAprovacao)
     EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvivlven from pvi where pvipvcod = :0"), pedido)), D("11.25"));
     ExcluirItemPedido(ctx, 1);
     EXPECT_THROW(AplicarValorDescontoAprovacao(pedido, 7000, D("1")), ErroItemPedido);
+}
+
+TEST_F(ItemPedidoTest, AprovarRefazAsChecagensDoCliente)
+{
+    const int pedido = pedidoNovo();
+    const TContextoItemPedido ctx = ContextoItemPedido(pedido, 7000);
+    const TProdutoPedido p = CarregarProdutoPedido(ctx, 7100, 71001);
+    GravarItemPedido(ctx, LerConfItemPedido(7000), item(p, QStringLiteral("1"), Decimal()), p, false);
+    ExecutarComando(QStringLiteral("update pv set pvsta = 'AP' where pvcod = :0"), pedido);
+    // under automatic block, a title overdue with a guarantor counts when the order is approved
+    ExecutarTodos({QStringLiteral("update cli set clibloqauto = 'S' where cliparcod = 7001"),
+                   QStringLiteral("insert into doc (docempparcod, doctipo, docsta, docv, docdvenc, docdevparcod, docavalistaparcod) values "
+                                  "(7000, 'CRC', 'LA', 100, current_date - 10, 7001, 7002)")});
+    EXPECT_FALSE(VerificarPendenciasCliente(7001, QStringLiteral("AA"), 7000).sinalizado);
+    EXPECT_TRUE(VerificarPendenciasAprovacao(7001, 7000).sinalizado);
+    TCabecalhoPedido c = cabecalho(pedido);
+    c.status = QStringLiteral("AA");
+    try {
+        GravarPedido(c, cabecalho(pedido), QStringLiteral("AP"), {}, 7009, [](const QString &) { return false; });
+        ADD_FAILURE() << "approved with an overdue title";
+    } catch (const ErroGravacaoPedido &e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Recepção de Pedido bloqueada automaticamente devido parcela em atraso. Verifique a movimentação do cliente."));
+    }
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido)), QStringLiteral("AP"));
+    // a customer who negotiates goes on (the user agreed on the status radio)
+    ExecutarComando(QStringLiteral("update cli set clinegociacao = 'S' where cliparcod = 7001"));
+    EXPECT_NO_THROW(GravarPedido(c, cabecalho(pedido), QStringLiteral("AP"), {}, 7009, [](const QString &) { return false; }));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido)), QStringLiteral("AA"));
 }
 
 TEST_F(ItemPedidoTest, EntradasRuinsNaoGravamNada)
