@@ -946,23 +946,11 @@ void TFormPV::MostrarRodape()
 void TFormPV::EditTotalPercDescExit()
 {
     if (EditTotalPercDesc->isReadOnly() || m_cab.pedido <= 0) return;
-    const TRodapePedido r = CalcularRodapePedido(m_cab.pedido, m_cab.empresa);
     const Decimal percentual = LerNumeroDigitado(EditTotalPercDesc->text());
-    if (percentual == r.percDesconto) return;
-    try {
-        if (!AplicarPercentualDescontoPedido(ContextoItemPedido(m_cab.pedido, m_cab.empresa), percentual,
-                                             [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; })) {
-            MostrarRodape();
-            EditTotalPercDesc->setFocus();
-            return;
-        }
-    } catch (const Excecao &e) {
-        MostrarRodape();
-        EditTotalPercDesc->setFocus();
-        MostrarMensagem(e.mensagem(), tmAdvertencia);
-        return;
-    }
-    MostrarPedido();
+    if (percentual == CalcularRodapePedido(m_cab.pedido, m_cab.empresa).percDesconto) return;
+    AplicarDescontoRodape(EditTotalPercDesc, [&](const TContextoItemPedido &ctx, const std::function<bool(const QString &)> &confirmar) {
+        return AplicarPercentualDescontoPedido(ctx, percentual, confirmar);
+    });
 }
 
 void TFormPV::DBEdit17Exit()
@@ -970,20 +958,27 @@ void TFormPV::DBEdit17Exit()
     if (DBEdit17->isReadOnly() || m_cab.pedido <= 0) return;
     const Decimal valor = LerNumeroDigitado(DBEdit17->text());
     if (valor == CalcularRodapePedido(m_cab.pedido, m_cab.empresa).desconto) return;
+    AplicarDescontoRodape(DBEdit17, [&](const TContextoItemPedido &ctx, const std::function<bool(const QString &)> &confirmar) {
+        return AplicarValorDescontoPedido(ctx, valor, confirmar);
+    });
+}
+
+void TFormPV::AplicarDescontoRodape(QLineEdit *edit,
+                                    const std::function<bool(const TContextoItemPedido &, const std::function<bool(const QString &)> &)> &aplicar)
+{
     try {
-        if (!AplicarValorDescontoPedido(ContextoItemPedido(m_cab.pedido, m_cab.empresa), valor,
-                                        [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; })) {
-            MostrarRodape();
-            DBEdit17->setFocus();
+        if (aplicar(ContextoItemPedido(m_cab.pedido, m_cab.empresa), [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; })) {
+            MostrarPedido();
             return;
         }
+        // No to the question: the number found on entering comes back
+        MostrarRodape();
+        edit->setFocus();
     } catch (const Excecao &e) {
         MostrarRodape();
-        DBEdit17->setFocus();
+        edit->setFocus();
         MostrarMensagem(e.mensagem(), tmAdvertencia);
-        return;
     }
-    MostrarPedido();
 }
 
 void TFormPV::CarregarDadosRCA()

@@ -27,6 +27,7 @@ class QToolBar;
 class QToolButton;
 class TCriadorLookup;
 class TPainelItemPedido;
+struct TContextoItemPedido;
 
 class TFormPV : public TFormBaseCRUD {
     Q_OBJECT
@@ -208,6 +209,8 @@ private:
     // on entering put back (a refusal, or No to the authorisation question).
     void EditTotalPercDescExit();
     void DBEdit17Exit();
+    void AplicarDescontoRodape(QLineEdit *edit,
+                               const std::function<bool(const TContextoItemPedido &, const std::function<bool(const QString &)> &)> &aplicar);
     void CarregarExtrato();
     void CarregarHistorico();
     void LerCampos();
