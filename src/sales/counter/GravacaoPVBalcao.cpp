@@ -6,6 +6,8 @@
 #include "framework/documents/CPFCNPJ.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/session/RegistroUsuarioLogado.h"
+#include "sales/orders/DescontoCabecalhoPedido.h"
+#include "sales/orders/ItemPedido.h"
 #include "sales/orders/RegrasPrazoCredito.h"
 #include "sales/orders/ServicoAutorizacaoDesconto.h"
 #include "sales/orders/StatusPedido.h"
@@ -90,13 +92,6 @@ bool PossuiDireitoAutorizacaoDesconto(int funcionario)
     return ExisteRegistro(QStringLiteral("select 1 from priv join usu on usulogin = privusulogin "
                                          "where lower(privmenuform) = 'formautorizdescespecial' and usufunparcod = :0"),
                           funcionario);
-}
-
-Decimal MediaFlexivelItensBalcao(int pedido, int empresa)
-{
-    return ValorDecimal(SelecionarValor(QStringLiteral("select coalesce(round(avg(coalesce(pvidescflex, 0)), 2), 0) from pvi "
-                                                       "where pvipvcod = :0 and pvipvempparcod = :1"),
-                                        {pedido, empresa}));
 }
 
 // The status checks of the save against what is stored (also repeated under the lock).
@@ -229,7 +224,7 @@ ResultadoGravacaoBalcao GravarPedidoBalcao(const TCabecalhoBalcao &c, int usuari
         r.restricao = s.restricao;
         r.linhasCortadas = s.linhas;
         if (solicitarCredito)
-            TServicoAutorizacaoDesconto().SolicitarAutorizacaoPedido(c.pedido, MediaFlexivelItensBalcao(c.pedido, c.empresa), Decimal(),
+            TServicoAutorizacaoDesconto().SolicitarAutorizacaoPedido(c.pedido, MediaDescontoFlexivel(c.pedido, c.empresa), Decimal(),
                                                                      creditoDisponivel, d.subtotal);
         if (!orcamento && d.usaSolicitacao) {
             const TServicoAutorizacaoDesconto servico;
@@ -318,84 +313,17 @@ void AlterarPedidoBalcao(int pedido, int usuario)
     }
 }
 
-std::vector<Decimal> PrecosComDescontoCabecalho(const std::vector<std::pair<Decimal, Decimal>> &tabelaQuantidade, const Decimal &percentual,
-                                                Decimal &desconto)
-{
-    Decimal tabela;
-    for (const auto &[t, q] : tabelaQuantidade) tabela += (t * q).arredondado(2);
-    desconto = (tabela * percentual / Decimal(100)).arredondado(2);
-    std::vector<Decimal> precos;
-    Decimal soma;
-    for (const auto &[t, q] : tabelaQuantidade) {
-        const Decimal venda = (t - t * percentual / Decimal(100)).arredondado(2);
-        precos.push_back(venda);
-        soma += (q * venda).arredondado(2);
-    }
-    const Decimal alvo = tabela - desconto;
-    if (!precos.empty() && soma != alvo && !tabelaQuantidade.front().second.ehZero()) {
-        // the first item takes the cents the rounding missed
-        const Decimal q = tabelaQuantidade.front().second;
-        const Decimal totalPrimeiro = (q * precos.front()).arredondado(2) + (alvo - soma);
-        precos.front() = (totalPrimeiro / q).arredondado(6);
-    }
-    return precos;
-}
-
-Decimal DistribuirDescontoItens(int pedido, int empresa, const Decimal &percentual)
-{
-    TTransacaoAtomica transacao;
-    ExecutarComando(QStringLiteral("select 1 from pv where pvcod = :0 and pvempparcod = :1 for update"), {pedido, empresa});
-    std::vector<int> seqs;
-    std::vector<std::pair<Decimal, Decimal>> itens;
-    auto q = AbrirConsulta(QStringLiteral("select pviseq, coalesce(pvivltab, 0) as tab, pviqtde from pvi where pvipvcod = :0 and pvipvempparcod = :1 "
-                                          "order by pviseq"),
-                           {pedido, empresa});
-    for (q->primeiro(); !q->eof(); q->proximo()) {
-        seqs.push_back(q->inteiro(QStringLiteral("pviseq")));
-        itens.emplace_back(q->decimal(QStringLiteral("tab")), q->decimal(QStringLiteral("pviqtde")));
-    }
-    Decimal desconto;
-    const std::vector<Decimal> precos = PrecosComDescontoCabecalho(itens, percentual, desconto);
-    for (size_t i = 0; i < seqs.size(); ++i) {
-        const Decimal total = (itens[i].second * precos[i]).arredondado(2);
-        ExecutarComando(QStringLiteral("update pvi set pvivlven = cast(:0 as numeric), pvivltotal = cast(:1 as numeric) "
-                                       "where pvipvcod = :2 and pvipvempparcod = :3 and pviseq = :4"),
-                        {NumeroBalcao(precos[i]), NumeroBalcao(total), pedido, empresa, seqs[i]});
-    }
-    ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), pedido);
-    ExecutarComando(QStringLiteral("update pv set pvvldesc = cast(:0 as numeric) where pvcod = :1 and pvempparcod = :2"), {NumeroBalcao(desconto), pedido, empresa});
-    transacao.confirmar();
-    return desconto;
-}
-
 namespace {
-
-Decimal ValorTabelaPedidoBalcao(int pedido, int empresa)
-{
-    return ValorDecimal(SelecionarValor(QStringLiteral("select coalesce(sum(round(pviqtde * coalesce(pvivltab, 0), 2)), 0) from pvi "
-                                                       "where pvipvcod = :0 and pvipvempparcod = :1"),
-                                        {pedido, empresa}));
-}
 
 void AplicarDescontoCabecalhoBalcao(int pedido, int empresa, const Decimal &percentual, const QString &textoSaldo,
                                     const std::function<bool(const QString &)> &confirmar, const std::function<void(const QString &)> &informar)
 {
     const QString campo = QStringLiteral("desconto");
-    if (!ExisteRegistro(QStringLiteral("select 1 from pvi where pvipvcod = :0 and pvipvempparcod = :1"), {pedido, empresa}))
-        throw ErroPVBalcao(QStringLiteral("Não há nenhum valor a ser descontado"), campo);
-    // items with an open or denied request of their own
-    QStringList pendentes;
-    auto q = AbrirConsulta(QStringLiteral("select distinct i.pviprocod, coalesce(pr.prodes, '') as prodes from pvi i left join pro pr on pr.procod = i.pviprocod "
-                                          "join descpv d on d.descpvpvcod = i.pvipvcod and d.descpvtipo = 'I' and d.descpvpviprocod = i.pviprocod "
-                                          "where i.pvipvcod = :0 and i.pvipvempparcod = :1 "
-                                          "and (coalesce(d.descpvparecerusuparcod, 0) = 0 or coalesce(d.descpvparecer, '') = 'N') order by i.pviprocod"),
-                           {pedido, empresa});
-    for (q->primeiro(); !q->eof(); q->proximo())
-        pendentes << QString::number(q->inteiro(QStringLiteral("pviprocod"))) + QStringLiteral(" - ") + q->texto(QStringLiteral("prodes"));
-    if (!pendentes.isEmpty())
-        throw ErroPVBalcao(QStringLiteral("O desconto no cabeçalho não pode ser informado pois os seguintes produtos possuem autorização de desconto pendente.\r\n")
-                               + pendentes.join(QStringLiteral("\r\n")),
-                           campo);
+    try {
+        ValidarItensDescontoCabecalho(pedido, empresa);
+    } catch (const ErroItemPedido &e) {
+        throw ErroPVBalcao(e.mensagem(), campo);
+    }
     // the seller's flexible balance
     const QVariantList rca = SelecionarValor(QStringLiteral("select coalesce(r.rcaparcod, 0), coalesce(r.rcausadebcred, 'N') from pv "
                                                             "left join rca r on r.rcaparcod = pv.pvrcaparcod where pvcod = :0 and pvempparcod = :1"),
@@ -404,11 +332,11 @@ void AplicarDescontoCabecalhoBalcao(int pedido, int empresa, const Decimal &perc
     if (ValorInteiro(rca.value(0)) > 0 && SimBalcao(ValorTexto(rca.value(1)))) {
         const Decimal saldo = ValorDecimal(SelecionarValor(QStringLiteral("select dc_saldo from f_calc_debcred(:0, :1, null, null, null) where dc_rca_cod = :2"),
                                                            {empresa, ValorInteiro(rca.value(0)), ValorInteiro(rca.value(0))}));
-        const Decimal gasto = (ValorTabelaPedidoBalcao(pedido, empresa) * percentual / Decimal(100)).arredondado(2);
+        const Decimal gasto = (ValorTabelaPedido(pedido, empresa) * percentual / Decimal(100)).arredondado(2);
         if ((saldo.arredondado(2) - gasto).negativo())
             throw ErroPVBalcao(textoSaldo + QStringLiteral("\r\nO desconto informado resulta no Saldo flexível Final negativo"), campo);
     }
-    const Decimal media = MediaFlexivelItensBalcao(pedido, empresa);
+    const Decimal media = MediaDescontoFlexivel(pedido, empresa);
     const bool usaSolicitacao =
         SimBalcao(ValorTexto(SelecionarValor(QStringLiteral("select coalesce(confusasolicitautorizdesc, 'N') from conf where confempparcod = :0"), empresa)));
     bool solicitar = false;
@@ -419,13 +347,12 @@ void AplicarDescontoCabecalhoBalcao(int pedido, int empresa, const Decimal &perc
         if (!usaSolicitacao || !confirmar(QStringLiteral("Deseja requisitar autorização de desconto para esse pedido?"))) throw ErroPVBalcao(texto, campo);
         solicitar = true;
     }
-    TTransacaoAtomica transacao;
-    const TServicoAutorizacaoDesconto servico;
-    if (solicitar || percentual.ehZero()) servico.ExcluirSolicitacoesPedido(pedido);
     // the requests are read from descpv by order (pvdescpvcod is the discount rule's code)
-    if (solicitar) servico.SolicitarAutorizacaoPedido(pedido, media, percentual, Decimal(), Decimal());
-    DistribuirDescontoItens(pedido, empresa, percentual);
-    transacao.confirmar();
+    DistribuirDescontoItens(pedido, empresa, percentual,
+                            solicitar               ? SolicitacaoDescontoCabecalho::Solicitar
+                            : percentual.ehZero() ? SolicitacaoDescontoCabecalho::Retirar
+                                                  : SolicitacaoDescontoCabecalho::Manter,
+                            media);
 }
 
 } // namespace
@@ -442,7 +369,7 @@ void AplicarDescontoCabecalho(int pedido, int empresa, const Decimal &percentual
 void AplicarValorDescontoCabecalho(int pedido, int empresa, const Decimal &valor, const std::function<bool(const QString &)> &confirmar,
                                    const std::function<void(const QString &)> &informar)
 {
-    const Decimal tabela = ValorTabelaPedidoBalcao(pedido, empresa);
+    const Decimal tabela = ValorTabelaPedido(pedido, empresa);
     if (tabela.ehZero()) throw ErroPVBalcao(QStringLiteral("Não há nenhum valor a ser descontado"), QStringLiteral("desconto"));
     if (tabela <= valor) throw ErroPVBalcao(QStringLiteral("Só é possível conceder um desconto menor que o valor do pedido"), QStringLiteral("desconto"));
     AplicarDescontoCabecalhoBalcao(pedido, empresa, valor / tabela * Decimal(100),

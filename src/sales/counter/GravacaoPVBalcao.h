@@ -9,6 +9,7 @@
 // Also "&Alterar" of a stored counter order.
 #include "framework/core/Decimal.h"
 #include "sales/counter/PVBalcao.h"
+#include "sales/orders/DescontoCabecalhoPedido.h"
 
 #include <QDate>
 #include <QStringList>
@@ -55,16 +56,7 @@ void AlterarPedidoBalcao(int pedido, int usuario);
 // supervisor a exclusão do pedido."); the exclusion itself is the dialog's ("formpvbalcao").
 void ValidarExclusaoPedidoBalcao(int pedido);
 
-// The header discount spread over the items in sequence order, in one transaction: each sale
-// price becomes table - table x percentage / 100 (2 decimals); the first item takes what the
-// rounding missed so that the items add up to the table value less the discount to the cent.
-// Returns the discount value written to pvvldesc.
-Decimal DistribuirDescontoItens(int pedido, int empresa, const Decimal &percentual);
-// Sale prices of the same table values with the percentage: what DistribuirDescontoItens
-// writes, without the database. tabela/quantidade per item; returns the sale prices.
-std::vector<Decimal> PrecosComDescontoCabecalho(const std::vector<std::pair<Decimal, Decimal>> &tabelaQuantidade, const Decimal &percentual,
-                                                Decimal &desconto);
-
+// The header discount is spread by the orders' shared piece (DistribuirDescontoItens).
 // "%Desc" left while editing: the window's checks (no items, 100 % or more, items with pending
 // requests, the seller's flexible balance, above the items' average flexible percentage with
 // or without a request), then the spread. Refusals raise ErroPVBalcao on "desconto"; the

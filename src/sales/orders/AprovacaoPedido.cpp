@@ -126,6 +126,16 @@ void VerificarAprovado(int empresa, int pedido, const CabecalhoAprovacao &c, con
 {
     if (PrazoMedioPlano(c.plano) > 0 && CreditoDisponivel(c.cliente, 0) + c.atendidoAntes < r.valorAtendido)
         throw ErroAprovacaoPedido(QStringLiteral("Valor ultrapassa o limite de crédito disponível."));
+    // the boleto minimum: the instalments and the served value against the customer's minimums
+    try {
+        const bool geraReceber =
+            ValorTexto(SelecionarValor(QStringLiteral("select coalesce(opnfcpr, 'N') from opnf where opnfcod = :0"), c.operacao)).trimmed() == QLatin1String("S");
+        ValidarValorMinimoBoleto(geraReceber, c.cobranca, c.cliente, r.valorAtendido, r.valorTotal, c.plano);
+    } catch (const ErroAprovacaoPedido &) {
+        throw;
+    } catch (const Excecao &e) {
+        throw ErroAprovacaoPedido(e.mensagem());
+    }
     const QString documento = ValorTexto(SelecionarValor(QStringLiteral("select parcnpjcpf from par where parcod = :0"), c.cliente));
     if (!OperacaoVendeCPF(documento, c.operacao))
         throw ErroAprovacaoPedido(QStringLiteral("Essa operação de nota fiscal não permite venda para cliente CPF.\r\n"

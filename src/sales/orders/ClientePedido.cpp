@@ -8,8 +8,8 @@ namespace {
 const QString kTitulosAbertos = QStringLiteral(
     " from doc left join tc on tccod = doctccod "
     "where docdevparcod = :0 and docempparcod = :1 and docsta not in ('BA', 'EX', 'RN') and doctipo in ('CRC', 'CRO') "
-    "  and coalesce(tctipo, '') not in ('CARTAO_CREDITO', 'CARTAO_DEBITO', 'DINHEIRO', 'OUTROS') "
-    "  and coalesce(docavalistaparcod, 0) = 0 ");
+    "  and coalesce(tctipo, '') not in ('CARTAO_CREDITO', 'CARTAO_DEBITO', 'DINHEIRO', 'OUTROS') ");
+const QString kSemAvalista = QStringLiteral(" and coalesce(docavalistaparcod, 0) = 0 ");
 
 } // namespace
 
@@ -21,16 +21,24 @@ void VerificarClienteBloqueado(int cliente)
 
 PendenciaCliente VerificarPendenciasCliente(int cliente, const QString &statusPedido, int empresa, int cobranca)
 {
+    return VerificarPendenciasCliente(cliente, statusPedido, empresa, cobranca, false);
+}
+
+PendenciaCliente VerificarPendenciasAprovacao(int cliente, int empresa) { return VerificarPendenciasCliente(cliente, QString(), empresa, 0, true); }
+
+PendenciaCliente VerificarPendenciasCliente(int cliente, const QString &statusPedido, int empresa, int cobranca, bool aprovando)
+{
     PendenciaCliente p;
     if (cobranca > 0
         && ExisteRegistro(QStringLiteral("select 1 from tc where tccod = :0 and tctipo in ('CARTAO_CREDITO', 'CARTAO_DEBITO', 'DINHEIRO', 'OUTRO', 'OUTROS')"),
                           cobranca))
         return p;
     const QVariantList c = SelecionarValor(QStringLiteral("select clibloqauto, clinegociacao from cli where cliparcod = :0"), cliente).toList();
-    if (ValorTexto(c.value(0)) != QLatin1String("S") || statusPedido == QLatin1String("AP")) return p;
+    if (ValorTexto(c.value(0)) != QLatin1String("S") || (!aprovando && statusPedido == QLatin1String("AP"))) return p;
     p.aceitaNegociacao = ValorTexto(c.value(1)) == QLatin1String("S");
     const int dias = ValorInteiro(SelecionarValor(QStringLiteral("select confdiasatraso from conf where confempparcod = :0"), empresa));
-    if (ExisteRegistro(QStringLiteral("select 1") + kTitulosAbertos + QStringLiteral(" and docdvenc::date <= current_date - cast(:2 as integer) limit 1"),
+    if (ExisteRegistro(QStringLiteral("select 1") + kTitulosAbertos + (aprovando ? QString() : kSemAvalista)
+                           + QStringLiteral(" and docdvenc::date <= current_date - cast(:2 as integer) limit 1"),
                        {cliente, empresa, dias})) {
         p.sinalizado = true;
         p.motivo = QStringLiteral("Recepção de Pedido bloqueada automaticamente devido parcela em atraso. Verifique a movimentação do cliente.");
@@ -59,7 +67,7 @@ std::vector<TituloExtrato> ExtratoCliente(int cliente, int empresa)
     auto q = AbrirConsulta(QStringLiteral("select doccod, coalesce(docnum, '') as docnum, docdvenc::date as venc, "
                                           "greatest(current_date - docdvenc::date, 0) as atraso, docv, "
                                           "f_calc_juros(docempparcod, docdvenc, docv, 'J') as juros")
-                               + kTitulosAbertos + QStringLiteral(" order by docdvenc, doccod"),
+                               + kTitulosAbertos + kSemAvalista + QStringLiteral(" order by docdvenc, doccod"),
                            {cliente, empresa});
     titulos.reserve(q->quantidadeLinhas());
     for (q->primeiro(); !q->eof(); q->proximo())

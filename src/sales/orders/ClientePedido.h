@@ -28,6 +28,10 @@ struct PendenciaCliente {
 // overdue by conf.confdiasatraso days or more, or a returned cheque, flags the customer. A
 // charge type (cobranca > 0) of card, cash or "other" kind never flags.
 PendenciaCliente VerificarPendenciasCliente(int cliente, const QString &statusPedido, int empresa, int cobranca = 0);
+// The same checks when "Aprovado" is chosen on the status radio or the order is saved
+// approved: titles with a guarantor count too, whatever the order's status.
+PendenciaCliente VerificarPendenciasAprovacao(int cliente, int empresa);
+PendenciaCliente VerificarPendenciasCliente(int cliente, const QString &statusPedido, int empresa, int cobranca, bool aprovando);
 
 // The first of the customer's charge types (clitcseq order, tccom 'S') whose term band holds
 // the average term of the customer's plan; raises "Esse cliente não possui Cobrança

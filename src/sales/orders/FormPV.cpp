@@ -29,6 +29,8 @@
 #include "framework/session/Sessao.h"
 #include "sales/orders/AlteracaoPedido.h"
 #include "sales/orders/ClientePedido.h"
+#include "sales/orders/DescontoCabecalhoPedido.h"
+#include "sales/orders/ItemPedido.h"
 #include "sales/orders/FormExt.h"
 #include "sales/orders/GradeConsultaPedido.h"
 #include "sales/orders/RegrasPrazoCredito.h"
@@ -235,6 +237,11 @@ void TFormPV::CriarAbas()
     });
     li->addWidget(PanelItens);
     DBGrid2 = CriarGradeConsulta(TabItens, QStringLiteral("DBGrid2"));
+    // a line chosen while editing goes to the panel to be altered or removed
+    connect(DBGrid2, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
+        if (!PanelItens->isEnabled() || !DBGrid2->item(linha, 0)) return;
+        PainelItem->EscolherLinhaGrade(DBGrid2->item(linha, 0)->text().toInt());
+    });
     li->addWidget(DBGrid2, 1);
     auto *legendas = new QHBoxLayout;
     auto *l1 = new QLabel(QStringLiteral("Produtos NÃO atendidos total e/ou parcialmente."), TabItens);
@@ -502,10 +509,26 @@ void TFormPV::CriarRodape(QWidget *pai)
     const struct {
         const char *titulo;
         QLabel **rotulo;
-    } campos[] = {{"%Desc", &LabelPercDesc},  {"(R$)Desc", &LabelVlDesc},   {"Vl Tabela", &LabelVlTabela}, {"(+)Seguro", &LabelSeguro},
-                  {"Sub-Total.", &LabelSubTotal}, {"Índice", &LabelIndice}, {"Itens", &LabelItens},        {"(+)ST", &LabelST},
-                  {"(+)IPI", &LabelIPI},       {"Vl. Total ", &LabelVlTotal}, {"(+)Frete", &LabelFrete}};
+    } campos[] = {{"Vl Tabela", &LabelVlTabela}, {"(+)Seguro", &LabelSeguro},   {"Sub-Total.", &LabelSubTotal},
+                  {"Índice", &LabelIndice},     {"Itens", &LabelItens},        {"(+)ST", &LabelST},
+                  {"(+)IPI", &LabelIPI},        {"Vl. Total ", &LabelVlTotal}, {"(+)Frete", &LabelFrete}};
     int c = 0;
+    const struct {
+        const char *titulo, *nome;
+        QLineEdit **edit;
+    } descontos[] = {{"%Desc", "EditTotalPercDesc", &EditTotalPercDesc}, {"(R$)Desc", "DBEdit17", &DBEdit17}};
+    for (const auto &d : descontos) {
+        rodape->addWidget(new QLabel(QString::fromUtf8(d.titulo), pai), 0, c);
+        *d.edit = new QLineEdit(pai);
+        (*d.edit)->setObjectName(QString::fromLatin1(d.nome));
+        (*d.edit)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        (*d.edit)->setReadOnly(true);
+        (*d.edit)->setMaximumWidth(90);
+        rodape->addWidget(*d.edit, 1, c++);
+    }
+    DBEdit17->setToolTip(QStringLiteral("Este valor de desconto será aplicado proporcionalmente nos Itens da Nota Fiscal"));
+    connect(EditTotalPercDesc, &QLineEdit::editingFinished, this, [this] { EditTotalPercDescExit(); });
+    connect(DBEdit17, &QLineEdit::editingFinished, this, [this] { DBEdit17Exit(); });
     for (const auto &f : campos) {
         rodape->addWidget(new QLabel(QString::fromUtf8(f.titulo), pai), 0, c);
         *f.rotulo = new QLabel(pai);
@@ -607,6 +630,8 @@ void TFormPV::AoMudarEstado(TEstadoTela estado)
                        editando);
     for (QPlainTextEdit *m : {MemoObsNF, MemoObsPed, MemoObsMapa}) m->setReadOnly(!editando);
     PanelItens->setEnabled(editando);
+    EditTotalPercDesc->setReadOnly(!editando);
+    DBEdit17->setReadOnly(!editando);
     bbDetalheBloqueio->setEnabled(m_cab.pedido > 0);
     static const QStringList alteraveis{QStringLiteral("AP"), QStringLiteral("AB"), QStringLiteral("AA"), QStringLiteral("EX")};
     DBRadioGroupSta->setEnabled(editando && alteraveis.contains(m_cab.status));
@@ -907,14 +932,53 @@ void TFormPV::MostrarRodape()
     LabelST->setText(dinheiroPV(r.st));
     LabelIPI->setText(dinheiroPV(r.ipi));
     LabelItens->setText(QString::number(r.itens));
-    LabelVlDesc->setText(dinheiroPV(r.desconto));
+    DBEdit17->setText(dinheiroPV(r.desconto));
     LabelSubTotal->setText(dinheiroPV(r.subTotal));
     LabelVlTotal->setText(dinheiroPV(r.total));
-    LabelPercDesc->setText(r.tabela > Decimal() ? dinheiroPV(r.percDesconto) : QString());
+    EditTotalPercDesc->setText(r.tabela > Decimal() ? dinheiroPV(r.percDesconto) : QString());
+    m_cab.desconto = r.desconto;
     LabelFrete->setText(dinheiroPV(r.frete));
     LabelSeguro->setText(dinheiroPV(r.seguro));
     LabelIndice->setText(FormatarNumero(QStringLiteral("#0.00"), r.indice));
     PainelPlano->DefinirTotal(r.total);
+}
+
+void TFormPV::EditTotalPercDescExit()
+{
+    if (EditTotalPercDesc->isReadOnly() || m_cab.pedido <= 0) return;
+    const Decimal percentual = LerNumeroDigitado(EditTotalPercDesc->text());
+    if (percentual == CalcularRodapePedido(m_cab.pedido, m_cab.empresa).percDesconto) return;
+    AplicarDescontoRodape(EditTotalPercDesc, [&](const TContextoItemPedido &ctx, const std::function<bool(const QString &)> &confirmar) {
+        return AplicarPercentualDescontoPedido(ctx, percentual, confirmar);
+    });
+}
+
+void TFormPV::DBEdit17Exit()
+{
+    if (DBEdit17->isReadOnly() || m_cab.pedido <= 0) return;
+    const Decimal valor = LerNumeroDigitado(DBEdit17->text());
+    if (valor == CalcularRodapePedido(m_cab.pedido, m_cab.empresa).desconto) return;
+    AplicarDescontoRodape(DBEdit17, [&](const TContextoItemPedido &ctx, const std::function<bool(const QString &)> &confirmar) {
+        return AplicarValorDescontoPedido(ctx, valor, confirmar);
+    });
+}
+
+void TFormPV::AplicarDescontoRodape(QLineEdit *edit,
+                                    const std::function<bool(const TContextoItemPedido &, const std::function<bool(const QString &)> &)> &aplicar)
+{
+    try {
+        if (aplicar(ContextoItemPedido(m_cab.pedido, m_cab.empresa), [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; })) {
+            MostrarPedido();
+            return;
+        }
+        // No to the question: the number found on entering comes back
+        MostrarRodape();
+        edit->setFocus();
+    } catch (const Excecao &e) {
+        MostrarRodape();
+        edit->setFocus();
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
 }
 
 void TFormPV::CarregarDadosRCA()
@@ -1171,16 +1235,34 @@ bool TFormPV::EscolherStatus(const QString &status)
         m_cab.status = m_statusInicio;
         return false;
     }
-    // a blocked customer keeps the order where it was
-    try {
-        if (m_cab.cliente > 0 && status != m_cab.status) VerificarClienteBloqueado(m_cab.cliente);
-    } catch (const Excecao &e) {
+    const auto recusar = [this] {
         for (int i = 0; i < 6; ++i)
             if (m_cab.status == QLatin1String(kStatusRadioPV[i])) GrupoStatus->button(i)->setChecked(true);
         PageControl1->setCurrentIndex(0);
         DBEditCliCod->setFocus(Qt::OtherFocusReason);
+    };
+    // a blocked customer keeps the order where it was
+    try {
+        if (m_cab.cliente > 0 && status != m_cab.status) VerificarClienteBloqueado(m_cab.cliente);
+    } catch (const Excecao &e) {
+        recusar();
         MostrarMensagem(e.mensagem(), tmInformacao);
         return false;
+    }
+    // approving: an overdue title (guarantor's too) or a returned cheque of a customer under
+    // automatic block, unless he negotiates and the user goes on
+    if (m_cab.cliente > 0 && status == QLatin1String("AA") && status != m_cab.status) {
+        const PendenciaCliente p = VerificarPendenciasAprovacao(m_cab.cliente, m_cab.empresa);
+        if (p.sinalizado
+            && !(p.aceitaNegociacao
+                 && MostrarMensagem(QStringLiteral("Esse cliente possui pendencias financeiras mas está configurado para aceitar pedidos nessa situação. "
+                                                   "Deseja continuar?"),
+                                    tmConfirmacao) == mrYes)) {
+            recusar();
+            MostrarMensagem(p.motivo, tmInformacao);
+            TFormExt(m_cab.cliente, m_cab.empresa, this).exec();
+            return false;
+        }
     }
     m_cab.status = status;
     for (int i = 0; i < 6; ++i)

@@ -27,6 +27,7 @@ class QToolBar;
 class QToolButton;
 class TCriadorLookup;
 class TPainelItemPedido;
+struct TContextoItemPedido;
 
 class TFormPV : public TFormBaseCRUD {
     Q_OBJECT
@@ -171,8 +172,9 @@ public:
     QPlainTextEdit *MemoMensagem = nullptr;
 
     // footer
-    QLabel *LabelPercDesc = nullptr;
-    QLabel *LabelVlDesc = nullptr;
+    // the header discount, typed as a percentage ("%Desc") or a value ("(R$)Desc") while editing
+    QLineEdit *EditTotalPercDesc = nullptr;
+    QLineEdit *DBEdit17 = nullptr;
     QLabel *LabelVlTabela = nullptr;
     QLabel *LabelSeguro = nullptr;
     QLabel *LabelSubTotal = nullptr;
@@ -203,6 +205,12 @@ private:
     void MostrarRodape();
     void MostrarCodigos();
     void CarregarDadosRCA();
+    // "%Desc" / "(R$)Desc" left with a new number: spread over the items, or the number found
+    // on entering put back (a refusal, or No to the authorisation question).
+    void EditTotalPercDescExit();
+    void DBEdit17Exit();
+    void AplicarDescontoRodape(QLineEdit *edit,
+                               const std::function<bool(const TContextoItemPedido &, const std::function<bool(const QString &)> &)> &aplicar);
     void CarregarExtrato();
     void CarregarHistorico();
     void LerCampos();

@@ -11,7 +11,11 @@
 #include "framework/output/FormImpressoras.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
+#include "framework/crud/PerguntaRegistroExistente.h"
+#include "sales/orders/EdicaoAprovacao.h"
 #include "sales/orders/FormExc.h"
+#include "sales/orders/ItemPedido.h"
+#include "sales/orders/PoliticaPVI.h"
 #include "sales/orders/ImpressaoPedidoTexto.h"
 #include "sales/orders/RelatorioPV.h"
 
@@ -110,6 +114,69 @@ TFormPVAprov::TFormPVAprov(QWidget *pai) : QWidget(pai)
     DBGrid2->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     v->addWidget(DBGrid2, 1);
 
+    GroupBoxItens = new QGroupBox(QStringLiteral("Itens do Pedido"), this);
+    GroupBoxItens->setObjectName(QStringLiteral("GroupBoxItens"));
+    auto *gi = new QGridLayout(GroupBoxItens);
+    const auto editItem = [this](const char *nome, bool leitura, int largura) {
+        auto *e = new QLineEdit(GroupBoxItens);
+        e->setObjectName(QString::fromLatin1(nome));
+        e->setReadOnly(leitura);
+        if (largura > 0) e->setMaximumWidth(largura);
+        return e;
+    };
+    EditCodPro = editItem("EditCodPro", false, 90);
+    EditProDes = editItem("EditProDes", true, 0);
+    EditEstoque = editItem("EditEstoque", true, 80);
+    EditValor = editItem("EditValor", true, 80);
+    EditVunvend = editItem("EditVunvend", false, 80);
+    EditDesconto = editItem("EditDesconto", false, 60);
+    EditQtde = editItem("EditQtde", false, 70);
+    EditPromocao = editItem("EditPromocao", true, 60);
+    const struct {
+        const char *rotulo;
+        QLineEdit *e;
+        int span;
+    } camposItem[] = {{"Produto", EditCodPro, 1}, {"Descrição", EditProDes, 3}, {"Estoque", EditEstoque, 1}, {"Valor", EditValor, 1},
+                      {"Valor Unitário Venda", EditVunvend, 1}, {"Desconto (%)", EditDesconto, 1}, {"Quantidade", EditQtde, 1},
+                      {"Promoção", EditPromocao, 1}};
+    int col = 0;
+    for (const auto &c : camposItem) {
+        gi->addWidget(new QLabel(QString::fromUtf8(c.rotulo), GroupBoxItens), 0, col, 1, c.span);
+        gi->addWidget(c.e, 1, col, 1, c.span);
+        col += c.span;
+    }
+    v->addWidget(GroupBoxItens);
+    connect(EditCodPro, &QLineEdit::editingFinished, this, [this] { EditCodProExit(); });
+    connect(EditQtde, &QLineEdit::returnPressed, this, [this] { IncluirItem(); });
+    // the sale value and the discount follow each other over the list value
+    connect(EditVunvend, &QLineEdit::textEdited, this, [this] {
+        if (!m_produto || m_produto->tabela <= Decimal(0)) return;
+        EditDesconto->setText(PercentualAplicado(m_produto->tabela, LerNumeroDigitado(EditVunvend->text())).paraTextoBR(2, false));
+    });
+    connect(EditDesconto, &QLineEdit::textEdited, this, [this] {
+        if (!m_produto || m_produto->tabela <= Decimal(0)) return;
+        EditVunvend->setText(VendaComDesconto(m_produto->tabela, LerNumeroDigitado(EditDesconto->text())).paraTextoBR(2, false));
+    });
+
+    auto *rodape = new QHBoxLayout;
+    LabelSubTotal = new QLabel(this);
+    LabelSubTotal->setObjectName(QStringLiteral("LabelSubTotal"));
+    EditDescontoPedido = new QLineEdit(this);
+    EditDescontoPedido->setObjectName(QStringLiteral("EditDescontoPedido"));
+    EditPercDescontoPedido = new QLineEdit(this);
+    EditPercDescontoPedido->setObjectName(QStringLiteral("EditPercDescontoPedido"));
+    for (QLineEdit *e : {EditDescontoPedido, EditPercDescontoPedido}) e->setMaximumWidth(90);
+    rodape->addWidget(new QLabel(QStringLiteral("Sub.Total"), this));
+    rodape->addWidget(LabelSubTotal);
+    rodape->addWidget(new QLabel(QStringLiteral("(-)Desconto"), this));
+    rodape->addWidget(EditDescontoPedido);
+    rodape->addWidget(new QLabel(QStringLiteral("%Desconto"), this));
+    rodape->addWidget(EditPercDescontoPedido);
+    rodape->addStretch(1);
+    v->addLayout(rodape);
+    connect(EditDescontoPedido, &QLineEdit::editingFinished, this, [this] { EditDescontoPedidoExit(); });
+    connect(EditPercDescontoPedido, &QLineEdit::editingFinished, this, [this] { EditPercDescontoPedidoExit(); });
+
     connect(tbBuscar, &QToolButton::clicked, this, [this] { tbBuscarClick(); });
     connect(tbAlterar, &QToolButton::clicked, this, [this] { tbAlterarClick(); });
     connect(tbGravar, &QToolButton::clicked, this, [this] { tbGravarClick(); });
@@ -196,7 +263,128 @@ void TFormPVAprov::AbrirPedido(int pedido)
             for (int c = 0; c < textos.size(); ++c) DBGrid2->setItem(l, c, new QTableWidgetItem(textos[c]));
         }
     }
+    MostrarDescontoPedido();
     AtualizarControles();
+}
+
+void TFormPVAprov::MostrarDescontoPedido()
+{
+    const QVariantList t = SelecionarValor(QStringLiteral("select coalesce((select sum(round(pviqtde * coalesce(pvivltab, 0), 2)) from pvi where pvipvcod = pvcod), 0), "
+                                                          "coalesce(pvvldesc, 0) from pv where pvcod = :0 and pvempparcod = :1"),
+                                           {m_pedido, EmpresaAtual})
+                               .toList();
+    const Decimal subTotal = ValorDecimal(t.value(0)), desconto = ValorDecimal(t.value(1));
+    LabelSubTotal->setText(FormatarNumero(QStringLiteral("#,##0.00"), subTotal));
+    EditDescontoPedido->setText(FormatarNumero(QStringLiteral("#,##0.00"), desconto));
+    EditPercDescontoPedido->setText(subTotal > Decimal() ? FormatarNumero(QStringLiteral("#,##0.00"), desconto / subTotal * Decimal(100)) : QString());
+}
+
+void TFormPVAprov::EditDescontoPedidoExit()
+{
+    if (!m_editando || m_pedido <= 0) return;
+    const Decimal valor = LerNumeroDigitado(EditDescontoPedido->text());
+    if (valor == ValorDecimal(SelecionarValor(QStringLiteral("select coalesce(pvvldesc, 0) from pv where pvcod = :0"), m_pedido))) return;
+    try {
+        AplicarValorDescontoAprovacao(m_pedido, EmpresaAtual, valor);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmInformacao);
+    }
+    AbrirPedido(m_pedido);
+}
+
+void TFormPVAprov::EditPercDescontoPedidoExit()
+{
+    if (!m_editando || m_pedido <= 0) return;
+    const Decimal percentual = LerNumeroDigitado(EditPercDescontoPedido->text());
+    const QString antes = EditPercDescontoPedido->text();
+    MostrarDescontoPedido();
+    if (EditPercDescontoPedido->text() == antes) return;
+    try {
+        AplicarPercentualDescontoAprovacao(m_pedido, EmpresaAtual, percentual);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmInformacao);
+    }
+    AbrirPedido(m_pedido);
+}
+
+void TFormPVAprov::LimparPainelItem()
+{
+    for (QLineEdit *e : GroupBoxItens->findChildren<QLineEdit *>()) e->clear();
+    m_produto.reset();
+    m_embalagem = 0;
+}
+
+bool TFormPVAprov::EditCodProExit()
+{
+    if (!m_editando || m_pedido <= 0 || EditCodPro->text().trimmed().isEmpty()) return false;
+    const TContextoItemPedido ctx = ContextoItemPedido(m_pedido, EmpresaAtual);
+    const ProdutoLocalizado achado = LocalizarProdutoPedido(ctx, BuscaProdutoPedido::Codigo, EditCodPro->text().trimmed());
+    if (achado.produto <= 0 || achado.embalagem <= 0) {
+        MostrarMensagem(QStringLiteral("Informe o produto."), tmAdvertencia);
+        LimparPainelItem();
+        return false;
+    }
+    m_produto = std::make_unique<TProdutoPedido>(CarregarProdutoPedido(ctx, achado.produto, achado.embalagem));
+    m_embalagem = achado.embalagem;
+    EditProDes->setText(m_produto->descricao + QStringLiteral(" ") + m_produto->embalagemDescricao);
+    EditEstoque->setText(m_produto->disponivel.paraTextoBR(0));
+    EditValor->setText(m_produto->tabela.paraTextoBR(2, false));
+    EditVunvend->setText(m_produto->venda.paraTextoBR(2, false));
+    EditDesconto->setText(PercentualAplicado(m_produto->tabela, m_produto->venda).paraTextoBR(2, false));
+    EditPromocao->setText(m_produto->promocao > 0 ? QString::number(m_produto->promocao) : QString());
+    // a promotional price is not edited
+    EditVunvend->setReadOnly(m_produto->promocao > 0);
+    EditDesconto->setReadOnly(m_produto->promocao > 0);
+    if (EditQtde->text().trimmed().isEmpty()) EditQtde->setText(QStringLiteral("1"));
+    // the product already an item: alter, delete or cancel
+    const int seq = ValorInteiro(SelecionarValor(QStringLiteral("select min(pviseq) from pvi where pvipvcod = :0 and pvipvempparcod = :1 "
+                                                                "and pviprocod = :2 and pviuvecod = :3"),
+                                                 {m_pedido, EmpresaAtual, achado.produto, achado.embalagem}));
+    if (seq > 0) {
+        const QString escolha = PerguntarRegistroExistente();
+        if (escolha == QLatin1String("mrAlterar")) {
+            const QVariantList l = SelecionarValor(QStringLiteral("select pvivlven, pviqtde from pvi where pvipvcod = :0 and pvipvempparcod = :1 and pviseq = :2"),
+                                                   {m_pedido, EmpresaAtual, seq})
+                                       .toList();
+            EditVunvend->setText(ValorDecimal(l.value(0)).paraTextoBR(2, false));
+            EditDesconto->setText(PercentualAplicado(m_produto->tabela, ValorDecimal(l.value(0))).paraTextoBR(2, false));
+            EditQtde->setText(ValorDecimal(l.value(1)).paraTextoBR(0, false));
+        } else {
+            if (escolha == QLatin1String("mrExcluir")) {
+                ExcluirItemPedido(ctx, seq);
+                AbrirPedido(m_pedido);
+            }
+            LimparPainelItem();
+            return false;
+        }
+    }
+    EditVunvend->setFocus();
+    EditVunvend->selectAll();
+    return true;
+}
+
+bool TFormPVAprov::IncluirItem()
+{
+    if (!m_editando || m_pedido <= 0) return false;
+    const TItemAprovacaoDigitado item{m_produto ? m_produto->produto : 0, m_embalagem, EditVunvend->text(), EditDesconto->text(), EditQtde->text()};
+    try {
+        GravarItemAprovacao(ContextoItemPedido(m_pedido, EmpresaAtual), m_produto ? *m_produto : TProdutoPedido{}, item);
+    } catch (const ErroItemPedido &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        QLineEdit *foco = e.campo() == QLatin1String("quantidade") ? EditQtde
+                          : e.campo() == QLatin1String("desconto") ? EditDesconto
+                          : e.campo() == QLatin1String("valor")    ? EditVunvend
+                                                                    : EditCodPro;
+        foco->setFocus();
+        return false;
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    LimparPainelItem();
+    AbrirPedido(m_pedido);
+    EditCodPro->setFocus();
+    return true;
 }
 
 bool TFormPVAprov::tbAlterarClick()
@@ -307,6 +495,10 @@ void TFormPVAprov::AtualizarControles()
     tbBuscar->setEnabled(!m_editando);
     tbImprimir->setEnabled(temPedido);
     EditPedido->setReadOnly(m_editando);
+    GroupBoxItens->setEnabled(m_editando);
+    EditDescontoPedido->setReadOnly(!m_editando);
+    EditPercDescontoPedido->setReadOnly(!m_editando);
+    if (!m_editando) LimparPainelItem();
 }
 
 void TFormPVAprov::keyPressEvent(QKeyEvent *e)

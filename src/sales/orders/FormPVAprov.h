@@ -5,6 +5,9 @@
 #include "sales/orders/AprovacaoPedido.h"
 
 #include <QWidget>
+#include <memory>
+
+struct TProdutoPedido;
 
 class QButtonGroup;
 class QGroupBox;
@@ -39,6 +42,15 @@ public:
     // "&Imprimir": the printer kind, then the page ("JATO") or the 135-column text ("MATRICIAL").
     void tbImprimirClick();
 
+    // Item panel "Itens do Pedido" (while editing): the product typed loads its price for the
+    // order; a product already an item asks "Registro já existente. O que deseja fazer?";
+    // Enter in "Quantidade" checks and writes the item (EdicaoAprovacao.h).
+    bool EditCodProExit();
+    bool IncluirItem();
+    // "(-)Desconto" / "%Desconto" left with a new number: the order discount spread over the items.
+    void EditDescontoPedidoExit();
+    void EditPercDescontoPedidoExit();
+
     // The status list the search shows, from the company's setting (only two-letter codes).
     static QStringList StatusBuscaAprovacao(int empresa);
 
@@ -54,6 +66,18 @@ public:
     QButtonGroup *GrupoSituacao = nullptr;
     QTableWidget *DBGrid2 = nullptr;
     QPlainTextEdit *MemoCortes = nullptr;
+    QGroupBox *GroupBoxItens = nullptr;
+    QLineEdit *EditCodPro = nullptr;
+    QLineEdit *EditProDes = nullptr;
+    QLineEdit *EditEstoque = nullptr;
+    QLineEdit *EditValor = nullptr;
+    QLineEdit *EditVunvend = nullptr;
+    QLineEdit *EditDesconto = nullptr;
+    QLineEdit *EditQtde = nullptr;
+    QLineEdit *EditPromocao = nullptr;
+    QLabel *LabelSubTotal = nullptr;
+    QLineEdit *EditDescontoPedido = nullptr;       // "(-)Desconto"
+    QLineEdit *EditPercDescontoPedido = nullptr;   // "%Desconto"
     QToolButton *tbBuscar = nullptr;
     QToolButton *tbAlterar = nullptr;
     QToolButton *tbGravar = nullptr;
@@ -67,6 +91,10 @@ protected:
 
 private:
     void AtualizarControles();
+    void LimparPainelItem();
+    void MostrarDescontoPedido();
     int m_pedido = 0;
     bool m_editando = false;
+    int m_embalagem = 0;
+    std::unique_ptr<TProdutoPedido> m_produto;
 };

@@ -1,5 +1,7 @@
 #include "sales/orders/GravacaoPedido.h"
 
+#include "sales/orders/ClientePedido.h"
+
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/TransacaoAtomica.h"
 #include "sales/orders/RegrasDescontoPV.h"
@@ -185,6 +187,16 @@ ResultadoGravacaoPedido GravarPedido(TCabecalhoPedido c, const TCabecalhoPedido 
     const Decimal pedido = ValorDecimal(SelecionarValor(QStringLiteral("select coalesce(sum(round(pviqtde * pvivlven, 2)), 0) from pvi where pvipvcod = :0"), c.pedido));
     if (pedido <= Decimal(0) || total <= Decimal(0)) throw ErroGravacaoPedido(QStringLiteral("O valor do pedido deve ser maior que zero."));
     bool solicitarMinimo = false;
+    // a status moved to approved passes the status radio's customer checks again
+    if (c.status == QLatin1String("AA") && statusInicio != QLatin1String("AA") && c.cliente > 0) {
+        try {
+            VerificarClienteBloqueado(c.cliente);
+        } catch (const Excecao &e) {
+            throw ErroGravacaoPedido(e.mensagem(), QStringLiteral("cliente"));
+        }
+        const PendenciaCliente p = VerificarPendenciasAprovacao(c.cliente, c.empresa);
+        if (p.sinalizado && !p.aceitaNegociacao) throw ErroGravacaoPedido(p.motivo, QStringLiteral("cliente"));
+    }
     if (c.status != QLatin1String("AP")) {
         if (c.plano > 0) ValidarValorMinimoBoleto(d.geraReceber, c.cobranca, c.cliente, total, total, c.plano);
         if (PedidoReservaEstoque(d.statusOperacao, c.status) && d.prazoMedio > 0 && d.documentoCobranca != QLatin1String("DH")) {

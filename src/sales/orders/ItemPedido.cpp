@@ -14,16 +14,15 @@ bool Sim(const QString &v) { return v.trimmed() == QLatin1String("S"); }
 
 QVariant Numero(const Decimal &d) { return QVariant::fromValue(d); }
 
-// ST of an item from the server: company, book, product, item value, quantity.
+QString Texto2(const Decimal &d) { return d.paraTextoBR(2); }
+
+} // namespace
+
 Decimal STItemPedido(const TContextoItemPedido &ctx, int produto, const Decimal &valor, const Decimal &quantidade)
 {
     return ValorDecimal(SelecionarValor(QStringLiteral("select frrstvlst from f_retornar_st(:0, :1, :2, cast(:3 as numeric), cast(:4 as numeric))"),
                                         {ctx.empresa, ctx.livro, produto, Numero(valor), Numero(quantidade)}));
 }
-
-QString Texto2(const Decimal &d) { return d.paraTextoBR(2); }
-
-} // namespace
 
 TContextoItemPedido ContextoItemPedido(int pedido, int empresa)
 {

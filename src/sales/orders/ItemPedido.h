@@ -26,6 +26,8 @@ struct TContextoItemPedido {
     Decimal descontoCabecalho;  // pvvldesc
 };
 TContextoItemPedido ContextoItemPedido(int pedido, int empresa);
+// ST of an item from the server (f_retornar_st): company, book, product, item value, quantity.
+Decimal STItemPedido(const TContextoItemPedido &ctx, int produto, const Decimal &valor, const Decimal &quantidade);
 
 // Company settings and the user's right the item checks read.
 struct TConfItemPedido {

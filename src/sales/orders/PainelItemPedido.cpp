@@ -1,5 +1,7 @@
 #include "sales/orders/PainelItemPedido.h"
 
+#include "framework/crud/PerguntaRegistroExistente.h"
+#include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
 #include "sales/orders/FormPVBuscaPro.h"
 
@@ -144,12 +146,16 @@ bool TPainelItemPedido::EditProCodExit()
             TDMPVBuscaPro::Instancia().aberta = false;
             return BuscarProduto(QStringLiteral("procod"), QString());
         }
-        if (achado.embalagem <= 0)
+        if (achado.embalagem <= 0) {
+            m_sequencia = 0;
             return BuscarProduto(tipo == BuscaProdutoPedido::Referencia      ? QStringLiteral("proref")
                                  : tipo == BuscaProdutoPedido::CodigoBarras ? QStringLiteral("uvecodbar")
                                                                             : QStringLiteral("procod"),
-                                 digitado);
-        return ProdutoEscolhido(achado.produto, achado.embalagem);
+                                 digitado)
+                   && TratarItemExistente();
+        }
+        m_sequencia = 0;
+        return ProdutoEscolhido(achado.produto, achado.embalagem) && TratarItemExistente();
     } catch (const ErroItemPedido &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         EditProCod->clear();
@@ -275,6 +281,7 @@ bool TPainelItemPedido::IncluirItem()
     item.faixa = EditDescQtdeCod->text().toInt();
     item.infAdicional = EditInfoAdicional->text();
     item.pedidoCliente = Edit1->text();
+    item.sequencia = m_sequencia;
     try {
         const TConfItemPedido conf = LerConfItemPedido(m_ctx.empresa);
         m_ctx = ContextoItemPedido(m_ctx.pedido, m_ctx.empresa);
@@ -306,8 +313,65 @@ QLineEdit *TPainelItemPedido::campo(const QString &nome) const
     return nullptr;
 }
 
+bool TPainelItemPedido::EscolherLinhaGrade(int sequencia)
+{
+    const auto [pedido, empresa] = m_pedido();
+    if (pedido <= 0 || sequencia <= 0) return false;
+    m_ctx = ContextoItemPedido(pedido, empresa);
+    const QVariantList l = SelecionarValor(QStringLiteral("select pviprocod, pviuvecod from pvi where pvipvcod = :0 and pvipvempparcod = :1 and pviseq = :2"),
+                                           {pedido, empresa, sequencia})
+                               .toList();
+    if (l.isEmpty()) return false;
+    GroupBox1Exit();
+    m_sequencia = sequencia;
+    return ProdutoEscolhido(ValorInteiro(l.value(0)), ValorInteiro(l.value(1))) && TratarItemExistente();
+}
+
+bool TPainelItemPedido::TratarItemExistente()
+{
+    if (!m_produto.encontrado) return false;
+    const int seq = SequenciaItemExistente(m_ctx, LerConfItemPedido(m_ctx.empresa), m_produto.produto, m_produto.embalagem, m_sequencia);
+    if (seq <= 0) {
+        m_sequencia = 0;   // a new line
+        return true;
+    }
+    const QString escolha = PerguntarRegistroExistente();
+    if (escolha == QLatin1String("mrAlterar")) {
+        auto q = AbrirConsulta(QStringLiteral("select pvivltab, pvivlven, pviqtde, coalesce(pvipedcli, 0) as pedcli, coalesce(pvidescqtdecod, 0) as faixa, "
+                                              "coalesce(pvipromcod, 0) as promocao, coalesce(pviinfadprod, '') as inf "
+                                              "from pvi where pvipvcod = :0 and pvipvempparcod = :1 and pviseq = :2"),
+                               {m_ctx.pedido, m_ctx.empresa, seq});
+        m_sequencia = seq;
+        const Decimal venda = q->decimal(QStringLiteral("pvivlven"));
+        const int faixa = q->inteiro(QStringLiteral("faixa"));
+        m_valores = ValoresVendaItem{venda, PercentualAplicado(m_produto.tabela, venda), faixa, faixa > 0};
+        EditQtde->setText(q->decimal(QStringLiteral("pviqtde")).paraTextoBR(m_produto.fracionada ? 3 : 0, false));
+        Edit1->setText(q->inteiro(QStringLiteral("pedcli")) > 0 ? QString::number(q->inteiro(QStringLiteral("pedcli"))) : QString());
+        EditInfoAdicional->setText(q->texto(QStringLiteral("inf")));
+        const int promocao = q->inteiro(QStringLiteral("promocao"));
+        EditPromocao->setText(promocao > 0 ? QString::number(promocao) : QString());
+        MostrarVenda(venda, m_valores.percAplicado);
+        EditVlVenda->setFocus();
+        EditVlVenda->selectAll();
+        return true;
+    }
+    if (escolha == QLatin1String("mrExcluir")) {
+        try {
+            ExcluirItemPedido(m_ctx, seq);
+        } catch (const Excecao &e) {
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
+        }
+        GroupBox1Exit();
+        if (m_aposGravar) m_aposGravar();
+        return false;
+    }
+    GroupBox1Exit();
+    return false;
+}
+
 void TPainelItemPedido::GroupBox1Exit()
 {
+    m_sequencia = 0;
     for (QLineEdit *e : findChildren<QLineEdit *>()) e->clear();
     m_produto = TProdutoPedido{};
     m_faixas.clear();

@@ -35,6 +35,15 @@ public:
     bool IncluirItem();
     // Empties the panel.
     void GroupBox1Exit();
+    // The product of the panel already a line of the order (by product and packaging, or by
+    // the line chosen from the grid when repetitions are allowed): "Registro já existente. O
+    // que deseja fazer?" — Alterar fills the panel from the line (Enter rewrites that line),
+    // Excluir removes it, Cancelar empties the panel. False when nothing is left to type.
+    bool TratarItemExistente();
+    // A line of the grid chosen (double-click while editing): its product, packaging and
+    // sequence go to the panel, then TratarItemExistente.
+    bool EscolherLinhaGrade(int sequencia);
+    int SequenciaEscolhida() const { return m_sequencia; }
     const TProdutoPedido &ProdutoAtual() const { return m_produto; }
 
     QToolButton *bbPro = nullptr;
@@ -74,5 +83,6 @@ private:
     std::vector<FaixaDescontoQtde> m_faixas;
     ValoresVendaItem m_valores;
     TPoliticaCalculoEditValorDesc m_politica;
-    bool m_buscando = false;   // the search dialog is open: leaving the code edit does nothing
+    bool m_buscando = false;
+    int m_sequencia = 0;       // EditPviSeq: the line chosen from the grid (0: none)   // the search dialog is open: leaving the code edit does nothing
 };

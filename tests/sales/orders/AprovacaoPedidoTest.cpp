@@ -142,6 +142,30 @@ TEST_F(AprovacaoPedidoTest, RecusasEFalhaNaoGravamNada)
     }
     EXPECT_EQ(estado(), antes);
     ExecutarComando(QStringLiteral("update rca set rcamargempedido = 25 where rcaparcod = 8027"));
+
+    // a boleto order of an operation with receivables: two instalments of 20,00 below the
+    // customer's boleto minimum, then a served value below two boleto fees
+    ExecutarTodos({QStringLiteral("update opnf set opnfcpr = 'S' where opnfcod = 8020"),
+                   QStringLiteral("insert into tc (tccod, tcdes, tctdoc) values (8020, 'BOLETO', 'BO') on conflict do nothing"),
+                   QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgnumparc, plpgpzmedio) values (8020, '30/60', 2, 0) on conflict do nothing")});
+    ExecutarComando(QStringLiteral("update pv set pvtccod = 8020, pvplpgcod = 8020 where pvcod = :0"), pedido);
+    const struct {
+        const char *minimo, *despesa, *mensagem;
+    } boletos[] = {{"25", "0", "As parcelas deste pedido estão abaixo do valor mínimo para boleto!\r\nNúmero de Parcelas:2"},
+                   {"0", "30", "O valor atendido neste pedido é insuficiente para pagamento boleto."}};
+    for (const auto &b : boletos) {
+        ExecutarComando(QStringLiteral("update cli set cli_valorminbol = cast(:0 as numeric), clidespbol = cast(:1 as numeric) where cliparcod = :2"),
+                        {QString::fromLatin1(b.minimo), QString::fromLatin1(b.despesa), kClienteAprov});
+        try {
+            GravarAprovacaoPedido(kEmpresaAprov, pedido, DecisaoAprovacao::Aprovado, kSupervisorAprov);
+            ADD_FAILURE() << "boleto minimum " << b.minimo << "/" << b.despesa << " passed";
+        } catch (const ErroAprovacaoPedido &e) {
+            EXPECT_TRUE(e.mensagem().startsWith(QString::fromUtf8(b.mensagem)))
+                << e.mensagem().toStdString();
+        }
+        EXPECT_EQ(estado(), antes);
+    }
+    ExecutarComando(QStringLiteral("update cli set cli_valorminbol = 0, clidespbol = 0 where cliparcod = :0"), kClienteAprov);
     EXPECT_EQ(GravarAprovacaoPedido(kEmpresaAprov, pedido, DecisaoAprovacao::Aprovado, kSupervisorAprov).status, QStringLiteral("AA"));
     EXPECT_EQ(Contar(QStringLiteral("select coalesce(pvusuparcodalterando, 0) from pv where pvcod = :0"), pedido), 0);
 }

@@ -2,7 +2,10 @@
 // a typed item, the write of a line with its discount request, tiers, the item arithmetic,
 // the repricing for a new plan and the negotiated instalments.
 #include "sales/orders/BuscaPedido.h"
+#include "sales/orders/DescontoCabecalhoPedido.h"
+#include "sales/orders/EdicaoAprovacao.h"
 #include "sales/orders/BuscaProdutoPedido.h"
+#include "sales/orders/ClientePedido.h"
 #include "sales/orders/FormPVBuscaPro.h"
 #include "sales/orders/GravacaoPedido.h"
 #include "sales/orders/ItemPedido.h"
@@ -10,6 +13,7 @@
 #include "sales/orders/PainelPlanoNegociado.h"
 #include "sales/orders/PlanoNegociado.h"
 #include "sales/orders/PoliticaPVI.h"
+#include "sales/orders/ServicoAutorizacaoDesconto.h"
 #include "sales/orders/ServicoPedido.h"
 #include "PedidoTeste.h"
 
@@ -185,6 +189,169 @@ TEST_F(ItemPedidoTest, DescontoAcimaDoPermitidoRecusadoOuSolicitado)
     EXPECT_TRUE(r.bloqueado);
     EXPECT_TRUE(r.mensagens.contains(QStringLiteral("Pedido bloqueado pois existem descontos especiais ainda não autorizados.")));
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvbloq from pv where pvcod = :0"), pedido)), QStringLiteral("S"));
+}
+
+TEST_F(ItemPedidoTest, DescontoDoCabecalhoEspalhadoNosItens)
+{
+    const int pedido = pedidoNovo();
+    const auto valor = [pedido](const char *sql) { return ValorDecimal(SelecionarValor(QString::fromLatin1(sql), pedido)); };
+    const auto solicitacoes = [pedido] { return Contar(QStringLiteral("select count(*) from descpv where descpvpvcod = :0 and descpvtipo = 'P'"), pedido); };
+    const auto recusa = [](const std::function<void()> &f) {
+        try {
+            f();
+            return QString();
+        } catch (const ErroItemPedido &e) {
+            EXPECT_EQ(e.campo(), QStringLiteral("desconto"));
+            return e.mensagem();
+        }
+    };
+    const auto nao = [](const QString &) { return false; };
+    QString pergunta;
+    const auto sim = [&pergunta](const QString &t) {
+        pergunta = t;
+        return true;
+    };
+    EXPECT_EQ(recusa([&] { AplicarPercentualDescontoPedido(ContextoItemPedido(pedido, 7000), Decimal(5), nao); }),
+              QStringLiteral("Não há nenhum valor a ser descontado"));
+
+    // 3 x 12,50 with 10 % allowed: "Vl Tabela" 37,50, the items' average 10
+    const TContextoItemPedido ctx = ContextoItemPedido(pedido, 7000);
+    const TProdutoPedido p = CarregarProdutoPedido(ctx, 7100, 71001);
+    GravarItemPedido(ctx, LerConfItemPedido(7000), item(p, QStringLiteral("3"), Decimal()), p, false);
+    EXPECT_EQ(MediaDescontoFlexivel(pedido, 7000), Decimal(10));
+
+    // 5 %: 1,88 off; 11,88 each would give 35,64, the first line closes at 35,62
+    EXPECT_TRUE(AplicarPercentualDescontoPedido(ContextoItemPedido(pedido, 7000), Decimal(5), nao));
+    EXPECT_EQ(valor("select pvvldesc from pv where pvcod = :0"), D("1.88"));
+    EXPECT_EQ(valor("select pvivltotal from pvi where pvipvcod = :0"), D("35.62"));
+    EXPECT_EQ(valor("select pvvltotal from pv where pvcod = :0"), D("35.62"));
+
+    // above the average: No changes nothing, Yes files a whole-order request
+    EXPECT_FALSE(AplicarPercentualDescontoPedido(ContextoItemPedido(pedido, 7000), Decimal(12), nao));
+    EXPECT_EQ(valor("select pvvldesc from pv where pvcod = :0"), D("1.88"));
+    EXPECT_EQ(solicitacoes(), 0);
+    EXPECT_TRUE(AplicarPercentualDescontoPedido(ContextoItemPedido(pedido, 7000), Decimal(12), sim));
+    EXPECT_EQ(pergunta, QStringLiteral("Desconto no cabeçalho maior que a média dos flexíveis nos itens.\r\nPercentual Desconto Informado: 12,00\r\n"
+                                       "Média Itens: 10,00\r\nDeseja requisitar autorização de desconto para esse pedido?"));
+    EXPECT_EQ(solicitacoes(), 1);
+    EXPECT_EQ(valor("select pvvldesc from pv where pvcod = :0"), D("4.50"));
+
+    // a value within the average (3,00 of 37,50 is 8 %) withdraws the request and is kept whole
+    EXPECT_TRUE(AplicarValorDescontoPedido(ContextoItemPedido(pedido, 7000), D("3.00"), nao));
+    EXPECT_EQ(solicitacoes(), 0);
+    EXPECT_EQ(valor("select pvvldesc from pv where pvcod = :0"), D("3.00"));
+    EXPECT_EQ(valor("select pvvltotal from pv where pvcod = :0"), D("34.50"));
+
+    // refusals leave the order as it was
+    const struct {
+        bool porValor;
+        const char *numero;
+        const char *mensagem;
+    } casos[] = {
+        {false, "100", "Só é possível conceder um desconto menor que 100%"},
+        {true, "37.50", "Só é possível conceder um desconto menor que o valor do pedido"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(recusa([&] {
+                      c.porValor ? AplicarValorDescontoPedido(ContextoItemPedido(pedido, 7000), D(c.numero), sim)
+                                 : AplicarPercentualDescontoPedido(ContextoItemPedido(pedido, 7000), D(c.numero), sim);
+                  }),
+                  QString::fromUtf8(c.mensagem));
+    // an item with its own request open
+    TServicoAutorizacaoDesconto().SolicitarAutorizacaoItem(pedido, 7100, 1, Decimal(10), Decimal(15));
+    EXPECT_TRUE(recusa([&] { AplicarPercentualDescontoPedido(ContextoItemPedido(pedido, 7000), Decimal(2), sim); })
+                    .startsWith(QStringLiteral("O desconto no cabeçalho não pode ser informado pois os seguintes produtos possuem autorização de desconto "
+                                               "pendente.\r\n7100 - PRODUTO P")));
+    EXPECT_EQ(valor("select pvvldesc from pv where pvcod = :0"), D("3.00"));
+}
+
+TEST_F(ItemPedidoTest, ItemEDescontoEditadosNaAprovacao)
+{
+    const int pedido = pedidoNovo();
+    const TContextoItemPedido ctx = ContextoItemPedido(pedido, 7000);
+    const TProdutoPedido p = CarregarProdutoPedido(ctx, 7100, 71001);
+    const auto recusa = [&](const TProdutoPedido &produto, const TItemAprovacaoDigitado &i) {
+        try {
+            GravarItemAprovacao(ctx, produto, i);
+            return QString();
+        } catch (const ErroItemPedido &e) {
+            return e.mensagem();
+        }
+    };
+    EXPECT_EQ(recusa(p, {0, 71001, "", "", "1"}), QStringLiteral("Informe o produto."));
+    EXPECT_EQ(recusa(CarregarProdutoPedido(ctx, 7101, 71011), {7101, 71011, "", "0", "1"}),
+              QStringLiteral("Este produto está sem valor para venda. Escolha outro produto."));
+    EXPECT_EQ(recusa(p, {7100, 71001, "", "", "1"}), QStringLiteral("Informe o valor ou o desconto do produto."));
+    // the book allows 10 %; the rep's category allows nothing more
+    EXPECT_EQ(recusa(p, {7100, 71001, "", "15", "1"}), QStringLiteral("Desconto não permitido."));
+    EXPECT_EQ(recusa(p, {7100, 71001, "", "10", "0"}), QStringLiteral("A quantidade deve ser maior que zero!"));
+    EXPECT_EQ(recusa(p, {7100, 71001, "", "10", "2"}),
+              QStringLiteral("Este produto não pode ser vendido enquanto não se configurar a comissão para a categoria deste R.C.A. e deste produto!"));
+    ExecutarTodos({QStringLiteral("insert into cr (crcod) values (701) on conflict do nothing"),
+                   QStringLiteral("update rca set rcacrcod = 701 where rcaparcod = 7002"),
+                   QStringLiteral("update est set estcecod = 5, estgtcode = 0 where estempparcod = 7000 and estprocod = 7100"),
+                   QStringLiteral("insert into crce (crcecrcod, crcececod, crceempparcod, crceperccom) values (701, 5, 7000, 1) on conflict do nothing")});
+    EXPECT_EQ(recusa(p, {7100, 71001, "", "10", "2"}), QStringLiteral("Este produto não pode ser vendido enquanto não se configurar sua TRIBUTAÇÃO!"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0"), pedido), 0);
+    ExecutarComando(QStringLiteral("update est set estgtcode = 1, estgtcodi = 1 where estempparcod = 7000 and estprocod = 7100"));
+
+    // written as the order window writes a line; the same product again edits it
+    EXPECT_EQ(GravarItemAprovacao(ctx, p, {7100, 71001, "", "10", "2"}), 1);
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvivlven from pvi where pvipvcod = :0"), pedido)), D("11.25"));
+    // the customer's discount for the plan replaces the other limits
+    ExecutarComando(QStringLiteral("insert into clipp (clippcliparcod, clippppcod, clippdesc) values (7001, 7020, 20)"));
+    EXPECT_EQ(GravarItemAprovacao(ctx, p, {7100, 71001, "", "20", "3"}), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0 and pviqtde = 3 and pvivlven = 10"), pedido), 1);
+
+    // the order discount: 7,50 of 37,50 is 20 %
+    const struct {
+        bool porValor;
+        const char *numero;
+        const char *mensagem;
+    } recusas[] = {{true, "37.50", "Só é possível conceder um desconto menor que o valor do pedido"},
+                   {false, "100", "Só é possível conceder um desconto menor que 100%"}};
+    for (const auto &r : recusas) {
+        try {
+            r.porValor ? AplicarValorDescontoAprovacao(pedido, 7000, D(r.numero)) : AplicarPercentualDescontoAprovacao(pedido, 7000, D(r.numero));
+            ADD_FAILURE() << r.numero << " accepted";
+        } catch (const ErroItemPedido &e) {
+            EXPECT_EQ(e.mensagem(), QString::fromUtf8(r.mensagem));
+        }
+    }
+    EXPECT_EQ(AplicarValorDescontoAprovacao(pedido, 7000, D("7.50")), D("7.50"));
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvltotal from pv where pvcod = :0"), pedido)), D("30.00"));
+    EXPECT_EQ(AplicarPercentualDescontoAprovacao(pedido, 7000, Decimal(10)), D("3.75"));
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvivlven from pvi where pvipvcod = :0"), pedido)), D("11.25"));
+    ExcluirItemPedido(ctx, 1);
+    EXPECT_THROW(AplicarValorDescontoAprovacao(pedido, 7000, D("1")), ErroItemPedido);
+}
+
+TEST_F(ItemPedidoTest, AprovarRefazAsChecagensDoCliente)
+{
+    const int pedido = pedidoNovo();
+    const TContextoItemPedido ctx = ContextoItemPedido(pedido, 7000);
+    const TProdutoPedido p = CarregarProdutoPedido(ctx, 7100, 71001);
+    GravarItemPedido(ctx, LerConfItemPedido(7000), item(p, QStringLiteral("1"), Decimal()), p, false);
+    ExecutarComando(QStringLiteral("update pv set pvsta = 'AP' where pvcod = :0"), pedido);
+    // under automatic block, a title overdue with a guarantor counts when the order is approved
+    ExecutarTodos({QStringLiteral("update cli set clibloqauto = 'S' where cliparcod = 7001"),
+                   QStringLiteral("insert into doc (docempparcod, doctipo, docsta, docv, docdvenc, docdevparcod, docavalistaparcod) values "
+                                  "(7000, 'CRC', 'LA', 100, current_date - 10, 7001, 7002)")});
+    EXPECT_FALSE(VerificarPendenciasCliente(7001, QStringLiteral("AA"), 7000).sinalizado);
+    EXPECT_TRUE(VerificarPendenciasAprovacao(7001, 7000).sinalizado);
+    TCabecalhoPedido c = cabecalho(pedido);
+    c.status = QStringLiteral("AA");
+    try {
+        GravarPedido(c, cabecalho(pedido), QStringLiteral("AP"), {}, 7009, [](const QString &) { return false; });
+        ADD_FAILURE() << "approved with an overdue title";
+    } catch (const ErroGravacaoPedido &e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Recepção de Pedido bloqueada automaticamente devido parcela em atraso. Verifique a movimentação do cliente."));
+    }
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido)), QStringLiteral("AP"));
+    // a customer who negotiates goes on (the user agreed on the status radio)
+    ExecutarComando(QStringLiteral("update cli set clinegociacao = 'S' where cliparcod = 7001"));
+    EXPECT_NO_THROW(GravarPedido(c, cabecalho(pedido), QStringLiteral("AP"), {}, 7009, [](const QString &) { return false; }));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido)), QStringLiteral("AA"));
 }
 
 TEST_F(ItemPedidoTest, EntradasRuinsNaoGravamNada)
@@ -617,7 +784,42 @@ TEST_F(ItemPedidoTest, PainelDoItem)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0 and pviseq = 1 and pvivltab = 12.50 and pvivlven = 11.25"), pedido), 1);
     EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvltotal from pv where pvcod = :0"), pedido)), D("11.25"));
     EXPECT_TRUE(painel.EditProCod->text().isEmpty());
-    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+
+    // the product typed again is already a line: Alterar brings the line into the panel and
+    // Enter rewrites it
+    auto &respostas = RespondedorDialogos::instancia();
+    respostas.responder(QStringLiteral("Alterar"));
+    painel.Edit1->setFocus();
+    painel.EditProCod->setText(QStringLiteral("7100"));
+    ASSERT_TRUE(painel.EditProCodExit());
+    EXPECT_TRUE(respostas.ultimoTexto().endsWith(QStringLiteral("Registro já existente. O que deseja fazer?")));
+    EXPECT_EQ(painel.EditVlVenda->text(), QStringLiteral("11,25"));
+    EXPECT_EQ(painel.EditPercDescAplicado->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(painel.EditQtde->text(), QStringLiteral("1"));
+    EXPECT_EQ(painel.SequenciaEscolhida(), 1);
+    painel.EditQtde->setText(QStringLiteral("2"));
+    painel.EditPercDescAplicado->setFocus();
+    QTest::keyClick(painel.EditPercDescAplicado, Qt::Key_Return);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0"), pedido), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0 and pviqtde = 2 and pvivlven = 11.25"), pedido), 1);
+
+    // with repetitions allowed the product typed again is a new line; the line chosen from the
+    // grid is that line, and Excluir removes it
+    ExecutarComando(QStringLiteral("update conf set confpvpermiteuverepetida = 'S' where confempparcod = 7000"));
+    painel.Edit1->setFocus();
+    painel.EditProCod->setText(QStringLiteral("7100"));
+    ASSERT_TRUE(painel.EditProCodExit());
+    EXPECT_EQ(painel.SequenciaEscolhida(), 0);
+    painel.EditPercDescAplicado->setFocus();
+    QTest::keyClick(painel.EditPercDescAplicado, Qt::Key_Return);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0"), pedido), 2);
+    respostas.responder(QStringLiteral("Excluir"));
+    respostas.responder(QStringLiteral("Sim"));
+    EXPECT_FALSE(painel.EscolherLinhaGrade(2));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0"), pedido), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0 and pviseq = 1 and pviqtde = 2"), pedido), 1);
+    EXPECT_TRUE(painel.EditProCod->text().isEmpty());
+    EXPECT_EQ(respostas.naoEsperados(), 0);
 }
 
 

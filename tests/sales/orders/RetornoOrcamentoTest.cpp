@@ -1,7 +1,11 @@
 // Back to quotation, the save-as copy of an order and the count of the special operation.
+#include "sales/orders/FormInfoPedidoCorte.h"
 #include "sales/orders/Pedido.h"
+#include "sales/orders/RelatorioEnderecosPedido.h"
 #include "sales/orders/RetornoOrcamento.h"
 #include "PedidoTeste.h"
+
+#include <QTableWidget>
 
 namespace {
 
@@ -90,6 +94,39 @@ TEST_F(RetornoOrcamentoTest, ContagemDaOperacaoEspecial)
     ASSERT_EQ(q->quantidadeLinhas(), 1);
     EXPECT_EQ(q->inteiro(QStringLiteral("mes")), 3);
     EXPECT_EQ(q->inteiro(QStringLiteral("qtde")), 2);
+}
+
+TEST_F(RetornoOrcamentoTest, CortesEEnderecosDoPedido)
+{
+    // two orders: one served in full, one with a line served short
+    ExecutarComando(QStringLiteral("insert into pro (procod, prodes) select g, 'PRODUTO ' || g from generate_series(80310, 80313) g on conflict do nothing"));
+    const int inteiro = CriarPedidoComItens(kEmpresaRet, kClienteRet, QStringLiteral("AA"), {{80310, 2}});
+    const int cortado = CriarPedidoComItens(kEmpresaRet, kClienteRet, QStringLiteral("AA"), {{80311, 3}, {80312, 4}, {80313, 1}});
+    ExecutarComando(QStringLiteral("update pvi set pviqtdeate = 1 where pvipvcod = :0 and pviprocod = 80311"), cortado);
+    TFormInfoPedidoCorte janela;
+    janela.AdicionarPedido(inteiro);
+    janela.CarregarCortes();
+    EXPECT_FALSE(janela.PossuiCortes());
+    EXPECT_TRUE(TFormInfoPedidoCorte::ConfirmarCortes({inteiro}));   // no cut: nothing asked
+    janela.AdicionarPedido(cortado);
+    janela.CarregarCortes();
+    ASSERT_TRUE(janela.PossuiCortes());
+    EXPECT_EQ(janela.DBGridRota->rowCount(), 1);
+    EXPECT_FALSE(janela.Continuar());
+
+    // the picking data by storage address: an item without an address under the empty one,
+    // an item with nothing to load left out
+    ExecutarTodos({QStringLiteral("update est set estend = 'A-01' where estempparcod = 8030 and estprocod = 80312"),
+                   QStringLiteral("update est set estend = null where estempparcod = 8030 and estprocod = 80311")});
+    ExecutarComando(QStringLiteral("update pvi set pviqtdeatecar = pviqtdeate where pvipvcod = :0"), cortado);
+    ExecutarComando(QStringLiteral("update pvi set pviqtdeatecar = 0 where pvipvcod = :0 and pviprocod = 80313"), cortado);
+    EXPECT_EQ(EnderecosPedidoRelatorio(cortado, kEmpresaRet), (QStringList{QString(), QStringLiteral("A-01")}));
+    const std::vector<TItemEnderecoPedido> semEndereco = ItensEnderecoPedidoRelatorio(cortado, kEmpresaRet, QString());
+    ASSERT_EQ(semEndereco.size(), 1u);
+    EXPECT_EQ(semEndereco[0].produto, 80311);
+    EXPECT_EQ(semEndereco[0].carregar, Decimal(1));
+    EXPECT_EQ(ItensEnderecoPedidoRelatorio(cortado, kEmpresaRet, QStringLiteral("A-01")).size(), 1u);
+    EXPECT_TRUE(EnderecosPedidoRelatorio(cortado, kEmpresaRet + 1).isEmpty());
 }
 
 } // namespace
