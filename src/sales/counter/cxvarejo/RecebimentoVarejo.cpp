@@ -70,9 +70,11 @@ QList<TParcelaVarejo> ParcelasNotasVarejo(const TConexaoServico &conexao, const 
     for (int i = 0; i < marcadas.size(); ++i) {
         const TNotaVarejo &n = marcadas[i];
         if (i > 0) sql += QStringLiteral(" or");
-        sql += QStringLiteral(" ( cprdocnum = ") + ParametroSQL(v, n.numero) + QStringLiteral(" and cprdocserie = ") + ParametroSQL(v, n.serie) +
-               QStringLiteral(" and cprparcod = ") + ParametroSQL(v, n.parceiro) + QStringLiteral(" and cprempparcod = ") +
-               ParametroSQL(v, n.empresa) + QStringLiteral(" )");
+        // one placeholder at a time: the operands of a chained + are not evaluated in order
+        sql += QStringLiteral(" ( cprdocnum = ") + ParametroSQL(v, n.numero);
+        sql += QStringLiteral(" and cprdocserie = ") + ParametroSQL(v, n.serie);
+        sql += QStringLiteral(" and cprparcod = ") + ParametroSQL(v, n.parceiro);
+        sql += QStringLiteral(" and cprempparcod = ") + ParametroSQL(v, n.empresa) + QStringLiteral(" )");
     }
     sql += QStringLiteral(" order by cprpgcprempparcod,cprpgcprcod,cprpgcod");
     const auto c = conexao.abrir(sql, v);

@@ -35,8 +35,10 @@ const char *const kJuncaoEfetivadas =
 // The period on the date column and the filters typed; the values go to v.
 QString CondicaoResumoVarejo(QVariantList &v, const TFiltroResumoVarejo &f, const char *colunaData, bool efetivadas)
 {
-    QString c = QStringLiteral(" where (cast(") + QString::fromLatin1(colunaData) + QStringLiteral(" as date) between ") + ParametroSQL(v, f.inicio) +
-                QStringLiteral(" and ") + ParametroSQL(v, f.fim) + QStringLiteral(" ) and nfempparcod = ") + ParametroSQL(v, f.empresa);
+    // one placeholder at a time: the operands of a chained + are not evaluated in order
+    QString c = QStringLiteral(" where (cast(") + QString::fromLatin1(colunaData) + QStringLiteral(" as date) between ") + ParametroSQL(v, f.inicio);
+    c += QStringLiteral(" and ") + ParametroSQL(v, f.fim);
+    c += QStringLiteral(" ) and nfempparcod = ") + ParametroSQL(v, f.empresa);
     if (f.rca > 0) c += QStringLiteral(" and pvrcaparcod = ") + ParametroSQL(v, f.rca);
     if (efetivadas && f.caixa > 0) c += QStringLiteral(" and doc_cx_ef = ") + ParametroSQL(v, f.caixa);
     if (f.funcionario > 0)

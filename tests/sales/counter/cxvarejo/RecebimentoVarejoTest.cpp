@@ -5,8 +5,14 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/Consulta.h"
 #include "framework/session/Sessao.h"
+#include "sales/counter/cxvarejo/FrmCxVarejo.h"
 #include "sales/counter/cxvarejo/RecebimentoVarejo.h"
 #include "support/BancoTeste.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 
 #include <QDateTime>
 #include <atomic>
@@ -51,13 +57,14 @@ protected:
     {
         ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvca, pv_apelido, pvcliparcod) values (:0, :1, 'BL', :2, :3)"),
                         {nota, EmpresaCxv, QStringLiteral("APELIDO %1").arg(nota), cliente});
-        ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfvc) values (:0, :1, :2, :0, '1', :3)"),
-                        {nota, EmpresaCxv, cliente, QVariant::fromValue(valor * Decimal(parcelas))});
-        ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nfippcod) values (:0, :1, :0), (:0, :1, :0)"), {nota, EmpresaCxv});
+        ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfvc) values (:0, :1, :2, :3, '1', :4)"),
+                        {nota, EmpresaCxv, cliente, nota, QVariant::fromValue(valor * Decimal(parcelas))});
+        ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nfippcod) select :0, :1, :2 from generate_series(1, 2)"),
+                        {nota, EmpresaCxv, nota});
         ExecutarComando(QStringLiteral("insert into cpr (cprempparcod, cprcod, cprtipo, cprparcod, cprdevparcod, cprnfcod, cprdemi, cprdlan,"
                                        " cprdocnum, cprdocserie, cpr_conta_id, cprsta, cprnat)"
-                                       " values (:0, :1, 'CRC', :2, :2, :1, localtimestamp, localtimestamp, :1, '1', 71, 'A', 'A')"),
-                        {EmpresaCxv, nota, cliente});
+                                       " values (:0, :1, 'CRC', :2, :3, :4, localtimestamp, localtimestamp, :5, '1', 71, 'A', 'A')"),
+                        {EmpresaCxv, nota, cliente, cliente, nota, nota});
         ExecutarComando(QStringLiteral("insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgdvenc, cprpgv, cprpgtccod, cprpgsta)"
                                        " select :0, :1, i, current_date + 30 * i, :2, :3, 'A' from generate_series(1, :4) as g(i)"),
                         {EmpresaCxv, nota, QVariant::fromValue(valor), cobranca, parcelas});
@@ -67,9 +74,9 @@ protected:
     // Rows a receipt of the invoice may have written.
     static int Escrito(int nota)
     {
-        return ContarCxv("select (select count(*) from cde where cdecprpgcprcod = :0) + (select count(*) from cprpg where cprpgcprcod = :0"
-                         " and cprpgsta <> 'A')",
-                         nota) +
+        return Contar(QStringLiteral("select (select count(*) from cde where cdecprpgcprcod = :0) + (select count(*) from cprpg where cprpgcprcod = :1"
+                                     " and cprpgsta <> 'A')"),
+                      QVariantList{nota, nota}) +
                Contar(QStringLiteral("select count(*) from doc where docempparcod = :0"), EmpresaCxv) +
                Contar(QStringLiteral("select count(*) from cxmv where cxmvempparcod = :0"), EmpresaCxv);
     }
@@ -267,6 +274,42 @@ TEST_F(RecebimentoVarejoTest, DoisCaixasRecebemAMesmaNotaUmSoRecebe)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where docempparcod = :0"), EmpresaCxv), 2);
     EXPECT_EQ(ContarCxv("select count(*) from cde where cdecprpgcprcod = :0", n.numero), 4);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from cxmv where cxmvempparcod = :0"), EmpresaCxv), 2);
+}
+
+TEST_F(RecebimentoVarejoTest, JanelaRecebeANotaMarcadaComDesconto)
+{
+    ExecutarComando(QStringLiteral("update conf set conf_cx_pvvarejo = 53 where confempparcod = :0"), EmpresaCxv);
+    const TNotaVarejo n = Nota(53151, 2, DCxv("10.25"), TcDinheiroCxv);
+    auto &resp = RespondedorDialogos::instancia();
+    resp.limpar();
+    auto *j = new TFrmCxVarejo;
+    EXPECT_EQ(j->EditCxCod->text(), QStringLiteral("53"));
+    EXPECT_FALSE(j->tbReceber->isEnabled());
+    j->tbSelecionarClick();
+    ASSERT_EQ(j->Notas.size(), 1);
+    EXPECT_TRUE(j->tbReceber->isEnabled());
+    j->MarcarNota(0);
+    EXPECT_EQ(j->DBGridDoc->rowCount(), 2);
+    EXPECT_EQ(j->EditValor->text(), QStringLiteral("20,50"));
+    EXPECT_EQ(j->EditDif->text(), QStringLiteral("0,00"));
+    j->tbReceberClick();
+    // one document 0,50 lower, the discount typed: 1,00 is refused, 0,50 saves
+    j->DBGridDoc->item(0, TFrmCxVarejo::ColValor)->setText(QStringLiteral("9,75"));
+    EXPECT_EQ(j->EditValorLan->text(), QStringLiteral("20,00"));
+    j->EditDesc->setText(QStringLiteral("1,00"));
+    j->DescontoEnter();
+    resp.responder(QStringLiteral("OK"));
+    resp.responder(QStringLiteral("OK"));
+    EXPECT_FALSE(j->tbGravarClick());
+    EXPECT_TRUE(resp.textos().join(u'|').contains(QStringLiteral("O Desconto não pode ser maior que R$ 0,99"))) << resp.textos().join(u'|').toStdString();
+    j->EditDesc->setText(QStringLiteral("0,50"));
+    j->DescontoEnter();
+    EXPECT_EQ(j->EditDif->text(), QStringLiteral("0,00"));
+    EXPECT_TRUE(j->tbGravarClick()) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(ContarCxv("select count(*) from cprpg where cprpgcprcod = :0 and cprpgsta = 'E'", n.numero), 2);
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select sum(docv) from doc where docempparcod = :0"), EmpresaCxv)), DCxv("20.00"));
+    EXPECT_TRUE(j->Notas.isEmpty()) << "back to selection, the received invoice gone";
+    delete j;
 }
 
 } // namespace

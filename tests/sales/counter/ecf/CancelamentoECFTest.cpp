@@ -74,18 +74,18 @@ TEST_F(CancelamentoECFTest, ForaDoLimiteSemNotaOuImpressoraRecusandoNadaMuda)
 {
     struct Caso {
         const char *nome, *ha;
-        std::function<void(CancelamentoECFTest &)> preparar;
+        std::function<void(const QString &pasta)> preparar;
         bool semNota;
         QStringList trechos;   // of the refusal; empty: the printer's own message
     };
     const Caso casos[] = {
         {"25 horas", "25 hours", {}, false, {QStringLiteral("ultrapassou o limite de tempo"), QStringLiteral("Diferença:25 hora(s)."),
                                              QStringLiteral("Limite   : 24 hora(s).")}},
-        {"30 horas adiante", "-30 hours", {}, false, {QStringLiteral("Diferença:30 hora(s).")}},
+        {"30 horas adiante", "-30 hours -30 minutes", {}, false, {QStringLiteral("Diferença:30 hora(s).")}},
         {"cupom sem venda", "1 hour", {}, true, {QStringLiteral("O último cupom não se refere à uma venda.\r\nNão é possível realizar o cancelamento")}},
         {"impressora desligada", "1 hour",
-         [](CancelamentoECFTest &t) {
-             QFile f(t.ecf->pasta() + QLatin1Char('/') + TImpressoraFiscalSimulada::ArquivoDesligada);
+         [](const QString &pasta) {
+             QFile f(pasta + QLatin1Char('/') + TImpressoraFiscalSimulada::ArquivoDesligada);
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
          },
          false, {}},
@@ -96,7 +96,7 @@ TEST_F(CancelamentoECFTest, ForaDoLimiteSemNotaOuImpressoraRecusandoNadaMuda)
         QFile::remove(ecf->pasta() + QLatin1Char('/') + TImpressoraFiscalSimulada::ArquivoDesligada);
         RespondedorDialogos::instancia().limpar();
         const int nf = NotaDoCupom(++pedido, c.ha, Cupom());
-        if (c.preparar) c.preparar(*this);
+        if (c.preparar) c.preparar(ecf->pasta());
         const QString antes = Estado(nf);
         if (c.trechos.isEmpty()) {
             RespondedorDialogos::instancia().responder(QStringLiteral("OK"));

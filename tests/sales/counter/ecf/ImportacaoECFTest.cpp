@@ -92,7 +92,9 @@ TEST_F(ImportacaoECFTest, CamposDasLinhasComoAsTabelasGuardam)
                                     5102, true);
         ASSERT_TRUE(l);
         EXPECT_EQ(l->valores[8].isNull(), c.esperado.isNull());
-        if (!c.esperado.isNull()) EXPECT_EQ(l->valores[8].toDate(), c.esperado.toDate());
+        if (!c.esperado.isNull()) {
+            EXPECT_EQ(l->valores[8].toDate(), c.esperado.toDate());
+        }
         EXPECT_EQ(l->valores[7].toInt(), 123);
         EXPECT_EQ(l->valores[12].toString(), QString()) << "a CPF of zeros is stored empty";
         EXPECT_EQ(ctx.numeroCupom, QStringLiteral("000123"));
@@ -116,7 +118,8 @@ TEST_F(ImportacaoECFTest, ArquivoInteiroOuNadaESobrescritaPerguntada)
     } catch (const Excecao &e) {
         EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("Erro ao escrever dados da impressora na Base de Dados."))) << e.mensagem().toStdString();
     }
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from sped_c400")) + Contar(QStringLiteral("select count(*) from sped_c405")), 0);
+    EXPECT_FALSE(ExisteImportacaoSPED(conexao, periodo, kSerieImp));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from sped_c405 where sped_c405_dti = '2011-01-01'")), 0);
 
     const QString bom = Arquivo(QStringLiteral("bom.txt"), cabecalho + QStringList{QStringLiteral("|C460|2D|00|000150|05012011|10,00|0,00|0,00|||"),
                                                                                     QStringLiteral("|C470|501|1,000|0,000|UN|10,00|000|5405|17,00|0,00|0,00|")});
@@ -126,7 +129,7 @@ TEST_F(ImportacaoECFTest, ArquivoInteiroOuNadaESobrescritaPerguntada)
               5405);
     // replacing with a bad file keeps the earlier import
     EXPECT_THROW(GravarArquivoSPED(conexao, ruim, periodo, 5102, true, kSerieImp), Excecao);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from sped_c460")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from sped_c460 where sped_c460_dti = '2011-01-01'")), 1);
 
     // Sintegra: a second import asks; No changes nothing
     const QString sint = Arquivo(QStringLiteral("sint.txt"), {QStringLiteral("10xxxx"), Sintegra("60A", QStringLiteral("1700000000012345"))});
@@ -143,14 +146,14 @@ TEST_F(ImportacaoECFTest, ArquivoInteiroOuNadaESobrescritaPerguntada)
     ImportarArquivoSintegra(1, 2011, sint2, kSerieImp);
     const int arquivo = ImportacaoSintegraExistente(conexao, periodo, kSerieImp);
     ASSERT_GT(arquivo, 0);
-    const int antes = Contar(QStringLiteral("select count(*) from sint60a"));
+    const int antes = Contar(QStringLiteral("select count(*) from sint60a where sint60a_dtemi = '2011-01-05'"));
     resp.limpar();
     resp.responder(QStringLiteral("Sim"));
     resp.responder(QStringLiteral("Não"));
     ImportarArquivoSintegra(1, 2011, sint2, kSerieImp);
     EXPECT_EQ(resp.textos().size(), 2);
     EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Tem certeza que deseja sobrescrevê-los?"))) << resp.ultimoTexto().toStdString();
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from sint60a")), antes);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from sint60a where sint60a_dtemi = '2011-01-05'")), antes);
     EXPECT_EQ(ImportacaoSintegraExistente(conexao, periodo, kSerieImp), arquivo);
     // Yes replaces that import by a new one
     resp.limpar();
@@ -159,7 +162,7 @@ TEST_F(ImportacaoECFTest, ArquivoInteiroOuNadaESobrescritaPerguntada)
     resp.responder(QStringLiteral("OK"));
     ImportarArquivoSintegra(1, 2011, sint2, kSerieImp);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from sint60m where sint60m_arqid = :0"), arquivo), 0);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from sint60a")), antes);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from sint60a where sint60a_dtemi = '2011-01-05'")), antes);
 }
 
 TEST_F(ImportacaoECFTest, CuponsDaImpressoraSimuladaVoltamPelosSeusArquivos)
@@ -206,9 +209,9 @@ TEST_F(ImportacaoECFTest, CuponsDaImpressoraSimuladaVoltamPelosSeusArquivos)
 
     EXPECT_TRUE(ExisteImportacaoSPED(conexao, periodo, serie.trimmed()));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from sped_c460 where sped_c460_c400_ecf_fab = :0"), serie.trimmed()), int(cupons.size()));
-    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select sum(sped_c460_vl_doc) from sped_c460"))), total);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from sped_c470 where sped_c470_cfop = 5102")), itens);
-    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select sum(sped_c470_vl_item) from sped_c470"))), total);
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select sum(sped_c460_vl_doc) from sped_c460 where sped_c460_dti = '2026-02-01'"))), total);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from sped_c470 where sped_c470_cfop = 5102 and sped_c470_dti = '2026-02-01'")), itens);
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select sum(sped_c470_vl_item) from sped_c470 where sped_c470_dti = '2026-02-01'"))), total);
     EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select sped_c405_vl_brt from sped_c405 where sped_c405_dt_doc = '2026-02-10'"))), total);
 
     EXPECT_EQ(ImportacaoSintegraExistente(conexao, periodo, serie), arquivo);
