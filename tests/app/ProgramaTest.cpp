@@ -29,7 +29,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formbordero", "formbrinde", "formcestaep", "formcestaop", "formcestaopalt",
     "formcestaprop", "formcestapropaprov", "formclipp", "formcomppro", "formconsultaop", "formcontrcob",
     "formcprelfin", "formcrce", "formcrrelfin", "formcrtc", "formdevforncar", "formdravel",
-    "formecartapr", "formecf", "formecfutil", "formentrcega",
+    "formecartapr", "formentrcega",
     "formentrlote", "formestprotesto",
     "formgtentr", "formhoneywell", "formicustoprod", "formimportaecf", "formimprbol", "formimprdp",
     "formimprpromissoria", "formlayetiqzebra", "formlfpiscofins", "formlfrea",

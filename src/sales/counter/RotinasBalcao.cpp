@@ -6,6 +6,8 @@
 #include "sales/counter/FormPVBalcao.h"
 #include "sales/counter/varejo/FormPVvarejo.h"
 #include "sales/counter/ecf/FormCancelaCupomECF.h"
+#include "sales/counter/ecf/FormECF.h"
+#include "sales/counter/ecf/FormECFUtil.h"
 #include "sales/counter/ecf/FormMaqECF.h"
 #include "sales/counter/cxvarejo/FrmCxVarejo.h"
 #include "sales/counter/cxvarejo/ResumoCxVarejo.h"
@@ -23,4 +25,6 @@ void RegistrarRotinasBalcao()
     RegistrarRotina<TFrmCxVarejo>(QStringLiteral("frmcxvarejo"));
     RegistrarRelatorioResumoVarejo();
     RegistrarRotina<TFormCancelaCupomECF>(QStringLiteral("formcancelarcupom"));
+    RegistrarRotina<TFormECFUtil>(QStringLiteral("formecfutil"));
+    RegistrarRotina<TFormECF>(QStringLiteral("formecf"));
 }

@@ -7,6 +7,7 @@
 #include "framework/session/Sessao.h"
 #include "sales/counter/cxvarejo/FrmCxVarejo.h"
 #include "sales/counter/cxvarejo/RecebimentoVarejo.h"
+#include "sales/counter/cxvarejo/ResumoCxVarejo.h"
 #include "support/BancoTeste.h"
 #include "support/RespondedorDialogos.h"
 
@@ -274,6 +275,50 @@ TEST_F(RecebimentoVarejoTest, DoisCaixasRecebemAMesmaNotaUmSoRecebe)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where docempparcod = :0"), EmpresaCxv), 2);
     EXPECT_EQ(ContarCxv("select count(*) from cde where cdecprpgcprcod = :0", n.numero), 4);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from cxmv where cxmvempparcod = :0"), EmpresaCxv), 2);
+}
+
+TEST_F(RecebimentoVarejoTest, ResumoDaEmpresaEfetivadasPendentesEPorCobranca)
+{
+    const TNotaVarejo a = Nota(53161, 2, DCxv("30.00"), TcDinheiroCxv), b = Nota(53162, 1, DCxv("7.00"), TcBoletoCxv);
+    Nota(53163, 1, DCxv("4.00"), TcDinheiroCxv);   // stays open
+    // an open invoice of another company is not summed
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (5302, 'OUTRA EMPRESA') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into emp (empparcod, empsta) values (5302, 'M') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvca, pvcliparcod) values (53169, 5302, 'BL', 5310)"));
+    ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie) values (53169, 5302, 5310, 53169, '1')"));
+    ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nfippcod) values (53169, 5302, 53169)"));
+    ExecutarComando(QStringLiteral("insert into cpr (cprempparcod, cprcod, cprparcod, cprdocnum, cprdocserie, cprdlan) values (5302, 53169, 5310, 53169, '1', localtimestamp)"));
+    ExecutarComando(QStringLiteral("insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgv, cprpgtccod, cprpgsta) values (5302, 53169, 1, 99, 5301, 'A')"));
+
+    const TConexaoServico conexao;
+    const QList<TParcelaVarejo> parcelas = ParcelasNotasVarejo(conexao, {a, b});
+    GravarEfetivacaoVarejo(conexao, parcelas, DocumentosPropostosVarejo(parcelas), CaixaCxv, QDateTime::currentDateTime());
+    TFiltroResumoVarejo f;
+    f.empresa = EmpresaCxv;
+    f.inicio = f.fim = QDate::currentDate();
+    EXPECT_EQ(TotalEfetivado(conexao, f), DCxv("67.00"));
+    EXPECT_EQ(TotalNaoEfetivado(conexao, f), DCxv("4.00"));
+    const QList<TResumoCobrancaVarejo> resumo = MontarResumoCobranca(conexao, f);
+    ASSERT_EQ(resumo.size(), 2);
+    EXPECT_EQ(resumo[0].cobranca, TcDinheiroCxv);
+    EXPECT_EQ(resumo[0].soma, DCxv("60.00"));
+    EXPECT_EQ(resumo[1].soma, DCxv("7.00"));
+    EXPECT_FALSE(AbrirEfetivadas(conexao, f)->vazia());
+    EXPECT_EQ(AbrirNaoEfetivadas(conexao, f)->quantidadeLinhas(), 1);
+    f.caixa = CaixaCxv + 1;   // documents of another box
+    EXPECT_EQ(TotalEfetivado(conexao, f), Decimal(0));
+    f.caixa = 0;
+    f.inicio = f.fim = QDate::currentDate().addDays(-2);
+    EXPECT_EQ(TotalEfetivado(conexao, f), Decimal(0));
+
+    // nothing listed: nothing to print
+    auto &resp = RespondedorDialogos::instancia();
+    resp.limpar();
+    auto *j = new TFrmCxVarejo;
+    resp.responder(QStringLiteral("OK"));
+    j->BbResImprClick();
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Não existe nada a ser impresso."))) << resp.ultimoTexto().toStdString();
+    delete j;
 }
 
 TEST_F(RecebimentoVarejoTest, JanelaRecebeANotaMarcadaComDesconto)

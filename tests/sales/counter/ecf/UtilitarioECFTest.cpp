@@ -3,8 +3,18 @@
 #include "finance/titles/model/ConexaoServico.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/Consulta.h"
+#include "framework/devices/ImpressoraFiscalSimulada.h"
+#include "framework/session/Sessao.h"
+#include "sales/counter/ecf/FormECFUtil.h"
 #include "sales/counter/ecf/UtilitarioECF.h"
 #include "support/BancoTeste.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -110,6 +120,35 @@ TEST_F(UtilitarioECFTest, ImpressoraDaEmpresaECodigoDaAliquota)
         SCOPED_TRACE(c.cst);
         EXPECT_EQ(CodigoAliquotaECF(Decimal::deTexto(QString::fromLatin1(c.aliquota)), QString::fromLatin1(c.cst)), QString::fromLatin1(c.codigo));
     }
+}
+
+TEST_F(UtilitarioECFTest, JanelaSelecionaMarcaECancelaSemVendaSoAvisa)
+{
+    EmpresaAtual = 5401;
+    QTemporaryDir pasta;
+    TImpressoraFiscalSimulada ecf(pasta.filePath(QStringLiteral("ecf")));
+    auto *j = new TFormECFUtil(ecf, nullptr);
+    j->CheckQData->setChecked(true);
+    j->ComboFlagV->setCurrentIndex(2);
+    j->Edit1->setText(QStringLiteral("10"));
+    j->Edit3->setText(QStringLiteral("20"));
+    j->bbSelecionarClick();
+    ASSERT_EQ(j->DBGrid2->rowCount(), 3);
+    EXPECT_EQ(j->NotasSelecionadas, (QList<int>{54002, 54003, 54004}));
+    j->MarcarNota(1);
+    EXPECT_EQ(j->DBGrid2->item(1, 0)->text(), QStringLiteral(" "));
+    // the last coupon of the printer is no sale: refused with the utility's words
+    j->CarregarUltimoCupom();
+    EXPECT_TRUE(j->EditCancNFCod->text().isEmpty());
+    auto &resp = RespondedorDialogos::instancia();
+    resp.limpar();
+    resp.responder(QStringLiteral("Sim"));
+    resp.responder(QStringLiteral("OK"));
+    EXPECT_FALSE(j->Button6Click());
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Erro ao cancelar cupom.")) &&
+                resp.ultimoTexto().contains(QStringLiteral("O último cupom não se refere à uma venda.")))
+        << resp.ultimoTexto().toStdString();
+    delete j;
 }
 
 } // namespace
