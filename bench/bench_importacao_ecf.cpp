@@ -72,7 +72,7 @@ int main(int argc, char **argv)
         QTemporaryDir pasta;
         g_pastaECF = &pasta;
         for (int64_t n : zvbench::Tamanhos({100000, 200000}))
-            zvbench::Caso("Nosso_ImportarSintegra", Nosso_ImportarSintegra)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(3);
+            zvbench::Caso("Nosso_ImportarSintegra", Nosso_ImportarSintegra)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 3);
         status = zvbench::Executar(argc, argv);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_importacao_ecf: %s\n", e.what());
