@@ -2,10 +2,12 @@
 
 #include "framework/core/Excecao.h"
 #include "framework/db/AcessoServidor.h"
+#include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/devices/ImpressoraFiscal.h"
 #include "framework/devices/RetornoBematech.h"
 #include "framework/session/Sessao.h"
+#include "framework/text/TextoVariant.h"
 
 #include <QLocale>
 
@@ -45,6 +47,28 @@ int NotaDoCupomECF(int cupom, const QString &serie)
     return ValorInteiro(SelecionarValor(QStringLiteral("select nfecfnfcod from nfecf join nf on nfcod = nfecfnfcod and nfempparcod = :0"
                                                        " where nfecfcupom = :1 and rtrim(nfecfnumserie) = rtrim(:2) limit 1"),
                                         {EmpresaAtual, cupom, serie}));
+}
+
+TUltimoCupomECF LerUltimoCupomECF(IImpressoraFiscal &impressora)
+{
+    TUltimoCupomECF u;
+    QString cupom(6, u' '), serie(15, u' ');
+    if (!VerificarRetornoBematech(impressora.NumeroCupom(cupom))) return u;
+    impressora.NumeroSerie(serie);
+    u.lido = true;
+    u.cupom = cupom.trimmed();
+    u.serieImpressora = serie.trimmed();
+    u.nota = NotaDoCupomECF(u.cupom.toInt(), u.serieImpressora);
+    if (u.nota <= 0) return u;
+    const auto c = AbrirConsulta(QStringLiteral("select nfnum, nfserie, nfparcod, pardes, nfvc from nf join par on parcod = nfparcod where nfcod = :0"),
+                                 u.nota);
+    if (c->vazia()) return u;
+    u.numero = ValorTexto(c->valor(0));
+    u.serie = ValorTexto(c->valor(1));
+    u.parceiro = ValorTexto(c->valor(2));
+    u.nome = ValorTexto(c->valor(3));
+    u.valor = TextoVariant(QVariant::fromValue(ValorDecimal(c->valor(4))));
+    return u;
 }
 
 bool CancelarUltimoCupomComNota(IImpressoraFiscal &impressora, int notaFiscal)

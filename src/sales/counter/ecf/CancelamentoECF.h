@@ -33,6 +33,16 @@ public:
 // number the invoice carries, else by the coupon its nfecf row records for the printer.
 int NotaDoCupomECF(int cupom, const QString &serie);
 
+// The printer's last coupon and the invoice it belongs to (nota 0: none).
+struct TUltimoCupomECF {
+    bool lido = false;   // false: the printer refused (its message was shown)
+    QString cupom, serieImpressora;
+    int nota = 0;
+    QString numero, serie, parceiro, nome;
+    QString valor;   // "#,##0.00"
+};
+TUltimoCupomECF LerUltimoCupomECF(IImpressoraFiscal &impressora);
+
 // Cancels the printer's last coupon and its invoice (0: the coupon is no sale; refused).
 // Raises the invoice's broken rule before the printer is touched; a printer refusal shows the
 // printer's message and leaves the invoice as it is (false). True when both were cancelled.

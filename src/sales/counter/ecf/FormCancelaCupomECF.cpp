@@ -1,12 +1,8 @@
 #include "sales/counter/ecf/FormCancelaCupomECF.h"
 
 #include "framework/core/Excecao.h"
-#include "framework/db/ConsultasSQL.h"
-#include "framework/db/Consulta.h"
 #include "framework/devices/ImpressoraFiscal.h"
-#include "framework/devices/RetornoBematech.h"
 #include "framework/forms/Mensagem.h"
-#include "framework/text/TextoVariant.h"
 #include "sales/counter/ecf/CancelamentoECF.h"
 
 #include <QFormLayout>
@@ -72,23 +68,14 @@ void TFormCancelaCupomECF::keyPressEvent(QKeyEvent *e)
 
 void TFormCancelaCupomECF::CarregarUltimoCupom()
 {
-    for (QLineEdit *e : {Edit_cupom, edit_nfnum, edit_nfserie, edit_nfparcod, Edit_pardes, Edit_nfvc}) e->clear();
-    NotaFiscal = 0;
-    QString cupom(6, u' ');
-    if (!VerificarRetornoBematech(m_impressora.NumeroCupom(cupom))) return;
-    Edit_cupom->setText(cupom.trimmed());
-    QString serie(15, u' ');
-    m_impressora.NumeroSerie(serie);
-    NotaFiscal = NotaDoCupomECF(cupom.trimmed().toInt(), serie.trimmed());
-    if (NotaFiscal <= 0) return;
-    const auto c = AbrirConsulta(QStringLiteral("select nfnum, nfserie, nfparcod, pardes, nfvc from nf join par on parcod = nfparcod where nfcod = :0"),
-                                 NotaFiscal);
-    if (c->vazia()) return;
-    edit_nfnum->setText(ValorTexto(c->valor(0)));
-    edit_nfserie->setText(ValorTexto(c->valor(1)));
-    edit_nfparcod->setText(ValorTexto(c->valor(2)));
-    Edit_pardes->setText(ValorTexto(c->valor(3)));
-    Edit_nfvc->setText(TextoVariant(QVariant::fromValue(ValorDecimal(c->valor(4)))));
+    const TUltimoCupomECF u = LerUltimoCupomECF(m_impressora);
+    NotaFiscal = u.nota;
+    Edit_cupom->setText(u.cupom);
+    edit_nfnum->setText(u.numero);
+    edit_nfserie->setText(u.serie);
+    edit_nfparcod->setText(u.parceiro);
+    Edit_pardes->setText(u.nome);
+    Edit_nfvc->setText(u.valor);
 }
 
 bool TFormCancelaCupomECF::tbGerarClick()

@@ -299,21 +299,15 @@ void TFormECFUtil::MarcarNota(int linha)
 
 void TFormECFUtil::CarregarUltimoCupom()
 {
-    for (QLineEdit *e : {EditCancNFCod, EditCancNFNum, EditCancNFSerie, EditCancNFParcod, EditCancNFParDes, EditCancNFvl, EditCancECFNum, EditCancECFSerie})
-        e->clear();
-    QString cupom(6, u' '), serie(15, u' ');
-    if (!VerificarRetornoBematech(m_impressora.NumeroCupom(cupom))) return;
-    m_impressora.NumeroSerie(serie);
-    EditCancECFNum->setText(cupom.trimmed());
-    EditCancECFSerie->setText(serie.trimmed());
-    const int nota = NotaDoCupomECF(cupom.trimmed().toInt(), serie.trimmed());
-    if (nota <= 0) return;
-    const auto c = AbrirConsulta(QStringLiteral("select nfcod, nfnum, nfserie, nfparcod, pardes, nfvl from nf join par on parcod = nfparcod where nfcod = :0"),
-                                 nota);
-    if (c->vazia()) return;
-    for (int i = 0; i < 5; ++i)
-        QList<QLineEdit *>{EditCancNFCod, EditCancNFNum, EditCancNFSerie, EditCancNFParcod, EditCancNFParDes}[i]->setText(ValorTexto(c->valor(i)));
-    EditCancNFvl->setText(TextoVariant(QVariant::fromValue(ValorDecimal(c->valor(5)))));
+    const TUltimoCupomECF u = LerUltimoCupomECF(m_impressora);
+    EditCancNFCod->setText(u.nota > 0 && !u.numero.isEmpty() ? QString::number(u.nota) : QString());
+    EditCancNFNum->setText(u.numero);
+    EditCancNFSerie->setText(u.serie);
+    EditCancNFParcod->setText(u.parceiro);
+    EditCancNFParDes->setText(u.nome);
+    EditCancNFvl->setText(u.valor);
+    EditCancECFNum->setText(u.cupom);
+    EditCancECFSerie->setText(u.serieImpressora);
 }
 
 bool TFormECFUtil::Button6Click()
