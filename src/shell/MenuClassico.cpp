@@ -144,7 +144,7 @@ Itens montarMenuClassico()
               R("venpvpvoa", "Pedido - Telemarketing Ativo", "formpvtl"),
               R("venpvpvop", "Pedido - Telemarketing Passivo", "formpvtlpassivo"),
               R("venpedvarejo", "Pedido - Varejo", "formpvvarejo"),
-              R("VenPedECF", "ECF - Emissor de Cupom Fiscal do Talvik", "formecf"), N("venpvmapped", "Mapeamento de Pedidos"),
+              R("VenPedECF", "ECF - Emissor de Cupom Fiscal", "formecf"), N("venpvmapped", "Mapeamento de Pedidos"),
               N("venpvreimpmappv", "ReImpressão de Mapa de Pedido"), R("venpvqtdepv", "Qtde de Pedidos", "frmqtdepv"),
               R("venpedvoltarpedidos", "Voltar Pedidos", "formestped"), R("VenPedpvAdmin", "Pedido - Admin", "formpvadmin"),
               N("VenPedConPv", "Consulta de Pedidos"),

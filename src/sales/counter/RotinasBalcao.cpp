@@ -5,6 +5,12 @@
 #include "sales/counter/FormCaixaBalcaoTEF.h"
 #include "sales/counter/FormPVBalcao.h"
 #include "sales/counter/varejo/FormPVvarejo.h"
+#include "sales/counter/ecf/FormCancelaCupomECF.h"
+#include "sales/counter/ecf/FormECF.h"
+#include "sales/counter/ecf/FormECFUtil.h"
+#include "sales/counter/ecf/FormMaqECF.h"
+#include "sales/counter/cxvarejo/FrmCxVarejo.h"
+#include "sales/counter/cxvarejo/ResumoCxVarejo.h"
 #include "sales/counter/FormPVImgPro.h"
 #include "shell/RegistroRotinas.h"
 
@@ -15,4 +21,10 @@ void RegistrarRotinasBalcao()
     RegistrarRotina<TFormPVvarejo>(QStringLiteral("formpvvarejo"));
     DefinirAberturaImagemProduto([](int produto, QWidget *pai) { TFormPVImgPro::ExibirImagem(produto, pai); });
     RegistrarRotina<TFormCaixaBalcaoTEF>(QStringLiteral("formcaixabalcaotef"));
+    RegistrarRotina<TFormMaqECF>(QStringLiteral("formmaqecf"));
+    RegistrarRotina<TFrmCxVarejo>(QStringLiteral("frmcxvarejo"));
+    RegistrarRelatorioResumoVarejo();
+    RegistrarRotina<TFormCancelaCupomECF>(QStringLiteral("formcancelarcupom"));
+    RegistrarRotina<TFormECFUtil>(QStringLiteral("formecfutil"));
+    RegistrarRotina<TFormECF>(QStringLiteral("formecf"));
 }

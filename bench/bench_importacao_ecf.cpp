@@ -1,0 +1,82 @@
+// The import of a fiscal printer's Sintegra file: one transaction per file, the rows written
+// in batches of parametrised inserts. Target: a 200 000-line file costs at most 2.2x a
+// 100 000-line one (no cost that grows faster than the lines).
+//
+//   bench_importacao_ecf [--fumaca] [Google Benchmark arguments]
+// --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
+#include "BancoBench.h"
+#include "fumaca.h"
+
+#include "finance/titles/model/ConexaoServico.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/session/Sessao.h"
+#include "sales/counter/ecf/ImportacaoECF.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+QTemporaryDir *g_pastaECF = nullptr;
+
+// A month of one printer: a 60M per day and item lines (60I) up to the size.
+QString ArquivoSintegraBench(int64_t linhas)
+{
+    const QString caminho = g_pastaECF->filePath(QStringLiteral("sintegra_%1.txt").arg(linhas));
+    if (QFile::exists(caminho)) return caminho;
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) throw std::runtime_error("arquivo");
+    QTextStream out(&f);
+    const QString serie = QStringLiteral("BENCH0000000001").leftJustified(20);
+    for (int64_t i = 0; i < linhas; ++i) {
+        const QString data = QStringLiteral("202602%1").arg(int(i % 28) + 1, 2, 10, QLatin1Char('0'));
+        if (i < 28)
+            out << "60M" << data << serie << "0012D" << QStringLiteral("%1").arg(i * 100 + 1, 6, 10, QLatin1Char('0')) << "000100000001001"
+                << QString(32, QLatin1Char('0')) << '\n';
+        else
+            out << "60I" << data << serie << "2D" << QStringLiteral("%1").arg(i % 999999, 6, 10, QLatin1Char('0')) << "001"
+                << QStringLiteral("%1").arg(i % 5000, 14) << "0000000001000" << "0000000001000" << "000000001000" << "1700"
+                << "000000000000" << '\n';
+    }
+    return caminho;
+}
+
+void Nosso_ImportarSintegra(benchmark::State &s)
+{
+    const QString arquivo = ArquivoSintegraBench(s.range(0));
+    const TConexaoServico conexao;
+    for (auto _ : s) {
+        const int numero = GravarArquivoSintegra(conexao, arquivo, 0);
+        s.PauseTiming();
+        for (const char *t : {"sint60m", "sint60i"})
+            ExecutarComando(QStringLiteral("delete from %1 where %1_arqid = :0").arg(QString::fromLatin1(t)), numero);
+        s.ResumeTiming();
+    }
+    s.SetItemsProcessed(s.iterations() * s.range(0));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    zvbench::LerArgumentos(argc, argv);
+    QCoreApplication app(argc, argv);
+    int status = 0;
+    try {
+        const BancoBench banco;
+        QTemporaryDir pasta;
+        g_pastaECF = &pasta;
+        for (int64_t n : zvbench::Tamanhos({100000, 200000}))
+            zvbench::Caso("Nosso_ImportarSintegra", Nosso_ImportarSintegra)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 3);
+        status = zvbench::Executar(argc, argv);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_importacao_ecf: %s\n", e.what());
+        status = 1;
+    }
+    return status;
+}
