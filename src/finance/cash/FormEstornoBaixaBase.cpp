@@ -75,9 +75,8 @@ TFormEstornoBaixaBase::TFormEstornoBaixaBase(const QString &objeto, bool comVale
     filtro->addLayout(linha({EditTCCod, EditTCDes}), 0, 3);
     filtro->addWidget(rotulo("Devedor"), 1, 0);
     filtro->addLayout(linha({EditParCod, EditParDes}), 1, 1);
-    filtro->addLayout(linha({rotulo("Doc/Cheque"), EditDoc, rotulo("Nota Fiscal"), EditNF, rotulo("N.Número"), EditNN, rotulo("Valor"), EditValor,
-                             rotulo("Obs."), EditObs}),
-                      2, 0, 1, 4);
+    m_filtrosCobranca = {rotulo("N.Número"), EditNN, rotulo("Valor"), EditValor, rotulo("Obs."), EditObs};
+    filtro->addLayout(LinhaControles(QList<QWidget *>{rotulo("Doc/Cheque"), EditDoc, rotulo("Nota Fiscal"), EditNF} + m_filtrosCobranca), 2, 0, 1, 4);
     layout->addLayout(filtro);
     DBGrid1 = new QTableView(corpo());
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -164,6 +163,7 @@ void TFormEstornoBaixaBase::Selecionar()
                                     : QAbstractItemView::NoEditTriggers);
     tbGravar->setEnabled(linhas);
     AtualizarTotal();
+    AposSelecionar();
 }
 
 QVariantList TFormEstornoBaixaBase::ValoresLista() const
@@ -216,6 +216,11 @@ void TFormEstornoBaixaBase::MarcarTodas()
 
 void TFormEstornoBaixaBase::AtualizarTotal()
 {
-    const Decimal total = Lista.Total(QStringLiteral("valor_pag"));
+    const Decimal total = Lista.Total(CampoTotal());
     LabelTotal->setText(total.paraTextoBR(2));
+}
+
+void TFormEstornoBaixaBase::OcultarFiltrosCobranca()
+{
+    for (QWidget *w : m_filtrosCobranca) w->hide();
 }

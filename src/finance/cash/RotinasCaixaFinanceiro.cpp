@@ -7,6 +7,7 @@
 #include "finance/cash/FormBaiEst.h"
 #include "finance/cash/FormBaiEstLado.h"
 #include "finance/cash/FormBaiRC.h"
+#include "finance/cash/FormBorDoc.h"
 #include "finance/cash/FormConfConta.h"
 #include "finance/cash/FormCustCheque.h"
 #include "finance/cash/FormDevDoc.h"
@@ -16,7 +17,11 @@
 #include "finance/cash/FormEstCustCheque.h"
 #include "finance/cash/FormEstFechCX.h"
 #include "finance/cash/FormEstornoCaixa.h"
+#include "finance/cash/FormEstProtesto.h"
+#include "finance/cash/FormProtesta.h"
 #include "finance/cash/FormFluxoCaixa.h"
+#include "finance/cash/FormGerCartDoc.h"
+#include "finance/cash/FormImprBol.h"
 #include "finance/cash/FormGrupoPrinc.h"
 #include "finance/cash/FormLancCXMV.h"
 #include "finance/cash/FormPagDoc.h"
@@ -26,6 +31,7 @@
 #include "finance/cash/FrmPagCheque.h"
 #include "finance/cash/FrmExtrMovCx.h"
 #include "finance/cash/RelatorioEfetivacao.h"
+#include "finance/cash/ServicoBordero.h"
 #include "finance/cash/ServicoEstornoLancamentoMovCaixa.h"
 #include "finance/titles/AberturaJanelasFinanceiro.h"
 #include "sales/orders/RegistroExclusao.h"
@@ -66,6 +72,16 @@ void RegistrarRotinasCaixaFinanceiro()
     // anticipation and received cheques
     RegistrarRotina<TFormAntTit>(QStringLiteral("formanttit"));
     RegistrarRotina<TFormEstAnt>(QStringLiteral("formestant"));
+    // collection: protest and its reversal
+    RegistrarRotina<TFormProtesta>(QStringLiteral("formprotesta"));
+    RegistrarRotina<TFormEstProtesto>(QStringLiteral("formestprotesto"));
+    // bordereaux and portfolios (one portfolio window; the key's side is set once on a new window)
+    RegistrarRotina<TFormBorDoc>(QStringLiteral("formbordero"));
+    RegistrarRelatorioBordero();
+    RegistrarRotina<TFormImprBol>(QStringLiteral("formimprbol"));
+    for (const auto &[chave, lado] : {std::pair{"gerdocconrec", "RECEBER"}, std::pair{"formrecgercart", "PAGAR"}})
+        RegistrarRotina<TFormGerCartDoc>(QString::fromLatin1(chave),
+                                         [lado](QWidget *w) { static_cast<TFormGerCartDoc *>(w)->DefinirTipoBaixa(QString::fromLatin1(lado)); });
     RegistrarRotina<TFormCustCheque>(QStringLiteral("formdepcustdescdoc"));
     RegistrarRotina<TFormEstCustCheque>(QStringLiteral("formestcustcheque"));
     RegistrarRotina<TFormReapDoc>(QStringLiteral("formreapdoc"));

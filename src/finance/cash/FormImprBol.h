@@ -1,0 +1,47 @@
+#pragma once
+// "Imprimir Boletos" (key "formimprbol"): the company's bank slips of a loading, customer,
+// charge type, invoice, value or period (SelecaoBoletos), every row marked; "&Imprimir" checks
+// the loading, asks for the printer and prints bank by bank (ImprimirBoletosBancos: one prompt
+// per bank, "Boleto.txt" for the file); "&Listagem" draws the page "ListBol".
+#include "finance/cash/ListaSelecao.h"
+#include "finance/cash/SelecaoBoletos.h"
+#include "framework/forms/FormBase.h"
+#include "framework/forms/InstanciaJanela.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+class TFormImprBol;
+inline TFormImprBol *FormImprBol = nullptr;
+
+class TFormImprBol : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormImprBol(QWidget *pai = nullptr);
+    TFiltrosBoletos Filtros() const;
+    void Selecionar();
+    void Imprimir();
+    void Listagem();
+    void MarcarLinha();
+    void MarcarTodas();
+
+    QLineEdit *EditCar, *Edit1, *Edit2, *Edit3, *Edit4, *EditNf, *EditValor, *EditTCCod, *EditTCDes, *EditCli, *EditCliDes;
+    QComboBox *RGEfet, *CBDataAb;
+    QDateEdit *Dti, *Dtf;
+    QCheckBox *CheckQData;
+    QPushButton *tbSelecionar, *tbImprimir, *tbListagem, *tbSair;
+    QLabel *LabelQtde;
+    QTableView *DBGrid1;
+    TListaSelecao QBol;
+    QList<QPair<int, QString>> Bancos;
+
+private:
+    bool m_titulo = true;
+    bool m_selecionado = false;
+    TInstanciaJanela<TFormImprBol> m_instancia{FormImprBol, this};
+};

@@ -1,0 +1,242 @@
+#include "BaixaTeste.h"
+
+#include "finance/cash/FormBorDoc.h"
+#include "finance/cash/FormEstProtesto.h"
+#include "finance/cash/FormGerCartDoc.h"
+#include "finance/cash/FormProtesta.h"
+#include "finance/cash/ServicoBordero.h"
+#include "framework/output/ImpressaoRAV.h"
+#include "framework/output/RelatorioJasper.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextDocument>
+
+namespace baixa_teste {
+namespace {
+
+class CobrancaJanelasTest : public BaseBaixa {
+protected:
+    void SetUp() override
+    {
+        BaseBaixa::SetUp();
+        UsuarioLogado = QStringLiteral("zorvane");
+        ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (4211, 'CLIENTE DOIS') on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into carteiras (cartcod, cartdes) values (3, 'PROTESTO CARTORIO') on conflict do nothing"));
+    }
+    static QString Texto(const QString &sql, int doc) { return ValorTexto(SelecionarValor(sql, doc)).trimmed(); }
+    static void Marcar(TFormEstornoBaixaBase *w, int doc)
+    {
+        ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), doc));
+        w->MarcarLinha();
+    }
+    static void Digitar(TFormEstornoBaixaBase *w, int doc, const char *campo, const QVariant &valor)
+    {
+        ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), doc));
+        w->Lista.Q.editar();
+        w->Lista.Q.campo(QLatin1String(campo)).definirValor(valor);
+        w->Lista.Q.gravar();
+    }
+};
+
+// Two receivables missing value, office and portfolio: one message naming each debtor and
+// field, nothing written; filled, they list under "Protestado", "&Estornar" clears them, and the
+// letter of the marked ones asks for zb_carta_protesto with their codes.
+TEST_F(CobrancaJanelasTest, ProtestoPelaJanela)
+{
+    Documento(6615, "100");
+    Documento(6627, "250");
+    ExecutarComando(QStringLiteral("update doc set docdevparcod = 4211 where doccod = 6627"));
+    ExecutarComando(QStringLiteral("update doc set docprotestodt = null, doc_valor_protesto = null, doc_orgao_protesto = null where doccod in (6615, 6627)"));
+    auto *w = new TFormProtesta;
+    EXPECT_FALSE(w->tbCarta->isVisibleTo(w));
+    w->CheckQualquerData->setChecked(true);
+    w->Selecionar();
+    ASSERT_EQ(w->Lista.Q.quantidadeRegistros(), 2);
+    EXPECT_EQ(w->tbGravar->text(), QStringLiteral("&Protestar"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    w->Estornar();
+    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), QStringLiteral("Selecione ao menos um título."));
+    w->MarcarTodas();
+    EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("350,00"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    w->Estornar();
+    const QString recusa = RespondedorDialogos::instancia().ultimoTexto();
+    EXPECT_TRUE(recusa.contains(QStringLiteral("* Na linha \"CLIENTE DOC\":"))) << recusa.toStdString();
+    EXPECT_TRUE(recusa.contains(QStringLiteral("* Na linha \"CLIENTE DOIS\":"))) << recusa.toStdString();
+    EXPECT_EQ(recusa.count(QStringLiteral("-informe o campo: Vl.Protesto")), 2);
+    EXPECT_EQ(recusa.count(QString::fromUtf8("-informe o campo: Órgão.Protesto")), 2);
+    EXPECT_EQ(recusa.count(QString::fromUtf8("-informe o campo: Cód.Carteira")), 2);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where doccod in (6615, 6627) and doc_valor_protesto is not null")), 0);
+
+    for (int doc : {6615, 6627}) {
+        Digitar(w, doc, "doc_valor_protesto", QStringLiteral("100"));
+        Digitar(w, doc, "doc_orgao_protesto", QStringLiteral("CARTORIO 1"));
+        Digitar(w, doc, "doc_cart_codigo", 3);
+        Digitar(w, doc, "docprotestodt", QDateTime(QDate(2026, 12, 1), QTime()));
+    }
+    EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("cart_descricao")).texto().trimmed(), QStringLiteral("PROTESTO CARTORIO"));
+    EXPECT_EQ(w->Lista.Quantidade(), 2);
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    w->Estornar();
+    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), QStringLiteral("Número de títulos a protestar: 2. Prosseguir protesto?"));
+    EXPECT_EQ(Texto(QStringLiteral("select doc_orgao_protesto||'/'||doc_cart_codigo||'/'||docprotestousuparcod||'/'||docsta from doc where doccod = :0"), 6627),
+              QStringLiteral("CARTORIO 1/3/%1/LA").arg(Funcionario));
+    EXPECT_EQ(w->Lista.Q.quantidadeRegistros(), 0);
+
+    w->CBSituacao->setCurrentIndex(1);
+    EXPECT_TRUE(w->tbCarta->isVisibleTo(w));
+    w->CheckQualquerProtesto->setChecked(true);
+    w->Selecionar();
+    ASSERT_EQ(w->Lista.Q.quantidadeRegistros(), 2);
+    EXPECT_EQ(w->tbGravar->text(), QStringLiteral("&Estornar"));
+    QList<TRelatorioJasper> pedidos;
+    DefinirExibidorRelatorio([&](const TRelatorioJasper &r, int) { pedidos << r; });
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    w->ImprimirCarta();
+    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), QStringLiteral("Selecione ao menos um título."));
+    Marcar(w, 6615);
+    Marcar(w, 6627);
+    w->ImprimirCarta();
+    DefinirExibidorRelatorio({});
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(pedidos[0].Relatorio(), QStringLiteral("zb_carta_protesto"));
+    EXPECT_TRUE(pedidos[0].Parametros().contains(qMakePair(QStringLiteral("P_DOCCOD"), QStringLiteral("0,6615,6627"))));
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    w->Estornar();
+    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), QStringLiteral("Número de títulos a estornar: 2. Prosseguir com estorno?"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where doccod in (6615, 6627) and docprotestodt is null and doc_valor_protesto is null"
+                                    " and doc_cart_codigo = 3")),
+              2);
+    EXPECT_EQ(w->Lista.Q.quantidadeRegistros(), 0);
+    delete w;
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+}
+
+// A "PT" document whose "LA" row is of 10/03 ends "LA" dated 10/03 without its "PT" row,
+// keeping the time of its entry; a row edited but not marked is not written.
+TEST_F(CobrancaJanelasTest, EstornoDeProtestoPelaJanela)
+{
+    Documento(6631, "100");
+    Documento(6632, "200");
+    ExecutarComando(QStringLiteral("update doc set docsta = 'PT', docdlan = timestamp '2026-03-09 14:25:00', doc_orgao_protesto = 'ORIGINAL'"
+                                   " where doccod in (6631, 6632)"));
+    ExecutarComando(QStringLiteral("update docs set docsd = timestamp '2026-03-10 08:00:00' where docsdoccod in (6631, 6632) and docsdocsta = 'LA'"));
+    for (int doc : {6631, 6632})
+        ExecutarComando(QStringLiteral("insert into docs values (:0, :1, 'PT', timestamp '2026-04-01 09:00:00', :2)"), {Empresa, doc, Funcionario + 1});
+    auto *w = new TFormEstProtesto;
+    w->CheckQualquerData->setChecked(true);
+    w->Selecionar();
+    ASSERT_EQ(w->Lista.Q.quantidadeRegistros(), 2);
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    w->Estornar();
+    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), QStringLiteral("Selecione ao menos um documento."));
+    Digitar(w, 6632, "doc_orgao_protesto", QStringLiteral("EDITADO"));
+    Digitar(w, 6631, "doc_orgao_protesto", QStringLiteral("CARTORIO 2"));
+    Marcar(w, 6631);
+    EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("100,00"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    w->Estornar();
+    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), QStringLiteral("Número de documentos a Estornar: 1. Prosseguir com Estorno?"));
+    EXPECT_EQ(Texto(QStringLiteral("select docsta||'/'||docdsta||'/'||docfunparcod||'/'||docdlan||'/'||doc_orgao_protesto from doc where doccod = :0"), 6631),
+              QStringLiteral("LA/2026-03-10 08:00:00/%1/2026-03-09 14:25:00/CARTORIO 2").arg(Funcionario));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from docs where docsdoccod = 6631 and docsdocsta = 'PT'")), 0);
+    EXPECT_EQ(Texto(QStringLiteral("select docsta||'/'||doc_orgao_protesto||'/'||(docdpag is null) from doc where doccod = :0"), 6632),
+              QStringLiteral("PT/ORIGINAL/true"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from docs where docsdoccod = 6632 and docsdocsta = 'PT'")), 1);
+    ASSERT_EQ(w->Lista.Q.quantidadeRegistros(), 1);
+    delete w;
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+}
+
+// A bordereau of three documents: its code from the sequence, its documents no longer offered,
+// the page lists them with the total; cancelled, they are offered again.
+TEST_F(CobrancaJanelasTest, BorderoPelaJanela)
+{
+    for (int d : {6641, 6642, 6643}) Documento(d, "100");
+    ExecutarComando(QStringLiteral("update doc set docv = 12.34 where doccod = 6643"));
+    ExecutarComando(QStringLiteral("insert into rca (rcaparcod) values (4220) on conflict do nothing"));
+    auto *w = new TFormBorDoc;
+    EXPECT_FALSE(w->bbSelecionar->isEnabled());
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    w->Imprimir();
+    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), QStringLiteral("Nestas condições não há o que ser impresso."));
+    w->Novo();
+    EXPECT_TRUE(w->bbSelecionar->isEnabled());
+    w->CheckQualquerData->setChecked(true);
+    w->EditRespCod->setText(QString::number(Funcionario));
+    w->EditRespDes->setText(QStringLiteral("FUNCIONARIO DOC"));
+    w->Selecionar();
+    for (int d : {6641, 6642, 6643}) Marcar(w, d);
+    EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("212,34"));
+    const int antes = Contar(QStringLiteral("select coalesce(max(bordcod), 0) from bordero"));
+    w->Estornar();
+    const int codigo = w->Bordero();
+    EXPECT_GT(codigo, antes);
+    EXPECT_EQ(w->EditBordCod->text(), QString::number(codigo));
+    EXPECT_EQ(w->Lista.Q.quantidadeRegistros(), 3);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where docbordcod = :0"), codigo), 3);
+
+    // the page: three documents and the total
+    const auto pagina = GerarRelatorioRAV(QStringLiteral("BorderoDoc.RAV"),
+                                          {QStringLiteral("rcades"), QStringLiteral("fundes"), QStringLiteral("qtdeTitulos"), QStringLiteral("valorTotal"),
+                                           QStringLiteral("BORDCOD")},
+                                          {QStringLiteral("FUNCIONARIO DOC"), QStringLiteral("X"), QStringLiteral("3"), ValorTotalBorderoTexto(Empresa, codigo),
+                                           QString::number(codigo)});
+    ASSERT_TRUE(pagina);
+    const QString texto = pagina->toPlainText();
+    for (const char *t : {"NF6641", "NF6642", "NF6643", "212,34", "FUNCIONARIO DOC"}) EXPECT_TRUE(texto.contains(QLatin1String(t))) << t;
+
+    // no longer offered to a new bordereau
+    w->Novo();
+    w->CheckQualquerData->setChecked(true);
+    w->Selecionar();
+    EXPECT_FALSE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6641));
+
+    w->EditBordCod->setText(QString::number(codigo));
+    w->Buscar();
+    ASSERT_EQ(w->Bordero(), codigo);
+    EXPECT_TRUE(w->tbExcluir->isEnabled());
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    w->Excluir();
+    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), QStringLiteral("Borderô excluido com sucesso!"));
+    EXPECT_EQ(Texto(QStringLiteral("select bordsta from bordero where bordcod = :0"), codigo), QStringLiteral("EX"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where doccod between 6641 and 6643 and docbordcod = 0")), 3);
+    EXPECT_EQ(w->Lista.Q.quantidadeRegistros(), 0);
+    delete w;
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+}
+
+// Five documents to portfolio 3 through the window; without a destination it refuses.
+TEST_F(CobrancaJanelasTest, CarteiraPelaJanela)
+{
+    for (int d : {6651, 6652, 6653, 6654, 6655}) Documento(d, "10");
+    auto *w = new TFormGerCartDoc;
+    w->DefinirTipoBaixa(QStringLiteral("RECEBER"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Gerenciamento de carteira de contas a Receber"));
+    w->CheckQualquerData->setChecked(true);
+    w->EditParCod->setText(QString::number(Cliente));
+    w->Selecionar();
+    for (int d : {6651, 6652, 6653, 6654, 6655}) Marcar(w, d);
+    const int marcados = w->Lista.Quantidade();
+    EXPECT_EQ(marcados, 5);
+    w->cbCarteiraDestino->setCurrentIndex(-1);
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    w->Estornar();
+    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), QStringLiteral("Selecione uma Carteira Destino para os documentos selecionados."));
+    w->cbCarteiraDestino->setCurrentIndex(w->cbCarteiraDestino->findData(3));
+    ASSERT_EQ(w->CarteiraDestino(), 3);
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    w->Estornar();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where doccod between 6651 and 6655 and doc_cart_codigo = 3")), 5);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from docs where docsdoccod between 6651 and 6655")), 10);
+    delete w;
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+}
+
+} // namespace
+} // namespace baixa_teste

@@ -1,0 +1,115 @@
+// The slip print window over a loading's invoices: banks 237 and 341, one prompt per bank,
+// "Boleto.txt" holding that bank's marked slips; loadings dispatched or excluded are refused.
+#include "finance/cash/FormImprBol.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/output/FormImpressoras.h"
+#include "framework/output/ImpressaoTexto.h"
+#include "framework/session/Sessao.h"
+#include "printing/invoice-layouts/NotasFiscaisTexto.h"
+#include "support/BancoTeste.h"
+#include "support/DesktopTeste.h"
+#include "support/LerArquivo.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int EmpresaBol = 4601, ClienteBol = 4610, Tc237 = 4601, Tc341 = 4602, CarBol = 4601, MunBol = 4601;
+
+class BoletosJanelaTest : public TesteComBanco {
+protected:
+    void SetUp() override
+    {
+        TesteComBanco::SetUp();
+        RespondedorDialogos::instancia().limpar();
+        RegistrarLayoutsNotaFiscal();
+        EmpresaAtual = EmpresaBol;
+        for (const char *sql : {
+                 "insert into par (parcod, pardes, parcnpjcpf) values (4601, 'EMPRESA BOL', '11222333000181'), (4610, 'CLIENTE BOLETO', '12345678000190')"
+                 " on conflict do nothing",
+                 "insert into mun (muncod, mundes, munufsigla) values (4601, 'CUIABA', 'MT') on conflict do nothing",
+                 "insert into cli (cliparcod) values (4610) on conflict do nothing",
+                 "update cli set climuncodcob = 4601, cliruacob = 'RUA A, 10', clibaicob = 'CENTRO', clicepcob = '78000000' where cliparcod = 4610",
+                 "insert into tc (tccod, tcdes, tctdoc, tcban) values (4601, 'BOLETO BRADESCO', 'BO', 237), (4602, 'BOLETO ITAU', 'BO', 341)"
+                 " on conflict do nothing",
+                 "delete from cprpg where cprpgcprempparcod = 4601", "delete from cpr where cprempparcod = 4601",
+                 "delete from nf where nfempparcod = 4601", "delete from car where carempparcod = 4601"})
+            ExecutarComando(QString::fromLatin1(sql));
+        ExecutarComando(QStringLiteral("insert into car (carcod, carempparcod, carnum, carsta, carcadhorario) values (:0, :1, :0, 'MT', localtimestamp)"),
+                        {CarBol, EmpresaBol});
+        // invoice 1 two slips of 237, invoice 2 one of 341
+        Nota(46011, 1, {{Tc237, "100.00"}, {Tc237, "150.00"}});
+        Nota(46012, 2, {{Tc341, "80.00"}});
+    }
+    static void Nota(int nfcod, int numero, const QList<QPair<int, const char *>> &parcelas)
+    {
+        ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfpvcarcod, nfsta) values (:0, :1, :2, :3, '1', :4, 'A')"),
+                        {nfcod, EmpresaBol, ClienteBol, numero, CarBol});
+        ExecutarComando(QStringLiteral("insert into cpr (cprempparcod, cprcod, cprtipo, cprparcod, cprnfcod, cprdlan, cprdocnum, cprdocserie, cprsta)"
+                                       " values (:0, :1, 'CRC', :2, :1, localtimestamp, :3, '1', 'A')"),
+                        {EmpresaBol, nfcod, ClienteBol, numero});
+        for (int i = 0; i < parcelas.size(); ++i)
+            ExecutarComando(QStringLiteral("insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgdvenc, cprpgv, cprpgtccod, cprpgsta)"
+                                           " values (:0, :1, :2, date '2027-01-10' + :2, cast(:3 as numeric), :4, 'A')"),
+                            {EmpresaBol, nfcod, i + 1, QString::fromLatin1(parcelas[i].second), parcelas[i].first});
+    }
+};
+
+TEST_F(BoletosJanelaTest, BancoABancoDoCarregamento)
+{
+    DesktopTeste desktop(QStringLiteral("file"));
+    auto *w = new TFormImprBol;
+    w->EditCar->setText(QString::number(CarBol));
+    w->Selecionar();
+    ASSERT_EQ(w->QBol.Q.quantidadeRegistros(), 3);
+    ASSERT_EQ(w->Bancos.size(), 2);
+    EXPECT_EQ(w->QBol.Quantidade(), 3);
+    // the second slip of 237 is not to print
+    ASSERT_TRUE(w->QBol.Q.localizar(QStringLiteral("cprpgv"), QVariant::fromValue(Decimal::deTexto(QStringLiteral("150")))));
+    w->MarcarLinha();
+
+    const QString arquivo = PastaAreaTrabalho() + QStringLiteral("/Boleto.txt");
+    QFile::remove(arquivo);
+    QByteArray do237;
+    auto &r = RespondedorDialogos::instancia();
+    r.responderCom([](QWidget *d) {
+        auto *f = qobject_cast<TFormImpressoras *>(d);
+        ASSERT_NE(f, nullptr);
+        f->CheckArq->setChecked(true);
+        f->BotaoOK->click();
+    });
+    r.responder(QStringLiteral("OK"));
+    // at the second bank's prompt the file holds the first bank's pass
+    r.responderCom([&](QWidget *d) {
+        do237 = LerArquivo(arquivo);
+        if (auto *dlg = qobject_cast<QDialog *>(d)) dlg->accept();
+        else d->close();
+    });
+    w->Imprimir();
+    const QStringList textos = r.textos();
+    const auto posicao = [&](const char *t) { return textos.indexOf(QString::fromUtf8(t)); };
+    EXPECT_GE(posicao("Coloque o Layout do \"BOLETO BRADESCO\" na impressora e clique \"OK\""), 0) << textos.join(u'|').toStdString();
+    EXPECT_GT(posicao("Coloque o Layout do \"BOLETO ITAU\" na impressora e clique \"OK\""),
+              posicao("Coloque o Layout do \"BOLETO BRADESCO\" na impressora e clique \"OK\""));
+    EXPECT_EQ(do237.count('\f'), 1);
+    EXPECT_TRUE(do237.contains("100,00"));
+    EXPECT_FALSE(do237.contains("150,00"));
+    EXPECT_FALSE(do237.contains("80,00"));
+
+    // dispatched and excluded loadings print nothing
+    for (const auto &[sta, mensagem] : {std::pair{"ET", "Este carregamento já foi expedido!"}, std::pair{"EX", "Este carregamento foi excluído."}}) {
+        ExecutarComando(QStringLiteral("update car set carsta = :0 where carcod = :1 and carempparcod = :2"), {QString::fromLatin1(sta), CarBol, EmpresaBol});
+        r.responder(QStringLiteral("OK"));
+        w->Imprimir();
+        EXPECT_EQ(r.ultimoTexto(), QString::fromUtf8(mensagem));
+    }
+    delete w;
+    EXPECT_EQ(r.naoEsperados(), 0);
+}
+
+} // namespace
