@@ -1,6 +1,9 @@
 // The slip print window over a loading's invoices: banks 237 and 341, one prompt per bank,
 // "Boleto.txt" holding that bank's marked slips; loadings dispatched or excluded are refused.
 #include "finance/cash/FormImprBol.h"
+#include "finance/cash/FormImprDP.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/output/ImpressaoRAV.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/output/FormImpressoras.h"
 #include "framework/output/ImpressaoTexto.h"
@@ -16,6 +19,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QTextDocument>
 
 namespace {
 
@@ -32,6 +36,7 @@ protected:
         for (const char *sql : {
                  "insert into par (parcod, pardes, parcnpjcpf) values (4601, 'EMPRESA BOL', '11222333000181'), (4610, 'CLIENTE BOLETO', '12345678000190')"
                  " on conflict do nothing",
+                 "insert into conf (confempparcod) values (4601) on conflict do nothing",
                  "insert into mun (muncod, mundes, munufsigla) values (4601, 'CUIABA', 'MT') on conflict do nothing",
                  "insert into cli (cliparcod) values (4610) on conflict do nothing",
                  "update cli set climuncodcob = 4601, cliruacob = 'RUA A, 10', clibaicob = 'CENTRO', clicepcob = '78000000' where cliparcod = 4610",
@@ -66,11 +71,11 @@ TEST_F(BoletosJanelaTest, BancoABancoDoCarregamento)
     auto *w = new TFormImprBol;
     w->EditCar->setText(QString::number(CarBol));
     w->Selecionar();
-    ASSERT_EQ(w->QBol.Q.quantidadeRegistros(), 3);
+    ASSERT_EQ(w->Lista.Q.quantidadeRegistros(), 3);
     ASSERT_EQ(w->Bancos.size(), 2);
-    EXPECT_EQ(w->QBol.Quantidade(), 3);
+    EXPECT_EQ(w->Lista.Quantidade(), 3);
     // the second slip of 237 is not to print
-    ASSERT_TRUE(w->QBol.Q.localizar(QStringLiteral("cprpgv"), QVariant::fromValue(Decimal::deTexto(QStringLiteral("150")))));
+    ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("cprpgv"), QVariant::fromValue(Decimal::deTexto(QStringLiteral("150")))));
     w->MarcarLinha();
 
     const QString arquivo = PastaAreaTrabalho() + QStringLiteral("/Boleto.txt");
@@ -108,6 +113,55 @@ TEST_F(BoletosJanelaTest, BancoABancoDoCarregamento)
         w->Imprimir();
         EXPECT_EQ(r.ultimoTexto(), QString::fromUtf8(mensagem));
     }
+    delete w;
+    EXPECT_EQ(r.naoEsperados(), 0);
+}
+
+// Duplicatas of the loading's instalments: layout 1 to the file writes "Duplicata.txt" with the
+// marked rows and stores the layout; layout 4 draws the page and stores nothing.
+TEST_F(BoletosJanelaTest, DuplicatasTextoEPagina)
+{
+    DesktopTeste desktop(QStringLiteral("file"));
+    ExecutarComando(QStringLiteral("update conf set conflayduplicata = 0 where confempparcod = :0"), EmpresaBol);
+    auto *w = new TFormImprDP;
+    w->cbEf->setCurrentIndex(1);
+    w->ChkCob->setChecked(false);
+    w->CheckQData->setChecked(true);
+    w->CBOrd->setCurrentIndex(3);
+    w->CBCresc->setChecked(true);
+    w->Selecionar();
+    ASSERT_EQ(w->Lista.Q.quantidadeRegistros(), 3);
+    EXPECT_EQ(w->Lista.Quantidade(), 3);
+    ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("valor"), QVariant::fromValue(Decimal::deTexto(QStringLiteral("80")))));
+    w->MarcarLinha();
+
+    const QString arquivo = PastaAreaTrabalho() + QStringLiteral("/Duplicata.txt");
+    QFile::remove(arquivo);
+    w->ComboLay->setCurrentIndex(1);
+    auto &r = RespondedorDialogos::instancia();
+    r.responderCom([](QWidget *d) {
+        auto *f = qobject_cast<TFormImpressoras *>(d);
+        ASSERT_NE(f, nullptr);
+        f->CheckArq->setChecked(true);
+        f->BotaoOK->click();
+    });
+    w->Imprimir();
+    const QByteArray texto = LerArquivo(arquivo);
+    EXPECT_EQ(texto.count('\f'), 2);
+    EXPECT_TRUE(texto.contains("100,00"));
+    EXPECT_TRUE(texto.contains("150,00"));
+    EXPECT_FALSE(texto.contains("80,00"));
+    EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select conflayduplicata from conf where confempparcod = :0"), EmpresaBol)), 1);
+
+    QString pagina;
+    DefinirExecutorRAV([&](QTextDocument &doc, const QString &, QPageLayout::Orientation) { pagina = doc.toPlainText(); });
+    w->ComboLay->setCurrentIndex(4);
+    w->Imprimir();
+    DefinirExecutorRAV({});
+    EXPECT_TRUE(pagina.contains(QStringLiteral("DUPLICATA 1-1/1"))) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(QStringLiteral("150,00")));
+    EXPECT_FALSE(pagina.contains(QStringLiteral("80,00")));
+    EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select conflayduplicata from conf where confempparcod = :0"), EmpresaBol)), 1);
     delete w;
     EXPECT_EQ(r.naoEsperados(), 0);
 }

@@ -3,9 +3,8 @@
 // charge type, invoice, value or period (SelecaoBoletos), every row marked; "&Imprimir" checks
 // the loading, asks for the printer and prints bank by bank (ImprimirBoletosBancos: one prompt
 // per bank, "Boleto.txt" for the file); "&Listagem" draws the page "ListBol".
-#include "finance/cash/ListaSelecao.h"
+#include "finance/cash/FormSelecaoCobranca.h"
 #include "finance/cash/SelecaoBoletos.h"
-#include "framework/forms/FormBase.h"
 #include "framework/forms/InstanciaJanela.h"
 
 class QCheckBox;
@@ -19,7 +18,7 @@ class QTableView;
 class TFormImprBol;
 inline TFormImprBol *FormImprBol = nullptr;
 
-class TFormImprBol : public TFormBase {
+class TFormImprBol : public TFormSelecaoCobranca {
     Q_OBJECT
 public:
     explicit TFormImprBol(QWidget *pai = nullptr);
@@ -27,21 +26,15 @@ public:
     void Selecionar();
     void Imprimir();
     void Listagem();
-    void MarcarLinha();
-    void MarcarTodas();
 
     QLineEdit *EditCar, *Edit1, *Edit2, *Edit3, *Edit4, *EditNf, *EditValor, *EditTCCod, *EditTCDes, *EditCli, *EditCliDes;
     QComboBox *RGEfet, *CBDataAb;
     QDateEdit *Dti, *Dtf;
     QCheckBox *CheckQData;
-    QPushButton *tbSelecionar, *tbImprimir, *tbListagem, *tbSair;
-    QLabel *LabelQtde;
-    QTableView *DBGrid1;
-    TListaSelecao QBol;
+    QPushButton *tbListagem;
     QList<QPair<int, QString>> Bancos;
 
 private:
-    bool m_titulo = true;
     bool m_selecionado = false;
     TInstanciaJanela<TFormImprBol> m_instancia{FormImprBol, this};
 };

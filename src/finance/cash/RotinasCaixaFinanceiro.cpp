@@ -22,6 +22,8 @@
 #include "finance/cash/FormFluxoCaixa.h"
 #include "finance/cash/FormGerCartDoc.h"
 #include "finance/cash/FormImprBol.h"
+#include "finance/cash/FormImprDP.h"
+#include "finance/cash/FormImprPromissoria.h"
 #include "finance/cash/FormGrupoPrinc.h"
 #include "finance/cash/FormLancCXMV.h"
 #include "finance/cash/FormPagDoc.h"
@@ -79,6 +81,9 @@ void RegistrarRotinasCaixaFinanceiro()
     RegistrarRotina<TFormBorDoc>(QStringLiteral("formbordero"));
     RegistrarRelatorioBordero();
     RegistrarRotina<TFormImprBol>(QStringLiteral("formimprbol"));
+    RegistrarRotina<TFormImprPromissoria>(QStringLiteral("formimprpromissoria"));
+    RegistrarRotina<TFormImprDP>(QStringLiteral("formimprdp"));
+    RegistrarRelatorioDuplicata();
     for (const auto &[chave, lado] : {std::pair{"gerdocconrec", "RECEBER"}, std::pair{"formrecgercart", "PAGAR"}})
         RegistrarRotina<TFormGerCartDoc>(QString::fromLatin1(chave),
                                          [lado](QWidget *w) { static_cast<TFormGerCartDoc *>(w)->DefinirTipoBaixa(QString::fromLatin1(lado)); });

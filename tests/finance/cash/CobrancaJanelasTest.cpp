@@ -3,6 +3,7 @@
 #include "finance/cash/FormBorDoc.h"
 #include "finance/cash/FormEstProtesto.h"
 #include "finance/cash/FormGerCartDoc.h"
+#include "finance/cash/FormImprPromissoria.h"
 #include "finance/cash/FormProtesta.h"
 #include "finance/cash/ServicoBordero.h"
 #include "framework/output/ImpressaoRAV.h"
@@ -234,6 +235,42 @@ TEST_F(CobrancaJanelasTest, CarteiraPelaJanela)
     w->Estornar();
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where doccod between 6651 and 6655 and doc_cart_codigo = 3")), 5);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from docs where docsdoccod between 6651 and 6655")), 10);
+    delete w;
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+}
+
+// "Layout Jato-Tinta" asks for zb_promissoria with the marked codes; nothing marked refuses.
+TEST_F(CobrancaJanelasTest, PromissoriasJatoTinta)
+{
+    for (int d : {6612, 6615, 6620}) Documento(d, "10");
+    ExecutarComando(QStringLiteral("update conf set conflayduplicata = 1 where confempparcod = :0"), Empresa);
+    auto *w = new TFormImprPromissoria;
+    EXPECT_EQ(w->ComboLay->currentText(), QStringLiteral("Layout Jato-Tinta"));
+    w->CheckQData->setChecked(true);
+    w->Editpar->setText(QString::number(Cliente));
+    w->Selecionar();
+    ASSERT_GE(w->Lista.Q.quantidadeRegistros(), 3);
+    EXPECT_EQ(w->Lista.Quantidade(), 0);
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    w->Imprimir();
+    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), QString::fromUtf8("Não existe nada a ser impresso."));
+    // in invoice order: 6612, 6615, 6620 marked
+    for (int d : {6620, 6612, 6615}) {
+        ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("codigo"), d));
+        w->MarcarLinha();
+    }
+    QList<TRelatorioJasper> pedidos;
+    DefinirExibidorRelatorio([&](const TRelatorioJasper &r, int) { pedidos << r; });
+    w->Imprimir();
+    DefinirExibidorRelatorio({});
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(pedidos[0].Relatorio(), QStringLiteral("zb_promissoria"));
+    EXPECT_TRUE(pedidos[0].Parametros().contains(qMakePair(QStringLiteral("P_CODIGO"), QStringLiteral("0,6612,6615,6620"))));
+    // a stored layout the notes lack leaves the text layout chosen
+    delete w;
+    ExecutarComando(QStringLiteral("update conf set conflayduplicata = 3 where confempparcod = :0"), Empresa);
+    w = new TFormImprPromissoria;
+    EXPECT_EQ(w->ComboLay->currentIndex(), 0);
     delete w;
     EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
 }

@@ -1,0 +1,38 @@
+#pragma once
+// The body the collection print windows share (slips, duplicatas, promissory notes): the
+// header with its buttons, the filter grid the window fills, the selection with its mark
+// column "chk" (double click flips a row, the mark title flips every row, another title
+// searches its column) and the row count under the grid.
+#include "finance/cash/ListaSelecao.h"
+#include "framework/forms/FormBase.h"
+#include "framework/grid/ModeloDataSet.h"
+
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QTableView;
+
+class TFormSelecaoCobranca : public TFormBase {
+    Q_OBJECT
+public:
+    TFormSelecaoCobranca(const QString &objeto, const QString &titulo, const QString &cabecalho, QWidget *pai = nullptr);
+
+    void MarcarLinha();
+    void MarcarTodas();
+
+    QLabel *PanelTitulo, *LabelQtde;
+    QPushButton *tbSelecionar, *tbImprimir, *tbSair;
+    QHBoxLayout *Botoes;
+    QGridLayout *Filtro;
+    QTableView *DBGrid1;
+    TListaSelecao Lista;
+
+protected:
+    // The grid's columns (the mark first) and the money columns' format.
+    void DefinirColunas(const QList<TColunaGrade> &colunas, const QStringList &valores);
+    // Opens the selection (the SELECT whole, its values); every row marked or none; "&Imprimir"
+    // follows whether it holds rows.
+    void AbrirSelecao(const TFiltroSQL &sql, bool marcadas);
+    bool m_titulo = false;
+};
