@@ -42,7 +42,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formvinscr", "formvlnscr",
     "frmcfrete_ent", "frmcfrete_sai", "frmcfretexml", "frmconfgetiq", "frmconfrontofiscal", "frmcontagemest",
     "frmcota_venda", "frmctrlcontagemest", "frmcxvarejo", "frmexportcart", "frmlfapvencpf", "frmmaladireta",
-    "frmmanvisitas", "frmmetacli", "frmmetarca", "frmreagvisitas", "frmrelbol", "frmrelclicomppro",
+    "frmmanvisitas", "frmmetacli", "frmmetarca", "frmreagvisitas", "frmrelclicomppro",
     "frmrelcliqtdeanimais", "frmrelest", "frmrelestpreco", "frmrelnfi", "frmrelprecmedio", "frmrelrefcli",
     "frmrelvencpf", "frmsugcad", "frmvendasrca", "relmeta",
 };

@@ -49,7 +49,7 @@ TFormSelecaoCobranca::TFormSelecaoCobranca(const QString &objeto, const QString 
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { MarcarLinha(); });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
-        if (coluna == 0) MarcarTodas();
+        if (coluna == m_colunaMarca) MarcarTodas();
         else BuscarNaColuna(DBGrid1, coluna, QStringLiteral("Busca de Documentos"), QStringLiteral("Documento não encontrado."));
     });
     resize(1200, 620);
@@ -58,8 +58,10 @@ TFormSelecaoCobranca::TFormSelecaoCobranca(const QString &objeto, const QString 
 void TFormSelecaoCobranca::DefinirColunas(const QList<TColunaGrade> &colunas, const QStringList &valores)
 {
     VincularGrade(DBGrid1, new TFonteDados(&Lista.Q, this), colunas);
-    Lista.Q.aposAbrir = [valores](TDataSet &ds) {
-        for (TCampo *c : ds.campos()) c->definirSomenteLeitura(c->nome() != QLatin1String("chk"));
+    for (int i = 0; i < colunas.size(); ++i)
+        if (colunas[i].campo == Lista.CampoMarca) m_colunaMarca = i;
+    Lista.Q.aposAbrir = [this, valores](TDataSet &ds) {
+        for (TCampo *c : ds.campos()) c->definirSomenteLeitura(c->nome() != Lista.CampoMarca);
         for (const QString &v : valores) ds.campo(v).definirFormatoExibicao(QStringLiteral("#,##0.00"));
     };
 }
@@ -69,7 +71,7 @@ void TFormSelecaoCobranca::AbrirSelecao(const TFiltroSQL &sql, bool marcadas)
     Lista.Selecionar(sql.sql, sql.valores, TFiltroSQL{}, QString());
     if (marcadas) Lista.MarcarTodos(true);
     m_titulo = marcadas;
-    if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) m->definirTituloColuna(0, marcadas ? QStringLiteral("X") : QStringLiteral(" "));
+    if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) m->definirTituloColuna(m_colunaMarca, marcadas ? QStringLiteral("X") : QStringLiteral(" "));
     Lista.Q.primeiro();
     tbImprimir->setEnabled(!Lista.Q.vazio());
     LabelQtde->setText(QStringLiteral("Qtde: %1").arg(Lista.Q.quantidadeRegistros()));
@@ -86,5 +88,5 @@ void TFormSelecaoCobranca::MarcarTodas()
     if (!Lista.Q.ativo()) return;
     m_titulo = !m_titulo;
     ExecutarTratandoExcecao([this] { Lista.MarcarTodos(m_titulo); });
-    if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) m->definirTituloColuna(0, m_titulo ? QStringLiteral("X") : QStringLiteral(" "));
+    if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) m->definirTituloColuna(m_colunaMarca, m_titulo ? QStringLiteral("X") : QStringLiteral(" "));
 }

@@ -29,10 +29,11 @@ public:
     TListaSelecao Lista;
 
 protected:
-    // The grid's columns (the mark first) and the money columns' format.
+    // The grid's columns (the mark among them: its title marks every row) and the money columns' format.
     void DefinirColunas(const QList<TColunaGrade> &colunas, const QStringList &valores);
     // Opens the selection (the SELECT whole, its values); every row marked or none; "&Imprimir"
     // follows whether it holds rows.
     void AbrirSelecao(const TFiltroSQL &sql, bool marcadas);
     bool m_titulo = false;
+    int m_colunaMarca = 0;   // the grid column of the mark
 };

@@ -29,6 +29,7 @@
 #include "finance/cash/FormPagDoc.h"
 #include "finance/cash/FormReapDoc.h"
 #include "finance/cash/FormTransfCaixa.h"
+#include "finance/cash/FrmRelBol.h"
 #include "finance/cash/FrmCanCheque.h"
 #include "finance/cash/FrmPagCheque.h"
 #include "finance/cash/FrmExtrMovCx.h"
@@ -84,6 +85,8 @@ void RegistrarRotinasCaixaFinanceiro()
     RegistrarRotina<TFormImprPromissoria>(QStringLiteral("formimprpromissoria"));
     RegistrarRotina<TFormImprDP>(QStringLiteral("formimprdp"));
     RegistrarRelatorioDuplicata();
+    RegistrarRotina<TFrmRelBol>(QStringLiteral("frmrelbol"));
+    RegistrarRelatorioListagemBoletos();
     for (const auto &[chave, lado] : {std::pair{"gerdocconrec", "RECEBER"}, std::pair{"formrecgercart", "PAGAR"}})
         RegistrarRotina<TFormGerCartDoc>(QString::fromLatin1(chave),
                                          [lado](QWidget *w) { static_cast<TFormGerCartDoc *>(w)->DefinirTipoBaixa(QString::fromLatin1(lado)); });

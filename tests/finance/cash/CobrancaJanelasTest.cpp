@@ -5,6 +5,7 @@
 #include "finance/cash/FormGerCartDoc.h"
 #include "finance/cash/FormImprPromissoria.h"
 #include "finance/cash/FormProtesta.h"
+#include "finance/cash/FrmRelBol.h"
 #include "finance/cash/ServicoBordero.h"
 #include "framework/output/ImpressaoRAV.h"
 #include "framework/output/RelatorioJasper.h"
@@ -271,6 +272,42 @@ TEST_F(CobrancaJanelasTest, PromissoriasJatoTinta)
     ExecutarComando(QStringLiteral("update conf set conflayduplicata = 3 where confempparcod = :0"), Empresa);
     w = new TFormImprPromissoria;
     EXPECT_EQ(w->ComboLay->currentIndex(), 0);
+    delete w;
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+}
+
+// The slip listing flags its documents only once the listing was printed: cancelled, none;
+// printed, exactly the marked ones.
+TEST_F(CobrancaJanelasTest, ListagemDeBoletosSoMarcaOQueSaiu)
+{
+    for (int d : {6661, 6662, 6663}) Documento(d, "10", 30, QStringLiteral("CRC"), TcBoleto);
+    ExecutarComando(QStringLiteral("update doc set docimpresso = 'N' where doccod between 6661 and 6663"));
+    auto *w = new TFrmRelBol;
+    w->EditDev->setText(QString::number(Cliente));
+    w->CheckQualquerData->setChecked(true);
+    w->Selecionar();
+    ASSERT_EQ(w->Lista.Q.quantidadeRegistros(), 3);
+    ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6662));
+    w->MarcarLinha();
+    bool imprimir = false;
+    QString pagina;
+    DefinirExecutorRAVConfirmado([&](QTextDocument &doc, const QString &, QPageLayout::Orientation) {
+        pagina = doc.toPlainText();
+        return imprimir;
+    });
+    w->Imprimir();
+    EXPECT_TRUE(pagina.contains(QStringLiteral("6661")));
+    EXPECT_FALSE(pagina.contains(QStringLiteral("6662")));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where doccod between 6661 and 6663 and docimpresso = 'S'")), 0);
+    imprimir = true;
+    w->Imprimir();
+    DefinirExecutorRAVConfirmado({});
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where doccod in (6661, 6663) and docimpresso = 'S'")), 2);
+    EXPECT_EQ(Texto(QStringLiteral("select docimpresso from doc where doccod = :0"), 6662), QStringLiteral("N"));
+    w->MarcarTodas();
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    w->Imprimir();
+    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), QString::fromUtf8("Nestas condições não há o que ser impresso."));
     delete w;
     EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
 }
