@@ -27,9 +27,9 @@ namespace {
 const char *const kChavesAindaNaoConstruidas[] = {
     "commetamrd", "formadmcarteira", "formadmprospect", "formajusteest", "formatuprecped", "formautrec",
     "formbrinde", "formcancelarcupom", "formcestaep", "formcestaop", "formcestaopalt",
-    "formcestaprop", "formcestapropaprov", "formclipp", "formcomppro", "formconsultaop", "formcontrcob",
-    "formcprelfin", "formcrce", "formcrrelfin", "formcrtc", "formdevforncar", "formdravel",
-    "formecartapr", "formecf", "formecfutil", "formentrcega",
+    "formcestaprop", "formcestapropaprov", "formclipp", "formcomppro", "formconsultaop",
+    "formcrce", "formcrtc", "formdevforncar", "formdravel",
+    "formecf", "formecfutil", "formentrcega",
     "formentrlote",
     "formgtentr", "formhoneywell", "formicustoprod", "formimportaecf",
     "formlayetiqzebra", "formlfpiscofins", "formlfrea",

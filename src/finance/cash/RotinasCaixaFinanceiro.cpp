@@ -9,9 +9,11 @@
 #include "finance/cash/FormBaiRC.h"
 #include "finance/cash/FormBorDoc.h"
 #include "finance/cash/FormConfConta.h"
+#include "finance/cash/FormContrCob.h"
 #include "finance/cash/FormCustCheque.h"
 #include "finance/cash/FormDevDoc.h"
 #include "finance/cash/FormDivParc.h"
+#include "finance/cash/FormECartaPr.h"
 #include "finance/cash/FormEf.h"
 #include "finance/cash/FormEstAnt.h"
 #include "finance/cash/FormEstCustCheque.h"
@@ -28,6 +30,7 @@
 #include "finance/cash/FormLancCXMV.h"
 #include "finance/cash/FormPagDoc.h"
 #include "finance/cash/FormReapDoc.h"
+#include "finance/cash/FormRelFin.h"
 #include "finance/cash/FormTransfCaixa.h"
 #include "finance/cash/FrmRelBol.h"
 #include "finance/cash/FrmCanCheque.h"
@@ -87,6 +90,12 @@ void RegistrarRotinasCaixaFinanceiro()
     RegistrarRelatorioDuplicata();
     RegistrarRotina<TFrmRelBol>(QStringLiteral("frmrelbol"));
     RegistrarRelatorioListagemBoletos();
+    RegistrarRotina<TFormContrCob>(QStringLiteral("formcontrcob"));
+    RegistrarRotina<TFormECartaPr>(QStringLiteral("formecartapr"));
+    // the finance report's filters (one window; the key's side is set once on a new window)
+    for (const auto &[chave, lado] : {std::pair{"formcprelfin", "PAGAR"}, std::pair{"formcrrelfin", "RECEBER"}})
+        RegistrarRotina<TFormRelFin>(QString::fromLatin1(chave),
+                                     [lado](QWidget *w) { static_cast<TFormRelFin *>(w)->DefinirTipoRelatorio(QString::fromLatin1(lado)); });
     for (const auto &[chave, lado] : {std::pair{"gerdocconrec", "RECEBER"}, std::pair{"formrecgercart", "PAGAR"}})
         RegistrarRotina<TFormGerCartDoc>(QString::fromLatin1(chave),
                                          [lado](QWidget *w) { static_cast<TFormGerCartDoc *>(w)->DefinirTipoBaixa(QString::fromLatin1(lado)); });

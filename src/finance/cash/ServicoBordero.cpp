@@ -81,7 +81,7 @@ std::unique_ptr<QTextDocument> DocumentoBordero(const TParametrosRAV &p)
     const int codigo = p.Valor(QStringLiteral("BORDCOD")).toInt();
     TDataSet ds(QStringLiteral("select docdvenc, docdevparcod, pardes, doc_notafiscal, docnum, docv, docsta from doc left join par on parcod = docdevparcod"
                                " where docbordcod = :0 and docempparcod = :1 order by docdvenc, docnum"));
-    ds.definirParametros({codigo, EmpresaAtual});
+    ds.definirParametros(QVariantList{codigo, EmpresaAtual});
     ds.abrir();
     QString html = QStringLiteral("<h3>%1</h3><p>%2</p>").arg(p.Valor(QStringLiteral("EMPRESA")).toHtmlEscaped(),
                                                                QStringLiteral("BORDERÔ DE DOCUMENTOS Nº %1").arg(codigo));

@@ -5,6 +5,7 @@
 #include "finance/cash/FormGerCartDoc.h"
 #include "finance/cash/FormImprPromissoria.h"
 #include "finance/cash/FormProtesta.h"
+#include "finance/cash/FormRelFin.h"
 #include "finance/cash/FrmRelBol.h"
 #include "finance/cash/ServicoBordero.h"
 #include "framework/output/ImpressaoRAV.h"
@@ -310,6 +311,38 @@ TEST_F(CobrancaJanelasTest, ListagemDeBoletosSoMarcaOQueSaiu)
     EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), QString::fromUtf8("Nestas condições não há o que ser impresso."));
     delete w;
     EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+}
+
+// "&Gerar" asks for the side's report with the typed filters as P_ parameters.
+TEST_F(CobrancaJanelasTest, RelatorioFinanceiroPorLado)
+{
+    auto *w = new TFormRelFin;
+    w->DefinirTipoRelatorio(QStringLiteral("PAGAR"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Relatório Financeiro - Contas A Pagar"));
+    EXPECT_EQ(w->ComboBoxParceiro->currentText(), QStringLiteral("Todos"));
+    w->EditDocAb->setText(QStringLiteral("12,5"));
+    w->EditObsAb->setText(QStringLiteral("urgente"));
+    w->ComboFlagVNF->setCurrentIndex(2);
+    w->Edit4->setText(QStringLiteral("10"));
+    w->Edit5->setText(QStringLiteral("20"));
+    w->RGFormato->setCurrentIndex(1);
+    QList<QPair<TRelatorioJasper, int>> pedidos;
+    DefinirExibidorRelatorio([&](const TRelatorioJasper &r, int formato) { pedidos << qMakePair(r, formato); });
+    w->tbImprimirClick();
+    DefinirExibidorRelatorio({});
+    ASSERT_EQ(pedidos.size(), 1);
+    const TRelatorioJasper &r = pedidos[0].first;
+    EXPECT_EQ(r.Relatorio(), QStringLiteral("zb_relatorio_contas_pagar"));
+    EXPECT_EQ(pedidos[0].second, int(frPDF));
+    for (const auto &[nome, valor] : {std::pair{"P_EMP", "4201"}, std::pair{"P_DOC", "12,5"}, std::pair{"P_OBS", "URGENTE"}, std::pair{"P_FLAGVNF", "2"},
+                                      std::pair{"P_VNF1", "10"}, std::pair{"P_VNF2", "20"}, std::pair{"P_TIPOPAR", "0"}})
+        EXPECT_TRUE(r.Parametros().contains(qMakePair(QString::fromLatin1(nome), QString::fromLatin1(valor)))) << nome;
+    delete w;
+    auto *receber = new TFormRelFin;
+    receber->DefinirTipoRelatorio(QStringLiteral("RECEBER"));
+    EXPECT_EQ(receber->ComboBoxParceiro->currentText(), QStringLiteral("Clientes"));
+    EXPECT_EQ(receber->Requisicao().Relatorio(), QStringLiteral("zb_relatorio_contas_receber"));
+    delete receber;
 }
 
 } // namespace
