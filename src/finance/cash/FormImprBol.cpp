@@ -1,6 +1,7 @@
 #include "finance/cash/FormImprBol.h"
 
 #include "finance/cash/ControlesFiltro.h"
+#include "finance/cash/FrmRelBol.h"
 #include "finance/cash/ImpressaoCobranca.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
@@ -19,6 +20,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 
 TFormImprBol::TFormImprBol(QWidget *pai)
@@ -135,14 +137,7 @@ void TFormImprBol::Imprimir()
     if (!m_selecionado || !Lista.Q.ativo()) return;
     const QString porta = EscolherImpressora();
     if (porta.isEmpty()) return;
-    EditCar->setEnabled(false);
-    try {
-        ImprimirBoletosBancos(Lista.Q, Bancos, porta, [](const QString &aviso) { MostrarMensagem(aviso, tmInformacao); });
-    } catch (...) {
-        EditCar->setEnabled(true);
-        throw;
-    }
-    EditCar->setEnabled(true);
+    ComControleDesabilitado(EditCar, [&] { ImprimirBoletosBancos(Lista.Q, Bancos, porta, [](const QString &aviso) { MostrarMensagem(aviso, tmInformacao); }); });
 }
 
 void TFormImprBol::Listagem()
@@ -151,13 +146,9 @@ void TFormImprBol::Listagem()
         MostrarMensagem(QStringLiteral("Nestas condições não há o que ser impresso."), tmInformacao);
         return;
     }
-    tbListagem->setEnabled(false);
-    try {
-        ImprimirRAV(QStringLiteral("ListBol.RAV"), {QStringLiteral("Qtde"), QStringLiteral("Filtro")},
-                    {QString::number(Lista.Q.quantidadeRegistros()), QString()});
-    } catch (...) {
-        tbListagem->setEnabled(true);
-        throw;
-    }
-    tbListagem->setEnabled(true);
+    const QString data = DataListagemBoletos();
+    ComControleDesabilitado(tbListagem, [&] {
+        const TDataSetEmImpressao emImpressao(BoletosEmListagem(), Lista.Q);
+        ImprimirRAV(QStringLiteral("ListBol.RAV"), {QStringLiteral("Data"), QStringLiteral("Qtde")}, {data, QString::number(Lista.Q.quantidadeRegistros())});
+    });
 }

@@ -192,28 +192,15 @@ void TFormImprDP::Imprimir()
         QStringList valores;
         for (const char *c : {"pardes", "parfan", "parrua", "parbai", "mundes", "munufsigla", "parcnpjcpf", "parierg"})
             valores << (empresa->vazia() ? QString() : empresa->texto(QLatin1String(c)).trimmed());
-        DuplicatasEmImpressao() = &Lista.Q;
-        try {
-            ImprimirRAV(QStringLiteral("Duplicata.RAV"),
+        const TDataSetEmImpressao emImpressao(DuplicatasEmImpressao(), Lista.Q);
+        ImprimirRAV(QStringLiteral("Duplicata.RAV"),
                         {QStringLiteral("EmpParDes"), QStringLiteral("EmpParFan"), QStringLiteral("EmpParRua"), QStringLiteral("EmpParBai"),
                          QStringLiteral("EmpMunDes"), QStringLiteral("EmpMunUfSigla"), QStringLiteral("EmpParCnpjCpf"), QStringLiteral("EmpParIERG")},
                         valores);
-        } catch (...) {
-            DuplicatasEmImpressao() = nullptr;
-            throw;
-        }
-        DuplicatasEmImpressao() = nullptr;
         return;
     }
     const QString porta = EscolherImpressora();
     if (porta.isEmpty()) return;
-    EditCar->setEnabled(false);
-    try {
-        ImprimirDuplicatas(Lista.Q, layout, Lista.CampoMarca, porta);
-    } catch (...) {
-        EditCar->setEnabled(true);
-        throw;
-    }
-    EditCar->setEnabled(true);
+    ComControleDesabilitado(EditCar, [&] { ImprimirDuplicatas(Lista.Q, layout, Lista.CampoMarca, porta); });
     ExecutarComando(QStringLiteral("update conf set conflayduplicata = :0 where confempparcod = :1"), {layout, EmpresaAtual});
 }

@@ -154,12 +154,5 @@ void TFormImprPromissoria::Imprimir()
     }
     const QString porta = EscolherImpressora();
     if (porta.isEmpty()) return;
-    EditCar->setEnabled(false);
-    try {
-        ImprimirPromissorias(Lista.Q, 0, Lista.CampoMarca, porta);
-    } catch (...) {
-        EditCar->setEnabled(true);
-        throw;
-    }
-    EditCar->setEnabled(true);
+    ComControleDesabilitado(EditCar, [&] { ImprimirPromissorias(Lista.Q, 0, Lista.CampoMarca, porta); });
 }

@@ -90,3 +90,15 @@ void TFormSelecaoCobranca::MarcarTodas()
     ExecutarTratandoExcecao([this] { Lista.MarcarTodos(m_titulo); });
     if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) m->definirTituloColuna(m_colunaMarca, m_titulo ? QStringLiteral("X") : QStringLiteral(" "));
 }
+
+void TFormSelecaoCobranca::ComControleDesabilitado(QWidget *controle, const std::function<void()> &acao)
+{
+    controle->setEnabled(false);
+    try {
+        acao();
+    } catch (...) {
+        controle->setEnabled(true);
+        throw;
+    }
+    controle->setEnabled(true);
+}

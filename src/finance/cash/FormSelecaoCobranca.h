@@ -7,6 +7,8 @@
 #include "framework/forms/FormBase.h"
 #include "framework/grid/ModeloDataSet.h"
 
+#include <functional>
+
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
@@ -34,6 +36,20 @@ protected:
     // Opens the selection (the SELECT whole, its values); every row marked or none; "&Imprimir"
     // follows whether it holds rows.
     void AbrirSelecao(const TFiltroSQL &sql, bool marcadas);
+    // Runs the print with the control disabled meanwhile (enabled again also when it raises).
+    static void ComControleDesabilitado(QWidget *controle, const std::function<void()> &acao);
     bool m_titulo = false;
     int m_colunaMarca = 0;   // the grid column of the mark
+};
+
+// The selection a drawn page reads while it is drawn: set for the lifetime of this object.
+class TDataSetEmImpressao {
+public:
+    TDataSetEmImpressao(TDataSet *&alvo, TDataSet &ds) : m_alvo(alvo) { m_alvo = &ds; }
+    ~TDataSetEmImpressao() { m_alvo = nullptr; }
+    TDataSetEmImpressao(const TDataSetEmImpressao &) = delete;
+    TDataSetEmImpressao &operator=(const TDataSetEmImpressao &) = delete;
+
+private:
+    TDataSet *&m_alvo;
 };

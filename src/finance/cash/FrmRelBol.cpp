@@ -41,6 +41,31 @@ TFiltroSQL SQLListagemBoletos(const TFiltrosListagemBoletos &f, int empresa)
     return r;
 }
 
+std::unique_ptr<QTextDocument> PaginaListagemBoletos(const TParametrosRAV &p, TDataSet *ds, const QString &marca, const QStringList &colunas)
+{
+    if (!ds) return nullptr;
+    QString html = QStringLiteral("<h3>%1</h3><p>LISTAGEM DE BOLETOS &nbsp; %2</p><table width=\"100%\" cellspacing=\"2\"><tr><td><b>Vencimento</b></td>"
+                                  "<td><b>Documento</b></td><td><b>Devedor</b></td><td><b>Boleto</b></td><td align=\"right\"><b>Valor</b></td></tr>")
+                       .arg(p.Valor(QStringLiteral("EMPRESA")).toHtmlEscaped(), p.Valor(QStringLiteral("Data")).toHtmlEscaped());
+    Decimal total;
+    int linhas = 0;
+    for (int i = 0; i < ds->quantidadeRegistros(); ++i) {
+        const auto campo = [&](const QString &nome) { return ds->valorNaPosicao(i, *ds->localizarCampo(nome)); };
+        if (ValorTexto(campo(marca)).trimmed() != QLatin1String("X")) continue;
+        const Decimal v = ValorDecimal(campo(colunas.value(4)));
+        total += v;
+        ++linhas;
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td align=\"right\">%5</td></tr>")
+                    .arg(campo(colunas.value(0)).toDate().toString(QStringLiteral("dd/MM/yyyy")), ValorTexto(campo(colunas.value(1))).trimmed().toHtmlEscaped(),
+                         ValorTexto(campo(colunas.value(2))).trimmed().toHtmlEscaped(), ValorTexto(campo(colunas.value(3))).trimmed().toHtmlEscaped(),
+                         v.paraTextoBR(2));
+    }
+    html += QStringLiteral("</table><p>Qtde de Boletos: %1 &nbsp; Total: %2</p>").arg(linhas).arg(total.paraTextoBR(2));
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setHtml(html);
+    return doc;
+}
+
 namespace {
 
 TDataSet *&ListagemEmImpressao()
@@ -51,31 +76,35 @@ TDataSet *&ListagemEmImpressao()
 
 std::unique_ptr<QTextDocument> DocumentoListagemBoletos(const TParametrosRAV &p)
 {
-    TDataSet *ds = ListagemEmImpressao();
-    if (!ds) return nullptr;
-    QString html = QStringLiteral("<h3>%1</h3><p>LISTAGEM DE BOLETOS &nbsp; %2</p><table width=\"100%\" cellspacing=\"2\"><tr><td><b>Vencimento</b></td>"
-                                  "<td><b>Documento</b></td><td><b>Devedor</b></td><td><b>Boleto</b></td><td align=\"right\"><b>Valor</b></td></tr>")
-                       .arg(p.Valor(QStringLiteral("EMPRESA")).toHtmlEscaped(), p.Valor(QStringLiteral("Data")).toHtmlEscaped());
-    Decimal total;
-    for (int i = 0; i < ds->quantidadeRegistros(); ++i) {
-        const auto campo = [&](const char *nome) { return ds->valorNaPosicao(i, *ds->localizarCampo(QLatin1String(nome))); };
-        if (ValorTexto(campo("check")).trimmed() != QLatin1String("X")) continue;
-        const Decimal v = ValorDecimal(campo("docv"));
-        total += v;
-        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td align=\"right\">%5</td></tr>")
-                    .arg(campo("docdvenc").toDate().toString(QStringLiteral("dd/MM/yyyy")), ValorTexto(campo("docnum")).trimmed().toHtmlEscaped(),
-                         ValorTexto(campo("pardes")).trimmed().toHtmlEscaped(), ValorTexto(campo("tcdes")).trimmed().toHtmlEscaped(), v.paraTextoBR(2));
-    }
-    html += QStringLiteral("</table><p>Qtde de Boletos: %1 &nbsp; Total: %2</p>").arg(p.Valor(QStringLiteral("Qtde")).toHtmlEscaped(), total.paraTextoBR(2));
-    auto doc = std::make_unique<QTextDocument>();
-    doc->setHtml(html);
-    return doc;
+    return PaginaListagemBoletos(p, ListagemEmImpressao(), QStringLiteral("check"),
+                                 {QStringLiteral("docdvenc"), QStringLiteral("docnum"), QStringLiteral("pardes"), QStringLiteral("tcdes"), QStringLiteral("docv")});
 }
 
 } // namespace
 
+QString DataListagemBoletos()
+{
+    const QString municipio = ValorTexto(SelecionarValor(QStringLiteral("select mundes from par join mun on muncod = parmuncod where parcod = :0"),
+                                                         EmpresaAtual))
+                                  .trimmed();
+    return (municipio.isEmpty() ? QString() : municipio + QStringLiteral(", ")) +
+           QLocale(QLocale::Portuguese, QLocale::Brazil)
+               .toString(SelecionarValor(QStringLiteral("select current_date")).toDate(), QStringLiteral("dd 'de' MMMM 'de' yyyy"));
+}
+
+TDataSet *&BoletosEmListagem()
+{
+    static TDataSet *ds = nullptr;
+    return ds;
+}
+
 void RegistrarRelatorioListagemBoletos()
 {
+    RegistrarRelatorioRAV(QStringLiteral("ListBol"), {QStringLiteral("Listagem de Boletos"), QPageLayout::Portrait, [](const TParametrosRAV &p) {
+                              return PaginaListagemBoletos(p, BoletosEmListagem(), QStringLiteral("chk"),
+                                                           {QStringLiteral("cprpgdvenc"), QStringLiteral("documento"), QStringLiteral("pardes"),
+                                                            QStringLiteral("tcdes"), QStringLiteral("cprpgv")});
+                          }});
     RegistrarRelatorioRAV(QStringLiteral("ListBolDoc"), {QStringLiteral("Listagem de Boletos"), QPageLayout::Portrait, DocumentoListagemBoletos});
 }
 
@@ -139,25 +168,13 @@ void TFrmRelBol::Imprimir()
         MostrarMensagem(QStringLiteral("Nestas condições não há o que ser impresso."), tmInformacao);
         return;
     }
-    tbImprimir->setEnabled(false);
-    const QString municipio = ValorTexto(SelecionarValor(QStringLiteral("select mundes from par join mun on muncod = parmuncod where parcod = :0"),
-                                                         EmpresaAtual))
-                                  .trimmed();
-    const QString data = (municipio.isEmpty() ? QString() : municipio + QStringLiteral(", ")) +
-                         QLocale(QLocale::Portuguese, QLocale::Brazil)
-                             .toString(SelecionarValor(QStringLiteral("select current_date")).toDate(), QStringLiteral("dd 'de' MMMM 'de' yyyy"));
+    const QString data = DataListagemBoletos();
     bool impresso = false;
-    ListagemEmImpressao() = &Lista.Q;
-    try {
+    ComControleDesabilitado(tbImprimir, [&] {
+        const TDataSetEmImpressao emImpressao(ListagemEmImpressao(), Lista.Q);
         impresso = ImprimirRAVConfirmado(QStringLiteral("ListBolDoc.RAV"), {QStringLiteral("Data"), QStringLiteral("Qtde")},
                                          {data, QString::number(documentos.size())});
-    } catch (...) {
-        ListagemEmImpressao() = nullptr;
-        tbImprimir->setEnabled(true);
-        throw;
-    }
-    ListagemEmImpressao() = nullptr;
+    });
     // only a listing that went out flags its documents, all of them or none
     if (impresso) MarcarBoletosListados(documentos, EmpresaAtual);
-    tbImprimir->setEnabled(true);
 }

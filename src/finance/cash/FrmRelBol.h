@@ -7,6 +7,10 @@
 #include "framework/forms/InstanciaJanela.h"
 
 #include <QDate>
+#include <memory>
+
+class QTextDocument;
+class TParametrosRAV;
 
 class QCheckBox;
 class QComboBox;
@@ -21,7 +25,14 @@ struct TFiltrosListagemBoletos {
 };
 // The listing's selection (values: the company, then the filters').
 TFiltroSQL SQLListagemBoletos(const TFiltrosListagemBoletos &f, int empresa);
+// "ListBolDoc" of the listing window and "ListBol" of the slip print window.
 void RegistrarRelatorioListagemBoletos();
+// A listing page of the marked rows of ds (columns: due date, document, debtor, charge type, value).
+std::unique_ptr<QTextDocument> PaginaListagemBoletos(const TParametrosRAV &p, TDataSet *ds, const QString &marca, const QStringList &colunas);
+// The listing's "Data": the company's municipality, ", " and the server's date ("14 de dezembro de 2026").
+QString DataListagemBoletos();
+// The slip print window's selection while "ListBol" is drawn.
+TDataSet *&BoletosEmListagem();
 
 class TFrmRelBol;
 inline TFrmRelBol *FrmRelBol = nullptr;
