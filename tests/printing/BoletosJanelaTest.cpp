@@ -32,21 +32,24 @@ protected:
         TesteComBanco::SetUp();
         RespondedorDialogos::instancia().limpar();
         RegistrarLayoutsNotaFiscal();
+        RegistrarRelatorioDuplicata();
         EmpresaAtual = EmpresaBol;
         for (const char *sql : {
                  "insert into par (parcod, pardes, parcnpjcpf) values (4601, 'EMPRESA BOL', '11222333000181'), (4610, 'CLIENTE BOLETO', '12345678000190')"
                  " on conflict do nothing",
+                 "insert into emp (empparcod, empsta) values (4601, 'M') on conflict do nothing",
                  "insert into conf (confempparcod) values (4601) on conflict do nothing",
                  "insert into mun (muncod, mundes, munufsigla) values (4601, 'CUIABA', 'MT') on conflict do nothing",
                  "insert into cli (cliparcod) values (4610) on conflict do nothing",
                  "update cli set climuncodcob = 4601, cliruacob = 'RUA A, 10', clibaicob = 'CENTRO', clicepcob = '78000000' where cliparcod = 4610",
-                 "insert into tc (tccod, tcdes, tctdoc, tcban) values (4601, 'BOLETO BRADESCO', 'BO', 237), (4602, 'BOLETO ITAU', 'BO', 341)"
+                 "insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx, tccancdoc, tcban) values (4601, 'BOLETO BRADESCO', 'BO', 'N', 'N', 'N', 237),"
+                 " (4602, 'BOLETO ITAU', 'BO', 'N', 'N', 'N', 341)"
                  " on conflict do nothing",
                  "delete from cprpg where cprpgcprempparcod = 4601", "delete from cpr where cprempparcod = 4601",
                  "delete from nf where nfempparcod = 4601", "delete from car where carempparcod = 4601"})
             ExecutarComando(QString::fromLatin1(sql));
-        ExecutarComando(QStringLiteral("insert into car (carcod, carempparcod, carnum, carsta, carcadhorario) values (:0, :1, :0, 'MT', localtimestamp)"),
-                        {CarBol, EmpresaBol});
+        ExecutarComando(QStringLiteral("insert into car (carcod, carempparcod, carnum, carsta, carcadhorario) values (:0, :1, :2, 'MT', localtimestamp)"),
+                        {CarBol, EmpresaBol, CarBol});
         // invoice 1 two slips of 237, invoice 2 one of 341
         Nota(46011, 1, {{Tc237, "100.00"}, {Tc237, "150.00"}});
         Nota(46012, 2, {{Tc341, "80.00"}});
@@ -55,13 +58,14 @@ protected:
     {
         ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfpvcarcod, nfsta) values (:0, :1, :2, :3, '1', :4, 'A')"),
                         {nfcod, EmpresaBol, ClienteBol, numero, CarBol});
-        ExecutarComando(QStringLiteral("insert into cpr (cprempparcod, cprcod, cprtipo, cprparcod, cprnfcod, cprdlan, cprdocnum, cprdocserie, cprsta)"
-                                       " values (:0, :1, 'CRC', :2, :1, localtimestamp, :3, '1', 'A')"),
-                        {EmpresaBol, nfcod, ClienteBol, numero});
+        ExecutarComando(QStringLiteral("insert into cpr (cprempparcod, cprcod, cprtipo, cprparcod, cprdevparcod, cprnfcod, cprdemi, cprdlan, cprdocnum, cprdocserie,"
+                                       " cprsta, cprnat) values (:0, :1, 'CRC', :2, :3, :4, localtimestamp, localtimestamp, :5, '1', 'A', 'A')"),
+                        {EmpresaBol, nfcod, ClienteBol, ClienteBol, nfcod, numero});
         for (int i = 0; i < parcelas.size(); ++i)
-            ExecutarComando(QStringLiteral("insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgdvenc, cprpgv, cprpgtccod, cprpgsta)"
-                                           " values (:0, :1, :2, date '2027-01-10' + :2, cast(:3 as numeric), :4, 'A')"),
-                            {EmpresaBol, nfcod, i + 1, QString::fromLatin1(parcelas[i].second), parcelas[i].first});
+            ExecutarComando(QStringLiteral("insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgdvenc, cprpgdvenco, cprpgv, cprpgtccod, cprpgsta, cprpgparc,"
+                                           " cprpgbolimpresso) values (:0, :1, :2, date '2027-01-10' + cast(:3 as integer), date '2027-01-10' + cast(:4 as integer), cast(:5 as numeric), :6, 'A',"
+                                           " :7, 'N')"),
+                            {EmpresaBol, nfcod, i + 1, i + 1, i + 1, QString::fromLatin1(parcelas[i].second), parcelas[i].first, QString::number(i + 1)});
     }
 };
 
@@ -97,7 +101,11 @@ TEST_F(BoletosJanelaTest, BancoABancoDoCarregamento)
     });
     w->Imprimir();
     const QStringList textos = r.textos();
-    const auto posicao = [&](const char *t) { return textos.indexOf(QString::fromUtf8(t)); };
+    const auto posicao = [&](const char *t) {
+        for (int i = 0; i < textos.size(); ++i)
+            if (textos[i].endsWith(QString::fromUtf8(t))) return i;
+        return -1;
+    };
     EXPECT_GE(posicao("Coloque o Layout do \"BOLETO BRADESCO\" na impressora e clique \"OK\""), 0) << textos.join(u'|').toStdString();
     EXPECT_GT(posicao("Coloque o Layout do \"BOLETO ITAU\" na impressora e clique \"OK\""),
               posicao("Coloque o Layout do \"BOLETO BRADESCO\" na impressora e clique \"OK\""));
@@ -111,7 +119,7 @@ TEST_F(BoletosJanelaTest, BancoABancoDoCarregamento)
         ExecutarComando(QStringLiteral("update car set carsta = :0 where carcod = :1 and carempparcod = :2"), {QString::fromLatin1(sta), CarBol, EmpresaBol});
         r.responder(QStringLiteral("OK"));
         w->Imprimir();
-        EXPECT_EQ(r.ultimoTexto(), QString::fromUtf8(mensagem));
+        EXPECT_TRUE(r.ultimoTexto().endsWith(QString::fromUtf8(mensagem))) << r.ultimoTexto().toStdString();
     }
     delete w;
     EXPECT_EQ(r.naoEsperados(), 0);

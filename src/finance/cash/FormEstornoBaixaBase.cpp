@@ -108,7 +108,7 @@ TFormEstornoBaixaBase::TFormEstornoBaixaBase(const QString &objeto, bool comVale
         const QStringList editaveis = ColunasEditaveis();
         for (TCampo *c : ds.campos()) c->definirSomenteLeitura(c->nome() != QLatin1String("check") && !editaveis.contains(c->nome()));
         for (const char *nome : {"docv", "docdescb", "docjurosb", "docmultab", "valor_pag"})
-            ds.campo(QLatin1String(nome)).definirFormatoExibicao(QStringLiteral("#,##0.00"));
+            if (TCampo *c = ds.localizarCampo(QLatin1String(nome))) c->definirFormatoExibicao(QStringLiteral("#,##0.00"));
     };
 
     const TLookupFinanceiro tc = LookupFinanTipoCobranca();

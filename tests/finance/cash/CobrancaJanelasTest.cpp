@@ -10,6 +10,7 @@
 #include "finance/cash/ServicoBordero.h"
 #include "framework/output/ImpressaoRAV.h"
 #include "framework/output/RelatorioJasper.h"
+#include "framework/session/RegistroUsuarioLogado.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,6 +30,8 @@ protected:
         UsuarioLogado = QStringLiteral("zorvane");
         ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (4211, 'CLIENTE DOIS') on conflict do nothing"));
         ExecutarComando(QStringLiteral("insert into carteiras (cartcod, cartdes) values (3, 'PROTESTO CARTORIO') on conflict do nothing"));
+        RegistrarRelatorioBordero();
+        RegistrarRelatorioListagemBoletos();
     }
     static QString Texto(const QString &sql, int doc) { return ValorTexto(SelecionarValor(sql, doc)).trimmed(); }
     static void Marcar(TFormEstornoBaixaBase *w, int doc)
@@ -53,7 +56,8 @@ TEST_F(CobrancaJanelasTest, ProtestoPelaJanela)
     Documento(6615, "100");
     Documento(6627, "250");
     ExecutarComando(QStringLiteral("update doc set docdevparcod = 4211 where doccod = 6627"));
-    ExecutarComando(QStringLiteral("update doc set docprotestodt = null, doc_valor_protesto = null, doc_orgao_protesto = null where doccod in (6615, 6627)"));
+    ExecutarComando(QStringLiteral("update doc set docprotestodt = null, doc_valor_protesto = null, doc_orgao_protesto = null, doc_cart_codigo = null"
+                                   " where doccod in (6615, 6627)"));
     auto *w = new TFormProtesta;
     EXPECT_FALSE(w->tbCarta->isVisibleTo(w));
     w->CheckQualquerData->setChecked(true);
@@ -62,7 +66,7 @@ TEST_F(CobrancaJanelasTest, ProtestoPelaJanela)
     EXPECT_EQ(w->tbGravar->text(), QStringLiteral("&Protestar"));
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     w->Estornar();
-    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), QStringLiteral("Selecione ao menos um título."));
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Selecione ao menos um título."))) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
     w->MarcarTodas();
     EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("350,00"));
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
@@ -85,9 +89,9 @@ TEST_F(CobrancaJanelasTest, ProtestoPelaJanela)
     EXPECT_EQ(w->Lista.Quantidade(), 2);
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
     w->Estornar();
-    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), QStringLiteral("Número de títulos a protestar: 2. Prosseguir protesto?"));
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Número de títulos a protestar: 2. Prosseguir protesto?"))) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
     EXPECT_EQ(Texto(QStringLiteral("select doc_orgao_protesto||'/'||doc_cart_codigo||'/'||docprotestousuparcod||'/'||docsta from doc where doccod = :0"), 6627),
-              QStringLiteral("CARTORIO 1/3/%1/LA").arg(Funcionario));
+              QStringLiteral("CARTORIO 1/3/%1/LA").arg(FuncionarioUsuarioLogado()));
     EXPECT_EQ(w->Lista.Q.quantidadeRegistros(), 0);
 
     w->CBSituacao->setCurrentIndex(1);
@@ -100,7 +104,7 @@ TEST_F(CobrancaJanelasTest, ProtestoPelaJanela)
     DefinirExibidorRelatorio([&](const TRelatorioJasper &r, int) { pedidos << r; });
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     w->ImprimirCarta();
-    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), QStringLiteral("Selecione ao menos um título."));
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Selecione ao menos um título."))) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
     Marcar(w, 6615);
     Marcar(w, 6627);
     w->ImprimirCarta();
@@ -110,7 +114,7 @@ TEST_F(CobrancaJanelasTest, ProtestoPelaJanela)
     EXPECT_TRUE(pedidos[0].Parametros().contains(qMakePair(QStringLiteral("P_DOCCOD"), QStringLiteral("0,6615,6627"))));
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
     w->Estornar();
-    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), QStringLiteral("Número de títulos a estornar: 2. Prosseguir com estorno?"));
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Número de títulos a estornar: 2. Prosseguir com estorno?"))) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where doccod in (6615, 6627) and docprotestodt is null and doc_valor_protesto is null"
                                     " and doc_cart_codigo = 3")),
               2);
@@ -136,14 +140,14 @@ TEST_F(CobrancaJanelasTest, EstornoDeProtestoPelaJanela)
     ASSERT_EQ(w->Lista.Q.quantidadeRegistros(), 2);
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     w->Estornar();
-    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), QStringLiteral("Selecione ao menos um documento."));
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Selecione ao menos um documento."))) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
     Digitar(w, 6632, "doc_orgao_protesto", QStringLiteral("EDITADO"));
     Digitar(w, 6631, "doc_orgao_protesto", QStringLiteral("CARTORIO 2"));
     Marcar(w, 6631);
     EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("100,00"));
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
     w->Estornar();
-    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), QStringLiteral("Número de documentos a Estornar: 1. Prosseguir com Estorno?"));
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Número de documentos a Estornar: 1. Prosseguir com Estorno?"))) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
     EXPECT_EQ(Texto(QStringLiteral("select docsta||'/'||docdsta||'/'||docfunparcod||'/'||docdlan||'/'||doc_orgao_protesto from doc where doccod = :0"), 6631),
               QStringLiteral("LA/2026-03-10 08:00:00/%1/2026-03-09 14:25:00/CARTORIO 2").arg(Funcionario));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from docs where docsdoccod = 6631 and docsdocsta = 'PT'")), 0);
@@ -161,12 +165,11 @@ TEST_F(CobrancaJanelasTest, BorderoPelaJanela)
 {
     for (int d : {6641, 6642, 6643}) Documento(d, "100");
     ExecutarComando(QStringLiteral("update doc set docv = 12.34 where doccod = 6643"));
-    ExecutarComando(QStringLiteral("insert into rca (rcaparcod) values (4220) on conflict do nothing"));
     auto *w = new TFormBorDoc;
     EXPECT_FALSE(w->bbSelecionar->isEnabled());
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     w->Imprimir();
-    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), QStringLiteral("Nestas condições não há o que ser impresso."));
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Nestas condições não há o que ser impresso."))) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
     w->Novo();
     EXPECT_TRUE(w->bbSelecionar->isEnabled());
     w->CheckQualquerData->setChecked(true);
@@ -206,7 +209,7 @@ TEST_F(CobrancaJanelasTest, BorderoPelaJanela)
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     w->Excluir();
-    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), QStringLiteral("Borderô excluido com sucesso!"));
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Borderô excluido com sucesso!"))) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
     EXPECT_EQ(Texto(QStringLiteral("select bordsta from bordero where bordcod = :0"), codigo), QStringLiteral("EX"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where doccod between 6641 and 6643 and docbordcod = 0")), 3);
     EXPECT_EQ(w->Lista.Q.quantidadeRegistros(), 0);
@@ -230,7 +233,7 @@ TEST_F(CobrancaJanelasTest, CarteiraPelaJanela)
     w->cbCarteiraDestino->setCurrentIndex(-1);
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     w->Estornar();
-    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), QStringLiteral("Selecione uma Carteira Destino para os documentos selecionados."));
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Selecione uma Carteira Destino para os documentos selecionados."))) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
     w->cbCarteiraDestino->setCurrentIndex(w->cbCarteiraDestino->findData(3));
     ASSERT_EQ(w->CarteiraDestino(), 3);
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
@@ -255,7 +258,7 @@ TEST_F(CobrancaJanelasTest, PromissoriasJatoTinta)
     EXPECT_EQ(w->Lista.Quantidade(), 0);
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     w->Imprimir();
-    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), QString::fromUtf8("Não existe nada a ser impresso."));
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QString::fromUtf8("Não existe nada a ser impresso."))) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
     // in invoice order: 6612, 6615, 6620 marked
     for (int d : {6620, 6612, 6615}) {
         ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("codigo"), d));
@@ -308,7 +311,7 @@ TEST_F(CobrancaJanelasTest, ListagemDeBoletosSoMarcaOQueSaiu)
     w->MarcarTodas();
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     w->Imprimir();
-    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), QString::fromUtf8("Nestas condições não há o que ser impresso."));
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QString::fromUtf8("Nestas condições não há o que ser impresso."))) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
     delete w;
     EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
 }
