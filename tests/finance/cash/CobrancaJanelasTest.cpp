@@ -1,6 +1,7 @@
 #include "BaixaTeste.h"
 
 #include "finance/cash/FormBorDoc.h"
+#include "finance/cash/FormContrCob.h"
 #include "finance/cash/FormEstProtesto.h"
 #include "finance/cash/FormGerCartDoc.h"
 #include "finance/cash/FormImprPromissoria.h"
@@ -346,6 +347,42 @@ TEST_F(CobrancaJanelasTest, RelatorioFinanceiroPorLado)
     EXPECT_EQ(receber->ComboBoxParceiro->currentText(), QStringLiteral("Clientes"));
     EXPECT_EQ(receber->Requisicao().Relatorio(), QStringLiteral("zb_relatorio_contas_receber"));
     delete receber;
+}
+
+// The contract code goes into the marked invoices only; an empty code is refused.
+TEST_F(CobrancaJanelasTest, ContratoDeCobrancaPelaJanela)
+{
+    for (const char *sql : {"insert into opnf (opnfcod, opnfdes, opnfnat, opnftopnfcod, opnfsta, opnfesp) values (9952, 'VENDA COBRANCA', 'S', 'VE', 'A', 'NF')"
+                            " on conflict do nothing",
+                            "delete from nf where nfcod in (66701, 66702, 66703)"})
+        ExecutarComando(QString::fromLatin1(sql));
+    for (int nf : {66701, 66702, 66703})
+        ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod, nfvc, nfdlan)"
+                                       " values (:0, :1, :2, :3, '1', 'A', 9952, 100, current_date)"),
+                        {nf, Empresa, Cliente, nf});
+    auto *w = new TFormContrCob;
+    w->RGNatureza->setCurrentIndex(1);
+    w->EditParCod->setText(QString::number(Cliente));
+    w->Selecionar();
+    ASSERT_EQ(w->Lista.Q.quantidadeRegistros(), 3);
+    for (int nf : {66701, 66703}) {
+        ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("nfnum"), nf));
+        w->MarcarLinha();
+    }
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    w->Gravar();
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QString::fromUtf8("Insira o código do contrato.")));
+    w->EditContrato->setText(QStringLiteral("CT-2026/01"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    w->Gravar();
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QString::fromUtf8("Número de notas fiscais a contratar: 2. Deseja Prosseguir?")));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfcod in (66701, 66703) and nf_numcontrato = 'CT-2026/01'")), 2);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfcod = 66702 and nf_numcontrato is null")), 1);
+    w->cbSituacaoContrato->setCurrentIndex(2);
+    w->Selecionar();
+    EXPECT_EQ(w->Lista.Q.quantidadeRegistros(), 1);
+    delete w;
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
 }
 
 } // namespace
