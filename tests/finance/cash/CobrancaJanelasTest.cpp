@@ -2,6 +2,7 @@
 
 #include "finance/cash/FormBorDoc.h"
 #include "finance/cash/FormContrCob.h"
+#include "finance/cash/FormECartaPr.h"
 #include "finance/cash/FormEstProtesto.h"
 #include "finance/cash/FormGerCartDoc.h"
 #include "finance/cash/FormImprPromissoria.h"
@@ -381,6 +382,47 @@ TEST_F(CobrancaJanelasTest, ContratoDeCobrancaPelaJanela)
     w->cbSituacaoContrato->setCurrentIndex(2);
     w->Selecionar();
     EXPECT_EQ(w->Lista.Q.quantidadeRegistros(), 1);
+    delete w;
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+}
+
+// The letters of the purchase invoices prorogated in the period: one per invoice, each with the
+// open instalments that replaced earlier ones (earlier and new due dates), the company's phone.
+TEST_F(CobrancaJanelasTest, CartasDeProrrogacaoDoPeriodo)
+{
+    for (const char *sql : {"insert into opnf (opnfcod, opnfdes, opnfnat, opnftopnfcod, opnfsta, opnfesp) values (1952, 'COMPRA COBRANCA', 'E', 'CO', 'A', 'NF')"
+                            " on conflict do nothing",
+                            "delete from cprpg where cprpgcprempparcod = 4201 and cprpgcprcod = 66801",
+                            "delete from cpr where cprempparcod = 4201 and cprcod = 66801", "delete from nf where nfcod in (66801, 66802)",
+                            "update par set parfone = '6533221100' where parcod = 4201"})
+        ExecutarComando(QString::fromLatin1(sql));
+    // 66801 prorogated 10 days, 66802 not prorogated: only the first has a letter
+    for (const auto &[nf, dias] : {std::pair{66801, 10}, std::pair{66802, 0}})
+        ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod, nfdemi, nfdsai, nfdlan, nfqtdediasp)"
+                                       " values (:0, :1, :2, :3, '1', 'A', 1952, date '2026-12-01', date '2026-12-02', current_date, :4)"),
+                        {nf, Empresa, Cliente, nf, dias});
+    ExecutarComando(QStringLiteral("insert into cpr (cprempparcod, cprcod, cprtipo, cprparcod, cprdevparcod, cprdocnum, cprdocserie, cprsta, cprnat)"
+                                   " values (:0, 66801, 'CPF', :1, :2, 66801, '1', 'A', 'D')"),
+                    {Empresa, Cliente, Cliente});
+    ExecutarComando(QStringLiteral("insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgcodo, cprpgdvenc, cprpgv, cprpgsta) values"
+                                   " (:0, 66801, 1, null, date '2027-01-05', 400, 'D'), (:1, 66801, 11, 1, date '2027-01-15', 400.5, 'A')"),
+                    {Empresa, Empresa});
+    auto *w = new TFormECartaPr;
+    ASSERT_EQ(w->QueryProrr.quantidadeRegistros(), 1);
+    EXPECT_EQ(w->QueryProrr.campo(QStringLiteral("nfnum")).inteiro(), 66801);
+    EXPECT_TRUE(w->tbImprimir->isEnabled());
+    const QString texto = QString::fromLatin1(w->TextoCartas());
+    EXPECT_TRUE(texto.contains(QStringLiteral("05/01/2027  15/01/2027"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("400,50")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("fone : 6533221100.")));
+    // a formula of other numbers lists nothing; an empty one is refused
+    w->RGImprimir->setCurrentIndex(1);
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    EXPECT_FALSE(w->Selecionar());
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Informe o intervalo das notas.")));
+    w->EditFormula->setText(QStringLiteral("1-100"));
+    EXPECT_TRUE(w->Selecionar());
+    EXPECT_EQ(w->QueryProrr.quantidadeRegistros(), 0);
     delete w;
     EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
 }
