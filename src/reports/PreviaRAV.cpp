@@ -17,6 +17,12 @@ void ImprimirDocumentoRAV(QTextDocument &documento, QPrinter &impressora, QPageL
 
 void VisualizarDocumentoRAV(QTextDocument &documento, const QString &titulo, QPageLayout::Orientation orientacao)
 {
+    VisualizarDocumentoRAVConfirmado(documento, titulo, orientacao);
+}
+
+// the preview accepts itself once its print action printed; closing it rejects
+bool VisualizarDocumentoRAVConfirmado(QTextDocument &documento, const QString &titulo, QPageLayout::Orientation orientacao)
+{
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setDocName(titulo);
     impressora.setPageOrientation(orientacao);
@@ -25,7 +31,11 @@ void VisualizarDocumentoRAV(QTextDocument &documento, const QString &titulo, QPa
     previa.setWindowTitle(titulo);
     QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa,
                      [&documento, orientacao](QPrinter *p) { ImprimirDocumentoRAV(documento, *p, orientacao); });
-    previa.exec();
+    return previa.exec() == QDialog::Accepted;
 }
 
-void RegistrarPreviaRAV() { DefinirExecutorRAV(VisualizarDocumentoRAV); }
+void RegistrarPreviaRAV()
+{
+    DefinirExecutorRAV(VisualizarDocumentoRAV);
+    DefinirExecutorRAVConfirmado(VisualizarDocumentoRAVConfirmado);
+}

@@ -26,25 +26,22 @@ namespace {
 // opens already, so the list never hides a built window.
 const char *const kChavesAindaNaoConstruidas[] = {
     "commetamrd", "formadmcarteira", "formadmprospect", "formajusteest", "formatuprecped", "formautrec",
-    "formbordero", "formbrinde", "formcestaep", "formcestaop", "formcestaopalt",
-    "formcestaprop", "formcestapropaprov", "formclipp", "formcomppro", "formconsultaop", "formcontrcob",
-    "formcprelfin", "formcrce", "formcrrelfin", "formcrtc", "formdevforncar", "formdravel",
-    "formecartapr", "formentrcega",
-    "formentrlote", "formestprotesto",
-    "formgtentr", "formhoneywell", "formicustoprod", "formimportaecf", "formimprbol", "formimprdp",
-    "formimprpromissoria", "formlfpiscofins", "formlfrea",
+    "formbrinde", "formcestaep", "formcestaop", "formcestaopalt", "formcestaprop", "formcestapropaprov",
+    "formclipp", "formcomppro", "formconsultaop", "formcrce", "formcrtc", "formdevforncar",
+    "formdravel", "formentrcega", "formentrlote", "formgtentr", "formhoneywell", "formicustoprod",
+    "formimportaecf", "formlfpiscofins", "formlfrea",
     "formlfreginvcredito", "formlfregitem", "formlfregsaicpf", "formlivro_eletronico", "formlp",
     "formmannf", "formmeta", "formmetavendedorapoio",
     "formmnqtdediverg", "formnf", "formnfep", "formnfimport", "formnfmf", "formnfpedcompra",
     "formnfprod", "formop", "formpedcompra", "formpreco", "formproduto", "formpromocao", "formprosoft",
-    "formprotesta", "formpvcb", "formrecalccom", "formrecgercart", "formrelcrecebaberto", "formrellistacliente",
+    "formpvcb", "formrecalccom", "formrelcrecebaberto", "formrellistacliente",
     "formrelmapavenda", "formrelposicaoestoque", "formreltotalvencpf", "formsintegra", "formtabpreco", "formtransestoque",
     "formvinscr", "formvlnscr",
     "frmcfrete_ent", "frmcfrete_sai", "frmcfretexml", "frmconfrontofiscal", "frmcontagemest", "frmcota_venda",
-    "frmctrlcontagemest", "frmexportcart", "frmlfapvencpf", "frmmaladireta",
-    "frmmanvisitas", "frmmetacli", "frmmetarca", "frmreagvisitas", "frmrelbol", "frmrelclicomppro",
+    "frmctrlcontagemest", "frmexportcart", "frmlfapvencpf", "frmmaladireta", "frmmanvisitas", "frmmetacli",
+    "frmmetarca", "frmreagvisitas", "frmrelclicomppro",
     "frmrelcliqtdeanimais", "frmrelest", "frmrelestpreco", "frmrelnfi", "frmrelprecmedio", "frmrelrefcli",
-    "frmrelvencpf", "frmsugcad", "frmvendasrca", "gerdocconrec", "relmeta",
+    "frmrelvencpf", "frmsugcad", "frmvendasrca", "relmeta",
 };
 
 class ProgramaTest : public ProgramaTeste {};

@@ -1,6 +1,9 @@
 #include "finance/cash/CartaProrrogacao.h"
 
+#include "framework/db/Consulta.h"
+#include "framework/db/ConsultasSQL.h"
 #include "framework/documents/CPFCNPJ.h"
+#include "framework/text/FormulaSelecao.h"
 
 namespace {
 
@@ -74,4 +77,51 @@ QByteArray TextoCartasProrrogacao(const QList<TCartaProrrogacao> &cartas, const 
         p.fimCarta();
     }
     return p.saida();
+}
+
+TFiltroSQL SQLNotasProrrogadas(int empresa, const QDate &de, const QDate &ate, const QStringList &itensFormula)
+{
+    TFiltroSQL r;
+    r.sql = QStringLiteral("select nfnum, nfserie, nfparcod, pardes, nfqtdediasp from nf join par on parcod = nfparcod join opnf on opnfcod = nfopnfcod"
+                           " where nfempparcod = :0 and opnfnat = 'E' and nfqtdediasp > 0 and cast(nfdlan as date) between :1 and :2");
+    r.valores << empresa << de << ate;
+    if (!itensFormula.isEmpty()) {
+        const TFiltroSQL formula = MontarFiltroSelecao(QStringLiteral("nfnum"), itensFormula, 3);
+        r.sql += QStringLiteral(" and ") + formula.sql;
+        r.valores += formula.valores;
+    }
+    r.sql += QStringLiteral(" order by nfnum");
+    return r;
+}
+
+TCartaProrrogacao CarregarCartaProrrogacao(int empresa, int numero, const QString &serie, int fornecedor)
+{
+    TCartaProrrogacao carta;
+    const auto par = AbrirConsulta(QStringLiteral("select pardes, parcnpjcpf from par where parcod = :0"), QVariant(fornecedor));
+    if (!par->vazia()) {
+        carta.fornecedor = par->texto(QStringLiteral("pardes")).trimmed();
+        carta.cnpjcpf = par->texto(QStringLiteral("parcnpjcpf")).trimmed();
+    }
+    const auto q = AbrirConsulta(
+        QStringLiteral("select nfnum, nfserie, nfdemi, nfdsai, nfdlan, cprpg.cprpgdvenc, pr.cprpgdvenc as cprpgdvenco, cprpg.cprpgv"
+                       " from nf join opnf on opnfcod = nfopnfcod and opnfnat = 'E'"
+                       " join cpr on cprtipo = 'CPF' and cprempparcod = nfempparcod and cprparcod = nfparcod and cprdocnum = nfnum and cprdocserie = nfserie"
+                       " join cprpg on cprpg.cprpgcprcod = cprcod and cprpg.cprpgcprempparcod = cprempparcod and cprpg.cprpgsta = 'A'"
+                       " join cprpg pr on pr.cprpgcprcod = cprcod and pr.cprpgcprempparcod = cprempparcod and pr.cprpgsta = 'D'"
+                       " and pr.cprpgcod = cprpg.cprpgcodo"
+                       " where nfempparcod = :0 and nfnum = :1 and nfserie = :2 and nfparcod = :3 order by cprpg.cprpgcod"),
+        {empresa, numero, serie, fornecedor});
+    for (q->primeiro(); !q->eof(); q->proximo()) {
+        TParcelaProrrogada p;
+        p.numero = q->inteiro(QStringLiteral("nfnum"));
+        p.serie = q->texto(QStringLiteral("nfserie")).trimmed();
+        p.emissao = q->data(QStringLiteral("nfdemi"));
+        p.saida = q->data(QStringLiteral("nfdsai"));
+        p.entrada = q->data(QStringLiteral("nfdlan"));
+        p.vencimentoAnterior = q->data(QStringLiteral("cprpgdvenco"));
+        p.vencimentoProrrogado = q->data(QStringLiteral("cprpgdvenc"));
+        p.valor = q->decimal(QStringLiteral("cprpgv"));
+        carta.parcelas << p;
+    }
+    return carta;
 }

@@ -75,9 +75,8 @@ TFormEstornoBaixaBase::TFormEstornoBaixaBase(const QString &objeto, bool comVale
     filtro->addLayout(linha({EditTCCod, EditTCDes}), 0, 3);
     filtro->addWidget(rotulo("Devedor"), 1, 0);
     filtro->addLayout(linha({EditParCod, EditParDes}), 1, 1);
-    filtro->addLayout(linha({rotulo("Doc/Cheque"), EditDoc, rotulo("Nota Fiscal"), EditNF, rotulo("N.Número"), EditNN, rotulo("Valor"), EditValor,
-                             rotulo("Obs."), EditObs}),
-                      2, 0, 1, 4);
+    m_filtrosCobranca = {rotulo("N.Número"), EditNN, rotulo("Valor"), EditValor, rotulo("Obs."), EditObs};
+    filtro->addLayout(LinhaControles(QList<QWidget *>{rotulo("Doc/Cheque"), EditDoc, rotulo("Nota Fiscal"), EditNF} + m_filtrosCobranca), 2, 0, 1, 4);
     layout->addLayout(filtro);
     DBGrid1 = new QTableView(corpo());
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -109,7 +108,7 @@ TFormEstornoBaixaBase::TFormEstornoBaixaBase(const QString &objeto, bool comVale
         const QStringList editaveis = ColunasEditaveis();
         for (TCampo *c : ds.campos()) c->definirSomenteLeitura(c->nome() != QLatin1String("check") && !editaveis.contains(c->nome()));
         for (const char *nome : {"docv", "docdescb", "docjurosb", "docmultab", "valor_pag"})
-            ds.campo(QLatin1String(nome)).definirFormatoExibicao(QStringLiteral("#,##0.00"));
+            if (TCampo *c = ds.localizarCampo(QLatin1String(nome))) c->definirFormatoExibicao(QStringLiteral("#,##0.00"));
     };
 
     const TLookupFinanceiro tc = LookupFinanTipoCobranca();
@@ -164,6 +163,7 @@ void TFormEstornoBaixaBase::Selecionar()
                                     : QAbstractItemView::NoEditTriggers);
     tbGravar->setEnabled(linhas);
     AtualizarTotal();
+    AposSelecionar();
 }
 
 QVariantList TFormEstornoBaixaBase::ValoresLista() const
@@ -216,6 +216,11 @@ void TFormEstornoBaixaBase::MarcarTodas()
 
 void TFormEstornoBaixaBase::AtualizarTotal()
 {
-    const Decimal total = Lista.Total(QStringLiteral("valor_pag"));
+    const Decimal total = Lista.Total(CampoTotal());
     LabelTotal->setText(total.paraTextoBR(2));
+}
+
+void TFormEstornoBaixaBase::OcultarFiltrosCobranca()
+{
+    for (QWidget *w : m_filtrosCobranca) w->hide();
 }

@@ -56,6 +56,13 @@ protected:
     virtual TFiltroSQL CondicoesProprias() const { return {}; }
     // A double click on a cell of the list (default: the row's mark flips).
     virtual void DuploClique(int coluna);
+    // The column the status bar totals over the marked rows (default: the paid value).
+    virtual QString CampoTotal() const { return QStringLiteral("valor_pag"); }
+    // Hides the filters of nosso número, value and observation (windows that have none).
+    void OcultarFiltrosCobranca();
+    // After every selection (the list open, the button and total already follow it).
+    virtual void AposSelecionar() {}
+    QList<QWidget *> m_filtrosCobranca;
     bool m_comVales;
     bool m_titulo = false;
     TFonteDados *m_fonte = nullptr;

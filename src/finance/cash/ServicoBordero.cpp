@@ -2,7 +2,12 @@
 
 #include "finance/titles/model/ConexaoServico.h"
 #include "framework/core/Excecao.h"
+#include "framework/data/DataSet.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/output/ImpressaoRAV.h"
+#include "framework/session/Sessao.h"
+
+#include <QTextDocument>
 
 int CriarBordero(int empresa, int responsavel, const QList<int> &documentos, int usuario, const QString &observacao, TBancoDados *banco)
 {
@@ -58,4 +63,48 @@ void TransferirCarteira(const QList<int> &documentos, int carteira, int empresa,
                                     " and docempparcod = :2"),
                      QVariantList{funcionario, ArrayInteirosSQL(documentos), empresa});
     transacao.confirmar();
+}
+
+QString ValorTotalBorderoTexto(int empresa, int bordero) { return ValorTotalBordero(empresa, bordero).paraTextoBR(2); }
+
+namespace {
+
+QString CelulaBordero(const QString &t, bool direita = false, bool negrito = false)
+{
+    return QStringLiteral("<td%1>%2%3%4</td>")
+        .arg(direita ? QStringLiteral(" align=\"right\"") : QString(), negrito ? QStringLiteral("<b>") : QString(), t.toHtmlEscaped(),
+             negrito ? QStringLiteral("</b>") : QString());
+}
+
+std::unique_ptr<QTextDocument> DocumentoBordero(const TParametrosRAV &p)
+{
+    const int codigo = p.Valor(QStringLiteral("BORDCOD")).toInt();
+    TDataSet ds(QStringLiteral("select docdvenc, docdevparcod, pardes, doc_notafiscal, docnum, docv, docsta from doc left join par on parcod = docdevparcod"
+                               " where docbordcod = :0 and docempparcod = :1 order by docdvenc, docnum"));
+    ds.definirParametros(QVariantList{codigo, EmpresaAtual});
+    ds.abrir();
+    QString html = QStringLiteral("<h3>%1</h3><p>%2</p>").arg(p.Valor(QStringLiteral("EMPRESA")).toHtmlEscaped(),
+                                                               QStringLiteral("BORDERÔ DE DOCUMENTOS Nº %1").arg(codigo));
+    html += QStringLiteral("<p>Destinatário: %1<br>Emitido por: %2</p>")
+                .arg(p.Valor(QStringLiteral("rcades")).toHtmlEscaped(), p.Valor(QStringLiteral("fundes")).toHtmlEscaped());
+    html += QStringLiteral("<table width=\"100%\" cellspacing=\"2\"><tr>") + CelulaBordero(QStringLiteral("Dt.Venc"), false, true) +
+            CelulaBordero(QStringLiteral("Cliente"), false, true) + CelulaBordero(QStringLiteral("N.Fiscal"), false, true) +
+            CelulaBordero(QStringLiteral("Doc/Cheque"), false, true) + CelulaBordero(QStringLiteral("Valor"), true, true) + QStringLiteral("</tr>");
+    for (ds.primeiro(); !ds.eof(); ds.proximo())
+        html += QStringLiteral("<tr>") + CelulaBordero(ds.campo(QStringLiteral("docdvenc")).data().toString(QStringLiteral("dd/MM/yyyy"))) +
+                CelulaBordero(ds.campo(QStringLiteral("docdevparcod")).texto() + QStringLiteral(" - ") + ds.campo(QStringLiteral("pardes")).texto()) +
+                CelulaBordero(ds.campo(QStringLiteral("doc_notafiscal")).texto()) + CelulaBordero(ds.campo(QStringLiteral("docnum")).texto()) +
+                CelulaBordero(ds.campo(QStringLiteral("docv")).decimal().paraTextoBR(2), true) + QStringLiteral("</tr>");
+    html += QStringLiteral("</table><p>Quantidade de títulos: %1 &nbsp;&nbsp; Valor total: %2</p>")
+                .arg(p.Valor(QStringLiteral("qtdeTitulos")).toHtmlEscaped(), p.Valor(QStringLiteral("valorTotal")).toHtmlEscaped());
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setHtml(html);
+    return doc;
+}
+
+} // namespace
+
+void RegistrarRelatorioBordero()
+{
+    RegistrarRelatorioRAV(QStringLiteral("BorderoDoc"), {QStringLiteral("Borderô de Documentos"), QPageLayout::Portrait, DocumentoBordero});
 }

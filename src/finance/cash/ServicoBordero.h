@@ -25,3 +25,9 @@ Decimal ValorTotalBordero(int empresa, int bordero);
 // status, the server's time, the employee); no destination: "Selecione uma Carteira Destino
 // para os documentos selecionados.". One transaction; a document missing refuses the whole.
 void TransferirCarteira(const QList<int> &documentos, int carteira, int empresa, int funcionario, TBancoDados *banco = nullptr);
+
+// The page "BorderoDoc" drawn in code (parameters rcades, fundes, qtdeTitulos, valorTotal and
+// BORDCOD, the bordereau's code): header, one line per document of the bordereau, the total.
+void RegistrarRelatorioBordero();
+// The total as the page prints it ("#,##0.00").
+QString ValorTotalBorderoTexto(int empresa, int bordero);

@@ -21,6 +21,12 @@ TExecutorRAV &executorRAV()
     return e;
 }
 
+TExecutorRAVConfirmado &executorRAVConfirmado()
+{
+    static TExecutorRAVConfirmado e;
+    return e;
+}
+
 const TRelatorioRAV &relatorioRAV(const QString &arquivo)
 {
     const auto it = relatoriosRAV().constFind(NomeRelatorioRAV(arquivo));
@@ -107,3 +113,14 @@ void ImprimirRAV(const QString &arquivo, const QStringList &nomes, const QString
 }
 
 void DefinirExecutorRAV(TExecutorRAV executor) { executorRAV() = std::move(executor); }
+
+void DefinirExecutorRAVConfirmado(TExecutorRAVConfirmado executor) { executorRAVConfirmado() = std::move(executor); }
+
+bool ImprimirRAVConfirmado(const QString &arquivo, const QStringList &nomes, const QStringList &valores)
+{
+    const TRelatorioRAV &r = relatorioRAV(arquivo);
+    if (!executorRAVConfirmado()) throw Excecao(QStringLiteral("A visualização de impressão não está disponível."));
+    std::unique_ptr<QTextDocument> documento = GerarRelatorioRAV(arquivo, nomes, valores);
+    if (!documento) return false;
+    return executorRAVConfirmado()(*documento, r.titulo, r.orientacao);
+}

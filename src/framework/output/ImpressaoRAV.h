@@ -61,3 +61,11 @@ void ImprimirRAV(const QString &arquivo, const QStringList &nomes, const QString
 // The reports module installs the preview once at start-up.
 using TExecutorRAV = std::function<void(QTextDocument &documento, const QString &titulo, QPageLayout::Orientation)>;
 void DefinirExecutorRAV(TExecutorRAV executor);
+
+// The same preview telling whether the user printed the report (on paper or to a PDF) before
+// closing it; for what is recorded only once a report really went out.
+using TExecutorRAVConfirmado = std::function<bool(QTextDocument &documento, const QString &titulo, QPageLayout::Orientation)>;
+void DefinirExecutorRAVConfirmado(TExecutorRAVConfirmado executor);
+// Draws and shows the report; true only when it was printed (false: closed without printing,
+// or nothing to print).
+bool ImprimirRAVConfirmado(const QString &arquivo, const QStringList &nomes, const QStringList &valores);

@@ -1,0 +1,42 @@
+#pragma once
+// "Borderô de Documentos" (key "formbordero"): "&Novo" opens a new bordereau whose documents
+// are chosen among the company's free open receivables (those of an active bordereau are never
+// offered); "&Gravar" creates it (CriarBordero: refused whole when another workstation took one
+// of the documents meanwhile); "&Buscar" shows the bordereau of the code typed; "&Excluir"
+// cancels it and frees its documents; "&Imprimir" draws the page "BorderoDoc".
+#include "finance/cash/FormEstornoBaixaBase.h"
+#include "framework/forms/InstanciaJanela.h"
+
+class TFormBorDoc;
+inline TFormBorDoc *FormBorDoc = nullptr;
+
+class TFormBorDoc : public TFormEstornoBaixaBase {
+    Q_OBJECT
+public:
+    explicit TFormBorDoc(QWidget *pai = nullptr);
+    void Novo();
+    void Estornar() override;   // "&Gravar"
+    void Excluir();
+    void Buscar();              // the bordereau of the code in EditBordCod
+    void Imprimir();
+    void MostrarBordero(int codigo);
+    int Bordero() const { return m_bordero; }
+
+    QLineEdit *EditBordCod, *EditRespCod, *EditRespDes, *EditBordObs;
+    QLabel *LabelSituacaoBordero;
+    QComboBox *cbSituacao;
+    QPushButton *tbNovo, *tbExcluir, *tbBuscar, *tbImprimir;
+
+protected:
+    void AplicarLado() override;
+    QString SQLLista() const override;
+    QVariantList ValoresLista() const override;
+    TFiltroSQL CondicoesProprias() const override;
+    QString CampoTotal() const override { return QStringLiteral("docv"); }
+
+private:
+    void HabilitarCriacao(bool criando);
+    int m_bordero = 0;
+    bool m_criando = false;
+    TInstanciaJanela<TFormBorDoc> m_instancia{FormBorDoc, this};
+};

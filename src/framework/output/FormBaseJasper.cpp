@@ -1,0 +1,73 @@
+#include "framework/output/FormBaseJasper.h"
+
+#include "framework/core/Excecao.h"
+#include "framework/forms/Mensagem.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFormBaseJasper::TFormBaseJasper(QWidget *pai) : TFormBase(pai)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *layout = new QVBoxLayout(corpo());
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto *topo = new QHBoxLayout;
+    PanelTitulo = new QLabel(corpo());
+    PanelTitulo->setObjectName(QStringLiteral("PanelTitulo"));
+    tbImprimir = new QPushButton(QStringLiteral("&Gerar"), corpo());
+    tbImprimir->setObjectName(QStringLiteral("tbImprimir"));
+    tbSair = new QPushButton(QStringLiteral("&Sair"), corpo());
+    tbSair->setObjectName(QStringLiteral("tbSair"));
+    topo->addWidget(PanelTitulo, 1);
+    topo->addWidget(tbImprimir);
+    topo->addWidget(tbSair);
+    layout->addLayout(topo);
+    auto *saida = new QHBoxLayout;
+    RGFormato = new QComboBox(corpo());
+    RGFormato->setObjectName(QStringLiteral("RGFormato"));
+    RGFormato->addItems({QStringLiteral("HTML (Visualizar)"), QStringLiteral("PDF (Acrobat)"), QStringLiteral("XLS (Excel)"), QStringLiteral("TXT(Texto)")});
+    cbLayout = new QComboBox(corpo());
+    cbLayout->setObjectName(QStringLiteral("cbLayout"));
+    cbLayout->addItem(QStringLiteral("Padrão"));
+    saida->addWidget(new QLabel(QStringLiteral("Formato"), corpo()));
+    saida->addWidget(RGFormato);
+    saida->addWidget(new QLabel(QStringLiteral("Layout"), corpo()));
+    saida->addWidget(cbLayout);
+    saida->addStretch(1);
+    layout->addLayout(saida);
+    GrupoFiltros = new QGroupBox(QStringLiteral("Filtros"), corpo());
+    GrupoFiltros->setObjectName(QStringLiteral("GrupoFiltros"));
+    layout->addWidget(GrupoFiltros, 1);
+    connect(tbImprimir, &QPushButton::clicked, this, [this] { tbImprimirClick(); });
+    connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
+}
+
+int TFormBaseJasper::Formato() const
+{
+    // the text format is the server's view with P_TXT
+    static const int formatos[] = {frVisualizar, frPDF, frXLS, frVisualizar};
+    return formatos[qBound(0, RGFormato->currentIndex(), 3)];
+}
+
+TRelatorioVisualizador TFormBaseJasper::Requisicao() const
+{
+    TRelatorioVisualizador r(NomeRelatorio());
+    if (RGFormato->currentIndex() == 3) r.AdicionarParametro(QStringLiteral("P_TXT"), QStringLiteral("S"));
+    AdicionarParametros(r);
+    return r;
+}
+
+void TFormBaseJasper::tbImprimirClick()
+{
+    try {
+        Requisicao().Visualizar(Formato());
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    } catch (const std::exception &e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The filter window of a report of the report server: the header, the format ("HTML
+// (Visualizar)", "PDF (Acrobat)", "XLS (Excel)", "TXT(Texto)"), the layout ("Padrão"), the
+// group "Filtros" the descendant fills, "&Gerar" and "&Sair". "&Gerar" builds the request of
+// the descendant's report with its P_ parameters and shows it in the chosen format
+// (TRelatorioVisualizador adds P_USU; "TXT(Texto)" asks for the view with P_TXT "S").
+#include "framework/forms/FormBase.h"
+#include "framework/output/RelatorioJasper.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+class TFormBaseJasper : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormBaseJasper(QWidget *pai = nullptr);
+
+    // The request of the window's current filters (not shown).
+    TRelatorioVisualizador Requisicao() const;
+    int Formato() const;
+    void tbImprimirClick();   // "&Gerar"
+
+    QLabel *PanelTitulo;
+    QComboBox *RGFormato, *cbLayout;
+    QGroupBox *GrupoFiltros;
+    QPushButton *tbImprimir, *tbSair;
+
+protected:
+    virtual QString NomeRelatorio() const = 0;
+    virtual void AdicionarParametros(TRelatorioJasper &r) const = 0;
+};
