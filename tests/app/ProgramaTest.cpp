@@ -35,7 +35,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formimprpromissoria", "formlayetiqzebra", "formlfpiscofins", "formlfrea",
     "formlfreginvcredito", "formlfregitem", "formlfregsaicpf", "formlivro_eletronico", "formlp",
     "formmannf", "formmaqecf", "formmeta", "formmetavendedorapoio",
-    "formmnqtdediverg", "formnf", "formnfep", "formnfimport", "formnfmf", "formnfpedcompra",
+    "formmnqtdediverg", "formnf", "formnfep", "formnfimport", "formnfpedcompra",
     "formnfprod", "formop", "formpedcompra", "formpreco", "formproduto", "formpromocao", "formprosoft",
     "formprotesta", "formpvcb", "formrecalccom", "formrecgercart", "formrelcrecebaberto", "formrellistacliente",
     "formrelmapavenda", "formrelposicaoestoque", "formreltotalvencpf", "formsintegra", "formtabpreco", "formtransestoque",
