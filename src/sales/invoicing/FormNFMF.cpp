@@ -1,6 +1,7 @@
 #include "sales/invoicing/FormNFMF.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/crud/BarraCadastro.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/session/RegistroUsuarioLogado.h"
@@ -15,9 +16,9 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -34,21 +35,14 @@ TFormNFMF::TFormNFMF(QWidget *pai) : TFormBase(pai)
     setAttribute(Qt::WA_DeleteOnClose);
     resize(900, 640);
     auto *layout = new QVBoxLayout(corpo());
-    auto *botoes = new QHBoxLayout;
-    auto botao = [&](QPushButton *&b, const char *nome, const char *texto) {
-        b = new QPushButton(QString::fromUtf8(texto), corpo());
-        b->setObjectName(QLatin1String(nome));
-        botoes->addWidget(b);
-    };
-    botao(BotaoNovo, "tbNovo", "&Novo");
-    botao(BotaoAlterar, "tbAlterar", "&Alterar");
-    botao(BotaoGravar, "tbGravar", "&Gravar");
-    botao(BotaoExcluir, "tbExcluir", "&Excluir");
-    botao(BotaoBuscar, "tbBuscar", "&Buscar");
-    botao(BotaoSair, "tbSair", "&Sair");
-    BotaoAlterar->setEnabled(false);   // a stored manifest invoice is never changed
-    botoes->addStretch(1);
-    layout->addLayout(botoes);
+    layout->addWidget(CriarBarraCadastro(corpo(), {BotaoNovo, BotaoAlterar, BotaoGravar, BotaoExcluir, BotaoBuscar, BotaoAjuda, BotaoSair}));
+    TBNovo = BotaoBarra(corpo(), QStringLiteral("tbNovo"));
+    TBAlterar = BotaoBarra(corpo(), QStringLiteral("tbAlterar"));
+    TBGravar = BotaoBarra(corpo(), QStringLiteral("tbGravar"));
+    TBExcluir = BotaoBarra(corpo(), QStringLiteral("tbExcluir"));
+    TBBuscar = BotaoBarra(corpo(), QStringLiteral("tbBuscar"));
+    TBSair = BotaoBarra(corpo(), QStringLiteral("tbSair"));
+    TBAlterar->setEnabled(false);   // a stored manifest invoice is never changed
 
     auto *cabecalho = new QGridLayout;
     int coluna = 0;
@@ -122,11 +116,11 @@ TFormNFMF::TFormNFMF(QWidget *pai) : TFormBase(pai)
     total(LabelTotal, "LabelTotal", "Valor Total da Nota :");
     layout->addWidget(totais);
 
-    connect(BotaoNovo, &QPushButton::clicked, this, &TFormNFMF::Novo);
-    connect(BotaoGravar, &QPushButton::clicked, this, [this] { Gravar(); });
-    connect(BotaoExcluir, &QPushButton::clicked, this, [this] { Excluir(); });
-    connect(BotaoBuscar, &QPushButton::clicked, this, &TFormNFMF::Buscar);
-    connect(BotaoSair, &QPushButton::clicked, this, &QWidget::close);
+    connect(TBNovo, &QToolButton::clicked, this, &TFormNFMF::Novo);
+    connect(TBGravar, &QToolButton::clicked, this, [this] { Gravar(); });
+    connect(TBExcluir, &QToolButton::clicked, this, [this] { Excluir(); });
+    connect(TBBuscar, &QToolButton::clicked, this, &TFormNFMF::Buscar);
+    connect(TBSair, &QToolButton::clicked, this, &QWidget::close);
     connect(grupo, &QButtonGroup::idClicked, this, [this](int id) { AplicarTipoVenda(id == 1); });
     connect(EditValorUnit, &QLineEdit::returnPressed, this, [this] { AdicionarItem(); });
     connect(EditProduto, &QLineEdit::editingFinished, this, [this] {
@@ -263,8 +257,8 @@ void TFormNFMF::habilitarItens()
 {
     for (QLineEdit *e : {EditProduto, EditQtde, EditValorUnit}) e->setEnabled(m_inserindo);
     for (QLineEdit *e : {EditNumero, EditSerie, EditEmissao, EditSaida}) e->setReadOnly(!m_inserindo);
-    BotaoGravar->setEnabled(m_inserindo);
-    BotaoExcluir->setEnabled(!m_inserindo && m_nota.codigo > 0);
+    TBGravar->setEnabled(m_inserindo);
+    TBExcluir->setEnabled(!m_inserindo && m_nota.codigo > 0);
 }
 
 void TFormNFMF::mostrar()

@@ -6,9 +6,9 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QTableWidget;
+class QToolButton;
 
 class TFormNFMF : public TFormBase {
     Q_OBJECT
@@ -21,8 +21,7 @@ public:
     QTableWidget *GridItens = nullptr;
     QLineEdit *EditProduto = nullptr, *EditProdutoDes = nullptr, *EditQtde = nullptr, *EditValorUnit = nullptr;
     QLabel *LabelBase = nullptr, *LabelIcms = nullptr, *LabelProdutos = nullptr, *LabelDesconto = nullptr, *LabelTotal = nullptr;
-    QPushButton *BotaoNovo = nullptr, *BotaoAlterar = nullptr, *BotaoGravar = nullptr, *BotaoExcluir = nullptr, *BotaoBuscar = nullptr,
-                *BotaoSair = nullptr;
+    QToolButton *TBNovo = nullptr, *TBAlterar = nullptr, *TBGravar = nullptr, *TBExcluir = nullptr, *TBBuscar = nullptr, *TBSair = nullptr;
 
     // "&Novo": a new manifest invoice of the logged company; the item panel opens.
     void Novo();

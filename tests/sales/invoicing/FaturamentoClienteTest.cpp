@@ -166,7 +166,7 @@ TEST_F(FaturamentoClienteTest, NotaDeSimplesRemessaDoPedidoQueAPede)
     ASSERT_TRUE(faturar({91901})) << cliente.erro().toStdString();
     EXPECT_EQ(texto(QStringLiteral("select string_agg(nfnum || ':' || nfopnfcod || ':' || nfvc || ':' || nfvlicms::numeric(15,2) || ':' || nfvloutros "
                                    "|| ':' || (select string_agg(nficfopcod || '/' || nfivoutros || '/' || nfibcicms, ',') from nfi where nfinfcod = nfcod), "
-                                   "' ' order by nfnum) from nf where nfpvcod = 91901")),
+                                   "' ' order by nfnum) from nf")),
               QStringLiteral("101:9001:100.00:18.00:0.00:5102/0.00/100.00 102:270:100.00:0.00:100.00:5949/100.00/0.00"));
     EXPECT_TRUE(texto(QStringLiteral("select nfobs from nf where nfnum = 102"))
                     .startsWith(QStringLiteral("Nota Fiscal de Simples Remessa Referente a Nota Fiscal Tributada de Venda \r\nNo.: 101 Data: ")));

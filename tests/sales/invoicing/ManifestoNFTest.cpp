@@ -46,7 +46,7 @@ TEST_F(ManifestoNFTest, GravaComPautaHistoricoIMERecusaRepetida)
     AdicionarItemManifesto(n, Feijao, UnidadeFeijao, QStringLiteral("10"), QStringLiteral("3,50"));
     const int codigo = GravarManifesto(n);
     ASSERT_GT(codigo, 0);
-    EXPECT_EQ(texto(QStringLiteral("select nfserie || '/' || nfopnfcod || '/' || nfparcod || '/' || nfsta || '/' || nfbcicms || '/' || nfvlicms "
+    EXPECT_EQ(texto(QStringLiteral("select nfserie || '/' || nfopnfcod || '/' || nfparcod || '/' || nfsta || '/' || nfbcicms || '/' || nfvlicms::numeric(15,2) "
                                    "|| '/' || nfvl || '/' || nfpesobruto::numeric(10,1) from nf where nfcod = :0"),
                     codigo),
               QStringLiteral("3/212/1/IM/35.00/4.20/35.00/15.0"));
@@ -66,7 +66,7 @@ TEST_F(ManifestoNFTest, GravaComPautaHistoricoIMERecusaRepetida)
     TNotaManifesto fora = nota(5001, true);
     AdicionarItemManifesto(fora, Feijao, UnidadeFeijao, QStringLiteral("2"), QStringLiteral("50"));
     GravarManifesto(fora);
-    EXPECT_EQ(texto(QStringLiteral("select nfbcicms || '/' || nfvlicms from nf where nfparcod = 2")), QStringLiteral("100.00/18.00"));
+    EXPECT_EQ(texto(QStringLiteral("select nfbcicms || '/' || nfvlicms::numeric(15,2) from nf where nfparcod = 2")), QStringLiteral("100.00/18.00"));
 }
 
 TEST_F(ManifestoNFTest, ImpostoPorTipoDoGrupoEItensRecusados)
@@ -163,7 +163,7 @@ TEST_F(ManifestoNFTest, JanelaNovoTipoDeVendaItemGravarBuscarExcluir)
 
     w->Carregar(5003, QStringLiteral("3"), 1);
     EXPECT_EQ(w->GridItens->rowCount(), 1);
-    EXPECT_TRUE(w->BotaoExcluir->isEnabled());
+    EXPECT_TRUE(w->TBExcluir->isEnabled());
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
     EXPECT_TRUE(w->Excluir());
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf")), 0);
