@@ -62,10 +62,10 @@ int CriarCandidatos(int n, int itens)
     g_proximoPedidoMontagem += n;
     ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvcliparcod, pvopnfcod, pvsta, pvbloq, pvsit, pvvltotal, pvvltotalate, "
                                    "pvcadhorario) select :0 + i, :1, :2, 39101, 'AA', 'N', 'APROVADO', 50, 50, localtimestamp "
-                                   "from generate_series(0, :3 - 1) as g(i)"),
+                                   "from generate_series(0, cast(:3 as integer) - 1) as g(i)"),
                     {primeiro, EmpresaMontagem, ClienteMontagem, n});
     ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviseq, pviprocod, pviuvecod, pviqtde, pviqtdeate, pviqtdeatecar, pvivlven) "
-                                   "select p, :0, s, 39101, 1, 1, 1, 1, 5 from generate_series(:1, :2) as g(p), generate_series(1, :3) as h(s)"),
+                                   "select p, :0, s, 39101, 1, 1, 1, 1, 5 from generate_series(cast(:1 as integer), cast(:2 as integer)) as g(p), generate_series(1, cast(:3 as integer)) as h(s)"),
                     {EmpresaMontagem, primeiro, primeiro + n - 1, itens});
     return primeiro;
 }
@@ -83,7 +83,7 @@ void GerarPedidosArvore(int total)
     g_proximoPedidoMontagem += total - gerados;
     ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvcliparcod, pvopnfcod, pvsta, pvbloq, pvsit, pvvltotal, pvvltotalate, "
                                    "pvcarcod, pvcadhorario) select :0 + i, :1, :2, 39101, 'FT', 'N', 'APROVADO', 50, 50, 1, localtimestamp "
-                                   "from generate_series(0, :3 - 1) as g(i)"),
+                                   "from generate_series(0, cast(:3 as integer) - 1) as g(i)"),
                     {primeiro, EmpresaMontagem, ClienteMontagem, total - gerados});
     gerados = total;
     ExecutarComando(QStringLiteral("vacuum analyze pv"));

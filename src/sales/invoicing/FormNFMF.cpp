@@ -130,7 +130,7 @@ TFormNFMF::TFormNFMF(QWidget *pai) : TFormBase(pai)
     });
     connect(GridItens, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
         if (!m_inserindo || linha < 0 || linha >= m_nota.itens.size()) return;
-        const TItemManifesto item = m_nota.itens[linha];
+        const TItemNFManifesto item = m_nota.itens[linha];
         const int r = MostrarMensagem(QStringLiteral("Registro já existente. O que deseja fazer?"), tmAlterarExcluirCancelar);
         if (r == mrYes) {
             EditProduto->setText(QString::number(item.produto));
@@ -219,7 +219,7 @@ bool TFormNFMF::Excluir(bool perguntar)
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         return false;
     }
-    m_nota = TNotaManifesto{};
+    m_nota = TNFManifesto{};
     m_nota.empresa = EmpresaAtual;
     mostrar();
     return true;
@@ -227,7 +227,7 @@ bool TFormNFMF::Excluir(bool perguntar)
 
 void TFormNFMF::Buscar()
 {
-    const QList<TManifestoEncontrado> achados = PesquisarManifestos(EmpresaAtual, EditNumero->text());
+    const QList<TNFManifestoEncontrado> achados = PesquisarManifestos(EmpresaAtual, EditNumero->text());
     if (achados.isEmpty()) {
         MostrarMensagem(QStringLiteral("Nenhuma nota encontrada."), tmInformacao);
         return;
@@ -235,13 +235,13 @@ void TFormNFMF::Buscar()
     int escolhido = 0;
     if (achados.size() > 1) {
         QStringList linhas;
-        for (const TManifestoEncontrado &a : achados) linhas << QStringLiteral("%1 / %2 - %3").arg(a.numero).arg(a.serie, a.cliente);
+        for (const TNFManifestoEncontrado &a : achados) linhas << QStringLiteral("%1 / %2 - %3").arg(a.numero).arg(a.serie, a.cliente);
         bool ok = false;
         const QString linha = QInputDialog::getItem(this, QStringLiteral("Pesquisar"), QStringLiteral("Nota"), linhas, 0, false, &ok);
         if (!ok) return;
         escolhido = int(linhas.indexOf(linha));
     }
-    const TManifestoEncontrado &a = achados[escolhido];
+    const TNFManifestoEncontrado &a = achados[escolhido];
     Carregar(a.numero, a.serie, a.parceiro);
 }
 
@@ -284,7 +284,7 @@ void TFormNFMF::mostrar()
     }
     GridItens->setRowCount(int(m_nota.itens.size()));
     for (int i = 0; i < m_nota.itens.size(); ++i) {
-        const TItemManifesto &it = m_nota.itens[i];
+        const TItemNFManifesto &it = m_nota.itens[i];
         GridItens->setItem(i, 0, new QTableWidgetItem(QString::number(it.produto)));
         GridItens->setItem(i, 1, new QTableWidgetItem(it.descricao));
         GridItens->setItem(i, 2, new QTableWidgetItem(it.quantidade.paraTextoBR(0)));

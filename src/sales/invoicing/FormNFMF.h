@@ -37,12 +37,12 @@ public:
     void Buscar();
     void Carregar(int numero, const QString &serie, int parceiro);
     bool Inserindo() const { return m_inserindo; }
-    const TNotaManifesto &Nota() const { return m_nota; }
+    const TNFManifesto &Nota() const { return m_nota; }
 
 private:
     void mostrar();
     void lerCabecalho();
     void habilitarItens();
-    TNotaManifesto m_nota;
+    TNFManifesto m_nota;
     bool m_inserindo = false;
 };

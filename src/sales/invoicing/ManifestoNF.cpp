@@ -28,23 +28,23 @@ bool valorPositivo(const QString &texto, Decimal &saida)
 
 } // namespace
 
-TNotaManifesto NovaNotaManifesto(int empresa, int funcionario)
+TNFManifesto NovaNotaManifesto(int empresa, int funcionario)
 {
-    TNotaManifesto n;
+    TNFManifesto n;
     n.empresa = empresa;
     n.funcionario = funcionario;
     n.lancamento = DataHoraServidor();
     return n;
 }
 
-bool DefinirTipoVendaManifesto(TNotaManifesto &n, bool interestadual)
+bool DefinirTipoVendaManifesto(TNFManifesto &n, bool interestadual)
 {
     if (!n.itens.isEmpty()) return n.interestadual == interestadual;
     n.interestadual = interestadual;
     return true;
 }
 
-void AdicionarItemManifesto(TNotaManifesto &n, int produto, int embalagem, const QString &quantidade, const QString &valorUnitario)
+void AdicionarItemManifesto(TNFManifesto &n, int produto, int embalagem, const QString &quantidade, const QString &valorUnitario)
 {
     if (produto <= 0) throw Excecao(QStringLiteral("Informe o Produto!"));
     Decimal qtde, unitario;
@@ -54,7 +54,7 @@ void AdicionarItemManifesto(TNotaManifesto &n, int produto, int embalagem, const
                                           "from pro p left join uve u on u.uveprocod = p.procod and u.uvecod = :0 where p.procod = :1"),
                            {embalagem, produto});
     if (q->vazia()) throw Excecao(QStringLiteral("Informe o Produto!"));
-    TItemManifesto item;
+    TItemNFManifesto item;
     item.produto = produto;
     item.embalagem = embalagem;
     item.descricao = q->texto(QStringLiteral("prodes")).trimmed();
@@ -62,7 +62,7 @@ void AdicionarItemManifesto(TNotaManifesto &n, int produto, int embalagem, const
     item.multiplicador = q->decimal(QStringLiteral("uvemult"));
     item.quantidade = qtde;
     item.valor = (qtde * unitario).arredondadoPar(2);
-    for (TItemManifesto &existente : n.itens)
+    for (TItemNFManifesto &existente : n.itens)
         if (existente.produto == produto && existente.embalagem == embalagem) {
             existente = item;
             return;
@@ -70,7 +70,7 @@ void AdicionarItemManifesto(TNotaManifesto &n, int produto, int embalagem, const
     n.itens << item;
 }
 
-bool RemoverItemManifesto(TNotaManifesto &n, int produto, int embalagem)
+bool RemoverItemManifesto(TNFManifesto &n, int produto, int embalagem)
 {
     for (qsizetype i = 0; i < n.itens.size(); ++i)
         if (n.itens[i].produto == produto && n.itens[i].embalagem == embalagem) {
@@ -80,12 +80,12 @@ bool RemoverItemManifesto(TNotaManifesto &n, int produto, int embalagem)
     return false;
 }
 
-void RecalcularManifesto(TNotaManifesto &n)
+void RecalcularManifesto(TNFManifesto &n)
 {
     n.baseIcms = n.icms = n.produtos = n.isento = n.outros = n.pesoBruto = n.pesoLiquido = n.volumes = Decimal();
     const QString coluna = n.interestadual ? QStringLiteral("estgtcodi") : QStringLiteral("estgtcode");
     const Decimal cem(100);
-    for (TItemManifesto &i : n.itens) {
+    for (TItemNFManifesto &i : n.itens) {
         i.base = i.aliquota = i.icms = i.isento = i.outros = Decimal();
         // the column is one of two fixed names, never typed
         auto g = AbrirConsulta(QStringLiteral("select g.gtcod, coalesce(g.gtcst, '') as gtcst, coalesce(g.gtisento, 'N') as gtisento, "
@@ -136,11 +136,11 @@ void RecalcularManifesto(TNotaManifesto &n)
     n.total = n.produtos - n.desconto;
 }
 
-int GravarManifesto(TNotaManifesto &n)
+int GravarManifesto(TNFManifesto &n)
 {
     if (n.numero <= 0) throw Excecao(QStringLiteral("Informe o número da nota."));
     if (n.serie.trimmed().isEmpty()) n.serie = QStringLiteral("3");
-    TNotaManifesto calculada = n;
+    TNFManifesto calculada = n;
     RecalcularManifesto(calculada);
     int codigo = 0;
     const int marca = 0;
@@ -160,7 +160,7 @@ int GravarManifesto(TNotaManifesto &n)
              decManifesto(calculada.isento), decManifesto(calculada.outros), decManifesto(calculada.desconto), decManifesto(calculada.total),
              decManifesto(calculada.pesoBruto), decManifesto(calculada.pesoLiquido), decManifesto(calculada.volumes)}));
         int seq = 0;
-        for (const TItemManifesto &i : calculada.itens)
+        for (const TItemNFManifesto &i : calculada.itens)
             ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, nficadusuparcod, "
                                            "nficadhorario, nfiseq, nfippcod, nfiprocod, nfiuvecod, nfiuveun, nfiuvemult, nfiqtde, nfivl, "
                                            "nficfopcod, nfigtcod, nficstcod, nfibcicms, nfialiqicms, nfivlicms, nfivisento, nfivoutros) "
@@ -195,9 +195,9 @@ void ExcluirManifesto(int empresa, int numero, const QString &serie, int parceir
     }
 }
 
-TNotaManifesto LerManifesto(int empresa, int numero, const QString &serie, int parceiro)
+TNFManifesto LerManifesto(int empresa, int numero, const QString &serie, int parceiro)
 {
-    TNotaManifesto n;
+    TNFManifesto n;
     auto h = AbrirConsulta(QStringLiteral("select nfcod, nfdtemi, nfdtsai, nfcadhorario, nfcadusuparcod, nfvldesc from nf "
                                           "where nfnum = :0 and nfserie = :1 and nfempparcod = :2 and nfparcod = :3"),
                            {numero, serie, empresa, parceiro});
@@ -217,7 +217,7 @@ TNotaManifesto LerManifesto(int empresa, int numero, const QString &serie, int p
                                           "from nfi i left join pro p on p.procod = i.nfiprocod where i.nfinfcod = :0 order by i.nfiseq"),
                            n.codigo);
     for (q->primeiro(); !q->eof(); q->proximo()) {
-        TItemManifesto i;
+        TItemNFManifesto i;
         i.produto = q->inteiro(QStringLiteral("nfiprocod"));
         i.embalagem = q->inteiro(QStringLiteral("nfiuvecod"));
         i.descricao = q->texto(QStringLiteral("prodes")).trimmed();
@@ -231,22 +231,22 @@ TNotaManifesto LerManifesto(int empresa, int numero, const QString &serie, int p
     return n;
 }
 
-QList<TManifestoEncontrado> PesquisarManifestos(int empresa, const QString &numero)
+QList<TNFManifestoEncontrado> PesquisarManifestos(int empresa, const QString &numero)
 {
-    QList<TManifestoEncontrado> r;
+    QList<TNFManifestoEncontrado> r;
     auto q = AbrirConsulta(QStringLiteral("select nfnum, nfserie, nfempparcod, nfparcod, pardes as cliente from nf "
                                           "join par on parcod = nfparcod join opnf on opnfcod = nfopnfcod and opnfnat = 'S' "
                                           "where cast(nfnum as varchar(254)) like :0 and nfparcod in (1, 2) and nfempparcod = :1 "
                                           "order by nfnum limit 500"),
                            {numero.trimmed() + QLatin1Char('%'), empresa});
     for (q->primeiro(); !q->eof(); q->proximo())
-        r << TManifestoEncontrado{q->inteiro(QStringLiteral("nfnum")), q->texto(QStringLiteral("nfserie")).trimmed(),
+        r << TNFManifestoEncontrado{q->inteiro(QStringLiteral("nfnum")), q->texto(QStringLiteral("nfserie")).trimmed(),
                                   q->inteiro(QStringLiteral("nfempparcod")), q->inteiro(QStringLiteral("nfparcod")),
                                   q->texto(QStringLiteral("cliente")).trimmed()};
     return r;
 }
 
-QString AvisoDatasManifesto(const TNotaManifesto &n)
+QString AvisoDatasManifesto(const TNFManifesto &n)
 {
     const QDate lancamento = n.lancamento.date();
     if (n.emissao.isValid() && lancamento.isValid() && n.emissao > lancamento)

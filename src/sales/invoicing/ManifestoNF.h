@@ -14,7 +14,7 @@
 
 inline constexpr int OperacaoManifesto = 212;
 
-struct TItemManifesto {
+struct TItemNFManifesto {
     int produto = 0;
     int embalagem = 0;
     QString descricao;
@@ -28,7 +28,7 @@ struct TItemManifesto {
     Decimal base, aliquota, icms, isento, outros;
 };
 
-struct TNotaManifesto {
+struct TNFManifesto {
     int codigo = 0;   // nfcod once stored
     int empresa = 0;
     int numero = 0;
@@ -38,7 +38,7 @@ struct TNotaManifesto {
     bool interestadual = false;
     int funcionario = 0;
     Decimal desconto;
-    QList<TItemManifesto> itens;
+    QList<TItemNFManifesto> itens;
     // totals of the recalculation
     Decimal baseIcms, icms, produtos, isento, outros, pesoBruto, pesoLiquido, volumes, total;
 
@@ -46,7 +46,7 @@ struct TNotaManifesto {
     QString cfop() const { return interestadual ? QStringLiteral("6104") : QStringLiteral("5104"); }
 };
 
-struct TManifestoEncontrado {
+struct TNFManifestoEncontrado {
     int numero = 0;
     QString serie;
     int empresa = 0;
@@ -55,29 +55,29 @@ struct TManifestoEncontrado {
 };
 
 // "&Novo": series "3", the server's date and time as launch, the company and employee given.
-TNotaManifesto NovaNotaManifesto(int empresa, int funcionario);
+TNFManifesto NovaNotaManifesto(int empresa, int funcionario);
 // The sale type: false (nothing changed) once the invoice has items.
-bool DefinirTipoVendaManifesto(TNotaManifesto &n, bool interestadual);
+bool DefinirTipoVendaManifesto(TNFManifesto &n, bool interestadual);
 // The item of the product and packaging typed (their unit and multiplier read), replacing the
 // row of the same product and packaging. Refuses "Informe o Produto!", "Informe a Quantidade!"
 // (a whole quantity above 0) and "Informe o valor!" (a value above 0), changing nothing.
-void AdicionarItemManifesto(TNotaManifesto &n, int produto, int embalagem, const QString &quantidade, const QString &valorUnitario);
-bool RemoverItemManifesto(TNotaManifesto &n, int produto, int embalagem);
+void AdicionarItemManifesto(TNFManifesto &n, int produto, int embalagem, const QString &quantidade, const QString &valorUnitario);
+bool RemoverItemManifesto(TNFManifesto &n, int produto, int embalagem);
 // Totals and ICMS by each item's tax group (estgtcode within the state, estgtcodi to others):
 // exempt, reduced base, pauta x quantity or full base; the packaging's weights x quantity.
-void RecalcularManifesto(TNotaManifesto &n);
+void RecalcularManifesto(TNFManifesto &n);
 // Recalculates and stores header, items and the "IM" history row in one transaction; returns
 // the invoice code. Refuses "Nota já cadastrada." (same number, series, party and company),
 // "Informe o número da nota."; a failure rolls everything back and is raised (the invoice
 // typed stays as it was, for another try).
-int GravarManifesto(TNotaManifesto &n);
+int GravarManifesto(TNFManifesto &n);
 // Header, items and history rows in one transaction, or nothing ("Ocorreu erro ao tentar
 // excluir nota." with the cause).
 void ExcluirManifesto(int empresa, int numero, const QString &serie, int parceiro);
-TNotaManifesto LerManifesto(int empresa, int numero, const QString &serie, int parceiro);
+TNFManifesto LerManifesto(int empresa, int numero, const QString &serie, int parceiro);
 // The company's manifest invoices (parties 1 and 2, exit operations) whose number starts with
 // the text typed.
-QList<TManifestoEncontrado> PesquisarManifestos(int empresa, const QString &numero);
+QList<TNFManifestoEncontrado> PesquisarManifestos(int empresa, const QString &numero);
 // Warnings of the dates (empty: none): emission after the launch date, exit before the
 // emission or after the launch date.
-QString AvisoDatasManifesto(const TNotaManifesto &n);
+QString AvisoDatasManifesto(const TNFManifesto &n);

@@ -31,9 +31,9 @@ protected:
         ExecutarComando(QStringLiteral("update uve set uvepesobruto = 1.5, uvepesoliq = 1 where uvecod = 9021"));
     }
     static QString texto(const QString &sql, const QVariant &a = QVariant()) { return ValorTexto(SelecionarValor(sql, a)); }
-    static TNotaManifesto nota(int numero, bool interestadual = false)
+    static TNFManifesto nota(int numero, bool interestadual = false)
     {
-        TNotaManifesto n = NovaNotaManifesto(Empresa, 903);
+        TNFManifesto n = NovaNotaManifesto(Empresa, 903);
         n.numero = numero;
         DefinirTipoVendaManifesto(n, interestadual);
         return n;
@@ -42,7 +42,7 @@ protected:
 
 TEST_F(ManifestoNFTest, GravaComPautaHistoricoIMERecusaRepetida)
 {
-    TNotaManifesto n = nota(5001);
+    TNFManifesto n = nota(5001);
     AdicionarItemManifesto(n, Feijao, UnidadeFeijao, QStringLiteral("10"), QStringLiteral("3,50"));
     const int codigo = GravarManifesto(n);
     ASSERT_GT(codigo, 0);
@@ -58,12 +58,12 @@ TEST_F(ManifestoNFTest, GravaComPautaHistoricoIMERecusaRepetida)
     // no stock and no title
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from estmv")) + Contar(QStringLiteral("select count(*) from cpr")), 0);
 
-    TNotaManifesto outra = nota(5001);
+    TNFManifesto outra = nota(5001);
     AdicionarItemManifesto(outra, Feijao, UnidadeFeijao, QStringLiteral("1"), QStringLiteral("1"));
     EXPECT_EQ(MensagemRecusa([&] { GravarManifesto(outra); }), QStringLiteral("Nota já cadastrada."));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf")), 1);
     // the same number to the other party is another invoice
-    TNotaManifesto fora = nota(5001, true);
+    TNFManifesto fora = nota(5001, true);
     AdicionarItemManifesto(fora, Feijao, UnidadeFeijao, QStringLiteral("2"), QStringLiteral("50"));
     GravarManifesto(fora);
     EXPECT_EQ(texto(QStringLiteral("select nfbcicms || '/' || nfvlicms::numeric(15,2) from nf where nfparcod = 2")), QStringLiteral("100.00/18.00"));
@@ -85,7 +85,7 @@ TEST_F(ManifestoNFTest, ImpostoPorTipoDoGrupoEItensRecusados)
     for (const Caso &c : casos) {
         ExecutarComando(QStringLiteral("update gt set gtisento = 'N', gtpercrbcicms = null, gtpauta = null where gtcod = 9201"));
         ExecutarComando(QStringLiteral("update gt set %1 where gtcod = 9201").arg(QLatin1String(c.grupo)));
-        TNotaManifesto n = nota(1);
+        TNFManifesto n = nota(1);
         AdicionarItemManifesto(n, Feijao, UnidadeFeijao, QStringLiteral("4"), QStringLiteral("25"));
         RecalcularManifesto(n);
         EXPECT_EQ(QStringLiteral("%1 %2 %3 %4").arg(n.baseIcms.paraTexto(2), n.icms.paraTexto(2), n.isento.paraTexto(2), n.outros.paraTexto(2)),
@@ -94,7 +94,7 @@ TEST_F(ManifestoNFTest, ImpostoPorTipoDoGrupoEItensRecusados)
         EXPECT_EQ(n.total.paraTexto(2), QStringLiteral("100.00")) << c.nome;
     }
 
-    TNotaManifesto n = nota(1);
+    TNFManifesto n = nota(1);
     const struct {
         int produto;
         const char *qtde, *valor, *mensagem;
@@ -118,7 +118,7 @@ TEST_F(ManifestoNFTest, ImpostoPorTipoDoGrupoEItensRecusados)
 
 TEST_F(ManifestoNFTest, ExcluirRemoveCabecalhoItensEHistoricoJuntos)
 {
-    TNotaManifesto n = nota(5002);
+    TNFManifesto n = nota(5002);
     AdicionarItemManifesto(n, Feijao, UnidadeFeijao, QStringLiteral("1"), QStringLiteral("10"));
     AdicionarItemManifesto(n, Arroz, 9011, QStringLiteral("1"), QStringLiteral("10"));
     ExecutarComando(QStringLiteral("update est set estgtcode = 9201 where estprocod = 9001 and estempparcod = 900"));
