@@ -3,20 +3,30 @@
 -- their taxes and the header's totals (f_fat_impostos, for the customer's registered state)
 -- and the weight. p_seqs: only those lines of the order (null: all), numbered from 1;
 -- p_carga: the quantity served for the loading (pviqtdeatecar, at its served price when it has
--- one) instead of the quantity served.
+-- one) instead of the quantity served. Each item also takes the line's packaging before an
+-- automatic conversion (pvi_orig_*), PIS/COFINS (the operation's when opnfpiscofins is "S",
+-- else the stock row's CST and pautas with the rates of that CST in the company's regime),
+-- and the extra credit of the product in the customer's price book; after the taxes come the
+-- customer's fees and the share of other expenses of each item (f_fat_despesas).
 create or replace function f_fat_itens(p_nfcod integer, p_seqs integer[] default null, p_carga boolean default false)
 returns void
 language plpgsql volatile as $$
 declare
     h record;
     v_uf text;
+    v_livro integer;
 begin
     select * into h from nf where nfcod = p_nfcod;
+    v_livro := f_livro_do_cliente(h.nfparcod, h.nfempparcod);
     select upper(m.munufsigla) into v_uf from par left join mun m on m.muncod = par.parmuncod where par.parcod = h.nfparcod;
     insert into nfi (nfinfcod, nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, nficadusuparcod, nficadhorario,
                      nfiseq, nfiprocod, nfiuvecod, nfiuvedes, nfiuveun, nfiuvemult, nfiuvenf, nfiqtde, nfivltabunit,
                      nfivlunit, nfivl, nfipuvecod, nfipuvedes, nfipuveun, nfipuvemult, nfipqtde, nfipvltabunit,
-                     nfipvlunit, nfivlfrete, nfippcod, nfipuvessegcod, nfigtcod, nfialiqicms, nficfopcod)
+                     nfipvlunit, nfivlfrete, nfippcod, nfipuvessegcod, nfigtcod, nfialiqicms, nficfopcod,
+                     nfi_orig_uvessegcod, nfi_orig_uveun, nfi_orig_uvemult, nfi_orig_qtde, nfi_orig_qtdeate,
+                     nfi_orig_qtdeatecar, nfi_orig_vv, nfi_orig_vvate, nficstpiscofinscod, nficofins_cst, nfialiqpis,
+                     nfivlpautapis, nfipis_percred, nfialiqcofins, nfivlpautacofins, nficofins_percred,
+                     nfi_tp_perc_cred_extra)
     select p_nfcod, h.nfempparcod, h.nfparcod, h.nfnum, h.nfserie, h.nfcadusuparcod, h.nfcadhorario,
            row_number() over (order by i.pviseq, i.pviprocod, i.pviuvecod), i.pviprocod, i.pviuvecod,
            coalesce(i.pviuvedes, u.uvedes, ''), coalesce(i.pviuveun, u.uveun, ''), coalesce(nullif(i.pviuvemult, 0), u.uvemult, 1),
@@ -25,8 +35,26 @@ begin
            q.qtde * coalesce(nullif(i.pviuvemult, 0), u.uvemult, 1),
            i.pvivltab / coalesce(nullif(i.pviuvemult, 0), nullif(u.uvemult, 0), 1),
            q.vlven / coalesce(nullif(i.pviuvemult, 0), nullif(u.uvemult, 0), 1),
-           coalesce(i.pvivlfrete, 0), h.nfpvcod, coalesce(u.uvessegcod, i.pviuvessegcod), null, 0, null
+           coalesce(i.pvivlfrete, 0), h.nfpvcod, coalesce(u.uvessegcod, i.pviuvessegcod), null, 0, null,
+           i.pvi_orig_uvessegcod, i.pvi_orig_uveun, i.pvi_orig_uvemult, i.pvi_orig_qtde, i.pvi_orig_qtdeate,
+           i.pvi_orig_qtdeatecar, i.pvi_orig_vv, i.pvi_orig_vvate,
+           left(case when pc.op then o.opnfpis_cst else e.estcstpiscofinscod end, 3),
+           case when pc.op then o.opnfcofins_cst else e.estcstpiscofinscod end,
+           coalesce(case when pc.op then o.opnfpis else cpc.cstpiscofins_aliq_pis end, 0),
+           coalesce(case when pc.op then o.opnfpis_aliqvalor else e.estvlpautapis end, 0),
+           coalesce(case when pc.op then o.opnfpis_percred end, 0),
+           coalesce(case when pc.op then o.opnfcofins else cpc.cstpiscofins_aliq_cofins end, 0),
+           coalesce(case when pc.op then o.opnfcofins_aliqvalor else e.estvlpautacofins end, 0),
+           coalesce(case when pc.op then o.opnfcofins_percred end, 0),
+           coalesce((select t.tp_perc_cred_extra from tabelas_preco t
+                      where t.tp_lp_codigo = v_livro and t.tp_pro_codigo = i.pviprocod limit 1), 0)
       from pvi i
+      left join opnf o on o.opnfcod = h.nfopnfcod
+      cross join lateral (select coalesce(o.opnfpiscofins, 'N') = 'S' as op) pc
+      left join est e on e.estempparcod = h.nfempparcod and e.estprocod = i.pviprocod
+      left join emp em on em.empparcod = h.nfempparcod
+      left join cstpiscofins cpc on cpc.cstpiscofins_cod = e.estcstpiscofinscod
+                                and cpc.cstpiscofins_regtribcod = em.empregtribcod
       cross join lateral (select case when p_carga then i.pviqtdeatecar else i.pviqtdeate end as qtde,
                                  case when p_carga and coalesce(i.pvivvate, 0) > 0 then i.pvivvate else i.pvivlven end as vlven) q
       join pro on pro.procod = i.pviprocod
@@ -44,5 +72,6 @@ begin
               from nfi i left join uve u on u.uvecod = i.nfiuvecod
              where i.nfinfcod = p_nfcod) t
      where nf.nfcod = p_nfcod;
+    perform f_fat_despesas(p_nfcod);
 end;
 $$;

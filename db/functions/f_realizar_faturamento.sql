@@ -1,7 +1,7 @@
 -- Invoices one order of a company inside the caller's transaction: locks the order, checks it
 -- again (f_validar_faturamento: an order invoiced meanwhile by another session is refused),
 -- takes the next number of its operation's series (f_elseqserie) and runs the steps: header,
--- items, batches, history, title, stock, order and loading. One row: the invoice code (0 when
+-- items, batches, history, title, stock, order, companion shipment invoice and loading. One row: the invoice code (0 when
 -- refused), its number, its series and a message (the refusals, "; "-joined, when refused).
 -- A failure inside a step raises, and the caller's run rolls back whole.
 create or replace function f_realizar_faturamento(p_funcionario integer, p_empresa integer, p_pedido integer,
@@ -39,6 +39,7 @@ begin
     perform f_fat_titulo(v_nfcod);
     perform f_fat_estoque(v_nfcod);
     perform f_fat_pedido(v_nfcod);
+    perform f_fat_remessa(v_nfcod);
     perform f_fat_carregamento(v_nfcod);
     return query select v_nfcod, v_numero, v_serie::varchar,
         format('Pedido %s faturado. Valor: %s', p_pedido,

@@ -8,6 +8,7 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/session/Sessao.h"
 #include "logistics/loadings/CapacidadeCarregamento.h"
+#include "logistics/loadings/FormCarNovo.h"
 #include "logistics/loadings/GravacaoCarregamento.h"
 #include "logistics/loadings/ModeloMotorista.h"
 #include "logistics/loadings/NumeracaoCarregamento.h"
@@ -104,7 +105,7 @@ TFormCar::TFormCar(QWidget *pai) : QWidget(pai)
 
     LigarBotoesBarra(this, {{"tbGravar", &TFormCar::tbGravarClick}, {"tbExcluir", &TFormCar::tbExcluirClick},
                             {"tbImprimir", &TFormCar::tbImprimirClick}, {"tbFaturarCarregamento", &TFormCar::tbFaturarCarregamentoClick}});
-    connect(BotaoBarra(this, QStringLiteral("tbNovo")), &QToolButton::clicked, this, [this] { tbNovoClick(); });
+    connect(BotaoBarra(this, QStringLiteral("tbNovo")), &QToolButton::clicked, this, [this] { NovoComFiltro(); });
     connect(BotaoBarra(this, QStringLiteral("tbSair")), &QToolButton::clicked, this, &QWidget::close);
     connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) { MarcarDesmarcarNo(item); });
     connect(EditCapacidade, &QLineEdit::textChanged, this, [this] { AtualizarProgresso(); });
@@ -134,6 +135,16 @@ bool TFormCar::eventFilter(QObject *objeto, QEvent *evento)
         return true;
     }
     return QWidget::eventFilter(objeto, evento);
+}
+
+bool TFormCar::NovoComFiltro()
+{
+    TFormCarNovo filtro(this);
+    if (filtro.exec() != QDialog::Accepted) return false;
+    TFiltroMontagem f = m_filtro;
+    filtro.PreencherFiltro(f);
+    tbNovoClick(f);
+    return true;
 }
 
 void TFormCar::tbNovoClick()

@@ -24,6 +24,9 @@ public:
     // "&Novo" with the filter lists (the filter dialog hands them).
     void tbNovoClick(const TFiltroMontagem &filtro);
     void tbNovoClick();
+    // The toolbar's "&Novo": the filter dialog TFormCarNovo first; unless it closes with
+    // "&Selecionar", nothing happens. True when the candidates were listed.
+    bool NovoComFiltro();
     void tbGravarClick();
     void tbExcluirClick();
     void tbImprimirClick();

@@ -92,6 +92,7 @@ void TFaturamentoCliente::faturarPedido(const TContextoFaturamento &c, int pedid
     }
     if (ultima == 0) return;
     ExecutarComando(QStringLiteral("select f_fat_pedido(:0)"), ultima);
+    ExecutarComando(QStringLiteral("select f_fat_remessa(:0)"), ultima);
     ExecutarComando(QStringLiteral("update pvs set pvsobs = 'Pedido Faturado pelo sistema.' "
                                    "where pvspvcod = :0 and pvspvempparcod = :1 and pvspvsta = 'FT' and pvsdhf is null"),
                     {pedido, c.empresa});
@@ -121,6 +122,11 @@ bool TFaturamentoCliente::FaturarPedidos(const TContextoFaturamento &contexto, c
         if (contexto.canal.trimmed().isEmpty()) throw Excecao(QStringLiteral("Canal de faturamento não informado."));
         const int funcionario = FuncionarioUsuarioLogado();
         TControleTransacao::Executar(this, [&] {
+            // the company's automatic packaging conversion, undone with the run when it fails
+            if (ValorTexto(SelecionarValor(QStringLiteral("select conf_conversao_de_emb_auto from conf where confempparcod = :0"),
+                                           contexto.empresa)) == QLatin1String("S"))
+                ExecutarComando(QStringLiteral("select f_converter_embalagens_pedidos(:0, cast(:1 as integer[]))"),
+                                {contexto.empresa, ListaInteirosSQL(pedidos)});
             QList<int> ordem;
             auto q = AbrirConsulta(SqlPedidosCliente, {ListaInteirosSQL(pedidos), contexto.empresa});
             for (q->primeiro(); !q->eof(); q->proximo()) ordem << q->inteiro(QStringLiteral("pvcod"));

@@ -14,6 +14,7 @@
 #include "sales/invoicing/FormImprRom.h"
 #include "sales/invoicing/FormManVol.h"
 #include "sales/invoicing/FormNFDev.h"
+#include "sales/invoicing/FormNFMF.h"
 #include "sales/invoicing/FormOutrasNFEs.h"
 #include "sales/invoicing/FormRelFatDia.h"
 #include "sales/invoicing/FormPVServ.h"
@@ -30,6 +31,7 @@ void RegistrarRotinasFaturamento()
     RegistrarRotina<TFormFatPed>(QStringLiteral("formfatped"));
     RegistrarRotina<TFormFat>(QStringLiteral("formfat"));
     RegistrarRotina<TFormEL>(QStringLiteral("formel"));
+    RegistrarRotina<TFormNFMF>(QStringLiteral("formnfmf"));
     RegistrarRotina<TFormCancNF>(QStringLiteral("formcancnf"));
     RegistrarRotina<TFormEstCancNF>(QStringLiteral("formestcancnf"));
     // one window, the mode by the key that opens it

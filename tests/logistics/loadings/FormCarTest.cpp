@@ -3,9 +3,11 @@
 #include "logistics/MontagemTeste.h"
 
 #include "logistics/loadings/FormCar.h"
+#include "logistics/loadings/FormCarNovo.h"
 #include "support/JanelaTeste.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 namespace {
@@ -51,6 +53,44 @@ TEST_F(FormCarTest, NovoMarcaRotaEGrava)
     EXPECT_EQ(CarregamentoPedido(1), janela.Carregamento());
     EXPECT_EQ(StatusPedido(1), QStringLiteral("MT"));
     EXPECT_EQ(janela.Arvore().pedidosMarcados(), QList<int>{1}) << "the saved loading shows its orders marked";
+}
+
+// The toolbar's "&Novo" asks the filter first: closed without "&Selecionar" nothing is listed;
+// a company chosen lists its orders only, several codes at once ("VÁRIOS") give the comma list,
+// and the next dialog starts from the last choice.
+TEST_F(FormCarTest, FiltroDoNovoPorEmpresaEVariosCodigos)
+{
+    auto &r = RespondedorDialogos::instancia();
+    Pedido(1);
+    Pedido(2, Empresa2);
+    TFormCar janela;
+    r.responderTecla(Qt::Key_Escape);
+    EXPECT_FALSE(janela.NovoComFiltro());
+    EXPECT_EQ(janela.TreeView1->topLevelItemCount(), 0);
+
+    r.responderCom([](QWidget *w) {
+        auto *d = qobject_cast<TFormCarNovo *>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Filtro [v16.10.06.01]"));
+        d->EditEmpresa->setText(QString::number(Empresa2));
+        d->BotaoSelecionar->click();
+    });
+    ASSERT_TRUE(janela.NovoComFiltro());
+    QList<int> listados;
+    for (const TPedidoArvore &p : janela.Arvore().pedidos()) listados << p.pvcod;
+    EXPECT_EQ(listados, QList<int>{2});
+    EXPECT_EQ(TFormCarNovo::UltimoFiltro().empresas, QList<int>{Empresa2});
+
+    TFormCarNovo d;
+    EXPECT_EQ(d.EditEmpresa->text(), QString::number(Empresa2)) << "the last choice comes back";
+    d.EditEmpresa->setText(QStringLiteral("VÁRIOS"));
+    d.EditEmpresaDes->setText(QStringLiteral("%1,%2").arg(Empresa1).arg(Empresa2));
+    d.EditOpnf->setText(QStringLiteral("1; drop table pv"));
+    TFiltroMontagem f;
+    d.PreencherFiltro(f);
+    EXPECT_EQ(f.empresas, (QList<int>{Empresa1, Empresa2}));
+    EXPECT_TRUE(f.operacoes.isEmpty()) << "a code that is no number never reaches the query";
+    EXPECT_TRUE(f.vendedores.isEmpty());
 }
 
 } // namespace

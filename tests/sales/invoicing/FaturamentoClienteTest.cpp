@@ -1,7 +1,14 @@
 #include "FaturamentoTeste.h"
 
+#include "framework/db/BancoDados.h"
+#include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/db/ControleTransacao.h"
 #include "sales/invoicing/FaturamentoCliente.h"
+#include "sales/invoicing/SerieNotas.h"
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -69,6 +76,214 @@ protected:
 
     TFaturamentoCliente cliente;
 };
+
+// The customer's fees per instalment go to the other expenses and the total, shared over the
+// items; the same on both roads.
+TEST_F(FaturamentoClienteTest, TaxasDoClienteEntramNasDespesasRateadasNosItens)
+{
+    struct Caso {
+        const char *nome;
+        int cobranca;
+        const char *taxaBoleto;
+        const char *outrasDespesas;
+        int plano;
+        const char *esperado;   // nfvodesp nfvc | item shares | instalments
+    };
+    const Caso casos[] = {
+        {"boleto 2,50 em 3 parcelas", BoletoGenerico, "2.50", "0", Plano, "7.50 307.50|2.50,2.50,2.50|102.50,102.50,102.50"},
+        {"taxa de boleto fora do boleto", Carteira, "2.50", "0", Plano, "0.00 300.00|0.00,0.00,0.00|100.00,100.00,100.00"},
+        {"boleto sem taxa", BoletoGenerico, "0", "0", Plano, "0.00 300.00|0.00,0.00,0.00|100.00,100.00,100.00"},
+        {"outras despesas em qualquer cobrança", Carteira, "0", "5.00", 9102, "10.00 310.00|3.34,3.33,3.33|155.00,155.00"},
+    };
+    ExecutarComando(QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgdisp) values (9102, '30/60', '30;60', 2, 'S')"));
+    for (int p : {9101, 9102, 9103}) Produto(p);
+    int pedido = 91700;
+    for (const Caso &c : casos) {
+        ExecutarComando(QStringLiteral("update cli set clidespbol = :0, cliodesp = :1 where cliparcod = 901"),
+                        {QString::fromLatin1(c.taxaBoleto), QString::fromLatin1(c.outrasDespesas)});
+        const int balcao = ++pedido;
+        const int servidor = ++pedido;
+        const QList<Linha> linhas{{9101, 1, QStringLiteral("100.00")}, {9102, 1, QStringLiteral("100.00")}, {9103, 1, QStringLiteral("100.00")}};
+        Pedido(balcao, linhas);
+        Pedido(servidor, linhas, QStringLiteral("AA"));
+        ExecutarComando(QStringLiteral("update pv set pvtccod = :0, pvplpgcod = :1 where pvcod in (:2, :3)"), {c.cobranca, c.plano, balcao, servidor});
+        ASSERT_TRUE(faturar({balcao})) << c.nome << ": " << cliente.erro().toStdString();
+        faturarNoServidor(servidor);
+        const QString sql = QStringLiteral(
+            "select nfvodesp || ' ' || nfvc || '|' || (select string_agg(nfivdesprat::text, ',' order by nfiseq) from nfi where nfinfcod = nfcod) "
+            "|| '|' || (select string_agg(cprpgv::text, ',' order by cprpgcod) from cpr join cprpg on cprpgcprcod = cprcod "
+            "and cprpgcprempparcod = cprempparcod where cprnfcod = nfcod) from nf where nfpvcod = :0");
+        EXPECT_EQ(texto(sql, balcao), QString::fromUtf8(c.esperado)) << c.nome;
+        EXPECT_EQ(texto(sql, servidor), QString::fromUtf8(c.esperado)) << c.nome;
+    }
+}
+
+// The customer's own condition for the plan, its extension days and business days; a
+// condition that is no list of days fails naming the plan.
+TEST_F(FaturamentoClienteTest, CondicaoEspecialDoClienteProrrogacaoEDiasUteis)
+{
+    Produto(9101);
+    ExecutarComando(QStringLiteral("insert into clipp (clippcliparcod, clippppcod, clipptipo, clippparc, clippprorrog) values (901, 9001, 1, '10;20', 5)"));
+    Pedido(91801, {{9101, 1, QStringLiteral("100.00")}});
+    ASSERT_TRUE(faturar({91801})) << cliente.erro().toStdString();
+    const QString parcelas = QStringLiteral("select string_agg(cprpgv || '@' || (cprpgdvenc - nfdtemi), ',' order by cprpgcod) "
+                                            "from nf join cpr on cprnfcod = nfcod join cprpg on cprpgcprcod = cprcod "
+                                            "and cprpgcprempparcod = cprempparcod where nfpvcod = :0");
+    EXPECT_EQ(texto(parcelas, 91801), QStringLiteral("50.00@15,50.00@25"));
+
+    // due dates kept to weekdays: on the date or at most two days later, never on a weekend
+    ExecutarComando(QStringLiteral("update conf set conf_parcdiasemana = 'S' where confempparcod = 900"));
+    ExecutarComando(QStringLiteral("update clipp set clippparc = '1;2;3;4;5;6;7', clippprorrog = 0"));
+    Pedido(91802, {{9101, 1, QStringLiteral("70.00")}});
+    ASSERT_TRUE(faturar({91802})) << cliente.erro().toStdString();
+    EXPECT_EQ(texto(QStringLiteral("select bool_and(extract(isodow from cprpgdvenc) < 6 and cprpgdvenc - nfdtemi - cprpgcod between 0 and 2)::text "
+                                   "|| count(*) from nf join cpr on cprnfcod = nfcod join cprpg on cprpgcprcod = cprcod where nfpvcod = 91802")),
+              QStringLiteral("true7"));
+
+    ExecutarComando(QStringLiteral("update clipp set clipptipo = 2"));
+    Pedido(91803, {{9101, 1, QStringLiteral("10.00")}});
+    EXPECT_FALSE(faturar({91803}));
+    EXPECT_TRUE(cliente.erro().contains(QStringLiteral("O plano de pagamento 9001 do cliente 901"))) << cliente.erro().toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfpvcod = 91803")), 0);
+}
+
+// An order that asks for a companion shipment invoice: without the shipment operation the run
+// fails naming it; with it, a second invoice of the same values outside the ICMS base.
+TEST_F(FaturamentoClienteTest, NotaDeSimplesRemessaDoPedidoQueAPede)
+{
+    Produto(9101);
+    Pedido(91901, {{9101, 2, QStringLiteral("50.00")}});
+    ExecutarComando(QStringLiteral("update pv set pvacompanhamento = 'S' where pvcod = 91901"));
+    EXPECT_FALSE(faturar({91901}));
+    EXPECT_TRUE(cliente.erro().contains(QStringLiteral("a operação fiscal 270 (tipo AC) não está cadastrada"))) << cliente.erro().toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf")), 0);
+
+    ExecutarComando(QStringLiteral("insert into topnf (topnfcod) values ('AC') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnfcpr, opnftopnfcod, opnfgtcode, opnfgtcodi, "
+                                   "opnfcfopcode, opnfcfopcodi, opnfcfopcodincontricms) values (270, 'REMESSA', 'S', 'A', 'NF', 'N', 'AC', 9001, 9001, "
+                                   "5949, 6949, 6949)"));
+    ExecutarComando(QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (900, 270, 9001)"));
+    ASSERT_TRUE(faturar({91901})) << cliente.erro().toStdString();
+    EXPECT_EQ(texto(QStringLiteral("select string_agg(nfnum || ':' || nfopnfcod || ':' || nfvc || ':' || nfvlicms::numeric(15,2) || ':' || nfvloutros "
+                                   "|| ':' || (select string_agg(nficfopcod || '/' || nfivoutros || '/' || nfibcicms, ',') from nfi where nfinfcod = nfcod), "
+                                   "' ' order by nfnum) from nf")),
+              QStringLiteral("101:9001:100.00:18.00:0.00:5102/0.00/100.00 102:270:100.00:0.00:100.00:5949/100.00/0.00"));
+    EXPECT_TRUE(texto(QStringLiteral("select nfobs from nf where nfnum = 102"))
+                    .startsWith(QStringLiteral("Nota Fiscal de Simples Remessa Referente a Nota Fiscal Tributada de Venda \r\nNo.: 101 Data: ")));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfs where nfsnfnum = 102 and nfsnfsta = 'FT'")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cpr")), 1);
+}
+
+// The company's automatic packaging conversion: the invoice goes out in the conversion
+// packaging with the former one kept; a failed run leaves the order as it was.
+TEST_F(FaturamentoClienteTest, ConversaoAutomaticaDeEmbalagemNaNota)
+{
+    Produto(9101);
+    ExecutarComando(QStringLiteral("insert into uve (uvecod, uveprocod, uvedes, uvemult, uvetipo, uveun) values (91012, 9101, 'CAIXA 12', 12, 'S', 'CX')"));
+    ExecutarComando(QStringLiteral("update uve set uve_conv_ssegcod = 91012 where uvecod = 91011"));
+    ExecutarComando(QStringLiteral("update conf set conf_conversao_de_emb_auto = 'S' where confempparcod = 900"));
+    Pedido(92001, {{9101, 24, QStringLiteral("2.00")}});
+    const QString linha = QStringLiteral("select pviuvecod || ' ' || pviqtdeatecar::numeric(10,2) || ' ' || pvivlven::numeric(10,2) from pvi where pvipvcod = 92001");
+
+    // a species "CF" without an ECF group fails the run: the conversion goes back with it
+    ExecutarComando(QStringLiteral("update opnf set opnfesp = 'CF' where opnfcod = 9001"));
+    EXPECT_FALSE(faturar({92001}));
+    EXPECT_EQ(texto(linha), QStringLiteral("91011 24.00 2.00"));
+
+    ExecutarComando(QStringLiteral("update opnf set opnfesp = 'NF' where opnfcod = 9001"));
+    ASSERT_TRUE(faturar({92001})) << cliente.erro().toStdString();
+    EXPECT_EQ(texto(linha), QStringLiteral("91012 2.00 24.00"));
+    EXPECT_EQ(texto(QStringLiteral("select nfiuvecod || ' ' || nfiqtde::numeric(10,2) || ' ' || nfivl || ' ' || nfipqtde::numeric(10,2) || ' ' "
+                                   "|| nfi_orig_uvessegcod || ' ' || nfi_orig_uvemult::numeric(10,2) || ' ' || nfi_orig_qtdeatecar::numeric(10,2) "
+                                   "|| ' ' || nfi_orig_vv::numeric(10,2) from nfi")),
+              QStringLiteral("91012 2.00 48.00 24.00 91011 1.00 24.00 2.00"));
+    EXPECT_EQ(Contar(QStringLiteral("select estqtde::integer from est where estprocod = 9101")), 4976);
+}
+
+// PIS/COFINS copied from the operation when it says so, else from the stock row and its CST;
+// the extra credit of the product in the customer's price book.
+TEST_F(FaturamentoClienteTest, PisCofinsDaOperacaoOuDoEstoqueECreditoExtra)
+{
+    Produto(9101);
+    ExecutarComando(QStringLiteral("update emp set empregtribcod = 3 where empparcod = 900"));
+    ExecutarComando(QStringLiteral("insert into cstpiscofins (cstpiscofins_regtribcod, cstpiscofins_cod, cstpiscofins_aliq_pis, cstpiscofins_aliq_cofins) "
+                                   "values (3, '01', 1.65, 7.60) on conflict (cstpiscofins_regtribcod, cstpiscofins_cod) do update "
+                                   "set cstpiscofins_aliq_pis = 1.65, cstpiscofins_aliq_cofins = 7.60"));
+    ExecutarComando(QStringLiteral("update est set estcstpiscofinscod = '01', estvlpautapis = 0.10, estvlpautacofins = 0.20 where estprocod = 9101"));
+    ExecutarComando(QStringLiteral("insert into lp (lpcod, lpdes) values (9101, 'LIVRO')"));
+    ExecutarComando(QStringLiteral("update lp set lpsta = 'A' where lpcod = 9101"));
+    ExecutarComando(QStringLiteral("update cli set clilpcod = 9101 where cliparcod = 901"));
+    ExecutarComando(QStringLiteral("insert into tabelas_preco (tp_lp_codigo, tp_pro_codigo, tp_perc_cred_extra) values (9101, 9101, 2.5)"));
+    const QString item = QStringLiteral("select coalesce(nficstpiscofinscod, '-') || ' ' || coalesce(nficofins_cst, '-') || ' ' || nfialiqpis || ' ' "
+                                        "|| nfivlpautapis || ' ' || nfipis_percred || ' ' || nfialiqcofins || ' ' || nfivlpautacofins || ' ' "
+                                        "|| nficofins_percred || ' ' || nfi_tp_perc_cred_extra from nfi join nf on nfcod = nfinfcod where nfpvcod = :0");
+    Pedido(92101, {{9101, 1, QStringLiteral("10.00")}});
+    ASSERT_TRUE(faturar({92101})) << cliente.erro().toStdString();
+    EXPECT_EQ(texto(item, 92101), QStringLiteral("01 01 1.6500 0.1000 0.0000 7.6000 0.2000 0.0000 2.5000"));
+
+    ExecutarComando(QStringLiteral("update opnf set opnfpiscofins = 'S', opnfpis_cst = '06', opnfcofins_cst = '07', opnfpis = 0.65, "
+                                   "opnfpis_aliqvalor = 0, opnfpis_percred = 10, opnfcofins = 3, opnfcofins_aliqvalor = 0, opnfcofins_percred = 20 "
+                                   "where opnfcod = 9001"));
+    ExecutarComando(QStringLiteral("delete from tabelas_preco"));
+    Pedido(92102, {{9101, 1, QStringLiteral("10.00")}});
+    ASSERT_TRUE(faturar({92102})) << cliente.erro().toStdString();
+    EXPECT_EQ(texto(item, 92102), QStringLiteral("06 07 0.6500 0.0000 10.0000 3.0000 0.0000 20.0000 0.0000"));
+}
+
+// Two stations invoice counter orders of one series: the second waits for the first's series
+// row and takes the next number; a run rolled back after it took its number leaves no gap; the
+// series register reads and searches meanwhile without waiting.
+TEST_F(FaturamentoClienteTest, DuasEstacoesNaMesmaSerieNumerosSeguidosSemBuraco)
+{
+    Produto(9101);
+    for (int p : {92201, 92202, 92203, 92204}) Pedido(p, {{9101, 1, QStringLiteral("10.00")}}, QStringLiteral("FN"), p % 2 ? 901 : 902);
+    TBancoDados *principal = TControleTransacao::ObterDatabase();
+    const auto corrida = [&](int pedidoA, int pedidoB, bool confirmarA) {
+        auto a = BancoTeste::novaConexao(QStringLiteral("estacao_a"));
+        TControleTransacao::DefinirDatabase(a.get());
+        a->iniciarTransacao();
+        TFaturamentoCliente ca;
+        TContextoFaturamento contexto;
+        contexto.canal = QStringLiteral("balcao_pvvarejo");
+        contexto.empresa = Empresa;
+        EXPECT_TRUE(ca.FaturarPedidos(contexto, {pedidoA})) << ca.erro().toStdString();
+        // the series register meanwhile, on the program's own connection
+        TControleTransacao::DefinirDatabase(principal);
+        const QList<TSerieEncontrada> series = PesquisarSeriesNotas(Empresa, QStringLiteral("1"));
+        EXPECT_EQ(series.size(), 1);
+        EXPECT_EQ(LerSerieNotas(Empresa, 9001).operacoes.size(), 1);
+        std::atomic<int> pidB{0};
+        bool okB = false;
+        QString erroB;
+        std::thread b([&] {
+            auto conexao = BancoTeste::novaConexao(QStringLiteral("estacao_b"));
+            TControleTransacao::DefinirDatabase(conexao.get());
+            TConsulta pid(QStringLiteral("select pg_backend_pid()"), conexao.get());
+            pid.abrir();
+            pidB = pid.valor(0).toInt();
+            TFaturamentoCliente cb;
+            okB = cb.FaturarPedidos(contexto, {pedidoB});
+            erroB = cb.erro();
+            TControleTransacao::DefinirDatabase(nullptr);
+        });
+        const bool esperou = BancoTeste::aguardarBloqueio(pidB);
+        if (confirmarA)
+            a->confirmarTransacao();
+        else
+            a->cancelarTransacao();
+        b.join();
+        TControleTransacao::DefinirDatabase(principal);
+        EXPECT_TRUE(esperou) << "B never met A's series row";
+        EXPECT_TRUE(okB) << erroB.toStdString();
+    };
+    corrida(92201, 92202, true);
+    EXPECT_EQ(texto(QStringLiteral("select string_agg(nfpvcod || ':' || nfnum, ',' order by nfnum) from nf")), QStringLiteral("92201:101,92202:102"));
+    corrida(92203, 92204, false);
+    EXPECT_EQ(texto(QStringLiteral("select string_agg(nfpvcod || ':' || nfnum, ',' order by nfnum) from nf")),
+              QStringLiteral("92201:101,92202:102,92204:103"));
+    EXPECT_EQ(texto(QStringLiteral("select pvsta from pv where pvcod = 92203")), QStringLiteral("FN"));
+    EXPECT_EQ(Contar(QStringLiteral("select elseq from el where elempparcod = 900")), 103);
+}
 
 TEST_F(FaturamentoClienteTest, PedidoDeBalcaoViraNotaComICMSTituloEstoqueEStatus)
 {

@@ -1,0 +1,243 @@
+// Assembling loadings: the candidate tree, the save and the driver probe must cost little more
+// than the plain statements they wrap, whatever the size of the order and loading tables.
+//   arvore     PedidosArvoreCarregamento + TArvoreCarregamento::montar over 5 000 candidates
+//              (50 000 items) among 50 000 and 5 000 000 orders of the company, against the
+//              bare grouped SELECT of the same candidates: at most 2x.
+//   gravar     TGravacaoCarregamento::gravar of 1 000 candidates (the number, the loading, the
+//              conditional attach of each order) against the bare UPDATE of the same orders and
+//              the loading insert: at most 3x.
+//   motorista  ModeloMotorista::CarregamentoPendente over 10 000 and 100 000 settled loadings
+//              of the driver: 100 000 at most 1.5x 10 000.
+// The rows are generated for company 39101 and stay in the database; run it on a database of
+// its own (scripts/bench.sh and bench/fumaca.sh create one).
+//
+//   bench_montagem_carregamento [--fumaca] [Google Benchmark arguments]
+#include "BancoBench.h"
+#include "fumaca.h"
+
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/FiltroSQL.h"
+#include "logistics/loadings/ArvoreCarregamento.h"
+#include "logistics/loadings/ConsultaArvoreCarregamento.h"
+#include "logistics/loadings/GravacaoCarregamento.h"
+#include "logistics/loadings/ModeloMotorista.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int EmpresaMontagem = 39101;
+constexpr int ClienteMontagem = 39102;
+constexpr int MotoristaMontagem = 39103;
+constexpr int CandidatosArvore = 5000;
+std::map<std::pair<std::string, int>, double> g_temposMontagem;
+int g_proximoPedidoMontagem = 0;
+
+void PrepararMontagem()
+{
+    for (const QString &sql : {
+             QStringLiteral("insert into par (parcod, pardes) values (39101, 'EMPRESA MONTAGEM'), (39102, 'CLIENTE MONTAGEM'), "
+                            "(39103, 'MOTORISTA MONTAGEM') on conflict do nothing"),
+             QStringLiteral("insert into emp (empparcod) values (39101) on conflict do nothing"),
+             QStringLiteral("insert into conf (confempparcod) values (39101) on conflict do nothing"),
+             QStringLiteral("update conf set confcarregpvsta = 'A' where confempparcod = 39101"),
+             QStringLiteral("insert into cli (cliparcod) values (39102) on conflict do nothing"),
+             QStringLiteral("insert into mot (motparcod, motcnhvalidade) values (39103, current_date + 365) on conflict do nothing"),
+             QStringLiteral("insert into opnf (opnfcod, opnfdes, opnftopnfcod, opnfnat) values (39101, 'VENDA', 'VE', 'S') on conflict do nothing"),
+             QStringLiteral("insert into pro (procod) values (39101) on conflict do nothing"),
+             QStringLiteral("insert into uve (uveprocod, uvecod, uvepesobruto, uvevolume) values (39101, 1, 2.5, 0.25) on conflict do nothing")})
+        ExecutarComando(sql);
+    g_proximoPedidoMontagem = ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(max(pvcod), 391000000) + 1 from pv where pvcod > 391000000")));
+}
+
+// n approved, free orders of the company with the items given each; their first code.
+int CriarCandidatos(int n, int itens)
+{
+    const int primeiro = g_proximoPedidoMontagem;
+    g_proximoPedidoMontagem += n;
+    ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvcliparcod, pvopnfcod, pvsta, pvbloq, pvsit, pvvltotal, pvvltotalate, "
+                                   "pvcadhorario) select :0 + i, :1, :2, 39101, 'AA', 'N', 'APROVADO', 50, 50, localtimestamp "
+                                   "from generate_series(0, cast(:3 as integer) - 1) as g(i)"),
+                    {primeiro, EmpresaMontagem, ClienteMontagem, n});
+    ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviseq, pviprocod, pviuvecod, pviqtde, pviqtdeate, pviqtdeatecar, pvivlven) "
+                                   "select p, :0, s, 39101, 1, 1, 1, 1, 5 from generate_series(cast(:1 as integer), cast(:2 as integer)) as g(p), generate_series(1, cast(:3 as integer)) as h(s)"),
+                    {EmpresaMontagem, primeiro, primeiro + n - 1, itens});
+    return primeiro;
+}
+
+// The orders of the company up to the total: the tree's candidates once, the rest invoiced.
+void GerarPedidosArvore(int total)
+{
+    static int gerados = 0;
+    if (gerados == 0) {
+        CriarCandidatos(CandidatosArvore, 10);
+        gerados = CandidatosArvore;
+    }
+    if (gerados >= total) return;
+    const int primeiro = g_proximoPedidoMontagem;
+    g_proximoPedidoMontagem += total - gerados;
+    ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvcliparcod, pvopnfcod, pvsta, pvbloq, pvsit, pvvltotal, pvvltotalate, "
+                                   "pvcarcod, pvcadhorario) select :0 + i, :1, :2, 39101, 'FT', 'N', 'APROVADO', 50, 50, 1, localtimestamp "
+                                   "from generate_series(0, cast(:3 as integer) - 1) as g(i)"),
+                    {primeiro, EmpresaMontagem, ClienteMontagem, total - gerados});
+    gerados = total;
+    ExecutarComando(QStringLiteral("vacuum analyze pv"));
+    ExecutarComando(QStringLiteral("vacuum analyze pvi"));
+}
+
+TFiltroMontagem FiltroMontagem()
+{
+    TFiltroMontagem f;
+    f.empresaAtual = EmpresaMontagem;
+    f.usuario = MotoristaMontagem;
+    return f;
+}
+
+template <class F>
+void MedirMontagem(benchmark::State &s, const char *caso, F trabalho)
+{
+    double total = 0;
+    for (auto _ : s) {
+        const auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(trabalho());
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    if (s.iterations() > 0) g_temposMontagem[{caso, int(s.range(0))}] = total / double(s.iterations());
+}
+
+void Arvore(benchmark::State &s)
+{
+    GerarPedidosArvore(int(s.range(0)));
+    MedirMontagem(s, "arvore", [] {
+        TArvoreCarregamento a;
+        a.montar(PedidosArvoreCarregamento(FiltroMontagem()));
+        return a.pedidos().size();
+    });
+}
+
+void AgrupadoPuro(benchmark::State &s)
+{
+    GerarPedidosArvore(int(s.range(0)));
+    MedirMontagem(s, "agrupado puro", [] {
+        auto q = AbrirConsulta(QStringLiteral("select pv.pvcod, count(*), sum(i.pviqtdeatecar * i.pvivlven) from pv "
+                                              "join pvi i on i.pvipvcod = pv.pvcod and i.pviqtdeatecar > 0 "
+                                              "where pv.pvempparcod = :0 and pv.pvsta = 'AA' and (pv.pvcarcod is null or pv.pvcarcod = 0) "
+                                              "and pv.pvbloq = 'N' group by pv.pvcod order by pv.pvcod"),
+                               EmpresaMontagem);
+        int n = 0;
+        for (q->primeiro(); !q->eof(); q->proximo()) ++n;
+        return n;
+    });
+}
+
+// The save of n fresh candidates each iteration (their generation is not timed).
+template <class F>
+void MedirGravacao(benchmark::State &s, const char *caso, F gravar)
+{
+    const int n = int(s.range(0));
+    double total = 0;
+    for (auto _ : s) {
+        s.PauseTiming();
+        const int primeiro = CriarCandidatos(n, 2);
+        QList<int> pedidos;
+        for (int i = 0; i < n; ++i) pedidos << primeiro + i;
+        s.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        gravar(pedidos);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    if (s.iterations() > 0) g_temposMontagem[{caso, n}] = total / double(s.iterations());
+}
+
+void Gravar(benchmark::State &s)
+{
+    MedirGravacao(s, "gravar", [](const QList<int> &pedidos) {
+        TDadosCarregamento d;
+        d.empresa = EmpresaMontagem;
+        d.usuario = MotoristaMontagem;
+        d.pedidos = pedidos;
+        return TGravacaoCarregamento().gravar(d).pedidos;
+    });
+}
+
+void UpdatePuro(benchmark::State &s)
+{
+    MedirGravacao(s, "update puro", [](const QList<int> &pedidos) {
+        const int car = ValorInteiro(SelecionarValor(QStringLiteral("insert into car (carempparcod, carnum, carsta) "
+                                                                    "values (:0, f_proximo_carnum(:1), 'MT') returning carcod"),
+                                                     {EmpresaMontagem, EmpresaMontagem}));
+        ExecutarComando(QStringLiteral("update pv set pvcarcod = :0, pvsta = 'MT' where pvcod = any(cast(:1 as integer[])) and pvempparcod = :2"),
+                        {car, ArrayInteirosSQL(pedidos), EmpresaMontagem});
+        return car;
+    });
+}
+
+// Settled loadings of the driver, older than the probe's days, each with one invoice.
+void GerarCarregamentosMotorista(int quantidade)
+{
+    const int existentes = ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from car where carmotparcod = :0"), MotoristaMontagem));
+    if (existentes >= quantidade) return;
+    ExecutarComando(QStringLiteral("insert into car (carempparcod, carnum, carsta, carmotparcod, carcadhorario) "
+                                   "select :0, 1000000 + n, 'FT', :1, localtimestamp - interval '30 days' "
+                                   "from generate_series(cast(:2 as integer), cast(:3 as integer)) as g(n)"),
+                    {EmpresaMontagem, MotoristaMontagem, existentes + 1, quantidade});
+    ExecutarComando(QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod, nfcarcod, nfvl, nfefetusuparcod, "
+                                   "nfcadhorario) select :0, :1, 0, 'M', 'FT', 39101, c.carcod, 10, :2, localtimestamp from car c "
+                                   "where c.carmotparcod = :3 and not exists (select 1 from nf where nfcarcod = c.carcod)"),
+                    {EmpresaMontagem, ClienteMontagem, MotoristaMontagem, MotoristaMontagem});
+    ExecutarComando(QStringLiteral("vacuum analyze car"));
+    ExecutarComando(QStringLiteral("vacuum analyze nf"));
+}
+
+void Motorista(benchmark::State &s)
+{
+    GerarCarregamentosMotorista(int(s.range(0)));
+    MedirMontagem(s, "motorista", [] { return ModeloMotorista(MotoristaMontagem).CarregamentoPendente(5); });
+}
+
+void RazaoMontagem(const char *nome, const char *caso, int tamanhoCaso, const char *base, int tamanhoBase, double limite)
+{
+    const auto a = g_temposMontagem.find({caso, tamanhoCaso}), b = g_temposMontagem.find({base, tamanhoBase});
+    if (a == g_temposMontagem.end() || b == g_temposMontagem.end() || b->second <= 0) return;
+    const double r = a->second / b->second;
+    std::printf("  %-36s %9.3f ms / %9.3f ms = %.2f %s\n", nome, a->second * 1e3, b->second * 1e3, r,
+                r <= limite ? "(ok)" : "(ACIMA DO LIMITE)");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    zvbench::LerArgumentos(argc, argv);
+    QCoreApplication app(argc, argv);
+    int status = 0;
+    try {
+        const BancoBench banco;
+        PrepararMontagem();
+        for (int64_t n : zvbench::Tamanhos({50000, 5000000})) {
+            zvbench::Caso("AgrupadoPuro", AgrupadoPuro)->Arg(n)->Unit(benchmark::kMillisecond);
+            zvbench::Caso("Arvore", Arvore)->Arg(n)->Unit(benchmark::kMillisecond);
+        }
+        const int64_t gravados = zvbench::Fumaca() ? 50 : 1000;
+        zvbench::Caso("UpdatePuro", UpdatePuro)->Arg(gravados)->Unit(benchmark::kMillisecond);
+        zvbench::Caso("Gravar", Gravar)->Arg(gravados)->Unit(benchmark::kMillisecond);
+        for (int64_t n : zvbench::Tamanhos({10000, 100000}))
+            zvbench::Caso("Motorista", Motorista)->Arg(n)->Unit(benchmark::kMicrosecond);
+        status = zvbench::Executar(argc, argv);
+        if (!zvbench::Fumaca()) {
+            std::printf("\nCusto sobre o trabalho puro:\n");
+            RazaoMontagem("arvore, 5 000 000 pedidos (<= 2)", "arvore", 5000000, "agrupado puro", 5000000, 2.0);
+            RazaoMontagem("gravar 1 000 pedidos (<= 3)", "gravar", 1000, "update puro", 1000, 3.0);
+            RazaoMontagem("motorista 100 000 / 10 000 (<= 1,5)", "motorista", 100000, "motorista", 10000, 1.5);
+        }
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_montagem_carregamento: %s\n", e.what());
+        status = 1;
+    }
+    return status;
+}
