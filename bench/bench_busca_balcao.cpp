@@ -25,8 +25,9 @@ constexpr int PrimeiroProdutoBuscaBalcao = 394000000;
 std::map<int, double> g_temposBuscaBalcao;   // size -> seconds per search
 int g_produtosBuscaBalcao = 0;
 
-// Products "PRODUTO BALCAO nnnnnnnnnn" and, one in a thousand, "ARROZ TIPO 1 nnnnnnnnnn"; a
-// unit and a box of 12 each, stock and a price in the customer's book.
+// Products "PRODUTO BALCAO nnnnnnnnnn" and, the first 60 of them, "ARROZ TIPO 1 nnnnnnnnnn"
+// (the typed text finds the same products whatever the register's size); a unit and a box of
+// 12 each, stock and a price in the customer's book.
 void GerarProdutosBuscaBalcao(int quantidade)
 {
     if (g_produtosBuscaBalcao >= quantidade) return;
@@ -41,7 +42,7 @@ void GerarProdutosBuscaBalcao(int quantidade)
     const int existentes = ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from est where estempparcod = :0"), EmpresaBuscaBalcao));
     if (existentes < quantidade) {
         const QVariantList faixa{PrimeiroProdutoBuscaBalcao + existentes + 1, PrimeiroProdutoBuscaBalcao + quantidade};
-        ExecutarComando(QStringLiteral("insert into pro (procod, prodes) select g, case when g % 1000 = 0 then 'ARROZ TIPO 1 ' else 'PRODUTO BALCAO ' end "
+        ExecutarComando(QStringLiteral("insert into pro (procod, prodes) select g, case when g <= 394000060 then 'ARROZ TIPO 1 ' else 'PRODUTO BALCAO ' end "
                                        "|| lpad(cast(g as varchar), 10, '0') from generate_series(cast(:0 as integer), cast(:1 as integer)) g "
                                        "on conflict do nothing"),
                         faixa);

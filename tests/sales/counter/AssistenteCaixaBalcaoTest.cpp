@@ -89,6 +89,13 @@ protected:
         ADD_FAILURE() << "not queued " << pedido;
         return {};
     }
+    // the order's row in the queue window, -1 when not listed
+    static int linhaJanela(const TFormCaixaBalcaoTEF &fila, int pedido)
+    {
+        for (int i = 0; i < int(fila.fila().size()); ++i)
+            if (fila.fila()[size_t(i)].pedido == pedido) return i;
+        return -1;
+    }
     static QString situacao(int pedido)
     {
         return ValorTexto(SelecionarValor(QStringLiteral("select pvsta || '/' || pvopnfcod from pv where pvcod = :0"), pedido));
@@ -232,9 +239,7 @@ TEST_F(AssistenteCaixaBalcaoTest, NotaImpressaFaturaImprimeRascunhoEMostraOTotal
     }
     TFormCaixaBalcaoTEF fila;
     fila.SelecionarPedidosPendentes();
-    int linhaFila = -1;
-    for (int i = 0; i < int(fila.fila().size()); ++i)
-        if (fila.fila()[size_t(i)].pedido == pedido) linhaFila = i;
+    const int linhaFila = linhaJanela(fila, pedido);
     ASSERT_GE(linhaFila, 0);
     EXPECT_EQ(fila.DBGridB->item(linhaFila, 0)->text(), QStringLiteral("MERCADINHO"));
 
@@ -372,9 +377,7 @@ TEST_F(AssistenteCaixaBalcaoTest, OperacaoDigitadaNaFilaSoMudaALinha)
                                   "on conflict do nothing")});
     TFormCaixaBalcaoTEF fila;
     fila.SelecionarPedidosPendentes();
-    int l = -1;
-    for (int i = 0; i < int(fila.fila().size()); ++i)
-        if (fila.fila()[size_t(i)].pedido == pedido) l = i;
+    const int l = linhaJanela(fila, pedido);
     ASSERT_GE(l, 0);
     EXPECT_FALSE(fila.DBGridB->item(l, 0)->flags() & Qt::ItemIsEditable);
     EXPECT_TRUE(fila.DBGridB->item(l, TFormCaixaBalcaoTEF::ColunaOperacao)->flags() & Qt::ItemIsEditable);
