@@ -701,4 +701,31 @@ TEST_F(PVVarejoTest, PedidoCarregadoAlteradoEProtegidoDeOutroUsuario)
     EXPECT_TRUE(texto.contains(QStringLiteral("30/60/90")));
 }
 
+// The header code edits' lists: each runs with the pattern bound (the operations with the
+// company too) and lists the codes of this company's registers; a typed quote is a value.
+TEST_F(PVVarejoTest, ListasDosCodigosDoCabecalho)
+{
+    ExecutarTodos({QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (9070, 900, 'CAIXA LOJA', 'CAIXA') on conflict do nothing")});
+    struct Caso {
+        const char *campo;
+        int esperado;
+    };
+    for (const Caso c : {Caso{"rca", 903}, Caso{"cliente", 901}, Caso{"cobranca", Carteira}, Caso{"plano", Plano}, Caso{"operacao", Operacao},
+                         Caso{"caixa", 9070}}) {
+        const QString sql = SQLListaCodigoVarejo(QString::fromLatin1(c.campo));
+        ASSERT_FALSE(sql.isEmpty()) << c.campo;
+        const bool empresa = QLatin1String(c.campo) == QLatin1String("operacao");
+        QList<int> codigos;
+        auto q = empresa ? AbrirConsulta(sql, {QStringLiteral("%"), Empresa}) : AbrirConsulta(sql, QStringLiteral("%"));
+        for (q->primeiro(); !q->eof(); q->proximo()) codigos << ValorInteiro(q->valor(0));
+        EXPECT_TRUE(codigos.contains(c.esperado)) << c.campo;
+        auto nada = empresa ? AbrirConsulta(sql, {QStringLiteral("X' or '1'='1"), Empresa}) : AbrirConsulta(sql, QStringLiteral("X' or '1'='1"));
+        EXPECT_TRUE(nada->vazia()) << c.campo;
+    }
+    // another company's operation list: not this one's operations
+    auto outra = AbrirConsulta(SQLListaCodigoVarejo(QStringLiteral("operacao")), {QStringLiteral("%"), 999999});
+    EXPECT_TRUE(outra->vazia());
+    EXPECT_TRUE(SQLListaCodigoVarejo(QStringLiteral("pvcod; drop table pv")).isEmpty());
+}
+
 } // namespace

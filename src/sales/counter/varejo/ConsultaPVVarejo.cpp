@@ -6,6 +6,7 @@
 #include "framework/session/RegistroUsuarioLogado.h"
 #include "framework/session/Sessao.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 TFiltroSQL SQLBuscaPedidoVarejo(int empresa, int parceiroUsuario)
@@ -103,6 +104,27 @@ TDescricoesVarejo DescricoesVarejo(const TPedidoVarejo &p)
     d.operacao = q->texto(QStringLiteral("opnf"));
     d.caixa = q->texto(QStringLiteral("cx"));
     return d;
+}
+
+QString SQLListaCodigoVarejo(const QString &campo)
+{
+    static const QHash<QString, QString> listas{
+        {QStringLiteral("rca"), QStringLiteral("select rcaparcod, pardes as Descrição, parcnpjcpf as CPF from par join rca on rcaparcod = parcod "
+                                               "where cast(pardes as varchar(254)) like :0 and coalesce(parsit, 'A') = 'A' order by pardes")},
+        {QStringLiteral("cliente"), QStringLiteral("select cliparcod, pardes as Descrição, parcnpjcpf as CNPJCPF, parfan as Fantasia from par "
+                                                   "join cli on cliparcod = parcod where cast(pardes as varchar(254)) like :0 order by pardes")},
+        {QStringLiteral("cobranca"), QStringLiteral("select tccod, tcdes as Descricao from tc where tccom = 'S' and cast(tcdes as varchar(254)) like :0 "
+                                                    "order by tcdes")},
+        {QStringLiteral("plano"), QStringLiteral("select plpgcod, plpgdes as Descrição from plpg where coalesce(plpgdisp, 'S') = 'S' "
+                                                 "and cast(plpgdes as varchar(254)) like :0 order by plpgdes")},
+        {QStringLiteral("operacao"), QStringLiteral("select o.opnfcod, cast(o.opnfdes || ' - ' || coalesce(o.opnfsta, '') as varchar(254)) as Descricao "
+                                                    "from opnf o join eol e on e.eolopnfcod = o.opnfcod "
+                                                    "where cast(o.opnfdes as varchar(254)) like :0 and e.eolempparcod = :1 and o.opnfsit = 'A' "
+                                                    "and o.opnfnat = 'S' "
+                                                    "order by o.opnfdes")},
+        {QStringLiteral("caixa"), QStringLiteral("select cxcod, cxdes as Descrição from cx where cast(cxdes as varchar(254)) like :0 order by cxdes")},
+    };
+    return listas.value(campo);
 }
 
 QString OutroUsuarioEditandoVarejo(int pedido)

@@ -22,6 +22,11 @@ struct TDescricoesVarejo {
 };
 TDescricoesVarejo DescricoesVarejo(const TPedidoVarejo &p);
 
+// The list of a header code edit ("rca", "cliente", "cobranca", "plano", "operacao", "caixa"):
+// code first, then its description; ":0" the typed pattern and, for "operacao", ":1" the
+// company (its operation list). Empty for any other name.
+QString SQLListaCodigoVarejo(const QString &campo);
+
 // The name of the other user editing the order, empty when nobody else holds it.
 QString OutroUsuarioEditandoVarejo(int pedido);
 // "&Alterar": marks the order for the logged user; ErroPVVarejo with the holder's name when

@@ -12,6 +12,7 @@
 #include "framework/output/FormEscolheImpr.h"
 #include "framework/output/FormImpressoras.h"
 #include "framework/output/ImpressaoRAV.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "framework/search/PesquisarReabrir.h"
 #include "framework/session/RegistroUsuarioLogado.h"
 #include "framework/session/Sessao.h"
@@ -145,6 +146,7 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : QWidget(pai)
         linha->addWidget(descricao, 3);
         if (extra) linha->addWidget(extra, 1);
         f->addRow(QString::fromUtf8(rotulo), linha);
+        codigo->installEventFilter(this);
         // a code typed shows its description at once
         connect(codigo, &QLineEdit::editingFinished, this, [this] {
             if (!EmEdicao) return;
@@ -201,6 +203,7 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : QWidget(pai)
         if (*rotulo) efCab->addWidget(new QLabel(QString::fromUtf8(rotulo), ef));
         efCab->addWidget(e);
     }
+    EditCxCod->installEventFilter(this);
     connect(EditCxCod, &QLineEdit::editingFinished, this, [this] {
         Pedido.caixa = CodigoVarejo(EditCxCod);
         mostrarDescricoes();
@@ -635,4 +638,40 @@ void TFormPVvarejo::closeEvent(QCloseEvent *e)
     if (m_alterando) EncerrarAlteracaoVarejo(Pedido.pedido);
     m_alterando = false;
     QWidget::closeEvent(e);
+}
+
+bool TFormPVvarejo::ListarCodigo(QLineEdit *codigo)
+{
+    const std::pair<QLineEdit *, const char *> campos[] = {{EditRCA, "rca"},     {EditCliente, "cliente"},   {EditCobranca, "cobranca"},
+                                                           {EditPlano, "plano"}, {EditOperacao, "operacao"}, {EditCxCod, "caixa"}};
+    const std::pair<QLineEdit *, QLineEdit *> descricoes[] = {{EditRCA, EditRCADes},     {EditCliente, EditCliDes},     {EditCobranca, EditTCDes},
+                                                              {EditPlano, EditCPDes},    {EditOperacao, EditOPNFDes}, {EditCxCod, EditCxDes}};
+    QString campo;
+    QLineEdit *descricao = nullptr;
+    for (const auto &[e, c] : campos)
+        if (e == codigo) campo = QLatin1String(c);
+    for (const auto &[e, d] : descricoes)
+        if (e == codigo) descricao = d;
+    if (campo.isEmpty() || codigo->isReadOnly() || (!EmEdicao && codigo != EditCxCod)) return false;
+    const QVariantList parametros = campo == QLatin1String("operacao") ? QVariantList{Pedido.empresa > 0 ? Pedido.empresa : int(EmpresaAtual)} : QVariantList{};
+    if (!PesquisarCodigo(nullptr, {codigo}, {descricao}, SQLListaCodigoVarejo(campo), true, true, true, parametros)) return false;
+    if (codigo == EditCxCod) {
+        Pedido.caixa = CodigoVarejo(EditCxCod);
+    } else {
+        lerCabecalho();
+    }
+    mostrarDescricoes();
+    return true;
+}
+
+bool TFormPVvarejo::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        if ((tecla == Qt::Key_Space || tecla == Qt::Key_F2) && qobject_cast<QLineEdit *>(objeto)) {
+            ListarCodigo(static_cast<QLineEdit *>(objeto));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
 }

@@ -46,6 +46,9 @@ public:
     void Cancelar();
     // the Insert key of the settlement tab: a document for the difference
     bool InserirDocumento();
+    // a blank or F2 in a header code edit while typing: the list of its codes; the choice
+    // fills the code and its description
+    bool ListarCodigo(QLineEdit *codigo);
 
     TPoliticaVarejo Politica;   // what the fiscal-printer window does otherwise
     TConfVarejo Conf;
@@ -77,6 +80,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
