@@ -126,7 +126,9 @@ TEST_F(ImpressoesNotaBalcaoTest, RascunhoNaFamiliaDaEmpresa)
         EXPECT_EQ(ImprimirRascunhoNF(Empresa, {nota}, QStringLiteral("matricial")), c.impressas) << c.familia;
         const QByteArray b = enviado();
         EXPECT_EQ(b.isEmpty(), c.impressas == 0) << c.familia;
-        if (c.impressas) EXPECT_EQ(b, TextoRascunhoNF({nota}));
+        if (c.impressas) {
+            EXPECT_EQ(b, TextoRascunhoNF({nota}));
+        }
     }
     EXPECT_TRUE(TextoRascunhoNF({nota}).startsWith("RASCUNHO DE NOTA FISCAL - SEM VALOR FISCAL\r\n"));
     EXPECT_EQ(status(nota), antes);
