@@ -13,6 +13,7 @@
 #include "framework/business/LancamentoTitulos.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/devices/ImpressoraFiscalSimulada.h"
+#include "sales/counter/LeitorCMC7.h"
 #include "framework/output/FormImpressoras.h"
 #include "framework/output/ImpressaoTexto.h"
 #include "framework/forms/Ajuda.h"
@@ -22,6 +23,7 @@
 #include "logistics/maps/NotaFiscalDesenhada.h"
 #include "pricing/RotinasPreco.h"
 #include "printing/RegistroImpressao.h"
+#include "printing/invoice-layouts/ImpressoesNotaBalcao.h"
 #include "printing/invoice-layouts/NotasFiscaisTexto.h"
 #include "registers/parties/party/RotinasParceiros.h"
 #include "registers/products/RotinasProdutos.h"
@@ -49,6 +51,17 @@ void InstalarImpressoraFiscal()
     DefinirImpressoraFiscal(std::make_unique<TImpressoraFiscalSimulada>(pasta.isEmpty() ? TImpressoraFiscalSimulada::PastaPadrao() : pasta));
 }
 
+// The station's cheque reader: the file-fed reader when "cmc7_arquivo" names its file under
+// \\Software\\Zorvane; none otherwise (typing scanners write into the cheque dialog).
+void InstalarLeitorCMC7()
+{
+    QSettings s(QStringLiteral("Zorvane"), QStringLiteral("Zorvane"));
+    const QString arquivo = s.value(QStringLiteral("cmc7_arquivo")).toString().trimmed();
+    std::unique_ptr<ILeitorCMC7> leitor;
+    if (!arquivo.isEmpty()) leitor = std::make_unique<TLeitorCMC7Arquivo>(arquivo);
+    DefinirLeitorCMC7(std::move(leitor));
+}
+
 // The printer of a company's service (esi), else the user's choice.
 QString ImpressoraServicoVarejo(int empresa, const QString &servico)
 {
@@ -61,12 +74,9 @@ QString ImpressoraServicoVarejo(int empresa, const QString &servico)
 void InstalarImpressoesVarejo()
 {
     TImpressoesVarejo imp;
-    imp.ImprimirNFBalcao = [](int empresa, int nota) {
-        const QString impressora = ImpressoraServicoVarejo(empresa, QStringLiteral("NF"));
-        if (impressora.isEmpty()) return;
-        EnviarTextoImpressora(impressora, TextoNotasFiscais({nota}));
-        MarcarNotasImpressas({nota});
-    };
+    imp.ImprimirNFBalcao = [](int empresa, int nota) { ImprimirNFBalcao(empresa, nota, &EscolherImpressora); };
+    imp.ImprimirBoletosNota = [](int empresa, int nota) { ImprimirBoletosCarregamento(empresa, 0, QString(), nullptr, nota, &EscolherImpressora); };
+    imp.ImprimirRascunhoNF = [](int empresa, int nota) { ImprimirRascunhoNF(empresa, {nota}, ImpressoraServicoVarejo(empresa, QStringLiteral("RC"))); };
     imp.ImprimirMapaSeparacao = [](int empresa, const QString &pedidos) {
         const QString impressora = ImpressoraServicoVarejo(empresa, QStringLiteral("MP"));
         if (!impressora.isEmpty()) ImprimirMapaSeparacaoLayout0(empresa, 0, pedidos, impressora, true);
@@ -122,4 +132,5 @@ void RegistrarRotinasPrograma()
     // the fiscal printer of the station and the cash-and-carry prints
     InstalarImpressoraFiscal();
     InstalarImpressoesVarejo();
+    InstalarLeitorCMC7();
 }

@@ -29,7 +29,8 @@ struct GuardaChamador {
     GuardaChamador &operator=(const GuardaChamador &) = delete;
 };
 
-bool Reabrir(const QString &sql, TFonteDados *fonte, TCampo *campoFoco, bool limitarLinhas, const Coloracao *coloracao)
+bool Reabrir(const QString &sql, TFonteDados *fonte, TCampo *campoFoco, bool limitarLinhas, const Coloracao *coloracao,
+             const QVariantList *valores = nullptr)
 {
     GuardaChamador chamador(fonte);
     TFormL2 form(QApplication::activeWindow());
@@ -43,7 +44,10 @@ bool Reabrir(const QString &sql, TFonteDados *fonte, TCampo *campoFoco, bool lim
     }
     TDataSet &consulta = *form.QueryLoc;
     consulta.definirSQL(s);
-    if (consulta.quantidadeParametros() > 0) consulta.definirParametro(0, QStringLiteral("%"));
+    if (valores)
+        for (int i = 0; i < valores->size(); ++i) consulta.definirParametro(i, valores->at(i));
+    else if (consulta.quantidadeParametros() > 0)
+        consulta.definirParametro(0, QStringLiteral("%"));
     AbrirTabela(consulta);
     TOpcoesColunas opcoes;
     opcoes.fonte = fonte;
@@ -70,6 +74,11 @@ bool Reabrir(const QString &sql, TFonteDados *fonte, TCampo *campoFoco, bool lim
 bool PesquisarReabrir(const QString &sql, TFonteDados *fonte, TCampo *campoFoco, bool limitarLinhas)
 {
     return Reabrir(sql, fonte, campoFoco, limitarLinhas, nullptr);
+}
+
+bool PesquisarReabrir(const TFiltroSQL &consulta, TFonteDados *fonte, TCampo *campoFoco, bool limitarLinhas)
+{
+    return Reabrir(consulta.sql, fonte, campoFoco, limitarLinhas, nullptr, &consulta.valores);
 }
 
 bool BuscarRegistro(const QString &sql, TFonteDados *fonte, TCampo *campoFoco, bool limitarLinhas)

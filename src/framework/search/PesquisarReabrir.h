@@ -3,6 +3,8 @@
 // the caller's query is reopened with the chosen row's first columns as its parameters.
 // limitarLinhas adds " limit 200" unless the SELECT has its own " limit ". An empty list is
 // shown empty. True when a row was chosen; the given field then gets the focus.
+#include "framework/db/FiltroSQL.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -12,6 +14,9 @@ class TCampo;
 class TFonteDados;
 
 bool PesquisarReabrir(const QString &sql, TFonteDados *fonte, TCampo *campoFoco = nullptr, bool limitarLinhas = true);
+// The same over a statement with more values bound: the first is the typed text's (":0",
+// "%" to list all), the others stay as given whatever is typed.
+bool PesquisarReabrir(const TFiltroSQL &consulta, TFonteDados *fonte, TCampo *campoFoco = nullptr, bool limitarLinhas = true);
 bool BuscarRegistro(const QString &sql, TFonteDados *fonte, TCampo *campoFoco = nullptr, bool limitarLinhas = true);
 // Rows coloured by the first of up to seven values their field equals (the supplier register
 // paints inactive rows "I" in red); layoutFixo gives the ten-column layout of the party lists.

@@ -1,6 +1,10 @@
 #include "sales/counter/AssistenteCaixaBalcao.h"
 
+#include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
+#include "sales/orders/LookupsPedido.h"
+
+#include <QRegularExpression>
 
 TDadosVendaAssistente DadosVendaAssistente(int pedido, int empresa)
 {
@@ -94,4 +98,21 @@ void TProgressoNFeAssistente::AdicionarRetornoConsulta(const QString &numero, co
     Bloco({QStringLiteral("      Numero   :"), QStringLiteral("      Chave    :"), QStringLiteral("      Status   :"),
            QStringLiteral("      Motivo   :")},
           {numero, chave, status, statusMensagem}, status);
+}
+
+std::optional<TOperacaoFilaAssistente> OperacaoFilaAssistente(const TPedidoCaixa &p, int codigo)
+{
+    if (codigo <= 0) return std::nullopt;
+    const QString statusAtual = ValorTexto(SelecionarValor(QStringLiteral("select opnfsta from opnf where opnfcod = :0"), p.operacao)).trimmed();
+    QString documento = ValorTexto(SelecionarValor(QStringLiteral("select parcnpjcpf from par where parcod = :0"), p.cliente));
+    documento.remove(QRegularExpression(QStringLiteral("\\D")));
+    // the status list is a fixed text of the orders module, never typed
+    QString sql = QStringLiteral("select o.opnfcod, coalesce(o.opnfdes, '') as des, trim(coalesce(o.opnfesp, '')) as esp, trim(coalesce(o.opnfsta, '')) as sta "
+                                 "from opnf o join eol e on e.eolopnfcod = o.opnfcod and e.eolempparcod = :0 "
+                                 "where o.opnfcod = :1 and o.opnfsit = 'A' and o.opnfnat = 'S' and trim(coalesce(o.opnfsta, '')) in ")
+                  + FiltroStatusOperacaoPedido(statusAtual, true);
+    if (documento.size() < 12) sql += QStringLiteral(" and e.eol_vende_cpf = 'S'");
+    auto q = AbrirConsulta(sql, {p.empresa, codigo});
+    if (q->vazia()) return std::nullopt;
+    return TOperacaoFilaAssistente{codigo, q->texto(QStringLiteral("des")), q->texto(QStringLiteral("esp")), q->texto(QStringLiteral("sta"))};
 }

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 constexpr int kOperacaoNotaImpressa = 211;
 constexpr int kOperacaoNFe = 213;
@@ -34,6 +35,18 @@ bool EntregarPedidoPDV(int pedido, int empresa);
 // The invoicing of the queue row under the chosen operation (FaturarPedidoCaixa); a refusal
 // raises "Erro no Faturamento do Pedido: " + order + " - " + the reason.
 ResultadoFaturamentoCaixa FaturarPedidoAssistente(TPedidoCaixa p, int operacao, const std::function<QString()> &pedirNumero);
+
+// The operation typed in the queue's "Cód.Op" cell: one of the company's active outgoing
+// operations the order may take (the statuses FiltroStatusOperacaoPedido gives for its current
+// operation, with items) and, for a customer with a CPF, one sold to CPF. Nothing when the code
+// does not qualify. Only the row shown takes it: the wizard writes its own operation.
+struct TOperacaoFilaAssistente {
+    int codigo = 0;
+    QString nome;
+    QString especie;   // opnfesp, trimmed
+    QString status;    // opnfsta, trimmed
+};
+std::optional<TOperacaoFilaAssistente> OperacaoFilaAssistente(const TPedidoCaixa &p, int codigo);
 
 // Colour of a SEFAZ result block: "green" confirmed, "#FF9933" denied, "red" anything else.
 QString CorResultadoNFe(const QString &resultado);

@@ -1,6 +1,7 @@
 #include "sales/counter/FormCaixaBalcaoRecebDetTEF.h"
 
 #include "framework/db/ConsultasSQL.h"
+#include "sales/counter/LeitorCMC7.h"
 #include "framework/documents/LinhaCMC7.h"
 
 #include <QFormLayout>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 
 bool PreencherChequeCMC7(const QString &linha, TDocumentoRecebimento &d)
 {
@@ -32,6 +34,18 @@ TFormCaixaBalcaoRecebDetTEF::TFormCaixaBalcaoRecebDetTEF(QWidget *pai) : QDialog
         f->addRow(QString::fromUtf8(rotulo), e);
     };
     edit(EditCMC7, "EditCMC7", "CMC7");
+    bbLerCMC7 = new QPushButton(QStringLiteral("Ler Cheque"), this);
+    bbLerCMC7->setObjectName(QStringLiteral("bbLerCMC7"));
+    bbLerCMC7->setVisible(LeitorCMC7Atual() != nullptr);
+    f->addRow(QString(), bbLerCMC7);
+    m_leitor = new QTimer(this);
+    m_leitor->setInterval(200);
+    connect(m_leitor, &QTimer::timeout, this, [this] {
+        m_restanteMs -= m_leitor->interval();
+        if (LerCMC7Leitor() || m_restanteMs <= 0) pararLeitor();
+    });
+    connect(bbLerCMC7, &QPushButton::clicked, this, [this] { AguardarLeitor(); });
+    connect(this, &QDialog::finished, this, [this] { pararLeitor(); });
     edit(EditBanCod, "EditBanCod", "Banco");
     EditBanCod->setMaxLength(3);
     EditBanCod->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), EditBanCod));
@@ -71,4 +85,33 @@ void TFormCaixaBalcaoRecebDetTEF::EditCMC7Exit()
     EditAg->setText(d.agencia);
     EditCC->setText(d.conta);
     EditNum->setText(d.numero);
+}
+
+bool TFormCaixaBalcaoRecebDetTEF::LerCMC7Leitor()
+{
+    ILeitorCMC7 *leitor = LeitorCMC7Atual();
+    if (!leitor) return false;
+    const QString linha = leitor->ProximaLinha();
+    if (linha.isEmpty()) return false;
+    EditCMC7->setText(linha);
+    EditCMC7Exit();
+    return true;
+}
+
+void TFormCaixaBalcaoRecebDetTEF::AguardarLeitor(int limiteMs)
+{
+    if (!LeitorCMC7Atual()) return;
+    m_restanteMs = limiteMs;
+    bbLerCMC7->setEnabled(false);
+    bbLerCMC7->setText(QStringLiteral("Aguardando o cheque..."));
+    m_leitor->start();
+}
+
+bool TFormCaixaBalcaoRecebDetTEF::AguardandoLeitor() const { return m_leitor->isActive(); }
+
+void TFormCaixaBalcaoRecebDetTEF::pararLeitor()
+{
+    m_leitor->stop();
+    bbLerCMC7->setEnabled(true);
+    bbLerCMC7->setText(QStringLiteral("Ler Cheque"));
 }

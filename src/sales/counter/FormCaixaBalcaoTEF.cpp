@@ -3,6 +3,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/session/Sessao.h"
+#include "sales/counter/AssistenteCaixaBalcao.h"
 #include "sales/counter/FormCaixaBalcaoRecebTEF.h"
 
 #include <QHBoxLayout>
@@ -38,13 +39,17 @@ TFormCaixaBalcaoTEF::TFormCaixaBalcaoTEF(QWidget *pai) : QWidget(pai)
                                         QStringLiteral("Sta"), QStringLiteral("Cód.Op"), QStringLiteral("Operação"), QStringLiteral("Fantasia"),
                                         QStringLiteral("Vendedor")});
     DBGridB->verticalHeader()->hide();
-    DBGridB->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // only the operation cell is typed in (its items alone are editable)
+    DBGridB->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     DBGridB->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridB->setSelectionMode(QAbstractItemView::SingleSelection);
     v->addWidget(DBGridB, 1);
     connect(tbSelecionar, &QPushButton::clicked, this, [this] { SelecionarPedidosPendentes(); });
     connect(tbSair, &QPushButton::clicked, this, [this] { close(); });
     connect(DBGridB, &QTableWidget::cellDoubleClicked, this, [this](int linha) { AbrirAssistente(linha); });
+    connect(DBGridB, &QTableWidget::cellChanged, this, [this](int linha, int coluna) {
+        if (!m_preenchendo && coluna == ColunaOperacao) AlterarOperacaoLinha(linha, DBGridB->item(linha, coluna)->text());
+    });
     resize(1200, 650);
 }
 
@@ -64,19 +69,48 @@ void TFormCaixaBalcaoTEF::SelecionarPedidosPendentes()
         MostrarMensagem(erro.mensagem(), tmAdvertencia);
     }
     DBGridB->setRowCount(int(m_fila.size()));
-    for (int r = 0; r < int(m_fila.size()); ++r) {
-        const TPedidoCaixa &p = m_fila[size_t(r)];
-        const QStringList textos{p.clienteNome, p.cadastro.toString(QStringLiteral("dd/MM/yyyy HH:mm")), QString::number(p.pedido),
-                                 p.total.paraTextoBR(2), p.atendido.paraTextoBR(2), p.cobrancaDoc, QString::number(p.plano),
-                                 QString::number(p.carregamento), p.status, QString::number(p.operacao), p.opnfesp, p.fantasia, p.rca};
-        const QColor cor = p.opnfesp == QLatin1String("NF") ? QColor(Qt::darkGreen) : p.opnfesp == QLatin1String("CF") ? QColor(Qt::blue) : QColor(Qt::black);
-        for (int c = 0; c < int(textos.size()); ++c) {
-            auto *item = new QTableWidgetItem(textos[c]);
-            item->setForeground(cor);
+    for (int r = 0; r < int(m_fila.size()); ++r) mostrarLinha(r);
+    DBGridB->setFocus();
+}
+
+void TFormCaixaBalcaoTEF::mostrarLinha(int r)
+{
+    const TPedidoCaixa &p = m_fila[size_t(r)];
+    const QStringList textos{p.clienteNome, p.cadastro.toString(QStringLiteral("dd/MM/yyyy HH:mm")), QString::number(p.pedido),
+                             p.total.paraTextoBR(2), p.atendido.paraTextoBR(2), p.cobrancaDoc, QString::number(p.plano),
+                             QString::number(p.carregamento), p.status, QString::number(p.operacao), p.opnfesp, p.fantasia, p.rca};
+    const QColor cor = p.opnfesp == QLatin1String("NF") ? QColor(Qt::darkGreen) : p.opnfesp == QLatin1String("CF") ? QColor(Qt::blue) : QColor(Qt::black);
+    m_preenchendo = true;
+    for (int c = 0; c < int(textos.size()); ++c) {
+        // the cell being typed keeps its item (it may be the one signalling)
+        QTableWidgetItem *item = DBGridB->item(r, c);
+        if (!item) {
+            item = new QTableWidgetItem;
+            if (c != ColunaOperacao) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             DBGridB->setItem(r, c, item);
         }
+        item->setText(textos[c]);
+        item->setForeground(cor);
     }
-    DBGridB->setFocus();
+    m_preenchendo = false;
+}
+
+bool TFormCaixaBalcaoTEF::AlterarOperacaoLinha(int linha, const QString &codigo)
+{
+    if (linha < 0 || linha >= int(m_fila.size())) return false;
+    TPedidoCaixa &p = m_fila[size_t(linha)];
+    std::optional<TOperacaoFilaAssistente> op;
+    try {
+        op = OperacaoFilaAssistente(p, codigo.trimmed().toInt());
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    if (op) {
+        p.operacao = op->codigo;
+        p.opnfesp = op->especie;
+    }
+    mostrarLinha(linha);
+    return op.has_value();
 }
 
 void TFormCaixaBalcaoTEF::AbrirAssistente(int linha)

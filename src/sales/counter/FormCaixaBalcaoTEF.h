@@ -19,6 +19,10 @@ public:
     // Opens the wizard for the row (nothing for an order code not above 0).
     void AbrirAssistente(int linha);
     const std::vector<TPedidoCaixa> &fila() const { return m_fila; }
+    // The "Cód.Op" cell of a row typed: a qualifying operation changes the row shown (kind and
+    // colour); any other code puts the row's operation back. Nothing is stored. True when taken.
+    bool AlterarOperacaoLinha(int linha, const QString &codigo);
+    static constexpr int ColunaOperacao = 9;
 
     QLabel *PanelTitulo = nullptr;
     QPushButton *tbSelecionar = nullptr, *tbSair = nullptr;
@@ -28,5 +32,7 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    void mostrarLinha(int linha);
     std::vector<TPedidoCaixa> m_fila;
+    bool m_preenchendo = false;
 };

@@ -173,8 +173,9 @@ bool TemHistorico(int empresa, int pedido, const QString &status)
     return ExisteRegistro(QStringLiteral("select 1 from pvs where pvspvempparcod = :0 and pvspvcod = :1 and pvspvsta = :2"), {empresa, pedido, status});
 }
 
-// The representatives' commission of each item, frozen at approval (zeros when not configured).
-void CongelarComissao(int empresa, int pedido, const CabecalhoAprovacao &c)
+} // namespace
+
+void CongelarComissaoPedido(int empresa, int pedido, int rca, int rcaAlternativo, int cobranca)
 {
     ExecutarComando(
         QStringLiteral(
@@ -193,10 +194,8 @@ void CongelarComissao(int empresa, int pedido, const CabecalhoAprovacao &c)
             "left join lateral (select crtc.* from rca join crtc on crtccrcod = rcacrcod and crtctccod = :4 and crtcempparcod = :5 "
             "  where rcaparcod = :6 limit 1) t on true "
             "where x.pvipvcod = :7 and i.pvipvcod = x.pvipvcod and i.pviseq = x.pviseq"),
-        {empresa, c.rca, empresa, c.rcaAlternativo, c.cobranca, empresa, c.rca, pedido});
+        {empresa, rca, empresa, rcaAlternativo, cobranca, empresa, rca, pedido});
 }
-
-} // namespace
 
 DecisaoAprovacao DecisaoPorStatus(const QString &status)
 {
@@ -252,7 +251,7 @@ ResultadoAprovacao GravarAprovacaoPedido(int empresa, int pedido, DecisaoAprovac
             InserirHistoricoAprovacao(empresa, pedido, usuario, QStringLiteral("RJ"), QStringLiteral("Pedido Rejeitado!"), c);
         }
     }
-    if (decisao == DecisaoAprovacao::Aprovado) CongelarComissao(empresa, pedido, c);
+    if (decisao == DecisaoAprovacao::Aprovado) CongelarComissaoPedido(empresa, pedido, c.rca, c.rcaAlternativo, c.cobranca);
     // the reservation follows what is served now, for the order's products
     ExecutarComando(QStringLiteral("select f_tratar_reserva(:0, :1)"), {empresa, pedido});
     if (c.cliente > 0) ExecutarComando(QStringLiteral("update cli set clibloqauto = 'S' where cliparcod = :0"), c.cliente);

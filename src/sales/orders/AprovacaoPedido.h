@@ -46,5 +46,11 @@ DecisaoAprovacao DecisaoPorStatus(const QString &status);
 ResultadoAprovacao GravarAprovacaoPedido(int empresa, int pedido, DecisaoAprovacao decisao, int usuario,
                                          const std::function<bool(const QString &)> &confirmar = {});
 
+// The representatives' commission of each item of the order, frozen as approved: the main
+// and the alternate representative's category for the product's commission category, and
+// the charge type's; zeros where nothing is configured. The approval and the cash-and-carry
+// save call it inside their transactions.
+void CongelarComissaoPedido(int empresa, int pedido, int rca, int rcaAlternativo, int cobranca);
+
 // The cut report of an approval: the refusal lines, one row per item served short, the served value.
 QString TextoCortesAprovacao(const ResultadoAprovacao &r);

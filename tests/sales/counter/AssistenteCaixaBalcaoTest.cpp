@@ -14,7 +14,12 @@
 #include "support/RespondedorDialogos.h"
 #include "support/ServidorLinhasStub.h"
 
+#include "sales/counter/LeitorCMC7.h"
+
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -83,6 +88,13 @@ protected:
             if (p.pedido == pedido) return p;
         ADD_FAILURE() << "not queued " << pedido;
         return {};
+    }
+    // the order's row in the queue window, -1 when not listed
+    static int linhaJanela(const TFormCaixaBalcaoTEF &fila, int pedido)
+    {
+        for (int i = 0; i < int(fila.fila().size()); ++i)
+            if (fila.fila()[size_t(i)].pedido == pedido) return i;
+        return -1;
     }
     static QString situacao(int pedido)
     {
@@ -227,9 +239,7 @@ TEST_F(AssistenteCaixaBalcaoTest, NotaImpressaFaturaImprimeRascunhoEMostraOTotal
     }
     TFormCaixaBalcaoTEF fila;
     fila.SelecionarPedidosPendentes();
-    int linhaFila = -1;
-    for (int i = 0; i < int(fila.fila().size()); ++i)
-        if (fila.fila()[size_t(i)].pedido == pedido) linhaFila = i;
+    const int linhaFila = linhaJanela(fila, pedido);
     ASSERT_GE(linhaFila, 0);
     EXPECT_EQ(fila.DBGridB->item(linhaFila, 0)->text(), QStringLiteral("MERCADINHO"));
 
@@ -288,6 +298,109 @@ TEST_F(AssistenteCaixaBalcaoTest, ChequeLidoDaLinhaCMC7)
     EXPECT_EQ(dialogo.EditAg->text(), QStringLiteral("1234"));
     EXPECT_EQ(dialogo.EditCC->text(), QStringLiteral("8765432-1"));
     EXPECT_EQ(dialogo.EditNum->text(), QStringLiteral("000456"));
+}
+
+// The simulated cheque reader: a line appended to its file is a cheque passed through it. Lines
+// already there when it starts are skipped; a line still being written waits for its end; the
+// dialog's wait fills the fields from a good line and nothing from an unreadable one.
+TEST_F(AssistenteCaixaBalcaoTest, LeitorCMC7AlimentadoPorArquivo)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("cmc7.txt"));
+    const auto acrescentar = [&](const QByteArray &b) {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write(b);
+    };
+    acrescentar("<34100012<0180015065>100000012345:\n");
+    TLeitorCMC7Arquivo leitor(arquivo);
+    EXPECT_TRUE(leitor.ProximaLinha().isEmpty());   // passed before the reader started
+    acrescentar("<23700015<0180001235>7000012");
+    EXPECT_TRUE(leitor.ProximaLinha().isEmpty());   // not ended yet
+    acrescentar("34568:\r\n<00112345<0180004565>709876543218:\n");
+    EXPECT_EQ(leitor.ProximaLinha(), QStringLiteral("<23700015<0180001235>700001234568:"));
+    EXPECT_EQ(leitor.ProximaLinha(), QStringLiteral("<00112345<0180004565>709876543218:"));
+    EXPECT_TRUE(leitor.ProximaLinha().isEmpty());
+    // a line that never ends is dropped, not kept growing
+    acrescentar(QByteArray(TLeitorCMC7Arquivo::TamanhoMaximoLinha + 10, '9'));
+    EXPECT_TRUE(leitor.ProximaLinha().isEmpty());
+    acrescentar("\n<34100012<0180015065>100000012345:\n");
+    EXPECT_EQ(leitor.ProximaLinha(), QStringLiteral("<34100012<0180015065>100000012345:"));
+    // emptied: starts over
+    QFile::remove(arquivo);
+    acrescentar("<00112345<0180004565>709876543218:\n");
+    EXPECT_EQ(leitor.ProximaLinha(), QStringLiteral("<00112345<0180004565>709876543218:"));
+
+    // the dialog: no reader, no button; with it, a good line fills, an unreadable one does not
+    DefinirLeitorCMC7(nullptr);
+    {
+        TFormCaixaBalcaoRecebDetTEF semLeitor;
+        EXPECT_TRUE(semLeitor.bbLerCMC7->isHidden());
+        EXPECT_FALSE(semLeitor.LerCMC7Leitor());
+    }
+    DefinirLeitorCMC7(std::make_unique<TLeitorCMC7Arquivo>(arquivo));
+    {
+        TFormCaixaBalcaoRecebDetTEF dialogo;
+        EXPECT_FALSE(dialogo.bbLerCMC7->isHidden());
+        dialogo.AguardarLeitor(5000);
+        EXPECT_TRUE(dialogo.AguardandoLeitor());
+        acrescentar("<23700015<0180001235>700001234568:\n");
+        QElapsedTimer t;
+        t.start();
+        while (dialogo.AguardandoLeitor() && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_FALSE(dialogo.AguardandoLeitor());
+        EXPECT_EQ(dialogo.EditBanCod->text(), QStringLiteral("237"));
+        EXPECT_EQ(dialogo.EditAg->text(), QStringLiteral("0001"));
+        EXPECT_EQ(dialogo.EditCC->text(), QStringLiteral("12345-6"));
+        EXPECT_EQ(dialogo.EditNum->text(), QStringLiteral("000123"));
+        acrescentar("<2370X015<0180001235>700001234568:\n");
+        EXPECT_TRUE(dialogo.LerCMC7Leitor());
+        EXPECT_EQ(dialogo.EditCMC7->text(), QStringLiteral("<2370X015<0180001235>700001234568:"));
+        EXPECT_EQ(dialogo.EditNum->text(), QStringLiteral("000123"));   // nothing filled from it
+        // the limit passes with no cheque: the wait ends
+        dialogo.AguardarLeitor(400);
+        t.restart();
+        while (dialogo.AguardandoLeitor() && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_FALSE(dialogo.AguardandoLeitor());
+        EXPECT_TRUE(dialogo.bbLerCMC7->isEnabled());
+    }
+    DefinirLeitorCMC7(nullptr);
+}
+
+// The queue's "Cód.Op" cell: a qualifying operation changes the row shown (its kind and
+// colour), never the order; an operation outside the company's list, or for CPF sales only
+// to a CPF-less list, puts the row's operation back. Only that cell is editable.
+TEST_F(AssistenteCaixaBalcaoTest, OperacaoDigitadaNaFilaSoMudaALinha)
+{
+    const int pedido = pedidoCaixa();
+    ExecutarTodos({QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnfsit) values (14870, 'FORA DA EMPRESA', 'S', 'G', 'NF', 'A') "
+                                  "on conflict do nothing")});
+    TFormCaixaBalcaoTEF fila;
+    fila.SelecionarPedidosPendentes();
+    const int l = linhaJanela(fila, pedido);
+    ASSERT_GE(l, 0);
+    EXPECT_FALSE(fila.DBGridB->item(l, 0)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(fila.DBGridB->item(l, TFormCaixaBalcaoTEF::ColunaOperacao)->flags() & Qt::ItemIsEditable);
+    struct Caso {
+        const char *digitado;
+        bool aceito;
+        const char *codigo, *especie;
+    };
+    for (const Caso c : {Caso{"213", true, "213", "NF"}, Caso{"14870", false, "213", "NF"}, Caso{"abc", false, "213", "NF"},
+                         Caso{"214", true, "214", "CF"}}) {
+        fila.DBGridB->item(l, TFormCaixaBalcaoTEF::ColunaOperacao)->setText(QString::fromLatin1(c.digitado));
+        EXPECT_EQ(fila.fila()[size_t(l)].operacao, QString::fromLatin1(c.codigo).toInt()) << c.digitado;
+        EXPECT_EQ(fila.DBGridB->item(l, TFormCaixaBalcaoTEF::ColunaOperacao)->text(), QString::fromLatin1(c.codigo)) << c.digitado;
+        EXPECT_EQ(fila.DBGridB->item(l, 10)->text(), QString::fromLatin1(c.especie)) << c.digitado;
+        EXPECT_EQ(fila.AlterarOperacaoLinha(l, QString::fromLatin1(c.digitado)), c.aceito) << c.digitado;
+    }
+    EXPECT_EQ(fila.DBGridB->item(l, 0)->foreground().color(), QColor(Qt::blue));
+    EXPECT_EQ(situacao(pedido), QStringLiteral("MP/211"));   // nothing stored
+    // a customer with a CPF: only operations sold to CPF
+    ExecutarComando(QStringLiteral("update par set parcnpjcpf = '123.456.789-09' where parcod = 14801"));
+    EXPECT_FALSE(fila.AlterarOperacaoLinha(l, QStringLiteral("213")));
+    ExecutarComando(QStringLiteral("update eol set eol_vende_cpf = 'S' where eolempparcod = 14800 and eolopnfcod = 213"));
+    EXPECT_TRUE(fila.AlterarOperacaoLinha(l, QStringLiteral("213")));
 }
 
 } // namespace

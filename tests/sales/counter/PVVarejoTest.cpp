@@ -2,11 +2,16 @@
 // write, the one-transaction save with its served quantities, the finalisation and client
 // invoicing with the instalments left open for the settlement tab, the way back to "AA"
 // when the invoicing fails, and two stations at once.
+#include "sales/counter/varejo/ConsultaPVVarejo.h"
 #include "sales/counter/varejo/EfetivacaoVarejo.h"
 #include "sales/counter/varejo/FormPVvarejo.h"
 #include "sales/counter/varejo/GravacaoPVVarejo.h"
 #include "sales/invoicing/FaturamentoTeste.h"
 #include "sales/orders/ImpressaoPedidoTexto.h"
+#include "sales/orders/RelatorioPV.h"
+
+#include "framework/business/EdicaoUsuario.h"
+#include "framework/output/ImpressaoRAV.h"
 
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
@@ -19,7 +24,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTextDocument>
 #include <QTabWidget>
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -575,6 +583,149 @@ TEST_F(PVVarejoTest, FinalizadoEmOutraEstacaoNaoFaturaDeNovo)
     EXPECT_EQ(erro, QStringLiteral("Este pedido não mais está disponível para alteração."));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvs where pvspvcod = :0 and pvspvsta = 'FN'"), p.pedido), 1);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfi where nfippcod = :0"), p.pedido), 0);
+}
+
+// "&Buscar": the company's cash-and-carry orders in the searchable statuses ("MP" only while
+// the company does not map them), a representative's own only when the company says so;
+// other channels never.
+TEST_F(PVVarejoTest, BuscaListaOsPedidosDoBalcaoDaEmpresa)
+{
+    TPedidoVarejo orc = venda("2");
+    orc.orcamento = true;
+    GravarPedidoVarejo(orc, conf, *ecf, kNaoVarejo);
+    ASSERT_GT(orc.pedido, 0);
+    ExecutarTodos({QStringLiteral("insert into pv (pvcod, pvempparcod, pvcliparcod, pvrcaparcod, pvsta, pvcanal, pvcadhorario) values "
+                                  "(91201, 900, 901, 905, 'MP', 'BL', localtimestamp), (91202, 900, 901, 903, 'AA', 'PV', localtimestamp), "
+                                  "(91203, 900, 901, 903, 'FT', 'BL', localtimestamp)")});
+    const auto achados = [&](int usuario) {
+        const TFiltroSQL f = SQLBuscaPedidoVarejo(Empresa, usuario);
+        QList<int> l;
+        auto q = AbrirConsulta(f.sql, f.valores);
+        for (q->primeiro(); !q->eof(); q->proximo()) l << q->inteiro(QStringLiteral("pvcod"));
+        return l;
+    };
+    struct Caso {
+        const char *mapa, *veOutros;
+        int usuario;
+        QList<int> esperados;
+    };
+    const Caso casos[] = {
+        {"N", "S", 903, {orc.pedido, 91201}},
+        {"S", "S", 903, {orc.pedido}},          // mapped orders: "MP" is not searched
+        {"N", "N", 903, {orc.pedido}},          // a representative sees his own
+        {"N", "N", 0, {orc.pedido, 91201}},     // no representative: all
+    };
+    for (const Caso &c : casos) {
+        ExecutarComando(QStringLiteral("update conf set confmappv = :0, confvenvispedoutven = :1 where confempparcod = 900"),
+                        {QString::fromLatin1(c.mapa), QString::fromLatin1(c.veOutros)});
+        QList<int> l = achados(c.usuario);
+        l.removeIf([&](int x) { return x != orc.pedido && x < 91201; });
+        QList<int> esperados = c.esperados;
+        std::sort(l.begin(), l.end());
+        std::sort(esperados.begin(), esperados.end());
+        EXPECT_EQ(l, esperados) << c.mapa << c.veOutros << c.usuario;
+    }
+    // the typed text is a value: a quote finds nothing and raises nothing
+    TFiltroSQL f = SQLBuscaPedidoVarejo(Empresa, 0);
+    f.valores[0] = QStringLiteral("1' or '1'='1");
+    EXPECT_TRUE(AbrirConsulta(f.sql, f.valores)->vazia());
+}
+
+// An order found is shown with its header's descriptions and items; "&Alterar" takes the
+// edit mark unless another user holds it (refused with that user's name, as "&Excluir" is);
+// the page "PV.RAV" draws the order.
+TEST_F(PVVarejoTest, PedidoCarregadoAlteradoEProtegidoDeOutroUsuario)
+{
+    ExecutarTodos({QStringLiteral("insert into usu (usulogin, ususenha, usufunparcod) values ('varejo33', md5('x'), 903) on conflict do nothing"),
+                   QStringLiteral("update par set pardes = 'VENDEDOR VAREJO' where parcod = 903")});
+    UsuarioLogado = QStringLiteral("varejo33");
+    DefinirImpressoraFiscal(std::make_unique<TImpressoraFiscalSimulada>(pastaEcf.path()));
+    TPedidoVarejo orc = venda("2");
+    orc.orcamento = true;
+    orc.observacao = QStringLiteral("ENTREGAR NO BALCAO");
+    GravarPedidoVarejo(orc, conf, *ecf, kNaoVarejo);
+    ASSERT_GT(orc.pedido, 0);
+    auto &r = RespondedorDialogos::instancia();
+    {
+        TFormPVvarejo w;
+        r.responder(QStringLiteral("OK"));
+        EXPECT_FALSE(w.CarregarPedido(999999));
+        ASSERT_TRUE(w.CarregarPedido(orc.pedido));
+        EXPECT_FALSE(w.EmEdicao);
+        EXPECT_EQ(w.PanelCodigo->text(), QString::number(orc.pedido));
+        EXPECT_EQ(w.EditCliDes->text(), QStringLiteral("CLIENTE ÁGUA"));
+        EXPECT_EQ(w.EditTCDes->text(), QStringLiteral("CARTEIRA"));
+        EXPECT_EQ(w.EditRCADes->text(), QStringLiteral("VENDEDOR VAREJO"));
+        EXPECT_EQ(w.MemoObs->toPlainText(), QStringLiteral("ENTREGAR NO BALCAO"));
+        EXPECT_TRUE(w.rbOrcamento->isChecked());
+        ASSERT_EQ(w.Pedido.itens.size(), 1u);
+        EXPECT_EQ(w.Pedido.itens[0].quantidade, Decimal(2));
+        EXPECT_EQ(w.Pedido.itens[0].venda, Decimal::deTexto(u"7.10"));
+        EXPECT_EQ(w.Pedido.desconto, Decimal::deTexto(u"0.80"));
+        EXPECT_TRUE(w.tbAlterar->isEnabled());
+        EXPECT_TRUE(w.tbExcluir->isEnabled());
+
+        // another user holds it: both refused with his name, nothing changes
+        ASSERT_TRUE(MarcarEdicaoUsuario(true, QStringLiteral("pedido"), orc.pedido, 905));
+        r.responder(QStringLiteral("OK"));
+        EXPECT_FALSE(w.Alterar());
+        EXPECT_TRUE(r.ultimoTexto().trimmed().endsWith(QStringLiteral("Este pedido não pode ser alterado pois já está sendo pelo usuário :OUTRO RCA!"))) << r.ultimoTexto().toStdString();
+        r.responder(QStringLiteral("OK"));
+        EXPECT_FALSE(w.Excluir());
+        EXPECT_TRUE(r.ultimoTexto().trimmed().endsWith(QStringLiteral("Exclusão Rejeitada. Pedido está sendo manipulado pelo usuário :OUTRO RCA!"))) << r.ultimoTexto().toStdString();
+        EXPECT_FALSE(w.EmEdicao);
+        MarcarEdicaoUsuario(false, QStringLiteral("pedido"), orc.pedido, 0);
+
+        // free: the edit begins under the logged user's mark; the customer stays
+        ASSERT_TRUE(w.Alterar());
+        EXPECT_TRUE(w.EmEdicao);
+        EXPECT_TRUE(w.EditCliente->isReadOnly());
+        EXPECT_FALSE(w.tbExcluir->isEnabled());
+        EXPECT_EQ(UsuarioEditando(QStringLiteral("pedido"), orc.pedido), 903);
+        // saved as an approved order: finalised and invoiced, the mark gone
+        w.rbAprovado->setChecked(true);
+        ASSERT_TRUE(w.Gravar());
+        EXPECT_EQ(UsuarioEditando(QStringLiteral("pedido"), orc.pedido), 0);
+        EXPECT_TRUE(w.Pedido.statusAntes == QLatin1String("FN") || w.Pedido.statusAntes == QLatin1String("FT")) << w.Pedido.statusAntes.toStdString();
+        EXPECT_GT(w.UltimoPedidoFinalizado, 0);
+        EXPECT_EQ(r.naoEsperados(), 0);
+    }
+    DefinirImpressoraFiscal(nullptr);
+    // the order's page under the old report name, with the window's parameters
+    RegistrarRelatorioPV();
+    auto doc = GerarRelatorioRAV(QStringLiteral("PV.RAV"), {QStringLiteral("PVCOD"), QStringLiteral("FormaPag")},
+                                 {QString::number(orc.pedido), QStringLiteral("30/60/90")});
+    ASSERT_NE(doc, nullptr);
+    const QString texto = doc->toPlainText();
+    EXPECT_TRUE(texto.contains(QStringLiteral("FEIJAO"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("30/60/90")));
+}
+
+// The header code edits' lists: each runs with the pattern bound (the operations with the
+// company too) and lists the codes of this company's registers; a typed quote is a value.
+TEST_F(PVVarejoTest, ListasDosCodigosDoCabecalho)
+{
+    ExecutarTodos({QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (9070, 900, 'CAIXA LOJA', 'CAIXA') on conflict do nothing")});
+    struct Caso {
+        const char *campo;
+        int esperado;
+    };
+    for (const Caso c : {Caso{"rca", 903}, Caso{"cliente", 901}, Caso{"cobranca", Carteira}, Caso{"plano", Plano}, Caso{"operacao", Operacao},
+                         Caso{"caixa", 9070}}) {
+        const QString sql = SQLListaCodigoVarejo(QString::fromLatin1(c.campo));
+        ASSERT_FALSE(sql.isEmpty()) << c.campo;
+        const bool empresa = QLatin1String(c.campo) == QLatin1String("operacao");
+        QList<int> codigos;
+        auto q = empresa ? AbrirConsulta(sql, {QStringLiteral("%"), Empresa}) : AbrirConsulta(sql, QStringLiteral("%"));
+        for (q->primeiro(); !q->eof(); q->proximo()) codigos << ValorInteiro(q->valor(0));
+        EXPECT_TRUE(codigos.contains(c.esperado)) << c.campo;
+        auto nada = empresa ? AbrirConsulta(sql, {QStringLiteral("X' or '1'='1"), Empresa}) : AbrirConsulta(sql, QStringLiteral("X' or '1'='1"));
+        EXPECT_TRUE(nada->vazia()) << c.campo;
+    }
+    // another company's operation list: not this one's operations
+    auto outra = AbrirConsulta(SQLListaCodigoVarejo(QStringLiteral("operacao")), {QStringLiteral("%"), 999999});
+    EXPECT_TRUE(outra->vazia());
+    EXPECT_TRUE(SQLListaCodigoVarejo(QStringLiteral("pvcod; drop table pv")).isEmpty());
 }
 
 } // namespace

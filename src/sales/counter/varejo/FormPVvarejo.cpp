@@ -1,6 +1,8 @@
 #include "sales/counter/varejo/FormPVvarejo.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/FonteDados.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/devices/ImpressoraFiscal.h"
@@ -10,13 +12,22 @@
 #include "framework/output/FormEscolheImpr.h"
 #include "framework/output/FormImpressoras.h"
 #include "framework/output/ImpressaoRAV.h"
+#include "framework/search/PesquisarCodigo.h"
+#include "framework/search/PesquisarReabrir.h"
+#include "framework/session/RegistroUsuarioLogado.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
+#include "sales/counter/varejo/ConsultaPVVarejo.h"
 #include "sales/counter/varejo/EfetivacaoVarejo.h"
 #include "sales/counter/varejo/FormCat52.h"
+#include "sales/orders/FormExc.h"
 #include "sales/orders/ImpressaoPedidoTexto.h"
+#include "sales/orders/RelatorioPV.h"
+#include "sales/orders/StatusPedido.h"
 
+#include <QCloseEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,6 +41,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace {
 
@@ -85,6 +97,14 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : QWidget(pai)
     v->addLayout(barra);
 
     auto *topo = new QHBoxLayout;
+    PanelCodigo = new QLabel(this);
+    PanelCodigo->setObjectName(QStringLiteral("PanelCodigo"));
+    PanelCodigo->setMinimumWidth(90);
+    QFont grande = PanelCodigo->font();
+    grande.setBold(true);
+    grande.setPointSize(grande.pointSize() + 4);
+    PanelCodigo->setFont(grande);
+    topo->addWidget(PanelCodigo);
     auto *situacao = new QGroupBox(QStringLiteral("Situação"), this);
     auto *sv = new QHBoxLayout(situacao);
     rbAprovado = new QRadioButton(QStringLiteral("Pedido(Aprovado)"), situacao);
@@ -111,11 +131,29 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : QWidget(pai)
     EditPlano = EditVarejo(cab, "DBEdit7");
     EditOperacao = EditVarejo(cab, "DBEdit8");
     EditApelido = EditVarejo(cab, "DBEdit3");
-    f->addRow(QStringLiteral("R.C.A."), EditRCA);
-    f->addRow(QStringLiteral("Cliente"), EditCliente);
-    f->addRow(QStringLiteral("Cob."), EditCobranca);
-    f->addRow(QStringLiteral("Plano Pag."), EditPlano);
-    f->addRow(QStringLiteral("Operação"), EditOperacao);
+    EditRCADes = EditVarejo(cab, "EditRCADes", true);
+    EditCliDes = EditVarejo(cab, "EditCliDes", true);
+    EditCNPJCPFDes = EditVarejo(cab, "EditCNPJCPFDes", true);
+    EditTCDes = EditVarejo(cab, "EditTCDes", true);
+    EditCPDes = EditVarejo(cab, "EditCPDes", true);
+    EditOPNFDes = EditVarejo(cab, "EditOPNFDes", true);
+    for (auto [rotulo, codigo, descricao, extra] :
+         {std::tuple{"R.C.A.", EditRCA, EditRCADes, (QLineEdit *)nullptr}, {"Cliente", EditCliente, EditCliDes, EditCNPJCPFDes},
+          {"Cob.", EditCobranca, EditTCDes, nullptr}, {"Plano Pag.", EditPlano, EditCPDes, nullptr}, {"Operação", EditOperacao, EditOPNFDes, nullptr}}) {
+        auto *linha = new QHBoxLayout;
+        codigo->setMaximumWidth(90);
+        linha->addWidget(codigo);
+        linha->addWidget(descricao, 3);
+        if (extra) linha->addWidget(extra, 1);
+        f->addRow(QString::fromUtf8(rotulo), linha);
+        codigo->installEventFilter(this);
+        // a code typed shows its description at once
+        connect(codigo, &QLineEdit::editingFinished, this, [this] {
+            if (!EmEdicao) return;
+            lerCabecalho();
+            mostrarDescricoes();
+        });
+    }
     f->addRow(QStringLiteral("Apelido"), EditApelido);
     MemoObs = new QPlainTextEdit(cab);
     MemoObs->setObjectName(QStringLiteral("MemoObs"));
@@ -159,10 +197,17 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : QWidget(pai)
     EditValorAtendido = EditVarejo(ef, "Edit_uti_valorAtendido", true);
     EditValorPago = EditVarejo(ef, "Edit_uti_valorPago");
     EditTroco = EditVarejo(ef, "Edit_uti_troco", true);
-    for (auto [rotulo, e] : {std::pair{"Caixa", EditCxCod}, {"Valor Atendido", EditValorAtendido}, {"Valor Pago", EditValorPago}, {"Valor Troco", EditTroco}}) {
-        efCab->addWidget(new QLabel(QString::fromUtf8(rotulo), ef));
+    EditCxDes = EditVarejo(ef, "EditCxDes", true);
+    for (auto [rotulo, e] : {std::pair{"Caixa", EditCxCod}, {"", EditCxDes}, {"Valor Atendido", EditValorAtendido}, {"Valor Pago", EditValorPago},
+                             {"Valor Troco", EditTroco}}) {
+        if (*rotulo) efCab->addWidget(new QLabel(QString::fromUtf8(rotulo), ef));
         efCab->addWidget(e);
     }
+    EditCxCod->installEventFilter(this);
+    connect(EditCxCod, &QLineEdit::editingFinished, this, [this] {
+        Pedido.caixa = CodigoVarejo(EditCxCod);
+        mostrarDescricoes();
+    });
     tbGravarEf = BotaoVarejo(ef, "tbGravarEf", "&Gravar");
     tbGravarEf->setToolTip(QStringLiteral("Grava as alterações"));
     tbGravarEf->setEnabled(false);
@@ -172,6 +217,21 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : QWidget(pai)
     DBGridCPRPG = new QTableView(ef);
     DBGridCPRPG->setObjectName(QStringLiteral("DBGridCPRPG"));
     ev->addWidget(DBGridCPRPG, 1);
+    auto *docCab = new QHBoxLayout;
+    docCab->addWidget(new QLabel(QStringLiteral("Documentos"), ef));
+    tbInserirDoc = BotaoVarejo(ef, "tbInserirDoc", "Inserir Documento");
+    tbInserirDoc->setToolTip(QStringLiteral("Um documento no valor da diferença (Insert)"));
+    tbInserirDoc->setEnabled(false);
+    docCab->addWidget(tbInserirDoc);
+    docCab->addStretch();
+    ev->addLayout(docCab);
+    DBGridDoc = new QTableView(ef);
+    DBGridDoc->setObjectName(QStringLiteral("DBGridDoc"));
+    DBGridDoc->setEnabled(false);
+    ev->addWidget(DBGridDoc, 1);
+    StatusBar3 = new QLabel(ef);
+    StatusBar3->setObjectName(QStringLiteral("StatusBar3"));
+    ev->addWidget(StatusBar3);
     PageControl1->addTab(ef, QStringLiteral("Efetivação"));
     PageControl1->setTabVisible(2, Conf.efetivaNoLocal);
 
@@ -199,6 +259,10 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : QWidget(pai)
     v->addWidget(BarraStatus);
 
     connect(tbNovo, &QPushButton::clicked, this, &TFormPVvarejo::Novo);
+    connect(tbAlterar, &QPushButton::clicked, this, &TFormPVvarejo::Alterar);
+    connect(tbExcluir, &QPushButton::clicked, this, &TFormPVvarejo::Excluir);
+    connect(tbBuscar, &QPushButton::clicked, this, &TFormPVvarejo::Buscar);
+    connect(tbInserirDoc, &QPushButton::clicked, this, &TFormPVvarejo::InserirDocumento);
     connect(tbGravar, &QPushButton::clicked, this, &TFormPVvarejo::Gravar);
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(tbReducaoZ, &QPushButton::clicked, this, &TFormPVvarejo::ReducaoZ);
@@ -230,6 +294,13 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : QWidget(pai)
     });
     m_modeloParcelas = std::make_unique<TModeloDataSet>(Efetivacao.FonteParcelas());
     DBGridCPRPG->setModel(m_modeloParcelas.get());
+    VincularGrade(DBGridDoc, Efetivacao.FonteDocumentos(),
+                  {{QStringLiteral("docdvenc"), QStringLiteral("D.Venc")}, {QStringLiteral("doctccod"), QStringLiteral("Cod.Cob")},
+                   {QStringLiteral("docv"), QStringLiteral("Valor")}, {QStringLiteral("doclanccredcli"), QStringLiteral("Lanc. Crédito")},
+                   {QStringLiteral("docbaicredcli"), QStringLiteral("Bai. Crédito")}, {QStringLiteral("doc_notafiscal"), QStringLiteral("N.Fiscal")},
+                   {QStringLiteral("docnum"), QStringLiteral("Doc/Cheque")}, {QStringLiteral("docbancod"), QStringLiteral("Cod.Banco")},
+                   {QStringLiteral("docag"), QStringLiteral("Agência")}, {QStringLiteral("doccc"), QStringLiteral("Conta")},
+                   {QStringLiteral("docnn"), QStringLiteral("Nosso Num.")}});
     atualizarBotoes();
 }
 
@@ -239,8 +310,13 @@ void TFormPVvarejo::atualizarBotoes()
 {
     tbNovo->setEnabled(!EmEdicao);
     tbGravar->setEnabled(EmEdicao);
-    tbAlterar->setEnabled(false);
-    tbExcluir->setEnabled(false);
+    tbAlterar->setEnabled(!EmEdicao && Pedido.pedido > 0);
+    tbExcluir->setEnabled(!EmEdicao && Pedido.pedido > 0);
+    tbBuscar->setEnabled(!EmEdicao);
+    // the customer is chosen on a new order only
+    EditCliente->setReadOnly(m_alterando);
+    EditRCA->setReadOnly(m_alterando || !Conf.alteraRCA);
+    MemoObs->setReadOnly(!EmEdicao);
 }
 
 bool TFormPVvarejo::Novo()
@@ -252,6 +328,7 @@ bool TFormPVvarejo::Novo()
         return false;
     }
     EmEdicao = true;
+    m_alterando = false;
     rbOrcamento->setChecked(Pedido.orcamento);
     rbAprovado->setChecked(!Pedido.orcamento);
     PageControl1->setCurrentIndex(0);
@@ -291,6 +368,8 @@ void TFormPVvarejo::mostrarPedido()
     EditApelido->setText(Pedido.apelido);
     EditCPFECF->setText(Pedido.cpfCnpjECF);
     EditProgramado->setText(Pedido.programado.toString(QStringLiteral("dd/MM/yyyy")));
+    if (MemoObs->toPlainText() != Pedido.observacao) MemoObs->setPlainText(Pedido.observacao);
+    PanelCodigo->setText(Pedido.pedido > 0 ? QString::number(Pedido.pedido) : QString());
     GradeItens->setRowCount(int(Pedido.itens.size()));
     for (int r = 0; r < int(Pedido.itens.size()); ++r) {
         const TItemVarejo &i = Pedido.itens[std::size_t(r)];
@@ -303,6 +382,19 @@ void TFormPVvarejo::mostrarPedido()
     EditAtendido->setText(Pedido.atendido().paraTextoBR(2));
     EditDescValor->setText(Pedido.desconto.paraTextoBR(2));
     BarraStatus->setText(QStringLiteral("Qtde de Ítens: %1   PESO TOTAL: %2").arg(Pedido.itens.size()).arg(Pedido.pesoBruto().paraTextoBR(2)));
+    mostrarDescricoes();
+}
+
+void TFormPVvarejo::mostrarDescricoes()
+{
+    const TDescricoesVarejo d = DescricoesVarejo(Pedido);
+    EditRCADes->setText(d.rca);
+    EditCliDes->setText(d.cliente);
+    EditCNPJCPFDes->setText(d.documento);
+    EditTCDes->setText(d.cobranca);
+    EditCPDes->setText(d.plano);
+    EditOPNFDes->setText(d.operacao);
+    EditCxDes->setText(d.caixa);
 }
 
 bool TFormPVvarejo::IncluirItem()
@@ -344,6 +436,7 @@ bool TFormPVvarejo::Gravar()
         return false;
     }
     EmEdicao = false;
+    m_alterando = false;
     mostrarPedido();
     MemoCortes->setPlainText(r.cortes);
     MemoCortes->setVisible(!r.cortes.isEmpty());
@@ -365,6 +458,9 @@ void TFormPVvarejo::carregarEfetivacao()
     tbGravarEf->setEnabled(abertas);
     EditValorPago->setEnabled(abertas);
     DBGridCPRPG->setEnabled(abertas);
+    DBGridDoc->setEnabled(abertas);
+    tbInserirDoc->setEnabled(abertas);
+    mostrarTotaisDocumentos();
     if (!abertas) return;
     EditValorAtendido->setText(Pedido.atendido().paraTextoBR(4));
     PageControl1->setCurrentIndex(2);
@@ -415,10 +511,167 @@ void TFormPVvarejo::Imprimir()
             const QString destino = EscolherImpressora();
             if (!destino.isEmpty()) ImprimirPedidoTexto(destino, Pedido.pedido, Pedido.empresa, plano);
         } else {
-            ImprimirRAV(QStringLiteral("PV.RAV"), {QStringLiteral("P_PEDIDO"), QStringLiteral("P_EMP"), QStringLiteral("FormaPag")},
-                        {QString::number(Pedido.pedido), QString::number(Pedido.empresa), plano});
+            ImprimirPedidoRAV(Pedido.pedido, plano);
         }
     } catch (const Excecao &e) {
         MostrarErroVarejo(e);
     }
+}
+
+bool TFormPVvarejo::CarregarPedido(int pedido)
+{
+    try {
+        Pedido = CarregarPedidoVarejo(pedido, EmpresaAtual);
+    } catch (const Excecao &e) {
+        MostrarErroVarejo(e);
+        return false;
+    }
+    EmEdicao = false;
+    m_alterando = false;
+    // an order that holds stock is an approved one; the others were quotations
+    const bool reserva = StatusReservaEstoque(Pedido.statusAntes);
+    rbAprovado->setChecked(reserva);
+    rbOrcamento->setChecked(!reserva);
+    Pedido.orcamento = !reserva;
+    MemoCortes->clear();
+    MemoCortes->hide();
+    mostrarPedido();
+    EditDescPerc->setText(Pedido.subtotal() > Decimal()
+                              ? (Decimal(100) - Pedido.atendido() / Pedido.subtotal() * Decimal(100)).arredondado(0).paraTextoBR(0)
+                              : QStringLiteral("0"));
+    atualizarBotoes();
+    return true;
+}
+
+bool TFormPVvarejo::Buscar()
+{
+    if (EmEdicao) return false;
+    TDataSet escolhido(QStringLiteral("select pvcod, pvempparcod from pv where pvcod = :0 and pvempparcod = :1"));
+    TFonteDados fonte(&escolhido);
+    if (!PesquisarReabrir(SQLBuscaPedidoVarejo(EmpresaAtual, ParceiroUsuarioLogado), &fonte) || !escolhido.ativo() || escolhido.vazio()) return false;
+    return CarregarPedido(escolhido.campo(QStringLiteral("pvcod")).inteiro());
+}
+
+bool TFormPVvarejo::Alterar()
+{
+    if (EmEdicao || Pedido.pedido <= 0) return false;
+    try {
+        IniciarAlteracaoVarejo(Pedido);
+    } catch (const Excecao &e) {
+        if (!e.mensagem().isEmpty()) MostrarMensagem(e.mensagem(), tmInformacao);
+        return false;
+    }
+    EmEdicao = true;
+    m_alterando = true;
+    PageControl1->setCurrentIndex(0);
+    atualizarBotoes();
+    return true;
+}
+
+void TFormPVvarejo::Cancelar()
+{
+    if (!EmEdicao) return;
+    const int pedido = Pedido.pedido;
+    if (m_alterando) EncerrarAlteracaoVarejo(pedido);
+    EmEdicao = false;
+    m_alterando = false;
+    if (pedido > 0) {
+        CarregarPedido(pedido);
+    } else {
+        Pedido = TPedidoVarejo();
+        mostrarPedido();
+        atualizarBotoes();
+    }
+}
+
+bool TFormPVvarejo::Excluir()
+{
+    if (EmEdicao || Pedido.pedido <= 0) return false;
+    const QString outro = OutroUsuarioEditandoVarejo(Pedido.pedido);
+    if (!outro.isEmpty()) {
+        MostrarMensagem(QStringLiteral("Exclusão Rejeitada. Pedido está sendo manipulado pelo usuário :") + outro + QStringLiteral("!"), tmInformacao);
+        return false;
+    }
+    if (!ConfirmarExclusao(this, QStringLiteral("formpv"), {Pedido.empresa, Pedido.pedido})) return false;
+    Pedido = TPedidoVarejo();
+    mostrarPedido();
+    atualizarBotoes();
+    return true;
+}
+
+bool TFormPVvarejo::InserirDocumento()
+{
+    if (!tbGravarEf->isEnabled()) return false;
+    try {
+        Efetivacao.NovoDocumento();
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmInformacao);
+        return false;
+    }
+    mostrarTotaisDocumentos();
+    DBGridDoc->setFocus();
+    return true;
+}
+
+void TFormPVvarejo::mostrarTotaisDocumentos()
+{
+    StatusBar3->setText(QStringLiteral("Qtde de documentos: %1   Total Parcelas: %2")
+                            .arg(Efetivacao.Carregado() ? Efetivacao.QuantidadeDocumentos() : 0)
+                            .arg((Efetivacao.Carregado() ? Efetivacao.TotalDocumentos() : Decimal()).paraTextoBR(2)));
+}
+
+void TFormPVvarejo::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape && EmEdicao) {
+        if (MostrarMensagem(QStringLiteral("Deseja cancelar as alterações?"), tmConfirmacao) == mrYes) Cancelar();
+        return;
+    }
+    if (e->key() == Qt::Key_Insert && PageControl1->currentIndex() == 2) {
+        InserirDocumento();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TFormPVvarejo::closeEvent(QCloseEvent *e)
+{
+    if (m_alterando) EncerrarAlteracaoVarejo(Pedido.pedido);
+    m_alterando = false;
+    QWidget::closeEvent(e);
+}
+
+bool TFormPVvarejo::ListarCodigo(QLineEdit *codigo)
+{
+    const std::pair<QLineEdit *, const char *> campos[] = {{EditRCA, "rca"},     {EditCliente, "cliente"},   {EditCobranca, "cobranca"},
+                                                           {EditPlano, "plano"}, {EditOperacao, "operacao"}, {EditCxCod, "caixa"}};
+    const std::pair<QLineEdit *, QLineEdit *> descricoes[] = {{EditRCA, EditRCADes},     {EditCliente, EditCliDes},     {EditCobranca, EditTCDes},
+                                                              {EditPlano, EditCPDes},    {EditOperacao, EditOPNFDes}, {EditCxCod, EditCxDes}};
+    QString campo;
+    QLineEdit *descricao = nullptr;
+    for (const auto &[e, c] : campos)
+        if (e == codigo) campo = QLatin1String(c);
+    for (const auto &[e, d] : descricoes)
+        if (e == codigo) descricao = d;
+    if (campo.isEmpty() || codigo->isReadOnly() || (!EmEdicao && codigo != EditCxCod)) return false;
+    const QVariantList parametros = campo == QLatin1String("operacao") ? QVariantList{Pedido.empresa > 0 ? Pedido.empresa : int(EmpresaAtual)} : QVariantList{};
+    if (!PesquisarCodigo(nullptr, {codigo}, {descricao}, SQLListaCodigoVarejo(campo), true, true, true, parametros)) return false;
+    if (codigo == EditCxCod) {
+        Pedido.caixa = CodigoVarejo(EditCxCod);
+    } else {
+        lerCabecalho();
+    }
+    mostrarDescricoes();
+    return true;
+}
+
+bool TFormPVvarejo::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        if ((tecla == Qt::Key_Space || tecla == Qt::Key_F2) && qobject_cast<QLineEdit *>(objeto)) {
+            ListarCodigo(static_cast<QLineEdit *>(objeto));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
 }

@@ -34,6 +34,21 @@ public:
     void LeituraX();
     void Cat52();
     void Imprimir();
+    // "&Buscar": the search list, then the chosen order shown (CarregarPedido)
+    bool Buscar();
+    // the order shown, browsing; false when the company has no such order
+    bool CarregarPedido(int pedido);
+    // "&Alterar": the order shown enters edit, marked for the logged user
+    bool Alterar();
+    // "&Excluir": the exclusion dialog, unless another user holds the order
+    bool Excluir();
+    // Esc while typing: the edit given up, its mark cleared, the stored order shown again
+    void Cancelar();
+    // the Insert key of the settlement tab: a document for the difference
+    bool InserirDocumento();
+    // a blank or F2 in a header code edit while typing: the list of its codes; the choice
+    // fills the code and its description
+    bool ListarCodigo(QLineEdit *codigo);
 
     TPoliticaVarejo Politica;   // what the fiscal-printer window does otherwise
     TConfVarejo Conf;
@@ -46,6 +61,10 @@ public:
     QRadioButton *rbAprovado = nullptr, *rbOrcamento = nullptr;
     QLineEdit *EditRCA = nullptr, *EditCliente = nullptr, *EditCobranca = nullptr, *EditPlano = nullptr, *EditOperacao = nullptr,
               *EditApelido = nullptr, *EditProgramado = nullptr, *EditCPFECF = nullptr;
+    // the descriptions beside the header's codes
+    QLineEdit *EditRCADes = nullptr, *EditCliDes = nullptr, *EditCNPJCPFDes = nullptr, *EditTCDes = nullptr, *EditCPDes = nullptr,
+              *EditOPNFDes = nullptr, *EditCxDes = nullptr;
+    QLabel *PanelCodigo = nullptr;
     QPlainTextEdit *MemoObs = nullptr, *MemoCortes = nullptr, *MemoRetornoECF = nullptr;
     QLineEdit *EditCodPro = nullptr, *EditEmb = nullptr, *EditQtde = nullptr, *EditVunvend = nullptr, *EditCesta = nullptr;
     QTableWidget *GradeItens = nullptr;
@@ -53,15 +72,24 @@ public:
     QLabel *BarraStatus = nullptr;
     // settlement tab
     QLineEdit *EditCxCod = nullptr, *EditValorAtendido = nullptr, *EditValorPago = nullptr, *EditTroco = nullptr;
-    QTableView *DBGridCPRPG = nullptr;
-    QPushButton *tbGravarEf = nullptr;
+    QTableView *DBGridCPRPG = nullptr, *DBGridDoc = nullptr;
+    QPushButton *tbGravarEf = nullptr, *tbInserirDoc = nullptr;
+    QLabel *StatusBar3 = nullptr;
     TDesdobramentoEfetivacao Efetivacao;
     int UltimoPedidoFinalizado = 0;
 
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void closeEvent(QCloseEvent *e) override;
+
 private:
+    void mostrarDescricoes();
+    void mostrarTotaisDocumentos();
     void lerCabecalho();
     void mostrarPedido();
     void carregarEfetivacao();
     void atualizarBotoes();
     std::unique_ptr<TModeloDataSet> m_modeloParcelas;
+    bool m_alterando = false;   // EmEdicao on a stored order (its customer stays)
 };

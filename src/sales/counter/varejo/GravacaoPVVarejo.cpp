@@ -11,6 +11,7 @@
 #include "framework/session/RegistroUsuarioLogado.h"
 #include "framework/session/Sessao.h"
 #include "sales/invoicing/FaturamentoCliente.h"
+#include "sales/orders/AprovacaoPedido.h"
 #include "sales/orders/RegrasPrazoCredito.h"
 #include "sales/orders/StatusPedido.h"
 
@@ -129,17 +130,16 @@ struct SomasVarejo {
 
 // Serves each item from what the locked stock rows leave (the order's own earlier holding
 // was given back first); several lines of one product share it.
-SomasVarejo AtenderItensVarejo(TPedidoVarejo &p, const TConfVarejo &conf, const OperacaoVarejo &op, const QString &status)
+SomasVarejo AtenderItensVarejo(TPedidoVarejo &p, const TConfVarejo &conf, const OperacaoVarejo &op, const QString &status,
+                                const std::map<int, Decimal> &livres)
 {
     SomasVarejo s;
     const bool reserva = PedidoReservaEstoque(op.status, status);
     std::map<int, Decimal> consumido;   // base units per product
     for (TItemVarejo &i : p.itens) {
         if (reserva) {
-            const Decimal livre = ValorDecimal(SelecionarValor(QStringLiteral("select coalesce(e.estqtde - e.estqtderes - e.estqtdebloq - e.estqtdepend - e.estqtdediverg, 0) "
-                                                                              "from est e where e.estprocod = :0 and e.estempparcod = :1"),
-                                                               {i.produto, p.empresa}))
-                                  - consumido[i.produto];
+            const auto l = livres.find(i.produto);
+            const Decimal livre = (l == livres.end() ? Decimal() : l->second) - consumido[i.produto];
             Decimal disponivel = (livre / i.multiplicador).truncado(conf.qtdeFracionada ? 3 : 0);
             if (disponivel.negativo()) disponivel = Decimal();
             if (conf.travaEstoque) {
@@ -164,33 +164,6 @@ void HistoricoVarejo(int empresa, int pedido, const QString &status, const QStri
     ExecutarComando(QStringLiteral("insert into pvs (pvspvempparcod, pvspvcod, pvsparcod, pvspvsta, pvsdhi, pvsobs, pvspvtccod, pvspvppcod) "
                                    "values (:0, :1, :2, :3, now(), :4, :5, :6)"),
                     {empresa, pedido, ParceiroUsuarioLogado, status, texto, CodigoOuNulo(cobranca), CodigoOuNulo(plano)});
-}
-
-void ComissoesItensVarejo(const TPedidoVarejo &p)
-{
-    // main representative and the alternate: the category's commission for the product's
-    // commission category; the charge type's commission; a missing row gives zeros
-    ExecutarComando(
-        QStringLiteral("update pvi i set "
-                       "pvicecod = coalesce(c.crcececod, 0), pvicrcecrcod = coalesce(c.crcecrcod, 0), pvicrceperccom = coalesce(c.crceperccom, 0), "
-                       "pvicrcepercdesc = coalesce(c.crcepercdesc, 0), pvicrcepercded = coalesce(c.crcepercded, 0), "
-                       "pvicrcepercinter = coalesce(c.crcepercinter, 0), pvicrcepercmin = coalesce(c.crcepercmin, 0), pvicrcecarencia = coalesce(c.crcecarencia, 0), "
-                       "pvialtcrcecrcod = coalesce(a.crcecrcod, 0), pvialtcrceperccom = coalesce(a.crceperccom, 0), pvialtcrcepercdesc = coalesce(a.crcepercdesc, 0), "
-                       "pvialtcrcepercded = coalesce(a.crcepercded, 0), pvialtcrcepercinter = coalesce(a.crcepercinter, 0), "
-                       "pvialtcrcepercmin = coalesce(a.crcepercmin, 0), pvialtcrcecarencia = coalesce(a.crcecarencia, 0), "
-                       "pvicrtcperccom = coalesce(t.crtcperccom, 0), pvicrtcpercdesc = coalesce(t.crtcpercdesc, 0), pvicrtcpercded = coalesce(t.crtcpercded, 0) "
-                       "from pvi j "
-                       "left join lateral (select x.* from rca r join est e on e.estprocod = j.pviprocod and e.estempparcod = j.pvipvempparcod "
-                       "  join crce x on x.crcecrcod = r.rcacrcod and x.crcececod = e.estcecod and x.crceempparcod = j.pvipvempparcod "
-                       "  where r.rcaparcod = :0 limit 1) c on true "
-                       "left join lateral (select x.* from rca r join est e on e.estprocod = j.pviprocod and e.estempparcod = j.pvipvempparcod "
-                       "  join crce x on x.crcecrcod = r.rcacrcod and x.crcececod = e.estcecod and x.crceempparcod = j.pvipvempparcod "
-                       "  where r.rcaparcod = :1 limit 1) a on true "
-                       "left join lateral (select y.crtcperccom, y.crtcpercdesc, y.crtcpercded from rca r join crtc y on y.crtccrcod = r.rcacrcod "
-                       "  and y.crtctccod = :2 where r.rcaparcod = :3 limit 1) t on true "
-                       "where j.pvipvcod = :4 and j.pvipvempparcod = :5 and i.pvipvcod = j.pvipvcod and i.pvipvempparcod = j.pvipvempparcod "
-                       "and i.pviseq = j.pviseq"),
-        {p.rca, p.rcaAlternativo, p.cobranca, p.rca, p.pedido, p.empresa});
 }
 
 // The cuts report of an approved order.
@@ -342,9 +315,15 @@ TResultadoVarejo GravarPedidoVarejo(TPedidoVarejo &p, const TConfVarejo &conf, I
         // the stock rows of its products, always in product order (no deadlock between two saves)
         QStringList produtos;
         for (const TItemVarejo &i : trabalho.itens) produtos << QString::number(i.produto);
-        ExecutarComando(QStringLiteral("select 1 from est where estempparcod = :0 and estprocod = any(cast(:1 as integer[])) order by estprocod for update"),
-                        {trabalho.empresa, QStringLiteral("{") + produtos.join(QLatin1Char(',')) + QStringLiteral("}")});
-        somas = AtenderItensVarejo(trabalho, conf, op, status);
+        // and what each leaves free, read in the same statement
+        std::map<int, Decimal> livres;
+        {
+            auto est = AbrirConsulta(QStringLiteral("select estprocod, coalesce(estqtde - estqtderes - estqtdebloq - estqtdepend - estqtdediverg, 0) as livre "
+                                                    "from est where estempparcod = :0 and estprocod = any(cast(:1 as integer[])) order by estprocod for update"),
+                                     {trabalho.empresa, QStringLiteral("{") + produtos.join(QLatin1Char(',')) + QStringLiteral("}")});
+            for (est->primeiro(); !est->eof(); est->proximo()) livres[est->inteiro(QStringLiteral("estprocod"))] = est->decimal(QStringLiteral("livre"));
+        }
+        somas = AtenderItensVarejo(trabalho, conf, op, status, livres);
         if (!StatusReservaEstoque(statusAntes) && !trabalho.orcamento) {
             if (somas.atendidos > 0) {
                 ValidarFaturamentoCPF(op.status, trabalho.cliente, trabalho.empresa, trabalho.atendido());
@@ -390,7 +369,7 @@ TResultadoVarejo GravarPedidoVarejo(TPedidoVarejo &p, const TConfVarejo &conf, I
         }
         if (!trabalho.orcamento) {
             ExecutarComando(QStringLiteral("update cli set clibloqauto = 'S', cliultpvcod = :0 where cliparcod = :1"), {trabalho.pedido, trabalho.cliente});
-            ComissoesItensVarejo(trabalho);
+            CongelarComissaoPedido(trabalho.empresa, trabalho.pedido, trabalho.rca, trabalho.rcaAlternativo, trabalho.cobranca);
         }
         ExecutarComando(QStringLiteral("select f_tratar_reserva(:0, :1)"), {trabalho.empresa, trabalho.pedido});
         t.confirmar();

@@ -1,0 +1,102 @@
+#include "printing/invoice-layouts/ImpressoesNotaBalcao.h"
+
+#include "finance/cash/ImpressaoCobranca.h"
+#include "framework/core/Excecao.h"
+#include "framework/data/DataSet.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/FiltroSQL.h"
+#include "framework/output/ImpressaoTexto.h"
+#include "printing/invoice-layouts/NotasFiscaisTexto.h"
+
+#include <QPair>
+
+namespace {
+
+const QByteArray kBannerRascunho = QByteArrayLiteral("RASCUNHO DE NOTA FISCAL - SEM VALOR FISCAL\r\n");
+
+QString ConfEmpresaBalcao(int empresa, const char *sql)
+{
+    return ValorTexto(SelecionarValor(QString::fromLatin1(sql), empresa)).trimmed();
+}
+
+} // namespace
+
+QString ImpressoraServicoEmpresa(int empresa, const QString &servico)
+{
+    return ValorTexto(SelecionarValor(QStringLiteral("select esiimp from esi where esiserv = :0 and esiempparcod = :1 order by esilay limit 1"),
+                                      {servico, empresa}))
+        .trimmed();
+}
+
+int ImprimirNFBalcao(int empresa, int nota, const std::function<QString()> &escolher)
+{
+    if (nota <= 0) return 0;
+    QString impressora;
+    if (ConfEmpresaBalcao(empresa, "select conf_balcao_nf_escolhe_impr from conf where confempparcod = :0") != QLatin1String("S"))
+        impressora = ImpressoraServicoEmpresa(empresa, QStringLiteral("NF"));
+    if (impressora.isEmpty() && escolher) impressora = escolher();
+    if (impressora.isEmpty()) return 0;
+    TFiltroSQL numero{QStringLiteral("nfcod = :0"), {nota}};
+    return ImprimirNotasFiscaisTexto(QString::number(empresa), {}, {}, numero, {}, QStringLiteral("S"), impressora, QString(), QStringLiteral("N"),
+                                     QString(), 0, 0);
+}
+
+int ImprimirBoletosCarregamento(int empresa, int carregamento, const QString &impressora, const std::function<void(const QString &)> &avisar,
+                                int nota, const std::function<QString()> &escolher)
+{
+    if (carregamento <= 0 && nota <= 0) return 0;
+    // a loading's invoices, or the one invoice of a sale without a loading
+    const QString condicao = carregamento > 0 ? QStringLiteral("coalesce(nfpvcarcod, 0) = :1 ") : QStringLiteral("nfcod = :1 ");
+    TDataSet selecao(QStringLiteral(
+        "select cprpgdvenc as vencimento, cprdemi as lancamento, "
+        "cast(cprdocnum || '-' || coalesce(cprdocserie, '') || '/' || cprpgcod as varchar(30)) as documento, cprpgv as valor, "
+        "'X' as chk, tcban, tcdes, pardes, parcnpjcpf, coalesce(parfan, '') as apelido, cliruacob, clibaicob, clicepcob, mundes, munufsigla, "
+        "nfrcaparcod, nfpvcarcod "
+        "from nf join cpr on cprnfcod = nfcod join cprpg on cprpgcprcod = cprcod and cprpgcprempparcod = cprempparcod "
+        "join tc on tccod = cprpgtccod and tctdoc = 'BO' join par on parcod = nfparcod left join cli on cliparcod = nfparcod "
+        "left join mun on muncod = parmuncod "
+        "where nfempparcod = :0 and coalesce(nfsta, '') <> 'EX' and coalesce(cprpgsta, 'A') not in ('D', 'X') "
+        "and ") + condicao + QStringLiteral("order by tcban, nfnum, cprpgcod"));
+    selecao.definirParametros(QVariantList{empresa, carregamento > 0 ? carregamento : nota});
+    AbrirTabela(selecao);
+    QList<QPair<int, QString>> bancos;
+    for (int i = 0; i < selecao.quantidadeRegistros(); ++i) {
+        const int banco = ValorInteiro(selecao.valorNaPosicao(i, *selecao.localizarCampo(QStringLiteral("tcban"))));
+        if (bancos.isEmpty() || bancos.last().first != banco)
+            bancos << qMakePair(banco, ValorTexto(selecao.valorNaPosicao(i, *selecao.localizarCampo(QStringLiteral("tcdes")))));
+    }
+    if (bancos.isEmpty()) {
+        if (avisar) throw Excecao(QStringLiteral("Não existem parcelas a serem impressas!"));
+        return 0;
+    }
+    int impressos = 0;
+    for (const auto &banco : std::as_const(bancos)) {
+        QString destino = impressora.trimmed();
+        if (destino.isEmpty()) destino = ValorTexto(SelecionarValor(QStringLiteral("select esiimp from esi where esiserv = 'BO' and esiempparcod = :0 "
+                                                                                   "and esilay = :1"),
+                                                                    {empresa, banco.first}))
+                                             .trimmed();
+        if (destino.isEmpty()) destino = ImpressoraServicoEmpresa(empresa, QStringLiteral("BO"));
+        if (destino.isEmpty() && escolher) destino = escolher();
+        if (destino.isEmpty()) continue;
+        ImprimirBoletosBancos(selecao, {banco}, destino, avisar);
+        for (int i = 0; i < selecao.quantidadeRegistros(); ++i)
+            if (ValorInteiro(selecao.valorNaPosicao(i, *selecao.localizarCampo(QStringLiteral("tcban")))) == banco.first) ++impressos;
+    }
+    return impressos;
+}
+
+QByteArray TextoRascunhoNF(const QList<int> &notas)
+{
+    QByteArray r;
+    for (int n : notas) r += kBannerRascunho + TextoNotasFiscais({n});
+    return r;
+}
+
+int ImprimirRascunhoNF(int empresa, const QList<int> &notas, const QString &impressora)
+{
+    if (notas.isEmpty() || impressora.trimmed().isEmpty()) return 0;
+    if (ConfEmpresaBalcao(empresa, "select conflayrascunho from conf where confempparcod = :0") != QLatin1String("1")) return 0;
+    EnviarTextoImpressora(impressora, TextoRascunhoNF(notas), 1, QStringLiteral("Rascunho"));
+    return int(notas.size());
+}

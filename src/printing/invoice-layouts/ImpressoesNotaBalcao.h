@@ -1,0 +1,34 @@
+#pragma once
+// The counter sale's prints over the invoice text layouts and the bank slips' layouts, as the
+// cash-and-carry and fiscal-printer order windows run them right after the invoicing. Every
+// invoice and loading is given by its code and bound, never as a filter text.
+#include <QList>
+#include <QString>
+#include <functional>
+
+// The printer of a company's service (esi.esiimp of esiserv), empty when none is set.
+QString ImpressoraServicoEmpresa(int empresa, const QString &servico);
+
+// The invoice of a counter sale in its text layout through the invoice print dispatcher
+// (marked printed, "IM" in its history): to the printer chosen by `escolher` when the
+// company's conf_balcao_nf_escolhe_impr is "S", else to its "NF" printer (esi), else the one
+// chosen. Nothing chosen, or an invoice already printed: nothing printed. The number of
+// invoices printed comes back.
+int ImprimirNFBalcao(int empresa, int nota, const std::function<QString()> &escolher);
+
+// The bank slips (charge type "BO", instalments neither "D" nor "X") of the company's
+// invoices of a loading, bank by bank (tcban), each bank to `impressora`, else to the
+// company's "BO" printer (esi), else the one chosen by `escolher`. Loading 0 is the sale
+// without a loading: only the invoice `nota` then (0: nothing). With `avisar` the user is
+// asked to load each bank's form, and "Não existem parcelas a serem impressas!" is raised
+// when there is no slip; without it nothing is raised for that. Returns the number of slips.
+int ImprimirBoletosCarregamento(int empresa, int carregamento, const QString &impressora, const std::function<void(const QString &)> &avisar,
+                                int nota, const std::function<QString()> &escolher);
+
+// The invoices as draft invoices in the layout family of the company's conflayrascunho: 1 is
+// the generic text layout under the banner "RASCUNHO DE NOTA FISCAL - SEM VALOR FISCAL";
+// any other family prints nothing. The invoices keep their status. Returns how many.
+int ImprimirRascunhoNF(int empresa, const QList<int> &notas, const QString &impressora);
+
+// The draft's bytes (tests and the print above).
+QByteArray TextoRascunhoNF(const QList<int> &notas);

@@ -1,0 +1,155 @@
+#include "sales/counter/varejo/ConsultaPVVarejo.h"
+
+#include "framework/business/EdicaoUsuario.h"
+#include "framework/db/Consulta.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/session/RegistroUsuarioLogado.h"
+#include "framework/session/Sessao.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+TFiltroSQL SQLBuscaPedidoVarejo(int empresa, int parceiroUsuario)
+{
+    TFiltroSQL f;
+    f.valores << QStringLiteral("%");
+    f.sql = QStringLiteral("select pvcod, pvempparcod, par2.pardes as Cliente, pvnomecliente as apelido, par1.pardes as RCA, pvvltotal as Valor "
+                           "from pv join par as par1 on par1.parcod = pvrcaparcod join par as par2 on par2.parcod = pvcliparcod "
+                           "where cast(pvcod as varchar(254)) like :0 and pvempparcod = ")
+            + ParametroSQL(f.valores, empresa);
+    const bool mapeia = ValorTexto(SelecionarValor(QStringLiteral("select confmappv from conf where confempparcod = :0"), empresa)).trimmed()
+                        == QLatin1String("S");
+    f.sql += mapeia ? QStringLiteral(" and pvsta in ('AP', 'AA', 'EP')") : QStringLiteral(" and pvsta in ('AP', 'AA', 'MP', 'EP')");
+    f.sql += QStringLiteral(" and pvcanal = 'BL'");
+    const bool veTodos = ValorTexto(SelecionarValor(QStringLiteral("select confvenvispedoutven from conf where confempparcod = :0"), empresa)).trimmed()
+                         != QLatin1String("N");
+    if (!veTodos && parceiroUsuario > 0
+        && ValorInteiro(SelecionarValor(QStringLiteral("select rcaparcod from rca where rcaparcod = :0"), parceiroUsuario)) > 0)
+        f.sql += QStringLiteral(" and pvrcaparcod = ") + ParametroSQL(f.valores, parceiroUsuario);
+    f.sql += QStringLiteral(" order by pvcod");
+    return f;
+}
+
+TPedidoVarejo CarregarPedidoVarejo(int pedido, int empresa)
+{
+    auto c = AbrirConsulta(QStringLiteral("select pvcod, pvempparcod, coalesce(pvsta, '') as sta, coalesce(pvvtate, 0) as ate, coalesce(pvrcaparcod, 0) as rca, "
+                                          "coalesce(pvrcaaltparcod, 0) as rcaalt, coalesce(pvcliparcod, 0) as cli, coalesce(pvtccod, 0) as tc, "
+                                          "coalesce(pvplpgcod, 0) as pp, coalesce(pvopnfcod, 0) as opnf, pvdtprog, coalesce(pvnomecliente, '') as apelido, "
+                                          "coalesce(pvecfcpf, '') as cpf, coalesce(pvufmf, '') as uf, coalesce(pvobs, '') as obs, "
+                                          "coalesce(pvvlfrete, 0) as frete, coalesce(pvvlseguro, 0) as seguro, coalesce(pvindice, 0) as indice, "
+                                          "coalesce(pvvldesc, 0) as descv from pv where pvcod = :0 and pvempparcod = :1 and pvcanal = 'BL'"),
+                           {pedido, empresa});
+    if (c->vazia()) throw ErroPVVarejo(QStringLiteral("Pedido %1 não encontrado.").arg(pedido));
+    TPedidoVarejo p;
+    p.pedido = pedido;
+    p.empresa = empresa;
+    p.statusAntes = c->texto(QStringLiteral("sta")).trimmed();
+    p.orcamento = p.statusAntes == QLatin1String("AP");
+    p.atendidoAntes = c->decimal(QStringLiteral("ate"));
+    p.rca = c->inteiro(QStringLiteral("rca"));
+    p.rcaAlternativo = c->inteiro(QStringLiteral("rcaalt"));
+    p.cliente = c->inteiro(QStringLiteral("cli"));
+    CarregarClienteVarejo(p);
+    p.cobranca = c->inteiro(QStringLiteral("tc"));
+    p.plano = c->inteiro(QStringLiteral("pp"));
+    p.operacao = c->inteiro(QStringLiteral("opnf"));
+    p.programado = c->data(QStringLiteral("pvdtprog"));
+    p.apelido = c->texto(QStringLiteral("apelido"));
+    p.cpfCnpjECF = c->texto(QStringLiteral("cpf")).trimmed();
+    p.ufManifesto = c->texto(QStringLiteral("uf")).trimmed();
+    p.observacao = c->texto(QStringLiteral("obs"));
+    p.frete = c->decimal(QStringLiteral("frete"));
+    p.seguro = c->decimal(QStringLiteral("seguro"));
+    p.indice = c->decimal(QStringLiteral("indice"));
+    auto i = AbrirConsulta(QStringLiteral("select i.pviprocod, coalesce(i.pviuvecod, 0) as uve, coalesce(pr.prodes, '') as prodes, coalesce(u.uveun, '') as un, "
+                                          "coalesce(nullif(i.pviuvemult, 0), 1) as mult, coalesce(i.pviqtde, 0) as qtde, coalesce(i.pviqtdeate, 0) as ate, "
+                                          "coalesce(i.pvivltab, 0) as tab, coalesce(i.pvivlven, 0) as ven, coalesce(u.uvepesobruto, 0) as peso "
+                                          "from pvi i left join pro pr on pr.procod = i.pviprocod "
+                                          "left join uve u on u.uvecod = i.pviuvecod and u.uveprocod = i.pviprocod "
+                                          "where i.pvipvcod = :0 and i.pvipvempparcod = :1 order by i.pviseq"),
+                           {pedido, empresa});
+    for (i->primeiro(); !i->eof(); i->proximo()) {
+        TItemVarejo item;
+        item.produto = i->inteiro(QStringLiteral("pviprocod"));
+        item.embalagem = i->inteiro(QStringLiteral("uve"));
+        item.descricao = i->texto(QStringLiteral("prodes"));
+        item.unidade = i->texto(QStringLiteral("un"));
+        item.multiplicador = i->decimal(QStringLiteral("mult"));
+        item.quantidade = i->decimal(QStringLiteral("qtde"));
+        item.atendida = i->decimal(QStringLiteral("ate"));
+        item.tabela = i->decimal(QStringLiteral("tab"));
+        item.venda = i->decimal(QStringLiteral("ven"));
+        item.pesoBruto = i->decimal(QStringLiteral("peso"));
+        p.itens.push_back(item);
+    }
+    // the header discount is what the items' prices lost against the list
+    p.desconto = p.subtotal() - p.total();
+    return p;
+}
+
+TDescricoesVarejo DescricoesVarejo(const TPedidoVarejo &p)
+{
+    auto q = AbrirConsulta(QStringLiteral("select (select pardes from par where parcod = :0) as rca, (select pardes from par where parcod = :1) as cli, "
+                                          "(select parcnpjcpf from par where parcod = :2) as doc, (select tcdes from tc where tccod = :3) as tc, "
+                                          "(select plpgdes from plpg where plpgcod = :4) as pp, "
+                                          "(select opnfdes || ' - ' || coalesce(opnfsta, '') from opnf where opnfcod = :5) as opnf, "
+                                          "(select cxdes from cx where cxcod = :6) as cx"),
+                           {p.rca, p.cliente, p.cliente, p.cobranca, p.plano, p.operacao, p.caixa});
+    TDescricoesVarejo d;
+    d.rca = q->texto(QStringLiteral("rca"));
+    d.cliente = q->texto(QStringLiteral("cli"));
+    d.documento = q->texto(QStringLiteral("doc")).trimmed();
+    d.cobranca = q->texto(QStringLiteral("tc"));
+    d.plano = q->texto(QStringLiteral("pp"));
+    d.operacao = q->texto(QStringLiteral("opnf"));
+    d.caixa = q->texto(QStringLiteral("cx"));
+    return d;
+}
+
+QString SQLListaCodigoVarejo(const QString &campo)
+{
+    static const QHash<QString, QString> listas{
+        {QStringLiteral("rca"), QStringLiteral("select rcaparcod, pardes as Descrição, parcnpjcpf as CPF from par join rca on rcaparcod = parcod "
+                                               "where cast(pardes as varchar(254)) like :0 and coalesce(parsit, 'A') = 'A' order by pardes")},
+        {QStringLiteral("cliente"), QStringLiteral("select cliparcod, pardes as Descrição, parcnpjcpf as CNPJCPF, parfan as Fantasia from par "
+                                                   "join cli on cliparcod = parcod where cast(pardes as varchar(254)) like :0 order by pardes")},
+        {QStringLiteral("cobranca"), QStringLiteral("select tccod, tcdes as Descricao from tc where tccom = 'S' and cast(tcdes as varchar(254)) like :0 "
+                                                    "order by tcdes")},
+        {QStringLiteral("plano"), QStringLiteral("select plpgcod, plpgdes as Descrição from plpg where coalesce(plpgdisp, 'S') = 'S' "
+                                                 "and cast(plpgdes as varchar(254)) like :0 order by plpgdes")},
+        {QStringLiteral("operacao"), QStringLiteral("select o.opnfcod, cast(o.opnfdes || ' - ' || coalesce(o.opnfsta, '') as varchar(254)) as Descricao "
+                                                    "from opnf o join eol e on e.eolopnfcod = o.opnfcod "
+                                                    "where cast(o.opnfdes as varchar(254)) like :0 and e.eolempparcod = :1 and o.opnfsit = 'A' "
+                                                    "and o.opnfnat = 'S' "
+                                                    "order by o.opnfdes")},
+        {QStringLiteral("caixa"), QStringLiteral("select cxcod, cxdes as Descrição from cx where cast(cxdes as varchar(254)) like :0 order by cxdes")},
+    };
+    return listas.value(campo);
+}
+
+QString OutroUsuarioEditandoVarejo(int pedido)
+{
+    const int outro = UsuarioEditando(QStringLiteral("pedido"), pedido);
+    if (outro <= 0 || outro == FuncionarioUsuarioLogado()) return QString();
+    const QString nome = ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), outro));
+    return nome.isEmpty() ? QString::number(outro) : nome;
+}
+
+void IniciarAlteracaoVarejo(const TPedidoVarejo &p)
+{
+    if (p.pedido <= 0) throw ErroPVVarejo(QString());
+    const QString outro = OutroUsuarioEditandoVarejo(p.pedido);
+    if (!outro.isEmpty())
+        throw ErroPVVarejo(QStringLiteral("Este pedido não pode ser alterado pois já está sendo pelo usuário :") + outro + QStringLiteral("!"));
+    if (!ExisteRegistro(QStringLiteral("select pvcod from pv where pvcod = :0 and pvempparcod = :1 and pvsta in ('AP', 'AA', 'MP')"), {p.pedido, p.empresa}))
+        throw ErroPVVarejo(QStringLiteral("Este pedido não mais está disponível para alteração."));
+    if (!MarcarEdicaoUsuario(true, QStringLiteral("pedido"), p.pedido, FuncionarioUsuarioLogado())) {
+        const QString nome = OutroUsuarioEditandoVarejo(p.pedido);
+        throw ErroPVVarejo(QStringLiteral("Este pedido não pode ser alterado pois já está sendo pelo usuário :") + nome + QStringLiteral("!"));
+    }
+}
+
+void EncerrarAlteracaoVarejo(int pedido)
+{
+    if (pedido > 0) MarcarEdicaoUsuario(false, QStringLiteral("pedido"), pedido, 0);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The cash-and-carry order read back: the list of "&Buscar" (every value bound), the order
+// loaded whole for showing and "&Alterar", the descriptions beside the header's codes, and
+// the user who holds an order in edit.
+#include "framework/db/FiltroSQL.h"
+#include "sales/counter/varejo/PedidoVarejo.h"
+
+// The search's SELECT: code, company, customer, nickname, representative and value of the
+// company's cash-and-carry orders ("BL") in the searchable statuses ("AP", "AA", "EP", and
+// "MP" unless the company maps its orders, confmappv "S"); a representative logged in sees
+// only his own orders when confvenvispedoutven is "N". The first value is the typed text
+// (":0", "%" to list all); the search dialog binds it.
+TFiltroSQL SQLBuscaPedidoVarejo(int empresa, int parceiroUsuario);
+
+// The order with its items in their sequence; ErroPVVarejo when the company has no such
+// cash-and-carry order.
+TPedidoVarejo CarregarPedidoVarejo(int pedido, int empresa);
+
+// The descriptions beside the header's codes; an unknown code gives an empty text.
+struct TDescricoesVarejo {
+    QString rca, cliente, documento, cobranca, plano, operacao, caixa;
+};
+TDescricoesVarejo DescricoesVarejo(const TPedidoVarejo &p);
+
+// The list of a header code edit ("rca", "cliente", "cobranca", "plano", "operacao", "caixa"):
+// code first, then its description; ":0" the typed pattern and, for "operacao", ":1" the
+// company (its operation list). Empty for any other name.
+QString SQLListaCodigoVarejo(const QString &campo);
+
+// The name of the other user editing the order, empty when nobody else holds it.
+QString OutroUsuarioEditandoVarejo(int pedido);
+// "&Alterar": marks the order for the logged user; ErroPVVarejo with the holder's name when
+// another user edits it, or when its status no longer lets it change.
+void IniciarAlteracaoVarejo(const TPedidoVarejo &p);
+// Clears the order's edit mark (cancel, close, after the save).
+void EncerrarAlteracaoVarejo(int pedido);

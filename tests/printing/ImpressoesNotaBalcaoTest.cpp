@@ -1,0 +1,137 @@
+// The counter sale's prints after the invoicing: the invoice in its text layout to the
+// company's printer (or the one chosen), marked printed once; the bank slips of this sale's
+// invoice only when it has no loading; the draft in the company's layout family. A stub
+// print command stands for the queue and keeps what it was sent.
+#include "sales/invoicing/FaturamentoTeste.h"
+
+#include "finance/cash/ImpressaoCobranca.h"
+#include "framework/core/Excecao.h"
+#include "framework/output/ImpressaoTexto.h"
+#include "printing/invoice-layouts/ImpressoesNotaBalcao.h"
+#include "printing/invoice-layouts/NotasFiscaisTexto.h"
+#include "support/LerArquivo.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class ImpressoesNotaBalcaoTest : public BaseFaturamento {
+protected:
+    void SetUp() override
+    {
+        BaseFaturamento::SetUp();
+        ASSERT_TRUE(fila.isValid());
+        saida = fila.filePath(QStringLiteral("fila.bin"));
+        const QString lp = fila.filePath(QStringLiteral("lp"));
+        QFile script(lp);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\ncat >> '%1'\n").arg(saida).toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        anterior = ProgramaImpressao();
+        DefinirProgramaImpressao(lp);
+        RegistrarLayoutsNotaFiscal();
+    }
+    void TearDown() override
+    {
+        DefinirProgramaImpressao(anterior);
+        BaseFaturamento::TearDown();
+    }
+    int faturar(int pedido, int cobranca)
+    {
+        CriarPedido(pedido, 901, Empresa, cobranca);
+        TServicoFaturamento s;
+        s.programaNFe = programaNFe();
+        const TResultadoFaturamento r = s.FaturarPedidos({pedido}, Dados());
+        EXPECT_TRUE(r.erro.isEmpty()) << r.erro.toStdString();
+        return r.notas.isEmpty() ? 0 : r.notas.front();
+    }
+    QByteArray enviado()
+    {
+        const QByteArray b = QFile::exists(saida) ? LerArquivo(saida) : QByteArray();
+        QFile::remove(saida);
+        return b;
+    }
+    static QString status(int nota) { return ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0"), nota)).trimmed(); }
+
+    QTemporaryDir fila;
+    QString saida, anterior;
+};
+
+TEST_F(ImpressoesNotaBalcaoTest, NotaDoBalcaoNaImpressoraDaEmpresaUmaVez)
+{
+    const int nota = faturar(91101, Carteira);
+    ASSERT_GT(nota, 0);
+    int escolhas = 0;
+    const auto ninguem = [&] { ++escolhas; return QString(); };
+    // the company asks for the printer each time and nothing is chosen: nothing printed
+    ExecutarComando(QStringLiteral("update conf set conf_balcao_nf_escolhe_impr = 'S' where confempparcod = 900"));
+    ExecutarComando(QStringLiteral("insert into esi (esiempparcod, esiserv, esilay, esiimp) values (900, 'NF', 0, 'matricial') on conflict do nothing"));
+    EXPECT_EQ(ImprimirNFBalcao(Empresa, nota, ninguem), 0);
+    EXPECT_EQ(escolhas, 1);
+    EXPECT_TRUE(enviado().isEmpty());
+    EXPECT_NE(status(nota), QStringLiteral("IM"));
+
+    // its service printer: the generic layout goes out, the invoice is marked printed
+    ExecutarComando(QStringLiteral("update conf set conf_balcao_nf_escolhe_impr = 'N' where confempparcod = 900"));
+    EXPECT_EQ(ImprimirNFBalcao(Empresa, nota, ninguem), 1);
+    EXPECT_EQ(escolhas, 1);
+    EXPECT_EQ(enviado(), TextoNotasFiscais({nota}));
+    EXPECT_EQ(status(nota), QStringLiteral("IM"));
+    // printed already: not again
+    EXPECT_EQ(ImprimirNFBalcao(Empresa, nota, ninguem), 0);
+    EXPECT_TRUE(enviado().isEmpty());
+}
+
+TEST_F(ImpressoesNotaBalcaoTest, BoletosSoDaNotaDaVendaSemCarregamento)
+{
+    const int nota = faturar(91102, BoletoBanco);
+    const int outra = faturar(91103, BoletoBanco);   // another invoice of the company without a loading
+    ASSERT_GT(nota, 0);
+    ASSERT_GT(outra, 0);
+    const int parcelas = ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from cprpg join cpr on cprcod = cprpgcprcod "
+                                                                     "and cprempparcod = cprpgcprempparcod where cprnfcod = :0"),
+                                                      nota));
+    ASSERT_GT(parcelas, 0);
+    QStringList avisos;
+    const auto avisar = [&](const QString &m) { avisos << m; };
+    EXPECT_EQ(ImprimirBoletosCarregamento(Empresa, 0, QStringLiteral("matricial"), avisar, nota, {}), parcelas);
+    EXPECT_EQ(avisos.size(), 1);
+    const QByteArray b = enviado();
+    EXPECT_TRUE(b.startsWith(PreparacaoBoletos()));
+    EXPECT_EQ(b.count('\f'), parcelas) << b.toStdString();
+    // no invoice and no loading: nothing selected, nothing asked
+    EXPECT_EQ(ImprimirBoletosCarregamento(Empresa, 0, QStringLiteral("matricial"), avisar, 0, {}), 0);
+    EXPECT_TRUE(enviado().isEmpty());
+    // an invoice without slips: told when prompting, silent otherwise
+    const int carteira = faturar(91104, Carteira);
+    EXPECT_EQ(MensagemRecusa([&] { ImprimirBoletosCarregamento(Empresa, 0, QStringLiteral("matricial"), avisar, carteira, {}); }),
+              QStringLiteral("Não existem parcelas a serem impressas!"));
+    EXPECT_EQ(ImprimirBoletosCarregamento(Empresa, 0, QStringLiteral("matricial"), nullptr, carteira, {}), 0);
+    EXPECT_TRUE(enviado().isEmpty());
+}
+
+TEST_F(ImpressoesNotaBalcaoTest, RascunhoNaFamiliaDaEmpresa)
+{
+    const int nota = faturar(91105, Carteira);
+    ASSERT_GT(nota, 0);
+    const QString antes = status(nota);
+    struct Caso {
+        int familia;
+        int impressas;
+    };
+    for (const Caso c : {Caso{2, 0}, Caso{1, 1}}) {
+        ExecutarComando(QStringLiteral("update conf set conflayrascunho = :0 where confempparcod = 900"), {c.familia});
+        EXPECT_EQ(ImprimirRascunhoNF(Empresa, {nota}, QStringLiteral("matricial")), c.impressas) << c.familia;
+        const QByteArray b = enviado();
+        EXPECT_EQ(b.isEmpty(), c.impressas == 0) << c.familia;
+        if (c.impressas) {
+            EXPECT_EQ(b, TextoRascunhoNF({nota}));
+        }
+    }
+    EXPECT_TRUE(TextoRascunhoNF({nota}).startsWith("RASCUNHO DE NOTA FISCAL - SEM VALOR FISCAL\r\n"));
+    EXPECT_EQ(status(nota), antes);
+}
+
+} // namespace
