@@ -4,6 +4,7 @@
 #include "registers/products/classification/CadastrosProduto.h"
 #include "registers/products/labels/FormImprEtiq.h"
 #include "registers/products/records/ListagemProdutos.h"
+#include "registers/products/retail/FormProduto.h"
 #include "registers/products/window/FormCesta.h"
 #include "registers/products/window/FormLote.h"
 #include "registers/products/window/FormPro.h"
@@ -14,11 +15,13 @@
 #include "registers/products/fiscal/FormCadCst.h"
 #include "registers/products/fiscal/FormEstGT.h"
 #include "registers/products/fiscal/FormGT.h"
+#include "registers/products/fiscal/FormGtEntr.h"
 #include "registers/products/fiscal/FormNCM.h"
 #include "registers/products/fiscal/FormOpNF.h"
 #include "registers/products/fiscal/FormRegTrib.h"
 #include "registers/products/fiscal/FormRegrasTributacao.h"
 #include "registers/products/fiscal/FormTribEmpTransf.h"
+#include "registers/products/fiscal/FormTribEntrada.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasProdutos()
@@ -43,4 +46,7 @@ void RegistrarRotinasProdutos()
     RegistrarRotina<TFormAdmProduto>(QStringLiteral("formadmpro"));
     RegistrarRotina<TFormEstGT>(QStringLiteral("formestgt"));
     RegistrarRotina<TFormImprEtiq>(QStringLiteral("formimpretiq"));
+    RegistrarRotina<TFormProduto>(QStringLiteral("formproduto"));
+    RegistrarRotina<TFormGtEntr>(QStringLiteral("formgtentr"));
+    RegistrarRotina<TFormTribEntrada>(QStringLiteral("formtribentr"));
 }

@@ -20,6 +20,7 @@
 #include "framework/text/TextoParaValor.h"
 #include "registers/products/classification/CriadorLookUpDepartamentalizacao.h"
 #include "registers/products/records/ServicoSalvarImagemProduto.h"
+#include "registers/products/window/FrameConsultaProdutos.h"
 #include "registers/products/window/FrameFormProConsultaExtratoMovimentacao.h"
 #include "registers/products/window/ImagemProduto.h"
 #include "shell/DespachoRotinas.h"
@@ -335,6 +336,7 @@ void TFormPro::mostrar()
     } catch (const std::exception &) {
     }
     if (FrameExtrato) FrameExtrato->CodigoProduto = p.procod;
+    if (FrameExtratoLote) FrameExtratoLote->CodigoProduto = p.procod;
     abrirLotes();
     abrirTributacao();
     mostrarItens();
