@@ -5,6 +5,7 @@
 #include "registers/products/labels/FormImprEtiq.h"
 #include "registers/products/records/ListagemProdutos.h"
 #include "registers/products/retail/FormProduto.h"
+#include "registers/products/retail/FormProdutoAlternativo.h"
 #include "registers/products/window/FormCesta.h"
 #include "registers/products/window/FormLote.h"
 #include "registers/products/window/FormPro.h"
@@ -47,6 +48,8 @@ void RegistrarRotinasProdutos()
     RegistrarRotina<TFormEstGT>(QStringLiteral("formestgt"));
     RegistrarRotina<TFormImprEtiq>(QStringLiteral("formimpretiq"));
     RegistrarRotina<TFormProduto>(QStringLiteral("formproduto"));
+    RegistrarRotina<TFormProdutoUVE>(QStringLiteral("formprodutouve"));
+    RegistrarRotina<TFormProdutoFPE>(QStringLiteral("formprodutofpe"));
     RegistrarRotina<TFormGtEntr>(QStringLiteral("formgtentr"));
     RegistrarRotina<TFormTribEntrada>(QStringLiteral("formtribentr"));
 }

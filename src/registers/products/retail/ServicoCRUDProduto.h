@@ -32,6 +32,8 @@ public:
     void Abrir(int procod);
     void Alterar();
     void Cancelar();
+    // The window's save: its checks, then the product in one transaction.
+    virtual void Gravar() = 0;
 
 protected:
     // Saves the product as the module holds it, in one transaction.
@@ -49,7 +51,7 @@ public:
     // Principal packaging, a supplier link, the barcode rule, required fields, the product's
     // checks; then product, details, packaging codes, barcodes and the stock rows and
     // principal supplier links of every other company in one transaction.
-    void Gravar();
+    void Gravar() override;
     // The deletion rules, then the product and everything hanging off it.
     void Excluir();
 };
@@ -58,12 +60,12 @@ class TServicoCRUDProdutoUVE : public TServicoProdutoBase {
 public:
     using TServicoProdutoBase::TServicoProdutoBase;
     // At least one alternative packaging; the barcode rule; then the packagings written.
-    void Gravar();
+    void Gravar() override;
 };
 
 class TServicoCRUDProdutoFPE : public TServicoProdutoBase {
 public:
     using TServicoProdutoBase::TServicoProdutoBase;
     // At least one alternative link; then the links of the current company written.
-    void Gravar();
+    void Gravar() override;
 };

@@ -5,6 +5,7 @@
 #include "registers/products/ProdutoTeste.h"
 
 #include "registers/products/retail/FormProduto.h"
+#include "registers/products/retail/FormProdutoAlternativo.h"
 #include "registers/products/retail/ServicoCRUDProduto.h"
 
 #include <QCheckBox>
@@ -245,6 +246,46 @@ TEST_F(ProdutoVarejoTest, JanelaGravaEMantemMovimentoDeOutros)
     Clicar(j, "tbGravar");
     EXPECT_MENSAGEM(QStringLiteral("Informe a aplicação do produto."));
     EXPECT_TRUE(j->DM.Edicao.editando());
+    delete j;
+}
+
+} // namespace
+
+namespace {
+
+class ProdutoAlternativoJanelaTest : public ProdutoTeste {};
+
+// The alternative packagings window: a second row of another description with the same
+// barcode is refused in the panel; the rows kept are saved after the question, the principal
+// packaging untouched.
+TEST_F(ProdutoAlternativoJanelaTest, EmbalagensAlternativasDigitadasEGravadas)
+{
+    TEdicaoProduto e;
+    preencher(e, QStringLiteral("SABONETE 90G"), QStringLiteral("7891000500500"));
+    e.Gravar();
+    const int procod = e.produto.procod;
+    auto *j = abrir<TFormProdutoUVE>();
+    j->AbrirProduto(procod);
+    EXPECT_EQ(j->edit(QStringLiteral("EditProdes"))->text(), QStringLiteral("SABONETE 90G"));
+    EXPECT_EQ(j->Grade->rowCount(), 0);
+    Clicar(j, "tbAlterar");
+    const auto linha = [&](const QString &des, const QString &codBar) {
+        j->edit(QStringLiteral("EditUVEDes"))->setText(des);
+        j->edit(QStringLiteral("EditUVEMult"))->setText(QStringLiteral("12"));
+        j->edit(QStringLiteral("EditUVECodBar"))->setText(codBar);
+        j->IncluirLinha();
+    };
+    linha(QStringLiteral("CAIXA 12"), QStringLiteral("17891000500507"));
+    ASSERT_EQ(j->Grade->rowCount(), 1) << resp.ultimoTexto().toStdString();
+    resp.responder(QStringLiteral("OK"));
+    linha(QStringLiteral("FARDO 12"), QStringLiteral("17891000500507"));
+    EXPECT_MENSAGEM(QStringLiteral("Este Código de Barras esta sendo usado nesse DataSet na embalagem: CAIXA 12"));
+    EXPECT_EQ(j->Grade->rowCount(), 1);
+    resp.responder(QStringLiteral("Sim"));
+    Clicar(j, "tbGravar");
+    EXPECT_FALSE(j->DM.Edicao.editando()) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from uve where uveprocod = :0 and uvetipo = 'A' and uvedes = 'CAIXA 12' and uvemult = 12"), procod), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from uve where uveprocod = :0 and uvetipo = 'P' and uvecodbar = '7891000500500'"), procod), 1);
     delete j;
 }
 
