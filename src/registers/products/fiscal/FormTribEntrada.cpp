@@ -243,9 +243,8 @@ void TFormTribEntrada::DefinirValoresLinha(int linha, const RegraTributacaoEntra
     RegraTributacaoEntrada &r = m_regras[m_linhas[linha]];
     // each code must be an entry operation, an entry CFOP or a CST; one not found keeps the row's
     const auto descrever = [](const QString &sql, const QVariant &codigo, bool *achou) {
-        const QVariant d = SelecionarValor(sql, codigo);
-        *achou = d.isValid() && !d.isNull();
-        return ValorTexto(d);
+        *achou = ExisteRegistro(sql, codigo);
+        return *achou ? ValorTexto(SelecionarValor(sql, codigo)) : QString();
     };
     bool achou = true;
     if (v.opnfcod > 0) {

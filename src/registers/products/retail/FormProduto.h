@@ -17,6 +17,7 @@ class QTableWidget;
 class TFrameExtratoLote;
 class TFrameFormProConsultaExtratoMovimentacao;
 class TFrameListagemProdutos;
+class TGrupoUltimasEntradas;
 
 class TFormProduto : public TFormBase {
     Q_OBJECT
@@ -47,6 +48,7 @@ public:
     TFrameListagemProdutos *FrameListagem = nullptr;
     TFrameFormProConsultaExtratoMovimentacao *FrameExtrato = nullptr;
     TFrameExtratoLote *FrameExtratoLote = nullptr;
+    TGrupoUltimasEntradas *GrupoUltimas = nullptr;   // page "Estoque": last entry and purchase, creation and change
     // The five value kinds of the supplier link ("Percentual"/"Valor").
     QComboBox *cbFPEFreteTipo = nullptr, *cbFPEIPITipo = nullptr, *cbFPESTTipo = nullptr, *cbFPEOutrasDespTipo = nullptr,
               *cbFPEOutrasDespFornTipo = nullptr;

@@ -23,6 +23,7 @@ class TFonteDados;
 class TFrameExtratoLote;
 class TFrameFormProConsultaExtratoMovimentacao;
 class TFrameListagemProdutos;
+class TGrupoUltimasEntradas;
 class TFrameImgPro;
 
 class TFormPro : public TFormBase {
@@ -80,6 +81,7 @@ public:
     QTableWidget *GridUVE = nullptr;
     QTableWidget *GridFPE = nullptr;
     QWidget *GrupoUltimaEntrada = nullptr;
+    TGrupoUltimasEntradas *GrupoUltimas = nullptr;   // last entry and purchase, creation and change
     QWidget *GrupoCustos = nullptr;
     QLabel *LabelCustoRealEntrada = nullptr;
     TFrameFormProConsultaExtratoMovimentacao *FrameExtrato = nullptr;

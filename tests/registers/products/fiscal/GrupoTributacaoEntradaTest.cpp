@@ -46,7 +46,6 @@ TEST_F(GrupoTributacaoEntradaTest, NovoGrupoComCSTMensagemECFOPDeEntrada)
                                     "and gtentr_mens = 'ICMS RECOLHIDO POR ST' and gtentrcod > 0")),
               1)
         << resp.ultimoTexto().toStdString();
-    resp.responder(QStringLiteral("Não"));
     j->close();
 }
 

@@ -6,12 +6,14 @@
 
 #include "registers/products/retail/FormProduto.h"
 #include "registers/products/retail/FormProdutoAlternativo.h"
+#include "registers/products/window/GrupoUltimasEntradas.h"
 #include "registers/products/retail/ServicoCRUDProduto.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 
 namespace {
 
@@ -223,8 +225,13 @@ TEST_F(ProdutoVarejoTest, JanelaGravaEMantemMovimentoDeOutros)
               QStringLiteral("2.5000|V|P"));
 
     ExecutarComando(QStringLiteral("update fpe set fpefretetipovalor = 'A' where fpeprocod = :0"), procod);
+    ExecutarComando(QStringLiteral("update est set estdtultcompra = date '2024-03-05' where estprocod = :0 and estempparcod = 9601"), procod);
     j->AbrirProduto(procod);
     EXPECT_EQ(j->cbFPEFreteTipo->currentText(), QStringLiteral("Valor"));
+    // the last purchase and who created the product, read-only on the stock page
+    EXPECT_EQ(j->GrupoUltimas->edit(QStringLiteral("EditDtUltCompra"))->text(), QStringLiteral("05/03/2024"));
+    EXPECT_TRUE(j->GrupoUltimas->edit(QStringLiteral("EditCadastro"))->text().endsWith(QStringLiteral("PARCEIRO 9601")))
+        << j->GrupoUltimas->edit(QStringLiteral("EditCadastro"))->text().toStdString();
     Clicar(j, "tbAlterar");
     // another user books stock meanwhile
     ExecutarComando(QStringLiteral("update est set estqtde = 40, estqtderes = 3 where estprocod = :0 and estempparcod = 9601"), procod);
