@@ -451,11 +451,11 @@ void TFormProduto::CarregarTributacao()
         "select distinct regtribcod, regtribdes, coalesce(tribprouforig, tribuforig) as uforig, coalesce(tribproufdest, tribufdest) as ufdest, "
         " gtcfopcod, gtcod as tribgtcod, gtdes, gtaliqicms "
         "from pro left join tribpro on tribproprocod = procod left join trib on proncm = tribncm "
-        "join emp on empparcod = :1 "
+        "join emp on empparcod = :0 "
         "left join regtrib on regtribcod = coalesce(tribproregtribcod, tribregtribcod) "
         "left join gt on gtcod = coalesce(tribprogtcod, tribgtcod) "
-        "where procod = :0 and coalesce(tribprogtcod, tribgtcod) is not null order by 1, 3, 4"),
-        {DM.produto().procod, EmpresaAtual});
+        "where procod = :1 and coalesce(tribprogtcod, tribgtcod) is not null order by 1, 3, 4"),
+        {EmpresaAtual, DM.produto().procod});
     for (q->primeiro(); !q->eof(); q->proximo()) {
         const int r = GridTributacao->rowCount();
         GridTributacao->insertRow(r);

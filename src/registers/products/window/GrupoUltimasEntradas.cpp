@@ -84,9 +84,9 @@ void TGrupoUltimasEntradas::Mostrar(int procod)
     QVariantList valores;
     if (procod > 0) {
         const auto q = AbrirConsulta(QStringLiteral("select ") + colunas.join(QStringLiteral(", ")) +
-                                         QStringLiteral(" from pro p left join est e on e.estprocod = p.procod and e.estempparcod = :1 "
-                                                        "where p.procod = :0"),
-                                     {procod, EmpresaAtual});
+                                         QStringLiteral(" from pro p left join est e on e.estprocod = p.procod and e.estempparcod = :0 "
+                                                        "where p.procod = :1"),
+                                     {EmpresaAtual, procod});
         if (!q->eof())
             for (int i = 0; i < colunas.size(); ++i) valores << q->valor(i);
     }
