@@ -1,4 +1,5 @@
 #include "finance/cash/PagamentoDocumentos.h"
+#include "framework/db/FiltroSQL.h"
 
 #include "finance/titles/model/MovimentoCaixaDocumento.h"
 #include "finance/titles/ExcecaoCaixaFechado.h"
@@ -44,11 +45,6 @@ void ValidarAgrupamentoPagamento(const TConexaoServico &conexao, const QList<TLi
     }
 }
 
-QString ArrayTexto(const QStringList &l)
-{
-    return u'{' + l.join(u',') + u'}';
-}
-
 // The rows of one side as TDMDoc's settlement reads them: the typed discount, interest and date.
 // Grouped, the documents are settled without movements and one movement takes what they all
 // paid, on the last one's payment date, number, charge type and account.
@@ -69,10 +65,10 @@ void BaixarLadoPagamento(const TConexaoServico &conexao, const QList<TLinhaPagam
                                " with ordinality as v(codigo, desconto, juros, pagamento, ordem)"
                                " join doc on doccod = v.codigo and docempparcod = :4 left join par on parcod = docdevparcod order by v.ordem"),
                 banco);
-    ds.definirParametro(0, ArrayTexto(codigos));
-    ds.definirParametro(1, ArrayTexto(descontos));
-    ds.definirParametro(2, ArrayTexto(juros));
-    ds.definirParametro(3, ArrayTexto(datas));
+    ds.definirParametro(0, ArrayTextosSQL(codigos));
+    ds.definirParametro(1, ArrayTextosSQL(descontos));
+    ds.definirParametro(2, ArrayTextosSQL(juros));
+    ds.definirParametro(3, ArrayTextosSQL(datas));
     ds.definirParametro(4, EmpresaAtual);
     ds.abrir();
     TDMDoc(nullptr, banco).BaixarDocumentos(ds, caixa, lado, false, agrupar, agrupar);
@@ -164,7 +160,7 @@ int TServicoPagamentoDocumentos::Pagar(int caixaPagar, int caixaReceber, const Q
         QStringList c;
         for (const TLinhaPagamento &l : linhas) c << QString::number(l.doc.doccod);
         conexao.executar(QStringLiteral("update doc set doc_pagdoc_id = :0 where doccod = any(cast(:1 as integer[])) and docempparcod = :2"),
-                         QVariantList{operacao, ArrayTexto(c), EmpresaAtual});
+                         QVariantList{operacao, ArrayTextosSQL(c), EmpresaAtual});
     };
     const auto historico = [&](int doc, const QString &status) {
         conexao.executar(QStringLiteral("insert into docs (docsdocempparcod, docsdoccod, docsdocsta, docsd, docsfunparcod)"
@@ -248,7 +244,7 @@ int TServicoPagamentoDocumentos::Pagar(int caixaPagar, int caixaReceber, const Q
             conexao.executar(QStringLiteral("insert into cde (cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod, cdedoccod)"
                                             " select distinct cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod, cast(:0 as integer) from cde"
                                             " where cdedoccod = any(cast(:1 as integer[]))"),
-                             QVariantList{doc, ArrayTexto(substituidos)});
+                             QVariantList{doc, ArrayTextosSQL(substituidos)});
         };
         const QVariant contaPagar = pagos.last().conta;
         for (const TLinhaPagamento &c : cheques) {

@@ -35,6 +35,17 @@ QString ParametroSQL(QVariantList &valores, const QVariant &valor)
     return u':' + QString::number(valores.size() - 1);
 }
 
+QString ArrayTextosSQL(const QStringList &valores)
+{
+    QStringList partes;
+    partes.reserve(valores.size());
+    for (QString t : valores) {
+        t.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+        partes << u'"' + t + u'"';
+    }
+    return u'{' + partes.join(u',') + u'}';
+}
+
 QString ArrayInteirosSQL(const QList<int> &valores)
 {
     QStringList partes;

@@ -2,6 +2,7 @@
 // An SQL condition built by the program: text with ":N" placeholders and the values to bind,
 // in order of occurrence (the convention of ConsultasSQL.h). Typed values never enter the text.
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 struct TFiltroSQL {
@@ -24,3 +25,6 @@ QString ParametroSQL(QVariantList &valores, const QVariant &valor);
 
 // The text of an integer array parameter ("{1,2,3}") for "= any(:0::integer[])" and unnest.
 QString ArrayInteirosSQL(const QList<int> &valores);
+// The text of an array parameter of any element type ('{"a","b"}'), each element quoted and
+// escaped, for "= any(cast(:0 as text[]))" or unnest(cast(:0 as numeric[])).
+QString ArrayTextosSQL(const QStringList &valores);

@@ -6,6 +6,8 @@
 #include "registers/products/labels/FormLayEtiqZebra.h"
 #include "registers/products/labels/FrmConfGEtiq.h"
 #include "registers/products/records/ListagemProdutos.h"
+#include "registers/products/retail/FormProduto.h"
+#include "registers/products/retail/FormProdutoAlternativo.h"
 #include "registers/products/window/FormCesta.h"
 #include "registers/products/window/FormLote.h"
 #include "registers/products/window/FormPro.h"
@@ -16,11 +18,13 @@
 #include "registers/products/fiscal/FormCadCst.h"
 #include "registers/products/fiscal/FormEstGT.h"
 #include "registers/products/fiscal/FormGT.h"
+#include "registers/products/fiscal/FormGtEntr.h"
 #include "registers/products/fiscal/FormNCM.h"
 #include "registers/products/fiscal/FormOpNF.h"
 #include "registers/products/fiscal/FormRegTrib.h"
 #include "registers/products/fiscal/FormRegrasTributacao.h"
 #include "registers/products/fiscal/FormTribEmpTransf.h"
+#include "registers/products/fiscal/FormTribEntrada.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasProdutos()
@@ -47,4 +51,9 @@ void RegistrarRotinasProdutos()
     RegistrarRotina<TFormImprEtiq>(QStringLiteral("formimpretiq"));
     RegistrarRotina<TFormLayEtiqZebra>(QStringLiteral("formlayetiqzebra"));
     RegistrarRotina<TFrmConfGEtiq>(QStringLiteral("frmconfgetiq"));
+    RegistrarRotina<TFormProduto>(QStringLiteral("formproduto"));
+    RegistrarRotina<TFormProdutoUVE>(QStringLiteral("formprodutouve"));
+    RegistrarRotina<TFormProdutoFPE>(QStringLiteral("formprodutofpe"));
+    RegistrarRotina<TFormGtEntr>(QStringLiteral("formgtentr"));
+    RegistrarRotina<TFormTribEntrada>(QStringLiteral("formtribentr"));
 }

@@ -1,4 +1,5 @@
 #include "sales/counter/BuscaPVBalcao.h"
+#include "framework/db/FiltroSQL.h"
 #include "sales/counter/BuscaProBalcao.h"
 
 #include "framework/db/Consulta.h"
@@ -40,14 +41,6 @@ const char *const kSQLBuscaPV =
     "and (cast(:nota as integer) = 0 or nfnum = :nota2) "
     "and case when pvopnfcod > 0 then opnfsta = any(cast(:opsta as text[])) else true end "
     "order by pvcod desc";
-
-QString ArrayTextoBuscaPV(const QStringList &valores)
-{
-    // the boxes' fixed codes, as a text array literal bound as a value
-    QStringList itens;
-    for (const QString &v : valores) itens << QLatin1Char('"') + v + QLatin1Char('"');
-    return QLatin1Char('{') + itens.join(u',') + QLatin1Char('}');
-}
 
 } // namespace
 
@@ -95,7 +88,7 @@ void TBuscaPVBalcao::Selecionar(const TFiltroBuscaPV &f, int rcaFixo)
         {QStringLiteral("emp"), f.empresa},
         {QStringLiteral("de"), f.de},
         {QStringLiteral("ate"), f.ate},
-        {QStringLiteral("status"), ArrayTextoBuscaPV(f.status)},
+        {QStringLiteral("status"), ArrayTextosSQL(f.status)},
         {QStringLiteral("bloq"), f.somenteBloqueados},
         {QStringLiteral("cli"), f.cliente},
         {QStringLiteral("cli2"), f.cliente},
@@ -105,7 +98,7 @@ void TBuscaPVBalcao::Selecionar(const TFiltroBuscaPV &f, int rcaFixo)
         {QStringLiteral("car2"), f.carregamento},
         {QStringLiteral("nota"), f.nota},
         {QStringLiteral("nota2"), f.nota},
-        {QStringLiteral("opsta"), ArrayTextoBuscaPV(f.operacoes)},
+        {QStringLiteral("opsta"), ArrayTextosSQL(f.operacoes)},
     };
     UltimaColunaPesquisa = -1;
     Abrir(QString::fromUtf8(kSQLBuscaPV));

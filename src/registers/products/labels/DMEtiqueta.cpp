@@ -1,4 +1,5 @@
 #include "registers/products/labels/DMEtiqueta.h"
+#include "framework/db/FiltroSQL.h"
 
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
@@ -10,17 +11,6 @@
 #include <QThread>
 
 namespace {
-
-// A text array literal for "= any(cast(:n as text[]))".
-QString ArrayTextoSQL(const QStringList &textos)
-{
-    QStringList partes;
-    for (QString t : textos) {
-        t.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
-        partes << u'"' + t + u'"';
-    }
-    return u'{' + partes.join(u',') + u'}';
-}
 
 QString IdentificadorSQL(const QString &nome)
 {
@@ -132,7 +122,7 @@ void TDMEtiqueta::ImprimirEtiquetas(int layout, const QList<TZebraItem> &itens, 
     std::unique_ptr<DispositivoEtiqueta> dispositivo = criarDispositivo ? criarDispositivo(porta) : CriarDispositivoEtiqueta(porta);
 
     auto dados = AbrirConsulta(QStringLiteral("select * from ") + view + QStringLiteral(" where procod::text = any(cast(:0 as text[]))"),
-                               ArrayTextoSQL(chaves));
+                               ArrayTextosSQL(chaves));
     if (dados->vazia()) throw Excecao(QStringLiteral("A view: %1 não trouxe nenhum dos produtos selecionados.").arg(nomeView));
     // every column the elements name must be in the view before anything is sent
     QSet<QString> faltando;

@@ -136,7 +136,8 @@ void TEdicaoProduto::Abrir(int procod)
     }
 
     const auto f = AbrirConsulta(QStringLiteral(
-        "select fpeforparcod, fpetipo, fpecodproforn, fpemult, fpeqtmaster, fpeprodes from fpe where fpeprocod = :0 and fpeempparcod = :1 "
+        "select fpeforparcod, fpetipo, fpecodproforn, fpemult, fpeqtmaster, fpeprodes, fpefrete, fpefretetipovalor, fpeipi, fpeipitipovalor, "
+        "fpest, fpesttipovalor, fpeoutrasdesp, fpeoutrasdesptipovalor, fpeoutrasdespforn, fpeoutrasdespforntipovalor from fpe where fpeprocod = :0 and fpeempparcod = :1 "
         "order by fpetipo desc, fpeforparcod"),
         {procod, EmpresaAtual});
     for (f->primeiro(); !f->eof(); f->proximo()) {
@@ -147,6 +148,18 @@ void TEdicaoProduto::Abrir(int procod)
         x.fpemult = decimalDe(f->valor(3));
         x.fpeqtmaster = ValorInteiro(f->valor(4));
         x.fpeprodes = ValorTexto(f->valor(5));
+        ValoresFornecedor v;
+        v.fpefrete = decimalDe(f->valor(6));
+        v.fpefretetipovalor = ValorTexto(f->valor(7));
+        v.fpeipi = decimalDe(f->valor(8));
+        v.fpeipitipovalor = ValorTexto(f->valor(9));
+        v.fpest = decimalDe(f->valor(10));
+        v.fpesttipovalor = ValorTexto(f->valor(11));
+        v.fpeoutrasdesp = decimalDe(f->valor(12));
+        v.fpeoutrasdesptipovalor = ValorTexto(f->valor(13));
+        v.fpeoutrasdespforn = decimalDe(f->valor(14));
+        v.fpeoutrasdespforntipovalor = ValorTexto(f->valor(15));
+        x.valores = v;
         p.fornecedores << x;
     }
     const auto cb = AbrirConsulta(QStringLiteral("select cbcod from cb where cbprocod = :0 order by cbcod"), procod);

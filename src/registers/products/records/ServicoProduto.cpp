@@ -255,6 +255,32 @@ void gravarFpe(const Produto &p)
                                        "fpeqtmaster = excluded.fpeqtmaster, fpeprodes = coalesce(excluded.fpeprodes, fpe.fpeprodes)"),
                         {EmpresaAtual, p.procod, f.fpeforparcod, f.fpetipo, textoOuNulo(f.fpecodproforn), dec(f.fpemult), f.fpeqtmaster,
                          textoOuNulo(f.fpeprodes)});
+    for (const auto &f : p.fornecedores) {
+        if (!f.valores) continue;
+        const ValoresFornecedor &v = *f.valores;
+        // any letter but 'P' is an amount, stored as 'V' as every product window reads it
+        const auto tipo = [](const QString &t) { return t.trimmed().toUpper() == QLatin1String("P") ? QStringLiteral("P") : QStringLiteral("V"); };
+        ExecutarComando(QStringLiteral("update fpe set fpefrete = :0, fpefretetipovalor = :1, fpeipi = :2, fpeipitipovalor = :3, fpest = :4, "
+                                       "fpesttipovalor = :5, fpeoutrasdesp = :6, fpeoutrasdesptipovalor = :7, fpeoutrasdespforn = :8, "
+                                       "fpeoutrasdespforntipovalor = :9 where fpeempparcod = :10 and fpeprocod = :11 and fpeforparcod = :12"),
+                        {dec(v.fpefrete), tipo(v.fpefretetipovalor), dec(v.fpeipi), tipo(v.fpeipitipovalor), dec(v.fpest),
+                         tipo(v.fpesttipovalor), dec(v.fpeoutrasdesp), tipo(v.fpeoutrasdesptipovalor), dec(v.fpeoutrasdespforn),
+                         tipo(v.fpeoutrasdespforntipovalor), EmpresaAtual, p.procod, f.fpeforparcod});
+    }
+}
+
+// The principal links of the current company in every other company without a link for the
+// product; the values and their kinds stay the other companies' to set.
+void criarFornecedoresOutrasEmpresas(int procod)
+{
+    ExecutarComando(QStringLiteral(
+        "insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpetipo, fpemult, fpecodproforn) "
+        "select m.empparcod, a.fpeprocod, a.fpeforparcod, a.fpetipo, a.fpemult, a.fpecodproforn "
+        "from fpe a join emp m on m.empparcod <> a.fpeempparcod "
+        "where a.fpeempparcod = :0 and a.fpeprocod = :1 and a.fpetipo = 'P' "
+        "and not exists (select 1 from fpe x where x.fpeempparcod = m.empparcod and x.fpeprocod = a.fpeprocod) "
+        "on conflict do nothing"),
+        {EmpresaAtual, procod});
 }
 
 void excluirEmbalagemVerificada(int procod, int uvecod)
@@ -370,6 +396,7 @@ void Salvar(Produto &produto)
         }
         gravarDesagregacaoConversao(p);
         criarEstoqueOutrasEmpresas(p.procod);
+        if (p.fornecedoresTodasEmpresas) criarFornecedoresOutrasEmpresas(p.procod);
         if (conf("confgerarcodbarauto") == QLatin1String("S")) {
             preencherCodBarProduto(p.procod);
             // the others' pending barcodes a batch at a time, so a save costs the same however many wait

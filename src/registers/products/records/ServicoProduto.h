@@ -33,6 +33,14 @@ struct EmbalagemProduto {
     Decimal uvepercdifpreco;
 };
 
+// The freight, IPI, ST and expense values of a supplier link, each with its kind: 'P' a
+// percentage, any other letter an amount (written 'V').
+struct ValoresFornecedor {
+    Decimal fpefrete, fpeipi, fpest, fpeoutrasdesp, fpeoutrasdespforn;
+    QString fpefretetipovalor = QStringLiteral("P"), fpeipitipovalor = QStringLiteral("P"), fpesttipovalor = QStringLiteral("P"),
+            fpeoutrasdesptipovalor = QStringLiteral("P"), fpeoutrasdespforntipovalor = QStringLiteral("P");
+};
+
 struct FornecedorProduto {
     int fpeforparcod = 0;
     QString fpetipo = QStringLiteral("P");
@@ -40,6 +48,7 @@ struct FornecedorProduto {
     Decimal fpemult = 1;
     int fpeqtmaster = 1;
     QString fpeprodes;
+    std::optional<ValoresFornecedor> valores;   // nullopt: the link keeps the values it has
 };
 
 // The product's row in the current company.
@@ -113,6 +122,9 @@ struct Produto {
     // nullopt: the rows as they are
     std::optional<QList<ItemDesagregacao>> desagregacao;
     std::optional<QList<ItemConversao>> conversao;
+    // The principal supplier links are also created in every other company that has no link
+    // for the product yet (the retail register).
+    bool fornecedoresTodasEmpresas = false;
 };
 
 namespace ServicoProduto {

@@ -20,7 +20,9 @@
 #include "framework/text/TextoParaValor.h"
 #include "registers/products/classification/CriadorLookUpDepartamentalizacao.h"
 #include "registers/products/records/ServicoSalvarImagemProduto.h"
+#include "registers/products/window/FrameConsultaProdutos.h"
 #include "registers/products/window/FrameFormProConsultaExtratoMovimentacao.h"
+#include "registers/products/window/GrupoUltimasEntradas.h"
 #include "registers/products/window/ImagemProduto.h"
 #include "shell/DespachoRotinas.h"
 #include "shell/MenuClassico.h"
@@ -95,6 +97,7 @@ TFormPro::TFormPro(QWidget *pai) : TFormBase(pai)
 
     const bool custos = ModeloPrivAcaoUsuario::PermitirVerCustoProduto();
     if (GrupoUltimaEntrada) GrupoUltimaEntrada->setVisible(custos);
+    if (GrupoUltimas) GrupoUltimas->setVisible(custos);
     if (GrupoCustos) GrupoCustos->setVisible(custos);
     atualizarEstado();
 }
@@ -335,6 +338,8 @@ void TFormPro::mostrar()
     } catch (const std::exception &) {
     }
     if (FrameExtrato) FrameExtrato->CodigoProduto = p.procod;
+    if (FrameExtratoLote) FrameExtratoLote->CodigoProduto = p.procod;
+    if (GrupoUltimas) GrupoUltimas->Mostrar(p.novo ? 0 : p.procod);
     abrirLotes();
     abrirTributacao();
     mostrarItens();

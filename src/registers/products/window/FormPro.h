@@ -20,7 +20,10 @@ class QToolButton;
 class TCriadorLookUpDepartamentalizacao;
 class TDataSet;
 class TFonteDados;
+class TFrameExtratoLote;
 class TFrameFormProConsultaExtratoMovimentacao;
+class TFrameListagemProdutos;
+class TGrupoUltimasEntradas;
 class TFrameImgPro;
 
 class TFormPro : public TFormBase {
@@ -58,7 +61,7 @@ public:
     void SelecionarListagem();
     void ImprimirListagemProdutos();
     void ExportarListagem();
-    TDataSet *QRelPro() const { return m_relacao.get(); }
+    TDataSet *QRelPro() const;
 
     QTabWidget *PageControl = nullptr;
     QLineEdit *EditBuscaRapida = nullptr;
@@ -73,15 +76,18 @@ public:
     void IncluirConversao();
     void SelecionarExtratoLote();
     void ImprimirExtratoLote();
-    TDataSet *QueryExtLote() const { return m_extLote.get(); }
+    TDataSet *QueryExtLote() const;
     QLabel *LabelQtdeTotal = nullptr;
     QTableWidget *GridUVE = nullptr;
     QTableWidget *GridFPE = nullptr;
     QWidget *GrupoUltimaEntrada = nullptr;
+    TGrupoUltimasEntradas *GrupoUltimas = nullptr;   // last entry and purchase, creation and change
     QWidget *GrupoCustos = nullptr;
     QLabel *LabelCustoRealEntrada = nullptr;
     TFrameFormProConsultaExtratoMovimentacao *FrameExtrato = nullptr;
     TFrameImgPro *FrameImagem = nullptr;
+    TFrameListagemProdutos *FrameListagem = nullptr;
+    TFrameExtratoLote *FrameExtratoLote = nullptr;
 
     // Controls by object name (header, pages and panels).
     QWidget *controle(const QString &nome) const { return m_controles.value(nome); }
@@ -133,9 +139,8 @@ private:
     int m_fornecedorAnterior = 0;
     std::unique_ptr<TDataSet> m_lotes, m_movLotes, m_tributacao;
     std::unique_ptr<TFonteDados> m_dsLotes, m_dsMovLotes, m_dsTributacao;
-    std::unique_ptr<TDataSet> m_relacao, m_itensCesta, m_extLote;
-    std::unique_ptr<TFonteDados> m_dsItensCesta, m_dsExtLote;
-    std::unique_ptr<TFonteDados> m_dsRelacao;
+    std::unique_ptr<TDataSet> m_itensCesta;
+    std::unique_ptr<TFonteDados> m_dsItensCesta;
     bool m_mostrando = false;
 };
 

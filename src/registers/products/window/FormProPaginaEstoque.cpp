@@ -2,6 +2,7 @@
 // its figures and costs (costs only for users who may see them), and the product's fiscal
 // columns with the tax groups that apply to it.
 #include "registers/products/window/FormPro.h"
+#include "registers/products/window/GrupoUltimasEntradas.h"
 
 #include "framework/business/CustoProduto.h"
 #include "framework/data/FormatoCampo.h"
@@ -144,6 +145,8 @@ void TFormPro::criarPaginaEstoque()
     gu->addWidget(danfe, 1, 1);
     GrupoUltimaEntrada = ultima;
     l->addWidget(ultima);
+    GrupoUltimas = new TGrupoUltimasEntradas(pagina);
+    l->addWidget(GrupoUltimas);
     l->addStretch();
     PaginaEstoque = AdicionarPaginaRolavel(PageControl, pagina, QStringLiteral("Estoque"));
 }

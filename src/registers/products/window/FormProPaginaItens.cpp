@@ -2,6 +2,7 @@
 // stock conversion (typed in panels above their grids, written with the product), and the
 // lot statement of the product's invoice items.
 #include "registers/products/window/FormPro.h"
+#include "registers/products/window/FrameConsultaProdutos.h"
 
 #include "framework/core/Aplicacao.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
@@ -225,63 +226,20 @@ void TFormPro::IncluirConversao()
 
 void TFormPro::criarPaginaExtratoLote()
 {
-    auto *pagina = new QWidget;
-    auto *l = new QVBoxLayout(pagina);
-    auto *topo = new QHBoxLayout;
-    for (const char *nome : {"DateTimePickerLoteDe", "DateTimePickerLoteAte"}) {
-        auto *d = new QDateEdit(QDate::currentDate(), pagina);
-        d->setObjectName(QString::fromLatin1(nome));
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-        m_controles.insert(d->objectName(), d);
-        topo->addWidget(d);
-    }
-    for (const auto &[nome, texto] : {std::pair{"btSelecionarLote", "&Selecionar"}, std::pair{"btImprimirLote", "&Imprimir"}}) {
-        auto *b = new QPushButton(QString::fromUtf8(texto), pagina);
-        b->setObjectName(QString::fromLatin1(nome));
-        m_controles.insert(b->objectName(), b);
-        topo->addWidget(b);
-    }
-    topo->addStretch();
-    l->addLayout(topo);
-    auto *grade = new QTableView(pagina);
-    grade->setObjectName(QStringLiteral("DBGridExtLote"));
-    m_controles.insert(grade->objectName(), grade);
-    l->addWidget(grade, 1);
-    m_extLote = std::make_unique<TDataSet>(SQLExtratoLote());
-    m_dsExtLote = std::make_unique<TFonteDados>(m_extLote.get());
-    connect(qobject_cast<QPushButton *>(controle(QStringLiteral("btSelecionarLote"))), &QPushButton::clicked, this,
-            [this] { ExecutarTratandoExcecao([this] { SelecionarExtratoLote(); }); });
-    connect(qobject_cast<QPushButton *>(controle(QStringLiteral("btImprimirLote"))), &QPushButton::clicked, this,
-            [this] { ExecutarTratandoExcecao([this] { ImprimirExtratoLote(); }); });
-    PaginaExtratoLote = AdicionarPaginaRolavel(PageControl, pagina, QStringLiteral("Extrato movimentação de lote"));
+    FrameExtratoLote = new TFrameExtratoLote;
+    PaginaExtratoLote = AdicionarPaginaRolavel(PageControl, FrameExtratoLote, QStringLiteral("Extrato movimentação de lote"));
 }
+
+TDataSet *TFormPro::QueryExtLote() const { return FrameExtratoLote->QueryExtLote(); }
 
 void TFormPro::SelecionarExtratoLote()
 {
-    if (Edicao.produto.procod <= 0) {
-        MostrarMensagem(QStringLiteral("Selecione o produto no botão 'Buscar'. "), tmAdvertencia);
-        return;
-    }
-    const auto data = [this](const char *nome) { return qobject_cast<QDateEdit *>(controle(QString::fromLatin1(nome)))->date(); };
-    m_extLote->fechar();
-    m_extLote->definirParametros(QVariantList{EmpresaAtual, Edicao.produto.procod, data("DateTimePickerLoteDe"), data("DateTimePickerLoteAte")});
-    m_extLote->abrir();
-    auto *grade = qobject_cast<QTableView *>(controle(QStringLiteral("DBGridExtLote")));
-    if (!grade->model())
-        VincularGrade(grade, m_dsExtLote.get(),
-                      {{"nfdtemi", "Dt.Emissão"}, {"nfnum", "Nota Fiscal"}, {"natureza", "Natureza"}, {"codcli", "Cód.Cli"},
-                       {"pardes", "Cliente/Fornecedor"}, {"municipio", "Município"}, {"lote", "Lote"}, {"entrada", "Entrada"},
-                       {"saida", "Saída"}});
+    FrameExtratoLote->CodigoProduto = Edicao.produto.procod;
+    FrameExtratoLote->Selecionar();
 }
 
 void TFormPro::ImprimirExtratoLote()
 {
-    const auto data = [this](const char *nome) {
-        return qobject_cast<QDateEdit *>(controle(QString::fromLatin1(nome)))->date().toString(QStringLiteral("dd/MM/yyyy"));
-    };
-    AbrirGerenciadorImpressao(QStringLiteral("EXTRATO_LOTE"), QStringLiteral("P_EMP=") + QString::number(EmpresaAtual) + QStringLiteral("&P_DTDE=") +
-                                                                  data("DateTimePickerLoteDe") + QStringLiteral("&P_DTATE=") +
-                                                                  data("DateTimePickerLoteAte") + QStringLiteral("&P_PRO=") +
-                                                                  QString::number(Edicao.produto.procod));
+    FrameExtratoLote->CodigoProduto = Edicao.produto.procod;
+    FrameExtratoLote->Imprimir();
 }

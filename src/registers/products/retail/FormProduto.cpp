@@ -1,0 +1,560 @@
+#include "registers/products/retail/FormProduto.h"
+
+#include "framework/core/Aplicacao.h"
+#include "framework/crud/BarraCadastro.h"
+#include "framework/data/FormatoCampo.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/forms/PaginaRolavel.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/search/PesquisarCodigo.h"
+#include "framework/session/Sessao.h"
+#include "framework/text/TextoParaValor.h"
+#include "registers/products/window/FrameConsultaProdutos.h"
+#include "registers/products/window/FrameFormProConsultaExtratoMovimentacao.h"
+#include "registers/products/window/GrupoUltimasEntradas.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString textoDecimalVarejo(const Decimal &d) { return FormatarNumero(QStringLiteral("#0.00##"), d); }
+Decimal decimalDoTextoVarejo(const QString &t) { return t.trimmed().isEmpty() ? Decimal(0) : TextoParaValor(t.trimmed()); }
+QString textoInteiroVarejo(int v) { return v > 0 ? QString::number(v) : QString(); }
+
+QString SQLCodigosLivresVarejo()
+{
+    return QStringLiteral("select s.n as Codigo, '' as Disponivel "
+                          "from generate_series(1, cast(coalesce((select last_value from seq_pro), 0) as integer)) as s(n) "
+                          "where not exists (select 1 from pro where procod = s.n) and not exists (select 1 from est where estprocod = s.n) "
+                          "and cast(s.n as text) like :0 order by s.n desc");
+}
+
+// Bindings of a member of one of the product's parts to an edit's text.
+template <class S>
+std::function<QString()> lerTexto(std::function<S &()> alvo, QString S::*m) { return [=] { return alvo().*m; }; }
+template <class S>
+std::function<void(const QString &)> gravarTexto(std::function<S &()> alvo, QString S::*m) { return [=](const QString &t) { alvo().*m = t.trimmed(); }; }
+
+} // namespace
+
+TFormProduto::TFormProduto(QWidget *pai) : TFormBase(pai)
+{
+    setObjectName(QStringLiteral("FormProduto"));
+    setWindowTitle(QStringLiteral("Cadastro de Produtos Varejo"));
+    auto *layout = new QVBoxLayout(corpo());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(CriarBarraCadastro(this, {BotaoNovo, BotaoAlterar, BotaoGravar, BotaoExcluir, BotaoBuscar,
+                                                {"tbAtualizar", "Atualizar", "Atualiza o registro"},
+                                                {"tbCopiar", "&Duplicar", "Duplica o produto"}, SeparadorBarra, BotaoAjuda, BotaoSair}));
+    LigarBotoesBarra<TFormProduto>(this, {{"tbNovo", &TFormProduto::tbNovoClick},
+                                          {"tbAlterar", &TFormProduto::tbAlterarClick},
+                                          {"tbGravar", &TFormProduto::tbGravarClick},
+                                          {"tbExcluir", &TFormProduto::tbExcluirClick},
+                                          {"tbBuscar", &TFormProduto::tbBuscarClick},
+                                          {"tbAtualizar", &TFormProduto::tbAtualizarClick},
+                                          {"tbCopiar", &TFormProduto::tbCopiarClick}});
+    if (QToolButton *sair = BotaoBarra(this, QStringLiteral("tbSair"))) connect(sair, &QToolButton::clicked, this, &QWidget::close);
+    auto *titulo = new QLabel(QStringLiteral("PRODUTO VAREJO [v24.05.22.01]"), corpo());
+    titulo->setAlignment(Qt::AlignCenter);
+    layout->addWidget(titulo);
+    criarCampos();
+    atualizarEstado();
+}
+
+QLineEdit *TFormProduto::edit(const QString &nome) const { return qobject_cast<QLineEdit *>(m_controles.value(nome)); }
+
+QWidget *TFormProduto::novoCampo(QWidget *pai, const QString &nome, const QString &rotulo, std::function<QString()> ler,
+                                 std::function<void(const QString &)> gravar, bool marcacao, int maximo)
+{
+    QWidget *w = nullptr;
+    if (marcacao) {
+        w = new QCheckBox(rotulo, pai);
+    } else {
+        auto *e = new QLineEdit(pai);
+        if (maximo > 0) e->setMaxLength(maximo);
+        e->setPlaceholderText(rotulo);
+        e->setToolTip(rotulo);
+        w = e;
+    }
+    w->setObjectName(nome);
+    m_controles.insert(nome, w);
+    m_campos << Campo{nome, std::move(ler), std::move(gravar), marcacao};
+    if (auto *grade = qobject_cast<QGridLayout *>(pai->layout())) {
+        // four label and control pairs a row, in the order the fields are made
+        const int n = pai->property("zvCampos").toInt();
+        pai->setProperty("zvCampos", n + 1);
+        const int linha = n / 4, coluna = (n % 4) * 2;
+        if (marcacao) grade->addWidget(w, linha, coluna, 1, 2);
+        else {
+            grade->addWidget(new QLabel(rotulo, pai), linha, coluna);
+            grade->addWidget(w, linha, coluna + 1);
+        }
+    }
+    return w;
+}
+
+void TFormProduto::criarCampos()
+{
+    auto *layout = qobject_cast<QVBoxLayout *>(corpo()->layout());
+    const auto grupo = [](QWidget *pai, const QString &titulo) {
+        auto *g = new QGroupBox(titulo, pai);
+        new QGridLayout(g);
+        if (pai->layout()) pai->layout()->addWidget(g);
+        return g;
+    };
+    std::function<Produto &()> pro = [this]() -> Produto & { return DM.produto(); };
+    std::function<DadosCompletosProduto &()> comp = [this]() -> DadosCompletosProduto & {
+        if (!DM.produto().completo) DM.produto().completo = DadosCompletosProduto();
+        return *DM.produto().completo;
+    };
+    std::function<EstoqueProduto &()> est = [this]() -> EstoqueProduto & { return DM.produto().estoque; };
+    std::function<EmbalagemProduto &()> uve = [this]() -> EmbalagemProduto & { return m_uve; };
+    std::function<FornecedorProduto &()> fpe = [this]() -> FornecedorProduto & { return m_fpe; };
+    const auto texto = [this](QWidget *g, const char *nome, const char *rotulo, auto alvo, auto membro, int maximo = 0) {
+        novoCampo(g, QString::fromLatin1(nome), QString::fromUtf8(rotulo), lerTexto(alvo, membro), gravarTexto(alvo, membro), false, maximo);
+    };
+    const auto marca = [this](QWidget *g, const char *nome, const char *rotulo, auto alvo, auto membro) {
+        novoCampo(g, QString::fromLatin1(nome), QString::fromUtf8(rotulo), [=] { return alvo().*membro; },
+                  [=](const QString &t) { alvo().*membro = t; }, true);
+    };
+    const auto inteiro = [this](QWidget *g, const char *nome, const char *rotulo, auto alvo, auto membro) {
+        QWidget *w = novoCampo(g, QString::fromLatin1(nome), QString::fromUtf8(rotulo), [=] { return textoInteiroVarejo(alvo().*membro); },
+                               [=](const QString &t) { alvo().*membro = t.trimmed().toInt(); }, false, 9);
+        TCompCtrl::Create(w)->SomenteNumeros();
+    };
+    const auto decimal = [this](QWidget *g, const char *nome, const char *rotulo, auto alvo, auto membro) {
+        novoCampo(g, QString::fromLatin1(nome), QString::fromUtf8(rotulo), [=] { return textoDecimalVarejo(alvo().*membro); },
+                  [=](const QString &t) { alvo().*membro = decimalDoTextoVarejo(t); });
+    };
+
+    QWidget *cab = grupo(corpo(), QString());
+    PanelCodigo = new QLabel(cab);
+    PanelCodigo->setObjectName(QStringLiteral("PanelCodigo"));
+    inteiro(cab, "DBEditProcod", "Código", pro, &Produto::procod);
+    // the free codes: gaps in the numbering that no product and no stock row use
+    auto *livres = new QToolButton(cab);
+    livres->setObjectName(QStringLiteral("bbProcod"));
+    livres->setText(QStringLiteral("..."));
+    livres->setFocusPolicy(Qt::NoFocus);
+    m_controles.insert(livres->objectName(), livres);
+    qobject_cast<QGridLayout *>(cab->layout())->addWidget(livres, 3, 0);
+    const auto listarLivres = [this] {
+        ExecutarTratandoExcecao([this] {
+            PesquisarCodigoSemFonte({edit(QStringLiteral("DBEditProcod"))}, {}, SQLCodigosLivresVarejo(), false);
+        });
+    };
+    connect(livres, &QToolButton::clicked, this, listarLivres);
+    connect(edit(QStringLiteral("DBEditProcod")), &QLineEdit::editingFinished, this, [this, listarLivres] {
+        const int codigo = edit(QStringLiteral("DBEditProcod"))->text().toInt();
+        if (DM.Edicao.estado() != TEdicaoProduto::Estado::Insercao || codigo <= 0) return;
+        // a code that is no free gap opens the list of the free ones
+        if (!ExisteRegistro(QStringLiteral("select 1 from generate_series(1, cast(coalesce((select last_value from seq_pro), 0) as integer)) "
+                                           "as s(n) where s.n = :0 and not exists (select 1 from pro where procod = s.n) "
+                                           "and not exists (select 1 from est where estprocod = s.n)"),
+                            codigo))
+            listarLivres();
+    });
+    texto(cab, "DBEdit7", "Descrição", pro, &Produto::prodes, 254);
+    texto(cab, "DBEditRef", "Referência", pro, &Produto::proref);
+    texto(cab, "DBEdit34", "Descrição Reduzida", pro, &Produto::prodesreduzida, 30);
+    texto(cab, "DBEditEspecificacao", "Especificação", comp, &DadosCompletosProduto::proespecificacao, 250);
+    auto *opcao = new QComboBox(cab);
+    opcao->setObjectName(QStringLiteral("cbOpcaoBusca"));
+    opcao->addItem(QStringLiteral("por Cód. Barras"));
+    auto *busca = new QLineEdit(cab);
+    busca->setObjectName(QStringLiteral("EditBuscaRapida"));
+    busca->setToolTip(QStringLiteral("Busca Rápida"));
+    m_controles.insert(busca->objectName(), busca);
+    TCompCtrl::Create(busca)->SomenteNumeros();
+    connect(busca, &QLineEdit::returnPressed, this, [this, busca] { BuscaRapida(busca->text()); });
+    auto *gc = qobject_cast<QGridLayout *>(cab->layout());
+    gc->addWidget(PanelCodigo, 2, 0);
+    gc->addWidget(opcao, 2, 2);
+    gc->addWidget(busca, 2, 3, 1, 3);
+
+    PageControl = new QTabWidget(corpo());
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    layout->addWidget(PageControl, 1);
+
+    auto *pagProduto = new QWidget;
+    new QVBoxLayout(pagProduto);
+    AdicionarPaginaRolavel(PageControl, pagProduto, QStringLiteral("Produto"));
+    QWidget *g = grupo(pagProduto, QString());
+    inteiro(g, "DBEditMarca", "Marca", pro, &Produto::promarcascod);
+    inteiro(g, "DBEditFamilia", "Família", comp, &DadosCompletosProduto::profamcod);
+    inteiro(g, "DBEditApp", "Aplicação", est, &EstoqueProduto::estappcod);
+    inteiro(g, "DBEditComissao", "Comissão", est, &EstoqueProduto::estcecod);
+    inteiro(g, "DBEditDepartamento", "Departamento", pro, &Produto::prodeppcod);
+    inteiro(g, "DBEditSecao", "Seção", comp, &DadosCompletosProduto::prosecpcod);
+    inteiro(g, "DBEditCategoria", "Categoria", comp, &DadosCompletosProduto::procatcod);
+    inteiro(g, "DBEditSubCategoria", "Sub-Categoria", comp, &DadosCompletosProduto::proscatcod);
+    texto(g, "EditImagem", "Imagem (F4)", comp, &DadosCompletosProduto::proarqfoto, 120);
+
+    g = grupo(pagProduto, QStringLiteral("Embalagem"));
+    texto(g, "DBEditUVEDes", "Descrição", uve, &EmbalagemProduto::uvedes, 60);
+    texto(g, "DBEditUVEUn", "UN", uve, &EmbalagemProduto::uveun, 2);
+    decimal(g, "DBEditUVEMult", "Mult", uve, &EmbalagemProduto::uvemult);
+    decimal(g, "DBEditUVEDiv", "Divisor", uve, &EmbalagemProduto::uvedivunit);
+    texto(g, "DBEditUVECodBar", "Cod.Barras", uve, &EmbalagemProduto::uvecodbar);
+    decimal(g, "DBEditUVEPesoLiq", "Peso Líq.", uve, &EmbalagemProduto::uvepesoliq);
+    decimal(g, "DBEditUVEPesoBruto", "Peso Bruto", uve, &EmbalagemProduto::uvepesobruto);
+    decimal(g, "DBEditUVEVolume", "Volume", uve, &EmbalagemProduto::uvevolume);
+    decimal(g, "DBEditUVELitros", "Litros", uve, &EmbalagemProduto::uvelitro);
+    decimal(g, "DBEditUVEPercDif", "%Dif.Preço", uve, &EmbalagemProduto::uvepercdifpreco);
+    decimal(g, "DBEditUVEAltura", "Altura", uve, &EmbalagemProduto::uvealtura);
+    decimal(g, "DBEditUVELargura", "Largura", uve, &EmbalagemProduto::uvelargura);
+    decimal(g, "DBEditUVEProfundidade", "Profundidade", uve, &EmbalagemProduto::uveprofundidade);
+    marca(g, "DBCheckBoxFrac", "Vende Qtde Frac", uve, &EmbalagemProduto::uvepermitirvendafracionada);
+    marca(g, "DBCheckBoxEtiq", "Disp. Etiqueta", uve, &EmbalagemProduto::uvedispetiq);
+    marca(g, "DBCheckBoxEntr", "Disp. Entrada", uve, &EmbalagemProduto::uvedispentr);
+    marca(g, "DBCheckBoxVen", "Disp. Venda", uve, &EmbalagemProduto::uvedispven);
+    marca(g, "DBCheckBoxFV", "Disp. Força de Vendas", uve, &EmbalagemProduto::uvedispfv);
+
+    g = grupo(pagProduto, QStringLiteral("Fornecedor"));
+    inteiro(g, "DBEditFornecedor", "Código", fpe, &FornecedorProduto::fpeforparcod);
+    texto(g, "DBEditCodProForn", "Código do Produto", fpe, &FornecedorProduto::fpecodproforn, 50);
+    decimal(g, "DBEditFPEMult", "Multiplicador", fpe, &FornecedorProduto::fpemult);
+    inteiro(g, "DBEditQtMaster", "Qt. Master", fpe, &FornecedorProduto::fpeqtmaster);
+    auto *razao = new QLineEdit(g);
+    razao->setObjectName(QStringLiteral("EditRazao"));
+    razao->setReadOnly(true);
+    m_controles.insert(razao->objectName(), razao);
+    qobject_cast<QGridLayout *>(g->layout())->addWidget(razao, 1, 0, 1, 4);
+    // each value with its kind
+    std::function<ValoresFornecedor &()> val = [this]() -> ValoresFornecedor & {
+        if (!m_fpe.valores) m_fpe.valores = ValoresFornecedor();
+        return *m_fpe.valores;
+    };
+    const struct {
+        const char *grupo, *valor, *combo;
+        Decimal ValoresFornecedor::*v;
+        QString ValoresFornecedor::*t;
+        QComboBox **destino;
+    } valores[] = {
+        {"Frete", "EditFPEFrete", "cbFPEFreteTipo", &ValoresFornecedor::fpefrete, &ValoresFornecedor::fpefretetipovalor, &cbFPEFreteTipo},
+        {"IPI", "EditFPEIPI", "cbFPEIPITipo", &ValoresFornecedor::fpeipi, &ValoresFornecedor::fpeipitipovalor, &cbFPEIPITipo},
+        {"Subst. Tributária", "EditFPEST", "cbFPESTTipo", &ValoresFornecedor::fpest, &ValoresFornecedor::fpesttipovalor, &cbFPESTTipo},
+        {"Outras Desp.", "EditFPEOutrasDesp", "cbFPEOutrasDespTipo", &ValoresFornecedor::fpeoutrasdesp,
+         &ValoresFornecedor::fpeoutrasdesptipovalor, &cbFPEOutrasDespTipo},
+        {"Outras Desp. Fornecedor", "EditFPEOutrasDespForn", "cbFPEOutrasDespFornTipo", &ValoresFornecedor::fpeoutrasdespforn,
+         &ValoresFornecedor::fpeoutrasdespforntipovalor, &cbFPEOutrasDespFornTipo},
+    };
+    auto *gv = new QWidget(g);
+    new QHBoxLayout(gv);
+    qobject_cast<QGridLayout *>(g->layout())->addWidget(gv, 2, 0, 1, 8);
+    for (const auto &d : valores) {
+        QGroupBox *caixa = grupo(gv, QString::fromUtf8(d.grupo));
+        caixa->setProperty("zvCampos", 4);   // the kind on the first row, the value below
+        auto *combo = new QComboBox(caixa);
+        combo->setObjectName(QString::fromLatin1(d.combo));
+        combo->addItems({QStringLiteral("Percentual"), QStringLiteral("Valor")});
+        m_controles.insert(combo->objectName(), combo);
+        *d.destino = combo;
+        qobject_cast<QGridLayout *>(caixa->layout())->addWidget(combo, 0, 0, 1, 2);
+        const auto v = d.v;
+        const auto t = d.t;
+        decimal(caixa, d.valor, "Valor/Perc", val, v);
+        m_campos << Campo{combo->objectName(), [=] { return QString::number(TipoValorParaItem(val().*t)); },
+                          [=](const QString &s) { val().*t = ItemParaTipoValor(s.toInt()); }, false};
+    }
+
+    auto *pagEstoque = new QWidget;
+    new QVBoxLayout(pagEstoque);
+    AdicionarPaginaRolavel(PageControl, pagEstoque, QStringLiteral("Estoque"));
+    g = grupo(pagEstoque, QStringLiteral("Quantidades"));
+    const std::pair<const char *, Decimal EstoqueLeitura::*> leitura[] = {
+        {"Físico", &EstoqueLeitura::estqtde}, {"Reservado (Ven)", &EstoqueLeitura::estqtderes}, {"Bloqueado (Entr)", &EstoqueLeitura::estqtdebloq},
+        {"Pendente (Dev)", &EstoqueLeitura::estqtdepend}, {"Divergência (Sep)", &EstoqueLeitura::estqtdediverg},
+        {"Est. a Chegar", &EstoqueLeitura::estqtdecompra}, {"Real", &EstoqueLeitura::estcustoreal}};
+    int i = 0;
+    for (const auto &[rotulo, membro] : leitura) {
+        const auto m = membro;
+        QWidget *w = novoCampo(g, QStringLiteral("DBEditQtde%1").arg(i++), QString::fromUtf8(rotulo),
+                               [this, m] { return textoDecimalVarejo(DM.Edicao.estoqueLeitura.*m); }, [](const QString &) {});
+        qobject_cast<QLineEdit *>(w)->setReadOnly(true);
+    }
+    QWidget *disp = novoCampo(g, QStringLiteral("DBEditDisponivel"), QStringLiteral("DISPONÍVEL"),
+                              [this] { return textoDecimalVarejo(DM.Edicao.estoqueLeitura.disponivel()); }, [](const QString &) {});
+    qobject_cast<QLineEdit *>(disp)->setReadOnly(true);
+    g = grupo(pagEstoque, QString());
+    decimal(g, "DBEditEstMin", "Est. Mínimo", est, &EstoqueProduto::estqtdemin);
+    decimal(g, "DBEditPontoPed", "Pt. de Pedido", est, &EstoqueProduto::estqtdepontoped);
+    inteiro(g, "DBEditPrazoValidade", "Prazo de validade", comp, &DadosCompletosProduto::proqtdiavenc);
+    texto(g, "DBEditEndResumido", "Endereço", est, &EstoqueProduto::estendresumido);
+    inteiro(g, "DBEditDeposito", "Depósito", est, &EstoqueProduto::estenddeposito);
+    inteiro(g, "DBEditRua", "Rua", est, &EstoqueProduto::estendrua);
+    inteiro(g, "DBEditPredio", "Prédio", est, &EstoqueProduto::estendpredio);
+    inteiro(g, "DBEditNivel", "Nível", est, &EstoqueProduto::estendnivel);
+    inteiro(g, "DBEditApto", "Apto", est, &EstoqueProduto::estendapto);
+    marca(g, "DBCheckBoxForaLinha", "Fora Linha", est, &EstoqueProduto::estforalinha);
+    marca(g, "DBCheckBoxForcaVendas", "Força de Vendas", est, &EstoqueProduto::estdispfv);
+    marca(g, "DBCheckBoxVenda", "Venda", est, &EstoqueProduto::estdispven);
+    marca(g, "DBCheckBoxControleLote", "Usa controle de lote", est, &EstoqueProduto::estusacontrolelote);
+    marca(g, "DBCheckBoxBalanca", "Balança", comp, &DadosCompletosProduto::probalanca);
+    marca(g, "DBCheckBoxDebCred", "Calcula Débito/Crédito", est, &EstoqueProduto::estcalcdebcred);
+    GrupoUltimas = new TGrupoUltimasEntradas(pagEstoque);
+    pagEstoque->layout()->addWidget(GrupoUltimas);
+
+    auto *pagTrib = new QWidget;
+    new QVBoxLayout(pagTrib);
+    AdicionarPaginaRolavel(PageControl, pagTrib, QStringLiteral("Tributação"));
+    g = grupo(pagTrib, QString());
+    texto(g, "DBEditNCM", "NCM/SH", pro, &Produto::proncm, 254);
+    texto(g, "DBEditNCMEx", "Ex", comp, &DadosCompletosProduto::proncmex, 2);
+    texto(g, "DBEditCEST", "CEST", comp, &DadosCompletosProduto::procest, 15);
+    texto(g, "DBEditCstPisCofins", "CST", est, &EstoqueProduto::estcstpiscofinscod);
+    decimal(g, "DBEditPautaPIS", "Vl.Pauta.PIS", est, &EstoqueProduto::estvlpautapis);
+    decimal(g, "DBEditPautaCOFINS", "Vl.Pauta.COFINS", est, &EstoqueProduto::estvlpautacofins);
+    texto(g, "DBEditNatReceita", "Nat.Receita", est, &EstoqueProduto::estnatreceita);
+    decimal(g, "DBEditPautaICMS", "Vl.Pauta.ICMS", est, &EstoqueProduto::estvlpautaicms);
+    decimal(g, "DBEditPautaST", "Vl.Pauta.ST", est, &EstoqueProduto::estvlpautast);
+    decimal(g, "DBEditPautaICMSNC", "Vl.Pauta.ICMS Não Contrib", est, &EstoqueProduto::estvlpautaicmsncontrib);
+    marca(g, "DBCheckBoxAprovCredICMS", "Aproveita Créd ICMS", est, &EstoqueProduto::estaprovcredicms);
+    decimal(g, "DBEditAliqIPI", "Alíquota", est, &EstoqueProduto::estaliqipi);
+    texto(g, "DBEditCstIpi", "CST", est, &EstoqueProduto::estcstipicod);
+    decimal(g, "DBEditPautaIPI", "Vl.Pauta", est, &EstoqueProduto::estvlpautaipi);
+    texto(g, "DBEditRenasem", "RENASEM", est, &EstoqueProduto::estrenasem);
+    texto(g, "DBEditClassifFiscal", "Classificação Fiscal", est, &EstoqueProduto::estclassiffiscal);
+    texto(g, "DBEditGenero", "Gênero", est, &EstoqueProduto::estgenero);
+    GridTributacao = new QTableWidget(0, 8, pagTrib);
+    GridTributacao->setObjectName(QStringLiteral("DBGridTributacao"));
+    GridTributacao->setHorizontalHeaderLabels({QStringLiteral("Regime"), QStringLiteral("Descrição"), QStringLiteral("UF Origem"),
+                                               QStringLiteral("UF Destino"), QStringLiteral("CFOP"), QStringLiteral("Grupo"),
+                                               QStringLiteral("Descrição Grupo"), QStringLiteral("% ICMS")});
+    GridTributacao->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pagTrib->layout()->addWidget(GridTributacao);
+
+    auto *consulta = new QTabWidget;
+    consulta->setObjectName(QStringLiteral("PageControlConsulta"));
+    FrameListagem = new TFrameListagemProdutos(consulta);
+    consulta->addTab(FrameListagem, QStringLiteral("Relação"));
+    FrameExtrato = new TFrameFormProConsultaExtratoMovimentacao(consulta);
+    consulta->addTab(FrameExtrato, QStringLiteral("Extrato movimentação"));
+    FrameExtratoLote = new TFrameExtratoLote(consulta);
+    consulta->addTab(FrameExtratoLote, QStringLiteral("Extrato movimentação de lote"));
+    PageControl->addTab(consulta, QStringLiteral("Consulta"));
+}
+
+// ---------------------------------------------------------------- screen
+
+void TFormProduto::mostrar()
+{
+    const EmbalagemProduto *u = DM.EmbalagemPrincipal();
+    m_uve = u ? *u : EmbalagemProduto();
+    if (!u) m_uve.uveun = QStringLiteral("UN");
+    const FornecedorProduto *f = DM.FornecedorPrincipal();
+    m_fpe = f ? *f : FornecedorProduto();
+    if (!m_fpe.valores) m_fpe.valores = ValoresFornecedor();
+    for (const Campo &c : m_campos) {
+        QWidget *w = m_controles.value(c.nome);
+        if (auto *e = qobject_cast<QLineEdit *>(w)) e->setText(c.ler());
+        else if (auto *m = qobject_cast<QCheckBox *>(w)) m->setChecked(c.ler() == QLatin1String("S"));
+        else if (auto *cb = qobject_cast<QComboBox *>(w)) cb->setCurrentIndex(c.ler().toInt());
+    }
+    const Produto &p = DM.produto();
+    PanelCodigo->setText(p.procod > 0 && !p.novo ? QString::number(p.procod) : QString());
+    edit(QStringLiteral("EditRazao"))->setText(
+        m_fpe.fpeforparcod > 0 ? ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), m_fpe.fpeforparcod)) : QString());
+    CarregarTributacao();
+    const int mostrado = p.novo ? 0 : p.procod;
+    FrameExtrato->CodigoProduto = mostrado;
+    FrameExtratoLote->CodigoProduto = mostrado;
+    GrupoUltimas->Mostrar(mostrado);
+    atualizarEstado();
+}
+
+void TFormProduto::lerTela()
+{
+    for (const Campo &c : m_campos) {
+        QWidget *w = m_controles.value(c.nome);
+        if (auto *e = qobject_cast<QLineEdit *>(w)) {
+            if (!e->isReadOnly()) c.gravar(e->text());
+        } else if (auto *m = qobject_cast<QCheckBox *>(w)) {
+            c.gravar(m->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
+        } else if (auto *cb = qobject_cast<QComboBox *>(w)) {
+            c.gravar(QString::number(cb->currentIndex()));
+        }
+    }
+    // the principal packaging, as typed, in place of the one the product has
+    const EmbalagemProduto *atual = DM.EmbalagemPrincipal();
+    if (!m_uve.uvedes.isEmpty()) {
+        DM.ValidarDescricaoEmbalagem(m_uve, atual ? atual->uvedes : QString());
+        DM.ValidarCodigoBarras(m_uve);
+        DM.DefinirEmbalagemPrincipal(m_uve);
+    }
+    if (m_fpe.fpeforparcod > 0) {
+        const FornecedorProduto *fa = DM.FornecedorPrincipal();
+        DM.ValidarFornecedor(m_fpe, !fa || fa->fpeforparcod != m_fpe.fpeforparcod);
+        // a principal supplier replaced by another keeps no link of the old one in this company
+        DM.DefinirFornecedorPrincipal(m_fpe);
+    }
+}
+
+void TFormProduto::atualizarEstado()
+{
+    const bool editando = DM.Edicao.editando();
+    const bool incluindo = DM.Edicao.estado() == TEdicaoProduto::Estado::Insercao;
+    const bool temProduto = DM.Edicao.estado() == TEdicaoProduto::Estado::Consulta;
+    const auto habilitar = [this](const char *b, bool h) {
+        if (QToolButton *t = BotaoBarra(this, QString::fromLatin1(b))) t->setEnabled(h);
+    };
+    habilitar("tbNovo", !editando);
+    habilitar("tbAlterar", temProduto);
+    habilitar("tbGravar", editando);
+    habilitar("tbExcluir", temProduto);
+    habilitar("tbBuscar", !editando);
+    habilitar("tbAtualizar", !editando && DM.produto().procod > 0);
+    habilitar("tbCopiar", temProduto);
+    for (const Campo &c : m_campos) {
+        QWidget *w = m_controles.value(c.nome);
+        if (auto *e = qobject_cast<QLineEdit *>(w)) {
+            if (!c.nome.startsWith(QLatin1String("DBEditQtde")) && c.nome != QLatin1String("DBEditDisponivel")) e->setReadOnly(!editando);
+        } else if (w) {
+            w->setEnabled(editando);
+        }
+    }
+    if (QLineEdit *c = edit(QStringLiteral("DBEditProcod"))) c->setVisible(incluindo);
+    if (QWidget *b = controle(QStringLiteral("bbProcod"))) b->setVisible(incluindo);
+    PanelCodigo->setVisible(!incluindo);
+}
+
+void TFormProduto::focarCampo(const QString &campo)
+{
+    static const QMap<QString, QString> controles = {
+        {QStringLiteral("prodes"), QStringLiteral("DBEdit7")},          {QStringLiteral("prodesreduzida"), QStringLiteral("DBEdit34")},
+        {QStringLiteral("proref"), QStringLiteral("DBEditRef")},        {QStringLiteral("uvedes"), QStringLiteral("DBEditUVEDes")},
+        {QStringLiteral("uvecodbar"), QStringLiteral("DBEditUVECodBar")}, {QStringLiteral("fpeforparcod"), QStringLiteral("DBEditFornecedor")},
+        {QStringLiteral("estappcod"), QStringLiteral("DBEditApp")},     {QStringLiteral("prodeppcod"), QStringLiteral("DBEditDepartamento")},
+        {QStringLiteral("promarcascod"), QStringLiteral("DBEditMarca")}, {QStringLiteral("proncm"), QStringLiteral("DBEditNCM")}};
+    if (QWidget *w = m_controles.value(controles.value(campo))) w->setFocus();
+}
+
+void TFormProduto::CarregarTributacao()
+{
+    GridTributacao->setRowCount(0);
+    if (DM.produto().procod <= 0 || DM.produto().novo) return;
+    const auto q = AbrirConsulta(QStringLiteral(
+        "select distinct regtribcod, regtribdes, coalesce(tribprouforig, tribuforig) as uforig, coalesce(tribproufdest, tribufdest) as ufdest, "
+        " gtcfopcod, gtcod as tribgtcod, gtdes, gtaliqicms "
+        "from pro left join tribpro on tribproprocod = procod left join trib on proncm = tribncm "
+        "join emp on empparcod = :0 "
+        "left join regtrib on regtribcod = coalesce(tribproregtribcod, tribregtribcod) "
+        "left join gt on gtcod = coalesce(tribprogtcod, tribgtcod) "
+        "where procod = :1 and coalesce(tribprogtcod, tribgtcod) is not null order by 1, 3, 4"),
+        {EmpresaAtual, DM.produto().procod});
+    for (q->primeiro(); !q->eof(); q->proximo()) {
+        const int r = GridTributacao->rowCount();
+        GridTributacao->insertRow(r);
+        for (int c = 0; c < 8; ++c) GridTributacao->setItem(r, c, new QTableWidgetItem(ValorTexto(q->valor(c))));
+    }
+}
+
+// ---------------------------------------------------------------- actions
+
+void TFormProduto::AbrirProduto(int procod)
+{
+    Servico.Abrir(procod);
+    mostrar();
+}
+
+void TFormProduto::tbNovoClick()
+{
+    if (DM.Edicao.editando()) return;
+    ExecutarTratandoExcecao([this] {
+        Servico.Novo();
+        mostrar();
+        if (QLineEdit *e = edit(QStringLiteral("DBEdit7"))) e->setFocus();
+    });
+}
+
+void TFormProduto::tbAlterarClick()
+{
+    if (DM.Edicao.estado() != TEdicaoProduto::Estado::Consulta) return;
+    Servico.Alterar();
+    mostrar();
+}
+
+void TFormProduto::tbGravarClick()
+{
+    if (!DM.Edicao.editando()) return;
+    try {
+        lerTela();
+        Servico.Gravar();
+        mostrar();
+    } catch (const ExcecaoCampoProduto &e) {
+        focarCampo(e.campo());
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    } catch (const Abortar &) {
+    } catch (const std::exception &e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+    atualizarEstado();
+}
+
+void TFormProduto::tbExcluirClick()
+{
+    if (DM.Edicao.estado() != TEdicaoProduto::Estado::Consulta) return;
+    ExecutarTratandoExcecao([this] {
+        if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir o Produto\r\n") + DM.produto().prodes + QStringLiteral("?"),
+                            tmConfirmacao) != mrYes)
+            return;
+        try {
+            Servico.Excluir();
+        } catch (const Excecao &e) {
+            MostrarMensagem(e.mensagem(), tmInformacao);
+            return;
+        }
+        mostrar();
+    });
+}
+
+void TFormProduto::tbBuscarClick()
+{
+    if (DM.Edicao.editando()) return;
+    ExecutarTratandoExcecao([this] {
+        QLineEdit codigo;
+        if (PesquisarCodigoSemFonte({&codigo}, {}, TServicoProdutoBase::SQLPesquisa(), false) && codigo.text().toInt() > 0)
+            AbrirProduto(codigo.text().toInt());
+    });
+}
+
+void TFormProduto::tbAtualizarClick()
+{
+    if (DM.Edicao.editando()) return;
+    ExecutarTratandoExcecao([this] { AbrirProduto(DM.produto().procod); });
+}
+
+void TFormProduto::tbCopiarClick()
+{
+    if (DM.Edicao.estado() != TEdicaoProduto::Estado::Consulta) return;
+    ExecutarTratandoExcecao([this] {
+        Servico.Duplicar();
+        mostrar();
+    });
+}
+
+void TFormProduto::BuscaRapida(const QString &codBarras)
+{
+    const QString cb = codBarras.trimmed();
+    if (cb.isEmpty() || DM.Edicao.editando()) return;
+    ExecutarTratandoExcecao([this, cb] {
+        const int procod = ValorInteiro(SelecionarValor(QStringLiteral("select uveprocod from uve where uvecodbar = :0 limit 1"), cb));
+        if (procod > 0) AbrirProduto(procod);
+        else MostrarMensagem(QStringLiteral("Produto não encontrado."), tmAdvertencia);
+        if (QLineEdit *e = edit(QStringLiteral("EditBuscaRapida"))) e->clear();
+    });
+}

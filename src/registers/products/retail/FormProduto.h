@@ -1,0 +1,76 @@
+#pragma once
+// "Cadastro de Produtos Varejo": the product with its stock settings of the company, its
+// principal packaging and its principal supplier link on one page. The window only gathers
+// what is typed into its own TDMProduto; TServicoCRUDProduto checks and saves it.
+#include "framework/forms/FormBase.h"
+#include "registers/products/retail/DMProduto.h"
+#include "registers/products/retail/ServicoCRUDProduto.h"
+
+#include <QMap>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QTableWidget;
+class TFrameExtratoLote;
+class TFrameFormProConsultaExtratoMovimentacao;
+class TFrameListagemProdutos;
+class TGrupoUltimasEntradas;
+
+class TFormProduto : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormProduto(QWidget *pai = nullptr);
+
+    // The window's own module and service (each window over the module makes its own).
+    TDMProduto DM;
+    TServicoCRUDProduto Servico{DM};
+
+    void AbrirProduto(int procod);
+    void tbNovoClick();
+    void tbAlterarClick();
+    void tbGravarClick();
+    void tbExcluirClick();
+    void tbBuscarClick();
+    void tbAtualizarClick();
+    void tbCopiarClick();
+    // "Busca Rápida" by barcode: the product of the packaging whose barcode equals the text.
+    void BuscaRapida(const QString &codBarras);
+
+    QWidget *controle(const QString &nome) const { return m_controles.value(nome); }
+    QLineEdit *edit(const QString &nome) const;
+    QTabWidget *PageControl = nullptr;
+    QLabel *PanelCodigo = nullptr;
+    QTableWidget *GridTributacao = nullptr;
+    // Page "Consulta": the listing, the stock-movement and the lot statements of the product shown.
+    TFrameListagemProdutos *FrameListagem = nullptr;
+    TFrameFormProConsultaExtratoMovimentacao *FrameExtrato = nullptr;
+    TFrameExtratoLote *FrameExtratoLote = nullptr;
+    TGrupoUltimasEntradas *GrupoUltimas = nullptr;   // page "Estoque": last entry and purchase, creation and change
+    // The five value kinds of the supplier link ("Percentual"/"Valor").
+    QComboBox *cbFPEFreteTipo = nullptr, *cbFPEIPITipo = nullptr, *cbFPESTTipo = nullptr, *cbFPEOutrasDespTipo = nullptr,
+              *cbFPEOutrasDespFornTipo = nullptr;
+
+private:
+    struct Campo {
+        QString nome;
+        std::function<QString()> ler;
+        std::function<void(const QString &)> gravar;
+        bool marcacao = false;
+    };
+    void criarCampos();
+    QWidget *novoCampo(QWidget *pai, const QString &nome, const QString &rotulo, std::function<QString()> ler,
+                       std::function<void(const QString &)> gravar, bool marcacao = false, int maximo = 0);
+    void mostrar();
+    void lerTela();
+    void atualizarEstado();
+    void CarregarTributacao();
+    void focarCampo(const QString &campo);
+
+    QMap<QString, QWidget *> m_controles;
+    QList<Campo> m_campos;
+    EmbalagemProduto m_uve;
+    FornecedorProduto m_fpe;
+};

@@ -1,0 +1,299 @@
+// The retail register and its companion windows over TDMProduto: the save through the
+// product-record service reaches every company in one transaction, the barcode rules compare
+// as typed, the value kinds of the supplier link read and write one letter for "Valor", and
+// the alternative rows are saved without touching the principal ones.
+#include "registers/products/ProdutoTeste.h"
+
+#include "registers/products/retail/FormProduto.h"
+#include "registers/products/retail/FormProdutoAlternativo.h"
+#include "registers/products/window/GrupoUltimasEntradas.h"
+#include "registers/products/retail/ServicoCRUDProduto.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+namespace {
+
+class ProdutoVarejoTest : public ProdutoTeste {
+protected:
+    // A new product in the module, as the window types it.
+    static void digitar(TDMProduto &dm, TServicoCRUDProduto &s, const QString &descricao, const QString &codBar = {})
+    {
+        s.Novo();
+        Produto &p = dm.produto();
+        p.prodes = descricao;
+        p.proncm = QStringLiteral("10063021");
+        p.prodeppcod = 1;
+        p.promarcascod = 1;
+        p.estoque.estappcod = 1;
+        p.estoque.estcecod = 1;
+        p.estoque.estcstpiscofinscod = QStringLiteral("01");
+        dm.DefinirEmbalagemPrincipal(embalagem(QStringLiteral("UNIDADE"), codBar));
+        dm.DefinirFornecedorPrincipal(fornecedor());
+    }
+    int gravarNovo(const QString &descricao, const QString &codBar = {})
+    {
+        TDMProduto dm;
+        TServicoCRUDProduto s(dm);
+        digitar(dm, s, descricao, codBar);
+        s.Gravar();
+        return dm.produto().procod;
+    }
+};
+
+TEST_F(ProdutoVarejoTest, NovoProdutoChegaATodasAsEmpresasOuANenhuma)
+{
+    TDMProduto dm;
+    TServicoCRUDProduto s(dm);
+    digitar(dm, s, QStringLiteral("ARROZ TIPO 1 5KG"));
+    s.Gravar();
+    const int procod = dm.produto().procod;
+    ASSERT_GT(procod, 0);
+    EXPECT_EQ(dm.Edicao.estado(), TEdicaoProduto::Estado::Consulta);
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from est where estprocod = :0"), procod), 2);
+    // the principal link in the other company, without the values of this one
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from fpe where fpeprocod = :0 and fpeempparcod = 9602 and fpetipo = 'P' "
+                                    "and fpeforparcod = 9611 and fpecodproforn = 'REF-9611'"),
+                     procod),
+              1);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select prodesreduzida from pro where procod = :0"), procod)),
+              QStringLiteral("ARROZ TIPO 1 5KG"));
+
+    // the replication into the other company fails: nothing of the product is written and the
+    // module stays in insert with what was typed
+    ExecutarComando(QStringLiteral("create function falhar_fpe_outra() returns trigger language plpgsql as $$ begin "
+                                   "if new.fpeempparcod = 9602 then raise exception 'replicação recusada'; end if; return new; end $$"));
+    ExecutarComando(QStringLiteral("create trigger falhar_fpe_outra before insert on fpe for each row execute function falhar_fpe_outra()"));
+    digitar(dm, s, QStringLiteral("FEIJAO CARIOCA 1KG"));
+    EXPECT_THROW(s.Gravar(), std::exception);
+    EXPECT_EQ(dm.Edicao.estado(), TEdicaoProduto::Estado::Insercao);
+    EXPECT_EQ(dm.produto().prodes, QStringLiteral("FEIJAO CARIOCA 1KG"));
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from pro where prodes = 'FEIJAO CARIOCA 1KG'")), 0);
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from uve where uvedes = 'UNIDADE'")), 1);
+}
+
+// The checks of the save, each with its message, before anything is written.
+TEST_F(ProdutoVarejoTest, GravacaoRecusadaSemEscrever)
+{
+    gravarNovo(QStringLiteral("OLEO DE SOJA 900ML"), QStringLiteral("7891000100103"));
+    const struct {
+        const char *caso;
+        std::function<void(TDMProduto &)> alterar;
+        const char *mensagem;
+    } casos[] = {
+        {"sem embalagem", [](TDMProduto &dm) { dm.produto().embalagens.clear(); }, "É necessário pelo menos uma embalagem principal."},
+        {"sem fornecedor", [](TDMProduto &dm) { dm.produto().fornecedores.clear(); }, "Informe pelo menos um fornecedor para este produto."},
+        {"descrição em uso", [](TDMProduto &dm) { dm.produto().prodes = QStringLiteral("OLEO DE SOJA 900ML"); },
+         "já está sendo utilizada no produto: "},
+        {"sem aplicação", [](TDMProduto &dm) { dm.produto().estoque.estappcod = 0; }, "Informe a aplicação do produto."},
+        {"mínimo acima do ponto de pedido", [](TDMProduto &dm) { dm.produto().estoque.estqtdemin = Decimal(5); },
+         "Qtde. de ponto de pedido deve ser maior ou igual a qtde. de estoque mínimo!"},
+        {"código de barras de outra embalagem", [](TDMProduto &dm) { dm.EmbalagemPrincipal()->uvecodbar = QStringLiteral("7891000100103"); },
+         "Este Código de Barras esta sendo usado no produto: "},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        TDMProduto dm;
+        TServicoCRUDProduto s(dm);
+        digitar(dm, s, QStringLiteral("OUTRO PRODUTO"));
+        c.alterar(dm);
+        try {
+            s.Gravar();
+            ADD_FAILURE() << "gravou";
+        } catch (const Excecao &e) {
+            EXPECT_TRUE(e.mensagem().contains(QString::fromUtf8(c.mensagem))) << e.mensagem().toStdString();
+        }
+        EXPECT_TRUE(dm.Edicao.editando());
+    }
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from pro")), 1);
+}
+
+// The barcode is compared as typed: '%' and '_' are characters, not wildcards; within the
+// alternative rows in hand another description with the same barcode is refused.
+TEST_F(ProdutoVarejoTest, CodigoDeBarrasComparadoComoDigitado)
+{
+    const int outro = gravarNovo(QStringLiteral("MACARRAO 500G"), QStringLiteral("7891000200200"));
+    TDMProduto dm;
+    TServicoCRUDProduto s(dm);
+    digitar(dm, s, QStringLiteral("MACARRAO 1KG"));
+    EmbalagemProduto e = embalagem(QStringLiteral("FARDO"), QStringLiteral("789100020%"));
+    EXPECT_NO_THROW(dm.ValidarCodigoBarras(e));
+    e.uvecodbar = QStringLiteral("7891000200_00");
+    EXPECT_NO_THROW(dm.ValidarCodigoBarras(e));
+    e.uvecodbar = QStringLiteral("7891000200200");
+    try {
+        dm.ValidarCodigoBarras(e);
+        ADD_FAILURE();
+    } catch (const ExcecaoCampoProduto &x) {
+        EXPECT_EQ(x.mensagem(), QStringLiteral("Este Código de Barras esta sendo usado no produto: %1 MACARRAO 500G na embalagem: UNIDADE").arg(outro));
+        EXPECT_EQ(x.campo(), QStringLiteral("uvecodbar"));
+    }
+    // a '%' barcode saved and found again only by itself
+    dm.EmbalagemPrincipal()->uvecodbar = QStringLiteral("789%");
+    s.Gravar();
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from uve where uvecodbar = '789%'")), 1);
+
+    dm.produto().embalagens << embalagem(QStringLiteral("CAIXA"), QStringLiteral("123"), QStringLiteral("A"));
+    try {
+        dm.ValidarCodigoBarrasLista(embalagem(QStringLiteral("PACOTE"), QStringLiteral("123"), QStringLiteral("A")), QStringLiteral("A"));
+        ADD_FAILURE();
+    } catch (const ExcecaoCampoProduto &x) {
+        EXPECT_EQ(x.mensagem(), QStringLiteral("Este Código de Barras esta sendo usado nesse DataSet na embalagem: CAIXA"));
+    }
+    EXPECT_NO_THROW(dm.ValidarCodigoBarrasLista(embalagem(QStringLiteral("CAIXA"), QStringLiteral("123"), QStringLiteral("A")), QStringLiteral("A")));
+}
+
+TEST_F(ProdutoVarejoTest, ConversoresDeTipo)
+{
+    EXPECT_EQ(TipoEmbalagemParaTexto(0), QStringLiteral("P"));
+    EXPECT_EQ(TipoFornecedorParaTexto(1), QStringLiteral("A"));
+    EXPECT_EQ(TipoFornecedorParaTexto(2), QString());
+    bool ok = true;
+    EXPECT_EQ(TextoParaTipoFornecedor(QStringLiteral("a"), &ok), 1);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(TextoParaTipoFornecedor(QStringLiteral("X"), &ok), 0);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(TipoFornecedorParaInteiro(5), -1);
+    EXPECT_EQ(InteiroParaTipoFornecedor(1, &ok), 1);
+    EXPECT_EQ(InteiroParaTipoFornecedor(3, &ok), 0);
+    EXPECT_FALSE(ok);
+    // value kinds: 'P' "Percentual"; 'A', 'V' or any other "Valor", written 'V'
+    const std::pair<const char *, int> itens[] = {{"P", 0}, {"", 0}, {"A", 1}, {"V", 1}};
+    for (const auto &[letra, item] : itens) EXPECT_EQ(TipoValorParaItem(QString::fromLatin1(letra)), item) << letra;
+    EXPECT_EQ(ItemParaTipoValor(1), QStringLiteral("V"));
+    EXPECT_EQ(ItemParaTipoValor(0), QStringLiteral("P"));
+}
+
+// Alternative packagings and suppliers are saved by their own windows' services; the
+// principal rows and the other company stay as they were.
+TEST_F(ProdutoVarejoTest, AlternativosGravadosSemTocarOsPrincipais)
+{
+    const int procod = gravarNovo(QStringLiteral("ACUCAR CRISTAL 1KG"), QStringLiteral("7891000300300"));
+    TDMProduto dm;
+    TServicoCRUDProdutoUVE uve(dm);
+    uve.Abrir(procod);
+    uve.Alterar();
+    try {
+        uve.Gravar();
+        ADD_FAILURE();
+    } catch (const Excecao &e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Informe a(s) embalagem(s) Alternativas deste produto."));
+    }
+    dm.produto().embalagens << embalagem(QStringLiteral("FARDO 10"), {}, QStringLiteral("A"));
+    uve.Gravar();
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from uve where uveprocod = :0 and uvetipo = 'A' and uvedes = 'FARDO 10'"), procod), 1);
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from uve where uveprocod = :0 and uvetipo = 'P' and uvecodbar = '7891000300300'"), procod), 1);
+
+    TDMProduto dmf;
+    TServicoCRUDProdutoFPE fpe(dmf);
+    fpe.Abrir(procod);
+    fpe.Alterar();
+    dmf.produto().fornecedores << fornecedor(kOutroFornecedor, QStringLiteral("A"));
+    fpe.Gravar();
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from fpe where fpeprocod = :0 and fpeempparcod = 9601"), procod), 2);
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from fpe where fpeprocod = :0 and fpeempparcod = 9602"), procod), 1);
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from uve where uveprocod = :0"), procod), 2);
+}
+
+// The window offscreen: a product typed on the main page is saved with its principal rows;
+// a link written 'A' by older data shows "Valor" and is written back as 'V'; stock booked by
+// another user while the product is open survives the save.
+TEST_F(ProdutoVarejoTest, JanelaGravaEMantemMovimentoDeOutros)
+{
+    auto *j = abrir<TFormProduto>();
+    Clicar(j, "tbNovo");
+    const std::pair<const char *, const char *> campos[] = {
+        {"DBEdit7", "CAFE VAREJO 250G"}, {"DBEditMarca", "1"},          {"DBEditApp", "1"},           {"DBEditComissao", "1"},
+        {"DBEditDepartamento", "1"},     {"DBEditNCM", "09012100"},     {"DBEditCstPisCofins", "01"}, {"DBEditUVEDes", "UNIDADE"},
+        {"DBEditUVECodBar", "7891000400400"}, {"DBEditFornecedor", "9611"}, {"DBEditCodProForn", "CF250"}, {"EditFPEFrete", "2,5"}};
+    for (const auto &[nome, texto] : campos) {
+        QLineEdit *e = j->edit(QString::fromLatin1(nome));
+        ASSERT_TRUE(e) << nome;
+        e->setText(QString::fromUtf8(texto));
+    }
+    j->cbFPEFreteTipo->setCurrentIndex(1);
+    Clicar(j, "tbGravar");
+    ASSERT_FALSE(j->DM.Edicao.editando()) << resp.ultimoTexto().toStdString();
+    const int procod = j->DM.produto().procod;
+    EXPECT_EQ(j->PanelCodigo->text(), QString::number(procod));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select concat_ws('|', fpefrete, fpefretetipovalor, fpeipitipovalor) from fpe "
+                                                        "where fpeprocod = :0 and fpeempparcod = 9601"),
+                                         procod)),
+              QStringLiteral("2.5000|V|P"));
+
+    ExecutarComando(QStringLiteral("update fpe set fpefretetipovalor = 'A' where fpeprocod = :0"), procod);
+    ExecutarComando(QStringLiteral("update est set estdtultcompra = date '2024-03-05' where estprocod = :0 and estempparcod = 9601"), procod);
+    j->AbrirProduto(procod);
+    EXPECT_EQ(j->cbFPEFreteTipo->currentText(), QStringLiteral("Valor"));
+    // the last purchase and who created the product, read-only on the stock page
+    EXPECT_EQ(j->GrupoUltimas->edit(QStringLiteral("EditDtUltCompra"))->text(), QStringLiteral("05/03/2024"));
+    EXPECT_TRUE(j->GrupoUltimas->edit(QStringLiteral("EditCadastro"))->text().endsWith(QStringLiteral("PARCEIRO 9601")))
+        << j->GrupoUltimas->edit(QStringLiteral("EditCadastro"))->text().toStdString();
+    Clicar(j, "tbAlterar");
+    // another user books stock meanwhile
+    ExecutarComando(QStringLiteral("update est set estqtde = 40, estqtderes = 3 where estprocod = :0 and estempparcod = 9601"), procod);
+    j->edit(QStringLiteral("DBEditEstMin"))->setText(QStringLiteral("2"));
+    j->edit(QStringLiteral("DBEditPontoPed"))->setText(QStringLiteral("5"));
+    Clicar(j, "tbGravar");
+    ASSERT_FALSE(j->DM.Edicao.editando()) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select concat_ws('|', estqtde, estqtderes, estqtdemin, estqtdepontoped) from est "
+                                                        "where estprocod = :0 and estempparcod = 9601"),
+                                         procod)),
+              QStringLiteral("40.0000|3.0000|2.0000|5.0000"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select fpefretetipovalor from fpe where fpeprocod = :0 and fpeempparcod = 9601"), procod)),
+              QStringLiteral("V"));
+
+    // a refused save shows the message and keeps the window in edit
+    Clicar(j, "tbAlterar");
+    j->edit(QStringLiteral("DBEditApp"))->clear();
+    resp.responder(QStringLiteral("OK"));
+    Clicar(j, "tbGravar");
+    EXPECT_MENSAGEM(QStringLiteral("Informe a aplicação do produto."));
+    EXPECT_TRUE(j->DM.Edicao.editando());
+    delete j;
+}
+
+} // namespace
+
+namespace {
+
+class ProdutoAlternativoJanelaTest : public ProdutoTeste {};
+
+// The alternative packagings window: a second row of another description with the same
+// barcode is refused in the panel; the rows kept are saved after the question, the principal
+// packaging untouched.
+TEST_F(ProdutoAlternativoJanelaTest, EmbalagensAlternativasDigitadasEGravadas)
+{
+    TEdicaoProduto e;
+    preencher(e, QStringLiteral("SABONETE 90G"), QStringLiteral("7891000500500"));
+    e.Gravar();
+    const int procod = e.produto.procod;
+    auto *j = abrir<TFormProdutoUVE>();
+    j->AbrirProduto(procod);
+    EXPECT_EQ(j->edit(QStringLiteral("EditProdes"))->text(), QStringLiteral("SABONETE 90G"));
+    EXPECT_EQ(j->Grade->rowCount(), 0);
+    Clicar(j, "tbAlterar");
+    const auto linha = [&](const QString &des, const QString &codBar) {
+        j->edit(QStringLiteral("EditUVEDes"))->setText(des);
+        j->edit(QStringLiteral("EditUVEMult"))->setText(QStringLiteral("12"));
+        j->edit(QStringLiteral("EditUVECodBar"))->setText(codBar);
+        j->IncluirLinha();
+    };
+    linha(QStringLiteral("CAIXA 12"), QStringLiteral("17891000500507"));
+    ASSERT_EQ(j->Grade->rowCount(), 1) << resp.ultimoTexto().toStdString();
+    resp.responder(QStringLiteral("OK"));
+    linha(QStringLiteral("FARDO 12"), QStringLiteral("17891000500507"));
+    EXPECT_MENSAGEM(QStringLiteral("Este Código de Barras esta sendo usado nesse DataSet na embalagem: CAIXA 12"));
+    EXPECT_EQ(j->Grade->rowCount(), 1);
+    resp.responder(QStringLiteral("Sim"));
+    Clicar(j, "tbGravar");
+    EXPECT_FALSE(j->DM.Edicao.editando()) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from uve where uveprocod = :0 and uvetipo = 'A' and uvedes = 'CAIXA 12' and uvemult = 12"), procod), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from uve where uveprocod = :0 and uvetipo = 'P' and uvecodbar = '7891000500500'"), procod), 1);
+    delete j;
+}
+
+} // namespace
