@@ -6,6 +6,7 @@
 #include "finance/titles/model/LancamentoTitulosFinanceiro.h"
 #include "finance/titles/model/ServicoEfetivacao.h"
 #include "finance/titles/model/ServicoMarcarComoEfetivada.h"
+#include "sales/invoicing/EfetivacaoAutomaticaNota.h"
 #include "fiscal/edocs/cte/RotinasCTe.h"
 #include "fiscal/edocs/correction/RotinasCartaCorrecao.h"
 #include "fiscal/edocs/nfe/ImportacaoComplementoXML.h"
@@ -122,6 +123,8 @@ void RegistrarRotinasPrograma()
     // the automatic settlement of service invoices runs on finance's settlement engine
     DefinirEfetivacaoServico([](int caixa, TFonteDados *parcelas) { TServicoEfetivacaoComContas(OrigemServico).EfetivarSemBaixa(caixa, 0, parcelas); },
                              [](int servcod, const QDateTime &data) { TServicoMarcarComoEfetivada().Marcar(OrigemServico, servcod, data); });
+    // so does the automatic settlement of an invoice's title as it is invoiced
+    DefinirEfetivacaoNota([](int caixa, TFonteDados *parcelas) { TServicoEfetivacaoComContas(OrigemNotaFiscal).EfetivarSemBaixa(caixa, 0, parcelas); });
     RegistrarRotinasCTe();
     RegistrarRotinasNFeServico();
     RegistrarRotinasCartaCorrecao();

@@ -7,6 +7,7 @@
 #include "framework/db/ControleTransacao.h"
 #include "framework/session/RegistroUsuarioLogado.h"
 #include "sales/invoicing/ChecagemFaturamento.h"
+#include "sales/invoicing/EfetivacaoAutomaticaNota.h"
 
 #include <QRegularExpression>
 
@@ -79,6 +80,7 @@ void TFaturamentoCliente::faturarPedido(const TContextoFaturamento &c, int pedid
         ExecutarComando(SqlObservacaoNota, {inicio == 0, nota});
         for (const char *passo : {"f_fat_lotes", "f_fat_historico", "f_fat_titulo", "f_fat_estoque"})
             ExecutarComando(QStringLiteral("select %1(:0)").arg(QLatin1String(passo)), nota);
+        EfetivarTituloNotaAutomaticamente(nota, c.efetivacaoAutomaticaPermitida);
         ExecutarComando(QStringLiteral("update cli set clidpcomp = now() where cliparcod = (select nfparcod from nf where nfcod = :0) "
                                        "and clidpcomp is null and exists (select 1 from nf join opnf on opnfcod = nfopnfcod "
                                        "where nfcod = :1 and opnftopnfcod in ('VE','VV'))"),

@@ -9,6 +9,7 @@
 #include "framework/session/Sessao.h"
 #include "framework/text/Acentos.h"
 #include "sales/invoicing/ChecagemFaturamento.h"
+#include "sales/invoicing/EfetivacaoAutomaticaNota.h"
 #include "shell/ProgramasExternos.h"
 
 #include <algorithm>
@@ -56,6 +57,7 @@ void TServicoFaturamento::faturarPedido(TResultadoFaturamento &r, int empresa, i
     }
     if (ValorInteiro(codigo) <= 0)
         throw Excecao(QStringLiteral("Erro no Faturamento do Pedido: %1 - %2").arg(pedido).arg(ValorTexto(mensagem)));
+    EfetivarTituloNotaAutomaticamente(ValorInteiro(codigo), true);
     r.notas << ValorInteiro(codigo);
     m_empresasTocadas.insert(empresa);
     registrar(r, QStringLiteral("Nota Fiscal: ") + ValorTexto(numero) + QStringLiteral(" - ") + ValorTexto(mensagem));

@@ -7,6 +7,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/session/Sessao.h"
+#include "sales/invoicing/EfetivacaoAutomaticaNota.h"
 
 #include <QVariantList>
 
@@ -65,31 +66,8 @@ void TServicoPVServEfetivar::Notificar(const QString &texto, int tipo)
 
 QString TServicoPVServEfetivar::SQLParcelasAbertas()
 {
-    return QStringLiteral(
-        "select cprdocnum,cast('X' as char(1)) as check,cprpgtccod,\n"
-        "       cprpgv,cprpgdescv \n"
-        "       ,cast(cprdocnum ||'-'|| cprdocserie ||'/'|| cprpgcod as varchar(10)) as parcela,\n"
-        "       cprdevparcod,cprpgnumdoc,cprpgbancod,cprpgag,cprpgcc,cprpgnn,\n"
-        "       cprpg_d_competencia,cpr_cart_codigo,\n"
-        "       cprrcaparcod,cprtipo,\n"
-        "       cprpgdvenc,cpr_notafiscal,\n"
-        "       cprpgcprcod,cprpgcod,cprpgcprempparcod,cpr_conta_id,cpr_cc_id,cprpgsta,\n"
-        "       cprpgfunparcod,cprpgdvenco,cprdemi,cprpg_arq_remessa,cprpgdpag,cprpgparc \n"
-        "       ,tcdes,tctdoc, pardes as devdes, parfan as devfan \n"
-        "       ,conta_descricao as contades,cc_descricao as ccdes \n"
-        "       ,bandes \n"
-        "from cpr \n"
-        "     join cprpg on cprcod = cprpgcprcod \n"
-        "                   and cprempparcod = cprpgcprempparcod \n"
-        "     join tc    on tccod = cprpgtccod \n"
-        "     join par   on parcod = cprdevparcod \n"
-        "     join serv on servcod   = cprservcod  and servempparcod = cprempparcod\n"
-        "     left join conta on conta_id = cpr_conta_id \n"
-        "     left join centro_custo on cc_id = cpr_cc_id \n"
-        "     left join ban on bancod = cprpgbancod \n"
-        "where cprpgsta='A' \n"
-        "      and servcod = :0\n"
-        "order by cprdocnum,cprpgdvenc");
+    return SQLParcelasAbertasOrigem(QStringLiteral("     join serv on servcod   = cprservcod  and servempparcod = cprempparcod"),
+                                    QStringLiteral("servcod = :0"));
 }
 
 void TServicoPVServEfetivar::Efetivar()

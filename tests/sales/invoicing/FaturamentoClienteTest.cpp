@@ -4,6 +4,9 @@
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
+#include "finance/titles/model/ServicoEfetivacao.h"
+#include "framework/data/FonteDados.h"
+#include "sales/invoicing/EfetivacaoAutomaticaNota.h"
 #include "sales/invoicing/FaturamentoCliente.h"
 #include "sales/invoicing/SerieNotas.h"
 
@@ -449,6 +452,78 @@ TEST_F(FaturamentoClienteTest, PedidoDe991ItensDaDuasNotasEFalhaNoUltimoNaoDeixa
     EXPECT_EQ(texto(QStringLiteral("select string_agg(nfnum || ':' || (select count(*) from nfi where nfinfcod = nfcod) || ':' "
                                    "|| coalesce(nfobs, '-'), ',' order by nfnum) from nf")),
               QStringLiteral("101:990:OBSERVACAO DO PEDIDO,102:1:-"));
+}
+
+} // namespace
+
+namespace {
+
+// The invoice's instalments settled as it is invoiced when the company settles automatically:
+// one "LA" document per instalment on the automatic-settlement cash box, its history and link,
+// the same on both roads; the cash-and-carry sale leaves them open; a company without that cash
+// box fails the run and leaves nothing.
+TEST_F(FaturamentoClienteTest, EfetivacaoAutomaticaDasParcelasNosDoisCaminhos)
+{
+    DefinirEfetivacaoNota([](int caixa, TFonteDados *p) { TServicoEfetivacaoComContas(OrigemNotaFiscal).EfetivarSemBaixa(caixa, 0, p); });
+    ExecutarComando(QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (7, 900, 'AUTOMATICO', 'CAIXA')"));
+    Produto(9101);
+    struct Caso {
+        const char *nome;
+        bool servidor;     // the order invoicing window's run instead of the counter's
+        bool permitida;    // the counter's context (the cash-and-carry sale turns it off)
+        const char *efetivarAuto;
+        int caixa;
+        const char *esperado;   // instalment statuses | documents "status@cash box" | links; or the failure
+    };
+    const Caso casos[] = {
+        {"balcão efetiva", false, true, "S", 7, "E,E,E|LA@7,LA@7,LA@7|3"},
+        {"servidor efetiva", true, true, "S", 7, "E,E,E|LA@7,LA@7,LA@7|3"},
+        {"venda de balcão não efetiva", false, false, "S", 7, "A,A,A||0"},
+        {"empresa sem efetivação: balcão", false, true, "N", 7, "A,A,A||0"},
+        {"empresa sem efetivação: servidor", true, true, "N", 7, "A,A,A||0"},
+        {"sem caixa: balcão", false, true, "S", 0, "O caixa para efetivação automática não está configurado"},
+        {"sem caixa: servidor", true, true, "S", 0, "O caixa para efetivação automática não está configurado"},
+    };
+    int pedido = 91900;
+    for (const Caso &c : casos) {
+        ExecutarComando(QStringLiteral("update conf set confefetivarauto = :0, confcxefetautomatica = :1 where confempparcod = 900"),
+                        {QString::fromLatin1(c.efetivarAuto), c.caixa});
+        ++pedido;
+        Pedido(pedido, {{9101, 3, QStringLiteral("100.00")}}, c.servidor ? QStringLiteral("AA") : QStringLiteral("FN"));
+        QString falha;
+        if (c.servidor) {
+            TServicoFaturamento s;
+            s.perguntar = [](const QString &) { return true; };
+            const TResultadoFaturamento r = s.FaturarPedidos({pedido}, Dados());
+            if (!r.confirmado) falha = r.erro;
+        } else {
+            TContextoFaturamento ctx;
+            ctx.canal = QStringLiteral("balcao_pvvarejo");
+            ctx.empresa = Empresa;
+            ctx.efetivacaoAutomaticaPermitida = c.permitida;
+            TFaturamentoCliente f;
+            if (!f.FaturarPedidos(ctx, {pedido})) falha = f.erro();
+        }
+        const QString obtido = texto(QStringLiteral(
+            "select string_agg(cprpgsta, ',' order by cprpgcod) || '|' "
+            "|| coalesce((select string_agg(docsta || '@' || docefetcxcod, ',' order by doccod) from doc join cde on cdedoccod = doccod "
+            "   and cdecprpgcprempparcod = docempparcod where cdecprpgcprcod = cprcod and cdecprpgcprempparcod = cprempparcod "
+            "   and exists (select 1 from docs where docsdoccod = doccod and docsdocempparcod = docempparcod and docsdocsta = 'LA')), '') "
+            "|| '|' || (select count(*) from cde where cdecprpgcprcod = cprcod and cdecprpgcprempparcod = cprempparcod) "
+            "from nf join cpr on cprnfcod = nfcod and cprempparcod = nfempparcod join cprpg on cprpgcprcod = cprcod "
+            "and cprpgcprempparcod = cprempparcod where nfpvcod = :0 group by cprcod, cprempparcod"),
+            pedido);
+        if (QString::fromUtf8(c.esperado).contains(u'|')) {
+            EXPECT_TRUE(falha.isEmpty()) << c.nome << ": " << falha.toStdString();
+            EXPECT_EQ(obtido, QString::fromUtf8(c.esperado)) << c.nome;
+        } else {
+            EXPECT_TRUE(falha.contains(QString::fromUtf8(c.esperado))) << c.nome << ": " << falha.toStdString();
+            EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfpvcod = :0"), pedido), 0) << c.nome;
+            EXPECT_EQ(texto(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido), c.servidor ? QStringLiteral("AA") : QStringLiteral("FN"))
+                << c.nome;
+        }
+    }
+    DefinirEfetivacaoNota({});
 }
 
 } // namespace
