@@ -6,6 +6,8 @@
 #include "sales/counter/FormPVBalcao.h"
 #include "sales/counter/varejo/FormPVvarejo.h"
 #include "sales/counter/FormPVImgPro.h"
+#include "sales/counter/FormInfoGrupoCliente.h"
+#include "sales/counter/FormAddCesta.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasBalcao()
@@ -15,4 +17,6 @@ void RegistrarRotinasBalcao()
     RegistrarRotina<TFormPVvarejo>(QStringLiteral("formpvvarejo"));
     DefinirAberturaImagemProduto([](int produto, QWidget *pai) { TFormPVImgPro::ExibirImagem(produto, pai); });
     RegistrarRotina<TFormCaixaBalcaoTEF>(QStringLiteral("formcaixabalcaotef"));
+    DefinirAberturaIncluirCesta([](int empresa, int pedido, QWidget *pai) { return TFrmAddCesta::Abrir(empresa, pedido, pai); });
+    DefinirAberturaAnaliseGrupoCliente([](int cliente, QWidget *pai) { return TFormInfoGrupoCliente::Analisar(cliente, pai); });
 }
