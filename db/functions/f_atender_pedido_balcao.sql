@@ -21,28 +21,35 @@ language plpgsql volatile
 set plan_cache_mode = force_generic_plan
 as $$
 begin
+    -- the order's products once, as an array: the lock walks the stock key in product order
     perform 1 from est
       where estempparcod = p_empresa
-        and estprocod in (select pviprocod from pvi where pvipvcod = p_pedido and pvipvempparcod = p_empresa)
+        and estprocod = any (array(select distinct pviprocod from pvi where pvipvcod = p_pedido and pvipvempparcod = p_empresa))
       order by estprocod for update;
-    -- read after the lock (a statement of its own): a save that held these rows has committed
-    with recursive livre as (
+    -- read after the lock (a statement of its own): a save that held these rows has committed.
+    -- Every step below is read once (materialized), never again per item or per product.
+    with recursive produtos as materialized (
+        select distinct pviprocod from pvi where pvipvcod = p_pedido and pvipvempparcod = p_empresa
+    ), servida as materialized (
+        select i.pviprocod, sum(i.pviqtdeate * coalesce(nullif(i.pviuvemult, 0), 1)) as servida
+          from produtos pr
+          join pvi i on i.pvipvempparcod = p_empresa and i.pviprocod = pr.pviprocod
+          join pv p on p.pvcod = i.pvipvcod and p.pvempparcod = i.pvipvempparcod
+          left join opnf op on op.opnfcod = p.pvopnfcod
+         where p.pvcod <> p_pedido
+           and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN') and coalesce(p.pvsit, '') <> 'DIGITANDO'
+           and coalesce(op.opnfsta, '') <> 'C'
+         group by i.pviprocod
+    ), livre as materialized (
         select e.estprocod,
                case when p_contabil then coalesce(e.estqtdecont, 0)
                     else coalesce(e.estqtde, 0) - coalesce(e.estqtdebloq, 0) - coalesce(e.estqtdepend, 0)
                          - coalesce(e.estqtdediverg, 0) - coalesce(o.servida, 0) end as qtde
-          from est e
-          left join (select i.pviprocod, sum(i.pviqtdeate * coalesce(nullif(i.pviuvemult, 0), 1)) as servida
-                       from pvi i
-                       join pv p on p.pvcod = i.pvipvcod and p.pvempparcod = i.pvipvempparcod
-                       left join opnf op on op.opnfcod = p.pvopnfcod
-                      where i.pvipvempparcod = p_empresa and p.pvcod <> p_pedido
-                        and i.pviprocod in (select pviprocod from pvi where pvipvcod = p_pedido and pvipvempparcod = p_empresa)
-                        and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN') and coalesce(p.pvsit, '') <> 'DIGITANDO'
-                        and coalesce(op.opnfsta, '') <> 'C'
-                      group by i.pviprocod) o on o.pviprocod = e.estprocod
-         where e.estempparcod = p_empresa
-           and e.estprocod in (select pviprocod from pvi where pvipvcod = p_pedido and pvipvempparcod = p_empresa)
+          from produtos pr
+          join est e on e.estempparcod = p_empresa and e.estprocod = pr.pviprocod
+          left join servida o on o.pviprocod = e.estprocod
+    ), restr as materialized (
+        select r.pviseq, r.excedente from f_restricao_venda_pedido(p_empresa, p_pedido, p_cliente) r
     ), itens as (
         select i.pviseq, i.pviprocod, i.pviqtde as pedida, i.pvivlven as venda,
                coalesce(nullif(i.pviuvemult, 0), nullif(u.uvemult, 0), 1) as mult,
@@ -53,7 +60,7 @@ begin
           from pvi i
           left join uve u on u.uvecod = i.pviuvecod
           left join livre l on l.estprocod = i.pviprocod
-          left join f_restricao_venda_pedido(p_empresa, p_pedido, p_cliente) r on r.pviseq = i.pviseq
+          left join restr r on r.pviseq = i.pviseq
          where i.pvipvcod = p_pedido and i.pvipvempparcod = p_empresa
     ), servido (pviprocod, ordem, pviseq, pedida, venda, atendida, final, resto) as (
         select x.pviprocod, x.ordem, x.pviseq, x.pedida, x.venda, a.q, f.q, x.livre - f.q * x.mult
