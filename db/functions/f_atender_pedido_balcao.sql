@@ -5,8 +5,9 @@
 -- typing ("DIGITANDO") holds nothing; this order's own earlier quantities are free to it.
 -- Per item in sequence order: all it asks when the free stock covers it; else the whole units
 -- left (none below 0); with the stock already negative, nothing when p_trava, else all of it.
--- Then the sales restriction of the product and packaging cuts what the customer ordered
--- within its window beyond the limit, and what it cut goes back to the free stock.
+-- Then the sales restriction (f_restricao_venda_pedido, the sales-order save's rule too) cuts
+-- what the customer ordered within its window beyond the limit, and what it cut goes back to
+-- the free stock.
 -- The items of one product are served one after the other (a recursive walk per product in
 -- sequence order, carrying what is left); pviqtdeate, pviqtdeatecar and pvivltotal of the
 -- items that changed are written by the same statement, which returns the flags, the cut
@@ -20,49 +21,46 @@ language plpgsql volatile
 set plan_cache_mode = force_generic_plan
 as $$
 begin
+    -- the order's products once, as an array: the lock walks the stock key in product order
     perform 1 from est
       where estempparcod = p_empresa
-        and estprocod in (select pviprocod from pvi where pvipvcod = p_pedido and pvipvempparcod = p_empresa)
+        and estprocod = any (array(select distinct pviprocod from pvi where pvipvcod = p_pedido and pvipvempparcod = p_empresa))
       order by estprocod for update;
-    -- read after the lock (a statement of its own): a save that held these rows has committed
-    with recursive livre as (
+    -- read after the lock (a statement of its own): a save that held these rows has committed.
+    -- Every step below is read once (materialized), never again per item or per product.
+    with recursive produtos as materialized (
+        select distinct pviprocod from pvi where pvipvcod = p_pedido and pvipvempparcod = p_empresa
+    ), servida as materialized (
+        select i.pviprocod, sum(i.pviqtdeate * coalesce(nullif(i.pviuvemult, 0), 1)) as servida
+          from produtos pr
+          join pvi i on i.pvipvempparcod = p_empresa and i.pviprocod = pr.pviprocod
+          join pv p on p.pvcod = i.pvipvcod and p.pvempparcod = i.pvipvempparcod
+          left join opnf op on op.opnfcod = p.pvopnfcod
+         where p.pvcod <> p_pedido
+           and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN') and coalesce(p.pvsit, '') <> 'DIGITANDO'
+           and coalesce(op.opnfsta, '') <> 'C'
+         group by i.pviprocod
+    ), livre as materialized (
         select e.estprocod,
                case when p_contabil then coalesce(e.estqtdecont, 0)
                     else coalesce(e.estqtde, 0) - coalesce(e.estqtdebloq, 0) - coalesce(e.estqtdepend, 0)
                          - coalesce(e.estqtdediverg, 0) - coalesce(o.servida, 0) end as qtde
-          from est e
-          left join (select i.pviprocod, sum(i.pviqtdeate * coalesce(nullif(i.pviuvemult, 0), 1)) as servida
-                       from pvi i
-                       join pv p on p.pvcod = i.pvipvcod and p.pvempparcod = i.pvipvempparcod
-                       left join opnf op on op.opnfcod = p.pvopnfcod
-                      where i.pvipvempparcod = p_empresa and p.pvcod <> p_pedido
-                        and i.pviprocod in (select pviprocod from pvi where pvipvcod = p_pedido and pvipvempparcod = p_empresa)
-                        and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN') and coalesce(p.pvsit, '') <> 'DIGITANDO'
-                        and coalesce(op.opnfsta, '') <> 'C'
-                      group by i.pviprocod) o on o.pviprocod = e.estprocod
-         where e.estempparcod = p_empresa
-           and e.estprocod in (select pviprocod from pvi where pvipvcod = p_pedido and pvipvempparcod = p_empresa)
+          from produtos pr
+          join est e on e.estempparcod = p_empresa and e.estprocod = pr.pviprocod
+          left join servida o on o.pviprocod = e.estprocod
+    ), restr as materialized (
+        select r.pviseq, r.excedente from f_restricao_venda_pedido(p_empresa, p_pedido, p_cliente) r
     ), itens as (
         select i.pviseq, i.pviprocod, i.pviqtde as pedida, i.pvivlven as venda,
                coalesce(nullif(i.pviuvemult, 0), nullif(u.uvemult, 0), 1) as mult,
                coalesce(l.qtde, 0) as livre,
                -- the sales restriction in force: what the customer ordered within its window
-               case when coalesce(rv.restrvendaqtde, 0) > 0 and coalesce(h.decorridos, 0) <= coalesce(rv.restrvendadias, 0)
-                         and coalesce(h.soma, 0) >= rv.restrvendaqtde
-                    then coalesce(h.soma, 0) - rv.restrvendaqtde end as excedente,
+               r.excedente,
                row_number() over (partition by i.pviprocod order by i.pviseq) as ordem
           from pvi i
           left join uve u on u.uvecod = i.pviuvecod
           left join livre l on l.estprocod = i.pviprocod
-          left join restrvenda rv on rv.restrvendaempparcod = i.pvipvempparcod and rv.restrvendaprocod = i.pviprocod
-                                 and rv.restrvendauvecod = i.pviuvecod and coalesce(rv.restrvendaqtde, 0) > 0
-          left join lateral (select sum(x.pviqtde) as soma, current_date - min(p.pvcadhorario::date) as decorridos
-                               from pvi x
-                               join pv p on p.pvcod = x.pvipvcod and p.pvempparcod = x.pvipvempparcod
-                              where rv.restrvendaqtde is not null and p.pvempparcod = i.pvipvempparcod and p.pvcliparcod = p_cliente
-                                and x.pviprocod = i.pviprocod and x.pviuvecod = i.pviuvecod
-                                and (p.pvsta not in ('EX', 'AP') or p.pvcod = i.pvipvcod)
-                                and p.pvcadhorario::date between current_date - rv.restrvendadias and current_date) h on true
+          left join restr r on r.pviseq = i.pviseq
          where i.pvipvcod = p_pedido and i.pvipvempparcod = p_empresa
     ), servido (pviprocod, ordem, pviseq, pedida, venda, atendida, final, resto) as (
         select x.pviprocod, x.ordem, x.pviseq, x.pedida, x.venda, a.q, f.q, x.livre - f.q * x.mult

@@ -156,6 +156,26 @@ QString SQLResumoOperacao()
                           " group by d.natureza order by d.natureza");
 }
 
+QString ColunasParcelasEfetivacao()
+{
+    return QStringLiteral(
+        "select cast('' as varchar(1)) as check, p.cprpgdvenc, c.cprdocnum, p.cprpgparc, dv.pardes as devdes, dv.parfan as devfan,"
+        " p.cprpgtccod, t.tcdes, p.cprpgdpag, p.cprpgv, p.cprpgbancod, p.cprpgag, p.cprpgcc, p.cprpgnumdoc,"
+        " c.cpr_conta_id, ct.conta_descricao as contades, c.cpr_cc_id, cc.cc_descricao as ccdes, p.cprpgnn, c.cprdemi,"
+        " c.cprdevparcod, c.cprtipo, c.cprrcaparcod,"
+        " cast(concat(c.cprdocnum, '-', c.cprdocserie, '/', p.cprpgcod) as varchar(60)) as parcela, p.cprpgdescv,"
+        " p.cprpg_d_competencia, c.cpr_cart_codigo, c.cpr_notafiscal, p.cprpgcprcod, p.cprpgcod, p.cprpgcprempparcod,"
+        " p.cprpgsta, p.cprpgfunparcod, p.cprpgdvenco, p.cprpg_arq_remessa, t.tctdoc, b.bandes, p.cprpgbolimpresso,"
+        " cast(count(*) over () as integer) as total_carcod, sum(p.cprpgv) over () as total_vl");
+}
+
+QString DescricoesParcelasEfetivacao()
+{
+    return QStringLiteral(" left join tc t on t.tccod = p.cprpgtccod left join par dv on dv.parcod = c.cprdevparcod"
+                          " left join conta ct on ct.conta_id = c.cpr_conta_id left join centro_custo cc on cc.cc_id = c.cpr_cc_id"
+                          " left join ban b on b.bancod = p.cprpgbancod");
+}
+
 QString SQLParcelasEfetivacao(TOrigemEfetivacao origem)
 {
     static const char *const origens[][3] = {{"nf", "nfcod", "cprnfcod"}, {"serv", "servcod", "cprservcod"}, {"cte", "ctecod", "cprctecod"}};
@@ -163,23 +183,15 @@ QString SQLParcelasEfetivacao(TOrigemEfetivacao origem)
     if (origem > OrigemCTe) throw Excecao(QStringLiteral("Não foi possível encontrar o tipo de efetivação"));
     const QString tabela = QLatin1String(origens[origem][0]), chave = QLatin1String(origens[origem][1]),
                   coluna = QLatin1String(origens[origem][2]), empresa = QLatin1String(empresas[origem]);
-    return QStringLiteral(
-               "select cast('' as varchar(1)) as check, p.cprpgdvenc, c.cprdocnum, p.cprpgparc, dv.pardes as devdes, dv.parfan as devfan,"
-               " p.cprpgtccod, t.tcdes, p.cprpgdpag, p.cprpgv, p.cprpgbancod, p.cprpgag, p.cprpgcc, p.cprpgnumdoc,"
-               " c.cpr_conta_id, ct.conta_descricao as contades, c.cpr_cc_id, cc.cc_descricao as ccdes, p.cprpgnn, c.cprdemi,"
-               " c.cprdevparcod, c.cprtipo, c.cprrcaparcod,"
-               " cast(concat(c.cprdocnum, '-', c.cprdocserie, '/', p.cprpgcod) as varchar(60)) as parcela, p.cprpgdescv,"
-               " p.cprpg_d_competencia, c.cpr_cart_codigo, c.cpr_notafiscal, p.cprpgcprcod, p.cprpgcod, p.cprpgcprempparcod,"
-               " p.cprpgsta, p.cprpgfunparcod, p.cprpgdvenco, p.cprpg_arq_remessa, t.tctdoc, b.bandes, p.cprpgbolimpresso,"
-               " cast(count(*) over () as integer) as total_carcod, sum(p.cprpgv) over () as total_vl, o.%2 as origem"
-               " from cpr c join cprpg p on p.cprpgcprcod = c.cprcod and p.cprpgcprempparcod = c.cprempparcod"
-               " join %1 o on o.%2 = c.%3 and o.%4 = c.cprempparcod"
-               " left join tc t on t.tccod = p.cprpgtccod left join par dv on dv.parcod = c.cprdevparcod"
-               " left join conta ct on ct.conta_id = c.cpr_conta_id left join centro_custo cc on cc.cc_id = c.cpr_cc_id"
-               " left join ban b on b.bancod = p.cprpgbancod"
-               " where p.cprpgsta = 'A' and o.%2 = any(:0::integer[])"
-               " order by c.cprdocnum, p.cprpgdvenc, p.cprpgcprcod, p.cprpgcod")
-        .arg(tabela, chave, coluna, empresa);
+    return ColunasParcelasEfetivacao()
+        + QStringLiteral(", o.%2 as origem"
+                         " from cpr c join cprpg p on p.cprpgcprcod = c.cprcod and p.cprpgcprempparcod = c.cprempparcod"
+                         " join %1 o on o.%2 = c.%3 and o.%4 = c.cprempparcod")
+              .arg(tabela, chave, coluna, empresa)
+        + DescricoesParcelasEfetivacao()
+        + QStringLiteral(" where p.cprpgsta = 'A' and o.%1 = any(:0::integer[])"
+                         " order by c.cprdocnum, p.cprpgdvenc, p.cprpgcprcod, p.cprpgcod")
+              .arg(chave);
 }
 
 QVariantList ValoresParcelasEfetivacao(const QList<int> &documentos)

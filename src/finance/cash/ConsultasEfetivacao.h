@@ -41,6 +41,11 @@ QString SQLResumoOperacao();
 
 // The open instalments ("A") of the titles of the given documents of one origin kind, with
 // every field the settlement services read (values: none; the codes go in as an array text).
+// The instalment list's select list (cpr c, cprpg p and the descriptions t, dv, ct, cc, b,
+// without the document's own columns) and the left joins of those descriptions, for lists of
+// the same instalments read by other filters.
+QString ColunasParcelasEfetivacao();
+QString DescricoesParcelasEfetivacao();
 QString SQLParcelasEfetivacao(TOrigemEfetivacao origem);
 QVariantList ValoresParcelasEfetivacao(const QList<int> &documentos);
 

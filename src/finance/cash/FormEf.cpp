@@ -2,6 +2,7 @@
 
 #include "finance/cash/ConsultasEfetivacao.h"
 #include "finance/cash/ControlesFiltro.h"
+#include "finance/cash/PesquisaCodigosEfetivacao.h"
 #include "finance/cash/ServicoEfetivacaoSemContas.h"
 #include "finance/titles/model/NumeroCheque.h"
 #include "framework/business/RotinasCaixa.h"
@@ -737,32 +738,10 @@ void TFormEf::ConfigurarDocumentos(TDataSet &ds)
     if (!m_lookupDocumentos || !m_lookupDocumentos->Colunas.isEmpty()) return;
     const QList<TColunaGrade> &cs = ColunasDocumentosEf();
     const int cobranca = ColunaDe(cs, "doctccod"), banco = ColunaDe(cs, "docbancod"), conta = ColunaDe(cs, "doc_conta_id"), cc = ColunaDe(cs, "doc_cc_id");
-    m_lookupDocumentos->AdicionarColuna(cobranca, {&ds.campo(QStringLiteral("cobranca"))}, [cobranca](QTableView *, int c, int tipo, QString &sql) {
-        if (c != cobranca) return;
-        sql = tipo == 1 ? QStringLiteral("select tcdes from tc where tccod = :0")
-                        : QStringLiteral("select tccod as \"Código\", tcdes as \"Descrição\" from tc where cast(tccod as varchar(20)) like :0 order by tccod");
-    });
-    m_lookupDocumentos->AdicionarColuna(banco, {&ds.campo(QStringLiteral("banco"))}, [banco](QTableView *, int c, int tipo, QString &sql) {
-        if (c != banco) return;
-        sql = tipo == 1 ? QStringLiteral("select bandes from ban where bancod = :0")
-                        : QStringLiteral("select bancod as \"Código\", bandes as \"Descrição\" from ban where cast(bancod as varchar(20)) like :0 order by bancod");
-    });
-    m_lookupDocumentos->AdicionarColuna(conta, {&ds.campo(QStringLiteral("conta"))}, [conta](QTableView *, int c, int tipo, QString &sql) {
-        if (c != conta) return;
-        sql = tipo == 1 ? QStringLiteral("select conta_descricao from conta where conta_id = :0 and conta_status <> 'I'")
-                        : QStringLiteral("select conta_id as \"Código\", conta_descricao as \"Descrição\", gc_descricao from conta"
-                                         " left join grupo_conta on gc_id = conta_gc_id where cast(conta_id as varchar(20)) like :0"
-                                         " and conta_status <> 'I' order by conta_id");
-    });
-    m_lookupDocumentos->AdicionarColuna(cc, {&ds.campo(QStringLiteral("centro_custo"))}, [cc](QTableView *, int c, int tipo, QString &sql) {
-        if (c != cc) return;
-        sql = tipo == 1 ? QStringLiteral("select cc_descricao from centro_custo where cc_id = :0 and cc_nivel = (select conf_nivel_maximo_cc from conf"
-                                         " where confempparcod = ") +
-                              QString::number(EmpresaAtual) + u')'
-                        : QStringLiteral("select cc_id as \"Código\", cc_descricao as \"Descrição\" from centro_custo where cast(cc_id as varchar(20)) like :0"
-                                         " and cc_nivel = (select conf_nivel_maximo_cc from conf where confempparcod = ") +
-                              QString::number(EmpresaAtual) + QStringLiteral(") order by cc_descricao");
-    });
+    AdicionarPesquisaCodigoEfetivacao(*m_lookupDocumentos, cobranca, ds.campo(QStringLiteral("cobranca")), CodigoCobranca);
+    AdicionarPesquisaCodigoEfetivacao(*m_lookupDocumentos, banco, ds.campo(QStringLiteral("banco")), CodigoBanco);
+    AdicionarPesquisaCodigoEfetivacao(*m_lookupDocumentos, conta, ds.campo(QStringLiteral("conta")), CodigoConta);
+    AdicionarPesquisaCodigoEfetivacao(*m_lookupDocumentos, cc, ds.campo(QStringLiteral("centro_custo")), CodigoCentroCusto);
 }
 
 void TFormEf::CelulaDocumentoAlterada(TCampo &campo)

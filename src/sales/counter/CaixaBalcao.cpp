@@ -47,11 +47,16 @@ QString SQLFilaCaixaBalcao()
         + QStringLiteral(" order by 1 desc");
 }
 
+bool CaixaBalcaoUsaFV(int empresa)
+{
+    return ValorTexto(SelecionarValor(QStringLiteral("select coalesce(confusafvnocaixabalcao, '') from conf where confempparcod = :0"), empresa))
+               .trimmed()
+        != QLatin1String("N");
+}
+
 std::vector<TPedidoCaixa> FilaCaixaBalcao(int empresa, bool outrasEmpresas)
 {
-    const bool usaFV = ValorTexto(SelecionarValor(QStringLiteral("select coalesce(confusafvnocaixabalcao, '') from conf where confempparcod = :0"), empresa))
-                           .trimmed()
-        != QLatin1String("N");
+    const bool usaFV = CaixaBalcaoUsaFV(empresa);
     std::vector<TPedidoCaixa> fila;
     auto q = AbrirConsulta(SQLFilaCaixaBalcao(), {usaFV, outrasEmpresas, empresa, outrasEmpresas, empresa});
     for (q->primeiro(); !q->eof(); q->proximo()) {

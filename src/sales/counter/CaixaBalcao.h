@@ -56,6 +56,8 @@ struct TItemCaixa {
 // visible, :2 "FV" taken); ordered by order code, highest first.
 QString SQLFilaCaixaBalcao();
 std::vector<TPedidoCaixa> FilaCaixaBalcao(int empresa, bool outrasEmpresas);
+// Orders of the "FV" channel reach the cash desk unless confusafvnocaixabalcao is "N".
+bool CaixaBalcaoUsaFV(int empresa);
 // Items of a queued order ("MP" only; a blocked "AA" order shows none).
 std::vector<TItemCaixa> ItensPedidoCaixa(int pedido, int empresa);
 

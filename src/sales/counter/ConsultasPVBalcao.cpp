@@ -37,22 +37,25 @@ std::vector<TLinhaExtratoBalcao> ExtratoFinanceiroClienteBalcao(int cliente)
                                           "left join lateral f_calc_juros(d.docempparcod, d.docdvenc::date, coalesce(d.docv, 0), 'M', current_date) m on true "
                                           "where d.docdevparcod = :0 and d.docsta in ('LA', 'DD', 'DR', 'RE', 'EP', 'PT') order by d.docdvenc, d.doccod"),
                            cliente);
-    for (q->primeiro(); !q->eof(); q->proximo()) {
-        TLinhaExtratoBalcao l;
-        l.lancamento = q->valor(QStringLiteral("docdlan")).toDate();
-        l.vencimento = q->valor(QStringLiteral("docdvenc")).toDate();
-        l.status = q->texto(QStringLiteral("docsta")).trimmed();
-        l.tipoDocumento = q->texto(QStringLiteral("tctdoc")).trimmed();
-        l.valor = q->decimal(QStringLiteral("docv"));
-        l.diasAtraso = q->inteiro(QStringLiteral("atraso"));
-        l.juros = q->decimal(QStringLiteral("juros"));
-        l.montante = q->decimal(QStringLiteral("montante"));
-        l.banco = q->inteiro(QStringLiteral("docbancod"));
-        l.agencia = q->texto(QStringLiteral("docag"));
-        l.conta = q->texto(QStringLiteral("doccc"));
-        r.push_back(l);
-    }
+    for (q->primeiro(); !q->eof(); q->proximo()) r.push_back(LinhaExtratoBalcao(*q));
     return r;
+}
+
+TLinhaExtratoBalcao LinhaExtratoBalcao(const TConsulta &q)
+{
+    TLinhaExtratoBalcao l;
+    l.lancamento = q.valor(QStringLiteral("docdlan")).toDate();
+    l.vencimento = q.valor(QStringLiteral("docdvenc")).toDate();
+    l.status = q.texto(QStringLiteral("docsta")).trimmed();
+    l.tipoDocumento = q.texto(QStringLiteral("tctdoc")).trimmed();
+    l.valor = q.decimal(QStringLiteral("docv"));
+    l.diasAtraso = q.inteiro(QStringLiteral("atraso"));
+    l.juros = q.decimal(QStringLiteral("juros"));
+    l.montante = q.decimal(QStringLiteral("montante"));
+    l.banco = q.inteiro(QStringLiteral("docbancod"));
+    l.agencia = q.texto(QStringLiteral("docag"));
+    l.conta = q.texto(QStringLiteral("doccc"));
+    return l;
 }
 
 TResumoClienteBalcao ResumoFinanceiroClienteBalcao(int cliente)

@@ -36,6 +36,10 @@ struct TResumoClienteBalcao {
     bool bloqueado = false;
     QString observacaoBloqueio;
 };
+class TConsulta;
+// One title of a statement query (docdlan, docdvenc, docsta, tctdoc, docv, atraso, juros,
+// montante, docbancod, docag, doccc).
+TLinhaExtratoBalcao LinhaExtratoBalcao(const TConsulta &q);
 // F8: the open receivables (docsta "LA", "DD", "DR", "RE", "EP", "PT") by due date.
 std::vector<TLinhaExtratoBalcao> ExtratoFinanceiroClienteBalcao(int cliente);
 TResumoClienteBalcao ResumoFinanceiroClienteBalcao(int cliente);

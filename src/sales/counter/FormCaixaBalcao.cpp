@@ -1,5 +1,6 @@
 #include "sales/counter/FormCaixaBalcao.h"
 
+#include "finance/cash/PesquisaCodigosEfetivacao.h"
 #include "framework/business/RotinasCaixa.h"
 #include "framework/data/Campo.h"
 #include "sales/counter/DocumentoCaixaBalcao.h"
@@ -7,11 +8,13 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/grid/CriadorLookupGrid.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/session/Sessao.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
 
 #include <QAbstractItemModel>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -57,6 +60,32 @@ bool ConfBalcaoSim(const char *coluna)
 }
 
 QString ValorCaixa(const Decimal &d) { return d.paraTextoBR(2); }
+
+// The settlement documents grid; the descriptions are filled from the code cells.
+const QList<TColunaGrade> &ColunasDocumentosCaixa()
+{
+    static const QList<TColunaGrade> c = {
+        {QStringLiteral("docdvenc"), QStringLiteral("D.Venc")},           {QStringLiteral("doctccod"), QStringLiteral("Cod.Cob")},
+        {QStringLiteral("cobranca"), QStringLiteral("Cobrança"), 0, {}, true}, {QStringLiteral("docv"), QStringLiteral("Valor")},
+        {QStringLiteral("doclanccredcli"), QStringLiteral("Lanc. Crédito")}, {QStringLiteral("docbaicredcli"), QStringLiteral("Bai. Crédito")},
+        {QStringLiteral("doc_notafiscal"), QStringLiteral("N.Fiscal")},    {QStringLiteral("doctroco"), QStringLiteral("Troco")},
+        {QStringLiteral("docnum"), QStringLiteral("Doc/Cheque")},          {QStringLiteral("docbancod"), QStringLiteral("Cód.Ban")},
+        {QStringLiteral("banco"), QStringLiteral("Banco"), 0, {}, true},   {QStringLiteral("docag"), QStringLiteral("Agência")},
+        {QStringLiteral("doccc"), QStringLiteral("C.Corr")},               {QStringLiteral("docnn"), QStringLiteral("N.Número")},
+        {QStringLiteral("doc_cart_codigo"), QStringLiteral("Carteira")},   {QStringLiteral("doc_conta_id"), QStringLiteral("Cód.Conta")},
+        {QStringLiteral("conta"), QStringLiteral("Conta"), 0, {}, true},   {QStringLiteral("doc_cc_id"), QStringLiteral("Cód.CC")},
+        {QStringLiteral("centro_custo"), QStringLiteral("Centro Custo"), 0, {}, true}, {QStringLiteral("docdemi"), QStringLiteral("Dt. Emi")},
+        {QStringLiteral("doc_arq_remessa"), QStringLiteral("Arq.Remessa")}};
+    return c;
+}
+
+int ColunaDocumentoCaixa(const char *campo)
+{
+    const QList<TColunaGrade> &cs = ColunasDocumentosCaixa();
+    for (int i = 0; i < cs.size(); ++i)
+        if (cs[i].campo == QLatin1String(campo)) return i;
+    return -1;
+}
 
 } // namespace
 
@@ -142,6 +171,23 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : QWidget(pai)
     filtroNumero(EditRca, "EditRca", "Vendedor");
     filtroNumero(EditNota, "EditNota", "Nota");
     ve->addLayout(filtros);
+    auto *periodo = new QHBoxLayout;
+    const TFiltroParcelasCaixa padrao = FiltroParcelasCaixaPadrao(QDate::currentDate());
+    const auto dataFiltro = [&](QDateEdit *&e, const char *nome, const QDate &d) {
+        e = new QDateEdit(d, efetivacao);
+        e->setObjectName(QString::fromLatin1(nome));
+        e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        e->setCalendarPopup(true);
+        periodo->addWidget(e);
+    };
+    periodo->addWidget(new QLabel(QStringLiteral("Período"), efetivacao));
+    dataFiltro(DTPVenc1, "DTPVenc1", padrao.inicio);
+    dataFiltro(DTPVenc2, "DTPVenc2", padrao.fim);
+    CheckQData = new QCheckBox(QStringLiteral("Qualquer Data"), efetivacao);
+    CheckQData->setObjectName(QStringLiteral("CheckQData"));
+    periodo->addWidget(CheckQData);
+    periodo->addStretch();
+    ve->addLayout(periodo);
     PageControlNotas = new QTabWidget(efetivacao);
     PageControlNotas->setObjectName(QStringLiteral("PageControlNotas"));
     ve->addWidget(PageControlNotas, 1);
@@ -199,15 +245,13 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : QWidget(pai)
     m_desdobramentoNoCaixa = ConfBalcaoSim("confusadesdobramentocxbalcao");
     m_promocaoPodeTrocar = ConfBalcaoSim("confalterarcobplpgpedidopromocaocxbalcao");
     VincularGrade(DBGridCPRPG, Desdobramento.FonteParcelas());
-    VincularGrade(DBGridDoc, Desdobramento.FonteDocumentos(),
-                  {{QStringLiteral("docdvenc"), QStringLiteral("D.Venc")}, {QStringLiteral("doctccod"), QStringLiteral("Cod.Cob")},
-                   {QStringLiteral("docv"), QStringLiteral("Valor")}, {QStringLiteral("docbancod"), QStringLiteral("Cód.Ban")},
-                   {QStringLiteral("docag"), QStringLiteral("Agência")}, {QStringLiteral("doccc"), QStringLiteral("Conta")},
-                   {QStringLiteral("docnum"), QStringLiteral("Doc/Cheque")}, {QStringLiteral("doctroco"), QStringLiteral("Troco")}});
+    VincularGrade(DBGridDoc, Desdobramento.FonteDocumentos(), ColunasDocumentosCaixa());
+    LookupDocumentos = new TCriadorLookupGrid(DBGridDoc);
 
     connect(tbSelecionar, &QPushButton::clicked, this, [this] {
         if (PageControl->currentIndex() == 0) SelecionarPedidosPendentes();
         else if (PageControl->currentIndex() == 1 && PageControlNotas->currentIndex() == 1) SelecionarNotasSemContas();
+        else if (PageControl->currentIndex() == 1) SelecionarDesdobramento();
     });
     connect(tbGravar, &QPushButton::clicked, this, [this] {
         if (PageControlNotas->currentIndex() == 1) GravarNotasSemContas();
@@ -218,6 +262,10 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : QWidget(pai)
     connect(DBGridNF->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
         if (c == 0) MarcarTodasNotasSemContas();
     });
+    connect(DBGridCPRPG, &QAbstractItemView::doubleClicked, this, [this] { MarcarParcelaAtual(); });
+    connect(DBGridCPRPG->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
+        if (c == 0) MarcarTodasParcelas();
+    });
     connect(tbDevolver, &QPushButton::clicked, this, [this] { DevolverPedidoAtual(); });
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(tbImprimir, &QPushButton::clicked, this, [this] { ImprimirDemonstrativo(); });
@@ -226,6 +274,12 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : QWidget(pai)
     connect(DBGridB, &QTableWidget::cellChanged, this, [this](int l, int c) { CelulaAlterada(l, c); });
     connect(DBGridB, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) { MostrarItens(); });
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int p) { TrocarPagina(p); });
+}
+
+TFormCaixaBalcao::~TFormCaixaBalcao()
+{
+    // the code-cell lookup reads the documents list: it goes before the list does
+    delete LookupDocumentos;
 }
 
 void TFormCaixaBalcao::showEvent(QShowEvent *e)
@@ -447,26 +501,31 @@ void TFormCaixaBalcao::EfetivarParcelas()
         return;
     }
     if (Desdobramento.QuantidadeDocumentos() == 0 && MostrarMensagem(QStringLiteral("Deseja efetivar estas parcelas?"), tmConfirmacao) != mrYes) return;
+    int nota = 0;
+    QString especie;
     try {
-        // the invoice's loading, else its order's own counter loading
-        const int carregamento = ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(nullif(n.nfcarcod, 0), p.pvcarcod, 0) from nf n "
-                                                                             "left join pv p on p.pvcod = n.nfpvcod and p.pvempparcod = n.nfempparcod "
-                                                                             "where n.nfcod = :0"),
-                                                              NotaAtual));
+        // the invoice of the current instalment: its loading, else its order's own counter
+        // loading, and its special kind for the hand-off
+        nota = ValorInteiro(Desdobramento.Parcelas.Q.campo(QStringLiteral("origem")).valor());
+        auto q = AbrirConsulta(QStringLiteral("select coalesce(nullif(n.nfcarcod, 0), p.pvcarcod, 0) as carregamento, coalesce(o.opnfesp, '') as especie "
+                                              "from nf n left join pv p on p.pvcod = n.nfpvcod and p.pvempparcod = n.nfempparcod "
+                                              "left join opnf o on o.opnfcod = n.nfopnfcod where n.nfcod = :0"),
+                               {nota});
+        const int carregamento = q->eof() ? 0 : q->inteiro(QStringLiteral("carregamento"));
+        especie = nota == NotaAtual && !EspecieAtual.isEmpty() ? EspecieAtual : q->eof() ? QString() : q->texto(QStringLiteral("especie")).trimmed();
         Desdobramento.Efetivar(EditCxCod->text().trimmed().toInt(), carregamento);
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         return;
     }
     try {
-        if (m_desdobramentoNoCaixa) EncaminharNotaFiscal(EspecieAtual, NotaAtual);
+        if (m_desdobramentoNoCaixa && nota > 0) EncaminharNotaFiscal(especie, nota);
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
     }
-    Desdobramento.Parcelas.Q.fechar();
-    tbGravar->setEnabled(false);
     NotaAtual = 0;
-    AtualizarTotais();
+    // the lists are read again, nothing marked
+    SelecionarDesdobramento();
     MostrarMensagem(QStringLiteral("Efetivação gravada com sucesso."), tmInformacao);
 }
 
@@ -496,7 +555,8 @@ void TFormCaixaBalcao::ImprimirDemonstrativo()
 void TFormCaixaBalcao::TrocarPagina(int pagina)
 {
     // the invoice just made is settled here before anything else
-    if (m_paginaAnterior == 1 && pagina != 1 && m_desdobramentoNoCaixa && Desdobramento.Carregado() && !Desdobramento.Parcelas.Q.vazio()) {
+    if (m_paginaAnterior == 1 && pagina != 1 && m_desdobramentoNoCaixa && NotaAtual > 0 && Desdobramento.Carregado()
+        && !Desdobramento.Parcelas.Q.vazio()) {
         MostrarMensagem(QStringLiteral("Realize o desdobramento atual."), tmAdvertencia);
         PageControl->setCurrentIndex(1);
         return;
@@ -518,6 +578,13 @@ void TFormCaixaBalcao::ConfigurarDocumentos()
     for (const char *nome : {"doctccod", "docv", "doclanccredcli", "docbaicredcli", "doctroco", "docnum"})
         Desdobramento.Documentos.campo(QLatin1String(nome)).aoMudar = [this](TCampo &c) { CelulaDocumentoAlterada(c); };
     MostrarTroco(false);
+    // the fields are new on every opening of the list: the code cells are bound again
+    TDataSet &d = Desdobramento.Documentos;
+    LookupDocumentos->Colunas.clear();
+    AdicionarPesquisaCodigoEfetivacao(*LookupDocumentos, ColunaDocumentoCaixa("doctccod"), d.campo(QStringLiteral("cobranca")), CodigoCobranca);
+    AdicionarPesquisaCodigoEfetivacao(*LookupDocumentos, ColunaDocumentoCaixa("docbancod"), d.campo(QStringLiteral("banco")), CodigoBanco);
+    AdicionarPesquisaCodigoEfetivacao(*LookupDocumentos, ColunaDocumentoCaixa("doc_conta_id"), d.campo(QStringLiteral("conta")), CodigoConta);
+    AdicionarPesquisaCodigoEfetivacao(*LookupDocumentos, ColunaDocumentoCaixa("doc_cc_id"), d.campo(QStringLiteral("centro_custo")), CodigoCentroCusto);
 }
 
 void TFormCaixaBalcao::CelulaDocumentoAlterada(TCampo &campo)
@@ -541,6 +608,59 @@ void TFormCaixaBalcao::MostrarTroco(bool visivel)
     if (!m) return;
     for (int c = 0; c < m->columnCount(); ++c)
         if (m->headerData(c, Qt::Horizontal).toString() == QLatin1String("Troco")) DBGridDoc->setColumnHidden(c, !visivel);
+}
+
+TFiltroParcelasCaixa TFormCaixaBalcao::FiltroParcelas() const
+{
+    TFiltroParcelasCaixa f;
+    f.cliente = EditDev->text().trimmed().toInt();
+    f.carregamento = EditCarCod->text().trimmed().toInt();
+    f.vendedor = EditRca->text().trimmed().toInt();
+    f.nota = EditNota->text().trimmed().toInt();
+    f.inicio = DTPVenc1->date();
+    f.fim = DTPVenc2->date();
+    f.qualquerData = CheckQData->isChecked();
+    return f;
+}
+
+void TFormCaixaBalcao::SelecionarDesdobramento()
+{
+    try {
+        SelecionarParcelasCaixa(Desdobramento, EmpresaAtual, FiltroParcelas());
+        ConfigurarDocumentos();
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    m_marcaParcelas = true;
+    if (QAbstractItemModel *m = DBGridCPRPG->model()) m->setHeaderData(0, Qt::Horizontal, QString());
+    DBGridCPRPG->setFocus();
+    HabilitarGravar();
+    AtualizarTotais();
+}
+
+void TFormCaixaBalcao::MarcarParcelaAtual()
+{
+    if (!Desdobramento.Carregado()) return;
+    try {
+        Desdobramento.MarcarDesmarcar();
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    AtualizarTotais();
+}
+
+void TFormCaixaBalcao::MarcarTodasParcelas()
+{
+    if (!Desdobramento.Carregado()) return;
+    try {
+        Desdobramento.MarcarTodos(m_marcaParcelas);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    if (QAbstractItemModel *m = DBGridCPRPG->model())
+        m->setHeaderData(0, Qt::Horizontal, m_marcaParcelas ? QStringLiteral("X") : QString());
+    m_marcaParcelas = !m_marcaParcelas;
+    AtualizarTotais();
 }
 
 void TFormCaixaBalcao::SelecionarNotasSemContas()

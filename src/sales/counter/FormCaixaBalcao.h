@@ -6,10 +6,12 @@
 #include "finance/cash/DesdobramentoEfetivacao.h"
 #include "sales/counter/CaixaBalcao.h"
 #include "sales/counter/NotasSemContasCaixa.h"
+#include "sales/counter/ParcelasCaixaBalcao.h"
 
 #include <QWidget>
 #include <memory>
 
+class QCheckBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -19,11 +21,13 @@ class QTabWidget;
 class QTableView;
 class QTableWidget;
 class TCampo;
+class TCriadorLookupGrid;
 
 class TFormCaixaBalcao : public QWidget {
     Q_OBJECT
 public:
     explicit TFormCaixaBalcao(QWidget *pai = nullptr);
+    ~TFormCaixaBalcao() override;
 
     // Queue columns the cashier may edit.
     enum ColunaFila { ColEmpresa, ColCliente, ColNome, ColData, ColNumero, ColSubTotal, ColFrete, ColTotal, ColAtendido, ColCobranca, ColCob,
@@ -40,6 +44,12 @@ public:
     void InserirDocumento();
     // "&Imprimir" on the report tab.
     void ImprimirDemonstrativo();
+    // "Notas com Contas": the open instalments by the tab's filters, none marked.
+    void SelecionarDesdobramento();
+    TFiltroParcelasCaixa FiltroParcelas() const;
+    // Double click on an instalment, and the mark column's title (all, alternately).
+    void MarcarParcelaAtual();
+    void MarcarTodasParcelas();
     // "Notas sem Contas": the list by the filters, and its "&Gravar" (nothing recorded).
     void SelecionarNotasSemContas();
     void GravarNotasSemContas();
@@ -56,12 +66,15 @@ public:
     QPlainTextEdit *MemoObsCX = nullptr;
     QLineEdit *EditCxCod = nullptr, *EditDev = nullptr, *EditDevDes = nullptr, *EditEmp = nullptr;
     QLineEdit *EditCarCod = nullptr, *EditRca = nullptr, *EditNota = nullptr;
+    QDateEdit *DTPVenc1 = nullptr, *DTPVenc2 = nullptr;   // "Período"
+    QCheckBox *CheckQData = nullptr;                        // "Qualquer Data"
     QTabWidget *PageControlNotas = nullptr;   // "Notas com Contas", "Notas sem Contas"
     QTableWidget *DBGridNF = nullptr;
     QLabel *LabelTotaisNF = nullptr;
     QTableView *DBGridCPRPG = nullptr;
     QTableView *DBGridDoc = nullptr;
     QPushButton *bbInserirDoc = nullptr;
+    TCriadorLookupGrid *LookupDocumentos = nullptr;   // code cells of the documents grid
     QLabel *LabelTotais = nullptr;
     QDateEdit *DtEfet = nullptr;
 
@@ -88,7 +101,8 @@ private:
     void MostrarNotasSemContas();
     void HabilitarGravar();
     bool m_conferindo = false;
-    bool m_marcaNotas = true;              // what the mark column's title does next
+    bool m_marcaNotas = true;
+    bool m_marcaParcelas = true;           // what the instalments' mark title does next              // what the mark column's title does next
     bool m_preenchendo = false;
     bool m_desdobramentoNoCaixa = false;   // confusadesdobramentocxbalcao
     bool m_promocaoPodeTrocar = false;     // confalterarcobplpgpedidopromocaocxbalcao

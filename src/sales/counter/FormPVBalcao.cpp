@@ -3,6 +3,7 @@
 #include "sales/counter/AberturaBuscaBalcao.h"
 #include "sales/counter/CodigoProdutoBalcao.h"
 #include "sales/counter/ConsultasPVBalcao.h"
+#include "sales/counter/GrupoClienteBalcao.h"
 #include "framework/forms/AberturaJanelasBalcao.h"
 
 #include "framework/core/Excecao.h"
@@ -12,6 +13,7 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/session/Sessao.h"
 #include "framework/forms/AberturaJanelas.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "sales/counter/GravacaoPVBalcao.h"
 #include "sales/counter/PVBalcao.h"
 #include "sales/orders/AcoesPedido.h"
@@ -20,7 +22,10 @@
 #include "shell/DespachoRotinas.h"
 #include "shell/Login.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QShowEvent>
 #include <algorithm>
 #include <QTimer>
@@ -84,7 +89,20 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     EditCPFConsumidor = EditBalcao(this, "EditCPF");
     cab->addRow(QStringLiteral("Consumidor Final"), EditNomeConsumidor);
     cab->addRow(QStringLiteral("CNPJ/CPF"), EditCPFConsumidor);
-    v->addLayout(cab);
+    auto *linhaCab = new QHBoxLayout;
+    linhaCab->addLayout(cab, 1);
+    DBRadioGroupSta = new QGroupBox(QStringLiteral("Situação"), this);
+    DBRadioGroupSta->setObjectName(QStringLiteral("DBRadioGroupSta"));
+    auto *vs = new QVBoxLayout(DBRadioGroupSta);
+    m_situacoes = new QButtonGroup(this);
+    for (int i = 0; i < int(SituacoesPedidoBalcao().size()); ++i) {
+        auto *b = new QRadioButton(SituacoesPedidoBalcao()[size_t(i)].second, DBRadioGroupSta);
+        b->setObjectName(QStringLiteral("rbSta") + SituacoesPedidoBalcao()[size_t(i)].first);
+        m_situacoes->addButton(b, i);
+        vs->addWidget(b);
+    }
+    linhaCab->addWidget(DBRadioGroupSta, 0, Qt::AlignTop);
+    v->addLayout(linhaCab);
     auto *itens = new QHBoxLayout;
     EditProCod = EditBalcao(this, "EditProCod");
     EditEmbalagem = EditBalcao(this, "EditUVECod");
@@ -109,6 +127,11 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
             itens->addWidget(bbseta);
         }
     }
+    sbCesta = new QToolButton(this);
+    sbCesta->setObjectName(QStringLiteral("sbCesta"));
+    sbCesta->setText(QStringLiteral("Cesta"));
+    sbCesta->setFocusPolicy(Qt::NoFocus);
+    itens->addWidget(sbCesta);
     v->addLayout(itens);
     GradeItens = new QTableWidget(0, 5, this);
     GradeItens->setObjectName(QStringLiteral("DBGrid2"));
@@ -194,6 +217,10 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
         EditProCod->setModified(false);
     });
     connect(bbseta, &QToolButton::clicked, this, [this] { bbsetaClick(); });
+    connect(sbCesta, &QToolButton::clicked, this, [this] { sbCestaClick(); });
+    connect(m_situacoes, &QButtonGroup::idClicked, this,
+            [this](int i) { EscolherSituacao(SituacoesPedidoBalcao()[size_t(i)].first); });
+    EditProCod->installEventFilter(this);
     connect(PageControlConsultas, &QTabWidget::currentChanged, this, [this](int p) { MostrarConsulta(p); });
     connect(GradeCompras, &QTableWidget::currentCellChanged, this, [this](int linha) {
         const QTableWidgetItem *it = linha >= 0 ? GradeCompras->item(linha, 0) : nullptr;
@@ -225,6 +252,7 @@ void TFormPVBalcao::VerificarPedidoDigitacao()
         return;
     }
     m_ctx = ContextoItemPedido(p.pedido, p.empresa);
+    m_status.clear();
     m_novoGravado = true;
     auto q = AbrirConsulta(QStringLiteral("select pvrcaparcod, pvcliparcod, pvopnfcod, pvplpgcod, pvtccod from pv where pvcod = :0"), p.pedido);
     EditRca->setText(q->texto(QStringLiteral("pvrcaparcod")));
@@ -239,6 +267,7 @@ void TFormPVBalcao::tbNovoClick()
 {
     const int pedido = NovoPedidoBalcao(EmpresaAtual, ParceiroUsuarioLogado);
     m_ctx = ContextoItemPedido(pedido, EmpresaAtual);
+    m_status.clear();
     m_novoGravado = true;
     for (QLineEdit *e : {EditRca, EditCliente, EditOperacao, EditPlano, EditCobranca}) e->clear();
     LimparEditor();
@@ -263,6 +292,15 @@ bool TFormPVBalcao::CarregarCliente()
         if (c.pendencia.sinalizado) {
             MostrarMensagem(c.pendencia.motivo, tmAdvertencia);
             EditCobranca->clear();
+        }
+        if (BloqueioGrupoClienteHabilitado(m_ctx.empresa)) {
+            // the group's pending titles: a blocked group, or No to carrying on, refuses silently
+            const TAnaliseGrupoCliente g = AnalisarGrupoCliente(EditCliente->text().toInt(), this);
+            if (g.bloqueado
+                || (g.pendencias && MostrarMensagem(QStringLiteral("Deseja continuar com a venda para esse cliente?"), tmConfirmacao) != mrYes)) {
+                EditCliente->clear();
+                return false;
+            }
         }
         if (c.plano > 0 && EditPlano->text().isEmpty()) EditPlano->setText(QString::number(c.plano));
         if (c.operacao > 0 && EditOperacao->text().isEmpty()) EditOperacao->setText(QString::number(c.operacao));
@@ -340,8 +378,43 @@ void TFormPVBalcao::LimparEditor()
     m_linha = TProdutoPedido();
 }
 
+void TFormPVBalcao::MostrarSituacao()
+{
+    const QString status = m_status.isEmpty() ? m_ctx.statusPedido : m_status;
+    const auto &s = SituacoesPedidoBalcao();
+    for (int i = 0; i < int(s.size()); ++i)
+        if (s[size_t(i)].first == status) m_situacoes->button(i)->setChecked(true);
+}
+
+bool TFormPVBalcao::EscolherSituacao(const QString &status)
+{
+    if (m_ctx.pedido <= 0) return false;
+    try {
+        VerificarSituacaoEscolhidaBalcao(status);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        m_status = m_ctx.statusPedido;
+        MostrarSituacao();
+        return false;
+    }
+    m_status = status;
+    MostrarSituacao();
+    if (EditCliente->text().trimmed().isEmpty()) return true;
+    // the customer's checks again for the status chosen; the save's own checks decide
+    try {
+        const ClienteBalcao c = VerificarClienteBalcao(EditCliente->text().toInt(), m_ctx.empresa, status, EditCobranca->text().toInt());
+        if (!c.pendencia.sinalizado) return true;
+        MostrarMensagem(c.pendencia.motivo, tmInformacao);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmInformacao);
+    }
+    EditCliente->setFocus();
+    return false;
+}
+
 void TFormPVBalcao::AtualizarItens()
 {
+    MostrarSituacao();
     GradeItens->setRowCount(0);
     LabelPedido->setText(m_ctx.pedido > 0 ? QStringLiteral("Pedido %1").arg(m_ctx.pedido) : QString());
     LabelTotal->clear();
@@ -370,7 +443,8 @@ bool TFormPVBalcao::tbGravarClick()
     c.pedido = m_ctx.pedido;
     c.empresa = m_ctx.empresa;
     c.statusInicial = m_ctx.statusPedido;
-    c.status = m_ctx.statusPedido == QLatin1String("AP") ? QStringLiteral("AP") : QStringLiteral("AA");
+    const QString escolhido = m_status.isEmpty() ? m_ctx.statusPedido : m_status;
+    c.status = escolhido == QLatin1String("AP") ? QStringLiteral("AP") : QStringLiteral("AA");
     c.inserindo = m_novoGravado;
     c.rca = EditRca->text().toInt();
     c.cliente = EditCliente->text().toInt();
@@ -409,6 +483,7 @@ bool TFormPVBalcao::tbAlterarClick()
         return false;
     }
     m_ctx = ContextoItemPedido(m_pedidoMostrado, EmpresaAtual);
+    m_status.clear();
     AtualizarItens();
     return true;
 }
@@ -503,6 +578,12 @@ void TFormPVBalcao::keyPressEvent(QKeyEvent *e)
         bbsetaClick();
         return;
     }
+    // F5 the order's header, F6 its items with the product code
+    if (e->key() == Qt::Key_F5 || e->key() == Qt::Key_F6) {
+        QLineEdit *alvo = e->key() == Qt::Key_F5 ? EditRca : EditProCod;
+        if (alvo->isEnabled()) alvo->setFocus();
+        return;
+    }
     if (e->key() == Qt::Key_F11) {
         ExibirImagemProdutoAtual();
         return;
@@ -576,6 +657,35 @@ void TFormPVBalcao::bbsetaClick()
 {
     bbPro->setText(TextoModoCodigoProduto(ProximoModoCodigoProduto(ModoCodigoProdutoDeTexto(bbPro->text()))));
     if (EditProCod->isEnabled()) EditProCod->setFocus();
+}
+
+bool TFormPVBalcao::sbCestaClick()
+{
+    if (m_ctx.pedido <= 0) return false;
+    try {
+        GravarCabecalho();
+        if (!IncluirCestaPedido(m_ctx.empresa, m_ctx.pedido, this)) return false;
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    m_ctx = ContextoItemPedido(m_ctx.pedido, m_ctx.empresa);
+    AtualizarItens();
+    return true;
+}
+
+bool TFormPVBalcao::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // in "Pro." mode the product code takes digits only
+    if (objeto == EditProCod && evento->type() == QEvent::KeyPress
+        && ModoCodigoProdutoDeTexto(bbPro->text()) == ModoCodigoProduto::Produto) {
+        QChar tecla = CaractereDaTecla(static_cast<QKeyEvent *>(evento));
+        if (!tecla.isNull() && tecla.isPrint()) {
+            FiltrarTeclaNumerica(tecla);
+            if (tecla.isNull()) return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void TFormPVBalcao::closeEvent(QCloseEvent *e)

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QButtonGroup;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -26,6 +28,14 @@ public:
     // The code typed, by the mode of "bbPro": one packaging fills the editor and its price; none
     // or several open the product search. True when the editor got a product.
     bool LocalizarProdutoDigitado();
+    // A click in "Situação": beyond "Aprovado" warns and goes back; otherwise the customer's
+    // checks run again for the status chosen (a refusal focuses the customer). True when
+    // accepted without refusal.
+    bool EscolherSituacao(const QString &status);
+    // The status the save will store ("AP" or "AA").
+    QString StatusEscolhido() const { return m_status.isEmpty() ? m_ctx.statusPedido : m_status; }
+    // "Cesta": the basket dialog on the stored order; its items then show.
+    bool sbCestaClick();
     // Down arrow / "bbseta": "Pro." -> "Ref." -> "C.B." -> "Pro.".
     void bbsetaClick();
     // F7, F8, F9: the seller's debit/credit, the customer's statement, his purchases.
@@ -82,12 +92,15 @@ public:
     QToolButton *bbDetalheBloqueio = nullptr;
     QToolButton *bbPro = nullptr;    // caption: the product-code mode
     QToolButton *bbseta = nullptr;
+    QToolButton *sbCesta = nullptr;
+    QGroupBox *DBRadioGroupSta = nullptr;   // "Situação"
     QTabWidget *PageControlConsultas = nullptr;   // F7, F8, F9
     QTableWidget *GradeDebCred = nullptr, *GradeExtrato = nullptr, *GradeCompras = nullptr, *GradeItensCompra = nullptr;
     QLabel *LabelSaldoDebCred = nullptr, *LabelResumoCliente = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
@@ -95,6 +108,9 @@ private:
     void GravarCabecalho();
     void AtualizarItens();
     void LimparEditor();
+    void MostrarSituacao();
+    QButtonGroup *m_situacoes = nullptr;
+    QString m_status;            // chosen in "Situação" (empty: the stored one)
     TContextoItemPedido m_ctx;
     TProdutoPedido m_linha;
     bool m_novoGravado = false;

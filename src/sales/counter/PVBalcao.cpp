@@ -137,6 +137,22 @@ bool ValidarItem(const TContextoItemPedido &ctx, const TConfItemPedido &conf, co
     }
 }
 
+const std::vector<std::pair<QString, QString>> &SituacoesPedidoBalcao()
+{
+    static const std::vector<std::pair<QString, QString>> s{{QStringLiteral("AP"), QStringLiteral("Orçamento")},
+                                                            {QStringLiteral("AA"), QStringLiteral("Aprovado")},
+                                                            {QStringLiteral("MP"), QStringLiteral("Separando")},
+                                                            {QStringLiteral("MT"), QStringLiteral("No caixa")},
+                                                            {QStringLiteral("FT"), QStringLiteral("Faturado")}};
+    return s;
+}
+
+void VerificarSituacaoEscolhidaBalcao(const QString &status)
+{
+    if (status != QLatin1String("AP") && status != QLatin1String("AA"))
+        throw ErroPVBalcao(QStringLiteral("Só é possivel alterar a situação do pedido em Aprovado e/ou Pendente"));
+}
+
 Decimal DescontoItensPedido(int pedido, int empresa)
 {
     return ValorDecimal(SelecionarValor(QStringLiteral("select coalesce(sum(pviqtde * (coalesce(pvivltab, 0) - coalesce(pvivlven, 0))), 0) "
@@ -144,16 +160,11 @@ Decimal DescontoItensPedido(int pedido, int empresa)
                                         {pedido, empresa}));
 }
 
-namespace {
-
-// pvvldesc follows the items (what the order window's controller hands to it).
 void AtualizarDescontoPedidoBalcao(const TContextoItemPedido &ctx)
 {
     ExecutarComando(QStringLiteral("update pv set pvvldesc = round(cast(:0 as numeric), 2) where pvcod = :1 and pvempparcod = :2"),
                     {QVariant::fromValue(DescontoItensPedido(ctx.pedido, ctx.empresa)), ctx.pedido, ctx.empresa});
 }
-
-} // namespace
 
 int RequisitarAutorizacaoItem(const TContextoItemPedido &ctx, int produto, int sequencia, const Decimal &permitido, const Decimal &solicitado)
 {

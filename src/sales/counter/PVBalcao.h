@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <functional>
+#include <utility>
 #include <vector>
 
 // A refusal of the counter order; campo names the field to focus ("cliente", "produto",
@@ -35,6 +36,12 @@ PedidoEmDigitacao PedidoBalcaoEmDigitacao(int empresa, int usuario);
 // requests are deleted, it becomes "EX" and the company's reservation is recomputed; an
 // existing order only loses the edit marker.
 void DesistirPedidoBalcao(int empresa, int pedido, bool novoGravado, int usuario);
+
+// "Situação" of the counter order window: code and caption, in the box's order.
+const std::vector<std::pair<QString, QString>> &SituacoesPedidoBalcao();
+// Only "Orçamento" ("AP") and "Aprovado" ("AA") may be chosen: "Só é possivel alterar a
+// situação do pedido em Aprovado e/ou Pendente" otherwise.
+void VerificarSituacaoEscolhidaBalcao(const QString &status);
 
 // What the customer gives the order once accepted.
 struct ClienteBalcao {
@@ -91,3 +98,5 @@ int RequisitarAutorizacaoItem(const TContextoItemPedido &ctx, int produto, int s
 
 // The order's discount value: sum over its items of quantity x (table - sale).
 Decimal DescontoItensPedido(int pedido, int empresa);
+// pvvldesc of a counter order follows its items (inside the caller's transaction).
+void AtualizarDescontoPedidoBalcao(const TContextoItemPedido &ctx);

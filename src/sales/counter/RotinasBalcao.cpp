@@ -12,6 +12,8 @@
 #include "sales/counter/cxvarejo/FrmCxVarejo.h"
 #include "sales/counter/cxvarejo/ResumoCxVarejo.h"
 #include "sales/counter/FormPVImgPro.h"
+#include "sales/counter/FormInfoGrupoCliente.h"
+#include "sales/counter/FormAddCesta.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasBalcao()
@@ -27,4 +29,6 @@ void RegistrarRotinasBalcao()
     RegistrarRotina<TFormCancelaCupomECF>(QStringLiteral("formcancelarcupom"));
     RegistrarRotina<TFormECFUtil>(QStringLiteral("formecfutil"));
     RegistrarRotina<TFormECF>(QStringLiteral("formecf"));
+    DefinirAberturaIncluirCesta([](int empresa, int pedido, QWidget *pai) { return TFrmAddCesta::Abrir(empresa, pedido, pai); });
+    DefinirAberturaAnaliseGrupoCliente([](int cliente, QWidget *pai) { return TFormInfoGrupoCliente::Analisar(cliente, pai); });
 }

@@ -81,17 +81,22 @@ bool AtenderItensPedido(const TCabecalhoPedido &c, const DadosGravacao &d)
     struct Linha {
         int seq, produto, embalagem;
         Decimal pedida, mult;
+        bool restrita;       // the sales restriction cuts it by excedente
+        Decimal excedente;
     };
     std::vector<Linha> linhas;
     {
         auto q = AbrirConsulta(QStringLiteral("select i.pviseq, i.pviprocod, i.pviuvecod, i.pviqtde, "
-                                              "coalesce(nullif(i.pviuvemult, 0), nullif(u.uvemult, 0), 1) as mult "
+                                              "coalesce(nullif(i.pviuvemult, 0), nullif(u.uvemult, 0), 1) as mult, r.pviseq is not null as restrita, "
+                                              "coalesce(r.excedente, 0) as excedente "
                                               "from pvi i left join uve u on u.uvecod = i.pviuvecod "
-                                              "where i.pvipvcod = :0 and i.pvipvempparcod = :1 order by i.pviprocod, i.pviseq"),
-                               {c.pedido, c.empresa});
+                                              "left join f_restricao_venda_pedido(:0, :1, :2) r on r.pviseq = i.pviseq "
+                                              "where i.pvipvcod = :3 and i.pvipvempparcod = :4 order by i.pviprocod, i.pviseq"),
+                               {c.empresa, c.pedido, c.cliente, c.pedido, c.empresa});
         for (q->primeiro(); !q->eof(); q->proximo())
             linhas.push_back({q->inteiro(QStringLiteral("pviseq")), q->inteiro(QStringLiteral("pviprocod")), q->inteiro(QStringLiteral("pviuvecod")),
-                              q->decimal(QStringLiteral("pviqtde")), q->decimal(QStringLiteral("mult"))});
+                              q->decimal(QStringLiteral("pviqtde")), q->decimal(QStringLiteral("mult")),
+                              q->logico(QStringLiteral("restrita")), q->decimal(QStringLiteral("excedente"))});
     }
     bool cortados = false;
     int produtoAtual = 0;
@@ -117,20 +122,9 @@ bool AtenderItensPedido(const TCabecalhoPedido &c, const DadosGravacao &d)
         else atendida = trava ? Decimal() : l.pedida;
         estoque -= atendida * l.mult;
         // sales restriction: what the customer ordered of it lately above the limit is cut
-        auto r = AbrirConsulta(QStringLiteral("select restrvendaqtde, restrvendadias from restrvenda where restrvendaempparcod = :0 "
-                                              "and restrvendaprocod = :1 and restrvendauvecod = :2"),
-                               {c.empresa, l.produto, l.embalagem});
-        if (!r->vazia() && r->decimal(QStringLiteral("restrvendaqtde")) > Decimal(0)) {
-            const Decimal limite = r->decimal(QStringLiteral("restrvendaqtde"));
-            const Decimal soma = ValorDecimal(SelecionarValor(
-                QStringLiteral("select coalesce(sum(i.pviqtde), 0) from pvi i join pv p on p.pvcod = i.pvipvcod "
-                               "where p.pvempparcod = :0 and p.pvcliparcod = :1 and i.pviprocod = :2 and i.pviuvecod = :3 "
-                               "and p.pvsta not in ('EX', 'AP') and p.pvcadhorario::date between current_date - cast(:4 as integer) and current_date"),
-                {c.empresa, c.cliente, l.produto, l.embalagem, r->inteiro(QStringLiteral("restrvendadias"))}));
-            if (soma > limite) {
-                atendida = std::max(Decimal(), atendida - (soma - limite));
-                cortados = true;
-            }
+        if (l.restrita) {
+            atendida = std::max(Decimal(), atendida - l.excedente);
+            cortados = true;
         }
         ExecutarComando(QStringLiteral("update pvi set pviqtdeate = cast(:0 as numeric), pviqtdeatecar = cast(:1 as numeric) "
                                        "where pvipvcod = :2 and pvipvempparcod = :3 and pviseq = :4"),

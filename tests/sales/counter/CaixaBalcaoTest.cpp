@@ -3,6 +3,7 @@
 #include "sales/counter/CaixaBalcao.h"
 #include "sales/counter/DocumentoCaixaBalcao.h"
 #include "sales/counter/FormCaixaBalcao.h"
+#include "sales/counter/ParcelasCaixaBalcao.h"
 #include "support/RespondedorDialogos.h"
 #include "../orders/PedidoTeste.h"
 
@@ -14,10 +15,13 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/DadosConexao.h"
 #include "framework/forms/AberturaJanelas.h"
+#include "framework/grid/CriadorLookupGrid.h"
 #include "shell/ProgramasExternos.h"
 #include "shell/ProgramasTeste.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QPlainTextEdit>
@@ -574,6 +578,124 @@ TEST_F(CaixaBalcaoTest, DocumentoChequeETroco)
     EXPECT_EQ(doc.campo(QStringLiteral("doccc")).texto(), linha->conta);
     EXPECT_EQ(doc.campo(QStringLiteral("docnum")).texto(), linha->numeroCheque);
     EXPECT_EQ(r.pendentes(), 0);
+}
+
+// "Notas com Contas": open instalments of counter invoices (BL, BR, and FV unless the company
+// says "N") launched within the period unless any date is taken, narrowed by each filter
+// above zero; the window selects them unmarked and marks them all by the title.
+TEST_F(CaixaBalcaoTest, NotasComContasPorFiltrosEPeriodo)
+{
+    ExecutarComando(QStringLiteral("update conf set confusafvnocaixabalcao = 'S' where confempparcod = 7800"));
+    const QDate hoje = DataHoraServidor().date();
+    const auto faturar = [](const char *canal, int diasAtras) {
+        const int p = pedidoCaixa(canal);
+        const ResultadoFaturamentoCaixa r = FaturarPedidoCaixa(linha(p), {}, {});
+        EXPECT_GT(r.notaFiscal, 0);
+        ExecutarComando(QStringLiteral("update cpr set cprdlan = localtimestamp - cast(:0 as integer) * interval '1 day' where cprnfcod = :1"),
+                        {diasAtras, r.notaFiscal});
+        return r;
+    };
+    const ResultadoFaturamentoCaixa bl = faturar("BL", 0), fv = faturar("FV", 3), antiga = faturar("BR", 10), outroCanal = faturar("BL", 0);
+    ExecutarComando(QStringLiteral("update pv set pvcanal = 'TV' from nf where nfcod = :0 and pvcod = nfpvcod"), outroCanal.notaFiscal);
+    ExecutarComando(QStringLiteral("update nf set nfcarcod = 7870 where nfcod = :0"), bl.notaFiscal);
+    ASSERT_EQ(Contar(QStringLiteral("select count(*) from cpr join cprpg on cprpgcprcod = cprcod and cprpgcprempparcod = cprempparcod "
+                                    "join nf on nfcod = cprnfcod where nfempparcod = 7800 and cprpgsta = 'A'")),
+              4);
+
+    const auto listadas = [](const TFiltroParcelasCaixa &f) {
+        TDesdobramentoEfetivacao d;
+        SelecionarParcelasCaixa(d, 7800, f);
+        EXPECT_EQ(d.QuantidadeMarcadas(), 0);
+        std::vector<int> r;
+        for (d.Parcelas.Q.primeiro(); !d.Parcelas.Q.eof(); d.Parcelas.Q.proximo()) r.push_back(ValorInteiro(d.Parcelas.Q.campo(QStringLiteral("cprdocnum")).valor()));
+        return r;
+    };
+    const TFiltroParcelasCaixa padrao = FiltroParcelasCaixaPadrao(hoje);
+    EXPECT_EQ(padrao.inicio, hoje.addDays(-7));
+    const auto com = [&](auto mudar) {
+        TFiltroParcelasCaixa f = padrao;
+        mudar(f);
+        return f;
+    };
+    struct Caso {
+        const char *nome;
+        TFiltroParcelasCaixa filtro;
+        std::vector<int> esperadas;
+    };
+    const std::vector<Caso> casos{
+        {"periodo padrao", padrao, {bl.numero, fv.numero}},
+        {"qualquer data", com([](TFiltroParcelasCaixa &f) { f.qualquerData = true; }), {bl.numero, fv.numero, antiga.numero}},
+        {"um dia", com([&](TFiltroParcelasCaixa &f) { f.inicio = f.fim = hoje.addDays(-3); }), {fv.numero}},
+        {"nota", com([&](TFiltroParcelasCaixa &f) { f.nota = bl.numero; }), {bl.numero}},
+        {"carregamento", com([](TFiltroParcelasCaixa &f) { f.carregamento = 7870; }), {bl.numero}},
+        {"cliente", com([](TFiltroParcelasCaixa &f) { f.cliente = 7801; }), {bl.numero, fv.numero}},
+        {"outro cliente", com([](TFiltroParcelasCaixa &f) { f.cliente = 7899; }), {}},
+        {"vendedor", com([](TFiltroParcelasCaixa &f) { f.vendedor = 7802; f.qualquerData = true; }), {bl.numero, fv.numero, antiga.numero}},
+    };
+    for (const Caso &c : casos) EXPECT_EQ(listadas(c.filtro), c.esperadas) << c.nome;
+    ExecutarComando(QStringLiteral("update conf set confusafvnocaixabalcao = 'N' where confempparcod = 7800"));
+    EXPECT_EQ(listadas(padrao), (std::vector<int>{bl.numero}));
+    ExecutarComando(QStringLiteral("update conf set confusafvnocaixabalcao = 'S' where confempparcod = 7800"));
+
+    // the window: "&Selecionar" on the first inner tab, none marked, the title marks all
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormCaixaBalcao janela;
+    EXPECT_EQ(janela.DTPVenc1->date(), QDate::currentDate().addDays(-7));
+    janela.PageControl->setCurrentIndex(1);
+    janela.PageControlNotas->setCurrentIndex(0);
+    janela.CheckQData->setChecked(true);
+    janela.tbSelecionar->click();
+    ASSERT_TRUE(janela.Desdobramento.Carregado());
+    EXPECT_EQ(janela.Desdobramento.Parcelas.Q.quantidadeRegistros(), 3);
+    EXPECT_TRUE(janela.tbGravar->isEnabled());
+    EXPECT_EQ(janela.Desdobramento.QuantidadeMarcadas(), 0);
+    EXPECT_EQ(janela.Desdobramento.TotalMarcado(), DC("0"));
+    janela.MarcarTodasParcelas();
+    EXPECT_EQ(janela.Desdobramento.QuantidadeMarcadas(), 3);
+    EXPECT_EQ(janela.Desdobramento.TotalMarcado(), DC("60"));
+    janela.MarcarTodasParcelas();
+    EXPECT_EQ(janela.Desdobramento.QuantidadeMarcadas(), 0);
+    EXPECT_EQ(janela.Desdobramento.TotalMarcado(), DC("0"));
+    janela.Desdobramento.Parcelas.Q.primeiro();
+    janela.MarcarParcelaAtual();
+    EXPECT_EQ(janela.Desdobramento.QuantidadeMarcadas(), 1);
+    EXPECT_EQ(janela.Desdobramento.TotalMarcado(), DC("20"));
+    EXPECT_TRUE(janela.Desdobramento.Parcelas.Q.campo(QStringLiteral("cprpgdpag")).valor().isValid());
+    janela.CheckQData->setChecked(false);
+    janela.EditNota->setText(QString::number(fv.numero));
+    janela.SelecionarDesdobramento();
+    EXPECT_EQ(janela.Desdobramento.Parcelas.Q.quantidadeRegistros(), 1);
+    EXPECT_EQ(janela.Desdobramento.QuantidadeMarcadas(), 0);
+    EXPECT_EQ(janela.Desdobramento.TotalMarcado(), DC("0"));
+
+    // a document of the instalment: leaving a code cell of the documents grid describes it
+    ExecutarTodos({QStringLiteral("insert into ban (bancod, bandes) values (7801, 'BANCO BALCAO') on conflict do nothing"),
+                   QStringLiteral("insert into conta (conta_id, conta_descricao, conta_status) values (7845, 'CONTA BALCAO', 'A') on conflict do nothing")});
+    janela.MarcarParcelaAtual();
+    janela.InserirDocumento();
+    TDataSet &doc = janela.Desdobramento.Documentos;
+    ASSERT_EQ(doc.quantidadeRegistros(), 1);
+    QAbstractItemModel *m = janela.DBGridDoc->model();
+    const auto coluna = [m](const char *titulo) {
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == QString::fromUtf8(titulo)) return c;
+        return -1;
+    };
+    struct CasoCodigo {
+        const char *titulo, *campoCodigo, *campo, *descricao;
+        int codigo;
+    };
+    for (const CasoCodigo &c : {CasoCodigo{"Cód.Ban", "docbancod", "banco", "BANCO BALCAO", 7801},
+                                 CasoCodigo{"Cód.Conta", "doc_conta_id", "conta", "CONTA BALCAO", 7845}}) {
+        const int col = coluna(c.titulo);
+        ASSERT_GE(col, 0) << c.titulo;
+        if (!doc.editando()) doc.editar();
+        doc.campo(QString::fromLatin1(c.campoCodigo)).definirValor(c.codigo);
+        janela.LookupDocumentos->SairColuna(col);
+        EXPECT_EQ(doc.campo(QString::fromLatin1(c.campo)).texto().trimmed(), QString::fromUtf8(c.descricao)) << c.titulo;
+    }
+    EXPECT_EQ(r.naoEsperados(), 0);
 }
 
 } // namespace

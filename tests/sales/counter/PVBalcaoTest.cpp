@@ -9,11 +9,17 @@
 #include "sales/counter/ConsultasPVBalcao.h"
 #include "sales/counter/FormPVBalcao.h"
 #include "sales/counter/FormPVImgPro.h"
+#include "sales/counter/FormInfoGrupoCliente.h"
+#include "sales/counter/FormAddCesta.h"
+#include "sales/counter/CestaPedido.h"
+#include "sales/counter/GrupoClienteBalcao.h"
 #include "framework/forms/AberturaJanelasBalcao.h"
 #include "support/RespondedorDialogos.h"
 #include "sales/orders/ServicoAutorizacaoDesconto.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -187,6 +193,9 @@ TEST_F(PVBalcaoTest, ChecagensDoCliente)
         EXPECT_EQ(r.pendencia.sinalizado, c.sinalizado) << c.status << " " << c.cobranca;
         if (c.sinalizado) EXPECT_TRUE(r.pendencia.motivo.startsWith(QStringLiteral("Recepção de Pedido bloqueada automaticamente")));
     }
+    // the order's book from its representative and customer
+    EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select f_retorna_livro(7402, 7401)"))), 7400);
+    EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select f_retorna_livro(7402, 7499)"))), 0);
     const ClienteBalcao aceito = VerificarClienteBalcao(7401, 7400, QStringLiteral("AP"), 7410);
     EXPECT_EQ(aceito.livro, 7400);
     EXPECT_FALSE(aceito.somenteCPF);
@@ -547,6 +556,212 @@ TEST_F(PVBalcaoTest, FotoDoProdutoF11)
     EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("O arquivo de imagem \"/nao/existe/7500.jpg\" não existe ou não está acessivel"));
     EXPECT_EQ(r.pendentes(), 0);
     DefinirAberturaImagemProduto({});
+}
+
+// Customers 7401 and 7403 in group 7440, 7404 in group 7441; a title of 7403 ten days overdue,
+// the company tolerating 5.
+TEST_F(PVBalcaoTest, PendenciasDoGrupoDoCliente)
+{
+    PrepararClientePedido(7403);
+    PrepararClientePedido(7404);
+    ExecutarTodos({QStringLiteral("insert into cliente_grupo (cg_codigo, cg_descricao) values (7440, 'ATACADO SUL'), (7441, 'OUTRO') on conflict do nothing"),
+                   QStringLiteral("update cli set cli_cg_codigo = case cliparcod when 7404 then 7441 else 7440 end where cliparcod in (7401, 7403, 7404)"),
+                   QStringLiteral("update conf set confdiasatraso = 5 where confempparcod = 7400"),
+                   QStringLiteral("insert into doc (docempparcod, docdevparcod, doctipo, docsta, docdvenc, doctccod, docv) "
+                                  "values (7400, 7403, 'CRC', 'LA', current_date - 10, 7410, 100), (7400, 7403, 'CRC', 'BA', current_date - 20, 7410, 50), "
+                                  "(7400, 7404, 'CRC', 'LA', current_date - 2, 7410, 70)")});
+    EXPECT_FALSE(CarregarPendenciasGrupoCliente(7404, 7400).PossuiPendencias());   // within the tolerance
+    ExecutarComando(QStringLiteral("update cli set cli_cg_codigo = null where cliparcod = 7404"));
+    EXPECT_FALSE(CarregarPendenciasGrupoCliente(7404, 7400).PossuiPendencias());   // no group
+    const TPendenciasGrupoCliente g = CarregarPendenciasGrupoCliente(7401, 7400);
+    ASSERT_EQ(g.titulos.size(), 1u);
+    EXPECT_EQ(g.grupo, 7440);
+    EXPECT_EQ(g.titulos[0].cliente, 7403);
+    EXPECT_EQ(g.titulos[0].titulo.diasAtraso, 10);
+    EXPECT_EQ(g.titulos[0].titulo.valor, Decimal(100));
+    EXPECT_EQ(g.ObservacaoBloqueio(), QStringLiteral("Cliente bloqueado devido à pendência financeira no grupo: \"7440 - ATACADO SUL\""));
+
+    {   // the block button follows the company's setting
+        TFormInfoGrupoCliente janela;
+        EXPECT_FALSE(janela.bbBloquear->isEnabled());
+    }
+    ExecutarComando(QStringLiteral("update conf set confbloqgrupocliente = 'S' where confempparcod = 7400"));
+    DefinirAberturaAnaliseGrupoCliente([](int cliente, QWidget *pai) { return TFormInfoGrupoCliente::Analisar(cliente, pai); });
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    const auto clicar = [&r](const char *botao) {
+        r.responderCom([botao](QWidget *d) {
+            auto *b = d->findChild<QPushButton *>(QLatin1String(botao));
+            ASSERT_NE(b, nullptr);
+            EXPECT_TRUE(b->isEnabled());
+            b->click();
+        });
+    };
+    struct Caso {
+        const char *botao;              // pressed in the analysis
+        const char *confirmaBloqueio;   // answer to the block question (nullptr: not asked)
+        const char *continua;           // answer to "Deseja continuar ..." (nullptr: not asked)
+        bool aceito, bloqueado;
+    };
+    const Caso casos[] = {{"tbSair", nullptr, "Sim", true, false},
+                          {"tbSair", nullptr, "Não", false, false},
+                          {"bbBloquear", "Não", "Não", false, false},
+                          {"bbBloquear", "Sim", nullptr, false, true}};
+    for (const Caso &c : casos) {
+        r.limpar();
+        TFormPVBalcao janela;
+        janela.tbNovoClick();
+        janela.EditCobranca->setText(QStringLiteral("7410"));
+        janela.EditCliente->setText(QStringLiteral("7401"));
+        r.responder(QStringLiteral("OK"));   // "Esse cliente está em um grupo que possui pendências financeiras"
+        clicar(c.botao);
+        if (c.confirmaBloqueio) r.responder(QString::fromUtf8(c.confirmaBloqueio));
+        if (c.confirmaBloqueio && QByteArray(c.confirmaBloqueio) == "Sim") r.responder(QStringLiteral("OK"));
+        if (c.continua) r.responder(QString::fromUtf8(c.continua));
+        EXPECT_EQ(janela.CarregarCliente(), c.aceito) << c.botao << c.continua;
+        EXPECT_EQ(r.pendentes(), 0) << c.botao;
+        EXPECT_EQ(r.naoEsperados(), 0) << c.botao;
+        EXPECT_TRUE(r.textos().join(QLatin1Char('|')).contains(QStringLiteral("Esse cliente está em um grupo que possui pendências financeiras")));
+        EXPECT_EQ(janela.EditCliente->text().isEmpty(), !c.aceito);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from cli where clibloq = 'S' and cliparcod in (7401, 7403)")), c.bloqueado ? 2 : 0);
+        janela.Desistir(false);
+    }
+    // every customer of the group, with or without titles, carries the note; other groups are untouched
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cli where clibloqobs = 'Cliente bloqueado devido à pendência financeira no grupo: "
+                                    "\"7440 - ATACADO SUL\"' and cli_cg_codigo = 7440")),
+              2);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cli where coalesce(clibloq, 'N') = 'S' and cliparcod = 7404")), 0);
+    r.limpar();
+    DefinirAberturaAnaliseGrupoCliente({});
+}
+
+// Basket 7450 takes 3 of product 7500 (sub-segment 7460); basket 7451 takes 1 of it and 2 of
+// product 7503, which has no price.
+TEST_F(PVBalcaoTest, CestaNoPedido)
+{
+    ExecutarTodos({QStringLiteral("insert into sseg (ssegcod, ssegdes) values (7460, 'CX12'), (7461, 'UN') on conflict do nothing"),
+                   QStringLiteral("update uve set uvessegcod = 7460 where uvecod = 75001"),
+                   QStringLiteral("insert into pro (procod, prodes, proncm) values (7503, 'SEM PRECO', '34022000') on conflict do nothing"),
+                   QStringLiteral("insert into uve (uvecod, uveprocod, uvemult, uvepercdifpreco, uvedispven, uvedes, uveun, uvessegcod) values "
+                                  "(75031, 7503, 1, 0, 'S', 'UNIDADE', 'UN', 7461) on conflict do nothing"),
+                   QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estaliqipi, estcstpiscofinscod) values (7400, 7503, 8, 0, 1) "
+                                  "on conflict do nothing"),
+                   QStringLiteral("insert into cesta (cesta_id, cesta_descricao) values (7450, 'CESTA A'), (7451, 'CESTA B') on conflict do nothing"),
+                   QStringLiteral("insert into cesta_item (ci_cesta_id, ci_pro_id, ci_sseg_id, ci_qtde) values (7450, 7500, 7460, 3), "
+                                  "(7451, 7500, 7460, 1), (7451, 7503, 7461, 2) on conflict do nothing")});
+    const int p = pedidoBalcao();
+    const TContextoItemPedido ctx = ContextoItemPedido(p, 7400);
+    const TConfItemPedido conf = LerConfItemPedido(7400);
+    const LinhaPrecoItem linha = CarregarPrecoProdutoBalcao(ctx, 7500, 75001);
+    GravarItem(ctx, conf, item(linha, QStringLiteral("1"), Decimal()), linha, false);   // typed by the clerk
+    const auto itens = [p] { return Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0"), p); };
+
+    std::vector<TProdutoCesta> a = ProdutosCesta(7450);
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_TRUE(a[0].marcado);
+    EXPECT_EQ(a[0].quantidade, 3);
+    std::vector<TProdutoCesta> nenhum = a;
+    nenhum[0].marcado = false;
+    struct Recusa {
+        int cesta, quantidade;
+        const std::vector<TProdutoCesta> *produtos;
+        const char *texto;
+    };
+    for (const Recusa &r : {Recusa{0, 2, &a, "Escolha uma cesta."}, Recusa{7450, 0, &a, "Informe quantas cestas deseja incluir."},
+                            Recusa{7450, 2, &nenhum, "Marque os produtos que compõem a cesta."}}) {
+        try {
+            IncluirCestaNoPedido(7400, p, r.cesta, r.quantidade, *r.produtos, false);
+            ADD_FAILURE() << r.texto;
+        } catch (const Excecao &e) {
+            EXPECT_EQ(e.mensagem(), QString::fromUtf8(r.texto));
+        }
+    }
+    EXPECT_EQ(itens(), 1);
+
+    // two baskets of 3: one line of 6, priced by the order's price row
+    IncluirCestaNoPedido(7400, p, 7450, 2, a, false);
+    EXPECT_EQ(CestaLancadaPedido(7400, p), 7450);
+    auto q = AbrirConsulta(QStringLiteral("select pviqtde, pvivltab, pvivlven from pvi where pvipvcod = :0 and pvi_cesta_id = 7450"), p);
+    ASSERT_FALSE(q->vazia());
+    EXPECT_EQ(q->decimal(QStringLiteral("pviqtde")), Decimal(6));
+    EXPECT_EQ(q->decimal(QStringLiteral("pvivltab")), D("12.50"));
+    EXPECT_EQ(q->decimal(QStringLiteral("pvivlven")), linha.venda.arredondado(2));
+    EXPECT_EQ(valorPedido("pv_qtde_cestas", p), Decimal(2));
+
+    // a product without price refuses the whole basket: nothing removed, nothing added
+    const std::vector<TProdutoCesta> b = ProdutosCesta(7451);
+    try {
+        IncluirCestaNoPedido(7400, p, 7451, 1, b, true);
+        ADD_FAILURE() << "cesta sem preço aceita";
+    } catch (const Excecao &e) {
+        EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("Este produto está sem valor para venda. Escolha outro produto."))) << e.mensagem().toStdString();
+    }
+    EXPECT_EQ(itens(), 2);
+    EXPECT_EQ(CestaLancadaPedido(7400, p), 7450);
+
+    // the dialog: marks, the replace question, only basket items replaced
+    TFrmAddCesta janela(7400, p);
+    janela.CarregarCesta(7451);
+    ASSERT_EQ(janela.DBGrid1->rowCount(), 2);
+    janela.AlternarTodos();
+    EXPECT_EQ(janela.DBGrid1->item(0, 0)->text(), QString());
+    EXPECT_EQ(janela.DBGrid1->item(1, 0)->text(), QString());
+    janela.AlternarTodos();
+    EXPECT_EQ(janela.DBGrid1->item(1, 0)->text(), QStringLiteral("X"));
+    janela.AlternarMarca(1);   // the product without price left out
+    janela.EditQtde->setText(QStringLiteral("1"));
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responder(QStringLiteral("Não"));
+    EXPECT_FALSE(janela.SbIncluirClick());
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Uma Cesta já foi lançada deseja substituir?")));
+    EXPECT_EQ(CestaLancadaPedido(7400, p), 7450);
+    r.responder(QStringLiteral("Sim"));
+    EXPECT_TRUE(janela.SbIncluirClick());
+    EXPECT_EQ(r.pendentes(), 0);
+    EXPECT_EQ(itens(), 2);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0 and coalesce(pvi_cesta_id, 0) = 0 and pviqtde = 1"), p), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0 and pvi_cesta_id = 7451 and pviprocod = 7500 and pviqtde = 1"), p), 1);
+    EXPECT_EQ(valorPedido("pv_qtde_cestas", p), Decimal(1));
+    r.limpar();
+}
+
+// "Situação" takes only "Orçamento" and "Aprovado" and runs the customer's checks again; in
+// "Pro." mode the product code takes digits only.
+TEST_F(PVBalcaoTest, SituacaoEFiltroDoCodigo)
+{
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormPVBalcao janela;
+    janela.tbNovoClick();
+    EXPECT_EQ(janela.StatusEscolhido(), QStringLiteral("AA"));
+    EXPECT_TRUE(janela.findChild<QRadioButton *>(QStringLiteral("rbStaAA"))->isChecked());
+    for (const char *alem : {"MP", "MT", "FT"}) {
+        r.responder(QStringLiteral("OK"));
+        janela.findChild<QRadioButton *>(QStringLiteral("rbSta") + QLatin1String(alem))->click();
+        EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Só é possivel alterar a situação do pedido em Aprovado e/ou Pendente"))) << alem;
+        EXPECT_TRUE(janela.findChild<QRadioButton *>(QStringLiteral("rbStaAA"))->isChecked()) << alem;
+        EXPECT_EQ(janela.StatusEscolhido(), QStringLiteral("AA"));
+    }
+    janela.EditCliente->setText(QStringLiteral("7401"));
+    janela.EditCobranca->setText(QStringLiteral("7410"));
+    ExecutarComando(QStringLiteral("update cli set clibloq = 'S', clibloqobs = 'SEM PAGAMENTO' where cliparcod = 7401"));
+    r.responder(QStringLiteral("OK"));
+    EXPECT_FALSE(janela.EscolherSituacao(QStringLiteral("AP")));
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Cliente Bloqueado.")));
+    EXPECT_EQ(janela.StatusEscolhido(), QStringLiteral("AP"));   // the save's own checks decide
+    EXPECT_TRUE(janela.findChild<QRadioButton *>(QStringLiteral("rbStaAP"))->isChecked());
+
+    janela.bbPro->setText(QStringLiteral("Pro."));
+    janela.EditProCod->clear();
+    QTest::keyClicks(janela.EditProCod, QStringLiteral("75A0 0"));
+    EXPECT_EQ(janela.EditProCod->text(), QStringLiteral("7500"));
+    janela.bbsetaClick();   // "Ref."
+    janela.EditProCod->clear();
+    QTest::keyClicks(janela.EditProCod, QStringLiteral("REFB"));
+    EXPECT_EQ(janela.EditProCod->text(), QStringLiteral("REFB"));
+    EXPECT_EQ(r.pendentes(), 0);
+    EXPECT_EQ(r.naoEsperados(), 0);
+    janela.Desistir(false);
 }
 
 } // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// "Incluir Cesta": a registered basket added to the order of the window that opened it (the
+// order windows reach it through IncluirCestaPedido; the counter installs it at start-up).
+// The rules are CestaPedido's; the marks live only here.
+#include "sales/counter/CestaPedido.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
+
+class TFrmAddCesta : public QDialog {
+    Q_OBJECT
+public:
+    TFrmAddCesta(int empresa, int pedido, QWidget *pai = nullptr);
+    // Lists the basket's products, all marked.
+    void CarregarCesta(int cesta);
+    // Double click or blank on a row.
+    void AlternarMarca(int linha);
+    // Title of the mark column: unmarks all when it reads "X", else marks all.
+    void AlternarTodos();
+    // "&Incluir no Pedido": the checks, the replace question, the inclusion; closes on success.
+    bool SbIncluirClick();
+    bool Incluiu() const { return m_incluiu; }
+
+    static bool Abrir(int empresa, int pedido, QWidget *pai);
+
+    QLineEdit *EditCesta = nullptr;
+    QLineEdit *EditCestaDes = nullptr;
+    QToolButton *bbCesta = nullptr;
+    QLineEdit *EditQtde = nullptr;
+    QTableWidget *DBGrid1 = nullptr;
+    QPushButton *SbIncluir = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void MostrarProdutos();
+    int m_empresa = 0;
+    int m_pedido = 0;
+    int m_cesta = 0;
+    std::vector<TProdutoCesta> m_produtos;
+    bool m_incluiu = false;
+};
