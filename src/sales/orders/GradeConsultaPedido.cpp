@@ -5,6 +5,8 @@
 #include "framework/db/ConsultasSQL.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QTableWidget>
 
 QString TextoCelulaConsulta(const QVariant &v)
@@ -44,4 +46,42 @@ QTableWidget *CriarGradeConsulta(QWidget *pai, const QString &nome)
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->verticalHeader()->setVisible(false);
     return g;
+}
+
+QLineEdit *CriarEditCodigoConsulta(QWidget *pai, const QString &nome, bool varios)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(varios ? QStringLiteral("[0-9, ]*") : QStringLiteral("[0-9]*")), e));
+    e->setMaximumWidth(varios ? 160 : 100);
+    return e;
+}
+
+QLineEdit *CriarEditValorConsulta(QWidget *pai, const QString &nome)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,12}([.,][0-9]{0,4})?")), e));
+    e->setMaximumWidth(120);
+    return e;
+}
+
+std::optional<Decimal> ValorDigitadoConsulta(const QLineEdit *e)
+{
+    QString t = e->text().trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    try {
+        return Decimal::deTexto(t);
+    } catch (const std::invalid_argument &) {
+        return std::nullopt;
+    }
+}
+
+QList<int> CodigosDigitadosConsulta(const QLineEdit *e)
+{
+    QList<int> r;
+    for (const QString &c : e->text().split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (c.trimmed().toInt() > 0) r << c.trimmed().toInt();
+    return r;
 }
