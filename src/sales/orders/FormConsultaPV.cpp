@@ -106,22 +106,8 @@ TFormConsultaPV::TFormConsultaPV(QWidget *pai) : QWidget(pai)
         rotuloDocumento->setText(i == 1 ? QStringLiteral("CPF") : i == 2 ? QStringLiteral("CNPJ") : QStringLiteral("CPF / CNPJ"));
         if (i > 0) MaskCnpjCpf->setFocus();
     });
-    ComboSta = new QComboBox(filtros);
-    ComboSta->setObjectName(QStringLiteral("ComboSta"));
-    ComboSta->addItems({QStringLiteral("Todas"), QStringLiteral("GC e C"), QStringLiteral("GC e G"), QStringLiteral("G e C"), QStringLiteral("G"),
-                        QStringLiteral("GC"), QStringLiteral("C")});
-    ComboFlagV = new QComboBox(filtros);
-    ComboFlagV->setObjectName(QStringLiteral("ComboFlagV"));
-    ComboFlagV->addItems({QStringLiteral("Maior ou igual a :"), QStringLiteral("Inferior a   :"), QStringLiteral("Entre :")});
-    Edit1 = CriarEditValorConsulta(filtros, QStringLiteral("Edit1"));
-    Edit3 = CriarEditValorConsulta(filtros, QStringLiteral("Edit3"));
-    auto *rotuloE = new QLabel(QStringLiteral("e"), filtros);
-    Edit3->setVisible(false);
-    rotuloE->setVisible(false);
-    connect(ComboFlagV, &QComboBox::currentIndexChanged, this, [this, rotuloE](int i) {
-        Edit3->setVisible(i == 2);
-        rotuloE->setVisible(i == 2);
-    });
+    ComboSta = CriarComboOperacoesConsulta(filtros);
+    QHBoxLayout *valor = CriarFiltroValorConsulta(filtros, ComboFlagV, Edit1, Edit3);
     cbCortes = new QComboBox(filtros);
     cbCortes->setObjectName(QStringLiteral("cbCortes"));
     cbCortes->addItems({QStringLiteral("Todos"), QStringLiteral("Com Cortes"), QStringLiteral("Sem Cortes")});
@@ -139,9 +125,6 @@ TFormConsultaPV::TFormConsultaPV(QWidget *pai) : QWidget(pai)
     data->addStretch();
     g->addWidget(new QLabel(QStringLiteral("Data"), filtros), 0, 0);
     g->addLayout(data, 0, 1, 1, 5);
-    auto *valor = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{ComboFlagV, Edit1, rotuloE, Edit3}) valor->addWidget(w);
-    valor->addStretch();
     g->addWidget(new QLabel(QStringLiteral("Valor do Pedido"), filtros), 1, 0);
     g->addLayout(valor, 1, 1, 1, 5);
     const QList<QPair<QString, QWidget *>> campos{

@@ -110,22 +110,9 @@ TFormConsultaPVCar::TFormConsultaPVCar(QWidget *pai) : QWidget(pai)
     EditCarCod = CriarEditCodigoConsulta(this, QStringLiteral("EditCarCod"));
     EditRotaCod = CriarEditCodigoConsulta(this, QStringLiteral("EditRotaCod"));
     EditOpnfCod = CriarEditCodigoConsulta(this, QStringLiteral("EditOpnfCod"));
-    ComboSta = new QComboBox(this);
-    ComboSta->setObjectName(QStringLiteral("ComboSta"));
-    ComboSta->addItems({QStringLiteral("Todas"), QStringLiteral("GC e C"), QStringLiteral("GC e G"), QStringLiteral("G e C"), QStringLiteral("G"),
-                        QStringLiteral("GC"), QStringLiteral("C")});
-    ComboFlagV = new QComboBox(this);
-    ComboFlagV->setObjectName(QStringLiteral("ComboFlagV"));
-    ComboFlagV->addItems({QStringLiteral("Maior ou igual a :"), QStringLiteral("Inferior a   :"), QStringLiteral("Entre :")});
-    Edit1 = CriarEditValorConsulta(this, QStringLiteral("Edit1"));
-    Edit3 = CriarEditValorConsulta(this, QStringLiteral("Edit3"));
-    auto *rotuloE = new QLabel(QStringLiteral("e"), this);
-    Edit3->setVisible(false);
-    rotuloE->setVisible(false);
-    connect(ComboFlagV, &QComboBox::currentIndexChanged, this, [this, rotuloE](int i) {
-        Edit3->setVisible(i == 2);
-        rotuloE->setVisible(i == 2);
-    });
+    ComboSta = CriarComboOperacoesConsulta(this);
+    QHBoxLayout *valor = CriarFiltroValorConsulta(this, ComboFlagV, Edit1, Edit3);
+    valor->insertWidget(0, new QLabel(QStringLiteral("Valor do Pedido"), this));
     const QList<QPair<QString, QWidget *>> codigos{{QStringLiteral("R.C.A."), EditRcaCod},       {QStringLiteral("R.C.A. Alt."), EditRcaAltCod},
                                                    {QStringLiteral("Carregamento"), EditCarCod}, {QStringLiteral("Rota"), EditRotaCod},
                                                    {QStringLiteral("Operação"), EditOpnfCod},    {QStringLiteral("Operações"), ComboSta}};
@@ -133,13 +120,6 @@ TFormConsultaPVCar::TFormConsultaPVCar(QWidget *pai) : QWidget(pai)
         g->addWidget(new QLabel(codigos[i].first, this), 2 + i / 3, (i % 3) * 2);
         g->addWidget(codigos[i].second, 2 + i / 3, (i % 3) * 2 + 1);
     }
-    auto *valor = new QHBoxLayout;
-    valor->addWidget(new QLabel(QStringLiteral("Valor do Pedido"), this));
-    valor->addWidget(ComboFlagV);
-    valor->addWidget(Edit1);
-    valor->addWidget(rotuloE);
-    valor->addWidget(Edit3);
-    valor->addStretch();
     g->addLayout(valor, 4, 0, 1, 6);
     v->addLayout(g);
     auto *listas = new QHBoxLayout;

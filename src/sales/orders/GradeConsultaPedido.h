@@ -6,6 +6,8 @@
 #include <optional>
 
 class Decimal;
+class QComboBox;
+class QHBoxLayout;
 class QLineEdit;
 class QTableWidget;
 class QWidget;
@@ -26,3 +28,8 @@ QLineEdit *CriarEditValorConsulta(QWidget *pai, const QString &nome);
 std::optional<Decimal> ValorDigitadoConsulta(const QLineEdit *e);
 // The codes typed in a code edit ("12, 15" -> 12, 15).
 QList<int> CodigosDigitadosConsulta(const QLineEdit *e);
+// "Operações": "Todas", "GC e C", "GC e G", "G e C", "G", "GC", "C".
+QComboBox *CriarComboOperacoesConsulta(QWidget *pai);
+// "Valor do Pedido": the comparison combo and the two value edits, the second with its "e"
+// label shown only for "Entre :"; returns the row holding them.
+QHBoxLayout *CriarFiltroValorConsulta(QWidget *pai, QComboBox *&flag, QLineEdit *&valor1, QLineEdit *&valor2);
