@@ -67,6 +67,7 @@ void CondicoesCabecalho(MontadorCondicoes &m, const FiltroConsultaPedido &f)
     if (f.rota > 0) m.adicionar(QStringLiteral("loc.locrotacod = ?"), {f.rota});
     if (f.localidade > 0) m.adicionar(QStringLiteral("loc.loccod = ?"), {f.localidade});
     if (f.supervisor > 0) m.adicionar(QStringLiteral("pv.pvsupparcod = ?"), {f.supervisor});
+    if (f.promotor > 0) m.adicionar(QStringLiteral("pv.pvrcaparcod in (select promparcod from prom where promparcod = ?)"), {f.promotor});
     QString digitos;
     for (QChar c : f.cnpjCpf)
         if (c.isDigit()) digitos += c;
@@ -85,6 +86,12 @@ void CondicoesLinhas(MontadorCondicoes &m, const FiltroConsultaPedido &f)
 {
     if (f.produto > 0) m.adicionar(QStringLiteral("pvi.pviprocod = ?"), {f.produto});
     if (f.embalagem > 0) m.adicionar(QStringLiteral("pvi.pviuvecod = ?"), {f.embalagem});
+    // one path to the department for the list and the grouped lines, so both select the same lines
+    if (f.departamento > 0)
+        m.adicionar(QStringLiteral("pvi.pviprocod in (select pro.procod from pro join cat on cat.catcod = pro.procatcod "
+                                   "join secp on secp.secpcod = cat.catsecpcod where secp.secpdeppcod = ?)"),
+                    {f.departamento});
+    if (f.categoria > 0) m.adicionar(QStringLiteral("pvi.pviprocod in (select pro.procod from pro where pro.procatcod = ?)"), {f.categoria});
     if (f.cortes == 1) m.adicionar(QStringLiteral("pvi.pviqtde <> pvi.pviqtdeatecar"));
     if (f.cortes == 2) m.adicionar(QStringLiteral("pvi.pviqtde = pvi.pviqtdeatecar"));
 }

@@ -35,6 +35,9 @@ struct FiltroConsultaPedido {
     int rota = 0;
     int localidade = 0;
     int supervisor = 0;
+    int promotor = 0;
+    int departamento = 0;        // through the line product's category and its section
+    int categoria = 0;
     QString cnpjCpf;             // digits
     int tipoPessoa = 0;          // 0 all, 1 CPF (11 digits), 2 CNPJ (14)
     int operacoes = 0;           // "Todas", "GC e C", "GC e G", "G e C", "G", "GC", "C"

@@ -11,6 +11,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QTabWidget;
 class QTableWidget;
 class QToolButton;
 
@@ -27,6 +28,8 @@ public:
     // " &Imprimir Sintético" through the report viewer.
     void bbImprimirSinteticoClick();
 
+    QTabWidget *PageControl = nullptr;   // "Filtros", "Resultado"
+    QComboBox *ComboData = nullptr;
     QDateEdit *Dti = nullptr;
     QDateEdit *Dtf = nullptr;
     QCheckBox *CheckQData = nullptr;
@@ -34,6 +37,31 @@ public:
     QLineEdit *Editcli = nullptr;
     QLineEdit *EditApelido = nullptr;
     QLineEdit *EditProCod = nullptr;
+    QLineEdit *EditpvCodRem = nullptr;
+    QCheckBox *cbBloq = nullptr;
+    QLineEdit *EditCarCod = nullptr;
+    QComboBox *ComboFlagV = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QLineEdit *Edit3 = nullptr;
+    QLineEdit *EditRcaCod = nullptr;      // several codes separated by commas
+    QLineEdit *EditRcaAltCod = nullptr;
+    QLineEdit *EditOpnfCod = nullptr;
+    QComboBox *cbTOPNFCod = nullptr;
+    QLineEdit *EditGrupoCliCod = nullptr;
+    QLineEdit *EditAVCod = nullptr;
+    QLineEdit *EditRotaCod = nullptr;
+    QLineEdit *EditLoccod = nullptr;
+    QLineEdit *EditPromCod = nullptr;
+    QLineEdit *EditSup = nullptr;
+    QLineEdit *EditDepp = nullptr;
+    QLineEdit *EditCat = nullptr;
+    QLineEdit *EditUveCod = nullptr;
+    QComboBox *cbPfPj = nullptr;
+    QLineEdit *MaskCnpjCpf = nullptr;
+    QComboBox *ComboSta = nullptr;
+    QComboBox *ComboBox1 = nullptr;       // order by
+    QCheckBox *CheckBox1 = nullptr;       // "Crescente"
+    QCheckBox *cbMarcarTodos = nullptr;
     QList<QCheckBox *> ChecksStatus;   // AP, AB, AA, MP, MT, FT, EX
     QComboBox *cbCortes = nullptr;
     QComboBox *cbCanalAtendimento = nullptr;

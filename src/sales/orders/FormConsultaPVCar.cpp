@@ -9,6 +9,8 @@
 #include "framework/output/FonteConsulta.h"
 #include "framework/output/FormExportaArq.h"
 #include "framework/session/Sessao.h"
+#include "sales/orders/GradeConsultaPedido.h"
+#include "sales/orders/RelatorioRotasPedido.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -70,9 +72,10 @@ TFormConsultaPVCar::TFormConsultaPVCar(QWidget *pai) : QWidget(pai)
     setObjectName(QStringLiteral("FormConsultaPVCar"));
     setWindowTitle(QStringLiteral("Consulta Pedido de Venda Carregamento"));
     auto *v = new QVBoxLayout(this);
-    v->addWidget(CriarBarraCadastro(this, {{"ToolButton3", "&Selecionar", "Seleciona os pedidos"}, {"ToolButton5", "Exportar", "Exporta os pedidos"}, BotaoSair}));
+    v->addWidget(CriarBarraCadastro(this, {{"ToolButton3", "&Selecionar", "Seleciona os pedidos"}, {"ToolButton4", "Imprimir", "Imprime os pedidos por rota"}, {"ToolButton5", "Exportar", "Exporta os pedidos"}, BotaoSair}));
     QToolButton *selecionar = BotaoBarra(this, QStringLiteral("ToolButton3"));
     QToolButton *exportar = BotaoBarra(this, QStringLiteral("ToolButton5"));
+    QToolButton *imprimir = BotaoBarra(this, QStringLiteral("ToolButton4"));
     QToolButton *sair = BotaoBarra(this, QStringLiteral("tbSair"));
     auto *g = new QGridLayout;
     ComboStaPed = new QComboBox(this);
@@ -102,6 +105,22 @@ TFormConsultaPVCar::TFormConsultaPVCar(QWidget *pai) : QWidget(pai)
     g->addWidget(EditApelido, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Produto"), this), 1, 4);
     g->addWidget(EditProCod, 1, 5);
+    EditRcaCod = CriarEditCodigoConsulta(this, QStringLiteral("EditRcaCod"));
+    EditRcaAltCod = CriarEditCodigoConsulta(this, QStringLiteral("EditRcaAltCod"));
+    EditCarCod = CriarEditCodigoConsulta(this, QStringLiteral("EditCarCod"));
+    EditRotaCod = CriarEditCodigoConsulta(this, QStringLiteral("EditRotaCod"));
+    EditOpnfCod = CriarEditCodigoConsulta(this, QStringLiteral("EditOpnfCod"));
+    ComboSta = CriarComboOperacoesConsulta(this);
+    QHBoxLayout *valor = CriarFiltroValorConsulta(this, ComboFlagV, Edit1, Edit3);
+    valor->insertWidget(0, new QLabel(QStringLiteral("Valor do Pedido"), this));
+    const QList<QPair<QString, QWidget *>> codigos{{QStringLiteral("R.C.A."), EditRcaCod},       {QStringLiteral("R.C.A. Alt."), EditRcaAltCod},
+                                                   {QStringLiteral("Carregamento"), EditCarCod}, {QStringLiteral("Rota"), EditRotaCod},
+                                                   {QStringLiteral("Operação"), EditOpnfCod},    {QStringLiteral("Operações"), ComboSta}};
+    for (int i = 0; i < codigos.size(); ++i) {
+        g->addWidget(new QLabel(codigos[i].first, this), 2 + i / 3, (i % 3) * 2);
+        g->addWidget(codigos[i].second, 2 + i / 3, (i % 3) * 2 + 1);
+    }
+    g->addLayout(valor, 4, 0, 1, 6);
     v->addLayout(g);
     auto *listas = new QHBoxLayout;
     GradeRotas = gradeCarregamento(this, "GradeRotas", {QStringLiteral("Cod.Rota"), QStringLiteral("Rota")});
@@ -118,6 +137,7 @@ TFormConsultaPVCar::TFormConsultaPVCar(QWidget *pai) : QWidget(pai)
                                                             QStringLiteral("Data Lanc"), QStringLiteral("Vendedor"), QStringLiteral("Sta")});
     v->addWidget(GradePedidos, 1);
     connect(selecionar, &QToolButton::clicked, this, [this] { ToolButton3Click(); });
+    connect(imprimir, &QToolButton::clicked, this, [this] { ToolButton4Click(); });
     connect(exportar, &QToolButton::clicked, this, [this] { ToolButton5Click(); });
     connect(sair, &QToolButton::clicked, this, [this] { close(); });
     connect(GradeRotas, &QTableWidget::currentCellChanged, this, [this](int linha) {
@@ -145,6 +165,15 @@ FiltroConsultaPedido TFormConsultaPVCar::Filtro() const
     f.cliente = Editcli->text().toInt();
     f.apelido = EditApelido->text();
     f.produto = EditProCod->text().toInt();
+    if (EditRcaCod->text().toInt() > 0) f.rcas << EditRcaCod->text().toInt();
+    f.rcaAlternativo = EditRcaAltCod->text().toInt();
+    f.carregamento = EditCarCod->text().toInt();
+    f.rota = EditRotaCod->text().toInt();
+    f.operacao = EditOpnfCod->text().toInt();
+    f.operacoes = ComboSta->currentIndex();
+    f.flagValor = ComboFlagV->currentIndex();
+    f.valor1 = ValorDigitadoConsulta(Edit1);
+    f.valor2 = ValorDigitadoConsulta(Edit3);
     if (ComboStaPed->currentIndex() > 0) f.status << ComboStaPed->currentText().left(2);
     else f.status = QStringList{QStringLiteral("AA"), QStringLiteral("AP"), QStringLiteral("CA"), QStringLiteral("EX"), QStringLiteral("FN"),
                                 QStringLiteral("FT"), QStringLiteral("RE"), QStringLiteral("RJ"), QStringLiteral("AB"), QStringLiteral("MP"),
@@ -185,6 +214,19 @@ void TFormConsultaPVCar::MostrarPedidos(int localidade)
                                 QStringLiteral("pvvltotalatecar"), QStringLiteral("tcdes"), QStringLiteral("pvdlanc"), QStringLiteral("vendedor"),
                                 QStringLiteral("pvsta")},
                                false);
+}
+
+void TFormConsultaPVCar::ToolButton4Click()
+{
+    if (GradeRotas->rowCount() == 0) {
+        MostrarMensagem(QStringLiteral("Nestas condições não há o que ser impresso."), tmInformacao);
+        return;
+    }
+    try {
+        ImprimirRotasPedido(m_filtro);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
 }
 
 void TFormConsultaPVCar::ToolButton5Click()

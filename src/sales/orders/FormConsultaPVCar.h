@@ -23,6 +23,8 @@ public:
     void ToolButton3Click();
     void MostrarLocalidades(int rota);
     void MostrarPedidos(int localidade);
+    // "Imprimir": the route listing of the last selection.
+    void ToolButton4Click();
     // "Exportar" of the order list.
     void ToolButton5Click();
 
@@ -33,6 +35,15 @@ public:
     QLineEdit *Editcli = nullptr;
     QLineEdit *EditApelido = nullptr;
     QLineEdit *EditProCod = nullptr;
+    QLineEdit *EditRcaCod = nullptr;
+    QLineEdit *EditRcaAltCod = nullptr;
+    QLineEdit *EditCarCod = nullptr;
+    QLineEdit *EditRotaCod = nullptr;
+    QLineEdit *EditOpnfCod = nullptr;
+    QComboBox *ComboSta = nullptr;
+    QComboBox *ComboFlagV = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QLineEdit *Edit3 = nullptr;
     QTableWidget *GradeRotas = nullptr;
     QTableWidget *GradeLocalidades = nullptr;
     QTableWidget *GradePedidos = nullptr;

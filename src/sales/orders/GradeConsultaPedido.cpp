@@ -4,7 +4,12 @@
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
 
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QTableWidget>
 
 QString TextoCelulaConsulta(const QVariant &v)
@@ -44,4 +49,72 @@ QTableWidget *CriarGradeConsulta(QWidget *pai, const QString &nome)
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->verticalHeader()->setVisible(false);
     return g;
+}
+
+QLineEdit *CriarEditCodigoConsulta(QWidget *pai, const QString &nome, bool varios)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(varios ? QStringLiteral("[0-9, ]*") : QStringLiteral("[0-9]*")), e));
+    e->setMaximumWidth(varios ? 160 : 100);
+    return e;
+}
+
+QLineEdit *CriarEditValorConsulta(QWidget *pai, const QString &nome)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,12}([.,][0-9]{0,4})?")), e));
+    e->setMaximumWidth(120);
+    return e;
+}
+
+std::optional<Decimal> ValorDigitadoConsulta(const QLineEdit *e)
+{
+    QString t = e->text().trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    try {
+        return Decimal::deTexto(t);
+    } catch (const std::invalid_argument &) {
+        return std::nullopt;
+    }
+}
+
+QList<int> CodigosDigitadosConsulta(const QLineEdit *e)
+{
+    QList<int> r;
+    for (const QString &c : e->text().split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (c.trimmed().toInt() > 0) r << c.trimmed().toInt();
+    return r;
+}
+
+QComboBox *CriarComboOperacoesConsulta(QWidget *pai)
+{
+    auto *c = new QComboBox(pai);
+    c->setObjectName(QStringLiteral("ComboSta"));
+    c->addItems({QStringLiteral("Todas"), QStringLiteral("GC e C"), QStringLiteral("GC e G"), QStringLiteral("G e C"), QStringLiteral("G"),
+                 QStringLiteral("GC"), QStringLiteral("C")});
+    return c;
+}
+
+QHBoxLayout *CriarFiltroValorConsulta(QWidget *pai, QComboBox *&flag, QLineEdit *&valor1, QLineEdit *&valor2)
+{
+    flag = new QComboBox(pai);
+    flag->setObjectName(QStringLiteral("ComboFlagV"));
+    flag->addItems({QStringLiteral("Maior ou igual a :"), QStringLiteral("Inferior a   :"), QStringLiteral("Entre :")});
+    valor1 = CriarEditValorConsulta(pai, QStringLiteral("Edit1"));
+    valor2 = CriarEditValorConsulta(pai, QStringLiteral("Edit3"));
+    auto *rotuloE = new QLabel(QStringLiteral("e"), pai);
+    valor2->setVisible(false);
+    rotuloE->setVisible(false);
+    QLineEdit *segundo = valor2;
+    QObject::connect(flag, &QComboBox::currentIndexChanged, pai, [segundo, rotuloE](int i) {
+        segundo->setVisible(i == 2);
+        rotuloE->setVisible(i == 2);
+    });
+    auto *linha = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{flag, valor1, rotuloE, valor2}) linha->addWidget(w);
+    linha->addStretch();
+    return linha;
 }

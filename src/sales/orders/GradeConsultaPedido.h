@@ -3,8 +3,14 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 
+class Decimal;
+class QComboBox;
+class QHBoxLayout;
+class QLineEdit;
 class QTableWidget;
+class QWidget;
 
 // A value as a cell shows it: money and quantities "#,##0.00", dates "dd/MM/yyyy".
 QString TextoCelulaConsulta(const QVariant &v);
@@ -13,3 +19,17 @@ QString TextoCelulaConsulta(const QVariant &v);
 int CarregarGradeConsulta(QTableWidget *grade, const QString &sql, const QVariant &argumentos, const QStringList &titulos);
 // A read-only grid with whole-row selection.
 QTableWidget *CriarGradeConsulta(QWidget *pai, const QString &nome);
+
+// Filter edits of the order queries: codes (digits; with varios, codes separated by commas)
+// and values (up to 4 decimals, comma or point).
+QLineEdit *CriarEditCodigoConsulta(QWidget *pai, const QString &nome, bool varios = false);
+QLineEdit *CriarEditValorConsulta(QWidget *pai, const QString &nome);
+// The typed value of a value edit; none when empty.
+std::optional<Decimal> ValorDigitadoConsulta(const QLineEdit *e);
+// The codes typed in a code edit ("12, 15" -> 12, 15).
+QList<int> CodigosDigitadosConsulta(const QLineEdit *e);
+// "Operações": "Todas", "GC e C", "GC e G", "G e C", "G", "GC", "C".
+QComboBox *CriarComboOperacoesConsulta(QWidget *pai);
+// "Valor do Pedido": the comparison combo and the two value edits, the second with its "e"
+// label shown only for "Entre :"; returns the row holding them.
+QHBoxLayout *CriarFiltroValorConsulta(QWidget *pai, QComboBox *&flag, QLineEdit *&valor1, QLineEdit *&valor2);

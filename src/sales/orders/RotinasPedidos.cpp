@@ -11,6 +11,7 @@
 #include "sales/orders/FormPVAprov.h"
 #include "sales/orders/FrmQtdePV.h"
 #include "sales/orders/RelatorioPV.h"
+#include "sales/orders/RelatorioRotasPedido.h"
 #include "sales/orders/RegistroExclusao.h"
 #include "shell/RegistroRotinas.h"
 
@@ -56,4 +57,6 @@ void RegistrarRotinasPedidos()
     RegistrarRotina<TFormConsultaPVCar>(QStringLiteral("formconsultapvcar"));
     // the order print, drawn in code under the old report name "PV.RAV"
     RegistrarRelatorioPV();
+    // the route listing of the loading order query
+    RegistrarRelatorioRotasPedido();
 }

@@ -1,7 +1,22 @@
 // The order queries: filters bound as values, each order once, totals, and the orders
 // grouped by route and locality with each order's served total counted once.
 #include "sales/orders/ConsultaPedido.h"
+#include "sales/orders/FormConsultaPV.h"
+#include "sales/orders/FormConsultaPVCar.h"
+#include "sales/orders/RelatorioRotasPedido.h"
 #include "PedidoTeste.h"
+
+#include "framework/output/ImpressaoRAV.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPdfWriter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextDocument>
 
 namespace {
 
@@ -82,12 +97,17 @@ TEST_F(ConsultaPedidoTest, StatusEProdutoListamCadaPedidoUmaVez)
     EXPECT_EQ(q->inteiro(QStringLiteral("qtde_pedidos")), 2);
 }
 
-TEST_F(ConsultaPedidoTest, RotasContamCadaPedidoUmaVez)
+void PrepararRotasConsulta()
 {
     ExecutarTodos({QStringLiteral("insert into rota (rotacod, rotades) values (8050, 'ROTA NORTE'), (8051, 'ROTA SUL') on conflict do nothing"),
                    QStringLiteral("insert into loc (loccod, locdes, locrotacod) values (8050, 'CENTRO', 8050), (8051, 'PORTO', 8051) on conflict do nothing"),
                    QStringLiteral("update cli set cliloccod = 8050 where cliparcod = 8051"),
                    QStringLiteral("update cli set cliloccod = 8051 where cliparcod = 8052")});
+}
+
+TEST_F(ConsultaPedidoTest, RotasContamCadaPedidoUmaVez)
+{
+    PrepararRotasConsulta();
     // three lines each: the served total counts once per order
     const int a = CriarPedidoComItens(kEmpresaCons, kClienteCons, QStringLiteral("AA"), {{80510, 1}, {80511, 1}, {80512, 1}});
     const int b = CriarPedidoComItens(kEmpresaCons, kClienteCons, QStringLiteral("AA"), {{80510, 2}, {80511, 2}, {80512, 2}});
@@ -111,6 +131,156 @@ TEST_F(ConsultaPedidoTest, RotasContamCadaPedidoUmaVez)
     EXPECT_EQ(AbrirConsulta(pedidosNorte.sql, QVariant(pedidosNorte.valores))->quantidadeLinhas(), 0);
     const TFiltroSQL pedidosSul = SQLConsultaPedidosLocalidade(f, 8051);
     EXPECT_EQ(AbrirConsulta(pedidosSul.sql, QVariant(pedidosSul.valores))->quantidadeLinhas(), 1);
+}
+
+TEST_F(ConsultaPedidoTest, PromotorDepartamentoECategoriaPelasLinhas)
+{
+    ExecutarTodos({QStringLiteral("insert into depp (deppcod, deppdes) values (8050, 'BEBIDAS') on conflict do nothing"),
+                   QStringLiteral("insert into secp (secpcod, secpdes, secpdeppcod) values (8050, 'SUCOS', 8050) on conflict do nothing"),
+                   QStringLiteral("insert into cat (catcod, catsecpcod, catdes) values (8050, 8050, 'NECTAR') on conflict do nothing"),
+                   QStringLiteral("insert into pro (procod, prodes, procatcod, prodeppcod) values (80520, 'NECTAR UVA', 8050, 8050), (80521, 'ARROZ', null, null) "
+                                  "on conflict (procod) do update set procatcod = excluded.procatcod, prodeppcod = excluded.prodeppcod"),
+                   QStringLiteral("insert into par (parcod, pardes) values (8053, 'PROMOTOR') on conflict do nothing"),
+                   QStringLiteral("insert into prom (promparcod) values (8053) on conflict do nothing")});
+    const int comCategoria = CriarPedidoComItens(kEmpresaCons, kClienteCons, QStringLiteral("AA"), {{80520, 1}, {80521, 1}});
+    const int semCategoria = CriarPedidoComItens(kEmpresaCons, kClienteCons, QStringLiteral("AA"), {{80521, 2}});
+    ExecutarComando(QStringLiteral("update pv set pvrcaparcod = 8053 where pvcod = :0"), semCategoria);
+    const struct {
+        int promotor, departamento, categoria;
+        QList<int> esperados;
+    } casos[] = {{0, 0, 0, {comCategoria, semCategoria}}, {8053, 0, 0, {semCategoria}}, {8051, 0, 0, {}},
+                 {0, 8050, 0, {comCategoria}},             {0, 0, 8050, {comCategoria}},   {0, 8051, 0, {}}};
+    for (const auto &c : casos) {
+        FiltroConsultaPedido f = filtro();
+        f.promotor = c.promotor;
+        f.departamento = c.departamento;
+        f.categoria = c.categoria;
+        EXPECT_EQ(pedidos(f), c.esperados) << c.promotor << " " << c.departamento << " " << c.categoria;
+        // the grouped lines follow the same path to the department
+        const TFiltroSQL grupo = SQLAgrupadoProdutoConsultaPedido(f);
+        if (c.departamento == 8050) EXPECT_EQ(AbrirConsulta(grupo.sql, QVariant(grupo.valores))->quantidadeLinhas(), 1);
+    }
+}
+
+TEST_F(ConsultaPedidoTest, JanelasLevamOsFiltrosDigitados)
+{
+    TFormConsultaPV j;
+    EXPECT_EQ(j.PageControl->tabText(0), QStringLiteral("Filtros"));
+    j.cbMarcarTodos->setChecked(true);
+    EXPECT_EQ(j.Filtro().status.size(), 7);
+    j.cbMarcarTodos->setChecked(false);
+    EXPECT_TRUE(j.Filtro().status.isEmpty());
+    j.ChecksStatus[2]->setChecked(true);
+    j.EditRcaCod->setText(QStringLiteral("12, 15"));
+    j.ComboFlagV->setCurrentIndex(2);
+    j.Edit3->setText(QStringLiteral("15,5"));
+    j.cbPfPj->setCurrentIndex(1);
+    EXPECT_TRUE(j.MaskCnpjCpf->isEnabled());
+    j.MaskCnpjCpf->setText(QStringLiteral("12345678901"));
+    j.EditPromCod->setText(QStringLiteral("8053"));
+    j.cbTOPNFCod->setCurrentIndex(0);
+    const FiltroConsultaPedido f = j.Filtro();
+    EXPECT_EQ(f.status, QStringList{QStringLiteral("AA")});
+    EXPECT_EQ(f.rcas, (QList<int>{12, 15}));
+    EXPECT_EQ(f.flagValor, 2);
+    EXPECT_FALSE(f.valor1.has_value());
+    EXPECT_EQ(f.valor2, Decimal::deTexto(u"15.5"));
+    EXPECT_EQ(f.tipoPessoa, 1);
+    EXPECT_EQ(f.cnpjCpf, QStringLiteral("123.456.789-01"));
+    EXPECT_EQ(f.promotor, 8053);
+    EXPECT_TRUE(f.tipoOperacao.isEmpty());
+    j.cbPfPj->setCurrentIndex(0);
+    EXPECT_FALSE(j.MaskCnpjCpf->isEnabled());
+    EXPECT_TRUE(j.Filtro().cnpjCpf.isEmpty());
+
+    // the loading query: printing before any route is selected says there is nothing
+    TFormConsultaPVCar c;
+    EXPECT_EQ(c.ComboStaPed->currentText(), QStringLiteral("AA Aceito/Aprovado"));
+    EXPECT_TRUE(c.CheckQData->isChecked());
+    RespondedorDialogos::instancia().limpar();
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    c.ToolButton4Click();
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Nestas condições não há o que ser impresso.")));
+    c.EditCarCod->setText(QStringLiteral("77"));
+    c.ComboSta->setCurrentIndex(4);
+    EXPECT_EQ(c.Filtro().carregamento, 77);
+    EXPECT_EQ(c.Filtro().operacoes, 4);
+}
+
+// The text of a PDF file as pdftotext reads it.
+QString TextoPDFRotas(const QString &arquivo)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<pdftotext failed: %1>").arg(QString::fromLocal8Bit(p.readAllStandardError()));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(ConsultaPedidoTest, ListagemPorRotaImpressaEmPDF)
+{
+    RegistrarRelatorioRotasPedido();
+    PrepararRotasConsulta();
+    const int a = CriarPedidoComItens(kEmpresaCons, kClienteCons, QStringLiteral("AA"), {{80510, 1}, {80511, 1}, {80512, 1}});
+    const int b = CriarPedidoComItens(kEmpresaCons, kOutroClienteCons, QStringLiteral("AA"), {{80513, 2}});
+    const int orcamento = CriarPedidoComItens(kEmpresaCons, kClienteCons, QStringLiteral("AP"), {{80513, 1}});
+    for (int p : {a, b, orcamento}) ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), p);
+    ExecutarComando(QStringLiteral("update pv set pvdlanc = '2026-12-01 10:00' where pvcod in (:0, :1, :2)"), QVariantList{a, b, orcamento});
+    // the line's packaging weighs 2.5 kg
+    ExecutarTodos({QStringLiteral("insert into pro (procod, prodes) values (80513, 'PRODUTO B') on conflict do nothing"),
+                   QStringLiteral("insert into uve (uveprocod, uvecod, uvepesob) values (80513, 805131, 2.5) "
+                                  "on conflict (uveprocod, uvecod) do update set uvepesob = excluded.uvepesob")});
+    ExecutarComando(QStringLiteral("update pvi set pviuvecod = 805131 where pvipvcod = :0"), b);
+    // the filter goes to the report as pairs and comes back whole
+    FiltroConsultaPedido f = filtro();
+    f.apelido = QStringLiteral("x' or '1'='1");
+    f.flagValor = 2;
+    f.valor2 = Decimal::deTexto(u"15.5");
+    QStringList nomes, valores;
+    ParametrosRotasPedido(f, nomes, valores);
+    const FiltroConsultaPedido volta = FiltroRotasPedido(ParametrosRAV(QStringLiteral("ConsRota.RAV"), nomes, valores));
+    EXPECT_EQ(volta.empresa, kEmpresaCons);
+    EXPECT_EQ(volta.status, f.status);
+    EXPECT_EQ(volta.apelido, f.apelido);
+    EXPECT_EQ(volta.flagValor, 2);
+    EXPECT_FALSE(volta.valor1.has_value());
+    EXPECT_EQ(volta.valor2, f.valor2);
+
+    // a typed nickname that matches nobody prints nothing and says so
+    RespondedorDialogos::instancia().limpar();
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    EXPECT_EQ(GerarRelatorioRAV(QStringLiteral("ConsRota.RAV"), nomes, valores), nullptr);
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Nestas condições não há o que ser impresso.")));
+
+    nomes.clear();
+    valores.clear();
+    ParametrosRotasPedido(filtro(), nomes, valores);
+    auto doc = GerarRelatorioRAV(QStringLiteral("C:\\Zorvane\\RAV\\ConsRota.RAV"), nomes, valores);
+    ASSERT_NE(doc, nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("rotas.pdf"));
+    {
+        QPdfWriter w(pdf);
+        w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10)));
+        doc->print(&w);
+    }
+    const QString texto = TextoPDFRotas(pdf);
+    const auto linhaCom = [&](const QString &inicio) {
+        for (const QString &l : texto.split(QLatin1Char('\n')))
+            if (l.contains(inicio)) return l.simplified();
+        return QString();
+    };
+    for (const char *esperado : {"ROTA: ROTA NORTE-8050", "ROTA: ROTA SUL-8051", "LOCALIDADE: CENTRO-8050", "LOCALIDADE: PORTO-8051", "Razão Social",
+                                 "Qtde.Itens", "Tip.Cob", "01/12/2026"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+    EXPECT_TRUE(linhaCom(QStringLiteral("Total Rota:")).contains(QStringLiteral("30,00"))) << texto.toStdString();
+    // the budget ('AP') is not listed; each order's served total once, whatever its lines
+    EXPECT_EQ(texto.count(QStringLiteral("01/12/2026")), 2) << texto.toStdString();
+    EXPECT_TRUE(linhaCom(QStringLiteral("Subtotal Localidade:")).contains(QStringLiteral("30,00"))) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("Subtotal Localidade:")), 2);
+    EXPECT_EQ(texto.count(QStringLiteral("Total Rota:")), 2);
+    const QString linhaB = linhaCom(QStringLiteral("PORTO")).isEmpty() ? QString() : linhaCom(QString::number(b) + QLatin1Char(' '));
+    EXPECT_TRUE(linhaB.contains(QStringLiteral("20,00"))) << linhaB.toStdString();
+    EXPECT_TRUE(linhaB.contains(QStringLiteral("5,00"))) << linhaB.toStdString();   // 2 units of 2.5 kg
 }
 
 } // namespace
