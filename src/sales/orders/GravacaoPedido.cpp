@@ -3,6 +3,7 @@
 #include "sales/orders/ClientePedido.h"
 
 #include "framework/db/ConsultasSQL.h"
+#include "framework/db/FiltroSQL.h"
 #include "framework/db/TransacaoAtomica.h"
 #include "sales/orders/RegrasDescontoPV.h"
 #include "sales/orders/RegrasPrazoCredito.h"
@@ -10,13 +11,13 @@
 #include "sales/orders/StatusPedido.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
 // advisory lock classes of the save (f_tratar_reserva uses 17104)
 constexpr int kTravaSaldoRCA = 17191;
 
-QVariant NumeroGravacao(const Decimal &d) { return QVariant::fromValue(d); }
 
 struct DadosGravacao {
     QString statusOperacao;
@@ -99,20 +100,31 @@ bool AtenderItensPedido(const TCabecalhoPedido &c, const DadosGravacao &d)
                               q->logico(QStringLiteral("restrita")), q->decimal(QStringLiteral("excedente"))});
     }
     bool cortados = false;
+    // base units each product of the order still has free, read for all of them at once
+    std::map<int, Decimal> livres;
+    {
+        auto q = AbrirConsulta(
+            QStringLiteral("select e.estprocod, case when :0 then coalesce(e.estqtdecont, 0) "
+                           "else e.estqtde - coalesce(e.estqtdebloq, 0) - coalesce(e.estqtdepend, 0) - coalesce(e.estqtdediverg, 0) "
+                           "  - coalesce(s.servida, 0) end as livre "
+                           "from est e left join (select i.pviprocod, sum(i.pviqtdeate * coalesce(nullif(i.pviuvemult, 0), 1)) as servida from pvi i "
+                           "     join pv p on p.pvcod = i.pvipvcod left join opnf o on o.opnfcod = p.pvopnfcod "
+                           "     where i.pvipvempparcod = :1 and p.pvcod <> :2 and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN') "
+                           "       and coalesce(o.opnfsta, '') <> 'C' "
+                           "       and i.pviprocod in (select pviprocod from pvi where pvipvcod = :3 and pvipvempparcod = :4) "
+                           "     group by i.pviprocod) s on s.pviprocod = e.estprocod "
+                           "where e.estempparcod = :5 and e.estprocod in (select pviprocod from pvi where pvipvcod = :6 and pvipvempparcod = :7)"),
+            {contabil, c.empresa, c.pedido, c.pedido, c.empresa, c.empresa, c.pedido, c.empresa});
+        for (q->primeiro(); !q->eof(); q->proximo()) livres[q->inteiro(QStringLiteral("estprocod"))] = q->decimal(QStringLiteral("livre"));
+    }
     int produtoAtual = 0;
     Decimal estoque;   // base units still free for this order's product
+    QStringList sequencias, atendidas;
     for (const Linha &l : linhas) {
         if (l.produto != produtoAtual) {
             produtoAtual = l.produto;
-            estoque = ValorDecimal(SelecionarValor(
-                QStringLiteral("select case when :0 then coalesce(e.estqtdecont, 0) "
-                               "else e.estqtde - coalesce(e.estqtdebloq, 0) - coalesce(e.estqtdepend, 0) - coalesce(e.estqtdediverg, 0) "
-                               "  - coalesce((select sum(i.pviqtdeate * coalesce(nullif(i.pviuvemult, 0), 1)) from pvi i "
-                               "     join pv p on p.pvcod = i.pvipvcod left join opnf o on o.opnfcod = p.pvopnfcod "
-                               "     where i.pvipvempparcod = :1 and i.pviprocod = e.estprocod and p.pvcod <> :2 "
-                               "       and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN') and coalesce(o.opnfsta, '') <> 'C'), 0) end "
-                               "from est e where e.estempparcod = :3 and e.estprocod = :4"),
-                {contabil, c.empresa, c.pedido, c.empresa, l.produto}));
+            const auto livre = livres.find(l.produto);
+            estoque = livre == livres.end() ? Decimal() : livre->second;
         }
         Decimal disponivel = (estoque / l.mult).arredondado(0);
         if (disponivel * l.mult > estoque) disponivel -= Decimal(1);   // whole packagings only
@@ -126,10 +138,15 @@ bool AtenderItensPedido(const TCabecalhoPedido &c, const DadosGravacao &d)
             atendida = std::max(Decimal(), atendida - l.excedente);
             cortados = true;
         }
-        ExecutarComando(QStringLiteral("update pvi set pviqtdeate = cast(:0 as numeric), pviqtdeatecar = cast(:1 as numeric) "
-                                       "where pvipvcod = :2 and pvipvempparcod = :3 and pviseq = :4"),
-                        {NumeroGravacao(atendida), NumeroGravacao(atendida), c.pedido, c.empresa, l.seq});
+        sequencias << QString::number(l.seq);
+        atendidas << atendida.paraTexto();
     }
+    // every line's served quantity in one statement
+    if (!linhas.empty())
+        ExecutarComando(QStringLiteral("update pvi set pviqtdeate = v.q, pviqtdeatecar = v.q "
+                                       "from unnest(cast(:0 as integer[]), cast(:1 as numeric[])) as v(seq, q) "
+                                       "where pvipvcod = :2 and pvipvempparcod = :3 and pviseq = v.seq"),
+                        {ArrayTextosSQL(sequencias), ArrayTextosSQL(atendidas), c.pedido, c.empresa});
     return cortados;
 }
 

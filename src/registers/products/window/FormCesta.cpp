@@ -1,6 +1,7 @@
 #include "registers/products/window/FormCesta.h"
 
 #include "framework/core/Aplicacao.h"
+#include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/data/FormatoCampo.h"
