@@ -67,8 +67,8 @@ void TEdicaoProduto::Abrir(int procod)
         "select estappcod, estcecod, estdispven, estdispfv, estforalinha, estgenero, estcstpiscofinscod, estendresumido, estqtdemin, "
         "estqtdepontoped, estusacontrolelote, estcalcdebcred, est_agrupamento, estcstipicod, estnatreceita, estrenasem, estclassiffiscal, "
         "estenddeposito, estendrua, estendpredio, estendapto, estendnivel, estvlpautapis, estvlpautacofins, estvlpautaicms, estvlpautast, "
-        "estvlpautaicmsncontrib, estaliqipi, estvlpautaipi, estaprovcredicms, estaprovcredipi "
-        "from est where estprocod = :0 and estempparcod = :1"),
+        "estvlpautaicmsncontrib, estaliqipi, estvlpautaipi, estaprovcredicms, estaprovcredipi, estperccredicmsefetultentr, "
+        "estvlcredicmsefetultentr from est where estprocod = :0 and estempparcod = :1"),
         {procod, EmpresaAtual});
     if (!e->eof()) {
         EstoqueProduto &s = p.estoque;
@@ -103,6 +103,8 @@ void TEdicaoProduto::Abrir(int procod)
         s.estvlpautaipi = decimalDe(e->valor(28));
         s.estaprovcredicms = ValorTexto(e->valor(29));
         s.estaprovcredipi = ValorTexto(e->valor(30));
+        s.estperccredicmsefetultentr = decimalDe(e->valor(31));
+        s.estvlcredicmsefetultentr = decimalDe(e->valor(32));
     }
 
     const auto u = AbrirConsulta(QStringLiteral(

@@ -196,14 +196,16 @@ void gravarEstCompleto(const Produto &p)
                                    "estnatreceita = :4, estrenasem = :5, estclassiffiscal = :6, estenddeposito = :7, estendrua = :8, "
                                    "estendpredio = :9, estendapto = :10, estendnivel = :11, estvlpautapis = :12, estvlpautacofins = :13, "
                                    "estvlpautaicms = :14, estvlpautast = :15, estvlpautaicmsncontrib = :16, estaliqipi = :17, "
-                                   "estvlpautaipi = :18, estaprovcredicms = coalesce(:19, estaprovcredicms), estaprovcredipi = :20 "
-                                   "where estempparcod = :21 and estprocod = :22"),
+                                   "estvlpautaipi = :18, estaprovcredicms = coalesce(:19, estaprovcredicms), estaprovcredipi = :20, "
+                                   "estperccredicmsefetultentr = :21, estvlcredicmsefetultentr = :22 "
+                                   "where estempparcod = :23 and estprocod = :24"),
                     {e.estusacontrolelote, e.estcalcdebcred, inteiroOuNulo(e.est_agrupamento), textoOuNulo(e.estcstipicod),
                      textoOuNulo(e.estnatreceita), textoOuNulo(e.estrenasem), textoOuNulo(e.estclassiffiscal), inteiroOuNulo(e.estenddeposito),
                      inteiroOuNulo(e.estendrua), inteiroOuNulo(e.estendpredio), inteiroOuNulo(e.estendapto), inteiroOuNulo(e.estendnivel),
                      pauta(e.estvlpautapis), pauta(e.estvlpautacofins), pauta(e.estvlpautaicms), pauta(e.estvlpautast),
                      pauta(e.estvlpautaicmsncontrib), pauta(e.estaliqipi), pauta(e.estvlpautaipi), textoOuNulo(e.estaprovcredicms),
-                     e.estaprovcredipi == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N"), EmpresaAtual, p.procod});
+                     e.estaprovcredipi == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N"),
+                     pauta(e.estperccredicmsefetultentr), pauta(e.estvlcredicmsefetultentr), EmpresaAtual, p.procod});
 }
 
 void gravarProCompleto(const Produto &p)

@@ -76,6 +76,8 @@ struct EstoqueProduto {
     Decimal estvlpautapis, estvlpautacofins, estvlpautaicms, estvlpautast, estvlpautaicmsncontrib, estaliqipi, estvlpautaipi;
     QString estaprovcredicms;
     QString estaprovcredipi = QStringLiteral("N");
+    // the effective ICMS credit of the last entry (benefit), which the full window may correct
+    Decimal estperccredicmsefetultentr, estvlcredicmsefetultentr;
 };
 
 // A breakdown item (procorte) and a stock conversion (proconvert) of the product.

@@ -10,6 +10,7 @@
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
+#include "registers/products/window/CodigosLivresProduto.h"
 #include "registers/products/window/FrameConsultaProdutos.h"
 #include "registers/products/window/FrameFormProConsultaExtratoMovimentacao.h"
 #include "registers/products/window/GrupoUltimasEntradas.h"
@@ -34,14 +35,6 @@ namespace {
 QString textoDecimalVarejo(const Decimal &d) { return FormatarNumero(QStringLiteral("#0.00##"), d); }
 Decimal decimalDoTextoVarejo(const QString &t) { return t.trimmed().isEmpty() ? Decimal(0) : TextoParaValor(t.trimmed()); }
 QString textoInteiroVarejo(int v) { return v > 0 ? QString::number(v) : QString(); }
-
-QString SQLCodigosLivresVarejo()
-{
-    return QStringLiteral("select s.n as Codigo, '' as Disponivel "
-                          "from generate_series(1, cast(coalesce((select last_value from seq_pro), 0) as integer)) as s(n) "
-                          "where not exists (select 1 from pro where procod = s.n) and not exists (select 1 from est where estprocod = s.n) "
-                          "and cast(s.n as text) like :0 order by s.n desc");
-}
 
 // Bindings of a member of one of the product's parts to an edit's text.
 template <class S>
@@ -152,22 +145,8 @@ void TFormProduto::criarCampos()
     livres->setFocusPolicy(Qt::NoFocus);
     m_controles.insert(livres->objectName(), livres);
     qobject_cast<QGridLayout *>(cab->layout())->addWidget(livres, 3, 0);
-    const auto listarLivres = [this] {
-        ExecutarTratandoExcecao([this] {
-            PesquisarCodigoSemFonte({edit(QStringLiteral("DBEditProcod"))}, {}, SQLCodigosLivresVarejo(), false);
-        });
-    };
-    connect(livres, &QToolButton::clicked, this, listarLivres);
-    connect(edit(QStringLiteral("DBEditProcod")), &QLineEdit::editingFinished, this, [this, listarLivres] {
-        const int codigo = edit(QStringLiteral("DBEditProcod"))->text().toInt();
-        if (DM.Edicao.estado() != TEdicaoProduto::Estado::Insercao || codigo <= 0) return;
-        // a code that is no free gap opens the list of the free ones
-        if (!ExisteRegistro(QStringLiteral("select 1 from generate_series(1, cast(coalesce((select last_value from seq_pro), 0) as integer)) "
-                                           "as s(n) where s.n = :0 and not exists (select 1 from pro where procod = s.n) "
-                                           "and not exists (select 1 from est where estprocod = s.n)"),
-                            codigo))
-            listarLivres();
-    });
+    LigarCodigosLivresProduto(edit(QStringLiteral("DBEditProcod")), livres,
+                              [this] { return DM.Edicao.estado() == TEdicaoProduto::Estado::Insercao; });
     texto(cab, "DBEdit7", "Descrição", pro, &Produto::prodes, 254);
     texto(cab, "DBEditRef", "Referência", pro, &Produto::proref);
     texto(cab, "DBEdit34", "Descrição Reduzida", pro, &Produto::prodesreduzida, 30);

@@ -19,6 +19,7 @@
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "registers/products/classification/CriadorLookUpDepartamentalizacao.h"
+#include "registers/products/window/CodigosLivresProduto.h"
 #include "registers/products/records/ServicoSalvarImagemProduto.h"
 #include "registers/products/window/FrameConsultaProdutos.h"
 #include "registers/products/window/FrameFormProConsultaExtratoMovimentacao.h"
@@ -184,6 +185,14 @@ void TFormPro::criarCabecalho(QWidget *pai)
     QLineEdit *codigo = novoEdit(caixa, QStringLiteral("DBEditProcod"), 9);
     TCompCtrl::Create(codigo)->SomenteNumeros();
     g->addWidget(codigo, 0, 4);
+    // the free codes: gaps in the numbering that no product and no stock row use
+    auto *livres = new QToolButton(caixa);
+    livres->setObjectName(QStringLiteral("bbProcod"));
+    livres->setText(QStringLiteral("..."));
+    livres->setFocusPolicy(Qt::NoFocus);
+    m_controles.insert(livres->objectName(), livres);
+    g->addWidget(livres, 0, 5);
+    LigarCodigosLivresProduto(codigo, livres, [this] { return Edicao.estado() == TEdicaoProduto::Estado::Insercao; });
     const std::pair<const char *, const char *> textos[] = {{"Descrição", "DBEditProdes"}, {"Referência", "DBEditProref"},
                                                             {"Descrição Reduzida", "DBEditProdesreduzida"},
                                                             {"Especificação", "DBEditProespecificacao"}};
@@ -250,6 +259,7 @@ void TFormPro::atualizarEstado()
     for (const char *nome : {"DBEditProdes", "DBEditProref", "DBEditProdesreduzida", "DBEditProespecificacao"})
         if (QLineEdit *e = edit(QString::fromLatin1(nome))) e->setReadOnly(!editando);
     if (QLineEdit *c = edit(QStringLiteral("DBEditProcod"))) c->setVisible(incluindo);
+    if (QWidget *l = m_controles.value(QStringLiteral("bbProcod"))) l->setVisible(incluindo);
     PanelCodigo->setVisible(!incluindo);
 }
 
@@ -340,6 +350,8 @@ void TFormPro::mostrar()
     if (FrameExtrato) FrameExtrato->CodigoProduto = p.procod;
     if (FrameExtratoLote) FrameExtratoLote->CodigoProduto = p.procod;
     if (GrupoUltimas) GrupoUltimas->Mostrar(p.novo ? 0 : p.procod);
+    texto("EditPercCredICMSBenef", p.estoque.estperccredicmsefetultentr == Decimal() ? QString() : FormatarNumero2(p.estoque.estperccredicmsefetultentr));
+    texto("EditVlCredICMSBenef", valor4(p.estoque.estvlcredicmsefetultentr));
     abrirLotes();
     abrirTributacao();
     mostrarItens();
@@ -421,6 +433,8 @@ void TFormPro::lerTela()
     p.estoque.estvlpautaicmsncontrib = valor("DBEditPautaICMSNC");
     p.estoque.estaliqipi = valor("DBEditAliqIPI");
     p.estoque.estvlpautaipi = valor("DBEditPautaIPI");
+    p.estoque.estperccredicmsefetultentr = valor("EditPercCredICMSBenef");
+    p.estoque.estvlcredicmsefetultentr = valor("EditVlCredICMSBenef");
     p.estoque.estaprovcredicms = sn(qobject_cast<QCheckBox *>(controle(QStringLiteral("DBCheckBoxAprovCredICMS"))));
     p.estoque.estaprovcredipi = sn(qobject_cast<QCheckBox *>(controle(QStringLiteral("DBCheckBoxAprovCredIPI"))));
     if (auto *danfe = qobject_cast<QComboBox *>(controle(QStringLiteral("DBRadioGroupUveNF")))) c.prouvenf = danfe->currentData().toString();

@@ -146,6 +146,15 @@ void TFormPro::criarPaginaEstoque()
     GrupoUltimaEntrada = ultima;
     l->addWidget(ultima);
     GrupoUltimas = new TGrupoUltimasEntradas(pagina);
+    // the effective ICMS credit of the benefit is the one figure of the last entry typed here
+    for (const char *nome : {"EditPercCredICMSBenef", "EditVlCredICMSBenef"}) {
+        QLineEdit *e = GrupoUltimas->edit(QString::fromLatin1(nome));
+        e->setReadOnly(false);
+        e->setFocusPolicy(Qt::StrongFocus);
+        TCompCtrl::Create(e)->SomenteValorDecimal();
+        m_controles.insert(e->objectName(), e);
+        m_somenteEdicao << e;
+    }
     l->addWidget(GrupoUltimas);
     l->addStretch();
     PaginaEstoque = AdicionarPaginaRolavel(PageControl, pagina, QStringLiteral("Estoque"));
@@ -186,7 +195,7 @@ void TFormPro::criarPaginaTributacao()
                       "order by cst_ipides"),
            "bbCstIpi", "EditCstIpiDes");
     const std::pair<const char *, const char *> textos[] = {
-        {"Ex", "DBEditNCMEx"},           {"Nat.Receita", "DBEditNatReceita"}, {"Gênero", "DBEditGenero"},
+        {"Ex", "DBEditNCMEx"},           {"Nat.Receita", "DBEditNatReceita"},
         {"RENASEM", "DBEditRenasem"},    {"Classificação Fiscal", "DBEditClassifFiscal"}};
     for (const auto &[rotulo, nome] : textos) {
         QLineEdit *e = novoEdit(fiscal, QString::fromLatin1(nome), 20);
@@ -196,6 +205,13 @@ void TFormPro::criarPaginaTributacao()
         g->addWidget(e, linha, 1);
         ++linha;
     }
+    // the genre: a two-digit code of the genero register
+    QLineEdit *genero = novoCodigo(fiscal, "DBEditGenero", "bbGenero", "EditGeneroDes",
+                                   "select cast(gendes as varchar(254)) from genero where gencod = :0",
+                                   "select gencod, cast(gendes as varchar(254)) as Descricao from genero "
+                                   "where cast(gendes as varchar(254)) like :0 order by gendes");
+    genero->setMaxLength(2);
+    codigo("Gênero", genero, "bbGenero", "EditGeneroDes");
     codigo("CEST",
            novoCodigo(fiscal, "DBEditCEST", "bbCEST", "EditCESTDes", "select cestdes from cest where cestnum = :0",
                       "select cestnum, cestdes from cest where cestdes like :0 order by cestdes"),

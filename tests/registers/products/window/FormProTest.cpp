@@ -4,7 +4,10 @@
 // search by barcode.
 #include "registers/products/ProdutoTeste.h"
 
+#include "framework/data/DataSet.h"
 #include "framework/search/CriadorLookup.h"
+#include "framework/search/FormPesquisa.h"
+#include "registers/products/window/CodigosLivresProduto.h"
 #include "registers/products/window/FormPro.h"
 
 #include <QCheckBox>
@@ -15,6 +18,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 namespace {
 
@@ -109,7 +113,7 @@ TEST_F(FormProTest, EnderecoPautasECreditosGravadosEMostrados)
         {"DBEditDeposito", "2"},      {"DBEditRua", "14"},         {"DBEditPredio", "3"},       {"DBEditApto", "7"},
         {"DBEditNivel", "1"},         {"DBEditCEST", "0300100"},   {"DBEditPautaPIS", "0,1234"}, {"DBEditPautaCOFINS", "0,5"},
         {"DBEditPautaICMS", "12,5"},  {"DBEditPautaST", "13"},     {"DBEditPautaICMSNC", "11"}, {"DBEditAliqIPI", "4"},
-        {"DBEditPautaIPI", "2,25"}};
+        {"DBEditPautaIPI", "2,25"},   {"EditPercCredICMSBenef", "7,5"}, {"EditVlCredICMSBenef", "3,1234"}};
     for (const auto &[nome, texto] : campos) escrever(nome, QString::fromLatin1(texto));
     qobject_cast<QCheckBox *>(j->controle(QStringLiteral("DBCheckBoxAprovCredIPI")))->setChecked(true);
     qobject_cast<QCheckBox *>(j->controle(QStringLiteral("DBCheckBoxAprovCredICMS")))->setChecked(true);
@@ -120,40 +124,88 @@ TEST_F(FormProTest, EnderecoPautasECreditosGravadosEMostrados)
     EXPECT_EQ(ValorTexto(SelecionarValor(
                   QStringLiteral("select concat_ws('|', estenddeposito, estendrua, estendpredio, estendapto, estendnivel, estvlpautapis, "
                                  "estvlpautacofins, estvlpautaicms, estvlpautast, estvlpautaicmsncontrib, estaliqipi, estvlpautaipi, "
-                                 "estaprovcredicms, estaprovcredipi, procest, prouvenf) from est join pro on procod = estprocod "
+                                 "estaprovcredicms, estaprovcredipi, procest, prouvenf, estperccredicmsefetultentr, estvlcredicmsefetultentr) from est join pro on procod = estprocod "
                                  "where estprocod = :0 and estempparcod = :1"),
                   {procod, kEmpresa})),
-              QStringLiteral("2|14|3|7|1|0.1234|0.5000|12.5000|13.0000|11.0000|4.0000|2.2500|S|S|0300100|P"));
+              QStringLiteral("2|14|3|7|1|0.1234|0.5000|12.5000|13.0000|11.0000|4.0000|2.2500|S|S|0300100|P|7.50|3.1234"));
     delete j;
     j = abrir<TFormPro>();
     j->AbrirProduto(procod);
     EXPECT_EQ(j->edit(QStringLiteral("DBEditRua"))->text(), QStringLiteral("14"));
     EXPECT_EQ(j->edit(QStringLiteral("DBEditPautaPIS"))->text(), QStringLiteral("0,1234"));
     EXPECT_EQ(j->edit(QStringLiteral("EditCESTDes"))->text(), QStringLiteral("CAFES TORRADOS"));
+    EXPECT_EQ(j->edit(QStringLiteral("EditPercCredICMSBenef"))->text(), QStringLiteral("7,50"));
+    EXPECT_EQ(j->edit(QStringLiteral("EditVlCredICMSBenef"))->text(), QStringLiteral("3,1234"));
     EXPECT_TRUE(qobject_cast<QCheckBox *>(j->controle(QStringLiteral("DBCheckBoxAprovCredIPI")))->isChecked());
     EXPECT_EQ(qobject_cast<QComboBox *>(j->controle(QStringLiteral("DBRadioGroupUveNF")))->currentData().toString(), QStringLiteral("P"));
     delete j;
 }
 
-// The packaging's unit is looked up in the unit register: a known unit is described, an
-// unknown one opens the list.
-TEST_F(FormProTest, UnidadeDaEmbalagemDescritaPeloCadastro)
+// The packaging's unit and the genre are looked up in their registers: a known code is
+// described, an unknown one opens the list.
+TEST_F(FormProTest, CodigosDescritosPeloCadastro)
 {
     ExecutarComando(QStringLiteral("insert into unidade (uncod, undes) values ('CX', 'CAIXA') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into genero (gencod, gendes) values ('10', 'CEREAIS') on conflict do nothing"));
+    struct Caso {
+        const char *edit, *botao, *descricao, *codigo, *texto;
+    };
+    const Caso casos[] = {{"EditUveUn", "bbUveUn", "EditUveUnDes", "CX", "CAIXA"},
+                          {"DBEditGenero", "bbGenero", "EditGeneroDes", "10", "CEREAIS"}};
     j = abrir<TFormPro>();
     Clicar(j, "tbNovo");
-    QLineEdit *un = j->edit(QStringLiteral("EditUveUn"));
-    ASSERT_TRUE(un);
-    auto *lookup = un->findChild<TCriadorLookup *>();
-    ASSERT_TRUE(lookup);
-    EXPECT_TRUE(j->controle(QStringLiteral("bbUveUn")));
-    un->setText(QStringLiteral("CX"));
-    EXPECT_TRUE(lookup->Pesquisar(un));
-    EXPECT_EQ(j->edit(QStringLiteral("EditUveUnDes"))->text(), QStringLiteral("CAIXA"));
-    resp.responderCom([](QWidget *d) { qobject_cast<QDialog *>(d)->reject(); });
-    un->setText(QStringLiteral("ZZ"));
-    EXPECT_FALSE(lookup->Pesquisar(un));
-    EXPECT_TRUE(j->edit(QStringLiteral("EditUveUnDes"))->text().isEmpty());
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.edit);
+        QLineEdit *e = j->edit(QString::fromLatin1(c.edit));
+        ASSERT_TRUE(e);
+        auto *lookup = e->findChild<TCriadorLookup *>();
+        ASSERT_TRUE(lookup);
+        EXPECT_TRUE(j->controle(QString::fromLatin1(c.botao)));
+        e->setText(QString::fromLatin1(c.codigo));
+        EXPECT_TRUE(lookup->Pesquisar(e));
+        EXPECT_EQ(j->edit(QString::fromLatin1(c.descricao))->text(), QString::fromLatin1(c.texto));
+        resp.responderCom([](QWidget *d) { qobject_cast<QDialog *>(d)->reject(); });
+        e->setText(QStringLiteral("99"));
+        EXPECT_FALSE(lookup->Pesquisar(e));
+        EXPECT_TRUE(j->edit(QString::fromLatin1(c.descricao))->text().isEmpty());
+    }
+    delete j;
+}
+
+// A new product's code may be a free gap of the numbering: one no product and no stock row
+// use, up to the sequence's last value; the window that creates products lists them.
+TEST_F(FormProTest, CodigosLivresParaNovoProduto)
+{
+    ExecutarComando(QStringLiteral("select setval('seq_pro', 5)"));
+    ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod) values (:0, 2)"), {kEmpresa});
+    const std::pair<int, bool> casos[] = {{1, true}, {2, false}, {5, true}, {6, false}, {0, false}};
+    for (const auto &[codigo, livre] : casos) EXPECT_EQ(CodigoProdutoLivre(codigo), livre) << codigo;
+    j = abrir<TFormPro>();
+    Clicar(j, "tbNovo");
+    QWidget *lista = j->controle(QStringLiteral("bbProcod"));
+    ASSERT_TRUE(lista);
+    EXPECT_TRUE(lista->isVisibleTo(j));
+    QStringList oferecidos;
+    int aberturas = 0;
+    const auto lerLista = [&](QWidget *d) {
+        ++aberturas;
+        auto *f = qobject_cast<TFormPesquisa *>(d);
+        ASSERT_TRUE(f);
+        TDataSet &q = *f->QueryLoc;
+        for (int i = 0; i < q.quantidadeRegistros(); ++i) oferecidos << q.valorNaPosicao(i, *q.campo(0)).toString();
+        f->reject();
+    };
+    resp.responderCom(lerLista);
+    QLineEdit *codigo = j->edit(QStringLiteral("DBEditProcod"));
+    qobject_cast<QToolButton *>(lista)->click();
+    EXPECT_EQ(oferecidos, (QStringList{QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("1")}));
+    codigo->setText(QStringLiteral("4"));
+    emit codigo->editingFinished();
+    EXPECT_EQ(aberturas, 1);   // a free code is taken as typed
+    resp.responderCom(lerLista);
+    codigo->setText(QStringLiteral("2"));
+    emit codigo->editingFinished();
+    EXPECT_EQ(aberturas, 2);   // a used one opens the list
     delete j;
 }
 
