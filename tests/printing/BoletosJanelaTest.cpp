@@ -125,6 +125,33 @@ TEST_F(BoletosJanelaTest, BancoABancoDoCarregamento)
     EXPECT_EQ(r.naoEsperados(), 0);
 }
 
+// A typed loading code of no loading of the company is refused before the printer choice:
+// no dialog but the warning, no "Boleto.txt".
+TEST_F(BoletosJanelaTest, CarregamentoInexistenteNaoImprime)
+{
+    DesktopTeste desktop(QStringLiteral("file"));
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (4602, 'OUTRA EMPRESA') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into emp (empparcod, empsta) values (4602, 'M') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("delete from car where carempparcod = 4602"));
+    ExecutarComando(QStringLiteral("insert into car (carcod, carempparcod, carnum, carsta, carcadhorario) values (4699, 4602, 4699, 'MT', localtimestamp)"));
+    auto *w = new TFormImprBol;
+    w->EditCar->setText(QString::number(CarBol));
+    w->Selecionar();
+    ASSERT_EQ(w->Lista.Q.quantidadeRegistros(), 3);
+    const QString arquivo = PastaAreaTrabalho() + QStringLiteral("/Boleto.txt");
+    auto &r = RespondedorDialogos::instancia();
+    for (const char *codigo : {"4698", "4699", "12a", "-3"}) {
+        QFile::remove(arquivo);
+        w->EditCar->setText(QString::fromLatin1(codigo));
+        r.responder(QStringLiteral("OK"));
+        w->Imprimir();
+        EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Código \"Carregamento\" inexistente!"))) << codigo << " " << r.ultimoTexto().toStdString();
+        EXPECT_FALSE(QFile::exists(arquivo)) << codigo;
+    }
+    delete w;
+    EXPECT_EQ(r.naoEsperados(), 0);
+}
+
 // Duplicatas of the loading's instalments: layout 1 to the file writes "Duplicata.txt" with the
 // marked rows and stores the layout; layout 4 draws the page and stores nothing.
 TEST_F(BoletosJanelaTest, DuplicatasTextoEPagina)

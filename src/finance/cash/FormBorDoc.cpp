@@ -10,7 +10,9 @@
 #include "framework/grid/GradeDados.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/output/ImpressaoRAV.h"
+#include "framework/data/FonteDados.h"
 #include "framework/search/EscolhaSimples.h"
+#include "framework/search/PesquisarReabrir.h"
 #include "framework/session/RegistroUsuarioLogado.h"
 #include "framework/session/Sessao.h"
 
@@ -42,7 +44,7 @@ TFormBorDoc::TFormBorDoc(QWidget *pai) : TFormEstornoBaixaBase(QStringLiteral("F
     tbImprimir->setObjectName(QStringLiteral("tbImprimir"));
 
     auto *cabecalho = new QHBoxLayout;
-    EditBordCod = EditFiltro(QStringLiteral("EditBordCod"), corpo(), false, 80);
+    EditBordCod = EditFiltro(QStringLiteral("EditBordCod"), corpo(), true, 80);
     EditRespCod = EditFiltro(QStringLiteral("EditRespCod"), corpo(), false, 70);
     EditRespDes = EditFiltro(QStringLiteral("EditRespDes"), corpo(), true);
     EditBordObs = EditFiltro(QStringLiteral("EditBordObs"), corpo());
@@ -197,14 +199,33 @@ void TFormBorDoc::MostrarBordero(int codigo)
     AtualizarTotal();
 }
 
+// The register search over the company's bordereaux (cancelled ones too) by code, ordered by
+// the recipient's name; the chosen one is shown.
 void TFormBorDoc::Buscar()
 {
-    const int codigo = EditBordCod->text().trimmed().toInt();
-    if (codigo <= 0) {
-        MostrarMensagem(QStringLiteral("Informe o código do borderô."), tmInformacao);
+    TDataSet escolhido(QStringLiteral("select bordcod from bordero where bordcod = :0"));
+    escolhido.definirParametro(0, 0);
+    escolhido.abrir();
+    TFonteDados fonte(&escolhido);
+    const TFiltroSQL lista{QStringLiteral("select bordcod, bordrespparcod, bordsta, pardes as \"Descrição\" from bordero left join par on parcod = bordrespparcod"
+                                          " where cast(bordcod as varchar(254)) like :0 and coalesce(bordempparcod, :1) = :2 order by pardes"),
+                           {QStringLiteral("%"), EmpresaAtual, EmpresaAtual}};
+    if (!PesquisarReabrir(lista, &fonte)) return;
+    if (!escolhido.ativo() || escolhido.vazio()) return;
+    MostrarBordero(escolhido.campo(QStringLiteral("bordcod")).inteiro());
+}
+
+// Esc while a bordereau is being created asks before dropping it; otherwise it closes.
+void TFormBorDoc::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
+{
+    if (tecla == Qt::Key_Escape && m_criando) {
+        tecla = 0;
+        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) != mrYes) return;
+        Novo();
+        HabilitarCriacao(false);
         return;
     }
-    MostrarBordero(codigo);
+    TFormEstornoBaixaBase::FormKeyDown(sender, tecla, shift);
 }
 
 void TFormBorDoc::Excluir()

@@ -2,7 +2,7 @@
 // "Borderô de Documentos" (key "formbordero"): "&Novo" opens a new bordereau whose documents
 // are chosen among the company's free open receivables (those of an active bordereau are never
 // offered); "&Gravar" creates it (CriarBordero: refused whole when another workstation took one
-// of the documents meanwhile); "&Buscar" shows the bordereau of the code typed; "&Excluir"
+// of the documents meanwhile); "&Buscar" shows the bordereau chosen in the search; "&Excluir"
 // cancels it and frees its documents; "&Imprimir" draws the page "BorderoDoc".
 #include "finance/cash/FormEstornoBaixaBase.h"
 #include "framework/forms/InstanciaJanela.h"
@@ -17,10 +17,12 @@ public:
     void Novo();
     void Estornar() override;   // "&Gravar"
     void Excluir();
-    void Buscar();              // the bordereau of the code in EditBordCod
+    void Buscar();              // the search dialog of the company's bordereaux
     void Imprimir();
     void MostrarBordero(int codigo);
     int Bordero() const { return m_bordero; }
+    // Esc while creating: "Deseja realmente desistir da operação?", yes drops the new bordereau.
+    void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
 
     QLineEdit *EditBordCod, *EditRespCod, *EditRespDes, *EditBordObs;
     QLabel *LabelSituacaoBordero;

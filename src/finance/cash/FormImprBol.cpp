@@ -129,7 +129,7 @@ void TFormImprBol::Selecionar()
 
 void TFormImprBol::Imprimir()
 {
-    const QString recusa = VerificarCarregamentoBoleto(EditCar->text().trimmed().toInt(), EmpresaAtual);
+    const QString recusa = VerificarCarregamentoBoleto(EditCar->text(), EmpresaAtual);
     if (!recusa.isEmpty()) {
         MostrarMensagem(recusa, tmAdvertencia);
         return;

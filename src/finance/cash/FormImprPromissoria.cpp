@@ -6,8 +6,11 @@
 #include "finance/cash/ServicoProtesto.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
+#include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/output/FonteDataSet.h"
+#include "framework/output/FormExportaArq.h"
 #include "framework/output/FormImpressoras.h"
 #include "framework/output/RelatorioJasper.h"
 #include "framework/search/EscolhaSimples.h"
@@ -118,6 +121,21 @@ TFormImprPromissoria::TFormImprPromissoria(QWidget *pai)
     ComboLay->setCurrentIndex(armazenado == 1 ? 1 : 0);
     connect(tbSelecionar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Selecionar(); }); });
     connect(tbImprimir, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Imprimir(); }); });
+    tbExportar = new QPushButton(QStringLiteral("Exportar"), corpo());
+    tbExportar->setObjectName(QStringLiteral("tbExportar"));
+    Botoes->insertWidget(Botoes->indexOf(tbSair), tbExportar);
+    connect(tbExportar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Exportar(); }); });
+}
+
+// The whole selection, marked or not, to a workbook or a text file on the desktop.
+void TFormImprPromissoria::Exportar()
+{
+    if (!Lista.Q.ativo() || Lista.Q.vazio()) {
+        MostrarMensagem(QStringLiteral("Não há o que ser Exportado!"), tmAdvertencia);
+        return;
+    }
+    TFonteDataSet fonte(Lista.Q);
+    ExportarDados(fonte, PastaAreaTrabalho() + QStringLiteral("/Notas promissorias"));
 }
 
 void TFormImprPromissoria::Selecionar()

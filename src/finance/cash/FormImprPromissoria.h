@@ -10,6 +10,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
+class QPushButton;
 
 class TFormImprPromissoria;
 inline TFormImprPromissoria *FormImprPromissoria = nullptr;
@@ -20,7 +21,9 @@ public:
     explicit TFormImprPromissoria(QWidget *pai = nullptr);
     void Selecionar();
     void Imprimir();
+    void Exportar();   // "Exportar": the whole selection through ExportarDados, "Notas promissorias"
 
+    QPushButton *tbExportar;
     QComboBox *ComboLay, *ComboData, *ComboBoxOrdem, *CBSit;
     QLineEdit *Editnfnum, *Editpar, *EditparDes, *EditTcCod, *EditTcDes, *EditCar;
     QDateEdit *Dti, *Dtf;

@@ -6,6 +6,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/grid/CriadorLookupGrid.h"
 #include "framework/grid/GradeDados.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/output/RelatorioJasper.h"
@@ -70,8 +71,10 @@ TFormProtesta::TFormProtesta(QWidget *pai) : TFormEstornoBaixaBase(QStringLitera
                            {QStringLiteral("vendparcod"), QStringLiteral("Cód.Vend")}, {QStringLiteral("vendpardes"), QStringLiteral("Vendedor"), 160}});
     // a typed protest date marks its row (cleared, unmarks it); a typed portfolio describes itself
     const TDataSet::Evento anterior = Lista.Q.aposAbrir;
-    Lista.Q.aposAbrir = [anterior](TDataSet &ds) {
+    LookupCarteira = new TCriadorLookupGrid(DBGrid1);
+    Lista.Q.aposAbrir = [this, anterior](TDataSet &ds) {
         if (anterior) anterior(ds);
+        AdicionarListaCarteira(ds);
         ds.campo(QStringLiteral("doc_valor_protesto")).definirFormatoExibicao(QStringLiteral("#,##0.00"));
         ds.campo(QStringLiteral("docprotestodt")).aoMudar = [&ds](TCampo &c) {
             ds.campo(QStringLiteral("check")).definirValor(c.nulo() ? QString() : QStringLiteral("X"));
@@ -83,6 +86,24 @@ TFormProtesta::TFormProtesta(QWidget *pai) : TFormEstornoBaixaBase(QStringLitera
     };
     MudarSituacao();
     AplicarLado();
+}
+
+// The portfolio cell: leaving it describes the code, or opens the list of portfolios.
+void TFormProtesta::AdicionarListaCarteira(TDataSet &ds)
+{
+    if (!LookupCarteira->Colunas.isEmpty()) return;
+    TModeloDataSet *m = ModeloDaGrade(DBGrid1);
+    if (!m) return;
+    const QList<TColunaGrade> colunas = m->colunas();
+    int carteira = -1;
+    for (int i = 0; i < colunas.size(); ++i)
+        if (colunas[i].campo == QLatin1String("doc_cart_codigo")) carteira = i;
+    if (carteira < 0) return;
+    LookupCarteira->AdicionarColuna(carteira, {&ds.campo(QStringLiteral("cart_descricao"))}, [carteira](QTableView *, int c, int tipo, QString &sql) {
+        if (c != carteira) return;
+        sql = tipo == 1 ? QStringLiteral("select cartdes from carteiras where cartcod = :0")
+                        : QStringLiteral("select cartcod as codigo, cartdes as descricao from carteiras where cast(cartcod as varchar(254)) like :0 order by cartcod");
+    });
 }
 
 void TFormProtesta::AplicarLado()

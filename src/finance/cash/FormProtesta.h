@@ -8,6 +8,7 @@
 #include "framework/forms/InstanciaJanela.h"
 
 class QGroupBox;
+class TCriadorLookupGrid;
 
 class TFormProtesta;
 inline TFormProtesta *FormProtesta = nullptr;
@@ -24,6 +25,7 @@ public:
     QDateEdit *DtIniProtesto, *DtFimProtesto;
     QCheckBox *CheckQualquerProtesto;
     QPushButton *tbCarta;
+    TCriadorLookupGrid *LookupCarteira = nullptr;   // the portfolio cell's describe and list
 
 protected:
     void AplicarLado() override;
@@ -39,6 +41,7 @@ protected:
 
 private:
     void MudarSituacao();
+    void AdicionarListaCarteira(TDataSet &ds);
     int m_situacaoLista = 0;
     TInstanciaJanela<TFormProtesta> m_instancia{FormProtesta, this};
 };

@@ -30,12 +30,17 @@ void DefinirLayoutsCobranca(LayoutBoletos boletos, LayoutDuplicatas duplicatas, 
     LayoutsCobrancaInstalados() = {std::move(boletos), std::move(duplicatas), std::move(promissorias)};
 }
 
-QString VerificarCarregamentoBoleto(int carregamento, int empresa)
+QString VerificarCarregamentoBoleto(const QString &codigoDigitado, int empresa)
 {
-    if (carregamento <= 0) return {};
-    const QString sta = ValorTexto(SelecionarValor(QStringLiteral("select carsta from car where carcod = :0 and carempparcod = :1"),
-                                                   QVariantList{carregamento, empresa}))
-                            .trimmed();
+    const QString codigo = codigoDigitado.trimmed();
+    if (codigo.isEmpty()) return {};
+    const QString inexistente = QStringLiteral("Código \"Carregamento\" inexistente!");
+    bool numero = false;
+    const int carregamento = codigo.toInt(&numero);
+    if (!numero || carregamento <= 0) return inexistente;
+    const QString sql = QStringLiteral("select carsta from car where carcod = :0 and carempparcod = :1");
+    if (!ExisteRegistro(sql, QVariantList{carregamento, empresa})) return inexistente;
+    const QString sta = ValorTexto(SelecionarValor(sql, QVariantList{carregamento, empresa})).trimmed();
     if (sta == QLatin1String("EX")) return QStringLiteral("Este carregamento foi excluído.");
     if (sta == QLatin1String("AT") || sta == QLatin1String("ET") || sta == QLatin1String("AE") || sta == QLatin1String("EF"))
         return QStringLiteral("Este carregamento já foi expedido!");

@@ -17,9 +17,10 @@ using LayoutPromissorias = std::function<QByteArray(const QString &impressora, T
 
 void DefinirLayoutsCobranca(LayoutBoletos boletos, LayoutDuplicatas duplicatas, LayoutPromissorias promissorias);
 
-// The loading guard of the slip print: "" when it may print, otherwise the refusal
-// ("Este carregamento foi excluído.", "Este carregamento já foi expedido!"). 0: no loading.
-QString VerificarCarregamentoBoleto(int carregamento, int empresa);
+// The loading guard of the slip print over the typed loading code: "" when it may print,
+// otherwise the refusal ("Código "Carregamento" inexistente!" for a code of no loading of the
+// company, "Este carregamento foi excluído.", "Este carregamento já foi expedido!"). Empty: no loading.
+QString VerificarCarregamentoBoleto(const QString &codigoDigitado, int empresa);
 
 // The printer's set-up before the slips of a bank (draft, condensed, 1/8", 32 lines).
 QByteArray PreparacaoBoletos();

@@ -13,12 +13,23 @@
 #include "framework/output/ImpressaoRAV.h"
 #include "framework/output/RelatorioJasper.h"
 #include "framework/session/RegistroUsuarioLogado.h"
+#include "framework/grid/CriadorLookupGrid.h"
+#include "framework/grid/GradeDados.h"
+#include "framework/grid/ModeloDataSet.h"
+#include "framework/search/FormL2.h"
+#include "support/EscolhaPesquisa.h"
+#include "framework/db/AcessoServidor.h"
+#include "support/LerArquivo.h"
+#include "support/DesktopTeste.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFile>
+#include <QRadioButton>
+#include <QTest>
 #include <QTextDocument>
 
 namespace baixa_teste {
@@ -125,6 +136,42 @@ TEST_F(CobrancaJanelasTest, ProtestoPelaJanela)
     EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
 }
 
+// The portfolio cell of the protest grid: a code that exists is described; one that does not
+// opens the list of portfolios, whose choice fills code and description.
+TEST_F(CobrancaJanelasTest, ListaDeCarteirasNaGradeDoProtesto)
+{
+    ExecutarComando(QStringLiteral("insert into carteiras (cartcod, cartdes) values (4, 'COBRANCA BANCO') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("delete from carteiras where cartcod = 4698"));
+    Documento(6661, "100");
+    ExecutarComando(QStringLiteral("update doc set docprotestodt = null, doc_valor_protesto = null, doc_cart_codigo = null where doccod = 6661"));
+    auto *w = new TFormProtesta;
+    w->CheckQualquerData->setChecked(true);
+    w->Selecionar();
+    ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6661));
+    int coluna = -1;
+    const QList<TColunaGrade> colunas = ModeloDaGrade(w->DBGrid1)->colunas();
+    for (int i = 0; i < colunas.size(); ++i)
+        if (colunas[i].campo == QLatin1String("doc_cart_codigo")) coluna = i;
+    ASSERT_GE(coluna, 0);
+    TDataSet &ds = w->Lista.Q;
+    auto &r = RespondedorDialogos::instancia();
+
+    ds.editar();
+    ds.campo(QStringLiteral("doc_cart_codigo")).definirValor(3);
+    w->LookupCarteira->SairColuna(coluna);
+    EXPECT_EQ(ds.campo(QStringLiteral("cart_descricao")).texto().trimmed(), QStringLiteral("PROTESTO CARTORIO"));
+
+    if (!ds.editando()) ds.editar();
+    ds.campo(QStringLiteral("doc_cart_codigo")).definirValor(4698);
+    r.responderCom(EscolherNaLista(QStringLiteral("COBRANCA")));
+    w->LookupCarteira->SairColuna(coluna);
+    EXPECT_EQ(ds.campo(QStringLiteral("doc_cart_codigo")).inteiro(), 4);
+    EXPECT_EQ(ds.campo(QStringLiteral("cart_descricao")).texto().trimmed(), QStringLiteral("COBRANCA BANCO"));
+    if (ds.editando()) ds.cancelar();
+    delete w;
+    EXPECT_EQ(r.naoEsperados(), 0);
+}
+
 // A "PT" document whose "LA" row is of 10/03 ends "LA" dated 10/03 without its "PT" row,
 // keeping the time of its entry; a row edited but not marked is not written.
 TEST_F(CobrancaJanelasTest, EstornoDeProtestoPelaJanela)
@@ -204,9 +251,31 @@ TEST_F(CobrancaJanelasTest, BorderoPelaJanela)
     w->Selecionar();
     EXPECT_FALSE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6641));
 
-    w->EditBordCod->setText(QString::number(codigo));
-    w->Buscar();
+    // Esc while creating asks; "Não" keeps the creation, "Sim" drops it
+    RespondedorDialogos::instancia().responder(QStringLiteral("Não"));
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Deseja realmente desistir da operação?"))) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    EXPECT_TRUE(w->bbSelecionar->isEnabled());
+    EXPECT_TRUE(w->Lista.Q.ativo());
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_FALSE(w->bbSelecionar->isEnabled());
+    EXPECT_FALSE(w->Lista.Q.ativo());
+    EXPECT_EQ(w->Bordero(), 0);
+
+    // "&Buscar": the search lists the company's bordereaux; the chosen one is shown
+    RespondedorDialogos::instancia().responderCom([codigo](QWidget *d) {
+        auto *f = qobject_cast<TFormL2 *>(d);
+        ASSERT_TRUE(f);
+        ASSERT_TRUE(f->QueryLoc->localizar(QStringLiteral("bordcod"), codigo));
+        EXPECT_EQ(f->QueryLoc->campo(QStringLiteral("bordsta")).texto().trimmed(), QStringLiteral("AA"));
+        QTest::keyClick(f->DBGridB, Qt::Key_Return);
+        if (f->isVisible()) f->reject();
+    });
+    w->tbBuscar->click();
     ASSERT_EQ(w->Bordero(), codigo);
+    EXPECT_EQ(w->EditBordCod->text(), QString::number(codigo));
+    EXPECT_EQ(w->Lista.Q.quantidadeRegistros(), 3);
     EXPECT_TRUE(w->tbExcluir->isEnabled());
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
@@ -244,6 +313,39 @@ TEST_F(CobrancaJanelasTest, CarteiraPelaJanela)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from docs where docsdoccod between 6651 and 6655")), 10);
     delete w;
     EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+}
+
+// "Exportar" of the promissory window: nothing selected warns; otherwise the whole selection,
+// marked or not, goes to "Notas promissorias" on the desktop.
+TEST_F(CobrancaJanelasTest, PromissoriasExportadas)
+{
+    for (int d : {6671, 6672, 6673}) Documento(d, "10");
+    DesktopTeste desktop(QStringLiteral("file"));
+    auto &r = RespondedorDialogos::instancia();
+    auto *w = new TFormImprPromissoria;
+    r.responder(QStringLiteral("OK"));
+    w->tbExportar->click();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Não há o que ser Exportado!"))) << r.ultimoTexto().toStdString();
+    w->CheckQData->setChecked(true);
+    w->Editpar->setText(QString::number(Cliente));
+    w->Selecionar();
+    ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("codigo"), 6672));
+    w->MarcarLinha();
+    const QString arquivo = PastaAreaTrabalho() + QStringLiteral("/Notas promissorias.txt");
+    QFile::remove(arquivo);
+    r.responderCom([](QWidget *d) {
+        for (auto *b : d->findChildren<QRadioButton *>())
+            if (b->text() == QStringLiteral("Exportar para Arquivo de texto .txt")) b->setChecked(true);
+        for (auto *b : d->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("Ok")) b->click();
+    });
+    r.responder(QStringLiteral("OK"));
+    w->tbExportar->click();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Exportação Concluída!"))) << r.ultimoTexto().toStdString();
+    const QString texto = QString::fromUtf8(LerArquivo(arquivo));
+    for (const char *codigo : {";6671;", ";6672;", ";6673;"}) EXPECT_TRUE(texto.contains(QLatin1String(codigo))) << codigo << texto.toStdString();
+    delete w;
+    EXPECT_EQ(r.naoEsperados(), 0);
 }
 
 // "Layout Jato-Tinta" asks for zb_promissoria with the marked codes; nothing marked refuses.
