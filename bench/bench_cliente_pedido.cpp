@@ -52,7 +52,7 @@ void EscolhaCliente(benchmark::State &s)
     const int titulos = int(s.range(0));
     const int cliente = PrepararCliente(titulos);
     const QByteArray nu = QStringLiteral("select doccod, coalesce(docnum, '') as docnum, docdvenc::date as venc, greatest(current_date - docdvenc::date, 0) as atraso, "
-                                         "docv, f_calc_juros(docempparcod, docdvenc, docv, 'J') as juros from doc left join tc on tccod = doctccod "
+                                         "docv, f_calc_juros_total(docempparcod, docdvenc, docv, 'J') as juros from doc left join tc on tccod = doctccod "
                                          "where docdevparcod = %1 and docempparcod = %2 and docsta not in ('BA', 'EX', 'RN') and doctipo in ('CRC', 'CRO') "
                                          "and coalesce(tctipo, '') not in ('CARTAO_CREDITO', 'CARTAO_DEBITO', 'DINHEIRO', 'OUTROS') "
                                          "and coalesce(docavalistaparcod, 0) = 0 order by docdvenc, doccod")

@@ -2,14 +2,10 @@
 -- the rates: conf_tx_juros, monthly interest in percent, pro rata per day of delay (simple
 -- interest, 30-day month); conf_mora, a late fee (fine) in percent of the value, once. Each
 -- part is rounded to cents. A title paid on or before its due date, or of a company without
--- settings, has none.
---
--- Two forms, told apart by the types of the dates (callers cast them):
---   f_calc_juros(company, due date::date, value::numeric, mode, reference::date) -> one row
---     fcalcjurosvljuros: the interest ('J'; 'M': the value plus the interest),
---     fcalcjurosvlmora: the fine, null when none;
---   f_calc_juros(company, due timestamp, value, mode [, payment timestamp]) -> numeric
---     'J' interest plus fine, 'M' the value plus both (today when no payment date).
+-- settings, has none. One row:
+--   fcalcjurosvljuros: the interest ('J'; 'M': the value plus the interest),
+--   fcalcjurosvlmora: the fine, null when none.
+-- f_calc_juros_total gives both parts as one number.
 
 create or replace function f_calc_juros(p_empparcod integer, p_dvenc date, p_valor numeric,
                                         p_tipo text, p_dref date)
@@ -21,14 +17,4 @@ as $$
            case when a.dias > 0 and coalesce(c.conf_mora, 0) <> 0 then round(coalesce(p_valor, 0) * c.conf_mora / 100, 2) end
       from (select coalesce(p_dref, current_date) - p_dvenc as dias) as a
       left join conf c on c.confempparcod = p_empparcod
-$$;
-
-create or replace function f_calc_juros(p_empparcod integer, p_dvenc timestamp, p_valor numeric,
-                                        p_tipo text, p_dpag timestamp default null)
-returns numeric
-language sql stable
-as $$
-    select case when upper(p_tipo) = 'M' then coalesce(p_valor, 0) else 0 end
-           + coalesce(j.fcalcjurosvljuros, 0) + coalesce(j.fcalcjurosvlmora, 0)
-      from f_calc_juros(p_empparcod, p_dvenc::date, p_valor, 'J', coalesce(p_dpag::date, current_date)) as j
 $$;

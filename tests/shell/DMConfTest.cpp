@@ -169,12 +169,12 @@ TEST_F(DMConfTest, JurosDoTituloPelasTaxasDaEmpresa)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         const Decimal v = ValorDecimal(SelecionarValor(
-            QStringLiteral("select f_calc_juros(:0,cast(:1 as timestamp),cast(:2 as numeric),:3,cast(:4 as timestamp)) "),
+            QStringLiteral("select f_calc_juros_total(:0,cast(:1 as timestamp),cast(:2 as numeric),:3,cast(:4 as timestamp)) "),
             {c.empresa, QString::fromLatin1(c.vencimento), 1000, QString::fromLatin1(c.tipo), QString::fromLatin1(c.pagamento)}));
         EXPECT_EQ(v, Decimal::deTexto(QString::fromLatin1(c.esperado))) << v.paraTexto().toStdString();
     }
     // without a payment date: as of today
-    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select f_calc_juros(11, current_date + 5, 500, 'J')"))), Decimal());
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select f_calc_juros_total(11, current_date + 5, 500, 'J')"))), Decimal());
 }
 
 } // namespace

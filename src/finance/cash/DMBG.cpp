@@ -52,7 +52,7 @@ QString DetalheBG(const QString &condicao, const QString &ordem)
     return QStringLiteral(
                "select d.doccod, p.parcod, p.pardes, tc.tctdoc, d.docsta, cast(d.docdlan as date) as docdlan, d.doctipo, f.fortforcod,"
                " greatest(current_date - cast(d.docdvenc as date), 0) as atraso, d.docnum, d.docbancod, d.docag, d.doccc, d.docv,"
-               " f_calc_juros(d.docempparcod, cast(d.docdvenc as timestamp), d.docv, 'J') as juros") +
+               " f_calc_juros_total(d.docempparcod, cast(d.docdvenc as timestamp), d.docv, 'J') as juros") +
            DocumentosBG(condicao)
                .replace(QStringLiteral(" where "),
                         QStringLiteral(" left join lateral (select c.cprparcod from cde join cpr c on c.cprcod = cde.cdecprpgcprcod"

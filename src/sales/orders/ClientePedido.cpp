@@ -66,7 +66,7 @@ std::vector<TituloExtrato> ExtratoCliente(int cliente, int empresa)
     std::vector<TituloExtrato> titulos;
     auto q = AbrirConsulta(QStringLiteral("select doccod, coalesce(docnum, '') as docnum, docdvenc::date as venc, "
                                           "greatest(current_date - docdvenc::date, 0) as atraso, docv, "
-                                          "f_calc_juros(docempparcod, docdvenc, docv, 'J') as juros")
+                                          "f_calc_juros_total(docempparcod, docdvenc, docv, 'J') as juros")
                                + kTitulosAbertos + kSemAvalista + QStringLiteral(" order by docdvenc, doccod"),
                            {cliente, empresa});
     titulos.reserve(q->quantidadeLinhas());

@@ -96,7 +96,7 @@ TEST_F(SelecaoBaixaTest, JurosEMultaSugeridos)
     }
 }
 
-// f_calc_juros in both forms and f_atraso, over a table of dates and values (3 %/month, 2 % fine).
+// f_calc_juros, f_calc_juros_total and f_atraso, over a table of dates and values (3 %/month, 2 % fine).
 TEST_F(SelecaoBaixaTest, FuncoesDeJurosEAtraso)
 {
     struct Caso {
@@ -120,7 +120,7 @@ TEST_F(SelecaoBaixaTest, FuncoesDeJurosEAtraso)
         if (*c.multa) EXPECT_EQ(ValorDecimal(q->valor(1)), D(c.multa));
         else EXPECT_FALSE(q->valor(1).isValid() && !q->valor(1).isNull() && ValorDecimal(q->valor(1)) != Decimal(0));
         for (const char *modo : {"J", "M"}) {
-            const Decimal escalar = Dec(QStringLiteral("select f_calc_juros(cast(:0 as integer), cast(:1 as timestamp), cast(:2 as numeric), :3,"
+            const Decimal escalar = Dec(QStringLiteral("select f_calc_juros_total(cast(:0 as integer), cast(:1 as timestamp), cast(:2 as numeric), :3,"
                                                        " cast(:4 as timestamp))"),
                                         QVariantList{Empresa, QDateTime(venc, QTime(9, 0)), QString::fromLatin1(c.valor), QString::fromLatin1(modo),
                                                      QDateTime(referencia, QTime(18, 0))});
@@ -134,7 +134,7 @@ TEST_F(SelecaoBaixaTest, FuncoesDeJurosEAtraso)
                   qMax(0, c.diasAtraso));
     }
     // the four-argument form the older listings call: today as reference
-    EXPECT_EQ(Dec(QStringLiteral("select f_calc_juros(:0, current_date - 10, 1000, 'J')"), Empresa), D("30"));
+    EXPECT_EQ(Dec(QStringLiteral("select f_calc_juros_total(:0, current_date - 10, 1000, 'J')"), Empresa), D("30"));
 }
 
 } // namespace

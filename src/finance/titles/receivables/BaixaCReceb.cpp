@@ -5,7 +5,7 @@
 
 QString SQLDocumentosBaixaCReceb(bool sugerirJuros)
 {
-    const QString juros = sugerirJuros ? QStringLiteral("f_calc_juros(docempparcod, cast(docdvenc as timestamp), docv, 'J')")
+    const QString juros = sugerirJuros ? QStringLiteral("f_calc_juros_total(docempparcod, cast(docdvenc as timestamp), docv, 'J')")
                                        : QStringLiteral("cast(0 as numeric(14,4))");
     return QStringLiteral("select docempparcod, docdevparcod, par.pardes, doccod, cast('' as varchar(1)) as \"check\", doctipo, docsta, docdvenc, docv,"
                           " docnum, doctccod, docbancod, coalesce(docdescb, 0) as docdescb, ") +
@@ -38,7 +38,7 @@ QList<int> CodigosDocumentosBaixa(const QString &lista)
 Decimal JurosBaixaCReceb(int empresa, const QDate &vencimento, const Decimal &valor, const QDate &pagamento, TBancoDados *banco)
 {
     const QVariant v = TConexaoServico(banco).valor(
-        QStringLiteral("select f_calc_juros(:0, cast(cast(:1 as date) as timestamp), cast(:2 as numeric), 'J', cast(cast(:3 as date) as timestamp))"),
+        QStringLiteral("select f_calc_juros_total(:0, cast(cast(:1 as date) as timestamp), cast(:2 as numeric), 'J', cast(cast(:3 as date) as timestamp))"),
         QVariantList{empresa, vencimento, QVariant::fromValue(valor), pagamento});
     return v.isNull() ? Decimal() : v.value<Decimal>();
 }

@@ -63,7 +63,7 @@ TEST_F(BaixaCRecebTest, JurosSugeridosSeguemADataDePagamento)
     ASSERT_TRUE(janela.SugereJuros());
     janela.CarregarDocumentos(QStringLiteral("44201"));
     ASSERT_EQ(janela.QueryDoc.quantidadeRegistros(), 1);
-    const Decimal juros = ValorDecimal(SelecionarValor(QStringLiteral("select f_calc_juros(4201, cast(current_date - 10 as timestamp), 100, 'J')")));
+    const Decimal juros = ValorDecimal(SelecionarValor(QStringLiteral("select f_calc_juros_total(4201, cast(current_date - 10 as timestamp), 100, 'J')")));
     EXPECT_EQ(juros, D("1.00"));
     EXPECT_EQ(janela.QueryDoc.campo(QStringLiteral("docjurosb")).decimal(), juros);
     EXPECT_EQ(janela.QueryDoc.campo(QStringLiteral("valor_pag")).decimal(), D("101"));
