@@ -1,5 +1,6 @@
 #include "sales/counter/CaixaBalcao.h"
 
+#include "framework/data/DataSet.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/TransacaoAtomica.h"
 #include "framework/forms/AberturaJanelas.h"
@@ -20,8 +21,11 @@ QString SelectFilaCaixa(const char *condicao)
                "p.pvsta, coalesce(p.pvcanal, '') as pvcanal, coalesce(p.pvbloq, 'N') as pvbloq, "
                "case when exists (select 1 from pvi x where x.pvipvcod = p.pvcod and x.pvipvempparcod = p.pvempparcod "
                "                  and coalesce(x.pvipromcod, 0) > 0) then 'S' else 'N' end as tempromocao, "
-               "coalesce(p.pvtccod, 0) as tccod, coalesce(t.tctdoc, '') as cob, coalesce(p.pvplpgcod, 0) as plpgcod, "
-               "coalesce(p.pvopnfcod, 0) as opnfcod, coalesce(o.opnfesp, '') as opnfesp, coalesce(p.pvcarcod, 0) as pvcarcod, "
+               "coalesce(p.pvtccod, 0) as tccod, coalesce(t.tctdoc, '') as cob, coalesce(t.tcdes, '') as tcdes, "
+               "coalesce(p.pvplpgcod, 0) as plpgcod, coalesce(pl.plpgdes, '') as plpg, "
+               "coalesce(p.pvopnfcod, 0) as opnfcod, coalesce(o.opnfdes, '') as opnfdes, coalesce(o.opnfesp, '') as opnfesp, "
+               "coalesce(o.opnfsta, '') as opnfsta, coalesce(p.pvcarcod, 0) as pvcarcod, coalesce(c.parcnpjcpf, '') as parcnpjcpf, "
+               "coalesce(p.pvcadusuparcod, 0) as pvcadusuparcod, coalesce(f.pardes, '') as funcionario, "
                "coalesce(cli.clipz, 0) as clipz, "
                "(select coalesce(sum(x.pvivltotal), 0) from pvi x where x.pvipvcod = p.pvcod and x.pvipvempparcod = p.pvempparcod) as subtotal, "
                "coalesce(l.locdes, '') as localidade, coalesce(m.mundes, '') as cidade, coalesce(m.munufsigla, '') as uf, "
@@ -29,7 +33,8 @@ QString SelectFilaCaixa(const char *condicao)
                "coalesce(p.pvvltotalatecar, 0) as pvvltotalatecar, coalesce(p.pvvldesc, 0) as pvvldesc, p.pvcadhorario "
                "from pv p left join par c on c.parcod = p.pvcliparcod left join cli on cli.cliparcod = p.pvcliparcod "
                "left join mun m on m.muncod = cli.climuncodent left join loc l on l.loccod = cli.cliloccod "
-               "left join par r on r.parcod = p.pvrcaparcod left join tc t on t.tccod = p.pvtccod left join opnf o on o.opnfcod = p.pvopnfcod "
+               "left join par r on r.parcod = p.pvrcaparcod left join par f on f.parcod = p.pvcadusuparcod left join tc t on t.tccod = p.pvtccod "
+               "left join plpg pl on pl.plpgcod = p.pvplpgcod left join opnf o on o.opnfcod = p.pvopnfcod "
                "where ")
         + QLatin1String(condicao)
         + QStringLiteral(" and exists (select 1 from pvi x where x.pvipvcod = p.pvcod and x.pvipvempparcod = p.pvempparcod)");
@@ -54,43 +59,70 @@ bool CaixaBalcaoUsaFV(int empresa)
         != QLatin1String("N");
 }
 
-std::vector<TPedidoCaixa> FilaCaixaBalcao(int empresa, bool outrasEmpresas)
+void AbrirFilaCaixaBalcao(TDataSet &fila, int empresa, bool outrasEmpresas)
 {
     const bool usaFV = CaixaBalcaoUsaFV(empresa);
+    fila.definirSQL(SQLFilaCaixaBalcao());
+    fila.definirParametros(QVariantList{usaFV, outrasEmpresas, empresa, outrasEmpresas, empresa});
+    fila.abrir();
+}
+
+TPedidoCaixa PedidoCaixaNaPosicao(const TDataSet &fila, int posicao)
+{
+    const auto v = [&](const char *nome) { return fila.valorNaPosicao(posicao, fila.campo(QLatin1String(nome))); };
+    const auto t = [&](const char *nome) { return ValorTexto(v(nome)).trimmed(); };
+    const auto n = [&](const char *nome) { return ValorInteiro(v(nome)); };
+    const auto d = [&](const char *nome) { return ValorDecimal(v(nome)); };
+    TPedidoCaixa p;
+    p.pedido = n("pvcod");
+    p.empresa = n("pvempparcod");
+    p.cliente = n("pvcliparcod");
+    p.clienteNome = ValorTexto(v("cliente"));
+    p.fantasia = ValorTexto(v("fantasia"));
+    p.rca = ValorTexto(v("rca"));
+    p.rcaCodigo = n("pvrcaparcod");
+    p.localidade = ValorTexto(v("localidade"));
+    p.cidade = ValorTexto(v("cidade"));
+    p.uf = t("uf");
+    p.status = t("pvsta");
+    p.canal = t("pvcanal");
+    p.bloqueado = t("pvbloq") == QLatin1String("S");
+    p.promocao = t("tempromocao") == QLatin1String("S");
+    p.cobranca = n("tccod");
+    p.cobrancaDoc = t("cob");
+    p.cobrancaDes = ValorTexto(v("tcdes"));
+    p.plano = n("plpgcod");
+    p.planoDes = ValorTexto(v("plpg"));
+    p.operacao = n("opnfcod");
+    p.operacaoDes = ValorTexto(v("opnfdes"));
+    p.opnfesp = t("opnfesp");
+    p.opnfsta = t("opnfsta");
+    p.cnpjCpf = t("parcnpjcpf");
+    p.funcionario = n("pvcadusuparcod");
+    p.funcionarioNome = ValorTexto(v("funcionario"));
+    p.carregamento = n("pvcarcod");
+    p.prazoCliente = n("clipz");
+    p.subtotal = d("subtotal");
+    p.frete = d("pvvlfrete");
+    p.total = d("pvvltotal");
+    p.atendido = d("pvvltotalate");
+    p.atendidoCarregamento = d("pvvltotalatecar");
+    p.desconto = d("pvvldesc");
+    p.cadastro = v("pvcadhorario").toDateTime();
+    p.clienteOriginal = p.cliente;
+    p.cobrancaOriginal = p.cobranca;
+    p.planoOriginal = p.plano;
+    p.operacaoOriginal = p.operacao;
+    return p;
+}
+
+std::vector<TPedidoCaixa> FilaCaixaBalcao(int empresa, bool outrasEmpresas)
+{
+    TDataSet q;
+    AbrirFilaCaixaBalcao(q, empresa, outrasEmpresas);
     std::vector<TPedidoCaixa> fila;
-    auto q = AbrirConsulta(SQLFilaCaixaBalcao(), {usaFV, outrasEmpresas, empresa, outrasEmpresas, empresa});
-    for (q->primeiro(); !q->eof(); q->proximo()) {
-        TPedidoCaixa p;
-        p.pedido = q->inteiro(QStringLiteral("pvcod"));
-        p.empresa = q->inteiro(QStringLiteral("pvempparcod"));
-        p.cliente = p.clienteOriginal = q->inteiro(QStringLiteral("pvcliparcod"));
-        p.clienteNome = q->texto(QStringLiteral("cliente"));
-        p.fantasia = q->texto(QStringLiteral("fantasia"));
-        p.rca = q->texto(QStringLiteral("rca"));
-        p.rcaCodigo = q->inteiro(QStringLiteral("pvrcaparcod"));
-        p.localidade = q->texto(QStringLiteral("localidade"));
-        p.cidade = q->texto(QStringLiteral("cidade"));
-        p.uf = q->texto(QStringLiteral("uf")).trimmed();
-        p.status = q->texto(QStringLiteral("pvsta")).trimmed();
-        p.canal = q->texto(QStringLiteral("pvcanal")).trimmed();
-        p.bloqueado = q->texto(QStringLiteral("pvbloq")).trimmed() == QLatin1String("S");
-        p.promocao = q->texto(QStringLiteral("tempromocao")) == QLatin1String("S");
-        p.cobranca = p.cobrancaOriginal = q->inteiro(QStringLiteral("tccod"));
-        p.cobrancaDoc = q->texto(QStringLiteral("cob")).trimmed();
-        p.plano = p.planoOriginal = q->inteiro(QStringLiteral("plpgcod"));
-        p.operacao = p.operacaoOriginal = q->inteiro(QStringLiteral("opnfcod"));
-        p.opnfesp = q->texto(QStringLiteral("opnfesp")).trimmed();
-        p.carregamento = q->inteiro(QStringLiteral("pvcarcod"));
-        p.prazoCliente = q->inteiro(QStringLiteral("clipz"));
-        p.subtotal = q->decimal(QStringLiteral("subtotal"));
-        p.frete = q->decimal(QStringLiteral("pvvlfrete"));
-        p.total = q->decimal(QStringLiteral("pvvltotal"));
-        p.atendido = q->decimal(QStringLiteral("pvvltotalate"));
-        p.atendidoCarregamento = q->decimal(QStringLiteral("pvvltotalatecar"));
-        p.desconto = q->decimal(QStringLiteral("pvvldesc"));
-        p.cadastro = q->valor(QStringLiteral("pvcadhorario")).toDateTime();
-        fila.push_back(p);
-    }
+    fila.reserve(size_t(q.quantidadeRegistros()));
+    for (int i = 0; i < q.quantidadeRegistros(); ++i) fila.push_back(PedidoCaixaNaPosicao(q, i));
     return fila;
 }
 

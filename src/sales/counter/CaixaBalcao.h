@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+class TDataSet;
+
 class ErroCaixaBalcao : public Excecao {
 public:
     using Excecao::Excecao;
@@ -33,9 +35,16 @@ struct TPedidoCaixa {
     bool promocao = false;    // tempromocao
     int cobranca = 0;
     QString cobrancaDoc;      // tctdoc
+    QString cobrancaDes;      // tcdes
     int plano = 0;
+    QString planoDes;         // plpgdes
     int operacao = 0;
+    QString operacaoDes;      // opnfdes
     QString opnfesp;          // trimmed
+    QString opnfsta;          // trimmed
+    QString cnpjCpf;          // the customer's document as loaded
+    int funcionario = 0;      // pvcadusuparcod: the employee who typed the order
+    QString funcionarioNome;
     int carregamento = 0;
     int prazoCliente = 0;     // clipz
     Decimal subtotal, frete, total, atendido, atendidoCarregamento, desconto;
@@ -56,6 +65,10 @@ struct TItemCaixa {
 // visible, :2 "FV" taken); ordered by order code, highest first.
 QString SQLFilaCaixaBalcao();
 std::vector<TPedidoCaixa> FilaCaixaBalcao(int empresa, bool outrasEmpresas);
+// The same queue opened into a dataset (the cashier's grid), and a row of it read back as
+// loaded (its codes taken as the originals).
+void AbrirFilaCaixaBalcao(TDataSet &fila, int empresa, bool outrasEmpresas);
+TPedidoCaixa PedidoCaixaNaPosicao(const TDataSet &fila, int posicao);
 // Orders of the "FV" channel reach the cash desk unless confusafvnocaixabalcao is "N".
 bool CaixaBalcaoUsaFV(int empresa);
 // Items of a queued order ("MP" only; a blocked "AA" order shows none).

@@ -8,8 +8,13 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/data/FonteDados.h"
 #include "framework/grid/CriadorLookupGrid.h"
+#include "framework/grid/GradeAutoEdicao.h"
 #include "framework/grid/ModeloDataSet.h"
+#include "framework/grid/PintorGrade.h"
+#include "framework/input/RotinaTecla.h"
+#include "framework/search/EventoSQLLookup.h"
 #include "framework/session/Sessao.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
 
@@ -20,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -60,6 +66,37 @@ bool ConfBalcaoSim(const char *coluna)
 }
 
 QString ValorCaixa(const Decimal &d) { return d.paraTextoBR(2); }
+
+// The queue grid, in the order of TFormCaixaBalcao::ColunaFila; only the code columns are
+// ever edited (AplicarPermissoesColunas).
+const QList<TColunaGrade> &ColunasFilaCaixa()
+{
+    const auto c = [](const char *campo, const char *titulo, int largura = 0) {
+        return TColunaGrade{QString::fromLatin1(campo), QString::fromUtf8(titulo), largura, {}, true};
+    };
+    static const QList<TColunaGrade> colunas = {
+        c("pvempparcod", "Empresa", 55), c("pvcliparcod", "Cód.Cli", 60),     c("cliente", "Cliente", 200),   c("pvcadhorario", "Dt.Lan", 110),
+        c("pvcod", "Número", 70),        c("subtotal", "Sub Total", 80),      c("pvvlfrete", "Vl. Frete", 70), c("pvvltotal", "Total", 80),
+        c("pvvltotalate", "Vl.Atendido", 80), c("tccod", "Cód.Cob", 60),      c("cob", "Cob", 40),            c("tcdes", "Cobrança", 120),
+        c("plpgcod", "Cód.Pl.Pg.", 70),  c("plpg", "Pl.Pg.", 110),            c("pvcarcod", "Carreg", 60),    c("pvsta", "Sta", 35),
+        c("opnfcod", "Cod. Operação", 85), c("opnfdes", "Operação", 150),     c("fantasia", "Fantasia", 150), c("rca", "Vendedor", 150),
+        c("localidade", "Localidade", 120), c("cidade", "Cidade", 120),       c("uf", "UF", 30),              c("pvcadusuparcod", "Cód.Func", 60),
+        c("funcionario", "Funcionário", 150)};
+    return colunas;
+}
+
+// Font colour of the queue's rows by the legend.
+class TPintorFilaCaixa : public QStyledItemDelegate {
+public:
+    TPintorFilaCaixa(const TFormCaixaBalcao &janela, QObject *pai) : QStyledItemDelegate(pai), m_janela(janela) {}
+    void paint(QPainter *pintor, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override
+    {
+        PintarCelulaGrade(pintor, opcao, indice, m_janela.CorLinhaFila(indice.row()));
+    }
+
+private:
+    const TFormCaixaBalcao &m_janela;
+};
 
 // The settlement documents grid; the descriptions are filled from the code cells.
 const QList<TColunaGrade> &ColunasDocumentosCaixa()
@@ -115,12 +152,14 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : QWidget(pai)
     auto *pendentes = new QWidget(PageControl);
     auto *vp = new QVBoxLayout(pendentes);
     vp->addWidget(new QLabel(QStringLiteral("Pedidos ainda não faturados"), pendentes));
-    DBGridB = GradeCaixaBalcao(pendentes, "DBGridB",
-                               {QStringLiteral("Empresa"), QStringLiteral("Cód.Cli"), QStringLiteral("Cliente"), QStringLiteral("Dt.Lan"),
-                                QStringLiteral("Número"), QStringLiteral("Sub Total"), QStringLiteral("Vl. Frete"), QStringLiteral("Total"),
-                                QStringLiteral("Vl.Atendido"), QStringLiteral("Cód.Cob"), QStringLiteral("Cob"), QStringLiteral("Cód.Pl.Pg."),
-                                QStringLiteral("Carreg"), QStringLiteral("Sta"), QStringLiteral("Cod. Operação"), QStringLiteral("Fantasia"),
-                                QStringLiteral("Vendedor"), QStringLiteral("Localidade"), QStringLiteral("Cidade"), QStringLiteral("UF")});
+    DBGridB = new QTableView(pendentes);
+    DBGridB->setObjectName(QStringLiteral("DBGridB"));
+    DBGridB->verticalHeader()->hide();
+    DBGridB->verticalHeader()->setDefaultSectionSize(20);
+    DBGridB->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGridB->setSelectionMode(QAbstractItemView::SingleSelection);
+    // a double click invoices: it never opens a cell
+    DBGridB->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
     vp->addWidget(DBGridB, 3);
     auto *legenda = new QLabel(QStringLiteral("Legenda das Cores do Pedidos: <font color=red>Bloqueado</font> <font color=purple>Em Promoção</font> "
                                               "<font color=green>Pedido - NF</font> <font color=blue>Pedido - CF</font>"),
@@ -244,6 +283,7 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : QWidget(pai)
     EditCxCod->setReadOnly(!ModeloPrivAcaoUsuario::PermitirSelecionarCaixaEfetivacao());
     m_desdobramentoNoCaixa = ConfBalcaoSim("confusadesdobramentocxbalcao");
     m_promocaoPodeTrocar = ConfBalcaoSim("confalterarcobplpgpedidopromocaocxbalcao");
+    ConfigurarFila();
     VincularGrade(DBGridCPRPG, Desdobramento.FonteParcelas());
     VincularGrade(DBGridDoc, Desdobramento.FonteDocumentos(), ColunasDocumentosCaixa());
     LookupDocumentos = new TCriadorLookupGrid(DBGridDoc);
@@ -270,16 +310,90 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : QWidget(pai)
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(tbImprimir, &QPushButton::clicked, this, [this] { ImprimirDemonstrativo(); });
     connect(bbInserirDoc, &QPushButton::clicked, this, [this] { InserirDocumento(); });
-    connect(DBGridB, &QTableWidget::cellDoubleClicked, this, [this](int, int) { FaturarPedidoAtual(); });
-    connect(DBGridB, &QTableWidget::cellChanged, this, [this](int l, int c) { CelulaAlterada(l, c); });
-    connect(DBGridB, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) { MostrarItens(); });
+    connect(DBGridB, &QAbstractItemView::doubleClicked, this, [this] { FaturarPedidoAtual(); });
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int p) { TrocarPagina(p); });
 }
 
 TFormCaixaBalcao::~TFormCaixaBalcao()
 {
-    // the code-cell lookup reads the documents list: it goes before the list does
+    // the code-cell lookups read the lists: they go before the lists do
     delete LookupDocumentos;
+    delete LookupFila;
+    QueryPV.aposRolar = nullptr;
+}
+
+void TFormCaixaBalcao::ConfigurarFila()
+{
+    // the queue is never added to nor deleted from
+    QueryPV.antesInserir = [](TDataSet &) { throw Abortar(); };
+    QueryPV.antesExcluir = [](TDataSet &) { throw Abortar(); };
+    QueryPV.aposRolar = [this](TDataSet &) {
+        if (!m_preenchendo) MostrarItens();
+    };
+    for (const char *nome : {"subtotal", "pvvlfrete", "pvvltotal", "pvvltotalate"})
+        QueryPV.definirCampo(QLatin1String(nome)).definirFormatoExibicao(QStringLiteral("#,##0.00"));
+    QueryPV.definirCampo(QStringLiteral("pvcadhorario")).definirFormatoExibicao(QStringLiteral("dd/mm/yyyy hh:nn"));
+    const struct {
+        const char *campo;
+        TCodigoFilaCaixa codigo;
+    } codigos[] = {{"pvcliparcod", TCodigoFilaCaixa::Cliente}, {"tccod", TCodigoFilaCaixa::Cobranca},
+                   {"plpgcod", TCodigoFilaCaixa::Plano},       {"opnfcod", TCodigoFilaCaixa::Operacao}};
+    for (const auto &c : codigos) {
+        const TCodigoFilaCaixa codigo = c.codigo;
+        QueryPV.definirCampo(QLatin1String(c.campo)).aoMudar = [this, codigo](TCampo &campo) { CodigoFilaAlterado(campo, codigo); };
+    }
+    m_fonteFila = new TFonteDados(&QueryPV, this);
+    m_modeloFila = VincularGrade(DBGridB, m_fonteFila, ColunasFilaCaixa());
+    DBGridB->setItemDelegate(new TPintorFilaCaixa(*this, DBGridB));
+    // the window keeps the column changes and the keys: a code is checked when its field
+    // changes (however the cell is left), a blank opens the list after the promotion lock
+    connect(DBGridB->selectionModel(), &QItemSelectionModel::currentColumnChanged, this, [](const QModelIndex &, const QModelIndex &) {});
+    InstalarRotinaTecla(DBGridB, [this](QChar &tecla) { TeclaFila(tecla); });
+    LookupFila = new TCriadorLookupGrid(DBGridB);
+    const struct {
+        int coluna;
+        QList<int> destinos;
+        TCodigoFilaCaixa codigo;
+    } lookups[] = {{ColCliente, {ColNome}, TCodigoFilaCaixa::Cliente},
+                   {ColCobranca, {ColCob, ColCobrancaDes}, TCodigoFilaCaixa::Cobranca},
+                   {ColPlano, {ColPlanoDes}, TCodigoFilaCaixa::Plano},
+                   {ColOperacao, {ColOperacaoDes}, TCodigoFilaCaixa::Operacao}};
+    for (const auto &l : lookups) {
+        QList<TCampo *> destinos;
+        for (int d : l.destinos) destinos << &QueryPV.definirCampo(ColunasFilaCaixa()[d].campo);
+        const TCodigoFilaCaixa codigo = l.codigo;
+        const int coluna = l.coluna;
+        LookupFila->AdicionarColuna(coluna, destinos, [this, coluna, codigo](QTableView *, int c, int tipo, QString &sql) {
+            const int linha = LinhaFila();
+            if (c == coluna && linha >= 0) sql = SQLPesquisaFilaCaixa(codigo, tipo, Fila[size_t(linha)], EmpresaAtual);
+        });
+    }
+    AplicarPermissoesColunas();
+}
+
+void TFormCaixaBalcao::AplicarPermissoesColunas()
+{
+    const struct {
+        int coluna;
+        bool editavel;
+    } colunas[] = {{ColCliente, ModeloPrivAcaoUsuario::AlterarClienteCaixaBalcao()},
+                   {ColCobranca, ModeloPrivAcaoUsuario::AlterarCobrancaCaixaBalcao()},
+                   {ColPlano, ModeloPrivAcaoUsuario::AlterarPlpgCaixaBalcao()},
+                   {ColOperacao, ModeloPrivAcaoUsuario::AlterarOpnfCaixaBalcao()}};
+    for (const auto &c : colunas) m_modeloFila->definirColunaSomenteLeitura(c.coluna, !c.editavel, c.editavel ? QColor(Qt::white) : CorInfoBk);
+}
+
+int TFormCaixaBalcao::LinhaFila() const
+{
+    const int l = QueryPV.ativo() ? QueryPV.posicao() : -1;
+    return l >= 0 && l < int(Fila.size()) ? l : -1;
+}
+
+QColor TFormCaixaBalcao::CorLinhaFila(int linha) const
+{
+    if (linha < 0 || linha >= int(Fila.size())) return QColor(Qt::black);
+    const QString cor = CorLinhaCaixa(Fila[size_t(linha)]);
+    return cor.isEmpty() ? QColor(Qt::black) : QColor(cor);
 }
 
 void TFormCaixaBalcao::showEvent(QShowEvent *e)
@@ -291,58 +405,38 @@ void TFormCaixaBalcao::showEvent(QShowEvent *e)
 
 int TFormCaixaBalcao::PedidoAtual() const
 {
-    const int l = DBGridB->currentRow();
-    return l >= 0 && l < int(Fila.size()) ? Fila[size_t(l)].pedido : 0;
+    const int l = LinhaFila();
+    return l >= 0 ? Fila[size_t(l)].pedido : 0;
 }
 
 void TFormCaixaBalcao::SelecionarPedidosPendentes()
 {
+    m_preenchendo = true;
+    m_itensRecalculados.clear();
     try {
-        Fila = FilaCaixaBalcao(EmpresaAtual, ModeloPrivAcaoUsuario::VisualizarVendaDeOutrasEmpresasCaixa());
+        AbrirFilaCaixaBalcao(QueryPV, EmpresaAtual, ModeloPrivAcaoUsuario::VisualizarVendaDeOutrasEmpresasCaixa());
     } catch (const Excecao &e) {
+        QueryPV.fechar();
+        m_preenchendo = false;
         MostrarMensagem(e.mensagem(), tmAdvertencia);
     }
-    MostrarFila();
-    if (PageControl->currentIndex() == 0) DBGridB->setFocus();
-}
-
-void TFormCaixaBalcao::MostrarFila()
-{
-    m_preenchendo = true;
-    DBGridB->setRowCount(int(Fila.size()));
-    const bool editaCliente = ModeloPrivAcaoUsuario::AlterarClienteCaixaBalcao();
-    const bool editaCobranca = ModeloPrivAcaoUsuario::AlterarCobrancaCaixaBalcao();
-    const bool editaPlano = ModeloPrivAcaoUsuario::AlterarPlpgCaixaBalcao();
-    const bool editaOperacao = ModeloPrivAcaoUsuario::AlterarOpnfCaixaBalcao();
-    for (int l = 0; l < int(Fila.size()); ++l) {
-        const TPedidoCaixa &p = Fila[size_t(l)];
-        const QStringList textos{QString::number(p.empresa), QString::number(p.cliente), p.clienteNome, p.cadastro.toString(QStringLiteral("dd/MM/yyyy hh:mm")),
-                                 QString::number(p.pedido), ValorCaixa(p.subtotal), ValorCaixa(p.frete), ValorCaixa(p.total), ValorCaixa(p.atendido),
-                                 QString::number(p.cobranca), p.cobrancaDoc, QString::number(p.plano), QString::number(p.carregamento), p.status,
-                                 QString::number(p.operacao), p.fantasia, p.rca, p.localidade, p.cidade, p.uf};
-        const QString cor = CorLinhaCaixa(p);
-        for (int c = 0; c < ColunasFila; ++c) {
-            auto *item = new QTableWidgetItem(textos.value(c));
-            const bool editavel = (c == ColCliente && editaCliente) || (c == ColCobranca && editaCobranca) || (c == ColPlano && editaPlano)
-                || (c == ColOperacao && editaOperacao);
-            if (!editavel) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            if (!cor.isEmpty()) item->setForeground(QColor(cor));
-            DBGridB->setItem(l, c, item);
-        }
-    }
+    Fila.clear();
+    for (int i = 0; QueryPV.ativo() && i < QueryPV.quantidadeRegistros(); ++i) Fila.push_back(PedidoCaixaNaPosicao(QueryPV, i));
     m_preenchendo = false;
-    if (!Fila.empty() && DBGridB->currentRow() < 0) DBGridB->setCurrentCell(0, ColNome);
+    if (!Fila.empty()) DBGridB->setCurrentIndex(m_modeloFila->index(std::max(0, QueryPV.posicao()), ColNome));
     MostrarItens();
+    if (PageControl->currentIndex() == 0) DBGridB->setFocus();
 }
 
 void TFormCaixaBalcao::MostrarItens()
 {
-    const int l = DBGridB->currentRow();
+    const int l = LinhaFila();
     Itens.clear();
     MemoObsCX->clear();
-    if (l >= 0 && l < int(Fila.size())) {
+    if (l >= 0) {
         const TPedidoCaixa &p = Fila[size_t(l)];
-        Itens = ItensPedidoCaixa(p.pedido, p.empresa);
+        const auto recalculados = m_itensRecalculados.find({p.pedido, p.empresa});
+        Itens = recalculados != m_itensRecalculados.end() ? recalculados->second : ItensPedidoCaixa(p.pedido, p.empresa);
         MemoObsCX->setPlainText(ValorTexto(SelecionarValor(QStringLiteral("select pvobscx from pv where pvcod = :0 and pvempparcod = :1"), {p.pedido, p.empresa})));
     }
     DBGrid3->setRowCount(int(Itens.size()));
@@ -354,67 +448,124 @@ void TFormCaixaBalcao::MostrarItens()
     }
 }
 
-void TFormCaixaBalcao::CelulaAlterada(int linha, int coluna)
+bool TFormCaixaBalcao::TravaPromocao(int coluna)
 {
-    if (m_preenchendo || linha < 0 || linha >= int(Fila.size())) return;
-    TPedidoCaixa &p = Fila[size_t(linha)];
-    int *alvo = coluna == ColCliente ? &p.cliente : coluna == ColCobranca ? &p.cobranca : coluna == ColPlano ? &p.plano : coluna == ColOperacao ? &p.operacao : nullptr;
-    if (!alvo) return;
-    const int anterior = *alvo;
+    const int l = LinhaFila();
+    if ((coluna != ColCobranca && coluna != ColPlano) || l < 0) return false;
+    try {
+        ValidarTrocaPlanoCobranca(Fila[size_t(l)], m_promocaoPodeTrocar);
+        return false;
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return true;
+    }
+}
+
+void TFormCaixaBalcao::TeclaFila(QChar &tecla)
+{
+    // a blank in the charge type or plan of a promotional order: refused before the list
+    if (tecla == u' ' && !m_modeloFila->colunas().value(DBGridB->currentIndex().column()).somenteLeitura
+        && TravaPromocao(DBGridB->currentIndex().column())) {
+        tecla = QChar();
+        return;
+    }
+    LookupFila->TratarTecla(tecla);
+}
+
+void TFormCaixaBalcao::MostrarCodigosFila(const TPedidoCaixa &p)
+{
+    if (!QueryPV.editando()) QueryPV.editar();
+    const struct {
+        const char *campo;
+        QVariant valor;
+    } campos[] = {{"pvcliparcod", p.cliente},   {"cliente", p.clienteNome}, {"tccod", p.cobranca},         {"cob", p.cobrancaDoc},
+                  {"tcdes", p.cobrancaDes},     {"plpgcod", p.plano},       {"plpg", p.planoDes},          {"opnfcod", p.operacao},
+                  {"opnfdes", p.operacaoDes},   {"opnfesp", p.opnfesp},     {"opnfsta", p.opnfsta},        {"pvvltotal", QVariant::fromValue(p.total)},
+                  {"pvvltotalate", QVariant::fromValue(p.atendido)},        {"pvvltotalatecar", QVariant::fromValue(p.atendidoCarregamento)},
+                  {"pvvldesc", QVariant::fromValue(p.desconto)}};
+    for (const auto &c : campos) {
+        TCampo &f = QueryPV.campo(QLatin1String(c.campo));
+        if (!ValoresIguais(f.valor(), f.converter(c.valor))) f.definirValor(c.valor);
+    }
+}
+
+void TFormCaixaBalcao::CodigoFilaAlterado(TCampo &campo, TCodigoFilaCaixa codigo)
+{
+    const int l = LinhaFila();
+    if (m_preenchendo || m_conferindoFila || l < 0) return;
+    TPedidoCaixa &p = Fila[size_t(l)];
+    int TPedidoCaixa::*alvo = codigo == TCodigoFilaCaixa::Cliente ? &TPedidoCaixa::cliente
+                              : codigo == TCodigoFilaCaixa::Cobranca ? &TPedidoCaixa::cobranca
+                              : codigo == TCodigoFilaCaixa::Plano   ? &TPedidoCaixa::plano
+                                                                    : &TPedidoCaixa::operacao;
+    const int coluna = codigo == TCodigoFilaCaixa::Cliente ? ColCliente
+                       : codigo == TCodigoFilaCaixa::Cobranca ? ColCobranca
+                       : codigo == TCodigoFilaCaixa::Plano   ? ColPlano
+                                                             : ColOperacao;
+    if (!campo.nulo() && campo.inteiro() == p.*alvo) return;
+    const TPedidoCaixa antes = p;
+    m_conferindoFila = true;
+    // a refusal puts the row back as it was accepted last
     const auto restaurar = [&](const QString &mensagem) {
-        m_preenchendo = true;
-        DBGridB->item(linha, coluna)->setText(QString::number(anterior));
-        m_preenchendo = false;
+        p = antes;
+        MostrarCodigosFila(p);
+        m_conferindoFila = false;
         if (!mensagem.isEmpty()) MostrarMensagem(mensagem, tmAdvertencia);
     };
-    bool ok = false;
-    const int codigo = DBGridB->item(linha, coluna)->text().trimmed().toInt(&ok);
-    if (!ok || codigo == anterior) return restaurar({});
+    // the order keeps a customer, charge type, plan and operation: an empty cell is undone
+    if (campo.nulo() || campo.inteiro() <= 0) return restaurar({});
     try {
-        if (coluna == ColCobranca || coluna == ColPlano) ValidarTrocaPlanoCobranca(p, m_promocaoPodeTrocar);
-        if (coluna == ColCliente && !ExisteRegistro(QStringLiteral("select 1 from par join cli on cliparcod = parcod where parcod = :0"), codigo))
-            return restaurar(QStringLiteral("Cliente não encontrado."));
-        if (coluna == ColCobranca && !ExisteRegistro(QStringLiteral("select 1 from tc where tccod = :0"), codigo))
-            return restaurar(QStringLiteral("Tipo de Cobrança não encontrado."));
-        if (coluna == ColPlano
-            && !ExisteRegistro(QStringLiteral("select 1 from plpg where plpgcod = :0 and coalesce(plpgpzmedio, 0) <= :1"), {codigo, p.prazoCliente}))
-            return restaurar(QStringLiteral("Plano de Pagamento não encontrado."));
-        if (coluna == ColOperacao
-            && !ExisteRegistro(QStringLiteral("select 1 from opnf join eol on eolopnfcod = opnfcod and eolempparcod = :0 "
-                                              "where opnfcod = :1 and opnfsit = 'A' and opnfnat = 'S'"),
-                               {EmpresaAtual, codigo}))
-            return restaurar(QStringLiteral("Operação não encontrada."));
-        *alvo = codigo;
-        if (coluna == ColOperacao)
-            p.opnfesp = ValorTexto(SelecionarValor(QStringLiteral("select opnfesp from opnf where opnfcod =:0"), codigo)).trimmed();
-        if (coluna == ColCobranca)
-            p.cobrancaDoc = ValorTexto(SelecionarValor(QStringLiteral("select tctdoc from tc where tccod = :0"), codigo)).trimmed();
-        if (coluna == ColPlano && !Itens.empty()
-            && (!ModeloPrivAcaoUsuario::NaoRecalcularPrecoTrocaPlano()
-                || MostrarMensagem(QStringLiteral("Deseja recalcular os preços dos itens de acordo com o plano de pagamento selecionado?"), tmConfirmacao)
-                    == mrYes)) {
-            std::vector<TItemCaixa> itens = Itens;
-            RecalcularPrecosPedido(p, itens);
-            Itens = itens;
+        if (codigo == TCodigoFilaCaixa::Cobranca || codigo == TCodigoFilaCaixa::Plano) ValidarTrocaPlanoCobranca(p, m_promocaoPodeTrocar);
+        const TColunaLookup *lookup = nullptr;
+        for (const TColunaLookup &c : std::as_const(LookupFila->Colunas))
+            if (c.Coluna == coluna) lookup = &c;
+        QString descricao, lista;
+        lookup->ProvedorSQL(DBGridB, coluna, slDescricao, descricao);
+        lookup->ProvedorSQL(DBGridB, coluna, slLista, lista);
+        // found, or chosen from the list (closing the list without a choice raises Abortar)
+        SairCelulaCodigo(DBGridB, lookup->CamposDestino, descricao, lista, true, coluna);
+        if (campo.nulo() || campo.inteiro() <= 0) return restaurar({});
+        p.*alvo = campo.inteiro();
+        switch (codigo) {
+        case TCodigoFilaCaixa::Cliente: p.clienteNome = QueryPV.campo(QStringLiteral("cliente")).texto(); break;
+        case TCodigoFilaCaixa::Cobranca:
+            p.cobrancaDoc = QueryPV.campo(QStringLiteral("cob")).texto().trimmed();
+            p.cobrancaDes = QueryPV.campo(QStringLiteral("tcdes")).texto();
+            break;
+        case TCodigoFilaCaixa::Plano:
+            p.planoDes = QueryPV.campo(QStringLiteral("plpg")).texto();
+            if (!Itens.empty()
+                && (!ModeloPrivAcaoUsuario::NaoRecalcularPrecoTrocaPlano()
+                    || MostrarMensagem(QStringLiteral("Deseja recalcular os preços dos itens de acordo com o plano de pagamento selecionado?"), tmConfirmacao)
+                        == mrYes)) {
+                std::vector<TItemCaixa> itens = Itens;
+                RecalcularPrecosPedido(p, itens);
+                m_itensRecalculados[{p.pedido, p.empresa}] = itens;
+            }
+            break;
+        case TCodigoFilaCaixa::Operacao:
+            p.operacaoDes = QueryPV.campo(QStringLiteral("opnfdes")).texto();
+            CarregarDadosOperacao(p);
+            break;
         }
+    } catch (const Abortar &) {
+        return restaurar({});
     } catch (const Excecao &e) {
         return restaurar(e.mensagem());
+    } catch (const std::exception &e) {
+        return restaurar(QString::fromUtf8(e.what()));
     }
     // the header totals shown follow; the item prices wait for the invoicing
-    m_preenchendo = true;
-    DBGridB->item(linha, ColTotal)->setText(ValorCaixa(p.total));
-    DBGridB->item(linha, ColAtendido)->setText(ValorCaixa(p.atendido));
-    DBGridB->item(linha, ColCob)->setText(p.cobrancaDoc);
-    m_preenchendo = false;
-    const std::vector<TItemCaixa> guardados = Itens;
+    MostrarCodigosFila(p);
+    m_conferindoFila = false;
     MostrarItens();
-    if (coluna == ColPlano) Itens = guardados;
+    DBGridB->viewport()->update();
 }
 
 void TFormCaixaBalcao::FaturarPedidoAtual()
 {
-    const int l = DBGridB->currentRow();
-    if (l < 0 || l >= int(Fila.size())) {
+    const int l = LinhaFila();
+    if (l < 0) {
         MostrarMensagem(QStringLiteral("Selecione um pedido."), tmAdvertencia);
         return;
     }
@@ -473,12 +624,12 @@ void TFormCaixaBalcao::FaturarPedidoAtual()
 
 void TFormCaixaBalcao::DevolverPedidoAtual()
 {
-    const int l = DBGridB->currentRow();
-    if (l < 0 || l >= int(Fila.size())) {
+    const int l = LinhaFila();
+    if (l < 0) {
         MostrarMensagem(QStringLiteral("Selecione o pedido!"), tmInformacao);
         return;
     }
-    const TPedidoCaixa &p = Fila[size_t(l)];
+    const TPedidoCaixa p = Fila[size_t(l)];
     if (p.status == QLatin1String("FT")) {
         MostrarMensagem(QStringLiteral("Não é possível devolver pedido já faturado!"), tmInformacao);
         return;

@@ -4,12 +4,17 @@
 // settles the new invoice's instalments on the spot. The rules live in CaixaBalcao.h and in
 // finance's settlement model; the window shows and asks.
 #include "finance/cash/DesdobramentoEfetivacao.h"
+#include "framework/data/DataSet.h"
 #include "sales/counter/CaixaBalcao.h"
 #include "sales/counter/NotasSemContasCaixa.h"
 #include "sales/counter/ParcelasCaixaBalcao.h"
+#include "sales/counter/PesquisaFilaCaixa.h"
 
+#include <QColor>
 #include <QWidget>
+#include <map>
 #include <memory>
+#include <utility>
 
 class QCheckBox;
 class QDateEdit;
@@ -22,6 +27,8 @@ class QTableView;
 class QTableWidget;
 class TCampo;
 class TCriadorLookupGrid;
+class TFonteDados;
+class TModeloDataSet;
 
 class TFormCaixaBalcao : public QWidget {
     Q_OBJECT
@@ -29,9 +36,11 @@ public:
     explicit TFormCaixaBalcao(QWidget *pai = nullptr);
     ~TFormCaixaBalcao() override;
 
-    // Queue columns the cashier may edit.
+    // Columns of the queue grid; the four code columns are edited (by privilege), each
+    // described into the column(s) after it.
     enum ColunaFila { ColEmpresa, ColCliente, ColNome, ColData, ColNumero, ColSubTotal, ColFrete, ColTotal, ColAtendido, ColCobranca, ColCob,
-                      ColPlano, ColCarregamento, ColStatus, ColOperacao, ColFantasia, ColVendedor, ColLocalidade, ColCidade, ColUF, ColunasFila };
+                      ColCobrancaDes, ColPlano, ColPlanoDes, ColCarregamento, ColStatus, ColOperacao, ColOperacaoDes, ColFantasia, ColVendedor,
+                      ColLocalidade, ColCidade, ColUF, ColFuncionario, ColFuncionarioNome, ColunasFila };
 
     void SelecionarPedidosPendentes();
     // Double click on the queue: invoices the current order.
@@ -57,11 +66,14 @@ public:
     void MarcarNotaSemContas(int linha);
     void MarcarTodasNotasSemContas();
     int PedidoAtual() const;
+    // Font colour of a queue row (the legend's colours; black otherwise).
+    QColor CorLinhaFila(int linha) const;
 
     QLabel *PanelTitulo = nullptr;
     QPushButton *tbSelecionar = nullptr, *tbGravar = nullptr, *tbDevolver = nullptr, *tbSair = nullptr, *tbImprimir = nullptr;
     QTabWidget *PageControl = nullptr;
-    QTableWidget *DBGridB = nullptr;
+    QTableView *DBGridB = nullptr;                    // the queue, over QueryPV
+    TCriadorLookupGrid *LookupFila = nullptr;         // code cells of the queue
     QTableWidget *DBGrid3 = nullptr;
     QPlainTextEdit *MemoObsCX = nullptr;
     QLineEdit *EditCxCod = nullptr, *EditDev = nullptr, *EditDevDes = nullptr, *EditEmp = nullptr;
@@ -78,6 +90,9 @@ public:
     QLabel *LabelTotais = nullptr;
     QDateEdit *DtEfet = nullptr;
 
+    // The queue: the rows as the grid shows and edits them (in memory only; the changes reach
+    // the order at the invoicing) and, row by row, the values the cashier's checks accepted.
+    TDataSet QueryPV;
     std::vector<TPedidoCaixa> Fila;
     std::vector<TItemCaixa> Itens;   // of the current order
     TDesdobramentoEfetivacao Desdobramento;
@@ -90,9 +105,14 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    void MostrarFila();
+    void ConfigurarFila();
+    void AplicarPermissoesColunas();
     void MostrarItens();
-    void CelulaAlterada(int linha, int coluna);
+    void CodigoFilaAlterado(TCampo &campo, TCodigoFilaCaixa codigo);
+    void MostrarCodigosFila(const TPedidoCaixa &p);
+    void TeclaFila(QChar &tecla);
+    bool TravaPromocao(int coluna);
+    int LinhaFila() const;
     void TrocarPagina(int pagina);
     void AtualizarTotais();
     void ConfigurarDocumentos();
@@ -101,6 +121,11 @@ private:
     void MostrarNotasSemContas();
     void HabilitarGravar();
     bool m_conferindo = false;
+    bool m_conferindoFila = false;
+    TFonteDados *m_fonteFila = nullptr;
+    TModeloDataSet *m_modeloFila = nullptr;
+    // items the cashier repriced, by order and company: they stay until the queue is read again
+    std::map<std::pair<int, int>, std::vector<TItemCaixa>> m_itensRecalculados;
     bool m_marcaNotas = true;
     bool m_marcaParcelas = true;           // what the instalments' mark title does next              // what the mark column's title does next
     bool m_preenchendo = false;

@@ -4,6 +4,7 @@
 #include "sales/counter/DocumentoCaixaBalcao.h"
 #include "sales/counter/FormCaixaBalcao.h"
 #include "sales/counter/ParcelasCaixaBalcao.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
 #include "../orders/PedidoTeste.h"
 
@@ -29,6 +30,7 @@
 #include <QTableWidget>
 #include <atomic>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -353,14 +355,14 @@ TEST_F(CaixaBalcaoTest, JanelaFaturaEEfetivaNoCaixa)
     r.limpar();
     TFormCaixaBalcao janela;
     janela.show();
-    ASSERT_EQ(janela.DBGridB->rowCount(), 1);
+    ASSERT_EQ(janela.DBGridB->model()->rowCount(), 1);
     EXPECT_EQ(janela.MemoObsCX->toPlainText(), QStringLiteral("ENTREGAR NO BALCAO"));
     EXPECT_EQ(janela.EditCxCod->text(), QStringLiteral("7801"));
     r.responder(QStringLiteral("Sim"));
     janela.FaturarPedidoAtual();
     EXPECT_TRUE(r.textos().value(0).endsWith(QStringLiteral("Tem certeza que deseja FATURAR pedido %1 do cliente CLIENTE 7801?").arg(pedido)));
     ASSERT_GT(janela.NotaAtual, 0);
-    EXPECT_EQ(janela.DBGridB->rowCount(), 0);
+    EXPECT_EQ(janela.DBGridB->model()->rowCount(), 0);
     EXPECT_EQ(janela.PageControl->currentIndex(), 1);
     // the draft waits for the settlement
     EXPECT_TRUE(impressos.isEmpty());
@@ -696,6 +698,188 @@ TEST_F(CaixaBalcaoTest, NotasComContasPorFiltrosEPeriodo)
         EXPECT_EQ(doc.campo(QString::fromLatin1(c.campo)).texto().trimmed(), QString::fromUtf8(c.descricao)) << c.titulo;
     }
     EXPECT_EQ(r.naoEsperados(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The queue grid: the Part's columns, the code cells editable by privilege, each code typed
+// described into its columns, an unknown one sent to the list (which narrows plans by the
+// customer's term and operations by CPF), the promotion lock, a refused repricing, and the
+// cashier's changes kept in memory across rows.
+TEST_F(CaixaBalcaoTest, FilaCodigosPelaGrade)
+{
+    ExecutarTodos({QStringLiteral("insert into privesp (privespusucod, privespacao) values (7809, 'ALTERAR_CLIENTE_CAIXA_BALCAO'), "
+                                  "(7809, 'ALTERAR_COBRANCA_CAIXA_BALCAO'), (7809, 'ALTERAR_PLPG_CAIXA_BALCAO'), (7809, 'ALTERAR_OPNF_CAIXA_BALCAO') "
+                                  "on conflict do nothing"),
+                   QStringLiteral("update cli set clipz = 30 where cliparcod = 7801"),
+                   QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgdisp, plpgpzmedio) values "
+                                  "(7821, 'A VISTA', '0', 1, 'S', 0), (7822, '60', '60', 1, 'S', 60) on conflict do nothing"),
+                   QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnfcpr, opnf_nao_mov_est, opnftopnfcod, opnfsit) "
+                                  "values (7831, 'VENDA CONSUMIDOR', 'S', 'G', 'NF', 'S', 'N', 'VE', 'A'), (7832, 'VENDA CPF', 'S', 'G', 'CF', 'S', 'N', 'VE', 'A') "
+                                  "on conflict do nothing"),
+                   QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod, eol_vende_cpf) values (7800, 7831, 7830, 'N'), (7800, 7832, 7830, 'S') "
+                                  "on conflict do nothing")});
+    PrepararClientePedido(7803, QStringLiteral("12345678901"));
+    ExecutarComando(QStringLiteral("update cli set clipz = 30 where cliparcod = 7803"));
+    const int comum = pedidoCaixa();
+    const int cpf = pedidoCaixa();
+    const int promocao = pedidoCaixa();
+    ExecutarComando(QStringLiteral("update pv set pvcliparcod = 7803 where pvcod = :0"), cpf);
+    ExecutarComando(QStringLiteral("update pvi set pvipromcod = 1 where pvipvcod = :0"), promocao);
+    ExecutarComando(QStringLiteral("update pvi set pvivlven = 9, pvivltotal = 18 where pvipvcod = :0"), comum);
+
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormCaixaBalcao janela;
+    janela.SelecionarPedidosPendentes();
+    QAbstractItemModel *m = janela.DBGridB->model();
+    ASSERT_EQ(m->rowCount(), 3);
+    const auto linhaDe = [&](int pedido) {
+        for (int l = 0; l < m->rowCount(); ++l)
+            if (m->data(m->index(l, TFormCaixaBalcao::ColNumero)).toString() == QString::number(pedido)) return l;
+        return -1;
+    };
+    const auto celula = [&](int pedido, int coluna) { return m->data(m->index(linhaDe(pedido), coluna)).toString().trimmed(); };
+    const auto digitar = [&](int pedido, int coluna, const QString &texto) {
+        janela.DBGridB->setCurrentIndex(m->index(linhaDe(pedido), coluna));
+        m->setData(m->index(linhaDe(pedido), coluna), texto, Qt::EditRole);
+    };
+
+    // the Part's titles; only the four code columns take typing
+    const struct {
+        int coluna;
+        const char *titulo;
+        bool editavel;
+    } colunas[] = {{TFormCaixaBalcao::ColCliente, "Cód.Cli", true},        {TFormCaixaBalcao::ColNome, "Cliente", false},
+                   {TFormCaixaBalcao::ColCobranca, "Cód.Cob", true},       {TFormCaixaBalcao::ColCobrancaDes, "Cobrança", false},
+                   {TFormCaixaBalcao::ColPlano, "Cód.Pl.Pg.", true},       {TFormCaixaBalcao::ColPlanoDes, "Pl.Pg.", false},
+                   {TFormCaixaBalcao::ColOperacao, "Cod. Operação", true}, {TFormCaixaBalcao::ColOperacaoDes, "Operação", false},
+                   {TFormCaixaBalcao::ColTotal, "Total", false},           {TFormCaixaBalcao::ColLocalidade, "Localidade", false},
+                   {TFormCaixaBalcao::ColUF, "UF", false},                 {TFormCaixaBalcao::ColFuncionarioNome, "Funcionário", false}};
+    for (const auto &c : colunas) {
+        EXPECT_EQ(m->headerData(c.coluna, Qt::Horizontal).toString(), QString::fromUtf8(c.titulo));
+        EXPECT_EQ(bool(m->flags(m->index(0, c.coluna)) & Qt::ItemIsEditable), c.editavel) << c.titulo;
+    }
+    EXPECT_EQ(celula(comum, TFormCaixaBalcao::ColCobrancaDes), QStringLiteral("BOLETO"));
+    EXPECT_EQ(celula(comum, TFormCaixaBalcao::ColPlanoDes), QStringLiteral("30"));
+    EXPECT_EQ(celula(comum, TFormCaixaBalcao::ColOperacaoDes), QStringLiteral("VENDA BALCAO"));
+    EXPECT_EQ(celula(comum, TFormCaixaBalcao::ColSubTotal), QStringLiteral("18,00"));
+    EXPECT_EQ(janela.CorLinhaFila(linhaDe(promocao)), QColor(QStringLiteral("purple")));
+
+    // the list of a code cell: the codes it offers, then given up or the given code chosen
+    QStringList oferecidos;
+    const auto lista = [&oferecidos](int escolhido) {
+        return [&oferecidos, escolhido](QWidget *d) {
+            auto *f = qobject_cast<TFormPesquisa *>(d);
+            ASSERT_TRUE(f);
+            oferecidos.clear();
+            TDataSet &q = *f->QueryLoc;
+            for (q.primeiro(); !q.eof(); q.proximo()) oferecidos << q.campo(0)->texto();
+            if (escolhido > 0 && q.localizar(q.campo(0)->nome(), escolhido)) QTest::keyClick(f->DBGridB, Qt::Key_Return);
+            if (f->isVisible()) f->reject();
+        };
+    };
+    struct Caso {
+        const char *nome;
+        int pedido, coluna;
+        const char *digitado;
+        int escolhidoNaLista;   // -1: no list; 0: the list given up
+        const char *codigo;     // the cell afterwards
+        int colunaDescricao;
+        const char *descricao;
+    };
+    const Caso casos[] = {
+        {"cliente existente", comum, TFormCaixaBalcao::ColCliente, "7803", -1, "7803", TFormCaixaBalcao::ColNome, "CLIENTE 7803"},
+        {"cobrança existente", comum, TFormCaixaBalcao::ColCobranca, "7811", -1, "7811", TFormCaixaBalcao::ColCobrancaDes, "DINHEIRO"},
+        {"cobrança inexistente, escolhida na lista", comum, TFormCaixaBalcao::ColCobranca, "7899", 7810, "7810", TFormCaixaBalcao::ColCob, "BO"},
+        {"cobrança inexistente, lista abandonada", comum, TFormCaixaBalcao::ColCobranca, "7899", 0, "7810", TFormCaixaBalcao::ColCobrancaDes, "BOLETO"},
+        {"plano acima do prazo do cliente", comum, TFormCaixaBalcao::ColPlano, "7822", 0, "7820", TFormCaixaBalcao::ColPlanoDes, "30"},
+        {"operação sem venda a CPF", cpf, TFormCaixaBalcao::ColOperacao, "7831", 0, "7830", TFormCaixaBalcao::ColOperacaoDes, "VENDA BALCAO"},
+        {"operação a CNPJ", comum, TFormCaixaBalcao::ColOperacao, "7831", -1, "7831", TFormCaixaBalcao::ColOperacaoDes, "VENDA CONSUMIDOR"},
+        {"código apagado", comum, TFormCaixaBalcao::ColCliente, "", -1, "7803", TFormCaixaBalcao::ColNome, "CLIENTE 7803"},
+    };
+    for (const Caso &c : casos) {
+        r.limpar();
+        if (c.escolhidoNaLista >= 0) r.responderCom(lista(c.escolhidoNaLista));
+        digitar(c.pedido, c.coluna, QString::fromLatin1(c.digitado));
+        EXPECT_EQ(celula(c.pedido, c.coluna), QString::fromLatin1(c.codigo)) << c.nome;
+        EXPECT_EQ(celula(c.pedido, c.colunaDescricao), QString::fromUtf8(c.descricao)) << c.nome;
+        EXPECT_EQ(r.pendentes(), 0) << c.nome;
+        EXPECT_EQ(r.naoEsperados(), 0) << c.nome;
+    }
+    r.limpar();
+    r.responderCom(lista(0));
+    digitar(comum, TFormCaixaBalcao::ColPlano, QStringLiteral("7822"));
+    EXPECT_TRUE(oferecidos.contains(QStringLiteral("7820")) && oferecidos.contains(QStringLiteral("7821")));
+    EXPECT_FALSE(oferecidos.contains(QStringLiteral("7822")));
+    r.responderCom(lista(0));
+    digitar(cpf, TFormCaixaBalcao::ColOperacao, QStringLiteral("7831"));
+    EXPECT_EQ(oferecidos, QStringList{QStringLiteral("7832")});
+    r.limpar();
+
+    // what the cashier accepted is kept for the invoicing (and the new operation's kind paints)
+    const TPedidoCaixa &aceito = janela.Fila[size_t(linhaDe(comum))];
+    EXPECT_EQ(std::make_tuple(aceito.cliente, aceito.cobranca, aceito.plano, aceito.operacao), std::make_tuple(7803, 7810, 7820, 7831));
+    EXPECT_EQ(std::make_tuple(aceito.clienteOriginal, aceito.cobrancaOriginal), std::make_tuple(7801, 7810));
+    EXPECT_EQ(aceito.opnfesp, QStringLiteral("NF"));
+    EXPECT_EQ(janela.CorLinhaFila(linhaDe(comum)), QColor(QStringLiteral("green")));
+    janela.DBGridB->setCurrentIndex(m->index(linhaDe(cpf), TFormCaixaBalcao::ColNome));
+    janela.DBGridB->setCurrentIndex(m->index(linhaDe(comum), TFormCaixaBalcao::ColNome));
+    EXPECT_EQ(janela.PedidoAtual(), comum);
+    EXPECT_EQ(celula(comum, TFormCaixaBalcao::ColOperacao), QStringLiteral("7831"));
+
+    // a new plan without a price row for the product: refused naming it, the plan as it was
+    r.responder(QStringLiteral("OK"));
+    digitar(comum, TFormCaixaBalcao::ColPlano, QStringLiteral("7821"));
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("7900 - ARROZ BALCAO"))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(celula(comum, TFormCaixaBalcao::ColPlano), QStringLiteral("7820"));
+    EXPECT_EQ(janela.Itens.front().venda, Decimal(9));
+    // with the price row: repriced keeping the ratio, the row's total follows, and the prices
+    // stay with the order while the cashier moves over the queue
+    ExecutarTodos({QStringLiteral("insert into lp (lpcod, lpdes, lpempparcod, lppercdesc, lpsta) values (7800, 'LIVRO CAIXA', 7800, 0, 'A') on conflict do nothing"),
+                   QStringLiteral("update cli set clilpcod = 7800 where cliparcod in (7801, 7803)"),
+                   QStringLiteral("update uve set uvedispven = 'S', uvepercdifpreco = 0 where uvecod = 79001"),
+                   QStringLiteral("insert into preco (precolpcod, precoprocod, precovlvendaatual, precopercdesc, precopercaum) values (7800, 7900, 12.00, 10, 0) "
+                                  "on conflict do nothing")});
+    digitar(comum, TFormCaixaBalcao::ColPlano, QStringLiteral("7821"));
+    EXPECT_EQ(celula(comum, TFormCaixaBalcao::ColPlano), QStringLiteral("7821"));
+    EXPECT_EQ(celula(comum, TFormCaixaBalcao::ColPlanoDes), QStringLiteral("A VISTA"));
+    EXPECT_EQ(celula(comum, TFormCaixaBalcao::ColTotal), QStringLiteral("21,60"));
+    janela.DBGridB->setCurrentIndex(m->index(linhaDe(cpf), TFormCaixaBalcao::ColNome));
+    janela.DBGridB->setCurrentIndex(m->index(linhaDe(comum), TFormCaixaBalcao::ColNome));
+    ASSERT_EQ(janela.Itens.size(), 1u);
+    EXPECT_EQ(janela.Itens.front().venda, DC("10.80"));
+    EXPECT_EQ(janela.DBGrid3->item(0, 5)->text(), QStringLiteral("10,80"));
+
+    // the promotion lock: typed or by the blank, the old code stays and nothing is listed
+    const QString trava = QStringLiteral("Você não tem permissão para alterar Plano/Cobrança para pedidos com promoção");
+    r.responder(QStringLiteral("OK"));
+    digitar(promocao, TFormCaixaBalcao::ColCobranca, QStringLiteral("7811"));
+    EXPECT_EQ(r.ultimoTexto().trimmed(), trava);
+    EXPECT_EQ(celula(promocao, TFormCaixaBalcao::ColCobranca), QStringLiteral("7810"));
+    r.responder(QStringLiteral("OK"));
+    janela.DBGridB->setCurrentIndex(m->index(linhaDe(promocao), TFormCaixaBalcao::ColPlano));
+    QTest::keyClick(janela.DBGridB, Qt::Key_Space);
+    EXPECT_EQ(r.ultimoTexto().trimmed(), trava);
+    EXPECT_EQ(celula(promocao, TFormCaixaBalcao::ColPlano), QStringLiteral("7820"));
+    EXPECT_EQ(r.naoEsperados(), 0);
+    EXPECT_EQ(r.pendentes(), 0);
+
+    // rows are never added to the queue
+    EXPECT_THROW(janela.QueryPV.acrescentar(), Abortar);
+    EXPECT_EQ(m->rowCount(), 3);
+
+    // without the privileges every code column is read-only, in the information colour
+    ExecutarComando(QStringLiteral("delete from privesp where privespusucod = 7809"));
+    TFormCaixaBalcao semPrivilegio;
+    semPrivilegio.SelecionarPedidosPendentes();
+    QAbstractItemModel *s = semPrivilegio.DBGridB->model();
+    for (int c : {TFormCaixaBalcao::ColCliente, TFormCaixaBalcao::ColCobranca, TFormCaixaBalcao::ColPlano, TFormCaixaBalcao::ColOperacao}) {
+        EXPECT_FALSE(s->flags(s->index(0, c)) & Qt::ItemIsEditable) << c;
+        EXPECT_EQ(s->data(s->index(0, c), Qt::BackgroundRole).value<QColor>(), QColor(0xFF, 0xFF, 0xE1)) << c;
+    }
 }
 
 } // namespace
