@@ -27,11 +27,14 @@ begin
         and estprocod = any (array(select distinct pviprocod from pvi where pvipvcod = p_pedido and pvipvempparcod = p_empresa))
       order by estprocod for update;
     -- read after the lock (a statement of its own): a save that held these rows has committed.
-    -- Every step below is read once (materialized), never again per item or per product.
+    -- Every step below is read once (materialized), never again per item or per product. What
+    -- one step hands the next per product or per item travels as one map (jsonb, keyed by the
+    -- code), read by key: no step joins two lists, whose cost would grow with their product.
     with recursive produtos as materialized (
         select distinct pviprocod from pvi where pvipvcod = p_pedido and pvipvempparcod = p_empresa
     ), servida as materialized (
-        select i.pviprocod, sum(i.pviqtdeate * coalesce(nullif(i.pviuvemult, 0), 1)) as servida
+        select coalesce(jsonb_object_agg(s.pviprocod::text, s.servida), '{}') as mapa
+          from (select i.pviprocod, sum(i.pviqtdeate * coalesce(nullif(i.pviuvemult, 0), 1)) as servida
           from produtos pr
           join pvi i on i.pvipvempparcod = p_empresa and i.pviprocod = pr.pviprocod
           join pv p on p.pvcod = i.pvipvcod and p.pvempparcod = i.pvipvempparcod
@@ -39,28 +42,29 @@ begin
          where p.pvcod <> p_pedido
            and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN') and coalesce(p.pvsit, '') <> 'DIGITANDO'
            and coalesce(op.opnfsta, '') <> 'C'
-         group by i.pviprocod
+         group by i.pviprocod) s
     ), livre as materialized (
-        select e.estprocod,
-               case when p_contabil then coalesce(e.estqtdecont, 0)
-                    else coalesce(e.estqtde, 0) - coalesce(e.estqtdebloq, 0) - coalesce(e.estqtdepend, 0)
-                         - coalesce(e.estqtdediverg, 0) - coalesce(o.servida, 0) end as qtde
+        select coalesce(jsonb_object_agg(e.estprocod::text,
+                   case when p_contabil then coalesce(e.estqtdecont, 0)
+                        else coalesce(e.estqtde, 0) - coalesce(e.estqtdebloq, 0) - coalesce(e.estqtdepend, 0)
+                             - coalesce(e.estqtdediverg, 0) - coalesce((o.mapa ->> e.estprocod::text)::numeric, 0) end), '{}') as mapa
           from produtos pr
           join est e on e.estempparcod = p_empresa and e.estprocod = pr.pviprocod
-          left join servida o on o.pviprocod = e.estprocod
+          cross join servida o
     ), restr as materialized (
-        select r.pviseq, r.excedente from f_restricao_venda_pedido(p_empresa, p_pedido, p_cliente) r
-    ), itens as (
+        select coalesce(jsonb_object_agg(r.pviseq::text, r.excedente), '{}') as mapa
+          from f_restricao_venda_pedido(p_empresa, p_pedido, p_cliente) r
+    ), itens as materialized (
         select i.pviseq, i.pviprocod, i.pviqtde as pedida, i.pvivlven as venda,
                coalesce(nullif(i.pviuvemult, 0), nullif(u.uvemult, 0), 1) as mult,
-               coalesce(l.qtde, 0) as livre,
+               coalesce((l.mapa ->> i.pviprocod::text)::numeric, 0) as livre,
                -- the sales restriction in force: what the customer ordered within its window
-               r.excedente,
+               (r.mapa ->> i.pviseq::text)::numeric as excedente,
                row_number() over (partition by i.pviprocod order by i.pviseq) as ordem
           from pvi i
           left join uve u on u.uvecod = i.pviuvecod
-          left join livre l on l.estprocod = i.pviprocod
-          left join restr r on r.pviseq = i.pviseq
+          cross join livre l
+          cross join restr r
          where i.pvipvcod = p_pedido and i.pvipvempparcod = p_empresa
     ), servido (pviprocod, ordem, pviseq, pedida, venda, atendida, final, resto) as (
         select x.pviprocod, x.ordem, x.pviseq, x.pedida, x.venda, a.q, f.q, x.livre - f.q * x.mult

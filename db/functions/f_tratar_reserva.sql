@@ -2,34 +2,67 @@
 -- base units (pviqtdeate x pviuvemult) of the company's orders in a reserving status ('AA',
 -- 'AB', 'MP', 'MT', 'FN') under an operation that is not fiscal only (status 'C'). Calls for
 -- one company queue on an advisory lock, so two of them never interleave. With an order, only
--- that order's products are recomputed (for use inside the order's save).
+-- that order's products are recomputed (for use inside the order's save): the sums come from
+-- the items of those products (by company and product) and reach the stock rows by their key,
+-- so the cost follows the order's products, never the square of them.
 drop function if exists f_tratar_reserva(integer);
 create or replace function f_tratar_reserva(p_empparcod integer, p_pvcod integer default null)
 returns void
 language plpgsql volatile
+-- planned once per session: its statements cost more to plan than to run
+set plan_cache_mode = force_generic_plan
 as $$
+declare
+    v_produtos integer[];
+    v_qtdes    numeric[];
 begin
     perform pg_advisory_xact_lock(17104, p_empparcod);
-    with alvo as (
-        select e2.estprocod
-          from est e2
-         where e2.estempparcod = p_empparcod
-           and (p_pvcod is null or e2.estprocod in (select x.pviprocod from pvi x where x.pvipvcod = p_pvcod))
-    ), reservado as (
+    if p_pvcod is not null then
+        -- the order's products, the items holding them (by company and product) with their
+        -- orders (by key), summed per product; each product's sum read from one map by key
+        with produtos as materialized (
+            select distinct x.pviprocod from pvi x where x.pvipvcod = p_pvcod
+        ), reservado as materialized (
+            select coalesce(jsonb_object_agg(r.pviprocod::text, r.qtde), '{}') as mapa
+              from (select i.pviprocod, sum(i.pviqtdeate * i.pviuvemult) as qtde
+                      from produtos pr
+                      join pvi i on i.pvipvempparcod = p_empparcod and i.pviprocod = pr.pviprocod
+                      join pv p on p.pvcod = i.pvipvcod
+                      left join opnf o on o.opnfcod = p.pvopnfcod
+                     where p.pvempparcod = p_empparcod
+                       and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')
+                       and coalesce(o.opnfsta, '') <> 'C'
+                     group by i.pviprocod) r
+        )
+        select coalesce(array_agg(pr.pviprocod order by pr.pviprocod), '{}'),
+               coalesce(array_agg(coalesce((r.mapa ->> pr.pviprocod::text)::numeric, 0) order by pr.pviprocod), '{}')
+          into v_produtos, v_qtdes
+          from produtos pr
+          cross join reservado r;
+        update est e
+           set estqtderes = r.qtde
+          from unnest(v_produtos, v_qtdes) as r(produto, qtde)
+         where e.estempparcod = p_empparcod
+           and e.estprocod = r.produto
+           and e.estqtderes is distinct from r.qtde;
+        return;
+    end if;
+    with reservado as (
         select i.pviprocod, sum(i.pviqtdeate * i.pviuvemult) as qtde
           from pvi i
           join pv p on p.pvcod = i.pvipvcod
          where p.pvempparcod = p_empparcod
+           and i.pvipvempparcod = p_empparcod
            and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')
            and not exists (select 1 from opnf o where o.opnfcod = p.pvopnfcod and o.opnfsta = 'C')
-           and (p_pvcod is null or i.pviprocod in (select x.pviprocod from pvi x where x.pvipvcod = p_pvcod))
          group by i.pviprocod
     )
     update est e
        set estqtderes = coalesce(r.qtde, 0)
-      from alvo a
+      from est a
       left join reservado r on r.pviprocod = a.estprocod
-     where e.estempparcod = p_empparcod
+     where a.estempparcod = p_empparcod
+       and e.estempparcod = a.estempparcod
        and e.estprocod = a.estprocod
        and e.estqtderes is distinct from coalesce(r.qtde, 0);
 end;
