@@ -12,14 +12,11 @@ language plpgsql volatile
 -- planned once per session: its statements cost more to plan than to run
 set plan_cache_mode = force_generic_plan
 as $$
-declare
-    v_produtos integer[];
-    v_qtdes    numeric[];
 begin
     perform pg_advisory_xact_lock(17104, p_empparcod);
     if p_pvcod is not null then
         -- the order's products, the items holding them (by company and product) with their
-        -- orders (by key), summed per product; each product's sum read from one map by key
+        -- orders (by key), summed per product into one map; each stock row by its key
         with produtos as materialized (
             select distinct x.pviprocod from pvi x where x.pvipvcod = p_pvcod
         ), reservado as materialized (
@@ -34,17 +31,13 @@ begin
                        and coalesce(o.opnfsta, '') <> 'C'
                      group by i.pviprocod) r
         )
-        select coalesce(array_agg(pr.pviprocod order by pr.pviprocod), '{}'),
-               coalesce(array_agg(coalesce((r.mapa ->> pr.pviprocod::text)::numeric, 0) order by pr.pviprocod), '{}')
-          into v_produtos, v_qtdes
-          from produtos pr
-          cross join reservado r;
         update est e
-           set estqtderes = r.qtde
-          from unnest(v_produtos, v_qtdes) as r(produto, qtde)
+           set estqtderes = coalesce((r.mapa ->> pr.pviprocod::text)::numeric, 0)
+          from produtos pr
+          cross join reservado r
          where e.estempparcod = p_empparcod
-           and e.estprocod = r.produto
-           and e.estqtderes is distinct from r.qtde;
+           and e.estprocod = pr.pviprocod
+           and e.estqtderes is distinct from coalesce((r.mapa ->> pr.pviprocod::text)::numeric, 0);
         return;
     end if;
     with reservado as (
