@@ -52,6 +52,17 @@ void SQLPesquisaCarPV(const TFormCarPV *janela, QWidget *sender, int tipo, QStri
                     : QStringLiteral("select pardes from par where parsit = 'A' and parcod = :0");
 }
 
+// A read-only grid of whole rows over the data source, with its columns.
+QTableView *GradeCarPV(QWidget *pai, const QString &nome, TFonteDados *fonte, const QList<TColunaGrade> &colunas)
+{
+    auto *g = new QTableView(pai);
+    g->setObjectName(nome);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    VincularGrade(g, fonte, colunas);
+    return g;
+}
+
 void AbrirListaCarPV(TDataSet &ds, int carcod, bool bloqueados)
 {
     ds.fechar();
@@ -114,11 +125,7 @@ TFormCarPV::TFormCarPV(QWidget *pai) : TFormCRUDDataSet(QStringLiteral("formcarp
     EditConferente = comLista("Conferente", QStringLiteral("Conferente"), "carconferenteparcod", bbConferente);
     EditObs = Painel->adicionarCampo(QStringLiteral("EditObs"), QStringLiteral("Obs"), QStringLiteral("carobs"), 254);
 
-    DBGridNF = new QTableView(corpo());
-    DBGridNF->setObjectName(QStringLiteral("DBGridNF"));
-    DBGridNF->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGridNF->setSelectionBehavior(QAbstractItemView::SelectRows);
-    VincularGrade(DBGridNF, &DsPV,
+    DBGridNF = GradeCarPV(corpo(), QStringLiteral("DBGridNF"), &DsPV,
                   {{QStringLiteral("check"), QStringLiteral(" "), 24, Qt::AlignCenter, true},
                    {QStringLiteral("pvempparcod"), QStringLiteral("Empresa"), 60, {}, true},
                    {QStringLiteral("opnf"), QStringLiteral("Opnf"), 60, {}, true},
@@ -148,11 +155,7 @@ TFormCarPV::TFormCarPV(QWidget *pai) : TFormCRUDDataSet(QStringLiteral("formcarp
 
     auto *bloqueados = new QGroupBox(QStringLiteral("Pedidos Bloqueados"), corpo());
     auto *vb = new QVBoxLayout(bloqueados);
-    DBGridPedidosBloq = new QTableView(bloqueados);
-    DBGridPedidosBloq->setObjectName(QStringLiteral("DBGridPedidosBloq"));
-    DBGridPedidosBloq->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGridPedidosBloq->setSelectionBehavior(QAbstractItemView::SelectRows);
-    VincularGrade(DBGridPedidosBloq, &DsPvBloq,
+    DBGridPedidosBloq = GradeCarPV(bloqueados, QStringLiteral("DBGridPedidosBloq"), &DsPvBloq,
                   {{QStringLiteral("pvcod"), QStringLiteral("Código"), 70, {}, true},
                    {QStringLiteral("pvcadhorario"), QStringLiteral("Dt.Lan"), 110, {}, true},
                    {QStringLiteral("clicod"), QStringLiteral("Cód.Cli"), 60, {}, true},

@@ -8,6 +8,16 @@ namespace {
 // Conditions joined by "and"; every "?" of a piece becomes the next placeholder.
 class MontadorCondicoes {
 public:
+    MontadorCondicoes() = default;
+    // A group of conditions that goes inside another statement: its placeholders go on from
+    // the values the outer conditions already hold.
+    explicit MontadorCondicoes(const QVariantList &anteriores) { m_filtro.valores = anteriores; }
+    // Conditions whose placeholders are already numbered, with their values.
+    void adicionarNumerada(const QString &condicao, const QVariantList &valores)
+    {
+        m_filtro.sql += (m_filtro.sql.isEmpty() ? QString() : QStringLiteral(" and ")) + QLatin1Char('(') + condicao + QLatin1Char(')');
+        m_filtro.valores << valores;
+    }
     void adicionar(const QString &condicao, const QVariantList &valores = {})
     {
         QString texto;
@@ -98,12 +108,14 @@ void CondicoesLinhas(MontadorCondicoes &m, const FiltroConsultaPedido &f)
     if (f.cortes == 2) m.adicionar(QStringLiteral("pvi.pviqtde = pvi.pviqtdeatecar"));
 }
 
-const QString kJuncoesConsultaPedido = QStringLiteral(
-    "from pv join pvi on pvi.pvipvcod = pv.pvcod and pvi.pvipvempparcod = pv.pvempparcod "
+const QString kJuncoesCabecalhoConsultaPedido = QStringLiteral(
     "left join cli on cli.cliparcod = pv.pvcliparcod left join loc on loc.loccod = cli.cliloccod "
     "left join par c on c.parcod = pv.pvcliparcod left join par r on r.parcod = pv.pvrcaparcod "
     "left join par u on u.parcod = pv.pvaltusuparcod left join tc on tc.tccod = pv.pvtccod "
     "left join plpg on plpg.plpgcod = pv.pvplpgcod left join opnf on opnf.opnfcod = pv.pvopnfcod ");
+
+const QString kJuncoesConsultaPedido =
+    QStringLiteral("from pv join pvi on pvi.pvipvcod = pv.pvcod and pvi.pvipvempparcod = pv.pvempparcod ") + kJuncoesCabecalhoConsultaPedido;
 
 TFiltroSQL ComCondicoes(const QString &inicio, const TFiltroSQL &condicoes, const QString &fim)
 {
@@ -123,10 +135,18 @@ TFiltroSQL CondicoesConsultaPedido(const FiltroConsultaPedido &f)
 TFiltroSQL SQLConsultaPedido(const FiltroConsultaPedido &f)
 {
     const QString ordem = f.ordenarPor == 1 ? QStringLiteral("pv.pvcliparcod") : QStringLiteral("pv.pvcadhorario");
-    // the loading, its vehicle and driver, the promoter and the invoice number reach at most one
-    // row each, so an order stays one row of the list
+    // the line filters as one "exists" per order, so each order is one row without a distinct
+    // over its lines; the loading, its vehicle and driver, the promoter and the invoice number
+    // reach at most one row each
+    MontadorCondicoes m;
+    CondicoesCabecalho(m, f);
+    MontadorCondicoes linhas(m.filtro().valores);
+    linhas.adicionar(QStringLiteral("pvi.pvipvcod = pv.pvcod and pvi.pvipvempparcod = pv.pvempparcod"));
+    CondicoesLinhas(linhas, f);
+    m.adicionarNumerada(QStringLiteral("exists (select 1 from pvi where ") + linhas.filtro().sql + QLatin1Char(')'),
+                        linhas.filtro().valores.mid(m.filtro().valores.size()));
     return ComCondicoes(
-        QStringLiteral("select distinct pv.pvcod, pv.pvsta, pv.pvcliparcod, c.pardes as cli_pardes, c.parfan as cli_parfan, "
+        QStringLiteral("select pv.pvcod, pv.pvsta, pv.pvcliparcod, c.pardes as cli_pardes, c.parfan as cli_parfan, "
                        "c.parcnpjcpf as cli_parcnpjcpf, c.parierg as cli_parierg, pv.pvnomecliente, pv.pvcadhorario, pv.pvdtprog, "
                        "(select max(nf.nfnum) from nf where nf.nfpvcod = pv.pvcod and nf.nfsta <> 'EX') as nfnum, "
                        "pv.pvvltotal, pv.pvvltotalate, pv.pvvltotalatecar, pv.pvtccod, tc.tcdes, pv.pvnumped, pv.pvbloq, pv.pvcarcod, "
@@ -137,11 +157,11 @@ TFiltroSQL SQLConsultaPedido(const FiltroConsultaPedido &f)
                        "cast(pv.pvobsmapa as varchar(254)) as pvobsmapa, to_char(pv.pvalthorario, 'DD/MM/YYYY HH24:MI:SS') as pvalthorario, "
                        "case when pv.pvsta = 'EX' then pv.pvacao else '' end as pvacao, "
                        "case when pv.pvaltusuparcod > 0 then pv.pvaltusuparcod || ' - ' || coalesce(u.parfan, '') else '' end as usuarioex ")
-            + kJuncoesConsultaPedido
+            + QStringLiteral("from pv ") + kJuncoesCabecalhoConsultaPedido
             + QStringLiteral("left join car on car.carcod = pv.pvcarcod and car.carempparcod = pv.pvempparcod "
                              "left join vei on vei.veicod = car.carveicod left join par mot on mot.parcod = car.carmotparcod "
                              "left join prom on prom.promparcod = pv.pvrcaparcod "),
-        CondicoesConsultaPedido(f), QStringLiteral(" order by ") + ordem + (f.crescente ? QString() : QStringLiteral(" desc")) + QStringLiteral(", pv.pvcod"));
+        m.filtro(), QStringLiteral(" order by ") + ordem + (f.crescente ? QString() : QStringLiteral(" desc")) + QStringLiteral(", pv.pvcod"));
 }
 
 TotaisConsultaPedido CalcularTotaisConsultaPedido(const FiltroConsultaPedido &f)
