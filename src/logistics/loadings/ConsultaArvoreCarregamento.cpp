@@ -12,7 +12,7 @@ namespace {
 // user's companies and the four filter lists (each bound twice: empty = no filter).
 const QString kCondicoesCandidatos = QStringLiteral(
     " and pv.pvsta = case cf.confcarregpvsta when 'A' then 'AA' when 'M' then 'MP' when 'F' then 'FT' end"
-    " and (pv.pvcarcod is null or pv.pvcarcod = 0) and pv.pvvltotalate > 0 and coalesce(pv.pvsit, '') <> 'DIGITANDO'"
+    " and coalesce(pv.pvcarcod, 0) = 0 and pv.pvvltotalate > 0 and coalesce(pv.pvsit, '') <> 'DIGITANDO'"
     " and (pv.pvdtprog is null or pv.pvdtprog <= current_date)"
     " and (not exists (select 1 from conf ca where ca.confempparcod = :0 and ca.conf_usa_conf_cega = 'S' and ca.conf_tipo_conf_cega = 0)"
     "  or o.opnfsta = 'C' or pv.pv_conf_cega_liberado = 'S')"
