@@ -1,10 +1,13 @@
 #include "logistics/loadings/ArvoreCarregamento.h"
 
-#include "framework/data/FormatoCampo.h"
-
 namespace {
 QString codigoArvore(int codigo) { return QStringLiteral("%1").arg(codigo, 8, 10, QLatin1Char('0')).leftJustified(10); }
-QString valorArvore(const Decimal &v) { return FormatarNumero(QStringLiteral("#,##0.00"), v).rightJustified(9); }
+// "#,##0.00" without reading the mask for each of the thousands of nodes
+QString valorArvore(const Decimal &v)
+{
+    const Decimal a = v.abs().arredondado(2);
+    return ((v.negativo() && !a.ehZero() ? QStringLiteral("-") : QString()) + a.paraTextoBR(2)).rightJustified(9);
+}
 } // namespace
 
 void TTotaisArvore::somar(const TTotaisArvore &o, int sinal)

@@ -1,6 +1,7 @@
 #include "logistics/loadings/ConsultaArvoreCarregamento.h"
 
 #include "finance/titles/model/ConexaoServico.h"
+#include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 
 #include <QStringList>
@@ -11,7 +12,7 @@ namespace {
 // user's companies and the four filter lists (each bound twice: empty = no filter).
 const QString kCondicoesCandidatos = QStringLiteral(
     " and pv.pvsta = case cf.confcarregpvsta when 'A' then 'AA' when 'M' then 'MP' when 'F' then 'FT' end"
-    " and (pv.pvcarcod is null or pv.pvcarcod = 0) and pv.pvvltotalate > 0 and coalesce(pv.pvsit, '') <> 'DIGITANDO'"
+    " and coalesce(pv.pvcarcod, 0) = 0 and pv.pvvltotalate > 0 and coalesce(pv.pvsit, '') <> 'DIGITANDO'"
     " and (pv.pvdtprog is null or pv.pvdtprog <= current_date)"
     " and (not exists (select 1 from conf ca where ca.confempparcod = :0 and ca.conf_usa_conf_cega = 'S' and ca.conf_tipo_conf_cega = 0)"
     "  or o.opnfsta = 'C' or pv.pv_conf_cega_liberado = 'S')"
@@ -64,23 +65,26 @@ TDisponibilidadeMontagem VerificarDisponibilidadeMontagem(const TFiltroMontagem 
 
 QList<TPedidoArvore> PedidosArvoreCarregamento(const TFiltroMontagem &filtro, int carcod)
 {
+    // the lines are summed per order (one lateral aggregate each) before the order meets its
+    // customer, address, locality and route: those joins run once per order, not per line
     QString sql = QStringLiteral(
         "select pv.pvcod, pv.pvempparcod, pv.pvcliparcod, pv.pvcadhorario, coalesce(pv.pvcarcod, 0) as carcod,"
         " coalesce(r.rotacod, 0) as rotacod, coalesce(r.rotades, '') as rotades, coalesce(l.loccod, 0) as loccod,"
         " coalesce(l.locdes, '') as locdes, p.pardes, coalesce(p.parfan, '') as parfan, coalesce(o.opnfcod, 0) as opnfcod,"
-        " coalesce(o.opnftopnfcod, '') as opnftopnfcod, cast(count(*) as integer) as qtdeitens,"
-        " sum(i.pviqtdeatecar * i.pvivlven) as valor,"
-        " case when pv.pvpesobruto > 0 then pv.pvpesobruto else sum(coalesce(u.uvepesobruto, 0) * i.pviqtdeatecar) end as peso,"
-        " sum(coalesce(u.uvevolume, 0) * i.pviqtdeatecar) as volume,"
+        " coalesce(o.opnftopnfcod, '') as opnftopnfcod, it.qtdeitens, it.valor,"
+        " case when pv.pvpesobruto > 0 then pv.pvpesobruto else it.peso end as peso, it.volume,"
         " coalesce((select max(nfnum) from nf where nfpvcod = pv.pvcod), 0) as nfnum"
-        " from pv join pvi i on i.pvipvcod = pv.pvcod and i.pviqtdeatecar > 0"
-        " left join uve u on u.uveprocod = i.pviprocod and u.uvecod = i.pviuvecod"
-        " join par p on p.parcod = pv.pvcliparcod"
-        " left join cliend e on e.cliendcod = pv.pvcliendcod and coalesce(pv.pvcliendcod, 0) > 0")
+        " from pv")
         + kJuncoesCandidatos
-        + QStringLiteral(" left join loc l on l.loccod = case when coalesce(pv.pvcliendcod, 0) > 0 then e.cliendloccod else cl.cliloccod end"
+        + QStringLiteral(" cross join lateral (select cast(count(*) as integer) as qtdeitens, sum(i.pviqtdeatecar * i.pvivlven) as valor,"
+                         " sum(coalesce(u.uvepesobruto, 0) * i.pviqtdeatecar) as peso, sum(coalesce(u.uvevolume, 0) * i.pviqtdeatecar) as volume"
+                         " from pvi i left join uve u on u.uveprocod = i.pviprocod and u.uvecod = i.pviuvecod"
+                         " where i.pvipvcod = pv.pvcod and i.pviqtdeatecar > 0) it"
+                         " join par p on p.parcod = pv.pvcliparcod"
+                         " left join cliend e on e.cliendcod = pv.pvcliendcod and coalesce(pv.pvcliendcod, 0) > 0"
+                         " left join loc l on l.loccod = case when coalesce(pv.pvcliendcod, 0) > 0 then e.cliendloccod else cl.cliloccod end"
                          " left join rota r on r.rotacod = l.locrotacod"
-                         " where coalesce(pv.pvcanal, '') <> 'BL' and pv.pvsta <> 'EX' and pv.pvbloq = 'N'"
+                         " where it.qtdeitens > 0 and coalesce(pv.pvcanal, '') <> 'BL' and pv.pvsta <> 'EX' and pv.pvbloq = 'N'"
                          " and (pv.pvdtprog is null or pv.pvdtprog <= current_date)");
     QVariantList valores;
     if (carcod > 0) {
@@ -90,30 +94,38 @@ QList<TPedidoArvore> PedidosArvoreCarregamento(const TFiltroMontagem &filtro, in
         sql += kCondicoesCandidatos;
         valores = valoresCandidatos(filtro);
     }
-    sql += QStringLiteral(" group by pv.pvcod, r.rotacod, r.rotades, l.loccod, l.locdes, p.pardes, p.parfan, o.opnfcod, o.opnftopnfcod"
-                          " order by 6, 8, pv.pvcliparcod, pv.pvcod");
+    sql += QStringLiteral(" order by 6, 8, pv.pvcliparcod, pv.pvcod");
     const auto q = AbrirConsulta(sql, valores);
+    // the columns found once, not by name on every row
+    const auto coluna = [&q](const char *nome) { return q->indiceColuna(QString::fromLatin1(nome)); };
+    const int cPvcod = coluna("pvcod"), cEmpresa = coluna("pvempparcod"), cCliente = coluna("pvcliparcod"), cRota = coluna("rotacod"),
+              cLocalidade = coluna("loccod"), cRotades = coluna("rotades"), cLocdes = coluna("locdes"), cPardes = coluna("pardes"),
+              cParfan = coluna("parfan"), cOpnf = coluna("opnfcod"), cTipo = coluna("opnftopnfcod"), cData = coluna("pvcadhorario"),
+              cItens = coluna("qtdeitens"), cValor = coluna("valor"), cPeso = coluna("peso"), cVolume = coluna("volume"),
+              cCarcod = coluna("carcod"), cNfnum = coluna("nfnum");
     QList<TPedidoArvore> r;
+    r.reserve(q->quantidadeLinhas());
     for (q->primeiro(); !q->eof(); q->proximo()) {
         TPedidoArvore p;
-        p.pvcod = q->inteiro(QStringLiteral("pvcod"));
-        p.empresa = q->inteiro(QStringLiteral("pvempparcod"));
-        p.cliente = q->inteiro(QStringLiteral("pvcliparcod"));
-        p.rota = q->inteiro(QStringLiteral("rotacod"));
-        p.localidade = q->inteiro(QStringLiteral("loccod"));
-        p.rotades = q->texto(QStringLiteral("rotades"));
-        p.locdes = q->texto(QStringLiteral("locdes"));
-        p.pardes = q->texto(QStringLiteral("pardes"));
-        p.parfan = q->texto(QStringLiteral("parfan"));
-        p.opnfcod = q->inteiro(QStringLiteral("opnfcod"));
-        p.tipoOperacao = q->texto(QStringLiteral("opnftopnfcod")).trimmed();
-        p.data = q->dataHora(QStringLiteral("pvcadhorario")).date();
-        p.itens = q->inteiro(QStringLiteral("qtdeitens"));
-        p.valor = q->decimal(QStringLiteral("valor"));
-        p.peso = q->decimal(QStringLiteral("peso"));
-        p.volume = q->decimal(QStringLiteral("volume"));
-        p.carcod = q->inteiro(QStringLiteral("carcod"));
-        p.nfnum = q->inteiro(QStringLiteral("nfnum"));
+        p.pvcod = q->valor(cPvcod).toInt();
+        p.empresa = q->valor(cEmpresa).toInt();
+        p.cliente = q->valor(cCliente).toInt();
+        p.rota = q->valor(cRota).toInt();
+        p.localidade = q->valor(cLocalidade).toInt();
+        p.rotades = q->valor(cRotades).toString();
+        p.locdes = q->valor(cLocdes).toString();
+        p.pardes = q->valor(cPardes).toString();
+        p.parfan = q->valor(cParfan).toString();
+        p.opnfcod = q->valor(cOpnf).toInt();
+        p.tipoOperacao = q->valor(cTipo).toString().trimmed();
+        const QVariant data = q->valor(cData);
+        p.data = data.isValid() ? data.toDateTime().date() : DataVazia();
+        p.itens = q->valor(cItens).toInt();
+        p.valor = ValorDecimal(q->valor(cValor));
+        p.peso = ValorDecimal(q->valor(cPeso));
+        p.volume = ValorDecimal(q->valor(cVolume));
+        p.carcod = q->valor(cCarcod).toInt();
+        p.nfnum = q->valor(cNfnum).toInt();
         r << p;
     }
     return r;

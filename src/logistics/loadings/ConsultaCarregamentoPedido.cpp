@@ -2,15 +2,17 @@
 
 #include "framework/db/ConsultasSQL.h"
 
-QList<TPedidoCarregamentoPV> PedidosCarregamentoPV(int empresa, int carcod, bool bloqueados)
+QString SQLPedidosCarregamentoPV(int carcod)
 {
-    const QString sql = QStringLiteral(
-        "select pv.pvcod, pv.pvempparcod, concat(pv.pvopnfcod, '-', o.opnftopnfcod) as opnf, pv.pvcadhorario, pv.pvsta,"
+    return QStringLiteral(
+        "select cast(' ' as varchar(1)) as check, pv.pvempparcod, concat(pv.pvopnfcod, '-', o.opnftopnfcod) as opnf, pv.pvcod,"
+        " pv.pvcadhorario, pv.pvaltusuparcod, pv.pvalthorario, pv.pvsta,"
         " pv.pvcliparcod as clicod, c.pardes as clides, coalesce(pv.pvrcaparcod, 0) as vencod, coalesce(v.pardes, '') as vendes,"
         " pv.pvvltotal, coalesce(pl.plpgdes, '') as plpgdes, coalesce(pv.pvcbopcod, 0) as pvcbopcod, coalesce(cb.cbpropdes, '') as cbpropdes,"
+        " pv.pvcarcod,"
         " case when o.opnftopnfcod = 'VE' then 1 else 0 end as entrega,"
         " coalesce(sum(coalesce(u.uvepesobruto, 0) * coalesce(i.pviqtdeatecar, 0)), 0) as peso,"
-        " coalesce(sum(coalesce(u.uvevolume, 0) * coalesce(i.pviqtdeatecar, 0)), 0) as volume"
+        " coalesce(sum(coalesce(u.uvevolume, 0) * coalesce(i.pviqtdeatecar, 0)), 0) as volume, pv.pvbloq"
         " from pv left join opnf o on o.opnfcod = pv.pvopnfcod"
         " left join pvi i on i.pvipvcod = pv.pvcod"
         " left join uve u on u.uveprocod = i.pviprocod and u.uvecod = i.pviuvecod"
@@ -20,9 +22,18 @@ QList<TPedidoCarregamentoPV> PedidosCarregamentoPV(int empresa, int carcod, bool
         " where pv.pvempparcod = :0 and pv.pvbloq = :1")
         + (carcod > 0 ? QStringLiteral(" and pv.pvcarcod = :2") : QStringLiteral(" and pv.pvcarcod is null and pv.pvsta = 'AA'"))
         + QStringLiteral(" group by pv.pvcod, o.opnftopnfcod, c.pardes, v.pardes, pl.plpgdes, cb.cbpropdes order by pv.pvcod desc");
+}
+
+QVariantList ParametrosPedidosCarregamentoPV(int empresa, int carcod, bool bloqueados)
+{
     QVariantList valores{empresa, bloqueados ? QStringLiteral("S") : QStringLiteral("N")};
     if (carcod > 0) valores << carcod;
-    const auto q = AbrirConsulta(sql, valores);
+    return valores;
+}
+
+QList<TPedidoCarregamentoPV> PedidosCarregamentoPV(int empresa, int carcod, bool bloqueados)
+{
+    const auto q = AbrirConsulta(SQLPedidosCarregamentoPV(carcod), ParametrosPedidosCarregamentoPV(empresa, carcod, bloqueados));
     QList<TPedidoCarregamentoPV> r;
     for (q->primeiro(); !q->eof(); q->proximo()) {
         TPedidoCarregamentoPV p;

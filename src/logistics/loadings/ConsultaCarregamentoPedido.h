@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 struct TPedidoCarregamentoPV {
     int pvcod = 0;
@@ -25,6 +26,13 @@ struct TPedidoCarregamentoPV {
     int entrega = 0;     // 1 for an operation of type "VE"
     Decimal peso, volume;
 };
+
+// The SELECT of both lists (":0" company, ":1" pvbloq "S" or "N", ":2" the loading when
+// carcod > 0): a blank tick column "check", then pvempparcod, opnf, pvcod, pvcadhorario,
+// pvaltusuparcod, pvalthorario, pvsta, clicod, clides, vencod, vendes, pvvltotal, plpgdes,
+// pvcbopcod, cbpropdes, pvcarcod, entrega, peso, volume, pvbloq; newest order first.
+QString SQLPedidosCarregamentoPV(int carcod);
+QVariantList ParametrosPedidosCarregamentoPV(int empresa, int carcod, bool bloqueados);
 
 // carcod 0: candidates; otherwise the loading's orders. bloqueados: pvbloq "S" instead of "N".
 QList<TPedidoCarregamentoPV> PedidosCarregamentoPV(int empresa, int carcod, bool bloqueados);

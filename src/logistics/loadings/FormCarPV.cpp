@@ -2,223 +2,356 @@
 
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
-#include "framework/data/FormatoCampo.h"
+#include "framework/crud/EstadoCRUD.h"
+#include "framework/crud/PainelCadastro.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/core/Aplicacao.h"
 #include "framework/forms/AberturaJanelas.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/grid/GradeDados.h"
+#include "framework/grid/GridCustomizado.h"
+#include "framework/grid/ModeloDataSet.h"
+#include "framework/input/RotinaTecla.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
+#include "logistics/loadings/ConsultaCarregamentoPedido.h"
+#include "logistics/loadings/DMCarregamento.h"
 #include "logistics/loadings/GravacaoCarregamento.h"
 #include "logistics/loadings/ModeloMotorista.h"
-#include "logistics/loadings/NumeracaoCarregamento.h"
 #include "sales/orders/FormExc.h"
 #include "shell/ModeloConfig.h"
 
-#include <QFormLayout>
+#include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-const QString kMarcaPedidoPV = QStringLiteral("X");
+const QString kMarcaCarPV = QStringLiteral("X");
 
-QTableWidget *gradeCarregamentoPV(QWidget *pai, const char *nome, const QStringList &titulos)
+// The lookups of vehicle, driver and checker (describe: ":0" the code; list: "like :0").
+void SQLPesquisaCarPV(const TFormCarPV *janela, QWidget *sender, int tipo, QString &sql)
 {
-    auto *g = new QTableWidget(0, titulos.size(), pai);
-    g->setObjectName(QString::fromLatin1(nome));
-    g->setHorizontalHeaderLabels(titulos);
+    const bool lista = tipo == slLista;
+    if (sender == janela->EditVeiculo)
+        sql = lista ? QStringLiteral("select veicod, veides as Descricao, veiplaca as Placa, vei_capacidade as Capacidade from vei "
+                                     "where veides like :0 order by veides")
+                    : QStringLiteral("select veides from vei where veicod = :0");
+    else if (sender == janela->EditMotorista)
+        sql = lista ? QStringLiteral("select parcod, pardes as Descricao from par join mot on motparcod = parcod "
+                                     "where parsit = 'A' and pardes like :0 order by pardes")
+                    : QStringLiteral("select pardes from par join mot on motparcod = parcod where parsit = 'A' and parcod = :0");
+    else if (sender == janela->EditConferente)
+        sql = lista ? QStringLiteral("select parcod, pardes as Descricao from par where parsit = 'A' and pardes like :0 order by pardes")
+                    : QStringLiteral("select pardes from par where parsit = 'A' and parcod = :0");
+}
+
+// A read-only grid of whole rows over the data source, with its columns.
+QTableView *GradeCarPV(QWidget *pai, const QString &nome, TFonteDados *fonte, const QList<TColunaGrade> &colunas)
+{
+    auto *g = new QTableView(pai);
+    g->setObjectName(nome);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    VincularGrade(g, fonte, colunas);
     return g;
 }
 
-QString dinheiroPV(const Decimal &v) { return FormatarNumero(QStringLiteral("#,##0.00"), v); }
+void AbrirListaCarPV(TDataSet &ds, int carcod, bool bloqueados)
+{
+    ds.fechar();
+    ds.definirSQL(SQLPedidosCarregamentoPV(carcod));
+    ds.definirParametros(ParametrosPedidosCarregamentoPV(EmpresaAtual, carcod, bloqueados));
+    ds.abrir();
+}
 } // namespace
 
-TFormCarPV::TFormCarPV(QWidget *pai) : QWidget(pai)
+TFormCarPV::TFormCarPV(QWidget *pai) : TFormCRUDDataSet(QStringLiteral("formcarpv"), pai)
 {
     setObjectName(QStringLiteral("FormCarPV"));
-    setWindowTitle(QStringLiteral("CARREGAMENTO POR PEDIDO [v18.09.26.1]"));
-    auto *v = new QVBoxLayout(this);
-    v->addWidget(CriarBarraCadastro(this, {BotaoNovo, BotaoGravar, BotaoExcluir, {"tbImprimir", "Impr.Mapa", "Imprime o mapa de separação"}, BotaoSair}));
-    auto *f = new QFormLayout;
-    EditVeiculo = new QLineEdit(this);
-    EditVeiculo->setObjectName(QStringLiteral("EditVeiculo"));
-    EditMotorista = new QLineEdit(this);
-    EditMotorista->setObjectName(QStringLiteral("EditMotorista"));
-    EditConferente = new QLineEdit(this);
-    EditConferente->setObjectName(QStringLiteral("EditConferente"));
-    EditObs = new QLineEdit(this);
-    EditObs->setObjectName(QStringLiteral("EditObs"));
-    f->addRow(QStringLiteral("Veículo"), EditVeiculo);
-    f->addRow(QStringLiteral("Motorista"), EditMotorista);
-    f->addRow(QStringLiteral("Conferente"), EditConferente);
-    f->addRow(QStringLiteral("Obs"), EditObs);
-    v->addLayout(f);
-    LabelTotais = new QLabel(this);
-    LabelTotais->setObjectName(QStringLiteral("LabelTotais"));
-    v->addWidget(LabelTotais);
-    DBGridNF = gradeCarregamentoPV(this, "DBGridNF", {QString(), QStringLiteral("Empresa"), QStringLiteral("Opnf"), QStringLiteral("Pedido"),
-                                                      QStringLiteral("Dt.Lan"), QStringLiteral("Sta"), QStringLiteral("Cód.Cli"),
-                                                      QStringLiteral("Cliente"), QStringLiteral("Cód.Ven"), QStringLiteral("Vendedor"),
-                                                      QStringLiteral("Vl.Total")});
-    DBGridNF->installEventFilter(this);
-    v->addWidget(DBGridNF, 2);
-    v->addWidget(new QLabel(QStringLiteral("Pedidos Bloqueados"), this));
-    DBGridPedidosBloq = gradeCarregamentoPV(this, "DBGridPedidosBloq",
-                                            {QStringLiteral("Código"), QStringLiteral("Dt.Lan"), QStringLiteral("Cód.Cli"), QStringLiteral("Cliente"),
-                                             QStringLiteral("Vl.Total"), QStringLiteral("Pl.Pg"), QStringLiteral("OP"), QStringLiteral("Proposta"),
-                                             QStringLiteral("Cód.Ven"), QStringLiteral("Vendedor")});
-    v->addWidget(DBGridPedidosBloq, 1);
-    resize(1000, 680);
+    setWindowTitle(QStringLiteral("Carregamento por Pedido"));
+    DM = new TDMCarregamento(this);
+    QueryPV.nome = QStringLiteral("QueryPV");
+    QueryPvBloq.nome = QStringLiteral("QueryPvBloq");
+    DsPV.definirAutoEdicao(false);
+    DsPvBloq.definirAutoEdicao(false);
+    for (TDataSet *ds : {&QueryPV, &QueryPvBloq}) {
+        ds->definirCampo(QStringLiteral("pvvltotal")).definirFormatoExibicao(QStringLiteral("#,##0.00"));
+        ds->definirCampo(QStringLiteral("pvcadhorario")).definirFormatoExibicao(QStringLiteral("dd/mm/yyyy hh:nn"));
+    }
+    Painel->PanelTitulo->setText(QStringLiteral("CARREGAMENTO POR PEDIDO [v18.09.26.1]"));
+    layoutCorpo()->insertWidget(0, CriarBarraCadastro(this, {BotaoNovo, BotaoGravar, BotaoExcluir, BotaoBuscar,
+                                                             {"ToolButton7", "Impr.Mapa", "Imprime o mapa de separação"}, SeparadorBarra,
+                                                             BotaoSair}));
+    LigarBotoesBarra<TFormCarPV>(this, {{"tbNovo", &TFormCarPV::tbNovoClick},
+                                        {"tbExcluir", &TFormCarPV::tbExcluirClick},
+                                        {"tbBuscar", &TFormCarPV::tbBuscarClick},
+                                        {"ToolButton7", &TFormCarPV::ToolButton7Click},
+                                        {"tbSair", &TFormCarPV::tbSairClick}});
+    connect(BotaoBarra(this, QStringLiteral("tbGravar")), &QToolButton::clicked, this, [this] { tbGravarClick(); });
 
-    LigarBotoesBarra(this, {{"tbNovo", &TFormCarPV::tbNovoClick}, {"tbGravar", &TFormCarPV::tbGravarClick},
-                            {"tbExcluir", &TFormCarPV::tbExcluirClick}, {"tbImprimir", &TFormCarPV::tbImprimirClick}});
-    connect(BotaoBarra(this, QStringLiteral("tbSair")), &QToolButton::clicked, this, &QWidget::close);
-    connect(DBGridNF, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { AlternarMarca(linha); });
+    // the loading: totals read-only, vehicle, driver, checker and note typed
+    const auto somenteLeitura = [this](const char *nome, const QString &rotulo, const char *campo) {
+        QLineEdit *e = Painel->adicionarCampo(QString::fromLatin1(nome), rotulo, QString::fromLatin1(campo));
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        return e;
+    };
+    somenteLeitura("DBEditNumero", QStringLiteral("Número"), "carnum");
+    somenteLeitura("DBEditData", QStringLiteral("Data"), "carcadhorario");
+    somenteLeitura("DBEditQtde", QStringLiteral("Qt.Pedidos"), "Qtde");
+    somenteLeitura("DBEditEntregas", QStringLiteral("Qt.Entregas"), "Entregas");
+    somenteLeitura("DBEditValor", QStringLiteral("Valor"), "Valor");
+    somenteLeitura("DBEditPeso", QStringLiteral("Peso"), "Peso");
+    somenteLeitura("DBEditVolume", QStringLiteral("Volume"), "Volume");
+    somenteLeitura("DBEditSta", QStringLiteral("Sta"), "carsta");
+    const auto comLista = [this](const char *nome, const QString &rotulo, const char *campo, QToolButton *&botao) {
+        botao = Painel->criarBotaoLista(QStringLiteral("bb") + QString::fromLatin1(nome), QStringLiteral("Lista"));
+        QLineEdit *descricao = Painel->criarDescricao(QStringLiteral("EditDes") + QString::fromLatin1(nome));
+        QLineEdit *e = Painel->adicionarCampo(QStringLiteral("Edit") + QString::fromLatin1(nome), rotulo, QString::fromLatin1(campo), 0,
+                                              {botao, descricao});
+        TCriadorLookup::CreateComDataSet(e, {descricao}, botao, &DM->QCar,
+                                         [this](QWidget *sender, int tipo, QString &sql) { SQLPesquisaCarPV(this, sender, tipo, sql); });
+        return e;
+    };
+    EditVeiculo = comLista("Veiculo", QStringLiteral("Veículo"), "carveicod", bbVeiculo);
+    EditMotorista = comLista("Motorista", QStringLiteral("Motorista"), "carmotparcod", bbMotorista);
+    EditConferente = comLista("Conferente", QStringLiteral("Conferente"), "carconferenteparcod", bbConferente);
+    EditObs = Painel->adicionarCampo(QStringLiteral("EditObs"), QStringLiteral("Obs"), QStringLiteral("carobs"), 254);
+
+    DBGridNF = GradeCarPV(corpo(), QStringLiteral("DBGridNF"), &DsPV,
+                  {{QStringLiteral("check"), QStringLiteral(" "), 24, Qt::AlignCenter, true},
+                   {QStringLiteral("pvempparcod"), QStringLiteral("Empresa"), 60, {}, true},
+                   {QStringLiteral("opnf"), QStringLiteral("Opnf"), 60, {}, true},
+                   {QStringLiteral("pvcod"), QStringLiteral("Pedido"), 70, {}, true},
+                   {QStringLiteral("pvcadhorario"), QStringLiteral("Dt.Lan"), 110, {}, true},
+                   {QStringLiteral("pvaltusuparcod"), QStringLiteral("Usu.Alt"), 60, {}, true},
+                   {QStringLiteral("pvalthorario"), QStringLiteral("Dt.Alt"), 110, {}, true},
+                   {QStringLiteral("pvsta"), QStringLiteral("Sta"), 30, {}, true},
+                   {QStringLiteral("clicod"), QStringLiteral("Cód.Cli"), 60, {}, true},
+                   {QStringLiteral("clides"), QStringLiteral("Cliente"), 220, {}, true},
+                   {QStringLiteral("vencod"), QStringLiteral("Cód.Ven"), 60, {}, true},
+                   {QStringLiteral("vendes"), QStringLiteral("Vendedor"), 160, {}, true},
+                   {QStringLiteral("pvvltotal"), QStringLiteral("Vl.Total"), 90, {}, true}});
+    // the window's own handlers move the totals first, then the selection grid ticks
+    connect(DBGridNF, &QAbstractItemView::doubleClicked, this, [this] { AlternarMarca(); });
     connect(DBGridNF->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
         if (coluna == 0) MarcarTodos();
+        else GridCustomizado->TratarCliqueTitulo(coluna);
     });
+    InstalarRotinaTecla(DBGridNF, [this](QChar &tecla) {
+        if (tecla != u' ') return;
+        tecla = QChar();
+        AlternarMarca();
+    });
+    GridCustomizado = new TGridCustomizado(DBGridNF);
+    layoutCorpo()->addWidget(DBGridNF, 3);
+
+    auto *bloqueados = new QGroupBox(QStringLiteral("Pedidos Bloqueados"), corpo());
+    auto *vb = new QVBoxLayout(bloqueados);
+    DBGridPedidosBloq = GradeCarPV(bloqueados, QStringLiteral("DBGridPedidosBloq"), &DsPvBloq,
+                  {{QStringLiteral("pvcod"), QStringLiteral("Código"), 70, {}, true},
+                   {QStringLiteral("pvcadhorario"), QStringLiteral("Dt.Lan"), 110, {}, true},
+                   {QStringLiteral("clicod"), QStringLiteral("Cód.Cli"), 60, {}, true},
+                   {QStringLiteral("clides"), QStringLiteral("Cliente"), 220, {}, true},
+                   {QStringLiteral("pvvltotal"), QStringLiteral("Vl.Total"), 90, {}, true},
+                   {QStringLiteral("plpgdes"), QStringLiteral("Pl.Pg"), 120, {}, true},
+                   {QStringLiteral("pvcbopcod"), QStringLiteral("OP"), 60, {}, true},
+                   {QStringLiteral("cbpropdes"), QStringLiteral("Proposta"), 140, {}, true},
+                   {QStringLiteral("vencod"), QStringLiteral("Cód.Ven"), 60, {}, true},
+                   {QStringLiteral("vendes"), QStringLiteral("Vendedor"), 160, {}, true}});
+    vb->addWidget(DBGridPedidosBloq);
+    layoutCorpo()->addWidget(bloqueados, 1);
+    resize(1100, 700);
+
+    EstadoCRUD1->aoMudarDeRegistro = [this](TDataSet &) { mudouRegistro(); };
+    EstadoCRUD1->aoMudarDeEstado = [this](TEstadoTela) {
+        const bool novo = inserindo();
+        for (QToolButton *b : {bbVeiculo, bbMotorista, bbConferente}) b->setEnabled(novo);
+        BotaoBarra(this, QStringLiteral("ToolButton7"))->setEnabled(!novo && Carregamento() > 0);
+    };
+    // a driver with pending settlements and blocked is refused as soon as he is chosen
     connect(EditMotorista, &QLineEdit::editingFinished, this, [this] {
+        if (!inserindo() || EditMotorista->text().trimmed().toInt() <= 0) return;
         const QString motivo = ValidarMotoristaCarregamento(EditMotorista->text().trimmed().toInt(), ModeloConfig::BloqueioMotoristaEfetivacaoPendente(), false);
         if (motivo.isEmpty()) return;
+        DM->QCar.campo(QStringLiteral("carmotparcod")).limpar();
         EditMotorista->clear();
         MostrarMensagem(motivo, tmAdvertencia);
     });
-    atualizarTotais();
 }
 
-bool TFormCarPV::eventFilter(QObject *objeto, QEvent *evento)
+TFormCarPV::~TFormCarPV() = default;
+
+TFonteDados *TFormCarPV::CriarDataSource() { return &DM->DsCar; }
+
+bool TFormCarPV::inserindo() const { return DM->QCar.estado() == EstadoDataSet::Insercao; }
+
+int TFormCarPV::Carregamento() const
 {
-    if (objeto == DBGridNF && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
-        AlternarMarca(DBGridNF->currentRow());
-        return true;
+    return DM->QCar.ativo() && !DM->QCar.vazio() ? DM->QCar.campo(QStringLiteral("carcod")).inteiro() : 0;
+}
+
+void TFormCarPV::mudouRegistro()
+{
+    if (inserindo()) return;
+    if (Carregamento() > 0) {
+        AbrirPedidos(1);
+    } else {
+        QueryPV.fechar();
+        QueryPvBloq.fechar();
     }
-    return QWidget::eventFilter(objeto, evento);
+    BotaoBarra(this, QStringLiteral("ToolButton7"))->setEnabled(Carregamento() > 0);
+}
+
+void TFormCarPV::AbrirPedidos(int modo)
+{
+    const int carcod = modo == 0 ? 0 : Carregamento();
+    MostrarAguarde(agProcessando);
+    try {
+        AbrirListaCarPV(QueryPV, carcod, false);
+        AbrirListaCarPV(QueryPvBloq, carcod, true);
+    } catch (...) {
+        FecharAguarde();
+        throw;
+    }
+    FecharAguarde();
+    GridCustomizado->DefinirColunaMarcacao(0);
+    // only a new loading takes ticks
+    QueryPV.campo(QStringLiteral("check")).definirSomenteLeitura(modo != 0);
+    GridCustomizado->ZerarTotais();
 }
 
 void TFormCarPV::tbNovoClick()
 {
-    m_inserindo = true;
-    m_carcod = 0;
-    EditObs->setText(QStringLiteral("Carregamento por Pedido"));
-    abrirPedidos(0);
+    ExecutarTratandoExcecao([this] {
+        DM->Incluir();
+        AbrirPedidos(0);
+        DM->QCar.campo(QStringLiteral("carobs")).definirValor(QStringLiteral("Carregamento por Pedido"));
+    });
 }
 
-void TFormCarPV::AbrirCarregamento(int carcod)
+void TFormCarPV::moverTotais(bool incluir)
 {
-    m_inserindo = false;
-    m_carcod = carcod;
-    abrirPedidos(carcod);
+    const int entrega = QueryPV.campo(QStringLiteral("entrega")).inteiro();
+    const Decimal volume = QueryPV.campo(QStringLiteral("volume")).decimal();
+    const Decimal peso = QueryPV.campo(QStringLiteral("peso")).decimal();
+    const Decimal valor = QueryPV.campo(QStringLiteral("pvvltotal")).decimal();
+    if (incluir) DM->IncluirPedidoTotais(entrega, volume, peso, valor);
+    else DM->RetirarPedidoTotais(entrega, volume, peso, valor);
 }
 
-void TFormCarPV::abrirPedidos(int carcod)
+void TFormCarPV::AlternarMarca()
 {
-    m_totais = {};
-    m_pedidos = PedidosCarregamentoPV(EmpresaAtual, carcod, false);
-    DBGridNF->setRowCount(0);
-    DBGridNF->horizontalHeaderItem(0)->setText(QString());
-    for (const TPedidoCarregamentoPV &p : m_pedidos) {
-        const int l = DBGridNF->rowCount();
-        DBGridNF->insertRow(l);
-        const QStringList textos{QString(), QString::number(p.empresa), p.opnf, QString::number(p.pvcod),
-                                 p.cadastro.toString(QStringLiteral("dd/MM/yyyy hh:mm")), p.status, QString::number(p.cliente), p.clides,
-                                 QString::number(p.vendedor), p.vendes, dinheiroPV(p.valor)};
-        for (int c = 0; c < textos.size(); ++c) DBGridNF->setItem(l, c, new QTableWidgetItem(textos[c]));
-    }
-    const QList<TPedidoCarregamentoPV> bloqueados = PedidosCarregamentoPV(EmpresaAtual, carcod, true);
-    DBGridPedidosBloq->setRowCount(0);
-    for (const TPedidoCarregamentoPV &p : bloqueados) {
-        const int l = DBGridPedidosBloq->rowCount();
-        DBGridPedidosBloq->insertRow(l);
-        const QStringList textos{QString::number(p.pvcod), p.cadastro.toString(QStringLiteral("dd/MM/yyyy")), QString::number(p.cliente), p.clides,
-                                 dinheiroPV(p.valor), p.plpgdes, QString::number(p.op), p.proposta, QString::number(p.vendedor), p.vendes};
-        for (int c = 0; c < textos.size(); ++c) DBGridPedidosBloq->setItem(l, c, new QTableWidgetItem(textos[c]));
-    }
-    if (carcod > 0) {
-        for (const TPedidoCarregamentoPV &p : m_pedidos) m_totais.somar({1, p.entrega, p.valor, p.peso, p.volume});
-    }
-    atualizarTotais();
-}
-
-void TFormCarPV::definirMarca(int linha, bool marcar)
-{
-    QTableWidgetItem *item = DBGridNF->item(linha, 0);
-    if (!item || (item->text() == kMarcaPedidoPV) == marcar) return;
-    const TPedidoCarregamentoPV &p = m_pedidos[linha];
-    m_totais.somar({1, p.entrega, p.valor, p.peso, p.volume}, marcar ? 1 : -1);
-    item->setText(marcar ? kMarcaPedidoPV : QString());
-}
-
-void TFormCarPV::AlternarMarca(int linha)
-{
-    if (!m_inserindo || linha < 0 || linha >= DBGridNF->rowCount()) return;
-    definirMarca(linha, DBGridNF->item(linha, 0)->text() != kMarcaPedidoPV);
-    atualizarTotais();
+    if (!inserindo() || !QueryPV.ativo() || QueryPV.vazio()) return;
+    moverTotais(QueryPV.campo(QStringLiteral("check")).texto() != kMarcaCarPV);
+    GridCustomizado->MarcarDesmarcar();
 }
 
 void TFormCarPV::MarcarTodos()
 {
-    if (!m_inserindo) return;
-    QTableWidgetItem *titulo = DBGridNF->horizontalHeaderItem(0);
-    const bool marcar = titulo->text() != kMarcaPedidoPV;
-    titulo->setText(marcar ? kMarcaPedidoPV : QString());
-    for (int l = 0; l < DBGridNF->rowCount(); ++l) definirMarca(l, marcar);
-    atualizarTotais();
+    if (!inserindo() || !QueryPV.ativo()) return;
+    TModeloDataSet *modelo = ModeloDaGrade(DBGridNF);
+    const bool marcar = modelo->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString() != kMarcaCarPV;
+    // the rows whose tick changes move their values; then the grid ticks them all
+    const qint64 marcador = QueryPV.marcador();
+    {
+        TControlesDesabilitados desabilitados(QueryPV);
+        for (QueryPV.primeiro(); !QueryPV.eof(); QueryPV.proximo())
+            if ((QueryPV.campo(QStringLiteral("check")).texto() == kMarcaCarPV) != marcar) moverTotais(marcar);
+        QueryPV.irParaMarcador(marcador);
+    }
+    GridCustomizado->TratarCliqueTitulo(0);
 }
 
 QList<int> TFormCarPV::PedidosMarcados() const
 {
     QList<int> r;
-    for (int l = 0; l < DBGridNF->rowCount(); ++l)
-        if (DBGridNF->item(l, 0)->text() == kMarcaPedidoPV) r << m_pedidos[l].pvcod;
+    if (!QueryPV.ativo()) return r;
+    const TCampo &marca = QueryPV.campo(QStringLiteral("check"));
+    const TCampo &pedido = QueryPV.campo(QStringLiteral("pvcod"));
+    for (int i = 0; i < QueryPV.quantidadeRegistros(); ++i)
+        if (QueryPV.valorNaPosicao(i, marca).toString() == kMarcaCarPV) r << QueryPV.valorNaPosicao(i, pedido).toInt();
     return r;
 }
 
-void TFormCarPV::atualizarTotais()
+bool TFormCarPV::tbGravarClick()
 {
-    LabelTotais->setText(QStringLiteral("Código: %1  Qt.Pedidos: %2  Qt.Entregas: %3  Valor: %4  Peso: %5  Volume: %6")
-                             .arg(m_carcod > 0 ? CodigoCarregamentoTexto(m_carcod) : QString())
-                             .arg(m_totais.pedidos)
-                             .arg(m_totais.entregas)
-                             .arg(dinheiroPV(m_totais.valor), dinheiroPV(m_totais.peso), dinheiroPV(m_totais.volume)));
-    BotaoBarra(this, QStringLiteral("tbGravar"))->setEnabled(m_inserindo);
-    BotaoBarra(this, QStringLiteral("tbExcluir"))->setEnabled(!m_inserindo && m_carcod > 0);
-    BotaoBarra(this, QStringLiteral("tbImprimir"))->setEnabled(!m_inserindo && m_carcod > 0);
-}
-
-void TFormCarPV::tbGravarClick()
-{
-    if (!m_inserindo) return;
-    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja montar o(s) pedido(s)?"), tmConfirmacao) != mrYes) return;
+    if (!inserindo()) return false;
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja montar o(s) pedido(s)?"), tmConfirmacao) != mrYes) return false;
+    DM->QCar.atualizarRegistro();
+    // only the ticked rows are shown while saving
+    QueryPV.definirFiltro([](TDataSet &ds) { return ds.campo(QStringLiteral("check")).texto() == kMarcaCarPV; });
+    QueryPV.definirFiltrado(true);
+    const QList<int> pedidos = PedidosMarcados();
     TDadosCarregamento d;
     d.origem = TOrigemCarregamento::PorPedido;
     d.empresa = EmpresaAtual;
     d.usuario = ParceiroUsuarioLogado;
-    d.veiculo = EditVeiculo->text().trimmed().toInt();
-    d.motorista = EditMotorista->text().trimmed().toInt();
-    d.conferente = EditConferente->text().trimmed().toInt();
-    d.obs = EditObs->text();
-    d.pedidos = PedidosMarcados();
+    d.veiculo = DM->QCar.campo(QStringLiteral("carveicod")).inteiro();
+    d.motorista = DM->QCar.campo(QStringLiteral("carmotparcod")).inteiro();
+    d.conferente = DM->QCar.campo(QStringLiteral("carconferenteparcod")).inteiro();
+    d.obs = DM->QCar.campo(QStringLiteral("carobs")).texto();
+    d.pedidos = pedidos;
     try {
         const TResultadoCarregamento r = TGravacaoCarregamento().gravar(d);
+        QueryPV.definirFiltrado(false);
+        DM->QCar.cancelar();
         AbrirCarregamento(r.carcod);
         MostrarMensagem(QStringLiteral("Número de pedidos montados: ") + QString::number(r.pedidos), tmInformacao);
+        return true;
     } catch (const Excecao &e) {
+        QueryPV.definirFiltrado(false);
+        if (d.veiculo <= 0) EditVeiculo->setFocus();
+        else if (d.motorista <= 0) EditMotorista->setFocus();
         MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
     }
+}
+
+void TFormCarPV::AbrirCarregamento(int carcod)
+{
+    DM->AbrirCarregamento(carcod, EmpresaAtual);
+    mudouRegistro();
+}
+
+void TFormCarPV::tbBuscarClick()
+{
+    // the company is the session's own integer, never typed
+    const QString sql =
+        QStringLiteral("select c.carcod, c.carempparcod, c.carnum, c.carsta, "
+                       "case when (select count(*) from pv where pv.pvcarcod = c.carcod and pv.pvempparcod = c.carempparcod) = 1 "
+                       "then (select max(p.pardes) from pv join par p on p.parcod = pv.pvcliparcod "
+                       "where pv.pvcarcod = c.carcod and pv.pvempparcod = c.carempparcod) else 'DIVERSOS' end as cliente, "
+                       "c.carobs as Observacao, m.pardes as motorista, v.veides as veiculo from car c "
+                       "left join par m on m.parcod = c.carmotparcod left join vei v on v.veicod = c.carveicod "
+                       "where c.carempparcod = %1 and c.carsta <> 'EX' "
+                       "and (c.carsta <> 'MP' or exists (select 1 from conf where confempparcod = %1 and confexccarmap = 'S')) "
+                       "and cast(c.carcod as varchar(20)) like :0 order by c.carcod limit 200")
+            .arg(EmpresaAtual);
+    QLineEdit escolhido;
+    ExecutarTratandoExcecao([&] {
+        if (PesquisarCodigoSemFonte({&escolhido}, {}, sql, false)) AbrirCarregamento(escolhido.text().toInt());
+    });
 }
 
 void TFormCarPV::tbExcluirClick()
 {
-    if (m_carcod <= 0) return;
-    if (ConfirmarExclusao(this, QStringLiteral("formcarpv"), DocumentoExclusao{EmpresaAtual, m_carcod})) AbrirCarregamento(m_carcod);
+    const int carcod = Carregamento();
+    if (carcod <= 0) return;
+    if (ConfirmarExclusao(this, QStringLiteral("formcarpv"), DocumentoExclusao{EmpresaAtual, carcod})) AbrirCarregamento(carcod);
 }
 
-void TFormCarPV::tbImprimirClick()
+void TFormCarPV::ToolButton7Click()
 {
-    if (m_carcod <= 0) return;
+    const int carcod = Carregamento();
+    if (carcod <= 0) return;
     AbrirGerenciadorImpressao(QStringLiteral("MAPA_SEP_CAR"),
-                              QStringLiteral("P_CARCOD=") + QString::number(m_carcod) + QStringLiteral("&P_EMP=") + QString::number(EmpresaAtual));
+                              QStringLiteral("P_CARCOD=") + QString::number(carcod) + QStringLiteral("&P_EMP=") + QString::number(EmpresaAtual));
 }

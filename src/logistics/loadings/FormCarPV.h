@@ -1,51 +1,65 @@
 #pragma once
-// "Carregamento por Pedido": the current company's approved orders in a grid with a tick
-// column (blocked orders listed apart, never ticked); ticking moves the order's value,
-// weight, volume and delivery into the loading totals; "&Gravar" saves the loading and the
-// ticked orders through TGravacaoCarregamento (one transaction, a refused order saves nothing).
-#include "logistics/loadings/ArvoreCarregamento.h"
-#include "logistics/loadings/ConsultaCarregamentoPedido.h"
+// "Carregamento por Pedido": a register window over the loading data module. "&Novo" starts a
+// loading and lists the current company's approved orders without loading (blocked orders
+// apart, never ticked); a space or a double click ticks an order (the tick column's title
+// ticks or unticks them all), moving its value, weight, volume and delivery into the
+// loading's totals; "&Gravar" saves the loading and the ticked orders through
+// TGravacaoCarregamento (one transaction, a refused order saves nothing). A loading found with
+// "&Buscar" shows its orders; it is excluded through the exclusion window and its separation
+// map printed through the print manager.
+#include "framework/crud/FormCRUDDataSet.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/FonteDados.h"
 
-#include <QWidget>
-
-class QLabel;
 class QLineEdit;
-class QTableWidget;
+class QTableView;
+class QToolButton;
+class TDMCarregamento;
+class TGridCustomizado;
 
-class TFormCarPV : public QWidget {
+class TFormCarPV : public TFormCRUDDataSet {
     Q_OBJECT
 public:
     explicit TFormCarPV(QWidget *pai = nullptr);
+    ~TFormCarPV() override;
 
-    void tbNovoClick();
-    void tbGravarClick();
-    void tbExcluirClick();
-    void tbImprimirClick();
-    void AbrirCarregamento(int carcod);
-    // Space or double click on a row; the tick column's title ticks or unticks every row.
-    void AlternarMarca(int linha);
-    void MarcarTodos();
-    QList<int> PedidosMarcados() const;
-    const TTotaisArvore &Totais() const { return m_totais; }
-    int Carregamento() const { return m_carcod; }
-
+    TDMCarregamento *DM = nullptr;
+    TDataSet QueryPV;
+    TFonteDados DsPV{&QueryPV};
+    TDataSet QueryPvBloq;
+    TFonteDados DsPvBloq{&QueryPvBloq};
+    QTableView *DBGridNF = nullptr;
+    QTableView *DBGridPedidosBloq = nullptr;
+    TGridCustomizado *GridCustomizado = nullptr;
     QLineEdit *EditVeiculo = nullptr;
     QLineEdit *EditMotorista = nullptr;
     QLineEdit *EditConferente = nullptr;
     QLineEdit *EditObs = nullptr;
-    QLabel *LabelTotais = nullptr;
-    QTableWidget *DBGridNF = nullptr;
-    QTableWidget *DBGridPedidosBloq = nullptr;
+    QToolButton *bbVeiculo = nullptr;
+    QToolButton *bbMotorista = nullptr;
+    QToolButton *bbConferente = nullptr;
+
+    void tbNovoClick();
+    // True when the loading was saved.
+    bool tbGravarClick();
+    void tbExcluirClick();
+    void tbBuscarClick();
+    void ToolButton7Click();   // "Impr.Mapa"
+    // Shows a loading of the current company and its orders.
+    void AbrirCarregamento(int carcod);
+    // mode 0: the candidates; 1: the orders of the loading shown.
+    void AbrirPedidos(int modo);
+    // A space or a double click on the order grid; a click on the tick column's title.
+    void AlternarMarca();
+    void MarcarTodos();
+    QList<int> PedidosMarcados() const;
+    int Carregamento() const;
 
 protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    TFonteDados *CriarDataSource() override;
 
 private:
-    void abrirPedidos(int carcod);
-    void definirMarca(int linha, bool marcar);
-    void atualizarTotais();
-    QList<TPedidoCarregamentoPV> m_pedidos;
-    TTotaisArvore m_totais;
-    bool m_inserindo = false;
-    int m_carcod = 0;
+    void mudouRegistro();
+    void moverTotais(bool incluir);
+    bool inserindo() const;
 };

@@ -19,6 +19,14 @@ const QString kSQLPendenciaMotorista = QStringLiteral(
     " left join cpr t on t.cprnfcod = n.nfcod and t.cprempparcod = n.nfempparcod"
     " left join cprpg p on p.cprpgcprcod = t.cprcod and p.cprpgcprempparcod = t.cprempparcod"
     " where current_date - cast(c.carcadhorario as date) > :0 and c.carmotparcod = :1 and c.carsta <> 'EX'"
+    // only loadings with something still open can be pending: an invoice not yet stamped as
+    // settled, or an instalment of one of its titles not settled. Both sets are the open work
+    // (partial indexes), so the probe does not grow with the driver's settled history.
+    "  and c.carcod = any(array("
+    "   select a.nfcarcod from nf a where a.nfefetusuparcod is null and a.nfcarcod is not null"
+    "   union select b.nfcarcod from cprpg bp join cpr bt on bt.cprcod = bp.cprpgcprcod and bt.cprempparcod = bp.cprpgcprempparcod"
+    "   join nf b on b.nfcod = bt.cprnfcod and b.nfempparcod = bt.cprempparcod"
+    "   where bp.cprpgsta <> 'E' and b.nfcarcod is not null))"
     " group by c.carcod, t.cprcod) g"
     " where (g.cprcod is null and g.nfvl > g.nfvl_efet) or (g.cprcod is not null and coalesce(g.pgv, 0) > g.pgv_efet)"
     " order by g.carcod limit 1");

@@ -8,6 +8,16 @@ namespace {
 // Conditions joined by "and"; every "?" of a piece becomes the next placeholder.
 class MontadorCondicoes {
 public:
+    MontadorCondicoes() = default;
+    // A group of conditions that goes inside another statement: its placeholders go on from
+    // the values the outer conditions already hold.
+    explicit MontadorCondicoes(const QVariantList &anteriores) { m_filtro.valores = anteriores; }
+    // Conditions whose placeholders are already numbered, with their values.
+    void adicionarNumerada(const QString &condicao, const QVariantList &valores)
+    {
+        m_filtro.sql += (m_filtro.sql.isEmpty() ? QString() : QStringLiteral(" and ")) + QLatin1Char('(') + condicao + QLatin1Char(')');
+        m_filtro.valores << valores;
+    }
     void adicionar(const QString &condicao, const QVariantList &valores = {})
     {
         QString texto;
@@ -80,6 +90,8 @@ void CondicoesCabecalho(MontadorCondicoes &m, const FiltroConsultaPedido &f)
     m.adicionar(QStringLiteral("pv.pvsta = any(string_to_array(?, ','))"), {f.status.isEmpty() ? QStringLiteral("0") : f.status.join(QLatin1Char(','))});
     static const char *const canais[] = {nullptr, "TL", "BL", "FV"};
     if (f.canal > 0 && f.canal < 4) m.adicionar(QStringLiteral("pv.pvcanal = ?"), {QString::fromLatin1(canais[f.canal])});
+    if (f.staEmbalagem == 1 || f.staEmbalagem == 2)
+        m.adicionar(QStringLiteral("pv.pv_sta_emb = ?"), {f.staEmbalagem == 1 ? QStringLiteral("O") : QStringLiteral("C")});
 }
 
 void CondicoesLinhas(MontadorCondicoes &m, const FiltroConsultaPedido &f)
@@ -96,12 +108,14 @@ void CondicoesLinhas(MontadorCondicoes &m, const FiltroConsultaPedido &f)
     if (f.cortes == 2) m.adicionar(QStringLiteral("pvi.pviqtde = pvi.pviqtdeatecar"));
 }
 
-const QString kJuncoesConsultaPedido = QStringLiteral(
-    "from pv join pvi on pvi.pvipvcod = pv.pvcod and pvi.pvipvempparcod = pv.pvempparcod "
+const QString kJuncoesCabecalhoConsultaPedido = QStringLiteral(
     "left join cli on cli.cliparcod = pv.pvcliparcod left join loc on loc.loccod = cli.cliloccod "
     "left join par c on c.parcod = pv.pvcliparcod left join par r on r.parcod = pv.pvrcaparcod "
     "left join par u on u.parcod = pv.pvaltusuparcod left join tc on tc.tccod = pv.pvtccod "
     "left join plpg on plpg.plpgcod = pv.pvplpgcod left join opnf on opnf.opnfcod = pv.pvopnfcod ");
+
+const QString kJuncoesConsultaPedido =
+    QStringLiteral("from pv join pvi on pvi.pvipvcod = pv.pvcod and pvi.pvipvempparcod = pv.pvempparcod ") + kJuncoesCabecalhoConsultaPedido;
 
 TFiltroSQL ComCondicoes(const QString &inicio, const TFiltroSQL &condicoes, const QString &fim)
 {
@@ -121,16 +135,33 @@ TFiltroSQL CondicoesConsultaPedido(const FiltroConsultaPedido &f)
 TFiltroSQL SQLConsultaPedido(const FiltroConsultaPedido &f)
 {
     const QString ordem = f.ordenarPor == 1 ? QStringLiteral("pv.pvcliparcod") : QStringLiteral("pv.pvcadhorario");
+    // the line filters as one "exists" per order, so each order is one row without a distinct
+    // over its lines; the loading, its vehicle and driver, the promoter and the invoice number
+    // reach at most one row each
+    MontadorCondicoes m;
+    CondicoesCabecalho(m, f);
+    MontadorCondicoes linhas(m.filtro().valores);
+    linhas.adicionar(QStringLiteral("pvi.pvipvcod = pv.pvcod and pvi.pvipvempparcod = pv.pvempparcod"));
+    CondicoesLinhas(linhas, f);
+    m.adicionarNumerada(QStringLiteral("exists (select 1 from pvi where ") + linhas.filtro().sql + QLatin1Char(')'),
+                        linhas.filtro().valores.mid(m.filtro().valores.size()));
     return ComCondicoes(
-        QStringLiteral("select distinct pv.pvcod, pv.pvsta, pv.pvcliparcod, c.pardes as cli_pardes, c.parfan as cli_parfan, pv.pvnomecliente, "
-                       "pv.pvcadhorario, pv.pvvltotal, pv.pvvltotalate, pv.pvvltotalatecar, pv.pvbloq, tc.tcdes, pv.pvcarcod, pv.pvopnfcod, opnf.opnfdes, "
-                       "plpg.plpgcod, plpg.plpgdes, pv.pvcanal, pv.pvrcaparcod, r.parfan as rca_parfan, loc.loccod, loc.locdes, pv.pvnumped, "
+        QStringLiteral("select pv.pvcod, pv.pvsta, pv.pvcliparcod, c.pardes as cli_pardes, c.parfan as cli_parfan, "
+                       "c.parcnpjcpf as cli_parcnpjcpf, c.parierg as cli_parierg, pv.pvnomecliente, pv.pvcadhorario, pv.pvdtprog, "
+                       "(select max(nf.nfnum) from nf where nf.nfpvcod = pv.pvcod and nf.nfsta <> 'EX') as nfnum, "
+                       "pv.pvvltotal, pv.pvvltotalate, pv.pvvltotalatecar, pv.pvtccod, tc.tcdes, pv.pvnumped, pv.pvbloq, pv.pvcarcod, "
+                       "car.carveicod as veicod, vei.veides, car.carmotparcod, mot.pardes as mot_pardes, pv.pvopnfcod, opnf.opnfdes, "
+                       "plpg.plpgcod, plpg.plpgdes, loc.loccod, loc.locdes, pv.pvcanal, pv.pvrcaparcod, r.parfan as rca_parfan, "
+                       "prom.promparcod, pv.pvcbopcod, pv.pvcadusuparcod, pv.pvfvcodrem, pv.pvfvresposta, pv.pvfvenvio, "
                        "pv.pvempparcod, cast(pv.pvobsped as varchar(254)) as pvobsped, cast(pv.pvobsnf as varchar(254)) as pvobsnf, "
                        "cast(pv.pvobsmapa as varchar(254)) as pvobsmapa, to_char(pv.pvalthorario, 'DD/MM/YYYY HH24:MI:SS') as pvalthorario, "
                        "case when pv.pvsta = 'EX' then pv.pvacao else '' end as pvacao, "
                        "case when pv.pvaltusuparcod > 0 then pv.pvaltusuparcod || ' - ' || coalesce(u.parfan, '') else '' end as usuarioex ")
-            + kJuncoesConsultaPedido,
-        CondicoesConsultaPedido(f), QStringLiteral(" order by ") + ordem + (f.crescente ? QString() : QStringLiteral(" desc")) + QStringLiteral(", pv.pvcod"));
+            + QStringLiteral("from pv ") + kJuncoesCabecalhoConsultaPedido
+            + QStringLiteral("left join car on car.carcod = pv.pvcarcod and car.carempparcod = pv.pvempparcod "
+                             "left join vei on vei.veicod = car.carveicod left join par mot on mot.parcod = car.carmotparcod "
+                             "left join prom on prom.promparcod = pv.pvrcaparcod "),
+        m.filtro(), QStringLiteral(" order by ") + ordem + (f.crescente ? QString() : QStringLiteral(" desc")) + QStringLiteral(", pv.pvcod"));
 }
 
 TotaisConsultaPedido CalcularTotaisConsultaPedido(const FiltroConsultaPedido &f)
@@ -156,12 +187,94 @@ QString TextoTotaisConsultaPedido(const TotaisConsultaPedido &t)
 
 TFiltroSQL SQLAgrupadoProdutoConsultaPedido(const FiltroConsultaPedido &f)
 {
-    return ComCondicoes(QStringLiteral("select pvi.pviprocod, max(pro.prodes) as prodes, max(pvi.pviuvedes) as pviuvedes, sum(pvi.pviqtde) as qtde, "
-                                       "sum(pvi.pviqtdeate) as qtdeate, sum(pvi.pviqtdeatecar) as qtdeatecar, "
+    // the same joins as the list, so both cover the same lines (no invoice join: an order with
+    // two invoices would count its lines twice)
+    return ComCondicoes(QStringLiteral("select pvi.pviprocod, pro.prodes, pvi.pviuvedes, pvi.pviuveun, uve.uvecodbar, pro.proref, "
+                                       "sum(pvi.pviqtde) as qtde, sum(pvi.pviqtdeate) as qtdeate, sum(pvi.pviqtdeatecar) as qtdeatecar, "
                                        "sum(pvi.pviqtdeate) - sum(pvi.pviqtdeatecar) as corte, sum(pvi.pvivltotal) as vlvenda, "
-                                       "count(distinct pv.pvcod) as qtde_pedidos ")
-                            + kJuncoesConsultaPedido + QStringLiteral("left join pro on pro.procod = pvi.pviprocod "),
-                        CondicoesConsultaPedido(f), QStringLiteral(" group by pvi.pviprocod order by pvi.pviprocod"));
+                                       "sum(pvi.pvivlven) as vlunit, count(distinct pv.pvcod) as qtde_pedidos ")
+                            + kJuncoesConsultaPedido
+                            + QStringLiteral("left join pro on pro.procod = pvi.pviprocod "
+                                             "left join uve on uve.uveprocod = pvi.pviprocod and uve.uvecod = pvi.pviuvecod "),
+                        CondicoesConsultaPedido(f),
+                        QStringLiteral(" group by pvi.pviprocod, pro.prodes, pvi.pviuvedes, pvi.pviuveun, uve.uvecodbar, pro.proref "
+                                       "order by pvi.pviprocod, pvi.pviuvedes"));
+}
+
+TFiltroSQL SQLItensConsultaPedido(int pedido, int empresa)
+{
+    return {QStringLiteral("select pro.proref, pvi.pviprocod, pro.prodes, pvi.pviuvedes, pvi.pviuveun, uve.uvecodbar, pvi.pviqtde, "
+                           "pvi.pviqtdeate, pvi.pviqtdeatecar, pvi.pvivltab, pvi.pvivlven, pvi.pvivltotal from pvi "
+                           "left join pro on pro.procod = pvi.pviprocod "
+                           "left join uve on uve.uveprocod = pvi.pviprocod and uve.uvecod = pvi.pviuvecod "
+                           "where pvi.pvipvcod = :0 and pvi.pvipvempparcod = :1 order by pro.prodes, pvi.pviseq"),
+            {pedido, empresa}};
+}
+
+bool ExisteIntegracaoForcaVendas()
+{
+    return SelecionarValor(QStringLiteral("select to_regclass('velto.ped') is not null and to_regclass('velto.pedi') is not null")).toBool();
+}
+
+TFiltroSQL SQLPedidoForcaVendas(const QString &codigoRemoto, int rca)
+{
+    // a remote code that is no number reaches no order
+    bool numero = false;
+    const qlonglong codigo = codigoRemoto.trimmed().toLongLong(&numero);
+    return {QStringLiteral("select * from velto.ped where ped_numped = :0 and ped_rcacod = :1"), {numero ? codigo : qlonglong(-1), rca}};
+}
+
+TFiltroSQL SQLItensForcaVendas(const QVariant &codigo, const QVariant &rca)
+{
+    return {QStringLiteral("select * from velto.pedi where pedi_ped_codigo = :0 and pedi_ped_rcacod = :1"), {codigo, rca}};
+}
+
+QString StatusSelecionadosConsulta(const QStringList &status)
+{
+    return status.isEmpty() ? QStringLiteral("'0'") : QStringLiteral("'") + status.join(QStringLiteral("','")) + QStringLiteral("'");
+}
+
+QList<QPair<QString, QString>> ParametrosRelatorioConsultaPedido(const FiltroConsultaPedido &f, bool agrupado)
+{
+    const auto codigo = [](int c) { return c > 0 ? QString::number(c) : QStringLiteral("0"); };
+    const auto texto = [](const QString &t) { return t.trimmed().isEmpty() ? QStringLiteral("0") : t.trimmed(); };
+    QStringList rcas;
+    for (int r : f.rcas) rcas << QString::number(r);
+    QString digitos;
+    for (QChar c : f.cnpjCpf)
+        if (c.isDigit()) digitos += c;
+    static const char *const canais[] = {"0", "TL", "BL", "FV"};
+    const int canal = qBound(0, f.canal, 3);
+    QList<QPair<QString, QString>> p{
+        {QStringLiteral("P_DTQD"), f.qualquerData ? QStringLiteral("S") : QStringLiteral("N")},
+        {QStringLiteral("P_DTDE"), f.de.toString(QStringLiteral("yyyy-MM-dd"))},
+        {QStringLiteral("P_DTATE"), f.ate.toString(QStringLiteral("yyyy-MM-dd"))},
+        {QStringLiteral("P_EMP"), codigo(f.empresa)},
+        {QStringLiteral("P_PVCOD"), codigo(f.pedido)},
+        {QStringLiteral("P_TC"), QStringLiteral("0")},
+        {QStringLiteral("P_CLI"), codigo(f.cliente)},
+        {QStringLiteral("P_GRUPOCLI"), codigo(f.grupoCliente)},
+        {QStringLiteral("P_RCA"), rcas.isEmpty() ? QStringLiteral("0") : rcas.join(QLatin1Char(','))},
+        {QStringLiteral("P_PRO"), codigo(f.produto)},
+        {QStringLiteral("P_AV"), codigo(f.areaVenda)},
+        {QStringLiteral("P_TOPNF"), f.tipoOperacao.isEmpty() ? QStringLiteral("Todos") : f.tipoOperacao},
+        {QStringLiteral("P_PEDCLI"), texto(f.pedidoCliente)},
+    };
+    if (!agrupado) p << qMakePair(QStringLiteral("P_PROM"), codigo(f.promotor));
+    p << qMakePair(QStringLiteral("P_OPNFCOD"), codigo(f.operacao))
+      << qMakePair(QStringLiteral("P_CANAL"), agrupado ? QString::number(canal) : QString::fromLatin1(canais[canal]))
+      << qMakePair(QStringLiteral("P_CARR"), codigo(f.carregamento))
+      << qMakePair(QStringLiteral("P_PVSTA"), StatusSelecionadosConsulta(f.status))
+      << qMakePair(QStringLiteral("P_LOC"), codigo(f.localidade))
+      << qMakePair(QStringLiteral("P_ROTA"), codigo(f.rota))
+      << qMakePair(QStringLiteral("P_CLASSIF"), QString::number(f.ordenarPor))
+      << qMakePair(QStringLiteral("P_CORTE"), QString::number(f.cortes))
+      << qMakePair(QStringLiteral("P_SUP"), codigo(f.supervisor))
+      << qMakePair(QStringLiteral("P_DEPP"), codigo(f.departamento))
+      << qMakePair(QStringLiteral("P_CAT"), codigo(f.categoria))
+      << qMakePair(QStringLiteral("P_TIPOPESSOA"), f.tipoPessoa == 1 ? QStringLiteral("F") : f.tipoPessoa == 2 ? QStringLiteral("J") : QStringLiteral("0"))
+      << qMakePair(QStringLiteral("P_CNPJCPF"), digitos.isEmpty() ? QStringLiteral("0") : QStringLiteral("CPF:") + digitos);
+    return p;
 }
 
 namespace {

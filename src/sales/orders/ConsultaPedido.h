@@ -7,8 +7,10 @@
 
 #include <QDate>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
 struct FiltroConsultaPedido {
@@ -48,6 +50,8 @@ struct FiltroConsultaPedido {
     int canal = 0;               // 0 all, 1 'TL', 2 'BL', 3 'FV'
     int ordenarPor = 0;          // 0 entry time, 1 customer
     bool crescente = false;
+    int staEmbalagem = 0;        // packagings: 0 all, 1 original ('O'), 2 converted ('C')
+    QString pedidoCliente;       // "Pedido do Cliente": the reports only
 };
 
 // The conditions of the filter (without "where"), values bound in order of appearance.
@@ -64,8 +68,28 @@ TotaisConsultaPedido CalcularTotaisConsultaPedido(const FiltroConsultaPedido &f)
 // "Numero de Pedidos: n    Valor Total: x   Valor Total Atendido: y"
 QString TextoTotaisConsultaPedido(const TotaisConsultaPedido &t);
 
-// The selected lines grouped by product.
+// The selected lines grouped by product and packaging: pviprocod, prodes, pviuvedes, pviuveun,
+// uvecodbar, proref, qtde, qtdeate, qtdeatecar, corte, vlvenda, vlunit, qtde_pedidos.
 TFiltroSQL SQLAgrupadoProdutoConsultaPedido(const FiltroConsultaPedido &f);
+
+// The lines of one order as the "Itens" tab lists them, by product name.
+TFiltroSQL SQLItensConsultaPedido(int pedido, int empresa);
+
+// The sales-force order behind an order, in the hand-held integration schema (velto), and its
+// lines. Without that schema there is nothing to show: ExisteIntegracaoForcaVendas is false.
+bool ExisteIntegracaoForcaVendas();
+TFiltroSQL SQLPedidoForcaVendas(const QString &codigoRemoto, int rca);
+TFiltroSQL SQLItensForcaVendas(const QVariant &codigo, const QVariant &rca);
+
+// The three reports of the query and the parameters each one takes from the filter.
+inline const QString kRelatorioConsultaSintetico = QStringLiteral("zb_consulta_pedido_sintetico");
+inline const QString kRelatorioConsultaAnalitico = QStringLiteral("zb_consulta_pedido_analitico");
+inline const QString kRelatorioConsultaAgrupado = QStringLiteral("zb_lista_pv_agrup_produto");
+// The status list as the reports take it: 'AP','AA' ... or '0' when none is ticked.
+QString StatusSelecionadosConsulta(const QStringList &status);
+// NAME/value pairs in the order the report takes them; agrupado: the grouped report (no
+// promoter, the channel as the combo's index).
+QList<QPair<QString, QString>> ParametrosRelatorioConsultaPedido(const FiltroConsultaPedido &f, bool agrupado);
 
 // The loading query: per route ("rotacod", "rotades"), per locality of a route (rota > 0:
 // "loccod", "locdes") or the orders of a locality (localidade > 0), each with "valor" (the

@@ -9,14 +9,21 @@
 #include "framework/session/Sessao.h"
 #include "sales/orders/GradeConsultaPedido.h"
 #include "sales/orders/Pedido.h"
+#include "shell/ModeloPrivAcaoUsuario.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -28,6 +35,43 @@ const char *const kStatusConsultaPV[] = {"AP", "AB", "AA", "MP", "MT", "FT", "EX
 const char *const kTitulosStatusConsultaPV[] = {"AP - Orçamento", "AB - Aceito Bloqueado - Reserva", "AA - Aceito Aprovado - Reserva",
                                                 "MP - Mapeado - Reserva", "MT - Montado - Reserva", "FT - Faturado", "EX - Excluído"};
 
+struct ColunaListaConsultaPV {
+    const char *titulo;
+    const char *campo;
+};
+// The order list's columns in the grid's order.
+const ColunaListaConsultaPV kColunasListaConsultaPV[] = {
+    {"Codigo", "pvcod"},           {"Cód.Cliente", "pvcliparcod"},  {"Cliente", "cli_pardes"},      {"Fantasia", "cli_parfan"},
+    {"Apelido", "pvnomecliente"},  {"Dt.Lanc", "pvcadhorario"},     {"Status", "pvsta"},            {"NFe", "nfnum"},
+    {"Valor Pedido", "pvvltotal"}, {"Valor Atendido", "pvvltotalate"}, {"Valor At. Car.", "pvvltotalatecar"}, {"Cob.", "pvtccod"},
+    {"Tipo Cobrança", "tcdes"},    {"Núm Ped Palm", "pvnumped"},    {"Carreg.", "pvcarcod"},        {"Cód.Veículo", "veicod"},
+    {"Veículo", "veides"},         {"Cód.Motorista", "carmotparcod"}, {"Motorista", "mot_pardes"},  {"Operação", "opnfdes"},
+    {"Plano PG", "plpgcod"},       {"Plano", "plpgdes"},            {"Cód.Localidade", "loccod"},   {"Localidade", "locdes"},
+    {"Canal Ate.", "pvcanal"},     {"RCA", "pvrcaparcod"},          {"Nome RCA", "rca_parfan"},     {"Ordem Prod.", "pvcbopcod"},
+    {"Cód.Funcionário", "pvcadusuparcod"}, {"Funcionário Exclusão", "usuarioex"}, {"Data Exclusão", "pvalthorario"},
+    {"Motivo Exclusão", "pvacao"}};
+
+// "Formato": view, PDF, XLS, appended to the row; view chosen.
+QButtonGroup *CriarFormatoConsultaPV(QWidget *pai, QHBoxLayout *linha, const QString &nome)
+{
+    auto *caixa = new QGroupBox(QStringLiteral("Formato"), pai);
+    caixa->setObjectName(nome);
+    auto *h = new QHBoxLayout(caixa);
+    auto *grupo = new QButtonGroup(caixa);
+    const QStringList opcoes{QStringLiteral("Visualizar"), QStringLiteral("PDF"), QStringLiteral("XLS")};
+    for (int i = 0; i < opcoes.size(); ++i) {
+        auto *r = new QRadioButton(opcoes[i], caixa);
+        r->setChecked(i == 0);
+        grupo->addButton(r, i);
+        h->addWidget(r);
+    }
+    linha->addWidget(caixa);
+    return grupo;
+}
+
+const QColor kCorObservacaoConsultaPV(0x00, 0x80, 0x00);
+const QColor kCorPendenteConsultaPV(0xFF, 0x00, 0x00);
+
 } // namespace
 
 TFormConsultaPV::TFormConsultaPV(QWidget *pai) : QWidget(pai)
@@ -36,10 +80,9 @@ TFormConsultaPV::TFormConsultaPV(QWidget *pai) : QWidget(pai)
     setWindowTitle(QStringLiteral("Consulta Pedido de Venda"));
     auto *v = new QVBoxLayout(this);
     v->addWidget(CriarBarraCadastro(this, {{"tbSelecionar", "&Selecionar", "Seleciona os pedidos"}, {"ToolButton3", "Salvar Como", "Copia o pedido"},
-                                           {"bbImprimirSintetico", " &Imprimir Sintético", nullptr}, BotaoSair}));
+                                           BotaoSair}));
     tbSelecionar = BotaoBarra(this, QStringLiteral("tbSelecionar"));
     ToolButton3 = BotaoBarra(this, QStringLiteral("ToolButton3"));
-    bbImprimirSintetico = BotaoBarra(this, QStringLiteral("bbImprimirSintetico"));
     QToolButton *sair = BotaoBarra(this, QStringLiteral("tbSair"));
     auto *titulo = new QLabel(QStringLiteral("CONSULTA PEDIDO DE VENDA [v26.08.18.01]"), this);
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
@@ -49,8 +92,10 @@ TFormConsultaPV::TFormConsultaPV(QWidget *pai) : QWidget(pai)
     PageControl->setObjectName(QStringLiteral("PageControl"));
     auto *filtros = new QWidget(PageControl);
     auto *resultado = new QWidget(PageControl);
+    auto *agrupado = new QWidget(PageControl);
     PageControl->addTab(filtros, QStringLiteral("Filtros"));
     PageControl->addTab(resultado, QStringLiteral("Resultado"));
+    PageControl->addTab(agrupado, QStringLiteral("Agrupado por Produto"));
     v->addWidget(PageControl, 1);
 
     auto *g = new QGridLayout;
@@ -119,6 +164,14 @@ TFormConsultaPV::TFormConsultaPV(QWidget *pai) : QWidget(pai)
     ComboBox1->addItems({QStringLiteral("Dt. Lançamento"), QStringLiteral("Cliente")});
     CheckBox1 = new QCheckBox(QStringLiteral("Crescente"), filtros);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    Editpvpedcli = new QLineEdit(filtros);
+    Editpvpedcli->setObjectName(QStringLiteral("Editpvpedcli"));
+    Editpvpedcli->setMaxLength(15);
+    // a representative who may not see other representatives' sales sees his own only
+    if (!ModeloPrivAcaoUsuario::VisualizarVendaDeTerceiros()) {
+        EditRcaCod->setText(QString::number(ParceiroUsuarioLogado));
+        EditRcaCod->setReadOnly(true);
+    }
 
     auto *data = new QHBoxLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{ComboData, Dti, Dtf, CheckQData}) data->addWidget(w);
@@ -136,7 +189,8 @@ TFormConsultaPV::TFormConsultaPV(QWidget *pai) : QWidget(pai)
         {QStringLiteral("Supervisor"), EditSup},           {QStringLiteral("Departamento"), EditDepp},           {QStringLiteral("Categoria"), EditCat},
         {QStringLiteral("Tipo Pessoa"), cbPfPj},           {QString(), MaskCnpjCpf},                             {QStringLiteral("Operações"), ComboSta},
         {QStringLiteral("Produto"), EditProCod},           {QStringLiteral("Embalagem"), EditUveCod},            {QStringLiteral("Cortes"), cbCortes},
-        {QStringLiteral("Canal Atendimento"), cbCanalAtendimento}, {QStringLiteral("Ordenar por"), ComboBox1},   {QString(), CheckBox1}};
+        {QStringLiteral("Canal Atendimento"), cbCanalAtendimento}, {QStringLiteral("Pedido do Cliente"), Editpvpedcli},
+        {QStringLiteral("Ordenar por"), ComboBox1},        {QString(), CheckBox1}};
     for (int i = 0; i < campos.size(); ++i) {
         QWidget *rotulo = campos[i].second == MaskCnpjCpf ? static_cast<QWidget *>(rotuloDocumento) : new QLabel(campos[i].first, filtros);
         g->addWidget(rotulo, 2 + i / 3, (i % 3) * 2);
@@ -160,22 +214,87 @@ TFormConsultaPV::TFormConsultaPV(QWidget *pai) : QWidget(pai)
     vf->addLayout(status);
     vf->addStretch();
     auto *vr = new QVBoxLayout(resultado);
-    DBGrid2 = new QTableWidget(0, 8, resultado);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    DBGrid2->setHorizontalHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Cliente"), QStringLiteral("Nome"), QStringLiteral("Apelido"),
-                                        QStringLiteral("Status"), QStringLiteral("Valor Pedido"), QStringLiteral("Valor Atendido"), QStringLiteral("Empresa")});
-    DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid2->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    vr->addWidget(DBGrid2, 1);
+    auto *divisor = new QSplitter(Qt::Vertical, resultado);
+    DBGrid2 = CriarGradeConsulta(divisor, QStringLiteral("DBGrid2"));
+    DBGrid2->setColumnCount(int(std::size(kColunasListaConsultaPV)));
+    for (int c = 0; c < DBGrid2->columnCount(); ++c)
+        DBGrid2->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromUtf8(kColunasListaConsultaPV[c].titulo)));
+    PageControlDetalhes = new QTabWidget(divisor);
+    PageControlDetalhes->setObjectName(QStringLiteral("PageControlDetalhes"));
+    DBGrid3 = CriarGradeConsulta(PageControlDetalhes, QStringLiteral("DBGrid3"));
+    PageControlDetalhes->addTab(DBGrid3, QStringLiteral("Itens"));
+    const auto memo = [this](const char *nome, const QString &aba) {
+        auto *m = new QPlainTextEdit(PageControlDetalhes);
+        m->setObjectName(QString::fromLatin1(nome));
+        m->setReadOnly(true);
+        PageControlDetalhes->addTab(m, aba);
+        return m;
+    };
+    MemoObsNF = memo("MemoObsNF", QStringLiteral("Observação da Nota Fiscal"));
+    MemoObsPed = memo("MemoObsPed", QStringLiteral("Observação do Pedido"));
+    MemoObsMapa = memo("MemoObsMapa", QStringLiteral("Obeservação do Mapeamento"));
+    auto *fv = new QWidget(PageControlDetalhes);
+    auto *hfv = new QHBoxLayout(fv);
+    DBGridFVPed = CriarGradeConsulta(fv, QStringLiteral("DBGridFVPed"));
+    DBGridFVItens = CriarGradeConsulta(fv, QStringLiteral("DBGridFVItens"));
+    auto *retorno = new QVBoxLayout;
+    retorno->addWidget(new QLabel(QStringLiteral("Retorno ( o que o sistema retorna para o palm )"), fv));
+    MemoFVRetorno = new QPlainTextEdit(fv);
+    MemoFVRetorno->setObjectName(QStringLiteral("MemoFVRetorno"));
+    MemoFVRetorno->setReadOnly(true);
+    retorno->addWidget(MemoFVRetorno);
+    hfv->addWidget(DBGridFVPed, 2);
+    hfv->addLayout(retorno, 1);
+    hfv->addWidget(DBGridFVItens, 2);
+    PageControlDetalhes->addTab(fv, QStringLiteral("Informações Força de venda"));
+    divisor->addWidget(DBGrid2);
+    divisor->addWidget(PageControlDetalhes);
+    divisor->setStretchFactor(0, 3);
+    divisor->setStretchFactor(1, 2);
+    vr->addWidget(divisor, 1);
+    auto *rodape = new QHBoxLayout;
+    auto *legendaObs = new QLabel(QStringLiteral("Com Observação"), resultado);
+    legendaObs->setStyleSheet(QStringLiteral("color: #008000"));
+    auto *legendaBloq = new QLabel(QStringLiteral("Bloqueados/Pendentes"), resultado);
+    legendaBloq->setStyleSheet(QStringLiteral("color: #FF0000"));
+    rodape->addWidget(legendaObs);
+    rodape->addWidget(legendaBloq);
+    rodape->addStretch();
+    RadioFormato = CriarFormatoConsultaPV(resultado, rodape, QStringLiteral("RadioFormato"));
+    bbImprimirSintetico = new QPushButton(QStringLiteral(" &Imprimir Sintético"), resultado);
+    bbImprimirSintetico->setObjectName(QStringLiteral("bbImprimirSintetico"));
+    bbImprimirAnalitico = new QPushButton(QStringLiteral(" Imprimir &Analítico"), resultado);
+    bbImprimirAnalitico->setObjectName(QStringLiteral("bbImprimirAnalitico"));
+    rodape->addWidget(bbImprimirSintetico);
+    rodape->addWidget(bbImprimirAnalitico);
+    vr->addLayout(rodape);
     LabelTotais = new QLabel(resultado);
     LabelTotais->setObjectName(QStringLiteral("LabelTotais"));
     vr->addWidget(LabelTotais);
+
+    auto *va = new QVBoxLayout(agrupado);
+    DBGrid6 = CriarGradeConsulta(agrupado, QStringLiteral("DBGrid6"));
+    va->addWidget(DBGrid6, 1);
+    auto *rodapeAgrup = new QHBoxLayout;
+    rodapeAgrup->addStretch();
+    RadioFormatoAgrup = CriarFormatoConsultaPV(agrupado, rodapeAgrup, QStringLiteral("RadioFormatoAgrup"));
+    bbImprimirAgrupPro = new QPushButton(QStringLiteral(" &Imprimir"), agrupado);
+    bbImprimirAgrupPro->setObjectName(QStringLiteral("bbImprimirAgrupPro"));
+    rodapeAgrup->addWidget(bbImprimirAgrupPro);
+    va->addLayout(rodapeAgrup);
+
     connect(tbSelecionar, &QToolButton::clicked, this, [this] { tbSelecionarClick(); });
     connect(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(); });
-    connect(bbImprimirSintetico, &QToolButton::clicked, this, [this] { bbImprimirSinteticoClick(); });
+    connect(bbImprimirSintetico, &QPushButton::clicked, this, [this] { bbImprimirSinteticoClick(); });
+    connect(bbImprimirAnalitico, &QPushButton::clicked, this, [this] { bbImprimirAnaliticoClick(); });
+    connect(bbImprimirAgrupPro, &QPushButton::clicked, this, [this] { bbImprimirAgrupProClick(); });
+    connect(DBGrid2, &QTableWidget::currentCellChanged, this, [this](int linha, int, int anterior) {
+        if (linha != anterior) QueryPVAfterScroll();
+    });
+    for (QTableWidget *g : {DBGrid2, DBGrid3, DBGrid6})
+        connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, g](int coluna) { TituloClicado(g, coluna); });
     connect(sair, &QToolButton::clicked, this, [this] { close(); });
-    resize(1200, 660);
+    resize(1280, 700);
 }
 
 FiltroConsultaPedido TFormConsultaPV::Filtro() const
@@ -218,6 +337,7 @@ FiltroConsultaPedido TFormConsultaPV::Filtro() const
         if (ChecksStatus[i]->isChecked()) f.status << QString::fromLatin1(kStatusConsultaPV[i]);
     f.cortes = cbCortes->currentIndex();
     f.canal = cbCanalAtendimento->currentIndex();
+    f.pedidoCliente = Editpvpedcli->text().trimmed();
     return f;
 }
 
@@ -227,31 +347,93 @@ void TFormConsultaPV::tbSelecionarClick()
     try {
         const TFiltroSQL sql = SQLConsultaPedido(f);
         auto q = AbrirConsulta(sql.sql, QVariant(sql.valores));
+        const QSignalBlocker bloqueio(DBGrid2);
         DBGrid2->setRowCount(0);
+        m_empresaLista = f.empresa;
         for (q->primeiro(); !q->eof(); q->proximo()) {
             const int l = DBGrid2->rowCount();
             DBGrid2->insertRow(l);
-            const QStringList textos{QString::number(q->inteiro(QStringLiteral("pvcod"))), QString::number(q->inteiro(QStringLiteral("pvcliparcod"))),
-                                     q->texto(QStringLiteral("cli_pardes")), q->texto(QStringLiteral("pvnomecliente")), q->texto(QStringLiteral("pvsta")),
-                                     FormatarNumero(QStringLiteral("#,##0.00"), q->decimal(QStringLiteral("pvvltotal"))),
-                                     FormatarNumero(QStringLiteral("#,##0.00"), q->decimal(QStringLiteral("pvvltotalate"))),
-                                     QString::number(q->inteiro(QStringLiteral("pvempparcod")))};
-            for (int c = 0; c < textos.size(); ++c) DBGrid2->setItem(l, c, new QTableWidgetItem(textos[c]));
+            for (int c = 0; c < int(std::size(kColunasListaConsultaPV)); ++c) {
+                const QVariant v = q->valor(QString::fromLatin1(kColunasListaConsultaPV[c].campo));
+                auto *item = new QTableWidgetItem(TextoCelulaConsulta(v));
+                if (v.metaType() == QMetaType::fromType<Decimal>()) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                DBGrid2->setItem(l, c, item);
+            }
+            // notes first; then budgets and blocked orders
+            const bool observacao = !(q->texto(QStringLiteral("pvobsped")).trimmed().isEmpty() && q->texto(QStringLiteral("pvobsnf")).trimmed().isEmpty()
+                                      && q->texto(QStringLiteral("pvobsmapa")).trimmed().isEmpty());
+            if (observacao) PintarLinhaConsulta(DBGrid2, l, kCorObservacaoConsultaPV);
+            else if (q->texto(QStringLiteral("pvsta")).trimmed() == QLatin1String("AP") || q->texto(QStringLiteral("pvbloq")) == QLatin1String("S"))
+                PintarLinhaConsulta(DBGrid2, l, kCorPendenteConsultaPV);
+            QTableWidgetItem *codigo = DBGrid2->item(l, 0);
+            codigo->setData(Qt::UserRole, q->texto(QStringLiteral("pvobsnf")));
+            codigo->setData(Qt::UserRole + 1, q->texto(QStringLiteral("pvobsped")));
+            codigo->setData(Qt::UserRole + 2, q->texto(QStringLiteral("pvobsmapa")));
+            codigo->setData(Qt::UserRole + 3, q->texto(QStringLiteral("pvfvcodrem")));
         }
-        if (DBGrid2->rowCount() > 0) DBGrid2->selectRow(0);
+        if (DBGrid2->rowCount() > 0) DBGrid2->setCurrentCell(0, 0);
+        QueryPVAfterScroll();
         LabelTotais->setText(TextoTotaisConsultaPedido(CalcularTotaisConsultaPedido(f)));
+        const TFiltroSQL grupo = SQLAgrupadoProdutoConsultaPedido(f);
+        CarregarGradeConsulta(DBGrid6, grupo.sql, QVariant(grupo.valores),
+                              {QStringLiteral("Produto"), QStringLiteral("Descrição"), QStringLiteral("Embalagem"), QStringLiteral("Un"),
+                               QStringLiteral("Cod. Barras"), QStringLiteral("Ref."), QStringLiteral("Qtde."), QStringLiteral("Qtde. Ate."),
+                               QStringLiteral("Qtde. Ate. Car."), QStringLiteral("Corte"), QStringLiteral("Vlr. Venda"), QStringLiteral("Vlr. Unit"),
+                               QStringLiteral("Qtde. Pedidos")});
+        for (int l = 0; l < DBGrid6->rowCount(); ++l)
+            if (DecimalCelulaConsulta(DBGrid6, l, 7) < DecimalCelulaConsulta(DBGrid6, l, 6))
+                PintarLinhaConsulta(DBGrid6, l, kCorPendenteConsultaPV);
         PageControl->setCurrentIndex(1);
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
     }
 }
 
+void TFormConsultaPV::QueryPVAfterScroll()
+{
+    const int linha = DBGrid2->currentRow();
+    const QTableWidgetItem *codigo = linha >= 0 ? DBGrid2->item(linha, 0) : nullptr;
+    MemoObsNF->setPlainText(codigo ? codigo->data(Qt::UserRole).toString() : QString());
+    MemoObsPed->setPlainText(codigo ? codigo->data(Qt::UserRole + 1).toString() : QString());
+    MemoObsMapa->setPlainText(codigo ? codigo->data(Qt::UserRole + 2).toString() : QString());
+    DBGrid3->setRowCount(0);
+    DBGridFVPed->setRowCount(0);
+    DBGridFVItens->setRowCount(0);
+    MemoFVRetorno->clear();
+    if (!codigo) return;
+    try {
+        const TFiltroSQL itens = SQLItensConsultaPedido(codigo->text().toInt(), m_empresaLista);
+        CarregarGradeConsulta(DBGrid3, itens.sql, QVariant(itens.valores),
+                              {QStringLiteral("Ref."), QStringLiteral("Produto"), QStringLiteral("Descrição"), QStringLiteral("Embalagem"),
+                               QStringLiteral("Un"), QStringLiteral("Cod. Barras"), QStringLiteral("Qtde Pedido"), QStringLiteral("Qtde At."),
+                               QStringLiteral("Qtde At Car."), QStringLiteral("Vl. Tabela"), QStringLiteral("Valor At."), QStringLiteral("Valor Total")});
+        // a line served short is red
+        for (int l = 0; l < DBGrid3->rowCount(); ++l)
+            if (DecimalCelulaConsulta(DBGrid3, l, 7) < DecimalCelulaConsulta(DBGrid3, l, 6))
+                PintarLinhaConsulta(DBGrid3, l, kCorPendenteConsultaPV);
+        const QString remoto = codigo->data(Qt::UserRole + 3).toString().trimmed();
+        if (remoto.isEmpty() || !ExisteIntegracaoForcaVendas()) return;
+        const int rca = DBGrid2->item(linha, 25)->text().toInt();
+        const TFiltroSQL ped = SQLPedidoForcaVendas(remoto, rca);
+        auto q = AbrirConsulta(ped.sql, QVariant(ped.valores));
+        if (q->vazia()) return;
+        CarregarGradeConsulta(DBGridFVPed, ped.sql, QVariant(ped.valores), {});
+        if (q->indiceColuna(QStringLiteral("ped_obsretorno")) >= 0) MemoFVRetorno->setPlainText(q->texto(QStringLiteral("ped_obsretorno")));
+        const TFiltroSQL pedi = SQLItensForcaVendas(q->valor(QStringLiteral("ped_codigo")), q->valor(QStringLiteral("ped_rcacod")));
+        CarregarGradeConsulta(DBGridFVItens, pedi.sql, QVariant(pedi.valores), {});
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}
+
+void TFormConsultaPV::TituloClicado(QTableWidget *grade, int coluna) { BuscarNaGradeConsulta(grade, coluna); }
+
 bool TFormConsultaPV::ToolButton3Click()
 {
     const int linha = DBGrid2->currentRow();
     if (linha < 0 || !DBGrid2->item(linha, 0)) return false;
     const int pedido = DBGrid2->item(linha, 0)->text().toInt();
-    const int empresa = DBGrid2->item(linha, 7)->text().toInt();
+    const int empresa = m_empresaLista;
     if (MostrarMensagem(QStringLiteral("Deseja reaproveitar o pedido: ") + QString::number(pedido) + QStringLiteral("\r\ndo cliente: ")
                             + DBGrid2->item(linha, 1)->text() + QStringLiteral(" -  ") + DBGrid2->item(linha, 2)->text() + QStringLiteral("?"),
                         tmConfirmacao)
@@ -272,24 +454,19 @@ bool TFormConsultaPV::ToolButton3Click()
     }
 }
 
-void TFormConsultaPV::bbImprimirSinteticoClick()
+void TFormConsultaPV::imprimir(const QString &relatorio, bool agrupado, int formato)
 {
-    const FiltroConsultaPedido f = Filtro();
-    TRelatorioVisualizador r(QStringLiteral("zb_consulta_pedido_sintetico"));
-    r.AdicionarParametro(QStringLiteral("P_DTQD"), f.qualquerData ? QStringLiteral("S") : QStringLiteral("N"));
-    r.AdicionarParametroData(QStringLiteral("P_DTDE"), false, QDateTime(f.de, QTime(0, 0)));
-    r.AdicionarParametroData(QStringLiteral("P_DTATE"), false, QDateTime(f.ate, QTime(0, 0)));
-    r.AdicionarParametroInteiro(QStringLiteral("P_EMP"), EmpresaAtual);
-    r.AdicionarParametro(QStringLiteral("P_PVCOD"), Editpvcod->text());
-    r.AdicionarParametro(QStringLiteral("P_CLI"), Editcli->text());
-    r.AdicionarParametro(QStringLiteral("P_PRO"), EditProCod->text());
-    static const char *const canais[] = {"0", "TL", "BL", "FV"};
-    r.AdicionarParametro(QStringLiteral("P_CANAL"), QString::fromLatin1(canais[qBound(0, f.canal, 3)]));
-    r.AdicionarParametro(QStringLiteral("P_PVSTA"), f.status.isEmpty() ? QStringLiteral("'0'") : QStringLiteral("'") + f.status.join(QStringLiteral("','")) + QStringLiteral("'"));
-    r.AdicionarParametroInteiro(QStringLiteral("P_CORTE"), f.cortes);
+    TRelatorioVisualizador r(relatorio);
+    for (const auto &[nome, valor] : ParametrosRelatorioConsultaPedido(Filtro(), agrupado)) r.AdicionarParametro(nome, valor);
     try {
-        r.Visualizar(0);
+        r.Visualizar(formato);
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
     }
 }
+
+void TFormConsultaPV::bbImprimirSinteticoClick() { imprimir(kRelatorioConsultaSintetico, false, RadioFormato->checkedId()); }
+
+void TFormConsultaPV::bbImprimirAnaliticoClick() { imprimir(kRelatorioConsultaAnalitico, false, RadioFormato->checkedId()); }
+
+void TFormConsultaPV::bbImprimirAgrupProClick() { imprimir(kRelatorioConsultaAgrupado, true, RadioFormatoAgrup->checkedId()); }

@@ -1,12 +1,16 @@
 #pragma once
 // "Consulta Pedido de Venda": the company's orders under the filters of ConsultaPedido.h, the
-// totals of the selection, "Salvar Como" (a copy of the chosen order) and the reports.
+// totals of the selection, the current order's lines, notes and sales-force order, the lines
+// grouped by product, "Salvar Como" (a copy of the chosen order) and the three reports.
 #include "sales/orders/ConsultaPedido.h"
 
 #include <QList>
 #include <QWidget>
 
+class QButtonGroup;
 class QCheckBox;
+class QPlainTextEdit;
+class QPushButton;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -25,8 +29,14 @@ public:
     void tbSelecionarClick();
     // "Salvar Como" of the current order. True when a copy was made.
     bool ToolButton3Click();
-    // " &Imprimir Sintético" through the report viewer.
+    // The reports through the report viewer, in the format of their "Formato" group.
     void bbImprimirSinteticoClick();
+    void bbImprimirAnaliticoClick();
+    void bbImprimirAgrupProClick();
+    // The current order's lines, notes and sales-force order (on every move in the list).
+    void QueryPVAfterScroll();
+    // The text shown in a title's column is searched (and the row made current).
+    void TituloClicado(QTableWidget *grade, int coluna);
 
     QTabWidget *PageControl = nullptr;   // "Filtros", "Resultado"
     QComboBox *ComboData = nullptr;
@@ -67,7 +77,25 @@ public:
     QComboBox *cbCanalAtendimento = nullptr;
     QTableWidget *DBGrid2 = nullptr;
     QLabel *LabelTotais = nullptr;
+    QLineEdit *Editpvpedcli = nullptr;
+    QTableWidget *DBGrid3 = nullptr;          // lines of the current order
+    QPlainTextEdit *MemoObsNF = nullptr;
+    QPlainTextEdit *MemoObsPed = nullptr;
+    QPlainTextEdit *MemoObsMapa = nullptr;
+    QTableWidget *DBGridFVPed = nullptr;      // the sales-force order
+    QTableWidget *DBGridFVItens = nullptr;    // and its lines
+    QPlainTextEdit *MemoFVRetorno = nullptr;
+    QTabWidget *PageControlDetalhes = nullptr;
+    QTableWidget *DBGrid6 = nullptr;          // grouped by product
+    QButtonGroup *RadioFormato = nullptr;     // 0 view, 1 PDF, 2 XLS
+    QButtonGroup *RadioFormatoAgrup = nullptr;
     QToolButton *tbSelecionar = nullptr;
     QToolButton *ToolButton3 = nullptr;
-    QToolButton *bbImprimirSintetico = nullptr;
+    QPushButton *bbImprimirSintetico = nullptr;
+    QPushButton *bbImprimirAnalitico = nullptr;
+    QPushButton *bbImprimirAgrupPro = nullptr;
+
+private:
+    void imprimir(const QString &relatorio, bool agrupado, int formato);
+    int m_empresaLista = 0;
 };

@@ -111,16 +111,20 @@ TFormConsultaPVCar::TFormConsultaPVCar(QWidget *pai) : QWidget(pai)
     EditRotaCod = CriarEditCodigoConsulta(this, QStringLiteral("EditRotaCod"));
     EditOpnfCod = CriarEditCodigoConsulta(this, QStringLiteral("EditOpnfCod"));
     ComboSta = CriarComboOperacoesConsulta(this);
+    ComboBoxStaEmb = new QComboBox(this);
+    ComboBoxStaEmb->setObjectName(QStringLiteral("ComboBoxStaEmb"));
+    ComboBoxStaEmb->addItems({QStringLiteral("Todos"), QStringLiteral("Original"), QStringLiteral("Convertida")});
     QHBoxLayout *valor = CriarFiltroValorConsulta(this, ComboFlagV, Edit1, Edit3);
     valor->insertWidget(0, new QLabel(QStringLiteral("Valor do Pedido"), this));
     const QList<QPair<QString, QWidget *>> codigos{{QStringLiteral("R.C.A."), EditRcaCod},       {QStringLiteral("R.C.A. Alt."), EditRcaAltCod},
                                                    {QStringLiteral("Carregamento"), EditCarCod}, {QStringLiteral("Rota"), EditRotaCod},
-                                                   {QStringLiteral("Operação"), EditOpnfCod},    {QStringLiteral("Operações"), ComboSta}};
+                                                   {QStringLiteral("Operação"), EditOpnfCod},    {QStringLiteral("Operações"), ComboSta},
+                                                   {QStringLiteral("Sta. Embalagens"), ComboBoxStaEmb}};
     for (int i = 0; i < codigos.size(); ++i) {
         g->addWidget(new QLabel(codigos[i].first, this), 2 + i / 3, (i % 3) * 2);
         g->addWidget(codigos[i].second, 2 + i / 3, (i % 3) * 2 + 1);
     }
-    g->addLayout(valor, 4, 0, 1, 6);
+    g->addLayout(valor, 2 + (int(codigos.size()) + 2) / 3, 0, 1, 6);
     v->addLayout(g);
     auto *listas = new QHBoxLayout;
     GradeRotas = gradeCarregamento(this, "GradeRotas", {QStringLiteral("Cod.Rota"), QStringLiteral("Rota")});
@@ -171,6 +175,7 @@ FiltroConsultaPedido TFormConsultaPVCar::Filtro() const
     f.rota = EditRotaCod->text().toInt();
     f.operacao = EditOpnfCod->text().toInt();
     f.operacoes = ComboSta->currentIndex();
+    f.staEmbalagem = ComboBoxStaEmb->currentIndex();
     f.flagValor = ComboFlagV->currentIndex();
     f.valor1 = ValorDigitadoConsulta(Edit1);
     f.valor2 = ValorDigitadoConsulta(Edit3);

@@ -41,6 +41,7 @@ public:
     QLineEdit *EditRotaCod = nullptr;
     QLineEdit *EditOpnfCod = nullptr;
     QComboBox *ComboSta = nullptr;
+    QComboBox *ComboBoxStaEmb = nullptr;   // "Todos", "Original", "Convertida"
     QComboBox *ComboFlagV = nullptr;
     QLineEdit *Edit1 = nullptr;
     QLineEdit *Edit3 = nullptr;

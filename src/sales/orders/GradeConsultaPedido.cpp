@@ -3,10 +3,12 @@
 #include "framework/core/Decimal.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Mensagem.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -24,21 +26,55 @@ QString TextoCelulaConsulta(const QVariant &v)
 int CarregarGradeConsulta(QTableWidget *grade, const QString &sql, const QVariant &argumentos, const QStringList &titulos)
 {
     auto q = AbrirConsulta(sql, argumentos);
+    QStringList nomes = titulos;
+    for (int c = 0; titulos.isEmpty() && c < q->quantidadeColunas(); ++c) nomes << q->nomeColuna(c);
     grade->clear();
-    grade->setColumnCount(int(titulos.size()));
-    grade->setHorizontalHeaderLabels(titulos);
+    grade->setColumnCount(int(nomes.size()));
+    grade->setHorizontalHeaderLabels(nomes);
     grade->setRowCount(q->quantidadeLinhas());
     int linha = 0;
     for (q->primeiro(); !q->eof(); q->proximo(), ++linha)
-        for (int c = 0; c < titulos.size(); ++c) {
+        for (int c = 0; c < nomes.size(); ++c) {
             const QVariant v = q->valorOuVazio(c);
             auto *item = new QTableWidgetItem(TextoCelulaConsulta(v));
+            item->setData(Qt::UserRole, v);
             if (v.metaType() == QMetaType::fromType<Decimal>() || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grade->setItem(linha, c, item);
         }
     if (grade->rowCount() > 0) grade->setCurrentCell(0, 0);
     return grade->rowCount();
+}
+
+void BuscarNaGradeConsulta(QTableWidget *grade, int coluna)
+{
+    if (coluna < 0 || coluna >= grade->columnCount() || grade->rowCount() == 0) return;
+    const QTableWidgetItem *titulo = grade->horizontalHeaderItem(coluna);
+    bool ok = false;
+    const QString texto = QInputDialog::getText(grade->window(), QStringLiteral("Busca"),
+                                                QStringLiteral("Informe (o/a) ") + (titulo ? titulo->text() : QString()) + u'.',
+                                                QLineEdit::Normal, QString(), &ok);
+    if (!ok) return;
+    for (int l = 0; l < grade->rowCount(); ++l) {
+        const QTableWidgetItem *celula = grade->item(l, coluna);
+        if (celula && celula->text().trimmed().startsWith(texto.trimmed(), Qt::CaseInsensitive)) {
+            grade->setCurrentCell(l, coluna);
+            return;
+        }
+    }
+    MostrarMensagem(QStringLiteral("Registro não encontrado."), tmInformacao);
+}
+
+Decimal DecimalCelulaConsulta(const QTableWidget *grade, int linha, int coluna)
+{
+    const QTableWidgetItem *celula = grade->item(linha, coluna);
+    return celula ? ValorDecimal(celula->data(Qt::UserRole)) : Decimal();
+}
+
+void PintarLinhaConsulta(QTableWidget *grade, int linha, const QColor &cor)
+{
+    for (int c = 0; c < grade->columnCount(); ++c)
+        if (QTableWidgetItem *celula = grade->item(linha, c)) celula->setForeground(cor);
 }
 
 QTableWidget *CriarGradeConsulta(QWidget *pai, const QString &nome)

@@ -6,6 +6,7 @@
 #include <optional>
 
 class Decimal;
+class QColor;
 class QComboBox;
 class QHBoxLayout;
 class QLineEdit;
@@ -14,9 +15,17 @@ class QWidget;
 
 // A value as a cell shows it: money and quantities "#,##0.00", dates "dd/MM/yyyy".
 QString TextoCelulaConsulta(const QVariant &v);
-// Fills the grid with the rows of the SELECT (one column per title, in order) and selects the
-// first row; returns the number of rows.
+// Fills the grid with the rows of the SELECT (one column per title, in order; with no title,
+// every column under its own name) and selects the first row; returns the number of rows.
 int CarregarGradeConsulta(QTableWidget *grade, const QString &sql, const QVariant &argumentos, const QStringList &titulos);
+// A click on a column's title: asks "Informe (o/a) <title>." in the box "Busca" and moves to the
+// first row whose cell starts with the typed text, without regard to case; "Registro não
+// encontrado." when none.
+void BuscarNaGradeConsulta(QTableWidget *grade, int coluna);
+// The value a cell filled by CarregarGradeConsulta holds, as a number.
+Decimal DecimalCelulaConsulta(const QTableWidget *grade, int linha, int coluna);
+// Every cell of the row written in the colour (red for pending or short rows, green for notes).
+void PintarLinhaConsulta(QTableWidget *grade, int linha, const QColor &cor);
 // A read-only grid with whole-row selection.
 QTableWidget *CriarGradeConsulta(QWidget *pai, const QString &nome);
 

@@ -62,6 +62,7 @@ void ParametrosRotasPedido(const FiltroConsultaPedido &f, QStringList &nomes, QS
         {QStringLiteral("P_ROTA"), QString::number(f.rota)},
         {QStringLiteral("P_OPNFCOD"), QString::number(f.operacao)},
         {QStringLiteral("P_OPERACOES"), QString::number(f.operacoes)},
+        {QStringLiteral("P_STAEMB"), QString::number(f.staEmbalagem)},
         {QStringLiteral("P_PVSTA"), f.status.join(QLatin1Char(','))},
         {QStringLiteral("P_FLAGV"), QString::number(f.flagValor)},
         {QStringLiteral("P_V1"), f.valor1 ? f.valor1->paraTexto() : QString()},
@@ -88,6 +89,7 @@ FiltroConsultaPedido FiltroRotasPedido(const TParametrosRAV &p)
     f.rota = p.Valor(QStringLiteral("P_ROTA")).toInt();
     f.operacao = p.Valor(QStringLiteral("P_OPNFCOD")).toInt();
     f.operacoes = p.Valor(QStringLiteral("P_OPERACOES")).toInt();
+    f.staEmbalagem = p.Valor(QStringLiteral("P_STAEMB")).toInt();
     f.status = p.Valor(QStringLiteral("P_PVSTA")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     f.flagValor = p.Contem(QStringLiteral("P_FLAGV")) ? p.Valor(QStringLiteral("P_FLAGV")).toInt() : -1;
     if (!p.Valor(QStringLiteral("P_V1")).isEmpty()) f.valor1 = Decimal::deTexto(p.Valor(QStringLiteral("P_V1")));

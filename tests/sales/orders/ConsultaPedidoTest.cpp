@@ -3,14 +3,18 @@
 #include "sales/orders/ConsultaPedido.h"
 #include "sales/orders/FormConsultaPV.h"
 #include "sales/orders/FormConsultaPVCar.h"
+#include "sales/orders/GradeConsultaPedido.h"
 #include "sales/orders/RelatorioRotasPedido.h"
 #include "PedidoTeste.h"
 
 #include "framework/output/ImpressaoRAV.h"
+#include "framework/output/RelatorioJasper.h"
 
 #include <QCheckBox>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPdfWriter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -205,6 +209,150 @@ TEST_F(ConsultaPedidoTest, JanelasLevamOsFiltrosDigitados)
     c.ComboSta->setCurrentIndex(4);
     EXPECT_EQ(c.Filtro().carregamento, 77);
     EXPECT_EQ(c.Filtro().operacoes, 4);
+}
+
+TEST_F(ConsultaPedidoTest, ResultadoDetalhesAgrupadoERelatorios)
+{
+    // served 9 of 10 is short (red), 10 against 9 is not
+    const int comObs = CriarPedidoComItens(kEmpresaCons, kClienteCons, QStringLiteral("AA"), {{80530, 10}, {80531, 9}});
+    ExecutarComando(QStringLiteral("update pvi set pviqtdeate = 9 where pvipvcod = :0 and pviprocod = 80530"), comObs);
+    ExecutarComando(QStringLiteral("update pvi set pviqtde = 9, pviqtdeate = 10 where pvipvcod = :0 and pviprocod = 80531"), comObs);
+    ExecutarComando(QStringLiteral("update pv set pvobsnf = 'ENTREGAR CEDO', pvfvcodrem = '77', pvrcaparcod = :0 where pvcod = :1"), {kOutroClienteCons, comObs});
+    const int orcamento = CriarPedidoComItens(kEmpresaCons, kOutroClienteCons, QStringLiteral("AP"), {{80530, 1}});
+    const int comum = CriarPedidoComItens(kEmpresaCons, kOutroClienteCons, QStringLiteral("AA"), {{80530, 2}});
+    for (int p : {comObs, orcamento, comum}) ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), p);
+
+    TFormConsultaPV j;
+    j.ChecksStatus[0]->setChecked(true);   // AP
+    j.ChecksStatus[2]->setChecked(true);   // AA
+    j.EditProCod->setText(QStringLiteral("80530"));
+    j.ComboBox1->setCurrentIndex(0);
+    j.CheckBox1->setChecked(true);         // oldest first
+    j.tbSelecionarClick();
+    ASSERT_EQ(j.DBGrid2->rowCount(), 3);
+    EXPECT_EQ(j.PageControl->currentIndex(), 1);
+    EXPECT_EQ(j.DBGrid2->horizontalHeaderItem(0)->text(), QStringLiteral("Codigo"));
+    EXPECT_EQ(j.DBGrid2->horizontalHeaderItem(j.DBGrid2->columnCount() - 1)->text(), QStringLiteral("Motivo Exclusão"));
+    const auto linhaDe = [&](int pedido) {
+        for (int l = 0; l < j.DBGrid2->rowCount(); ++l)
+            if (j.DBGrid2->item(l, 0)->text().toInt() == pedido) return l;
+        return -1;
+    };
+    const struct {
+        int pedido;
+        QColor cor;
+    } cores[] = {{comObs, QColor(0x00, 0x80, 0x00)}, {orcamento, QColor(0xFF, 0x00, 0x00)}};
+    for (const auto &c : cores) EXPECT_EQ(j.DBGrid2->item(linhaDe(c.pedido), 3)->foreground().color(), c.cor) << c.pedido;
+    EXPECT_NE(j.DBGrid2->item(linhaDe(comum), 3)->foreground().color(), QColor(0xFF, 0x00, 0x00));
+
+    // the current order's lines and notes; no hand-held schema: its tab stays empty
+    j.DBGrid2->setCurrentCell(linhaDe(comObs), 0);
+    EXPECT_EQ(j.MemoObsNF->toPlainText(), QStringLiteral("ENTREGAR CEDO"));
+    EXPECT_TRUE(j.MemoObsPed->toPlainText().isEmpty());
+    ASSERT_EQ(j.DBGrid3->rowCount(), 2);
+    EXPECT_EQ(j.DBGridFVPed->rowCount(), 0);
+    for (int l = 0; l < 2; ++l) {
+        const bool curto = j.DBGrid3->item(l, 1)->text() == QLatin1String("80530");
+        EXPECT_EQ(j.DBGrid3->item(l, 2)->foreground().color() == QColor(0xFF, 0x00, 0x00), curto) << l;
+    }
+
+    // the sales-force order behind it, when the integration schema exists
+    ExecutarTodos({QStringLiteral("create schema if not exists velto"),
+                   QStringLiteral("create table velto.ped (ped_codigo integer, ped_numped integer, ped_rcacod integer, ped_obsretorno text)"),
+                   QStringLiteral("create table velto.pedi (pedi_ped_codigo integer, pedi_ped_rcacod integer, pedi_staretorno text)"),
+                   QStringLiteral("insert into velto.ped values (501, 77, %1, 'PEDIDO IMPORTADO')").arg(kOutroClienteCons),
+                   QStringLiteral("insert into velto.pedi values (501, %1, 'OK'), (501, %1, 'OK'), (502, %1, 'OUTRO')").arg(kOutroClienteCons)});
+    j.DBGrid2->setCurrentCell(linhaDe(comum), 0);
+    j.DBGrid2->setCurrentCell(linhaDe(comObs), 0);
+    EXPECT_EQ(j.DBGridFVPed->rowCount(), 1);
+    EXPECT_EQ(j.DBGridFVItens->rowCount(), 2);
+    EXPECT_EQ(j.MemoFVRetorno->toPlainText(), QStringLiteral("PEDIDO IMPORTADO"));
+    ExecutarComando(QStringLiteral("drop schema velto cascade"));
+
+    // grouped by product: one row per product and packaging, red when served short
+    ASSERT_EQ(j.DBGrid6->rowCount(), 1);
+    EXPECT_EQ(j.DBGrid6->item(0, 0)->text(), QStringLiteral("80530"));
+    EXPECT_EQ(DecimalCelulaConsulta(j.DBGrid6, 0, 6), Decimal(13));
+    EXPECT_EQ(DecimalCelulaConsulta(j.DBGrid6, 0, 7), Decimal(12));
+    EXPECT_EQ(j.DBGrid6->item(0, 0)->foreground().color(), QColor(0xFF, 0x00, 0x00));
+
+    // the three reports: their names, their own parameter lists and the chosen format
+    QList<std::tuple<QString, QList<QPair<QString, QString>>, int>> pedidos;
+    DefinirExibidorRelatorio([&](const TRelatorioJasper &r, int formato) { pedidos.append({r.Relatorio(), r.Parametros(), formato}); });
+    j.cbCanalAtendimento->setCurrentIndex(1);
+    j.Editpvpedcli->setText(QStringLiteral("PC-9"));
+    j.RadioFormato->button(1)->setChecked(true);
+    j.bbImprimirSinteticoClick();
+    j.bbImprimirAnaliticoClick();
+    j.RadioFormatoAgrup->button(2)->setChecked(true);
+    j.bbImprimirAgrupProClick();
+    DefinirExibidorRelatorio({});
+    ASSERT_EQ(pedidos.size(), 3);
+    const auto valor = [](const QList<QPair<QString, QString>> &ps, const QString &nome) {
+        for (const auto &p : ps)
+            if (p.first == nome) return p.second;
+        return QStringLiteral("<ausente>");
+    };
+    const struct {
+        const char *relatorio;
+        int formato;
+        const char *canal;
+        const char *promotor;
+    } esperados[] = {{"zb_consulta_pedido_sintetico", 1, "TL", "0"}, {"zb_consulta_pedido_analitico", 1, "TL", "0"},
+                     {"zb_lista_pv_agrup_produto", 2, "1", "<ausente>"}};
+    for (int i = 0; i < 3; ++i) {
+        const auto &[nome, parametros, formato] = pedidos[i];
+        EXPECT_EQ(nome, QString::fromLatin1(esperados[i].relatorio));
+        EXPECT_EQ(formato, esperados[i].formato) << nome.toStdString();
+        EXPECT_EQ(valor(parametros, QStringLiteral("P_CANAL")), QString::fromLatin1(esperados[i].canal)) << nome.toStdString();
+        EXPECT_EQ(valor(parametros, QStringLiteral("P_PROM")), QString::fromLatin1(esperados[i].promotor)) << nome.toStdString();
+        EXPECT_EQ(valor(parametros, QStringLiteral("P_PVSTA")), QStringLiteral("'AP','AA'"));
+        EXPECT_EQ(valor(parametros, QStringLiteral("P_PRO")), QStringLiteral("80530"));
+        EXPECT_EQ(valor(parametros, QStringLiteral("P_PEDCLI")), QStringLiteral("PC-9"));
+        EXPECT_EQ(valor(parametros, QStringLiteral("P_EMP")), QString::number(kEmpresaCons));
+        EXPECT_EQ(valor(parametros, QStringLiteral("P_TOPNF")), QStringLiteral("Todos"));
+        EXPECT_EQ(valor(parametros, QStringLiteral("P_CNPJCPF")), QStringLiteral("0"));
+    }
+}
+
+TEST_F(ConsultaPedidoTest, StatusDasEmbalagensNasTresListas)
+{
+    RegistrarRelatorioRotasPedido();
+    PrepararRotasConsulta();
+    constexpr int cliente = 8056;   // orders of this case only
+    PrepararClientePedido(cliente);
+    ExecutarComando(QStringLiteral("update cli set cliloccod = 8050 where cliparcod = :0"), cliente);
+    const int original = CriarPedidoComItens(kEmpresaCons, cliente, QStringLiteral("AA"), {{80540, 1}});
+    const int convertido = CriarPedidoComItens(kEmpresaCons, cliente, QStringLiteral("AA"), {{80540, 2}});
+    ExecutarComando(QStringLiteral("update pv set pv_sta_emb = 'C' where pvcod = :0"), convertido);
+    const struct {
+        int escolha;
+        QList<int> esperados;
+    } casos[] = {{0, {original, convertido}}, {1, {original}}, {2, {convertido}}};
+    for (const auto &c : casos) {
+        FiltroConsultaPedido f = filtro();
+        f.cliente = cliente;
+        f.staEmbalagem = c.escolha;
+        const TFiltroSQL lista = SQLConsultaPedidosLocalidade(f, 8050);
+        auto q = AbrirConsulta(lista.sql, QVariant(lista.valores));
+        QList<int> r;
+        for (q->primeiro(); !q->eof(); q->proximo()) r << q->inteiro(QStringLiteral("pvcod"));
+        std::sort(r.begin(), r.end());
+        EXPECT_EQ(r, c.esperados) << c.escolha;
+        const TFiltroSQL rotas = SQLConsultaRotas(f);
+        q = AbrirConsulta(rotas.sql, QVariant(rotas.valores));
+        ASSERT_EQ(q->quantidadeLinhas(), 1) << c.escolha;
+        EXPECT_EQ(q->inteiro(QStringLiteral("qtde_pedidos")), c.esperados.size()) << c.escolha;
+    }
+    // the window's combo reaches the filter, and the listing's parameters carry it
+    TFormConsultaPVCar janela;
+    EXPECT_EQ(janela.ComboBoxStaEmb->currentText(), QStringLiteral("Todos"));
+    janela.ComboBoxStaEmb->setCurrentIndex(2);
+    const FiltroConsultaPedido f = janela.Filtro();
+    EXPECT_EQ(f.staEmbalagem, 2);
+    QStringList nomes, valores;
+    ParametrosRotasPedido(f, nomes, valores);
+    EXPECT_EQ(FiltroRotasPedido(ParametrosRAV(QStringLiteral("ConsRota.RAV"), nomes, valores)).staEmbalagem, 2);
 }
 
 // The text of a PDF file as pdftotext reads it.
