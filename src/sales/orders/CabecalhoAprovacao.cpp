@@ -11,7 +11,7 @@
 namespace {
 
 // The header's columns this file writes; never taken from input.
-enum class ColunaAprovacao { Rca, RcaAlternativo, Avalista, Cobranca, Operacao, UF };
+enum class ColunaAprovacao { Rca, RcaAlternativo, Avalista, Cobranca, Operacao, UF, PedidoCliente };
 
 QString NomeColunaAprovacao(ColunaAprovacao c)
 {
@@ -22,6 +22,7 @@ QString NomeColunaAprovacao(ColunaAprovacao c)
     case ColunaAprovacao::Cobranca: return QStringLiteral("pvtccod");
     case ColunaAprovacao::Operacao: return QStringLiteral("pvopnfcod");
     case ColunaAprovacao::UF: return QStringLiteral("pvufmf");
+    case ColunaAprovacao::PedidoCliente: return QStringLiteral("pvpedcli");
     }
     return {};
 }
@@ -185,6 +186,12 @@ bool EscolherOperacaoAprovacao(int pedido, int empresa, int operacao)
     if (!manifesto) GravarColunaAprovacao(pedido, empresa, ColunaAprovacao::UF, QVariant());
     transacao.confirmar();
     return manifesto;
+}
+
+void EscolherPedidoClienteAprovacao(int pedido, int empresa, const QString &pedidoCliente)
+{
+    const QString texto = pedidoCliente.trimmed().left(15);
+    GravarColunaAprovacao(pedido, empresa, ColunaAprovacao::PedidoCliente, texto.isEmpty() ? QVariant() : QVariant(texto));
 }
 
 void EscolherUFAprovacao(int pedido, int empresa, const QString &uf)

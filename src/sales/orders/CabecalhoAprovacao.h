@@ -77,6 +77,9 @@ Decimal EscolherPlanoAprovacao(int pedido, int empresa, int plano, const std::fu
 // Operation chosen; true for a manifest sale (the UF is asked), else the UF is emptied.
 bool EscolherOperacaoAprovacao(int pedido, int empresa, int operacao);
 
+// The customer's own order number ("Ped Cli", at most 15 characters; "" clears it).
+void EscolherPedidoClienteAprovacao(int pedido, int empresa, const QString &pedidoCliente);
+
 // State of a manifest sale ("" clears it); an unknown state is refused.
 void EscolherUFAprovacao(int pedido, int empresa, const QString &uf);
 

@@ -538,7 +538,7 @@ void TFormPVAprov::AtualizarControles()
     tbBuscar->setEnabled(!m_editando);
     tbImprimir->setEnabled(temPedido);
     EditPedido->setReadOnly(m_editando);
-    for (QLineEdit *e : {DBEdit1, DBEdit20, DBEdit4, DBEdit2, DBEdit6, DBEdit7, DBEdit8}) e->setReadOnly(!m_editando);
+    for (QLineEdit *e : {DBEdit1, DBEdit20, DBEdit4, DBEdit2, DBEdit6, DBEdit7, DBEdit8, DBEditPedCli}) e->setReadOnly(!m_editando);
     for (QToolButton *b : {bbRCA, bbRCAAlt, bbCli, sbCli, bbAval, bbTC, bbPP, bbOPNF}) b->setEnabled(m_editando);
     DefinirUFManifesto(m_cab.vendaManifesto);
     GroupBoxItens->setEnabled(m_editando);

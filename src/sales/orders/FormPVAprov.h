@@ -114,6 +114,7 @@ public:
     QLineEdit *EditOpnfDes = nullptr;
     QLineEdit *DBEditUF = nullptr;         // "UF" of a manifest sale
     QToolButton *bbUF = nullptr;
+    QLineEdit *DBEditPedCli = nullptr;     // "Ped Cli"
     QToolButton *bbJustificar = nullptr;
     QToolButton *bbPro = nullptr;
     QToolButton *bbSeta = nullptr;

@@ -71,13 +71,16 @@ void TFormPVAprov::CriarCabecalho(QVBoxLayout *v)
     DBEditUF->setMaxLength(2);
     DBEditUF->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z]{0,2}")), DBEditUF));
     bbUF = botaoListaPV(this, "bbUF");
+    DBEditPedCli = editCodigoPV(this, "DBEditPedCli");
+    DBEditPedCli->setMaxLength(15);
+    DBEditPedCli->setMaximumWidth(130);
     for (QLineEdit *e : {EditLimite, EditLimiteDisp}) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     const auto rotulo = [this](const char *texto) { return new QLabel(QString::fromUtf8(texto), this); };
     g->addWidget(rotulo("Pedido"), 0, 0);
     g->addWidget(linhaPV({EditPedido, rotulo("Sta"), LabelStatus}), 0, 1);
     g->addWidget(rotulo("UF"), 0, 2);
-    g->addWidget(linhaPV({DBEditUF, bbUF}), 0, 3, Qt::AlignLeft);
+    g->addWidget(linhaPV({DBEditUF, bbUF, rotulo("Ped Cli"), DBEditPedCli}), 0, 3, Qt::AlignLeft);
     g->addWidget(rotulo("R.C.A."), 1, 0);
     g->addWidget(linhaPV({DBEdit1, bbRCA, EditRcaDes}), 1, 1);
     g->addWidget(rotulo("R.C.A. Alternativo"), 1, 2);
@@ -146,6 +149,12 @@ void TFormPVAprov::CriarCabecalho(QVBoxLayout *v)
         if (uf->Pesquisar(bbUF)) escolherUF();
     });
     connect(sbCli, &QToolButton::clicked, this, [] { AbrirCadastroClientesPedido(); });
+    // "Ped Cli": kept when left; Enter checks the header before the items
+    connect(DBEditPedCli, &QLineEdit::editingFinished, this, [this] {
+        if (m_editando && !DBEditPedCli->isReadOnly() && DBEditPedCli->text().trimmed() != m_cab.pedido.pedidoCliente.trimmed())
+            GravarCodigoCabecalho([this] { EscolherPedidoClienteAprovacao(m_pedido, EmpresaAtual, DBEditPedCli->text()); });
+    });
+    connect(DBEditPedCli, &QLineEdit::returnPressed, this, [this] { ValidarCabecalho(); });
 }
 
 TCriadorLookup *TFormPVAprov::LookupDe(QLineEdit *edit) const
@@ -194,7 +203,8 @@ void TFormPVAprov::MostrarCabecalho()
                   {EditPPDes, d.plano},
                   {DBEdit8, codigoAprov(p.operacao)},
                   {EditOpnfDes, d.operacao},
-                  {DBEditUF, m_cab.uf}};
+                  {DBEditUF, m_cab.uf},
+                  {DBEditPedCli, p.pedidoCliente}};
     for (const auto &t : textos) t.edit->setText(t.texto);
     DefinirUFManifesto(m_cab.vendaManifesto);
 }

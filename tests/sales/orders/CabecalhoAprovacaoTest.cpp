@@ -360,6 +360,9 @@ TEST_F(CabecalhoAprovacaoTest, JanelaClienteDigitado)
     EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Informe a UF."));
     EXPECT_TRUE(janela.EscolherUF(QStringLiteral("SP")));
     EXPECT_TRUE(janela.ValidarCabecalho());
+    janela.DBEditPedCli->setText(QStringLiteral("PC-18200"));
+    emit janela.DBEditPedCli->editingFinished();
+    EXPECT_EQ(coluna(p, "pvpedcli"), QStringLiteral("PC-18200"));
     janela.Cancelar();
 }
 
@@ -391,7 +394,7 @@ TEST_F(CabecalhoAprovacaoTest, JanelaProdutoSemCaixaLivre)
     EXPECT_TRUE(janela.EditCodProExit());
     EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Existe no estoque! 5 unidades deste produto."));
     EXPECT_EQ(janela.EditEstoque->text(), QStringLiteral("0"));
-    EXPECT_EQ(janela.EditValor->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(janela.EditValor->text(), QStringLiteral("120,00"));   // the book price of a unit, 12 to the bundle
     ExecutarComando(QStringLiteral("update est set estqtde = 0 where estempparcod = 7000 and estprocod = 18300"));
     janela.EditCodPro->setText(QStringLiteral("18300"));
     r.responder(QStringLiteral("OK"));
