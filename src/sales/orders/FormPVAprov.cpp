@@ -294,8 +294,7 @@ void TFormPVAprov::EditPercDescontoPedidoExit()
 
 void TFormPVAprov::bbSetaClick()
 {
-    const QString t = bbPro->text();
-    bbPro->setText(t == QLatin1String("Pro.") ? QStringLiteral("Ref.") : t == QLatin1String("Ref.") ? QStringLiteral("C.B.") : QStringLiteral("Pro."));
+    bbPro->setText(ProximaLegendaBuscaProduto(bbPro->text()));
 }
 
 void TFormPVAprov::LimparPainelItem()
@@ -322,9 +321,7 @@ bool TFormPVAprov::EditCodProExit()
             e.campo->setFocus(Qt::OtherFocusReason);
             return false;
         }
-    const BuscaProdutoPedido tipo = bbPro->text() == QLatin1String("Ref.")  ? BuscaProdutoPedido::Referencia
-                                    : bbPro->text() == QLatin1String("C.B.") ? BuscaProdutoPedido::CodigoBarras
-                                                                             : BuscaProdutoPedido::Codigo;
+    const BuscaProdutoPedido tipo = ModoBuscaProduto(bbPro->text());
     const QString digitado = EditCodPro->text().trimmed();
     ProdutoLocalizado achado = LocalizarProdutoPedido(ctx, tipo, digitado);
     // not found: the whole list; several packagings: the list of that code
