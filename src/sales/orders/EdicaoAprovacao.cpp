@@ -1,6 +1,7 @@
 #include "sales/orders/EdicaoAprovacao.h"
 
 #include "framework/db/Consulta.h"
+#include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/RegistroUsuarioLogado.h"
 #include "sales/orders/DescontoCabecalhoPedido.h"
@@ -94,4 +95,25 @@ Decimal AplicarPercentualDescontoAprovacao(int pedido, int empresa, const Decima
     if (percentual >= Decimal(100) || percentual.negativo())
         throw ErroItemPedido(QStringLiteral("Só é possível conceder um desconto menor que 100%"), QStringLiteral("desconto"));
     return DistribuirDescontoItens(pedido, empresa, percentual);
+}
+
+Decimal EstoqueMostradoAprovacao(const TProdutoPedido &p)
+{
+    const Decimal inteiras = p.disponivel.truncado(0);
+    return inteiras.negativo() ? Decimal() : inteiras;
+}
+
+TAvisoEstoqueAprovacao AvisoEstoqueAprovacao(const TContextoItemPedido &ctx, const TProdutoPedido &p, bool aprovado)
+{
+    TAvisoEstoqueAprovacao aviso;
+    if (!aprovado || ctx.statusOperacao == QLatin1String("C") || EstoqueMostradoAprovacao(p) > Decimal(0)) return aviso;
+    const Decimal unidades = (p.disponivel * p.multiplicador).truncado(0);
+    if (unidades > Decimal(0)) {
+        aviso.mensagem = QStringLiteral("Existe no estoque! ") + FormatarNumero(QStringLiteral("#,##0"), unidades) + QStringLiteral(" unidades deste produto.");
+        return aviso;
+    }
+    aviso.mensagem = QStringLiteral("Não existe estoque deste produto.");
+    aviso.advertencia = true;
+    aviso.recusar = LerConfItemPedido(ctx.empresa).travaLoja1;
+    return aviso;
 }

@@ -40,3 +40,17 @@ int GravarItemAprovacao(const TContextoItemPedido &ctx, const TProdutoPedido &p,
 // Returns the discount value now on the order.
 Decimal AplicarValorDescontoAprovacao(int pedido, int empresa, const Decimal &valor);
 Decimal AplicarPercentualDescontoAprovacao(int pedido, int empresa, const Decimal &percentual);
+
+// The stock warning of a product chosen while "Aprovado" is the decision, for an operation
+// that is not fiscal only ('C'): with no whole packaging free, "Existe no estoque! n unidades
+// deste produto." when loose units are left (information), else "Não existe estoque deste
+// produto." (a warning), which refuses the product when the company locks products without
+// stock (conftravaprodutosemestoque).
+struct TAvisoEstoqueAprovacao {
+    QString mensagem;          // "" nothing to say
+    bool advertencia = false;
+    bool recusar = false;
+};
+TAvisoEstoqueAprovacao AvisoEstoqueAprovacao(const TContextoItemPedido &ctx, const TProdutoPedido &p, bool aprovado);
+// The whole packagings free shown in "Estoque" (never below 0).
+Decimal EstoqueMostradoAprovacao(const TProdutoPedido &p);

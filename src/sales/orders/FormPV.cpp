@@ -36,6 +36,7 @@
 #include "sales/orders/RegrasPrazoCredito.h"
 #include "sales/orders/RodapePedido.h"
 #include "sales/orders/ServicoPedido.h"
+#include "sales/orders/VinculoLookupPedido.h"
 #include "shell/DespachoRotinas.h"
 #include "shell/MenuClassico.h"
 
@@ -73,41 +74,6 @@ constexpr TBotaoBarra kBotaoImprPed{"tbImprPed", "Impr.&Ped", "Imprime o pedido"
 constexpr TBotaoBarra kBotaoAutorizacao{"tbAutorizacao", "Autorização [F12]", "Autorização do supervisor"};
 
 QString dinheiroPV(const Decimal &v) { return FormatarNumero(QStringLiteral("#,##0.00"), v); }
-
-QLineEdit *editCodigoPV(QWidget *pai, const char *nome)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setMaximumWidth(80);
-    return e;
-}
-
-QLineEdit *editDescricaoPV(QWidget *pai, const char *nome)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
-QToolButton *botaoListaPV(QWidget *pai, const char *nome, const QString &texto = QStringLiteral("..."))
-{
-    auto *b = new QToolButton(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(texto);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QWidget *linhaPV(const QList<QWidget *> &controles)
-{
-    auto *w = new QWidget;
-    auto *l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *c : controles) l->addWidget(c, qobject_cast<QLineEdit *>(c) && c->maximumWidth() > 1000 ? 1 : 0);
-    return w;
-}
 
 } // namespace
 
@@ -543,43 +509,7 @@ void TFormPV::CriarRodape(QWidget *pai)
 TCriadorLookup *TFormPV::VincularLookupPedido(TCampoLookupPedido campo, QLineEdit *edit, QToolButton *botao, const QList<QWidget *> &descricoes,
                                               std::function<bool(int)> escolher, std::function<int()> atual)
 {
-    // the window runs the exit and the button itself, so a chosen code goes through its checks
-    auto *lookup = new TCriadorLookup(edit, descricoes, nullptr, {});
-    lookup->Botao = botao;
-    lookup->ProvedorSQL = [this, campo, lookup](QWidget *, int tipo, QString &sql) {
-        const TContextoLookupPedido contexto = ContextoLookup();
-        lookup->ParametrosAdicionais = ParametrosLookupPedido(campo, contexto);
-        sql = SQLLookupPedido(campo, tipo, contexto);
-    };
-    lookup->EntregarSaida();
-    auto recusar = [edit, descricoes, atual] {
-        const int codigo = atual();
-        edit->setText(codigo > 0 ? QString::number(codigo) : QString());
-        if (codigo <= 0)
-            for (QWidget *d : descricoes)
-                if (auto *e = qobject_cast<QLineEdit *>(d)) e->clear();
-    };
-    connect(edit, &QLineEdit::editingFinished, this, [this, edit, lookup, escolher, atual, recusar] {
-        if (edit->isReadOnly() || !edit->isEnabled()) return;
-        const int codigo = edit->text().trimmed().toInt();
-        if (codigo == atual() && codigo > 0) return;
-        if (codigo <= 0) return;
-        try {
-            if (!lookup->Pesquisar(edit) || !escolher(edit->text().trimmed().toInt())) recusar();
-        } catch (const Excecao &e) {
-            recusar();
-            MostrarMensagem(e.mensagem(), tmAdvertencia);
-        }
-    });
-    connect(botao, &QToolButton::clicked, this, [this, edit, lookup, escolher, recusar] {
-        try {
-            if (lookup->Pesquisar(lookup->Botao) && !escolher(edit->text().trimmed().toInt()))
-                recusar();
-        } catch (const Excecao &e) {
-            recusar();
-            MostrarMensagem(e.mensagem(), tmAdvertencia);
-        }
-    });
+    auto *lookup = ::VincularLookupPedido(this, campo, edit, botao, descricoes, [this] { return ContextoLookup(); }, std::move(escolher), std::move(atual));
     m_lookups.append({edit, lookup});
     return lookup;
 }
@@ -1283,14 +1213,7 @@ void TFormPV::bbDetalheBloqueioClick()
     }
 }
 
-void TFormPV::sbCliClick()
-{
-    try {
-        if (!AbrirRotinaPorChave(QStringLiteral("formcli"))) MostrarMensagem(MotivoRotinaIndisponivel(QStringLiteral("formcli")), tmInformacao);
-    } catch (const Excecao &e) {
-        MostrarMensagem(e.mensagem(), tmAdvertencia);
-    }
-}
+void TFormPV::sbCliClick() { AbrirCadastroClientesPedido(); }
 
 namespace {
 void abrirJanelaPedido(const QString &chave)

@@ -14,6 +14,7 @@
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "sales/orders/EdicaoAprovacao.h"
 #include "sales/orders/FormExc.h"
+#include "sales/orders/FormPVBuscaPro.h"
 #include "sales/orders/ItemPedido.h"
 #include "sales/orders/PoliticaPVI.h"
 #include "sales/orders/ImpressaoPedidoTexto.h"
@@ -53,39 +54,7 @@ TFormPVAprov::TFormPVAprov(QWidget *pai) : QWidget(pai)
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
     v->addWidget(titulo);
 
-    auto *g = new QGridLayout;
-    EditPedido = new QLineEdit(this);
-    EditPedido->setObjectName(QStringLiteral("EditPedido"));
-    EditPedido->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EditPedido));
-    EditPedido->setMaximumWidth(100);
-    const auto rotulo = [this](const char *nome) {
-        auto *l = new QLabel(this);
-        l->setObjectName(QString::fromLatin1(nome));
-        return l;
-    };
-    LabelCliente = rotulo("LabelCliente");
-    LabelRCA = rotulo("LabelRCA");
-    LabelOperacao = rotulo("LabelOperacao");
-    LabelPlano = rotulo("LabelPlano");
-    LabelCobranca = rotulo("LabelCobranca");
-    LabelStatus = rotulo("LabelStatus");
-    LabelTotais = rotulo("LabelTotais");
-    g->addWidget(new QLabel(QStringLiteral("Pedido"), this), 0, 0);
-    g->addWidget(EditPedido, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Sta"), this), 0, 2);
-    g->addWidget(LabelStatus, 0, 3);
-    g->addWidget(new QLabel(QStringLiteral("Cliente"), this), 1, 0);
-    g->addWidget(LabelCliente, 1, 1, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("R.C.A."), this), 2, 0);
-    g->addWidget(LabelRCA, 2, 1);
-    g->addWidget(new QLabel(QStringLiteral("Operação"), this), 2, 2);
-    g->addWidget(LabelOperacao, 2, 3);
-    g->addWidget(new QLabel(QStringLiteral("Plano"), this), 3, 0);
-    g->addWidget(LabelPlano, 3, 1);
-    g->addWidget(new QLabel(QStringLiteral("Cobrança"), this), 3, 2);
-    g->addWidget(LabelCobranca, 3, 3);
-    g->addWidget(LabelTotais, 4, 0, 1, 4);
-    v->addLayout(g);
+    CriarCabecalho(v);
 
     RGSituacao = new QGroupBox(QStringLiteral("Situação"), this);
     RGSituacao->setObjectName(QStringLiteral("RGSituacao"));
@@ -145,6 +114,30 @@ TFormPVAprov::TFormPVAprov(QWidget *pai) : QWidget(pai)
         gi->addWidget(c.e, 1, col, 1, c.span);
         col += c.span;
     }
+    // the product search mode: code, reference or barcode ("Pro." -> "Ref." -> "C.B.")
+    bbPro = new QToolButton(GroupBoxItens);
+    bbPro->setObjectName(QStringLiteral("bbPro"));
+    bbPro->setText(QStringLiteral("Pro."));
+    bbPro->setToolTip(QStringLiteral("Lista os produtos"));
+    bbSeta = new QToolButton(GroupBoxItens);
+    bbSeta->setObjectName(QStringLiteral("bbSeta"));
+    bbSeta->setArrowType(Qt::DownArrow);
+    bbSeta->setToolTip(QStringLiteral("Muda a busca: código, referência ou código de barras"));
+    gi->addWidget(bbPro, 0, col);
+    gi->addWidget(bbSeta, 0, col + 1);
+    connect(bbSeta, &QToolButton::clicked, this, [this] { bbSetaClick(); });
+    connect(bbPro, &QToolButton::clicked, this, [this] {
+        if (!m_editando || m_pedido <= 0) return;
+        const TContextoItemPedido ctx = ContextoItemPedido(m_pedido, EmpresaAtual);
+        const ProdutoLocalizado achado = BuscarProdutoAprovacao(ctx, QStringLiteral("procod"), QString());
+        if (achado.produto > 0) ProdutoEscolhido(ctx, achado.produto, achado.embalagem);
+    });
+    bbJustificar = new QToolButton(GroupBoxItens);
+    bbJustificar->setObjectName(QStringLiteral("bbJustificar"));
+    bbJustificar->setText(QStringLiteral("Justificar"));
+    bbJustificar->setToolTip(QStringLiteral("Mostra como o preço do produto foi obtido"));
+    gi->addWidget(bbJustificar, 1, col);
+    connect(bbJustificar, &QToolButton::clicked, this, [this] { bbJustificarClick(); });
     v->addWidget(GroupBoxItens);
     connect(EditCodPro, &QLineEdit::editingFinished, this, [this] { EditCodProExit(); });
     connect(EditQtde, &QLineEdit::returnPressed, this, [this] { IncluirItem(); });
@@ -228,22 +221,13 @@ void TFormPVAprov::AbrirPedido(int pedido)
     DBGrid2->setRowCount(0);
     MemoCortes->clear();
     MemoCortes->setVisible(false);
-    for (QLabel *l : {LabelCliente, LabelRCA, LabelOperacao, LabelPlano, LabelCobranca, LabelStatus, LabelTotais}) l->clear();
-    auto q = AbrirConsulta(QStringLiteral("select pvcod, pvsta, coalesce(c.pardes, '') as cliente, coalesce(r.pardes, '') as rca, "
-                                          "coalesce(opnfdes, '') || ' - ' || coalesce(opnfsta, '') as operacao, coalesce(plpgdes, '') as plano, "
-                                          "coalesce(tcdes, '') as cobranca, pvvltotal, pvvltotalate from pv "
-                                          "left join par c on c.parcod = pvcliparcod left join par r on r.parcod = pvrcaparcod "
-                                          "left join opnf on opnfcod = pvopnfcod left join plpg on plpgcod = pvplpgcod left join tc on tccod = pvtccod "
-                                          "where pvcod = :0 and pvempparcod = :1"),
-                           {pedido, EmpresaAtual});
+    for (QLabel *l : {LabelStatus, LabelTotais}) l->clear();
+    auto q = AbrirConsulta(QStringLiteral("select pvcod, pvsta, pvvltotal, pvvltotalate from pv where pvcod = :0 and pvempparcod = :1"), {pedido, EmpresaAtual});
+    m_cab = {};
     if (!q->vazia()) {
         m_pedido = pedido;
+        m_cab = CarregarCabecalhoAprovacao(pedido, EmpresaAtual);
         EditPedido->setText(QString::number(pedido));
-        LabelCliente->setText(q->texto(QStringLiteral("cliente")));
-        LabelRCA->setText(q->texto(QStringLiteral("rca")));
-        LabelOperacao->setText(q->texto(QStringLiteral("operacao")));
-        LabelPlano->setText(q->texto(QStringLiteral("plano")));
-        LabelCobranca->setText(q->texto(QStringLiteral("cobranca")));
         const QString status = q->texto(QStringLiteral("pvsta"));
         LabelStatus->setText(status);
         LabelTotais->setText(QStringLiteral("Valor Pedido: ") + FormatarNumero(QStringLiteral("#,##0.00"), q->decimal(QStringLiteral("pvvltotal")))
@@ -263,6 +247,7 @@ void TFormPVAprov::AbrirPedido(int pedido)
             for (int c = 0; c < textos.size(); ++c) DBGrid2->setItem(l, c, new QTableWidgetItem(textos[c]));
         }
     }
+    MostrarCabecalho();
     MostrarDescontoPedido();
     AtualizarControles();
 }
@@ -307,6 +292,11 @@ void TFormPVAprov::EditPercDescontoPedidoExit()
     AbrirPedido(m_pedido);
 }
 
+void TFormPVAprov::bbSetaClick()
+{
+    bbPro->setText(ProximaLegendaBuscaProduto(bbPro->text()));
+}
+
 void TFormPVAprov::LimparPainelItem()
 {
     for (QLineEdit *e : GroupBoxItens->findChildren<QLineEdit *>()) e->clear();
@@ -318,16 +308,66 @@ bool TFormPVAprov::EditCodProExit()
 {
     if (!m_editando || m_pedido <= 0 || EditCodPro->text().trimmed().isEmpty()) return false;
     const TContextoItemPedido ctx = ContextoItemPedido(m_pedido, EmpresaAtual);
-    const ProdutoLocalizado achado = LocalizarProdutoPedido(ctx, BuscaProdutoPedido::Codigo, EditCodPro->text().trimmed());
+    // the product is priced for the order's representative and customer
+    const struct {
+        bool falta;
+        const char *mensagem;
+        QLineEdit *campo;
+    } exigidos[] = {{ctx.rca <= 0, "Informe o R.C.A. deste pedido", DBEdit1}, {ctx.cliente <= 0, "Informe o cliente deste pedido", DBEdit4}};
+    for (const auto &e : exigidos)
+        if (e.falta) {
+            MostrarMensagem(QString::fromUtf8(e.mensagem), tmAdvertencia);
+            LimparPainelItem();
+            e.campo->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    const BuscaProdutoPedido tipo = ModoBuscaProduto(bbPro->text());
+    const QString digitado = EditCodPro->text().trimmed();
+    ProdutoLocalizado achado = LocalizarProdutoPedido(ctx, tipo, digitado);
+    // not found: the whole list; several packagings: the list of that code
     if (achado.produto <= 0 || achado.embalagem <= 0) {
-        MostrarMensagem(QStringLiteral("Informe o produto."), tmAdvertencia);
-        LimparPainelItem();
-        return false;
+        const QString campo = achado.produto <= 0                        ? QStringLiteral("procod")
+                              : tipo == BuscaProdutoPedido::Referencia   ? QStringLiteral("proref")
+                              : tipo == BuscaProdutoPedido::CodigoBarras ? QStringLiteral("uvecodbar")
+                                                                         : QStringLiteral("procod");
+        achado = BuscarProdutoAprovacao(ctx, campo, achado.produto <= 0 ? QString() : digitado);
+        if (achado.produto <= 0) {
+            LimparPainelItem();
+            EditCodPro->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
     }
+    return ProdutoEscolhido(ctx, achado.produto, achado.embalagem);
+}
+
+ProdutoLocalizado TFormPVAprov::BuscarProdutoAprovacao(const TContextoItemPedido &ctx, const QString &campo, const QString &texto)
+{
+    TFormPVBuscaPro busca(this);
+    busca.Pedido = ctx;
+    busca.CampoFiltro = campo;
+    busca.ValorFiltro = texto;
+    busca.exec();
+    // a filtered search is not kept for the next opening
+    if (!texto.isEmpty()) TDMPVBuscaPro::Instancia().aberta = false;
+    if (!busca.Selecionado) return {};
+    return {busca.Escolhido.procod, busca.Escolhido.uvecod, 1};
+}
+
+bool TFormPVAprov::ProdutoEscolhido(const TContextoItemPedido &ctx, int produto, int embalagem)
+{
+    const ProdutoLocalizado achado{produto, embalagem, 1};
     m_produto = std::make_unique<TProdutoPedido>(CarregarProdutoPedido(ctx, achado.produto, achado.embalagem));
     m_embalagem = achado.embalagem;
+    EditCodPro->setText(QString::number(produto));
     EditProDes->setText(m_produto->descricao + QStringLiteral(" ") + m_produto->embalagemDescricao);
-    EditEstoque->setText(m_produto->disponivel.paraTextoBR(0));
+    EditEstoque->setText(EstoqueMostradoAprovacao(*m_produto).paraTextoBR(0));
+    const TAvisoEstoqueAprovacao aviso = AvisoEstoqueAprovacao(ctx, *m_produto, GrupoSituacao->checkedId() == int(DecisaoAprovacao::Aprovado));
+    if (!aviso.mensagem.isEmpty()) MostrarMensagem(aviso.mensagem, aviso.advertencia ? tmAdvertencia : tmInformacao);
+    if (aviso.recusar) {
+        LimparPainelItem();
+        EditCodPro->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     EditValor->setText(m_produto->tabela.paraTextoBR(2, false));
     EditVunvend->setText(m_produto->venda.paraTextoBR(2, false));
     EditDesconto->setText(PercentualAplicado(m_produto->tabela, m_produto->venda).paraTextoBR(2, false));
@@ -464,14 +504,14 @@ void TFormPVAprov::tbImprimirClick()
     tbImprimir->setEnabled(false);
     try {
         if (tipo != QLatin1String("MATRICIAL")) {
-            ImprimirPedidoRAV(m_pedido, LabelPlano->text());
+            ImprimirPedidoRAV(m_pedido, EditPPDes->text());
         } else {
             const QString login = ValorTexto(SelecionarValor(QStringLiteral("select usulogin from usu where usufunparcod = :0"), ParceiroUsuarioLogado));
             const QVariant escolha = SelecionarImpressora(QString(), login.toUpper() + QStringLiteral(", prepare a impressora:"));
             if (escolha.isValid()) {
                 MostrarAguarde(1);
                 try {
-                    ImprimirPedidoTexto(escolha.toList().value(0).toString(), m_pedido, EmpresaAtual, LabelPlano->text());
+                    ImprimirPedidoTexto(escolha.toList().value(0).toString(), m_pedido, EmpresaAtual, EditPPDes->text());
                 } catch (...) {
                     FecharAguarde();
                     throw;
@@ -495,6 +535,9 @@ void TFormPVAprov::AtualizarControles()
     tbBuscar->setEnabled(!m_editando);
     tbImprimir->setEnabled(temPedido);
     EditPedido->setReadOnly(m_editando);
+    for (QLineEdit *e : {DBEdit1, DBEdit20, DBEdit4, DBEdit2, DBEdit6, DBEdit7, DBEdit8, DBEditPedCli}) e->setReadOnly(!m_editando);
+    for (QToolButton *b : {bbRCA, bbRCAAlt, bbCli, sbCli, bbAval, bbTC, bbPP, bbOPNF}) b->setEnabled(m_editando);
+    DefinirUFManifesto(m_cab.vendaManifesto);
     GroupBoxItens->setEnabled(m_editando);
     EditDescontoPedido->setReadOnly(!m_editando);
     EditPercDescontoPedido->setReadOnly(!m_editando);
@@ -503,6 +546,10 @@ void TFormPVAprov::AtualizarControles()
 
 void TFormPVAprov::keyPressEvent(QKeyEvent *e)
 {
+    if (e->key() == Qt::Key_Down && EditCodPro->hasFocus()) {
+        bbSetaClick();
+        return;
+    }
     if (e->key() == Qt::Key_Escape) {
         if (m_editando) {
             if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) Cancelar();

@@ -3,13 +3,20 @@
 // a decision, looks at its header and items, and records "Aprovado", "Pendente" or
 // "Rejeitado" (AprovacaoPedido.h); excludes it through the exclusion dialog and prints it.
 #include "sales/orders/AprovacaoPedido.h"
+#include "sales/orders/CabecalhoAprovacao.h"
+#include "sales/orders/LookupsPedido.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
+struct ProdutoLocalizado;
+struct TContextoItemPedido;
 struct TProdutoPedido;
 
 class QButtonGroup;
+class QVBoxLayout;
+class TCriadorLookup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -46,7 +53,30 @@ public:
     // order; a product already an item asks "Registro já existente. O que deseja fazer?";
     // Enter in "Quantidade" checks and writes the item (EdicaoAprovacao.h).
     bool EditCodProExit();
+    // The product chosen (typed, or from the search "Busca Produto"): its price for the order,
+    // the stock warning while "Aprovado" is the decision, and an item already in the order.
+    bool ProdutoEscolhido(const TContextoItemPedido &ctx, int produto, int embalagem);
+    // Down arrow / bbSeta: the search mode "Pro." -> "Ref." -> "C.B." -> "Pro.".
+    void bbSetaClick();
     bool IncluirItem();
+    // The header codes (while editing): each chosen code is checked and written on the order
+    // (CabecalhoAprovacao.h); true when accepted. A refused one shows why and keeps the order's.
+    bool EscolherRCA(int rca);
+    bool EscolherRCAAlternativo(int rca);
+    bool EscolherCliente(int cliente);
+    bool EscolherAvalista(int avalista);
+    bool EscolherCobranca(int cobranca);
+    bool EscolherPlano(int plano);
+    bool EscolherOperacao(int operacao);
+    bool EscolherUF(const QString &uf);
+    // The header check before items ("Informe o Cliente." ...): the field in question takes the
+    // focus; passed, the product code does.
+    bool ValidarCabecalho();
+    // "Justificar": how the price of the product in the panel was obtained.
+    void bbJustificarClick();
+    // The lookup bound to a header code edit.
+    TCriadorLookup *LookupDe(QLineEdit *edit) const;
+
     // "(-)Desconto" / "%Desconto" left with a new number: the order discount spread over the items.
     void EditDescontoPedidoExit();
     void EditPercDescontoPedidoExit();
@@ -55,11 +85,39 @@ public:
     static QStringList StatusBuscaAprovacao(int empresa);
 
     QLineEdit *EditPedido = nullptr;
-    QLabel *LabelCliente = nullptr;
-    QLabel *LabelRCA = nullptr;
-    QLabel *LabelOperacao = nullptr;
-    QLabel *LabelPlano = nullptr;
-    QLabel *LabelCobranca = nullptr;
+    // header: code edit, list button and description of each code
+    QLineEdit *DBEdit1 = nullptr;          // "R.C.A."
+    QToolButton *bbRCA = nullptr;
+    QLineEdit *EditRcaDes = nullptr;
+    QLineEdit *DBEdit20 = nullptr;         // "R.C.A. Alternativo"
+    QToolButton *bbRCAAlt = nullptr;
+    QLineEdit *EditRcaAltDes = nullptr;
+    QLineEdit *DBEdit4 = nullptr;          // "Cliente"
+    QToolButton *bbCli = nullptr;
+    QToolButton *sbCli = nullptr;
+    QLineEdit *EditCliDes = nullptr;
+    QLineEdit *EditFantasia = nullptr;
+    QLineEdit *EditCNPJCPF = nullptr;
+    QLineEdit *EditLimite = nullptr;
+    QLineEdit *EditLimiteDisp = nullptr;
+    QLineEdit *DBEdit2 = nullptr;          // "Avalista"
+    QToolButton *bbAval = nullptr;
+    QLineEdit *EditAvalDes = nullptr;
+    QLineEdit *DBEdit6 = nullptr;          // "Cobrança"
+    QToolButton *bbTC = nullptr;
+    QLineEdit *EditTCDes = nullptr;
+    QLineEdit *DBEdit7 = nullptr;          // "Plano"
+    QToolButton *bbPP = nullptr;
+    QLineEdit *EditPPDes = nullptr;
+    QLineEdit *DBEdit8 = nullptr;          // "Operação"
+    QToolButton *bbOPNF = nullptr;
+    QLineEdit *EditOpnfDes = nullptr;
+    QLineEdit *DBEditUF = nullptr;         // "UF" of a manifest sale
+    QToolButton *bbUF = nullptr;
+    QLineEdit *DBEditPedCli = nullptr;     // "Ped Cli"
+    QToolButton *bbJustificar = nullptr;
+    QToolButton *bbPro = nullptr;
+    QToolButton *bbSeta = nullptr;
     QLabel *LabelStatus = nullptr;
     QLabel *LabelTotais = nullptr;
     QGroupBox *RGSituacao = nullptr;
@@ -90,6 +148,14 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    void CriarCabecalho(QVBoxLayout *v);
+    void MostrarCabecalho();
+    void DefinirUFManifesto(bool manifesto);
+    TContextoLookupPedido ContextoLookup() const;
+    ProdutoLocalizado BuscarProdutoAprovacao(const TContextoItemPedido &ctx, const QString &campo, const QString &texto);
+    void FocarCampoCabecalho(const QString &campo);
+    // Writes an accepted code (while editing) and shows the header as it now stands.
+    bool GravarCodigoCabecalho(const std::function<void()> &gravar);
     void AtualizarControles();
     void LimparPainelItem();
     void MostrarDescontoPedido();
@@ -97,4 +163,7 @@ private:
     bool m_editando = false;
     int m_embalagem = 0;
     std::unique_ptr<TProdutoPedido> m_produto;
+    TCabecalhoAprovacao m_cab;
+    bool m_cobrancaDaLista = false;
+    QList<QPair<QLineEdit *, TCriadorLookup *>> m_lookups;
 };

@@ -422,3 +422,15 @@ Decimal PesoPedido(int pedido, int empresa)
                                                        "left join uve u on u.uvecod = i.pviuvecod where i.pvipvcod = :0 and i.pvipvempparcod = :1"),
                                         {pedido, empresa}));
 }
+
+BuscaProdutoPedido ModoBuscaProduto(const QString &legenda)
+{
+    return legenda == QLatin1String("Ref.")    ? BuscaProdutoPedido::Referencia
+           : legenda == QLatin1String("C.B.") ? BuscaProdutoPedido::CodigoBarras
+                                               : BuscaProdutoPedido::Codigo;
+}
+
+QString ProximaLegendaBuscaProduto(const QString &legenda)
+{
+    return legenda == QLatin1String("Pro.") ? QStringLiteral("Ref.") : legenda == QLatin1String("Ref.") ? QStringLiteral("C.B.") : QStringLiteral("Pro.");
+}

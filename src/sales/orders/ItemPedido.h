@@ -95,6 +95,10 @@ void VerificarProdutoPedido(const TProdutoPedido &p);
 
 // How the product code of the panel is read ("Pro.", "Ref.", "C.B.").
 enum class BuscaProdutoPedido { Codigo, Referencia, CodigoBarras };
+// The mode a caption of the mode button names, and the caption after it ("Pro." -> "Ref." ->
+// "C.B." -> "Pro.").
+BuscaProdutoPedido ModoBuscaProduto(const QString &legenda);
+QString ProximaLegendaBuscaProduto(const QString &legenda);
 struct ProdutoLocalizado {
     int produto = 0;          // 0: not found
     int embalagem = 0;        // 0 with several sellable packagings (the search must choose)

@@ -88,13 +88,22 @@ QString SQLLookupPedido(TCampoLookupPedido campo, int tipo, const TContextoLooku
         return QStringLiteral("select nfcod as \"Código\", nfnum as \"Número\", nfserie as \"Série\" from nf where nfserie like :0 ") + resto
                + QStringLiteral("order by nfcod desc");
     }
+    case TCampoLookupPedido::Avalista:
+        return descrever ? QStringLiteral("select pardes from par join rca on rcaparcod = :0 and rcaparcod = parcod")
+                         : QStringLiteral("select rcaparcod as \"Código\", pardes as \"Descrição\", parcnpjcpf as \"CNPJCPF\", parfan as \"Fantasia\" "
+                                          "from par join rca on pardes like :0 and rcaparcod = parcod order by pardes");
+    case TCampoLookupPedido::UF:
+        return descrever ? QStringLiteral("select ufsigla from uf where ufsigla = :0")
+                         : QStringLiteral("select ufsigla as \"UF\" from uf where ufsigla like :0 order by ufsigla");
     }
     return {};
 }
 QVariantList ParametrosLookupPedido(TCampoLookupPedido campo, const TContextoLookupPedido &c)
 {
     switch (campo) {
-    case TCampoLookupPedido::Empresa: return {};
+    case TCampoLookupPedido::Empresa:
+    case TCampoLookupPedido::Avalista:
+    case TCampoLookupPedido::UF: return {};
     case TCampoLookupPedido::Rca: return {c.cliente};
     case TCampoLookupPedido::Cliente: return {c.rca};
     case TCampoLookupPedido::Endereco:

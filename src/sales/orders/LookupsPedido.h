@@ -7,7 +7,8 @@
 #include <QString>
 #include <QVariantList>
 
-enum class TCampoLookupPedido { Empresa, Rca, Cliente, Endereco, Cobranca, Plano, Operacao, NotaReferencia };
+// Avalista: any representative standing as guarantor; UF: a state (its code is the text itself).
+enum class TCampoLookupPedido { Empresa, Rca, Cliente, Endereco, Cobranca, Plano, Operacao, NotaReferencia, Avalista, UF };
 
 struct TContextoLookupPedido {
     int empresa = 0;

@@ -119,8 +119,7 @@ bool TPainelItemPedido::eventFilter(QObject *alvo, QEvent *evento)
 
 void TPainelItemPedido::bbsetaClick()
 {
-    const QString t = bbPro->text();
-    bbPro->setText(t == QLatin1String("Pro.") ? QStringLiteral("Ref.") : t == QLatin1String("Ref.") ? QStringLiteral("C.B.") : QStringLiteral("Pro."));
+    bbPro->setText(ProximaLegendaBuscaProduto(bbPro->text()));
 }
 
 bool TPainelItemPedido::EditProCodExit()
@@ -135,9 +134,7 @@ bool TPainelItemPedido::EditProCodExit()
     if (pedido <= 0) return false;
     try {
         m_ctx = ContextoItemPedido(pedido, empresa);
-        const BuscaProdutoPedido tipo = bbPro->text() == QLatin1String("Ref.")  ? BuscaProdutoPedido::Referencia
-                                        : bbPro->text() == QLatin1String("C.B.") ? BuscaProdutoPedido::CodigoBarras
-                                                                                 : BuscaProdutoPedido::Codigo;
+        const BuscaProdutoPedido tipo = ModoBuscaProduto(bbPro->text());
         const QString digitado = EditProCod->text().trimmed();
         const ProdutoLocalizado achado = LocalizarProdutoPedido(m_ctx, tipo, digitado);
         if (achado.produto <= 0) {

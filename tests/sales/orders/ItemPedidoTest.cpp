@@ -35,51 +35,14 @@ namespace {
 
 Decimal D(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
 
-// Company 7000 in SP with book 7000; customer 7001 (book 7000, delivery in SP), rep 7002;
-// boleto charge type 7010 (terms 0..60) and cash 7011; cash plan 7020 and plan 7021 that
-// reads price column 70 (+20 %); operation 7030 'G' sale; product 7100 "PRODUTO P" in
-// packaging 71001 "CX" at 12,50 (10 % allowed discount, 3 % increase), 8 units in stock;
-// product 7101 without price.
+// The prices of company 7000 (PrepararPrecosPedido7000, PedidoTeste.h).
 class ItemPedidoTest : public TesteComBanco {
 protected:
     void SetUp() override
     {
         TesteComBanco::SetUp();
-        PrepararEmpresaPedido(7000);
-        PrepararClientePedido(7001);
+        PrepararPrecosPedido7000();
         ParceiroUsuarioLogado = 7009;
-        ExecutarTodos({
-            QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (7000, 'SAO PAULO', 'SP') on conflict do nothing"),
-            QStringLiteral("insert into regtrib (regtribcod) values (1) on conflict do nothing"),
-            QStringLiteral("update par set parmuncod = 7000 where parcod = 7000"),
-            QStringLiteral("update emp set empregtribcod = 1 where empparcod = 7000"),
-            QStringLiteral("insert into par (parcod, pardes, parsit) values (7002, 'RCA', 'A'), (7009, 'USUARIO', 'A') on conflict do nothing"),
-            QStringLiteral("insert into rca (rcaparcod) values (7002) on conflict do nothing"),
-            QStringLiteral("insert into lp (lpcod, lpdes, lpuf, lpempparcod, lppercdesc, lpsta) values (7000, 'LIVRO SP', 'SP', 7000, 0, 'A') "
-                           "on conflict do nothing"),
-            QStringLiteral("update cli set clilpcod = 7000, climuncodent = 7000, clilim = 100000 where cliparcod = 7001"),
-            QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tccom, tcpzmediomin, tcpzmediomax) values (7010, 'BOLETO', 'BO', 'S', 0, 60), "
-                           "(7011, 'DINHEIRO', 'DH', 'S', 0, 0) on conflict do nothing"),
-            QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgpzmedio, plpgnumparc, plpgdisp, plpgtipo) values "
-                           "(7020, 'A VISTA', 0, 1, 'S', 'P'), (7021, 'PLANO COLUNA', 0, 1, 'S', 'P') on conflict do nothing"),
-            QStringLiteral("insert into clp (clpcod, clpdes) values (70, 'COLUNA 70') on conflict do nothing"),
-            QStringLiteral("insert into lpclp (lpclplpcod, lpclpclpcod, lpclpperc) values (7000, 70, 20) on conflict do nothing"),
-            QStringLiteral("update pp set ppclpcod = 70 where ppcod = 7021"),
-            QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfsta, opnfsit, opnfnat, opnftopnfcod) values (7030, 'VENDA', 'G', 'A', 'S', 'VE') "
-                           "on conflict do nothing"),
-            QStringLiteral("insert into pro (procod, prodes, proncm, proref) values (7100, 'PRODUTO P', '34022000', 'REF-P'), "
-                           "(7101, 'SEM PRECO', '34022000', 'REF-S') on conflict do nothing"),
-            QStringLiteral("insert into uve (uvecod, uveprocod, uvemult, uvepercdifpreco, uvedispven, uvedes, uveun, uvecodbar, uvepesobruto) values "
-                           "(71001, 7100, 1, 0, 'S', 'CAIXA', 'CX', '7890000071001', 2.5), (71011, 7101, 1, 0, 'S', 'CAIXA', 'CX', null, 0) "
-                           "on conflict do nothing"),
-            QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estaliqipi, estcstpiscofinscod) values "
-                           "(7000, 7100, 8, 0, 1), (7000, 7101, 8, 0, 1) on conflict do nothing"),
-            QStringLiteral("insert into preco (precolpcod, precoprocod, precovlvendaatual, precopercdesc, precopercaum) values "
-                           "(7000, 7100, 12.50, 10, 3) on conflict do nothing"),
-            QStringLiteral("insert into gt (gtcod, gtdes, gtaliqicms, gtstiva, gtstaliqicms) values (7000, 'SEM ST', 18, 0, 0) on conflict do nothing"),
-            QStringLiteral("insert into trib (tribregtribcod, tribuforig, tribufdest, tribncm, tribgtcod) values (1, 'SP', 'SP', '34022000', 7000) "
-                           "on conflict do nothing"),
-        });
     }
 
     int pedidoNovo()
