@@ -20,39 +20,36 @@ declare
     v_cortados  boolean := false;
     v_seqs      integer[] := '{}';
     v_qtdes     numeric[] := '{}';
+    v_restritas integer[];
+    v_excessos  numeric[];
+    v_i         integer;
 begin
+    -- simple statements on indexed keys, so that the plans this function keeps stay good
+    select coalesce(array_agg(rv.pviseq), '{}'), coalesce(array_agg(rv.excedente), '{}')
+      into v_restritas, v_excessos
+      from f_restricao_venda_pedido(p_empparcod, p_pvcod, p_cliparcod) rv;
     for r in
-        with livre as materialized (
-            select e.estprocod,
-                   case when p_contabil then coalesce(e.estqtdecont, 0)
-                        else e.estqtde - coalesce(e.estqtdebloq, 0) - coalesce(e.estqtdepend, 0) - coalesce(e.estqtdediverg, 0)
-                             - coalesce(s.servida, 0) end as livre
-              from est e
-              left join (select o.pviprocod, sum(o.pviqtdeate * coalesce(nullif(o.pviuvemult, 0), 1)) as servida
-                           from pvi o
-                           join pv p on p.pvcod = o.pvipvcod
-                           left join opnf op on op.opnfcod = p.pvopnfcod
-                          where o.pvipvempparcod = p_empparcod and p.pvcod <> p_pvcod
-                            and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')
-                            and coalesce(op.opnfsta, '') <> 'C'
-                            and o.pviprocod in (select x.pviprocod from pvi x where x.pvipvcod = p_pvcod and x.pvipvempparcod = p_empparcod)
-                          group by o.pviprocod) s on s.pviprocod = e.estprocod
-             where e.estempparcod = p_empparcod
-               and e.estprocod in (select x.pviprocod from pvi x where x.pvipvcod = p_pvcod and x.pvipvempparcod = p_empparcod))
-        select i.pviseq, i.pviprocod, i.pviqtde,
-               coalesce(nullif(i.pviuvemult, 0), nullif(u.uvemult, 0), 1) as mult,
-               rv.pviseq is not null as restrita, coalesce(rv.excedente, 0) as excedente,
-               coalesce(l.livre, 0) as livre
+        select i.pviseq, i.pviprocod, i.pviqtde, coalesce(nullif(i.pviuvemult, 0), nullif(u.uvemult, 0), 1) as mult
           from pvi i
           left join uve u on u.uvecod = i.pviuvecod
-          left join f_restricao_venda_pedido(p_empparcod, p_pvcod, p_cliparcod) rv on rv.pviseq = i.pviseq
-          left join livre l on l.estprocod = i.pviprocod
          where i.pvipvcod = p_pvcod and i.pvipvempparcod = p_empparcod
          order by i.pviprocod, i.pviseq
     loop
         if v_produto is distinct from r.pviprocod then
             v_produto := r.pviprocod;
-            v_estoque := r.livre;
+            select case when p_contabil then coalesce(e.estqtdecont, 0)
+                        else e.estqtde - coalesce(e.estqtdebloq, 0) - coalesce(e.estqtdepend, 0) - coalesce(e.estqtdediverg, 0)
+                             - coalesce((select sum(o.pviqtdeate * coalesce(nullif(o.pviuvemult, 0), 1))
+                                           from pvi o
+                                           join pv p on p.pvcod = o.pvipvcod
+                                           left join opnf op on op.opnfcod = p.pvopnfcod
+                                          where o.pvipvempparcod = p_empparcod and o.pviprocod = r.pviprocod
+                                            and p.pvcod <> p_pvcod and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')
+                                            and coalesce(op.opnfsta, '') <> 'C'), 0) end
+              into v_estoque
+              from est e
+             where e.estempparcod = p_empparcod and e.estprocod = r.pviprocod;
+            v_estoque := coalesce(v_estoque, 0);
         end if;
         -- whole packagings of what is still free
         v_livre := round(v_estoque / r.mult, 0);
@@ -69,8 +66,9 @@ begin
             v_atendida := r.pviqtde;
         end if;
         v_estoque := v_estoque - v_atendida * r.mult;
-        if r.restrita then
-            v_atendida := greatest(0, v_atendida - r.excedente);
+        v_i := array_position(v_restritas, r.pviseq);
+        if v_i is not null then
+            v_atendida := greatest(0, v_atendida - v_excessos[v_i]);
             v_cortados := true;
         end if;
         v_seqs := v_seqs || r.pviseq;
