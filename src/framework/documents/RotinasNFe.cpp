@@ -8,9 +8,15 @@ bool OperacaoEmiteNFe(int codigoOperacao)
 {
     RegistroOperacaoFiscal op;
     CarregarOperacaoFiscal(codigoOperacao, op);
-    if (op.status == QLatin1String("G") || op.especie.trimmed() != QLatin1String("NF")) return false;
-    return ValorTexto(SelecionarValor(QStringLiteral("select conf_usa_nfe from conf where confempparcod=:0"), EmpresaAtual))
-               .trimmed() == QLatin1String("S");
+    if (!OperacaoEmiteNFe(op.status, op.especie, QStringLiteral("S"))) return false;
+    return OperacaoEmiteNFe(op.status, op.especie,
+                            ValorTexto(SelecionarValor(QStringLiteral("select conf_usa_nfe from conf where confempparcod=:0"), EmpresaAtual)));
+}
+
+bool OperacaoEmiteNFe(const QString &statusOperacao, const QString &especie, const QString &empresaUsaNFe)
+{
+    if (statusOperacao.trimmed() == QLatin1String("G") || especie.trimmed() != QLatin1String("NF")) return false;
+    return empresaUsaNFe.trimmed() == QLatin1String("S");
 }
 
 void GravarProtocoloAutorizacaoNFe(int nfcod, const QString &ambiente, const QString &versaoAplicativo,

@@ -8,6 +8,9 @@
 // True when the operation issues NF-e for the logged company: not a management-only
 // operation ("G"), of species "NF", and the company uses NF-e (conf_usa_nfe = "S").
 bool OperacaoEmiteNFe(int codigoOperacao);
+// The same rule on values already read: the operation's status (opnfsta) and species
+// (opnfesp) and the company's conf_usa_nfe.
+bool OperacaoEmiteNFe(const QString &statusOperacao, const QString &especie, const QString &empresaUsaNFe);
 
 // Writes the authorisation protocol into the invoice's nfe row; the receipt time is stored
 // as "YYYY-MM-DD hh:mm:ss". Runs inside the caller's transaction, if any.

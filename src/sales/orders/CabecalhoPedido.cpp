@@ -1,12 +1,11 @@
 #include "sales/orders/CabecalhoPedido.h"
 
-#include "framework/business/EdicaoUsuario.h"
 #include "framework/business/OperacaoFiscal.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/TransacaoAtomica.h"
 #include "framework/documents/CPFCNPJ.h"
 #include "framework/documents/RotinasNFe.h"
-#include "framework/session/RegistroUsuarioLogado.h"
+#include "framework/session/Sessao.h"
 #include "sales/orders/ServicoAutorizacaoDesconto.h"
 #include "sales/orders/StatusPedido.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
@@ -100,34 +99,43 @@ TDescricoesPedido DescreverPedido(int pedido, int empresa)
     return d;
 }
 
-void ValidarCabecalhoPedido(const TCabecalhoPedido &c, const QString &statusInicio)
+void ValidarCamposCabecalhoPedido(const TCabecalhoPedido &c)
 {
     if (c.rca <= 0) throw ErroCabecalhoPedido(QStringLiteral("Informe o Vendedor (RCA)."), QStringLiteral("rca"));
     if (c.cliente <= 0) throw ErroCabecalhoPedido(QStringLiteral("Informe o Cliente."), QStringLiteral("cliente"));
     if (c.operacao <= 0) throw ErroCabecalhoPedido(QStringLiteral("Informe a Operação da Nota Fiscal."), QStringLiteral("operacao"));
     if (c.plano <= 0) throw ErroCabecalhoPedido(QStringLiteral("Informe o Plano de Pagamento."), QStringLiteral("plano"));
     if (c.cobranca <= 0) throw ErroCabecalhoPedido(QStringLiteral("Informe a Cobrança."), QStringLiteral("cobranca"));
-    if (OperacaoEmiteNFe(c.operacao)) {
-        auto q = AbrirConsulta(QStringLiteral("select coalesce(trim(cliruaent), '') as rua, coalesce(trim(clibaient), '') as bairro, "
-                                              "coalesce(trim(parcnpjcpf), '') as doc from cli join par on parcod = cliparcod where cliparcod = :0"),
-                               c.cliente);
-        if (q->texto(QStringLiteral("rua")).isEmpty())
+}
+
+void VerificarCabecalhoPedido(const TCabecalhoPedido &c, const QString &statusInicio, const TConsulta &dados)
+{
+    if (OperacaoEmiteNFe(dados.texto(QStringLiteral("op_status")), dados.texto(QStringLiteral("op_especie")),
+                         dados.texto(QStringLiteral("emp_usa_nfe")))) {
+        if (dados.texto(QStringLiteral("cli_rua")).isEmpty())
             throw ErroCabecalhoPedido(QStringLiteral("Cliente não possui Endereço de Entrega."), QStringLiteral("cliente"));
-        if (q->texto(QStringLiteral("bairro")).isEmpty())
+        if (dados.texto(QStringLiteral("cli_bairro")).isEmpty())
             throw ErroCabecalhoPedido(QStringLiteral("Cliente não possui Bairro de Entrega."), QStringLiteral("cliente"));
-        if (q->texto(QStringLiteral("doc")).isEmpty() || q->texto(QStringLiteral("doc")) == QLatin1String("*"))
+        const QString documento = dados.texto(QStringLiteral("cli_documento"));
+        if (documento.isEmpty() || documento == QLatin1String("*"))
             throw ErroCabecalhoPedido(QStringLiteral("Cliente não possui um CNPJ/CPF válido para NF-e."), QStringLiteral("cliente"));
     }
-    if (!ExisteRegistro(QStringLiteral("select 1 from plpg join tc on plpgcod = :0 and tccod = :1 "
-                                       "where plpgpzmedio between coalesce(tcpzmediomin, 0) and coalesce(tcpzmediomax, 0)"),
-                        {c.plano, c.cobranca}))
+    if (!dados.logico(QStringLiteral("cobranca_valida")))
         throw ErroCabecalhoPedido(QStringLiteral("Cobrança inválida para esse plano de pagamento"), QStringLiteral("cobranca"));
     if (statusInicio != QLatin1String("FT") && c.status == QLatin1String("FT"))
         throw ErroCabecalhoPedido(QStringLiteral("Este pedido não pode ter seu Status mudado para \"Faturado\"."));
-    const QString armazenado = ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), c.pedido));
+    const QString armazenado = dados.texto(QStringLiteral("status_armazenado"));
     if (armazenado == QLatin1String("EX") || armazenado == QLatin1String("FT")
         || (armazenado == QLatin1String("MP") && !ModeloPrivAcaoUsuario::AlterarPedidoMapeado()))
         throw ErroCabecalhoPedido(QStringLiteral("Este pedido não está mais disponível para alteração."));
+}
+
+void ValidarCabecalhoPedido(const TCabecalhoPedido &c, const QString &statusInicio)
+{
+    ValidarCamposCabecalhoPedido(c);
+    auto q = AbrirConsulta(QStringLiteral("select * from f_validacao_cabecalho_pedido(:0, :1, :2, :3, :4, :5)"),
+                           {EmpresaAtual, c.pedido, c.cliente, c.operacao, c.plano, c.cobranca});
+    VerificarCabecalhoPedido(c, statusInicio, *q);
 }
 
 void GuardarCodigosPedidoDigitando(const TCabecalhoPedido &c)
@@ -138,42 +146,57 @@ void GuardarCodigosPedidoDigitando(const TCabecalhoPedido &c)
                      c.pedido, c.empresa});
 }
 
-bool GravarCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &anterior, const QString &statusInicio, int usuario)
+bool EscreverCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &anterior, Decimal *descontoFlexivel)
 {
-    ValidarCabecalhoPedido(c, statusInicio);
-    TTransacaoAtomica transacao;
-    // the row is held while it is written: a supervisor's decision waits for this save
-    ExecutarComando(QStringLiteral("select 1 from pv where pvcod = :0 for update"), c.pedido);
-    const TServicoAutorizacaoDesconto servico;
-    const bool bloqueado = servico.SolicitacaoPedidoEmAberto(c.pedido) > 0 || servico.ExisteSolicitacaoItemEmAberto(c.pedido);
-    ExecutarComando(
-        QStringLiteral("update pv set pvcliparcod = :0, pvrcaparcod = :1, pvopnfcod = :2, pvplpgcod = :3, pvtccod = :4, pvcliendcod = :5, "
-                       "pvrefnfcod = :6, pvpedcli = :7, pvtipofrete = :8, pvdtprog = :9, pvvlfrete = :10, pvvlseguro = :11, pvsta = :12, "
-                       "pvsit = :13, pvbloq = :14, "
-                       "pvaltusuparcod = case when coalesce(pvaltusuparcod, 0) > 0 then pvaltusuparcod else :15 end, "
-                       "pvalthorario = case when coalesce(pvaltusuparcod, 0) > 0 then pvalthorario else now() end "
-                       "where pvcod = :16 and pvempparcod = :17"),
-        {c.cliente, c.rca, c.operacao, c.plano, c.cobranca, codigoOuNulo(c.endereco), codigoOuNulo(c.notaReferencia), c.pedidoCliente,
-         c.tipoFrete.isEmpty() ? QStringLiteral("0") : c.tipoFrete, c.programado.isValid() ? QVariant(c.programado) : QVariant(QMetaType(QMetaType::QDate)),
-         c.frete.paraTexto(), c.seguro.paraTexto(), c.status, SituacaoPedidoParaTexto(SituacaoPedidoPorStatus(c.status)),
-         bloqueado ? QStringLiteral("S") : QStringLiteral("N"), FuncionarioUsuarioLogado(), c.pedido, c.empresa});
-    ExecutarComando(QStringLiteral("update pv set pvsupparcod = (select rcasupparcod from rca where rcaparcod = pvrcaparcod) where pvcod = :0"), c.pedido);
+    // one statement writes the header, the rep's supervisor, the observations that changed,
+    // the block by the open discount requests and clears the edit marker
+    QVariantList valores{c.cliente, c.rca, c.operacao, c.plano, c.cobranca, codigoOuNulo(c.endereco), codigoOuNulo(c.notaReferencia),
+                         c.pedidoCliente, c.tipoFrete.isEmpty() ? QStringLiteral("0") : c.tipoFrete,
+                         c.programado.isValid() ? QVariant(c.programado) : QVariant(QMetaType(QMetaType::QDate)), c.frete.paraTexto(),
+                         c.seguro.paraTexto(), c.status, SituacaoPedidoParaTexto(SituacaoPedidoPorStatus(c.status)), c.rca, UsuarioLogado};
+    QString sql = QStringLiteral("update pv set pvcliparcod = :0, pvrcaparcod = :1, pvopnfcod = :2, pvplpgcod = :3, pvtccod = :4, pvcliendcod = :5, "
+                                 "pvrefnfcod = :6, pvpedcli = :7, pvtipofrete = :8, pvdtprog = :9, pvvlfrete = :10, pvvlseguro = :11, pvsta = :12, "
+                                 "pvsit = :13, pvsupparcod = (select rcasupparcod from rca where rcaparcod = :14), pvusuparcodalterando = 0, "
+                                 "pvaltusuparcod = case when coalesce(pvaltusuparcod, 0) > 0 then pvaltusuparcod "
+                                 "  else coalesce((select usufunparcod from usu where usulogin = :15), 0) end, "
+                                 "pvalthorario = case when coalesce(pvaltusuparcod, 0) > 0 then pvalthorario else now() end, "
+                                 "pvbloq = case when ")
+        + TServicoAutorizacaoDesconto::CondicaoSolicitacaoEmAberto(QStringLiteral("pv.pvcod")) + QStringLiteral(" then 'S' else 'N' end");
     const struct {
         const QString &agora;
         const QString &antes;
-        const char *sql;
+        const char *coluna;
     } observacoes[] = {
-        {c.obsPedido, anterior.obsPedido, "update pv set pvobsped = :0 where pvcod = :1 and pvempparcod = :2"},
-        {c.obsMapa, anterior.obsMapa, "update pv set pvobsmapa = :0 where pvcod = :1 and pvempparcod = :2"},
-        {c.obsNF, anterior.obsNF, "update pv set pvobsnf = :0 where pvcod = :1 and pvempparcod = :2"},
+        {c.obsPedido, anterior.obsPedido, "pvobsped"},
+        {c.obsMapa, anterior.obsMapa, "pvobsmapa"},
+        {c.obsNF, anterior.obsNF, "pvobsnf"},
     };
-    for (const auto &o : observacoes)
-        if (o.agora != o.antes) ExecutarComando(QString::fromLatin1(o.sql), {o.agora.left(254), c.pedido, c.empresa});
-    // totals from the one routine every writer calls (freight and insurance may have changed)
-    ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), c.pedido);
-    ExecutarComando(QStringLiteral("update cli set clibloqauto = 'S' where cliparcod = :0"), c.cliente);
-    MarcarEdicaoUsuario(false, QStringLiteral("pedido"), c.pedido, usuario);
-    ExecutarComando(QStringLiteral("select f_tratar_reserva(:0, :1)"), {c.empresa, c.pedido});
+    for (const auto &o : observacoes) {
+        if (o.agora == o.antes) continue;
+        sql += QStringLiteral(", ") + QLatin1String(o.coluna) + QStringLiteral(" = :") + QString::number(valores.size());
+        valores << o.agora.left(254);
+    }
+    sql += QStringLiteral(" where pvcod = :%1 and pvempparcod = :%2 returning pvbloq").arg(valores.size()).arg(valores.size() + 1);
+    valores << c.pedido << c.empresa;
+    const bool bloqueado = AbrirConsulta(sql, valores)->texto(QStringLiteral("pvbloq")) == QLatin1String("S");
+    // totals from the one routine every writer calls (freight and insurance may have changed),
+    // the customer's automatic block and the order's reservation; for the whole order also the
+    // freight shared and the discount the rep's balance must cover
+    const Decimal desconto = ValorDecimal(SelecionarValor(QStringLiteral("select f_fechar_gravacao_pedido(:0, :1, :2, :3, :4)"),
+                                                          {c.empresa, c.pedido, c.cliente, c.rca, descontoFlexivel != nullptr}));
+    if (descontoFlexivel) *descontoFlexivel = desconto;
+    return bloqueado;
+}
+
+bool GravarCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &anterior, const QString &statusInicio, int usuario)
+{
+    Q_UNUSED(usuario);   // the save clears the edit marker whoever holds it
+    ValidarCamposCabecalhoPedido(c);
+    TTransacaoAtomica transacao;
+    // the row is held while it is checked and written: a supervisor's decision waits for this save
+    ExecutarComando(QStringLiteral("select 1 from pv where pvcod = :0 for update"), c.pedido);
+    ValidarCabecalhoPedido(c, statusInicio);
+    const bool bloqueado = EscreverCabecalhoPedido(c, anterior);
     transacao.confirmar();
     return bloqueado;
 }

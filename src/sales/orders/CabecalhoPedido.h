@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <QString>
 
+class TConsulta;
+
 struct TCabecalhoPedido {
     int pedido = 0;
     int empresa = 0;
@@ -78,8 +80,13 @@ TDescricoesPedido DescreverPedido(int pedido, int empresa);
 
 // The header checks that need no items: rep, customer, operation, plan and charge type given
 // (in the window's words), the charge type fitting the plan, and the status rules against the
-// stored order (statusInicio: the status when the edit began).
+// stored order (statusInicio: the status when the edit began). One read of the database.
 void ValidarCabecalhoPedido(const TCabecalhoPedido &c, const QString &statusInicio);
+// Only the codes given (rep, customer, operation, plan, charge type), without the database.
+void ValidarCamposCabecalhoPedido(const TCabecalhoPedido &c);
+// The checks that read the database, on a row of f_validacao_cabecalho_pedido's shape (read
+// by the caller, e.g. with the save's locks).
+void VerificarCabecalhoPedido(const TCabecalhoPedido &c, const QString &statusInicio, const TConsulta &dados);
 
 // A new order keeps the codes chosen so far (customer, rep, operation, plan, charge type) in
 // its stored row while it is typed, so that it can be offered back; only while "DIGITANDO".
@@ -89,3 +96,10 @@ void GuardarCodigosPedidoDigitando(const TCabecalhoPedido &c);
 // were loaded, so only changed ones are written. Returns whether a pending discount request
 // blocks the order ('S' in pvbloq).
 bool GravarCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &anterior, const QString &statusInicio, int usuario);
+// The writing part of the header save, for a save that holds its own transaction with the
+// order's row locked and the header checked: header, observations that changed, block,
+// supervisor, marker, totals, customer's automatic block and reservation. With
+// descontoFlexivel (the whole order's save) also the freight shared over the items, and the
+// order's discount the rep's flexible balance must cover is written there (0 when the rep or
+// the customer does not use it). Returns whether the order is blocked.
+bool EscreverCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &anterior, Decimal *descontoFlexivel = nullptr);

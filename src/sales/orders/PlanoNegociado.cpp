@@ -44,8 +44,12 @@ void ExcluirParcelaNegociada(std::vector<ParcelaNegociada> &parcelas, int indice
 
 void ValidarParcelasNegociadas(int plano, const std::vector<ParcelaNegociada> &parcelas, const Decimal &totalPedido)
 {
-    const bool negociado = ValorTexto(SelecionarValor(QStringLiteral("select plpgnegociado from plpg where plpgcod = :0"), plano)).trimmed()
-        == QLatin1String("S");
+    const QVariantList v = SelecionarValor(QStringLiteral("select (select plpgnegociado from plpg where plpgcod = :0), current_date"), plano).toList();
+    ValidarParcelasNegociadas(ValorTexto(v.value(0)).trimmed() == QLatin1String("S"), v.value(1).toDate(), parcelas, totalPedido);
+}
+
+void ValidarParcelasNegociadas(bool negociado, const QDate &hoje, const std::vector<ParcelaNegociada> &parcelas, const Decimal &totalPedido)
+{
     const Decimal lancado = TotalLancado(parcelas);
     if (!negociado) {
         if (lancado > Decimal(0))
@@ -57,7 +61,6 @@ void ValidarParcelasNegociadas(int plano, const std::vector<ParcelaNegociada> &p
     if (lancado.arredondado(2) != totalPedido.arredondado(2))
         throw ErroPlanoNegociado(QStringLiteral("Este pedido tem um plano negociado mas o valor lançado difere do valor do pedido.\r\nValor Lançado: ")
                                  + lancado.paraTextoBR(2) + QStringLiteral("\r\nValor Pedido : ") + totalPedido.paraTextoBR(2));
-    const QDate hoje = SelecionarValor(QStringLiteral("select current_date")).toDate();
     for (const ParcelaNegociada &p : parcelas) {
         if (p.cobranca <= 0) throw ErroPlanoNegociado(QStringLiteral("Informe a Cobrança."));
         if (!p.vencimento.isValid()) throw ErroPlanoNegociado(QStringLiteral("Informe a Data de Vencimento."));

@@ -39,6 +39,8 @@ public:
 // instalments adding to the order total; each instalment a charge type, a due date not before
 // the server's today, cash ('DH') due today, boleto ('BO') not today, a value above 0.
 void ValidarParcelasNegociadas(int plano, const std::vector<ParcelaNegociada> &parcelas, const Decimal &totalPedido);
+// The same with the plan's plpgnegociado and the server's today already read.
+void ValidarParcelasNegociadas(bool negociado, const QDate &hoje, const std::vector<ParcelaNegociada> &parcelas, const Decimal &totalPedido);
 // The order's stored instalments.
 std::vector<ParcelaNegociada> CarregarParcelasNegociadas(int pedido);
 // Replaces the order's instalments (inside the caller's transaction).

@@ -98,6 +98,13 @@ bool TServicoAutorizacaoDesconto::ExisteSolicitacaoItemEmAberto(int pedido) cons
                           pedido);
 }
 
+QString TServicoAutorizacaoDesconto::CondicaoSolicitacaoEmAberto(const QString &colunaPedido)
+{
+    return QStringLiteral("exists (select 1 from descpv where descpvpvcod = ") + colunaPedido
+        + QStringLiteral(" and ((descpvpviprocod = 0 and descpvpviseq = 0) or (descpvpviprocod > 0 and descpvpviseq > 0)) and ") + kAbertas
+        + QStringLiteral(")");
+}
+
 int TServicoAutorizacaoDesconto::SituacaoAutorizacao(int pedido) const
 {
     const QVariantList r = SelecionarValor(QStringLiteral(

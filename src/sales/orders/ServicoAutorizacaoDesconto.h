@@ -28,6 +28,10 @@ public:
     // Code of the order's open (pending or denied) whole-order request; 0 when none.
     int SolicitacaoPedidoEmAberto(int pedido) const;
     bool ExisteSolicitacaoItemEmAberto(int pedido) const;
+    // The two above as one SQL condition on the order in the caller's column (a fixed name of
+    // the caller's statement, never typed input): true while a whole-order or an item request
+    // is open, so a statement can set the order's block without reading first.
+    static QString CondicaoSolicitacaoEmAberto(const QString &colunaPedido);
     // 2 a request is pending, else 1 one is denied, else 0 (item requests count only while
     // their product is on a line; an order without lines gives 0).
     int SituacaoAutorizacao(int pedido) const;
