@@ -7,6 +7,7 @@
 #include "sales/counter/FormCaixaBalcaoTEF.h"
 #include "../orders/PedidoTeste.h"
 
+#include "framework/business/HistoricoNF.h"
 #include "framework/db/Consulta.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/session/Sessao.h"
@@ -550,6 +551,23 @@ TEST_F(AssistenteNFeTest, NFeAutorizadaSegueAoRecebimentoEDenegadaFicaNoProgress
         EXPECT_TRUE(html.contains(QStringLiteral("<font color = '%1'>").arg(QLatin1String(c.cor)))) << html.toStdString();
         EXPECT_TRUE(html.contains(QStringLiteral("      Status : %1<br>").arg(QLatin1String(c.resultado)))) << html.toStdString();
         EXPECT_TRUE(w.wbBobina->toPlainText().contains(QString::fromLatin1(c.resultado)));
+        // an authorised note leaves marked printed with one history row (a second station
+        // marking it again adds none); a denied one is never marked
+        const auto linhasImpressa = [nota] {
+            return Contar(QStringLiteral("select count(*) from nfs join nf on nfsnfempparcod = nfempparcod and nfsnfparcod = nfparcod "
+                                         "and nfsnfnum = nfnum and nfsnfserie = nfserie where nfcod = :0 and nfsnfsta = 'IM'"),
+                          nota);
+        };
+        const QString situacaoNota = ValorTexto(SelecionarValor(QStringLiteral("select coalesce(nfsta, '') from nf where nfcod = :0"), nota));
+        if (autorizada) {
+            EXPECT_EQ(situacaoNota, QStringLiteral("IM"));
+            EXPECT_EQ(linhasImpressa(), 1);
+            EXPECT_EQ(MarcarNotasImpressas({nota}), 0);
+            EXPECT_EQ(linhasImpressa(), 1);
+        } else {
+            EXPECT_NE(situacaoNota, QStringLiteral("IM"));
+            EXPECT_EQ(linhasImpressa(), 0);
+        }
 
         if (autorizada) {
             EXPECT_EQ(colunaNFe("nfe_infprot_nprot", nota), QString::fromLatin1(c.protocolo));
