@@ -391,7 +391,8 @@ ResultadoEnvioPDV TFormCaixaBalcaoRecebTEF::EnviarPedidoPDV()
 
 void TFormCaixaBalcaoRecebTEF::CarregarRecebimento()
 {
-    bbVoltar->setVisible(PanelEnviarNota->isVisible());
+    // the panel's own state: its page is already hidden behind "Recebimento"
+    bbVoltar->setVisible(!PanelEnviarNota->isHidden());
     if (EditCxCod->text().trimmed().isEmpty()) {
         const int caixa = ValorInteiro(SelecionarValor(QStringLiteral("select funcxcod from fun where funparcod = :0"), ParceiroUsuarioLogado));
         if (caixa > 0) EditCxCod->setText(QString::number(caixa));

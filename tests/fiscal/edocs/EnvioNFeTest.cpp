@@ -7,6 +7,8 @@
 #include "fiscal/edocs/nfe/DanfeNFe.h"
 #include "fiscal/edocs/nfe/ServicoSefazNFe.h"
 #include "fiscal/edocs/xml/ValidadorXML.h"
+#include "framework/business/HistoricoNF.h"
+#include "framework/core/Excecao.h"
 #include "framework/db/Consulta.h"
 
 #include <QDirIterator>
@@ -39,6 +41,15 @@ QString colunaNFe(const QString &coluna, int nfcod)
 }
 
 RespostaStub soap(const QByteArray &corpo) { return RespostaStub::texto(corpo, "application/soap+xml"); }
+
+// The invoice's status and how many "IM" rows its history holds.
+QString situacaoNota(int nfcod) { return ValorTexto(SelecionarValor(QStringLiteral("select coalesce(nfsta, '') from nf where nfcod = :0"), nfcod)); }
+int linhasImpressa(int nfcod)
+{
+    return ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from nfs join nf on nfsnfempparcod = nfempparcod and nfsnfparcod = nfparcod "
+                                                       "and nfsnfnum = nfnum and nfsnfserie = nfserie where nfcod = :0 and nfsnfsta = 'IM'"),
+                                        nfcod));
+}
 
 bool openssl(const QStringList &args)
 {
@@ -169,6 +180,11 @@ TEST_F(EnvioNFeTest, LoteComProtocolosForaDeOrdemGravaCadaNotaPelaSuaChave)
             EXPECT_EQ(colunaNFe(QStringLiteral("nfe_infprot_digval"), n.nfcod), QStringLiteral("ZGlnZXN0"));
             EXPECT_EQ(colunaNFe(QStringLiteral("nfe_infprot_msg"), n.nfcod), QStringLiteral("Autorizado o uso da NF-e"));
             EXPECT_EQ(colunaNFe(QStringLiteral("nfe_infdeneg_nprot"), n.nfcod), QString());
+            // marked printed once: a second station marking it again writes nothing
+            EXPECT_EQ(situacaoNota(n.nfcod), QStringLiteral("IM"));
+            EXPECT_EQ(linhasImpressa(n.nfcod), 1);
+            EXPECT_EQ(MarcarNotasImpressas({n.nfcod}), 0);
+            EXPECT_EQ(linhasImpressa(n.nfcod), 1);
             const QStringList proc = arquivosSob(pastaInstalacao(), n.Id + QStringLiteral("-procNFe.xml"));
             ASSERT_EQ(proc.size(), 1);
             QFile f(proc.first());
@@ -185,6 +201,8 @@ TEST_F(EnvioNFeTest, LoteComProtocolosForaDeOrdemGravaCadaNotaPelaSuaChave)
             EXPECT_EQ(colunaNFe(QStringLiteral("nfe_infprot_nprot"), n.nfcod), QString());
             EXPECT_EQ(colunaNFe(QStringLiteral("nfe_infdeneg_nprot"), n.nfcod), QStringLiteral("135260000000003"));
             EXPECT_EQ(colunaNFe(QStringLiteral("nfe_infdeneg_dhrecbto"), n.nfcod), QStringLiteral("2026-12-10 10:05:02"));
+            EXPECT_NE(situacaoNota(n.nfcod), QStringLiteral("IM"));
+            EXPECT_EQ(linhasImpressa(n.nfcod), 0);
             EXPECT_FALSE(QFile::exists(pdf));
             EXPECT_TRUE(arquivosSob(pastaInstalacao(), n.Id + QStringLiteral("-procNFe.xml")).isEmpty());
         }
@@ -200,6 +218,31 @@ TEST_F(EnvioNFeTest, LoteComProtocolosForaDeOrdemGravaCadaNotaPelaSuaChave)
     EXPECT_FALSE(dm2->EnviarNFe(*l2, 0, QString(), QDateTime(), false));
     EXPECT_EQ(stub.chavesRecebidas.size(), 3);
     EXPECT_TRUE(obs2.textos.join(QLatin1Char('\n')).contains(QStringLiteral("já foi autorizada")));
+}
+
+// A DANFE printer that fails is reported; the protocol stays recorded and the note is marked
+// printed all the same.
+TEST_F(EnvioNFeTest, ImpressoraQueFalhaNaoDesfazOProtocolo)
+{
+    ServidorSefazStub stub(pastaSchemas());
+    configurar(stub);
+    stub.definir(QStringLiteral("NFeStatusServico4"), [](const QByteArray &) { return soap(ServidorSefazStub::Status(107)); });
+    stub.definir(QStringLiteral("NFeAutorizacao4"), [](const QByteArray &) { return soap(ServidorSefazStub::Recibo(QStringLiteral("351000000000009"))); });
+    stub.definir(QStringLiteral("NFeRetAutorizacao4"), [&stub](const QByteArray &) {
+        return soap(ServidorSefazStub::Lote(QStringLiteral("retConsReciNFe"), 104,
+                                            {ServidorSefazStub::Protocolo(stub.chavesRecebidas.value(0), 100, QStringLiteral("135260000000009"))}));
+    });
+    const int nota = InserirNota(EmpresaNormal, Cliente, 2809, {{27101, QStringLiteral("000")}});
+    ObservadorGravador obs;
+    auto dm = criarModulo(&obs);
+    dm->DefinirImpressoraDanfe([](const TNotaNFe &, const TDadosDanfe &, int) { throw Excecao(QStringLiteral("Impressora desligada")); });
+    auto l = lista(EmpresaNormal, {nota});
+    ASSERT_TRUE(dm->EnviarNFe(*l, 0, QString(), QDateTime(), false)) << obs.textos.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(obs.textos.contains(QStringLiteral("O DANFE da nota 2809 não foi impresso: Impressora desligada")))
+        << obs.textos.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(colunaNFe(QStringLiteral("nfe_infprot_nprot"), nota), QStringLiteral("135260000000009"));
+    EXPECT_EQ(situacaoNota(nota), QStringLiteral("IM"));
+    EXPECT_EQ(linhasImpressa(nota), 1);
 }
 
 TEST_F(EnvioNFeTest, FalhasDaSefazNaoGravamNada)

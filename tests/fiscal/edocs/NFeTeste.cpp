@@ -2,6 +2,7 @@
 
 #include "fiscal/edocs/nfe/ConsultaNFe.h"
 #include "fiscal/edocs/xml/ArmazemCertificados.h"
+#include "support/CertificadoTeste.h"
 
 namespace {
 
@@ -42,31 +43,6 @@ void criarBase()
         "(27101, 27101, 'FARDO 6UN', '7894900011517', 12.5, 12), (27102, 27102, 'CAIXA 12UN', '', 6.2, 6), (27103, 27103, 'LITRO', '', 0.9, 0.85)"));
 }
 
-QString gerarCertificado(const QString &pasta, const QString &senha, const QString &serie)
-{
-    QDir().mkpath(pasta);
-    const QString chave = QDir(pasta).filePath(QStringLiteral("chave.pem"));
-    const QString cert = QDir(pasta).filePath(QStringLiteral("cert.pem"));
-    QProcess p;
-    p.start(QStringLiteral("openssl"), {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                                        QStringLiteral("-nodes"), QStringLiteral("-keyout"), chave, QStringLiteral("-out"), cert,
-                                        QStringLiteral("-days"), QStringLiteral("30"), QStringLiteral("-subj"),
-                                        QStringLiteral("/CN=DISTRIBUIDORA NORMAL LTDA:11222333000181"), QStringLiteral("-set_serial"),
-                                        QStringLiteral("0x") + serie});
-    p.waitForFinished(60000);
-    // the password goes through the environment, never on the command line
-    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
-    amb.insert(QStringLiteral("ZV_SENHA_PFX"), senha);
-    QProcess e;
-    e.setProcessEnvironment(amb);
-    e.start(QStringLiteral("openssl"), {QStringLiteral("pkcs12"), QStringLiteral("-export"), QStringLiteral("-inkey"), chave,
-                                        QStringLiteral("-in"), cert, QStringLiteral("-out"), QDir(pasta).filePath(QStringLiteral("empresa.pfx")),
-                                        QStringLiteral("-passout"), QStringLiteral("env:ZV_SENHA_PFX")});
-    e.waitForFinished(60000);
-    QFile::remove(chave);   // only the protected file stays
-    return QDir(pasta).filePath(QStringLiteral("empresa.pfx"));
-}
-
 } // namespace
 
 void NFeTeste::SetUp()
@@ -77,7 +53,7 @@ void NFeTeste::SetUp()
     QDir().mkpath(pastaXml());
     QDir().mkpath(pastaInstalacao());
     senha = QStringLiteral("Pfx-%1").arg(QRandomGenerator::system()->generate64(), 0, 16);
-    ASSERT_TRUE(QFile::exists(gerarCertificado(pastaCertificados(), senha, SerieCertificado)));
+    ASSERT_TRUE(QFile::exists(GerarCertificadoA1Teste(pastaCertificados(), senha, SerieCertificado)));
     ExecutarComando(QStringLiteral("update conf set conf_dir_arq_xml = :0, confdirinst = :1, conf_cert_num_serie = :2, conf_nfe_uf = 'SP', "
                                    "conf_nfe_ordem_default = 0, conf_danfe_lay = 0, conf_nfe_cof_ref_prod = 0, conf_grava_xml_bd = 'S' "
                                    "where confempparcod in (27001, 27002)"),

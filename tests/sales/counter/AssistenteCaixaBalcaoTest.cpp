@@ -7,12 +7,17 @@
 #include "sales/counter/FormCaixaBalcaoTEF.h"
 #include "../orders/PedidoTeste.h"
 
+#include "framework/business/HistoricoNF.h"
 #include "framework/db/Consulta.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/RespondedorDialogos.h"
 #include "support/ServidorLinhasStub.h"
+#include "support/CertificadoTeste.h"
+#include "fiscal/edocs/ServidorSefazStub.h"
+#include "fiscal/edocs/nfe/ConfiguracaoNFe.h"
+#include "framework/db/AcessoServidor.h"
 
 #include "sales/counter/LeitorCMC7.h"
 
@@ -20,6 +25,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QDirIterator>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTextBrowser>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -256,7 +266,7 @@ TEST_F(AssistenteCaixaBalcaoTest, NotaImpressaFaturaImprimeRascunhoEMostraOTotal
     EXPECT_EQ(w.EditTotal->text(), QStringLiteral("20,00"));
     EXPECT_EQ(w.EditDocV->text(), QStringLiteral("20,00"));   // the first instalment proposed
     EXPECT_EQ(w.DBGridCprpg->rowCount(), 1);
-    EXPECT_FALSE(w.bbVoltar->isVisible());
+    EXPECT_FALSE(w.bbVoltar->isVisibleTo(&w));
     EXPECT_EQ(r.naoEsperados(), 0);
 
     // paid in cash: settled, "Parcelas Efetivadas" with its document
@@ -403,4 +413,214 @@ TEST_F(AssistenteCaixaBalcaoTest, OperacaoDigitadaNaFilaSoMudaALinha)
     EXPECT_TRUE(fila.AlterarOperacaoLinha(l, QStringLiteral("213")));
 }
 
+// "2-&NFe" against the SEFAZ stub, the wizard reading its settings as the program does: the
+// company's conf row (folders, certificate serial, state), the INI beside the program (its
+// WebService/URL at the stub) and this workstation's certificate folder and password.
+class AssistenteNFeTest : public AssistenteCaixaBalcaoTest {
+protected:
+    static inline const QString SerieCertificado = QStringLiteral("5A6B7C8D");
+
+    void SetUp() override
+    {
+        AssistenteCaixaBalcaoTest::SetUp();
+        ASSERT_TRUE(pasta.isValid());
+        const QString senha = QStringLiteral("Pfx-%1").arg(QRandomGenerator::system()->generate64(), 0, 16);
+        ASSERT_TRUE(QFile::exists(GerarCertificadoA1Teste(caminho("cert"), senha, SerieCertificado,
+                                                          QStringLiteral("EMPRESA NFE TEF LTDA:11222333000181"))));
+        QSettings estacao(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zorvane"), QStringLiteral("Zorvane"));
+        estacao.setValue(QStringLiteral("nfe/pastaCertificados"), caminho("cert"));
+        estacao.setValue(QStringLiteral("nfe/senhaCertificado"), senha);
+        // the program's folder holds the INI and the schemas installed with it
+        for (const char *p : {"programa", "xml", "inst", "pdf"}) QDir().mkpath(caminho(p));
+        ASSERT_TRUE(QFile::link(pastaSchemas(), caminho("programa/Schemas")));
+        DefinirPastaPrograma(caminho("programa"));
+        // the DANFE goes to the default printer: a print server nobody answers keeps a real
+        // printer of the machine out of the test (the log says none was found)
+        cupsAntes = qgetenv("CUPS_SERVER");
+        qputenv("CUPS_SERVER", caminho("sem-impressora.sock").toLocal8Bit());
+        ExecutarTodos({
+            QStringLiteral("insert into mun (muncod, mundes, munufsigla, muncodibge) values (14890, 'SÃO PAULO', 'SP', 3550308) on conflict do nothing"),
+            QStringLiteral("update par set pardes = 'EMPRESA NFE TEF LTDA', parfan = 'NFE TEF', parcnpjcpf = '11.222.333/0001-81', "
+                           "parierg = '110.042.490.114', parrua = 'RUA DAS FLORES', parbai = 'CENTRO', parcep = '01001-000', parmuncod = 14890, "
+                           "pardddfone = '11', parfone = '3333-4444' where parcod = 14800"),
+            QStringLiteral("update emp set emp_crt = 3 where empparcod = 14800"),
+            QStringLiteral("update par set pardes = 'MERCADINHO DO BAIRRO LTDA', parcnpjcpf = '60.701.190/0001-04', parrua = 'RUA DO COMÉRCIO', "
+                           "parbai = 'BELA VISTA', parcep = '01310-100', parmuncod = 14890 where parcod = 14801"),
+            QStringLiteral("update cli set cli_ie_ent = '110.042.490.114', climuncodent = 14890 where cliparcod = 14801"),
+            QStringLiteral("update est set estcstpiscofinscod = '07' where estempparcod = 14800 and estprocod = 14900"),
+            QStringLiteral("update gt set gtcst = '040', gtcstncontricms = '040' where gtcod = 14800"),
+            // an operation of NF-e: not "G", kind "NF"
+            QStringLiteral("update opnf set opnfsta = 'GC' where opnfcod = 213"),
+        });
+        ExecutarComando(QStringLiteral("update conf set conf_usa_nfe = 'S', conf_dir_arq_xml = :0, confdirinst = :1, conf_dir_arq_pdf = :2, "
+                                       "conf_cert_num_serie = :3, conf_nfe_uf = 'SP', conf_nfe_ordem_default = 0, conf_danfe_lay = 0, "
+                                       "conf_nfe_cof_ref_prod = 0, conf_grava_xml_bd = 'S' where confempparcod = 14800"),
+                        {caminho("xml"), caminho("inst"), caminho("pdf"), SerieCertificado});
+    }
+    void TearDown() override
+    {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zorvane"), QStringLiteral("Zorvane")).remove(QStringLiteral("nfe"));
+        DefinirPastaPrograma(QString());
+        if (cupsAntes.isEmpty()) qunsetenv("CUPS_SERVER");
+        else qputenv("CUPS_SERVER", cupsAntes);
+        ExecutarComando(QStringLiteral("update opnf set opnfsta = 'G' where opnfcod = 213"));
+        AssistenteCaixaBalcaoTest::TearDown();
+    }
+    QString caminho(const char *relativo) const { return pasta.filePath(QString::fromLatin1(relativo)); }
+    static QString pastaSchemas() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../bin/Schemas")); }
+
+    // The INI of the program pointed at the stub; the stub answers the batch with cStat for the
+    // note it received.
+    static void apontarPara(ServidorSefazStub &stub, int cStat, const QString &protocolo)
+    {
+        QSettings ini(ArquivoININFe(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("WebService/Ambiente"), QStringLiteral("1"));
+        ini.setValue(QStringLiteral("WebService/URL"), stub.base());
+        ini.setValue(QStringLiteral("WebService/TimeOut"), QStringLiteral("5000"));
+        ini.sync();
+        const auto soap = [](const QByteArray &corpo) { return RespostaStub::texto(corpo, "application/soap+xml"); };
+        stub.definir(QStringLiteral("NFeStatusServico4"), [soap](const QByteArray &) { return soap(ServidorSefazStub::Status(107)); });
+        stub.definir(QStringLiteral("NFeAutorizacao4"),
+                     [soap](const QByteArray &) { return soap(ServidorSefazStub::Recibo(QStringLiteral("351000000014901"))); });
+        stub.definir(QStringLiteral("NFeRetAutorizacao4"), [soap, &stub, cStat, protocolo](const QByteArray &) {
+            return soap(ServidorSefazStub::Lote(QStringLiteral("retConsReciNFe"), 104,
+                                                {ServidorSefazStub::Protocolo(stub.chavesRecebidas.value(0), cStat, protocolo)}));
+        });
+    }
+    static QString colunaNFe(const char *coluna, int nota)
+    {
+        // the column is one of this file's fixed names
+        return ValorTexto(SelecionarValor(QStringLiteral("select coalesce(%1, '') from nfe where nfenfcod = :0").arg(QLatin1String(coluna)), nota)).trimmed();
+    }
+    QStringList arquivos(const char *sub, const QString &filtro) const
+    {
+        QStringList r;
+        QDirIterator it(caminho(sub), {filtro}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) r << it.next();
+        return r;
+    }
+
+    QTemporaryDir pasta;
+    QByteArray cupsAntes;
+};
+
+// 100: the note authorised, its protocol stored, the order invoiced and the receipt shown;
+// 302: the denial recorded in its colour, nothing of an authorisation written, the wizard
+// waiting on "Progresso" with its panel. Neither the generation question nor the count of
+// generated notes is ever shown.
+TEST_F(AssistenteNFeTest, NFeAutorizadaSegueAoRecebimentoEDenegadaFicaNoProgresso)
+{
+    struct Caso {
+        const char *nome;
+        int cStat;
+        const char *protocolo;
+        const char *cor;
+        const char *resultado;
+    };
+    for (const Caso c : {Caso{"autorizada", 100, "135260000014901", "green", "confirmada"},
+                         Caso{"denegada", 302, "135260000014902", "#FF9933", "denegada"}}) {
+        SCOPED_TRACE(c.nome);
+        const bool autorizada = c.cStat == 100;
+        RespondedorDialogos &r = RespondedorDialogos::instancia();
+        r.limpar();
+        ServidorSefazStub stub(pastaSchemas());
+        apontarPara(stub, c.cStat, QString::fromLatin1(c.protocolo));
+        const int pedido = pedidoCaixa();
+        TFormCaixaBalcaoRecebTEF w(linha(pedido));
+        r.responder(QStringLiteral("Sim"));   // "Tem certeza que deseja imprimir Nota Fiscal Eletrônica?"
+        r.responder(QStringLiteral("Sim"));   // "Tem certeza que deseja realizar o faturamento?"
+        w.bbNFEClick();
+
+        // the cashier saw the two questions only
+        EXPECT_EQ(r.textos().size(), 2) << r.textos().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(r.naoEsperados(), 0);
+        EXPECT_TRUE(w.progresso().dialogos().isEmpty()) << w.progresso().dialogos().join(QLatin1Char('\n')).toStdString();
+        // one invoice of operation 213, the order invoiced
+        const int nota = Contar(QStringLiteral("select nfcod from nf where nfpvcod = :0"), pedido);
+        ASSERT_GT(nota, 0);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfpvcod = :0"), pedido), 1);
+        EXPECT_EQ(w.EditNFCod->text().toInt(), nota);
+        EXPECT_EQ(situacao(pedido), QStringLiteral("FT/213"));
+        // the note the stub received was signed and valid, and its key is the one recorded
+        EXPECT_TRUE(stub.errosPedido.isEmpty()) << stub.errosPedido.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(stub.chavesRecebidas.size(), 1);
+        const QString chave = stub.chavesRecebidas.first();
+        EXPECT_EQ(colunaNFe("nfechave", nota), QStringLiteral("NFe") + chave);
+        // the result block in its colour
+        const QString html = w.progresso().html();
+        EXPECT_TRUE(html.contains(QStringLiteral("<font color = '%1'>").arg(QLatin1String(c.cor)))) << html.toStdString();
+        EXPECT_TRUE(html.contains(QStringLiteral("      Status : %1<br>").arg(QLatin1String(c.resultado)))) << html.toStdString();
+        EXPECT_TRUE(w.wbBobina->toPlainText().contains(QString::fromLatin1(c.resultado)));
+        // an authorised note leaves marked printed with one history row (a second station
+        // marking it again adds none); a denied one is never marked
+        const auto linhasImpressa = [nota] {
+            return Contar(QStringLiteral("select count(*) from nfs join nf on nfsnfempparcod = nfempparcod and nfsnfparcod = nfparcod "
+                                         "and nfsnfnum = nfnum and nfsnfserie = nfserie where nfcod = :0 and nfsnfsta = 'IM'"),
+                          nota);
+        };
+        const QString situacaoNota = ValorTexto(SelecionarValor(QStringLiteral("select coalesce(nfsta, '') from nf where nfcod = :0"), nota));
+        if (autorizada) {
+            EXPECT_EQ(situacaoNota, QStringLiteral("IM"));
+            EXPECT_EQ(linhasImpressa(), 1);
+            EXPECT_EQ(MarcarNotasImpressas({nota}), 0);
+            EXPECT_EQ(linhasImpressa(), 1);
+        } else {
+            EXPECT_NE(situacaoNota, QStringLiteral("IM"));
+            EXPECT_EQ(linhasImpressa(), 0);
+        }
+
+        if (autorizada) {
+            EXPECT_EQ(colunaNFe("nfe_infprot_nprot", nota), QString::fromLatin1(c.protocolo));
+            EXPECT_EQ(colunaNFe("nfe_infprot_cstat", nota), QStringLiteral("100"));
+            EXPECT_EQ(colunaNFe("nfe_infprot_msg", nota), QStringLiteral("Autorizado o uso da NF-e"));
+            EXPECT_EQ(colunaNFe("nfe_infdeneg_nprot", nota), QString());
+            EXPECT_EQ(arquivos("inst", QStringLiteral("NFe") + chave + QStringLiteral("-procNFe.xml")).size(), 1);
+            EXPECT_TRUE(QFile::exists(QDir(caminho("pdf")).filePath(chave + QStringLiteral("-nfe.pdf"))));
+            // "Recebimento" with the invoice's titles
+            EXPECT_EQ(w.PageControl1->currentIndex(), 2);
+            EXPECT_FALSE(w.PanelEnviarNota->isVisibleTo(&w));
+            EXPECT_FALSE(w.bbVoltar->isVisibleTo(&w));
+            EXPECT_EQ(w.EditTotal->text(), QStringLiteral("20,00"));
+        } else {
+            EXPECT_EQ(colunaNFe("nfe_infdeneg_nprot", nota), QString::fromLatin1(c.protocolo));
+            EXPECT_EQ(colunaNFe("nfe_infdeneg_msg", nota), QStringLiteral("Uso Denegado: Irregularidade fiscal do destinatario"));
+            EXPECT_EQ(colunaNFe("nfe_infprot_nprot", nota), QString());
+            EXPECT_EQ(colunaNFe("nfe_infprot_cstat", nota), QString());
+            EXPECT_TRUE(arquivos("inst", QStringLiteral("*-procNFe.xml")).filter(chave).isEmpty());
+            EXPECT_FALSE(QFile::exists(QDir(caminho("pdf")).filePath(chave + QStringLiteral("-nfe.pdf"))));
+            // still on "Progresso", the panel offering to send again, ask or skip
+            EXPECT_EQ(w.PageControl1->currentIndex(), 1);
+            for (QPushButton *b : {w.bbEnviarNFe, w.bbConsultar, w.bbNFEProximo}) EXPECT_TRUE(b->isVisibleTo(&w)) << b->text().toStdString();
+            // nothing settled
+            EXPECT_EQ(Contar(QStringLiteral("select count(*) from cprpg join cpr on cprpgcprcod = cprcod and cprpgcprempparcod = cprempparcod "
+                                            "where cprnfcod = :0 and cprpgsta = 'E'"),
+                             nota),
+                      0);
+            // "Consultar": the authority still denies it, under the same key; the panel stays
+            stub.definir(QStringLiteral("NFeConsultaProtocolo4"), [&stub, c](const QByteArray &pedidoConsulta) {
+                // answers about the key asked
+                const QString k = QRegularExpression(QStringLiteral("<chNFe>(\\d{44})</chNFe>")).match(QString::fromUtf8(pedidoConsulta)).captured(1);
+                return RespostaStub::texto(ServidorSefazStub::Consulta(k, 302, ServidorSefazStub::Protocolo(k, 302, QString::fromLatin1(c.protocolo))),
+                                           "application/soap+xml");
+            });
+            w.bbConsultar->click();
+            EXPECT_EQ(stub.servicosPedidos.count(QStringLiteral("NFeConsultaProtocolo4")), 1);
+            EXPECT_EQ(colunaNFe("nfechave", nota), QStringLiteral("NFe") + chave);
+            EXPECT_TRUE(w.progresso().html().contains(QStringLiteral("      Status   : denegada<br>"))) << w.progresso().html().toStdString();
+            EXPECT_EQ(colunaNFe("nfe_infprot_nprot", nota), QString());
+            EXPECT_EQ(w.PageControl1->currentIndex(), 1);
+            EXPECT_TRUE(w.PanelEnviarNota->isVisibleTo(&w));
+            // "Próximo ->" skips the step: "Recebimento" offers the way back
+            r.responder(QStringLiteral("Sim"));
+            w.bbNFEProximo->click();
+            EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Tem certeza que deseja pular essa etapa?")));
+            EXPECT_EQ(w.PageControl1->currentIndex(), 2);
+            EXPECT_TRUE(w.bbVoltar->isVisibleTo(&w));
+            EXPECT_EQ(r.naoEsperados(), 0);
+            EXPECT_TRUE(w.progresso().dialogos().isEmpty()) << w.progresso().dialogos().join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
 } // namespace
+

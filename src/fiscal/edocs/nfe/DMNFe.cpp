@@ -10,6 +10,7 @@
 #include "fiscal/edocs/nfe/RotinasEnvioNFe.h"
 #include "fiscal/edocs/xml/AssinadorXML.h"
 #include "fiscal/edocs/xml/ValidadorXML.h"
+#include "framework/business/HistoricoNF.h"
 #include "framework/core/Excecao.h"
 #include "framework/data/Campo.h"
 #include "framework/data/DataSet.h"
@@ -415,6 +416,8 @@ bool TDMNFe::processarRetorno(TDataSet &lista, const QList<TProtocoloNFe> &proto
             arquivarProcessada(n, *p);
             const QString fantasia = n.emitente.xFant.isEmpty() ? n.emitente.xNome : n.emitente.xFant;
             imprimirESalvar(n, *p, QStringLiteral("Imprimindo nota: ") + fantasia, QStringLiteral("Salvando PDF da nota: ") + fantasia);
+            // printed or not, an authorised note leaves the queue of notes to print
+            MarcarNotasImpressas({n.nfcod});
         } else if (p) {
             // rejected: the authority did not take the note; nothing is recorded
             m_observador->AdicionarRetornoEnvio(numero, n.chave(), p->cStat, p->xMotivo, QStringLiteral("rejeitada"));
@@ -463,7 +466,18 @@ void TDMNFe::arquivarProcessada(const TNotaNFe &nota, const TProtocoloNFe &p)
 void TDMNFe::imprimirESalvar(const TNotaNFe &nota, const TProtocoloNFe &p, const QString &passoImpressao, const QString &passoPdf)
 {
     log(passoImpressao);
-    if (!ImprimirESalvarDanfeNFe(m_cfg, nota, DadosDanfeNFe(m_cfg, p), m_impressora, [this](const QString &t) { log(t); }, passoPdf)) {
+    // a printer or folder that fails is reported; it never undoes the protocol already recorded
+    bool pastaPdf = true;
+    try {
+        pastaPdf = ImprimirESalvarDanfeNFe(m_cfg, nota, DadosDanfeNFe(m_cfg, p), m_impressora, [this](const QString &t) { log(t); }, passoPdf);
+    } catch (const std::exception &e) {
+        const Excecao *erro = dynamic_cast<const Excecao *>(&e);
+        m_observador->AdicionarMensagem(QStringLiteral("O DANFE da nota %1 não foi impresso: %2")
+                                            .arg(nota.ide.nNF)
+                                            .arg(erro ? erro->mensagem() : QString::fromUtf8(e.what())),
+                                        0);
+    }
+    if (!pastaPdf) {
         m_observador->AdicionarMensagem(QStringLiteral("O diretório de arquivos PDF não está configurado."), 0);
         m_observador->AdicionarMensagem(QStringLiteral("Se o diretório de arquivos PDF for escolhido o sistema salvará automaticamente o DANFE em *.pdf ."), 0);
     }

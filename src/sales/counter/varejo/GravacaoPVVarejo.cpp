@@ -260,19 +260,6 @@ void FinalizarPedidoVarejo(TPedidoVarejo &p, const TConfVarejo &conf, const Oper
 
 void DefinirImpressoesVarejo(TImpressoesVarejo impressoes) { ImpressoesVarejo() = std::move(impressoes); }
 
-void MarcarNotasImpressas(const QList<int> &notas)
-{
-    for (int n : notas) {
-        auto q = AbrirConsulta(QStringLiteral("select nfnum, nfserie, nfparcod from nf where nfcod = :0 and coalesce(nfsta, '') <> 'IM'"), n);
-        if (q->vazia()) continue;
-        TTransacaoAtomica t;
-        ExecutarComando(QStringLiteral("update nf set nfsta = 'IM' where nfcod = :0"), n);
-        RegistrarHistoricoNF(q->inteiro(QStringLiteral("nfnum")), q->texto(QStringLiteral("nfserie")), q->inteiro(QStringLiteral("nfparcod")),
-                             QStringLiteral("IM"), QString(), DataHoraServidor());
-        t.confirmar();
-    }
-}
-
 int NotaParcelasAbertasVarejo(int pedido, int empresa)
 {
     return ValorInteiro(SelecionarValor(

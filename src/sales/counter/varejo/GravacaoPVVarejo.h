@@ -54,8 +54,5 @@ struct TResultadoVarejo {
 TResultadoVarejo GravarPedidoVarejo(TPedidoVarejo &p, const TConfVarejo &conf, IImpressoraFiscal &impressora,
                                     const std::function<bool(const QString &)> &confirmar, const TPoliticaVarejo &politica = {});
 
-// The invoice's printed mark: each invoice of the filter not yet "IM" becomes "IM" through
-// the invoice history.
-void MarcarNotasImpressas(const QList<int> &notas);
 // The order's invoice with open instalments (0 when none), for the settlement tab.
 int NotaParcelasAbertasVarejo(int pedido, int empresa);
