@@ -402,7 +402,12 @@ bool TFormPVBalcao::IncluirItem()
     item.venda = LerNumeroDigitado(EditVlVenda->text());
     item.percAplicado = LerNumeroDigitado(EditPercDescAplicado->text());
     try {
-        const TConfItemPedido conf = LerConfItemPedido(m_ctx.empresa);
+        // the company's item settings and the user's right, read once as the window opens them
+        if (m_confItemEmpresa != m_ctx.empresa) {
+            m_confItem = LerConfItemPedido(m_ctx.empresa);
+            m_confItemEmpresa = m_ctx.empresa;
+        }
+        const TConfItemPedido &conf = m_confItem;
         const bool requisitar = ValidarItem(m_ctx, conf, item, m_linha, FaixasDescontoQuantidade(m_ctx, item.produto, item.embalagem),
                                             [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; });
         GravarItem(m_ctx, conf, item, m_linha, requisitar);

@@ -131,5 +131,7 @@ private:
     int m_pedidoMostrado = 0;    // the order saved last, for the prints and "&Alterar"
     bool m_recuperacaoVerificada = false;
     std::array<int, 6> m_cabecalhoGravado{};
-    ObservacoesPedidoBalcao m_observacoes;     // as last read or written   // order, seller, customer, operation, plan, charge type last written
+    ObservacoesPedidoBalcao m_observacoes;     // as last read or written
+    TConfItemPedido m_confItem;                // of m_confItemEmpresa (0: not read yet)
+    int m_confItemEmpresa = 0;   // order, seller, customer, operation, plan, charge type last written
 };
