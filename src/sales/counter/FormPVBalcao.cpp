@@ -14,6 +14,7 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/session/Sessao.h"
 #include "framework/forms/AberturaJanelas.h"
+#include "framework/input/RotinaTecla.h"
 #include "framework/input/TratamentoTeclas.h"
 #include "sales/counter/GravacaoPVBalcao.h"
 #include "sales/counter/PVBalcao.h"
@@ -121,6 +122,8 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
         *memo = new QPlainTextEdit(PageControlObs);
         (*memo)->setObjectName(QString::fromLatin1(nome));
         (*memo)->setTabChangesFocus(true);
+        // typed text goes in capitals without accents, as every observation of the order
+        InstalarRotinaTecla(*memo, NormalizarTecla);
         PageControlObs->addTab(*memo, QString());
     }
     vp->addWidget(PageControlObs, 1);

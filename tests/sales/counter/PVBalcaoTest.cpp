@@ -19,6 +19,7 @@
 #include "sales/orders/ServicoAutorizacaoDesconto.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -441,6 +442,13 @@ TEST_F(PVBalcaoTest, JanelaGravaEEntregaAoCaixa)
     const int pedido = Contar(QStringLiteral("select max(pvcod) from pv where pvcadusuparcod = 7409"));
     janela.MemoObsCX->setPlainText(QStringLiteral("Entregar na doca"));
     janela.MemoObsPed->setPlainText(QStringLiteral("Cliente retira às 15h"));
+    // typed in a memo: capitals without accents, the apostrophe refused
+    janela.MemoObsMapa->setFocus();
+    for (QChar c : QStringLiteral("pé'ção")) {
+        QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(janela.MemoObsMapa, &tecla);
+    }
+    EXPECT_EQ(janela.MemoObsMapa->toPlainText(), QStringLiteral("PECAO"));
     r.responder(QStringLiteral("Sim"));
     ASSERT_TRUE(janela.tbGravarClick());
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido)), QStringLiteral("MP"));
