@@ -1,7 +1,7 @@
 // The counter order's item entry: the price row of one product and packaging for the order
-// (f_preco narrowed to the product, stock, tax group, refusals), its quantity-discount bands
-// and its ST, among 300 000 products of two packagings each, against the bare f_preco call
-// for that product; target at most 3x.
+// (f_preco narrowed to the product, stock, tax group, refusals, the ST of one packaging) and
+// its quantity-discount bands, among 300 000 products of two packagings each, against the
+// bare f_preco call for that product; target at most 3x.
 //
 //   bench_item_balcao [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
@@ -83,12 +83,11 @@ void Nosso_EntradaItemBalcao(benchmark::State &s)
     ctx.statusOperacao = QStringLiteral("G");
     const int produto = ProdutoItem(s.range(0)), embalagem = EmbalagemItem(s.range(0));
     for (auto _ : s) {
+        // the price row brings the ST of one packaging at its proposed value
         const LinhaPrecoItem p = CarregarPrecoProdutoBalcao(ctx, produto, embalagem);
         const auto faixas = FaixasDescontoQuantidade(ctx, produto, embalagem);
-        const QVariant st = SelecionarValor(QStringLiteral("select frrstvlst from f_retornar_st(:0, :1, :2, cast(:3 as numeric), cast(:4 as numeric))"),
-                                            {ctx.empresa, ctx.livro, produto, QVariant::fromValue(p.venda), 1});
         benchmark::DoNotOptimize(faixas.size());
-        benchmark::DoNotOptimize(st);
+        benchmark::DoNotOptimize(p.st);
     }
 }
 

@@ -78,7 +78,7 @@ void IncluirCestaNoPedido(int empresa, int pedido, int cesta, int quantidade, co
         item.tabela = preco.tabela;
         item.venda = preco.venda;
         item.percAplicado = PercentualAplicado(preco.tabela, preco.venda);
-        const int seq = GravarItemPedido(ctx, conf, item, preco, false);
+        const int seq = GravarLinhaItemPedido(ctx, conf, item, preco, false);
         ExecutarComando(QStringLiteral("update pvi set pvi_cesta_id = :0 where pvipvcod = :1 and pvipvempparcod = :2 and pviseq = :3"),
                         {cesta, pedido, empresa, seq});
     }

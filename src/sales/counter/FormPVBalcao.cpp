@@ -4,6 +4,7 @@
 #include "sales/counter/CodigoProdutoBalcao.h"
 #include "sales/counter/ConsultasPVBalcao.h"
 #include "sales/counter/GrupoClienteBalcao.h"
+#include "sales/counter/ObservacoesPVBalcao.h"
 #include "framework/forms/AberturaJanelasBalcao.h"
 
 #include "framework/core/Excecao.h"
@@ -13,6 +14,7 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/session/Sessao.h"
 #include "framework/forms/AberturaJanelas.h"
+#include "framework/input/RotinaTecla.h"
 #include "framework/input/TratamentoTeclas.h"
 #include "sales/counter/GravacaoPVBalcao.h"
 #include "sales/counter/PVBalcao.h"
@@ -24,6 +26,8 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QTabWidget>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -35,6 +39,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -74,24 +79,30 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     v->addWidget(titulo);
     LabelPedido = new QLabel(this);
     v->addWidget(LabelPedido);
+    // five tabs: the header (F5), the items (F6) and what the clerk consults (F7 to F9)
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    auto *pagPedido = new QWidget(PageControl);
+    pagPedido->setObjectName(QStringLiteral("TabPedido"));
+    auto *vp = new QVBoxLayout(pagPedido);
     auto *cab = new QFormLayout;
-    EditRca = EditBalcao(this, "EditRca");
-    EditCliente = EditBalcao(this, "EditCliente");
-    EditOperacao = EditBalcao(this, "EditOperacao");
-    EditPlano = EditBalcao(this, "EditPlano");
-    EditCobranca = EditBalcao(this, "EditCobranca");
+    EditRca = EditBalcao(pagPedido, "EditRca");
+    EditCliente = EditBalcao(pagPedido, "EditCliente");
+    EditOperacao = EditBalcao(pagPedido, "EditOperacao");
+    EditPlano = EditBalcao(pagPedido, "EditPlano");
+    EditCobranca = EditBalcao(pagPedido, "EditCobranca");
     cab->addRow(QStringLiteral("Vendedor"), EditRca);
     cab->addRow(QStringLiteral("Cliente"), EditCliente);
     cab->addRow(QStringLiteral("Operação da Nota Fiscal"), EditOperacao);
     cab->addRow(QStringLiteral("Plano"), EditPlano);
     cab->addRow(QStringLiteral("Cobrança"), EditCobranca);
-    EditNomeConsumidor = EditBalcao(this, "EditNomeCliente");
-    EditCPFConsumidor = EditBalcao(this, "EditCPF");
-    cab->addRow(QStringLiteral("Consumidor Final"), EditNomeConsumidor);
-    cab->addRow(QStringLiteral("CNPJ/CPF"), EditCPFConsumidor);
+    EditNomeConsumidor = EditBalcao(pagPedido, "EditNomeCliente");
+    EditCPFConsumidor = EditBalcao(pagPedido, "EditCPF");
+    cab->addRow(QStringLiteral("Consumidor Final (Quando venda para cliente não carteira)"), EditNomeConsumidor);
+    cab->addRow(QStringLiteral("CNPJ/CPF - Consumidor Final "), EditCPFConsumidor);
     auto *linhaCab = new QHBoxLayout;
     linhaCab->addLayout(cab, 1);
-    DBRadioGroupSta = new QGroupBox(QStringLiteral("Situação"), this);
+    DBRadioGroupSta = new QGroupBox(QStringLiteral("Situação"), pagPedido);
     DBRadioGroupSta->setObjectName(QStringLiteral("DBRadioGroupSta"));
     auto *vs = new QVBoxLayout(DBRadioGroupSta);
     m_situacoes = new QButtonGroup(this);
@@ -102,46 +113,65 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
         vs->addWidget(b);
     }
     linhaCab->addWidget(DBRadioGroupSta, 0, Qt::AlignTop);
-    v->addLayout(linhaCab);
+    vp->addLayout(linhaCab);
+    // the four observations, each on its own tab
+    PageControlObs = new QTabWidget(pagPedido);
+    PageControlObs->setObjectName(QStringLiteral("PageControlObs"));
+    for (auto [memo, nome] : {std::pair{&MemoObsNF, "MemoObsNF"}, std::pair{&MemoObsPed, "MemoObsPed"}, std::pair{&MemoObsMapa, "MemoObsMapa"},
+                              std::pair{&MemoObsCX, "MemoObsCX"}}) {
+        *memo = new QPlainTextEdit(PageControlObs);
+        (*memo)->setObjectName(QString::fromLatin1(nome));
+        (*memo)->setTabChangesFocus(true);
+        // typed text goes in capitals without accents, as every observation of the order
+        InstalarRotinaTecla(*memo, NormalizarTecla);
+        PageControlObs->addTab(*memo, QString());
+    }
+    vp->addWidget(PageControlObs, 1);
+    MostrarObservacoes();
+    PageControl->addTab(pagPedido, QStringLiteral("Pedido (F5)"));
+    auto *pagItens = new QWidget(PageControl);
+    pagItens->setObjectName(QStringLiteral("TabItens"));
+    auto *vi = new QVBoxLayout(pagItens);
     auto *itens = new QHBoxLayout;
-    EditProCod = EditBalcao(this, "EditProCod");
-    EditEmbalagem = EditBalcao(this, "EditUVECod");
-    bbPro = new QToolButton(this);
+    EditProCod = EditBalcao(pagItens, "EditProCod");
+    EditEmbalagem = EditBalcao(pagItens, "EditUVECod");
+    bbPro = new QToolButton(pagItens);
     bbPro->setObjectName(QStringLiteral("bbPro"));
     bbPro->setText(TextoModoCodigoProduto(LerModoCodigoProduto()));
     bbPro->setFocusPolicy(Qt::NoFocus);
-    bbseta = new QToolButton(this);
+    bbseta = new QToolButton(pagItens);
     bbseta->setObjectName(QStringLiteral("bbseta"));
     bbseta->setArrowType(Qt::DownArrow);
     bbseta->setFocusPolicy(Qt::NoFocus);
-    EditVlProduto = EditBalcao(this, "EditVlProduto", true);
-    EditPercDescAplicado = EditBalcao(this, "EditPercDescAplicado");
-    EditVlVenda = EditBalcao(this, "EditVlVenda");
-    EditQtde = EditBalcao(this, "EditQtde");
+    EditVlProduto = EditBalcao(pagItens, "EditVlProduto", true);
+    EditPercDescAplicado = EditBalcao(pagItens, "EditPercDescAplicado");
+    EditVlVenda = EditBalcao(pagItens, "EditVlVenda");
+    EditQtde = EditBalcao(pagItens, "EditQtde");
     for (auto [rotulo, edit] : {std::pair{"Produto", EditProCod}, std::pair{"Embalagem", EditEmbalagem}, std::pair{"Vl.Produto", EditVlProduto},
                                 std::pair{"%Desc.Apl", EditPercDescAplicado}, std::pair{"Vl.Venda", EditVlVenda}, std::pair{"Quantidade", EditQtde}}) {
-        itens->addWidget(new QLabel(QString::fromUtf8(rotulo), this));
+        itens->addWidget(new QLabel(QString::fromUtf8(rotulo), pagItens));
         itens->addWidget(edit);
         if (edit == EditProCod) {
             itens->addWidget(bbPro);
             itens->addWidget(bbseta);
         }
     }
-    sbCesta = new QToolButton(this);
+    sbCesta = new QToolButton(pagItens);
     sbCesta->setObjectName(QStringLiteral("sbCesta"));
     sbCesta->setText(QStringLiteral("Cesta"));
     sbCesta->setFocusPolicy(Qt::NoFocus);
     itens->addWidget(sbCesta);
-    v->addLayout(itens);
-    GradeItens = new QTableWidget(0, 5, this);
+    vi->addLayout(itens);
+    GradeItens = new QTableWidget(0, 5, pagItens);
     GradeItens->setObjectName(QStringLiteral("DBGrid2"));
     GradeItens->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Embalagem"), QStringLiteral("Qtde"), QStringLiteral("Vl.Venda"),
                                            QStringLiteral("Vl.Total")});
     GradeItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    v->addWidget(GradeItens, 1);
-    // F7 to F9: what the clerk consults about the seller and the customer
-    PageControlConsultas = new QTabWidget(this);
-    PageControlConsultas->setObjectName(QStringLiteral("PageControlConsultas"));
+    vi->addWidget(GradeItens, 1);
+    auto *legenda = new QLabel(QStringLiteral("Abrir imagem do produto (F11)"), pagItens);
+    legenda->setObjectName(QStringLiteral("LabelLegendaImagem"));
+    vi->addWidget(legenda);
+    PageControl->addTab(pagItens, QStringLiteral("Itens do Pedido (F6)"));
     const auto gradeConsulta = [](QWidget *pai, const char *nome, const QStringList &titulos) {
         auto *g = new QTableWidget(0, int(titulos.size()), pai);
         g->setObjectName(QString::fromLatin1(nome));
@@ -150,7 +180,7 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
         g->verticalHeader()->hide();
         return g;
     };
-    auto *debCred = new QWidget(PageControlConsultas);
+    auto *debCred = new QWidget(PageControl);
     auto *vd = new QVBoxLayout(debCred);
     GradeDebCred = gradeConsulta(debCred, "GradeDebCred", {QString(), QStringLiteral("Vlr Tab."), QStringLiteral("Vlr Ven."), QStringLiteral("R$ Déb/Créd"),
                                                            QStringLiteral("% Déb/Créd")});
@@ -158,8 +188,8 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     LabelSaldoDebCred->setObjectName(QStringLiteral("LabelSaldoDebCred"));
     vd->addWidget(GradeDebCred, 1);
     vd->addWidget(LabelSaldoDebCred);
-    PageControlConsultas->addTab(debCred, QStringLiteral("Débito/Crédito do Vendedor  (F7)"));
-    auto *extrato = new QWidget(PageControlConsultas);
+    PageControl->addTab(debCred, QStringLiteral("Débito/Crédito do Vendedor  (F7)"));
+    auto *extrato = new QWidget(PageControl);
     auto *vx = new QVBoxLayout(extrato);
     GradeExtrato = gradeConsulta(extrato, "GradeExtrato",
                                  {QStringLiteral("Dt.Lanc."), QStringLiteral("Dt.Venc."), QStringLiteral("Sta"), QStringLiteral("Cob"), QStringLiteral("Valor"),
@@ -169,8 +199,8 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     LabelResumoCliente->setObjectName(QStringLiteral("LabelResumoCliente"));
     vx->addWidget(GradeExtrato, 1);
     vx->addWidget(LabelResumoCliente);
-    PageControlConsultas->addTab(extrato, QStringLiteral("Extrato Financeiro do Cliente (F8)"));
-    auto *compras = new QWidget(PageControlConsultas);
+    PageControl->addTab(extrato, QStringLiteral("Extrato Financeiro do Cliente (F8)"));
+    auto *compras = new QWidget(PageControl);
     auto *hc = new QHBoxLayout(compras);
     GradeCompras = gradeConsulta(compras, "GradeCompras",
                                  {QStringLiteral("Empresa"), QStringLiteral("Emissão"), QStringLiteral("Número"), QStringLiteral("Série"), QStringLiteral("Valor"),
@@ -180,9 +210,27 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
                                       QStringLiteral("Vl.Unit."), QStringLiteral("Valor")});
     hc->addWidget(GradeCompras, 1);
     hc->addWidget(GradeItensCompra, 1);
-    PageControlConsultas->addTab(compras, QStringLiteral("Histórico de Compras do Cliente (F9)"));
-    PageControlConsultas->setMaximumHeight(170);
-    v->addWidget(PageControlConsultas);
+    PageControl->addTab(compras, QStringLiteral("Histórico de Compras do Cliente (F9)"));
+    // the box at the right repeats the customer, his trade name, the price book and the time
+    // the order was created
+    auto *corpo = new QHBoxLayout;
+    corpo->addWidget(PageControl, 1);
+    auto *lado = new QGroupBox(QStringLiteral("Cliente"), this);
+    lado->setObjectName(QStringLiteral("PanelCliente"));
+    lado->setFixedWidth(220);
+    auto *vl = new QVBoxLayout(lado);
+    for (QLabel **l : {&LabelClienteLado, &LabelFantasiaLado, &LabelLivroLado, &LabelCadastroLado}) {
+        *l = new QLabel(lado);
+        (*l)->setWordWrap(true);
+        vl->addWidget(*l);
+    }
+    LabelClienteLado->setObjectName(QStringLiteral("LabelClienteLado"));
+    LabelFantasiaLado->setObjectName(QStringLiteral("LabelFantasiaLado"));
+    LabelLivroLado->setObjectName(QStringLiteral("LabelLivroLado"));
+    LabelCadastroLado->setObjectName(QStringLiteral("LabelCadastroLado"));
+    vl->addStretch(1);
+    corpo->addWidget(lado);
+    v->addLayout(corpo, 1);
     auto *rodape = new QHBoxLayout;
     LabelTotal = new QLabel(this);
     LabelTotal->setObjectName(QStringLiteral("LabelTotal"));
@@ -221,7 +269,9 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     connect(m_situacoes, &QButtonGroup::idClicked, this,
             [this](int i) { EscolherSituacao(SituacoesPedidoBalcao()[size_t(i)].first); });
     EditProCod->installEventFilter(this);
-    connect(PageControlConsultas, &QTabWidget::currentChanged, this, [this](int p) { MostrarConsulta(p); });
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int p) {
+        if (p >= kPaginaConsultas) MostrarConsulta(p - kPaginaConsultas);
+    });
     connect(GradeCompras, &QTableWidget::currentCellChanged, this, [this](int linha) {
         const QTableWidgetItem *it = linha >= 0 ? GradeCompras->item(linha, 0) : nullptr;
         const int nota = it ? it->data(Qt::UserRole).toInt() : 0;
@@ -261,6 +311,7 @@ void TFormPVBalcao::VerificarPedidoDigitacao()
     EditPlano->setText(q->texto(QStringLiteral("pvplpgcod")));
     EditCobranca->setText(q->texto(QStringLiteral("pvtccod")));
     AtualizarItens();
+    CarregarObservacoes();
 }
 
 void TFormPVBalcao::tbNovoClick()
@@ -272,16 +323,27 @@ void TFormPVBalcao::tbNovoClick()
     for (QLineEdit *e : {EditRca, EditCliente, EditOperacao, EditPlano, EditCobranca}) e->clear();
     LimparEditor();
     AtualizarItens();
-    EditRca->setFocus();
+    CarregarObservacoes();
+    // the header first: focus on the first of its codes still empty
+    PageControl->setCurrentIndex(kPaginaPedido);
+    for (QLineEdit *e : {EditRca, EditCliente, EditOperacao, EditPlano, EditCobranca})
+        if (e->text().trimmed().isEmpty()) {
+            e->setFocus();
+            break;
+        }
 }
 
 void TFormPVBalcao::GravarCabecalho()
 {
+    // written only when it changed since the last write: each product typed passes here
+    const std::array<int, 6> cabecalho{m_ctx.pedido, EditRca->text().toInt(), EditCliente->text().toInt(), EditOperacao->text().toInt(),
+                                       EditPlano->text().toInt(), EditCobranca->text().toInt()};
+    if (cabecalho == m_cabecalhoGravado) return;
     ExecutarComando(QStringLiteral("update pv set pvrcaparcod = :0, pvcliparcod = :1, pvopnfcod = :2, pvplpgcod = :3, pvtccod = :4 "
                                    "where pvcod = :5 and pvempparcod = :6"),
-                    {EditRca->text().toInt(), EditCliente->text().toInt(), EditOperacao->text().toInt(), EditPlano->text().toInt(),
-                     EditCobranca->text().toInt(), m_ctx.pedido, m_ctx.empresa});
+                    {cabecalho[1], cabecalho[2], cabecalho[3], cabecalho[4], cabecalho[5], m_ctx.pedido, m_ctx.empresa});
     m_ctx = ContextoItemPedido(m_ctx.pedido, m_ctx.empresa);
+    m_cabecalhoGravado = cabecalho;
 }
 
 bool TFormPVBalcao::CarregarCliente()
@@ -305,6 +367,7 @@ bool TFormPVBalcao::CarregarCliente()
         if (c.plano > 0 && EditPlano->text().isEmpty()) EditPlano->setText(QString::number(c.plano));
         if (c.operacao > 0 && EditOperacao->text().isEmpty()) EditOperacao->setText(QString::number(c.operacao));
         GravarCabecalho();
+        AtualizarItens();
         return true;
     } catch (const Excecao &e) {
         EditCliente->clear();
@@ -342,7 +405,12 @@ bool TFormPVBalcao::IncluirItem()
     item.venda = LerNumeroDigitado(EditVlVenda->text());
     item.percAplicado = LerNumeroDigitado(EditPercDescAplicado->text());
     try {
-        const TConfItemPedido conf = LerConfItemPedido(m_ctx.empresa);
+        // the company's item settings and the user's right, read once as the window opens them
+        if (m_confItemEmpresa != m_ctx.empresa) {
+            m_confItem = LerConfItemPedido(m_ctx.empresa);
+            m_confItemEmpresa = m_ctx.empresa;
+        }
+        const TConfItemPedido &conf = m_confItem;
         const bool requisitar = ValidarItem(m_ctx, conf, item, m_linha, FaixasDescontoQuantidade(m_ctx, item.produto, item.embalagem),
                                             [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; });
         GravarItem(m_ctx, conf, item, m_linha, requisitar);
@@ -367,9 +435,11 @@ void TFormPVBalcao::Desistir(bool perguntar)
         return;
     }
     m_ctx = TContextoItemPedido();
+    m_cabecalhoGravado = {};
     m_novoGravado = false;
     LimparEditor();
     AtualizarItens();
+    CarregarObservacoes();
 }
 
 void TFormPVBalcao::LimparEditor()
@@ -418,6 +488,7 @@ void TFormPVBalcao::AtualizarItens()
     GradeItens->setRowCount(0);
     LabelPedido->setText(m_ctx.pedido > 0 ? QStringLiteral("Pedido %1").arg(m_ctx.pedido) : QString());
     LabelTotal->clear();
+    MostrarClienteLado({}, {}, {});
     if (m_ctx.pedido <= 0) return;
     auto q = AbrirConsulta(QStringLiteral("select pviprocod, pviuvedes, pviqtde, pvivlven, pvivltotal from pvi where pvipvcod = :0 and pvipvempparcod = :1 "
                                           "order by pviseq"),
@@ -431,8 +502,62 @@ void TFormPVBalcao::AtualizarItens()
         GradeItens->setItem(r, 3, new QTableWidgetItem(FormatarNumero(QStringLiteral("#,##0.00"), q->decimal(QStringLiteral("pvivlven")))));
         GradeItens->setItem(r, 4, new QTableWidgetItem(FormatarNumero(QStringLiteral("#,##0.00"), q->decimal(QStringLiteral("pvivltotal")))));
     }
-    const Decimal total = ValorDecimal(SelecionarValor(QStringLiteral("select pvvltotal from pv where pvcod = :0"), m_ctx.pedido));
-    LabelTotal->setText(QStringLiteral("Total: ") + FormatarNumero(QStringLiteral("#,##0.00"), total));
+    // the totals, the discount the items' checks read and the side box, in one statement
+    auto cab = AbrirConsulta(QStringLiteral("select coalesce(pv.pvvltotal, 0) as total, coalesce(pv.pvvldesc, 0) as desconto, "
+                                            "coalesce(pc.pardes, '') as cliente, coalesce(pc.parfan, '') as fantasia, pv.pvcadhorario "
+                                            "from pv left join par pc on pc.parcod = pv.pvcliparcod where pv.pvcod = :0 and pv.pvempparcod = :1"),
+                             {m_ctx.pedido, m_ctx.empresa});
+    if (cab->vazia()) return;
+    m_ctx.descontoCabecalho = cab->decimal(QStringLiteral("desconto"));
+    LabelTotal->setText(QStringLiteral("Total: ") + FormatarNumero(QStringLiteral("#,##0.00"), cab->decimal(QStringLiteral("total"))));
+    MostrarClienteLado(cab->texto(QStringLiteral("cliente")), cab->texto(QStringLiteral("fantasia")),
+                       cab->valor(QStringLiteral("pvcadhorario")).toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+}
+
+void TFormPVBalcao::MostrarClienteLado(const QString &cliente, const QString &fantasia, const QString &cadastro)
+{
+    const int codigo = EditCliente->text().toInt();
+    LabelClienteLado->setText(codigo > 0 && !cliente.isEmpty() ? QStringLiteral("%1 - %2").arg(codigo).arg(cliente) : QString());
+    LabelFantasiaLado->setText(fantasia);
+    LabelLivroLado->setText(m_ctx.livro > 0 ? QStringLiteral("LIVRO DE PRECO: %1").arg(m_ctx.livro) : QString());
+    LabelCadastroLado->setText(cadastro);
+}
+
+void TFormPVBalcao::CarregarObservacoes()
+{
+    m_observacoes = LerObservacoesPedidoBalcao(m_ctx.pedido, m_ctx.empresa);
+    MemoObsNF->setPlainText(m_observacoes.notaFiscal);
+    MemoObsPed->setPlainText(m_observacoes.pedido);
+    MemoObsMapa->setPlainText(m_observacoes.mapa);
+    MemoObsCX->setPlainText(m_observacoes.caixa);
+    MostrarObservacoes();
+}
+
+void TFormPVBalcao::MostrarObservacoes()
+{
+    // a tab with text says so; the panel turns yellow while the invoice's, the order's or the
+    // mapping's observation has one
+    const std::pair<QPlainTextEdit *, const char *> abas[] = {{MemoObsNF, "Observação da Nota Fiscal"},
+                                                             {MemoObsPed, "Observação do Pedido"},
+                                                             {MemoObsMapa, "Obeservação do Mapeamento"},
+                                                             {MemoObsCX, "Observação do Caixa"}};
+    bool alguma = false;
+    for (int i = 0; i < 4; ++i) {
+        const bool temTexto = !abas[i].first->toPlainText().trimmed().isEmpty();
+        const bool marca = i < 3 && temTexto;
+        alguma = alguma || marca;
+        PageControlObs->setTabText(i, QString::fromUtf8(abas[i].second) + (marca ? QStringLiteral(" - NOVA OBSERVAÇÃO") : QString()));
+    }
+    PageControlObs->setStyleSheet(alguma ? QStringLiteral("QTabWidget#PageControlObs { background-color: #FFFF00; }") : QString());
+    PageControlObs->setProperty("temObservacao", alguma);
+    for (QPlainTextEdit *m : {MemoObsNF, MemoObsPed, MemoObsMapa, MemoObsCX}) m->setReadOnly(m_ctx.pedido <= 0);
+}
+
+void TFormPVBalcao::MostrarPagina(int pagina)
+{
+    PageControl->setCurrentIndex(pagina);
+    QLineEdit *alvo = pagina == kPaginaPedido ? EditNomeConsumidor : pagina == kPaginaItens ? EditProCod : nullptr;
+    if (alvo && alvo->isEnabled()) alvo->setFocus();
 }
 
 bool TFormPVBalcao::tbGravarClick()
@@ -455,6 +580,10 @@ bool TFormPVBalcao::tbGravarClick()
     c.cpfConsumidor = EditCPFConsumidor->text();
     ResultadoGravacaoBalcao r;
     try {
+        // the observations that changed belong to the stored order before its save
+        m_observacoes = GravarObservacoesPedidoBalcao(c.pedido, c.empresa,
+                                                      {MemoObsNF->toPlainText(), MemoObsPed->toPlainText(), MemoObsMapa->toPlainText(), MemoObsCX->toPlainText()},
+                                                      m_observacoes);
         r = GravarPedidoBalcao(c, ParceiroUsuarioLogado, [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; });
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
@@ -470,6 +599,8 @@ bool TFormPVBalcao::tbGravarClick()
             for (int c2 = 0; c2 < GradeItens->columnCount(); ++c2)
                 if (auto *it = GradeItens->item(l, c2)) it->setForeground(Qt::red);
     m_ctx = TContextoItemPedido();
+    m_cabecalhoGravado = {};
+    MostrarObservacoes();
     return true;
 }
 
@@ -483,8 +614,10 @@ bool TFormPVBalcao::tbAlterarClick()
         return false;
     }
     m_ctx = ContextoItemPedido(m_pedidoMostrado, EmpresaAtual);
+    m_cabecalhoGravado = {};
     m_status.clear();
     AtualizarItens();
+    CarregarObservacoes();
     return true;
 }
 
@@ -580,8 +713,7 @@ void TFormPVBalcao::keyPressEvent(QKeyEvent *e)
     }
     // F5 the order's header, F6 its items with the product code
     if (e->key() == Qt::Key_F5 || e->key() == Qt::Key_F6) {
-        QLineEdit *alvo = e->key() == Qt::Key_F5 ? EditRca : EditProCod;
-        if (alvo->isEnabled()) alvo->setFocus();
+        MostrarPagina(e->key() == Qt::Key_F5 ? kPaginaPedido : kPaginaItens);
         return;
     }
     if (e->key() == Qt::Key_F11) {
@@ -590,8 +722,8 @@ void TFormPVBalcao::keyPressEvent(QKeyEvent *e)
     }
     if (e->key() >= Qt::Key_F7 && e->key() <= Qt::Key_F9) {
         const int pagina = e->key() - Qt::Key_F7;
-        if (PageControlConsultas->currentIndex() == pagina) MostrarConsulta(pagina);
-        else PageControlConsultas->setCurrentIndex(pagina);
+        if (PageControl->currentIndex() == kPaginaConsultas + pagina) MostrarConsulta(pagina);
+        else PageControl->setCurrentIndex(kPaginaConsultas + pagina);
         return;
     }
     if (e->key() == Qt::Key_F3 && m_ctx.pedido > 0) {   // the product search of the order

@@ -1,14 +1,17 @@
 #pragma once
 // "Pedido de Venda Balcão": the counter clerk types an order for the customer at the counter;
 // the order is stored at "&Novo" and each item at once (PVBalcao.h holds the rules).
+#include "sales/counter/ObservacoesPVBalcao.h"
 #include "sales/orders/ItemPedido.h"
 
 #include <QWidget>
+#include <array>
 
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
@@ -38,7 +41,10 @@ public:
     bool sbCestaClick();
     // Down arrow / "bbseta": "Pro." -> "Ref." -> "C.B." -> "Pro.".
     void bbsetaClick();
-    // F7, F8, F9: the seller's debit/credit, the customer's statement, his purchases.
+    // F5, F6: the tab "Pedido" with the consumer's name focused, or "Itens do Pedido" with the
+    // product code focused.
+    void MostrarPagina(int pagina);
+    // F7, F8, F9 (pagina 0 to 2): the seller's debit/credit, the customer's statement, his purchases.
     void MostrarConsulta(int pagina);
     // F11: the photo of the editor's product, else of the current item.
     void ExibirImagemProdutoAtual();
@@ -94,7 +100,12 @@ public:
     QToolButton *bbseta = nullptr;
     QToolButton *sbCesta = nullptr;
     QGroupBox *DBRadioGroupSta = nullptr;   // "Situação"
-    QTabWidget *PageControlConsultas = nullptr;   // F7, F8, F9
+    // "Pedido (F5)", "Itens do Pedido (F6)", then the seller's and the customer's tabs (F7 to F9)
+    static constexpr int kPaginaPedido = 0, kPaginaItens = 1, kPaginaConsultas = 2;
+    QTabWidget *PageControl = nullptr;
+    QTabWidget *PageControlObs = nullptr;   // the observations, on "Pedido"
+    QPlainTextEdit *MemoObsNF = nullptr, *MemoObsPed = nullptr, *MemoObsMapa = nullptr, *MemoObsCX = nullptr;
+    QLabel *LabelClienteLado = nullptr, *LabelFantasiaLado = nullptr, *LabelLivroLado = nullptr, *LabelCadastroLado = nullptr;
     QTableWidget *GradeDebCred = nullptr, *GradeExtrato = nullptr, *GradeCompras = nullptr, *GradeItensCompra = nullptr;
     QLabel *LabelSaldoDebCred = nullptr, *LabelResumoCliente = nullptr;
 
@@ -109,6 +120,9 @@ private:
     void AtualizarItens();
     void LimparEditor();
     void MostrarSituacao();
+    void CarregarObservacoes();
+    void MostrarObservacoes();
+    void MostrarClienteLado(const QString &cliente, const QString &fantasia, const QString &cadastro);
     QButtonGroup *m_situacoes = nullptr;
     QString m_status;            // chosen in "Situação" (empty: the stored one)
     TContextoItemPedido m_ctx;
@@ -116,4 +130,8 @@ private:
     bool m_novoGravado = false;
     int m_pedidoMostrado = 0;    // the order saved last, for the prints and "&Alterar"
     bool m_recuperacaoVerificada = false;
+    std::array<int, 6> m_cabecalhoGravado{};
+    ObservacoesPedidoBalcao m_observacoes;     // as last read or written
+    TConfItemPedido m_confItem;                // of m_confItemEmpresa (0: not read yet)
+    int m_confItemEmpresa = 0;   // order, seller, customer, operation, plan, charge type last written
 };

@@ -162,8 +162,9 @@ Decimal DescontoItensPedido(int pedido, int empresa)
 
 void AtualizarDescontoPedidoBalcao(const TContextoItemPedido &ctx)
 {
-    ExecutarComando(QStringLiteral("update pv set pvvldesc = round(cast(:0 as numeric), 2) where pvcod = :1 and pvempparcod = :2"),
-                    {QVariant::fromValue(DescontoItensPedido(ctx.pedido, ctx.empresa)), ctx.pedido, ctx.empresa});
+    ExecutarComando(QStringLiteral("update pv set pvvldesc = round((select coalesce(sum(pviqtde * (coalesce(pvivltab, 0) - coalesce(pvivlven, 0))), 0) "
+                                   "from pvi where pvipvcod = pvcod and pvipvempparcod = pvempparcod), 2) where pvcod = :0 and pvempparcod = :1"),
+                    {ctx.pedido, ctx.empresa});
 }
 
 int RequisitarAutorizacaoItem(const TContextoItemPedido &ctx, int produto, int sequencia, const Decimal &permitido, const Decimal &solicitado)
@@ -175,7 +176,7 @@ int GravarItem(const TContextoItemPedido &ctx, const TConfItemPedido &conf, cons
 {
     TTransacaoAtomica transacao;
     // the line's own write files the request when asked (the one routine of both windows)
-    const int seq = GravarItemPedido(ctx, conf, ItemDigitadoBalcao(item), p, requisitar);
+    const int seq = GravarLinhaItemPedido(ctx, conf, ItemDigitadoBalcao(item), p, requisitar);
     AtualizarDescontoPedidoBalcao(ctx);
     transacao.confirmar();
     return seq;

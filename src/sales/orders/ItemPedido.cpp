@@ -6,6 +6,8 @@
 #include "sales/orders/ServicoAutorizacaoDesconto.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
 
+#include <utility>
+
 namespace {
 
 const QString kLinhaPedido = QStringLiteral("pvipvcod = :0 and pvipvempparcod = :1 and pviseq = :2");
@@ -71,27 +73,30 @@ TProdutoPedido CarregarProdutoPedido(const TContextoItemPedido &ctx, int produto
     p.produto = produto;
     p.embalagem = embalagem;
     // values bind in the order they appear in the text
+    // one statement: the price row, its stock, tax and packaging data and the ST of one
+    // packaging at the proposed value; values bind in the order they appear in the text
     auto q = AbrirConsulta(
         QStringLiteral(
             "select round(f.fprvltab, 2) as tab, f.fprpercdesctab, round(f.fprvlven, 2) as ven, f.fprpercdesc, f.fprpercaumtab, "
             "f.fprpromcod, f.fprmens, f.fprindicest, f.fprindiceipi, "
+            "coalesce((select s.frrstvlst from f_retornar_st(:0, :1, f.fprprocod, round(f.fprvlven, 2), 1) s), 0) as st, "
             "round(coalesce(e.estqtde - coalesce(e.estqtdebloq, 0) - coalesce(e.estqtderes, 0) - coalesce(e.estqtdediverg, 0) "
             "  - coalesce(e.estqtdepend, 0), 0) / coalesce(nullif(u.uvemult, 0), 1), 3) as disp, "
             "coalesce(u.uvedivunit, 1) as divisor, coalesce(nullif(u.uvemult, 0), 1) as mult, coalesce(e.estcustocompra, 0) as custocompra, "
-            "coalesce(e.estcustoreal, 0) as custoreal, coalesce(f_gt_produto(:0, pr.procod, (select lpuf from lp where lpcod = :1)), 0) as gt, "
+            "coalesce(e.estcustoreal, 0) as custoreal, coalesce(f_gt_produto(:2, pr.procod, (select lpuf from lp where lpcod = :3)), 0) as gt, "
             "e.estcstpiscofinscod is not null as fed, pr.proncm, coalesce(e.estqtdecont, 0) as loja2, pr.proref, pr.prodes, m.marcasdes, "
             "coalesce(u.uvealtura, 0) * coalesce(u.uvelargura, 0) * coalesce(u.uveprofundidade, 0) as m3, coalesce(u.uvepesobruto, 0) as peso, "
             "coalesce(u.uvepermitirvendafracionada, 'N') as frac, coalesce(e.estcalcdebcred, 'S') as debcred, u.uvedes, u.uveun, pr.proembmaster, "
-            "(select coalesce(sum(i.pviqtdeate), 0) from pvi i where i.pvipvcod = :2 and i.pvipvempparcod = :3 and i.pviprocod = pr.procod) as atend, "
-            "(select munufsigla from cli join mun on muncod = climuncodent where cliparcod = :4) as uf "
-            "from f_preco(:5, :6, :7, :8, :9, :10, null) f "
+            "(select coalesce(sum(i.pviqtdeate), 0) from pvi i where i.pvipvcod = :4 and i.pvipvempparcod = :5 and i.pviprocod = pr.procod) as atend, "
+            "(select munufsigla from cli join mun on muncod = climuncodent where cliparcod = :6) as uf "
+            "from f_preco(:7, :8, :9, :10, :11, :12, null) f "
             "join pro pr on pr.procod = f.fprprocod "
-            "join est e on e.estprocod = f.fprprocod and e.estempparcod = :11 "
+            "join est e on e.estprocod = f.fprprocod and e.estempparcod = :13 "
             "join uve u on u.uvecod = f.fprembcod and u.uvedispven = 'S' "
             "left join marcas m on m.marcascod = pr.promarcascod "
-            "where f.fprprocod = :12 and f.fprembcod = :13"),
-        {ctx.empresa, ctx.livro, ctx.pedido, ctx.empresa, ctx.cliente, ctx.livro, ctx.rca, ctx.cliente, ctx.plano, ctx.cobranca,
-         QString::number(produto), ctx.empresa, produto, embalagem});
+            "where f.fprprocod = :14 and f.fprembcod = :15"),
+        {ctx.empresa, ctx.livro, ctx.empresa, ctx.livro, ctx.pedido, ctx.empresa, ctx.cliente, ctx.livro, ctx.rca, ctx.cliente, ctx.plano,
+         ctx.cobranca, QString::number(produto), ctx.empresa, produto, embalagem});
     if (q->vazia()) return p;
     p.encontrado = true;
     p.tabela = q->decimal(QStringLiteral("tab"));
@@ -103,6 +108,7 @@ TProdutoPedido CarregarProdutoPedido(const TContextoItemPedido &ctx, int produto
     p.mensagem = q->texto(QStringLiteral("fprmens"));
     p.indiceST = q->decimal(QStringLiteral("fprindicest"));
     p.indiceIPI = q->decimal(QStringLiteral("fprindiceipi"));
+    p.st = q->decimal(QStringLiteral("st"));
     p.disponivel = q->decimal(QStringLiteral("disp"));
     p.divisor = q->decimal(QStringLiteral("divisor"));
     p.multiplicador = q->decimal(QStringLiteral("mult"));
@@ -307,57 +313,85 @@ bool ValidarItemPedido(const TContextoItemPedido &ctx, const TConfItemPedido &co
     return false;
 }
 
-int SequenciaItemExistente(const TContextoItemPedido &ctx, const TConfItemPedido &conf, int produto, int embalagem, int sequencia)
+namespace {
+
+// The sequence of the line of this product and packaging (0: a new line) and the next free
+// sequence of the order, in one statement: with repetition on, only the given sequence counts.
+std::pair<int, int> SequenciasLinhaPedido(const TContextoItemPedido &ctx, const TConfItemPedido &conf, int produto, int embalagem, int sequencia)
 {
-    if (conf.uveRepetida)
-        return sequencia > 0 ? ValorInteiro(SelecionarValor(QStringLiteral("select pviseq from pvi where pvipvcod = :0 and pvipvempparcod = :1 "
-                                                                           "and pviprocod = :2 and pviuvecod = :3 and pviseq = :4"),
-                                                            {ctx.pedido, ctx.empresa, produto, embalagem, sequencia}))
-                             : 0;
-    return ValorInteiro(SelecionarValor(QStringLiteral("select min(pviseq) from pvi where pvipvcod = :0 and pvipvempparcod = :1 "
-                                                       "and pviprocod = :2 and pviuvecod = :3"),
-                                        {ctx.pedido, ctx.empresa, produto, embalagem}));
+    QVariantList valores;
+    QString existente;
+    if (!conf.uveRepetida) {
+        existente = QStringLiteral("min(pviseq) filter (where pviprocod = :0 and pviuvecod = :1)");
+        valores = {produto, embalagem};
+    } else if (sequencia > 0) {
+        existente = QStringLiteral("min(pviseq) filter (where pviprocod = :0 and pviuvecod = :1 and pviseq = :2)");
+        valores = {produto, embalagem, sequencia};
+    } else {
+        existente = QStringLiteral("cast(null as integer)");
+    }
+    const int n = int(valores.size());
+    valores << ctx.pedido << ctx.empresa;
+    auto q = AbrirConsulta(QStringLiteral("select coalesce(") + existente + QStringLiteral(", 0) as existente, coalesce(max(pviseq), 0) + 1 as proxima "
+                                                                                         "from pvi where pvipvcod = :%1 and pvipvempparcod = :%2")
+                               .arg(n)
+                               .arg(n + 1),
+                           valores);
+    return {q->inteiro(QStringLiteral("existente")), q->inteiro(QStringLiteral("proxima"))};
 }
 
-int GravarItemPedido(const TContextoItemPedido &ctx, const TConfItemPedido &conf, const TItemDigitado &item, const TProdutoPedido &p,
-                     bool solicitarAutorizacao)
+} // namespace
+
+int SequenciaItemExistente(const TContextoItemPedido &ctx, const TConfItemPedido &conf, int produto, int embalagem, int sequencia)
+{
+    return SequenciasLinhaPedido(ctx, conf, produto, embalagem, sequencia).first;
+}
+
+int GravarLinhaItemPedido(const TContextoItemPedido &ctx, const TConfItemPedido &conf, const TItemDigitado &item, const TProdutoPedido &p,
+                          bool solicitarAutorizacao)
 {
     const Decimal qtde = LerNumeroDigitado(item.quantidadeTexto);
     const Decimal total = (qtde * item.venda).arredondado(2);
-    TTransacaoAtomica transacao;
-    // the order is held while its lines change: two writers never pick the same sequence
+    // the order is held while its lines change: two writers never pick the same sequence (the
+    // lock is a statement of its own, so the next one reads the lines the other writer left)
     ExecutarComando(QStringLiteral("select 1 from pv where pvcod = :0 and pvempparcod = :1 for update"), {ctx.pedido, ctx.empresa});
-    int seq = SequenciaItemExistente(ctx, conf, item.produto, item.embalagem, item.sequencia);
-    const bool nova = seq <= 0;
-    if (nova)
-        seq = ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(max(pviseq), 0) + 1 from pvi where pvipvcod = :0 and pvipvempparcod = :1"),
-                                           {ctx.pedido, ctx.empresa}));
-    const Decimal st = STItemPedido(ctx, item.produto, total, qtde);
+    const auto [existente, proxima] = SequenciasLinhaPedido(ctx, conf, item.produto, item.embalagem, item.sequencia);
+    const bool nova = existente <= 0;
+    const int seq = nova ? proxima : existente;
     const Decimal ipi = ValorIPIItem(qtde, item.venda, p.indiceIPI);
     // the debit/credit base is the table price unless the line holds a tier and a promotion
     const Decimal base = p.contaDebCred && !(item.faixa != 0 && p.promocao != 0) ? item.tabela : item.venda;
     bool ok = false;
     const int pedidoCliente = item.pedidoCliente.trimmed().toInt(&ok);
-    if (nova)
-        ExecutarComando(QStringLiteral("insert into pvi (pvipvempparcod, pvipvcod, pviprocod, pviuvecod, pviseq, pvicadusuparcod, pvicadhorario, "
-                                       "pviqtde, pviqtdeate, pviqtdeatecar, pvivlven, pvivltab) values (:0, :1, :2, :3, :4, :5, now(), 0, 0, 0, 0, 0)"),
-                        {ctx.empresa, ctx.pedido, item.produto, item.embalagem, seq, ParceiroUsuarioLogado});
-    else
-        ExecutarComando(QStringLiteral("update pvi set pvialtusuparcod = :0, pvialthorario = now() "
-                                       "where pvipvcod = :1 and pvipvempparcod = :2 and pviseq = :3"),
-                        {ParceiroUsuarioLogado, ctx.pedido, ctx.empresa, seq});
-    ExecutarComando(
-        QStringLiteral("update pvi set pviuvedes = :0, pviuveun = :1, pviinfadprod = :2, pviuvemult = cast(:3 as numeric), "
-                       "pvimetrocubico = cast(:4 as numeric), pvipedcli = :5, pviqtde = cast(:6 as numeric), pviqtdeate = cast(:7 as numeric), "
-                       "pviqtdeatecar = cast(:8 as numeric), pvivltab = cast(:9 as numeric), pvivlven = cast(:10 as numeric), "
-                       "pvivltotal = cast(:11 as numeric), pvivlst = cast(:12 as numeric), pvivlipi = cast(:13 as numeric), "
-                       "pvicustocompra = cast(:14 as numeric), pvicustoreal = cast(:15 as numeric), pvidescqtdecod = :16, pvipromcod = :17, "
-                       "pvidescflex = cast(:18 as numeric), pvibasedebcred = cast(:19 as numeric), pvicanal = :20 "
-                       "where pvipvcod = :21 and pvipvempparcod = :22 and pviseq = :23"),
-        {p.embalagemDescricao, p.unidade, item.infAdicional.left(254), Numero(p.multiplicador), Numero(p.metroCubico * qtde), ok ? pedidoCliente : 0,
-         Numero(qtde), Numero(qtde), Numero(qtde), Numero(item.tabela), Numero(item.venda), Numero(total), Numero(st), Numero(ipi),
-         Numero(p.custoCompra), Numero(p.custoReal), item.faixa, p.promocao, Numero(p.percDesc), Numero(base), ctx.canal, ctx.pedido,
-         ctx.empresa, seq});
+    // the line whole in one statement, its ST from the server on the line's value and quantity
+    const QVariantList dados{p.embalagemDescricao, p.unidade, item.infAdicional.left(254), Numero(p.multiplicador), Numero(p.metroCubico * qtde),
+                             ok ? pedidoCliente : 0, Numero(qtde), Numero(qtde), Numero(qtde), Numero(item.tabela), Numero(item.venda),
+                             Numero(total), ctx.empresa, ctx.livro, item.produto, Numero(total), Numero(qtde), Numero(ipi), Numero(p.custoCompra),
+                             Numero(p.custoReal), item.faixa, p.promocao, Numero(p.percDesc), Numero(base), ctx.canal};
+    const QString valoresLinha = QStringLiteral(
+        "cast(:0 as text), cast(:1 as text), cast(:2 as text), cast(:3 as numeric), cast(:4 as numeric), cast(:5 as integer), cast(:6 as numeric), "
+        "cast(:7 as numeric), cast(:8 as numeric), cast(:9 as numeric), cast(:10 as numeric), cast(:11 as numeric), "
+        "(select frrstvlst from f_retornar_st(:12, :13, :14, cast(:15 as numeric), cast(:16 as numeric))), cast(:17 as numeric), cast(:18 as numeric), "
+        "cast(:19 as numeric), cast(:20 as integer), cast(:21 as integer), cast(:22 as numeric), cast(:23 as numeric), cast(:24 as text)");
+    const QString colunasLinha = QStringLiteral("pviuvedes, pviuveun, pviinfadprod, pviuvemult, pvimetrocubico, pvipedcli, pviqtde, pviqtdeate, "
+                                                "pviqtdeatecar, pvivltab, pvivlven, pvivltotal, pvivlst, pvivlipi, pvicustocompra, pvicustoreal, "
+                                                "pvidescqtdecod, pvipromcod, pvidescflex, pvibasedebcred, pvicanal");
+    QVariantList valores = dados;
+    if (nova) {
+        valores << ctx.empresa << ctx.pedido << item.produto << item.embalagem << seq << ParceiroUsuarioLogado;
+        ExecutarComando(QStringLiteral("insert into pvi (") + colunasLinha
+                            + QStringLiteral(", pvipvempparcod, pvipvcod, pviprocod, pviuvecod, pviseq, pvicadusuparcod, pvicadhorario) "
+                                             "select ")
+                            + valoresLinha
+                            + QStringLiteral(", cast(:25 as integer), cast(:26 as integer), cast(:27 as integer), cast(:28 as integer), "
+                                             "cast(:29 as integer), cast(:30 as integer), now()"),
+                        valores);
+    } else {
+        valores << ParceiroUsuarioLogado << ctx.pedido << ctx.empresa << seq;
+        ExecutarComando(QStringLiteral("update pvi set (") + colunasLinha + QStringLiteral(", pvialtusuparcod, pvialthorario) = (select ") + valoresLinha
+                            + QStringLiteral(", cast(:25 as integer), now()) where pvipvcod = :26 and pvipvempparcod = :27 and pviseq = :28"),
+                        valores);
+    }
     const TServicoAutorizacaoDesconto servico;
     // a rewritten line drops the request it had; a new one is filed when the user asked
     if (solicitarAutorizacao) {
@@ -367,6 +401,14 @@ int GravarItemPedido(const TContextoItemPedido &ctx, const TConfItemPedido &conf
                         {ctx.pedido, item.produto, seq});
     }
     ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), ctx.pedido);
+    return seq;
+}
+
+int GravarItemPedido(const TContextoItemPedido &ctx, const TConfItemPedido &conf, const TItemDigitado &item, const TProdutoPedido &p,
+                     bool solicitarAutorizacao)
+{
+    TTransacaoAtomica transacao;
+    const int seq = GravarLinhaItemPedido(ctx, conf, item, p, solicitarAutorizacao);
     transacao.confirmar();
     return seq;
 }

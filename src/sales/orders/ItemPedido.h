@@ -65,6 +65,7 @@ struct TProdutoPedido {
     QString ufCliente;
     Decimal indiceST;
     Decimal indiceIPI;
+    Decimal st;                 // ST of one packaging at the proposed "Vl.Venda" (f_retornar_st, quantity 1)
     QString referencia;
     QString descricao;
     QString marca;
@@ -137,6 +138,10 @@ bool ValidarItemPedido(const TContextoItemPedido &ctx, const TConfItemPedido &co
 // base and discount request, and recomputes the order's totals. Returns the line's sequence.
 int GravarItemPedido(const TContextoItemPedido &ctx, const TConfItemPedido &conf, const TItemDigitado &item, const TProdutoPedido &p,
                      bool solicitarAutorizacao);
+// The same write inside a transaction the caller holds (no unit of its own), for a caller
+// that writes more of the order in the same transaction.
+int GravarLinhaItemPedido(const TContextoItemPedido &ctx, const TConfItemPedido &conf, const TItemDigitado &item, const TProdutoPedido &p,
+                          bool solicitarAutorizacao);
 // Removes a line, its discount requests and recomputes the totals, in one transaction.
 void ExcluirItemPedido(const TContextoItemPedido &ctx, int sequencia);
 // Line of the product and packaging (0 none); with repetition on, only the given sequence.

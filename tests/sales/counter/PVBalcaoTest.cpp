@@ -13,11 +13,16 @@
 #include "sales/counter/FormAddCesta.h"
 #include "sales/counter/CestaPedido.h"
 #include "sales/counter/GrupoClienteBalcao.h"
+#include "sales/counter/ObservacoesPVBalcao.h"
 #include "framework/forms/AberturaJanelasBalcao.h"
 #include "support/RespondedorDialogos.h"
 #include "sales/orders/ServicoAutorizacaoDesconto.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -368,6 +373,56 @@ TEST_F(PVBalcaoTest, JanelaNovoClienteEItemGravadoNaHora)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pv where pvcadusuparcod = 7409 and pvsta <> 'EX'")), 0);
 }
 
+// F5 and F6 switch the window's tabs: "Pedido" with the consumer's name, "Itens do Pedido" with
+// the product code; "&Novo" starts on "Pedido"; the window fits the screen; the header is
+// written again when it changed; the side box names the customer.
+TEST_F(PVBalcaoTest, AbasPedidoEItensF5F6)
+{
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormPVBalcao janela;
+    janela.show();
+    QApplication::processEvents();
+    janela.activateWindow();
+    EXPECT_LE(janela.width(), 1366);
+    EXPECT_LE(janela.height(), 740);
+    EXPECT_LE(janela.minimumSizeHint().width(), 1366);
+    EXPECT_LE(janela.minimumSizeHint().height(), 740);
+    ASSERT_EQ(janela.PageControl->count(), 5);
+    const QStringList abas{QStringLiteral("Pedido (F5)"), QStringLiteral("Itens do Pedido (F6)"), QStringLiteral("Débito/Crédito do Vendedor  (F7)"),
+                           QStringLiteral("Extrato Financeiro do Cliente (F8)"), QStringLiteral("Histórico de Compras do Cliente (F9)")};
+    for (int i = 0; i < abas.size(); ++i) EXPECT_EQ(janela.PageControl->tabText(i), abas[i]);
+
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(janela.PageControl->currentIndex(), TFormPVBalcao::kPaginaPedido);
+    EXPECT_TRUE(janela.LabelClienteLado->text().startsWith(QStringLiteral("7401 - ")));
+    QTest::keyClick(&janela, Qt::Key_F6);
+    EXPECT_EQ(janela.PageControl->currentIndex(), TFormPVBalcao::kPaginaItens);
+    EXPECT_TRUE(janela.EditProCod->isVisible());
+    EXPECT_TRUE(janela.GradeItens->isVisible());
+    EXPECT_FALSE(janela.EditCliente->isVisible());
+    EXPECT_EQ(janela.focusWidget(), janela.EditProCod);
+    QTest::keyClick(&janela, Qt::Key_F5);
+    EXPECT_EQ(janela.PageControl->currentIndex(), TFormPVBalcao::kPaginaPedido);
+    EXPECT_TRUE(janela.EditCliente->isVisible());
+    EXPECT_FALSE(janela.EditProCod->isVisible());
+    EXPECT_EQ(janela.focusWidget(), janela.EditNomeConsumidor);
+    QTest::keyClick(&janela, Qt::Key_F7);
+    EXPECT_EQ(janela.PageControl->currentIndex(), TFormPVBalcao::kPaginaConsultas);
+    QTest::keyClick(&janela, Qt::Key_F6);
+    EXPECT_EQ(janela.PageControl->currentIndex(), TFormPVBalcao::kPaginaItens);
+
+    // a header changed after the last product is written with the next one
+    const int pedido = janela.contexto().pedido;
+    janela.EditCobranca->setText(QStringLiteral("7411"));
+    ASSERT_TRUE(janela.CarregarPrecoProduto());
+    EXPECT_EQ(valorPedido("pvtccod", pedido), Decimal(7411));
+    EXPECT_EQ(janela.contexto().cobranca, 7411);
+    EXPECT_EQ(r.naoEsperados(), 0);
+    janela.Desistir(false);
+}
+
 } // namespace
 
 namespace {
@@ -385,9 +440,24 @@ TEST_F(PVBalcaoTest, JanelaGravaEEntregaAoCaixa)
     janela.EditQtde->setText(QStringLiteral("2"));
     ASSERT_TRUE(janela.IncluirItem());
     const int pedido = Contar(QStringLiteral("select max(pvcod) from pv where pvcadusuparcod = 7409"));
+    janela.MemoObsCX->setPlainText(QStringLiteral("Entregar na doca"));
+    janela.MemoObsPed->setPlainText(QStringLiteral("Cliente retira às 15h"));
+    // typed in a memo: capitals without accents, the apostrophe refused
+    janela.MemoObsMapa->setFocus();
+    for (QChar c : QStringLiteral("pé'ção")) {
+        QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(janela.MemoObsMapa, &tecla);
+    }
+    EXPECT_EQ(janela.MemoObsMapa->toPlainText(), QStringLiteral("PECAO"));
     r.responder(QStringLiteral("Sim"));
     ASSERT_TRUE(janela.tbGravarClick());
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido)), QStringLiteral("MP"));
+    // the observations typed reach the order without accents; the tab says the order's has text
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvobscx from pv where pvcod = :0"), pedido)), QStringLiteral("Entregar na doca"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvobsped from pv where pvcod = :0"), pedido)), QStringLiteral("Cliente retira as 15h"));
+    EXPECT_EQ(janela.PageControlObs->tabText(1), QStringLiteral("Observação do Pedido - NOVA OBSERVAÇÃO"));
+    EXPECT_EQ(janela.PageControlObs->tabText(3), QStringLiteral("Observação do Caixa"));
+    EXPECT_TRUE(janela.MemoObsPed->isReadOnly());
     EXPECT_EQ(impressos, QStringList{QStringLiteral("MAPA_SEP_PED|P_PVCOD=%1").arg(pedido)});
     janela.tbImprPedidoClick();
     EXPECT_EQ(impressos.value(1), QStringLiteral("PEDIDO_BALCAO|P_PVCOD=%1").arg(pedido));
@@ -514,7 +584,7 @@ TEST_F(PVBalcaoTest, ConsultasF7F8F9)
     TFormPVBalcao janela;
     janela.EditCliente->setText(QStringLiteral("7401"));
     QTest::keyClick(&janela, Qt::Key_F8);
-    EXPECT_EQ(janela.PageControlConsultas->currentIndex(), 1);
+    EXPECT_EQ(janela.PageControl->currentIndex(), TFormPVBalcao::kPaginaConsultas + 1);
     EXPECT_EQ(janela.GradeExtrato->rowCount(), 2);
     QTest::keyClick(&janela, Qt::Key_F9);
     EXPECT_EQ(janela.GradeCompras->rowCount(), 2);
@@ -762,6 +832,44 @@ TEST_F(PVBalcaoTest, SituacaoEFiltroDoCodigo)
     EXPECT_EQ(r.pendentes(), 0);
     EXPECT_EQ(r.naoEsperados(), 0);
     janela.Desistir(false);
+}
+
+} // namespace
+
+namespace {
+
+// The observations: read without accents, only those that changed are written (a change made
+// by someone else to another one survives), each cut to its column, all or nothing.
+TEST_F(PVBalcaoTest, ObservacoesDoPedido)
+{
+    const int p = pedidoBalcao();
+    ExecutarComando(QStringLiteral("update pv set pvobsnf = 'Nota ação', pvobsmapa = 'MAPA' where pvcod = :0"), p);
+    const ObservacoesPedidoBalcao lidas = LerObservacoesPedidoBalcao(p, 7400);
+    EXPECT_EQ(lidas.notaFiscal, QStringLiteral("Nota acao"));
+    EXPECT_EQ(lidas.mapa, QStringLiteral("MAPA"));
+    EXPECT_TRUE(lidas.pedido.isEmpty());
+    // another user changes the mapping's meanwhile; this clerk changes the invoice's and the cashier's
+    ExecutarComando(QStringLiteral("update pv set pvobsmapa = 'MAPA NOVO' where pvcod = :0"), p);
+    ObservacoesPedidoBalcao agora = lidas;
+    agora.notaFiscal = QStringLiteral("Não dobrar");
+    agora.caixa = QString(300, QLatin1Char('x'));
+    const ObservacoesPedidoBalcao gravadas = GravarObservacoesPedidoBalcao(p, 7400, agora, lidas);
+    EXPECT_EQ(gravadas.notaFiscal, QStringLiteral("Nao dobrar"));
+    EXPECT_EQ(gravadas.caixa.size(), 254);
+    auto q = AbrirConsulta(QStringLiteral("select pvobsnf, pvobsmapa, pvobscx from pv where pvcod = :0"), p);
+    EXPECT_EQ(q->texto(QStringLiteral("pvobsnf")), QStringLiteral("Nao dobrar"));
+    EXPECT_EQ(q->texto(QStringLiteral("pvobsmapa")), QStringLiteral("MAPA NOVO"));
+    EXPECT_EQ(q->texto(QStringLiteral("pvobscx")).size(), 254);
+    // a failure inside writes none of them
+    ExecutarTodos({QStringLiteral("create function t_pvbalcao_obs() returns trigger language plpgsql as $$ begin "
+                                  "if new.pvobsped is distinct from old.pvobsped then raise exception 'falha forcada'; end if; return new; end $$"),
+                   QStringLiteral("create trigger t_pvbalcao_obs before update on pv for each row execute function t_pvbalcao_obs()")});
+    ObservacoesPedidoBalcao outra = gravadas;
+    outra.notaFiscal = QStringLiteral("OUTRA");
+    outra.pedido = QStringLiteral("FALHA");
+    EXPECT_THROW(GravarObservacoesPedidoBalcao(p, 7400, outra, gravadas), Excecao);
+    ExecutarComando(QStringLiteral("drop trigger t_pvbalcao_obs on pv"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvobsnf from pv where pvcod = :0"), p)), QStringLiteral("Nao dobrar"));
 }
 
 } // namespace

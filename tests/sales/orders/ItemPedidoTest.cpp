@@ -110,6 +110,31 @@ TEST_F(ItemPedidoTest, PrecoDoLivroDescontoAplicadoEGravacaoDaLinha)
     EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvltotal from pv where pvcod = :0"), pedido)), Decimal(0));
 }
 
+// The ST comes with the price row (one packaging at the proposed value) and the line's write
+// takes it on the line's value and quantity, for a new line and for a rewritten one.
+TEST_F(ItemPedidoTest, STNaLinhaDePrecoENaGravacao)
+{
+    ExecutarComando(QStringLiteral("update gt set gtstiva = 40, gtstaliqicms = 18 where gtcod = 7000"));
+    const int pedido = pedidoNovo();
+    const TContextoItemPedido ctx = ContextoItemPedido(pedido, 7000);
+    const TProdutoPedido p = CarregarProdutoPedido(ctx, 7100, 71001);
+    ASSERT_TRUE(p.encontrado);
+    // 12,50 x 1,40 x 18 % - 12,50 x 18 %
+    EXPECT_EQ(p.st, D("0.90"));
+    const TConfItemPedido conf = LerConfItemPedido(7000);
+    TItemDigitado i = item(p, QStringLiteral("2"), Decimal(10));
+    const struct {
+        const char *qtde;
+        const char *st;   // on qtde x 11,25
+    } casos[] = {{"2", "1.62"}, {"3", "2.43"}};
+    for (const auto &c : casos) {
+        i.quantidadeTexto = QString::fromLatin1(c.qtde);
+        EXPECT_EQ(GravarItemPedido(ctx, conf, i, p, false), 1);
+        EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvivlst from pvi where pvipvcod = :0 and pviseq = 1"), pedido)), D(c.st)) << c.qtde;
+    }
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0"), pedido), 1);
+}
+
 TEST_F(ItemPedidoTest, DescontoAcimaDoPermitidoRecusadoOuSolicitado)
 {
     const int pedido = pedidoNovo();
