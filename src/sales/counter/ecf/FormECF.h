@@ -16,6 +16,8 @@ TPoliticaVarejo PoliticaECF();
 
 // The answer of the fiscal-memory reading in words ("O Retorno foi: OK." ...).
 QString TextoRetornoLeituraFiscal(int codigo);
+// After an exclusion: the company's reserved and blocked stock recomputed on the server.
+void CorrigirEstoqueECF(int empresa);
 // Reads the fiscal memory of the period; the answer in words.
 QString LeituraFiscalECF(IImpressoraFiscal &impressora, const QDate &inicio, const QDate &fim);
 
@@ -26,6 +28,8 @@ public:
 
     // "Lei. Fiscal": asks the period, reads, tells the answer.
     void LeituraFiscal();
+    // "&Excluir": the exclusion dialog, then the stock corrections in any case.
+    bool Excluir() override;
 
     QPushButton *ToolButton2 = nullptr;
 };

@@ -52,9 +52,13 @@ TEST_F(FormECFTest, JanelaNaPoliticaDoCupomEReducaoZRecusadaAvisa)
     f.close();
     auto &resp = RespondedorDialogos::instancia();
     resp.limpar();
+    resp.responder(QStringLiteral("Sim"));
     resp.responder(QStringLiteral("OK"));
     j->ReducaoZ();
-    EXPECT_EQ(resp.textos().size(), 1);
+    ASSERT_EQ(resp.textos().size(), 2);
+    EXPECT_TRUE(resp.textos().front().contains(QStringLiteral("A Redução Z impossibilitará novas impressões")) &&
+                resp.textos().front().endsWith(QStringLiteral("Continuar ?")))
+        << resp.textos().front().toStdString();
     delete j;
     DefinirImpressoraFiscal(nullptr);
 }
