@@ -426,7 +426,7 @@ bool TFrmCxVarejo::PesquisarCelulaDocumento()
                                          : QStringLiteral("Select bancod as Código,bandes as Descrição from ban where cast(bancod as varchar(254)) Like :0 order by bancod");
     QLineEdit codigo, descricao;
     codigo.setText(DBGridDoc->item(linha, coluna) ? DBGridDoc->item(linha, coluna)->text() : QString());
-    if (!PesquisarCodigoSemFonte({&codigo}, {&descricao}, sql, false)) return false;
+    if (!PesquisarCodigoSemFonte({&codigo}, {&descricao}, sql, false, true, false)) return false;
     // the cell's change reads the row again and shows the description
     if (!DBGridDoc->item(linha, coluna)) DBGridDoc->setItem(linha, coluna, ItemCxVarejo(QString(), true));
     DBGridDoc->item(linha, coluna)->setText(codigo.text());

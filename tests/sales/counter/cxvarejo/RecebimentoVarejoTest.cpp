@@ -10,6 +10,7 @@
 #include "sales/counter/cxvarejo/RecebimentoVarejo.h"
 #include "sales/counter/cxvarejo/ResumoCxVarejo.h"
 #include "support/BancoTeste.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QLineEdit>
@@ -359,7 +360,7 @@ TEST_F(RecebimentoVarejoTest, JanelaRecebeANotaMarcadaComDesconto)
 }
 
 // A document's due date typed before today asks first: No puts the earlier date back, Yes
-// keeps the typed one; a later date asks nothing.
+// keeps the typed one; a later date asks nothing. A blank in a code cell lists its codes.
 TEST_F(RecebimentoVarejoTest, JanelaPerguntaVencimentoAnteriorAHoje)
 {
     Nota(53152, 1, DCxv("10.00"), TcDinheiroCxv);
@@ -388,6 +389,12 @@ TEST_F(RecebimentoVarejoTest, JanelaPerguntaVencimentoAnteriorAHoje)
     j->DBGridDoc->item(0, TFrmCxVarejo::ColVenc)->setText(hoje.addDays(5).toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(int(resp.textos().size()), perguntas);
     EXPECT_EQ(j->Documentos[0].vencimento.date(), hoje.addDays(5));
+    // a blank in "Cod.Cob": the charge types listed, the choice in the cell with its description
+    j->DBGridDoc->setCurrentCell(0, TFrmCxVarejo::ColCob);
+    resp.responderCom(EscolherNaLista(QStringLiteral("CHEQUE"), 1));
+    EXPECT_TRUE(j->PesquisarCelulaDocumento());
+    EXPECT_EQ(j->Documentos[0].cobranca, TcChequeCxv);
+    EXPECT_EQ(j->DBGridDoc->item(0, TFrmCxVarejo::ColCobranca)->text(), QStringLiteral("CHEQUE"));
     EXPECT_EQ(resp.naoEsperados(), 0);
     delete j;
 }
