@@ -49,7 +49,7 @@ int atualizarBanco(bool demo)
         // the station's simulated fiscal printer gets its month of coupons
         if (demo) {
             try {
-                TImpressoraFiscalSimulada ecf(TImpressoraFiscalSimulada::PastaPadrao());
+                TImpressoraFiscalSimulada ecf(PastaImpressoraFiscalEstacao());
                 PrepararImpressoraDemonstracao(ecf, TConexaoServico(&banco), 1);
             } catch (const Excecao &e) {
                 err << "A impressora fiscal de demonstração não pôde ser preparada: " << e.mensagem() << "\n";
