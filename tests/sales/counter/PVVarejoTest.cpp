@@ -835,7 +835,9 @@ TEST_F(PVVarejoTest, GravacaoNaPoliticaDoCupomFiscal)
         EXPECT_EQ(r.status, c.status) << c.nome << ": " << r.erroFaturamento.toStdString();
         EXPECT_EQ(p.itens.front().atendida, Decimal::deTexto(QString::fromLatin1(c.atendida))) << c.nome;
         EXPECT_EQ(r.faturado, c.faturado) << c.nome;
-        if (!c.mensagens.isEmpty()) EXPECT_EQ(r.mensagens, c.mensagens) << c.nome;
+        if (!c.mensagens.isEmpty()) {
+            EXPECT_EQ(r.mensagens, c.mensagens) << c.nome;
+        }
         EXPECT_EQ(historico(p.pedido).value(0), c.status == QLatin1String("RE") ? QStringLiteral("RE|Pedido Recusado|aberto")
                                                                                  : QStringLiteral("AA|Pedido Aceito e Aprovado|fechado"))
             << c.nome;
