@@ -6,6 +6,7 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
+#include "sales/orders/ClientePedido.h"
 
 #include <QDateEdit>
 #include <QDialog>
@@ -19,6 +20,21 @@
 TPoliticaVarejo PoliticaECF()
 {
     return {.origem = QStringLiteral("balcao_ecf"), .efetivaNoLocal = false, .cupomFiscal = true};
+}
+
+void CarregarClienteECF(TPedidoVarejo &p, int cliente)
+{
+    p.cliente = 0;
+    CarregarClienteVarejo(p);
+    if (cliente <= 0) return;
+    if (!ExisteRegistro(QStringLiteral("select 1 from par join cli on cliparcod = parcod where parcod = :0 and length(coalesce(parcnpjcpf, '')) <= 11"),
+                        cliente))
+        throw ErroClientePedido(QStringLiteral("Cliente não encontrado."));
+    VerificarClienteBloqueado(cliente);
+    const PendenciaCliente pendencia = VerificarPendenciasCliente(cliente, QStringLiteral("AA"), p.empresa);
+    if (pendencia.sinalizado) throw ErroClientePedido(pendencia.motivo);
+    p.cliente = cliente;
+    CarregarClienteVarejo(p);
 }
 
 QString TextoRetornoLeituraFiscal(int codigo)

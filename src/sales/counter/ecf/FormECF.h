@@ -11,6 +11,12 @@
 class IImpressoraFiscal;
 class QPushButton;
 
+// This window's customer load: only consumers (CPF/CNPJ of at most 11 characters) may be
+// chosen; a manually blocked customer ("Cliente Bloqueado.") or one under the automatic block
+// (overdue instalment, returned cheque) is refused with its reason and the order keeps no
+// customer. Otherwise the customer's document and price book are read.
+void CarregarClienteECF(TPedidoVarejo &p, int cliente);
+
 // The politics of the fiscal-printer order window.
 TPoliticaVarejo PoliticaECF();
 
