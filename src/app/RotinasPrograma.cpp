@@ -47,9 +47,7 @@ namespace {
 // (the default, its folder "ecf_pasta" or the user's data folder) until a driver is installed.
 void InstalarImpressoraFiscal()
 {
-    QSettings s(QStringLiteral("Zorvane"), QStringLiteral("Zorvane"));
-    const QString pasta = s.value(QStringLiteral("ecf_pasta")).toString().trimmed();
-    DefinirImpressoraFiscal(std::make_unique<TImpressoraFiscalSimulada>(pasta.isEmpty() ? TImpressoraFiscalSimulada::PastaPadrao() : pasta));
+    DefinirImpressoraFiscal(std::make_unique<TImpressoraFiscalSimulada>(PastaImpressoraFiscalEstacao()));
 }
 
 // The station's cheque reader: the file-fed reader when "cmc7_arquivo" names its file under
@@ -86,6 +84,13 @@ void InstalarImpressoesVarejo()
 }
 
 } // namespace
+
+QString PastaImpressoraFiscalEstacao()
+{
+    QSettings s(QStringLiteral("Zorvane"), QStringLiteral("Zorvane"));
+    const QString pasta = s.value(QStringLiteral("ecf_pasta")).toString().trimmed();
+    return pasta.isEmpty() ? TImpressoraFiscalSimulada::PastaPadrao() : pasta;
+}
 
 void RegistrarRotinasPrograma()
 {

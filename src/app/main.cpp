@@ -1,6 +1,9 @@
 // Zorvane: entry point. Options of our own start with "--"; any other first argument
 // makes the program connect through the alternate service "zorvane_ext".
 #include "app/RotinasPrograma.h"
+#include "finance/titles/model/ConexaoServico.h"
+#include "framework/devices/ImpressoraFiscalSimulada.h"
+#include "sales/counter/ecf/DemonstracaoECF.h"
 #include "fiscal/books/FechamentoEstoqueDiario.h"
 #include "fiscal/edocs/xml/ArmazemCertificados.h"
 #include "fiscal/edocs/xml/CertificadoDemonstracao.h"
@@ -43,6 +46,15 @@ int atualizarBanco(bool demo)
         // the demo company signs its NF-e with a self-signed certificate of this workstation
         if (demo && !GarantirCertificadoDemonstracao(TArmazemCertificados::PastaDaEstacao(), QStringLiteral("ZORVANE DEMONSTRACAO")))
             err << "O certificado de demonstração não pôde ser criado.\n";
+        // the station's simulated fiscal printer gets its month of coupons
+        if (demo) {
+            try {
+                TImpressoraFiscalSimulada ecf(PastaImpressoraFiscalEstacao());
+                PrepararImpressoraDemonstracao(ecf, TConexaoServico(&banco), 1);
+            } catch (const Excecao &e) {
+                err << "A impressora fiscal de demonstração não pôde ser preparada: " << e.mensagem() << "\n";
+            }
+        }
         return 0;
     } catch (const Excecao &e) {
         err << e.mensagem() << "\n";

@@ -13,6 +13,10 @@
 inline constexpr int TamanhoNumeroCupomECF = 6;
 inline constexpr int TamanhoNumeroSerieECF = 15;
 inline constexpr int TamanhoTotalizadoresECF = 445;
+inline constexpr int TamanhoAliquotasECF = 79;          // 16 rates of 4 digits, comma separated
+inline constexpr int TamanhoIndicesISSECF = 48;         // 16 indexes of 2 digits, comma separated
+inline constexpr int TamanhoFormaPagamentoECF = 16;     // one payment form's description
+inline constexpr int TamanhoFormasPagamentoECF = 320;   // 20 descriptions of 16 characters
 
 class IImpressoraFiscal {
 public:
@@ -56,6 +60,13 @@ public:
     // --- coupon, rates and payment forms
     // aliquota "1800" (18,00 %), vinculo 0 ICMS, 1 ISS
     virtual int ProgramaAliquota(const QString &aliquota, int vinculo) = 0;
+    // the programmed rates in index order, "1800,1200,0700" (4 digits each, comma separated,
+    // blank after the last)
+    virtual int RetornoAliquotas(QString &aliquotas) = 0;
+    // the indexes ("01".."16") of the rates bound to ISS, comma separated
+    virtual int VerificaIndiceAliquotasIss(QString &indices) = 0;
+    // the programmed payment forms in index order, 16 characters each (blank-padded)
+    virtual int VerificaFormasPagamento(QString &formas) = 0;
     virtual int ProgramaFormaPagamentoMFD(const QString &forma, const QString &operacaoTEF) = 0;
     virtual int AbreCupom(const QString &cpfCnpj) = 0;
     // aliquota: "FF", "II", "NN" or the index "01".."16" of a programmed rate

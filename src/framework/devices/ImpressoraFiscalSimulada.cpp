@@ -451,6 +451,36 @@ int TImpressoraFiscalSimulada::ProgramaAliquota(const QString &aliquota, int vin
     return concluir(e);
 }
 
+int TImpressoraFiscalSimulada::RetornoAliquotas(QString &aliquotas)
+{
+    if (existe(ArquivoDesligada)) return kDesligadaECF;
+    QStringList l;
+    for (const QJsonValue &v : lerEstado().value(QStringLiteral("aliquotas")).toArray()) l << v.toString().mid(1);
+    aliquotas = l.join(QLatin1Char(',')).leftJustified(TamanhoAliquotasECF, QLatin1Char(' '), true);
+    return kOkECF;
+}
+
+int TImpressoraFiscalSimulada::VerificaIndiceAliquotasIss(QString &indices)
+{
+    if (existe(ArquivoDesligada)) return kDesligadaECF;
+    QStringList l;
+    const QJsonArray aliquotas = lerEstado().value(QStringLiteral("aliquotas")).toArray();
+    for (int i = 0; i < aliquotas.size(); ++i)
+        if (aliquotas[i].toString().startsWith(QLatin1Char('S'))) l << QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+    indices = l.join(QLatin1Char(',')).leftJustified(TamanhoIndicesISSECF, QLatin1Char(' '), true);
+    return kOkECF;
+}
+
+int TImpressoraFiscalSimulada::VerificaFormasPagamento(QString &formas)
+{
+    if (existe(ArquivoDesligada)) return kDesligadaECF;
+    formas.clear();
+    for (const QJsonValue &v : lerEstado().value(QStringLiteral("formas")).toArray())
+        formas += v.toString().leftJustified(TamanhoFormaPagamentoECF, QLatin1Char(' '), true);
+    formas = formas.leftJustified(TamanhoFormasPagamentoECF, QLatin1Char(' '), true);
+    return kOkECF;
+}
+
 int TImpressoraFiscalSimulada::ProgramaFormaPagamentoMFD(const QString &forma, const QString &)
 {
     if (existe(ArquivoDesligada)) return kDesligadaECF;

@@ -54,6 +54,9 @@ public:
                              const QString &cidade, const QString &cep, const QString &telefone, const QString &fax,
                              const QString &contato) override;
     int ProgramaAliquota(const QString &aliquota, int vinculo) override;
+    int RetornoAliquotas(QString &aliquotas) override;
+    int VerificaIndiceAliquotasIss(QString &indices) override;
+    int VerificaFormasPagamento(QString &formas) override;
     int ProgramaFormaPagamentoMFD(const QString &forma, const QString &operacaoTEF) override;
     int AbreCupom(const QString &cpfCnpj) override;
     int VendeItem(const QString &codigo, const QString &descricao, const QString &aliquota, const QString &unidade, const Decimal &quantidade,

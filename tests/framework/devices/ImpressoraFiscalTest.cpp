@@ -3,6 +3,7 @@
 // the day's Z, memory download, CAT-52, SPED and Sintegra files in their layouts).
 #include "framework/devices/DownloadCAT52.h"
 #include "framework/devices/ImpressoraFiscalSimulada.h"
+#include "framework/devices/ProgramacaoECF.h"
 #include "framework/devices/RetornoBematech.h"
 #include "support/RespondedorDialogos.h"
 
@@ -185,6 +186,42 @@ TEST_F(ImpressoraFiscalTest, GavetaSerieEPortaDesligada)
     EXPECT_EQ(ecf->LeituraX(), -6);
     EXPECT_FALSE(GavetaAberta(*ecf));
     EXPECT_EQ(AcionarGaveta(*ecf), -6);
+}
+
+// The rates and payment forms read back as programmed, in index order with their kind; an
+// item sold by the index of its rate; the port off reads nothing.
+TEST_F(ImpressoraFiscalTest, AliquotasEFormasProgramadasLidas)
+{
+    ASSERT_EQ(ecf->ProgramaAliquota(QStringLiteral("1700"), 0), 1);
+    ASSERT_EQ(ecf->ProgramaAliquota(QStringLiteral("0500"), 1), 1);
+    ASSERT_EQ(ecf->ProgramaFormaPagamentoMFD(QStringLiteral("CARTAO CREDITO"), QString()), 1);
+    std::vector<TAliquotaECF> aliquotas;
+    ASSERT_EQ(LerAliquotasECF(*ecf, aliquotas), 1);
+    QStringList lidas;
+    for (const TAliquotaECF &a : aliquotas) lidas << a.indice + a.tipo + a.aliquota.paraTextoBR(2);
+    EXPECT_EQ(lidas, (QStringList{QStringLiteral("01T18,00"), QStringLiteral("02T12,00"), QStringLiteral("03T7,00"), QStringLiteral("04T17,00"),
+                                  QStringLiteral("05S5,00")}));
+    EXPECT_EQ(IndiceAliquotaICMSECF(aliquotas, DE("17")), QStringLiteral("04"));
+    EXPECT_EQ(IndiceAliquotaICMSECF(aliquotas, DE("5")), QString());   // an ISS rate is no ICMS one
+    EXPECT_EQ(IndiceAliquotaICMSECF(aliquotas, DE("25")), QString());
+    QStringList formas;
+    ASSERT_EQ(LerFormasPagamentoECF(*ecf, formas), 1);
+    EXPECT_EQ(formas, (QStringList{QStringLiteral("Dinheiro"), QStringLiteral("CARTAO CREDITO")}));
+    EXPECT_EQ(IndiceFormaPagamentoECF(formas, QStringLiteral("cartao")), 1);
+    EXPECT_EQ(IndiceFormaPagamentoECF(formas, QStringLiteral("CHEQUE")), -1);
+
+    ASSERT_EQ(ecf->AbreCupom(QString()), 1);
+    EXPECT_EQ(ecf->VendeItem(QStringLiteral("10"), QStringLiteral("ARROZ"), IndiceAliquotaICMSECF(aliquotas, DE("17")), QStringLiteral("UN"), DE("1"),
+                             DE("10"), Decimal()),
+              1);
+    EXPECT_EQ(ecf->VendeItem(QStringLiteral("11"), QStringLiteral("FEIJAO"), QStringLiteral("17"), QStringLiteral("UN"), DE("1"), DE("10"), Decimal()),
+              -3);   // no 17th rate
+
+    sinalizar(TImpressoraFiscalSimulada::ArquivoDesligada, true);
+    EXPECT_EQ(LerAliquotasECF(*ecf, aliquotas), -6);
+    EXPECT_TRUE(aliquotas.empty());
+    EXPECT_EQ(LerFormasPagamentoECF(*ecf, formas), -6);
+    EXPECT_TRUE(formas.isEmpty());
 }
 
 TEST_F(ImpressoraFiscalTest, CupomContadoresETotalizadores)

@@ -2,6 +2,7 @@
 // write, the one-transaction save with its served quantities, the finalisation and client
 // invoicing with the instalments left open for the settlement tab, the way back to "AA"
 // when the invoicing fails, and two stations at once.
+#include "sales/counter/ecf/FormECF.h"
 #include "sales/counter/varejo/ConsultaPVVarejo.h"
 #include "sales/counter/varejo/EfetivacaoVarejo.h"
 #include "sales/counter/varejo/FormPVvarejo.h"
@@ -509,7 +510,13 @@ TEST_F(PVVarejoTest, JanelaGravaFaturaEEfetiva)
 
         // the readings: one Z a day, the second refused with its code's message
         w.LeituraX();
+        r.responder(QStringLiteral("Não"));   // the question first: No prints nothing
         w.ReducaoZ();
+        EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("A Redução Z impossibilitará novas impressões")) && r.ultimoTexto().endsWith(QStringLiteral("Continuar ?")))
+            << r.ultimoTexto().toStdString();
+        r.responder(QStringLiteral("Sim"));
+        w.ReducaoZ();
+        r.responder(QStringLiteral("Sim"));
         r.responder(QStringLiteral("OK"));
         w.ReducaoZ();
         EXPECT_EQ(r.ultimoTexto(), QStringLiteral("Erro de Execução na Função. Verifique!"));
@@ -726,6 +733,136 @@ TEST_F(PVVarejoTest, ListasDosCodigosDoCabecalho)
     auto outra = AbrirConsulta(SQLListaCodigoVarejo(QStringLiteral("operacao")), {QStringLiteral("%"), 999999});
     EXPECT_TRUE(outra->vazia());
     EXPECT_TRUE(SQLListaCodigoVarejo(QStringLiteral("pvcod; drop table pv")).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The same saves under the fiscal-printer policy: a consumer's sale, always approved, served
+// with what the stock leaves free whatever the lock setting, "RE" when nothing is served,
+// none of the cash-and-carry's minimum value, representative pair, whole-quantity or coupon
+// document checks, the invoice only printed; a CNPJ customer is not found.
+TEST_F(PVVarejoTest, GravacaoNaPoliticaDoCupomFiscal)
+{
+    const TPoliticaVarejo ecfPolitica{.origem = QStringLiteral("balcao_ecf"), .efetivaNoLocal = false, .cupomFiscal = true};
+    ExecutarTodos({QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (900, 9060, 9001) on conflict do nothing"),
+                   QStringLiteral("create function f_teste_falha_pvs_ecf() returns trigger language plpgsql as $$ "
+                                  "begin if current_setting('zv.falha_pvs', true) = 'S' then raise exception 'falha de teste'; end if; return new; end $$"),
+                   QStringLiteral("create trigger pvs_teste_falha_ecf before insert on pvs for each row execute function f_teste_falha_pvs_ecf()")});
+    struct Caso {
+        const char *nome;
+        const char *quantidade;
+        std::function<void(TPedidoVarejo &)> preparar;
+        QString recusa;           // the refusal, nothing written
+        QString status;           // the order's status at the end
+        const char *atendida;
+        QStringList mensagens;
+        bool faturado;
+    };
+    const auto sql = [](const char *s) { ExecutarComando(QString::fromUtf8(s)); };
+    const Caso casos[] = {
+        {"servido por inteiro", "4", [](TPedidoVarejo &) {}, {}, QStringLiteral("FT"), "4", {}, true},
+        {"nada livre", "4", [&](TPedidoVarejo &) { sql("update est set estqtde = 0 where estempparcod = 900 and estprocod = 9002"); }, {},
+         QStringLiteral("RE"), "0", {QStringLiteral("Nenhum item foi atendido. Pedido recusado.")}, false},
+        {"sem trava corta assim mesmo", "4",
+         [&](TPedidoVarejo &) {
+             sql("update est set estqtde = 3 where estempparcod = 900 and estprocod = 9002");
+             sql("update conf set conftravaprodutosemestoque = 'N' where confempparcod = 900");
+         },
+         {}, QStringLiteral("FT"), "3", {}, true},
+        {"mínimo do cliente e RCA alternativo não contam", "2",
+         [&](TPedidoVarejo &p) {
+             sql("update cli set cli_valorminped = 1000 where cliparcod = 901");
+             p.rcaAlternativo = p.rca;
+         },
+         {}, QStringLiteral("FT"), "2", {}, true},
+        {"quantidade fracionada", "1.5", [](TPedidoVarejo &) {}, {}, QStringLiteral("FT"), "1.5", {}, true},
+        {"operação de cupom sem pergunta nem série", "1",
+         [&](TPedidoVarejo &p) {
+             p.operacao = 9060;
+             sql("update est set estgtcodecf = estgtcode where estempparcod = 900 and estprocod = 9002");
+             sinalizar(TImpressoraFiscalSimulada::ArquivoDesligada);
+         },
+         {}, QStringLiteral("FT"), "1", {}, true},
+        {"cliente CNPJ não encontrado", "1", [&](TPedidoVarejo &) { sql("update par set parcnpjcpf = '12345678000195' where parcod = 901"); },
+         QStringLiteral("Código \"Cliente\" inexistente!"), {}, "0", {}, false},
+        {"gravação desfeita", "1", [&](TPedidoVarejo &) { sql("select set_config('zv.falha_pvs', 'S', false)"); },
+         QStringLiteral("Erro ao gravar o pedido."), {}, "0", {}, false},
+        {"faturamento falha e volta a AA", "2", [&](TPedidoVarejo &) { sql("delete from el where elempparcod = 900"); }, {}, QStringLiteral("AA"), "2",
+         {}, false},
+    };
+    for (const Caso &c : casos) {
+        ExecutarTodos({QStringLiteral("update est set estqtde = 10, estqtderes = 0 where estempparcod = 900 and estprocod = 9002"),
+                       QStringLiteral("update conf set conftravaprodutosemestoque = 'S', confefetivarauto = 'N', confimpmapauto = 'S', "
+                                      "confimprascauto = 'N' where confempparcod = 900"),
+                       QStringLiteral("update cli set cli_valorminped = 0 where cliparcod = 901"),
+                       QStringLiteral("update par set parcnpjcpf = '12345678909' where parcod = 901"),
+                       QStringLiteral("select set_config('zv.falha_pvs', 'N', false)")});
+        QFile::remove(pastaEcf.path() + QLatin1Char('/') + TImpressoraFiscalSimulada::ArquivoDesligada);
+        conf = LerConfVarejo(Empresa);
+        impressos.clear();
+        const int pedidosAntes = Contar(QStringLiteral("select count(*) from pv"));
+        TPedidoVarejo p = venda(c.quantidade);
+        c.preparar(p);
+        conf = LerConfVarejo(Empresa);
+        QStringList perguntas;
+        const auto perguntar = [&perguntas](const QString &t) {
+            perguntas << t;
+            return true;
+        };
+        if (!c.recusa.isEmpty()) {
+            QString erro;
+            try {
+                GravarPedidoVarejo(p, conf, *ecf, perguntar, ecfPolitica);
+            } catch (const ErroPVVarejo &e) {
+                erro = e.mensagem();
+            }
+            EXPECT_TRUE(erro.startsWith(c.recusa)) << c.nome << ": " << erro.toStdString();
+            EXPECT_EQ(Contar(QStringLiteral("select count(*) from pv")), pedidosAntes) << c.nome;
+            EXPECT_EQ(Contar(QStringLiteral("select estqtderes from est where estempparcod = 900 and estprocod = 9002")), 0) << c.nome;
+            EXPECT_EQ(p.pedido, 0) << c.nome;
+            continue;
+        }
+        TResultadoVarejo r;
+        try {
+            r = GravarPedidoVarejo(p, conf, *ecf, perguntar, ecfPolitica);
+        } catch (const Excecao &e) {
+            ADD_FAILURE() << c.nome << ": " << e.mensagem().toStdString();
+            continue;
+        }
+        EXPECT_TRUE(perguntas.isEmpty()) << c.nome;
+        EXPECT_EQ(r.status, c.status) << c.nome << ": " << r.erroFaturamento.toStdString();
+        EXPECT_EQ(p.itens.front().atendida, Decimal::deTexto(QString::fromLatin1(c.atendida))) << c.nome;
+        EXPECT_EQ(r.faturado, c.faturado) << c.nome;
+        if (!c.mensagens.isEmpty()) {
+            EXPECT_EQ(r.mensagens, c.mensagens) << c.nome;
+        }
+        EXPECT_EQ(historico(p.pedido).value(0), c.status == QLatin1String("RE") ? QStringLiteral("RE|Pedido Recusado|aberto")
+                                                                                 : QStringLiteral("AA|Pedido Aceito e Aprovado|fechado"))
+            << c.nome;
+        // the invoice only: no separation map although the company prints it automatically
+        if (c.faturado) {
+            EXPECT_EQ(impressos, QStringList{QStringLiteral("NF|%1").arg(r.notas.value(0))}) << c.nome;
+            EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select sum(nfiqtde) from nfi where nfippcod = :0"), p.pedido)),
+                      Decimal::deTexto(QString::fromLatin1(c.atendida)))
+                << c.nome;
+        } else {
+            EXPECT_TRUE(impressos.isEmpty()) << c.nome;
+        }
+    }
+    ExecutarComando(QStringLiteral("select set_config('zv.falha_pvs', 'N', false)"));
+    // after an exclusion the window sets the reservation right: the approved order left by the
+    // failed invoicing holds its 2 units, nothing else does
+    ExecutarComando(QStringLiteral("update est set estqtderes = 7 where estempparcod = 900 and estprocod = 9002"));
+    CorrigirEstoqueECF(Empresa);
+    EXPECT_EQ(Contar(QStringLiteral("select estqtderes from est where estempparcod = 900 and estprocod = 9002")), 2);
+    // a CNPJ customer is not listed either
+    const QString lista = SQLListaCodigoVarejo(QStringLiteral("consumidor"));
+    ExecutarComando(QStringLiteral("update par set parcnpjcpf = '12345678000195' where parcod = 901"));
+    EXPECT_FALSE(ExisteRegistro(QString(lista).replace(QStringLiteral(" order by"), QStringLiteral(" and cliparcod = 901 order by")), QStringLiteral("%")));
+    ExecutarComando(QStringLiteral("update par set parcnpjcpf = '12345678909' where parcod = 901"));
+    EXPECT_TRUE(ExisteRegistro(QString(lista).replace(QStringLiteral(" order by"), QStringLiteral(" and cliparcod = 901 order by")), QStringLiteral("%")));
 }
 
 } // namespace

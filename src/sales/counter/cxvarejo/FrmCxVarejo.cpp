@@ -11,6 +11,7 @@
 #include "framework/output/FonteModelo.h"
 #include "framework/output/FormExportaArq.h"
 #include "framework/output/ImpressaoRAV.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "framework/text/TextoVariant.h"
@@ -238,9 +239,10 @@ TFrmCxVarejo::TFrmCxVarejo(QWidget *pai) : QWidget(pai)
     connect(DBGridCli->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
         if (coluna == 0) MarcarTodas();
     });
-    connect(DBGridDoc, &QTableWidget::cellChanged, this, [this](int linha, int) {
-        if (!m_mostrando) LerDocumento(linha);
+    connect(DBGridDoc, &QTableWidget::cellChanged, this, [this](int linha, int coluna) {
+        if (!m_mostrando) LerDocumento(linha, coluna);
     });
+    DBGridDoc->installEventFilter(this);
     connect(EditDesc, &QLineEdit::returnPressed, this, &TFrmCxVarejo::DescontoEnter);
     connect(EditValorPago, &QLineEdit::returnPressed, this, &TFrmCxVarejo::ValorPagoEnter);
     connect(BitBtn2, &QPushButton::clicked, this, &TFrmCxVarejo::BitBtn2Click);
@@ -406,12 +408,49 @@ void TFrmCxVarejo::MostrarDocumentos()
     m_mostrando = false;
 }
 
-void TFrmCxVarejo::LerDocumento(int linha)
+bool TFrmCxVarejo::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == DBGridDoc && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space
+        && (DBGridDoc->currentColumn() == ColCob || DBGridDoc->currentColumn() == ColBanco) && tbGravar->isEnabled()) {
+        PesquisarCelulaDocumento();
+        return true;
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+bool TFrmCxVarejo::PesquisarCelulaDocumento()
+{
+    const int linha = DBGridDoc->currentRow(), coluna = DBGridDoc->currentColumn();
+    if (linha < 0 || linha >= Documentos.size() || (coluna != ColCob && coluna != ColBanco)) return false;
+    const QString sql = coluna == ColCob ? QStringLiteral("Select tccod as Código,tcdes as Descrição from tc where cast(tccod as varchar(254)) Like :0 order by tccod")
+                                         : QStringLiteral("Select bancod as Código,bandes as Descrição from ban where cast(bancod as varchar(254)) Like :0 order by bancod");
+    QLineEdit codigo, descricao;
+    codigo.setText(DBGridDoc->item(linha, coluna) ? DBGridDoc->item(linha, coluna)->text() : QString());
+    if (!PesquisarCodigoSemFonte({&codigo}, {&descricao}, sql, false, true, false)) return false;
+    // the cell's change reads the row again and shows the description
+    if (!DBGridDoc->item(linha, coluna)) DBGridDoc->setItem(linha, coluna, ItemCxVarejo(QString(), true));
+    DBGridDoc->item(linha, coluna)->setText(codigo.text());
+    return true;
+}
+
+void TFrmCxVarejo::LerDocumento(int linha, int coluna)
 {
     if (linha < 0 || linha >= Documentos.size()) return;
     TDocumentoVarejo &d = Documentos[linha];
     const auto texto = [&](int c) { return DBGridDoc->item(linha, c) ? DBGridDoc->item(linha, c)->text().trimmed() : QString(); };
     const QDate venc = QDate::fromString(texto(ColVenc), QStringLiteral("dd/MM/yyyy"));
+    const QDate hoje = DataHoraServidor().date();
+    if (coluna == ColVenc && venc.isValid() && venc != d.vencimento.date() && venc < hoje
+        && MostrarMensagem(QStringLiteral("Data de Vencimento INFERIOR a data de hoje (") + hoje.toString(QStringLiteral("dd/MM/yyyy")) +
+                               QStringLiteral("). Continuar mesmo assim?"),
+                           tmConfirmacao) != mrYes) {
+        // the earlier date back, the cursor kept there
+        m_mostrando = true;
+        DBGridDoc->item(linha, ColVenc)->setText(d.vencimento.date().toString(QStringLiteral("dd/MM/yyyy")));
+        m_mostrando = false;
+        DBGridDoc->setCurrentCell(linha, ColVenc);
+        return;
+    }
     d.vencimento = venc.isValid() ? QDateTime(venc, QTime()) : QDateTime();
     d.cobranca = texto(ColCob).toInt();
     d.valor = TextoParaValor(texto(ColValor));

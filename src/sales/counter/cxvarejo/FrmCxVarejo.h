@@ -69,13 +69,20 @@ protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+public:
+    // A blank in the documents' "Cod.Cob" or "Cod.Banco" cell: the list of its codes; the
+    // choice goes into the cell. True when one was chosen.
+    bool PesquisarCelulaDocumento();
 
 private:
     void ModoSelecao();
     void ModoRecebimento();
     void MostrarNotas();
     void MostrarDocumentos();
-    void LerDocumento(int linha);
+    // coluna: the cell typed (-1: the whole row); a due date changed to before today asks first
+    void LerDocumento(int linha, int coluna = -1);
     void AtualizarValores();
     void MostrarValores(const TValoresVarejo &v);
     TValoresVarejo ValoresDigitados() const;

@@ -2,7 +2,11 @@
 
 #include "framework/devices/ImpressoraFiscal.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/core/Excecao.h"
 #include "framework/db/AcessoServidor.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/session/Sessao.h"
+#include "sales/orders/ClientePedido.h"
 
 #include <QDateEdit>
 #include <QDialog>
@@ -15,7 +19,22 @@
 
 TPoliticaVarejo PoliticaECF()
 {
-    return {.origem = QStringLiteral("balcao_ecf"), .efetivaNoLocal = false};
+    return {.origem = QStringLiteral("balcao_ecf"), .efetivaNoLocal = false, .cupomFiscal = true};
+}
+
+void CarregarClienteECF(TPedidoVarejo &p, int cliente)
+{
+    p.cliente = 0;
+    CarregarClienteVarejo(p);
+    if (cliente <= 0) return;
+    if (!ExisteRegistro(QStringLiteral("select 1 from par join cli on cliparcod = parcod where parcod = :0 and length(coalesce(parcnpjcpf, '')) <= 11"),
+                        cliente))
+        throw ErroClientePedido(QStringLiteral("Cliente não encontrado."));
+    VerificarClienteBloqueado(cliente);
+    const PendenciaCliente pendencia = VerificarPendenciasCliente(cliente, QStringLiteral("AA"), p.empresa);
+    if (pendencia.sinalizado) throw ErroClientePedido(pendencia.motivo);
+    p.cliente = cliente;
+    CarregarClienteVarejo(p);
 }
 
 QString TextoRetornoLeituraFiscal(int codigo)
@@ -30,6 +49,12 @@ QString TextoRetornoLeituraFiscal(int codigo)
     case -27: return QStringLiteral("O Retorno foi: Status da impressora diferente de 6,0,0 (ACK, ST1 e ST2).");
     default: return QStringLiteral("Nao foi possivel obter o retorno");
     }
+}
+
+void CorrigirEstoqueECF(int empresa)
+{
+    SelecionarValor(QStringLiteral("select f_corrige_res(:0)"), empresa);
+    SelecionarValor(QStringLiteral("select f_corrige_bloq(:0)"), empresa);
 }
 
 QString LeituraFiscalECF(IImpressoraFiscal &impressora, const QDate &inicio, const QDate &fim)
@@ -50,6 +75,23 @@ TFormECF::TFormECF(QWidget *pai) : TFormPVvarejo(pai)
     ToolButton2->setObjectName(QStringLiteral("ToolButton2LeiFiscal"));
     if (auto *barra = qobject_cast<QHBoxLayout *>(layout()->itemAt(0)->layout())) barra->insertWidget(barra->indexOf(tbSair), ToolButton2);
     connect(ToolButton2, &QPushButton::clicked, this, &TFormECF::LeituraFiscal);
+    // every order is saved approved, programmed for the day it was typed, without nickname or
+    // coupon document, and there is no CAT-52 button here
+    for (QWidget *w : std::initializer_list<QWidget *>{rbAprovado, rbOrcamento, EditApelido, EditCPFECF, EditProgramado, tbCat52}) w->setEnabled(false);
+    rbAprovado->parentWidget()->hide();
+    tbCat52->hide();
+}
+
+bool TFormECF::Excluir()
+{
+    const bool excluido = TFormPVvarejo::Excluir();
+    // whatever the dialog did, the company's reserved and blocked stock are set right again
+    try {
+        CorrigirEstoqueECF(EmpresaAtual);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    return excluido;
 }
 
 void TFormECF::LeituraFiscal()

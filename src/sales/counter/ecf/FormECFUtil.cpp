@@ -11,7 +11,11 @@
 #include "framework/session/RegistroWindows.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoVariant.h"
+#include "framework/devices/ProgramacaoECF.h"
+#include "framework/data/FormatoCampo.h"
+#include "framework/text/TextoParaValor.h"
 #include "sales/counter/ecf/CancelamentoECF.h"
+#include "sales/counter/ecf/CupomNotaECF.h"
 #include "sales/counter/ecf/ImportacaoECF.h"
 #include "sales/counter/ecf/UtilitarioECF.h"
 #include "sales/counter/varejo/FormCat52.h"
@@ -33,6 +37,9 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QFont>
+#include <QTextBrowser>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
@@ -139,7 +146,17 @@ TFormECFUtil::TFormECFUtil(IImpressoraFiscal &impressora, QWidget *pai) : QWidge
         {QStringLiteral("X"), QStringLiteral("Nota"), QStringLiteral("Série"), QStringLiteral("Cliente"), QStringLiteral("Valor"), QStringLiteral("Lançamento")});
     DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid2->verticalHeader()->hide();
-    vi->addWidget(DBGrid2, 1);
+    bbImprimir = BotaoECFUtil(imp, "bbImprimir", QStringLiteral("Imprimir Cupom Fiscal"));
+    vi->addWidget(bbImprimir, 0, Qt::AlignLeft);
+    PageControl2 = new QTabWidget(imp);
+    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    PageControl2->addTab(DBGrid2, QStringLiteral("Notas"));
+    // the coupon tape as the printer goes
+    wbBobina = new QTextBrowser(PageControl2);
+    wbBobina->setObjectName(QStringLiteral("wbBobina"));
+    wbBobina->setFont(QFont(QStringLiteral("Courier New")));
+    PageControl2->addTab(wbBobina, QStringLiteral("Saída"));
+    vi->addWidget(PageControl2, 1);
     PageControl1->addTab(imp, QStringLiteral("Impressão de Cupom"));
     connect(ComboFlagV, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, lblEntre](int i) {
         lblEntre->setVisible(i == 2);
@@ -219,15 +236,46 @@ TFormECFUtil::TFormECFUtil(IImpressoraFiscal &impressora, QWidget *pai) : QWidge
         QStringLiteral("Importar Sintegra"), QStringLiteral("Gerar Arquivo Sintegra"));
     bbImportarSintegra->setObjectName(QStringLiteral("bbImportarSintegra"));
 
+    // "Alíquotas" and "Cobranças": what the printer has programmed, and one more
+    const auto programacao = [&](const QString &titulo, QLineEdit *&edit, const char *nomeEdit, QLineEdit **tipo, QPushButton *&botao,
+                                 const char *nomeBotao, const QString &textoBotao, QPlainTextEdit *&memo, const char *nomeMemo, const QString &existentes) {
+        auto *w = new QWidget(PageControl1);
+        auto *f = new QFormLayout(w);
+        edit = EditECFUtil(w, nomeEdit);
+        f->addRow(titulo, edit);
+        if (tipo) {
+            *tipo = EditECFUtil(w, "EditAliqTipo");
+            (*tipo)->setText(QStringLiteral("T"));
+            f->addRow(QStringLiteral("Tipo"), *tipo);
+        }
+        botao = BotaoECFUtil(w, nomeBotao, textoBotao);
+        f->addRow(botao);
+        memo = new QPlainTextEdit(w);
+        memo->setObjectName(QString::fromLatin1(nomeMemo));
+        memo->setReadOnly(true);
+        f->addRow(existentes, memo);
+        PageControl1->addTab(w, titulo == QLatin1String("Aliquota") ? QStringLiteral("Alíquotas") : QStringLiteral("Cobranças"));
+        return w;
+    };
+    QWidget *abaAliq = programacao(QStringLiteral("Aliquota"), EditAliq, "EditAliq", &EditAliqTipo, Button3, "Button3", QStringLiteral("Cadastrar Aliq"),
+                                   MemoAliq, "MemoAliq", QStringLiteral("Alíquotas Existentes"));
+    QWidget *abaCob = programacao(QStringLiteral("Cobrança"), EditCob, "EditCob", nullptr, Button5, "Button5", QStringLiteral("Cadastrar Cobrança"),
+                                  MemoCob, "MemoCob", QStringLiteral("Cobranças Existentes"));
+
     EditPorta->setText(LerRegistroUsuario(QStringLiteral("ecf_porta")));
     cbTipo->setCurrentIndex(qBound(0, LerRegistroUsuario(QStringLiteral("ecf_tipo")).toInt(), 1));
     EditBaud->setText(LerRegistroUsuario(QStringLiteral("ecf_velocidade")));
 
     connect(bbSelecionar, &QPushButton::clicked, this, &TFormECFUtil::bbSelecionarClick);
     connect(DBGrid2, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { MarcarNota(l); });
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this, abaAliq, abaCob](int i) {
         if (i == 1) CarregarUltimoCupom();
+        if (PageControl1->widget(i) == abaAliq) ListarAliquotas();
+        if (PageControl1->widget(i) == abaCob) ListarCobrancas();
     });
+    connect(bbImprimir, &QPushButton::clicked, this, [this] { bbImprimirClick(); });
+    connect(Button3, &QPushButton::clicked, this, &TFormECFUtil::Button3Click);
+    connect(Button5, &QPushButton::clicked, this, &TFormECFUtil::Button5Click);
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     connect(Button1, &QPushButton::clicked, this, &TFormECFUtil::Button1Click);
     connect(bbReducaoZ, &QPushButton::clicked, this, &TFormECFUtil::bbReducaoZClick);
@@ -288,6 +336,83 @@ void TFormECFUtil::bbSelecionarClick()
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
     }
+}
+
+QList<int> TFormECFUtil::bbImprimirClick()
+{
+    QList<int> marcadas;
+    for (int i = 0; i < Marcas.size(); ++i)
+        if (Marcas[i]) marcadas << NotasSelecionadas[i];
+    if (marcadas.isEmpty()) {
+        MostrarMensagem(QStringLiteral("Selecione pelo menos uma nota para imprimir Cupom"), tmAdvertencia);
+        return {};
+    }
+    PageControl2->setCurrentWidget(wbBobina);
+    wbBobina->clear();
+    QList<int> impressas;
+    try {
+        impressas = ImprimirCuponsNotasECF(m_impressora, TConexaoServico(), EmpresaAtual, marcadas, [this](const QString &linha) {
+            wbBobina->append(linha.toHtmlEscaped());
+            wbBobina->moveCursor(QTextCursor::End);
+        });
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    // the printed invoices leave the list
+    bbSelecionarClick();
+    PageControl2->setCurrentWidget(wbBobina);
+    return impressas;
+}
+
+void TFormECFUtil::ListarAliquotas()
+{
+    MemoAliq->clear();
+    std::vector<TAliquotaECF> aliquotas;
+    if (!VerificarRetornoBematech(LerAliquotasECF(m_impressora, aliquotas))) return;
+    QStringList l;
+    for (const TAliquotaECF &a : aliquotas)
+        l << QStringLiteral("Indice: ") + a.indice + QStringLiteral(" - ") + QStringLiteral("Tipo  : ") + a.tipo + QStringLiteral(" - ") +
+                 QStringLiteral("Aliq  : ") + FormatarNumero(QStringLiteral("#,##0.00"), a.aliquota);
+    MemoAliq->setPlainText(l.join(QLatin1Char('\n')));
+}
+
+void TFormECFUtil::ListarCobrancas()
+{
+    MemoCob->clear();
+    QStringList formas;
+    if (!VerificarRetornoBematech(LerFormasPagamentoECF(m_impressora, formas))) return;
+    QStringList l;
+    for (int i = 0; i < formas.size(); ++i)
+        l << QStringLiteral("Indice: %1 - Tipo  : %2").arg(i + 1, 2, 10, QLatin1Char('0')).arg(formas[i]);
+    MemoCob->setPlainText(l.join(QLatin1Char('\n')));
+}
+
+void TFormECFUtil::Button3Click()
+{
+    const Decimal aliquota = TextoParaValor(EditAliq->text());
+    const QString tipo = EditAliqTipo->text().trimmed().left(1).toUpper();
+    std::vector<TAliquotaECF> aliquotas;
+    if (!VerificarRetornoBematech(LerAliquotasECF(m_impressora, aliquotas))) return;
+    bool conhecida = false;
+    for (const TAliquotaECF &a : aliquotas) conhecida = conhecida || a.aliquota == aliquota.arredondado(2);
+    if (!conhecida) {
+        // "1700" for 17,00 %; "S" binds it to ISS
+        const QString texto = QStringLiteral("%1").arg((aliquota * Decimal(100)).arredondado(0).parteInteira(), 4, 10, QLatin1Char('0'));
+        if (!VerificarRetornoBematech(m_impressora.ProgramaAliquota(texto, tipo == QLatin1String("S") ? 1 : 0))) return;
+        EditAliq->clear();
+        EditAliqTipo->clear();
+    }
+    ListarAliquotas();
+}
+
+void TFormECFUtil::Button5Click()
+{
+    const QString forma = EditCob->text().trimmed();
+    QStringList formas;
+    if (!forma.isEmpty() && VerificarRetornoBematech(LerFormasPagamentoECF(m_impressora, formas)) && IndiceFormaPagamentoECF(formas, forma) < 0
+        && VerificarRetornoBematech(m_impressora.ProgramaFormaPagamentoMFD(forma, QStringLiteral("1"))))
+        EditCob->clear();
+    ListarCobrancas();
 }
 
 void TFormECFUtil::MarcarNota(int linha)

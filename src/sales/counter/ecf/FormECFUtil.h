@@ -17,6 +17,7 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QTableWidget;
+class QTextBrowser;
 class IImpressoraFiscal;
 
 class TFormECFUtil;
@@ -30,6 +31,15 @@ public:
     ~TFormECFUtil() override;
 
     void bbSelecionarClick();
+    // "Imprimir Cupom Fiscal": a coupon for each marked invoice; the list selected again.
+    // Answers the invoices printed.
+    QList<int> bbImprimirClick();
+    // The tabs "Alíquotas" and "Cobranças": the printer's programmed rates and payment forms
+    void ListarAliquotas();
+    void ListarCobrancas();
+    // "Cadastrar Aliq" and "Cadastrar Cobrança"
+    void Button3Click();
+    void Button5Click();
     // Double click on a row: toggles its mark.
     void MarcarNota(int linha);
     void CarregarUltimoCupom();
@@ -48,7 +58,12 @@ public:
     QComboBox *ComboFlagV = nullptr, *ComboData = nullptr;
     QCheckBox *CheckQData = nullptr;
     QDateEdit *Dti = nullptr, *Dtf = nullptr;
-    QPushButton *bbSelecionar = nullptr;
+    QPushButton *bbSelecionar = nullptr, *bbImprimir = nullptr;
+    QTabWidget *PageControl2 = nullptr;
+    QTextBrowser *wbBobina = nullptr;
+    QLineEdit *EditAliq = nullptr, *EditAliqTipo = nullptr, *EditCob = nullptr;
+    QPlainTextEdit *MemoAliq = nullptr, *MemoCob = nullptr;
+    QPushButton *Button3 = nullptr, *Button5 = nullptr;
     QTableWidget *DBGrid2 = nullptr;
     QLineEdit *EditCancNFCod = nullptr, *EditCancNFNum = nullptr, *EditCancNFSerie = nullptr, *EditCancNFParcod = nullptr,
               *EditCancNFParDes = nullptr, *EditCancNFvl = nullptr, *EditCancECFNum = nullptr, *EditCancECFSerie = nullptr;

@@ -113,6 +113,9 @@ QString SQLListaCodigoVarejo(const QString &campo)
                                                "where cast(pardes as varchar(254)) like :0 and coalesce(parsit, 'A') = 'A' order by pardes")},
         {QStringLiteral("cliente"), QStringLiteral("select cliparcod, pardes as Descrição, parcnpjcpf as CNPJCPF, parfan as Fantasia from par "
                                                    "join cli on cliparcod = parcod where cast(pardes as varchar(254)) like :0 order by pardes")},
+        {QStringLiteral("consumidor"), QStringLiteral("select cliparcod, pardes as Descrição, parcnpjcpf as CNPJCPF, parfan as Fantasia from par "
+                                                      "join cli on cliparcod = parcod where cast(pardes as varchar(254)) like :0 "
+                                                      "and length(coalesce(parcnpjcpf, '')) <= 11 order by pardes")},
         {QStringLiteral("cobranca"), QStringLiteral("select tccod, tcdes as Descricao from tc where tccom = 'S' and cast(tcdes as varchar(254)) like :0 "
                                                     "order by tcdes")},
         {QStringLiteral("plano"), QStringLiteral("select plpgcod, plpgdes as Descrição from plpg where coalesce(plpgdisp, 'S') = 'S' "

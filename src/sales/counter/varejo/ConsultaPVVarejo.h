@@ -22,7 +22,8 @@ struct TDescricoesVarejo {
 };
 TDescricoesVarejo DescricoesVarejo(const TPedidoVarejo &p);
 
-// The list of a header code edit ("rca", "cliente", "cobranca", "plano", "operacao", "caixa"):
+// The list of a header code edit ("rca", "cliente", "cobranca", "plano", "operacao", "caixa";
+// "consumidor": the customers whose CPF/CNPJ has at most 11 characters):
 // code first, then its description; ":0" the typed pattern and, for "operacao", ":1" the
 // company (its operation list). Empty for any other name.
 QString SQLListaCodigoVarejo(const QString &campo);

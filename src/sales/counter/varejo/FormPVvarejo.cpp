@@ -483,6 +483,10 @@ bool TFormPVvarejo::Efetivar()
 
 void TFormPVvarejo::ReducaoZ()
 {
+    if (MostrarMensagem(QStringLiteral("A Redução Z impossibilitará novas impressões\rde Cupons Fiscais nas próximas 12Horas!\r\rContinuar ?"),
+                        tmConfirmacao)
+        != mrYes)
+        return;
     if (VerificarRetornoBematech(ImpressoraFiscalAtual().ReducaoZ(QString(), QString()))) StatusImpressoraMFD(MemoRetornoECF);
 }
 
@@ -654,7 +658,9 @@ bool TFormPVvarejo::ListarCodigo(QLineEdit *codigo)
         if (e == codigo) descricao = d;
     if (campo.isEmpty() || codigo->isReadOnly() || (!EmEdicao && codigo != EditCxCod)) return false;
     const QVariantList parametros = campo == QLatin1String("operacao") ? QVariantList{Pedido.empresa > 0 ? Pedido.empresa : int(EmpresaAtual)} : QVariantList{};
-    if (!PesquisarCodigo(nullptr, {codigo}, {descricao}, SQLListaCodigoVarejo(campo), true, true, true, parametros)) return false;
+    // the fiscal-printer order lists consumers only
+    const QString lista = SQLListaCodigoVarejo(Politica.cupomFiscal && campo == QLatin1String("cliente") ? QStringLiteral("consumidor") : campo);
+    if (!PesquisarCodigo(nullptr, {codigo}, {descricao}, lista, true, true, true, parametros)) return false;
     if (codigo == EditCxCod) {
         Pedido.caixa = CodigoVarejo(EditCxCod);
     } else {

@@ -41,7 +41,7 @@ public:
     // "&Alterar": the order shown enters edit, marked for the logged user
     bool Alterar();
     // "&Excluir": the exclusion dialog, unless another user holds the order
-    bool Excluir();
+    virtual bool Excluir();
     // Esc while typing: the edit given up, its mark cleared, the stored order shown again
     void Cancelar();
     // the Insert key of the settlement tab: a document for the difference

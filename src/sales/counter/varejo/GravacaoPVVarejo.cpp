@@ -54,8 +54,9 @@ bool StatusAlteravelVarejo(const QString &s) { return s == QLatin1String("AP") |
 // The checks before any write, in the window's order; the fiscal printer's serial of a
 // coupon operation comes back.
 QString ValidarPedidoVarejo(const TPedidoVarejo &p, const TConfVarejo &conf, const OperacaoVarejo &op, IImpressoraFiscal &impressora,
-                            const std::function<bool(const QString &)> &confirmar)
+                            const std::function<bool(const QString &)> &confirmar, const TPoliticaVarejo &politica)
 {
+    const bool ecf = politica.cupomFiscal;
     struct Obrigatorio {
         bool falta;
         const char *mensagem;
@@ -71,7 +72,12 @@ QString ValidarPedidoVarejo(const TPedidoVarejo &p, const TConfVarejo &conf, con
     };
     for (const Obrigatorio &o : obrigatorios)
         if (o.falta) throw ErroPVVarejo(QString::fromUtf8(o.mensagem), QString::fromLatin1(o.campo));
-    if (p.rcaAlternativo > 0 && p.rca == p.rcaAlternativo)
+    // the fiscal-printer order sells to consumers only: a CNPJ customer is no customer there
+    if (ecf
+        && !ExisteRegistro(QStringLiteral("select pardes from par join cli on cliparcod = :0 and cliparcod = parcod and length(coalesce(parcnpjcpf, '')) <= 11"),
+                           p.cliente))
+        throw ErroPVVarejo(QStringLiteral("Código \"Cliente\" inexistente!"), QStringLiteral("cliente"));
+    if (!ecf && p.rcaAlternativo > 0 && p.rca == p.rcaAlternativo)
         throw ErroPVVarejo(QStringLiteral("O RCA Principal não pode ser igual ao RCA Alternativo ."), QStringLiteral("rca"));
     if (p.pedido > 0
         && !ExisteRegistro(QStringLiteral("select pvcod from pv where pvcod = :0 and pvsta in ('AP', 'AA', 'MP') and pvempparcod = :1"),
@@ -79,25 +85,25 @@ QString ValidarPedidoVarejo(const TPedidoVarejo &p, const TConfVarejo &conf, con
         throw ErroPVVarejo(kIndisponivelVarejo);
     if (p.itens.empty()) throw ErroPVVarejo(QStringLiteral("Um Pedido deve ter ao menos um Item lançado."));
     for (const TItemVarejo &i : p.itens)
-        if (!conf.qtdeFracionada && i.quantidade != Decimal(i.quantidade.parteInteira()))
+        if (!ecf && !conf.qtdeFracionada && i.quantidade != Decimal(i.quantidade.parteInteira()))
             throw ErroPVVarejo(MensagemQuantidadeInteiraVarejo,
                                QStringLiteral("quantidade"));
     const Decimal subtotal = p.subtotal();
     if (p.desconto >= subtotal || p.total() <= Decimal())
         throw ErroPVVarejo(QStringLiteral("Só é possível conceder um desconto menor que o valor do pedido"), QStringLiteral("desconto"));
     const Decimal minimo = ValorDecimal(SelecionarValor(QStringLiteral("select coalesce(cli_valorminped, 0) from cli where cliparcod = :0"), p.cliente));
-    if (p.total() + p.frete < minimo)
+    if (!ecf && p.total() + p.frete < minimo)
         throw ErroPVVarejo(QStringLiteral("Esse pedido deve ter o valor total maior ou igual ao valor mínimo para pedido , definido nos Dados Gerenciais desse cliente .\r\n"
                                           "Valor Mínimo para Pedido atual:")
                                + minimo.paraTextoBR(2) + QStringLiteral("."),
                            QStringLiteral("total"));
     if (DataHoraServidor().date() > p.programado)
         throw ErroPVVarejo(QStringLiteral("A data de programação de um pedido deve ser igual ou posterior à data de hoje."), QStringLiteral("programado"));
-    if (op.tipo == QLatin1String("MF") && p.ufManifesto.trimmed().isEmpty())
+    if (!ecf && op.tipo == QLatin1String("MF") && p.ufManifesto.trimmed().isEmpty())
         throw ErroPVVarejo(QStringLiteral("Na Venda Manifesto deve ser informado a UF."));
-    if (conf.clientePadrao > 0 && p.cliente == conf.clientePadrao && conf.apelidoObrigatorio && p.apelido.trimmed().isEmpty())
+    if (!ecf && conf.clientePadrao > 0 && p.cliente == conf.clientePadrao && conf.apelidoObrigatorio && p.apelido.trimmed().isEmpty())
         throw ErroPVVarejo(QStringLiteral("É necessário informar o apelido do cliente."), QStringLiteral("apelido"));
-    if (!p.orcamento) {
+    if (ecf || !p.orcamento) {
         if (PrazoMedioPlano(p.plano) > 0 && p.total() + p.frete > CreditoDisponivel(p.cliente, 0) + p.atendidoAntes)
             throw ErroPVVarejo(QStringLiteral("Valor ultrapassa o limite de crédito disponível."), QStringLiteral("total"));
         ValidarValorMinimoBoleto(op.geraTitulos, p.cobranca, p.cliente, p.total(), p.total(), p.plano);
@@ -108,13 +114,13 @@ QString ValidarPedidoVarejo(const TPedidoVarejo &p, const TConfVarejo &conf, con
                 + diferenca)
                    .negativo())
             throw ErroPVVarejo(QStringLiteral("Valor ultrapassa o limite de débito/crédito disponível do vendedor."), QStringLiteral("desconto"));
-        if (!OperacaoVendeCPF(p.documentoCliente, p.operacao))
+        if (!ecf && !OperacaoVendeCPF(p.documentoCliente, p.operacao))
             throw ErroPVVarejo(QStringLiteral("Essa operação de nota fiscal não permite venda para cliente CPF.\r\nEsse pedido não pode ser gravado nessa situação.\r\n"
                                               "Para mais detalhes consulte a rotina de manutenção de operação de vendas de mercadoria."),
                                QStringLiteral("operacao"));
     }
     QString serie;
-    if (op.especie == QLatin1String("CF")) {
+    if (!ecf && op.especie == QLatin1String("CF")) {
         if (!p.cpfCnpjECF.contains(QRegularExpression(QStringLiteral("\\d"))) && confirmar(QStringLiteral("Deseja informar o CNPJ/CPF do cliente.")))
             throw ErroPVVarejo(QString(), QStringLiteral("cpf"));
         serie = QString(TamanhoNumeroSerieECF, QLatin1Char(' '));
@@ -131,7 +137,7 @@ struct SomasVarejo {
 // Serves each item from what the locked stock rows leave (the order's own earlier holding
 // was given back first); several lines of one product share it.
 SomasVarejo AtenderItensVarejo(TPedidoVarejo &p, const TConfVarejo &conf, const OperacaoVarejo &op, const QString &status,
-                                const std::map<int, Decimal> &livres)
+                                const std::map<int, Decimal> &livres, bool ecf)
 {
     SomasVarejo s;
     const bool reserva = PedidoReservaEstoque(op.status, status);
@@ -140,9 +146,9 @@ SomasVarejo AtenderItensVarejo(TPedidoVarejo &p, const TConfVarejo &conf, const 
         if (reserva) {
             const auto l = livres.find(i.produto);
             const Decimal livre = (l == livres.end() ? Decimal() : l->second) - consumido[i.produto];
-            Decimal disponivel = (livre / i.multiplicador).truncado(conf.qtdeFracionada ? 3 : 0);
+            Decimal disponivel = (livre / i.multiplicador).truncado(ecf || conf.qtdeFracionada ? 3 : 0);
             if (disponivel.negativo()) disponivel = Decimal();
-            if (conf.travaEstoque) {
+            if (ecf || conf.travaEstoque) {
                 i.atendida = std::min(i.quantidade, disponivel);
             } else {
                 i.atendida = i.quantidade;
@@ -220,9 +226,11 @@ void FinalizarPedidoVarejo(TPedidoVarejo &p, const TConfVarejo &conf, const Oper
     }
     r.finalizado = true;
     TContextoFaturamento ctx;
-    ctx.canal = op.especie == QLatin1String("CF") ? QStringLiteral("balcao_ecf") : politica.origem;
+    ctx.canal = op.especie == QLatin1String("CF") || politica.cupomFiscal ? QStringLiteral("balcao_ecf") : politica.origem;
     ctx.empresa = p.empresa;
-    ctx.efetivacaoAutomaticaPermitida = false;   // the instalments stay open for the settlement tab
+    // the instalments stay open for the settlement tab; the fiscal-printer window has none, so
+    // its titles come out settled where the company settles automatically
+    ctx.efetivacaoAutomaticaPermitida = politica.cupomFiscal;
     TFaturamentoCliente faturamento;
     const bool ok = faturamento.FaturarPedidos(ctx, {p.pedido}) && !faturamento.notas().isEmpty();
     if (!ok) {
@@ -247,6 +255,11 @@ void FinalizarPedidoVarejo(TPedidoVarejo &p, const TConfVarejo &conf, const Oper
             for (int n : r.notas) imp.ImprimirNFBalcao(p.empresa, n);
         }
     }, falhaImpressao);
+    if (politica.cupomFiscal) {
+        // the fiscal-printer window prints the invoice only
+        ExecutarComando(QStringLiteral("update cli set clibloqauto = 'S' where cliparcod = :0"), p.cliente);
+        return;
+    }
     if (conf.mapaAutomatico && imp.ImprimirMapaSeparacao)
         ImprimirPassoVarejo(r, [&] { imp.ImprimirMapaSeparacao(p.empresa, QStringLiteral("(%1)").arg(p.pedido)); }, QString());
     if (conf.boletoAutomatico && imp.ImprimirBoletosNota)
@@ -275,9 +288,10 @@ TResultadoVarejo GravarPedidoVarejo(TPedidoVarejo &p, const TConfVarejo &conf, I
                                     const std::function<bool(const QString &)> &confirmar, const TPoliticaVarejo &politica)
 {
     const OperacaoVarejo op = LerOperacaoVarejo(p.operacao);
-    const QString serie = ValidarPedidoVarejo(p, conf, op, impressora, confirmar);
+    const QString serie = ValidarPedidoVarejo(p, conf, op, impressora, confirmar, politica);
     const bool novo = p.pedido <= 0;
     TPedidoVarejo trabalho = p;   // p changes only when the save commits
+    if (politica.cupomFiscal) trabalho.orcamento = false;   // every fiscal-printer order is an approved one
     QString status = trabalho.orcamento ? QStringLiteral("AP") : QStringLiteral("AA");
     SomasVarejo somas;
     try {
@@ -310,8 +324,8 @@ TResultadoVarejo GravarPedidoVarejo(TPedidoVarejo &p, const TConfVarejo &conf, I
                                      {trabalho.empresa, QStringLiteral("{") + produtos.join(QLatin1Char(',')) + QStringLiteral("}")});
             for (est->primeiro(); !est->eof(); est->proximo()) livres[est->inteiro(QStringLiteral("estprocod"))] = est->decimal(QStringLiteral("livre"));
         }
-        somas = AtenderItensVarejo(trabalho, conf, op, status, livres);
-        if (!StatusReservaEstoque(statusAntes) && !trabalho.orcamento) {
+        somas = AtenderItensVarejo(trabalho, conf, op, status, livres, politica.cupomFiscal);
+        if ((politica.cupomFiscal || !StatusReservaEstoque(statusAntes)) && !trabalho.orcamento) {
             if (somas.atendidos > 0) {
                 ValidarFaturamentoCPF(op.status, trabalho.cliente, trabalho.empresa, trabalho.atendido());
                 status = QStringLiteral("AA");
@@ -341,7 +355,8 @@ TResultadoVarejo GravarPedidoVarejo(TPedidoVarejo &p, const TConfVarejo &conf, I
                             {trabalho.pedido, trabalho.empresa, ++seq, i.produto, i.embalagem, NumeroVarejo(i.quantidade), NumeroVarejo(i.atendida),
                              NumeroVarejo(i.atendida), NumeroVarejo(i.multiplicador), NumeroVarejo(i.tabela), NumeroVarejo(i.venda)});
         ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), trabalho.pedido);
-        if (novo) {
+        // an approval row for a new order, and for a quotation approved by the fiscal-printer window
+        if (novo || (politica.cupomFiscal && statusAntes == QLatin1String("AP"))) {
             if (trabalho.orcamento) {
                 HistoricoVarejo(trabalho.empresa, trabalho.pedido, QStringLiteral("AP"), QStringLiteral("Pedido Aceito e Pendente"), trabalho.cobranca, trabalho.plano);
             } else {
@@ -372,7 +387,9 @@ TResultadoVarejo GravarPedidoVarejo(TPedidoVarejo &p, const TConfVarejo &conf, I
 
     TResultadoVarejo r;
     r.pedido = p.pedido;
-    if (status == QLatin1String("RE")) r.mensagens << QStringLiteral("Nenhum Item foi atendido. Pedido Recusado.");
+    if (status == QLatin1String("RE"))
+        r.mensagens << (politica.cupomFiscal ? QStringLiteral("Nenhum item foi atendido. Pedido recusado.")
+                                             : QStringLiteral("Nenhum Item foi atendido. Pedido Recusado."));
     bool mostrar = false;
     if (!p.orcamento) r.cortes = CortesVarejo(p, mostrar);
     if (!mostrar) r.barraStatus = QStringLiteral("Pedido gravado com sucesso.");

@@ -19,6 +19,13 @@ class IImpressoraFiscal;
 struct TPoliticaVarejo {
     QString origem = QStringLiteral("balcao_pvvarejo");   // invoicing origin ("balcao_ecf" for coupon operations)
     bool efetivaNoLocal = false;                           // load the settlement tab after the invoicing
+    // the fiscal-printer order: a consumer's sale (a customer whose CPF/CNPJ has at most 11
+    // characters), always approved, each item served with what the stock leaves free whatever
+    // the lock setting, "RE" when nothing is served; none of the cash-and-carry's minimum
+    // value, nickname, representative pair, whole quantities, coupon document question or
+    // serial, CPF operation and manifest state checks; after the invoicing only the invoice
+    // is printed
+    bool cupomFiscal = false;
 };
 
 // The prints after the invoicing, plugged in at start-up by the later modules (printing,

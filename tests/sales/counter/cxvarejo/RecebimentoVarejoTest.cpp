@@ -3,12 +3,14 @@
 // same invoice at once.
 #include "finance/titles/model/ConexaoServico.h"
 #include "framework/core/Excecao.h"
+#include "framework/db/AcessoServidor.h"
 #include "framework/db/Consulta.h"
 #include "framework/session/Sessao.h"
 #include "sales/counter/cxvarejo/FrmCxVarejo.h"
 #include "sales/counter/cxvarejo/RecebimentoVarejo.h"
 #include "sales/counter/cxvarejo/ResumoCxVarejo.h"
 #include "support/BancoTeste.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QLineEdit>
@@ -354,6 +356,46 @@ TEST_F(RecebimentoVarejoTest, JanelaRecebeANotaMarcadaComDesconto)
     EXPECT_EQ(ContarCxv("select count(*) from cprpg where cprpgcprcod = :0 and cprpgsta = 'E'", n.numero), 2);
     EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select sum(docv) from doc where docempparcod = :0"), EmpresaCxv)), DCxv("20.00"));
     EXPECT_TRUE(j->Notas.isEmpty()) << "back to selection, the received invoice gone";
+    delete j;
+}
+
+// A document's due date typed before today asks first: No puts the earlier date back, Yes
+// keeps the typed one; a later date asks nothing. A blank in a code cell lists its codes.
+TEST_F(RecebimentoVarejoTest, JanelaPerguntaVencimentoAnteriorAHoje)
+{
+    Nota(53152, 1, DCxv("10.00"), TcDinheiroCxv);
+    auto &resp = RespondedorDialogos::instancia();
+    resp.limpar();
+    auto *j = new TFrmCxVarejo;
+    j->tbSelecionarClick();
+    ASSERT_EQ(j->Notas.size(), 1);
+    j->MarcarNota(0);
+    j->tbReceberClick();
+    ASSERT_EQ(j->DBGridDoc->rowCount(), 1);
+    const QDate antes = j->Documentos[0].vencimento.date();
+    const QDate hoje = DataHoraServidor().date();
+    const QString ontem = hoje.addDays(-1).toString(QStringLiteral("dd/MM/yyyy"));
+    resp.responder(QStringLiteral("Não"));
+    j->DBGridDoc->item(0, TFrmCxVarejo::ColVenc)->setText(ontem);
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Data de Vencimento INFERIOR a data de hoje (") + hoje.toString(QStringLiteral("dd/MM/yyyy")) +
+                                            QStringLiteral("). Continuar mesmo assim?")))
+        << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(j->Documentos[0].vencimento.date(), antes);
+    EXPECT_EQ(j->DBGridDoc->item(0, TFrmCxVarejo::ColVenc)->text(), antes.toString(QStringLiteral("dd/MM/yyyy")));
+    resp.responder(QStringLiteral("Sim"));
+    j->DBGridDoc->item(0, TFrmCxVarejo::ColVenc)->setText(ontem);
+    EXPECT_EQ(j->Documentos[0].vencimento.date(), hoje.addDays(-1));
+    const int perguntas = int(resp.textos().size());
+    j->DBGridDoc->item(0, TFrmCxVarejo::ColVenc)->setText(hoje.addDays(5).toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(int(resp.textos().size()), perguntas);
+    EXPECT_EQ(j->Documentos[0].vencimento.date(), hoje.addDays(5));
+    // a blank in "Cod.Cob": the charge types listed, the choice in the cell with its description
+    j->DBGridDoc->setCurrentCell(0, TFrmCxVarejo::ColCob);
+    resp.responderCom(EscolherNaLista(QStringLiteral("CHEQUE"), 1));
+    EXPECT_TRUE(j->PesquisarCelulaDocumento());
+    EXPECT_EQ(j->Documentos[0].cobranca, TcChequeCxv);
+    EXPECT_EQ(j->DBGridDoc->item(0, TFrmCxVarejo::ColCobranca)->text(), QStringLiteral("CHEQUE"));
+    EXPECT_EQ(resp.naoEsperados(), 0);
     delete j;
 }
 

@@ -4,7 +4,9 @@
 #include "framework/session/Sessao.h"
 #include "sales/counter/ecf/FormECF.h"
 #include "support/BancoTeste.h"
+#include "sales/orders/ClientePedido.h"
 #include "support/RespondedorDialogos.h"
+#include "../../orders/PedidoTeste.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -52,11 +54,61 @@ TEST_F(FormECFTest, JanelaNaPoliticaDoCupomEReducaoZRecusadaAvisa)
     f.close();
     auto &resp = RespondedorDialogos::instancia();
     resp.limpar();
+    resp.responder(QStringLiteral("Sim"));
     resp.responder(QStringLiteral("OK"));
     j->ReducaoZ();
-    EXPECT_EQ(resp.textos().size(), 1);
+    ASSERT_EQ(resp.textos().size(), 2);
+    EXPECT_TRUE(resp.textos().front().contains(QStringLiteral("A Redução Z impossibilitará novas impressões")) &&
+                resp.textos().front().endsWith(QStringLiteral("Continuar ?")))
+        << resp.textos().front().toStdString();
     delete j;
     DefinirImpressoraFiscal(nullptr);
+}
+
+TEST_F(FormECFTest, ClienteSoConsumidorSemBloqueio)
+{
+    PrepararEmpresaPedido(5390);
+    PrepararClientePedido(5391);                                 // free consumer
+    PrepararClientePedido(5392, QStringLiteral("12345678000199")); // a company: not on a coupon
+    PrepararClientePedido(5393);                                 // manual block
+    PrepararClientePedido(5394);                                 // automatic block, overdue instalment
+    PrepararClientePedido(5395);                                 // automatic block, returned cheque
+    ExecutarTodos({QStringLiteral("update conf set confdiasatraso = 5 where confempparcod = 5390"),
+                   QStringLiteral("update cli set clibloq = 'S', clibloqobs = 'SEM CADASTRO' where cliparcod = 5393"),
+                   QStringLiteral("update cli set clibloqauto = 'S' where cliparcod in (5391, 5394, 5395)"),
+                   QStringLiteral("insert into doc (docempparcod, doctipo, docsta, docv, docdvenc, docdevparcod) values "
+                                  "(5390, 'CRC', 'LA', 100, current_date - 10, 5394), (5390, 'CRC', 'DD', 50, current_date + 10, 5395), "
+                                  "(5390, 'CRC', 'LA', 100, current_date - 2, 5391)")});
+    const struct {
+        int cliente;
+        const char *recusa;    // "" accepted
+    } casos[] = {
+        {5391, ""},
+        {5392, "Cliente não encontrado."},
+        {5393, "Cliente Bloqueado.\r\nSEM CADASTRO"},
+        {5394, "Recepção de Pedido bloqueada automaticamente devido parcela em atraso. Verifique a movimentação do cliente."},
+        {5395, "Recepção de Pedido bloqueada automaticamente devido devolução de cheque. Verifique a movimentação do cliente."},
+        {0, ""},
+    };
+    for (const auto &c : casos) {
+        TPedidoVarejo p;
+        p.empresa = 5390;
+        p.cliente = 5391;
+        p.livro = 7;
+        QString recusa;
+        try {
+            CarregarClienteECF(p, c.cliente);
+        } catch (const ErroClientePedido &e) {
+            recusa = e.mensagem();
+        }
+        EXPECT_EQ(recusa, QString::fromUtf8(c.recusa)) << c.cliente;
+        const bool aceito = !*c.recusa && c.cliente > 0;
+        EXPECT_EQ(p.cliente, aceito ? c.cliente : 0) << c.cliente;
+        EXPECT_EQ(p.documentoCliente, aceito ? QStringLiteral("12345678901") : QString()) << c.cliente;
+        if (!aceito) {
+            EXPECT_EQ(p.livro, 0) << c.cliente;
+        }
+    }
 }
 
 } // namespace

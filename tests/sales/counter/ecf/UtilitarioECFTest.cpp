@@ -4,7 +4,10 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/Consulta.h"
 #include "framework/devices/ImpressoraFiscalSimulada.h"
+#include "framework/devices/ProgramacaoECF.h"
 #include "framework/session/Sessao.h"
+#include "sales/counter/ecf/CupomNotaECF.h"
+#include "sales/counter/ecf/DemonstracaoECF.h"
 #include "sales/counter/ecf/FormECFUtil.h"
 #include "sales/counter/ecf/UtilitarioECF.h"
 #include "support/BancoTeste.h"
@@ -13,7 +16,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 
 namespace {
@@ -149,6 +154,119 @@ TEST_F(UtilitarioECFTest, JanelaSelecionaMarcaECancelaSemVendaSoAvisa)
                 resp.ultimoTexto().contains(QStringLiteral("O último cupom não se refere à uma venda.")))
         << resp.ultimoTexto().toStdString();
     delete j;
+}
+
+// "Imprimir Cupom Fiscal": the marked invoices become coupons on the simulated printer (the
+// rate 17 by its programmed index, CST 060 as "FF", 041 as "II", the charge type programmed as
+// the payment form, the invoice's discount at the subtotal), nfecf records coupon, serial and
+// time, and the printed invoices leave the list; an unknown printer prints nothing; an
+// item whose rate the printer lacks refuses its invoice before the coupon opens.
+TEST_F(UtilitarioECFTest, CuponsDasNotasMarcadas)
+{
+    for (const char *sql : {"insert into pro (procod, prodes) values (54101, 'ARROZ 5KG'), (54102, 'REFRIGERANTE'), (54103, 'LEITE') on conflict do nothing",
+                            "insert into tc (tccod, tcdes, tctdoc, tccom) values (5401, 'CARTAO DE DEBITO LOJA', 'CA', 'S') on conflict do nothing",
+                            "update nf set nftccod = 5401 where nfcod = 54002",
+                            "update par set parcnpjcpf = '11144477735' where parcod = 5410",
+                            // 10,00 = 2 x 3,00 at 17 % + 1 x 2,50 with ST + 2 x 1,00 exempt, less 0,50
+                            "insert into nfi (nfinfcod, nfiseq, nfiprocod, nfiqtde, nfivlunit, nfivl, nfialiqicms, nficstcod, nfiuveun) values "
+                            "(54002, 1, 54101, 2, 3.00, 6.00, 17, '000', 'UN'), (54002, 2, 54102, 1, 2.50, 2.50, 0, '060', 'UN'), "
+                            "(54002, 3, 54103, 2, 1.00, 2.00, 0, '041', 'UN'), "
+                            "(54003, 1, 54101, 5, 3.00, 15.00, 17, '000', 'UN'), (54004, 1, 54101, 1, 20.00, 20.00, 25, '000', 'UN')"})
+        ExecutarComando(QString::fromLatin1(sql));
+    const TConexaoServico conexao;
+    QTemporaryDir pasta;
+    TImpressoraFiscalSimulada ecf(pasta.filePath(QStringLiteral("ecf")));
+    ASSERT_EQ(ecf.ProgramaAliquota(QStringLiteral("1700"), 0), 1);
+    QString serie;
+    ecf.NumeroSerie(serie);
+
+    // a printer the company does not know prints nothing
+    try {
+        ImprimirCuponsNotasECF(ecf, conexao, 5401, {54002});
+        ADD_FAILURE() << "an unknown printer must be refused";
+    } catch (const Excecao &e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Esta impressora instalada não está configurada para a esta empresa."));
+    }
+    EXPECT_TRUE(ecf.Documentos().empty());
+
+    ExecutarComando(QStringLiteral("insert into ecf (ecfempparcod, ecfserie) values (5401, :0)"), serie.trimmed());
+    EmpresaAtual = 5401;
+    auto *j = new TFormECFUtil(ecf, nullptr);
+    j->CheckQData->setChecked(true);
+    j->ComboFlagV->setCurrentIndex(2);
+    j->Edit1->setText(QStringLiteral("10"));
+    j->Edit3->setText(QStringLiteral("15"));
+    j->bbSelecionarClick();
+    ASSERT_EQ(j->NotasSelecionadas, (QList<int>{54002, 54003}));
+    const QList<int> impressas = j->bbImprimirClick();
+    EXPECT_EQ(impressas, (QList<int>{54002, 54003}));
+    const std::vector<TDocumentoECF> cupons = ecf.Documentos();
+    ASSERT_EQ(cupons.size(), 2u);
+    const TDocumentoECF &c = cupons.front();
+    EXPECT_EQ(c.cpfCnpj, QStringLiteral("11144477735"));
+    ASSERT_EQ(c.itens.size(), 3u);
+    EXPECT_EQ(c.itens[0].totalizador, QStringLiteral("T1700"));
+    EXPECT_EQ(c.itens[1].totalizador, QStringLiteral("F"));
+    EXPECT_EQ(c.itens[2].totalizador, QStringLiteral("I"));
+    EXPECT_EQ(c.total(), Decimal(10));
+    ASSERT_EQ(c.pagamentos.size(), 1u);
+    EXPECT_EQ(c.pagamentos.front().forma, QStringLiteral("CARTAO DE DEBIT"));
+    const auto r = AbrirConsulta(QStringLiteral("select nfecfcupom, nfecfnumserie, nfecfalthorario is not null from nfecf where nfecfnfcod = 54002"));
+    EXPECT_EQ(r->valor(0).toInt(), c.coo);
+    EXPECT_EQ(r->valor(1).toString(), serie.trimmed());
+    EXPECT_TRUE(r->valor(2).toBool());
+    // the printed ones left the list; the tape shows them
+    EXPECT_FALSE(j->NotasSelecionadas.contains(54002));
+    EXPECT_FALSE(j->NotasSelecionadas.contains(54003));
+    EXPECT_TRUE(j->wbBobina->toPlainText().contains(QStringLiteral("cupom %1").arg(c.coo)));
+
+    // 25 % is not programmed: refused before the coupon opens, nothing recorded
+    try {
+        ImprimirCuponsNotasECF(ecf, conexao, 5401, {54004});
+        ADD_FAILURE() << "a rate the printer lacks must be refused";
+    } catch (const Excecao &e) {
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("25,00"))) << e.mensagem().toStdString();
+    }
+    EXPECT_EQ(ecf.Documentos().size(), 2u);
+    EXPECT_EQ(ecf.AbreCupom(QString()), 1) << "no coupon left open";
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfecf where nfecfnfcod = 54004 and nfecfcupom is null")), 1);
+
+    // the programming tabs list what the printer holds
+    j->ListarAliquotas();
+    EXPECT_TRUE(j->MemoAliq->toPlainText().contains(QStringLiteral("Indice: 04 - Tipo  : T - Aliq  : 17,00"))) << j->MemoAliq->toPlainText().toStdString();
+    j->EditCob->setText(QStringLiteral("PIX"));
+    j->Button5Click();
+    EXPECT_TRUE(j->MemoCob->toPlainText().contains(QStringLiteral("PIX")));
+    EXPECT_TRUE(j->EditCob->text().isEmpty());
+    delete j;
+}
+
+// The demo's printer: a month of coupons, every day closed by its Z, its serial accepted for
+// the company; a second run prints nothing more and today's sales may start.
+TEST_F(UtilitarioECFTest, ImpressoraDaDemonstracaoComUmMesDeCupons)
+{
+    QTemporaryDir pasta;
+    TImpressoraFiscalSimulada ecf(pasta.filePath(QStringLiteral("ecf")));
+    const TConexaoServico conexao;
+    const int cupons = PrepararImpressoraDemonstracao(ecf, conexao, 5401);
+    EXPECT_GE(cupons, 3 * 25);
+    int cf = 0, z = 0;
+    QDate ultimoZ;
+    for (const TDocumentoECF &d : ecf.Documentos()) {
+        cf += d.tipo == QLatin1String("CF");
+        if (d.tipo == QLatin1String("RZ")) {
+            ++z;
+            ultimoZ = d.movimento;
+        }
+    }
+    EXPECT_EQ(cf, cupons);
+    EXPECT_EQ(z, cupons / 3);
+    EXPECT_EQ(ultimoZ, QDate::currentDate().addDays(QDate::currentDate().addDays(-1).dayOfWeek() == Qt::Sunday ? -2 : -1));
+    QString serie;
+    ecf.NumeroSerie(serie);
+    EXPECT_TRUE(ImpressoraDaEmpresaECF(conexao, 5401, serie));
+    EXPECT_EQ(PrepararImpressoraDemonstracao(ecf, conexao, 5401), 0);
+    EXPECT_EQ(ecf.AbreCupom(QString()), 1);
 }
 
 } // namespace
