@@ -10,10 +10,13 @@
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
+#include "registers/products/classification/CriadorLookUpDepartamentalizacao.h"
 #include "registers/products/window/CodigosLivresProduto.h"
 #include "registers/products/window/FrameConsultaProdutos.h"
 #include "registers/products/window/FrameFormProConsultaExtratoMovimentacao.h"
 #include "registers/products/window/GrupoUltimasEntradas.h"
+#include "registers/products/window/ImagemProduto.h"
+#include "registers/products/window/LookupsProduto.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,10 +27,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <tuple>
 #include <QVBoxLayout>
 
 namespace {
@@ -48,6 +53,7 @@ TFormProduto::TFormProduto(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormProduto"));
     setWindowTitle(QStringLiteral("Cadastro de Produtos Varejo"));
+    definirKeyPreview(true);
     auto *layout = new QVBoxLayout(corpo());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(CriarBarraCadastro(this, {BotaoNovo, BotaoAlterar, BotaoGravar, BotaoExcluir, BotaoBuscar,
@@ -86,18 +92,51 @@ QWidget *TFormProduto::novoCampo(QWidget *pai, const QString &nome, const QStrin
     w->setObjectName(nome);
     m_controles.insert(nome, w);
     m_campos << Campo{nome, std::move(ler), std::move(gravar), marcacao};
-    if (auto *grade = qobject_cast<QGridLayout *>(pai->layout())) {
-        // four label and control pairs a row, in the order the fields are made
-        const int n = pai->property("zvCampos").toInt();
-        pai->setProperty("zvCampos", n + 1);
-        const int linha = n / 4, coluna = (n % 4) * 2;
-        if (marcacao) grade->addWidget(w, linha, coluna, 1, 2);
-        else {
-            grade->addWidget(new QLabel(rotulo, pai), linha, coluna);
-            grade->addWidget(w, linha, coluna + 1);
-        }
-    }
+    posicionar(pai, marcacao ? QString() : rotulo, w, 1);
     return w;
+}
+
+void TFormProduto::posicionar(QWidget *pai, const QString &rotulo, QWidget *w, int vagas)
+{
+    auto *grade = qobject_cast<QGridLayout *>(pai->layout());
+    if (!grade) return;
+    // four label and control pairs a row, in the order the fields are made; a control taking
+    // more places starts on a row with room for it
+    int n = pai->property("zvCampos").toInt();
+    if (n % 4 + vagas > 4) n += 4 - n % 4;
+    pai->setProperty("zvCampos", n + vagas);
+    const int linha = n / 4, coluna = (n % 4) * 2;
+    if (rotulo.isEmpty()) {
+        grade->addWidget(w, linha, coluna, 1, vagas * 2);
+    } else {
+        grade->addWidget(new QLabel(rotulo, pai), linha, coluna);
+        grade->addWidget(w, linha, coluna + 1, 1, vagas * 2 - 1);
+    }
+}
+
+QWidget *TFormProduto::novoCodigoLookup(QWidget *pai, const QString &rotulo, const char *botao, const char *descricao,
+                                        const DefinicaoLookupProduto &definicao, const std::function<QLineEdit *(QWidget *)> &criar)
+{
+    // the code, its list button, its "+" and its description in one cell of the grid
+    auto *celula = new QWidget(pai);
+    auto *l = new QHBoxLayout(celula);
+    l->setContentsMargins(0, 0, 0, 0);
+    QLineEdit *codigo = criar(celula);
+    l->addWidget(codigo);
+    const ControlesCodigoProduto c =
+        CriarControlesCodigoProduto(celula, codigo, QString::fromLatin1(botao), QString::fromLatin1(descricao), definicao);
+    l->addWidget(c.lista);
+    m_somenteEdicao << c.lista;
+    m_controles.insert(c.lista->objectName(), c.lista);
+    if (c.mais) {
+        l->addWidget(c.mais);
+        m_somenteEdicao << c.mais;
+        m_controles.insert(c.mais->objectName(), c.mais);
+    }
+    l->addWidget(c.descricao, 1);
+    m_controles.insert(c.descricao->objectName(), c.descricao);
+    posicionar(pai, rotulo, celula, 2);
+    return celula;
 }
 
 void TFormProduto::criarCampos()
@@ -132,6 +171,24 @@ void TFormProduto::criarCampos()
     const auto decimal = [this](QWidget *g, const char *nome, const char *rotulo, auto alvo, auto membro) {
         novoCampo(g, QString::fromLatin1(nome), QString::fromUtf8(rotulo), [=] { return textoDecimalVarejo(alvo().*membro); },
                   [=](const QString &t) { alvo().*membro = decimalDoTextoVarejo(t); });
+    };
+    // a code with its lookup: an integer code, or one kept as text (NCM, CST ...)
+    const auto codigo = [this](QWidget *g, const char *nome, const char *rotulo, auto alvo, auto membro, const char *botao,
+                               const char *descricao, const DefinicaoLookupProduto &definicao) {
+        novoCodigoLookup(g, QString::fromUtf8(rotulo), botao, descricao, definicao, [=, this](QWidget *celula) {
+            auto *e = qobject_cast<QLineEdit *>(novoCampo(celula, QString::fromLatin1(nome), QString::fromUtf8(rotulo),
+                                                          [=] { return textoInteiroVarejo(alvo().*membro); },
+                                                          [=](const QString &t) { alvo().*membro = t.trimmed().toInt(); }, false, 9));
+            TCompCtrl::Create(e)->SomenteNumeros();
+            return e;
+        });
+    };
+    const auto codigoTexto = [this](QWidget *g, const char *nome, const char *rotulo, auto alvo, auto membro, int maximo, const char *botao,
+                                    const char *descricao, const DefinicaoLookupProduto &definicao) {
+        novoCodigoLookup(g, QString::fromUtf8(rotulo), botao, descricao, definicao, [=, this](QWidget *celula) {
+            return qobject_cast<QLineEdit *>(novoCampo(celula, QString::fromLatin1(nome), QString::fromUtf8(rotulo), lerTexto(alvo, membro),
+                                                       gravarTexto(alvo, membro), false, maximo));
+        });
     };
 
     QWidget *cab = grupo(corpo(), QString());
@@ -173,19 +230,58 @@ void TFormProduto::criarCampos()
     new QVBoxLayout(pagProduto);
     AdicionarPaginaRolavel(PageControl, pagProduto, QStringLiteral("Produto"));
     QWidget *g = grupo(pagProduto, QString());
-    inteiro(g, "DBEditMarca", "Marca", pro, &Produto::promarcascod);
-    inteiro(g, "DBEditFamilia", "Família", comp, &DadosCompletosProduto::profamcod);
-    inteiro(g, "DBEditApp", "Aplicação", est, &EstoqueProduto::estappcod);
-    inteiro(g, "DBEditComissao", "Comissão", est, &EstoqueProduto::estcecod);
-    inteiro(g, "DBEditDepartamento", "Departamento", pro, &Produto::prodeppcod);
-    inteiro(g, "DBEditSecao", "Seção", comp, &DadosCompletosProduto::prosecpcod);
-    inteiro(g, "DBEditCategoria", "Categoria", comp, &DadosCompletosProduto::procatcod);
-    inteiro(g, "DBEditSubCategoria", "Sub-Categoria", comp, &DadosCompletosProduto::proscatcod);
-    texto(g, "EditImagem", "Imagem (F4)", comp, &DadosCompletosProduto::proarqfoto, 120);
+    codigo(g, "DBEditMarca", "Marca", pro, &Produto::promarcascod, "bbMarca", "EditMarcaDes", LookupsProduto::Marca());
+    codigo(g, "DBEditFamilia", "Família", comp, &DadosCompletosProduto::profamcod, "bbFamilia", "EditFamiliaDes", LookupsProduto::Familia());
+    codigo(g, "DBEditApp", "Aplicação", est, &EstoqueProduto::estappcod, "bbApp", "EditAppDes", LookupsProduto::Aplicacao());
+    codigo(g, "DBEditComissao", "Comissão", est, &EstoqueProduto::estcecod, "bbComissao", "EditComissaoDes", LookupsProduto::Comissao());
+    codigo(g, "DBEditDepartamento", "Departamento", pro, &Produto::prodeppcod, "bbDepartamento", "EditDepartamentoDes",
+           LookupsProduto::Departamento());
+    codigo(g, "DBEditSecao", "Seção", comp, &DadosCompletosProduto::prosecpcod, "bbSecao", "EditSecaoDes", LookupsProduto::Secao());
+    codigo(g, "DBEditCategoria", "Categoria", comp, &DadosCompletosProduto::procatcod, "bbCategoria", "EditCategoriaDes",
+           LookupsProduto::Categoria());
+    codigo(g, "DBEditSubCategoria", "Sub-Categoria", comp, &DadosCompletosProduto::proscatcod, "bbSubCategoria", "EditSubCategoriaDes",
+           LookupsProduto::SubCategoria());
+    // the four levels tied: each lists the children of the levels above, a choice fills the
+    // levels above and clears those below
+    const auto nivel = [this](const char *codigo, const char *descricao, const char *botao) {
+        return std::tuple{edit(QString::fromLatin1(codigo)), edit(QString::fromLatin1(descricao)),
+                          qobject_cast<QAbstractButton *>(controle(QString::fromLatin1(botao)))};
+    };
+    const auto [dep, depDes, depBotao] = nivel("DBEditDepartamento", "EditDepartamentoDes", "bbDepartamento");
+    const auto [sec, secDes, secBotao] = nivel("DBEditSecao", "EditSecaoDes", "bbSecao");
+    const auto [cat, catDes, catBotao] = nivel("DBEditCategoria", "EditCategoriaDes", "bbCategoria");
+    const auto [scat, scatDes, scatBotao] = nivel("DBEditSubCategoria", "EditSubCategoriaDes", "bbSubCategoria");
+    Departamentalizacao = new TCriadorLookUpDepartamentalizacao(dep, depDes, depBotao, sec, secDes, secBotao, cat, catDes, catBotao, scat,
+                                                                scatDes, scatBotao, this);
+    // the picture: "Imagem (F4)" shows it, or while editing chooses it
+    auto *linkImagem = new QPushButton(QStringLiteral("Imagem (F4)"), g);
+    linkImagem->setObjectName(QStringLiteral("LabelImagem"));
+    linkImagem->setFlat(true);
+    linkImagem->setFocusPolicy(Qt::NoFocus);
+    linkImagem->setCursor(Qt::PointingHandCursor);
+    m_controles.insert(linkImagem->objectName(), linkImagem);
+    auto *arqFoto = new QLineEdit(g);
+    arqFoto->setObjectName(QStringLiteral("DBTextProArqFoto"));
+    arqFoto->setReadOnly(true);
+    arqFoto->setFocusPolicy(Qt::NoFocus);
+    m_controles.insert(arqFoto->objectName(), arqFoto);
+    {
+        auto *celula = new QWidget(g);
+        auto *l = new QHBoxLayout(celula);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(linkImagem);
+        l->addWidget(arqFoto, 1);
+        arqFoto->setParent(celula);
+        linkImagem->setParent(celula);
+        posicionar(g, QString(), celula, 4);
+    }
+    connect(linkImagem, &QPushButton::clicked, this, [this] { DBTextProArqFotoClick(); });
 
     g = grupo(pagProduto, QStringLiteral("Embalagem"));
     texto(g, "DBEditUVEDes", "Descrição", uve, &EmbalagemProduto::uvedes, 60);
-    texto(g, "DBEditUVEUn", "UN", uve, &EmbalagemProduto::uveun, 2);
+    // the unit: its list and "+", no description shown
+    codigoTexto(g, "DBEditUVEUn", "UN", uve, &EmbalagemProduto::uveun, 2, "bbUVEUn", "EditUVEUnDes", LookupsProduto::Unidade());
+    controle(QStringLiteral("EditUVEUnDes"))->hide();
     decimal(g, "DBEditUVEMult", "Mult", uve, &EmbalagemProduto::uvemult);
     decimal(g, "DBEditUVEDiv", "Divisor", uve, &EmbalagemProduto::uvedivunit);
     texto(g, "DBEditUVECodBar", "Cod.Barras", uve, &EmbalagemProduto::uvecodbar);
@@ -204,15 +300,11 @@ void TFormProduto::criarCampos()
     marca(g, "DBCheckBoxFV", "Disp. Força de Vendas", uve, &EmbalagemProduto::uvedispfv);
 
     g = grupo(pagProduto, QStringLiteral("Fornecedor"));
-    inteiro(g, "DBEditFornecedor", "Código", fpe, &FornecedorProduto::fpeforparcod);
+    codigo(g, "DBEditFornecedor", "Código", fpe, &FornecedorProduto::fpeforparcod, "bbFornecedor", "EditRazao", LookupsProduto::Fornecedor());
+    edit(QStringLiteral("EditRazao"))->setToolTip(QStringLiteral("Razão"));
     texto(g, "DBEditCodProForn", "Código do Produto", fpe, &FornecedorProduto::fpecodproforn, 50);
     decimal(g, "DBEditFPEMult", "Multiplicador", fpe, &FornecedorProduto::fpemult);
     inteiro(g, "DBEditQtMaster", "Qt. Master", fpe, &FornecedorProduto::fpeqtmaster);
-    auto *razao = new QLineEdit(g);
-    razao->setObjectName(QStringLiteral("EditRazao"));
-    razao->setReadOnly(true);
-    m_controles.insert(razao->objectName(), razao);
-    qobject_cast<QGridLayout *>(g->layout())->addWidget(razao, 1, 0, 1, 4);
     // each value with its kind
     std::function<ValoresFornecedor &()> val = [this]() -> ValoresFornecedor & {
         if (!m_fpe.valores) m_fpe.valores = ValoresFornecedor();
@@ -292,10 +384,11 @@ void TFormProduto::criarCampos()
     new QVBoxLayout(pagTrib);
     AdicionarPaginaRolavel(PageControl, pagTrib, QStringLiteral("Tributação"));
     g = grupo(pagTrib, QString());
-    texto(g, "DBEditNCM", "NCM/SH", pro, &Produto::proncm, 254);
+    codigoTexto(g, "DBEditNCM", "NCM/SH", pro, &Produto::proncm, 254, "bbNcm", "EditNCMDes", LookupsProduto::NCM());
     texto(g, "DBEditNCMEx", "Ex", comp, &DadosCompletosProduto::proncmex, 2);
-    texto(g, "DBEditCEST", "CEST", comp, &DadosCompletosProduto::procest, 15);
-    texto(g, "DBEditCstPisCofins", "CST", est, &EstoqueProduto::estcstpiscofinscod);
+    codigoTexto(g, "DBEditCEST", "CEST", comp, &DadosCompletosProduto::procest, 15, "bbCEST", "EditCESTDes", LookupsProduto::CEST());
+    codigoTexto(g, "DBEditCstPisCofins", "CST Pis/Cofins", est, &EstoqueProduto::estcstpiscofinscod, 2, "bbCstPisCofins", "EditPisCofinsCstDes",
+                LookupsProduto::CstPisCofins());
     decimal(g, "DBEditPautaPIS", "Vl.Pauta.PIS", est, &EstoqueProduto::estvlpautapis);
     decimal(g, "DBEditPautaCOFINS", "Vl.Pauta.COFINS", est, &EstoqueProduto::estvlpautacofins);
     texto(g, "DBEditNatReceita", "Nat.Receita", est, &EstoqueProduto::estnatreceita);
@@ -304,11 +397,13 @@ void TFormProduto::criarCampos()
     decimal(g, "DBEditPautaICMSNC", "Vl.Pauta.ICMS Não Contrib", est, &EstoqueProduto::estvlpautaicmsncontrib);
     marca(g, "DBCheckBoxAprovCredICMS", "Aproveita Créd ICMS", est, &EstoqueProduto::estaprovcredicms);
     decimal(g, "DBEditAliqIPI", "Alíquota", est, &EstoqueProduto::estaliqipi);
-    texto(g, "DBEditCstIpi", "CST", est, &EstoqueProduto::estcstipicod);
+    codigoTexto(g, "DBEditCstIpi", "CST IPI", est, &EstoqueProduto::estcstipicod, 2, "bbCstIpi", "EditIPICSTDes", LookupsProduto::CstIpi());
     decimal(g, "DBEditPautaIPI", "Vl.Pauta", est, &EstoqueProduto::estvlpautaipi);
     texto(g, "DBEditRenasem", "RENASEM", est, &EstoqueProduto::estrenasem);
     texto(g, "DBEditClassifFiscal", "Classificação Fiscal", est, &EstoqueProduto::estclassiffiscal);
-    texto(g, "DBEditGenero", "Gênero", est, &EstoqueProduto::estgenero);
+    codigoTexto(g, "DBEditGenero", "Gênero", est, &EstoqueProduto::estgenero, 2, "bbGenero", "EditGeneroDes", LookupsProduto::Genero());
+    // a NCM chosen from its list shows the tax rules again
+    connect(qobject_cast<QAbstractButton *>(controle(QStringLiteral("bbNcm"))), &QAbstractButton::clicked, this, [this] { CarregarTributacao(); });
     GridTributacao = new QTableWidget(0, 8, pagTrib);
     GridTributacao->setObjectName(QStringLiteral("DBGridTributacao"));
     GridTributacao->setHorizontalHeaderLabels({QStringLiteral("Regime"), QStringLiteral("Descrição"), QStringLiteral("UF Origem"),
@@ -346,8 +441,8 @@ void TFormProduto::mostrar()
     }
     const Produto &p = DM.produto();
     PanelCodigo->setText(p.procod > 0 && !p.novo ? QString::number(p.procod) : QString());
-    edit(QStringLiteral("EditRazao"))->setText(
-        m_fpe.fpeforparcod > 0 ? ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), m_fpe.fpeforparcod)) : QString());
+    edit(QStringLiteral("DBTextProArqFoto"))->setText(p.completo ? p.completo->proarqfoto : QString());
+    MostrarDescricoesLookups(this);
     CarregarTributacao();
     const int mostrado = p.novo ? 0 : p.procod;
     FrameExtrato->CodigoProduto = mostrado;
@@ -406,6 +501,7 @@ void TFormProduto::atualizarEstado()
             w->setEnabled(editando);
         }
     }
+    for (QWidget *w : m_somenteEdicao) w->setEnabled(editando);
     if (QLineEdit *c = edit(QStringLiteral("DBEditProcod"))) c->setVisible(incluindo);
     if (QWidget *b = controle(QStringLiteral("bbProcod"))) b->setVisible(incluindo);
     PanelCodigo->setVisible(!incluindo);
@@ -524,6 +620,47 @@ void TFormProduto::tbCopiarClick()
         Servico.Duplicar();
         mostrar();
     });
+}
+
+void TFormProduto::DBTextProArqFotoClick()
+{
+    ExecutarTratandoExcecao([this] {
+        Produto &p = DM.produto();
+        const QString atual = p.completo ? p.completo->proarqfoto : QString();
+        if (!DM.Edicao.editando()) {
+            TFormExibirImagem exibir(this);
+            try {
+                exibir.DefinirImagem(atual);
+            } catch (const Excecao &e) {
+                // a missing file is reported and nothing opens
+                MostrarMensagem(e.mensagem(), tmAdvertencia);
+                return;
+            }
+            exibir.exec();
+            return;
+        }
+        TFormSelecionarImagem selecionar(this);
+        try {
+            selecionar.DefinirImagem(atual);
+        } catch (const Excecao &) {
+            // the file kept is gone: the dialog opens with its path, to choose another
+        }
+        selecionar.exec();
+        if (!selecionar.confirmado()) return;
+        if (!p.completo) p.completo = DadosCompletosProduto();
+        p.completo->proarqfoto = selecionar.caminho();
+        edit(QStringLiteral("DBTextProArqFoto"))->setText(selecionar.caminho());
+    });
+}
+
+void TFormProduto::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
+{
+    if (tecla == Qt::Key_F4) {
+        tecla = 0;
+        DBTextProArqFotoClick();
+        return;
+    }
+    TFormBase::FormKeyDown(sender, tecla, shift);
 }
 
 void TFormProduto::BuscaRapida(const QString &codBarras)

@@ -7,13 +7,19 @@
 #include "registers/products/retail/FormProduto.h"
 #include "registers/products/retail/FormProdutoAlternativo.h"
 #include "registers/products/window/GrupoUltimasEntradas.h"
+#include "registers/products/window/ImagemProduto.h"
 #include "registers/products/retail/ServicoCRUDProduto.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
 
 namespace {
 
@@ -254,6 +260,174 @@ TEST_F(ProdutoVarejoTest, JanelaGravaEMantemMovimentoDeOutros)
     EXPECT_MENSAGEM(QStringLiteral("Informe a aplicação do produto."));
     EXPECT_TRUE(j->DM.Edicao.editando());
     delete j;
+}
+
+// The classification codes of the main page: each shows its description; the four levels are
+// tied (a sub-category chosen from its list fills the levels above, a department chosen
+// clears those below), and the codes chosen are the ones saved.
+TEST_F(ProdutoVarejoTest, ClassificacaoComDescricoesECascata)
+{
+    ExecutarComando(QStringLiteral("insert into depp values (10, 'ALIMENTOS'), (20, 'LIMPEZA')"));
+    ExecutarComando(QStringLiteral("insert into secp values (11, 'GRAOS', 10), (21, 'DETERGENTES', 20)"));
+    ExecutarComando(QStringLiteral("insert into cat values (12, 11, 'ARROZ')"));
+    ExecutarComando(QStringLiteral("insert into scat values (13, 'ARROZ BRANCO', 12)"));
+    ExecutarComando(QStringLiteral("insert into fam values (5, 'CEREAIS')"));
+    auto *j = abrir<TFormProduto>();
+    const auto botao = [&](const char *nome) { return qobject_cast<QToolButton *>(j->controle(QString::fromLatin1(nome))); };
+    const auto texto = [&](const char *nome) { return j->edit(QString::fromLatin1(nome))->text(); };
+    // list and "+" buttons only while editing; "+" for the registers the page names
+    for (const char *nome : {"bbMarca", "bbMarcaMais", "bbFamiliaMais", "bbDepartamentoMais", "bbSecaoMais", "bbCategoriaMais",
+                             "bbSubCategoriaMais", "bbSubCategoria", "bbFornecedorMais", "bbUVEUnMais", "bbNcm"}) {
+        ASSERT_TRUE(botao(nome)) << nome;
+        EXPECT_FALSE(botao(nome)->isEnabled()) << nome;
+    }
+    EXPECT_FALSE(botao("bbAppMais")) << "the application opens no register";
+    Clicar(j, "tbNovo");
+    EXPECT_TRUE(botao("bbSubCategoria")->isEnabled());
+    resp.responderCom(EscolherNaPesquisa(QStringLiteral("ARROZ B")));
+    botao("bbSubCategoria")->click();
+    EXPECT_EQ(texto("DBEditSubCategoria"), QStringLiteral("13"));
+    EXPECT_EQ(texto("EditSubCategoriaDes"), QStringLiteral("ARROZ BRANCO"));
+    EXPECT_EQ(texto("DBEditCategoria"), QStringLiteral("12"));
+    EXPECT_EQ(texto("EditCategoriaDes"), QStringLiteral("ARROZ"));
+    EXPECT_EQ(texto("DBEditSecao"), QStringLiteral("11"));
+    EXPECT_EQ(texto("DBEditDepartamento"), QStringLiteral("10"));
+    EXPECT_EQ(texto("EditDepartamentoDes"), QStringLiteral("ALIMENTOS"));
+    const std::pair<const char *, const char *> campos[] = {
+        {"DBEdit7", "ARROZ VAREJO 1KG"}, {"DBEditMarca", "1"},         {"DBEditFamilia", "5"},      {"DBEditApp", "1"},
+        {"DBEditComissao", "1"},         {"DBEditNCM", "10063021"},    {"DBEditCstPisCofins", "01"}, {"DBEditUVEDes", "UNIDADE"},
+        {"DBEditFornecedor", "9611"},    {"DBEditCodProForn", "AR1"}};
+    for (const auto &[nome, valor] : campos) j->edit(QString::fromLatin1(nome))->setText(QString::fromUtf8(valor));
+    Clicar(j, "tbGravar");
+    ASSERT_FALSE(j->DM.Edicao.editando()) << resp.ultimoTexto().toStdString();
+    const int procod = j->DM.produto().procod;
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select concat_ws('|', prodeppcod, prosecpcod, procatcod, proscatcod, profamcod) "
+                                                        "from pro where procod = :0"),
+                                         procod)),
+              QStringLiteral("10|11|12|13|5"));
+
+    // reopened, every code shows its description
+    j->AbrirProduto(procod);
+    const std::pair<const char *, const char *> descricoes[] = {
+        {"EditMarcaDes", "MARCA TESTE"},        {"EditFamiliaDes", "CEREAIS"},     {"EditAppDes", "REVENDA"},
+        {"EditComissaoDes", "GERAL"},           {"EditDepartamentoDes", "ALIMENTOS"}, {"EditSecaoDes", "GRAOS"},
+        {"EditCategoriaDes", "ARROZ"},          {"EditSubCategoriaDes", "ARROZ BRANCO"}, {"EditRazao", "PARCEIRO 9611"}};
+    for (const auto &[nome, valor] : descricoes) EXPECT_EQ(texto(nome), QString::fromUtf8(valor)) << nome;
+
+    // a department chosen from its list clears section, category and sub-category
+    Clicar(j, "tbAlterar");
+    resp.responderCom(EscolherNaPesquisa(QStringLiteral("LIMP")));
+    botao("bbDepartamento")->click();
+    EXPECT_EQ(texto("DBEditDepartamento"), QStringLiteral("20"));
+    for (const char *nome : {"DBEditSecao", "EditSecaoDes", "DBEditCategoria", "DBEditSubCategoria", "EditSubCategoriaDes"})
+        EXPECT_TRUE(texto(nome).isEmpty()) << nome;
+    Clicar(j, "tbGravar");
+    ASSERT_FALSE(j->DM.Edicao.editando()) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select concat_ws('|', prodeppcod, prosecpcod, procatcod, proscatcod) "
+                                                        "from pro where procod = :0"),
+                                         procod)),
+              QStringLiteral("20"));
+    delete j;
+}
+
+// "Imagem (F4)": browsing, it shows the picture (a missing file is reported); editing, the
+// picture chosen in the dialog is the path saved, and a cancelled choice changes nothing.
+TEST_F(ProdutoVarejoTest, ImagemEscolhidaNoDialogo)
+{
+    QTemporaryDir pasta;
+    const QString foto = QDir(pasta.path()).filePath(QStringLiteral("cafe.jpg"));
+    QImage imagem(8, 8, QImage::Format_RGB32);
+    imagem.fill(Qt::darkRed);
+    ASSERT_TRUE(imagem.save(foto, "JPEG"));
+    const int procod = gravarNovo(QStringLiteral("CAFE COM FOTO 500G"));
+    auto *j = abrir<TFormProduto>();
+    j->AbrirProduto(procod);
+    Clicar(j, "tbAlterar");
+    const auto escolher = [&](const char *botaoFinal) {
+        resp.responderCom([&, botaoFinal](QWidget *d) {
+            auto *dialogo = qobject_cast<TFormSelecionarImagem *>(d);
+            ASSERT_TRUE(dialogo);
+            dialogo->DefinirImagem(foto);
+            dialogo->findChild<QPushButton *>(QString::fromLatin1(botaoFinal))->click();
+        });
+    };
+    escolher("btCancelar");
+    j->DBTextProArqFotoClick();
+    EXPECT_TRUE(j->edit(QStringLiteral("DBTextProArqFoto"))->text().isEmpty());
+    escolher("btOK");
+    QTest::keyClick(j->focusWidget() ? j->focusWidget() : static_cast<QWidget *>(j), Qt::Key_F4);
+    EXPECT_EQ(j->edit(QStringLiteral("DBTextProArqFoto"))->text(), foto);
+    Clicar(j, "tbGravar");
+    ASSERT_FALSE(j->DM.Edicao.editando()) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select proarqfoto from pro where procod = :0"), procod)), foto);
+
+    // browsing: the display dialog, which only shows
+    QString titulo;
+    resp.responderCom([&](QWidget *d) {
+        titulo = d->windowTitle();
+        d->close();
+    });
+    j->DBTextProArqFotoClick();
+    EXPECT_EQ(titulo, QStringLiteral("Exibir Imagem"));
+    ExecutarComando(QStringLiteral("update pro set proarqfoto = '/nao/existe.jpg' where procod = :0"), procod);
+    j->AbrirProduto(procod);
+    resp.responder(QStringLiteral("OK"));
+    j->DBTextProArqFotoClick();
+    EXPECT_MENSAGEM(QStringLiteral("O arquivo de imagem \"/nao/existe.jpg\" não existe ou não está acessivel"));
+    delete j;
+}
+
+// Two stations alter one product at once, each other fields: the full window changes the
+// specification, the minimum stock and a packaging's weight; the retail register the
+// description, the brand and the supplier's product code. Each save writes only what its user
+// changed, so both survive, and a packaging and a supplier link a third station added
+// meanwhile stay.
+TEST_F(ProdutoVarejoTest, DuasEstacoesAlteramCamposDiferentes)
+{
+    ExecutarComando(QStringLiteral("insert into marcas (marcascod, marcasdes) values (2, 'OUTRA MARCA')"));
+    const int procod = gravarNovo(QStringLiteral("DETERGENTE NEUTRO 500ML"), QStringLiteral("7891000600600"));
+    TEdicaoProduto completa;
+    completa.Abrir(procod);
+    completa.Alterar();
+    TDMProduto varejo;
+    TServicoCRUDProduto servico(varejo);
+    servico.Abrir(procod);
+    servico.Alterar();
+
+    completa.produto.completo->proespecificacao = QStringLiteral("BIODEGRADAVEL");
+    completa.produto.estoque.estqtdemin = Decimal(0);
+    completa.produto.estoque.estqtdepontoped = Decimal(8);
+    completa.produto.embalagens[0].uvepesoliq = Decimal::deTexto(u"0.5");
+    completa.Gravar();
+    // a third station adds a packaging and a supplier link, and books stock
+    ExecutarComando(QStringLiteral("insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvedivunit) "
+                                   "values (nextval('uve_uvecod_seq'), :0, 'A', 'CAIXA 24', 'CX', 24, 1)"),
+                    procod);
+    ExecutarComando(QStringLiteral("insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpetipo, fpemult, fpecodproforn) "
+                                   "values (9601, :0, 9612, 'A', 1, 'DN-12')"),
+                    procod);
+    ExecutarComando(QStringLiteral("update est set estqtde = 12 where estprocod = :0 and estempparcod = 9601"), procod);
+
+    varejo.produto().prodes = QStringLiteral("DETERGENTE NEUTRO 500 ML");
+    varejo.produto().promarcascod = 2;
+    varejo.FornecedorPrincipal()->fpecodproforn = QStringLiteral("DN-500");
+    servico.Gravar();
+
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select concat_ws('|', prodes, promarcascod, proespecificacao) from pro where procod = :0"),
+                                         procod)),
+              QStringLiteral("DETERGENTE NEUTRO 500 ML|2|BIODEGRADAVEL"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select concat_ws('|', estqtde, estqtdepontoped) from est "
+                                                        "where estprocod = :0 and estempparcod = 9601"),
+                                         procod)),
+              QStringLiteral("12.0000|8.0000"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(concat_ws('|', uvedes, uvepesoliq), ',' order by uvecod) from uve "
+                                                        "where uveprocod = :0"),
+                                         procod)),
+              QStringLiteral("UNIDADE|0.5000,CAIXA 24|0.0000"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(concat_ws('|', fpeforparcod, fpecodproforn), ',' order by fpeforparcod) "
+                                                        "from fpe where fpeprocod = :0 and fpeempparcod = 9601"),
+                                         procod)),
+              QStringLiteral("9611|DN-500,9612|DN-12"));
 }
 
 } // namespace
