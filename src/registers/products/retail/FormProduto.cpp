@@ -522,15 +522,18 @@ void TFormProduto::CarregarTributacao()
 {
     GridTributacao->setRowCount(0);
     if (DM.produto().procod <= 0 || DM.produto().novo) return;
+    // the NCM shown (one chosen from its list before the save included)
+    const QLineEdit *editNcm = edit(QStringLiteral("DBEditNCM"));
+    const QString ncm = editNcm && !editNcm->text().trimmed().isEmpty() ? editNcm->text().trimmed() : DM.produto().proncm;
     const auto q = AbrirConsulta(QStringLiteral(
         "select distinct regtribcod, regtribdes, coalesce(tribprouforig, tribuforig) as uforig, coalesce(tribproufdest, tribufdest) as ufdest, "
         " gtcfopcod, gtcod as tribgtcod, gtdes, gtaliqicms "
-        "from pro left join tribpro on tribproprocod = procod left join trib on proncm = tribncm "
-        "join emp on empparcod = :0 "
+        "from pro left join tribpro on tribproprocod = procod left join trib on tribncm = :0 "
+        "join emp on empparcod = :1 "
         "left join regtrib on regtribcod = coalesce(tribproregtribcod, tribregtribcod) "
         "left join gt on gtcod = coalesce(tribprogtcod, tribgtcod) "
-        "where procod = :1 and coalesce(tribprogtcod, tribgtcod) is not null order by 1, 3, 4"),
-        {EmpresaAtual, DM.produto().procod});
+        "where procod = :2 and coalesce(tribprogtcod, tribgtcod) is not null order by 1, 3, 4"),
+        {ncm, EmpresaAtual, DM.produto().procod});
     for (q->primeiro(); !q->eof(); q->proximo()) {
         const int r = GridTributacao->rowCount();
         GridTributacao->insertRow(r);

@@ -330,6 +330,27 @@ TEST_F(ProdutoVarejoTest, ClassificacaoComDescricoesECascata)
     delete j;
 }
 
+// A NCM chosen from its list shows the tax rules of that NCM before the product is saved.
+TEST_F(ProdutoVarejoTest, NcmEscolhidoMostraSuasRegras)
+{
+    const int procod = gravarNovo(QStringLiteral("REFRIGERANTE 2L"));
+    ExecutarComando(QStringLiteral("insert into ncm (ncmcod, ncmnum, ncmdes) values (nextval('ncm_codigo_seq'), '22021000', 'REFRIGERANTES')"));
+    ExecutarComando(QStringLiteral("insert into regtrib (regtribcod, regtribdes) values (3, 'LUCRO REAL') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into gt (gtcod, gtdes, gtaliqicms) values (803, 'BEBIDAS', 25)"));
+    ExecutarComando(QStringLiteral("insert into trib (tribregtribcod, tribuforig, tribufdest, tribncm, tribgtcod) values (3, 'SP', 'SP', '22021000', 803)"));
+    auto *j = abrir<TFormProduto>();
+    j->AbrirProduto(procod);
+    EXPECT_EQ(j->GridTributacao->rowCount(), 0);
+    Clicar(j, "tbAlterar");
+    resp.responderCom(EscolherNaPesquisa(QStringLiteral("REFRIG")));
+    qobject_cast<QToolButton *>(j->controle(QStringLiteral("bbNcm")))->click();
+    EXPECT_EQ(j->edit(QStringLiteral("DBEditNCM"))->text(), QStringLiteral("22021000"));
+    EXPECT_EQ(j->edit(QStringLiteral("EditNCMDes"))->text(), QStringLiteral("REFRIGERANTES"));
+    ASSERT_EQ(j->GridTributacao->rowCount(), 1);
+    EXPECT_EQ(j->GridTributacao->item(0, 5)->text(), QStringLiteral("803"));
+    delete j;
+}
+
 // "Imagem (F4)": browsing, it shows the picture (a missing file is reported); editing, the
 // picture chosen in the dialog is the path saved, and a cancelled choice changes nothing.
 TEST_F(ProdutoVarejoTest, ImagemEscolhidaNoDialogo)
