@@ -122,6 +122,7 @@ QWidget *TFormProduto::novoCodigoLookup(QWidget *pai, const QString &rotulo, con
     auto *l = new QHBoxLayout(celula);
     l->setContentsMargins(0, 0, 0, 0);
     QLineEdit *codigo = criar(celula);
+    codigo->setMaximumWidth(110);   // the room goes to the description
     l->addWidget(codigo);
     const ControlesCodigoProduto c =
         CriarControlesCodigoProduto(celula, codigo, QString::fromLatin1(botao), QString::fromLatin1(descricao), definicao);
