@@ -4,9 +4,14 @@
 #include "framework/crud/BarraCadastro.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/forms/PaginaRolavel.h"
 #include "framework/input/CompCtrl.h"
+#include "framework/input/DestaqueCampo.h"
+#include "framework/input/RotinaFoco.h"
+#include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
@@ -41,6 +46,9 @@ QString textoDecimalVarejo(const Decimal &d) { return FormatarNumero(QStringLite
 Decimal decimalDoTextoVarejo(const QString &t) { return t.trimmed().isEmpty() ? Decimal(0) : TextoParaValor(t.trimmed()); }
 QString textoInteiroVarejo(int v) { return v > 0 ? QString::number(v) : QString(); }
 
+// What the quick search shows while it has no focus.
+const QString kDicaBuscaRapidaVarejo = QStringLiteral("'F3 para busca rápida.'");
+
 // Bindings of a member of one of the product's parts to an edit's text.
 template <class S>
 std::function<QString()> lerTexto(std::function<S &()> alvo, QString S::*m) { return [=] { return alvo().*m; }; }
@@ -67,6 +75,8 @@ TFormProduto::TFormProduto(QWidget *pai) : TFormBase(pai)
                                           {"tbAtualizar", &TFormProduto::tbAtualizarClick},
                                           {"tbCopiar", &TFormProduto::tbCopiarClick}});
     if (QToolButton *sair = BotaoBarra(this, QStringLiteral("tbSair"))) connect(sair, &QToolButton::clicked, this, &QWidget::close);
+    if (QToolButton *ajuda = BotaoBarra(this, QStringLiteral("tbAjuda")))
+        connect(ajuda, &QToolButton::clicked, this, [] { AbrirTopicoAjuda(TopicoAjudaProduto); });
     auto *titulo = new QLabel(QStringLiteral("PRODUTO VAREJO [v24.05.22.01]"), corpo());
     titulo->setAlignment(Qt::AlignCenter);
     layout->addWidget(titulo);
@@ -87,6 +97,7 @@ QWidget *TFormProduto::novoCampo(QWidget *pai, const QString &nome, const QStrin
         if (maximo > 0) e->setMaxLength(maximo);
         e->setPlaceholderText(rotulo);
         e->setToolTip(rotulo);
+        TCompCtrl::Create(e);   // highlighted while it has the focus
         w = e;
     }
     w->setObjectName(nome);
@@ -216,8 +227,28 @@ void TFormProduto::criarCampos()
     busca->setObjectName(QStringLiteral("EditBuscaRapida"));
     busca->setToolTip(QStringLiteral("Busca Rápida"));
     m_controles.insert(busca->objectName(), busca);
-    TCompCtrl::Create(busca)->SomenteNumeros();
-    connect(busca, &QLineEdit::returnPressed, this, [this, busca] { BuscaRapida(busca->text()); });
+    busca->setText(kDicaBuscaRapidaVarejo);
+    // entering empties it for the barcode; leaving shows what was searched and the hint
+    InstalarRotinaEntrada(busca, [](QWidget *w) {
+        DestacarCampo(w);
+        static_cast<QLineEdit *>(w)->clear();
+    });
+    InstalarRotinaSaida(busca, [](QWidget *w) {
+        RestaurarCorCampo(w);
+        auto *e = static_cast<QLineEdit *>(w);
+        const QString t = e->text().trimmed();
+        e->setText(t.isEmpty() ? kDicaBuscaRapidaVarejo : t + QStringLiteral(" - ") + kDicaBuscaRapidaVarejo);
+    });
+    // digits and comma; Enter searches
+    InstalarRotinaTecla(busca, [this, busca](QChar &t) {
+        if (t == QChar(Tecla::Enter)) {
+            t = QChar();
+            BuscaRapida(busca->text());
+            return;
+        }
+        if (t.unicode() < 0x20 && t != QChar(Tecla::Retrocesso)) return;   // Esc, Tab and shortcuts keep their meaning
+        FiltrarTeclaNumerica(t);
+    });
     auto *gc = qobject_cast<QGridLayout *>(cab->layout());
     gc->addWidget(PanelCodigo, 2, 0);
     gc->addWidget(opcao, 2, 2);
@@ -405,6 +436,12 @@ void TFormProduto::criarCampos()
     codigoTexto(g, "DBEditGenero", "Gênero", est, &EstoqueProduto::estgenero, 2, "bbGenero", "EditGeneroDes", LookupsProduto::Genero());
     // a NCM chosen from its list shows the tax rules again
     connect(qobject_cast<QAbstractButton *>(controle(QStringLiteral("bbNcm"))), &QAbstractButton::clicked, this, [this] { CarregarTributacao(); });
+    // rates and pauta values take digits and comma; the supplier's values a decimal value
+    for (const char *nome : {"DBEditFPEMult", "DBEditAliqIPI", "DBEditPautaPIS", "DBEditPautaCOFINS", "DBEditPautaICMS", "DBEditPautaST",
+                             "DBEditPautaICMSNC", "DBEditPautaIPI"})
+        TCompCtrl::Create(edit(QString::fromLatin1(nome)))->SomenteNumeros();
+    for (const char *nome : {"EditFPEFrete", "EditFPEIPI", "EditFPEST", "EditFPEOutrasDesp", "EditFPEOutrasDespForn"})
+        TCompCtrl::Create(edit(QString::fromLatin1(nome)))->SomenteValorDecimal();
     GridTributacao = new QTableWidget(0, 8, pagTrib);
     GridTributacao->setObjectName(QStringLiteral("DBGridTributacao"));
     GridTributacao->setHorizontalHeaderLabels({QStringLiteral("Regime"), QStringLiteral("Descrição"), QStringLiteral("UF Origem"),
@@ -659,22 +696,87 @@ void TFormProduto::DBTextProArqFotoClick()
 
 void TFormProduto::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
-    if (tecla == Qt::Key_F4) {
+    switch (tecla) {
+    case Qt::Key_Escape:
+        tecla = 0;
+        if (!DM.Edicao.editando()) {
+            close();
+            return;
+        }
+        // "No" keeps everything typed, the packaging and the supplier included
+        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) != mrYes) return;
+        ExecutarTratandoExcecao([this] {
+            Servico.Cancelar();
+            mostrar();
+        });
+        return;
+    case Qt::Key_F3:
+        tecla = 0;
+        if (QLineEdit *e = edit(QStringLiteral("EditBuscaRapida"))) e->setFocus(Qt::ShortcutFocusReason);
+        return;
+    case Qt::Key_F4:
         tecla = 0;
         DBTextProArqFotoClick();
         return;
+    default:
+        TFormBase::FormKeyDown(sender, tecla, shift);
     }
-    TFormBase::FormKeyDown(sender, tecla, shift);
+}
+
+void TFormProduto::FormKeyPress(QObject *sender, QChar &tecla)
+{
+    QLineEdit *busca = edit(QStringLiteral("EditBuscaRapida"));
+    if (busca && sender == busca) return;   // its own routine: Enter searches
+    QLineEdit *codigo = edit(QStringLiteral("DBEditProcod"));
+    if (codigo && sender == codigo && tecla == u' ') {
+        tecla = QChar();
+        if (DM.Edicao.estado() == TEdicaoProduto::Estado::Insercao)
+            if (auto *lista = qobject_cast<QAbstractButton *>(controle(QStringLiteral("bbProcod")))) lista->click();
+        return;
+    }
+    TFormBase::FormKeyPress(sender, tecla);
+}
+
+void TFormProduto::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    if (DM.Edicao.editando()) {
+        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
+        if (r == mrYes) {
+            tbGravarClick();
+            // a refused or failed save keeps the window open with what was typed
+            if (DM.Edicao.editando()) {
+                acao = TAcaoFechar::caNone;
+                return;
+            }
+        } else if (r == mrNo) {
+            Servico.Cancelar();
+        } else {
+            acao = TAcaoFechar::caNone;
+            return;
+        }
+    }
+    TFormBase::FormClose(sender, acao);
 }
 
 void TFormProduto::BuscaRapida(const QString &codBarras)
 {
     const QString cb = codBarras.trimmed();
-    if (cb.isEmpty() || DM.Edicao.editando()) return;
-    ExecutarTratandoExcecao([this, cb] {
-        const int procod = ValorInteiro(SelecionarValor(QStringLiteral("select uveprocod from uve where uvecodbar = :0 limit 1"), cb));
-        if (procod > 0) AbrirProduto(procod);
-        else MostrarMensagem(QStringLiteral("Produto não encontrado."), tmAdvertencia);
-        if (QLineEdit *e = edit(QStringLiteral("EditBuscaRapida"))) e->clear();
+    QLineEdit *descricao = edit(QStringLiteral("DBEdit7"));
+    if (cb.isEmpty()) {
+        descricao->setFocus();
+        return;
+    }
+    ExecutarTratandoExcecao([this, cb, descricao] {
+        // the barcode is bound, never written into the statement
+        const int procod = ValorInteiro(
+            SelecionarValor(QStringLiteral("select procod from pro join uve on uveprocod = procod and uvecodbar = :0 limit 1"), cb));
+        if (procod <= 0) {
+            MostrarMensagem(QStringLiteral("Não foi possível encontrar o produto com o parâmetro '") + cb + QStringLiteral("'"), tmInformacao);
+            if (QLineEdit *busca = edit(QStringLiteral("EditBuscaRapida"))) busca->setFocus();
+            return;
+        }
+        if (DM.Edicao.editando()) Servico.Cancelar();
+        AbrirProduto(procod);
+        descricao->setFocus();
     });
 }

@@ -38,7 +38,10 @@ public:
     void tbBuscarClick();
     void tbAtualizarClick();
     void tbCopiarClick();
-    // "Busca Rápida" by barcode: the product of the packaging whose barcode equals the text.
+    // "Busca Rápida" by barcode (Enter in its edit): an empty text goes to the description;
+    // otherwise the product of the packaging whose barcode equals the text is loaded, pending
+    // changes given up, and the description takes the focus; no such product is reported and
+    // the focus stays in the search.
     void BuscaRapida(const QString &codBarras);
     // "Imagem (F4)": shows the product's picture, or while editing chooses it (only the path
     // chosen is kept).
@@ -60,8 +63,18 @@ public:
     QComboBox *cbFPEFreteTipo = nullptr, *cbFPEIPITipo = nullptr, *cbFPESTTipo = nullptr, *cbFPEOutrasDespTipo = nullptr,
               *cbFPEOutrasDespFornTipo = nullptr;
 
+    static constexpr int TopicoAjudaProduto = 44;
+    int topicoAjudaJanela() const override { return TopicoAjudaProduto; }
+
 protected:
+    // Esc gives up the edit (asked) or closes the window; F3 goes to the quick search; F4 is
+    // the picture; F1 the help.
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
+    // Enter moves on, except in the quick search (Enter searches there); a space in the new
+    // product's code lists the free codes.
+    void FormKeyPress(QObject *sender, QChar &tecla) override;
+    // While editing asks "Deseja salvar alterações antes de sair?".
+    void FormClose(QObject *sender, TAcaoFechar &acao) override;
 
 private:
     struct Campo {

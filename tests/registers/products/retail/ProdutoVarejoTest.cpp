@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -396,6 +397,97 @@ TEST_F(ProdutoVarejoTest, ImagemEscolhidaNoDialogo)
     j->DBTextProArqFotoClick();
     EXPECT_MENSAGEM(QStringLiteral("O arquivo de imagem \"/nao/existe.jpg\" não existe ou não está acessivel"));
     delete j;
+}
+
+// The keys of the window: F3 goes to the quick search, which takes digits and searches on
+// Enter (an empty one goes to the description, an unknown barcode is reported and the focus
+// stays); Esc asks before giving up an edit and "Não" keeps what was typed; a space in the new
+// product's code lists the free codes; F1 opens the register's topic; closing while editing
+// asks to save, and a refused save keeps the window open.
+TEST_F(ProdutoVarejoTest, TeclasDaJanela)
+{
+    const int procod = gravarNovo(QStringLiteral("MACARRAO ESPAGUETE 500G"), QStringLiteral("7891000700700"));
+    QPointer<TFormProduto> j = abrir<TFormProduto>();
+    QLineEdit *busca = j->edit(QStringLiteral("EditBuscaRapida"));
+    QLineEdit *descricao = j->edit(QStringLiteral("DBEdit7"));
+    const auto tecla = [&](int k) { QTest::keyClick(j->focusWidget() ? j->focusWidget() : static_cast<QWidget *>(j), Qt::Key(k)); };
+
+    tecla(Qt::Key_F3);
+    ASSERT_EQ(j->focusWidget(), busca);
+    EXPECT_TRUE(busca->text().isEmpty());
+    QTest::keyClicks(busca, QStringLiteral("7891A000700700"));
+    EXPECT_EQ(busca->text(), QStringLiteral("7891000700700"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(j->DM.produto().procod, procod);
+    EXPECT_EQ(j->focusWidget(), descricao);
+    EXPECT_EQ(busca->text(), QStringLiteral("7891000700700 - 'F3 para busca rápida.'"));
+
+    tecla(Qt::Key_F3);
+    QTest::keyClicks(busca, QStringLiteral("999"));
+    resp.responder(QStringLiteral("OK"));
+    tecla(Qt::Key_Return);
+    EXPECT_MENSAGEM(QStringLiteral("Não foi possível encontrar o produto com o parâmetro '999'"));
+    EXPECT_EQ(j->focusWidget(), busca);
+    EXPECT_EQ(j->DM.produto().procod, procod);
+    busca->clear();
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(j->focusWidget(), descricao);
+
+    // Esc while altering: "Não" keeps the typing, "Sim" shows the product as saved
+    Clicar(j, "tbAlterar");
+    descricao->setText(QStringLiteral("MACARRAO PENNE 500G"));
+    j->edit(QStringLiteral("DBEditUVEDes"))->setText(QStringLiteral("PACOTE"));
+    resp.responder(QStringLiteral("Não"));
+    tecla(Qt::Key_Escape);
+    EXPECT_MENSAGEM(QStringLiteral("Deseja realmente desistir da operação?"));
+    EXPECT_TRUE(j->DM.Edicao.editando());
+    EXPECT_EQ(descricao->text(), QStringLiteral("MACARRAO PENNE 500G"));
+    EXPECT_EQ(j->edit(QStringLiteral("DBEditUVEDes"))->text(), QStringLiteral("PACOTE"));
+    resp.responder(QStringLiteral("Sim"));
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(j->DM.Edicao.editando());
+    EXPECT_EQ(descricao->text(), QStringLiteral("MACARRAO ESPAGUETE 500G"));
+    EXPECT_EQ(j->edit(QStringLiteral("DBEditUVEDes"))->text(), QStringLiteral("UNIDADE"));
+
+    // a space in the code of a new product lists the free codes; Esc gives the new one up
+    const QString livre = QString::number(procod + 2);
+    SelecionarValor(QStringLiteral("select setval('seq_pro', :0)"), procod + 3);
+    Clicar(j, "tbNovo");
+    QLineEdit *codigo = j->edit(QStringLiteral("DBEditProcod"));
+    codigo->setFocus();
+    resp.responderCom(EscolherNaLista(livre, 0));
+    tecla(Qt::Key_Space);
+    EXPECT_EQ(codigo->text(), livre);
+    resp.responder(QStringLiteral("Sim"));
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(j->DM.Edicao.estado(), TEdicaoProduto::Estado::Vazio);
+
+    resp.responder(QStringLiteral("OK"));
+    tecla(Qt::Key_F1);
+    EXPECT_MENSAGEM(QStringLiteral("Ajuda não disponível para o tópico 44."));
+
+    // closing while editing: "Cancelar" stays; "Sim" with a refused save stays with the typing;
+    // "Não" closes and writes nothing
+    j->AbrirProduto(procod);
+    Clicar(j, "tbAlterar");
+    j->edit(QStringLiteral("DBEditApp"))->clear();
+    descricao->setText(QStringLiteral("MACARRAO PARAFUSO 500G"));
+    resp.responder(QStringLiteral("Cancelar"));
+    j->close();
+    ASSERT_TRUE(j && j->isVisible());
+    resp.responder(QStringLiteral("Sim"));
+    resp.responder(QStringLiteral("OK"));
+    j->close();
+    EXPECT_MENSAGEM(QStringLiteral("Informe a aplicação do produto."));
+    ASSERT_TRUE(j && j->isVisible());
+    EXPECT_EQ(descricao->text(), QStringLiteral("MACARRAO PARAFUSO 500G"));
+    resp.responder(QStringLiteral("Não"));
+    j->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!j || !j->isVisible());
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select prodes from pro where procod = :0"), procod)),
+              QStringLiteral("MACARRAO ESPAGUETE 500G"));
+    delete j.data();
 }
 
 // Two stations alter one product at once, each other fields: the full window changes the
