@@ -1,4 +1,5 @@
 #include "registers/products/retail/FormProduto.h"
+#include "registers/products/retail/SaidaEdicaoProduto.h"
 
 #include "framework/core/Aplicacao.h"
 #include "framework/crud/BarraCadastro.h"
@@ -13,6 +14,7 @@
 #include "framework/input/RotinaTecla.h"
 #include "framework/input/TratamentoTeclas.h"
 #include "framework/search/PesquisarCodigo.h"
+#include "framework/session/PermissoesMenu.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "registers/products/classification/CriadorLookUpDepartamentalizacao.h"
@@ -66,7 +68,8 @@ TFormProduto::TFormProduto(QWidget *pai) : TFormBase(pai)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(CriarBarraCadastro(this, {BotaoNovo, BotaoAlterar, BotaoGravar, BotaoExcluir, BotaoBuscar,
                                                 {"tbAtualizar", "Atualizar", "Atualiza o registro"},
-                                                {"tbCopiar", "&Duplicar", "Duplica o produto"}, SeparadorBarra, BotaoAjuda, BotaoSair}));
+                                                {"tbListagem", "&Listar", "Listagem"}, {"tbCopiar", "&Duplicar", "Duplica o produto"},
+                                                SeparadorBarra, BotaoAjuda, BotaoSair}));
     LigarBotoesBarra<TFormProduto>(this, {{"tbNovo", &TFormProduto::tbNovoClick},
                                           {"tbAlterar", &TFormProduto::tbAlterarClick},
                                           {"tbGravar", &TFormProduto::tbGravarClick},
@@ -74,6 +77,8 @@ TFormProduto::TFormProduto(QWidget *pai) : TFormBase(pai)
                                           {"tbBuscar", &TFormProduto::tbBuscarClick},
                                           {"tbAtualizar", &TFormProduto::tbAtualizarClick},
                                           {"tbCopiar", &TFormProduto::tbCopiarClick}});
+    if (QToolButton *listar = BotaoBarra(this, QStringLiteral("tbListagem")))
+        connect(listar, &QToolButton::clicked, this, [] { ExecutarTratandoExcecao([] { ListarProdutos(); }); });
     if (QToolButton *sair = BotaoBarra(this, QStringLiteral("tbSair"))) connect(sair, &QToolButton::clicked, this, &QWidget::close);
     if (QToolButton *ajuda = BotaoBarra(this, QStringLiteral("tbAjuda")))
         connect(ajuda, &QToolButton::clicked, this, [] { AbrirTopicoAjuda(TopicoAjudaProduto); });
@@ -521,16 +526,18 @@ void TFormProduto::atualizarEstado()
     const bool editando = DM.Edicao.editando();
     const bool incluindo = DM.Edicao.estado() == TEdicaoProduto::Estado::Insercao;
     const bool temProduto = DM.Edicao.estado() == TEdicaoProduto::Estado::Consulta;
+    bool inc = true, alt = true, exc = true;
+    LerPermissoesMenu(inc, alt, exc, QString(), QStringLiteral("formproduto"));
     const auto habilitar = [this](const char *b, bool h) {
         if (QToolButton *t = BotaoBarra(this, QString::fromLatin1(b))) t->setEnabled(h);
     };
-    habilitar("tbNovo", !editando);
-    habilitar("tbAlterar", temProduto);
+    habilitar("tbNovo", !editando && inc);
+    habilitar("tbAlterar", temProduto && alt);
     habilitar("tbGravar", editando);
-    habilitar("tbExcluir", temProduto);
+    habilitar("tbExcluir", temProduto && exc);
     habilitar("tbBuscar", !editando);
     habilitar("tbAtualizar", !editando && DM.produto().procod > 0);
-    habilitar("tbCopiar", temProduto);
+    habilitar("tbCopiar", temProduto && inc);
     for (const Campo &c : m_campos) {
         QWidget *w = m_controles.value(c.nome);
         if (auto *e = qobject_cast<QLineEdit *>(w)) {
@@ -739,21 +746,9 @@ void TFormProduto::FormKeyPress(QObject *sender, QChar &tecla)
 
 void TFormProduto::FormClose(QObject *sender, TAcaoFechar &acao)
 {
-    if (DM.Edicao.editando()) {
-        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
-        if (r == mrYes) {
-            tbGravarClick();
-            // a refused or failed save keeps the window open with what was typed
-            if (DM.Edicao.editando()) {
-                acao = TAcaoFechar::caNone;
-                return;
-            }
-        } else if (r == mrNo) {
-            Servico.Cancelar();
-        } else {
-            acao = TAcaoFechar::caNone;
-            return;
-        }
+    if (!ConfirmarSaidaProduto(DM, Servico, [this] { tbGravarClick(); })) {
+        acao = TAcaoFechar::caNone;
+        return;
     }
     TFormBase::FormClose(sender, acao);
 }

@@ -551,11 +551,7 @@ void TFormPro::tbAtualizarClick()
 
 void TFormPro::tbListagemClick()
 {
-    ExecutarTratandoExcecao([] {
-        ImprimirListagem(nullptr, QStringLiteral("Produtos"),
-                         QStringLiteral("select procod,cast(prodes as varchar(50)) as Descrição,marcasdes as SubSegmento from pro "
-                                        "join marcas on promarcascod=marcascod order by Descrição"));
-    });
+    ExecutarTratandoExcecao([] { ListarProdutos(); });
 }
 
 void TFormPro::tbCopiarClick()

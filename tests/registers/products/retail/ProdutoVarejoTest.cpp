@@ -402,7 +402,8 @@ TEST_F(ProdutoVarejoTest, ImagemEscolhidaNoDialogo)
 // The keys of the window: F3 goes to the quick search, which takes digits and searches on
 // Enter (an empty one goes to the description, an unknown barcode is reported and the focus
 // stays); Esc asks before giving up an edit and "Não" keeps what was typed; a space in the new
-// product's code lists the free codes; F1 opens the register's topic; closing while editing
+// product's code lists the free codes; F1 opens the register's topic and "&Listar" the
+// listing of products; closing while editing
 // asks to save, and a refused save keeps the window open.
 TEST_F(ProdutoVarejoTest, TeclasDaJanela)
 {
@@ -465,6 +466,10 @@ TEST_F(ProdutoVarejoTest, TeclasDaJanela)
     resp.responder(QStringLiteral("OK"));
     tecla(Qt::Key_F1);
     EXPECT_MENSAGEM(QStringLiteral("Ajuda não disponível para o tópico 44."));
+    FormImprRegistro::Instalar();
+    Clicar(j, "tbListagem");
+    EXPECT_EQ(FormImprRegistro::Titulo, QStringLiteral("Listagem de Produtos"));
+    EXPECT_EQ(FormImprRegistro::Linhas, 1);
 
     // closing while editing: "Cancelar" stays; "Sim" with a refused save stays with the typing;
     // "Não" closes and writes nothing
@@ -551,7 +556,7 @@ class ProdutoAlternativoJanelaTest : public ProdutoTeste {};
 
 // The alternative packagings window: a second row of another description with the same
 // barcode is refused in the panel; the rows kept are saved after the question, the principal
-// packaging untouched.
+// packaging untouched; leaving while altering asks to save first.
 TEST_F(ProdutoAlternativoJanelaTest, EmbalagensAlternativasDigitadasEGravadas)
 {
     TEdicaoProduto e;
@@ -580,7 +585,21 @@ TEST_F(ProdutoAlternativoJanelaTest, EmbalagensAlternativasDigitadasEGravadas)
     EXPECT_FALSE(j->DM.Edicao.editando()) << resp.ultimoTexto().toStdString();
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from uve where uveprocod = :0 and uvetipo = 'A' and uvedes = 'CAIXA 12' and uvemult = 12"), procod), 1);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from uve where uveprocod = :0 and uvetipo = 'P' and uvecodbar = '7891000500500'"), procod), 1);
-    delete j;
+
+    // leaving while altering asks to save: "Cancelar" stays, "Não" leaves without writing
+    QPointer<TFormProdutoUVE> janela(j);
+    Clicar(j, "tbAlterar");
+    linha(QStringLiteral("FARDO 6"), QString());
+    resp.responder(QStringLiteral("Cancelar"));
+    j->close();
+    EXPECT_MENSAGEM(QStringLiteral("Deseja salvar alterações antes de sair?"));
+    ASSERT_TRUE(janela && j->isVisible());
+    EXPECT_TRUE(j->DM.Edicao.editando());
+    resp.responder(QStringLiteral("Não"));
+    j->close();
+    EXPECT_TRUE(!janela || !janela->isVisible());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from uve where uveprocod = :0 and uvedes = 'FARDO 6'"), procod), 0);
+    delete janela.data();
 }
 
 } // namespace
