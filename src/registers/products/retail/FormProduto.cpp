@@ -416,6 +416,20 @@ void TFormProduto::criarCampos()
     marca(g, "DBCheckBoxDebCred", "Calcula Débito/Crédito", est, &EstoqueProduto::estcalcdebcred);
     GrupoUltimas = new TGrupoUltimasEntradas(pagEstoque);
     pagEstoque->layout()->addWidget(GrupoUltimas);
+    // the real cost of the last entry through the cost policy, beside the current one
+    g = grupo(pagEstoque, QStringLiteral("Custo Real"));
+    const std::pair<const char *, std::function<QString()>> custos[] = {
+        {"Entrada", [this] {
+             try {
+                 return FormatarNumero(QStringLiteral("#,##0.0000"), CustoRealUltimaEntrada(DM.Edicao.estoqueLeitura));
+             } catch (const std::exception &) {
+                 return QString();
+             }
+         }},
+        {"Atual", [this] { return FormatarNumero(QStringLiteral("#,##0.0000"), DM.Edicao.estoqueLeitura.estcustoreal); }}};
+    for (const auto &[rotulo, ler] : custos)
+        qobject_cast<QLineEdit *>(novoCampo(g, QStringLiteral("EditCustoReal%1").arg(QString::fromLatin1(rotulo)), QString::fromLatin1(rotulo), ler,
+                                            [](const QString &) {}))->setReadOnly(true);
 
     auto *pagTrib = new QWidget;
     new QVBoxLayout(pagTrib);

@@ -3,6 +3,7 @@
 // as typed, the value kinds of the supplier link read and write one letter for "Valor", and
 // the alternative rows are saved without touching the principal ones.
 #include "registers/products/ProdutoTeste.h"
+#include "pricing/RotinasPreco.h"
 
 #include "registers/products/retail/FormProduto.h"
 #include "registers/products/retail/FormProdutoAlternativo.h"
@@ -21,6 +22,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <tuple>
 
 namespace {
 
@@ -239,6 +241,19 @@ TEST_F(ProdutoVarejoTest, JanelaGravaEMantemMovimentoDeOutros)
     EXPECT_EQ(j->GrupoUltimas->edit(QStringLiteral("EditDtUltCompra"))->text(), QStringLiteral("05/03/2024"));
     EXPECT_TRUE(j->GrupoUltimas->edit(QStringLiteral("EditCadastro"))->text().endsWith(QStringLiteral("PARCEIRO 9601")))
         << j->GrupoUltimas->edit(QStringLiteral("EditCadastro"))->text().toStdString();
+    // the real cost of the last entry deducts its ICMS credit only when the product uses it;
+    // the credit boxes follow the same flag
+    RegistrarRotinasPreco();
+    const std::tuple<const char *, const char *, bool> creditos[] = {{"S", "8,8000", true}, {"N", "10,0000", false}};
+    for (const auto &[usa, entrada, habilitado] : creditos) {
+        ExecutarComando(QStringLiteral("update est set estvlnfultentr = 10, estvlcredicmsultentr = 1.2, estvlcredpiscofinsultentr = 0, "
+                                       "estcustoreal = 7.5, estaprovcredicms = :0 where estprocod = :1 and estempparcod = 9601"),
+                        {QString::fromLatin1(usa), procod});
+        j->AbrirProduto(procod);
+        EXPECT_EQ(j->edit(QStringLiteral("EditCustoRealEntrada"))->text(), QString::fromLatin1(entrada)) << usa;
+        EXPECT_EQ(j->edit(QStringLiteral("EditCustoRealAtual"))->text(), QStringLiteral("7,5000")) << usa;
+        for (const char *nome : {"EditPercCredICMS", "EditVlCredICMS"}) EXPECT_EQ(j->GrupoUltimas->edit(QString::fromLatin1(nome))->isEnabled(), habilitado) << usa << nome;
+    }
     Clicar(j, "tbAlterar");
     // another user books stock meanwhile
     ExecutarComando(QStringLiteral("update est set estqtde = 40, estqtderes = 3 where estprocod = :0 and estempparcod = 9601"), procod);
