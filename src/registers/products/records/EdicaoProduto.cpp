@@ -499,7 +499,7 @@ void TEdicaoProduto::Gravar(const std::function<void(Produto &)> &antesConfirmar
     validarProduto();
     Produto p = produto;   // the product as typed stays in hand until the commit
     TControleTransacao::Executar(this, [&] {
-        ServicoProduto::Salvar(p);
+        ServicoProduto::Salvar(p, carregado());
         if (antesConfirmar) antesConfirmar(p);
     });
     Abrir(p.procod);

@@ -84,6 +84,10 @@ public:
     // The deletion rules, then the product and everything hanging off it, in one transaction.
     void Excluir();
 
+    // The product as it was loaded, while it is being altered (the save writes only what
+    // differs from it); null otherwise.
+    const Produto *carregado() const { return m_estado == Estado::Edicao ? &m_original : nullptr; }
+
     // Whether the product has stock in the current company.
     bool TemEstoque() const;
 

@@ -7,6 +7,7 @@
 #include "framework/session/Sessao.h"
 
 #include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +35,53 @@ QVariant textoOuNulo(const QString &s)
 }
 
 QVariant dec(const Decimal &d) { return QVariant::fromValue(d); }
+
+QVariant inteiroOuNulo(int v) { return v > 0 ? QVariant(v) : QVariant(QMetaType(QMetaType::Int)); }
+
+// The columns of one row a save writes. Given the row as the user loaded it, only the columns
+// whose value the user changed: what another station wrote meanwhile in any other column (a
+// price, a flag, the stock booked) stays. Without it (a new row), every column.
+class ColunasGravadas {
+public:
+    explicit ColunasGravadas(bool todas) : m_todas(todas) {}
+
+    // `forma` writes the placeholder inside an expression ("coalesce(%1, coluna)").
+    template <class T>
+    void coluna(const char *nome, const T &novo, const T &carregado, const QVariant &valor, const char *forma = nullptr)
+    {
+        if (m_todas || !(novo == carregado)) definir(nome, valor, forma);
+    }
+    // A column written whatever changed (who changed the row).
+    void definir(const char *nome, const QVariant &valor, const char *forma = nullptr)
+    {
+        const QString marcador = QStringLiteral(":%1").arg(m_valores.size());
+        m_sets << QLatin1String(nome) + QStringLiteral(" = ") + (forma ? QString::fromLatin1(forma).arg(marcador) : marcador);
+        m_valores << valor;
+    }
+    bool vazia() const { return m_sets.isEmpty(); }
+    void definirExpressao(const char *nome, const char *expressao)
+    {
+        m_sets << QLatin1String(nome) + QStringLiteral(" = ") + QLatin1String(expressao);
+    }
+
+    // "update <tabela> set <columns> where <onde>"; the placeholders of `onde`, numbered from
+    // 0, take `chave`. Nothing to write: nothing runs, 0 rows.
+    int atualizar(const char *tabela, const QString &onde, const QVariantList &chave) const
+    {
+        const QStringList &sets = m_sets;
+        if (sets.isEmpty()) return 0;
+        QString condicao = onde;
+        for (int i = chave.size() - 1; i >= 0; --i)
+            condicao.replace(QStringLiteral(":%1").arg(i), QStringLiteral(":%1").arg(m_valores.size() + i));
+        return ExecutarComando(QStringLiteral("update %1 set %2 where %3").arg(QLatin1String(tabela), sets.join(QStringLiteral(", ")), condicao),
+                               m_valores + chave);
+    }
+
+private:
+    bool m_todas;
+    QStringList m_sets;
+    QVariantList m_valores;
+};
 
 QString conf(const char *coluna)
 {
@@ -121,7 +169,7 @@ int novoCodigo()
     }
 }
 
-void gravarPro(Produto &p)
+void gravarPro(Produto &p, const Produto *carregado)
 {
     if (p.novo) {
         if (p.procod == 0) {
@@ -140,11 +188,20 @@ void gravarPro(Produto &p)
                         {p.procod, p.prodes.trimmed(), textoOuNulo(p.prodesreduzida), textoOuNulo(p.proref), p.proncm, p.prodeppcod,
                          p.promarcascod, p.protipo, ParceiroUsuarioLogado});
     } else {
-        const int n = ExecutarComando(QStringLiteral("update pro set prodes = :0, prodesreduzida = :1, proref = :2, proncm = :3, prodeppcod = :4, "
-                                                     "promarcascod = :5, protipo = :6, proaltusuparcod = :7, proalthorario = localtimestamp "
-                                                     "where procod = :8"),
-                                      {p.prodes.trimmed(), textoOuNulo(p.prodesreduzida), textoOuNulo(p.proref), p.proncm, p.prodeppcod,
-                                       p.promarcascod, p.protipo, ParceiroUsuarioLogado, p.procod});
+        // the columns the user changed, and who changed the product and when
+        const Produto vazio;
+        const Produto &c = carregado ? *carregado : vazio;
+        ColunasGravadas g(!carregado);
+        g.coluna("prodes", p.prodes.trimmed(), c.prodes.trimmed(), p.prodes.trimmed());
+        g.coluna("prodesreduzida", p.prodesreduzida.trimmed(), c.prodesreduzida.trimmed(), textoOuNulo(p.prodesreduzida));
+        g.coluna("proref", p.proref.trimmed(), c.proref.trimmed(), textoOuNulo(p.proref));
+        g.coluna("proncm", p.proncm, c.proncm, p.proncm);
+        g.coluna("prodeppcod", p.prodeppcod, c.prodeppcod, p.prodeppcod);
+        g.coluna("promarcascod", p.promarcascod, c.promarcascod, p.promarcascod);
+        g.coluna("protipo", p.protipo, c.protipo, p.protipo);
+        g.definir("proaltusuparcod", ParceiroUsuarioLogado);
+        g.definirExpressao("proalthorario", "localtimestamp");
+        const int n = g.atualizar("pro", QStringLiteral("procod = :0"), {p.procod});
         if (n == 0) throw Excecao(QStringLiteral("Produto ") + QString::number(p.procod) + QStringLiteral(" não encontrado."));
     }
     // the reduced description, when not given, is the first 17 characters of the description,
@@ -158,19 +215,51 @@ void gravarPro(Produto &p)
     }
 }
 
-void gravarCb(const Produto &p)
+void gravarCb(const Produto &p, const Produto *carregado)
 {
-    ExecutarComando(QStringLiteral("delete from cb where cbprocod = :0 and not (cbcod = any(string_to_array(:1, ',')))"),
-                    {p.procod, p.codigosBarras.join(QLatin1Char(','))});
+    if (carregado) {
+        // only the barcodes the user took out go; those another station added stay
+        QStringList removidos;
+        for (const QString &c : carregado->codigosBarras)
+            if (!p.codigosBarras.contains(c)) removidos << c.trimmed();
+        if (!removidos.isEmpty())
+            ExecutarComando(QStringLiteral("delete from cb where cbprocod = :0 and cbcod = any(string_to_array(:1, ','))"),
+                            {p.procod, removidos.join(QLatin1Char(','))});
+    } else {
+        ExecutarComando(QStringLiteral("delete from cb where cbprocod = :0 and not (cbcod = any(string_to_array(:1, ',')))"),
+                        {p.procod, p.codigosBarras.join(QLatin1Char(','))});
+    }
     for (const QString &c : p.codigosBarras)
-        ExecutarComando(QStringLiteral("insert into cb (cbcod, cbprocod, cbtcbdes) values (:0, :1, 'EAN13') on conflict (cbcod) do nothing"),
-                        {c.trimmed(), p.procod});
+        if (!carregado || !carregado->codigosBarras.contains(c))
+            ExecutarComando(QStringLiteral("insert into cb (cbcod, cbprocod, cbtcbdes) values (:0, :1, 'EAN13') on conflict (cbcod) do nothing"),
+                            {c.trimmed(), p.procod});
 }
 
-void gravarEst(const Produto &p)
+QString generoDe(const Produto &p) { return p.estoque.estgenero.trimmed().isEmpty() ? p.proncm.left(2) : p.estoque.estgenero.trimmed(); }
+
+// The stock row of the current company. A row the user loaded gets only the settings changed:
+// quantities, costs and last entries are never written here, and settings another station
+// changed meanwhile stay.
+void gravarEst(const Produto &p, const Produto *carregado)
 {
     const EstoqueProduto &e = p.estoque;
-    const QString genero = e.estgenero.trimmed().isEmpty() ? p.proncm.left(2) : e.estgenero.trimmed();
+    const QString genero = generoDe(p);
+    if (carregado) {
+        const EstoqueProduto &c = carregado->estoque;
+        ColunasGravadas g(false);
+        g.coluna("estappcod", e.estappcod, c.estappcod, e.estappcod);
+        g.coluna("estcecod", e.estcecod, c.estcecod, inteiroOuNulo(e.estcecod));
+        g.coluna("estdispven", e.estdispven, c.estdispven, e.estdispven);
+        g.coluna("estdispfv", e.estdispfv, c.estdispfv, e.estdispfv);
+        g.coluna("estforalinha", e.estforalinha, c.estforalinha, e.estforalinha);
+        g.coluna("estgenero", genero, generoDe(*carregado), QVariant(genero));
+        g.coluna("estcstpiscofinscod", e.estcstpiscofinscod.trimmed(), c.estcstpiscofinscod.trimmed(), textoOuNulo(e.estcstpiscofinscod));
+        g.coluna("estendresumido", e.estendresumido.trimmed(), c.estendresumido.trimmed(), textoOuNulo(e.estendresumido));
+        g.coluna("estqtdemin", e.estqtdemin, c.estqtdemin, dec(e.estqtdemin));
+        g.coluna("estqtdepontoped", e.estqtdepontoped, c.estqtdepontoped, dec(e.estqtdepontoped));
+        g.atualizar("est", QStringLiteral("estempparcod = :0 and estprocod = :1"), {EmpresaAtual, p.procod});
+        return;
+    }
     ExecutarComando(QStringLiteral(
         "insert into est (estempparcod, estprocod, estappcod, estcecod, estdispven, estdispfv, estforalinha, estgenero, "
         " estcstpiscofinscod, estendresumido, estqtdemin, estqtdepontoped, estaprovcredicms) "
@@ -185,37 +274,61 @@ void gravarEst(const Produto &p)
          dec(e.estqtdepontoped)});
 }
 
-QVariant inteiroOuNulo(int v) { return v > 0 ? QVariant(v) : QVariant(QMetaType(QMetaType::Int)); }
-
 // The stock row's columns of the full product window.
-void gravarEstCompleto(const Produto &p)
+void gravarEstCompleto(const Produto &p, const Produto *carregado)
 {
     const EstoqueProduto &e = p.estoque;
+    const EstoqueProduto c = carregado ? carregado->estoque : EstoqueProduto();
     const auto pauta = [](const Decimal &d) { return d == Decimal() ? QVariant(QMetaType(QMetaType::Double)) : dec(d); };
-    ExecutarComando(QStringLiteral("update est set estusacontrolelote = :0, estcalcdebcred = :1, est_agrupamento = :2, estcstipicod = :3, "
-                                   "estnatreceita = :4, estrenasem = :5, estclassiffiscal = :6, estenddeposito = :7, estendrua = :8, "
-                                   "estendpredio = :9, estendapto = :10, estendnivel = :11, estvlpautapis = :12, estvlpautacofins = :13, "
-                                   "estvlpautaicms = :14, estvlpautast = :15, estvlpautaicmsncontrib = :16, estaliqipi = :17, "
-                                   "estvlpautaipi = :18, estaprovcredicms = coalesce(:19, estaprovcredicms), estaprovcredipi = :20, "
-                                   "estperccredicmsefetultentr = :21, estvlcredicmsefetultentr = :22 "
-                                   "where estempparcod = :23 and estprocod = :24"),
-                    {e.estusacontrolelote, e.estcalcdebcred, inteiroOuNulo(e.est_agrupamento), textoOuNulo(e.estcstipicod),
-                     textoOuNulo(e.estnatreceita), textoOuNulo(e.estrenasem), textoOuNulo(e.estclassiffiscal), inteiroOuNulo(e.estenddeposito),
-                     inteiroOuNulo(e.estendrua), inteiroOuNulo(e.estendpredio), inteiroOuNulo(e.estendapto), inteiroOuNulo(e.estendnivel),
-                     pauta(e.estvlpautapis), pauta(e.estvlpautacofins), pauta(e.estvlpautaicms), pauta(e.estvlpautast),
-                     pauta(e.estvlpautaicmsncontrib), pauta(e.estaliqipi), pauta(e.estvlpautaipi), textoOuNulo(e.estaprovcredicms),
-                     e.estaprovcredipi == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N"),
-                     pauta(e.estperccredicmsefetultentr), pauta(e.estvlcredicmsefetultentr), EmpresaAtual, p.procod});
+    const auto texto = [](const QString &t) { return t.trimmed(); };
+    ColunasGravadas g(!carregado);
+    g.coluna("estusacontrolelote", e.estusacontrolelote, c.estusacontrolelote, e.estusacontrolelote);
+    g.coluna("estcalcdebcred", e.estcalcdebcred, c.estcalcdebcred, e.estcalcdebcred);
+    g.coluna("est_agrupamento", e.est_agrupamento, c.est_agrupamento, inteiroOuNulo(e.est_agrupamento));
+    g.coluna("estcstipicod", texto(e.estcstipicod), texto(c.estcstipicod), textoOuNulo(e.estcstipicod));
+    g.coluna("estnatreceita", texto(e.estnatreceita), texto(c.estnatreceita), textoOuNulo(e.estnatreceita));
+    g.coluna("estrenasem", texto(e.estrenasem), texto(c.estrenasem), textoOuNulo(e.estrenasem));
+    g.coluna("estclassiffiscal", texto(e.estclassiffiscal), texto(c.estclassiffiscal), textoOuNulo(e.estclassiffiscal));
+    g.coluna("estenddeposito", e.estenddeposito, c.estenddeposito, inteiroOuNulo(e.estenddeposito));
+    g.coluna("estendrua", e.estendrua, c.estendrua, inteiroOuNulo(e.estendrua));
+    g.coluna("estendpredio", e.estendpredio, c.estendpredio, inteiroOuNulo(e.estendpredio));
+    g.coluna("estendapto", e.estendapto, c.estendapto, inteiroOuNulo(e.estendapto));
+    g.coluna("estendnivel", e.estendnivel, c.estendnivel, inteiroOuNulo(e.estendnivel));
+    g.coluna("estvlpautapis", e.estvlpautapis, c.estvlpautapis, pauta(e.estvlpautapis));
+    g.coluna("estvlpautacofins", e.estvlpautacofins, c.estvlpautacofins, pauta(e.estvlpautacofins));
+    g.coluna("estvlpautaicms", e.estvlpautaicms, c.estvlpautaicms, pauta(e.estvlpautaicms));
+    g.coluna("estvlpautast", e.estvlpautast, c.estvlpautast, pauta(e.estvlpautast));
+    g.coluna("estvlpautaicmsncontrib", e.estvlpautaicmsncontrib, c.estvlpautaicmsncontrib, pauta(e.estvlpautaicmsncontrib));
+    g.coluna("estaliqipi", e.estaliqipi, c.estaliqipi, pauta(e.estaliqipi));
+    g.coluna("estvlpautaipi", e.estvlpautaipi, c.estvlpautaipi, pauta(e.estvlpautaipi));
+    g.coluna("estaprovcredicms", texto(e.estaprovcredicms), texto(c.estaprovcredicms), textoOuNulo(e.estaprovcredicms),
+             "coalesce(%1, estaprovcredicms)");
+    const auto sn = [](const QString &t) { return t == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N"); };
+    g.coluna("estaprovcredipi", sn(e.estaprovcredipi), sn(c.estaprovcredipi), QVariant(sn(e.estaprovcredipi)));
+    g.coluna("estperccredicmsefetultentr", e.estperccredicmsefetultentr, c.estperccredicmsefetultentr, pauta(e.estperccredicmsefetultentr));
+    g.coluna("estvlcredicmsefetultentr", e.estvlcredicmsefetultentr, c.estvlcredicmsefetultentr, pauta(e.estvlcredicmsefetultentr));
+    g.atualizar("est", QStringLiteral("estempparcod = :0 and estprocod = :1"), {EmpresaAtual, p.procod});
 }
 
-void gravarProCompleto(const Produto &p)
+void gravarProCompleto(const Produto &p, const Produto *carregado)
 {
-    const DadosCompletosProduto &c = *p.completo;
-    ExecutarComando(QStringLiteral("update pro set prosecpcod = :0, procatcod = :1, proscatcod = :2, profamcod = :3, proespecificacao = :4, "
-                                   "proncmex = :5, proqtdiavenc = :6, probalanca = :7, prouvenf = :8, proarqfoto = :9, procest = :10 where procod = :11"),
-                    {inteiroOuNulo(c.prosecpcod), inteiroOuNulo(c.procatcod), inteiroOuNulo(c.proscatcod), inteiroOuNulo(c.profamcod),
-                     textoOuNulo(c.proespecificacao), textoOuNulo(c.proncmex), inteiroOuNulo(c.proqtdiavenc), c.probalanca, c.prouvenf,
-                     textoOuNulo(c.proarqfoto), textoOuNulo(c.procest), p.procod});
+    const DadosCompletosProduto &n = *p.completo;
+    const bool todas = !carregado || !carregado->completo;
+    const DadosCompletosProduto c = todas ? DadosCompletosProduto() : *carregado->completo;
+    const auto texto = [](const QString &t) { return t.trimmed(); };
+    ColunasGravadas g(todas);
+    g.coluna("prosecpcod", n.prosecpcod, c.prosecpcod, inteiroOuNulo(n.prosecpcod));
+    g.coluna("procatcod", n.procatcod, c.procatcod, inteiroOuNulo(n.procatcod));
+    g.coluna("proscatcod", n.proscatcod, c.proscatcod, inteiroOuNulo(n.proscatcod));
+    g.coluna("profamcod", n.profamcod, c.profamcod, inteiroOuNulo(n.profamcod));
+    g.coluna("proespecificacao", texto(n.proespecificacao), texto(c.proespecificacao), textoOuNulo(n.proespecificacao));
+    g.coluna("proncmex", texto(n.proncmex), texto(c.proncmex), textoOuNulo(n.proncmex));
+    g.coluna("proqtdiavenc", n.proqtdiavenc, c.proqtdiavenc, inteiroOuNulo(n.proqtdiavenc));
+    g.coluna("probalanca", n.probalanca, c.probalanca, n.probalanca);
+    g.coluna("prouvenf", n.prouvenf, c.prouvenf, n.prouvenf);
+    g.coluna("proarqfoto", texto(n.proarqfoto), texto(c.proarqfoto), textoOuNulo(n.proarqfoto));
+    g.coluna("procest", texto(n.procest), texto(c.procest), textoOuNulo(n.procest));
+    g.atualizar("pro", QStringLiteral("procod = :0"), {p.procod});
 }
 
 void gravarDesagregacaoConversao(const Produto &p)
@@ -243,25 +356,81 @@ void gravarDesagregacaoConversao(const Produto &p)
     }
 }
 
-void gravarFpe(const Produto &p)
+const FornecedorProduto *fornecedorCarregado(const Produto *carregado, int fornecedor)
 {
-    QStringList fornecedores;
-    for (const auto &f : p.fornecedores) fornecedores << QString::number(f.fpeforparcod);
-    ExecutarComando(QStringLiteral("delete from fpe where fpeempparcod = :0 and fpeprocod = :1 "
-                                   "and not (fpeforparcod = any(cast(string_to_array(:2, ',') as integer[])))"),
-                    {EmpresaAtual, p.procod, fornecedores.join(QLatin1Char(','))});
-    for (const auto &f : p.fornecedores)
+    if (carregado)
+        for (const FornecedorProduto &f : carregado->fornecedores)
+            if (f.fpeforparcod == fornecedor) return &f;
+    return nullptr;
+}
+
+// The supplier links of the current company. With the product as loaded, only the links the
+// user took out go and a kept link gets only the columns changed; links and values another
+// station wrote meanwhile stay.
+void gravarFpe(const Produto &p, const Produto *carregado)
+{
+    if (carregado) {
+        QStringList removidos;
+        for (const auto &f : carregado->fornecedores)
+            if (!std::any_of(p.fornecedores.begin(), p.fornecedores.end(), [&](const auto &n) { return n.fpeforparcod == f.fpeforparcod; }))
+                removidos << QString::number(f.fpeforparcod);
+        if (!removidos.isEmpty())
+            ExecutarComando(QStringLiteral("delete from fpe where fpeempparcod = :0 and fpeprocod = :1 "
+                                           "and fpeforparcod = any(cast(string_to_array(:2, ',') as integer[]))"),
+                            {EmpresaAtual, p.procod, removidos.join(QLatin1Char(','))});
+    } else {
+        QStringList fornecedores;
+        for (const auto &f : p.fornecedores) fornecedores << QString::number(f.fpeforparcod);
+        ExecutarComando(QStringLiteral("delete from fpe where fpeempparcod = :0 and fpeprocod = :1 "
+                                       "and not (fpeforparcod = any(cast(string_to_array(:2, ',') as integer[])))"),
+                        {EmpresaAtual, p.procod, fornecedores.join(QLatin1Char(','))});
+    }
+    // any letter but 'P' is an amount, stored as 'V' as every product window reads it
+    const auto tipo = [](const QString &t) { return t.trimmed().toUpper() == QLatin1String("P") ? QStringLiteral("P") : QStringLiteral("V"); };
+    const QString onde = QStringLiteral("fpeempparcod = :0 and fpeprocod = :1 and fpeforparcod = :2");
+    for (const auto &f : p.fornecedores) {
+        const FornecedorProduto *c = fornecedorCarregado(carregado, f.fpeforparcod);
+        const QVariantList chave = {EmpresaAtual, p.procod, f.fpeforparcod};
+        if (c) {
+            ColunasGravadas g(false);
+            g.coluna("fpetipo", f.fpetipo, c->fpetipo, f.fpetipo);
+            g.coluna("fpecodproforn", f.fpecodproforn.trimmed(), c->fpecodproforn.trimmed(), textoOuNulo(f.fpecodproforn));
+            g.coluna("fpemult", f.fpemult, c->fpemult, dec(f.fpemult));
+            g.coluna("fpeqtmaster", f.fpeqtmaster, c->fpeqtmaster, f.fpeqtmaster);
+            g.coluna("fpeprodes", f.fpeprodes.trimmed(), c->fpeprodes.trimmed(), textoOuNulo(f.fpeprodes), "coalesce(%1, fpeprodes)");
+            if (f.valores) {
+                const ValoresFornecedor &v = *f.valores;
+                const ValoresFornecedor a = c->valores.value_or(ValoresFornecedor());
+                const bool todos = !c->valores;
+                const auto valor = [&](const char *coluna, const Decimal &novo, const Decimal &antigo) {
+                    if (todos || novo != antigo) g.definir(coluna, dec(novo));
+                };
+                const auto kind = [&](const char *coluna, const QString &novo, const QString &antigo) {
+                    if (todos || tipo(novo) != antigo) g.definir(coluna, tipo(novo));
+                };
+                valor("fpefrete", v.fpefrete, a.fpefrete);
+                kind("fpefretetipovalor", v.fpefretetipovalor, a.fpefretetipovalor);
+                valor("fpeipi", v.fpeipi, a.fpeipi);
+                kind("fpeipitipovalor", v.fpeipitipovalor, a.fpeipitipovalor);
+                valor("fpest", v.fpest, a.fpest);
+                kind("fpesttipovalor", v.fpesttipovalor, a.fpesttipovalor);
+                valor("fpeoutrasdesp", v.fpeoutrasdesp, a.fpeoutrasdesp);
+                kind("fpeoutrasdesptipovalor", v.fpeoutrasdesptipovalor, a.fpeoutrasdesptipovalor);
+                valor("fpeoutrasdespforn", v.fpeoutrasdespforn, a.fpeoutrasdespforn);
+                kind("fpeoutrasdespforntipovalor", v.fpeoutrasdespforntipovalor, a.fpeoutrasdespforntipovalor);
+            }
+            // a link another station took out meanwhile comes back whole
+            if (g.atualizar("fpe", onde, chave) > 0 || ExisteRegistro(QStringLiteral("select 1 from fpe where ") + onde, chave))
+                continue;
+        }
         ExecutarComando(QStringLiteral("insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpetipo, fpecodproforn, fpemult, fpeqtmaster, "
                                        "fpeprodes) values (:0, :1, :2, :3, :4, :5, :6, :7) on conflict (fpeforparcod, fpeempparcod, fpeprocod) "
                                        "do update set fpetipo = excluded.fpetipo, fpecodproforn = excluded.fpecodproforn, fpemult = excluded.fpemult, "
                                        "fpeqtmaster = excluded.fpeqtmaster, fpeprodes = coalesce(excluded.fpeprodes, fpe.fpeprodes)"),
                         {EmpresaAtual, p.procod, f.fpeforparcod, f.fpetipo, textoOuNulo(f.fpecodproforn), dec(f.fpemult), f.fpeqtmaster,
                          textoOuNulo(f.fpeprodes)});
-    for (const auto &f : p.fornecedores) {
         if (!f.valores) continue;
         const ValoresFornecedor &v = *f.valores;
-        // any letter but 'P' is an amount, stored as 'V' as every product window reads it
-        const auto tipo = [](const QString &t) { return t.trimmed().toUpper() == QLatin1String("P") ? QStringLiteral("P") : QStringLiteral("V"); };
         ExecutarComando(QStringLiteral("update fpe set fpefrete = :0, fpefretetipovalor = :1, fpeipi = :2, fpeipitipovalor = :3, fpest = :4, "
                                        "fpesttipovalor = :5, fpeoutrasdesp = :6, fpeoutrasdesptipovalor = :7, fpeoutrasdespforn = :8, "
                                        "fpeoutrasdespforntipovalor = :9 where fpeempparcod = :10 and fpeprocod = :11 and fpeforparcod = :12"),
@@ -299,40 +468,71 @@ void verificarUsoEmbalagem(int procod, int uvecod)
         throw Excecao(QStringLiteral("Exclusão Rejeitada. Unidade de venda está sendo utilizada em \"Notas Fiscais\"!"));
 }
 
-void gravarUve(Produto &p)
+const EmbalagemProduto *embalagemCarregada(const Produto *carregado, int uvecod)
+{
+    if (carregado && uvecod > 0)
+        for (const EmbalagemProduto &e : carregado->embalagens)
+            if (e.uvecod == uvecod) return &e;
+    return nullptr;
+}
+
+// The packagings. With the product as loaded, only the packagings the user took out go (one
+// another station added meanwhile stays) and a kept one gets only the columns changed.
+void gravarUve(Produto &p, const Produto *carregado)
 {
     QList<int> mantidas;
     for (const auto &e : p.embalagens)
         if (e.uvecod > 0) mantidas << e.uvecod;
-    const auto atuais = AbrirConsulta(QStringLiteral("select uvecod from uve where uveprocod = :0"), p.procod);
     QList<int> removidas;
-    for (atuais->primeiro(); !atuais->eof(); atuais->proximo()) {
-        const int c = atuais->valor(0).toInt();
-        if (!mantidas.contains(c)) removidas << c;
+    if (carregado) {
+        for (const auto &e : carregado->embalagens)
+            if (e.uvecod > 0 && !mantidas.contains(e.uvecod)) removidas << e.uvecod;
+    } else {
+        const auto atuais = AbrirConsulta(QStringLiteral("select uvecod from uve where uveprocod = :0"), p.procod);
+        for (atuais->primeiro(); !atuais->eof(); atuais->proximo()) {
+            const int c = atuais->valor(0).toInt();
+            if (!mantidas.contains(c)) removidas << c;
+        }
     }
     for (int c : removidas) excluirEmbalagemVerificada(p.procod, c);
     for (auto &e : p.embalagens) {
-        const QVariantList valores = {e.uvetipo, e.uvedes.trimmed(), textoOuNulo(e.uveun), dec(e.uvemult), dec(e.uvedivunit),
-                                      textoOuNulo(e.uvecodbar), dec(e.uvepesoliq), dec(e.uvepesobruto), dec(e.uvevolume), e.uvedispven,
-                                      e.uvedispfv, e.uvedispentr, e.uvedispetiq, e.uvepermitirvendafracionada, dec(e.uvelitro),
-                                      dec(e.uvealtura), dec(e.uvelargura), dec(e.uveprofundidade), dec(e.uvepercdifpreco)};
         const bool nova = e.uvecod <= 0;
-        if (nova) e.uvecod = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('uve_uvecod_seq')")));
-        QVariantList v = valores;
-        v << p.procod << e.uvecod;
-        if (nova)
+        if (nova) {
+            e.uvecod = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('uve_uvecod_seq')")));
             ExecutarComando(QStringLiteral("insert into uve (uvetipo, uvedes, uveun, uvemult, uvedivunit, uvecodbar, uvepesoliq, "
                                            "uvepesobruto, uvevolume, uvedispven, uvedispfv, uvedispentr, uvedispetiq, uvepermitirvendafracionada, "
                                            "uvelitro, uvealtura, uvelargura, uveprofundidade, uvepercdifpreco, uveprocod, uvecod) "
                                            "values (:0, :1, :2, :3, :4, :5, :6, :7, :8, :9, :10, :11, :12, :13, :14, :15, :16, :17, :18, :19, :20)"),
-                            v);
-        else
-            ExecutarComando(QStringLiteral("update uve set uvetipo = :0, uvedes = :1, uveun = :2, uvemult = :3, uvedivunit = :4, "
-                                           "uvecodbar = :5, uvepesoliq = :6, uvepesobruto = :7, uvevolume = :8, uvedispven = :9, "
-                                           "uvedispfv = :10, uvedispentr = :11, uvedispetiq = :12, uvepermitirvendafracionada = :13, "
-                                           "uvelitro = :14, uvealtura = :15, uvelargura = :16, uveprofundidade = :17, uvepercdifpreco = :18 "
-                                           "where uveprocod = :19 and uvecod = :20"),
-                            v);
+                            {e.uvetipo, e.uvedes.trimmed(), textoOuNulo(e.uveun), dec(e.uvemult), dec(e.uvedivunit), textoOuNulo(e.uvecodbar),
+                             dec(e.uvepesoliq), dec(e.uvepesobruto), dec(e.uvevolume), e.uvedispven, e.uvedispfv, e.uvedispentr,
+                             e.uvedispetiq, e.uvepermitirvendafracionada, dec(e.uvelitro), dec(e.uvealtura), dec(e.uvelargura),
+                             dec(e.uveprofundidade), dec(e.uvepercdifpreco), p.procod, e.uvecod});
+            continue;
+        }
+        const EmbalagemProduto *c = embalagemCarregada(carregado, e.uvecod);
+        const EmbalagemProduto antes = c ? *c : EmbalagemProduto();
+        const auto texto = [](const QString &t) { return t.trimmed(); };
+        ColunasGravadas g(!c);
+        g.coluna("uvetipo", e.uvetipo, antes.uvetipo, e.uvetipo);
+        g.coluna("uvedes", texto(e.uvedes), texto(antes.uvedes), texto(e.uvedes));
+        g.coluna("uveun", texto(e.uveun), texto(antes.uveun), textoOuNulo(e.uveun));
+        g.coluna("uvemult", e.uvemult, antes.uvemult, dec(e.uvemult));
+        g.coluna("uvedivunit", e.uvedivunit, antes.uvedivunit, dec(e.uvedivunit));
+        g.coluna("uvecodbar", texto(e.uvecodbar), texto(antes.uvecodbar), textoOuNulo(e.uvecodbar));
+        g.coluna("uvepesoliq", e.uvepesoliq, antes.uvepesoliq, dec(e.uvepesoliq));
+        g.coluna("uvepesobruto", e.uvepesobruto, antes.uvepesobruto, dec(e.uvepesobruto));
+        g.coluna("uvevolume", e.uvevolume, antes.uvevolume, dec(e.uvevolume));
+        g.coluna("uvedispven", e.uvedispven, antes.uvedispven, e.uvedispven);
+        g.coluna("uvedispfv", e.uvedispfv, antes.uvedispfv, e.uvedispfv);
+        g.coluna("uvedispentr", e.uvedispentr, antes.uvedispentr, e.uvedispentr);
+        g.coluna("uvedispetiq", e.uvedispetiq, antes.uvedispetiq, e.uvedispetiq);
+        g.coluna("uvepermitirvendafracionada", e.uvepermitirvendafracionada, antes.uvepermitirvendafracionada, e.uvepermitirvendafracionada);
+        g.coluna("uvelitro", e.uvelitro, antes.uvelitro, dec(e.uvelitro));
+        g.coluna("uvealtura", e.uvealtura, antes.uvealtura, dec(e.uvealtura));
+        g.coluna("uvelargura", e.uvelargura, antes.uvelargura, dec(e.uvelargura));
+        g.coluna("uveprofundidade", e.uveprofundidade, antes.uveprofundidade, dec(e.uveprofundidade));
+        g.coluna("uvepercdifpreco", e.uvepercdifpreco, antes.uvepercdifpreco, dec(e.uvepercdifpreco));
+        g.atualizar("uve", QStringLiteral("uveprocod = :0 and uvecod = :1"), {p.procod, e.uvecod});
     }
 }
 
@@ -379,22 +579,29 @@ QList<int> CodigosLivres(int limite)
     return codigos;
 }
 
-void Salvar(Produto &produto)
+void Salvar(Produto &produto, const Produto *carregado)
 {
     validarSemBanco(produto);
     Produto p = produto;
+    // a product the user loaded: only what was changed is written
+    if (p.novo || (carregado && carregado->procod != p.procod)) carregado = nullptr;
     const char dono = 0;
     TControleTransacao::Executar(&dono, [&] {
         if (p.novo && p.procod != 0) travar(TravaCodigo, QString::number(p.procod));
         validarUnicos(p);
-        gravarPro(p);
-        gravarCb(p);
-        gravarEst(p);
-        gravarFpe(p);
-        gravarUve(p);
+        // the stock row as loaded counts only while the company has it
+        const Produto *estCarregado =
+            carregado && ExisteRegistro(QStringLiteral("select 1 from est where estempparcod = :0 and estprocod = :1"), {EmpresaAtual, p.procod})
+                ? carregado
+                : nullptr;
+        gravarPro(p, carregado);
+        gravarCb(p, carregado);
+        gravarEst(p, estCarregado);
+        gravarFpe(p, carregado);
+        gravarUve(p, carregado);
         if (p.completo) {
-            gravarProCompleto(p);
-            gravarEstCompleto(p);
+            gravarProCompleto(p, carregado);
+            gravarEstCompleto(p, estCarregado);
         }
         gravarDesagregacaoConversao(p);
         criarEstoqueOutrasEmpresas(p.procod);

@@ -137,8 +137,11 @@ QList<int> CodigosLivres(int limite = 200);
 // Saves the product for the current company (EmpresaAtual) and the logged user; fills
 // procod and the new packagings' uvecod. Missing stock rows of the other companies are
 // created; with automatic barcodes the product's empty barcodes are filled in the save and
-// the other products' after it commits.
-void Salvar(Produto &produto);
+// the other products' after it commits. Given the product as it was loaded (`carregado`),
+// an existing product gets only the columns, packagings, supplier links and barcodes the user
+// changed or took out: what another station wrote meanwhile elsewhere in the product stays.
+// Stock quantities, costs and last entries are never written.
+void Salvar(Produto &produto, const Produto *carregado = nullptr);
 
 // Deletes the product and everything hanging off it, after the usage checks.
 void Excluir(int procod);

@@ -1,19 +1,29 @@
 #include "registers/products/retail/FormProduto.h"
+#include "registers/products/retail/SaidaEdicaoProduto.h"
 
 #include "framework/core/Aplicacao.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/forms/PaginaRolavel.h"
 #include "framework/input/CompCtrl.h"
+#include "framework/input/DestaqueCampo.h"
+#include "framework/input/RotinaFoco.h"
+#include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/search/PesquisarCodigo.h"
+#include "framework/session/PermissoesMenu.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
+#include "registers/products/classification/CriadorLookUpDepartamentalizacao.h"
 #include "registers/products/window/CodigosLivresProduto.h"
 #include "registers/products/window/FrameConsultaProdutos.h"
 #include "registers/products/window/FrameFormProConsultaExtratoMovimentacao.h"
 #include "registers/products/window/GrupoUltimasEntradas.h"
+#include "registers/products/window/ImagemProduto.h"
+#include "registers/products/window/LookupsProduto.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,10 +34,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <tuple>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,6 +47,9 @@ namespace {
 QString textoDecimalVarejo(const Decimal &d) { return FormatarNumero(QStringLiteral("#0.00##"), d); }
 Decimal decimalDoTextoVarejo(const QString &t) { return t.trimmed().isEmpty() ? Decimal(0) : TextoParaValor(t.trimmed()); }
 QString textoInteiroVarejo(int v) { return v > 0 ? QString::number(v) : QString(); }
+
+// What the quick search shows while it has no focus.
+const QString kDicaBuscaRapidaVarejo = QStringLiteral("'F3 para busca rápida.'");
 
 // Bindings of a member of one of the product's parts to an edit's text.
 template <class S>
@@ -48,11 +63,13 @@ TFormProduto::TFormProduto(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormProduto"));
     setWindowTitle(QStringLiteral("Cadastro de Produtos Varejo"));
+    definirKeyPreview(true);
     auto *layout = new QVBoxLayout(corpo());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(CriarBarraCadastro(this, {BotaoNovo, BotaoAlterar, BotaoGravar, BotaoExcluir, BotaoBuscar,
                                                 {"tbAtualizar", "Atualizar", "Atualiza o registro"},
-                                                {"tbCopiar", "&Duplicar", "Duplica o produto"}, SeparadorBarra, BotaoAjuda, BotaoSair}));
+                                                {"tbListagem", "&Listar", "Listagem"}, {"tbCopiar", "&Duplicar", "Duplica o produto"},
+                                                SeparadorBarra, BotaoAjuda, BotaoSair}));
     LigarBotoesBarra<TFormProduto>(this, {{"tbNovo", &TFormProduto::tbNovoClick},
                                           {"tbAlterar", &TFormProduto::tbAlterarClick},
                                           {"tbGravar", &TFormProduto::tbGravarClick},
@@ -60,7 +77,11 @@ TFormProduto::TFormProduto(QWidget *pai) : TFormBase(pai)
                                           {"tbBuscar", &TFormProduto::tbBuscarClick},
                                           {"tbAtualizar", &TFormProduto::tbAtualizarClick},
                                           {"tbCopiar", &TFormProduto::tbCopiarClick}});
+    if (QToolButton *listar = BotaoBarra(this, QStringLiteral("tbListagem")))
+        connect(listar, &QToolButton::clicked, this, [] { ExecutarTratandoExcecao([] { ListarProdutos(); }); });
     if (QToolButton *sair = BotaoBarra(this, QStringLiteral("tbSair"))) connect(sair, &QToolButton::clicked, this, &QWidget::close);
+    if (QToolButton *ajuda = BotaoBarra(this, QStringLiteral("tbAjuda")))
+        connect(ajuda, &QToolButton::clicked, this, [] { AbrirTopicoAjuda(TopicoAjudaProduto); });
     auto *titulo = new QLabel(QStringLiteral("PRODUTO VAREJO [v24.05.22.01]"), corpo());
     titulo->setAlignment(Qt::AlignCenter);
     layout->addWidget(titulo);
@@ -81,23 +102,58 @@ QWidget *TFormProduto::novoCampo(QWidget *pai, const QString &nome, const QStrin
         if (maximo > 0) e->setMaxLength(maximo);
         e->setPlaceholderText(rotulo);
         e->setToolTip(rotulo);
+        TCompCtrl::Create(e);   // highlighted while it has the focus
         w = e;
     }
     w->setObjectName(nome);
     m_controles.insert(nome, w);
     m_campos << Campo{nome, std::move(ler), std::move(gravar), marcacao};
-    if (auto *grade = qobject_cast<QGridLayout *>(pai->layout())) {
-        // four label and control pairs a row, in the order the fields are made
-        const int n = pai->property("zvCampos").toInt();
-        pai->setProperty("zvCampos", n + 1);
-        const int linha = n / 4, coluna = (n % 4) * 2;
-        if (marcacao) grade->addWidget(w, linha, coluna, 1, 2);
-        else {
-            grade->addWidget(new QLabel(rotulo, pai), linha, coluna);
-            grade->addWidget(w, linha, coluna + 1);
-        }
-    }
+    posicionar(pai, marcacao ? QString() : rotulo, w, 1);
     return w;
+}
+
+void TFormProduto::posicionar(QWidget *pai, const QString &rotulo, QWidget *w, int vagas)
+{
+    auto *grade = qobject_cast<QGridLayout *>(pai->layout());
+    if (!grade) return;
+    // four label and control pairs a row, in the order the fields are made; a control taking
+    // more places starts on a row with room for it
+    int n = pai->property("zvCampos").toInt();
+    if (n % 4 + vagas > 4) n += 4 - n % 4;
+    pai->setProperty("zvCampos", n + vagas);
+    const int linha = n / 4, coluna = (n % 4) * 2;
+    if (rotulo.isEmpty()) {
+        grade->addWidget(w, linha, coluna, 1, vagas * 2);
+    } else {
+        grade->addWidget(new QLabel(rotulo, pai), linha, coluna);
+        grade->addWidget(w, linha, coluna + 1, 1, vagas * 2 - 1);
+    }
+}
+
+QWidget *TFormProduto::novoCodigoLookup(QWidget *pai, const QString &rotulo, const char *botao, const char *descricao,
+                                        const DefinicaoLookupProduto &definicao, const std::function<QLineEdit *(QWidget *)> &criar)
+{
+    // the code, its list button, its "+" and its description in one cell of the grid
+    auto *celula = new QWidget(pai);
+    auto *l = new QHBoxLayout(celula);
+    l->setContentsMargins(0, 0, 0, 0);
+    QLineEdit *codigo = criar(celula);
+    codigo->setMaximumWidth(110);   // the room goes to the description
+    l->addWidget(codigo);
+    const ControlesCodigoProduto c =
+        CriarControlesCodigoProduto(celula, codigo, QString::fromLatin1(botao), QString::fromLatin1(descricao), definicao);
+    l->addWidget(c.lista);
+    m_somenteEdicao << c.lista;
+    m_controles.insert(c.lista->objectName(), c.lista);
+    if (c.mais) {
+        l->addWidget(c.mais);
+        m_somenteEdicao << c.mais;
+        m_controles.insert(c.mais->objectName(), c.mais);
+    }
+    l->addWidget(c.descricao, 1);
+    m_controles.insert(c.descricao->objectName(), c.descricao);
+    posicionar(pai, rotulo, celula, 2);
+    return celula;
 }
 
 void TFormProduto::criarCampos()
@@ -133,6 +189,24 @@ void TFormProduto::criarCampos()
         novoCampo(g, QString::fromLatin1(nome), QString::fromUtf8(rotulo), [=] { return textoDecimalVarejo(alvo().*membro); },
                   [=](const QString &t) { alvo().*membro = decimalDoTextoVarejo(t); });
     };
+    // a code with its lookup: an integer code, or one kept as text (NCM, CST ...)
+    const auto codigo = [this](QWidget *g, const char *nome, const char *rotulo, auto alvo, auto membro, const char *botao,
+                               const char *descricao, const DefinicaoLookupProduto &definicao) {
+        novoCodigoLookup(g, QString::fromUtf8(rotulo), botao, descricao, definicao, [=, this](QWidget *celula) {
+            auto *e = qobject_cast<QLineEdit *>(novoCampo(celula, QString::fromLatin1(nome), QString::fromUtf8(rotulo),
+                                                          [=] { return textoInteiroVarejo(alvo().*membro); },
+                                                          [=](const QString &t) { alvo().*membro = t.trimmed().toInt(); }, false, 9));
+            TCompCtrl::Create(e)->SomenteNumeros();
+            return e;
+        });
+    };
+    const auto codigoTexto = [this](QWidget *g, const char *nome, const char *rotulo, auto alvo, auto membro, int maximo, const char *botao,
+                                    const char *descricao, const DefinicaoLookupProduto &definicao) {
+        novoCodigoLookup(g, QString::fromUtf8(rotulo), botao, descricao, definicao, [=, this](QWidget *celula) {
+            return qobject_cast<QLineEdit *>(novoCampo(celula, QString::fromLatin1(nome), QString::fromUtf8(rotulo), lerTexto(alvo, membro),
+                                                       gravarTexto(alvo, membro), false, maximo));
+        });
+    };
 
     QWidget *cab = grupo(corpo(), QString());
     PanelCodigo = new QLabel(cab);
@@ -158,8 +232,28 @@ void TFormProduto::criarCampos()
     busca->setObjectName(QStringLiteral("EditBuscaRapida"));
     busca->setToolTip(QStringLiteral("Busca Rápida"));
     m_controles.insert(busca->objectName(), busca);
-    TCompCtrl::Create(busca)->SomenteNumeros();
-    connect(busca, &QLineEdit::returnPressed, this, [this, busca] { BuscaRapida(busca->text()); });
+    busca->setText(kDicaBuscaRapidaVarejo);
+    // entering empties it for the barcode; leaving shows what was searched and the hint
+    InstalarRotinaEntrada(busca, [](QWidget *w) {
+        DestacarCampo(w);
+        static_cast<QLineEdit *>(w)->clear();
+    });
+    InstalarRotinaSaida(busca, [](QWidget *w) {
+        RestaurarCorCampo(w);
+        auto *e = static_cast<QLineEdit *>(w);
+        const QString t = e->text().trimmed();
+        e->setText(t.isEmpty() ? kDicaBuscaRapidaVarejo : t + QStringLiteral(" - ") + kDicaBuscaRapidaVarejo);
+    });
+    // digits and comma; Enter searches
+    InstalarRotinaTecla(busca, [this, busca](QChar &t) {
+        if (t == QChar(Tecla::Enter)) {
+            t = QChar();
+            BuscaRapida(busca->text());
+            return;
+        }
+        if (t.unicode() < 0x20 && t != QChar(Tecla::Retrocesso)) return;   // Esc, Tab and shortcuts keep their meaning
+        FiltrarTeclaNumerica(t);
+    });
     auto *gc = qobject_cast<QGridLayout *>(cab->layout());
     gc->addWidget(PanelCodigo, 2, 0);
     gc->addWidget(opcao, 2, 2);
@@ -173,19 +267,58 @@ void TFormProduto::criarCampos()
     new QVBoxLayout(pagProduto);
     AdicionarPaginaRolavel(PageControl, pagProduto, QStringLiteral("Produto"));
     QWidget *g = grupo(pagProduto, QString());
-    inteiro(g, "DBEditMarca", "Marca", pro, &Produto::promarcascod);
-    inteiro(g, "DBEditFamilia", "Família", comp, &DadosCompletosProduto::profamcod);
-    inteiro(g, "DBEditApp", "Aplicação", est, &EstoqueProduto::estappcod);
-    inteiro(g, "DBEditComissao", "Comissão", est, &EstoqueProduto::estcecod);
-    inteiro(g, "DBEditDepartamento", "Departamento", pro, &Produto::prodeppcod);
-    inteiro(g, "DBEditSecao", "Seção", comp, &DadosCompletosProduto::prosecpcod);
-    inteiro(g, "DBEditCategoria", "Categoria", comp, &DadosCompletosProduto::procatcod);
-    inteiro(g, "DBEditSubCategoria", "Sub-Categoria", comp, &DadosCompletosProduto::proscatcod);
-    texto(g, "EditImagem", "Imagem (F4)", comp, &DadosCompletosProduto::proarqfoto, 120);
+    codigo(g, "DBEditMarca", "Marca", pro, &Produto::promarcascod, "bbMarca", "EditMarcaDes", LookupsProduto::Marca());
+    codigo(g, "DBEditFamilia", "Família", comp, &DadosCompletosProduto::profamcod, "bbFamilia", "EditFamiliaDes", LookupsProduto::Familia());
+    codigo(g, "DBEditApp", "Aplicação", est, &EstoqueProduto::estappcod, "bbApp", "EditAppDes", LookupsProduto::Aplicacao());
+    codigo(g, "DBEditComissao", "Comissão", est, &EstoqueProduto::estcecod, "bbComissao", "EditComissaoDes", LookupsProduto::Comissao());
+    codigo(g, "DBEditDepartamento", "Departamento", pro, &Produto::prodeppcod, "bbDepartamento", "EditDepartamentoDes",
+           LookupsProduto::Departamento());
+    codigo(g, "DBEditSecao", "Seção", comp, &DadosCompletosProduto::prosecpcod, "bbSecao", "EditSecaoDes", LookupsProduto::Secao());
+    codigo(g, "DBEditCategoria", "Categoria", comp, &DadosCompletosProduto::procatcod, "bbCategoria", "EditCategoriaDes",
+           LookupsProduto::Categoria());
+    codigo(g, "DBEditSubCategoria", "Sub-Categoria", comp, &DadosCompletosProduto::proscatcod, "bbSubCategoria", "EditSubCategoriaDes",
+           LookupsProduto::SubCategoria());
+    // the four levels tied: each lists the children of the levels above, a choice fills the
+    // levels above and clears those below
+    const auto nivel = [this](const char *codigo, const char *descricao, const char *botao) {
+        return std::tuple{edit(QString::fromLatin1(codigo)), edit(QString::fromLatin1(descricao)),
+                          qobject_cast<QAbstractButton *>(controle(QString::fromLatin1(botao)))};
+    };
+    const auto [dep, depDes, depBotao] = nivel("DBEditDepartamento", "EditDepartamentoDes", "bbDepartamento");
+    const auto [sec, secDes, secBotao] = nivel("DBEditSecao", "EditSecaoDes", "bbSecao");
+    const auto [cat, catDes, catBotao] = nivel("DBEditCategoria", "EditCategoriaDes", "bbCategoria");
+    const auto [scat, scatDes, scatBotao] = nivel("DBEditSubCategoria", "EditSubCategoriaDes", "bbSubCategoria");
+    Departamentalizacao = new TCriadorLookUpDepartamentalizacao(dep, depDes, depBotao, sec, secDes, secBotao, cat, catDes, catBotao, scat,
+                                                                scatDes, scatBotao, this);
+    // the picture: "Imagem (F4)" shows it, or while editing chooses it
+    auto *linkImagem = new QPushButton(QStringLiteral("Imagem (F4)"), g);
+    linkImagem->setObjectName(QStringLiteral("LabelImagem"));
+    linkImagem->setFlat(true);
+    linkImagem->setFocusPolicy(Qt::NoFocus);
+    linkImagem->setCursor(Qt::PointingHandCursor);
+    m_controles.insert(linkImagem->objectName(), linkImagem);
+    auto *arqFoto = new QLineEdit(g);
+    arqFoto->setObjectName(QStringLiteral("DBTextProArqFoto"));
+    arqFoto->setReadOnly(true);
+    arqFoto->setFocusPolicy(Qt::NoFocus);
+    m_controles.insert(arqFoto->objectName(), arqFoto);
+    {
+        auto *celula = new QWidget(g);
+        auto *l = new QHBoxLayout(celula);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(linkImagem);
+        l->addWidget(arqFoto, 1);
+        arqFoto->setParent(celula);
+        linkImagem->setParent(celula);
+        posicionar(g, QString(), celula, 4);
+    }
+    connect(linkImagem, &QPushButton::clicked, this, [this] { DBTextProArqFotoClick(); });
 
     g = grupo(pagProduto, QStringLiteral("Embalagem"));
     texto(g, "DBEditUVEDes", "Descrição", uve, &EmbalagemProduto::uvedes, 60);
-    texto(g, "DBEditUVEUn", "UN", uve, &EmbalagemProduto::uveun, 2);
+    // the unit: its list and "+", no description shown
+    codigoTexto(g, "DBEditUVEUn", "UN", uve, &EmbalagemProduto::uveun, 2, "bbUVEUn", "EditUVEUnDes", LookupsProduto::Unidade());
+    controle(QStringLiteral("EditUVEUnDes"))->hide();
     decimal(g, "DBEditUVEMult", "Mult", uve, &EmbalagemProduto::uvemult);
     decimal(g, "DBEditUVEDiv", "Divisor", uve, &EmbalagemProduto::uvedivunit);
     texto(g, "DBEditUVECodBar", "Cod.Barras", uve, &EmbalagemProduto::uvecodbar);
@@ -204,15 +337,11 @@ void TFormProduto::criarCampos()
     marca(g, "DBCheckBoxFV", "Disp. Força de Vendas", uve, &EmbalagemProduto::uvedispfv);
 
     g = grupo(pagProduto, QStringLiteral("Fornecedor"));
-    inteiro(g, "DBEditFornecedor", "Código", fpe, &FornecedorProduto::fpeforparcod);
+    codigo(g, "DBEditFornecedor", "Código", fpe, &FornecedorProduto::fpeforparcod, "bbFornecedor", "EditRazao", LookupsProduto::Fornecedor());
+    edit(QStringLiteral("EditRazao"))->setToolTip(QStringLiteral("Razão"));
     texto(g, "DBEditCodProForn", "Código do Produto", fpe, &FornecedorProduto::fpecodproforn, 50);
     decimal(g, "DBEditFPEMult", "Multiplicador", fpe, &FornecedorProduto::fpemult);
     inteiro(g, "DBEditQtMaster", "Qt. Master", fpe, &FornecedorProduto::fpeqtmaster);
-    auto *razao = new QLineEdit(g);
-    razao->setObjectName(QStringLiteral("EditRazao"));
-    razao->setReadOnly(true);
-    m_controles.insert(razao->objectName(), razao);
-    qobject_cast<QGridLayout *>(g->layout())->addWidget(razao, 1, 0, 1, 4);
     // each value with its kind
     std::function<ValoresFornecedor &()> val = [this]() -> ValoresFornecedor & {
         if (!m_fpe.valores) m_fpe.valores = ValoresFornecedor();
@@ -287,15 +416,30 @@ void TFormProduto::criarCampos()
     marca(g, "DBCheckBoxDebCred", "Calcula Débito/Crédito", est, &EstoqueProduto::estcalcdebcred);
     GrupoUltimas = new TGrupoUltimasEntradas(pagEstoque);
     pagEstoque->layout()->addWidget(GrupoUltimas);
+    // the real cost of the last entry through the cost policy, beside the current one
+    g = grupo(pagEstoque, QStringLiteral("Custo Real"));
+    const std::pair<const char *, std::function<QString()>> custos[] = {
+        {"Entrada", [this] {
+             try {
+                 return FormatarNumero(QStringLiteral("#,##0.0000"), CustoRealUltimaEntrada(DM.Edicao.estoqueLeitura));
+             } catch (const std::exception &) {
+                 return QString();
+             }
+         }},
+        {"Atual", [this] { return FormatarNumero(QStringLiteral("#,##0.0000"), DM.Edicao.estoqueLeitura.estcustoreal); }}};
+    for (const auto &[rotulo, ler] : custos)
+        qobject_cast<QLineEdit *>(novoCampo(g, QStringLiteral("EditCustoReal%1").arg(QString::fromLatin1(rotulo)), QString::fromLatin1(rotulo), ler,
+                                            [](const QString &) {}))->setReadOnly(true);
 
     auto *pagTrib = new QWidget;
     new QVBoxLayout(pagTrib);
     AdicionarPaginaRolavel(PageControl, pagTrib, QStringLiteral("Tributação"));
     g = grupo(pagTrib, QString());
-    texto(g, "DBEditNCM", "NCM/SH", pro, &Produto::proncm, 254);
+    codigoTexto(g, "DBEditNCM", "NCM/SH", pro, &Produto::proncm, 254, "bbNcm", "EditNCMDes", LookupsProduto::NCM());
     texto(g, "DBEditNCMEx", "Ex", comp, &DadosCompletosProduto::proncmex, 2);
-    texto(g, "DBEditCEST", "CEST", comp, &DadosCompletosProduto::procest, 15);
-    texto(g, "DBEditCstPisCofins", "CST", est, &EstoqueProduto::estcstpiscofinscod);
+    codigoTexto(g, "DBEditCEST", "CEST", comp, &DadosCompletosProduto::procest, 15, "bbCEST", "EditCESTDes", LookupsProduto::CEST());
+    codigoTexto(g, "DBEditCstPisCofins", "CST Pis/Cofins", est, &EstoqueProduto::estcstpiscofinscod, 2, "bbCstPisCofins", "EditPisCofinsCstDes",
+                LookupsProduto::CstPisCofins());
     decimal(g, "DBEditPautaPIS", "Vl.Pauta.PIS", est, &EstoqueProduto::estvlpautapis);
     decimal(g, "DBEditPautaCOFINS", "Vl.Pauta.COFINS", est, &EstoqueProduto::estvlpautacofins);
     texto(g, "DBEditNatReceita", "Nat.Receita", est, &EstoqueProduto::estnatreceita);
@@ -304,11 +448,19 @@ void TFormProduto::criarCampos()
     decimal(g, "DBEditPautaICMSNC", "Vl.Pauta.ICMS Não Contrib", est, &EstoqueProduto::estvlpautaicmsncontrib);
     marca(g, "DBCheckBoxAprovCredICMS", "Aproveita Créd ICMS", est, &EstoqueProduto::estaprovcredicms);
     decimal(g, "DBEditAliqIPI", "Alíquota", est, &EstoqueProduto::estaliqipi);
-    texto(g, "DBEditCstIpi", "CST", est, &EstoqueProduto::estcstipicod);
+    codigoTexto(g, "DBEditCstIpi", "CST IPI", est, &EstoqueProduto::estcstipicod, 2, "bbCstIpi", "EditIPICSTDes", LookupsProduto::CstIpi());
     decimal(g, "DBEditPautaIPI", "Vl.Pauta", est, &EstoqueProduto::estvlpautaipi);
     texto(g, "DBEditRenasem", "RENASEM", est, &EstoqueProduto::estrenasem);
     texto(g, "DBEditClassifFiscal", "Classificação Fiscal", est, &EstoqueProduto::estclassiffiscal);
-    texto(g, "DBEditGenero", "Gênero", est, &EstoqueProduto::estgenero);
+    codigoTexto(g, "DBEditGenero", "Gênero", est, &EstoqueProduto::estgenero, 2, "bbGenero", "EditGeneroDes", LookupsProduto::Genero());
+    // a NCM chosen from its list shows the tax rules again
+    connect(qobject_cast<QAbstractButton *>(controle(QStringLiteral("bbNcm"))), &QAbstractButton::clicked, this, [this] { CarregarTributacao(); });
+    // rates and pauta values take digits and comma; the supplier's values a decimal value
+    for (const char *nome : {"DBEditFPEMult", "DBEditAliqIPI", "DBEditPautaPIS", "DBEditPautaCOFINS", "DBEditPautaICMS", "DBEditPautaST",
+                             "DBEditPautaICMSNC", "DBEditPautaIPI"})
+        TCompCtrl::Create(edit(QString::fromLatin1(nome)))->SomenteNumeros();
+    for (const char *nome : {"EditFPEFrete", "EditFPEIPI", "EditFPEST", "EditFPEOutrasDesp", "EditFPEOutrasDespForn"})
+        TCompCtrl::Create(edit(QString::fromLatin1(nome)))->SomenteValorDecimal();
     GridTributacao = new QTableWidget(0, 8, pagTrib);
     GridTributacao->setObjectName(QStringLiteral("DBGridTributacao"));
     GridTributacao->setHorizontalHeaderLabels({QStringLiteral("Regime"), QStringLiteral("Descrição"), QStringLiteral("UF Origem"),
@@ -346,8 +498,8 @@ void TFormProduto::mostrar()
     }
     const Produto &p = DM.produto();
     PanelCodigo->setText(p.procod > 0 && !p.novo ? QString::number(p.procod) : QString());
-    edit(QStringLiteral("EditRazao"))->setText(
-        m_fpe.fpeforparcod > 0 ? ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), m_fpe.fpeforparcod)) : QString());
+    edit(QStringLiteral("DBTextProArqFoto"))->setText(p.completo ? p.completo->proarqfoto : QString());
+    MostrarDescricoesLookups(this);
     CarregarTributacao();
     const int mostrado = p.novo ? 0 : p.procod;
     FrameExtrato->CodigoProduto = mostrado;
@@ -388,16 +540,18 @@ void TFormProduto::atualizarEstado()
     const bool editando = DM.Edicao.editando();
     const bool incluindo = DM.Edicao.estado() == TEdicaoProduto::Estado::Insercao;
     const bool temProduto = DM.Edicao.estado() == TEdicaoProduto::Estado::Consulta;
+    bool inc = true, alt = true, exc = true;
+    LerPermissoesMenu(inc, alt, exc, QString(), QStringLiteral("formproduto"));
     const auto habilitar = [this](const char *b, bool h) {
         if (QToolButton *t = BotaoBarra(this, QString::fromLatin1(b))) t->setEnabled(h);
     };
-    habilitar("tbNovo", !editando);
-    habilitar("tbAlterar", temProduto);
+    habilitar("tbNovo", !editando && inc);
+    habilitar("tbAlterar", temProduto && alt);
     habilitar("tbGravar", editando);
-    habilitar("tbExcluir", temProduto);
+    habilitar("tbExcluir", temProduto && exc);
     habilitar("tbBuscar", !editando);
     habilitar("tbAtualizar", !editando && DM.produto().procod > 0);
-    habilitar("tbCopiar", temProduto);
+    habilitar("tbCopiar", temProduto && inc);
     for (const Campo &c : m_campos) {
         QWidget *w = m_controles.value(c.nome);
         if (auto *e = qobject_cast<QLineEdit *>(w)) {
@@ -406,6 +560,7 @@ void TFormProduto::atualizarEstado()
             w->setEnabled(editando);
         }
     }
+    for (QWidget *w : m_somenteEdicao) w->setEnabled(editando);
     if (QLineEdit *c = edit(QStringLiteral("DBEditProcod"))) c->setVisible(incluindo);
     if (QWidget *b = controle(QStringLiteral("bbProcod"))) b->setVisible(incluindo);
     PanelCodigo->setVisible(!incluindo);
@@ -426,15 +581,18 @@ void TFormProduto::CarregarTributacao()
 {
     GridTributacao->setRowCount(0);
     if (DM.produto().procod <= 0 || DM.produto().novo) return;
+    // the NCM shown (one chosen from its list before the save included)
+    const QLineEdit *editNcm = edit(QStringLiteral("DBEditNCM"));
+    const QString ncm = editNcm && !editNcm->text().trimmed().isEmpty() ? editNcm->text().trimmed() : DM.produto().proncm;
     const auto q = AbrirConsulta(QStringLiteral(
         "select distinct regtribcod, regtribdes, coalesce(tribprouforig, tribuforig) as uforig, coalesce(tribproufdest, tribufdest) as ufdest, "
         " gtcfopcod, gtcod as tribgtcod, gtdes, gtaliqicms "
-        "from pro left join tribpro on tribproprocod = procod left join trib on proncm = tribncm "
-        "join emp on empparcod = :0 "
+        "from pro left join tribpro on tribproprocod = procod left join trib on tribncm = :0 "
+        "join emp on empparcod = :1 "
         "left join regtrib on regtribcod = coalesce(tribproregtribcod, tribregtribcod) "
         "left join gt on gtcod = coalesce(tribprogtcod, tribgtcod) "
-        "where procod = :1 and coalesce(tribprogtcod, tribgtcod) is not null order by 1, 3, 4"),
-        {EmpresaAtual, DM.produto().procod});
+        "where procod = :2 and coalesce(tribprogtcod, tribgtcod) is not null order by 1, 3, 4"),
+        {ncm, EmpresaAtual, DM.produto().procod});
     for (q->primeiro(); !q->eof(); q->proximo()) {
         const int r = GridTributacao->rowCount();
         GridTributacao->insertRow(r);
@@ -526,14 +684,108 @@ void TFormProduto::tbCopiarClick()
     });
 }
 
+void TFormProduto::DBTextProArqFotoClick()
+{
+    ExecutarTratandoExcecao([this] {
+        Produto &p = DM.produto();
+        const QString atual = p.completo ? p.completo->proarqfoto : QString();
+        if (!DM.Edicao.editando()) {
+            TFormExibirImagem exibir(this);
+            try {
+                exibir.DefinirImagem(atual);
+            } catch (const Excecao &e) {
+                // a missing file is reported and nothing opens
+                MostrarMensagem(e.mensagem(), tmAdvertencia);
+                return;
+            }
+            exibir.exec();
+            return;
+        }
+        TFormSelecionarImagem selecionar(this);
+        try {
+            selecionar.DefinirImagem(atual);
+        } catch (const Excecao &) {
+            // the file kept is gone: the dialog opens with its path, to choose another
+        }
+        selecionar.exec();
+        if (!selecionar.confirmado()) return;
+        if (!p.completo) p.completo = DadosCompletosProduto();
+        p.completo->proarqfoto = selecionar.caminho();
+        edit(QStringLiteral("DBTextProArqFoto"))->setText(selecionar.caminho());
+    });
+}
+
+void TFormProduto::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
+{
+    switch (tecla) {
+    case Qt::Key_Escape:
+        tecla = 0;
+        if (!DM.Edicao.editando()) {
+            close();
+            return;
+        }
+        // "No" keeps everything typed, the packaging and the supplier included
+        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) != mrYes) return;
+        ExecutarTratandoExcecao([this] {
+            Servico.Cancelar();
+            mostrar();
+        });
+        return;
+    case Qt::Key_F3:
+        tecla = 0;
+        if (QLineEdit *e = edit(QStringLiteral("EditBuscaRapida"))) e->setFocus(Qt::ShortcutFocusReason);
+        return;
+    case Qt::Key_F4:
+        tecla = 0;
+        DBTextProArqFotoClick();
+        return;
+    default:
+        TFormBase::FormKeyDown(sender, tecla, shift);
+    }
+}
+
+void TFormProduto::FormKeyPress(QObject *sender, QChar &tecla)
+{
+    QLineEdit *busca = edit(QStringLiteral("EditBuscaRapida"));
+    if (busca && sender == busca) return;   // its own routine: Enter searches
+    QLineEdit *codigo = edit(QStringLiteral("DBEditProcod"));
+    if (codigo && sender == codigo && tecla == u' ') {
+        tecla = QChar();
+        if (DM.Edicao.estado() == TEdicaoProduto::Estado::Insercao)
+            if (auto *lista = qobject_cast<QAbstractButton *>(controle(QStringLiteral("bbProcod")))) lista->click();
+        return;
+    }
+    TFormBase::FormKeyPress(sender, tecla);
+}
+
+void TFormProduto::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    if (!ConfirmarSaidaProduto(DM, Servico, [this] { tbGravarClick(); })) {
+        acao = TAcaoFechar::caNone;
+        return;
+    }
+    TFormBase::FormClose(sender, acao);
+}
+
 void TFormProduto::BuscaRapida(const QString &codBarras)
 {
     const QString cb = codBarras.trimmed();
-    if (cb.isEmpty() || DM.Edicao.editando()) return;
-    ExecutarTratandoExcecao([this, cb] {
-        const int procod = ValorInteiro(SelecionarValor(QStringLiteral("select uveprocod from uve where uvecodbar = :0 limit 1"), cb));
-        if (procod > 0) AbrirProduto(procod);
-        else MostrarMensagem(QStringLiteral("Produto não encontrado."), tmAdvertencia);
-        if (QLineEdit *e = edit(QStringLiteral("EditBuscaRapida"))) e->clear();
+    QLineEdit *descricao = edit(QStringLiteral("DBEdit7"));
+    if (cb.isEmpty()) {
+        descricao->setFocus();
+        return;
+    }
+    ExecutarTratandoExcecao([this, cb, descricao] {
+        // the barcode is bound, never written into the statement
+        const int procod = ValorInteiro(
+            SelecionarValor(QStringLiteral("select procod from pro join uve on uveprocod = procod and uvecodbar = :0 limit 1"), cb));
+        if (procod <= 0) {
+            MostrarMensagem(QStringLiteral("Não foi possível encontrar o produto com o parâmetro '") + cb + QStringLiteral("'"), tmInformacao);
+            if (QLineEdit *busca = edit(QStringLiteral("EditBuscaRapida"))) busca->setFocus();
+            return;
+        }
+        if (DM.Edicao.editando()) Servico.Cancelar();
+        AbrirProduto(procod);
+        descricao->setFocus();
     });
 }

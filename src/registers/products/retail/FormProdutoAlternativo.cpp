@@ -1,4 +1,5 @@
 #include "registers/products/retail/FormProdutoAlternativo.h"
+#include "registers/products/retail/SaidaEdicaoProduto.h"
 
 #include "framework/core/Aplicacao.h"
 #include "framework/crud/BarraCadastro.h"
@@ -165,6 +166,15 @@ void TFormProdutoAlternativo::IncluirLinha()
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
     }
+}
+
+void TFormProdutoAlternativo::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    if (!ConfirmarSaidaProduto(DM, servico(), [this] { tbGravarClick(); })) {
+        acao = TAcaoFechar::caNone;
+        return;
+    }
+    TFormBase::FormClose(sender, acao);
 }
 
 void TFormProdutoAlternativo::FormKeyPress(QObject *sender, QChar &tecla)

@@ -33,6 +33,8 @@ public:
 protected:
     TFormProdutoAlternativo(const QString &titulo, QWidget *pai);
     void FormKeyPress(QObject *sender, QChar &tecla) override;
+    // While altering asks "Deseja salvar alterações antes de sair?".
+    void FormClose(QObject *sender, TAcaoFechar &acao) override;
     QLineEdit *novoEdit(QWidget *pai, const QString &nome, const QString &rotulo, int maximo = 0, bool numerico = false);
     void mostrar();
     void atualizarEstado();

@@ -76,7 +76,7 @@ void TServicoProdutoBase::salvar(bool todasEmpresas)
 {
     Produto p = m_dm.produto();   // what was typed stays in the module until the commit
     p.fornecedoresTodasEmpresas = todasEmpresas;
-    ServicoProduto::Salvar(p);
+    ServicoProduto::Salvar(p, m_dm.Edicao.carregado());
     m_dm.Edicao.Abrir(p.procod);
 }
 

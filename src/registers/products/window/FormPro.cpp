@@ -14,7 +14,6 @@
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/search/PesquisarCodigo.h"
-#include "framework/session/ItemMenuAtual.h"
 #include "framework/session/PermissoesMenu.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
@@ -25,6 +24,7 @@
 #include "registers/products/window/FrameFormProConsultaExtratoMovimentacao.h"
 #include "registers/products/window/GrupoUltimasEntradas.h"
 #include "registers/products/window/ImagemProduto.h"
+#include "registers/products/window/LookupsProduto.h"
 #include "shell/DespachoRotinas.h"
 #include "shell/MenuClassico.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
@@ -51,8 +51,6 @@ QString sn(const QCheckBox *c) { return c && c->isChecked() ? QStringLiteral("S"
 QString FormatarNumero2(const Decimal &v) { return FormatarNumero(QStringLiteral("#,##0.00"), v); }
 
 bool QFileInfoExiste(const QString &caminho) { return !caminho.trimmed().isEmpty() && QFileInfo::exists(caminho); }
-
-QString SQLDoProvedorLookup(TCriadorLookup *l, int tipo) { return SQLDoProvedor(l->ProvedorSQL, l->Controle, tipo); }
 
 } // namespace
 
@@ -128,36 +126,26 @@ QCheckBox *TFormPro::novaMarcacao(QWidget *pai, const QString &nome, const QStri
     return c;
 }
 
-QLineEdit *TFormPro::novoCodigo(QWidget *pai, const QString &nome, const QString &botao, const QString &descricao, const QString &sqlDescricao,
-                                const QString &sqlLista, const QString &chaveMais, const QString &itemMenuMais)
+QLineEdit *TFormPro::novoCodigo(QWidget *pai, const QString &nome, const QString &botao, const QString &descricao,
+                                const DefinicaoLookupProduto &definicao)
 {
     QLineEdit *codigo = novoEdit(pai, nome, 8);
-    auto *lista = new QToolButton(pai);
-    lista->setObjectName(botao);
-    lista->setText(QStringLiteral("..."));
-    lista->setFocusPolicy(Qt::NoFocus);
-    m_controles.insert(botao, lista);
-    QLineEdit *des = novoEdit(pai, descricao);
-    des->setReadOnly(true);
-    des->setFocusPolicy(Qt::NoFocus);
-    m_somenteEdicao << codigo << lista;
     TCompCtrl::Create(codigo)->SomenteNumeros();
-    if (!sqlDescricao.isEmpty()) VincularLookupCodigo(codigo, lista, sqlDescricao, sqlLista, {des});
-    if (!chaveMais.isEmpty()) {
-        auto *mais = new QToolButton(pai);
-        mais->setObjectName(botao + QStringLiteral("Mais"));
-        mais->setText(QStringLiteral("+"));
-        mais->setFocusPolicy(Qt::NoFocus);
-        m_controles.insert(mais->objectName(), mais);
-        m_somenteEdicao << mais;
-        connect(mais, &QToolButton::clicked, this, [chaveMais, itemMenuMais] {
-            ExecutarTratandoExcecao([&] {
-                if (!itemMenuMais.isEmpty()) ItemMenuAtual = itemMenuMais;
-                if (!AbrirRotinaPorChave(chaveMais)) MostrarMensagem(MotivoRotinaIndisponivel(chaveMais), tmInformacao);
-            });
-        });
+    const ControlesCodigoProduto c = CriarControlesCodigoProduto(pai, codigo, botao, descricao, definicao);
+    m_controles.insert(botao, c.lista);
+    m_controles.insert(descricao, c.descricao);
+    m_somenteEdicao << codigo << c.lista;
+    if (c.mais) {
+        m_controles.insert(c.mais->objectName(), c.mais);
+        m_somenteEdicao << c.mais;
     }
     return codigo;
+}
+
+QLineEdit *TFormPro::novoCodigo(QWidget *pai, const QString &nome, const QString &botao, const QString &descricao, const QString &sqlDescricao,
+                                const QString &sqlLista)
+{
+    return novoCodigo(pai, nome, botao, descricao, DefinicaoLookupProduto{sqlDescricao, sqlLista, {}});
 }
 
 void TFormPro::criarCabecalho(QWidget *pai)
@@ -359,26 +347,7 @@ void TFormPro::mostrar()
     atualizarEstado();
 }
 
-void TFormPro::mostrarDescricoes()
-{
-    for (QLineEdit *e : findChildren<QLineEdit *>()) {
-        TCriadorLookup *l = e->findChild<TCriadorLookup *>(QString(), Qt::FindDirectChildrenOnly);
-        if (!l) continue;
-        for (QWidget *d : l->Descricoes)
-            if (auto *de = qobject_cast<QLineEdit *>(d)) de->clear();
-        if (e->text().trimmed().isEmpty()) continue;
-        const QString sql = SQLDoProvedorLookup(l, slDescricao);
-        if (sql.isEmpty()) continue;
-        try {
-            // one column comes back as the value itself, several as a list
-            const QVariant valor = SelecionarValor(sql, QVariantList{e->text().trimmed()} + l->ParametrosAdicionais);
-            const QVariantList r = valor.typeId() == QMetaType::QVariantList ? valor.toList() : QVariantList{valor};
-            for (int i = 0; i < l->Descricoes.size() && i < r.size(); ++i)
-                if (auto *de = qobject_cast<QLineEdit *>(l->Descricoes[i])) de->setText(ValorTexto(r[i]));
-        } catch (const std::exception &) {
-        }
-    }
-}
+void TFormPro::mostrarDescricoes() { MostrarDescricoesLookups(this); }
 
 void TFormPro::lerTela()
 {
@@ -582,11 +551,7 @@ void TFormPro::tbAtualizarClick()
 
 void TFormPro::tbListagemClick()
 {
-    ExecutarTratandoExcecao([] {
-        ImprimirListagem(nullptr, QStringLiteral("Produtos"),
-                         QStringLiteral("select procod,cast(prodes as varchar(50)) as Descrição,marcasdes as SubSegmento from pro "
-                                        "join marcas on promarcascod=marcascod order by Descrição"));
-    });
+    ExecutarTratandoExcecao([] { ListarProdutos(); });
 }
 
 void TFormPro::tbCopiarClick()

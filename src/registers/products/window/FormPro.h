@@ -25,6 +25,7 @@ class TFrameFormProConsultaExtratoMovimentacao;
 class TFrameListagemProdutos;
 class TGrupoUltimasEntradas;
 class TFrameImgPro;
+struct DefinicaoLookupProduto;
 
 class TFormPro : public TFormBase {
     Q_OBJECT
@@ -116,8 +117,10 @@ private:
     QLineEdit *novoEdit(QWidget *pai, const QString &nome, int maximo = 0);
     QCheckBox *novaMarcacao(QWidget *pai, const QString &nome, const QString &texto);
     // A code edit with its list button, description and (given a key) the "+" register button.
+    QLineEdit *novoCodigo(QWidget *pai, const QString &nome, const QString &botao, const QString &descricao,
+                          const DefinicaoLookupProduto &definicao);
     QLineEdit *novoCodigo(QWidget *pai, const QString &nome, const QString &botao, const QString &descricao, const QString &sqlDescricao,
-                          const QString &sqlLista, const QString &chaveMais = {}, const QString &itemMenuMais = {});
+                          const QString &sqlLista);
 
     // Screen <-> product being edited.
     void mostrar();

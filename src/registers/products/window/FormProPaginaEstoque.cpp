@@ -3,6 +3,7 @@
 // columns with the tax groups that apply to it.
 #include "registers/products/window/FormPro.h"
 #include "registers/products/window/GrupoUltimasEntradas.h"
+#include "registers/products/window/LookupsProduto.h"
 
 #include "framework/business/CustoProduto.h"
 #include "framework/data/FormatoCampo.h"
@@ -175,25 +176,13 @@ void TFormPro::criarPaginaTributacao()
         g->addWidget(controle(QString::fromLatin1(descricao)), linha, 3);
         ++linha;
     };
-    QLineEdit *ncm = novoCodigo(fiscal, "DBEditNCM", "bbNCM", "EditNCMDes", "select ncmdes from ncm where ncmnum =:0 ",
-                                "select ncmnum,ncmdes as Descrição from ncm where cast(ncmdes as varchar(254)) like :0 order by ncmdes");
+    QLineEdit *ncm = novoCodigo(fiscal, "DBEditNCM", "bbNCM", "EditNCMDes", LookupsProduto::NCM());
     ncm->setMaxLength(10);
     codigo("NCM/SH", ncm, "bbNCM", "EditNCMDes");
     connect(ncm, &QLineEdit::editingFinished, this, [this] { abrirTributacao(); });
-    codigo("CST PIS/COFINS",
-           novoCodigo(fiscal, "DBEditCstPisCofins", "bbCstPisCofins", "EditPisCofinsCstDes",
-                      "select cstpiscofins_descricao from cstpiscofins join emp on cstpiscofins_regtribcod = empregtribcod "
-                      "where cstpiscofins_cod = :0 and empparcod = :1 and coalesce(cstpiscofins_nat, '') <> 'E' limit 1",
-                      "select cstpiscofins_cod, cstpiscofins_descricao from cstpiscofins join emp on cstpiscofins_regtribcod = empregtribcod "
-                      "where cstpiscofins_descricao like :0 and empparcod = :1 and coalesce(cstpiscofins_nat, '') <> 'E' "
-                      "order by cstpiscofins_descricao"),
+    codigo("CST PIS/COFINS", novoCodigo(fiscal, "DBEditCstPisCofins", "bbCstPisCofins", "EditPisCofinsCstDes", LookupsProduto::CstPisCofins()),
            "bbCstPisCofins", "EditPisCofinsCstDes");
-    codigo("CST IPI",
-           novoCodigo(fiscal, "DBEditCstIpi", "bbCstIpi", "EditCstIpiDes",
-                      "select cst_ipides from cst_ipi where cst_ipicod = :0 and cast(cst_ipicod as integer) >= 50",
-                      "select cst_ipicod, cst_ipides from cst_ipi where cst_ipides like :0 and cast(cst_ipicod as integer) >= 50 "
-                      "order by cst_ipides"),
-           "bbCstIpi", "EditCstIpiDes");
+    codigo("CST IPI", novoCodigo(fiscal, "DBEditCstIpi", "bbCstIpi", "EditCstIpiDes", LookupsProduto::CstIpi()), "bbCstIpi", "EditCstIpiDes");
     const std::pair<const char *, const char *> textos[] = {
         {"Ex", "DBEditNCMEx"},           {"Nat.Receita", "DBEditNatReceita"},
         {"RENASEM", "DBEditRenasem"},    {"Classificação Fiscal", "DBEditClassifFiscal"}};
@@ -206,16 +195,10 @@ void TFormPro::criarPaginaTributacao()
         ++linha;
     }
     // the genre: a two-digit code of the genero register
-    QLineEdit *genero = novoCodigo(fiscal, "DBEditGenero", "bbGenero", "EditGeneroDes",
-                                   "select cast(gendes as varchar(254)) from genero where gencod = :0",
-                                   "select gencod, cast(gendes as varchar(254)) as Descricao from genero "
-                                   "where cast(gendes as varchar(254)) like :0 order by gendes");
+    QLineEdit *genero = novoCodigo(fiscal, "DBEditGenero", "bbGenero", "EditGeneroDes", LookupsProduto::Genero());
     genero->setMaxLength(2);
     codigo("Gênero", genero, "bbGenero", "EditGeneroDes");
-    codigo("CEST",
-           novoCodigo(fiscal, "DBEditCEST", "bbCEST", "EditCESTDes", "select cestdes from cest where cestnum = :0",
-                      "select cestnum, cestdes from cest where cestdes like :0 order by cestdes"),
-           "bbCEST", "EditCESTDes");
+    codigo("CEST", novoCodigo(fiscal, "DBEditCEST", "bbCEST", "EditCESTDes", LookupsProduto::CEST()), "bbCEST", "EditCESTDes");
     // fixed tax bases and rates keep four decimals
     const std::pair<const char *, const char *> valores[] = {
         {"Vl.Pauta.PIS", "DBEditPautaPIS"},   {"Vl.Pauta.COFINS", "DBEditPautaCOFINS"},
@@ -233,8 +216,6 @@ void TFormPro::criarPaginaTributacao()
     g->addWidget(novaMarcacao(fiscal, QStringLiteral("DBCheckBoxAprovCredICMS"), QStringLiteral("Aproveita Créd ICMS")), linha, 0, 1, 2);
     g->addWidget(novaMarcacao(fiscal, QStringLiteral("DBCheckBoxAprovCredIPI"), QStringLiteral("Aproveita Créd IPI")), linha, 2, 1, 2);
     ++linha;
-    // the CSTs of the company's regime: the company is bound after the code
-    if (auto *cst = edit(QStringLiteral("DBEditCstPisCofins"))->findChild<TCriadorLookup *>()) cst->ParametrosAdicionais = {EmpresaAtual};
     l->addWidget(fiscal);
     auto *grade = new QTableView(pagina);
     grade->setObjectName(QStringLiteral("DBGridTribE"));

@@ -1,6 +1,7 @@
 // The "Fornecedor" tab of the product window: the product's suppliers in the company, typed
 // in a panel above their grid.
 #include "registers/products/window/FormPro.h"
+#include "registers/products/window/LookupsProduto.h"
 
 #include "framework/core/Aplicacao.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
@@ -29,11 +30,8 @@ void TFormPro::criarPaginaFornecedor()
     auto *grupo = new QGroupBox(QStringLiteral("Fornecedores"), pagina);
     grupo->setObjectName(QStringLiteral("GroupBoxFornecedor"));
     auto *g = new QGridLayout(grupo);
-    QLineEdit *fornecedor = novoCodigo(grupo, QStringLiteral("EditFpeForn"), QStringLiteral("bbFpeForn"), QStringLiteral("EditFpeFornDes"),
-                                       QStringLiteral("select pardes from par join forn on forparcod = parcod where parcod=:0"),
-                                       QStringLiteral("select parcod as Código, pardes as Nome, parfan as Fantasia, parcnpjcpf as CNPJ from par "
-                                                      "join forn on forparcod = parcod where pardes like :0 order by pardes"),
-                                       QStringLiteral("formforn"));
+    QLineEdit *fornecedor =
+        novoCodigo(grupo, QStringLiteral("EditFpeForn"), QStringLiteral("bbFpeForn"), QStringLiteral("EditFpeFornDes"), LookupsProduto::Fornecedor());
     g->addWidget(new QLabel(QStringLiteral("Fornecedor"), grupo), 0, 0);
     g->addWidget(fornecedor, 0, 1);
     g->addWidget(controle(QStringLiteral("bbFpeForn")), 0, 2);

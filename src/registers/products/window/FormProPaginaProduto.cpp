@@ -15,6 +15,7 @@
 #include "framework/text/TextoParaValor.h"
 #include "registers/products/classification/CriadorLookUpDepartamentalizacao.h"
 #include "registers/products/window/ImagemProduto.h"
+#include "registers/products/window/LookupsProduto.h"
 #include "shell/DespachoRotinas.h"
 #include "shell/MenuClassico.h"
 
@@ -85,10 +86,10 @@ void TFormPro::criarPaginaProduto()
         ++linha;
     };
     // the four levels; their lookups are tied together below
-    QLineEdit *depp = novoCodigo(classificacao, "DBEditDeppCod", "bbDepp", "EditDeppDes", {}, {}, "formdepp");
-    QLineEdit *secp = novoCodigo(classificacao, "DBEditSecpCod", "bbSecp", "EditSecpDes", {}, {}, "formsecp");
-    QLineEdit *cat = novoCodigo(classificacao, "DBEditCatCod", "bbCat", "EditCatDes", {}, {}, "formcat");
-    QLineEdit *scat = novoCodigo(classificacao, "DBEditScatCod", "bbSCat", "EditScatDes", {}, {}, "formscat");
+    QLineEdit *depp = novoCodigo(classificacao, "DBEditDeppCod", "bbDepp", "EditDeppDes", LookupsProduto::Departamento());
+    QLineEdit *secp = novoCodigo(classificacao, "DBEditSecpCod", "bbSecp", "EditSecpDes", LookupsProduto::Secao());
+    QLineEdit *cat = novoCodigo(classificacao, "DBEditCatCod", "bbCat", "EditCatDes", LookupsProduto::Categoria());
+    QLineEdit *scat = novoCodigo(classificacao, "DBEditScatCod", "bbSCat", "EditScatDes", LookupsProduto::SubCategoria());
     linhaCodigo("Departamento", depp, "bbDepp", "EditDeppDes", "+");
     linhaCodigo("Seção", secp, "bbSecp", "EditSecpDes", "+");
     linhaCodigo("Categoria", cat, "bbCat", "EditCatDes", "+");
@@ -98,28 +99,16 @@ void TFormPro::criarPaginaProduto()
         edit(QStringLiteral("EditSecpDes")), qobject_cast<QAbstractButton *>(controle(QStringLiteral("bbSecp"))), cat,
         edit(QStringLiteral("EditCatDes")), qobject_cast<QAbstractButton *>(controle(QStringLiteral("bbCat"))), scat,
         edit(QStringLiteral("EditScatDes")), qobject_cast<QAbstractButton *>(controle(QStringLiteral("bbSCat"))), this);
-    // the brand: any brand may be chosen (a new brand has no product yet)
-    linhaCodigo("Marca",
-                novoCodigo(classificacao, "DBEditMarcaCod", "bbMarca", "EditMarcaDes", "select marcasdes from marcas where marcascod = :0",
-                           "select marcascod as Código, marcasdes as Descrição from marcas where marcasdes like :0 order by marcasdes",
-                           "formmarca"),
-                "bbMarca", "EditMarcaDes", "+");
-    linhaCodigo("Família",
-                novoCodigo(classificacao, "DBEditFamCod", "bbFam", "EditFamDes", "select famdes from fam where famcod=:0",
-                           "select famcod,famdes from fam where famdes like :0 order by famdes", "formfam"),
-                "bbFam", "EditFamDes", "+");
-    linhaCodigo("Aplicação",
-                novoCodigo(classificacao, "DBEditAppCod", "bbApp", "EditAppDes", "select appdes from app where appcod = :0",
-                           "select appcod, appdes from app where appdes like :0 order by appdes"),
-                "bbApp", "EditAppDes", nullptr);
-    linhaCodigo("Cat. Comissão",
-                novoCodigo(classificacao, "DBEditCeCod", "bbCe", "EditCeDes", "select cedes from ce where cecod=:0",
-                           "select cecod,cedes from ce where cedes like :0  order by cedes"),
-                "bbCe", "EditCeDes", nullptr);
+    linhaCodigo("Marca", novoCodigo(classificacao, "DBEditMarcaCod", "bbMarca", "EditMarcaDes", LookupsProduto::Marca()), "bbMarca",
+                "EditMarcaDes", "+");
+    linhaCodigo("Família", novoCodigo(classificacao, "DBEditFamCod", "bbFam", "EditFamDes", LookupsProduto::Familia()), "bbFam", "EditFamDes",
+                "+");
+    linhaCodigo("Aplicação", novoCodigo(classificacao, "DBEditAppCod", "bbApp", "EditAppDes", LookupsProduto::Aplicacao()), "bbApp",
+                "EditAppDes", nullptr);
+    linhaCodigo("Cat. Comissão", novoCodigo(classificacao, "DBEditCeCod", "bbCe", "EditCeDes", LookupsProduto::Comissao()), "bbCe", "EditCeDes",
+                nullptr);
     linhaCodigo("Agrupamento",
-                novoCodigo(classificacao, "DBEditAgrupamento", "bbAgrupamento", "EditAgrupamentoDes",
-                           "select agr_prodes from agrupamento where agr_id = :0",
-                           "select agr_id, agr_prodes from agrupamento where agr_prodes like :0 order by agr_prodes"),
+                novoCodigo(classificacao, "DBEditAgrupamento", "bbAgrupamento", "EditAgrupamentoDes", LookupsProduto::Agrupamento()),
                 "bbAgrupamento", "EditAgrupamentoDes", nullptr);
 
     auto *topo = new QHBoxLayout;
@@ -185,33 +174,13 @@ void TFormPro::criarPaginaProduto()
             e->setMaxLength(2);
             lc->addWidget(e);
             // the unit's list and description, from the unit register
-            auto *lista = new QToolButton(celula);
-            lista->setObjectName(QStringLiteral("bbUveUn"));
-            lista->setText(QStringLiteral("..."));
-            lista->setFocusPolicy(Qt::NoFocus);
-            m_controles.insert(lista->objectName(), lista);
-            m_somenteEdicao << lista;
-            QLineEdit *descricao = novoEdit(celula, QStringLiteral("EditUveUnDes"));
-            descricao->setReadOnly(true);
-            descricao->setFocusPolicy(Qt::NoFocus);
-            VincularLookupCodigo(e, lista, QStringLiteral("select undes from unidade where uncod = :0"),
-                                 QStringLiteral("select uncod as Código, undes as Descrição from unidade where (undes like :0) order by undes"),
-                                 {descricao});
-            lc->addWidget(lista);
-            lc->addWidget(descricao);
-            auto *mais = new QToolButton(celula);
-            mais->setObjectName(QStringLiteral("bbUveUnMais"));
-            mais->setText(QStringLiteral("+"));
-            mais->setFocusPolicy(Qt::NoFocus);
-            m_controles.insert(mais->objectName(), mais);
-            m_somenteEdicao << mais;
-            connect(mais, &QToolButton::clicked, this, [] {
-                ExecutarTratandoExcecao([] {
-                    if (!AbrirRotinaPorChave(QStringLiteral("formunidade")))
-                        MostrarMensagem(MotivoRotinaIndisponivel(QStringLiteral("formunidade")), tmInformacao);
-                });
-            });
-            lc->addWidget(mais);
+            const ControlesCodigoProduto un =
+                CriarControlesCodigoProduto(celula, e, QStringLiteral("bbUveUn"), QStringLiteral("EditUveUnDes"), LookupsProduto::Unidade());
+            for (QWidget *w : {static_cast<QWidget *>(un.lista), static_cast<QWidget *>(un.descricao), static_cast<QWidget *>(un.mais)}) {
+                m_controles.insert(w->objectName(), w);
+                lc->addWidget(w);
+            }
+            m_somenteEdicao << un.lista << un.mais;
             painel->addWidget(celula, linhaPainel * 2 + 1, coluna);
         } else {
             painel->addWidget(e, linhaPainel * 2 + 1, coluna);

@@ -11,6 +11,7 @@
 #include "framework/input/CompCtrl.h"
 #include "framework/output/FonteDataSet.h"
 #include "framework/output/FormExportaArq.h"
+#include "framework/output/ImpressaoListagem.h"
 #include "framework/output/ImpressaoRAV.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
@@ -27,6 +28,13 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+void ListarProdutos()
+{
+    ImprimirListagem(nullptr, QStringLiteral("Produtos"),
+                     QStringLiteral("select procod,cast(prodes as varchar(50)) as Descrição,marcasdes as SubSegmento from pro "
+                                    "join marcas on promarcascod=marcascod order by Descrição"));
+}
 
 namespace {
 

@@ -18,6 +18,10 @@ class QTableView;
 class TDataSet;
 class TFonteDados;
 
+// "&Listar" of the product windows: every product's code, description (50 characters) and
+// brand, titled "Produtos".
+void ListarProdutos();
+
 class TFrameListagemProdutos : public QWidget {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "registers/products/window/GrupoUltimasEntradas.h"
 
 #include "framework/db/ConsultasSQL.h"
+#include "framework/grid/GradeAutoEdicao.h"
 #include "framework/session/Sessao.h"
 
 #include <QGridLayout>
@@ -81,6 +82,7 @@ void TGrupoUltimasEntradas::Mostrar(int procod)
 {
     QStringList colunas;
     for (const FiguraUltimaEntrada &f : kFigurasUltimaEntrada) colunas << QString::fromLatin1(f.expressao);
+    colunas << QStringLiteral("e.estaprovcredicms");
     QVariantList valores;
     if (procod > 0) {
         const auto q = AbrirConsulta(QStringLiteral("select ") + colunas.join(QStringLiteral(", ")) +
@@ -92,4 +94,17 @@ void TGrupoUltimasEntradas::Mostrar(int procod)
     }
     int i = 0;
     for (const FiguraUltimaEntrada &f : kFigurasUltimaEntrada) m_edits.value(QString::fromLatin1(f.nome))->setText(ValorTexto(valores.value(i++)));
+    MarcarCreditoICMS(ValorTexto(valores.value(i)) == QLatin1String("S"));
+}
+
+void TGrupoUltimasEntradas::MarcarCreditoICMS(bool aproveita)
+{
+    // the entry ICMS credit counts in the cost only when the product uses it: tinted then, grey otherwise
+    for (const char *nome : {"EditPercCredICMS", "EditVlCredICMS"}) {
+        QLineEdit *e = m_edits.value(QString::fromLatin1(nome));
+        e->setEnabled(aproveita);
+        QPalette cores = e->palette();
+        cores.setColor(QPalette::Base, aproveita ? CorInfoBk : cores.color(QPalette::Disabled, QPalette::Button));
+        e->setPalette(cores);
+    }
 }

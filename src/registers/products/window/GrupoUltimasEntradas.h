@@ -14,6 +14,9 @@ public:
     explicit TGrupoUltimasEntradas(QWidget *pai = nullptr);
     // Reads the product's figures in the current company (0: clears them).
     void Mostrar(int procod);
+    // The two ICMS credit boxes of the last entry: enabled and tinted when the product uses
+    // the credit ("estaprovcredicms" 'S'), disabled and grey otherwise. Mostrar calls it.
+    void MarcarCreditoICMS(bool aproveita);
     // The read-only edit of a figure by name ("EditDtUltEntr", "EditDtUltCompra", "EditCadastro" ...).
     QLineEdit *edit(const QString &nome) const { return m_edits.value(nome); }
 

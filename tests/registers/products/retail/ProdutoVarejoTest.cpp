@@ -3,17 +3,26 @@
 // as typed, the value kinds of the supplier link read and write one letter for "Valor", and
 // the alternative rows are saved without touching the principal ones.
 #include "registers/products/ProdutoTeste.h"
+#include "pricing/RotinasPreco.h"
 
 #include "registers/products/retail/FormProduto.h"
 #include "registers/products/retail/FormProdutoAlternativo.h"
 #include "registers/products/window/GrupoUltimasEntradas.h"
+#include "registers/products/window/ImagemProduto.h"
 #include "registers/products/retail/ServicoCRUDProduto.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <tuple>
 
 namespace {
 
@@ -232,6 +241,19 @@ TEST_F(ProdutoVarejoTest, JanelaGravaEMantemMovimentoDeOutros)
     EXPECT_EQ(j->GrupoUltimas->edit(QStringLiteral("EditDtUltCompra"))->text(), QStringLiteral("05/03/2024"));
     EXPECT_TRUE(j->GrupoUltimas->edit(QStringLiteral("EditCadastro"))->text().endsWith(QStringLiteral("PARCEIRO 9601")))
         << j->GrupoUltimas->edit(QStringLiteral("EditCadastro"))->text().toStdString();
+    // the real cost of the last entry deducts its ICMS credit only when the product uses it;
+    // the credit boxes follow the same flag
+    RegistrarRotinasPreco();
+    const std::tuple<const char *, const char *, bool> creditos[] = {{"S", "8,8000", true}, {"N", "10,0000", false}};
+    for (const auto &[usa, entrada, habilitado] : creditos) {
+        ExecutarComando(QStringLiteral("update est set estvlnfultentr = 10, estvlcredicmsultentr = 1.2, estvlcredpiscofinsultentr = 0, "
+                                       "estcustoreal = 7.5, estaprovcredicms = :0 where estprocod = :1 and estempparcod = 9601"),
+                        {QString::fromLatin1(usa), procod});
+        j->AbrirProduto(procod);
+        EXPECT_EQ(j->edit(QStringLiteral("EditCustoRealEntrada"))->text(), QString::fromLatin1(entrada)) << usa;
+        EXPECT_EQ(j->edit(QStringLiteral("EditCustoRealAtual"))->text(), QStringLiteral("7,5000")) << usa;
+        for (const char *nome : {"EditPercCredICMS", "EditVlCredICMS"}) EXPECT_EQ(j->GrupoUltimas->edit(QString::fromLatin1(nome))->isEnabled(), habilitado) << usa << nome;
+    }
     Clicar(j, "tbAlterar");
     // another user books stock meanwhile
     ExecutarComando(QStringLiteral("update est set estqtde = 40, estqtderes = 3 where estprocod = :0 and estempparcod = 9601"), procod);
@@ -256,6 +278,291 @@ TEST_F(ProdutoVarejoTest, JanelaGravaEMantemMovimentoDeOutros)
     delete j;
 }
 
+// The classification codes of the main page: each shows its description; the four levels are
+// tied (a sub-category chosen from its list fills the levels above, a department chosen
+// clears those below), and the codes chosen are the ones saved.
+TEST_F(ProdutoVarejoTest, ClassificacaoComDescricoesECascata)
+{
+    ExecutarComando(QStringLiteral("insert into depp values (10, 'ALIMENTOS'), (20, 'LIMPEZA')"));
+    ExecutarComando(QStringLiteral("insert into secp values (11, 'GRAOS', 10), (21, 'DETERGENTES', 20)"));
+    ExecutarComando(QStringLiteral("insert into cat values (12, 11, 'ARROZ')"));
+    ExecutarComando(QStringLiteral("insert into scat values (13, 'ARROZ BRANCO', 12)"));
+    ExecutarComando(QStringLiteral("insert into fam values (5, 'CEREAIS')"));
+    auto *j = abrir<TFormProduto>();
+    const auto botao = [&](const char *nome) { return qobject_cast<QToolButton *>(j->controle(QString::fromLatin1(nome))); };
+    const auto texto = [&](const char *nome) { return j->edit(QString::fromLatin1(nome))->text(); };
+    // list and "+" buttons only while editing; "+" for the registers the page names
+    for (const char *nome : {"bbMarca", "bbMarcaMais", "bbFamiliaMais", "bbDepartamentoMais", "bbSecaoMais", "bbCategoriaMais",
+                             "bbSubCategoriaMais", "bbSubCategoria", "bbFornecedorMais", "bbUVEUnMais", "bbNcm"}) {
+        ASSERT_TRUE(botao(nome)) << nome;
+        EXPECT_FALSE(botao(nome)->isEnabled()) << nome;
+    }
+    EXPECT_FALSE(botao("bbAppMais")) << "the application opens no register";
+    Clicar(j, "tbNovo");
+    EXPECT_TRUE(botao("bbSubCategoria")->isEnabled());
+    resp.responderCom(EscolherNaPesquisa(QStringLiteral("ARROZ B")));
+    botao("bbSubCategoria")->click();
+    EXPECT_EQ(texto("DBEditSubCategoria"), QStringLiteral("13"));
+    EXPECT_EQ(texto("EditSubCategoriaDes"), QStringLiteral("ARROZ BRANCO"));
+    EXPECT_EQ(texto("DBEditCategoria"), QStringLiteral("12"));
+    EXPECT_EQ(texto("EditCategoriaDes"), QStringLiteral("ARROZ"));
+    EXPECT_EQ(texto("DBEditSecao"), QStringLiteral("11"));
+    EXPECT_EQ(texto("DBEditDepartamento"), QStringLiteral("10"));
+    EXPECT_EQ(texto("EditDepartamentoDes"), QStringLiteral("ALIMENTOS"));
+    const std::pair<const char *, const char *> campos[] = {
+        {"DBEdit7", "ARROZ VAREJO 1KG"}, {"DBEditMarca", "1"},         {"DBEditFamilia", "5"},      {"DBEditApp", "1"},
+        {"DBEditComissao", "1"},         {"DBEditNCM", "10063021"},    {"DBEditCstPisCofins", "01"}, {"DBEditUVEDes", "UNIDADE"},
+        {"DBEditFornecedor", "9611"},    {"DBEditCodProForn", "AR1"}};
+    for (const auto &[nome, valor] : campos) j->edit(QString::fromLatin1(nome))->setText(QString::fromUtf8(valor));
+    Clicar(j, "tbGravar");
+    ASSERT_FALSE(j->DM.Edicao.editando()) << resp.ultimoTexto().toStdString();
+    const int procod = j->DM.produto().procod;
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select concat_ws('|', prodeppcod, prosecpcod, procatcod, proscatcod, profamcod) "
+                                                        "from pro where procod = :0"),
+                                         procod)),
+              QStringLiteral("10|11|12|13|5"));
+
+    // reopened, every code shows its description
+    j->AbrirProduto(procod);
+    const std::pair<const char *, const char *> descricoes[] = {
+        {"EditMarcaDes", "MARCA TESTE"},        {"EditFamiliaDes", "CEREAIS"},     {"EditAppDes", "REVENDA"},
+        {"EditComissaoDes", "GERAL"},           {"EditDepartamentoDes", "ALIMENTOS"}, {"EditSecaoDes", "GRAOS"},
+        {"EditCategoriaDes", "ARROZ"},          {"EditSubCategoriaDes", "ARROZ BRANCO"}, {"EditRazao", "PARCEIRO 9611"}};
+    for (const auto &[nome, valor] : descricoes) EXPECT_EQ(texto(nome), QString::fromUtf8(valor)) << nome;
+
+    // a department chosen from its list clears section, category and sub-category
+    Clicar(j, "tbAlterar");
+    resp.responderCom(EscolherNaPesquisa(QStringLiteral("LIMP")));
+    botao("bbDepartamento")->click();
+    EXPECT_EQ(texto("DBEditDepartamento"), QStringLiteral("20"));
+    for (const char *nome : {"DBEditSecao", "EditSecaoDes", "DBEditCategoria", "DBEditSubCategoria", "EditSubCategoriaDes"})
+        EXPECT_TRUE(texto(nome).isEmpty()) << nome;
+    Clicar(j, "tbGravar");
+    ASSERT_FALSE(j->DM.Edicao.editando()) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select concat_ws('|', prodeppcod, prosecpcod, procatcod, proscatcod) "
+                                                        "from pro where procod = :0"),
+                                         procod)),
+              QStringLiteral("20"));
+    delete j;
+}
+
+// A NCM chosen from its list shows the tax rules of that NCM before the product is saved.
+TEST_F(ProdutoVarejoTest, NcmEscolhidoMostraSuasRegras)
+{
+    const int procod = gravarNovo(QStringLiteral("REFRIGERANTE 2L"));
+    ExecutarComando(QStringLiteral("insert into ncm (ncmcod, ncmnum, ncmdes) values (nextval('ncm_codigo_seq'), '22021000', 'REFRIGERANTES')"));
+    ExecutarComando(QStringLiteral("insert into regtrib (regtribcod, regtribdes) values (3, 'LUCRO REAL') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into gt (gtcod, gtdes, gtaliqicms) values (803, 'BEBIDAS', 25)"));
+    ExecutarComando(QStringLiteral("insert into trib (tribregtribcod, tribuforig, tribufdest, tribncm, tribgtcod) values (3, 'SP', 'SP', '22021000', 803)"));
+    auto *j = abrir<TFormProduto>();
+    j->AbrirProduto(procod);
+    EXPECT_EQ(j->GridTributacao->rowCount(), 0);
+    Clicar(j, "tbAlterar");
+    resp.responderCom(EscolherNaPesquisa(QStringLiteral("REFRIG")));
+    qobject_cast<QToolButton *>(j->controle(QStringLiteral("bbNcm")))->click();
+    EXPECT_EQ(j->edit(QStringLiteral("DBEditNCM"))->text(), QStringLiteral("22021000"));
+    EXPECT_EQ(j->edit(QStringLiteral("EditNCMDes"))->text(), QStringLiteral("REFRIGERANTES"));
+    ASSERT_EQ(j->GridTributacao->rowCount(), 1);
+    EXPECT_EQ(j->GridTributacao->item(0, 5)->text(), QStringLiteral("803"));
+    delete j;
+}
+
+// "Imagem (F4)": browsing, it shows the picture (a missing file is reported); editing, the
+// picture chosen in the dialog is the path saved, and a cancelled choice changes nothing.
+TEST_F(ProdutoVarejoTest, ImagemEscolhidaNoDialogo)
+{
+    QTemporaryDir pasta;
+    const QString foto = QDir(pasta.path()).filePath(QStringLiteral("cafe.jpg"));
+    QImage imagem(8, 8, QImage::Format_RGB32);
+    imagem.fill(Qt::darkRed);
+    ASSERT_TRUE(imagem.save(foto, "JPEG"));
+    const int procod = gravarNovo(QStringLiteral("CAFE COM FOTO 500G"));
+    auto *j = abrir<TFormProduto>();
+    j->AbrirProduto(procod);
+    Clicar(j, "tbAlterar");
+    const auto escolher = [&](const char *botaoFinal) {
+        resp.responderCom([&, botaoFinal](QWidget *d) {
+            auto *dialogo = qobject_cast<TFormSelecionarImagem *>(d);
+            ASSERT_TRUE(dialogo);
+            dialogo->DefinirImagem(foto);
+            dialogo->findChild<QPushButton *>(QString::fromLatin1(botaoFinal))->click();
+        });
+    };
+    escolher("btCancelar");
+    j->DBTextProArqFotoClick();
+    EXPECT_TRUE(j->edit(QStringLiteral("DBTextProArqFoto"))->text().isEmpty());
+    escolher("btOK");
+    QTest::keyClick(j->focusWidget() ? j->focusWidget() : static_cast<QWidget *>(j), Qt::Key_F4);
+    EXPECT_EQ(j->edit(QStringLiteral("DBTextProArqFoto"))->text(), foto);
+    Clicar(j, "tbGravar");
+    ASSERT_FALSE(j->DM.Edicao.editando()) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select proarqfoto from pro where procod = :0"), procod)), foto);
+
+    // browsing: the display dialog, which only shows
+    QString titulo;
+    resp.responderCom([&](QWidget *d) {
+        titulo = d->windowTitle();
+        d->close();
+    });
+    j->DBTextProArqFotoClick();
+    EXPECT_EQ(titulo, QStringLiteral("Exibir Imagem"));
+    ExecutarComando(QStringLiteral("update pro set proarqfoto = '/nao/existe.jpg' where procod = :0"), procod);
+    j->AbrirProduto(procod);
+    resp.responder(QStringLiteral("OK"));
+    j->DBTextProArqFotoClick();
+    EXPECT_MENSAGEM(QStringLiteral("O arquivo de imagem \"/nao/existe.jpg\" não existe ou não está acessivel"));
+    delete j;
+}
+
+// The keys of the window: F3 goes to the quick search, which takes digits and searches on
+// Enter (an empty one goes to the description, an unknown barcode is reported and the focus
+// stays); Esc asks before giving up an edit and "Não" keeps what was typed; a space in the new
+// product's code lists the free codes; F1 opens the register's topic and "&Listar" the
+// listing of products; closing while editing
+// asks to save, and a refused save keeps the window open.
+TEST_F(ProdutoVarejoTest, TeclasDaJanela)
+{
+    const int procod = gravarNovo(QStringLiteral("MACARRAO ESPAGUETE 500G"), QStringLiteral("7891000700700"));
+    QPointer<TFormProduto> j = abrir<TFormProduto>();
+    QLineEdit *busca = j->edit(QStringLiteral("EditBuscaRapida"));
+    QLineEdit *descricao = j->edit(QStringLiteral("DBEdit7"));
+    const auto tecla = [&](int k) { QTest::keyClick(j->focusWidget() ? j->focusWidget() : static_cast<QWidget *>(j), Qt::Key(k)); };
+
+    tecla(Qt::Key_F3);
+    ASSERT_EQ(j->focusWidget(), busca);
+    EXPECT_TRUE(busca->text().isEmpty());
+    QTest::keyClicks(busca, QStringLiteral("7891A000700700"));
+    EXPECT_EQ(busca->text(), QStringLiteral("7891000700700"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(j->DM.produto().procod, procod);
+    EXPECT_EQ(j->focusWidget(), descricao);
+    EXPECT_EQ(busca->text(), QStringLiteral("7891000700700 - 'F3 para busca rápida.'"));
+
+    tecla(Qt::Key_F3);
+    QTest::keyClicks(busca, QStringLiteral("999"));
+    resp.responder(QStringLiteral("OK"));
+    tecla(Qt::Key_Return);
+    EXPECT_MENSAGEM(QStringLiteral("Não foi possível encontrar o produto com o parâmetro '999'"));
+    EXPECT_EQ(j->focusWidget(), busca);
+    EXPECT_EQ(j->DM.produto().procod, procod);
+    busca->clear();
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(j->focusWidget(), descricao);
+
+    // Esc while altering: "Não" keeps the typing, "Sim" shows the product as saved
+    Clicar(j, "tbAlterar");
+    descricao->setText(QStringLiteral("MACARRAO PENNE 500G"));
+    j->edit(QStringLiteral("DBEditUVEDes"))->setText(QStringLiteral("PACOTE"));
+    resp.responder(QStringLiteral("Não"));
+    tecla(Qt::Key_Escape);
+    EXPECT_MENSAGEM(QStringLiteral("Deseja realmente desistir da operação?"));
+    EXPECT_TRUE(j->DM.Edicao.editando());
+    EXPECT_EQ(descricao->text(), QStringLiteral("MACARRAO PENNE 500G"));
+    EXPECT_EQ(j->edit(QStringLiteral("DBEditUVEDes"))->text(), QStringLiteral("PACOTE"));
+    resp.responder(QStringLiteral("Sim"));
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(j->DM.Edicao.editando());
+    EXPECT_EQ(descricao->text(), QStringLiteral("MACARRAO ESPAGUETE 500G"));
+    EXPECT_EQ(j->edit(QStringLiteral("DBEditUVEDes"))->text(), QStringLiteral("UNIDADE"));
+
+    // a space in the code of a new product lists the free codes; Esc gives the new one up
+    const QString livre = QString::number(procod + 2);
+    SelecionarValor(QStringLiteral("select setval('seq_pro', :0)"), procod + 3);
+    Clicar(j, "tbNovo");
+    QLineEdit *codigo = j->edit(QStringLiteral("DBEditProcod"));
+    codigo->setFocus();
+    resp.responderCom(EscolherNaLista(livre, 0));
+    tecla(Qt::Key_Space);
+    EXPECT_EQ(codigo->text(), livre);
+    resp.responder(QStringLiteral("Sim"));
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(j->DM.Edicao.estado(), TEdicaoProduto::Estado::Vazio);
+
+    resp.responder(QStringLiteral("OK"));
+    tecla(Qt::Key_F1);
+    EXPECT_MENSAGEM(QStringLiteral("Ajuda não disponível para o tópico 44."));
+    FormImprRegistro::Instalar();
+    Clicar(j, "tbListagem");
+    EXPECT_EQ(FormImprRegistro::Titulo, QStringLiteral("Listagem de Produtos"));
+    EXPECT_EQ(FormImprRegistro::Linhas, 1);
+
+    // closing while editing: "Cancelar" stays; "Sim" with a refused save stays with the typing;
+    // "Não" closes and writes nothing
+    j->AbrirProduto(procod);
+    Clicar(j, "tbAlterar");
+    j->edit(QStringLiteral("DBEditApp"))->clear();
+    descricao->setText(QStringLiteral("MACARRAO PARAFUSO 500G"));
+    resp.responder(QStringLiteral("Cancelar"));
+    j->close();
+    ASSERT_TRUE(j && j->isVisible());
+    resp.responder(QStringLiteral("Sim"));
+    resp.responder(QStringLiteral("OK"));
+    j->close();
+    EXPECT_MENSAGEM(QStringLiteral("Informe a aplicação do produto."));
+    ASSERT_TRUE(j && j->isVisible());
+    EXPECT_EQ(descricao->text(), QStringLiteral("MACARRAO PARAFUSO 500G"));
+    resp.responder(QStringLiteral("Não"));
+    j->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!j || !j->isVisible());
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select prodes from pro where procod = :0"), procod)),
+              QStringLiteral("MACARRAO ESPAGUETE 500G"));
+    delete j.data();
+}
+
+// Two stations alter one product at once, each other fields: the full window changes the
+// specification, the minimum stock and a packaging's weight; the retail register the
+// description, the brand and the supplier's product code. Each save writes only what its user
+// changed, so both survive, and a packaging and a supplier link a third station added
+// meanwhile stay.
+TEST_F(ProdutoVarejoTest, DuasEstacoesAlteramCamposDiferentes)
+{
+    ExecutarComando(QStringLiteral("insert into marcas (marcascod, marcasdes) values (2, 'OUTRA MARCA')"));
+    const int procod = gravarNovo(QStringLiteral("DETERGENTE NEUTRO 500ML"), QStringLiteral("7891000600600"));
+    TEdicaoProduto completa;
+    completa.Abrir(procod);
+    completa.Alterar();
+    TDMProduto varejo;
+    TServicoCRUDProduto servico(varejo);
+    servico.Abrir(procod);
+    servico.Alterar();
+
+    completa.produto.completo->proespecificacao = QStringLiteral("BIODEGRADAVEL");
+    completa.produto.estoque.estqtdemin = Decimal(0);
+    completa.produto.estoque.estqtdepontoped = Decimal(8);
+    completa.produto.embalagens[0].uvepesoliq = Decimal::deTexto(u"0.5");
+    completa.Gravar();
+    // a third station adds a packaging and a supplier link, and books stock
+    ExecutarComando(QStringLiteral("insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvedivunit) "
+                                   "values (nextval('uve_uvecod_seq'), :0, 'A', 'CAIXA 24', 'CX', 24, 1)"),
+                    procod);
+    ExecutarComando(QStringLiteral("insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpetipo, fpemult, fpecodproforn) "
+                                   "values (9601, :0, 9612, 'A', 1, 'DN-12')"),
+                    procod);
+    ExecutarComando(QStringLiteral("update est set estqtde = 12 where estprocod = :0 and estempparcod = 9601"), procod);
+
+    varejo.produto().prodes = QStringLiteral("DETERGENTE NEUTRO 500 ML");
+    varejo.produto().promarcascod = 2;
+    varejo.FornecedorPrincipal()->fpecodproforn = QStringLiteral("DN-500");
+    servico.Gravar();
+
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select concat_ws('|', prodes, promarcascod, proespecificacao) from pro where procod = :0"),
+                                         procod)),
+              QStringLiteral("DETERGENTE NEUTRO 500 ML|2|BIODEGRADAVEL"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select concat_ws('|', estqtde, estqtdepontoped) from est "
+                                                        "where estprocod = :0 and estempparcod = 9601"),
+                                         procod)),
+              QStringLiteral("12.0000|8.0000"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(concat_ws('|', uvedes, uvepesoliq), ',' order by uvecod) from uve "
+                                                        "where uveprocod = :0"),
+                                         procod)),
+              QStringLiteral("UNIDADE|0.5000,CAIXA 24|0.0000"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(concat_ws('|', fpeforparcod, fpecodproforn), ',' order by fpeforparcod) "
+                                                        "from fpe where fpeprocod = :0 and fpeempparcod = 9601"),
+                                         procod)),
+              QStringLiteral("9611|DN-500,9612|DN-12"));
+}
+
 } // namespace
 
 namespace {
@@ -264,7 +571,7 @@ class ProdutoAlternativoJanelaTest : public ProdutoTeste {};
 
 // The alternative packagings window: a second row of another description with the same
 // barcode is refused in the panel; the rows kept are saved after the question, the principal
-// packaging untouched.
+// packaging untouched; leaving while altering asks to save first.
 TEST_F(ProdutoAlternativoJanelaTest, EmbalagensAlternativasDigitadasEGravadas)
 {
     TEdicaoProduto e;
@@ -293,7 +600,21 @@ TEST_F(ProdutoAlternativoJanelaTest, EmbalagensAlternativasDigitadasEGravadas)
     EXPECT_FALSE(j->DM.Edicao.editando()) << resp.ultimoTexto().toStdString();
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from uve where uveprocod = :0 and uvetipo = 'A' and uvedes = 'CAIXA 12' and uvemult = 12"), procod), 1);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from uve where uveprocod = :0 and uvetipo = 'P' and uvecodbar = '7891000500500'"), procod), 1);
-    delete j;
+
+    // leaving while altering asks to save: "Cancelar" stays, "Não" leaves without writing
+    QPointer<TFormProdutoUVE> janela(j);
+    Clicar(j, "tbAlterar");
+    linha(QStringLiteral("FARDO 6"), QString());
+    resp.responder(QStringLiteral("Cancelar"));
+    j->close();
+    EXPECT_MENSAGEM(QStringLiteral("Deseja salvar alterações antes de sair?"));
+    ASSERT_TRUE(janela && j->isVisible());
+    EXPECT_TRUE(j->DM.Edicao.editando());
+    resp.responder(QStringLiteral("Não"));
+    j->close();
+    EXPECT_TRUE(!janela || !janela->isVisible());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from uve where uveprocod = :0 and uvedes = 'FARDO 6'"), procod), 0);
+    delete janela.data();
 }
 
 } // namespace
