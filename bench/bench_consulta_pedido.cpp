@@ -1,5 +1,5 @@
 // Cost of the order query of one month (SQLConsultaPedido with its conditions bound) against
-// the bare SELECT over the same joins with the values written in, over 20 000 and 2 000 000
+// the bare SELECT: the same statement with the values written in, sent through libpq, over 20 000 and 2 000 000
 // order items spread over twelve months. Target: at most 2x the bare SELECT.
 //
 //   bench_consulta_pedido [--fumaca] [Google Benchmark arguments]
@@ -11,6 +11,8 @@
 #include "sales/orders/ConsultaPedido.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QRegularExpression>
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <cstdio>
@@ -35,8 +37,9 @@ void PrepararConsulta(int64_t itens)
                                    "select 97000000 + o, :0, k + 1, 97000001 + (o * 10 + k) % 5000, 1, 3, 2, 1 "
                                    "from generate_series(1, :1) o cross join generate_series(0, 9) k"),
                     {kEmpresaConsulta, pedidos});
-    ExecutarComando(QStringLiteral("analyze pv"));
-    ExecutarComando(QStringLiteral("analyze pvi"));
+    // visibility and statistics settled, so neither side pays for the fresh rows first
+    ExecutarComando(QStringLiteral("vacuum analyze pv"));
+    ExecutarComando(QStringLiteral("vacuum analyze pvi"));
     g_itensConsulta = itens;
 }
 
@@ -67,18 +70,30 @@ void Nosso_ConsultaMes(benchmark::State &s)
     s.SetItemsProcessed(s.iterations() * s.range(0));
 }
 
+// The statement with each ":n" replaced by its value as a literal (numbers, dates, quoted text).
+QString SelectEscrito(const TFiltroSQL &f)
+{
+    static const QRegularExpression marca(QStringLiteral("(?<!:):(\\d+)\\b"));
+    QList<QRegularExpressionMatch> marcas;
+    for (auto it = marca.globalMatch(f.sql); it.hasNext();) marcas << it.next();
+    QString texto = f.sql;
+    // from the end, so the positions before stay valid
+    for (auto m = marcas.crbegin(); m != marcas.crend(); ++m) {
+        const QVariant v = f.valores.at(m->captured(1).toInt());
+        QString literal = v.toString();
+        if (v.typeId() == QMetaType::QDate) literal = u'\'' + v.toDate().toString(Qt::ISODate) + u'\'';
+        else if (v.typeId() == QMetaType::QString) literal = u'\'' + literal.replace(u'\'', QStringLiteral("''")) + u'\'';
+        texto.replace(m->capturedStart(), m->capturedLength(), literal);
+    }
+    return texto;
+}
+
 void Libpq_SelectNu(benchmark::State &s)
 {
     PrepararConsulta(s.range(0));
     PGconn *c = TControleTransacao::ObterDatabase()->pg();
-    const char *sql =
-        "select distinct pv.pvcod, pv.pvsta, pv.pvcliparcod, c.pardes, pv.pvvltotal, pv.pvvltotalate, tc.tcdes, opnf.opnfdes, plpg.plpgdes "
-        "from pv join pvi on pvi.pvipvcod = pv.pvcod and pvi.pvipvempparcod = pv.pvempparcod "
-        "left join cli on cli.cliparcod = pv.pvcliparcod left join loc on loc.loccod = cli.cliloccod "
-        "left join par c on c.parcod = pv.pvcliparcod left join tc on tc.tccod = pv.pvtccod "
-        "left join plpg on plpg.plpgcod = pv.pvplpgcod left join opnf on opnf.opnfcod = pv.pvopnfcod "
-        "where pv.pvempparcod = 9870 and pv.pvcadhorario::date between '2026-03-01' and '2026-03-31' and pv.pvsta in ('AA','AB','MP') "
-        "order by pv.pvcod";
+    const QByteArray texto = SelectEscrito(SQLConsultaPedido(FiltroMes())).toUtf8();
+    const char *sql = texto.constData();
     for (auto _ : s) {
         PGresult *r = PQexec(c, sql);
         if (Falhou(s, r, PGRES_TUPLES_OK)) break;

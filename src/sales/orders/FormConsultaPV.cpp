@@ -4,8 +4,12 @@
 #include "framework/crud/BarraCadastro.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/crud/EventosForm.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/output/RelatorioJasper.h"
+#include "framework/search/ControlesCodigo.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "sales/orders/GradeConsultaPedido.h"
 #include "sales/orders/Pedido.h"
@@ -18,6 +22,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -119,6 +124,9 @@ TFormConsultaPV::TFormConsultaPV(QWidget *pai) : QWidget(pai)
     EditApelido->setObjectName(QStringLiteral("EditApelido"));
     EditRcaCod = CriarEditCodigoConsulta(filtros, QStringLiteral("EditRcaCod"), true);
     EditRcaAltCod = CriarEditCodigoConsulta(filtros, QStringLiteral("EditRcaAltCod"));
+    cbSit = new QCheckBox(QStringLiteral("Ativo"), filtros);
+    cbSit->setObjectName(QStringLiteral("cbSit"));
+    cbSit->setChecked(true);
     EditOpnfCod = CriarEditCodigoConsulta(filtros, QStringLiteral("EditOpnfCod"));
     cbTOPNFCod = new QComboBox(filtros);
     cbTOPNFCod->setObjectName(QStringLiteral("cbTOPNFCod"));
@@ -167,10 +175,30 @@ TFormConsultaPV::TFormConsultaPV(QWidget *pai) : QWidget(pai)
     Editpvpedcli = new QLineEdit(filtros);
     Editpvpedcli->setObjectName(QStringLiteral("Editpvpedcli"));
     Editpvpedcli->setMaxLength(15);
+    using P = TCampoPesquisaConsultaPV;
+    QWidget *linhaCarregamento = linhaPesquisa(EditCarCod, P::Carregamento);
+    QWidget *linhaCliente = linhaPesquisa(Editcli, P::Cliente);
+    QWidget *linhaRca = linhaPesquisa(EditRcaCod, P::Rca, true);
+    auto *linhaRcaAlt = linhaPesquisa(EditRcaAltCod, P::RcaAlternativo);
+    static_cast<QHBoxLayout *>(linhaRcaAlt->layout())->addWidget(cbSit);
+    QWidget *linhaOperacao = linhaPesquisa(EditOpnfCod, P::Operacao);
+    QWidget *linhaGrupo = linhaPesquisa(EditGrupoCliCod, P::GrupoCliente);
+    QWidget *linhaArea = linhaPesquisa(EditAVCod, P::AreaVenda);
+    QWidget *linhaRota = linhaPesquisa(EditRotaCod, P::Rota);
+    QWidget *linhaLocalidade = linhaPesquisa(EditLoccod, P::Localidade);
+    QWidget *linhaPromotor = linhaPesquisa(EditPromCod, P::Promotor);
+    QWidget *linhaSupervisor = linhaPesquisa(EditSup, P::Supervisor);
+    QWidget *linhaDepartamento = linhaPesquisa(EditDepp, P::Departamento);
+    QWidget *linhaCategoria = linhaPesquisa(EditCat, P::Categoria);
+    QWidget *linhaProduto = linhaPesquisa(EditProCod, P::Produto);
+    QWidget *linhaEmbalagem = linhaPesquisa(EditUveCod, P::Embalagem);
+    // another product makes the chosen packaging meaningless
+    connect(EditProCod, &QLineEdit::textChanged, EditUveCod, [this] { EditUveCod->clear(); });
     // a representative who may not see other representatives' sales sees his own only
     if (!ModeloPrivAcaoUsuario::VisualizarVendaDeTerceiros()) {
         EditRcaCod->setText(QString::number(ParceiroUsuarioLogado));
         EditRcaCod->setReadOnly(true);
+        if (auto *b = linhaRca->findChild<QToolButton *>()) b->setEnabled(false);
     }
 
     auto *data = new QHBoxLayout;
@@ -182,13 +210,13 @@ TFormConsultaPV::TFormConsultaPV(QWidget *pai) : QWidget(pai)
     g->addLayout(valor, 1, 1, 1, 5);
     const QList<QPair<QString, QWidget *>> campos{
         {QStringLiteral("Cod. Pedido"), Editpvcod},        {QStringLiteral("Cod. Força de Vendas"), EditpvCodRem}, {QString(), cbBloq},
-        {QStringLiteral("Carregamento"), EditCarCod},      {QStringLiteral("Cliente"), Editcli},                  {QStringLiteral("Apelido"), EditApelido},
-        {QStringLiteral("R.C.A."), EditRcaCod},            {QStringLiteral("R.C.A. Alt."), EditRcaAltCod},       {QStringLiteral("Operação"), EditOpnfCod},
-        {QStringLiteral("Tipo Opnf"), cbTOPNFCod},         {QStringLiteral("Grupo Cliente"), EditGrupoCliCod},   {QStringLiteral("Área Venda"), EditAVCod},
-        {QStringLiteral("Rota"), EditRotaCod},             {QStringLiteral("Localidade"), EditLoccod},           {QStringLiteral("Promotor"), EditPromCod},
-        {QStringLiteral("Supervisor"), EditSup},           {QStringLiteral("Departamento"), EditDepp},           {QStringLiteral("Categoria"), EditCat},
+        {QStringLiteral("Carregamento"), linhaCarregamento},      {QStringLiteral("Cliente"), linhaCliente},                  {QStringLiteral("Apelido"), EditApelido},
+        {QStringLiteral("R.C.A."), linhaRca},            {QStringLiteral("R.C.A. Alt."), linhaRcaAlt},       {QStringLiteral("Operação"), linhaOperacao},
+        {QStringLiteral("Tipo Opnf"), cbTOPNFCod},         {QStringLiteral("Grupo Cliente"), linhaGrupo},   {QStringLiteral("Área Venda"), linhaArea},
+        {QStringLiteral("Rota"), linhaRota},             {QStringLiteral("Localidade"), linhaLocalidade},           {QStringLiteral("Promotor"), linhaPromotor},
+        {QStringLiteral("Supervisor"), linhaSupervisor},           {QStringLiteral("Departamento"), linhaDepartamento},           {QStringLiteral("Categoria"), linhaCategoria},
         {QStringLiteral("Tipo Pessoa"), cbPfPj},           {QString(), MaskCnpjCpf},                             {QStringLiteral("Operações"), ComboSta},
-        {QStringLiteral("Produto"), EditProCod},           {QStringLiteral("Embalagem"), EditUveCod},            {QStringLiteral("Cortes"), cbCortes},
+        {QStringLiteral("Produto"), linhaProduto},           {QStringLiteral("Embalagem"), linhaEmbalagem},            {QStringLiteral("Cortes"), cbCortes},
         {QStringLiteral("Canal Atendimento"), cbCanalAtendimento}, {QStringLiteral("Pedido do Cliente"), Editpvpedcli},
         {QStringLiteral("Ordenar por"), ComboBox1},        {QString(), CheckBox1}};
     for (int i = 0; i < campos.size(); ++i) {
@@ -314,7 +342,11 @@ FiltroConsultaPedido TFormConsultaPV::Filtro() const
     f.valor2 = ValorDigitadoConsulta(Edit3);
     f.cliente = Editcli->text().toInt();
     f.apelido = EditApelido->text();
-    f.rcas = CodigosDigitadosConsulta(EditRcaCod);
+    if (EditRcaCod->text() == TextoVarios) {
+        for (const QString &c : m_lookups.value(EditRcaCod)->CodigosSelecionados()) f.rcas << c.trimmed().toInt();
+    } else {
+        f.rcas = CodigosDigitadosConsulta(EditRcaCod);
+    }
     f.rcaAlternativo = EditRcaAltCod->text().toInt();
     f.operacao = EditOpnfCod->text().toInt();
     if (cbTOPNFCod->currentIndex() > 0) f.tipoOperacao = cbTOPNFCod->currentText();
@@ -470,3 +502,45 @@ void TFormConsultaPV::bbImprimirSinteticoClick() { imprimir(kRelatorioConsultaSi
 void TFormConsultaPV::bbImprimirAnaliticoClick() { imprimir(kRelatorioConsultaAnalitico, false, RadioFormato->checkedId()); }
 
 void TFormConsultaPV::bbImprimirAgrupProClick() { imprimir(kRelatorioConsultaAgrupado, true, RadioFormatoAgrup->checkedId()); }
+
+QWidget *TFormConsultaPV::linhaPesquisa(QLineEdit *codigo, TCampoPesquisaConsultaPV campo, bool varios)
+{
+    auto *linha = new QWidget(codigo->parentWidget());
+    auto *h = new QHBoxLayout(linha);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(2);
+    QToolButton *botao = CriarBotaoLista(linha, QStringLiteral("bb") + codigo->objectName().mid(4));
+    botao->setEnabled(true);
+    QLineEdit *descricao = CriarEditDescricao(linha, codigo->objectName() + QStringLiteral("Des"));
+    descricao->setMinimumWidth(120);
+    h->addWidget(codigo);
+    h->addWidget(botao);
+    h->addWidget(descricao, 1);
+    m_camposPesquisa.insert(codigo, campo);
+    auto *lookup = TCriadorLookup::Create(codigo, {descricao}, botao,
+                                          [this](QWidget *sender, int tipo, QString &sql) { ObterSQLPesquisa(sender, tipo, sql); });
+    lookup->MultiplaSelecao = varios;
+    m_lookups.insert(codigo, lookup);
+    return linha;
+}
+
+void TFormConsultaPV::ObterSQLPesquisa(QWidget *sender, int tipo, QString &sql)
+{
+    const auto campo = m_camposPesquisa.constFind(sender);
+    if (campo == m_camposPesquisa.constEnd()) return;
+    TContextoPesquisaConsultaPV contexto;
+    contexto.rcaAtivo = cbSit->isChecked();
+    contexto.produto = EditProCod->text().toInt();
+    sql = SQLPesquisaConsultaPedido(*campo, tipo, contexto);
+    // the values bound after the code or pattern follow the filters as they stand now
+    if (TCriadorLookup *lookup = m_lookups.value(sender)) lookup->ParametrosAdicionais = ParametrosPesquisaConsultaPedido(*campo, contexto);
+}
+
+void TFormConsultaPV::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        TratarTeclasForm(nullptr, e->key(), 0, this, PageControl);
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}

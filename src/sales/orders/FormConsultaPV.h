@@ -3,6 +3,9 @@
 // totals of the selection, the current order's lines, notes and sales-force order, the lines
 // grouped by product, "Salvar Como" (a copy of the chosen order) and the three reports.
 #include "sales/orders/ConsultaPedido.h"
+#include "sales/orders/LookupsConsultaPedido.h"
+
+#include <QHash>
 
 #include <QList>
 #include <QWidget>
@@ -18,6 +21,7 @@ class QLineEdit;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+class TCriadorLookup;
 
 class TFormConsultaPV : public QWidget {
     Q_OBJECT
@@ -37,6 +41,8 @@ public:
     void QueryPVAfterScroll();
     // The text shown in a title's column is searched (and the row made current).
     void TituloClicado(QTableWidget *grade, int coluna);
+    // The describe (kind 1) and list (kind 2) SELECTs of a filter's code edit ("" for others).
+    void ObterSQLPesquisa(QWidget *sender, int tipo, QString &sql);
 
     QTabWidget *PageControl = nullptr;   // "Filtros", "Resultado"
     QComboBox *ComboData = nullptr;
@@ -55,6 +61,7 @@ public:
     QLineEdit *Edit3 = nullptr;
     QLineEdit *EditRcaCod = nullptr;      // several codes separated by commas
     QLineEdit *EditRcaAltCod = nullptr;
+    QCheckBox *cbSit = nullptr;           // "Ativo": the representatives' list of active ones
     QLineEdit *EditOpnfCod = nullptr;
     QComboBox *cbTOPNFCod = nullptr;
     QLineEdit *EditGrupoCliCod = nullptr;
@@ -95,7 +102,14 @@ public:
     QPushButton *bbImprimirAnalitico = nullptr;
     QPushButton *bbImprimirAgrupPro = nullptr;
 
+protected:
+    void keyPressEvent(QKeyEvent *e) override;   // Esc closes the window
+
 private:
+    // The code edit with its list button and description in one row, bound to ObterSQLPesquisa.
+    QWidget *linhaPesquisa(QLineEdit *codigo, TCampoPesquisaConsultaPV campo, bool varios = false);
+    QHash<QWidget *, TCampoPesquisaConsultaPV> m_camposPesquisa;
+    QHash<QWidget *, TCriadorLookup *> m_lookups;
     void imprimir(const QString &relatorio, bool agrupado, int formato);
     int m_empresaLista = 0;
 };

@@ -4,11 +4,13 @@
 #include "sales/orders/FormConsultaPV.h"
 #include "sales/orders/FormConsultaPVCar.h"
 #include "sales/orders/GradeConsultaPedido.h"
+#include "sales/orders/LookupsConsultaPedido.h"
 #include "sales/orders/RelatorioRotasPedido.h"
 #include "PedidoTeste.h"
 
 #include "framework/output/ImpressaoRAV.h"
 #include "framework/output/RelatorioJasper.h"
+#include "framework/search/CriadorLookup.h"
 
 #include <QCheckBox>
 #include <QButtonGroup>
@@ -21,6 +23,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTest>
 
 namespace {
 
@@ -432,3 +435,108 @@ TEST_F(ConsultaPedidoTest, ListagemPorRotaImpressaEmPDF)
 }
 
 } // namespace
+
+namespace {
+// One row behind each filter lookup of the order query.
+void PrepararPesquisasConsulta()
+{
+    ExecutarTodos({QStringLiteral("insert into par (parcod, pardes) values (8054, 'RCA ATIVO'), (8056, 'MOTORISTA CONS'), (8057, 'SUPERVISOR CONS'), "
+                                  "(8058, 'PROMOTOR CONS') on conflict (parcod) do nothing"),
+                   QStringLiteral("insert into par (parcod, pardes, parsit) values (8055, 'RCA INATIVO', 'I') on conflict (parcod) do nothing"),
+                   QStringLiteral("insert into rca (rcaparcod) values (8054), (8055) on conflict do nothing"),
+                   QStringLiteral("insert into supervisor (supparcod) values (8057) on conflict do nothing"),
+                   QStringLiteral("insert into prom (promparcod) values (8058) on conflict do nothing"),
+                   QStringLiteral("insert into car (carcod, carempparcod, carnum, carparcod) values (8050, 8050, 31, 8056) on conflict do nothing"),
+                   QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfsta) values (8059, 'VENDA CONS', 'G') on conflict do nothing"),
+                   QStringLiteral("insert into cliente_grupo (cg_codigo, cg_descricao) values (8050, 'GRUPO CONS') on conflict do nothing"),
+                   QStringLiteral("insert into area_venda (av_codigo, av_descricao) values (8050, 'AREA CONS') on conflict do nothing"),
+                   QStringLiteral("insert into rota (rotacod, rotades) values (8060, 'ROTA PESQ') on conflict do nothing"),
+                   QStringLiteral("insert into loc (loccod, locdes) values (8060, 'LOCAL PESQ') on conflict do nothing"),
+                   QStringLiteral("insert into depp (deppcod, deppdes) values (8060, 'DEPTO PESQ') on conflict do nothing"),
+                   QStringLiteral("insert into secp (secpcod, secpdes, secpdeppcod) values (8060, 'SECAO PESQ', 8060) on conflict do nothing"),
+                   QStringLiteral("insert into cat (catcod, catsecpcod, catdes) values (8060, 8060, 'CATEG PESQ') on conflict do nothing"),
+                   QStringLiteral("insert into pro (procod, prodes) values (80520, 'PRODUTO PESQ'), (80521, 'OUTRO PESQ') on conflict do nothing"),
+                   QStringLiteral("insert into uve (uveprocod, uvecod, uvedes) values (80520, 805201, 'CX PESQ'), (80521, 805211, 'FD PESQ') "
+                                  "on conflict do nothing")});
+}
+} // namespace
+
+TEST_F(ConsultaPedidoTest, PesquisasDosFiltrosDescrevemEListam)
+{
+    PrepararPesquisasConsulta();
+    using P = TCampoPesquisaConsultaPV;
+    const TContextoPesquisaConsultaPV ativos;
+    TContextoPesquisaConsultaPV inativos;
+    inativos.rcaAtivo = false;
+    TContextoPesquisaConsultaPV doProduto;
+    doProduto.produto = 80520;
+    const struct {
+        P campo;
+        TContextoPesquisaConsultaPV contexto;
+        int codigo;
+        const char *descricao;   // "" when the code must not be found
+    } casos[] = {
+        {P::Cliente, ativos, kClienteCons, "CLIENTE 8051"},
+        {P::Carregamento, ativos, 8050, "31 - MOTORISTA CONS"},
+        {P::Rca, ativos, 8054, "RCA ATIVO"},
+        {P::Rca, ativos, 8055, ""},
+        {P::RcaAlternativo, inativos, 8055, "RCA INATIVO"},
+        {P::RcaAlternativo, inativos, 8054, ""},
+        {P::Operacao, ativos, 8059, "VENDA CONS - G"},
+        {P::GrupoCliente, ativos, 8050, "GRUPO CONS"},
+        {P::AreaVenda, ativos, 8050, "AREA CONS"},
+        {P::Rota, ativos, 8060, "ROTA PESQ"},
+        {P::Localidade, ativos, 8060, "LOCAL PESQ"},
+        {P::Promotor, ativos, 8058, "PROMOTOR CONS"},
+        {P::Supervisor, ativos, 8057, "SUPERVISOR CONS"},
+        {P::Departamento, ativos, 8060, "DEPTO PESQ"},
+        {P::Categoria, ativos, 8060, "CATEG PESQ"},
+        {P::Produto, ativos, 80520, "PRODUTO PESQ"},
+        {P::Embalagem, ativos, 805211, "FD PESQ"},
+        {P::Embalagem, doProduto, 805201, "CX PESQ"},
+        {P::Embalagem, doProduto, 805211, ""},   // another product's packaging
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        const QVariantList extras = ParametrosPesquisaConsultaPedido(c.campo, c.contexto);
+        QVariantList valores{c.codigo};
+        valores << extras;
+        auto descricao = AbrirConsulta(SQLPesquisaConsultaPedido(c.campo, slDescricao, c.contexto), QVariant(valores));
+        const QString esperado = QString::fromUtf8(c.descricao);
+        EXPECT_EQ(descricao->eof() ? QString() : descricao->valor(0).toString(), esperado);
+        // the list with the pattern of the first listing holds the code exactly when it is described
+        QVariantList lista{QStringLiteral("%")};
+        lista << extras;
+        auto q = AbrirConsulta(SQLPesquisaConsultaPedido(c.campo, slLista, c.contexto), QVariant(lista));
+        bool listado = false;
+        for (q->primeiro(); !q->eof(); q->proximo()) listado = listado || q->valor(0).toInt() == c.codigo;
+        EXPECT_EQ(listado, !esperado.isEmpty());
+    }
+}
+
+TEST_F(ConsultaPedidoTest, JanelaDescreveCodigosEFechaComEsc)
+{
+    PrepararPesquisasConsulta();
+    TFormConsultaPV j;
+    j.show();
+    // a typed code is described when the edit is left; the packaging follows the chosen product
+    j.Editcli->setText(QString::number(kClienteCons));
+    ASSERT_TRUE(j.Editcli->findChild<TCriadorLookup *>()->Pesquisar(j.Editcli));
+    EXPECT_EQ(j.findChild<QLineEdit *>(QStringLiteral("EditcliDes"))->text(), QStringLiteral("CLIENTE 8051"));
+    j.EditProCod->setText(QStringLiteral("80520"));
+    j.EditUveCod->setText(QStringLiteral("805201"));
+    ASSERT_TRUE(j.EditUveCod->findChild<TCriadorLookup *>()->Pesquisar(j.EditUveCod));
+    EXPECT_EQ(j.findChild<QLineEdit *>(QStringLiteral("EditUveCodDes"))->text(), QStringLiteral("CX PESQ"));
+    j.EditProCod->setText(QStringLiteral("80521"));
+    EXPECT_TRUE(j.EditUveCod->text().isEmpty());
+    j.cbSit->setChecked(false);
+    j.EditRcaAltCod->setText(QStringLiteral("8055"));
+    ASSERT_TRUE(j.EditRcaAltCod->findChild<TCriadorLookup *>()->Pesquisar(j.EditRcaAltCod));
+    EXPECT_EQ(j.findChild<QLineEdit *>(QStringLiteral("EditRcaAltCodDes"))->text(), QStringLiteral("RCA INATIVO"));
+    EXPECT_EQ(j.Filtro().rcaAlternativo, 8055);
+
+    // Esc from a filter edit closes the window
+    j.Editpvcod->setFocus();
+    QTest::keyClick(j.Editpvcod, Qt::Key_Escape);
+    EXPECT_FALSE(j.isVisible());
+}
