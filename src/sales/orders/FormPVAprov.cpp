@@ -166,6 +166,9 @@ TFormPVAprov::TFormPVAprov(QWidget *pai) : QWidget(pai)
     rodape->addWidget(new QLabel(QStringLiteral("%Desconto"), this));
     rodape->addWidget(EditPercDescontoPedido);
     rodape->addStretch(1);
+    LabelPeso = new QLabel(this);   // the weight panel of the status bar
+    LabelPeso->setObjectName(QStringLiteral("LabelPeso"));
+    rodape->addWidget(LabelPeso);
     v->addLayout(rodape);
     connect(EditDescontoPedido, &QLineEdit::editingFinished, this, [this] { EditDescontoPedidoExit(); });
     connect(EditPercDescontoPedido, &QLineEdit::editingFinished, this, [this] { EditPercDescontoPedidoExit(); });
@@ -221,7 +224,7 @@ void TFormPVAprov::AbrirPedido(int pedido)
     DBGrid2->setRowCount(0);
     MemoCortes->clear();
     MemoCortes->setVisible(false);
-    for (QLabel *l : {LabelStatus, LabelTotais}) l->clear();
+    for (QLabel *l : {LabelStatus, LabelTotais, LabelPeso}) l->clear();
     auto q = AbrirConsulta(QStringLiteral("select pvcod, pvsta, pvvltotal, pvvltotalate from pv where pvcod = :0 and pvempparcod = :1"), {pedido, EmpresaAtual});
     m_cab = {};
     if (!q->vazia()) {
@@ -233,6 +236,7 @@ void TFormPVAprov::AbrirPedido(int pedido)
         LabelTotais->setText(QStringLiteral("Valor Pedido: ") + FormatarNumero(QStringLiteral("#,##0.00"), q->decimal(QStringLiteral("pvvltotal")))
                              + QStringLiteral("    Valor Atendido: ") + FormatarNumero(QStringLiteral("#,##0.00"), q->decimal(QStringLiteral("pvvltotalate"))));
         GrupoSituacao->button(int(DecisaoPorStatus(status)))->setChecked(true);
+        LabelPeso->setText(QStringLiteral("PESO TOTAL: ") + FormatarNumero(QStringLiteral("#,##0.00"), PesoPedido(pedido, EmpresaAtual)));
         auto itens = AbrirConsulta(QStringLiteral("select pviprocod, trim(coalesce(prodes, '') || ' ' || coalesce(pviuvedes, '')) as des, pviqtde, pviqtdeate, "
                                                   "pvivlven, round(pviqtdeate * pvivlven, 2) as total from pvi left join pro on procod = pviprocod "
                                                   "where pvipvcod = :0 order by pviseq"),

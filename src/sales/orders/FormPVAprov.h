@@ -120,6 +120,7 @@ public:
     QToolButton *bbSeta = nullptr;
     QLabel *LabelStatus = nullptr;
     QLabel *LabelTotais = nullptr;
+    QLabel *LabelPeso = nullptr;
     QGroupBox *RGSituacao = nullptr;
     QButtonGroup *GrupoSituacao = nullptr;
     QTableWidget *DBGrid2 = nullptr;

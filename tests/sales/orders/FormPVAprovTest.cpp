@@ -41,9 +41,15 @@ TEST_F(FormPVAprovTest, AprovaEmParteEMostraOsCortes)
     const int pedido = CriarPedidoComItens(8070, 8071, QStringLiteral("AP"), {{80700, 5}});
     ExecutarComando(QStringLiteral("update est set estqtde = 2 where estempparcod = 8070 and estprocod = 80700"));
     ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), pedido);
+    // a box of 1.5 weighs the 5 ordered, not the 2 served
+    ExecutarComando(QStringLiteral("insert into pro (procod, prodes, proncm) values (80700, 'PRODUTO A', '34022000') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into uve (uvecod, uveprocod, uvemult, uvepercdifpreco, uvedispven, uvedes, uveun, uvepesob) "
+                                   "values (80701, 80700, 1, 0, 'S', 'CAIXA', 'CX', 1.5) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("update pvi set pviuvecod = 80701 where pvipvcod = :0"), pedido);
     TFormPVAprov janela;
     janela.show();
     janela.AbrirPedido(pedido);
+    EXPECT_EQ(janela.LabelPeso->text(), QStringLiteral("PESO TOTAL: 7,50"));
     EXPECT_EQ(janela.GrupoSituacao->checkedId(), 1);   // 'AP' reads "Pendente"
     EXPECT_FALSE(janela.RGSituacao->isEnabled());
     ASSERT_TRUE(janela.tbAlterarClick());
