@@ -704,7 +704,7 @@ TEST_F(CaixaBalcaoTest, NotasComContasPorFiltrosEPeriodo)
 
 namespace {
 
-// The queue grid: the Part's columns, the code cells editable by privilege, each code typed
+// The queue grid: the cashier's columns, the code cells editable by privilege, each code typed
 // described into its columns, an unknown one sent to the list (which narrows plans by the
 // customer's term and operations by CPF), the promotion lock, a refused repricing, and the
 // cashier's changes kept in memory across rows.
@@ -747,7 +747,7 @@ TEST_F(CaixaBalcaoTest, FilaCodigosPelaGrade)
         m->setData(m->index(linhaDe(pedido), coluna), texto, Qt::EditRole);
     };
 
-    // the Part's titles; only the four code columns take typing
+    // the column titles; only the four code columns take typing
     const struct {
         int coluna;
         const char *titulo;
