@@ -511,10 +511,10 @@ TEST_F(ProdutoVarejoTest, TeclasDaJanela)
 }
 
 // Two stations alter one product at once, each other fields: the full window changes the
-// specification, the minimum stock and a packaging's weight; the retail register the
-// description, the brand and the supplier's product code. Each save writes only what its user
-// changed, so both survive, and a packaging and a supplier link a third station added
-// meanwhile stay.
+// product's technical text (`proespecificacao`), the minimum stock and a packaging's weight;
+// the retail register the description, the brand and the supplier's product code. Each save
+// writes only what its user changed, so both survive, and a packaging and a supplier link a
+// third station added meanwhile stay.
 TEST_F(ProdutoVarejoTest, DuasEstacoesAlteramCamposDiferentes)
 {
     ExecutarComando(QStringLiteral("insert into marcas (marcascod, marcasdes) values (2, 'OUTRA MARCA')"));
