@@ -6,6 +6,7 @@
 // The program talks to the one printer of the station (ImpressoraFiscalAtual); start-up
 // chooses it by setting (the simulated printer of ImpressoraFiscalSimulada.h, or a driver).
 #include "framework/core/Decimal.h"
+#include "framework/devices/ConfiguracaoECF.h"
 
 #include <QString>
 #include <memory>
@@ -56,6 +57,15 @@ public:
                                      const QString &endereco, const QString &numero, const QString &complemento, const QString &bairro,
                                      const QString &cidade, const QString &cep, const QString &telefone, const QString &fax,
                                      const QString &contato) = 0;
+
+    // --- the driver's own operations (the fiscal-printer component of the utility)
+    // model, port and speed applied and the port opened; the driver's code (1 ready, -2 a speed
+    // the port does not know, -6 the printer does not answer)
+    virtual int Configurar(const TConfiguracaoECF &configuracao) = 0;
+    // the driver's memory file (the Daruma road), same ranges as DownloadMFD (tipo "1": days
+    // inicio..fim as "DDMMYYYY"; "2": COO range): the memory itself, the SPED block C of the
+    // period or the Sintegra records of the month of inicio
+    virtual int ArquivoMFD(const QString &arquivo, const QString &tipo, const QString &inicio, const QString &fim, TFinalidadeMFD finalidade) = 0;
 
     // --- coupon, rates and payment forms
     // aliquota "1800" (18,00 %), vinculo 0 ICMS, 1 ISS

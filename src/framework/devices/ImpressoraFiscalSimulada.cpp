@@ -168,8 +168,13 @@ int TImpressoraFiscalSimulada::AcionamentosGaveta() const { return lerEstado().v
 
 TIdentificacaoECF TImpressoraFiscalSimulada::identificacao() const
 {
+    const QJsonObject e = lerEstado();
     TIdentificacaoECF ecf;
-    ecf.serie = lerEstado().value(QStringLiteral("serie")).toString();
+    ecf.serie = e.value(QStringLiteral("serie")).toString();
+    // a printer never configured answers as the Bematech it was made
+    const TModeloECF modelo = TModeloECF(e.value(QStringLiteral("modelo")).toInt(int(TModeloECF::Bematech)));
+    ecf.marca = MarcaModeloECF(modelo);
+    ecf.modelo = NomeModeloECF(modelo);
     return ecf;
 }
 
@@ -351,33 +356,68 @@ int TImpressoraFiscalSimulada::RetornoImpressoraMFD(int &ack, int &st1, int &st2
     return kOkECF;
 }
 
-int TImpressoraFiscalSimulada::DownloadMFD(const QString &arquivo, const QString &tipo, const QString &inicio, const QString &fim, const QString &)
+bool TImpressoraFiscalSimulada::documentosDaFaixa(const QString &tipo, const QString &inicio, const QString &fim,
+                                                  std::vector<TDocumentoECF> &escolhidos) const
 {
-    if (existe(ArquivoDesligada)) return kDesligadaECF;
-    if (arquivo.trimmed().isEmpty()) return kParametroInvalidoECF;
-    std::vector<TDocumentoECF> docs = Documentos();
-    std::vector<TDocumentoECF> escolhidos;
+    const std::vector<TDocumentoECF> docs = Documentos();
+    escolhidos.clear();
     if (tipo == QLatin1String("1")) {
         QDate a = DataECF(inicio), b = DataECF(fim);
-        if (!a.isValid() || !b.isValid()) return kParametroInvalidoECF;
+        if (!a.isValid() || !b.isValid()) return false;
         if (b < a) std::swap(a, b);
         for (const TDocumentoECF &d : docs)
             if (d.movimento >= a && d.movimento <= b) escolhidos.push_back(d);
     } else if (tipo == QLatin1String("2")) {
         bool okA = false, okB = false;
         const int a = inicio.trimmed().toInt(&okA), b = fim.trimmed().toInt(&okB);
-        if (!okA || !okB) return kParametroInvalidoECF;
+        if (!okA || !okB) return false;
         for (const TDocumentoECF &d : docs)
             if (d.coo >= std::min(a, b) && d.coo <= std::max(a, b)) escolhidos.push_back(d);
     } else if (tipo == QLatin1String("0")) {
         escolhidos = docs;
     } else {
-        return kParametroInvalidoECF;
+        return false;
     }
+    return true;
+}
+
+int TImpressoraFiscalSimulada::DownloadMFD(const QString &arquivo, const QString &tipo, const QString &inicio, const QString &fim, const QString &)
+{
+    if (existe(ArquivoDesligada)) return kDesligadaECF;
+    if (arquivo.trimmed().isEmpty()) return kParametroInvalidoECF;
+    std::vector<TDocumentoECF> escolhidos;
+    if (!documentosDaFaixa(tipo, inicio, fim, escolhidos)) return kParametroInvalidoECF;
     const TIdentificacaoECF ecf = identificacao();
     QStringList linhas{QStringList{kCabecalhoMFD, ecf.serie, ecf.marca, ecf.modelo}.join(QLatin1Char('|'))};
     for (const TDocumentoECF &d : escolhidos) linhas << QString::fromUtf8(QJsonDocument(d.paraJson()).toJson(QJsonDocument::Compact));
     return GravarLinhasECF(arquivo, linhas) ? kOkECF : kErroExecucaoECF;
+}
+
+int TImpressoraFiscalSimulada::Configurar(const TConfiguracaoECF &configuracao)
+{
+    if (existe(ArquivoDesligada)) return kDesligadaECF;
+    QJsonObject e = lerEstado();
+    if (!VelocidadeValidaECF(configuracao.velocidade)) return falhar(e, kParametroInvalidoECF);
+    e[QStringLiteral("modelo")] = int(configuracao.modelo);
+    e[QStringLiteral("porta")] = configuracao.porta;
+    e[QStringLiteral("velocidade")] = configuracao.velocidade;
+    return concluir(e);
+}
+
+int TImpressoraFiscalSimulada::ArquivoMFD(const QString &arquivo, const QString &tipo, const QString &inicio, const QString &fim,
+                                          TFinalidadeMFD finalidade)
+{
+    if (existe(ArquivoDesligada)) return kDesligadaECF;
+    if (arquivo.trimmed().isEmpty()) return kParametroInvalidoECF;
+    if (finalidade == TFinalidadeMFD::Memoria) return DownloadMFD(arquivo, tipo, inicio, fim, QString());
+    // the fiscal files are written for a period of days
+    QDate a = DataECF(inicio), b = DataECF(fim);
+    if (tipo != QLatin1String("1") || !a.isValid() || !b.isValid()) return kParametroInvalidoECF;
+    if (b < a) std::swap(a, b);
+    if (finalidade == TFinalidadeMFD::SPED)
+        // the driver writes every coupon under the CFOP of retail sales
+        return GravarLinhasECF(arquivo, RegistrosSpedC(identificacao(), a, b, QStringLiteral("5102"), Documentos())) ? kOkECF : kErroExecucaoECF;
+    return GravarLinhasECF(arquivo, RegistrosSintegra(identificacao(), a.month(), a.year(), 63, Documentos())) ? kOkECF : kErroExecucaoECF;
 }
 
 int TImpressoraFiscalSimulada::FormatoDadosMFD(const QString &origem, const QString &destino, const QString &, const QString &, const QString &,

@@ -7,7 +7,8 @@
 // form, closing before the payment covers the total. Files in its folder simulate the
 // outside world: "gaveta_aberta" (the drawer is open; AcionaGaveta creates it), "sem_papel"
 // (paper out: nothing prints), "desligada" (port off: every call answers -6) and "nak" (the
-// printer answers NAK).
+// printer answers NAK). The driver's settings (model, port, speed) are kept in its state; the
+// model names the brand its files carry.
 #include "framework/devices/DocumentoECF.h"
 #include "framework/devices/ImpressoraFiscal.h"
 
@@ -53,6 +54,8 @@ public:
                              const QString &endereco, const QString &numero, const QString &complemento, const QString &bairro,
                              const QString &cidade, const QString &cep, const QString &telefone, const QString &fax,
                              const QString &contato) override;
+    int Configurar(const TConfiguracaoECF &configuracao) override;
+    int ArquivoMFD(const QString &arquivo, const QString &tipo, const QString &inicio, const QString &fim, TFinalidadeMFD finalidade) override;
     int ProgramaAliquota(const QString &aliquota, int vinculo) override;
     int RetornoAliquotas(QString &aliquotas) override;
     int VerificaIndiceAliquotasIss(QString &indices) override;
@@ -79,6 +82,8 @@ private:
     int falhar(QJsonObject &estado, int codigo) const;
     int concluir(QJsonObject &estado) const;
     TIdentificacaoECF identificacao() const;
+    // the documents of a range as DownloadMFD reads it; false for a range it does not know
+    bool documentosDaFaixa(const QString &tipo, const QString &inicio, const QString &fim, std::vector<TDocumentoECF> &escolhidos) const;
     QDateTime agora() const { return m_relogio ? m_relogio() : QDateTime::currentDateTime(); }
 
     QString m_pasta;

@@ -4,6 +4,7 @@
 #include "framework/devices/DownloadCAT52.h"
 #include "framework/devices/ImpressoraFiscalSimulada.h"
 #include "framework/devices/ProgramacaoECF.h"
+#include "framework/devices/RegistroComandosECF.h"
 #include "framework/devices/RetornoBematech.h"
 #include "support/RespondedorDialogos.h"
 
@@ -472,4 +473,58 @@ TEST_F(ImpressoraFiscalTest, SpedESintegraNosLeiautes)
     ASSERT_EQ(ecf->RelatorioSintegraMFD(63, sintegra, QStringLiteral("3"), QStringLiteral("2026"), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}), 1);
     EXPECT_TRUE(LinhasArquivoECF(sintegra).isEmpty());
     EXPECT_EQ(ecf->RelatorioSintegraMFD(63, sintegra, QStringLiteral("13"), QStringLiteral("2026"), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}), -2);
+}
+
+// The driver's settings: the texts kept per user read back; a speed the port does not know
+// refused with the settings kept; the model names the brand of the memory files; the driver's
+// memory file of a range is the library's download; every call reaches the command log.
+TEST_F(ImpressoraFiscalTest, ConfiguracaoDoDriverEArquivoMFD)
+{
+    struct Caso {
+        const char *porta, *tipo, *velocidade;
+        TModeloECF modelo;
+        int baud;
+    };
+    for (const Caso &c : {Caso{" COM3 ", "1", "9600", TModeloECF::Bematech, 9600}, Caso{"COM1", "0", "115200", TModeloECF::Daruma, 115200},
+                          Caso{"", "", "", TModeloECF::Daruma, 0}, Caso{"/dev/ttyS0", "x", "rápida", TModeloECF::Daruma, 0},
+                          Caso{"COM2", "7", "4800", TModeloECF::Daruma, 4800}}) {
+        const TConfiguracaoECF k = ConfiguracaoECFDeTextos(QString::fromUtf8(c.porta), QString::fromUtf8(c.tipo), QString::fromUtf8(c.velocidade));
+        EXPECT_EQ(k.modelo, c.modelo) << c.tipo;
+        EXPECT_EQ(k.porta, QString::fromUtf8(c.porta).trimmed());
+        EXPECT_EQ(k.velocidade, c.baud) << c.velocidade;
+    }
+
+    cupom({{"1", "1", "5.00"}});
+    cupom({{"2", "2", "3.00"}});
+    const QString log = pasta.filePath(QStringLiteral("erro.txt"));
+    TRegistroComandosECF registrada(*ecf, log);
+    const auto cabecalho = [this](const QString &arquivo) { return LinhasArquivoECF(pasta.filePath(arquivo)).value(0); };
+    // never configured: the Bematech it was made
+    ASSERT_EQ(registrada.DownloadMFD(pasta.filePath(QStringLiteral("a.mfd")), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2"), QString()), 1);
+    EXPECT_TRUE(cabecalho(QStringLiteral("a.mfd")).contains(QStringLiteral("|BEMATECH|MP-4000 TH FI")));
+    EXPECT_EQ(registrada.Configurar({TModeloECF::Daruma, QStringLiteral("COM3"), 9601}), -2);
+    ASSERT_EQ(registrada.DownloadMFD(pasta.filePath(QStringLiteral("b.mfd")), QStringLiteral("0"), QString(), QString(), QString()), 1);
+    EXPECT_TRUE(cabecalho(QStringLiteral("b.mfd")).contains(QStringLiteral("|BEMATECH|"))) << "a refused setting changes nothing";
+    ASSERT_EQ(registrada.Configurar({TModeloECF::Daruma, QStringLiteral("COM3"), 9600}), 1);
+    ASSERT_EQ(registrada.ArquivoMFD(pasta.filePath(QStringLiteral("c.mfd")), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2"),
+                                    TFinalidadeMFD::Memoria),
+              1);
+    EXPECT_TRUE(cabecalho(QStringLiteral("c.mfd")).contains(QStringLiteral("|DARUMA|FS700 MACH 2")));
+    EXPECT_EQ(LinhasArquivoECF(pasta.filePath(QStringLiteral("c.mfd"))).mid(1), LinhasArquivoECF(pasta.filePath(QStringLiteral("a.mfd"))).mid(1));
+    // the fiscal files are of a period of days
+    EXPECT_EQ(registrada.ArquivoMFD(pasta.filePath(QStringLiteral("d.txt")), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2"),
+                                    TFinalidadeMFD::SPED),
+              -2);
+    EXPECT_FALSE(QFile::exists(pasta.filePath(QStringLiteral("d.txt"))));
+    const QString hoje = agora.date().toString(QStringLiteral("ddMMyyyy"));
+    ASSERT_EQ(registrada.ArquivoMFD(pasta.filePath(QStringLiteral("e.txt")), QStringLiteral("1"), hoje, hoje, TFinalidadeMFD::SPED), 1);
+    EXPECT_TRUE(LinhasArquivoECF(pasta.filePath(QStringLiteral("e.txt"))).join(QLatin1Char('\n')).contains(QStringLiteral("|C400|")));
+    sinalizar(TImpressoraFiscalSimulada::ArquivoDesligada, true);
+    EXPECT_EQ(registrada.Configurar({TModeloECF::Daruma, QStringLiteral("COM3"), 9600}), -6);
+
+    const QStringList linhas = LinhasArquivoECF(log);
+    ASSERT_EQ(linhas.size(), 8);
+    EXPECT_TRUE(linhas[1].endsWith(QStringLiteral("Configurar(\"DARUMA\", \"COM3\", \"9601\") = -2"))) << linhas[1].toStdString();
+    EXPECT_TRUE(linhas[7].endsWith(QStringLiteral("Configurar(\"DARUMA\", \"COM3\", \"9600\") = -6"))) << linhas[7].toStdString();
+    EXPECT_TRUE(linhas[4].contains(QStringLiteral("ArquivoMFD(")) && linhas[4].contains(QStringLiteral("\"MFD\") = 1"))) << linhas[4].toStdString();
 }

@@ -6,6 +6,7 @@
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/devices/ImpressoraFiscal.h"
+#include "framework/devices/RegistroComandosECF.h"
 #include "framework/devices/RetornoBematech.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/session/RegistroWindows.h"
@@ -16,6 +17,7 @@
 #include "framework/text/TextoParaValor.h"
 #include "sales/counter/ecf/CancelamentoECF.h"
 #include "sales/counter/ecf/CupomNotaECF.h"
+#include "sales/counter/ecf/DownloadMFDECF.h"
 #include "sales/counter/ecf/ImportacaoECF.h"
 #include "sales/counter/ecf/UtilitarioECF.h"
 #include "sales/counter/varejo/FormCat52.h"
@@ -23,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -71,7 +74,9 @@ QPushButton *BotaoECFUtil(QWidget *pai, const char *nome, const QString &texto)
 
 TFormECFUtil::TFormECFUtil(QWidget *pai) : TFormECFUtil(ImpressoraFiscalAtual(), pai) {}
 
-TFormECFUtil::TFormECFUtil(IImpressoraFiscal &impressora, QWidget *pai) : QWidget(pai), m_impressora(impressora)
+TFormECFUtil::TFormECFUtil(IImpressoraFiscal &impressora, QWidget *pai)
+    : QWidget(pai), m_registro(std::make_unique<TRegistroComandosECF>(impressora, QDir(PastaTrabalhoECF()).filePath(QStringLiteral("erro.txt")))),
+      m_impressora(*m_registro)
 {
     setObjectName(QStringLiteral("FormECFUtil"));
     setWindowTitle(QStringLiteral("Utilitário ECF"));
@@ -236,6 +241,39 @@ TFormECFUtil::TFormECFUtil(IImpressoraFiscal &impressora, QWidget *pai) : QWidge
         QStringLiteral("Importar Sintegra"), QStringLiteral("Gerar Arquivo Sintegra"));
     bbImportarSintegra->setObjectName(QStringLiteral("bbImportarSintegra"));
 
+    // "Download MFD": the printer's memory of a period or of a range of COO
+    auto *mfd = new QWidget(PageControl1);
+    auto *fm = new QFormLayout(mfd);
+    cbTipoMFD = new QComboBox(mfd);
+    cbTipoMFD->setObjectName(QStringLiteral("cbTipoMFD"));
+    cbTipoMFD->addItems({QStringLiteral("Por Data"), QStringLiteral("Por COO")});
+    dtiMFD = new QDateEdit(hoje, mfd);
+    dtiMFD->setObjectName(QStringLiteral("dtiMFD"));
+    dtfMFD = new QDateEdit(hoje, mfd);
+    dtfMFD->setObjectName(QStringLiteral("dtfMFD"));
+    EditCOOIni = EditECFUtil(mfd, "EditCOOIni");
+    EditCOOFim = EditECFUtil(mfd, "EditCOOFim");
+    Button4 = BotaoECFUtil(mfd, "Button4", QStringLiteral("Download MFD"));
+    MemoMFD = new QPlainTextEdit(mfd);
+    MemoMFD->setObjectName(QStringLiteral("MemoMFD"));
+    MemoMFD->setReadOnly(true);
+    fm->addRow(cbTipoMFD);
+    fm->addRow(QStringLiteral("Inicio"), dtiMFD);
+    fm->addRow(QStringLiteral("Fim"), dtfMFD);
+    fm->addRow(QStringLiteral("COO Inicial"), EditCOOIni);
+    fm->addRow(QStringLiteral("COO Final"), EditCOOFim);
+    fm->addRow(Button4);
+    fm->addRow(MemoMFD);
+    PageControl1->addTab(mfd, QStringLiteral("Download MFD"));
+    const auto faixaMFD = [this](int i) {
+        dtiMFD->setEnabled(i == 0);
+        dtfMFD->setEnabled(i == 0);
+        EditCOOIni->setEnabled(i == 1);
+        EditCOOFim->setEnabled(i == 1);
+    };
+    faixaMFD(0);
+    connect(cbTipoMFD, qOverload<int>(&QComboBox::currentIndexChanged), this, faixaMFD);
+
     // "Alíquotas" and "Cobranças": what the printer has programmed, and one more
     const auto programacao = [&](const QString &titulo, QLineEdit *&edit, const char *nomeEdit, QLineEdit **tipo, QPushButton *&botao,
                                  const char *nomeBotao, const QString &textoBotao, QPlainTextEdit *&memo, const char *nomeMemo, const QString &existentes) {
@@ -286,6 +324,7 @@ TFormECFUtil::TFormECFUtil(IImpressoraFiscal &impressora, QWidget *pai) : QWidge
     });
     connect(bbImportarSPED, &QPushButton::clicked, this, &TFormECFUtil::bbImportarSPEDClick);
     connect(bbImportarSintegra, &QPushButton::clicked, this, &TFormECFUtil::bbImportarSintegraClick);
+    connect(Button4, &QPushButton::clicked, this, &TFormECFUtil::Button4Click);
 }
 
 TFormECFUtil::~TFormECFUtil()
@@ -349,6 +388,7 @@ QList<int> TFormECFUtil::bbImprimirClick()
     }
     PageControl2->setCurrentWidget(wbBobina);
     wbBobina->clear();
+    if (!ConfigurarImpressoraECF()) return {};
     QList<int> impressas;
     try {
         impressas = ImprimirCuponsNotasECF(m_impressora, TConexaoServico(), EmpresaAtual, marcadas, [this](const QString &linha) {
@@ -368,7 +408,7 @@ void TFormECFUtil::ListarAliquotas()
 {
     MemoAliq->clear();
     std::vector<TAliquotaECF> aliquotas;
-    if (!VerificarRetornoBematech(LerAliquotasECF(m_impressora, aliquotas))) return;
+    if (!ConfigurarImpressoraECF() || !VerificarRetornoBematech(LerAliquotasECF(m_impressora, aliquotas))) return;
     QStringList l;
     for (const TAliquotaECF &a : aliquotas)
         l << QStringLiteral("Indice: ") + a.indice + QStringLiteral(" - ") + QStringLiteral("Tipo  : ") + a.tipo + QStringLiteral(" - ") +
@@ -380,7 +420,7 @@ void TFormECFUtil::ListarCobrancas()
 {
     MemoCob->clear();
     QStringList formas;
-    if (!VerificarRetornoBematech(LerFormasPagamentoECF(m_impressora, formas))) return;
+    if (!ConfigurarImpressoraECF() || !VerificarRetornoBematech(LerFormasPagamentoECF(m_impressora, formas))) return;
     QStringList l;
     for (int i = 0; i < formas.size(); ++i)
         l << QStringLiteral("Indice: %1 - Tipo  : %2").arg(i + 1, 2, 10, QLatin1Char('0')).arg(formas[i]);
@@ -392,7 +432,7 @@ void TFormECFUtil::Button3Click()
     const Decimal aliquota = TextoParaValor(EditAliq->text());
     const QString tipo = EditAliqTipo->text().trimmed().left(1).toUpper();
     std::vector<TAliquotaECF> aliquotas;
-    if (!VerificarRetornoBematech(LerAliquotasECF(m_impressora, aliquotas))) return;
+    if (!ConfigurarImpressoraECF() || !VerificarRetornoBematech(LerAliquotasECF(m_impressora, aliquotas))) return;
     bool conhecida = false;
     for (const TAliquotaECF &a : aliquotas) conhecida = conhecida || a.aliquota == aliquota.arredondado(2);
     if (!conhecida) {
@@ -409,7 +449,7 @@ void TFormECFUtil::Button5Click()
 {
     const QString forma = EditCob->text().trimmed();
     QStringList formas;
-    if (!forma.isEmpty() && VerificarRetornoBematech(LerFormasPagamentoECF(m_impressora, formas)) && IndiceFormaPagamentoECF(formas, forma) < 0
+    if (!forma.isEmpty() && ConfigurarImpressoraECF() && VerificarRetornoBematech(LerFormasPagamentoECF(m_impressora, formas)) && IndiceFormaPagamentoECF(formas, forma) < 0
         && VerificarRetornoBematech(m_impressora.ProgramaFormaPagamentoMFD(forma, QStringLiteral("1"))))
         EditCob->clear();
     ListarCobrancas();
@@ -424,6 +464,9 @@ void TFormECFUtil::MarcarNota(int linha)
 
 void TFormECFUtil::CarregarUltimoCupom()
 {
+    for (QLineEdit *e : {EditCancNFCod, EditCancNFNum, EditCancNFSerie, EditCancNFParcod, EditCancNFParDes, EditCancNFvl, EditCancECFNum, EditCancECFSerie})
+        e->clear();
+    if (!ConfigurarImpressoraECF()) return;
     const TUltimoCupomECF u = LerUltimoCupomECF(m_impressora);
     EditCancNFCod->setText(u.nota > 0 && !u.numero.isEmpty() ? QString::number(u.nota) : QString());
     EditCancNFNum->setText(u.numero);
@@ -438,6 +481,7 @@ void TFormECFUtil::CarregarUltimoCupom()
 bool TFormECFUtil::Button6Click()
 {
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja Cancelar o último cupom?"), tmConfirmacao) != mrYes) return false;
+    if (!ConfigurarImpressoraECF()) return false;
     try {
         if (!CancelarUltimoCupomComNota(m_impressora, EditCancNFCod->text().toInt())) return false;
     } catch (const Excecao &e) {
@@ -463,12 +507,37 @@ void TFormECFUtil::bbReducaoZClick()
     if (MostrarMensagem(QStringLiteral("A Redução Z impossibilitará novas impressões\rde Cupons Fiscais nas próximas 12Horas!\r\rContinuar ?"),
                         tmConfirmacao) != mrYes)
         return;
-    VerificarRetornoBematech(m_impressora.ReducaoZ(QString(), QString()));
+    if (ConfigurarImpressoraECF()) VerificarRetornoBematech(m_impressora.ReducaoZ(QString(), QString()));
 }
 
 void TFormECFUtil::bbLeituraXClick()
 {
-    VerificarRetornoBematech(m_impressora.LeituraX());
+    if (ConfigurarImpressoraECF()) VerificarRetornoBematech(m_impressora.LeituraX());
+}
+
+bool TFormECFUtil::ConfigurarImpressoraECF()
+{
+    return VerificarRetornoBematech(
+        m_impressora.Configurar(ConfiguracaoECFDeTextos(EditPorta->text(), QString::number(cbTipo->currentIndex()), EditBaud->text())));
+}
+
+void TFormECFUtil::Button4Click()
+{
+    Memo1->clear();
+    MemoMFD->clear();
+    const TModeloECF modelo = TModeloECF(cbTipo->currentIndex());
+    // the driver's own download (Daruma) needs its settings; the library keeps its own
+    if (modelo == TModeloECF::Daruma && !ConfigurarImpressoraECF()) return;
+    TFaixaMFD faixa;
+    faixa.tipo = cbTipoMFD->currentIndex() == 1 ? TFaixaMFD::COO : TFaixaMFD::Periodo;
+    faixa.inicio = dtiMFD->date();
+    faixa.fim = dtfMFD->date();
+    faixa.cooInicial = EditCOOIni->text();
+    faixa.cooFinal = EditCOOFim->text();
+    const TResultadoDownloadMFD r = BaixarMFDUtilitario(m_impressora, modelo, faixa, PastaTrabalhoECF());
+    const QString texto = r.linhas.join(QLatin1Char('\n'));
+    Memo1->setPlainText(texto);
+    MemoMFD->setPlainText(texto);
 }
 
 void TFormECFUtil::bbImportarSPEDClick()
@@ -480,13 +549,18 @@ void TFormECFUtil::bbImportarSPEDClick()
     }
     try {
         const int mes = ComboMesSPED->currentIndex() + 1, ano = EditAnoSPED->value();
-        if (!existente) {
+        const TModeloECF modelo = TModeloECF(cbTipo->currentIndex());
+        if (modelo == TModeloECF::Bematech && !existente) {
+            // the library generates the month per CFOP
             ImportarSPEDImpressora(mes, ano, m_impressora);
             return;
         }
+        if (!ConfigurarImpressoraECF()) return;
+        const QString arquivo = existente ? EditArqSPED->text() : GerarArquivoMesECF(m_impressora, modelo, TFinalidadeMFD::SPED, mes, ano, PastaTrabalhoECF());
+        if (arquivo.isEmpty()) return;
         QString serie(15, u' ');
         if (!VerificarRetornoBematech(m_impressora.NumeroSerie(serie))) return;
-        ImportarArquivoSPED(mes, ano, EditArqSPED->text(), serie.trimmed());
+        ImportarArquivoSPED(mes, ano, arquivo, serie.trimmed());
     } catch (const Excecao &e) {
         MostrarMensagem(QStringLiteral("Erro ao Importar SPED: \r\n") + e.mensagem(), tmAdvertencia);
     }
@@ -501,17 +575,14 @@ void TFormECFUtil::bbImportarSintegraClick()
     }
     try {
         const int mes = ComboMesSintegra->currentIndex() + 1, ano = EditAnoSintegra->value();
+        const TModeloECF modelo = TModeloECF(cbTipo->currentIndex());
+        // the Bematech generation is the library's report; every other road goes through the driver
+        if ((modelo == TModeloECF::Daruma || existente) && !ConfigurarImpressoraECF()) return;
         QString serie(15, u' ');
         if (!VerificarRetornoBematech(m_impressora.NumeroSerie(serie))) return;
-        QString arquivo = EditArqSintegra->text();
-        if (!existente) {
-            // the printer writes the month's Sintegra records into the work folder
-            arquivo = PastaTrabalhoECF() + QStringLiteral("/SINTEGRA.TXT");
-            if (!VerificarRetornoBematech(m_impressora.RelatorioSintegraMFD(63, arquivo, QString::number(mes), QString::number(ano), QString(), QString(),
-                                                                          QString(), QString(), QString(), QString(), QString(), QString(),
-                                                                          QString(), QString())))
-                return;
-        }
+        const QString arquivo =
+            existente ? EditArqSintegra->text() : GerarArquivoMesECF(m_impressora, modelo, TFinalidadeMFD::Sintegra, mes, ano, PastaTrabalhoECF());
+        if (arquivo.isEmpty()) return;
         ImportarArquivoSintegra(mes, ano, arquivo, serie.trimmed());
     } catch (const Excecao &e) {
         MostrarMensagem(QStringLiteral("Erro ao Importar Sintegra: \r\n") + e.mensagem(), tmAdvertencia);

@@ -2,11 +2,15 @@
 // "Utilitário ECF": the fiscal-printer tasks that belong to no single sale. The invoices of
 // series "ECF" still without a coupon (UtilitarioECF.h), the last coupon cancelled with its
 // invoice (CancelamentoECF.h), the X and Z readings and the partial totals, the CAT-52 download,
-// and the month's SPED and Sintegra data imported (ImportacaoECF.h). The printer's settings
-// are kept per user ("ecf_porta", "ecf_tipo", "ecf_velocidade").
+// the month's SPED and Sintegra data imported (ImportacaoECF.h), and the printer's memory
+// downloaded (DownloadMFDECF.h). The printer's settings are kept per user ("ecf_porta",
+// "ecf_tipo", "ecf_velocidade"); the type (Daruma or Bematech) chooses the road of the tasks
+// that differ between the two. Every command sent to the printer goes to the log "erro.txt" of
+// the work folder.
 #include "framework/forms/InstanciaJanela.h"
 
 #include <QWidget>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -19,6 +23,7 @@ class QTabWidget;
 class QTableWidget;
 class QTextBrowser;
 class IImpressoraFiscal;
+class TRegistroComandosECF;
 
 class TFormECFUtil;
 inline TFormECFUtil *FormECFUtil = nullptr;
@@ -50,6 +55,12 @@ public:
     void bbLeituraXClick();
     void bbImportarSPEDClick();
     void bbImportarSintegraClick();
+    // "Download MFD": the memory of the period (or of the range of COO) and its text form in
+    // the work folder
+    void Button4Click();
+    // The settings of the box applied to the printer before each of the driver's operations;
+    // false after the printer's message when it refused them.
+    bool ConfigurarImpressoraECF();
 
     QLineEdit *EditPorta = nullptr, *EditBaud = nullptr;
     QComboBox *cbTipo = nullptr;
@@ -73,6 +84,11 @@ public:
     QSpinBox *EditAnoSPED = nullptr, *EditAnoSintegra = nullptr;
     QLineEdit *EditArqSPED = nullptr, *EditArqSintegra = nullptr;
     QPushButton *bbImportarSPED = nullptr, *bbImportarSintegra = nullptr;
+    QComboBox *cbTipoMFD = nullptr;   // "Por Data" or "Por COO"
+    QDateEdit *dtiMFD = nullptr, *dtfMFD = nullptr;
+    QLineEdit *EditCOOIni = nullptr, *EditCOOFim = nullptr;
+    QPushButton *Button4 = nullptr;
+    QPlainTextEdit *MemoMFD = nullptr;
     QList<int> NotasSelecionadas;
     QList<bool> Marcas;
 
@@ -80,6 +96,7 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
-    IImpressoraFiscal &m_impressora;
+    std::unique_ptr<TRegistroComandosECF> m_registro;
+    IImpressoraFiscal &m_impressora;   // the printer, through its command log
     TInstanciaJanela<TFormECFUtil> m_instancia{FormECFUtil, this};
 };
