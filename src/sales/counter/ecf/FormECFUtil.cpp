@@ -449,8 +449,8 @@ void TFormECFUtil::Button5Click()
 {
     const QString forma = EditCob->text().trimmed();
     QStringList formas;
-    if (!forma.isEmpty() && ConfigurarImpressoraECF() && VerificarRetornoBematech(LerFormasPagamentoECF(m_impressora, formas)) && IndiceFormaPagamentoECF(formas, forma) < 0
-        && VerificarRetornoBematech(m_impressora.ProgramaFormaPagamentoMFD(forma, QStringLiteral("1"))))
+    if (!forma.isEmpty() && ConfigurarImpressoraECF() && VerificarRetornoBematech(LerFormasPagamentoECF(m_impressora, formas))
+        && IndiceFormaPagamentoECF(formas, forma) < 0 && VerificarRetornoBematech(m_impressora.ProgramaFormaPagamentoMFD(forma, QStringLiteral("1"))))
         EditCob->clear();
     ListarCobrancas();
 }
