@@ -997,9 +997,9 @@ TEST_F(PVBalcaoTest, GradeETotaisAposItensDigitados)
     EXPECT_EQ(janela.GradeItens->item(lc, 5)->text(), QStringLiteral("4,00"));
     EXPECT_EQ(janela.GradeItens->item(lc, 0)->foreground().color(), QColor(255, 0, 0));
     EXPECT_EQ(janela.GradeItens->item(lb, 0)->foreground().color(), QColor(128, 0, 0));
-    // 7500: 3 x 0,25 = 0,75; 7503: 1 x (3,00 - 3,30) = -0,30
+    // served for loading x (table - sale): 7500 3 x 0,25 = 0,75; 7503 4 x (3,00 - 3,30) = -1,20
     EXPECT_EQ(janela.GradeItens->item(lb, kColunaDebCredBalcao)->text(), QStringLiteral("0,75"));
-    EXPECT_EQ(janela.GradeItens->item(lc, kColunaDebCredBalcao)->text(), QStringLiteral("-0,30"));
+    EXPECT_EQ(janela.GradeItens->item(lc, kColunaDebCredBalcao)->text(), QStringLiteral("-1,20"));
     const QIcon positivo = janela.GradeItens->item(lb, kColunaDebCredBalcao)->icon();
     const QIcon negativo = janela.GradeItens->item(lc, kColunaDebCredBalcao)->icon();
     EXPECT_FALSE(positivo.isNull());
@@ -1088,7 +1088,9 @@ TEST_F(PVBalcaoTest, TipoDeFreteEFreteGravados)
         janela.EditSeguro->setText(QLatin1String(c.seguro));
         if (c.mensagem) r.responder(QStringLiteral("OK"));
         EXPECT_EQ(janela.GravarFreteSeguro(), c.mensagem == nullptr);
-        if (c.mensagem) EXPECT_EQ(r.ultimoTexto().trimmed(), QString::fromUtf8(c.mensagem));
+        if (c.mensagem) {
+            EXPECT_EQ(r.ultimoTexto().trimmed(), QString::fromUtf8(c.mensagem));
+        }
         EXPECT_EQ(valorPedido("pvvlfrete", pedido), D(c.freteGravado));
         EXPECT_EQ(valorPedido("pvvlseguro", pedido), D(c.seguroGravado));
         EXPECT_EQ(valorPedido("pvvltotal", pedido), D("25") + D(c.freteGravado));
