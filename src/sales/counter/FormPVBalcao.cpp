@@ -183,6 +183,9 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     GradeItens->setSelectionBehavior(QAbstractItemView::SelectRows);
     GradeItens->verticalHeader()->hide();
     GradeItens->setColumnHidden(kColunaDebCredBalcao, true);
+    // widths that keep every column in sight at 1366 x 740
+    const int larguras[] = {60, 220, 110, 40, 100, 60, 75, 55, 65, 70, 70, 80, 85};
+    for (int c = 0; c < GradeItens->columnCount(); ++c) GradeItens->setColumnWidth(c, larguras[c]);
     vi->addWidget(GradeItens, 1);
     auto *legendas = new QHBoxLayout;
     LabelLegendaNegada = new QLabel(QStringLiteral("Autorização de Desconto Negada"), pagItens);
@@ -339,6 +342,7 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
         EditPercDescAplicado->setText(PercentualAplicado(m_linha.tabela, LerNumeroDigitado(EditVlVenda->text())).paraTextoBR(2));
     });
     connect(EditQtde, &QLineEdit::returnPressed, this, [this] { IncluirItem(); });
+    HabilitarTotais();
     resize(1280, 700);
 }
 
