@@ -47,6 +47,6 @@ QString FormatoQuantidadeGradeBalcao(int empresa);
 bool VendedorUsaDebitoCreditoBalcao(int rca);
 
 // The colours of a row: red when served below ordered, maroon when its discount request was
-// denied (the legend "Autorização de Desconto Negada"); empty: the grid's own.
+// denied (the legend "Autorização de Desconto Negada"); Normal: the grid's own colour.
 enum class CorLinhaBalcao { Normal, Cortada, DescontoNegado };
 CorLinhaBalcao CorLinhaItemBalcao(const TItemGradeBalcao &item);
