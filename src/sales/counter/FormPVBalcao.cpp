@@ -3,7 +3,9 @@
 #include "sales/counter/AberturaBuscaBalcao.h"
 #include "sales/counter/CodigoProdutoBalcao.h"
 #include "sales/counter/ConsultasPVBalcao.h"
+#include "sales/counter/GradeItensPVBalcao.h"
 #include "sales/counter/GrupoClienteBalcao.h"
+#include "sales/counter/TotaisPVBalcao.h"
 #include "sales/counter/ObservacoesPVBalcao.h"
 #include "framework/forms/AberturaJanelasBalcao.h"
 
@@ -31,6 +33,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QStyle>
 #include <algorithm>
 #include <QTimer>
 #include <QFormLayout>
@@ -113,6 +116,17 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
         vs->addWidget(b);
     }
     linhaCab->addWidget(DBRadioGroupSta, 0, Qt::AlignTop);
+    DBRadioGroupFrete = new QGroupBox(QStringLiteral("Tipo de Frete"), pagPedido);
+    DBRadioGroupFrete->setObjectName(QStringLiteral("DBRadioGroupFrete"));
+    auto *vf = new QVBoxLayout(DBRadioGroupFrete);
+    m_fretes = new QButtonGroup(this);
+    for (int i = 0; i < int(TiposFretePedidoBalcao().size()); ++i) {
+        auto *b = new QRadioButton(TiposFretePedidoBalcao()[size_t(i)].second, DBRadioGroupFrete);
+        b->setObjectName(QStringLiteral("rbFrete") + TiposFretePedidoBalcao()[size_t(i)].first);
+        m_fretes->addButton(b, i);
+        vf->addWidget(b);
+    }
+    linhaCab->addWidget(DBRadioGroupFrete, 0, Qt::AlignTop);
     vp->addLayout(linhaCab);
     // the four observations, each on its own tab
     PageControlObs = new QTabWidget(pagPedido);
@@ -162,15 +176,27 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     sbCesta->setFocusPolicy(Qt::NoFocus);
     itens->addWidget(sbCesta);
     vi->addLayout(itens);
-    GradeItens = new QTableWidget(0, 5, pagItens);
+    GradeItens = new QTableWidget(0, int(ColunasGradeItensBalcao().size()), pagItens);
     GradeItens->setObjectName(QStringLiteral("DBGrid2"));
-    GradeItens->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Embalagem"), QStringLiteral("Qtde"), QStringLiteral("Vl.Venda"),
-                                           QStringLiteral("Vl.Total")});
+    GradeItens->setHorizontalHeaderLabels(ColunasGradeItensBalcao());
     GradeItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GradeItens->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GradeItens->verticalHeader()->hide();
+    GradeItens->setColumnHidden(kColunaDebCredBalcao, true);
+    // widths that keep every column in sight at 1366 x 740
+    const int larguras[] = {60, 220, 110, 40, 100, 60, 75, 55, 65, 70, 70, 80, 85};
+    for (int c = 0; c < GradeItens->columnCount(); ++c) GradeItens->setColumnWidth(c, larguras[c]);
     vi->addWidget(GradeItens, 1);
+    auto *legendas = new QHBoxLayout;
+    LabelLegendaNegada = new QLabel(QStringLiteral("Autorização de Desconto Negada"), pagItens);
+    LabelLegendaNegada->setObjectName(QStringLiteral("LabelLegendaNegada"));
+    LabelLegendaNegada->setStyleSheet(QStringLiteral("color: #800000"));
+    legendas->addWidget(LabelLegendaNegada);
     auto *legenda = new QLabel(QStringLiteral("Abrir imagem do produto (F11)"), pagItens);
     legenda->setObjectName(QStringLiteral("LabelLegendaImagem"));
-    vi->addWidget(legenda);
+    legendas->addWidget(legenda);
+    legendas->addStretch(1);
+    vi->addLayout(legendas);
     PageControl->addTab(pagItens, QStringLiteral("Itens do Pedido (F6)"));
     const auto gradeConsulta = [](QWidget *pai, const char *nome, const QStringList &titulos) {
         auto *g = new QTableWidget(0, int(titulos.size()), pai);
@@ -231,14 +257,30 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     vl->addStretch(1);
     corpo->addWidget(lado);
     v->addLayout(corpo, 1);
+    // the totals panel: only the discount, freight and insurance are typed
     auto *rodape = new QHBoxLayout;
-    LabelTotal = new QLabel(this);
-    LabelTotal->setObjectName(QStringLiteral("LabelTotal"));
-    rodape->addWidget(LabelTotal, 1);
-    rodape->addWidget(new QLabel(QStringLiteral("%Desc"), this));
-    EditTotalPercDesc = EditBalcao(this, "EditTotalPercDesc");
-    EditTotalPercDesc->setMaximumWidth(80);
-    rodape->addWidget(EditTotalPercDesc);
+    const auto campoTotal = [this, rodape](const char *rotulo, const char *nome, bool leitura) {
+        rodape->addWidget(new QLabel(QString::fromUtf8(rotulo), this));
+        QLineEdit *e = EditBalcao(this, nome, leitura);
+        e->setMaximumWidth(95);
+        e->setAlignment(Qt::AlignRight);
+        if (leitura) {
+            // shown only: info colour, out of the tab order
+            e->setFocusPolicy(Qt::NoFocus);
+            e->setStyleSheet(QStringLiteral("QLineEdit { background-color: #FFFFE1; }"));
+        }
+        rodape->addWidget(e);
+        return e;
+    };
+    EditVlTabela = campoTotal("Vl. Tabela", "EditVlTabela", true);
+    EditTotalPercDesc = campoTotal("%Desc", "EditTotalPercDesc", false);
+    EditVlDesc = campoTotal("(R$)Desc", "EditVlDesc", false);
+    EditSubTotal = campoTotal("Sub-Total", "EditSubTotal", true);
+    EditFrete = campoTotal("(+)Frete", "EditFrete", false);
+    EditSeguro = campoTotal("(+)Seguro", "EditSeguro", false);
+    EditVlTotal = campoTotal("Vl. Total", "EditVlTotal", true);
+    EditPeso = campoTotal("Peso", "EditPeso", true);
+    rodape->addStretch(1);
     bbDetalheBloqueio = new QToolButton(this);
     bbDetalheBloqueio->setObjectName(QStringLiteral("bbDetalheBloqueio"));
     bbDetalheBloqueio->setText(QStringLiteral("Detalhes"));
@@ -258,6 +300,16 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
         if (EditTotalPercDesc->isModified()) AplicarPercentualCabecalho();
         EditTotalPercDesc->setModified(false);
     });
+    connect(EditVlDesc, &QLineEdit::editingFinished, this, [this] {
+        if (EditVlDesc->isModified()) AplicarValorCabecalho();
+        EditVlDesc->setModified(false);
+    });
+    for (QLineEdit *e : {EditFrete, EditSeguro})
+        connect(e, &QLineEdit::editingFinished, this, [this, e] {
+            if (e->isModified()) GravarFreteSeguro();
+            e->setModified(false);
+        });
+    connect(m_fretes, &QButtonGroup::idClicked, this, [this](int i) { EscolherTipoFrete(TiposFretePedidoBalcao()[size_t(i)].first); });
     connect(EditCliente, &QLineEdit::editingFinished, this, [this] { CarregarCliente(); });
     connect(EditEmbalagem, &QLineEdit::editingFinished, this, [this] { CarregarPrecoProduto(); });
     connect(EditProCod, &QLineEdit::editingFinished, this, [this] {
@@ -290,7 +342,8 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
         EditPercDescAplicado->setText(PercentualAplicado(m_linha.tabela, LerNumeroDigitado(EditVlVenda->text())).paraTextoBR(2));
     });
     connect(EditQtde, &QLineEdit::returnPressed, this, [this] { IncluirItem(); });
-    resize(1000, 640);
+    HabilitarTotais();
+    resize(1280, 700);
 }
 
 void TFormPVBalcao::VerificarPedidoDigitacao()
@@ -485,33 +538,110 @@ bool TFormPVBalcao::EscolherSituacao(const QString &status)
 void TFormPVBalcao::AtualizarItens()
 {
     MostrarSituacao();
-    GradeItens->setRowCount(0);
     LabelPedido->setText(m_ctx.pedido > 0 ? QStringLiteral("Pedido %1").arg(m_ctx.pedido) : QString());
-    LabelTotal->clear();
     MostrarClienteLado({}, {}, {});
+    MostrarItens();
+    MostrarTotais();
     if (m_ctx.pedido <= 0) return;
-    auto q = AbrirConsulta(QStringLiteral("select pviprocod, pviuvedes, pviqtde, pvivlven, pvivltotal from pvi where pvipvcod = :0 and pvipvempparcod = :1 "
-                                          "order by pviseq"),
-                           {m_ctx.pedido, m_ctx.empresa});
-    for (q->primeiro(); !q->eof(); q->proximo()) {
-        const int r = GradeItens->rowCount();
-        GradeItens->insertRow(r);
-        GradeItens->setItem(r, 0, new QTableWidgetItem(q->texto(QStringLiteral("pviprocod"))));
-        GradeItens->setItem(r, 1, new QTableWidgetItem(q->texto(QStringLiteral("pviuvedes"))));
-        GradeItens->setItem(r, 2, new QTableWidgetItem(q->decimal(QStringLiteral("pviqtde")).paraTextoBR(0)));
-        GradeItens->setItem(r, 3, new QTableWidgetItem(FormatarNumero(QStringLiteral("#,##0.00"), q->decimal(QStringLiteral("pvivlven")))));
-        GradeItens->setItem(r, 4, new QTableWidgetItem(FormatarNumero(QStringLiteral("#,##0.00"), q->decimal(QStringLiteral("pvivltotal")))));
-    }
-    // the totals, the discount the items' checks read and the side box, in one statement
-    auto cab = AbrirConsulta(QStringLiteral("select coalesce(pv.pvvltotal, 0) as total, coalesce(pv.pvvldesc, 0) as desconto, "
-                                            "coalesce(pc.pardes, '') as cliente, coalesce(pc.parfan, '') as fantasia, pv.pvcadhorario "
+    // the side box in one statement
+    auto cab = AbrirConsulta(QStringLiteral("select coalesce(pc.pardes, '') as cliente, coalesce(pc.parfan, '') as fantasia, pv.pvcadhorario "
                                             "from pv left join par pc on pc.parcod = pv.pvcliparcod where pv.pvcod = :0 and pv.pvempparcod = :1"),
                              {m_ctx.pedido, m_ctx.empresa});
     if (cab->vazia()) return;
-    m_ctx.descontoCabecalho = cab->decimal(QStringLiteral("desconto"));
-    LabelTotal->setText(QStringLiteral("Total: ") + FormatarNumero(QStringLiteral("#,##0.00"), cab->decimal(QStringLiteral("total"))));
     MostrarClienteLado(cab->texto(QStringLiteral("cliente")), cab->texto(QStringLiteral("fantasia")),
                        cab->valor(QStringLiteral("pvcadhorario")).toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+}
+
+void TFormPVBalcao::MostrarItens()
+{
+    GradeItens->setRowCount(0);
+    // the seller's debit/credit column only for sellers that use it
+    GradeItens->setColumnHidden(kColunaDebCredBalcao, !VendedorUsaDebitoCreditoBalcao(EditRca->text().toInt()));
+    if (m_ctx.pedido <= 0) return;
+    const QString formato = FormatoQuantidadeGradeBalcao(m_ctx.empresa);
+    const std::vector<TItemGradeBalcao> itens = ItensGradePedidoBalcao(m_ctx.pedido, m_ctx.empresa);
+    GradeItens->setRowCount(int(itens.size()));
+    for (int l = 0; l < int(itens.size()); ++l) {
+        const TItemGradeBalcao &i = itens[size_t(l)];
+        const QStringList textos = TextosItemGradeBalcao(i, formato);
+        const CorLinhaBalcao cor = CorLinhaItemBalcao(i);
+        for (int c = 0; c < int(textos.size()); ++c) {
+            auto *it = new QTableWidgetItem(textos[c]);
+            // from "Qtde" on the columns are numbers
+            if (c >= 5) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (cor == CorLinhaBalcao::Cortada) it->setForeground(QColor(255, 0, 0));
+            else if (cor == CorLinhaBalcao::DescontoNegado) it->setForeground(QColor(128, 0, 0));
+            GradeItens->setItem(l, c, it);
+        }
+        GradeItens->item(l, 0)->setData(Qt::UserRole, i.embalagem);
+        // a debit/credit shows its direction at the left of the value
+        if (!i.vlDebCred.ehZero())
+            GradeItens->item(l, kColunaDebCredBalcao)->setIcon(style()->standardIcon(i.vlDebCred.negativo() ? QStyle::SP_ArrowDown : QStyle::SP_ArrowUp));
+    }
+}
+
+void TFormPVBalcao::MostrarTotais()
+{
+    const bool pedido = m_ctx.pedido > 0;
+    const TTotaisPVBalcao t = pedido ? TotaisPedidoBalcao(m_ctx.pedido, m_ctx.empresa) : TTotaisPVBalcao();
+    m_ctx.descontoCabecalho = t.desconto;
+    const std::pair<QLineEdit *, QString> textos[] = {{EditVlTabela, TextoValorBalcao(t.tabela)},
+                                                      {EditVlDesc, TextoValorBalcao(t.desconto)},
+                                                      {EditSubTotal, TextoValorBalcao(t.subTotal)},
+                                                      {EditFrete, TextoValorBalcao(t.frete)},
+                                                      {EditSeguro, TextoValorBalcao(t.seguro)},
+                                                      {EditVlTotal, TextoValorBalcao(t.total)},
+                                                      {EditPeso, TextoPesoBalcao(t.peso)},
+                                                      {EditTotalPercDesc, t.desconto > Decimal(0) ? TextoValorBalcao(t.percDesconto) : QString()}};
+    for (const auto &[edit, texto] : textos) {
+        edit->setText(pedido ? texto : QString());
+        edit->setModified(false);
+    }
+    const QString tipo = t.tipoFrete.isEmpty() ? QStringLiteral("0") : t.tipoFrete;
+    for (int i = 0; i < int(TiposFretePedidoBalcao().size()); ++i)
+        if (TiposFretePedidoBalcao()[size_t(i)].first == tipo) m_fretes->button(i)->setChecked(true);
+    HabilitarTotais();
+}
+
+void TFormPVBalcao::HabilitarTotais()
+{
+    // typed only while an order is open
+    const bool pedido = m_ctx.pedido > 0;
+    for (QLineEdit *e : {EditTotalPercDesc, EditVlDesc, EditFrete, EditSeguro}) e->setEnabled(pedido);
+    DBRadioGroupFrete->setEnabled(pedido);
+}
+
+bool TFormPVBalcao::EscolherTipoFrete(const QString &tipo)
+{
+    if (m_ctx.pedido <= 0) return false;
+    bool gravado = true;
+    try {
+        GravarTipoFretePedidoBalcao(m_ctx.pedido, m_ctx.empresa, tipo);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        gravado = false;
+    }
+    MostrarTotais();
+    return gravado;
+}
+
+bool TFormPVBalcao::GravarFreteSeguro()
+{
+    if (m_ctx.pedido <= 0) return false;
+    try {
+        GravarFreteSeguroPedidoBalcao(m_ctx.pedido, m_ctx.empresa, EditFrete->text(), EditSeguro->text());
+    } catch (const ErroPVBalcao &e) {
+        MostrarTotais();
+        (e.campo() == QLatin1String("seguro") ? EditSeguro : EditFrete)->setFocus();
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    } catch (const Excecao &e) {
+        MostrarTotais();
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    MostrarTotais();
+    return true;
 }
 
 void TFormPVBalcao::MostrarClienteLado(const QString &cliente, const QString &fantasia, const QString &cadastro)
@@ -601,6 +731,7 @@ bool TFormPVBalcao::tbGravarClick()
     m_ctx = TContextoItemPedido();
     m_cabecalhoGravado = {};
     MostrarObservacoes();
+    HabilitarTotais();
     return true;
 }
 
@@ -636,6 +767,23 @@ bool TFormPVBalcao::tbExcluirClick()
     ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), empresa);
     if (excluido) tbExcluir->setEnabled(false);
     return excluido;
+}
+
+bool TFormPVBalcao::AplicarValorCabecalho()
+{
+    if (m_ctx.pedido <= 0) return false;
+    try {
+        AplicarValorDescontoCabecalho(m_ctx.pedido, m_ctx.empresa, LerNumeroDigitado(EditVlDesc->text()),
+                                      [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; },
+                                      [](const QString &t) { MostrarMensagem(t, tmInformacao); });
+    } catch (const Excecao &e) {
+        MostrarTotais();
+        EditVlDesc->setFocus();
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    AtualizarItens();
+    return true;
 }
 
 bool TFormPVBalcao::AplicarPercentualCabecalho()

@@ -60,6 +60,13 @@ public:
     bool tbExcluirClick();
     // "%Desc" left: the header discount spread over the items.
     bool AplicarPercentualCabecalho();
+    // "(R$)Desc" left: the same spread for a value.
+    bool AplicarValorCabecalho();
+    // "Tipo de Frete" chosen ("0", "1", "2" or "9"): stored at once.
+    bool EscolherTipoFrete(const QString &tipo);
+    // "(+)Frete" or "(+)Seguro" left: both stored with the order's totals; a refusal shows the
+    // stored values again.
+    bool GravarFreteSeguro();
     // F12: a supervisor grants the order's requests (the session is untouched).
     void tbAutorizacaoClick();
     // "Detalhes" of the block.
@@ -80,11 +87,19 @@ public:
     QLineEdit *EditPercDescAplicado = nullptr;
     QLineEdit *EditVlVenda = nullptr;
     QLineEdit *EditQtde = nullptr;
-    QLineEdit *EditTotalPercDesc = nullptr;
+    // the totals panel below the tabs
+    QLineEdit *EditVlTabela = nullptr;      // "Vl. Tabela"
+    QLineEdit *EditTotalPercDesc = nullptr; // "%Desc"
+    QLineEdit *EditVlDesc = nullptr;        // "(R$)Desc"
+    QLineEdit *EditSubTotal = nullptr;      // "Sub-Total"
+    QLineEdit *EditFrete = nullptr;         // "(+)Frete"
+    QLineEdit *EditSeguro = nullptr;        // "(+)Seguro"
+    QLineEdit *EditVlTotal = nullptr;       // "Vl. Total"
+    QLineEdit *EditPeso = nullptr;          // "Peso"
     QLineEdit *EditNomeConsumidor = nullptr;
     QLineEdit *EditCPFConsumidor = nullptr;
     QLabel *LabelPedido = nullptr;
-    QLabel *LabelTotal = nullptr;
+    QLabel *LabelLegendaNegada = nullptr;   // "Autorização de Desconto Negada"
     QTableWidget *GradeItens = nullptr;
     QToolButton *tbNovo = nullptr;
     QToolButton *tbSair = nullptr;
@@ -100,6 +115,7 @@ public:
     QToolButton *bbseta = nullptr;
     QToolButton *sbCesta = nullptr;
     QGroupBox *DBRadioGroupSta = nullptr;   // "Situação"
+    QGroupBox *DBRadioGroupFrete = nullptr; // "Tipo de Frete"
     // "Pedido (F5)", "Itens do Pedido (F6)", then the seller's and the customer's tabs (F7 to F9)
     static constexpr int kPaginaPedido = 0, kPaginaItens = 1, kPaginaConsultas = 2;
     QTabWidget *PageControl = nullptr;
@@ -120,10 +136,14 @@ private:
     void AtualizarItens();
     void LimparEditor();
     void MostrarSituacao();
+    void MostrarTotais();
+    void HabilitarTotais();
+    void MostrarItens();
     void CarregarObservacoes();
     void MostrarObservacoes();
     void MostrarClienteLado(const QString &cliente, const QString &fantasia, const QString &cadastro);
     QButtonGroup *m_situacoes = nullptr;
+    QButtonGroup *m_fretes = nullptr;
     QString m_status;            // chosen in "Situação" (empty: the stored one)
     TContextoItemPedido m_ctx;
     TProdutoPedido m_linha;

@@ -12,7 +12,9 @@
 #include "sales/counter/FormInfoGrupoCliente.h"
 #include "sales/counter/FormAddCesta.h"
 #include "sales/counter/CestaPedido.h"
+#include "sales/counter/GradeItensPVBalcao.h"
 #include "sales/counter/GrupoClienteBalcao.h"
+#include "sales/counter/TotaisPVBalcao.h"
 #include "sales/counter/ObservacoesPVBalcao.h"
 #include "framework/forms/AberturaJanelasBalcao.h"
 #include "support/RespondedorDialogos.h"
@@ -870,6 +872,241 @@ TEST_F(PVBalcaoTest, ObservacoesDoPedido)
     EXPECT_THROW(GravarObservacoesPedidoBalcao(p, 7400, outra, gravadas), Excecao);
     ExecutarComando(QStringLiteral("drop trigger t_pvbalcao_obs on pv"));
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvobsnf from pv where pvcod = :0"), p)), QStringLiteral("Nao dobrar"));
+}
+
+} // namespace
+
+namespace {
+
+// Product 7503 "PRODUTO C" of brand "MARCA C" in packaging 75031 "PACOTE" at 3,00, weighing
+// 0,3333 gross.
+void PrepararProdutoComMarca()
+{
+    ExecutarTodos({
+        QStringLiteral("insert into marcas (marcascod, marcasdes) values (7503, 'MARCA C') on conflict do nothing"),
+        QStringLiteral("insert into pro (procod, prodes, proncm, proref, promarcascod) values (7503, 'PRODUTO C', '34022000', 'REF-C', 7503) "
+                       "on conflict do nothing"),
+        QStringLiteral("insert into uve (uvecod, uveprocod, uvemult, uvepercdifpreco, uvedispven, uvedes, uveun, uvecodbar, uvepesobruto) values "
+                       "(75031, 7503, 1, 0, 'S', 'PACOTE', 'PC', null, 0.3333) on conflict do nothing"),
+        QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estaliqipi, estcstpiscofinscod) values (7400, 7503, 100, 0, 1) "
+                       "on conflict do nothing"),
+        QStringLiteral("insert into preco (precolpcod, precoprocod, precovlvendaatual, precopercdesc, precopercaum) values (7400, 7503, 3.00, 0, 0) "
+                       "on conflict do nothing"),
+    });
+}
+
+// The row of the grid that shows the product (-1 when none).
+int LinhaDoProduto(const QTableWidget *grade, const QString &produto)
+{
+    for (int l = 0; l < grade->rowCount(); ++l)
+        if (grade->item(l, 0) && grade->item(l, 0)->text() == produto) return l;
+    return -1;
+}
+
+QStringList TextosDaLinha(const QTableWidget *grade, int linha)
+{
+    QStringList t;
+    for (int c = 0; c < grade->columnCount(); ++c) t << (grade->item(linha, c) ? grade->item(linha, c)->text() : QString());
+    return t;
+}
+
+// Items typed in the window: the grid shows every column in its format, and the totals panel
+// the table value, the discount, the sub-total, the total and the weight of the packagings.
+TEST_F(PVBalcaoTest, GradeETotaisAposItensDigitados)
+{
+    PrepararProdutoComMarca();
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormPVBalcao janela;
+    const QStringList colunas{QStringLiteral("Código"), QStringLiteral("Produto"),  QStringLiteral("Embalagem"), QStringLiteral("Un"),
+                              QStringLiteral("Marca"),  QStringLiteral("Qtde"),     QStringLiteral("Qtde.Atend"), QStringLiteral("%Desc"),
+                              QStringLiteral("Vl.Desc"), QStringLiteral("Vl.Tab"),  QStringLiteral("Vl.Venda"),  QStringLiteral("Vl.Total"),
+                              QStringLiteral("Vl Déb/Créd")};
+    ASSERT_EQ(janela.GradeItens->columnCount(), int(colunas.size()));
+    for (int c = 0; c < int(colunas.size()); ++c) EXPECT_EQ(janela.GradeItens->horizontalHeaderItem(c)->text(), colunas[c]);
+    EXPECT_EQ(janela.LabelLegendaNegada->text(), QStringLiteral("Autorização de Desconto Negada"));
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
+    // a new order starts at zero
+    EXPECT_EQ(janela.EditVlTabela->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(janela.EditSubTotal->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(janela.EditPeso->text(), QStringLiteral("0"));
+    EXPECT_TRUE(janela.EditSubTotal->isReadOnly());
+    EXPECT_EQ(janela.EditSubTotal->focusPolicy(), Qt::NoFocus);
+    // the seller does not use the flexible debit/credit: its column is hidden
+    EXPECT_TRUE(janela.GradeItens->isColumnHidden(kColunaDebCredBalcao));
+
+    struct Caso {
+        const char *produto, *embalagem, *qtde, *venda, *perc;
+        QStringList linha;
+        const char *tabela, *desconto, *subTotal, *total, *peso, *percCabecalho;
+        int linhas;
+    };
+    const Caso casos[] = {
+        {"7500", "75001", "2", "11,25", "10,00",
+         {"7500", "PRODUTO B", "CAIXA", "CX", "", "2", "2", "10,00", "1,25", "12,50", "11,25", "22,50", "2,50"},
+         "25,00", "2,50", "22,50", "22,50", "5", "10,00", 1},
+        {"7503", "75031", "4", "3,00", "0,00",
+         {"7503", "PRODUTO C", "PACOTE", "PC", "MARCA C", "4", "4", "0,00", "0,00", "3,00", "3,00", "12,00", "0,00"},
+         "37,00", "2,50", "34,50", "34,50", "6,3332", "6,76", 2},
+        // the same product again replaces its row
+        {"7500", "75001", "3", "12,25", "2,00",
+         {"7500", "PRODUTO B", "CAIXA", "CX", "", "3", "3", "2,00", "0,25", "12,50", "12,25", "36,75", "0,75"},
+         "49,50", "0,75", "48,75", "48,75", "8,8332", "1,52", 2},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(QLatin1String(c.produto), QLatin1String(c.qtde)).toStdString());
+        janela.EditProCod->setText(QLatin1String(c.produto));
+        janela.EditEmbalagem->setText(QLatin1String(c.embalagem));
+        ASSERT_TRUE(janela.CarregarPrecoProduto());
+        janela.EditVlVenda->setText(QLatin1String(c.venda));
+        janela.EditPercDescAplicado->setText(QLatin1String(c.perc));
+        janela.EditQtde->setText(QLatin1String(c.qtde));
+        ASSERT_TRUE(janela.IncluirItem());
+        EXPECT_EQ(janela.GradeItens->rowCount(), c.linhas);
+        const int l = LinhaDoProduto(janela.GradeItens, QLatin1String(c.produto));
+        ASSERT_GE(l, 0);
+        EXPECT_EQ(TextosDaLinha(janela.GradeItens, l), c.linha);
+        EXPECT_EQ(janela.EditVlTabela->text(), QLatin1String(c.tabela));
+        EXPECT_EQ(janela.EditVlDesc->text(), QLatin1String(c.desconto));
+        EXPECT_EQ(janela.EditSubTotal->text(), QLatin1String(c.subTotal));
+        EXPECT_EQ(janela.EditVlTotal->text(), QLatin1String(c.total));
+        EXPECT_EQ(janela.EditPeso->text(), QLatin1String(c.peso));
+        EXPECT_EQ(janela.EditTotalPercDesc->text(), QLatin1String(c.percCabecalho));
+    }
+    const int pedido = janela.contexto().pedido;
+    // the weight shown is the one the stored order gives
+    EXPECT_EQ(TotaisPedidoBalcao(pedido, 7400).peso, D("8.8332"));
+
+    // served below ordered: red; a denied discount request: maroon; a seller that uses the
+    // debit/credit sees its column, each value with the icon of its direction; quantities
+    // with decimals when the company sells fractions
+    ExecutarTodos({QStringLiteral("update pvi set pviqtdeate = 1, pvivlven = 3.30 where pvipvcod = %1 and pviprocod = 7503").arg(pedido),
+                   QStringLiteral("insert into descpv (descpvcod, descpvtipo, descpvpvcod, descpvpviprocod, descpvpviseq, descpvparecerusuparcod, "
+                                  "descpvparecer) values (nextval('descpv_descpvcod_seq'), 'I', %1, 7500, 1, 7409, 'N')")
+                       .arg(pedido),
+                   QStringLiteral("update rca set rcausadebcred = 'S', rca_d_debcred = current_date where rcaparcod = 7402"),
+                   QStringLiteral("update conf set conf_usa_qtde_frac = 'S' where confempparcod = 7400")});
+    ASSERT_TRUE(janela.CarregarCliente());
+    const int lb = LinhaDoProduto(janela.GradeItens, QStringLiteral("7500"));
+    const int lc = LinhaDoProduto(janela.GradeItens, QStringLiteral("7503"));
+    ASSERT_GE(lb, 0);
+    ASSERT_GE(lc, 0);
+    EXPECT_FALSE(janela.GradeItens->isColumnHidden(kColunaDebCredBalcao));
+    EXPECT_EQ(janela.GradeItens->item(lc, 6)->text(), QStringLiteral("1,00"));
+    EXPECT_EQ(janela.GradeItens->item(lc, 5)->text(), QStringLiteral("4,00"));
+    EXPECT_EQ(janela.GradeItens->item(lc, 0)->foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(janela.GradeItens->item(lb, 0)->foreground().color(), QColor(128, 0, 0));
+    // served for loading x (table - sale): 7500 3 x 0,25 = 0,75; 7503 4 x (3,00 - 3,30) = -1,20
+    EXPECT_EQ(janela.GradeItens->item(lb, kColunaDebCredBalcao)->text(), QStringLiteral("0,75"));
+    EXPECT_EQ(janela.GradeItens->item(lc, kColunaDebCredBalcao)->text(), QStringLiteral("-1,20"));
+    const QIcon positivo = janela.GradeItens->item(lb, kColunaDebCredBalcao)->icon();
+    const QIcon negativo = janela.GradeItens->item(lc, kColunaDebCredBalcao)->icon();
+    EXPECT_FALSE(positivo.isNull());
+    EXPECT_FALSE(negativo.isNull());
+    EXPECT_NE(positivo.cacheKey(), negativo.cacheKey());
+    EXPECT_EQ(r.naoEsperados(), 0);
+    janela.Desistir(false);
+}
+
+// The weight: each item's quantity x the gross weight of its packaging, rounded to 4 decimals,
+// a packaging without weight counting 0.
+TEST_F(PVBalcaoTest, PesoDasEmbalagens)
+{
+    const int pedido = pedidoBalcao();
+    const TContextoItemPedido ctx = ContextoItemPedido(pedido, 7400);
+    const LinhaPrecoItem p = CarregarPrecoProdutoBalcao(ctx, 7500, 75001);
+    GravarItem(ctx, LerConfItemPedido(7400), item(p, QStringLiteral("1"), Decimal(0)), p, false);
+    struct Caso {
+        const char *quantidade, *pesoBruto, *peso, *texto;
+    };
+    const Caso casos[] = {
+        {"3", "2.5", "7.5", "7,5"},
+        {"0.5", "0.3333", "0.1667", "0,1667"},
+        {"2", "0", "0", "0"},
+        {"1200", "1.25", "1500", "1500"},
+    };
+    for (const Caso &c : casos) {
+        ExecutarTodos({QStringLiteral("update uve set uvepesobruto = %1 where uvecod = 75001").arg(QLatin1String(c.pesoBruto)),
+                       QStringLiteral("update pvi set pviqtde = %1 where pvipvcod = %2").arg(QLatin1String(c.quantidade)).arg(pedido)});
+        const TTotaisPVBalcao t = TotaisPedidoBalcao(pedido, 7400);
+        EXPECT_EQ(t.peso, D(c.peso)) << c.quantidade << " x " << c.pesoBruto;
+        EXPECT_EQ(TextoPesoBalcao(t.peso), QLatin1String(c.texto));
+    }
+    // an order without items weighs nothing and is worth nothing
+    const TTotaisPVBalcao vazio = TotaisPedidoBalcao(pedidoBalcao(), 7400);
+    EXPECT_EQ(vazio.peso, Decimal(0));
+    EXPECT_EQ(vazio.tabela, Decimal(0));
+    EXPECT_EQ(vazio.subTotal, Decimal(0));
+}
+
+// "Tipo de Frete" is stored as it is chosen and shown again with the order; freight and
+// insurance typed go into the order's totals, and bad values change nothing.
+TEST_F(PVBalcaoTest, TipoDeFreteEFreteGravados)
+{
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormPVBalcao janela;
+    const QStringList legendas{QStringLiteral("Emitente"), QStringLiteral("Destinatário"), QStringLiteral("Terceiros"), QStringLiteral("Sem Frete")};
+    const QStringList codigos{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("9")};
+    EXPECT_EQ(janela.DBRadioGroupFrete->title(), QStringLiteral("Tipo de Frete"));
+    for (int i = 0; i < int(codigos.size()); ++i)
+        EXPECT_EQ(janela.findChild<QRadioButton *>(QStringLiteral("rbFrete") + codigos[i])->text(), legendas[i]);
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
+    janela.EditVlVenda->setText(QStringLiteral("12,50"));
+    janela.EditPercDescAplicado->setText(QStringLiteral("0,00"));
+    janela.EditQtde->setText(QStringLiteral("2"));
+    ASSERT_TRUE(janela.IncluirItem());
+    const int pedido = janela.contexto().pedido;
+    const auto tipoGravado = [pedido] { return ValorTexto(SelecionarValor(QStringLiteral("select pvtipofrete from pv where pvcod = :0"), pedido)); };
+    EXPECT_TRUE(janela.findChild<QRadioButton *>(QStringLiteral("rbFrete0"))->isChecked());
+    EXPECT_EQ(tipoGravado(), QStringLiteral("0"));
+    for (const QString &codigo : {QStringLiteral("9"), QStringLiteral("2"), QStringLiteral("1")}) {
+        janela.findChild<QRadioButton *>(QStringLiteral("rbFrete") + codigo)->click();
+        EXPECT_EQ(tipoGravado(), codigo);
+    }
+    // a code out of the list changes nothing
+    EXPECT_THROW(GravarTipoFretePedidoBalcao(pedido, 7400, QStringLiteral("5")), ErroPVBalcao);
+    EXPECT_EQ(tipoGravado(), QStringLiteral("1"));
+
+    struct Caso {
+        const char *frete, *seguro, *mensagem;
+        const char *freteGravado, *seguroGravado, *total;
+    };
+    const Caso casos[] = {
+        {"10,00", "2,50", nullptr, "10", "2.5", "35,00"},
+        {"abc", "1", "Informe um valor de frete válido.", "10", "2.5", "35,00"},
+        {"5", "-1", "Informe um valor de seguro válido.", "10", "2.5", "35,00"},
+        {"99999999999999", "0", "Informe um valor de frete válido.", "10", "2.5", "35,00"},
+        {"1.234,567", "", nullptr, "1234.57", "0", "1.259,57"},
+        {"", "", nullptr, "0", "0", "25,00"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.frete);
+        janela.EditFrete->setText(QLatin1String(c.frete));
+        janela.EditSeguro->setText(QLatin1String(c.seguro));
+        if (c.mensagem) r.responder(QStringLiteral("OK"));
+        EXPECT_EQ(janela.GravarFreteSeguro(), c.mensagem == nullptr);
+        if (c.mensagem) {
+            EXPECT_EQ(r.ultimoTexto().trimmed(), QString::fromUtf8(c.mensagem));
+        }
+        EXPECT_EQ(valorPedido("pvvlfrete", pedido), D(c.freteGravado));
+        EXPECT_EQ(valorPedido("pvvlseguro", pedido), D(c.seguroGravado));
+        EXPECT_EQ(valorPedido("pvvltotal", pedido), D("25") + D(c.freteGravado));
+        EXPECT_EQ(janela.EditVlTotal->text(), QLatin1String(c.total));
+        EXPECT_EQ(janela.EditFrete->text(), TextoValorBalcao(D(c.freteGravado)));
+    }
+
+    // the order left in typing comes back with its freight type
+    TFormPVBalcao outra;
+    r.responder(QStringLiteral("Sim"));
+    outra.VerificarPedidoDigitacao();
+    EXPECT_EQ(outra.contexto().pedido, pedido);
+    EXPECT_TRUE(outra.findChild<QRadioButton *>(QStringLiteral("rbFrete1"))->isChecked());
+    EXPECT_EQ(outra.EditVlTabela->text(), QStringLiteral("25,00"));
+    EXPECT_EQ(r.naoEsperados(), 0);
+    outra.Desistir(false);
 }
 
 } // namespace

@@ -1,0 +1,82 @@
+#include "sales/counter/TotaisPVBalcao.h"
+
+#include "framework/data/FormatoCampo.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/TransacaoAtomica.h"
+#include "sales/counter/PVBalcao.h"
+
+TTotaisPVBalcao TotaisPedidoBalcao(int pedido, int empresa)
+{
+    TTotaisPVBalcao t;
+    auto q = AbrirConsulta(QStringLiteral("select coalesce(pvvldesc, 0) as desconto, coalesce(pvvlfrete, 0) as frete, coalesce(pvvlseguro, 0) as seguro, "
+                                          "coalesce(pvtipofrete, '0') as tipofrete, "
+                                          "(select coalesce(sum(round(coalesce(i.pvivltab, 0) * i.pviqtde, 2)), 0) from pvi i "
+                                          "where i.pvipvcod = pvcod and i.pvipvempparcod = pvempparcod) as tabela, "
+                                          "(select coalesce(sum(round(i.pviqtde * coalesce(u.uvepesobruto, 0), 4)), 0) from pvi i "
+                                          "left join uve u on u.uvecod = i.pviuvecod where i.pvipvcod = pvcod and i.pvipvempparcod = pvempparcod) as peso "
+                                          "from pv where pvcod = :0 and pvempparcod = :1"),
+                           {pedido, empresa});
+    if (q->vazia()) return t;
+    t.tabela = q->decimal(QStringLiteral("tabela"));
+    t.desconto = q->decimal(QStringLiteral("desconto"));
+    t.frete = q->decimal(QStringLiteral("frete"));
+    t.seguro = q->decimal(QStringLiteral("seguro"));
+    t.peso = q->decimal(QStringLiteral("peso"));
+    t.tipoFrete = q->texto(QStringLiteral("tipofrete")).trimmed();
+    t.subTotal = t.tabela - t.desconto;
+    t.total = t.subTotal + t.frete;
+    if (t.desconto > Decimal(0) && t.tabela > Decimal(0)) t.percDesconto = t.desconto / t.tabela * Decimal(100);
+    return t;
+}
+
+QString TextoValorBalcao(const Decimal &valor) { return FormatarNumero(QStringLiteral("#,##0.00"), valor); }
+
+QString TextoPesoBalcao(const Decimal &peso)
+{
+    QString t = peso.paraTexto();
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return t;
+}
+
+const std::vector<std::pair<QString, QString>> &TiposFretePedidoBalcao()
+{
+    static const std::vector<std::pair<QString, QString>> t{{QStringLiteral("0"), QStringLiteral("Emitente")},
+                                                            {QStringLiteral("1"), QStringLiteral("Destinatário")},
+                                                            {QStringLiteral("2"), QStringLiteral("Terceiros")},
+                                                            {QStringLiteral("9"), QStringLiteral("Sem Frete")}};
+    return t;
+}
+
+void GravarTipoFretePedidoBalcao(int pedido, int empresa, const QString &tipo)
+{
+    bool conhecido = false;
+    for (const auto &[codigo, legenda] : TiposFretePedidoBalcao()) conhecido = conhecido || codigo == tipo;
+    if (!conhecido) throw ErroPVBalcao(QStringLiteral("Tipo de frete inválido."));
+    ExecutarComando(QStringLiteral("update pv set pvtipofrete = :0 where pvcod = :1 and pvempparcod = :2"), {tipo, pedido, empresa});
+}
+
+namespace {
+
+// A freight or insurance value as typed: empty is 0; refused when not a value, negative or
+// beyond numeric(15,2).
+Decimal ValorFreteSeguroBalcao(const QString &texto, const QString &mensagem, const QString &campo)
+{
+    if (texto.trimmed().isEmpty()) return Decimal(0);
+    Decimal v;
+    if (!Decimal::tentarLer(texto, v) || v.negativo() || v.arredondado(2) >= Decimal(10000000000000LL)) throw ErroPVBalcao(mensagem, campo);
+    return v.arredondado(2);
+}
+
+} // namespace
+
+void GravarFreteSeguroPedidoBalcao(int pedido, int empresa, const QString &freteDigitado, const QString &seguroDigitado)
+{
+    const Decimal frete = ValorFreteSeguroBalcao(freteDigitado, QStringLiteral("Informe um valor de frete válido."), QStringLiteral("frete"));
+    const Decimal seguro = ValorFreteSeguroBalcao(seguroDigitado, QStringLiteral("Informe um valor de seguro válido."), QStringLiteral("seguro"));
+    TTransacaoAtomica transacao;
+    ExecutarComando(QStringLiteral("update pv set pvvlfrete = :0, pvvlseguro = :1 where pvcod = :2 and pvempparcod = :3"),
+                    {QVariant::fromValue(frete), QVariant::fromValue(seguro), pedido, empresa});
+    // the totals every writer of the order's items keeps
+    ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), pedido);
+    transacao.confirmar();
+}
