@@ -91,6 +91,9 @@ TFormECF::TFormECF(QWidget *pai) : TFormPVvarejo(pai)
     for (QWidget *w : std::initializer_list<QWidget *>{rbAprovado, rbOrcamento, EditApelido, EditCPFECF, EditProgramado, tbCat52}) w->setEnabled(false);
     rbAprovado->parentWidget()->hide();
     tbCat52->hide();
+    // the representative of a new order is typed or chosen here whatever the company's
+    // setting for the cash-and-carry window
+    Conf.alteraRCA = true;
 
     // the customer's credit and trade name under the customer
     auto *credito = new QHBoxLayout;

@@ -47,7 +47,7 @@ Decimal ValorProdutoECF(const TProdutoPedido &produto) { return produto.encontra
 
 QString DuasCasasECF(const Decimal &v) { return FormatarNumero(QStringLiteral("#0.00"), v); }
 
-void RecusarItemECF(const char *mensagem, const char *campo, bool informacao)
+[[noreturn]] void RecusarItemECF(const char *mensagem, const char *campo, bool informacao)
 {
     throw ErroItemECF(QString::fromUtf8(mensagem), QString::fromLatin1(campo), informacao);
 }

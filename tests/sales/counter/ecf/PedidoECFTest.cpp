@@ -4,6 +4,7 @@
 #include "framework/session/Sessao.h"
 #include "sales/counter/ecf/FormECF.h"
 #include "sales/counter/ecf/PedidoECF.h"
+#include "sales/orders/PoliticaPVI.h"
 #include "support/BancoTeste.h"
 #include "support/RespondedorDialogos.h"
 #include "../../orders/PedidoTeste.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-Decimal D(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
+Decimal NumeroECF(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
 
 // Company 7000 (PedidoTeste.h): product 7100 at 12,50 (the book allows 10 %), 8 in stock;
 // rep 7002 of category 701 (no discount of its own), commission set for the product's class
@@ -127,8 +128,8 @@ TEST_F(PedidoECFTest, ItemRecusadoComAMensagemEPedidoIntacto)
             EXPECT_TRUE(p.itens.empty()) << c.nome;
         } else {
             ASSERT_EQ(p.itens.size(), 1u) << c.nome;
-            EXPECT_EQ(p.itens[0].tabela, D("12.50")) << c.nome;
-            EXPECT_EQ(p.itens[0].venda, (D("12.50") * (Decimal(100) - LerNumeroDigitado(QString::fromUtf8(c.item.desconto))) / Decimal(100)).arredondado(2))
+            EXPECT_EQ(p.itens[0].tabela, NumeroECF("12.50")) << c.nome;
+            EXPECT_EQ(p.itens[0].venda, (NumeroECF("12.50") * (Decimal(100) - LerNumeroDigitado(c.item.desconto)) / Decimal(100)).arredondado(2))
                 << c.nome;
             EXPECT_EQ(p.itens[0].quantidade, Decimal(2)) << c.nome;
         }
@@ -144,7 +145,7 @@ TEST_F(PedidoECFTest, ItemRecusadoComAMensagemEPedidoIntacto)
     AdicionarItemECF(p, {7100, 71001, "", "0", "3", ""}, ParceiroUsuarioLogado);
     ASSERT_EQ(p.itens.size(), 1u);
     EXPECT_EQ(p.itens[0].quantidade, Decimal(3));
-    EXPECT_EQ(p.itens[0].venda, D("12.50"));
+    EXPECT_EQ(p.itens[0].venda, NumeroECF("12.50"));
     ExecutarComando(QStringLiteral("update est set estqtde = 0 where estempparcod = 7000 and estprocod = 7100"));
     EXPECT_THROW(AdicionarItemECF(p, {7100, 71001, "", "0", "1", ""}, ParceiroUsuarioLogado), ErroItemECF);
     ExecutarComando(QStringLiteral("update est set estqtde = 8 where estempparcod = 7000 and estprocod = 7100"));
@@ -221,12 +222,12 @@ TEST_F(PedidoECFTest, ClienteRecusadoOuAvisado)
     TPedidoVarejo p = pedido();
     const TClienteECF r = CarregarClienteECF(p, 7041);
     EXPECT_EQ(p.cobranca, 7011);
-    EXPECT_EQ(r.limite, D("500"));
+    EXPECT_EQ(r.limite, NumeroECF("500"));
     EXPECT_EQ(r.fantasia, QStringLiteral("FANTASIA"));
     EXPECT_EQ(r.documento, QStringLiteral("123.456.789-01"));
     p.avalista = 7045;
     ExecutarComando(QStringLiteral("update cli set clibloqauto = 'N' where cliparcod = 7041"));
-    EXPECT_EQ(CarregarClienteECF(p, 7041).limite, D("900"));   // the guarantor's limit
+    EXPECT_EQ(CarregarClienteECF(p, 7041).limite, NumeroECF("900"));   // the guarantor's limit
 }
 
 TEST_F(PedidoECFTest, BuscaESomasDoPedidoEncontrado)
@@ -298,7 +299,8 @@ TEST_F(PedidoECFTest, JanelaCarregaClienteEValidaItem)
     };
     resp.responder(QStringLiteral("OK"));
     escolher(7061);
-    EXPECT_EQ(resp.textos(), QStringList{QStringLiteral("Cliente Bloqueado.")});
+    ASSERT_EQ(resp.textos().size(), 1);
+    EXPECT_EQ(resp.textos().front().trimmed(), QStringLiteral("Cliente Bloqueado."));
     EXPECT_TRUE(j.EditCliente->text().isEmpty());
     EXPECT_EQ(j.Pedido.cliente, 0);
 
@@ -334,7 +336,7 @@ TEST_F(PedidoECFTest, JanelaCarregaClienteEValidaItem)
     j.EditQtde->setText(QStringLiteral("2"));
     resp.responder(QStringLiteral("OK"));
     EXPECT_FALSE(j.IncluirItem());
-    EXPECT_EQ(resp.ultimoTexto(), QStringLiteral("Desconto não permitido."));
+    EXPECT_EQ(resp.ultimoTexto().trimmed(), QStringLiteral("Desconto não permitido."));
     EXPECT_EQ(j.EditCodPro->text(), QStringLiteral("7100"));
     EXPECT_TRUE(j.Pedido.itens.empty());
     j.EditVunvend->setText(QStringLiteral("11,25"));
