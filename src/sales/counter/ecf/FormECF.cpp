@@ -293,7 +293,7 @@ void TFormECF::Imprimir()
             ImprimirPedidoRAV(Pedido.pedido, EditCPDes->text());
         } else {
             const QString login = ValorTexto(SelecionarValor(QStringLiteral("select usulogin from usu where usufunparcod = :0"), ParceiroUsuarioLogado));
-            const QVariant escolha = SelecionarImpressora(QString(), login.toUpper() + QStringLiteral(", prepare a impressora:"));
+            const QVariant escolha = SelecionarImpressora(QString(), login.trimmed().toUpper() + QStringLiteral(", prepare a impressora:"));
             if (escolha.isValid()) {
                 MostrarAguarde(1);
                 try {

@@ -9,7 +9,11 @@
 #include "support/RespondedorDialogos.h"
 #include "../../orders/PedidoTeste.h"
 
+#include "framework/output/FormEscolheImpr.h"
+
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QWidget>
 #include <functional>
@@ -346,6 +350,26 @@ TEST_F(PedidoECFTest, JanelaCarregaClienteEValidaItem)
     EXPECT_EQ(j.GradeItens->rowCount(), 1);
     EXPECT_TRUE(j.EditCodPro->text().isEmpty());
     j.Cancelar();
+
+    // an order loaded shows its customer's credit; the dot-matrix print asks the logged user
+    // to prepare the printer
+    const int pv = CriarPedidoComItens(7000, 7063, QStringLiteral("AA"), {{7100, 1}});
+    ExecutarTodos({QStringLiteral("update pv set pvcanal = 'BL', pvrcaparcod = 7002, pvplpgcod = 7020 where pvcod = %1").arg(pv),
+                   QStringLiteral("insert into usu (usulogin, ususenha, usufunparcod) values ('caixa7009', md5('x'), 7009) on conflict do nothing")});
+    ASSERT_TRUE(j.CarregarPedido(pv));
+    EXPECT_EQ(j.EditLimDes->text(), QStringLiteral("300,00"));
+    resp.limpar();
+    resp.responderCom([](QWidget *w) {
+        auto *d = qobject_cast<TFormEscolheImpr *>(w);
+        ASSERT_TRUE(d);
+        d->ListaTipos->setCurrentRow(0);
+        d->BotaoOK->click();
+    });
+    resp.responder(QStringLiteral("Cancelar"));
+    j.Imprimir();
+    ASSERT_EQ(resp.textos().size(), 2);
+    EXPECT_TRUE(resp.textos().value(1).contains(QStringLiteral("CAIXA7009, prepare a impressora:"))) << resp.textos().value(1).toStdString();
+    EXPECT_TRUE(j.tbImprimir->isEnabled());
 }
 
 } // namespace
