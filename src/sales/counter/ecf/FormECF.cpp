@@ -225,6 +225,16 @@ void TFormECF::mostrarDadosProduto()
     if (EditQtde->text().trimmed().isEmpty()) EditQtde->setText(QStringLiteral("0"));
 }
 
+bool TFormECF::ListarCodigo(QLineEdit *codigo)
+{
+    if (!TFormPVvarejo::ListarCodigo(codigo)) return false;
+    if (codigo == EditRCA) {
+        carregarCliente(0);
+        mostrarDescricoes();
+    }
+    return true;
+}
+
 bool TFormECF::IncluirItem()
 {
     if (!EmEdicao) return false;

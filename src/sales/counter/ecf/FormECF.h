@@ -35,6 +35,9 @@ public:
     bool Excluir() override;
 
     bool IncluirItem() override;
+    // a representative chosen from the list starts the customer over: customer, charge type
+    // and plan emptied
+    bool ListarCodigo(QLineEdit *codigo) override;
     bool CarregarPedido(int pedido) override;
     void Imprimir() override;
 

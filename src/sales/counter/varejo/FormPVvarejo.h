@@ -49,7 +49,7 @@ public:
     bool InserirDocumento();
     // a blank or F2 in a header code edit while typing: the list of its codes; the choice
     // fills the code and its description
-    bool ListarCodigo(QLineEdit *codigo);
+    virtual bool ListarCodigo(QLineEdit *codigo);
 
     TPoliticaVarejo Politica;   // what the fiscal-printer window does otherwise
     TConfVarejo Conf;

@@ -6,6 +6,7 @@
 #include "sales/counter/ecf/PedidoECF.h"
 #include "sales/orders/PoliticaPVI.h"
 #include "support/BancoTeste.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
 #include "../../orders/PedidoTeste.h"
 
@@ -325,6 +326,14 @@ TEST_F(PedidoECFTest, JanelaCarregaClienteEValidaItem)
     EXPECT_EQ(j.EditRCA->text(), QStringLiteral("7002"));
     EXPECT_EQ(j.EditCobranca->text(), QStringLiteral("7011"));
     EXPECT_EQ(j.EditLimDes->text(), QStringLiteral("300,00"));
+    // a representative chosen from the list empties the customer, his charge type and plan
+    j.EditPlano->setText(QStringLiteral("7020"));
+    resp.responderCom(EscolherNaLista(QStringLiteral("RCA")));
+    ASSERT_TRUE(j.ListarCodigo(j.EditRCA));
+    EXPECT_EQ(j.EditRCA->text(), QStringLiteral("7002"));
+    EXPECT_EQ(j.Pedido.cliente + j.Pedido.cobranca + j.Pedido.plano, 0);
+    EXPECT_TRUE(j.EditCliente->text().isEmpty() && j.EditCobranca->text().isEmpty() && j.EditPlano->text().isEmpty() && j.EditLimDes->text().isEmpty());
+    escolher(7063);
     j.EditPlano->setText(QStringLiteral("7020"));
     j.EditOperacao->setText(QStringLiteral("7030"));
 
