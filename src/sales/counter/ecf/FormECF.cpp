@@ -3,38 +3,49 @@
 #include "framework/devices/ImpressoraFiscal.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/core/Excecao.h"
+#include "framework/data/FormatoCampo.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
-#include "sales/orders/ClientePedido.h"
+#include "sales/orders/PoliticaPVI.h"
+#include "framework/forms/FormAguarde.h"
+#include "framework/output/FormEscolheImpr.h"
+#include "framework/output/FormImpressoras.h"
+#include "sales/orders/FormExt.h"
+#include "sales/orders/ImpressaoPedidoTexto.h"
+#include "sales/orders/RelatorioPV.h"
 
 #include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
+
+namespace {
+
+QLineEdit *EditECF(QWidget *pai, const char *nome, bool somenteLeitura)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setReadOnly(somenteLeitura);
+    return e;
+}
+
+QString CodigoECF(int c) { return c > 0 ? QString::number(c) : QString(); }
+
+QString DinheiroECF(const Decimal &v) { return FormatarNumero(QStringLiteral("#,##0.00"), v); }
+
+} // namespace
 
 TPoliticaVarejo PoliticaECF()
 {
     return {.origem = QStringLiteral("balcao_ecf"), .efetivaNoLocal = false, .cupomFiscal = true};
-}
-
-void CarregarClienteECF(TPedidoVarejo &p, int cliente)
-{
-    p.cliente = 0;
-    CarregarClienteVarejo(p);
-    if (cliente <= 0) return;
-    if (!ExisteRegistro(QStringLiteral("select 1 from par join cli on cliparcod = parcod where parcod = :0 and length(coalesce(parcnpjcpf, '')) <= 11"),
-                        cliente))
-        throw ErroClientePedido(QStringLiteral("Cliente não encontrado."));
-    VerificarClienteBloqueado(cliente);
-    const PendenciaCliente pendencia = VerificarPendenciasCliente(cliente, QStringLiteral("AA"), p.empresa);
-    if (pendencia.sinalizado) throw ErroClientePedido(pendencia.motivo);
-    p.cliente = cliente;
-    CarregarClienteVarejo(p);
 }
 
 QString TextoRetornoLeituraFiscal(int codigo)
@@ -80,6 +91,234 @@ TFormECF::TFormECF(QWidget *pai) : TFormPVvarejo(pai)
     for (QWidget *w : std::initializer_list<QWidget *>{rbAprovado, rbOrcamento, EditApelido, EditCPFECF, EditProgramado, tbCat52}) w->setEnabled(false);
     rbAprovado->parentWidget()->hide();
     tbCat52->hide();
+    // the representative of a new order is typed or chosen here whatever the company's
+    // setting for the cash-and-carry window
+    Conf.alteraRCA = true;
+
+    // the customer's credit and trade name under the customer
+    auto *credito = new QHBoxLayout;
+    EditLimDes = EditECF(this, "EditLimDes", true);
+    EditLimDispDes = EditECF(this, "EditLimDispDes", true);
+    EditFantDes = EditECF(this, "EditFantDes", true);
+    credito->addWidget(EditLimDes, 1);
+    credito->addWidget(new QLabel(QStringLiteral("Disponível"), this));
+    credito->addWidget(EditLimDispDes, 1);
+    credito->addWidget(new QLabel(QStringLiteral("Nome Fantasia"), this));
+    credito->addWidget(EditFantDes, 3);
+    if (auto *cabecalho = qobject_cast<QFormLayout *>(EditCliente->parentWidget()->layout())) cabecalho->insertRow(2, QStringLiteral("Limite"), credito);
+
+    // the item entry shows the price, takes a discount or a sale value, and shows the stock
+    EditValor = EditECF(this, "EditValor", true);
+    EditDesconto = EditECF(this, "EditDesconto", false);
+    EditEstoque = EditECF(this, "EditEstoque", true);
+    if (auto *itens = qobject_cast<QBoxLayout *>(EditCodPro->parentWidget()->layout()))
+        if (auto *entrada = qobject_cast<QBoxLayout *>(itens->itemAt(0)->layout())) {
+            entrada->insertWidget(entrada->indexOf(EditVunvend) - 1, new QLabel(QStringLiteral("Valor"), this));
+            entrada->insertWidget(entrada->indexOf(EditVunvend) - 1, EditValor);
+            entrada->insertWidget(entrada->indexOf(EditVunvend) + 1, new QLabel(QStringLiteral("Desconto (%)"), this));
+            entrada->insertWidget(entrada->indexOf(EditVunvend) + 2, EditDesconto);
+            entrada->addWidget(new QLabel(QStringLiteral("Estoque Dist."), this));
+            entrada->addWidget(EditEstoque);
+        }
+    connect(EditCodPro, &QLineEdit::editingFinished, this, &TFormECF::mostrarDadosProduto);
+    connect(EditEmb, &QLineEdit::editingFinished, this, &TFormECF::mostrarDadosProduto);
+    connect(EditVunvend, &QLineEdit::editingFinished, this, [this] {
+        if (EmEdicao && LerNumeroDigitado(EditValor->text()) > Decimal()) EditDesconto->setText(DescontoDaVendaECF(EditValor->text(), EditVunvend->text()));
+    });
+    connect(EditDesconto, &QLineEdit::editingFinished, this, [this] {
+        if (EmEdicao && LerNumeroDigitado(EditValor->text()) > Decimal()) EditVunvend->setText(VendaDoDescontoECF(EditValor->text(), EditDesconto->text()));
+    });
+}
+
+TPedidoVarejo TFormECF::novoPedido()
+{
+    limparCliente();
+    return NovoPedidoECF(EmpresaAtual, ParceiroUsuarioLogado);
+}
+
+void TFormECF::mostrarCliente(const TClienteECF &c)
+{
+    EditLimDes->setText(Pedido.cliente > 0 ? DinheiroECF(c.limite) : QString());
+    EditLimDispDes->setText(Pedido.cliente > 0 ? DinheiroECF(c.disponivel) : QString());
+    EditFantDes->setText(c.fantasia);
+}
+
+void TFormECF::limparCliente()
+{
+    for (QLineEdit *e : {EditCliente, EditCliDes, EditCNPJCPFDes, EditLimDes, EditLimDispDes, EditFantDes, EditCobranca, EditTCDes, EditPlano, EditCPDes})
+        e->clear();
+}
+
+void TFormECF::carregarCliente(int cliente)
+{
+    // a message box takes the focus away: the customer edit must not load the customer again
+    if (m_carregandoCliente) return;
+    const QScopedValueRollback guarda(m_carregandoCliente, true);
+    try {
+        const TClienteECF c = CarregarClienteECF(Pedido, cliente);
+        if (cliente <= 0) limparCliente();
+        mostrarCliente(c);
+        EditCNPJCPFDes->setText(c.documento);
+        EditCobranca->setText(CodigoECF(Pedido.cobranca));
+        EditRCA->setText(CodigoECF(Pedido.rca));
+        if (!c.aviso.isEmpty()) {
+            MostrarMensagem(c.aviso, tmAdvertencia);
+            EditRCA->setFocus();
+        }
+    } catch (const ErroClienteECF &e) {
+        limparCliente();
+        if (e.analisar()) {
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
+            TFormExt(cliente, Pedido.empresa, this).exec();
+        } else {
+            MostrarMensagem(e.mensagem(), tmInformacao);
+        }
+        EditCliente->setFocus();
+    } catch (const Excecao &e) {
+        limparCliente();
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        EditCliente->setFocus();
+    }
+}
+
+void TFormECF::limparEntrada()
+{
+    for (QLineEdit *e : {EditCodPro, EditEmb, EditCesta, EditVunvend, EditQtde, EditValor, EditDesconto, EditEstoque}) e->clear();
+}
+
+void TFormECF::mostrarDadosProduto()
+{
+    const int produto = EditCodPro->text().trimmed().toInt();
+    const int embalagem = EditEmb->text().trimmed().toInt();
+    if (!EmEdicao || produto <= 0 || embalagem <= 0) return;
+    lerCabecalho();
+    if (Pedido.rca <= 0) {
+        MostrarMensagem(QStringLiteral("Informe o R.C.A. deste pedido"), tmAdvertencia);
+        EditCodPro->clear();
+        EditRCA->setFocus();
+        return;
+    }
+    if (Pedido.cliente <= 0) {
+        MostrarMensagem(QStringLiteral("Informe o cliente deste pedido"), tmAdvertencia);
+        EditCodPro->clear();
+        EditCliente->setFocus();
+        return;
+    }
+    TDadosProdutoECF d;
+    try {
+        d = CarregarDadosProdutoECF(Pedido, produto, embalagem);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return;
+    }
+    EditEstoque->setText(d.estoque);
+    if (!d.aviso.isEmpty()) MostrarMensagem(d.aviso, d.advertencia ? tmAdvertencia : tmInformacao);
+    if (d.recusar) {
+        limparEntrada();
+        EditCodPro->setFocus();
+        return;
+    }
+    EditValor->setText(d.valor);
+    EditVunvend->setText(d.venda);
+    EditVunvend->selectAll();
+    EditDesconto->setText(d.desconto);
+    if (EditQtde->text().trimmed().isEmpty()) EditQtde->setText(QStringLiteral("0"));
+}
+
+bool TFormECF::ListarCodigo(QLineEdit *codigo)
+{
+    if (!TFormPVvarejo::ListarCodigo(codigo)) return false;
+    if (codigo == EditRCA) {
+        carregarCliente(0);
+        mostrarDescricoes();
+    }
+    return true;
+}
+
+bool TFormECF::IncluirItem()
+{
+    if (!EmEdicao) return false;
+    lerCabecalho();
+    TItemECFDigitado item;
+    item.produto = EditCodPro->text().trimmed().toInt();
+    item.embalagem = EditEmb->text().trimmed().toInt();
+    item.venda = EditVunvend->text();
+    item.desconto = EditDesconto->text();
+    item.quantidade = EditQtde->text();
+    item.cesta = EditCesta->text();
+    try {
+        AdicionarItemECF(Pedido, item, ParceiroUsuarioLogado);
+    } catch (const ErroItemECF &e) {
+        MostrarMensagem(e.mensagem(), e.informacao() ? tmInformacao : tmAdvertencia);
+        const std::pair<const char *, QLineEdit *> focos[] = {
+            {"produto", EditCodPro}, {"venda", EditVunvend}, {"desconto", EditDesconto}, {"quantidade", EditQtde}, {"cesta", EditCesta}};
+        for (const auto &[campo, edit] : focos)
+            if (e.campo() == QLatin1String(campo)) edit->setFocus();
+        return false;
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        EditCodPro->setFocus();
+        return false;
+    }
+    limparEntrada();
+    mostrarPedido();
+    EditCodPro->setFocus();
+    return true;
+}
+
+bool TFormECF::CarregarPedido(int pedido)
+{
+    if (!TFormPVvarejo::CarregarPedido(pedido)) return false;
+    try {
+        const TClienteECF c = ClientePedidoECF(Pedido);
+        mostrarCliente(c);
+        if (Pedido.cliente > 0) EditCNPJCPFDes->setText(c.documento);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    return true;
+}
+
+TFiltroSQL TFormECF::sqlBusca() const { return SQLBuscaPedidoECF(EmpresaAtual, ParceiroUsuarioLogado); }
+
+void TFormECF::pedidoBuscado()
+{
+    const TSomasBuscaECF s = SomasBuscaECF(Pedido.pedido, Pedido.empresa);
+    EditSubTotal->setText(s.subtotal);
+    EditDescPerc->setText(s.percentual);
+}
+
+void TFormECF::Imprimir()
+{
+    if (Pedido.pedido <= 0) {
+        MostrarMensagem(QStringLiteral("Nestas condições não há o que ser impresso."), tmInformacao);
+        return;
+    }
+    QString tipo = m_tipoImpressora;
+    if (!EscolherTipoImpressora(tipo, this)) return;
+    m_tipoImpressora = tipo;
+    tbImprimir->setEnabled(false);
+    try {
+        if (tipo != QLatin1String("MATRICIAL")) {
+            ImprimirPedidoRAV(Pedido.pedido, EditCPDes->text());
+        } else {
+            const QString login = ValorTexto(SelecionarValor(QStringLiteral("select usulogin from usu where usufunparcod = :0"), ParceiroUsuarioLogado));
+            const QVariant escolha = SelecionarImpressora(QString(), login.trimmed().toUpper() + QStringLiteral(", prepare a impressora:"));
+            if (escolha.isValid()) {
+                MostrarAguarde(1);
+                try {
+                    ImprimirPedidoTexto(escolha.toList().value(0).toString(), Pedido.pedido, Pedido.empresa, EditCPDes->text());
+                } catch (...) {
+                    FecharAguarde();
+                    throw;
+                }
+                FecharAguarde();
+            }
+        }
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    tbImprimir->setEnabled(true);
 }
 
 bool TFormECF::Excluir()

@@ -2,20 +2,17 @@
 // "ECF - Emissor de Cupom Fiscal": the cash-and-carry order window under the fiscal-printer
 // policy: its orders are invoiced with the origin "balcao_ecf" and never settled here (no
 // settlement tab), and the toolbar adds "Lei. Fiscal", the fiscal-memory reading of a period
-// the user chooses (the current month by default), its answer told in words.
+// the user chooses (the current month by default), its answer told in words. Its customer
+// load, item entry and checks, search and print are its own (PedidoECF.h).
+#include "sales/counter/ecf/PedidoECF.h"
 #include "sales/counter/varejo/FormPVvarejo.h"
 
 #include <QDate>
 #include <QString>
 
 class IImpressoraFiscal;
+class QLineEdit;
 class QPushButton;
-
-// This window's customer load: only consumers (CPF/CNPJ of at most 11 characters) may be
-// chosen; a manually blocked customer ("Cliente Bloqueado.") or one under the automatic block
-// (overdue instalment, returned cheque) is refused with its reason and the order keeps no
-// customer. Otherwise the customer's document and price book are read.
-void CarregarClienteECF(TPedidoVarejo &p, int cliente);
 
 // The politics of the fiscal-printer order window.
 TPoliticaVarejo PoliticaECF();
@@ -37,5 +34,28 @@ public:
     // "&Excluir": the exclusion dialog, then the stock corrections in any case.
     bool Excluir() override;
 
+    bool IncluirItem() override;
+    // a representative chosen from the list starts the customer over: customer, charge type
+    // and plan emptied
+    bool ListarCodigo(QLineEdit *codigo) override;
+    bool CarregarPedido(int pedido) override;
+    void Imprimir() override;
+
     QPushButton *ToolButton2 = nullptr;
+    QLineEdit *EditLimDes = nullptr, *EditLimDispDes = nullptr, *EditFantDes = nullptr;
+    QLineEdit *EditValor = nullptr, *EditDesconto = nullptr, *EditEstoque = nullptr;
+
+protected:
+    TPedidoVarejo novoPedido() override;
+    void carregarCliente(int cliente) override;
+    TFiltroSQL sqlBusca() const override;
+    void pedidoBuscado() override;
+
+private:
+    void mostrarCliente(const TClienteECF &c);
+    void limparCliente();
+    void mostrarDadosProduto();
+    void limparEntrada();
+    bool m_carregandoCliente = false;
+    QString m_tipoImpressora;
 };

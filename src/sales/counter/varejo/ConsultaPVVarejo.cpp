@@ -33,7 +33,7 @@ TFiltroSQL SQLBuscaPedidoVarejo(int empresa, int parceiroUsuario)
 TPedidoVarejo CarregarPedidoVarejo(int pedido, int empresa)
 {
     auto c = AbrirConsulta(QStringLiteral("select pvcod, pvempparcod, coalesce(pvsta, '') as sta, coalesce(pvvtate, 0) as ate, coalesce(pvrcaparcod, 0) as rca, "
-                                          "coalesce(pvrcaaltparcod, 0) as rcaalt, coalesce(pvcliparcod, 0) as cli, coalesce(pvtccod, 0) as tc, "
+                                          "coalesce(pvrcaaltparcod, 0) as rcaalt, coalesce(pvcliparcod, 0) as cli, coalesce(pvavalparcod, 0) as aval, coalesce(pvtccod, 0) as tc, "
                                           "coalesce(pvplpgcod, 0) as pp, coalesce(pvopnfcod, 0) as opnf, pvdtprog, coalesce(pvnomecliente, '') as apelido, "
                                           "coalesce(pvecfcpf, '') as cpf, coalesce(pvufmf, '') as uf, coalesce(pvobs, '') as obs, "
                                           "coalesce(pvvlfrete, 0) as frete, coalesce(pvvlseguro, 0) as seguro, coalesce(pvindice, 0) as indice, "
@@ -49,6 +49,7 @@ TPedidoVarejo CarregarPedidoVarejo(int pedido, int empresa)
     p.rca = c->inteiro(QStringLiteral("rca"));
     p.rcaAlternativo = c->inteiro(QStringLiteral("rcaalt"));
     p.cliente = c->inteiro(QStringLiteral("cli"));
+    p.avalista = c->inteiro(QStringLiteral("aval"));
     CarregarClienteVarejo(p);
     p.cobranca = c->inteiro(QStringLiteral("tc"));
     p.plano = c->inteiro(QStringLiteral("pp"));

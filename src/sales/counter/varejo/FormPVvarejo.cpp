@@ -322,7 +322,7 @@ void TFormPVvarejo::atualizarBotoes()
 bool TFormPVvarejo::Novo()
 {
     try {
-        Pedido = NovoPedidoVarejo(Conf, ImpressoraFiscalAtual());
+        Pedido = novoPedido();
     } catch (const Excecao &e) {
         MostrarErroVarejo(e);
         return false;
@@ -340,14 +340,21 @@ bool TFormPVvarejo::Novo()
     return true;
 }
 
+TPedidoVarejo TFormPVvarejo::novoPedido() { return NovoPedidoVarejo(Conf, ImpressoraFiscalAtual()); }
+
+void TFormPVvarejo::carregarCliente(int cliente)
+{
+    Pedido.cliente = cliente;
+    CarregarClienteVarejo(Pedido);
+}
+
+TFiltroSQL TFormPVvarejo::sqlBusca() const { return SQLBuscaPedidoVarejo(EmpresaAtual, ParceiroUsuarioLogado); }
+
 void TFormPVvarejo::lerCabecalho()
 {
     Pedido.orcamento = rbOrcamento->isChecked();
     Pedido.rca = CodigoVarejo(EditRCA);
-    if (Pedido.cliente != CodigoVarejo(EditCliente)) {
-        Pedido.cliente = CodigoVarejo(EditCliente);
-        CarregarClienteVarejo(Pedido);
-    }
+    if (Pedido.cliente != CodigoVarejo(EditCliente)) carregarCliente(CodigoVarejo(EditCliente));
     Pedido.cobranca = CodigoVarejo(EditCobranca);
     Pedido.plano = CodigoVarejo(EditPlano);
     Pedido.operacao = CodigoVarejo(EditOperacao);
@@ -552,8 +559,10 @@ bool TFormPVvarejo::Buscar()
     if (EmEdicao) return false;
     TDataSet escolhido(QStringLiteral("select pvcod, pvempparcod from pv where pvcod = :0 and pvempparcod = :1"));
     TFonteDados fonte(&escolhido);
-    if (!PesquisarReabrir(SQLBuscaPedidoVarejo(EmpresaAtual, ParceiroUsuarioLogado), &fonte) || !escolhido.ativo() || escolhido.vazio()) return false;
-    return CarregarPedido(escolhido.campo(QStringLiteral("pvcod")).inteiro());
+    if (!PesquisarReabrir(sqlBusca(), &fonte) || !escolhido.ativo() || escolhido.vazio()) return false;
+    if (!CarregarPedido(escolhido.campo(QStringLiteral("pvcod")).inteiro())) return false;
+    pedidoBuscado();
+    return true;
 }
 
 bool TFormPVvarejo::Alterar()

@@ -4,6 +4,7 @@
 // settles on its "Efetivação" tab (EfetivacaoVarejo.h) and runs the fiscal printer's
 // readings; it decides nothing itself.
 #include "finance/cash/DesdobramentoEfetivacao.h"
+#include "framework/db/FiltroSQL.h"
 #include "sales/counter/varejo/GravacaoPVVarejo.h"
 
 #include <QWidget>
@@ -28,16 +29,16 @@ public:
     // "&Novo", "&Gravar", the item editor's Enter, the settlement's "&Gravar"
     bool Novo();
     bool Gravar();
-    bool IncluirItem();
+    virtual bool IncluirItem();
     bool Efetivar();
     void ReducaoZ();
     void LeituraX();
     void Cat52();
-    void Imprimir();
+    virtual void Imprimir();
     // "&Buscar": the search list, then the chosen order shown (CarregarPedido)
     bool Buscar();
     // the order shown, browsing; false when the company has no such order
-    bool CarregarPedido(int pedido);
+    virtual bool CarregarPedido(int pedido);
     // "&Alterar": the order shown enters edit, marked for the logged user
     bool Alterar();
     // "&Excluir": the exclusion dialog, unless another user holds the order
@@ -48,7 +49,7 @@ public:
     bool InserirDocumento();
     // a blank or F2 in a header code edit while typing: the list of its codes; the choice
     // fills the code and its description
-    bool ListarCodigo(QLineEdit *codigo);
+    virtual bool ListarCodigo(QLineEdit *codigo);
 
     TPoliticaVarejo Politica;   // what the fiscal-printer window does otherwise
     TConfVarejo Conf;
@@ -79,15 +80,22 @@ public:
     int UltimoPedidoFinalizado = 0;
 
 protected:
+    // the defaults of "&Novo"
+    virtual TPedidoVarejo novoPedido();
+    // a customer code typed or chosen while the order is typed (0: none)
+    virtual void carregarCliente(int cliente);
+    // the list of "&Buscar", and what the window shows of the order found besides the order
+    virtual TFiltroSQL sqlBusca() const;
+    virtual void pedidoBuscado() {}
+    void lerCabecalho();
+    void mostrarPedido();
+    void mostrarDescricoes();
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    void mostrarDescricoes();
     void mostrarTotaisDocumentos();
-    void lerCabecalho();
-    void mostrarPedido();
     void carregarEfetivacao();
     void atualizarBotoes();
     std::unique_ptr<TModeloDataSet> m_modeloParcelas;

@@ -152,6 +152,45 @@ TPedidoVarejo NovoPedidoVarejo(const TConfVarejo &conf, IImpressoraFiscal &impre
     return p;
 }
 
+TContextoItemPedido ContextoItemVarejo(const TPedidoVarejo &p)
+{
+    TContextoItemPedido ctx;
+    ctx.empresa = p.empresa;
+    ctx.livro = p.livro;
+    ctx.rca = p.rca;
+    ctx.cliente = p.cliente;
+    ctx.plano = p.plano;
+    ctx.cobranca = p.cobranca;
+    ctx.canal = QStringLiteral("BL");
+    ctx.statusPedido = p.orcamento ? QStringLiteral("AP") : QStringLiteral("AA");
+    ctx.statusOperacao = ValorTexto(SelecionarValor(QStringLiteral("select opnfsta from opnf where opnfcod = :0"), p.operacao)).trimmed();
+    return ctx;
+}
+
+void GuardarItemVarejo(TPedidoVarejo &p, const TProdutoPedido &preco, const Decimal &quantidade, const Decimal &tabela, const Decimal &venda, int cesta)
+{
+    TItemVarejo i;
+    i.produto = preco.produto;
+    i.embalagem = preco.embalagem;
+    i.descricao = preco.descricao;
+    i.unidade = preco.unidade;
+    i.multiplicador = preco.multiplicador <= Decimal() ? Decimal(1) : preco.multiplicador;
+    i.quantidade = quantidade;
+    i.tabela = tabela;
+    i.venda = venda;
+    i.pesoBruto = preco.pesoBruto;
+    i.promocao = preco.promocao;
+    i.cesta = cesta;
+    for (TItemVarejo &e : p.itens)
+        if (e.produto == i.produto && e.embalagem == i.embalagem) {
+            e = i;
+            p.desconto = p.subtotal() - p.total();
+            return;
+        }
+    p.itens.push_back(i);
+    p.desconto = p.subtotal() - p.total();
+}
+
 void AdicionarItemVarejo(TPedidoVarejo &p, const TConfVarejo &conf, int produto, int embalagem, const QString &quantidade, int cesta,
                          const QString &venda)
 {
@@ -164,17 +203,7 @@ void AdicionarItemVarejo(TPedidoVarejo &p, const TConfVarejo &conf, int produto,
                            QStringLiteral("quantidade"));
     const Decimal qtde = TextoParaValor(q.isEmpty() ? QStringLiteral("0") : q);
     if (qtde <= Decimal()) throw ErroPVVarejo(QStringLiteral("Informe a quantidade deve ser maior que zero!"), QStringLiteral("quantidade"));
-    TContextoItemPedido ctx;
-    ctx.empresa = p.empresa;
-    ctx.livro = p.livro;
-    ctx.rca = p.rca;
-    ctx.cliente = p.cliente;
-    ctx.plano = p.plano;
-    ctx.cobranca = p.cobranca;
-    ctx.canal = QStringLiteral("BL");
-    ctx.statusPedido = p.orcamento ? QStringLiteral("AP") : QStringLiteral("AA");
-    ctx.statusOperacao = ValorTexto(SelecionarValor(QStringLiteral("select opnfsta from opnf where opnfcod = :0"), p.operacao)).trimmed();
-    const TProdutoPedido preco = CarregarProdutoPedido(ctx, produto, embalagem);
+    const TProdutoPedido preco = CarregarProdutoPedido(ContextoItemVarejo(p), produto, embalagem);
     if (!preco.encontrado || preco.tabela <= Decimal())
         throw ErroPVVarejo(QStringLiteral("Este produto está sem valor para venda. Escolha outro produto."), QStringLiteral("produto"));
     if (!preco.tribEstadual || !preco.tribFederal)
@@ -182,27 +211,7 @@ void AdicionarItemVarejo(TPedidoVarejo &p, const TConfVarejo &conf, int produto,
     if (conf.travaEstoque && qtde > preco.disponivel) throw ErroPVVarejo(QStringLiteral("Estoque insuficiente!"), QStringLiteral("quantidade"));
     const Decimal precoVenda = venda.trimmed().isEmpty() ? preco.venda : TextoParaValor(venda);
     if (precoVenda.negativo()) throw ErroPVVarejo(QStringLiteral("Informe o valor ou o desconto do produto."), QStringLiteral("venda"));
-
-    TItemVarejo i;
-    i.produto = produto;
-    i.embalagem = embalagem;
-    i.descricao = preco.descricao;
-    i.unidade = preco.unidade;
-    i.multiplicador = preco.multiplicador <= Decimal() ? Decimal(1) : preco.multiplicador;
-    i.quantidade = qtde;
-    i.tabela = preco.tabela;
-    i.venda = precoVenda;
-    i.pesoBruto = preco.pesoBruto;
-    i.promocao = preco.promocao;
-    i.cesta = cesta;
-    for (TItemVarejo &e : p.itens)
-        if (e.produto == produto && e.embalagem == embalagem) {
-            e = i;
-            p.desconto = p.subtotal() - p.total();
-            return;
-        }
-    p.itens.push_back(i);
-    p.desconto = p.subtotal() - p.total();
+    GuardarItemVarejo(p, preco, qtde, preco.tabela, precoVenda, cesta);
 }
 
 void ExcluirItemVarejo(TPedidoVarejo &p, int produto, int embalagem)

@@ -11,6 +11,8 @@
 #include <vector>
 
 class IImpressoraFiscal;
+struct TContextoItemPedido;
+struct TProdutoPedido;
 
 // A refusal of the cash-and-carry order; campo names the field to focus ("rca", "cliente",
 // "quantidade", "desconto", "programado", "apelido", "cpf", "cesta", "produto" or "").
@@ -76,6 +78,7 @@ struct TPedidoVarejo {
     int rca = 0;
     int rcaAlternativo = 0;
     int cliente = 0;
+    int avalista = 0;            // pvavalparcod: the guarantor who answers for the order
     QString documentoCliente;    // the customer's CPF/CNPJ digits
     int cobranca = 0;
     int plano = 0;
@@ -114,6 +117,11 @@ void CarregarClienteVarejo(TPedidoVarejo &p);
 // venda: the sale price typed (empty: the proposed one).
 void AdicionarItemVarejo(TPedidoVarejo &p, const TConfVarejo &conf, int produto, int embalagem, const QString &quantidade, int cesta = 0,
                          const QString &venda = QString());
+// The pricing context of the order's items (book, representative, customer, plan, charge
+// type, channel "BL", the order's and the operation's status); no stored order.
+TContextoItemPedido ContextoItemVarejo(const TPedidoVarejo &p);
+// Adds the item of the price row's product and packaging, or replaces the one already there.
+void GuardarItemVarejo(TPedidoVarejo &p, const TProdutoPedido &preco, const Decimal &quantidade, const Decimal &tabela, const Decimal &venda, int cesta);
 void ExcluirItemVarejo(TPedidoVarejo &p, int produto, int embalagem);
 
 // "R$ Desc." and "% Desc": every sale price becomes list - list x percentage / 100 and the

@@ -85,7 +85,7 @@ TEST_F(FormECFTest, ClienteSoConsumidorSemBloqueio)
     } casos[] = {
         {5391, ""},
         {5392, "Cliente não encontrado."},
-        {5393, "Cliente Bloqueado.\r\nSEM CADASTRO"},
+        {5393, "Cliente Bloqueado."},
         {5394, "Recepção de Pedido bloqueada automaticamente devido parcela em atraso. Verifique a movimentação do cliente."},
         {5395, "Recepção de Pedido bloqueada automaticamente devido devolução de cheque. Verifique a movimentação do cliente."},
         {0, ""},

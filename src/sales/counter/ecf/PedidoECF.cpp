@@ -1,0 +1,246 @@
+#include "sales/counter/ecf/PedidoECF.h"
+
+#include "framework/data/FormatoCampo.h"
+#include "framework/db/Consulta.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/documents/CPFCNPJ.h"
+#include "sales/orders/CabecalhoAprovacao.h"
+#include "sales/orders/EdicaoAprovacao.h"
+#include "sales/orders/ItemPedido.h"
+#include "sales/orders/PoliticaPVI.h"
+#include "sales/orders/RegrasPrazoCredito.h"
+#include "sales/orders/StatusPedido.h"
+
+#include <algorithm>
+
+namespace {
+
+// the order without customer: no charge type, plan, document or price book either
+void LimparClienteECF(TPedidoVarejo &p)
+{
+    p.cliente = 0;
+    p.cobranca = 0;
+    p.plano = 0;
+    CarregarClienteVarejo(p);
+}
+
+// every fiscal-printer order is saved approved; the stored order's served quantities count
+TContextoItemPedido ContextoItemECF(const TPedidoVarejo &p)
+{
+    TContextoItemPedido ctx = ContextoItemVarejo(p);
+    ctx.statusPedido = QStringLiteral("AA");
+    ctx.pedido = p.pedido;
+    return ctx;
+}
+
+// the whole packagings free, with what the stored order already holds of the product given
+// back when it is being edited
+Decimal EstoqueMostradoECF(const TPedidoVarejo &p, const TProdutoPedido &produto)
+{
+    Decimal estoque = EstoqueMostradoAprovacao(produto);
+    if (p.pedido > 0 && StatusReservaEstoque(p.statusAntes)) estoque += produto.atendidoPedido;
+    return estoque;
+}
+
+Decimal ValorProdutoECF(const TProdutoPedido &produto) { return produto.encontrado ? produto.tabela.arredondado(2) : Decimal(); }
+
+QString DuasCasasECF(const Decimal &v) { return FormatarNumero(QStringLiteral("#0.00"), v); }
+
+[[noreturn]] void RecusarItemECF(const char *mensagem, const char *campo, bool informacao)
+{
+    throw ErroItemECF(QString::fromUtf8(mensagem), QString::fromLatin1(campo), informacao);
+}
+
+} // namespace
+
+TClienteECF CarregarClienteECF(TPedidoVarejo &p, int cliente)
+{
+    TClienteECF r;
+    if (cliente <= 0) {
+        LimparClienteECF(p);
+        return r;
+    }
+    auto q = AbrirConsulta(QStringLiteral("select coalesce(c.clibloq, 'N') as bloq, coalesce(c.clibloqauto, 'N') as bloqauto, "
+                                          "coalesce(pa.parcnpjcpf, '') as doc, coalesce(pa.parfan, '') as fantasia, coalesce(c.clilim, 0) as lim, "
+                                          "coalesce((select clitctccod from clitc where clitccliparcod = c.cliparcod order by clitcseq limit 1), 0) as tc, "
+                                          "coalesce((select r.rcaparcod from rca r join par rp on rp.parcod = r.rcaparcod and rp.parsit = 'A' "
+                                          "          where r.rcaparcod = c.clircaparcod), 0) as rca "
+                                          "from cli c join par pa on pa.parcod = c.cliparcod "
+                                          "where c.cliparcod = :0 and length(coalesce(pa.parcnpjcpf, '')) <= 11"),
+                           cliente);
+    if (q->vazia()) {
+        LimparClienteECF(p);
+        throw ErroClienteECF(QStringLiteral("Cliente não encontrado."), false);
+    }
+    if (q->texto(QStringLiteral("bloqauto")).trimmed() == QLatin1String("S")) {
+        // the guarantor answers for the order when there is one
+        const QString motivo = MotivoBloqueioAutomatico(p.avalista >= 1 ? p.avalista : cliente, p.empresa);
+        if (!motivo.isEmpty()) {
+            LimparClienteECF(p);
+            throw ErroClienteECF(motivo, true);
+        }
+    }
+    if (q->texto(QStringLiteral("bloq")).trimmed() == QLatin1String("S")) {
+        LimparClienteECF(p);
+        throw ErroClienteECF(QStringLiteral("Cliente Bloqueado."), false);
+    }
+    p.cliente = cliente;
+    CarregarClienteVarejo(p);
+    p.cobranca = q->inteiro(QStringLiteral("tc"));
+    p.rca = q->inteiro(QStringLiteral("rca"));
+    if (p.rca <= 0) r.aviso = QStringLiteral("Não existe RCA configurado para este cliente. Informe um!");
+    r.documento = FormatarCPFCNPJ(q->texto(QStringLiteral("doc")).trimmed());
+    r.fantasia = q->texto(QStringLiteral("fantasia"));
+    r.limite = p.avalista > 0 ? ValorDecimal(SelecionarValor(QStringLiteral("select coalesce(rcalim, 0) from rca where rcaparcod = :0"), p.avalista))
+                              : q->decimal(QStringLiteral("lim"));
+    r.disponivel = CreditoDisponivel(cliente, 0);
+    return r;
+}
+
+TPedidoVarejo NovoPedidoECF(int empresa, int funcionario)
+{
+    TPedidoVarejo p;
+    p.empresa = empresa;
+    p.programado = DataHoraServidor().date();
+    p.rca = funcionario;
+    p.operacao = ValorInteiro(SelecionarValor(QStringLiteral("select opnfcod from opnf where opnftopnfcod = 'VV' order by opnfcod limit 1")));
+    return p;
+}
+
+TClienteECF ClientePedidoECF(const TPedidoVarejo &p)
+{
+    TClienteECF r;
+    if (p.cliente <= 0) return r;
+    const QVariantList v = SelecionarValor(QStringLiteral("select coalesce(parcnpjcpf, ''), coalesce(parfan, ''), coalesce(clilim, 0), f_calc_clilimdisp(:0, :1) "
+                                                          "from par join cli on cliparcod = parcod where parcod = :2"),
+                                           {p.empresa, p.avalista > 0 ? p.avalista : p.cliente, p.cliente})
+                               .toList();
+    r.documento = FormatarCPFCNPJ(ValorTexto(v.value(0)).trimmed());
+    r.fantasia = ValorTexto(v.value(1));
+    r.limite = ValorDecimal(v.value(2));
+    r.disponivel = ValorDecimal(v.value(3));
+    return r;
+}
+
+TDadosProdutoECF CarregarDadosProdutoECF(const TPedidoVarejo &p, int produto, int embalagem)
+{
+    TDadosProdutoECF d;
+    const TContextoItemPedido ctx = ContextoItemECF(p);
+    const TProdutoPedido preco = CarregarProdutoPedido(ctx, produto, embalagem);
+    d.encontrado = preco.encontrado;
+    const Decimal estoque = EstoqueMostradoECF(p, preco);
+    d.estoque = FormatarNumero(QStringLiteral("#,##0.###"), estoque);
+    if (preco.encontrado && estoque.ehZero()) {
+        const TAvisoEstoqueAprovacao aviso = AvisoEstoqueAprovacao(ctx, preco, true);
+        d.aviso = aviso.mensagem;
+        d.advertencia = aviso.advertencia;
+        d.recusar = aviso.recusar;
+        if (d.recusar) return d;
+    }
+    d.valor = DuasCasasECF(ValorProdutoECF(preco));
+    d.venda = d.valor;
+    d.desconto = DuasCasasECF(Decimal());
+    d.promocao = preco.promocao > 0 ? QString::number(preco.promocao) : QString();
+    d.percDesc = DuasCasasECF(preco.percDesc);
+    d.percAum = DuasCasasECF(preco.percAum);
+    return d;
+}
+
+bool DescontoAcimaLimiteECF(const TPedidoVarejo &p, const TProdutoPedido &produto, const Decimal &desconto, int funcionario)
+{
+    const Decimal limites = ValorDecimal(SelecionarValor(
+        QStringLiteral("select greatest(coalesce((select crdesc from cr join rca on crcod = rcacrcod where rcaparcod = :0), 0), "
+                       "coalesce((select crdesc from cr join rca on crcod = rcacrcod where rcaparcod = :1), 0), "
+                       "coalesce((select clippdesc from clipp where clippcliparcod = :2 and clippppcod = :3), 0), "
+                       "coalesce((select cli_pv_desc from cli where cliparcod = :4), 0))"),
+        {p.rca, funcionario, p.cliente, p.plano, p.cliente}));
+    return desconto > std::max(limites, produto.percDesc);
+}
+
+void ValidarItemECF(const TPedidoVarejo &p, const TProdutoPedido &produto, const TItemECFDigitado &item, int funcionario)
+{
+    if (item.produto <= 0) RecusarItemECF("Informe o produto.", "produto", false);
+    if (item.embalagem <= 0) RecusarItemECF("Informe a embalagem de venda.", "", false);
+    const Decimal valor = ValorProdutoECF(produto);
+    if (valor.ehZero()) RecusarItemECF("Este produto está sem valor para venda. Escolha outro produto.", "produto", false);
+    if (item.venda.trimmed().isEmpty() && item.desconto.trimmed().isEmpty()) RecusarItemECF("Informe o valor ou o desconto do produto.", "venda", false);
+    // the sale value stored is the one typed: its discount is the one that counts
+    const Decimal desconto = item.venda.trimmed().isEmpty() ? LerNumeroDigitado(item.desconto)
+                                                            : ((valor - LerNumeroDigitado(item.venda)) * Decimal(100) / valor).arredondado(2);
+    if (DescontoAcimaLimiteECF(p, produto, desconto, funcionario)) RecusarItemECF("Desconto não permitido.", "desconto", false);
+    const Decimal quantidade = LerNumeroDigitado(item.quantidade);
+    if (quantidade <= Decimal()) RecusarItemECF("A quantidade deve ser maior que zero!", "quantidade", true);
+    const Decimal estoque = EstoqueMostradoECF(p, produto);
+    if (estoque <= Decimal()) RecusarItemECF("Este produto precisa ter estoque!", "quantidade", true);
+    if (estoque < quantidade) RecusarItemECF("Estoque insuficiente!", "quantidade", true);
+    if (!ExisteRegistro(QStringLiteral("select 1 from rca join crce on rcaparcod = :0 and crcecrcod = rcacrcod "
+                                       "join est on estprocod = :1 and crcececod = estcecod and crceempparcod = :2 and estempparcod = :2"),
+                        {p.rca, item.produto, p.empresa}))
+        RecusarItemECF("Este produto não pode ser vendido enquanto não se configurar a comissão para a categoria deste R.C.A. e deste produto!", "produto", true);
+    if (!ExisteRegistro(QStringLiteral("select 1 from est where estprocod = :0 and estempparcod = :1 and coalesce(estgtcode, 0) <> 0 "
+                                       "and coalesce(estgtcodi, 0) <> 0"),
+                        {item.produto, p.empresa}))
+        RecusarItemECF("Este produto não pode ser vendido enquanto não se configurar sua TRIBUTAÇÃO!", "produto", true);
+    const int cesta = item.cesta.trimmed().toInt();
+    if (cesta >= 1 && cesta != p.cestaLancada) RecusarItemECF("Esta cesta não está lançada!", "cesta", true);
+}
+
+void AdicionarItemECF(TPedidoVarejo &p, const TItemECFDigitado &item, int funcionario)
+{
+    TProdutoPedido produto;
+    if (item.produto > 0 && item.embalagem > 0) produto = CarregarProdutoPedido(ContextoItemECF(p), item.produto, item.embalagem);
+    ValidarItemECF(p, produto, item, funcionario);
+    const Decimal valor = ValorProdutoECF(produto);
+    const Decimal venda = item.venda.trimmed().isEmpty() ? LerNumeroDigitado(VendaDoDescontoECF(DuasCasasECF(valor), item.desconto))
+                                                         : LerNumeroDigitado(item.venda).arredondado(2);
+    GuardarItemVarejo(p, produto, LerNumeroDigitado(item.quantidade), valor, venda, std::max(item.cesta.trimmed().toInt(), 0));
+}
+
+QString DescontoDaVendaECF(const QString &valor, const QString &venda)
+{
+    const Decimal v = LerNumeroDigitado(valor);
+    if (v <= Decimal()) return {};
+    return DuasCasasECF((v - LerNumeroDigitado(venda)) * Decimal(100) / v);
+}
+
+QString VendaDoDescontoECF(const QString &valor, const QString &desconto)
+{
+    return DuasCasasECF(LerNumeroDigitado(valor) * (Decimal(1) - LerNumeroDigitado(desconto) / Decimal(100)));
+}
+
+TFiltroSQL SQLBuscaPedidoECF(int empresa, int parceiroUsuario)
+{
+    TFiltroSQL f;
+    f.valores << QStringLiteral("%");
+    f.sql = QStringLiteral("select pvcod, pvempparcod, par2.pardes as Cliente, par1.pardes as RCA, pvvltotal as Valor "
+                           "from pv join par as par1 on par1.parcod = pvrcaparcod join par as par2 on par2.parcod = pvcliparcod "
+                           "where cast(pvcod as varchar(254)) like :0 and pvempparcod = ")
+            + ParametroSQL(f.valores, empresa);
+    const bool alteraMapeado =
+        ValorTexto(SelecionarValor(QStringLiteral("select conf_per_alt_pv_map from conf where confempparcod = :0"), empresa)).trimmed() == QLatin1String("S");
+    f.sql += alteraMapeado ? QStringLiteral(" and pvsta in ('AP', 'AA', 'MP')") : QStringLiteral(" and pvsta in ('AP', 'AA')");
+    f.sql += QStringLiteral(" and pvcanal = 'BL'");
+    const bool veTodos = ValorTexto(SelecionarValor(QStringLiteral("select confvenvispedoutven from conf where confempparcod = :0"), empresa)).trimmed()
+                         != QLatin1String("N");
+    if (!veTodos && parceiroUsuario > 0
+        && ValorInteiro(SelecionarValor(QStringLiteral("select rcaparcod from rca where rcaparcod = :0"), parceiroUsuario)) > 0)
+        f.sql += QStringLiteral(" and pvrcaparcod = ") + ParametroSQL(f.valores, parceiroUsuario);
+    f.sql += QStringLiteral(" order by pvcod");
+    return f;
+}
+
+TSomasBuscaECF SomasBuscaECF(int pedido, int empresa)
+{
+    TSomasBuscaECF s;
+    const QVariantList v = SelecionarValor(QStringLiteral("select coalesce((select sum(pvivltab * pviqtdeate) from pvi where pvipvcod = :0 and pvipvempparcod = :1), 0), "
+                                                          "coalesce((select pvvtate from pv where pvcod = :2 and pvempparcod = :3), 0)"),
+                                           {pedido, empresa, pedido, empresa})
+                               .toList();
+    const Decimal subtotal = ValorDecimal(v.value(0));
+    const Decimal atendido = ValorDecimal(v.value(1));
+    s.subtotal = FormatarNumero(QStringLiteral("#,##0.00"), subtotal);
+    // nothing served: no percentage to tell
+    if (subtotal > Decimal()) s.percentual = FormatarNumero(QStringLiteral("#,##0"), Decimal(100) - atendido / subtotal * Decimal(100));
+    return s;
+}

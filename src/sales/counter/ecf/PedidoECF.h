@@ -1,0 +1,116 @@
+#pragma once
+// The fiscal-printer order without its window: what it does otherwise than the cash-and-carry
+// order (PedidoVarejo.h) when a customer is chosen, when a product is shown in the item entry,
+// when an item is checked and added, and what its order search lists and sums.
+#include "framework/db/FiltroSQL.h"
+#include "sales/counter/varejo/PedidoVarejo.h"
+#include "sales/orders/ClientePedido.h"
+
+#include <QString>
+
+struct TProdutoPedido;
+
+// A customer refused. analisar: the automatic block (an overdue instalment or a returned
+// cheque of the customer, or of the order's guarantor): the window shows the reason as a
+// warning and opens "Análise do Cliente"; otherwise the reason is information.
+class ErroClienteECF : public ErroClientePedido {
+public:
+    ErroClienteECF(QString mensagem, bool analisar) : ErroClientePedido(std::move(mensagem)), m_analisar(analisar) {}
+    bool analisar() const { return m_analisar; }
+
+private:
+    bool m_analisar;
+};
+
+// What the customer load shows beside the customer.
+struct TClienteECF {
+    QString documento;        // the CPF/CNPJ punctuated
+    QString fantasia;
+    Decimal limite;           // "Limite": the guarantor's representative limit, else the customer's
+    Decimal disponivel;       // "Disponível": the customer's available credit
+    QString aviso;            // "Não existe RCA configurado para este cliente. Informe um!" or ""
+};
+
+// The customer chosen. Only consumers (CPF/CNPJ of at most 11 characters) are found ("Cliente
+// não encontrado."). Under the automatic block (clibloqauto "S") the party examined is the
+// guarantor when the order has one, else the customer: a returned cheque wins over an
+// instalment overdue by the company's days. Then the manual block: "Cliente Bloqueado.". A
+// refusal, like no customer at all, leaves the order without customer, charge type and plan.
+// Accepted: the customer's first charge type, his active principal representative (none: the
+// representative is emptied and aviso asks for one), his price book and document.
+TClienteECF CarregarClienteECF(TPedidoVarejo &p, int cliente);
+
+// "&Novo": the logged employee as representative, the first operation of type "VV", the
+// server's date as programmed date; no customer, charge type, plan or cash box.
+TPedidoVarejo NovoPedidoECF(int empresa, int funcionario);
+
+// What an order loaded shows of its customer: document, trade name, his credit limit and the
+// available credit of the customer, or of the guarantor when the order has one.
+TClienteECF ClientePedidoECF(const TPedidoVarejo &p);
+
+// The product shown in the item entry: the price in "Valor" and "Valor Unitário Venda", the
+// discount "0,00", the whole packagings free in "Estoque Dist." (the order's own served
+// quantity counted back on an order being edited), the promotion and the price table's
+// discount and increase. With an operation that is not fiscal only ('C') and nothing shown,
+// aviso tells of loose units (information) or "Não existe estoque deste produto." (a warning),
+// which clears the entry when the company locks products without stock.
+struct TDadosProdutoECF {
+    bool encontrado = false;
+    QString valor, venda, desconto, estoque, promocao, percDesc, percAum;
+    QString aviso;
+    bool advertencia = false;
+    bool recusar = false;
+};
+TDadosProdutoECF CarregarDadosProdutoECF(const TPedidoVarejo &p, int produto, int embalagem);
+
+// The item as typed in the entry.
+struct TItemECFDigitado {
+    int produto = 0;
+    int embalagem = 0;
+    QString venda;            // "Valor Unitário Venda"
+    QString desconto;         // "Desconto (%)"
+    QString quantidade;
+    QString cesta;
+};
+
+// A refusal of the item; informacao: shown as information rather than a warning. campo as
+// ErroPVVarejo ("produto", "venda", "desconto", "quantidade", "cesta" or "").
+class ErroItemECF : public ErroPVVarejo {
+public:
+    ErroItemECF(QString mensagem, QString campo, bool informacao) : ErroPVVarejo(std::move(mensagem), std::move(campo)), m_informacao(informacao) {}
+    bool informacao() const { return m_informacao; }
+
+private:
+    bool m_informacao;
+};
+
+// The discount is above the largest of: the price table's discount of the product, the
+// category discounts of the order's representative and of the logged employee, the
+// customer's discount for the plan and his order discount. Equal passes.
+bool DescontoAcimaLimiteECF(const TPedidoVarejo &p, const TProdutoPedido &produto, const Decimal &desconto, int funcionario);
+
+// The checks of the item, in the window's order: product, packaging, a price, a sale value or
+// a discount, the discount limit, the quantity, the stock shown (whatever the operation and
+// the lock), the representative's commission for the product, its taxation, the basket.
+// The discount checked is the one the sale value gives when there is one.
+void ValidarItemECF(const TPedidoVarejo &p, const TProdutoPedido &produto, const TItemECFDigitado &item, int funcionario);
+// Checks and adds the item (the same product and packaging: that item is replaced).
+void AdicionarItemECF(TPedidoVarejo &p, const TItemECFDigitado &item, int funcionario);
+
+// The discount of a sale value over the price ("#0.00"), and the sale value of a discount.
+QString DescontoDaVendaECF(const QString &valor, const QString &venda);
+QString VendaDoDescontoECF(const QString &valor, const QString &desconto);
+
+// "&Buscar": code, company, customer, representative and value of the company's counter
+// orders ("BL") approved ("AA") or pending ("AP"), and mapped ("MP") when the company lets
+// mapped orders change (conf_per_alt_pv_map "S"); a representative logged in sees only his
+// own when confvenvispedoutven is "N". ":0" the typed text.
+TFiltroSQL SQLBuscaPedidoECF(int empresa, int parceiroUsuario);
+
+// The order found: "Sub.Total" the served quantities at their price, "%Desconto" what the
+// served value leaves of it ("" when there is nothing served).
+struct TSomasBuscaECF {
+    QString subtotal;
+    QString percentual;
+};
+TSomasBuscaECF SomasBuscaECF(int pedido, int empresa);

@@ -1,0 +1,384 @@
+// The fiscal-printer order's own rules: the customer it refuses or warns about, the item
+// checks with their messages (nothing added on a refusal), the search and its sums, and the
+// window that binds them.
+#include "framework/session/Sessao.h"
+#include "sales/counter/ecf/FormECF.h"
+#include "sales/counter/ecf/PedidoECF.h"
+#include "sales/orders/PoliticaPVI.h"
+#include "support/BancoTeste.h"
+#include "support/EscolhaPesquisa.h"
+#include "support/RespondedorDialogos.h"
+#include "../../orders/PedidoTeste.h"
+
+#include "framework/output/FormEscolheImpr.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QWidget>
+#include <functional>
+
+namespace {
+
+Decimal NumeroECF(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
+
+// Company 7000 (PedidoTeste.h): product 7100 at 12,50 (the book allows 10 %), 8 in stock;
+// rep 7002 of category 701 (no discount of its own), commission set for the product's class
+// 5, the product taxed; the logged employee 7009 is no representative.
+class PedidoECFTest : public TesteComBanco {
+protected:
+    void SetUp() override
+    {
+        TesteComBanco::SetUp();
+        PrepararPrecosPedido7000();
+        ParceiroUsuarioLogado = 7009;
+        ExecutarTodos({QStringLiteral("insert into cr (crcod) values (701) on conflict do nothing"),
+                       QStringLiteral("update cr set crdesc = 0 where crcod = 701"),
+                       QStringLiteral("update rca set rcacrcod = 701 where rcaparcod = 7002"),
+                       QStringLiteral("update est set estcecod = 5, estgtcode = 1, estgtcodi = 1, estqtde = 8, estqtderes = 0 "
+                                      "where estempparcod = 7000 and estprocod = 7100"),
+                       QStringLiteral("insert into crce (crcecrcod, crcececod, crceempparcod, crceperccom) values (701, 5, 7000, 1) on conflict do nothing"),
+                       QStringLiteral("update cli set cli_pv_desc = null where cliparcod = 7001"),
+                       QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfsta, opnfsit, opnfnat, opnftopnfcod) values "
+                                      "(7031, 'SO FISCAL', 'C', 'A', 'S', 'VV') on conflict do nothing")});
+        RespondedorDialogos::instancia().limpar();
+    }
+    void TearDown() override { RespondedorDialogos::instancia().limpar(); }
+
+    static TPedidoVarejo pedido()
+    {
+        TPedidoVarejo p;
+        p.empresa = 7000;
+        p.rca = 7002;
+        p.cliente = 7001;
+        CarregarClienteVarejo(p);
+        p.cobranca = 7011;
+        p.plano = 7020;
+        p.operacao = 7030;
+        p.programado = DataHoraServidor().date();
+        return p;
+    }
+};
+
+TEST_F(PedidoECFTest, ItemRecusadoComAMensagemEPedidoIntacto)
+{
+    const auto sql = [](const char *s) { return [s] { ExecutarComando(QString::fromUtf8(s)); }; };
+    const std::function<void()> nada = [] {};
+    struct Caso {
+        const char *nome;
+        TItemECFDigitado item;
+        std::function<void()> preparar, desfazer;
+        const char *mensagem;       // "" accepted
+        const char *campo;
+        bool informacao;
+    };
+    const TItemECFDigitado base{7100, 71001, "", "10", "2", ""};
+    const auto com = [&](std::function<void(TItemECFDigitado &)> f) {
+        TItemECFDigitado i = base;
+        f(i);
+        return i;
+    };
+    const Caso casos[] = {
+        {"sem produto", com([](auto &i) { i.produto = 0; }), nada, nada, "Informe o produto.", "produto", false},
+        {"sem embalagem", com([](auto &i) { i.embalagem = 0; }), nada, nada, "Informe a embalagem de venda.", "", false},
+        {"sem preço", com([](auto &i) { i.produto = 7101, i.embalagem = 71011; }), nada, nada,
+         "Este produto está sem valor para venda. Escolha outro produto.", "produto", false},
+        {"nem valor nem desconto", com([](auto &i) { i.desconto = ""; }), nada, nada, "Informe o valor ou o desconto do produto.", "venda", false},
+        {"desconto acima do livro", com([](auto &i) { i.desconto = "10,01"; }), nada, nada, "Desconto não permitido.", "desconto", false},
+        {"valor de venda abaixo do limite", com([](auto &i) { i.venda = "11,00"; }), nada, nada, "Desconto não permitido.", "desconto", false},
+        {"quantidade zero", com([](auto &i) { i.quantidade = ""; }), nada, nada, "A quantidade deve ser maior que zero!", "quantidade", true},
+        {"além do estoque", com([](auto &i) { i.quantidade = "8,5"; }), nada, nada, "Estoque insuficiente!", "quantidade", true},
+        {"sem estoque", base, sql("update est set estqtde = 0 where estempparcod = 7000 and estprocod = 7100"),
+         sql("update est set estqtde = 8 where estempparcod = 7000 and estprocod = 7100"), "Este produto precisa ter estoque!", "quantidade", true},
+        {"sem comissão", base, sql("update est set estcecod = 6 where estempparcod = 7000 and estprocod = 7100"),
+         sql("update est set estcecod = 5 where estempparcod = 7000 and estprocod = 7100"),
+         "Este produto não pode ser vendido enquanto não se configurar a comissão para a categoria deste R.C.A. e deste produto!", "produto", true},
+        {"sem tributação", base, sql("update est set estgtcodi = 0 where estempparcod = 7000 and estprocod = 7100"),
+         sql("update est set estgtcodi = 1 where estempparcod = 7000 and estprocod = 7100"),
+         "Este produto não pode ser vendido enquanto não se configurar sua TRIBUTAÇÃO!", "produto", true},
+        {"cesta não lançada", com([](auto &i) { i.cesta = "3"; }), nada, nada, "Esta cesta não está lançada!", "cesta", true},
+        // accepted: the largest limit, equal passes
+        {"desconto igual ao do livro", base, nada, nada, "", "", false},
+        {"desconto do cliente", com([](auto &i) { i.desconto = "20"; }), sql("update cli set cli_pv_desc = 20 where cliparcod = 7001"),
+         sql("update cli set cli_pv_desc = null where cliparcod = 7001"), "", "", false},
+        {"desconto do plano do cliente", com([](auto &i) { i.desconto = "15"; }),
+         sql("insert into clipp (clippcliparcod, clippppcod, clippdesc) values (7001, 7020, 15) on conflict do nothing"),
+         sql("delete from clipp where clippcliparcod = 7001 and clippppcod = 7020"), "", "", false},
+        {"desconto da categoria do funcionário", com([](auto &i) { i.desconto = "25"; }),
+         [] {
+             ExecutarTodos({QStringLiteral("insert into cr (crcod, crdesc) values (702, 25) on conflict do nothing"),
+                            QStringLiteral("insert into rca (rcaparcod, rcacrcod) values (7009, 702) on conflict do nothing")});
+         },
+         sql("delete from rca where rcaparcod = 7009"), "", "", false},
+    };
+    const int pedidosAntes = Contar(QStringLiteral("select count(*) from pv where pvempparcod = 7000"));
+    for (const Caso &c : casos) {
+        c.preparar();
+        TPedidoVarejo p = pedido();
+        QString mensagem, campo;
+        bool informacao = false;
+        try {
+            AdicionarItemECF(p, c.item, ParceiroUsuarioLogado);
+        } catch (const ErroItemECF &e) {
+            mensagem = e.mensagem();
+            campo = e.campo();
+            informacao = e.informacao();
+        }
+        c.desfazer();
+        EXPECT_EQ(mensagem, QString::fromUtf8(c.mensagem)) << c.nome;
+        if (*c.mensagem) {
+            EXPECT_EQ(campo, QString::fromLatin1(c.campo)) << c.nome;
+            EXPECT_EQ(informacao, c.informacao) << c.nome;
+            EXPECT_TRUE(p.itens.empty()) << c.nome;
+        } else {
+            ASSERT_EQ(p.itens.size(), 1u) << c.nome;
+            EXPECT_EQ(p.itens[0].tabela, NumeroECF("12.50")) << c.nome;
+            EXPECT_EQ(p.itens[0].venda, (NumeroECF("12.50") * (Decimal(100) - LerNumeroDigitado(c.item.desconto)) / Decimal(100)).arredondado(2))
+                << c.nome;
+            EXPECT_EQ(p.itens[0].quantidade, Decimal(2)) << c.nome;
+        }
+    }
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pv where pvempparcod = 7000")), pedidosAntes);
+
+    // a fiscal-only operation still needs the stock; a basket launched passes; the same
+    // product again replaces its item
+    TPedidoVarejo p = pedido();
+    p.operacao = 7031;
+    p.cestaLancada = 3;
+    AdicionarItemECF(p, {7100, 71001, "11,25", "", "1,5", "3"}, ParceiroUsuarioLogado);
+    AdicionarItemECF(p, {7100, 71001, "", "0", "3", ""}, ParceiroUsuarioLogado);
+    ASSERT_EQ(p.itens.size(), 1u);
+    EXPECT_EQ(p.itens[0].quantidade, Decimal(3));
+    EXPECT_EQ(p.itens[0].venda, NumeroECF("12.50"));
+    ExecutarComando(QStringLiteral("update est set estqtde = 0 where estempparcod = 7000 and estprocod = 7100"));
+    EXPECT_THROW(AdicionarItemECF(p, {7100, 71001, "", "0", "1", ""}, ParceiroUsuarioLogado), ErroItemECF);
+    ExecutarComando(QStringLiteral("update est set estqtde = 8 where estempparcod = 7000 and estprocod = 7100"));
+
+    // the entry's figures: the price twice, no discount, the stock; a discount gives the sale value and back
+    const TDadosProdutoECF d = CarregarDadosProdutoECF(pedido(), 7100, 71001);
+    EXPECT_EQ(d.valor, QStringLiteral("12,50"));
+    EXPECT_EQ(d.venda, QStringLiteral("12,50"));
+    EXPECT_EQ(d.desconto, QStringLiteral("0,00"));
+    EXPECT_EQ(d.estoque, QStringLiteral("8"));
+    EXPECT_TRUE(d.aviso.isEmpty());
+    EXPECT_EQ(VendaDoDescontoECF(QStringLiteral("12,50"), QStringLiteral("10")), QStringLiteral("11,25"));
+    EXPECT_EQ(DescontoDaVendaECF(QStringLiteral("12,50"), QStringLiteral("11,25")), QStringLiteral("10,00"));
+}
+
+TEST_F(PedidoECFTest, ClienteRecusadoOuAvisado)
+{
+    PrepararClientePedido(7041);   // free, principal representative 7002, charge types 7011 then 7010
+    PrepararClientePedido(7042);   // automatic block: overdue instalment and returned cheque
+    PrepararClientePedido(7043);   // automatic block on, his guarantor overdue
+    PrepararClientePedido(7044);   // principal representative inactive
+    ExecutarTodos({QStringLiteral("update conf set confdiasatraso = 5 where confempparcod = 7000"),
+                   QStringLiteral("insert into par (parcod, pardes, parsit) values (7045, 'AVALISTA', 'A'), (7046, 'RCA INATIVO', 'I') on conflict do nothing"),
+                   QStringLiteral("insert into rca (rcaparcod, rcalim) values (7045, 900), (7046, 0) on conflict do nothing"),
+                   QStringLiteral("update cli set clircaparcod = 7002, clilim = 500, clibloqauto = 'S' where cliparcod = 7041"),
+                   QStringLiteral("update cli set clircaparcod = 7046 where cliparcod = 7044"),
+                   QStringLiteral("update cli set clibloqauto = 'S' where cliparcod in (7042, 7043)"),
+                   QStringLiteral("update par set parfan = 'FANTASIA' where parcod = 7041"),
+                   QStringLiteral("insert into clitc (clitccliparcod, clitctccod, clitcseq) values (7041, 7011, 1), (7041, 7010, 2) on conflict do nothing"),
+                   QStringLiteral("insert into doc (docempparcod, doctipo, docsta, docv, docdvenc, docdevparcod) values "
+                                  "(7000, 'CRC', 'LA', 100, current_date - 10, 7042), (7000, 'CRC', 'DD', 50, current_date + 10, 7042), "
+                                  "(7000, 'CRC', 'LA', 100, current_date - 6, 7045), (7000, 'CRC', 'LA', 100, current_date - 1, 7041)")});
+    const struct {
+        const char *nome;
+        int cliente;
+        int avalista;
+        const char *recusa;
+        bool analisar;
+        const char *aviso;
+    } casos[] = {
+        {"livre", 7041, 0, "", false, ""},
+        {"cheque devolvido vence o atraso", 7042, 0, "Recepção de Pedido bloqueada automaticamente devido devolução de cheque. Verifique a movimentação do cliente.",
+         true, ""},
+        {"o avalista responde", 7043, 7045, "Recepção de Pedido bloqueada automaticamente devido parcela em atraso. Verifique a movimentação do cliente.", true,
+         ""},
+        {"sem avalista o cliente está em dia", 7043, 0, "", false, "Não existe RCA configurado para este cliente. Informe um!"},
+        {"representante inativo", 7044, 0, "", false, "Não existe RCA configurado para este cliente. Informe um!"},
+    };
+    for (const auto &c : casos) {
+        TPedidoVarejo p = pedido();
+        p.avalista = c.avalista;
+        QString recusa;
+        bool analisar = false;
+        TClienteECF r;
+        try {
+            r = CarregarClienteECF(p, c.cliente);
+        } catch (const ErroClienteECF &e) {
+            recusa = e.mensagem();
+            analisar = e.analisar();
+        }
+        EXPECT_EQ(recusa, QString::fromUtf8(c.recusa)) << c.nome;
+        EXPECT_EQ(analisar, c.analisar) << c.nome;
+        EXPECT_EQ(r.aviso, QString::fromUtf8(c.aviso)) << c.nome;
+        if (*c.recusa) {
+            // the order keeps no customer, charge type or plan
+            EXPECT_EQ(p.cliente + p.cobranca + p.plano, 0) << c.nome;
+            EXPECT_EQ(p.rca, 7002) << c.nome;
+        } else {
+            EXPECT_EQ(p.cliente, c.cliente) << c.nome;
+            EXPECT_EQ(p.rca, *c.aviso ? 0 : 7002) << c.nome;
+        }
+    }
+    // the accepted customer's figures
+    TPedidoVarejo p = pedido();
+    const TClienteECF r = CarregarClienteECF(p, 7041);
+    EXPECT_EQ(p.cobranca, 7011);
+    EXPECT_EQ(r.limite, NumeroECF("500"));
+    EXPECT_EQ(r.fantasia, QStringLiteral("FANTASIA"));
+    EXPECT_EQ(r.documento, QStringLiteral("123.456.789-01"));
+    p.avalista = 7045;
+    ExecutarComando(QStringLiteral("update cli set clibloqauto = 'N' where cliparcod = 7041"));
+    EXPECT_EQ(CarregarClienteECF(p, 7041).limite, NumeroECF("900"));   // the guarantor's limit
+}
+
+TEST_F(PedidoECFTest, BuscaESomasDoPedidoEncontrado)
+{
+    PrepararClientePedido(7051);
+    ExecutarTodos({QStringLiteral("insert into par (parcod, pardes) values (7052, 'RCA BUSCA') on conflict do nothing"),
+                   QStringLiteral("insert into rca (rcaparcod) values (7052) on conflict do nothing")});
+    QList<int> pedidos;
+    for (const char *status : {"AA", "AP", "MP", "FT"}) {
+        const int pv = CriarPedidoComItens(7000, 7051, QString::fromLatin1(status), {{7100, 4}});
+        ExecutarComando(QStringLiteral("update pv set pvcanal = 'BL', pvrcaparcod = 7052 where pvcod = :0"), pv);
+        pedidos << pv;
+    }
+    const auto achados = [&](int usuario) {
+        const TFiltroSQL f = SQLBuscaPedidoECF(7000, usuario);
+        QList<int> l;
+        auto q = AbrirConsulta(f.sql, f.valores);
+        for (q->primeiro(); !q->eof(); q->proximo())
+            if (pedidos.contains(q->inteiro(QStringLiteral("pvcod")))) l << q->inteiro(QStringLiteral("pvcod"));
+        return l;
+    };
+    const struct {
+        const char *mapeado, *veOutros;
+        int usuario;
+        QList<int> esperados;
+    } casos[] = {
+        {"N", "S", 7052, {pedidos[0], pedidos[1]}},
+        {"S", "S", 7052, {pedidos[0], pedidos[1], pedidos[2]}},   // mapped orders may change
+        {"N", "N", 7002, {}},                                   // another representative sees none
+        {"N", "N", 7009, {pedidos[0], pedidos[1]}},             // an employee who is no representative sees all
+    };
+    for (const auto &c : casos) {
+        ExecutarComando(QStringLiteral("update conf set conf_per_alt_pv_map = :0, confvenvispedoutven = :1 where confempparcod = 7000"),
+                        {QString::fromLatin1(c.mapeado), QString::fromLatin1(c.veOutros)});
+        EXPECT_EQ(achados(c.usuario), c.esperados) << c.mapeado << c.veOutros << c.usuario;
+    }
+    // 4 served at 12,50 is 50,00; 45,00 served value leaves 10 %
+    ExecutarComando(QStringLiteral("update pvi set pvivltab = 12.50 where pvipvcod = :0"), pedidos[0]);
+    ExecutarComando(QStringLiteral("update pv set pvvtate = 45 where pvcod = :0"), pedidos[0]);
+    const TSomasBuscaECF s = SomasBuscaECF(pedidos[0], 7000);
+    EXPECT_EQ(s.subtotal, QStringLiteral("50,00"));
+    EXPECT_EQ(s.percentual, QStringLiteral("10"));
+    ExecutarComando(QStringLiteral("update pvi set pviqtdeate = 0 where pvipvcod = :0"), pedidos[0]);
+    EXPECT_EQ(SomasBuscaECF(pedidos[0], 7000).percentual, QString());
+}
+
+// The window: a customer refused is cleared with its message (the automatic block opens the
+// customer analysis); an item refused leaves the entry; one accepted goes to the grid.
+TEST_F(PedidoECFTest, JanelaCarregaClienteEValidaItem)
+{
+    PrepararClientePedido(7061);
+    PrepararClientePedido(7062);
+    PrepararClientePedido(7063);
+    ExecutarTodos({QStringLiteral("update cli set clibloq = 'S' where cliparcod = 7061"),
+                   QStringLiteral("update cli set clibloqauto = 'S' where cliparcod = 7062"),
+                   QStringLiteral("insert into doc (docempparcod, doctipo, docsta, docv, docdvenc, docdevparcod) values "
+                                  "(7000, 'CRC', 'DD', 50, current_date, 7062)"),
+                   QStringLiteral("update cli set clircaparcod = 7002, clilim = 300, clilpcod = 7000, climuncodent = 7000 where cliparcod = 7063"),
+                   QStringLiteral("insert into clitc (clitccliparcod, clitctccod, clitcseq) values (7063, 7011, 1) on conflict do nothing")});
+    EmpresaAtual = 7000;
+    auto &resp = RespondedorDialogos::instancia();
+    TFormECF j;
+    ASSERT_TRUE(j.Novo());
+    EXPECT_EQ(j.EditRCA->text(), QStringLiteral("7009"));
+    EXPECT_TRUE(j.EditCliente->text().isEmpty());
+    const auto escolher = [&](int cliente) {
+        j.EditCliente->setText(QString::number(cliente));
+        emit j.EditCliente->editingFinished();
+    };
+    resp.responder(QStringLiteral("OK"));
+    escolher(7061);
+    ASSERT_EQ(resp.textos().size(), 1);
+    EXPECT_EQ(resp.textos().front().trimmed(), QStringLiteral("Cliente Bloqueado."));
+    EXPECT_TRUE(j.EditCliente->text().isEmpty());
+    EXPECT_EQ(j.Pedido.cliente, 0);
+
+    resp.limpar();
+    resp.responder(QStringLiteral("OK"));
+    resp.responderCom([](QWidget *w) { w->close(); });
+    escolher(7062);
+    ASSERT_EQ(resp.titulos().size(), 2);
+    EXPECT_TRUE(resp.textos().value(0).contains(QStringLiteral("devolução de cheque")));
+    EXPECT_EQ(resp.titulos().value(1), QStringLiteral("Análise do Cliente"));
+    EXPECT_EQ(resp.naoEsperados(), 0);
+    EXPECT_TRUE(j.EditCliente->text().isEmpty());
+
+    resp.limpar();
+    escolher(7063);
+    EXPECT_TRUE(resp.textos().isEmpty());
+    EXPECT_EQ(j.Pedido.cliente, 7063);
+    EXPECT_EQ(j.EditRCA->text(), QStringLiteral("7002"));
+    EXPECT_EQ(j.EditCobranca->text(), QStringLiteral("7011"));
+    EXPECT_EQ(j.EditLimDes->text(), QStringLiteral("300,00"));
+    // a representative chosen from the list empties the customer, his charge type and plan
+    j.EditPlano->setText(QStringLiteral("7020"));
+    resp.responderCom(EscolherNaLista(QStringLiteral("RCA")));
+    ASSERT_TRUE(j.ListarCodigo(j.EditRCA));
+    EXPECT_EQ(j.EditRCA->text(), QStringLiteral("7002"));
+    EXPECT_EQ(j.Pedido.cliente + j.Pedido.cobranca + j.Pedido.plano, 0);
+    EXPECT_TRUE(j.EditCliente->text().isEmpty() && j.EditCobranca->text().isEmpty() && j.EditPlano->text().isEmpty() && j.EditLimDes->text().isEmpty());
+    escolher(7063);
+    j.EditPlano->setText(QStringLiteral("7020"));
+    j.EditOperacao->setText(QStringLiteral("7030"));
+
+    // the product shown, a discount above the limit refused, then the item taken
+    j.EditCodPro->setText(QStringLiteral("7100"));
+    j.EditEmb->setText(QStringLiteral("71001"));
+    emit j.EditEmb->editingFinished();
+    EXPECT_EQ(j.EditValor->text(), QStringLiteral("12,50"));
+    EXPECT_EQ(j.EditEstoque->text(), QStringLiteral("8"));
+    j.EditDesconto->setText(QStringLiteral("30"));
+    emit j.EditDesconto->editingFinished();
+    EXPECT_EQ(j.EditVunvend->text(), QStringLiteral("8,75"));
+    j.EditQtde->setText(QStringLiteral("2"));
+    resp.responder(QStringLiteral("OK"));
+    EXPECT_FALSE(j.IncluirItem());
+    EXPECT_EQ(resp.ultimoTexto().trimmed(), QStringLiteral("Desconto não permitido."));
+    EXPECT_EQ(j.EditCodPro->text(), QStringLiteral("7100"));
+    EXPECT_TRUE(j.Pedido.itens.empty());
+    j.EditVunvend->setText(QStringLiteral("11,25"));
+    emit j.EditVunvend->editingFinished();
+    EXPECT_EQ(j.EditDesconto->text(), QStringLiteral("10,00"));
+    EXPECT_TRUE(j.IncluirItem());
+    EXPECT_EQ(j.GradeItens->rowCount(), 1);
+    EXPECT_TRUE(j.EditCodPro->text().isEmpty());
+    j.Cancelar();
+
+    // an order loaded shows its customer's credit; the dot-matrix print asks the logged user
+    // to prepare the printer
+    const int pv = CriarPedidoComItens(7000, 7063, QStringLiteral("AA"), {{7100, 1}});
+    ExecutarTodos({QStringLiteral("update pv set pvcanal = 'BL', pvrcaparcod = 7002, pvplpgcod = 7020 where pvcod = %1").arg(pv),
+                   QStringLiteral("insert into usu (usulogin, ususenha, usufunparcod) values ('caixa7009', md5('x'), 7009) on conflict do nothing")});
+    ASSERT_TRUE(j.CarregarPedido(pv));
+    EXPECT_EQ(j.EditLimDes->text(), QStringLiteral("300,00"));
+    resp.limpar();
+    resp.responderCom([](QWidget *w) {
+        auto *d = qobject_cast<TFormEscolheImpr *>(w);
+        ASSERT_TRUE(d);
+        d->ListaTipos->setCurrentRow(0);
+        d->BotaoOK->click();
+    });
+    resp.responder(QStringLiteral("Cancelar"));
+    j.Imprimir();
+    ASSERT_EQ(resp.textos().size(), 2);
+    EXPECT_TRUE(resp.textos().value(1).contains(QStringLiteral("CAIXA7009, prepare a impressora:"))) << resp.textos().value(1).toStdString();
+    EXPECT_TRUE(j.tbImprimir->isEnabled());
+}
+
+} // namespace
