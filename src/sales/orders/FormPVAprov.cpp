@@ -16,10 +16,14 @@
 #include "sales/orders/FormExc.h"
 #include "sales/orders/FormPVBuscaPro.h"
 #include "sales/orders/ItemPedido.h"
+#include "sales/orders/LegendaBuscaProdutoPedido.h"
+#include "sales/orders/NovoPedidoAprovacao.h"
 #include "sales/orders/PoliticaPVI.h"
+#include "sales/orders/VinculoLookupPedido.h"
 #include "sales/orders/ImpressaoPedidoTexto.h"
 #include "sales/orders/RelatorioPV.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -43,7 +47,8 @@ TFormPVAprov::TFormPVAprov(QWidget *pai) : QWidget(pai)
     setObjectName(QStringLiteral("FormPVAprov"));
     setWindowTitle(QStringLiteral("Aprovação de Pedidos de Venda - Telemarketing"));
     auto *v = new QVBoxLayout(this);
-    v->addWidget(CriarBarraCadastro(this, {BotaoAlterar, BotaoGravar, BotaoExcluir, BotaoBuscar, {"tbImprimir", "&Imprimir", "Imprime o pedido"}, BotaoSair}));
+    v->addWidget(CriarBarraCadastro(this, {BotaoNovo, BotaoAlterar, BotaoGravar, BotaoExcluir, BotaoBuscar, {"tbImprimir", "&Imprimir", "Imprime o pedido"}, BotaoSair}));
+    tbNovo = BotaoBarra(this, QStringLiteral("tbNovo"));
     tbAlterar = BotaoBarra(this, QStringLiteral("tbAlterar"));
     tbGravar = BotaoBarra(this, QStringLiteral("tbGravar"));
     tbExcluir = BotaoBarra(this, QStringLiteral("tbExcluir"));
@@ -55,6 +60,7 @@ TFormPVAprov::TFormPVAprov(QWidget *pai) : QWidget(pai)
     v->addWidget(titulo);
 
     CriarCabecalho(v);
+    m_layoutCabecalho = v->itemAt(v->count() - 1)->layout();
 
     RGSituacao = new QGroupBox(QStringLiteral("Situação"), this);
     RGSituacao->setObjectName(QStringLiteral("RGSituacao"));
@@ -117,7 +123,7 @@ TFormPVAprov::TFormPVAprov(QWidget *pai) : QWidget(pai)
     // the product search mode: code, reference or barcode ("Pro." -> "Ref." -> "C.B.")
     bbPro = new QToolButton(GroupBoxItens);
     bbPro->setObjectName(QStringLiteral("bbPro"));
-    bbPro->setText(QStringLiteral("Pro."));
+    bbPro->setText(LerLegendaBuscaProdutoPedido());
     bbPro->setToolTip(QStringLiteral("Lista os produtos"));
     bbSeta = new QToolButton(GroupBoxItens);
     bbSeta->setObjectName(QStringLiteral("bbSeta"));
@@ -140,6 +146,11 @@ TFormPVAprov::TFormPVAprov(QWidget *pai) : QWidget(pai)
     connect(bbJustificar, &QToolButton::clicked, this, [this] { bbJustificarClick(); });
     v->addWidget(GroupBoxItens);
     connect(EditCodPro, &QLineEdit::editingFinished, this, [this] { EditCodProExit(); });
+    // leaving the item group for another control of the window (not for a dialog)
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *agora) {
+        if (antes && agora && GroupBoxItens->isAncestorOf(antes) && !GroupBoxItens->isAncestorOf(agora) && agora->window() == this)
+            GroupBoxItensExit();
+    });
     connect(EditQtde, &QLineEdit::returnPressed, this, [this] { IncluirItem(); });
     // the sale value and the discount follow each other over the list value
     connect(EditVunvend, &QLineEdit::textEdited, this, [this] {
@@ -173,6 +184,7 @@ TFormPVAprov::TFormPVAprov(QWidget *pai) : QWidget(pai)
     connect(EditDescontoPedido, &QLineEdit::editingFinished, this, [this] { EditDescontoPedidoExit(); });
     connect(EditPercDescontoPedido, &QLineEdit::editingFinished, this, [this] { EditPercDescontoPedidoExit(); });
 
+    connect(tbNovo, &QToolButton::clicked, this, [this] { tbNovoClick(); });
     connect(tbBuscar, &QToolButton::clicked, this, [this] { tbBuscarClick(); });
     connect(tbAlterar, &QToolButton::clicked, this, [this] { tbAlterarClick(); });
     connect(tbGravar, &QToolButton::clicked, this, [this] { tbGravarClick(); });
@@ -186,7 +198,12 @@ TFormPVAprov::TFormPVAprov(QWidget *pai) : QWidget(pai)
     AtualizarControles();
 }
 
-TFormPVAprov::~TFormPVAprov() = default;
+TFormPVAprov::~TFormPVAprov()
+{
+    // the children go after this: their focus changes are no longer followed
+    disconnect(qApp, nullptr, this, nullptr);
+    GravarLegendaBuscaProdutoPedido(bbPro->text());
+}
 
 QStringList TFormPVAprov::StatusBuscaAprovacao(int empresa)
 {
@@ -220,6 +237,8 @@ void TFormPVAprov::tbBuscarClick()
 
 void TFormPVAprov::AbrirPedido(int pedido)
 {
+    // the decision chosen while the order is edited stays as it is
+    const bool manterDecisao = m_editando && pedido == m_pedido && GrupoSituacao->checkedId() >= 0;
     m_pedido = 0;
     DBGrid2->setRowCount(0);
     MemoCortes->clear();
@@ -230,12 +249,14 @@ void TFormPVAprov::AbrirPedido(int pedido)
     if (!q->vazia()) {
         m_pedido = pedido;
         m_cab = CarregarCabecalhoAprovacao(pedido, EmpresaAtual);
-        EditPedido->setText(QString::number(pedido));
+        // a new order shows its code once recorded
+        if (m_novo && m_editando) EditPedido->clear();
+        else EditPedido->setText(QString::number(pedido));
         const QString status = q->texto(QStringLiteral("pvsta"));
         LabelStatus->setText(status);
         LabelTotais->setText(QStringLiteral("Valor Pedido: ") + FormatarNumero(QStringLiteral("#,##0.00"), q->decimal(QStringLiteral("pvvltotal")))
                              + QStringLiteral("    Valor Atendido: ") + FormatarNumero(QStringLiteral("#,##0.00"), q->decimal(QStringLiteral("pvvltotalate"))));
-        GrupoSituacao->button(int(DecisaoPorStatus(status)))->setChecked(true);
+        if (!manterDecisao) GrupoSituacao->button(int(DecisaoPorStatus(status)))->setChecked(true);
         LabelPeso->setText(QStringLiteral("PESO TOTAL: ") + FormatarNumero(QStringLiteral("#,##0.00"), PesoPedido(pedido, EmpresaAtual)));
         auto itens = AbrirConsulta(QStringLiteral("select pviprocod, trim(coalesce(prodes, '') || ' ' || coalesce(pviuvedes, '')) as des, pviqtde, pviqtdeate, "
                                                   "pvivlven, round(pviqtdeate * pvivlven, 2) as total from pvi left join pro on procod = pviprocod "
@@ -453,8 +474,9 @@ bool TFormPVAprov::tbGravarClick()
     const auto decisao = static_cast<DecisaoAprovacao>(escolha < 0 ? 0 : escolha);
     ResultadoAprovacao r;
     try {
-        r = GravarAprovacaoPedido(EmpresaAtual, m_pedido, decisao, ParceiroUsuarioLogado,
-                                  [](const QString &pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; });
+        const auto confirmar = [](const QString &pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; };
+        r = m_novo ? GravarNovoPedidoAprovacao(EmpresaAtual, m_pedido, decisao, ParceiroUsuarioLogado, confirmar)
+                   : GravarAprovacaoPedido(EmpresaAtual, m_pedido, decisao, ParceiroUsuarioLogado, confirmar);
     } catch (const Abortar &) {
         return false;
     } catch (const Excecao &e) {
@@ -463,6 +485,7 @@ bool TFormPVAprov::tbGravarClick()
         return false;
     }
     m_editando = false;
+    m_novo = false;
     AbrirPedido(m_pedido);
     for (const QString &m : r.mensagens) MostrarMensagem(m, tmInformacao);
     if (r.cortes.isEmpty()) {
@@ -477,9 +500,77 @@ bool TFormPVAprov::tbGravarClick()
 void TFormPVAprov::Cancelar()
 {
     if (!m_editando) return;
+    if (m_novo) {
+        // a new order given up leaves nothing behind
+        try {
+            DescartarNovoPedidoAprovacao(EmpresaAtual, m_pedido, ParceiroUsuarioLogado);
+        } catch (const Excecao &e) {
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
+        }
+        m_novo = false;
+        m_editando = false;
+        AbrirPedido(0);
+        return;
+    }
     MarcarEdicaoUsuario(false, QStringLiteral("pedido"), m_pedido, ParceiroUsuarioLogado);
     m_editando = false;
     AbrirPedido(m_pedido);
+}
+
+bool TFormPVAprov::tbNovoClick()
+{
+    if (m_editando) return false;
+    int pedido = 0;
+    try {
+        pedido = CriarNovoPedidoAprovacao(EmpresaAtual, ParceiroUsuarioLogado);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    m_novo = true;
+    m_editando = true;
+    m_pedido = 0;
+    AbrirPedido(pedido);
+    GrupoSituacao->button(int(DecisaoAprovacao::Aprovado))->setChecked(true);
+    LabelPeso->clear();
+    DBEdit1->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void TFormPVAprov::sbCliClick()
+{
+    if (!m_editando) return;
+    const bool jaAberto = AbrirCadastroClientesPedido(QStringLiteral("venaprov"));
+    // the customer is being registered there: the new order waits for him
+    if (!jaAberto || !m_novo) return;
+    LimparClienteNovoPedidoAprovacao(EmpresaAtual, m_pedido, ParceiroUsuarioLogado);
+    m_cab = CarregarCabecalhoAprovacao(m_pedido, EmpresaAtual);
+    MostrarCabecalho();
+}
+
+QList<QWidget *> TFormPVAprov::PaineisCabecalho() const
+{
+    QList<QWidget *> paineis;
+    if (!m_layoutCabecalho) return paineis;
+    for (int i = 0; i < m_layoutCabecalho->count(); ++i) {
+        QWidget *w = m_layoutCabecalho->itemAt(i)->widget();
+        // the order number and the totals are no header codes
+        if (!w || w == LabelTotais || w == EditPedido || w->isAncestorOf(EditPedido)) continue;
+        paineis << w;
+    }
+    return paineis;
+}
+
+void TFormPVAprov::HabilitarPaineisCabecalho(bool habilitar)
+{
+    for (QWidget *w : PaineisCabecalho()) w->setEnabled(habilitar);
+}
+
+void TFormPVAprov::GroupBoxItensExit()
+{
+    if (!m_editando) return;
+    LimparPainelItem();
+    HabilitarPaineisCabecalho(!m_cab.temItens);
 }
 
 bool TFormPVAprov::tbExcluirClick()
@@ -533,6 +624,7 @@ void TFormPVAprov::AtualizarControles()
 {
     const bool temPedido = m_pedido > 0;
     RGSituacao->setEnabled(m_editando);
+    tbNovo->setEnabled(!m_editando);
     tbAlterar->setEnabled(temPedido && !m_editando);
     tbGravar->setEnabled(m_editando);
     tbExcluir->setEnabled(temPedido && !m_editando);
@@ -543,6 +635,11 @@ void TFormPVAprov::AtualizarControles()
     for (QToolButton *b : {bbRCA, bbRCAAlt, bbCli, sbCli, bbAval, bbTC, bbPP, bbOPNF}) b->setEnabled(m_editando);
     DefinirUFManifesto(m_cab.vendaManifesto);
     GroupBoxItens->setEnabled(m_editando);
+    // the header rows follow the editing state whenever it changes
+    if (m_estadoPaineis != int(m_editando)) {
+        m_estadoPaineis = int(m_editando);
+        HabilitarPaineisCabecalho(m_editando);
+    }
     EditDescontoPedido->setReadOnly(!m_editando);
     EditPercDescontoPedido->setReadOnly(!m_editando);
     if (!m_editando) LimparPainelItem();

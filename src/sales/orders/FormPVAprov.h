@@ -19,6 +19,7 @@ class QVBoxLayout;
 class TCriadorLookup;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QTableWidget;
@@ -34,6 +35,12 @@ public:
     void AbrirPedido(int pedido);
     int PedidoAtual() const { return m_pedido; }
     bool Editando() const { return m_editando; }
+    // A new order is being typed (stored at once, recorded as new by "&Gravar").
+    bool Inserindo() const { return m_editando && m_novo; }
+
+    // "&Novo": a new order of the company, typed from the representative on; "Aprovado" is
+    // the decision offered. True when the order is being typed.
+    bool tbNovoClick();
 
     // "&Buscar": the company's orders in the statuses the company lists for approval.
     void tbBuscarClick();
@@ -72,6 +79,14 @@ public:
     // The header check before items ("Informe o Cliente." ...): the field in question takes the
     // focus; passed, the product code does.
     bool ValidarCabecalho();
+    // "+" beside the customer: the customer register opened for the approval entry; when it
+    // was open already while a new order is typed, the order's customer is emptied.
+    void sbCliClick();
+    // Focus left the item group: the panel is cleared, and the header stays enabled only
+    // while the order has no item (until the editing state changes again).
+    void GroupBoxItensExit();
+    // The header rows (codes with their buttons and descriptions), without the order number.
+    QList<QWidget *> PaineisCabecalho() const;
     // "Justificar": how the price of the product in the panel was obtained.
     void bbJustificarClick();
     // The lookup bound to a header code edit.
@@ -137,6 +152,7 @@ public:
     QLabel *LabelSubTotal = nullptr;
     QLineEdit *EditDescontoPedido = nullptr;       // "(-)Desconto"
     QLineEdit *EditPercDescontoPedido = nullptr;   // "%Desconto"
+    QToolButton *tbNovo = nullptr;
     QToolButton *tbBuscar = nullptr;
     QToolButton *tbAlterar = nullptr;
     QToolButton *tbGravar = nullptr;
@@ -160,8 +176,12 @@ private:
     void AtualizarControles();
     void LimparPainelItem();
     void MostrarDescontoPedido();
+    void HabilitarPaineisCabecalho(bool habilitar);
     int m_pedido = 0;
     bool m_editando = false;
+    bool m_novo = false;
+    int m_estadoPaineis = -1;        // the editing state the header rows last followed
+    QLayout *m_layoutCabecalho = nullptr;
     int m_embalagem = 0;
     std::unique_ptr<TProdutoPedido> m_produto;
     TCabecalhoAprovacao m_cab;

@@ -148,7 +148,7 @@ void TFormPVAprov::CriarCabecalho(QVBoxLayout *v)
     connect(bbUF, &QToolButton::clicked, this, [this, uf, escolherUF] {
         if (uf->Pesquisar(bbUF)) escolherUF();
     });
-    connect(sbCli, &QToolButton::clicked, this, [] { AbrirCadastroClientesPedido(); });
+    connect(sbCli, &QToolButton::clicked, this, [this] { sbCliClick(); });
     // "Ped Cli": kept when left; Enter checks the header before the items
     connect(DBEditPedCli, &QLineEdit::editingFinished, this, [this] {
         if (m_editando && !DBEditPedCli->isReadOnly() && DBEditPedCli->text().trimmed() != m_cab.pedido.pedidoCliente.trimmed())

@@ -3,6 +3,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/search/CriadorLookup.h"
+#include "framework/session/ItemMenuAtual.h"
 #include "shell/DespachoRotinas.h"
 #include "shell/MenuClassico.h"
 
@@ -94,11 +95,21 @@ QWidget *linhaPV(const QList<QWidget *> &controles)
     return w;
 }
 
-void AbrirCadastroClientesPedido()
+bool AbrirCadastroClientesPedido(const QString &itemMenu)
 {
+    const QString chave = QStringLiteral("formcli");
+    const RotinaRegistrada *rotina = LocalizarRotinaRegistrada(chave);
+    const QWidget *aberta = rotina ? InstanciaFormulario(rotina->classe) : nullptr;
+    const bool jaAberta = aberta && aberta->isVisible();
     try {
-        if (!AbrirRotinaPorChave(QStringLiteral("formcli"))) MostrarMensagem(MotivoRotinaIndisponivel(QStringLiteral("formcli")), tmInformacao);
+        if (!itemMenu.isEmpty()) ItemMenuAtual = itemMenu;
+        if (!AbrirRotinaPorChave(chave)) {
+            MostrarMensagem(MotivoRotinaIndisponivel(chave), tmInformacao);
+            return false;
+        }
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
     }
+    return jaAberta;
 }

@@ -7,6 +7,7 @@
 #include "sales/orders/LookupsPedido.h"
 
 #include <QList>
+#include <QString>
 #include <functional>
 
 class QLineEdit;
@@ -24,5 +25,7 @@ QLineEdit *editDescricaoPV(QWidget *pai, const char *nome);
 QToolButton *botaoListaPV(QWidget *pai, const char *nome, const QString &texto = QStringLiteral("..."));
 QWidget *linhaPV(const QList<QWidget *> &controles);
 
-// "+" beside the customer: the customer register, or why it cannot open.
-void AbrirCadastroClientesPedido();
+// "+" beside the customer: the customer register, or why it cannot open. itemMenu, when
+// given, is the menu entry the register is opened for (ItemMenuAtual). True when the register
+// was open already (it is restored and brought to the front).
+bool AbrirCadastroClientesPedido(const QString &itemMenu = QString());
