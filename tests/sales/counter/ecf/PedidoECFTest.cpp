@@ -1,6 +1,7 @@
 // The fiscal-printer order's own rules: the customer it refuses or warns about, the item
 // checks with their messages (nothing added on a refusal), the search and its sums, and the
 // window that binds them.
+#include "framework/db/AcessoServidor.h"
 #include "framework/session/Sessao.h"
 #include "sales/counter/ecf/FormECF.h"
 #include "sales/counter/ecf/PedidoECF.h"
