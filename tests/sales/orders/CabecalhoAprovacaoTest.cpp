@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -616,7 +617,9 @@ TEST_F(CabecalhoAprovacaoTest, JanelaValoresDoCabecalho)
         c.edit->setText(QString::fromLatin1(c.texto));
         if (c.recusado) r.responder(QStringLiteral("OK"));
         emit c.edit->editingFinished();
-        if (c.recusado) EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Valor inválido para o campo.")) << c.texto;
+        if (c.recusado) {
+            EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Valor inválido para o campo.")) << c.texto;
+        }
         EXPECT_EQ(c.edit->text(), QString::fromLatin1(c.mostrado)) << c.texto;
         EXPECT_EQ(coluna(p, "pvvlfrete || '|' || pvvlseguro || '|' || pvindice"), QString::fromLatin1(c.gravado)) << c.texto;
     }
