@@ -464,7 +464,8 @@ bool TFormPVAprov::EscolherPlano(int plano)
 bool TFormPVAprov::EscolherOperacao(int operacao)
 {
     if (!GravarCodigoCabecalho([this, operacao] { EscolherOperacaoAprovacao(m_pedido, EmpresaAtual, operacao); })) return false;
-    if (m_cab.vendaManifesto) DBEditUF->setFocus(Qt::OtherFocusReason);
+    // a manifest sale asks the UF next; any other goes on to the programmed date
+    (m_cab.vendaManifesto ? static_cast<QWidget *>(DBEditUF) : DBEditDtProg)->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
