@@ -105,7 +105,7 @@ void EscolherValorAprovacao(int pedido, int empresa, ValorCabecalhoAprovacao val
     TTransacaoAtomica transacao;
     ExecutarComando(QStringLiteral("update pv set ") + QString::fromLatin1(c.coluna) + QStringLiteral(" = cast(:0 as numeric) where pvcod = :1 and pvempparcod = :2"),
                     {lido.paraTexto(), pedido, empresa});
-    // freight and insurance are part of the order's totals
+    // freight and insurance enter the order's totals
     if (valor != ValorCabecalhoAprovacao::Indice) ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), pedido);
     transacao.confirmar();
 }
