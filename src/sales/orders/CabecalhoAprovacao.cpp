@@ -67,6 +67,7 @@ TCabecalhoAprovacao CarregarCabecalhoAprovacao(int pedido, int empresa)
     c.clienteCPF = c.pedido.cliente > 0 && q->inteiro(QStringLiteral("tamdoc")) <= 11;
     c.temItens = q->valor(QStringLiteral("itens")).toBool();
     c.vendaManifesto = VendaManifesto(c.pedido.operacao);
+    c.valores = CarregarValoresCabecalhoAprovacao(pedido, empresa);
     if (c.avalista > 0) {
         c.limite = q->decimal(QStringLiteral("rcalim"));
         c.limiteDisponivel = ValorDecimal(SelecionarValor(QStringLiteral("select f_calc_clilimdisp(:0, :1)"), {empresa, c.avalista}));

@@ -8,6 +8,7 @@
 // (campo names the edit to clear and focus) and writes nothing.
 #include "framework/core/Decimal.h"
 #include "sales/orders/CabecalhoPedido.h"
+#include "sales/orders/ValoresCabecalhoAprovacao.h"
 
 #include <QString>
 #include <functional>
@@ -26,6 +27,7 @@ struct TCabecalhoAprovacao {
     Decimal limite;                   // the guarantor's rcalim when set, else the customer's clilim
     Decimal limiteDisponivel;
     bool temItens = false;
+    TValoresCabecalhoAprovacao valores;   // programmed date, remote code, freight ... (ValoresCabecalhoAprovacao.h)
 };
 TCabecalhoAprovacao CarregarCabecalhoAprovacao(int pedido, int empresa);
 

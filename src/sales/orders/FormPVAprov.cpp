@@ -176,6 +176,7 @@ TFormPVAprov::TFormPVAprov(QWidget *pai) : QWidget(pai)
     rodape->addWidget(EditDescontoPedido);
     rodape->addWidget(new QLabel(QStringLiteral("%Desconto"), this));
     rodape->addWidget(EditPercDescontoPedido);
+    CriarValoresRodape(rodape);
     rodape->addStretch(1);
     LabelPeso = new QLabel(this);   // the weight panel of the status bar
     LabelPeso->setObjectName(QStringLiteral("LabelPeso"));
@@ -463,6 +464,7 @@ bool TFormPVAprov::tbAlterarClick()
         return false;
     }
     m_editando = true;
+    IniciarAlteracaoCabecalho();
     AtualizarControles();
     return true;
 }
@@ -512,6 +514,7 @@ void TFormPVAprov::Cancelar()
         AbrirPedido(0);
         return;
     }
+    DesistirAlteracaoCabecalho();
     MarcarEdicaoUsuario(false, QStringLiteral("pedido"), m_pedido, ParceiroUsuarioLogado);
     m_editando = false;
     AbrirPedido(m_pedido);
@@ -634,6 +637,7 @@ void TFormPVAprov::AtualizarControles()
     for (QLineEdit *e : {DBEdit1, DBEdit20, DBEdit4, DBEdit2, DBEdit6, DBEdit7, DBEdit8, DBEditPedCli}) e->setReadOnly(!m_editando);
     for (QToolButton *b : {bbRCA, bbRCAAlt, bbCli, sbCli, bbAval, bbTC, bbPP, bbOPNF}) b->setEnabled(m_editando);
     DefinirUFManifesto(m_cab.vendaManifesto);
+    AtualizarValoresCabecalho();
     GroupBoxItens->setEnabled(m_editando);
     // the header rows follow the editing state whenever it changes
     if (m_estadoPaineis != int(m_editando)) {

@@ -14,7 +14,10 @@ struct ProdutoLocalizado;
 struct TContextoItemPedido;
 struct TProdutoPedido;
 
+class QBoxLayout;
 class QButtonGroup;
+class QCheckBox;
+class QDateEdit;
 class QVBoxLayout;
 class TCriadorLookup;
 class QGroupBox;
@@ -187,4 +190,21 @@ private:
     TCabecalhoAprovacao m_cab;
     bool m_cobrancaDaLista = false;
     QList<QPair<QLineEdit *, TCriadorLookup *>> m_lookups;
+    // the header values that are not codes (FormPVAprovCabecalho.cpp): "Programado P/",
+    // "Ped Remoto", the two companion-invoice boxes and, in the bottom panel, freight,
+    // insurance and index; each found by its object name
+    void CriarValoresRodape(QBoxLayout *rodape);
+    void MostrarValoresCabecalho();
+    void AtualizarValoresCabecalho();
+    void IniciarAlteracaoCabecalho();
+    void DesistirAlteracaoCabecalho();
+    bool GravarValorCabecalho(const std::function<void()> &gravar, QWidget *campo);
+    QDateEdit *DBEditDtProg = nullptr;
+    QLineEdit *DBEditPedRemoto = nullptr;
+    QCheckBox *DBCheckBoxAcomp = nullptr;
+    QCheckBox *DBCheckBoxIEAcomp = nullptr;
+    QLineEdit *DBEditFrete = nullptr;
+    QLineEdit *DBEditSeguro = nullptr;
+    QLineEdit *DBEditIndice = nullptr;
+    TInicioAlteracaoAprovacao m_inicioAlteracao;
 };

@@ -1,5 +1,7 @@
-// The header of the approval window: the code edits with their lookups and descriptions, and
-// what follows the choice of each code. The rules live in CabecalhoAprovacao.h.
+// The header of the approval window: the code edits with their lookups and descriptions, what
+// follows the choice of each code, and the header values (programmed date, remote code, the
+// companion-invoice boxes, freight, insurance, index). The rules live in CabecalhoAprovacao.h
+// and ValoresCabecalhoAprovacao.h.
 #include "sales/orders/FormPVAprov.h"
 
 #include "framework/core/Excecao.h"
@@ -7,16 +9,20 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/input/CompCtrl.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/session/Sessao.h"
 #include "sales/orders/FormExt.h"
 #include "sales/orders/ItemPedido.h"
 #include "sales/orders/VinculoLookupPedido.h"
 
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -25,6 +31,8 @@ namespace {
 QString codigoAprov(int v) { return v > 0 ? QString::number(v) : QString(); }
 
 QString dinheiroAprov(const Decimal &v) { return FormatarNumero(QStringLiteral("#,##0.00"), v); }
+
+QString indiceAprov(const Decimal &v) { return FormatarNumero(QStringLiteral("#,##0.00####"), v); }
 
 } // namespace
 
@@ -75,6 +83,19 @@ void TFormPVAprov::CriarCabecalho(QVBoxLayout *v)
     DBEditPedCli->setMaxLength(15);
     DBEditPedCli->setMaximumWidth(130);
     for (QLineEdit *e : {EditLimite, EditLimiteDisp}) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    DBEditDtProg = new QDateEdit(this);
+    DBEditDtProg->setObjectName(QStringLiteral("DBEditDtProg"));
+    DBEditDtProg->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DBEditDtProg->setCalendarPopup(true);
+    DBEditDtProg->setMaximumWidth(120);
+    DBEditPedRemoto = editCodigoPV(this, "DBEditPedRemoto");
+    DBEditPedRemoto->setMaxLength(10);
+    DBEditPedRemoto->setMaximumWidth(100);
+    DBCheckBoxAcomp = new QCheckBox(QStringLiteral("Acompanhamento"), this);
+    DBCheckBoxAcomp->setObjectName(QStringLiteral("DBCheckBoxAcomp"));
+    DBCheckBoxIEAcomp = new QCheckBox(QStringLiteral("I.E. para NF AComp."), this);
+    DBCheckBoxIEAcomp->setObjectName(QStringLiteral("DBCheckBoxIEAcomp"));
+    DBCheckBoxIEAcomp->setToolTip(QStringLiteral("Imprime Inscrição Estadual para Nota de acompanhamento"));
 
     const auto rotulo = [this](const char *texto) { return new QLabel(QString::fromUtf8(texto), this); };
     g->addWidget(rotulo("Pedido"), 0, 0);
@@ -100,6 +121,9 @@ void TFormPVAprov::CriarCabecalho(QVBoxLayout *v)
     g->addWidget(rotulo("Operação"), 5, 0);
     g->addWidget(linhaPV({DBEdit8, bbOPNF, EditOpnfDes}), 5, 1);
     g->addWidget(LabelTotais, 5, 2, 1, 2);
+    g->addWidget(rotulo("Programado P/"), 6, 0);
+    g->addWidget(linhaPV({DBEditDtProg, rotulo("Ped Remoto"), DBEditPedRemoto}), 6, 1, Qt::AlignLeft);
+    g->addWidget(linhaPV({DBCheckBoxAcomp, DBCheckBoxIEAcomp}), 6, 3, Qt::AlignLeft);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
     v->addLayout(g);
@@ -155,6 +179,127 @@ void TFormPVAprov::CriarCabecalho(QVBoxLayout *v)
             GravarCodigoCabecalho([this] { EscolherPedidoClienteAprovacao(m_pedido, EmpresaAtual, DBEditPedCli->text()); });
     });
     connect(DBEditPedCli, &QLineEdit::returnPressed, this, [this] { ValidarCabecalho(); });
+
+    connect(DBEditDtProg, &QDateEdit::editingFinished, this, [this] {
+        if (!m_editando || DBEditDtProg->date() == m_cab.valores.programado) return;
+        GravarValorCabecalho([this] { EscolherProgramadoAprovacao(m_pedido, EmpresaAtual, DBEditDtProg->date()); }, DBEditDtProg);
+    });
+    connect(DBEditPedRemoto, &QLineEdit::editingFinished, this, [this] {
+        if (!m_editando || DBEditPedRemoto->text().trimmed() == m_cab.valores.pedidoRemoto) return;
+        GravarValorCabecalho([this] { EscolherPedidoRemotoAprovacao(m_pedido, EmpresaAtual, DBEditPedRemoto->text()); }, DBEditPedRemoto);
+    });
+    const auto marca = [this](QCheckBox *caixa, MarcaCabecalhoAprovacao qual) {
+        connect(caixa, &QCheckBox::clicked, this, [this, caixa, qual](bool marcada) {
+            GravarValorCabecalho([this, qual, marcada] { EscolherMarcaAprovacao(m_pedido, EmpresaAtual, qual, marcada); }, caixa);
+        });
+    };
+    marca(DBCheckBoxAcomp, MarcaCabecalhoAprovacao::Acompanhamento);
+    marca(DBCheckBoxIEAcomp, MarcaCabecalhoAprovacao::InscricaoAcompanhamento);
+}
+
+void TFormPVAprov::CriarValoresRodape(QBoxLayout *rodape)
+{
+    const struct {
+        const char *rotulo, *nome;
+        QLineEdit **edit;
+        ValorCabecalhoAprovacao valor;
+    } valores[] = {{"(+)Frete", "DBEditFrete", &DBEditFrete, ValorCabecalhoAprovacao::Frete},
+                   {"(+)Seguro", "DBEditSeguro", &DBEditSeguro, ValorCabecalhoAprovacao::Seguro},
+                   {"Índice", "DBEditIndice", &DBEditIndice, ValorCabecalhoAprovacao::Indice}};
+    for (const auto &v : valores) {
+        QLineEdit *e = new QLineEdit(this);
+        *v.edit = e;
+        e->setObjectName(QString::fromLatin1(v.nome));
+        e->setMaximumWidth(90);
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        TCompCtrl::Create(e)->SomenteValorDecimal();
+        rodape->addWidget(new QLabel(QString::fromUtf8(v.rotulo), this));
+        rodape->addWidget(e);
+        const ValorCabecalhoAprovacao valor = v.valor;
+        connect(e, &QLineEdit::editingFinished, this, [this, e, valor] {
+            if (!m_editando || e->isReadOnly()) return;
+            const Decimal atual = valor == ValorCabecalhoAprovacao::Frete    ? m_cab.valores.frete
+                                  : valor == ValorCabecalhoAprovacao::Seguro ? m_cab.valores.seguro
+                                                                              : m_cab.valores.indice;
+            try {
+                if (LerValorCabecalhoAprovacao(valor, e->text()) == atual) return;
+            } catch (const ErroCabecalhoPedido &) {
+                // refused below, with the edit back to the order's value
+            }
+            if (!GravarValorCabecalho([this, e, valor] { EscolherValorAprovacao(m_pedido, EmpresaAtual, valor, e->text()); }, e)) return;
+            // freight and insurance change the order's totals
+            if (valor != ValorCabecalhoAprovacao::Indice) AbrirPedido(m_pedido);
+        });
+        // Enter goes on to the next control; while editing, freight and insurance first want
+        // the header complete
+        connect(e, &QLineEdit::returnPressed, this, [this, valor] {
+            if (m_editando && valor != ValorCabecalhoAprovacao::Indice) {
+                try {
+                    ValidarCabecalhoAprovacao(m_pedido, EmpresaAtual);
+                } catch (const ErroCabecalhoPedido &erro) {
+                    MostrarMensagem(erro.mensagem(), tmAdvertencia);
+                    FocarCampoCabecalho(erro.campo());
+                    return;
+                }
+            }
+            FocarProximoControle(this);
+        });
+    }
+}
+
+void TFormPVAprov::MostrarValoresCabecalho()
+{
+    if (!DBEditFrete) return;
+    const TValoresCabecalhoAprovacao &v = m_cab.valores;
+    const bool temPedido = m_pedido > 0;
+    {
+        const QSignalBlocker bloqueio(DBEditDtProg);
+        DBEditDtProg->setDate(v.programado.isValid() ? v.programado : QDate::currentDate());
+    }
+    DBEditPedRemoto->setText(v.pedidoRemoto);
+    DBCheckBoxAcomp->setChecked(v.acompanhamento);
+    DBCheckBoxIEAcomp->setChecked(v.inscricaoAcompanhamento);
+    DBEditFrete->setText(temPedido ? dinheiroAprov(v.frete) : QString());
+    DBEditSeguro->setText(temPedido ? dinheiroAprov(v.seguro) : QString());
+    DBEditIndice->setText(temPedido ? indiceAprov(v.indice) : QString());
+}
+
+void TFormPVAprov::AtualizarValoresCabecalho()
+{
+    if (!DBEditFrete) return;
+    DBEditDtProg->setReadOnly(!m_editando);
+    DBEditDtProg->setCalendarPopup(m_editando);
+    for (QLineEdit *e : {DBEditPedRemoto, DBEditFrete, DBEditSeguro, DBEditIndice}) e->setReadOnly(!m_editando);
+    for (QCheckBox *c : {DBCheckBoxAcomp, DBCheckBoxIEAcomp}) c->setEnabled(m_editando);
+}
+
+void TFormPVAprov::IniciarAlteracaoCabecalho()
+{
+    m_inicioAlteracao = IniciarAlteracaoAprovacao(m_pedido, EmpresaAtual);
+    m_cab = CarregarCabecalhoAprovacao(m_pedido, EmpresaAtual);
+    MostrarCabecalho();
+}
+
+void TFormPVAprov::DesistirAlteracaoCabecalho()
+{
+    DesistirAlteracaoAprovacao(m_pedido, EmpresaAtual, m_inicioAlteracao);
+    m_inicioAlteracao = {};
+}
+
+bool TFormPVAprov::GravarValorCabecalho(const std::function<void()> &gravar, QWidget *campo)
+{
+    bool gravado = false;
+    try {
+        gravado = GravarCodigoCabecalho(gravar);
+    } catch (const ErroCabecalhoPedido &e) {
+        // nothing written: the edit shows the order's value again
+        MostrarValoresCabecalho();
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        campo->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (!gravado) MostrarValoresCabecalho();
+    return gravado;
 }
 
 TCriadorLookup *TFormPVAprov::LookupDe(QLineEdit *edit) const
@@ -206,6 +351,7 @@ void TFormPVAprov::MostrarCabecalho()
                   {DBEditUF, m_cab.uf},
                   {DBEditPedCli, p.pedidoCliente}};
     for (const auto &t : textos) t.edit->setText(t.texto);
+    MostrarValoresCabecalho();
     DefinirUFManifesto(m_cab.vendaManifesto);
 }
 
@@ -318,7 +464,8 @@ bool TFormPVAprov::EscolherPlano(int plano)
 bool TFormPVAprov::EscolherOperacao(int operacao)
 {
     if (!GravarCodigoCabecalho([this, operacao] { EscolherOperacaoAprovacao(m_pedido, EmpresaAtual, operacao); })) return false;
-    if (m_cab.vendaManifesto) DBEditUF->setFocus(Qt::OtherFocusReason);
+    // a manifest sale asks the UF next; any other goes on to the programmed date
+    (m_cab.vendaManifesto ? static_cast<QWidget *>(DBEditUF) : DBEditDtProg)->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

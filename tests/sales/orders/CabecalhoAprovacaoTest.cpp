@@ -8,11 +8,15 @@
 #include "sales/orders/LookupsPedido.h"
 #include "sales/orders/FormExt.h"
 #include "sales/orders/ServicoPedido.h"
+#include "sales/orders/ValoresCabecalhoAprovacao.h"
 #include "framework/search/EventoSQLLookup.h"
 #include "PedidoTeste.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -446,6 +450,198 @@ TEST_F(CabecalhoAprovacaoTest, AvisoDeEstoqueDoProduto)
     }
     EXPECT_EQ(EstoqueMostradoAprovacao(produto("-1", 12)), Decimal());
     EXPECT_EQ(EstoqueMostradoAprovacao(produto("2.917", 12)), Decimal(2));
+}
+
+// The header values that are not codes: each typed value written on both column sets, freight
+// and insurance in the totals; a refused one changes nothing.
+TEST_F(CabecalhoAprovacaoTest, ValoresDoCabecalho)
+{
+    const QString invalido = QStringLiteral("Valor inválido para o campo.");
+    const int p = pedido(QStringLiteral("pvvlfrete = 4, pvvlseguro = 1, pvindice = 0"));
+    const struct {
+        const char *caso;
+        ValorCabecalhoAprovacao valor;
+        const char *texto;
+        QString mensagem;
+        const char *gravado;   // the current and the older column, "current|older"
+    } casos[] = {
+        {"frete com virgula", ValorCabecalhoAprovacao::Frete, "12,50", QString(), "12.50|12.50"},
+        {"frete em centavos", ValorCabecalhoAprovacao::Frete, "0,125", QString(), "0.13|0.13"},
+        {"frete vazio e zero", ValorCabecalhoAprovacao::Frete, "", QString(), "0.00|0.00"},
+        {"seguro com milhar", ValorCabecalhoAprovacao::Seguro, "1.234,56", QString(), "1234.56|1234.56"},
+        {"indice com seis casas", ValorCabecalhoAprovacao::Indice, "1,0525", QString(), "1.052500|1.052500"},
+        {"frete negativo", ValorCabecalhoAprovacao::Frete, "-3", invalido, "0.00|0.00"},
+        {"frete que nao e numero", ValorCabecalhoAprovacao::Frete, "12a", invalido, "0.00|0.00"},
+        {"frete alem da coluna", ValorCabecalhoAprovacao::Frete, "10000000000000", invalido, "0.00|0.00"},
+        {"seguro negativo", ValorCabecalhoAprovacao::Seguro, "-0,01", invalido, "1234.56|1234.56"},
+        {"indice alem da coluna", ValorCabecalhoAprovacao::Indice, "1000000000", invalido, "1.052500|1.052500"},
+    };
+    const auto gravado = [p](ValorCabecalhoAprovacao v) {
+        const char *pares[] = {"pvvlfrete || '|' || pvfrete", "pvvlseguro || '|' || pv_seguro", "pvindice || '|' || pvindice"};
+        return coluna(p, pares[int(v)]);
+    };
+    for (const auto &c : casos) {
+        EXPECT_EQ(recusa([&] { EscolherValorAprovacao(p, 18200, c.valor, QString::fromLatin1(c.texto)); }), c.mensagem) << c.caso;
+        EXPECT_EQ(gravado(c.valor), QString::fromLatin1(c.gravado)) << c.caso;
+    }
+    // freight and insurance enter the totals: the ordered total takes the freight, the served
+    // total for loading both
+    EscolherValorAprovacao(p, 18200, ValorCabecalhoAprovacao::Frete, QStringLiteral("10"));
+    EXPECT_EQ(coluna(p, "pvvltotal || '|' || pvvt || '|' || pvvltotalatecar"), QStringLiteral("10.00|10.00|1244.56"));
+    const TValoresCabecalhoAprovacao v = CarregarCabecalhoAprovacao(p, 18200).valores;
+    EXPECT_EQ(v.frete, Decimal(10));
+    EXPECT_EQ(v.seguro, Decimal::deTexto(QStringLiteral("1234.56")));
+    EXPECT_EQ(v.indice, Decimal::deTexto(QStringLiteral("1.0525")));
+
+    // programmed date, remote code and the two boxes
+    EscolherProgramadoAprovacao(p, 18200, QDate(2026, 3, 2));
+    EXPECT_EQ(coluna(p, "pvdtprog || '|' || pvdprog"), QStringLiteral("2026-03-02|2026-03-02"));
+    EXPECT_EQ(recusa([&] { EscolherProgramadoAprovacao(p, 18200, QDate()); }), QStringLiteral("Data inválida, proceda a correção."));
+    EXPECT_EQ(coluna(p, "pvdtprog"), QStringLiteral("2026-03-02"));
+    const struct {
+        const char *digitado, *gravado;
+    } remotos[] = {{" R-18200 ", "R-18200"}, {"ABCDEFGHIJKL", "ABCDEFGHIJ"}, {"", ""}};
+    for (const auto &r : remotos) {
+        EscolherPedidoRemotoAprovacao(p, 18200, QString::fromLatin1(r.digitado));
+        EXPECT_EQ(coluna(p, "pvcodrem"), QString::fromLatin1(r.gravado)) << r.digitado;
+    }
+    EXPECT_EQ(coluna(p, "pvacompanhamento || pv_acompanhamento_inscrestadual"), QStringLiteral("NN"));
+    EscolherMarcaAprovacao(p, 18200, MarcaCabecalhoAprovacao::Acompanhamento, true);
+    EscolherMarcaAprovacao(p, 18200, MarcaCabecalhoAprovacao::InscricaoAcompanhamento, true);
+    EXPECT_EQ(coluna(p, "pvacompanhamento || pv_acompanhamento_inscrestadual"), QStringLiteral("SS"));
+    EscolherMarcaAprovacao(p, 18200, MarcaCabecalhoAprovacao::Acompanhamento, false);
+    EXPECT_EQ(coluna(p, "pvacompanhamento || pv_acompanhamento_inscrestadual"), QStringLiteral("NS"));
+    EXPECT_TRUE(CarregarValoresCabecalhoAprovacao(p, 18200).inscricaoAcompanhamento);
+    EXPECT_FALSE(CarregarValoresCabecalhoAprovacao(p, 18200).acompanhamento);
+}
+
+// Freight, insurance and programmed date of the two column sets stay equal whichever set a
+// writer uses.
+TEST_F(CabecalhoAprovacaoTest, ColunasAntigasAcompanhamAsAtuais)
+{
+    const int p = pedido();
+    const struct {
+        const char *caso, *mudanca, *esperado;
+    } casos[] = {
+        {"frete pela coluna antiga", "pvfrete = 3", "3.00|3.00|0.00|0.00"},
+        {"seguro pela coluna atual", "pvvlseguro = 2", "3.00|3.00|2.00|2.00"},
+        {"ambas: a atual vence", "pvfrete = 9, pvvlfrete = 5", "5.00|5.00|2.00|2.00"},
+    };
+    for (const auto &c : casos) {
+        ExecutarComando(QStringLiteral("update pv set %1 where pvcod = :0").arg(QString::fromLatin1(c.mudanca)), p);
+        EXPECT_EQ(coluna(p, "pvvlfrete || '|' || pvfrete || '|' || pvvlseguro || '|' || pv_seguro"), QString::fromLatin1(c.esperado)) << c.caso;
+    }
+    ExecutarComando(QStringLiteral("update pv set pvdprog = '2026-04-05' where pvcod = :0"), p);
+    EXPECT_EQ(coluna(p, "pvdtprog"), QStringLiteral("2026-04-05"));
+    // an order stored with the older columns only
+    ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvfrete, pv_seguro, pvdprog) values (918290, 18200, 7, 1.5, '2026-05-06')"));
+    EXPECT_EQ(coluna(918290, "pvvlfrete || '|' || pvvlseguro || '|' || pvdtprog"), QStringLiteral("7.00|1.50|2026-05-06"));
+}
+
+// An alteration begins: the programmed date becomes the server's date (given back when the
+// alteration is given up, unless another was typed), and a freight or an insurance without
+// value becomes 0, as in databases whose older columns still accept none.
+TEST_F(CabecalhoAprovacaoTest, InicioDaAlteracao)
+{
+    const QDate hoje = SelecionarValor(QStringLiteral("select current_date")).toDate();
+    const int p = pedido(QStringLiteral("pvdtprog = '2026-01-10', pvvlfrete = 7"));
+    TInicioAlteracaoAprovacao inicio = IniciarAlteracaoAprovacao(p, 18200);
+    EXPECT_EQ(inicio.programadoAntes, QDate(2026, 1, 10));
+    EXPECT_EQ(coluna(p, "pvdtprog || '|' || pvdprog || '|' || pvvlfrete || '|' || pvfrete"), hoje.toString(Qt::ISODate) + QStringLiteral("|") + hoje.toString(Qt::ISODate) + QStringLiteral("|7.00|7.00"));
+    DesistirAlteracaoAprovacao(p, 18200, inicio);
+    EXPECT_EQ(coluna(p, "pvdtprog"), QStringLiteral("2026-01-10"));
+    // a date typed during the alteration stays
+    inicio = IniciarAlteracaoAprovacao(p, 18200);
+    EscolherProgramadoAprovacao(p, 18200, QDate(2026, 2, 20));
+    DesistirAlteracaoAprovacao(p, 18200, inicio);
+    EXPECT_EQ(coluna(p, "pvdtprog"), QStringLiteral("2026-02-20"));
+
+    // freight and insurance without value
+    const QStringList colunas{QStringLiteral("pvvlfrete"), QStringLiteral("pvfrete"), QStringLiteral("pvvlseguro"), QStringLiteral("pv_seguro")};
+    for (const QString &c : colunas) ExecutarComando(QStringLiteral("alter table pv alter column %1 drop not null").arg(c));
+    ExecutarComando(QStringLiteral("update pv set pvvlfrete = null, pvvlseguro = null where pvcod = :0"), p);
+    EXPECT_EQ(coluna(p, "pvfrete") + coluna(p, "pv_seguro"), QString());
+    IniciarAlteracaoAprovacao(p, 18200);
+    const QString depois = coluna(p, "pvvlfrete || '|' || pvfrete || '|' || pvvlseguro || '|' || pv_seguro");
+    for (const QString &c : colunas) {
+        ExecutarComando(QStringLiteral("update pv set %1 = 0 where %1 is null").arg(c));
+        ExecutarComando(QStringLiteral("alter table pv alter column %1 set not null").arg(c));
+    }
+    EXPECT_EQ(depois, QStringLiteral("0.00|0.00|0.00|0.00"));
+}
+
+// The window: the values are read-only outside editing; "Alterar" shows the server's date; a
+// freight typed enters the totals, a refused one is told and the edit shows the order's
+// value; the boxes and the remote code are written; Enter in the freight wants the header
+// complete; Esc gives the programmed date back.
+TEST_F(CabecalhoAprovacaoTest, JanelaValoresDoCabecalho)
+{
+    const QDate hoje = SelecionarValor(QStringLiteral("select current_date")).toDate();
+    const int p = pedido(QStringLiteral("pvdtprog = '2026-01-10'"));
+    TFormPVAprov janela;
+    janela.show();
+    janela.AbrirPedido(p);
+    auto *data = janela.findChild<QDateEdit *>(QStringLiteral("DBEditDtProg"));
+    auto *frete = janela.findChild<QLineEdit *>(QStringLiteral("DBEditFrete"));
+    auto *seguro = janela.findChild<QLineEdit *>(QStringLiteral("DBEditSeguro"));
+    auto *indice = janela.findChild<QLineEdit *>(QStringLiteral("DBEditIndice"));
+    auto *remoto = janela.findChild<QLineEdit *>(QStringLiteral("DBEditPedRemoto"));
+    auto *acomp = janela.findChild<QCheckBox *>(QStringLiteral("DBCheckBoxAcomp"));
+    auto *ieAcomp = janela.findChild<QCheckBox *>(QStringLiteral("DBCheckBoxIEAcomp"));
+    ASSERT_TRUE(data && frete && seguro && indice && remoto && acomp && ieAcomp);
+    EXPECT_EQ(data->date(), QDate(2026, 1, 10));
+    EXPECT_EQ(frete->text(), QStringLiteral("0,00"));
+    EXPECT_TRUE(frete->isReadOnly());
+    EXPECT_TRUE(data->isReadOnly());
+    EXPECT_FALSE(acomp->isEnabled());
+
+    ASSERT_TRUE(janela.tbAlterarClick());
+    EXPECT_EQ(data->date(), hoje);
+    EXPECT_FALSE(frete->isReadOnly());
+    EXPECT_TRUE(acomp->isEnabled());
+    auto &r = RespondedorDialogos::instancia();
+    const struct {
+        QLineEdit *edit;
+        const char *texto;
+        bool recusado;
+        const char *mostrado, *gravado;
+    } casos[] = {
+        {frete, "15,5", false, "15,50", "15.50|0.00|0.000000"},
+        {seguro, "-2", true, "0,00", "15.50|0.00|0.000000"},
+        {seguro, "2,25", false, "2,25", "15.50|2.25|0.000000"},
+        {indice, "1,1", false, "1,10", "15.50|2.25|1.100000"},
+        {frete, "x", true, "15,50", "15.50|2.25|1.100000"},
+    };
+    for (const auto &c : casos) {
+        c.edit->setFocus();
+        c.edit->setText(QString::fromLatin1(c.texto));
+        if (c.recusado) r.responder(QStringLiteral("OK"));
+        emit c.edit->editingFinished();
+        if (c.recusado) {
+            EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Valor inválido para o campo.")) << c.texto;
+        }
+        EXPECT_EQ(c.edit->text(), QString::fromLatin1(c.mostrado)) << c.texto;
+        EXPECT_EQ(coluna(p, "pvvlfrete || '|' || pvvlseguro || '|' || pvindice"), QString::fromLatin1(c.gravado)) << c.texto;
+    }
+    EXPECT_TRUE(janela.LabelTotais->text().startsWith(QStringLiteral("Valor Pedido: 15,50"))) << janela.LabelTotais->text().toStdString();
+
+    acomp->click();
+    ieAcomp->click();
+    EXPECT_EQ(coluna(p, "pvacompanhamento || pv_acompanhamento_inscrestadual"), QStringLiteral("SS"));
+    remoto->setText(QStringLiteral("R77"));
+    emit remoto->editingFinished();
+    EXPECT_EQ(coluna(p, "pvcodrem"), QStringLiteral("R77"));
+
+    // Enter in the freight: the header check first
+    ExecutarComando(QStringLiteral("update pv set pvopnfcod = null where pvcod = :0"), p);
+    r.responder(QStringLiteral("OK"));
+    emit frete->returnPressed();
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Informe a Operação da Nota Fiscal."));
+
+    janela.Cancelar();
+    EXPECT_EQ(coluna(p, "pvdtprog"), QStringLiteral("2026-01-10"));
+    EXPECT_EQ(data->date(), QDate(2026, 1, 10));
+    EXPECT_TRUE(frete->isReadOnly());
 }
 
 } // namespace
