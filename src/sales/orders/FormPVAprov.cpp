@@ -634,8 +634,11 @@ void TFormPVAprov::AtualizarControles()
     tbBuscar->setEnabled(!m_editando);
     tbImprimir->setEnabled(temPedido);
     EditPedido->setReadOnly(m_editando);
-    for (QLineEdit *e : {DBEdit1, DBEdit20, DBEdit4, DBEdit2, DBEdit6, DBEdit7, DBEdit8, DBEditPedCli}) e->setReadOnly(!m_editando);
-    for (QToolButton *b : {bbRCA, bbRCAAlt, bbCli, sbCli, bbAval, bbTC, bbPP, bbOPNF}) b->setEnabled(m_editando);
+    for (QLineEdit *e : {DBEdit20, DBEdit2, DBEdit6, DBEdit7, DBEdit8, DBEditPedCli}) e->setReadOnly(!m_editando);
+    for (QToolButton *b : {bbRCAAlt, sbCli, bbAval, bbTC, bbPP, bbOPNF}) b->setEnabled(m_editando);
+    // the customer and the sales rep are chosen when the order is typed; an alteration keeps them
+    for (QLineEdit *e : {DBEdit1, DBEdit4}) e->setReadOnly(!Inserindo());
+    for (QToolButton *b : {bbRCA, bbCli}) b->setEnabled(Inserindo());
     DefinirUFManifesto(m_cab.vendaManifesto);
     AtualizarValoresCabecalho();
     GroupBoxItens->setEnabled(m_editando);

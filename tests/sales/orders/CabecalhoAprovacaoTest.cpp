@@ -318,23 +318,38 @@ TEST_F(CabecalhoAprovacaoTest, TrocaDePlanoRecalculaSoComSim)
     janela.Cancelar();
 }
 
-// The window: a customer typed is described, a blocked one is refused and the order keeps its
-// customer; the header is read-only outside editing.
+// The window: the header is read-only outside editing and an alteration keeps the customer and
+// the rep; in a new order a customer typed is described, a blocked one is refused and left out.
 TEST_F(CabecalhoAprovacaoTest, JanelaClienteDigitado)
 {
-    const int p = pedido(QStringLiteral("pvcliparcod = 18206"));
+    const int alterado = pedido(QStringLiteral("pvcliparcod = 18206"));
     TFormPVAprov janela;
     janela.show();
-    janela.AbrirPedido(p);
+    janela.AbrirPedido(alterado);
     EXPECT_TRUE(janela.DBEdit4->isReadOnly());
     EXPECT_FALSE(janela.bbCli->isEnabled());
     ASSERT_TRUE(janela.tbAlterarClick());
-    EXPECT_FALSE(janela.DBEdit4->isReadOnly());
+    // an alteration keeps the customer and the sales rep: their codes and lists stay closed
+    EXPECT_TRUE(janela.DBEdit4->isReadOnly());
+    EXPECT_TRUE(janela.DBEdit1->isReadOnly());
+    EXPECT_FALSE(janela.bbCli->isEnabled());
+    EXPECT_FALSE(janela.bbRCA->isEnabled());
+    EXPECT_TRUE(janela.sbCli->isEnabled());
+    EXPECT_FALSE(janela.DBEdit20->isReadOnly());
     EXPECT_TRUE(janela.DBEditUF->isReadOnly());   // no manifest sale
     for (const char *modo : {"Ref.", "C.B.", "Pro."}) {
         janela.bbSetaClick();
         EXPECT_EQ(janela.bbPro->text(), QString::fromLatin1(modo));
     }
+    janela.Cancelar();
+    // a new order takes them
+    ASSERT_TRUE(janela.tbNovoClick());
+    const int p = janela.PedidoAtual();
+    ASSERT_GT(p, 0);
+    EXPECT_FALSE(janela.DBEdit4->isReadOnly());
+    EXPECT_FALSE(janela.DBEdit1->isReadOnly());
+    EXPECT_TRUE(janela.bbCli->isEnabled());
+    EXPECT_TRUE(janela.bbRCA->isEnabled());
     auto &r = RespondedorDialogos::instancia();
     r.responder(QStringLiteral("OK"));
     EXPECT_FALSE(janela.EscolherCliente(18203));
@@ -347,7 +362,8 @@ TEST_F(CabecalhoAprovacaoTest, JanelaClienteDigitado)
         analise->reject();
     });
     EXPECT_FALSE(janela.EscolherCliente(18204));
-    EXPECT_EQ(coluna(p, "pvcliparcod"), QStringLiteral("18206"));
+    EXPECT_TRUE(janela.DBEdit4->text().isEmpty());
+    EXPECT_EQ(coluna(alterado, "pvcliparcod"), QStringLiteral("18206"));
     janela.DBEdit4->setFocus();
     janela.DBEdit4->setText(QStringLiteral("18201"));
     emit janela.DBEdit4->editingFinished();
@@ -356,6 +372,9 @@ TEST_F(CabecalhoAprovacaoTest, JanelaClienteDigitado)
     EXPECT_EQ(janela.EditRcaDes->text(), QStringLiteral("RCA PRINCIPAL"));
     EXPECT_EQ(janela.EditCNPJCPF->text(), QStringLiteral("12.345.678/0001-99"));
     EXPECT_EQ(coluna(p, "pvcliparcod"), QStringLiteral("18201"));
+    // the plan and charge type as their panels write them
+    ExecutarComando(QStringLiteral("update pv set pvplpgcod = 18220, pvtccod = 18210 where pvcod = :0"), p);
+    janela.AbrirPedido(p);
     // the manifest operation opens the UF; the header check then wants it
     ASSERT_TRUE(janela.EscolherOperacao(18230));
     EXPECT_FALSE(janela.DBEditUF->isReadOnly());

@@ -221,7 +221,7 @@ TEST_F(FormPVAprovTest, CabecalhoAposOsItens)
     janela.AbrirPedido(pedido);
     EXPECT_FALSE(janela.DBEdit4->isEnabled());
     ASSERT_TRUE(janela.tbAlterarClick());
-    const QList<QWidget *> cabecalho{janela.DBEdit1, janela.DBEdit20, janela.DBEdit4, janela.bbCli, janela.sbCli, janela.DBEdit2,
+    const QList<QWidget *> cabecalho{janela.DBEdit1, janela.DBEdit20, janela.DBEdit4, janela.sbCli, janela.DBEdit2,
                                      janela.DBEdit6,  janela.DBEdit7,  janela.DBEdit8, janela.bbPP,  janela.DBEditPedCli};
     for (QWidget *w : cabecalho) EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
     janela.EditCodPro->setText(QStringLiteral("80712"));
