@@ -1,4 +1,4 @@
--- The writing part of a counter order's save, in one call, after the client's checks and
+-- What a counter order's save writes, in one call, after the client's checks and
 -- questions. Holds the order's row, then checks again what another station may have changed:
 -- a stored status the save may no longer change ("EX", "FT", "CX") gives recusa "indisponivel",
 -- "MP" gives recusa "mapeado" unless the clerk may alter mapped orders (p_altera_mapeado: the
