@@ -20,26 +20,29 @@ language plpgsql volatile
 -- the serving statement costs far more to plan than to run: planned once per session
 set plan_cache_mode = force_generic_plan
 as $$
+declare
+    v_produtos integer[];
 begin
-    -- the order's products once, as an array: the lock walks the stock key in product order
+    -- the order's products once, as an array: the lock walks the stock key in product order,
+    -- and the steps below reach the items and stock rows of those products by their keys
+    -- (= any of the array), never by a join of two lists
+    v_produtos := array(select distinct pviprocod from pvi where pvipvcod = p_pedido and pvipvempparcod = p_empresa);
     perform 1 from est
       where estempparcod = p_empresa
-        and estprocod = any (array(select distinct pviprocod from pvi where pvipvcod = p_pedido and pvipvempparcod = p_empresa))
+        and estprocod = any (v_produtos)
       order by estprocod for update;
     -- read after the lock (a statement of its own): a save that held these rows has committed.
     -- Every step below is read once (materialized), never again per item or per product. What
     -- one step hands the next per product or per item travels as one map (jsonb, keyed by the
     -- code), read by key: no step joins two lists, whose cost would grow with their product.
-    with recursive produtos as materialized (
-        select distinct pviprocod from pvi where pvipvcod = p_pedido and pvipvempparcod = p_empresa
-    ), servida as materialized (
+    with recursive servida as materialized (
         select coalesce(jsonb_object_agg(s.pviprocod::text, s.servida), '{}') as mapa
           from (select i.pviprocod, sum(i.pviqtdeate * coalesce(nullif(i.pviuvemult, 0), 1)) as servida
-          from produtos pr
-          join pvi i on i.pvipvempparcod = p_empresa and i.pviprocod = pr.pviprocod
+          from pvi i
           join pv p on p.pvcod = i.pvipvcod and p.pvempparcod = i.pvipvempparcod
           left join opnf op on op.opnfcod = p.pvopnfcod
-         where p.pvcod <> p_pedido
+         where i.pvipvempparcod = p_empresa and i.pviprocod = any (v_produtos)
+           and p.pvcod <> p_pedido
            and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN') and coalesce(p.pvsit, '') <> 'DIGITANDO'
            and coalesce(op.opnfsta, '') <> 'C'
          group by i.pviprocod) s
@@ -48,9 +51,9 @@ begin
                    case when p_contabil then coalesce(e.estqtdecont, 0)
                         else coalesce(e.estqtde, 0) - coalesce(e.estqtdebloq, 0) - coalesce(e.estqtdepend, 0)
                              - coalesce(e.estqtdediverg, 0) - coalesce((o.mapa ->> e.estprocod::text)::numeric, 0) end), '{}') as mapa
-          from produtos pr
-          join est e on e.estempparcod = p_empresa and e.estprocod = pr.pviprocod
+          from est e
           cross join servida o
+         where e.estempparcod = p_empresa and e.estprocod = any (v_produtos)
     ), restr as materialized (
         select coalesce(jsonb_object_agg(r.pviseq::text, r.excedente), '{}') as mapa
           from f_restricao_venda_pedido(p_empresa, p_pedido, p_cliente) r

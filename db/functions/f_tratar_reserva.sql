@@ -12,32 +12,33 @@ language plpgsql volatile
 -- planned once per session: its statements cost more to plan than to run
 set plan_cache_mode = force_generic_plan
 as $$
+declare
+    v_produtos integer[];
 begin
     perform pg_advisory_xact_lock(17104, p_empparcod);
     if p_pvcod is not null then
-        -- the order's products, the items holding them (by company and product) with their
-        -- orders (by key), summed per product into one map; each stock row by its key
-        with produtos as materialized (
-            select distinct x.pviprocod from pvi x where x.pvipvcod = p_pvcod
-        ), reservado as materialized (
+        -- the order's products as an array, the items holding them (by company and product,
+        -- = any of the array: the index's key, never a join of two lists) with their orders
+        -- (by key), summed per product into one map; each stock row by its key
+        v_produtos := array(select distinct x.pviprocod from pvi x where x.pvipvcod = p_pvcod);
+        with reservado as materialized (
             select coalesce(jsonb_object_agg(r.pviprocod::text, r.qtde), '{}') as mapa
               from (select i.pviprocod, sum(i.pviqtdeate * i.pviuvemult) as qtde
-                      from produtos pr
-                      join pvi i on i.pvipvempparcod = p_empparcod and i.pviprocod = pr.pviprocod
+                      from pvi i
                       join pv p on p.pvcod = i.pvipvcod
                       left join opnf o on o.opnfcod = p.pvopnfcod
-                     where p.pvempparcod = p_empparcod
+                     where i.pvipvempparcod = p_empparcod and i.pviprocod = any (v_produtos)
+                       and p.pvempparcod = p_empparcod
                        and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')
                        and coalesce(o.opnfsta, '') <> 'C'
                      group by i.pviprocod) r
         )
         update est e
-           set estqtderes = coalesce((r.mapa ->> pr.pviprocod::text)::numeric, 0)
-          from produtos pr
-          cross join reservado r
+           set estqtderes = coalesce((r.mapa ->> e.estprocod::text)::numeric, 0)
+          from reservado r
          where e.estempparcod = p_empparcod
-           and e.estprocod = pr.pviprocod
-           and e.estqtderes is distinct from coalesce((r.mapa ->> pr.pviprocod::text)::numeric, 0);
+           and e.estprocod = any (v_produtos)
+           and e.estqtderes is distinct from coalesce((r.mapa ->> e.estprocod::text)::numeric, 0);
         return;
     end if;
     with reservado as (

@@ -1,11 +1,13 @@
 #include "sales/counter/GravacaoPVBalcao.h"
 
 #include "framework/business/EdicaoUsuario.h"
+#include "framework/db/BancoDados.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/db/ControleTransacao.h"
 #include "framework/db/TransacaoAtomica.h"
 #include "framework/documents/CPFCNPJ.h"
 #include "framework/forms/AberturaJanelas.h"
-#include "framework/session/RegistroUsuarioLogado.h"
+#include "framework/session/Sessao.h"
 #include "sales/orders/DescontoCabecalhoPedido.h"
 #include "sales/orders/ItemPedido.h"
 #include "sales/orders/RegrasPrazoCredito.h"
@@ -13,8 +15,6 @@
 #include "sales/orders/StatusPedido.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
 
-#include <algorithm>
-#include <map>
 
 namespace {
 
@@ -23,13 +23,11 @@ bool SimBalcao(const QString &t) { return t.trimmed() == QLatin1String("S"); }
 
 const QString kIndisponivelBalcao = QStringLiteral("Este pedido não está mais disponível para alteração.");
 
-// What the save reads once before its checks.
+// What the save reads once before its checks, in one statement: the order, its items' count
+// and value, the settings, the plan's term, whether the charge type fits the plan
+// (f_validacao_cabecalho_pedido, the order save's rule) and the logged user's employee.
 struct DadosGravacaoBalcao {
     QString statusBanco;
-    QString canal;
-    int carregamento = 0;
-    int regraDesconto = 0;
-    int editando = 0;
     int itens = 0;
     Decimal subtotal;              // ordered quantity x sale price
     QString statusOperacao;
@@ -41,34 +39,30 @@ struct DadosGravacaoBalcao {
     bool travaEstoqueContabil = false;
     int consumidorPadrao = 0;
     bool apelidoObrigatorio = false;
+    int funcionario = 0;
 };
 
 DadosGravacaoBalcao LerDadosGravacaoBalcao(const TCabecalhoBalcao &c)
 {
     DadosGravacaoBalcao d;
     auto q = AbrirConsulta(
-        QStringLiteral("select coalesce(p.pvsta, '') as sta, coalesce(p.pvcanal, '') as canal, coalesce(p.pvcarcod, 0) as car, "
-                       "coalesce(p.pvdescpvcod, 0) as regra, coalesce(p.pvusuparcodalterando, 0) as editando, "
+        QStringLiteral("select v.status_armazenado as sta, v.cobranca_valida as valido, v.op_status, "
                        "(select count(*) from pvi where pvipvcod = p.pvcod and pvipvempparcod = p.pvempparcod) as itens, "
                        "(select coalesce(sum(round(pviqtde * pvivlven, 2)), 0) from pvi where pvipvcod = p.pvcod and pvipvempparcod = p.pvempparcod) as subtotal, "
-                       "coalesce((select opnfsta from opnf where opnfcod = :0), '') as opsta, "
-                       "coalesce((select plpgpzmedio from plpg where plpgcod = :1), 0) as pz, "
-                       "coalesce((select (select plpgpzmedio from plpg where plpgcod = :2) between coalesce(tcpzmediomin, 0) and coalesce(tcpzmediomax, 0) "
-                       "          from tc where tccod = :3), false) as valido, "
+                       "coalesce((select plpgpzmedio from plpg where plpgcod = :0), 0) as pz, "
                        "coalesce(cf.confusasolicitautorizdesc, 'N') as sol, coalesce(cf.conf_usa_bloq_pv, 'N') as bloq, "
                        "coalesce(cf.conftravaprodutosemestoque, 'N') as t1, coalesce(cf.conftravaprodutosemestoquecont, 'N') as t2, "
-                       "coalesce(cf.conf_cli_pvvarejo, 0) as consumidor, coalesce(cf.conf_apel_obrig_pvvarejo, 'N') as apelido "
-                       "from pv p left join conf cf on cf.confempparcod = p.pvempparcod where p.pvcod = :4 and p.pvempparcod = :5"),
-        {c.operacao, c.plano, c.plano, c.cobranca, c.pedido, c.empresa});
+                       "coalesce(cf.conf_cli_pvvarejo, 0) as consumidor, coalesce(cf.conf_apel_obrig_pvvarejo, 'N') as apelido, "
+                       "coalesce((select usufunparcod from usu where usulogin = :1), 0) as funcionario "
+                       "from pv p left join conf cf on cf.confempparcod = p.pvempparcod "
+                       "cross join lateral f_validacao_cabecalho_pedido(p.pvempparcod, p.pvcod, 0, :2, :3, :4) v "
+                       "where p.pvcod = :5 and p.pvempparcod = :6"),
+        {c.plano, UsuarioLogado, c.operacao, c.plano, c.cobranca, c.pedido, c.empresa});
     if (q->vazia()) throw ErroPVBalcao(kIndisponivelBalcao);
     d.statusBanco = q->texto(QStringLiteral("sta")).trimmed();
-    d.canal = q->texto(QStringLiteral("canal")).trimmed();
-    d.carregamento = q->inteiro(QStringLiteral("car"));
-    d.regraDesconto = q->inteiro(QStringLiteral("regra"));
-    d.editando = q->inteiro(QStringLiteral("editando"));
     d.itens = q->inteiro(QStringLiteral("itens"));
     d.subtotal = q->decimal(QStringLiteral("subtotal"));
-    d.statusOperacao = q->texto(QStringLiteral("opsta")).trimmed();
+    d.statusOperacao = q->texto(QStringLiteral("op_status")).trimmed();
     d.prazoMedio = q->inteiro(QStringLiteral("pz"));
     d.planoCobrancaValido = q->logico(QStringLiteral("valido"));
     d.usaSolicitacao = SimBalcao(q->texto(QStringLiteral("sol")));
@@ -77,6 +71,7 @@ DadosGravacaoBalcao LerDadosGravacaoBalcao(const TCabecalhoBalcao &c)
     d.travaEstoqueContabil = SimBalcao(q->texto(QStringLiteral("t2")));
     d.consumidorPadrao = q->inteiro(QStringLiteral("consumidor"));
     d.apelidoObrigatorio = SimBalcao(q->texto(QStringLiteral("apelido")));
+    d.funcionario = q->inteiro(QStringLiteral("funcionario"));
     return d;
 }
 
@@ -94,7 +89,8 @@ bool PossuiDireitoAutorizacaoDesconto(int funcionario)
                           funcionario);
 }
 
-// The status checks of the save against what is stored (also repeated under the lock).
+// The status checks of the save against what is stored (the stored one again under the lock,
+// by the server).
 void ValidarSituacaoGravacaoBalcao(const TCabecalhoBalcao &c, const QString &status, const QString &statusBanco)
 {
     if (c.inserindo && status == QLatin1String("FT"))
@@ -104,43 +100,41 @@ void ValidarSituacaoGravacaoBalcao(const TCabecalhoBalcao &c, const QString &sta
     if (StatusFechadoBalcao(statusBanco)) throw ErroPVBalcao(kIndisponivelBalcao);
 }
 
-struct SomasAtendimento {
-    Decimal pedido, atendido, carregamento;
-    bool cortados = false, restricao = false;
-    std::vector<int> linhas;
-};
-
-// Serves every item from the stock the saved orders leave, cut by the sales restriction
-// (f_atender_pedido_balcao: the stock rows locked in product order, then read, then every
-// item written in one statement), in one call inside the caller's transaction.
-SomasAtendimento AtenderItensPedidoBalcao(const TCabecalhoBalcao &c, const DadosGravacaoBalcao &d)
+// The writes of the save in one server call (f_gravar_pedido_balcao): the order's row held and
+// its stored status and edit marker checked again, the items served, the blocks, the header,
+// the hand-over to the cash desk, the freight, the reservation and the order's own loading.
+// Alone, the statement is its own transaction; the caller opens one when it writes first.
+// The right to alter mapped orders is asked only when the order was or became mapped.
+ResultadoGravacaoBalcao EscreverGravacaoBalcao(const TCabecalhoBalcao &c, const DadosGravacaoBalcao &d, int usuario, const QString &status,
+                                               const QString &statusEscolhido, bool alteraMapeado)
 {
+    const bool orcamento = status == QLatin1String("AP");
     const bool contabil = d.statusOperacao == QLatin1String("C");
-    const bool trava = contabil ? d.travaEstoqueContabil : d.travaEstoque;
-    auto q = AbrirConsulta(QStringLiteral("select cortados, restricao, array_to_string(linhas, ',') as linhas, vl_pedido, vl_atendido "
-                                          "from f_atender_pedido_balcao(:0, :1, :2, :3, :4)"),
-                           {c.empresa, c.pedido, c.cliente, contabil, trava});
-    SomasAtendimento s;
-    s.cortados = q->logico(QStringLiteral("cortados"));
-    s.restricao = q->logico(QStringLiteral("restricao"));
-    for (const QString &seq : q->texto(QStringLiteral("linhas")).split(QLatin1Char(','), Qt::SkipEmptyParts)) s.linhas.push_back(seq.toInt());
-    s.pedido = q->decimal(QStringLiteral("vl_pedido"));
-    s.atendido = s.carregamento = q->decimal(QStringLiteral("vl_atendido"));
-    return s;
-}
-
-// The counter order's own loading, numbered under the company's lock.
-int GerarCarregamentoBalcao(int empresa, int pedido, int funcionario)
-{
-    const int numero = ValorInteiro(SelecionarValor(QStringLiteral("select f_proximo_carnum(:0)"), empresa));
-    const int car = ValorInteiro(SelecionarValor(
-        QStringLiteral("insert into car (carcadusuparcod, carcadhorario, caracao, carempparcod, carcod, carsta, cartmecod, cartf, carparcod, "
-                       "carveicod, carmotparcod, car_conf_cega_liberado, carobs, carnum) "
-                       "values (:0, now(), 'CARREGAMENTO VIA PEDIDO BALCAO', :1, nextval('car_carcod_seq'), 'MT', null, 'F', null, null, null, 'N', "
-                       "'Carregamento Balcão', :2) returning carcod"),
-        {funcionario, empresa, numero}));
-    ExecutarComando(QStringLiteral("update pv set pvcarcod = :0 where pvcod = :1 and pvempparcod = :2"), {car, pedido, empresa});
-    return car;
+    auto q = AbrirConsulta(
+        QStringLiteral("select recusa, editor, cortou, restringiu, array_to_string(linhas_cortadas, ',') as linhas, bloqueado, entregue, carregamento "
+                       "from f_gravar_pedido_balcao(:0, :1, :2, :3, cast(:4 as boolean), cast(:5 as text), cast(:6 as text), cast(:7 as text), "
+                       ":8, :9, cast(:10 as integer), :11, :12, cast(:13 as text), cast(:14 as text), cast(:15 as numeric), cast(:16 as date), "
+                       "cast(:17 as boolean), cast(:18 as boolean), cast(:19 as boolean))"),
+        {c.empresa, c.pedido, usuario, d.funcionario, alteraMapeado, status, statusEscolhido,
+         SituacaoPedidoParaTexto(SituacaoPedidoPorStatus(status)), c.cliente, c.rca, CodigoOuNulo(c.operacao), c.plano, c.cobranca,
+         c.nomeConsumidor.left(254), c.cpfConsumidor.trimmed().left(20), NumeroBalcao(c.indice),
+         c.programado.isValid() ? QVariant(c.programado) : QVariant(QMetaType(QMetaType::QDate)), contabil,
+         contabil ? d.travaEstoqueContabil : d.travaEstoque, !orcamento && d.usaSolicitacao});
+    const QString recusa = q->texto(QStringLiteral("recusa"));
+    if (recusa == QLatin1String("mapeado") && !alteraMapeado && ModeloPrivAcaoUsuario::AlterarPedidoMapeado())
+        return EscreverGravacaoBalcao(c, d, usuario, status, statusEscolhido, true);
+    if (recusa == QLatin1String("indisponivel") || recusa == QLatin1String("mapeado")) throw ErroPVBalcao(kIndisponivelBalcao);
+    if (recusa == QLatin1String("editando"))
+        throw ErroPVBalcao(QStringLiteral("Este pedido não pode ser alterado pois já está sendo pelo usuário :") + q->texto(QStringLiteral("editor"))
+                           + QStringLiteral("!"));
+    ResultadoGravacaoBalcao r;
+    r.cortados = q->logico(QStringLiteral("cortou"));
+    r.restricao = q->logico(QStringLiteral("restringiu"));
+    for (const QString &seq : q->texto(QStringLiteral("linhas")).split(QLatin1Char(','), Qt::SkipEmptyParts)) r.linhasCortadas.push_back(seq.toInt());
+    r.bloqueado = q->logico(QStringLiteral("bloqueado"));
+    r.entregueCaixa = q->logico(QStringLiteral("entregue"));
+    r.carregamento = q->inteiro(QStringLiteral("carregamento"));
+    return r;
 }
 
 } // namespace
@@ -148,7 +142,7 @@ int GerarCarregamentoBalcao(int empresa, int pedido, int funcionario)
 ResultadoGravacaoBalcao GravarPedidoBalcao(const TCabecalhoBalcao &c, int usuario, const std::function<bool(const QString &)> &confirmar)
 {
     const DadosGravacaoBalcao d = LerDadosGravacaoBalcao(c);
-    const int funcionario = FuncionarioUsuarioLogado();   // read once: a statement each call
+    const int funcionario = d.funcionario;
     QString status = c.status.isEmpty() ? d.statusBanco : c.status;
     const bool orcamento = status == QLatin1String("AP");
 
@@ -201,67 +195,23 @@ ResultadoGravacaoBalcao GravarPedidoBalcao(const TCabecalhoBalcao &c, int usuari
     if (!orcamento && d.bloqueioSeparacao && confirmar(QStringLiteral("Deseja gravar pedido de venda bloqueado para separação?")))
         status = QStringLiteral("AB");
 
+    // a mapped order passed the check above only with the right to alter it
+    const bool mapeado = d.statusBanco == QLatin1String("MP");
     ResultadoGravacaoBalcao r;
-    {
+    if (solicitarCredito) {
+        // the request and the save stand or fall together
         TTransacaoAtomica transacao;
-        // the order again under its lock: another clerk or the cashier may have moved it
-        const QVariantList atual = SelecionarValor(QStringLiteral("select coalesce(pvsta, ''), coalesce(pvusuparcodalterando, 0), coalesce(pvcarcod, 0), "
-                                                                  "coalesce(pvvlfrete, 0), coalesce(pvvlseguro, 0) "
-                                                                  "from pv where pvcod = :0 and pvempparcod = :1 for update"),
-                                                   {c.pedido, c.empresa})
-                                        .toList();
-        if (atual.isEmpty()) throw ErroPVBalcao(kIndisponivelBalcao);
-        ValidarSituacaoGravacaoBalcao(c, status, ValorTexto(atual.value(0)).trimmed());
-        const int editando = ValorInteiro(atual.value(1));
-        if (editando > 0 && editando != usuario)
-            throw ErroPVBalcao(QStringLiteral("Este pedido não pode ser alterado pois já está sendo pelo usuário :")
-                               + ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), editando)) + QStringLiteral("!"));
-        // the stock rows of its products are locked in product order by the serving (no
-        // deadlock between saves); a quote turned into a sale holds nothing of its own yet:
-        // the same rule serves both
-        const SomasAtendimento s = AtenderItensPedidoBalcao(c, d);
-        r.cortados = s.cortados;
-        r.restricao = s.restricao;
-        r.linhasCortadas = s.linhas;
-        if (solicitarCredito)
-            TServicoAutorizacaoDesconto().SolicitarAutorizacaoPedido(c.pedido, MediaDescontoFlexivel(c.pedido, c.empresa), Decimal(),
-                                                                     creditoDisponivel, d.subtotal);
-        if (!orcamento && d.usaSolicitacao) {
-            const TServicoAutorizacaoDesconto servico;
-            r.bloqueado = servico.SolicitacaoPedidoEmAberto(c.pedido) > 0 || servico.ExisteSolicitacaoItemEmAberto(c.pedido);
-        }
-        const Decimal frete = ValorDecimal(atual.value(3));
-        const Decimal seguro = ValorDecimal(atual.value(4));
-        // the hand-over to the cash desk goes with the header, held by this transaction: an
-        // approved order ("AA") not blocked is saved as "MP" with its status history
-        r.entregueCaixa = status == QLatin1String("AA") && !r.bloqueado;
-        SelecionarValor(
-            QStringLiteral("with u as (update pv set pvcliparcod = :0, pvrcaparcod = :1, pvopnfcod = :2, pvplpgcod = :3, pvtccod = :4, pvnomecliente = :5, "
-                           "pvecfcpf = :6, pvindice = cast(:7 as numeric), pvdtprog = coalesce(cast(:8 as date), pvdtprog, current_date), "
-                           "pvsta = :9, pvsit = :10, pvbloq = :11, "
-                           "pvsupparcod = case when :12 > 0 then (select rcasupparcod from rca where rcaparcod = :13) else pvsupparcod end, "
-                           "pvvltotal = cast(:14 as numeric), pvvltotalate = cast(:15 as numeric), pvvltotalatecar = cast(:16 as numeric), "
-                           "pvaltusuparcod = :17, pvalthorario = now(), pvusuparcodalterando = 0 where pvcod = :18 and pvempparcod = :19 "
-                           "returning pvcod, pvempparcod), "
-                           "f as (update pvs set pvsdhf = now() from u where cast(:20 as boolean) and pvspvempparcod = u.pvempparcod "
-                           "and pvspvcod = u.pvcod and pvsdhf is null), "
-                           "h as (insert into pvs (pvspvempparcod, pvspvcod, pvsparcod, pvspvsta, pvsobs) "
-                           "select pvempparcod, pvcod, :21, 'MP', :22 from u where cast(:23 as boolean)) "
-                           "select count(*) from u"),
-            {c.cliente, c.rca, CodigoOuNulo(c.operacao), c.plano, c.cobranca, c.nomeConsumidor.left(254), c.cpfConsumidor.trimmed().left(20),
-             NumeroBalcao(c.indice), c.programado.isValid() ? QVariant(c.programado) : QVariant(QMetaType(QMetaType::QDate)),
-             r.entregueCaixa ? QStringLiteral("MP") : status, SituacaoPedidoParaTexto(SituacaoPedidoPorStatus(status)),
-             r.bloqueado ? QStringLiteral("S") : QStringLiteral("N"), c.rca, c.rca, NumeroBalcao(s.pedido + frete), NumeroBalcao(s.atendido + frete),
-             NumeroBalcao(s.carregamento + frete + seguro), funcionario, c.pedido, c.empresa, r.entregueCaixa, funcionario,
-             QStringLiteral("Pedido enviado ao Caixa Balcão"), r.entregueCaixa});
-        if (d.regraDesconto > 0) ExecutarComando(QStringLiteral("update descontopv set descpvsta = 'U' where descpvcod = :0 "), d.regraDesconto);
-        // the freight shared over the served items and the order's reservation (the header
-        // update above also released the edit marker)
-        ExecutarComando(QStringLiteral("select f_ratear_frete_pedido(:0), f_tratar_reserva(:1, :2)"), {c.pedido, c.empresa, c.pedido});
-        // the order's own loading, once: the order row is held, so a second save finds it set
-        if (d.canal == QLatin1String("BL") && statusEscolhido == QLatin1String("AA") && ValorInteiro(atual.value(2)) <= 0)
-            r.carregamento = GerarCarregamentoBalcao(c.empresa, c.pedido, funcionario);
+        TServicoAutorizacaoDesconto().SolicitarAutorizacaoPedido(c.pedido, MediaDescontoFlexivel(c.pedido, c.empresa), Decimal(), creditoDisponivel,
+                                                                 d.subtotal);
+        r = EscreverGravacaoBalcao(c, d, usuario, status, statusEscolhido, mapeado);
         transacao.confirmar();
+    } else if (TControleTransacao::ObterDatabase()->emTransacao()) {
+        // inside another's transaction: a refusal undoes only this save
+        TTransacaoAtomica transacao;
+        r = EscreverGravacaoBalcao(c, d, usuario, status, statusEscolhido, mapeado);
+        transacao.confirmar();
+    } else {
+        r = EscreverGravacaoBalcao(c, d, usuario, status, statusEscolhido, mapeado);
     }
     r.status = r.entregueCaixa ? QStringLiteral("MP") : status;
     if (r.restricao)

@@ -100,9 +100,8 @@ bool TServicoAutorizacaoDesconto::ExisteSolicitacaoItemEmAberto(int pedido) cons
 
 QString TServicoAutorizacaoDesconto::CondicaoSolicitacaoEmAberto(const QString &colunaPedido)
 {
-    return QStringLiteral("exists (select 1 from descpv where descpvpvcod = ") + colunaPedido
-        + QStringLiteral(" and ((descpvpviprocod = 0 and descpvpviseq = 0) or (descpvpviprocod > 0 and descpvpviseq > 0)) and ") + kAbertas
-        + QStringLiteral(")");
+    // the rule lives on the server, where the counter save reads it too
+    return QStringLiteral("f_solicitacao_desconto_aberta(") + colunaPedido + QStringLiteral(")");
 }
 
 int TServicoAutorizacaoDesconto::SituacaoAutorizacao(int pedido) const

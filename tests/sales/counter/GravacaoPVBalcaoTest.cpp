@@ -4,7 +4,9 @@
 #include "sales/counter/GravacaoPVBalcao.h"
 #include "../orders/PedidoTeste.h"
 
+#include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
+#include "framework/db/ControleTransacao.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "sales/orders/ServicoAutorizacaoDesconto.h"
 
@@ -265,8 +267,15 @@ TEST_F(GravacaoBalcaoTest, AlterarDaUmaMarcaSo)
         EXPECT_EQ(e.mensagem(), QStringLiteral("Este pedido não pode ser alterado pois já está sendo pelo usuário :OUTRA BALCONISTA!"));
     }
     EXPECT_EQ(Contar(QStringLiteral("select pvusuparcodalterando from pv where pvcod = :0"), p), 7608);
-    // nor may the other clerk save it
-    EXPECT_THROW(GravarPedidoBalcao(cabecalho(p), 7609, kNao), ErroPVBalcao);
+    // nor may the other clerk save it: named, and nothing written
+    try {
+        GravarPedidoBalcao(cabecalho(p), 7609, kNao);
+        ADD_FAILURE() << "saved under another's edit";
+    } catch (const ErroPVBalcao &e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Este pedido não pode ser alterado pois já está sendo pelo usuário :OUTRA BALCONISTA!"));
+    }
+    EXPECT_EQ(texto("select pvsta from pv where pvcod = :0", p), QStringLiteral("AA"));
+    EXPECT_EQ(Contar(QStringLiteral("select pvusuparcodalterando from pv where pvcod = :0"), p), 7608);
     // the refusals by the stored status, in the words of each action
     struct Caso {
         const char *status, *alteracao, *exclusao;
@@ -289,6 +298,24 @@ TEST_F(GravacaoBalcaoTest, AlterarDaUmaMarcaSo)
         EXPECT_EQ(mensagem([&] { AlterarPedidoBalcao(p, 7608); }), QString::fromUtf8(c.alteracao));
         EXPECT_EQ(mensagem([&] { ValidarExclusaoPedidoBalcao(p); }), QString::fromUtf8(c.exclusao));
     }
+}
+
+// Inside a transaction the caller opened: a refusal undoes only the save, and the save
+// commits or rolls back with the caller.
+TEST_F(GravacaoBalcaoTest, GravacaoDentroDaTransacaoDoChamador)
+{
+    const int livre = pedido({{7701, "1", "10", "10"}});
+    const int preso = pedido({{7700, "1", "10", "10"}});
+    ExecutarComando(QStringLiteral("update pv set pvusuparcodalterando = 7608 where pvcod = :0"), preso);
+    TBancoDados *banco = TControleTransacao::ObterDatabase();
+    banco->iniciarTransacao();
+    ExecutarComando(QStringLiteral("update pv set pvobsped = 'DO CHAMADOR' where pvcod = :0"), livre);
+    EXPECT_THROW(GravarPedidoBalcao(cabecalho(preso), 7609, kNao), ErroPVBalcao);
+    EXPECT_EQ(GravarPedidoBalcao(cabecalho(livre), 7609, kNao).status, QStringLiteral("MP"));
+    EXPECT_EQ(texto("select pvobsped || pvsta from pv where pvcod = :0", livre), QStringLiteral("DO CHAMADORMP"));
+    banco->cancelarTransacao();
+    EXPECT_EQ(texto("select pvsit || pvsta from pv where pvcod = :0", livre), QStringLiteral("DIGITANDOAA"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from car where carempparcod = 7600")), 0);
 }
 
 // Another station saves an order for the last units of the product and holds its stock row:
