@@ -102,8 +102,10 @@ void PrepararFilaBalcao(int64_t pedidos)
                     {QVariant::fromValue(qlonglong(pedidos)), QVariant::fromValue(qlonglong(pedidos))});
     ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviseq, pviprocod, pviuvecod, pviqtde, pvivlven, pvivltotal) "
                                    "select pvcod, 9871, 1, 98700001, 1, 1, 10, 10 from pv where pvempparcod = 9871 and pvsta = 'MP'"));
-    ExecutarComando(QStringLiteral("analyze pv"));
-    ExecutarComando(QStringLiteral("analyze pvi"));
+    // vacuumed as a table long in use is, so the index-only reads of the queue need no heap
+    // visit and autovacuum does not start on the fresh rows while the queue is timed
+    ExecutarComando(QStringLiteral("vacuum analyze pv"));
+    ExecutarComando(QStringLiteral("vacuum analyze pvi"));
     g_pedidos = pedidos;
 }
 
