@@ -68,7 +68,7 @@ QList<TPedidoArvore> PedidosArvoreCarregamento(const TFiltroMontagem &filtro, in
     // the lines are summed per order (one lateral aggregate each) before the order meets its
     // customer, address, locality and route: those joins run once per order, not per line
     QString sql = QStringLiteral(
-        "select pv.pvcod, pv.pvempparcod, pv.pvcliparcod, pv.pvcadhorario, coalesce(pv.pvcarcod, 0) as carcod,"
+        "select pv.pvcod, pv.pvempparcod, pv.pvcliparcod, cast(pv.pvcadhorario as date) as pvdlanc, coalesce(pv.pvcarcod, 0) as carcod,"
         " coalesce(r.rotacod, 0) as rotacod, coalesce(r.rotades, '') as rotades, coalesce(l.loccod, 0) as loccod,"
         " coalesce(l.locdes, '') as locdes, p.pardes, coalesce(p.parfan, '') as parfan, coalesce(o.opnfcod, 0) as opnfcod,"
         " coalesce(o.opnftopnfcod, '') as opnftopnfcod, it.qtdeitens, it.valor,"
@@ -100,7 +100,7 @@ QList<TPedidoArvore> PedidosArvoreCarregamento(const TFiltroMontagem &filtro, in
     const auto coluna = [&q](const char *nome) { return q->indiceColuna(QString::fromLatin1(nome)); };
     const int cPvcod = coluna("pvcod"), cEmpresa = coluna("pvempparcod"), cCliente = coluna("pvcliparcod"), cRota = coluna("rotacod"),
               cLocalidade = coluna("loccod"), cRotades = coluna("rotades"), cLocdes = coluna("locdes"), cPardes = coluna("pardes"),
-              cParfan = coluna("parfan"), cOpnf = coluna("opnfcod"), cTipo = coluna("opnftopnfcod"), cData = coluna("pvcadhorario"),
+              cParfan = coluna("parfan"), cOpnf = coluna("opnfcod"), cTipo = coluna("opnftopnfcod"), cData = coluna("pvdlanc"),
               cItens = coluna("qtdeitens"), cValor = coluna("valor"), cPeso = coluna("peso"), cVolume = coluna("volume"),
               cCarcod = coluna("carcod"), cNfnum = coluna("nfnum");
     QList<TPedidoArvore> r;
@@ -119,7 +119,7 @@ QList<TPedidoArvore> PedidosArvoreCarregamento(const TFiltroMontagem &filtro, in
         p.opnfcod = q->valor(cOpnf).toInt();
         p.tipoOperacao = q->valor(cTipo).toString().trimmed();
         const QVariant data = q->valor(cData);
-        p.data = data.isValid() ? data.toDateTime().date() : DataVazia();
+        p.data = data.isValid() ? data.toDate() : DataVazia();
         p.itens = q->valor(cItens).toInt();
         p.valor = ValorDecimal(q->valor(cValor));
         p.peso = ValorDecimal(q->valor(cPeso));
