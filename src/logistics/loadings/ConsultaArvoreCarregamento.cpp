@@ -9,10 +9,13 @@
 namespace {
 // The conditions of a free candidate: the status the order company's setting requires, no
 // loading, released for blind conference when the current company confers order by order, the
-// user's companies and the four filter lists (each bound twice: empty = no filter).
+// user's companies and the four filter lists (each bound twice: empty = no filter). "No
+// loading" is written on the column itself, as the index pv_status_empresa is: the server then
+// counts the free orders from the column's statistics and starts from that index, where a
+// coalesce() left it guessing and, among millions of loaded orders, sometimes reading them all.
 const QString kCondicoesCandidatos = QStringLiteral(
     " and pv.pvsta = case cf.confcarregpvsta when 'A' then 'AA' when 'M' then 'MP' when 'F' then 'FT' end"
-    " and coalesce(pv.pvcarcod, 0) = 0 and pv.pvvltotalate > 0 and coalesce(pv.pvsit, '') <> 'DIGITANDO'"
+    " and (pv.pvcarcod is null or pv.pvcarcod = 0) and pv.pvvltotalate > 0 and coalesce(pv.pvsit, '') <> 'DIGITANDO'"
     " and (pv.pvdtprog is null or pv.pvdtprog <= current_date)"
     " and (not exists (select 1 from conf ca where ca.confempparcod = :0 and ca.conf_usa_conf_cega = 'S' and ca.conf_tipo_conf_cega = 0)"
     "  or o.opnfsta = 'C' or pv.pv_conf_cega_liberado = 'S')"

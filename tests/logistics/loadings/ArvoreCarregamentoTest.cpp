@@ -68,6 +68,38 @@ TEST(ArvoreCarregamentoTest, NosTotaisEMarcacao)
     EXPECT_EQ(a.totaisLivres().pedidos, 5);
 }
 
+// The order node's text: each value "#,##0.00" right-aligned in 9 (longer ones are not cut),
+// rounded half away from zero; the date "dd/mm/yyyy" in 12; the invoice variant.
+TEST(ArvoreCarregamentoTest, TextoDoPedido)
+{
+    TPedidoArvore p;
+    p.pvcod = 7;
+    p.empresa = 35001;
+    p.opnfcod = 35100;
+    p.tipoOperacao = QStringLiteral("VE");
+    p.data = QDate(2026, 3, 5);
+    p.itens = 12;
+    const QString inicio = QStringLiteral("PEDIDO:0007   EMP:35001  VALOR:");
+    const QString meio = QStringLiteral("  OPER:35100-VE  DT:05/03/2026  QT.ITENS:012    PESO:");
+    const struct {
+        const char16_t *valor, *texto;
+    } casos[] = {
+        {u"0", u"     0,00"},          {u"36.5", u"    36,50"},     {u"0.005", u"     0,01"},
+        {u"1234.5", u" 1.234,50"},     {u"999999.994", u"999.999,99"}, {u"1234567.891", u"1.234.567,89"},
+        {u"-12.345", u"   -12,35"},    {u"-0.004", u"     0,00"},
+    };
+    for (const auto &c : casos) {
+        p.valor = p.peso = p.volume = Decimal::deTexto(c.valor);
+        const QString v = QString::fromUtf16(c.texto);
+        EXPECT_EQ(TArvoreCarregamento::TextoNo(TArvoreCarregamento::Pedido, p), inicio + v + meio + v + QStringLiteral("  VOL:") + v)
+            << QString::fromUtf16(c.valor).toStdString();
+    }
+    p.valor = Decimal(5);
+    p.nfnum = 123;
+    EXPECT_TRUE(TArvoreCarregamento::TextoNo(TArvoreCarregamento::Pedido, p)
+                    .startsWith(QStringLiteral("PEDIDO: 0007   EMP:35001  NF:0123   VALOR:     5,00  OPER:")));
+}
+
 class ConsultaArvoreTest : public MontagemTeste {};
 
 TEST_F(ConsultaArvoreTest, CandidatosEDisponibilidade)
