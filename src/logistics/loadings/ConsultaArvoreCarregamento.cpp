@@ -4,7 +4,9 @@
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 
+#include <QHash>
 #include <QStringList>
+#include <utility>
 
 namespace {
 // The conditions of a free candidate: the status the order company's setting requires, no
@@ -75,8 +77,7 @@ QList<TPedidoArvore> PedidosArvoreCarregamento(const TFiltroMontagem &filtro, in
         " coalesce(r.rotacod, 0) as rotacod, coalesce(r.rotades, '') as rotades, coalesce(l.loccod, 0) as loccod,"
         " coalesce(l.locdes, '') as locdes, p.pardes, coalesce(p.parfan, '') as parfan, coalesce(o.opnfcod, 0) as opnfcod,"
         " coalesce(o.opnftopnfcod, '') as opnftopnfcod, it.qtdeitens, it.valor,"
-        " case when pv.pvpesobruto > 0 then pv.pvpesobruto else it.peso end as peso, it.volume,"
-        " coalesce((select max(nfnum) from nf where nfpvcod = pv.pvcod), 0) as nfnum"
+        " case when pv.pvpesobruto > 0 then pv.pvpesobruto else it.peso end as peso, it.volume"
         " from pv")
         + kJuncoesCandidatos
         + QStringLiteral(" cross join lateral (select cast(count(*) as integer) as qtdeitens, sum(i.pviqtdeatecar * i.pvivlven) as valor,"
@@ -105,7 +106,7 @@ QList<TPedidoArvore> PedidosArvoreCarregamento(const TFiltroMontagem &filtro, in
               cLocalidade = coluna("loccod"), cRotades = coluna("rotades"), cLocdes = coluna("locdes"), cPardes = coluna("pardes"),
               cParfan = coluna("parfan"), cOpnf = coluna("opnfcod"), cTipo = coluna("opnftopnfcod"), cData = coluna("pvdlanc"),
               cItens = coluna("qtdeitens"), cValor = coluna("valor"), cPeso = coluna("peso"), cVolume = coluna("volume"),
-              cCarcod = coluna("carcod"), cNfnum = coluna("nfnum");
+              cCarcod = coluna("carcod");
     QList<TPedidoArvore> r;
     r.reserve(q->quantidadeLinhas());
     for (q->primeiro(); !q->eof(); q->proximo()) {
@@ -128,8 +129,21 @@ QList<TPedidoArvore> PedidosArvoreCarregamento(const TFiltroMontagem &filtro, in
         p.peso = ValorDecimal(q->valor(cPeso));
         p.volume = ValorDecimal(q->valor(cVolume));
         p.carcod = q->valor(cCarcod).toInt();
-        p.nfnum = q->valor(cNfnum).toInt();
         r << p;
+    }
+    // The invoice number of each listed order (the highest with nfpvcod = the order), for all of
+    // them in one statement over the bound list of codes: a subquery per row left the server
+    // scanning the invoices once for every order whenever it judged the table small.
+    if (!r.isEmpty()) {
+        QList<int> codigos;
+        codigos.reserve(r.size());
+        for (const TPedidoArvore &p : std::as_const(r)) codigos << p.pvcod;
+        const auto n = AbrirConsulta(QStringLiteral("select nfpvcod, max(nfnum) as nfnum from nf where nfpvcod = any(:0::integer[]) group by nfpvcod"),
+                                     ArrayInteirosSQL(codigos));
+        QHash<int, int> notas;
+        for (n->primeiro(); !n->eof(); n->proximo()) notas.insert(n->valor(0).toInt(), n->valor(1).toInt());
+        if (!notas.isEmpty())
+            for (TPedidoArvore &p : r) p.nfnum = notas.value(p.pvcod, 0);
     }
     return r;
 }
