@@ -1,12 +1,58 @@
 #include "logistics/loadings/ArvoreCarregamento.h"
 
+#include <utility>
+
 namespace {
 QString codigoArvore(int codigo) { return QStringLiteral("%1").arg(codigo, 8, 10, QLatin1Char('0')).leftJustified(10); }
-// "#,##0.00" without reading the mask for each of the thousands of nodes
+
+// Appends the digits of n (>= 0), at least `minimo` of them (zeros in front).
+void anexarDigitos(QString &t, long long n, int minimo = 1)
+{
+    char16_t d[24];
+    int k = 0;
+    do {
+        d[k++] = char16_t(u'0' + n % 10);
+        n /= 10;
+    } while (n > 0 && k < 24);
+    while (k < minimo && k < 24) d[k++] = u'0';
+    while (k > 0) t += QChar(d[--k]);
+}
+
+// "#,##0.00" right-aligned in 9, written digit by digit: the tree formats three values for each
+// of its thousands of orders, and the generic Decimal text (with its intermediate strings) cost
+// more than the rest of the node.
 QString valorArvore(const Decimal &v)
 {
     const Decimal a = v.abs().arredondado(2);
-    return ((v.negativo() && !a.ehZero() ? QStringLiteral("-") : QString()) + a.paraTextoBR(2)).rightJustified(9);
+    const long long centavos = (a * Decimal(100)).parteInteira();
+    const long long inteiro = centavos / 100;
+    QString grupos;
+    anexarDigitos(grupos, inteiro);
+    QString t;
+    t.reserve(grupos.size() + grupos.size() / 3 + 5);
+    if (v.negativo() && !a.ehZero()) t += u'-';
+    for (qsizetype i = 0; i < grupos.size(); ++i) {
+        if (i > 0 && (grupos.size() - i) % 3 == 0) t += u'.';
+        t += grupos[i];
+    }
+    t += u',';
+    anexarDigitos(t, centavos % 100, 2);
+    return t.size() < 9 ? t.rightJustified(9) : t;
+}
+
+// "dd/mm/yyyy" left-aligned in 12.
+QString dataArvore(const QDate &d)
+{
+    if (!d.isValid() || d.year() < 1 || d.year() > 9999) return d.toString(QStringLiteral("dd/MM/yyyy")).leftJustified(12);
+    QString t;
+    t.reserve(12);
+    anexarDigitos(t, d.day(), 2);
+    t += u'/';
+    anexarDigitos(t, d.month(), 2);
+    t += u'/';
+    anexarDigitos(t, d.year(), 4);
+    t += QStringLiteral("  ");
+    return t;
 }
 } // namespace
 
@@ -33,7 +79,7 @@ QString TArvoreCarregamento::TextoNo(Nivel nivel, const TPedidoArvore &p)
                                   + QStringLiteral("%1").arg(p.nfnum, 4, 10, QLatin1Char('0')).leftJustified(7);
     t += QStringLiteral("VALOR:") + valorArvore(p.valor) + QStringLiteral("  OPER:")
          + (QString::number(p.opnfcod) + QLatin1Char('-') + p.tipoOperacao).leftJustified(10) + QStringLiteral("DT:")
-         + p.data.toString(QStringLiteral("dd/MM/yyyy")).leftJustified(12) + QStringLiteral("QT.ITENS:")
+         + dataArvore(p.data) + QStringLiteral("QT.ITENS:")
          + QStringLiteral("%1").arg(p.itens, 3, 10, QLatin1Char('0')).leftJustified(5) + QStringLiteral("  PESO:") + valorArvore(p.peso)
          + QStringLiteral("  VOL:") + valorArvore(p.volume);
     return t;
@@ -62,17 +108,20 @@ void TArvoreCarregamento::montar(const QList<TPedidoArvore> &pedidos, int carcod
 {
     limpar();
     m_pedidos = pedidos;
+    // read through a const view: the list stays shared with the caller's, not copied
+    const QList<TPedidoArvore> &lista = m_pedidos;
+    m_nos.reserve(lista.size() * 2);
     int rota = -1, localidade = -1, cliente = -1;
     const TPedidoArvore *anterior = nullptr;
-    for (int i = 0; i < m_pedidos.size(); ++i) {
-        const TPedidoArvore &p = m_pedidos[i];
+    for (int i = 0; i < lista.size(); ++i) {
+        const TPedidoArvore &p = lista[i];
         const auto abrir = [&](Nivel nivel, int codigo, int pai) {
             No n;
             n.nivel = nivel;
             n.codigo = codigo;
             n.texto = TextoNo(nivel, p);
             n.pai = pai;
-            m_nos << n;
+            m_nos.append(std::move(n));
             const int indice = int(m_nos.size()) - 1;
             if (pai >= 0) m_nos[pai].filhos << indice;
             return indice;
@@ -105,7 +154,7 @@ void TArvoreCarregamento::montar(const QList<TPedidoArvore> &pedidos, int carcod
             m_carregamento.somar(t);
             atualizarAncestrais(no);
         }
-        anterior = &m_pedidos[i];
+        anterior = &p;
     }
 }
 

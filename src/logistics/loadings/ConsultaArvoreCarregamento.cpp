@@ -4,15 +4,20 @@
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 
+#include <QHash>
 #include <QStringList>
+#include <utility>
 
 namespace {
 // The conditions of a free candidate: the status the order company's setting requires, no
 // loading, released for blind conference when the current company confers order by order, the
-// user's companies and the four filter lists (each bound twice: empty = no filter).
+// user's companies and the four filter lists (each bound twice: empty = no filter). "No
+// loading" is written on the column itself, as the index pv_status_empresa is: the server then
+// counts the free orders from the column's statistics and starts from that index, where a
+// coalesce() left it guessing and, among millions of loaded orders, sometimes reading them all.
 const QString kCondicoesCandidatos = QStringLiteral(
     " and pv.pvsta = case cf.confcarregpvsta when 'A' then 'AA' when 'M' then 'MP' when 'F' then 'FT' end"
-    " and coalesce(pv.pvcarcod, 0) = 0 and pv.pvvltotalate > 0 and coalesce(pv.pvsit, '') <> 'DIGITANDO'"
+    " and (pv.pvcarcod is null or pv.pvcarcod = 0) and pv.pvvltotalate > 0 and coalesce(pv.pvsit, '') <> 'DIGITANDO'"
     " and (pv.pvdtprog is null or pv.pvdtprog <= current_date)"
     " and (not exists (select 1 from conf ca where ca.confempparcod = :0 and ca.conf_usa_conf_cega = 'S' and ca.conf_tipo_conf_cega = 0)"
     "  or o.opnfsta = 'C' or pv.pv_conf_cega_liberado = 'S')"
@@ -68,12 +73,11 @@ QList<TPedidoArvore> PedidosArvoreCarregamento(const TFiltroMontagem &filtro, in
     // the lines are summed per order (one lateral aggregate each) before the order meets its
     // customer, address, locality and route: those joins run once per order, not per line
     QString sql = QStringLiteral(
-        "select pv.pvcod, pv.pvempparcod, pv.pvcliparcod, pv.pvcadhorario, coalesce(pv.pvcarcod, 0) as carcod,"
+        "select pv.pvcod, pv.pvempparcod, pv.pvcliparcod, cast(pv.pvcadhorario as date) as pvdlanc, coalesce(pv.pvcarcod, 0) as carcod,"
         " coalesce(r.rotacod, 0) as rotacod, coalesce(r.rotades, '') as rotades, coalesce(l.loccod, 0) as loccod,"
         " coalesce(l.locdes, '') as locdes, p.pardes, coalesce(p.parfan, '') as parfan, coalesce(o.opnfcod, 0) as opnfcod,"
         " coalesce(o.opnftopnfcod, '') as opnftopnfcod, it.qtdeitens, it.valor,"
-        " case when pv.pvpesobruto > 0 then pv.pvpesobruto else it.peso end as peso, it.volume,"
-        " coalesce((select max(nfnum) from nf where nfpvcod = pv.pvcod), 0) as nfnum"
+        " case when pv.pvpesobruto > 0 then pv.pvpesobruto else it.peso end as peso, it.volume"
         " from pv")
         + kJuncoesCandidatos
         + QStringLiteral(" cross join lateral (select cast(count(*) as integer) as qtdeitens, sum(i.pviqtdeatecar * i.pvivlven) as valor,"
@@ -100,9 +104,9 @@ QList<TPedidoArvore> PedidosArvoreCarregamento(const TFiltroMontagem &filtro, in
     const auto coluna = [&q](const char *nome) { return q->indiceColuna(QString::fromLatin1(nome)); };
     const int cPvcod = coluna("pvcod"), cEmpresa = coluna("pvempparcod"), cCliente = coluna("pvcliparcod"), cRota = coluna("rotacod"),
               cLocalidade = coluna("loccod"), cRotades = coluna("rotades"), cLocdes = coluna("locdes"), cPardes = coluna("pardes"),
-              cParfan = coluna("parfan"), cOpnf = coluna("opnfcod"), cTipo = coluna("opnftopnfcod"), cData = coluna("pvcadhorario"),
+              cParfan = coluna("parfan"), cOpnf = coluna("opnfcod"), cTipo = coluna("opnftopnfcod"), cData = coluna("pvdlanc"),
               cItens = coluna("qtdeitens"), cValor = coluna("valor"), cPeso = coluna("peso"), cVolume = coluna("volume"),
-              cCarcod = coluna("carcod"), cNfnum = coluna("nfnum");
+              cCarcod = coluna("carcod");
     QList<TPedidoArvore> r;
     r.reserve(q->quantidadeLinhas());
     for (q->primeiro(); !q->eof(); q->proximo()) {
@@ -119,14 +123,27 @@ QList<TPedidoArvore> PedidosArvoreCarregamento(const TFiltroMontagem &filtro, in
         p.opnfcod = q->valor(cOpnf).toInt();
         p.tipoOperacao = q->valor(cTipo).toString().trimmed();
         const QVariant data = q->valor(cData);
-        p.data = data.isValid() ? data.toDateTime().date() : DataVazia();
+        p.data = data.isValid() ? data.toDate() : DataVazia();
         p.itens = q->valor(cItens).toInt();
         p.valor = ValorDecimal(q->valor(cValor));
         p.peso = ValorDecimal(q->valor(cPeso));
         p.volume = ValorDecimal(q->valor(cVolume));
         p.carcod = q->valor(cCarcod).toInt();
-        p.nfnum = q->valor(cNfnum).toInt();
         r << p;
+    }
+    // The invoice number of each listed order (the highest with nfpvcod = the order), for all of
+    // them in one statement over the bound list of codes: a subquery per row left the server
+    // scanning the invoices once for every order whenever it judged the table small.
+    if (!r.isEmpty()) {
+        QList<int> codigos;
+        codigos.reserve(r.size());
+        for (const TPedidoArvore &p : std::as_const(r)) codigos << p.pvcod;
+        const auto n = AbrirConsulta(QStringLiteral("select nfpvcod, max(nfnum) as nfnum from nf where nfpvcod = any(:0::integer[]) group by nfpvcod"),
+                                     ArrayInteirosSQL(codigos));
+        QHash<int, int> notas;
+        for (n->primeiro(); !n->eof(); n->proximo()) notas.insert(n->valor(0).toInt(), n->valor(1).toInt());
+        if (!notas.isEmpty())
+            for (TPedidoArvore &p : r) p.nfnum = notas.value(p.pvcod, 0);
     }
     return r;
 }

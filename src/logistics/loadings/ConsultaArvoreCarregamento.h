@@ -1,7 +1,8 @@
 #pragma once
 // The candidate orders of the assembly window: the availability check of "&Novo" (blocked
-// orders listed apart) and the one grouped SELECT the tree is built from. Only orders of the
-// user's companies (usuemp, and the current company); the filter lists are bound arrays.
+// orders listed apart) and the grouped SELECT the tree is built from, completed by one more
+// statement with the invoice numbers of all the orders listed. Only orders of the user's
+// companies (usuemp, and the current company); the filter lists are bound arrays.
 #include "logistics/loadings/ArvoreCarregamento.h"
 
 #include <QList>
