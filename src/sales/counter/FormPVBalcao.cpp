@@ -1,5 +1,7 @@
 #include "sales/counter/FormPVBalcao.h"
 
+#include "framework/crud/PerguntaRegistroExistente.h"
+
 #include "sales/counter/AberturaBuscaBalcao.h"
 #include "sales/counter/CodigoProdutoBalcao.h"
 #include "sales/counter/ConsultasPVBalcao.h"
@@ -279,7 +281,15 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     EditFrete = campoTotal("(+)Frete", "EditFrete", false);
     EditSeguro = campoTotal("(+)Seguro", "EditSeguro", false);
     EditVlTotal = campoTotal("Vl. Total", "EditVlTotal", true);
+    EditVlTotalAtendido = campoTotal("Total.Atendido", "EditVlTotalAtendido", false);
     EditPeso = campoTotal("Peso", "EditPeso", true);
+    LabelIndice = new QLabel(QStringLiteral("Índice"), this);
+    LabelIndice->setObjectName(QStringLiteral("LabelIndice"));
+    rodape->addWidget(LabelIndice);
+    EditIndice = EditBalcao(this, "EditIndice");
+    EditIndice->setMaximumWidth(95);
+    EditIndice->setAlignment(Qt::AlignRight);
+    rodape->addWidget(EditIndice);
     rodape->addStretch(1);
     bbDetalheBloqueio = new QToolButton(this);
     bbDetalheBloqueio->setObjectName(QStringLiteral("bbDetalheBloqueio"));
@@ -304,6 +314,26 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
         if (EditVlDesc->isModified()) AplicarValorCabecalho();
         EditVlDesc->setModified(false);
     });
+    connect(EditVlTotalAtendido, &QLineEdit::editingFinished, this, [this] {
+        if (EditVlTotalAtendido->isModified()) AplicarTotalAtendido();
+        EditVlTotalAtendido->setModified(false);
+    });
+    connect(EditIndice, &QLineEdit::editingFinished, this, [this] {
+        if (EditIndice->isModified()) GravarIndice();
+        EditIndice->setModified(false);
+    });
+    // a new operation decides whether the order takes an index
+    connect(EditOperacao, &QLineEdit::editingFinished, this, [this] {
+        if (!EditOperacao->isModified() || m_ctx.pedido <= 0) return;
+        EditOperacao->setModified(false);
+        try {
+            GravarCabecalho();
+        } catch (const Excecao &e) {
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
+        }
+        MostrarTotais();
+    });
+    connect(GradeItens, &QTableWidget::cellDoubleClicked, this, [this](int linha) { CarregarItemGrade(linha); });
     for (QLineEdit *e : {EditFrete, EditSeguro})
         connect(e, &QLineEdit::editingFinished, this, [this, e] {
             if (e->isModified()) GravarFreteSeguro();
@@ -395,6 +425,8 @@ void TFormPVBalcao::GravarCabecalho()
     ExecutarComando(QStringLiteral("update pv set pvrcaparcod = :0, pvcliparcod = :1, pvopnfcod = :2, pvplpgcod = :3, pvtccod = :4 "
                                    "where pvcod = :5 and pvempparcod = :6"),
                     {cabecalho[1], cabecalho[2], cabecalho[3], cabecalho[4], cabecalho[5], m_ctx.pedido, m_ctx.empresa});
+    // an operation other than a management one takes no index
+    AjustarIndiceOperacaoBalcao(m_ctx.pedido, m_ctx.empresa);
     m_ctx = ContextoItemPedido(m_ctx.pedido, m_ctx.empresa);
     m_cabecalhoGravado = cabecalho;
 }
@@ -592,6 +624,8 @@ void TFormPVBalcao::MostrarTotais()
                                                       {EditSeguro, TextoValorBalcao(t.seguro)},
                                                       {EditVlTotal, TextoValorBalcao(t.total)},
                                                       {EditPeso, TextoPesoBalcao(t.peso)},
+                                                      {EditVlTotalAtendido, TextoValorBalcao(t.atendido)},
+                                                      {EditIndice, t.indice.paraTextoBR(4)},
                                                       {EditTotalPercDesc, t.desconto > Decimal(0) ? TextoValorBalcao(t.percDesconto) : QString()}};
     for (const auto &[edit, texto] : textos) {
         edit->setText(pedido ? texto : QString());
@@ -600,6 +634,10 @@ void TFormPVBalcao::MostrarTotais()
     const QString tipo = t.tipoFrete.isEmpty() ? QStringLiteral("0") : t.tipoFrete;
     for (int i = 0; i < int(TiposFretePedidoBalcao().size()); ++i)
         if (TiposFretePedidoBalcao()[size_t(i)].first == tipo) m_fretes->button(i)->setChecked(true);
+    // "Índice" only for a management operation
+    const bool indice = pedido && IndicePermitidoBalcao(t.statusOperacao);
+    LabelIndice->setHidden(!indice);
+    EditIndice->setHidden(!indice);
     HabilitarTotais();
 }
 
@@ -607,7 +645,7 @@ void TFormPVBalcao::HabilitarTotais()
 {
     // typed only while an order is open
     const bool pedido = m_ctx.pedido > 0;
-    for (QLineEdit *e : {EditTotalPercDesc, EditVlDesc, EditFrete, EditSeguro}) e->setEnabled(pedido);
+    for (QLineEdit *e : {EditTotalPercDesc, EditVlDesc, EditFrete, EditSeguro, EditVlTotalAtendido, EditIndice}) e->setEnabled(pedido);
     DBRadioGroupFrete->setEnabled(pedido);
 }
 
@@ -708,6 +746,7 @@ bool TFormPVBalcao::tbGravarClick()
     c.cobranca = EditCobranca->text().toInt();
     c.nomeConsumidor = EditNomeConsumidor->text();
     c.cpfConsumidor = EditCPFConsumidor->text();
+    c.indice = TotaisPedidoBalcao(c.pedido, c.empresa).indice;
     ResultadoGravacaoBalcao r;
     try {
         // the observations that changed belong to the stored order before its save
@@ -784,6 +823,82 @@ bool TFormPVBalcao::AplicarValorCabecalho()
     }
     AtualizarItens();
     return true;
+}
+
+bool TFormPVBalcao::AplicarTotalAtendido()
+{
+    if (m_ctx.pedido <= 0) return false;
+    try {
+        AplicarTotalAtendidoBalcao(m_ctx.pedido, m_ctx.empresa, EditVlTotalAtendido->text(),
+                                   [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; },
+                                   [](const QString &t) { MostrarMensagem(t, tmInformacao); });
+    } catch (const Excecao &e) {
+        MostrarTotais();
+        EditVlTotalAtendido->setFocus();
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    AtualizarItens();
+    return true;
+}
+
+bool TFormPVBalcao::GravarIndice()
+{
+    if (m_ctx.pedido <= 0) return false;
+    try {
+        GravarCabecalho();
+        GravarIndicePedidoBalcao(m_ctx.pedido, m_ctx.empresa, EditIndice->text());
+    } catch (const Excecao &e) {
+        MostrarTotais();
+        EditIndice->setFocus();
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    MostrarTotais();
+    return true;
+}
+
+bool TFormPVBalcao::CarregarItemGrade(int linha)
+{
+    if (m_ctx.pedido <= 0 || linha < 0 || linha >= GradeItens->rowCount() || !GradeItens->item(linha, 0)) return false;
+    const QTableWidgetItem *it = GradeItens->item(linha, 0);
+    EditProCod->setText(it->text());
+    EditEmbalagem->setText(QString::number(it->data(Qt::UserRole).toInt()));
+    if (!CarregarPrecoProduto()) return false;
+    return TratarItemExistente();
+}
+
+bool TFormPVBalcao::TratarItemExistente()
+{
+    if (m_ctx.pedido <= 0 || !m_linha.encontrado) return false;
+    const TItemEditorBalcao i = ItemEditorPedidoBalcao(m_ctx.pedido, m_ctx.empresa, m_linha.produto, m_linha.embalagem);
+    if (!i.existe) return true;
+    const QString escolha = PerguntarRegistroExistente();
+    if (escolha == QLatin1String("mrAlterar")) {
+        QString qtde = i.quantidade.paraTexto();
+        qtde.replace(QLatin1Char('.'), QLatin1Char(','));
+        EditVlProduto->setText(i.tabela.paraTextoBR(2));
+        EditVlVenda->setText(i.venda.paraTextoBR(2));
+        EditPercDescAplicado->setText(i.percDesc.paraTextoBR(2));
+        EditQtde->setText(qtde);
+        PageControl->setCurrentIndex(kPaginaItens);
+        EditVlVenda->setFocus();
+        EditVlVenda->selectAll();
+        return true;
+    }
+    if (escolha == QLatin1String("mrExcluir")) {
+        try {
+            ExcluirItem(m_ctx, m_linha.produto, m_linha.embalagem);
+        } catch (const Excecao &e) {
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
+        }
+        LimparEditor();
+        AtualizarItens();
+        EditProCod->setFocus();
+        return false;
+    }
+    LimparEditor();
+    return false;
 }
 
 bool TFormPVBalcao::AplicarPercentualCabecalho()

@@ -62,6 +62,19 @@ public:
     bool AplicarPercentualCabecalho();
     // "(R$)Desc" left: the same spread for a value.
     bool AplicarValorCabecalho();
+    // "Total.Atendido" left: the discount that brings the order to the total typed, spread
+    // over the items; a refusal shows the stored totals again.
+    bool AplicarTotalAtendido();
+    // "Índice" left: stored with the order (only for a management operation); a refusal shows
+    // the stored index again.
+    bool GravarIndice();
+    // Double click on an item of the grid: its product and packaging into the editor, their
+    // price, then the question of an existing item.
+    bool CarregarItemGrade(int linha);
+    // The editor's product and packaging already an item of the order: "Registro já existente.
+    // O que deseja fazer?"; "Alterar" brings the item into the editor, "Excluir" removes it.
+    // True when the editor keeps a product to write.
+    bool TratarItemExistente();
     // "Tipo de Frete" chosen ("0", "1", "2" or "9"): stored at once.
     bool EscolherTipoFrete(const QString &tipo);
     // "(+)Frete" or "(+)Seguro" left: both stored with the order's totals; a refusal shows the
@@ -96,6 +109,9 @@ public:
     QLineEdit *EditSeguro = nullptr;        // "(+)Seguro"
     QLineEdit *EditVlTotal = nullptr;       // "Vl. Total"
     QLineEdit *EditPeso = nullptr;          // "Peso"
+    QLineEdit *EditVlTotalAtendido = nullptr; // "Total.Atendido"
+    QLabel *LabelIndice = nullptr;          // "Índice", shown for a management operation only
+    QLineEdit *EditIndice = nullptr;
     QLineEdit *EditNomeConsumidor = nullptr;
     QLineEdit *EditCPFConsumidor = nullptr;
     QLabel *LabelPedido = nullptr;

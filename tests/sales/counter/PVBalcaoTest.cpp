@@ -1109,4 +1109,165 @@ TEST_F(PVBalcaoTest, TipoDeFreteEFreteGravados)
     outra.Desistir(false);
 }
 
+// "Índice" is taken only for a management operation ("G"): bad values and an index with any
+// other operation change nothing, and a new operation of another status sets it back to 0.
+TEST_F(PVBalcaoTest, IndiceSoParaOperacaoGerencial)
+{
+    ExecutarTodos({QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfsta, opnfsit, opnfnat, opnftopnfcod) values "
+                                  "(7432, 'VENDA FISCAL', 'GC', 'A', 'S', 'VE') on conflict do nothing"),
+                   QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eol_vende_cpf) values (7400, 7432, 'S') on conflict do nothing")});
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormPVBalcao janela;
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
+    janela.EditQtde->setText(QStringLiteral("2"));
+    ASSERT_TRUE(janela.IncluirItem());
+    const int pedido = janela.contexto().pedido;
+    EXPECT_EQ(janela.LabelIndice->text(), QStringLiteral("Índice"));
+    EXPECT_FALSE(janela.EditIndice->isHidden());
+    struct Caso {
+        const char *indice, *mensagem, *gravado;
+    };
+    const Caso casos[] = {
+        {"1,5", nullptr, "1.5"},
+        {"abc", "Informe um índice válido.", "1.5"},
+        {"-1", "Informe um índice válido.", "1.5"},
+        {"9999999999", "Informe um índice válido.", "1.5"},
+        {"", nullptr, "0"},
+        {"1,123456", nullptr, "1.123456"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.indice);
+        janela.EditIndice->setText(QLatin1String(c.indice));
+        if (c.mensagem) r.responder(QStringLiteral("OK"));
+        EXPECT_EQ(janela.GravarIndice(), c.mensagem == nullptr);
+        if (c.mensagem) EXPECT_EQ(r.ultimoTexto().trimmed(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(valorPedido("pvindice", pedido), D(c.gravado));
+        EXPECT_EQ(janela.EditIndice->text(), D(c.gravado).paraTextoBR(4));
+    }
+    // an operation other than "G": the index goes back to 0 and is neither shown nor taken
+    janela.EditOperacao->setText(QStringLiteral("7432"));
+    janela.EditOperacao->setModified(true);
+    emit janela.EditOperacao->editingFinished();
+    EXPECT_EQ(valorPedido("pvindice", pedido), Decimal(0));
+    EXPECT_TRUE(janela.EditIndice->isHidden());
+    EXPECT_TRUE(janela.LabelIndice->isHidden());
+    try {
+        GravarIndicePedidoBalcao(pedido, 7400, QStringLiteral("2"));
+        ADD_FAILURE() << "index taken with a fiscal operation";
+    } catch (const ErroPVBalcao &e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Não é permitido aplicar índice para o tipo de operação informado."));
+        EXPECT_EQ(e.campo(), QStringLiteral("indice"));
+    }
+    EXPECT_EQ(valorPedido("pvindice", pedido), Decimal(0));
+    // back to the management operation: shown again
+    janela.EditOperacao->setText(QStringLiteral("7430"));
+    janela.EditOperacao->setModified(true);
+    emit janela.EditOperacao->editingFinished();
+    EXPECT_FALSE(janela.EditIndice->isHidden());
+    EXPECT_EQ(r.naoEsperados(), 0);
+    janela.Desistir(false);
+}
+
+// "Total.Atendido" typed: the discount that brings the table value plus freight to it is
+// spread over the items; bad totals change nothing.
+TEST_F(PVBalcaoTest, TotalAtendidoDigitado)
+{
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormPVBalcao janela;
+    EXPECT_FALSE(janela.EditVlTotalAtendido->isEnabled());
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
+    janela.EditVlVenda->setText(QStringLiteral("12,50"));
+    janela.EditPercDescAplicado->setText(QStringLiteral("0,00"));
+    janela.EditQtde->setText(QStringLiteral("2"));
+    ASSERT_TRUE(janela.IncluirItem());
+    const int pedido = janela.contexto().pedido;
+    EXPECT_TRUE(janela.EditVlTotalAtendido->isEnabled());
+    EXPECT_EQ(janela.EditVlTotalAtendido->text(), QStringLiteral("25,00"));
+    janela.EditFrete->setText(QStringLiteral("5"));
+    ASSERT_TRUE(janela.GravarFreteSeguro());
+    EXPECT_EQ(janela.EditVlTotalAtendido->text(), QStringLiteral("30,00"));
+    const auto venda = [pedido] { return ValorDecimal(SelecionarValor(QStringLiteral("select pvivlven from pvi where pvipvcod = :0"), pedido)); };
+    struct Caso {
+        const char *total, *mensagem;
+    };
+    // table 25,00 + freight 5,00: 27,50 is a discount of 2,50 (10 %)
+    const Caso casos[] = {
+        {"27,50", nullptr},
+        {"abc", "Informe um valor atendido válido."},
+        {"-1", "Informe um valor atendido válido."},
+        {"30,01", "O valor atendido não pode ser maior que o valor do pedido."},
+        {"5,00", "Só é possível conceder um desconto menor que o valor do pedido"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.total);
+        janela.EditVlTotalAtendido->setText(QLatin1String(c.total));
+        if (c.mensagem) r.responder(QStringLiteral("OK"));
+        EXPECT_EQ(janela.AplicarTotalAtendido(), c.mensagem == nullptr);
+        if (c.mensagem) EXPECT_EQ(r.ultimoTexto().trimmed(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(valorPedido("pvvldesc", pedido), D("2.5"));
+        EXPECT_EQ(valorPedido("pvvltotalate", pedido), D("27.5"));
+        EXPECT_EQ(venda(), D("11.25"));
+        EXPECT_EQ(janela.EditVlTotalAtendido->text(), QStringLiteral("27,50"));
+        EXPECT_EQ(janela.EditVlDesc->text(), QStringLiteral("2,50"));
+    }
+    EXPECT_EQ(r.naoEsperados(), 0);
+    janela.Desistir(false);
+}
+
+// A double click on an item brings it into the editor with the question of an existing item:
+// "Alterar" to rewrite it, "Cancelar" leaves it, "Excluir" removes it.
+TEST_F(PVBalcaoTest, DuploCliqueNaGradeTrazOItem)
+{
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormPVBalcao janela;
+    EXPECT_FALSE(janela.CarregarItemGrade(0));   // no order
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
+    janela.EditVlVenda->setText(QStringLiteral("11,25"));
+    janela.EditPercDescAplicado->setText(QStringLiteral("10,00"));
+    janela.EditQtde->setText(QStringLiteral("2"));
+    ASSERT_TRUE(janela.IncluirItem());
+    const int pedido = janela.contexto().pedido;
+    ASSERT_EQ(janela.GradeItens->rowCount(), 1);
+    EXPECT_FALSE(janela.CarregarItemGrade(1));   // no such row
+
+    r.responder(QStringLiteral("Alterar"));
+    ASSERT_TRUE(janela.CarregarItemGrade(0));
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Registro já existente. O que deseja fazer?")));
+    const std::pair<QLineEdit *, const char *> editor[] = {{janela.EditProCod, "7500"},   {janela.EditEmbalagem, "75001"},
+                                                           {janela.EditVlProduto, "12,50"}, {janela.EditVlVenda, "11,25"},
+                                                           {janela.EditPercDescAplicado, "10,00"}, {janela.EditQtde, "2"}};
+    for (const auto &[edit, texto] : editor) EXPECT_EQ(edit->text(), QLatin1String(texto)) << edit->objectName().toStdString();
+    janela.EditQtde->setText(QStringLiteral("3"));
+    ASSERT_TRUE(janela.IncluirItem());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0 and pviqtde = 3 and pvivlven = 11.25"), pedido), 1);
+    EXPECT_EQ(janela.GradeItens->rowCount(), 1);
+
+    struct Caso {
+        QStringList respostas;
+        int itens;
+    };
+    const Caso casos[] = {
+        {{QStringLiteral("Cancelar")}, 1},
+        {{QStringLiteral("Excluir"), QStringLiteral("Não")}, 1},
+        {{QStringLiteral("Excluir"), QStringLiteral("Sim")}, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.respostas.join(QLatin1Char(' ')).toStdString());
+        for (const QString &resposta : c.respostas) r.responder(resposta);
+        EXPECT_FALSE(janela.CarregarItemGrade(0));
+        EXPECT_TRUE(janela.EditProCod->text().isEmpty());
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0"), pedido), c.itens);
+        EXPECT_EQ(janela.GradeItens->rowCount(), c.itens);
+    }
+    EXPECT_EQ(valorPedido("pvvltotal", pedido), Decimal(0));
+    EXPECT_EQ(r.naoEsperados(), 0);
+    janela.Desistir(false);
+}
+
 } // namespace
