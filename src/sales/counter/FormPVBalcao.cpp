@@ -5,6 +5,7 @@
 #include "sales/counter/AberturaBuscaBalcao.h"
 #include "sales/counter/CodigoProdutoBalcao.h"
 #include "sales/counter/ConsultasPVBalcao.h"
+#include "sales/counter/FormPVBalcaoBusca.h"
 #include "sales/counter/GradeItensPVBalcao.h"
 #include "sales/counter/GrupoClienteBalcao.h"
 #include "sales/counter/TotaisPVBalcao.h"
@@ -66,7 +67,7 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     setObjectName(QStringLiteral("FormPVBalcao"));
     setWindowTitle(QStringLiteral("Pedido de Venda Balcão"));
     auto *v = new QVBoxLayout(this);
-    v->addWidget(CriarBarraCadastro(this, {{"tbNovo", "&Novo", "Novo pedido"}, BotaoAlterar, BotaoGravar, BotaoExcluir,
+    v->addWidget(CriarBarraCadastro(this, {{"tbNovo", "&Novo", "Novo pedido"}, BotaoAlterar, BotaoGravar, BotaoExcluir, BotaoBuscar,
                                            {"tbAutorizacao", "Autorização [F12]", "Autorização do supervisor"},
                                            {"tbImprPedido", "Impr.Pedido", "Imprime o pedido"}, {"tbMapearPedido", "Impr.Mapear", "Imprime o mapa de separação"},
                                            {"tbCaixaBalcao", "Caixa Balcão", "Abre o Caixa Balcão"}, BotaoSair}));
@@ -75,11 +76,12 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     tbGravar = BotaoBarra(this, QStringLiteral("tbGravar"));
     tbAlterar = BotaoBarra(this, QStringLiteral("tbAlterar"));
     tbExcluir = BotaoBarra(this, QStringLiteral("tbExcluir"));
+    tbBuscar = BotaoBarra(this, QStringLiteral("tbBuscar"));
     tbAutorizacao = BotaoBarra(this, QStringLiteral("tbAutorizacao"));
     tbImprPedido = BotaoBarra(this, QStringLiteral("tbImprPedido"));
     tbMapearPedido = BotaoBarra(this, QStringLiteral("tbMapearPedido"));
     tbCaixaBalcao = BotaoBarra(this, QStringLiteral("tbCaixaBalcao"));
-    auto *titulo = new QLabel(QStringLiteral("PEDIDO DE VENDA BALCÃO"), this);
+    auto *titulo = new QLabel(QStringLiteral("PEDIDO DE VENDA BALCÃO [v24.03.04.1]"), this);
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
     v->addWidget(titulo);
     LabelPedido = new QLabel(this);
@@ -301,6 +303,7 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     connect(tbGravar, &QToolButton::clicked, this, [this] { tbGravarClick(); });
     connect(tbAlterar, &QToolButton::clicked, this, [this] { tbAlterarClick(); });
     connect(tbExcluir, &QToolButton::clicked, this, [this] { tbExcluirClick(); });
+    connect(tbBuscar, &QToolButton::clicked, this, [this] { tbBuscarClick(); });
     connect(tbAutorizacao, &QToolButton::clicked, this, [this] { tbAutorizacaoClick(); });
     connect(tbImprPedido, &QToolButton::clicked, this, [this] { tbImprPedidoClick(); });
     connect(tbMapearPedido, &QToolButton::clicked, this, [this] { tbMapearPedidoClick(); });
@@ -789,6 +792,55 @@ bool TFormPVBalcao::tbAlterarClick()
     AtualizarItens();
     CarregarObservacoes();
     return true;
+}
+
+bool TFormPVBalcao::tbBuscarClick()
+{
+    if (m_ctx.pedido > 0) return false;
+    int pedido = 0, empresa = 0;
+    TFormPVBalcaoBusca busca(
+        [&pedido, &empresa](int p, int e) {
+            pedido = p;
+            empresa = e;
+        },
+        this);
+    if (busca.exec() != QDialog::Accepted || pedido <= 0) return false;
+    try {
+        MostrarPedidoGravado(pedido, empresa);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    // the seller's debit/credit of the order shown
+    if (PageControl->currentIndex() == kPaginaConsultas) MostrarConsulta(0);
+    return true;
+}
+
+void TFormPVBalcao::MostrarPedidoGravado(int pedido, int empresa)
+{
+    auto q = AbrirConsulta(QStringLiteral("select pvrcaparcod, pvcliparcod, pvopnfcod, pvplpgcod, pvtccod, coalesce(pvnomecliente, '') as nome, "
+                                          "coalesce(pvecfcpf, '') as cpf from pv where pvcod = :0 and pvempparcod = :1"),
+                           {pedido, empresa});
+    if (q->vazia()) return;
+    EditRca->setText(q->texto(QStringLiteral("pvrcaparcod")));
+    EditCliente->setText(q->texto(QStringLiteral("pvcliparcod")));
+    EditOperacao->setText(q->texto(QStringLiteral("pvopnfcod")));
+    EditPlano->setText(q->texto(QStringLiteral("pvplpgcod")));
+    EditCobranca->setText(q->texto(QStringLiteral("pvtccod")));
+    EditNomeConsumidor->setText(q->texto(QStringLiteral("nome")));
+    EditCPFConsumidor->setText(q->texto(QStringLiteral("cpf")));
+    LimparEditor();
+    // shown as an existing order, outside edit: read while its context is set, then let go
+    m_ctx = ContextoItemPedido(pedido, empresa);
+    m_status.clear();
+    m_novoGravado = false;
+    AtualizarItens();
+    CarregarObservacoes();
+    m_pedidoMostrado = pedido;
+    m_ctx = TContextoItemPedido();
+    m_cabecalhoGravado = {};
+    MostrarObservacoes();
+    HabilitarTotais();
 }
 
 bool TFormPVBalcao::tbExcluirClick()

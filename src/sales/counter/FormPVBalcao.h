@@ -54,6 +54,11 @@ public:
     void Desistir(bool perguntar);
     // "&Gravar": the question, then the save (GravacaoPVBalcao.h) and its messages.
     bool tbGravarClick();
+    // "&Buscar" (not while an order is typed): the counter order search; the order chosen is
+    // shown as an existing one.
+    bool tbBuscarClick();
+    // Shows a stored order (header, items, totals, observations) without putting it in edit.
+    void MostrarPedidoGravado(int pedido, int empresa);
     // "&Alterar" of the order shown.
     bool tbAlterarClick();
     // "&Excluir" of the order shown: the refusals, the question, the exclusion dialog.
@@ -122,6 +127,7 @@ public:
     QToolButton *tbGravar = nullptr;
     QToolButton *tbAlterar = nullptr;
     QToolButton *tbExcluir = nullptr;
+    QToolButton *tbBuscar = nullptr;
     QToolButton *tbAutorizacao = nullptr;
     QToolButton *tbImprPedido = nullptr;
     QToolButton *tbMapearPedido = nullptr;

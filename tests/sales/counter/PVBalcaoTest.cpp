@@ -8,6 +8,7 @@
 #include "sales/counter/CodigoProdutoBalcao.h"
 #include "sales/counter/ConsultasPVBalcao.h"
 #include "sales/counter/FormPVBalcao.h"
+#include "sales/counter/FormPVBalcaoBusca.h"
 #include "sales/counter/FormPVImgPro.h"
 #include "sales/counter/FormInfoGrupoCliente.h"
 #include "sales/counter/FormAddCesta.h"
@@ -467,6 +468,27 @@ TEST_F(PVBalcaoTest, JanelaGravaEEntregaAoCaixa)
     r.responder(QStringLiteral("OK"));
     EXPECT_FALSE(janela.tbAlterarClick());
     EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Pedido já foi Separado. Solicite ao supervisor a alteração do pedido."));
+
+    // "&Buscar" in another window: the order chosen is shown, outside edit
+    TFormPVBalcao outra;
+    EXPECT_EQ(outra.findChild<QLabel *>(QStringLiteral("PanelTitulo"))->text(), QStringLiteral("PEDIDO DE VENDA BALCÃO [v24.03.04.1]"));
+    EXPECT_EQ(outra.tbBuscar->text(), QStringLiteral("&Buscar"));
+    r.responderCom([pedido](QWidget *d) {
+        auto *busca = qobject_cast<TFormPVBalcaoBusca *>(d);
+        if (!busca) return;
+        busca->Selecionar();
+        for (int l = 0; l < int(busca->busca().linhas().size()); ++l)
+            if (busca->busca().linhas()[size_t(l)].pvcod == pedido) busca->DBGridB->setCurrentCell(l, 1);
+        busca->EscolherPedido();
+    });
+    ASSERT_TRUE(outra.tbBuscarClick());
+    EXPECT_EQ(outra.contexto().pedido, 0);
+    EXPECT_EQ(outra.EditCliente->text(), QStringLiteral("7401"));
+    EXPECT_EQ(outra.GradeItens->rowCount(), 1);
+    EXPECT_EQ(outra.EditVlTabela->text(), QStringLiteral("25,00"));
+    EXPECT_EQ(outra.MemoObsCX->toPlainText(), QStringLiteral("Entregar na doca"));
+    EXPECT_TRUE(outra.MemoObsCX->isReadOnly());
+    EXPECT_FALSE(outra.EditVlTotalAtendido->isEnabled());
     EXPECT_EQ(r.naoEsperados(), 0);
     DefinirAberturaGerenciadorImpressao({});
 }
