@@ -4,6 +4,7 @@
 
 #include "sales/counter/AberturaBuscaBalcao.h"
 #include "sales/counter/CodigoProdutoBalcao.h"
+#include "sales/counter/BotoesPVBalcao.h"
 #include "sales/counter/ConsultasPVBalcao.h"
 #include "sales/counter/FormPVBalcaoBusca.h"
 #include "sales/counter/GradeItensPVBalcao.h"
@@ -650,6 +651,13 @@ void TFormPVBalcao::HabilitarTotais()
     const bool pedido = m_ctx.pedido > 0;
     for (QLineEdit *e : {EditTotalPercDesc, EditVlDesc, EditFrete, EditSeguro, EditVlTotalAtendido, EditIndice}) e->setEnabled(pedido);
     DBRadioGroupFrete->setEnabled(pedido);
+    // the toolbar follows the same state
+    const TBotoesPVBalcao b = BotoesPedidoBalcao(pedido, m_novoGravado, m_pedidoMostrado);
+    tbAutorizacao->setEnabled(b.autorizacao);
+    tbMapearPedido->setEnabled(b.mapear);
+    tbImprPedido->setEnabled(b.imprimir);
+    tbCaixaBalcao->setEnabled(b.caixa);
+    MostrarBotaoBarra(this, QStringLiteral("tbCaixaBalcao"), b.caixaVisivel);
 }
 
 bool TFormPVBalcao::EscolherTipoFrete(const QString &tipo)
@@ -857,6 +865,7 @@ bool TFormPVBalcao::tbExcluirClick()
     const bool excluido = ConfirmarExclusao(this, QStringLiteral("formpvbalcao"), DocumentoExclusao{empresa, m_pedidoMostrado});
     ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), empresa);
     if (excluido) tbExcluir->setEnabled(false);
+    HabilitarTotais();
     return excluido;
 }
 
@@ -1019,7 +1028,7 @@ void TFormPVBalcao::tbMapearPedidoClick() { ImprimirPedidoBalcao(m_pedidoMostrad
 void TFormPVBalcao::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_F12) {
-        tbAutorizacaoClick();
+        if (tbAutorizacao->isEnabled()) tbAutorizacaoClick();
         return;
     }
     if (e->key() == Qt::Key_Down) {

@@ -5,6 +5,7 @@
 
 #include "framework/db/Consulta.h"
 #include "framework/forms/AberturaJanelas.h"
+#include "sales/counter/BotoesPVBalcao.h"
 #include "sales/counter/CodigoProdutoBalcao.h"
 #include "sales/counter/ConsultasPVBalcao.h"
 #include "sales/counter/FormPVBalcao.h"
@@ -1290,6 +1291,44 @@ TEST_F(PVBalcaoTest, DuploCliqueNaGradeTrazOItem)
     EXPECT_EQ(valorPedido("pvvltotal", pedido), Decimal(0));
     EXPECT_EQ(r.naoEsperados(), 0);
     janela.Desistir(false);
+}
+
+// The toolbar by the order's state: "Autorização [F12]" only for an existing order in edit, the
+// prints and the cashier for an order shown outside edit, the map neither for a quote nor for
+// a blocked order, nothing for an excluded one.
+TEST_F(PVBalcaoTest, BotoesPorEstadoDoPedido)
+{
+    const int pedido = pedidoBalcao();
+    struct Caso {
+        bool editando, novo;
+        const char *status, *bloqueio;
+        bool autorizacao, mapear, imprimir;
+    };
+    const Caso casos[] = {
+        {true, true, "AA", "N", false, false, false},
+        {true, false, "AA", "N", true, false, false},
+        {false, false, "MP", "N", false, true, true},
+        {false, false, "AA", "S", false, false, true},
+        {false, false, "AP", "N", false, false, true},
+        {false, false, "EX", "N", false, false, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.editando).arg(QLatin1String(c.status), QLatin1String(c.bloqueio)).toStdString());
+        ExecutarComando(QStringLiteral("update pv set pvsta = :0, pvbloq = :1 where pvcod = :2"), {QLatin1String(c.status), QLatin1String(c.bloqueio), pedido});
+        const TBotoesPVBalcao b = BotoesPedidoBalcao(c.editando, c.novo, pedido);
+        EXPECT_EQ(b.autorizacao, c.autorizacao);
+        EXPECT_EQ(b.mapear, c.mapear);
+        EXPECT_EQ(b.imprimir, c.imprimir);
+        EXPECT_EQ(b.caixa, c.imprimir);
+    }
+    EXPECT_FALSE(BotoesPedidoBalcao(false, false, 0).imprimir);   // no order shown
+    // the cashier's button: the built-in login, or a user with its menu form
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");
+    EXPECT_TRUE(BotoesPedidoBalcao(false, false, pedido).caixaVisivel);
+    UsuarioLogado = QStringLiteral("balconista7409");
+    EXPECT_FALSE(BotoesPedidoBalcao(false, false, pedido).caixaVisivel);
+    UsuarioLogado = login;
 }
 
 } // namespace
