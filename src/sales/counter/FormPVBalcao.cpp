@@ -1091,7 +1091,8 @@ bool TFormPVBalcao::LocalizarProdutoDigitado()
     if (achados.size() == 1) {
         EditProCod->setText(QString::number(achados.front().produto));
         EditEmbalagem->setText(QString::number(achados.front().embalagem));
-        return CarregarPrecoProduto();
+        // a product already in the order asks whether to alter or delete it
+        return CarregarPrecoProduto() && TratarItemExistente();
     }
     // none or several packagings: the product search of the order, narrowed by the code when
     // several; the row chosen there goes through the insert dialog

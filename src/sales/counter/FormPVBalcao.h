@@ -29,7 +29,8 @@ public:
     // The product typed: its price row into the editor.
     bool CarregarPrecoProduto();
     // The code typed, by the mode of "bbPro": one packaging fills the editor and its price; none
-    // or several open the product search. True when the editor got a product.
+    // or several open the product search; a product already in the order asks what to do with
+    // it (TratarItemExistente). True when the editor got a product.
     bool LocalizarProdutoDigitado();
     // A click in "Situação": beyond "Aprovado" warns and goes back; otherwise the customer's
     // checks run again for the status chosen (a refusal focuses the customer). True when

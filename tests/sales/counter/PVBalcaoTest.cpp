@@ -548,6 +548,18 @@ TEST_F(PVBalcaoTest, CodigoPorModoEmbalagensVendaveis)
         EXPECT_EQ(janela.EditProCod->text(), QStringLiteral("7500"));
         EXPECT_EQ(janela.EditEmbalagem->text(), QStringLiteral("75001"));
         EXPECT_EQ(janela.EditVlProduto->text(), QStringLiteral("12,50"));
+        // typed again once it is an item: the question of an existing item, "Alterar" brings it back
+        janela.EditVlVenda->setText(QStringLiteral("12,00"));
+        janela.EditPercDescAplicado->setText(QStringLiteral("4,00"));
+        janela.EditQtde->setText(QStringLiteral("3"));
+        ASSERT_TRUE(janela.IncluirItem());
+        janela.EditProCod->setText(QStringLiteral("REF-B"));
+        RespondedorDialogos::instancia().responder(QStringLiteral("Alterar"));
+        ASSERT_TRUE(janela.LocalizarProdutoDigitado());
+        EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Registro já existente. O que deseja fazer?")));
+        EXPECT_EQ(janela.EditVlVenda->text(), QStringLiteral("12,00"));
+        EXPECT_EQ(janela.EditPercDescAplicado->text(), QStringLiteral("4,00"));
+        EXPECT_EQ(janela.EditQtde->text(), QStringLiteral("3"));
         janela.Desistir(false);
         janela.close();
     }
