@@ -27,6 +27,8 @@
 #include "sales/orders/AcoesPedido.h"
 #include "sales/orders/AlteracaoPedido.h"
 #include "sales/orders/FormExc.h"
+#include "sales/orders/VinculoLookupPedido.h"
+#include "framework/session/PermissoesMenu.h"
 #include "shell/DespachoRotinas.h"
 #include "shell/Login.h"
 
@@ -100,7 +102,15 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     EditPlano = EditBalcao(pagPedido, "EditPlano");
     EditCobranca = EditBalcao(pagPedido, "EditCobranca");
     cab->addRow(QStringLiteral("Vendedor"), EditRca);
-    cab->addRow(QStringLiteral("Cliente"), EditCliente);
+    // "+": the customer register, for users who hold it
+    sbCli = new QToolButton(pagPedido);
+    sbCli->setObjectName(QStringLiteral("sbCli"));
+    sbCli->setText(QStringLiteral("+"));
+    sbCli->setFocusPolicy(Qt::NoFocus);
+    auto *linhaCliente = new QHBoxLayout;
+    linhaCliente->addWidget(EditCliente, 1);
+    linhaCliente->addWidget(sbCli);
+    cab->addRow(QStringLiteral("Cliente"), linhaCliente);
     cab->addRow(QStringLiteral("Operação da Nota Fiscal"), EditOperacao);
     cab->addRow(QStringLiteral("Plano"), EditPlano);
     cab->addRow(QStringLiteral("Cobrança"), EditCobranca);
@@ -310,6 +320,7 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     connect(tbMapearPedido, &QToolButton::clicked, this, [this] { tbMapearPedidoClick(); });
     connect(tbCaixaBalcao, &QToolButton::clicked, this, [] { AbrirRotinaPorChave(QStringLiteral("formcaixabalcao")); });
     connect(bbDetalheBloqueio, &QToolButton::clicked, this, [this] { bbDetalheBloqueioClick(); });
+    connect(sbCli, &QToolButton::clicked, this, [this] { sbCliClick(); });
     connect(EditTotalPercDesc, &QLineEdit::editingFinished, this, [this] {
         if (EditTotalPercDesc->isModified()) AplicarPercentualCabecalho();
         EditTotalPercDesc->setModified(false);
@@ -658,6 +669,23 @@ void TFormPVBalcao::HabilitarTotais()
     tbImprPedido->setEnabled(b.imprimir);
     tbCaixaBalcao->setEnabled(b.caixa);
     MostrarBotaoBarra(this, QStringLiteral("tbCaixaBalcao"), b.caixaVisivel);
+    bbDetalheBloqueio->setEnabled(pedido || m_pedidoMostrado > 0);
+    sbCli->setEnabled(pedido && PossuiAcessoMenu(QStringLiteral("formcli")));
+}
+
+void TFormPVBalcao::sbCliClick()
+{
+    if (m_ctx.pedido <= 0) return;
+    const bool jaAberto = AbrirCadastroClientesPedido(QStringLiteral("formpvbalcao"));
+    // the customer is being registered there: the new order waits for him
+    if (!jaAberto || !m_novoGravado) return;
+    EditCliente->clear();
+    try {
+        GravarCabecalho();
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    AtualizarItens();
 }
 
 bool TFormPVBalcao::EscolherTipoFrete(const QString &tipo)

@@ -81,6 +81,9 @@ public:
     // O que deseja fazer?"; "Alterar" brings the item into the editor, "Excluir" removes it.
     // True when the editor keeps a product to write.
     bool TratarItemExistente();
+    // "+": the customer register; when it was open already and the order is new, the order's
+    // customer is cleared to wait for the one being registered.
+    void sbCliClick();
     // "Tipo de Frete" chosen ("0", "1", "2" or "9"): stored at once.
     bool EscolherTipoFrete(const QString &tipo);
     // "(+)Frete" or "(+)Seguro" left: both stored with the order's totals; a refusal shows the
@@ -134,6 +137,7 @@ public:
     QToolButton *tbMapearPedido = nullptr;
     QToolButton *tbCaixaBalcao = nullptr;
     QToolButton *bbDetalheBloqueio = nullptr;
+    QToolButton *sbCli = nullptr;    // "+"
     QToolButton *bbPro = nullptr;    // caption: the product-code mode
     QToolButton *bbseta = nullptr;
     QToolButton *sbCesta = nullptr;

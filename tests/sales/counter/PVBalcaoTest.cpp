@@ -1334,6 +1334,26 @@ TEST_F(PVBalcaoTest, BotoesPorEstadoDoPedido)
         EXPECT_EQ(b.caixa, c.imprimir);
     }
     EXPECT_FALSE(BotoesPedidoBalcao(false, false, 0).imprimir);   // no order shown
+    // "+" only while an order is typed and for users with the customer register; "Detalhes"
+    // once there is an order
+    {
+        const QString antes = UsuarioLogado;
+        UsuarioLogado = QStringLiteral("zorvane");
+        TFormPVBalcao janela;
+        EXPECT_EQ(janela.sbCli->text(), QStringLiteral("+"));
+        EXPECT_FALSE(janela.sbCli->isEnabled());
+        EXPECT_FALSE(janela.bbDetalheBloqueio->isEnabled());
+        janela.tbNovoClick();
+        EXPECT_TRUE(janela.sbCli->isEnabled());
+        EXPECT_TRUE(janela.bbDetalheBloqueio->isEnabled());
+        EXPECT_TRUE(janela.EditVlTotalAtendido->isEnabled());
+        UsuarioLogado = QStringLiteral("balconista7409");
+        janela.EditFrete->setText(QStringLiteral("0"));
+        ASSERT_TRUE(janela.GravarFreteSeguro());
+        EXPECT_FALSE(janela.sbCli->isEnabled());
+        janela.Desistir(false);
+        UsuarioLogado = antes;
+    }
     // the cashier's button: the built-in login, or a user with its menu form
     const QString login = UsuarioLogado;
     UsuarioLogado = QStringLiteral("zorvane");
