@@ -1,8 +1,12 @@
 #include "sales/counter/FormPVBalcao.h"
 
+#include "framework/crud/PerguntaRegistroExistente.h"
+
 #include "sales/counter/AberturaBuscaBalcao.h"
 #include "sales/counter/CodigoProdutoBalcao.h"
+#include "sales/counter/BotoesPVBalcao.h"
 #include "sales/counter/ConsultasPVBalcao.h"
+#include "sales/counter/FormPVBalcaoBusca.h"
 #include "sales/counter/GradeItensPVBalcao.h"
 #include "sales/counter/GrupoClienteBalcao.h"
 #include "sales/counter/TotaisPVBalcao.h"
@@ -23,6 +27,8 @@
 #include "sales/orders/AcoesPedido.h"
 #include "sales/orders/AlteracaoPedido.h"
 #include "sales/orders/FormExc.h"
+#include "sales/orders/VinculoLookupPedido.h"
+#include "framework/session/PermissoesMenu.h"
 #include "shell/DespachoRotinas.h"
 #include "shell/Login.h"
 
@@ -64,7 +70,7 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     setObjectName(QStringLiteral("FormPVBalcao"));
     setWindowTitle(QStringLiteral("Pedido de Venda Balcão"));
     auto *v = new QVBoxLayout(this);
-    v->addWidget(CriarBarraCadastro(this, {{"tbNovo", "&Novo", "Novo pedido"}, BotaoAlterar, BotaoGravar, BotaoExcluir,
+    v->addWidget(CriarBarraCadastro(this, {{"tbNovo", "&Novo", "Novo pedido"}, BotaoAlterar, BotaoGravar, BotaoExcluir, BotaoBuscar,
                                            {"tbAutorizacao", "Autorização [F12]", "Autorização do supervisor"},
                                            {"tbImprPedido", "Impr.Pedido", "Imprime o pedido"}, {"tbMapearPedido", "Impr.Mapear", "Imprime o mapa de separação"},
                                            {"tbCaixaBalcao", "Caixa Balcão", "Abre o Caixa Balcão"}, BotaoSair}));
@@ -73,11 +79,12 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     tbGravar = BotaoBarra(this, QStringLiteral("tbGravar"));
     tbAlterar = BotaoBarra(this, QStringLiteral("tbAlterar"));
     tbExcluir = BotaoBarra(this, QStringLiteral("tbExcluir"));
+    tbBuscar = BotaoBarra(this, QStringLiteral("tbBuscar"));
     tbAutorizacao = BotaoBarra(this, QStringLiteral("tbAutorizacao"));
     tbImprPedido = BotaoBarra(this, QStringLiteral("tbImprPedido"));
     tbMapearPedido = BotaoBarra(this, QStringLiteral("tbMapearPedido"));
     tbCaixaBalcao = BotaoBarra(this, QStringLiteral("tbCaixaBalcao"));
-    auto *titulo = new QLabel(QStringLiteral("PEDIDO DE VENDA BALCÃO"), this);
+    auto *titulo = new QLabel(QStringLiteral("PEDIDO DE VENDA BALCÃO [v24.03.04.1]"), this);
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
     v->addWidget(titulo);
     LabelPedido = new QLabel(this);
@@ -95,7 +102,15 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     EditPlano = EditBalcao(pagPedido, "EditPlano");
     EditCobranca = EditBalcao(pagPedido, "EditCobranca");
     cab->addRow(QStringLiteral("Vendedor"), EditRca);
-    cab->addRow(QStringLiteral("Cliente"), EditCliente);
+    // "+": the customer register, for users who hold it
+    sbCli = new QToolButton(pagPedido);
+    sbCli->setObjectName(QStringLiteral("sbCli"));
+    sbCli->setText(QStringLiteral("+"));
+    sbCli->setFocusPolicy(Qt::NoFocus);
+    auto *linhaCliente = new QHBoxLayout;
+    linhaCliente->addWidget(EditCliente, 1);
+    linhaCliente->addWidget(sbCli);
+    cab->addRow(QStringLiteral("Cliente"), linhaCliente);
     cab->addRow(QStringLiteral("Operação da Nota Fiscal"), EditOperacao);
     cab->addRow(QStringLiteral("Plano"), EditPlano);
     cab->addRow(QStringLiteral("Cobrança"), EditCobranca);
@@ -279,7 +294,15 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     EditFrete = campoTotal("(+)Frete", "EditFrete", false);
     EditSeguro = campoTotal("(+)Seguro", "EditSeguro", false);
     EditVlTotal = campoTotal("Vl. Total", "EditVlTotal", true);
+    EditVlTotalAtendido = campoTotal("Total.Atendido", "EditVlTotalAtendido", false);
     EditPeso = campoTotal("Peso", "EditPeso", true);
+    LabelIndice = new QLabel(QStringLiteral("Índice"), this);
+    LabelIndice->setObjectName(QStringLiteral("LabelIndice"));
+    rodape->addWidget(LabelIndice);
+    EditIndice = EditBalcao(this, "EditIndice");
+    EditIndice->setMaximumWidth(95);
+    EditIndice->setAlignment(Qt::AlignRight);
+    rodape->addWidget(EditIndice);
     rodape->addStretch(1);
     bbDetalheBloqueio = new QToolButton(this);
     bbDetalheBloqueio->setObjectName(QStringLiteral("bbDetalheBloqueio"));
@@ -291,11 +314,13 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     connect(tbGravar, &QToolButton::clicked, this, [this] { tbGravarClick(); });
     connect(tbAlterar, &QToolButton::clicked, this, [this] { tbAlterarClick(); });
     connect(tbExcluir, &QToolButton::clicked, this, [this] { tbExcluirClick(); });
+    connect(tbBuscar, &QToolButton::clicked, this, [this] { tbBuscarClick(); });
     connect(tbAutorizacao, &QToolButton::clicked, this, [this] { tbAutorizacaoClick(); });
     connect(tbImprPedido, &QToolButton::clicked, this, [this] { tbImprPedidoClick(); });
     connect(tbMapearPedido, &QToolButton::clicked, this, [this] { tbMapearPedidoClick(); });
     connect(tbCaixaBalcao, &QToolButton::clicked, this, [] { AbrirRotinaPorChave(QStringLiteral("formcaixabalcao")); });
     connect(bbDetalheBloqueio, &QToolButton::clicked, this, [this] { bbDetalheBloqueioClick(); });
+    connect(sbCli, &QToolButton::clicked, this, [this] { sbCliClick(); });
     connect(EditTotalPercDesc, &QLineEdit::editingFinished, this, [this] {
         if (EditTotalPercDesc->isModified()) AplicarPercentualCabecalho();
         EditTotalPercDesc->setModified(false);
@@ -304,6 +329,26 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
         if (EditVlDesc->isModified()) AplicarValorCabecalho();
         EditVlDesc->setModified(false);
     });
+    connect(EditVlTotalAtendido, &QLineEdit::editingFinished, this, [this] {
+        if (EditVlTotalAtendido->isModified()) AplicarTotalAtendido();
+        EditVlTotalAtendido->setModified(false);
+    });
+    connect(EditIndice, &QLineEdit::editingFinished, this, [this] {
+        if (EditIndice->isModified()) GravarIndice();
+        EditIndice->setModified(false);
+    });
+    // a new operation decides whether the order takes an index
+    connect(EditOperacao, &QLineEdit::editingFinished, this, [this] {
+        if (!EditOperacao->isModified() || m_ctx.pedido <= 0) return;
+        EditOperacao->setModified(false);
+        try {
+            GravarCabecalho();
+        } catch (const Excecao &e) {
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
+        }
+        MostrarTotais();
+    });
+    connect(GradeItens, &QTableWidget::cellDoubleClicked, this, [this](int linha) { CarregarItemGrade(linha); });
     for (QLineEdit *e : {EditFrete, EditSeguro})
         connect(e, &QLineEdit::editingFinished, this, [this, e] {
             if (e->isModified()) GravarFreteSeguro();
@@ -395,6 +440,8 @@ void TFormPVBalcao::GravarCabecalho()
     ExecutarComando(QStringLiteral("update pv set pvrcaparcod = :0, pvcliparcod = :1, pvopnfcod = :2, pvplpgcod = :3, pvtccod = :4 "
                                    "where pvcod = :5 and pvempparcod = :6"),
                     {cabecalho[1], cabecalho[2], cabecalho[3], cabecalho[4], cabecalho[5], m_ctx.pedido, m_ctx.empresa});
+    // an operation other than a management one takes no index
+    AjustarIndiceOperacaoBalcao(m_ctx.pedido, m_ctx.empresa);
     m_ctx = ContextoItemPedido(m_ctx.pedido, m_ctx.empresa);
     m_cabecalhoGravado = cabecalho;
 }
@@ -592,6 +639,8 @@ void TFormPVBalcao::MostrarTotais()
                                                       {EditSeguro, TextoValorBalcao(t.seguro)},
                                                       {EditVlTotal, TextoValorBalcao(t.total)},
                                                       {EditPeso, TextoPesoBalcao(t.peso)},
+                                                      {EditVlTotalAtendido, TextoValorBalcao(t.atendido)},
+                                                      {EditIndice, t.indice.paraTextoBR(4)},
                                                       {EditTotalPercDesc, t.desconto > Decimal(0) ? TextoValorBalcao(t.percDesconto) : QString()}};
     for (const auto &[edit, texto] : textos) {
         edit->setText(pedido ? texto : QString());
@@ -600,6 +649,10 @@ void TFormPVBalcao::MostrarTotais()
     const QString tipo = t.tipoFrete.isEmpty() ? QStringLiteral("0") : t.tipoFrete;
     for (int i = 0; i < int(TiposFretePedidoBalcao().size()); ++i)
         if (TiposFretePedidoBalcao()[size_t(i)].first == tipo) m_fretes->button(i)->setChecked(true);
+    // "Índice" only for a management operation
+    const bool indice = pedido && IndicePermitidoBalcao(t.statusOperacao);
+    LabelIndice->setHidden(!indice);
+    EditIndice->setHidden(!indice);
     HabilitarTotais();
 }
 
@@ -607,8 +660,32 @@ void TFormPVBalcao::HabilitarTotais()
 {
     // typed only while an order is open
     const bool pedido = m_ctx.pedido > 0;
-    for (QLineEdit *e : {EditTotalPercDesc, EditVlDesc, EditFrete, EditSeguro}) e->setEnabled(pedido);
+    for (QLineEdit *e : {EditTotalPercDesc, EditVlDesc, EditFrete, EditSeguro, EditVlTotalAtendido, EditIndice}) e->setEnabled(pedido);
     DBRadioGroupFrete->setEnabled(pedido);
+    // the toolbar follows the same state
+    const TBotoesPVBalcao b = BotoesPedidoBalcao(pedido, m_novoGravado, m_pedidoMostrado);
+    tbAutorizacao->setEnabled(b.autorizacao);
+    tbMapearPedido->setEnabled(b.mapear);
+    tbImprPedido->setEnabled(b.imprimir);
+    tbCaixaBalcao->setEnabled(b.caixa);
+    MostrarBotaoBarra(this, QStringLiteral("tbCaixaBalcao"), b.caixaVisivel);
+    bbDetalheBloqueio->setEnabled(pedido || m_pedidoMostrado > 0);
+    sbCli->setEnabled(pedido && PossuiAcessoMenu(QStringLiteral("formcli")));
+}
+
+void TFormPVBalcao::sbCliClick()
+{
+    if (m_ctx.pedido <= 0) return;
+    const bool jaAberto = AbrirCadastroClientesPedido(QStringLiteral("formpvbalcao"));
+    // the customer is being registered there: the new order waits for him
+    if (!jaAberto || !m_novoGravado) return;
+    EditCliente->clear();
+    try {
+        GravarCabecalho();
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    AtualizarItens();
 }
 
 bool TFormPVBalcao::EscolherTipoFrete(const QString &tipo)
@@ -708,6 +785,7 @@ bool TFormPVBalcao::tbGravarClick()
     c.cobranca = EditCobranca->text().toInt();
     c.nomeConsumidor = EditNomeConsumidor->text();
     c.cpfConsumidor = EditCPFConsumidor->text();
+    c.indice = TotaisPedidoBalcao(c.pedido, c.empresa).indice;
     ResultadoGravacaoBalcao r;
     try {
         // the observations that changed belong to the stored order before its save
@@ -752,6 +830,55 @@ bool TFormPVBalcao::tbAlterarClick()
     return true;
 }
 
+bool TFormPVBalcao::tbBuscarClick()
+{
+    if (m_ctx.pedido > 0) return false;
+    int pedido = 0, empresa = 0;
+    TFormPVBalcaoBusca busca(
+        [&pedido, &empresa](int p, int e) {
+            pedido = p;
+            empresa = e;
+        },
+        this);
+    if (busca.exec() != QDialog::Accepted || pedido <= 0) return false;
+    try {
+        MostrarPedidoGravado(pedido, empresa);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    // the seller's debit/credit of the order shown
+    if (PageControl->currentIndex() == kPaginaConsultas) MostrarConsulta(0);
+    return true;
+}
+
+void TFormPVBalcao::MostrarPedidoGravado(int pedido, int empresa)
+{
+    auto q = AbrirConsulta(QStringLiteral("select pvrcaparcod, pvcliparcod, pvopnfcod, pvplpgcod, pvtccod, coalesce(pvnomecliente, '') as nome, "
+                                          "coalesce(pvecfcpf, '') as cpf from pv where pvcod = :0 and pvempparcod = :1"),
+                           {pedido, empresa});
+    if (q->vazia()) return;
+    EditRca->setText(q->texto(QStringLiteral("pvrcaparcod")));
+    EditCliente->setText(q->texto(QStringLiteral("pvcliparcod")));
+    EditOperacao->setText(q->texto(QStringLiteral("pvopnfcod")));
+    EditPlano->setText(q->texto(QStringLiteral("pvplpgcod")));
+    EditCobranca->setText(q->texto(QStringLiteral("pvtccod")));
+    EditNomeConsumidor->setText(q->texto(QStringLiteral("nome")));
+    EditCPFConsumidor->setText(q->texto(QStringLiteral("cpf")));
+    LimparEditor();
+    // shown as an existing order, outside edit: read while its context is set, then let go
+    m_ctx = ContextoItemPedido(pedido, empresa);
+    m_status.clear();
+    m_novoGravado = false;
+    AtualizarItens();
+    CarregarObservacoes();
+    m_pedidoMostrado = pedido;
+    m_ctx = TContextoItemPedido();
+    m_cabecalhoGravado = {};
+    MostrarObservacoes();
+    HabilitarTotais();
+}
+
 bool TFormPVBalcao::tbExcluirClick()
 {
     if (m_pedidoMostrado <= 0) return false;
@@ -766,6 +893,7 @@ bool TFormPVBalcao::tbExcluirClick()
     const bool excluido = ConfirmarExclusao(this, QStringLiteral("formpvbalcao"), DocumentoExclusao{empresa, m_pedidoMostrado});
     ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), empresa);
     if (excluido) tbExcluir->setEnabled(false);
+    HabilitarTotais();
     return excluido;
 }
 
@@ -784,6 +912,82 @@ bool TFormPVBalcao::AplicarValorCabecalho()
     }
     AtualizarItens();
     return true;
+}
+
+bool TFormPVBalcao::AplicarTotalAtendido()
+{
+    if (m_ctx.pedido <= 0) return false;
+    try {
+        AplicarTotalAtendidoBalcao(m_ctx.pedido, m_ctx.empresa, EditVlTotalAtendido->text(),
+                                   [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; },
+                                   [](const QString &t) { MostrarMensagem(t, tmInformacao); });
+    } catch (const Excecao &e) {
+        MostrarTotais();
+        EditVlTotalAtendido->setFocus();
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    AtualizarItens();
+    return true;
+}
+
+bool TFormPVBalcao::GravarIndice()
+{
+    if (m_ctx.pedido <= 0) return false;
+    try {
+        GravarCabecalho();
+        GravarIndicePedidoBalcao(m_ctx.pedido, m_ctx.empresa, EditIndice->text());
+    } catch (const Excecao &e) {
+        MostrarTotais();
+        EditIndice->setFocus();
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    MostrarTotais();
+    return true;
+}
+
+bool TFormPVBalcao::CarregarItemGrade(int linha)
+{
+    if (m_ctx.pedido <= 0 || linha < 0 || linha >= GradeItens->rowCount() || !GradeItens->item(linha, 0)) return false;
+    const QTableWidgetItem *it = GradeItens->item(linha, 0);
+    EditProCod->setText(it->text());
+    EditEmbalagem->setText(QString::number(it->data(Qt::UserRole).toInt()));
+    if (!CarregarPrecoProduto()) return false;
+    return TratarItemExistente();
+}
+
+bool TFormPVBalcao::TratarItemExistente()
+{
+    if (m_ctx.pedido <= 0 || !m_linha.encontrado) return false;
+    const TItemEditorBalcao i = ItemEditorPedidoBalcao(m_ctx.pedido, m_ctx.empresa, m_linha.produto, m_linha.embalagem);
+    if (!i.existe) return true;
+    const QString escolha = PerguntarRegistroExistente();
+    if (escolha == QLatin1String("mrAlterar")) {
+        QString qtde = i.quantidade.paraTexto();
+        qtde.replace(QLatin1Char('.'), QLatin1Char(','));
+        EditVlProduto->setText(i.tabela.paraTextoBR(2));
+        EditVlVenda->setText(i.venda.paraTextoBR(2));
+        EditPercDescAplicado->setText(i.percDesc.paraTextoBR(2));
+        EditQtde->setText(qtde);
+        PageControl->setCurrentIndex(kPaginaItens);
+        EditVlVenda->setFocus();
+        EditVlVenda->selectAll();
+        return true;
+    }
+    if (escolha == QLatin1String("mrExcluir")) {
+        try {
+            ExcluirItem(m_ctx, m_linha.produto, m_linha.embalagem);
+        } catch (const Excecao &e) {
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
+        }
+        LimparEditor();
+        AtualizarItens();
+        EditProCod->setFocus();
+        return false;
+    }
+    LimparEditor();
+    return false;
 }
 
 bool TFormPVBalcao::AplicarPercentualCabecalho()
@@ -852,7 +1056,7 @@ void TFormPVBalcao::tbMapearPedidoClick() { ImprimirPedidoBalcao(m_pedidoMostrad
 void TFormPVBalcao::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_F12) {
-        tbAutorizacaoClick();
+        if (tbAutorizacao->isEnabled()) tbAutorizacaoClick();
         return;
     }
     if (e->key() == Qt::Key_Down) {
@@ -915,7 +1119,8 @@ bool TFormPVBalcao::LocalizarProdutoDigitado()
     if (achados.size() == 1) {
         EditProCod->setText(QString::number(achados.front().produto));
         EditEmbalagem->setText(QString::number(achados.front().embalagem));
-        return CarregarPrecoProduto();
+        // a product already in the order asks whether to alter or delete it
+        return CarregarPrecoProduto() && TratarItemExistente();
     }
     // none or several packagings: the product search of the order, narrowed by the code when
     // several; the row chosen there goes through the insert dialog

@@ -29,7 +29,8 @@ public:
     // The product typed: its price row into the editor.
     bool CarregarPrecoProduto();
     // The code typed, by the mode of "bbPro": one packaging fills the editor and its price; none
-    // or several open the product search. True when the editor got a product.
+    // or several open the product search; a product already in the order asks what to do with
+    // it (TratarItemExistente). True when the editor got a product.
     bool LocalizarProdutoDigitado();
     // A click in "Situação": beyond "Aprovado" warns and goes back; otherwise the customer's
     // checks run again for the status chosen (a refusal focuses the customer). True when
@@ -54,6 +55,11 @@ public:
     void Desistir(bool perguntar);
     // "&Gravar": the question, then the save (GravacaoPVBalcao.h) and its messages.
     bool tbGravarClick();
+    // "&Buscar" (not while an order is typed): the counter order search; the order chosen is
+    // shown as an existing one.
+    bool tbBuscarClick();
+    // Shows a stored order (header, items, totals, observations) without putting it in edit.
+    void MostrarPedidoGravado(int pedido, int empresa);
     // "&Alterar" of the order shown.
     bool tbAlterarClick();
     // "&Excluir" of the order shown: the refusals, the question, the exclusion dialog.
@@ -62,6 +68,22 @@ public:
     bool AplicarPercentualCabecalho();
     // "(R$)Desc" left: the same spread for a value.
     bool AplicarValorCabecalho();
+    // "Total.Atendido" left: the discount that brings the order to the total typed, spread
+    // over the items; a refusal shows the stored totals again.
+    bool AplicarTotalAtendido();
+    // "Índice" left: stored with the order (only for a management operation); a refusal shows
+    // the stored index again.
+    bool GravarIndice();
+    // Double click on an item of the grid: its product and packaging into the editor, their
+    // price, then the question of an existing item.
+    bool CarregarItemGrade(int linha);
+    // The editor's product and packaging already an item of the order: "Registro já existente.
+    // O que deseja fazer?"; "Alterar" brings the item into the editor, "Excluir" removes it.
+    // True when the editor keeps a product to write.
+    bool TratarItemExistente();
+    // "+": the customer register; when it was open already and the order is new, the order's
+    // customer is cleared to wait for the one being registered.
+    void sbCliClick();
     // "Tipo de Frete" chosen ("0", "1", "2" or "9"): stored at once.
     bool EscolherTipoFrete(const QString &tipo);
     // "(+)Frete" or "(+)Seguro" left: both stored with the order's totals; a refusal shows the
@@ -96,6 +118,9 @@ public:
     QLineEdit *EditSeguro = nullptr;        // "(+)Seguro"
     QLineEdit *EditVlTotal = nullptr;       // "Vl. Total"
     QLineEdit *EditPeso = nullptr;          // "Peso"
+    QLineEdit *EditVlTotalAtendido = nullptr; // "Total.Atendido"
+    QLabel *LabelIndice = nullptr;          // "Índice", shown for a management operation only
+    QLineEdit *EditIndice = nullptr;
     QLineEdit *EditNomeConsumidor = nullptr;
     QLineEdit *EditCPFConsumidor = nullptr;
     QLabel *LabelPedido = nullptr;
@@ -106,11 +131,13 @@ public:
     QToolButton *tbGravar = nullptr;
     QToolButton *tbAlterar = nullptr;
     QToolButton *tbExcluir = nullptr;
+    QToolButton *tbBuscar = nullptr;
     QToolButton *tbAutorizacao = nullptr;
     QToolButton *tbImprPedido = nullptr;
     QToolButton *tbMapearPedido = nullptr;
     QToolButton *tbCaixaBalcao = nullptr;
     QToolButton *bbDetalheBloqueio = nullptr;
+    QToolButton *sbCli = nullptr;    // "+"
     QToolButton *bbPro = nullptr;    // caption: the product-code mode
     QToolButton *bbseta = nullptr;
     QToolButton *sbCesta = nullptr;

@@ -76,3 +76,21 @@ CorLinhaBalcao CorLinhaItemBalcao(const TItemGradeBalcao &item)
     if (item.cortado()) return CorLinhaBalcao::Cortada;
     return CorLinhaBalcao::Normal;
 }
+
+TItemEditorBalcao ItemEditorPedidoBalcao(int pedido, int empresa, int produto, int embalagem)
+{
+    TItemEditorBalcao r;
+    auto q = AbrirConsulta(QStringLiteral("select coalesce(pvivltab, 0) as tab, coalesce(pvivlven, 0) as ven, pviqtde, coalesce(pvidescqtdecod, 0) as faixa, "
+                                          "coalesce(pvipromcod, 0) as promocao from pvi "
+                                          "where pvipvcod = :0 and pvipvempparcod = :1 and pviprocod = :2 and pviuvecod = :3 order by pviseq limit 1"),
+                           {pedido, empresa, produto, embalagem});
+    if (q->vazia()) return r;
+    r.existe = true;
+    r.tabela = q->decimal(QStringLiteral("tab"));
+    r.venda = q->decimal(QStringLiteral("ven"));
+    r.quantidade = q->decimal(QStringLiteral("pviqtde"));
+    r.faixa = q->inteiro(QStringLiteral("faixa"));
+    r.promocao = q->inteiro(QStringLiteral("promocao"));
+    if (r.tabela > Decimal(0)) r.percDesc = ArredondarDuasCasas((r.tabela - r.venda) / r.tabela * Decimal(100));
+    return r;
+}

@@ -50,3 +50,17 @@ bool VendedorUsaDebitoCreditoBalcao(int rca);
 // denied (the legend "Autorização de Desconto Negada"); Normal: the grid's own colour.
 enum class CorLinhaBalcao { Normal, Cortada, DescontoNegado };
 CorLinhaBalcao CorLinhaItemBalcao(const TItemGradeBalcao &item);
+
+// An item of the order brought back into the item editor (a double click on the grid, or the
+// product typed again and "Alterar" chosen). existe false when the order has no item of that
+// product and packaging.
+struct TItemEditorBalcao {
+    bool existe = false;
+    Decimal tabela;                // "Vl.Produto": the item's table price
+    Decimal venda;                 // "Vl.Venda"
+    Decimal percDesc;              // "%Desc.Apl": the item's discount percentage
+    Decimal quantidade;            // "Quantidade"
+    int faixa = 0;                 // "Desc Qtde"
+    int promocao = 0;              // "Promoção"
+};
+TItemEditorBalcao ItemEditorPedidoBalcao(int pedido, int empresa, int produto, int embalagem);

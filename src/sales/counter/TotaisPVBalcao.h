@@ -6,6 +6,7 @@
 #include "framework/core/Decimal.h"
 
 #include <QString>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct TTotaisPVBalcao {
     Decimal percDesconto;   // discount / table value x 100 when the discount is above 0
     Decimal peso;           // sum of quantity x gross weight of the packaging, each item rounded to 4 decimals
     QString tipoFrete;      // pvtipofrete
+    Decimal atendido;       // "Total.Atendido": pvvltotalate
+    Decimal indice;         // "Índice": pvindice
+    QString statusOperacao; // status of the order's fiscal operation ("G", "C", "GC"; empty: none)
 };
 
 // The order's totals (all 0 for an order without items or not found).
@@ -38,3 +42,22 @@ void GravarTipoFretePedidoBalcao(int pedido, int empresa, const QString &tipo);
 // ("Informe um valor de frete válido." on "frete", "Informe um valor de seguro válido." on
 // "seguro") and nothing changes.
 void GravarFreteSeguroPedidoBalcao(int pedido, int empresa, const QString &frete, const QString &seguro);
+
+// "Índice" is shown and taken only for a management operation (status "G").
+bool IndicePermitidoBalcao(const QString &statusOperacao);
+// Stores the price index typed (empty: 0). Text that is not a value, a negative value or one
+// beyond the column is refused ("Informe um índice válido."); an index above 0 with an
+// operation other than "G" is refused ("Não é permitido aplicar índice para o tipo de operação
+// informado."); both on "indice", and nothing changes.
+void GravarIndicePedidoBalcao(int pedido, int empresa, const QString &indice);
+// The operation of the order changed: an operation other than "G" sets the index back to 0.
+void AjustarIndiceOperacaoBalcao(int pedido, int empresa);
+
+// "Total.Atendido" typed: the header discount becomes what takes the order from its table value
+// plus freight down to the total typed, and is spread over the items as a typed discount value
+// is (AplicarValorDescontoCabecalho, with its refusals). Text that is not a value is refused
+// ("Informe um valor atendido válido."), a total above the table value plus freight too ("O
+// valor atendido não pode ser maior que o valor do pedido."), both on "atendido", and nothing
+// changes.
+void AplicarTotalAtendidoBalcao(int pedido, int empresa, const QString &total, const std::function<bool(const QString &)> &confirmar,
+                                const std::function<void(const QString &)> &informar);

@@ -5,9 +5,11 @@
 
 #include "framework/db/Consulta.h"
 #include "framework/forms/AberturaJanelas.h"
+#include "sales/counter/BotoesPVBalcao.h"
 #include "sales/counter/CodigoProdutoBalcao.h"
 #include "sales/counter/ConsultasPVBalcao.h"
 #include "sales/counter/FormPVBalcao.h"
+#include "sales/counter/FormPVBalcaoBusca.h"
 #include "sales/counter/FormPVImgPro.h"
 #include "sales/counter/FormInfoGrupoCliente.h"
 #include "sales/counter/FormAddCesta.h"
@@ -467,6 +469,27 @@ TEST_F(PVBalcaoTest, JanelaGravaEEntregaAoCaixa)
     r.responder(QStringLiteral("OK"));
     EXPECT_FALSE(janela.tbAlterarClick());
     EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Pedido já foi Separado. Solicite ao supervisor a alteração do pedido."));
+
+    // "&Buscar" in another window: the order chosen is shown, outside edit
+    TFormPVBalcao outra;
+    EXPECT_EQ(outra.findChild<QLabel *>(QStringLiteral("PanelTitulo"))->text(), QStringLiteral("PEDIDO DE VENDA BALCÃO [v24.03.04.1]"));
+    EXPECT_EQ(outra.tbBuscar->text(), QStringLiteral("&Buscar"));
+    r.responderCom([pedido](QWidget *d) {
+        auto *busca = qobject_cast<TFormPVBalcaoBusca *>(d);
+        if (!busca) return;
+        busca->Selecionar();
+        for (int l = 0; l < int(busca->busca().linhas().size()); ++l)
+            if (busca->busca().linhas()[size_t(l)].pvcod == pedido) busca->DBGridB->setCurrentCell(l, 1);
+        busca->EscolherPedido();
+    });
+    ASSERT_TRUE(outra.tbBuscarClick());
+    EXPECT_EQ(outra.contexto().pedido, 0);
+    EXPECT_EQ(outra.EditCliente->text(), QStringLiteral("7401"));
+    EXPECT_EQ(outra.GradeItens->rowCount(), 1);
+    EXPECT_EQ(outra.EditVlTabela->text(), QStringLiteral("25,00"));
+    EXPECT_EQ(outra.MemoObsCX->toPlainText(), QStringLiteral("Entregar na doca"));
+    EXPECT_TRUE(outra.MemoObsCX->isReadOnly());
+    EXPECT_FALSE(outra.EditVlTotalAtendido->isEnabled());
     EXPECT_EQ(r.naoEsperados(), 0);
     DefinirAberturaGerenciadorImpressao({});
 }
@@ -525,6 +548,18 @@ TEST_F(PVBalcaoTest, CodigoPorModoEmbalagensVendaveis)
         EXPECT_EQ(janela.EditProCod->text(), QStringLiteral("7500"));
         EXPECT_EQ(janela.EditEmbalagem->text(), QStringLiteral("75001"));
         EXPECT_EQ(janela.EditVlProduto->text(), QStringLiteral("12,50"));
+        // typed again once it is an item: the question of an existing item, "Alterar" brings it back
+        janela.EditVlVenda->setText(QStringLiteral("12,00"));
+        janela.EditPercDescAplicado->setText(QStringLiteral("4,00"));
+        janela.EditQtde->setText(QStringLiteral("3"));
+        ASSERT_TRUE(janela.IncluirItem());
+        janela.EditProCod->setText(QStringLiteral("REF-B"));
+        RespondedorDialogos::instancia().responder(QStringLiteral("Alterar"));
+        ASSERT_TRUE(janela.LocalizarProdutoDigitado());
+        EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Registro já existente. O que deseja fazer?")));
+        EXPECT_EQ(janela.EditVlVenda->text(), QStringLiteral("12,00"));
+        EXPECT_EQ(janela.EditPercDescAplicado->text(), QStringLiteral("4,00"));
+        EXPECT_EQ(janela.EditQtde->text(), QStringLiteral("3"));
         janela.Desistir(false);
         janela.close();
     }
@@ -1107,6 +1142,225 @@ TEST_F(PVBalcaoTest, TipoDeFreteEFreteGravados)
     EXPECT_EQ(outra.EditVlTabela->text(), QStringLiteral("25,00"));
     EXPECT_EQ(r.naoEsperados(), 0);
     outra.Desistir(false);
+}
+
+// "Índice" is taken only for a management operation ("G"): bad values and an index with any
+// other operation change nothing, and a new operation of another status sets it back to 0.
+TEST_F(PVBalcaoTest, IndiceSoParaOperacaoGerencial)
+{
+    ExecutarTodos({QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfsta, opnfsit, opnfnat, opnftopnfcod) values "
+                                  "(7432, 'VENDA FISCAL', 'GC', 'A', 'S', 'VE') on conflict do nothing"),
+                   QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eol_vende_cpf) values (7400, 7432, 'S') on conflict do nothing")});
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormPVBalcao janela;
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
+    janela.EditQtde->setText(QStringLiteral("2"));
+    ASSERT_TRUE(janela.IncluirItem());
+    const int pedido = janela.contexto().pedido;
+    EXPECT_EQ(janela.LabelIndice->text(), QStringLiteral("Índice"));
+    EXPECT_FALSE(janela.EditIndice->isHidden());
+    struct Caso {
+        const char *indice, *mensagem, *gravado;
+    };
+    const Caso casos[] = {
+        {"1,5", nullptr, "1.5"},
+        {"abc", "Informe um índice válido.", "1.5"},
+        {"-1", "Informe um índice válido.", "1.5"},
+        {"9999999999", "Informe um índice válido.", "1.5"},
+        {"", nullptr, "0"},
+        {"1,123456", nullptr, "1.123456"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.indice);
+        janela.EditIndice->setText(QLatin1String(c.indice));
+        if (c.mensagem) r.responder(QStringLiteral("OK"));
+        EXPECT_EQ(janela.GravarIndice(), c.mensagem == nullptr);
+        if (c.mensagem) EXPECT_EQ(r.ultimoTexto().trimmed(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(valorPedido("pvindice", pedido), D(c.gravado));
+        EXPECT_EQ(janela.EditIndice->text(), D(c.gravado).paraTextoBR(4));
+    }
+    // an operation other than "G": the index goes back to 0 and is neither shown nor taken
+    janela.EditOperacao->setText(QStringLiteral("7432"));
+    janela.EditOperacao->setModified(true);
+    emit janela.EditOperacao->editingFinished();
+    EXPECT_EQ(valorPedido("pvindice", pedido), Decimal(0));
+    EXPECT_TRUE(janela.EditIndice->isHidden());
+    EXPECT_TRUE(janela.LabelIndice->isHidden());
+    try {
+        GravarIndicePedidoBalcao(pedido, 7400, QStringLiteral("2"));
+        ADD_FAILURE() << "index taken with a fiscal operation";
+    } catch (const ErroPVBalcao &e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Não é permitido aplicar índice para o tipo de operação informado."));
+        EXPECT_EQ(e.campo(), QStringLiteral("indice"));
+    }
+    EXPECT_EQ(valorPedido("pvindice", pedido), Decimal(0));
+    // back to the management operation: shown again
+    janela.EditOperacao->setText(QStringLiteral("7430"));
+    janela.EditOperacao->setModified(true);
+    emit janela.EditOperacao->editingFinished();
+    EXPECT_FALSE(janela.EditIndice->isHidden());
+    EXPECT_EQ(r.naoEsperados(), 0);
+    janela.Desistir(false);
+}
+
+// "Total.Atendido" typed: the discount that brings the table value plus freight to it is
+// spread over the items; bad totals change nothing.
+TEST_F(PVBalcaoTest, TotalAtendidoDigitado)
+{
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormPVBalcao janela;
+    EXPECT_FALSE(janela.EditVlTotalAtendido->isEnabled());
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
+    janela.EditVlVenda->setText(QStringLiteral("12,50"));
+    janela.EditPercDescAplicado->setText(QStringLiteral("0,00"));
+    janela.EditQtde->setText(QStringLiteral("2"));
+    ASSERT_TRUE(janela.IncluirItem());
+    const int pedido = janela.contexto().pedido;
+    EXPECT_TRUE(janela.EditVlTotalAtendido->isEnabled());
+    EXPECT_EQ(janela.EditVlTotalAtendido->text(), QStringLiteral("25,00"));
+    janela.EditFrete->setText(QStringLiteral("5"));
+    ASSERT_TRUE(janela.GravarFreteSeguro());
+    EXPECT_EQ(janela.EditVlTotalAtendido->text(), QStringLiteral("30,00"));
+    const auto venda = [pedido] { return ValorDecimal(SelecionarValor(QStringLiteral("select pvivlven from pvi where pvipvcod = :0"), pedido)); };
+    struct Caso {
+        const char *total, *mensagem;
+    };
+    // table 25,00 + freight 5,00: 27,50 is a discount of 2,50 (10 %)
+    const Caso casos[] = {
+        {"27,50", nullptr},
+        {"abc", "Informe um valor atendido válido."},
+        {"-1", "Informe um valor atendido válido."},
+        {"30,01", "O valor atendido não pode ser maior que o valor do pedido."},
+        {"5,00", "Só é possível conceder um desconto menor que o valor do pedido"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.total);
+        janela.EditVlTotalAtendido->setText(QLatin1String(c.total));
+        if (c.mensagem) r.responder(QStringLiteral("OK"));
+        EXPECT_EQ(janela.AplicarTotalAtendido(), c.mensagem == nullptr);
+        if (c.mensagem) EXPECT_EQ(r.ultimoTexto().trimmed(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(valorPedido("pvvldesc", pedido), D("2.5"));
+        EXPECT_EQ(valorPedido("pvvltotalate", pedido), D("27.5"));
+        EXPECT_EQ(venda(), D("11.25"));
+        EXPECT_EQ(janela.EditVlTotalAtendido->text(), QStringLiteral("27,50"));
+        EXPECT_EQ(janela.EditVlDesc->text(), QStringLiteral("2,50"));
+    }
+    EXPECT_EQ(r.naoEsperados(), 0);
+    janela.Desistir(false);
+}
+
+// A double click on an item brings it into the editor with the question of an existing item:
+// "Alterar" to rewrite it, "Cancelar" leaves it, "Excluir" removes it.
+TEST_F(PVBalcaoTest, DuploCliqueNaGradeTrazOItem)
+{
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormPVBalcao janela;
+    EXPECT_FALSE(janela.CarregarItemGrade(0));   // no order
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
+    janela.EditVlVenda->setText(QStringLiteral("11,25"));
+    janela.EditPercDescAplicado->setText(QStringLiteral("10,00"));
+    janela.EditQtde->setText(QStringLiteral("2"));
+    ASSERT_TRUE(janela.IncluirItem());
+    const int pedido = janela.contexto().pedido;
+    ASSERT_EQ(janela.GradeItens->rowCount(), 1);
+    EXPECT_FALSE(janela.CarregarItemGrade(1));   // no such row
+
+    r.responder(QStringLiteral("Alterar"));
+    ASSERT_TRUE(janela.CarregarItemGrade(0));
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Registro já existente. O que deseja fazer?")));
+    const std::pair<QLineEdit *, const char *> editor[] = {{janela.EditProCod, "7500"},   {janela.EditEmbalagem, "75001"},
+                                                           {janela.EditVlProduto, "12,50"}, {janela.EditVlVenda, "11,25"},
+                                                           {janela.EditPercDescAplicado, "10,00"}, {janela.EditQtde, "2"}};
+    for (const auto &[edit, texto] : editor) EXPECT_EQ(edit->text(), QLatin1String(texto)) << edit->objectName().toStdString();
+    janela.EditQtde->setText(QStringLiteral("3"));
+    ASSERT_TRUE(janela.IncluirItem());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0 and pviqtde = 3 and pvivlven = 11.25"), pedido), 1);
+    EXPECT_EQ(janela.GradeItens->rowCount(), 1);
+
+    struct Caso {
+        QStringList respostas;
+        int itens;
+    };
+    const Caso casos[] = {
+        {{QStringLiteral("Cancelar")}, 1},
+        {{QStringLiteral("Excluir"), QStringLiteral("Não")}, 1},
+        {{QStringLiteral("Excluir"), QStringLiteral("Sim")}, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.respostas.join(QLatin1Char(' ')).toStdString());
+        for (const QString &resposta : c.respostas) r.responder(resposta);
+        EXPECT_FALSE(janela.CarregarItemGrade(0));
+        EXPECT_TRUE(janela.EditProCod->text().isEmpty());
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0"), pedido), c.itens);
+        EXPECT_EQ(janela.GradeItens->rowCount(), c.itens);
+    }
+    EXPECT_EQ(valorPedido("pvvltotal", pedido), Decimal(0));
+    EXPECT_EQ(r.naoEsperados(), 0);
+    janela.Desistir(false);
+}
+
+// The toolbar by the order's state: "Autorização [F12]" only for an existing order in edit, the
+// prints and the cashier for an order shown outside edit, the map neither for a quote nor for
+// a blocked order, nothing for an excluded one.
+TEST_F(PVBalcaoTest, BotoesPorEstadoDoPedido)
+{
+    const int pedido = pedidoBalcao();
+    struct Caso {
+        bool editando, novo;
+        const char *status, *bloqueio;
+        bool autorizacao, mapear, imprimir;
+    };
+    const Caso casos[] = {
+        {true, true, "AA", "N", false, false, false},
+        {true, false, "AA", "N", true, false, false},
+        {false, false, "MP", "N", false, true, true},
+        {false, false, "AA", "S", false, false, true},
+        {false, false, "AP", "N", false, false, true},
+        {false, false, "EX", "N", false, false, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.editando).arg(QLatin1String(c.status), QLatin1String(c.bloqueio)).toStdString());
+        ExecutarComando(QStringLiteral("update pv set pvsta = :0, pvbloq = :1 where pvcod = :2"), {QLatin1String(c.status), QLatin1String(c.bloqueio), pedido});
+        const TBotoesPVBalcao b = BotoesPedidoBalcao(c.editando, c.novo, pedido);
+        EXPECT_EQ(b.autorizacao, c.autorizacao);
+        EXPECT_EQ(b.mapear, c.mapear);
+        EXPECT_EQ(b.imprimir, c.imprimir);
+        EXPECT_EQ(b.caixa, c.imprimir);
+    }
+    EXPECT_FALSE(BotoesPedidoBalcao(false, false, 0).imprimir);   // no order shown
+    // "+" only while an order is typed and for users with the customer register; "Detalhes"
+    // once there is an order
+    {
+        const QString antes = UsuarioLogado;
+        UsuarioLogado = QStringLiteral("zorvane");
+        TFormPVBalcao janela;
+        EXPECT_EQ(janela.sbCli->text(), QStringLiteral("+"));
+        EXPECT_FALSE(janela.sbCli->isEnabled());
+        EXPECT_FALSE(janela.bbDetalheBloqueio->isEnabled());
+        janela.tbNovoClick();
+        EXPECT_TRUE(janela.sbCli->isEnabled());
+        EXPECT_TRUE(janela.bbDetalheBloqueio->isEnabled());
+        EXPECT_TRUE(janela.EditVlTotalAtendido->isEnabled());
+        UsuarioLogado = QStringLiteral("balconista7409");
+        janela.EditFrete->setText(QStringLiteral("0"));
+        ASSERT_TRUE(janela.GravarFreteSeguro());
+        EXPECT_FALSE(janela.sbCli->isEnabled());
+        janela.Desistir(false);
+        UsuarioLogado = antes;
+    }
+    // the cashier's button: the built-in login, or a user with its menu form
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");
+    EXPECT_TRUE(BotoesPedidoBalcao(false, false, pedido).caixaVisivel);
+    UsuarioLogado = QStringLiteral("balconista7409");
+    EXPECT_FALSE(BotoesPedidoBalcao(false, false, pedido).caixaVisivel);
+    UsuarioLogado = login;
 }
 
 } // namespace
