@@ -6,6 +6,7 @@
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "sales/orders/PoliticaPVI.h"
 #include "framework/forms/FormAguarde.h"
@@ -128,6 +129,7 @@ TFormECF::TFormECF(QWidget *pai) : TFormPVvarejo(pai)
     connect(EditDesconto, &QLineEdit::editingFinished, this, [this] {
         if (EmEdicao && LerNumeroDigitado(EditValor->text()) > Decimal()) EditVunvend->setText(VendaDoDescontoECF(EditValor->text(), EditDesconto->text()));
     });
+    controlesAtualizados();
 }
 
 TPedidoVarejo TFormECF::novoPedido()
@@ -227,6 +229,17 @@ void TFormECF::mostrarDadosProduto()
 
 bool TFormECF::ListarCodigo(QLineEdit *codigo)
 {
+    if (codigo == EditRCA && EmEdicao && !codigo->isReadOnly()) {
+        lerCabecalho();
+        // with a customer only his own representatives are offered
+        if (Pedido.cliente > 0) {
+            if (!PesquisarCodigo(nullptr, {EditRCA}, {EditRCADes}, SQLListaRCAClienteECF(), true, true, true, {Pedido.cliente})) return false;
+            lerCabecalho();
+            carregarCliente(0);
+            mostrarDescricoes();
+            return true;
+        }
+    }
     if (!TFormPVvarejo::ListarCodigo(codigo)) return false;
     if (codigo == EditRCA) {
         carregarCliente(0);
@@ -261,9 +274,30 @@ bool TFormECF::IncluirItem()
         return false;
     }
     limparEntrada();
+    const TTotaisECF t = TotalizarItensECF(Pedido);
     mostrarPedido();
+    EditSubTotal->setText(t.subtotal);
+    EditDescPerc->setText(t.percentual);
     EditCodPro->setFocus();
     return true;
+}
+
+void TFormECF::mostrarDescricoes()
+{
+    TFormPVvarejo::mostrarDescricoes();
+    // while typing, a representative who is not one of the customer's has no name here
+    if (EmEdicao) EditRCADes->setText(DescricaoRCAECF(Pedido.rca, Pedido.cliente));
+}
+
+void TFormECF::controlesAtualizados()
+{
+    const EstadoPedidoECF estado = !EmEdicao ? EstadoPedidoECF::Navegando : Pedido.pedido > 0 ? EstadoPedidoECF::Editando : EstadoPedidoECF::Inserindo;
+    const TControlesECF c = ControlesECF(estado, Pedido.pedido > 0, true);
+    for (QLineEdit *e : {EditCodPro, EditEmb, EditCesta, EditVunvend, EditQtde, EditValor, EditDesconto, EditEstoque}) e->setEnabled(c.entradaItens);
+    EditCliente->setReadOnly(!c.escolheClienteRCA);
+    EditRCA->setReadOnly(!c.escolheClienteRCA);
+    MemoObs->setReadOnly(!c.observacao);
+    tbExcluir->setEnabled(c.excluir);
 }
 
 bool TFormECF::CarregarPedido(int pedido)

@@ -50,6 +50,8 @@ protected:
     void carregarCliente(int cliente) override;
     TFiltroSQL sqlBusca() const override;
     void pedidoBuscado() override;
+    void mostrarDescricoes() override;
+    void controlesAtualizados() override;
 
 private:
     void mostrarCliente(const TClienteECF &c);

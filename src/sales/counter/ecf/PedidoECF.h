@@ -114,3 +114,32 @@ struct TSomasBuscaECF {
     QString percentual;
 };
 TSomasBuscaECF SomasBuscaECF(int pedido, int empresa);
+
+// The representatives' list while the order has a customer: only his principal representative
+// ("PRINCIPAL") and his alternative ones ("ALTERNATIVO"), active. ":0" the typed text, ":1"
+// the customer.
+QString SQLListaRCAClienteECF();
+// The representative's name beside his code: with a customer only when he is one of the
+// customer's representatives, without one when he is any active representative; else "".
+QString DescricaoRCAECF(int rca, int cliente);
+
+// After an item is written or removed: the total is the items at their sale value and the
+// header discount what they lost against their price (0 when the total is 0). "Sub.Total" the
+// items at their price; "%Desconto" the discount's share of it, two decimals at most ("" when
+// the total is 0).
+struct TTotaisECF {
+    QString subtotal;
+    QString percentual;
+};
+TTotaisECF TotalizarItensECF(TPedidoVarejo &p);
+
+// What the window lets the user touch in each state of the order.
+enum class EstadoPedidoECF { Navegando, Inserindo, Editando };
+struct TControlesECF {
+    bool entradaItens = false;        // item entry, its list buttons, basket and new customer
+    bool escolheClienteRCA = false;   // the customer's and the representative's list buttons and edits
+    bool observacao = false;          // "Observação para Nota Fiscal" writable
+    bool excluir = false;             // "&Excluir"
+    bool limparPainelItens = false;   // the items panel's caption emptied
+};
+TControlesECF ControlesECF(EstadoPedidoECF estado, bool pedidoMostrado, bool podeExcluir);

@@ -317,6 +317,7 @@ void TFormPVvarejo::atualizarBotoes()
     EditCliente->setReadOnly(m_alterando);
     EditRCA->setReadOnly(m_alterando || !Conf.alteraRCA);
     MemoObs->setReadOnly(!EmEdicao);
+    controlesAtualizados();
 }
 
 bool TFormPVvarejo::Novo()
