@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTabWidget>
+#include <QTableWidget>
 
 namespace {
 
@@ -298,6 +299,10 @@ void TFormECF::controlesAtualizados()
     EditRCA->setReadOnly(!c.escolheClienteRCA);
     MemoObs->setReadOnly(!c.observacao);
     tbExcluir->setEnabled(c.excluir);
+    // one quantity column: the served one on an order browsed past approval
+    const bool atendida = QuantidadeAtendidaNaGradeECF(estado, Pedido.statusAntes);
+    GradeItens->setColumnHidden(3, atendida);
+    GradeItens->setColumnHidden(4, !atendida);
 }
 
 bool TFormECF::CarregarPedido(int pedido)

@@ -293,3 +293,9 @@ TControlesECF ControlesECF(EstadoPedidoECF estado, bool pedidoMostrado, bool pod
     c.excluir = !digitando && pedidoMostrado && podeExcluir;
     return c;
 }
+
+bool QuantidadeAtendidaNaGradeECF(EstadoPedidoECF estado, const QString &status)
+{
+    static const QStringList atendidos{QStringLiteral("AA"), QStringLiteral("MP"), QStringLiteral("MT"), QStringLiteral("FN"), QStringLiteral("FT")};
+    return estado == EstadoPedidoECF::Navegando && atendidos.contains(status.trimmed());
+}

@@ -143,3 +143,6 @@ struct TControlesECF {
     bool limparPainelItens = false;   // the items panel's caption emptied
 };
 TControlesECF ControlesECF(EstadoPedidoECF estado, bool pedidoMostrado, bool podeExcluir);
+// The items grid's quantity: the served one while an order is browsed whose status is "AA",
+// "MP", "MT", "FN" or "FT"; the ordered one otherwise.
+bool QuantidadeAtendidaNaGradeECF(EstadoPedidoECF estado, const QString &status);

@@ -379,6 +379,7 @@ TEST_F(PedidoECFTest, JanelaCarregaClienteEValidaItem)
     EXPECT_EQ(j.EditLimDes->text(), QStringLiteral("300,00"));
     EXPECT_TRUE(j.tbExcluir->isEnabled());
     EXPECT_FALSE(j.EditCodPro->isEnabled());
+    EXPECT_TRUE(j.GradeItens->isColumnHidden(3) && !j.GradeItens->isColumnHidden(4));   // approved: the served quantity
     resp.limpar();
     resp.responderCom([](QWidget *w) {
         auto *d = qobject_cast<TFormEscolheImpr *>(w);
@@ -468,6 +469,17 @@ TEST_F(PedidoECFTest, TotaisEControles)
         EXPECT_EQ(r.excluir, c.excluir) << int(c.estado) << c.mostrado << c.podeExcluir;
         EXPECT_EQ(r.limparPainelItens, c.estado != E::Navegando);
     }
+
+    const struct {
+        E estado;
+        const char *status;
+        bool atendida;
+    } grade[] = {
+        {E::Navegando, "AA", true}, {E::Navegando, "MP", true}, {E::Navegando, "MT", true}, {E::Navegando, "FN", true},
+        {E::Navegando, "FT", true}, {E::Navegando, "AP", false}, {E::Navegando, "", false},   {E::Editando, "AA", false},
+        {E::Inserindo, "", false},
+    };
+    for (const auto &c : grade) EXPECT_EQ(QuantidadeAtendidaNaGradeECF(c.estado, QString::fromLatin1(c.status)), c.atendida) << int(c.estado) << c.status;
 }
 
 } // namespace
