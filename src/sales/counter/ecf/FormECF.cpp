@@ -8,6 +8,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
+#include "framework/text/TextoParaValor.h"
 #include "sales/orders/PoliticaPVI.h"
 #include "framework/forms/FormAguarde.h"
 #include "framework/output/FormEscolheImpr.h"
@@ -18,6 +19,7 @@
 
 #include <QDateEdit>
 #include <QDialog>
+#include <QEvent>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -130,6 +132,8 @@ TFormECF::TFormECF(QWidget *pai) : TFormPVvarejo(pai)
     connect(EditDesconto, &QLineEdit::editingFinished, this, [this] {
         if (EmEdicao && LerNumeroDigitado(EditValor->text()) > Decimal()) EditVunvend->setText(VendaDoDescontoECF(EditValor->text(), EditDesconto->text()));
     });
+    EditDescValor->installEventFilter(this);
+    EditDescPerc->installEventFilter(this);
     controlesAtualizados();
 }
 
@@ -389,4 +393,57 @@ void TFormECF::LeituraFiscal()
     connect(botoes, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     if (d.exec() != QDialog::Accepted) return;
     MostrarMensagem(LeituraFiscalECF(ImpressoraFiscalAtual(), inicio->date(), fim->date()), tmInformacao);
+}
+
+bool TFormECF::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::FocusIn) {
+        if (objeto == EditDescValor) m_descontoAnterior = EditDescValor->text();
+        if (objeto == EditDescPerc) m_percentualAnterior = EditDescPerc->text();
+    }
+    return TFormPVvarejo::eventFilter(objeto, evento);
+}
+
+void TFormECF::descontoValorSaiu()
+{
+    if (!EmEdicao) return;
+    if (Pedido.itens.empty()) {
+        MostrarMensagem(QStringLiteral("Não há nenhum valor a ser descontado"), tmInformacao);
+        EditDescPerc->clear();
+        return;
+    }
+    const QString texto = EditDescValor->text();
+    if (texto == m_descontoAnterior) return;
+    const TDescontoCabecalhoECF r = DescontoValorCabecalhoECF(Pedido, TextoParaValor(texto));
+    if (!r.mensagem.isEmpty()) {
+        MostrarMensagem(r.mensagem, tmInformacao);
+        EditDescValor->setText(m_descontoAnterior);
+        EditDescValor->setFocus();
+        return;
+    }
+    m_descontoAnterior = texto;
+    mostrarPedido();
+    EditDescPerc->setText(r.percentual);
+}
+
+void TFormECF::descontoPercentualSaiu()
+{
+    if (!EmEdicao) return;
+    if (Pedido.itens.empty()) {
+        EditDescPerc->clear();
+        EditDescValor->clear();
+        return;
+    }
+    const QString texto = EditDescPerc->text();
+    if (texto == m_percentualAnterior || texto.trimmed().isEmpty()) return;
+    const TDescontoCabecalhoECF r = DescontoPercentualCabecalhoECF(Pedido, TextoParaValor(texto));
+    if (!r.mensagem.isEmpty()) {
+        MostrarMensagem(r.mensagem, tmInformacao);
+        EditDescPerc->setText(m_percentualAnterior);
+        EditDescPerc->setFocus();
+        return;
+    }
+    m_percentualAnterior = texto;
+    mostrarPedido();
+    EditDescPerc->setText(texto);
 }

@@ -52,6 +52,9 @@ protected:
     void pedidoBuscado() override;
     void mostrarDescricoes() override;
     void controlesAtualizados() override;
+    void descontoValorSaiu() override;
+    void descontoPercentualSaiu() override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void mostrarCliente(const TClienteECF &c);
@@ -60,4 +63,6 @@ private:
     void limparEntrada();
     bool m_carregandoCliente = false;
     QString m_tipoImpressora;
+    // the header discount's texts when their edits took the focus
+    QString m_descontoAnterior, m_percentualAnterior;
 };

@@ -299,3 +299,32 @@ bool QuantidadeAtendidaNaGradeECF(EstadoPedidoECF estado, const QString &status)
     static const QStringList atendidos{QStringLiteral("AA"), QStringLiteral("MP"), QStringLiteral("MT"), QStringLiteral("FN"), QStringLiteral("FT")};
     return estado == EstadoPedidoECF::Navegando && atendidos.contains(status.trimmed());
 }
+
+TDescontoCabecalhoECF DescontoValorCabecalhoECF(TPedidoVarejo &p, const Decimal &valor)
+{
+    TDescontoCabecalhoECF r;
+    if (p.itens.empty()) {
+        r.mensagem = QStringLiteral("Não há nenhum valor a ser descontado");
+        return r;
+    }
+    try {
+        AplicarDescontoValorVarejo(p, valor);
+    } catch (const ErroPVVarejo &e) {
+        r.mensagem = e.mensagem();
+        return r;
+    }
+    r.percentual = (valor / p.subtotal() * Decimal(100)).paraTextoBR(2);
+    return r;
+}
+
+TDescontoCabecalhoECF DescontoPercentualCabecalhoECF(TPedidoVarejo &p, const Decimal &percentual)
+{
+    TDescontoCabecalhoECF r;
+    if (p.itens.empty()) return r;
+    try {
+        AplicarDescontoPercentualVarejo(p, percentual);
+    } catch (const ErroPVVarejo &e) {
+        r.mensagem = e.mensagem();
+    }
+    return r;
+}

@@ -146,3 +146,15 @@ TControlesECF ControlesECF(EstadoPedidoECF estado, bool pedidoMostrado, bool pod
 // The items grid's quantity: the served one while an order is browsed whose status is "AA",
 // "MP", "MT", "FN" or "FT"; the ordered one otherwise.
 bool QuantidadeAtendidaNaGradeECF(EstadoPedidoECF estado, const QString &status);
+
+// The header discount typed, spread over the items. A value must stay below the subtotal
+// ("Só é possível conceder um desconto menor que o valor do pedido"), a percentage below 100
+// ("Só é possível conceder um desconto menor que 100%"): a refusal is told in mensagem and
+// changes nothing. With no items nothing is spread (mensagem "Não há nenhum valor a ser
+// descontado" for a value). percentual: the value's share of the subtotal ("#,##0.00").
+struct TDescontoCabecalhoECF {
+    QString mensagem;
+    QString percentual;
+};
+TDescontoCabecalhoECF DescontoValorCabecalhoECF(TPedidoVarejo &p, const Decimal &valor);
+TDescontoCabecalhoECF DescontoPercentualCabecalhoECF(TPedidoVarejo &p, const Decimal &percentual);

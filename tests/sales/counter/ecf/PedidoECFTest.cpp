@@ -364,6 +364,19 @@ TEST_F(PedidoECFTest, JanelaCarregaClienteEValidaItem)
     EXPECT_EQ(j.EditDescPerc->text(), QStringLiteral("10"));
     EXPECT_EQ(j.Pedido.desconto, NumeroECF("2.5"));
     EXPECT_TRUE(j.EditCodPro->isEnabled() && !j.EditCliente->isReadOnly() && !j.tbExcluir->isEnabled());
+    // a header percentage of 100 is refused as information and the previous text comes back
+    resp.limpar();
+    resp.responder(QStringLiteral("OK"));
+    j.EditDescPerc->setText(QStringLiteral("100"));
+    emit j.EditDescPerc->editingFinished();
+    EXPECT_EQ(resp.ultimoTexto().trimmed(), QStringLiteral("Só é possível conceder um desconto menor que 100%"));
+    EXPECT_EQ(j.Pedido.desconto, NumeroECF("2.5"));
+    resp.limpar();
+    j.EditDescValor->setText(QStringLiteral("5,00"));
+    emit j.EditDescValor->editingFinished();
+    EXPECT_TRUE(resp.textos().isEmpty());
+    EXPECT_EQ(j.EditDescPerc->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(j.Pedido.total(), NumeroECF("20"));
     j.Cancelar();
     // browsing without an order: no item entry, nothing to delete
     EXPECT_FALSE(j.EditCodPro->isEnabled() || j.EditQtde->isEnabled() || j.EditDesconto->isEnabled());
@@ -480,6 +493,31 @@ TEST_F(PedidoECFTest, TotaisEControles)
         {E::Inserindo, "", false},
     };
     for (const auto &c : grade) EXPECT_EQ(QuantidadeAtendidaNaGradeECF(c.estado, QString::fromLatin1(c.status)), c.atendida) << int(c.estado) << c.status;
+
+    // the header discount typed: refusals change nothing
+    const struct {
+        bool porValor, comItens;
+        const char *numero, *mensagem, *percentual, *desconto;
+    } descontos[] = {
+        {true, true, "2.5", "", "10,00", "2.5"},
+        {true, true, "25", "Só é possível conceder um desconto menor que o valor do pedido", "", "0"},
+        {true, true, "-1", "Só é possível conceder um desconto menor que o valor do pedido", "", "0"},
+        {true, false, "1", "Não há nenhum valor a ser descontado", "", "0"},
+        {false, true, "10", "", "", "2.5"},
+        {false, true, "99.99", "", "", "25"},
+        {false, true, "100", "Só é possível conceder um desconto menor que 100%", "", "0"},
+        {false, false, "10", "", "", "0"},
+    };
+    for (const auto &c : descontos) {
+        TPedidoVarejo p;
+        if (c.comItens) p.itens = {item("2", "12.50", "12.50")};
+        const TDescontoCabecalhoECF r =
+            c.porValor ? DescontoValorCabecalhoECF(p, NumeroECF(c.numero)) : DescontoPercentualCabecalhoECF(p, NumeroECF(c.numero));
+        EXPECT_EQ(r.mensagem, QString::fromUtf8(c.mensagem)) << c.porValor << c.numero;
+        EXPECT_EQ(r.percentual, QString::fromLatin1(c.percentual)) << c.porValor << c.numero;
+        EXPECT_EQ(p.desconto, NumeroECF(c.desconto)) << c.porValor << c.numero;
+        EXPECT_EQ(p.subtotal() - p.total(), p.desconto) << c.porValor << c.numero;
+    }
 }
 
 } // namespace
