@@ -7,6 +7,7 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/search/PesquisarCodigo.h"
+#include "framework/session/PermissoesMenu.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "sales/orders/PoliticaPVI.h"
@@ -132,6 +133,7 @@ TFormECF::TFormECF(QWidget *pai) : TFormPVvarejo(pai)
     connect(EditDesconto, &QLineEdit::editingFinished, this, [this] {
         if (EmEdicao && LerNumeroDigitado(EditValor->text()) > Decimal()) EditVunvend->setText(VendaDoDescontoECF(EditValor->text(), EditDesconto->text()));
     });
+    LerPermissoesMenu(m_podeIncluir, m_podeAlterar, m_podeExcluir, QString(), QStringLiteral("formecf"));
     EditDescValor->installEventFilter(this);
     EditDescPerc->installEventFilter(this);
     controlesAtualizados();
@@ -297,7 +299,10 @@ void TFormECF::mostrarDescricoes()
 void TFormECF::controlesAtualizados()
 {
     const EstadoPedidoECF estado = !EmEdicao ? EstadoPedidoECF::Navegando : Pedido.pedido > 0 ? EstadoPedidoECF::Editando : EstadoPedidoECF::Inserindo;
-    const TControlesECF c = ControlesECF(estado, Pedido.pedido > 0, true);
+    const TControlesECF c = ControlesECF(estado, Pedido.pedido > 0, m_podeExcluir);
+    // the toolbar as the user's rights on this window allow
+    if (!m_podeIncluir) tbNovo->setEnabled(false);
+    if (!m_podeAlterar) tbAlterar->setEnabled(false);
     for (QLineEdit *e : {EditCodPro, EditEmb, EditCesta, EditVunvend, EditQtde, EditValor, EditDesconto, EditEstoque}) e->setEnabled(c.entradaItens);
     EditCliente->setReadOnly(!c.escolheClienteRCA);
     EditRCA->setReadOnly(!c.escolheClienteRCA);

@@ -295,7 +295,10 @@ TEST_F(PedidoECFTest, JanelaCarregaClienteEValidaItem)
                    QStringLiteral("insert into clitc (clitccliparcod, clitctccod, clitcseq) values (7063, 7011, 1) on conflict do nothing")});
     EmpresaAtual = 7000;
     auto &resp = RespondedorDialogos::instancia();
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");   // every right on the window
     TFormECF j;
+    UsuarioLogado = login;
     ASSERT_TRUE(j.Novo());
     EXPECT_EQ(j.EditRCA->text(), QStringLiteral("7009"));
     EXPECT_TRUE(j.EditCliente->text().isEmpty());
@@ -392,6 +395,16 @@ TEST_F(PedidoECFTest, JanelaCarregaClienteEValidaItem)
     EXPECT_EQ(j.EditLimDes->text(), QStringLiteral("300,00"));
     EXPECT_TRUE(j.tbExcluir->isEnabled());
     EXPECT_FALSE(j.EditCodPro->isEnabled());
+    {
+        // a user without the right to delete on this window: no "&Excluir"
+        ExecutarComando(QStringLiteral("insert into priv (privusulogin, privmenuform, priva, privi, prive) values ('semexcluir', 'formecf', 'S', 'S', 'N')"));
+        UsuarioLogado = QStringLiteral("semexcluir");
+        TFormECF k;
+        UsuarioLogado = login;
+        ASSERT_TRUE(k.CarregarPedido(pv));
+        EXPECT_FALSE(k.tbExcluir->isEnabled());
+        EXPECT_TRUE(k.tbAlterar->isEnabled() && k.tbNovo->isEnabled());
+    }
     EXPECT_TRUE(j.GradeItens->isColumnHidden(3) && !j.GradeItens->isColumnHidden(4));   // approved: the served quantity
     resp.limpar();
     resp.responderCom([](QWidget *w) {
