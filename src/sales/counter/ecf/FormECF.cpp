@@ -6,7 +6,10 @@
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/search/PesquisarCodigo.h"
+#include "framework/session/PermissoesMenu.h"
 #include "framework/session/Sessao.h"
+#include "framework/text/TextoParaValor.h"
 #include "sales/orders/PoliticaPVI.h"
 #include "framework/forms/FormAguarde.h"
 #include "framework/output/FormEscolheImpr.h"
@@ -17,6 +20,7 @@
 
 #include <QDateEdit>
 #include <QDialog>
+#include <QEvent>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -26,6 +30,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTabWidget>
+#include <QTableWidget>
 
 namespace {
 
@@ -128,6 +133,10 @@ TFormECF::TFormECF(QWidget *pai) : TFormPVvarejo(pai)
     connect(EditDesconto, &QLineEdit::editingFinished, this, [this] {
         if (EmEdicao && LerNumeroDigitado(EditValor->text()) > Decimal()) EditVunvend->setText(VendaDoDescontoECF(EditValor->text(), EditDesconto->text()));
     });
+    LerPermissoesMenu(m_podeIncluir, m_podeAlterar, m_podeExcluir, QString(), QStringLiteral("formecf"));
+    EditDescValor->installEventFilter(this);
+    EditDescPerc->installEventFilter(this);
+    controlesAtualizados();
 }
 
 TPedidoVarejo TFormECF::novoPedido()
@@ -227,6 +236,17 @@ void TFormECF::mostrarDadosProduto()
 
 bool TFormECF::ListarCodigo(QLineEdit *codigo)
 {
+    if (codigo == EditRCA && EmEdicao && !codigo->isReadOnly()) {
+        lerCabecalho();
+        // with a customer only his own representatives are offered
+        if (Pedido.cliente > 0) {
+            if (!PesquisarCodigo(nullptr, {EditRCA}, {EditRCADes}, SQLListaRCAClienteECF(), true, true, true, {Pedido.cliente})) return false;
+            lerCabecalho();
+            carregarCliente(0);
+            mostrarDescricoes();
+            return true;
+        }
+    }
     if (!TFormPVvarejo::ListarCodigo(codigo)) return false;
     if (codigo == EditRCA) {
         carregarCliente(0);
@@ -261,9 +281,37 @@ bool TFormECF::IncluirItem()
         return false;
     }
     limparEntrada();
+    const TTotaisECF t = TotalizarItensECF(Pedido);
     mostrarPedido();
+    EditSubTotal->setText(t.subtotal);
+    EditDescPerc->setText(t.percentual);
     EditCodPro->setFocus();
     return true;
+}
+
+void TFormECF::mostrarDescricoes()
+{
+    TFormPVvarejo::mostrarDescricoes();
+    // while typing, a representative who is not one of the customer's has no name here
+    if (EmEdicao) EditRCADes->setText(DescricaoRCAECF(Pedido.rca, Pedido.cliente));
+}
+
+void TFormECF::controlesAtualizados()
+{
+    const EstadoPedidoECF estado = !EmEdicao ? EstadoPedidoECF::Navegando : Pedido.pedido > 0 ? EstadoPedidoECF::Editando : EstadoPedidoECF::Inserindo;
+    const TControlesECF c = ControlesECF(estado, Pedido.pedido > 0, m_podeExcluir);
+    // the toolbar as the user's rights on this window allow
+    if (!m_podeIncluir) tbNovo->setEnabled(false);
+    if (!m_podeAlterar) tbAlterar->setEnabled(false);
+    for (QLineEdit *e : {EditCodPro, EditEmb, EditCesta, EditVunvend, EditQtde, EditValor, EditDesconto, EditEstoque}) e->setEnabled(c.entradaItens);
+    EditCliente->setReadOnly(!c.escolheClienteRCA);
+    EditRCA->setReadOnly(!c.escolheClienteRCA);
+    MemoObs->setReadOnly(!c.observacao);
+    tbExcluir->setEnabled(c.excluir);
+    // one quantity column: the served one on an order browsed past approval
+    const bool atendida = QuantidadeAtendidaNaGradeECF(estado, Pedido.statusAntes);
+    GradeItens->setColumnHidden(3, atendida);
+    GradeItens->setColumnHidden(4, !atendida);
 }
 
 bool TFormECF::CarregarPedido(int pedido)
@@ -350,4 +398,57 @@ void TFormECF::LeituraFiscal()
     connect(botoes, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     if (d.exec() != QDialog::Accepted) return;
     MostrarMensagem(LeituraFiscalECF(ImpressoraFiscalAtual(), inicio->date(), fim->date()), tmInformacao);
+}
+
+bool TFormECF::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::FocusIn) {
+        if (objeto == EditDescValor) m_descontoAnterior = EditDescValor->text();
+        if (objeto == EditDescPerc) m_percentualAnterior = EditDescPerc->text();
+    }
+    return TFormPVvarejo::eventFilter(objeto, evento);
+}
+
+void TFormECF::descontoValorSaiu()
+{
+    if (!EmEdicao) return;
+    if (Pedido.itens.empty()) {
+        MostrarMensagem(QStringLiteral("Não há nenhum valor a ser descontado"), tmInformacao);
+        EditDescPerc->clear();
+        return;
+    }
+    const QString texto = EditDescValor->text();
+    if (texto == m_descontoAnterior) return;
+    const TDescontoCabecalhoECF r = DescontoValorCabecalhoECF(Pedido, TextoParaValor(texto));
+    if (!r.mensagem.isEmpty()) {
+        MostrarMensagem(r.mensagem, tmInformacao);
+        EditDescValor->setText(m_descontoAnterior);
+        EditDescValor->setFocus();
+        return;
+    }
+    m_descontoAnterior = texto;
+    mostrarPedido();
+    EditDescPerc->setText(r.percentual);
+}
+
+void TFormECF::descontoPercentualSaiu()
+{
+    if (!EmEdicao) return;
+    if (Pedido.itens.empty()) {
+        EditDescPerc->clear();
+        EditDescValor->clear();
+        return;
+    }
+    const QString texto = EditDescPerc->text();
+    if (texto == m_percentualAnterior || texto.trimmed().isEmpty()) return;
+    const TDescontoCabecalhoECF r = DescontoPercentualCabecalhoECF(Pedido, TextoParaValor(texto));
+    if (!r.mensagem.isEmpty()) {
+        MostrarMensagem(r.mensagem, tmInformacao);
+        EditDescPerc->setText(m_percentualAnterior);
+        EditDescPerc->setFocus();
+        return;
+    }
+    m_percentualAnterior = texto;
+    mostrarPedido();
+    EditDescPerc->setText(texto);
 }

@@ -50,6 +50,11 @@ protected:
     void carregarCliente(int cliente) override;
     TFiltroSQL sqlBusca() const override;
     void pedidoBuscado() override;
+    void mostrarDescricoes() override;
+    void controlesAtualizados() override;
+    void descontoValorSaiu() override;
+    void descontoPercentualSaiu() override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void mostrarCliente(const TClienteECF &c);
@@ -58,4 +63,7 @@ private:
     void limparEntrada();
     bool m_carregandoCliente = false;
     QString m_tipoImpressora;
+    bool m_podeIncluir = false, m_podeAlterar = false, m_podeExcluir = false;
+    // the header discount's texts when their edits took the focus
+    QString m_descontoAnterior, m_percentualAnterior;
 };

@@ -244,3 +244,87 @@ TSomasBuscaECF SomasBuscaECF(int pedido, int empresa)
     if (subtotal > Decimal()) s.percentual = FormatarNumero(QStringLiteral("#,##0"), Decimal(100) - atendido / subtotal * Decimal(100));
     return s;
 }
+
+QString SQLListaRCAClienteECF()
+{
+    return QStringLiteral(
+        "select rcaparcod, pardes as Descrição, parcnpjcpf as CPF, sta as STA "
+        "from (select clircaparcod as rcaparcod, cast('PRINCIPAL' as varchar(12)) as sta, cliparcod as rcacliente from cli "
+        "      union select clircarcaparcod, cast('ALTERNATIVO' as varchar(12)), clircacliparcod from clirca) as rca "
+        "join par on parcod = rcaparcod and parsit = 'A' "
+        "where cast(pardes as varchar(254)) like :0 and rcacliente = :1 order by pardes");
+}
+
+QString DescricaoRCAECF(int rca, int cliente)
+{
+    if (rca <= 0) return {};
+    if (cliente <= 0)
+        return ValorTexto(SelecionarValor(QStringLiteral("select pardes from par join rca on parcod = :0 and parsit = 'A' and rcaparcod = parcod"), rca));
+    return ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0 and parsit = 'A' and ("
+                                                     "exists (select 1 from cli where cliparcod = :1 and clircaparcod = :0) or "
+                                                     "exists (select 1 from clirca where clircacliparcod = :1 and clircarcaparcod = :0))"),
+                                      {rca, cliente}));
+}
+
+TTotaisECF TotalizarItensECF(TPedidoVarejo &p)
+{
+    const Decimal bruto = p.subtotal();
+    const Decimal liquido = p.total();
+    TTotaisECF t;
+    t.subtotal = bruto.paraTextoBR(2);
+    if (liquido == Decimal() || bruto == Decimal()) {
+        p.desconto = Decimal();
+        return t;
+    }
+    p.desconto = bruto - liquido;
+    t.percentual = (p.desconto / bruto * Decimal(100)).arredondado(2).paraTexto().replace(QLatin1Char('.'), QLatin1Char(','));
+    return t;
+}
+
+TControlesECF ControlesECF(EstadoPedidoECF estado, bool pedidoMostrado, bool podeExcluir)
+{
+    TControlesECF c;
+    const bool digitando = estado != EstadoPedidoECF::Navegando;
+    c.entradaItens = digitando;
+    c.observacao = digitando;
+    c.limparPainelItens = digitando;
+    // the customer and the representative are chosen on a new order only
+    c.escolheClienteRCA = estado == EstadoPedidoECF::Inserindo;
+    c.excluir = !digitando && pedidoMostrado && podeExcluir;
+    return c;
+}
+
+bool QuantidadeAtendidaNaGradeECF(EstadoPedidoECF estado, const QString &status)
+{
+    static const QStringList atendidos{QStringLiteral("AA"), QStringLiteral("MP"), QStringLiteral("MT"), QStringLiteral("FN"), QStringLiteral("FT")};
+    return estado == EstadoPedidoECF::Navegando && atendidos.contains(status.trimmed());
+}
+
+TDescontoCabecalhoECF DescontoValorCabecalhoECF(TPedidoVarejo &p, const Decimal &valor)
+{
+    TDescontoCabecalhoECF r;
+    if (p.itens.empty()) {
+        r.mensagem = QStringLiteral("Não há nenhum valor a ser descontado");
+        return r;
+    }
+    try {
+        AplicarDescontoValorVarejo(p, valor);
+    } catch (const ErroPVVarejo &e) {
+        r.mensagem = e.mensagem();
+        return r;
+    }
+    r.percentual = (valor / p.subtotal() * Decimal(100)).paraTextoBR(2);
+    return r;
+}
+
+TDescontoCabecalhoECF DescontoPercentualCabecalhoECF(TPedidoVarejo &p, const Decimal &percentual)
+{
+    TDescontoCabecalhoECF r;
+    if (p.itens.empty()) return r;
+    try {
+        AplicarDescontoPercentualVarejo(p, percentual);
+    } catch (const ErroPVVarejo &e) {
+        r.mensagem = e.mensagem();
+    }
+    return r;
+}

@@ -114,3 +114,47 @@ struct TSomasBuscaECF {
     QString percentual;
 };
 TSomasBuscaECF SomasBuscaECF(int pedido, int empresa);
+
+// The representatives' list while the order has a customer: only his principal representative
+// ("PRINCIPAL") and his alternative ones ("ALTERNATIVO"), active. ":0" the typed text, ":1"
+// the customer.
+QString SQLListaRCAClienteECF();
+// The representative's name beside his code: with a customer only when he is one of the
+// customer's representatives, without one when he is any active representative; else "".
+QString DescricaoRCAECF(int rca, int cliente);
+
+// After an item is written or removed: the total is the items at their sale value and the
+// header discount what they lost against their price (0 when the total is 0). "Sub.Total" the
+// items at their price; "%Desconto" the discount's share of it, two decimals at most ("" when
+// the total is 0).
+struct TTotaisECF {
+    QString subtotal;
+    QString percentual;
+};
+TTotaisECF TotalizarItensECF(TPedidoVarejo &p);
+
+// What the window lets the user touch in each state of the order.
+enum class EstadoPedidoECF { Navegando, Inserindo, Editando };
+struct TControlesECF {
+    bool entradaItens = false;        // item entry, its list buttons, basket and new customer
+    bool escolheClienteRCA = false;   // the customer's and the representative's list buttons and edits
+    bool observacao = false;          // "Observação para Nota Fiscal" writable
+    bool excluir = false;             // "&Excluir"
+    bool limparPainelItens = false;   // the items panel's caption emptied
+};
+TControlesECF ControlesECF(EstadoPedidoECF estado, bool pedidoMostrado, bool podeExcluir);
+// The items grid's quantity: the served one while an order is browsed whose status is "AA",
+// "MP", "MT", "FN" or "FT"; the ordered one otherwise.
+bool QuantidadeAtendidaNaGradeECF(EstadoPedidoECF estado, const QString &status);
+
+// The header discount typed, spread over the items. A value must stay below the subtotal
+// ("Só é possível conceder um desconto menor que o valor do pedido"), a percentage below 100
+// ("Só é possível conceder um desconto menor que 100%"): a refusal is told in mensagem and
+// changes nothing. With no items nothing is spread (mensagem "Não há nenhum valor a ser
+// descontado" for a value). percentual: the value's share of the subtotal ("#,##0.00").
+struct TDescontoCabecalhoECF {
+    QString mensagem;
+    QString percentual;
+};
+TDescontoCabecalhoECF DescontoValorCabecalhoECF(TPedidoVarejo &p, const Decimal &valor);
+TDescontoCabecalhoECF DescontoPercentualCabecalhoECF(TPedidoVarejo &p, const Decimal &percentual);

@@ -274,24 +274,8 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : QWidget(pai)
     connect(EditValorPago, &QLineEdit::textEdited, this, [this] {
         EditTroco->setText(TrocoVarejo(TextoParaValor(EditValorPago->text()), TextoParaValor(EditValorAtendido->text())).paraTextoBR(2));
     });
-    connect(EditDescPerc, &QLineEdit::editingFinished, this, [this] {
-        if (!EmEdicao || EditDescPerc->text().trimmed().isEmpty()) return;
-        try {
-            AplicarDescontoPercentualVarejo(Pedido, TextoParaValor(EditDescPerc->text()));
-        } catch (const Excecao &e) {
-            MostrarErroVarejo(e, EditDescPerc);
-        }
-        mostrarPedido();
-    });
-    connect(EditDescValor, &QLineEdit::editingFinished, this, [this] {
-        if (!EmEdicao || EditDescValor->text().trimmed().isEmpty()) return;
-        try {
-            AplicarDescontoValorVarejo(Pedido, TextoParaValor(EditDescValor->text()));
-        } catch (const Excecao &e) {
-            MostrarErroVarejo(e, EditDescValor);
-        }
-        mostrarPedido();
-    });
+    connect(EditDescPerc, &QLineEdit::editingFinished, this, [this] { descontoPercentualSaiu(); });
+    connect(EditDescValor, &QLineEdit::editingFinished, this, [this] { descontoValorSaiu(); });
     m_modeloParcelas = std::make_unique<TModeloDataSet>(Efetivacao.FonteParcelas());
     DBGridCPRPG->setModel(m_modeloParcelas.get());
     VincularGrade(DBGridDoc, Efetivacao.FonteDocumentos(),
@@ -317,6 +301,7 @@ void TFormPVvarejo::atualizarBotoes()
     EditCliente->setReadOnly(m_alterando);
     EditRCA->setReadOnly(m_alterando || !Conf.alteraRCA);
     MemoObs->setReadOnly(!EmEdicao);
+    controlesAtualizados();
 }
 
 bool TFormPVvarejo::Novo()
@@ -421,6 +406,28 @@ bool TFormPVvarejo::IncluirItem()
     mostrarPedido();
     EditCodPro->setFocus();
     return true;
+}
+
+void TFormPVvarejo::descontoPercentualSaiu()
+{
+    if (!EmEdicao || EditDescPerc->text().trimmed().isEmpty()) return;
+    try {
+        AplicarDescontoPercentualVarejo(Pedido, TextoParaValor(EditDescPerc->text()));
+    } catch (const Excecao &e) {
+        MostrarErroVarejo(e, EditDescPerc);
+    }
+    mostrarPedido();
+}
+
+void TFormPVvarejo::descontoValorSaiu()
+{
+    if (!EmEdicao || EditDescValor->text().trimmed().isEmpty()) return;
+    try {
+        AplicarDescontoValorVarejo(Pedido, TextoParaValor(EditDescValor->text()));
+    } catch (const Excecao &e) {
+        MostrarErroVarejo(e, EditDescValor);
+    }
+    mostrarPedido();
 }
 
 bool TFormPVvarejo::Gravar()

@@ -89,7 +89,12 @@ protected:
     virtual void pedidoBuscado() {}
     void lerCabecalho();
     void mostrarPedido();
-    void mostrarDescricoes();
+    virtual void mostrarDescricoes();
+    // after every change of state (new, alter, save, cancel, load, exclusion)
+    virtual void controlesAtualizados() {}
+    // the header discount's value ("R$ Desc.") or percentage ("% Desc") left while typing
+    virtual void descontoValorSaiu();
+    virtual void descontoPercentualSaiu();
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void closeEvent(QCloseEvent *e) override;

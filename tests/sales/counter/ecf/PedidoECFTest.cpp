@@ -295,7 +295,10 @@ TEST_F(PedidoECFTest, JanelaCarregaClienteEValidaItem)
                    QStringLiteral("insert into clitc (clitccliparcod, clitctccod, clitcseq) values (7063, 7011, 1) on conflict do nothing")});
     EmpresaAtual = 7000;
     auto &resp = RespondedorDialogos::instancia();
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");   // every right on the window
     TFormECF j;
+    UsuarioLogado = login;
     ASSERT_TRUE(j.Novo());
     EXPECT_EQ(j.EditRCA->text(), QStringLiteral("7009"));
     EXPECT_TRUE(j.EditCliente->text().isEmpty());
@@ -359,7 +362,29 @@ TEST_F(PedidoECFTest, JanelaCarregaClienteEValidaItem)
     EXPECT_TRUE(j.IncluirItem());
     EXPECT_EQ(j.GradeItens->rowCount(), 1);
     EXPECT_TRUE(j.EditCodPro->text().isEmpty());
+    // the header discount follows the item: 2 x (12,50 - 11,25) of 25,00
+    EXPECT_EQ(j.EditSubTotal->text(), QStringLiteral("25,00"));
+    EXPECT_EQ(j.EditDescPerc->text(), QStringLiteral("10"));
+    EXPECT_EQ(j.Pedido.desconto, NumeroECF("2.5"));
+    EXPECT_TRUE(j.EditCodPro->isEnabled() && !j.EditCliente->isReadOnly() && !j.tbExcluir->isEnabled());
+    // a header percentage of 100 is refused as information and the previous text comes back
+    resp.limpar();
+    resp.responder(QStringLiteral("OK"));
+    j.EditDescPerc->setText(QStringLiteral("100"));
+    emit j.EditDescPerc->editingFinished();
+    EXPECT_EQ(resp.ultimoTexto().trimmed(), QStringLiteral("Só é possível conceder um desconto menor que 100%"));
+    EXPECT_EQ(j.Pedido.desconto, NumeroECF("2.5"));
+    resp.limpar();
+    j.EditDescValor->setText(QStringLiteral("5,00"));
+    emit j.EditDescValor->editingFinished();
+    EXPECT_TRUE(resp.textos().isEmpty());
+    EXPECT_EQ(j.EditDescPerc->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(j.Pedido.total(), NumeroECF("20"));
     j.Cancelar();
+    // browsing without an order: no item entry, nothing to delete
+    EXPECT_FALSE(j.EditCodPro->isEnabled() || j.EditQtde->isEnabled() || j.EditDesconto->isEnabled());
+    EXPECT_FALSE(j.tbExcluir->isEnabled());
+    EXPECT_TRUE(j.MemoObs->isReadOnly());
 
     // an order loaded shows its customer's credit; the dot-matrix print asks the logged user
     // to prepare the printer
@@ -368,6 +393,19 @@ TEST_F(PedidoECFTest, JanelaCarregaClienteEValidaItem)
                    QStringLiteral("insert into usu (usulogin, ususenha, usufunparcod) values ('caixa7009', md5('x'), 7009) on conflict do nothing")});
     ASSERT_TRUE(j.CarregarPedido(pv));
     EXPECT_EQ(j.EditLimDes->text(), QStringLiteral("300,00"));
+    EXPECT_TRUE(j.tbExcluir->isEnabled());
+    EXPECT_FALSE(j.EditCodPro->isEnabled());
+    {
+        // a user without the right to delete on this window: no "&Excluir"
+        ExecutarComando(QStringLiteral("insert into priv (privusulogin, privmenuform, priva, privi, prive) values ('semexcluir', 'formecf', 'S', 'S', 'N')"));
+        UsuarioLogado = QStringLiteral("semexcluir");
+        TFormECF k;
+        UsuarioLogado = login;
+        ASSERT_TRUE(k.CarregarPedido(pv));
+        EXPECT_FALSE(k.tbExcluir->isEnabled());
+        EXPECT_TRUE(k.tbAlterar->isEnabled() && k.tbNovo->isEnabled());
+    }
+    EXPECT_TRUE(j.GradeItens->isColumnHidden(3) && !j.GradeItens->isColumnHidden(4));   // approved: the served quantity
     resp.limpar();
     resp.responderCom([](QWidget *w) {
         auto *d = qobject_cast<TFormEscolheImpr *>(w);
@@ -380,6 +418,119 @@ TEST_F(PedidoECFTest, JanelaCarregaClienteEValidaItem)
     ASSERT_EQ(resp.textos().size(), 2);
     EXPECT_TRUE(resp.textos().value(1).contains(QStringLiteral("CAIXA7009, prepare a impressora:"))) << resp.textos().value(1).toStdString();
     EXPECT_TRUE(j.tbImprimir->isEnabled());
+}
+
+// With a customer the representatives offered are his principal and alternative ones, active;
+// the name beside a typed code follows the same rule.
+TEST_F(PedidoECFTest, RepresentantesDoCliente)
+{
+    PrepararClientePedido(7071);
+    ExecutarTodos({QStringLiteral("insert into par (parcod, pardes, parsit) values (7072, 'RCA ALTERNATIVO', 'A'), (7073, 'RCA ALHEIO', 'A'), "
+                                  "(7074, 'RCA ALT INATIVO', 'I') on conflict do nothing"),
+                   QStringLiteral("insert into rca (rcaparcod) values (7072), (7073), (7074) on conflict do nothing"),
+                   QStringLiteral("update cli set clircaparcod = 7002 where cliparcod = 7071"),
+                   QStringLiteral("insert into clirca (clircacliparcod, clircarcaparcod) values (7071, 7072), (7071, 7074) on conflict do nothing")});
+    QStringList lista;
+    auto q = AbrirConsulta(SQLListaRCAClienteECF(), {QStringLiteral("%"), 7071});
+    for (q->primeiro(); !q->eof(); q->proximo()) lista << QString::number(q->inteiro(QStringLiteral("rcaparcod"))) + QLatin1Char(' ') + q->texto(QStringLiteral("STA"));
+    EXPECT_EQ(lista, (QStringList{QStringLiteral("7002 PRINCIPAL"), QStringLiteral("7072 ALTERNATIVO")}));
+    const struct {
+        int rca, cliente;
+        const char *nome;
+    } casos[] = {
+        {7002, 7071, "RCA"}, {7072, 7071, "RCA ALTERNATIVO"}, {7073, 7071, ""}, {7074, 7071, ""},
+        {7073, 0, "RCA ALHEIO"}, {7074, 0, ""}, {0, 7071, ""},
+    };
+    for (const auto &c : casos) EXPECT_EQ(DescricaoRCAECF(c.rca, c.cliente), QString::fromUtf8(c.nome)) << c.rca << ' ' << c.cliente;
+}
+
+// The totals after each item and the controls of each state.
+TEST_F(PedidoECFTest, TotaisEControles)
+{
+    const auto item = [](const char *qtde, const char *tabela, const char *venda) {
+        TItemVarejo i;
+        i.quantidade = NumeroECF(qtde);
+        i.tabela = NumeroECF(tabela);
+        i.venda = NumeroECF(venda);
+        return i;
+    };
+    const struct {
+        std::vector<TItemVarejo> itens;
+        const char *subtotal, *percentual, *desconto;
+    } totais[] = {
+        {{}, "0,00", "", "0"},
+        {{item("2", "12.50", "12.50")}, "25,00", "0", "0"},
+        {{item("2", "12.50", "11.25")}, "25,00", "10", "2.5"},
+        {{item("1", "3", "2"), item("1", "1000", "1000")}, "1.003,00", "0,1", "1"},        // 0,0997 % rounded
+        {{item("3", "10", "8.99")}, "30,00", "10,1", "3.03"},
+        {{item("1", "10", "0")}, "10,00", "", "0"},                                       // nothing left: no discount
+    };
+    for (const auto &c : totais) {
+        TPedidoVarejo p;
+        p.itens = c.itens;
+        p.desconto = NumeroECF("99");
+        const TTotaisECF t = TotalizarItensECF(p);
+        EXPECT_EQ(t.subtotal, QString::fromLatin1(c.subtotal)) << c.subtotal << c.percentual;
+        EXPECT_EQ(t.percentual, QString::fromLatin1(c.percentual)) << c.subtotal << c.percentual;
+        EXPECT_EQ(p.desconto, NumeroECF(c.desconto)) << c.subtotal << c.percentual;
+    }
+
+    using E = EstadoPedidoECF;
+    const struct {
+        E estado;
+        bool mostrado, podeExcluir;
+        bool entrada, clienteRCA, observacao, excluir;
+    } controles[] = {
+        {E::Navegando, false, true, false, false, false, false},
+        {E::Navegando, true, true, false, false, false, true},
+        {E::Navegando, true, false, false, false, false, false},
+        {E::Inserindo, false, true, true, true, true, false},
+        {E::Editando, true, true, true, false, true, false},
+    };
+    for (const auto &c : controles) {
+        const TControlesECF r = ControlesECF(c.estado, c.mostrado, c.podeExcluir);
+        EXPECT_EQ(r.entradaItens, c.entrada) << int(c.estado) << c.mostrado;
+        EXPECT_EQ(r.escolheClienteRCA, c.clienteRCA) << int(c.estado) << c.mostrado;
+        EXPECT_EQ(r.observacao, c.observacao) << int(c.estado) << c.mostrado;
+        EXPECT_EQ(r.excluir, c.excluir) << int(c.estado) << c.mostrado << c.podeExcluir;
+        EXPECT_EQ(r.limparPainelItens, c.estado != E::Navegando);
+    }
+
+    const struct {
+        E estado;
+        const char *status;
+        bool atendida;
+    } grade[] = {
+        {E::Navegando, "AA", true}, {E::Navegando, "MP", true}, {E::Navegando, "MT", true}, {E::Navegando, "FN", true},
+        {E::Navegando, "FT", true}, {E::Navegando, "AP", false}, {E::Navegando, "", false},   {E::Editando, "AA", false},
+        {E::Inserindo, "", false},
+    };
+    for (const auto &c : grade) EXPECT_EQ(QuantidadeAtendidaNaGradeECF(c.estado, QString::fromLatin1(c.status)), c.atendida) << int(c.estado) << c.status;
+
+    // the header discount typed: refusals change nothing
+    const struct {
+        bool porValor, comItens;
+        const char *numero, *mensagem, *percentual, *desconto;
+    } descontos[] = {
+        {true, true, "2.5", "", "10,00", "2.5"},
+        {true, true, "25", "Só é possível conceder um desconto menor que o valor do pedido", "", "0"},
+        {true, true, "-1", "Só é possível conceder um desconto menor que o valor do pedido", "", "0"},
+        {true, false, "1", "Não há nenhum valor a ser descontado", "", "0"},
+        {false, true, "10", "", "", "2.5"},
+        {false, true, "99.99", "", "", "25"},
+        {false, true, "100", "Só é possível conceder um desconto menor que 100%", "", "0"},
+        {false, false, "10", "", "", "0"},
+    };
+    for (const auto &c : descontos) {
+        TPedidoVarejo p;
+        if (c.comItens) p.itens = {item("2", "12.50", "12.50")};
+        const TDescontoCabecalhoECF r =
+            c.porValor ? DescontoValorCabecalhoECF(p, NumeroECF(c.numero)) : DescontoPercentualCabecalhoECF(p, NumeroECF(c.numero));
+        EXPECT_EQ(r.mensagem, QString::fromUtf8(c.mensagem)) << c.porValor << c.numero;
+        EXPECT_EQ(r.percentual, QString::fromLatin1(c.percentual)) << c.porValor << c.numero;
+        EXPECT_EQ(p.desconto, NumeroECF(c.desconto)) << c.porValor << c.numero;
+        EXPECT_EQ(p.subtotal() - p.total(), p.desconto) << c.porValor << c.numero;
+    }
 }
 
 } // namespace
