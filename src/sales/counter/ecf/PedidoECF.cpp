@@ -11,6 +11,7 @@
 #include "sales/orders/PoliticaPVI.h"
 #include "sales/orders/RegrasPrazoCredito.h"
 #include "sales/orders/StatusPedido.h"
+#include "sales/counter/varejo/ConsultaPVVarejo.h"
 
 #include <algorithm>
 
@@ -211,23 +212,10 @@ QString VendaDoDescontoECF(const QString &valor, const QString &desconto)
 
 TFiltroSQL SQLBuscaPedidoECF(int empresa, int parceiroUsuario)
 {
-    TFiltroSQL f;
-    f.valores << QStringLiteral("%");
-    f.sql = QStringLiteral("select pvcod, pvempparcod, par2.pardes as Cliente, par1.pardes as RCA, pvvltotal as Valor "
-                           "from pv join par as par1 on par1.parcod = pvrcaparcod join par as par2 on par2.parcod = pvcliparcod "
-                           "where cast(pvcod as varchar(254)) like :0 and pvempparcod = ")
-            + ParametroSQL(f.valores, empresa);
     const bool alteraMapeado =
         ValorTexto(SelecionarValor(QStringLiteral("select conf_per_alt_pv_map from conf where confempparcod = :0"), empresa)).trimmed() == QLatin1String("S");
-    f.sql += alteraMapeado ? QStringLiteral(" and pvsta in ('AP', 'AA', 'MP')") : QStringLiteral(" and pvsta in ('AP', 'AA')");
-    f.sql += QStringLiteral(" and pvcanal = 'BL'");
-    const bool veTodos = ValorTexto(SelecionarValor(QStringLiteral("select confvenvispedoutven from conf where confempparcod = :0"), empresa)).trimmed()
-                         != QLatin1String("N");
-    if (!veTodos && parceiroUsuario > 0
-        && ValorInteiro(SelecionarValor(QStringLiteral("select rcaparcod from rca where rcaparcod = :0"), parceiroUsuario)) > 0)
-        f.sql += QStringLiteral(" and pvrcaparcod = ") + ParametroSQL(f.valores, parceiroUsuario);
-    f.sql += QStringLiteral(" order by pvcod");
-    return f;
+    return SQLBuscaPedidoBalcao(empresa, parceiroUsuario, QString(),
+                                alteraMapeado ? QStringLiteral("'AP', 'AA', 'MP'") : QStringLiteral("'AP', 'AA'"));
 }
 
 TSomasBuscaECF SomasBuscaECF(int pedido, int empresa)

@@ -9,17 +9,16 @@
 #include <QHash>
 #include <QRegularExpression>
 
-TFiltroSQL SQLBuscaPedidoVarejo(int empresa, int parceiroUsuario)
+TFiltroSQL SQLBuscaPedidoBalcao(int empresa, int parceiroUsuario, const QString &colunaApelido, const QString &status)
 {
     TFiltroSQL f;
     f.valores << QStringLiteral("%");
-    f.sql = QStringLiteral("select pvcod, pvempparcod, par2.pardes as Cliente, pvnomecliente as apelido, par1.pardes as RCA, pvvltotal as Valor "
-                           "from pv join par as par1 on par1.parcod = pvrcaparcod join par as par2 on par2.parcod = pvcliparcod "
-                           "where cast(pvcod as varchar(254)) like :0 and pvempparcod = ")
+    f.sql = QStringLiteral("select pvcod, pvempparcod, par2.pardes as Cliente, ") + colunaApelido
+            + QStringLiteral("par1.pardes as RCA, pvvltotal as Valor "
+                             "from pv join par as par1 on par1.parcod = pvrcaparcod join par as par2 on par2.parcod = pvcliparcod "
+                             "where cast(pvcod as varchar(254)) like :0 and pvempparcod = ")
             + ParametroSQL(f.valores, empresa);
-    const bool mapeia = ValorTexto(SelecionarValor(QStringLiteral("select confmappv from conf where confempparcod = :0"), empresa)).trimmed()
-                        == QLatin1String("S");
-    f.sql += mapeia ? QStringLiteral(" and pvsta in ('AP', 'AA', 'EP')") : QStringLiteral(" and pvsta in ('AP', 'AA', 'MP', 'EP')");
+    f.sql += QStringLiteral(" and pvsta in (") + status + QStringLiteral(")");
     f.sql += QStringLiteral(" and pvcanal = 'BL'");
     const bool veTodos = ValorTexto(SelecionarValor(QStringLiteral("select confvenvispedoutven from conf where confempparcod = :0"), empresa)).trimmed()
                          != QLatin1String("N");
@@ -28,6 +27,14 @@ TFiltroSQL SQLBuscaPedidoVarejo(int empresa, int parceiroUsuario)
         f.sql += QStringLiteral(" and pvrcaparcod = ") + ParametroSQL(f.valores, parceiroUsuario);
     f.sql += QStringLiteral(" order by pvcod");
     return f;
+}
+
+TFiltroSQL SQLBuscaPedidoVarejo(int empresa, int parceiroUsuario)
+{
+    const bool mapeia = ValorTexto(SelecionarValor(QStringLiteral("select confmappv from conf where confempparcod = :0"), empresa)).trimmed()
+                        == QLatin1String("S");
+    return SQLBuscaPedidoBalcao(empresa, parceiroUsuario, QStringLiteral("pvnomecliente as apelido, "),
+                                mapeia ? QStringLiteral("'AP', 'AA', 'EP'") : QStringLiteral("'AP', 'AA', 'MP', 'EP'"));
 }
 
 TPedidoVarejo CarregarPedidoVarejo(int pedido, int empresa)

@@ -10,6 +10,10 @@
 // "MP" unless the company maps its orders, confmappv "S"); a representative logged in sees
 // only his own orders when confvenvispedoutven is "N". The first value is the typed text
 // (":0", "%" to list all); the search dialog binds it.
+// The counter-channel order search of the cash-and-carry windows: orders of the company in the
+// given statuses (a fixed list of literals), the rep's own unless the company lets reps see
+// every order; `colunaApelido` adds columns after the customer's name (ending in ", ").
+TFiltroSQL SQLBuscaPedidoBalcao(int empresa, int parceiroUsuario, const QString &colunaApelido, const QString &status);
 TFiltroSQL SQLBuscaPedidoVarejo(int empresa, int parceiroUsuario);
 
 // The order with its items in their sequence; ErroPVVarejo when the company has no such
