@@ -17,6 +17,7 @@
 #include "sales/orders/FormExt.h"
 #include "sales/orders/ImpressaoPedidoTexto.h"
 #include "sales/orders/RelatorioPV.h"
+#include "sales/orders/VinculoLookupPedido.h"
 
 #include <QDateEdit>
 #include <QDialog>
@@ -28,6 +29,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -112,6 +114,18 @@ TFormECF::TFormECF(QWidget *pai) : TFormPVvarejo(pai)
     credito->addWidget(EditFantDes, 3);
     if (auto *cabecalho = qobject_cast<QFormLayout *>(EditCliente->parentWidget()->layout())) cabecalho->insertRow(2, QStringLiteral("Limite"), credito);
 
+    // the representative's list button and the customer's "+" beside their codes
+    bbRCA = botaoListaPV(this, "bbRCA");
+    sbCli = botaoListaPV(this, "sbCli", QStringLiteral("+"));
+    if (auto *cabecalho = qobject_cast<QFormLayout *>(EditCliente->parentWidget()->layout()))
+        for (int i = 0; i < cabecalho->rowCount(); ++i)
+            if (auto *linha = qobject_cast<QHBoxLayout *>(cabecalho->itemAt(i, QFormLayout::FieldRole) ? cabecalho->itemAt(i, QFormLayout::FieldRole)->layout() : nullptr)) {
+                if (linha->indexOf(EditRCA) >= 0) linha->insertWidget(1, bbRCA);
+                if (linha->indexOf(EditCliente) >= 0) linha->insertWidget(1, sbCli);
+            }
+    connect(bbRCA, &QToolButton::clicked, this, [this] { bbRCAClick(); });
+    connect(sbCli, &QToolButton::clicked, this, [this] { sbCliClick(); });
+
     // the item entry shows the price, takes a discount or a sale value, and shows the stock
     EditValor = EditECF(this, "EditValor", true);
     EditDesconto = EditECF(this, "EditDesconto", false);
@@ -170,6 +184,7 @@ void TFormECF::carregarCliente(int cliente)
         EditCNPJCPFDes->setText(c.documento);
         EditCobranca->setText(CodigoECF(Pedido.cobranca));
         EditRCA->setText(CodigoECF(Pedido.rca));
+        CarregarDescontoRCA();
         if (!c.aviso.isEmpty()) {
             MostrarMensagem(c.aviso, tmAdvertencia);
             EditRCA->setFocus();
@@ -242,6 +257,7 @@ bool TFormECF::ListarCodigo(QLineEdit *codigo)
         if (Pedido.cliente > 0) {
             if (!PesquisarCodigo(nullptr, {EditRCA}, {EditRCADes}, SQLListaRCAClienteECF(), true, true, true, {Pedido.cliente})) return false;
             lerCabecalho();
+            CarregarDescontoRCA();
             carregarCliente(0);
             mostrarDescricoes();
             return true;
@@ -249,10 +265,37 @@ bool TFormECF::ListarCodigo(QLineEdit *codigo)
     }
     if (!TFormPVvarejo::ListarCodigo(codigo)) return false;
     if (codigo == EditRCA) {
+        CarregarDescontoRCA();
         carregarCliente(0);
         mostrarDescricoes();
     }
     return true;
+}
+
+bool TFormECF::bbRCAClick()
+{
+    return ListarCodigo(EditRCA);
+}
+
+void TFormECF::CarregarDescontoRCA()
+{
+    try {
+        DescontoRCA = DescontoRCAECF(Pedido.rca);
+    } catch (const Excecao &e) {
+        DescontoRCA = Decimal();
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}
+
+void TFormECF::sbCliClick()
+{
+    if (!EmEdicao) return;
+    AbrirCadastroClientesPedido(QStringLiteral("venclicli"));
+    // a new order waits for the customer being registered there
+    if (Pedido.pedido > 0) return;
+    EditCliente->clear();
+    EditCliDes->clear();
+    Pedido.cliente = 0;
 }
 
 bool TFormECF::IncluirItem()
@@ -306,6 +349,8 @@ void TFormECF::controlesAtualizados()
     for (QLineEdit *e : {EditCodPro, EditEmb, EditCesta, EditVunvend, EditQtde, EditValor, EditDesconto, EditEstoque}) e->setEnabled(c.entradaItens);
     EditCliente->setReadOnly(!c.escolheClienteRCA);
     EditRCA->setReadOnly(!c.escolheClienteRCA);
+    if (bbRCA) bbRCA->setEnabled(c.escolheClienteRCA);
+    if (sbCli) sbCli->setEnabled(EmEdicao);
     MemoObs->setReadOnly(!c.observacao);
     tbExcluir->setEnabled(c.excluir);
     // one quantity column: the served one on an order browsed past approval

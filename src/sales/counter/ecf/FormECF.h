@@ -13,6 +13,7 @@
 class IImpressoraFiscal;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 // The politics of the fiscal-printer order window.
 TPoliticaVarejo PoliticaECF();
@@ -39,6 +40,16 @@ public:
     // and plan emptied
     bool ListarCodigo(QLineEdit *codigo) override;
     bool CarregarPedido(int pedido) override;
+    // "..." of the representative: the list; a representative chosen keeps his category
+    // discount and starts the customer over
+    bool bbRCAClick();
+    // "+" of the customer: the customer register; a new order waits for the customer there
+    void sbCliClick();
+    // keeps the category discount of the order's representative
+    void CarregarDescontoRCA();
+
+    QToolButton *bbRCA = nullptr, *sbCli = nullptr;
+    Decimal DescontoRCA;   // the order representative's category discount
     void Imprimir() override;
 
     QPushButton *ToolButton2 = nullptr;

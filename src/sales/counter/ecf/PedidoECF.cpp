@@ -254,6 +254,12 @@ QString DescricaoRCAECF(int rca, int cliente)
                                       {rca, cliente}));
 }
 
+Decimal DescontoRCAECF(int rca)
+{
+    if (rca <= 0) return {};
+    return ValorDecimal(SelecionarValor(QStringLiteral("select crdesc from cr join rca on crcod = rcacrcod where rcaparcod = :0"), rca));
+}
+
 TTotaisECF TotalizarItensECF(TPedidoVarejo &p)
 {
     const Decimal bruto = p.subtotal();

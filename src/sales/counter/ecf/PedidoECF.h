@@ -122,6 +122,8 @@ QString SQLListaRCAClienteECF();
 // The representative's name beside his code: with a customer only when he is one of the
 // customer's representatives, without one when he is any active representative; else "".
 QString DescricaoRCAECF(int rca, int cliente);
+// The category discount of the representative (crdesc of his category; 0 when none).
+Decimal DescontoRCAECF(int rca);
 
 // After an item is written or removed: the total is the items at their sale value and the
 // header discount what they lost against their price (0 when the total is 0). "Sub.Total" the

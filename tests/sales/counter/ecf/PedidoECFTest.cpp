@@ -2,10 +2,12 @@
 // checks with their messages (nothing added on a refusal), the search and its sums, and the
 // window that binds them.
 #include "framework/db/AcessoServidor.h"
+#include "framework/session/ItemMenuAtual.h"
 #include "framework/session/Sessao.h"
 #include "sales/counter/ecf/FormECF.h"
 #include "sales/counter/ecf/PedidoECF.h"
 #include "sales/orders/PoliticaPVI.h"
+#include "shell/RegistroRotinas.h"
 #include "support/BancoTeste.h"
 #include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
@@ -15,7 +17,9 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTableWidget>
 #include <QWidget>
 #include <functional>
@@ -442,6 +446,58 @@ TEST_F(PedidoECFTest, RepresentantesDoCliente)
         {7073, 0, "RCA ALHEIO"}, {7074, 0, ""}, {0, 7071, ""},
     };
     for (const auto &c : casos) EXPECT_EQ(DescricaoRCAECF(c.rca, c.cliente), QString::fromUtf8(c.nome)) << c.rca << ' ' << c.cliente;
+}
+
+// "+" of the customer opens the register for "Clientes" while an order is typed; a new order
+// is left without its customer, an order altered keeps it.
+TEST_F(PedidoECFTest, MaisDoClienteAbreOCadastro)
+{
+    EmpresaAtual = 7000;
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");
+    QStringList aberturas;
+    QPointer<QWidget> cadastro;
+    RegistrarRotina(QStringLiteral("formcli"), [&]() -> QWidget * {
+        aberturas << ItemMenuAtual;
+        cadastro = new QWidget;
+        return cadastro.data();
+    });
+    TFormECF j;
+    EXPECT_FALSE(j.sbCli->isEnabled());
+    j.sbCliClick();
+    EXPECT_TRUE(aberturas.isEmpty()) << "no order typed: nothing opens";
+    ASSERT_TRUE(j.Novo());
+    EXPECT_TRUE(j.sbCli->isEnabled());
+    j.EditCliente->setText(QStringLiteral("7001"));
+    j.EditCliDes->setText(QStringLiteral("CLIENTE"));
+    j.Pedido.cliente = 7001;
+    j.sbCli->click();
+    EXPECT_EQ(aberturas, QStringList{QStringLiteral("venclicli")});
+    EXPECT_TRUE(cadastro && cadastro->isVisible());
+    EXPECT_TRUE(j.EditCliente->text().isEmpty() && j.EditCliDes->text().isEmpty());
+    EXPECT_EQ(j.Pedido.cliente, 0);
+    delete cadastro.data();
+    RemoverRotinaRegistrada(QStringLiteral("formcli"));
+    UsuarioLogado = login;
+}
+
+// The representative chosen from the list keeps his category discount.
+TEST_F(PedidoECFTest, RepresentanteEscolhidoTrazSeuDesconto)
+{
+    ExecutarTodos({QStringLiteral("update cr set crdesc = 7.5 where crcod = 701")});
+    EmpresaAtual = 7000;
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");
+    TFormECF j;
+    UsuarioLogado = login;
+    ASSERT_TRUE(j.Novo());
+    EXPECT_EQ(j.DescontoRCA, Decimal());
+    auto &resp = RespondedorDialogos::instancia();
+    resp.responderCom(EscolherNaLista(QStringLiteral("RCA")));
+    ASSERT_TRUE(j.bbRCAClick());
+    EXPECT_EQ(j.EditRCA->text(), QStringLiteral("7002"));
+    EXPECT_EQ(j.DescontoRCA, NumeroECF("7.5"));
+    EXPECT_EQ(resp.naoEsperados(), 0);
 }
 
 // The totals after each item and the controls of each state.
