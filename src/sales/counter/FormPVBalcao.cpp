@@ -28,6 +28,7 @@
 #include "sales/orders/AlteracaoPedido.h"
 #include "sales/orders/FormExc.h"
 #include "sales/orders/VinculoLookupPedido.h"
+#include "framework/search/CriadorLookup.h"
 #include "framework/session/PermissoesMenu.h"
 #include "shell/DespachoRotinas.h"
 #include "shell/Login.h"
@@ -101,7 +102,19 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     EditOperacao = EditBalcao(pagPedido, "EditOperacao");
     EditPlano = EditBalcao(pagPedido, "EditPlano");
     EditCobranca = EditBalcao(pagPedido, "EditCobranca");
-    cab->addRow(QStringLiteral("Vendedor"), EditRca);
+    bbRCA = botaoListaPV(pagPedido, "bbRCA");
+    bbCli = botaoListaPV(pagPedido, "bbCli");
+    bbOPNF = botaoListaPV(pagPedido, "bbOPNF");
+    bbPP = botaoListaPV(pagPedido, "bbPP");
+    bbTC = botaoListaPV(pagPedido, "bbTC");
+    // a header code with its list button
+    auto comLista = [](QLineEdit *edit, QToolButton *botao) {
+        auto *l = new QHBoxLayout;
+        l->addWidget(edit, 1);
+        l->addWidget(botao);
+        return l;
+    };
+    cab->addRow(QStringLiteral("Vendedor"), comLista(EditRca, bbRCA));
     // "+": the customer register, for users who hold it
     sbCli = new QToolButton(pagPedido);
     sbCli->setObjectName(QStringLiteral("sbCli"));
@@ -109,11 +122,12 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     sbCli->setFocusPolicy(Qt::NoFocus);
     auto *linhaCliente = new QHBoxLayout;
     linhaCliente->addWidget(EditCliente, 1);
+    linhaCliente->addWidget(bbCli);
     linhaCliente->addWidget(sbCli);
     cab->addRow(QStringLiteral("Cliente"), linhaCliente);
-    cab->addRow(QStringLiteral("Operação da Nota Fiscal"), EditOperacao);
-    cab->addRow(QStringLiteral("Plano"), EditPlano);
-    cab->addRow(QStringLiteral("Cobrança"), EditCobranca);
+    cab->addRow(QStringLiteral("Operação da Nota Fiscal"), comLista(EditOperacao, bbOPNF));
+    cab->addRow(QStringLiteral("Plano"), comLista(EditPlano, bbPP));
+    cab->addRow(QStringLiteral("Cobrança"), comLista(EditCobranca, bbTC));
     EditNomeConsumidor = EditBalcao(pagPedido, "EditNomeCliente");
     EditCPFConsumidor = EditBalcao(pagPedido, "EditCPF");
     cab->addRow(QStringLiteral("Consumidor Final (Quando venda para cliente não carteira)"), EditNomeConsumidor);
@@ -356,6 +370,7 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
         });
     connect(m_fretes, &QButtonGroup::idClicked, this, [this](int i) { EscolherTipoFrete(TiposFretePedidoBalcao()[size_t(i)].first); });
     connect(EditCliente, &QLineEdit::editingFinished, this, [this] { CarregarCliente(); });
+    VincularListasCabecalho();
     connect(EditEmbalagem, &QLineEdit::editingFinished, this, [this] { CarregarPrecoProduto(); });
     connect(EditProCod, &QLineEdit::editingFinished, this, [this] {
         if (EditProCod->isModified()) LocalizarProdutoDigitado();
@@ -1238,4 +1253,71 @@ void TFormPVBalcao::ExibirImagemProdutoAtual()
     if (produto <= 0 && GradeItens->currentRow() >= 0 && GradeItens->item(GradeItens->currentRow(), 0))
         produto = GradeItens->item(GradeItens->currentRow(), 0)->text().toInt();
     ExibirImagemProdutoEscolhido(produto, this);
+}
+
+TContextoLookupPedido TFormPVBalcao::ContextoLookupBalcao() const
+{
+    TContextoLookupPedido c;
+    c.empresa = m_ctx.empresa > 0 ? m_ctx.empresa : EmpresaAtual;
+    c.cliente = EditCliente->text().trimmed().toInt();
+    c.rca = EditRca->text().trimmed().toInt();
+    return c;
+}
+
+void TFormPVBalcao::VincularListasCabecalho()
+{
+    const struct {
+        TCampoLookupPedido campo;
+        QLineEdit *edit;
+        QToolButton *botao;
+    } vinculos[] = {
+        {TCampoLookupPedido::Rca, EditRca, bbRCA},           {TCampoLookupPedido::Cliente, EditCliente, bbCli},
+        {TCampoLookupPedido::Operacao, EditOperacao, bbOPNF}, {TCampoLookupPedido::Plano, EditPlano, bbPP},
+        {TCampoLookupPedido::Cobranca, EditCobranca, bbTC},
+    };
+    for (const auto &v : vinculos) {
+        // the window keeps the exit of the code (its checks) and runs the button itself
+        auto *lookup = new TCriadorLookup(v.edit, {}, nullptr, {});
+        lookup->Botao = v.botao;
+        const TCampoLookupPedido campo = v.campo;
+        lookup->ProvedorSQL = [this, campo, lookup](QWidget *, int tipo, QString &sql) {
+            const TContextoLookupPedido c = ContextoLookupBalcao();
+            lookup->ParametrosAdicionais = ParametrosLookupPedido(campo, c);
+            sql = SQLLookupPedido(campo, tipo, c);
+        };
+        lookup->EntregarSaida();
+        if (campo == TCampoLookupPedido::Cliente) lookup->DefinirDestaque(QStringLiteral("clibloq"), QStringLiteral("S"), Qt::red);
+        QLineEdit *edit = v.edit;
+        connect(v.botao, &QToolButton::clicked, this, [this, campo, edit, lookup] { ListarCabecalho(campo, edit, lookup); });
+    }
+}
+
+bool TFormPVBalcao::ListarCabecalho(TCampoLookupPedido campo, QLineEdit *edit, TCriadorLookup *lookup)
+{
+    if (m_ctx.pedido <= 0) return false;
+    // what each list needs typed before it
+    QString falta;
+    const bool semCliente = EditCliente->text().trimmed().toInt() <= 0;
+    if (campo == TCampoLookupPedido::Cliente && EditRca->text().trimmed().toInt() <= 0)
+        falta = QStringLiteral("Informe o R.C.A..");
+    else if ((campo == TCampoLookupPedido::Plano || campo == TCampoLookupPedido::Cobranca) && semCliente)
+        falta = QStringLiteral("Informe o Cliente");
+    else if (campo == TCampoLookupPedido::Cobranca && EditPlano->text().trimmed().toInt() <= 0)
+        falta = QStringLiteral("Informe o Plano de Pagamento");
+    else if (campo == TCampoLookupPedido::Operacao && semCliente)
+        falta = QStringLiteral("Informe o cliente.");
+    if (!falta.isEmpty()) {
+        MostrarMensagem(falta, tmInformacao);
+        return false;
+    }
+    try {
+        if (!lookup->Pesquisar(lookup->Botao)) return false;
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    // the chosen code goes the way of a typed one
+    edit->setModified(true);
+    emit edit->editingFinished();
+    return true;
 }

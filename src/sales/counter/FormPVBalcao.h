@@ -3,11 +3,13 @@
 // the order is stored at "&Novo" and each item at once (PVBalcao.h holds the rules).
 #include "sales/counter/ObservacoesPVBalcao.h"
 #include "sales/orders/ItemPedido.h"
+#include "sales/orders/LookupsPedido.h"
 
 #include <QWidget>
 #include <array>
 
 class QButtonGroup;
+class TCriadorLookup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -138,6 +140,8 @@ public:
     QToolButton *tbCaixaBalcao = nullptr;
     QToolButton *bbDetalheBloqueio = nullptr;
     QToolButton *sbCli = nullptr;    // "+"
+    // the header lists: seller, customer (blocked ones in red), operation, plan, charge type
+    QToolButton *bbRCA = nullptr, *bbCli = nullptr, *bbOPNF = nullptr, *bbPP = nullptr, *bbTC = nullptr;
     QToolButton *bbPro = nullptr;    // caption: the product-code mode
     QToolButton *bbseta = nullptr;
     QToolButton *sbCesta = nullptr;
@@ -159,6 +163,10 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    // The list buttons of the header codes; a code chosen runs the checks of a typed one.
+    void VincularListasCabecalho();
+    bool ListarCabecalho(TCampoLookupPedido campo, QLineEdit *edit, TCriadorLookup *lookup);
+    TContextoLookupPedido ContextoLookupBalcao() const;
     void GravarCabecalho();
     void AtualizarItens();
     void LimparEditor();

@@ -18,11 +18,15 @@
 #include "sales/counter/GrupoClienteBalcao.h"
 #include "sales/counter/TotaisPVBalcao.h"
 #include "sales/counter/ObservacoesPVBalcao.h"
+#include "framework/search/FormPesquisa.h"
 #include "framework/forms/AberturaJanelasBalcao.h"
 #include "support/RespondedorDialogos.h"
 #include "sales/orders/ServicoAutorizacaoDesconto.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QDialog>
+#include <QMap>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -375,6 +379,74 @@ TEST_F(PVBalcaoTest, JanelaNovoClienteEItemGravadoNaHora)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi join pv on pvcod = pvipvcod where pvcadusuparcod = 7409 and pvcanal = 'BL'")), 1);
     janela.Desistir(false);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pv where pvcadusuparcod = 7409 and pvsta <> 'EX'")), 0);
+}
+
+// The customer list of the header: it asks for the seller first, shows the seller's customers
+// with the blocked one in red, and the customer chosen goes through the checks of a typed one
+// (the header is written with it).
+TEST_F(PVBalcaoTest, ListaDeClientesDestacaBloqueadosEEscolhaChecaOCliente)
+{
+    PrepararClientePedido(7403, QStringLiteral("98765432000199"));
+    ExecutarTodos({QStringLiteral("update par set parsit = 'A' where parcod in (7401, 7403)"),
+                   QStringLiteral("update cli set clircaparcod = 7402 where cliparcod in (7401, 7403)"),
+                   QStringLiteral("update cli set clibloq = 'S', clibloqobs = 'SEM PAGAMENTO' where cliparcod = 7403")});
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormPVBalcao janela;
+    janela.tbNovoClick();
+    const int pedido = janela.contexto().pedido;
+    r.responder(QStringLiteral("OK"));
+    janela.bbCli->click();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Informe o R.C.A..")));
+    EXPECT_TRUE(janela.EditCliente->text().isEmpty());
+
+    janela.EditRca->setText(QStringLiteral("7402"));
+    janela.EditOperacao->setText(QStringLiteral("7430"));
+    janela.EditPlano->setText(QStringLiteral("7420"));
+    janela.EditCobranca->setText(QStringLiteral("7410"));
+    QMap<int, QColor> cores;
+    r.limpar();
+    r.responderCom([&cores](QWidget *d) {
+        auto *f = qobject_cast<TFormPesquisa *>(d);
+        if (!f) {
+            qobject_cast<QDialog *>(d)->reject();
+            FAIL() << "not the list";
+        }
+        TDataSet &q = *f->QueryLoc;
+        for (int linha = 0; linha < q.quantidadeRegistros(); ++linha)
+            cores[q.valorNaPosicao(linha, q.campo(QStringLiteral("Código"))).toInt()] = f->corLinha(linha);
+        for (int linha = 0; linha < q.quantidadeRegistros(); ++linha)
+            if (q.valorNaPosicao(linha, q.campo(QStringLiteral("Código"))).toInt() == 7401) q.irParaPosicao(linha);
+        QTest::keyClick(f->DBGridB, Qt::Key_Return);
+        if (f->isVisible()) f->reject();
+    });
+    janela.bbCli->click();
+    EXPECT_EQ(cores.value(7403), QColor(Qt::red));
+    EXPECT_NE(cores.value(7401), QColor(Qt::red));
+    EXPECT_TRUE(cores.contains(7401));
+    EXPECT_EQ(janela.EditCliente->text(), QStringLiteral("7401")) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select pvcliparcod from pv where pvcod = :0"), pedido)), 7401);
+
+    // the blocked customer chosen is refused by the same checks and cleared
+    r.limpar();
+    r.responderCom([](QWidget *d) {
+        auto *f = qobject_cast<TFormPesquisa *>(d);
+        if (!f) {
+            qobject_cast<QDialog *>(d)->reject();
+            FAIL() << "not the list";
+        }
+        TDataSet &q = *f->QueryLoc;
+        for (int linha = 0; linha < q.quantidadeRegistros(); ++linha)
+            if (q.valorNaPosicao(linha, q.campo(QStringLiteral("Código"))).toInt() == 7403) q.irParaPosicao(linha);
+        QTest::keyClick(f->DBGridB, Qt::Key_Return);
+        if (f->isVisible()) f->reject();
+    });
+    r.responder(QStringLiteral("OK"));
+    janela.bbCli->click();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Cliente Bloqueado.")));
+    EXPECT_TRUE(janela.EditCliente->text().isEmpty());
+    EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select pvcliparcod from pv where pvcod = :0"), pedido)), 7401);
+    janela.Desistir(false);
 }
 
 // F5 and F6 switch the window's tabs: "Pedido" with the consumer's name, "Itens do Pedido" with
