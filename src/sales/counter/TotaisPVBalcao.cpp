@@ -5,6 +5,7 @@
 #include "framework/db/TransacaoAtomica.h"
 #include "sales/counter/GravacaoPVBalcao.h"
 #include "sales/counter/PVBalcao.h"
+#include "sales/orders/PoliticaPVI.h"
 
 TTotaisPVBalcao TotaisPedidoBalcao(int pedido, int empresa)
 {
@@ -66,10 +67,9 @@ namespace {
 // beyond numeric(15,2).
 Decimal ValorFreteSeguroBalcao(const QString &texto, const QString &mensagem, const QString &campo)
 {
-    if (texto.trimmed().isEmpty()) return Decimal(0);
     Decimal v;
-    if (!Decimal::tentarLer(texto, v) || v.negativo() || v.arredondado(2) >= Decimal(10000000000000LL)) throw ErroPVBalcao(mensagem, campo);
-    return v.arredondado(2);
+    if (!LerValorDigitado(texto, 2, 10000000000000LL, v)) throw ErroPVBalcao(mensagem, campo);
+    return v;
 }
 
 } // namespace
@@ -91,10 +91,8 @@ bool IndicePermitidoBalcao(const QString &statusOperacao) { return statusOperaca
 void GravarIndicePedidoBalcao(int pedido, int empresa, const QString &digitado)
 {
     Decimal indice;
-    if (!digitado.trimmed().isEmpty()
-        && (!Decimal::tentarLer(digitado, indice) || indice.negativo() || indice.arredondado(6) >= Decimal(1000000000LL)))
+    if (!LerValorDigitado(digitado, 6, 1000000000LL, indice))
         throw ErroPVBalcao(QStringLiteral("Informe um índice válido."), QStringLiteral("indice"));
-    indice = indice.arredondado(6);
     const QString status = ValorTexto(SelecionarValor(QStringLiteral("select coalesce(o.opnfsta, '') from pv left join opnf o on o.opnfcod = pv.pvopnfcod "
                                                                      "where pv.pvcod = :0 and pv.pvempparcod = :1"),
                                                       {pedido, empresa}));

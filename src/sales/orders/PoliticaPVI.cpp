@@ -54,6 +54,18 @@ Decimal LerNumeroDigitado(const QString &texto)
     return d;
 }
 
+bool LerValorDigitado(const QString &texto, int casas, long long limite, Decimal &valor)
+{
+    valor = Decimal();
+    if (texto.trimmed().isEmpty()) return true;
+    Decimal lido;
+    if (!Decimal::tentarLer(texto, lido) || lido.negativo()) return false;
+    lido = lido.arredondado(casas);
+    if (lido >= Decimal(limite)) return false;
+    valor = lido;
+    return true;
+}
+
 void TPoliticaCalculoEditValorDesc::AoEntrarValor(const QString &texto)
 {
     m_valor = LerNumeroDigitado(texto);

@@ -52,6 +52,9 @@ private:
 
 // Reads a typed number (Brazilian or plain); empty or not a number is 0.
 Decimal LerNumeroDigitado(const QString &texto);
+// Reads a value typed into an order's numeric field: empty is 0; false when it is not a number,
+// is negative or, rounded to `casas`, does not stay below `limite` (what the column holds).
+bool LerValorDigitado(const QString &texto, int casas, long long limite, Decimal &valor);
 
 // One tier of a quantity discount: quantities de..ate; valor > 0 a fixed sale value of the
 // packaging, else taxa a discount percentage.

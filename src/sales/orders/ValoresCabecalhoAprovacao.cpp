@@ -5,6 +5,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/TransacaoAtomica.h"
 #include "sales/orders/CabecalhoPedido.h"
+#include "sales/orders/PoliticaPVI.h"
 
 namespace {
 
@@ -90,11 +91,8 @@ void EscolherPedidoRemotoAprovacao(int pedido, int empresa, const QString &codig
 Decimal LerValorCabecalhoAprovacao(ValorCabecalhoAprovacao valor, const QString &texto)
 {
     const TColunaValorAprovacao c = ColunaValor(valor);
-    if (texto.trimmed().isEmpty()) return Decimal();
     Decimal lido;
-    if (!Decimal::tentarLer(texto, lido) || lido.negativo()) throw ErroCabecalhoPedido(kValorInvalido, QString::fromLatin1(c.campo));
-    lido = lido.arredondado(c.casas);
-    if (lido >= Decimal(c.limite)) throw ErroCabecalhoPedido(kValorInvalido, QString::fromLatin1(c.campo));
+    if (!LerValorDigitado(texto, c.casas, c.limite, lido)) throw ErroCabecalhoPedido(kValorInvalido, QString::fromLatin1(c.campo));
     return lido;
 }
 
