@@ -1,6 +1,7 @@
 #include "shell/RegistroRotinas.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/session/DireitosMenu.h"
 
 #include <QHash>
 
@@ -37,7 +38,12 @@ void RegistrarRotina(const QString &chave, const QString &classe, FabricaJanela 
     RotinaRegistrada r;
     r.chave = chaveRegistro(chave);
     r.classe = classe.isEmpty() ? r.chave : classe;
-    r.fabrica = std::move(fabrica);
+    // the window knows the key it is made under from its constructor on (its rights follow it)
+    r.fabrica = [chave = r.chave, fabrica = std::move(fabrica)]() -> QWidget * {
+        if (!fabrica) return nullptr;
+        TAberturaPorChave abertura(chave);
+        return fabrica();
+    };
     r.aposCriar = std::move(aposCriar);
     const QString k = r.chave;
     rotinas().insert(k, std::move(r));

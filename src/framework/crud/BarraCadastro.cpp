@@ -1,5 +1,7 @@
 #include "framework/crud/BarraCadastro.h"
 
+#include "framework/forms/FormBase.h"
+
 #include <QAction>
 #include <QToolBar>
 #include <QToolButton>
@@ -50,4 +52,12 @@ bool BotaoBarraVisivel(QWidget *janela, const QString &nome)
 {
     QAction *a = acaoDoBotao(janela, nome);
     return a && a->isVisible();
+}
+
+bool BotaoBarraPermitido(QWidget *janela, const char *nome)
+{
+    auto *f = qobject_cast<TFormBase *>(janela);
+    if (!f) return true;
+    const std::optional<TDireito> direito = DireitoBotaoPadrao(QString::fromLatin1(nome));
+    return !direito || f->exigirDireito(*direito);
 }

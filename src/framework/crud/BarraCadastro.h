@@ -38,10 +38,16 @@ QToolButton *BotaoBarra(QWidget *janela, const QString &nome);
 void MostrarBotaoBarra(QWidget *janela, const QString &nome, bool visivel);
 bool BotaoBarraVisivel(QWidget *janela, const QString &nome);
 
+// The standard write buttons (tbNovo, tbAlterar, tbExcluir, tbGravar) of a window refuse,
+// before their handler runs, what the window's rights do not allow; any other button passes.
+bool BotaoBarraPermitido(QWidget *janela, const char *nome);
+
 template <class T>
 void LigarBotoesBarra(T *janela, std::initializer_list<std::pair<const char *, void (T::*)()>> acoes)
 {
     for (const auto &[nome, acao] : acoes)
         if (QToolButton *b = BotaoBarra(janela, QString::fromLatin1(nome)))
-            QObject::connect(b, &QToolButton::clicked, janela, [janela, acao = acao] { (janela->*acao)(); });
+            QObject::connect(b, &QToolButton::clicked, janela, [janela, nome = nome, acao = acao] {
+                if (BotaoBarraPermitido(janela, nome)) (janela->*acao)();
+            });
 }

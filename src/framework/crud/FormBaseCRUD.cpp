@@ -5,15 +5,15 @@
 #include "framework/crud/ControleCRUD.h"
 #include "framework/data/FonteDados.h"
 #include "framework/forms/Mensagem.h"
-#include "framework/session/PermissoesMenu.h"
 #include "framework/input/VinculoCampo.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
 
-TFormBaseCRUD::TFormBaseCRUD(const QString &chaveMenu, QWidget *pai) : TFormBaseEstado(pai), m_chaveMenu(chaveMenu)
+TFormBaseCRUD::TFormBaseCRUD(const QString &chaveMenu, QWidget *pai) : TFormBaseEstado(pai)
 {
+    if (!chaveMenu.isEmpty()) definirChaveMenu(chaveMenu);
     EstadoCRUD1 = new TEstadoCRUD(this);
 }
 
@@ -23,8 +23,9 @@ void TFormBaseCRUD::FormCreate(QObject *sender)
 {
     TFormBaseEstado::FormCreate(sender);
     m_controle = CriarControle();
-    if (m_chaveMenu.isEmpty()) LerPermissoesMenu(PodeIncluir, PodeAlterar, PodeExcluir);
-    else LerPermissoesMenu(PodeIncluir, PodeAlterar, PodeExcluir, QString(), m_chaveMenu);
+    PodeIncluir = permiteAcao(TDireito::Incluir);
+    PodeAlterar = permiteAcao(TDireito::Alterar);
+    PodeExcluir = permiteAcao(TDireito::Excluir);
 }
 
 void TFormBaseCRUD::MudarEstado(TEstadoTela estado)

@@ -29,7 +29,7 @@ public:
     // The help topic of the help button (the framework's own unless the register has one).
     void definirTopicoAjuda(int topico) { m_topicoAjuda = topico; }
     int topicoAjudaJanela() const override { return m_topicoAjuda; }
-    const QString &chaveMenu() const { return m_chaveMenu; }
+    QString chaveMenu() const { return chaveMenuJanela(); }
 
     // The whole state change: the hook, the state, the toolbar and status bar, the event.
     void MudarEstado(TEstadoTela estado);
@@ -61,8 +61,10 @@ public:
 protected:
     virtual std::unique_ptr<TControleCRUD> CriarControle() = 0;
 
+    // The right a save needs in the current state: insert while inserting, alter otherwise.
+    TDireito direitoGravacao() const { return estadoAtual == tetInsercao ? TDireito::Incluir : TDireito::Alterar; }
+
 private:
-    QString m_chaveMenu;
     int m_topicoAjuda = TopicoAjudaCadastro;
     std::unique_ptr<TControleCRUD> m_controle;
 };

@@ -21,8 +21,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TFormBaseCadastro::TFormBaseCadastro(const QString &chaveMenu, QWidget *pai) : TFormBase(pai), DsCadastro(&QueryCadastro), m_chaveMenu(chaveMenu)
+TFormBaseCadastro::TFormBaseCadastro(const QString &chaveMenu, QWidget *pai) : TFormBase(pai), DsCadastro(&QueryCadastro)
 {
+    if (!chaveMenu.isEmpty()) definirChaveMenu(chaveMenu);
     DsCadastro.definirAutoEdicao(false);
     auto *layout = new QVBoxLayout(corpo());
     layout->setContentsMargins(0, 0, 0, 0);
@@ -76,8 +77,9 @@ TCampo *TFormBaseCadastro::campoModelo(bool descricao) const
 void TFormBaseCadastro::FormCreate(QObject *sender)
 {
     TFormBase::FormCreate(sender);
-    if (m_chaveMenu.isEmpty()) LerPermissoesMenu(PodeIncluir, PodeAlterar, PodeExcluir);
-    else LerPermissoesMenu(PodeIncluir, PodeAlterar, PodeExcluir, QString(), m_chaveMenu);
+    PodeIncluir = permiteAcao(TDireito::Incluir);
+    PodeAlterar = permiteAcao(TDireito::Alterar);
+    PodeExcluir = permiteAcao(TDireito::Excluir);
 }
 
 void TFormBaseCadastro::FormShow(QObject *sender)
@@ -110,16 +112,22 @@ void TFormBaseCadastro::atualizarBotoes(bool soVisivel)
 
 void TFormBaseCadastro::tbNovoClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     ExecutarGravacao([this] {
         if (!QueryCadastro.ativo()) QueryCadastro.abrir();
         QueryCadastro.inserir();
     });
 }
 
-void TFormBaseCadastro::tbAlterarClick() { ExecutarGravacao([this] { QueryCadastro.editar(); }); }
+void TFormBaseCadastro::tbAlterarClick()
+{
+    if (!exigirDireito(TDireito::Alterar)) return;
+    ExecutarGravacao([this] { QueryCadastro.editar(); });
+}
 
 void TFormBaseCadastro::tbGravarClick()
 {
+    if (!exigirDireito(QueryCadastro.estado() == EstadoDataSet::Insercao ? TDireito::Incluir : TDireito::Alterar)) return;
     ExecutarGravacao([this] {
         if (!m_modelo) {
             QueryCadastro.gravar();
@@ -134,6 +142,7 @@ void TFormBaseCadastro::tbGravarClick()
 
 void TFormBaseCadastro::tbExcluirClick()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     if (!QueryCadastro.ativo() || QueryCadastro.vazio()) return;
     TCampo *descricao = campoModelo(true);
     ExcluirRegistroConfirmado(&DsCadastro, descricao ? descricao->texto() : QString(), m_modelo ? m_modelo->TextoEntidade : QString());

@@ -85,7 +85,6 @@ private:
     void atualizarBotoes(bool soVisivel);
     TCampo *campoModelo(bool descricao) const;
 
-    QString m_chaveMenu;
     std::unique_ptr<ModeloBase> m_modelo;
     int m_topicoAjuda = TopicoAjudaCadastro;
 };

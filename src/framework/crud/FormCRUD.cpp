@@ -54,12 +54,24 @@ void TFormCRUD::ConfigurarListagem(const QString &titulo, const QString &sqlList
     m_sqlListagem = sqlListagem;
 }
 
-void TFormCRUD::tbNovoClick() { ExecutarGravacao([this] { controle()->Incluir(); }); }
-void TFormCRUD::tbAlterarClick() { ExecutarGravacao([this] { controle()->Alterar(); }); }
-void TFormCRUD::tbGravarClick() { ExecutarGravacao([this] { controle()->Gravar(); }); }
+void TFormCRUD::tbNovoClick()
+{
+    if (exigirDireito(TDireito::Incluir)) ExecutarGravacao([this] { controle()->Incluir(); });
+}
+
+void TFormCRUD::tbAlterarClick()
+{
+    if (exigirDireito(TDireito::Alterar)) ExecutarGravacao([this] { controle()->Alterar(); });
+}
+
+void TFormCRUD::tbGravarClick()
+{
+    if (exigirDireito(direitoGravacao())) ExecutarGravacao([this] { controle()->Gravar(); });
+}
 
 void TFormCRUD::tbExcluirClick()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     TDataSet *ds = dataSet();
     if (m_palavrasExclusao.isEmpty() || !ds || !ds->ativo() || ds->vazio()) return;
     TCampo *descricao = ds->localizarCampo(m_campoExclusao);

@@ -1,5 +1,6 @@
 #include "framework/forms/FormBase.h"
 
+#include "framework/forms/AcoesProtegidas.h"
 #include "framework/forms/Ajuda.h"
 #include "framework/crud/BarraStatus.h"
 #include "framework/crud/EventosForm.h"
@@ -10,13 +11,29 @@
 #include "framework/input/RotinaTecla.h"
 #include "framework/input/TratamentoTeclas.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-TFormBase::TFormBase(QWidget *pai) : QWidget(pai, Qt::Window)
+namespace {
+// the last window shown or activated: the opener of a window made without a parent
+QPointer<TFormBase> g_ultimaJanelaAtiva;
+
+TFormBase *janelaDe(QWidget *w)
 {
+    return w ? qobject_cast<TFormBase *>(w->window()) : nullptr;
+}
+} // namespace
+
+TFormBase::TFormBase(QWidget *pai) : QWidget(pai, Qt::Window), m_chaveMenu(ChaveMenuEmAbertura())
+{
+    m_acoes = new TAcoesProtegidas(this);
+    TFormBase *abridora = janelaDe(pai);
+    if (!abridora) abridora = janelaDe(QApplication::activeWindow());
+    if (!abridora && g_ultimaJanelaAtiva && g_ultimaJanelaAtiva->isVisible()) abridora = g_ultimaJanelaAtiva.data();
+    if (abridora != this) m_abridora = abridora;
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -44,6 +61,60 @@ void TFormBase::MostrarExcecao(QObject *, const std::exception &e)
 }
 
 void TFormBase::FormCreate(QObject *) { ConfigurarDicasBalao(this); }
+
+void TFormBase::definirChaveMenu(const QString &chave)
+{
+    if (chave == m_chaveMenu) return;
+    m_chaveMenu = chave;
+    relerDireitos();
+}
+
+QString TFormBase::chaveMenuJanela() const
+{
+    if (!m_chaveMenu.isEmpty()) return m_chaveMenu;
+    return m_abridora ? m_abridora->chaveMenuJanela() : QString();
+}
+
+void TFormBase::restringirDireitos(const QString &restricao)
+{
+    m_restricao = restricao;
+    relerDireitos();
+}
+
+const TDireitosMenu &TFormBase::direitosMenu() const
+{
+    if (!m_direitos) m_direitos = LerDireitosMenu(chaveMenuJanela(), m_restricao);
+    return *m_direitos;
+}
+
+void TFormBase::relerDireitos()
+{
+    m_direitos.reset();
+    m_acoes->aplicar();
+}
+
+bool TFormBase::permiteAcao(TDireito direito) const { return direitosMenu().possui(direito); }
+
+bool TFormBase::exigirDireito(TDireito direito)
+{
+    if (permiteAcao(direito)) return true;
+    MostrarMensagem(MensagemSemDireito(direito), tmAdvertencia);
+    return false;
+}
+
+void TFormBase::protegerAcao(QObject *acao, TDireito direito) { m_acoes->proteger(acao, direito); }
+void TFormBase::declararSemGravacao(QObject *acao) { m_acoes->declararSemGravacao(acao); }
+
+void TFormBase::protegerBotoesPadrao()
+{
+    for (QObject *o : findChildren<QObject *>()) {
+        if (!o->isWidgetType() && !qobject_cast<QAction *>(o)) continue;
+        const std::optional<TDireito> direito = DireitoBotaoPadrao(o->objectName());
+        // a window that declared the button with another right keeps its own
+        if (direito && !m_acoes->protegida(o)) m_acoes->proteger(o, *direito);
+    }
+    m_acoes->aplicar();
+}
 // an open helper dialog (search, message, wait ...) never stays behind a window that repaints
 void TFormBase::FormPaint(QObject *) { TrazerDialogoFrente(nullptr); }
 void TFormBase::FormClose(QObject *, TAcaoFechar &acao) { acao = TAcaoFechar::caFree; }
@@ -66,11 +137,17 @@ void TFormBase::FormShow(QObject *) {}
 bool TFormBase::event(QEvent *evento)
 {
     switch (evento->type()) {
+    case QEvent::WindowActivate:
+        g_ultimaJanelaAtiva = this;
+        break;
     case QEvent::Show:
         if (!evento->spontaneous()) {
+            g_ultimaJanelaAtiva = this;
             if (!m_criado) {
                 m_criado = true;
                 FormCreate(this);
+                // whatever the descendant's creation did, the standard buttons follow the rights
+                protegerBotoesPadrao();
             }
             FormShow(this);
         }

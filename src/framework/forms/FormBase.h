@@ -6,10 +6,15 @@
 //
 // The handlers are virtual: a descendant overrides them and calls the inherited one, or
 // replaces it and does the same work through the shared routines.
+#include "framework/session/DireitosMenu.h"
+
+#include <QPointer>
 #include <QWidget>
 #include <exception>
+#include <optional>
 
 class QVBoxLayout;
+class TAcoesProtegidas;
 class TBarraStatus;
 
 // What happens to a window when it closes.
@@ -45,6 +50,31 @@ public:
     virtual void FormDestroy(QObject *sender);     // when a closed window is freed
     virtual void FormShow(QObject *sender);
 
+    // ---- the menu key and its rights
+    // Every window knows the menu key it was opened under: the dispatcher's key while it is
+    // made (ChaveMenuEmAbertura), a key of its own given here, or else its opener's (the
+    // window it was opened from). Its rights are read from the server for the logged user
+    // once, at the first use, and read again when the key changes.
+    void definirChaveMenu(const QString &chave);
+    QString chaveMenuJanela() const;
+    TFormBase *janelaAbridora() const { return m_abridora.data(); }
+    // Restriction letters applied over the key's rights ("a" alter, "e" delete, "i" insert).
+    void restringirDireitos(const QString &restricao);
+    const TDireitosMenu &direitosMenu() const;
+    void relerDireitos();
+    // Whether the window lets the action run. The key's right by default; a window whose
+    // actions follow another rule says so here, in one place.
+    virtual bool permiteAcao(TDireito direito) const;
+    // For the handlers: false, after the refusal in the system's words, when the window does
+    // not let the action run.
+    bool exigirDireito(TDireito direito);
+    // A write action: disabled for good without its right (see TAcoesProtegidas). The
+    // toolbar buttons named tbNovo, tbAlterar, tbExcluir and tbGravar are protected on the
+    // window's first show without being declared.
+    void protegerAcao(QObject *acao, TDireito direito);
+    void declararSemGravacao(QObject *acao);
+    TAcoesProtegidas *acoesProtegidas() const { return m_acoes; }
+
 protected:
     bool event(QEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
@@ -54,6 +84,12 @@ protected:
 
 private:
     bool processarTecla(QObject *alvo, QKeyEvent *evento);
+    void protegerBotoesPadrao();
+    QString m_chaveMenu;
+    QString m_restricao;
+    QPointer<TFormBase> m_abridora;
+    mutable std::optional<TDireitosMenu> m_direitos;
+    TAcoesProtegidas *m_acoes = nullptr;
     QWidget *m_corpo = nullptr;
     bool m_criado = false;
     bool m_destruido = false;
