@@ -26,6 +26,8 @@ protected:
     void SetUp() override
     {
         TesteComBanco::SetUp();
+        // the maintenance itself is what is checked here, by a login that holds the window's rights
+        UsuarioLogado = QStringLiteral("zorvane");
         static bool base = false;
         if (base)
             return;
