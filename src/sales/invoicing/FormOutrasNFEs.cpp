@@ -315,6 +315,8 @@ void TFormOutrasNFEs::FormShow(QObject *sender)
     TFormBase::FormShow(sender);
     if (!m_digitacao->Existe()) return;
     if (MostrarMensagem(QStringLiteral("Existe uma nota sendo digitada, deseja recuperar?"), tmConfirmacao) == mrYes) {
+        // typing on means saving later: the draft stays stored for a login that may save it
+        if (!exigirDireito(direitoGravacao())) return;
         m_nfcod = m_digitacao->Cabecalho().nfcod;
         mostrarCabecalho();
         definirEdicao(true);
