@@ -133,6 +133,9 @@ TFormCancNF::TFormCancNF(QWidget *pai)
     connect(tbCancelar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { CancelarNota(); }); });
     connect(tbImprimir, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { ImprimirComprovante(); }); });
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
+    // picking an invoice only starts its cancellation: both follow the right to alter
+    protegerAcao(tbNovo, TDireito::Alterar);
+    protegerAcao(tbCancelar, TDireito::Alterar);
     atualizarBotoes(true);
 }
 
@@ -188,6 +191,7 @@ void TFormCancNF::CarregarNota(int nfcod)
 
 void TFormCancNF::Novo()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     // the company is the session's own integer, never typed
     const QString sql = QStringLiteral(
         "select nfcod, nfnum, nfserie, nfparcod, nfpvcod as Pedido, cast(pardes as varchar(254)) as \"Descrição\", "
@@ -205,6 +209,7 @@ void TFormCancNF::Novo()
 
 void TFormCancNF::CancelarNota()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (MostrarMensagem(QStringLiteral("Deseja realmente cancelar esta nota fiscal?"), tmConfirmacao) != mrYes) return;
     try {
         Validar::MemoPreenchido(MemoObs, QStringLiteral("Informe o motivo do cancelamento."), true);

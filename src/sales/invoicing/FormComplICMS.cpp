@@ -211,6 +211,10 @@ void TFormComplICMS::montarTela()
     connect(tbGravar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Gravar(); }); });
     connect(tbBuscar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Buscar(); }); });
     connect(tbImportarXML, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { ImportarXML(); }); });
+    // the window only creates complements; reading the supplier's file only fills the screen
+    protegerAcao(tbNovo, TDireito::Incluir);
+    protegerAcao(tbGravar, TDireito::Incluir);
+    declararSemGravacao(tbImportarXML);
     connect(bbLnf, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { escolherNotaBase(); }); });
     connect(DBEdit1, &QLineEdit::editingFinished, this, [this] {
         ExecutarTratandoExcecao([this] {
@@ -257,6 +261,7 @@ void TFormComplICMS::definirInsercao(bool inserindo)
 
 void TFormComplICMS::Novo()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     m_notaBase = 0;
     m_base.clear();
     m_atuais.clear();
@@ -353,6 +358,7 @@ TDadosComplemento TFormComplICMS::Dados() const
 
 void TFormComplICMS::Gravar()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja gravar esse Complemento de Nota Fiscal?"), tmConfirmacao) != mrYes) return;
     TServicoComplemento s;
     int nf = 0;

@@ -318,6 +318,8 @@ TFormConsultaNF::TFormConsultaNF(QWidget *pai)
     connect(ToolButton5, &QPushButton::clicked, this, &TFormConsultaNF::Exportar);
     connect(ToolButton3, &QPushButton::clicked, this, &TFormConsultaNF::SalvarComo);
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
+    // "Salvar como" makes a new order out of the invoice: the right to insert
+    protegerAcao(ToolButton3, TDireito::Incluir);
     connect(bbImprimirNF, &QPushButton::clicked, this, [this] { Imprimir(QStringLiteral("zb_consulta_nf")); });
     connect(bbImprimirNFItens, &QPushButton::clicked, this, [this] { Imprimir(QStringLiteral("zb_consulta_nf_itens")); });
     connect(m_fonteNF, &TFonteDados::dadosMudaram, this, [this](TCampo *c) {
@@ -429,6 +431,7 @@ void TFormConsultaNF::Exportar()
 
 void TFormConsultaNF::SalvarComo()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     if (!m_nf->ativo() || m_nf->vazio()) return;
     const QString pergunta = QStringLiteral("Deseja reaproveitar a nota fiscal: %1\r\ndo cliente: %2?")
                                  .arg(m_nf->campo(QStringLiteral("nfnum")).texto(), m_nf->campo(QStringLiteral("pardes")).texto());

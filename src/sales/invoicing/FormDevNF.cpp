@@ -153,6 +153,8 @@ TFormDevNF::TFormDevNF(QWidget *pai) : TFormBase(pai)
     connect(tbImprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
     connect(tbBuscar, &QPushButton::clicked, this, [this] { Buscar(); });
     connect(tbSair, &QPushButton::clicked, this, [this] { close(); });
+    // a return is only ever recorded new; "Excluir" cancels it
+    protegerAcao(tbGravar, TDireito::Incluir);
     connect(GridItens, &QTableWidget::cellChanged, this, [this](int l, int c) { celulaItemAlterada(l, c); });
     connect(GridLotes, &QTableWidget::cellChanged, this, [this](int l, int c) { celulaLoteAlterada(l, c); });
     connect(DBEditOPNFCod, &QLineEdit::editingFinished, this, [this] {
@@ -336,6 +338,7 @@ void TFormDevNF::atualizarTotal()
 
 void TFormDevNF::Novo()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     TFormLNF lista(this);
     lista.Modo = QLatin1Char('N');
     if (lista.exec() != QDialog::Accepted) return;
@@ -352,6 +355,7 @@ void TFormDevNF::Buscar()
 
 bool TFormDevNF::Gravar()
 {
+    if (!exigirDireito(TDireito::Incluir)) return false;
     if (m_venda <= 0 || m_devolucao > 0) return false;
     TDadosDevolucaoCliente d;
     d.notaVenda = m_venda;
@@ -384,6 +388,7 @@ bool TFormDevNF::Gravar()
 
 void TFormDevNF::Excluir()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     if (m_devolucao <= 0) return;
     const QVariantList n = SelecionarValor(QStringLiteral("select nfsta, nfdevolnfcod, nfvlcreddevolgerado from nf where nfcod = :0 "), m_devolucao)
                                .toList();

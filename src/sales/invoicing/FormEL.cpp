@@ -71,10 +71,16 @@ TFormEL::TFormEL(QWidget *pai) : TFormBase(pai)
     connect(BotaoSair, &QPushButton::clicked, this, &QWidget::close);
     connect(EditVendeCpf, &QLineEdit::returnPressed, this, &TFormEL::AdicionarOperacao);
     connect(ComboLayout, &QComboBox::activated, this, [this] { Carregar(ComboLayout->currentData().toInt()); });
-    Novo();
+    limpar();
 }
 
 void TFormEL::Novo()
+{
+    if (!exigirDireito(TDireito::Incluir)) return;
+    limpar();
+}
+
+void TFormEL::limpar()
 {
     m_serie = TSerieNotas{};
     m_serie.empresa = EmpresaAtual;
@@ -97,6 +103,7 @@ void TFormEL::Carregar(int layout)
 
 void TFormEL::AdicionarOperacao()
 {
+    if (!exigirDireito(TDireito::Gravar)) return;
     try {
         AdicionarOperacaoSerie(m_serie, EditOpnf->text(), EditVendeCpf->text());
     } catch (const Excecao &e) {
@@ -113,8 +120,11 @@ void TFormEL::AdicionarOperacao()
 
 bool TFormEL::Gravar()
 {
+    if (!exigirDireito(TDireito::Gravar)) return false;
     m_serie.empresa = EmpresaAtual;
     m_serie.layout = ComboLayout->currentData().toInt();
+    // renumbering a series that exists is an alteration; a layout's first series an insertion
+    if (!exigirDireito(ExisteSerieNotas(m_serie.empresa, m_serie.layout) ? TDireito::Alterar : TDireito::Incluir)) return false;
     m_serie.numero = EditNumero->text().trimmed().toInt();
     m_serie.serie = EditSerie->text().trimmed().toUpper();
     try {

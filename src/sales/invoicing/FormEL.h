@@ -30,6 +30,7 @@ public:
     const TSerieNotas &Serie() const { return m_serie; }
 
 private:
+    void limpar();
     void mostrarOperacoes();
     TSerieNotas m_serie;
 };

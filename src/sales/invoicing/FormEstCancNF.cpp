@@ -104,6 +104,8 @@ TFormEstCancNF::TFormEstCancNF(QWidget *pai)
     connect(tbBuscar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Buscar(); }); });
     connect(tbEst, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Estornar(); }); });
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
+    // reversing a cancellation brings an existing invoice back
+    protegerAcao(tbEst, TDireito::Alterar);
     mostrarNota();
 }
 
@@ -153,6 +155,7 @@ void TFormEstCancNF::Buscar()
 
 void TFormEstCancNF::Estornar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (!m_nf->ativo() || m_nf->vazio()) return;
     TEstornoCancelamentoNF estorno(m_nf->campo(QStringLiteral("nfcod")).inteiro());
     const QString recusa = estorno.PodeEstornar();

@@ -114,6 +114,9 @@ TFormFat::TFormFat(QWidget *pai) : TFormBase(pai), m_car(std::make_unique<TDataS
     connect(tbFaturar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Faturar(); }); });
     connect(tbImprRom, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { ImprimirRomaneio(); }); });
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
+    // invoicing a loading issues new invoices: picking the loading and the run need the right to insert
+    protegerAcao(tbNovo, TDireito::Incluir);
+    protegerAcao(tbFaturar, TDireito::Incluir);
     definirEstado(0);
 }
 
@@ -171,6 +174,7 @@ void TFormFat::CarregarCarregamento(int codigo)
 
 void TFormFat::Novo()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     const bool cega = ValorTexto(SelecionarValor(QStringLiteral("select conf_usa_conf_cega from conf where confempparcod = :0"), EmpresaAtual)) == QLatin1String("S");
     // the company is the session's own integer, never typed
     const QString sql =
@@ -186,6 +190,7 @@ void TFormFat::Novo()
 
 void TFormFat::Faturar()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     MemoMensagem->clear();
     TServicoFaturamento servico;
     servico.perguntar = [](const QString &pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; };

@@ -185,6 +185,8 @@ TFormFatPed::TFormFatPed(QWidget *pai) : TFormBase(pai), m_pv(std::make_unique<T
     connect(BotaoSelecionar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Selecionar(); }); });
     connect(BotaoFaturar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Faturar(); }); });
     connect(BotaoSair, &QPushButton::clicked, this, &QWidget::close);
+    // invoicing the marked orders issues new invoices
+    protegerAcao(BotaoFaturar, TDireito::Incluir);
     connect(DBGrid1, &QTableView::doubleClicked, this, [this] { ExecutarTratandoExcecao([this] { MarcarAtual(); }); });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int secao) {
         if (secao == 0) ExecutarTratandoExcecao([this] { MarcarTodos(); });
@@ -293,6 +295,7 @@ QList<int> TFormFatPed::pedidosMarcados()
 
 void TFormFatPed::Faturar()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     const QList<int> pedidos = pedidosMarcados();
     // the list shows the marked orders while the run lasts
     if (m_pv->ativo()) {

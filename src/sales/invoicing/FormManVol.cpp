@@ -87,6 +87,7 @@ TFormManVol::TFormManVol(QWidget *pai) : TFormBase(pai)
     connect(tbBuscar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Buscar(); }); });
     connect(tbImprimir, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Imprimir(); }); });
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
+    protegerAcao(tbGravar, TDireito::Alterar);
     atualizarBotoes();
 }
 
@@ -137,6 +138,7 @@ void TFormManVol::CarregarNota(int nfcod)
 
 void TFormManVol::Alterar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (m_nfcod <= 0) return;
     if (ValorTexto(SelecionarValor(QStringLiteral("select nfmodelo from nf where nfcod = :0"), m_nfcod)).trimmed() == QLatin1String("55") &&
         !ValorTexto(SelecionarValor(QStringLiteral("select nfe_infprot_nprot from nfe where nfenfcod = :0"), m_nfcod)).trimmed().isEmpty()) {
@@ -150,6 +152,8 @@ void TFormManVol::Alterar()
 
 void TFormManVol::Gravar()
 {
+    // the volumes of an invoice that exists: only ever an alteration
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (!m_editando) return;
     ExecutarComando(QStringLiteral("update nf set nfpesobruto = :0, nfpesoliq = :1, nfvol = :2, nfespecievolume = :3 where nfcod = :4"),
                     {TextoParaValor(EditPesoBruto->text()).paraTexto(), TextoParaValor(EditPesoLiq->text()).paraTexto(),

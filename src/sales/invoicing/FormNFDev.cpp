@@ -174,6 +174,8 @@ TFormNFDev::TFormNFDev(QWidget *pai) : TFormBase(pai)
     connect(tbGravar, &QPushButton::clicked, this, [this] { Gravar(); });
     connect(tbImprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
     connect(tbSair, &QPushButton::clicked, this, [this] { close(); });
+    // a return to the supplier is only ever recorded new
+    protegerAcao(tbGravar, TDireito::Incluir);
     connect(bbLnf, &QPushButton::clicked, this, [this] { EscolherNotaDevolvida(); });
     connect(MkVenc, &QLineEdit::returnPressed, this, [this] { LancarParcela(); });
     connect(GridItens, &QTableWidget::cellChanged, this, [this](int l, int c) { celulaItemAlterada(l, c); });
@@ -195,6 +197,7 @@ TFormNFDev::TFormNFDev(QWidget *pai) : TFormBase(pai)
 
 void TFormNFDev::Novo()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     m_carregando = true;
     m_notaDevolvida = 0;
     m_nfcod = 0;
@@ -307,6 +310,7 @@ void TFormNFDev::atualizarTotal()
 
 void TFormNFDev::LancarParcela()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     if (EditParc->text().trimmed().isEmpty()) {
         EditParc->setFocus();
         return;
@@ -355,6 +359,7 @@ void TFormNFDev::LancarParcela()
 
 bool TFormNFDev::Gravar()
 {
+    if (!exigirDireito(TDireito::Incluir)) return false;
     if (m_nfcod > 0) return false;
     const bool permite = ValorTexto(SelecionarValor(QStringLiteral("select coalesce(conf_perm_cpr_nfdev, 'N') from conf where confempparcod = :0"),
                                                     EmpresaAtual))

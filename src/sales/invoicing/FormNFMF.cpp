@@ -121,6 +121,10 @@ TFormNFMF::TFormNFMF(QWidget *pai) : TFormBase(pai)
     connect(TBExcluir, &QToolButton::clicked, this, [this] { Excluir(); });
     connect(TBBuscar, &QToolButton::clicked, this, &TFormNFMF::Buscar);
     connect(TBSair, &QToolButton::clicked, this, &QWidget::close);
+    // nothing to alter here: the button only answers for its right
+    connect(TBAlterar, &QToolButton::clicked, this, [this] { exigirDireito(TDireito::Alterar); });
+    // a manifest invoice is only ever recorded new
+    protegerAcao(TBGravar, TDireito::Incluir);
     connect(grupo, &QButtonGroup::idClicked, this, [this](int id) { AplicarTipoVenda(id == 1); });
     connect(EditValorUnit, &QLineEdit::returnPressed, this, [this] { AdicionarItem(); });
     connect(EditProduto, &QLineEdit::editingFinished, this, [this] {
@@ -130,6 +134,7 @@ TFormNFMF::TFormNFMF(QWidget *pai) : TFormBase(pai)
     });
     connect(GridItens, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
         if (!m_inserindo || linha < 0 || linha >= m_nota.itens.size()) return;
+        if (!exigirDireito(TDireito::Incluir)) return;
         const TItemNFManifesto item = m_nota.itens[linha];
         const int r = MostrarMensagem(QStringLiteral("Registro já existente. O que deseja fazer?"), tmAlterarExcluirCancelar);
         if (r == mrYes) {
@@ -148,6 +153,7 @@ TFormNFMF::TFormNFMF(QWidget *pai) : TFormBase(pai)
 
 void TFormNFMF::Novo()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     m_nota = NovaNotaManifesto(EmpresaAtual, FuncionarioUsuarioLogado());
     m_inserindo = true;
     RadioEstadual->setChecked(true);
@@ -172,6 +178,7 @@ void TFormNFMF::lerCabecalho()
 
 bool TFormNFMF::AdicionarItem()
 {
+    if (!exigirDireito(TDireito::Incluir)) return false;
     if (!m_inserindo) return false;
     lerCabecalho();
     const int produto = EditProduto->text().trimmed().toInt();
@@ -194,6 +201,7 @@ bool TFormNFMF::AdicionarItem()
 
 bool TFormNFMF::Gravar()
 {
+    if (!exigirDireito(TDireito::Incluir)) return false;
     if (!m_inserindo) return false;
     lerCabecalho();
     const QString aviso = AvisoDatasManifesto(m_nota);
@@ -211,6 +219,7 @@ bool TFormNFMF::Gravar()
 
 bool TFormNFMF::Excluir(bool perguntar)
 {
+    if (!exigirDireito(TDireito::Excluir)) return false;
     if (m_inserindo || m_nota.codigo <= 0) return false;
     if (perguntar && MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir esta nota fiscal?"), tmExclusao) != mrYes) return false;
     try {

@@ -225,6 +225,9 @@ void TFormOutrasNFEs::montarTela()
     acao(tbDuplicar, &TFormOutrasNFEs::Duplicar);
     acao(tbImprimir, &TFormOutrasNFEs::Imprimir);
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
+    // "Editar" reopens a saved invoice, whose items are written at once; "Duplicar" starts a new one
+    protegerAcao(tbEditar, TDireito::Alterar);
+    protegerAcao(tbDuplicar, TDireito::Incluir);
     connect(bbseta, &QPushButton::clicked, this, [this] {
         DefinirModoBusca(m_modo == TModoBuscaProduto::Codigo       ? TModoBuscaProduto::Referencia
                          : m_modo == TModoBuscaProduto::Referencia ? TModoBuscaProduto::CodigoBarras
@@ -277,6 +280,11 @@ TContextoOutraNota TFormOutrasNFEs::contexto() const
     return {EmpresaAtual, c.operacao, c.cliente, c.pedido};
 }
 
+TDireito TFormOutrasNFEs::direitoGravacao() const
+{
+    return m_digitacao->Cabecalho().nfcod > 0 ? TDireito::Alterar : TDireito::Incluir;
+}
+
 void TFormOutrasNFEs::definirEdicao(bool editando)
 {
     m_editando = editando;
@@ -307,6 +315,8 @@ void TFormOutrasNFEs::FormShow(QObject *sender)
     TFormBase::FormShow(sender);
     if (!m_digitacao->Existe()) return;
     if (MostrarMensagem(QStringLiteral("Existe uma nota sendo digitada, deseja recuperar?"), tmConfirmacao) == mrYes) {
+        // typing on means saving later: the draft stays stored for a login that may save it
+        if (!exigirDireito(direitoGravacao())) return;
         m_nfcod = m_digitacao->Cabecalho().nfcod;
         mostrarCabecalho();
         definirEdicao(true);
@@ -317,6 +327,7 @@ void TFormOutrasNFEs::FormShow(QObject *sender)
 
 void TFormOutrasNFEs::Novo()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     m_nfcod = 0;
     m_permiteTrocar = false;
     TCabecalhoOutraNota c;
@@ -646,6 +657,7 @@ void TFormOutrasNFEs::mostrarItemNoPainel(const TItemOutraNota &i)
 
 void TFormOutrasNFEs::IncluirItem()
 {
+    if (!exigirDireito(direitoGravacao())) return;
     if (DBEditOpnfCod->text().toInt() <= 0) {
         MostrarMensagem(QStringLiteral("Informe a operação da nota fiscal."), tmAdvertencia);
         return;
@@ -673,6 +685,7 @@ void TFormOutrasNFEs::IncluirItem()
 
 void TFormOutrasNFEs::Gravar()
 {
+    if (!exigirDireito(direitoGravacao())) return;
     gravarCabecalho();
     TGravacaoOutraNota g;
     g.confirmar = [](const QString &p) { return MostrarMensagem(p, tmConfirmacao) == mrYes; };
@@ -730,6 +743,7 @@ void TFormOutrasNFEs::Buscar()
 
 void TFormOutrasNFEs::Editar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (m_nfcod <= 0) return;
     m_digitacao->CarregarNota(m_nfcod);
     mostrarCabecalho();
@@ -739,6 +753,7 @@ void TFormOutrasNFEs::Editar()
 
 void TFormOutrasNFEs::Duplicar()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     if (m_nfcod <= 0) return;
     const int conta = CodigoDigitado(EditContaCod->text(), QStringLiteral("Conta")).value_or(0);
     const int centro = CodigoDigitado(EditCentroCustoCod->text(), QStringLiteral("Centro de custo")).value_or(0);

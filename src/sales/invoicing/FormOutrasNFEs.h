@@ -71,6 +71,8 @@ public:
 private:
     void montarTela();
     void definirEdicao(bool editando);
+    // The right the invoice in typing is saved under: alter for an invoice saved before, insert otherwise.
+    TDireito direitoGravacao() const;
     void gravarCabecalho();
     void mostrarCabecalho();
     void mostrarItens();

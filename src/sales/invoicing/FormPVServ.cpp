@@ -150,7 +150,9 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     EditPrimeiroVenc->setObjectName(QStringLiteral("EditPrimeiroVenc"));
     EditPrimeiroVenc->setCalendarPopup(true);
     bbGerarParcelas = new QPushButton(QStringLiteral("Gerar"), neg);
+    bbGerarParcelas->setObjectName(QStringLiteral("bbGerarParcelas"));
     bbExcluirParcela = new QPushButton(QStringLiteral("Excluir Parcela"), neg);
+    bbExcluirParcela->setObjectName(QStringLiteral("bbExcluirParcela"));
     for (const auto &[rotulo, w] : {std::pair<QString, QWidget *>{QStringLiteral("Qt. Parcelas"), EditQtParcelas},
                                     {QStringLiteral("Intervalo"), EditIntervalo},
                                     {QStringLiteral("Tipo Cobr."), EditTipoCobranca},
@@ -182,7 +184,9 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     EditVlTotal = editPVServ("EditVlTotal", itens, 100);
     EditObsItem = editPVServ("EditObsItem", itens);
     bbAdicionarItem = new QPushButton(QStringLiteral("Adicionar"), itens);
+    bbAdicionarItem->setObjectName(QStringLiteral("bbAdicionarItem"));
     bbExcluirItem = new QPushButton(QStringLiteral("Excluir Item"), itens);
+    bbExcluirItem->setObjectName(QStringLiteral("bbExcluirItem"));
     for (const auto &[rotulo, w] : {std::pair<QString, QWidget *>{QStringLiteral("Serviço"), EditServico},
                                     {QString(), LabelServico},
                                     {QStringLiteral("Quantidade"), EditQtde},
@@ -251,9 +255,16 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     connect(GridParcelas, &QTableWidget::cellChanged, this, &TFormPVServ::parcelaEditada);
     connect(bbIncluirNotas, &QPushButton::clicked, this, &TFormPVServ::AdicionarNotas);
     connect(GridNotas, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { RemoverNota(linha); });
+    // billing issues the invoice of the service; the rows of the typed invoice reach the
+    // database with its save, so they follow the save's right
+    protegerAcao(tbFaturar, TDireito::Incluir);
+    for (QPushButton *b : {bbAdicionarItem, bbExcluirItem, bbGerarParcelas, bbExcluirParcela, bbIncluirNotas})
+        protegerAcao(b, TDireito::Gravar);
     m_nota.empresa = EmpresaAtual;
     mostrar();
 }
+
+TDireito TFormPVServ::direitoEdicao() const { return m_nota.servcod > 0 ? TDireito::Alterar : TDireito::Incluir; }
 
 int TFormPVServ::inteiro(QLineEdit *e, const QString &nome) const
 {
@@ -397,6 +408,7 @@ void TFormPVServ::atualizarBotoes()
 
 void TFormPVServ::Novo()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     m_nota = TNotaServico();
     m_nota.empresa = EmpresaAtual;
     m_editando = true;
@@ -407,6 +419,7 @@ void TFormPVServ::Novo()
 
 void TFormPVServ::Alterar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (m_nota.servcod <= 0 || m_nota.situacao != QLatin1String("AA")) return;
     m_editando = true;
     mostrar();
@@ -430,6 +443,7 @@ bool TFormPVServ::Carregar(int servcod)
 
 bool TFormPVServ::Gravar()
 {
+    if (!exigirDireito(direitoEdicao())) return false;
     if (!m_editando) return false;
     try {
         lerCampos();
@@ -447,6 +461,7 @@ bool TFormPVServ::Gravar()
 
 void TFormPVServ::Faturar()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     if (m_nota.servcod <= 0) return;
     const QString natureza = ValorTexto(SelecionarValor(QStringLiteral("select opnfnat from opnf where opnfcod = :0"), m_nota.operacao)).trimmed();
     const bool pergunta = natureza != QLatin1String("E");
@@ -464,6 +479,7 @@ void TFormPVServ::Faturar()
 
 void TFormPVServ::Excluir()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     if (m_nota.servcod <= 0) return;
     const QString sta = ValorTexto(SelecionarValor(QStringLiteral("select servsta from serv where servcod=:0"), m_nota.servcod)).trimmed();
     if (sta == QLatin1String("FT")) {
@@ -487,6 +503,7 @@ void TFormPVServ::Buscar()
 
 void TFormPVServ::AdicionarNotas()
 {
+    if (!exigirDireito(direitoEdicao())) return;
     try {
         lerCampos();
     } catch (const Excecao &e) {
@@ -507,7 +524,9 @@ void TFormPVServ::AdicionarNotas()
 
 void TFormPVServ::RemoverNota(int linha)
 {
+    // outside an edit the double-click does nothing, so it refuses nothing either
     if (!m_editando || linha < 0 || linha >= m_nota.notasReferenciadas.size()) return;
+    if (!exigirDireito(direitoEdicao())) return;
     const QString numero = GridNotas->item(linha, 1) ? GridNotas->item(linha, 1)->text() : QString();
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja remover a nota: %1?").arg(numero), tmConfirmacao) != mrYes) return;
     m_nota.notasReferenciadas.removeAt(linha);
@@ -558,6 +577,7 @@ void TFormPVServ::ExecutarNFSe()
 
 void TFormPVServ::AdicionarItem()
 {
+    if (!exigirDireito(direitoEdicao())) return;
     try {
         const int servico = CodigoDigitado(EditServico->text(), QStringLiteral("Serviço")).value_or(0);
         if (servico <= 0 || !ExisteRegistro(QStringLiteral("select 1 from proserv where proservcod = :0"), servico))
@@ -588,6 +608,7 @@ void TFormPVServ::AdicionarItem()
 
 void TFormPVServ::ExcluirItem(int linha)
 {
+    if (!exigirDireito(direitoEdicao())) return;
     if (linha < 0 || linha >= m_nota.itens.size()) return;
     m_nota.itens.removeAt(linha);
     mostrarItens();
@@ -596,6 +617,7 @@ void TFormPVServ::ExcluirItem(int linha)
 
 void TFormPVServ::GerarParcelas()
 {
+    if (!exigirDireito(direitoEdicao())) return;
     try {
         const int quantidade = CodigoDigitado(EditQtParcelas->text(), QStringLiteral("Qt. Parcelas")).value_or(0);
         const int intervalo = CodigoDigitado(EditIntervalo->text(), QStringLiteral("Intervalo")).value_or(30);
@@ -612,6 +634,7 @@ void TFormPVServ::GerarParcelas()
 
 void TFormPVServ::ExcluirParcela(int linha)
 {
+    if (!exigirDireito(direitoEdicao())) return;
     if (linha < 0 || linha >= m_nota.parcelas.size()) return;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir essa parcela?"), tmConfirmacao) != mrYes) return;
     ExcluirParcelaServico(m_nota.parcelas, m_nota.parcelas.at(linha).numero, m_nota.Total());

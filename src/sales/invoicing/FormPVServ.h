@@ -75,6 +75,8 @@ private:
     void mostrarNotas();
     void mostrarSefaz();
     void atualizarBotoes();
+    // The right the invoice being typed is saved under: insert for a new one, alter otherwise.
+    TDireito direitoEdicao() const;
     void parcelaEditada(int linha, int coluna);
     int inteiro(QLineEdit *e, const QString &mensagem) const;
 

@@ -86,6 +86,8 @@ TFrmCtrlLote::TFrmCtrlLote(QWidget *pai) : TFormBase(pai)
     connect(tbBuscar, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { tbBuscarClick(); }); });
     connect(tbImprimir, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Imprimir(); }); });
     connect(tbSair, &QToolButton::clicked, this, &QWidget::close);
+    // the batches typed into an issued invoice's items: only ever an alteration
+    protegerAcao(tbGravar, TDireito::Alterar);
     atualizarBotoes();
 }
 
@@ -152,6 +154,7 @@ void TFrmCtrlLote::atualizarBotoes()
 
 void TFrmCtrlLote::Alterar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (m_nota.nfcod <= 0) return;
     m_editando = true;
     atualizarBotoes();
@@ -161,6 +164,7 @@ void TFrmCtrlLote::Alterar()
 
 bool TFrmCtrlLote::Gravar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return false;
     if (!m_editando) return false;
     // leaving the current cell hands an open editor's text over first
     GridItens->setCurrentIndex(QModelIndex());

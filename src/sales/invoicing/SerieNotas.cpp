@@ -57,6 +57,11 @@ void AdicionarOperacaoSerie(TSerieNotas &s, const QString &codigo, const QString
     s.operacoes << TOperacaoSerie{operacao, o->texto(QStringLiteral("opnfdes")), cpf};
 }
 
+bool ExisteSerieNotas(int empresa, int layout)
+{
+    return ExisteRegistro(QStringLiteral("select 1 from el where elempparcod = :0 and ellaycod = :1"), QVariantList{empresa, layout});
+}
+
 void GravarSerieNotas(const TSerieNotas &s)
 {
     if (s.layout <= 0 || !ExisteRegistro(QStringLiteral("select 1 from lay where laycod = :0"), s.layout))

@@ -38,3 +38,5 @@ void AdicionarOperacaoSerie(TSerieNotas &s, const QString &codigo, const QString
 // (an operation taken from another layout of the company moves here) and no other of this
 // layout. Refuses a series without layout ("Informe o layout da série.") or without series.
 void GravarSerieNotas(const TSerieNotas &s);
+// Whether the company's layout already has its series row (a save then alters it).
+bool ExisteSerieNotas(int empresa, int layout);

@@ -1,0 +1,176 @@
+// The rights of the service invoice and invoice cancellation windows, case by case: a login
+// holding some of its key's rights finds each write action enabled exactly when its own right
+// is granted, and an action refused writes nothing.
+#include "CancelamentoNotaTeste.h"
+
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/AcoesProtegidas.h"
+#include "framework/session/DireitosMenu.h"
+#include "sales/invoicing/FormCancNF.h"
+#include "sales/invoicing/FormPVServ.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QWidget>
+#include <memory>
+
+namespace {
+
+const QString kLogin = QStringLiteral("demo");
+
+struct Caso {
+    bool incluir, alterar, excluir;
+};
+
+const Caso kCasos[] = {{true, false, false}, {false, true, false}, {false, false, true}, {true, true, false}, {false, false, false}};
+
+// Enabling the action by hand stands for a later state change of the window: it stays enabled
+// only when the right allows it.
+bool SeguraHabilitada(QObject *o)
+{
+    if (auto *w = qobject_cast<QWidget *>(o)) {
+        w->setEnabled(true);
+        return !w->testAttribute(Qt::WA_Disabled);
+    }
+    auto *a = qobject_cast<QAction *>(o);
+    a->setEnabled(true);
+    return a->isEnabled();
+}
+
+bool Recusou(TDireito d) { return RespondedorDialogos::instancia().textos().join(u'|').contains(MensagemSemDireito(d)); }
+
+class DireitosJanelasFaturamentoTest : public BaseCancelamento {
+protected:
+    void SetUp() override
+    {
+        BaseCancelamento::SetUp();
+        ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnfcpr, opnftopnfcod) values "
+                                       "(9201, 'PRESTACAO DE SERVICO', 'S', 'A', 'SE', 'S', 'SE')"));
+        ExecutarComando(QStringLiteral("insert into proserv (proservcod, proservdes, proservvl) values (9201, 'MANUTENCAO', 100)"));
+        ExecutarComando(QStringLiteral("update cli set cliruaent = 'RUA A', clibaient = 'CENTRO' where cliparcod = 901"));
+        ExecutarComando(QStringLiteral("update par set parcnpjcpf = '11.222.333/0001-81' where parcod = 901"));
+    }
+    void TearDown() override
+    {
+        UsuarioLogado = QStringLiteral("zorvane");
+        RespondedorDialogos::instancia().limpar();
+        BaseCancelamento::TearDown();
+    }
+    // The login's rights on the key, and the login logged.
+    static void Entrar(const QString &chave, const Caso &c)
+    {
+        auto sn = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };
+        ExecutarComando(QStringLiteral("delete from priv where privusulogin = :0 and privmenuform = :1"), {kLogin, chave});
+        ExecutarComando(QStringLiteral("insert into priv (privusulogin, priva, privi, prive, privmenuform) values (:0, :1, :2, :3, :4)"),
+                        {kLogin, sn(c.alterar), sn(c.incluir), sn(c.excluir), chave});
+        UsuarioLogado = kLogin;
+        RespondedorDialogos::instancia().limpar();
+    }
+    // Every protected action follows its own right; the names of those seen.
+    static QStringList ConferirAcoes(TFormBase &j, const Caso &c)
+    {
+        const TDireitosMenu esperado{c.incluir, c.alterar, c.excluir};
+        QStringList vistas;
+        for (const auto &a : j.acoesProtegidas()->acoes()) {
+            vistas << a.objeto->objectName();
+            EXPECT_EQ(SeguraHabilitada(a.objeto), esperado.possui(a.direito)) << a.objeto->objectName().toStdString();
+        }
+        return vistas;
+    }
+    static int SalvarNotaServico()
+    {
+        TNotaServico n;
+        n.empresa = Empresa;
+        n.cliente = 901;
+        n.operacao = 9201;
+        n.centroCusto = 1;
+        n.conta = 1;
+        n.itens = {TItemNotaServico{9201, Decimal(1), Decimal(100), {}, 0, {}, {}, {}, {}, {}}};
+        n.parcelas = GerarParcelasServico(n.Total(), 1, 30, Carteira, QDate::currentDate().addDays(30));
+        return GravarNotaServico(n);
+    }
+};
+
+TEST_F(DireitosJanelasFaturamentoTest, NotaDeServicoSegueCadaDireito)
+{
+    const int servcod = SalvarNotaServico();
+    const auto situacao = [servcod] {
+        return ValorTexto(SelecionarValor(QStringLiteral("select servsta from serv where servcod = :0"), servcod)).trimmed();
+    };
+    const int notas = Contar(QStringLiteral("select count(*) from nf"));
+    for (const Caso &c : kCasos) {
+        SCOPED_TRACE(QStringLiteral("i%1 a%2 e%3").arg(c.incluir).arg(c.alterar).arg(c.excluir).toStdString());
+        Entrar(QStringLiteral("formpvserv"), c);
+        TAberturaPorChave chave(QStringLiteral("formpvserv"));
+        TFormPVServ j;
+        j.show();
+        ASSERT_TRUE(j.Carregar(servcod));
+        const QStringList vistas = ConferirAcoes(j, c);
+        for (const char *nome : {"tbNovo", "tbAlterar", "tbGravar", "tbExcluir", "tbFaturar", "bbAdicionarItem", "bbExcluirItem",
+                                 "bbGerarParcelas", "bbExcluirParcela", "bbIncluirNotas"})
+            EXPECT_TRUE(vistas.contains(QLatin1String(nome))) << nome;
+
+        // the handlers refused, as a key bound to them would call them, write nothing
+        auto &r = RespondedorDialogos::instancia();
+        if (!c.incluir) {
+            r.limpar();
+            r.responder(QStringLiteral("Sim"));
+            j.Faturar();
+            EXPECT_TRUE(Recusou(TDireito::Incluir));
+            j.Novo();
+            EXPECT_FALSE(j.Editando());
+        }
+        if (!c.alterar) {
+            r.limpar();
+            j.Alterar();
+            EXPECT_TRUE(Recusou(TDireito::Alterar));
+            EXPECT_FALSE(j.Editando());
+            // the save of an invoice saved before is an alteration
+            EXPECT_FALSE(j.Gravar());
+            EXPECT_TRUE(Recusou(TDireito::Alterar));
+        }
+        if (!c.excluir) {
+            r.limpar();
+            r.responder(QStringLiteral("Sim"));
+            j.Excluir();
+            EXPECT_TRUE(Recusou(TDireito::Excluir));
+        }
+        EXPECT_EQ(situacao(), QStringLiteral("AA"));
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf")), notas);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from servi where serviservcod = :0"), servcod), 1);
+        j.hide();
+    }
+}
+
+TEST_F(DireitosJanelasFaturamentoTest, CancelamentoPedeODireitoDeAlterar)
+{
+    const int nf = Faturar(9301);
+    const auto situacao = [nf] { return ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0"), nf)).trimmed(); };
+    const QString antes = situacao();
+    for (const Caso &c : kCasos) {
+        SCOPED_TRACE(QStringLiteral("i%1 a%2 e%3").arg(c.incluir).arg(c.alterar).arg(c.excluir).toStdString());
+        Entrar(QStringLiteral("formcancnf"), c);
+        TAberturaPorChave chave(QStringLiteral("formcancnf"));
+        TFormCancNF j;
+        j.show();
+        const QStringList vistas = ConferirAcoes(j, c);
+        EXPECT_TRUE(vistas.contains(QStringLiteral("tbNovo")));
+        EXPECT_TRUE(vistas.contains(QStringLiteral("tbCancelar")));
+        j.CarregarNota(nf);
+        j.MemoObs->setPlainText(QStringLiteral("DIGITADA ERRADA"));
+        EXPECT_EQ(j.tbCancelar->isEnabled(), c.alterar);
+        if (!c.alterar) {
+            auto &r = RespondedorDialogos::instancia();
+            r.limpar();
+            r.responder(QStringLiteral("Sim"));
+            j.CancelarNota();
+            EXPECT_TRUE(Recusou(TDireito::Alterar));
+            EXPECT_EQ(situacao(), antes);
+        }
+        j.hide();
+    }
+    EXPECT_NE(antes, QStringLiteral("EX"));
+}
+
+} // namespace
