@@ -517,7 +517,9 @@ bool TDMNFe::ConsultarSituacaoNFe(TDataSet &lista)
                                                       QString::number(prot->cStat), prot->nProt, prot->xMotivo, 0);
                         status = QStringLiteral("confirmada");
                     }
-                    if (r.cancelada) {
+                    for (const QString &outra : r.cancelamentosOutraChave)
+                        m_observador->AdicionarMensagem(MensagemCancelamentoOutraChaveNFe(outra, chave), 0);
+                    if (r.cancelada && r.cancelamento.chNFe == chave) {
                         const TProtocoloNFe &c = r.cancelamento;
                         ExecutarComando(QStringLiteral("update nfe set nfe_infcanc_dhrecbto = :0, nfe_infcanc_nprot = :1, nfe_infcanc_msg = :2 "
                                                        "where nfenfcod = :3 and nfenfempparcod = :4 and coalesce(nfe_infcanc_nprot, '') = ''"),
