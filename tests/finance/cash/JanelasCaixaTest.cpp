@@ -7,6 +7,7 @@
 #include "finance/cash/FormConfConta.h"
 #include "finance/cash/FormDivParc.h"
 #include "finance/cash/RotinasCaixaFinanceiro.h"
+#include "framework/core/Aplicacao.h"
 #include "framework/forms/AberturaJanelas.h"
 
 #include <QCheckBox>
