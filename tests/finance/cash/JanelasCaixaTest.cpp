@@ -189,14 +189,14 @@ TEST_F(JanelasCaixaTest, JurosPelaDataDePagamentoDigitada)
 }
 
 // A charge-type filter that is not a code is refused in the window's words and lists nothing,
-// on both tabs; a code, or a list of codes, narrows the list.
+// on both tabs and in the reversal window; a code, or a list of codes, narrows the list.
 TEST_F(JanelasCaixaTest, FiltroDeCobrancaQueNaoECodigoERecusado)
 {
     Documento(6351, "100");
     Documento(6352, "200", 30, QStringLiteral("CRC"), TcBoleto);
     ExecutarComando(QStringLiteral("update doc set docsta = 'BA', docdbai = now() where doccod = 6352"));
     struct Caso {
-        int aba;                  // 0 open documents, 1 settled
+        int aba;                  // 0 open documents, 1 settled, 2 the reversal window
         const char *codigo, *descricao;
         const char *recusado;     // the text refused (null: listed)
         int linhas;
@@ -211,12 +211,28 @@ TEST_F(JanelasCaixaTest, FiltroDeCobrancaQueNaoECodigoERecusado)
         {1, "bo", "", "bo", 0},
         {1, "4201", "", nullptr, 0},
         {1, "", "", nullptr, 1},
+        {2, "4202x", "", "4202x", 0},
+        {2, "4202", "", nullptr, 1},
+        {2, "4201", "", nullptr, 0},
     };
     QStringList erros;   // what the window's handler reports
     DefinirTratadorExcecao([&erros](const std::exception &e) { erros << QString::fromUtf8(e.what()); });
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::to_string(c.aba) + " " + c.codigo + " " + c.descricao);
         erros.clear();
+        if (c.aba == 2) {
+            auto *e = new TFormBaiEst;
+            e->DefinirTipoBaixa(QStringLiteral("RECEBER"));
+            e->CheckQualquerData->setChecked(true);
+            e->EditTCCod->setText(QString::fromUtf8(c.codigo));
+            e->bbSelecionar->click();
+            EXPECT_EQ(e->Lista.Q.ativo() ? e->Lista.Q.quantidadeRegistros() : 0, c.linhas);
+            EXPECT_EQ(erros, c.recusado ? QStringList{QStringLiteral("Tipo de Cobrança inválido: \"%1\". Informe o código do Tipo de Cobrança.")
+                                                          .arg(QString::fromUtf8(c.recusado))}
+                                        : QStringList());
+            delete e;
+            continue;
+        }
         auto *w = new TFormBaiRC;
         w->DefinirTipoBaixa(QStringLiteral("RECEBER"));
         w->CheckQualquerData->setChecked(true);
