@@ -49,7 +49,11 @@ TEST_F(ConfiguracoesTest, ArquivoDeConfiguracoesSoDoDono)
         struct stat st {};
         return ::stat(QFile::encodeName(arquivo).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
     };
-    const mode_t antes = ::umask(022);   // the usual mask, under which a new file would be 0644
+    // the usual mask, under which a new file would be 0644, while the test runs
+    struct Mascara {
+        mode_t antes = ::umask(022);
+        ~Mascara() { ::umask(antes); }
+    } mascara;
     struct Caso {
         const char *nome;
         std::function<void()> gravar;
@@ -79,7 +83,6 @@ TEST_F(ConfiguracoesTest, ArquivoDeConfiguracoesSoDoDono)
     ASSERT_EQ(::chmod(QFile::encodeName(arquivo).constData(), 0644), 0);
     EXPECT_EQ(LerRegistroUsuario(QStringLiteral("nfe/senhaCertificado")), QStringLiteral("segredo"));
     EXPECT_EQ(modo(), 0600);
-    ::umask(antes);
 }
 
 TEST_F(ConfiguracoesTest, DescricaoDoBanco)
