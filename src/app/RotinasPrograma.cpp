@@ -40,7 +40,6 @@
 #include "sales/counter/varejo/GravacaoPVVarejo.h"
 #include "shell/RotinasShell.h"
 
-
 namespace {
 
 // The station's fiscal printer: "ecf_tipo" under \\Software\\Zorvane; the simulated printer
