@@ -19,6 +19,7 @@
 #include "framework/output/ImpressaoTexto.h"
 #include "framework/forms/Ajuda.h"
 #include "framework/output/ImpressaoRAV.h"
+#include "framework/session/RegistroWindows.h"
 #include "logistics/RotinasLogistica.h"
 #include "logistics/maps/MapaSeparacao.h"
 #include "logistics/maps/NotaFiscalDesenhada.h"
@@ -39,8 +40,6 @@
 #include "sales/counter/varejo/GravacaoPVVarejo.h"
 #include "shell/RotinasShell.h"
 
-#include <QSettings>
-
 namespace {
 
 // The station's fiscal printer: "ecf_tipo" under \\Software\\Zorvane; the simulated printer
@@ -54,8 +53,7 @@ void InstalarImpressoraFiscal()
 // \\Software\\Zorvane; none otherwise (typing scanners write into the cheque dialog).
 void InstalarLeitorCMC7()
 {
-    QSettings s(QStringLiteral("Zorvane"), QStringLiteral("Zorvane"));
-    const QString arquivo = s.value(QStringLiteral("cmc7_arquivo")).toString().trimmed();
+    const QString arquivo = LerRegistroUsuario(QStringLiteral("cmc7_arquivo")).trimmed();
     std::unique_ptr<ILeitorCMC7> leitor;
     if (!arquivo.isEmpty()) leitor = std::make_unique<TLeitorCMC7Arquivo>(arquivo);
     DefinirLeitorCMC7(std::move(leitor));
@@ -87,8 +85,7 @@ void InstalarImpressoesVarejo()
 
 QString PastaImpressoraFiscalEstacao()
 {
-    QSettings s(QStringLiteral("Zorvane"), QStringLiteral("Zorvane"));
-    const QString pasta = s.value(QStringLiteral("ecf_pasta")).toString().trimmed();
+    const QString pasta = LerRegistroUsuario(QStringLiteral("ecf_pasta")).trimmed();
     return pasta.isEmpty() ? TImpressoraFiscalSimulada::PastaPadrao() : pasta;
 }
 

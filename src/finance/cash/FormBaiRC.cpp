@@ -603,7 +603,7 @@ void TFormBaiRC::SelecionarBaixados()
     f.tipoData = CBDataQui->currentIndex();
     f.de = DtIniQui->date();
     f.ate = DtFimQui->date();
-    f.cobranca = EditTCQui->text().trimmed().toInt();
+    f.cobranca = CodigoCobrancaFiltro(EditTCQui->text());
     f.parceiro = EditParQui->text().trimmed().toInt();
     f.grupoClientes = EditCGQui->text().trimmed().toInt();
     f.conta = EditContaQui->text().trimmed().toInt();

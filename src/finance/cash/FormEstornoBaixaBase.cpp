@@ -143,7 +143,7 @@ void TFormEstornoBaixaBase::Selecionar()
     f.tipoData = ComboData->currentIndex();
     f.de = DtIni->date();
     f.ate = DtFim->date();
-    f.cobranca = EditTCCod->text().trimmed().toInt();
+    f.cobranca = CodigoCobrancaFiltro(EditTCCod->text());
     f.devedor = EditParCod->text().trimmed().toInt();
     f.documento = EditDoc->text();
     f.notaFiscal = EditNF->text();

@@ -1,11 +1,24 @@
 #include "finance/cash/SelecaoBaixa.h"
 
+#include "framework/core/Excecao.h"
 #include "framework/search/PadraoPesquisa.h"
 #include "framework/text/TextoParaValor.h"
 
 #include <QStringList>
 
 bool LadoReceber(const QString &lado) { return lado == QLatin1String("RECEBER"); }
+
+int CodigoCobrancaFiltro(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return 0;
+    bool numero = true;
+    for (const QChar c : t)
+        if (c < u'0' || c > u'9') numero = false;
+    const int codigo = numero && t.size() <= 9 ? t.toInt() : 0;
+    if (codigo <= 0) throw Excecao(QStringLiteral("Tipo de Cobrança inválido: \"%1\". Informe o código do Tipo de Cobrança.").arg(t));
+    return codigo;
+}
 
 QString TiposDocumentoLado(const QString &lado, bool comVales)
 {
@@ -97,7 +110,7 @@ TFiltroSQL CondicoesDocumentosAbertos(const TFiltrosBaixa &f)
     if (!f.qualquerData) AcrescentarPeriodo(r, f.tipoData == 0 ? QStringLiteral("docdlan") : QStringLiteral("docdvenc"), f.de, f.ate);
     QList<int> cobrancas;
     for (const QString &c : f.cobrancas)
-        if (const int n = c.trimmed().toInt(); n > 0) cobrancas << n;
+        if (const int n = CodigoCobrancaFiltro(c); n > 0) cobrancas << n;
     if (cobrancas.size() == 1) AcrescentarCondicao(r, QStringLiteral(" and doctccod = :c"), cobrancas.first());
     else if (cobrancas.size() > 1) {
         QStringList t;

@@ -15,6 +15,10 @@ bool LadoReceber(const QString &lado);
 // the reversal, which shows settled advances too.
 QString TiposDocumentoLado(const QString &lado, bool comVales = false);
 
+// The charge-type code typed into a filter: 0 for none (blank); anything but a positive
+// whole number raises the refusal, so a mistyped filter never lists every document.
+int CodigoCobrancaFiltro(const QString &texto);
+
 // "Situação" of the open list: 0 "Todos os Títulos" ... 5 "Em Custódia".
 QStringList TextosSituacao();
 QString CondicaoSituacao(int situacao);
@@ -25,7 +29,7 @@ struct TFiltrosBaixa {
     bool qualquerData = false;
     int tipoData = 1;             // 0 "Dt. Lançamento", 1 "Dt. Vencimento"
     QDate de, ate;
-    QStringList cobrancas;        // one code, or the codes of a multiple choice
+    QStringList cobrancas;        // one code, or the codes of a multiple choice (CodigoCobrancaFiltro each; blanks skipped)
     int grupoClientes = 0;
     int parceiro = 0;
     QString documento, notaFiscal, nossoNumero, valor;

@@ -3,12 +3,12 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/DadosConexao.h"
 #include "framework/core/Excecao.h"
+#include "framework/session/RegistroWindows.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSettings>
 #include <QStandardPaths>
 
 QString GravarConfiguracaoJasper(const QString &pasta)
@@ -23,9 +23,9 @@ QString GravarConfiguracaoJasper(const QString &pasta)
     }
     const QString caminho = QDir(destino).filePath(QStringLiteral("conf.ini"));
     TDadosConexao *c = ObterDadosConexao();
-    QSettings cfg(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zorvane"), QStringLiteral("Zorvane"));
-    const QString usuario = cfg.value(QStringLiteral("relatorios/usuario"), QStringLiteral("consulta")).toString();
-    const QString senha = cfg.value(QStringLiteral("relatorios/senha"), QStringLiteral("vandrok")).toString();
+    const auto cfg = AbrirRegistroUsuario();
+    const QString usuario = cfg->value(QStringLiteral("relatorios/usuario"), QStringLiteral("consulta")).toString();
+    const QString senha = cfg->value(QStringLiteral("relatorios/senha"), QStringLiteral("vandrok")).toString();
 
     QFile::remove(caminho);
     QSaveFile f(caminho);

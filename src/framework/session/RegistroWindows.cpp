@@ -3,15 +3,38 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/text/Formatos.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 namespace {
-std::unique_ptr<QSettings> abrirChave()
+constexpr QFileDevice::Permissions SoDono = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions DeOutros = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                              QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+// The settings file exists owner-only before QSettings writes into it: created empty with
+// 0600 (never wider, not even for a moment), or narrowed when it is open to others.
+void protegerArquivo(const QString &arquivo)
 {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zorvane"),
-                                       QStringLiteral("Zorvane"));
+    if (arquivo.isEmpty()) return;
+    QFile f(arquivo);
+    if (!f.exists()) {
+        QDir().mkpath(QFileInfo(arquivo).absolutePath());
+        f.open(QIODevice::WriteOnly | QIODevice::NewOnly, SoDono);   // another run may have just created it
+        f.close();
+    }
+    if (f.exists() && (f.permissions() & DeOutros)) f.setPermissions(SoDono);
 }
 } // namespace
 
-TRegistroWindows::TRegistroWindows() : m_chave(abrirChave()) {}
+std::unique_ptr<QSettings> AbrirRegistroUsuario()
+{
+    auto s = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zorvane"), QStringLiteral("Zorvane"));
+    protegerArquivo(s->fileName());
+    return s;
+}
+
+TRegistroWindows::TRegistroWindows() : m_chave(AbrirRegistroUsuario()) {}
 TRegistroWindows::~TRegistroWindows() { Fechar(); }
 
 QString TRegistroWindows::LerTexto(const QString &nome) const { return m_chave ? m_chave->value(nome).toString() : QString(); }
@@ -46,11 +69,11 @@ void TRegistroWindows::Fechar()
     m_chave.reset();
 }
 
-QString LerRegistroUsuario(const QString &nome) { return abrirChave()->value(nome).toString(); }
+QString LerRegistroUsuario(const QString &nome) { return AbrirRegistroUsuario()->value(nome).toString(); }
 
 void GravarRegistroUsuario(const QString &nome, const QString &texto)
 {
-    auto c = abrirChave();
+    auto c = AbrirRegistroUsuario();
     c->setValue(nome, texto);
     c->sync();
 }

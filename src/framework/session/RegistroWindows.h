@@ -1,6 +1,7 @@
 #pragma once
 // Per-user settings of the system (the registry key "\Software\Zorvane"), kept with
-// QSettings under the organisation "Zorvane".
+// QSettings under the organisation "Zorvane". The file may hold secrets (the NF-e
+// certificate's password, the report login's), so it is owner-only (0600).
 #include <QDateTime>
 #include <QSettings>
 #include <QString>
@@ -25,3 +26,8 @@ private:
 
 QString LerRegistroUsuario(const QString &nome);
 void GravarRegistroUsuario(const QString &nome, const QString &texto);
+
+// The per-user settings, for every reader and writer of them. The file is created owner-only
+// (0600) before anything is written to it (the writes keep its permissions), and an existing
+// file readable by others is made owner-only when opened.
+std::unique_ptr<QSettings> AbrirRegistroUsuario();

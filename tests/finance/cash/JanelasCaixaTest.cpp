@@ -7,6 +7,7 @@
 #include "finance/cash/FormConfConta.h"
 #include "finance/cash/FormDivParc.h"
 #include "finance/cash/RotinasCaixaFinanceiro.h"
+#include "framework/core/Aplicacao.h"
 #include "framework/forms/AberturaJanelas.h"
 
 #include <QCheckBox>
@@ -185,6 +186,69 @@ TEST_F(JanelasCaixaTest, JurosPelaDataDePagamentoDigitada)
     EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("dias_atraso")).inteiro(), 4);
     EXPECT_EQ(w->StatusLanc[5]->text(), QStringLiteral("1.024,00"));
     delete w;
+}
+
+// A charge-type filter that is not a code is refused in the window's words and lists nothing,
+// on both tabs and in the reversal window; a code, or a list of codes, narrows the list.
+TEST_F(JanelasCaixaTest, FiltroDeCobrancaQueNaoECodigoERecusado)
+{
+    Documento(6351, "100");
+    Documento(6352, "200", 30, QStringLiteral("CRC"), TcBoleto);
+    ExecutarComando(QStringLiteral("update doc set docsta = 'BA', docdbai = now() where doccod = 6352"));
+    struct Caso {
+        int aba;                  // 0 open documents, 1 settled, 2 the reversal window
+        const char *codigo, *descricao;
+        const char *recusado;     // the text refused (null: listed)
+        int linhas;
+    } casos[] = {
+        {0, "abc", "", "abc", 0},
+        {0, "0", "", "0", 0},
+        {0, "-4201", "", "-4201", 0},
+        {0, "VÁRIOS", "4201, 4x", "4x", 0},
+        {0, "VÁRIOS", "4201, 4202", nullptr, 1},
+        {0, "4201", "", nullptr, 1},
+        {0, "", "", nullptr, 1},
+        {1, "bo", "", "bo", 0},
+        {1, "4201", "", nullptr, 0},
+        {1, "", "", nullptr, 1},
+        {2, "4202x", "", "4202x", 0},
+        {2, "4202", "", nullptr, 1},
+        {2, "4201", "", nullptr, 0},
+    };
+    QStringList erros;   // what the window's handler reports
+    DefinirTratadorExcecao([&erros](const std::exception &e) { erros << QString::fromUtf8(e.what()); });
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::to_string(c.aba) + " " + c.codigo + " " + c.descricao);
+        erros.clear();
+        if (c.aba == 2) {
+            auto *e = new TFormBaiEst;
+            e->DefinirTipoBaixa(QStringLiteral("RECEBER"));
+            e->CheckQualquerData->setChecked(true);
+            e->EditTCCod->setText(QString::fromUtf8(c.codigo));
+            e->bbSelecionar->click();
+            EXPECT_EQ(e->Lista.Q.ativo() ? e->Lista.Q.quantidadeRegistros() : 0, c.linhas);
+            EXPECT_EQ(erros, c.recusado ? QStringList{QStringLiteral("Tipo de Cobrança inválido: \"%1\". Informe o código do Tipo de Cobrança.")
+                                                          .arg(QString::fromUtf8(c.recusado))}
+                                        : QStringList());
+            delete e;
+            continue;
+        }
+        auto *w = new TFormBaiRC;
+        w->DefinirTipoBaixa(QStringLiteral("RECEBER"));
+        w->CheckQualquerData->setChecked(true);
+        w->CheckQualquerDataQui->setChecked(true);
+        w->PageControl1->setCurrentIndex(c.aba);
+        (c.aba == 0 ? w->EditTCCod : w->EditTCQui)->setText(QString::fromUtf8(c.codigo));
+        w->EditTCDes->setText(QString::fromUtf8(c.descricao));
+        w->Selecionar();
+        const TListaSelecao &lista = c.aba == 0 ? w->Lista : w->Quitados;
+        EXPECT_EQ(lista.Q.ativo() ? lista.Q.quantidadeRegistros() : 0, c.linhas);
+        EXPECT_EQ(erros, c.recusado ? QStringList{QStringLiteral("Tipo de Cobrança inválido: \"%1\". Informe o código do Tipo de Cobrança.")
+                                                      .arg(QString::fromUtf8(c.recusado))}
+                                    : QStringList());
+        delete w;
+    }
+    DefinirTratadorExcecao(nullptr);
 }
 
 // A save without marks, or without a cash box, says so and leaves the list unmarked.

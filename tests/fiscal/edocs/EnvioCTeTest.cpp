@@ -5,6 +5,7 @@
 #include "ServidorSefazStub.h"
 
 #include "fiscal/edocs/cte/ServicoCTeFaturar.h"
+#include "fiscal/edocs/xml/ArvoreXML.h"
 #include "framework/db/Consulta.h"
 
 #include <QProcess>
@@ -127,6 +128,33 @@ TEST_F(EnvioCTeTest, FalhasDaSefazNaoGravamNada)
     s->Consultar();
     EXPECT_EQ(erros().size(), 1);
     EXPECT_EQ(colunaCTeXML(QStringLiteral("ctexml_infprot_nprot"), cte), QString());
+}
+
+// Answers of the reception and of the query nested far deeper than any CT-e: refused as they
+// are read, with the system's message; nothing recorded and nothing overflows the stack.
+TEST_F(EnvioCTeTest, RespostasAninhadasSaoRecusadasSemGravar)
+{
+    const int cte = cteComTitulo();
+    auto s = servico();
+    s->AdicionarCTe(cte);
+    const QString recusa = QStringLiteral("Resposta inválida da SEFAZ: o XML tem mais de %1 níveis de elementos aninhados").arg(ProfundidadeMaximaXML);
+    for (const int niveis : {20000, 1000000}) {
+        SCOPED_TRACE(niveis);
+        const QByteArray recepcao = ServidorSefazStub::Aninhada(QStringLiteral("retCTe"), niveis);
+        const QByteArray consulta = ServidorSefazStub::Aninhada(QStringLiteral("retConsSitCTe"), niveis);
+        stub.definir(QStringLiteral("CTeRecepcaoSincV4"), [recepcao](const QByteArray &) { return soapCTe(recepcao); });
+        stub.definir(QStringLiteral("CTeConsultaV4"), [consulta](const QByteArray &) { return soapCTe(consulta); });
+        linhas.clear();
+        s->Enviar();
+        EXPECT_EQ(erros(), QStringList{recusa});
+        linhas.clear();
+        s->Consultar();
+        const QString chave = colunaCTeXML(QStringLiteral("ctexmlchave"), cte);
+        EXPECT_EQ(erros(), QStringList{QStringLiteral("Não foi possível realizar a Consulta:") + chave + QStringLiteral("\r\n") + recusa});
+        EXPECT_EQ(colunaCTe(QStringLiteral("ctesta"), cte), QStringLiteral("FT"));
+        for (const char *coluna : {"ctexml_infprot_nprot", "ctexml_infprot_cstat", "ctexml_infdeneg_nprot", "ctexml_infcanc_nprot"})
+            EXPECT_EQ(colunaCTeXML(QString::fromLatin1(coluna), cte), QString()) << coluna;
+    }
 }
 
 // Every way a CT-e is cancelled, one row each: what goes to the authority, what is written

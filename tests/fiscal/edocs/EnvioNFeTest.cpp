@@ -6,6 +6,7 @@
 
 #include "fiscal/edocs/nfe/DanfeNFe.h"
 #include "fiscal/edocs/nfe/ServicoSefazNFe.h"
+#include "fiscal/edocs/xml/ArvoreXML.h"
 #include "fiscal/edocs/xml/ValidadorXML.h"
 #include "framework/business/HistoricoNF.h"
 #include "framework/core/Excecao.h"
@@ -363,6 +364,122 @@ TEST_F(EnvioNFeTest, ConsultaGravaCancelamentoUmaVezERecusaOutraChave)
     EXPECT_TRUE(obs.textos.join(QLatin1Char('\n')).contains(QStringLiteral("respondeu sobre outra chave")));
     EXPECT_EQ(colunaNFe(QStringLiteral("nfe_infcanc_nprot"), gerada), QString());
     EXPECT_EQ(colunaNFe(QStringLiteral("nfe_infprot_nprot"), gerada), QString());
+}
+
+// A query answer about the note asked may carry cancellation events of other keys: only the
+// note's own event is recorded (once), another key's is reported and changes nothing.
+TEST_F(EnvioNFeTest, ConsultaGravaSoOCancelamentoDaPropriaChave)
+{
+    const int nota = InserirNota(EmpresaNormal, Cliente, 2825, {{27101, QStringLiteral("000")}});
+    {
+        ObservadorGravador obs;
+        auto dm = criarModulo(&obs);
+        auto l = lista(EmpresaNormal, {nota});
+        ASSERT_TRUE(dm->GerarNFe(*l, 0, QString(), QDateTime(), false));
+    }
+    const QString chave = colunaNFe(QStringLiteral("nfechave"), nota).mid(3);
+    const QString outra = QString(chave).replace(43, 1, chave.at(43) == QLatin1Char('1') ? QStringLiteral("2") : QStringLiteral("1"));
+    const QString ignorado = QStringLiteral("A SEFAZ informou um cancelamento da chave %1, que não é a consultada (%2); ele foi ignorado.").arg(outra, chave);
+    struct Caso {
+        const char *nome;
+        bool outraChave, propriaChave;
+        const char *gravado;   // nfe_infcanc_nprot after the query ("" none)
+    } casos[] = {
+        {"so de outra chave", true, false, ""},
+        {"outra chave antes da propria", true, true, "135260000009001"},
+        {"so da propria", false, true, "135260000009001"},
+    };
+    ServidorSefazStub stub(pastaSchemas());
+    configurar(stub);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ExecutarComando(QStringLiteral("update nfe set nfe_infcanc_nprot = null, nfe_infcanc_dhrecbto = null, nfe_infcanc_msg = null, "
+                                       "nfe_infprot_nprot = null where nfenfcod = :0"),
+                        nota);
+        for (int vez = 0; vez < 2; ++vez) {
+            SCOPED_TRACE(vez);
+            // the second answer carries other protocol numbers: a recorded cancellation stays as it was
+            const QString sufixo = vez == 0 ? QStringLiteral("1") : QStringLiteral("9");
+            stub.definir(QStringLiteral("NFeConsultaProtocolo4"), [&](const QByteArray &) {
+                QByteArray eventos;
+                if (c.outraChave) eventos += ServidorSefazStub::Cancelamento(outra, QStringLiteral("13526000000800") + sufixo);
+                if (c.propriaChave) eventos += ServidorSefazStub::Cancelamento(chave, QStringLiteral("13526000000900") + sufixo);
+                return soap(ServidorSefazStub::Consulta(chave, c.propriaChave ? 101 : 100,
+                                                        ServidorSefazStub::Protocolo(chave, 100, QStringLiteral("135260000000777")), eventos));
+            });
+            ObservadorGravador obs;
+            auto dm = criarModulo(&obs);
+            auto l = lista(EmpresaNormal, {});
+            EXPECT_TRUE(dm->ConsultarSituacaoNFe(*l));
+            EXPECT_EQ(colunaNFe(QStringLiteral("nfe_infcanc_nprot"), nota), QString::fromLatin1(c.gravado));
+            EXPECT_EQ(colunaNFe(QStringLiteral("nfe_infcanc_dhrecbto"), nota), c.propriaChave ? QStringLiteral("2026-12-11 07:00:00") : QString());
+            EXPECT_EQ(colunaNFe(QStringLiteral("nfe_infprot_nprot"), nota), QStringLiteral("135260000000777"));
+            EXPECT_EQ(obs.textos.contains(QStringLiteral("cancelada")), c.propriaChave);
+            EXPECT_EQ(obs.textos.contains(QStringLiteral("confirmada")), !c.propriaChave);
+            EXPECT_EQ(obs.textos.contains(ignorado), c.outraChave) << obs.textos.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+// Answers nested far deeper than any document of the layout are refused as they are read, with
+// the system's message: the status query, the service status and the authorisation of a
+// transmission record nothing, and nothing overflows the stack.
+TEST_F(EnvioNFeTest, RespostasAninhadasSaoRecusadasSemGravar)
+{
+    const int consultada = InserirNota(EmpresaNormal, Cliente, 2840, {{27101, QStringLiteral("000")}});
+    {
+        ObservadorGravador obs;
+        auto dm = criarModulo(&obs);
+        auto l = lista(EmpresaNormal, {consultada});
+        ASSERT_TRUE(dm->GerarNFe(*l, 0, QString(), QDateTime(), false));
+    }
+    const QString recusa = QStringLiteral("Resposta inválida da SEFAZ: o XML tem mais de %1 níveis de elementos aninhados").arg(ProfundidadeMaximaXML);
+    struct Caso {
+        const char *nome;
+        const char *servico, *raiz;
+        bool consulta;        // the status query; otherwise a transmission
+        const char *linha;    // the transmission's log line
+    } casos[] = {
+        {"consulta", "NFeConsultaProtocolo4", "retConsSitNFe", true, ""},
+        {"status do servico", "NFeStatusServico4", "retConsStatServ", false, "STATUS: "},
+        {"autorizacao", "NFeAutorizacao4", "retEnviNFe", false, "ENVIAR:"},
+    };
+    int numero = 2841;
+    for (const int niveis : {20000, 1000000}) {
+        const QByteArray hostis[] = {ServidorSefazStub::Aninhada(QStringLiteral("retConsSitNFe"), niveis),
+                                     ServidorSefazStub::Aninhada(QStringLiteral("retConsStatServ"), niveis),
+                                     ServidorSefazStub::Aninhada(QStringLiteral("retEnviNFe"), niveis)};
+        for (int i = 0; i < 3; ++i) {
+            const Caso &c = casos[i];
+            SCOPED_TRACE(std::string(c.nome) + " " + std::to_string(niveis));
+            ServidorSefazStub stub(pastaSchemas());
+            configurar(stub, 10000);
+            stub.definir(QStringLiteral("NFeStatusServico4"), [](const QByteArray &) { return soap(ServidorSefazStub::Status(107)); });
+            const QByteArray hostil = hostis[i];
+            stub.definir(QString::fromLatin1(c.servico), [hostil](const QByteArray &) { return soap(hostil); });
+            ObservadorGravador obs;
+            auto dm = criarModulo(&obs);
+            int nota = consultada;
+            if (c.consulta) {
+                auto l = lista(EmpresaNormal, {});
+                EXPECT_TRUE(dm->ConsultarSituacaoNFe(*l));
+                EXPECT_TRUE(obs.textos.contains(recusa)) << obs.textos.join(QLatin1Char('\n')).toStdString();
+                EXPECT_TRUE(obs.textos.contains(QStringLiteral("não confirmada")));
+            } else {
+                nota = InserirNota(EmpresaNormal, Cliente, ++numero, {{27101, QStringLiteral("000")}});
+                auto l = lista(EmpresaNormal, {nota});
+                EXPECT_FALSE(dm->EnviarNFe(*l, 0, QString(), QDateTime(), false));
+                const QString log = obs.textos.join(QLatin1Char('\n'));
+                EXPECT_TRUE(log.contains(QString::fromLatin1(c.linha) + recusa)) << log.toStdString();
+                EXPECT_FALSE(log.contains(QStringLiteral("Finalizado")));
+                EXPECT_TRUE(arquivosSob(pastaInstalacao(), QStringLiteral("*-procNFe.xml")).isEmpty());
+            }
+            EXPECT_TRUE(stub.servicosPedidos.contains(QString::fromLatin1(c.servico)));
+            for (const char *coluna : {"nfe_infprot_nprot", "nfe_infprot_cstat", "nfe_infdeneg_nprot", "nfe_infcanc_nprot"})
+                EXPECT_EQ(colunaNFe(QString::fromLatin1(coluna), nota), QString()) << coluna;
+            EXPECT_NE(situacaoNota(nota), QStringLiteral("IM"));
+        }
+    }
 }
 
 TEST_F(EnvioNFeTest, FSDAConstroiEAssinaSemEnviar)

@@ -1,6 +1,7 @@
 #include "fiscal/edocs/nfe/ImportacaoComplementoXML.h"
 #include "fiscal/edocs/nfe/LeitorNFeFornecedor.h"
 #include "fiscal/edocs/xml/ArmazemCertificados.h"
+#include "fiscal/edocs/xml/ArvoreXML.h"
 #include "fiscal/edocs/xml/AssinadorXML.h"
 #include "fiscal/edocs/xml/CertificadoDemonstracao.h"
 #include "framework/db/ConsultasSQL.h"
@@ -176,6 +177,15 @@ TEST_F(ImportacaoComplementoXMLTest, ArquivosRecusadosNaoMudamNada)
     const ItemXMLTeste item{"OL-1", "00", "100.00", "18.00", "18.00"};
     QByteArray adulterado = xml({item});
     adulterado.replace("<vICMS>18.00</vICMS></ICMS00>", "<vICMS>81.00</vICMS></ICMS00>");
+    // a good file with a nesting far deeper than any NF-e after the note
+    const auto aninhado = [&](int niveis) {
+        QByteArray a = xml({item});
+        a.replace("</nfeProc>", QByteArray("<a>").repeated(niveis) + QByteArray("</a>").repeated(niveis) + "</nfeProc>");
+        return a;
+    };
+    const QByteArray recusaAninhado = QStringLiteral("1|Arquivo XML desconhecido: o XML tem mais de %1 níveis de elementos aninhados.")
+                                          .arg(ProfundidadeMaximaXML)
+                                          .toUtf8();
     const struct {
         const char *nome;
         QByteArray arquivo;
@@ -186,6 +196,8 @@ TEST_F(ImportacaoComplementoXMLTest, ArquivosRecusadosNaoMudamNada)
         {"assinatura adulterada", adulterado, "1|Assinatura digital do XML inválida"},
         {"protocolo de outra chave", xml({item}, QStringLiteral("11222333000181"), 3, chave(9999)), "1|O protocolo do XML não autoriza a nota"},
         {"nao e nfe", QByteArray("<html><body>nada</body></html>"), "1|Arquivo XML desconhecido"},
+        {"aninhado 20 000 niveis", aninhado(20000), recusaAninhado.constData()},
+        {"aninhado 1 000 000 niveis", aninhado(1000000), recusaAninhado.constData()},
     };
     for (const auto &c : casos) {
         TDadosComplemento d = dados();

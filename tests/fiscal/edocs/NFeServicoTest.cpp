@@ -385,6 +385,36 @@ TEST_F(NFeServicoTest, ConsultaGravaDenegacaoECancelamentoUmaVezSemEfetivar)
               0);
 }
 
+// The query of an authorised service note whose answer carries the cancellation event of
+// another key: the event is reported and ignored, the note's own authorisation is recorded and
+// the note is settled as any authorised one.
+TEST_F(NFeServicoTest, ConsultaIgnoraCancelamentoDeOutraChave)
+{
+    ServidorSefazStub stub(pastaSchemas());
+    configurar(stub);
+    const int servcod = InserirServico(543);
+    Faturar(servcod);
+    criarServico(servcod)->GerarXML();
+    const QString chave = colunaNFeServ(QStringLiteral("nfeservchave"), servcod).mid(3);
+    const QString outra = QString(chave).replace(43, 1, chave.at(43) == QLatin1Char('1') ? QStringLiteral("2") : QStringLiteral("1"));
+    stub.definir(QStringLiteral("NFeConsultaProtocolo4"), [&](const QByteArray &) {
+        return soapServico(ServidorSefazStub::Consulta(chave, 100, ServidorSefazStub::Protocolo(chave, 100, QStringLiteral("135260000000710")),
+                                                       ServidorSefazStub::Cancelamento(outra, QStringLiteral("135260000000611"))));
+    });
+    QStringList log;
+    criarServico(servcod, &log)->Consultar();
+    EXPECT_TRUE(log.join(QLatin1Char('\n'))
+                    .contains(QStringLiteral("A SEFAZ informou um cancelamento da chave %1, que não é a consultada (%2); ele foi ignorado.").arg(outra, chave)))
+        << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(colunaNFeServ(QStringLiteral("nfeserv_infcanc_nprot"), servcod), QString());
+    EXPECT_EQ(colunaNFeServ(QStringLiteral("nfeserv_infcanc_dhrecbto"), servcod), QString());
+    EXPECT_EQ(colunaNFeServ(QStringLiteral("nfeserv_infprot_nprot"), servcod), QStringLiteral("135260000000710"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(cprpgsta, ',' order by cprpgcod) from cprpg "
+                                                        "join cpr on cprpgcprcod = cprcod and cprpgcprempparcod = cprempparcod where cprservcod = :0"),
+                                         servcod)),
+              QStringLiteral("E,E"));
+}
+
 TEST_F(NFeServicoTest, JanelaFaturaUmaVezMostraErroEmVermelhoEAcrescentaOLogDoDia)
 {
     ServidorSefazStub stub(pastaSchemas());

@@ -218,6 +218,12 @@ QByteArray ServidorSefazStub::Cancelamento(const QString &chave, const QString &
         .toUtf8();
 }
 
+QByteArray ServidorSefazStub::Aninhada(const QString &raiz, int niveis)
+{
+    return Soap("<" + raiz.toUtf8() + "><tpAmb>2</tpAmb>" + QByteArray("<a>").repeated(niveis) + QByteArray("</a>").repeated(niveis) +
+                "<cStat>100</cStat></" + raiz.toUtf8() + ">");
+}
+
 QByteArray ServidorSefazStub::LoteEventos(int cStat, const QList<QByteArray> &retEventos, int tpAmb)
 {
     return Soap(QStringLiteral("<retEnvEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><idLote>1</idLote><tpAmb>%1</tpAmb>"

@@ -51,6 +51,9 @@ public:
     // The answer to an EPEC batch (cStat 128 when processed) with each event's answer.
     static QByteArray LoteEventos(int cStat, const QList<QByteArray> &retEventos, int tpAmb = 2);
     static QByteArray RetornoEPEC(const QString &chave, int cStat, const QString &nProt, int tpAmb = 2);
+    // A hostile answer: the message `raiz` with `niveis` elements nested one inside the other
+    // before its status (a few bytes a level: 1 000 000 levels stay far below the size cap).
+    static QByteArray Aninhada(const QString &raiz, int niveis);
     // CT-e answers: reception (with its protocol when nProt is given), query (100 authorised,
     // 101 cancelled, 110 denied ...), number voiding (102 accepted) and event (135 registered).
     static QByteArray ProtocoloCTe(const QString &chave, int cStat, const QString &nProt, int tpAmb = 2);

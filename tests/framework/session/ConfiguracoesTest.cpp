@@ -6,7 +6,12 @@
 #include "support/BancoTeste.h"
 
 #include <QDir>
+#include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -33,6 +38,51 @@ TEST_F(ConfiguracoesTest, ValoresNuncaGravadosLemVazios)
     EXPECT_EQ(LerRegistroUsuario(QStringLiteral("usuario")), QStringLiteral("maria"));
     GravarRegistroUsuario(QStringLiteral("empresa"), QStringLiteral("7"));
     EXPECT_EQ(LerRegistroUsuario(QStringLiteral("empresa")), QStringLiteral("7"));
+}
+
+// The per-user settings may hold secrets: whichever routine creates the file creates it
+// owner-only, later writes keep it so, and a file left open to others is narrowed when opened.
+TEST_F(ConfiguracoesTest, ArquivoDeConfiguracoesSoDoDono)
+{
+    const QString arquivo = QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zorvane"), QStringLiteral("Zorvane")).fileName();
+    const auto modo = [&] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(arquivo).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    // the usual mask, under which a new file would be 0644, while the test runs
+    struct Mascara {
+        mode_t antes = ::umask(022);
+        ~Mascara() { ::umask(antes); }
+    } mascara;
+    struct Caso {
+        const char *nome;
+        std::function<void()> gravar;
+    } casos[] = {
+        {"GravarRegistroUsuario", [] { GravarRegistroUsuario(QStringLiteral("nfe/senhaCertificado"), QStringLiteral("segredo")); }},
+        {"TRegistroWindows", [] {
+             TRegistroWindows r;
+             r.GravarTexto(QStringLiteral("relatorios/senha"), QStringLiteral("segredo"));
+             r.Fechar();
+         }},
+        {"AbrirRegistroUsuario", [] {
+             auto s = AbrirRegistroUsuario();
+             s->setValue(QStringLiteral("nfe/senhaCertificado"), QStringLiteral("segredo"));
+         }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(arquivo);
+        ASSERT_FALSE(QFile::exists(arquivo));
+        c.gravar();
+        EXPECT_EQ(modo(), 0600);
+        GravarRegistroUsuario(QStringLiteral("usuario"), QStringLiteral("maria"));   // a later write keeps it
+        EXPECT_EQ(modo(), 0600);
+        EXPECT_EQ(LerRegistroUsuario(QStringLiteral("usuario")), QStringLiteral("maria"));
+    }
+    // a file someone else made readable by all is narrowed by the next reader
+    ASSERT_EQ(::chmod(QFile::encodeName(arquivo).constData(), 0644), 0);
+    EXPECT_EQ(LerRegistroUsuario(QStringLiteral("nfe/senhaCertificado")), QStringLiteral("segredo"));
+    EXPECT_EQ(modo(), 0600);
 }
 
 TEST_F(ConfiguracoesTest, DescricaoDoBanco)

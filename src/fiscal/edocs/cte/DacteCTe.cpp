@@ -1,6 +1,7 @@
 #include "fiscal/edocs/cte/DacteCTe.h"
 
 #include "fiscal/edocs/nfe/DanfeNFe.h"
+#include "fiscal/edocs/xml/ArvoreXML.h"
 #include "framework/core/Decimal.h"
 #include "framework/core/Excecao.h"
 
@@ -32,6 +33,7 @@ CamposDacte lerCamposDacte(const QByteArray &xml)
     while (!r.atEnd()) {
         r.readNext();
         if (r.isStartElement()) {
+            if (pilha.size() >= ProfundidadeMaximaXML) throw Excecao(QStringLiteral("O arquivo não contém um CT-e: ") + MensagemProfundidadeXML() + u'.');
             if (r.name() == QLatin1String("infCte")) c.id = r.attributes().value(QStringLiteral("Id")).toString();
             pilha << r.name().toString();
         } else if (r.isEndElement()) {

@@ -503,6 +503,9 @@ bool TDMNFe::ConsultarSituacaoNFe(TDataSet &lista)
             } else if (r.chNFe != chave) {
                 resposta = QStringLiteral("A SEFAZ respondeu sobre outra chave (%1); nada foi gravado.").arg(r.chNFe);
             } else {
+                // a cancellation event counts only for the key asked; one of another key is reported
+                for (const QString &outra : r.cancelamentosOutraChave)
+                    m_observador->AdicionarMensagem(MensagemCancelamentoOutraChaveNFe(outra, chave), 0);
                 const TProtocoloNFe *prot = nullptr;
                 for (const TProtocoloNFe &p : r.protocolos)
                     if (p.chNFe == chave) prot = &p;
@@ -517,7 +520,7 @@ bool TDMNFe::ConsultarSituacaoNFe(TDataSet &lista)
                                                       QString::number(prot->cStat), prot->nProt, prot->xMotivo, 0);
                         status = QStringLiteral("confirmada");
                     }
-                    if (r.cancelada) {
+                    if (r.cancelada && r.cancelamento.chNFe == chave) {
                         const TProtocoloNFe &c = r.cancelamento;
                         ExecutarComando(QStringLiteral("update nfe set nfe_infcanc_dhrecbto = :0, nfe_infcanc_nprot = :1, nfe_infcanc_msg = :2 "
                                                        "where nfenfcod = :3 and nfenfempparcod = :4 and coalesce(nfe_infcanc_nprot, '') = ''"),

@@ -30,12 +30,12 @@ QString traco33() { return RepetirCaractere(QLatin1Char('-'), 33); }
 bool TImportacaoComplementoXML::Importar(const QByteArray &xml, TDadosComplemento &dados)
 {
     TNotaLidaNFe nota;
-    if (!LerNotaNFeFornecedor(xml, nota)) {
-        registrar(QStringLiteral("Arquivo XML desconhecido"), trErro);
+    QString erro;
+    if (!LerNotaNFeFornecedor(xml, nota, &erro)) {
+        registrar(QStringLiteral("Arquivo XML desconhecido") + (erro.isEmpty() ? QString() : QStringLiteral(": ") + erro + u'.'), trErro);
         return false;
     }
     // the file must be the issuer's own, unchanged, and authorised for its own key
-    QString erro;
     if (!TAssinadorXML::Verificar(xml, QStringLiteral("infNFe"), &erro)) {
         registrar(QStringLiteral("Assinatura digital do XML inválida: ") + erro, trErro);
         return false;

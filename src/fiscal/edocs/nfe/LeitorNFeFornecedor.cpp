@@ -1,5 +1,7 @@
 #include "fiscal/edocs/nfe/LeitorNFeFornecedor.h"
 
+#include "fiscal/edocs/xml/ArvoreXML.h"
+
 #include <QStringList>
 #include <QXmlStreamReader>
 
@@ -27,7 +29,7 @@ QString TNotaLidaNFe::chave() const
     return d;
 }
 
-bool LerNotaNFeFornecedor(const QByteArray &xml, TNotaLidaNFe &saida)
+bool LerNotaNFeFornecedor(const QByteArray &xml, TNotaLidaNFe &saida, QString *erro)
 {
     TNotaLidaNFe n;
     QXmlStreamReader r(xml);
@@ -37,6 +39,10 @@ bool LerNotaNFeFornecedor(const QByteArray &xml, TNotaLidaNFe &saida)
     while (!r.atEnd()) {
         const auto t = r.readNext();
         if (t == QXmlStreamReader::StartElement) {
+            if (caminho.size() >= ProfundidadeMaximaXML) {
+                if (erro) *erro = MensagemProfundidadeXML();
+                return false;
+            }
             const QString nome = r.name().toString();
             caminho << nome;
             if (nome == QLatin1String("infNFe") && n.id.isEmpty()) n.id = r.attributes().value(QStringLiteral("Id")).toString();

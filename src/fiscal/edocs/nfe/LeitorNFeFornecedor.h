@@ -32,5 +32,6 @@ struct TNotaLidaNFe {
     QString chave() const;        // the 44 digits of the Id
 };
 
-// False (and nothing filled) when the file is not an NF-e: no infNFe with an Id, or unreadable.
-bool LerNotaNFeFornecedor(const QByteArray &xml, TNotaLidaNFe &nota);
+// False (and nothing filled) when the file is not an NF-e: no infNFe with an Id, or unreadable;
+// erro gets why when the reading was refused (a nesting deeper than any NF-e).
+bool LerNotaNFeFornecedor(const QByteArray &xml, TNotaLidaNFe &nota, QString *erro = nullptr);

@@ -257,6 +257,9 @@ void TServicoPVServNFe::Consultar()
     for (const TProtocoloNFe &p : r.protocolos)
         if (p.chNFe == digitos) prot = &p;
     const bool denegada = r.cStat == 110 || r.cStat == 301 || r.cStat == 302 || (prot && prot->denegado());
+    // a cancellation event counts only for the key asked; one of another key is reported
+    for (const QString &outra : r.cancelamentosOutraChave) Notificar(MensagemCancelamentoOutraChaveNFe(outra, digitos), 0);
+    const bool cancelada = r.cancelada && r.cancelamento.chNFe == digitos;
     if (denegada) {
         if (prot && !prot->nProt.isEmpty())
             ExecutarComando(QStringLiteral("update nfeserv set nfeserv_infdeneg_dhrecbto = :0, nfeserv_infdeneg_nprot = :1, nfeserv_infdeneg_msg = :2 "
@@ -269,7 +272,7 @@ void TServicoPVServNFe::Consultar()
                                            "nfeserv_infprot_cstat = :6 where nfeservchave = :7 and nfeservnfempparcod = :8"),
                             {DataHoraRegistroNFe(prot->dhRecbto), prot->nProt, prot->xMotivo, QString::number(prot->tpAmb), prot->verAplic,
                              prot->digVal, QString::number(prot->cStat), QStringLiteral("NFe") + digitos, m_cfg.empresa});
-        if (r.cancelada)
+        if (cancelada)
             ExecutarComando(QStringLiteral("update nfeserv set nfeserv_infcanc_dhrecbto = :0, nfeserv_infcanc_nprot = :1, nfeserv_infcanc_msg = :2 "
                                            "where nfeservchave = :3 and nfeservnfempparcod = :4 and coalesce(nfeserv_infcanc_nprot, '') = ''"),
                             {DataHoraRegistroNFe(r.cancelamento.dhRecbto), r.cancelamento.nProt, r.cancelamento.xMotivo,
@@ -280,7 +283,7 @@ void TServicoPVServNFe::Consultar()
     Notificar(QStringLiteral("Recebimento: ") + (prot ? prot->dhRecbto : r.dhRecbto).toString(QStringLiteral("dd/MM/yyyy")), 0);
     // an authorised note is settled (the settlement's own checks decide); a cancelled or
     // denied one never
-    if (!denegada && !r.cancelada) Efetivar();
+    if (!denegada && !cancelada) Efetivar();
 }
 
 void TServicoPVServNFe::Efetivar()

@@ -150,7 +150,8 @@ TRetornoSefazNFe LerRetornoSefazNFe(const QByteArray &resposta, const QString &r
         prot.xml = EscreverNoXML(*p);
         r.protocolos << prot;
     }
-    // a query: the cancellation event among the note's events
+    // a query: the cancellation event among the note's events; only one of the key the answer
+    // is about counts, one of another key is set aside for the caller to report
     QList<const TNoXML *> eventos;
     msg->todos(QStringLiteral("retEvento"), eventos);
     if (msg->nome != QLatin1String("retEventoCTe")) msg->todos(QStringLiteral("retEventoCTe"), eventos);
@@ -163,6 +164,10 @@ TRetornoSefazNFe LerRetornoSefazNFe(const QByteArray &resposta, const QString &r
         if (!motivo.isEmpty()) {
             r.erro = QStringLiteral("Resposta inválida da SEFAZ: %1.").arg(motivo);
             return r;
+        }
+        if (r.chNFe.isEmpty() || c.chNFe != r.chNFe) {
+            r.cancelamentosOutraChave << c.chNFe;
+            continue;
         }
         c.xml = EscreverNoXML(*e);
         r.cancelada = true;
@@ -187,6 +192,12 @@ TRetornoSefazNFe LerRetornoSefazNFe(const QByteArray &resposta, const QString &r
     }
     r.ok = true;
     return r;
+}
+
+QString MensagemCancelamentoOutraChaveNFe(const QString &chaveEvento, const QString &chaveConsultada)
+{
+    return QStringLiteral("A SEFAZ informou um cancelamento da chave %1, que não é a consultada (%2); ele foi ignorado.")
+        .arg(chaveEvento, chaveConsultada);
 }
 
 QByteArray MontarNFeProc(const QByteArray &nfeAssinada, const QByteArray &protNFe)

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QSslConfiguration>
 #include <QString>
+#include <QStringList>
 
 // One protocol of the authority (authorisation, denial or rejection of a note; or the
 // cancellation event found by a query).
@@ -32,8 +33,9 @@ struct TRetornoSefazNFe {
     QString xMotivo, verAplic, nRec;
     int tpAmb = 0;
     QList<TProtocoloNFe> protocolos;   // batch: one per note answered; query: the note's own
-    bool cancelada = false;            // query: a cancellation event is registered
+    bool cancelada = false;            // query: a cancellation event of the answer's own key (chNFe) is registered
     TProtocoloNFe cancelamento;
+    QStringList cancelamentosOutraChave;   // query: keys of cancellation events that name another key (never recorded)
     QString chNFe;                     // query: the key the answer is about (chCTe for a CT-e)
     QString nProt;                     // event and number voiding: the protocol registered
     QDateTime dhRecbto;                // and when
@@ -85,6 +87,9 @@ QByteArray EnvelopeSoapNFe(const QString &servico, const QByteArray &mensagem);
 // Reads an answer (SOAP envelope or bare message) whose message is `raiz` (retConsStatServ,
 // retEnviNFe, retConsReciNFe, retConsSitNFe); tpAmb is the environment asked (0: any).
 TRetornoSefazNFe LerRetornoSefazNFe(const QByteArray &resposta, const QString &raiz, int tpAmb);
+
+// The log line of a cancellation event of another key found in a query answer (never recorded).
+QString MensagemCancelamentoOutraChaveNFe(const QString &chaveEvento, const QString &chaveConsultada);
 
 // One SOAP call of the authority, for any of its documents (NF-e, CT-e): the message goes
 // inside <elementoDados xmlns="wsdl/servico"> and is posted to the service's address

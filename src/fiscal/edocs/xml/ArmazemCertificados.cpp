@@ -1,11 +1,11 @@
 #include "fiscal/edocs/xml/ArmazemCertificados.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/session/RegistroWindows.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QSslCertificate>
 #include <QSslKey>
@@ -99,15 +99,14 @@ TCertificadoA1 TArmazemCertificados::Localizar(const QString &numeroSerie) const
 
 QString TArmazemCertificados::PastaDaEstacao()
 {
-    QSettings cfg(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zorvane"), QStringLiteral("Zorvane"));
+    const auto cfg = AbrirRegistroUsuario();
     const QString padrao = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("certificados"));
-    return cfg.value(QStringLiteral("nfe/pastaCertificados"), padrao).toString();
+    return cfg->value(QStringLiteral("nfe/pastaCertificados"), padrao).toString();
 }
 
 TArmazemCertificados TArmazemCertificados::DaEstacao()
 {
-    QSettings cfg(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zorvane"), QStringLiteral("Zorvane"));
-    return TArmazemCertificados(PastaDaEstacao(), SenhaPar(cfg.value(QStringLiteral("nfe/senhaCertificado")).toString()));
+    return TArmazemCertificados(PastaDaEstacao(), SenhaPar(AbrirRegistroUsuario()->value(QStringLiteral("nfe/senhaCertificado")).toString()));
 }
 
 QSslConfiguration TArmazemCertificados::ConfiguracaoSSL(const QString &numeroSerie) const

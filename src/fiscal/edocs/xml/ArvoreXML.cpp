@@ -3,6 +3,24 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+QString MensagemProfundidadeXML()
+{
+    return QStringLiteral("o XML tem mais de %1 níveis de elementos aninhados").arg(ProfundidadeMaximaXML);
+}
+
+TNoXML::~TNoXML()
+{
+    // the children are taken out before each element dies, so no destructor goes deeper than one level
+    QList<std::shared_ptr<TNoXML>> pendentes;
+    pendentes.swap(filhos);
+    while (!pendentes.isEmpty()) {
+        std::shared_ptr<TNoXML> no = pendentes.takeLast();
+        if (no.use_count() != 1) continue;
+        for (auto &f : no->filhos) pendentes.append(std::move(f));
+        no->filhos.clear();
+    }
+}
+
 const TNoXML *TNoXML::filho(const QString &n) const
 {
     for (const auto &f : filhos)
@@ -18,30 +36,54 @@ QString TNoXML::valor(const QString &n) const
 
 const TNoXML *TNoXML::procurar(const QString &n) const
 {
-    if (nome == n) return this;
-    for (const auto &f : filhos)
-        if (const TNoXML *r = f->procurar(n)) return r;
+    QList<const TNoXML *> pilha{this};
+    while (!pilha.isEmpty()) {
+        const TNoXML *no = pilha.takeLast();
+        if (no->nome == n) return no;
+        for (qsizetype i = no->filhos.size() - 1; i >= 0; --i) pilha.append(no->filhos[i].get());
+    }
     return nullptr;
 }
 
 void TNoXML::todos(const QString &n, QList<const TNoXML *> &r) const
 {
-    if (nome == n) {
-        r << this;
-        return;
+    QList<const TNoXML *> pilha{this};
+    while (!pilha.isEmpty()) {
+        const TNoXML *no = pilha.takeLast();
+        if (no->nome == n) {
+            r << no;
+            continue;
+        }
+        for (qsizetype i = no->filhos.size() - 1; i >= 0; --i) pilha.append(no->filhos[i].get());
     }
-    for (const auto &f : filhos) f->todos(n, r);
 }
 
 void TNoXML::escrever(QXmlStreamWriter &w, const QString &nsPai) const
 {
-    w.writeStartElement(nome);
-    if (ns != nsPai) w.writeDefaultNamespace(ns);
-    for (const QXmlStreamAttribute &a : atributos)
-        if (a.prefix().isEmpty() && a.name() != QLatin1String("xmlns")) w.writeAttribute(a.name().toString(), a.value().toString());
-    if (filhos.isEmpty()) w.writeCharacters(texto);
-    for (const auto &f : filhos) f->escrever(w, ns);
-    w.writeEndElement();
+    struct Aberto {
+        const TNoXML *no;
+        qsizetype proximo;   // the next child to write
+    };
+    QList<Aberto> pilha;
+    const auto abrir = [&](const TNoXML *no, const QString &nsDoPai) {
+        w.writeStartElement(no->nome);
+        if (no->ns != nsDoPai) w.writeDefaultNamespace(no->ns);
+        for (const QXmlStreamAttribute &a : no->atributos)
+            if (a.prefix().isEmpty() && a.name() != QLatin1String("xmlns")) w.writeAttribute(a.name().toString(), a.value().toString());
+        if (no->filhos.isEmpty()) w.writeCharacters(no->texto);
+        pilha.append({no, 0});
+    };
+    abrir(this, nsPai);
+    while (!pilha.isEmpty()) {
+        const TNoXML *pai = pilha.last().no;
+        const qsizetype i = pilha.last().proximo++;
+        if (i < pai->filhos.size()) {
+            abrir(pai->filhos[i].get(), pai->ns);
+        } else {
+            w.writeEndElement();
+            pilha.removeLast();
+        }
+    }
 }
 
 std::shared_ptr<TNoXML> LerArvoreXML(const QByteArray &xml, QString *erro)
@@ -52,6 +94,10 @@ std::shared_ptr<TNoXML> LerArvoreXML(const QByteArray &xml, QString *erro)
     while (!r.atEnd()) {
         r.readNext();
         if (r.isStartElement()) {
+            if (pilha.size() >= ProfundidadeMaximaXML) {
+                if (erro) *erro = MensagemProfundidadeXML();
+                return {};
+            }
             auto no = std::make_shared<TNoXML>();
             no->nome = r.name().toString();
             no->ns = r.namespaceUri().toString();

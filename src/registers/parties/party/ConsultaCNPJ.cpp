@@ -73,8 +73,12 @@ void ConsultarCNPJ(const QString &cnpj, QObject *contexto, std::function<void(co
                       if (resposta.status == 0) throw Excecao(SemResposta + QStringLiteral("\r\n") + resposta.erro);
                       r.dados = LerRespostaCNPJ(resposta.corpo);
                       if (!resposta.ok) throw Excecao(QStringLiteral("Erro na consulta: ") + resposta.erro);
-                      // an answer about another company never fills this one
-                      if (!r.dados.cnpj.isEmpty() && semPontuacao(r.dados.cnpj) != semPontuacao(digitos))
+                      // an answer that names no company, or another one, never fills this one
+                      if (semPontuacao(r.dados.cnpj).isEmpty())
+                          throw Excecao(QStringLiteral("A consulta respondeu sem informar de qual CNPJ são os dados (CNPJ consultado: %1). "
+                                                       "Nenhum dado foi importado.")
+                                            .arg(digitos));
+                      if (semPontuacao(r.dados.cnpj) != semPontuacao(digitos))
                           throw Excecao(QStringLiteral("A consulta respondeu com os dados de outro CNPJ (%1), não do CNPJ consultado (%2). "
                                                        "Nenhum dado foi importado.")
                                             .arg(r.dados.cnpj, digitos));

@@ -60,4 +60,50 @@ TEST(FormConsultaCNPJReceita2, ConsultaEImporta)
     EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
 }
 
+// Only an answer that names the CNPJ asked fills the form: one that names no CNPJ, a blank
+// one or another company's is refused with the system's message and leaves the form empty.
+TEST(FormConsultaCNPJReceita2, SoARespostaDoCNPJConsultadoPreencheOFormulario)
+{
+    const QString consultado = QStringLiteral("12345678000195");
+    const QString semCNPJ = QStringLiteral("A consulta respondeu sem informar de qual CNPJ são os dados (CNPJ consultado: 12345678000195). "
+                                           "Nenhum dado foi importado.");
+    struct Caso {
+        const char *nome;
+        const char *json;
+        QString recusa;   // empty: the form is filled
+    } casos[] = {
+        {"sem cnpj", R"({"status":"OK","situacao":"ATIVA","nome":"OUTRA EMPRESA LTDA","logradouro":"RUA A","uf":"SP"})", semCNPJ},
+        {"cnpj em branco", R"({"status":"OK","cnpj":"  ","situacao":"ATIVA","nome":"OUTRA EMPRESA LTDA","logradouro":"RUA A","uf":"SP"})", semCNPJ},
+        {"cnpj nulo", R"({"status":"OK","cnpj":null,"nome":"OUTRA EMPRESA LTDA","logradouro":"RUA A","uf":"SP"})", semCNPJ},
+        {"outro cnpj", R"({"status":"OK","cnpj":"11.222.333/0001-81","nome":"OUTRA EMPRESA LTDA","logradouro":"RUA A","uf":"SP"})",
+         QStringLiteral("A consulta respondeu com os dados de outro CNPJ (11.222.333/0001-81), não do CNPJ consultado (12345678000195). "
+                        "Nenhum dado foi importado.")},
+        {"o consultado", R"({"status":"OK","cnpj":"12.345.678/0001-95","nome":"MERCADO LTDA","logradouro":"RUA B","uf":"MG"})", QString()},
+    };
+    ServidorHttpStub stub;
+    GravarRegistroUsuario(ChaveServidorCNPJ, stub.base());
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        RespondedorDialogos::instancia().limpar();
+        stub.definir(QStringLiteral("/v1/cnpj/") + consultado, RespostaStub::json(QByteArray(c.json)));
+        TFormConsultaCNPJReceita2 janela;
+        QSignalSpy concluida(&janela, &TFormConsultaCNPJReceita2::consultaConcluida);
+        if (!c.recusa.isEmpty()) RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+        janela.definirCNPJ(consultado);
+        janela.Consultar();
+        ASSERT_TRUE(concluida.wait(5000));
+        EXPECT_EQ(concluida.first().first().toBool(), c.recusa.isEmpty());
+        const bool preenchido = c.recusa.isEmpty();
+        EXPECT_EQ(campo(&janela, QStringLiteral("NOME EMPRESARIAL"))->text(), preenchido ? QStringLiteral("MERCADO LTDA") : QString());
+        EXPECT_EQ(campo(&janela, QStringLiteral("LOGRADOURO"))->text(), preenchido ? QStringLiteral("RUA B") : QString());
+        EXPECT_EQ(campo(&janela, QStringLiteral("UF"))->text(), preenchido ? QStringLiteral("MG") : QString());
+        EXPECT_EQ(botao(&janela, QStringLiteral("Importar dados da Receita"))->isEnabled(), preenchido);
+        EXPECT_TRUE(janela.Dados().nome.isEmpty() != preenchido);
+        if (!preenchido) {
+            EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(c.recusa)) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+        }
+        EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+    }
+}
+
 } // namespace
