@@ -719,5 +719,7 @@ void TFormBaiRC::Predefinir(const TPredefinicaoBaixa &p)
 
 TFormBaiRC *AbrirFormBaiRC(const QString &lado)
 {
+    // opened from another window, it still holds the rights of its own side's key
+    TAberturaPorChave abertura(lado == QLatin1String("PAGAR") ? QStringLiteral("formbaipag") : QStringLiteral("formbairec"));
     return AbrirFormulario<TFormBaiRC>([lado](QWidget *w) { static_cast<TFormBaiRC *>(w)->DefinirTipoBaixa(lado); });
 }
