@@ -150,6 +150,11 @@ TFiltroSQL TFormBorDoc::CondicoesProprias() const
 void TFormBorDoc::Novo()
 {
     if (!exigirDireito(TDireito::Incluir)) return;
+    Limpar(true);
+}
+
+void TFormBorDoc::Limpar(bool criando)
+{
     m_bordero = 0;
     EditBordCod->clear();
     EditRespCod->clear();
@@ -157,7 +162,7 @@ void TFormBorDoc::Novo()
     EditBordObs->clear();
     LabelSituacaoBordero->clear();
     Lista.Q.fechar();
-    HabilitarCriacao(true);
+    HabilitarCriacao(criando);
     AtualizarTotal();
 }
 
@@ -227,8 +232,7 @@ void TFormBorDoc::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers
     if (tecla == Qt::Key_Escape && m_criando) {
         tecla = 0;
         if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) != mrYes) return;
-        Novo();
-        HabilitarCriacao(false);
+        Limpar(false);
         return;
     }
     TFormEstornoBaixaBase::FormKeyDown(sender, tecla, shift);
