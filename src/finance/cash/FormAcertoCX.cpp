@@ -100,6 +100,9 @@ TFormAcertoCX::TFormAcertoCX(QWidget *pai) : TFormBase(pai)
                    {QStringLiteral("doccc"), QStringLiteral("C.Corr")}, {QStringLiteral("docnn"), QStringLiteral("N.Número")},
                    {QStringLiteral("doctipo"), QStringLiteral("Tipo")}, {QStringLiteral("dono_pardes"), QStringLiteral("Dono")}});
 
+    // loading and adjusting are one settlement of what the box holds: the alter right
+    protegerAcao(tbNovo, TDireito::Alterar);
+    protegerAcao(tbGravar, TDireito::Alterar);
     connect(tbNovo, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Novo(); }); });
     connect(tbGravar, &QPushButton::clicked, this, [this] { Acertar(); });
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
@@ -152,6 +155,7 @@ void TFormAcertoCX::Limpar()
 
 bool TFormAcertoCX::Novo()
 {
+    if (!exigirDireito(TDireito::Alterar)) return false;
     const int origem = EditCXOrig->text().trimmed().toInt();
     if (origem <= 0) {
         MostrarMensagem(QStringLiteral("Selecione o caixa a ser acertado."), tmAdvertencia);
@@ -203,6 +207,7 @@ void TFormAcertoCX::AtualizarTotal()
 
 bool TFormAcertoCX::Acertar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return false;
     if (!m_carregado) return false;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja acertar caixa?"), tmConfirmacao) != mrYes) return false;
     TDadosAcertoCaixa d;

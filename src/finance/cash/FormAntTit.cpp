@@ -189,6 +189,8 @@ TFormAntTit::TFormAntTit(QWidget *pai) : TFormBase(pai)
     connect(rgTipoTit, &QComboBox::currentIndexChanged, this, [this] { ExecutarTratandoExcecao([this] { SelecionarTitulosAntecipados(); }); });
     connect(bbImprimirAntecipar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Imprimir(false); }); });
     connect(bbImprimirAntecipados, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Imprimir(true); }); });
+    // anticipating settles documents that exist: the alter right
+    protegerAcao(tbAntecipar, TDireito::Alterar);
     connect(tbAntecipar, &QPushButton::clicked, this, [this] { Antecipar(); });
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(gridAntecipar, &QAbstractItemView::doubleClicked, this, [this] { MarcarLinha(); });
@@ -272,6 +274,7 @@ void TFormAntTit::AtualizarStatus()
 
 void TFormAntTit::Antecipar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (!Lista.Q.ativo()) return;
     if (EditCxCod->text().trimmed().toInt() == 0) {
         MostrarMensagem(QStringLiteral("Informe o Caixa."), tmAdvertencia);

@@ -19,6 +19,7 @@ void TFormBaiEst::AplicarLado()
 
 void TFormBaiEst::Estornar()
 {
+    if (!exigirDireito(direitoAcao())) return;
     ExecutarSobreMarcados(
         QStringLiteral("Selecione pelo menos um documento para Estorno."), [this](TDataSet &marcados) {
             // asked before the reversal's transaction begins

@@ -13,6 +13,8 @@ TFormBaiEstLado::TFormBaiEstLado(const QString &lado, QWidget *pai)
     : TFormEstornoBaixaBase(LadoReceber(lado) ? QStringLiteral("FormBaiEstCR") : QStringLiteral("FormBaiEstCP"), false, pai)
 {
     DefinirTipoBaixa(lado);
+    // its own key's rights, also when the settlement window opens it
+    definirChaveMenu(LadoReceber(lado) ? QStringLiteral("formbaiestrec") : QStringLiteral("formbaiestpag"));
 }
 
 void TFormBaiEstLado::AplicarLado()
@@ -28,6 +30,7 @@ void TFormBaiEstLado::AplicarLado()
 
 void TFormBaiEstLado::Estornar()
 {
+    if (!exigirDireito(direitoAcao())) return;
     if (!Lista.Q.ativo()) return;
     const bool receber = LadoReceber(TipoBaixa);
     try {

@@ -368,6 +368,9 @@ TFormBaiRC::TFormBaiRC(QWidget *pai) : TFormBase(pai)
     VincularLookupCodigo(EditCxCod, bbCx, cx.sqlDescricao, cx.sqlLista, {EditCxDes})->ParametrosAdicionais = {EmpresaAtual};
 
     // ---- actions
+    // settling changes documents that exist: the alter right; the reversal is a window of its own
+    protegerAcao(tbGravar, TDireito::Alterar);
+    declararSemGravacao(BitBtn1);
     connect(tbGravar, &QPushButton::clicked, this, [this] { Gravar(); });
     connect(ToolButton3, &QPushButton::clicked, this, [this] { Selecionar(); });
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
@@ -659,6 +662,7 @@ void TFormBaiRC::MesmoValor(const QString &valor)
 
 void TFormBaiRC::Gravar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja prosseguir com a baixa?"), tmConfirmacao) != mrYes) return;
     try {
         if (!Lista.Q.ativo()) throw Excecao(QStringLiteral("Selecione ao menos um documento."));
@@ -715,5 +719,7 @@ void TFormBaiRC::Predefinir(const TPredefinicaoBaixa &p)
 
 TFormBaiRC *AbrirFormBaiRC(const QString &lado)
 {
+    // opened from another window, it still holds the rights of its own side's key
+    TAberturaPorChave abertura(lado == QLatin1String("PAGAR") ? QStringLiteral("formbaipag") : QStringLiteral("formbairec"));
     return AbrirFormulario<TFormBaiRC>([lado](QWidget *w) { static_cast<TFormBaiRC *>(w)->DefinirTipoBaixa(lado); });
 }

@@ -88,6 +88,10 @@ TFormBorDoc::TFormBorDoc(QWidget *pai) : TFormEstornoBaixaBase(QStringLiteral("F
     Lista.PodeMarcar = [](TDataSet &ds) {
         return ds.campo(QStringLiteral("doc_conta_id")).nulo() ? QStringLiteral("Esse documento não possui uma conta.") : QString();
     };
+    // a bordereau is created (new, save) or deleted: it is never altered
+    definirDireitoAcao(TDireito::Incluir);
+    protegerAcao(tbNovo, TDireito::Incluir);
+    protegerAcao(tbExcluir, TDireito::Excluir);
     connect(tbNovo, &QPushButton::clicked, this, [this] { Novo(); });
     connect(tbExcluir, &QPushButton::clicked, this, [this] { Excluir(); });
     connect(tbBuscar, &QPushButton::clicked, this, [this] { Buscar(); });
@@ -145,6 +149,12 @@ TFiltroSQL TFormBorDoc::CondicoesProprias() const
 
 void TFormBorDoc::Novo()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
+    Limpar(true);
+}
+
+void TFormBorDoc::Limpar(bool criando)
+{
     m_bordero = 0;
     EditBordCod->clear();
     EditRespCod->clear();
@@ -152,12 +162,13 @@ void TFormBorDoc::Novo()
     EditBordObs->clear();
     LabelSituacaoBordero->clear();
     Lista.Q.fechar();
-    HabilitarCriacao(true);
+    HabilitarCriacao(criando);
     AtualizarTotal();
 }
 
 void TFormBorDoc::Estornar()
 {
+    if (!exigirDireito(direitoAcao())) return;
     if (!m_criando || !Lista.Q.ativo()) return;
     if (!EditRespCod->text().trimmed().isEmpty() && EditRespDes->text().trimmed().isEmpty()) {
         MostrarMensagem(QStringLiteral("Código \"Funcionario\" inexistente!"), tmAdvertencia);
@@ -221,8 +232,7 @@ void TFormBorDoc::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers
     if (tecla == Qt::Key_Escape && m_criando) {
         tecla = 0;
         if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) != mrYes) return;
-        Novo();
-        HabilitarCriacao(false);
+        Limpar(false);
         return;
     }
     TFormEstornoBaixaBase::FormKeyDown(sender, tecla, shift);
@@ -230,6 +240,7 @@ void TFormBorDoc::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers
 
 void TFormBorDoc::Excluir()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     if (m_bordero <= 0) return;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir esse borderô?"), tmConfirmacao) != mrYes) return;
     try {

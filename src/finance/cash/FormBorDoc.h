@@ -38,6 +38,8 @@ protected:
 
 private:
     void HabilitarCriacao(bool criando);
+    // An empty screen: a new bordereau being created, or none.
+    void Limpar(bool criando);
     int m_bordero = 0;
     bool m_criando = false;
     TInstanciaJanela<TFormBorDoc> m_instancia{FormBorDoc, this};

@@ -77,6 +77,9 @@ TFormConfConta::TFormConfConta(QWidget *pai) : TFormBase(pai)
         Botoes.insert(c.coluna, botao);
     }
     PageControl1->setCurrentIndex(0);
+    // one settings row, altered (its first save makes it): the alter right for both
+    protegerAcao(tbAlterar, TDireito::Alterar);
+    protegerAcao(tbGravar, TDireito::Alterar);
     connect(tbAlterar, &QPushButton::clicked, this, [this] { Alterar(); });
     connect(tbGravar, &QPushButton::clicked, this, [this] { Gravar(); });
     connect(tbExcluir, &QPushButton::clicked, this, [this] { Excluir(); });
@@ -107,10 +110,15 @@ void TFormConfConta::DefinirEdicao(bool editando)
     for (QToolButton *b : Botoes) b->setEnabled(editando);
 }
 
-void TFormConfConta::Alterar() { DefinirEdicao(true); }
+void TFormConfConta::Alterar()
+{
+    if (!exigirDireito(TDireito::Alterar)) return;
+    DefinirEdicao(true);
+}
 
 void TFormConfConta::Gravar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (!m_editando) return;
     QMap<QString, int> valores;
     for (auto i = Codigos.cbegin(); i != Codigos.cend(); ++i) valores.insert(i.key(), i.value()->text().trimmed().toInt());
@@ -124,7 +132,11 @@ void TFormConfConta::Gravar()
     }
 }
 
-void TFormConfConta::Excluir() { MostrarMensagem(QStringLiteral("Não é permitido remover esse registro!"), tmAdvertencia); }
+void TFormConfConta::Excluir()
+{
+    if (!exigirDireito(TDireito::Excluir)) return;
+    MostrarMensagem(QStringLiteral("Não é permitido remover esse registro!"), tmAdvertencia);
+}
 
 void TFormConfConta::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {

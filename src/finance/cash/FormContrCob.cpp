@@ -137,6 +137,8 @@ TFormContrCob::TFormContrCob(QWidget *pai)
                    {QStringLiteral("nfvc")});
     setWindowTitle(QStringLiteral("Consultar Nota Fiscal - Entrada"));
     connect(tbSelecionar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Selecionar(); }); });
+    // the contract code is written on invoices that exist: the alter right
+    protegerAcao(tbImprimir, TDireito::Alterar);
     connect(tbImprimir, &QPushButton::clicked, this, [this] { Gravar(); });
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { AtualizarTotais(); });
 }
@@ -173,6 +175,7 @@ void TFormContrCob::AtualizarTotais()
 
 void TFormContrCob::Gravar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (!Lista.Q.ativo()) return;
     QList<TChaveNotaContrato> notas;
     for (Lista.Q.primeiro(); !Lista.Q.eof(); Lista.Q.proximo())

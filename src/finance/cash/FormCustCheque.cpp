@@ -68,6 +68,7 @@ QString TFormCustCheque::SQLLista() const
 
 void TFormCustCheque::Estornar()
 {
+    if (!exigirDireito(direitoAcao())) return;
     ExecutarSobreMarcados(
         QStringLiteral("Selecione ao menos um documento."), [this](TDataSet &marcados) {
             QList<TChequeCustodia> cheques;

@@ -132,6 +132,7 @@ void TFormDevDoc::MarcarReapresentacao()
 
 void TFormDevDoc::Estornar()
 {
+    if (!exigirDireito(direitoAcao())) return;
     const int caixa = EditCxCod->text().trimmed().toInt();
     if (!ValidarDataLancamentoCaixaEdit(EditCxCod, DTPConc->date())) return;
     ExecutarSobreMarcados(

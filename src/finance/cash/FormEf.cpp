@@ -468,6 +468,9 @@ TFormEf::TFormEf(QWidget *pai) : TFormBase(pai)
 
     // ---- actions
     connect(tbSelecionar, &QPushButton::clicked, this, [this] { Selecionar(); });
+    // effectivating settles the loading's documents, and a split document only serves it: the alter right
+    protegerAcao(tbGravar, TDireito::Alterar);
+    protegerAcao(bbImprExtPro, TDireito::Alterar);
     connect(tbGravar, &QPushButton::clicked, this, [this] { Efetivar(); });
     connect(tbImprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
@@ -630,12 +633,14 @@ void TFormEf::AbrirCarregamentoAtual()
 
 void TFormEf::Efetivar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (PageControl1->currentIndex() == 1) EfetivarDocumentos();
     else if (PageControl1->currentIndex() == 2) EfetivarParcelas();
 }
 
 void TFormEf::EfetivarDocumentos()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     try {
         if (QueryNF.Q.editando()) QueryNF.Q.gravar();
         const QList<TDocumentoMarcado> marcados = DocumentosMarcados(QueryNF.Q);
@@ -710,6 +715,7 @@ void TFormEf::MarcarTodasParcelas()
 
 void TFormEf::InserirDocumento()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (!Desdobramento.Carregado()) return;
     if (Desdobramento.DocumentosSelecionados > 1 &&
         ConfirmarSenhaUsuario(QStringLiteral("Você selecionou mais de um Item para desdobrar ao mesmo tempo.\nTem certeza que deseja realmente "
@@ -797,6 +803,7 @@ void TFormEf::AtualizarPaineis()
 
 void TFormEf::EfetivarParcelas()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (MostrarMensagem(QStringLiteral("Deseja efetivar estas parcelas?"), tmConfirmacao) != mrYes) return;
     try {
         Desdobramento.Efetivar(EditCXCod->text().trimmed().toInt(), Carregamento());

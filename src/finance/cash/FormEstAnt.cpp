@@ -53,6 +53,7 @@ QString TFormEstAnt::SQLLista() const
 
 void TFormEstAnt::Estornar()
 {
+    if (!exigirDireito(direitoAcao())) return;
     ExecutarSobreMarcados(
         QStringLiteral("Selecione pelo menos um Documento"), [this](TDataSet &marcados) {
             for (marcados.primeiro(); !marcados.eof(); marcados.proximo())

@@ -44,6 +44,7 @@ QString TFormEstCustCheque::SQLLista() const
 
 void TFormEstCustCheque::Estornar()
 {
+    if (!exigirDireito(direitoAcao())) return;
     ExecutarSobreMarcados(
         QStringLiteral("Selecione pelo menos um documento."), [this](TDataSet &marcados) {
             QList<int> cheques;

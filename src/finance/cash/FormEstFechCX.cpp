@@ -55,6 +55,7 @@ TFormEstFechCX::TFormEstFechCX(QWidget *pai) : TFormBase(pai)
                                         " and cxempparcod = %1 order by cxcod")
                              .arg(EmpresaAtual),
                          {EditCaixaDes, EditBanco, EditAgencia, EditConta, EditSigla});
+    protegerAcao(tbGerar, TDireito::Alterar);
     connect(tbGerar, &QPushButton::clicked, this, &TFormEstFechCX::Estornar);
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     resize(520, 300);
@@ -62,6 +63,7 @@ TFormEstFechCX::TFormEstFechCX(QWidget *pai) : TFormBase(pai)
 
 void TFormEstFechCX::Estornar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     try {
         const int caixa = EditCaixa->text().trimmed().toInt();
         if (caixa <= 0) throw Excecao(QStringLiteral("Informe o número do Caixa!"));

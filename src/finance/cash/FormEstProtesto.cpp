@@ -50,6 +50,7 @@ QString TFormEstProtesto::SQLLista() const
 
 void TFormEstProtesto::Estornar()
 {
+    if (!exigirDireito(direitoAcao())) return;
     if (!Lista.Q.ativo()) return;
     const int marcados = Lista.Quantidade();
     if (marcados == 0) {

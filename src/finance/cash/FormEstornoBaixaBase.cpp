@@ -117,6 +117,7 @@ TFormEstornoBaixaBase::TFormEstornoBaixaBase(const QString &objeto, bool comVale
                          QStringLiteral("select parcod as Código,pardes as Descricao, parfan as Fantasia from par where pardes like :0 order by pardes"),
                          {EditParDes});
 
+    protegerAcao(tbGravar, m_direitoAcao);
     connect(tbGravar, &QPushButton::clicked, this, [this] { Estornar(); });
     connect(bbSelecionar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Selecionar(); }); });
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
@@ -126,6 +127,12 @@ TFormEstornoBaixaBase::TFormEstornoBaixaBase(const QString &objeto, bool comVale
         else BuscarNaColuna(DBGrid1, coluna, QStringLiteral("Busca de Documentos"), QStringLiteral("Documento não encontrado."));
     });
     resize(1200, 620);
+}
+
+void TFormEstornoBaixaBase::definirDireitoAcao(TDireito direito)
+{
+    m_direitoAcao = direito;
+    protegerAcao(tbGravar, direito);
 }
 
 void TFormEstornoBaixaBase::DefinirTipoBaixa(const QString &lado)

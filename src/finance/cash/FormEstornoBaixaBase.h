@@ -43,7 +43,12 @@ public:
     // follows it and the total is shown anew.
     void ExecutarSobreMarcados(const QString &semMarcados, const std::function<void(TDataSet &)> &acao, int tipoRecusa);
 
+    // The right the main button needs (alter by default: it changes documents that exist).
+    TDireito direitoAcao() const { return m_direitoAcao; }
+
 protected:
+    void definirDireitoAcao(TDireito direito);
+
     // Caption and header of the side.
     virtual void AplicarLado() = 0;
     // Columns besides the mark that the user may change.
@@ -66,4 +71,7 @@ protected:
     bool m_comVales;
     bool m_titulo = false;
     TFonteDados *m_fonte = nullptr;
+
+private:
+    TDireito m_direitoAcao = TDireito::Alterar;
 };

@@ -70,6 +70,8 @@ TFormEstornoCaixa::TFormEstornoCaixa(QWidget *pai) : TFormBase(pai)
     VincularLookupCodigo(EditCxCod, nullptr, QStringLiteral("select cxdes from cx where cxcod=:0"),
                          QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {EditCxDes});
     connect(bbSelecionar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Selecionar(); }); });
+    // a reversal of cash entries asks the exclusion reason, as the manual entries' one: the delete right
+    protegerAcao(bbGravar, TDireito::Excluir);
     connect(bbGravar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Gravar(); }); });
     connect(bbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] {
@@ -133,6 +135,7 @@ int TFormEstornoCaixa::EstornarMarcados(int motivo, const QString &observacao)
 
 void TFormEstornoCaixa::Gravar()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     if (QueryCxmv.Quantidade() == 0) {
         MostrarMensagem(QStringLiteral("Nenhum título marcado para estornar."), tmInformacao);
         return;

@@ -121,6 +121,7 @@ void TFormGerCartDoc::AposSelecionar()
 
 void TFormGerCartDoc::Estornar()
 {
+    if (!exigirDireito(direitoAcao())) return;
     if (!Lista.Q.ativo()) return;
     if (Lista.Quantidade() == 0) {
         MostrarMensagem(QStringLiteral("Selecione ao menos um documento."), tmInformacao);

@@ -8,7 +8,6 @@
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/ParametrosSessao.h"
-#include "framework/session/PermissoesMenu.h"
 #include "framework/session/Sessao.h"
 #include "sales/orders/FormExc.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
@@ -167,7 +166,16 @@ TFormLancCXMV::TFormLancCXMV(QWidget *pai) : TFormBase(pai)
     });
 
     m_selecionaCaixa = PossuiPrivilegioEspecial(QStringLiteral("PERMITIR_SELECIONAR_CAIXA_LANCCX"));
-    LerPermissoesMenu(m_incluir, m_alterar, m_excluir, QString(), QStringLiteral("formlanccx"));
+    // the manual entries' own key, from whichever window it is opened
+    definirChaveMenu(QStringLiteral("formlanccx"));
+    m_incluir = permiteAcao(TDireito::Incluir);
+    m_alterar = permiteAcao(TDireito::Alterar);
+    m_excluir = permiteAcao(TDireito::Excluir);
+    protegerAcao(bbNovo, TDireito::Incluir);
+    protegerAcao(bbAlterar, TDireito::Alterar);
+    protegerAcao(bbGravar, TDireito::Gravar);
+    // a reversal goes through the exclusion dialog: the delete right
+    protegerAcao(bbEstornar, TDireito::Excluir);
     connect(bbNovo, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Novo(); }); });
     connect(bbAlterar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Alterar(); }); });
     connect(bbGravar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Gravar(); }); });
@@ -247,6 +255,7 @@ void TFormLancCXMV::AbrirMovimento(int empresa, int codigo)
 
 void TFormLancCXMV::Novo()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     Limpar();
     m_estado = Estado::Inclusao;
     m_empresa = EmpresaAtual;
@@ -264,6 +273,7 @@ void TFormLancCXMV::Novo()
 
 bool TFormLancCXMV::Alterar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return false;
     if (m_codigo <= 0) return false;
     const QString recusa = TLancamentoCaixa().RecusaAlteracao(m_empresa, m_codigo);
     if (!recusa.isEmpty()) {
@@ -294,6 +304,8 @@ TLancamentoManual TFormLancCXMV::Lancamento() const
 
 bool TFormLancCXMV::Gravar()
 {
+    if (!exigirDireito(m_estado == Estado::Inclusao ? TDireito::Incluir : m_estado == Estado::Edicao ? TDireito::Alterar : TDireito::Gravar))
+        return false;
     if (m_estado == Estado::Consulta) return false;
     int codigo = 0;
     try {
@@ -309,6 +321,7 @@ bool TFormLancCXMV::Gravar()
 
 void TFormLancCXMV::Estornar()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     if (m_codigo <= 0) return;
     const TLancamentoGravado l = TLancamentoCaixa().Carregar(m_empresa, m_codigo);
     const QDateTime ultimo =

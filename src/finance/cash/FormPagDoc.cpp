@@ -159,6 +159,9 @@ TFormPagDoc::TFormPagDoc(QWidget *pai) : TFormBase(pai)
     VincularLookupCodigo(EditDifCxCod, nullptr, QStringLiteral("select cxdes from cx where cxcod=:0"),
                          QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {EditDifCxDes});
 
+    // every save records a new payment operation: the insert right
+    protegerAcao(tbNovo, TDireito::Incluir);
+    protegerAcao(tbGravar, TDireito::Incluir);
     connect(tbNovo, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Novo(); }); });
     connect(tbGravar, &QPushButton::clicked, this, [this] { Gravar(); });
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
@@ -210,6 +213,7 @@ void TFormPagDoc::Limpar()
 
 void TFormPagDoc::Novo()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     Habilitar(true);
     MEditVenc->setDate(SelecionarValor(QStringLiteral("select current_date")).toDate());
 }
@@ -293,6 +297,7 @@ bool TFormPagDoc::ConfirmarLado(TListaSelecao &lista, bool agrupar)
 
 bool TFormPagDoc::Gravar()
 {
+    if (!exigirDireito(TDireito::Incluir)) return false;
     if (!m_aberto) return false;
     if (ListaPag.Total(QStringLiteral("valor_pag")) <= Decimal(0)) {
         MostrarMensagem(QStringLiteral("Selecione ao menos um documento a Pagar."), tmInformacao);

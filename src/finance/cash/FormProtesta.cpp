@@ -152,6 +152,7 @@ TFiltroSQL TFormProtesta::CondicoesProprias() const
 
 void TFormProtesta::Estornar()
 {
+    if (!exigirDireito(direitoAcao())) return;
     if (!Lista.Q.ativo()) return;
     if (m_situacaoLista == 0) {
         // the complaint of the marked rows comes before the question

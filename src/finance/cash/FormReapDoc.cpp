@@ -33,6 +33,7 @@ QString TFormReapDoc::SQLLista() const
 
 void TFormReapDoc::Estornar()
 {
+    if (!exigirDireito(direitoAcao())) return;
     ExecutarSobreMarcados(
         QStringLiteral("Selecione ao menos um documento."), [](TDataSet &marcados) {
             QList<int> cheques;

@@ -19,6 +19,8 @@
 TFormRelFin::TFormRelFin(QWidget *pai) : TFormBaseJasper(pai)
 {
     setObjectName(QStringLiteral("FormRelFin"));
+    // "&Gerar" only shows the report
+    declararSemGravacao(tbImprimir);
     const auto combo = [this](const char *nome, const QStringList &itens) {
         auto *c = new QComboBox(GrupoFiltros);
         c->setObjectName(QLatin1String(nome));

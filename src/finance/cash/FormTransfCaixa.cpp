@@ -129,6 +129,9 @@ TFormTransfCaixa::TFormTransfCaixa(QWidget *pai) : TFormBase(pai)
             EditObsCred->setText(QStringLiteral("Cred.Transf-Cx.Orig:") + EditCxOrigem->text().trimmed());
     });
 
+    // a transfer is always a new pair of movements: the insert right
+    protegerAcao(tbNovo, TDireito::Incluir);
+    protegerAcao(tbGravar, TDireito::Incluir);
     connect(tbNovo, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Novo(); }); });
     connect(tbGravar, &QPushButton::clicked, this, [this] { Gravar(); });
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
@@ -163,6 +166,7 @@ void TFormTransfCaixa::AtualizarCheque()
 
 void TFormTransfCaixa::Novo()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     const QDate hoje = SelecionarValor(QStringLiteral("select current_date")).toDate();
     DefinirEstado(true);
     const auto tc = AbrirConsulta(QStringLiteral("select tccod,tcdes from tc where tctransf='S' and tctdoc='DH' order by tccod limit 1"));
@@ -198,6 +202,7 @@ TDadosTransferencia TFormTransfCaixa::Dados() const
 
 bool TFormTransfCaixa::Gravar()
 {
+    if (!exigirDireito(TDireito::Incluir)) return false;
     if (!m_editando) return false;
     if (EditValor->text().trimmed().isEmpty()) EditValor->setText(QStringLiteral("0,00"));
     try {

@@ -21,6 +21,8 @@ TFrmCanCheque::TFrmCanCheque(QWidget *pai)
     for (QLineEdit *e : {EditCxCod, EditValor, EditNumero, EditAgencia, EditCC, EditEmitente, EditNominal}) e->setReadOnly(true);
     tbCancelar->setEnabled(false);
     connect(tbBuscar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { tbCancelar->setEnabled(BuscarCheque() || m_cheque > 0); }); });
+    // cancelling undoes a cheque that exists: the alter right
+    protegerAcao(tbCancelar, TDireito::Alterar);
     connect(tbCancelar, &QPushButton::clicked, this, [this] { Cancelar(); });
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -37,6 +39,7 @@ QString TFrmCanCheque::SQLBuscaCheque() const
 
 bool TFrmCanCheque::Cancelar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return false;
     if (m_cheque <= 0) return false;
     if (MostrarMensagem(QStringLiteral("Deseja Realmente Cancelar esse Cheque?"), tmConfirmacao) != mrYes) return false;
     try {

@@ -218,6 +218,8 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget *pai) : TFormBase(pai)
                          {EditContaDes});
 
     connect(bbSelecionar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Selecionar(); }); });
+    // reconciling (and undoing it) marks movements that exist: the alter right
+    protegerAcao(bbConciliar, TDireito::Alterar);
     connect(bbConciliar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Conciliar(); }); });
     connect(bbImprimir, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Imprimir(false); }); });
     connect(bbResumo, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Imprimir(true); }); });
@@ -318,6 +320,7 @@ QList<TMovimentoMarcado> TFrmExtrMovCx::Marcados()
 
 void TFrmExtrMovCx::Conciliar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     const QList<TMovimentoMarcado> marcados = Marcados();
     if (marcados.isEmpty()) return;
     const bool desfazer = std::all_of(marcados.begin(), marcados.end(), [](const TMovimentoMarcado &m) { return m.conciliado; });

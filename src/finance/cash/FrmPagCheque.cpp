@@ -73,6 +73,8 @@ TFrmPagCheque::TFrmPagCheque(QWidget *pai) : TFormChequeProprioBase(QStringLiter
                          {EditCxDes, EditNumero, EditAgencia, EditCC, EditEmitente, EditNominal});
 
     connect(tbSelecionar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Selecionar(); }); });
+    // every save records a new cheque paying the marked documents: the insert right
+    protegerAcao(tbGravar, TDireito::Incluir);
     connect(tbGravar, &QPushButton::clicked, this, [this] { Gravar(); });
     connect(tbBuscar, &QPushButton::clicked, this, [this] {
         ExecutarTratandoExcecao([this] { BuscarCheque(); });
@@ -169,6 +171,7 @@ void TFrmPagCheque::SairValor()
 
 bool TFrmPagCheque::Gravar()
 {
+    if (!exigirDireito(TDireito::Incluir)) return false;
     if (!m_digitando) return false;
     const Decimal total = Lista.Total(QStringLiteral("docv"));
     if (total.ehZero()) {

@@ -106,6 +106,8 @@ TEST_F(AcertoCaixaTest, DinheiroChequesEFalta)
 // The window: "&Novo" loads the summary, the reserve typed on the cash line, "&Acertar" with Yes.
 TEST_F(AcertoCaixaTest, JanelaDeAcerto)
 {
+    // the built-in login: every right of the window
+    UsuarioLogado = QStringLiteral("zorvane");
     ExecutarComando(QStringLiteral("insert into fun (funparcod, funcxcod) values (4220, 7601) on conflict (funparcod) do update set funcxcod = 7601"));
     auto *w = new TFormAcertoCX;
     EXPECT_FALSE(w->Novo());

@@ -486,6 +486,8 @@ TEST_F(ChequeProprioTest, CopiaDoChequeComSeusDocumentos)
 // goes back to idle; the same box is refused with the typed transfer kept.
 TEST_F(ChequeProprioTest, JanelaDeTransferencia)
 {
+    // the built-in login: every right of the window
+    UsuarioLogado = QStringLiteral("zorvane");
     auto *w = new TFormTransfCaixa;
     EXPECT_FALSE(w->tbGravar->isEnabled());
     w->Novo();
