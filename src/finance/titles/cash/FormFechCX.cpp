@@ -147,6 +147,8 @@ TFormFechCX::TFormFechCX(QWidget *pai) : TFormBase(pai)
 
     DBGridFech->setItemDelegate(new TPintorFechamentos(QueryFech, DBGridFech));
 
+    // closing records the day's closing row of the cash box
+    protegerAcao(tbGerar, TDireito::Incluir);
     connect(tbGerar, &QPushButton::clicked, this, &TFormFechCX::Fechar);
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(bbSelAb, &QPushButton::clicked, this, &TFormFechCX::Selecionar);
@@ -171,6 +173,7 @@ void TFormFechCX::DescreverCaixa(QLineEdit *codigo, const QList<QLineEdit *> &de
 
 void TFormFechCX::Fechar()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     try {
         const int caixa = EditCaixa->text().trimmed().toInt();
         if (caixa > 0 && EditCaixaDes->text().isEmpty()) DescreverCaixa(EditCaixa, {EditCaixaDes, EditBanco, EditAgencia, EditConta, EditSigla});

@@ -177,6 +177,7 @@ TFormConcCartao::TFormConcCartao(QWidget *pai) : TFormBase(pai)
     });
     connect(bbSelecionar1, &QPushButton::clicked, this, &TFormConcCartao::Selecionar);
     connect(bbSelecionar2, &QPushButton::clicked, this, &TFormConcCartao::SelecionarConciliados);
+    protegerAcao(bbConciliar, TDireito::Alterar);
     connect(bbConciliar, &QPushButton::clicked, this, &TFormConcCartao::bbConciliarClick);
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { MarcarLinha(l); });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int s) {
@@ -272,6 +273,7 @@ void TFormConcCartao::CalcularTotais()
 
 void TFormConcCartao::bbConciliarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     bool ok = false;
     const int caixa = EditCxCod->text().trimmed().toInt(&ok);
     if (!ok || caixa == 0) {

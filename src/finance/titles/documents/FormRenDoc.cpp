@@ -175,9 +175,13 @@ TFormRenDoc::TFormRenDoc(TLadoRenegociacao lado, QWidget *pai) : TFormBase(pai),
                    {QStringLiteral("pardes"), QStringLiteral("Parceiro")},
                    {QStringLiteral("conta_descricao"), QStringLiteral("Conta")}});
 
+    // a renegotiation alters the open documents it replaces: the new documents typed for it and
+    // its save need the right to alter
+    for (QPushButton *b : {tbNovoDoc, tbExcluirDoc, tbGravar}) protegerAcao(b, TDireito::Alterar);
     connect(tbSelecionar, &QPushButton::clicked, this, &TFormRenDoc::Selecionar);
     connect(tbNovoDoc, &QPushButton::clicked, this, &TFormRenDoc::NovoDocumento);
     connect(tbExcluirDoc, &QPushButton::clicked, this, [this] {
+        if (!exigirDireito(TDireito::Alterar)) return;
         if (DBGrid2->currentRow() >= 0) DBGrid2->removeRow(DBGrid2->currentRow());
         AtualizarTotais();
     });
@@ -322,6 +326,7 @@ QList<TDocumentoNovoRen> TFormRenDoc::Novos() const
 
 void TFormRenDoc::NovoDocumento()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     const auto antigos = AntigosMarcados();
     if (antigos.isEmpty()) {
         MostrarMensagem(QStringLiteral("Indique o Parceiro padrão para a renegociação posicionando o cursor no registro desejado no Grid "
@@ -376,6 +381,7 @@ void TFormRenDoc::AtualizarTotais()
 
 void TFormRenDoc::Gravar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     try {
         if (!ValidarDataLancamentoCaixaEdit(EditCxCod, SelecionarValor(QStringLiteral("select current_date")).toDate())) return;
         const QList<int> marcados = Marcados();

@@ -105,6 +105,7 @@ TFormTransfCart::TFormTransfCart(QWidget *pai) : TFormBase(pai)
         EditCartDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select cartdes from carteiras where cartcod = :0"), EditCartCod->text().toInt())));
     });
     connect(tbSelecionar1, &QPushButton::clicked, this, &TFormTransfCart::Selecionar);
+    protegerAcao(tbTransferir, TDireito::Alterar);
     connect(tbTransferir, &QPushButton::clicked, this, &TFormTransfCart::tbTransferirClick);
     connect(gridDocumentos, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { MarcarLinha(l); });
     connect(gridDocumentos->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int s) {
@@ -167,6 +168,7 @@ void TFormTransfCart::AtualizarStatus()
 
 void TFormTransfCart::tbTransferirClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     const int carteira = EditCartCod->text().trimmed().toInt();
     if (carteira == 0) {
         MostrarMensagem(QStringLiteral("Informe a carteira."), tmAdvertencia);

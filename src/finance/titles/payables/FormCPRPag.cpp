@@ -227,6 +227,11 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
         }
     });
 
+    protegerAcao(tbBaixar, TDireito::Alterar);
+    protegerAcao(tbAprovacaoContasAPagar, TDireito::Alterar);
+    protegerAcao(bbIncluirParcela, TDireito::Gravar);
+    protegerAcao(bbIncluirRateio, TDireito::Gravar);
+    declararSemGravacao(tbImprimir);
     connect(tbNovo, &QPushButton::clicked, this, &TFormCPRPag::Novo);
     connect(tbAlterar, &QPushButton::clicked, this, &TFormCPRPag::Alterar);
     connect(tbGravar, &QPushButton::clicked, this, [this] { Gravar(); });
@@ -250,6 +255,7 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
     });
     connect(DBGridCP, &QTableWidget::cellDoubleClicked, this, [this](int l, int) {
         if (!m_editando || l < 0 || l >= m_titulo.parcelas.size()) return;
+        if (!exigirDireito(DireitoEdicao())) return;
         const auto &p = m_titulo.parcelas[l];
         if (p.status == QLatin1String("B")) {
             MostrarMensagem(QStringLiteral("Esta parcela já foi baixada. Não poderá ser alterada."), tmAdvertencia);
@@ -274,6 +280,7 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
     });
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int l, int) {
         if (!m_editando || l < 0 || l >= m_titulo.rateio.size()) return;
+        if (!exigirDireito(DireitoEdicao())) return;
         const int r = MostrarMensagem(QStringLiteral("Registro já existente. O que deseja fazer?"), tmAlterarExcluirCancelar);
         if (r == 6) {
             EditRatCCCod->setText(QString::number(m_titulo.rateio[l].centroCusto));
@@ -344,6 +351,7 @@ QString TFormCPRPag::SituacaoEscolhida() const
 
 void TFormCPRPag::Novo()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     const QString recusa = RecusaNovaContaPagar(m_autorizacao);
     if (!recusa.isEmpty()) {
         MostrarMensagem(recusa, tmAdvertencia);
@@ -363,6 +371,7 @@ void TFormCPRPag::Novo()
 
 void TFormCPRPag::Alterar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (m_titulo.codigo <= 0) return;
     try {
         switch (AcaoAlterarTituloPagar(m_titulo.empresa, m_titulo.codigo)) {
@@ -402,6 +411,7 @@ TTituloPagar TFormCPRPag::TituloDigitado() const
 
 bool TFormCPRPag::Gravar()
 {
+    if (!exigirDireito(DireitoEdicao())) return false;
     if (!m_editando) return false;
     try {
         const TTituloPagar t = TituloDigitado();
@@ -419,6 +429,7 @@ bool TFormCPRPag::Gravar()
 
 void TFormCPRPag::Excluir()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     if (m_titulo.codigo <= 0) return;
     if (MostrarMensagem(QStringLiteral("Deseja realmente excluir esta conta?"), tmExclusao) != mrYes) return;
     try {
@@ -431,6 +442,7 @@ void TFormCPRPag::Excluir()
 
 void TFormCPRPag::Baixar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (m_titulo.codigo <= 0) return;
     try {
         switch (AcaoBaixarTituloPagar(m_titulo.empresa, m_titulo.codigo)) {
@@ -465,6 +477,7 @@ void TFormCPRPag::Buscar()
 
 void TFormCPRPag::AbrirAprovacao()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     try {
         AbrirRotinaPorChave(QStringLiteral("formcpagaprov"));
     } catch (const Excecao &e) {
@@ -591,6 +604,7 @@ void TFormCPRPag::LimparPaineis()
 
 bool TFormCPRPag::IncluirParcela()
 {
+    if (!exigirDireito(DireitoEdicao())) return false;
     if (!m_editando) return false;
     TParcelaPagar p;
     p.numero = EditParcela->text().trimmed().toInt();
@@ -629,6 +643,7 @@ bool TFormCPRPag::IncluirParcela()
 
 bool TFormCPRPag::IncluirRateio()
 {
+    if (!exigirDireito(DireitoEdicao())) return false;
     if (!m_editando) return false;
     if (EditRatCCCod->text().trimmed().isEmpty()) {
         MostrarMensagem(QStringLiteral("Informe o Centro de Custo."), tmAdvertencia);
@@ -656,6 +671,7 @@ bool TFormCPRPag::IncluirRateio()
 void TFormCPRPag::GerarParcelas()
 {
     if (!m_inserindo) return;
+    if (!exigirDireito(TDireito::Incluir)) return;
     const Decimal total = TextoParaValor(DBEdit8->text());
     if (total <= Decimal(0)) {
         DBEdit8->setText(QStringLiteral("0"));

@@ -83,6 +83,8 @@ private:
     void DescreverCentroCusto();
     void SelecionarSituacao(const QString &situacao);
     QString SituacaoEscolhida() const;
+    // The right the title on screen needs: to insert a new one, to alter a saved one.
+    TDireito DireitoEdicao() const { return m_inserindo ? TDireito::Incluir : TDireito::Alterar; }
 
     TAutorizacaoContaPagar m_autorizacao;
     TTituloPagar m_titulo;

@@ -123,6 +123,8 @@ TFormCpagAprov::TFormCpagAprov(QWidget *pai) : TFormBase(pai)
     layout->addLayout(status);
 
     connect(tbSelecionar, &QPushButton::clicked, this, &TFormCpagAprov::Selecionar);
+    // approving alters the pending instalments
+    protegerAcao(tbGravar, TDireito::Alterar);
     connect(tbGravar, &QPushButton::clicked, this, [this] { Aprovar(); });
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int l, int col) {
@@ -253,6 +255,7 @@ void TFormCpagAprov::AtualizarStatus()
 
 bool TFormCpagAprov::Aprovar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return false;
     QList<TParcelaAprovacao> parcelas;
     for (int l = 0; l < DBGrid1->rowCount(); ++l) {
         const auto *marca = DBGrid1->item(l, ColCheck);

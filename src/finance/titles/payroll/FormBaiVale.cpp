@@ -106,6 +106,8 @@ TFormBaiVale::TFormBaiVale(QWidget *pai) : TFormBase(pai)
     if (conta > 0) EditConta->setText(QString::number(conta));
 
     connect(ToolButton3, &QToolButton::clicked, this, [this] { Selecionar(); });
+    // the settlement alters the open vales
+    protegerAcao(tbGravar, TDireito::Alterar);
     connect(tbGravar, &QToolButton::clicked, this, [this] { Gravar(); });
     connect(tbSair, &QToolButton::clicked, this, &QWidget::close);
     connect(DBGrid1, &QTableView::doubleClicked, this, [this] { MarcarLinha(); });
@@ -175,6 +177,7 @@ void TFormBaiVale::AtualizarTotais()
 
 void TFormBaiVale::Gravar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (!QueryDoc) return;
     try {
         if (BaixarVales(*QueryDoc, EditCx->text().trimmed().toInt(), EditConta->text().trimmed().toInt())) Selecionar();

@@ -95,6 +95,9 @@ TFormFolhaPagamentoBase::TFormFolhaPagamentoBase(TTipoFolha tipo, QWidget *pai) 
     LabelTotais->setObjectName(QStringLiteral("LabelTotais"));
     layout->addWidget(LabelTotais);
 
+    // generating the payroll records its payable documents
+    protegerAcao(tbGerar, TDireito::Incluir);
+    declararSemGravacao(tbImprimir);
     connect(tbNovo, &QToolButton::clicked, this, [this] { Novo(); });
     connect(tbAlterar, &QToolButton::clicked, this, [this] { Alterar(); });
     connect(tbGravar, &QToolButton::clicked, this, [this] { Gravar(); });
@@ -141,6 +144,7 @@ bool TFormFolhaPagamentoBase::AbrirFolha(int codigo)
 
 void TFormFolhaPagamentoBase::Novo()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     m_cab = TCabecalhoFolha{};
     m_editando = true;
     m_linhas.clear();
@@ -154,6 +158,7 @@ void TFormFolhaPagamentoBase::Novo()
 
 void TFormFolhaPagamentoBase::Alterar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (m_cab.codigo <= 0 || m_cab.status != QLatin1String("A")) return;
     m_editando = true;
     MostrarLinhas();
@@ -261,6 +266,7 @@ void TFormFolhaPagamentoBase::AtualizarTotais()
 
 bool TFormFolhaPagamentoBase::Gravar(bool perguntar)
 {
+    if (!exigirDireito(m_cab.codigo > 0 ? TDireito::Alterar : TDireito::Incluir)) return false;
     if (!m_editando) return false;
     if (perguntar && MostrarMensagem(QStringLiteral("Tem certeza que deseja salvar esta Folha de Pagamento?"), tmConfirmacao) != mrYes) return false;
     try {
@@ -285,6 +291,7 @@ bool TFormFolhaPagamentoBase::Gravar(bool perguntar)
 
 void TFormFolhaPagamentoBase::Excluir()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     if (m_cab.codigo <= 0) return;
     if (MostrarMensagem(QStringLiteral("Deseja realmente excluir a Folha de Pagamento \"") + m_cab.descricao + QStringLiteral("\"?"), tmExclusao) != mrYes)
         return;
@@ -301,6 +308,7 @@ void TFormFolhaPagamentoBase::Excluir()
 
 void TFormFolhaPagamentoBase::Gerar(bool perguntar)
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     if (m_cab.codigo <= 0 || m_editando) return;
     if (perguntar && MostrarMensagem(QStringLiteral("Tem certeza que deseja gerar esta Folha de Pagamento?"), tmConfirmacao) != mrYes) return;
     const int codigo = m_cab.codigo;

@@ -195,6 +195,7 @@ void TFormLancVale::AtualizarEstado()
 
 void TFormLancVale::Novo()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     const TLancamentoVale lanc;
     m_vale = TVale{};
     m_editando = true;
@@ -210,6 +211,7 @@ void TFormLancVale::Novo()
 
 void TFormLancVale::Alterar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (m_vale.codigo <= 0) return;
     if (TLancamentoVale().PossuiDocumentoBaixado(m_vale.codigo)) {
         MostrarMensagem(MensagemValeBaixado, tmAdvertencia);
@@ -239,6 +241,7 @@ TVale TFormLancVale::LerTela() const
 
 bool TFormLancVale::Gravar()
 {
+    if (!exigirDireito(m_vale.codigo > 0 ? TDireito::Alterar : TDireito::Incluir)) return false;
     if (!m_editando) return false;
     try {
         const TVale v = LerTela();
@@ -260,6 +263,7 @@ bool TFormLancVale::Gravar()
 
 void TFormLancVale::Excluir()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     if (m_vale.codigo <= 0) return;
     TLancamentoVale lanc;
     if (lanc.PossuiDocumentoBaixado(m_vale.codigo)) {

@@ -137,7 +137,11 @@ TFormCPRRec::TFormCPRRec(QWidget *pai) : TFormBase(pai)
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("C.Custo"), QStringLiteral("Percentual")});
     DBGrid1->verticalHeader()->hide();
     auto *novoRateio = new QPushButton(QStringLiteral("+ Rateio"), cadastro);
-    connect(novoRateio, &QPushButton::clicked, this, [this] { DBGrid1->insertRow(DBGrid1->rowCount()); });
+    novoRateio->setObjectName(QStringLiteral("bbNovoRateio"));
+    protegerAcao(novoRateio, TDireito::Gravar);
+    connect(novoRateio, &QPushButton::clicked, this, [this] {
+        if (exigirDireito(DireitoEdicao())) DBGrid1->insertRow(DBGrid1->rowCount());
+    });
     auto *rateio = new QVBoxLayout;
     rateio->addWidget(DBGrid1, 1);
     rateio->addWidget(novoRateio);
@@ -149,6 +153,8 @@ TFormCPRRec::TFormCPRRec(QWidget *pai) : TFormBase(pai)
     FrameFormCPRRecResumo1->setObjectName(QStringLiteral("FrameFormCPRRecResumo1"));
     PageControl1->addTab(FrameFormCPRRecResumo1, QStringLiteral("Resumo de Títulos"));
 
+    protegerAcao(tbBaixar, TDireito::Alterar);
+    protegerAcao(bbGerar, TDireito::Gravar);
     connect(tbNovo, &QPushButton::clicked, this, &TFormCPRRec::Novo);
     connect(tbGravar, &QPushButton::clicked, this, [this] { Gravar(); });
     connect(tbAlterar, &QPushButton::clicked, this, [this] { Alterar(); });
@@ -184,6 +190,7 @@ void TFormCPRRec::DefinirInsercao(bool inserindo)
 
 void TFormCPRRec::Novo()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     m_titulo = 0;
     m_empresa = EmpresaAtual;
     for (QLineEdit *e : {EditCodigo, DBEditParCod, EditParDes, DBEdit8, DBEdit4, DBEdit9, DBEdit5, DBEdit11, DBEditContaCod, DBEditCCCod, EditQtdePar})
@@ -200,6 +207,7 @@ void TFormCPRRec::Novo()
 
 void TFormCPRRec::GerarParcelas()
 {
+    if (!exigirDireito(DireitoEdicao())) return;
     const int quantidade = EditQtdePar->text().toInt();
     const int intervalo = EditDias->text().toInt();
     if (quantidade <= 0) return;
@@ -253,6 +261,7 @@ TTituloReceber TFormCPRRec::TituloDigitado() const
 
 bool TFormCPRRec::Gravar()
 {
+    if (!exigirDireito(DireitoEdicao())) return false;
     if (!m_inserindo || !SimCprRec(QStringLiteral("Tem certeza que deseja continuar?"))) return false;
     try {
         const TTituloReceber t = TituloDigitado();
@@ -330,6 +339,7 @@ void TFormCPRRec::Carregar(int titulo, int empresa)
 
 void TFormCPRRec::Excluir()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     if (m_titulo <= 0) return;
     try {
         if (TituloPossuiDocumento(m_empresa, m_titulo, {QStringLiteral("BA")})) {
@@ -346,6 +356,7 @@ void TFormCPRRec::Excluir()
 
 void TFormCPRRec::Alterar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (m_titulo <= 0 || !TituloPossuiDocumento(m_empresa, m_titulo)) return;
     if (!SimCprRec(QStringLiteral("Esta conta não pode ser alterada na rotina de Lançamento.\r\n"
                                   "Deseja abrir a rotina Renegociação de Contas a Receber para realizar a alteração?")))
@@ -355,6 +366,7 @@ void TFormCPRRec::Alterar()
 
 void TFormCPRRec::Baixar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (m_titulo <= 0) return;
     if (TituloPossuiDocumento(m_empresa, m_titulo, {QStringLiteral("LA"), QStringLiteral("AN")})) {
         if (!SimCprRec(QStringLiteral("Deseja abrir a rotina Baixa de Contas a Receber para realizar a operação?"))) return;

@@ -53,6 +53,8 @@ public:
     TTituloReceber TituloDigitado() const;
 
 protected:
+    // The right the title being typed needs: here always a new one.
+    virtual TDireito DireitoEdicao() const { return TDireito::Incluir; }
     void DefinirInsercao(bool inserindo);
     int m_titulo = 0;
     int m_empresa = 0;

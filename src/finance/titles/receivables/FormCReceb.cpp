@@ -286,6 +286,9 @@ TFormCReceb::TFormCReceb(QWidget *pai) : TFormBase(pai)
     connect(DTP1Ab, &QDateEdit::dateChanged, this, &TFormCReceb::Selecionar);
     connect(DTP2Ab, &QDateEdit::dateChanged, this, &TFormCReceb::Selecionar);
     connect(bbSelecionar, &QPushButton::clicked, this, &TFormCReceb::Selecionar);
+    protegerAcao(bbNovo, TDireito::Incluir);
+    protegerAcao(bbRenegociar, TDireito::Alterar);
+    protegerAcao(bbBaixar, TDireito::Alterar);
     connect(bbNovo, &QPushButton::clicked, this, &TFormCReceb::bbNovoClick);
     connect(bbRenegociar, &QPushButton::clicked, this, &TFormCReceb::bbRenegociarClick);
     connect(bbBaixar, &QPushButton::clicked, this, &TFormCReceb::bbBaixarClick);
@@ -426,12 +429,14 @@ QString TFormCReceb::DocumentosMarcados() const
 
 void TFormCReceb::bbNovoClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     if (!bbNovo->isEnabled()) return;
     AbrirFormulario<TFormCRecebCad>();
 }
 
 void TFormCReceb::bbRenegociarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (!bbRenegociar->isEnabled()) return;
     const QModelIndex atual = DBGridDocAb->currentIndex();
     const int parceiro = atual.isValid() ? m_modelo->resultado.linhas.at(atual.row()).parceiro : 0;
@@ -440,6 +445,7 @@ void TFormCReceb::bbRenegociarClick()
 
 void TFormCReceb::bbBaixarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (!bbBaixar->isEnabled() || FormBaixaCReceb) return;
     const QString codigos = DocumentosMarcados();
     if (codigos.isEmpty()) {

@@ -17,6 +17,7 @@ TFormCRecebCad::TFormCRecebCad(QWidget *pai) : TFormCPRRec(pai)
 
 void TFormCRecebCad::Alterar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (m_titulo <= 0 || m_inserindo) return;
     DefinirInsercao(true);
     EditCodigo->setReadOnly(true);
@@ -26,6 +27,7 @@ void TFormCRecebCad::Alterar()
 bool TFormCRecebCad::Gravar()
 {
     if (!m_editando) return TFormCPRRec::Gravar();
+    if (!exigirDireito(TDireito::Alterar)) return false;
     try {
         const TTituloReceber t = TituloDigitado();
         if (t.parceiro <= 0) throw Excecao(QStringLiteral("Informe o Parceiro."));

@@ -17,6 +17,9 @@ public:
     bool Gravar() override;
     void Alterar() override;
 
+protected:
+    TDireito DireitoEdicao() const override { return m_editando ? TDireito::Alterar : TDireito::Incluir; }
+
 private:
     bool m_editando = false;
     TInstanciaJanela<TFormCRecebCad> m_instanciaCad{FormCRecebCad, this};

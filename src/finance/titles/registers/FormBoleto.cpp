@@ -518,6 +518,7 @@ void TFormBoleto::FormKeyPress(QObject *sender, QChar &tecla)
 
 void TFormBoleto::tbGravarClick()
 {
+    if (!exigirDireito(QueryCadastro.estado() == EstadoDataSet::Insercao ? TDireito::Incluir : TDireito::Alterar)) return;
     ExecutarGravacao([this] {
         if (!QueryCadastro.editando()) return;
         QueryCadastro.atualizarRegistro();

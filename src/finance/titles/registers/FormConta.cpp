@@ -141,6 +141,7 @@ TFormConta::TFormConta(QWidget *pai) : TFormCadastroSimples(DefinicaoContas(), p
 
 void TFormConta::tbAlterarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (QueryCadastro.ativo() && !QueryCadastro.vazio() && QueryCadastro.campo(QStringLiteral("conta_descricao")).texto() == kContaEstornoBaixa) {
         MostrarMensagem(QStringLiteral("Essa conta não pode ser alterada"), tmInformacao);
         return;

@@ -103,6 +103,7 @@ TFormTCxMV::TFormTCxMV(QWidget *pai) : TFormCadastroSimples(DefinicaoTiposMovime
 
 void TFormTCxMV::tbAlterarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (QueryCadastro.ativo() && !QueryCadastro.vazio() && QueryCadastro.campo(QStringLiteral("tcxmvsigla")).texto().trimmed() == QLatin1String("EL")) {
         MostrarMensagem(QStringLiteral("Este tipo de movimento não pode ser alterado."), tmAdvertencia);
         return;

@@ -99,6 +99,7 @@ void TFrmCentro_Custo::tbGravarClick()
 
 void TFrmCentro_Custo::tbExcluirClick()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     if (!QueryCadastro.ativo() || QueryCadastro.vazio() || QueryCadastro.editando()) return;
     const QString recusa = RecusaExclusaoCentroCusto(QueryCadastro.campo(QStringLiteral("cc_id")).valor());
     if (!recusa.isEmpty()) {

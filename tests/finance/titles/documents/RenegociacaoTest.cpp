@@ -288,6 +288,7 @@ TEST_F(RenegociacaoTest, RecebimentoDeVales)
 TEST_F(RenegociacaoTest, CodigosDosNovosDocumentosDescritos)
 {
     Antigo(4470, D("100"), 1);
+    UsuarioLogado = QStringLiteral("zorvane");   // every right on the window
     TFormRenDocCReceb w;
     w.EditDev->setText(QString::number(ClienteRen));
     w.Selecionar();
@@ -303,6 +304,7 @@ TEST_F(RenegociacaoTest, CodigosDosNovosDocumentosDescritos)
     w.DBGrid2->item(0, TFormRenDoc::ColConta)->setText(QString());
     EXPECT_TRUE(w.DBGrid2->item(0, TFormRenDoc::ColConta)->toolTip().isEmpty());
     for (int coluna : {int(TFormRenDoc::ColVenc), int(TFormRenDoc::ColValor), int(TFormRenDoc::ColDoc)}) EXPECT_FALSE(TFormRenDoc::LookupColuna(coluna)) << coluna;
+    UsuarioLogado.clear();
 }
 
 } // namespace

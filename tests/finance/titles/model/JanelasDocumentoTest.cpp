@@ -73,6 +73,7 @@ TEST_F(JanelasDocumentoTest, FechamentoPelaJanela)
 {
     ExecutarComando(QStringLiteral("insert into cxf (cxfcxempparcod, cxfcxcod, cxfdfech, cxfdlanc, cxfsaldo) values (:0, :1, current_date - 3, localtimestamp, 20)"),
                     {Empresa, Caixa});
+    UsuarioLogado = QStringLiteral("zorvane");   // every right on the window
     TFormFechCX janela;
     janela.EditCaixa->setText(QString::number(Caixa));
     janela.DTFech->setDate(QDate::currentDate().addDays(-1));
@@ -93,6 +94,7 @@ TEST_F(JanelasDocumentoTest, FechamentoPelaJanela)
     janela.QueryFech.primeiro();
     EXPECT_EQ(janela.QueryFech.campo(QStringLiteral("funcionario")).texto(), QStringLiteral(" CAIXA ABERTO "));   // newest first
     EXPECT_EQ(r.naoEsperados(), 0);
+    UsuarioLogado.clear();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "finance/titles/payables/FormCPRPag.h"
 #include "finance/titles/payables/FormCpagAprov.h"
+#include "framework/session/DireitosMenu.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QGroupBox>
@@ -12,7 +13,22 @@
 namespace documento_teste::contas_pagar {
 namespace {
 
-class JanelasContasPagarTest : public BaseContasPagar {};
+class JanelasContasPagarTest : public BaseContasPagar {
+protected:
+    void SetUp() override
+    {
+        BaseContasPagar::SetUp();
+        DarDireitos("formcprpag");
+    }
+
+    // Every right of the login on the window key (its menu row).
+    static void DarDireitos(const char *chave)
+    {
+        ExecutarComando(QStringLiteral("insert into priv (privusulogin, priva, privi, prive, privmenuform) values (:0, 'S', 'S', 'S', :1)"
+                                       " on conflict (privusulogin, privmenuform) do update set priva = 'S', privi = 'S', prive = 'S'"),
+                        {UsuarioLogado, QString::fromLatin1(chave)});
+    }
+};
 
 TEST_F(JanelasContasPagarTest, RegistroSegueAAutorizacao)
 {
@@ -20,6 +36,7 @@ TEST_F(JanelasContasPagarTest, RegistroSegueAAutorizacao)
     UsarAutorizacao(true);
     {
         // neither privilege: "Novo" refuses and nothing is typed
+        TAberturaPorChave chave(QStringLiteral("formcprpag"));
         TFormCPRPag janela;
         EXPECT_FALSE(janela.DBRGCprSta->isHidden());
         EXPECT_TRUE(janela.tbAprovacaoContasAPagar->isHidden());   // no priv row for the approval window
@@ -33,6 +50,7 @@ TEST_F(JanelasContasPagarTest, RegistroSegueAAutorizacao)
         // "lançar pendente": a title typed in the window is saved pending
         Conceder("PERMITIR_LANCAR_CONTAS_A_PAGAR_PENDENTE");
         ExecutarComando(QStringLiteral("insert into priv (privusulogin, privmenuform) values ('pagar', 'formcpagaprov') on conflict do nothing"));
+        TAberturaPorChave chave(QStringLiteral("formcprpag"));
         TFormCPRPag janela;
         janela.tbNovo->click();
         ASSERT_TRUE(janela.Editando());
@@ -62,6 +80,7 @@ TEST_F(JanelasContasPagarTest, RegistroSegueAAutorizacao)
         EXPECT_EQ(r.naoEsperados(), 0);
     }
     UsarAutorizacao(false);
+    TAberturaPorChave chave(QStringLiteral("formcprpag"));
     TFormCPRPag semAutorizacao;
     EXPECT_TRUE(semAutorizacao.DBRGCprSta->isHidden());
 }
@@ -73,6 +92,8 @@ TEST_F(JanelasContasPagarTest, AprovacaoPelaJanela)
     auto t = Titulo(8611);
     t.situacao = QStringLiteral("P");
     Salvar(t, {true, true, true});
+    DarDireitos("formcpagaprov");
+    TAberturaPorChave chave(QStringLiteral("formcpagaprov"));
     TFormCpagAprov janela;
     EXPECT_FALSE(janela.tbGravar->isEnabled());
     janela.Selecionar();

@@ -112,4 +112,20 @@ protected:
     }
 };
 
+// The windows' tests work as the built-in login: every right on the window they drive.
+template <class Base>
+class ComTodosOsDireitos : public Base {
+protected:
+    void SetUp() override
+    {
+        Base::SetUp();
+        UsuarioLogado = QStringLiteral("zorvane");
+    }
+    void TearDown() override
+    {
+        UsuarioLogado.clear();
+        Base::TearDown();
+    }
+};
+
 } // namespace folha_teste

@@ -13,7 +13,7 @@
 namespace folha_teste {
 namespace {
 
-class FormBaiValeTest : public BaseFolha {};
+class FormBaiValeTest : public ComTodosOsDireitos<BaseFolha> {};
 
 TEST_F(FormBaiValeTest, MarcaEBaixaNoCaixaInformado)
 {

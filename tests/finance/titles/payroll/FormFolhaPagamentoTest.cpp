@@ -13,7 +13,7 @@
 namespace folha_teste {
 namespace {
 
-class FormFolhaPagamentoTest : public BaseFolha {};
+class FormFolhaPagamentoTest : public ComTodosOsDireitos<BaseFolha> {};
 
 TEST_F(FormFolhaPagamentoTest, NovaFolhaAjusteF2EGravacao)
 {

@@ -17,7 +17,7 @@
 namespace folha_teste {
 namespace {
 
-class FormLancValeTest : public BaseVale {};
+class FormLancValeTest : public ComTodosOsDireitos<BaseVale> {};
 
 TEST_F(FormLancValeTest, LancaAlteraEListaUmVale)
 {

@@ -11,7 +11,7 @@
 namespace folha_teste {
 namespace {
 
-class LookupsValeTest : public BaseVale {
+class LookupsValeTest : public ComTodosOsDireitos<BaseVale> {
 protected:
     static QString Descrever(const QString &sql, const QVariant &codigo) { return ValorTexto(SelecionarValor(sql, codigo)); }
 };

@@ -25,9 +25,11 @@ protected:
     {
         BaseDocumento::SetUp();
         RespondedorDialogos::instancia().limpar();
+        UsuarioLogado = QStringLiteral("zorvane");   // every right on the window
     }
     void TearDown() override
     {
+        UsuarioLogado.clear();
         EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
         EXPECT_EQ(RespondedorDialogos::instancia().pendentes(), 0);
     }
