@@ -82,9 +82,10 @@ const QString SqlTabelasComSegredo = QStringLiteral(
 // Whether the console's login exists and was never granted its reading, or can read a secret
 // (a database granted by an older program).
 const QString SqlLeituraConsolePendente = QStringLiteral(
-    "select exists (select from pg_roles where rolname = 'zorvane_consulta')"
-    "   and (not has_table_privilege('zorvane_consulta', 'zv_migracao', 'select')"
-    "        or exists (select from %1 s where has_column_privilege('zorvane_consulta', s.attrelid, s.attnum, 'select')))").arg(SqlSegredos);
+    "select case when exists (select from pg_roles where rolname = 'zorvane_consulta')"
+    "   then not has_table_privilege('zorvane_consulta', 'zv_migracao', 'select')"
+    "        or exists (select from %1 s where has_column_privilege('zorvane_consulta', s.attrelid, s.attnum, 'select'))"
+    "   else false end").arg(SqlSegredos);
 
 // The reading of the console's login, every secret column withheld; nothing where the login
 // does not exist.

@@ -68,7 +68,7 @@ TEST_F(ConsultaSomenteLeituraTest, ConsultaQueTiraOProprioTempoLimiteAindaECance
         // lifted by the first row, for the rest of the statement
         {"select set_config('statement_timeout', '0', true) as t, pg_sleep(20)", 100},
         {"select set_config('statement_timeout', '0', false) as t, pg_sleep(20)", 100},
-        // lifted in the rows fetched, the slow rows left to the look for more
+        // lifted in the rows fetched, the slow rows left to the step that looks for more
         {"select g, case when g = 1 then set_config('statement_timeout', '0', true) when g > 2 then pg_sleep(20)::text end"
          " from generate_series(1, 4) g",
          2},

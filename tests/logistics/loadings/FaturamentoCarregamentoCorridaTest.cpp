@@ -44,7 +44,7 @@ protected:
         };
     }
 
-    // A loading of three approved orders: car, car+1 … car+3 as the order codes' base.
+    // A loading of three approved orders, coded car·10 + 1, 2 and 3.
     static QList<int> carregamentoDeTres(int car)
     {
         CriarCarregamento(car);
