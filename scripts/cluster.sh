@@ -8,7 +8,7 @@
 #   zorvane_admin     the cluster's superuser; only these scripts use it
 #   zorvane           the program's login: creates and owns its databases, not a superuser
 #   zorvane_consulta  the SQL console's login: reads the tables the program grants it, in
-#                     read-only transactions, nothing else
+#                     read-only transactions, takes no advisory lock, nothing else
 # A cluster made before the roles existed (its superuser was "zorvane") is rebuilt once: its
 # databases are dumped, the cluster is set aside as dados.antigo and restored into a new one.
 set -euo pipefail
@@ -49,6 +49,25 @@ papeis() {
   end \$\$;
   alter role zorvane_consulta set default_transaction_read_only = on;
   alter role zorvane_consulta set statement_timeout = '60s';"
+  travas_do_programa
+}
+
+# The advisory-lock functions are the program's login's alone: every program start waits on
+# the migrator's lock, which the console's login must not be able to hold. Function rights
+# live in each database: in template1 (so databases created later have them) and in every
+# existing one.
+travas_do_programa() {
+  local bancos b
+  mapfile -t bancos < <(psql -X -h "$PASTA/sock" -U "$ADMIN" -d postgres -tAc "select datname from pg_database where datallowconn")
+  for b in "${bancos[@]}"; do
+    sql_admin "$ADMIN" "do \$\$ declare f regprocedure; begin
+      for f in select oid::regprocedure from pg_proc
+                where pronamespace = 'pg_catalog'::regnamespace and proname like 'pg%advisory%' loop
+        execute format('revoke execute on function %s from public', f);
+        execute format('grant execute on function %s to zorvane', f);
+      end loop;
+    end \$\$;" "$b"
+  done
 }
 
 # an old cluster: "zorvane" is its superuser and there is no administrator role

@@ -1,23 +1,32 @@
 -- Invoices one order of a company inside the caller's transaction: locks the order, checks it
--- again (f_validar_faturamento: an order invoiced meanwhile by another session is refused),
+-- again (f_validar_faturamento: an order invoiced meanwhile by another session is refused; with
+-- p_carregamento, the run of a loading, an order taken out of that loading meanwhile too),
 -- takes the next number of its operation's series (f_elseqserie) and runs the steps: header,
 -- items, batches, history, title, stock, order, companion shipment invoice and loading. One row: the invoice code (0 when
 -- refused), its number, its series and a message (the refusals, "; "-joined, when refused).
 -- A failure inside a step raises, and the caller's run rolls back whole.
+drop function if exists f_realizar_faturamento(integer, integer, integer, integer, timestamp, timestamp, integer, integer, integer);
 create or replace function f_realizar_faturamento(p_funcionario integer, p_empresa integer, p_pedido integer,
                                                   p_tcboleto integer, p_agora timestamp, p_saida timestamp,
-                                                  p_transportadora integer, p_veiculo integer, p_motorista integer)
+                                                  p_transportadora integer, p_veiculo integer, p_motorista integer,
+                                                  p_carregamento integer default null)
 returns table (nfcod integer, nfnum integer, nfserie varchar, mensagem text)
 language plpgsql volatile as $$
 declare
     v_opnf integer;
+    v_carregamento integer;
     v_recusa text;
     v_numserie text;
     v_numero integer;
     v_serie text;
     v_nfcod integer;
 begin
-    select pv.pvopnfcod into v_opnf from pv where pv.pvcod = p_pedido and pv.pvempparcod = p_empresa for update;
+    select pv.pvopnfcod, pv.pvcarcod into v_opnf, v_carregamento
+      from pv where pv.pvcod = p_pedido and pv.pvempparcod = p_empresa for update;
+    if coalesce(p_carregamento, 0) <> 0 and v_carregamento is distinct from p_carregamento then
+        return query select 0, 0, ''::varchar, format('Pedido %s não está mais no carregamento %s.', p_pedido, p_carregamento);
+        return;
+    end if;
     select string_agg(m, '; ') into v_recusa from f_validar_faturamento(p_empresa, p_pedido) as m;
     if v_recusa is not null then
         return query select 0, 0, ''::varchar, v_recusa;

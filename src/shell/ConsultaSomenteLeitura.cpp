@@ -5,6 +5,7 @@
 #include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ControleTransacao.h"
+#include "framework/db/LimiteTempoConexao.h"
 #include "framework/session/RegistroWindows.h"
 
 namespace {
@@ -18,6 +19,8 @@ public:
     {
         m_banco.definirParametrosConexao(principal->parametrosAtuais({QStringLiteral("user")}) + QStringLiteral(" user='") +
                                          UsuarioConsole + QLatin1Char('\''));
+        // not a run of the program: the console's login takes no advisory lock
+        m_banco.dispensarSessao();
         try {
             m_banco.conectar();
         } catch (const ErroBanco &e) {
@@ -33,6 +36,11 @@ public:
     {
         m_banco.iniciarTransacao();
         TConsulta(QStringLiteral("set transaction read only"), &m_banco).executar();
+        limitar(limiteMs);
+    }
+    // The server's time-out again: the statement may have lifted it for what follows.
+    void limitar(int limiteMs)
+    {
         TConsulta q(QStringLiteral("select set_config('statement_timeout', :0, true)"), &m_banco);
         q.definirParametros(QString::number(limiteMs));
         q.executar();
@@ -74,6 +82,33 @@ void abrirOuFechar(TDataSet &ds, const QString &sql)
     }
 }
 
+// Runs the statement on the console's open transaction: a query through a cursor, at most
+// limiteLinhas rows fetched, the server's time-out set again before each step. Returns whether
+// rows were left behind.
+bool executarNaConsole(TDataSet &ds, const QString &sql, ConexaoConsole &console, int limiteMs, int limiteLinhas)
+{
+    console.iniciar(limiteMs);
+    // a query goes through a cursor, so no more than the limit ever leaves the server
+    try {
+        TConsulta(QStringLiteral("declare zv_console no scroll cursor for ") + sql, console.banco()).executar();
+    } catch (const ErroBanco &e) {
+        // not a query a cursor takes (or not valid SQL): run as typed, so the server's own
+        // answer (a refusal, or the error of the text) is what the user sees
+        if (e.sqlstate() != QLatin1String("42601") && e.sqlstate() != QLatin1String("0A000")) throw;
+        console.desfazer();
+        console.iniciar(limiteMs);
+        abrirOuFechar(ds, sql);
+        return false;
+    }
+    console.limitar(limiteMs);
+    ds.definirSQL(QStringLiteral("fetch forward %1 from zv_console").arg(limiteLinhas));
+    abrirOuFechar(ds, sql);
+    console.limitar(limiteMs);
+    TConsulta resto(QStringLiteral("move forward 1 in zv_console"), console.banco());
+    resto.executar();
+    return resto.linhasAfetadas() > 0;
+}
+
 } // namespace
 
 int LimiteLinhasConsulta()
@@ -81,6 +116,11 @@ int LimiteLinhasConsulta()
     bool ok = false;
     const int n = LerRegistroUsuario(ChaveLimiteLinhasConsulta).trimmed().toInt(&ok);
     return ok && n > 0 ? n : LimiteLinhasConsultaPadrao;
+}
+
+QString MensagemTempoLimiteConsulta(int limiteMs)
+{
+    return QStringLiteral("A consulta foi cancelada por passar do tempo limite (%1 s).").arg(std::max(1, (limiteMs + 999) / 1000));
 }
 
 QString MensagemResultadoLimitado(int linhas)
@@ -103,27 +143,14 @@ bool AbrirSelecaoSomenteLeitura(TDataSet &ds, const QString &sql, int limiteMs, 
     DataSetNaConsole redirecao(ds, console.banco());
     bool cortado = false;
     try {
-        console.iniciar(limiteMs);
-        // a query goes through a cursor, so no more than the limit ever leaves the server
-        bool cursor = true;
+        // the run's limit held from the workstation too: whatever the statement does to the
+        // server's time-out, it is cancelled when the run's time is up
+        TLimiteTempoConexao prazo(console.banco()->pg(), limiteMs);
         try {
-            TConsulta(QStringLiteral("declare zv_console no scroll cursor for ") + sql, console.banco()).executar();
+            cortado = executarNaConsole(ds, sql, console, limiteMs, limite);
         } catch (const ErroBanco &e) {
-            // not a query a cursor takes (or not valid SQL): run as typed, so the server's
-            // own answer (a refusal, or the error of the text) is what the user sees
-            if (e.sqlstate() != QLatin1String("42601") && e.sqlstate() != QLatin1String("0A000")) throw;
-            cursor = false;
-        }
-        if (cursor) {
-            ds.definirSQL(QStringLiteral("fetch forward %1 from zv_console").arg(limite));
-            abrirOuFechar(ds, sql);
-            TConsulta resto(QStringLiteral("move forward 1 in zv_console"), console.banco());
-            resto.executar();
-            cortado = resto.linhasAfetadas() > 0;
-        } else {
-            console.desfazer();
-            console.iniciar(limiteMs);
-            abrirOuFechar(ds, sql);
+            if (e.sqlstate() == QLatin1String("57014")) throw ErroBanco(MensagemTempoLimiteConsulta(limiteMs), e.sqlstate(), sql);
+            throw;
         }
     } catch (...) {
         ds.fechar();

@@ -3,6 +3,8 @@
 #include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
 #include "framework/core/Excecao.h"
+#include "framework/db/FiltroSQL.h"
+#include "shell/ColunasSecretas.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -42,29 +44,70 @@ void executarScript(TBancoDados *banco, const QByteArray &sql, const QString &no
         throw ErroBanco(QStringLiteral("Problema na atualização do banco de dados (%1)! %2").arg(nome, erro));
 }
 
-// The console's login reads every table of the program but the stored passwords: granted again
-// on each upgrade, so tables of new migrations are covered, and on a server where the login
-// was created after the first upgrade. Nothing is done where the login does not exist.
+// The console's login reads every table of the program: granted again on each upgrade, so
+// tables of new migrations are covered, and on a server where the login was created after the
+// first upgrade.
 constexpr const char *kLeituraConsole = R"SQL(
-do $$
-declare
-    colunas text;
-begin
-    if not exists (select from pg_roles where rolname = 'zorvane_consulta') then
-        return;
-    end if;
-    grant usage on schema public to zorvane_consulta;
-    grant select on all tables in schema public to zorvane_consulta;
-    alter default privileges in schema public grant select on tables to zorvane_consulta;
-    if to_regclass('usu') is not null then
-        revoke select on usu from zorvane_consulta;
-        select string_agg(quote_ident(attname), ', ' order by attnum) into colunas
-          from pg_attribute
-         where attrelid = 'usu'::regclass and attnum > 0 and not attisdropped and attname <> 'ususenha';
-        execute 'grant select (' || colunas || ') on usu to zorvane_consulta';
-    end if;
-end $$;
+grant usage on schema public to zorvane_consulta;
+grant select on all tables in schema public to zorvane_consulta;
+alter default privileges in schema public grant select on tables to zorvane_consulta;
 )SQL";
+
+// ColunasSecretas as two text arrays, the tables and their columns, for "unnest(:0, :1)".
+QVariantList segredosSQL()
+{
+    QStringList tabelas, colunas;
+    for (const QString &c : ColunasSecretas) {
+        const int ponto = c.lastIndexOf(QLatin1Char('.'));
+        tabelas << c.left(ponto);
+        colunas << c.mid(ponto + 1);
+    }
+    return {ArrayTextosSQL(tabelas), ArrayTextosSQL(colunas)};
+}
+
+// The secret columns that exist, with their table's oid.
+const QString SqlSegredos = QStringLiteral(
+    "(select a.attrelid, a.attnum, a.attname from unnest(:0::text[], :1::text[]) s (tabela, coluna)"
+    "   join pg_attribute a on a.attrelid = to_regclass(s.tabela) and a.attname = s.coluna and not a.attisdropped)");
+
+// The tables holding a secret that the console's login may read whole, each with its other
+// columns (the table as the server quotes it, the columns quoted).
+const QString SqlTabelasComSegredo = QStringLiteral(
+    "select t.oid::regclass::text as tabela, string_agg(quote_ident(a.attname), ', ' order by a.attnum) as colunas"
+    "  from pg_class t join pg_attribute a on a.attrelid = t.oid and a.attnum > 0 and not a.attisdropped"
+    " where t.oid in (select attrelid from %1 s) and has_table_privilege('zorvane_consulta', t.oid, 'select')"
+    "   and (a.attrelid, a.attnum) not in (select attrelid, attnum from %1 s)"
+    " group by t.oid").arg(SqlSegredos);
+
+// Whether the console's login exists and was never granted its reading, or can read a secret
+// (a database granted by an older program).
+const QString SqlLeituraConsolePendente = QStringLiteral(
+    "select case when exists (select from pg_roles where rolname = 'zorvane_consulta')"
+    "   then not has_table_privilege('zorvane_consulta', 'zv_migracao', 'select')"
+    "        or exists (select from %1 s where has_column_privilege('zorvane_consulta', s.attrelid, s.attnum, 'select'))"
+    "   else false end").arg(SqlSegredos);
+
+// The reading of the console's login, every secret column withheld; nothing where the login
+// does not exist.
+void concederLeituraConsole(TBancoDados *banco)
+{
+    TConsulta papel(QStringLiteral("select exists (select from pg_roles where rolname = 'zorvane_consulta')"), banco);
+    papel.abrir();
+    if (!papel.valor(0).toBool()) return;
+    executarScript(banco, QByteArray(kLeituraConsole), QStringLiteral("leitura da consulta"));
+    TConsulta tabelas(SqlTabelasComSegredo, banco);
+    tabelas.definirParametros(segredosSQL());
+    tabelas.abrir();
+    for (tabelas.primeiro(); !tabelas.eof(); tabelas.proximo()) {
+        // names the server quoted, of the tables of the fixed list of secret columns
+        const QString tabela = tabelas.texto(QStringLiteral("tabela"));
+        executarScript(banco,
+                       (QStringLiteral("revoke select on ") + tabela + QStringLiteral(" from zorvane_consulta; grant select (")
+                        + tabelas.texto(QStringLiteral("colunas")) + QStringLiteral(") on ") + tabela + QStringLiteral(" to zorvane_consulta;"))
+                           .toUtf8(),
+                       QStringLiteral("leitura da consulta"));
+    }
+}
 
 // Holds the migrator's lock for a scope: upgrades and the demo load of one database run one
 // at a time, whichever workstation or script starts them.
@@ -159,13 +202,11 @@ void TMigrador::atualizar()
     }
     if (aplicarFuncoes()) mudou = true;
     // granting touches every table's catalog row, which every connection then reloads: only
-    // when the schema changed, or the console's login exists but was never granted
-    TConsulta semLeitura(QStringLiteral("select exists (select from pg_roles where rolname = 'zorvane_consulta')"
-                                        " and not has_table_privilege('zorvane_consulta', 'zv_migracao', 'select')"),
-                         m_banco);
-    semLeitura.abrir();
-    if (mudou || semLeitura.valor(0).toBool())
-        executarEmTransacao(m_banco, [&] { executarScript(m_banco, QByteArray(kLeituraConsole), QStringLiteral("leitura da consulta")); });
+    // when the schema changed, or the console's login was never granted or can read a secret
+    TConsulta pendente(SqlLeituraConsolePendente, m_banco);
+    pendente.definirParametros(segredosSQL());
+    pendente.abrir();
+    if (mudou || pendente.valor(0).toBool()) executarEmTransacao(m_banco, [&] { concederLeituraConsole(m_banco); });
 }
 
 bool TMigrador::aplicarFuncoes()

@@ -279,8 +279,8 @@ TEST_F(FormValidaQueryTest, NadaAlcancaOServidorNemOutrasConexoes)
         {QStringLiteral("select * from usu"), "42501"},
         {QStringLiteral("alter system set log_statement = 'all'"), "25001"},
         {QStringLiteral("select zv_console_grava()"), "25006"},
-        {QStringLiteral("select pg_advisory_lock(746001)"), nullptr},
-        {QStringLiteral("select pg_try_advisory_lock(746003, %1)").arg(TControleTransacao::ObterDatabase()->sessao()), nullptr},
+        {QStringLiteral("select pg_advisory_lock(746001)"), "42501"},
+        {QStringLiteral("select pg_try_advisory_lock(746003, %1)").arg(TControleTransacao::ObterDatabase()->sessao()), "42501"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.sql.toStdString());

@@ -43,6 +43,7 @@ void TBancoDados::conectar()
 
 void TBancoDados::reservarSessao(PGconn *c)
 {
+    if (!m_comSessao) return;
     // the same number again after a reconnect; a new one when it is taken (never in practice)
     for (int tentativa = 0; tentativa < 20; ++tentativa) {
         if (m_sessao <= 0) m_sessao = int(QRandomGenerator::system()->bounded(1, std::numeric_limits<int>::max()));

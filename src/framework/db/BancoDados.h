@@ -50,11 +50,15 @@ public:
     // its holder is still connected, so what a crashed workstation held is free again.
     int sessao();
     static constexpr int ChaveSessoes = 746003;
+    // A connection that is not a run of the program (the SQL console's, whose login may take
+    // no advisory lock) holds no such number: sessao() is 0. Set before connecting.
+    void dispensarSessao() { m_comSessao = false; }
 
 private:
     void executarSimples(const char *sql);
     void reservarSessao(PGconn *c);
     int m_sessao = 0;
+    bool m_comSessao = true;
     QString m_nome;
     QString m_servico = QStringLiteral("zorvane");
     QString m_parametros;

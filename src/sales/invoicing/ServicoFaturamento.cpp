@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString SqlRealizarFaturamento = QStringLiteral("select * from f_realizar_faturamento(:0,:1,:2,:3,:4,:5,:6,:7,:8) limit 1");
+const QString SqlRealizarFaturamento = QStringLiteral("select * from f_realizar_faturamento(:0,:1,:2,:3,:4,:5,:6,:7,:8,:9) limit 1");
 
 // The NCM check of the orders; its lines go to the log and fail the run.
 void validarNCMFaturamento(const QString &filtro, const QVariantList &valores)
@@ -40,13 +40,13 @@ void TServicoFaturamento::registrar(TResultadoFaturamento &r, const QString &lin
     }
 }
 
-void TServicoFaturamento::faturarPedido(TResultadoFaturamento &r, int empresa, int pedido, const TDadosFaturamento &d)
+void TServicoFaturamento::faturarPedido(TResultadoFaturamento &r, int empresa, int pedido, const TDadosFaturamento &d, int carregamento)
 {
     const QDateTime saida(d.saida, d.horaSaida.isValid() ? d.horaSaida : QTime(0, 0));
     QVariant codigo, numero, mensagem;
     try {
         auto q = AbrirConsulta(SqlRealizarFaturamento, {m_funcionario, empresa, pedido, d.tipoCobrancaBoleto,
-                                                        DataHoraServidor(), saida, d.transportadora, d.veiculo, d.motorista});
+                                                        DataHoraServidor(), saida, d.transportadora, d.veiculo, d.motorista, carregamento});
         if (!q->vazia()) {
             codigo = q->valor(0);
             numero = q->valor(1);
@@ -231,6 +231,9 @@ TResultadoFaturamento TServicoFaturamento::FaturarCarregamento(int carregamento,
         m_empresasTocadas.clear();
         TControleTransacao::Executar(this, [&] {
             parcial = TResultadoFaturamento{};
+            // the loading's row stays locked to the end, as its exclusion and the removal of its
+            // orders lock it: neither changes the orders while they are read and invoiced here
+            ExecutarComando(QStringLiteral("select 1 from car where carcod = :0 and carempparcod = :1 for update"), {carregamento, empresa});
             // every order of the loading is checked, whatever its company: one refusal refuses
             // the whole loading
             auto recusas = AbrirConsulta(QStringLiteral("select pvcod, f_validar_faturamento(pvempparcod, pvcod) as mensagem "
@@ -245,7 +248,8 @@ TResultadoFaturamento TServicoFaturamento::FaturarCarregamento(int carregamento,
                 return;
             }
             for (pedidos->primeiro(); !pedidos->eof(); pedidos->proximo())
-                faturarPedido(parcial, pedidos->inteiro(QStringLiteral("pvempparcod")), pedidos->inteiro(QStringLiteral("pvcod")), d);
+                faturarPedido(parcial, pedidos->inteiro(QStringLiteral("pvempparcod")), pedidos->inteiro(QStringLiteral("pvcod")), d,
+                              carregamento);
             auto indices = AbrirConsulta(QStringLiteral("select pvcod, pvempparcod from pv where pvindice > 0 and pvcarcod = :0 order by pvcod"),
                                          carregamento);
             for (indices->primeiro(); !indices->eof(); indices->proximo()) {

@@ -55,8 +55,9 @@ private:
     void registrar(TResultadoFaturamento &r, const QString &linha);
     bool perguntarSimNao(const QString &pergunta) const { return !perguntar || perguntar(pergunta); }
     // One order through f_realizar_faturamento; raises
-    // "Erro no Faturamento do Pedido: ..." when refused or failed.
-    void faturarPedido(TResultadoFaturamento &r, int empresa, int pedido, const TDadosFaturamento &dados);
+    // "Erro no Faturamento do Pedido: ..." when refused or failed. With a loading, an order no
+    // longer on it is refused.
+    void faturarPedido(TResultadoFaturamento &r, int empresa, int pedido, const TDadosFaturamento &dados, int carregamento = 0);
     // The order generated from an invoiced order with a price index; 0 when it has none.
     int gerarPedidoIndice(int empresa, int pedido);
     int criarCarregamentoPedido(TResultadoFaturamento &r, int empresa, int pedido);
