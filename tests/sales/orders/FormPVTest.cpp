@@ -12,7 +12,6 @@
 #include "framework/forms/AberturaJanelasBalcao.h"
 #include "framework/forms/PaginaRolavel.h"
 #include "framework/output/RelatorioJasper.h"
-#include "framework/session/DireitosMenu.h"
 #include "sales/orders/RotinasPedidos.h"
 #include "shell/RegistroRotinas.h"
 
@@ -38,20 +37,17 @@ protected:
         RespondedorDialogos::instancia().limpar();
         // the order windows are made as the menu makes them, under the telesales key, for a
         // login that may insert, alter and delete there
-        m_chave.emplace(QStringLiteral("formpvtl"));
-        ExecutarComando(QStringLiteral("insert into priv (privusulogin, priva, privi, prive, privmenuform) values ('vendedorpv', 'S', 'S', 'S', 'formpvtl')"));
-        UsuarioLogado = QStringLiteral("vendedorpv");
+        m_direitos.emplace(QStringLiteral("formpvtl"), QStringLiteral("vendedorpv"));
     }
     void TearDown() override
     {
-        m_chave.reset();
-        UsuarioLogado.clear();
+        m_direitos.reset();
         EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
         EXPECT_EQ(RespondedorDialogos::instancia().pendentes(), 0);
     }
 
 private:
-    std::optional<TAberturaPorChave> m_chave;
+    std::optional<DireitosDaChave> m_direitos;
 };
 
 TEST_F(FormPVTest, PedidoEmDigitacaoNaoViraEXENovoGrava)
