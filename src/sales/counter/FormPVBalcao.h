@@ -4,8 +4,8 @@
 #include "sales/counter/ObservacoesPVBalcao.h"
 #include "sales/orders/ItemPedido.h"
 #include "sales/orders/LookupsPedido.h"
+#include "framework/forms/FormBase.h"
 
-#include <QWidget>
 #include <array>
 
 class QButtonGroup;
@@ -18,7 +18,7 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 
-class TFormPVBalcao : public QWidget {
+class TFormPVBalcao : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormPVBalcao(QWidget *pai = nullptr);
@@ -163,6 +163,8 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    // What the edit of the order needs: insert while it is a new order, alter otherwise.
+    TDireito DireitoEdicao() const;
     // The list buttons of the header codes; a code chosen runs the checks of a typed one.
     void VincularListasCabecalho();
     bool ListarCabecalho(TCampoLookupPedido campo, QLineEdit *edit, TCriadorLookup *lookup);
