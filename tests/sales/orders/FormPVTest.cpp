@@ -140,6 +140,7 @@ TEST_F(FormPVTest, SupervisorERegrasDeDesconto)
     ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvsta, pvsit, pvcanal) values (:0, 5696, 'MT', 'APROVADO', 'TL')"), pedido);
     const int req = TServicoAutorizacaoDesconto().SolicitarAutorizacaoPedido(pedido, Decimal(1), Decimal(4), Decimal(), Decimal());
     TFormAutorizDescEspecial sup;
+    DarTodosDireitos(sup, QStringLiteral("formautorizdescespecial"));
     bool achou = false;
     for (int i = 0; i < sup.GradePedidos->rowCount(); ++i)
         if (sup.GradePedidos->item(i, 0)->text().toInt() == req) achou = true;
@@ -153,6 +154,8 @@ TEST_F(FormPVTest, SupervisorERegrasDeDesconto)
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvbloq || pvbloqobs || pvsta from pv where pvcod = :0"), pedido)), QStringLiteral("S - altoMT"));
 
     TFormDescPV regras;
+
+    DarTodosDireitos(regras, QStringLiteral("formdescpv"));
     regras.tbNovoClick();
     regras.DBEditPerc->setText(QStringLiteral("0"));
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
@@ -394,6 +397,7 @@ TEST_F(FormPVTest, SupervisorDecideItensMarcados)
     const int r1 = servico.SolicitarAutorizacaoItem(pedido, 5772, 1, Decimal(5), Decimal(20));
     const int r2 = servico.SolicitarAutorizacaoItem(pedido, 5773, 2, Decimal(5), Decimal(10));
     TFormAutorizDescEspecial sup;
+    DarTodosDireitos(sup, QStringLiteral("formautorizdescespecial"));
     ASSERT_EQ(sup.GradeItens->rowCount(), 2);
     // nothing marked
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
@@ -427,6 +431,7 @@ TEST_F(FormPVTest, RelatorioDoSupervisor)
         formato = f;
     });
     TFormAutorizDescEspecial sup;
+    DarTodosDireitos(sup, QStringLiteral("formautorizdescespecial"));
     sup.DateDe->setDate(QDate(2026, 3, 1));
     sup.DateAte->setDate(QDate(2026, 3, 31));
     sup.EditRCA->setText(QStringLiteral("12"));
