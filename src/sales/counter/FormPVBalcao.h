@@ -24,6 +24,7 @@ public:
     explicit TFormPVBalcao(QWidget *pai = nullptr);
 
     // The order left in typing: asks whether to recover it; any answer but Yes gives it up.
+    // Nothing for a user who may not insert.
     void VerificarPedidoDigitacao();
     void tbNovoClick();
     // The customer typed: its checks; a refusal clears it.

@@ -604,8 +604,6 @@ void TFormPV::FormShow(QObject *sender)
         const int pedido = m_pedidoRecuperar;
         m_pedidoRecuperar = 0;
         AbrirPedido(pedido);
-        // the order left in typing is a new one: taken up only by who may insert
-        if (!exigirDireito(TDireito::Incluir)) return;
         IniciarEdicaoPedido();
         m_novo = true;
     }
@@ -637,6 +635,8 @@ void TFormPV::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shi
 void TFormPV::VerificarPedidoEmDigitacao()
 {
     m_verificado = true;
+    // an order left in typing is a new order: taken up, or given up, only by who may insert
+    if (!permiteAcao(TDireito::Incluir)) return;
     const PedidoEmDigitacao p = BuscarPedidoEmDigitacao(EmpresaAtual, ParceiroUsuarioLogado);
     if (p.pedido <= 0) return;
     if (MostrarMensagem(PerguntaRecuperarPedido(p), tmConfirmacao) == mrYes) {

@@ -40,7 +40,8 @@ public:
     int PedidoAtual() const { return m_cab.pedido; }
     const TCabecalhoPedido &Cabecalho() const { return m_cab; }
     bool PedidoNovo() const { return m_novo; }
-    // Looks for an order left in typing and asks to take it up (No excludes it).
+    // Looks for an order left in typing and asks to take it up (No excludes it); nothing for a
+    // user who may not insert.
     void VerificarPedidoEmDigitacao();
 
     void tbNovoClick();

@@ -127,4 +127,24 @@ TEST_F(DireitosFormPVTest, CadaAcaoSegueOSeuDireitoEARecusaNaoGrava)
     }
 }
 
+// An order left in typing is a new order: a user who may not insert is neither asked to take it
+// up nor to give it up, and the order stays as it was.
+TEST_F(DireitosFormPVTest, PedidoEmDigitacaoSoParaQuemInclui)
+{
+    PrepararEmpresaPedido(5780);
+    PrepararClientePedido(5781);
+    ParceiroUsuarioLogado = 5789;
+    const int deixado = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('pv_pvcod_seq')")));
+    ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvsta, pvsit, pvcanal, pvcadusuparcod, pvcliparcod) "
+                                   "values (:0, 5780, 'AA', 'DIGITANDO', 'TL', 5789, 5781)"),
+                    deixado);
+    DarDireitos(QStringLiteral("formpvtl"), false, true, true);
+    QPointer<TFormPV> janela = Abrir(QStringLiteral("formpvtl"));
+    ASSERT_FALSE(janela.isNull());
+    EXPECT_TRUE(RespondedorDialogos::instancia().textos().isEmpty());
+    EXPECT_EQ(janela->PedidoAtual(), 0);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta || pvsit from pv where pvcod = :0"), deixado)), QStringLiteral("AADIGITANDO"));
+    delete janela.data();
+}
+
 } // namespace
