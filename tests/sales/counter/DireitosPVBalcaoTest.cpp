@@ -5,6 +5,8 @@
 
 #include "framework/forms/AcoesProtegidas.h"
 #include "framework/session/DireitosMenu.h"
+#include "sales/counter/FormCaixaBalcao.h"
+#include "sales/counter/FormCaixaBalcaoTEF.h"
 #include "sales/counter/FormPVBalcao.h"
 #include "sales/counter/RotinasBalcao.h"
 #include "shell/RegistroRotinas.h"
@@ -104,6 +106,29 @@ TEST_F(DireitosPVBalcaoTest, CadaAcaoSegueOSeuDireitoEARecusaNaoGrava)
         EXPECT_EQ(LinhasPedidos(), antes);
         delete janela.data();
     }
+}
+
+// The cashiers invoice only for who may insert: refused, no wizard opens and nothing is written.
+TEST_F(DireitosPVBalcaoTest, CaixasFaturamSoQuemInclui)
+{
+    PrepararEmpresaPedido(7480);
+    ParceiroUsuarioLogado = 7489;
+    DarDireitos(QStringLiteral("formcaixabalcao"), false, true, true);
+    DarDireitos(QStringLiteral("formcaixabalcaotef"), false, true, true);
+    const int antes = LinhasPedidos();
+    {
+        QPointer<TFormCaixaBalcao> caixa = qobject_cast<TFormCaixaBalcao *>(LocalizarRotinaRegistrada(QStringLiteral("formcaixabalcao"))->fabrica());
+        ASSERT_FALSE(caixa.isNull());
+        EXPECT_TRUE(Recusado([&] { caixa->FaturarPedidoAtual(); }, TDireito::Incluir));
+        delete caixa.data();
+    }
+    {
+        QPointer<TFormCaixaBalcaoTEF> fila = qobject_cast<TFormCaixaBalcaoTEF *>(LocalizarRotinaRegistrada(QStringLiteral("formcaixabalcaotef"))->fabrica());
+        ASSERT_FALSE(fila.isNull());
+        EXPECT_TRUE(Recusado([&] { fila->AbrirAssistente(0); }, TDireito::Incluir));
+        delete fila.data();
+    }
+    EXPECT_EQ(LinhasPedidos(), antes);
 }
 
 } // namespace
