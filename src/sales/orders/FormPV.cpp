@@ -620,7 +620,8 @@ void TFormPV::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shi
 {
     if (tecla == Qt::Key_F12) {
         tecla = 0;
-        tbAutorizacaoClick();
+        // as the button: only while it is enabled (editing, and the right to edit)
+        if (tbAutorizacao->isEnabled()) tbAutorizacaoClick();
         return;
     }
     if (tecla == Qt::Key_F11) {
