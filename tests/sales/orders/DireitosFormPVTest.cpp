@@ -5,6 +5,7 @@
 
 #include "framework/forms/AcoesProtegidas.h"
 #include "framework/session/DireitosMenu.h"
+#include "sales/orders/FormConsultaPV.h"
 #include "sales/orders/FormPV.h"
 #include "sales/orders/RotinasPedidos.h"
 #include "shell/RegistroRotinas.h"
@@ -145,6 +146,33 @@ TEST_F(DireitosFormPVTest, PedidoEmDigitacaoSoParaQuemInclui)
     EXPECT_EQ(janela->PedidoAtual(), 0);
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta || pvsit from pv where pvcod = :0"), deixado)), QStringLiteral("AADIGITANDO"));
     delete janela.data();
+}
+
+// "Salvar Como" of the order query makes a new order: only for who may insert.
+TEST_F(DireitosFormPVTest, SalvarComoDaConsultaSoQuemInclui)
+{
+    PrepararEmpresaPedido(5770);
+    for (const bool incluir : {false, true}) {
+        SCOPED_TRACE(incluir);
+        DarDireitos(QStringLiteral("formconpv"), incluir, true, true);
+        const RotinaRegistrada *r = LocalizarRotinaRegistrada(QStringLiteral("formconpv"));
+        ASSERT_NE(r, nullptr);
+        QPointer<TFormConsultaPV> janela = qobject_cast<TFormConsultaPV *>(r->fabrica());
+        ASSERT_FALSE(janela.isNull());
+        janela->show();
+        EXPECT_EQ(SeguraHabilitada(janela->ToolButton3), incluir);
+        if (!incluir) {
+            const int antes = Pedidos();
+            auto &resp = RespondedorDialogos::instancia();
+            resp.limpar();
+            resp.responder(QStringLiteral("OK"));
+            EXPECT_FALSE(janela->ToolButton3Click());
+            EXPECT_TRUE(resp.ultimoTexto().contains(MensagemSemDireito(TDireito::Incluir)));
+            EXPECT_EQ(Pedidos(), antes);
+            resp.limpar();
+        }
+        delete janela.data();
+    }
 }
 
 } // namespace
