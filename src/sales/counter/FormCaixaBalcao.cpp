@@ -126,11 +126,11 @@ int ColunaDocumentoCaixa(const char *campo)
 
 } // namespace
 
-TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : QWidget(pai)
+TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormCaixaBalcao"));
     setWindowTitle(QStringLiteral("Caixa Balcão"));
-    auto *v = new QVBoxLayout(this);
+    auto *v = new QVBoxLayout(corpo());
     PanelTitulo = new QLabel(QStringLiteral("CAIXA BALCÃO [v26.09.01.02]"), this);
     PanelTitulo->setObjectName(QStringLiteral("PanelTitulo"));
     v->addWidget(PanelTitulo);
@@ -294,6 +294,7 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : QWidget(pai)
         else if (PageControl->currentIndex() == 1) SelecionarDesdobramento();
     });
     connect(tbGravar, &QPushButton::clicked, this, [this] {
+        if (!exigirDireito(TDireito::Alterar)) return;
         if (PageControlNotas->currentIndex() == 1) GravarNotasSemContas();
         else EfetivarParcelas();
     });
@@ -312,6 +313,12 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : QWidget(pai)
     connect(bbInserirDoc, &QPushButton::clicked, this, [this] { InserirDocumento(); });
     connect(DBGridB, &QAbstractItemView::doubleClicked, this, [this] { FaturarPedidoAtual(); });
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int p) { TrocarPagina(p); });
+    // invoicing (a double click in the queue) makes the invoice; sending an order back, the
+    // settlement and its documents alter what exists; the statement print writes nothing
+    protegerAcao(tbGravar, TDireito::Alterar);
+    protegerAcao(tbDevolver, TDireito::Alterar);
+    protegerAcao(bbInserirDoc, TDireito::Alterar);
+    declararSemGravacao(tbImprimir);
 }
 
 TFormCaixaBalcao::~TFormCaixaBalcao()
@@ -564,6 +571,7 @@ void TFormCaixaBalcao::CodigoFilaAlterado(TCampo &campo, TCodigoFilaCaixa codigo
 
 void TFormCaixaBalcao::FaturarPedidoAtual()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     const int l = LinhaFila();
     if (l < 0) {
         MostrarMensagem(QStringLiteral("Selecione um pedido."), tmAdvertencia);
@@ -624,6 +632,7 @@ void TFormCaixaBalcao::FaturarPedidoAtual()
 
 void TFormCaixaBalcao::DevolverPedidoAtual()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     const int l = LinhaFila();
     if (l < 0) {
         MostrarMensagem(QStringLiteral("Selecione o pedido!"), tmInformacao);
@@ -647,6 +656,7 @@ void TFormCaixaBalcao::DevolverPedidoAtual()
 
 void TFormCaixaBalcao::EfetivarParcelas()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (!Desdobramento.Carregado() || Desdobramento.Parcelas.Q.vazio()) {
         MostrarMensagem(QStringLiteral("Selecione pelo menos uma parcela."), tmAdvertencia);
         return;
@@ -682,6 +692,7 @@ void TFormCaixaBalcao::EfetivarParcelas()
 
 void TFormCaixaBalcao::InserirDocumento()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (!Desdobramento.Carregado()) return;
     try {
         Desdobramento.NovoDocumento();

@@ -11,7 +11,7 @@
 #include "sales/counter/PesquisaFilaCaixa.h"
 
 #include <QColor>
-#include <QWidget>
+#include "framework/forms/FormBase.h"
 #include <map>
 #include <memory>
 #include <utility>
@@ -30,7 +30,7 @@ class TCriadorLookupGrid;
 class TFonteDados;
 class TModeloDataSet;
 
-class TFormCaixaBalcao : public QWidget {
+class TFormCaixaBalcao : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormCaixaBalcao(QWidget *pai = nullptr);

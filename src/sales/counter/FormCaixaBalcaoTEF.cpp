@@ -13,11 +13,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-TFormCaixaBalcaoTEF::TFormCaixaBalcaoTEF(QWidget *pai) : QWidget(pai)
+TFormCaixaBalcaoTEF::TFormCaixaBalcaoTEF(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormCaixaBalcaoTEF"));
     setWindowTitle(QStringLiteral("Caixa Balcão"));
-    auto *v = new QVBoxLayout(this);
+    auto *v = new QVBoxLayout(corpo());
     PanelTitulo = new QLabel(QStringLiteral("CAIXA BALCÃO TEF [V13.10.19.1]"), this);
     PanelTitulo->setObjectName(QStringLiteral("PanelTitulo"));
     v->addWidget(PanelTitulo);
@@ -115,6 +115,8 @@ bool TFormCaixaBalcaoTEF::AlterarOperacaoLinha(int linha, const QString &codigo)
 
 void TFormCaixaBalcaoTEF::AbrirAssistente(int linha)
 {
+    // the wizard invoices the order
+    if (!exigirDireito(TDireito::Incluir)) return;
     if (linha < 0 || linha >= int(m_fila.size()) || m_fila[size_t(linha)].pedido <= 0) return;
     TFormCaixaBalcaoRecebTEF assistente(m_fila[size_t(linha)], this);
     assistente.exec();

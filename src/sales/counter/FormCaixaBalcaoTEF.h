@@ -3,14 +3,15 @@
 // double click opens the wizard for the order.
 #include "sales/counter/CaixaBalcao.h"
 
-#include <QWidget>
+#include "framework/forms/FormBase.h"
+
 #include <vector>
 
 class QLabel;
 class QPushButton;
 class QTableWidget;
 
-class TFormCaixaBalcaoTEF : public QWidget {
+class TFormCaixaBalcaoTEF : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormCaixaBalcaoTEF(QWidget *pai = nullptr);

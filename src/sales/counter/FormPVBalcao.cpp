@@ -66,11 +66,11 @@ QLineEdit *EditBalcao(QWidget *pai, const char *nome, bool leitura = false)
 
 } // namespace
 
-TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
+TFormPVBalcao::TFormPVBalcao(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormPVBalcao"));
     setWindowTitle(QStringLiteral("Pedido de Venda Balcão"));
-    auto *v = new QVBoxLayout(this);
+    auto *v = new QVBoxLayout(corpo());
     v->addWidget(CriarBarraCadastro(this, {{"tbNovo", "&Novo", "Novo pedido"}, BotaoAlterar, BotaoGravar, BotaoExcluir, BotaoBuscar,
                                            {"tbAutorizacao", "Autorização [F12]", "Autorização do supervisor"},
                                            {"tbImprPedido", "Impr.Pedido", "Imprime o pedido"}, {"tbMapearPedido", "Impr.Mapear", "Imprime o mapa de separação"},
@@ -335,6 +335,11 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
     connect(tbCaixaBalcao, &QToolButton::clicked, this, [] { AbrirRotinaPorChave(QStringLiteral("formcaixabalcao")); });
     connect(bbDetalheBloqueio, &QToolButton::clicked, this, [this] { bbDetalheBloqueioClick(); });
     connect(sbCli, &QToolButton::clicked, this, [this] { sbCliClick(); });
+    // the supervisor's grant is for a stored order being altered; the basket adds items to the
+    // order being typed; the prints and the cashier's window (under its own rights) write nothing
+    protegerAcao(tbAutorizacao, TDireito::Alterar);
+    protegerAcao(sbCesta, TDireito::Gravar);
+    for (QObject *leitura : {tbImprPedido, tbMapearPedido, tbCaixaBalcao}) declararSemGravacao(leitura);
     connect(EditTotalPercDesc, &QLineEdit::editingFinished, this, [this] {
         if (EditTotalPercDesc->isModified()) AplicarPercentualCabecalho();
         EditTotalPercDesc->setModified(false);
@@ -408,6 +413,8 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : QWidget(pai)
 
 void TFormPVBalcao::VerificarPedidoDigitacao()
 {
+    // an order left in typing is a new order: taken up, or given up, only by who may insert
+    if (!permiteAcao(TDireito::Incluir)) return;
     const PedidoEmDigitacao p = PedidoBalcaoEmDigitacao(EmpresaAtual, ParceiroUsuarioLogado);
     if (p.pedido <= 0) return;
     if (MostrarMensagem(PerguntaRecuperarPedido(p), tmConfirmacao) != mrYes) {
@@ -429,6 +436,7 @@ void TFormPVBalcao::VerificarPedidoDigitacao()
 
 void TFormPVBalcao::tbNovoClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     const int pedido = NovoPedidoBalcao(EmpresaAtual, ParceiroUsuarioLogado);
     m_ctx = ContextoItemPedido(pedido, EmpresaAtual);
     m_status.clear();
@@ -782,8 +790,11 @@ void TFormPVBalcao::MostrarPagina(int pagina)
     if (alvo && alvo->isEnabled()) alvo->setFocus();
 }
 
+TDireito TFormPVBalcao::DireitoEdicao() const { return m_novoGravado ? TDireito::Incluir : TDireito::Alterar; }
+
 bool TFormPVBalcao::tbGravarClick()
 {
+    if (!exigirDireito(DireitoEdicao())) return false;
     if (m_ctx.pedido <= 0) return false;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja gravar este pedido?"), tmConfirmacao) != mrYes) return false;
     TCabecalhoBalcao c;
@@ -830,6 +841,7 @@ bool TFormPVBalcao::tbGravarClick()
 
 bool TFormPVBalcao::tbAlterarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return false;
     if (m_pedidoMostrado <= 0) return false;
     try {
         AlterarPedidoBalcao(m_pedidoMostrado, ParceiroUsuarioLogado);
@@ -896,6 +908,7 @@ void TFormPVBalcao::MostrarPedidoGravado(int pedido, int empresa)
 
 bool TFormPVBalcao::tbExcluirClick()
 {
+    if (!exigirDireito(TDireito::Excluir)) return false;
     if (m_pedidoMostrado <= 0) return false;
     try {
         ValidarExclusaoPedidoBalcao(m_pedidoMostrado);
@@ -1024,6 +1037,7 @@ bool TFormPVBalcao::AplicarPercentualCabecalho()
 
 void TFormPVBalcao::tbAutorizacaoClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (m_ctx.pedido <= 0) return;
     // shown again after each refusal until a login passes or the clerk leaves
     for (;;) {
@@ -1042,7 +1056,8 @@ void TFormPVBalcao::bbDetalheBloqueioClick()
 {
     const int pedido = m_ctx.pedido > 0 ? m_ctx.pedido : m_pedidoMostrado;
     if (pedido <= 0) return;
-    const QString texto = DetalhesBloqueioPedido(pedido);
+    // every request approved: the order is unblocked by who may alter it
+    const QString texto = DetalhesBloqueioPedido(pedido, permiteAcao(TDireito::Alterar));
     if (!texto.isEmpty()) MostrarMensagem(texto, tmInformacao);
 }
 
@@ -1161,6 +1176,7 @@ void TFormPVBalcao::bbsetaClick()
 
 bool TFormPVBalcao::sbCestaClick()
 {
+    if (!exigirDireito(DireitoEdicao())) return false;
     if (m_ctx.pedido <= 0) return false;
     try {
         GravarCabecalho();

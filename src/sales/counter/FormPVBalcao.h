@@ -4,8 +4,8 @@
 #include "sales/counter/ObservacoesPVBalcao.h"
 #include "sales/orders/ItemPedido.h"
 #include "sales/orders/LookupsPedido.h"
+#include "framework/forms/FormBase.h"
 
-#include <QWidget>
 #include <array>
 
 class QButtonGroup;
@@ -18,12 +18,13 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 
-class TFormPVBalcao : public QWidget {
+class TFormPVBalcao : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormPVBalcao(QWidget *pai = nullptr);
 
     // The order left in typing: asks whether to recover it; any answer but Yes gives it up.
+    // Nothing for a user who may not insert.
     void VerificarPedidoDigitacao();
     void tbNovoClick();
     // The customer typed: its checks; a refusal clears it.
@@ -163,6 +164,8 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    // What the edit of the order needs: insert while it is a new order, alter otherwise.
+    TDireito DireitoEdicao() const;
     // The list buttons of the header codes; a code chosen runs the checks of a typed one.
     void VincularListasCabecalho();
     bool ListarCabecalho(TCampoLookupPedido campo, QLineEdit *edit, TCriadorLookup *lookup);

@@ -44,12 +44,12 @@ void DesistirPedido(int empresa, int pedido, bool novo, int usuario)
     transacao.confirmar();
 }
 
-QString DetalhesBloqueioPedido(int pedido)
+QString DetalhesBloqueioPedido(int pedido, bool desbloquear)
 {
     if (!ExisteRegistro(QStringLiteral("select 1 from pvi where pvipvcod = :0"), pedido)) return {};
     switch (TServicoAutorizacaoDesconto().SituacaoAutorizacao(pedido)) {
     case 0:
-        ExecutarComando(QStringLiteral("update pv set pvbloq = 'N' where pvcod = :0"), pedido);
+        if (desbloquear) ExecutarComando(QStringLiteral("update pv set pvbloq = 'N' where pvcod = :0"), pedido);
         return QStringLiteral("Pedido autorizado com sucesso");
     case 1: return ValorTexto(SelecionarValor(QStringLiteral("select pvbloqobs from pv where pvcod = :0"), pedido));
     default: return QStringLiteral("Aguardando autorização");

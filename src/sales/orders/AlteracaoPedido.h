@@ -23,5 +23,6 @@ void IniciarAlteracaoPedido(int pedido, int usuario);
 void DesistirPedido(int empresa, int pedido, bool novo, int usuario);
 
 // "Detalhes Bloq.": the message to show for the order's discount requests, "" when the order
-// has no items. Every request approved unblocks the order.
-QString DetalhesBloqueioPedido(int pedido);
+// has no items. Every request approved unblocks the order, unless desbloquear is false (a user
+// who may not alter the order is only told).
+QString DetalhesBloqueioPedido(int pedido, bool desbloquear = true);

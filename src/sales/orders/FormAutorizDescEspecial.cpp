@@ -73,11 +73,11 @@ QString LegendaAba(const QString &texto, int quantidade)
 
 } // namespace
 
-TFormAutorizDescEspecial::TFormAutorizDescEspecial(QWidget *pai) : QWidget(pai)
+TFormAutorizDescEspecial::TFormAutorizDescEspecial(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormAutorizDescEspecial"));
     setWindowTitle(QStringLiteral("Autorização Especial de Pedido"));
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(corpo());
     layout->addWidget(new QLabel(QStringLiteral("AUTORIZAÇÃO ESPECIAL DE PEDIDO [v23.02.17.01]"), this));
     auto *barra = new QHBoxLayout;
     tbSelecionar = new QPushButton(QStringLiteral("&Selecionar"), this);
@@ -138,6 +138,7 @@ TFormAutorizDescEspecial::TFormAutorizDescEspecial(QWidget *pai) : QWidget(pai)
     connect(tbSelecionar, &QPushButton::clicked, this, &TFormAutorizDescEspecial::tbSelecionarClick);
     connect(sair, &QPushButton::clicked, this, &QWidget::close);
     connect(tbPedAprovar, &QPushButton::clicked, this, [this] {
+        if (!exigirDireito(TDireito::Alterar)) return;
         const int codigo = RequisicaoPedidoAtual();
         if (codigo <= 0) return;
         const QString pedido = GradePedidos->item(GradePedidos->currentRow(), 1)->text();
@@ -146,6 +147,12 @@ TFormAutorizDescEspecial::TFormAutorizDescEspecial(QWidget *pai) : QWidget(pai)
             AprovarRequisicoes({codigo});
     });
     connect(tbPedNegar, &QPushButton::clicked, this, &TFormAutorizDescEspecial::tbPedNegarClick);
+    // a decision alters the requests and their orders
+    tbPedAprovar->setObjectName(QStringLiteral("tbPedAprovar"));
+    tbPedNegar->setObjectName(QStringLiteral("tbPedNegar"));
+    tbItemAprovar->setObjectName(QStringLiteral("tbItemAprovar"));
+    tbItemNegar->setObjectName(QStringLiteral("tbItemNegar"));
+    for (QPushButton *b : {tbPedAprovar, tbPedNegar, tbItemAprovar, tbItemNegar}) protegerAcao(b, TDireito::Alterar);
     resize(900, 520);
     tbSelecionarClick();
 }
@@ -263,6 +270,7 @@ bool TFormAutorizDescEspecial::bbImprimirClick()
 
 bool TFormAutorizDescEspecial::Decidir(const QList<int> &codigos, bool negar, const QString &observacao)
 {
+    if (!exigirDireito(TDireito::Alterar)) return false;
     bool registrado = true;
     try {
         RegistrarParecer(codigos, negar, observacao, ParceiroUsuarioLogado);
@@ -309,6 +317,7 @@ QList<int> TFormAutorizDescEspecial::CodigosItensMarcados() const
 
 bool TFormAutorizDescEspecial::tbItemAprovarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return false;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja aprovar as requisições de desconto para os Itens selecionados ?"), tmConfirmacao) != mrYes)
         return false;
     const QList<int> codigos = CodigosItensMarcados();
@@ -321,6 +330,7 @@ bool TFormAutorizDescEspecial::tbItemAprovarClick()
 
 bool TFormAutorizDescEspecial::tbItemNegarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return false;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja negar as requisições de desconto para os itens selecionados ?"), tmConfirmacao) != mrYes)
         return false;
     bool ok = false;
@@ -341,6 +351,7 @@ bool TFormAutorizDescEspecial::tbItemNegarClick()
 
 void TFormAutorizDescEspecial::tbPedNegarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     const int codigo = RequisicaoPedidoAtual();
     if (codigo <= 0) return;
     const QString pedido = GradePedidos->item(GradePedidos->currentRow(), 1)->text();

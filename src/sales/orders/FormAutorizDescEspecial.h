@@ -1,8 +1,9 @@
 #pragma once
 // "Autorização Especial de Pedido": the pending whole-order and item requests; the supervisor
 // approves, or denies with a written opinion. The decision is the order library's.
+#include "framework/forms/FormBase.h"
+
 #include <QList>
-#include <QWidget>
 
 class QComboBox;
 class QDateEdit;
@@ -12,7 +13,7 @@ class QPushButton;
 class QTableWidget;
 class QTabWidget;
 
-class TFormAutorizDescEspecial : public QWidget {
+class TFormAutorizDescEspecial : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormAutorizDescEspecial(QWidget *pai = nullptr);

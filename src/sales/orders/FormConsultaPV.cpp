@@ -79,11 +79,11 @@ const QColor kCorPendenteConsultaPV(0xFF, 0x00, 0x00);
 
 } // namespace
 
-TFormConsultaPV::TFormConsultaPV(QWidget *pai) : QWidget(pai)
+TFormConsultaPV::TFormConsultaPV(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormConsultaPV"));
     setWindowTitle(QStringLiteral("Consulta Pedido de Venda"));
-    auto *v = new QVBoxLayout(this);
+    auto *v = new QVBoxLayout(corpo());
     v->addWidget(CriarBarraCadastro(this, {{"tbSelecionar", "&Selecionar", "Seleciona os pedidos"}, {"ToolButton3", "Salvar Como", "Copia o pedido"},
                                            BotaoSair}));
     tbSelecionar = BotaoBarra(this, QStringLiteral("tbSelecionar"));
@@ -313,6 +313,9 @@ TFormConsultaPV::TFormConsultaPV(QWidget *pai) : QWidget(pai)
 
     connect(tbSelecionar, &QToolButton::clicked, this, [this] { tbSelecionarClick(); });
     connect(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(); });
+    // "Salvar Como" makes a new order; the reports write nothing
+    protegerAcao(ToolButton3, TDireito::Incluir);
+    for (QObject *leitura : {bbImprimirSintetico, bbImprimirAnalitico, bbImprimirAgrupPro}) declararSemGravacao(leitura);
     connect(bbImprimirSintetico, &QPushButton::clicked, this, [this] { bbImprimirSinteticoClick(); });
     connect(bbImprimirAnalitico, &QPushButton::clicked, this, [this] { bbImprimirAnaliticoClick(); });
     connect(bbImprimirAgrupPro, &QPushButton::clicked, this, [this] { bbImprimirAgrupProClick(); });
@@ -462,6 +465,7 @@ void TFormConsultaPV::TituloClicado(QTableWidget *grade, int coluna) { BuscarNaG
 
 bool TFormConsultaPV::ToolButton3Click()
 {
+    if (!exigirDireito(TDireito::Incluir)) return false;
     const int linha = DBGrid2->currentRow();
     if (linha < 0 || !DBGrid2->item(linha, 0)) return false;
     const int pedido = DBGrid2->item(linha, 0)->text().toInt();

@@ -4,11 +4,10 @@
 // grouped by product, "Salvar Como" (a copy of the chosen order) and the three reports.
 #include "sales/orders/ConsultaPedido.h"
 #include "sales/orders/LookupsConsultaPedido.h"
+#include "framework/forms/FormBase.h"
 
 #include <QHash>
-
 #include <QList>
-#include <QWidget>
 
 class QButtonGroup;
 class QCheckBox;
@@ -23,7 +22,7 @@ class QTableWidget;
 class QToolButton;
 class TCriadorLookup;
 
-class TFormConsultaPV : public QWidget {
+class TFormConsultaPV : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormConsultaPV(QWidget *pai = nullptr);

@@ -12,16 +12,20 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFormDescPV::TFormDescPV(QWidget *pai) : QWidget(pai)
+TFormDescPV::TFormDescPV(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormDescPV"));
     setWindowTitle(QStringLiteral("Desconto de Pedido de Venda"));
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(corpo());
     layout->addWidget(new QLabel(QStringLiteral("DESCONTO DE PEDIDO DE VENDA [v15.03.25.01]"), this));
     auto *barra = new QHBoxLayout;
     tbNovo = new QPushButton(QStringLiteral("&Novo"), this);
     tbGravar = new QPushButton(QStringLiteral("&Gravar"), this);
     tbExcluir = new QPushButton(QStringLiteral("&Excluir"), this);
+    // the standard names: each button follows its right
+    tbNovo->setObjectName(QStringLiteral("tbNovo"));
+    tbGravar->setObjectName(QStringLiteral("tbGravar"));
+    tbExcluir->setObjectName(QStringLiteral("tbExcluir"));
     barra->addWidget(tbNovo);
     barra->addWidget(tbGravar);
     barra->addWidget(tbExcluir);
@@ -47,6 +51,12 @@ TFormDescPV::TFormDescPV(QWidget *pai) : QWidget(pai)
 
 void TFormDescPV::tbNovoClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
+    LimparRegra();
+}
+
+void TFormDescPV::LimparRegra()
+{
     m_codigo = 0;
     LabelCodigo->setText(QStringLiteral("0"));
     for (QLineEdit *e : {DBEditCli, DBEditRca, DBEditPlpg, DBEditPerc}) e->clear();
@@ -55,6 +65,7 @@ void TFormDescPV::tbNovoClick()
 
 bool TFormDescPV::tbAlterarClick(int codigo)
 {
+    if (!exigirDireito(TDireito::Alterar)) return false;
     try {
         VerificarRegraAlteravel(codigo);
     } catch (const Excecao &e) {
@@ -75,6 +86,7 @@ bool TFormDescPV::tbAlterarClick(int codigo)
 
 bool TFormDescPV::tbGravarClick()
 {
+    if (!exigirDireito(m_codigo > 0 ? TDireito::Alterar : TDireito::Incluir)) return false;
     RegraDescontoPV regra;
     regra.codigo = m_codigo;
     regra.cliente = DBEditCli->text().trimmed().toInt();
@@ -96,6 +108,7 @@ bool TFormDescPV::tbGravarClick()
 
 bool TFormDescPV::tbExcluirClick()
 {
+    if (!exigirDireito(TDireito::Excluir)) return false;
     if (m_codigo <= 0) return false;
     if (MostrarMensagem(QStringLiteral("Deseja excluir o Desconto do Pedido ") + DBEditCli->text() + QStringLiteral(" ?"), tmExclusao) != mrYes) return false;
     try {
@@ -104,6 +117,6 @@ bool TFormDescPV::tbExcluirClick()
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         return false;
     }
-    tbNovoClick();
+    LimparRegra();
     return true;
 }

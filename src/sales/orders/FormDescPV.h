@@ -1,13 +1,13 @@
 #pragma once
 // "Desconto de Pedido de Venda": the discount rules of orders (customer, rep and plan, each
 // open when empty, and the maximum %). A rule used by an order is no longer changed nor deleted.
-#include <QWidget>
+#include "framework/forms/FormBase.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TFormDescPV : public QWidget {
+class TFormDescPV : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormDescPV(QWidget *pai = nullptr);
@@ -29,5 +29,7 @@ public:
     QPushButton *tbExcluir = nullptr;
 
 private:
+    // An empty rule on the screen.
+    void LimparRegra();
     int m_codigo = 0;
 };

@@ -16,11 +16,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TFormEstPed::TFormEstPed(QWidget *pai) : QWidget(pai)
+TFormEstPed::TFormEstPed(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormEstPed"));
     setWindowTitle(QStringLiteral("ESTORNO DE PEDIDOS"));
-    auto *v = new QVBoxLayout(this);
+    auto *v = new QVBoxLayout(corpo());
     v->addWidget(CriarBarraCadastro(this, {BotaoBuscar, {"tbEstornar", "&Estornar", "Volta o pedido para orçamento"}, BotaoAjuda, BotaoSair}));
     tbBuscar = BotaoBarra(this, QStringLiteral("tbBuscar"));
     tbEstornar = BotaoBarra(this, QStringLiteral("tbEstornar"));
@@ -43,6 +43,8 @@ TFormEstPed::TFormEstPed(QWidget *pai) : QWidget(pai)
     v->addStretch(1);
     connect(tbBuscar, &QToolButton::clicked, this, [this] { tbBuscarClick(); });
     connect(tbEstornar, &QToolButton::clicked, this, [this] { tbEstornarClick(); });
+    // the return to quotation alters the order
+    protegerAcao(tbEstornar, TDireito::Alterar);
     connect(tbSair, &QToolButton::clicked, this, [this] { close(); });
     resize(520, 240);
     AbrirPedido(0);
@@ -80,6 +82,7 @@ void TFormEstPed::tbBuscarClick()
 
 bool TFormEstPed::tbEstornarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return false;
     if (MostrarMensagem(QStringLiteral("Tem Certeza que deseja Estornar esse Pedido ?"), tmConfirmacao) != mrYes || m_pedido <= 0) return false;
     try {
         RetornarPedidoOrcamento(m_empresa, m_pedido, ParceiroUsuarioLogado, EhUsuarioZorvane());

@@ -1,13 +1,13 @@
 #pragma once
 // "ESTORNO DE PEDIDOS": an order beyond quotation, never invoiced, back to 'AP'
 // (RetornoOrcamento.h).
-#include <QWidget>
+#include "framework/forms/FormBase.h"
 
 class QLabel;
 class QLineEdit;
 class QToolButton;
 
-class TFormEstPed : public QWidget {
+class TFormEstPed : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormEstPed(QWidget *pai = nullptr);

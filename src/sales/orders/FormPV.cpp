@@ -131,6 +131,12 @@ TFormPV::TFormPV(QWidget *pai) : TFormBaseCRUD(QString(), pai)
     connect(tbMontarCarregamentoRota, &QToolButton::clicked, this, [this] { tbMontarCarregamentoRotaClick(); });
     connect(tbMontarCarregamentoPedido, &QToolButton::clicked, this, [this] { tbMontarCarregamentoPedidoClick(); });
     connect(tbFaturarPedido, &QToolButton::clicked, this, [this] { tbFaturarPedidoClick(); });
+    // mapping moves a stored order to 'MP'; the supervisor's grant belongs to the order being
+    // typed; printing and the loading and invoicing windows (under their own rights) write
+    // nothing here
+    protegerAcao(tbMapear, TDireito::Alterar);
+    protegerAcao(tbAutorizacao, TDireito::Gravar);
+    for (QObject *leitura : {tbImprPed, tbMontarCarregamentoRota, tbMontarCarregamentoPedido, tbFaturarPedido}) declararSemGravacao(leitura);
 
     auto *titulo = new QHBoxLayout;
     auto *banner = new QLabel(QStringLiteral("PEDIDO DE VENDA [v24.06.11.01]"), corpo());
@@ -189,19 +195,24 @@ void TFormPV::CriarAbas()
     PanelItens->setObjectName(QStringLiteral("PanelItens"));
     auto *lp = new QHBoxLayout(PanelItens);
     lp->setContentsMargins(0, 0, 0, 0);
-    auto *sbCesta = new QPushButton(QStringLiteral("Incluir Cesta"), PanelItens);
+    // the basket button sits beside the item panel and follows the editing state as it does
+    sbCesta = new QPushButton(QStringLiteral("Incluir Cesta"), TabItens);
     sbCesta->setObjectName(QStringLiteral("sbCesta"));
     PainelItem = new TPainelItemPedido([this] { return std::pair<int, int>(m_cab.pedido, m_cab.empresa); }, [this] { MostrarPedido(); }, PanelItens);
     lp->addWidget(PainelItem, 1);
-    lp->addWidget(sbCesta, 0, Qt::AlignTop);
+    auto *linhaItem = new QHBoxLayout;
+    linhaItem->addWidget(PanelItens, 1);
+    linhaItem->addWidget(sbCesta, 0, Qt::AlignTop);
+    protegerAcao(sbCesta, TDireito::Gravar);
     connect(sbCesta, &QPushButton::clicked, this, [this] {
+        if (!exigirDireito(direitoEdicao())) return;
         try {
             if (IncluirCestaPedido(m_cab.empresa, m_cab.pedido, this)) MostrarPedido();
         } catch (const Excecao &e) {
             MostrarMensagem(e.mensagem(), tmAdvertencia);
         }
     });
-    li->addWidget(PanelItens);
+    li->addLayout(linhaItem);
     DBGrid2 = CriarGradeConsulta(TabItens, QStringLiteral("DBGrid2"));
     // a line chosen while editing goes to the panel to be altered or removed
     connect(DBGrid2, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
@@ -560,6 +571,7 @@ void TFormPV::AoMudarEstado(TEstadoTela estado)
                        editando);
     for (QPlainTextEdit *m : {MemoObsNF, MemoObsPed, MemoObsMapa}) m->setReadOnly(!editando);
     PanelItens->setEnabled(editando);
+    sbCesta->setEnabled(editando);
     EditTotalPercDesc->setReadOnly(!editando);
     DBEdit17->setReadOnly(!editando);
     bbDetalheBloqueio->setEnabled(m_cab.pedido > 0);
@@ -592,7 +604,7 @@ void TFormPV::FormShow(QObject *sender)
         const int pedido = m_pedidoRecuperar;
         m_pedidoRecuperar = 0;
         AbrirPedido(pedido);
-        tbAlterarClick();
+        IniciarEdicaoPedido();
         m_novo = true;
     }
 }
@@ -608,7 +620,8 @@ void TFormPV::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shi
 {
     if (tecla == Qt::Key_F12) {
         tecla = 0;
-        tbAutorizacaoClick();
+        // as the button: only while it is enabled (editing, and the right to edit)
+        if (tbAutorizacao->isEnabled()) tbAutorizacaoClick();
         return;
     }
     if (tecla == Qt::Key_F11) {
@@ -623,6 +636,8 @@ void TFormPV::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shi
 void TFormPV::VerificarPedidoEmDigitacao()
 {
     m_verificado = true;
+    // an order left in typing is a new order: taken up, or given up, only by who may insert
+    if (!permiteAcao(TDireito::Incluir)) return;
     const PedidoEmDigitacao p = BuscarPedidoEmDigitacao(EmpresaAtual, ParceiroUsuarioLogado);
     if (p.pedido <= 0) return;
     if (MostrarMensagem(PerguntaRecuperarPedido(p), tmConfirmacao) == mrYes) {
@@ -634,6 +649,7 @@ void TFormPV::VerificarPedidoEmDigitacao()
 
 void TFormPV::tbNovoClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     if (estadoAtual != tetConsulta) return;
     try {
         PageControl1->setCurrentIndex(0);
@@ -671,6 +687,12 @@ void TFormPV::tbNovoClick()
 
 void TFormPV::tbAlterarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
+    IniciarEdicaoPedido();
+}
+
+void TFormPV::IniciarEdicaoPedido()
+{
     if (m_cab.pedido <= 0 || estadoAtual != tetConsulta) return;
     try {
         IniciarAlteracaoPedido(m_cab.pedido, ParceiroUsuarioLogado);
@@ -686,6 +708,7 @@ void TFormPV::tbAlterarClick()
 
 bool TFormPV::tbExcluirClick()
 {
+    if (!exigirDireito(TDireito::Excluir)) return false;
     if (m_cab.pedido <= 0 || estadoAtual != tetConsulta) return false;
     try {
         VerificarExclusaoPedido(m_cab.pedido);
@@ -725,8 +748,11 @@ void TFormPV::MostrarErroCampo(const QString &mensagem, const QString &campo)
     MostrarMensagem(mensagem, tmAdvertencia);
 }
 
+TDireito TFormPV::direitoEdicao() const { return m_novo ? TDireito::Incluir : TDireito::Alterar; }
+
 bool TFormPV::tbGravarClick()
 {
+    if (!exigirDireito(direitoEdicao())) return false;
     if (estadoAtual == tetConsulta || m_cab.pedido <= 0) return false;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja gravar este pedido?"), tmConfirmacao) != mrYes) return false;
     LerCampos();
@@ -1204,7 +1230,8 @@ void TFormPV::bbDetalheBloqueioClick()
 {
     if (m_cab.pedido <= 0) return;
     try {
-        const QString mensagem = DetalhesBloqueioPedido(m_cab.pedido);
+        // every request approved: the order is unblocked by who may alter it
+        const QString mensagem = DetalhesBloqueioPedido(m_cab.pedido, permiteAcao(TDireito::Alterar));
         if (mensagem.isEmpty()) return;
         MostrarMensagem(mensagem, tmInformacao);
         if (estadoAtual == tetConsulta) AbrirPedido(m_cab.pedido);
@@ -1232,6 +1259,7 @@ void TFormPV::tbFaturarPedidoClick() { abrirJanelaPedido(QStringLiteral("formfat
 
 bool TFormPV::tbMapearClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return false;
     if (estadoAtual != tetConsulta) return false;
     try {
         MapearPedido(m_cab.empresa > 0 ? m_cab.empresa : EmpresaAtual, m_cab.pedido);
@@ -1259,6 +1287,7 @@ void TFormPV::tbImprPedClick()
 
 bool TFormPV::tbAutorizacaoClick()
 {
+    if (!exigirDireito(direitoEdicao())) return false;
     if (estadoAtual == tetConsulta || m_cab.pedido <= 0) return false;
     // the login window again after each refusal; leaving it ends without a grant
     for (;;) {

@@ -40,7 +40,8 @@ public:
     int PedidoAtual() const { return m_cab.pedido; }
     const TCabecalhoPedido &Cabecalho() const { return m_cab; }
     bool PedidoNovo() const { return m_novo; }
-    // Looks for an order left in typing and asks to take it up (No excludes it).
+    // Looks for an order left in typing and asks to take it up (No excludes it); nothing for a
+    // user who may not insert.
     void VerificarPedidoEmDigitacao();
 
     void tbNovoClick();
@@ -159,6 +160,7 @@ public:
     // the item panel and grid: the panel holds the item entry and is enabled while editing
     QWidget *PanelItens = nullptr;
     TPainelItemPedido *PainelItem = nullptr;
+    QPushButton *sbCesta = nullptr;   // "Incluir Cesta"
     QTableWidget *DBGrid2 = nullptr;
     TPainelPlanoNegociado *PainelPlano = nullptr;
     QLabel *LabelDCPedido = nullptr;
@@ -216,6 +218,10 @@ private:
     void LerCampos();
     void LimparCliente();
     bool DesistirEdicao(bool perguntar);
+    // Takes the edit of the order shown (the marker, the codes opened), rights aside.
+    void IniciarEdicaoPedido();
+    // What the edit of the order needs: insert for a new order, alter for a stored one.
+    TDireito direitoEdicao() const;
     // The plan, charge type and operation need a customer: "Informe o Cliente".
     bool ExigirCliente();
     void MostrarErroCampo(const QString &mensagem, const QString &campo);

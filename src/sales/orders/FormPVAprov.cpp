@@ -42,11 +42,11 @@
 #include <QVBoxLayout>
 
 
-TFormPVAprov::TFormPVAprov(QWidget *pai) : QWidget(pai)
+TFormPVAprov::TFormPVAprov(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormPVAprov"));
     setWindowTitle(QStringLiteral("Aprovação de Pedidos de Venda - Telemarketing"));
-    auto *v = new QVBoxLayout(this);
+    auto *v = new QVBoxLayout(corpo());
     v->addWidget(CriarBarraCadastro(this, {BotaoNovo, BotaoAlterar, BotaoGravar, BotaoExcluir, BotaoBuscar, {"tbImprimir", "&Imprimir", "Imprime o pedido"}, BotaoSair}));
     tbNovo = BotaoBarra(this, QStringLiteral("tbNovo"));
     tbAlterar = BotaoBarra(this, QStringLiteral("tbAlterar"));
@@ -191,6 +191,7 @@ TFormPVAprov::TFormPVAprov(QWidget *pai) : QWidget(pai)
     connect(tbGravar, &QToolButton::clicked, this, [this] { tbGravarClick(); });
     connect(tbExcluir, &QToolButton::clicked, this, [this] { tbExcluirClick(); });
     connect(tbImprimir, &QToolButton::clicked, this, [this] { tbImprimirClick(); });
+    declararSemGravacao(tbImprimir);
     connect(tbSair, &QToolButton::clicked, this, [this] { close(); });
     connect(EditPedido, &QLineEdit::returnPressed, this, [this] {
         if (!m_editando) AbrirPedido(EditPedido->text().toInt());
@@ -455,6 +456,7 @@ bool TFormPVAprov::IncluirItem()
 
 bool TFormPVAprov::tbAlterarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return false;
     if (m_pedido <= 0 || m_editando) return false;
     if (!MarcarEdicaoUsuario(true, QStringLiteral("pedido"), m_pedido, ParceiroUsuarioLogado)) {
         const int outro = UsuarioEditando(QStringLiteral("pedido"), m_pedido);
@@ -471,6 +473,8 @@ bool TFormPVAprov::tbAlterarClick()
 
 bool TFormPVAprov::tbGravarClick()
 {
+    // a new order is recorded by who may insert, a decision on a stored one by who may alter
+    if (!exigirDireito(m_novo ? TDireito::Incluir : TDireito::Alterar)) return false;
     if (!m_editando) return false;
     const int escolha = GrupoSituacao->checkedId();
     const auto decisao = static_cast<DecisaoAprovacao>(escolha < 0 ? 0 : escolha);
@@ -522,6 +526,7 @@ void TFormPVAprov::Cancelar()
 
 bool TFormPVAprov::tbNovoClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return false;
     if (m_editando) return false;
     int pedido = 0;
     try {
@@ -578,6 +583,7 @@ void TFormPVAprov::GroupBoxItensExit()
 
 bool TFormPVAprov::tbExcluirClick()
 {
+    if (!exigirDireito(TDireito::Excluir)) return false;
     if (m_pedido <= 0 || m_editando) return false;
     const int outro = UsuarioEditando(QStringLiteral("pedido"), m_pedido);
     if (outro > 0 && outro != ParceiroUsuarioLogado) {

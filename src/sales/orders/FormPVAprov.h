@@ -5,8 +5,8 @@
 #include "sales/orders/AprovacaoPedido.h"
 #include "sales/orders/CabecalhoAprovacao.h"
 #include "sales/orders/LookupsPedido.h"
+#include "framework/forms/FormBase.h"
 
-#include <QWidget>
 #include <functional>
 #include <memory>
 
@@ -28,7 +28,7 @@ class QPlainTextEdit;
 class QTableWidget;
 class QToolButton;
 
-class TFormPVAprov : public QWidget {
+class TFormPVAprov : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormPVAprov(QWidget *pai = nullptr);

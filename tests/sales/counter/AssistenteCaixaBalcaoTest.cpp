@@ -20,6 +20,7 @@
 #include "framework/db/AcessoServidor.h"
 
 #include "sales/counter/LeitorCMC7.h"
+#include "support/DireitosTeste.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -248,6 +249,7 @@ TEST_F(AssistenteCaixaBalcaoTest, NotaImpressaFaturaImprimeRascunhoEMostraOTotal
         EXPECT_EQ(w.PageControl1->currentIndex(), 0);
     }
     TFormCaixaBalcaoTEF fila;
+    DarTodosDireitos(fila, QStringLiteral("formcaixabalcaotef"));
     fila.SelecionarPedidosPendentes();
     const int linhaFila = linhaJanela(fila, pedido);
     ASSERT_GE(linhaFila, 0);
@@ -386,6 +388,7 @@ TEST_F(AssistenteCaixaBalcaoTest, OperacaoDigitadaNaFilaSoMudaALinha)
     ExecutarTodos({QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnfsit) values (14870, 'FORA DA EMPRESA', 'S', 'G', 'NF', 'A') "
                                   "on conflict do nothing")});
     TFormCaixaBalcaoTEF fila;
+    DarTodosDireitos(fila, QStringLiteral("formcaixabalcaotef"));
     fila.SelecionarPedidosPendentes();
     const int l = linhaJanela(fila, pedido);
     ASSERT_GE(l, 0);

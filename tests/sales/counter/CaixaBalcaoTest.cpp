@@ -19,6 +19,7 @@
 #include "framework/grid/CriadorLookupGrid.h"
 #include "shell/ProgramasExternos.h"
 #include "shell/ProgramasTeste.h"
+#include "support/DireitosTeste.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -354,6 +355,7 @@ TEST_F(CaixaBalcaoTest, JanelaFaturaEEfetivaNoCaixa)
     RespondedorDialogos &r = RespondedorDialogos::instancia();
     r.limpar();
     TFormCaixaBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formcaixabalcao"));
     janela.show();
     ASSERT_EQ(janela.DBGridB->model()->rowCount(), 1);
     EXPECT_EQ(janela.MemoObsCX->toPlainText(), QStringLiteral("ENTREGAR NO BALCAO"));
@@ -493,6 +495,7 @@ TEST_F(CaixaBalcaoTest, NotasSemContasEPerguntaAoFechar)
     r.limpar();
     {
         TFormCaixaBalcao janela;
+        DarTodosDireitos(janela, QStringLiteral("formcaixabalcao"));
         janela.PageControl->setCurrentIndex(1);
         janela.PageControlNotas->setCurrentIndex(1);
         janela.SelecionarNotasSemContas();
@@ -524,6 +527,7 @@ TEST_F(CaixaBalcaoTest, NotasSemContasEPerguntaAoFechar)
     EXPECT_FALSE(CarregamentoComParcelasAbertas(7861));
     EXPECT_FALSE(CarregamentoComParcelasAbertas(0));
     TFormCaixaBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formcaixabalcao"));
     janela.show();
     janela.EditCarCod->setText(QStringLiteral("7863"));
     r.limpar();
@@ -643,6 +647,7 @@ TEST_F(CaixaBalcaoTest, NotasComContasPorFiltrosEPeriodo)
     RespondedorDialogos &r = RespondedorDialogos::instancia();
     r.limpar();
     TFormCaixaBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formcaixabalcao"));
     EXPECT_EQ(janela.DTPVenc1->date(), QDate::currentDate().addDays(-7));
     janela.PageControl->setCurrentIndex(1);
     janela.PageControlNotas->setCurrentIndex(0);
@@ -733,6 +738,7 @@ TEST_F(CaixaBalcaoTest, FilaCodigosPelaGrade)
     RespondedorDialogos &r = RespondedorDialogos::instancia();
     r.limpar();
     TFormCaixaBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formcaixabalcao"));
     janela.SelecionarPedidosPendentes();
     QAbstractItemModel *m = janela.DBGridB->model();
     ASSERT_EQ(m->rowCount(), 3);
@@ -874,6 +880,7 @@ TEST_F(CaixaBalcaoTest, FilaCodigosPelaGrade)
     // without the privileges every code column is read-only, in the information colour
     ExecutarComando(QStringLiteral("delete from privesp where privespusucod = 7809"));
     TFormCaixaBalcao semPrivilegio;
+    DarTodosDireitos(semPrivilegio, QStringLiteral("formcaixabalcao"));
     semPrivilegio.SelecionarPedidosPendentes();
     QAbstractItemModel *s = semPrivilegio.DBGridB->model();
     for (int c : {TFormCaixaBalcao::ColCliente, TFormCaixaBalcao::ColCobranca, TFormCaixaBalcao::ColPlano, TFormCaixaBalcao::ColOperacao}) {

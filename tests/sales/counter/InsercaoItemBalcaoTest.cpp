@@ -8,6 +8,7 @@
 #include "sales/counter/FormPVBalcaoBuscaProInsert.h"
 #include "sales/counter/InsercaoItemBalcao.h"
 #include "support/RespondedorDialogos.h"
+#include "support/DireitosTeste.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -64,6 +65,7 @@ protected:
 TEST_F(InsercaoItemBalcaoTest, FaixaDaQuantidadeEValorFinalComST)
 {
     TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
     cabecalho(janela);
     if (HasFatalFailure()) return;
     TFormPVBalcaoBuscaProInsert d(janela.contexto(), arroz(), [](const TInsercaoItemBalcao &) {});
@@ -105,6 +107,7 @@ TEST_F(InsercaoItemBalcaoTest, EscNaoIncluiEEnterIncluiPeloPedido)
 {
     RespondedorDialogos::instancia().limpar();
     TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
     cabecalho(janela);
     if (HasFatalFailure()) return;
     const int pedido = janela.contexto().pedido;

@@ -22,6 +22,7 @@
 #include "framework/forms/AberturaJanelasBalcao.h"
 #include "support/RespondedorDialogos.h"
 #include "sales/orders/ServicoAutorizacaoDesconto.h"
+#include "support/DireitosTeste.h"
 
 #include <QApplication>
 #include <QColor>
@@ -369,6 +370,7 @@ TEST_F(PVBalcaoTest, RecusasNaoGravamNada)
 TEST_F(PVBalcaoTest, JanelaNovoClienteEItemGravadoNaHora)
 {
     TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
     digitarCabecalhoEProduto(janela);
     if (HasFatalFailure()) return;
     EXPECT_EQ(janela.EditVlProduto->text(), QStringLiteral("12,50"));
@@ -393,6 +395,7 @@ TEST_F(PVBalcaoTest, ListaDeClientesDestacaBloqueadosEEscolhaChecaOCliente)
     RespondedorDialogos &r = RespondedorDialogos::instancia();
     r.limpar();
     TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
     janela.tbNovoClick();
     const int pedido = janela.contexto().pedido;
     r.responder(QStringLiteral("OK"));
@@ -457,6 +460,7 @@ TEST_F(PVBalcaoTest, AbasPedidoEItensF5F6)
     RespondedorDialogos &r = RespondedorDialogos::instancia();
     r.limpar();
     TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
     janela.show();
     QApplication::processEvents();
     janela.activateWindow();
@@ -511,6 +515,7 @@ TEST_F(PVBalcaoTest, JanelaGravaEEntregaAoCaixa)
     RespondedorDialogos &r = RespondedorDialogos::instancia();
     r.limpar();
     TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
     digitarCabecalhoEProduto(janela);
     if (HasFatalFailure()) return;
     janela.EditQtde->setText(QStringLiteral("2"));
@@ -544,6 +549,7 @@ TEST_F(PVBalcaoTest, JanelaGravaEEntregaAoCaixa)
 
     // "&Buscar" in another window: the order chosen is shown, outside edit
     TFormPVBalcao outra;
+    DarTodosDireitos(outra, QStringLiteral("formpvbalcao"));
     EXPECT_EQ(outra.findChild<QLabel *>(QStringLiteral("PanelTitulo"))->text(), QStringLiteral("PEDIDO DE VENDA BALCÃO [v24.03.04.1]"));
     EXPECT_EQ(outra.tbBuscar->text(), QStringLiteral("&Buscar"));
     r.responderCom([pedido](QWidget *d) {
@@ -607,6 +613,7 @@ TEST_F(PVBalcaoTest, CodigoPorModoEmbalagensVendaveis)
     ExecutarTodos({QStringLiteral("delete from rcapro"), QStringLiteral("delete from uve where uvecod in (75002, 75003)")});
     {
         TFormPVBalcao janela;
+        DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
         janela.bbPro->setText(QStringLiteral("Pro."));
         QTest::keyClick(&janela, Qt::Key_Down);
         EXPECT_EQ(janela.bbPro->text(), QStringLiteral("Ref."));
@@ -691,6 +698,7 @@ TEST_F(PVBalcaoTest, ConsultasF7F8F9)
 
     // the window: F8 and F9 on the customer typed
     TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
     janela.EditCliente->setText(QStringLiteral("7401"));
     QTest::keyClick(&janela, Qt::Key_F8);
     EXPECT_EQ(janela.PageControl->currentIndex(), TFormPVBalcao::kPaginaConsultas + 1);
@@ -726,6 +734,7 @@ TEST_F(PVBalcaoTest, FotoDoProdutoF11)
     RespondedorDialogos &r = RespondedorDialogos::instancia();
     r.limpar();
     TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
     r.responder(QStringLiteral("OK"));
     QTest::keyClick(&janela, Qt::Key_F11);
     EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Selecione um produto na busca de produto ou no grid de Itens do Pedido"));
@@ -788,6 +797,7 @@ TEST_F(PVBalcaoTest, PendenciasDoGrupoDoCliente)
     for (const Caso &c : casos) {
         r.limpar();
         TFormPVBalcao janela;
+        DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
         janela.tbNovoClick();
         janela.EditCobranca->setText(QStringLiteral("7410"));
         janela.EditCliente->setText(QStringLiteral("7401"));
@@ -911,6 +921,7 @@ TEST_F(PVBalcaoTest, SituacaoEFiltroDoCodigo)
     RespondedorDialogos &r = RespondedorDialogos::instancia();
     r.limpar();
     TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
     janela.tbNovoClick();
     EXPECT_EQ(janela.StatusEscolhido(), QStringLiteral("AA"));
     EXPECT_TRUE(janela.findChild<QRadioButton *>(QStringLiteral("rbStaAA"))->isChecked());
@@ -1025,6 +1036,7 @@ TEST_F(PVBalcaoTest, GradeETotaisAposItensDigitados)
     RespondedorDialogos &r = RespondedorDialogos::instancia();
     r.limpar();
     TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
     const QStringList colunas{QStringLiteral("Código"), QStringLiteral("Produto"),  QStringLiteral("Embalagem"), QStringLiteral("Un"),
                               QStringLiteral("Marca"),  QStringLiteral("Qtde"),     QStringLiteral("Qtde.Atend"), QStringLiteral("%Desc"),
                               QStringLiteral("Vl.Desc"), QStringLiteral("Vl.Tab"),  QStringLiteral("Vl.Venda"),  QStringLiteral("Vl.Total"),
@@ -1154,6 +1166,7 @@ TEST_F(PVBalcaoTest, TipoDeFreteEFreteGravados)
     RespondedorDialogos &r = RespondedorDialogos::instancia();
     r.limpar();
     TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
     const QStringList legendas{QStringLiteral("Emitente"), QStringLiteral("Destinatário"), QStringLiteral("Terceiros"), QStringLiteral("Sem Frete")};
     const QStringList codigos{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("9")};
     EXPECT_EQ(janela.DBRadioGroupFrete->title(), QStringLiteral("Tipo de Frete"));
@@ -1207,6 +1220,7 @@ TEST_F(PVBalcaoTest, TipoDeFreteEFreteGravados)
 
     // the order left in typing comes back with its freight type
     TFormPVBalcao outra;
+    DarTodosDireitos(outra, QStringLiteral("formpvbalcao"));
     r.responder(QStringLiteral("Sim"));
     outra.VerificarPedidoDigitacao();
     EXPECT_EQ(outra.contexto().pedido, pedido);
@@ -1226,6 +1240,7 @@ TEST_F(PVBalcaoTest, IndiceSoParaOperacaoGerencial)
     RespondedorDialogos &r = RespondedorDialogos::instancia();
     r.limpar();
     TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
     digitarCabecalhoEProduto(janela);
     if (HasFatalFailure()) return;
     janela.EditQtde->setText(QStringLiteral("2"));
@@ -1284,6 +1299,7 @@ TEST_F(PVBalcaoTest, TotalAtendidoDigitado)
     RespondedorDialogos &r = RespondedorDialogos::instancia();
     r.limpar();
     TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
     EXPECT_FALSE(janela.EditVlTotalAtendido->isEnabled());
     digitarCabecalhoEProduto(janela);
     if (HasFatalFailure()) return;
@@ -1332,6 +1348,7 @@ TEST_F(PVBalcaoTest, DuploCliqueNaGradeTrazOItem)
     RespondedorDialogos &r = RespondedorDialogos::instancia();
     r.limpar();
     TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
     EXPECT_FALSE(janela.CarregarItemGrade(0));   // no order
     digitarCabecalhoEProduto(janela);
     if (HasFatalFailure()) return;
@@ -1412,6 +1429,7 @@ TEST_F(PVBalcaoTest, BotoesPorEstadoDoPedido)
         const QString antes = UsuarioLogado;
         UsuarioLogado = QStringLiteral("zorvane");
         TFormPVBalcao janela;
+        DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
         EXPECT_EQ(janela.sbCli->text(), QStringLiteral("+"));
         EXPECT_FALSE(janela.sbCli->isEnabled());
         EXPECT_FALSE(janela.bbDetalheBloqueio->isEnabled());

@@ -19,6 +19,7 @@
 #include "framework/devices/ImpressoraFiscalSimulada.h"
 #include "framework/devices/RetornoBematech.h"
 #include "support/RespondedorDialogos.h"
+#include "support/DireitosTeste.h"
 
 #include <QFile>
 #include <QLabel>
@@ -466,6 +467,7 @@ TEST_F(PVVarejoTest, JanelaGravaFaturaEEfetiva)
     auto &r = RespondedorDialogos::instancia();
     {
         TFormPVvarejo w;
+        DarTodosDireitos(w, QStringLiteral("formpvvarejo"));
         w.show();
         ASSERT_TRUE(w.Novo());
         EXPECT_EQ(w.EditCliente->text(), QStringLiteral("901"));
@@ -655,6 +657,7 @@ TEST_F(PVVarejoTest, PedidoCarregadoAlteradoEProtegidoDeOutroUsuario)
     auto &r = RespondedorDialogos::instancia();
     {
         TFormPVvarejo w;
+        DarTodosDireitos(w, QStringLiteral("formpvvarejo"));
         r.responder(QStringLiteral("OK"));
         EXPECT_FALSE(w.CarregarPedido(999999));
         ASSERT_TRUE(w.CarregarPedido(orc.pedido));

@@ -297,6 +297,7 @@ TEST_F(CabecalhoAprovacaoTest, TrocaDePlanoRecalculaSoComSim)
     // through the window: the plan typed asks, Yes reprices and the grid shows it
     const int sim = novo();
     TFormPVAprov janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvaprov"));
     janela.show();
     janela.AbrirPedido(sim);
     ASSERT_TRUE(janela.tbAlterarClick());
@@ -324,6 +325,7 @@ TEST_F(CabecalhoAprovacaoTest, JanelaClienteDigitado)
 {
     const int alterado = pedido(QStringLiteral("pvcliparcod = 18206"));
     TFormPVAprov janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvaprov"));
     janela.show();
     janela.AbrirPedido(alterado);
     EXPECT_TRUE(janela.DBEdit4->isReadOnly());
@@ -407,6 +409,7 @@ TEST_F(CabecalhoAprovacaoTest, JanelaProdutoSemCaixaLivre)
                                    "pvtccod = 7010 where pvcod = :0"),
                     p);
     TFormPVAprov janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvaprov"));
     janela.show();
     janela.AbrirPedido(p);
     ASSERT_TRUE(janela.tbAlterarClick());
@@ -598,6 +601,7 @@ TEST_F(CabecalhoAprovacaoTest, JanelaValoresDoCabecalho)
     const QDate hoje = SelecionarValor(QStringLiteral("select current_date")).toDate();
     const int p = pedido(QStringLiteral("pvdtprog = '2026-01-10'"));
     TFormPVAprov janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvaprov"));
     janela.show();
     janela.AbrirPedido(p);
     auto *data = janela.findChild<QDateEdit *>(QStringLiteral("DBEditDtProg"));

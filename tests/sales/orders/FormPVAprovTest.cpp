@@ -57,6 +57,7 @@ TEST_F(FormPVAprovTest, AprovaEmParteEMostraOsCortes)
                                    "values (80701, 80700, 1, 0, 'S', 'CAIXA', 'CX', 1.5) on conflict do nothing"));
     ExecutarComando(QStringLiteral("update pvi set pviuvecod = 80701 where pvipvcod = :0"), pedido);
     TFormPVAprov janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvaprov"));
     janela.show();
     janela.AbrirPedido(pedido);
     EXPECT_EQ(janela.LabelPeso->text(), QStringLiteral("PESO TOTAL: 7,50"));
@@ -82,6 +83,7 @@ TEST_F(FormPVAprovTest, MarcadorDeOutroUsuarioEExclusao)
     ExecutarComando(QStringLiteral("update pv set pvusuparcodalterando = 8079, pvsessaoalterando = :0 where pvcod = :1"),
                     {TControleTransacao::ObterDatabase()->sessao(), pedido});
     TFormPVAprov janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvaprov"));
     janela.AbrirPedido(pedido);
     auto &r = RespondedorDialogos::instancia();
     r.responder(QStringLiteral("OK"));
@@ -115,6 +117,7 @@ TEST_F(FormPVAprovTest, NovoPedidoGravadoOuDescartado)
                                   "on conflict (estempparcod, estprocod) do update set estqtde = 10")});
     auto &r = RespondedorDialogos::instancia();
     TFormPVAprov janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvaprov"));
     janela.show();
     EXPECT_TRUE(janela.tbNovo->isEnabled());
     ASSERT_TRUE(janela.tbNovoClick());
@@ -217,6 +220,7 @@ TEST_F(FormPVAprovTest, CabecalhoAposOsItens)
 {
     const int pedido = CriarPedidoComItens(8070, 8071, QStringLiteral("AP"), {{80712, 1}});
     TFormPVAprov janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvaprov"));
     janela.show();
     janela.AbrirPedido(pedido);
     EXPECT_FALSE(janela.DBEdit4->isEnabled());

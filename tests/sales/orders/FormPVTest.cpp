@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QToolButton>
+#include <optional>
 
 namespace {
 
@@ -34,12 +35,19 @@ protected:
     {
         TesteComBanco::SetUp();
         RespondedorDialogos::instancia().limpar();
+        // the order windows are made as the menu makes them, under the telesales key, for a
+        // login that may insert, alter and delete there
+        m_direitos.emplace(QStringLiteral("formpvtl"), QStringLiteral("vendedorpv"));
     }
     void TearDown() override
     {
+        m_direitos.reset();
         EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
         EXPECT_EQ(RespondedorDialogos::instancia().pendentes(), 0);
     }
+
+private:
+    std::optional<DireitosDaChave> m_direitos;
 };
 
 TEST_F(FormPVTest, PedidoEmDigitacaoNaoViraEXENovoGrava)
@@ -132,6 +140,7 @@ TEST_F(FormPVTest, SupervisorERegrasDeDesconto)
     ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvsta, pvsit, pvcanal) values (:0, 5696, 'MT', 'APROVADO', 'TL')"), pedido);
     const int req = TServicoAutorizacaoDesconto().SolicitarAutorizacaoPedido(pedido, Decimal(1), Decimal(4), Decimal(), Decimal());
     TFormAutorizDescEspecial sup;
+    DarTodosDireitos(sup, QStringLiteral("formautorizdescespecial"));
     bool achou = false;
     for (int i = 0; i < sup.GradePedidos->rowCount(); ++i)
         if (sup.GradePedidos->item(i, 0)->text().toInt() == req) achou = true;
@@ -145,6 +154,8 @@ TEST_F(FormPVTest, SupervisorERegrasDeDesconto)
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvbloq || pvbloqobs || pvsta from pv where pvcod = :0"), pedido)), QStringLiteral("S - altoMT"));
 
     TFormDescPV regras;
+
+    DarTodosDireitos(regras, QStringLiteral("formdescpv"));
     regras.tbNovoClick();
     regras.DBEditPerc->setText(QStringLiteral("0"));
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
@@ -386,6 +397,7 @@ TEST_F(FormPVTest, SupervisorDecideItensMarcados)
     const int r1 = servico.SolicitarAutorizacaoItem(pedido, 5772, 1, Decimal(5), Decimal(20));
     const int r2 = servico.SolicitarAutorizacaoItem(pedido, 5773, 2, Decimal(5), Decimal(10));
     TFormAutorizDescEspecial sup;
+    DarTodosDireitos(sup, QStringLiteral("formautorizdescespecial"));
     ASSERT_EQ(sup.GradeItens->rowCount(), 2);
     // nothing marked
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
@@ -419,6 +431,7 @@ TEST_F(FormPVTest, RelatorioDoSupervisor)
         formato = f;
     });
     TFormAutorizDescEspecial sup;
+    DarTodosDireitos(sup, QStringLiteral("formautorizdescespecial"));
     sup.DateDe->setDate(QDate(2026, 3, 1));
     sup.DateAte->setDate(QDate(2026, 3, 31));
     sup.EditRCA->setText(QStringLiteral("12"));

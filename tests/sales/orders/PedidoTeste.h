@@ -2,6 +2,7 @@
 // Small fixtures of the order tests: a company with its settings, parties, an order.
 #include "framework/session/Sessao.h"
 #include "support/BancoTeste.h"
+#include "support/DireitosTeste.h"
 
 #include <QList>
 #include <QStringList>

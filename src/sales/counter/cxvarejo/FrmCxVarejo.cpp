@@ -98,13 +98,13 @@ QStringList TitulosGradeCxVarejo(const QTableWidget *t)
 
 } // namespace
 
-TFrmCxVarejo::TFrmCxVarejo(QWidget *pai) : QWidget(pai)
+TFrmCxVarejo::TFrmCxVarejo(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FrmCxVarejo"));
     setWindowTitle(QStringLiteral("Caixa Varejo"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(1300, 700);
-    auto *v = new QVBoxLayout(this);
+    auto *v = new QVBoxLayout(corpo());
     auto *barra = new QHBoxLayout;
     const auto botao = [&](QPushButton *&b, const char *nome, const QString &texto) {
         b = new QPushButton(texto, this);
@@ -234,6 +234,8 @@ TFrmCxVarejo::TFrmCxVarejo(QWidget *pai) : QWidget(pai)
     connect(tbSelecionar, &QPushButton::clicked, this, &TFrmCxVarejo::tbSelecionarClick);
     connect(tbReceber, &QPushButton::clicked, this, &TFrmCxVarejo::tbReceberClick);
     connect(tbGravar, &QPushButton::clicked, this, [this] { tbGravarClick(); });
+    // the save settles the instalments received
+    protegerAcao(tbGravar, TDireito::Alterar);
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(DBGridCli, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { MarcarNota(linha); });
     connect(DBGridCli->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
@@ -536,6 +538,7 @@ void TFrmCxVarejo::ValorPagoEnter()
 
 bool TFrmCxVarejo::tbGravarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return false;
     DBGridDoc->setCurrentIndex(QModelIndex());   // a document being typed is posted
     m_gravando = true;
     struct TFimGravacao {

@@ -7,7 +7,7 @@
 #include "sales/counter/cxvarejo/RecebimentoVarejo.h"
 
 #include <QDateTime>
-#include <QWidget>
+#include "framework/forms/FormBase.h"
 
 class QDateEdit;
 class QLabel;
@@ -19,7 +19,7 @@ class QTableWidget;
 class TFrmCxVarejo;
 inline TFrmCxVarejo *FrmCxVarejo = nullptr;
 
-class TFrmCxVarejo : public QWidget {
+class TFrmCxVarejo : public TFormBase {
     Q_OBJECT
 public:
     explicit TFrmCxVarejo(QWidget *pai = nullptr);

@@ -17,12 +17,12 @@
 
 TFormCancelaCupomECF::TFormCancelaCupomECF(QWidget *pai) : TFormCancelaCupomECF(ImpressoraFiscalAtual(), pai) {}
 
-TFormCancelaCupomECF::TFormCancelaCupomECF(IImpressoraFiscal &impressora, QWidget *pai) : QWidget(pai), m_impressora(impressora)
+TFormCancelaCupomECF::TFormCancelaCupomECF(IImpressoraFiscal &impressora, QWidget *pai) : TFormBase(pai), m_impressora(impressora)
 {
     setObjectName(QStringLiteral("FormCancelaCupomECF"));
     setWindowTitle(QStringLiteral("Cancelameto de Cupom Fiscal"));
     setAttribute(Qt::WA_DeleteOnClose);
-    auto *v = new QVBoxLayout(this);
+    auto *v = new QVBoxLayout(corpo());
     auto *barra = new QHBoxLayout;
     tbGerar = new QPushButton(QStringLiteral("&Cancelar Cupom"), this);
     tbGerar->setObjectName(QStringLiteral("tbGerar"));
@@ -53,6 +53,8 @@ TFormCancelaCupomECF::TFormCancelaCupomECF(IImpressoraFiscal &impressora, QWidge
     f->addRow(QStringLiteral("Motivo"), Motivo);
     v->addWidget(grupo);
     connect(tbGerar, &QPushButton::clicked, this, [this] { tbGerarClick(); });
+    // the cancellation alters the coupon's invoice
+    protegerAcao(tbGerar, TDireito::Alterar);
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     CarregarUltimoCupom();
 }
@@ -80,6 +82,7 @@ void TFormCancelaCupomECF::CarregarUltimoCupom()
 
 bool TFormCancelaCupomECF::tbGerarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return false;
     if (edit_nfnum->text().trimmed().isEmpty()) {
         MostrarMensagem(QStringLiteral("Esse cupom não está associado a nenhuma nota fiscal"), tmAdvertencia);
         return false;

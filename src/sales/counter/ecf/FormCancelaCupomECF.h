@@ -2,9 +2,8 @@
 // "Cancelameto de Cupom Fiscal": the printer's last coupon and the invoice it belongs to;
 // "&Cancelar Cupom" cancels both (CancelamentoECF.h): the invoice's rules first, the invoice
 // cancelled only after the printer confirmed.
+#include "framework/forms/FormBase.h"
 #include "framework/forms/InstanciaJanela.h"
-
-#include <QWidget>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -14,7 +13,7 @@ class IImpressoraFiscal;
 class TFormCancelaCupomECF;
 inline TFormCancelaCupomECF *FormCancelaCupomECF = nullptr;
 
-class TFormCancelaCupomECF : public QWidget {
+class TFormCancelaCupomECF : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormCancelaCupomECF(QWidget *pai = nullptr);

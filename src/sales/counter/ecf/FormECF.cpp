@@ -7,7 +7,6 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/search/PesquisarCodigo.h"
-#include "framework/session/PermissoesMenu.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "sales/orders/PoliticaPVI.h"
@@ -91,7 +90,7 @@ TFormECF::TFormECF(QWidget *pai) : TFormPVvarejo(pai)
         if (PageControl1->tabText(i).contains(QStringLiteral("Efetiva"))) PageControl1->removeTab(i);
     ToolButton2 = new QPushButton(QStringLiteral("Lei. Fiscal"), this);
     ToolButton2->setObjectName(QStringLiteral("ToolButton2LeiFiscal"));
-    if (auto *barra = qobject_cast<QHBoxLayout *>(layout()->itemAt(0)->layout())) barra->insertWidget(barra->indexOf(tbSair), ToolButton2);
+    if (auto *barra = qobject_cast<QHBoxLayout *>(corpo()->layout()->itemAt(0)->layout())) barra->insertWidget(barra->indexOf(tbSair), ToolButton2);
     connect(ToolButton2, &QPushButton::clicked, this, &TFormECF::LeituraFiscal);
     // every order is saved approved, programmed for the day it was typed, without nickname or
     // coupon document, and there is no CAT-52 button here
@@ -147,7 +146,8 @@ TFormECF::TFormECF(QWidget *pai) : TFormPVvarejo(pai)
     connect(EditDesconto, &QLineEdit::editingFinished, this, [this] {
         if (EmEdicao && LerNumeroDigitado(EditValor->text()) > Decimal()) EditVunvend->setText(VendaDoDescontoECF(EditValor->text(), EditDesconto->text()));
     });
-    LerPermissoesMenu(m_podeIncluir, m_podeAlterar, m_podeExcluir, QString(), QStringLiteral("formecf"));
+    // the window's own key, whoever opens it: its rights are read now
+    definirChaveMenu(QStringLiteral("formecf"));
     EditDescValor->installEventFilter(this);
     EditDescPerc->installEventFilter(this);
     controlesAtualizados();
@@ -342,10 +342,10 @@ void TFormECF::mostrarDescricoes()
 void TFormECF::controlesAtualizados()
 {
     const EstadoPedidoECF estado = !EmEdicao ? EstadoPedidoECF::Navegando : Pedido.pedido > 0 ? EstadoPedidoECF::Editando : EstadoPedidoECF::Inserindo;
-    const TControlesECF c = ControlesECF(estado, Pedido.pedido > 0, m_podeExcluir);
+    const TControlesECF c = ControlesECF(estado, Pedido.pedido > 0, permiteAcao(TDireito::Excluir));
     // the toolbar as the user's rights on this window allow
-    if (!m_podeIncluir) tbNovo->setEnabled(false);
-    if (!m_podeAlterar) tbAlterar->setEnabled(false);
+    if (!permiteAcao(TDireito::Incluir)) tbNovo->setEnabled(false);
+    if (!permiteAcao(TDireito::Alterar)) tbAlterar->setEnabled(false);
     for (QLineEdit *e : {EditCodPro, EditEmb, EditCesta, EditVunvend, EditQtde, EditValor, EditDesconto, EditEstoque}) e->setEnabled(c.entradaItens);
     EditCliente->setReadOnly(!c.escolheClienteRCA);
     EditRCA->setReadOnly(!c.escolheClienteRCA);
@@ -416,6 +416,8 @@ void TFormECF::Imprimir()
 
 bool TFormECF::Excluir()
 {
+    // refused, nothing is corrected either
+    if (!exigirDireito(TDireito::Excluir)) return false;
     const bool excluido = TFormPVvarejo::Excluir();
     // whatever the dialog did, the company's reserved and blocked stock are set right again
     try {

@@ -74,7 +74,6 @@ private:
     void limparEntrada();
     bool m_carregandoCliente = false;
     QString m_tipoImpressora;
-    bool m_podeIncluir = false, m_podeAlterar = false, m_podeExcluir = false;
     // the header discount's texts when their edits took the focus
     QString m_descontoAnterior, m_percentualAnterior;
 };

@@ -75,14 +75,14 @@ QPushButton *BotaoECFUtil(QWidget *pai, const char *nome, const QString &texto)
 TFormECFUtil::TFormECFUtil(QWidget *pai) : TFormECFUtil(ImpressoraFiscalAtual(), pai) {}
 
 TFormECFUtil::TFormECFUtil(IImpressoraFiscal &impressora, QWidget *pai)
-    : QWidget(pai), m_registro(std::make_unique<TRegistroComandosECF>(impressora, QDir(PastaTrabalhoECF()).filePath(QStringLiteral("erro.txt")))),
+    : TFormBase(pai), m_registro(std::make_unique<TRegistroComandosECF>(impressora, QDir(PastaTrabalhoECF()).filePath(QStringLiteral("erro.txt")))),
       m_impressora(*m_registro)
 {
     setObjectName(QStringLiteral("FormECFUtil"));
     setWindowTitle(QStringLiteral("Utilitário ECF"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(1000, 640);
-    auto *v = new QVBoxLayout(this);
+    auto *v = new QVBoxLayout(corpo());
     v->addWidget(new QLabel(QStringLiteral("UTILITÁRIO ECF [17.01.05.01]"), this));
 
     auto *conf = new QGroupBox(QStringLiteral("Configurações da Impressora"), this);
@@ -325,6 +325,12 @@ TFormECFUtil::TFormECFUtil(IImpressoraFiscal &impressora, QWidget *pai)
     connect(bbImportarSPED, &QPushButton::clicked, this, &TFormECFUtil::bbImportarSPEDClick);
     connect(bbImportarSintegra, &QPushButton::clicked, this, &TFormECFUtil::bbImportarSintegraClick);
     connect(Button4, &QPushButton::clicked, this, &TFormECFUtil::Button4Click);
+    // the coupons of the invoices and the cancellation alter invoices; the imports record the
+    // month's fiscal data
+    protegerAcao(bbImprimir, TDireito::Alterar);
+    protegerAcao(Button6, TDireito::Alterar);
+    protegerAcao(bbImportarSPED, TDireito::Incluir);
+    protegerAcao(bbImportarSintegra, TDireito::Incluir);
 }
 
 TFormECFUtil::~TFormECFUtil()
@@ -379,6 +385,7 @@ void TFormECFUtil::bbSelecionarClick()
 
 QList<int> TFormECFUtil::bbImprimirClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return {};
     QList<int> marcadas;
     for (int i = 0; i < Marcas.size(); ++i)
         if (Marcas[i]) marcadas << NotasSelecionadas[i];
@@ -480,6 +487,7 @@ void TFormECFUtil::CarregarUltimoCupom()
 
 bool TFormECFUtil::Button6Click()
 {
+    if (!exigirDireito(TDireito::Alterar)) return false;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja Cancelar o último cupom?"), tmConfirmacao) != mrYes) return false;
     if (!ConfigurarImpressoraECF()) return false;
     try {
@@ -542,6 +550,7 @@ void TFormECFUtil::Button4Click()
 
 void TFormECFUtil::bbImportarSPEDClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     const bool existente = cbMFDSPED->currentIndex() == 1;
     if (existente && EditArqSPED->text().isEmpty()) {
         MostrarMensagem(QStringLiteral("Selecione o arquivo SPED"), tmAdvertencia);
@@ -568,6 +577,7 @@ void TFormECFUtil::bbImportarSPEDClick()
 
 void TFormECFUtil::bbImportarSintegraClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     const bool existente = cbMFDSintegra->currentIndex() == 1;
     if (existente && EditArqSintegra->text().isEmpty()) {
         MostrarMensagem(QStringLiteral("Selecione o arquivo Sintegra"), tmAdvertencia);

@@ -7,9 +7,9 @@
 // "ecf_tipo", "ecf_velocidade"); the type (Daruma or Bematech) chooses the road of the tasks
 // that differ between the two. Every command sent to the printer goes to the log "erro.txt" of
 // the work folder.
+#include "framework/forms/FormBase.h"
 #include "framework/forms/InstanciaJanela.h"
 
-#include <QWidget>
 #include <memory>
 
 class QCheckBox;
@@ -28,7 +28,7 @@ class TRegistroComandosECF;
 class TFormECFUtil;
 inline TFormECFUtil *FormECFUtil = nullptr;
 
-class TFormECFUtil : public QWidget {
+class TFormECFUtil : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormECFUtil(QWidget *pai = nullptr);

@@ -71,14 +71,14 @@ void MostrarErroVarejo(const Excecao &e, QWidget *foco = nullptr)
 
 } // namespace
 
-TFormPVvarejo::TFormPVvarejo(QWidget *pai) : QWidget(pai)
+TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormPVvarejo"));
     setWindowTitle(QStringLiteral("Manutenção de Pedidos de Venda - Varejo"));
     resize(1000, 640);
     Conf = LerConfVarejo(EmpresaAtual);
     Politica.efetivaNoLocal = Conf.efetivaNoLocal;
-    auto *v = new QVBoxLayout(this);
+    auto *v = new QVBoxLayout(corpo());
 
     auto *barra = new QHBoxLayout;
     tbNovo = BotaoVarejo(this, "tbNovo", "&Novo");
@@ -270,6 +270,10 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : QWidget(pai)
     connect(tbCat52, &QPushButton::clicked, this, &TFormPVvarejo::Cat52);
     connect(tbImprimir, &QPushButton::clicked, this, &TFormPVvarejo::Imprimir);
     connect(tbGravarEf, &QPushButton::clicked, this, &TFormPVvarejo::Efetivar);
+    // the settlement follows the save of the order, new or altered; the print writes nothing
+    protegerAcao(tbGravarEf, TDireito::Gravar);
+    protegerAcao(tbInserirDoc, TDireito::Gravar);
+    declararSemGravacao(tbImprimir);
     connect(EditQtde, &QLineEdit::returnPressed, this, &TFormPVvarejo::IncluirItem);
     connect(EditValorPago, &QLineEdit::textEdited, this, [this] {
         EditTroco->setText(TrocoVarejo(TextoParaValor(EditValorPago->text()), TextoParaValor(EditValorAtendido->text())).paraTextoBR(2));
@@ -306,6 +310,7 @@ void TFormPVvarejo::atualizarBotoes()
 
 bool TFormPVvarejo::Novo()
 {
+    if (!exigirDireito(TDireito::Incluir)) return false;
     try {
         Pedido = novoPedido();
     } catch (const Excecao &e) {
@@ -432,6 +437,7 @@ void TFormPVvarejo::descontoValorSaiu()
 
 bool TFormPVvarejo::Gravar()
 {
+    if (!exigirDireito(m_alterando ? TDireito::Alterar : TDireito::Incluir)) return false;
     if (!EmEdicao) return false;
     lerCabecalho();
     TResultadoVarejo r;
@@ -483,6 +489,7 @@ void TFormPVvarejo::carregarEfetivacao()
 
 bool TFormPVvarejo::Efetivar()
 {
+    if (!exigirDireito(TDireito::Gravar)) return false;
     if (!tbGravarEf->isEnabled()) return false;
     if (Efetivacao.QuantidadeDocumentos() == 0 && MostrarMensagem(QStringLiteral("Deseja efetivar estas parcelas?"), tmConfirmacao) != mrYes) return false;
     try {
@@ -574,6 +581,7 @@ bool TFormPVvarejo::Buscar()
 
 bool TFormPVvarejo::Alterar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return false;
     if (EmEdicao || Pedido.pedido <= 0) return false;
     try {
         IniciarAlteracaoVarejo(Pedido);
@@ -606,6 +614,7 @@ void TFormPVvarejo::Cancelar()
 
 bool TFormPVvarejo::Excluir()
 {
+    if (!exigirDireito(TDireito::Excluir)) return false;
     if (EmEdicao || Pedido.pedido <= 0) return false;
     const QString outro = OutroUsuarioEditandoVarejo(Pedido.pedido);
     if (!outro.isEmpty()) {
@@ -621,6 +630,7 @@ bool TFormPVvarejo::Excluir()
 
 bool TFormPVvarejo::InserirDocumento()
 {
+    if (!exigirDireito(TDireito::Gravar)) return false;
     if (!tbGravarEf->isEnabled()) return false;
     try {
         Efetivacao.NovoDocumento();

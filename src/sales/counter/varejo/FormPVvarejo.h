@@ -6,8 +6,8 @@
 #include "finance/cash/DesdobramentoEfetivacao.h"
 #include "framework/db/FiltroSQL.h"
 #include "sales/counter/varejo/GravacaoPVVarejo.h"
+#include "framework/forms/FormBase.h"
 
-#include <QWidget>
 #include <memory>
 
 class QLabel;
@@ -20,7 +20,7 @@ class QTableView;
 class QTableWidget;
 class TModeloDataSet;
 
-class TFormPVvarejo : public QWidget {
+class TFormPVvarejo : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormPVvarejo(QWidget *pai = nullptr);

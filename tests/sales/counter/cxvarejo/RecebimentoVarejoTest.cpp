@@ -12,6 +12,7 @@
 #include "support/BancoTeste.h"
 #include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
+#include "support/DireitosTeste.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -317,6 +318,7 @@ TEST_F(RecebimentoVarejoTest, ResumoDaEmpresaEfetivadasPendentesEPorCobranca)
     auto &resp = RespondedorDialogos::instancia();
     resp.limpar();
     auto *j = new TFrmCxVarejo;
+    DarTodosDireitos(*j, QStringLiteral("frmcxvarejo"));
     resp.responder(QStringLiteral("OK"));
     j->BbResImprClick();
     EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Não existe nada a ser impresso."))) << resp.ultimoTexto().toStdString();
@@ -330,6 +332,7 @@ TEST_F(RecebimentoVarejoTest, JanelaRecebeANotaMarcadaComDesconto)
     auto &resp = RespondedorDialogos::instancia();
     resp.limpar();
     auto *j = new TFrmCxVarejo;
+    DarTodosDireitos(*j, QStringLiteral("frmcxvarejo"));
     EXPECT_EQ(j->EditCxCod->text(), QStringLiteral("53"));
     EXPECT_FALSE(j->tbReceber->isEnabled());
     j->tbSelecionarClick();
@@ -367,6 +370,7 @@ TEST_F(RecebimentoVarejoTest, JanelaPerguntaVencimentoAnteriorAHoje)
     auto &resp = RespondedorDialogos::instancia();
     resp.limpar();
     auto *j = new TFrmCxVarejo;
+    DarTodosDireitos(*j, QStringLiteral("frmcxvarejo"));
     j->tbSelecionarClick();
     ASSERT_EQ(j->Notas.size(), 1);
     j->MarcarNota(0);

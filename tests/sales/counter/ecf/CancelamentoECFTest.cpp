@@ -6,6 +6,7 @@
 #include "framework/devices/ImpressoraFiscalSimulada.h"
 #include "sales/counter/ecf/CancelamentoECF.h"
 #include "sales/counter/ecf/FormCancelaCupomECF.h"
+#include "support/DireitosTeste.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -117,6 +118,7 @@ TEST_F(CancelamentoECFTest, JanelaMostraANotaDoUltimoCupomEAvisaSemNota)
     const int cupom = Cupom();
     {
         auto *j = new TFormCancelaCupomECF(*ecf, nullptr);
+        DarTodosDireitos(*j, QStringLiteral("formcancelarcupom"));
         EXPECT_EQ(j->Edit_cupom->text().toInt(), cupom);
         EXPECT_TRUE(j->edit_nfnum->text().isEmpty());
         RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
@@ -127,6 +129,7 @@ TEST_F(CancelamentoECFTest, JanelaMostraANotaDoUltimoCupomEAvisaSemNota)
     }
     const int nf = NotaDoCupom(91520, "2 hours", cupom);
     auto *j = new TFormCancelaCupomECF(*ecf, nullptr);
+    DarTodosDireitos(*j, QStringLiteral("formcancelarcupom"));
     EXPECT_EQ(j->edit_nfnum->text(), ValorTexto(SelecionarValor(QStringLiteral("select nfnum from nf where nfcod = :0"), nf)));
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
     EXPECT_TRUE(j->tbGerarClick());

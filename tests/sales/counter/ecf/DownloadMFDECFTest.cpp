@@ -10,6 +10,7 @@
 #include "sales/counter/ecf/ImportacaoECF.h"
 #include "support/BancoTeste.h"
 #include "support/RespondedorDialogos.h"
+#include "support/DireitosTeste.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -271,6 +272,7 @@ TEST_F(FormECFUtilModeloTest, CaminhosDeCadaModeloNaJanela)
         resp.limpar();
         for (const QString &r : c.respostas) resp.responder(r);
         auto *j = new TFormECFUtil(ecf, nullptr);
+        DarTodosDireitos(*j, QStringLiteral("formecfutil"));
         j->EditPorta->setText(QStringLiteral("COM3"));
         j->EditBaud->setText(QStringLiteral("9600"));
         j->cbTipo->setCurrentIndex(c.tipo);
@@ -297,6 +299,7 @@ TEST_F(FormECFUtilModeloTest, CaminhosDeCadaModeloNaJanela)
     resp.limpar();
     resp.responder(QStringLiteral("OK"));
     auto *j = new TFormECFUtil(ecf, nullptr);
+    DarTodosDireitos(*j, QStringLiteral("formecfutil"));
     j->cbTipo->setCurrentIndex(0);
     j->EditBaud->setText(QStringLiteral("9601"));
     j->bbLeituraXClick();

@@ -12,6 +12,7 @@
 #include "sales/counter/ecf/UtilitarioECF.h"
 #include "support/BancoTeste.h"
 #include "support/RespondedorDialogos.h"
+#include "support/DireitosTeste.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -133,6 +134,7 @@ TEST_F(UtilitarioECFTest, JanelaSelecionaMarcaECancelaSemVendaSoAvisa)
     QTemporaryDir pasta;
     TImpressoraFiscalSimulada ecf(pasta.filePath(QStringLiteral("ecf")));
     auto *j = new TFormECFUtil(ecf, nullptr);
+    DarTodosDireitos(*j, QStringLiteral("formecfutil"));
     j->CheckQData->setChecked(true);
     j->ComboFlagV->setCurrentIndex(2);
     j->Edit1->setText(QStringLiteral("10"));
@@ -192,6 +194,7 @@ TEST_F(UtilitarioECFTest, CuponsDasNotasMarcadas)
     ExecutarComando(QStringLiteral("insert into ecf (ecfempparcod, ecfserie) values (5401, :0)"), serie.trimmed());
     EmpresaAtual = 5401;
     auto *j = new TFormECFUtil(ecf, nullptr);
+    DarTodosDireitos(*j, QStringLiteral("formecfutil"));
     j->CheckQData->setChecked(true);
     j->ComboFlagV->setCurrentIndex(2);
     j->Edit1->setText(QStringLiteral("10"));
