@@ -95,6 +95,8 @@ TFormCarPV::TFormCarPV(QWidget *pai) : TFormCRUDDataSet(QStringLiteral("formcarp
                                         {"ToolButton7", &TFormCarPV::ToolButton7Click},
                                         {"tbSair", &TFormCarPV::tbSairClick}});
     connect(BotaoBarra(this, QStringLiteral("tbGravar")), &QToolButton::clicked, this, [this] { tbGravarClick(); });
+    // saving here always makes a new loading
+    protegerAcao(BotaoBarra(this, QStringLiteral("tbGravar")), TDireito::Incluir);
 
     // the loading: totals read-only, vehicle, driver, checker and note typed
     const auto somenteLeitura = [this](const char *nome, const QString &rotulo, const char *campo) {
@@ -283,6 +285,7 @@ QList<int> TFormCarPV::PedidosMarcados() const
 
 bool TFormCarPV::tbGravarClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return false;
     if (!inserindo()) return false;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja montar o(s) pedido(s)?"), tmConfirmacao) != mrYes) return false;
     DM->QCar.atualizarRegistro();
