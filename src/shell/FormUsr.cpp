@@ -145,6 +145,9 @@ TFormUsr::TFormUsr(const QString &chaveMenu, QWidget *pai) : TFormBaseCRUD(chave
                                       {"tbDuplicar", &TFormUsr::tbDuplicarClick},
                                       {"tbCopiar", &TFormUsr::tbCopiarClick},
                                       {"tbSair", &TFormUsr::tbSairClick}});
+    // a duplicate is a new user; copying rights alters the user shown
+    protegerAcao(BotaoBarra(this, QStringLiteral("tbDuplicar")), TDireito::Incluir);
+    protegerAcao(BotaoBarra(this, QStringLiteral("tbCopiar")), TDireito::Alterar);
 
     auto *dados = new QFormLayout;
     EditLogin = new QLineEdit(corpo());
@@ -574,8 +577,18 @@ void TFormUsr::mostrarErro(const std::exception &e)
     MostrarErroGravacao(e);
 }
 
+bool TFormUsr::permiteAcao(TDireito direito) const
+{
+    if (!m_direitosManutencao)
+        m_direitosManutencao = TDireitosMenu{PossuiDireitoManutencaoUsuarios(AcaoManutencaoUsuarios::Incluir),
+                                             PossuiDireitoManutencaoUsuarios(AcaoManutencaoUsuarios::Alterar),
+                                             PossuiDireitoManutencaoUsuarios(AcaoManutencaoUsuarios::Excluir)};
+    return m_direitosManutencao->possui(direito);
+}
+
 void TFormUsr::tbNovoClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     if (estadoAtual != tetConsulta) return;
     try {
         VerificarDireitoManutencaoUsuarios(AcaoManutencaoUsuarios::Incluir);
@@ -592,6 +605,7 @@ void TFormUsr::tbNovoClick()
 
 void TFormUsr::tbAlterarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (estadoAtual != tetConsulta || m_usuario.usuid <= 0) return;
     try {
         VerificarDireitoManutencaoUsuarios(AcaoManutencaoUsuarios::Alterar);
@@ -641,12 +655,17 @@ bool TFormUsr::gravar()
     }
 }
 
-void TFormUsr::tbGravarClick() { gravar(); }
+void TFormUsr::tbGravarClick()
+{
+    if (!exigirDireito(estadoAtual == tetInsercao ? TDireito::Incluir : TDireito::Alterar)) return;
+    gravar();
+}
 
 void TFormUsr::cancelarEdicao() { AbrirUsuario(m_usuario.usuid); }
 
 void TFormUsr::tbExcluirClick()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     if (estadoAtual != tetConsulta || m_usuario.usuid <= 0) return;
     if (m_usuario.login == UsuarioLogado.trimmed()) {
         MostrarMensagem(MensagemUsuarioLogado, tmAdvertencia);
@@ -678,6 +697,7 @@ void TFormUsr::tbBuscarClick()
 
 void TFormUsr::tbDuplicarClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     if (estadoAtual != tetConsulta || m_usuario.usuid <= 0) return;
     try {
         VerificarDireitoManutencaoUsuarios(AcaoManutencaoUsuarios::Incluir);
@@ -698,6 +718,7 @@ void TFormUsr::tbDuplicarClick()
 
 void TFormUsr::tbCopiarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (estadoAtual != tetConsulta || m_usuario.usuid <= 0) return;
     if (TFormUsrCopiarPermissoes::Executar(m_usuario.funparcod, m_usuario.login, LabelFunDes->text(), this)) AbrirUsuario(m_usuario.usuid);
 }

@@ -216,7 +216,8 @@ TFormCTe::TFormCTe(QWidget *pai) : TFormBase(pai)
     EditCTePlpgDVenc->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     bbGravarParcela = new QPushButton(QStringLiteral("Gravar Parcela"));
     bbGravarParcela->setObjectName(QStringLiteral("bbGravarParcela"));
-    protegerAcao(bbGravarParcela, TDireito::Gravar);
+    // keeps the instalment in the CT-e being edited; "&Gravar" writes it with the rest
+    declararSemGravacao(bbGravarParcela);
     lm->addWidget(new QLabel(QStringLiteral("Parcela")), 0, 0);
     lm->addWidget(EditCTePlpgCod, 1, 0);
     lm->addWidget(new QLabel(QStringLiteral("Tipo de Cobrança")), 0, 1);

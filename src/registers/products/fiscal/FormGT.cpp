@@ -68,6 +68,8 @@ TEventoSQLLookup provedorCST()
 TFormGT::TFormGT(QWidget *pai) : TFormCRUDModulo(QStringLiteral("formgt"), pai)
 {
     setObjectName(QStringLiteral("FormGT"));
+    // a copy is a new record
+    protegerAcao(BotaoBarra(this, QStringLiteral("tbCopiar")), TDireito::Incluir);
     setWindowTitle(QStringLiteral("Manutenção de Grupos de Tributações"));
     definirTitulo(QStringLiteral("GRUPO DE TRIBUTAÇÃO [v26.07.22.01]"));
     MostrarBotaoBarra(this, QStringLiteral("tbImprimir"), false);
@@ -206,6 +208,7 @@ void TFormGT::tbExcluirClick()
 
 void TFormGT::tbCopiarClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     TDataSet *ds = dataSet();
     if (!ds || !ds->ativo() || ds->vazio() || ds->editando()) return;
     const QVariant codigo = ds->campo(QStringLiteral("gtcod")).valor();
