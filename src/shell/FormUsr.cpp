@@ -145,9 +145,6 @@ TFormUsr::TFormUsr(const QString &chaveMenu, QWidget *pai) : TFormBaseCRUD(chave
                                       {"tbDuplicar", &TFormUsr::tbDuplicarClick},
                                       {"tbCopiar", &TFormUsr::tbCopiarClick},
                                       {"tbSair", &TFormUsr::tbSairClick}});
-    // a duplicate is a new user; copying rights alters the user shown
-    protegerAcao(BotaoBarra(this, QStringLiteral("tbDuplicar")), TDireito::Incluir);
-    protegerAcao(BotaoBarra(this, QStringLiteral("tbCopiar")), TDireito::Alterar);
 
     auto *dados = new QFormLayout;
     EditLogin = new QLineEdit(corpo());
@@ -588,7 +585,6 @@ bool TFormUsr::permiteAcao(TDireito direito) const
 
 void TFormUsr::tbNovoClick()
 {
-    if (!exigirDireito(TDireito::Incluir)) return;
     if (estadoAtual != tetConsulta) return;
     try {
         VerificarDireitoManutencaoUsuarios(AcaoManutencaoUsuarios::Incluir);
@@ -605,7 +601,6 @@ void TFormUsr::tbNovoClick()
 
 void TFormUsr::tbAlterarClick()
 {
-    if (!exigirDireito(TDireito::Alterar)) return;
     if (estadoAtual != tetConsulta || m_usuario.usuid <= 0) return;
     try {
         VerificarDireitoManutencaoUsuarios(AcaoManutencaoUsuarios::Alterar);
@@ -655,17 +650,12 @@ bool TFormUsr::gravar()
     }
 }
 
-void TFormUsr::tbGravarClick()
-{
-    if (!exigirDireito(estadoAtual == tetInsercao ? TDireito::Incluir : TDireito::Alterar)) return;
-    gravar();
-}
+void TFormUsr::tbGravarClick() { gravar(); }
 
 void TFormUsr::cancelarEdicao() { AbrirUsuario(m_usuario.usuid); }
 
 void TFormUsr::tbExcluirClick()
 {
-    if (!exigirDireito(TDireito::Excluir)) return;
     if (estadoAtual != tetConsulta || m_usuario.usuid <= 0) return;
     if (m_usuario.login == UsuarioLogado.trimmed()) {
         MostrarMensagem(MensagemUsuarioLogado, tmAdvertencia);
@@ -697,7 +687,6 @@ void TFormUsr::tbBuscarClick()
 
 void TFormUsr::tbDuplicarClick()
 {
-    if (!exigirDireito(TDireito::Incluir)) return;
     if (estadoAtual != tetConsulta || m_usuario.usuid <= 0) return;
     try {
         VerificarDireitoManutencaoUsuarios(AcaoManutencaoUsuarios::Incluir);
@@ -718,8 +707,14 @@ void TFormUsr::tbDuplicarClick()
 
 void TFormUsr::tbCopiarClick()
 {
-    if (!exigirDireito(TDireito::Alterar)) return;
     if (estadoAtual != tetConsulta || m_usuario.usuid <= 0) return;
+    // copying rights alters the user shown
+    try {
+        VerificarDireitoManutencaoUsuarios(AcaoManutencaoUsuarios::Alterar);
+    } catch (const std::exception &e) {
+        mostrarErro(e);
+        return;
+    }
     if (TFormUsrCopiarPermissoes::Executar(m_usuario.funparcod, m_usuario.login, LabelFunDes->text(), this)) AbrirUsuario(m_usuario.usuid);
 }
 

@@ -55,11 +55,14 @@ protected:
     {
         MontagemTeste::SetUp();
         RespondedorDialogos::instancia().limpar();
+        // the window's write actions follow the login's rights: the built-in login holds them all
+        UsuarioLogado = QStringLiteral("zorvane");
     }
     void TearDown() override
     {
         EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
         EXPECT_EQ(RespondedorDialogos::instancia().pendentes(), 0);
+        UsuarioLogado.clear();
         MontagemTeste::TearDown();
     }
 };
