@@ -40,12 +40,13 @@ protected:
         EXPECT_EQ(RespondedorDialogos::instancia().pendentes(), 0);
         CarregamentoTeste::TearDown();
     }
-    // The window's write actions follow the rights of the login that opened it, read once as
-    // it opens: the built-in login, which holds them all, opens it here, and is left again so
-    // that the messages checked below carry no user name, as before.
+    // The window's write actions follow the rights it read for the login that opened it: the
+    // built-in login, which holds them all, opens it here, and is left again so that the
+    // messages checked below carry no user name, as before.
     static void abrirComDireitos(TFormLancConfCega &janela)
     {
         UsuarioLogado = QStringLiteral("zorvane");
+        janela.relerDireitos();
         janela.direitosMenu();
         UsuarioLogado.clear();
     }

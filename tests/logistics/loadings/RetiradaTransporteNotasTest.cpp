@@ -105,6 +105,7 @@ TEST_F(RetiradaNotasTest, JanelaRetirarNotas)
     const int car = CarregamentoFaturado({1, 2});
     const int semParcelas = CarregamentoFaturado({});
     TFormRetNFCar janela;
+    AbrirComTodosOsDireitos(janela);
     EXPECT_FALSE(janela.tbRetirar->isEnabled());
     EXPECT_FALSE(janela.AbrirCarregamento(semParcelas));
     ASSERT_TRUE(janela.AbrirCarregamento(car));
