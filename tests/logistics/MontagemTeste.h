@@ -2,7 +2,6 @@
 // Fixture of the assembly tests: the loading companies plus a third one the user does not
 // work for, a sale operation, and helpers to store approved orders with items, drivers and
 // invoices as their owners leave them.
-#include "framework/forms/FormBase.h"
 #include "logistics/CarregamentoTeste.h"
 #include "support/RespondedorDialogos.h"
 
@@ -52,16 +51,6 @@ protected:
 // The same, for the window tests: every dialog expected and answered.
 class MontagemJanelaTeste : public MontagemTeste {
 protected:
-    // A window's write actions follow the rights it read for the login that opened it: the
-    // built-in login, which holds them all, opens it here, and is left again so that the
-    // messages checked afterwards carry no user name.
-    static void AbrirComTodosOsDireitos(TFormBase &janela)
-    {
-        UsuarioLogado = QStringLiteral("zorvane");
-        janela.relerDireitos();
-        janela.direitosMenu();
-        UsuarioLogado.clear();
-    }
     void SetUp() override
     {
         MontagemTeste::SetUp();

@@ -40,16 +40,6 @@ protected:
         EXPECT_EQ(RespondedorDialogos::instancia().pendentes(), 0);
         CarregamentoTeste::TearDown();
     }
-    // The window's write actions follow the rights it read for the login that opened it: the
-    // built-in login, which holds them all, opens it here, and is left again so that the
-    // messages checked below carry no user name, as before.
-    static void abrirComDireitos(TFormLancConfCega &janela)
-    {
-        UsuarioLogado = QStringLiteral("zorvane");
-        janela.relerDireitos();
-        janela.direitosMenu();
-        UsuarioLogado.clear();
-    }
     void modo(int acumula) { ExecutarComando(QStringLiteral("update conf set conf_tipo_conf_cega = 1, conf_modo_produto = :0 where confempparcod = :1"), {acumula, Empresa1}); }
     static void ler(TFormLancConfCega &j, const QString &codigo)
     {
@@ -68,7 +58,7 @@ TEST_F(FormLancConfCegaTest, AcumuladoLeituraPorLeitura)
 {
     modo(1);
     TFormLancConfCega janela;
-    abrirComDireitos(janela);
+    AbrirComTodosOsDireitos(janela);
     auto &r = RespondedorDialogos::instancia();
     EXPECT_TRUE(janela.gpCarregamento->isVisibleTo(&janela));
     EXPECT_FALSE(janela.EditQtde->isVisibleTo(&janela));
@@ -118,7 +108,7 @@ TEST_F(FormLancConfCegaTest, DigitadoSubstituiAQuantidade)
 {
     modo(0);
     TFormLancConfCega janela;
-    abrirComDireitos(janela);
+    AbrirComTodosOsDireitos(janela);
     auto &r = RespondedorDialogos::instancia();
     EXPECT_TRUE(janela.EditQtde->isVisibleTo(&janela));
     janela.tbNovoClick();
