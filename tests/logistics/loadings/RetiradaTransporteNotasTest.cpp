@@ -194,6 +194,7 @@ TEST_F(TransporteNotasTest, JanelaControleTransporte)
     ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (15, 'MOTORISTA QUINZE') on conflict do nothing"));
     ExecutarComando(QStringLiteral("insert into mot (motparcod) values (15) on conflict do nothing"));
     TFormCtrlTranspNF janela;
+    AbrirComTodosOsDireitos(janela);
     auto &r = RespondedorDialogos::instancia();
     r.responder(QStringLiteral("OK"));
     janela.BitBtn2Click();
