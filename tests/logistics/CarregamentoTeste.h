@@ -28,9 +28,9 @@ protected:
         ParceiroUsuarioLogado = 0;
     }
 
-    // A window's write actions follow the rights it read for the login that opened it: the
-    // built-in login, which holds them all, opens it here, and is left again so that the
-    // messages checked afterwards carry no user name.
+    // A window's write actions follow the rights it read for the logged login: the window reads
+    // them again here as the built-in login, which holds them all, and the login is left again
+    // so that the messages checked afterwards carry no user name.
     static void AbrirComTodosOsDireitos(TFormBase &janela)
     {
         UsuarioLogado = QStringLiteral("zorvane");
