@@ -232,6 +232,7 @@ void TFormCarPV::AbrirPedidos(int modo)
 
 void TFormCarPV::tbNovoClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     ExecutarTratandoExcecao([this] {
         DM->Incluir();
         AbrirPedidos(0);
@@ -346,6 +347,7 @@ void TFormCarPV::tbBuscarClick()
 
 void TFormCarPV::tbExcluirClick()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     const int carcod = Carregamento();
     if (carcod <= 0) return;
     if (ConfirmarExclusao(this, QStringLiteral("formcarpv"), DocumentoExclusao{EmpresaAtual, carcod})) AbrirCarregamento(carcod);

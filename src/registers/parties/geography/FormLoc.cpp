@@ -82,6 +82,7 @@ void TFormLoc::atualizarBotoes()
 
 void TFormLoc::tbGravarClick()
 {
+    if (!exigirDireito(TDireito::Gravar)) return;
     ExecutarGravacao([this] {
         try {
             controle()->Gravar();

@@ -170,6 +170,7 @@ QPlainTextEdit *TFormCadastroSimples::memo(const QString &nome) const
 
 void TFormCadastroSimples::tbGravarClick()
 {
+    if (!exigirDireito(TDireito::Gravar)) return;
     if (m_memos.empty() && m_definicao.unicidades.empty()) {
         TFormBaseCadastro::tbGravarClick();
         return;
@@ -226,6 +227,7 @@ QString TFormCadastroSimples::descricaoExclusao() const
 
 void TFormCadastroSimples::tbExcluirClick()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     if (!QueryCadastro.ativo() || QueryCadastro.vazio() || QueryCadastro.editando()) return;
     const QString recusa = m_modeloSimples->RecusaExclusao();
     if (!recusa.isEmpty()) {

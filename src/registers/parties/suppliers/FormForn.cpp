@@ -664,6 +664,7 @@ bool TFormForn::verificarCodigoFocado()
 
 void TFormForn::tbGravarClick()
 {
+    if (!exigirDireito(TDireito::Gravar)) return;
     if (!verificarCodigoFocado()) return;
     TFormCRUDParceiro::tbGravarClick();
 }

@@ -200,6 +200,7 @@ void TFormGT::atualizarControles()
 
 void TFormGT::tbExcluirClick()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     TDataSet *ds = dataSet();
     if (!ds || !ds->ativo() || ds->vazio() || ds->editando()) return;
     ExcluirRegistroConfirmado(FonteDados, ds->campo(QStringLiteral("gtdes")).texto(), QStringLiteral("o Grupo de Tributação"),
