@@ -121,10 +121,14 @@ TFormConf::TFormConf(QWidget *pai) : TFormCRUDDataSet(QStringLiteral("formconf")
     QToolBar *barra = CriarBarraCadastro(this, {BotaoNovo, BotaoAlterar, BotaoGravar, BotaoExcluir, SeparadorBarra, BotaoAjuda,
                                                 SeparadorBarra, BotaoSair});
     layoutCorpo()->insertWidget(0, barra);
-    LigarBotoesBarra<TFormConf>(this, {{"tbAlterar", &TFormConf::tbAlterarClick},
+    LigarBotoesBarra<TFormConf>(this, {{"tbNovo", &TFormConf::tbNovoClick},
+                                       {"tbExcluir", &TFormConf::tbExcluirClick},
+                                       {"tbAlterar", &TFormConf::tbAlterarClick},
                                        {"tbGravar", &TFormConf::tbGravarClick},
                                        {"tbAjuda", &TFormConf::tbAjudaClick},
                                        {"tbSair", &TFormConf::tbSairClick}});
+    // the row is only ever altered here
+    protegerAcao(BotaoBarra(this, QStringLiteral("tbGravar")), TDireito::Alterar);
 
     PageControl1 = new QTabWidget(corpo());
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -527,14 +531,23 @@ void TFormConf::FormShow(QObject *sender)
     AtualizarBotoes(estadoAtual);
 }
 
+void TFormConf::tbNovoClick() { exigirDireito(TDireito::Incluir); }
+
+void TFormConf::tbExcluirClick() { exigirDireito(TDireito::Excluir); }
+
 void TFormConf::tbAlterarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     ExecutarGravacao([this] {
         if (DM->QueryConf.ativo() && !DM->QueryConf.vazio()) controle()->Alterar();
     });
 }
 
-void TFormConf::tbGravarClick() { ExecutarGravacao([this] { controle()->Gravar(); }); }
+void TFormConf::tbGravarClick()
+{
+    if (!exigirDireito(TDireito::Alterar)) return;
+    ExecutarGravacao([this] { controle()->Gravar(); });
+}
 
 void TFormConf::Gravar()
 {

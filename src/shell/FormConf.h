@@ -70,6 +70,10 @@ public:
     void FormCreate(QObject *sender) override;
     void FormShow(QObject *sender) override;
 
+    // The company's configuration row is neither made nor deleted here: "&Novo" and
+    // "&Excluir" only refuse.
+    void tbNovoClick();
+    void tbExcluirClick();
     void tbAlterarClick();
     void tbGravarClick();
     void bbTestarClick();

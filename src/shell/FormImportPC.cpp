@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TFormImportPC::TFormImportPC(QWidget *pai) : QWidget(pai, Qt::Window)
+TFormImportPC::TFormImportPC(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormImportPC"));
     setWindowTitle(QStringLiteral("Importadora PC"));
@@ -36,7 +36,7 @@ TFormImportPC::TFormImportPC(QWidget *pai) : QWidget(pai, Qt::Window)
     m_memo->setReadOnly(true);
     m_progresso = new QLabel(this);
 
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(corpo());
     layout->addLayout(m_barra.layout);
     layout->addWidget(grupo);
     layout->addWidget(m_memo);
@@ -50,6 +50,8 @@ TFormImportPC::TFormImportPC(QWidget *pai) : QWidget(pai, Qt::Window)
             [this](int n) { m_progresso->setText(QStringLiteral("Registros gravados: %1").arg(n)); });
     connect(m_cliente, &TClienteImportacaoPC::terminou, this, [this](bool ok, const QString &mensagem) { TerminarExecucao(m_barra, ok, mensagem); });
     connect(m_barra.executar, &QToolButton::clicked, this, &TFormImportPC::Executar);
+    // the import writes the records it brings
+    protegerAcao(m_barra.executar, TDireito::Incluir);
 }
 
 TFormImportPC::~TFormImportPC()
@@ -59,6 +61,7 @@ TFormImportPC::~TFormImportPC()
 
 void TFormImportPC::Executar()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     if (m_cliente->emAndamento()) return;
     m_barra.executar->setEnabled(false);
     m_progresso->clear();

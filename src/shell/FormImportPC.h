@@ -1,16 +1,15 @@
 #pragma once
 // "Importadora PC": asks the LAN import service for one import and shows its progress.
 // The import runs in the background; the window stays responsive.
+#include "framework/forms/FormBase.h"
 #include "shell/BarraExecucao.h"
-
-#include <QWidget>
 
 class QButtonGroup;
 class QLabel;
 class QPlainTextEdit;
 class TClienteImportacaoPC;
 
-class TFormImportPC : public QWidget {
+class TFormImportPC : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormImportPC(QWidget *pai = nullptr);

@@ -574,6 +574,15 @@ void TFormUsr::mostrarErro(const std::exception &e)
     MostrarErroGravacao(e);
 }
 
+bool TFormUsr::permiteAcao(TDireito direito) const
+{
+    if (!m_direitosManutencao)
+        m_direitosManutencao = TDireitosMenu{PossuiDireitoManutencaoUsuarios(AcaoManutencaoUsuarios::Incluir),
+                                             PossuiDireitoManutencaoUsuarios(AcaoManutencaoUsuarios::Alterar),
+                                             PossuiDireitoManutencaoUsuarios(AcaoManutencaoUsuarios::Excluir)};
+    return m_direitosManutencao->possui(direito);
+}
+
 void TFormUsr::tbNovoClick()
 {
     if (estadoAtual != tetConsulta) return;
@@ -699,6 +708,13 @@ void TFormUsr::tbDuplicarClick()
 void TFormUsr::tbCopiarClick()
 {
     if (estadoAtual != tetConsulta || m_usuario.usuid <= 0) return;
+    // copying rights alters the user shown
+    try {
+        VerificarDireitoManutencaoUsuarios(AcaoManutencaoUsuarios::Alterar);
+    } catch (const std::exception &e) {
+        mostrarErro(e);
+        return;
+    }
     if (TFormUsrCopiarPermissoes::Executar(m_usuario.funparcod, m_usuario.login, LabelFunDes->text(), this)) AbrirUsuario(m_usuario.usuid);
 }
 

@@ -98,6 +98,9 @@ public:
     void FormCreate(QObject *sender) override;
     void FormClose(QObject *sender, TAcaoFechar &acao) override;
     bool ExisteRegistro() const override { return m_usuario.usuid > 0; }
+    // Either of the window's menu entries grants its actions (DireitoManutencaoUsuarios.h),
+    // read once.
+    bool permiteAcao(TDireito direito) const override;
 
     // Whether the logged user's own rights were saved (the main menu is rebuilt on close).
     bool reconstruirMenu() const { return m_reconstruirMenu; }
@@ -133,4 +136,5 @@ private:
     bool m_reconstruirMenu = false;
     bool m_carregandoLista = false;
     TInstanciaJanela<TFormUsr> m_instancia{FormUsr, this};
+    mutable std::optional<TDireitosMenu> m_direitosManutencao;
 };

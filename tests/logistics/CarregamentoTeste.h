@@ -2,6 +2,7 @@
 // Fixture of the loading tests: two companies with their settings, a user's employee code,
 // and helpers to store loadings, orders and history rows as the writers leave them.
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/FormBase.h"
 #include "framework/session/Sessao.h"
 #include "support/BancoTeste.h"
 
@@ -25,6 +26,17 @@ protected:
     {
         EmpresaAtual = 0;
         ParceiroUsuarioLogado = 0;
+    }
+
+    // A window's write actions follow the rights it read for the logged login: the window reads
+    // them again here as the built-in login, which holds them all, and the login is left again
+    // so that the messages checked afterwards carry no user name.
+    static void AbrirComTodosOsDireitos(TFormBase &janela)
+    {
+        UsuarioLogado = QStringLiteral("zorvane");
+        janela.relerDireitos();
+        janela.direitosMenu();
+        UsuarioLogado.clear();
     }
 
     // The release flag of a loading, then each of its orders' flag, volumes and loaded value:

@@ -202,7 +202,14 @@ protected:
     {
         TesteComBanco::SetUp();
         RespondedorDialogos::instancia().limpar();
+        // the window's import follows the login's rights: the built-in login holds them all
+        UsuarioLogado = QStringLiteral("zorvane");
         GravarRegistroUsuario(ChaveHostImportacao, QStringLiteral("127.0.0.1"));
+    }
+    void TearDown() override
+    {
+        UsuarioLogado.clear();
+        TesteComBanco::TearDown();
     }
     static QToolButton *botao(QWidget *janela, const QString &texto)
     {

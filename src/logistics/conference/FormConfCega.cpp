@@ -53,7 +53,7 @@ QString textoQtdeAnalise(const Decimal &d) { return d.paraTextoBR(2); }
 
 } // namespace
 
-TFormConfCega::TFormConfCega(QWidget *pai) : QWidget(pai)
+TFormConfCega::TFormConfCega(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormConfCega"));
     setWindowTitle(QStringLiteral("Análise de Conferência Cega"));
@@ -61,12 +61,14 @@ TFormConfCega::TFormConfCega(QWidget *pai) : QWidget(pai)
                                                      EmpresaAtual))
         == 1;
 
-    auto *v = new QVBoxLayout(this);
+    auto *v = new QVBoxLayout(corpo());
     QToolBar *barra = CriarBarraCadastro(this, {BotaoBuscar, TBotaoBarra{"tbLiberar", "Liberar", "Libera a conferência"}, BotaoAjuda,
                                                  BotaoSair});
     v->addWidget(barra);
     tbBuscar = BotaoBarra(this, QStringLiteral("tbBuscar"));
     tbLiberar = BotaoBarra(this, QStringLiteral("tbLiberar"));
+    // the release alters the conference, its loading and orders
+    protegerAcao(tbLiberar, TDireito::Alterar);
     auto *titulo = new QLabel(TituloPainel(), this);
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
     v->addWidget(titulo);
@@ -333,6 +335,7 @@ bool TFormConfCega::ValidarVolumes()
 
 bool TFormConfCega::tbLiberarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return false;
     if (!m_analise || !tbLiberar->isEnabled()) return false;
     if (!ValidarVolumes()) return false;
     const QString rateio = ValidarRateioAnalise(*m_analise);

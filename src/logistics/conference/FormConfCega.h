@@ -4,9 +4,9 @@
 // loaded), the counts spread over the items, the loaded quantities corrected by hand, the
 // volumes of the orders, and "Liberar" after the user's password: the release written whole,
 // or nothing and the message.
+#include "framework/forms/FormBase.h"
 #include "logistics/conference/AnaliseConfCega.h"
 
-#include <QWidget>
 #include <memory>
 
 class QGroupBox;
@@ -17,7 +17,7 @@ class QTableWidget;
 class QTableWidgetItem;
 class QToolButton;
 
-class TFormConfCega : public QWidget {
+class TFormConfCega : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormConfCega(QWidget *pai = nullptr);

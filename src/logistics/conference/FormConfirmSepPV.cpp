@@ -42,13 +42,15 @@ QString TFormDivPV::gravarQuantidades(int pvcod, const std::vector<TQtdeSeparada
     return GravarDivergenciaPedido(EmpresaAtual, pvcod, itens);
 }
 
-TFormConfirmSepPV::TFormConfirmSepPV(QWidget *pai, const QString &tituloJanela, const QString &cabecalho) : QWidget(pai)
+TFormConfirmSepPV::TFormConfirmSepPV(QWidget *pai, const QString &tituloJanela, const QString &cabecalho) : TFormBase(pai)
 {
     setWindowTitle(tituloJanela);
-    auto *v = new QVBoxLayout(this);
+    auto *v = new QVBoxLayout(corpo());
     v->addWidget(CriarBarraCadastro(this, {BotaoAlterar, BotaoGravar, BotaoBuscar, BotaoAjuda, BotaoSair}));
     tbAlterar = BotaoBarra(this, QStringLiteral("tbAlterar"));
     tbGravar = BotaoBarra(this, QStringLiteral("tbGravar"));
+    // the order and its items are only altered here
+    protegerAcao(tbGravar, TDireito::Alterar);
     auto *titulo = new QLabel(cabecalho, this);
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
     v->addWidget(titulo);
@@ -131,11 +133,13 @@ bool TFormConfirmSepPV::AbrirPedido(int pvcod)
 
 void TFormConfirmSepPV::tbAlterarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (tbAlterar->isEnabled()) ajustarEdicao(true);
 }
 
 bool TFormConfirmSepPV::tbGravarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return false;
     if (m_pvcod <= 0) return false;
     std::vector<TQtdeSeparada> itens;
     for (int l = 0; l < GradeItens->rowCount(); ++l) {

@@ -2,16 +2,15 @@
 // "Confirmar Separação de Pedido": an order of the company in separation ("MP"), its items
 // with the quantity separated editable; "&Gravar" confirms it (ConfirmarSeparacaoPedido):
 // items and the order ("MT") in one transaction, or nothing and the message.
+#include "framework/forms/FormBase.h"
 #include "logistics/conference/SeparacaoPedido.h"
-
-#include <QWidget>
 
 class QLabel;
 class QLineEdit;
 class QTableWidget;
 class QToolButton;
 
-class TFormConfirmSepPV : public QWidget {
+class TFormConfirmSepPV : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormConfirmSepPV(QWidget *pai = nullptr);

@@ -40,14 +40,16 @@ const QString kMensagemItemDiv = QStringLiteral("A qtde. atendida no carregament
 
 } // namespace
 
-TFormDivCar::TFormDivCar(QWidget *pai) : QWidget(pai)
+TFormDivCar::TFormDivCar(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormDivCar"));
     setWindowTitle(QStringLiteral("Lançamento de Divergências - Carregamento"));
     DM = new TDMCarregamento(this);
-    auto *v = new QVBoxLayout(this);
+    auto *v = new QVBoxLayout(corpo());
     v->addWidget(CriarBarraCadastro(this, {BotaoNovo, BotaoAlterar, BotaoGravar, BotaoAjuda, BotaoSair}));
     tbNovo = BotaoBarra(this, QStringLiteral("tbNovo"));
+    // the divergences alter the loading's items and orders
+    protegerAcao(BotaoBarra(this, QStringLiteral("tbGravar")), TDireito::Alterar);
     tbAlterar = BotaoBarra(this, QStringLiteral("tbAlterar"));
     tbGravar = BotaoBarra(this, QStringLiteral("tbGravar"));
     auto *titulo = new QLabel(TituloPainel(), this);
@@ -132,6 +134,7 @@ void TFormDivCar::ajustarEdicao(bool editando)
 
 void TFormDivCar::tbNovoClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     // the company is the session's own integer, never typed
     const QString sql = QStringLiteral(
                             "select carcod, carempparcod as \"Emp\", carnum as \"Número\", carsta as \"Sta\", carcadhorario as \"Data/Hora\", "
@@ -259,6 +262,7 @@ void TFormDivCar::mostrarLotes()
 
 void TFormDivCar::tbAlterarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (m_carcod > 0 && !m_produtos.empty()) ajustarEdicao(true);
 }
 
@@ -335,6 +339,7 @@ void TFormDivCar::loteAlterado(QTableWidgetItem *celula)
 
 bool TFormDivCar::tbGravarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return false;
     if (!m_editando) return false;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja gravar as alterações no carregamento?"), tmConfirmacao) != mrYes) return false;
     for (size_t l = 0; l < m_produtos.size(); ++l) {

@@ -5,9 +5,9 @@
 // or corrects each item and each batch by hand; "&Gravar" checks the products' totals and
 // the batches and saves everything in one transaction, taking out of the loading every
 // order left with nothing (GravarDivergenciaCarregamento).
+#include "framework/forms/FormBase.h"
 #include "logistics/conference/ItensDivergencia.h"
 
-#include <QWidget>
 #include <map>
 
 class QCheckBox;
@@ -19,7 +19,7 @@ class QTableWidgetItem;
 class QToolButton;
 class TDMCarregamento;
 
-class TFormDivCar : public QWidget {
+class TFormDivCar : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormDivCar(QWidget *pai = nullptr);

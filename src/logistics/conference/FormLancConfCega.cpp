@@ -252,6 +252,7 @@ void TFormLancConfCega::mostrarItens()
 
 void TFormLancConfCega::tbNovoClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     const int cccod = CriarConferenciaCega(EmpresaAtual, DM->PorCarregamento(), DM->AcumulaQuantidade());
     DM->AbrirConferencia(cccod);
     DM->QConfCega.editar();
@@ -263,6 +264,7 @@ void TFormLancConfCega::tbNovoClick()
 
 void TFormLancConfCega::tbAlterarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (!DM->QConfCega.ativo() || DM->QConfCega.vazio() || editando()) return;
     DM->QConfCega.editar();
     ajustarEntrada(true);
@@ -452,6 +454,7 @@ void TFormLancConfCega::limparPainel()
 
 void TFormLancConfCega::DBGrid1DblClick()
 {
+    if (!exigirDireito(TDireito::Gravar)) return;
     const int l = DBGrid1->currentRow();
     if (!editando() || l < 0) return;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir este registro"), tmConfirmacao) != mrYes) return;
@@ -463,6 +466,7 @@ void TFormLancConfCega::DBGrid1DblClick()
 
 bool TFormLancConfCega::tbGravarClick()
 {
+    if (!exigirDireito(TDireito::Gravar)) return false;
     if (!editando()) return false;
     Editcodpro->clear();
     const TConfCegaAtual conf = DM->Conferencia();
@@ -478,6 +482,7 @@ bool TFormLancConfCega::tbGravarClick()
 
 void TFormLancConfCega::tbExcluirClick()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     const TConfCegaAtual conf = DM->Conferencia();
     if (conf.Codigo <= 0) return;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir essa conferência?"), tmConfirmacao) != mrYes) return;

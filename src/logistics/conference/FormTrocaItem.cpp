@@ -32,14 +32,16 @@ const QString kDescricaoTroca = QStringLiteral(
 
 } // namespace
 
-TFormTrocaItem::TFormTrocaItem(QWidget *pai) : QWidget(pai)
+TFormTrocaItem::TFormTrocaItem(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormTrocaItem"));
     setWindowTitle(QStringLiteral("Trocar Itens do Carregamento"));
-    auto *v = new QVBoxLayout(this);
+    auto *v = new QVBoxLayout(corpo());
     v->addWidget(CriarBarraCadastro(this, {BotaoAlterar, BotaoGravar, BotaoBuscar, BotaoAjuda, BotaoSair}));
     tbAlterar = BotaoBarra(this, QStringLiteral("tbAlterar"));
     tbGravar = BotaoBarra(this, QStringLiteral("tbGravar"));
+    // the swap alters the loading's order items
+    protegerAcao(tbGravar, TDireito::Alterar);
     tbBuscar = BotaoBarra(this, QStringLiteral("tbBuscar"));
     auto *titulo = new QLabel(QStringLiteral("TROCA DE ITENS"), this);
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
@@ -251,6 +253,7 @@ void TFormTrocaItem::mostrarSubstitutos()
 
 void TFormTrocaItem::tbAlterarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (m_carcod > 0 && !m_editando) ajustarEdicao(true);
 }
 
@@ -389,6 +392,7 @@ bool TFormTrocaItem::EditQtdeEnter()
 
 bool TFormTrocaItem::tbGravarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return false;
     if (!m_editando) return false;
     const QString erro = GravarTrocaItens(EmpresaAtual, m_carcod, m_linhas);
     if (!erro.isEmpty()) {

@@ -4,15 +4,14 @@
 // substitute lines (product, sale packaging, quantity within the stock figure); "&Gravar"
 // writes every line as order quantities with the stock reserved, in one transaction
 // (GravarTrocaItens), or shows why nothing was written.
+#include "framework/forms/FormBase.h"
 #include "logistics/conference/TrocaItens.h"
-
-#include <QWidget>
 
 class QLineEdit;
 class QTableWidget;
 class QToolButton;
 
-class TFormTrocaItem : public QWidget {
+class TFormTrocaItem : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormTrocaItem(QWidget *pai = nullptr);

@@ -108,12 +108,12 @@ void mostrarValorEvento(QWidget *controle, bool informacao)
 
 } // namespace
 
-TFormPortaria::TFormPortaria(QWidget *pai) : QWidget(pai)
+TFormPortaria::TFormPortaria(QWidget *pai) : TFormBase(pai)
 {
     FormPortaria = this;
     setObjectName(QStringLiteral("FormPortaria"));
     setWindowTitle(QStringLiteral("Portaria"));
-    auto *v = new QVBoxLayout(this);
+    auto *v = new QVBoxLayout(corpo());
     v->addWidget(CriarBarraCadastro(this, {BotaoAjuda, BotaoSair}));
     auto *titulo = new QLabel(QStringLiteral("PORTARIA [v26.07.23.01]"), this);
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
@@ -172,6 +172,10 @@ TFormPortaria::TFormPortaria(QWidget *pai) : QWidget(pai)
     botoes->addWidget(bbVoltar);
     botoes->addStretch(1);
     for (QPushButton *b : {bbDesfazer, bbExecutarEntrada, bbExecutarSaida}) botoes->addWidget(b);
+    // the exit registers the trip's gatehouse row, the entry completes it, undoing deletes it
+    protegerAcao(bbExecutarSaida, TDireito::Incluir);
+    protegerAcao(bbExecutarEntrada, TDireito::Alterar);
+    protegerAcao(bbDesfazer, TDireito::Excluir);
     vp->addLayout(botoes);
     PageControl->addTab(pagina, QStringLiteral("Portaria"));
     v->addWidget(PageControl, 1);
@@ -396,18 +400,21 @@ bool TFormPortaria::executar(TOperacaoPortaria operacao, QLineEdit *km, QDateEdi
 
 void TFormPortaria::bbExecutarSaidaClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     executar(TOperacaoPortaria::Saida, EditKmSaida, DateSaida, TimeSaida, QStringLiteral("Tem certeza que deseja executar o processo de Saída? "),
              QStringLiteral("Dados cadastrados com sucesso."));
 }
 
 void TFormPortaria::bbExecutarEntradaClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     executar(TOperacaoPortaria::Entrada, EditKmEntrada, DateEntrada, TimeEntrada,
              QStringLiteral("Tem certeza que deseja executar o processo de Entrada? "), QStringLiteral("Dados cadastrados com sucesso."));
 }
 
 void TFormPortaria::bbDesfazerClick()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     executar(TOperacaoPortaria::Desfazer, nullptr, nullptr, nullptr, QStringLiteral("Tem certeza que deseja desfazer o processo de Entrada/Saída?"),
              QStringLiteral("Processo de Entrada/Saída Portaria desfeito com sucesso."));
 }

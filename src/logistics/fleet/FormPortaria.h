@@ -3,9 +3,9 @@
 // type (a loading or a gatehouse occurrence); the second shows the trip, its event and the
 // exit or entry to register (km, date and time typed at the gate, an observation), or undoes
 // the event. The work is TServicoPortaria's; the window only gathers and shows.
+#include "framework/forms/FormBase.h"
 #include "logistics/fleet/ServicoPortaria.h"
 
-#include <QWidget>
 #include <memory>
 
 class QDateEdit;
@@ -22,7 +22,7 @@ class TWizardPageControl;
 class TFormPortaria;
 inline TFormPortaria *FormPortaria = nullptr;
 
-class TFormPortaria : public QWidget {
+class TFormPortaria : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormPortaria(QWidget *pai = nullptr);

@@ -43,11 +43,11 @@ QCheckBox *caixaAdm(QWidget *pai, const char *nome, const QString &texto, bool m
 int codigoAdm(const QLineEdit *e) { return e->text().trimmed().toInt(); }
 } // namespace
 
-TFormAdmCarreg::TFormAdmCarreg(QWidget *pai) : QWidget(pai)
+TFormAdmCarreg::TFormAdmCarreg(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormAdmCarreg"));
     setWindowTitle(QStringLiteral("Administração de Carregamentos [v19.04.02.01]"));
-    auto *v = new QVBoxLayout(this);
+    auto *v = new QVBoxLayout(corpo());
     v->addWidget(CriarBarraCadastro(this, {{"tbBuscar", "&Selecionar", "Seleciona as notas"}, BotaoAjuda, BotaoSair}));
     const QDate hoje = SelecionarValor(QStringLiteral("select current_date")).toDate();
     auto *filtros = new QGroupBox(QStringLiteral("Filtros"), this);
@@ -129,6 +129,8 @@ TFormAdmCarreg::TFormAdmCarreg(QWidget *pai) : QWidget(pai)
     cbNovoCarregamento = caixaAdm(this, "cbNovoCarregamento", QStringLiteral("Criar Novo Carregamento"));
     bbAplicar = new QPushButton(QStringLiteral("&Aplicar"), this);
     bbAplicar->setObjectName(QStringLiteral("bbAplicar"));
+    // gives the marked invoices another carrier, driver, vehicle or loading
+    protegerAcao(bbAplicar, TDireito::Alterar);
     for (QWidget *w : std::initializer_list<QWidget *>{new QLabel(QStringLiteral("Transportadora"), this), EditAplTransportadora,
                                                        new QLabel(QStringLiteral("Motorista"), this), EditAplMotorista,
                                                        new QLabel(QStringLiteral("Veículo"), this), EditAplVeiculo,
@@ -240,6 +242,7 @@ void TFormAdmCarreg::MostrarTotais()
 
 void TFormAdmCarreg::bbAplicarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (MostrarMensagem(QStringLiteral("Deseja realmente aplicar as alterações?"), tmConfirmacao) != mrYes) return;
     TAplicacaoAdmCarreg a;
     a.empresa = EmpresaAtual;

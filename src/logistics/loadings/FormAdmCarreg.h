@@ -2,9 +2,8 @@
 // "Administração de Carregamentos": issued invoices listed by many filters, marked, and given in
 // one apply a carrier, a driver, a vehicle, a loading (or a new one) or no loading
 // (AplicarAdmCarreg). The totals of the marked rows are shown under the grid.
+#include "framework/forms/FormBase.h"
 #include "logistics/loadings/AdmCarregamento.h"
-
-#include <QWidget>
 
 class QCheckBox;
 class QComboBox;
@@ -14,7 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-class TFormAdmCarreg : public QWidget {
+class TFormAdmCarreg : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormAdmCarreg(QWidget *pai = nullptr);

@@ -54,11 +54,11 @@ QString totaisTexto(const TTotaisArvore &t)
 }
 } // namespace
 
-TFormCar::TFormCar(QWidget *pai) : QWidget(pai)
+TFormCar::TFormCar(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormCar"));
     setWindowTitle(QStringLiteral("MONTAGEM DE CARREGAMENTO [v26.05.29.01]"));
-    auto *v = new QVBoxLayout(this);
+    auto *v = new QVBoxLayout(corpo());
     v->addWidget(CriarBarraCadastro(this, {BotaoNovo, BotaoGravar, BotaoExcluir, {"tbImprimir", "&Impr.Mapa", "Imprime o mapa de separação"},
                                            {"tbFaturarCarregamento", "Faturar Carregamento", "Abre o faturamento de carregamentos"}, BotaoSair}));
     LabelCarregamento = new QLabel(this);
@@ -106,6 +106,9 @@ TFormCar::TFormCar(QWidget *pai) : QWidget(pai)
     LigarBotoesBarra(this, {{"tbGravar", &TFormCar::tbGravarClick}, {"tbExcluir", &TFormCar::tbExcluirClick},
                             {"tbImprimir", &TFormCar::tbImprimirClick}, {"tbFaturarCarregamento", &TFormCar::tbFaturarCarregamentoClick}});
     connect(BotaoBarra(this, QStringLiteral("tbNovo")), &QToolButton::clicked, this, [this] { NovoComFiltro(); });
+    // saving here always makes a new loading; invoicing opens its own routine, under its own key
+    protegerAcao(BotaoBarra(this, QStringLiteral("tbGravar")), TDireito::Incluir);
+    declararSemGravacao(BotaoBarra(this, QStringLiteral("tbFaturarCarregamento")));
     connect(BotaoBarra(this, QStringLiteral("tbSair")), &QToolButton::clicked, this, &QWidget::close);
     connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) { MarcarDesmarcarNo(item); });
     connect(EditCapacidade, &QLineEdit::textChanged, this, [this] { AtualizarProgresso(); });
@@ -134,11 +137,12 @@ bool TFormCar::eventFilter(QObject *objeto, QEvent *evento)
         MarcarDesmarcarNo(TreeView1->currentItem());
         return true;
     }
-    return QWidget::eventFilter(objeto, evento);
+    return TFormBase::eventFilter(objeto, evento);
 }
 
 bool TFormCar::NovoComFiltro()
 {
+    if (!exigirDireito(TDireito::Incluir)) return false;
     TFormCarNovo filtro(this);
     if (filtro.exec() != QDialog::Accepted) return false;
     TFiltroMontagem f = m_filtro;
@@ -155,6 +159,7 @@ void TFormCar::tbNovoClick()
 
 void TFormCar::tbNovoClick(const TFiltroMontagem &filtro)
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     m_filtro = filtro;
     m_filtro.empresaAtual = EmpresaAtual;
     m_filtro.usuario = ParceiroUsuarioLogado;
@@ -253,6 +258,7 @@ bool TFormCar::perguntarCapacidade()
 
 void TFormCar::tbGravarClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     if (!m_inserindo) return;
     if (m_arvore.totaisCarregamento().pedidos <= 0) {
         MostrarMensagem(QStringLiteral("O carregamento deve ter ao menos um pedido marcado!"), tmAdvertencia);
@@ -282,6 +288,7 @@ void TFormCar::tbGravarClick()
 
 void TFormCar::tbExcluirClick()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     if (m_carcod <= 0) return;
     if (ConfirmarExclusao(this, QStringLiteral("formcar"), DocumentoExclusao{EmpresaAtual, m_carcod})) {
         m_carcod = 0;

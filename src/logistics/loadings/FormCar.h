@@ -4,10 +4,9 @@
 // and volume against its capacity; "&Gravar" asks the capacity questions and saves through
 // TGravacaoCarregamento (orders taken meanwhile turn refused and nothing is saved). The
 // window only binds the headless pieces to its controls.
+#include "framework/forms/FormBase.h"
 #include "logistics/loadings/ArvoreCarregamento.h"
 #include "logistics/loadings/ConsultaArvoreCarregamento.h"
-
-#include <QWidget>
 
 class QLabel;
 class QLineEdit;
@@ -16,7 +15,7 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class TFormCar : public QWidget {
+class TFormCar : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormCar(QWidget *pai = nullptr);

@@ -40,11 +40,11 @@ QLabel *rotuloCarNf(QWidget *pai, const char *nome)
 int codigoCarNf(const QLineEdit *e) { return e->text().trimmed().toInt(); }
 } // namespace
 
-TFormCarNf::TFormCarNf(QWidget *pai) : QWidget(pai)
+TFormCarNf::TFormCarNf(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormCarNf"));
     setWindowTitle(QStringLiteral("Montagem de Carregamento [v18.03.12.01]"));
-    auto *v = new QVBoxLayout(this);
+    auto *v = new QVBoxLayout(corpo());
     v->addWidget(CriarBarraCadastro(this, {BotaoNovo, BotaoAlterar, BotaoGravar, BotaoBuscar,
                                            {"tbImprRom", "&Romaneio", "Abre os romaneios de entrega"},
                                            {"tbImprimir", "&Mapa", "Imprime o mapa de separação"}, BotaoAjuda,
@@ -113,6 +113,8 @@ TFormCarNf::TFormCarNf(QWidget *pai) : QWidget(pai)
     connect(BotaoBarra(this, QStringLiteral("tbBuscar")), &QToolButton::clicked, this, [this] { tbBuscarClick(); });
     connect(BotaoBarra(this, QStringLiteral("tbImprimir")), &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { tbImprimirClick(); }); });
     connect(BotaoBarra(this, QStringLiteral("tbSair")), &QToolButton::clicked, this, &QWidget::close);
+    // invoicing opens its own routine, under its own key
+    declararSemGravacao(BotaoBarra(this, QStringLiteral("tbFaturarCarregamento")));
     connect(EditCarregamento, &QLineEdit::returnPressed, this, [this] { tbBuscarClick(); });
     connect(bbSelNF, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { SelecionarNotas(); }); });
     connect(bbSelAb, &QPushButton::clicked, this, [this] { bbSelAbClick(); });
@@ -169,6 +171,7 @@ void TFormCarNf::atualizarBotoes()
 
 void TFormCarNf::tbNovoClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     m_estado = Estado::Inserindo;
     m_carcod = 0;
     for (QLineEdit *e : {EditCarregamento, EditVeiculo, EditTransportadora, EditMotorista}) e->clear();
@@ -180,6 +183,7 @@ void TFormCarNf::tbNovoClick()
 
 void TFormCarNf::tbAlterarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (m_carcod <= 0) return;
     m_estado = Estado::Editando;
     SelecionarNotas();
@@ -269,6 +273,7 @@ void TFormCarNf::IncluirNotas(const QList<TNotaCarregamento> &notas)
 
 void TFormCarNf::tbGravarClick()
 {
+    if (!exigirDireito(m_estado == Estado::Inserindo ? TDireito::Incluir : TDireito::Alterar)) return;
     if (m_estado == Estado::Navegando) return;
     TDadosCarregamentoNotas d;
     d.carcod = m_estado == Estado::Inserindo ? 0 : m_carcod;

@@ -4,9 +4,8 @@
 // and the save through TGravacaoCarregamentoNotas. "&Mapa" prints the separation map of the
 // loading without marking it, "&Romaneio" opens the delivery manifest, "Faturar Carregamento"
 // the loading invoicing.
+#include "framework/forms/FormBase.h"
 #include "logistics/loadings/CarregamentoNotas.h"
-
-#include <QWidget>
 
 class QDateTimeEdit;
 class QLabel;
@@ -14,7 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-class TFormCarNf : public QWidget {
+class TFormCarNf : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormCarNf(QWidget *pai = nullptr);

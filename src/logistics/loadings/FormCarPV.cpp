@@ -95,6 +95,8 @@ TFormCarPV::TFormCarPV(QWidget *pai) : TFormCRUDDataSet(QStringLiteral("formcarp
                                         {"ToolButton7", &TFormCarPV::ToolButton7Click},
                                         {"tbSair", &TFormCarPV::tbSairClick}});
     connect(BotaoBarra(this, QStringLiteral("tbGravar")), &QToolButton::clicked, this, [this] { tbGravarClick(); });
+    // saving here always makes a new loading
+    protegerAcao(BotaoBarra(this, QStringLiteral("tbGravar")), TDireito::Incluir);
 
     // the loading: totals read-only, vehicle, driver, checker and note typed
     const auto somenteLeitura = [this](const char *nome, const QString &rotulo, const char *campo) {
@@ -230,6 +232,7 @@ void TFormCarPV::AbrirPedidos(int modo)
 
 void TFormCarPV::tbNovoClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     ExecutarTratandoExcecao([this] {
         DM->Incluir();
         AbrirPedidos(0);
@@ -283,6 +286,7 @@ QList<int> TFormCarPV::PedidosMarcados() const
 
 bool TFormCarPV::tbGravarClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return false;
     if (!inserindo()) return false;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja montar o(s) pedido(s)?"), tmConfirmacao) != mrYes) return false;
     DM->QCar.atualizarRegistro();
@@ -343,6 +347,7 @@ void TFormCarPV::tbBuscarClick()
 
 void TFormCarPV::tbExcluirClick()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     const int carcod = Carregamento();
     if (carcod <= 0) return;
     if (ConfirmarExclusao(this, QStringLiteral("formcarpv"), DocumentoExclusao{EmpresaAtual, carcod})) AbrirCarregamento(carcod);

@@ -42,11 +42,11 @@ const QString kDescreveMotoristaTransp =
     QStringLiteral("select pardes from par join mot on motparcod=:0 and parsit<>'I' and motparcod=parcod");
 } // namespace
 
-TFormCtrlTranspNF::TFormCtrlTranspNF(QWidget *pai) : QWidget(pai)
+TFormCtrlTranspNF::TFormCtrlTranspNF(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormCtrlTranspNF"));
     setWindowTitle(QStringLiteral("Controle do Transporte de Notas Fiscais [v18.01.10.01]"));
-    auto *v = new QVBoxLayout(this);
+    auto *v = new QVBoxLayout(corpo());
     v->addWidget(CriarBarraCadastro(this, {BotaoAjuda, BotaoSair}));
     auto *filtros = new QGroupBox(QStringLiteral("Filtros"), this);
     auto *f = new QFormLayout(filtros);
@@ -131,6 +131,9 @@ TFormCtrlTranspNF::TFormCtrlTranspNF(QWidget *pai) : QWidget(pai)
     EditNovoMotorista->setMaximumWidth(90);
     LabelNovoMotorista = rotuloTranspNF(this, "LabelNovoMotorista");
     BitBtn2 = new QPushButton(QStringLiteral("&aplicar"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    // gives the marked invoices the new driver
+    protegerAcao(BitBtn2, TDireito::Alterar);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     a->addWidget(new QLabel(QStringLiteral("Motorista"), this));
     a->addWidget(EditNovoMotorista);
@@ -228,6 +231,7 @@ void TFormCtrlTranspNF::MarcarTodos()
 
 void TFormCtrlTranspNF::BitBtn2Click()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (m_notas.isEmpty()) {
         MostrarMensagem(kMensagemSemNotasAlterar, tmInformacao);
         return;

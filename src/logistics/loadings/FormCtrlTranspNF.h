@@ -2,9 +2,8 @@
 // "Controle do Transporte de Notas Fiscais": sale invoices listed by number, series, customer,
 // driver, loading, value and date; "&aplicar" gives the marked ones the new driver
 // (AlterarMotoristaNotas, one transaction).
+#include "framework/forms/FormBase.h"
 #include "logistics/loadings/ControleTransporteNF.h"
-
-#include <QWidget>
 
 class QCheckBox;
 class QComboBox;
@@ -14,7 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-class TFormCtrlTranspNF : public QWidget {
+class TFormCtrlTranspNF : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormCtrlTranspNF(QWidget *pai = nullptr);

@@ -19,14 +19,16 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-TFormExped::TFormExped(QWidget *pai) : QWidget(pai)
+TFormExped::TFormExped(QWidget *pai) : TFormBase(pai)
 {
     FormExped = this;
     setObjectName(QStringLiteral("FormExped"));
     setWindowTitle(QStringLiteral("Expedição de Carregamentos"));
-    auto *v = new QVBoxLayout(this);
+    auto *v = new QVBoxLayout(corpo());
     v->addWidget(CriarBarraCadastro(this, {{"tbExpedir", "&Expedir", "Expede o carregamento"}, BotaoBuscar, BotaoAjuda, BotaoSair}));
     tbExpedir = BotaoBarra(this, QStringLiteral("tbExpedir"));
+    // dispatching alters the loading
+    protegerAcao(tbExpedir, TDireito::Alterar);
     tbBuscar = BotaoBarra(this, QStringLiteral("tbBuscar"));
     auto *titulo = new QLabel(QStringLiteral("Expedição de Carregamento [v18.02.21.01]"), this);
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
@@ -97,6 +99,7 @@ void TFormExped::tbBuscarClick()
 
 bool TFormExped::tbExpedirClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return false;
     TDMVenCarregamento &dm = DMVenCarregamento();
     if (!dm.MostraCarregamento()) return false;
     const TServicoExpedicao servico(dm.Codigo(), dm.Empresa());
@@ -123,7 +126,7 @@ bool TFormExped::tbExpedirClick()
 void TFormExped::closeEvent(QCloseEvent *evento)
 {
     TDMVenCarregamento &dm = DMVenCarregamento();
-    if (dm.MostraCarregamento()) {
+    if (dm.MostraCarregamento() && permiteAcao(TDireito::Alterar)) {
         const int r = MostrarMensagem(QStringLiteral("Deseja expedir este carregamento antes de sair?"), tmGravacao);
         if (r == mrCancel) {
             evento->ignore();

@@ -3,7 +3,7 @@
 // dispatched yet and dispatches it ("AT", TServicoExpedicao). It works on the shared loading
 // dataset (DMVenCarregamento): what it shows follows that dataset, also when another window
 // moves it; "&Expedir" is enabled exactly while the dataset shows a loading.
-#include <QWidget>
+#include "framework/forms/FormBase.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,7 +12,7 @@ class QToolButton;
 class TFormExped;
 inline TFormExped *FormExped = nullptr;
 
-class TFormExped : public QWidget {
+class TFormExped : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormExped(QWidget *pai = nullptr);

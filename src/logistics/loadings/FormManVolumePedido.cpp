@@ -25,11 +25,11 @@ Decimal decimalVolumes(const QLineEdit *e)
 }
 } // namespace
 
-TFormManVolumePedido::TFormManVolumePedido(QWidget *pai) : QWidget(pai)
+TFormManVolumePedido::TFormManVolumePedido(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormManVolumePedido"));
     setWindowTitle(QStringLiteral("MANUTENÇÃO DE VOLUMES DE PEDIDOS[v17.05.16.01]"));
-    auto *v = new QVBoxLayout(this);
+    auto *v = new QVBoxLayout(corpo());
     v->addWidget(CriarBarraCadastro(this, {BotaoAlterar, {"tbgravar", "&Gravar", "Grava as alterações"}, BotaoBuscar, BotaoSair}));
     auto *f = new QFormLayout;
     EditPedido = new QLineEdit(this);
@@ -64,6 +64,8 @@ TFormManVolumePedido::TFormManVolumePedido(QWidget *pai) : QWidget(pai)
     resize(760, 560);
     LigarBotoesBarra(this, {{"tbAlterar", &TFormManVolumePedido::tbAlterarClick}, {"tbBuscar", &TFormManVolumePedido::tbBuscarClick}});
     connect(BotaoBarra(this, QStringLiteral("tbgravar")), &QToolButton::clicked, this, [this] { tbgravarClick(); });
+    // the order's volumes and weights are only altered here
+    protegerAcao(BotaoBarra(this, QStringLiteral("tbgravar")), TDireito::Alterar);
     connect(BotaoBarra(this, QStringLiteral("tbSair")), &QToolButton::clicked, this, &QWidget::close);
     connect(EditPedido, &QLineEdit::returnPressed, this, [this] { tbBuscarClick(); });
     atualizarBotoes();
@@ -121,6 +123,7 @@ bool TFormManVolumePedido::AbrirPedido(int pvcod)
 
 void TFormManVolumePedido::tbAlterarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (m_pedido.pvcod <= 0) return;
     m_editando = true;
     atualizarBotoes();
@@ -128,6 +131,7 @@ void TFormManVolumePedido::tbAlterarClick()
 
 void TFormManVolumePedido::tbgravarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (!m_editando) return;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja salvar? "), tmConfirmacao) != mrYes) return;
     TVolumesPedido v = m_pedido;

@@ -1,15 +1,14 @@
 #pragma once
 // "Manutenção de Volumes": one order of the company, its number of volumes and its gross and net
 // weights (the computed ones shown when none are recorded), saved with "&Gravar".
+#include "framework/forms/FormBase.h"
 #include "logistics/loadings/VolumesPedido.h"
-
-#include <QWidget>
 
 class QLabel;
 class QLineEdit;
 class QTableWidget;
 
-class TFormManVolumePedido : public QWidget {
+class TFormManVolumePedido : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormManVolumePedido(QWidget *pai = nullptr);

@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
-TFormRetNFCar::TFormRetNFCar(QWidget *pai) : QWidget(pai)
+TFormRetNFCar::TFormRetNFCar(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormRetNFCar"));
     setWindowTitle(QStringLiteral("EXCLUSÃO DE NOTA FISCAL DE CARREGAMENTO [v17.10.05.01]"));
@@ -90,6 +90,7 @@ QList<int> TFormRetNFCar::NotasMarcadas() const
 
 void TFormRetNFCar::tbRetirarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (m_carcod <= 0) return;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja retirar essa(s) nota(s) desse carregamento?"), tmConfirmacao) != mrYes) return;
     TResultadoRetiradaNotas r;

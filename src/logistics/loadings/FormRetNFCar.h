@@ -2,16 +2,15 @@
 // "EXCLUSÃO DE NOTA FISCAL DE CARREGAMENTO": an invoiced loading of the company and its
 // invoices with an open instalment; "&Retirar" takes the marked ones out (RetirarNotasCarregamento)
 // and the loading is excluded when its last invoice leaves.
+#include "framework/forms/FormBase.h"
 #include "logistics/loadings/RetiradaNotasCarregamento.h"
-
-#include <QWidget>
 
 class QLabel;
 class QLineEdit;
 class QTableWidget;
 class QToolButton;
 
-class TFormRetNFCar : public QWidget {
+class TFormRetNFCar : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormRetNFCar(QWidget *pai = nullptr);

@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
-TFormRetPedCar::TFormRetPedCar(QWidget *pai) : QWidget(pai)
+TFormRetPedCar::TFormRetPedCar(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormRetPedCar"));
     setWindowTitle(QStringLiteral("EXCLUSÃO DE PEDIDO DE CARREGAMENTO [v21.06.22.01]"));
@@ -94,6 +94,7 @@ QList<int> TFormRetPedCar::PedidosMarcados() const
 
 void TFormRetPedCar::tbRetirarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (m_carcod <= 0) return;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja retirar esse(s) pedido(s) desse carregamento?"), tmConfirmacao) != mrYes) return;
     TResultadoRetirada r;

@@ -2,15 +2,16 @@
 // "EXCLUSÃO DE PEDIDO DE CARREGAMENTO": an assembled ("MT") loading of the user's companies,
 // its orders with a tick column; "&Retirar" takes the ticked ones out in one transaction
 // (RetirarPedidosCarregamento) and excludes the loading when its last order leaves.
+#include "framework/forms/FormBase.h"
+
 #include <QList>
-#include <QWidget>
 
 class QLabel;
 class QLineEdit;
 class QTableWidget;
 class QToolButton;
 
-class TFormRetPedCar : public QWidget {
+class TFormRetPedCar : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormRetPedCar(QWidget *pai = nullptr);

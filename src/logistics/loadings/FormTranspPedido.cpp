@@ -25,11 +25,11 @@ enum ColunaTranspPv { tpPedido, tpCliente, tpNome, tpLancamento, tpOperacao, tpT
 constexpr int kColunasEditaveisTransp[] = {tpTransp, tpFrete, tpEntrega};
 } // namespace
 
-TFormTranspPedido::TFormTranspPedido(QWidget *pai) : QWidget(pai)
+TFormTranspPedido::TFormTranspPedido(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormTranspPedido"));
     setWindowTitle(QStringLiteral("TRANSPORTE DE PEDIDO[v17.05.18.02]"));
-    auto *v = new QVBoxLayout(this);
+    auto *v = new QVBoxLayout(corpo());
     v->addWidget(CriarBarraCadastro(this, {BotaoAlterar, BotaoGravar, {"tbBuscar", "&Selecionar", "Seleciona os pedidos"}, BotaoSair}));
     const QDate hoje = SelecionarValor(QStringLiteral("select current_date")).toDate();
     auto *filtros = new QHBoxLayout;
@@ -76,6 +76,8 @@ TFormTranspPedido::TFormTranspPedido(QWidget *pai) : QWidget(pai)
     resize(1200, 680);
     LigarBotoesBarra(this, {{"tbAlterar", &TFormTranspPedido::tbAlterarClick}});
     connect(BotaoBarra(this, QStringLiteral("tbGravar")), &QToolButton::clicked, this, [this] { tbGravarClick(); });
+    // the orders' carrier, freight and delivery date are only altered here
+    protegerAcao(BotaoBarra(this, QStringLiteral("tbGravar")), TDireito::Alterar);
     connect(BotaoBarra(this, QStringLiteral("tbBuscar")), &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { tbBuscarClick(); }); });
     connect(BotaoBarra(this, QStringLiteral("tbSair")), &QToolButton::clicked, this, &QWidget::close);
     connect(cbMarcarDesmarcar, &QCheckBox::toggled, this, [this](bool marcar) {
@@ -141,6 +143,7 @@ void TFormTranspPedido::preencher()
 
 void TFormTranspPedido::tbAlterarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (m_pedidos.isEmpty()) return;
     definirModo(true);
 }
@@ -160,11 +163,12 @@ void TFormTranspPedido::keyPressEvent(QKeyEvent *evento)
         else close();
         return;
     }
-    QWidget::keyPressEvent(evento);
+    TFormBase::keyPressEvent(evento);
 }
 
 void TFormTranspPedido::tbGravarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (!m_editando) return;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja gravar as alterações realizadas?"), tmConfirmacao) != mrYes) return;
     QList<TPedidoTransporte> alterados = m_pedidos;

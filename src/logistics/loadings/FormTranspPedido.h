@@ -2,9 +2,8 @@
 // "Transporte de Pedidos": orders by period, carrier, delivery date and status; in edit mode the
 // carrier, delivery freight and delivery date of each row can be changed and "&Gravar" saves
 // them all in one transaction.
+#include "framework/forms/FormBase.h"
 #include "logistics/loadings/VolumesPedido.h"
-
-#include <QWidget>
 
 class QCheckBox;
 class QComboBox;
@@ -13,7 +12,7 @@ class QLineEdit;
 class QListWidget;
 class QTableWidget;
 
-class TFormTranspPedido : public QWidget {
+class TFormTranspPedido : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormTranspPedido(QWidget *pai = nullptr);

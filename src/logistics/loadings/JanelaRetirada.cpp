@@ -1,6 +1,7 @@
 #include "logistics/loadings/JanelaRetirada.h"
 
 #include "framework/crud/BarraCadastro.h"
+#include "framework/forms/FormBase.h"
 
 #include <QFormLayout>
 #include <QHeaderView>
@@ -21,13 +22,14 @@ QLabel *rotuloRetirada(QWidget *pai, const char *nome)
 }
 } // namespace
 
-TPainelRetirada MontarJanelaRetirada(QWidget *janela, const char *dicaRetirar, const char *nomeGrade, const QStringList &titulos,
+TPainelRetirada MontarJanelaRetirada(TFormBase *janela, const char *dicaRetirar, const char *nomeGrade, const QStringList &titulos,
                                      int colunaLarga)
 {
     TPainelRetirada p;
-    auto *v = new QVBoxLayout(janela);
+    auto *v = new QVBoxLayout(janela->corpo());
     v->addWidget(CriarBarraCadastro(janela, {BotaoBuscar, {"tbRetirar", "&Retirar", dicaRetirar}, BotaoAjuda, BotaoSair}));
     p.tbRetirar = BotaoBarra(janela, QStringLiteral("tbRetirar"));
+    janela->protegerAcao(p.tbRetirar, TDireito::Alterar);
     auto *f = new QFormLayout;
     p.EditCarregamento = new QLineEdit(janela);
     p.EditCarregamento->setObjectName(QStringLiteral("EditCarregamento"));

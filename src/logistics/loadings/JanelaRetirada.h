@@ -9,7 +9,7 @@ class QLabel;
 class QLineEdit;
 class QTableWidget;
 class QToolButton;
-class QWidget;
+class TFormBase;
 
 struct TPainelRetirada {
     QLineEdit *EditCarregamento = nullptr;
@@ -18,10 +18,11 @@ struct TPainelRetirada {
     QToolButton *tbRetirar = nullptr;
 };
 
-// Builds the window's parts (the grid named nomeGrade with the titles, the column colunaLarga
-// stretched); "&Buscar", "&Retirar" and "&Sair", Enter in the code box, a double click and the
-// tick column's title are bound to the window's handlers.
-TPainelRetirada MontarJanelaRetirada(QWidget *janela, const char *dicaRetirar, const char *nomeGrade, const QStringList &titulos,
+// Builds the window's parts in its body (the grid named nomeGrade with the titles, the column
+// colunaLarga stretched); "&Buscar", "&Retirar" and "&Sair", Enter in the code box, a double
+// click and the tick column's title are bound to the window's handlers. "&Retirar" alters the
+// loading: it stays disabled without the alter right.
+TPainelRetirada MontarJanelaRetirada(TFormBase *janela, const char *dicaRetirar, const char *nomeGrade, const QStringList &titulos,
                                      int colunaLarga);
 
 void AlternarMarcaRetirada(QTableWidget *grade, int linha);

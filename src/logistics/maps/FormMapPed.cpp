@@ -47,6 +47,9 @@ TFormMapPed::TFormMapPed(QWidget *pai) : TFormBase(pai)
     tbSelecionar = BotaoBarra(this, QStringLiteral("tbSelecionar"));
     tbDevolver = BotaoBarra(this, QStringLiteral("tbDevolver"));
     tbImprimir = BotaoBarra(this, QStringLiteral("tbImprimir"));
+    // returning mapped orders alters them; printing the map of unmapped orders maps them first,
+    // and is refused in its handler without the alter right (a reprint needs no right)
+    protegerAcao(tbDevolver, TDireito::Alterar);
     tbDevolver->setEnabled(false);
     tbImprimir->setEnabled(false);
     auto *titulo = new QLabel(QStringLiteral("SEPARAÇÃO POR PEDIDO [v21.07.12.01]"), corpo());
@@ -209,6 +212,7 @@ QList<int> TFormMapPed::PedidosMarcados(QTableWidget *grade) const
 
 void TFormMapPed::tbImprimirClick()
 {
+    if (PageControl1->currentIndex() == 0 && !exigirDireito(TDireito::Alterar)) return;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja emitir o mapa de separação do(s) pedido(s) selecionado(s)?"), tmConfirmacao) != mrYes)
         return;
     try {
@@ -236,6 +240,7 @@ void TFormMapPed::tbImprimirClick()
 
 void TFormMapPed::tbDevolverClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja devolver os pedidos selecionados para o STATUS anterior?"), tmConfirmacao) != mrYes)
         return;
     const QList<int> pedidos = PedidosMarcados(DBGrid1);

@@ -34,9 +34,16 @@ constexpr int kUsuarioCarta = 48099;
 
 class CartaCorrecaoTest : public TesteComBanco {
 protected:
+    void TearDown() override
+    {
+        UsuarioLogado.clear();
+        TesteComBanco::TearDown();
+    }
     void SetUp() override
     {
         TesteComBanco::SetUp();
+        // the window's write actions follow the login's rights: the built-in login holds them all
+        UsuarioLogado = QStringLiteral("zorvane");
         static bool base = false;
         if (base)
             return;

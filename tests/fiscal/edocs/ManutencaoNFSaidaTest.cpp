@@ -23,10 +23,15 @@ constexpr int kProdutoMan = 48111;
 
 class ManutencaoNFSaidaTest : public TesteComBanco {
 protected:
+    void TearDown() override
+    {
+        UsuarioLogado.clear();
+        TesteComBanco::TearDown();
+    }
     void SetUp() override
     {
         TesteComBanco::SetUp();
-        // the maintenance itself is what is checked here, by a login that holds the window's rights
+        // the window's write actions follow the login's rights: the built-in login holds them all
         UsuarioLogado = QStringLiteral("zorvane");
         static bool base = false;
         if (base)

@@ -18,6 +18,17 @@
 
 class RegistroCTeTest : public CTeTeste {
 protected:
+    void SetUp() override
+    {
+        CTeTeste::SetUp();
+        // the window's write actions follow the login's rights: the built-in login holds them all
+        UsuarioLogado = QStringLiteral("zorvane");
+    }
+    void TearDown() override
+    {
+        UsuarioLogado.clear();
+        CTeTeste::TearDown();
+    }
     // The customer's invoices a fiscal CT-e may carry, of any date.
     static TFiltroNotasCTe todasDoCliente()
     {

@@ -74,6 +74,7 @@ protected:
 TEST_F(FormConfCegaTest, ContagensRateadasEVermelhas)
 {
     TFormConfCega janela;
+    AbrirComTodosOsDireitos(janela);
     ASSERT_TRUE(janela.PorCarregamento());
     EXPECT_FALSE(janela.tbLiberar->isEnabled());
     EXPECT_FALSE(janela.AbrirConferencia(99999));
@@ -112,6 +113,7 @@ TEST_F(FormConfCegaTest, ContagensRateadasEVermelhas)
 TEST_F(FormConfCegaTest, LiberacaoPedeVolumesESenha)
 {
     TFormConfCega janela;
+    AbrirComTodosOsDireitos(janela);
     ASSERT_TRUE(janela.AbrirConferencia(conferencia));
     auto &r = RespondedorDialogos::instancia();
     r.responder(QStringLiteral("OK"));

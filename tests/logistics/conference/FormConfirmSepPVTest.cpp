@@ -35,6 +35,7 @@ protected:
 TEST_F(FormConfirmSepPVTest, AcimaDoAtendidoRecusaDepoisConfirma)
 {
     TFormConfirmSepPV janela;
+    AbrirComTodosOsDireitos(janela);
     EXPECT_FALSE(janela.AbrirPedido(99999));
     ASSERT_TRUE(janela.AbrirPedido(35901));
     ASSERT_EQ(janela.GradeItens->rowCount(), 1);
@@ -64,6 +65,7 @@ namespace {
 TEST_F(FormConfirmSepPVTest, DivergenciaDoPedidoGravaSemMudarStatus)
 {
     TFormDivPV janela;
+    AbrirComTodosOsDireitos(janela);
     ASSERT_TRUE(janela.AbrirPedido(35901));
     janela.tbAlterarClick();
     janela.GradeItens->item(0, 5)->setText(QStringLiteral("4,5"));

@@ -70,6 +70,7 @@ protected:
 TEST_F(FormDivCarTest, RateioDoProdutoEGravacao)
 {
     TFormDivCar janela;
+    AbrirComTodosOsDireitos(janela);
     auto &r = RespondedorDialogos::instancia();
     EXPECT_FALSE(janela.AbrirCarregamento(99999));
     ASSERT_TRUE(janela.AbrirCarregamento(carregamento));
@@ -111,6 +112,7 @@ TEST_F(FormDivCarTest, RateioDoProdutoEGravacao)
 TEST_F(FormDivCarTest, PedidoSemNadaSaiDoCarregamento)
 {
     TFormDivCar janela;
+    AbrirComTodosOsDireitos(janela);
     auto &r = RespondedorDialogos::instancia();
     ASSERT_TRUE(janela.AbrirCarregamento(carregamento));
     janela.tbAlterarClick();

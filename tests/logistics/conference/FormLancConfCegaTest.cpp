@@ -58,6 +58,7 @@ TEST_F(FormLancConfCegaTest, AcumuladoLeituraPorLeitura)
 {
     modo(1);
     TFormLancConfCega janela;
+    AbrirComTodosOsDireitos(janela);
     auto &r = RespondedorDialogos::instancia();
     EXPECT_TRUE(janela.gpCarregamento->isVisibleTo(&janela));
     EXPECT_FALSE(janela.EditQtde->isVisibleTo(&janela));
@@ -107,6 +108,7 @@ TEST_F(FormLancConfCegaTest, DigitadoSubstituiAQuantidade)
 {
     modo(0);
     TFormLancConfCega janela;
+    AbrirComTodosOsDireitos(janela);
     auto &r = RespondedorDialogos::instancia();
     EXPECT_TRUE(janela.EditQtde->isVisibleTo(&janela));
     janela.tbNovoClick();

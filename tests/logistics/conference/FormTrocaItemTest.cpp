@@ -51,6 +51,7 @@ protected:
 TEST_F(FormTrocaItemTest, SubstitutoDentroDoEstoqueEGravado)
 {
     TFormTrocaItem janela;
+    AbrirComTodosOsDireitos(janela);
     auto &r = RespondedorDialogos::instancia();
     EXPECT_FALSE(janela.tbAlterar->isEnabled());
     ASSERT_TRUE(janela.AbrirCarregamento(carregamento));

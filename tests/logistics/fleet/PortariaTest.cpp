@@ -184,6 +184,7 @@ TEST_F(PortariaTest, JanelaRegistraEDesfaz)
     const int car = CarregamentoPortaria();
     auto &r = RespondedorDialogos::instancia();
     TFormPortaria janela;
+    AbrirComTodosOsDireitos(janela);
     janela.show();
     janela.bbTVCarregamentoClick();
     EXPECT_EQ(janela.PageControl->currentIndex(), 1);
@@ -265,6 +266,7 @@ TEST_F(PortariaTest, ViagemDeServicoPelaJanela)
                                    "(35851, 35002, 'OUTRA EMPRESA', 35830, 35840, 35801, 140)"));
     auto &r = RespondedorDialogos::instancia();
     TFormPortaria janela;
+    AbrirComTodosOsDireitos(janela);
     janela.show();
     janela.bbTVServicoClick();
     EXPECT_FALSE(janela.GroupCarregamento->isVisibleTo(&janela));

@@ -176,6 +176,7 @@ TEST_F(AdmCarregamentoTest, FalhaNoMeioDesfazTudo)
 TEST_F(AdmCarregamentoTest, JanelaTotaisEAplicacao)
 {
     TFormAdmCarreg janela;
+    AbrirComTodosOsDireitos(janela);
     EXPECT_EQ(janela.LabelQtde->text(), QStringLiteral("Qtde Notas : 00"));
     janela.cbQualquerData->setChecked(true);
     janela.tbBuscarClick();

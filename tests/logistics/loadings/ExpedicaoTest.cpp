@@ -102,6 +102,7 @@ TEST_F(ExpedicaoTest, ExpedeCarregamentoMapeadoDepoisDeFaturado)
     ASSERT_EQ(Status(car), QStringLiteral("MP"));
     auto &r = RespondedorDialogos::instancia();
     TFormExped janela;
+    AbrirComTodosOsDireitos(janela);
     janela.show();
     EXPECT_FALSE(janela.tbExpedir->isEnabled());
     r.responderCom(EscolherNaLista(QString::number(car), 0));
@@ -137,6 +138,7 @@ TEST_F(ExpedicaoTest, FecharPerguntaEExpedeComSim)
     const int car = CarregamentoCom({QStringLiteral("MP"), QStringLiteral("FT")});
     auto &r = RespondedorDialogos::instancia();
     TFormExped janela;
+    AbrirComTodosOsDireitos(janela);
     janela.show();
     DMVenCarregamento().Abrir(car, Empresa1);
     // Cancel keeps the window open, the loading shown
@@ -158,6 +160,7 @@ TEST_F(ExpedicaoTest, FalhaDaExpedicaoMostradaEDesfeita)
     ExecutarComando(QStringLiteral("create trigger cars_recusa before insert on cars for each row execute function pg_temp.recusa_cars()"));
     auto &r = RespondedorDialogos::instancia();
     TFormExped janela;
+    AbrirComTodosOsDireitos(janela);
     janela.show();
     DMVenCarregamento().Abrir(car, Empresa1);
     r.responder(QStringLiteral("OK"));
@@ -217,6 +220,7 @@ TEST_F(ExpedicaoTest, DadosCompartilhadosAcompanhamOutraJanela)
 
     auto &r = RespondedorDialogos::instancia();
     TFormExped janela;
+    AbrirComTodosOsDireitos(janela);
     janela.show();
     r.responderCom(EscolherNaLista(QString::number(car), 0));
     janela.tbBuscarClick();

@@ -21,6 +21,7 @@ TEST_F(FormCarNfTest, MontaCarregamentoEImprimeMapaDasNotas)
 {
     for (int n = 1; n <= 3; ++n) Nota(n, n == 3 ? ClienteB : ClienteA, 100 + n);
     TFormCarNf janela;
+    AbrirComTodosOsDireitos(janela);
     EXPECT_EQ(janela.GradeNotas->rowCount(), 0) << "no loading current: none listed";
     EXPECT_FALSE(BotaoBarra(&janela, QStringLiteral("tbGravar"))->isEnabled());
 

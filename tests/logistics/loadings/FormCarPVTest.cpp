@@ -28,6 +28,7 @@ TEST_F(FormCarPVTest, MarcaEGravaOsPedidos)
     ExecutarComando(QStringLiteral("update pv set pvcarcod = 0 where pvcod = 5"));
     auto &r = RespondedorDialogos::instancia();
     TFormCarPV janela;
+    AbrirComTodosOsDireitos(janela);
     janela.show();
     janela.tbNovoClick();
     ASSERT_EQ(janela.QueryPV.quantidadeRegistros(), 2) << "the current company's free approved orders";

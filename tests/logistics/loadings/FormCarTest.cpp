@@ -18,6 +18,7 @@ TEST_F(FormCarTest, NovoMarcaRotaEGrava)
 {
     auto &r = RespondedorDialogos::instancia();
     TFormCar janela;
+    AbrirComTodosOsDireitos(janela);
     r.responder(QStringLiteral("OK"));
     janela.tbNovoClick();
     EXPECT_EQ(r.ultimoTexto().contains(QStringLiteral("Não existe pedido disponível para carregamento.")), true);
@@ -64,6 +65,7 @@ TEST_F(FormCarTest, FiltroDoNovoPorEmpresaEVariosCodigos)
     Pedido(1);
     Pedido(2, Empresa2);
     TFormCar janela;
+    AbrirComTodosOsDireitos(janela);
     r.responderTecla(Qt::Key_Escape);
     EXPECT_FALSE(janela.NovoComFiltro());
     EXPECT_EQ(janela.TreeView1->topLevelItemCount(), 0);

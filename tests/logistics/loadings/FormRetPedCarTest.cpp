@@ -20,6 +20,7 @@ TEST_F(FormRetPedCarTest, RetiraMarcadosEExcluiComOUltimo)
     const int car = InserirCarregamento(Empresa1);
     ExecutarComando(QStringLiteral("update pv set pvcarcod = :0, pvsta = 'MT'"), car);
     TFormRetPedCar janela;
+    AbrirComTodosOsDireitos(janela);
     EXPECT_FALSE(janela.tbRetirar->isEnabled());
     ASSERT_TRUE(janela.AbrirCarregamento(car));
     EXPECT_TRUE(janela.tbRetirar->isEnabled());

@@ -105,6 +105,7 @@ TEST_F(RetiradaNotasTest, JanelaRetirarNotas)
     const int car = CarregamentoFaturado({1, 2});
     const int semParcelas = CarregamentoFaturado({});
     TFormRetNFCar janela;
+    AbrirComTodosOsDireitos(janela);
     EXPECT_FALSE(janela.tbRetirar->isEnabled());
     EXPECT_FALSE(janela.AbrirCarregamento(semParcelas));
     ASSERT_TRUE(janela.AbrirCarregamento(car));
@@ -193,6 +194,7 @@ TEST_F(TransporteNotasTest, JanelaControleTransporte)
     ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (15, 'MOTORISTA QUINZE') on conflict do nothing"));
     ExecutarComando(QStringLiteral("insert into mot (motparcod) values (15) on conflict do nothing"));
     TFormCtrlTranspNF janela;
+    AbrirComTodosOsDireitos(janela);
     auto &r = RespondedorDialogos::instancia();
     r.responder(QStringLiteral("OK"));
     janela.BitBtn2Click();

@@ -53,6 +53,7 @@ TEST_F(VolumesPedidoTest, PesosCalculadosSaoGravados)
     EXPECT_FALSE(LerVolumesPedido(1, Empresa2, v));
 
     TFormManVolumePedido janela;
+    AbrirComTodosOsDireitos(janela);
     ASSERT_TRUE(janela.AbrirPedido(1));
     EXPECT_EQ(janela.GradeItens->rowCount(), 2) << "each item once";
     EXPECT_EQ(janela.EditPesoBruto->text(), QStringLiteral("9,0000"));
@@ -87,6 +88,7 @@ TEST_F(VolumesPedidoTest, TransporteDePedidos)
     EXPECT_EQ(MarcarDesmarcarStatus({true, true, true, true, true}, false), (QList<bool>{false, false, false, false, true}));
 
     TFormTranspPedido janela;
+    AbrirComTodosOsDireitos(janela);
     EXPECT_EQ(janela.ListaStatus->item(4)->checkState(), Qt::Unchecked);
     EXPECT_EQ(janela.ListaStatus->item(0)->checkState(), Qt::Checked);
     janela.cbQualquerData->setChecked(true);

@@ -21,6 +21,8 @@ protected:
     {
         MapaTeste::SetUp();
         RespondedorDialogos::instancia().limpar();
+        // the window's write actions follow the login's rights: the built-in login holds them all
+        UsuarioLogado = QStringLiteral("zorvane");
         ExecutarVarios(QStringLiteral("insert into plpg (plpgcod, plpgdes) values (35801, 'A VISTA') on conflict do nothing;"
                                       "update conf set confmappv = 'S' where confempparcod = 35001"));
         Aprovado(PedidoA, 0);
@@ -34,6 +36,7 @@ protected:
     {
         DefinirAberturaGerenciadorImpressao({});
         EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0) << RespondedorDialogos::instancia().textos().join(u'|').toStdString();
+        UsuarioLogado.clear();
         MapaTeste::TearDown();
     }
     // An approved order outside any loading, due diasProgramados days from today.

@@ -60,10 +60,19 @@ TFormNFCCe::TFormNFCCe(DocumentoCarta documento, QWidget *pai) : TFormBase(pai),
     tbImprimir = new QPushButton(QStringLiteral("&Imprimir"));
     tbAjuda = new QPushButton(QStringLiteral("A&juda"));
     tbSair = new QPushButton(QStringLiteral("&Sair"));
+    tbNovo->setObjectName(QStringLiteral("tbNovo"));
+    tbGravar->setObjectName(QStringLiteral("tbGravar"));
+    tbBuscar->setObjectName(QStringLiteral("tbBuscar"));
+    tbImprimir->setObjectName(QStringLiteral("tbImprimir"));
+    tbAjuda->setObjectName(QStringLiteral("tbAjuda"));
+    tbSair->setObjectName(QStringLiteral("tbSair"));
     for (QPushButton *b : {tbNovo, tbGravar, tbBuscar, tbImprimir, tbAjuda, tbSair}) {
         b->setAutoDefault(false);
         barra->addWidget(b);
     }
+    // a letter is only ever added: starting one and saving it both need the insert right
+    protegerAcao(tbNovo, TDireito::Incluir);
+    protegerAcao(tbGravar, TDireito::Incluir);
     barra->addStretch();
     layout->addLayout(barra);
 
@@ -245,6 +254,7 @@ QString SqlNovoNFCCe(DocumentoCarta documento)
 
 void TFormNFCCe::tbNovoClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     QLineEdit escolha;
     if (!PesquisarCodigo(nullptr, {&escolha}, {}, SqlNovoNFCCe(m_documento), false, true, true, {EmpresaAtual}))
         return;
@@ -398,6 +408,8 @@ void TFormNFCCe::coletar()
 
 bool TFormNFCCe::Gravar(bool perguntar)
 {
+    if (!exigirDireito(TDireito::Incluir))
+        return false;
     if (!m_editando)
         return false;
     if (perguntar && MostrarMensagem(QStringLiteral("Tem certeza que deseja salvar essa carta de correção?"), tmConfirmacao) != mrYes)

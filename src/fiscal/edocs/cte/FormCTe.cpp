@@ -77,10 +77,22 @@ TFormCTe::TFormCTe(QWidget *pai) : TFormBase(pai)
     tbCTE = new QPushButton(QStringLiteral("CT-e"));
     tbAjuda = new QPushButton(QStringLiteral("A&juda"));
     tbSair = new QPushButton(QStringLiteral("&Sair"));
+    tbNovo->setObjectName(QStringLiteral("tbNovo"));
+    tbAlterar->setObjectName(QStringLiteral("tbAlterar"));
+    tbGravar->setObjectName(QStringLiteral("tbGravar"));
+    tbBuscar->setObjectName(QStringLiteral("tbBuscar"));
+    tbCTE->setObjectName(QStringLiteral("tbCTE"));
+    tbAjuda->setObjectName(QStringLiteral("tbAjuda"));
+    tbSair->setObjectName(QStringLiteral("tbSair"));
     for (QPushButton *b : {tbNovo, tbAlterar, tbGravar, tbBuscar, tbCTE, tbAjuda, tbSair}) {
         b->setAutoDefault(false);
         barra->addWidget(b);
     }
+    protegerAcao(tbNovo, TDireito::Incluir);
+    protegerAcao(tbAlterar, TDireito::Alterar);
+    protegerAcao(tbGravar, TDireito::Gravar);
+    // the transmission dialog numbers, authorises, bills and cancels the saved CT-e
+    protegerAcao(tbCTE, TDireito::Alterar);
     barra->addStretch();
     layout->addLayout(barra);
     PageControl = new QTabWidget;
@@ -145,6 +157,8 @@ TFormCTe::TFormCTe(QWidget *pai) : TFormBase(pai)
                             QStringLiteral("Chave")});
     ln->addWidget(DBGridNotas);
     bbIncluirNotas = new QPushButton(QStringLiteral("Adicionar Notas"));
+    bbIncluirNotas->setObjectName(QStringLiteral("bbIncluirNotas"));
+    protegerAcao(bbIncluirNotas, TDireito::Gravar);
     ln->addWidget(bbIncluirNotas, 0, Qt::AlignLeft);
     lcad->addWidget(gNotas, 1);
 
@@ -201,6 +215,9 @@ TFormCTe::TFormCTe(QWidget *pai) : TFormBase(pai)
     EditCTePlpgDVenc = new QDateEdit(QDate::currentDate());
     EditCTePlpgDVenc->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     bbGravarParcela = new QPushButton(QStringLiteral("Gravar Parcela"));
+    bbGravarParcela->setObjectName(QStringLiteral("bbGravarParcela"));
+    // keeps the instalment in the CT-e being edited; "&Gravar" writes it with the rest
+    declararSemGravacao(bbGravarParcela);
     lm->addWidget(new QLabel(QStringLiteral("Parcela")), 0, 0);
     lm->addWidget(EditCTePlpgCod, 1, 0);
     lm->addWidget(new QLabel(QStringLiteral("Tipo de Cobrança")), 0, 1);
@@ -280,6 +297,7 @@ TFormCTe::TFormCTe(QWidget *pai) : TFormBase(pai)
     connect(bbGravarParcela, &QPushButton::clicked, this, &TFormCTe::GravarParcela);
     connect(DBGridCP, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
         if (m_estado == Estado::Consulta || linha < 0 || linha >= Dados.parcelas.size()) return;
+        if (!exigirDireito(TDireito::Gravar)) return;
         const TParcelaCTe &p = Dados.parcelas[linha];
         EditCTePlpgCod->setText(QString::number(p.parcela));
         EditTCCod->setText(QString::number(p.tipoCobranca));
@@ -408,6 +426,7 @@ void TFormCTe::AplicarEstado()
 
 void TFormCTe::tbNovoClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     Dados = TRegistroCTe::Novo(EmpresaAtual);
     m_estado = Estado::Insercao;
     mostrar();
@@ -418,6 +437,7 @@ void TFormCTe::tbNovoClick()
 
 void TFormCTe::tbAlterarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (Dados.ctecod <= 0 || Dados.ctesta != QLatin1String("AA") || !Dados.protocolo.isEmpty()) return;
     m_estado = Estado::Edicao;
     AplicarEstado();
@@ -433,6 +453,7 @@ void TFormCTe::Abrir(int ctecod)
 
 bool TFormCTe::tbGravarClick()
 {
+    if (!exigirDireito(m_estado == Estado::Insercao ? TDireito::Incluir : TDireito::Alterar)) return false;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja gravar Conhecimento de Transporte?"), tmConfirmacao) != mrYes) return false;
     lerControles();
     try {
@@ -460,6 +481,7 @@ void TFormCTe::tbBuscarClick()
 
 void TFormCTe::tbCTEClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (Dados.ctecod <= 0) return;
     {
         TFormCTeSefaz dialogo(Dados.ctecod, this);
@@ -502,6 +524,7 @@ void TFormCTe::OperacaoEscolhida()
 
 void TFormCTe::bbIncluirNotasClick()
 {
+    if (!exigirDireito(TDireito::Gravar)) return;
     lerControles();
     if (Dados.cteopnfcod <= 0) {
         MostrarMensagem(QStringLiteral("Selecione a Operação"), tmAdvertencia);
@@ -531,6 +554,7 @@ void TFormCTe::IncluirNotas(const QList<TNotaCTe> &notas)
 void TFormCTe::RemoverNota(int linha)
 {
     if (m_estado == Estado::Consulta || linha < 0 || linha >= Dados.notas.size()) return;
+    if (!exigirDireito(TDireito::Gravar)) return;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja remover a nota: %1?").arg(Dados.notas[linha].nfnum), tmConfirmacao) != mrYes) return;
     lerControles();
     TRegistroCTe::RemoverNota(Dados, Dados.notas[linha].nfcod);
@@ -567,6 +591,7 @@ void TFormCTe::bbPlpgClick()
 
 void TFormCTe::GravarParcela()
 {
+    if (!exigirDireito(TDireito::Gravar)) return;
     if (m_estado == Estado::Consulta) return;
     lerControles();
     TParcelaCTe p{EditCTePlpgCod->text().toInt(), EditTCCod->text().toInt(), EditTCDes->text(),

@@ -94,6 +94,8 @@ TFormManNFSai::TFormManNFSai(QWidget *pai) : TFormBase(pai), m_itens(std::make_u
     layout->addWidget(CriarBarraCadastro(this, {BotaoAlterar, BotaoGravar, BotaoBuscar, BotaoSair}));
     tbAlterar = BotaoBarra(this, QStringLiteral("tbAlterar"));
     tbGravar = BotaoBarra(this, QStringLiteral("tbGravar"));
+    // the invoice is only altered here
+    protegerAcao(tbGravar, TDireito::Alterar);
     tbBuscar = BotaoBarra(this, QStringLiteral("tbBuscar"));
     tbSair = BotaoBarra(this, QStringLiteral("tbSair"));
 
@@ -351,6 +353,7 @@ void TFormManNFSai::atualizarEstado()
 
 bool TFormManNFSai::Alterar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return false;
     if (m_nota.nfcod <= 0 || m_editando) return false;
     if (!ManutencaoNFSaida::PodeEditar(m_nota.nfcod)) return false;
     m_editando = true;
@@ -443,6 +446,7 @@ NotaManutencaoNF TFormManNFSai::coletar()
 
 bool TFormManNFSai::Gravar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return false;
     if (!m_editando) return false;
     const NotaManutencaoNF n = coletar();
     const auto recusa = ManutencaoNFSaida::ChecarGravacao(n, [](const QString &p) { return MostrarMensagem(p, tmConfirmacao) == mrYes; });

@@ -313,6 +313,7 @@ void TFormCli::VerificarClienteDuplicado()
 
 void TFormCli::tbExcluirClick()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     if (!DM || !DM->PossuiRegistro() || DM->Editando()) return;
     try {
         DM->VerificarExclusao();

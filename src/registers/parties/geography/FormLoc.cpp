@@ -1,5 +1,6 @@
 #include "registers/parties/geography/FormLoc.h"
 
+#include "framework/crud/BarraCadastro.h"
 #include "framework/crud/BotoesCadastro.h"
 #include "framework/input/CompCtrl.h"
 #include "framework/crud/ControleCRUD.h"
@@ -23,6 +24,8 @@ const QString kDescricoes = QStringLiteral(
 TFormLoc::TFormLoc(QWidget *pai) : TFormCRUDModulo(QStringLiteral("formloc"), pai)
 {
     setObjectName(QStringLiteral("FormLoc"));
+    // a copy is a new record
+    protegerAcao(BotaoBarra(this, QStringLiteral("tbCopiar")), TDireito::Incluir);
     setWindowTitle(QStringLiteral("Manutenção de Localidades"));
     definirTitulo(QStringLiteral("LOCALIDADES"));
     definirDica(QStringLiteral("tbListagem"), QStringLiteral("Listagem de Localidades"));
@@ -79,6 +82,7 @@ void TFormLoc::atualizarBotoes()
 
 void TFormLoc::tbGravarClick()
 {
+    if (!exigirDireito(TDireito::Gravar)) return;
     ExecutarGravacao([this] {
         try {
             controle()->Gravar();
@@ -94,6 +98,7 @@ void TFormLoc::tbGravarClick()
 
 void TFormLoc::tbCopiarClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     TDataSet *ds = dataSet();
     if (!ds || !ds->ativo() || ds->vazio() || ds->editando()) return;
     const QVariant codigo = ds->campo(QStringLiteral("loccod")).valor();

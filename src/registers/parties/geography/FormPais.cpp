@@ -49,6 +49,7 @@ TFormPais::TFormPais(QWidget *pai) : TFormCRUDModulo(QStringLiteral("formpais"),
 
 void TFormPais::tbExcluirClick()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     TDataSet *ds = dataSet();
     if (!ds || !ds->ativo() || ds->vazio()) return;
     if (::ExisteRegistro(QStringLiteral("select parpaiscod from par where parpaiscod = :0"), ds->campo(QStringLiteral("paiscod")).valor())) {

@@ -86,6 +86,7 @@ TFonteDados *TFormUF::CriarDataSource()
 
 void TFormUF::tbGravarClick()
 {
+    if (!exigirDireito(TDireito::Gravar)) return;
     // saving refreshes the window, which reads the message again: keep what was typed
     const QString texto = MemoMensagem->toPlainText();
     ExecutarGravacao([&] {

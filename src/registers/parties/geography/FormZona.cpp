@@ -1,6 +1,7 @@
 #include "registers/parties/geography/FormZona.h"
 
 #include "framework/input/CompCtrl.h"
+#include "framework/crud/BarraCadastro.h"
 #include "framework/crud/DuplicacaoRegistro.h"
 #include "framework/crud/PainelCadastro.h"
 #include "framework/crud/TratamentoGravacao.h"
@@ -10,6 +11,8 @@
 TFormZona::TFormZona(QWidget *pai) : TFormCRUDModulo(QStringLiteral("formzona"), pai)
 {
     setObjectName(QStringLiteral("FormZona"));
+    // a copy is a new record
+    protegerAcao(BotaoBarra(this, QStringLiteral("tbCopiar")), TDireito::Incluir);
     setWindowTitle(QStringLiteral("Manuteção de Zona de Frete"));
     definirTitulo(QStringLiteral("ZONA DE FRETE [v20.07.07.01]"));
 
@@ -23,6 +26,7 @@ TFormZona::TFormZona(QWidget *pai) : TFormCRUDModulo(QStringLiteral("formzona"),
 
 void TFormZona::tbCopiarClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     TDataSet *ds = dataSet();
     if (!ds || !ds->ativo() || ds->vazio() || ds->editando()) return;
     const QVariant codigo = ds->campo(QStringLiteral("zonacod")).valor();

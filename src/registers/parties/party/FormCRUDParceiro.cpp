@@ -64,6 +64,7 @@ QWidget *TFormCRUDParceiroBase::vincularPapel(QWidget *controle, const QString &
 
 void TFormCRUDParceiroBase::tbExcluirClick()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     if (!m_modulo || !m_modulo->PossuiRegistro() || m_modulo->Editando()) return;
     ExecutarGravacao([this] {
         m_modulo->VerificarExclusao();

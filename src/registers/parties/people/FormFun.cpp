@@ -377,6 +377,7 @@ void TFormFun::FormCreate(QObject *sender)
 
 void TFormFun::tbNovoClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     TFormCRUDParceiro::tbNovoClick();
     if (estadoAtual == tetInsercao) CarregarDescricoes();
 }

@@ -261,6 +261,8 @@ void TFormAdmRCA::montarAplicar(QWidget *p)
     f->addRow(ProgressBar1);
     bbAplicar = new QPushButton(QStringLiteral("&Aplicar"), p);
     bbAplicar->setObjectName(QStringLiteral("bbAplicar"));
+    // applies the typed changes to every marked row
+    protegerAcao(bbAplicar, TDireito::Alterar);
     f->addRow(bbAplicar);
     connect(bbAplicar, &QPushButton::clicked, this, [this] { bbAplicarClick(); });
 }
@@ -330,6 +332,7 @@ void TFormAdmRCA::tbSelecionarClick()
 
 void TFormAdmRCA::bbAplicarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     const QString nenhum = QStringLiteral("Selecione os RCAs para alteração.");
     if (!m_selecionado || !QueryRCA.ativo()) {
         PageControl1->setCurrentWidget(TabRCAs);

@@ -455,6 +455,7 @@ void TFormRCA::CarregarDebitoCredito()
 
 void TFormRCA::tbGravarClick()
 {
+    if (!exigirDireito(TDireito::Gravar)) return;
     if (!DM || !DM->Editando()) return;
     ExecutarGravacao([this] {
         if (QWidget *foco = focusWidget()) {
@@ -468,6 +469,7 @@ void TFormRCA::tbGravarClick()
 
 void TFormRCA::tbExcluirClick()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     if (!DM || !DM->PossuiRegistro() || DM->Editando()) return;
     QStringList recusas;
     ExecutarGravacao([&] { recusas = DM->RecusasExclusao(DM->Codigo()); });

@@ -48,6 +48,8 @@ TFormCadastroSimples::TFormCadastroSimples(TDefinicaoCadastro definicao, QWidget
     MostrarBotaoBarra(this, QStringLiteral("tbListagem"), !d.tituloListagem.isEmpty());
     MostrarBotaoBarra(this, QStringLiteral("tbAjuda"), d.ajuda);
     MostrarBotaoBarra(this, QStringLiteral("tbCopiar"), d.duplicar);
+    // a copy is a new record
+    protegerAcao(BotaoBarra(this, QStringLiteral("tbCopiar")), TDireito::Incluir);
     if (QToolButton *b = BotaoBarra(this, QStringLiteral("tbCopiar")); b && d.duplicar) b->setText(QStringLiteral("&Duplicar"));
     if (QToolButton *b = BotaoBarra(this, QStringLiteral("tbListagem")); b && !d.dicaListagem.isEmpty()) b->setToolTip(d.dicaListagem);
 
@@ -168,6 +170,7 @@ QPlainTextEdit *TFormCadastroSimples::memo(const QString &nome) const
 
 void TFormCadastroSimples::tbGravarClick()
 {
+    if (!exigirDireito(TDireito::Gravar)) return;
     if (m_memos.empty() && m_definicao.unicidades.empty()) {
         TFormBaseCadastro::tbGravarClick();
         return;
@@ -224,6 +227,7 @@ QString TFormCadastroSimples::descricaoExclusao() const
 
 void TFormCadastroSimples::tbExcluirClick()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     if (!QueryCadastro.ativo() || QueryCadastro.vazio() || QueryCadastro.editando()) return;
     const QString recusa = m_modeloSimples->RecusaExclusao();
     if (!recusa.isEmpty()) {
@@ -247,6 +251,7 @@ void TFormCadastroSimples::tbListagemClick()
 
 void TFormCadastroSimples::tbCopiarClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     if (!m_definicao.duplicar || !QueryCadastro.ativo() || QueryCadastro.vazio() || QueryCadastro.editando()) return;
     ExecutarGravacao([this] {
         const QString chave = m_definicao.chaves.value(m_definicao.chaves.size() - 1);

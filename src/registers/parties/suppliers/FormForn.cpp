@@ -423,6 +423,9 @@ void TFormForn::montarPaginaRepresentantes(QWidget *pagina)
     bbRetirarRep = new QToolButton;
     bbRetirarRep->setObjectName(QStringLiteral("bbRetirarRep"));
     bbRetirarRep->setText(QStringLiteral("Retirar"));
+    // the representatives go with the supplier's own save
+    protegerAcao(bbIncluirRep, TDireito::Gravar);
+    protegerAcao(bbRetirarRep, TDireito::Gravar);
     h->addWidget(bbIncluirRep);
     h->addWidget(bbRetirarRep);
     h->addStretch(1);
@@ -455,6 +458,7 @@ void TFormForn::montarPaginaRepresentantes(QWidget *pagina)
         sql = tipo == 1 ? SQLDescricaoRepresentante() : SQLListaRepresentantes();
     });
     connect(bbIncluirRep, &QToolButton::clicked, this, [this] {
+        if (!exigirDireito(TDireito::Gravar)) return;
         ExecutarGravacao([this] {
             DM->FornRep.GravarPendente();
             DM->FornRep.Q.acrescentar();
@@ -463,6 +467,7 @@ void TFormForn::montarPaginaRepresentantes(QWidget *pagina)
         });
     });
     connect(bbRetirarRep, &QToolButton::clicked, this, [this] {
+        if (!exigirDireito(TDireito::Gravar)) return;
         ExecutarGravacao([this] {
             TDataSet &ds = DM->FornRep.Q;
             if (ds.ativo() && !ds.vazio()) ds.excluir();
@@ -659,6 +664,7 @@ bool TFormForn::verificarCodigoFocado()
 
 void TFormForn::tbGravarClick()
 {
+    if (!exigirDireito(TDireito::Gravar)) return;
     if (!verificarCodigoFocado()) return;
     TFormCRUDParceiro::tbGravarClick();
 }

@@ -265,6 +265,8 @@ void TFormAdmProduto::montarAplicar(QWidget *p)
 
     bbAplicar = new QPushButton(QStringLiteral("&Aplicar"), p);
     bbAplicar->setObjectName(QStringLiteral("bbAplicar"));
+    // applies the typed changes to every marked row
+    protegerAcao(bbAplicar, TDireito::Alterar);
     grade->addWidget(bbAplicar, 1, 1, Qt::AlignRight);
     grade->setRowStretch(2, 1);
     connect(bbAplicar, &QPushButton::clicked, this, [this] { bbAplicarClick(); });
@@ -375,6 +377,7 @@ void TFormAdmProduto::tbExportarClick()
 
 void TFormAdmProduto::bbAplicarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     const QList<int> marcados = Marcados();
     if (marcados.isEmpty()) {
         MostrarMensagem(QStringLiteral("Informe os Produtos para alteração."), tmInformacao);

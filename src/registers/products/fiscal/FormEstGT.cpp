@@ -179,6 +179,7 @@ void TFormEstGT::tbBuscarClick()
 
 void TFormEstGT::tbAlterarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (m_edicao.produto() <= 0) return;
     m_editando = true;
     ajustarEstado();
@@ -223,6 +224,7 @@ void TFormEstGT::GravarLinha()
 
 void TFormEstGT::tbGravarClick()
 {
+    if (!exigirDireito(TDireito::Gravar)) return;
     try {
         m_edicao.Gravar(this);
     } catch (const std::exception &e) {
@@ -237,6 +239,7 @@ void TFormEstGT::tbGravarClick()
 
 void TFormEstGT::tbExcluirClick()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     if (m_edicao.produto() <= 0 || m_editando) return;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir?"), tmConfirmacao) != mrYes) return;
     try {

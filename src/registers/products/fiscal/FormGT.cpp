@@ -68,6 +68,8 @@ TEventoSQLLookup provedorCST()
 TFormGT::TFormGT(QWidget *pai) : TFormCRUDModulo(QStringLiteral("formgt"), pai)
 {
     setObjectName(QStringLiteral("FormGT"));
+    // a copy is a new record
+    protegerAcao(BotaoBarra(this, QStringLiteral("tbCopiar")), TDireito::Incluir);
     setWindowTitle(QStringLiteral("Manutenção de Grupos de Tributações"));
     definirTitulo(QStringLiteral("GRUPO DE TRIBUTAÇÃO [v26.07.22.01]"));
     MostrarBotaoBarra(this, QStringLiteral("tbImprimir"), false);
@@ -198,6 +200,7 @@ void TFormGT::atualizarControles()
 
 void TFormGT::tbExcluirClick()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     TDataSet *ds = dataSet();
     if (!ds || !ds->ativo() || ds->vazio() || ds->editando()) return;
     ExcluirRegistroConfirmado(FonteDados, ds->campo(QStringLiteral("gtdes")).texto(), QStringLiteral("o Grupo de Tributação"),
@@ -206,6 +209,7 @@ void TFormGT::tbExcluirClick()
 
 void TFormGT::tbCopiarClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     TDataSet *ds = dataSet();
     if (!ds || !ds->ativo() || ds->vazio() || ds->editando()) return;
     const QVariant codigo = ds->campo(QStringLiteral("gtcod")).valor();

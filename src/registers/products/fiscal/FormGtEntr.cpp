@@ -94,6 +94,7 @@ void TFormGtEntr::atualizarControles()
 
 void TFormGtEntr::tbExcluirClick()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     TDataSet *ds = dataSet();
     if (!ds || !ds->ativo() || ds->vazio() || ds->editando()) return;
     ExcluirRegistroConfirmado(FonteDados, ds->campo(QStringLiteral("gtentr_des")).texto(), QStringLiteral("o Grupo de Tributação de Entrada"),

@@ -49,6 +49,7 @@ TFormNCM::TFormNCM(QWidget *pai)
 // An NCM a product uses keeps its number and description.
 void TFormNCM::tbAlterarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (QueryCadastro.ativo() && !QueryCadastro.vazio() && !QueryCadastro.editando()) {
         const QString recusa = modeloCadastro()->RecusaExclusao();
         if (!recusa.isEmpty()) {

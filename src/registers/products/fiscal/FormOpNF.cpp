@@ -297,6 +297,7 @@ void TFormOpNF::atualizarControles()
 
 void TFormOpNF::tbNovoClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     ExecutarGravacao([this] {
         DM->IncluirOperacao();
         m_natureza = DM->QOpnf.campo(QStringLiteral("opnfnat")).texto().trimmed();
@@ -311,6 +312,7 @@ void TFormOpNF::tbGravarClick() { ExecutarGravacao([this] { DM->GravarOperacao()
 
 void TFormOpNF::tbExcluirClick()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     TDataSet *ds = dataSet();
     if (!ds || !ds->ativo() || ds->vazio() || ds->editando()) return;
     ExcluirRegistroConfirmado(FonteDados, ds->campo(QStringLiteral("opnfdes")).texto(), QStringLiteral("a Operação"), DM->RecusaExclusao());

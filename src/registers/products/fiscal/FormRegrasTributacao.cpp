@@ -45,6 +45,13 @@ TFormRegrasTributacao::TFormRegrasTributacao(TipoRegraTributacao tipo, QWidget *
     tbAlterar = BotaoRegras(barra, QStringLiteral("&Alterar"));
     tbGravar = BotaoRegras(barra, QStringLiteral("&Gravar"));
     tbSair = BotaoRegras(barra, QStringLiteral("&Sair"));
+    tbBuscar->setObjectName(QStringLiteral("tbBuscar"));
+    tbAlterar->setObjectName(QStringLiteral("tbAlterar"));
+    tbGravar->setObjectName(QStringLiteral("tbGravar"));
+    tbSair->setObjectName(QStringLiteral("tbSair"));
+    // the rules are only altered: editing them and saving them both need the alter right
+    protegerAcao(tbAlterar, TDireito::Alterar);
+    protegerAcao(tbGravar, TDireito::Alterar);
     layout->addWidget(barra);
 
     Paginas = new QTabWidget(corpo());
@@ -204,6 +211,7 @@ void TFormRegrasTributacao::definirModoEdicao(bool edicao)
 
 void TFormRegrasTributacao::Alterar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (!m_edicao && !m_regras.isEmpty()) definirModoEdicao(true);
 }
 
@@ -243,6 +251,7 @@ void TFormRegrasTributacao::RepetirValores(bool somenteNaoInformados, bool todas
 
 void TFormRegrasTributacao::Gravar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (!m_edicao) return;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja prosseguir?"), tmConfirmacao) != mrYes) return;
     try {

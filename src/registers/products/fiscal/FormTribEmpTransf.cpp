@@ -115,7 +115,8 @@ void TFormTribEmpTransf::carregarDestinos()
         for (int c = 0; c < 9; ++c) {
             const bool codigo = ColunaOperacaoDaGrade(c) >= 0;
             const QString texto = codigo && q->valor(c).toInt() <= 0 ? QString() : q->valor(c).toString();
-            GradeDestino->setItem(l, c, ItemTransf(texto, codigo));
+            // the operations are typed only by who may save a rule
+            GradeDestino->setItem(l, c, ItemTransf(texto, codigo && permiteAcao(TDireito::Gravar)));
         }
         // a rule without its main operation is drawn in red
         if (GradeDestino->item(l, kPrimeiraColunaOperacao)->text().isEmpty())
@@ -127,6 +128,14 @@ void TFormTribEmpTransf::carregarDestinos()
 bool TFormTribEmpTransf::DefinirOperacao(int linha, int coluna, int opnfcod)
 {
     if (linha < 0 || linha >= GradeDestino->rowCount() || coluna < 0 || coluna > 2) return false;
+    // the row is written at once: a rule the pair already has is altered, else one is included
+    const bool existe = ExisteRegistro(QStringLiteral("select 1 from tribtransf where tribtransforigempparcod = :0 "
+                                                      "and tribtransfdestempparcod = :1"),
+                                       {origemAtual(), GradeDestino->item(linha, 0)->text().toInt()});
+    if (!exigirDireito(existe ? TDireito::Alterar : TDireito::Incluir)) {
+        carregarDestinos();
+        return false;
+    }
     const int colCodigo = kPrimeiraColunaOperacao + 2 * coluna;
     QString descricao;
     if (opnfcod > 0) {
@@ -167,6 +176,7 @@ void TFormTribEmpTransf::gravarLinha(int linha)
 
 void TFormTribEmpTransf::RepetirValores(bool somenteNaoInformados)
 {
+    if (!exigirDireito(TDireito::Gravar)) return;
     const int linha = GradeDestino->currentRow();
     const int coluna = ColunaOperacaoDaGrade(GradeDestino->currentColumn());
     if (linha < 0 || coluna < 0) return;

@@ -56,6 +56,13 @@ TFormTribEntrada::TFormTribEntrada(QWidget *pai) : TFormBase(pai)
     tbAlterar = BotaoTribEntr(barra, QStringLiteral("&Alterar"));
     tbGravar = BotaoTribEntr(barra, QStringLiteral("&Gravar"));
     tbSair = BotaoTribEntr(barra, QStringLiteral("&Sair"));
+    tbSelecionar->setObjectName(QStringLiteral("tbSelecionar"));
+    tbAlterar->setObjectName(QStringLiteral("tbAlterar"));
+    tbGravar->setObjectName(QStringLiteral("tbGravar"));
+    tbSair->setObjectName(QStringLiteral("tbSair"));
+    // the entry rules are only altered: editing them and saving them both need the alter right
+    protegerAcao(tbAlterar, TDireito::Alterar);
+    protegerAcao(tbGravar, TDireito::Alterar);
     layout->addWidget(barra);
 
     Paginas = new QTabWidget(corpo());
@@ -214,6 +221,7 @@ void TFormTribEntrada::definirModoEdicao(bool edicao)
 
 void TFormTribEntrada::Alterar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (!m_edicao) definirModoEdicao(true);
 }
 
@@ -290,6 +298,7 @@ void TFormTribEntrada::RepetirValores(bool somenteNaoInformados, bool todosForne
 
 void TFormTribEntrada::Gravar()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (!m_edicao) return;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja prosseguir?"), tmConfirmacao) != mrYes) return;
     try {

@@ -80,6 +80,8 @@ TFormProduto::TFormProduto(QWidget *pai) : TFormBase(pai)
     if (QToolButton *listar = BotaoBarra(this, QStringLiteral("tbListagem")))
         connect(listar, &QToolButton::clicked, this, [] { ExecutarTratandoExcecao([] { ListarProdutos(); }); });
     if (QToolButton *sair = BotaoBarra(this, QStringLiteral("tbSair"))) connect(sair, &QToolButton::clicked, this, &QWidget::close);
+    // duplicating makes a new product
+    protegerAcao(BotaoBarra(this, QStringLiteral("tbCopiar")), TDireito::Incluir);
     if (QToolButton *ajuda = BotaoBarra(this, QStringLiteral("tbAjuda")))
         connect(ajuda, &QToolButton::clicked, this, [] { AbrirTopicoAjuda(TopicoAjudaProduto); });
     auto *titulo = new QLabel(QStringLiteral("PRODUTO VAREJO [v24.05.22.01]"), corpo());
@@ -610,6 +612,7 @@ void TFormProduto::AbrirProduto(int procod)
 
 void TFormProduto::tbNovoClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     if (DM.Edicao.editando()) return;
     ExecutarTratandoExcecao([this] {
         Servico.Novo();
@@ -620,6 +623,7 @@ void TFormProduto::tbNovoClick()
 
 void TFormProduto::tbAlterarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (DM.Edicao.estado() != TEdicaoProduto::Estado::Consulta) return;
     Servico.Alterar();
     mostrar();
@@ -627,6 +631,7 @@ void TFormProduto::tbAlterarClick()
 
 void TFormProduto::tbGravarClick()
 {
+    if (!exigirDireito(DM.Edicao.estado() == TEdicaoProduto::Estado::Insercao ? TDireito::Incluir : TDireito::Alterar)) return;
     if (!DM.Edicao.editando()) return;
     try {
         lerTela();
@@ -644,6 +649,7 @@ void TFormProduto::tbGravarClick()
 
 void TFormProduto::tbExcluirClick()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     if (DM.Edicao.estado() != TEdicaoProduto::Estado::Consulta) return;
     ExecutarTratandoExcecao([this] {
         if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir o Produto\r\n") + DM.produto().prodes + QStringLiteral("?"),
@@ -677,6 +683,7 @@ void TFormProduto::tbAtualizarClick()
 
 void TFormProduto::tbCopiarClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     if (DM.Edicao.estado() != TEdicaoProduto::Estado::Consulta) return;
     ExecutarTratandoExcecao([this] {
         Servico.Duplicar();

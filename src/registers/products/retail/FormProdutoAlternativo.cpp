@@ -47,6 +47,8 @@ TFormProdutoAlternativo::TFormProdutoAlternativo(const QString &titulo, QWidget 
                                                      {"tbGravar", &TFormProdutoAlternativo::tbGravarClick},
                                                      {"tbBuscar", &TFormProdutoAlternativo::tbBuscarClick}});
     if (QToolButton *sair = BotaoBarra(this, QStringLiteral("tbSair"))) connect(sair, &QToolButton::clicked, this, &QWidget::close);
+    // the product's rows are only altered here
+    protegerAcao(BotaoBarra(this, QStringLiteral("tbGravar")), TDireito::Alterar);
     auto *produto = new QGroupBox(QStringLiteral("Produto"), corpo());
     auto *lp = new QGridLayout(produto);
     int c = 0;
@@ -126,6 +128,7 @@ void TFormProdutoAlternativo::tbBuscarClick()
 
 void TFormProdutoAlternativo::tbAlterarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (DM.Edicao.estado() != TEdicaoProduto::Estado::Consulta) return;
     servico().Alterar();
     atualizarEstado();
@@ -134,6 +137,7 @@ void TFormProdutoAlternativo::tbAlterarClick()
 
 void TFormProdutoAlternativo::tbGravarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (!DM.Edicao.editando()) return;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja salvar as alterações?"), tmConfirmacao) != mrYes) return;
     try {

@@ -191,6 +191,7 @@ void TFormCesta::AbrirCesta(int procod)
 
 void TFormCesta::tbNovoClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     Cesta = CestaBasica();
     m_editando = true;
     limparPainel();
@@ -200,6 +201,7 @@ void TFormCesta::tbNovoClick()
 
 void TFormCesta::tbAlterarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (Cesta.procod <= 0) return;
     m_editando = true;
     atualizarEstado();
@@ -274,6 +276,7 @@ void TFormCesta::GravarItem()
 
 void TFormCesta::tbGravarClick()
 {
+    if (!exigirDireito(Cesta.procod > 0 ? TDireito::Alterar : TDireito::Incluir)) return;
     if (!m_editando) return;
     if (Cesta.itens.isEmpty()) {
         MostrarMensagem(QStringLiteral("Cesta não possui itens!"), tmAdvertencia);
@@ -296,6 +299,7 @@ void TFormCesta::tbGravarClick()
 
 void TFormCesta::tbExcluirClick()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     if (m_editando || Cesta.procod <= 0) return;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir a Cesta\r\n") + Cesta.prodes + QStringLiteral("?"), tmConfirmacao) != mrYes)
         return;

@@ -74,6 +74,8 @@ TFormPro::TFormPro(QWidget *pai) : TFormBase(pai)
                                       {"tbCopiar", &TFormPro::tbCopiarClick},
                                       {"tbListagem", &TFormPro::tbListagemClick}});
     if (QToolButton *sair = BotaoBarra(this, QStringLiteral("tbSair"))) connect(sair, &QToolButton::clicked, this, &QWidget::close);
+    // duplicating makes a new product
+    protegerAcao(BotaoBarra(this, QStringLiteral("tbCopiar")), TDireito::Incluir);
 
     auto *titulo = new QLabel(QStringLiteral("PRODUTO [v24.05.22.01]"), corpo());
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
@@ -446,6 +448,7 @@ void TFormPro::AbrirProduto(int procod)
 
 void TFormPro::tbNovoClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     ExecutarTratandoExcecao([this] {
         Edicao.Novo();
         // a new stock row takes the ICMS credit of the company's regime
@@ -457,6 +460,7 @@ void TFormPro::tbNovoClick()
 
 void TFormPro::tbAlterarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     ExecutarTratandoExcecao([this] {
         Edicao.Alterar();
         atualizarEstado();
@@ -491,6 +495,7 @@ void TFormPro::gravarImagem(Produto &p)
 
 void TFormPro::tbGravarClick()
 {
+    if (!exigirDireito(Edicao.estado() == TEdicaoProduto::Estado::Insercao ? TDireito::Incluir : TDireito::Alterar)) return;
     if (!Edicao.editando()) return;
     try {
         lerTela();
@@ -509,6 +514,7 @@ void TFormPro::tbGravarClick()
 
 void TFormPro::tbExcluirClick()
 {
+    if (!exigirDireito(TDireito::Excluir)) return;
     if (Edicao.estado() != TEdicaoProduto::Estado::Consulta) return;
     ExecutarTratandoExcecao([this] {
         if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir o Produto\r\n") + Edicao.produto.prodes + QStringLiteral("?"),
@@ -556,6 +562,7 @@ void TFormPro::tbListagemClick()
 
 void TFormPro::tbCopiarClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     if (Edicao.estado() != TEdicaoProduto::Estado::Consulta) return;
     ExecutarTratandoExcecao([this] {
         Edicao.Duplicar(Edicao.produto.procod);
