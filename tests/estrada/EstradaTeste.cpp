@@ -1,0 +1,69 @@
+#include "estrada/EstradaTeste.h"
+
+#include "framework/forms/FormsAbertos.h"
+#include "shell/Migrador.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QApplication>
+
+void EstradaTeste::SetUp()
+{
+    TesteComBanco::SetUp();
+    static const bool carregado = [] {
+        TMigrador(BancoTeste::principal()).carregarDemonstracao();
+        return true;
+    }();
+    (void)carregado;
+    RespondedorDialogos::instancia().limpar();
+    UsuarioLogado = QStringLiteral("demo");
+    ParceiroUsuarioLogado = UsuarioDemo;
+    EmpresaAtual = Empresa;
+}
+
+void EstradaTeste::TearDown()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    LiberarListaForms();
+    RespondedorDialogos::instancia().limpar();
+    UsuarioLogado.clear();
+    ParceiroUsuarioLogado = 0;
+    EmpresaAtual = 0;
+}
+
+int EstradaTeste::PrimeiroCliente()
+{
+    return Contar(QStringLiteral("select min(cliparcod) from cli join par on parcod = cliparcod where coalesce(parsit, 'A') = 'A'"));
+}
+
+int EstradaTeste::PrimeiroRepresentante()
+{
+    return Contar(QStringLiteral("select min(rcaparcod) from rca join par on parcod = rcaparcod where coalesce(parsit, 'A') = 'A'"));
+}
+
+int EstradaTeste::PrimeiroProduto()
+{
+    return Contar(QStringLiteral("select min(estprocod) from est where estempparcod = :0 and estdispven = 'S'"), Empresa);
+}
+
+int EstradaTeste::PrimeiraEmbalagem(int produto)
+{
+    return Contar(QStringLiteral("select min(uvecod) from uve where uveprocod = :0 and coalesce(uvedispven, 'S') = 'S'"), produto);
+}
+
+int EstradaTeste::PrimeiraOperacaoBalcao()
+{
+    return Contar(QStringLiteral("select min(o.opnfcod) from opnf o join eol on eolopnfcod = o.opnfcod and eolempparcod = :0 "
+                                 "where o.opnfsit = 'A' and o.opnfnat = 'S' and o.opnfsta in ('G', 'GC', 'C')"),
+                  Empresa);
+}
+
+int EstradaTeste::PrimeiroPlano()
+{
+    return Contar(QStringLiteral("select min(plpgcod) from plpg where coalesce(plpgdisp, 'S') = 'S'"));
+}
+
+int EstradaTeste::PrimeiraCobranca()
+{
+    return Contar(QStringLiteral("select min(tccod) from tc"));
+}
