@@ -28,3 +28,58 @@ update nfi i
   join nfe on nfe.nfenfcod = n.nfcod
   left join opnf o on o.opnfcod = n.nfopnfcod
  where i.nfinfcod = n.nfcod and n.nfempparcod = 1;
+
+-- the first products: a sale price in both books and stock beyond what orders reserve
+insert into preco (precolpcod, precoprocod, precovlvendaatual, precopercdesc, precopercaum)
+select l.lpcod, p.procod, p.preco, 5, 10
+  from (values (90001, 129.90), (90002, 89.90), (90003, 110.00), (90004, 220.00), (90660, 12.50)) as p (procod, preco)
+ cross join lp l
+ where l.lpempparcod = 1 and exists (select 1 from pro where pro.procod = p.procod)
+on conflict do nothing;
+update est set estqtde = estqtde + 1000 where estempparcod = 1 and estprocod between 90001 and 90004;
+update uve set uvepesobruto = case uveprocod when 90001 then 30.5 when 90002 then 10.2 when 90003 then 30.4 else 10.3 end,
+               uvepesoliq = case uveprocod when 90001 then 30 when 90002 then 10 when 90003 then 30 else 10 end
+ where uveprocod between 90001 and 90004;
+
+-- books for the localities of Paraná and Goiás, priced as the São Paulo book
+insert into lp (lpcod, lpdes, lpuf, lpempparcod, lpsta, lppercdesc) values
+    (3, 'TABELA PARANA', 'PR', 1, 'A', 0), (4, 'TABELA GOIAS', 'GO', 1, 'A', 0)
+on conflict (lpcod) do nothing;
+insert into preco (precolpcod, precoprocod, precovlvendaatual, precopercdesc, precopercaum)
+select l.lpcod, p.precoprocod, p.precovlvendaatual, p.precopercdesc, p.precopercaum
+  from preco p cross join lp l where p.precolpcod = 1 and l.lpcod in (3, 4)
+on conflict do nothing;
+update loc set loclpcod = case (select munufsigla from mun where muncod = locmuncod) when 'PR' then 3 when 'GO' then 4 end
+ where loclpcod is null and (select munufsigla from mun where muncod = locmuncod) in ('PR', 'GO');
+
+-- the first customer walks: a customer of São Paulo with no overdue title and no group, coded
+-- below the others (its register as the first demo customer's, its book through its
+-- locality); the customers that show a refusal say so in their names
+do $$
+begin
+    if exists (select 1 from par where parcod = 100) or not exists (select 1 from cli where cliparcod = 103) then
+        return;
+    end if;
+    insert into par (parcod, pardes, parfan, parcnpjcpf, parierg, parrua, parnro, parbai, parcep, parmuncod, parpaiscod,
+                     pardddfone, parfone, paremail, parsit, pardcad)
+    select 100, 'MERCADO PRIMEIRA COMPRA LTDA', 'PRIMEIRA COMPRA', '10202999000105', 'ISENTO', 'RUA DA CONSOLACAO', '900', 'CONSOLACAO',
+           '01302000', parmuncod, parpaiscod, '11', '31001000', 'compras@primeiracompra.com.br', 'A', current_date
+      from par where parcod = 103;
+    create temporary table cli_primeiro on commit drop as select * from cli where cliparcod = 103;
+    update cli_primeiro set cliparcod = 100, clibloq = 'N', clibloqauto = 'N', clibloqobs = null, clibloqd = null, cli_cg_codigo = null,
+                            clilim = 5000, cliusuparcodalterando = null, clisessaoalterando = null, cliultpvcod = null, cliultnfnum = null,
+                            cliparcodm = case when cliparcodm = 103 then 100 else cliparcodm end;
+    insert into cli select * from cli_primeiro;
+    insert into clitc (clitccliparcod, clitctccod, clitcseq) select 100, clitctccod, clitcseq from clitc where clitccliparcod = 103;
+end $$;
+update par set pardes = left(pardes, 67) || ' (BLOQUEADO)'
+ where parcod in (select cliparcod from cli where clibloq = 'S') and pardes not like '%(BLOQUEADO)';
+update par set pardes = left(pardes, 61) || ' (PARCELA EM ATRASO)'
+ where parcod in (select c.cliparcod from cli c
+                   where c.clibloq = 'N' and c.clibloqauto = 'S'
+                     and exists (select 1 from doc d where d.docdevparcod = c.cliparcod and d.docempparcod = 1 and d.doctipo = 'CRC'
+                                    and d.docsta in ('AN', 'LA', 'DD', 'DR', 'RE', 'EP', 'PT') and d.docdvenc::date <= current_date))
+   and pardes not like '%(PARCELA EM ATRASO)';
+update par set pardes = left(pardes, 59) || ' (SEM LIVRO DE PRECO)'
+ where parcod in (select cliparcod from cli where f_livro_do_cliente(cliparcod, 1) = 0 and cliparcod between 100 and 999)
+   and pardes not like '%(SEM LIVRO DE PRECO)';

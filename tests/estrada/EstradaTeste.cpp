@@ -1,5 +1,6 @@
 #include "estrada/EstradaTeste.h"
 
+#include "app/RotinasPrograma.h"
 #include "framework/forms/FormsAbertos.h"
 #include "shell/Migrador.h"
 #include "support/RespondedorDialogos.h"
@@ -11,6 +12,7 @@ void EstradaTeste::SetUp()
     TesteComBanco::SetUp();
     static const bool carregado = [] {
         TMigrador(BancoTeste::principal()).carregarDemonstracao();
+        RegistrarRotinasPrograma();
         return true;
     }();
     (void)carregado;

@@ -32,6 +32,10 @@ protected:
     {
         return ValorDecimal(SelecionarValor(sql, argumentos));
     }
+    static Decimal Numero(const QString &sql, std::initializer_list<QVariant> argumentos)
+    {
+        return ValorDecimal(SelecionarValor(sql, argumentos));
+    }
     static QString Texto(const QString &sql, const QVariant &argumentos = QVariant())
     {
         return ValorTexto(SelecionarValor(sql, argumentos)).trimmed();
