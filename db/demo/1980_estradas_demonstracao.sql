@@ -83,3 +83,28 @@ update par set pardes = left(pardes, 61) || ' (PARCELA EM ATRASO)'
 update par set pardes = left(pardes, 59) || ' (SEM LIVRO DE PRECO)'
  where parcod in (select cliparcod from cli where f_livro_do_cliente(cliparcod, 1) = 0 and cliparcod between 100 and 999)
    and pardes not like '%(SEM LIVRO DE PRECO)';
+
+-- the separation maps name an item by its segment, brand and packaging kind and find it by
+-- its warehouse address: every product of the demo company gets them (the segment is the
+-- product's name, the packaging kind its packaging's)
+insert into seg (segcod, segdes)
+select p.procod, left(p.prodes, 60) from pro p
+ where p.prosegcod is null and exists (select 1 from est e where e.estempparcod = 1 and e.estprocod = p.procod)
+on conflict (segcod) do nothing;
+update pro p set prosegcod = p.procod, promarcascod = coalesce(p.promarcascod, 900)
+ where p.prosegcod is null and exists (select 1 from seg s where s.segcod = p.procod);
+insert into sseg (ssegcod, ssegdes)
+select u.uvecod, left(u.uvedes, 60) from uve u join est e on e.estempparcod = 1 and e.estprocod = u.uveprocod
+on conflict (ssegcod) do nothing;
+update uve u set uvessegcod = u.uvecod, uveestempparcod = 1
+  from est e
+ where e.estempparcod = 1 and e.estprocod = u.uveprocod and u.uvessegcod is null
+   and exists (select 1 from sseg s where s.ssegcod = u.uvecod);
+update est set estend = 'R-' || lpad(((estprocod % 97) / 10 + 1)::text, 2, '0') || '-' || lpad((estprocod % 10 + 1)::text, 2, '0')
+ where estempparcod = 1 and coalesce(estend, '') = '';
+
+-- the counter's sale operations invoice in the company's invoice series
+update eol set eollaycod = 1 where eolempparcod = 1 and eollaycod is null and eolopnfcod in (211, 213, 214);
+
+-- the reservations as the orders of the demo hold them
+select f_tratar_reserva(empparcod) from emp where empparcod = 1;

@@ -237,7 +237,7 @@ TEST_F(EstradaTest, VendaNoBalcaoDoPrimeiroClienteEProduto)
         EXPECT_EQ(ImprimirMapaSeparacaoLayout0(Empresa, 0, QStringLiteral("(%1)").arg(pedido), PortaArquivo, false), TResultadoMapaTexto::Impresso);
         const QString mapa = QString::fromLatin1(LerArquivo(arquivo));
         const QString descricao = Texto(QStringLiteral("select prodes from pro where procod = :0"), produto);
-        EXPECT_TRUE(mapa.contains(QStringLiteral("Pedido : %1").arg(pedido))) << mapa.toStdString();
+        EXPECT_TRUE(mapa.contains(QStringLiteral("Pedido : %1").arg(pedido, 5, 10, QLatin1Char('0')))) << mapa.toStdString();
         EXPECT_TRUE(mapa.contains(descricao.left(20))) << mapa.toStdString();
         EXPECT_TRUE(mapa.contains(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))) << mapa.toStdString();
         EXPECT_TRUE(mapa.contains(QStringLiteral("Peso Bruto : %1 Kg").arg((pesoEmbalagem * quantidade).paraTextoBR(2))))

@@ -10,6 +10,10 @@
 #include "support/BancoTeste.h"
 
 #include <QString>
+#include <ostream>
+
+// Decimals print as numbers in the failures.
+inline void PrintTo(const Decimal &d, std::ostream *os) { *os << d.paraTexto().toStdString(); }
 
 class EstradaTeste : public TesteComBanco {
 protected:
