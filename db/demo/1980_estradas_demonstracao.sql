@@ -72,6 +72,10 @@ begin
     insert into cli select * from cli_primeiro;
     insert into clitc (clitccliparcod, clitctccod, clitcseq) select 100, clitctccod, clitcseq from clitc where clitccliparcod = 103;
 end $$;
+-- the order windows start a new order with the company's default customer: the first one
+update conf set conf_cli_pvvarejo = 100
+ where confempparcod = 1 and exists (select 1 from cli where cliparcod = 100)
+   and conf_cli_pvvarejo in (select cliparcod from cli where cliparcod > 100);
 update par set pardes = left(pardes, 67) || ' (BLOQUEADO)'
  where parcod in (select cliparcod from cli where clibloq = 'S') and pardes not like '%(BLOQUEADO)';
 update par set pardes = left(pardes, 61) || ' (PARCELA EM ATRASO)'
