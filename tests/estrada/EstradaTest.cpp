@@ -15,6 +15,7 @@
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/output/ImpressaoTexto.h"
 #include "logistics/maps/MapaSeparacao.h"
+#include "finance/cash/ConciliacaoCaixa.h"
 #include "finance/cash/DesdobramentoEfetivacao.h"
 #include "finance/cash/ValidacaoEfetivacao.h"
 #include "finance/titles/model/FechamentoCaixa.h"
@@ -515,6 +516,24 @@ TEST_F(EstradaTest, DiaDoDistribuidor)
                                         "where cprnfcod = :0 and cprpgsta <> 'E'"),
                          nota),
                   0);
+    }
+
+    {
+        SCOPED_TRACE("conferência dos movimentos do caixa");
+        // the day's movements are checked in the statement before the box closes
+        QList<TMovimentoMarcado> movimentos;
+        auto q = AbrirConsulta(QStringLiteral("select cxmvempparcod, cxmvcod, cxmvv from cxmv where cxmvcxcod = :0 and cxmvsta = 'B' "
+                                              "and cxmvcheckdt is null and cxmv_d_conc <= current_date order by cxmvcod"),
+                               caixa);
+        for (q->primeiro(); !q->eof(); q->proximo()) {
+            TMovimentoMarcado m;
+            m.empresa = q->inteiro(QStringLiteral("cxmvempparcod"));
+            m.codigo = q->inteiro(QStringLiteral("cxmvcod"));
+            m.caixa = caixa;
+            m.valor = q->decimal(QStringLiteral("cxmvv"));
+            movimentos << m;
+        }
+        if (!movimentos.isEmpty()) EXPECT_EQ(TConciliacaoCaixa().Conciliar(movimentos, false), movimentos.size());
     }
 
     {
