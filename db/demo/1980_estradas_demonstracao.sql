@@ -112,3 +112,9 @@ update eol set eollaycod = 1 where eolempparcod = 1 and eollaycod is null and eo
 
 -- the reservations as the orders of the demo hold them
 select f_tratar_reserva(empparcod) from emp where empparcod = 1;
+
+-- every sale operation that makes titles gives them its account and cost centre (a title
+-- without an account is refused custody of its cheques)
+update opnf set opnf_conta_id = coalesce(opnf_conta_id, 10), opnf_cc_id = coalesce(opnf_cc_id, 2)
+ where opnfnat = 'S' and opnfcpr = 'S' and (opnf_conta_id is null or opnf_cc_id is null)
+   and exists (select 1 from conta where conta_id = 10);

@@ -163,6 +163,15 @@ void ConferirNFe(EmissorNFeDemo &emissor, int nfcod)
 
 class EstradaTest : public EstradaTeste {};
 
+// The demo's sale operations that make titles give them an account: without one the titles'
+// cheques are refused custody.
+TEST_F(EstradaTest, OperacoesDeVendaComTitulosTemConta)
+{
+    EXPECT_EQ(Texto(QStringLiteral("select coalesce(string_agg(opnfcod::text, ',' order by opnfcod), '') from opnf "
+                                   "where opnfnat = 'S' and opnfcpr = 'S' and (opnf_conta_id is null or opnf_cc_id is null)")),
+              QString());
+}
+
 // Every invoice of the demo that has its NF-e row and no authorisation yet, as the NF-e
 // window lists it: each builds, signs and validates.
 TEST_F(EstradaTest, NotasDaDemonstracaoGeramNFeValida)
@@ -477,6 +486,8 @@ TEST_F(EstradaTest, DiaDoDistribuidor)
         ASSERT_EQ(vencimentos.size(), dias.size());
         for (int i = 0; i < dias.size(); ++i) EXPECT_EQ(vencimentos[i], emissao.addDays(dias[i].toInt())) << i;
         EXPECT_EQ(soma, totalNota);
+        // the titles carry the operation's account and cost centre (their cheques may go into custody)
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from cpr where cprnfcod = :0 and (cpr_conta_id is null or cpr_cc_id is null)"), nota), 0);
         // each item left the stock once, by its quantity in base units
         for (const LinhaDigitada &l : linhas) {
             SCOPED_TRACE(l.produto);
