@@ -52,6 +52,12 @@ on conflict do nothing;
 update loc set loclpcod = case (select munufsigla from mun where muncod = locmuncod) when 'PR' then 3 when 'GO' then 4 end
  where loclpcod is null and (select munufsigla from mun where muncod = locmuncod) in ('PR', 'GO');
 
+-- every locality on a route, so that an approved order of any customer goes into a loading
+insert into rota (rotacod, rotades)
+select 4, 'ROTA INTERESTADUAL' where exists (select 1 from loc where locrotacod is null)
+on conflict (rotacod) do nothing;
+update loc set locrotacod = 4 where locrotacod is null and exists (select 1 from rota where rotacod = 4);
+
 -- the first customer walks: a customer of São Paulo with no overdue title and no group, coded
 -- below the others (its register as the first demo customer's, its book through its
 -- locality); the customers that show a refusal say so in their names
