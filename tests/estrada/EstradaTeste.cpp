@@ -1,11 +1,16 @@
 #include "estrada/EstradaTeste.h"
 
 #include "app/RotinasPrograma.h"
+#include "framework/db/Consulta.h"
 #include "framework/forms/FormsAbertos.h"
+#include "framework/output/FormImpressoras.h"
 #include "shell/Migrador.h"
+#include "support/LerArquivo.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
 
 void EstradaTeste::SetUp()
 {
@@ -68,4 +73,24 @@ int EstradaTeste::PrimeiroPlano()
 int EstradaTeste::PrimeiraCobranca()
 {
     return Contar(QStringLiteral("select min(tccod) from tc"));
+}
+
+EstradaTeste::EstoqueProduto EstradaTeste::Estoque(int produto)
+{
+    auto q = AbrirConsulta(QStringLiteral("select estqtde, estqtderes from est where estempparcod = :0 and estprocod = :1"), {Empresa, produto});
+    return {q->decimal(QStringLiteral("estqtde")), q->decimal(QStringLiteral("estqtderes"))};
+}
+
+QString EstradaTeste::ArquivoMapa() { return PastaAreaTrabalho() + QStringLiteral("/Mapa.txt"); }
+
+QString EstradaTeste::LerMapa() { return QString::fromLatin1(LerArquivo(ArquivoMapa())); }
+
+void EstradaTeste::EscolherArquivoNaImpressora()
+{
+    RespondedorDialogos::instancia().responderCom([](QWidget *d) {
+        auto *f = qobject_cast<TFormImpressoras *>(d);
+        ASSERT_NE(f, nullptr);
+        f->CheckArq->setChecked(true);
+        f->BotaoOK->click();
+    });
 }

@@ -32,6 +32,17 @@ protected:
     static int PrimeiroPlano();
     static int PrimeiraCobranca();
 
+    // Stock row of the product in the demo company: quantity and reservation.
+    struct EstoqueProduto {
+        Decimal quantidade, reservada;
+    };
+    static EstoqueProduto Estoque(int produto);
+    // The text separation map the last run wrote to the desktop (Mapa.txt).
+    static QString ArquivoMapa();
+    static QString LerMapa();
+    // The printer chooser answered "file": the text maps go to the desktop.
+    static void EscolherArquivoNaImpressora();
+
     static Decimal Numero(const QString &sql, const QVariant &argumentos = QVariant())
     {
         return ValorDecimal(SelecionarValor(sql, argumentos));
