@@ -11,8 +11,8 @@ int NovoPedido(int empresa, const QString &canal, int usuario)
     TTransacaoAtomica transacao;
     const int codigo = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('pv_pvcod_seq')")));
     ExecutarComando(QStringLiteral("insert into pv (pvcod, pvnumped, pvempparcod, pvcanal, pvsta, pvsit, pvbloq, pvtipofrete, pvcol, "
-                                   "pvcadusuparcod, pvcadhorario, pvdtprog, pvvltotal, pvvltotalate, pvvltotalatecar, pvvlfrete, pvvlseguro) "
-                                   "values (:0, :1, :2, :3, :4, 'DIGITANDO', 'N', '0', 0, :5, now(), current_date, 0, 0, 0, 0, 0)"),
+                                   "pvcadusuparcod, pvcadhorario, pvdlanc, pvdtprog, pvvltotal, pvvltotalate, pvvltotalatecar, pvvlfrete, pvvlseguro) "
+                                   "values (:0, :1, :2, :3, :4, 'DIGITANDO', 'N', '0', 0, :5, now(), now(), current_date, 0, 0, 0, 0, 0)"),
                     {codigo, codigo, empresa, canal, StatusInicialPedido(empresa), usuario});
     transacao.confirmar();
     return codigo;

@@ -6,8 +6,9 @@
 
 // Stores a new order at once, in its own transaction: code from pv_pvcod_seq (one sequence
 // for every window and company), pvnumped = pvcod, status by StatusInicialPedido, situation
-// "DIGITANDO", the window's channel, not blocked, freight '0', creator and server time, the
-// delivery date the server's date. Returns the code.
+// "DIGITANDO", the window's channel, not blocked, freight '0', creator and server time (also
+// the entry date the separation maps and order lists print), the delivery date the server's
+// date. Returns the code.
 int NovoPedido(int empresa, const QString &canal, int usuario);
 
 struct PedidoEmDigitacao {

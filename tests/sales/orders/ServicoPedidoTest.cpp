@@ -23,7 +23,7 @@ TEST_F(ServicoPedidoTest, NovoGravaOPedidoNaHora)
         EXPECT_GT(pedido, anterior);
         anterior = pedido;
         const QVariantList r = SelecionarValor(QStringLiteral("select pvsit, pvsta, pvcanal, pvnumped, pvbloq, pvtipofrete, pvcadusuparcod, pvca, "
-                                                              "pvcadhorario is not null from pv where pvcod = :0"),
+                                                              "pvcadhorario is not null, pvdlanc = pvcadhorario from pv where pvcod = :0"),
                                                pedido).toList();
         EXPECT_EQ(r.value(0).toString(), QStringLiteral("DIGITANDO"));
         EXPECT_EQ(r.value(1).toString(), QString::fromLatin1(c.status));
@@ -34,6 +34,7 @@ TEST_F(ServicoPedidoTest, NovoGravaOPedidoNaHora)
         EXPECT_EQ(r.value(6).toInt(), 5659);
         EXPECT_EQ(r.value(7).toString(), QStringLiteral("TL"));   // the older channel column follows
         EXPECT_TRUE(r.value(8).toBool());
+        EXPECT_TRUE(r.value(9).toBool());   // the entry date the maps print
     }
 }
 

@@ -1,5 +1,7 @@
 #include "registers/parties/people/DMEmp.h"
 
+#include "framework/core/Excecao.h"
+#include "framework/db/ConsultasSQL.h"
 #include "registers/parties/party/CodigoCadastrado.h"
 #include "registers/parties/people/SequenciasEmpresa.h"
 
@@ -15,6 +17,8 @@ TDMEmp::TDMEmp(QObject *dono)
     QPar.definirCampo(QStringLiteral("parcnpjcpf")).definirRotulo(QStringLiteral("C.N.P.J.")).definirObrigatorio(true);
     QPar.definirCampo(QStringLiteral("parierg")).definirRotulo(QStringLiteral("Inscrição Estadual")).definirObrigatorio(true);
     QPar.definirCampo(QStringLiteral("parpaiscod")).definirRotulo(QStringLiteral("País")).definirObrigatorio(true);
+    // the issuer's address of every NF-e of the company
+    for (const char *c : {"parrua", "parbai", "parcep"}) QPar.definirCampo(QString::fromLatin1(c)).definirObrigatorio(true);
     QPar.definirCampo(QStringLiteral("pardddfax")).definirRotulo(QStringLiteral("DDD Fax")).definirTamanho(10);
     QPar.definirCampo(QStringLiteral("parfax")).definirRotulo(QStringLiteral("Fax")).definirTamanho(15);
 
@@ -83,6 +87,9 @@ void TDMEmp::NovoPapel(TDataSet &papel) { papel.campo(QStringLiteral("empsta")).
 void TDMEmp::ValidarParceiro(TDataSet &par, bool)
 {
     ExigirCodigoCadastrado(par.campo(QStringLiteral("parmuncod")), kMunicipio);
+    if (!ExisteRegistro(QStringLiteral("select muncod from mun where muncod = :0 and coalesce(muncodibge, 0) > 0"),
+                        par.campo(QStringLiteral("parmuncod")).valor()))
+        throw Excecao(MensagemMunicipioSemIBGE);
     ExigirCodigoCadastrado(par.campo(QStringLiteral("parpaiscod")), QStringLiteral("select paiscod from pais where paiscod = :0"));
 }
 

@@ -30,6 +30,8 @@ protected:
         ClienteTeste::SetUp();
         ExecutarComando(QStringLiteral("insert into pais (paiscod, paisdes) values (1058, 'BRASIL') on conflict do nothing"));
         ExecutarComando(QStringLiteral("insert into regtrib (regtribcod, regtribdes) values (3, 'REGIME NORMAL') on conflict do nothing"));
+        // a company's municipality carries its IBGE code
+        ExecutarComando(QStringLiteral("update mun set muncodibge = 3550308 where muncod = 3550308 and muncodibge is null"));
     }
     // Types into the edit and moves on, as the user does.
     static void Preencher(QLineEdit *edit, const QString &texto, QWidget *proximo)
@@ -205,6 +207,9 @@ TEST_F(DocumentosCadastrosTest, EmpresaComCNPJAlfanumericoNaJanela)
     Preencher(j->DBEditParDes, QStringLiteral("EMPRESA ALFANUMERICA"), j->DBEditParFan);
     Preencher(j->DBEditParFan, QStringLiteral("ALFA"), j->DBEditParIERG);
     Preencher(j->DBEditParIERG, QStringLiteral("isento"), j->DBEditParDes);
+    Preencher(j->findChild<QLineEdit *>(QStringLiteral("DBEditParRua")), QStringLiteral("RUA ALFA 1"), j->DBEditParDes);
+    Preencher(j->findChild<QLineEdit *>(QStringLiteral("DBEditParBai")), QStringLiteral("CENTRO"), j->DBEditParDes);
+    Preencher(j->findChild<QLineEdit *>(QStringLiteral("DBEditParCEP")), QStringLiteral("01001000"), j->DBEditParDes);
     Preencher(j->DBEditParMunCod, QStringLiteral("3550308"), j->DBEditParDes);
     Preencher(j->DBEditParPaisCod, QStringLiteral("1058"), j->DBEditParDes);
     Preencher(j->DBEditRegTrib, QStringLiteral("3"), j->DBEditParDes);
@@ -231,9 +236,9 @@ TEST_F(DocumentosCadastrosTest, EmpresaComCNPJAlfanumericoNaJanela)
 TEST_F(DocumentosCadastrosTest, DocumentoGuardadoPelaRegraAntigaECorrigido)
 {
     // a letter CNPJ taken by its length alone before: now wrong, so it can be corrected
-    ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parfan, parcnpjcpf, parierg, parmuncod, parpaiscod) values "
-                                   "(28001, 'EMPRESA ANTIGA', 'ANTIGA', '12ABC34501DE36', 'isento', 3550308, 1058), "
-                                   "(28002, 'EMPRESA CERTA', 'CERTA', '12ABC34501DE35', 'ISENTO', 3550308, 1058)"));
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parfan, parcnpjcpf, parierg, parmuncod, parpaiscod, parrua, parbai, parcep) values "
+                                   "(28001, 'EMPRESA ANTIGA', 'ANTIGA', '12ABC34501DE36', 'isento', 3550308, 1058, 'RUA A 1', 'CENTRO', '01001000'), "
+                                   "(28002, 'EMPRESA CERTA', 'CERTA', '12ABC34501DE35', 'ISENTO', 3550308, 1058, 'RUA B 2', 'CENTRO', '01001000')"));
     ExecutarComando(QStringLiteral("insert into emp (empparcod, empsta, empregtribcod) values (28001, 'M', 3), (28002, 'M', 3)"));
     TDMEmp dm(nullptr);
     dm.Abrir(28002);

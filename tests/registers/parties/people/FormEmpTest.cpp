@@ -6,6 +6,7 @@
 #include "registers/parties/people/SequenciasEmpresa.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace {
 
@@ -16,6 +17,8 @@ protected:
         PapeisTeste::SetUp();
         ExecutarComando(QStringLiteral("insert into pais (paiscod, paisdes) values (1058, 'BRASIL') on conflict do nothing"));
         ExecutarComando(QStringLiteral("insert into regtrib (regtribcod, regtribdes) values (3, 'REGIME NORMAL') on conflict do nothing"));
+        ExecutarComando(QStringLiteral("update mun set muncodibge = 3550308 where muncod = 3550308 and muncodibge is null"));
+        ExecutarComando(QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (27499, 'MUNICIPIO SEM IBGE', 'SP') on conflict do nothing"));
     }
     void novaEmpresa(TFormEmp *j, const QString &cnpj, const QString &nome)
     {
@@ -24,6 +27,9 @@ protected:
         Preencher(j->DBEditParDes, nome, j->DBEditParFan);
         Preencher(j->DBEditParFan, QStringLiteral("FANTASIA PROPRIA"), j->DBEditParIERG);
         Preencher(j->DBEditParIERG, QStringLiteral("ISENTO"), j->DBEditParDes);
+        Preencher(j->findChild<QLineEdit *>(QStringLiteral("DBEditParRua")), QStringLiteral("RUA DA EMPRESA 10"), j->DBEditParDes);
+        Preencher(j->findChild<QLineEdit *>(QStringLiteral("DBEditParBai")), QStringLiteral("CENTRO"), j->DBEditParDes);
+        Preencher(j->findChild<QLineEdit *>(QStringLiteral("DBEditParCEP")), QStringLiteral("01001000"), j->DBEditParDes);
         Preencher(j->DBEditParMunCod, QStringLiteral("3550308"), j->DBEditParDes);
         Preencher(j->DBEditParPaisCod, QStringLiteral("1058"), j->DBEditParDes);
         Preencher(j->DBEditRegTrib, QStringLiteral("3"), j->DBEditParDes);
@@ -87,8 +93,29 @@ TEST_F(FormEmpTest, RecusasNaGravacao)
     const Caso casos[] = {
         {"sem inscrição estadual", [&] { Preencher(j->DBEditParIERG, QString(), j->DBEditParDes); },
          "É obrigatório o preenchimento do campo \"Inscrição Estadual\""},
-        {"regime que não existe", [&] {
+        // what every NF-e of the company carries as its issuer's address
+        {"sem endereço", [&] {
              Preencher(j->DBEditParIERG, QStringLiteral("ISENTO"), j->DBEditParDes);
+             Preencher(j->findChild<QLineEdit *>(QStringLiteral("DBEditParRua")), QString(), j->DBEditParDes);
+         },
+         "É obrigatório o preenchimento do campo \"Endereço\""},
+        {"sem bairro", [&] {
+             Preencher(j->findChild<QLineEdit *>(QStringLiteral("DBEditParRua")), QStringLiteral("RUA DA EMPRESA 10"), j->DBEditParDes);
+             Preencher(j->findChild<QLineEdit *>(QStringLiteral("DBEditParBai")), QString(), j->DBEditParDes);
+         },
+         "É obrigatório o preenchimento do campo \"Bairro\""},
+        {"sem CEP", [&] {
+             Preencher(j->findChild<QLineEdit *>(QStringLiteral("DBEditParBai")), QStringLiteral("CENTRO"), j->DBEditParDes);
+             Preencher(j->findChild<QLineEdit *>(QStringLiteral("DBEditParCEP")), QString(), j->DBEditParDes);
+         },
+         "É obrigatório o preenchimento do campo \"CEP\""},
+        {"município sem código do IBGE", [&] {
+             Preencher(j->findChild<QLineEdit *>(QStringLiteral("DBEditParCEP")), QStringLiteral("01001000"), j->DBEditParDes);
+             Preencher(j->DBEditParMunCod, QStringLiteral("27499"), j->DBEditParDes);
+         },
+         "Município sem código do IBGE. Informe o código do IBGE no cadastro de municípios."},
+        {"regime que não existe", [&] {
+             Preencher(j->DBEditParMunCod, QStringLiteral("3550308"), j->DBEditParDes);
              j->DM->QPapel.campo(QStringLiteral("empregtribcod")).definirValor(99);
          },
          "Código \"Regime Tributário\" inexistente!"},

@@ -1,0 +1,96 @@
+#include "estrada/EstradaTeste.h"
+
+#include "app/RotinasPrograma.h"
+#include "framework/db/Consulta.h"
+#include "framework/forms/FormsAbertos.h"
+#include "framework/output/FormImpressoras.h"
+#include "shell/Migrador.h"
+#include "support/LerArquivo.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+
+void EstradaTeste::SetUp()
+{
+    TesteComBanco::SetUp();
+    static const bool carregado = [] {
+        TMigrador(BancoTeste::principal()).carregarDemonstracao();
+        RegistrarRotinasPrograma();
+        return true;
+    }();
+    (void)carregado;
+    RespondedorDialogos::instancia().limpar();
+    UsuarioLogado = QStringLiteral("demo");
+    ParceiroUsuarioLogado = UsuarioDemo;
+    EmpresaAtual = Empresa;
+}
+
+void EstradaTeste::TearDown()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    LiberarListaForms();
+    RespondedorDialogos::instancia().limpar();
+    UsuarioLogado.clear();
+    ParceiroUsuarioLogado = 0;
+    EmpresaAtual = 0;
+}
+
+int EstradaTeste::PrimeiroCliente()
+{
+    return Contar(QStringLiteral("select min(cliparcod) from cli join par on parcod = cliparcod where coalesce(parsit, 'A') = 'A'"));
+}
+
+int EstradaTeste::PrimeiroRepresentante()
+{
+    return Contar(QStringLiteral("select min(rcaparcod) from rca join par on parcod = rcaparcod where coalesce(parsit, 'A') = 'A'"));
+}
+
+int EstradaTeste::PrimeiroProduto()
+{
+    return Contar(QStringLiteral("select min(estprocod) from est where estempparcod = :0 and estdispven = 'S'"), Empresa);
+}
+
+int EstradaTeste::PrimeiraEmbalagem(int produto)
+{
+    return Contar(QStringLiteral("select min(uvecod) from uve where uveprocod = :0 and coalesce(uvedispven, 'S') = 'S'"), produto);
+}
+
+int EstradaTeste::PrimeiraOperacaoBalcao()
+{
+    return Contar(QStringLiteral("select min(o.opnfcod) from opnf o join eol on eolopnfcod = o.opnfcod and eolempparcod = :0 "
+                                 "where o.opnfsit = 'A' and o.opnfnat = 'S' and o.opnfsta in ('G', 'GC', 'C')"),
+                  Empresa);
+}
+
+int EstradaTeste::PrimeiroPlano()
+{
+    return Contar(QStringLiteral("select min(plpgcod) from plpg where coalesce(plpgdisp, 'S') = 'S'"));
+}
+
+int EstradaTeste::PrimeiraCobranca()
+{
+    return Contar(QStringLiteral("select min(tccod) from tc"));
+}
+
+EstradaTeste::EstoqueProduto EstradaTeste::Estoque(int produto)
+{
+    auto q = AbrirConsulta(QStringLiteral("select estqtde, estqtderes from est where estempparcod = :0 and estprocod = :1"), {Empresa, produto});
+    return {q->decimal(QStringLiteral("estqtde")), q->decimal(QStringLiteral("estqtderes"))};
+}
+
+QString EstradaTeste::ArquivoMapa() { return PastaAreaTrabalho() + QStringLiteral("/Mapa.txt"); }
+
+QString EstradaTeste::LerMapa() { return QString::fromLatin1(LerArquivo(ArquivoMapa())); }
+
+void EstradaTeste::EscolherArquivoNaImpressora()
+{
+    RespondedorDialogos::instancia().responderCom([](QWidget *d) {
+        auto *f = qobject_cast<TFormImpressoras *>(d);
+        ASSERT_NE(f, nullptr);
+        f->CheckArq->setChecked(true);
+        f->BotaoOK->click();
+    });
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Fixture of the end-to-end roads: one database with the demo data loaded as the run command
+// loads it, the session of a demo user in the demo company, and the demo's "first" rows (the
+// lowest-coded active customer, representative, product, operation, plan and charge type)
+// that a new user would pick.
+#include "framework/db/AcessoServidor.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/core/Decimal.h"
+#include "framework/session/Sessao.h"
+#include "support/BancoTeste.h"
+
+#include <QString>
+#include <ostream>
+
+// Decimals print as numbers in the failures.
+inline void PrintTo(const Decimal &d, std::ostream *os) { *os << d.paraTexto().toStdString(); }
+
+class EstradaTeste : public TesteComBanco {
+protected:
+    static constexpr int Empresa = 1;
+    static constexpr int UsuarioDemo = 3;   // the "demo" login's party
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // The first rows of the demo a new user picks.
+    static int PrimeiroCliente();
+    static int PrimeiroRepresentante();
+    static int PrimeiroProduto();
+    static int PrimeiraEmbalagem(int produto);
+    static int PrimeiraOperacaoBalcao();
+    static int PrimeiroPlano();
+    static int PrimeiraCobranca();
+
+    // Stock row of the product in the demo company: quantity and reservation.
+    struct EstoqueProduto {
+        Decimal quantidade, reservada;
+    };
+    static EstoqueProduto Estoque(int produto);
+    // The text separation map the last run wrote to the desktop (Mapa.txt).
+    static QString ArquivoMapa();
+    static QString LerMapa();
+    // The printer chooser answered "file": the text maps go to the desktop.
+    static void EscolherArquivoNaImpressora();
+
+    static Decimal Numero(const QString &sql, const QVariant &argumentos = QVariant())
+    {
+        return ValorDecimal(SelecionarValor(sql, argumentos));
+    }
+    static Decimal Numero(const QString &sql, std::initializer_list<QVariant> argumentos)
+    {
+        return ValorDecimal(SelecionarValor(sql, argumentos));
+    }
+    static QString Texto(const QString &sql, const QVariant &argumentos = QVariant())
+    {
+        return ValorTexto(SelecionarValor(sql, argumentos)).trimmed();
+    }
+};
