@@ -12,6 +12,7 @@
 #include "framework/text/Acentos.h"
 #include "shell/DespachoRotinas.h"
 #include "shell/RegistroRotinas.h"
+#include "support/DireitosTeste.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -88,14 +89,6 @@ void SomenteAbrir()
                     {kLogin, ArrayTextosSQL(ChavesRotinasRegistradas())});
 }
 
-void DarDireitos(const QString &chave, bool incluir, bool alterar, bool excluir)
-{
-    auto sn = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };
-    ExecutarComando(QStringLiteral("delete from priv where privusulogin = :0 and privmenuform = :1"), {kLogin, chave});
-    ExecutarComando(QStringLiteral("insert into priv (privusulogin, priva, privi, prive, privmenuform) values (:0, :1, :2, :3, :4)"),
-                    {kLogin, sn(alterar), sn(incluir), sn(excluir), chave});
-}
-
 // Opens the key's window as the dispatcher makes it; nullptr for handlers.
 TFormBase *Abrir(const QString &chave)
 {
@@ -125,40 +118,10 @@ void Fechar(QPointer<TFormBase> f)
     resp.limpar();
 }
 
-// Enabling the action by hand stands for a later state change of the window: it stays
-// enabled only when the right allows it.
-bool SeguraHabilitada(QObject *o)
-{
-    if (auto *w = qobject_cast<QWidget *>(o)) {
-        w->setEnabled(true);
-        return w->testAttribute(Qt::WA_Disabled) == false;
-    }
-    auto *a = qobject_cast<QAction *>(o);
-    a->setEnabled(true);
-    return a->isEnabled();
-}
-
 bool Desabilitada(const QObject *o)
 {
     if (auto *w = qobject_cast<const QWidget *>(o)) return w->testAttribute(Qt::WA_Disabled);
     return !static_cast<const QAction *>(o)->isEnabled();
-}
-
-// Whether one of the dialogs shown is the refusal of an action without its right.
-bool Recusou(const QStringList &textos)
-{
-    for (const QString &t : textos)
-        for (TDireito d : {TDireito::Incluir, TDireito::Alterar, TDireito::Excluir, TDireito::Gravar})
-            if (t.contains(MensagemSemDireito(d))) return true;
-    return false;
-}
-
-// Calls the action's handler as a key bound to it would, past the disabled button.
-void ChamarAcao(QObject *o)
-{
-    if (auto *b = qobject_cast<QAbstractButton *>(o)) QMetaObject::invokeMethod(b, "clicked", Qt::DirectConnection, Q_ARG(bool, false));
-    else if (auto *a = qobject_cast<QAction *>(o)) QMetaObject::invokeMethod(a, "triggered", Qt::DirectConnection, Q_ARG(bool, false));
-    QCoreApplication::processEvents();
 }
 
 class DireitosJanelasTest : public ProgramaTeste {};
@@ -191,7 +154,7 @@ TEST_F(DireitosJanelasTest, QuemSoAbreAJanelaNuncaGravaPorEla)
             resp.limpar();
             for (int i = 0; i < 6; ++i) resp.responderTecla(Qt::Key_Escape);
             ChamarAcao(a.objeto);
-            if (!Recusou(resp.textos())) semRecusa << nome;
+            if (!RecusaDeDireito(resp.textos())) semRecusa << nome;
             const qint64 depois = EscritasRegistradas();
             if (depois != escritas) gravaram << nome;
             escritas = depois;
@@ -244,7 +207,7 @@ TEST_F(DireitosJanelasTest, CadaAcaoSegueOSeuDireito)
     for (const Caso &c : casos) {
         const QString chave = QString::fromLatin1(c.chave);
         SCOPED_TRACE(QStringLiteral("%1 i%2 a%3 e%4").arg(chave).arg(c.incluir).arg(c.alterar).arg(c.excluir).toStdString());
-        DarDireitos(chave, c.incluir, c.alterar, c.excluir);
+        DarDireitos(kLogin, chave, c.incluir, c.alterar, c.excluir);
         QPointer<TFormBase> f = Abrir(chave);
         ASSERT_FALSE(f.isNull());
         const TDireitosMenu esperado{c.incluir, c.alterar, c.excluir};
@@ -262,8 +225,8 @@ TEST_F(DireitosJanelasTest, CadaAcaoSegueOSeuDireito)
 TEST_F(DireitosJanelasTest, JanelaAbertaDeOutraSegueSuaChaveOuADaQueAAbriu)
 {
     UsuarioLogado = kLogin;
-    DarDireitos(QStringLiteral("formban"), true, false, false);
-    DarDireitos(QStringLiteral("formreg"), false, true, true);
+    DarDireitos(kLogin, QStringLiteral("formban"), true, false, false);
+    DarDireitos(kLogin, QStringLiteral("formreg"), false, true, true);
 
     // a detail window made by another, with no key of its own: its opener's rights
     QPointer<TFormBase> abridora = Abrir(QStringLiteral("formban"));

@@ -3,6 +3,7 @@
 // state logic enables, and an action refused in its handler (as a shortcut would call it)
 // shows the refusal and writes nothing.
 #include "LivroCaixaTeste.h"
+#include "support/DireitosTeste.h"
 
 #include "finance/cash/FormBorDoc.h"
 #include "finance/cash/FormLancCXMV.h"
@@ -24,9 +25,7 @@ const QString kLogin = QStringLiteral("demo");
 constexpr int ContaDespesa = 7692;
 constexpr int CentroCusto = 7690;
 
-struct Caso {
-    bool incluir, alterar, excluir;
-};
+using Caso = CasoDireitos;
 
 const Caso kCasos[] = {{true, false, false}, {false, true, false}, {false, false, true}, {true, true, false}, {false, false, false}};
 
@@ -56,26 +55,6 @@ protected:
         BaseLivroCaixa::TearDown();
     }
 
-    static void DarDireitos(const QString &chave, const Caso &c)
-    {
-        auto sn = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };
-        ExecutarComando(QStringLiteral("delete from priv where privusulogin = :0 and privmenuform = :1"), {kLogin, chave});
-        ExecutarComando(QStringLiteral("insert into priv (privusulogin, priva, privi, prive, privmenuform) values (:0, :1, :2, :3, :4)"),
-                        {kLogin, sn(c.alterar), sn(c.incluir), sn(c.excluir), chave});
-    }
-
-    // Enabling the action by hand stands for a later state change of the window.
-    static bool SeguraHabilitada(QObject *o)
-    {
-        if (auto *w = qobject_cast<QWidget *>(o)) {
-            w->setEnabled(true);
-            return !w->testAttribute(Qt::WA_Disabled);
-        }
-        auto *a = qobject_cast<QAction *>(o);
-        a->setEnabled(true);
-        return a->isEnabled();
-    }
-
     // Emits the button's click past its disabled state, as a key bound to the handler would;
     // true when the refusal of the right was shown.
     static ::testing::AssertionResult Recusa(QPushButton *b, TDireito direito)
@@ -83,8 +62,7 @@ protected:
         auto &resp = RespondedorDialogos::instancia();
         resp.limpar();
         for (int i = 0; i < 4; ++i) resp.responderTecla(Qt::Key_Escape);
-        QMetaObject::invokeMethod(b, "clicked", Qt::DirectConnection, Q_ARG(bool, false));
-        QCoreApplication::processEvents();
+        ChamarAcao(b);
         const QStringList textos = resp.textos();
         if (textos.size() == 1 && textos.front().contains(MensagemSemDireito(direito))) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << b->objectName().toStdString() << " showed: " << textos.join(QStringLiteral(" | ")).toStdString();
@@ -112,7 +90,7 @@ TEST_F(DireitosJanelasCaixaTest, LancamentoDeCaixaSegueCadaDireito)
     UsuarioLogado = kLogin;
     for (const Caso &c : kCasos) {
         SCOPED_TRACE(Rotulo(chave, c));
-        DarDireitos(chave, c);
+        DarDireitos(kLogin, chave, c);
         auto *w = new TFormLancCXMV;
         w->show();
         QCoreApplication::processEvents();
@@ -178,7 +156,7 @@ TEST_F(DireitosJanelasCaixaTest, BorderoSegueCadaDireito)
     UsuarioLogado = kLogin;
     for (const Caso &c : kCasos) {
         SCOPED_TRACE(Rotulo(chave, c));
-        DarDireitos(chave, c);
+        DarDireitos(kLogin, chave, c);
         TFormBorDoc *w = nullptr;
         {
             TAberturaPorChave abertura(chave);

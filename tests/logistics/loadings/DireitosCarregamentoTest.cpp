@@ -3,6 +3,7 @@
 // action is enabled only with its own right, and a handler called without it refuses in the
 // system's words and writes nothing.
 #include "logistics/MontagemTeste.h"
+#include "support/DireitosTeste.h"
 
 #include "framework/forms/AcoesProtegidas.h"
 #include "framework/session/DireitosMenu.h"
@@ -17,22 +18,9 @@ namespace {
 
 const QString kLoginDireitos = QStringLiteral("demo");
 
-struct CasoDireitos {
-    bool incluir, alterar, excluir;
-};
-
 const CasoDireitos kCasos[] = {
     {true, false, false}, {false, true, false}, {false, false, true}, {true, true, false}, {false, false, false}, {true, true, true},
 };
-
-// Enabling the action by hand stands for a later state change of the window: it stays
-// enabled only when the right allows it.
-bool SeguraHabilitada(QObject *o)
-{
-    auto *w = qobject_cast<QWidget *>(o);
-    w->setEnabled(true);
-    return !w->testAttribute(Qt::WA_Disabled);
-}
 
 class DireitosCarregamentoTest : public MontagemJanelaTeste {
 protected:
@@ -44,10 +32,7 @@ protected:
     // The login holds the case's rights on the key, and the window is made as the menu makes it.
     static void entrarComDireitos(const QString &chave, const CasoDireitos &c)
     {
-        auto sn = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };
-        ExecutarComando(QStringLiteral("delete from priv where privusulogin = :0 and privmenuform = :1"), {kLoginDireitos, chave});
-        ExecutarComando(QStringLiteral("insert into priv (privusulogin, priva, privi, prive, privmenuform) values (:0, :1, :2, :3, :4)"),
-                        {kLoginDireitos, sn(c.alterar), sn(c.incluir), sn(c.excluir), chave});
+        DarDireitos(kLoginDireitos, chave, c);
         UsuarioLogado = kLoginDireitos;
     }
     static void conferirAcoes(TFormBase &j, const CasoDireitos &c)

@@ -1,6 +1,7 @@
 // The counter order window under mixed rights of its menu key: each write action is enabled
 // only with its own right, and a refused handler writes nothing.
 #include "../orders/PedidoTeste.h"
+#include "support/DireitosTeste.h"
 #include "support/JanelaTeste.h"
 
 #include "framework/forms/AcoesProtegidas.h"
@@ -34,22 +35,6 @@ protected:
     }
 };
 
-void DarDireitos(const QString &chave, bool incluir, bool alterar, bool excluir)
-{
-    auto sn = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };
-    ExecutarComando(QStringLiteral("delete from priv where privusulogin = :0 and privmenuform = :1"), {kLogin, chave});
-    ExecutarComando(QStringLiteral("insert into priv (privusulogin, priva, privi, prive, privmenuform) values (:0, :1, :2, :3, :4)"),
-                    {kLogin, sn(alterar), sn(incluir), sn(excluir), chave});
-}
-
-// Enabled by hand, as a later state change would: it stays enabled only with its right.
-bool SeguraHabilitada(QObject *o)
-{
-    auto *w = qobject_cast<QWidget *>(o);
-    w->setEnabled(true);
-    return !w->testAttribute(Qt::WA_Disabled);
-}
-
 int LinhasPedidos() { return ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from pv"))) + ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from pvi"))); }
 
 // Runs the handler, answering its dialog, and tells whether it was refused for the right.
@@ -74,7 +59,7 @@ TEST_F(DireitosPVBalcaoTest, CadaAcaoSegueOSeuDireitoEARecusaNaoGrava)
     } casos[] = {{true, false, false}, {false, true, false}, {false, false, true}, {true, true, false}, {false, false, false}};
     for (const auto &c : casos) {
         SCOPED_TRACE(QStringLiteral("i%1 a%2 e%3").arg(c.incluir).arg(c.alterar).arg(c.excluir).toStdString());
-        DarDireitos(QStringLiteral("formpvbalcao"), c.incluir, c.alterar, c.excluir);
+        DarDireitos(kLogin, QStringLiteral("formpvbalcao"), c.incluir, c.alterar, c.excluir);
         const RotinaRegistrada *r = LocalizarRotinaRegistrada(QStringLiteral("formpvbalcao"));
         ASSERT_NE(r, nullptr);
         QPointer<TFormPVBalcao> janela = qobject_cast<TFormPVBalcao *>(r->fabrica());
@@ -113,8 +98,8 @@ TEST_F(DireitosPVBalcaoTest, CaixasFaturamSoQuemInclui)
 {
     PrepararEmpresaPedido(7480);
     ParceiroUsuarioLogado = 7489;
-    DarDireitos(QStringLiteral("formcaixabalcao"), false, true, true);
-    DarDireitos(QStringLiteral("formcaixabalcaotef"), false, true, true);
+    DarDireitos(kLogin, QStringLiteral("formcaixabalcao"), false, true, true);
+    DarDireitos(kLogin, QStringLiteral("formcaixabalcaotef"), false, true, true);
     const int antes = LinhasPedidos();
     {
         QPointer<TFormCaixaBalcao> caixa = qobject_cast<TFormCaixaBalcao *>(LocalizarRotinaRegistrada(QStringLiteral("formcaixabalcao"))->fabrica());

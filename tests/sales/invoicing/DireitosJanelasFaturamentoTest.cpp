@@ -2,6 +2,7 @@
 // holding some of its key's rights finds each write action enabled exactly when its own right
 // is granted, and an action refused writes nothing.
 #include "CancelamentoNotaTeste.h"
+#include "support/DireitosTeste.h"
 
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/AcoesProtegidas.h"
@@ -19,24 +20,9 @@ namespace {
 
 const QString kLogin = QStringLiteral("demo");
 
-struct Caso {
-    bool incluir, alterar, excluir;
-};
+using Caso = CasoDireitos;
 
 const Caso kCasos[] = {{true, false, false}, {false, true, false}, {false, false, true}, {true, true, false}, {false, false, false}};
-
-// Enabling the action by hand stands for a later state change of the window: it stays enabled
-// only when the right allows it.
-bool SeguraHabilitada(QObject *o)
-{
-    if (auto *w = qobject_cast<QWidget *>(o)) {
-        w->setEnabled(true);
-        return !w->testAttribute(Qt::WA_Disabled);
-    }
-    auto *a = qobject_cast<QAction *>(o);
-    a->setEnabled(true);
-    return a->isEnabled();
-}
 
 bool Recusou(TDireito d) { return RespondedorDialogos::instancia().textos().join(u'|').contains(MensagemSemDireito(d)); }
 
@@ -60,10 +46,7 @@ protected:
     // The login's rights on the key, and the login logged.
     static void Entrar(const QString &chave, const Caso &c)
     {
-        auto sn = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };
-        ExecutarComando(QStringLiteral("delete from priv where privusulogin = :0 and privmenuform = :1"), {kLogin, chave});
-        ExecutarComando(QStringLiteral("insert into priv (privusulogin, priva, privi, prive, privmenuform) values (:0, :1, :2, :3, :4)"),
-                        {kLogin, sn(c.alterar), sn(c.incluir), sn(c.excluir), chave});
+        DarDireitos(kLogin, chave, c);
         UsuarioLogado = kLogin;
         RespondedorDialogos::instancia().limpar();
     }

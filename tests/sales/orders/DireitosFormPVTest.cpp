@@ -1,6 +1,7 @@
 // The order window under mixed rights of its menu key: each write action is enabled only with
 // its own right, and a refused handler writes nothing.
 #include "PedidoTeste.h"
+#include "support/DireitosTeste.h"
 #include "support/JanelaTeste.h"
 
 #include "framework/forms/AcoesProtegidas.h"
@@ -34,14 +35,6 @@ protected:
     }
 };
 
-void DarDireitos(const QString &chave, bool incluir, bool alterar, bool excluir)
-{
-    auto sn = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };
-    ExecutarComando(QStringLiteral("delete from priv where privusulogin = :0 and privmenuform = :1"), {kLogin, chave});
-    ExecutarComando(QStringLiteral("insert into priv (privusulogin, priva, privi, prive, privmenuform) values (:0, :1, :2, :3, :4)"),
-                    {kLogin, sn(alterar), sn(incluir), sn(excluir), chave});
-}
-
 // The window as the menu makes it under the key.
 TFormPV *Abrir(const QString &chave)
 {
@@ -50,14 +43,6 @@ TFormPV *Abrir(const QString &chave)
     auto *janela = qobject_cast<TFormPV *>(r->fabrica());
     if (janela) janela->show();
     return janela;
-}
-
-// Enabled by hand, as a later state change would: it stays enabled only with its right.
-bool SeguraHabilitada(QObject *o)
-{
-    auto *w = qobject_cast<QWidget *>(o);
-    w->setEnabled(true);
-    return !w->testAttribute(Qt::WA_Disabled);
 }
 
 int Pedidos() { return ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from pv"))); }
@@ -79,7 +64,7 @@ TEST_F(DireitosFormPVTest, CadaAcaoSegueOSeuDireitoEARecusaNaoGrava)
     for (const Caso &c : casos) {
         const QString chave = QString::fromLatin1(c.chave);
         SCOPED_TRACE(QStringLiteral("%1 i%2 a%3 e%4").arg(chave).arg(c.incluir).arg(c.alterar).arg(c.excluir).toStdString());
-        DarDireitos(chave, c.incluir, c.alterar, c.excluir);
+        DarDireitos(kLogin, chave, c.incluir, c.alterar, c.excluir);
         QPointer<TFormPV> janela = Abrir(chave);
         ASSERT_FALSE(janela.isNull());
         EXPECT_EQ(janela->chaveMenuJanela(), chave);
@@ -139,7 +124,7 @@ TEST_F(DireitosFormPVTest, PedidoEmDigitacaoSoParaQuemInclui)
     ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvsta, pvsit, pvcanal, pvcadusuparcod, pvcliparcod) "
                                    "values (:0, 5780, 'AA', 'DIGITANDO', 'TL', 5789, 5781)"),
                     deixado);
-    DarDireitos(QStringLiteral("formpvtl"), false, true, true);
+    DarDireitos(kLogin, QStringLiteral("formpvtl"), false, true, true);
     QPointer<TFormPV> janela = Abrir(QStringLiteral("formpvtl"));
     ASSERT_FALSE(janela.isNull());
     EXPECT_TRUE(RespondedorDialogos::instancia().textos().isEmpty());
@@ -154,7 +139,7 @@ TEST_F(DireitosFormPVTest, SalvarComoDaConsultaSoQuemInclui)
     PrepararEmpresaPedido(5770);
     for (const bool incluir : {false, true}) {
         SCOPED_TRACE(incluir);
-        DarDireitos(QStringLiteral("formconpv"), incluir, true, true);
+        DarDireitos(kLogin, QStringLiteral("formconpv"), incluir, true, true);
         const RotinaRegistrada *r = LocalizarRotinaRegistrada(QStringLiteral("formconpv"));
         ASSERT_NE(r, nullptr);
         QPointer<TFormConsultaPV> janela = qobject_cast<TFormConsultaPV *>(r->fabrica());

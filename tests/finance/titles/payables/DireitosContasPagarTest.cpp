@@ -2,6 +2,7 @@
 // only some of insert, alter and delete finds each write action enabled by its own right, and
 // an action it may not run, called as a key bound to it would, is refused and writes nothing.
 #include "ContasPagarTeste.h"
+#include "support/DireitosTeste.h"
 
 #include "finance/titles/payables/FormCPRPag.h"
 #include "finance/titles/payables/FormCpagAprov.h"
@@ -20,10 +21,6 @@ namespace {
 
 const QString kLogin = QStringLiteral("demo");
 
-struct CasoDireitos {
-    bool incluir, alterar, excluir;
-};
-
 class DireitosContasPagarTest : public BaseContasPagar {
 protected:
     void SetUp() override
@@ -31,14 +28,6 @@ protected:
         BaseContasPagar::SetUp();
         UsuarioLogado = kLogin;
         RespondedorDialogos::instancia().limpar();
-    }
-
-    static void DarDireitos(const QString &chave, const CasoDireitos &c)
-    {
-        auto sn = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };
-        ExecutarComando(QStringLiteral("delete from priv where privusulogin = :0 and privmenuform = :1"), {kLogin, chave});
-        ExecutarComando(QStringLiteral("insert into priv (privusulogin, priva, privi, prive, privmenuform) values (:0, :1, :2, :3, :4)"),
-                        {kLogin, sn(c.alterar), sn(c.incluir), sn(c.excluir), chave});
     }
 
     // Everything a payable title is made of, row by row: equal before and after when nothing was written.
@@ -52,31 +41,14 @@ protected:
         return r;
     }
 
-    // Enabling the action by hand stands for a later state change of the window.
-    static bool SeguraHabilitada(QObject *o)
-    {
-        if (auto *w = qobject_cast<QWidget *>(o)) {
-            w->setEnabled(true);
-            return !w->testAttribute(Qt::WA_Disabled);
-        }
-        auto *a = qobject_cast<QAction *>(o);
-        a->setEnabled(true);
-        return a->isEnabled();
-    }
-
     // Calls the action's handler past its disabled button; whether the rights refusal was shown.
     static bool ChamadaRecusada(QObject *o)
     {
         auto &resp = RespondedorDialogos::instancia();
         resp.limpar();
         for (int i = 0; i < 4; ++i) resp.responderTecla(Qt::Key_Escape);
-        if (auto *b = qobject_cast<QAbstractButton *>(o)) emit b->clicked(false);
-        else if (auto *a = qobject_cast<QAction *>(o)) emit a->triggered(false);
-        QCoreApplication::processEvents();
-        for (const QString &t : resp.textos())
-            for (TDireito d : {TDireito::Incluir, TDireito::Alterar, TDireito::Excluir, TDireito::Gravar})
-                if (t.contains(MensagemSemDireito(d))) return true;
-        return false;
+        ChamarAcao(o);
+        return RecusaDeDireito(resp.textos());
     }
 
     // For every protected action of the window: enabled exactly when the case grants its right;
@@ -106,7 +78,7 @@ TEST_F(DireitosContasPagarTest, RegistroDeContasSegueCadaDireito)
     const CasoDireitos casos[] = {{true, false, false}, {false, true, false}, {false, false, true}, {true, true, false}, {false, false, false}};
     for (const CasoDireitos &c : casos) {
         SCOPED_TRACE(QStringLiteral("i%1 a%2 e%3").arg(c.incluir).arg(c.alterar).arg(c.excluir).toStdString());
-        DarDireitos(QStringLiteral("formcprpag"), c);
+        DarDireitos(kLogin, QStringLiteral("formcprpag"), c);
         TAberturaPorChave chave(QStringLiteral("formcprpag"));
         TFormCPRPag janela;
         janela.show();
@@ -138,7 +110,7 @@ TEST_F(DireitosContasPagarTest, AprovacaoSoComODireitoDeAlterar)
     const CasoDireitos casos[] = {{true, false, true}, {false, true, false}};
     for (const CasoDireitos &c : casos) {
         SCOPED_TRACE(QStringLiteral("i%1 a%2 e%3").arg(c.incluir).arg(c.alterar).arg(c.excluir).toStdString());
-        DarDireitos(QStringLiteral("formcpagaprov"), c);
+        DarDireitos(kLogin, QStringLiteral("formcpagaprov"), c);
         TAberturaPorChave chave(QStringLiteral("formcpagaprov"));
         TFormCpagAprov janela;
         janela.show();

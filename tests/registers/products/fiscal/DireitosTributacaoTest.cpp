@@ -2,6 +2,7 @@
 // its own right (insert, alter, delete; save with insert or alter), and a handler called
 // without the right refuses in the system's words and writes nothing.
 #include "registers/products/fiscal/FormEstGT.h"
+#include "support/DireitosTeste.h"
 #include "registers/products/fiscal/FormRegrasTributacao.h"
 
 #include "framework/forms/AcoesProtegidas.h"
@@ -19,22 +20,9 @@ namespace {
 constexpr int kEmpresaDireitos = 9811, kProdutoDireitos = 98111;
 const QString kLoginDireitos = QStringLiteral("demo");
 
-struct CasoDireitos {
-    bool incluir, alterar, excluir;
-};
-
 const CasoDireitos kCasos[] = {
     {true, false, false}, {false, true, false}, {false, false, true}, {true, true, false}, {false, false, false}, {true, true, true},
 };
-
-// Enabling the action by hand stands for a later state change of the window: it stays
-// enabled only when the right allows it.
-bool SeguraHabilitada(QObject *o)
-{
-    auto *w = qobject_cast<QWidget *>(o);
-    w->setEnabled(true);
-    return !w->testAttribute(Qt::WA_Disabled);
-}
 
 class DireitosTributacaoTest : public CadastroTeste {
 protected:
@@ -51,18 +39,11 @@ protected:
         CadastroTeste::TearDown();
         EmpresaAtual = 0;
     }
-    static void darDireitos(const QString &chave, const CasoDireitos &c)
-    {
-        auto sn = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };
-        ExecutarComando(QStringLiteral("delete from priv where privusulogin = :0 and privmenuform = :1"), {kLoginDireitos, chave});
-        ExecutarComando(QStringLiteral("insert into priv (privusulogin, priva, privi, prive, privmenuform) values (:0, :1, :2, :3, :4)"),
-                        {kLoginDireitos, sn(c.alterar), sn(c.incluir), sn(c.excluir), chave});
-    }
     // The window made as the menu makes it: under its key, for the login with the case's rights.
     template <class T>
     T *abrirComDireitos(const QString &chave, const CasoDireitos &c)
     {
-        darDireitos(chave, c);
+        DarDireitos(kLoginDireitos, chave, c);
         UsuarioLogado = kLoginDireitos;
         TAberturaPorChave abertura(chave);
         return abrir<T>();
