@@ -136,9 +136,12 @@ TFormRenDoc::TFormRenDoc(TLadoRenegociacao lado, QWidget *pai) : TFormBase(pai),
     DBGrid2 = new QTableWidget(0, NumColunas, corpo());
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     DBGrid2->setHorizontalHeaderLabels({QStringLiteral("Dt. Vencimento"), QStringLiteral("Cobrança"), QStringLiteral("Valor"),
-                                        QStringLiteral("Desconto"), QStringLiteral("Juros"), QStringLiteral("Lanç. Crédito"),
-                                        QStringLiteral("Baixa Crédito"), QStringLiteral("Documento"), QStringLiteral("Conta"),
-                                        QStringLiteral("C. Custo")});
+                                        QStringLiteral("Desconto"), QStringLiteral("Juros"), QStringLiteral("Lanc. Crédito"),
+                                        QStringLiteral("Bai. Crédito"), QStringLiteral("Documento"), QStringLiteral("Conta"),
+                                        QStringLiteral("Centro de Custo"), QStringLiteral("Banco"), QStringLiteral("Agência"),
+                                        QStringLiteral("Conta Corrente"), QStringLiteral("N.Número"), QStringLiteral("Obs."),
+                                        QStringLiteral("Obs. Boleto"), QStringLiteral("Dt.Compet"), QStringLiteral("Dt.Emissão"),
+                                        QStringLiteral("Remessa"), QStringLiteral("Carteira"), QStringLiteral("Parcela")});
     DBGrid2->verticalHeader()->hide();
     // credit amounts are posted on the receivable side only
     DBGrid2->setColumnHidden(ColLancCred, !receber);
@@ -204,6 +207,10 @@ std::optional<TLookupFinanceiro> TFormRenDoc::LookupColuna(int coluna)
     case ColCob: return LookupFinanTipoCobranca();
     case ColConta: return LookupFinanConta();
     case ColCC: return LookupFinanCentroCustoTitulos(NivelMaximoCentroCusto);
+    case ColBanco:
+        return TLookupFinanceiro{QStringLiteral("select bandes from ban where bancod = :0"),
+                                 QStringLiteral("select bancod as \"Código\", bandes as \"Descrição\" from ban where bandes like :0 order by bancod")};
+    case ColCarteira: return LookupFinanCarteira();
     default: return std::nullopt;
     }
 }
@@ -286,6 +293,14 @@ QList<int> TFormRenDoc::Marcados() const
     return codigos;
 }
 
+int TFormRenDoc::DocumentoPadrao() const
+{
+    if (!QueryDoc.ativo() || QueryDoc.vazio()) return 0;
+    if (QueryDoc.campo(QStringLiteral("check")).texto().trimmed() == QLatin1String("X")) return QueryDoc.campo(QStringLiteral("doccod")).valor().toInt();
+    const QList<int> marcados = Marcados();
+    return marcados.isEmpty() ? 0 : marcados.first();
+}
+
 QList<TDocumentoAntigoRen> TFormRenDoc::AntigosMarcados() const
 {
     QList<TDocumentoAntigoRen> antigos;
@@ -317,8 +332,21 @@ QList<TDocumentoNovoRen> TFormRenDoc::Novos() const
         n.numero = TextoCelulaRen(DBGrid2, l, ColDoc);
         n.conta = TextoCelulaRen(DBGrid2, l, ColConta).toInt();
         n.centroCusto = TextoCelulaRen(DBGrid2, l, ColCC).toInt();
-        const QVariant emissao = QueryDoc.ativo() && !QueryDoc.vazio() ? QueryDoc.campo(QStringLiteral("docdemi")).valor() : QVariant();
-        n.emissao = emissao.toDate();
+        n.banco = TextoCelulaRen(DBGrid2, l, ColBanco).toInt();
+        n.agencia = TextoCelulaRen(DBGrid2, l, ColAgencia);
+        n.contaCorrente = TextoCelulaRen(DBGrid2, l, ColContaCorrente);
+        n.nossoNumero = TextoCelulaRen(DBGrid2, l, ColNossoNumero);
+        n.obs = TextoCelulaRen(DBGrid2, l, ColObs);
+        n.obsBoleto = TextoCelulaRen(DBGrid2, l, ColObsBol);
+        n.competencia = QDate::fromString(TextoCelulaRen(DBGrid2, l, ColCompetencia), QStringLiteral("dd/MM/yyyy"));
+        n.emissao = QDate::fromString(TextoCelulaRen(DBGrid2, l, ColEmissao), QStringLiteral("dd/MM/yyyy"));
+        n.arquivoRemessa = TextoCelulaRen(DBGrid2, l, ColRemessa);
+        n.carteira = TextoCelulaRen(DBGrid2, l, ColCarteira).toInt();
+        n.parcela = TextoCelulaRen(DBGrid2, l, ColParcela);
+        if (!n.emissao.isValid()) {
+            const QVariant emissao = QueryDoc.ativo() && !QueryDoc.vazio() ? QueryDoc.campo(QStringLiteral("docdemi")).valor() : QVariant();
+            n.emissao = emissao.toDate();
+        }
         novos << n;
     }
     return novos;
@@ -335,22 +363,52 @@ void TFormRenDoc::NovoDocumento()
         return;
     }
     const TDocumentoNovoRen proposta = PropostaDocumentoNovo(m_lado, antigos, Novos());
+    // the defaults come from a marked document, never from an unmarked row the cursor rests on
+    QString aviso;
+    const TDocumentoNovoRen copia = CopiaDocumentoAntigo(TConexaoServico(), EmpresaAtual, DocumentoPadrao(), &aviso);
+    if (!aviso.isEmpty()) MostrarMensagem(aviso, tmAdvertencia);
+    QString parcela;
+    if (m_lado == TLadoRenegociacao::Pagar) {
+        QStringList parcelas;
+        const TCampo &marca = QueryDoc.campo(QStringLiteral("check"));
+        const TCampo &docparc = QueryDoc.campo(QStringLiteral("docparc"));
+        for (int i = 0; i < QueryDoc.quantidadeRegistros(); ++i)
+            if (QueryDoc.valorNaPosicao(i, marca).toString().trimmed() == QLatin1String("X") &&
+                !QueryDoc.valorNaPosicao(i, docparc).toString().trimmed().isEmpty())
+                parcelas << QueryDoc.valorNaPosicao(i, docparc).toString().trimmed();
+        parcela = ParcelaRenegociacaoPagar(parcelas);
+    } else {
+        parcela = QString::number(DBGrid2->rowCount() + 1);
+    }
+    const auto data = [](const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); };
+    const auto codigo = [](int c) { return c > 0 ? QString::number(c) : QString(); };
     const QSignalBlocker bloqueio(DBGrid2);
     const int l = DBGrid2->rowCount();
     DBGrid2->insertRow(l);
-    DefinirCelulaRen(DBGrid2, l, ColVenc, QueryDoc.campo(QStringLiteral("docdvenc")).data().toString(QStringLiteral("dd/MM/yyyy")));
-    DefinirCelulaRen(DBGrid2, l, ColCob, QueryDoc.campo(QStringLiteral("doctccod")).texto());
+    DefinirCelulaRen(DBGrid2, l, ColVenc, data(copia.vencimento));
+    DefinirCelulaRen(DBGrid2, l, ColCob, codigo(copia.cobranca));
     DefinirCelulaRen(DBGrid2, l, ColValor, proposta.valor.paraTextoBR(2, false));
     DefinirCelulaRen(DBGrid2, l, ColDesc, proposta.desconto.paraTextoBR(2, false));
     DefinirCelulaRen(DBGrid2, l, ColJuros, proposta.juros.paraTextoBR(2, false));
     DefinirCelulaRen(DBGrid2, l, ColLancCred, QStringLiteral("0,00"));
     DefinirCelulaRen(DBGrid2, l, ColBaiCred, QStringLiteral("0,00"));
-    DefinirCelulaRen(DBGrid2, l, ColDoc, QueryDoc.campo(QStringLiteral("docnum")).texto());
-    DefinirCelulaRen(DBGrid2, l, ColConta, QueryDoc.campo(QStringLiteral("doc_conta_id")).texto());
-    DefinirCelulaRen(DBGrid2, l, ColCC, QueryDoc.campo(QStringLiteral("doc_cc_id")).texto());
+    DefinirCelulaRen(DBGrid2, l, ColDoc, copia.numero);
+    DefinirCelulaRen(DBGrid2, l, ColConta, codigo(copia.conta));
+    DefinirCelulaRen(DBGrid2, l, ColCC, codigo(copia.centroCusto));
+    DefinirCelulaRen(DBGrid2, l, ColBanco, codigo(copia.banco));
+    DefinirCelulaRen(DBGrid2, l, ColAgencia, copia.agencia);
+    DefinirCelulaRen(DBGrid2, l, ColContaCorrente, copia.contaCorrente);
+    DefinirCelulaRen(DBGrid2, l, ColNossoNumero, copia.nossoNumero);
+    DefinirCelulaRen(DBGrid2, l, ColObs, QString());
+    DefinirCelulaRen(DBGrid2, l, ColObsBol, QString());
+    DefinirCelulaRen(DBGrid2, l, ColCompetencia, data(copia.competencia));
+    DefinirCelulaRen(DBGrid2, l, ColEmissao, data(copia.emissao));
+    DefinirCelulaRen(DBGrid2, l, ColRemessa, copia.arquivoRemessa);
+    DefinirCelulaRen(DBGrid2, l, ColCarteira, codigo(copia.carteira));
+    DefinirCelulaRen(DBGrid2, l, ColParcela, parcela);
     // the proposal's codes are only described: the old document's codes never open a list
     m_propondo = true;
-    for (int coluna : {int(ColCob), int(ColConta), int(ColCC)}) DescreverCodigo(l, coluna);
+    for (int coluna : {int(ColCob), int(ColConta), int(ColCC), int(ColBanco), int(ColCarteira)}) DescreverCodigo(l, coluna);
     m_propondo = false;
     AtualizarTotais();
 }
@@ -388,6 +446,8 @@ void TFormRenDoc::Gravar()
         const QList<TDocumentoNovoRen> novos = Novos();
         TRenegociacao renegociacao(m_lado);
         renegociacao.Validar(marcados, novos);
+        const QString remessa = PerguntaRemessaRenegociacao(TConexaoServico(), EmpresaAtual, marcados);
+        if (!remessa.isEmpty() && MostrarMensagem(remessa, tmConfirmacao) != mrYes) return;
         if (MostrarMensagem(QStringLiteral("Número de documentos a renegociar: %1. Prosseguir renegociação?").arg(marcados.size()),
                             tmConfirmacao) != mrYes)
             return;

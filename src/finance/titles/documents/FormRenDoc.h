@@ -34,7 +34,11 @@ public:
     TDataSet QueryDoc;
 
     // Columns of the new-documents grid.
-    enum { ColVenc, ColCob, ColValor, ColDesc, ColJuros, ColLancCred, ColBaiCred, ColDoc, ColConta, ColCC, NumColunas };
+    enum {
+        ColVenc, ColCob, ColValor, ColDesc, ColJuros, ColLancCred, ColBaiCred, ColDoc, ColConta, ColCC,
+        ColBanco, ColAgencia, ColContaCorrente, ColNossoNumero, ColObs, ColObsBol, ColCompetencia, ColEmissao, ColRemessa, ColCarteira,
+        ColParcela, NumColunas
+    };
 
     void Selecionar();
     void MarcarLinha();            // the current old document
@@ -42,6 +46,8 @@ public:
     void Gravar();
     void AtualizarTotais();
     QList<int> Marcados() const;
+    // The old document a new one copies: the current row when marked, else the first marked (0: none).
+    int DocumentoPadrao() const;
     QList<TDocumentoNovoRen> Novos() const;
     // The code columns (charge type, account, cost centre) and their look-ups: a code typed is
     // described into the cell's tooltip, a code not offered opens the list (so does a space in

@@ -31,6 +31,7 @@ struct TDocumentoNovoRen {
     Decimal valor, desconto, juros;
     Decimal lancamentoCredito, baixaCredito;   // receivable side only
     QString numero, agencia, contaCorrente, parcela, obs, notaFiscal;
+    QString nossoNumero, arquivoRemessa, obsBoleto;   // docnn, doc_arq_remessa, docobsbol
 };
 
 struct TTotaisRenegociacao {
@@ -45,6 +46,20 @@ TTotaisRenegociacao TotaisRenegociacao(TLadoRenegociacao lado, const QList<TDocu
 // documents typed so far (value, discount, interest; never below 0).
 TDocumentoNovoRen PropostaDocumentoNovo(TLadoRenegociacao lado, const QList<TDocumentoAntigoRen> &antigos,
                                         const QList<TDocumentoNovoRen> &novos);
+
+// What a new document copies from an old one (the current marked document of the list): due
+// date (its issue date when the due date is on or before 01/01/1900, with aviso set to the
+// warning), charge type, number, bank data, account, cost centre, portfolio, invoice,
+// competence, issue date, and our number and remittance file unless the company clears them
+// (conf_esv_docnn "S"). Amounts are the caller's (PropostaDocumentoNovo).
+TDocumentoNovoRen CopiaDocumentoAntigo(const TConexaoServico &conexao, int empresa, int documento, QString *aviso = nullptr);
+// Whether the company's new documents of a renegotiation get an empty our number (conf_esv_docnn "S").
+bool LimparNossoNumeroRenegociacao(const TConexaoServico &conexao, int empresa);
+// The docparc of a payable new document from the marked old documents' docparc: the one text
+// of a single document, else a blank, the text and a comma for each, the last comma dropped.
+QString ParcelaRenegociacaoPagar(const QStringList &parcelas);
+// The question on marked documents already sent to the bank in a remittance file ("" none).
+QString PerguntaRemessaRenegociacao(const TConexaoServico &conexao, int empresa, const QList<int> &antigos);
 
 // The refusal of the totals against the user's limits (percentages), "" when they pass.
 QString VerificarTotaisRenegociacao(const TTotaisRenegociacao &t, const Decimal &limiteJuros, const Decimal &limiteDesconto);

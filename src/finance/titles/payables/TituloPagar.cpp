@@ -1,6 +1,7 @@
 #include "finance/titles/payables/TituloPagar.h"
 
 #include "finance/titles/model/CalculoParcelas.h"
+#include "finance/titles/model/CodigosTitulo.h"
 #include "finance/titles/model/DocumentoParcela.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
@@ -170,6 +171,15 @@ bool TGravacaoTituloPagar::Validar(const TTituloPagar &titulo, const PerguntaCon
     ExigirCampoTitPag(titulo.emissao.isValid(), "Dt.Emissão");
     ExigirCampoTitPag(titulo.conta > 0, "Conta");
     ExigirCampoTitPag(titulo.centroCusto > 0, "Centro de Custo");
+    TCodigosTitulo codigos;
+    codigos.empresa = titulo.empresa;
+    codigos.parceiro = titulo.parceiro;
+    codigos.conta = titulo.conta;
+    codigos.centroCusto = titulo.centroCusto;
+    codigos.carteira = titulo.carteira;
+    for (const auto &p : titulo.parcelas) codigos.cobrancas << p.cobranca;
+    for (const auto &r : titulo.rateio) codigos.centrosRateio << r.centroCusto;
+    ValidarCodigosTitulo(m_conexao, TLadoTitulo::Pagar, codigos);
     return true;
 }
 

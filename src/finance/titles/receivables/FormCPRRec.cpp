@@ -218,7 +218,7 @@ void TFormCPRRec::GerarParcelas()
         return;
     }
     const auto parcelas = GerarParcelasTitulo(quantidade, TextoParaValor(DBEdit8->text()), MEditVenc->date(), intervalo, CheckMesmoDia->isChecked(),
-                                              EditTCCod->text().toInt());
+                                              EditTCCod->text().toInt(), DBEdit6->date());
     DBGridCP->setRowCount(0);
     for (const auto &p : parcelas) {
         const int l = DBGridCP->rowCount();

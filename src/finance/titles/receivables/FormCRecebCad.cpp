@@ -2,6 +2,7 @@
 
 #include "finance/titles/receivables/TituloReceber.h"
 #include "framework/core/Excecao.h"
+#include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
 
 #include <QLabel>
@@ -30,9 +31,12 @@ bool TFormCRecebCad::Gravar()
     if (!exigirDireito(TDireito::Alterar)) return false;
     try {
         const TTituloReceber t = TituloDigitado();
-        if (t.parceiro <= 0) throw Excecao(QStringLiteral("Informe o Parceiro."));
-        ValidarParcelasRateioTitulo(t);
-        TGravacaoTituloReceber().Alterar(m_titulo, t);
+        // the same checks and questions as a new title (dates, terms, codes), the duplicate aside
+        TGravacaoTituloReceber gravacao;
+        if (!gravacao.Validar(t, SelecionarValor(QStringLiteral("select current_date")).toDate(),
+                              [](const QString &pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; }, m_titulo))
+            return false;
+        gravacao.Alterar(m_titulo, t);
         m_editando = false;
         DefinirInsercao(false);
         Carregar(m_titulo, m_empresa);
