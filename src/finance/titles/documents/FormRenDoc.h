@@ -12,7 +12,10 @@
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
+class QDateEdit;
 class QLabel;
+class QToolButton;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -26,8 +29,15 @@ public:
 
     TLadoRenegociacao Lado() const { return m_lado; }
 
-    QLineEdit *EditDev, *EditDevDes, *EditCxCod, *EditCxDes;
-    QPushButton *tbSelecionar, *tbNovoDoc, *tbExcluirDoc, *tbGravar, *tbSair;
+    QLineEdit *EditDev, *EditDevDes, *EditDevFan, *EditCxCod, *EditCxDes;
+    // "Filtro"
+    QComboBox *ComboData, *CBOrdem;
+    QDateEdit *DTPVenc1, *DTPVenc2;
+    QCheckBox *CheckQData, *CBCresc;
+    QLineEdit *EditTCCod, *EditTCDes, *EditValorAb, *EditNF, *EditDoc, *Editnn, *EditObs, *EditObsBoleto;
+    QToolButton *bbTC, *bbDev, *bbCx;
+    QPushButton *tbSelecionar, *ToolButton4, *tbNovoDoc, *tbExcluirDoc, *tbGravar, *tbSair;
+    QLabel *StatusBar4;   // differences between the marked and the new documents
     QTableView *DBGrid1;        // old documents
     QTableWidget *DBGrid2;      // new documents
     QLabel *StatusSelect, *StatusLanc;
@@ -40,8 +50,14 @@ public:
         ColParcela, NumColunas
     };
 
+    TFiltroRenegociacao Filtro() const;
     void Selecionar();
     void MarcarLinha();            // the current old document
+    // A click on the title of a column of the old documents: the mark column marks all (or,
+    // marked all, none); another column asks for a value and finds it.
+    void ClicarTituloAntigos(int coluna);
+    // "&Baixar": the settlement window for the current old document.
+    void Baixar();
     void NovoDocumento();          // a row with the proposal of what is still missing
     void Gravar();
     void AtualizarTotais();
@@ -58,12 +74,14 @@ public:
 
 protected:
     void FormShow(QObject *sender) override;
+    void FormClose(QObject *sender, TAcaoFechar &acao) override;
 
 private:
     QList<TDocumentoAntigoRen> AntigosMarcados() const;
     TLadoRenegociacao m_lado;
     TFonteDados *m_fonte = nullptr;
     bool m_propondo = false;   // NovoDocumento filling a row
+    bool m_todosMarcados = false;
 };
 
 class TFormRenDocCReceb;
@@ -100,6 +118,15 @@ private:
     TInstanciaJanela<TFormRenDocVale> m_instancia{FormRenDocVale, this};
 };
 
+// What a title window presets before the renegotiation lists: the party, a document or invoice
+// number and one launch date (both dates; invalid: any date).
+struct TPredefinicaoRenegociacao {
+    int parceiro = 0;
+    QString notaFiscal;
+    QDate data;
+};
+
 // Opens (or brings to front) the side's renegotiation window and lists the party's open
 // documents (every party when 0). Registered by RegistrarRotinasFinanceiro.
 TFormRenDoc *AbrirRenegociacaoDocumentos(TLadoRenegociacao lado, int parceiro);
+TFormRenDoc *AbrirRenegociacaoDocumentos(TLadoRenegociacao lado, const TPredefinicaoRenegociacao &predefinicao);

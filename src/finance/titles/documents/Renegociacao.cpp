@@ -176,7 +176,7 @@ QString TRenegociacao::SQLDocumentosAbertos() const
     return QStringLiteral("select doccod, cast('' as char(1)) as check, docempparcod, doctipo, docsta, docnum, doc_notafiscal, docdemi,"
                           " docdlan, docdvenc, docv, docdesc, docjuros, doctccod, tcdes, docdevparcod, pardes, docparc, docobs,"
                           " doc_arq_remessa, doc_conta_id, conta_descricao, doc_cc_id, cc_descricao, doc_cart_codigo, docrcaparcod,"
-                          " doc_d_competencia, coalesce(clipz, 0) as clipz"
+                          " doc_d_competencia, coalesce(clipz, 0) as clipz, docnn, docobsbol, docbancod, docag, doccc"
                           " from doc join tc on doctccod = tccod join par on docdevparcod = parcod"
                           " left join centro_custo on doc_cc_id = cc_id left join conta on doc_conta_id = conta_id"
                           " left join cli on cliparcod = docdevparcod"
@@ -185,6 +185,40 @@ QString TRenegociacao::SQLDocumentosAbertos() const
            QStringLiteral(" and docdbai is null and docsta not in ") +
            (receber ? QStringLiteral("('RN','BA','EX','AN')") : QStringLiteral("('RN','BA','EX')")) +
            QStringLiteral(" and docempparcod = :0 and (:1 = 0 or docdevparcod = :2) order by docdvenc, doccod");
+}
+
+QString TRenegociacao::SQLDocumentosAbertos(const TFiltroRenegociacao &f, QVariantList &valores) const
+{
+    QString sql = SQLDocumentosAbertos();
+    sql.chop(QStringLiteral(" and (:1 = 0 or docdevparcod = :2) order by docdvenc, doccod").size());
+    valores = {EmpresaAtual};
+    const auto valor = [&valores](const QVariant &v) {
+        valores << v;
+        return QStringLiteral(":%1").arg(valores.size() - 1);
+    };
+    const auto contem = [&](const QString &coluna, const QString &texto, bool maiusculas = false) {
+        if (texto.trimmed().isEmpty()) return;
+        const QString padrao = u'%' + QString(maiusculas ? texto.trimmed().toUpper() : texto.trimmed()).replace(u'\\', QStringLiteral("\\\\"))
+                                          .replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_")) + u'%';
+        sql += QStringLiteral(" and ") + (maiusculas ? QStringLiteral("upper(") + coluna + u')' : QStringLiteral("coalesce(") + coluna + QStringLiteral(", '')")) +
+               QStringLiteral(" like ") + valor(padrao);
+    };
+    if (!f.qualquerData && f.de.isValid() && f.ate.isValid())
+        sql += QStringLiteral(" and cast(") + (f.tipoData == 1 ? QStringLiteral("docdvenc") : QStringLiteral("docdlan")) + QStringLiteral(" as date) between ") +
+               valor(f.de) + QStringLiteral(" and ") + valor(f.ate);
+    if (f.parceiro > 0) sql += QStringLiteral(" and docdevparcod = ") + valor(f.parceiro);
+    if (f.cobranca > 0) sql += QStringLiteral(" and doctccod = ") + valor(f.cobranca);
+    contem(QStringLiteral("docnum"), f.documento);
+    contem(QStringLiteral("doc_notafiscal"), f.notaFiscal);
+    contem(QStringLiteral("docnn"), f.nossoNumero);
+    if (f.comValor) sql += QStringLiteral(" and round(docv, 2) = round(cast(") + valor(QVariant::fromValue(f.valor)) + QStringLiteral(" as numeric), 2)");
+    contem(QStringLiteral("docobs"), f.obs, true);
+    contem(QStringLiteral("docobsbol"), f.obsBoleto, true);
+    static const QStringList ordens{QStringLiteral("cast(docdvenc as date)"), QStringLiteral("pardes"), QStringLiteral("docv"),
+                                    QStringLiteral("doc_notafiscal"), QStringLiteral("docnum")};
+    sql += QStringLiteral(" order by ") + ordens.value(f.ordem, ordens.first()) + (f.crescente ? QString() : QStringLiteral(" desc")) +
+           QStringLiteral(", doccod");
+    return sql;
 }
 
 QList<TDocumentoAntigoRen> TRenegociacao::LerAntigos(const QList<int> &codigos, bool travar) const

@@ -34,6 +34,20 @@ struct TDocumentoNovoRen {
     QString nossoNumero, arquivoRemessa, obsBoleto;   // docnn, doc_arq_remessa, docobsbol
 };
 
+// The filter of the list of open documents ("Filtro" of the window): the date kind and the two
+// dates unless any date is taken, and each typed value. Texts are found literally, anywhere.
+struct TFiltroRenegociacao {
+    int tipoData = 0;              // 0 "Dt. Lançamento", 1 "Dt. Vencimento"
+    bool qualquerData = true;
+    QDate de, ate;
+    int parceiro = 0, cobranca = 0;
+    QString documento, notaFiscal, nossoNumero, obs, obsBoleto;
+    bool comValor = false;
+    Decimal valor;
+    int ordem = 0;                 // "D.Vencimento", "Parceiro", "Valor", "N.Fiscal", "Doc/Cheque"
+    bool crescente = true;
+};
+
 struct TTotaisRenegociacao {
     Decimal liquidoAntigo, brutoAntigo, liquidoNovo, brutoNovo;
 };
@@ -88,6 +102,8 @@ public:
     // The SELECT of the open documents of the side: one statement with the names joined in.
     // Values: the company, then the party twice (0: every party).
     QString SQLDocumentosAbertos() const;
+    // The same narrowed by the filter, in its order; valores gets the values (the company first).
+    QString SQLDocumentosAbertos(const TFiltroRenegociacao &filtro, QVariantList &valores) const;
 
 private:
     // "É necessário configurar uma conta 'RETORNO DE VALE'" when a new document posts to cash without it.

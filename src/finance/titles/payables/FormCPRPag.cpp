@@ -314,6 +314,26 @@ void TFormCPRPag::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers
     TFormBase::FormKeyDown(sender, tecla, shift);
 }
 
+void TFormCPRPag::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    if (m_editando) {
+        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
+        if (r == mrYes) {
+            // a save that fails keeps the window and what was typed
+            if (!Gravar() || m_editando) {
+                acao = TAcaoFechar::caNone;
+                return;
+            }
+        } else if (r == mrNo) {
+            DefinirEdicao(false, false);
+        } else {
+            acao = TAcaoFechar::caNone;
+            return;
+        }
+    }
+    TFormBase::FormClose(sender, acao);
+}
+
 void TFormCPRPag::DefinirEdicao(bool editando, bool inserindo)
 {
     m_editando = editando;
@@ -378,7 +398,14 @@ void TFormCPRPag::Alterar()
         case TAcaoAlterarCPag::Renegociar:
             if (SimCprPag(QStringLiteral("Esta conta não pode ser alterada na rotina de Lançamento.\r\n"
                                          "Deseja abrir a rotina Renegociação de Contas a Pagar para realizar a alteração?")))
-                AbrirRenegociacaoDocumentos(TLadoRenegociacao::Pagar, m_titulo.parceiro);
+            {
+                // the title's documents: its party, its number, launched that day
+                TPredefinicaoRenegociacao p;
+                p.parceiro = m_titulo.parceiro;
+                p.notaFiscal = m_titulo.documento > 0 ? QString::number(m_titulo.documento) : QString();
+                p.data = m_titulo.lancamento.date();
+                AbrirRenegociacaoDocumentos(TLadoRenegociacao::Pagar, p);
+            }
             return;
         case TAcaoAlterarCPag::JaBaixado:
             MostrarMensagem(MensagemDocumentoJaBaixado, tmAdvertencia);

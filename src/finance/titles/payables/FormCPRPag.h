@@ -71,6 +71,9 @@ public:
 
 protected:
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
+    // Closing while a title is typed: "Deseja salvar alterações antes de sair?" (Sim saves, Não
+    // drops it, Cancelar stays).
+    void FormClose(QObject *sender, TAcaoFechar &acao) override;
 
 private:
     void DefinirEdicao(bool editando, bool inserindo);

@@ -9,7 +9,10 @@
 #include "framework/session/Sessao.h"
 #include "registers/parties/people/SequenciasEmpresa.h"
 
+#include <QHash>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +40,23 @@ QList<TParcelaTitulo> GerarParcelasTitulo(int quantidade, const Decimal &total, 
         parcelas << t;
     }
     return parcelas;
+}
+
+void RenumerarParcelasTitulo(QList<TParcelaTitulo> &parcelas)
+{
+    std::stable_sort(parcelas.begin(), parcelas.end(), [](const auto &a, const auto &b) { return a.vencimento < b.vencimento; });
+    for (int i = 0; i < parcelas.size(); ++i) parcelas[i].numero = i + 1;
+}
+
+QString DicaTipoTitulo(const QString &tipo)
+{
+    static const QHash<QString, QString> dicas{{QStringLiteral("CPF"), QStringLiteral("Contas A Pagar de Fornecedor")},
+                                               {QStringLiteral("CPC"), QStringLiteral("Contas A Pagar de Cliente")},
+                                               {QStringLiteral("CPO"), QStringLiteral("Contas A Pagar Outras")},
+                                               {QStringLiteral("CRF"), QStringLiteral("Contas A Receber de Fornecedor")},
+                                               {QStringLiteral("CRC"), QStringLiteral("Contas A Receber de Cliente")},
+                                               {QStringLiteral("CRO"), QStringLiteral("Contas A Receber Outras")}};
+    return dicas.value(tipo.trimmed());
 }
 
 int PrazoMaximoCliente(const TConexaoServico &conexao, int parceiro)

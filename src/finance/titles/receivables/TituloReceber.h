@@ -16,6 +16,7 @@ struct TParcelaTitulo {
     QDate vencimento, competencia;
     Decimal valor, multa, juros, desconto;
     int cobranca = 0;
+    QString status;   // cprpgsta as stored ("" for a typed one)
 };
 
 struct TRateioTitulo {
@@ -43,6 +44,12 @@ using PerguntaTitulo = std::function<bool(const QString &)>;
 // date (emissao; when not given, the save takes the title's).
 QList<TParcelaTitulo> GerarParcelasTitulo(int quantidade, const Decimal &total, const QDate &primeiroVencimento, int intervalo,
                                           bool mesmoDia, int cobranca, const QDate &emissao = QDate());
+
+// Numbers the instalments 1..n in due-date order (while a title is inserted).
+void RenumerarParcelasTitulo(QList<TParcelaTitulo> &parcelas);
+
+// The hint of a title kind ("CRO" "Contas A Receber Outras" ...; "" for another).
+QString DicaTipoTitulo(const QString &tipo);
 
 // The customer's maximum term (clipz, once) for a partner; -1 when the partner is no customer.
 int PrazoMaximoCliente(const TConexaoServico &conexao, int parceiro);

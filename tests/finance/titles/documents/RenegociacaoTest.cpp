@@ -279,6 +279,7 @@ TEST_F(RenegociacaoTest, RecebimentoDeVales)
     ExecutarComando(QStringLiteral("update doc set doctipo = 'CRV', doctccod = 4412 where doccod = 4463"));
     auto *w = new TFormRenDocVale;
     w->EditDev->setText(QString::number(ClienteRen));
+    w->CheckQData->setChecked(true);
     w->Selecionar();
     EXPECT_TRUE(w->QueryDoc.localizar(QStringLiteral("doccod"), 4463));
     EXPECT_FALSE(w->QueryDoc.localizar(QStringLiteral("doccod"), 4462));
@@ -292,6 +293,7 @@ TEST_F(RenegociacaoTest, CodigosDosNovosDocumentosDescritos)
     UsuarioLogado = QStringLiteral("zorvane");   // every right on the window
     TFormRenDocCReceb w;
     w.EditDev->setText(QString::number(ClienteRen));
+    w.CheckQData->setChecked(true);
     w.Selecionar();
     ASSERT_TRUE(w.QueryDoc.localizar(QStringLiteral("doccod"), 4470));
     w.MarcarLinha();
@@ -339,6 +341,7 @@ TEST_F(RenegociacaoTest, ChequeComDadosDoBancoCopiaCarteiraCompetenciaENossoNume
         Antigo(c.antigo + 10, D("70"), 2);
         TFormRenDocCReceb w;
         w.EditDev->setText(QString::number(ClienteRen));
+        w.CheckQData->setChecked(true);
         w.Selecionar();
         ASSERT_TRUE(w.QueryDoc.localizar(QStringLiteral("doccod"), c.antigo));
         w.MarcarLinha();
@@ -405,6 +408,7 @@ TEST_F(RenegociacaoTest, RemessaPerguntaENaoNadaGrava)
     TFormRenDocCReceb w;
     w.EditDev->setText(QString::number(ClienteRen));
     w.EditCxCod->setText(QString::number(Caixa));
+    w.CheckQData->setChecked(true);
     w.Selecionar();
     ASSERT_TRUE(w.QueryDoc.localizar(QStringLiteral("doccod"), 4495));
     w.MarcarLinha();
