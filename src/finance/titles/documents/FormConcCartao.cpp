@@ -446,22 +446,7 @@ void TFormConcCartao::AplicarDatas(const QDate &pagamento, const QDate &baixa)
     }
 }
 
-void TFormConcCartao::BuscarColuna(QTableWidget *grade, int coluna)
-{
-    if (grade->rowCount() == 0 || coluna < 0 || coluna >= grade->columnCount()) return;
-    const QString rotulo = grade->horizontalHeaderItem(coluna) ? grade->horizontalHeaderItem(coluna)->text() : QString();
-    bool ok = false;
-    const QString texto = QInputDialog::getText(this, QStringLiteral("Busca de Documentos"), QStringLiteral("Informe (o/a) ") + rotulo + u'.',
-                                                QLineEdit::Normal, QString(), &ok)
-                              .trimmed();
-    if (!ok) return;
-    for (int l = 0; l < grade->rowCount(); ++l)
-        if (grade->item(l, coluna) && grade->item(l, coluna)->text().trimmed().startsWith(texto, Qt::CaseInsensitive)) {
-            grade->setCurrentCell(l, coluna);
-            return;
-        }
-    MostrarMensagem(QStringLiteral("Documento não encontrado."), tmInformacao);
-}
+void TFormConcCartao::BuscarColuna(QTableWidget *grade, int coluna) { BuscarColunaDocumentos(grade, coluna); }
 
 TRelatorioVisualizador TFormConcCartao::RelatorioImpressao(bool conciliados) const
 {

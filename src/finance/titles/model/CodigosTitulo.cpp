@@ -69,3 +69,26 @@ void ExigirCampoTitulo(bool preenchido, const QString &rotulo)
 {
     if (!preenchido) throw Excecao(QStringLiteral("É obrigatório o preenchimento do campo \"%1\"").arg(rotulo));
 }
+
+int ParceiroPorCNPJCPF(const TConexaoServico &conexao, const QString &texto)
+{
+    QString digitos;
+    for (QChar c : texto)
+        if (c.isDigit()) digitos += c;
+    if (digitos.isEmpty()) return 0;
+    return ValorInteiro(conexao.valor(QStringLiteral("select parcod from par where regexp_replace(coalesce(parcnpjcpf, ''), '[^0-9]', '', 'g') = :0"
+                                                     " order by parcod limit 1"),
+                                      digitos));
+}
+
+int ContaPorCodigoContabil(const TConexaoServico &conexao, const QString &texto)
+{
+    if (texto.trimmed().isEmpty()) return 0;
+    return ValorInteiro(conexao.valor(QStringLiteral("select conta_id from conta where conta_conta_contabil = :0 order by conta_id limit 1"), texto.trimmed()));
+}
+
+int CentroCustoPorCodigo(const TConexaoServico &conexao, const QString &texto)
+{
+    if (texto.trimmed().isEmpty()) return 0;
+    return ValorInteiro(conexao.valor(QStringLiteral("select cc_id from centro_custo where trim(cc_codigo) = :0 order by cc_id limit 1"), texto.trimmed()));
+}

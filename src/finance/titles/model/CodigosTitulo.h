@@ -38,3 +38,10 @@ int CarteiraPadraoTitulo(const TConexaoServico &conexao);
 
 // A field the save requires: 'É obrigatório o preenchimento do campo "<label>"'.
 void ExigirCampoTitulo(bool preenchido, const QString &rotulo);
+
+// The system code of a text typed in the other kind of the title windows' code buttons: a partner
+// by the digits of its CNPJ/CPF, an account by its accounting code, a cost centre by its code
+// (0 when none matches).
+int ParceiroPorCNPJCPF(const TConexaoServico &conexao, const QString &texto);
+int ContaPorCodigoContabil(const TConexaoServico &conexao, const QString &texto);
+int CentroCustoPorCodigo(const TConexaoServico &conexao, const QString &texto);
