@@ -110,6 +110,16 @@ TEST_F(JanelasContasPagarTest, AprovacaoPelaJanela)
     EXPECT_EQ(janela.TotalMarcado(), D("50.00"));
     auto &r = RespondedorDialogos::instancia();
     r.limpar();
+    // the account cell: a code is described, an unknown one opens the list (none chosen empties it)
+    janela.DBGrid1->item(0, TFormCpagAprov::ColConta)->setText(QString::number(ContaReceita));
+    EXPECT_EQ(janela.DBGrid1->item(0, TFormCpagAprov::ColContaDes)->text(), QStringLiteral("RECEITA DOC"));
+    r.limpar();
+    r.responderTecla(Qt::Key_Escape);
+    janela.DBGrid1->item(1, TFormCpagAprov::ColConta)->setText(QStringLiteral("4299"));
+    EXPECT_EQ(r.textos().size(), 1);
+    EXPECT_TRUE(janela.DBGrid1->item(1, TFormCpagAprov::ColConta)->text().isEmpty());
+    janela.DBGrid1->item(1, TFormCpagAprov::ColConta)->setText(QString::number(ContaDespesa));
+    r.limpar();
     r.responder(QStringLiteral("OK"));
     ASSERT_TRUE(janela.Aprovar());
     EXPECT_TRUE(r.ultimoTexto().contains(MensagemAprovados)) << r.ultimoTexto().toStdString();
