@@ -230,6 +230,11 @@ TEST_F(BuscaTituloReceberTest, ResumoIgualASomaDaGrade)
     const auto *barras = qobject_cast<QBarSeries *>(series.first());
     ASSERT_TRUE(barras);
     ASSERT_EQ(barras->barSets().first()->count(), 2);   // "ABERTOS" and "QUITADOS"
+    // each bar in a colour of its own
+    QBarSet *barrasTotais = barras->barSets().first();
+    EXPECT_FALSE(barrasTotais->isBarSelected(0));
+    EXPECT_TRUE(barrasTotais->isBarSelected(1));
+    EXPECT_NE(barrasTotais->color(), barrasTotais->selectedColor());
 }
 
 
