@@ -2,6 +2,7 @@
 
 #include "finance/titles/registers/LookupsFinanceiros.h"
 
+#include "finance/titles/model/NumeroCheque.h"
 #include "framework/business/RotinasCaixa.h"
 #include "framework/core/Excecao.h"
 #include "framework/data/Campo.h"
@@ -321,7 +322,14 @@ TFormRenDoc::TFormRenDoc(TLadoRenegociacao lado, QWidget *pai) : TFormBase(pai),
     VincularLookupCodigo(EditCxCod, bbCx, QStringLiteral("select cxdes from cx where cxcod = :0"),
                          QStringLiteral("select cxcod as \"Código\", cxdes as \"Descrição\" from cx where cxdes like :0 order by cxdes"), {EditCxDes});
     connect(DBGrid2, &QTableWidget::itemChanged, this, &TFormRenDoc::AtualizarTotais);
-    connect(DBGrid2, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) { DescreverCodigo(item->row(), item->column()); });
+    connect(DBGrid2, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        DescreverCodigo(item->row(), item->column());
+        AoAlterarCelula(item->row(), item->column());
+    });
+    connect(DBGrid2, &QTableWidget::currentCellChanged, this, [this](int linha, int coluna) {
+        m_textoCelula = linha >= 0 && DBGrid2->item(linha, coluna) ? DBGrid2->item(linha, coluna)->text() : QString();
+    });
+    m_podeAlemPrazo = lado == TLadoRenegociacao::Receber && ModeloPrivAcaoUsuario::PermitirRenegociarContasReceberAcimaPrazoMaximoCliente();
     new TEspacoCodigoRen(DBGrid2, [this](int linha, int coluna) { return PesquisarCodigoColuna(linha, coluna); });
     resize(1100, 640);
     AtualizarTotais();
@@ -715,4 +723,81 @@ TFormRenDoc *AbrirRenegociacaoDocumentos(TLadoRenegociacao lado, const TPredefin
     }
     janela->Selecionar();
     return janela;
+}
+
+Decimal TFormRenDoc::CreditoDisponivelCliente() const
+{
+    if (m_lado != TLadoRenegociacao::Receber || !QueryDoc.ativo() || QueryDoc.vazio()) return {};
+    Decimal credito = ValorDecimal(SelecionarValor(QStringLiteral("select coalesce(clicred, 0) from cli where cliparcod = :0"),
+                                                   QueryDoc.campo(QStringLiteral("docdevparcod")).valor().toInt()));
+    for (const auto &n : Novos()) credito -= n.baixaCredito;
+    return credito;
+}
+
+void TFormRenDoc::AoAlterarCelula(int linha, int coluna)
+{
+    if (m_propondo || linha < 0) return;
+    QTableWidgetItem *item = DBGrid2->item(linha, coluna);
+    if (!item) return;
+    const QString texto = item->text().trimmed();
+    const auto voltar = [&](const QString &anterior) {
+        const QSignalBlocker bloqueio(DBGrid2);
+        item->setText(anterior);
+        DBGrid2->setCurrentCell(linha, coluna);
+        AtualizarTotais();
+    };
+    if (coluna == ColVenc) {
+        const QDate vencimento = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+        if (!vencimento.isValid()) return;
+        if (vencimento < QDate(1900, 1, 1)) {
+            MostrarMensagem(QStringLiteral("Data de Vencimento não pode ser INFERIOR ao ano de 1900.\r\nData Informada:") + texto + QStringLiteral("\r\n"),
+                            tmAdvertencia);
+            voltar(m_textoCelula);
+            return;
+        }
+        if (m_lado == TLadoRenegociacao::Receber && !m_podeAlemPrazo && QueryDoc.ativo() && !QueryDoc.vazio()) {
+            QDate emissao = QDate::fromString(TextoCelulaRen(DBGrid2, linha, ColEmissao), QStringLiteral("dd/MM/yyyy"));
+            if (!emissao.isValid()) emissao = QueryDoc.campo(QStringLiteral("docdemi")).valor().toDate();
+            const int prazo = ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(clipz, 0) from cli where cliparcod = :0"),
+                                                           QueryDoc.campo(QStringLiteral("docdevparcod")).valor().toInt()));
+            const QString recusa = VerificarPrazoMaximoCliente(emissao, vencimento, prazo);
+            if (!recusa.isEmpty()) {
+                MostrarMensagem(recusa, tmAdvertencia);
+                voltar(m_textoCelula);
+                return;
+            }
+        }
+        const QDate hoje = SelecionarValor(QStringLiteral("select current_date")).toDate();
+        if (vencimento < hoje &&
+            MostrarMensagem(QStringLiteral("Data de Vencimento INFERIOR a data de hoje (") + hoje.toString(QStringLiteral("dd/MM/yyyy")) +
+                                QStringLiteral("). Continuar mesmo assim?"),
+                            tmConfirmacao) != mrYes)
+            voltar(m_textoCelula);
+        m_textoCelula = item->text();
+        return;
+    }
+    if ((coluna == ColLancCred || coluna == ColBaiCred) && m_lado == TLadoRenegociacao::Receber) {
+        if (CreditoDisponivelCliente() < Decimal(0)) {
+            MostrarMensagem(QStringLiteral("Crédito insuficiente para esse cliente. "), tmAdvertencia);
+            voltar(QStringLiteral("0,00"));
+        }
+        return;
+    }
+    if (coluna == ColDoc && !texto.isEmpty()) {
+        // a cheque: a CMC-7 line fills bank, agency and account; a number needs six digits
+        const QString tipo = ValorTexto(SelecionarValor(QStringLiteral("select tctdoc from tc where tccod = :0"), TextoCelulaRen(DBGrid2, linha, ColCob).toInt()))
+                                 .trimmed();
+        if (tipo != QLatin1String("CH")) return;
+        const TAnaliseNumeroCheque analise = AnalisarNumeroCheque(texto);
+        const QSignalBlocker bloqueio(DBGrid2);
+        if (analise.tipo == TAnaliseNumeroCheque::LinhaCMC7 && analise.linha) {
+            DefinirCelulaRen(DBGrid2, linha, ColBanco, analise.linha->banco);
+            DefinirCelulaRen(DBGrid2, linha, ColAgencia, analise.linha->agencia);
+            DefinirCelulaRen(DBGrid2, linha, ColContaCorrente, analise.linha->conta);
+            item->setText(analise.linha->numeroCheque);
+        } else if (analise.tipo != TAnaliseNumeroCheque::Valido) {
+            MostrarMensagem(MensagemNumeroChequeInvalido, tmInformacao);
+            item->setText(QString());
+        }
+    }
 }

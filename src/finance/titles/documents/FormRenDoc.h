@@ -71,6 +71,13 @@ public:
     static std::optional<TLookupFinanceiro> LookupColuna(int coluna);
     bool DescreverCodigo(int linha, int coluna);
     bool PesquisarCodigoColuna(int linha, int coluna);
+    // A cell of the new documents changed by the user: the due date's checks (before 1900 and,
+    // receivable side, beyond the customer's term are refused; before today asks), the credit
+    // check, the cheque number (a CMC-7 line fills bank, agency and account); a refused text
+    // goes back to what the cell held.
+    void AoAlterarCelula(int linha, int coluna);
+    // The credit the party still has for the new documents (receivable side).
+    Decimal CreditoDisponivelCliente() const;
 
 protected:
     void FormShow(QObject *sender) override;
@@ -82,6 +89,8 @@ private:
     TFonteDados *m_fonte = nullptr;
     bool m_propondo = false;   // NovoDocumento filling a row
     bool m_todosMarcados = false;
+    QString m_textoCelula;   // the cell's text when it was entered
+    bool m_podeAlemPrazo = false;
 };
 
 class TFormRenDocCReceb;

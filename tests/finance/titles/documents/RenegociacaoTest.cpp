@@ -5,6 +5,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
+#include "framework/session/DireitosMenu.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QTableWidget>
@@ -422,6 +423,80 @@ TEST_F(RenegociacaoTest, RemessaPerguntaENaoNadaGrava)
     EXPECT_EQ(resp.textos().size(), 1);   // the final question never came
     EXPECT_EQ(Status(4495), QStringLiteral("LA"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where docrenparcod is not null")), 0);
+    UsuarioLogado.clear();
+}
+
+
+TEST_F(RenegociacaoTest, ConferenciasNaCelulaDoNovoDocumento)
+{
+    Antigo(4497, D("100"), 1);
+    ExecutarComando(QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx, tccancdoc) values (4412, 'CHEQUE REN', 'CH', 'N', 'N', 'N')"
+                                   " on conflict do nothing"));
+    // a login with the window's rights but not the beyond-term privilege
+    UsuarioLogado = QStringLiteral("renegociador");
+    ExecutarComando(QStringLiteral("insert into priv (privusulogin, priva, privi, prive, privmenuform) values ('renegociador', 'S', 'S', 'S', 'formrendocrec')"
+                                   " on conflict (privusulogin, privmenuform) do update set priva = 'S', privi = 'S', prive = 'S'"));
+    TAberturaPorChave chave(QStringLiteral("formrendocrec"));
+    TFormRenDocCReceb w;
+    w.EditDev->setText(QString::number(ClienteRen));
+    w.CheckQData->setChecked(true);
+    w.Selecionar();
+    ASSERT_TRUE(w.QueryDoc.localizar(QStringLiteral("doccod"), 4497));
+    w.MarcarLinha();
+    w.NovoDocumento();
+    ASSERT_EQ(w.DBGrid2->rowCount(), 1);
+    auto &r = RespondedorDialogos::instancia();
+    const auto celula = [&w](int coluna) { return w.DBGrid2->item(0, coluna); };
+    const QString vencimento = celula(TFormRenDoc::ColVenc)->text();
+    const QString emissao = QDate(2026, 3, 1).toString(QStringLiteral("dd/MM/yyyy"));
+    celula(TFormRenDoc::ColEmissao)->setText(emissao);
+
+    struct Caso {
+        const char *nome;
+        QString emissao, data;
+        const char *resposta;   // to the question, "" a refusal
+        QString mensagem;
+        bool fica;
+    };
+    const QString ontem = QDate::currentDate().addDays(-1).toString(QStringLiteral("dd/MM/yyyy"));
+    const QString recente = QDate::currentDate().addDays(-5).toString(QStringLiteral("dd/MM/yyyy"));
+    const Caso casos[] = {
+        {"antes de 1900", emissao, QStringLiteral("31/12/1899"), "OK", QStringLiteral("Data de Vencimento não pode ser INFERIOR ao ano de 1900."), false},
+        {"alem do prazo do cliente", emissao, QStringLiteral("01/04/2026"), "OK", QStringLiteral("A Data de Vencimento informada excede o prazo máximo"),
+         false},
+        {"ontem, nao", recente, ontem, "Não", QStringLiteral("Data de Vencimento INFERIOR a data de hoje ("), false},
+    };
+    for (const auto &c : casos) {
+        celula(TFormRenDoc::ColEmissao)->setText(c.emissao);
+        r.limpar();
+        r.responder(QString::fromUtf8(c.resposta));
+        w.DBGrid2->setCurrentCell(0, TFormRenDoc::ColVenc);
+        celula(TFormRenDoc::ColVenc)->setText(c.data);
+        EXPECT_TRUE(r.ultimoTexto().contains(c.mensagem)) << c.nome << ": " << r.ultimoTexto().toStdString();
+        EXPECT_EQ(celula(TFormRenDoc::ColVenc)->text(), c.fica ? c.data : vencimento) << c.nome;
+    }
+    // within the term (issue 01/03/2026 + 30 days) and not past: taken without a word... unless past today
+    celula(TFormRenDoc::ColEmissao)->setText(emissao);
+    r.limpar();
+    if (QDate(2026, 3, 31) < QDate::currentDate()) r.responder(QStringLiteral("Sim"));
+    celula(TFormRenDoc::ColVenc)->setText(QStringLiteral("31/03/2026"));
+    EXPECT_EQ(celula(TFormRenDoc::ColVenc)->text(), QStringLiteral("31/03/2026"));
+
+    // the customer has no credit: a credit settlement is refused and zeroed
+    r.limpar();
+    r.responder(QStringLiteral("OK"));
+    celula(TFormRenDoc::ColBaiCred)->setText(QStringLiteral("10,00"));
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Crédito insuficiente para esse cliente. ")));
+    EXPECT_EQ(celula(TFormRenDoc::ColBaiCred)->text(), QStringLiteral("0,00"));
+
+    // a cheque: a CMC-7 line fills bank, agency and account
+    celula(TFormRenDoc::ColCob)->setText(QStringLiteral("4412"));
+    celula(TFormRenDoc::ColDoc)->setText(QStringLiteral("<23700015<0180001235>700001234568:"));
+    EXPECT_EQ(celula(TFormRenDoc::ColDoc)->text(), QStringLiteral("000123"));
+    EXPECT_EQ(celula(TFormRenDoc::ColBanco)->text(), QStringLiteral("237"));
+    EXPECT_EQ(celula(TFormRenDoc::ColAgencia)->text(), QStringLiteral("0001"));
+    EXPECT_EQ(celula(TFormRenDoc::ColContaCorrente)->text(), QStringLiteral("12345-6"));
+    r.limpar();
     UsuarioLogado.clear();
 }
 
