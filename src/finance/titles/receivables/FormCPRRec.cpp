@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -287,6 +288,15 @@ TFormCPRRec::TFormCPRRec(QWidget *pai) : TFormBase(pai)
     FrameFormCPRRecResumo1->setObjectName(QStringLiteral("FrameFormCPRRecResumo1"));
     PageControl1->addTab(FrameFormCPRRecResumo1, QStringLiteral("Resumo de Títulos"));
 
+    // the keys each edit takes: values with one decimal comma, counts and numbers digits only
+    const auto aceitar = [](QLineEdit *e, const char *padrao) {
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(padrao)), e));
+    };
+    aceitar(DBEdit8, "[0-9]*(,[0-9]{0,2})?");
+    aceitar(Edit2, "[0-9]*(,[0-9]{0,2})?");
+    aceitar(EditQtdePar, "[0-9]*");
+    aceitar(DBEdit4, "[0-9]*");
+    aceitar(EditParcela, "[0-9,]*");
     // code lookups: a changed code is described on leaving, an unknown one (the button, a space) lists
     VincularLookupCodigo(DBEditEmpCod, bbEmp, QStringLiteral("select pardes from emp join par on empparcod = :0 and empparcod = parcod"),
                          QStringLiteral("select empparcod as \"Código\", pardes as \"Razão\", parcnpjcpf as \"CNPJ\" from emp join par"

@@ -93,6 +93,15 @@ TEST_F(JanelasTituloReceberTest, TituloDigitadoNasDuasJanelas)
         EXPECT_EQ(j->DBEdit10->text(), QStringLiteral("CRO"));
         EXPECT_EQ(j->DBEdit10->toolTip(), QStringLiteral("Contas A Receber Outras"));
         EXPECT_FALSE(j->DBEditCPRRcaCod->isReadOnly());
+        // the keys each edit takes
+        j->DBEdit4->clear();
+        QTest::keyClicks(j->DBEdit4, QStringLiteral("7a7"));
+        EXPECT_EQ(j->DBEdit4->text(), QStringLiteral("77"));
+        j->DBEdit4->setText(QString::number(c.documento));
+        j->EditQtdePar->clear();
+        QTest::keyClicks(j->EditQtdePar, QStringLiteral("x3"));
+        EXPECT_EQ(j->EditQtdePar->text(), QStringLiteral("3"));
+        j->EditQtdePar->clear();
 
         // the panel refuses what is missing
         r.limpar();
