@@ -150,6 +150,51 @@ TEST_F(JanelasTituloReceberTest, TituloDigitadoNasDuasJanelas)
     }
 }
 
+TEST_F(JanelasTituloReceberTest, AlteracaoNaManutencaoPassaPelasMesmasPerguntas)
+{
+    // a saved title changed in the maintenance window: a due date moved to yesterday asks, and No saves nothing
+    TTituloReceber t;
+    t.empresa = Empresa;
+    t.parceiro = Cliente;
+    t.emissao = QDate::currentDate().addDays(-5);
+    t.total = D("100");
+    t.documento = 7740;
+    t.serie = QStringLiteral("1");
+    t.conta = ContaReceita;
+    t.carteira = CarteiraJanela;
+    t.parcelas = GerarParcelasTitulo(1, t.total, QDate::currentDate().addDays(10), 30, false, TcJanela);
+    const int cpr = TGravacaoTituloReceber().Gravar(t);
+    TFormCRecebCad j;
+    j.Carregar(cpr, Empresa);
+    j.tbAlterar->setEnabled(true);
+    j.Alterar();
+    ASSERT_TRUE(j.Editando());
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responder(QStringLiteral("Alterar"));
+    j.EditParcela->setText(QStringLiteral("1"));
+    j.SairParcela();
+    j.MEditVenc->setDate(QDate::currentDate().addDays(-1));
+    j.MkEditComp->setDate(t.emissao);
+    r.responder(QStringLiteral("Sim"));   // the panel's own question of a past due date
+    ASSERT_TRUE(j.IncluirParcela());
+    r.limpar();
+    r.responder(QStringLiteral("Não"));
+    EXPECT_FALSE(j.Gravar());
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("A data de vencimento é anterior à data de hoje."))) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(j.Editando());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cprpg where cprpgcprempparcod = :0 and cprpgcprcod = :1 and cprpgdvenc = current_date + 10"),
+                     QVariantList{Empresa, cpr}),
+              1);
+    // an unknown account typed is refused by the same save
+    r.limpar();
+    r.responder(QStringLiteral("OK"));
+    j.DBEditContaCod->setText(QStringLiteral("4599"));
+    EXPECT_FALSE(j.Gravar());
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Código \"Conta\" inexistente!"))) << r.ultimoTexto().toStdString();
+    r.limpar();
+}
+
 TEST_F(JanelasTituloReceberTest, EscPerguntaENaoMantemOTitulo)
 {
     TFormCPRRec j;
