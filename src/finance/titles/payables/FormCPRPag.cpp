@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -344,6 +345,17 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
             LimparPaineis();
         }
     });
+    // the apportionment grid: value and observation typed in the row; the value gives the
+    // percentage of the title (rc_perc = rc_vl x 100 / cprvt)
+    connect(DBGrid1, &QTableWidget::cellChanged, this, [this](int l, int col) {
+        if (!m_editando || l < 0 || l >= m_titulo.rateio.size() || (col != 2 && col != 3)) return;
+        auto &r = m_titulo.rateio[l];
+        if (col == 2) r.valor = TextoParaValor(DBGrid1->item(l, 2)->text());
+        else r.obs = DBGrid1->item(l, 3)->text();
+        // every row's share follows its value, so the shares add up as the values do
+        for (auto &x : m_titulo.rateio) x.percentual = PercentualRateioPagar(x.valor, TextoParaValor(DBEdit8->text()));
+        MostrarRateio();
+    });
     DefinirEdicao(false, false);
     resize(1200, 700);
 }
@@ -393,6 +405,8 @@ void TFormCPRPag::DefinirEdicao(bool editando, bool inserindo)
     for (QLineEdit *e : {EditParCod, EditContaCod, EditCCCod, DBEdit8, DBEdit4}) e->setReadOnly(!cabecalho);
     for (QLineEdit *e : {DBEdit9, DBEdit5, DBMemoOBS, EditParcela, Edit2, EditTCCod, EditRatCCCod, EditRatVl, MemoRcObs}) e->setReadOnly(!editando);
     EditQtdePar->setReadOnly(!inserindo);
+    DBGrid1->setEditTriggers(editando ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                                      : QAbstractItemView::NoEditTriggers);
     for (QWidget *w : std::initializer_list<QWidget *>{DBEdit6, MEditVenc, MkEditComp, bbIncluirParcela, bbIncluirRateio, cbProvisionado})
         w->setEnabled(editando);
     DBRGCprSta->setEnabled(editando && m_autorizacao.podeAutorizar);
@@ -658,6 +672,7 @@ void TFormCPRPag::MostrarParcelas()
 
 void TFormCPRPag::MostrarRateio()
 {
+    const QSignalBlocker bloqueio(DBGrid1);
     DBGrid1->setRowCount(0);
     Decimal percentual, valor;
     for (const auto &r : m_titulo.rateio) {
@@ -670,6 +685,10 @@ void TFormCPRPag::MostrarRateio()
         percentual += r.percentual;
         valor += r.valor;
     }
+    // value and observation typed in the grid while editing
+    for (int l = 0; l < DBGrid1->rowCount(); ++l)
+        for (int c : {2, 3})
+            if (QTableWidgetItem *item = DBGrid1->item(l, c)) item->setFlags(m_editando ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable);
     LblRateio->setText(percentual.paraTextoBR(2));
     LblValor->setText(valor.paraTextoBR(2));
 }

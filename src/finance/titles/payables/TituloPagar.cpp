@@ -62,6 +62,12 @@ QList<TParcelaPagar> GerarParcelasPagar(int quantidade, const Decimal &total, co
     return parcelas;
 }
 
+Decimal PercentualRateioPagar(const Decimal &valor, const Decimal &total)
+{
+    if (total <= Decimal(0)) return {};
+    return (valor * Decimal(100) / total).arredondado(4);
+}
+
 void RenumerarParcelasPagar(QList<TParcelaPagar> &parcelas)
 {
     std::stable_sort(parcelas.begin(), parcelas.end(), [](const auto &a, const auto &b) { return a.vencimento < b.vencimento; });

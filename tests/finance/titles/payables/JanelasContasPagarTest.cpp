@@ -194,6 +194,19 @@ TEST_F(JanelasContasPagarTest, CodigosPorCNPJEContaContabilEParcelaExistente)
     EXPECT_EQ(janela.Edit2->text(), QStringLiteral("100,00"));
     EXPECT_EQ(janela.EditTCCod->text(), QString::number(TcBoleto));
     r.limpar();
+
+    // the apportionment: a value typed in the grid gives every row its share of the title
+    janela.EditRatCCCod->setText(QString::number(CentroCusto));
+    janela.EditRatVl->setText(QStringLiteral("100,00"));
+    ASSERT_TRUE(janela.IncluirRateio());
+    ASSERT_EQ(janela.Titulo().rateio.size(), 1);
+    EXPECT_EQ(janela.Titulo().rateio[0].percentual, Decimal(0));   // typed in the panel: no share
+    janela.DBGrid1->item(0, 2)->setText(QStringLiteral("25,00"));
+    EXPECT_EQ(janela.Titulo().rateio[0].valor, D("25"));
+    EXPECT_EQ(janela.Titulo().rateio[0].percentual, D("25"));
+    EXPECT_EQ(janela.LblRateio->text(), QStringLiteral("25,00"));
+    EXPECT_EQ(PercentualRateioPagar(D("1"), D("3")), D("33.3333"));
+    EXPECT_EQ(PercentualRateioPagar(D("1"), Decimal(0)), Decimal(0));
 }
 
 } // namespace
