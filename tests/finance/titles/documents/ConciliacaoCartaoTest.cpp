@@ -4,13 +4,17 @@
 #include "finance/titles/documents/TransferenciaCarteira.h"
 #include "framework/core/Excecao.h"
 #include "finance/titles/documents/FormConcCartao.h"
+#include "finance/titles/documents/FormTransfCart.h"
+#include "framework/search/CriadorLookup.h"
 #include "finance/titles/model/CodigosTitulo.h"
 #include "finance/titles/receivables/TituloReceber.h"
 #include "framework/db/Consulta.h"
 #include "registers/parties/people/SequenciasEmpresa.h"
 #include "support/RespondedorDialogos.h"
 
+#include <QHeaderView>
 #include <QInputDialog>
+#include <QPointer>
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
@@ -271,6 +275,48 @@ TEST_F(TransferenciaCarteiraTest, TituloDigitadoChegaATransferencia)
     ASSERT_EQ(documentos.size(), 2);
     const QList<int> listados = Listados();
     for (int d : documentos) EXPECT_TRUE(listados.contains(d)) << d;
+}
+
+TEST_F(TransferenciaCarteiraTest, JanelaDescreveBuscaEPerguntaAoSair)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    auto *w = new TFormTransfCart;
+    QPointer<TFormTransfCart> janela(w);
+    // the portfolio filter described by its lookup, the list narrowed by it
+    w->EditCarBCod->setText(QStringLiteral("4451"));
+    auto *lookup = w->EditCarBCod->findChild<TCriadorLookup *>();
+    ASSERT_NE(lookup, nullptr);
+    EXPECT_TRUE(lookup->Pesquisar(w->EditCarBCod));
+    EXPECT_EQ(w->EditCarBDes->text(), QStringLiteral("CARTEIRA A"));
+    w->chkQualquerDataAntecip->setChecked(true);
+    w->Selecionar();
+    ASSERT_EQ(w->gridDocumentos->rowCount(), 2);
+    // a title click finds the row
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    int colunaDoc = -1;
+    for (int c = 0; c < w->gridDocumentos->columnCount(); ++c)
+        if (w->gridDocumentos->horizontalHeaderItem(c) && w->gridDocumentos->horizontalHeaderItem(c)->text() == QStringLiteral("Cód.Doc")) colunaDoc = c;
+    ASSERT_GE(colunaDoc, 0);
+    r.responderCom([](QWidget *d) {
+        auto *caixa = qobject_cast<QInputDialog *>(d);
+        ASSERT_NE(caixa, nullptr);
+        caixa->setTextValue(QStringLiteral("44502"));
+        caixa->accept();
+    });
+    emit w->gridDocumentos->horizontalHeader()->sectionClicked(colunaDoc);
+    EXPECT_EQ(w->gridDocumentos->currentRow(), 1);
+    // Esc with a list asks; No stays
+    w->show();
+    r.limpar();
+    r.responder(QStringLiteral("Não"));
+    QTest::keyClick(w->gridDocumentos, Qt::Key_Escape);
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Deseja realmente desistir da operação?"))) << r.ultimoTexto().toStdString();
+    ASSERT_FALSE(janela.isNull());
+    EXPECT_TRUE(w->isVisible());
+    r.limpar();
+    delete janela.data();
+    UsuarioLogado.clear();
 }
 
 TEST_F(TransferenciaCarteiraTest, SoOsMarcadosEmAbertoMudamDeCarteira)
