@@ -3,6 +3,7 @@
 // registers (receivables, its maintenance window, payables).
 #include "../model/DocumentoTeste.h"
 
+#include "finance/titles/AberturaJanelasFinanceiro.h"
 #include "finance/titles/payables/FormCPRPag.h"
 #include "finance/titles/receivables/FormCPRRec.h"
 #include "finance/titles/receivables/FormCRecebCad.h"
@@ -193,6 +194,33 @@ TEST_F(JanelasTituloReceberTest, AlteracaoNaManutencaoPassaPelasMesmasPerguntas)
     EXPECT_FALSE(j.Gravar());
     EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Código \"Conta\" inexistente!"))) << r.ultimoTexto().toStdString();
     r.limpar();
+}
+
+TEST_F(JanelasTituloReceberTest, ContagemGeraParcelasOuLimpa)
+{
+    TFormCPRRec j;
+    DigitarCabecalho(j, 7750);
+    j.DBEdit6->setDate(QDate::currentDate().addDays(-2));
+    TDivisaoParcelas d;
+    d.confirmado = true;
+    d.cobranca = TcJanela;
+    d.primeiroVencimento = QDate::currentDate().addDays(10);
+    d.intervalo = 15;
+    struct Caso {
+        const char *quantidade;
+        int parcelas;
+    };
+    for (const Caso &c : {Caso{"3", 3}, Caso{"0", 0}, Caso{"-1", 0}, Caso{"2", 2}}) {
+        j.EditQtdePar->setText(QString::fromLatin1(c.quantidade));
+        j.AplicarDivisao(d);
+        ASSERT_EQ(j.Parcelas().size(), c.parcelas) << c.quantidade;
+        ASSERT_EQ(j.DBGridCP->rowCount(), c.parcelas) << c.quantidade;
+    }
+    // 100,00 in 2: the remainder on the first, every 15 days, competence the issue date
+    EXPECT_EQ(j.Parcelas()[0].valor, D("50"));
+    EXPECT_EQ(j.Parcelas()[1].vencimento, QDate::currentDate().addDays(25));
+    EXPECT_EQ(j.Parcelas()[1].competencia, QDate::currentDate().addDays(-2));
+    EXPECT_EQ(j.DBGridCP->item(1, TFormCPRRec::ColComp)->text(), QDate::currentDate().addDays(-2).toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 TEST_F(JanelasTituloReceberTest, EscPerguntaENaoMantemOTitulo)
