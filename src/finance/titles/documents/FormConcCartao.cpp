@@ -5,6 +5,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/search/EscolhaSimples.h"
 #include "framework/session/Sessao.h"
 
 #include <QCheckBox>
@@ -14,6 +15,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
+#include <QToolButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,6 +66,46 @@ QLineEdit *EditConc(const QString &nome, QWidget *pai)
 }
 
 QString TextoValorConc(const Decimal &d, int casas = 2) { return d.paraTextoBR(casas); }
+
+QToolButton *ListaConc(const QString &nome, QWidget *pai)
+{
+    auto *b = new QToolButton(pai);
+    b->setObjectName(nome);
+    b->setText(QStringLiteral("..."));
+    return b;
+}
+
+// The describe and list SELECTs of the filters' code edits.
+const QString kParDesConc = QStringLiteral("select pardes as Descrição from par where parcod = :0");
+const QString kParListaConc = QStringLiteral("select parcod as \"Código\", pardes as \"Razão\", parfan as \"Fantasia\", parcnpjcpf as \"CNPJCPF\""
+                                             " from par where pardes like :0 order by pardes");
+const QString kGrupoDesConc = QStringLiteral("select cg_descricao from cliente_grupo where cg_codigo = :0");
+const QString kGrupoListaConc = QStringLiteral("select cg_codigo as \"Código\", cg_descricao as \"Descrição\" from cliente_grupo"
+                                               " where cg_descricao like :0 order by cg_descricao");
+const QString kTcDesConc = QStringLiteral("select tcdes from tc where tccod = :0");
+const QString kTcListaConc = QStringLiteral("select tccod as \"Código\", tcdes as \"Descrição\" from tc where tcdes like :0 order by tcdes");
+const QString kCxBancoDesConc = QStringLiteral("select cxdes from cx where cxcod = :0 and cxtipo = 'BANCO'");
+const QString kCxBancoListaConc = QStringLiteral("select cxcod as \"Código\", cxdes as \"Descrição\" from cx where cxdes like :0 and cxtipo = 'BANCO'"
+                                                 " order by cxdes");
+const QString kCxDesConc = QStringLiteral("select cxdes from cx where cxcod = :0");
+const QString kCxListaConc = QStringLiteral("select cxcod as \"Código\", cxdes as \"Descrição\" from cx where cxdes like :0 order by cxdes");
+const QString kFunDesConc = QStringLiteral("select pardes as Nome from fun join par on funparcod = :0 and funparcod = parcod");
+const QString kFunListaConc = QStringLiteral("select funparcod as \"Código\", pardes as \"Descrição\" from fun join par on pardes like :0"
+                                             " and funparcod = parcod order by pardes");
+
+// Asks a date in the box "Aplicação" until a valid one is given; invalid when given up.
+QDate PerguntarDataConc(QWidget *pai, const QString &pergunta, const QDate &proposta)
+{
+    QString texto = proposta.toString(QStringLiteral("dd/MM/yyyy"));
+    for (;;) {
+        bool ok = false;
+        texto = QInputDialog::getText(pai, QStringLiteral("Aplicação"), pergunta, QLineEdit::Normal, texto, &ok);
+        if (!ok) return {};
+        const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+        if (d.isValid()) return d;
+        MostrarMensagem(QStringLiteral("Data no formato inválido."), tmAdvertencia);
+    }
+}
 
 } // namespace
 
@@ -115,11 +158,23 @@ TFormConcCartao::TFormConcCartao(QWidget *pai) : TFormBase(pai)
         lf->addWidget(w, 0, c++);
     }
     c = 0;
-    for (auto [rotulo, w] : QList<std::pair<const char *, QWidget *>>{{"Cliente", EditDev}, {"Grupo de Cliente", EditGrupo},
-                                                                      {"Tipo de Cobrança", EditTCCod}, {"Ordenação", cbOrdem}, {"Tipo", rgTipo},
-                                                                      {"", bbSelecionar1}}) {
+    bbDev = ListaConc(QStringLiteral("bbDev"), filtro);
+    EditDevDes = EditConc(QStringLiteral("EditDevDes"), filtro);
+    bbGrupo = ListaConc(QStringLiteral("bbGrupo"), filtro);
+    EditGrupoDes = EditConc(QStringLiteral("EditGrupoDes"), filtro);
+    bbTC = ListaConc(QStringLiteral("bbTC"), filtro);
+    EditTCDes = EditConc(QStringLiteral("EditTCDes"), filtro);
+    for (QLineEdit *e : {EditDevDes, EditGrupoDes, EditTCDes}) e->setReadOnly(true);
+    for (auto [rotulo, w] : QList<std::pair<const char *, QWidget *>>{{"Cliente", EditDev}, {"", bbDev}, {"", EditDevDes},
+                                                                      {"Grupo de Cliente", EditGrupo}, {"", bbGrupo}, {"", EditGrupoDes},
+                                                                      {"Tipo de Cobrança", EditTCCod}, {"", bbTC}, {"", EditTCDes}}) {
         lf->addWidget(new QLabel(QString::fromUtf8(rotulo), filtro), 1, c++);
         lf->addWidget(w, 1, c++);
+    }
+    c = 0;
+    for (auto [rotulo, w] : QList<std::pair<const char *, QWidget *>>{{"Ordenação", cbOrdem}, {"Tipo", rgTipo}, {"", bbSelecionar1}}) {
+        lf->addWidget(new QLabel(QString::fromUtf8(rotulo), filtro), 2, c++);
+        lf->addWidget(w, 2, c++);
     }
     l1->addWidget(filtro);
     l1->addWidget(new QLabel(QStringLiteral("(F5) para aplicar automaticamente a data de pagamento para todos os títulos selecionados."), aba1));
@@ -136,10 +191,15 @@ TFormConcCartao::TFormConcCartao(QWidget *pai) : TFormBase(pai)
     bbConciliar = new QPushButton(QStringLiteral("Conciliar"), dados);
     bbConciliar->setObjectName(QStringLiteral("bbConciliar"));
     bbConciliar->setEnabled(false);
+    bbCx = ListaConc(QStringLiteral("bbCx"), dados);
+    bbImprimir1 = new QPushButton(QStringLiteral("&Imprimir"), dados);
+    bbImprimir1->setObjectName(QStringLiteral("bbImprimir1"));
     ld->addWidget(new QLabel(QStringLiteral("Caixa"), dados));
     ld->addWidget(EditCxCod);
+    ld->addWidget(bbCx);
     ld->addWidget(EditCxDes, 1);
     ld->addWidget(bbConciliar);
+    ld->addWidget(bbImprimir1);
     l1->addWidget(dados);
     StatusLanc = new QLabel(aba1);
     StatusLanc->setObjectName(QStringLiteral("StatusLanc"));
@@ -160,9 +220,53 @@ TFormConcCartao::TFormConcCartao(QWidget *pai) : TFormBase(pai)
     CheckQData2->setObjectName(QStringLiteral("CheckQData2"));
     bbSelecionar2 = new QPushButton(QStringLiteral("&Selecionar"), aba2);
     bbSelecionar2->setObjectName(QStringLiteral("bbSelecionar2"));
-    for (QWidget *w : QList<QWidget *>{ComboData2, DTConc1, DTConc2, CheckQData2, bbSelecionar2}) f2->addWidget(w);
+    bbImprimir2 = new QPushButton(QStringLiteral("&Imprimir"), aba2);
+    bbImprimir2->setObjectName(QStringLiteral("bbImprimir2"));
+    for (QWidget *w : QList<QWidget *>{ComboData2, DTConc1, DTConc2, CheckQData2}) f2->addWidget(w);
     f2->addStretch();
     l2->addLayout(f2);
+    auto *g2 = new QGridLayout;
+    EditDocConc = EditConc(QStringLiteral("EditDocConc"), aba2);
+    EditNFConc = EditConc(QStringLiteral("EditNFConc"), aba2);
+    const auto codigo2 = [aba2](const char *edit, const char *botao, const char *des, QLineEdit *&e, QToolButton *&b, QLineEdit *&d) {
+        e = EditConc(QString::fromLatin1(edit), aba2);
+        b = ListaConc(QString::fromLatin1(botao), aba2);
+        d = EditConc(QString::fromLatin1(des), aba2);
+        d->setReadOnly(true);
+        d->setMaximumWidth(QWIDGETSIZE_MAX);
+    };
+    codigo2("EditDevConc", "bbDevConc", "EditDevConcDes", EditDevConc, bbDevConc, EditDevConcDes);
+    codigo2("EditGrupoConc", "bbGrupoConc", "EditGrupoConcDes", EditGrupoConc, bbGrupoConc, EditGrupoConcDes);
+    codigo2("EditTCConc", "bbTCConc", "EditTCConcDes", EditTCConc, bbTCConc, EditTCConcDes);
+    codigo2("EditCxBaixa", "bbCxBaixa", "EditCxBaixaDes", EditCxBaixa, bbCxBaixa, EditCxBaixaDes);
+    codigo2("EditFuncB", "bbFuncB", "EditFuncBDes", EditFuncB, bbFuncB, EditFuncBDes);
+    EditTCConc->setMaxLength(3);
+    cbOrdemConc = new QComboBox(aba2);
+    cbOrdemConc->setObjectName(QStringLiteral("cbOrdemConc"));
+    for (int i = 0; i < cbOrdem->count(); ++i) cbOrdemConc->addItem(cbOrdem->itemText(i));
+    int l = 0;
+    g2->addWidget(new QLabel(QStringLiteral("Documento"), aba2), l, 0);
+    g2->addWidget(EditDocConc, l, 1);
+    g2->addWidget(new QLabel(QStringLiteral("N.Fiscal"), aba2), l, 2);
+    g2->addWidget(EditNFConc, l, 3);
+    g2->addWidget(new QLabel(QStringLiteral("Ordenação"), aba2), l, 4);
+    g2->addWidget(cbOrdemConc, l, 5);
+    g2->addWidget(bbSelecionar2, l, 6);
+    g2->addWidget(bbImprimir2, l, 7);
+    ++l;
+    for (auto [rotulo, e, b, d] : QList<std::tuple<const char *, QLineEdit *, QToolButton *, QLineEdit *>>{
+             {"Cliente", EditDevConc, bbDevConc, EditDevConcDes}, {"Grupo de Cliente", EditGrupoConc, bbGrupoConc, EditGrupoConcDes},
+             {"Tipo de Cobrança", EditTCConc, bbTCConc, EditTCConcDes}, {"Caixa da Baixa", EditCxBaixa, bbCxBaixa, EditCxBaixaDes},
+             {"Funcionário da Baixa", EditFuncB, bbFuncB, EditFuncBDes}}) {
+        const int coluna = (l - 1) % 2 * 4;
+        const int linha = 1 + (l - 1) / 2;
+        g2->addWidget(new QLabel(QString::fromUtf8(rotulo), aba2), linha, coluna);
+        g2->addWidget(e, linha, coluna + 1);
+        g2->addWidget(b, linha, coluna + 2);
+        g2->addWidget(d, linha, coluna + 3);
+        ++l;
+    }
+    l2->addLayout(g2);
     DBGrid2 = new QTableWidget(0, 1, aba2);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     DBGrid2->verticalHeader()->hide();
@@ -172,16 +276,36 @@ TFormConcCartao::TFormConcCartao(QWidget *pai) : TFormBase(pai)
 
     for (QDateEdit *d : {DTPVenc1, DTPVenc2, DTConc1, DTConc2}) d->setDate(m_hoje);
     PreencherCaixaFuncionario(EditCxCod, EditCxDes);
-    connect(EditCxCod, &QLineEdit::editingFinished, this, [this] {
-        EditCxDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select cxdes from cx where cxcod = :0 and cxtipo = 'BANCO'"), EditCxCod->text().toInt())));
-    });
+    VincularLookupCodigo(EditCxCod, bbCx, kCxBancoDesConc, kCxBancoListaConc, {EditCxDes});
+    VincularLookupCodigo(EditDev, bbDev, kParDesConc, kParListaConc, {EditDevDes});
+    VincularLookupCodigo(EditGrupo, bbGrupo, kGrupoDesConc, kGrupoListaConc, {EditGrupoDes});
+    VincularLookupCodigo(EditTCCod, bbTC, kTcDesConc, kTcListaConc, {EditTCDes});
+    VincularLookupCodigo(EditDevConc, bbDevConc, kParDesConc, kParListaConc, {EditDevConcDes});
+    VincularLookupCodigo(EditGrupoConc, bbGrupoConc, kGrupoDesConc, kGrupoListaConc, {EditGrupoConcDes});
+    VincularLookupCodigo(EditTCConc, bbTCConc, kTcDesConc, kTcListaConc, {EditTCConcDes});
+    VincularLookupCodigo(EditCxBaixa, bbCxBaixa, kCxDesConc, kCxListaConc, {EditCxBaixaDes});
+    VincularLookupCodigo(EditFuncB, bbFuncB, kFunDesConc, kFunListaConc, {EditFuncBDes});
+    for (QPushButton *b : {bbImprimir1, bbImprimir2}) {
+        declararSemGravacao(b);
+        connect(b, &QPushButton::clicked, this, [this, b] {
+            try {
+                RelatorioImpressao(b == bbImprimir2).Visualizar(frVisualizar);
+            } catch (const Excecao &e) {
+                MostrarMensagem(e.mensagem(), tmAdvertencia);
+            }
+        });
+    }
+    connect(DBGrid2->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int s) { BuscarColuna(DBGrid2, s); });
     connect(bbSelecionar1, &QPushButton::clicked, this, &TFormConcCartao::Selecionar);
     connect(bbSelecionar2, &QPushButton::clicked, this, &TFormConcCartao::SelecionarConciliados);
     protegerAcao(bbConciliar, TDireito::Alterar);
     connect(bbConciliar, &QPushButton::clicked, this, &TFormConcCartao::bbConciliarClick);
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { MarcarLinha(l); });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int s) {
-        if (s != 0) return;
+        if (s != 0) {
+            BuscarColuna(DBGrid1, s);
+            return;
+        }
         MarcarTodosDocumentos(DBGrid1);
         const QString dia = m_hoje.toString(QStringLiteral("dd/MM/yyyy"));
         const QSignalBlocker b(DBGrid1);
@@ -205,6 +329,14 @@ TFiltroConcCartao TFormConcCartao::Filtro(bool conciliados) const
         f.qualquerData = CheckQData2->isChecked();
         f.de = DTConc1->date();
         f.ate = DTConc2->date();
+        f.documento = EditDocConc->text();
+        f.notaFiscal = EditNFConc->text();
+        f.cliente = EditDevConc->text().trimmed().toInt();
+        f.grupo = EditGrupoConc->text().trimmed().toInt();
+        f.cobranca = EditTCConc->text().trimmed().toInt();
+        f.caixaBaixa = EditCxBaixa->text().trimmed().toInt();
+        f.funcionarioBaixa = EditFuncB->text().trimmed().toInt();
+        f.ordem = cbOrdemConc->currentIndex();
         return f;
     }
     f.tipoData = ComboData->currentIndex();
@@ -302,4 +434,58 @@ void TFormConcCartao::bbConciliarClick()
         MostrarMensagem(e.mensagem(), tmAdvertencia);
     }
     Selecionar();
+}
+
+void TFormConcCartao::AplicarDatas(const QDate &pagamento, const QDate &baixa)
+{
+    const QSignalBlocker b(DBGrid1);
+    for (int l = 0; l < DBGrid1->rowCount(); ++l) {
+        if (!DocumentoMarcado(DBGrid1, l)) continue;
+        DBGrid1->item(l, ColPag)->setText(pagamento.toString(QStringLiteral("dd/MM/yyyy")));
+        DBGrid1->item(l, ColBai)->setText(baixa.toString(QStringLiteral("dd/MM/yyyy")));
+    }
+}
+
+void TFormConcCartao::BuscarColuna(QTableWidget *grade, int coluna) { BuscarColunaDocumentos(grade, coluna); }
+
+TRelatorioVisualizador TFormConcCartao::RelatorioImpressao(bool conciliados) const
+{
+    TRelatorioVisualizador r(conciliados ? QStringLiteral("zb_ext_conc_cartao_conciliado") : QStringLiteral("zb_ext_conc_cartao_nao_conciliado"));
+    const TFiltroConcCartao f = Filtro(conciliados);
+    r.AdicionarParametro(QStringLiteral("P_DTQD"), f.qualquerData ? QStringLiteral("S") : QStringLiteral("N"));
+    r.AdicionarParametroInteiro(QStringLiteral("P_TPDT"), f.tipoData);
+    r.AdicionarParametroData(QStringLiteral("P_DTDE"), false, QDateTime(f.de, QTime(0, 0)));
+    r.AdicionarParametroData(QStringLiteral("P_DTATE"), false, QDateTime(f.ate, QTime(0, 0)));
+    r.AdicionarParametroInteiro(QStringLiteral("P_EMP"), EmpresaAtual);
+    r.AdicionarParametro(QStringLiteral("P_NFNUM"), (conciliados ? EditNFConc : EditNF)->text().trimmed());
+    r.AdicionarParametro(QStringLiteral("P_DOCNUM"), (conciliados ? EditDocConc : EditDoc)->text().trimmed());
+    r.AdicionarParametro(QStringLiteral("P_COB"), (conciliados ? EditTCConc : EditTCCod)->text().trimmed());
+    r.AdicionarParametro(QStringLiteral("P_CLI"), (conciliados ? EditDevConc : EditDev)->text().trimmed());
+    r.AdicionarParametro(QStringLiteral("P_GRUPOCLI"), (conciliados ? EditGrupoConc : EditGrupo)->text().trimmed());
+    r.AdicionarParametroInteiro(QStringLiteral("P_CLASSIF"), f.ordem);
+    if (conciliados) {
+        r.AdicionarParametro(QStringLiteral("P_FUNBAIXA"), EditFuncB->text().trimmed());
+        r.AdicionarParametro(QStringLiteral("P_CXBAIXA"), EditCxBaixa->text().trimmed());
+    }
+    return r;
+}
+
+void TFormConcCartao::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
+{
+    if (tecla == Qt::Key_F5) {
+        tecla = 0;
+        if (DBGrid1->rowCount() == 0) return;
+        const QDate pagamento = PerguntarDataConc(this, QStringLiteral("Informe a data de concilição (dd/mm/yyyy)."), m_hoje);
+        if (!pagamento.isValid()) return;
+        const QDate baixa = PerguntarDataConc(this, QStringLiteral("Informe a data da baixa (dd/mm/yyyy)."), m_hoje);
+        if (!baixa.isValid()) return;
+        AplicarDatas(pagamento, baixa);
+        return;
+    }
+    if (tecla == Qt::Key_Escape && DBGrid1->rowCount() > 0) {
+        tecla = 0;
+        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) close();
+        return;
+    }
+    TFormBase::FormKeyDown(sender, tecla, shift);
 }

@@ -5,6 +5,7 @@
 #include "finance/titles/documents/ConciliacaoCartao.h"
 #include "framework/forms/FormBase.h"
 #include "framework/forms/InstanciaJanela.h"
+#include "framework/output/RelatorioJasper.h"
 
 class QCheckBox;
 class QComboBox;
@@ -14,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class QToolButton;
 
 class TFormConcCartao;
 inline TFormConcCartao *FormConcCartao = nullptr;
@@ -31,8 +33,14 @@ public:
     QComboBox *ComboData, *cbOrdem, *rgTipo, *ComboData2;
     QDateEdit *DTPVenc1, *DTPVenc2, *DTConc1, *DTConc2;
     QCheckBox *CheckQData, *CheckQData2;
-    QLineEdit *EditDoc, *EditNF, *EditDev, *EditGrupo, *EditTCCod, *EditCxCod, *EditCxDes;
-    QPushButton *bbSelecionar1, *bbConciliar, *bbSelecionar2;
+    QLineEdit *EditDoc, *EditNF, *EditDev, *EditDevDes, *EditGrupo, *EditGrupoDes, *EditTCCod, *EditTCDes, *EditCxCod, *EditCxDes;
+    QToolButton *bbDev, *bbGrupo, *bbTC, *bbCx;
+    // filters of the reconciled documents
+    QLineEdit *EditDocConc, *EditNFConc, *EditDevConc, *EditDevConcDes, *EditGrupoConc, *EditGrupoConcDes, *EditTCConc, *EditTCConcDes,
+        *EditCxBaixa, *EditCxBaixaDes, *EditFuncB, *EditFuncBDes;
+    QToolButton *bbDevConc, *bbGrupoConc, *bbTCConc, *bbCxBaixa, *bbFuncB;
+    QComboBox *cbOrdemConc;
+    QPushButton *bbSelecionar1, *bbConciliar, *bbImprimir1, *bbSelecionar2, *bbImprimir2;
     QTableWidget *DBGrid1, *DBGrid2;
     QLabel *StatusLanc;
 
@@ -43,6 +51,15 @@ public:
     void AoEditarCelula(int linha, int coluna);
     void bbConciliarClick();
     void CalcularTotais();
+    // F5: the payment and the settlement dates of every marked row (never of an unmarked one).
+    void AplicarDatas(const QDate &pagamento, const QDate &baixa);
+    // A click on a column title of either grid: asks a value and finds the first row starting with it.
+    void BuscarColuna(QTableWidget *grade, int coluna);
+    // The report request of a tab's print (reconciled or not) with its filter's parameters.
+    TRelatorioVisualizador RelatorioImpressao(bool conciliados) const;
+
+protected:
+    void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
 
 private:
     TFiltroConcCartao Filtro(bool conciliados) const;

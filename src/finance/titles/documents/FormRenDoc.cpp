@@ -2,13 +2,17 @@
 
 #include "finance/titles/registers/LookupsFinanceiros.h"
 
+#include "finance/titles/model/NumeroCheque.h"
 #include "framework/business/RotinasCaixa.h"
 #include "framework/core/Excecao.h"
 #include "framework/data/Campo.h"
 #include "framework/data/FonteDados.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/grid/BuscaColuna.h"
 #include "framework/grid/ModeloDataSet.h"
+#include "framework/search/EscolhaSimples.h"
+#include "framework/crud/EventosForm.h"
 #include "framework/search/BuscarCodigoDigitado.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/ParametrosSessao.h"
@@ -16,8 +20,16 @@
 #include "framework/text/TextoParaValor.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
 #include "shell/DespachoRotinas.h"
+#include "finance/titles/AberturaJanelasFinanceiro.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QHeaderView>
@@ -37,6 +49,27 @@ QLineEdit *EditRenDoc(const QString &nome, QWidget *pai, bool somenteLeitura = f
     e->setReadOnly(somenteLeitura);
     return e;
 }
+
+// A space in the list of old documents marks the current one.
+class TEspacoMarcaRen : public QObject {
+public:
+    TEspacoMarcaRen(QTableView *grade, std::function<void()> marcar) : QObject(grade), m_grade(grade), m_marcar(std::move(marcar))
+    {
+        grade->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (objeto != m_grade || evento->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(evento)->key() != Qt::Key_Space) return false;
+        m_marcar();
+        return true;
+    }
+
+private:
+    QTableView *m_grade;
+    std::function<void()> m_marcar;
+};
 
 // A space typed in a code cell of the new documents opens that column's list.
 class TEspacoCodigoRen : public QObject {
@@ -98,21 +131,109 @@ TFormRenDoc::TFormRenDoc(TLadoRenegociacao lado, QWidget *pai) : TFormBase(pai),
     cabecalho->setObjectName(QStringLiteral("PanelTitulo"));
     layout->addWidget(cabecalho);
 
-    auto *filtros = new QHBoxLayout;
-    EditDev = EditRenDoc(QStringLiteral("EditDev"), corpo());
-    EditDevDes = EditRenDoc(QStringLiteral("EditDevDes"), corpo(), true);
-    EditCxCod = EditRenDoc(QStringLiteral("EditCxCod"), corpo());
-    EditCxDes = EditRenDoc(QStringLiteral("EditCxDes"), corpo(), true);
-    EditCxCod->setReadOnly(!PossuiPrivilegioEspecial(QStringLiteral("PERMITIR_SELECIONAR_CAIXA_RENEGOCIACAO")) && !EhUsuarioZorvane());
+    auto *barra = new QHBoxLayout;
+    tbGravar = BotaoRenDoc(QStringLiteral("tbGravar"), QStringLiteral("&Gravar"), corpo());
+    tbGravar->setToolTip(QStringLiteral("Grava as alterações"));
     tbSelecionar = BotaoRenDoc(QStringLiteral("tbSelecionar"), QStringLiteral("&Selecionar"), corpo());
-    filtros->addWidget(new QLabel(QStringLiteral("Parceiro"), corpo()));
-    filtros->addWidget(EditDev);
-    filtros->addWidget(EditDevDes, 2);
-    filtros->addWidget(new QLabel(QStringLiteral("Caixa"), corpo()));
-    filtros->addWidget(EditCxCod);
-    filtros->addWidget(EditCxDes, 1);
-    filtros->addWidget(tbSelecionar);
-    layout->addLayout(filtros);
+    ToolButton4 = BotaoRenDoc(QStringLiteral("ToolButton4"), QStringLiteral("&Baixar"), corpo());
+    tbSair = BotaoRenDoc(QStringLiteral("tbSair"), QStringLiteral("&Sair"), corpo());
+    tbSair->setToolTip(QStringLiteral("Retorna"));
+    for (QPushButton *b : {tbGravar, tbSelecionar, ToolButton4, tbSair}) barra->addWidget(b);
+    barra->addStretch();
+    layout->addLayout(barra);
+
+    // "Filtro"
+    auto *filtro = new QGroupBox(QStringLiteral("Filtro"), corpo());
+    filtro->setObjectName(QStringLiteral("GroupFiltro"));
+    auto *gf = new QGridLayout(filtro);
+    const auto lista = [filtro](const char *nome) {
+        auto *b = new QToolButton(filtro);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setText(QStringLiteral("..."));
+        return b;
+    };
+    const auto data = [filtro](const char *nome) {
+        auto *d = new QDateEdit(filtro);
+        d->setObjectName(QString::fromLatin1(nome));
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        d->setCalendarPopup(true);
+        return d;
+    };
+    ComboData = new QComboBox(filtro);
+    ComboData->setObjectName(QStringLiteral("ComboData"));
+    ComboData->addItems({QStringLiteral("Dt. Lançamento"), QStringLiteral("Dt. Vencimento")});
+    DTPVenc1 = data("DTPVenc1");
+    DTPVenc2 = data("DTPVenc2");
+    CheckQData = new QCheckBox(QStringLiteral("Qualquer Data"), filtro);
+    CheckQData->setObjectName(QStringLiteral("CheckQData"));
+    EditTCCod = EditRenDoc(QStringLiteral("EditTCCod"), filtro);
+    bbTC = lista("bbTC");
+    EditTCDes = EditRenDoc(QStringLiteral("EditTCDes"), filtro, true);
+    EditValorAb = EditRenDoc(QStringLiteral("EditValorAb"), filtro);
+    EditValorAb->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*(,[0-9]*)?")), EditValorAb));
+    EditNF = EditRenDoc(QStringLiteral("EditNF"), filtro);
+    EditDoc = EditRenDoc(QStringLiteral("EditDoc"), filtro);
+    Editnn = EditRenDoc(QStringLiteral("Editnn"), filtro);
+    for (QLineEdit *e : {EditNF, EditDoc, Editnn}) e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), e));
+    EditDev = EditRenDoc(QStringLiteral("EditDev"), filtro);
+    bbDev = lista("bbDev");
+    EditDevDes = EditRenDoc(QStringLiteral("EditDevDes"), filtro, true);
+    EditDevFan = EditRenDoc(QStringLiteral("EditDevFan"), filtro, true);
+    EditCxCod = EditRenDoc(QStringLiteral("EditCxCod"), filtro);
+    bbCx = lista("bbCx");
+    EditCxDes = EditRenDoc(QStringLiteral("EditCxDes"), filtro, true);
+    const bool escolheCaixa = PossuiPrivilegioEspecial(QStringLiteral("PERMITIR_SELECIONAR_CAIXA_RENEGOCIACAO")) || EhUsuarioZorvane();
+    EditCxCod->setReadOnly(!escolheCaixa);
+    bbCx->setEnabled(escolheCaixa);
+    EditObs = EditRenDoc(QStringLiteral("EditObs"), filtro);
+    EditObsBoleto = EditRenDoc(QStringLiteral("EditObsBoleto"), filtro);
+    for (QLineEdit *e : {EditObs, EditObsBoleto}) {
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\p{L} ]*")), e));
+        connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+            if (t != t.toUpper()) e->setText(t.toUpper());
+        });
+    }
+    CBOrdem = new QComboBox(filtro);
+    CBOrdem->setObjectName(QStringLiteral("CBOrdem"));
+    CBOrdem->addItems({QStringLiteral("D.Vencimento"), QStringLiteral("Parceiro"), QStringLiteral("Valor"), QStringLiteral("N.Fiscal"),
+                       QStringLiteral("Doc/Cheque")});
+    CBCresc = new QCheckBox(QStringLiteral("Crescente"), filtro);
+    CBCresc->setObjectName(QStringLiteral("CBCresc"));
+    CBCresc->setChecked(true);
+    const QDate hoje = SelecionarValor(QStringLiteral("select current_date")).toDate();
+    DTPVenc1->setDate(hoje);
+    DTPVenc2->setDate(hoje);
+    int lf = 0;
+    const auto celula = [&](const QString &rotulo, QWidget *w, int col, int span = 1) {
+        if (!rotulo.isEmpty()) gf->addWidget(new QLabel(rotulo, filtro), lf, col);
+        gf->addWidget(w, lf, col + 1, 1, span);
+    };
+    celula(QStringLiteral("Data"), ComboData, 0);
+    celula(QString(), DTPVenc1, 2);
+    celula(QString(), DTPVenc2, 3);
+    celula(QString(), CheckQData, 4);
+    celula(QStringLiteral("Tipo de Cobrança"), EditTCCod, 6);
+    celula(QString(), bbTC, 7);
+    celula(QString(), EditTCDes, 8, 2);
+    ++lf;
+    celula(QStringLiteral("Valor"), EditValorAb, 0);
+    celula(QStringLiteral("N.Fiscal"), EditNF, 2);
+    celula(QStringLiteral("Doc/Cheque"), EditDoc, 4);
+    celula(QStringLiteral("N.Número"), Editnn, 6);
+    ++lf;
+    celula(QStringLiteral("Parceiro"), EditDev, 0);
+    celula(QString(), bbDev, 1);
+    celula(QString(), EditDevDes, 2, 3);
+    celula(QString(), EditDevFan, 5, 2);
+    celula(QStringLiteral("Caixa"), EditCxCod, 7);
+    celula(QString(), bbCx, 8);
+    celula(QString(), EditCxDes, 9);
+    ++lf;
+    celula(QStringLiteral("Obs."), EditObs, 0, 2);
+    celula(QStringLiteral("Obs. Boleto"), EditObsBoleto, 3, 2);
+    celula(QStringLiteral("Ordenar por"), CBOrdem, 6);
+    celula(QString(), CBCresc, 8);
+    layout->addWidget(filtro);
 
     layout->addWidget(new QLabel(QStringLiteral("Documentos a Renegociar"), corpo()));
     DBGrid1 = new QTableView(corpo());
@@ -136,9 +257,12 @@ TFormRenDoc::TFormRenDoc(TLadoRenegociacao lado, QWidget *pai) : TFormBase(pai),
     DBGrid2 = new QTableWidget(0, NumColunas, corpo());
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     DBGrid2->setHorizontalHeaderLabels({QStringLiteral("Dt. Vencimento"), QStringLiteral("Cobrança"), QStringLiteral("Valor"),
-                                        QStringLiteral("Desconto"), QStringLiteral("Juros"), QStringLiteral("Lanç. Crédito"),
-                                        QStringLiteral("Baixa Crédito"), QStringLiteral("Documento"), QStringLiteral("Conta"),
-                                        QStringLiteral("C. Custo")});
+                                        QStringLiteral("Desconto"), QStringLiteral("Juros"), QStringLiteral("Lanc. Crédito"),
+                                        QStringLiteral("Bai. Crédito"), QStringLiteral("Documento"), QStringLiteral("Conta"),
+                                        QStringLiteral("Centro de Custo"), QStringLiteral("Banco"), QStringLiteral("Agência"),
+                                        QStringLiteral("Conta Corrente"), QStringLiteral("N.Número"), QStringLiteral("Obs."),
+                                        QStringLiteral("Obs. Boleto"), QStringLiteral("Dt.Compet"), QStringLiteral("Dt.Emissão"),
+                                        QStringLiteral("Remessa"), QStringLiteral("Carteira"), QStringLiteral("Parcela")});
     DBGrid2->verticalHeader()->hide();
     // credit amounts are posted on the receivable side only
     DBGrid2->setColumnHidden(ColLancCred, !receber);
@@ -148,13 +272,9 @@ TFormRenDoc::TFormRenDoc(TLadoRenegociacao lado, QWidget *pai) : TFormBase(pai),
     StatusLanc->setObjectName(QStringLiteral("StatusLanc"));
     layout->addWidget(StatusLanc);
 
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    tbGravar = BotaoRenDoc(QStringLiteral("tbGravar"), QStringLiteral("&Gravar"), corpo());
-    tbSair = BotaoRenDoc(QStringLiteral("tbSair"), QStringLiteral("Sai&r"), corpo());
-    botoes->addWidget(tbGravar);
-    botoes->addWidget(tbSair);
-    layout->addLayout(botoes);
+    StatusBar4 = new QLabel(corpo());
+    StatusBar4->setObjectName(QStringLiteral("StatusBar4"));
+    layout->addWidget(StatusBar4);
 
     m_fonte = new TFonteDados(&QueryDoc, this);
     m_fonte->definirAutoEdicao(false);
@@ -188,12 +308,29 @@ TFormRenDoc::TFormRenDoc(TLadoRenegociacao lado, QWidget *pai) : TFormBase(pai),
     connect(tbGravar, &QPushButton::clicked, this, &TFormRenDoc::Gravar);
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(DBGrid1, &QTableView::doubleClicked, this, &TFormRenDoc::MarcarLinha);
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormRenDoc::ClicarTituloAntigos);
+    DBGrid1->horizontalHeader()->setSectionsClickable(true);
+    new TEspacoMarcaRen(DBGrid1, [this] { MarcarLinha(); });
+    connect(ToolButton4, &QPushButton::clicked, this, &TFormRenDoc::Baixar);
+    declararSemGravacao(ToolButton4);
+    VincularLookupCodigo(EditTCCod, bbTC, QStringLiteral("select tcdes from tc where tccod = :0"),
+                         QStringLiteral("select tccod as \"Código\", tcdes as \"Descrição\" from tc where tcdes like :0 order by tcdes"), {EditTCDes});
+    VincularLookupCodigo(EditDev, bbDev, QStringLiteral("select pardes, parfan from par where parcod = :0"),
+                         QStringLiteral("select parcod as \"Código\", pardes as \"Descrição\", parfan as \"Fantasia\" from par where pardes like :0"
+                                        " order by pardes"),
+                         {EditDevDes, EditDevFan});
+    VincularLookupCodigo(EditCxCod, bbCx, QStringLiteral("select cxdes from cx where cxcod = :0"),
+                         QStringLiteral("select cxcod as \"Código\", cxdes as \"Descrição\" from cx where cxdes like :0 order by cxdes"), {EditCxDes});
     connect(DBGrid2, &QTableWidget::itemChanged, this, &TFormRenDoc::AtualizarTotais);
-    connect(DBGrid2, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) { DescreverCodigo(item->row(), item->column()); });
-    new TEspacoCodigoRen(DBGrid2, [this](int linha, int coluna) { return PesquisarCodigoColuna(linha, coluna); });
-    connect(EditDev, &QLineEdit::editingFinished, this, [this] {
-        EditDevDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), EditDev->text().toInt())));
+    connect(DBGrid2, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        DescreverCodigo(item->row(), item->column());
+        AoAlterarCelula(item->row(), item->column());
     });
+    connect(DBGrid2, &QTableWidget::currentCellChanged, this, [this](int linha, int coluna) {
+        m_textoCelula = linha >= 0 && DBGrid2->item(linha, coluna) ? DBGrid2->item(linha, coluna)->text() : QString();
+    });
+    m_podeAlemPrazo = lado == TLadoRenegociacao::Receber && ModeloPrivAcaoUsuario::PermitirRenegociarContasReceberAcimaPrazoMaximoCliente();
+    new TEspacoCodigoRen(DBGrid2, [this](int linha, int coluna) { return PesquisarCodigoColuna(linha, coluna); });
     resize(1100, 640);
     AtualizarTotais();
 }
@@ -204,6 +341,10 @@ std::optional<TLookupFinanceiro> TFormRenDoc::LookupColuna(int coluna)
     case ColCob: return LookupFinanTipoCobranca();
     case ColConta: return LookupFinanConta();
     case ColCC: return LookupFinanCentroCustoTitulos(NivelMaximoCentroCusto);
+    case ColBanco:
+        return TLookupFinanceiro{QStringLiteral("select bandes from ban where bancod = :0"),
+                                 QStringLiteral("select bancod as \"Código\", bandes as \"Descrição\" from ban where bandes like :0 order by bancod")};
+    case ColCarteira: return LookupFinanCarteira();
     default: return std::nullopt;
     }
 }
@@ -255,14 +396,109 @@ void TFormRenDoc::FormShow(QObject *sender)
     PreencherCaixaFuncionario(EditCxCod, EditCxDes);
 }
 
+void TFormRenDoc::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    // new documents typed and not saved
+    if (DBGrid2->rowCount() > 0) {
+        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
+        if (r == mrYes) {
+            Gravar();
+            if (DBGrid2->rowCount() > 0) {
+                acao = TAcaoFechar::caNone;
+                return;
+            }
+        } else if (r != mrNo) {
+            acao = TAcaoFechar::caNone;
+            return;
+        }
+    }
+    TFormBase::FormClose(sender, acao);
+}
+
+TFiltroRenegociacao TFormRenDoc::Filtro() const
+{
+    TFiltroRenegociacao f;
+    f.tipoData = ComboData->currentIndex();
+    f.qualquerData = CheckQData->isChecked();
+    f.de = DTPVenc1->date();
+    f.ate = DTPVenc2->date();
+    f.parceiro = EditDev->text().trimmed().toInt();
+    f.cobranca = EditTCCod->text().trimmed().toInt();
+    f.documento = EditDoc->text().trimmed();
+    f.notaFiscal = EditNF->text().trimmed();
+    f.nossoNumero = Editnn->text().trimmed();
+    f.obs = EditObs->text().trimmed();
+    f.obsBoleto = EditObsBoleto->text().trimmed();
+    f.comValor = !EditValorAb->text().trimmed().isEmpty();
+    f.valor = TextoParaValor(EditValorAb->text());
+    f.ordem = CBOrdem->currentIndex();
+    f.crescente = CBCresc->isChecked();
+    return f;
+}
+
 void TFormRenDoc::Selecionar()
 {
     QueryDoc.fechar();
-    const int parceiro = EditDev->text().trimmed().toInt();
-    QueryDoc.definirParametros(QVariantList{EmpresaAtual, parceiro, parceiro});
+    QVariantList valores;
+    QueryDoc.definirSQL(TRenegociacao(m_lado).SQLDocumentosAbertos(Filtro(), valores));
+    QueryDoc.definirParametros(valores);
     QueryDoc.abrir();
+    m_todosMarcados = false;
+    if (auto *modelo = DBGrid1->model()) modelo->setHeaderData(0, Qt::Horizontal, QStringLiteral(" "));
     DBGrid2->setRowCount(0);
     AtualizarTotais();
+    DBGrid1->setFocus();
+}
+
+void TFormRenDoc::ClicarTituloAntigos(int coluna)
+{
+    if (!QueryDoc.ativo() || QueryDoc.vazio()) return;
+    if (coluna != 0) {
+        BuscarNaColuna(DBGrid1, coluna, QStringLiteral("Busca de Documentos"), QStringLiteral("Documento não encontrado."));
+        return;
+    }
+    m_todosMarcados = !m_todosMarcados;
+    const int atual = QueryDoc.posicao();
+    for (QueryDoc.primeiro(); !QueryDoc.eof(); QueryDoc.proximo()) {
+        QueryDoc.editar();
+        QueryDoc.campo(QStringLiteral("check")).definirTexto(m_todosMarcados ? QStringLiteral("X") : QString());
+        QueryDoc.gravar();
+    }
+    QueryDoc.irParaPosicao(atual);
+    if (auto *modelo = DBGrid1->model()) modelo->setHeaderData(0, Qt::Horizontal, m_todosMarcados ? QStringLiteral("X") : QStringLiteral(" "));
+    AtualizarTotais();
+}
+
+void TFormRenDoc::Baixar()
+{
+    if (!QueryDoc.ativo() || QueryDoc.vazio()) {
+        if (m_lado == TLadoRenegociacao::Pagar) MostrarMensagem(QStringLiteral("Selecione um documento para ser baixado."), tmInformacao);
+        return;
+    }
+    const int documento = QueryDoc.campo(QStringLiteral("doccod")).valor().toInt();
+    const QString sql = QStringLiteral("select cdecprpgcprcod from cde join doc on cdedoccod = :0 and cdecprpgcprempparcod = :1 and doccod = cdedoccod"
+                                       " and docempparcod = cdecprpgcprempparcod and docsta in ");
+    const QVariantList chave{documento, EmpresaAtual};
+    const bool pagar = m_lado == TLadoRenegociacao::Pagar;
+    if (ExisteRegistro(sql + QStringLiteral("('LA','AN')"), chave)) {
+        if (MostrarMensagem(pagar ? QStringLiteral("Deseja abrir a rotina Baixa de Contas a Pagar para realizar a operação?")
+                                  : QStringLiteral("Deseja abrir a rotina Baixa de Contas a Receber para realizar a operação?"),
+                            tmConfirmacao) != mrYes)
+            return;
+        try {
+            if (!AbrirRotinaPorChave(pagar ? QStringLiteral("formbaipag") : QStringLiteral("formbairec"))) return;
+            TPredefinicaoBaixa p;
+            p.lado = pagar ? QStringLiteral("PAGAR") : QStringLiteral("RECEBER");
+            p.parceiro = QueryDoc.campo(QStringLiteral("docdevparcod")).valor().toInt();
+            p.documento = QueryDoc.campo(QStringLiteral("docnum")).texto().trimmed();
+            p.de = p.ate = QueryDoc.campo(QStringLiteral("docdlan")).valor().toDate();
+            AbrirBaixaTitulos(p);
+        } catch (const Excecao &e) {
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
+        }
+    } else if (ExisteRegistro(sql + QStringLiteral("('BA')"), chave)) {
+        MostrarMensagem(QStringLiteral("Documento já baixado!"), tmAdvertencia);
+    }
 }
 
 void TFormRenDoc::MarcarLinha()
@@ -284,6 +520,14 @@ QList<int> TFormRenDoc::Marcados() const
     for (int i = 0; i < QueryDoc.quantidadeRegistros(); ++i)
         if (QueryDoc.valorNaPosicao(i, marca).toString().trimmed() == QLatin1String("X")) codigos << QueryDoc.valorNaPosicao(i, codigo).toInt();
     return codigos;
+}
+
+int TFormRenDoc::DocumentoPadrao() const
+{
+    if (!QueryDoc.ativo() || QueryDoc.vazio()) return 0;
+    if (QueryDoc.campo(QStringLiteral("check")).texto().trimmed() == QLatin1String("X")) return QueryDoc.campo(QStringLiteral("doccod")).valor().toInt();
+    const QList<int> marcados = Marcados();
+    return marcados.isEmpty() ? 0 : marcados.first();
 }
 
 QList<TDocumentoAntigoRen> TFormRenDoc::AntigosMarcados() const
@@ -317,8 +561,21 @@ QList<TDocumentoNovoRen> TFormRenDoc::Novos() const
         n.numero = TextoCelulaRen(DBGrid2, l, ColDoc);
         n.conta = TextoCelulaRen(DBGrid2, l, ColConta).toInt();
         n.centroCusto = TextoCelulaRen(DBGrid2, l, ColCC).toInt();
-        const QVariant emissao = QueryDoc.ativo() && !QueryDoc.vazio() ? QueryDoc.campo(QStringLiteral("docdemi")).valor() : QVariant();
-        n.emissao = emissao.toDate();
+        n.banco = TextoCelulaRen(DBGrid2, l, ColBanco).toInt();
+        n.agencia = TextoCelulaRen(DBGrid2, l, ColAgencia);
+        n.contaCorrente = TextoCelulaRen(DBGrid2, l, ColContaCorrente);
+        n.nossoNumero = TextoCelulaRen(DBGrid2, l, ColNossoNumero);
+        n.obs = TextoCelulaRen(DBGrid2, l, ColObs);
+        n.obsBoleto = TextoCelulaRen(DBGrid2, l, ColObsBol);
+        n.competencia = QDate::fromString(TextoCelulaRen(DBGrid2, l, ColCompetencia), QStringLiteral("dd/MM/yyyy"));
+        n.emissao = QDate::fromString(TextoCelulaRen(DBGrid2, l, ColEmissao), QStringLiteral("dd/MM/yyyy"));
+        n.arquivoRemessa = TextoCelulaRen(DBGrid2, l, ColRemessa);
+        n.carteira = TextoCelulaRen(DBGrid2, l, ColCarteira).toInt();
+        n.parcela = TextoCelulaRen(DBGrid2, l, ColParcela);
+        if (!n.emissao.isValid()) {
+            const QVariant emissao = QueryDoc.ativo() && !QueryDoc.vazio() ? QueryDoc.campo(QStringLiteral("docdemi")).valor() : QVariant();
+            n.emissao = emissao.toDate();
+        }
         novos << n;
     }
     return novos;
@@ -335,22 +592,52 @@ void TFormRenDoc::NovoDocumento()
         return;
     }
     const TDocumentoNovoRen proposta = PropostaDocumentoNovo(m_lado, antigos, Novos());
+    // the defaults come from a marked document, never from an unmarked row the cursor rests on
+    QString aviso;
+    const TDocumentoNovoRen copia = CopiaDocumentoAntigo(TConexaoServico(), EmpresaAtual, DocumentoPadrao(), &aviso);
+    if (!aviso.isEmpty()) MostrarMensagem(aviso, tmAdvertencia);
+    QString parcela;
+    if (m_lado == TLadoRenegociacao::Pagar) {
+        QStringList parcelas;
+        const TCampo &marca = QueryDoc.campo(QStringLiteral("check"));
+        const TCampo &docparc = QueryDoc.campo(QStringLiteral("docparc"));
+        for (int i = 0; i < QueryDoc.quantidadeRegistros(); ++i)
+            if (QueryDoc.valorNaPosicao(i, marca).toString().trimmed() == QLatin1String("X") &&
+                !QueryDoc.valorNaPosicao(i, docparc).toString().trimmed().isEmpty())
+                parcelas << QueryDoc.valorNaPosicao(i, docparc).toString().trimmed();
+        parcela = ParcelaRenegociacaoPagar(parcelas);
+    } else {
+        parcela = QString::number(DBGrid2->rowCount() + 1);
+    }
+    const auto data = [](const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); };
+    const auto codigo = [](int c) { return c > 0 ? QString::number(c) : QString(); };
     const QSignalBlocker bloqueio(DBGrid2);
     const int l = DBGrid2->rowCount();
     DBGrid2->insertRow(l);
-    DefinirCelulaRen(DBGrid2, l, ColVenc, QueryDoc.campo(QStringLiteral("docdvenc")).data().toString(QStringLiteral("dd/MM/yyyy")));
-    DefinirCelulaRen(DBGrid2, l, ColCob, QueryDoc.campo(QStringLiteral("doctccod")).texto());
+    DefinirCelulaRen(DBGrid2, l, ColVenc, data(copia.vencimento));
+    DefinirCelulaRen(DBGrid2, l, ColCob, codigo(copia.cobranca));
     DefinirCelulaRen(DBGrid2, l, ColValor, proposta.valor.paraTextoBR(2, false));
     DefinirCelulaRen(DBGrid2, l, ColDesc, proposta.desconto.paraTextoBR(2, false));
     DefinirCelulaRen(DBGrid2, l, ColJuros, proposta.juros.paraTextoBR(2, false));
     DefinirCelulaRen(DBGrid2, l, ColLancCred, QStringLiteral("0,00"));
     DefinirCelulaRen(DBGrid2, l, ColBaiCred, QStringLiteral("0,00"));
-    DefinirCelulaRen(DBGrid2, l, ColDoc, QueryDoc.campo(QStringLiteral("docnum")).texto());
-    DefinirCelulaRen(DBGrid2, l, ColConta, QueryDoc.campo(QStringLiteral("doc_conta_id")).texto());
-    DefinirCelulaRen(DBGrid2, l, ColCC, QueryDoc.campo(QStringLiteral("doc_cc_id")).texto());
+    DefinirCelulaRen(DBGrid2, l, ColDoc, copia.numero);
+    DefinirCelulaRen(DBGrid2, l, ColConta, codigo(copia.conta));
+    DefinirCelulaRen(DBGrid2, l, ColCC, codigo(copia.centroCusto));
+    DefinirCelulaRen(DBGrid2, l, ColBanco, codigo(copia.banco));
+    DefinirCelulaRen(DBGrid2, l, ColAgencia, copia.agencia);
+    DefinirCelulaRen(DBGrid2, l, ColContaCorrente, copia.contaCorrente);
+    DefinirCelulaRen(DBGrid2, l, ColNossoNumero, copia.nossoNumero);
+    DefinirCelulaRen(DBGrid2, l, ColObs, QString());
+    DefinirCelulaRen(DBGrid2, l, ColObsBol, QString());
+    DefinirCelulaRen(DBGrid2, l, ColCompetencia, data(copia.competencia));
+    DefinirCelulaRen(DBGrid2, l, ColEmissao, data(copia.emissao));
+    DefinirCelulaRen(DBGrid2, l, ColRemessa, copia.arquivoRemessa);
+    DefinirCelulaRen(DBGrid2, l, ColCarteira, codigo(copia.carteira));
+    DefinirCelulaRen(DBGrid2, l, ColParcela, parcela);
     // the proposal's codes are only described: the old document's codes never open a list
     m_propondo = true;
-    for (int coluna : {int(ColCob), int(ColConta), int(ColCC)}) DescreverCodigo(l, coluna);
+    for (int coluna : {int(ColCob), int(ColConta), int(ColCC), int(ColBanco), int(ColCarteira)}) DescreverCodigo(l, coluna);
     m_propondo = false;
     AtualizarTotais();
 }
@@ -369,13 +656,23 @@ void TFormRenDoc::AtualizarTotais()
         descNovo += n.desconto;
         jurosNovo += n.juros;
     }
-    StatusSelect->setText(QStringLiteral("Qt.Documentos: %1   Valor: %2   Desconto: %3   Juros: %4")
+    StatusSelect->setText(QStringLiteral("Qt Doc. selecionados: %1   Valor Tot. Doc selecionados: %2   Desconto Total: %3   Juros Total: %4")
                               .arg(antigos.size())
                               .arg(t.brutoAntigo.paraTextoBR(2), descAntigo.paraTextoBR(2), jurosAntigo.paraTextoBR(2)));
-    StatusLanc->setText(QStringLiteral("Qt.Lançados: %1   Valor: %2   Desconto: %3   Juros: %4   Diferença: %5")
+    // the credit the party still has for the new documents (receivable side)
+    Decimal credito;
+    if (m_lado == TLadoRenegociacao::Receber && QueryDoc.ativo() && !QueryDoc.vazio()) {
+        credito = ValorDecimal(SelecionarValor(QStringLiteral("select coalesce(clicred, 0) from cli where cliparcod = :0"),
+                                               QueryDoc.campo(QStringLiteral("docdevparcod")).valor().toInt()));
+        for (const auto &n : novos) credito -= n.baixaCredito;
+    }
+    StatusLanc->setText(QStringLiteral("Qt Documentos lançados: %1   Valor Tot. Doc lançados: %2   Crédito: %3   Desconto Total: %4   Juros Total: %5")
                             .arg(novos.size())
-                            .arg(t.brutoNovo.paraTextoBR(2), descNovo.paraTextoBR(2), jurosNovo.paraTextoBR(2),
-                                 (t.liquidoAntigo - t.liquidoNovo).paraTextoBR(2)));
+                            .arg(t.brutoNovo.paraTextoBR(2), credito.paraTextoBR(2), descNovo.paraTextoBR(2), jurosNovo.paraTextoBR(2)));
+    StatusBar4->setText(QStringLiteral("Diferença de Qtdes.: %1   Diferença dos Totais: %2   Dif. Desc: %3   Dif. Juros: %4")
+                            .arg(antigos.size() - novos.size())
+                            .arg((t.brutoAntigo - t.brutoNovo).paraTextoBR(2), (descAntigo - descNovo).paraTextoBR(2),
+                                 (jurosAntigo - jurosNovo).paraTextoBR(2)));
     tbGravar->setEnabled(QueryDoc.ativo() && !QueryDoc.vazio());
 }
 
@@ -388,6 +685,8 @@ void TFormRenDoc::Gravar()
         const QList<TDocumentoNovoRen> novos = Novos();
         TRenegociacao renegociacao(m_lado);
         renegociacao.Validar(marcados, novos);
+        const QString remessa = PerguntaRemessaRenegociacao(TConexaoServico(), EmpresaAtual, marcados);
+        if (!remessa.isEmpty() && MostrarMensagem(remessa, tmConfirmacao) != mrYes) return;
         if (MostrarMensagem(QStringLiteral("Número de documentos a renegociar: %1. Prosseguir renegociação?").arg(marcados.size()),
                             tmConfirmacao) != mrYes)
             return;
@@ -402,12 +701,103 @@ void TFormRenDoc::Gravar()
 
 TFormRenDoc *AbrirRenegociacaoDocumentos(TLadoRenegociacao lado, int parceiro)
 {
+    TPredefinicaoRenegociacao p;
+    p.parceiro = parceiro;
+    return AbrirRenegociacaoDocumentos(lado, p);
+}
+
+TFormRenDoc *AbrirRenegociacaoDocumentos(TLadoRenegociacao lado, const TPredefinicaoRenegociacao &p)
+{
     TFormRenDoc *janela = lado == TLadoRenegociacao::Receber ? static_cast<TFormRenDoc *>(AbrirFormulario<TFormRenDocCReceb>())
                                                              : static_cast<TFormRenDoc *>(AbrirFormulario<TFormRenDocCPag>());
-    if (janela && parceiro > 0) {
-        janela->EditDev->setText(QString::number(parceiro));
-        emit janela->EditDev->editingFinished();
-        janela->Selecionar();
+    if (!janela) return janela;
+    // the date kind stays "Dt. Lançamento"
+    janela->ComboData->setCurrentIndex(0);
+    janela->EditDev->setText(p.parceiro > 0 ? QString::number(p.parceiro) : QString());
+    janela->EditDevDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), p.parceiro)));
+    janela->EditNF->setText(p.notaFiscal);
+    janela->CheckQData->setChecked(!p.data.isValid());
+    if (p.data.isValid()) {
+        janela->DTPVenc1->setDate(p.data);
+        janela->DTPVenc2->setDate(p.data);
     }
+    janela->Selecionar();
     return janela;
+}
+
+Decimal TFormRenDoc::CreditoDisponivelCliente() const
+{
+    if (m_lado != TLadoRenegociacao::Receber || !QueryDoc.ativo() || QueryDoc.vazio()) return {};
+    Decimal credito = ValorDecimal(SelecionarValor(QStringLiteral("select coalesce(clicred, 0) from cli where cliparcod = :0"),
+                                                   QueryDoc.campo(QStringLiteral("docdevparcod")).valor().toInt()));
+    for (const auto &n : Novos()) credito -= n.baixaCredito;
+    return credito;
+}
+
+void TFormRenDoc::AoAlterarCelula(int linha, int coluna)
+{
+    if (m_propondo || linha < 0) return;
+    QTableWidgetItem *item = DBGrid2->item(linha, coluna);
+    if (!item) return;
+    const QString texto = item->text().trimmed();
+    const auto voltar = [&](const QString &anterior) {
+        const QSignalBlocker bloqueio(DBGrid2);
+        item->setText(anterior);
+        DBGrid2->setCurrentCell(linha, coluna);
+        AtualizarTotais();
+    };
+    if (coluna == ColVenc) {
+        const QDate vencimento = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+        if (!vencimento.isValid()) return;
+        if (vencimento < QDate(1900, 1, 1)) {
+            MostrarMensagem(QStringLiteral("Data de Vencimento não pode ser INFERIOR ao ano de 1900.\r\nData Informada:") + texto + QStringLiteral("\r\n"),
+                            tmAdvertencia);
+            voltar(m_textoCelula);
+            return;
+        }
+        if (m_lado == TLadoRenegociacao::Receber && !m_podeAlemPrazo && QueryDoc.ativo() && !QueryDoc.vazio()) {
+            QDate emissao = QDate::fromString(TextoCelulaRen(DBGrid2, linha, ColEmissao), QStringLiteral("dd/MM/yyyy"));
+            if (!emissao.isValid()) emissao = QueryDoc.campo(QStringLiteral("docdemi")).valor().toDate();
+            const int prazo = ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(clipz, 0) from cli where cliparcod = :0"),
+                                                           QueryDoc.campo(QStringLiteral("docdevparcod")).valor().toInt()));
+            const QString recusa = VerificarPrazoMaximoCliente(emissao, vencimento, prazo);
+            if (!recusa.isEmpty()) {
+                MostrarMensagem(recusa, tmAdvertencia);
+                voltar(m_textoCelula);
+                return;
+            }
+        }
+        const QDate hoje = SelecionarValor(QStringLiteral("select current_date")).toDate();
+        if (vencimento < hoje &&
+            MostrarMensagem(QStringLiteral("Data de Vencimento INFERIOR a data de hoje (") + hoje.toString(QStringLiteral("dd/MM/yyyy")) +
+                                QStringLiteral("). Continuar mesmo assim?"),
+                            tmConfirmacao) != mrYes)
+            voltar(m_textoCelula);
+        m_textoCelula = item->text();
+        return;
+    }
+    if ((coluna == ColLancCred || coluna == ColBaiCred) && m_lado == TLadoRenegociacao::Receber) {
+        if (CreditoDisponivelCliente() < Decimal(0)) {
+            MostrarMensagem(QStringLiteral("Crédito insuficiente para esse cliente. "), tmAdvertencia);
+            voltar(QStringLiteral("0,00"));
+        }
+        return;
+    }
+    if (coluna == ColDoc && !texto.isEmpty()) {
+        // a cheque: a CMC-7 line fills bank, agency and account; a number needs six digits
+        const QString tipo = ValorTexto(SelecionarValor(QStringLiteral("select tctdoc from tc where tccod = :0"), TextoCelulaRen(DBGrid2, linha, ColCob).toInt()))
+                                 .trimmed();
+        if (tipo != QLatin1String("CH")) return;
+        const TAnaliseNumeroCheque analise = AnalisarNumeroCheque(texto);
+        const QSignalBlocker bloqueio(DBGrid2);
+        if (analise.tipo == TAnaliseNumeroCheque::LinhaCMC7 && analise.linha) {
+            DefinirCelulaRen(DBGrid2, linha, ColBanco, analise.linha->banco);
+            DefinirCelulaRen(DBGrid2, linha, ColAgencia, analise.linha->agencia);
+            DefinirCelulaRen(DBGrid2, linha, ColContaCorrente, analise.linha->conta);
+            item->setText(analise.linha->numeroCheque);
+        } else if (analise.tipo != TAnaliseNumeroCheque::Valido) {
+            MostrarMensagem(MensagemNumeroChequeInvalido, tmInformacao);
+            item->setText(QString());
+        }
+    }
 }

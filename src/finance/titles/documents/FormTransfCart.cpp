@@ -1,5 +1,8 @@
 #include "finance/titles/documents/FormTransfCart.h"
 
+#include "finance/titles/registers/LookupsFinanceiros.h"
+#include "framework/search/EscolhaSimples.h"
+
 #include "finance/titles/documents/GradeDocumentos.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
@@ -15,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -72,11 +76,40 @@ TFormTransfCart::TFormTransfCart(QWidget *pai) : TFormBase(pai)
         lf->addWidget(w, 0, c++);
     }
     c = 0;
-    for (auto [rotulo, w] : QList<std::pair<const char *, QWidget *>>{{"Cliente", EditDevCod}, {"Grupo de Cliente", EditGrupoCliCod},
-                                                                      {"Tipo de Cobrança", EditTCCod}, {"Carteira", EditCarBCod}, {"", tbSelecionar1}}) {
-        lf->addWidget(new QLabel(QString::fromUtf8(rotulo), filtro), 1, c++);
-        lf->addWidget(w, 1, c++);
+    const auto lista = [](const char *nome, QWidget *pai) {
+        auto *b = new QToolButton(pai);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setText(QStringLiteral("..."));
+        return b;
+    };
+    const auto nome = [](const char *objeto, QWidget *pai) {
+        auto *e = new QLineEdit(pai);
+        e->setObjectName(QString::fromLatin1(objeto));
+        e->setReadOnly(true);
+        return e;
+    };
+    bbDev = lista("bbDev", filtro);
+    EditDevDes = nome("EditDevDes", filtro);
+    bbGrupoCli = lista("bbGrupoCli", filtro);
+    EditGrupoCliDes = nome("EditGrupoCliDes", filtro);
+    bbTC = lista("bbTC", filtro);
+    EditTCDes = nome("EditTCDes", filtro);
+    bbCarB = lista("bbCarB", filtro);
+    EditCarBDes = nome("EditCarBDes", filtro);
+    int linha = 1;
+    for (auto [rotulo, cod, botao, des] : QList<std::tuple<const char *, QLineEdit *, QToolButton *, QLineEdit *>>{
+             {"Cliente", EditDevCod, bbDev, EditDevDes}, {"Grupo de Cliente", EditGrupoCliCod, bbGrupoCli, EditGrupoCliDes},
+             {"Tipo de Cobrança", EditTCCod, bbTC, EditTCDes}, {"Carteira", EditCarBCod, bbCarB, EditCarBDes}}) {
+        const int col = (linha - 1) % 2 * 4;
+        const int l = 1 + (linha - 1) / 2;
+        lf->addWidget(new QLabel(QString::fromUtf8(rotulo), filtro), l, col);
+        lf->addWidget(cod, l, col + 1);
+        lf->addWidget(botao, l, col + 2);
+        lf->addWidget(des, l, col + 3);
+        ++linha;
     }
+    lf->addWidget(tbSelecionar1, 3, 0);
+    c = 0;
     layout->addWidget(filtro);
     gridDocumentos = new QTableWidget(0, 1, corpo());
     gridDocumentos->setObjectName(QStringLiteral("gridDocumentos"));
@@ -92,24 +125,40 @@ TFormTransfCart::TFormTransfCart(QWidget *pai) : TFormBase(pai)
     EditCartDes = new QLineEdit(dados);
     EditCartDes->setObjectName(QStringLiteral("EditCartDes"));
     EditCartDes->setReadOnly(true);
+    bbCart = lista("bbCart", dados);
     tbTransferir = new QPushButton(QStringLiteral("Transferir"), dados);
     tbTransferir->setObjectName(QStringLiteral("tbTransferir"));
     tbTransferir->setEnabled(false);
     ld->addWidget(new QLabel(QStringLiteral("Carteira"), dados));
     ld->addWidget(EditCartCod);
+    ld->addWidget(bbCart);
     ld->addWidget(EditCartDes, 1);
     ld->addWidget(tbTransferir);
     layout->addWidget(dados);
 
-    connect(EditCartCod, &QLineEdit::editingFinished, this, [this] {
-        EditCartDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select cartdes from carteiras where cartcod = :0"), EditCartCod->text().toInt())));
-    });
+    // the lookups: a code described on leaving (an unknown one lists), the button and a space list
+    const TLookupFinanceiro carteira = LookupFinanCarteira();
+    const TLookupFinanceiro cobranca = LookupFinanTipoCobranca();
+    VincularLookupCodigo(EditCartCod, bbCart, carteira.sqlDescricao, carteira.sqlLista, {EditCartDes});
+    VincularLookupCodigo(EditCarBCod, bbCarB, carteira.sqlDescricao, carteira.sqlLista, {EditCarBDes});
+    VincularLookupCodigo(EditTCCod, bbTC, cobranca.sqlDescricao, cobranca.sqlLista, {EditTCDes});
+    VincularLookupCodigo(EditDevCod, bbDev, QStringLiteral("select pardes from par where parcod = :0"),
+                         QStringLiteral("select parcod as \"Código\", pardes as \"Razão\", parfan as \"Fantasia\", parcnpjcpf as \"CNPJCPF\" from par"
+                                        " where pardes like :0 order by pardes"),
+                         {EditDevDes});
+    VincularLookupCodigo(EditGrupoCliCod, bbGrupoCli, QStringLiteral("select cg_descricao from cliente_grupo where cg_codigo = :0"),
+                         QStringLiteral("select cg_codigo as \"Código\", cg_descricao as \"Descrição\" from cliente_grupo where cg_descricao like :0"
+                                        " order by cg_descricao"),
+                         {EditGrupoCliDes});
     connect(tbSelecionar1, &QPushButton::clicked, this, &TFormTransfCart::Selecionar);
     protegerAcao(tbTransferir, TDireito::Alterar);
     connect(tbTransferir, &QPushButton::clicked, this, &TFormTransfCart::tbTransferirClick);
     connect(gridDocumentos, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { MarcarLinha(l); });
     connect(gridDocumentos->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int s) {
-        if (s != 0) return;
+        if (s != 0) {
+            BuscarColunaDocumentos(gridDocumentos, s);
+            return;
+        }
         MarcarTodosDocumentos(gridDocumentos);
         AtualizarStatus();
     });
@@ -189,4 +238,14 @@ void TFormTransfCart::tbTransferirClick()
         MostrarMensagem(e.mensagem(), tmAdvertencia);
     }
     Selecionar();
+}
+
+void TFormTransfCart::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
+{
+    if (tecla == Qt::Key_Escape && gridDocumentos->rowCount() > 0) {
+        tecla = 0;
+        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) close();
+        return;
+    }
+    TFormBase::FormKeyDown(sender, tecla, shift);
 }

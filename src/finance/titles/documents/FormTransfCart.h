@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QToolButton;
 
 class TFormTransfCart;
 inline TFormTransfCart *FormTransfCart = nullptr;
@@ -26,7 +27,9 @@ public:
     QComboBox *cbTipoDataAntecip;
     QDateEdit *DtiAntecip, *DtfAntecip;
     QCheckBox *chkQualquerDataAntecip;
-    QLineEdit *EditDocAntecip, *EditNFAntecip, *EditDevCod, *EditGrupoCliCod, *EditTCCod, *EditCarBCod, *EditCartCod, *EditCartDes;
+    QLineEdit *EditDocAntecip, *EditNFAntecip, *EditDevCod, *EditDevDes, *EditGrupoCliCod, *EditGrupoCliDes, *EditTCCod, *EditTCDes, *EditCarBCod,
+        *EditCarBDes, *EditCartCod, *EditCartDes;
+    QToolButton *bbDev, *bbGrupoCli, *bbTC, *bbCarB, *bbCart;
     QPushButton *tbSelecionar1, *tbTransferir;
     QTableWidget *gridDocumentos;
     QLabel *StatusBarBoleto;
@@ -34,6 +37,10 @@ public:
     void Selecionar();
     void MarcarLinha(int linha);
     void tbTransferirClick();
+
+protected:
+    // Esc asks before a listed selection is dropped.
+    void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
 
 private:
     void AtualizarStatus();

@@ -1,5 +1,10 @@
 #include "finance/titles/documents/GradeDocumentos.h"
 
+#include "framework/forms/Mensagem.h"
+
+#include <QInputDialog>
+#include <QLineEdit>
+
 #include "framework/db/Consulta.h"
 #include "framework/text/TextoParaValor.h"
 
@@ -84,4 +89,21 @@ std::pair<int, Decimal> TotaisMarcados(const QTableWidget *grade, int colunaValo
             soma += ValorCelulaDocumento(grade, l, colunaValor);
         }
     return {n, soma};
+}
+
+void BuscarColunaDocumentos(QTableWidget *grade, int coluna)
+{
+    if (grade->rowCount() == 0 || coluna < 0 || coluna >= grade->columnCount()) return;
+    const QString rotulo = grade->horizontalHeaderItem(coluna) ? grade->horizontalHeaderItem(coluna)->text() : QString();
+    bool ok = false;
+    const QString texto = QInputDialog::getText(grade->window(), QStringLiteral("Busca de Documentos"), QStringLiteral("Informe (o/a) ") + rotulo + u'.',
+                                                QLineEdit::Normal, QString(), &ok)
+                              .trimmed();
+    if (!ok) return;
+    for (int l = 0; l < grade->rowCount(); ++l)
+        if (grade->item(l, coluna) && grade->item(l, coluna)->text().trimmed().startsWith(texto, Qt::CaseInsensitive)) {
+            grade->setCurrentCell(l, coluna);
+            return;
+        }
+    MostrarMensagem(QStringLiteral("Documento não encontrado."), tmInformacao);
 }

@@ -28,3 +28,7 @@ std::pair<int, int> ChaveDocumento(const QTableWidget *grade, int linha);
 Decimal ValorCelulaDocumento(const QTableWidget *grade, int linha, int coluna);
 // Count and sum of a money column over the marked rows.
 std::pair<int, Decimal> TotaisMarcados(const QTableWidget *grade, int colunaValor);
+// A click on a data column's title: asks "Informe (o/a) <title>." in "Busca de Documentos" and
+// moves to the first row whose cell starts with the answer (any case); "Documento não
+// encontrado." when none.
+void BuscarColunaDocumentos(QTableWidget *grade, int coluna);

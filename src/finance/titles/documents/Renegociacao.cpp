@@ -101,6 +101,72 @@ QString VerificarPrazoMaximoCliente(const QDate &emissao, const QDate &venciment
            QStringLiteral("\r\nDt. Venc. Máx.:") + maximo.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("\r\n");
 }
 
+bool LimparNossoNumeroRenegociacao(const TConexaoServico &conexao, int empresa)
+{
+    return ValorTexto(conexao.valor(QStringLiteral("select conf_esv_docnn from conf where confempparcod = :0"), empresa)).trimmed() == QLatin1String("S");
+}
+
+TDocumentoNovoRen CopiaDocumentoAntigo(const TConexaoServico &conexao, int empresa, int documento, QString *aviso)
+{
+    TDocumentoNovoRen n;
+    const auto q = conexao.abrir(QStringLiteral("select docdvenc, docdemi, doctccod, docnum, docbancod, docag, doccc, doc_conta_id, doc_cc_id,"
+                                                " doc_cart_codigo, doc_notafiscal, doc_d_competencia, docnn, doc_arq_remessa from doc"
+                                                " where doccod = :0 and docempparcod = :1"),
+                                 QVariantList{documento, empresa});
+    if (q->vazia()) return n;
+    const QDate vencimento = q->data(QStringLiteral("docdvenc"));
+    n.emissao = q->data(QStringLiteral("docdemi"));
+    n.vencimento = vencimento;
+    if (vencimento.isValid() && vencimento <= QDate(1900, 1, 1)) {
+        n.vencimento = n.emissao;
+        if (aviso)
+            *aviso = QStringLiteral("Data de Vencimento não pode ser INFERIOR ao ano de 1900.\r\nData Informada:") +
+                     vencimento.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("\r\nFoi sugerido a Data de Emissão:") +
+                     n.emissao.toString(QStringLiteral("dd/MM/yyyy"));
+    }
+    n.cobranca = q->inteiro(QStringLiteral("doctccod"));
+    n.numero = q->texto(QStringLiteral("docnum")).trimmed();
+    n.banco = q->inteiro(QStringLiteral("docbancod"));
+    n.agencia = q->texto(QStringLiteral("docag")).trimmed();
+    n.contaCorrente = q->texto(QStringLiteral("doccc")).trimmed();
+    n.conta = q->inteiro(QStringLiteral("doc_conta_id"));
+    n.centroCusto = q->inteiro(QStringLiteral("doc_cc_id"));
+    n.carteira = q->inteiro(QStringLiteral("doc_cart_codigo"));
+    n.notaFiscal = q->texto(QStringLiteral("doc_notafiscal")).trimmed();
+    if (!q->nulo(QStringLiteral("doc_d_competencia"))) n.competencia = q->data(QStringLiteral("doc_d_competencia"));
+    if (!LimparNossoNumeroRenegociacao(conexao, empresa)) {
+        n.nossoNumero = q->texto(QStringLiteral("docnn")).trimmed();
+        n.arquivoRemessa = q->texto(QStringLiteral("doc_arq_remessa")).trimmed();
+    }
+    return n;
+}
+
+QString ParcelaRenegociacaoPagar(const QStringList &parcelas)
+{
+    if (parcelas.size() == 1) return parcelas.first().trimmed();
+    QString texto;
+    for (const QString &p : parcelas) texto += u' ' + p.trimmed() + u',';
+    texto.chop(1);
+    return texto;
+}
+
+QString PerguntaRemessaRenegociacao(const TConexaoServico &conexao, int empresa, const QList<int> &antigos)
+{
+    const auto q = conexao.abrir(QStringLiteral("select doc_notafiscal, docv, doc_arq_remessa from doc where docempparcod = :0"
+                                                " and doccod = any(cast(:1 as integer[])) and trim(coalesce(doc_arq_remessa, '')) <> '' order by doccod"),
+                                 QVariantList{empresa, ArrayInteirosSQL(antigos)});
+    QString blocos;
+    for (q->primeiro(); !q->eof(); q->proximo())
+        blocos += QStringLiteral("\r\nNota Fiscal: ") + q->texto(QStringLiteral("doc_notafiscal")).trimmed() + QStringLiteral("\r\nValor: ") +
+                  q->decimal(QStringLiteral("docv")).paraTextoBR(2) + QStringLiteral("\r\nRemessa: ") + q->texto(QStringLiteral("doc_arq_remessa")).trimmed() +
+                  QStringLiteral("\r\n");
+    if (blocos.isEmpty()) return {};
+    return QStringLiteral("Alguns títulos marcados para renegociação já foram enviados para o banco através da remessa.\r\n"
+                          "A renegociação desses títulos pode causar extravios e/ou cobranças indevidas.\r\n"
+                          "Tem certeza que deseja prosseguir com a renegociação?\r\n") +
+           blocos;
+}
+
 TRenegociacao::TRenegociacao(TLadoRenegociacao lado, TBancoDados *banco) : m_lado(lado), m_conexao(banco) {}
 
 QString TRenegociacao::SQLDocumentosAbertos() const
@@ -110,7 +176,7 @@ QString TRenegociacao::SQLDocumentosAbertos() const
     return QStringLiteral("select doccod, cast('' as char(1)) as check, docempparcod, doctipo, docsta, docnum, doc_notafiscal, docdemi,"
                           " docdlan, docdvenc, docv, docdesc, docjuros, doctccod, tcdes, docdevparcod, pardes, docparc, docobs,"
                           " doc_arq_remessa, doc_conta_id, conta_descricao, doc_cc_id, cc_descricao, doc_cart_codigo, docrcaparcod,"
-                          " doc_d_competencia, coalesce(clipz, 0) as clipz"
+                          " doc_d_competencia, coalesce(clipz, 0) as clipz, docnn, docobsbol, docbancod, docag, doccc"
                           " from doc join tc on doctccod = tccod join par on docdevparcod = parcod"
                           " left join centro_custo on doc_cc_id = cc_id left join conta on doc_conta_id = conta_id"
                           " left join cli on cliparcod = docdevparcod"
@@ -119,6 +185,40 @@ QString TRenegociacao::SQLDocumentosAbertos() const
            QStringLiteral(" and docdbai is null and docsta not in ") +
            (receber ? QStringLiteral("('RN','BA','EX','AN')") : QStringLiteral("('RN','BA','EX')")) +
            QStringLiteral(" and docempparcod = :0 and (:1 = 0 or docdevparcod = :2) order by docdvenc, doccod");
+}
+
+QString TRenegociacao::SQLDocumentosAbertos(const TFiltroRenegociacao &f, QVariantList &valores) const
+{
+    QString sql = SQLDocumentosAbertos();
+    sql.chop(QStringLiteral(" and (:1 = 0 or docdevparcod = :2) order by docdvenc, doccod").size());
+    valores = {EmpresaAtual};
+    const auto valor = [&valores](const QVariant &v) {
+        valores << v;
+        return QStringLiteral(":%1").arg(valores.size() - 1);
+    };
+    const auto contem = [&](const QString &coluna, const QString &texto, bool maiusculas = false) {
+        if (texto.trimmed().isEmpty()) return;
+        const QString padrao = u'%' + QString(maiusculas ? texto.trimmed().toUpper() : texto.trimmed()).replace(u'\\', QStringLiteral("\\\\"))
+                                          .replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_")) + u'%';
+        sql += QStringLiteral(" and ") + (maiusculas ? QStringLiteral("upper(") + coluna + u')' : QStringLiteral("coalesce(") + coluna + QStringLiteral(", '')")) +
+               QStringLiteral(" like ") + valor(padrao);
+    };
+    if (!f.qualquerData && f.de.isValid() && f.ate.isValid())
+        sql += QStringLiteral(" and cast(") + (f.tipoData == 1 ? QStringLiteral("docdvenc") : QStringLiteral("docdlan")) + QStringLiteral(" as date) between ") +
+               valor(f.de) + QStringLiteral(" and ") + valor(f.ate);
+    if (f.parceiro > 0) sql += QStringLiteral(" and docdevparcod = ") + valor(f.parceiro);
+    if (f.cobranca > 0) sql += QStringLiteral(" and doctccod = ") + valor(f.cobranca);
+    contem(QStringLiteral("docnum"), f.documento);
+    contem(QStringLiteral("doc_notafiscal"), f.notaFiscal);
+    contem(QStringLiteral("docnn"), f.nossoNumero);
+    if (f.comValor) sql += QStringLiteral(" and round(docv, 2) = round(cast(") + valor(QVariant::fromValue(f.valor)) + QStringLiteral(" as numeric), 2)");
+    contem(QStringLiteral("docobs"), f.obs, true);
+    contem(QStringLiteral("docobsbol"), f.obsBoleto, true);
+    static const QStringList ordens{QStringLiteral("cast(docdvenc as date)"), QStringLiteral("pardes"), QStringLiteral("docv"),
+                                    QStringLiteral("doc_notafiscal"), QStringLiteral("docnum")};
+    sql += QStringLiteral(" order by ") + ordens.value(f.ordem, ordens.first()) + (f.crescente ? QString() : QStringLiteral(" desc")) +
+           QStringLiteral(", doccod");
+    return sql;
 }
 
 QList<TDocumentoAntigoRen> TRenegociacao::LerAntigos(const QList<int> &codigos, bool travar) const
@@ -231,8 +331,24 @@ QList<int> TRenegociacao::Gravar(const QList<int> &antigosCodigos, QList<TDocume
     const QDateTime t = m_conexao.dataHoraServidor();
     const int empresa = EmpresaAtual;
     const auto ultimo = m_conexao.abrir(QStringLiteral("select docdevparcod, docdemi, docobs, doc_conta_id, doc_cc_id, doc_notafiscal,"
-                                                       " docrcaparcod, doctipo from doc where doccod = :0"),
+                                                       " docrcaparcod, doctipo, doc_cart_codigo, doc_d_competencia from doc where doccod = :0"),
                                         antigosCodigos.last());
+    // what a new document leaves empty comes from the old ones: portfolio and competence of the
+    // last marked one (the first portfolio when it had none), and on the payable side the
+    // instalment text of all of them
+    const int carteiraAntiga = ultimo->inteiro(QStringLiteral("doc_cart_codigo")) > 0
+                                   ? ultimo->inteiro(QStringLiteral("doc_cart_codigo"))
+                                   : ValorInteiro(m_conexao.valor(QStringLiteral("select cartcod from carteiras order by cartcod limit 1")));
+    const QVariant competenciaAntiga = ultimo->valor(QStringLiteral("doc_d_competencia"));
+    QString parcelaPagar;
+    if (m_lado == TLadoRenegociacao::Pagar) {
+        QStringList parcelas;
+        const auto p = m_conexao.abrir(QStringLiteral("select coalesce(docparc, '') as docparc from doc where doccod = any(cast(:0 as integer[])) order by doccod"),
+                                       ArrayInteirosSQL(antigosCodigos));
+        for (p->primeiro(); !p->eof(); p->proximo())
+            if (!p->texto(QStringLiteral("docparc")).trimmed().isEmpty()) parcelas << p->texto(QStringLiteral("docparc")).trimmed();
+        parcelaPagar = ParcelaRenegociacaoPagar(parcelas);
+    }
     const QString arrayAntigos = ArrayInteirosSQL(antigosCodigos);
 
     m_conexao.executar(QStringLiteral("update doc set docsta = 'RN', docdsta = :0 where doccod = any(cast(:1 as integer[]))"),
@@ -257,25 +373,28 @@ QList<int> TRenegociacao::Gravar(const QList<int> &antigosCodigos, QList<TDocume
         const QString obs = n.obs.trimmed().isEmpty() ? ultimo->texto(QStringLiteral("docobs")) : n.obs;
         const Decimal valor = receber ? n.valor + n.desconto - n.juros : n.valor;
         const int parceiro = ultimo->inteiro(QStringLiteral("docdevparcod"));
-        const QString parcela = n.parcela.isEmpty() && receber ? QString::number(++numeroParcela) : n.parcela;
+        const QString parcela = !n.parcela.isEmpty() ? n.parcela : receber ? QString::number(++numeroParcela) : parcelaPagar;
         const QVariant pago = baixa ? QVariant(t) : QVariant(QMetaType(QMetaType::QDateTime));
         m_conexao.executar(
             QStringLiteral("insert into doc (docempparcod, doccod, doctipo, docsta, docdvenc, docv, docdesc, docjuros, doctccod, docnum,"
                            " docbancod, docag, doccc, docdlan, docdevparcod, docdpag, docdbai, docdsta, docdvenco, docfunparcod,"
                            " docrcaparcod, docdescb, docjurosb, doc_cart_codigo, doc_d_competencia, doc_notafiscal, doc_conta_id,"
                            " doc_cc_id, doclanccredcli, docbaicredcli, docobs, docdemi, docparc, docdonocxcod, docdonousuparcod,"
-                           " docdonodt, docrenparcod) values (:0, :1, :2, :3, :4, :5, :6, :7, :8, :9, :10, :11, :12, :13, :14, :15, :16,"
-                           " :17, :18, :19, :20, 0, 0, :21, :22, :23, :24, :25, :26, :27, :28, :29, :30, :31, :32, :33, :34)"),
+                           " docdonodt, docrenparcod, docnn, doc_arq_remessa, docobsbol) values (:0, :1, :2, :3, :4, :5, :6, :7, :8, :9, :10,"
+                           " :11, :12, :13, :14, :15, :16, :17, :18, :19, :20, 0, 0, :21, :22, :23, :24, :25, :26, :27, :28, :29, :30, :31, :32,"
+                           " :33, :34, :35, :36, :37)"),
             QVariantList{empresa, doccod, vale ? QStringLiteral("CRV") : receber ? QStringLiteral("CRC") : QStringLiteral("CPF"), status, n.vencimento, ValorRen(valor),
                          ValorRen(n.desconto), ValorRen(n.juros), n.cobranca, n.numero, n.banco > 0 ? QVariant(n.banco) : QVariant(),
                          n.agencia, n.contaCorrente, t, parceiro, pago, pago, t, n.vencimento, ParceiroUsuarioLogado,
-                         ultimo->valor(QStringLiteral("docrcaparcod")), n.carteira > 0 ? QVariant(n.carteira) : QVariant(),
-                         n.competencia.isValid() ? QVariant(n.competencia) : QVariant(t.date()),
+                         ultimo->valor(QStringLiteral("docrcaparcod")),
+                         n.carteira > 0 ? QVariant(n.carteira) : carteiraAntiga > 0 ? QVariant(carteiraAntiga) : QVariant(),
+                         n.competencia.isValid() ? QVariant(n.competencia) : !competenciaAntiga.isNull() ? competenciaAntiga : QVariant(t.date()),
                          n.notaFiscal.isEmpty() ? ultimo->valor(QStringLiteral("doc_notafiscal")) : QVariant(n.notaFiscal),
                          n.conta > 0 ? QVariant(n.conta) : QVariant(), n.centroCusto > 0 ? QVariant(n.centroCusto) : QVariant(),
                          ValorRen(n.lancamentoCredito), ValorRen(n.baixaCredito), obs,
                          n.emissao.isValid() ? QVariant(n.emissao) : ultimo->valor(QStringLiteral("docdemi")), parcela, caixa,
-                         ParceiroUsuarioLogado, t, ParceiroUsuarioLogado});
+                         ParceiroUsuarioLogado, t, ParceiroUsuarioLogado, n.nossoNumero.isEmpty() ? QVariant() : QVariant(n.nossoNumero),
+                         n.arquivoRemessa.isEmpty() ? QVariant() : QVariant(n.arquivoRemessa), n.obsBoleto.isEmpty() ? QVariant() : QVariant(n.obsBoleto)});
         // customer credit (receivable side only: zeroed above on the payable side)
         for (const auto &[quantia, tipo] : {std::pair{n.lancamentoCredito, QStringLiteral("C")}, std::pair{n.baixaCredito, QStringLiteral("D")}}) {
             if (quantia <= Decimal(0)) continue;

@@ -31,6 +31,21 @@ struct TDocumentoNovoRen {
     Decimal valor, desconto, juros;
     Decimal lancamentoCredito, baixaCredito;   // receivable side only
     QString numero, agencia, contaCorrente, parcela, obs, notaFiscal;
+    QString nossoNumero, arquivoRemessa, obsBoleto;   // docnn, doc_arq_remessa, docobsbol
+};
+
+// The filter of the list of open documents ("Filtro" of the window): the date kind and the two
+// dates unless any date is taken, and each typed value. Texts are found literally, anywhere.
+struct TFiltroRenegociacao {
+    int tipoData = 0;              // 0 "Dt. Lançamento", 1 "Dt. Vencimento"
+    bool qualquerData = true;
+    QDate de, ate;
+    int parceiro = 0, cobranca = 0;
+    QString documento, notaFiscal, nossoNumero, obs, obsBoleto;
+    bool comValor = false;
+    Decimal valor;
+    int ordem = 0;                 // "D.Vencimento", "Parceiro", "Valor", "N.Fiscal", "Doc/Cheque"
+    bool crescente = true;
 };
 
 struct TTotaisRenegociacao {
@@ -45,6 +60,20 @@ TTotaisRenegociacao TotaisRenegociacao(TLadoRenegociacao lado, const QList<TDocu
 // documents typed so far (value, discount, interest; never below 0).
 TDocumentoNovoRen PropostaDocumentoNovo(TLadoRenegociacao lado, const QList<TDocumentoAntigoRen> &antigos,
                                         const QList<TDocumentoNovoRen> &novos);
+
+// What a new document copies from an old one (the current marked document of the list): due
+// date (its issue date when the due date is on or before 01/01/1900, with aviso set to the
+// warning), charge type, number, bank data, account, cost centre, portfolio, invoice,
+// competence, issue date, and our number and remittance file unless the company clears them
+// (conf_esv_docnn "S"). Amounts are the caller's (PropostaDocumentoNovo).
+TDocumentoNovoRen CopiaDocumentoAntigo(const TConexaoServico &conexao, int empresa, int documento, QString *aviso = nullptr);
+// Whether the company's new documents of a renegotiation get an empty our number (conf_esv_docnn "S").
+bool LimparNossoNumeroRenegociacao(const TConexaoServico &conexao, int empresa);
+// The docparc of a payable new document from the marked old documents' docparc: the one text
+// of a single document, else a blank, the text and a comma for each, the last comma dropped.
+QString ParcelaRenegociacaoPagar(const QStringList &parcelas);
+// The question on marked documents already sent to the bank in a remittance file ("" none).
+QString PerguntaRemessaRenegociacao(const TConexaoServico &conexao, int empresa, const QList<int> &antigos);
 
 // The refusal of the totals against the user's limits (percentages), "" when they pass.
 QString VerificarTotaisRenegociacao(const TTotaisRenegociacao &t, const Decimal &limiteJuros, const Decimal &limiteDesconto);
@@ -73,6 +102,8 @@ public:
     // The SELECT of the open documents of the side: one statement with the names joined in.
     // Values: the company, then the party twice (0: every party).
     QString SQLDocumentosAbertos() const;
+    // The same narrowed by the filter, in its order; valores gets the values (the company first).
+    QString SQLDocumentosAbertos(const TFiltroRenegociacao &filtro, QVariantList &valores) const;
 
 private:
     // "É necessário configurar uma conta 'RETORNO DE VALE'" when a new document posts to cash without it.

@@ -35,6 +35,7 @@ TFiltroSQL SQLAprovacaoContasPagar(const TFiltroAprovacaoCPag &f)
     }
     if (f.parceiro > 0) condicao(QStringLiteral(" and cprdevparcod = :0"), f.parceiro);
     if (f.cobranca > 0) condicao(QStringLiteral(" and cprpgtccod = :0"), f.cobranca);
+    if (f.usuario > 0) condicao(QStringLiteral(" and cprfunparcod = :0"), f.usuario);
     if (!f.notaFiscal.trimmed().isEmpty()) condicao(QStringLiteral(" and cast(cprdocnum as varchar) like :0"), ContemAprov(f.notaFiscal));
     if (!f.documento.trimmed().isEmpty()) condicao(QStringLiteral(" and cpr_notafiscal like :0"), ContemAprov(f.documento));
     if (!f.nossoNumero.trimmed().isEmpty()) condicao(QStringLiteral(" and cprpgnn like :0"), ContemAprov(f.nossoNumero));

@@ -19,6 +19,7 @@ struct TFiltroAprovacaoCPag {
     int tipoData = 0;                 // 0 "Dt. Lançamento", 1 "Dt. Vencimento"
     QDate de, ate;
     int parceiro = 0, cobranca = 0;
+    int usuario = 0;                  // "Usuário de lançamento": the title's author (cprfunparcod)
     QString notaFiscal, documento, nossoNumero, obs;   // "N.Fiscal", "Doc/Cheque", "N.Número", "Obs."
     bool comValor = false;
     Decimal valor;

@@ -7,7 +7,13 @@
 #include "finance/titles/payables/FormCPagBusca.h"
 #include "finance/titles/payables/FrameFormCPRPagResumo.h"
 #include "finance/titles/payables/ImpressaoContaPagar.h"
+#include "finance/titles/model/CodigosTitulo.h"
+#include "finance/titles/registers/LookupsFinanceiros.h"
 #include "framework/core/Excecao.h"
+#include "framework/crud/PerguntaRegistroExistente.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/search/EscolhaSimples.h"
+#include "framework/session/ParametrosSessao.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
@@ -27,7 +33,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QSignalBlocker>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -101,21 +109,46 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
         grade->addWidget(new QLabel(rotulo, cadastro), l, col);
         grade->addWidget(w, l, col + 1, 1, span);
     };
+    const auto botaoLista = [cadastro](const char *nome, const char *texto) {
+        auto *b = new QToolButton(cadastro);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setText(QString::fromUtf8(texto));
+        return b;
+    };
+    // a code edit with its buttons in one cell
+    const auto codigo = [cadastro](QLineEdit *edit, std::initializer_list<QToolButton *> botoes) {
+        auto *w = new QWidget(cadastro);
+        auto *h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(edit);
+        for (QToolButton *b : botoes) h->addWidget(b);
+        return w;
+    };
     DBEditEmpCod = EditJanelaTitulos(QStringLiteral("DBEditEmpCod"), cadastro, true);
     EditEmpDes = EditJanelaTitulos(QStringLiteral("EditEmpDes"), cadastro, true);
-    linha(0, 0, QStringLiteral("Empresa"), DBEditEmpCod);
+    bbEmp = botaoLista("bbEmp", "...");
+    bbEmp->setEnabled(false);
+    linha(0, 0, QStringLiteral("Empresa"), codigo(DBEditEmpCod, {bbEmp}));
     grade->addWidget(EditEmpDes, 0, 2, 1, 3);
     EditParCod = EditJanelaTitulos(QStringLiteral("EditParCod"), cadastro);
     EditParDes = EditJanelaTitulos(QStringLiteral("EditParDes"), cadastro, true);
-    linha(1, 0, QStringLiteral("Parceiro"), EditParCod);
-    grade->addWidget(EditParDes, 1, 2, 1, 3);
+    EditParFan = EditJanelaTitulos(QStringLiteral("EditParFan"), cadastro, true);
+    bbPar = botaoLista("bbPar", "Codigo");
+    bbSetaPar = botaoLista("bbSetaPar", "▾");
+    linha(1, 0, QStringLiteral("Parceiro"), codigo(EditParCod, {bbPar, bbSetaPar}));
+    grade->addWidget(EditParDes, 1, 2, 1, 2);
+    grade->addWidget(EditParFan, 1, 4);
     EditContaCod = EditJanelaTitulos(QStringLiteral("EditContaCod"), cadastro);
     EditContaDes = EditJanelaTitulos(QStringLiteral("EditContaDes"), cadastro, true);
-    linha(2, 0, QStringLiteral("Conta"), EditContaCod);
+    bbConta = botaoLista("bbConta", "Sist.");
+    bbSetaConta = botaoLista("bbSetaConta", "▾");
+    linha(2, 0, QStringLiteral("Conta"), codigo(EditContaCod, {bbConta, bbSetaConta}));
     grade->addWidget(EditContaDes, 2, 2, 1, 3);
     EditCCCod = EditJanelaTitulos(QStringLiteral("EditCCCod"), cadastro);
     EditCCDes = EditJanelaTitulos(QStringLiteral("EditCCDes"), cadastro, true);
-    linha(3, 0, QStringLiteral("Centro de Custo"), EditCCCod);
+    bbCC = botaoLista("bbCC", "Sist.");
+    bbSetaCC = botaoLista("bbSetaCC", "▾");
+    linha(3, 0, QStringLiteral("Centro de Custo"), codigo(EditCCCod, {bbCC, bbSetaCC}));
     grade->addWidget(EditCCDes, 3, 2, 1, 3);
     DBEdit7 = EditJanelaTitulos(QStringLiteral("DBEdit7"), cadastro, true);
     DBEdit6 = DataCprPag(QStringLiteral("DBEdit6"), cadastro);
@@ -165,11 +198,14 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
     MEditVenc = DataCprPag(QStringLiteral("MEditVenc"), parcelas);
     EditTCCod = EditJanelaTitulos(QStringLiteral("EditTCCod"), parcelas);
     EditTCDes = EditJanelaTitulos(QStringLiteral("EditTCDes"), parcelas, true);
+    bbTC = new QToolButton(parcelas);
+    bbTC->setObjectName(QStringLiteral("bbTC"));
+    bbTC->setText(QStringLiteral("..."));
     MkEditComp = DataCprPag(QStringLiteral("MkEditComp"), parcelas);
     bbIncluirParcela = new QPushButton(QStringLiteral("Incluir"), parcelas);
     bbIncluirParcela->setObjectName(QStringLiteral("bbIncluirParcela"));
     for (auto [rotulo, w] : {std::pair<const char *, QWidget *>{"Parcela", EditParcela}, {"Valor", Edit2}, {"Dt.Vencimento", MEditVenc},
-                             {"Tipo de Cobrança", EditTCCod}, {"", EditTCDes}, {"Dt.Competência", MkEditComp}, {"", bbIncluirParcela}}) {
+                             {"Tipo de Cobrança", EditTCCod}, {"", bbTC}, {"", EditTCDes}, {"Dt.Competência", MkEditComp}, {"", bbIncluirParcela}}) {
         if (*rotulo) panel1->addWidget(new QLabel(QString::fromUtf8(rotulo), parcelas));
         panel1->addWidget(w);
     }
@@ -186,12 +222,15 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
     auto *panel3 = new QHBoxLayout;
     EditRatCCCod = EditJanelaTitulos(QStringLiteral("EditRatCCCod"), rateio);
     EditRatCCDes = EditJanelaTitulos(QStringLiteral("EditRatCCDes"), rateio, true);
+    bbRatCC = new QToolButton(rateio);
+    bbRatCC->setObjectName(QStringLiteral("bbRatCC"));
+    bbRatCC->setText(QStringLiteral("..."));
     EditRatVl = EditJanelaTitulos(QStringLiteral("EditRatVl"), rateio);
     MemoRcObs = EditJanelaTitulos(QStringLiteral("MemoRcObs"), rateio);
     MemoRcObs->setMaxLength(254);
     bbIncluirRateio = new QPushButton(QStringLiteral("Incluir"), rateio);
     bbIncluirRateio->setObjectName(QStringLiteral("bbIncluirRateio"));
-    for (auto [rotulo, w] : {std::pair<const char *, QWidget *>{"Centro de Custo", EditRatCCCod}, {"", EditRatCCDes}, {"Valor", EditRatVl},
+    for (auto [rotulo, w] : {std::pair<const char *, QWidget *>{"Centro de Custo", EditRatCCCod}, {"", bbRatCC}, {"", EditRatCCDes}, {"Valor", EditRatVl},
                              {"Obs.", MemoRcObs}, {"", bbIncluirRateio}}) {
         if (*rotulo) panel3->addWidget(new QLabel(QString::fromUtf8(rotulo), rateio));
         panel3->addWidget(w);
@@ -244,39 +283,51 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
     connect(bbIncluirParcela, &QPushButton::clicked, this, [this] { IncluirParcela(); });
     connect(bbIncluirRateio, &QPushButton::clicked, this, [this] { IncluirRateio(); });
     connect(EditQtdePar, &QLineEdit::returnPressed, this, &TFormCPRPag::GerarParcelas);
-    connect(EditParCod, &QLineEdit::editingFinished, this, &TFormCPRPag::DescreverParceiro);
-    connect(EditContaCod, &QLineEdit::editingFinished, this, &TFormCPRPag::DescreverConta);
-    connect(EditCCCod, &QLineEdit::editingFinished, this, &TFormCPRPag::DescreverCentroCusto);
-    connect(EditTCCod, &QLineEdit::editingFinished, this, [this] {
-        EditTCDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select tcdes from tc where tccod = :0"), EditTCCod->text().toInt())));
-    });
-    connect(EditRatCCCod, &QLineEdit::editingFinished, this, [this] {
-        EditRatCCDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select cc_descricao from centro_custo where cc_id = :0"), EditRatCCCod->text().toInt())));
+    // partner, account and cost centre: typed in the button's kind, described on leaving (an
+    // unknown code lists); the arrows switch the kind
+    for (QLineEdit *e : {EditParCod, EditContaCod, EditCCCod}) connect(e, &QLineEdit::editingFinished, this, [this, e] { SairCodigo(e); });
+    connect(bbSetaPar, &QToolButton::clicked, this, [this] { bbPar->setText(bbPar->text() == QLatin1String("Codigo") ? QStringLiteral("CNPJ/CPF") : QStringLiteral("Codigo")); });
+    for (QToolButton *b : {bbConta, bbCC})
+        connect(b == bbConta ? bbSetaConta : bbSetaCC, &QToolButton::clicked, this,
+                [b] { b->setText(b->text() == QLatin1String("Sist.") ? QStringLiteral("Cont.") : QStringLiteral("Sist.")); });
+    const QString papeis = QStringLiteral(" from par where coalesce(parsit, 'A') = 'A' and (exists (select 1 from rca where rcaparcod = parcod)"
+                                          " or exists (select 1 from cli where cliparcod = parcod) or exists (select 1 from forn where forparcod = parcod)"
+                                          " or exists (select 1 from fun where funparcod = parcod) or exists (select 1 from prom where promparcod = parcod))");
+    VincularLookupCodigo(EditParCod, bbPar, QStringLiteral("select pardes, parfan") + papeis + QStringLiteral(" and parcod = :0"),
+                         QStringLiteral("select parcod as \"Codigo\", pardes as \"Razão\", parfan as \"Fantasia\", parcnpjcpf as \"CNPJCPF\", parsit") +
+                             papeis + QStringLiteral(" and pardes like :0 order by pardes"),
+                         {EditParDes, EditParFan});
+    const QString contas = QStringLiteral(" from conta left join grupo_conta on conta_gc_id = gc_id where conta_showtela_cpr = 'S' and (conta_status <> 'I')"
+                                          " and (conta_tipo not in ('R','E'))");
+    const QString textoConta = QStringLiteral("cast(conta_descricao || ' (' || coalesce(gc_descricao, '') || ') - ' || case when conta_tipo in ('R','E')"
+                                              " then 'Credito' else 'Debito' end as varchar(254))");
+    VincularLookupCodigo(EditContaCod, bbConta, QStringLiteral("select ") + textoConta + contas + QStringLiteral(" and conta_id = :0"),
+                         QStringLiteral("select conta_id as \"Cod_Sistema\", conta_conta_contabil as \"Cod_contabil\", ") + textoConta +
+                             QStringLiteral(" as \"Descrição\", conta_codigo as \"codigo_conta\", gc_descricao as \"Grupo_descricao\", gc_codigo as \"Grupo_Codigo\"") +
+                             contas + QStringLiteral(" and conta_descricao like :0 order by conta_descricao"),
+                         {EditContaDes});
+    const TLookupFinanceiro centro = LookupFinanCentroCustoTitulos(NivelMaximoCentroCusto);
+    VincularLookupCodigo(EditCCCod, bbCC, centro.sqlDescricao, centro.sqlLista, {EditCCDes});
+    VincularLookupCodigo(EditRatCCCod, bbRatCC, centro.sqlDescricao, centro.sqlLista, {EditRatCCDes});
+    const TLookupFinanceiro cobranca = LookupFinanTipoCobranca();
+    VincularLookupCodigo(EditTCCod, bbTC, cobranca.sqlDescricao, cobranca.sqlLista, {EditTCDes});
+    VincularLookupCodigo(DBEditEmpCod, bbEmp, QStringLiteral("select pardes from emp join par on empparcod = :0 and empparcod = parcod"),
+                         QStringLiteral("select empparcod as \"Código\", pardes as \"Razão\", parcnpjcpf as \"CNPJ\" from emp join par on empparcod = parcod"
+                                        " and pardes like :0 order by pardes"),
+                         {EditEmpDes});
+    connect(EditParcela, &QLineEdit::editingFinished, this, &TFormCPRPag::SairParcela);
+    connect(EditQtdePar, &QLineEdit::editingFinished, this, [this] {
+        if (!m_inserindo || EditQtdePar->text().trimmed().isEmpty() || TextoParaValor(DBEdit8->text()) > Decimal(0)) return;
+        DBEdit8->setText(QStringLiteral("0"));
+        EditQtdePar->clear();
+        MostrarMensagem(QStringLiteral("Valor deve ser maior que zero"), tmAdvertencia);
+        DBEdit8->setFocus();
     });
     connect(DBGridCP, &QTableWidget::cellDoubleClicked, this, [this](int l, int) {
         if (!m_editando || l < 0 || l >= m_titulo.parcelas.size()) return;
-        if (!exigirDireito(DireitoEdicao())) return;
-        const auto &p = m_titulo.parcelas[l];
-        if (p.status == QLatin1String("B")) {
-            MostrarMensagem(QStringLiteral("Esta parcela já foi baixada. Não poderá ser alterada."), tmAdvertencia);
-            return;
-        }
-        const int r = MostrarMensagem(QStringLiteral("Registro já existente. O que deseja fazer?"), tmAlterarExcluirCancelar);
-        if (r == 6) {
-            EditParcela->setText(QString::number(p.numero));
-            Edit2->setText(p.valor.paraTextoBR(2, false));
-            MEditVenc->setDate(p.vencimento);
-            MkEditComp->setDate(p.competencia.isValid() ? p.competencia : p.vencimento);
-            EditTCCod->setText(QString::number(p.cobranca));
-            EditTCDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select tcdes from tc where tccod = :0"), p.cobranca)));
-        } else if (r == 7) {
-            m_titulo.parcelas.removeAt(l);
-            if (m_inserindo) RenumerarParcelasPagar(m_titulo.parcelas);
-            MostrarParcelas();
-            LimparPaineis();
-        } else {
-            LimparPaineis();
-        }
+        m_parcelaAoEntrar.clear();
+        EditParcela->setText(QString::number(m_titulo.parcelas[l].numero));
+        SairParcela();
     });
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int l, int) {
         if (!m_editando || l < 0 || l >= m_titulo.rateio.size()) return;
@@ -293,6 +344,17 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
         } else {
             LimparPaineis();
         }
+    });
+    // the apportionment grid: value and observation typed in the row; the value gives the
+    // percentage of the title (rc_perc = rc_vl x 100 / cprvt)
+    connect(DBGrid1, &QTableWidget::cellChanged, this, [this](int l, int col) {
+        if (!m_editando || l < 0 || l >= m_titulo.rateio.size() || (col != 2 && col != 3)) return;
+        auto &r = m_titulo.rateio[l];
+        if (col == 2) r.valor = TextoParaValor(DBGrid1->item(l, 2)->text());
+        else r.obs = DBGrid1->item(l, 3)->text();
+        // every row's share follows its value, so the shares add up as the values do
+        for (auto &x : m_titulo.rateio) x.percentual = PercentualRateioPagar(x.valor, TextoParaValor(DBEdit8->text()));
+        MostrarRateio();
     });
     DefinirEdicao(false, false);
     resize(1200, 700);
@@ -314,6 +376,26 @@ void TFormCPRPag::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers
     TFormBase::FormKeyDown(sender, tecla, shift);
 }
 
+void TFormCPRPag::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    if (m_editando) {
+        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
+        if (r == mrYes) {
+            // a save that fails keeps the window and what was typed
+            if (!Gravar() || m_editando) {
+                acao = TAcaoFechar::caNone;
+                return;
+            }
+        } else if (r == mrNo) {
+            DefinirEdicao(false, false);
+        } else {
+            acao = TAcaoFechar::caNone;
+            return;
+        }
+    }
+    TFormBase::FormClose(sender, acao);
+}
+
 void TFormCPRPag::DefinirEdicao(bool editando, bool inserindo)
 {
     m_editando = editando;
@@ -323,6 +405,8 @@ void TFormCPRPag::DefinirEdicao(bool editando, bool inserindo)
     for (QLineEdit *e : {EditParCod, EditContaCod, EditCCCod, DBEdit8, DBEdit4}) e->setReadOnly(!cabecalho);
     for (QLineEdit *e : {DBEdit9, DBEdit5, DBMemoOBS, EditParcela, Edit2, EditTCCod, EditRatCCCod, EditRatVl, MemoRcObs}) e->setReadOnly(!editando);
     EditQtdePar->setReadOnly(!inserindo);
+    DBGrid1->setEditTriggers(editando ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                                      : QAbstractItemView::NoEditTriggers);
     for (QWidget *w : std::initializer_list<QWidget *>{DBEdit6, MEditVenc, MkEditComp, bbIncluirParcela, bbIncluirRateio, cbProvisionado})
         w->setEnabled(editando);
     DBRGCprSta->setEnabled(editando && m_autorizacao.podeAutorizar);
@@ -378,7 +462,14 @@ void TFormCPRPag::Alterar()
         case TAcaoAlterarCPag::Renegociar:
             if (SimCprPag(QStringLiteral("Esta conta não pode ser alterada na rotina de Lançamento.\r\n"
                                          "Deseja abrir a rotina Renegociação de Contas a Pagar para realizar a alteração?")))
-                AbrirRenegociacaoDocumentos(TLadoRenegociacao::Pagar, m_titulo.parceiro);
+            {
+                // the title's documents: its party, its number, launched that day
+                TPredefinicaoRenegociacao p;
+                p.parceiro = m_titulo.parceiro;
+                p.notaFiscal = m_titulo.documento > 0 ? QString::number(m_titulo.documento) : QString();
+                p.data = m_titulo.lancamento.date();
+                AbrirRenegociacaoDocumentos(TLadoRenegociacao::Pagar, p);
+            }
             return;
         case TAcaoAlterarCPag::JaBaixado:
             MostrarMensagem(MensagemDocumentoJaBaixado, tmAdvertencia);
@@ -521,7 +612,7 @@ void TFormCPRPag::MostrarTitulo()
     DBEdit10->setToolTip(dicas.value(t.tipo));
     DBEditEmpCod->setText(t.empresa > 0 ? QString::number(t.empresa) : QString());
     // the names of company, partner, account and cost centre in one statement
-    TConsulta q(QStringLiteral("select e.pardes as empresa, p.pardes as parceiro, conta_descricao || coalesce(' (' || gc_descricao || ')', '') as conta,"
+    TConsulta q(QStringLiteral("select e.pardes as empresa, p.pardes as parceiro, p.parfan as fantasia, conta_descricao || coalesce(' (' || gc_descricao || ')', '') as conta,"
                                " cc_descricao from (select 1) x left join par e on e.parcod = :0 left join par p on p.parcod = :1"
                                " left join conta on conta_id = :2 left join grupo_conta on gc_id = conta_gc_id left join centro_custo on cc_id = :3"));
     q.definirParametros(QVariantList{t.empresa, t.parceiro, t.conta, t.centroCusto});
@@ -529,6 +620,7 @@ void TFormCPRPag::MostrarTitulo()
     EditEmpDes->setText(q.texto(QStringLiteral("empresa")));
     EditParCod->setText(t.parceiro > 0 ? QString::number(t.parceiro) : QString());
     EditParDes->setText(q.texto(QStringLiteral("parceiro")));
+    EditParFan->setText(q.texto(QStringLiteral("fantasia")));
     EditContaCod->setText(t.conta > 0 ? QString::number(t.conta) : QString());
     EditContaDes->setText(q.texto(QStringLiteral("conta")));
     EditCCCod->setText(t.centroCusto > 0 ? QString::number(t.centroCusto) : QString());
@@ -548,6 +640,8 @@ void TFormCPRPag::MostrarTitulo()
     MostrarParcelas();
     MostrarRateio();
     LimparPaineis();
+    // the codes shown are described already: leaving them unchanged looks nothing up
+    for (QLineEdit *e : {EditParCod, EditContaCod, EditCCCod}) m_codigoDescrito.insert(e, e->text().trimmed());
 }
 
 void TFormCPRPag::MostrarParcelas()
@@ -578,6 +672,7 @@ void TFormCPRPag::MostrarParcelas()
 
 void TFormCPRPag::MostrarRateio()
 {
+    const QSignalBlocker bloqueio(DBGrid1);
     DBGrid1->setRowCount(0);
     Decimal percentual, valor;
     for (const auto &r : m_titulo.rateio) {
@@ -590,6 +685,10 @@ void TFormCPRPag::MostrarRateio()
         percentual += r.percentual;
         valor += r.valor;
     }
+    // value and observation typed in the grid while editing
+    for (int l = 0; l < DBGrid1->rowCount(); ++l)
+        for (int c : {2, 3})
+            if (QTableWidgetItem *item = DBGrid1->item(l, c)) item->setFlags(m_editando ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable);
     LblRateio->setText(percentual.paraTextoBR(2));
     LblValor->setText(valor.paraTextoBR(2));
 }
@@ -711,4 +810,62 @@ void TFormCPRPag::DescreverConta()
 void TFormCPRPag::DescreverCentroCusto()
 {
     EditCCDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select cc_descricao from centro_custo where cc_id = :0"), EditCCCod->text().trimmed().toInt())));
+}
+
+void TFormCPRPag::SairParcela()
+{
+    const QString texto = EditParcela->text().trimmed();
+    if (!m_editando || texto.isEmpty() || texto == m_parcelaAoEntrar) return;
+    m_parcelaAoEntrar = texto;
+    int l = -1;
+    for (int i = 0; i < m_titulo.parcelas.size(); ++i)
+        if (m_titulo.parcelas[i].numero == texto.toInt()) l = i;
+    if (l < 0) return;
+    if (!exigirDireito(DireitoEdicao())) return;
+    const QString resposta = PerguntarRegistroExistente();
+    const bool baixada = m_titulo.parcelas[l].status == QLatin1String("B");
+    if (resposta == QLatin1String("mrAlterar")) {
+        if (baixada) {
+            MostrarMensagem(QStringLiteral("Esta parcela já foi baixada. Não poderá ser alterada."), tmAdvertencia);
+            return;
+        }
+        const auto &p = m_titulo.parcelas[l];
+        Edit2->setText(p.valor.paraTextoBR(2, false));
+        MEditVenc->setDate(p.vencimento);
+        MkEditComp->setDate(p.competencia.isValid() ? p.competencia : p.vencimento);
+        EditTCCod->setText(QString::number(p.cobranca));
+        EditTCDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select tcdes from tc where tccod = :0"), p.cobranca)));
+    } else if (resposta == QLatin1String("mrExcluir")) {
+        if (baixada) {
+            MostrarMensagem(QStringLiteral("Esta parcela já foi baixada. Não poderá ser excluída."), tmAdvertencia);
+            return;
+        }
+        m_titulo.parcelas.removeAt(l);
+        if (m_inserindo) RenumerarParcelasPagar(m_titulo.parcelas);
+        MostrarParcelas();
+        LimparPaineis();
+    } else {
+        LimparPaineis();
+    }
+}
+
+void TFormCPRPag::SairCodigo(QLineEdit *edit)
+{
+    const QString texto = edit->text().trimmed();
+    if (texto == m_codigoDescrito.value(edit)) return;
+    const TConexaoServico conexao;
+    int convertido = -1;
+    if (edit == EditParCod && bbPar->text() == QLatin1String("CNPJ/CPF")) convertido = ParceiroPorCNPJCPF(conexao, texto);
+    else if (edit == EditContaCod && bbConta->text() == QLatin1String("Cont.")) convertido = ContaPorCodigoContabil(conexao, texto);
+    else if (edit == EditCCCod && bbCC->text() == QLatin1String("Cont.")) convertido = CentroCustoPorCodigo(conexao, texto);
+    if (convertido >= 0) edit->setText(convertido > 0 ? QString::number(convertido) : QString());
+    if (!edit->text().trimmed().isEmpty()) {
+        auto *lookup = edit->findChild<TCriadorLookup *>();
+        if (lookup && !lookup->Pesquisar(edit)) edit->clear();
+    }
+    if (edit->text().trimmed().isEmpty())
+        for (QLineEdit *d : edit == EditParCod ? QList<QLineEdit *>{EditParDes, EditParFan} : edit == EditContaCod ? QList<QLineEdit *>{EditContaDes}
+                                                                                                                     : QList<QLineEdit *>{EditCCDes})
+            d->clear();
+    m_codigoDescrito.insert(edit, edit->text().trimmed());
 }

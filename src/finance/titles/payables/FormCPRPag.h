@@ -5,6 +5,8 @@
 // TFrameFormCPRPagResumo and the search TFormCPagBusca.
 #include "finance/titles/payables/TituloPagar.h"
 #include "framework/forms/FormBase.h"
+
+#include <QHash>
 #include "framework/forms/InstanciaJanela.h"
 
 class QCheckBox;
@@ -16,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableWidget;
+class QToolButton;
 class TFrameFormCPRPagResumo;
 
 class TFormCPRPag;
@@ -29,8 +32,10 @@ public:
     QLabel *PanelCodigo;
     QPushButton *tbNovo, *tbAlterar, *tbGravar, *tbExcluir, *tbBaixar, *ToolButton3, *tbImprimir, *tbAprovacaoContasAPagar, *tbSair;
     QTabWidget *PageControl1;
-    QLineEdit *DBEditEmpCod, *EditEmpDes, *EditParCod, *EditParDes, *EditContaCod, *EditContaDes, *EditCCCod, *EditCCDes, *DBEdit7, *DBEdit8,
-        *EditQtdePar, *DBEdit10, *DBEdit4, *DBEdit9, *DBEdit5, *DBMemoOBS;
+    QLineEdit *DBEditEmpCod, *EditEmpDes, *EditParCod, *EditParDes, *EditParFan, *EditContaCod, *EditContaDes, *EditCCCod, *EditCCDes, *DBEdit7,
+        *DBEdit8, *EditQtdePar, *DBEdit10, *DBEdit4, *DBEdit9, *DBEdit5, *DBMemoOBS;
+    // list buttons; bbPar reads "Codigo" or "CNPJ/CPF", bbConta and bbCC "Sist." or "Cont." (the arrows toggle)
+    QToolButton *bbEmp, *bbPar, *bbSetaPar, *bbConta, *bbSetaConta, *bbCC, *bbSetaCC, *bbTC, *bbRatCC;
     QDateEdit *DBEdit6;
     QGroupBox *DBRGCprSta;
     QRadioButton *rbPendente, *rbAprovado;
@@ -68,9 +73,17 @@ public:
     void GerarParcelas();
     // The header typed, with the instalments and apportionment kept.
     TTituloPagar TituloDigitado() const;
+    // Leaving the instalment number: an existing one asks what to do with it.
+    void SairParcela();
+    // Leaving the partner, account or cost-centre edit: a text typed in the other kind of the
+    // button becomes the system code, which is then described (an unknown one lists).
+    void SairCodigo(QLineEdit *edit);
 
 protected:
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
+    // Closing while a title is typed: "Deseja salvar alterações antes de sair?" (Sim saves, Não
+    // drops it, Cancelar stays).
+    void FormClose(QObject *sender, TAcaoFechar &acao) override;
 
 private:
     void DefinirEdicao(bool editando, bool inserindo);
@@ -89,6 +102,8 @@ private:
     TAutorizacaoContaPagar m_autorizacao;
     TTituloPagar m_titulo;
     QString m_situacaoCarregada = QStringLiteral("A");
+    QString m_parcelaAoEntrar;
+    QHash<QLineEdit *, QString> m_codigoDescrito;
     bool m_editando = false, m_inserindo = false;
     TInstanciaJanela<TFormCPRPag> m_instancia{FormCPRPag, this};
 };

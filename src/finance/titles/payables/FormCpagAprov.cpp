@@ -1,5 +1,8 @@
 #include "finance/titles/payables/FormCpagAprov.h"
 
+#include "framework/search/EscolhaSimples.h"
+#include "framework/search/PesquisarCodigo.h"
+
 #include "finance/titles/JanelaTitulos.h"
 
 #include "framework/core/Excecao.h"
@@ -17,13 +20,58 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 enum PapelAprov { PapelEmpresa = Qt::UserRole, PapelTitulo, PapelParcela, PapelValor };
+
+// A space in the account column opens the account list.
+class TEspacoContaAprov : public QObject {
+public:
+    TEspacoContaAprov(QTableWidget *grade, std::function<void(int)> pesquisar) : QObject(grade), m_grade(grade), m_pesquisar(std::move(pesquisar))
+    {
+        grade->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (objeto != m_grade || evento->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(evento)->key() != Qt::Key_Space ||
+            m_grade->currentColumn() != TFormCpagAprov::ColConta || m_grade->currentRow() < 0)
+            return false;
+        m_pesquisar(m_grade->currentRow());
+        return true;
+    }
+
+private:
+    QTableWidget *m_grade;
+    std::function<void(int)> m_pesquisar;
+};
+
+// A click on a data column's title: asks a value and finds the first row starting with it.
+void BuscarColunaAprov(QTableWidget *grade, int coluna)
+{
+    if (grade->rowCount() == 0) return;
+    const QString rotulo = grade->horizontalHeaderItem(coluna) ? grade->horizontalHeaderItem(coluna)->text() : QString();
+    bool ok = false;
+    const QString texto = QInputDialog::getText(grade->window(), QStringLiteral("Busca de Documentos"), QStringLiteral("Informe (o/a) ") + rotulo + u'.',
+                                                QLineEdit::Normal, QString(), &ok)
+                              .trimmed();
+    if (!ok) return;
+    for (int l = 0; l < grade->rowCount(); ++l)
+        if (grade->item(l, coluna) && grade->item(l, coluna)->text().trimmed().startsWith(texto, Qt::CaseInsensitive)) {
+            grade->setCurrentCell(l, coluna);
+            return;
+        }
+    MostrarMensagem(QStringLiteral("Documento não encontrado."), tmInformacao);
+}
 }
 
 TFormCpagAprov::TFormCpagAprov(QWidget *pai) : TFormBase(pai)
@@ -66,6 +114,16 @@ TFormCpagAprov::TFormCpagAprov(QWidget *pai) : TFormBase(pai)
     EditValorAb = edit("EditValorAb");
     EditDev = edit("EditDev");
     EditDevDes = edit("EditDevDes", true);
+    EditDevFan = edit("EditDevFan", true);
+    const auto lista = [filtro](const char *nome) {
+        auto *b = new QToolButton(filtro);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setText(QStringLiteral("..."));
+        return b;
+    };
+    bbTC = lista("bbTC");
+    bbDev = lista("bbDev");
+    bbUsu = lista("bbUsu");
     EditObs = edit("EditObs");
     EditUsu = edit("EditUsu");
     EditUsuDes = edit("EditUsuDes", true);
@@ -80,13 +138,22 @@ TFormCpagAprov::TFormCpagAprov(QWidget *pai) : TFormBase(pai)
     g->addWidget(DTPVenc2, 0, 2);
     g->addWidget(CheckQData, 0, 3);
     g->addWidget(new QLabel(QStringLiteral("Cobrança"), filtro), 1, 0);
-    g->addWidget(EditTCCod, 1, 1);
+    const auto codigo = [filtro](QLineEdit *e, QToolButton *b) {
+        auto *w = new QWidget(filtro);
+        auto *h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(e);
+        h->addWidget(b);
+        return w;
+    };
+    g->addWidget(codigo(EditTCCod, bbTC), 1, 1);
     g->addWidget(EditTCDes, 1, 2, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Parceiro"), filtro), 2, 0);
-    g->addWidget(EditDev, 2, 1);
-    g->addWidget(EditDevDes, 2, 2, 1, 2);
+    g->addWidget(codigo(EditDev, bbDev), 2, 1);
+    g->addWidget(EditDevDes, 2, 2);
+    g->addWidget(EditDevFan, 2, 3);
     g->addWidget(new QLabel(QStringLiteral("Usuário de lançamento"), filtro), 3, 0);
-    g->addWidget(EditUsu, 3, 1);
+    g->addWidget(codigo(EditUsu, bbUsu), 3, 1);
     g->addWidget(EditUsuDes, 3, 2, 1, 2);
     int c = 4;
     for (auto [rotulo, e] : {std::pair<const char *, QLineEdit *>{"N.Fiscal", EditNF}, {"Doc/Cheque", EditDoc}, {"N.Número", Editnn},
@@ -132,24 +199,60 @@ TFormCpagAprov::TFormCpagAprov(QWidget *pai) : TFormBase(pai)
     });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) {
         if (col == ColCheck) MarcarTodas();
+        else BuscarColunaAprov(DBGrid1, col);
     });
     connect(DBGrid1, &QTableWidget::cellChanged, this, [this](int l, int col) {
-        if (col != ColConta) return;
-        const QSignalBlocker bloqueio(DBGrid1);
-        auto *des = DBGrid1->item(l, ColContaDes);
-        if (des) des->setText(ValorTexto(SelecionarValor(QStringLiteral("select conta_descricao from conta where conta_id = :0"),
-                                                         DBGrid1->item(l, ColConta)->text().toInt())));
+        if (col == ColConta) DescreverConta(l);
     });
-    const auto descrever = [this](QLineEdit *cod, QLineEdit *des, const QString &sql) {
-        connect(cod, &QLineEdit::editingFinished, this, [=] {
-            des->setText(cod->text().trimmed().isEmpty() ? QString() : ValorTexto(SelecionarValor(sql, cod->text().trimmed().toInt())));
-        });
-    };
-    descrever(EditDev, EditDevDes, QStringLiteral("select pardes from par where parcod = :0"));
-    descrever(EditUsu, EditUsuDes, QStringLiteral("select pardes from par where parcod = :0"));
-    descrever(EditTCCod, EditTCDes, QStringLiteral("select tcdes from tc where tccod = :0"));
+    new TEspacoContaAprov(DBGrid1, [this](int l) { PesquisarConta(l); });
+    // the filters' lookups: described on leaving (an unknown code lists), the button and a space list
+    VincularLookupCodigo(EditTCCod, bbTC, QStringLiteral("select tcdes from tc where tccod = :0"),
+                         QStringLiteral("select tccod as \"Código\", tcdes as \"Descrição\" from tc where tcdes like :0 order by tcdes"), {EditTCDes});
+    VincularLookupCodigo(EditDev, bbDev, QStringLiteral("select pardes, parfan from par where parcod = :0"),
+                         QStringLiteral("select parcod as \"Código\", pardes as \"Descrição\", parfan as \"Fantasia\" from par where pardes like :0"
+                                        " order by pardes"),
+                         {EditDevDes, EditDevFan});
+    VincularLookupCodigo(EditUsu, bbUsu, QStringLiteral("select pardes from par join fun on funparcod = parcod where parcod = :0"),
+                         QStringLiteral("select parcod as \"Código\", pardes as \"Descrição\", parfan as \"Fantasia\" from par join fun on funparcod = parcod"
+                                        " where pardes like :0 order by pardes"),
+                         {EditUsuDes});
+    // digits in the numbers, a decimal value, letters in the observation
+    for (QLineEdit *e : {EditNF, Editnn, EditDoc}) e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    EditValorAb->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*(,[0-9]*)?")), EditValorAb));
+    EditObs->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\p{L}]*")), EditObs));
     tbGravar->setEnabled(false);
     resize(1200, 680);
+}
+
+bool TFormCpagAprov::DescreverConta(int linha)
+{
+    QTableWidgetItem *cod = DBGrid1->item(linha, ColConta);
+    if (!cod) return false;
+    const QString codigo = cod->text().trimmed();
+    const QString nome = codigo.isEmpty() ? QString()
+                                          : ValorTexto(SelecionarValor(QStringLiteral("select conta_descricao from conta where conta_id = :0"), codigo.toInt()));
+    {
+        const QSignalBlocker bloqueio(DBGrid1);
+        if (QTableWidgetItem *des = DBGrid1->item(linha, ColContaDes)) des->setText(nome);
+    }
+    if (!nome.isEmpty() || codigo.isEmpty()) return !nome.isEmpty();
+    return PesquisarConta(linha);
+}
+
+bool TFormCpagAprov::PesquisarConta(int linha)
+{
+    QTableWidgetItem *cod = DBGrid1->item(linha, ColConta);
+    if (!cod) return false;
+    QLineEdit codigo, descricao;
+    const bool escolheu = PesquisarCodigoSemFonte({&codigo}, {&descricao},
+                                                  QStringLiteral("select conta_id as \"Codigo\", conta_descricao as \"Descricao\" from conta"
+                                                                 " where conta_descricao like :0 order by conta_descricao"),
+                                                  false) &&
+                          !codigo.text().trimmed().isEmpty();
+    const QSignalBlocker bloqueio(DBGrid1);
+    cod->setText(escolheu ? codigo.text().trimmed() : QString());
+    if (QTableWidgetItem *des = DBGrid1->item(linha, ColContaDes)) des->setText(escolheu ? descricao.text() : QString());
+    return escolheu;
 }
 
 TFiltroAprovacaoCPag TFormCpagAprov::Filtro() const
@@ -158,6 +261,7 @@ TFiltroAprovacaoCPag TFormCpagAprov::Filtro() const
     f.empresa = EmpresaAtual;
     f.qualquerData = CheckQData->isChecked();
     f.tipoData = ComboData->currentIndex();
+    f.usuario = EditUsu->text().trimmed().toInt();
     f.de = DTPVenc1->date();
     f.ate = DTPVenc2->date();
     f.parceiro = EditDev->text().trimmed().toInt();

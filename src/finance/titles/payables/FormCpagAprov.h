@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QToolButton;
 
 class TFormCpagAprov;
 inline TFormCpagAprov *FormCpagAprov = nullptr;
@@ -26,7 +27,8 @@ public:
     QDateEdit *DTPVenc1, *DTPVenc2;
     QCheckBox *CheckQData, *CBCresc;
     QComboBox *ComboData, *CBOrdem;
-    QLineEdit *EditTCCod, *EditTCDes, *EditNF, *EditDoc, *Editnn, *EditValorAb, *EditDev, *EditDevDes, *EditObs, *EditUsu, *EditUsuDes;
+    QLineEdit *EditTCCod, *EditTCDes, *EditNF, *EditDoc, *Editnn, *EditValorAb, *EditDev, *EditDevDes, *EditDevFan, *EditObs, *EditUsu, *EditUsuDes;
+    QToolButton *bbTC, *bbDev, *bbUsu;
     QTableWidget *DBGrid1;
     QLabel *StatusQtde, *StatusValor;
 
@@ -40,6 +42,10 @@ public:
     void MarcarTodas();
     // Approves the ticked rows; false when nothing was approved.
     bool Aprovar();
+    // The account cell of a row: described into "Conta", or its list opened when the code is
+    // unknown (a choice fills both, none empties the code); true when found or chosen.
+    bool DescreverConta(int linha);
+    bool PesquisarConta(int linha);
 
     int Marcadas() const { return m_marcadas; }
     Decimal TotalMarcado() const { return m_total; }

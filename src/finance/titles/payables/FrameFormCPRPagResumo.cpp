@@ -1,5 +1,8 @@
 #include "finance/titles/payables/FrameFormCPRPagResumo.h"
 
+#include "finance/titles/registers/LookupsFinanceiros.h"
+#include "framework/search/EscolhaSimples.h"
+
 #include "finance/titles/payables/ResumoContasPagar.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
@@ -10,6 +13,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QToolButton>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -48,6 +52,15 @@ TFrameFormCPRPagResumo::TFrameFormCPRPagResumo(QWidget *pai, bool receber) : QWi
     DtiResF = data("DtiResF");
     EditResParCod = edit("EditResParCod", false);
     EditResParDes = edit("EditResParDes", true);
+    EditResParDesFan = edit("EditResParDesFan", true);
+    const auto lista = [filtro](const char *nome) {
+        auto *b = new QToolButton(filtro);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setText(QStringLiteral("..."));
+        return b;
+    };
+    bbResPar = lista("bbResPar");
+    bbResCob = lista("bbResCob");
     EditResCobCod = edit("EditResCobCod", false);
     EditResCobDes = edit("EditResCobDes", true);
     ComboResAgrupar = new QComboBox(filtro);
@@ -60,9 +73,12 @@ TFrameFormCPRPagResumo::TFrameFormCPRPagResumo(QWidget *pai, bool receber) : QWi
     lf->addWidget(DtiResF);
     lf->addWidget(new QLabel(QStringLiteral("Parceiro"), filtro));
     lf->addWidget(EditResParCod);
+    lf->addWidget(bbResPar);
     lf->addWidget(EditResParDes, 1);
+    lf->addWidget(EditResParDesFan, 1);
     lf->addWidget(new QLabel(QStringLiteral("Cobrança"), filtro));
     lf->addWidget(EditResCobCod);
+    lf->addWidget(bbResCob);
     lf->addWidget(EditResCobDes, 1);
     lf->addWidget(new QLabel(QStringLiteral("Agrupar"), filtro));
     lf->addWidget(ComboResAgrupar);
@@ -94,12 +110,13 @@ TFrameFormCPRPagResumo::TFrameFormCPRPagResumo(QWidget *pai, bool receber) : QWi
         TFonteModelo fonte(DBGrid2->model());
         ExportarDados(fonte, NomeBaseExportacao(QStringLiteral("Resumo de títulos")));
     });
-    connect(EditResParCod, &QLineEdit::editingFinished, this, [this] {
-        EditResParDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), EditResParCod->text().toInt())));
-    });
-    connect(EditResCobCod, &QLineEdit::editingFinished, this, [this] {
-        EditResCobDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select tcdes from tc where tccod = :0"), EditResCobCod->text().toInt())));
-    });
+    // partner (name and trade name) and charge type with their lists (button or a space)
+    VincularLookupCodigo(EditResParCod, bbResPar, QStringLiteral("select pardes, parfan from par where parcod = :0"),
+                         QStringLiteral("select parcod as \"Código\", pardes as \"Razão\", parfan as \"Fantasia\", parcnpjcpf as \"CNPJCPF\" from par"
+                                        " where pardes like :0 order by pardes"),
+                         {EditResParDes, EditResParDesFan});
+    const TLookupFinanceiro cobranca = LookupFinanTipoCobranca();
+    VincularLookupCodigo(EditResCobCod, bbResCob, cobranca.sqlDescricao, cobranca.sqlLista, {EditResCobDes});
 }
 
 void TFrameFormCPRPagResumo::Selecionar()
@@ -152,6 +169,10 @@ void TFrameFormCPRPagResumo::MostrarGrafico(const TResumoContasPagar &r)
         *conjunto << v;
         maior = qMax(maior, v);
     }
+    // one colour per bar: the open and the paid totals side by side never share a colour
+    conjunto->setColor(QColor(0x33, 0x66, 0xCC));
+    conjunto->setSelectedColor(QColor(0x33, 0x99, 0x33));
+    for (int i = 1; i < conjunto->count(); i += 2) conjunto->selectBar(i);
     serie->append(conjunto);
     grafico->addSeries(serie);
     auto *eixoX = new QBarCategoryAxis;

@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QToolButton;
 class QChartView;
 struct TResumoContasPagar;
 
@@ -19,7 +20,8 @@ public:
     explicit TFrameFormCPRPagResumo(QWidget *pai = nullptr, bool receber = false);
 
     QDateEdit *DtiResI, *DtiResF;
-    QLineEdit *EditResParCod, *EditResParDes, *EditResCobCod, *EditResCobDes;
+    QLineEdit *EditResParCod, *EditResParDes, *EditResParDesFan, *EditResCobCod, *EditResCobDes;
+    QToolButton *bbResPar, *bbResCob;
     QComboBox *ComboResAgrupar;
     QPushButton *bbResSel, *BitBtn5;
     QTableWidget *DBGrid2;

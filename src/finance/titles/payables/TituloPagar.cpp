@@ -1,6 +1,7 @@
 #include "finance/titles/payables/TituloPagar.h"
 
 #include "finance/titles/model/CalculoParcelas.h"
+#include "finance/titles/model/CodigosTitulo.h"
 #include "finance/titles/model/DocumentoParcela.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
@@ -59,6 +60,12 @@ QList<TParcelaPagar> GerarParcelasPagar(int quantidade, const Decimal &total, co
         parcelas << t;
     }
     return parcelas;
+}
+
+Decimal PercentualRateioPagar(const Decimal &valor, const Decimal &total)
+{
+    if (total <= Decimal(0)) return {};
+    return (valor * Decimal(100) / total).arredondado(4);
 }
 
 void RenumerarParcelasPagar(QList<TParcelaPagar> &parcelas)
@@ -170,6 +177,15 @@ bool TGravacaoTituloPagar::Validar(const TTituloPagar &titulo, const PerguntaCon
     ExigirCampoTitPag(titulo.emissao.isValid(), "Dt.Emissão");
     ExigirCampoTitPag(titulo.conta > 0, "Conta");
     ExigirCampoTitPag(titulo.centroCusto > 0, "Centro de Custo");
+    TCodigosTitulo codigos;
+    codigos.empresa = titulo.empresa;
+    codigos.parceiro = titulo.parceiro;
+    codigos.conta = titulo.conta;
+    codigos.centroCusto = titulo.centroCusto;
+    codigos.carteira = titulo.carteira;
+    for (const auto &p : titulo.parcelas) codigos.cobrancas << p.cobranca;
+    for (const auto &r : titulo.rateio) codigos.centrosRateio << r.centroCusto;
+    ValidarCodigosTitulo(m_conexao, TLadoTitulo::Pagar, codigos);
     return true;
 }
 

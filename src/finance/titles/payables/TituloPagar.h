@@ -72,6 +72,9 @@ using PerguntaContaPagar = std::function<bool(const QString &)>;
 // intervalo days (or on the same day of each month), competence the emission date.
 QList<TParcelaPagar> GerarParcelasPagar(int quantidade, const Decimal &total, const QDate &primeiroVencimento, int intervalo,
                                         bool mesmoDia, int cobranca, const QDate &emissao);
+// The percentage of the title an apportionment value is (rc_vl x 100 / cprvt, four decimals;
+// 0 for a title without value).
+Decimal PercentualRateioPagar(const Decimal &valor, const Decimal &total);
 // Numbers the instalments 1..n in due-date order (while a title is inserted).
 void RenumerarParcelasPagar(QList<TParcelaPagar> &parcelas);
 // The checks of one instalment typed in the panel: refusals raise Excecao, the question of a

@@ -83,7 +83,7 @@ void TGravacaoTituloReceber::Alterar(int cprcod, const TTituloReceber &titulo)
     }
 
     for (const auto &p : titulo.parcelas) {
-        const QDate competencia = p.competencia.isValid() ? p.competencia : p.vencimento;
+        const QDate competencia = p.competencia.isValid() ? p.competencia : titulo.emissao;
         const int alteradas = m_conexao.executar(
             QStringLiteral("update cprpg set cprpgdvenc = :0, cprpgdvenco = :1, cprpgv = :2, cprpgmultav = :3, cprpgmoradiav = :4, cprpgdescv = :5,"
                            " cprpgtccod = :6, cprpg_d_competencia = :7 where cprpgcprempparcod = :8 and cprpgcprcod = :9 and cprpgcod = :10"),
@@ -92,7 +92,7 @@ void TGravacaoTituloReceber::Alterar(int cprcod, const TTituloReceber &titulo)
         if (alteradas == 0)
             m_conexao.executar(QStringLiteral("insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgdvenc, cprpgv, cprpgmultav, cprpgmoradiav,"
                                               " cprpgdescv, cprpgtccod, cprpgsta, cprpgfunparcod, cprpgdvenco, cprpg_d_lanc, cprpg_d_competencia, cprpgparc)"
-                                              " values (:0, :1, :2, :3, :4, :5, :6, :7, :8, 'A', :9, :10, :11, :12, :13)"),
+                                              " values (:0, :1, :2, :3, :4, :5, :6, :7, :8, 'E', :9, :10, :11, :12, :13)"),
                                QVariantList{empresa, cprcod, p.numero, p.vencimento, ValorAlt(p.valor), ValorAlt(p.multa), ValorAlt(p.juros),
                                             ValorAlt(p.desconto), p.cobranca, ParceiroUsuarioLogado, p.vencimento, t, competencia,
                                             QString::number(p.numero)});

@@ -105,8 +105,18 @@ TFiltroSQL SQLBuscaTituloReceber(const TFiltroBuscaTitulo &f)
     if (f.conta > 0) condicao(QStringLiteral(" and cpr_conta_id = :0"), f.conta);
     if (f.situacao == 1) r.sql += QStringLiteral(" and cprsta = 'A'");
     if (f.situacao == 2) r.sql += QStringLiteral(" and cprsta = 'P'");
-    r.sql += f.colunaBusca == QLatin1String("cprcod") ? QStringLiteral(" order by cprcod desc, cprpgcod")
-                                                      : QStringLiteral(" order by ") + coluna->expressao + QStringLiteral(", cprcod desc, cprpgcod");
+    // a column of the list (the dates too), never a text from outside
+    QString ordem;
+    if (!f.colunaOrdem.isEmpty()) {
+        if (f.colunaOrdem == QLatin1String("cprdlan") || f.colunaOrdem == QLatin1String("cprpgdvenc")) ordem = f.colunaOrdem;
+        else if (const auto c = ColunasBuscaTit().constFind(f.colunaOrdem); c != ColunasBuscaTit().cend()) ordem = c->expressao;
+        else throw Excecao(QStringLiteral("Coluna de ordenação inválida: ") + f.colunaOrdem);
+    }
+    if (!ordem.isEmpty())
+        r.sql += QStringLiteral(" order by ") + ordem + (f.descendente ? QStringLiteral(" desc") : QString()) + QStringLiteral(", cprcod desc, cprpgcod");
+    else
+        r.sql += f.colunaBusca == QLatin1String("cprcod") ? QStringLiteral(" order by cprcod desc, cprpgcod")
+                                                          : QStringLiteral(" order by ") + coluna->expressao + QStringLiteral(", cprcod desc, cprpgcod");
     r.sql += QStringLiteral(" limit ") + QString::number(qMax(1, f.limite));
     return r;
 }

@@ -24,6 +24,8 @@ struct TFiltroBuscaTitulo {
     QDate de, ate;
     QString colunaBusca = QStringLiteral("cprcod");   // a column of the list
     QString textoBusca;                                // typed in the grid
+    QString colunaOrdem;            // "" the list's own order; else a column of the list
+    bool descendente = false;
     int limite = 200;
 };
 

@@ -9,7 +9,11 @@
 #include "framework/data/FonteDados.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/grid/GradeDados.h"
+#include "framework/grid/GridCustomizado.h"
 #include "framework/grid/ModeloDataSet.h"
+#include "framework/search/EscolhaSimples.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
 
@@ -22,6 +26,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QStyledItemDelegate>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,7 +39,84 @@ bool ConfSimBaixaCReceb(const char *coluna)
                .trimmed() == QLatin1String("S");
 }
 
+// The describe and list SELECTs of a code cell and the name column it fills.
+struct TCelulaCodigoBaixa {
+    QString nome, sqlDescricao, sqlLista;
+};
+
+const QList<std::pair<QString, TCelulaCodigoBaixa>> &CelulasCodigoBaixa()
+{
+    static const QList<std::pair<QString, TCelulaCodigoBaixa>> celulas{
+        {QStringLiteral("docbancod"),
+         {QStringLiteral("banco"), QStringLiteral("select bandes from ban where bancod = :0"),
+          QStringLiteral("select bancod as \"Código\", bandes as \"Descrição\" from ban where bandes like :0 order by bancod")}},
+        {QStringLiteral("doc_conta_id"),
+         {QStringLiteral("conta"),
+          QStringLiteral("select distinct conta_descricao from conta where conta_id = :0 and conta_status <> 'I' and conta_tipo in ('E','R')"),
+          QStringLiteral("select distinct conta_id as \"Código\", conta_descricao as \"Descrição\", gc_descricao as \"Grupo\" from conta"
+                         " left join grupo_conta on conta_gc_id = gc_id where conta_descricao like :0 and conta_status <> 'I' and conta_tipo in ('E','R')"
+                         " order by conta_id")}},
+        {QStringLiteral("doctccod"),
+         {QStringLiteral("cobranca"), QStringLiteral("select tcdes from tc where tccod = :0"),
+          QStringLiteral("select tccod as \"Código\", tcdes as \"Descrição\" from tc where tcdes like :0 order by tccod")}}};
+    return celulas;
+}
+
+const TCelulaCodigoBaixa *CelulaCodigoBaixa(const QString &campo)
+{
+    for (const auto &[nome, celula] : CelulasCodigoBaixa())
+        if (nome == campo) return &celula;
+    return nullptr;
+}
+
+// The rows drawn in the colour of their document's status.
+class TCorLinhaBaixa : public QStyledItemDelegate {
+public:
+    TCorLinhaBaixa(TDataSet *ds, QObject *pai) : QStyledItemDelegate(pai), m_ds(ds) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *opcao, const QModelIndex &indice) const override
+    {
+        QStyledItemDelegate::initStyleOption(opcao, indice);
+        if (!m_ds->ativo() || indice.row() >= m_ds->quantidadeRegistros()) return;
+        const QColor cor =
+            TFormBaixaCReceb::CorSituacao(m_ds->valorNaPosicao(indice.row(), m_ds->campo(QStringLiteral("docsta"))).toString().trimmed());
+        if (cor.isValid()) opcao->palette.setColor(QPalette::Text, cor);
+    }
+
+private:
+    TDataSet *m_ds;
+};
+
+// A space in a code cell opens its list.
+class TEspacoCodigoBaixa : public QObject {
+public:
+    TEspacoCodigoBaixa(QTableView *grade, std::function<bool()> pesquisar) : QObject(grade), m_grade(grade), m_pesquisar(std::move(pesquisar))
+    {
+        grade->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (objeto != m_grade || evento->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(evento)->key() != Qt::Key_Space) return false;
+        return m_pesquisar();
+    }
+
+private:
+    QTableView *m_grade;
+    std::function<bool()> m_pesquisar;
+};
+
 } // namespace
+
+QColor TFormBaixaCReceb::CorSituacao(const QString &status)
+{
+    if (status == QLatin1String("AN")) return QColor(Qt::blue);
+    if (status == QLatin1String("DR")) return QColor(Qt::red);
+    if (status == QLatin1String("AC")) return QColor(Qt::darkGreen);
+    return {};
+}
 
 TFormBaixaCReceb::TFormBaixaCReceb(QWidget *pai) : QDialog(pai)
 {
@@ -57,6 +140,10 @@ TFormBaixaCReceb::TFormBaixaCReceb(QWidget *pai) : QDialog(pai)
     StatusLanc->setObjectName(QStringLiteral("StatusLanc"));
     layout->addWidget(StatusLanc);
     layout->addWidget(new QLabel(QStringLiteral("[F9] Atribuir mesmo valor para o campo"), this));
+    layout->addWidget(new QLabel(QStringLiteral("Legenda - Situação: <font color=black>Aguardando Baixa</font>  "
+                                                "<font color=green>Aguardando Compensação</font>  <font color=red>Devolvidos Reapresentáveis</font>  "
+                                                "<font color=blue>Antecipados</font>"),
+                                 this));
 
     auto *dados = new QGroupBox(QStringLiteral("Dados da Baixa"), this);
     auto *ld = new QHBoxLayout(dados);
@@ -80,17 +167,23 @@ TFormBaixaCReceb::TFormBaixaCReceb(QWidget *pai) : QDialog(pai)
     bbCancelar = new QPushButton(QStringLiteral("Cancelar"), dados);
     bbCancelar->setObjectName(QStringLiteral("bbCancelar"));
     ld->addWidget(new QLabel(QStringLiteral("Caixa"), dados));
+    bbCx = new QToolButton(dados);
+    bbCx->setObjectName(QStringLiteral("bbCx"));
+    bbCx->setText(QStringLiteral("..."));
+    bbCx->setToolTip(QStringLiteral("Listagem de Caixas"));
     ld->addWidget(EditCxCod);
+    ld->addWidget(bbCx);
     ld->addWidget(EditCxDes, 1);
     for (QWidget *w : QList<QWidget *>{CheckAgrupLanc, CheckOutrasCob, CBDescCheque, bbBaixar, bbCancelar}) ld->addWidget(w);
     layout->addWidget(dados);
 
     // the user's own cash box; another only with the privilege
     PreencherCaixaFuncionario(EditCxCod, EditCxDes);
-    EditCxCod->setReadOnly(!EhUsuarioZorvane() && !PossuiPrivilegioEspecial(QStringLiteral("PERMITIR_SELECIONAR_CAIXA_BAIXA_CONTA_RECEBER")));
-    connect(EditCxCod, &QLineEdit::editingFinished, this, [this] {
-        EditCxDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select cxdes from cx where cxcod = :0"), EditCxCod->text().toInt())));
-    });
+    const bool escolheCaixa = EhUsuarioZorvane() || PossuiPrivilegioEspecial(QStringLiteral("PERMITIR_SELECIONAR_CAIXA_BAIXA_CONTA_RECEBER"));
+    EditCxCod->setReadOnly(!escolheCaixa);
+    bbCx->setEnabled(escolheCaixa);
+    VincularLookupCodigo(EditCxCod, bbCx, QStringLiteral("select cxdes as Descricao from cx where cxcod = :0"),
+                         QStringLiteral("select cxcod as \"Código\", cxdes as \"Descricao\" from cx where cxdes like :0 order by cxdes"), {EditCxDes});
     connect(CheckAgrupLanc, &QCheckBox::toggled, this, [this](bool marcado) {
         if (!marcado) CheckOutrasCob->setChecked(false);
     });
@@ -105,8 +198,17 @@ TFormBaixaCReceb::TFormBaixaCReceb(QWidget *pai) : QDialog(pai)
 
     m_fonte = new TFonteDados(&QueryDoc, this);
     m_fonte->aoMudarDados = [this](TFonteDados &, TCampo *campo) {
-        if (campo && !m_recalculando) AposAlterarCampo(campo->nome());
+        if (!campo) return;
+        if (!m_descrevendo && CelulaCodigoBaixa(campo->nome())) DescreverCodigoCelula(campo->nome());
+        if (!m_recalculando) AposAlterarCampo(campo->nome());
     };
+    DBGrid1->setItemDelegate(new TCorLinhaBaixa(&QueryDoc, DBGrid1));
+    new TEspacoCodigoBaixa(DBGrid1, [this] {
+        TCampo *campo = QueryDoc.ativo() ? CampoDaColunaGrade(DBGrid1, ColunaSelecionada(DBGrid1)) : nullptr;
+        if (!campo || !CelulaCodigoBaixa(campo->nome())) return false;
+        PesquisarCodigoCelula(campo->nome());
+        return true;
+    });
     resize(1200, 600);
 }
 
@@ -151,7 +253,49 @@ void TFormBaixaCReceb::CarregarDocumentos(const QString &codigos)
                                   {QStringLiteral("docobs"), QStringLiteral("Obs")}});
     if (m_sugereJuros)
         for (int c = 9; c <= 11; ++c) modelo->definirColunaSomenteLeitura(c, true, QColor(0xFF, 0xFF, 0xE1));
+    // F9 and the title-click find of the grid
+    if (!GridCustomizado) GridCustomizado = new TGridCustomizado(DBGrid1);
     AtualizarStatus();
+}
+
+bool TFormBaixaCReceb::DescreverCodigoCelula(const QString &campo)
+{
+    const TCelulaCodigoBaixa *celula = CelulaCodigoBaixa(campo);
+    if (!celula || !QueryDoc.ativo() || QueryDoc.vazio()) return false;
+    const QString codigo = QueryDoc.campo(campo).texto().trimmed();
+    m_descrevendo = true;
+    bool achou = false;
+    try {
+        const QVariant nome = codigo.isEmpty() ? QVariant() : SelecionarValor(celula->sqlDescricao, codigo.toInt());
+        achou = !codigo.isEmpty() && !nome.isNull() && !ValorTexto(nome).isEmpty();
+        QueryDoc.editar();
+        QueryDoc.campo(celula->nome).definirValor(achou ? nome : QVariant());
+    } catch (...) {
+        m_descrevendo = false;
+        throw;
+    }
+    m_descrevendo = false;
+    if (!achou && !codigo.isEmpty()) return PesquisarCodigoCelula(campo);
+    return achou;
+}
+
+bool TFormBaixaCReceb::PesquisarCodigoCelula(const QString &campo)
+{
+    const TCelulaCodigoBaixa *celula = CelulaCodigoBaixa(campo);
+    if (!celula || !QueryDoc.ativo() || QueryDoc.vazio()) return false;
+    QLineEdit codigo, descricao;
+    const bool escolheu = PesquisarCodigoSemFonte({&codigo}, {&descricao}, celula->sqlLista, false) && !codigo.text().trimmed().isEmpty();
+    m_descrevendo = true;
+    try {
+        QueryDoc.editar();
+        QueryDoc.campo(campo).definirValor(escolheu ? QVariant(codigo.text().trimmed().toInt()) : QVariant());
+        QueryDoc.campo(celula->nome).definirValor(escolheu ? QVariant(descricao.text()) : QVariant());
+    } catch (...) {
+        m_descrevendo = false;
+        throw;
+    }
+    m_descrevendo = false;
+    return escolheu;
 }
 
 void TFormBaixaCReceb::AlterarCampo(const QString &campo, const QVariant &valor)
@@ -233,6 +377,15 @@ void TFormBaixaCReceb::keyPressEvent(QKeyEvent *evento)
             MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) != mrYes)
             return;
         reject();
+        return;
+    }
+    if (evento->key() == Qt::Key_F9 && GridCustomizado && QueryDoc.ativo() && !QueryDoc.vazio()) {
+        try {
+            GridCustomizado->AtribuirValorColuna();
+        } catch (const Excecao &e) {
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
+        }
+        AtualizarStatus();
         return;
     }
     QDialog::keyPressEvent(evento);

@@ -8,6 +8,8 @@
 #include <QDialog>
 
 class QCheckBox;
+class QToolButton;
+class TGridCustomizado;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,6 +27,8 @@ public:
 
     QTableView *DBGrid1;
     QLineEdit *EditCxCod, *EditCxDes;
+    QToolButton *bbCx;   // "Listagem de Caixas"
+    TGridCustomizado *GridCustomizado = nullptr;
     QCheckBox *CheckAgrupLanc, *CheckOutrasCob, *CBDescCheque;
     QPushButton *bbBaixar, *bbCancelar;
     QLabel *StatusLanc;
@@ -38,6 +42,13 @@ public:
     void AlterarCampo(const QString &campo, const QVariant &valor);
     void bbBaixarClick();
     bool BaixaRealizada() const { return m_baixou; }
+    // The code cells (bank, account, charge type) of the current row: the code described into
+    // its name column, or the list opened when it is not offered (a choice fills both, none
+    // empties the code); true when the code was found or chosen.
+    bool DescreverCodigoCelula(const QString &campo);
+    bool PesquisarCodigoCelula(const QString &campo);
+    // The row colour of a document status: blue "AN", red "DR", green "AC" (invalid otherwise).
+    static QColor CorSituacao(const QString &status);
 
 protected:
     void keyPressEvent(QKeyEvent *evento) override;
@@ -49,4 +60,5 @@ private:
     bool m_sugereJuros = false;
     bool m_recalculando = false;
     bool m_baixou = false;
+    bool m_descrevendo = false;
 };

@@ -7,7 +7,12 @@
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "finance/titles/registers/LookupsFinanceiros.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/search/EscolhaSimples.h"
 #include "framework/search/PadraoPesquisa.h"
+#include "framework/search/RotinasCadastroPesquisa.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 
@@ -22,6 +27,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -67,6 +74,7 @@ TFormBuscaTitulos::TFormBuscaTitulos(bool receber, QWidget *pai)
     const auto edit = [filtro](const char *nome, bool leitura = false) { return EditJanelaTitulos(QString::fromLatin1(nome), filtro, leitura); };
     EditDev = edit("EditDev");
     EditDevDes = edit("EditDevDes", true);
+    EditDevFan = edit("EditDevFan", true);
     EditUsu = edit("EditUsu");
     EditUsuDes = edit("EditUsuDes", true);
     EditNota = edit("EditNota");
@@ -75,22 +83,44 @@ TFormBuscaTitulos::TFormBuscaTitulos(bool receber, QWidget *pai)
     EditVl = edit("EditVl");
     EditEmp = edit("EditEmp");
     EditEmpDes = edit("EditEmpDes", true);
+    EditEmpFan = edit("EditEmpFan", true);
+    const auto lista = [filtro](const char *nome) {
+        auto *b = new QToolButton(filtro);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setText(QStringLiteral("..."));
+        return b;
+    };
+    bbDev = lista("bbDev");
+    bbUsu = lista("bbUsu");
+    bbEmp = lista("bbEmp");
+    bbCob = lista("bbCob");
+    bbContaC = lista("bbContaC");
+    // digits only in the invoice number, a decimal value in the value
+    EditNota->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EditNota));
+    EditVl->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*(,[0-9]{0,4})?")), EditVl));
     EditCob = edit("EditCob");
     EditCobDes = edit("EditCobDes", true);
     EditContaC = edit("EditContaC");
     EditContaCDes = edit("EditContaCDes", true);
     int l = 0;
-    QList<QWidget *> soPagar{EditContaC, EditContaCDes};   // the payable-only filters
-    for (auto [rotulo, cod, des] : {std::tuple<const char *, QLineEdit *, QLineEdit *>{"Parceiro", EditDev, EditDevDes},
-                                    {"Usuário", EditUsu, EditUsuDes},
-                                    {"Empresa", EditEmp, EditEmpDes},
-                                    {"Cobrança", EditCob, EditCobDes},
-                                    {"Conta Contábil", EditContaC, EditContaCDes}}) {
+    QList<QWidget *> soPagar{EditContaC, EditContaCDes, bbContaC};   // the payable-only filters
+    for (auto [rotulo, cod, botao, des, fan] :
+         {std::tuple<const char *, QLineEdit *, QToolButton *, QLineEdit *, QLineEdit *>{"Parceiro", EditDev, bbDev, EditDevDes, EditDevFan},
+          {"Usuário", EditUsu, bbUsu, EditUsuDes, nullptr},
+          {"Empresa", EditEmp, bbEmp, EditEmpDes, EditEmpFan},
+          {"Cobrança", EditCob, bbCob, EditCobDes, nullptr},
+          {"Conta Contábil", EditContaC, bbContaC, EditContaCDes, nullptr}}) {
         auto *r = new QLabel(QString::fromUtf8(rotulo), filtro);
         if (cod == EditContaC) soPagar << r;
+        auto *linha = new QHBoxLayout;
+        linha->addWidget(cod);
+        linha->addWidget(botao);
         g->addWidget(r, l, 0);
-        g->addWidget(cod, l, 1);
-        g->addWidget(des, l, 2);
+        g->addLayout(linha, l, 1);
+        auto *nomes = new QHBoxLayout;
+        nomes->addWidget(des, 2);
+        if (fan) nomes->addWidget(fan, 1);
+        g->addLayout(nomes, l, 2);
         ++l;
     }
     for (auto [rotulo, e] : {std::pair<const char *, QLineEdit *>{"Nota", EditNota}, {"Num.Doc.", EditNumDoc}, {"N.Número", EditNN}, {"Valor", EditVl}}) {
@@ -152,25 +182,57 @@ TFormBuscaTitulos::TFormBuscaTitulos(bool receber, QWidget *pai)
 
     // the logged company by default
     EditEmp->setText(QString::number(EmpresaAtual));
-    const auto descrever = [](QLineEdit *cod, QLineEdit *des, const QString &sql) {
-        des->setText(cod->text().trimmed().isEmpty() ? QString() : ValorTexto(SelecionarValor(sql, cod->text().trimmed().toInt())));
-    };
-    const auto ligar = [this, descrever](QLineEdit *cod, QLineEdit *des, const QString &sql) {
-        descrever(cod, des, sql);
-        connect(cod, &QLineEdit::editingFinished, this, [=] { descrever(cod, des, sql); });
-    };
-    ligar(EditDev, EditDevDes, QStringLiteral("select pardes from par where parcod = :0"));
-    ligar(EditUsu, EditUsuDes, QStringLiteral("select pardes from par join usu on parcod = usufunparcod where parcod = :0"));
-    ligar(EditEmp, EditEmpDes, QStringLiteral("select pardes from par join emp on parcod = empparcod where parcod = :0"));
-    // several charge types (typed "1,2") read "VÁRIOS"
+    EditEmpDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select pardes from par join emp on parcod = empparcod where parcod = :0"), EmpresaAtual)));
+    // several charge types (typed "1,2") read "VÁRIOS"; chosen from the list, the edit reads
+    // "VÁRIOS" and the description keeps the codes
     const auto descreverCobranca = [this] {
+        if (EditCob->text() == TextoVarios) return;
         const QList<int> cobrancas = CobrancasDigitadas(EditCob->text());
-        EditCobDes->setText(cobrancas.size() > 1 ? QStringLiteral("VÁRIOS")
+        EditCobDes->setText(cobrancas.size() > 1 ? TextoVarios
                             : cobrancas.isEmpty() ? QString()
                                                   : ValorTexto(SelecionarValor(QStringLiteral("select tcdes from tc where tccod = :0"), cobrancas.first())));
     };
     connect(EditCob, &QLineEdit::editingFinished, this, descreverCobranca);
-    ligar(EditContaC, EditContaCDes, QStringLiteral("select conta_descricao from conta where conta_id = :0"));
+    // the lookups: a changed code described on leaving (an unknown one lists), the button and a space list
+    VincularLookupCodigo(EditDev, bbDev, QStringLiteral("select pardes, parfan from par where parcod = :0"),
+                         QStringLiteral("select parcod as \"Código\", pardes as \"Razão\", parfan as \"Fantasia\", parcnpjcpf as \"CNPJ/CPF\","
+                                        " mundes as \"Município\", parbai as \"Bairro\", parrua as \"Endereço\", parfone as \"Fone\", parcel as \"Celular\""
+                                        " from par left join mun on muncod = parmuncod where pardes like :0 order by pardes"),
+                         {EditDevDes, EditDevFan});
+    VincularLookupCodigo(EditUsu, bbUsu, QStringLiteral("select pardes, parfan from par join usu on parcod = usufunparcod where parcod = :0"),
+                         QStringLiteral("select distinct parcod as \"Código\", pardes as \"Razão\", parfan as \"Fantasia\", parcnpjcpf as \"CNPJ\""
+                                        " from par join usu on parcod = usufunparcod where pardes like :0 order by 2"),
+                         {EditUsuDes});
+    VincularLookupCodigo(EditEmp, bbEmp, QStringLiteral("select pardes, parfan from par join emp on parcod = empparcod where parcod = :0"),
+                         QStringLiteral("select parcod as \"Código\", pardes as \"Razão\", parfan as \"Fantasia\", parcnpjcpf as \"CNPJ\""
+                                        " from par join emp on parcod = empparcod where pardes like :0 order by pardes"),
+                         {EditEmpDes, EditEmpFan});
+    const TLookupFinanceiro cobranca = LookupFinanTipoCobranca();
+    VincularLookupCodigo(EditCob, bbCob, cobranca.sqlDescricao, cobranca.sqlLista, {EditCobDes})->MultiplaSelecao = true;
+    const TLookupFinanceiro conta = LookupFinanConta();
+    VincularLookupCodigo(EditContaC, bbContaC, conta.sqlDescricao, conta.sqlLista, {EditContaCDes});
+    // leaving a code other than the one of the last selection selects again
+    const QList<std::tuple<QLineEdit *, QString, QList<QWidget *>>> descricoes{
+        {EditDev, QStringLiteral("select pardes, parfan from par where parcod = :0"), {EditDevDes, EditDevFan}},
+        {EditUsu, QStringLiteral("select pardes from par join usu on parcod = usufunparcod where parcod = :0"), {EditUsuDes}},
+        {EditEmp, QStringLiteral("select pardes, parfan from par join emp on parcod = empparcod where parcod = :0"), {EditEmpDes, EditEmpFan}},
+        {EditCob, QString(), {}},
+        {EditContaC, conta.sqlDescricao, {EditContaCDes}}};
+    for (const auto &[e, sql, nomes] : descricoes) {
+        if (e == EditContaC && receber) continue;
+        connect(e, &QLineEdit::editingFinished, this, [this, e, sql, nomes] {
+            if (e->text().trimmed() == m_codigosSelecionados.value(e)) return;
+            if (!sql.isEmpty()) {
+                const int codigo = e->text().trimmed().toInt();
+                if (codigo > 0) PreencherDescricao(sql, codigo, nomes);
+                else
+                    for (QWidget *w : nomes) static_cast<QLineEdit *>(w)->clear();
+            }
+            Selecionar();
+        });
+    }
+    connect(DBGridB->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormBuscaTitulos::OrdenarPorColuna);
+    DBGridB->horizontalHeader()->setSectionsClickable(true);
     connect(bbSelecionar, &QPushButton::clicked, this, &TFormBuscaTitulos::Selecionar);
     connect(DBGridB, &QTableWidget::cellDoubleClicked, this, [this] { Escolher(); });
     connect(DBGridB, &QTableWidget::currentCellChanged, this, [this](int, int coluna, int, int anterior) {
@@ -188,7 +250,7 @@ TFiltroBuscaTitulo TFormBuscaTitulos::Filtro() const
     f.parceiro = EditDev->text().trimmed().toInt();
     f.usuario = EditUsu->text().trimmed().toInt();
     if (!m_receber) f.conta = EditContaC->text().trimmed().toInt();
-    f.cobrancas = CobrancasDigitadas(EditCob->text());
+    f.cobrancas = CobrancasDigitadas(EditCob->text() == TextoVarios ? EditCobDes->text() : EditCob->text());
     f.nota = EditNota->text();
     f.numeroDocumento = EditNumDoc->text();
     f.nossoNumero = EditNN->text();
@@ -201,11 +263,26 @@ TFiltroBuscaTitulo TFormBuscaTitulos::Filtro() const
     if (!m_receber) f.situacao = rgTipo->currentIndex();
     f.colunaBusca = m_coluna;
     f.textoBusca = m_texto;
+    f.colunaOrdem = m_ordem;
+    f.descendente = m_descendente;
     return f;
+}
+
+void TFormBuscaTitulos::OrdenarPorColuna(int coluna)
+{
+    if (coluna < 0 || coluna >= m_quantidadeColunas) return;
+    const QString campo = QString::fromLatin1(m_colunas[coluna].campo);
+    // the same column again, while ascending, turns it descending
+    m_descendente = campo == m_ordem && !m_descendente;
+    m_ordem = campo;
+    EntrarColuna(coluna);
+    Selecionar();
+    DBGridB->setCurrentCell(DBGridB->rowCount() > 0 ? 0 : -1, coluna);
 }
 
 void TFormBuscaTitulos::Selecionar()
 {
+    for (QLineEdit *e : {EditDev, EditUsu, EditEmp, EditCob, EditContaC}) m_codigosSelecionados.insert(e, e->text().trimmed());
     try {
         const TFiltroSQL sql = SQLBuscaTituloReceber(Filtro());
         TConsulta q(sql.sql);

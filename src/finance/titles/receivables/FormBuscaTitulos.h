@@ -5,6 +5,7 @@
 // title and company to the register. The receivable and payable sides differ in their columns
 // and in the payable-only filters (situation and account), hidden on the receivable side.
 #include <QDialog>
+#include <QHash>
 
 class QCheckBox;
 class QComboBox;
@@ -13,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QToolButton;
 struct TFiltroBuscaTitulo;
 struct TColunaBuscaTitulos;
 
@@ -21,8 +23,9 @@ class TFormBuscaTitulos : public QDialog {
 public:
     TFormBuscaTitulos(bool receber, QWidget *pai);
 
-    QLineEdit *EditDev, *EditDevDes, *EditUsu, *EditUsuDes, *EditNota, *EditNumDoc, *EditNN, *EditVl, *EditEmp, *EditEmpDes, *EditCob, *EditCobDes,
-        *EditContaC, *EditContaCDes;
+    QLineEdit *EditDev, *EditDevDes, *EditDevFan, *EditUsu, *EditUsuDes, *EditNota, *EditNumDoc, *EditNN, *EditVl, *EditEmp, *EditEmpDes,
+        *EditEmpFan, *EditCob, *EditCobDes, *EditContaC, *EditContaCDes;
+    QToolButton *bbDev, *bbUsu, *bbEmp, *bbCob, *bbContaC;
     QDateEdit *DTPVenc1, *DTPVenc2;
     QCheckBox *CheckQData;
     QComboBox *cbTDT, *rgTipo;
@@ -36,6 +39,11 @@ public:
     // One key typed in the grid (the incremental search); Enter chooses, Esc closes.
     void Digitar(QChar tecla);
     void Escolher();
+    // A click on a column title: the list searched and ordered by that column, descending when
+    // the same column is clicked again.
+    void OrdenarPorColuna(int coluna);
+    QString ColunaOrdem() const { return m_ordem; }
+    bool OrdemDescendente() const { return m_descendente; }
 
     QString TextoBusca() const { return m_texto; }
     QString ColunaBusca() const { return m_coluna; }
@@ -53,4 +61,7 @@ private:
     QString m_texto, m_coluna = QStringLiteral("cprcod");
     bool m_colunaTexto = false;
     int m_titulo = 0, m_empresa = 0;
+    QString m_ordem;   // "" the list's own order
+    bool m_descendente = false;
+    QHash<QLineEdit *, QString> m_codigosSelecionados;   // the code of each edit at the last selection
 };

@@ -1,5 +1,8 @@
 #include "finance/titles/receivables/FormCReceb.h"
 
+#include "finance/titles/registers/LookupsFinanceiros.h"
+#include "framework/search/EscolhaSimples.h"
+
 #include "finance/titles/documents/FormRenDoc.h"
 #include "finance/titles/receivables/FormBaixaCReceb.h"
 #include "finance/titles/receivables/FormCRecebCad.h"
@@ -27,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTableView>
@@ -230,15 +234,57 @@ TFormCReceb::TFormCReceb(QWidget *pai) : TFormBase(pai)
     campo("até", EditVlMax);
     campo("Dias Atraso de", EditDiasMin);
     campo("até", EditDiasMax);
-    campo("Tipo de Cobrança", EditTC);
-    campo("Conta", EditConta);
-    campo("Parceiro", EditParCod);
-    campo("Carteira", editCart);
-    campo("Vendedor", EditRca);
-    campo("Rota", EditRota);
-    campo("Município", EditMun);
-    campo("Grupo", EditGrupo);
-    campo("Localidade", EditLoc);
+    // the nine code filters: the code, its list (button or a space) and its description
+    const TLookupFinanceiro cobranca = LookupFinanTipoCobranca();
+    const TLookupFinanceiro carteira = LookupFinanCarteira();
+    const QString contaTexto = QStringLiteral("cast(conta_descricao || ' (' || coalesce(gc_descricao, '') || ') - ' || case when conta_tipo in ('R','E')"
+                                              " then 'Credito' else 'Debito' end as varchar(254))");
+    const QString contas = QStringLiteral(" from conta left join grupo_conta on gc_id = conta_gc_id where (conta_status <> 'I') and (conta_tipo in ('R','E'))");
+    const struct {
+        const char *rotulo;
+        QLineEdit *codigo;
+        QToolButton **botao;
+        QLineEdit **descricao;
+        const char *nomeBotao, *nomeDescricao;
+        QString sqlDescricao, sqlLista;
+    } codigos[] = {
+        {"Tipo de Cobrança", EditTC, &bbTC, &EditTCDes, "bbTC", "EditTCDes", cobranca.sqlDescricao, cobranca.sqlLista},
+        {"Conta", EditConta, &bbConta, &EditContaDes, "bbConta", "EditContaDes",
+         QStringLiteral("select ") + contaTexto + contas + QStringLiteral(" and conta_id = :0"),
+         QStringLiteral("select conta_id as \"Código\", ") + contaTexto + QStringLiteral(" as \"Descrição\", conta_codigo as \"Conta\", gc_descricao as \"Grupo\"") +
+             contas + QStringLiteral(" and conta_descricao like :0 order by conta_descricao")},
+        {"Parceiro", EditParCod, &bbPar, &EditParDes, "bbPar", "EditParDes", QStringLiteral("select pardes from par where parcod = :0"),
+         QStringLiteral("select parcod as \"Código\", pardes as \"Razao\", parfan as \"Fantasia\" from par where pardes like :0 order by pardes")},
+        {"Carteira", editCart, &bbCart, &EditCartDes, "bbCart", "EditCartDes", carteira.sqlDescricao, carteira.sqlLista},
+        {"Vendedor", EditRca, &bbRca, &EditRcaDes, "bbRca", "EditRcaDes",
+         QStringLiteral("select pardes as Descricao from rca join par on rcaparcod = :0 and rcaparcod = parcod"),
+         QStringLiteral("select rcaparcod, pardes as \"Descricao\" from rca join par on pardes like :0 and rcaparcod = parcod order by pardes")},
+        {"Rota", EditRota, &bbRota, &EditRotaDes, "bbRota", "EditRotaDes", QStringLiteral("select rotades from rota where rotacod = :0"),
+         QStringLiteral("select rotacod as \"Código\", rotades as \"Descricao\" from rota where rotades like :0 order by rotades")},
+        {"Município", EditMun, &bbMun, &EditMunDes, "bbMun", "EditMunDes", QStringLiteral("select mundes from mun where muncod = :0"),
+         QStringLiteral("select muncod as \"Código\", mundes as \"Descricao\", munufsigla as \"UF\" from mun where mundes like :0 order by mundes")},
+        {"Grupo", EditGrupo, &bbGrupo, &EditGrupoDes, "bbGrupo", "EditGrupoDes", QStringLiteral("select cg_descricao from cliente_grupo where cg_codigo = :0"),
+         QStringLiteral("select cg_codigo as \"Código\", cg_descricao as \"Descricao\" from cliente_grupo where cg_descricao like :0 order by cg_descricao")},
+        {"Localidade", EditLoc, &bbLoc, &EditLocDes, "bbLoc", "EditLocDes", QStringLiteral("select locdes from loc where loccod = :0"),
+         QStringLiteral("select loccod as \"Código\", locdes as \"Descricao\" from loc where locdes like :0 order by locdes")},
+    };
+    for (const auto &c : codigos) {
+        auto *celula = new QWidget(GroupBoxBusca);
+        auto *h = new QHBoxLayout(celula);
+        h->setContentsMargins(0, 0, 0, 0);
+        *c.botao = new QToolButton(celula);
+        (*c.botao)->setObjectName(QString::fromLatin1(c.nomeBotao));
+        (*c.botao)->setText(QStringLiteral("..."));
+        *c.descricao = new QLineEdit(celula);
+        (*c.descricao)->setObjectName(QString::fromLatin1(c.nomeDescricao));
+        (*c.descricao)->setReadOnly(true);
+        c.codigo->setParent(celula);
+        h->addWidget(c.codigo);
+        h->addWidget(*c.botao);
+        h->addWidget(*c.descricao, 1);
+        campo(c.rotulo, celula);
+        VincularLookupCodigo(c.codigo, *c.botao, c.sqlDescricao, c.sqlLista, {*c.descricao});
+    }
     campo("Tipo de Parceiros", ComboBoxParceiro);
     campo("Cobrança", ComboBoxTc);
     layout->addWidget(GroupBoxBusca);

@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QToolButton;
 class TFrameEditBusca;
 class TFramePainelMeses;
 class TPainelResizer;
@@ -38,6 +39,9 @@ public:
     QGroupBox *GroupBoxBusca;
     QLineEdit *EditNF, *EditDoc, *EditNN, *EditArqRemessa, *EditObs, *EditObsBoleto, *EditVlMin, *EditVlMax, *EditDiasMin, *EditDiasMax,
         *EditTC, *EditConta, *EditParCod, *editCart, *EditRca, *EditRota, *EditMun, *EditGrupo, *EditLoc;
+    // the code filters' descriptions and list buttons
+    QLineEdit *EditTCDes, *EditContaDes, *EditParDes, *EditCartDes, *EditRcaDes, *EditRotaDes, *EditMunDes, *EditGrupoDes, *EditLocDes;
+    QToolButton *bbTC, *bbConta, *bbPar, *bbCart, *bbRca, *bbRota, *bbMun, *bbGrupo, *bbLoc;
     TFrameEditBusca *FrameEditBusca1;
     QTableView *DBGridDocAb;
     QLabel *PanelSumarioAb;

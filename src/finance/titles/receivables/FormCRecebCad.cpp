@@ -1,7 +1,9 @@
 #include "finance/titles/receivables/FormCRecebCad.h"
 
+#include "finance/titles/payables/ImpressaoContaPagar.h"
 #include "finance/titles/receivables/TituloReceber.h"
 #include "framework/core/Excecao.h"
+#include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
 
 #include <QLabel>
@@ -13,15 +15,25 @@ TFormCRecebCad::TFormCRecebCad(QWidget *pai) : TFormCPRRec(pai)
     setObjectName(QStringLiteral("FormCRecebCad"));
     setWindowTitle(QStringLiteral("Manutenção de Contas A Receber"));
     if (auto *cabecalho = findChild<QLabel *>(QStringLiteral("PanelTitulo"))) cabecalho->setText(QStringLiteral("CONTAS A RECEBER [v15.03.13.01]"));
+    // this register prints the title on its own page ("Conta.RAV")
+    disconnect(tbImprimir, &QPushButton::clicked, nullptr, nullptr);
+    connect(tbImprimir, &QPushButton::clicked, this, [this] {
+        tbImprimir->setEnabled(false);
+        try {
+            if (m_titulo <= 0) MostrarMensagem(QStringLiteral("Nestas condições não há o que ser impresso."), tmInformacao);
+            else ImprimirConta(m_empresa, m_titulo);
+        } catch (const Excecao &e) {
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
+        }
+        tbImprimir->setEnabled(!EmEdicao());
+    });
 }
 
 void TFormCRecebCad::Alterar()
 {
     if (!exigirDireito(TDireito::Alterar)) return;
-    if (m_titulo <= 0 || m_inserindo) return;
-    DefinirInsercao(true);
-    EditCodigo->setReadOnly(true);
-    m_editando = true;
+    if (m_titulo <= 0 || EmEdicao()) return;
+    DefinirEdicao(true, false);
 }
 
 bool TFormCRecebCad::Gravar()
@@ -30,11 +42,13 @@ bool TFormCRecebCad::Gravar()
     if (!exigirDireito(TDireito::Alterar)) return false;
     try {
         const TTituloReceber t = TituloDigitado();
-        if (t.parceiro <= 0) throw Excecao(QStringLiteral("Informe o Parceiro."));
-        ValidarParcelasRateioTitulo(t);
-        TGravacaoTituloReceber().Alterar(m_titulo, t);
-        m_editando = false;
-        DefinirInsercao(false);
+        // the same checks and questions as a new title (dates, terms, codes), the duplicate aside
+        TGravacaoTituloReceber gravacao;
+        if (!gravacao.Validar(t, SelecionarValor(QStringLiteral("select current_date")).toDate(),
+                              [](const QString &pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; }, m_titulo))
+            return false;
+        gravacao.Alterar(m_titulo, t);
+        DefinirEdicao(false, false);
         Carregar(m_titulo, m_empresa);
         return true;
     } catch (const Excecao &e) {

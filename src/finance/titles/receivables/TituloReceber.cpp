@@ -1,6 +1,7 @@
 #include "finance/titles/receivables/TituloReceber.h"
 
 #include "finance/titles/model/CalculoParcelas.h"
+#include "finance/titles/model/CodigosTitulo.h"
 #include "finance/titles/model/DMDoc.h"
 #include "finance/titles/model/DocumentoParcela.h"
 #include "framework/core/Excecao.h"
@@ -8,7 +9,10 @@
 #include "framework/session/Sessao.h"
 #include "registers/parties/people/SequenciasEmpresa.h"
 
+#include <QHash>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,19 +27,36 @@ QString NotaFiscalTitulo(const TTituloReceber &titulo)
 }
 
 QList<TParcelaTitulo> GerarParcelasTitulo(int quantidade, const Decimal &total, const QDate &primeiroVencimento, int intervalo,
-                                          bool mesmoDia, int cobranca)
+                                          bool mesmoDia, int cobranca, const QDate &emissao)
 {
     QList<TParcelaTitulo> parcelas;
     for (const auto &p : CalcularParcelas(quantidade, mesmoDia, intervalo, total, QDateTime(primeiroVencimento, QTime(0, 0)))) {
         TParcelaTitulo t;
         t.numero = p.Numero;
         t.vencimento = p.Vencimento.date();
-        t.competencia = t.vencimento;
+        t.competencia = emissao;   // invalid: the title's issue date at the save
         t.valor = p.Valor;
         t.cobranca = cobranca;
         parcelas << t;
     }
     return parcelas;
+}
+
+void RenumerarParcelasTitulo(QList<TParcelaTitulo> &parcelas)
+{
+    std::stable_sort(parcelas.begin(), parcelas.end(), [](const auto &a, const auto &b) { return a.vencimento < b.vencimento; });
+    for (int i = 0; i < parcelas.size(); ++i) parcelas[i].numero = i + 1;
+}
+
+QString DicaTipoTitulo(const QString &tipo)
+{
+    static const QHash<QString, QString> dicas{{QStringLiteral("CPF"), QStringLiteral("Contas A Pagar de Fornecedor")},
+                                               {QStringLiteral("CPC"), QStringLiteral("Contas A Pagar de Cliente")},
+                                               {QStringLiteral("CPO"), QStringLiteral("Contas A Pagar Outras")},
+                                               {QStringLiteral("CRF"), QStringLiteral("Contas A Receber de Fornecedor")},
+                                               {QStringLiteral("CRC"), QStringLiteral("Contas A Receber de Cliente")},
+                                               {QStringLiteral("CRO"), QStringLiteral("Contas A Receber Outras")}};
+    return dicas.value(tipo.trimmed());
 }
 
 int PrazoMaximoCliente(const TConexaoServico &conexao, int parceiro)
@@ -111,7 +132,7 @@ void CriarDocumentoParcelaTitulo(const TConexaoServico &conexao, const TTituloRe
     d.tipo = QStringLiteral("CRO");
     d.lancamento = t;
     d.vencimento = d.vencimentoOriginal = p.vencimento;
-    d.competencia = p.competencia.isValid() ? p.competencia : p.vencimento;
+    d.competencia = p.competencia.isValid() ? p.competencia : titulo.emissao;
     d.emissao = QDateTime(titulo.emissao, QTime(0, 0));
     d.valor = p.valor;
     d.desconto = p.desconto;
@@ -136,7 +157,7 @@ void ValidarParcelasRateioTitulo(const TTituloReceber &titulo)
     QSet<int> numeros;
     for (const auto &p : titulo.parcelas) {
         if (!p.vencimento.isValid()) throw Excecao(QStringLiteral("Informe a data de vencimento."));
-        if (p.cobranca <= 0) throw Excecao(QStringLiteral("Informe o Tipo de Cobrança."));
+        if (p.cobranca <= 0) throw Excecao(QStringLiteral("Informe o tipo de cobrança da parcela."));
         soma += p.valor;
         numeros << p.numero;
     }
@@ -147,20 +168,46 @@ void ValidarParcelasRateioTitulo(const TTituloReceber &titulo)
             throw Excecao(QStringLiteral("As parcelas não estão lançadas em ordem. Observe a coluna Parc da tabela de parcelas.\r\n"
                                          "Elas devem começar com 1 e ir aumentando de uma em uma."));
     Decimal rateio;
-    for (const auto &r : titulo.rateio) rateio += r.percentual;
+    for (const auto &r : titulo.rateio) {
+        if (r.centroCusto <= 0) throw Excecao(QStringLiteral("Informe o Centro de Custo"));
+        rateio += r.percentual;
+    }
     if (rateio.arredondado(2) > Decimal(0) && rateio.arredondado(2) != Decimal(100))
         throw Excecao(QStringLiteral("O Rateio não está totalizando 100%"));
 }
 
 TGravacaoTituloReceber::TGravacaoTituloReceber(TBancoDados *banco) : m_conexao(banco) {}
 
-bool TGravacaoTituloReceber::Validar(const TTituloReceber &titulo, const QDate &hoje, const PerguntaTitulo &pergunta) const
+void ValidarCamposTitulo(const TConexaoServico &conexao, const TTituloReceber &titulo)
 {
     if (titulo.empresa <= 0) throw Excecao(QStringLiteral("Informe a Empresa."));
     if (titulo.parceiro <= 0) throw Excecao(QStringLiteral("Informe o Parceiro."));
     if (!titulo.emissao.isValid()) throw Excecao(QStringLiteral("Informe a data de emissão."));
-    if (titulo.emissao > hoje) throw Excecao(QStringLiteral("A data de emissão não pode ser posterior à data atual."));
+    if (titulo.total <= Decimal(0)) throw Excecao(QStringLiteral("Valor deve ser maior que zero."));
+    ExigirCampoTitulo(titulo.documento > 0, QStringLiteral("Documento"));
+    ExigirCampoTitulo(!titulo.serie.trimmed().isEmpty(), QStringLiteral("Série"));
+    ExigirCampoTitulo(titulo.carteira > 0, QStringLiteral("Carteira"));
+    ExigirCampoTitulo(titulo.conta > 0, QStringLiteral("Conta"));
+    TCodigosTitulo codigos;
+    codigos.empresa = titulo.empresa;
+    codigos.parceiro = titulo.parceiro;
+    codigos.conta = titulo.conta;
+    codigos.centroCusto = titulo.centroCusto;
+    codigos.carteira = titulo.carteira;
+    codigos.representante = titulo.representante;
+    for (const auto &p : titulo.parcelas) codigos.cobrancas << p.cobranca;
+    for (const auto &r : titulo.rateio) codigos.centrosRateio << r.centroCusto;
+    ValidarCodigosTitulo(conexao, TLadoTitulo::Receber, codigos);
+}
+
+bool TGravacaoTituloReceber::Validar(const TTituloReceber &titulo, const QDate &hoje, const PerguntaTitulo &pergunta, int cprcod) const
+{
+    if (titulo.empresa <= 0) throw Excecao(QStringLiteral("Informe a Empresa."));
+    if (titulo.parceiro <= 0) throw Excecao(QStringLiteral("Informe o Parceiro."));
+    if (!titulo.emissao.isValid()) throw Excecao(QStringLiteral("Informe a data de emissão."));
+    if (cprcod <= 0 && titulo.emissao > hoje) throw Excecao(QStringLiteral("A data de emissão não pode ser posterior à data atual."));
     ValidarParcelasRateioTitulo(titulo);
+    ValidarCamposTitulo(m_conexao, titulo);
 
     const int prazo = PrazoMaximoCliente(m_conexao, titulo.parceiro);   // read once
     for (const auto &p : titulo.parcelas) {
@@ -172,6 +219,7 @@ bool TGravacaoTituloReceber::Validar(const TTituloReceber &titulo, const QDate &
             if (!pergunta(QStringLiteral("A data de vencimento é anterior à data de hoje.\r\nDeseja lançar mesmo assim?"))) return false;
             break;
         }
+    if (cprcod > 0) return true;   // a saved title is not its own twin
     const bool gemeo = ValorInteiro(m_conexao.valor(
                            QStringLiteral("select count(*) from cpr where cprempparcod = :0 and cprdocnum is not distinct from :1"
                                           " and coalesce(cprdocserie, '') = :2 and cprparcod = :3 and cprvt = :4 and exists (select 1 from cprpg"
@@ -206,10 +254,11 @@ int TGravacaoTituloReceber::Gravar(const TTituloReceber &titulo)
     int numero = 0;
     for (const auto &p : parcelas) {
         ++numero;
-        const QDate competencia = p.competencia.isValid() ? p.competencia : p.vencimento;
+        const QDate competencia = p.competencia.isValid() ? p.competencia : titulo.emissao;
+        // typed instalments are born effectivated: each gets its open document at once
         m_conexao.executar(QStringLiteral("insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgdvenc, cprpgv, cprpgmultav, cprpgmoradiav,"
                                           " cprpgdescv, cprpgtccod, cprpgsta, cprpgfunparcod, cprpgdvenco, cprpg_d_lanc, cprpg_d_competencia, cprpgparc)"
-                                          " values (:0, :1, :2, :3, :4, :5, :6, :7, :8, 'A', :9, :10, :11, :12, :13)"),
+                                          " values (:0, :1, :2, :3, :4, :5, :6, :7, :8, 'E', :9, :10, :11, :12, :13)"),
                            QVariantList{titulo.empresa, cprcod, numero, p.vencimento, ValorTit(p.valor), ValorTit(p.multa), ValorTit(p.juros),
                                         ValorTit(p.desconto), p.cobranca, ParceiroUsuarioLogado, p.vencimento, t, competencia, QString::number(numero)});
         CriarDocumentoParcelaTitulo(m_conexao, titulo, cprcod, numero, p, t);

@@ -16,6 +16,7 @@ struct TParcelaTitulo {
     QDate vencimento, competencia;
     Decimal valor, multa, juros, desconto;
     int cobranca = 0;
+    QString status;   // cprpgsta as stored ("" for a typed one)
 };
 
 struct TRateioTitulo {
@@ -39,9 +40,16 @@ struct TTituloReceber {
 using PerguntaTitulo = std::function<bool(const QString &)>;
 
 // Instalments of the total (CalcularParcelas) from the first due date, every intervalo days or
-// on the same day of each month, all of the charge type.
+// on the same day of each month, all of the charge type; their competence is the title's issue
+// date (emissao; when not given, the save takes the title's).
 QList<TParcelaTitulo> GerarParcelasTitulo(int quantidade, const Decimal &total, const QDate &primeiroVencimento, int intervalo,
-                                          bool mesmoDia, int cobranca);
+                                          bool mesmoDia, int cobranca, const QDate &emissao = QDate());
+
+// Numbers the instalments 1..n in due-date order (while a title is inserted).
+void RenumerarParcelasTitulo(QList<TParcelaTitulo> &parcelas);
+
+// The hint of a title kind ("CRO" "Contas A Receber Outras" ...; "" for another).
+QString DicaTipoTitulo(const QString &tipo);
 
 // The customer's maximum term (clipz, once) for a partner; -1 when the partner is no customer.
 int PrazoMaximoCliente(const TConexaoServico &conexao, int parceiro);
@@ -65,9 +73,12 @@ inline const QString MensagemExclusaoTituloBaixado =
 void ExcluirTituloReceber(int empresa, int titulo, TBancoDados *banco = nullptr);
 
 // The checks of the instalments and the apportionment (at least one instalment, due dates and
-// charge types given, the sum equal to the total, numbered 1 ... n, apportionment 0 or 100 %);
-// raises Excecao with the refusal.
+// charge types given, the sum equal to the total, numbered 1 ... n, every apportionment row with
+// its cost centre, apportionment 0 or 100 %); raises Excecao with the refusal.
 void ValidarParcelasRateioTitulo(const TTituloReceber &titulo);
+// The header the save requires (company, partner, issue date, value, document, series, portfolio,
+// account) and every typed code checked against its register (CodigosTitulo.h).
+void ValidarCamposTitulo(const TConexaoServico &conexao, const TTituloReceber &titulo);
 
 // cpr_notafiscal of the title: the typed text, or the document number when none.
 QString NotaFiscalTitulo(const TTituloReceber &titulo);
@@ -80,9 +91,10 @@ class TGravacaoTituloReceber {
 public:
     explicit TGravacaoTituloReceber(TBancoDados *banco = nullptr);
 
-    // Every check of a new title; refusals raise Excecao, questions go to pergunta (a No gives
-    // false). hoje: the server's date.
-    bool Validar(const TTituloReceber &titulo, const QDate &hoje, const PerguntaTitulo &pergunta) const;
+    // Every check of a new title (cprcod 0) or of a saved one being changed (its code: the
+    // duplicate question is not asked); refusals raise Excecao, questions go to pergunta (a No
+    // gives false). hoje: the server's date.
+    bool Validar(const TTituloReceber &titulo, const QDate &hoje, const PerguntaTitulo &pergunta, int cprcod = 0) const;
     // Writes the title (already validated) and returns its code.
     int Gravar(const TTituloReceber &titulo);
     // Saves the changes of a saved title (already validated), in one transaction with the

@@ -3,7 +3,21 @@
 #include "finance/titles/documents/ConciliacaoCartao.h"
 #include "finance/titles/documents/TransferenciaCarteira.h"
 #include "framework/core/Excecao.h"
+#include "finance/titles/documents/FormConcCartao.h"
+#include "finance/titles/documents/FormTransfCart.h"
+#include "framework/search/CriadorLookup.h"
+#include "finance/titles/model/CodigosTitulo.h"
+#include "finance/titles/receivables/TituloReceber.h"
 #include "framework/db/Consulta.h"
+#include "registers/parties/people/SequenciasEmpresa.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTest>
+#include <algorithm>
 
 #include <QThread>
 #include <atomic>
@@ -87,6 +101,63 @@ TEST_F(ConciliacaoCartaoTest, TaxaEmDebitoSeparadoNaContaDeTaxa)
     // reconciled documents leave the list and reach the other
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from (") + ConsultaDocumentosConciliar(Cartoes()).first + QStringLiteral(") t"),
                      ConsultaDocumentosConciliar(Cartoes()).second), 0);
+}
+
+TEST_F(ConciliacaoCartaoTest, ConciliadosPorCaixaEFuncionarioEF5SoNosMarcados)
+{
+    // two documents reconciled into two bank boxes by two employees
+    ExecutarComando(QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (4414, 4201, 'OUTRO BANCO CONC', 'BANCO') on conflict do nothing"));
+    CriarDocumento(44402, D("200"), TcCartao);
+    TConciliacaoCartao().Conciliar({Doc(44401)}, Banco);
+    ParceiroUsuarioLogado = 4221;
+    TConciliacaoCartao().Conciliar({Doc(44402)}, 4414);
+    ParceiroUsuarioLogado = Funcionario;
+    TFormConcCartao w;
+    w.CheckQData2->setChecked(true);
+    struct Caso {
+        const char *nome;
+        QString caixa, funcionario;
+        QList<int> documentos;
+    };
+    const Caso casos[] = {{"todos", {}, {}, {44401, 44402}},
+                          {"caixa da baixa", QStringLiteral("4412"), {}, {44401}},
+                          {"funcionario da baixa", {}, QStringLiteral("4221"), {44402}},
+                          {"os dois sem documento", QStringLiteral("4412"), QStringLiteral("4221"), {}}};
+    for (const auto &c : casos) {
+        w.EditCxBaixa->setText(c.caixa);
+        w.EditFuncB->setText(c.funcionario);
+        w.SelecionarConciliados();
+        QList<int> listados;
+        for (int l = 0; l < w.DBGrid2->rowCount(); ++l) listados << w.DBGrid2->item(l, w.DBGrid2->columnCount() - 1)->text().toInt();
+        std::sort(listados.begin(), listados.end());
+        EXPECT_EQ(listados, c.documentos) << c.nome;
+    }
+    EXPECT_EQ(w.RelatorioImpressao(true).Relatorio(), QStringLiteral("zb_ext_conc_cartao_conciliado"));
+    EXPECT_EQ(w.RelatorioImpressao(false).Relatorio(), QStringLiteral("zb_ext_conc_cartao_nao_conciliado"));
+
+    // F5 writes the two dates asked into the marked rows only
+    CriarDocumento(44403, D("100"), TcCartao);
+    CriarDocumento(44404, D("100"), TcCartao);
+    w.CheckQData->setChecked(true);
+    w.Selecionar();
+    ASSERT_EQ(w.DBGrid1->rowCount(), 2);
+    w.MarcarLinha(1);
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    for (const char *data : {"10/01/2026", "11/01/2026"})
+        r.responderCom([data](QWidget *d) {
+            auto *caixa = qobject_cast<QInputDialog *>(d);
+            ASSERT_NE(caixa, nullptr);
+            caixa->setTextValue(QString::fromLatin1(data));
+            caixa->accept();
+        });
+    QTest::keyClick(w.DBGrid1, Qt::Key_F5);
+    EXPECT_EQ(r.pendentes(), 0);
+    EXPECT_EQ(w.DBGrid1->item(1, TFormConcCartao::ColPag)->text(), QStringLiteral("10/01/2026"));
+    EXPECT_EQ(w.DBGrid1->item(1, TFormConcCartao::ColBai)->text(), QStringLiteral("11/01/2026"));
+    EXPECT_TRUE(w.DBGrid1->item(0, TFormConcCartao::ColPag)->text().isEmpty());
+    EXPECT_TRUE(w.DBGrid1->item(0, TFormConcCartao::ColBai)->text().isEmpty());
+    r.limpar();
 }
 
 TEST_F(ConciliacaoCartaoTest, LiquidoOuSemTaxaUmCreditoSo)
@@ -177,6 +248,76 @@ protected:
         return c;
     }
 };
+
+TEST_F(TransferenciaCarteiraTest, TituloDigitadoChegaATransferencia)
+{
+    // a receivable typed in the register: its documents carry the portfolio, so the transfer lists them
+    if (!SequenciasEmpresaExistem(Empresa)) CriarSequenciasEmpresa(Empresa);
+    TTituloReceber t;
+    t.empresa = Empresa;
+    t.parceiro = Cliente;
+    t.emissao = QDate::currentDate();
+    t.total = D("90");
+    t.documento = 44590;
+    t.serie = QStringLiteral("1");
+    t.conta = ContaReceita;
+    t.carteira = CarteiraPadraoTitulo(TConexaoServico());
+    ASSERT_EQ(t.carteira, Contar(QStringLiteral("select min(cartcod) from carteiras")));
+    t.parcelas = GerarParcelasTitulo(2, t.total, QDate::currentDate().addDays(10), 30, false, TcBoleto);
+    TGravacaoTituloReceber g;
+    ASSERT_TRUE(g.Validar(t, QDate::currentDate(), [](const QString &) { return true; }));
+    const int cpr = g.Gravar(t);
+    QList<int> documentos;
+    TConsulta q(QStringLiteral("select cdedoccod from cde where cdecprpgcprempparcod = :0 and cdecprpgcprcod = :1 order by cdedoccod"));
+    q.definirParametros(QVariantList{Empresa, cpr});
+    q.abrir();
+    for (q.primeiro(); !q.eof(); q.proximo()) documentos << q.inteiro(QStringLiteral("cdedoccod"));
+    ASSERT_EQ(documentos.size(), 2);
+    const QList<int> listados = Listados();
+    for (int d : documentos) EXPECT_TRUE(listados.contains(d)) << d;
+}
+
+TEST_F(TransferenciaCarteiraTest, JanelaDescreveBuscaEPerguntaAoSair)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    auto *w = new TFormTransfCart;
+    QPointer<TFormTransfCart> janela(w);
+    // the portfolio filter described by its lookup, the list narrowed by it
+    w->EditCarBCod->setText(QStringLiteral("4451"));
+    auto *lookup = w->EditCarBCod->findChild<TCriadorLookup *>();
+    ASSERT_NE(lookup, nullptr);
+    EXPECT_TRUE(lookup->Pesquisar(w->EditCarBCod));
+    EXPECT_EQ(w->EditCarBDes->text(), QStringLiteral("CARTEIRA A"));
+    w->chkQualquerDataAntecip->setChecked(true);
+    w->Selecionar();
+    ASSERT_EQ(w->gridDocumentos->rowCount(), 2);
+    // a title click finds the row
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    int colunaDoc = -1;
+    for (int c = 0; c < w->gridDocumentos->columnCount(); ++c)
+        if (w->gridDocumentos->horizontalHeaderItem(c) && w->gridDocumentos->horizontalHeaderItem(c)->text() == QStringLiteral("Cód.Doc")) colunaDoc = c;
+    ASSERT_GE(colunaDoc, 0);
+    r.responderCom([](QWidget *d) {
+        auto *caixa = qobject_cast<QInputDialog *>(d);
+        ASSERT_NE(caixa, nullptr);
+        caixa->setTextValue(QStringLiteral("44502"));
+        caixa->accept();
+    });
+    emit w->gridDocumentos->horizontalHeader()->sectionClicked(colunaDoc);
+    EXPECT_EQ(w->gridDocumentos->currentRow(), 1);
+    // Esc with a list asks; No stays
+    w->show();
+    r.limpar();
+    r.responder(QStringLiteral("Não"));
+    QTest::keyClick(w->gridDocumentos, Qt::Key_Escape);
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Deseja realmente desistir da operação?"))) << r.ultimoTexto().toStdString();
+    ASSERT_FALSE(janela.isNull());
+    EXPECT_TRUE(w->isVisible());
+    r.limpar();
+    delete janela.data();
+    UsuarioLogado.clear();
+}
 
 TEST_F(TransferenciaCarteiraTest, SoOsMarcadosEmAbertoMudamDeCarteira)
 {

@@ -5,6 +5,8 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
+#include "framework/session/DireitosMenu.h"
+#include "support/RespondedorDialogos.h"
 
 #include <QTableWidget>
 #include <atomic>
@@ -278,6 +280,7 @@ TEST_F(RenegociacaoTest, RecebimentoDeVales)
     ExecutarComando(QStringLiteral("update doc set doctipo = 'CRV', doctccod = 4412 where doccod = 4463"));
     auto *w = new TFormRenDocVale;
     w->EditDev->setText(QString::number(ClienteRen));
+    w->CheckQData->setChecked(true);
     w->Selecionar();
     EXPECT_TRUE(w->QueryDoc.localizar(QStringLiteral("doccod"), 4463));
     EXPECT_FALSE(w->QueryDoc.localizar(QStringLiteral("doccod"), 4462));
@@ -291,6 +294,7 @@ TEST_F(RenegociacaoTest, CodigosDosNovosDocumentosDescritos)
     UsuarioLogado = QStringLiteral("zorvane");   // every right on the window
     TFormRenDocCReceb w;
     w.EditDev->setText(QString::number(ClienteRen));
+    w.CheckQData->setChecked(true);
     w.Selecionar();
     ASSERT_TRUE(w.QueryDoc.localizar(QStringLiteral("doccod"), 4470));
     w.MarcarLinha();
@@ -304,6 +308,195 @@ TEST_F(RenegociacaoTest, CodigosDosNovosDocumentosDescritos)
     w.DBGrid2->item(0, TFormRenDoc::ColConta)->setText(QString());
     EXPECT_TRUE(w.DBGrid2->item(0, TFormRenDoc::ColConta)->toolTip().isEmpty());
     for (int coluna : {int(TFormRenDoc::ColVenc), int(TFormRenDoc::ColValor), int(TFormRenDoc::ColDoc)}) EXPECT_FALSE(TFormRenDoc::LookupColuna(coluna)) << coluna;
+    UsuarioLogado.clear();
+}
+
+
+TEST_F(RenegociacaoTest, ChequeComDadosDoBancoCopiaCarteiraCompetenciaENossoNumero)
+{
+    ExecutarComando(QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx, tccancdoc) values (4412, 'CHEQUE REN', 'CH', 'N', 'N', 'N')"
+                                   " on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into ban (bancod, bandes) values (4413, 'BANCO REN') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into carteiras (cartcod, cartdes) values (4414, 'CARTEIRA REN') on conflict do nothing"));
+    const auto antigoCheque = [](int codigo, int parcela) {
+        Antigo(codigo, D("100"), parcela);
+        ExecutarComando(QStringLiteral("update doc set doctccod = 4412, docnum = '000123', docbancod = 4413, docag = '0001', doccc = '12345',"
+                                       " doc_cart_codigo = 4414, doc_d_competencia = '2026-02-01', docnn = 'NN4480', doc_arq_remessa = 'REM001.TXT'"
+                                       " where doccod = :0"),
+                        codigo);
+    };
+    UsuarioLogado = QStringLiteral("zorvane");
+    struct Caso {
+        const char *nome;
+        QString esvDocnn;
+        int antigo;
+        QString nossoNumero, remessa;
+    };
+    const Caso casos[] = {{"copia nosso numero", QStringLiteral("N"), 4480, QStringLiteral("NN4480"), QStringLiteral("REM001.TXT")},
+                          {"empresa limpa nosso numero", QStringLiteral("S"), 4481, QString(), QString()}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ExecutarComando(QStringLiteral("update conf set conf_esv_docnn = :0 where confempparcod = :1"), QVariantList{c.esvDocnn, Empresa});
+        antigoCheque(c.antigo, 1);
+        // an unmarked row under the cursor gives nothing: the marked document is copied
+        Antigo(c.antigo + 10, D("70"), 2);
+        TFormRenDocCReceb w;
+        w.EditDev->setText(QString::number(ClienteRen));
+        w.CheckQData->setChecked(true);
+        w.Selecionar();
+        ASSERT_TRUE(w.QueryDoc.localizar(QStringLiteral("doccod"), c.antigo));
+        w.MarcarLinha();
+        ASSERT_TRUE(w.QueryDoc.localizar(QStringLiteral("doccod"), c.antigo + 10));
+        w.NovoDocumento();
+        ASSERT_EQ(w.DBGrid2->rowCount(), 1);
+        const auto novos = w.Novos();
+        EXPECT_EQ(novos[0].cobranca, 4412);
+        EXPECT_EQ(novos[0].banco, 4413);
+        EXPECT_EQ(novos[0].agencia, QStringLiteral("0001"));
+        EXPECT_EQ(novos[0].contaCorrente, QStringLiteral("12345"));
+        EXPECT_EQ(novos[0].carteira, 4414);
+        EXPECT_EQ(novos[0].competencia, QDate(2026, 2, 1));
+        EXPECT_EQ(novos[0].nossoNumero, c.nossoNumero);
+        EXPECT_EQ(novos[0].valor, D("100"));
+        // the cheque with its bank data passes the checks and saves with what it copied
+        TRenegociacao ren(TLadoRenegociacao::Receber);
+        ren.Validar({c.antigo}, novos);
+        const QList<int> gravados = ren.Gravar({c.antigo}, novos, Caixa);
+        ASSERT_EQ(gravados.size(), 1);
+        const auto q = AbrirConsulta(QStringLiteral("select docbancod, trim(docag) as docag, trim(doccc) as doccc, doc_cart_codigo,"
+                                                    " cast(doc_d_competencia as date) as comp, coalesce(trim(docnn), '') as docnn,"
+                                                    " coalesce(doc_arq_remessa, '') as remessa from doc where doccod = :0"),
+                                     gravados[0]);
+        EXPECT_EQ(q->inteiro(QStringLiteral("docbancod")), 4413);
+        EXPECT_EQ(q->texto(QStringLiteral("docag")), QStringLiteral("0001"));
+        EXPECT_EQ(q->texto(QStringLiteral("doccc")), QStringLiteral("12345"));
+        EXPECT_EQ(q->inteiro(QStringLiteral("doc_cart_codigo")), 4414);
+        EXPECT_EQ(q->data(QStringLiteral("comp")), QDate(2026, 2, 1));
+        EXPECT_EQ(q->texto(QStringLiteral("docnn")), c.nossoNumero);
+        EXPECT_EQ(q->texto(QStringLiteral("remessa")), c.remessa);
+    }
+    UsuarioLogado.clear();
+}
+
+TEST_F(RenegociacaoTest, ParcelaDosNovosDocumentosAPagar)
+{
+    EXPECT_EQ(ParcelaRenegociacaoPagar({QStringLiteral("1/3"), QStringLiteral("2/3")}), QStringLiteral(" 1/3, 2/3"));
+    EXPECT_EQ(ParcelaRenegociacaoPagar({QStringLiteral("1/3")}), QStringLiteral("1/3"));
+    EXPECT_EQ(ParcelaRenegociacaoPagar({}), QString());
+    // the save fills a payable new document's instalment text from the marked documents
+    for (int codigo : {4490, 4491}) {
+        CriarDocumento(codigo, D("50"), TcCartao, QStringLiteral("LA"), QStringLiteral("CPF"));
+        ExecutarComando(QStringLiteral("update doc set docparc = :0 where doccod = :1"), QVariantList{QStringLiteral("%1/3").arg(codigo - 4489), codigo});
+    }
+    auto n = Novo(D("100"));
+    const QList<int> gravados = TRenegociacao(TLadoRenegociacao::Pagar).Gravar({4490, 4491}, {n}, Caixa);
+    ASSERT_EQ(gravados.size(), 1);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select docparc from doc where doccod = :0"), gravados[0])), QStringLiteral(" 1/3, 2/3"));
+}
+
+TEST_F(RenegociacaoTest, RemessaPerguntaENaoNadaGrava)
+{
+    Antigo(4495, D("100"), 1);
+    ExecutarComando(QStringLiteral("update doc set doc_arq_remessa = 'CB011201.REM', doc_notafiscal = 'NF4495' where doccod = 4495"));
+    Antigo(4496, D("100"), 2);
+    const QString pergunta = PerguntaRemessaRenegociacao(TConexaoServico(), Empresa, {4495, 4496});
+    EXPECT_TRUE(pergunta.startsWith(QStringLiteral("Alguns títulos marcados para renegociação já foram enviados para o banco através da remessa.")));
+    EXPECT_TRUE(pergunta.endsWith(QStringLiteral("\r\nNota Fiscal: NF4495\r\nValor: 100,00\r\nRemessa: CB011201.REM\r\n")));
+    EXPECT_TRUE(PerguntaRemessaRenegociacao(TConexaoServico(), Empresa, {4496}).isEmpty());
+
+    UsuarioLogado = QStringLiteral("zorvane");
+    ExecutarComando(QStringLiteral("update fun set funcxcod = :0 where funparcod = :1"), QVariantList{Caixa, Funcionario});
+    TFormRenDocCReceb w;
+    w.EditDev->setText(QString::number(ClienteRen));
+    w.EditCxCod->setText(QString::number(Caixa));
+    w.CheckQData->setChecked(true);
+    w.Selecionar();
+    ASSERT_TRUE(w.QueryDoc.localizar(QStringLiteral("doccod"), 4495));
+    w.MarcarLinha();
+    w.NovoDocumento();
+    auto &resp = RespondedorDialogos::instancia();
+    resp.limpar();
+    resp.responder(QStringLiteral("Não"));
+    w.Gravar();
+    ASSERT_FALSE(resp.textos().isEmpty());
+    EXPECT_TRUE(resp.textos().first().contains(QStringLiteral("já foram enviados para o banco"))) << resp.textos().join(u'|').toStdString();
+    EXPECT_EQ(resp.textos().size(), 1);   // the final question never came
+    EXPECT_EQ(Status(4495), QStringLiteral("LA"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where docrenparcod is not null")), 0);
+    UsuarioLogado.clear();
+}
+
+
+TEST_F(RenegociacaoTest, ConferenciasNaCelulaDoNovoDocumento)
+{
+    Antigo(4497, D("100"), 1);
+    ExecutarComando(QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx, tccancdoc) values (4412, 'CHEQUE REN', 'CH', 'N', 'N', 'N')"
+                                   " on conflict do nothing"));
+    // a login with the window's rights but not the beyond-term privilege
+    UsuarioLogado = QStringLiteral("renegociador");
+    ExecutarComando(QStringLiteral("insert into priv (privusulogin, priva, privi, prive, privmenuform) values ('renegociador', 'S', 'S', 'S', 'formrendocrec')"
+                                   " on conflict (privusulogin, privmenuform) do update set priva = 'S', privi = 'S', prive = 'S'"));
+    TAberturaPorChave chave(QStringLiteral("formrendocrec"));
+    TFormRenDocCReceb w;
+    w.EditDev->setText(QString::number(ClienteRen));
+    w.CheckQData->setChecked(true);
+    w.Selecionar();
+    ASSERT_TRUE(w.QueryDoc.localizar(QStringLiteral("doccod"), 4497));
+    w.MarcarLinha();
+    w.NovoDocumento();
+    ASSERT_EQ(w.DBGrid2->rowCount(), 1);
+    auto &r = RespondedorDialogos::instancia();
+    const auto celula = [&w](int coluna) { return w.DBGrid2->item(0, coluna); };
+    const QString vencimento = celula(TFormRenDoc::ColVenc)->text();
+    const QString emissao = QDate(2026, 3, 1).toString(QStringLiteral("dd/MM/yyyy"));
+    celula(TFormRenDoc::ColEmissao)->setText(emissao);
+
+    struct Caso {
+        const char *nome;
+        QString emissao, data;
+        const char *resposta;   // to the question, "" a refusal
+        QString mensagem;
+        bool fica;
+    };
+    const QString ontem = QDate::currentDate().addDays(-1).toString(QStringLiteral("dd/MM/yyyy"));
+    const QString recente = QDate::currentDate().addDays(-5).toString(QStringLiteral("dd/MM/yyyy"));
+    const Caso casos[] = {
+        {"antes de 1900", emissao, QStringLiteral("31/12/1899"), "OK", QStringLiteral("Data de Vencimento não pode ser INFERIOR ao ano de 1900."), false},
+        {"alem do prazo do cliente", emissao, QStringLiteral("01/04/2026"), "OK", QStringLiteral("A Data de Vencimento informada excede o prazo máximo"),
+         false},
+        {"ontem, nao", recente, ontem, "Não", QStringLiteral("Data de Vencimento INFERIOR a data de hoje ("), false},
+    };
+    for (const auto &c : casos) {
+        celula(TFormRenDoc::ColEmissao)->setText(c.emissao);
+        r.limpar();
+        r.responder(QString::fromUtf8(c.resposta));
+        w.DBGrid2->setCurrentCell(0, TFormRenDoc::ColVenc);
+        celula(TFormRenDoc::ColVenc)->setText(c.data);
+        EXPECT_TRUE(r.ultimoTexto().contains(c.mensagem)) << c.nome << ": " << r.ultimoTexto().toStdString();
+        EXPECT_EQ(celula(TFormRenDoc::ColVenc)->text(), c.fica ? c.data : vencimento) << c.nome;
+    }
+    // within the term (issue 01/03/2026 + 30 days) and not past: taken without a word... unless past today
+    celula(TFormRenDoc::ColEmissao)->setText(emissao);
+    r.limpar();
+    if (QDate(2026, 3, 31) < QDate::currentDate()) r.responder(QStringLiteral("Sim"));
+    celula(TFormRenDoc::ColVenc)->setText(QStringLiteral("31/03/2026"));
+    EXPECT_EQ(celula(TFormRenDoc::ColVenc)->text(), QStringLiteral("31/03/2026"));
+
+    // the customer has no credit: a credit settlement is refused and zeroed
+    r.limpar();
+    r.responder(QStringLiteral("OK"));
+    celula(TFormRenDoc::ColBaiCred)->setText(QStringLiteral("10,00"));
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Crédito insuficiente para esse cliente. ")));
+    EXPECT_EQ(celula(TFormRenDoc::ColBaiCred)->text(), QStringLiteral("0,00"));
+
+    // a cheque: a CMC-7 line fills bank, agency and account
+    celula(TFormRenDoc::ColCob)->setText(QStringLiteral("4412"));
+    celula(TFormRenDoc::ColDoc)->setText(QStringLiteral("<23700015<0180001235>700001234568:"));
+    EXPECT_EQ(celula(TFormRenDoc::ColDoc)->text(), QStringLiteral("000123"));
+    EXPECT_EQ(celula(TFormRenDoc::ColBanco)->text(), QStringLiteral("237"));
+    EXPECT_EQ(celula(TFormRenDoc::ColAgencia)->text(), QStringLiteral("0001"));
+    EXPECT_EQ(celula(TFormRenDoc::ColContaCorrente)->text(), QStringLiteral("12345-6"));
+    r.limpar();
     UsuarioLogado.clear();
 }
 

@@ -117,6 +117,13 @@ TEST_F(AprovacaoContasPagarTest, FiltrosEOrdem)
     EXPECT_EQ(Lista(f).size(), 4);
     f.de = f.ate = hoje.addDays(-1);
     EXPECT_TRUE(Lista(f).isEmpty());
+    // the launch user is the title's author
+    ExecutarComando(QStringLiteral("update cpr set cprfunparcod = 4221 where cprcod = :0 and cprempparcod = :1"), QVariantList{b, Empresa});
+    f = Filtro();
+    f.usuario = 4221;
+    EXPECT_EQ(Lista(f), (QList<QPair<int, int>>{{b, 1}, {b, 2}}));
+    f.usuario = 4299;
+    EXPECT_TRUE(Lista(f).isEmpty());
 }
 
 TEST_F(AprovacaoContasPagarTest, DuasEstacoesAprovamAMesmaParcela)

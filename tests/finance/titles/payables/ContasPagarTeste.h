@@ -23,6 +23,7 @@ protected:
                  "insert into par (parcod, pardes, parfan) values (4230, 'JOSE DA SILVA FORNECEDOR', 'JOSE'), (4202, 'OUTRA EMPRESA', '')"
                  " on conflict do nothing",
                  "insert into emp (empparcod, empsta) values (4202, 'F') on conflict do nothing",
+                 "insert into forn (forparcod) values (4230) on conflict do nothing",
                  "insert into conf (confempparcod) values (4202) on conflict do nothing",
                  "insert into conta (conta_id, conta_descricao, conta_codigo, conta_tipo, conta_tipo_conta, conta_status, conta_gc_id)"
                  " values (92, 'DESPESA DOC', '9.2', 'D', 'A', 'A', 0) on conflict do nothing",

@@ -3,12 +3,14 @@
 #include "finance/titles/payables/FormCPRPag.h"
 #include "finance/titles/payables/FormCpagAprov.h"
 #include "framework/session/DireitosMenu.h"
+#include "framework/session/ParametrosSessao.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 
 namespace documento_teste::contas_pagar {
 namespace {
@@ -108,11 +110,103 @@ TEST_F(JanelasContasPagarTest, AprovacaoPelaJanela)
     EXPECT_EQ(janela.TotalMarcado(), D("50.00"));
     auto &r = RespondedorDialogos::instancia();
     r.limpar();
+    // the account cell: a code is described, an unknown one opens the list (none chosen empties it)
+    janela.DBGrid1->item(0, TFormCpagAprov::ColConta)->setText(QString::number(ContaReceita));
+    EXPECT_EQ(janela.DBGrid1->item(0, TFormCpagAprov::ColContaDes)->text(), QStringLiteral("RECEITA DOC"));
+    r.limpar();
+    r.responderTecla(Qt::Key_Escape);
+    janela.DBGrid1->item(1, TFormCpagAprov::ColConta)->setText(QStringLiteral("4299"));
+    EXPECT_EQ(r.textos().size(), 1);
+    EXPECT_TRUE(janela.DBGrid1->item(1, TFormCpagAprov::ColConta)->text().isEmpty());
+    janela.DBGrid1->item(1, TFormCpagAprov::ColConta)->setText(QString::number(ContaDespesa));
+    r.limpar();
     r.responder(QStringLiteral("OK"));
     ASSERT_TRUE(janela.Aprovar());
     EXPECT_TRUE(r.ultimoTexto().contains(MensagemAprovados)) << r.ultimoTexto().toStdString();
     EXPECT_EQ(janela.DBGrid1->rowCount(), 1);   // rebuilt: the other instalment is still pending
     EXPECT_EQ(janela.Marcadas(), 0);
+}
+
+
+TEST_F(JanelasContasPagarTest, CodigosPorCNPJEContaContabilEParcelaExistente)
+{
+    ExecutarComando(QStringLiteral("update par set parcnpjcpf = '12.345.678/0001-90' where parcod = :0"), Fornecedor);
+    ExecutarComando(QStringLiteral("update conta set conta_conta_contabil = '2.1.1' where conta_id = :0"), ContaDespesa);
+    ExecutarComando(QStringLiteral("update centro_custo set cc_codigo = '07' where cc_id = :0"), CentroCusto);
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (4234, 'SEM PAPEL JANELA') on conflict do nothing"));
+    UsarAutorizacao(false);
+    const int nivel = NivelMaximoCentroCusto;
+    NivelMaximoCentroCusto = 1;   // the company's last level: the centre's
+    TAberturaPorChave chave(QStringLiteral("formcprpag"));
+    TFormCPRPag janela;
+    NivelMaximoCentroCusto = nivel;
+    janela.tbNovo->click();
+    ASSERT_TRUE(janela.Editando());
+    auto &r = RespondedorDialogos::instancia();
+
+    // each code typed in the other kind of its button becomes the system code, described
+    struct Caso {
+        QLineEdit *edit;
+        QToolButton *seta, *botao;
+        const char *outroTipo, *digitado;
+        int codigo;
+        QLineEdit *descricao;
+        const char *nome;
+    };
+    const Caso casos[] = {
+        {janela.EditParCod, janela.bbSetaPar, janela.bbPar, "CNPJ/CPF", "12345678000190", Fornecedor, janela.EditParDes, "JOSE DA SILVA FORNECEDOR"},
+        {janela.EditContaCod, janela.bbSetaConta, janela.bbConta, "Cont.", "2.1.1", ContaDespesa, janela.EditContaDes, "DESPESA DOC"},
+        {janela.EditCCCod, janela.bbSetaCC, janela.bbCC, "Cont.", "07", CentroCusto, janela.EditCCDes, "CENTRO PAGAR"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.seta->click();
+        EXPECT_EQ(c.botao->text(), QString::fromUtf8(c.outroTipo));
+        c.edit->setText(QString::fromLatin1(c.digitado));
+        janela.SairCodigo(c.edit);
+        EXPECT_EQ(c.edit->text(), QString::number(c.codigo));
+        EXPECT_TRUE(c.descricao->text().startsWith(QString::fromUtf8(c.nome))) << c.descricao->text().toStdString();
+        c.seta->click();
+    }
+    EXPECT_EQ(janela.EditParFan->text(), QStringLiteral("JOSE"));
+
+    // a party of none of the roles is not offered: its code opens the list, none chosen clears it
+    r.limpar();
+    r.responderTecla(Qt::Key_Escape);
+    janela.EditParCod->setText(QStringLiteral("4234"));
+    janela.SairCodigo(janela.EditParCod);
+    EXPECT_EQ(r.textos().size(), 1);
+    EXPECT_TRUE(janela.EditParCod->text().isEmpty());
+    EXPECT_TRUE(janela.EditParDes->text().isEmpty());
+
+    // an instalment number that exists asks what to do with it
+    janela.DBEdit8->setText(QStringLiteral("100,00"));
+    janela.EditParcela->setText(QStringLiteral("1"));
+    janela.Edit2->setText(QStringLiteral("100,00"));
+    janela.MEditVenc->setDate(hoje.addDays(5));
+    janela.EditTCCod->setText(QString::number(TcBoleto));
+    ASSERT_TRUE(janela.IncluirParcela());
+    r.limpar();
+    r.responder(QStringLiteral("Alterar"));
+    janela.EditParcela->setText(QStringLiteral("1"));
+    janela.SairParcela();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Registro já existente. O que deseja fazer?"))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(janela.Edit2->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(janela.EditTCCod->text(), QString::number(TcBoleto));
+    r.limpar();
+
+    // the apportionment: a value typed in the grid gives every row its share of the title
+    janela.EditRatCCCod->setText(QString::number(CentroCusto));
+    janela.EditRatVl->setText(QStringLiteral("100,00"));
+    ASSERT_TRUE(janela.IncluirRateio());
+    ASSERT_EQ(janela.Titulo().rateio.size(), 1);
+    EXPECT_EQ(janela.Titulo().rateio[0].percentual, Decimal(0));   // typed in the panel: no share
+    janela.DBGrid1->item(0, 2)->setText(QStringLiteral("25,00"));
+    EXPECT_EQ(janela.Titulo().rateio[0].valor, D("25"));
+    EXPECT_EQ(janela.Titulo().rateio[0].percentual, D("25"));
+    EXPECT_EQ(janela.LblRateio->text(), QStringLiteral("25,00"));
+    EXPECT_EQ(PercentualRateioPagar(D("1"), D("3")), D("33.3333"));
+    EXPECT_EQ(PercentualRateioPagar(D("1"), Decimal(0)), Decimal(0));
 }
 
 } // namespace

@@ -100,7 +100,24 @@ TEST_F(TituloPagarTest, ConferenciasDoLancamento)
         {"sem centro de custo", [](TTituloPagar &t) { t.centroCusto = 0; }, QStringLiteral("É obrigatório o preenchimento do campo \"Centro de Custo\""), {}},
         {"gemeo", [](TTituloPagar &t) { t.documento = 8201; }, {}, gemeo},
         {"gemeo com parcelas X", [](TTituloPagar &t) { t.documento = 8202; }, {}, {}},
+        {"parceiro inexistente", [](TTituloPagar &t) { t.parceiro = 4299; }, QStringLiteral("Código \"Parceiro\" inexistente!"), {}},
+        {"parceiro sem papel", [](TTituloPagar &t) { t.parceiro = 4231; }, QStringLiteral("Código \"Parceiro\" inexistente!"), {}},
+        {"parceiro inativo", [](TTituloPagar &t) { t.parceiro = 4232; }, QStringLiteral("Código \"Parceiro\" inexistente!"), {}},
+        {"funcionario", [](TTituloPagar &t) { t.parceiro = 4233; }, {}, {}},
+        {"conta de credito", [](TTituloPagar &t) { t.conta = ContaReceita; }, QStringLiteral("Código \"Conta\" inexistente!"), {}},
+        {"conta inexistente", [](TTituloPagar &t) { t.conta = 4299; }, QStringLiteral("Código \"Conta\" inexistente!"), {}},
+        {"centro fora do ultimo nivel", [](TTituloPagar &t) { t.centroCusto = 4244; }, QStringLiteral("Código \"Centro de Custo\" inexistente!"), {}},
+        {"rateio fora do ultimo nivel", [](TTituloPagar &t) { t.rateio = {{4244, D("100"), {}, {}}}; },
+         QStringLiteral("Código \"Centro de Custo\" inexistente!"), {}},
+        {"cobranca inexistente", [](TTituloPagar &t) { t.parcelas[0].cobranca = 4299; }, QStringLiteral("Código \"Tipo de Cobrança\" inexistente!"), {}},
     };
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parsit) values (4231, 'SEM PAPEL', 'A'), (4232, 'FORNECEDOR INATIVO', 'I'),"
+                                   " (4233, 'FUNCIONARIO PAGAR', 'A') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into forn (forparcod) values (4232) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into fun (funparcod) values (4233) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into centro_custo (cc_id, cc_descricao, cc_nivel, cc_pai_id) values (4244, 'CENTRO NIVEL 2', 2, 4240)"
+                                   " on conflict do nothing"));
+    ExecutarComando(QStringLiteral("update conf set conf_nivel_maximo_cc = 1 where confempparcod = :0"), Empresa);
     for (const auto &c : casos) {
         auto t = Titulo(8210);
         c.ajuste(t);

@@ -7,7 +7,10 @@
 #include "framework/db/Consulta.h"
 #include "support/RespondedorDialogos.h"
 
+#include <QInputDialog>
 #include <QLineEdit>
+#include <QTableView>
+#include <QTest>
 
 namespace documento_teste {
 namespace {
@@ -109,6 +112,57 @@ TEST_F(BaixaCRecebTest, DocumentoBaixadoEmOutraEstacaoERecusado)
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("já foi baixado anteriormente")));
     EXPECT_FALSE(janela.BaixaRealizada());
     EXPECT_EQ(Movimentos(44201), 0);
+}
+
+
+TEST_F(BaixaCRecebTest, F9CodigosDescritosECoresDaSituacao)
+{
+    CriarDocumento(44202);
+    ExecutarComando(QStringLiteral("update doc set doc_conta_id = 91 where doccod = 44202"));
+    ExecutarComando(QStringLiteral("insert into ban (bancod, bandes) values (4413, 'BANCO BAIXA') on conflict do nothing"));
+    TFormBaixaCReceb w;
+    w.CarregarDocumentos(QStringLiteral("44201,44202"));
+    ASSERT_EQ(w.QueryDoc.quantidadeRegistros(), 2);
+    auto *modelo = w.DBGrid1->model();
+    const auto coluna = [modelo](const char *titulo) {
+        for (int c = 0; c < modelo->columnCount(); ++c)
+            if (modelo->headerData(c, Qt::Horizontal).toString() == QString::fromUtf8(titulo)) return c;
+        return -1;
+    };
+    auto &r = RespondedorDialogos::instancia();
+
+    // F9 on the agency: the value typed goes into every row
+    w.DBGrid1->setCurrentIndex(modelo->index(0, coluna("Agência")));
+    r.responderCom([](QWidget *d) {
+        auto *caixa = qobject_cast<QInputDialog *>(d);
+        ASSERT_NE(caixa, nullptr);
+        caixa->setTextValue(QStringLiteral("0777"));
+        caixa->accept();
+    });
+    QTest::keyClick(w.DBGrid1, Qt::Key_F9);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(w.QueryDoc.valorNaPosicao(i, w.QueryDoc.campo(QStringLiteral("docag"))).toString().trimmed(), QStringLiteral("0777")) << i;
+
+    // a bank code typed is described; an unknown one opens the list, and none chosen empties it
+    w.QueryDoc.primeiro();
+    w.AlterarCampo(QStringLiteral("docbancod"), 4413);
+    EXPECT_EQ(w.QueryDoc.campo(QStringLiteral("banco")).texto().trimmed(), QStringLiteral("BANCO BAIXA"));
+    EXPECT_EQ(r.textos().size(), 1);   // only the F9 box so far
+    r.responderTecla(Qt::Key_Escape);
+    w.AlterarCampo(QStringLiteral("docbancod"), 4499);
+    EXPECT_EQ(r.textos().size(), 2);   // the list of banks
+    EXPECT_TRUE(w.QueryDoc.campo(QStringLiteral("docbancod")).nulo());
+    EXPECT_TRUE(w.QueryDoc.campo(QStringLiteral("banco")).texto().trimmed().isEmpty());
+    // an account code typed is described
+    w.AlterarCampo(QStringLiteral("doc_conta_id"), 91);
+    EXPECT_EQ(w.QueryDoc.campo(QStringLiteral("conta")).texto().trimmed(), QStringLiteral("RECEITA DOC"));
+    w.QueryDoc.cancelar();
+
+    // the rows' colours by status
+    EXPECT_EQ(TFormBaixaCReceb::CorSituacao(QStringLiteral("AN")), QColor(Qt::blue));
+    EXPECT_EQ(TFormBaixaCReceb::CorSituacao(QStringLiteral("DR")), QColor(Qt::red));
+    EXPECT_EQ(TFormBaixaCReceb::CorSituacao(QStringLiteral("AC")), QColor(Qt::darkGreen));
+    EXPECT_FALSE(TFormBaixaCReceb::CorSituacao(QStringLiteral("LA")).isValid());
 }
 
 } // namespace

@@ -17,7 +17,9 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QTableWidget>
+#include <QTest>
 
 namespace documento_teste {
 namespace {
@@ -228,6 +230,56 @@ TEST_F(BuscaTituloReceberTest, ResumoIgualASomaDaGrade)
     const auto *barras = qobject_cast<QBarSeries *>(series.first());
     ASSERT_TRUE(barras);
     ASSERT_EQ(barras->barSets().first()->count(), 2);   // "ABERTOS" and "QUITADOS"
+    // each bar in a colour of its own
+    QBarSet *barrasTotais = barras->barSets().first();
+    EXPECT_FALSE(barrasTotais->isBarSelected(0));
+    EXPECT_TRUE(barrasTotais->isBarSelected(1));
+    EXPECT_NE(barrasTotais->color(), barrasTotais->selectedColor());
+}
+
+
+TEST_F(BuscaTituloReceberTest, CodigoAlteradoSelecionaDeNovoETituloOrdena)
+{
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parfan) values (4511, 'OUTRO CLIENTE BUSCA', 'OUTRO') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into cpr (cprempparcod, cprcod, cprtipo, cprmodg, cprparcod, cprdocnum, cprdlan, cprvt)"
+                                   " values (:0, 45601, 'CRO', 'MA', 4511, 9, localtimestamp, 10) on conflict do nothing"),
+                    Empresa);
+    ExecutarComando(QStringLiteral("insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgdvenc, cprpgv, cprpgtccod, cprpgparc)"
+                                   " values (:0, 45601, 1, current_date, 10, :1, '1') on conflict do nothing"),
+                    QVariantList{Empresa, TcBoleto});
+    TFormCRecebBusca busca;
+    busca.CheckQData->setChecked(true);
+    // leaving a partner other than the one selected selects again, with its name and trade name
+    busca.EditDev->setText(QStringLiteral("4511"));
+    emit busca.EditDev->editingFinished();
+    ASSERT_EQ(busca.DBGridB->rowCount(), 1);
+    EXPECT_EQ(busca.DBGridB->item(0, 0)->text(), QStringLiteral("45601"));
+    EXPECT_EQ(busca.EditDevDes->text(), QStringLiteral("OUTRO CLIENTE BUSCA"));
+    EXPECT_EQ(busca.EditDevFan->text(), QStringLiteral("OUTRO"));
+    busca.EditDev->setText(QStringLiteral("4510"));
+    emit busca.EditDev->editingFinished();
+    EXPECT_EQ(busca.DBGridB->rowCount(), 200);
+
+    // a title click orders by that column, descending on a second click, ascending on a third
+    struct Caso {
+        int coluna;
+        const char *primeira;
+        bool descendente;
+    };
+    const Caso cliques[] = {{0, "45001", false}, {0, "45210", true}, {0, "45001", false}, {2, "1-1", false}};
+    for (const auto &c : cliques) {
+        emit busca.DBGridB->horizontalHeader()->sectionClicked(c.coluna);
+        EXPECT_EQ(busca.OrdemDescendente(), c.descendente);
+        ASSERT_GT(busca.DBGridB->rowCount(), 0);
+        EXPECT_EQ(busca.DBGridB->item(0, c.coluna)->text(), QString::fromLatin1(c.primeira)) << c.coluna;
+    }
+    EXPECT_EQ(busca.ColunaOrdem(), QStringLiteral("cprdocnum"));
+    // the typed value and number take only what they may
+    busca.EditVl->clear();
+    QTest::keyClicks(busca.EditVl, QStringLiteral("12a,5"));
+    EXPECT_EQ(busca.EditVl->text(), QStringLiteral("12,5"));
+    QTest::keyClicks(busca.EditNota, QStringLiteral("7x8"));
+    EXPECT_EQ(busca.EditNota->text(), QStringLiteral("78"));
 }
 
 } // namespace

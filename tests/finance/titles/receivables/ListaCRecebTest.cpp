@@ -4,6 +4,7 @@
 #include "finance/titles/receivables/FormCReceb.h"
 #include "finance/titles/receivables/ListaCReceb.h"
 #include "framework/db/Consulta.h"
+#include "framework/search/CriadorLookup.h"
 #include "support/JanelaTeste.h"
 #include "support/RespondedorDialogos.h"
 
@@ -15,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 
 namespace documento_teste {
 namespace {
@@ -221,6 +223,29 @@ TEST_F(ListaCRecebTest, AntecipadosERecebidosDesabilitamAcoesESuasTeclas)
     EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Selecione pelo menos um documentos.")), true);
     janela.MarcarLinha(0);
     EXPECT_EQ(janela.DocumentosMarcados(), QStringLiteral("44143"));
+}
+
+
+TEST_F(ListaCRecebTest, FiltrosDeCodigoDescritosPelasSuasListas)
+{
+    ExecutarComando(QStringLiteral("insert into carteiras (cartcod, cartdes) values (4601, 'CARTEIRA LISTA') on conflict do nothing"));
+    TFormCReceb janela;
+    struct Caso {
+        QLineEdit *codigo, *descricao;
+        QString valor, esperado;
+    };
+    const Caso casos[] = {{janela.EditTC, janela.EditTCDes, QString::number(TcBoleto), QStringLiteral("BOLETO DOC")},
+                          {janela.EditParCod, janela.EditParDes, QString::number(Cliente), QStringLiteral("CLIENTE DOC")},
+                          {janela.editCart, janela.EditCartDes, QStringLiteral("4601"), QStringLiteral("CARTEIRA LISTA")},
+                          {janela.EditConta, janela.EditContaDes, QString::number(ContaReceita), QStringLiteral("RECEITA DOC")}};
+    for (const auto &c : casos) {
+        c.codigo->setText(c.valor);
+        auto *lookup = c.codigo->findChild<TCriadorLookup *>();
+        ASSERT_NE(lookup, nullptr) << c.valor.toStdString();
+        EXPECT_TRUE(lookup->Pesquisar(c.codigo));
+        EXPECT_TRUE(c.descricao->text().startsWith(c.esperado)) << c.descricao->text().toStdString();
+    }
+    for (QToolButton *b : {janela.bbRca, janela.bbRota, janela.bbMun, janela.bbGrupo, janela.bbLoc}) EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 }
 
 } // namespace

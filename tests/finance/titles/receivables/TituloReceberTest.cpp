@@ -1,14 +1,21 @@
 #include "../model/DocumentoTeste.h"
 
+#include "finance/titles/model/CodigosTitulo.h"
 #include "finance/titles/receivables/TituloReceber.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/Consulta.h"
 #include "registers/parties/people/SequenciasEmpresa.h"
 
+#include <functional>
+
 namespace documento_teste {
 namespace {
 
 constexpr int ClienteTitulo = 4310;   // customer with a maximum term of 30 days
+constexpr int CarteiraTitulo = 4301;
+constexpr int CentroTitulo = 4341;    // of the company's last level (2)
+constexpr int CentroAcima = 4340;     // its superior, level 1
+constexpr int ContaDebito = 4392;
 
 class TituloReceberTest : public BaseDocumento {
 protected:
@@ -17,6 +24,13 @@ protected:
         BaseDocumento::SetUp();
         ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (4310, 'CLIENTE TITULO') on conflict do nothing"));
         ExecutarComando(QStringLiteral("insert into cli (cliparcod, clipz) values (4310, 30) on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into carteiras (cartcod, cartdes) values (4301, 'CARTEIRA TITULO'), (4302, 'OUTRA CARTEIRA')"
+                                       " on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into centro_custo (cc_id, cc_descricao, cc_nivel, cc_pai_id) values (4340, 'CENTRO PAI', 1, null),"
+                                       " (4341, 'CENTRO FINAL', 2, 4340) on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into conta (conta_id, conta_descricao, conta_codigo, conta_tipo, conta_tipo_conta, conta_status, conta_gc_id)"
+                                       " values (4392, 'DESPESA TITULO', '43.92', 'D', 'A', 'A', 0) on conflict do nothing"));
+        ExecutarComando(QStringLiteral("update conf set conf_nivel_maximo_cc = 2 where confempparcod = :0"), Empresa);
         if (!SequenciasEmpresaExistem(Empresa)) CriarSequenciasEmpresa(Empresa);
         hoje = QDate::currentDate();
     }
@@ -31,7 +45,8 @@ protected:
         t.documento = documento;
         t.serie = QStringLiteral("1");
         t.conta = ContaReceita;
-        t.parcelas = GerarParcelasTitulo(parcelas, total, hoje.addDays(10), 10, false, TcBoleto);
+        t.carteira = CarteiraTitulo;
+        t.parcelas = GerarParcelasTitulo(parcelas, total, hoje.addDays(10), 10, false, TcBoleto, hoje);
         return t;
     }
 
@@ -83,7 +98,7 @@ TEST_F(TituloReceberTest, FalhaNoTerceiroDocumentoNaoDeixaNada)
                                    " return new; end $$"));
     ExecutarComando(QStringLiteral("create trigger teste_falha_doc before insert on doc for each row execute function teste_falha_doc()"));
     auto t = Titulo(7002);
-    t.rateio = {{0, D("60")}, {0, D("40")}};
+    t.rateio = {{CentroTitulo, D("60")}, {CentroTitulo, D("40")}};
     EXPECT_THROW(Salvar(t), ErroBanco);
     ExecutarComando(QStringLiteral("drop trigger teste_falha_doc on doc"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from cpr where cprdocnum = 7002")), 0);
@@ -96,7 +111,7 @@ TEST_F(TituloReceberTest, FalhaNoTerceiroDocumentoNaoDeixaNada)
 TEST_F(TituloReceberTest, RateioSoComCemPorCentoOuNenhum)
 {
     auto t = Titulo(7003);
-    t.rateio = {{0, D("50")}, {0, D("49.99")}};
+    t.rateio = {{CentroTitulo, D("50")}, {CentroTitulo, D("49.99")}};
     try {
         Perguntas(t, hoje);
         FAIL() << "99,99% accepted";
@@ -105,7 +120,7 @@ TEST_F(TituloReceberTest, RateioSoComCemPorCentoOuNenhum)
     }
     t.rateio.clear();
     EXPECT_TRUE(Perguntas(t, hoje).isEmpty());
-    t.rateio = {{0, D("50")}, {0, D("50")}};
+    t.rateio = {{CentroTitulo, D("50")}, {CentroTitulo, D("50")}};
     const int cpr = Salvar(t);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from rateio_conta where rc_cprempparcod = :0 and rc_cprcod = :1 and rc_vl = 50"),
                      QVariantList{Empresa, cpr}), 2);
@@ -203,6 +218,79 @@ TEST_F(TituloReceberTest, ExcluirCancelaDocumentosNumaTransacao)
                      QStringLiteral("{%1,%2}").arg(docs[0]).arg(docs[1])), 2);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from cprpg where cprpgcprempparcod = :0 and cprpgcprcod = :1 and cprpgsta = 'X'"), chave), 2);
     EXPECT_FALSE(TituloPossuiDocumento(Empresa, cpr));
+}
+
+
+TEST_F(TituloReceberTest, ParcelasEfetivadasNaCarteiraComCompetenciaDaEmissao)
+{
+    EXPECT_EQ(CarteiraPadraoTitulo(TConexaoServico()), Contar(QStringLiteral("select min(cartcod) from carteiras")));
+    auto t = Titulo(7040, D("90.00"), 3);
+    t.emissao = hoje.addDays(-2);
+    // generated for that issue date; and without one the save takes the title's
+    EXPECT_EQ(GerarParcelasTitulo(3, t.total, hoje.addDays(10), 10, false, TcBoleto, t.emissao)[2].competencia, t.emissao);
+    t.parcelas = GerarParcelasTitulo(3, t.total, hoje.addDays(10), 10, false, TcBoleto);
+    const int cpr = Salvar(t);
+    ASSERT_GT(cpr, 0);
+    const QVariantList chave{Empresa, cpr};
+    // every instalment born "E", its competence the issue date, not the due date
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cprpg where cprpgcprempparcod = :0 and cprpgcprcod = :1 and cprpgsta = 'E'"
+                                    " and cprpg_d_competencia = current_date - 2"), chave), 3);
+    // the documents carry portfolio, account and competence, so the portfolio transfer and the settlement find them
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cde join doc on doccod = cdedoccod join carteiras on cartcod = doc_cart_codigo"
+                                    " where cdecprpgcprempparcod = :0 and cdecprpgcprcod = :1 and doc_conta_id = 91 and doc_cart_codigo = 4301"
+                                    " and cast(doc_d_competencia as date) = current_date - 2"), chave), 3);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cpr where cprempparcod = :0 and cprcod = :1 and cpr_cart_codigo = 4301"), chave), 1);
+}
+
+TEST_F(TituloReceberTest, CadaRecusaNaoGravaNada)
+{
+    struct Caso {
+        const char *nome;
+        std::function<void(TTituloReceber &)> mudar;
+        QString mensagem;
+    };
+    const QString obrigatorio = QStringLiteral("É obrigatório o preenchimento do campo \"%1\"");
+    const Caso casos[] = {
+        {"sem conta", [](TTituloReceber &t) { t.conta = 0; }, obrigatorio.arg(QStringLiteral("Conta"))},
+        {"sem carteira", [](TTituloReceber &t) { t.carteira = 0; }, obrigatorio.arg(QStringLiteral("Carteira"))},
+        {"sem documento", [](TTituloReceber &t) { t.documento = 0; }, obrigatorio.arg(QStringLiteral("Documento"))},
+        {"sem serie", [](TTituloReceber &t) { t.serie = QStringLiteral("  "); }, obrigatorio.arg(QStringLiteral("Série"))},
+        {"rateio sem centro", [](TTituloReceber &t) { t.rateio = {{CentroTitulo, D("50")}, {0, D("50")}}; },
+         QStringLiteral("Informe o Centro de Custo")},
+        {"parceiro inexistente", [](TTituloReceber &t) { t.parceiro = 4399; }, MensagemCodigoInexistente(QStringLiteral("Parceiro"))},
+        {"conta inexistente", [](TTituloReceber &t) { t.conta = 4399; }, MensagemCodigoInexistente(QStringLiteral("Conta"))},
+        {"conta de debito", [](TTituloReceber &t) { t.conta = ContaDebito; }, MensagemCodigoInexistente(QStringLiteral("Conta"))},
+        {"cobranca inexistente", [](TTituloReceber &t) { t.parcelas[1].cobranca = 4399; },
+         MensagemCodigoInexistente(QStringLiteral("Tipo de Cobrança"))},
+        {"centro acima do ultimo nivel", [](TTituloReceber &t) { t.centroCusto = CentroAcima; },
+         MensagemCodigoInexistente(QStringLiteral("Centro de Custo"))},
+        {"centro inexistente", [](TTituloReceber &t) { t.centroCusto = 4399; }, MensagemCodigoInexistente(QStringLiteral("Centro de Custo"))},
+        {"rateio em centro acima", [](TTituloReceber &t) { t.rateio = {{CentroAcima, D("100")}}; },
+         MensagemCodigoInexistente(QStringLiteral("Centro de Custo"))},
+        {"carteira inexistente", [](TTituloReceber &t) { t.carteira = 4399; }, MensagemCodigoInexistente(QStringLiteral("Carteira"))},
+    };
+    const auto retrato = [] {
+        return ValorTexto(SelecionarValor(QStringLiteral("select (select count(*) from cpr) || '/' || (select count(*) from cprpg) || '/' ||"
+                                                         " (select count(*) from doc) || '/' || (select count(*) from rateio_conta)")));
+    };
+    const QString antes = retrato();
+    for (const auto &c : casos) {
+        auto t = Titulo(7050, D("100.00"), 2);
+        t.centroCusto = CentroTitulo;
+        c.mudar(t);
+        try {
+            Salvar(t);
+            ADD_FAILURE() << c.nome << ": accepted";
+        } catch (const Excecao &e) {
+            EXPECT_EQ(e.mensagem(), c.mensagem) << c.nome;
+        }
+        EXPECT_EQ(retrato(), antes) << c.nome;
+    }
+    // the same title with sound codes saves
+    auto t = Titulo(7050, D("100.00"), 2);
+    t.centroCusto = CentroTitulo;
+    t.rateio = {{CentroTitulo, D("100")}};
+    EXPECT_GT(Salvar(t), 0);
 }
 
 } // namespace

@@ -1,0 +1,384 @@
+// The receivable title registers as a user types in them: the instalment panel, the save from
+// either register, Esc and closing while a title is typed, and the rights of the three title
+// registers (receivables, its maintenance window, payables).
+#include "../model/DocumentoTeste.h"
+
+#include "finance/titles/AberturaJanelasFinanceiro.h"
+#include "finance/titles/payables/FormCPRPag.h"
+#include "finance/titles/receivables/FormCPRRec.h"
+#include "finance/titles/receivables/FormCRecebCad.h"
+#include "framework/forms/AcoesProtegidas.h"
+#include "framework/session/DireitosMenu.h"
+#include "registers/parties/people/SequenciasEmpresa.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+namespace documento_teste {
+namespace {
+
+constexpr int CarteiraJanela = 4501;
+constexpr int TcJanela = 451;   // the panel takes charge types of up to 3 digits
+
+class JanelasTituloReceberTest : public BaseDocumento {
+protected:
+    void SetUp() override
+    {
+        BaseDocumento::SetUp();
+        ExecutarComando(QStringLiteral("insert into carteiras (cartcod, cartdes) values (4501, 'CARTEIRA JANELA'), (4502, 'SEGUNDA CARTEIRA')"
+                                       " on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx, tccancdoc) values (451, 'BOLETO JANELA', 'BO', 'N', 'N', 'N')"
+                                       " on conflict do nothing"));
+        if (!SequenciasEmpresaExistem(Empresa)) CriarSequenciasEmpresa(Empresa);
+        UsuarioLogado = QStringLiteral("zorvane");   // every right
+        RespondedorDialogos::instancia().limpar();
+    }
+    void TearDown() override
+    {
+        UsuarioLogado.clear();
+        RespondedorDialogos::instancia().limpar();
+        BaseDocumento::TearDown();
+    }
+
+    // A new title typed in the header: partner, 100,00, document, series and account.
+    static void DigitarCabecalho(TFormCPRRec &j, int documento)
+    {
+        j.tbNovo->click();
+        ASSERT_TRUE(j.Inserindo());
+        j.DBEditParCod->setText(QString::number(Cliente));
+        j.DBEdit8->setText(QStringLiteral("100,00"));
+        j.DBEdit4->setText(QString::number(documento));
+        j.DBEdit9->setText(QStringLiteral("1"));
+        j.DBEditContaCod->setText(QString::number(ContaReceita));
+    }
+
+    // An instalment typed in the panel and added as Enter in the competence does.
+    static bool DigitarParcela(TFormCPRRec &j, int numero, const char *valor, int dias, const QDate &competencia)
+    {
+        j.EditParcela->setText(QString::number(numero));
+        j.Edit2->setText(QString::fromLatin1(valor));
+        j.EditTCCod->setText(QString::number(TcJanela));
+        j.MEditVenc->setDate(QDate::currentDate().addDays(dias));
+        j.MkEditComp->setDate(competencia);
+        return j.IncluirParcela();
+    }
+};
+
+TEST_F(JanelasTituloReceberTest, TituloDigitadoNasDuasJanelas)
+{
+    const QDate competencia = QDate::currentDate().addDays(-3);
+    struct Caso {
+        const char *nome;
+        std::function<std::unique_ptr<TFormCPRRec>()> criar;
+        int documento;
+    };
+    const Caso casos[] = {
+        {"contas a receber", [] { return std::make_unique<TFormCPRRec>(); }, 7701},
+        {"manutencao", [] { return std::unique_ptr<TFormCPRRec>(new TFormCRecebCad); }, 7702},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto j = c.criar();
+        auto &r = RespondedorDialogos::instancia();
+        DigitarCabecalho(*j, c.documento);
+        // the defaults of a new title: the first portfolio, kind "CRO" with its hint
+        EXPECT_EQ(j->DBEditCartCod->text(), QString::number(CarteiraJanela));
+        EXPECT_EQ(j->DBEdit10->text(), QStringLiteral("CRO"));
+        EXPECT_EQ(j->DBEdit10->toolTip(), QStringLiteral("Contas A Receber Outras"));
+        EXPECT_FALSE(j->DBEditCPRRcaCod->isReadOnly());
+        // the keys each edit takes
+        j->DBEdit4->clear();
+        QTest::keyClicks(j->DBEdit4, QStringLiteral("7a7"));
+        EXPECT_EQ(j->DBEdit4->text(), QStringLiteral("77"));
+        j->DBEdit4->setText(QString::number(c.documento));
+        j->EditQtdePar->clear();
+        QTest::keyClicks(j->EditQtdePar, QStringLiteral("x3"));
+        EXPECT_EQ(j->EditQtdePar->text(), QStringLiteral("3"));
+        j->EditQtdePar->clear();
+
+        // the panel refuses what is missing
+        r.limpar();
+        r.responder(QStringLiteral("OK"));
+        j->EditParcela->setText(QStringLiteral("1"));
+        j->Edit2->clear();
+        EXPECT_FALSE(j->IncluirParcela());
+        EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("O valor da parcela deve ser maior que zero."))) << r.ultimoTexto().toStdString();
+
+        // instalments typed as 4 then 5, out of due-date order: numbered 1, 2 by due date
+        ASSERT_TRUE(DigitarParcela(*j, 4, "60,00", 40, competencia));
+        ASSERT_TRUE(DigitarParcela(*j, 5, "40,00", 10, competencia));
+        ASSERT_EQ(j->Parcelas().size(), 2);
+        EXPECT_EQ(j->Parcelas()[0].numero, 1);
+        EXPECT_EQ(j->Parcelas()[0].valor, D("40"));
+        EXPECT_EQ(j->Parcelas()[1].numero, 2);
+        EXPECT_EQ(j->Parcelas()[1].valor, D("60"));
+        EXPECT_EQ(j->EditQtdePar->text(), QStringLiteral("2"));
+        EXPECT_EQ(j->DBGridCP->item(1, TFormCPRRec::ColStatus)->text(), QStringLiteral("E"));
+
+        // an existing number asks what to do: Alterar fills the panel with it
+        r.limpar();
+        r.responder(QStringLiteral("Alterar"));
+        j->EditParcela->setText(QStringLiteral("2"));
+        j->SairParcela();
+        EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Registro já existente. O que deseja fazer?"))) << r.ultimoTexto().toStdString();
+        EXPECT_EQ(j->Edit2->text(), QStringLiteral("60,00"));
+        j->LimparPainel();
+
+        r.limpar();
+        r.responder(QStringLiteral("Sim"));
+        ASSERT_TRUE(j->Gravar()) << r.textos().join(u'|').toStdString();
+        const int cpr = j->Titulo();
+        ASSERT_GT(cpr, 0);
+        const QVariantList chave{Empresa, cpr};
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from cpr where cprempparcod = :0 and cprcod = :1 and cpr_cart_codigo = 4501"
+                                        " and cpr_conta_id = 91 and cprdocserie = '1'"), chave), 1);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from cprpg where cprpgcprempparcod = :0 and cprpgcprcod = :1 and cprpgsta = 'E'"
+                                        " and cprpg_d_competencia = current_date - 3"), chave), 2);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from cde join doc on doccod = cdedoccod and doc_cart_codigo = 4501 and docsta = 'LA'"
+                                        " where cdecprpgcprempparcod = :0 and cdecprpgcprcod = :1"), chave), 2);
+        // shown again, read-only, the representative closed outside an insert
+        EXPECT_FALSE(j->EmEdicao());
+        EXPECT_TRUE(j->DBEditCPRRcaCod->isReadOnly());
+        EXPECT_EQ(j->EditCartDes->text(), QStringLiteral("CARTEIRA JANELA"));
+    }
+}
+
+TEST_F(JanelasTituloReceberTest, AlteracaoNaManutencaoPassaPelasMesmasPerguntas)
+{
+    // a saved title changed in the maintenance window: a due date moved to yesterday asks, and No saves nothing
+    TTituloReceber t;
+    t.empresa = Empresa;
+    t.parceiro = Cliente;
+    t.emissao = QDate::currentDate().addDays(-5);
+    t.total = D("100");
+    t.documento = 7740;
+    t.serie = QStringLiteral("1");
+    t.conta = ContaReceita;
+    t.carteira = CarteiraJanela;
+    t.parcelas = GerarParcelasTitulo(1, t.total, QDate::currentDate().addDays(10), 30, false, TcJanela);
+    const int cpr = TGravacaoTituloReceber().Gravar(t);
+    TFormCRecebCad j;
+    j.Carregar(cpr, Empresa);
+    j.tbAlterar->setEnabled(true);
+    j.Alterar();
+    ASSERT_TRUE(j.Editando());
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responder(QStringLiteral("Alterar"));
+    j.EditParcela->setText(QStringLiteral("1"));
+    j.SairParcela();
+    j.MEditVenc->setDate(QDate::currentDate().addDays(-1));
+    j.MkEditComp->setDate(t.emissao);
+    r.responder(QStringLiteral("Sim"));   // the panel's own question of a past due date
+    ASSERT_TRUE(j.IncluirParcela());
+    r.limpar();
+    r.responder(QStringLiteral("Não"));
+    EXPECT_FALSE(j.Gravar());
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("A data de vencimento é anterior à data de hoje."))) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(j.Editando());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cprpg where cprpgcprempparcod = :0 and cprpgcprcod = :1 and cprpgdvenc = current_date + 10"),
+                     QVariantList{Empresa, cpr}),
+              1);
+    // an unknown account typed is refused by the same save
+    r.limpar();
+    r.responder(QStringLiteral("OK"));
+    j.DBEditContaCod->setText(QStringLiteral("4599"));
+    EXPECT_FALSE(j.Gravar());
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Código \"Conta\" inexistente!"))) << r.ultimoTexto().toStdString();
+    r.limpar();
+}
+
+TEST_F(JanelasTituloReceberTest, ContagemGeraParcelasOuLimpa)
+{
+    TFormCPRRec j;
+    DigitarCabecalho(j, 7750);
+    j.DBEdit6->setDate(QDate::currentDate().addDays(-2));
+    TDivisaoParcelas d;
+    d.confirmado = true;
+    d.cobranca = TcJanela;
+    d.primeiroVencimento = QDate::currentDate().addDays(10);
+    d.intervalo = 15;
+    struct Caso {
+        const char *quantidade;
+        int parcelas;
+    };
+    for (const Caso &c : {Caso{"3", 3}, Caso{"0", 0}, Caso{"-1", 0}, Caso{"2", 2}}) {
+        j.EditQtdePar->setText(QString::fromLatin1(c.quantidade));
+        j.AplicarDivisao(d);
+        ASSERT_EQ(j.Parcelas().size(), c.parcelas) << c.quantidade;
+        ASSERT_EQ(j.DBGridCP->rowCount(), c.parcelas) << c.quantidade;
+    }
+    // 100,00 in 2: the remainder on the first, every 15 days, competence the issue date
+    EXPECT_EQ(j.Parcelas()[0].valor, D("50"));
+    EXPECT_EQ(j.Parcelas()[1].vencimento, QDate::currentDate().addDays(25));
+    EXPECT_EQ(j.Parcelas()[1].competencia, QDate::currentDate().addDays(-2));
+    EXPECT_EQ(j.DBGridCP->item(1, TFormCPRRec::ColComp)->text(), QDate::currentDate().addDays(-2).toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+TEST_F(JanelasTituloReceberTest, EscPerguntaENaoMantemOTitulo)
+{
+    TFormCPRRec j;
+    auto &r = RespondedorDialogos::instancia();
+    DigitarCabecalho(j, 7710);
+
+    // an apportionment row added and left without its cost centre: Esc asks about the row
+    j.bbNovoRateio->click();
+    ASSERT_EQ(j.DBGrid1->rowCount(), 1);
+    r.limpar();
+    r.responder(QStringLiteral("Não"));
+    QTest::keyClick(j.DBEditParCod, Qt::Key_Escape);
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja realmente cancelar a alteração no rateio?"))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(j.DBGrid1->rowCount(), 1);
+    r.limpar();
+    r.responder(QStringLiteral("Sim"));
+    QTest::keyClick(j.DBEditParCod, Qt::Key_Escape);
+    EXPECT_EQ(j.DBGrid1->rowCount(), 0);
+    EXPECT_TRUE(j.EmEdicao());
+
+    // then about the title: No keeps everything typed
+    r.limpar();
+    r.responder(QStringLiteral("Não"));
+    QTest::keyClick(j.DBEditParCod, Qt::Key_Escape);
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja realmente cancelar a alteração na conta?"))) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(j.EmEdicao());
+    EXPECT_EQ(j.DBEditParCod->text(), QString::number(Cliente));
+    EXPECT_EQ(j.DBEdit8->text(), QStringLiteral("100,00"));
+    r.limpar();
+    r.responder(QStringLiteral("Sim"));
+    QTest::keyClick(j.DBEditParCod, Qt::Key_Escape);
+    EXPECT_FALSE(j.EmEdicao());
+    EXPECT_TRUE(j.DBEditParCod->text().isEmpty());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cpr where cprdocnum = 7710")), 0);
+}
+
+TEST_F(JanelasTituloReceberTest, FecharPerguntaSeSalva)
+{
+    struct Caso {
+        const char *nome;
+        std::function<TFormBase *()> abrir;   // a window with a title being typed
+        std::function<bool(TFormBase *)> editando;
+    };
+    const Caso casos[] = {
+        {"contas a receber",
+         [] {
+             auto *j = new TFormCPRRec;
+             DigitarCabecalho(*j, 7720);
+             return static_cast<TFormBase *>(j);
+         },
+         [](TFormBase *j) { return static_cast<TFormCPRRec *>(j)->EmEdicao(); }},
+        {"manutencao",
+         [] {
+             auto *j = new TFormCRecebCad;
+             DigitarCabecalho(*j, 7721);
+             return static_cast<TFormBase *>(j);
+         },
+         [](TFormBase *j) { return static_cast<TFormCPRRec *>(j)->EmEdicao(); }},
+        {"contas a pagar",
+         [] {
+             auto *j = new TFormCPRPag;
+             j->tbNovo->click();
+             return static_cast<TFormBase *>(j);
+         },
+         [](TFormBase *j) { return static_cast<TFormCPRPag *>(j)->Editando(); }},
+    };
+    auto &r = RespondedorDialogos::instancia();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QPointer<TFormBase> j = c.abrir();
+        j->show();
+        ASSERT_TRUE(c.editando(j));
+        // Cancelar stays with the title typed
+        r.limpar();
+        r.responder(QStringLiteral("Cancelar"));
+        EXPECT_FALSE(j->close());
+        EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja salvar alterações antes de sair?"))) << r.ultimoTexto().toStdString();
+        ASSERT_FALSE(j.isNull());
+        EXPECT_TRUE(c.editando(j));
+        EXPECT_TRUE(j->isVisible());
+        // Não drops it and closes
+        r.limpar();
+        r.responder(QStringLiteral("Não"));
+        EXPECT_TRUE(j->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(j.isNull());
+    }
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cpr where cprdocnum in (7720, 7721)")), 0);
+}
+
+TEST_F(JanelasTituloReceberTest, DireitosDosTresRegistros)
+{
+    // a saved receivable title and a payable one to try the deletes on
+    TTituloReceber t;
+    t.empresa = Empresa;
+    t.parceiro = Cliente;
+    t.emissao = QDate::currentDate();
+    t.total = D("100");
+    t.documento = 7730;
+    t.serie = QStringLiteral("1");
+    t.conta = ContaReceita;
+    t.carteira = CarteiraJanela;
+    t.parcelas = GerarParcelasTitulo(2, t.total, QDate::currentDate().addDays(10), 30, false, TcBoleto);
+    const int receber = TGravacaoTituloReceber().Gravar(t);
+    const QString login = QStringLiteral("demo");
+    UsuarioLogado = login;
+    struct Direitos {
+        bool incluir, alterar, excluir;
+    };
+    const Direitos casos[] = {{false, false, false}, {true, false, false}, {false, true, false}, {false, false, true}};
+    const auto sn = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };
+    auto &r = RespondedorDialogos::instancia();
+    for (const char *chave : {"formcprrec", "formcreceb", "formcprpag"}) {
+        for (const auto &d : casos) {
+            SCOPED_TRACE(QStringLiteral("%1 i%2 a%3 e%4").arg(QString::fromLatin1(chave)).arg(d.incluir).arg(d.alterar).arg(d.excluir).toStdString());
+            ExecutarComando(QStringLiteral("delete from priv where privusulogin = :0 and privmenuform = :1"), {login, QString::fromLatin1(chave)});
+            ExecutarComando(QStringLiteral("insert into priv (privusulogin, priva, privi, prive, privmenuform) values (:0, :1, :2, :3, :4)"),
+                            {login, sn(d.alterar), sn(d.incluir), sn(d.excluir), QString::fromLatin1(chave)});
+            TAberturaPorChave abertura{QString::fromLatin1(chave)};
+            std::unique_ptr<TFormBase> janela;
+            QPushButton *novo = nullptr, *excluir = nullptr, *alterar = nullptr;
+            if (QLatin1String(chave) == QLatin1String("formcprpag")) {
+                auto *p = new TFormCPRPag;
+                janela.reset(p);
+                novo = p->tbNovo;
+                excluir = p->tbExcluir;
+                alterar = p->tbAlterar;
+            } else {
+                auto *p = QLatin1String(chave) == QLatin1String("formcreceb") ? new TFormCRecebCad : new TFormCPRRec;
+                janela.reset(p);
+                p->Carregar(receber, Empresa);
+                novo = p->tbNovo;
+                excluir = p->tbExcluir;
+                alterar = p->tbAlterar;
+            }
+            janela->show();
+            QCoreApplication::processEvents();
+            for (auto [botao, pode] : {std::pair{novo, d.incluir}, std::pair{alterar, d.alterar}, std::pair{excluir, d.excluir}}) {
+                botao->setEnabled(true);
+                EXPECT_EQ(!botao->testAttribute(Qt::WA_Disabled), pode) << botao->objectName().toStdString();
+            }
+            // called past the disabled buttons, the refused ones change nothing
+            r.limpar();
+            for (int i = 0; i < 4; ++i) r.responderTecla(Qt::Key_Escape);
+            if (!d.excluir) emit excluir->clicked(false);
+            if (!d.incluir) emit novo->clicked(false);
+            QCoreApplication::processEvents();
+            if (auto *rec = qobject_cast<TFormCPRRec *>(janela.get()); rec && !d.incluir) EXPECT_FALSE(rec->EmEdicao());
+            if (auto *pag = qobject_cast<TFormCPRPag *>(janela.get()); pag && !d.incluir) EXPECT_FALSE(pag->Editando());
+            EXPECT_EQ(Contar(QStringLiteral("select count(*) from cprpg where cprpgcprempparcod = :0 and cprpgcprcod = :1 and cprpgsta = 'E'"),
+                             QVariantList{Empresa, receber}),
+                      2);
+            janela->hide();
+        }
+    }
+}
+
+} // namespace
+} // namespace documento_teste
