@@ -1,6 +1,7 @@
 // A distributor's day with the demo's first rows, end to end.
 #include "estrada/EmissorNFeDemo.h"
 #include "estrada/EstradaTeste.h"
+#include "framework/session/DireitosMenu.h"
 
 #include "finance/cash/ConciliacaoCaixa.h"
 #include "finance/cash/DesdobramentoEfetivacao.h"
@@ -72,6 +73,7 @@ TEST_F(DiaDistribuidorTest, DiaDoDistribuidor)
     int pedido = 0;
     {
         SCOPED_TRACE("pedido na janela de pedidos");
+        TAberturaPorChave abertura(QStringLiteral("formpv"));   // made as the menu makes it
         TFormPV janela;
         janela.DefinirModo(QStringLiteral("TL"), false);
         janela.tbNovoClick();

@@ -2,9 +2,11 @@
 
 #include "app/RotinasPrograma.h"
 #include "framework/db/Consulta.h"
+#include "framework/db/FiltroSQL.h"
 #include "framework/forms/FormsAbertos.h"
 #include "framework/output/FormImpressoras.h"
 #include "shell/Migrador.h"
+#include "shell/RegistroRotinas.h"
 #include "support/LerArquivo.h"
 #include "support/RespondedorDialogos.h"
 
@@ -18,6 +20,12 @@ void EstradaTeste::SetUp()
     static const bool carregado = [] {
         TMigrador(BancoTeste::principal()).carregarDemonstracao();
         RegistrarRotinasPrograma();
+        // the roads are walked by the "demo" login holding the rights of every routine they
+        // open (the demo itself gives it three entries only)
+        ExecutarComando(QStringLiteral("insert into priv (privusulogin, priva, privi, prive, privmenuform) "
+                                       "select 'demo', 'S', 'S', 'S', k from unnest(cast(:0 as varchar[])) k "
+                                       "on conflict (privusulogin, privmenuform) do update set priva = 'S', privi = 'S', prive = 'S'"),
+                        ArrayTextosSQL(ChavesRotinasRegistradas()));
         return true;
     }();
     (void)carregado;

@@ -1,5 +1,6 @@
 // A new clerk's counter sale with the demo's first rows, end to end.
 #include "estrada/EstradaTeste.h"
+#include "framework/session/DireitosMenu.h"
 
 #include "framework/db/Consulta.h"
 #include "framework/forms/AberturaJanelas.h"
@@ -42,6 +43,7 @@ TEST_F(VendaBalcaoTest, VendaNoBalcaoDoPrimeiroClienteEProduto)
     Decimal precoTabela;
     {
         SCOPED_TRACE("pedido na janela do balcão");
+        TAberturaPorChave abertura(QStringLiteral("formpvbalcao"));   // made as the menu makes it
         TFormPVBalcao janela;
         janela.tbNovoClick();
         janela.EditRca->setText(QString::number(rca));
