@@ -27,6 +27,9 @@ public:
     void tbGravarClick() override;
     void tbExcluirClick() override;
 
+protected:
+    void atualizarControles() override;
+
 private:
     TInstanciaJanela<TFrmCentro_Custo> m_instancia{FrmCentro_Custo, this};
 };
