@@ -53,7 +53,9 @@ TDefinicaoCadastro DefinicaoContas()
                                  .descricoes = {QStringLiteral("EditGrupo_ContaDes")},
                                  .sqlDescricao = seqGrupo,
                                  .sqlLista = QStringLiteral("select gc_id as ID,gc_descricao as Descricao,gc_codigo as Codigo from grupo_conta "
-                                                            "where gc_descricao like :0 order by gc_descricao")}},
+                                                            "where gc_descricao like :0 order by gc_descricao"),
+                                 // "+": the account group register
+                                 .chaveMais = QStringLiteral("formgrupo_conta")}},
                      {.controle = QStringLiteral("RadioFinalidade"), .rotulo = QStringLiteral("Finalidade"), .campo = QStringLiteral("conta_tipo"),
                       .tipo = TipoEntrada::Opcoes, .tamanho = 1,
                       .opcoes = opcoesConta({{"Receita", "R"}, {"Despesa", "D"}, {"Custo", "C"}, {"Investimento", "I"},
@@ -112,7 +114,9 @@ TDefinicaoCadastro DefinicaoContas()
                             {QStringLiteral("select cprcod from cpr where cpr_conta_id =:0 limit 1"),
                              QStringLiteral("Exclusão Rejeitada. Esta Conta está sendo utilizada em Contas!")},
                             {QStringLiteral("select cxmvcod from cxmv where cxmv_conta_id =:0 limit 1"),
-                             QStringLiteral("Exclusão Rejeitada. Esta Conta está sendo utilizada em Movimentos!")}}};
+                             QStringLiteral("Exclusão Rejeitada. Esta Conta está sendo utilizada em Movimentos!")}},
+        // the inactive accounts in red in the search
+        .campoStatusBusca = QStringLiteral("status")};
 }
 
 TDefinicaoCadastro DefinicaoGruposConta()
