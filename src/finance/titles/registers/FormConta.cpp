@@ -1,7 +1,15 @@
 #include "finance/titles/registers/FormConta.h"
 
+#include "finance/titles/registers/ListagensFinanceiras.h"
+#include "framework/core/Aplicacao.h"
+#include "framework/core/Excecao.h"
+#include "framework/crud/BarraCadastro.h"
 #include "framework/data/DataSet.h"
+#include "framework/output/RelatorioJasper.h"
 #include "framework/forms/Mensagem.h"
+
+#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 TEntradaCadastro marcacaoConta(const char *controle, const char *rotulo, const char *campo, const char *inicial)
@@ -141,7 +149,35 @@ TDefinicaoCadastro DefinicaoGruposConta()
                                  QStringLiteral("Exclusão rejeitada: este grupo possui contas vinculadas!")}}};
 }
 
-TFormConta::TFormConta(QWidget *pai) : TFormCadastroSimples(DefinicaoContas(), pai) {}
+TFormConta::TFormConta(QWidget *pai) : TFormCadastroSimples(DefinicaoContas(), pai)
+{
+    // "&Imprimir" beside "&Listar"
+    auto *imprimir = new QToolButton(ToolBar1);
+    imprimir->setObjectName(QStringLiteral("tbImpr"));
+    imprimir->setText(QStringLiteral("&Imprimir"));
+    imprimir->setToolTip(QStringLiteral("Imprimir"));
+    imprimir->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    QAction *depois = nullptr;
+    const QList<QAction *> acoes = ToolBar1->actions();
+    for (int i = 0; i < acoes.size(); ++i)
+        if (ToolBar1->widgetForAction(acoes[i]) == BotaoBarra(this, QStringLiteral("tbListagem"))) depois = acoes.value(i + 1);
+    if (depois) ToolBar1->insertWidget(depois, imprimir);
+    else ToolBar1->addWidget(imprimir);
+    connect(imprimir, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { tbImprClick(); }); });
+}
+
+void TFormConta::tbListagemClick() { ImprimirPlanoContas(); }
+
+void TFormConta::tbImprClick()
+{
+    TRelatorioVisualizador relatorio(QStringLiteral("zb_contas_gerenciais"));
+    try {
+        relatorio.Visualizar(frVisualizar);
+    } catch (const Excecao &) {
+        // no report server here: the chart drawn by the program
+        ImprimirPlanoContas();
+    }
+}
 
 void TFormConta::tbAlterarClick()
 {

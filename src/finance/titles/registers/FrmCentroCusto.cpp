@@ -1,6 +1,7 @@
 #include "finance/titles/registers/FrmCentroCusto.h"
 
 #include "finance/titles/registers/GravacaoTransacao.h"
+#include "finance/titles/registers/ListagensFinanceiras.h"
 #include "framework/core/Excecao.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/ExcecaoDataSet.h"
@@ -106,6 +107,8 @@ void TFrmCentro_Custo::atualizarControles()
         superior->lookup->ParametrosAdicionais = {id && !id->nulo() ? id->inteiro() : 0};
     }
 }
+
+void TFrmCentro_Custo::tbListagemClick() { ImprimirCentrosCusto(); }
 
 void TFrmCentro_Custo::tbGravarClick()
 {
