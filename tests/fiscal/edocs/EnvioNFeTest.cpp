@@ -644,6 +644,29 @@ TEST_F(EnvioNFeTest, RespostasAninhadasSaoRecusadasSemGravar)
     }
 }
 
+// What the authority client itself reports (here: no address for the company's state) goes
+// to the component log, not to the run's step log.
+TEST_F(EnvioNFeTest, LinhasDoClienteVaoParaOLogDoComponente)
+{
+    const int nota = InserirNota(EmpresaNormal, Cliente, 2890, {{27101, QStringLiteral("000")}});
+    {
+        ObservadorGravador obs;
+        auto dm = criarModulo(&obs);
+        auto l = lista(EmpresaNormal, {nota});
+        ASSERT_TRUE(dm->GerarNFe(*l, 0, QString(), QDateTime(), false));
+    }
+    escreverIni({{QStringLiteral("WebService/Ambiente"), QStringLiteral("1")}});   // addresses by state, no URL
+    ExecutarComando(QStringLiteral("update conf set conf_nfe_uf = 'XX' where confempparcod = :0"), EmpresaNormal);
+    ObservadorGravador obs;
+    auto dm = criarModulo(&obs);
+    auto l = lista(EmpresaNormal, {});
+    EXPECT_TRUE(dm->ConsultarSituacaoNFe(*l));
+    ExecutarComando(QStringLiteral("update conf set conf_nfe_uf = 'SP' where confempparcod = :0"), EmpresaNormal);
+    ASSERT_FALSE(obs.componente.isEmpty()) << obs.textos.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(obs.componente.first().contains(QStringLiteral("\"XX\""))) << obs.componente.first().toStdString();
+    EXPECT_EQ(colunaNFe(QStringLiteral("nfe_infprot_nprot"), nota), QString());
+}
+
 TEST_F(EnvioNFeTest, FSDAConstroiEAssinaSemEnviar)
 {
     ServidorSefazStub stub(pastaSchemas());
