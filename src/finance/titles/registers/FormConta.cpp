@@ -151,6 +151,8 @@ TDefinicaoCadastro DefinicaoGruposConta()
 
 TFormConta::TFormConta(QWidget *pai) : TFormCadastroSimples(DefinicaoContas(), pai)
 {
+    // the group's "+" keeps the register's own control name
+    if (auto *mais = findChild<QToolButton *>(QStringLiteral("bbGrupo_ContaMais"))) mais->setObjectName(QStringLiteral("SpeedButton3"));
     // "&Imprimir" beside "&Listar"
     auto *imprimir = new QToolButton(ToolBar1);
     imprimir->setObjectName(QStringLiteral("tbImpr"));

@@ -103,7 +103,7 @@ TEST_F(ContasTiposTest, MaisDoGrupoAbreOCadastroDeGrupos)
     QPointer<TFormConta> j = abrir<TFormConta>();
     MostrarCadastro(j, 45404);
     Clicar(j, "tbAlterar");
-    auto *mais = j->findChild<QToolButton *>(QStringLiteral("bbGrupo_ContaMais"));
+    auto *mais = j->findChild<QToolButton *>(QStringLiteral("SpeedButton3"));
     ASSERT_TRUE(mais);
     EXPECT_EQ(mais->text(), QStringLiteral("+"));
     ASSERT_TRUE(mais->isEnabled());
