@@ -150,7 +150,9 @@ QList<int> notasDaConsulta()
 void gerarItens(int64_t itens)
 {
     const int notas = int(itens / 10);
-    if (ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from nf where nfempparcod = :0"), kEmpresa)) >= notas) return;
+    // a larger size adds the invoices it lacks after those of a smaller one (numbers go on)
+    const int existentes = ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(max(nfnum), 0) from nf where nfempparcod = :0"), kEmpresa));
+    if (existentes >= notas) return;
     ExecutarComando(QStringLiteral("insert into mun (muncod, mundes, munufsigla, muncodibge) values (27990, 'SAO PAULO', 'SP', 3550308) on conflict do nothing"));
     ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parfan, parcnpjcpf, parierg, parrua, parbai, parcep, parmuncod) values "
                                    "(27901, 'EMPRESA BENCH', 'BENCH', '11222333000181', '110042490114', 'RUA', 'BAIRRO', '01001000', 27990), "
@@ -163,13 +165,13 @@ void gerarItens(int64_t itens)
     ExecutarComando(QStringLiteral("insert into uve (uveprocod, uvecod, uvedes) select 2790000 + g, 2790000 + g, 'UN' "
                                    "from generate_series(1, 50) g on conflict do nothing"));
     ExecutarComando(QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nftipoemissao, nfdtemi, nfvl, nftipofrete) "
-                                   "select :0, 27902, g, '1', 27991, 'P', date '2026-12-10', 200, 'C' from generate_series(1, :1) g"),
-                    {kEmpresa, notas});
+                                   "select :0, 27902, g, '1', 27991, 'P', date '2026-12-10', 200, 'C' from generate_series(cast(:1 as integer), cast(:2 as integer)) g"),
+                    {kEmpresa, existentes + 1, notas});
     ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nfiprocod, nfiuvecod, nfiuveun, nfiqtde, nfivlunit, nfivl, "
                                    "nficfopcod, nficstcod, nficstpiscofinscod) "
                                    "select nfcod, :0, 2790000 + i, 2790000 + i, 'UN', 2, 10, 20, 5102, '000', '04' "
-                                   "from nf cross join generate_series(1, 10) i where nfempparcod = :1"),
-                    {kEmpresa, kEmpresa});
+                                   "from nf cross join generate_series(1, 10) i where nfempparcod = :1 and nfnum > :2"),
+                    {kEmpresa, kEmpresa, existentes});
     ExecutarComando(QStringLiteral("analyze nf"));
     ExecutarComando(QStringLiteral("analyze nfi"));
 }

@@ -5,6 +5,7 @@
 #include "framework/devices/ImpressoraFiscalSimulada.h"
 #include "sales/counter/ecf/DemonstracaoECF.h"
 #include "fiscal/books/FechamentoEstoqueDiario.h"
+#include "fiscal/edocs/nfe/ConfiguracaoNFe.h"
 #include "fiscal/edocs/xml/ArmazemCertificados.h"
 #include "fiscal/edocs/xml/CertificadoDemonstracao.h"
 #include "framework/core/Aplicacao.h"
@@ -46,6 +47,8 @@ int atualizarBanco(bool demo)
         // the demo company signs its NF-e with a self-signed certificate of this workstation
         if (demo && !GarantirCertificadoDemonstracao(TArmazemCertificados::PastaDaEstacao(), QStringLiteral("ZORVANE DEMONSTRACAO")))
             err << "O certificado de demonstração não pôde ser criado.\n";
+        // the demonstration's NF-e go to homologation: an INI beside the program says so
+        if (demo && GarantirININFeDemonstracao(ArquivoININFe())) err << "Configuração da NF-e em homologação criada.\n";
         // the station's simulated fiscal printer gets its month of coupons
         if (demo) {
             try {

@@ -22,11 +22,13 @@
 #include "finance/titles/registers/FormTC.h"
 #include "finance/titles/registers/FormTiposFinanceiros.h"
 #include "finance/titles/registers/FrmCentroCusto.h"
+#include "finance/titles/registers/ListagensFinanceiras.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasFinanceiro()
 {
+    RegistrarListagensFinanceiras();
     RegistrarRotina<TFormFechCX>(QStringLiteral("formfechcx"));
     DefinirAberturaHistoricoDocumento(MostrarFormHistDoc);
     RegistrarRotina<TFormTC>(QStringLiteral("formtc"));

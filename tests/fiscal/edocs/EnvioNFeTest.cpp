@@ -211,6 +211,9 @@ TEST_F(EnvioNFeTest, LoteComProtocolosForaDeOrdemGravaCadaNotaPelaSuaChave)
     EXPECT_TRUE(obs.textos.contains(QStringLiteral("denegada")));
     EXPECT_EQ(obs.textos.count(QStringLiteral("confirmada")), 2);
     EXPECT_TRUE(obs.textos.contains(QStringLiteral("Finalizado")));
+    EXPECT_EQ(obs.textos.count(QStringLiteral("Definindo nota como impressa...")), 2);
+    // the run ends clearing the note on screen
+    EXPECT_EQ(obs.textos.last(), QString());
 
     // an authorised note is not sent again
     ObservadorGravador obs2;
@@ -244,6 +247,165 @@ TEST_F(EnvioNFeTest, ImpressoraQueFalhaNaoDesfazOProtocolo)
     EXPECT_EQ(colunaNFe(QStringLiteral("nfe_infprot_nprot"), nota), QStringLiteral("135260000000009"));
     EXPECT_EQ(situacaoNota(nota), QStringLiteral("IM"));
     EXPECT_EQ(linhasImpressa(nota), 1);
+}
+
+// Once the authority answers 100 the key and the protocol are stored for good: a month folder
+// that cannot be made or an invoice that refuses the printed mark is reported by its step and
+// undoes nothing; the invoice is never sent again and the status query confirms it.
+TEST_F(EnvioNFeTest, AutorizacaoSobreviveAFalhaDepoisDaResposta)
+{
+    struct Caso {
+        const char *nome;
+        int numero;
+        bool pastaMes;      // the month folder turns into a file; otherwise the printed mark fails
+        const char *etapa;  // what the log names
+    } casos[] = {
+        {"pasta do mes", 2870, true, "arquivar o XML processado"},
+        {"marcar impressa", 2871, false, "definir a nota como impressa"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ServidorSefazStub stub(pastaSchemas());
+        configurar(stub);
+        const int nota = InserirNota(EmpresaNormal, Cliente, c.numero, {{27101, QStringLiteral("000")}});
+        stub.definir(QStringLiteral("NFeStatusServico4"), [](const QByteArray &) { return soap(ServidorSefazStub::Status(107)); });
+        stub.definir(QStringLiteral("NFeAutorizacao4"), [](const QByteArray &) { return soap(ServidorSefazStub::Recibo(QStringLiteral("351000000000870"))); });
+        stub.definir(QStringLiteral("NFeRetAutorizacao4"), [&](const QByteArray &) {
+            if (c.pastaMes) {
+                // the folder the note was archived in is replaced by a file of the same name
+                const QStringList xml = arquivosSob(pastaInstalacao(), QStringLiteral("*-nfe.xml"));
+                const QString mes = xml.isEmpty() ? QString() : QFileInfo(xml.first()).absolutePath();
+                QDir(mes).removeRecursively();
+                QFile bloqueio(mes);
+                bloqueio.open(QIODevice::WriteOnly);
+            }
+            return soap(ServidorSefazStub::Lote(QStringLiteral("retConsReciNFe"), 104,
+                                                {ServidorSefazStub::Protocolo(stub.chavesRecebidas.value(0), 100, QStringLiteral("135260000000870"))}));
+        });
+        if (!c.pastaMes) {
+            ExecutarComando(QStringLiteral("create or replace function zv_teste_recusa_impressa() returns trigger language plpgsql as "
+                                           "$$ begin raise exception 'marca recusada pelo teste'; end $$"));
+            ExecutarComando(QStringLiteral("create trigger zv_teste_recusa_impressa before update of nfsta on nf for each row "
+                                           "when (new.nfsta = 'IM') execute function zv_teste_recusa_impressa()"));
+        }
+        ObservadorGravador obs;
+        auto dm = criarModulo(&obs);
+        dm->DefinirImpressoraDanfe([](const TNotaNFe &, const TDadosDanfe &, int) {});
+        auto l = lista(EmpresaNormal, {nota});
+        EXPECT_TRUE(dm->EnviarNFe(*l, 0, QString(), QDateTime(), false)) << obs.textos.join(QLatin1Char('\n')).toStdString();
+        if (!c.pastaMes) {
+            ExecutarComando(QStringLiteral("drop trigger zv_teste_recusa_impressa on nf"));
+            ExecutarComando(QStringLiteral("drop function zv_teste_recusa_impressa()"));
+        }
+        const QString log = obs.textos.join(QLatin1Char('\n'));
+        ASSERT_EQ(dm->notas().size(), 1);
+        EXPECT_EQ(colunaNFe(QStringLiteral("nfechave"), nota), dm->notas().first().Id);
+        const QList<QPair<const char *, QString>> protocolo = {
+            {"nfe_infprot_dhrecbto", QStringLiteral("2026-12-10 10:05:00")}, {"nfe_infprot_nprot", QStringLiteral("135260000000870")},
+            {"nfe_infprot_msg", QStringLiteral("Autorizado o uso da NF-e")},  {"nfe_infprot_recibo", QStringLiteral("351000000000001")},
+            {"nfe_infprot_id", QStringLiteral("ID135260000000870")},          {"nfe_infprot_tpamb", QStringLiteral("2")},
+            {"nfe_infprot_veraplic", QStringLiteral("STUB-1")},               {"nfe_infprot_digval", QStringLiteral("ZGlnZXN0")},
+            {"nfe_infprot_cstat", QStringLiteral("100")}};
+        for (const auto &[coluna, valor] : protocolo) EXPECT_EQ(colunaNFe(QString::fromLatin1(coluna), nota), valor) << coluna;
+        EXPECT_TRUE(log.contains(QStringLiteral("A nota %1 está autorizada e seu protocolo foi gravado, mas houve falha ao %2")
+                                     .arg(c.numero)
+                                     .arg(QString::fromLatin1(c.etapa))))
+            << log.toStdString();
+        EXPECT_TRUE(obs.textos.contains(QStringLiteral("Definindo nota como impressa...")));
+        EXPECT_EQ(arquivosSob(pastaInstalacao(), QStringLiteral("*-procNFe.xml")).isEmpty(), c.pastaMes);
+        EXPECT_EQ(situacaoNota(nota) == QStringLiteral("IM"), c.pastaMes);
+        QDir(pastaInstalacao()).removeRecursively();
+        QDir().mkpath(pastaInstalacao());
+
+        // sent again: refused as authorised, the authority never gets the key a second time
+        ObservadorGravador obs2;
+        auto dm2 = criarModulo(&obs2);
+        auto l2 = lista(EmpresaNormal, {nota});
+        EXPECT_FALSE(dm2->EnviarNFe(*l2, 0, QString(), QDateTime(), false));
+        EXPECT_TRUE(obs2.textos.join(QLatin1Char('\n')).contains(QStringLiteral("já foi autorizada"))) << obs2.textos.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(stub.chavesRecebidas.size(), 1);
+
+        const QString chave = dm->notas().first().chave();
+        stub.definir(QStringLiteral("NFeConsultaProtocolo4"), [&](const QByteArray &) {
+            return soap(ServidorSefazStub::Consulta(chave, 100, ServidorSefazStub::Protocolo(chave, 100, QStringLiteral("135260000000870"))));
+        });
+        ObservadorGravador obs3;
+        auto dm3 = criarModulo(&obs3);
+        auto l3 = lista(EmpresaNormal, {});
+        EXPECT_TRUE(dm3->ConsultarSituacaoNFe(*l3));
+        EXPECT_TRUE(obs3.textos.contains(QStringLiteral("confirmada"))) << obs3.textos.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(colunaNFe(QStringLiteral("nfe_infprot_nprot"), nota), QStringLiteral("135260000000870"));
+    }
+}
+
+// The status query refreshes the caller's list row as it writes `nfe`: the authorisation, a
+// denial (prefixed in the list only) and a cancellation; a second query, whose answer carries
+// other numbers, changes neither the stored denial or cancellation nor the row.
+TEST_F(EnvioNFeTest, ConsultaAtualizaALinhaDaLista)
+{
+    struct Caso {
+        const char *nome;
+        int numero;
+        int cStat;          // of the note's protocol
+        bool cancelada;
+        const char *status;
+        QList<QPair<const char *, const char *>> linha;   // list columns after the query
+    } casos[] = {
+        {"autorizada", 2880, 100, false, "confirmada",
+         {{"nfe_infprot_dhrecbto", "10/12/2026 10:05:00"}, {"nfe_infprot_nprot", "135260000000881"}, {"nfe_infprot_msg", "Autorizado o uso da NF-e"},
+          {"nfe_infdeneg_nprot", ""}, {"nfe_infcanc_nprot", ""}}},
+        {"denegada", 2881, 302, false, "denegada",
+         {{"nfe_infdeneg_dhrecbto", "10/12/2026"}, {"nfe_infdeneg_nprot", "135260000000881"},
+          {"nfe_infdeneg_msg", "Nota Denegada: Uso Denegado: Irregularidade fiscal do destinatario"}, {"nfe_infprot_nprot", ""}}},
+        {"cancelada", 2882, 100, true, "cancelada",
+         {{"nfe_infcanc_dhrecbto", "11/12/2026"}, {"nfe_infcanc_nprot", "135260000009881"}, {"nfe_infcanc_msg", "Evento registrado e vinculado a NF-e"},
+          {"nfe_infprot_nprot", "135260000000881"}}},
+    };
+    ServidorSefazStub stub(pastaSchemas());
+    configurar(stub);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int nota = InserirNota(EmpresaNormal, Cliente, c.numero, {{27101, QStringLiteral("000")}});
+        {
+            ObservadorGravador obs;
+            auto dm = criarModulo(&obs);
+            auto l = lista(EmpresaNormal, {nota});
+            ASSERT_TRUE(dm->GerarNFe(*l, 0, QString(), QDateTime(), false));
+        }
+        const QString chave = colunaNFe(QStringLiteral("nfechave"), nota).mid(3);
+        TDataSet l(QStringLiteral("select nf.nfcod, nf.nfnum || '-' || nf.nfserie as nfnum, nfe.nfechave, nfe.nfe_infprot_dhrecbto, nfe.nfe_infprot_nprot, "
+                                  "nfe.nfe_infprot_msg, nfe.nfe_infdeneg_dhrecbto, nfe.nfe_infdeneg_nprot, nfe.nfe_infdeneg_msg, "
+                                  "nfe.nfe_infcanc_dhrecbto, nfe.nfe_infcanc_nprot, nfe.nfe_infcanc_msg "
+                                  "from nf join nfe on nfe.nfenfcod = nf.nfcod where nf.nfcod = :0"));
+        l.definirParametros(QVariantList{nota});
+        l.abrir();
+        QString estado;
+        for (int vez = 0; vez < 2; ++vez) {
+            SCOPED_TRACE(vez);
+            const QString sufixo = vez == 0 ? QStringLiteral("1") : QStringLiteral("9");
+            stub.definir(QStringLiteral("NFeConsultaProtocolo4"), [&](const QByteArray &) {
+                // the authorisation keeps its number; a denial or cancellation comes with another one the second time
+                const QString prot = c.cStat == 100 ? QStringLiteral("135260000000881") : QStringLiteral("13526000000088") + sufixo;
+                return soap(ServidorSefazStub::Consulta(chave, c.cancelada ? 101 : c.cStat, ServidorSefazStub::Protocolo(chave, c.cStat, prot),
+                                                        c.cancelada ? ServidorSefazStub::Cancelamento(chave, QStringLiteral("13526000000988") + sufixo)
+                                                                    : QByteArray()));
+            });
+            ObservadorGravador obs;
+            auto dm = criarModulo(&obs);
+            EXPECT_TRUE(dm->ConsultarSituacaoNFe(l));
+            EXPECT_TRUE(obs.textos.contains(QString::fromUtf8(c.status))) << obs.textos.join(QLatin1Char('\n')).toStdString();
+            ASSERT_TRUE(l.localizar(QStringLiteral("nfcod"), nota));
+            for (const auto &[coluna, valor] : c.linha)
+                EXPECT_EQ(l.campo(QString::fromLatin1(coluna)).texto(), QString::fromUtf8(valor)) << coluna;
+            QString agora;
+            for (const char *coluna : {"nfe_infprot_nprot", "nfe_infprot_dhrecbto", "nfe_infdeneg_nprot", "nfe_infdeneg_msg", "nfe_infdeneg_dhrecbto",
+                                       "nfe_infcanc_nprot", "nfe_infcanc_msg", "nfe_infcanc_dhrecbto"})
+                agora += colunaNFe(QString::fromLatin1(coluna), nota) + QLatin1Char('|');
+            if (vez == 1) EXPECT_EQ(agora, estado);
+            estado = agora;
+        }
+        if (c.cStat == 302) EXPECT_EQ(colunaNFe(QStringLiteral("nfe_infdeneg_msg"), nota), QStringLiteral("Uso Denegado: Irregularidade fiscal do destinatario"));
+    }
 }
 
 TEST_F(EnvioNFeTest, FalhasDaSefazNaoGravamNada)
@@ -480,6 +642,29 @@ TEST_F(EnvioNFeTest, RespostasAninhadasSaoRecusadasSemGravar)
             EXPECT_NE(situacaoNota(nota), QStringLiteral("IM"));
         }
     }
+}
+
+// What the authority client itself reports (here: no address for the company's state) goes
+// to the component log, not to the run's step log.
+TEST_F(EnvioNFeTest, LinhasDoClienteVaoParaOLogDoComponente)
+{
+    const int nota = InserirNota(EmpresaNormal, Cliente, 2890, {{27101, QStringLiteral("000")}});
+    {
+        ObservadorGravador obs;
+        auto dm = criarModulo(&obs);
+        auto l = lista(EmpresaNormal, {nota});
+        ASSERT_TRUE(dm->GerarNFe(*l, 0, QString(), QDateTime(), false));
+    }
+    escreverIni({{QStringLiteral("WebService/Ambiente"), QStringLiteral("1")}});   // addresses by state, no URL
+    ExecutarComando(QStringLiteral("update conf set conf_nfe_uf = 'XX' where confempparcod = :0"), EmpresaNormal);
+    ObservadorGravador obs;
+    auto dm = criarModulo(&obs);
+    auto l = lista(EmpresaNormal, {});
+    EXPECT_TRUE(dm->ConsultarSituacaoNFe(*l));
+    ExecutarComando(QStringLiteral("update conf set conf_nfe_uf = 'SP' where confempparcod = :0"), EmpresaNormal);
+    ASSERT_FALSE(obs.componente.isEmpty()) << obs.textos.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(obs.componente.first().contains(QStringLiteral("\"XX\""))) << obs.componente.first().toStdString();
+    EXPECT_EQ(colunaNFe(QStringLiteral("nfe_infprot_nprot"), nota), QString());
 }
 
 TEST_F(EnvioNFeTest, FSDAConstroiEAssinaSemEnviar)

@@ -2,6 +2,8 @@
 // the selection checks, the mapping's edges, all-or-nothing runs and the certificate.
 #include "NFeTeste.h"
 
+#include "fiscal/edocs/nfe/ConfiguracaoNFe.h"
+
 #include "fiscal/edocs/nfe/ConsultaNFe.h"
 #include "fiscal/edocs/nfe/PreenchimentoNFe.h"
 #include "fiscal/edocs/xml/AssinadorXML.h"
@@ -93,6 +95,30 @@ TEST_F(GeracaoNFeTest, NotasDeTresRegimesValidamAssinamEGuardamAChave)
     const QStringList arquivados = arquivosAbaixo(QDir(pastaInstalacao()).filePath(QStringLiteral("XML_AUTOMATICO")));
     EXPECT_EQ(arquivados.size(), 3);
     EXPECT_TRUE(arquivados.join(QLatin1Char(',')).contains(QStringLiteral("/27001/2026/Dezembro/") + chaveGravada(normal) + QStringLiteral("-nfe.xml")));
+}
+
+// The demonstration without an INI gets one in homologation: its notes carry tpAmb 2 and the
+// homologation recipient; an INI the user already has is never overwritten.
+TEST_F(GeracaoNFeTest, DemonstracaoSemIniGeraEmHomologacao)
+{
+    QFile::remove(arquivoIni());
+    ASSERT_TRUE(GarantirININFeDemonstracao(arquivoIni()));
+    EXPECT_EQ(LerININFe(arquivoIni()).ambiente, 1);
+    const int nota = InserirNota(EmpresaNormal, Cliente, 1201, {{27101, QStringLiteral("000")}});
+    ObservadorGravador obs;
+    auto dm = criarModulo(&obs);
+    auto l = lista(EmpresaNormal, {nota});
+    ASSERT_TRUE(dm->GerarNFe(*l, 0, QString(), QDateTime(), false)) << obs.textos.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(dm->notas().size(), 1);
+    const TNotaNFe &n = dm->notas().first();
+    EXPECT_EQ(n.ide.tpAmb, 2);
+    EXPECT_TRUE(n.xml.contains("<tpAmb>2</tpAmb>"));
+    EXPECT_TRUE(n.xml.contains("<xNome>NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL</xNome>"));
+
+    // the user's own INI stays as it is
+    escreverIni({{QStringLiteral("WebService/Ambiente"), QStringLiteral("0")}});
+    EXPECT_FALSE(GarantirININFeDemonstracao(arquivoIni()));
+    EXPECT_EQ(LerININFe(arquivoIni()).ambiente, 0);
 }
 
 TEST_F(GeracaoNFeTest, RegimesSemGrupoNaPartePedemOGrupoDoLeiaute)

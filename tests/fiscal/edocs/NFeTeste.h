@@ -28,6 +28,7 @@ public:
     };
     QList<Dialogo> dialogos;
     QStringList textos;   // everything passed, dialogs included
+    QStringList componente;   // the lines of the authority client's own log
     int resposta = 6;
 
     int MostrarDialogo(const QString &m, int tipo, int numero) override
@@ -41,7 +42,11 @@ public:
     void AdicionarLog(const QString &t, int) override { textos << t; }
     void AdicionarRetornoDPEC(const QString &a, const QString &b, const QString &c, const QString &d) override { textos << a << b << c << d; }
     void AdicionarRetornoEnvio(const QString &a, const QString &b, int, const QString &c, const QString &d) override { textos << a << b << c << d; }
-    void AdicionarLogComponente(const QString &t, int) override { textos << t; }
+    void AdicionarLogComponente(const QString &t, int) override
+    {
+        textos << t;
+        componente << t;
+    }
     void AdicionarRetornoConsulta(const QString &a, const QString &b, const QString &c, const QString &d, const QString &e,
                                   const QString &f, const QString &g) override
     {

@@ -9,6 +9,8 @@
 #include "framework/grid/PintorGrade.h"
 #include "framework/output/FonteDataSet.h"
 #include "framework/output/FormExportaArq.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/search/EventoSQLLookup.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/Formatos.h"
 #include "registers/parties/party/ImpressaoRelacao.h"
@@ -91,8 +93,11 @@ TFormFechCX::TFormFechCX(QWidget *pai) : TFormBase(pai)
     f->addRow(QStringLiteral("Data de Fechamento"), DTFech);
     EditCaixa = EditFechamento(QStringLiteral("EditCaixa"), fechar, false);
     EditCaixaDes = EditFechamento(QStringLiteral("EditCaixaDes"), fechar, true);
+    bbCaixa = new QPushButton(QStringLiteral("..."), fechar);
+    bbCaixa->setObjectName(QStringLiteral("bbCaixa"));
     auto *linhaCaixa = new QHBoxLayout;
     linhaCaixa->addWidget(EditCaixa);
+    linhaCaixa->addWidget(bbCaixa);
     linhaCaixa->addWidget(EditCaixaDes, 1);
     f->addRow(QStringLiteral("Caixa"), linhaCaixa);
     EditBanco = EditFechamento(QStringLiteral("EditBanco"), fechar, true);
@@ -110,13 +115,15 @@ TFormFechCX::TFormFechCX(QWidget *pai) : TFormBase(pai)
     auto *filtros = new QHBoxLayout;
     EditCxCodFech = EditFechamento(QStringLiteral("EditCxCodFech"), relacao, false);
     EditCxDesFech = EditFechamento(QStringLiteral("EditCxDesFech"), relacao, true);
+    bbCxFech = new QPushButton(QStringLiteral("..."), relacao);
+    bbCxFech->setObjectName(QStringLiteral("bbCxFech"));
     DTIFech = DataFechamento(QStringLiteral("DTIFech"), relacao);
     DTFFech = DataFechamento(QStringLiteral("DTFFech"), relacao);
     CheckCrescente = new QCheckBox(QStringLiteral("Crescente"), relacao);
     CheckCrescente->setObjectName(QStringLiteral("CheckCrescente"));
     bbSelAb = new QPushButton(QStringLiteral("&Selecionar"), relacao);
     bbSelAb->setObjectName(QStringLiteral("bbSelAb"));
-    for (QWidget *w : QList<QWidget *>{EditCxCodFech, EditCxDesFech, DTIFech, DTFFech, CheckCrescente, bbSelAb}) filtros->addWidget(w);
+    for (QWidget *w : QList<QWidget *>{EditCxCodFech, bbCxFech, EditCxDesFech, DTIFech, DTFFech, CheckCrescente, bbSelAb}) filtros->addWidget(w);
     r->addLayout(filtros);
     DBGridFech = new QTableView(relacao);
     DBGridFech->setObjectName(QStringLiteral("DBGridFech"));
@@ -157,7 +164,26 @@ TFormFechCX::TFormFechCX(QWidget *pai) : TFormBase(pai)
     connect(EditCaixa, &QLineEdit::editingFinished, this,
             [this] { DescreverCaixa(EditCaixa, {EditCaixaDes, EditBanco, EditAgencia, EditConta, EditSigla}); });
     connect(EditCxCodFech, &QLineEdit::editingFinished, this, [this] { DescreverCaixa(EditCxCodFech, {EditCxDesFech}); });
+    // the list buttons: a choice fills the code and its read-only edits (the description only for
+    // the filter), upper-case as the description fills them
+    const auto provedor = [this](QWidget *sender, int tipo, QString &sql) { SQLCaixa(sender, tipo, sql); };
+    TCriadorLookup::Create(EditCaixa, {EditCaixaDes, EditBanco, EditAgencia, EditConta, EditSigla}, bbCaixa, provedor)->ParametrosAdicionais = {
+        EmpresaAtual};
+    TCriadorLookup::Create(EditCxCodFech, {EditCxDesFech}, bbCxFech, provedor)->ParametrosAdicionais = {EmpresaAtual};
+    for (QLineEdit *e : {EditCaixaDes, EditBanco, EditAgencia, EditConta, EditSigla, EditCxDesFech})
+        connect(e, &QLineEdit::textChanged, e, [e](const QString &t) {
+            if (t != t.toUpper()) e->setText(t.toUpper());
+        });
     resize(760, 520);
+}
+
+void TFormFechCX::SQLCaixa(QWidget *sender, int tipo, QString &sql) const
+{
+    if (sender != EditCaixa && sender != EditCxCodFech) return;
+    if (tipo == slDescricao) sql = QStringLiteral("select cxdes,cxbancod,cxag,cxcc,cxsigla from cx where cxcod=:0 and cxempparcod=:1");
+    else if (tipo == slLista)
+        sql = QStringLiteral("select cxcod,cxdes,cxbancod,cxag,cxcc,cxsigla from cx where cast(cxcod as varchar(254)) like :0 and cxempparcod=:1 "
+                             "order by cxcod");
 }
 
 void TFormFechCX::DescreverCaixa(QLineEdit *codigo, const QList<QLineEdit *> &destinos)

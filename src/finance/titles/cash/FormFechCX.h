@@ -18,7 +18,7 @@ class TFormFechCX : public TFormBase {
 public:
     explicit TFormFechCX(QWidget *pai = nullptr);
 
-    QPushButton *tbGerar, *tbSair, *bbSelAb, *BitBtn1, *BitBtn3;
+    QPushButton *tbGerar, *tbSair, *bbSelAb, *BitBtn1, *BitBtn3, *bbCaixa, *bbCxFech;
     QTabWidget *PageControl1;
     QDateEdit *DTFech, *DTIFech, *DTFFech;
     QLineEdit *EditCaixa, *EditCaixaDes, *EditBanco, *EditAgencia, *EditConta, *EditSigla;
@@ -33,6 +33,10 @@ public:
     void Selecionar();
     void Imprimir();
     void Exportar();
+
+    // The one lookup provider of both cash box edits: the current company's boxes (bound as
+    // ":1"), listed by code.
+    void SQLCaixa(QWidget *sender, int tipo, QString &sql) const;
 
 private:
     void DescreverCaixa(QLineEdit *codigo, const QList<QLineEdit *> &destinos);

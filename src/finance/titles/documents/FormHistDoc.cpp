@@ -64,6 +64,7 @@ TFormHistDoc::TFormHistDoc(int documento, QWidget *pai)
                              {{QStringLiteral("docsd"), QStringLiteral("Dt. Lanc.")}, {QStringLiteral("docfunparcod"), QStringLiteral("Func.")},
                               {QStringLiteral("pardes"), QString()}},
                              corpo(), cima, this);
+    for (TDataSet *ds : {&QAntes, &QDepois}) ds->definirCampo(QStringLiteral("docv")).definirFormatoExibicao(QStringLiteral("#,##0.00"));
     DBGrid2 = GradeHistorico(QStringLiteral("Antes"), QStringLiteral("DBGrid2"), QAntes, ColunasDocumentos(), corpo(), baixo, this);
     DBGrid3 = GradeHistorico(QStringLiteral("Depois"), QStringLiteral("DBGrid3"), QDepois, ColunasDocumentos(), corpo(), baixo, this);
     auto *sair = new QPushButton(QStringLiteral("&Sair"), corpo());

@@ -168,12 +168,14 @@ void TServicoEfetivacaoComContas::EfetivarParcelasMarcadas(int caixa, int carreg
     FiltroParcelasMarcadas filtro(ds);
     std::vector<TParcelaMarcada> marcadas = LerParcelasMarcadas(ds);
 
+    // locks in the one order of every settlement: box, instalments (key order), invoices,
+    // customers; two stations settling one invoice from different boxes wait, never deadlock
     TTransacaoServico transacao(m_conexao, this);
     VerificarCaixaFechado(Caixa, DataEfetivacao, m_conexao.banco());
+    TravarParcelas(marcadas);
     if (Origem == OrigemNotaFiscal) ValidarCreditoDevolucao(marcadas);
     CarregarTiposCobranca(CodigosTipoCobranca(marcadas));
     if (Origem != OrigemServico) ValidarDadosCheque(ds, marcadas);
-    TravarParcelas(marcadas);
 
     // the codes of the new documents and movements, drawn at once
     int novosDocumentos = 0;
@@ -473,6 +475,7 @@ void TServicoEfetivacaoComContas::EfetivarComDocumentos(int caixa, int carregame
     for (docs.primeiro(); !docs.eof(); docs.proximo())
         if (ValorTexto(CampoOuNulo(docs, "tctdoc")).trimmed() == QLatin1String("DC")) somaDevolucao += DecimalDe(CampoOuNulo(docs, "docv"));
 
+    // the same lock order as the core entry: box, instalments, invoice, customers
     TTransacaoServico transacao(m_conexao, this);
     VerificarCaixaFechado(Caixa, DataEfetivacao, m_conexao.banco());
     TravarParcelas(marcadas);

@@ -1,7 +1,15 @@
 #include "finance/titles/registers/FormConta.h"
 
+#include "finance/titles/registers/ListagensFinanceiras.h"
+#include "framework/core/Aplicacao.h"
+#include "framework/core/Excecao.h"
+#include "framework/crud/BarraCadastro.h"
 #include "framework/data/DataSet.h"
+#include "framework/output/RelatorioJasper.h"
 #include "framework/forms/Mensagem.h"
+
+#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 TEntradaCadastro marcacaoConta(const char *controle, const char *rotulo, const char *campo, const char *inicial)
@@ -53,7 +61,9 @@ TDefinicaoCadastro DefinicaoContas()
                                  .descricoes = {QStringLiteral("EditGrupo_ContaDes")},
                                  .sqlDescricao = seqGrupo,
                                  .sqlLista = QStringLiteral("select gc_id as ID,gc_descricao as Descricao,gc_codigo as Codigo from grupo_conta "
-                                                            "where gc_descricao like :0 order by gc_descricao")}},
+                                                            "where gc_descricao like :0 order by gc_descricao"),
+                                 // "+": the account group register
+                                 .chaveMais = QStringLiteral("formgrupo_conta")}},
                      {.controle = QStringLiteral("RadioFinalidade"), .rotulo = QStringLiteral("Finalidade"), .campo = QStringLiteral("conta_tipo"),
                       .tipo = TipoEntrada::Opcoes, .tamanho = 1,
                       .opcoes = opcoesConta({{"Receita", "R"}, {"Despesa", "D"}, {"Custo", "C"}, {"Investimento", "I"},
@@ -112,7 +122,9 @@ TDefinicaoCadastro DefinicaoContas()
                             {QStringLiteral("select cprcod from cpr where cpr_conta_id =:0 limit 1"),
                              QStringLiteral("Exclusão Rejeitada. Esta Conta está sendo utilizada em Contas!")},
                             {QStringLiteral("select cxmvcod from cxmv where cxmv_conta_id =:0 limit 1"),
-                             QStringLiteral("Exclusão Rejeitada. Esta Conta está sendo utilizada em Movimentos!")}}};
+                             QStringLiteral("Exclusão Rejeitada. Esta Conta está sendo utilizada em Movimentos!")}},
+        // the inactive accounts in red in the search
+        .campoStatusBusca = QStringLiteral("status")};
 }
 
 TDefinicaoCadastro DefinicaoGruposConta()
@@ -137,7 +149,37 @@ TDefinicaoCadastro DefinicaoGruposConta()
                                  QStringLiteral("Exclusão rejeitada: este grupo possui contas vinculadas!")}}};
 }
 
-TFormConta::TFormConta(QWidget *pai) : TFormCadastroSimples(DefinicaoContas(), pai) {}
+TFormConta::TFormConta(QWidget *pai) : TFormCadastroSimples(DefinicaoContas(), pai)
+{
+    // the group's "+" keeps the register's own control name
+    if (auto *mais = findChild<QToolButton *>(QStringLiteral("bbGrupo_ContaMais"))) mais->setObjectName(QStringLiteral("SpeedButton3"));
+    // "&Imprimir" beside "&Listar"
+    auto *imprimir = new QToolButton(ToolBar1);
+    imprimir->setObjectName(QStringLiteral("tbImpr"));
+    imprimir->setText(QStringLiteral("&Imprimir"));
+    imprimir->setToolTip(QStringLiteral("Imprimir"));
+    imprimir->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    QAction *depois = nullptr;
+    const QList<QAction *> acoes = ToolBar1->actions();
+    for (int i = 0; i < acoes.size(); ++i)
+        if (ToolBar1->widgetForAction(acoes[i]) == BotaoBarra(this, QStringLiteral("tbListagem"))) depois = acoes.value(i + 1);
+    if (depois) ToolBar1->insertWidget(depois, imprimir);
+    else ToolBar1->addWidget(imprimir);
+    connect(imprimir, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { tbImprClick(); }); });
+}
+
+void TFormConta::tbListagemClick() { ImprimirPlanoContas(); }
+
+void TFormConta::tbImprClick()
+{
+    TRelatorioVisualizador relatorio(QStringLiteral("zb_contas_gerenciais"));
+    try {
+        relatorio.Visualizar(frVisualizar);
+    } catch (const Excecao &) {
+        // no report server here: the chart drawn by the program
+        ImprimirPlanoContas();
+    }
+}
 
 void TFormConta::tbAlterarClick()
 {

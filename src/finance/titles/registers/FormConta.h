@@ -22,6 +22,11 @@ class TFormConta : public TFormCadastroSimples {
 public:
     explicit TFormConta(QWidget *pai = nullptr);
     void tbAlterarClick() override;
+    // "&Listar": the chart of accounts (groups with their accounts) in the print preview.
+    void tbListagemClick() override;
+    // "&Imprimir": the report server's "zb_contas_gerenciais"; with no report server, the chart
+    // drawn here.
+    void tbImprClick();
 
 private:
     TInstanciaJanela<TFormConta> m_instancia{FormConta, this};

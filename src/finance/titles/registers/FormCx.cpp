@@ -67,7 +67,9 @@ TDefinicaoCadastro DefinicaoCaixas()
                          textoCx("DBEditHistCont", "Cód.Histórico Contábil", "cxcodhistcont", 9)},
             // movements of any company: a box is never deleted from under them
             .recusasExclusao = {{QStringLiteral("select cxmvcod from cxmv where cxmvcxcod = :0 limit 1"),
-                                 QStringLiteral("Esse caixa não pode ser excluído pois possui movimentos.")}}};
+                                 QStringLiteral("Esse caixa não pode ser excluído pois possui movimentos.")}},
+            // the inactive boxes in red in the search
+            .campoStatusBusca = QStringLiteral("cxsta")};
 }
 
 TDefinicaoCadastro DefinicaoBancos()

@@ -1,12 +1,14 @@
 #include "finance/titles/registers/FrmCentroCusto.h"
 
 #include "finance/titles/registers/GravacaoTransacao.h"
+#include "finance/titles/registers/ListagensFinanceiras.h"
 #include "framework/core/Excecao.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/ExcecaoDataSet.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/input/VinculoCampo.h"
+#include "framework/search/CriadorLookup.h"
 #include "framework/search/RotinasCadastroPesquisa.h"
 #include "framework/session/ParametrosSessao.h"
 
@@ -15,6 +17,8 @@ TDefinicaoCadastro DefinicaoCentrosCusto(int nivelMaximo)
     // the level is a number of the company's settings, never typed text
     const QString nivel = QString::number(nivelMaximo);
     const QString descreveSuperior = QStringLiteral("select cc_descricao from centro_custo where cc_id = :0 and cc_nivel < ") + nivel;
+    // the lookup leaves the record's own centre out (":1", its cc_id; 0 for a new record)
+    const QString outroCentro = QStringLiteral(" and cc_id <> coalesce(cast(:1 as integer), 0) and cc_nivel < ") + nivel;
     return {.objeto = QStringLiteral("FrmCentro_Custo"),
             .legenda = QStringLiteral("Manutenção de Centro de Custos"),
             .titulo = QStringLiteral("CENTRO DE CUSTOS [v25.06.03.02]"),
@@ -36,9 +40,10 @@ TDefinicaoCadastro DefinicaoCentrosCusto(int nivelMaximo)
                           .tipo = TipoEntrada::Codigo, .tamanho = 9, .rotuloCampo = QStringLiteral("Centro Superior"),
                           .lookup = {.botao = QStringLiteral("bbCCPai"), .dica = QStringLiteral("Listagem de Centro de Custos Superiores"),
                                      .descricoes = {QStringLiteral("Edit_cc_pai_Des")},
-                                     .sqlDescricao = descreveSuperior,
+                                     .sqlDescricao = QStringLiteral("select cc_descricao from centro_custo where cc_id = :0") + outroCentro,
                                      .sqlLista = QStringLiteral("select cc_id as Codigo,cc_descricao,cc_codigo as Descricao from centro_custo "
-                                                                "where (cc_descricao like :0) and cc_nivel < ") + nivel + QStringLiteral(" order by cc_descricao"),
+                                                                "where (cc_descricao like :0)") +
+                                                 outroCentro + QStringLiteral(" order by cc_descricao"),
                                      .sqlExibicao = descreveSuperior}},
                          {.controle = QStringLiteral("DBEditNivel"), .rotulo = QStringLiteral("Nível"), .campo = QStringLiteral("cc_nivel"),
                           .tipo = TipoEntrada::Numero, .tamanho = 3},
@@ -90,7 +95,20 @@ TFrmCentro_Custo::TFrmCentro_Custo(QWidget *pai) : TFormCadastroSimples(Definica
 {
     DefinirModeloCadastro<ModeloCentroCusto>();
     if (TVinculoCampo *v = VinculoDoControle(controle(QStringLiteral("DBEditNivel")))) v->definirSomenteLeitura(true);   // computed on save
+    atualizarControles();
 }
+
+void TFrmCentro_Custo::atualizarControles()
+{
+    TFormCadastroSimples::atualizarControles();
+    // the superior's lookup knows the record it serves: the centre never lists nor describes itself
+    if (const TCampoCodigo *superior = campoCodigo(QStringLiteral("cc_pai_id")); superior && superior->lookup) {
+        const TCampo *id = QueryCadastro.ativo() && !QueryCadastro.vazio() ? QueryCadastro.localizarCampo(QStringLiteral("cc_id")) : nullptr;
+        superior->lookup->ParametrosAdicionais = {id && !id->nulo() ? id->inteiro() : 0};
+    }
+}
+
+void TFrmCentro_Custo::tbListagemClick() { ImprimirCentrosCusto(); }
 
 void TFrmCentro_Custo::tbGravarClick()
 {

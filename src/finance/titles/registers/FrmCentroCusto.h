@@ -26,6 +26,11 @@ public:
     explicit TFrmCentro_Custo(QWidget *pai = nullptr);
     void tbGravarClick() override;
     void tbExcluirClick() override;
+    // "&Listar": levels 0, 1 and 2, each centre under its superior, in the print preview.
+    void tbListagemClick() override;
+
+protected:
+    void atualizarControles() override;
 
 private:
     TInstanciaJanela<TFrmCentro_Custo> m_instancia{FrmCentro_Custo, this};

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace {
@@ -46,6 +47,15 @@ QString ArquivoININFe()
 {
     const QString nome = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     return QDir(PastaPrograma()).filePath((nome.isEmpty() ? QStringLiteral("zorvane") : nome) + QStringLiteral(".ini"));
+}
+
+bool GarantirININFeDemonstracao(const QString &arquivo)
+{
+    if (arquivo.isEmpty() || QFileInfo::exists(arquivo)) return false;
+    QSettings ini(arquivo, QSettings::IniFormat);
+    ini.setValue(QStringLiteral("WebService/Ambiente"), 1);
+    ini.sync();
+    return ini.status() == QSettings::NoError && QFileInfo::exists(arquivo);
 }
 
 TParametrosININFe LerININFe(const QString &arquivo)

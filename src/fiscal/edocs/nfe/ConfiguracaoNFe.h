@@ -20,6 +20,9 @@ struct TParametrosININFe {
 QString ArquivoININFe();
 // Reads the file (none: every default). A value that is not a whole number raises.
 TParametrosININFe LerININFe(const QString &arquivo);
+// The demonstration installs in homologation: with no INI yet, one is written with
+// WebService/Ambiente = 1 (tpAmb 2); an existing INI is left as it is. True when written.
+bool GarantirININFeDemonstracao(const QString &arquivo);
 
 // The settings an NF-e run works with.
 struct TConfiguracaoNFe {

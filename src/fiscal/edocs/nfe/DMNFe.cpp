@@ -247,7 +247,9 @@ IServicoSefazNFe *TDMNFe::servico()
     if (m_servico) return m_servico;
     if (!m_servicoIni)
         m_servicoIni = CriarServicoSefazNFe(m_ini, m_cfg, m_armazem, m_notas.isEmpty() ? 0 : m_notas.first().ide.cUF,
-                                            [this](const QString &t) { log(t); });
+                                            [this](const QString &t) {
+                                                if (m_observador) m_observador->AdicionarLogComponente(t, 0);
+                                            });
     return m_servicoIni.get();
 }
 
@@ -261,10 +263,10 @@ bool TDMNFe::EnviarNFe(TDataSet &lista, int tipoEmissao, const QString &justific
     } catch (const std::exception &e) {
         log(QString::fromUtf8(e.what()));
     }
-    if (!ok) return false;
-    log(QStringLiteral("Finalizado"));
+    if (ok) log(QStringLiteral("Finalizado"));
+    // the note on screen is cleared whenever a run ends, well or not
     m_observador->MostrarNotaAtual(QString());
-    return true;
+    return ok;
 }
 
 bool TDMNFe::transmitir(TDataSet &lista, int tipoEmissao, const QString &justificativa, const QDateTime &contingencia, bool mostrarSQL)
@@ -276,6 +278,9 @@ bool TDMNFe::transmitir(TDataSet &lista, int tipoEmissao, const QString &justifi
     if (tipoEmissao == 3) return registrarEPEC(lista);
 
     bool resultado = false;
+    // the key and every protocol and denial are committed as soon as the answers are matched:
+    // what comes after (archive, DANFE, printed mark) never undoes an authorisation
+    QList<QPair<int, TProtocoloNFe>> autorizadas;
     TControleTransacao::Executar(&DonoEnvioNFe, [&] {
         travarNotasDoEnvio();
         GravarXMLNFe(lista, tipoEmissao);
@@ -304,9 +309,10 @@ bool TDMNFe::transmitir(TDataSet &lista, int tipoEmissao, const QString &justifi
                 return;
             }
         }
-        resultado = processarRetorno(lista, lote.protocolos, lote.nRec);
+        resultado = processarRetorno(lista, lote.protocolos, lote.nRec, autorizadas);
         m_observador->AdicionarMensagem(lote.xMotivo, 0);
     });
+    concluirAutorizadas(autorizadas);
     return resultado;
 }
 
@@ -338,6 +344,9 @@ void TDMNFe::travarNotasDoEnvio()
 bool TDMNFe::registrarEPEC(TDataSet &lista)
 {
     bool resultado = false;
+    // the key and every protocol and denial are committed as soon as the answers are matched:
+    // what comes after (archive, DANFE, printed mark) never undoes an authorisation
+    QList<QPair<int, TProtocoloNFe>> autorizadas;
     TControleTransacao::Executar(&DonoEnvioNFe, [&] {
         travarNotasDoEnvio();
         GravarXMLNFe(lista, 3);
@@ -387,7 +396,8 @@ bool TDMNFe::registrarEPEC(TDataSet &lista)
     return resultado;
 }
 
-bool TDMNFe::processarRetorno(TDataSet &lista, const QList<TProtocoloNFe> &protocolos, const QString &recibo)
+bool TDMNFe::processarRetorno(TDataSet &lista, const QList<TProtocoloNFe> &protocolos, const QString &recibo,
+                              QList<QPair<int, TProtocoloNFe>> &autorizadas)
 {
     log(QStringLiteral("Obtendo retorno ..."));
     // protocols are matched to notes by their key, never by position
@@ -397,7 +407,8 @@ bool TDMNFe::processarRetorno(TDataSet &lista, const QList<TProtocoloNFe> &proto
         if (!chaves.contains(p.chNFe))
             m_observador->AdicionarMensagem(QStringLiteral("A SEFAZ devolveu um protocolo da chave %1, que não foi enviada neste lote; ele foi ignorado.").arg(p.chNFe), 0);
     bool todas = true;
-    for (const TNotaNFe &n : m_notas) {
+    for (int i = 0; i < m_notas.size(); ++i) {
+        const TNotaNFe &n = m_notas.at(i);
         const QString numero = QString::number(n.ide.nNF);
         m_observador->MostrarNotaAtual(numero);
         log(QStringLiteral("Verificando confirmação da nota... "));
@@ -413,11 +424,7 @@ bool TDMNFe::processarRetorno(TDataSet &lista, const QList<TProtocoloNFe> &proto
         } else if (p && p->autorizado()) {
             m_observador->AdicionarRetornoEnvio(numero, n.chave(), p->cStat, p->xMotivo, QStringLiteral("confirmada"));
             gravarProtocolo(lista, n, *p, recibo);
-            arquivarProcessada(n, *p);
-            const QString fantasia = n.emitente.xFant.isEmpty() ? n.emitente.xNome : n.emitente.xFant;
-            imprimirESalvar(n, *p, QStringLiteral("Imprimindo nota: ") + fantasia, QStringLiteral("Salvando PDF da nota: ") + fantasia);
-            // printed or not, an authorised note leaves the queue of notes to print
-            MarcarNotasImpressas({n.nfcod});
+            autorizadas.append({i, *p});
         } else if (p) {
             // rejected: the authority did not take the note; nothing is recorded
             m_observador->AdicionarRetornoEnvio(numero, n.chave(), p->cStat, p->xMotivo, QStringLiteral("rejeitada"));
@@ -428,6 +435,41 @@ bool TDMNFe::processarRetorno(TDataSet &lista, const QList<TProtocoloNFe> &proto
         }
     }
     return todas;
+}
+
+void TDMNFe::concluirAutorizadas(const QList<QPair<int, TProtocoloNFe>> &autorizadas)
+{
+    const auto texto = [](const std::exception &e) {
+        const Excecao *erro = dynamic_cast<const Excecao *>(&e);
+        return erro ? erro->mensagem() : QString::fromUtf8(e.what());
+    };
+    for (const auto &[indice, p] : autorizadas) {
+        const TNotaNFe &n = m_notas.at(indice);
+        m_observador->MostrarNotaAtual(QString::number(n.ide.nNF));
+        try {
+            arquivarProcessada(n, p);
+        } catch (const std::exception &e) {
+            falhaAposAutorizacao(n, QStringLiteral("arquivar o XML processado (-procNFe.xml)"), texto(e));
+        }
+        const QString fantasia = n.emitente.xFant.isEmpty() ? n.emitente.xNome : n.emitente.xFant;
+        imprimirESalvar(n, p, QStringLiteral("Imprimindo nota: ") + fantasia, QStringLiteral("Salvando PDF da nota: ") + fantasia);
+        // printed or not, an authorised note leaves the queue of notes to print
+        log(QStringLiteral("Definindo nota como impressa..."));
+        try {
+            MarcarNotasImpressas({n.nfcod});
+        } catch (const std::exception &e) {
+            falhaAposAutorizacao(n, QStringLiteral("definir a nota como impressa"), texto(e));
+        }
+    }
+}
+
+void TDMNFe::falhaAposAutorizacao(const TNotaNFe &nota, const QString &etapa, const QString &erro)
+{
+    const QString texto = QStringLiteral("A nota %1 está autorizada e seu protocolo foi gravado, mas houve falha ao %2: %3")
+                              .arg(nota.ide.nNF)
+                              .arg(etapa, erro);
+    log(texto);
+    m_observador->AdicionarMensagem(texto, 0);
 }
 
 void TDMNFe::gravarProtocolo(TDataSet &lista, const TNotaNFe &nota, const TProtocoloNFe &p, const QString &recibo)
@@ -510,21 +552,34 @@ bool TDMNFe::ConsultarSituacaoNFe(TDataSet &lista)
                 for (const TProtocoloNFe &p : r.protocolos)
                     if (p.chNFe == chave) prot = &p;
                 if (prot && prot->denegado()) {
-                    ExecutarComando(QStringLiteral("update nfe set nfe_infdeneg_dhrecbto = :0, nfe_infdeneg_nprot = :1, nfe_infdeneg_msg = :2 "
-                                                   "where nfenfcod = :3 and nfenfempparcod = :4 and coalesce(nfe_infdeneg_nprot, '') = ''"),
-                                    {DataHoraRegistroNFe(prot->dhRecbto), prot->nProt, prot->xMotivo, nfcod, m_cfg.empresa});
+                    // a denial already stored stays as it is, in `nfe` and in the list
+                    if (ExecutarComando(QStringLiteral("update nfe set nfe_infdeneg_dhrecbto = :0, nfe_infdeneg_nprot = :1, nfe_infdeneg_msg = :2 "
+                                                       "where nfenfcod = :3 and nfenfempparcod = :4 and coalesce(nfe_infdeneg_nprot, '') = ''"),
+                                        {DataHoraRegistroNFe(prot->dhRecbto), prot->nProt, prot->xMotivo, nfcod, m_cfg.empresa}) > 0)
+                        definirNaLista(lista, nfcod,
+                                       {{QStringLiteral("nfe_infdeneg_dhrecbto"), prot->dhRecbto.toString(QStringLiteral("dd/MM/yyyy"))},
+                                        {QStringLiteral("nfe_infdeneg_nprot"), prot->nProt},
+                                        {QStringLiteral("nfe_infdeneg_msg"), QStringLiteral("Nota Denegada: ") + prot->xMotivo}});
                     status = QStringLiteral("denegada");
                 } else {
                     if (prot && prot->autorizado()) {
                         GravarProtocoloAutorizacaoNFe(nfcod, QString::number(prot->tpAmb), prot->verAplic, prot->dhRecbto, prot->digVal,
                                                       QString::number(prot->cStat), prot->nProt, prot->xMotivo, 0);
+                        definirNaLista(lista, nfcod,
+                                       {{QStringLiteral("nfe_infprot_dhrecbto"), prot->dhRecbto.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))},
+                                        {QStringLiteral("nfe_infprot_nprot"), prot->nProt},
+                                        {QStringLiteral("nfe_infprot_msg"), prot->xMotivo}});
                         status = QStringLiteral("confirmada");
                     }
                     if (r.cancelada && r.cancelamento.chNFe == chave) {
                         const TProtocoloNFe &c = r.cancelamento;
-                        ExecutarComando(QStringLiteral("update nfe set nfe_infcanc_dhrecbto = :0, nfe_infcanc_nprot = :1, nfe_infcanc_msg = :2 "
-                                                       "where nfenfcod = :3 and nfenfempparcod = :4 and coalesce(nfe_infcanc_nprot, '') = ''"),
-                                        {DataHoraRegistroNFe(c.dhRecbto), c.nProt, c.xMotivo, nfcod, m_cfg.empresa});
+                        if (ExecutarComando(QStringLiteral("update nfe set nfe_infcanc_dhrecbto = :0, nfe_infcanc_nprot = :1, nfe_infcanc_msg = :2 "
+                                                           "where nfenfcod = :3 and nfenfempparcod = :4 and coalesce(nfe_infcanc_nprot, '') = ''"),
+                                            {DataHoraRegistroNFe(c.dhRecbto), c.nProt, c.xMotivo, nfcod, m_cfg.empresa}) > 0)
+                            definirNaLista(lista, nfcod,
+                                           {{QStringLiteral("nfe_infcanc_dhrecbto"), c.dhRecbto.toString(QStringLiteral("dd/MM/yyyy"))},
+                                            {QStringLiteral("nfe_infcanc_nprot"), c.nProt},
+                                            {QStringLiteral("nfe_infcanc_msg"), c.xMotivo}});
                         status = QStringLiteral("cancelada");
                     }
                 }

@@ -64,7 +64,15 @@ private:
     void log(const QString &texto);
     void GravarXMLNFe(TDataSet &lista, int tipoEmissao);
     bool transmitir(TDataSet &lista, int tipoEmissao, const QString &justificativa, const QDateTime &contingencia, bool mostrarSQL);
-    bool processarRetorno(TDataSet &lista, const QList<TProtocoloNFe> &protocolos, const QString &recibo);
+    // Records the answers of the batch (protocols and denials) in the run's transaction; the
+    // authorised notes, with their protocols, go to `autorizadas` to be archived, printed and
+    // marked once that record is committed.
+    bool processarRetorno(TDataSet &lista, const QList<TProtocoloNFe> &protocolos, const QString &recibo,
+                          QList<QPair<int, TProtocoloNFe>> &autorizadas);
+    // Archive, DANFE and printed mark of the authorised notes, after their protocols are
+    // committed: each failure is reported and undoes nothing.
+    void concluirAutorizadas(const QList<QPair<int, TProtocoloNFe>> &autorizadas);
+    void falhaAposAutorizacao(const TNotaNFe &nota, const QString &etapa, const QString &erro);
     void gravarProtocolo(TDataSet &lista, const TNotaNFe &nota, const TProtocoloNFe &p, const QString &recibo);
     void gravarDenegacao(TDataSet &lista, const TNotaNFe &nota, const TProtocoloNFe &p);
     void arquivarProcessada(const TNotaNFe &nota, const TProtocoloNFe &p);

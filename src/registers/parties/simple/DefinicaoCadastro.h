@@ -6,6 +6,7 @@
 // from the generic one.
 #include "registers/parties/party/CampoCodigo.h"
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -92,6 +93,11 @@ struct TDefinicaoCadastro {
     // "&Duplicar": a new record from the one shown (DuplicarRegistro: its columns, the
     // description followed by " - COPIA"); the save gives it a new code.
     bool duplicar = false;
+    // The search rows whose field (a column of sqlBusca) holds the value are drawn in the
+    // colour (the inactive boxes and accounts, "I", in red); empty: rows uncoloured.
+    QString campoStatusBusca{};
+    QString valorDestaqueBusca = QStringLiteral("I");
+    QColor corDestaqueBusca = QColor(Qt::red);
 };
 
 // The declaration with what it left to the common form filled in: the search and listing of

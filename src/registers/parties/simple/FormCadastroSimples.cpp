@@ -240,7 +240,13 @@ void TFormCadastroSimples::tbExcluirClick()
 void TFormCadastroSimples::tbBuscarClick()
 {
     const QString foco = m_definicao.campoFocoBusca.isEmpty() ? m_definicao.campoDescricao : m_definicao.campoFocoBusca;
-    ExecutarGravacao([&] { PesquisarReabrir(m_definicao.sqlBusca, &DsCadastro, QueryCadastro.localizarCampo(foco), m_definicao.limitarBusca); });
+    const TDefinicaoCadastro &d = m_definicao;
+    ExecutarGravacao([&] {
+        if (d.campoStatusBusca.isEmpty()) PesquisarReabrir(d.sqlBusca, &DsCadastro, QueryCadastro.localizarCampo(foco), d.limitarBusca);
+        else
+            PesquisarReabrirDestacando(d.sqlBusca, &DsCadastro, d.campoStatusBusca, {d.valorDestaqueBusca}, {d.corDestaqueBusca},
+                                       QueryCadastro.localizarCampo(foco), d.limitarBusca);
+    });
 }
 
 void TFormCadastroSimples::tbListagemClick()

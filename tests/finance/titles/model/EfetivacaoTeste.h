@@ -134,10 +134,11 @@ protected:
 
     // The caller's typed documents: an empty cached-updates dataset over doc (with the charge
     // type's kind beside) whose insert statement writes the rows.
-    static Conjunto Documentos()
+    static Conjunto Documentos(TBancoDados *banco = nullptr)
     {
         Conjunto c{std::make_unique<TDataSet>(QStringLiteral("select ") + ColunasDocumento.join(u',') +
-                                              QStringLiteral(", cast('' as varchar(4)) as tctdoc from doc where doccod = :0")),
+                                                  QStringLiteral(", cast('' as varchar(4)) as tctdoc from doc where doccod = :0"),
+                                              banco),
                    nullptr};
         c.ds->atualizacao() = AtualizacaoTabela(QStringLiteral("doc"), {QStringLiteral("doccod")}, ColunasDocumento);
         c.ds->definirParametro(0, -1);
@@ -160,7 +161,9 @@ protected:
         docs.campo(QStringLiteral("docdevparcod")).definirValor(Cliente);
         docs.campo(QStringLiteral("doc_conta_id")).definirValor(ContaDocumento);
         docs.campo(QStringLiteral("doc_cc_id")).definirValor(CentroCusto);
-        docs.campo(QStringLiteral("tctdoc")).definirValor(ValorTexto(SelecionarValor(QStringLiteral("select tctdoc from tc where tccod = :0"), tipoCobranca)));
+        // the kind given by the caller (a station on its own thread) or read from the charge type
+        if (!outros.contains(QStringLiteral("tctdoc")))
+            docs.campo(QStringLiteral("tctdoc")).definirValor(ValorTexto(SelecionarValor(QStringLiteral("select tctdoc from tc where tccod = :0"), tipoCobranca)));
         for (auto it = outros.cbegin(); it != outros.cend(); ++it) docs.campo(it.key()).definirValor(it.value());
         docs.gravar();
     }

@@ -2,10 +2,13 @@
 
 #include "finance/titles/cash/FormFechCX.h"
 #include "finance/titles/documents/FormHistDoc.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 
 namespace documento_teste {
 namespace {
@@ -39,7 +42,7 @@ TEST_F(JanelasDocumentoTest, HistoricoMostraAntesEDepoisDeCadaEtapa)
 {
     const QDateTime t1(QDate(2026, 3, 1), QTime(9, 0)), t2(QDate(2026, 3, 2), QTime(9, 0));
     // 701 created settled at t1 (LA and BA at the same moment)
-    ExecutarComando(QStringLiteral("insert into doc (doccod, docempparcod, docsta, docv, doctccod, docdevparcod) values (701, :0, 'BA', 10, :1, :2)"),
+    ExecutarComando(QStringLiteral("insert into doc (doccod, docempparcod, docsta, docv, doctccod, docdevparcod) values (701, :0, 'BA', 1234.5, :1, :2)"),
                     {Empresa, TcDinheiro, Cliente});
     Historico(701, "LA", t1);
     Historico(701, "BA", t1);
@@ -60,6 +63,12 @@ TEST_F(JanelasDocumentoTest, HistoricoMostraAntesEDepoisDeCadaEtapa)
     ASSERT_EQ(janela.QNotas.quantidadeRegistros(), 1);
     ASSERT_TRUE(janela.QEtapas.localizar(QStringLiteral("docsd"), t1));
     EXPECT_EQ(Status(janela.QDepois).join(u' '), QStringLiteral("701=BA"));
+    // the value column of both grids in money format
+    auto *depois = janela.findChild<QTableView *>(QStringLiteral("DBGrid3"));
+    ASSERT_TRUE(depois && depois->model());
+    EXPECT_EQ(depois->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Valor"));
+    EXPECT_EQ(depois->model()->index(0, 0).data().toString(), QStringLiteral("1.234,50"));
+    EXPECT_EQ(janela.QAntes.campo(QStringLiteral("docv")).formatoExibicao(), QStringLiteral("#,##0.00"));
     ASSERT_TRUE(janela.QEtapas.localizar(QStringLiteral("docsd"), t2));
     EXPECT_EQ(Status(janela.QAntes).join(u' '), QStringLiteral("702=LA 703=LA"));
     EXPECT_EQ(Status(janela.QDepois).join(u' '), QStringLiteral("704=LA 705=LA 706=LA"));
@@ -95,6 +104,52 @@ TEST_F(JanelasDocumentoTest, FechamentoPelaJanela)
     EXPECT_EQ(janela.QueryFech.campo(QStringLiteral("funcionario")).texto(), QStringLiteral(" CAIXA ABERTO "));   // newest first
     EXPECT_EQ(r.naoEsperados(), 0);
     UsuarioLogado.clear();
+}
+
+// The two list buttons of the closing window share one lookup: only the current company's
+// boxes, by code; a choice fills the code and the read-only edits (only the description for
+// the filter of the list page).
+TEST_F(JanelasDocumentoTest, FechamentoListaOsCaixasDaEmpresa)
+{
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (4202, 'OUTRA EMPRESA DOC') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo, cxbancod, cxag, cxcc, cxsigla) values "
+                                   "(14, 4201, 'banco doc', 'BANCO', 341, '0123', '45678-9', 'bd'), "
+                                   "(12, 4202, 'CAIXA DE OUTRA EMPRESA', 'CAIXA', null, null, null, null) on conflict do nothing"));
+    TFormFechCX janela;
+    struct Caso {
+        const char *nome;
+        QPushButton *botao;
+        QList<QLineEdit *> edits;   // code, then what the choice fills
+        QStringList esperado;
+    } casos[] = {
+        {"fechar", janela.bbCaixa,
+         {janela.EditCaixa, janela.EditCaixaDes, janela.EditBanco, janela.EditAgencia, janela.EditConta, janela.EditSigla},
+         {QStringLiteral("14"), QStringLiteral("BANCO DOC"), QStringLiteral("341"), QStringLiteral("0123"), QStringLiteral("45678-9"),
+          QStringLiteral("BD")}},
+        {"filtro", janela.bbCxFech, {janela.EditCxCodFech, janela.EditCxDesFech}, {QStringLiteral("14"), QStringLiteral("BANCO DOC")}},
+    };
+    auto &r = RespondedorDialogos::instancia();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(c.botao);
+        QStringList codigos;
+        r.limpar();
+        r.responderCom([&codigos](QWidget *d) {
+            auto *f = qobject_cast<TFormPesquisa *>(d);
+            ASSERT_TRUE(f);
+            TDataSet &lista = *f->QueryLoc;
+            for (lista.primeiro(); !lista.eof(); lista.proximo()) codigos << lista.campo(QStringLiteral("cxcod")).texto();
+            ASSERT_TRUE(lista.localizar(QStringLiteral("cxcod"), 14));
+            QTest::keyClick(f->DBGridB, Qt::Key_Return);
+            if (f->isVisible()) f->reject();
+        });
+        c.botao->click();
+        EXPECT_EQ(codigos, (QStringList{QStringLiteral("11"), QStringLiteral("14")}));
+        QStringList preenchido;
+        for (QLineEdit *e : c.edits) preenchido << e->text();
+        EXPECT_EQ(preenchido, c.esperado);
+        EXPECT_EQ(r.naoEsperados(), 0);
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "framework/db/Consulta.h"
 #include "framework/session/ParametrosSessao.h"
 
+#include <QDialog>
 #include <QLineEdit>
 
 namespace {
@@ -80,6 +81,53 @@ TEST_F(CentrosCustoTest, SuperiorNivelECodigo)
     delete j;
     // the database keeps a code once, whoever writes it
     EXPECT_ANY_THROW(ExecutarComando(QStringLiteral("insert into centro_custo (cc_id, cc_descricao, cc_codigo) values (45799, 'X', 'T1')")));
+}
+
+// The superior lookup of a centre leaves out the centre itself and every centre of the maximum
+// level: its list shows neither, and its own code typed in its record describes nothing.
+TEST_F(CentrosCustoTest, SuperiorNaoOfereceOProprioCentro)
+{
+    QPointer<TFrmCentro_Custo> j = abrir<TFrmCentro_Custo>();
+    struct Caso {
+        const char *nome;
+        int centro;               // shown and edited (0: a new centre)
+        QStringList listados;     // the TESTE centres of the list
+    } casos[] = {
+        {"filho", 45702, {QStringLiteral("45701")}},
+        {"raiz", 45701, {QStringLiteral("45702")}},
+        {"novo", 0, {QStringLiteral("45701"), QStringLiteral("45702")}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        resp.limpar();
+        if (c.centro > 0) {
+            MostrarCadastro(j, c.centro);
+            Clicar(j, "tbAlterar");
+        } else {
+            Clicar(j, "tbNovo");
+        }
+        QStringList listados;
+        resp.responderCom([&listados](QWidget *d) {
+            auto *f = qobject_cast<TFormPesquisa *>(d);
+            ASSERT_TRUE(f);
+            for (f->QueryLoc->primeiro(); !f->QueryLoc->eof(); f->QueryLoc->proximo())
+                if (f->QueryLoc->campo(QStringLiteral("cc_descricao")).texto().endsWith(QLatin1String(" TESTE")))
+                    listados << f->QueryLoc->campo(QStringLiteral("codigo")).texto();
+            f->reject();
+        });
+        Clicar(j, "bbCCPai");
+        listados.sort();
+        EXPECT_EQ(listados, c.listados);
+        if (c.centro > 0) {
+            // its own code: nothing to describe (the list it opens is given up)
+            resp.responderCom([](QWidget *d) { qobject_cast<QDialog *>(d)->reject(); });
+            DigitarNoCadastro(j, "DBeditCCPaiCod", QString::number(c.centro));
+            j->controle(QStringLiteral("DBEditDescricao"))->setFocus();
+            EXPECT_EQ(qobject_cast<QLineEdit *>(j->controle(QStringLiteral("Edit_cc_pai_Des")))->text(), QString());
+        }
+        j->QueryCadastro.cancelar();
+    }
+    delete j;
 }
 
 TEST_F(CentrosCustoTest, ExclusaoRecusada)

@@ -3,10 +3,14 @@
 // new account, and the movement types that are never deleted ("EL" never altered).
 #include "finance/titles/registers/RegistroFinanceiroTeste.h"
 
+#include "finance/titles/RotinasFinanceiro.h"
 #include "finance/titles/registers/FormConta.h"
+#include "finance/titles/registers/FormCx.h"
+#include "framework/search/FormPesquisa.h"
 #include "finance/titles/registers/FormTiposFinanceiros.h"
 
 #include <QLineEdit>
+#include <QToolButton>
 
 namespace {
 
@@ -48,6 +52,68 @@ TEST_F(ContasTiposTest, ContaDoSistemaSoEhVista)
     // nor by any other road
     EXPECT_ANY_THROW(ExecutarComando(QStringLiteral("update conta set conta_descricao = 'OUTRA' where conta_id = :0"), contaSistema()));
     EXPECT_ANY_THROW(ExecutarComando(QStringLiteral("delete from conta where conta_id = :0"), contaSistema()));
+}
+
+// The searches of the account and cash-box registers draw the inactive rows ("I") in red.
+TEST_F(ContasTiposTest, BuscaPintaInativosDeVermelho)
+{
+    ExecutarComando(QStringLiteral("update conta set conta_status = 'I' where conta_id = 45404"));
+    ExecutarComando(QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo, cxsta) values (45611, 1, 'CX INATIVO TESTE', 'CAIXA', 'I'), "
+                                   "(45612, 1, 'CX ATIVO TESTE', 'CAIXA', 'A') on conflict do nothing"));
+    struct Caso {
+        const char *nome;
+        std::function<TFormCadastroSimples *()> abrir;
+        const char *campoDescricao, *campoStatus;
+        QStringList vermelhas, pretas;   // descriptions starting so
+    } casos[] = {
+        {"contas", [this] { return abrir<TFormConta>(); }, "conta_descricao", "status", {QStringLiteral("LIVRE")},
+         {QStringLiteral("EM MOVIMENTO"), QStringLiteral("EM TITULO")}},
+        {"caixas", [this] { return abrir<TFormCx>(); }, "cxdes", "cxsta", {QStringLiteral("CX INATIVO TESTE")}, {QStringLiteral("CX ATIVO TESTE")}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QPointer<TFormCadastroSimples> j = c.abrir();
+        QStringList vermelhas, pretas;
+        resp.responderCom([&](QWidget *d) {
+            auto *f = qobject_cast<TFormPesquisa *>(d);
+            ASSERT_TRUE(f);
+            ASSERT_TRUE(f->corLinha);
+            TDataSet &q = *f->QueryLoc;
+            for (int linha = 0; linha < q.quantidadeRegistros(); ++linha) {
+                const QString descricao = q.valorNaPosicao(linha, q.campo(QString::fromLatin1(c.campoDescricao))).toString();
+                const bool inativa = q.valorNaPosicao(linha, q.campo(QString::fromLatin1(c.campoStatus))).toString() == QLatin1String("I");
+                EXPECT_EQ(f->corLinha(linha) == QColor(Qt::red), inativa) << descricao.toStdString();
+                (f->corLinha(linha) == QColor(Qt::red) ? vermelhas : pretas) << descricao;
+            }
+            f->reject();
+        });
+        Clicar(j, "tbBuscar");
+        for (const QString &v : c.vermelhas)
+            EXPECT_TRUE(std::any_of(vermelhas.cbegin(), vermelhas.cend(), [&](const QString &d) { return d.startsWith(v); })) << v.toStdString();
+        for (const QString &p : c.pretas)
+            EXPECT_TRUE(std::any_of(pretas.cbegin(), pretas.cend(), [&](const QString &d) { return d.startsWith(p); })) << p.toStdString();
+        delete j;
+    }
+}
+
+// The "+" beside the account group opens the group register.
+TEST_F(ContasTiposTest, MaisDoGrupoAbreOCadastroDeGrupos)
+{
+    RegistrarRotinasFinanceiro();   // the menu keys the "+" opens, as the program registers them
+    QPointer<TFormConta> j = abrir<TFormConta>();
+    MostrarCadastro(j, 45404);
+    Clicar(j, "tbAlterar");
+    auto *mais = j->findChild<QToolButton *>(QStringLiteral("SpeedButton3"));
+    ASSERT_TRUE(mais);
+    EXPECT_EQ(mais->text(), QStringLiteral("+"));
+    ASSERT_TRUE(mais->isEnabled());
+    ASSERT_EQ(FormGrupo_Conta, nullptr);
+    mais->click();
+    ASSERT_NE(FormGrupo_Conta, nullptr);
+    EXPECT_TRUE(FormGrupo_Conta->windowTitle().startsWith(QStringLiteral("Manutenção de Grupo de Contas")));
+    delete FormGrupo_Conta;
+    j->QueryCadastro.cancelar();
+    delete j;
 }
 
 TEST_F(ContasTiposTest, ExclusaoRecusadaPeloUso)
