@@ -579,13 +579,20 @@ void TFormPVServ::AdicionarItem()
 {
     if (!exigirDireito(direitoEdicao())) return;
     try {
+        // the service, the line total and the quantity, in this order: the first one missing is
+        // focused and named
+        const auto recusar = [](QLineEdit *edit, const QString &texto) {
+            edit->setFocus();
+            MostrarMensagem(texto, tmAdvertencia);
+        };
         const int servico = CodigoDigitado(EditServico->text(), QStringLiteral("Serviço")).value_or(0);
-        if (servico <= 0 || !ExisteRegistro(QStringLiteral("select 1 from proserv where proservcod = :0"), servico))
-            throw Excecao(QStringLiteral("Informe um serviço cadastrado."));
-        const Decimal qtde = TextoParaValor(EditQtde->text());
+        if (servico <= 0) return recusar(EditServico, QStringLiteral("Informe o Serviço."));
         const Decimal total = TextoParaValor(EditVlTotal->text());
-        if (qtde <= Decimal()) throw Excecao(QStringLiteral("Informe a quantidade."));
-        if (total <= Decimal()) throw Excecao(QStringLiteral("Informe o valor total do serviço."));
+        if (total <= Decimal()) return recusar(EditVlTotal, QStringLiteral("Informe o valor Total do Serviço."));
+        const Decimal qtde = TextoParaValor(EditQtde->text());
+        if (qtde <= Decimal()) return recusar(EditQtde, QStringLiteral("A quantidade deve ser maior que zero!"));
+        if (!ExisteRegistro(QStringLiteral("select 1 from proserv where proservcod = :0"), servico))
+            return recusar(EditServico, QStringLiteral("Informe um serviço cadastrado."));
         TItemNotaServico item;
         item.servico = servico;
         item.quantidade = qtde;

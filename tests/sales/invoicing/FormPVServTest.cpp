@@ -110,6 +110,32 @@ TEST_F(FormPVServTest, DigitaGravaComAsRegrasDasParcelasEFatura)
     EXPECT_FALSE(outra.Carregar(999999));
 }
 
+TEST_F(FormPVServTest, ItemIncompletoRecusadoNaOrdemDosCampos)
+{
+    struct Caso {
+        const char *servico, *qtde, *total, *mensagem;
+    };
+    const Caso casos[] = {
+        {"", "1", "10", "Informe o Serviço."},
+        {"", "0", "0", "Informe o Serviço."},
+        {"9201", "1", "", "Informe o valor Total do Serviço."},
+        {"9201", "0", "0", "Informe o valor Total do Serviço."},
+        {"9201", "", "10", "A quantidade deve ser maior que zero!"},
+        {"9201", "0", "10", "A quantidade deve ser maior que zero!"},
+    };
+    TFormPVServ j;
+    j.tbNovo->click();
+    ASSERT_TRUE(j.Editando());
+    preencher(j);
+    auto &r = RespondedorDialogos::instancia();
+    for (const Caso &c : casos) {
+        r.limpar();
+        adicionar(j, QString::fromUtf8(c.servico), QString::fromUtf8(c.qtde), QString::fromUtf8(c.total));
+        EXPECT_TRUE(r.ultimoTexto().endsWith(QString::fromUtf8(c.mensagem))) << c.mensagem << " | " << r.ultimoTexto().toStdString();
+        EXPECT_EQ(j.GridItens->rowCount(), 0) << c.mensagem;
+    }
+}
+
 TEST_F(FormPVServTest, BuscaENotasReferenciaveis)
 {
     ExecutarComando(QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (9901, 'CIDADE', 'SP') on conflict do nothing"));
