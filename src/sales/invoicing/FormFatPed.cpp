@@ -15,6 +15,7 @@
 #include "sales/invoicing/CamposFaturamento.h"
 #include "sales/invoicing/SelecaoPedidosFaturar.h"
 #include "sales/invoicing/ServicoFaturamento.h"
+#include "shell/DespachoRotinas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -168,8 +169,6 @@ TFormFatPed::TFormFatPed(QWidget *pai) : TFormBase(pai), m_pv(std::make_unique<T
     BotaoFaturar->setEnabled(false);
     BotaoVolumes = new QPushButton(QStringLiteral("Manutenção de volumes - NF"), corpo());
     BotaoVolumes->setObjectName(QStringLiteral("BotaoVolumes"));
-    BotaoVolumes->setEnabled(false);
-    BotaoVolumes->setToolTip(QStringLiteral("A manutenção de volumes ainda não está disponível nesta versão do Zorvane."));
     BotaoSair = new QPushButton(QStringLiteral("&Sair"), corpo());
     BotaoSair->setObjectName(QStringLiteral("BotaoSair"));
     botoes->addWidget(BotaoFaturar);
@@ -185,6 +184,9 @@ TFormFatPed::TFormFatPed(QWidget *pai) : TFormBase(pai), m_pv(std::make_unique<T
     connect(BotaoSelecionar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Selecionar(); }); });
     connect(BotaoFaturar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Faturar(); }); });
     connect(BotaoSair, &QPushButton::clicked, this, &QWidget::close);
+    // the volume window, one instance, through its menu key and its rights
+    connect(BotaoVolumes, &QPushButton::clicked, this,
+            [] { ExecutarTratandoExcecao([] { AbrirRotinaPorChave(QStringLiteral("formmanvol")); }); });
     // invoicing the marked orders issues new invoices
     protegerAcao(BotaoFaturar, TDireito::Incluir);
     connect(DBGrid1, &QTableView::doubleClicked, this, [this] { ExecutarTratandoExcecao([this] { MarcarAtual(); }); });

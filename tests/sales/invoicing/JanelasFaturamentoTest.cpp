@@ -7,6 +7,8 @@
 #include "sales/invoicing/CamposFaturamento.h"
 #include "sales/invoicing/FormFat.h"
 #include "sales/invoicing/FormFatPed.h"
+#include "sales/invoicing/FormManVol.h"
+#include "sales/invoicing/RotinasFaturamento.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QCheckBox>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -147,6 +150,34 @@ TEST_F(JanelasFaturamentoTest, EscNoFaturamentoPerguntaAntesDeDesistir)
     EXPECT_EQ(ultimaMensagem(), QStringLiteral("Deseja realmente desistir da operação?"));
     EXPECT_EQ(w->Estado(), 0);
     EXPECT_TRUE(w->isVisible());
+    w->close();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(JanelasFaturamentoTest, BotaoDeVolumesAbreAManutencaoDeVolumes)
+{
+    RegistrarRotinasFaturamento();
+    const auto volumes = [] {
+        int n = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<TFormManVol *>(w) && w->isVisible()) ++n;
+        return n;
+    };
+    ASSERT_EQ(volumes(), 0);
+    auto *w = new TFormFatPed;
+    w->show();
+    EXPECT_TRUE(w->BotaoVolumes->isEnabled());
+    w->BotaoVolumes->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(volumes(), 1);
+    w->BotaoVolumes->click();   // the one window is brought to the front, not a second
+    QCoreApplication::processEvents();
+    EXPECT_EQ(volumes(), 1);
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (qobject_cast<TFormManVol *>(t)) t->close();
     w->close();
 }
 
