@@ -13,6 +13,7 @@
 #include "framework/output/FormExportaArq.h"
 #include "framework/output/RelatorioJasper.h"
 #include "framework/session/Sessao.h"
+#include "shell/ModeloPrivAcaoUsuario.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -182,6 +183,12 @@ TFormConsultaNF::TFormConsultaNF(QWidget *pai)
     EditPedido = edit("EditPedido", QStringLiteral("Pedido"));
     EditRcaCod = edit("EditRcaCod", QStringLiteral("R.C.A."));
     EditRcaAltCod = edit("EditRcaAltCod", QStringLiteral("R.C.A. Alt."));
+    // a representative who may not see other representatives' sales sees his own invoices only
+    m_rcaFixo = !ModeloPrivAcaoUsuario::VisualizarVendaDeTerceiros();
+    if (m_rcaFixo) {
+        EditRcaCod->setText(QString::number(ParceiroUsuarioLogado));
+        EditRcaCod->setReadOnly(true);
+    }
     EditProCod = edit("EditProCod", QStringLiteral("Produto"));
     EditUveCod = edit("EditUveCod", QStringLiteral("Embalagem"));
     EditLoteCod = edit("EditLoteCod", QStringLiteral("Lote"));
@@ -352,7 +359,8 @@ TFiltrosConsultaNF TFormConsultaNF::Filtros() const
     f.grupoCliente = EditGrupoCliCod->text();
     f.areaVenda = EditAVCod->text();
     f.pedido = EditPedido->text();
-    f.rca = EditRcaCod->text();
+    // fixed whatever the edit holds: every query and print of such a user stays on his invoices
+    f.rca = m_rcaFixo ? QString::number(ParceiroUsuarioLogado) : EditRcaCod->text();
     f.rcaAlt = EditRcaAltCod->text();
     f.produto = EditProCod->text();
     f.embalagem = EditUveCod->text();

@@ -67,5 +67,6 @@ private:
     std::unique_ptr<TDataSet> m_nf, m_itens, m_historico, m_parcelas, m_documentos, m_cartas, m_lotes;
     TFonteDados *m_fonteNF = nullptr;
     TTotaisConsultaNF m_totais;
+    bool m_rcaFixo = false;   // a representative who sees his own invoices only
     TInstanciaJanela<TFormConsultaNF> m_instancia{FormConsultaNF, this};
 };

@@ -202,4 +202,39 @@ TEST_F(ConsultaNFTest, JanelaSelecionaMostraTotaisExportaESalvaComo)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pv where pvrefnfcod = :0"), vendida), 1);
 }
 
+TEST_F(ConsultaNFTest, RepresentanteSemAcaoVeSoAsSuasNotas)
+{
+    ExecutarComando(QStringLiteral("insert into rca (rcaparcod) select 903 where not exists (select 1 from rca where rcaparcod = 903)"));
+    ExecutarComando(QStringLiteral("update nf set nfrcaparcod = case when nfnum = 502 then 903 else 901 end"));
+    UsuarioLogado = QStringLiteral("ana");
+    struct Caso {
+        const char *digitado;
+        bool acao;
+        QList<int> numeros;
+    };
+    const Caso casos[] = {
+        {"", false, {502}},        // the edit comes filled and locked
+        {"901", false, {502}},     // another representative typed anyway: still his own
+        {"", true, {501, 502}},
+        {"901", true, {501}},
+    };
+    for (const Caso &c : casos) {
+        if (c.acao)
+            ExecutarComando(QStringLiteral("insert into privesp (privespusucod, privespacao) select 903, 'VISUALIZAR_VENDA_DE_TERCEIROS' "
+                                           "where not exists (select 1 from privesp where privespusucod = 903 and privespacao = 'VISUALIZAR_VENDA_DE_TERCEIROS')"));
+        TFormConsultaNF j;
+        EXPECT_EQ(j.EditRcaCod->isReadOnly(), !c.acao);
+        EXPECT_EQ(j.EditRcaCod->text(), c.acao ? QString() : QStringLiteral("903"));
+        if (*c.digitado) j.EditRcaCod->setText(QString::fromLatin1(c.digitado));
+        j.CBSitReceita->setCurrentIndex(2);
+        ASSERT_TRUE(j.Selecionar()) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+        QList<int> vistos;
+        for (j.QueryNF().primeiro(); !j.QueryNF().eof(); j.QueryNF().proximo())
+            if (j.QueryNF().campo(QStringLiteral("nfnum")).inteiro() > 500) vistos << j.QueryNF().campo(QStringLiteral("nfnum")).inteiro();
+        std::sort(vistos.begin(), vistos.end());
+        EXPECT_EQ(vistos, c.numeros) << c.digitado << " " << c.acao;
+    }
+    UsuarioLogado = QStringLiteral("zorvane");
+}
+
 } // namespace
