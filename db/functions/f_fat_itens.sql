@@ -1,6 +1,6 @@
 -- Invoicing of an order, step 2: one item per served order line (quantity served, unit value
 -- of the line), with the product's main packaging and the quantities in base units; then
--- their taxes and the header's totals (f_fat_impostos, for the customer's registered state)
+-- their taxes and the header's totals (f_fat_impostos, for the destination state)
 -- and the weight. p_seqs: only those lines of the order (null: all), numbered from 1;
 -- p_carga: the quantity served for the loading (pviqtdeatecar, at its served price when it has
 -- one) instead of the quantity served. Each item also takes the line's packaging before an
@@ -18,7 +18,22 @@ declare
 begin
     select * into h from nf where nfcod = p_nfcod;
     v_livro := f_livro_do_cliente(h.nfparcod, h.nfempparcod);
-    select upper(m.munufsigla) into v_uf from par left join mun m on m.muncod = par.parmuncod where par.parcod = h.nfparcod;
+    -- the destination state: the order's own for a manifest operation ("MF"), the delivery
+    -- address's for "AC", the registered address's when the company invoices to it
+    -- (conf_faturar_end_cad), else the delivery address's; a customer without a delivery
+    -- municipality (or an "MF" order without its state) goes by the registered address
+    select upper(trim(case when o.opnftopnfcod = 'MF' then coalesce(nullif(trim(pv.pvufmf), ''), cad.munufsigla)
+                           when o.opnftopnfcod <> 'AC' and coalesce(cf.conf_faturar_end_cad, 'N') = 'S' then cad.munufsigla
+                           else coalesce(ent.munufsigla, cad.munufsigla) end))
+      into v_uf
+      from par
+      left join mun cad on cad.muncod = par.parmuncod
+      left join cli on cli.cliparcod = par.parcod
+      left join mun ent on ent.muncod = cli.climuncodent
+      left join pv on pv.pvcod = h.nfpvcod and pv.pvempparcod = h.nfempparcod
+      left join opnf o on o.opnfcod = h.nfopnfcod
+      left join conf cf on cf.confempparcod = h.nfempparcod
+     where par.parcod = h.nfparcod;
     insert into nfi (nfinfcod, nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, nficadusuparcod, nficadhorario,
                      nfiseq, nfiprocod, nfiuvecod, nfiuvedes, nfiuveun, nfiuvemult, nfiuvenf, nfiqtde, nfivltabunit,
                      nfivlunit, nfivl, nfipuvecod, nfipuvedes, nfipuveun, nfipuvemult, nfipqtde, nfipvltabunit,

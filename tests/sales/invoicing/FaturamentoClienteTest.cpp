@@ -526,4 +526,123 @@ TEST_F(FaturamentoClienteTest, EfetivacaoAutomaticaDasParcelasNosDoisCaminhos)
     DefinirEfetivacaoNota({});
 }
 
+// The stock each operation status moves: "G" the stock, "C" the fiscal stock alone, "GC" both;
+// of 12 served at the counter and 10 invoiced the 2 left over go to the divergence, and the
+// invoiced order reserves nothing afterwards. The server's road invoices what was served (10)
+// and moves the same stock.
+TEST_F(FaturamentoClienteTest, EstoqueFisicoFiscalReservaEDivergenciaPorStatus)
+{
+    struct Caso {
+        const char *status;
+        int estoque, fiscal, divergencia;   // changes after invoicing 10 of 12 served
+        int reservaAntes;
+    };
+    const Caso casos[] = {
+        {"G", -10, 0, 2, 12},
+        {"C", 0, -10, 0, 0},
+        {"GC", -10, -10, 2, 12},
+    };
+    Produto(9101);
+    ExecutarComando(QStringLiteral("update est set estqtdecont = 3000, estqtderes = 0, estqtdediverg = 0 where estempparcod = 900 and estprocod = 9101"));
+    const QString saldo = QStringLiteral(
+        "select estqtde::integer || ' ' || estqtdecont::integer || ' ' || estqtderes::integer || ' ' || estqtdediverg::integer "
+        "from est where estempparcod = 900 and estprocod = 9101");
+    const auto numeros = [&] {
+        QList<int> r;
+        for (const QString &v : texto(saldo).split(QLatin1Char(' '))) r << v.toInt();
+        return r;
+    };
+    int pedido = 91500;
+    for (const Caso &c : casos) {
+        ExecutarComando(QStringLiteral("update opnf set opnfsta = :0 where opnfcod = 9001"), QString::fromLatin1(c.status));
+        // the counter: 12 served, 10 of them for the loading
+        const int balcao = ++pedido;
+        Pedido(balcao, {{9101, 12, QStringLiteral("10.00")}});
+        ExecutarComando(QStringLiteral("update pvi set pviqtdeatecar = 10 where pvipvcod = :0"), balcao);
+        ExecutarComando(QStringLiteral("update pv set pvvtatecar = 100 where pvcod = :0"), balcao);
+        ExecutarComando(QStringLiteral("select f_tratar_reserva(900)"));
+        const QList<int> antes = numeros();
+        EXPECT_EQ(antes[2], c.reservaAntes) << c.status;
+        ASSERT_TRUE(faturar({balcao})) << c.status << ": " << cliente.erro().toStdString();
+        QList<int> depois = numeros();
+        EXPECT_EQ(depois[0] - antes[0], c.estoque) << c.status << " estqtde";
+        EXPECT_EQ(depois[1] - antes[1], c.fiscal) << c.status << " estqtdecont";
+        EXPECT_EQ(depois[2], 0) << c.status << " estqtderes: the counter releases the reservation";
+        EXPECT_EQ(depois[3] - antes[3], c.divergencia) << c.status << " estqtdediverg";
+
+        // the server's road: 10 served, 10 invoiced; the run recomputes the reservation
+        const int servidor = ++pedido;
+        Pedido(servidor, {{9101, 10, QStringLiteral("10.00")}}, QStringLiteral("AA"));
+        ExecutarComando(QStringLiteral("select f_tratar_reserva(900)"));
+        const QList<int> antesServidor = numeros();
+        faturarNoServidor(servidor);
+        ExecutarComando(QStringLiteral("select f_tratar_reserva(900)"));
+        depois = numeros();
+        EXPECT_EQ(depois[0] - antesServidor[0], c.estoque) << c.status << " estqtde (server)";
+        EXPECT_EQ(depois[1] - antesServidor[1], c.fiscal) << c.status << " estqtdecont (server)";
+        EXPECT_EQ(depois[2], 0) << c.status << " estqtderes (server)";
+        EXPECT_EQ(depois[3], antesServidor[3]) << c.status << " estqtdediverg (server)";
+    }
+}
+
+// An order under a fiscal-only operation is served from the fiscal stock the company's other
+// open fiscal orders leave, never twice from the same units.
+TEST_F(FaturamentoClienteTest, FiscalNaoVendeDuasVezesOMesmoEstoqueContabil)
+{
+    Produto(9101);
+    ExecutarComando(QStringLiteral("update est set estqtdecont = 15 where estempparcod = 900 and estprocod = 9101"));
+    ExecutarComando(QStringLiteral("update opnf set opnfsta = 'C' where opnfcod = 9001"));
+    Pedido(91601, {{9101, 10, QStringLiteral("10.00")}}, QStringLiteral("AA"));
+    Pedido(91602, {{9101, 10, QStringLiteral("10.00")}}, QStringLiteral("AA"));
+    ExecutarComando(QStringLiteral("update pvi set pviqtdeate = 0, pviqtdeatecar = 0 where pvipvcod in (91601, 91602)"));
+    const QString atendida = QStringLiteral("select pviqtdeate::integer from pvi where pvipvcod = :0");
+    ExecutarComando(QStringLiteral("select f_atender_itens_pedido(900, 91601, 901, true, true)"));
+    ExecutarComando(QStringLiteral("select f_atender_itens_pedido(900, 91602, 901, true, true)"));
+    EXPECT_EQ(texto(atendida, 91601), QStringLiteral("10"));
+    EXPECT_EQ(texto(atendida, 91602), QStringLiteral("5"));
+}
+
+// The destination state of the invoice, and with it the tax group and the CFOP, on both roads:
+// the customer registered in the company's state (SP) and delivered in another (MG).
+TEST_F(FaturamentoClienteTest, EstadoDeDestinoPorTipoDeOperacaoEConfiguracao)
+{
+    struct Caso {
+        const char *tipo;           // opnftopnfcod
+        const char *faturarCad;     // conf_faturar_end_cad
+        const char *ufPedido;       // pvufmf
+        const char *esperado;       // group/CFOP
+    };
+    const Caso casos[] = {
+        {"VE", "N", "", "9102/6102"},    // the delivery address
+        {"VE", "S", "", "9101/5102"},    // the registered address
+        {"MF", "N", "RJ", "9102/6102"},  // the order's own state
+        {"MF", "S", "SP", "9101/5102"},
+        {"AC", "S", "", "9102/6102"},    // always the delivery address
+    };
+    ExecutarComando(QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (99001, 'ORIGEM', 'SP'), (99002, 'DESTINO', 'MG')"));
+    ExecutarComando(QStringLiteral("update par set parmuncod = 99001 where parcod in (900, 901)"));
+    ExecutarComando(QStringLiteral("update cli set climuncodent = 99002 where cliparcod = 901"));
+    ExecutarComando(QStringLiteral("insert into gt (gtcod, gtdes, gtaliqicms, gtcfopcod, gtcfopncontricms) values (9102, 'INTERESTADUAL', 12, 6102, 6102)"));
+    Produto(9101);
+    // the manifest operations take the stock row's manifest groups
+    ExecutarComando(QStringLiteral("update est set estgtcodi = 9102, estgtcodme = 9101, estgtcodmi = 9102 where estempparcod = 900 and estprocod = 9101"));
+    ExecutarComando(QStringLiteral("update opnf set opnfcfop = 'S', opnfcfopcode = 5102, opnfcfopcodi = 6102, opnfcfopcodincontricms = 6108 "
+                                   "where opnfcod = 9001"));
+    int pedido = 91700;
+    for (const Caso &c : casos) {
+        ExecutarComando(QStringLiteral("update opnf set opnftopnfcod = :0 where opnfcod = 9001"), QString::fromLatin1(c.tipo));
+        ExecutarComando(QStringLiteral("update conf set conf_faturar_end_cad = :0 where confempparcod = 900"), QString::fromLatin1(c.faturarCad));
+        const int balcao = ++pedido;
+        const int servidor = ++pedido;
+        Pedido(balcao, {{9101, 1, QStringLiteral("100.00")}});
+        Pedido(servidor, {{9101, 1, QStringLiteral("100.00")}}, QStringLiteral("AA"));
+        ExecutarComando(QStringLiteral("update pv set pvufmf = nullif(:0, '') where pvcod in (:1, :2)"), {QString::fromLatin1(c.ufPedido), balcao, servidor});
+        ASSERT_TRUE(faturar({balcao})) << c.tipo << ": " << cliente.erro().toStdString();
+        faturarNoServidor(servidor);
+        const QString sql = QStringLiteral("select nfigtcod || '/' || nficfopcod from nfi join nf on nfcod = nfinfcod where nfpvcod = :0");
+        EXPECT_EQ(texto(sql, balcao), QString::fromLatin1(c.esperado)) << c.tipo << " " << c.faturarCad << " " << c.ufPedido;
+        EXPECT_EQ(texto(sql, servidor), QString::fromLatin1(c.esperado)) << c.tipo << " " << c.faturarCad << " " << c.ufPedido << " (server)";
+    }
+}
+
 } // namespace
