@@ -1,5 +1,7 @@
 #include "FaturamentoTeste.h"
 
+#include "framework/db/Consulta.h"
+#include "framework/db/ConsultasSQL.h"
 #include "framework/output/ImpressaoTexto.h"
 #include "printing/invoice-layouts/NotasFiscaisTexto.h"
 #include "sales/invoicing/FormImprNF.h"
@@ -13,6 +15,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -116,6 +121,47 @@ TEST_F(ImpressaoNFTest, JanelaPorModoEFormulaVazia)
     w->CheckTodas->setChecked(true);
     EXPECT_FALSE(w->EditNum->isEnabled());
     w->close();
+}
+
+// Two stations print the same unprinted invoice at once: station A claims it and holds it;
+// this station waits on it and then has nothing to print. One print, one "IM" row.
+TEST_F(ImpressaoNFTest, DuasEstacoesNaPrimeiraImpressaoImprimemUmaVez)
+{
+    DesktopTeste desktop(QStringLiteral("file"));
+    const int nf = ValorInteiro(SelecionarValor(QStringLiteral("select nfcod from nf where nfnum = 5 and nfserie = '1'")));
+    const std::atomic<int> pidEu{ValorInteiro(SelecionarValor(QStringLiteral("select pg_backend_pid()")))};
+    std::atomic<bool> reservou{false}, bloqueado{false};
+    std::thread t([&] {
+        auto a = BancoTeste::novaConexao(QStringLiteral("estacao_a"));
+        a->iniciarTransacao();
+        TConsulta qa(SqlReservaPrimeiraImpressao(), a.get());
+        qa.definirParametros({ArrayInteirosSQL({nf})});
+        qa.abrir();
+        TConsulta historico(QStringLiteral("insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsparcod) "
+                                           "values (900, 901, 5, '1', 'IM', localtimestamp, 903)"),
+                            a.get());
+        historico.executar();
+        reservou = true;
+        bloqueado = BancoTeste::aguardarBloqueio(pidEu);
+        a->confirmarTransacao();
+    });
+    while (!reservou) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    TFiltroSQL numero;
+    numero.sql = QStringLiteral("nfnum = :0");
+    numero.valores = {5};
+    const int impressas = ImprimirNotasFiscaisTexto(QStringLiteral("900"), {}, {}, numero, {}, QStringLiteral("S"), PortaArquivo, QString(),
+                                                    QStringLiteral("N"), QString(), 0, 0);
+    t.join();
+    EXPECT_TRUE(bloqueado);
+    EXPECT_EQ(impressas, 0);
+    EXPECT_TRUE(desktop.abertas.isEmpty()) << "nothing went to the printer";
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfs where nfsnfsta = 'IM' and nfsnfnum = 5")), 1);
+    // the claim alone: one station claims, the next finds nothing
+    EXPECT_EQ(ReservarNotasPrimeiraImpressao({nf}), QList<int>());
+    const int outra = ValorInteiro(SelecionarValor(QStringLiteral("select nfcod from nf where nfnum = 7 and nfserie = '1'")));
+    EXPECT_EQ(ReservarNotasPrimeiraImpressao({outra, nf}), QList<int>{outra});
+    EXPECT_EQ(ReservarNotasPrimeiraImpressao({outra}), QList<int>());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfs where nfsnfsta = 'IM' and nfsnfnum = 7")), 1);
 }
 
 } // namespace
