@@ -9,6 +9,7 @@
 #include "sales/invoicing/EfetivacaoAutomaticaNota.h"
 #include "sales/invoicing/FaturamentoCliente.h"
 #include "sales/invoicing/SerieNotas.h"
+#include "sales/invoicing/VendaAcumulada.h"
 
 #include <atomic>
 #include <thread>
@@ -642,6 +643,127 @@ TEST_F(FaturamentoClienteTest, EstadoDeDestinoPorTipoDeOperacaoEConfiguracao)
         const QString sql = QStringLiteral("select nfigtcod || '/' || nficfopcod from nfi join nf on nfcod = nfinfcod where nfpvcod = :0");
         EXPECT_EQ(texto(sql, balcao), QString::fromLatin1(c.esperado)) << c.tipo << " " << c.faturarCad << " " << c.ufPedido;
         EXPECT_EQ(texto(sql, servidor), QString::fromLatin1(c.esperado)) << c.tipo << " " << c.faturarCad << " " << c.ufPedido << " (server)";
+    }
+}
+
+// The rates the invoicing writes, on both roads, read the same under both column names: the
+// NF-e reads the current ones (IPI rate, base reduction, pauta, ST rate, margin, CSOSN, Simples
+// credit).
+TEST_F(FaturamentoClienteTest, AliquotasDoItemIguaisNosDoisNomesParaANFe)
+{
+    struct Caso {
+        const char *nome;
+        const char *grupo;
+        const char *statusOperacao;
+        double qtde;
+        // nfialiqipi nfipercredbcicms nfivlpautaicms nfialiqicmsst nfialiqiva nficsosncod nfialiqcredsn
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"IPI", "gtpercipi = 10", "A", 1, "10.0000 0.0000 0.0000 0.0000 0.0000 - 0.0000"},
+        {"base reduzida", "gtpercrbcicms = 61.11", "A", 1, "0.0000 61.1100 0.0000 0.0000 0.0000 - 0.0000"},
+        {"pauta", "gtpauta = 2.50", "A", 10, "0.0000 0.0000 2.5000 0.0000 0.0000 - 0.0000"},
+        {"ST com IVA", "gtaliqicmsret = 18, gtaliqiva = 40", "C", 1, "0.0000 0.0000 0.0000 18.0000 40.0000 - 0.0000"},
+        {"crédito do Simples e CSOSN", "gtpcredsn = 1.25, gtcsosncod = 101", "GC", 1, "0.0000 0.0000 0.0000 0.0000 0.0000 101 1.2500"},
+    };
+    Produto(9101);
+    int pedido = 91800;
+    for (const Caso &c : casos) {
+        ExecutarComando(QStringLiteral("update gt set gtaliqicms = 18, gtpercrbcicms = null, gtpauta = null, gtaliqicmsret = null, gtaliqiva = null, "
+                                       "gtpercipi = null, gtpcredsn = null, gtcsosncod = null where gtcod = 9101"));
+        ExecutarComando(QStringLiteral("update gt set %1 where gtcod = 9101").arg(QLatin1String(c.grupo)));
+        ExecutarComando(QStringLiteral("update opnf set opnfsta = :0 where opnfcod = 9001"), QString::fromLatin1(c.statusOperacao));
+        const int balcao = ++pedido;
+        const int servidor = ++pedido;
+        Pedido(balcao, {{9101, c.qtde, QStringLiteral("100.00")}});
+        Pedido(servidor, {{9101, c.qtde, QStringLiteral("100.00")}}, QStringLiteral("AA"));
+        ASSERT_TRUE(faturar({balcao})) << c.nome << ": " << cliente.erro().toStdString();
+        faturarNoServidor(servidor);
+        for (int p : {balcao, servidor}) {
+            const QString atuais = QStringLiteral(
+                "select nfialiqipi || ' ' || nfipercredbcicms || ' ' || nfivlpautaicms || ' ' || nfialiqicmsst || ' ' || nfialiqiva "
+                "|| ' ' || coalesce(nficsosncod, '-') || ' ' || nfialiqcredsn from nfi join nf on nfcod = nfinfcod where nfpvcod = :0");
+            const QString antigas = QStringLiteral(
+                "select nfipercipi::numeric(15,4) || ' ' || nfigtpercrbcicms::numeric(15,4) || ' ' || nfigtpauta::numeric(15,4) || ' ' "
+                "|| nfigtaliqicmsret::numeric(15,4) || ' ' || nfigtaliqiva::numeric(15,4) || ' ' || coalesce(nfigtcsosncod::text, '-') "
+                "|| ' ' || nfipcredsn::numeric(15,4) from nfi join nf on nfcod = nfinfcod where nfpvcod = :0");
+            EXPECT_EQ(texto(atuais, p), QString::fromUtf8(c.esperado)) << c.nome << (p == servidor ? " (server)" : "");
+            EXPECT_EQ(texto(antigas, p), QString::fromUtf8(c.esperado)) << c.nome << (p == servidor ? " (server)" : "");
+        }
+    }
+}
+
+// The order line's cost, commission rules and supplier go to the item; the accumulated sales
+// take the cost on the quantity in base units: 3 boxes of 12 at 1.00 a unit cost 36.00.
+TEST_F(FaturamentoClienteTest, CustoEComissoesDaLinhaNoItemECustoDoDia)
+{
+    Produto(9101);
+    ExecutarComando(QStringLiteral("insert into uve (uvecod, uveprocod, uvedes, uvemult, uvetipo, uveun, uvepesoliq, uvevolume) "
+                                   "values (91012, 9101, 'CAIXA 12', 12, 'S', 'CX', 6, 1)"));
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (905, 'FORNECEDOR') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into fpe (fpeempparcod, fpeprocod, fpeforparcod) values (900, 9101, 905)"));
+    ExecutarComando(QStringLiteral("update opnf set opnftopnfcod = 'VE' where opnfcod = 9001"));
+    for (const QString &status : {QStringLiteral("FN"), QStringLiteral("AA")}) {
+        const int pedido = status == QLatin1String("FN") ? 91901 : 91902;
+        Pedido(pedido, {{9101, 3, QStringLiteral("30.00")}}, status);
+        ExecutarComando(QStringLiteral("update pvi set pviuvecod = 91012, pviuvemult = 12, pvicustoreal = 1, pvicecod = 7, pvicrcecrcod = 3, "
+                                       "pvicrceperccom = 2.5, pvicrcecarencia = 10, pvialtcrceperccom = 1, pvicrtcperccom = 0.5, "
+                                       "pvi_val_vendido = 90 where pvipvcod = :0"),
+                        pedido);
+        if (status == QLatin1String("FN")) {
+            ASSERT_TRUE(faturar({pedido})) << cliente.erro().toStdString();
+        } else {
+            faturarNoServidor(pedido);
+        }
+        EXPECT_EQ(texto(QStringLiteral("select nficre::numeric(15,2) || ' ' || nficustoreal::numeric(15,2) || ' ' || nfipqtde::integer || ' ' "
+                                       "|| nficecod || ' ' || nfipcrcecrcod || ' ' || nfipcrceperccom::numeric(15,2) || ' ' || nfipcrcecarencia "
+                                       "|| ' ' || nfipaltcrceperccom::numeric(15,2) || ' ' || nfipcrtcperccom::numeric(15,2) || ' ' "
+                                       "|| nfi_val_vendido::numeric(15,2) || ' ' || nfiforparcod "
+                                       "from nfi join nf on nfcod = nfinfcod where nfpvcod = :0"),
+                        pedido),
+                  QStringLiteral("1.00 1.00 36 7 3 2.50 10 1.00 0.50 90.00 905"))
+            << status.toStdString();
+        EXPECT_EQ(texto(QStringLiteral("select nfpesoliq::integer || ' ' || nfvol::integer from nf where nfpvcod = :0"), pedido),
+                  QStringLiteral("18 3"))
+            << status.toStdString();
+    }
+    const TFiltroSQL s = SqlVendaAcumulada(Empresa, QDate::currentDate(), QDate::currentDate());
+    const auto q = AbrirConsulta(s.sql, s.valores);
+    ASSERT_FALSE(q->vazia());
+    EXPECT_EQ(ValorDecimal(q->valor(QStringLiteral("custo"))).paraTexto(2), QStringLiteral("72.00"));   // two invoices of 36.00
+}
+
+// The title of an order with a guarantor is his debt; the insurance goes to the items as the
+// freight does, adding up to the header's; on both roads.
+TEST_F(FaturamentoClienteTest, AvalistaDevedorDoTituloESeguroRateadoNosItens)
+{
+    for (int p : {9101, 9102, 9103}) Produto(p);
+    struct Caso {
+        const char *status;
+        int pedido;
+        int avalista;
+        const char *devedor;
+    };
+    const Caso casos[] = {{"FN", 92001, 902, "902"}, {"AA", 92002, 902, "902"}, {"FN", 92003, 0, "901"}, {"AA", 92004, 0, "901"}};
+    for (const Caso &c : casos) {
+        Pedido(c.pedido, {{9101, 1, QStringLiteral("100.00")}, {9102, 1, QStringLiteral("100.00")}, {9103, 1, QStringLiteral("100.00")}},
+               QString::fromLatin1(c.status));
+        ExecutarComando(QStringLiteral("update pv set pvavalparcod = nullif(:0, 0), pvvlseguro = 10 where pvcod = :1"), {c.avalista, c.pedido});
+        if (QLatin1String(c.status) == QLatin1String("FN")) {
+            ASSERT_TRUE(faturar({c.pedido})) << cliente.erro().toStdString();
+        } else {
+            faturarNoServidor(c.pedido);
+        }
+        EXPECT_EQ(texto(QStringLiteral("select cprparcod || '|' || cprdevparcod || '|' || cprobs from cpr join nf on nfcod = cprnfcod "
+                                       "where nfpvcod = :0"),
+                        c.pedido),
+                  QStringLiteral("901|%1|Referente a saida de Mercadoria").arg(QLatin1String(c.devedor)))
+            << c.status << c.pedido;
+        EXPECT_EQ(texto(QStringLiteral("select string_agg(nfivlseguro::text || '=' || nfi_seguro::text, ',' order by nfiseq) "
+                                       "from nfi join nf on nfcod = nfinfcod where nfpvcod = :0"),
+                        c.pedido),
+                  QStringLiteral("3.34=3.34,3.33=3.33,3.33=3.33"))
+            << c.status << c.pedido;
     }
 }
 
