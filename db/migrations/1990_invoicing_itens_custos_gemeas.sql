@@ -35,6 +35,11 @@ alter table nfi
     add column if not exists nfi_cesta_id          integer,
     add column if not exists nfigtmens             varchar(250),
     add column if not exists nfimodbcicmsret       integer,
+    -- PIS/COFINS bases and the effective ICMS a return carries from its sale item
+    add column if not exists nfibcpis              numeric(15,2) not null default 0,
+    add column if not exists nfibccofins           numeric(15,2) not null default 0,
+    add column if not exists nfibcicmsefet         numeric(15,2) not null default 0,
+    add column if not exists nfivlicmsefet         numeric(15,2) not null default 0,
     -- older twins that had no column of their own
     add column if not exists nfivdespnrat          numeric(15,2) not null default 0,
     add column if not exists nfigtcsosncod         varchar(4),

@@ -18,6 +18,9 @@ protected:
                                        "(9070, 'DEVOLUCAO', 'E', 'A', 'NF', 'P', 'N')"));
         ExecutarComando(QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (900, 9070, 9001)"));
         ExecutarComando(QStringLiteral("insert into tdvnf (tdvnf_id, tdvnf_descricao) values (1, 'DESISTENCIA') on conflict do nothing"));
+        // the sale CFOP's return CFOP: a return goes out with it
+        ExecutarComando(QStringLiteral("insert into cfop (cfopcod, cfopdes, cfopnat, cfop_devolucao) values (5102, 'VENDA', 'S', 1202) "
+                                       "on conflict (cfopcod) do update set cfop_devolucao = 1202"));
         venda = Faturar(93001);
     }
     // the row of the beans (items come in product order: rice, beans)
