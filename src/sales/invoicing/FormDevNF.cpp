@@ -1,4 +1,5 @@
 #include "sales/invoicing/FormDevNF.h"
+#include "sales/invoicing/SaidaComDigitacao.h"
 
 #include "framework/core/Excecao.h"
 #include "framework/data/Campo.h"
@@ -417,4 +418,14 @@ void TFormDevNF::Imprimir()
         return;
     }
     AbrirGerenciadorImpressao(QStringLiteral("NF_DEVOLUCAO_CLI"), QStringLiteral("P_NFCOD=") + QString::number(m_devolucao));
+}
+
+void TFormDevNF::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    // a return being entered (a sale chosen, not yet saved)
+    if (!ConfirmarSaidaComDigitacao(m_venda > 0 && m_devolucao == 0, [this] { return Gravar(); })) {
+        acao = TAcaoFechar::caNone;
+        return;
+    }
+    TFormBase::FormClose(sender, acao);
 }

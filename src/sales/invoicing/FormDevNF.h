@@ -42,6 +42,10 @@ public:
     int NotaVenda() const { return m_venda; }
     int Devolucao() const { return m_devolucao; }
 
+protected:
+    // closing with typing not saved asks first
+    void FormClose(QObject *sender, TAcaoFechar &acao) override;
+
 private:
     void celulaItemAlterada(int linha, int coluna);
     void celulaLoteAlterada(int linha, int coluna);

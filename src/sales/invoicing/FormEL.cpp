@@ -115,8 +115,8 @@ TFormEL::TFormEL(QWidget *pai) : TFormBase(pai)
     connect(BotaoNovo, &QPushButton::clicked, this, &TFormEL::Novo);
     connect(BotaoAlterar, &QPushButton::clicked, this, &TFormEL::Alterar);
     connect(BotaoGravar, &QPushButton::clicked, this, [this] { Gravar(); });
-    // deleting a series is not done here: the button does nothing
-    connect(BotaoExcluir, &QPushButton::clicked, this, [] {});
+    // deleting a series is not done here: the button only answers for the right
+    connect(BotaoExcluir, &QPushButton::clicked, this, [this] { exigirDireito(TDireito::Excluir); });
     connect(BotaoBuscar, &QPushButton::clicked, this, &TFormEL::Buscar);
     connect(BotaoSair, &QPushButton::clicked, this, &QWidget::close);
     connect(EditVendeCpf, &QLineEdit::returnPressed, this, &TFormEL::AdicionarOperacao);
@@ -246,8 +246,8 @@ void TFormEL::AdicionarOperacao()
 
 bool TFormEL::Gravar()
 {
-    if (!editando()) return false;
     if (!exigirDireito(TDireito::Gravar)) return false;
+    if (!editando()) return false;
     m_serie.empresa = EmpresaAtual;
     m_serie.layout = ComboLayout->currentData().toInt();
     // renumbering a series that exists is an alteration; a layout's first series an insertion

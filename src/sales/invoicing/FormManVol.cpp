@@ -1,4 +1,5 @@
 #include "sales/invoicing/FormManVol.h"
+#include "sales/invoicing/SaidaComDigitacao.h"
 
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
@@ -198,4 +199,16 @@ void TFormManVol::Imprimir(const QString &porta)
         etiquetas.ImprimirEtiquetas(EditLayout->text().trimmed().toInt(), {TZebraItem{QString::number(m_nfcod), 1}}, 1000,
                                     [this](const QString &linha) { MemoZebra->appendPlainText(linha); });
     }
+}
+
+void TFormManVol::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    if (!ConfirmarSaidaComDigitacao(m_editando, [this] {
+            Gravar();
+            return !m_editando;
+        })) {
+        acao = TAcaoFechar::caNone;
+        return;
+    }
+    TFormBase::FormClose(sender, acao);
 }

@@ -29,6 +29,10 @@ public:
     void Imprimir(const QString &porta = QString());
     bool Editando() const { return m_editando; }
 
+protected:
+    // closing with typing not saved asks first
+    void FormClose(QObject *sender, TAcaoFechar &acao) override;
+
 private:
     void atualizarBotoes();
     int m_nfcod = 0;

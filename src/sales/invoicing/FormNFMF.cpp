@@ -1,4 +1,5 @@
 #include "sales/invoicing/FormNFMF.h"
+#include "sales/invoicing/SaidaComDigitacao.h"
 
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
@@ -305,4 +306,13 @@ void TFormNFMF::mostrar()
     LabelDesconto->setText(m_nota.desconto.paraTextoBR(2));
     LabelTotal->setText(m_nota.total.paraTextoBR(2));
     habilitarItens();
+}
+
+void TFormNFMF::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    if (!ConfirmarSaidaComDigitacao(m_inserindo, [this] { return Gravar(); })) {
+        acao = TAcaoFechar::caNone;
+        return;
+    }
+    TFormBase::FormClose(sender, acao);
 }

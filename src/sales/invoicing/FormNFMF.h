@@ -39,6 +39,10 @@ public:
     bool Inserindo() const { return m_inserindo; }
     const TNFManifesto &Nota() const { return m_nota; }
 
+protected:
+    // closing with typing not saved asks first
+    void FormClose(QObject *sender, TAcaoFechar &acao) override;
+
 private:
     void mostrar();
     void lerCabecalho();

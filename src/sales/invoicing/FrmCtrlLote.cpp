@@ -1,4 +1,5 @@
 #include "sales/invoicing/FrmCtrlLote.h"
+#include "sales/invoicing/SaidaComDigitacao.h"
 
 #include "framework/core/Aplicacao.h"
 #include "framework/crud/BarraCadastro.h"
@@ -199,4 +200,13 @@ void TFrmCtrlLote::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifier
         return;
     }
     TFormBase::FormKeyDown(sender, tecla, shift);
+}
+
+void TFrmCtrlLote::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    if (!ConfirmarSaidaComDigitacao(m_editando, [this] { return Gravar(); })) {
+        acao = TAcaoFechar::caNone;
+        return;
+    }
+    TFormBase::FormClose(sender, acao);
 }
