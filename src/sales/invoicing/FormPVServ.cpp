@@ -8,10 +8,12 @@
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "sales/invoicing/AberturaNFeServico.h"
+#include "sales/invoicing/ClienteNotaServico.h"
 #include "sales/invoicing/FormPVServBusca.h"
 #include "sales/invoicing/LeituraNotaServico.h"
 #include "sales/invoicing/ServicoPVServ.h"
 #include "sales/orders/FormExc.h"
+#include "sales/orders/FormExt.h"
 #include "shell/ProgramasExternos.h"
 
 #include <QComboBox>
@@ -166,6 +168,15 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     lneg->addLayout(lp);
     GridParcelas = gradePVServ("GridParcelas", {QStringLiteral("Parc."), QStringLiteral("Tipo Cobr."), QStringLiteral("Valor"), QStringLiteral("Vencimento")}, neg);
     lneg->addWidget(GridParcelas);
+    auto *totais = new QHBoxLayout;
+    LabelTotalLancado = new QLabel(QStringLiteral("Total Lançado: 0,00"), neg);
+    LabelTotalLancado->setObjectName(QStringLiteral("LabelTotalLancado"));
+    LabelDiferenca = new QLabel(QStringLiteral("Diferença: 0,00"), neg);
+    LabelDiferenca->setObjectName(QStringLiteral("LabelDiferenca"));
+    totais->addWidget(LabelTotalLancado);
+    totais->addWidget(LabelDiferenca);
+    totais->addStretch();
+    lneg->addLayout(totais);
     ln->addWidget(neg, 1);
     ln->addWidget(new QLabel(QStringLiteral("Observação"), nota));
     MemoObs = new QPlainTextEdit(nota);
@@ -249,6 +260,8 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     connect(tbNFse40, &QPushButton::clicked, this, &TFormPVServ::ExecutarNFSe);
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(bbAdicionarItem, &QPushButton::clicked, this, &TFormPVServ::AdicionarItem);
+    connect(EditCliente, &QLineEdit::editingFinished, this, &TFormPVServ::EscolherCliente);
+    connect(EditServico, &QLineEdit::editingFinished, this, &TFormPVServ::SairServico);
     connect(bbExcluirItem, &QPushButton::clicked, this, [this] { ExcluirItem(GridItens->currentRow()); });
     connect(bbGerarParcelas, &QPushButton::clicked, this, &TFormPVServ::GerarParcelas);
     connect(bbExcluirParcela, &QPushButton::clicked, this, [this] { ExcluirParcela(GridParcelas->currentRow()); });
@@ -291,6 +304,7 @@ void TFormPVServ::mostrar()
     m_mostrando = true;
     auto numero = [](int v) { return v > 0 ? QString::number(v) : QString(); };
     EditCliente->setText(numero(m_nota.cliente));
+    m_clienteLembrado = m_nota.cliente;
     LabelCliente->setText(m_nota.cliente > 0 ? ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), m_nota.cliente))
                                              : QString());
     EditOperacao->setText(numero(m_nota.operacao));
@@ -338,6 +352,7 @@ void TFormPVServ::mostrarItens()
     }
     EditTotal->setText(m_nota.Total().paraTextoBR(2));
     m_mostrando = antes;
+    mostrarParcelas();   // the difference follows the total
 }
 
 void TFormPVServ::mostrarNotas()
@@ -367,7 +382,46 @@ void TFormPVServ::mostrarParcelas()
         GridParcelas->setItem(r, 2, celulaPVServ(p.valor.paraTextoBR(2), m_editando));
         GridParcelas->setItem(r, 3, celulaPVServ(p.vencimento.toString(QStringLiteral("dd/MM/yyyy"))));
     }
+    // the instalments typed against the invoice's total
+    Decimal lancado;
+    for (const TParcelaNotaServico &p : m_nota.parcelas) lancado += p.valor;
+    LabelTotalLancado->setText(QStringLiteral("Total Lançado: ") + lancado.paraTextoBR(2));
+    LabelDiferenca->setText(QStringLiteral("Diferença: ") + (m_nota.Total() - lancado).paraTextoBR(2));
     m_mostrando = antes;
+}
+
+void TFormPVServ::EscolherCliente()
+{
+    if (!m_editando || m_mostrando) return;
+    const int cliente = EditCliente->text().trimmed().toInt();
+    if (cliente == m_clienteLembrado) return;
+    if (cliente <= 0) {
+        m_clienteLembrado = 0;
+        LabelCliente->clear();
+        return;
+    }
+    // taken at once: the questions below move the focus, and the edit's exit must not ask again
+    m_clienteLembrado = cliente;
+    const TBloqueioClienteServico b = VerificarBloqueioClienteServico(cliente, EmpresaAtual);
+    if (b.bloqueado && !(b.aceitaNegociacao && MostrarMensagem(PerguntaNegociacaoClienteServico, tmConfirmacao) == mrYes)) {
+        MostrarMensagem(b.motivo, tmAdvertencia);
+        TFormExt analise(cliente, EmpresaAtual, this);
+        analise.exec();
+        EditCliente->clear();
+        LabelCliente->clear();
+        m_clienteLembrado = 0;
+        EditCliente->setFocus();
+    }
+}
+
+void TFormPVServ::SairServico()
+{
+    if (!m_editando || EditServico->text().trimmed().isEmpty()) return;
+    if (EditCliente->text().trimmed().isEmpty()) {
+        EditServico->clear();   // first: the message takes the focus, and the exit must not come again
+        MostrarMensagem(QStringLiteral("Informe o cliente deste pedido"), tmAdvertencia);
+        EditCliente->setFocus();
+    }
 }
 
 void TFormPVServ::mostrarSefaz()
@@ -492,6 +546,7 @@ void TFormPVServ::Excluir()
     d.codigo = m_nota.servcod;
     ConfirmarExclusao(this, QStringLiteral("formpvserv"), d);
     Carregar(m_nota.servcod);
+    if (m_nota.situacao.trimmed() == QLatin1String("EX")) MostrarMensagem(QStringLiteral("Nota Fiscal cancelada.\r\n"), tmInformacao);
     tbExcluir->setEnabled(false);
 }
 

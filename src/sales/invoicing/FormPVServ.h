@@ -34,6 +34,7 @@ public:
     QDateEdit *EditPrimeiroVenc = nullptr;
     QPushButton *bbGerarParcelas, *bbExcluirParcela;
     QTableWidget *GridParcelas = nullptr;
+    QLabel *LabelTotalLancado = nullptr, *LabelDiferenca = nullptr;   // "Total Lançado:", "Diferença:"
     QPlainTextEdit *MemoObs = nullptr;
     QLineEdit *EditServico, *EditQtde, *EditVlTotal, *EditObsItem;
     QLabel *LabelServico;
@@ -56,6 +57,13 @@ public:
     void EnviarNFe();
     void ImprimirRascunho();
     void ExecutarNFSe();
+    // The customer typed (leaving its edit with another code): a customer blocked automatically
+    // is refused with the reason and his analysis, unless he accepts orders all the same and
+    // the user goes on; the refused code is cleared.
+    void EscolherCliente();
+    // Leaving the service code while typing: no customer yet is refused ("Informe o cliente
+    // deste pedido"), the code cleared.
+    void SairServico();
     // The service typed in the item fields joins the list (or replaces the same service).
     void AdicionarItem();
     void ExcluirItem(int linha);
@@ -78,6 +86,7 @@ private:
     // The right the invoice being typed is saved under: insert for a new one, alter otherwise.
     TDireito direitoEdicao() const;
     void parcelaEditada(int linha, int coluna);
+    int m_clienteLembrado = 0;   // the customer last accepted
     int inteiro(QLineEdit *e, const QString &mensagem) const;
 
     TNotaServico m_nota;

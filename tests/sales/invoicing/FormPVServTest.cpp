@@ -10,6 +10,8 @@
 #include "support/RespondedorDialogos.h"
 
 #include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -196,6 +198,97 @@ TEST_F(FormPVServTest, BuscaENotasReferenciaveis)
     incluir.bbIncluir->click();
     EXPECT_TRUE(incluir.Confirmado());
     EXPECT_EQ(incluir.Marcadas(), QList<int>{notas[1]});
+}
+
+// The customer typed: one blocked automatically (an overdue instalment, a returned cheque, the
+// cheque named when both) is refused with his analysis shown, unless he accepts orders and the
+// user goes on; a service typed before the customer is refused.
+TEST_F(FormPVServTest, ChecagensDoClienteAoEscolher)
+{
+    struct Caso {
+        const char *nome;
+        const char *bloqueio, *negociacao;
+        bool atraso, cheque;
+        const char *resposta;   // to the negotiation question
+        const char *mensagem;   // the warning ("" accepted)
+    };
+    const Caso casos[] = {
+        {"sem bloqueio automático", "N", "N", true, true, "", ""},
+        {"parcela em atraso", "S", "N", true, false, "",
+         "Lançamento de Serviços bloqueado automaticamente devido parcela em atraso. Verifique a movimentação do cliente."},
+        {"cheque devolvido e atraso", "S", "N", true, true, "",
+         "Lançamento de Serviços bloqueado automaticamente devido devolução de cheque. Verifique a movimentação do cliente."},
+        {"em dia", "S", "N", false, false, "", ""},
+        {"aceita negociação: continua", "S", "S", true, false, "Sim", ""},
+        {"aceita negociação: desiste", "S", "S", true, false, "Não",
+         "Lançamento de Serviços bloqueado automaticamente devido parcela em atraso. Verifique a movimentação do cliente."},
+    };
+    auto &r = RespondedorDialogos::instancia();
+    for (const Caso &c : casos) {
+        ExecutarComando(QStringLiteral("delete from doc where docdevparcod = 901"));
+        ExecutarComando(QStringLiteral("update cli set clibloqauto = :0, clinegociacao = :1 where cliparcod = 901"),
+                        {QString::fromLatin1(c.bloqueio), QString::fromLatin1(c.negociacao)});
+        if (c.atraso)
+            ExecutarComando(QStringLiteral("insert into doc (docempparcod, docnum, docsta, docv, doctipo, docdevparcod, docdvenc) "
+                                           "values (900, '1', 'LA', 10, 'CRC', 901, current_date - 5)"));
+        if (c.cheque)
+            ExecutarComando(QStringLiteral("insert into doc (docempparcod, docnum, docsta, docv, doctipo, docdevparcod, docdvenc) "
+                                           "values (900, '2', 'DD', 10, 'CRO', 901, current_date + 5)"));
+        TFormPVServ j;
+        j.show();
+        j.tbNovo->click();
+        r.limpar();
+        if (*c.resposta) r.responder(QString::fromLatin1(c.resposta));
+        bool analise = false;
+        if (*c.mensagem) {
+            r.responder(QStringLiteral("OK"));
+            r.responderCom([&analise](QWidget *d) {
+                analise = true;
+                if (auto *dialogo = qobject_cast<QDialog *>(d)) dialogo->reject();
+            });
+        }
+        j.EditCliente->setText(QStringLiteral("901"));
+        emit j.EditCliente->editingFinished();
+        if (*c.mensagem) {
+            EXPECT_TRUE(r.textos().join(u'|').contains(QString::fromUtf8(c.mensagem))) << c.nome << ": " << r.textos().join(u'|').toStdString();
+            EXPECT_TRUE(analise) << c.nome;
+            EXPECT_TRUE(j.EditCliente->text().isEmpty()) << c.nome;
+        } else {
+            EXPECT_EQ(j.EditCliente->text(), QStringLiteral("901")) << c.nome << ": " << r.textos().join(u'|').toStdString();
+        }
+        if (*c.resposta) EXPECT_TRUE(r.textos().join(u'|').contains(QStringLiteral("Deseja continuar?"))) << c.nome;
+        j.hide();
+    }
+    // a service before the customer
+    TFormPVServ j;
+    j.show();
+    j.tbNovo->click();
+    r.limpar();
+    r.responder(QStringLiteral("OK"));
+    j.EditServico->setText(QStringLiteral("9201"));
+    emit j.EditServico->editingFinished();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Informe o cliente deste pedido"))) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(j.EditServico->text().isEmpty());
+    j.hide();
+}
+
+// "Total Lançado:" and "Diferença:" under the instalments follow the instalments and the total.
+TEST_F(FormPVServTest, TotalLancadoEDiferencaDasParcelas)
+{
+    TFormPVServ j;
+    j.tbNovo->click();
+    preencher(j);
+    adicionar(j, QStringLiteral("9201"), QStringLiteral("1"), QStringLiteral("150,00"));
+    EXPECT_EQ(j.LabelTotalLancado->text(), QStringLiteral("Total Lançado: 0,00"));
+    EXPECT_EQ(j.LabelDiferenca->text(), QStringLiteral("Diferença: 150,00"));
+    j.EditQtParcelas->setText(QStringLiteral("3"));
+    j.EditTipoCobranca->setText(QString::number(Carteira));
+    j.bbGerarParcelas->click();
+    EXPECT_EQ(j.LabelTotalLancado->text(), QStringLiteral("Total Lançado: 150,00"));
+    EXPECT_EQ(j.LabelDiferenca->text(), QStringLiteral("Diferença: 0,00"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    j.ExcluirParcela(2);
+    EXPECT_EQ(j.LabelDiferenca->text(), QStringLiteral("Diferença: 0,00"));   // the others take it back
 }
 
 } // namespace
