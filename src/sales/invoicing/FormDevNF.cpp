@@ -408,6 +408,7 @@ void TFormDevNF::Excluir()
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         return;
     }
+    MostrarMensagem(QStringLiteral("Nota Fiscal cancelada."), tmInformacao);
     CarregarDevolucao(m_devolucao);
 }
 

@@ -74,7 +74,10 @@ TEST_F(FormDevNFTest, DevolucaoParcialPelaJanelaERecusaAcimaDoRestante)
 
     // cancelled from the window
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     j->Excluir();
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Nota Fiscal cancelada.")))
+        << RespondedorDialogos::instancia().ultimoTexto().toStdString();
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0"), dev)), QStringLiteral("EX"));
     EXPECT_EQ(j->EditStatus->text(), QStringLiteral("EX"));
     EXPECT_FALSE(j->tbExcluir->isEnabled());
