@@ -8,6 +8,7 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/grid/BuscaColuna.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
@@ -192,6 +193,7 @@ TFormFatPed::TFormFatPed(QWidget *pai) : TFormBase(pai), m_pv(std::make_unique<T
     connect(DBGrid1, &QTableView::doubleClicked, this, [this] { ExecutarTratandoExcecao([this] { MarcarAtual(); }); });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int secao) {
         if (secao == 0) ExecutarTratandoExcecao([this] { MarcarTodos(); });
+        else BuscarNaColuna(DBGrid1, secao, QStringLiteral("Busca de Documentos"), QStringLiteral("Documento não encontrado."));
     });
 }
 
