@@ -7,6 +7,7 @@
 #include "sales/invoicing/FormImprNF.h"
 #include "sales/invoicing/ImpressaoNF.h"
 #include "support/DesktopTeste.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/LerArquivo.h"
 #include "support/RespondedorDialogos.h"
 
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -162,6 +164,45 @@ TEST_F(ImpressaoNFTest, DuasEstacoesNaPrimeiraImpressaoImprimemUmaVez)
     EXPECT_EQ(ReservarNotasPrimeiraImpressao({outra, nf}), QList<int>{outra});
     EXPECT_EQ(ReservarNotasPrimeiraImpressao({outra}), QList<int>());
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfs where nfsnfsta = 'IM' and nfsnfnum = 7")), 1);
+}
+
+// The three list buttons beside the formulas (a space in an edit opens its list); the invoice
+// chosen fills the number and the series; "Todas" greys the edits and turns their lists off.
+TEST_F(ImpressaoNFTest, ListasDasFormulasEspacoETodas)
+{
+    auto *w = new TFormImprNF;
+    w->DefinirModo(u'I');
+    w->show();
+    EXPECT_EQ(w->BotaoListaCar->toolTip(), QStringLiteral("Listagem de Carregamentos"));
+    EXPECT_EQ(w->BotaoListaPed->toolTip(), QStringLiteral("Listagem de Pedidos"));
+    EXPECT_EQ(w->BotaoListaNum->toolTip(), QStringLiteral("Listagem de Notas Fiscais"));
+    auto &r = RespondedorDialogos::instancia();
+    r.responderCom(EscolherNaLista(QStringLiteral("12"), 0));
+    w->BotaoListaNum->click();
+    EXPECT_EQ(w->EditNum->text(), QStringLiteral("12"));
+    EXPECT_EQ(w->EditSerie->text(), QStringLiteral("1"));
+    w->EditNum->clear();
+    w->EditSerie->clear();
+    r.responderCom(EscolherNaLista(QStringLiteral("7"), 0));
+    w->EditNum->setFocus();
+    QTest::keyClick(w->EditNum, Qt::Key_Space);
+    EXPECT_EQ(w->EditNum->text(), QStringLiteral("7")) << "the blank is not typed";
+    // a printed invoice is not offered to the print, only to the reprint
+    ExecutarComando(QStringLiteral("insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsparcod) "
+                                   "values (900, 901, 3, '1', 'IM', localtimestamp, 903)"));
+    for (const bool reimpressao : {false, true}) {
+        const TListaImpressaoNF l = ListaNotasImpressaoNF(Empresa, reimpressao);
+        QVariantList p{QStringLiteral("3")};
+        p << l.parametros;
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from (") + l.sql + QStringLiteral(") x"), QVariant(p)), reimpressao ? 1 : 0) << reimpressao;
+    }
+    w->CheckTodas->setChecked(true);
+    for (QWidget *c : std::initializer_list<QWidget *>{w->EditCar, w->EditPed, w->EditNum, w->BotaoListaCar, w->BotaoListaPed, w->BotaoListaNum})
+        EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+    w->CheckTodas->setChecked(false);
+    EXPECT_TRUE(w->BotaoListaNum->isEnabled());
+    EXPECT_EQ(w->focusWidget(), w->EditCar);
+    w->close();
 }
 
 } // namespace
