@@ -1,5 +1,4 @@
 #include "sales/invoicing/FormDevNF.h"
-#include "sales/invoicing/SaidaComDigitacao.h"
 
 #include "framework/core/Excecao.h"
 #include "framework/data/Campo.h"
@@ -10,6 +9,7 @@
 #include "framework/session/Sessao.h"
 #include "sales/invoicing/FormLNF.h"
 #include "sales/invoicing/PreChecagensNF.h"
+#include "sales/invoicing/SaidaComDigitacao.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,5 +1,4 @@
 #include "sales/invoicing/FormManVol.h"
-#include "sales/invoicing/SaidaComDigitacao.h"
 
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
@@ -15,6 +14,7 @@
 #include "framework/text/TextoParaValor.h"
 #include "registers/products/labels/DMEtiqueta.h"
 #include "sales/invoicing/EtiquetasVolume.h"
+#include "sales/invoicing/SaidaComDigitacao.h"
 
 #include <QCheckBox>
 #include <QComboBox>

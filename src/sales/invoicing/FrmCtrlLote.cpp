@@ -1,5 +1,4 @@
 #include "sales/invoicing/FrmCtrlLote.h"
-#include "sales/invoicing/SaidaComDigitacao.h"
 
 #include "framework/core/Aplicacao.h"
 #include "framework/crud/BarraCadastro.h"
@@ -7,6 +6,7 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
+#include "sales/invoicing/SaidaComDigitacao.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
