@@ -1,6 +1,8 @@
 #include "CancelamentoNotaTeste.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/data/Campo.h"
+#include "framework/data/DataSet.h"
 #include "sales/invoicing/FormCancNF.h"
 #include "sales/invoicing/FormEstCancNF.h"
 
@@ -185,6 +187,27 @@ TEST_F(EstornoCancelamentoNFTest, CancelamentoEEstornoDevolvemEstoqueEEstoqueFis
         EXPECT_EQ(erroEstorno(nf), QString()) << c.status;
         EXPECT_EQ(saldo(), faturado) << c.status << " after the reversal";
     }
+}
+
+// The cancellation window shows the batches of the item under the cursor only, and no batch
+// group for an item without batches.
+TEST_F(EstornoCancelamentoNFTest, LotesDoItemAtualSoEOcultosSemLotes)
+{
+    const int nf = Faturar(92401);
+    auto *w = new TFormCancNF;
+    w->show();
+    w->CarregarNota(nf);
+    struct Caso {
+        int produto;
+        bool comLotes;
+    };
+    for (const Caso &c : {Caso{9001, true}, Caso{9002, false}, Caso{9001, true}}) {
+        ASSERT_TRUE(w->QueryNFI().localizar(QStringLiteral("nfiprocod"), c.produto)) << c.produto;
+        EXPECT_EQ(w->GrupoLotes->isVisible(), c.comLotes) << c.produto;
+        for (w->QueryNFILote().primeiro(); !w->QueryNFILote().eof(); w->QueryNFILote().proximo())
+            EXPECT_EQ(w->QueryNFILote().campo(QStringLiteral("nfiloteprocod")).inteiro(), c.produto);
+    }
+    w->close();
 }
 
 } // namespace
