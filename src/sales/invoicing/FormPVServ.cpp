@@ -1,6 +1,9 @@
 #include "sales/invoicing/FormPVServ.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/crud/PerguntaRegistroExistente.h"
+#include "framework/data/FormatoCampo.h"
+#include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/forms/Mensagem.h"
@@ -17,6 +20,7 @@
 #include "shell/ProgramasExternos.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -194,6 +198,13 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     EditQtde = editPVServ("EditQtde", itens, 80);
     EditVlTotal = editPVServ("EditVlTotal", itens, 100);
     EditObsItem = editPVServ("EditObsItem", itens);
+    EditVlUnit = editPVServ("EditVlUnit", itens, 90);
+    EditPrestador = editPVServ("EditPrestador", itens, 70);
+    EditDataPrestacao = editPVServ("EditDataPrestacao", itens, 90);
+    EditDataPrestacao->setInputMask(QStringLiteral("99/99/9999"));
+    EditCnae = editPVServ("EditCnae", itens, 90);
+    EditItemLC = editPVServ("EditItemLC", itens, 70);
+    EditCodTribMun = editPVServ("EditCodTribMun", itens, 90);
     bbAdicionarItem = new QPushButton(QStringLiteral("Adicionar"), itens);
     bbAdicionarItem->setObjectName(QStringLiteral("bbAdicionarItem"));
     bbExcluirItem = new QPushButton(QStringLiteral("Excluir Item"), itens);
@@ -201,7 +212,8 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     for (const auto &[rotulo, w] : {std::pair<QString, QWidget *>{QStringLiteral("Serviço"), EditServico},
                                     {QString(), LabelServico},
                                     {QStringLiteral("Quantidade"), EditQtde},
-                                    {QStringLiteral("Vl. Total"), EditVlTotal},
+                                    {QStringLiteral("Vl.Total"), EditVlTotal},
+                                    {QStringLiteral("Vl.Unit"), EditVlUnit},
                                     {QStringLiteral("Obs."), EditObsItem}}) {
         if (!rotulo.isEmpty()) le->addWidget(new QLabel(rotulo, itens));
         le->addWidget(w);
@@ -209,6 +221,27 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     le->addWidget(bbAdicionarItem);
     le->addWidget(bbExcluirItem);
     li->addLayout(le);
+    // the provider, the date of performance and, in the Federal District, the municipal codes
+    auto *le2 = new QHBoxLayout;
+    const bool distritoFederal =
+        ValorTexto(SelecionarValor(QStringLiteral("select munufsigla from par join mun on parmuncod = muncod where parcod = :0"), EmpresaAtual))
+            .trimmed()
+            .toUpper() == QLatin1String("DF");
+    for (const auto &[rotulo, w, soDF] : {std::make_tuple(QStringLiteral("Prestador"), EditPrestador, false),
+                                         std::make_tuple(QStringLiteral("Data da Prestação"), EditDataPrestacao, false),
+                                         std::make_tuple(QStringLiteral("CNAE"), EditCnae, true),
+                                         std::make_tuple(QStringLiteral("Item LC"), EditItemLC, true),
+                                         std::make_tuple(QStringLiteral("Cod. Tributação Municipal"), EditCodTribMun, true)}) {
+        auto *l = new QLabel(rotulo, itens);
+        le2->addWidget(l);
+        le2->addWidget(w);
+        if (soDF && !distritoFederal) {
+            l->hide();
+            w->hide();
+        }
+    }
+    le2->addStretch();
+    li->addLayout(le2);
     GridItens = gradePVServ("GridItens", {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Quantidade"),
                                           QStringLiteral("Vl. Total"), QStringLiteral("Obs.")},
                             itens);
@@ -262,6 +295,8 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     connect(bbAdicionarItem, &QPushButton::clicked, this, &TFormPVServ::AdicionarItem);
     connect(EditCliente, &QLineEdit::editingFinished, this, &TFormPVServ::EscolherCliente);
     connect(EditServico, &QLineEdit::editingFinished, this, &TFormPVServ::SairServico);
+    connect(EditVlUnit, &QLineEdit::editingFinished, this, &TFormPVServ::sairValorUnitario);
+    for (QLineEdit *e : {EditVlUnit, EditDataPrestacao}) e->installEventFilter(this);
     connect(bbExcluirItem, &QPushButton::clicked, this, [this] { ExcluirItem(GridItens->currentRow()); });
     connect(bbGerarParcelas, &QPushButton::clicked, this, &TFormPVServ::GerarParcelas);
     connect(bbExcluirParcela, &QPushButton::clicked, this, [this] { ExcluirParcela(GridParcelas->currentRow()); });
@@ -416,12 +451,84 @@ void TFormPVServ::EscolherCliente()
 
 void TFormPVServ::SairServico()
 {
-    if (!m_editando || EditServico->text().trimmed().isEmpty()) return;
+    if (!m_editando) return;
+    if (EditServico->text().trimmed().isEmpty()) {
+        m_servicoLembrado = 0;
+        return;
+    }
     if (EditCliente->text().trimmed().isEmpty()) {
         EditServico->clear();   // first: the message takes the focus, and the exit must not come again
         MostrarMensagem(QStringLiteral("Informe o cliente deste pedido"), tmAdvertencia);
         EditCliente->setFocus();
+        return;
     }
+    const int servico = EditServico->text().trimmed().toInt();
+    if (m_servicoLembrado == servico) return;
+    m_servicoLembrado = servico;
+    const QVariantList s = SelecionarValor(QStringLiteral("select proservvl, proservdes from proserv where proservcod = :0"), servico).toList();
+    if (s.isEmpty() || s.value(1).isNull()) return;
+    // the service's list value as the line total; one unit when none is typed
+    LabelServico->setText(ValorTexto(s.value(1)));
+    EditVlTotal->setText(ValorDecimal(s.value(0)).paraTextoBR(2).remove(u'.'));
+    if (EditQtde->text().trimmed().isEmpty()) EditQtde->setText(QStringLiteral("1"));
+    // a service already an item: change it, delete it or leave it
+    for (qsizetype k = 0; k < m_nota.itens.size(); ++k) {
+        const TItemNotaServico item = m_nota.itens.at(k);
+        if (item.servico != servico) continue;
+        const QString escolha = PerguntarRegistroExistente();
+        if (escolha == QLatin1String("mrAlterar")) {
+            EditObsItem->setText(item.observacao);
+            EditPrestador->setText(item.prestador > 0 ? QString::number(item.prestador) : QString());
+            EditCnae->setText(item.cnae);
+            EditItemLC->setText(item.itemLista);
+            EditCodTribMun->setText(item.tributacaoMunicipal);
+            EditVlTotal->setText(FormatarNumero(QStringLiteral("#,##0.00"), item.total));
+            EditQtde->setText(item.quantidade.paraTextoBR(2));
+            EditVlTotal->setFocus();
+            EditVlTotal->selectAll();
+            return;
+        }
+        if (escolha == QLatin1String("mrExcluir")) {
+            m_nota.itens.removeAt(k);
+            mostrarItens();
+            atualizarBotoes();
+        }
+        limparItem();
+        return;
+    }
+    EditObsItem->setFocus();
+}
+
+void TFormPVServ::limparItem()
+{
+    for (QLineEdit *e : {EditServico, EditQtde, EditVlTotal, EditObsItem, EditVlUnit, EditPrestador, EditDataPrestacao, EditCnae, EditItemLC,
+                         EditCodTribMun})
+        e->clear();
+    LabelServico->clear();
+    m_servicoLembrado = 0;
+}
+
+void TFormPVServ::sairValorUnitario()
+{
+    if (EditServico->text().trimmed().isEmpty() || EditVlUnit->text().trimmed().isEmpty()) return;
+    if (EditVlTotal->text().trimmed().isEmpty()) EditVlTotal->setText(QStringLiteral("0"));
+    const Decimal qtde = TextoParaValor(EditQtde->text());
+    EditVlTotal->setText((TextoParaValor(EditVlUnit->text()) * qtde).arredondadoPar(2).paraTextoBR(2).remove(u'.'));
+}
+
+bool TFormPVServ::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::FocusIn) {
+        // entering "Vl.Unit" shows the unit value of the total typed; entering the date of
+        // performance fills the server's date
+        if (objeto == EditVlUnit && !EditVlTotal->text().trimmed().isEmpty()) {
+            const Decimal qtde = TextoParaValor(EditQtde->text());
+            if (qtde > Decimal()) EditVlUnit->setText((TextoParaValor(EditVlTotal->text()) / qtde).arredondadoPar(2).paraTextoBR(2).remove(u'.'));
+        } else if (objeto == EditDataPrestacao) {
+            EditDataPrestacao->setText(DataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy")));
+        }
+    }
+    return TFormBase::eventFilter(objeto, evento);
 }
 
 void TFormPVServ::mostrarSefaz()
@@ -648,11 +755,21 @@ void TFormPVServ::AdicionarItem()
         if (qtde <= Decimal()) return recusar(EditQtde, QStringLiteral("A quantidade deve ser maior que zero!"));
         if (!ExisteRegistro(QStringLiteral("select 1 from proserv where proservcod = :0"), servico))
             return recusar(EditServico, QStringLiteral("Informe um serviço cadastrado."));
+        const QString textoData = EditDataPrestacao->text().trimmed();
+        const QDate data = QDate::fromString(textoData, QStringLiteral("dd/MM/yyyy"));
+        if (!QString(textoData).remove(u'/').trimmed().isEmpty() && !data.isValid())
+            return recusar(EditDataPrestacao, QStringLiteral("'%1' não é uma data válida.").arg(EditDataPrestacao->text()));
         TItemNotaServico item;
         item.servico = servico;
         item.quantidade = qtde;
-        item.total = total;
+        // a unit value typed gives the line total
+        item.total = EditVlUnit->text().trimmed().isEmpty() ? total : (TextoParaValor(EditVlUnit->text()) * qtde).arredondadoPar(2);
         item.observacao = EditObsItem->text().trimmed().toUpper();
+        item.prestador = EditPrestador->text().trimmed().toInt();
+        item.dataPrestacao = data;
+        item.cnae = EditCnae->text().trimmed();
+        item.itemLista = EditItemLC->text().trimmed();
+        item.tributacaoMunicipal = EditCodTribMun->text().trimmed();
         for (TItemNotaServico &i : m_nota.itens)
             if (i.servico == servico) {
                 // the same service once: the typed one replaces it
@@ -660,7 +777,7 @@ void TFormPVServ::AdicionarItem()
                 item.servico = 0;
             }
         if (item.servico) m_nota.itens << item;
-        for (QLineEdit *e : {EditServico, EditQtde, EditVlTotal, EditObsItem}) e->clear();
+        limparItem();
         mostrarItens();
         atualizarBotoes();
     } catch (const Excecao &e) {

@@ -37,6 +37,8 @@ public:
     QLabel *LabelTotalLancado = nullptr, *LabelDiferenca = nullptr;   // "Total Lançado:", "Diferença:"
     QPlainTextEdit *MemoObs = nullptr;
     QLineEdit *EditServico, *EditQtde, *EditVlTotal, *EditObsItem;
+    QLineEdit *EditVlUnit = nullptr, *EditPrestador = nullptr, *EditDataPrestacao = nullptr;   // "Vl.Unit", "Prestador", "Data da Prestação"
+    QLineEdit *EditCnae = nullptr, *EditItemLC = nullptr, *EditCodTribMun = nullptr;           // in the Federal District only
     QLabel *LabelServico;
     QPushButton *bbAdicionarItem, *bbExcluirItem, *bbIncluirNotas = nullptr;
     QTableWidget *GridItens = nullptr, *GridNotas = nullptr;
@@ -75,6 +77,9 @@ public:
 
     void FormClose(QObject *sender, TAcaoFechar &acao) override;
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
     void lerCampos();
     void mostrar();
@@ -87,6 +92,9 @@ private:
     TDireito direitoEdicao() const;
     void parcelaEditada(int linha, int coluna);
     int m_clienteLembrado = 0;   // the customer last accepted
+    int m_servicoLembrado = 0;   // the service last loaded into the item edits
+    void limparItem();
+    void sairValorUnitario();
     int inteiro(QLineEdit *e, const QString &mensagem) const;
 
     TNotaServico m_nota;

@@ -291,4 +291,62 @@ TEST_F(FormPVServTest, TotalLancadoEDiferencaDasParcelas)
     EXPECT_EQ(j.LabelDiferenca->text(), QStringLiteral("Diferença: 0,00"));   // the others take it back
 }
 
+// The service typed: its list value as the line total and one unit; typed again it offers to
+// change or delete its line; a unit value gives the total; provider and date of performance
+// go with the line; the municipal codes only in the Federal District.
+TEST_F(FormPVServTest, ServicoDigitadoValorUnitarioPrestadorEData)
+{
+    TFormPVServ j;
+    j.show();
+    j.tbNovo->click();
+    preencher(j);
+    auto &r = RespondedorDialogos::instancia();
+    j.EditServico->setText(QStringLiteral("9201"));
+    emit j.EditServico->editingFinished();
+    EXPECT_EQ(j.EditVlTotal->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(j.EditQtde->text(), QStringLiteral("1"));
+    j.EditQtde->setText(QStringLiteral("3"));
+    j.EditVlUnit->setText(QStringLiteral("40,50"));
+    emit j.EditVlUnit->editingFinished();
+    EXPECT_EQ(j.EditVlTotal->text(), QStringLiteral("121,50"));
+    j.EditPrestador->setText(QStringLiteral("903"));
+    j.EditDataPrestacao->setText(QStringLiteral("10/12/2026"));
+    j.bbAdicionarItem->click();
+    ASSERT_EQ(j.Nota().itens.size(), 1);
+    EXPECT_EQ(j.Nota().itens[0].total.paraTexto(2), QStringLiteral("121.50"));
+    EXPECT_EQ(j.Nota().itens[0].prestador, 903);
+    EXPECT_EQ(j.Nota().itens[0].dataPrestacao, QDate(2026, 12, 10));
+    EXPECT_TRUE(j.EditVlUnit->text().isEmpty());
+    // typed again: change loads the line, delete takes it out
+    r.limpar();
+    r.responder(QStringLiteral("Alterar"));
+    j.EditServico->setText(QStringLiteral("9201"));
+    emit j.EditServico->editingFinished();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Registro já existente. O que deseja fazer?")));
+    EXPECT_EQ(j.EditPrestador->text(), QStringLiteral("903"));
+    EXPECT_EQ(j.EditVlTotal->text(), QStringLiteral("121,50"));
+    j.EditServico->clear();
+    emit j.EditServico->editingFinished();
+    r.limpar();
+    r.responder(QStringLiteral("Excluir"));
+    r.responder(QStringLiteral("Sim"));
+    j.EditServico->setText(QStringLiteral("9201"));
+    emit j.EditServico->editingFinished();
+    EXPECT_TRUE(j.Nota().itens.isEmpty());
+    EXPECT_TRUE(j.EditServico->text().isEmpty());
+    // a date that is none is refused
+    r.limpar();
+    r.responder(QStringLiteral("OK"));
+    adicionar(j, QStringLiteral("9201"), QStringLiteral("1"), QStringLiteral("10"));
+    EXPECT_EQ(j.Nota().itens.size(), 1);
+    j.EditDataPrestacao->setText(QStringLiteral("31/02/2026"));
+    adicionar(j, QStringLiteral("9201"), QStringLiteral("2"), QStringLiteral("10"));
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("não é uma data válida."))) << r.ultimoTexto().toStdString();
+    // the company outside the Federal District: no municipal codes
+    EXPECT_TRUE(j.EditCnae->isHidden());
+    EXPECT_TRUE(j.EditItemLC->isHidden());
+    EXPECT_TRUE(j.EditCodTribMun->isHidden());
+    j.hide();
+}
+
 } // namespace
