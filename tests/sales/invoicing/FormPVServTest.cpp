@@ -10,12 +10,14 @@
 #include "support/RespondedorDialogos.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QDialog>
 #include <QLabel>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -169,6 +171,12 @@ TEST_F(FormPVServTest, BuscaENotasReferenciaveis)
         EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("não é um código válido")));
         busca.EditCliente->setText(QStringLiteral("901"));
         ASSERT_TRUE(busca.Selecionar());
+        // the rows' colours: black open, grey billed, green with the NF-e authorised
+        for (int l = 0; l < busca.Query().quantidadeRegistros(); ++l) {
+            busca.Query().irParaPosicao(l);
+            const bool faturado = busca.Query().campo(QStringLiteral("servcod")).inteiro() == faturada;
+            EXPECT_EQ(busca.CorLinha(l), faturado ? QColor(128, 128, 128) : QColor(Qt::black)) << l;
+        }
         busca.Query().localizar(QStringLiteral("servcod"), faturada);
         busca.Escolher();
         EXPECT_EQ(busca.Escolhido(), faturada);
@@ -193,6 +201,18 @@ TEST_F(FormPVServTest, BuscaENotasReferenciaveis)
     EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Informe somente números no carregamento.")));
     incluir.EditCarregamento->clear();
     ASSERT_TRUE(incluir.Selecionar());
+    // the check column's title marks every row, then none
+    incluir.MarcarTodas();
+    EXPECT_EQ(incluir.Marcadas().size(), 2);
+    incluir.MarcarTodas();
+    EXPECT_TRUE(incluir.Marcadas().isEmpty());
+    EXPECT_EQ(incluir.CorLinha(0), QColor(Qt::black));
+    // Esc asks; No stays
+    r.limpar();
+    r.responder(QStringLiteral("Não"));
+    QTest::keyClick(&incluir, Qt::Key_Escape);
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja realmente desistir da operação?"))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(incluir.result(), 0);
     ASSERT_TRUE(incluir.Query().localizar(QStringLiteral("nfcod"), notas[1]));
     incluir.Marcar();
     incluir.bbIncluir->click();
