@@ -225,6 +225,8 @@ void TServicoDevolucaoCliente::ValidarEntrada(const TDadosDevolucaoCliente &dado
     if (statusVenda != op.status && dados.confirmar &&
         !dados.confirmar(QStringLiteral("Esta operação não é correspondente com a operação da nota de venda.\r\nDeseja continuar mesmo assim?")))
         throw Abortar();
+    if (op.estoquePendente.trimmed() == QLatin1String("S") && dados.avisar)
+        dados.avisar(QStringLiteral("Foi selecionado uma operação que trata avaria.\r\nTodos os produtos serão laçados com o estoque \"Pendente\"."));
     if (statusVenda == QLatin1String("G")) return;
     const QString chave = ApenasNumeros(dados.chave);
     const bool terceiros = op.tipoEmissao == 1;

@@ -39,6 +39,8 @@ struct TDadosDevolucaoCliente {
     // Asked when the return operation's status differs from the sale's; no answer given
     // (empty) goes on.
     std::function<bool(const QString &)> confirmar;
+    // Told when the return operation keeps stock pending (everything goes to pending stock).
+    std::function<void(const QString &)> avisar;
 };
 
 // What is still returnable of one product and packaging of the sale invoice.

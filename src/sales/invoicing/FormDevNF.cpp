@@ -367,6 +367,7 @@ bool TFormDevNF::Gravar()
     d.serie = EditSerie->text().trimmed();
     d.observacao = Mobs2->toPlainText();
     d.confirmar = [](const QString &pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; };
+    d.avisar = [](const QString &aviso) { MostrarMensagem(aviso, tmInformacao); };
     for (int l = 0; l < int(m_itens.size()); ++l)
         d.itens.push_back({m_itens[size_t(l)].produto, m_itens[size_t(l)].embalagem, lerCelulaDevNF(GridItens, l, ciDevolver),
                            lerCelulaDevNF(GridItens, l, ciAvariada), lerCelulaDevNF(GridItens, l, ciReprocesso)});

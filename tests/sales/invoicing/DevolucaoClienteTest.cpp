@@ -335,4 +335,23 @@ TEST_F(DevolucaoClienteTest, CfopCstsEValoresDaDevolucaoParcial)
     EXPECT_EQ(rastro(), antes);
 }
 
+// A return operation that keeps stock pending tells so before saving.
+TEST_F(DevolucaoClienteTest, OperacaoQueTrataAvariaAvisa)
+{
+    for (const int operacao : {DevolucaoPropria, DevolucaoAvaria}) {
+        QStringList avisos;
+        TDadosDevolucaoCliente d = dados({{Feijao, UnidadeFeijao, dec("1"), dec("0"), dec("0")}}, {}, operacao);
+        d.avisar = [&avisos](const QString &a) { avisos << a; };
+        TServicoDevolucaoCliente s;
+        const int nf = s.Gravar(d);
+        ASSERT_GT(nf, 0);
+        if (operacao == DevolucaoAvaria)
+            EXPECT_EQ(avisos, QStringList{QStringLiteral("Foi selecionado uma operação que trata avaria.\r\nTodos os produtos serão laçados com o "
+                                                         "estoque \"Pendente\".")});
+        else
+            EXPECT_TRUE(avisos.isEmpty());
+        s.Cancelar(nf);
+    }
+}
+
 } // namespace
