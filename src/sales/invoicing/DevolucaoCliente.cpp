@@ -11,6 +11,7 @@
 
 #include <map>
 #include <tuple>
+#include <QRegularExpression>
 
 namespace {
 
@@ -475,4 +476,23 @@ void TServicoDevolucaoCliente::Cancelar(int nfcod)
         }
     });
     ExecutarComando(QStringLiteral("select f_tratar_bloqueada(:0)"), empresa);
+}
+
+QString SqlOperacaoDevolucaoCliente(int notaVenda)
+{
+    const QVariantList v = SelecionarValor(QStringLiteral("select trim(coalesce(o.opnfsta, '')), trim(coalesce(o.opnftopnfcod, '')) from nf "
+                                                          "join opnf o on o.opnfcod = nf.nfopnfcod where nf.nfcod = :0"),
+                                           notaVenda)
+                               .toList();
+    const QString status = ValorTexto(v.value(0));
+    const QString tipo = ValorTexto(v.value(1));
+    const QString tipos = tipo == QLatin1String("BO")                                    ? QStringLiteral("('DB')")
+                          : (tipo == QLatin1String("DF") || tipo == QLatin1String("AR")) ? QStringLiteral("('SR')")
+                                                                                          : QStringLiteral("('DC','DO','SR','RM')");
+    // the status is the sale's own, read above; never typed text
+    QString st = status;
+    st.remove(QRegularExpression(QStringLiteral("[^A-Z]")));
+    return QStringLiteral("select Cast(opnfdes||' '||'-'||' '||Cast(opnfsta as varchar(2)) as varchar(254)) as Descricao from opnf "
+                          "where (opnfcod = :0) and opnfsit <> 'I' and (opnfnat = 'E') and opnfsta in ('%1') and (opnftopnfcod in %2)")
+        .arg(st, tipos);
 }

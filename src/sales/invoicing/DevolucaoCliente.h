@@ -77,3 +77,9 @@ public:
     // already consumed.
     void Cancelar(int nfcod);
 };
+
+// The description of a return operation for the sale invoice given (":0" the operation): an
+// active entry operation of the sale operation's status and of a return type that fits the
+// sale ("DB" for a bonus, "SR" for a supplier return or replacement, else "DC", "DO", "SR" or
+// "RM"); empty when it does not fit.
+QString SqlOperacaoDevolucaoCliente(int notaVenda);

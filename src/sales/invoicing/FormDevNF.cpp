@@ -1,5 +1,6 @@
 #include "sales/invoicing/FormDevNF.h"
 
+#include "framework/business/OperacaoFiscal.h"
 #include "framework/core/Excecao.h"
 #include "framework/data/Campo.h"
 #include "framework/data/DataSet.h"
@@ -105,6 +106,8 @@ TFormDevNF::TFormDevNF(QWidget *pai) : TFormBase(pai)
     LabelOpDes = new QLabel(dev);
     DBEditTDVNFCod = edicaoDevNF("DBEditTDVNFCod", dev, false, 80);
     LabelTDVNFDes = new QLabel(dev);
+    LabelPenalidade = new QLabel(dev);
+    LabelPenalidade->setObjectName(QStringLiteral("LabelPenalidade"));
     EditChave = edicaoDevNF("EditChave", dev, false);
     EditChave->setMaxLength(44);
     EditNum = edicaoDevNF("EditNum", dev, false, 90);
@@ -116,6 +119,7 @@ TFormDevNF::TFormDevNF(QWidget *pai) : TFormBase(pai)
     gd->addWidget(new QLabel(QStringLiteral("Motivo da Devolução"), dev), 0, 3);
     gd->addWidget(DBEditTDVNFCod, 0, 4);
     gd->addWidget(LabelTDVNFDes, 0, 5);
+    gd->addWidget(LabelPenalidade, 0, 6);
     gd->addWidget(new QLabel(QStringLiteral("Chave"), dev), 1, 0);
     gd->addWidget(EditChave, 1, 1, 1, 2);
     gd->addWidget(new QLabel(QStringLiteral("Número"), dev), 1, 3);
@@ -158,14 +162,13 @@ TFormDevNF::TFormDevNF(QWidget *pai) : TFormBase(pai)
     protegerAcao(tbGravar, TDireito::Incluir);
     connect(GridItens, &QTableWidget::cellChanged, this, [this](int l, int c) { celulaItemAlterada(l, c); });
     connect(GridLotes, &QTableWidget::cellChanged, this, [this](int l, int c) { celulaLoteAlterada(l, c); });
-    connect(DBEditOPNFCod, &QLineEdit::editingFinished, this, [this] {
-        LabelOpDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select opnfdes || ' - ' || coalesce(opnfsta, '') from opnf where opnfcod = :0 "
-                                                                      "and opnfnat = 'E'"),
-                                                       DBEditOPNFCod->text().toInt())));
-    });
+    connect(DBEditOPNFCod, &QLineEdit::editingFinished, this, &TFormDevNF::sairOperacao);
     connect(DBEditTDVNFCod, &QLineEdit::editingFinished, this, [this] {
-        LabelTDVNFDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select tdvnf_descricao from tdvnf where tdvnf_id = :0"),
-                                                          DBEditTDVNFCod->text().toInt())));
+        const QVariantList m = SelecionarValor(QStringLiteral("select tdvnf_descricao,tdvnf_penalidade from tdvnf where tdvnf_id =:0"),
+                                               DBEditTDVNFCod->text().toInt())
+                                   .toList();
+        LabelTDVNFDes->setText(ValorTexto(m.value(0)));
+        LabelPenalidade->setText(m.value(1).isNull() ? QString() : ValorDecimal(m.value(1)).paraTextoBR(2));
     });
     atualizarEstado();
 }
@@ -176,7 +179,10 @@ void TFormDevNF::atualizarEstado()
     tbGravar->setEnabled(entrando);
     tbImprimir->setEnabled(m_devolucao > 0);
     tbExcluir->setEnabled(m_devolucao > 0 && EditStatus->text() != QLatin1String("EX"));
-    for (QLineEdit *e : {DBEditOPNFCod, DBEditTDVNFCod, EditChave, EditNum, EditSerie}) e->setReadOnly(!entrando);
+    for (QLineEdit *e : {DBEditOPNFCod, DBEditTDVNFCod}) e->setReadOnly(!entrando);
+    // the key, number and series of the customer's own invoice: typed only for an operation
+    // issued by the other party
+    for (QLineEdit *e : {EditChave, EditNum, EditSerie}) e->setReadOnly(!(entrando && emissaoTerceiros()));
     Mobs2->setReadOnly(!entrando);
     GridItens->setEditTriggers(entrando ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
     GridLotes->setEditTriggers(entrando ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
@@ -198,6 +204,7 @@ void TFormDevNF::CarregarVenda(int notaVenda, bool total)
     for (QLineEdit *e : {DBEditOPNFCod, DBEditTDVNFCod, EditChave, EditNum, EditSerie, EditStatus}) e->clear();
     LabelOpDes->clear();
     LabelTDVNFDes->clear();
+    LabelPenalidade->clear();
     Mobs2->clear();
     m_itens = TServicoDevolucaoCliente::RestantesItens(notaVenda);
     m_lotes = TServicoDevolucaoCliente::RestantesLotes(notaVenda);
@@ -430,4 +437,29 @@ void TFormDevNF::FormClose(QObject *sender, TAcaoFechar &acao)
         return;
     }
     TFormBase::FormClose(sender, acao);
+}
+
+bool TFormDevNF::emissaoTerceiros() const
+{
+    const int operacao = DBEditOPNFCod->text().trimmed().toInt();
+    if (operacao <= 0) return false;
+    RegistroOperacaoFiscal op;
+    CarregarOperacaoFiscal(operacao, op);
+    return op.tipoEmissao == 1;
+}
+
+void TFormDevNF::sairOperacao()
+{
+    // the entry operations of the sale's status and of a return type that fits the sale
+    if (m_venda <= 0 || m_devolucao > 0) return;
+    const QString descricao =
+        DBEditOPNFCod->text().trimmed().isEmpty()
+            ? QString()
+            : ValorTexto(SelecionarValor(SqlOperacaoDevolucaoCliente(m_venda), DBEditOPNFCod->text().trimmed().toInt()));
+    if (!DBEditOPNFCod->text().trimmed().isEmpty() && descricao.isEmpty()) {
+        DBEditOPNFCod->clear();
+        MostrarMensagem(QStringLiteral("Registro não encontrado."), tmAdvertencia);
+    }
+    LabelOpDes->setText(descricao);
+    atualizarEstado();
 }

@@ -25,6 +25,7 @@ public:
     QLineEdit *EditVendaNum, *EditVendaSerie, *EditVendaCli, *EditVendaVl;
     QLineEdit *DBEditOPNFCod, *DBEditTDVNFCod, *EditChave, *EditNum, *EditSerie, *EditStatus;
     QLabel *LabelOpDes, *LabelTDVNFDes, *LabelTotal;
+    QLabel *LabelPenalidade = nullptr;   // the reason's penalty
     QPlainTextEdit *Mobs2 = nullptr;
     QTableWidget *GridItens = nullptr, *GridLotes = nullptr;
 
@@ -51,6 +52,8 @@ private:
     void celulaLoteAlterada(int linha, int coluna);
     void atualizarTotal();
     void atualizarEstado();
+    void sairOperacao();
+    bool emissaoTerceiros() const;
     int m_venda = 0;
     int m_devolucao = 0;
     bool m_carregando = false;

@@ -84,4 +84,39 @@ TEST_F(FormDevNFTest, DevolucaoParcialPelaJanelaERecusaAcimaDoRestante)
     j->close();
 }
 
+// The operation must be an entry of the sale's status and of a return type; the reason shows
+// its penalty; key, number and series are typed only for an operation issued by the customer.
+TEST_F(FormDevNFTest, OperacaoDeDevolucaoMotivoEChave)
+{
+    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnftipoemissaonf, opnfestpend, opnftopnfcod) "
+                                   "values (9071, 'DEVOLUCAO TERCEIROS', 'E', 'A', 'NF', 'T', 'N', 'DC'), "
+                                   "(9072, 'DEVOLUCAO CONTABIL', 'E', 'C', 'NF', 'P', 'N', 'DC'), "
+                                   "(9073, 'COMPRA', 'E', 'A', 'NF', 'P', 'N', 'CO')"));
+    ExecutarComando(QStringLiteral("update opnf set opnftopnfcod = 'DC' where opnfcod = 9070"));
+    ExecutarComando(QStringLiteral("update tdvnf set tdvnf_penalidade = 3 where tdvnf_id = 1"));
+    auto *j = new TFormDevNF;
+    j->show();
+    j->CarregarVenda(venda, false);
+    auto &r = RespondedorDialogos::instancia();
+    struct Caso {
+        const char *operacao;
+        bool aceita, chave;
+    };
+    const Caso casos[] = {{"9070", true, false}, {"9071", true, true}, {"9072", false, false}, {"9073", false, false}};
+    for (const Caso &c : casos) {
+        r.limpar();
+        if (!c.aceita) r.responder(QStringLiteral("OK"));
+        j->DBEditOPNFCod->setText(QString::fromLatin1(c.operacao));
+        emit j->DBEditOPNFCod->editingFinished();
+        EXPECT_EQ(j->DBEditOPNFCod->text().isEmpty(), !c.aceita) << c.operacao;
+        EXPECT_EQ(j->LabelOpDes->text().isEmpty(), !c.aceita) << c.operacao;
+        if (!c.aceita) EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Registro não encontrado."))) << c.operacao;
+        for (QLineEdit *e : {j->EditChave, j->EditNum, j->EditSerie}) EXPECT_EQ(e->isReadOnly(), !c.chave) << c.operacao;
+    }
+    j->DBEditTDVNFCod->setText(QStringLiteral("1"));
+    emit j->DBEditTDVNFCod->editingFinished();
+    EXPECT_EQ(j->LabelPenalidade->text(), QStringLiteral("3,00"));
+    j->close();
+}
+
 } // namespace
