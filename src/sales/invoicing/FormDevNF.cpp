@@ -162,6 +162,8 @@ TFormDevNF::TFormDevNF(QWidget *pai) : TFormBase(pai)
     protegerAcao(tbGravar, TDireito::Incluir);
     connect(GridItens, &QTableWidget::cellChanged, this, [this](int l, int c) { celulaItemAlterada(l, c); });
     connect(GridLotes, &QTableWidget::cellChanged, this, [this](int l, int c) { celulaLoteAlterada(l, c); });
+    // the batches shown are those of the item under the cursor
+    connect(GridItens, &QTableWidget::currentCellChanged, this, [this](int linha) { MostrarLotesDoItem(linha); });
     connect(DBEditOPNFCod, &QLineEdit::editingFinished, this, &TFormDevNF::sairOperacao);
     connect(DBEditTDVNFCod, &QLineEdit::editingFinished, this, [this] {
         const QVariantList m = SelecionarValor(QStringLiteral("select tdvnf_descricao,tdvnf_penalidade from tdvnf where tdvnf_id =:0"),
@@ -246,6 +248,10 @@ void TFormDevNF::CarregarVenda(int notaVenda, bool total)
     }
     m_carregando = false;
     atualizarTotal();
+    if (GridItens->rowCount() > 0) {
+        GridItens->setCurrentCell(0, 0);
+        MostrarLotesDoItem(0);
+    }
     atualizarEstado();
 }
 
@@ -462,4 +468,14 @@ void TFormDevNF::sairOperacao()
     }
     LabelOpDes->setText(descricao);
     atualizarEstado();
+}
+
+void TFormDevNF::MostrarLotesDoItem(int linha)
+{
+    if (linha < 0 || linha >= int(m_itens.size())) return;
+    const TRestanteDevolucao &item = m_itens[size_t(linha)];
+    for (int l = 0; l < GridLotes->rowCount() && l < int(m_lotes.size()); ++l) {
+        const TRestanteDevolucao &lote = m_lotes[size_t(l)];
+        GridLotes->setRowHidden(l, !(lote.produto == item.produto && (lote.embalagem == 0 || lote.embalagem == item.embalagem)));
+    }
 }

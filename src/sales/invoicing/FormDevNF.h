@@ -40,6 +40,8 @@ public:
     bool Gravar();
     void Excluir();
     void Imprimir();
+    // Only the batches of the item of that row are shown.
+    void MostrarLotesDoItem(int linha);
     int NotaVenda() const { return m_venda; }
     int Devolucao() const { return m_devolucao; }
 

@@ -119,4 +119,25 @@ TEST_F(FormDevNFTest, OperacaoDeDevolucaoMotivoEChave)
     j->close();
 }
 
+// The batch grid shows the batches of the item under the cursor only.
+TEST_F(FormDevNFTest, LotesDoItemAtual)
+{
+    auto *j = new TFormDevNF;
+    j->show();
+    j->CarregarVenda(venda, false);
+    ASSERT_GT(j->GridLotes->rowCount(), 0);
+    const auto visiveis = [j] {
+        int n = 0;
+        for (int l = 0; l < j->GridLotes->rowCount(); ++l) n += j->GridLotes->isRowHidden(l) ? 0 : 1;
+        return n;
+    };
+    const int feijao = LinhaFeijao(*j);
+    const int arroz = feijao == 0 ? 1 : 0;
+    j->GridItens->setCurrentCell(arroz, 0);
+    EXPECT_EQ(visiveis(), j->GridLotes->rowCount());   // every batch is the rice's
+    j->GridItens->setCurrentCell(feijao, 0);
+    EXPECT_EQ(visiveis(), 0);                          // the beans have none
+    j->close();
+}
+
 } // namespace
