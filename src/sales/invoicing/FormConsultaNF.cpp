@@ -4,6 +4,7 @@
 #include "framework/data/Campo.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
+#include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/forms/Mensagem.h"
@@ -310,7 +311,22 @@ TFormConsultaNF::TFormConsultaNF(QWidget *pai)
              {QStringLiteral("docparc"), QStringLiteral("Parcela"), 60},      {QStringLiteral("docv"), QStringLiteral("Valor"), 80},
              {QStringLiteral("docsta"), QStringLiteral("Tipo"), 40},          {QStringLiteral("docefetdt"), QStringLiteral("Dt.Efetivação"), 120},
              {QStringLiteral("pardes"), QStringLiteral("Funcionário"), 150}});
-    detalhe(m_cartas.get(), QStringLiteral("Cartas de Correção"), {});
+    {
+        // the letters, and under them the suggested text of the one under the cursor
+        auto *cartas = new QWidget(PageDetalhes);
+        auto *lc = new QVBoxLayout(cartas);
+        auto *g = new QTableView(cartas);
+        VincularGrade(g, new TFonteDados(m_cartas.get(), this), {});
+        lc->addWidget(g, 1);
+        lc->addWidget(new QLabel(QStringLiteral("Texto Sugerido"), cartas));
+        MemoTextoSugerido = new QPlainTextEdit(cartas);
+        MemoTextoSugerido->setObjectName(QStringLiteral("MemoTextoSugerido"));
+        MemoTextoSugerido->setReadOnly(true);
+        lc->addWidget(MemoTextoSugerido);
+        PageDetalhes->addTab(cartas, QStringLiteral("Cartas de Correção"));
+    }
+    m_itens->aposRolar = [this](TDataSet &) { filtrarLotes(); };
+    m_cartas->aposRolar = [this](TDataSet &) { mostrarTextoSugerido(); };
     detalhe(m_lotes.get(), QStringLiteral("Lotes"),
             {{QStringLiteral("lotecod"), QStringLiteral("Código"), 60},   {QStringLiteral("lotedes"), QStringLiteral("Descrição"), 160},
              {QStringLiteral("lotepartida"), QStringLiteral("Partida"), 100}, {QStringLiteral("nfiloteqtde"), QStringLiteral("Qtde"), 60},
@@ -425,6 +441,28 @@ void TFormConsultaNF::mostrarDetalhes()
         ds->abrir();
     }
     MemoObs->setPlainText(tem ? m_nf->campo(QStringLiteral("nfobs")).texto() : QString());
+    filtrarLotes();
+    mostrarTextoSugerido();
+}
+
+void TFormConsultaNF::filtrarLotes()
+{
+    // the batches of the item under the cursor's product
+    if (!m_itens->ativo() || m_itens->vazio() || !m_lotes->ativo()) return;
+    const int produto = m_itens->campo(QStringLiteral("nfiprocod")).inteiro();
+    m_lotes->definirFiltro([produto](TDataSet &d) { return d.campo(QStringLiteral("nfiloteprocod")).inteiro() == produto; });
+    m_lotes->definirFiltrado(true);
+}
+
+void TFormConsultaNF::mostrarTextoSugerido()
+{
+    QStringList linhas;
+    if (m_cartas->ativo() && !m_cartas->vazio()) {
+        auto q = AbrirConsulta(QStringLiteral("select nfcceidescricao from nfccei where nfcceinfccecod = :0 order by nfcceicod"),
+                               m_cartas->campo(QStringLiteral("nfccecod")).valor());
+        for (q->primeiro(); !q->eof(); q->proximo()) linhas << q->texto(QStringLiteral("nfcceidescricao"));
+    }
+    MemoTextoSugerido->setPlainText(linhas.join(u'\n'));
 }
 
 void TFormConsultaNF::Exportar()

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -235,6 +236,31 @@ TEST_F(ConsultaNFTest, RepresentanteSemAcaoVeSoAsSuasNotas)
         EXPECT_EQ(vistos, c.numeros) << c.digitado << " " << c.acao;
     }
     UsuarioLogado = QStringLiteral("zorvane");
+}
+
+// The batches follow the product of the item under the cursor; the correction letter under the
+// cursor shows its suggested text.
+TEST_F(ConsultaNFTest, LotesDoItemAtualETextoSugeridoDaCarta)
+{
+    ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nfiprocod, nfiuvecod, nfiqtde, nfivlunit, nfivl) values "
+                                   "(:0, 900, 9002, 9021, 1, 5, 5)"),
+                    vendida);
+    ExecutarComando(QStringLiteral("insert into nfilote (nfilotenfcod, nfiloteprocod, nfilotelotecod, nfiloteqtde) values "
+                                   "(:0, 9001, 9001, 1), (:0, 9001, 9002, 1), (:0, 9002, 9003, 1)"),
+                    vendida);
+    const int carta = ValorInteiro(SelecionarValor(QStringLiteral("insert into nfcce (nfccenfcod, nfcceseq) values (:0, 1) returning nfccecod"), vendida));
+    ExecutarComando(QStringLiteral("insert into nfccei (nfcceinfccecod, nfcceiseq, nfcceidescricao) values (:0, 1, 'ONDE SE LE A, LEIA-SE B')"), carta);
+    TFormConsultaNF j;
+    j.CBSitReceita->setCurrentIndex(2);
+    ASSERT_TRUE(j.Selecionar()) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    ASSERT_TRUE(j.QueryNF().localizar(QStringLiteral("nfcod"), vendida));
+    for (const int produto : {9002, 9001}) {
+        ASSERT_TRUE(j.QueryItens().localizar(QStringLiteral("nfiprocod"), produto));
+        EXPECT_EQ(j.QueryLotes().quantidadeRegistros(), produto == 9001 ? 2 : 1) << produto;
+        for (j.QueryLotes().primeiro(); !j.QueryLotes().eof(); j.QueryLotes().proximo())
+            EXPECT_EQ(j.QueryLotes().campo(QStringLiteral("nfiloteprocod")).inteiro(), produto);
+    }
+    EXPECT_EQ(j.MemoTextoSugerido->toPlainText(), QStringLiteral("ONDE SE LE A, LEIA-SE B"));
 }
 
 } // namespace
