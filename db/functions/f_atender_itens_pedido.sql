@@ -1,6 +1,7 @@
 -- Serves every line of an order from the stock the company's other reserving orders leave
 -- (their served quantities in base units out of what is free; under a fiscal-only operation,
--- p_contabil, the fiscal stock estqtdecont), product by product in line order, whole
+-- p_contabil, the fiscal stock estqtdecont less what the company's other open orders under
+-- fiscal operations, "C" or "GC", were served), product by product in line order, whole
 -- packagings only. A line is never served more than it ordered; with nothing left it gets 0
 -- under the lock on selling without stock (p_trava), else what it ordered. The sales
 -- restriction then takes the excess of a restricted line (not below 0). The caller holds the
@@ -38,6 +39,14 @@ begin
         if v_produto is distinct from r.pviprocod then
             v_produto := r.pviprocod;
             select case when p_contabil then coalesce(e.estqtdecont, 0)
+                             - coalesce((select sum(o.pviqtdeate * coalesce(nullif(o.pviuvemult, 0), 1))
+                                           from pvi o
+                                           join pv p on p.pvcod = o.pvipvcod
+                                           join opnf op on op.opnfcod = p.pvopnfcod
+                                          where o.pvipvempparcod = p_empparcod and o.pviprocod = r.pviprocod
+                                            and p.pvempparcod = p_empparcod
+                                            and p.pvcod <> p_pvcod and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')
+                                            and trim(coalesce(op.opnfsta, '')) in ('C', 'GC')), 0)
                         else e.estqtde - coalesce(e.estqtdebloq, 0) - coalesce(e.estqtdepend, 0) - coalesce(e.estqtdediverg, 0)
                              - coalesce((select sum(o.pviqtdeate * coalesce(nullif(o.pviuvemult, 0), 1))
                                            from pvi o

@@ -1,8 +1,11 @@
 -- The one writer of a product's stock movements in a company: the movement row and the
 -- balance it changes, in base units (quantity in packaging units x multiplier); "S" takes
 -- out, "E" puts in. The balance by kind: 'EST' the stock (estqtde), 'PEND' the pending stock
--- (estqtdepend), 'REPR' the reprocessing stock (estqtdereprocesso). An operation of status
--- "C" (fiscal only) moves nothing. Returns the balance after the movement.
+-- (estqtdepend), 'REPR' the reprocessing stock (estqtdereprocesso). The operation's status
+-- says which stock of 'EST' moves: "C" (fiscal only) the fiscal stock estqtdecont alone, with
+-- no movement row, "GC" both estqtde and estqtdecont, any other estqtde alone; pending and
+-- reprocessing stock never move under "C". Returns the balance of estqtde after the movement
+-- (null under "C").
 create or replace function f_estmv_lancar(p_tipo text, p_empresa integer, p_produto integer, p_uvecod integer,
                                           p_uvedes text, p_uveun text, p_uvemult numeric, p_direcao text,
                                           p_opnfsta text, p_qtde numeric, p_titulo text, p_historico text,
@@ -13,6 +16,7 @@ language plpgsql volatile as $$
 declare
     v_delta numeric := coalesce(p_qtde, 0) * coalesce(nullif(p_uvemult, 0), 1);
     v_saldo numeric;
+    v_sta text := upper(trim(coalesce(p_opnfsta, '')));
 begin
     if p_direcao is null or p_direcao not in ('S', 'E') then
         raise exception 'Direção de movimento de estoque inválida: %.', coalesce(p_direcao, '(nula)');
@@ -20,11 +24,16 @@ begin
     if p_tipo not in ('EST', 'PEND', 'REPR') then
         raise exception 'Tipo de movimento de estoque inválido: %.', p_tipo;
     end if;
-    if coalesce(p_opnfsta, '') = 'C' then
-        return null;
-    end if;
     if p_direcao = 'S' then
         v_delta := -v_delta;
+    end if;
+    if v_sta in ('C', 'GC') and p_tipo = 'EST' then
+        insert into est (estempparcod, estprocod) values (p_empresa, p_produto) on conflict do nothing;
+        update est set estqtdecont = coalesce(estqtdecont, 0) + v_delta
+         where estempparcod = p_empresa and estprocod = p_produto;
+    end if;
+    if v_sta = 'C' then
+        return null;
     end if;
     insert into est (estempparcod, estprocod) values (p_empresa, p_produto) on conflict do nothing;
     update est set estqtde = estqtde + case when p_tipo = 'EST' then v_delta else 0 end,

@@ -4,6 +4,7 @@
 -- the invoice's payment condition) go to the header's other expenses and total; then the
 -- other expenses are shared over the items in item order, each share the amount / count
 -- truncated to cents, the first item taking the remainder (10.00 over 3: 3.34, 3.33, 3.33).
+-- The insurance is shared over the items in proportion to their values.
 create or replace function f_fat_despesas(p_nfcod integer)
 returns void
 language plpgsql volatile as $$
@@ -14,7 +15,8 @@ declare
     v_itens integer;
     v_parte numeric;
 begin
-    select nf.nfempparcod, nf.nfparcod, nf.nfpvcod, nf.nfplpgcod, nf.nfvloutrasdesp, coalesce(o.opnfcpr, 'N') as geracontas,
+    select nf.nfempparcod, nf.nfparcod, nf.nfpvcod, nf.nfplpgcod, nf.nfvloutrasdesp, nf.nfvlseguro, nf.nfvlpro,
+           coalesce(o.opnfcpr, 'N') as geracontas,
            coalesce(tc.tctdoc, '') as tctdoc, coalesce(c.clidespbol, 0) as despbol, coalesce(c.cliodesp, 0) as odesp
       into h
       from nf left join opnf o on o.opnfcod = nf.nfopnfcod left join tc on tc.tccod = nf.nftccod
@@ -36,6 +38,18 @@ begin
         end if;
     end if;
     select count(*) into v_itens from nfi where nfinfcod = p_nfcod;
+    -- the insurance goes to the items as the freight does, in proportion to their values; the
+    -- cents left by the rounding on the first item, so that the shares add up to the header's
+    if v_itens > 0 and coalesce(h.nfvlseguro, 0) <> 0 and coalesce(h.nfvlpro, 0) <> 0 then
+        update nfi set nfivlseguro = r.parte
+          from (select n.nfiseq,
+                       round(coalesce(n.nfivl, 0) / h.nfvlpro * h.nfvlseguro, 2)
+                       + case when row_number() over (order by n.nfiseq) = 1
+                              then h.nfvlseguro - sum(round(coalesce(n.nfivl, 0) / h.nfvlpro * h.nfvlseguro, 2)) over ()
+                              else 0 end as parte
+                  from nfi n where n.nfinfcod = p_nfcod) r
+         where nfi.nfinfcod = p_nfcod and nfi.nfiseq = r.nfiseq;
+    end if;
     if v_itens = 0 or h.nfvloutrasdesp + v_taxa = 0 then
         return;
     end if;

@@ -33,15 +33,25 @@ begin
         select * into t from f_fat_imposto_item(v_gt, v_contrib, h.opnfsta, i.valor, i.nfiqtde);
         update nfi set nfigtcod = v_gt, nficfopcod = v_cfop, nfivl = t.vt, nfivldesc = t.vdesc,
                        nfibcicms = t.bcicms, nfialiqicms = t.aliqicms, nfivlicms = t.vicms, nfivoutros = t.voutros,
-                       nfivisento = t.visento, nfipercipi = t.percipi, nfivlipi = t.vipi, nfiipi_cst = t.ipi_cst,
+                       nfivisento = t.visento, nfipercipi = t.percipi, nfivlipi = t.vipi, nfiipi_cst = left(trim(t.ipi_cst), 2),
                        nficstcod = t.cst, nfimodbcicms = t.modbcicms, nfigtpercrbcicms = t.percrbcicms,
                        nfigtpauta = t.pauta, nfibcicmsst = t.bcst, nfivlicmsst = t.vst, nfipcredsn = t.pcredsn,
                        nfivcredicmssn = t.vcredsn,
+                       -- the group's ST columns (those of the customer's kind), CSOSN and legal message
+                       nfigtcsosncod = g.gtcsosncod::text,
+                       nfimodbcicmsret = case when v_contrib then g.gtmodbcicmsret else g.gtmodbcicmsretncontr end,
+                       nfigtpautaret = coalesce(case when v_contrib then g.gtpautaret else g.gtpautaretncontr end, 0),
+                       nfigtpercrbcicmsret = coalesce(case when v_contrib then g.gtpercrbcicmsret else g.gtpercrbcicmsretncontr end, 0),
+                       nfigtaliqicmsret = coalesce(case when v_contrib then coalesce(g.gtaliqicmsret, g.gtstaliqicms)
+                                                        else g.gtaliqicmsretncontr end, 0),
+                       nfigtaliqiva = coalesce(case when v_contrib then coalesce(g.gtaliqiva, g.gtstiva) else g.gtaliqivancontr end, 0),
+                       nfigtmens = left(g.gtmensagem, 250),
                        nfiitem = e.estitem,
                        nfialiqtare = coalesce((select case when v_mesma then d.tare_df_aliq_icms_tare_e
                                                            else d.tare_df_aliq_icms_tare_i end
                                                  from tare_df d where d.tare_df_item = e.estitem), 0)
           from (select 1) x left join est e on e.estempparcod = h.nfempparcod and e.estprocod = i.nfiprocod
+          left join gt g on g.gtcod = v_gt
          where nfinfcod = p_nfcod and nfiseq = i.nfiseq;
     end loop;
     update nf set nfvlpro = s.vt, nfvldesc = s.vdesc, nfbcicms = s.bc, nfvlicms = s.icms, nfvloutros = s.outros,

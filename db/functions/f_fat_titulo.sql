@@ -10,7 +10,9 @@
 -- The values split the invoice total: each the total / n truncated to cents, the remainder on
 -- the first, so the instalments add up to nfvl. The title takes the operation's management
 -- account and cost centre (opnf_conta_id, opnf_cc_id), portfolio 1, so that a document typed
--- at the settlement inherits them. Returns the title code (0: none).
+-- at the settlement inherits them. The debtor is the order's guarantor when it has one, else
+-- the invoice's party; the note "Referente a saida de Mercadoria". Returns the title code
+-- (0: none).
 create or replace function f_fat_titulo(p_nfcod integer)
 returns integer
 language plpgsql volatile as $$
@@ -28,10 +30,12 @@ declare
 begin
     select nf.*, coalesce(o.opnfcpr, 'N') as geracontas, o.opnf_conta_id as conta, o.opnf_cc_id as cc,
            coalesce(cf.conffatdsaid, 'N') = 'S' as dsaida, coalesce(cf.conf_parcdiasemana, 'N') = 'S' as diautil,
-           coalesce(cf.conf_parcferiado, 'N') = 'S' as feriado
+           coalesce(cf.conf_parcferiado, 'N') = 'S' as feriado,
+           case when coalesce(p.pvavalparcod, 0) >= 1 then p.pvavalparcod else nf.nfparcod end as devedor
       into h
       from nf left join opnf o on o.opnfcod = nf.nfopnfcod
       left join conf cf on cf.confempparcod = nf.nfempparcod
+      left join pv p on p.pvcod = nf.nfpvcod and p.pvempparcod = nf.nfempparcod
      where nf.nfcod = p_nfcod;
     if h.geracontas <> 'S' or h.nfvl <= 0 then
         return 0;
@@ -43,9 +47,9 @@ begin
     insert into cpr (cprempparcod, cprcod, cprparcod, cprdevparcod, cprfunparcod, cprtipo, cprnat, cprsta, cprprev,
                      cprdemi, cprdlan, cprvt, cprvtpg, cprnfcod, cpr_notafiscal, cprdocnum, cprdocserie, cprrcaparcod,
                      cprobs, cpr_conta_id, cpr_cc_id, cpr_cart_codigo, cprmodg)
-    values (h.nfempparcod, v_cpr, h.nfparcod, h.nfparcod, h.nfcadusuparcod, 'CRC', 'A', 'A', 'N', h.nfdtemi,
+    values (h.nfempparcod, v_cpr, h.nfparcod, h.devedor, h.nfcadusuparcod, 'CRC', 'A', 'A', 'N', h.nfdtemi,
             h.nfcadhorario, h.nfvl, 0, p_nfcod, h.nfnum::text, h.nfnum, h.nfserie, h.nfrcaparcod,
-            format('NF %s/%s - PEDIDO %s', h.nfnum, h.nfserie, h.nfpvcod), nullif(h.conta, 0), nullif(h.cc, 0), 1, 'FT');
+            'Referente a saida de Mercadoria', nullif(h.conta, 0), nullif(h.cc, 0), 1, 'FT');
     if exists (select 1 from pvplpg where pvplpgpvcod = h.nfpvcod) then
         select array_agg(greatest((pvplpgdtvenc - h.nfdtemi), 0) order by pvplpgparc) into v_dias
           from pvplpg where pvplpgpvcod = h.nfpvcod;

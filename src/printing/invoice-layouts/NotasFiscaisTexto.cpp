@@ -7,6 +7,7 @@
 #include "framework/business/HistoricoNF.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/AcessoServidor.h"
+#include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/output/ImpressaoTexto.h"
@@ -109,6 +110,26 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
         for (q->primeiro(); !q->eof(); q->proximo()) grupos[ValorInteiro(q->valor(1))] << ValorInteiro(q->valor(0));
     }
     if (grupos.isEmpty()) return 0;
+    // a first print claims its invoices before anything goes out: under their row locks, in
+    // one transaction, the ones still unprinted become "IM" with their history row; a second
+    // station printing the same invoices at once waits here and then finds them printed (the
+    // reprint, with its reason, prints them again)
+    const bool primeira = observacao.isEmpty() && impressas != QLatin1String("S");
+    if (primeira) {
+        QList<int> marcar;
+        for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
+            const auto desenhada = notasDesenhadas().constFind(it.key());
+            if (desenhada == notasDesenhadas().cend() || desenhada->marcarImpressa) marcar += it.value();
+        }
+        const QList<int> reservadas = ReservarNotasPrimeiraImpressao(marcar);
+        for (auto it = grupos.begin(); it != grupos.end();) {
+            const auto desenhada = notasDesenhadas().constFind(it.key());
+            if (desenhada == notasDesenhadas().cend() || desenhada->marcarImpressa)
+                it.value().removeIf([&reservadas](int nf) { return !reservadas.contains(nf); });
+            it = it.value().isEmpty() ? grupos.erase(it) : std::next(it);
+        }
+        if (grupos.isEmpty()) return 0;
+    }
     QString destino = impressora;
     if (destino == MarcadorImpressoraNF) destino = QPrinterInfo::defaultPrinterName();
     if (destino.isEmpty() || destino == MarcadorArquivoNF) destino = PortaArquivo;
@@ -125,6 +146,7 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
         EnviarTextoImpressora(destino, TextoNotasFiscais(it.value()), 1, QStringLiteral("Notas Fiscais"));
         impressas_ += it.value();
     }
+    if (primeira) return int(impressas_.size());   // marked when claimed
     static const char dono = 0;
     TControleTransacao::Executar(&dono, [&] {
         const QDateTime agora = DataHoraServidor();
@@ -136,6 +158,32 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
         }
     });
     return int(impressas_.size());
+}
+
+QString SqlReservaPrimeiraImpressao()
+{
+    return QStringLiteral("update nf set nfsta = 'IM' where nfcod = any(cast(:0 as integer[])) "
+                          "and coalesce(nfsta, '') not in ('IM', 'EX') returning nfcod, nfnum, nfserie, nfparcod");
+}
+
+QList<int> ReservarNotasPrimeiraImpressao(const QList<int> &notas)
+{
+    QList<int> reservadas;
+    if (notas.isEmpty()) return reservadas;
+    static const char dono = 0;
+    TControleTransacao::Executar(&dono, [&] {
+        // the rows locked in one order, so two stations claiming crossing sets never deadlock
+        ExecutarComando(QStringLiteral("select nfcod from nf where nfcod = any(cast(:0 as integer[])) order by nfcod for update"),
+                        ArrayInteirosSQL(notas));
+        const QDateTime agora = DataHoraServidor();
+        const auto q = AbrirConsulta(SqlReservaPrimeiraImpressao(), ArrayInteirosSQL(notas));
+        for (q->primeiro(); !q->eof(); q->proximo()) {
+            RegistrarHistoricoNF(q->inteiro(QStringLiteral("nfnum")), q->texto(QStringLiteral("nfserie")), q->inteiro(QStringLiteral("nfparcod")),
+                                 QStringLiteral("IM"), QString(), agora);
+            reservadas << q->inteiro(QStringLiteral("nfcod"));
+        }
+    });
+    return reservadas;
 }
 
 void RegistrarLayoutsNotaFiscal()

@@ -25,6 +25,13 @@ TFiltroSQL SelecaoNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &ca
 // form feed after each.
 QByteArray TextoNotasFiscais(const QList<int> &notas);
 
+// The first print's claim: of the invoices given, those neither printed nor cancelled become
+// "IM" with their history row, under their row locks, in one transaction; the ones claimed.
+// A station that claims the same invoices meanwhile waits and then gets none of them.
+QList<int> ReservarNotasPrimeiraImpressao(const QList<int> &notas);
+// Its statement (":0" the invoice codes as an integer array).
+QString SqlReservaPrimeiraImpressao();
+
 // Installs the dispatcher into the invoicing module; called at start-up.
 void RegistrarLayoutsNotaFiscal();
 

@@ -44,7 +44,7 @@ int codigoDigitado(const QLineEdit *e)
 
 } // namespace
 
-TCamposFaturamento::TCamposFaturamento(QWidget *pai, bool apenasAtivos) : QObject(pai)
+TCamposFaturamento::TCamposFaturamento(QWidget *pai, bool apenasAtivos) : QObject(pai), m_soMotoristaVazio(apenasAtivos)
 {
     Grupo = new QGroupBox(QStringLiteral("Dados do Faturamento"), pai);
     Grupo->setObjectName(QStringLiteral("GroupDadosFaturamento"));
@@ -133,6 +133,7 @@ void TCamposFaturamento::veiculoEscolhido()
 {
     const int veiculo = codigoDigitado(EditV);
     if (veiculo <= 0 || EditVDes->text().isEmpty()) return;
+    if (m_soMotoristaVazio && !EditM->text().trimmed().isEmpty()) return;
     const int motorista = ValorInteiro(SelecionarValor(QStringLiteral("select veimotcod from vei where veicod =:0"), veiculo));
     if (motorista <= 0) return;
     EditM->setText(QString::number(motorista));

@@ -17,7 +17,9 @@ class QWidget;
 class TCamposFaturamento : public QObject {
     Q_OBJECT
 public:
-    // apenasAtivos: the loading window's lookups offer only active carriers and vehicles.
+    // apenasAtivos: the loading window's lookups offer only active carriers and vehicles, and
+    // a vehicle chosen there fills the driver only when none is typed (the order invoicing
+    // window always takes the vehicle's driver).
     TCamposFaturamento(QWidget *pai, bool apenasAtivos);
 
     QGroupBox *Grupo = nullptr;
@@ -40,4 +42,5 @@ public:
 
 private:
     void veiculoEscolhido();
+    bool m_soMotoristaVazio = false;
 };

@@ -3,6 +3,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
+#include "framework/documents/RotinasNFe.h"
 #include "framework/session/Sessao.h"
 #include "sales/invoicing/PreChecagensNF.h"
 #include "sales/orders/ExclusaoPedido.h"
@@ -87,7 +88,7 @@ void TValidadorCancelamentoNotaFiscalEletronica::Validar()
 
 void TValidadorCancelamentoNotaFiscalEletronica::VerificarSituacaoSefaz()
 {
-    if (!TipoOpnfEmiteNFe(m_operacao, m_empresa)) return;
+    if (!OperacaoEmiteNFe(m_operacao.status, m_operacao.especie, EmpresaUsaNFe(m_empresa))) return;
     const QVariantList p = SelecionarValor(QStringLiteral("select nfe_infprot_nprot,nfe_infcanc_nprot,nfe_infinut_nprot,nfe_infdeneg_nprot "
                                                           "from nfe where nfenfcod = :0 "),
                                            m_nfcod)

@@ -11,12 +11,91 @@
 
 #include <map>
 #include <tuple>
+#include <QRegularExpression>
 
 namespace {
 
 const QString kMsgRestante = QStringLiteral("Não se pode devolver mais do que a quantidade restante a ser devolvida.");
 
 QVariant devDecimalVar(const Decimal &d) { return QVariant::fromValue(d); }
+
+const QString kMsgCfopDevolucao = QStringLiteral(
+    "CFOP de devolução não configurado. Verificar:\r\n\r\n"
+    "1- Se usa CFOP da Operação, Cliente é Contribuinte e Devolução Estadual, então verificar se CFOP Estadual foi informado.\r\n\r\n"
+    "2- Se usa CFOP da Operação, Cliente é Contribuinte e Devolução Interestadual, então verificar se CFOP Interestadual foi informado.\r\n\r\n"
+    "3- Se usa CFOP da Operação, Cliente Não Contribuinte então verificar se CFOP Não Contribuinte foi informado.\r\n\r\n"
+    "4- Se Não usa CFOP da Operação então verificar se CFOP de Devolução foi informado no cadastro de CFOP.\r\n");
+
+// The return CFOP of a sale item: the return operation's own when it has them (a customer not
+// contributing ICMS; a contributor in the company's state; in another state), else the return
+// CFOP registered for the sale item's CFOP. 0 when none is configured.
+int devCfopDevolucao(int operacao, int cfopVenda, int parceiro, int empresa)
+{
+    return ValorInteiro(SelecionarValor(
+        QStringLiteral("select coalesce(case when coalesce(o.opnfcfop, 'N') = 'S' then "
+                       "  case when coalesce(p.parcontricms, 'S') <> 'S' then o.opnfcfopcodincontricms "
+                       "       when mp.munufsigla is not distinct from me.munufsigla then o.opnfcfopcode else o.opnfcfopcodi end "
+                       " else (select c.cfop_devolucao from cfop c where c.cfopcod = :0) end, 0) "
+                       "from opnf o left join par p on p.parcod = :1 left join mun mp on mp.muncod = p.parmuncod "
+                       "left join par e on e.parcod = :2 left join mun me on me.muncod = e.parmuncod where o.opnfcod = :3"),
+        {cfopVenda, parceiro, empresa, operacao}));
+}
+
+// The IPI return CST of a sale CST: none without one, "99" when the register names none.
+QString devCstIpiDevolucao(const QString &cstVenda)
+{
+    if (cstVenda.trimmed().isEmpty()) return QString();
+    const QString r =
+        ValorTexto(SelecionarValor(QStringLiteral("select coalesce(cst_ipi_devol, '99') from cst_ipi where cst_ipicod = :0"), cstVenda.trimmed()))
+            .trimmed();
+    return r.isEmpty() ? QStringLiteral("99") : r;
+}
+
+// The PIS/COFINS return CST of a sale CST in the company's tax regime; a sale CST without one
+// registered is refused.
+QString devCstPisCofinsDevolucao(const QString &cstVenda, int empresa)
+{
+    if (cstVenda.trimmed().isEmpty()) return QString();
+    const QString r = ValorTexto(SelecionarValor(QStringLiteral("select cstpiscofins_cstdevol from cstpiscofins "
+                                                                "join regtrib on regtribcod = cstpiscofins_regtribcod "
+                                                                "join emp on empregtribcod = regtribcod and empparcod = :0 "
+                                                                "where cstpiscofins_cod = :1"),
+                                                 {empresa, cstVenda.trimmed()}))
+                          .trimmed();
+    if (r.isEmpty()) throw Excecao(QStringLiteral("Não foi possivel encontrar uma CST de devolução revefente à CST:") + cstVenda.trimmed());
+    return r;
+}
+
+// The columns of a return item taken from its sale item after the insert: scaled by the
+// returned over the sold quantity (to the cent, a half to the even cent) or copied; FCP ST
+// none for a customer in the Federal District.
+const QString kSqlCompletarItemDevolucao = QStringLiteral(
+    "update nfi d set "
+    "nfibcpis = f_arredondar_par(coalesce(s.nfibcpis, 0) * s.q / s.v, 2), nfivlpis = f_arredondar_par(coalesce(s.nfivlpis, 0) * s.q / s.v, 2), "
+    "nfibccofins = f_arredondar_par(coalesce(s.nfibccofins, 0) * s.q / s.v, 2), "
+    "nfivlcofins = f_arredondar_par(coalesce(s.nfivlcofins, 0) * s.q / s.v, 2), "
+    "nficustocompra = f_arredondar_par(coalesce(s.nficustocompra, 0) * s.q / s.v, 2), "
+    "nficustoreal = f_arredondar_par(coalesce(s.nficustoreal, 0) * s.q / s.v, 2), "
+    "nfibcicmsefet = f_arredondar_par(coalesce(s.nfibcicmsefet, 0) * s.q / s.v, 2), "
+    "nfivlicmsefet = f_arredondar_par(coalesce(s.nfivlicmsefet, 0) * s.q / s.v, 2), "
+    "nfivlisento = f_arredondar_par(coalesce(s.nfivlisento, 0) * s.q / s.v, 2), "
+    "nfivloutros = f_arredondar_par(coalesce(s.nfivloutros, 0) * s.q / s.v, 2), "
+    "nfivldesprat = f_arredondar_par(coalesce(s.nfivldesprat, 0) * s.q / s.v, 2), "
+    "nfivldespnrat = f_arredondar_par(coalesce(s.nfivldespnrat, 0) * s.q / s.v, 2), "
+    "nfiibsvlmun = f_arredondar_par(coalesce(s.nfiibsvlmun, 0) * s.q / s.v, 2), nfiibsvluf = f_arredondar_par(coalesce(s.nfiibsvluf, 0) * s.q / s.v, 2), "
+    "nficbsvl = f_arredondar_par(coalesce(s.nficbsvl, 0) * s.q / s.v, 2), nficbsbc = f_arredondar_par(coalesce(s.nficbsbc, 0) * s.q / s.v, 2), "
+    "nfiibsbcuf = f_arredondar_par(coalesce(s.nfiibsbcuf, 0) * s.q / s.v, 2), "
+    "nfiibsbcmun = f_arredondar_par(coalesce(s.nfiibsbcmun, 0) * s.q / s.v, 2), "
+    "nfibcfcpst = case when s.df then 0 else coalesce(s.nfibcfcpst, 0) end, "
+    "nfifcpaliqicmsst = case when s.df then 0 else coalesce(s.nfifcpaliqicmsst, 0) end, "
+    "nfifcpvlqicmsst = case when s.df then 0 else coalesce(s.nfifcpvlqicmsst, 0) end, "
+    "nficbenef = s.nficbenef, nficlasstribcod = s.nficlasstribcod, nfiibsaliqmun = s.nfiibsaliqmun, "
+    "nfiibspercredmun = s.nfiibspercredmun, nfiibsaliquf = s.nfiibsaliquf, nfiibspercreduf = s.nfiibspercreduf, "
+    "nficbsaliq = s.nficbsaliq, nficbspercred = s.nficbspercred, nfivlvensug = s.nfivlvensug "
+    "from (select n.*, cast(:0 as numeric) as q, cast(:1 as numeric) as v, cast(:2 as text) = 'S' as df from nfi n "
+    "      where n.nfinfcod = :3 and n.nfiprocod = :4 and n.nfiuvecod = :5 order by n.nfiseq nulls last limit 1) s "
+    "where d.nfinfcod = :6 and d.nfiseq = :7 "
+    "returning d.nfivlisento, d.nfivloutros, d.nfifcpvlqicmsst");
 
 // value × returned / sold, to the cent, a half to the even cent
 Decimal devEscalar(const Decimal &valor, const Decimal &devolvida, const Decimal &vendida)
@@ -147,6 +226,8 @@ void TServicoDevolucaoCliente::ValidarEntrada(const TDadosDevolucaoCliente &dado
     if (statusVenda != op.status && dados.confirmar &&
         !dados.confirmar(QStringLiteral("Esta operação não é correspondente com a operação da nota de venda.\r\nDeseja continuar mesmo assim?")))
         throw Abortar();
+    if (op.estoquePendente.trimmed() == QLatin1String("S") && dados.avisar)
+        dados.avisar(QStringLiteral("Foi selecionado uma operação que trata avaria.\r\nTodos os produtos serão laçados com o estoque \"Pendente\"."));
     if (statusVenda == QLatin1String("G")) return;
     const QString chave = ApenasNumeros(dados.chave);
     const bool terceiros = op.tipoEmissao == 1;
@@ -240,8 +321,15 @@ int TServicoDevolucaoCliente::Gravar(const TDadosDevolucaoCliente &dados)
         const bool trataAvaria = op.estoquePendente.trimmed() == QLatin1String("S") &&
                                  ValorTexto(SelecionarValor(QStringLiteral("select tdvnf_trataavaria from tdvnf where tdvnf_id = :0"), dados.motivo))
                                          .trimmed() == QLatin1String("S");
+        // a customer in the Federal District gets no tax substitution on the return: the
+        // substituted tax goes as other expenses
+        const bool distritoFederal =
+            ValorTexto(SelecionarValor(QStringLiteral("select munufsigla from mun where muncod = (select parmuncod from par where parcod = :0)"),
+                                       parceiro))
+                .trimmed()
+                .toUpper() == QLatin1String("DF");
         // header totals rebuilt from zero at every save
-        Decimal nfvl, vlpro, bcicms, vlicms, bcst, vlst, vlipi, outrasdesp, pesob, pesol, vol;
+        Decimal nfvl, vlpro, bcicms, vlicms, bcst, vlst, vlipi, outrasdesp, isento, foraBase, pesob, pesol, vol;
         int seq = 1;
         for (const auto &i : dados.itens) {
             if (i.qtde <= Decimal()) continue;
@@ -251,8 +339,15 @@ int TServicoDevolucaoCliente::Gravar(const TDadosDevolucaoCliente &dados)
             const Decimal vendida = v->decimal(QStringLiteral("nfiqtde"));
             const auto esc = [&](const char *col) { return devEscalar(v->decimal(QString::fromLatin1(col)), i.qtde, vendida); };
             const Decimal pend = trataAvaria ? i.qtde : i.qtdePendente;
-            const Decimal vl = esc("nfivl"), bc = esc("nfibcicms"), icms = esc("nfivlicms"), ipi = esc("nfivlipi"), seguro = esc("nfivlseguro"),
-                          outras = esc("nfivloutrasdesp"), bst = esc("nfibcicmsst"), st = esc("nfivlicmsst");
+            const Decimal vl = esc("nfivl"), bc = esc("nfibcicms"), icms = esc("nfivlicms"), ipi = esc("nfivlipi"), seguro = esc("nfivlseguro");
+            const Decimal outras = distritoFederal ? esc("nfivlicmsst") : esc("nfivloutrasdesp");
+            const Decimal bst = distritoFederal ? Decimal() : esc("nfibcicmsst"), st = distritoFederal ? Decimal() : esc("nfivlicmsst");
+            const Decimal aliqSt = distritoFederal ? Decimal() : v->decimal(QStringLiteral("nfialiqicmsst"));
+            // the return CFOP and CSTs: no return goes out without them
+            const int cfop = devCfopDevolucao(dados.operacao, v->inteiro(QStringLiteral("nficfopcod")), parceiro, empresa);
+            if (cfop <= 0) throw Excecao(kMsgCfopDevolucao);
+            const QString cstIpi = devCstIpiDevolucao(v->texto(QStringLiteral("nficstipicod")));
+            const QString cstPisCofins = devCstPisCofinsDevolucao(v->texto(QStringLiteral("nficstpiscofinscod")), empresa);
             const Decimal frete = v->decimal(QStringLiteral("nfivlfrete")), desc = v->decimal(QStringLiteral("nfivldesc"));
             const Decimal mult = v->decimal(QStringLiteral("nfiuvemult"));
             ++seq;
@@ -260,16 +355,22 @@ int TServicoDevolucaoCliente::Gravar(const TDadosDevolucaoCliente &dados)
                 QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, nfiseq, nfiprocod, nfiuvecod, nfiuvedes, "
                                "nfiuveun, nfiuvemult, nfiqtde, nfipqtde, nfivlunit, nfivltabunit, nfivl, nfibcicms, nfialiqicms, nfivlicms, nfivlipi, "
                                "nfivlseguro, nfivloutrasdesp, nfibcicmsst, nfivlicmsst, nfivlfrete, nfivldesc, nficstcod, nfiqtdedevolpend, "
-                               "nfiqtdedevolreprocesso, nficadhorario, nficadusuparcod) "
+                               "nfiqtdedevolreprocesso, nficadhorario, nficadusuparcod, nficfopcod, nficstipicod, nficstpiscofinscod, nfialiqicmsst) "
                                "values (:0, :1, :2, :3, :4, :5, :6, :7, :8, :9, :10, :11, :12, :13, :14, :15, :16, :17, :18, :19, :20, :21, :22, :23, "
-                               ":24, :25, :26, :27, :28, localtimestamp, :29)"),
+                               ":24, :25, :26, :27, :28, localtimestamp, :29, :30, nullif(:31, ''), nullif(:32, ''), :33)"),
                 {nfcod, empresa, parceiro, numero, serie, seq, i.produto, i.embalagem, v->texto(QStringLiteral("nfiuvedes")),
                  v->texto(QStringLiteral("nfiuveun")), devDecimalVar(mult), devDecimalVar(i.qtde), devDecimalVar(i.qtde * mult),
                  devDecimalVar(v->decimal(QStringLiteral("nfivlunit"))), devDecimalVar(v->decimal(QStringLiteral("nfivltabunit"))), devDecimalVar(vl),
                  devDecimalVar(bc), devDecimalVar(v->decimal(QStringLiteral("nfialiqicms"))), devDecimalVar(icms), devDecimalVar(ipi),
                  devDecimalVar(seguro), devDecimalVar(outras), devDecimalVar(bst), devDecimalVar(st), devDecimalVar(frete), devDecimalVar(desc),
-                 v->texto(QStringLiteral("nficstcod")), devDecimalVar(pend), devDecimalVar(i.qtdeReprocesso), ParceiroUsuarioLogado});
-            nfvl += vl + frete + seguro + st + ipi + outras - desc;
+                 v->texto(QStringLiteral("nficstcod")), devDecimalVar(pend), devDecimalVar(i.qtdeReprocesso), ParceiroUsuarioLogado, cfop, cstIpi,
+                 cstPisCofins, devDecimalVar(aliqSt)});
+            const auto completo = AbrirConsulta(kSqlCompletarItemDevolucao, {devDecimalVar(i.qtde), devDecimalVar(vendida),
+                                                                             distritoFederal ? QStringLiteral("S") : QStringLiteral("N"),
+                                                                             dados.notaVenda, i.produto, i.embalagem, nfcod, seq});
+            isento += completo->decimal(QStringLiteral("nfivlisento"));
+            foraBase += completo->decimal(QStringLiteral("nfivloutros"));
+            nfvl += vl + frete + seguro + st + completo->decimal(QStringLiteral("nfifcpvlqicmsst")) + ipi + outras - desc;
             vlpro += vl;
             bcicms += bc;
             vlicms += icms;
@@ -310,11 +411,11 @@ int TServicoDevolucaoCliente::Gravar(const TDadosDevolucaoCliente &dados)
         }
         const Decimal credito = nfvl + (total ? venda->decimal(QStringLiteral("nfvloutrasdesp")) : Decimal());
         ExecutarComando(QStringLiteral("update nf set nfvl = :0, nfvlpro = :1, nfbcicms = :2, nfvlicms = :3, nfbcicmsst = :4, nfvlicmsst = :5, "
-                                       "nfvlipi = :6, nfvloutrasdesp = :7, nfpesobruto = :8, nfpesoliq = :9, nfvol = :10, nfvlcreddevolgerado = :11 "
-                                       "where nfcod = :12"),
+                                       "nfvlipi = :6, nfvloutrasdesp = :7, nfpesobruto = :8, nfpesoliq = :9, nfvol = :10, nfvlcreddevolgerado = :11, "
+                                       "nfvlisento = :12, nfvloutros = :13 where nfcod = :14"),
                         {devDecimalVar(nfvl), devDecimalVar(vlpro), devDecimalVar(bcicms), devDecimalVar(vlicms), devDecimalVar(bcst),
                          devDecimalVar(vlst), devDecimalVar(vlipi), devDecimalVar(outrasdesp), devDecimalVar(pesob), devDecimalVar(pesol),
-                         devDecimalVar(vol), devDecimalVar(credito), nfcod});
+                         devDecimalVar(vol), devDecimalVar(credito), devDecimalVar(isento), devDecimalVar(foraBase), nfcod});
         ExecutarComando(QStringLiteral("select f_atualizar_nfidet(:0)"), nfcod);
         // the credit joins the transaction: no return without its credit
         ExecutarComando(QStringLiteral("update nf set nfvlcreddevol = coalesce(nfvlcreddevol, 0) + :0 where nfcod = :1"),
@@ -375,4 +476,23 @@ void TServicoDevolucaoCliente::Cancelar(int nfcod)
         }
     });
     ExecutarComando(QStringLiteral("select f_tratar_bloqueada(:0)"), empresa);
+}
+
+QString SqlOperacaoDevolucaoCliente(int notaVenda)
+{
+    const QVariantList v = SelecionarValor(QStringLiteral("select trim(coalesce(o.opnfsta, '')), trim(coalesce(o.opnftopnfcod, '')) from nf "
+                                                          "join opnf o on o.opnfcod = nf.nfopnfcod where nf.nfcod = :0"),
+                                           notaVenda)
+                               .toList();
+    const QString status = ValorTexto(v.value(0));
+    const QString tipo = ValorTexto(v.value(1));
+    const QString tipos = tipo == QLatin1String("BO")                                    ? QStringLiteral("('DB')")
+                          : (tipo == QLatin1String("DF") || tipo == QLatin1String("AR")) ? QStringLiteral("('SR')")
+                                                                                          : QStringLiteral("('DC','DO','SR','RM')");
+    // the status is the sale's own, read above; never typed text
+    QString st = status;
+    st.remove(QRegularExpression(QStringLiteral("[^A-Z]")));
+    return QStringLiteral("select Cast(opnfdes||' '||'-'||' '||Cast(opnfsta as varchar(2)) as varchar(254)) as Descricao from opnf "
+                          "where (opnfcod = :0) and opnfsit <> 'I' and (opnfnat = 'E') and opnfsta in ('%1') and (opnftopnfcod in %2)")
+        .arg(st, tipos);
 }

@@ -39,6 +39,8 @@ struct TDadosDevolucaoCliente {
     // Asked when the return operation's status differs from the sale's; no answer given
     // (empty) goes on.
     std::function<bool(const QString &)> confirmar;
+    // Told when the return operation keeps stock pending (everything goes to pending stock).
+    std::function<void(const QString &)> avisar;
 };
 
 // What is still returnable of one product and packaging of the sale invoice.
@@ -75,3 +77,9 @@ public:
     // already consumed.
     void Cancelar(int nfcod);
 };
+
+// The description of a return operation for the sale invoice given (":0" the operation): an
+// active entry operation of the sale operation's status and of a return type that fits the
+// sale ("DB" for a bonus, "SR" for a supplier return or replacement, else "DC", "DO", "SR" or
+// "RM"); empty when it does not fit.
+QString SqlOperacaoDevolucaoCliente(int notaVenda);

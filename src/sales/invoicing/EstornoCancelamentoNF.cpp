@@ -4,6 +4,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
+#include "framework/documents/RotinasNFe.h"
 #include "framework/session/Sessao.h"
 #include "sales/invoicing/PreChecagensNF.h"
 
@@ -40,7 +41,7 @@ QString TEstornoCancelamentoNF::verificar(bool travar) const
     // an NF-e cancelled or voided at the tax authority cannot come back
     RegistroOperacaoFiscal operacao;
     CarregarOperacaoFiscal(ValorInteiro(nota.value(3)), operacao);
-    if (TipoOpnfEmiteNFe(operacao, empresa) &&
+    if (OperacaoEmiteNFe(operacao.status, operacao.especie, EmpresaUsaNFe(empresa)) &&
         ExisteRegistro(QStringLiteral("select 1 from nfe where nfenfcod = :0 and (coalesce(trim(nfe_infcanc_nprot), '') <> '' "
                                       "or coalesce(trim(nfe_infinut_nprot), '') <> '')"),
                        m_nfcod))

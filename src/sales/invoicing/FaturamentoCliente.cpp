@@ -102,15 +102,19 @@ void TFaturamentoCliente::faturarPedido(const TContextoFaturamento &c, int pedid
 
 void TFaturamentoCliente::liberarReservas(const TContextoFaturamento &c, const QList<int> &pedidos)
 {
-    // the lines not served leave the reservation as a divergence (kept under accounting operations "C")
+    // what was served but is not invoiced (a line left out of the loading, or the part of a line
+    // beyond its loading quantity) leaves the reservation as a divergence; accounting-only
+    // operations "C" reserve nothing and record none. The reservation of what is invoiced goes
+    // when the orders become "FT" (recomputed at the end of the run).
     ExecutarComando(QStringLiteral(
                         "update est set estqtderes = est.estqtderes - r.qtde, estqtdediverg = est.estqtdediverg + r.qtde "
-                        "from (select i.pviprocod, sum(i.pviqtdeate * coalesce(nullif(i.pviuvemult, 0), 1)) as qtde "
+                        "from (select i.pviprocod, sum((coalesce(i.pviqtdeate, 0) - coalesce(i.pviqtdeatecar, 0)) "
+                        "                              * coalesce(nullif(i.pviuvemult, 0), 1)) as qtde "
                         "      from pvi i join pv on pv.pvcod = i.pvipvcod and pv.pvempparcod = i.pvipvempparcod "
                         "      join opnf o on o.opnfcod = pv.pvopnfcod "
                         "      where pv.pvcod = any(cast(:0 as integer[])) and pv.pvempparcod = :1 "
                         "        and pv.pvsta in ('AA','MP','FN') and pv.pvvtatecar > 0 "
-                        "        and coalesce(i.pviqtdeatecar, 0) = 0 and coalesce(o.opnfsta, '') <> 'C' "
+                        "        and coalesce(i.pviqtdeate, 0) > coalesce(i.pviqtdeatecar, 0) and trim(coalesce(o.opnfsta, '')) <> 'C' "
                         "      group by i.pviprocod) r "
                         "where est.estprocod = r.pviprocod and est.estempparcod = :2"),
                     {ListaInteirosSQL(pedidos), c.empresa, c.empresa});
@@ -135,6 +139,9 @@ bool TFaturamentoCliente::FaturarPedidos(const TContextoFaturamento &contexto, c
             // the unserved lines are released before the orders become "FT"
             liberarReservas(contexto, ordem);
             for (int pedido : ordem) faturarPedido(contexto, pedido, funcionario);
+            // the invoiced orders reserve no more: the company's reservation recomputed, as the
+            // server's invoicing run does
+            if (!ordem.isEmpty()) ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), contexto.empresa);
         });
         return true;
     } catch (const Excecao &e) {

@@ -66,6 +66,7 @@ TFormCancNF::TFormCancNF(QWidget *pai)
     m_nf->nome = QStringLiteral("QueryNF");
     m_nfi->nome = QStringLiteral("QueryNFI");
     m_lotes->nome = QStringLiteral("QueryNFILote");
+    m_nfi->aposRolar = [this](TDataSet &) { filtrarLotes(); };
     m_fonteNF = new TFonteDados(m_nf.get(), this);
     m_fonteNF->definirAutoEdicao(false);
     auto *fonteItens = new TFonteDados(m_nfi.get(), this);
@@ -113,6 +114,7 @@ TFormCancNF::TFormCancNF(QWidget *pai)
                    {QStringLiteral("nfiqtde"), QStringLiteral("Qtde."), 70}, {QStringLiteral("nfivl"), QStringLiteral("Vl. Total"), 90}});
     li->addWidget(GridItens);
     auto *grupoLotes = new QGroupBox(QStringLiteral("Lotes usados"), divisor);
+    GrupoLotes = grupoLotes;
     auto *ll = new QVBoxLayout(grupoLotes);
     GridLotes = new QTableView(grupoLotes);
     GridLotes->setObjectName(QStringLiteral("GridLotes"));
@@ -168,11 +170,12 @@ void TFormCancNF::mostrarNota()
     EditVlPro->setText(valor("nfvlpro"));
     EditVl->setText(valor("nfvl"));
     const int nfcod = tem ? m_nf->campo(QStringLiteral("nfcod")).inteiro() : 0;
-    for (TDataSet *ds : {m_nfi.get(), m_lotes.get()}) {
+    for (TDataSet *ds : {m_lotes.get(), m_nfi.get()}) {
         ds->fechar();
         ds->definirParametros(nfcod);
         ds->abrir();
     }
+    filtrarLotes();
     EditCliDes->setText(tem ? ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), m_nf->campo(QStringLiteral("nfparcod")).valor()))
                             : QString());
     EditOpNFDes->setText(tem ? ValorTexto(SelecionarValor(QStringLiteral("select opnfdes from opnf where opnfcod = :0 "), m_nf->campo(QStringLiteral("nfopnfcod")).valor()))
@@ -280,4 +283,21 @@ void TFormCancNF::FormClose(QObject *sender, TAcaoFechar &acao)
         if (resposta == mrYes) ExecutarTratandoExcecao([this] { CancelarNota(); });
     }
     TFormBase::FormClose(sender, acao);
+}
+
+void TFormCancNF::filtrarLotes()
+{
+    // the batches of the item under the cursor; an item without product or packaging leaves the
+    // filter as it was
+    if (m_nfi->ativo() && !m_nfi->vazio()) {
+        const int produto = m_nfi->campo(QStringLiteral("nfiprocod")).inteiro();
+        const int embalagem = m_nfi->campo(QStringLiteral("nfiuvecod")).inteiro();
+        if (produto > 0 && embalagem > 0) {
+            m_lotes->definirFiltro([produto, embalagem](TDataSet &d) {
+                return d.campo(QStringLiteral("nfiloteprocod")).inteiro() == produto && d.campo(QStringLiteral("nfiloteuvecod")).inteiro() == embalagem;
+            });
+            m_lotes->definirFiltrado(true);
+        }
+    }
+    GrupoLotes->setVisible(m_lotes->ativo() && !m_lotes->vazio());
 }

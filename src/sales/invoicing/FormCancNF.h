@@ -25,7 +25,10 @@ public:
     QLineEdit *EditCod, *EditNum, *EditSerie, *EditPar, *EditCliDes, *EditDtEmi, *EditOp, *EditOpNFDes, *EditVlPro, *EditVl;
     QPlainTextEdit *MemoObs = nullptr;
     QTableView *GridItens = nullptr, *GridLotes = nullptr;
+    QWidget *GrupoLotes = nullptr;   // "Lotes usados": the current item's batches, hidden when it has none
     TDataSet &QueryNF() { return *m_nf; }
+    TDataSet &QueryNFI() { return *m_nfi; }
+    TDataSet &QueryNFILote() { return *m_lotes; }
 
     // "&Novo": the search of the company's invoices that may be cancelled.
     void Novo();
@@ -41,6 +44,7 @@ public:
     void FormClose(QObject *sender, TAcaoFechar &acao) override;
 
 private:
+    void filtrarLotes();
     void atualizarBotoes(bool idle);
     void mostrarNota();
     void limpar();

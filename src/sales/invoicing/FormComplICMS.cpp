@@ -1,11 +1,12 @@
 #include "sales/invoicing/FormComplICMS.h"
 
-#include "framework/core/Excecao.h"
 #include "framework/core/Aplicacao.h"
+#include "framework/core/Excecao.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/forms/WizardPageControl.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "sales/invoicing/TipoOperacao.h"
@@ -77,6 +78,21 @@ int EscolherNotaBaseComplemento(QWidget *pai, TTipoComplemento tipo, int operaca
     });
     QObject::connect(grade, &QTableView::doubleClicked, &d, [&] {
         if (!notas.empty()) d.accept();
+    });
+    // a click on a title looks a value up in that column
+    QObject::connect(grade->horizontalHeader(), &QHeaderView::sectionClicked, &d, [&, grade, modelo](int coluna) {
+        bool ok = false;
+        const QString texto = QInputDialog::getText(&d, QStringLiteral("Busca de Notas"),
+                                                    QStringLiteral("Informe (o/a) ") + modelo->headerData(coluna, Qt::Horizontal).toString() + u'.',
+                                                    QLineEdit::Normal, QString(), &ok)
+                                  .trimmed();
+        if (!ok) return;
+        for (int r = 0; r < modelo->rowCount(); ++r)
+            if (modelo->item(r, coluna)->text().startsWith(texto, Qt::CaseInsensitive)) {
+                grade->setCurrentIndex(modelo->index(r, coluna));
+                return;
+            }
+        MostrarMensagem(QStringLiteral("Nota não encontrada."), tmInformacao);
     });
     d.resize(900, 500);
     if (d.exec() != QDialog::Accepted || notas.empty()) return 0;
@@ -218,6 +234,14 @@ void TFormComplICMS::montarTela()
     connect(bbLnf, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { escolherNotaBase(); }); });
     connect(DBEdit1, &QLineEdit::editingFinished, this, [this] {
         ExecutarTratandoExcecao([this] {
+            // the operation stays once the complement has items
+            if (!m_atuais.empty() && DBEdit1->text().trimmed() != m_operacaoLembrada) {
+                DBEdit1->setText(m_operacaoLembrada);
+                DBEdit1->setFocus();
+                MostrarMensagem(QStringLiteral("A operação da nota não pode ser alterada quando se tem item lançado!"), tmAdvertencia);
+                return;
+            }
+            m_operacaoLembrada = DBEdit1->text().trimmed();
             const int op = DBEdit1->text().toInt();
             const QString natureza = m_tipo == tcSaida ? QStringLiteral("S") : QStringLiteral("E");
             const QString des = ValorTexto(SelecionarValor(
@@ -269,6 +293,7 @@ void TFormComplICMS::Novo()
     for (QLineEdit *e : {DBEdit1, EditOpNFDes, DBEdit22, DBEdit23, DBEditParCod, EditParDes, EditParFan, DBEditNFComplNum, DBEditNFComplSerie})
         e->clear();
     Mnfobs->clear();
+    m_operacaoLembrada.clear();
     mostrarItens();
     definirInsercao(true);
     DBEdit1->setFocus();
@@ -380,6 +405,7 @@ void TFormComplICMS::mostrarSalvo(int nfcod)
     DBEditNFComplNum->setText(QString::number(n->inteiro(QStringLiteral("nfnum"))));
     DBEditNFComplSerie->setText(n->texto(QStringLiteral("nfserie")).trimmed());
     DBEdit1->setText(QString::number(n->inteiro(QStringLiteral("nfopnfcod"))));
+    m_operacaoLembrada = DBEdit1->text();
     Mnfobs->setPlainText(n->texto(QStringLiteral("nfobs")));
     m_atuais = TServicoComplemento::ItensDaNota(nfcod);
     m_base = m_atuais;
@@ -388,14 +414,17 @@ void TFormComplICMS::mostrarSalvo(int nfcod)
 
 void TFormComplICMS::Buscar()
 {
-    bool ok = false;
-    const int numero = QInputDialog::getInt(this, QStringLiteral("Buscar"), QStringLiteral("Número"), 0, 0, 999999999, 1, &ok);
-    if (!ok) return;
-    const int nf = ValorInteiro(SelecionarValor(QStringLiteral("select nfcod from nf join opnf on opnfcod = nfopnfcod where nfnum = :0 and "
-                                                               "nfempparcod = :1 and opnftopnfcod = :2 and opnfnat = :3 order by nfcod desc limit 1"),
-                                                {numero, EmpresaAtual, TipoOperacaoParaCodigo(tpoIC),
-                                                 m_tipo == tcSaida ? QStringLiteral("S") : QStringLiteral("E")}));
-    if (nf > 0) mostrarSalvo(nf);
+    // the search dialog over the company's complements of the window's kind; the chosen one
+    // shows read-only
+    QLineEdit codigo(this);
+    codigo.hide();
+    const QString sql = QStringLiteral("select nfcod, nfnum, nfserie, nfparcod, pardes as Razao from nf "
+                                       "join par on cast(nfnum as varchar(254)) like :0 and nfempparcod = :1 and parcod = nfparcod "
+                                       "join opnf on opnftopnfcod in (:2) and opnfnat = :3 and opnfcod = nfopnfcod order by nfcod");
+    if (!PesquisarCodigo(nullptr, {&codigo}, {}, sql, false, true, true,
+                         {EmpresaAtual, TipoOperacaoParaCodigo(tpoIC), m_tipo == tcSaida ? QStringLiteral("S") : QStringLiteral("E")}))
+        return;
+    if (codigo.text().toInt() > 0) mostrarSalvo(codigo.text().toInt());
 }
 
 void TFormComplICMS::ImportarXML()

@@ -69,4 +69,5 @@ private:
     std::vector<TItemComplemento> m_base;      // the items as copied
     std::vector<TItemComplemento> m_atuais;    // as typed
     TDadosComplemento m_importado;             // header values read from an XML
+    QString m_operacaoLembrada;                // the operation code as it stood on entering it
 };

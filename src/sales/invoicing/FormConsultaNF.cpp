@@ -4,6 +4,7 @@
 #include "framework/data/Campo.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
+#include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/forms/Mensagem.h"
@@ -13,6 +14,7 @@
 #include "framework/output/FormExportaArq.h"
 #include "framework/output/RelatorioJasper.h"
 #include "framework/session/Sessao.h"
+#include "shell/ModeloPrivAcaoUsuario.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -182,6 +184,12 @@ TFormConsultaNF::TFormConsultaNF(QWidget *pai)
     EditPedido = edit("EditPedido", QStringLiteral("Pedido"));
     EditRcaCod = edit("EditRcaCod", QStringLiteral("R.C.A."));
     EditRcaAltCod = edit("EditRcaAltCod", QStringLiteral("R.C.A. Alt."));
+    // a representative who may not see other representatives' sales sees his own invoices only
+    m_rcaFixo = !ModeloPrivAcaoUsuario::VisualizarVendaDeTerceiros();
+    if (m_rcaFixo) {
+        EditRcaCod->setText(QString::number(ParceiroUsuarioLogado));
+        EditRcaCod->setReadOnly(true);
+    }
     EditProCod = edit("EditProCod", QStringLiteral("Produto"));
     EditUveCod = edit("EditUveCod", QStringLiteral("Embalagem"));
     EditLoteCod = edit("EditLoteCod", QStringLiteral("Lote"));
@@ -303,7 +311,22 @@ TFormConsultaNF::TFormConsultaNF(QWidget *pai)
              {QStringLiteral("docparc"), QStringLiteral("Parcela"), 60},      {QStringLiteral("docv"), QStringLiteral("Valor"), 80},
              {QStringLiteral("docsta"), QStringLiteral("Tipo"), 40},          {QStringLiteral("docefetdt"), QStringLiteral("Dt.Efetivação"), 120},
              {QStringLiteral("pardes"), QStringLiteral("Funcionário"), 150}});
-    detalhe(m_cartas.get(), QStringLiteral("Cartas de Correção"), {});
+    {
+        // the letters, and under them the suggested text of the one under the cursor
+        auto *cartas = new QWidget(PageDetalhes);
+        auto *lc = new QVBoxLayout(cartas);
+        auto *g = new QTableView(cartas);
+        VincularGrade(g, new TFonteDados(m_cartas.get(), this), {});
+        lc->addWidget(g, 1);
+        lc->addWidget(new QLabel(QStringLiteral("Texto Sugerido"), cartas));
+        MemoTextoSugerido = new QPlainTextEdit(cartas);
+        MemoTextoSugerido->setObjectName(QStringLiteral("MemoTextoSugerido"));
+        MemoTextoSugerido->setReadOnly(true);
+        lc->addWidget(MemoTextoSugerido);
+        PageDetalhes->addTab(cartas, QStringLiteral("Cartas de Correção"));
+    }
+    m_itens->aposRolar = [this](TDataSet &) { filtrarLotes(); };
+    m_cartas->aposRolar = [this](TDataSet &) { mostrarTextoSugerido(); };
     detalhe(m_lotes.get(), QStringLiteral("Lotes"),
             {{QStringLiteral("lotecod"), QStringLiteral("Código"), 60},   {QStringLiteral("lotedes"), QStringLiteral("Descrição"), 160},
              {QStringLiteral("lotepartida"), QStringLiteral("Partida"), 100}, {QStringLiteral("nfiloteqtde"), QStringLiteral("Qtde"), 60},
@@ -352,7 +375,8 @@ TFiltrosConsultaNF TFormConsultaNF::Filtros() const
     f.grupoCliente = EditGrupoCliCod->text();
     f.areaVenda = EditAVCod->text();
     f.pedido = EditPedido->text();
-    f.rca = EditRcaCod->text();
+    // fixed whatever the edit holds: every query and print of such a user stays on his invoices
+    f.rca = m_rcaFixo ? QString::number(ParceiroUsuarioLogado) : EditRcaCod->text();
     f.rcaAlt = EditRcaAltCod->text();
     f.produto = EditProCod->text();
     f.embalagem = EditUveCod->text();
@@ -417,6 +441,28 @@ void TFormConsultaNF::mostrarDetalhes()
         ds->abrir();
     }
     MemoObs->setPlainText(tem ? m_nf->campo(QStringLiteral("nfobs")).texto() : QString());
+    filtrarLotes();
+    mostrarTextoSugerido();
+}
+
+void TFormConsultaNF::filtrarLotes()
+{
+    // the batches of the item under the cursor's product
+    if (!m_itens->ativo() || m_itens->vazio() || !m_lotes->ativo()) return;
+    const int produto = m_itens->campo(QStringLiteral("nfiprocod")).inteiro();
+    m_lotes->definirFiltro([produto](TDataSet &d) { return d.campo(QStringLiteral("nfiloteprocod")).inteiro() == produto; });
+    m_lotes->definirFiltrado(true);
+}
+
+void TFormConsultaNF::mostrarTextoSugerido()
+{
+    QStringList linhas;
+    if (m_cartas->ativo() && !m_cartas->vazio()) {
+        auto q = AbrirConsulta(QStringLiteral("select nfcceidescricao from nfccei where nfcceinfccecod = :0 order by nfcceicod"),
+                               m_cartas->campo(QStringLiteral("nfccecod")).valor());
+        for (q->primeiro(); !q->eof(); q->proximo()) linhas << q->texto(QStringLiteral("nfcceidescricao"));
+    }
+    MemoTextoSugerido->setPlainText(linhas.join(u'\n'));
 }
 
 void TFormConsultaNF::Exportar()

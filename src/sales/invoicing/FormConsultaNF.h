@@ -46,10 +46,14 @@ public:
     QCheckBox *CheckQData, *CheckBox1;
     QTableView *GridNF = nullptr, *GridItens = nullptr;
     QPlainTextEdit *MemoObs = nullptr;
+    QPlainTextEdit *MemoTextoSugerido = nullptr;   // "Texto Sugerido" of the correction letter under the cursor
     QLabel *LabelTotais = nullptr;
 
     TDataSet &QueryNF() { return *m_nf; }
     TDataSet &QueryDocumentos() { return *m_documentos; }
+    TDataSet &QueryItens() { return *m_itens; }
+    TDataSet &QueryLotes() { return *m_lotes; }
+    TDataSet &QueryCartas() { return *m_cartas; }
     TDataSet &QueryHistorico() { return *m_historico; }
     const TTotaisConsultaNF &Totais() const { return m_totais; }
     TFiltrosConsultaNF Filtros() const;
@@ -63,9 +67,12 @@ public:
     void ParametrosRelatorio(TRelatorioJasper &r) const;
 
 private:
+    void filtrarLotes();
+    void mostrarTextoSugerido();
     void mostrarDetalhes();
     std::unique_ptr<TDataSet> m_nf, m_itens, m_historico, m_parcelas, m_documentos, m_cartas, m_lotes;
     TFonteDados *m_fonteNF = nullptr;
     TTotaisConsultaNF m_totais;
+    bool m_rcaFixo = false;   // a representative who sees his own invoices only
     TInstanciaJanela<TFormConsultaNF> m_instancia{FormConsultaNF, this};
 };

@@ -1,5 +1,6 @@
 #include "sales/invoicing/FormDevNF.h"
 
+#include "framework/business/OperacaoFiscal.h"
 #include "framework/core/Excecao.h"
 #include "framework/data/Campo.h"
 #include "framework/data/DataSet.h"
@@ -9,6 +10,7 @@
 #include "framework/session/Sessao.h"
 #include "sales/invoicing/FormLNF.h"
 #include "sales/invoicing/PreChecagensNF.h"
+#include "sales/invoicing/SaidaComDigitacao.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -104,6 +106,8 @@ TFormDevNF::TFormDevNF(QWidget *pai) : TFormBase(pai)
     LabelOpDes = new QLabel(dev);
     DBEditTDVNFCod = edicaoDevNF("DBEditTDVNFCod", dev, false, 80);
     LabelTDVNFDes = new QLabel(dev);
+    LabelPenalidade = new QLabel(dev);
+    LabelPenalidade->setObjectName(QStringLiteral("LabelPenalidade"));
     EditChave = edicaoDevNF("EditChave", dev, false);
     EditChave->setMaxLength(44);
     EditNum = edicaoDevNF("EditNum", dev, false, 90);
@@ -115,6 +119,7 @@ TFormDevNF::TFormDevNF(QWidget *pai) : TFormBase(pai)
     gd->addWidget(new QLabel(QStringLiteral("Motivo da Devolução"), dev), 0, 3);
     gd->addWidget(DBEditTDVNFCod, 0, 4);
     gd->addWidget(LabelTDVNFDes, 0, 5);
+    gd->addWidget(LabelPenalidade, 0, 6);
     gd->addWidget(new QLabel(QStringLiteral("Chave"), dev), 1, 0);
     gd->addWidget(EditChave, 1, 1, 1, 2);
     gd->addWidget(new QLabel(QStringLiteral("Número"), dev), 1, 3);
@@ -157,14 +162,15 @@ TFormDevNF::TFormDevNF(QWidget *pai) : TFormBase(pai)
     protegerAcao(tbGravar, TDireito::Incluir);
     connect(GridItens, &QTableWidget::cellChanged, this, [this](int l, int c) { celulaItemAlterada(l, c); });
     connect(GridLotes, &QTableWidget::cellChanged, this, [this](int l, int c) { celulaLoteAlterada(l, c); });
-    connect(DBEditOPNFCod, &QLineEdit::editingFinished, this, [this] {
-        LabelOpDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select opnfdes || ' - ' || coalesce(opnfsta, '') from opnf where opnfcod = :0 "
-                                                                      "and opnfnat = 'E'"),
-                                                       DBEditOPNFCod->text().toInt())));
-    });
+    // the batches shown are those of the item under the cursor
+    connect(GridItens, &QTableWidget::currentCellChanged, this, [this](int linha) { MostrarLotesDoItem(linha); });
+    connect(DBEditOPNFCod, &QLineEdit::editingFinished, this, &TFormDevNF::sairOperacao);
     connect(DBEditTDVNFCod, &QLineEdit::editingFinished, this, [this] {
-        LabelTDVNFDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select tdvnf_descricao from tdvnf where tdvnf_id = :0"),
-                                                          DBEditTDVNFCod->text().toInt())));
+        const QVariantList m = SelecionarValor(QStringLiteral("select tdvnf_descricao,tdvnf_penalidade from tdvnf where tdvnf_id =:0"),
+                                               DBEditTDVNFCod->text().toInt())
+                                   .toList();
+        LabelTDVNFDes->setText(ValorTexto(m.value(0)));
+        LabelPenalidade->setText(m.value(1).isNull() ? QString() : ValorDecimal(m.value(1)).paraTextoBR(2));
     });
     atualizarEstado();
 }
@@ -175,7 +181,10 @@ void TFormDevNF::atualizarEstado()
     tbGravar->setEnabled(entrando);
     tbImprimir->setEnabled(m_devolucao > 0);
     tbExcluir->setEnabled(m_devolucao > 0 && EditStatus->text() != QLatin1String("EX"));
-    for (QLineEdit *e : {DBEditOPNFCod, DBEditTDVNFCod, EditChave, EditNum, EditSerie}) e->setReadOnly(!entrando);
+    for (QLineEdit *e : {DBEditOPNFCod, DBEditTDVNFCod}) e->setReadOnly(!entrando);
+    // the key, number and series of the customer's own invoice: typed only for an operation
+    // issued by the other party
+    for (QLineEdit *e : {EditChave, EditNum, EditSerie}) e->setReadOnly(!(entrando && emissaoTerceiros()));
     Mobs2->setReadOnly(!entrando);
     GridItens->setEditTriggers(entrando ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
     GridLotes->setEditTriggers(entrando ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
@@ -197,6 +206,7 @@ void TFormDevNF::CarregarVenda(int notaVenda, bool total)
     for (QLineEdit *e : {DBEditOPNFCod, DBEditTDVNFCod, EditChave, EditNum, EditSerie, EditStatus}) e->clear();
     LabelOpDes->clear();
     LabelTDVNFDes->clear();
+    LabelPenalidade->clear();
     Mobs2->clear();
     m_itens = TServicoDevolucaoCliente::RestantesItens(notaVenda);
     m_lotes = TServicoDevolucaoCliente::RestantesLotes(notaVenda);
@@ -238,6 +248,10 @@ void TFormDevNF::CarregarVenda(int notaVenda, bool total)
     }
     m_carregando = false;
     atualizarTotal();
+    if (GridItens->rowCount() > 0) {
+        GridItens->setCurrentCell(0, 0);
+        MostrarLotesDoItem(0);
+    }
     atualizarEstado();
 }
 
@@ -366,6 +380,7 @@ bool TFormDevNF::Gravar()
     d.serie = EditSerie->text().trimmed();
     d.observacao = Mobs2->toPlainText();
     d.confirmar = [](const QString &pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; };
+    d.avisar = [](const QString &aviso) { MostrarMensagem(aviso, tmInformacao); };
     for (int l = 0; l < int(m_itens.size()); ++l)
         d.itens.push_back({m_itens[size_t(l)].produto, m_itens[size_t(l)].embalagem, lerCelulaDevNF(GridItens, l, ciDevolver),
                            lerCelulaDevNF(GridItens, l, ciAvariada), lerCelulaDevNF(GridItens, l, ciReprocesso)});
@@ -407,6 +422,7 @@ void TFormDevNF::Excluir()
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         return;
     }
+    MostrarMensagem(QStringLiteral("Nota Fiscal cancelada."), tmInformacao);
     CarregarDevolucao(m_devolucao);
 }
 
@@ -417,4 +433,49 @@ void TFormDevNF::Imprimir()
         return;
     }
     AbrirGerenciadorImpressao(QStringLiteral("NF_DEVOLUCAO_CLI"), QStringLiteral("P_NFCOD=") + QString::number(m_devolucao));
+}
+
+void TFormDevNF::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    // a return being entered (a sale chosen, not yet saved)
+    if (!ConfirmarSaidaComDigitacao(m_venda > 0 && m_devolucao == 0, [this] { return Gravar(); })) {
+        acao = TAcaoFechar::caNone;
+        return;
+    }
+    TFormBase::FormClose(sender, acao);
+}
+
+bool TFormDevNF::emissaoTerceiros() const
+{
+    const int operacao = DBEditOPNFCod->text().trimmed().toInt();
+    if (operacao <= 0) return false;
+    RegistroOperacaoFiscal op;
+    CarregarOperacaoFiscal(operacao, op);
+    return op.tipoEmissao == 1;
+}
+
+void TFormDevNF::sairOperacao()
+{
+    // the entry operations of the sale's status and of a return type that fits the sale
+    if (m_venda <= 0 || m_devolucao > 0) return;
+    const QString descricao =
+        DBEditOPNFCod->text().trimmed().isEmpty()
+            ? QString()
+            : ValorTexto(SelecionarValor(SqlOperacaoDevolucaoCliente(m_venda), DBEditOPNFCod->text().trimmed().toInt()));
+    if (!DBEditOPNFCod->text().trimmed().isEmpty() && descricao.isEmpty()) {
+        DBEditOPNFCod->clear();
+        MostrarMensagem(QStringLiteral("Registro não encontrado."), tmAdvertencia);
+    }
+    LabelOpDes->setText(descricao);
+    atualizarEstado();
+}
+
+void TFormDevNF::MostrarLotesDoItem(int linha)
+{
+    if (linha < 0 || linha >= int(m_itens.size())) return;
+    const TRestanteDevolucao &item = m_itens[size_t(linha)];
+    for (int l = 0; l < GridLotes->rowCount() && l < int(m_lotes.size()); ++l) {
+        const TRestanteDevolucao &lote = m_lotes[size_t(l)];
+        GridLotes->setRowHidden(l, !(lote.produto == item.produto && (lote.embalagem == 0 || lote.embalagem == item.embalagem)));
+    }
 }

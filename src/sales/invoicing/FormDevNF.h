@@ -25,6 +25,7 @@ public:
     QLineEdit *EditVendaNum, *EditVendaSerie, *EditVendaCli, *EditVendaVl;
     QLineEdit *DBEditOPNFCod, *DBEditTDVNFCod, *EditChave, *EditNum, *EditSerie, *EditStatus;
     QLabel *LabelOpDes, *LabelTDVNFDes, *LabelTotal;
+    QLabel *LabelPenalidade = nullptr;   // the reason's penalty
     QPlainTextEdit *Mobs2 = nullptr;
     QTableWidget *GridItens = nullptr, *GridLotes = nullptr;
 
@@ -39,14 +40,22 @@ public:
     bool Gravar();
     void Excluir();
     void Imprimir();
+    // Only the batches of the item of that row are shown.
+    void MostrarLotesDoItem(int linha);
     int NotaVenda() const { return m_venda; }
     int Devolucao() const { return m_devolucao; }
+
+protected:
+    // closing with typing not saved asks first
+    void FormClose(QObject *sender, TAcaoFechar &acao) override;
 
 private:
     void celulaItemAlterada(int linha, int coluna);
     void celulaLoteAlterada(int linha, int coluna);
     void atualizarTotal();
     void atualizarEstado();
+    void sairOperacao();
+    bool emissaoTerceiros() const;
     int m_venda = 0;
     int m_devolucao = 0;
     bool m_carregando = false;

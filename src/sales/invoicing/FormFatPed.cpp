@@ -8,6 +8,7 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/grid/BuscaColuna.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
@@ -15,6 +16,7 @@
 #include "sales/invoicing/CamposFaturamento.h"
 #include "sales/invoicing/SelecaoPedidosFaturar.h"
 #include "sales/invoicing/ServicoFaturamento.h"
+#include "shell/DespachoRotinas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -168,8 +170,6 @@ TFormFatPed::TFormFatPed(QWidget *pai) : TFormBase(pai), m_pv(std::make_unique<T
     BotaoFaturar->setEnabled(false);
     BotaoVolumes = new QPushButton(QStringLiteral("Manutenção de volumes - NF"), corpo());
     BotaoVolumes->setObjectName(QStringLiteral("BotaoVolumes"));
-    BotaoVolumes->setEnabled(false);
-    BotaoVolumes->setToolTip(QStringLiteral("A manutenção de volumes ainda não está disponível nesta versão do Zorvane."));
     BotaoSair = new QPushButton(QStringLiteral("&Sair"), corpo());
     BotaoSair->setObjectName(QStringLiteral("BotaoSair"));
     botoes->addWidget(BotaoFaturar);
@@ -185,11 +185,15 @@ TFormFatPed::TFormFatPed(QWidget *pai) : TFormBase(pai), m_pv(std::make_unique<T
     connect(BotaoSelecionar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Selecionar(); }); });
     connect(BotaoFaturar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Faturar(); }); });
     connect(BotaoSair, &QPushButton::clicked, this, &QWidget::close);
+    // the volume window, one instance, through its menu key and its rights
+    connect(BotaoVolumes, &QPushButton::clicked, this,
+            [] { ExecutarTratandoExcecao([] { AbrirRotinaPorChave(QStringLiteral("formmanvol")); }); });
     // invoicing the marked orders issues new invoices
     protegerAcao(BotaoFaturar, TDireito::Incluir);
     connect(DBGrid1, &QTableView::doubleClicked, this, [this] { ExecutarTratandoExcecao([this] { MarcarAtual(); }); });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int secao) {
         if (secao == 0) ExecutarTratandoExcecao([this] { MarcarTodos(); });
+        else BuscarNaColuna(DBGrid1, secao, QStringLiteral("Busca de Documentos"), QStringLiteral("Documento não encontrado."));
     });
 }
 

@@ -3,16 +3,20 @@
 #include "framework/core/Aplicacao.h"
 #include "framework/output/FormImpressoras.h"
 #include "framework/forms/FormAguarde.h"
+#include "framework/search/PesquisarCodigo.h"
+#include "framework/session/Sessao.h"
 #include "sales/invoicing/ImpressaoNF.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TFormImprNF::TFormImprNF(QWidget *pai) : TFormBase(pai)
@@ -38,6 +42,26 @@ TFormImprNF::TFormImprNF(QWidget *pai) : TFormBase(pai)
         g->addWidget(new QLabel(QString::fromUtf8(c.rotulo), corpo()), linha, 0);
         g->addWidget(*c.edit, linha++, 1);
     }
+    // the list button beside each formula edit; a space typed in the edit opens it as well
+    const struct {
+        const char *nome, *dica;
+        QLineEdit *edit;
+        QToolButton **botao;
+    } listas[] = {{"BotaoListaCar", "Listagem de Carregamentos", EditCar, &BotaoListaCar},
+                  {"BotaoListaPed", "Listagem de Pedidos", EditPed, &BotaoListaPed},
+                  {"BotaoListaNum", "Listagem de Notas Fiscais", EditNum, &BotaoListaNum}};
+    for (int i = 0; i < 3; ++i) {
+        auto *b = new QToolButton(corpo());
+        b->setObjectName(QString::fromLatin1(listas[i].nome));
+        b->setText(QStringLiteral("..."));
+        b->setToolTip(QString::fromUtf8(listas[i].dica));
+        b->setFocusPolicy(Qt::NoFocus);
+        g->addWidget(b, i, 2);
+        *listas[i].botao = b;
+        QLineEdit *edit = listas[i].edit;
+        connect(b, &QToolButton::clicked, this, [this, edit] { ExecutarTratandoExcecao([this, edit] { Listar(edit); }); });
+        edit->installEventFilter(this);
+    }
     CheckTodas = new QCheckBox(QStringLiteral("Todas"), corpo());
     CheckTodas->setObjectName(QStringLiteral("CheckTodas"));
     g->addWidget(CheckTodas, linha++, 1);
@@ -58,8 +82,15 @@ TFormImprNF::TFormImprNF(QWidget *pai) : TFormBase(pai)
     barra->addWidget(BotaoImprimir);
     barra->addWidget(BotaoSair);
     layout->addLayout(barra);
+    // "Todas" greys the formula edits and their lists
     connect(CheckTodas, &QCheckBox::toggled, this, [this](bool todas) {
-        for (QLineEdit *e : {EditCar, EditPed, EditNum}) e->setEnabled(!todas);
+        for (QLineEdit *e : {EditCar, EditPed, EditNum}) {
+            e->setEnabled(!todas);
+            QPalette p = e->palette();
+            p.setColor(QPalette::Base, todas ? QColor(Qt::lightGray) : QColor(Qt::white));
+            e->setPalette(p);
+        }
+        for (QToolButton *b : {BotaoListaCar, BotaoListaPed, BotaoListaNum}) b->setEnabled(!todas);
         if (!todas) EditCar->setFocus();
     });
     connect(BotaoImprimir, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Imprimir(); }); });
@@ -104,4 +135,27 @@ void TFormImprNF::Imprimir()
     EditPed->setText(s.pedido);
     EditNum->setText(s.numero);
     if (impresso && Memo1->isVisible()) Memo1->clear();
+}
+
+void TFormImprNF::Listar(QLineEdit *edit)
+{
+    if (!edit->isEnabled()) return;
+    const TListaImpressaoNF lista = edit == EditCar   ? ListaCarregamentosImpressaoNF(EmpresaAtual)
+                                    : edit == EditPed ? ListaPedidosImpressaoNF()
+                                                      : ListaNotasImpressaoNF(EmpresaAtual, m_modo == u'R');
+    QList<QWidget *> controles{edit};
+    if (edit == EditNum) controles << EditSerie;
+    PesquisarCodigo(nullptr, controles, {}, lista.sql, false, true, true, lista.parametros);
+}
+
+bool TFormImprNF::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
+        for (QLineEdit *e : {EditCar, EditPed, EditNum})
+            if (objeto == e) {
+                ExecutarTratandoExcecao([this, e] { Listar(e); });
+                return true;
+            }
+    }
+    return TFormBase::eventFilter(objeto, evento);
 }

@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QToolButton;
 
 class TFormImprNF : public TFormBase {
     Q_OBJECT
@@ -17,6 +18,8 @@ public:
 
     QLabel *Titulo = nullptr;
     QLineEdit *EditCar, *EditPed, *EditNum, *EditSerie;
+    // "Listagem de Carregamentos", "Listagem de Pedidos", "Listagem de Notas Fiscais"
+    QToolButton *BotaoListaCar = nullptr, *BotaoListaPed = nullptr, *BotaoListaNum = nullptr;
     QCheckBox *CheckTodas = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
     QPushButton *BotaoImprimir, *BotaoSair;
@@ -25,6 +28,12 @@ public:
     void DefinirModo(QChar modo);
     QChar Modo() const { return m_modo; }
     void Imprimir();
+    // The list of a formula edit (its button, or a space typed in it): the code chosen goes into
+    // the edit; the invoice list also fills the series.
+    void Listar(QLineEdit *edit);
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     QChar m_modo = u'I';

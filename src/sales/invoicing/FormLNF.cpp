@@ -5,8 +5,10 @@
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/grid/BuscaColuna.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/search/PadraoPesquisa.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 
 #include <QGroupBox>
@@ -18,6 +20,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TFormLNF::TFormLNF(QWidget *pai) : QDialog(pai), m_nf(std::make_unique<TDataSet>()), m_itens(std::make_unique<TDataSet>())
@@ -35,6 +38,12 @@ TFormLNF::TFormLNF(QWidget *pai) : QDialog(pai), m_nf(std::make_unique<TDataSet>
     LabelCarData = new QLabel(this);
     LabelCarMotorista = new QLabel(this);
     topo->addWidget(EditCarCod);
+    BotaoListaCarregamento = new QToolButton(this);
+    BotaoListaCarregamento->setObjectName(QStringLiteral("BotaoListaCarregamento"));
+    BotaoListaCarregamento->setText(QStringLiteral("..."));
+    BotaoListaCarregamento->setToolTip(QStringLiteral("Listagem de Carregamentos"));
+    BotaoListaCarregamento->setFocusPolicy(Qt::NoFocus);
+    topo->addWidget(BotaoListaCarregamento);
     topo->addWidget(LabelCarData);
     topo->addWidget(LabelCarMotorista, 1);
     GroupDevolucao = new QGroupBox(QStringLiteral("Devolução"), this);
@@ -81,11 +90,26 @@ TFormLNF::TFormLNF(QWidget *pai) : QDialog(pai), m_nf(std::make_unique<TDataSet>
     connect(DBGridItens, &QTableView::doubleClicked, this, [this] { Aceitar(); });
     connect(DBGridNF->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
             [this](const QModelIndex &atual) { entrarColuna(atual.column()); });
+    // a click on a title looks a value up in that column, which then takes the focus
+    connect(DBGridNF->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
+        BuscarNaColuna(DBGridNF, coluna);
+        const QModelIndex atual = DBGridNF->currentIndex();
+        DBGridNF->setCurrentIndex(DBGridNF->model()->index(atual.isValid() ? atual.row() : 0, coluna));
+        DBGridNF->setFocus();
+    });
     connect(EditCarCod, &QLineEdit::textEdited, this, [this] {
         LabelCarData->clear();
         LabelCarMotorista->clear();
     });
     connect(EditCarCod, &QLineEdit::returnPressed, this, [this] { ConfirmarCarregamento(); });
+    connect(BotaoListaCarregamento, &QToolButton::clicked, this, &TFormLNF::ListarCarregamentos);
+    connect(RadioTotal, &QRadioButton::clicked, this, [this] {
+        if (EditCarCod->isEnabled()) ListarCarregamentos();
+    });
+    connect(RadioParcial, &QRadioButton::clicked, this, [this] {
+        if (EditCarCod->isEnabled()) ListarCarregamentos();
+    });
+    EditCarCod->installEventFilter(this);
     connect(EditCarCod, &QLineEdit::editingFinished, this, [this] {
         if (EditCarCod->text() != m_carregamentoLembrado) ConfirmarCarregamento();
     });
@@ -234,12 +258,23 @@ void TFormLNF::keyPressEvent(QKeyEvent *e)
     QDialog::keyPressEvent(e);
 }
 
+void TFormLNF::ListarCarregamentos()
+{
+    if (!EditCarCod->isEnabled()) return;
+    const TConsultaMontada lista = MontarListaCarregamentosNF(EmpresaAtual);
+    if (PesquisarCodigo(nullptr, {EditCarCod}, {}, lista.sql, false, true, true, lista.parametros)) ConfirmarCarregamento();
+}
+
 bool TFormLNF::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             Aceitar();
+            return true;
+        }
+        if (o == EditCarCod && k->key() == Qt::Key_Space) {
+            ListarCarregamentos();
             return true;
         }
         if (o == DBGridNF && !k->text().isEmpty() && k->key() != Qt::Key_Escape && k->key() != Qt::Key_Tab) {

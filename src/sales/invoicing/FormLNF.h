@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QTableView;
+class QToolButton;
 class TDataSet;
 
 class TFormLNF : public QDialog {
@@ -28,6 +29,7 @@ public:
     TFiltroSQL FiltroAdicional;
 
     QLineEdit *EditCarCod = nullptr;
+    QToolButton *BotaoListaCarregamento = nullptr;   // "Listagem de Carregamentos"
     QLabel *LabelCarData = nullptr, *LabelCarMotorista = nullptr;
     QGroupBox *GroupDevolucao = nullptr;
     QRadioButton *RadioTotal = nullptr, *RadioParcial = nullptr;
@@ -49,6 +51,9 @@ public:
     void DigitarBusca(QChar tecla);
     // The loading typed in the code edit looked up; the list rebuilt when found.
     void ConfirmarCarregamento();
+    // The list of loadings (the button, a space in the code edit, a click on "Devolução"):
+    // the one chosen goes into the code edit and the list is rebuilt.
+    void ListarCarregamentos();
 
 protected:
     void showEvent(QShowEvent *e) override;

@@ -2,18 +2,24 @@
 
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
+#include "framework/crud/BarraStatus.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/AcessoServidor.h"
+#include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/output/FormImpressoras.h"
 #include "framework/output/ImpressaoTexto.h"
+#include "framework/search/CriadorLookup.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "registers/products/labels/DMEtiqueta.h"
+#include "registers/products/labels/FrmConfGEtiq.h"
 #include "sales/invoicing/EtiquetasVolume.h"
+#include "sales/invoicing/SaidaComDigitacao.h"
+#include "shell/DespachoRotinas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +29,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TFormManVol::TFormManVol(QWidget *pai) : TFormBase(pai)
@@ -53,7 +61,8 @@ TFormManVol::TFormManVol(QWidget *pai) : TFormBase(pai)
                   {"EditCli", "Cliente", &EditCli, false},            {"EditCliDes", "", &EditCliDes, false},
                   {"EditVl", "Valor", &EditVl, false},                {"EditVol", "Qtde de Volumes", &EditVol, true},
                   {"EditPesoBruto", "Peso Bruto", &EditPesoBruto, true}, {"EditPesoLiq", "Peso Líq", &EditPesoLiq, true},
-                  {"EditEspecie", "Espécie", &EditEspecie, true},      {"EditLayout", "LayOut Etiqueta", &EditLayout, true}};
+                  {"EditEspecie", "Espécie", &EditEspecie, true},      {"EditEmissao", "Dt. Emissão", &EditEmissao, false},
+                  {"EditSaida", "Dt.Saida", &EditSaida, false}};
     int i = 0;
     for (const auto &c : campos) {
         *c.edit = new QLineEdit(corpo());
@@ -64,6 +73,34 @@ TFormManVol::TFormManVol(QWidget *pai) : TFormBase(pai)
         ++i;
     }
     layout->addLayout(g);
+    GridItens = new QTableWidget(0, 10, corpo());
+    GridItens->setObjectName(QStringLiteral("GridItens"));
+    GridItens->setHorizontalHeaderLabels({QStringLiteral("Cód.Pedido"), QStringLiteral("Cód.Pro"), QStringLiteral("Produto"), QStringLiteral("Embalagem"),
+                                          QStringLiteral("Qtde"), QStringLiteral("Valor"), QStringLiteral("BC ICMS"), QStringLiteral("Aliq ICMS"),
+                                          QStringLiteral("Isento"), QStringLiteral("Outros")});
+    GridItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridItens->setSelectionBehavior(QAbstractItemView::SelectRows);
+    layout->addWidget(GridItens, 1);
+    // "Impressão": the label layout (its lookup follows the print mode), the mode, the first print
+    EditLayout = new QLineEdit(corpo());
+    EditLayout->setObjectName(QStringLiteral("EditLayout"));
+    BotaoListaLayout = new QToolButton(corpo());
+    BotaoListaLayout->setObjectName(QStringLiteral("BotaoListaLayout"));
+    BotaoListaLayout->setText(QStringLiteral("..."));
+    BotaoListaLayout->setFocusPolicy(Qt::NoFocus);
+    EditLayoutDes = new QLineEdit(corpo());
+    EditLayoutDes->setObjectName(QStringLiteral("EditLayoutDes"));
+    EditLayoutDes->setReadOnly(true);
+    EditLayoutDes->setFocusPolicy(Qt::NoFocus);
+    BotaoNovoLayout = new QToolButton(corpo());
+    BotaoNovoLayout->setObjectName(QStringLiteral("BotaoNovoLayout"));
+    BotaoNovoLayout->setText(QStringLiteral("+"));
+    BotaoNovoLayout->setToolTip(QStringLiteral("Cadastro Geral de Layouts de Etiquetas"));
+    BotaoNovoLayout->setFocusPolicy(Qt::NoFocus);
+    auto *layoutEtiqueta = new QHBoxLayout;
+    layoutEtiqueta->addWidget(new QLabel(QStringLiteral("LayOut Etiqueta"), corpo()));
+    for (QWidget *w : std::initializer_list<QWidget *>{EditLayout, BotaoListaLayout, EditLayoutDes, BotaoNovoLayout}) layoutEtiqueta->addWidget(w);
+    layout->addLayout(layoutEtiqueta);
     ComboModo = new QComboBox(corpo());
     ComboModo->setObjectName(QStringLiteral("ComboModo"));
     ComboModo->addItems({QStringLiteral("Gráfico  ( Laser,Jato de tinta )"), QStringLiteral("Caracter  ( matricial )"), QStringLiteral("Zebra")});
@@ -79,9 +116,40 @@ TFormManVol::TFormManVol(QWidget *pai) : TFormBase(pai)
     MemoZebra->setReadOnly(true);
     MemoZebra->setMaximumHeight(90);
     layout->addWidget(MemoZebra);
-    layout->addStretch();
-    resize(640, 320);
-    connect(ComboModo, &QComboBox::currentIndexChanged, EditLayout, &QLineEdit::clear);
+    resize(760, 560);
+    connect(ComboModo, &QComboBox::currentIndexChanged, this, [this] {
+        EditLayout->clear();
+        EditLayoutDes->clear();
+    });
+    // the layouts of the graphic labels or of the label printer of the company; the text labels
+    // take the code as typed
+    TCriadorLookup *lookup = TCriadorLookup::Create(EditLayout, {EditLayoutDes}, BotaoListaLayout, [this](QWidget *, int tipo, QString &sql) {
+        switch (ComboModo->currentIndex()) {
+        case 0:
+            sql = tipo == slDescricao ? QStringLiteral("select confgetiqdes as Descricao from confgetiq where confgetiqid=:0 ")
+                                      : QStringLiteral("select confgetiqid,confgetiqdes as Descricao from confgetiq where confgetiqdes like :0 order by Descricao ");
+            break;
+        case 2:
+            sql = tipo == slDescricao ? QStringLiteral("select ledes from layetiq where lecod = :0 and leempparcod = :1")
+                                      : QStringLiteral("select lecod as Codigo, ledes as Descrição from layetiq where ledes like :0 and leempparcod = :1 "
+                                                       "order by ledes");
+            break;
+        default: sql.clear();
+        }
+    });
+    lookup->ParametrosAdicionais = {EmpresaAtual};
+    connect(BotaoNovoLayout, &QToolButton::clicked, this, [this] {
+        ExecutarTratandoExcecao([] {
+            // the label layout register, under its own menu key and rights, over this window
+            const QString chave = QStringLiteral("frmconfgetiq");
+            if (!PossuiAcessoRotina(chave)) throw ErroPermissaoRotina(chave);
+            auto *cadastro = new TFrmConfGEtiq;
+            cadastro->definirChaveMenu(chave);
+            cadastro->setAttribute(Qt::WA_DeleteOnClose);
+            cadastro->setWindowModality(Qt::ApplicationModal);
+            cadastro->show();
+        });
+    });
     connect(tbAlterar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Alterar(); }); });
     connect(tbGravar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Gravar(); }); });
     connect(tbBuscar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Buscar(); }); });
@@ -118,7 +186,7 @@ void TFormManVol::CarregarNota(int nfcod)
 {
     const QVariantList h = SelecionarValor(QStringLiteral("select nfcod, nfnum, nfserie, nfparcod, coalesce(pardes, ''), nfvl, "
                                                           "case when (nfvol is null or nfvol = 0) then nfnumvol else nfvol end, "
-                                                          "nfpesobruto, nfpesoliq, coalesce(nfespecievolume, '') from nf "
+                                                          "nfpesobruto, nfpesoliq, coalesce(nfespecievolume, ''), nfdtemi, nfdtsai from nf "
                                                           "left join par on parcod = nfparcod where nfcod = :0 and nfempparcod = :1"),
                                            {nfcod, EmpresaAtual})
                                .toList();
@@ -133,6 +201,25 @@ void TFormManVol::CarregarNota(int nfcod)
     EditPesoBruto->setText(FormatarNumero(QStringLiteral("#,##0.00"), ValorDecimal(h.value(7))));
     EditPesoLiq->setText(FormatarNumero(QStringLiteral("#,##0.00"), ValorDecimal(h.value(8))));
     EditEspecie->setText(ValorTexto(h.value(9)));
+    EditEmissao->setText(h.value(10).toDate().toString(QStringLiteral("dd/MM/yyyy")));
+    EditSaida->setText(h.value(11).toDate().toString(QStringLiteral("dd/MM/yyyy")));
+    // the items, by product name
+    auto itens = AbrirConsulta(QStringLiteral("select coalesce(nfpvcod, 0) as nfpvcod, procod, prodes, uvedes, nfiqtde, nfivl, nfibcicms, nfialiqicms, "
+                                              "nfivlisento, nfivloutros from nfi join nf on nfcod = nfinfcod join pro on nfiprocod = procod "
+                                              "join uve on nfiuvecod = uvecod where nfinfcod = :0 order by prodes"),
+                               m_nfcod);
+    GridItens->setRowCount(0);
+    for (itens->primeiro(); !itens->eof(); itens->proximo()) {
+        const int r = GridItens->rowCount();
+        GridItens->insertRow(r);
+        const QStringList valores{QString::number(itens->inteiro(QStringLiteral("nfpvcod"))), QString::number(itens->inteiro(QStringLiteral("procod"))),
+                                  itens->texto(QStringLiteral("prodes")), itens->texto(QStringLiteral("uvedes")),
+                                  itens->decimal(QStringLiteral("nfiqtde")).paraTextoBR(2), itens->decimal(QStringLiteral("nfivl")).paraTextoBR(2),
+                                  itens->decimal(QStringLiteral("nfibcicms")).paraTextoBR(2), itens->decimal(QStringLiteral("nfialiqicms")).paraTextoBR(2),
+                                  itens->decimal(QStringLiteral("nfivlisento")).paraTextoBR(2), itens->decimal(QStringLiteral("nfivloutros")).paraTextoBR(2)};
+        for (int c = 0; c < valores.size(); ++c) GridItens->setItem(r, c, new QTableWidgetItem(valores[c]));
+    }
+    StatusBar1->definirTextoPainel(1, QStringLiteral("Quantidade de Itens:  ") + QString::number(GridItens->rowCount()));
     atualizarBotoes();
 }
 
@@ -198,4 +285,16 @@ void TFormManVol::Imprimir(const QString &porta)
         etiquetas.ImprimirEtiquetas(EditLayout->text().trimmed().toInt(), {TZebraItem{QString::number(m_nfcod), 1}}, 1000,
                                     [this](const QString &linha) { MemoZebra->appendPlainText(linha); });
     }
+}
+
+void TFormManVol::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    if (!ConfirmarSaidaComDigitacao(m_editando, [this] {
+            Gravar();
+            return !m_editando;
+        })) {
+        acao = TAcaoFechar::caNone;
+        return;
+    }
+    TFormBase::FormClose(sender, acao);
 }

@@ -9,6 +9,8 @@ class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTableWidget;
+class QToolButton;
 
 class TFormManVol : public TFormBase {
     Q_OBJECT
@@ -17,6 +19,10 @@ public:
 
     QPushButton *tbAlterar, *tbGravar, *tbBuscar, *tbImprimir, *tbSair;
     QLineEdit *EditNum, *EditSerie, *EditCli, *EditCliDes, *EditVl, *EditVol, *EditPesoBruto, *EditPesoLiq, *EditEspecie, *EditLayout;
+    QLineEdit *EditEmissao = nullptr, *EditSaida = nullptr;   // "Dt. Emissão", "Dt.Saida"
+    QLineEdit *EditLayoutDes = nullptr;
+    QToolButton *BotaoListaLayout = nullptr, *BotaoNovoLayout = nullptr;   // the layout list and "+"
+    QTableWidget *GridItens = nullptr;
     QComboBox *ComboModo = nullptr;   // 0 graphic, 1 dot-matrix text, 2 label printer
     QCheckBox *CheckPrimeira = nullptr;
     QPlainTextEdit *MemoZebra = nullptr;   // the label printer's progress
@@ -28,6 +34,10 @@ public:
     // Prints to the port given (text mode); the graphic and label-printer modes ignore it.
     void Imprimir(const QString &porta = QString());
     bool Editando() const { return m_editando; }
+
+protected:
+    // closing with typing not saved asks first
+    void FormClose(QObject *sender, TAcaoFechar &acao) override;
 
 private:
     void atualizarBotoes();

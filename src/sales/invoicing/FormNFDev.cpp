@@ -4,6 +4,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/data/Campo.h"
 #include "framework/data/DataSet.h"
+#include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/output/RelatorioJasper.h"
@@ -100,6 +101,10 @@ TFormNFDev::TFormNFDev(QWidget *pai) : TFormBase(pai)
     EditNFDevolSerie = edicaoNFDev("EditNFDevolSerie", corpo(), true, 50);
     bbLnf = botaoNFDev("bbLnf", QStringLiteral("..."), corpo());
     EditNfnum = edicaoNFDev("EditNfnum", corpo(), true, 90);
+    EditSaida = edicaoNFDev("EditSaida", corpo(), false, 90);
+    EditSaida->setInputMask(QStringLiteral("99/99/9999"));
+    LabelPenalidade = new QLabel(corpo());
+    LabelPenalidade->setObjectName(QStringLiteral("LabelPenalidade"));
     RadioCIF = new QRadioButton(QStringLiteral("CIF"), corpo());
     RadioFOB = new QRadioButton(QStringLiteral("FOB"), corpo());
     RadioCIF->setChecked(true);
@@ -112,7 +117,13 @@ TFormNFDev::TFormNFDev(QWidget *pai) : TFormBase(pai)
     cab->addWidget(LabelOpDes, 0, 5);
     cab->addWidget(new QLabel(QStringLiteral("Motivo da Devolução"), corpo()), 1, 0);
     cab->addWidget(EditMotivo, 1, 1);
-    cab->addWidget(LabelMotivoDes, 1, 2);
+    auto *motivo = new QHBoxLayout;
+    motivo->addWidget(LabelMotivoDes, 1);
+    motivo->addWidget(new QLabel(QStringLiteral("Penalidade"), corpo()));
+    motivo->addWidget(LabelPenalidade);
+    cab->addLayout(motivo, 1, 2);
+    cab->addWidget(new QLabel(QStringLiteral("Dt.Saída"), corpo()), 2, 0);
+    cab->addWidget(EditSaida, 2, 1);
     cab->addWidget(new QLabel(QStringLiteral("NF.A.Devolver"), corpo()), 1, 3);
     auto *nota = new QHBoxLayout;
     nota->addWidget(EditNFDevolNum);
@@ -180,18 +191,15 @@ TFormNFDev::TFormNFDev(QWidget *pai) : TFormBase(pai)
     connect(MkVenc, &QLineEdit::returnPressed, this, [this] { LancarParcela(); });
     connect(GridItens, &QTableWidget::cellChanged, this, [this](int l, int c) { celulaItemAlterada(l, c); });
     connect(GridLotes, &QTableWidget::cellChanged, this, [this](int l, int c) { celulaLoteAlterada(l, c); });
-    connect(EditForn, &QLineEdit::editingFinished, this, [this] {
-        LabelFornDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select pardes from forn join par on forparcod = :0 and forparcod = parcod"),
-                                                         EditForn->text().toInt())));
-    });
-    connect(EditOp, &QLineEdit::editingFinished, this, [this] {
-        LabelOpDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select opnfdes || ' - ' || coalesce(opnfsta, '') from opnf where opnfcod = :0 "
-                                                                      "and opnfnat = 'S' and opnftopnfcod = 'DF' and coalesce(opnfsit, 'A') <> 'I'"),
-                                                       EditOp->text().toInt())));
-    });
+    connect(EditForn, &QLineEdit::editingFinished, this, &TFormNFDev::SairFornecedor);
+    connect(EditOp, &QLineEdit::editingFinished, this, &TFormNFDev::SairOperacao);
+    connect(EditSaida, &QLineEdit::editingFinished, this, &TFormNFDev::SairDataSaida);
     connect(EditMotivo, &QLineEdit::editingFinished, this, [this] {
-        LabelMotivoDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select tdvnf_descricao from tdvnf where tdvnf_id = :0"),
-                                                           EditMotivo->text().toInt())));
+        const QVariantList m = SelecionarValor(QStringLiteral("select tdvnf_descricao, tdvnf_penalidade from tdvnf where tdvnf_id = :0"),
+                                               EditMotivo->text().toInt())
+                                   .toList();
+        LabelMotivoDes->setText(ValorTexto(m.value(0)));
+        LabelPenalidade->setText(m.value(1).isNull() ? QString() : ValorDecimal(m.value(1)).paraTextoBR(2));
     });
 }
 
@@ -204,7 +212,12 @@ void TFormNFDev::Novo()
     m_carga = {};
     m_parcelas.clear();
     for (QLineEdit *e : {EditForn, EditOp, EditMotivo, EditNFDevolNum, EditNFDevolSerie, EditNfnum, EditParc, EditTCCod, Edit17, MkVenc}) e->clear();
-    for (QLabel *l : {LabelFornDes, LabelOpDes, LabelMotivoDes}) l->clear();
+    for (QLabel *l : {LabelFornDes, LabelOpDes, LabelMotivoDes, LabelPenalidade}) l->clear();
+    m_fornLembrado.clear();
+    m_opLembrado.clear();
+    // issued now; the exit date the same day unless typed
+    m_criacao = DataHoraServidor();
+    EditSaida->setText(m_criacao.date().toString(QStringLiteral("dd/MM/yyyy")));
     MemoObs->clear();
     GridItens->setRowCount(0);
     GridLotes->setRowCount(0);
@@ -373,6 +386,8 @@ bool TFormNFDev::Gravar()
     d.fornecedor = EditForn->text().trimmed().toInt();
     d.operacao = EditOp->text().trimmed().toInt();
     d.motivo = EditMotivo->text().trimmed().toInt();
+    d.emissao = m_criacao.date();
+    d.saida = QDate::fromString(EditSaida->text(), QStringLiteral("dd/MM/yyyy"));
     d.notaEntrada = m_notaDevolvida;
     d.tipoFrete = RadioFOB->isChecked() ? QStringLiteral("F") : QStringLiteral("C");
     d.observacao = MemoObs->toPlainText();
@@ -401,4 +416,54 @@ void TFormNFDev::Imprimir()
     TRelatorioVisualizador r(QStringLiteral("zb_mapa_devolforn"));
     r.AdicionarParametroInteiro(QStringLiteral("P_NFCOD"), m_nfcod);
     r.Visualizar(frVisualizar);
+}
+
+bool TFormNFDev::temItens() const { return GridItens->rowCount() > 0; }
+
+void TFormNFDev::SairFornecedor()
+{
+    const QString codigo = EditForn->text().trimmed();
+    if (codigo == m_fornLembrado) return;
+    if (temItens()) {
+        EditForn->setText(m_fornLembrado);
+        MostrarMensagem(QStringLiteral("O fornecedor não pode ser alterado quando se tem item lançado!"), tmInformacao);
+        return;
+    }
+    m_fornLembrado = codigo;
+    LabelFornDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select pardes from forn join par on forparcod = :0 and forparcod = parcod"),
+                                                     codigo.toInt())));
+}
+
+void TFormNFDev::SairOperacao()
+{
+    const QString codigo = EditOp->text().trimmed();
+    if (codigo == m_opLembrado) return;
+    if (EditForn->text().trimmed().isEmpty()) {
+        EditOp->setText(m_opLembrado);
+        MostrarMensagem(QStringLiteral("Selecione o fornecedor da nota fiscal."), tmAdvertencia);
+        return;
+    }
+    if (temItens()) {
+        EditOp->setText(m_opLembrado);
+        MostrarMensagem(QStringLiteral("A operação da nota não pode ser alterada quando se tem item lançado!"), tmInformacao);
+        return;
+    }
+    m_opLembrado = codigo;
+    LabelOpDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select opnfdes || ' - ' || coalesce(opnfsta, '') from opnf where opnfcod = :0 "
+                                                                  "and opnfnat = 'S' and opnftopnfcod = 'DF' and coalesce(opnfsit, 'A') <> 'I'"),
+                                                   codigo.toInt())));
+}
+
+void TFormNFDev::SairDataSaida()
+{
+    if (!m_criacao.isValid()) return;
+    const QDate saida = QDate::fromString(EditSaida->text(), QStringLiteral("dd/MM/yyyy"));
+    if (!saida.isValid()) return;
+    if (saida < m_criacao.date()) {
+        MostrarMensagem(QStringLiteral("A data de saída não pode ser anterior à data de emissão."), tmAdvertencia);
+        EditSaida->setFocus();
+    } else if (saida > m_criacao.date()) {
+        MostrarMensagem(QStringLiteral("A data de saída não pode ser posterior à data atual."), tmAdvertencia);
+        EditSaida->setFocus();
+    }
 }

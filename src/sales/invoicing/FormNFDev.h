@@ -7,6 +7,7 @@
 #include "framework/forms/FormBase.h"
 #include "framework/forms/InstanciaJanela.h"
 #include "sales/invoicing/DevolucaoFornecedor.h"
+#include <QDateTime>
 
 class QLabel;
 class QLineEdit;
@@ -26,8 +27,10 @@ public:
 
     QPushButton *tbNovo, *tbGravar, *tbImprimir, *tbSair, *bbLnf;
     QLineEdit *EditForn, *EditOp, *EditMotivo, *EditNFDevolNum, *EditNFDevolSerie, *EditNfnum;
+    QLineEdit *EditSaida = nullptr;   // "Dt.Saída"
     QLineEdit *EditParc, *EditTCCod, *Edit17, *MkVenc;
     QLabel *LabelFornDes, *LabelOpDes, *LabelMotivoDes, *LabelTotal;
+    QLabel *LabelPenalidade = nullptr;   // the reason's "Penalidade"
     QRadioButton *RadioCIF, *RadioFOB;
     QPlainTextEdit *MemoObs = nullptr;
     QTableWidget *GridItens = nullptr, *GridLotes = nullptr, *GridParcelas = nullptr;
@@ -42,12 +45,19 @@ public:
     // The save; false (with the message shown) when refused.
     bool Gravar();
     void Imprimir();
+    // Leaving the supplier, the operation or the exit date (the refusals keep what was there).
+    void SairFornecedor();
+    void SairOperacao();
+    void SairDataSaida();
     int NotaGerada() const { return m_nfcod; }
 
 private:
     void celulaItemAlterada(int linha, int coluna);
     void celulaLoteAlterada(int linha, int coluna);
     void atualizarTotal();
+    bool temItens() const;
+    QString m_fornLembrado, m_opLembrado;   // the codes accepted last
+    QDateTime m_criacao;                     // the new invoice's creation moment (its issue)
     int m_notaDevolvida = 0;
     int m_nfcod = 0;
     bool m_carregando = false;

@@ -2,10 +2,14 @@
 
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
+#include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "framework/session/RegistroUsuarioLogado.h"
 #include "framework/session/Sessao.h"
+#include "sales/invoicing/ManifestoNF.h"
+#include "sales/invoicing/SaidaComDigitacao.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -14,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -59,6 +64,11 @@ TFormNFMF::TFormNFMF(QWidget *pai) : TFormBase(pai)
     edit(EditEmissao, "DBEditEmissao", "Emissão", 10, 0);
     edit(EditSaida, "DBEditSaida", "Saída", 10, 0);
     edit(EditLancamento, "DBEditLancamento", "Data Lanç.", 0, 1);
+    EditHoraLancamento = new QLineEdit(corpo());
+    EditHoraLancamento->setObjectName(QStringLiteral("DBEditHoraLancamento"));
+    EditHoraLancamento->setReadOnly(true);
+    cabecalho->addWidget(new QLabel(QStringLiteral("Hora Lanç."), corpo()), 1, 2);
+    cabecalho->addWidget(EditHoraLancamento, 1, 3);
     edit(EditCliente, "DBEditCliente", "Cliente", 8, 0);
     edit(EditClienteDes, "EditClienteDes", "", 0, 0);
     edit(EditCFOP, "EditCFOP", "CFOP", 4, 0);
@@ -96,8 +106,17 @@ TFormNFMF::TFormNFMF(QWidget *pai) : TFormBase(pai)
         itens->addWidget(e);
     };
     campoItem(EditProduto, "EditProduto", "Produto", 8);
+    BotaoListaProduto = new QToolButton(corpo());
+    BotaoListaProduto->setObjectName(QStringLiteral("BotaoListaProduto"));
+    BotaoListaProduto->setText(QStringLiteral("..."));
+    BotaoListaProduto->setToolTip(QStringLiteral("Listagem de Produtos"));
+    BotaoListaProduto->setFocusPolicy(Qt::NoFocus);
+    itens->addWidget(BotaoListaProduto);
     campoItem(EditProdutoDes, "EditProdutoDes", "", 0);
     EditProdutoDes->setReadOnly(true);
+    EditEmbalagem = new QLineEdit(corpo());
+    EditEmbalagem->setObjectName(QStringLiteral("EditEmbalagem"));
+    EditEmbalagem->setVisible(false);
     campoItem(EditQtde, "EditQtde", "Qtde.", 6);
     campoItem(EditValorUnit, "EditValorUnit", "Valor Unitário", 10);
     layout->addLayout(itens);
@@ -111,6 +130,12 @@ TFormNFMF::TFormNFMF(QWidget *pai) : TFormBase(pai)
     };
     total(LabelBase, "LabelBase", "Base Cálc. do ICMS");
     total(LabelIcms, "LabelIcms", "Valor do ICMS");
+    total(LabelFrete, "LabelFrete", "Valor do Frete");
+    total(LabelSeguro, "LabelSeguro", "Valor do Seguro");
+    total(LabelOutrasDespesas, "LabelOutrasDespesas", "Outras Despesas");
+    total(LabelIpi, "LabelIpi", "Valor Total do IPI");
+    total(LabelBaseSt, "LabelBaseSt", "Base Cálc. do ICMS Subst.");
+    total(LabelSt, "LabelSt", "Valor do ICMS Subst.");
     total(LabelProdutos, "LabelProdutos", "Valor Total dos Produtos");
     total(LabelDesconto, "LabelDesconto", "Desconto");
     total(LabelTotal, "LabelTotal", "Valor Total da Nota :");
@@ -127,11 +152,14 @@ TFormNFMF::TFormNFMF(QWidget *pai) : TFormBase(pai)
     protegerAcao(TBGravar, TDireito::Incluir);
     connect(grupo, &QButtonGroup::idClicked, this, [this](int id) { AplicarTipoVenda(id == 1); });
     connect(EditValorUnit, &QLineEdit::returnPressed, this, [this] { AdicionarItem(); });
-    connect(EditProduto, &QLineEdit::editingFinished, this, [this] {
-        const int produto = EditProduto->text().trimmed().toInt();
-        EditProdutoDes->setText(produto > 0 ? ValorTexto(SelecionarValor(QStringLiteral("select prodes from pro where procod = :0"), produto))
-                                            : QString());
+    connect(EditProduto, &QLineEdit::editingFinished, this, &TFormNFMF::SairProduto);
+    connect(EditProduto, &QLineEdit::textEdited, this, [this] {
+        // another code: the name and packaging shown belong to the one before
+        EditProdutoDes->clear();
+        EditEmbalagem->clear();
     });
+    connect(BotaoListaProduto, &QToolButton::clicked, this, &TFormNFMF::ListarProdutos);
+    EditProduto->installEventFilter(this);
     connect(GridItens, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
         if (!m_inserindo || linha < 0 || linha >= m_nota.itens.size()) return;
         if (!exigirDireito(TDireito::Incluir)) return;
@@ -182,9 +210,11 @@ bool TFormNFMF::AdicionarItem()
     if (!m_inserindo) return false;
     lerCabecalho();
     const int produto = EditProduto->text().trimmed().toInt();
-    const int embalagem = produto > 0 ? ValorInteiro(SelecionarValor(
-                                            QStringLiteral("select uvecod from uve where uveprocod = :0 order by (uvetipo = 'P') desc, uvecod limit 1"), produto))
-                                      : 0;
+    // the packaging the list chose, else the product's main one
+    int embalagem = EditEmbalagem->text().toInt();
+    if (embalagem <= 0 && produto > 0)
+        embalagem = ValorInteiro(SelecionarValor(
+            QStringLiteral("select uvecod from uve where uveprocod = :0 order by (uvetipo = 'P') desc, uvecod limit 1"), produto));
     try {
         AdicionarItemManifesto(m_nota, produto, embalagem, EditQtde->text(), EditValorUnit->text());
     } catch (const Excecao &e) {
@@ -193,10 +223,73 @@ bool TFormNFMF::AdicionarItem()
         (m.contains(QStringLiteral("Produto")) ? EditProduto : m.contains(QStringLiteral("Quantidade")) ? EditQtde : EditValorUnit)->setFocus();
         return false;
     }
-    for (QLineEdit *e : {EditProduto, EditProdutoDes, EditQtde, EditValorUnit}) e->clear();
+    for (QLineEdit *e : {EditProduto, EditProdutoDes, EditEmbalagem, EditQtde, EditValorUnit}) e->clear();
+    m_produtoLembrado.clear();
     EditProduto->setFocus();
     mostrar();
     return true;
+}
+
+void TFormNFMF::ListarProdutos()
+{
+    if (!m_inserindo) return;
+    if (PesquisarCodigo(nullptr, {EditProduto}, {EditProdutoDes, EditEmbalagem}, SqlListaProdutosManifesto(), false, true, true)) {
+        m_produtoLembrado.clear();
+        SairProduto();
+    }
+}
+
+void TFormNFMF::SairProduto()
+{
+    if (!m_inserindo) return;
+    const QString texto = EditProduto->text().trimmed();
+    if (texto == m_produtoLembrado && !EditProdutoDes->text().isEmpty()) return;
+    m_produtoLembrado = texto;
+    if (texto.isEmpty()) {
+        EditProdutoDes->clear();
+        EditEmbalagem->clear();
+        return;
+    }
+    // a reference typed for the product
+    const int produto = ProdutoDoTextoManifesto(texto);
+    if (produto <= 0) {
+        EditProdutoDes->clear();
+        ListarProdutos();
+        return;
+    }
+    EditProduto->setText(QString::number(produto));
+    m_produtoLembrado = EditProduto->text();
+    if (EditProdutoDes->text().isEmpty())
+        EditProdutoDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select prodes from pro where procod = :0"), produto)));
+    int embalagem = EditEmbalagem->text().toInt();
+    for (const TItemNFManifesto &item : std::as_const(m_nota.itens)) {
+        if (item.produto != produto || (embalagem > 0 && item.embalagem != embalagem)) continue;
+        const QString escolha = PerguntarRegistroExistente();
+        if (escolha == QLatin1String("mrAlterar")) {
+            EditEmbalagem->setText(QString::number(item.embalagem));
+            EditQtde->setText(item.quantidade.paraTexto(0));
+            EditValorUnit->setText((item.valor / item.quantidade).paraTexto(2));
+            EditQtde->setFocus();
+            return;
+        }
+        if (escolha == QLatin1String("mrExcluir")) {
+            RemoverItemManifesto(m_nota, item.produto, item.embalagem);
+            mostrar();
+        }
+        for (QLineEdit *e : {EditProduto, EditProdutoDes, EditEmbalagem, EditQtde, EditValorUnit}) e->clear();
+        m_produtoLembrado.clear();
+        EditProduto->setFocus();
+        return;
+    }
+}
+
+bool TFormNFMF::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == EditProduto && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
+        ListarProdutos();
+        return true;
+    }
+    return TFormBase::eventFilter(objeto, evento);
 }
 
 bool TFormNFMF::Gravar()
@@ -236,22 +329,12 @@ bool TFormNFMF::Excluir(bool perguntar)
 
 void TFormNFMF::Buscar()
 {
-    const QList<TNFManifestoEncontrado> achados = PesquisarManifestos(EmpresaAtual, EditNumero->text());
-    if (achados.isEmpty()) {
-        MostrarMensagem(QStringLiteral("Nenhuma nota encontrada."), tmInformacao);
-        return;
-    }
-    int escolhido = 0;
-    if (achados.size() > 1) {
-        QStringList linhas;
-        for (const TNFManifestoEncontrado &a : achados) linhas << QStringLiteral("%1 / %2 - %3").arg(a.numero).arg(a.serie, a.cliente);
-        bool ok = false;
-        const QString linha = QInputDialog::getItem(this, QStringLiteral("Pesquisar"), QStringLiteral("Nota"), linhas, 0, false, &ok);
-        if (!ok) return;
-        escolhido = int(linhas.indexOf(linha));
-    }
-    const TNFManifestoEncontrado &a = achados[escolhido];
-    Carregar(a.numero, a.serie, a.parceiro);
+    // the search dialog over the company's manifest invoices; the chosen row's number, series
+    // and party reopen the invoice
+    QLineEdit numero(this), serie(this), empresa(this), parceiro(this);
+    for (QLineEdit *e : {&numero, &serie, &empresa, &parceiro}) e->hide();
+    if (!PesquisarCodigo(nullptr, {&numero, &serie, &empresa, &parceiro}, {}, SqlBuscaManifestos(), false, true, true, {EmpresaAtual})) return;
+    if (numero.text().toInt() > 0) Carregar(numero.text().toInt(), serie.text().trimmed(), parceiro.text().toInt());
 }
 
 void TFormNFMF::Carregar(int numero, const QString &serie, int parceiro)
@@ -277,12 +360,14 @@ void TFormNFMF::mostrar()
         EditSerie->setText(m_nota.serie);
         if (m_nota.emissao.isValid()) EditEmissao->setText(textoDataManifesto(m_nota.emissao));
         if (m_nota.saida.isValid()) EditSaida->setText(textoDataManifesto(m_nota.saida));
-        EditLancamento->setText(m_nota.lancamento.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+        EditLancamento->setText(m_nota.lancamento.toString(QStringLiteral("dd/MM/yyyy")));
+        EditHoraLancamento->setText(m_nota.lancamento.toString(QStringLiteral("hh:mm:ss")));
         EditCliente->setText(QString::number(m_nota.parceiro()));
         EditClienteDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), m_nota.parceiro())));
         EditCFOP->setText(m_nota.cfop());
     } else {
-        for (QLineEdit *e : {EditNumero, EditSerie, EditEmissao, EditSaida, EditLancamento, EditCliente, EditClienteDes, EditCFOP}) e->clear();
+        for (QLineEdit *e : {EditNumero, EditSerie, EditEmissao, EditSaida, EditLancamento, EditHoraLancamento, EditCliente, EditClienteDes, EditCFOP})
+            e->clear();
     }
     if (!m_nota.itens.isEmpty()) {
         try {
@@ -301,8 +386,23 @@ void TFormNFMF::mostrar()
     }
     LabelBase->setText(m_nota.baseIcms.paraTextoBR(2));
     LabelIcms->setText(m_nota.icms.paraTextoBR(2));
+    LabelFrete->setText(m_nota.frete.paraTextoBR(2));
+    LabelSeguro->setText(m_nota.seguro.paraTextoBR(2));
+    LabelOutrasDespesas->setText(m_nota.outrasDespesas.paraTextoBR(2));
+    LabelIpi->setText(m_nota.ipi.paraTextoBR(2));
+    LabelBaseSt->setText(m_nota.baseSt.paraTextoBR(2));
+    LabelSt->setText(m_nota.st.paraTextoBR(2));
     LabelProdutos->setText(m_nota.produtos.paraTextoBR(2));
     LabelDesconto->setText(m_nota.desconto.paraTextoBR(2));
     LabelTotal->setText(m_nota.total.paraTextoBR(2));
     habilitarItens();
+}
+
+void TFormNFMF::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    if (!ConfirmarSaidaComDigitacao(m_inserindo, [this] { return Gravar(); })) {
+        acao = TAcaoFechar::caNone;
+        return;
+    }
+    TFormBase::FormClose(sender, acao);
 }

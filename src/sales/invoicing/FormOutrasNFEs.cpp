@@ -1,14 +1,16 @@
 #include "sales/invoicing/FormOutrasNFEs.h"
 
 #include "framework/core/Aplicacao.h"
+#include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/output/RelatorioJasper.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/search/EscolhaSimples.h"
 #include "framework/search/PesquisarReabrir.h"
-#include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/session/RegistroWindows.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -116,6 +119,47 @@ void TFormOutrasNFEs::montarTela()
     EditContaCod = edit("EditContaCod", cab);
     EditUF = edit("EditUF", cab);
     EditMun = edit("EditMun", cab);
+    // each code with its list button and descriptions beside it
+    const auto botao = [cab](QToolButton *&b, const char *nome, const char *dica) {
+        b = new QToolButton(cab);
+        b->setObjectName(QLatin1String(nome));
+        b->setText(QStringLiteral("..."));
+        b->setToolTip(QString::fromUtf8(dica));
+        b->setFocusPolicy(Qt::NoFocus);
+    };
+    botao(bbPar, "bbPar", "Listagem de Clientes");
+    botao(bbOpNF, "bbOpNF", "Listagem de Operações");
+    botao(bbTransp, "bbTransp", "Listagem de Transportadoras");
+    botao(bbVei, "bbVei", "Listagem de Veículos");
+    botao(bbCentroCusto, "bbCentroCusto", "Listagem de Centros de Custo");
+    botao(bbConta, "bbConta", "Listagem de Contas");
+    botao(bbUF, "bbUF", "Listagem de Estados");
+    botao(bbMun, "bbMun", "Listagem de Municípios");
+    EditParFan = edit("EditParFan", cab, true);
+    EditTranspDes = edit("EditTranspDes", cab, true);
+    EditVeiDes = edit("EditVeiDes", cab, true);
+    EditVeiPlaca = edit("EditVeiPlaca", cab, true);
+    EditCentroCustoDes = edit("EditCentroCustoDes", cab, true);
+    EditContaDes = edit("EditContaDes", cab, true);
+    EditUFDes = edit("EditUFDes", cab, true);
+    EditMunDes = edit("EditMunDes", cab, true);
+    const auto linha = [cab](std::initializer_list<QWidget *> ws) {
+        auto *w = new QWidget(cab);
+        auto *h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(2);
+        for (QWidget *x : ws) h->addWidget(x, x->inherits("QToolButton") ? 0 : 1);
+        return w;
+    };
+    QWidget *linhaPar = linha({DBEditParCod, bbPar});
+    QWidget *linhaParDes = linha({EditParDes, EditParFan});
+    QWidget *linhaOp = linha({DBEditOpnfCod, bbOpNF});
+    QWidget *linhaTransp = linha({DBEditTranspCod, bbTransp, EditTranspDes});
+    QWidget *linhaVei = linha({DBEditVeiCod, bbVei, EditVeiDes, EditVeiPlaca});
+    QWidget *linhaCC = linha({EditCentroCustoCod, bbCentroCusto, EditCentroCustoDes});
+    QWidget *linhaConta = linha({EditContaCod, bbConta, EditContaDes});
+    QWidget *linhaUF = linha({EditUF, bbUF, EditUFDes});
+    QWidget *linhaMun = linha({EditMun, bbMun, EditMunDes});
     cbModelo = new QComboBox(cab);
     cbModelo->setObjectName(QStringLiteral("cbModelo"));
     cbModelo->addItems({QStringLiteral("55 - NFe"), QStringLiteral("01 - Formulário")});
@@ -127,10 +171,10 @@ void TFormOutrasNFEs::montarTela()
         QWidget *w;
         int linha, coluna, largura;
     } cabecalho[] = {{"Número", DBEditNFNum, 0, 0, 1},      {"Série", DBEditNFSerie, 0, 2, 1},      {"Modelo", cbModelo, 0, 4, 1},
-                     {"Frete", cbTipoFrete, 0, 6, 1},       {"Cliente", DBEditParCod, 1, 0, 1},     {"", EditParDes, 1, 2, 5},
-                     {"Operação", DBEditOpnfCod, 2, 0, 1},  {"", EditOpNFDes, 2, 2, 5},             {"Transportadora", DBEditTranspCod, 3, 0, 1},
-                     {"Veículo", DBEditVeiCod, 3, 2, 1},    {"Volumes", DBEditNFVol, 3, 4, 1},      {"C. Custo", EditCentroCustoCod, 4, 0, 1},
-                     {"Conta", EditContaCod, 4, 2, 1},      {"UF Saída", EditUF, 4, 4, 1},          {"Mun. Saída", EditMun, 4, 6, 1}};
+                     {"Frete", cbTipoFrete, 0, 6, 1},       {"Cliente", linhaPar, 1, 0, 1},         {"", linhaParDes, 1, 2, 5},
+                     {"Operação", linhaOp, 2, 0, 1},        {"", EditOpNFDes, 2, 2, 5},             {"Transportadora", linhaTransp, 3, 0, 3},
+                     {"Veículo", linhaVei, 3, 4, 3},        {"Volumes", DBEditNFVol, 6, 4, 1},      {"C. Custo", linhaCC, 4, 0, 3},
+                     {"Conta", linhaConta, 4, 4, 3},        {"UF Saída", linhaUF, 6, 0, 3},         {"Mun. Saída", linhaMun, 7, 0, 3}};
     for (const auto &c : cabecalho) {
         if (*c.rotulo) g->addWidget(new QLabel(QString::fromUtf8(c.rotulo), cab), c.linha, c.coluna);
         g->addWidget(c.w, c.linha, c.coluna + (*c.rotulo ? 1 : 0), 1, c.largura);
@@ -242,6 +286,73 @@ void TFormOutrasNFEs::montarTela()
         connect(e, &QLineEdit::editingFinished, this, [this, e] { Recalcular(e); });
     connect(DBEditParCod, &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { alterarParceiro(); }); });
     connect(DBEditOpnfCod, &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { alterarOperacao(); }); });
+    // the customer and the operation keep their own exit (the refusals once items exist); their
+    // list buttons choose and then run it
+    connect(bbPar, &QToolButton::clicked, this, [this] {
+        ExecutarTratandoExcecao([this] {
+            if (m_editando && m_lookupPar->Pesquisar(bbPar)) alterarParceiro();
+        });
+    });
+    connect(bbOpNF, &QToolButton::clicked, this, [this] {
+        ExecutarTratandoExcecao([this] {
+            if (m_editando && m_lookupOp->Pesquisar(bbOpNF)) alterarOperacao();
+        });
+    });
+    TCriadorLookup *lookupPar = VincularLookupCodigo(
+        DBEditParCod, bbPar, QStringLiteral("select pardes, parfan from par join cli on cliparcod = parcod where parcod = :0"),
+        QStringLiteral("select parcod, pardes, parfan, parcnpjcpf from par join cli on cliparcod = parcod where pardes like :0 order by parcod"),
+        {EditParDes, EditParFan});
+    TCriadorLookup *lookupOp = VincularLookupCodigo(
+        DBEditOpnfCod, bbOpNF,
+        QStringLiteral("select opnfdes || ' - ' || opnfsta from opnf join eol on eolopnfcod = opnfcod and eolempparcod = :1 where opnfcod = :0 "
+                       "and opnftopnfcod not in ('DF','TF','CT','SE','ST') and opnfsit = 'A' and opnfnat = 'S'"),
+        QStringLiteral("select opnfcod, opnfdes || ' - ' || opnfsta as descricao from opnf join eol on eolopnfcod = opnfcod and eolempparcod = :1 "
+                       "where opnfdes like :0 and opnftopnfcod not in ('DF','TF','CT','SE','ST') and opnfsit = 'A' and opnfnat = 'S' "
+                       "order by descricao"),
+        {EditOpNFDes});
+    lookupOp->ParametrosAdicionais = {EmpresaAtual};
+    m_lookupPar = lookupPar;
+    m_lookupOp = lookupOp;
+    VincularLookupCodigo(DBEditTranspCod, bbTransp,
+                         QStringLiteral("select pardes from forn join par on forparcod = parcod where forparcod = :0 and fortforcod = 'TR' "
+                                        "and parsit <> 'I'"),
+                         QStringLiteral("select forparcod, pardes from forn join par on forparcod = parcod where pardes like :0 and fortforcod = 'TR' "
+                                        "and parsit <> 'I' order by pardes"),
+                         {EditTranspDes});
+    VincularLookupCodigo(DBEditVeiCod, bbVei, QStringLiteral("select veides as Descricao, veiplaca as Placa from vei where veicod = :0"),
+                         QStringLiteral("select veicod, veides as Descricao, veiplaca as Placa from vei where veides like :0 order by veides"),
+                         {EditVeiDes, EditVeiPlaca});
+    // the cost centres of the company's last level
+    TCriadorLookup *lookupCC = VincularLookupCodigo(
+        EditCentroCustoCod, bbCentroCusto,
+        QStringLiteral("select cc_descricao from centro_custo where cc_id = :0 "
+                       "and cc_nivel = (select conf_nivel_maximo_cc from conf where confempparcod = :1)"),
+        QStringLiteral("select cc_id, cc_descricao from centro_custo where cc_descricao like :0 "
+                       "and cc_nivel = (select conf_nivel_maximo_cc from conf where confempparcod = :1) order by cc_descricao"),
+        {EditCentroCustoDes});
+    lookupCC->ParametrosAdicionais = {EmpresaAtual};
+    VincularLookupCodigo(EditContaCod, bbConta,
+                         QStringLiteral("select conta_descricao from conta join grupo_conta on gc_id = conta_gc_id where conta_id = :0 "
+                                        "and conta_status <> 'I'"),
+                         QStringLiteral("select conta_id as ID, conta_descricao as Descricao, conta_codigo as Codigo, gc_descricao as Grupo "
+                                        "from conta join grupo_conta on gc_id = conta_gc_id where conta_descricao like :0 and conta_status <> 'I' "
+                                        "order by conta_descricao"),
+                         {EditContaDes});
+    TCriadorLookup *lookupUF = VincularLookupCodigo(EditUF, bbUF, QStringLiteral("select ufdes from uf where ufsigla =:0 "),
+                                                    QStringLiteral("select ufsigla, ufdes from uf where ufdes like :0 order by ufdes"), {EditUFDes});
+    lookupUF->SomenteNumeros = false;
+    // the municipalities of the state typed, or any
+    TCriadorLookup *lookupMun = TCriadorLookup::Create(EditMun, {EditMunDes}, bbMun, [this](QWidget *, int tipo, QString &sql) {
+        const QString uf = EditUF->text().trimmed().toUpper();
+        const QString estado = uf.isEmpty() ? QString() : QStringLiteral(" and munufsigla = :1");
+        sql = tipo == slDescricao ? QStringLiteral("select mundes from mun where muncod = :0") + estado
+                                  : QStringLiteral("select muncod, mundes, munufsigla from mun where mundes like :0") + estado +
+                                        QStringLiteral(" order by mundes");
+    });
+    connect(EditUF, &QLineEdit::textChanged, this, [this, lookupMun] {
+        const QString uf = EditUF->text().trimmed().toUpper();
+        lookupMun->ParametrosAdicionais = uf.isEmpty() ? QVariantList{} : QVariantList{uf};
+    });
     for (QLineEdit *e : {DBEditTranspCod, DBEditVeiCod, DBEditNFVol, EditCentroCustoCod, EditContaCod, EditUF, EditMun})
         connect(e, &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { gravarCabecalho(); }); });
     connect(DBGrid2, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
@@ -359,6 +470,7 @@ void TFormOutrasNFEs::mostrarCabecalho()
     m_parceiroAnterior = c.cliente;
     m_operacaoAnterior = c.operacao;
     EditParDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), c.cliente)));
+    descreverCabecalho();
     DBEditNFNum->clear();
     DBEditNFSerie->clear();
     if (c.nfcod > 0) {
@@ -368,6 +480,20 @@ void TFormOutrasNFEs::mostrarCabecalho()
     }
     carregarOperacao();
     mostrarItens();
+}
+
+void TFormOutrasNFEs::descreverCabecalho()
+{
+    // the descriptions of the codes shown (their lookups describe only what is typed)
+    const auto texto = [](const QString &sql, const QVariant &v) { return ValorTexto(SelecionarValor(sql, v)); };
+    EditParFan->setText(texto(QStringLiteral("select parfan from par where parcod = :0"), DBEditParCod->text().toInt()));
+    EditTranspDes->setText(texto(QStringLiteral("select pardes from par where parcod = :0"), DBEditTranspCod->text().toInt()));
+    EditVeiDes->setText(texto(QStringLiteral("select veides from vei where veicod = :0"), DBEditVeiCod->text().toInt()));
+    EditVeiPlaca->setText(texto(QStringLiteral("select veiplaca from vei where veicod = :0"), DBEditVeiCod->text().toInt()));
+    EditCentroCustoDes->setText(texto(QStringLiteral("select cc_descricao from centro_custo where cc_id = :0"), EditCentroCustoCod->text().toInt()));
+    EditContaDes->setText(texto(QStringLiteral("select conta_descricao from conta where conta_id = :0"), EditContaCod->text().toInt()));
+    EditUFDes->setText(texto(QStringLiteral("select ufdes from uf where ufsigla = :0"), EditUF->text().trimmed().toUpper()));
+    EditMunDes->setText(texto(QStringLiteral("select mundes from mun where muncod = :0"), EditMun->text().toInt()));
 }
 
 void TFormOutrasNFEs::carregarOperacao()
@@ -465,6 +591,7 @@ void TFormOutrasNFEs::alterarParceiro()
     }
     m_parceiroAnterior = novo;
     EditParDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), novo)));
+    EditParFan->setText(ValorTexto(SelecionarValor(QStringLiteral("select parfan from par where parcod = :0"), novo)));
     definirEdicao(true);
     gravarCabecalho();
 }
@@ -492,6 +619,7 @@ void TFormOutrasNFEs::alterarOperacao()
     cbModelo->setCurrentIndex(m_operacao.status == QLatin1String("G") ? 1 : 0);
     if (m_operacao.centroCusto > 0) EditCentroCustoCod->setText(QString::number(m_operacao.centroCusto));
     if (m_operacao.conta > 0) EditContaCod->setText(QString::number(m_operacao.conta));
+    descreverCabecalho();
     gravarCabecalho();
 }
 
@@ -716,6 +844,7 @@ void TFormOutrasNFEs::CarregarNota(int nfcod)
     DBEditParCod->setText(QString::number(n->inteiro(QStringLiteral("nfparcod"))));
     DBEditOpnfCod->setText(QString::number(n->inteiro(QStringLiteral("nfopnfcod"))));
     EditParDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), n->inteiro(QStringLiteral("nfparcod")))));
+    EditParFan->setText(ValorTexto(SelecionarValor(QStringLiteral("select parfan from par where parcod = :0"), n->inteiro(QStringLiteral("nfparcod")))));
     MemoObs->setPlainText(n->texto(QStringLiteral("nfobs")));
     carregarOperacao();
     m_itens->setRowCount(0);

@@ -16,6 +16,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
+class QToolButton;
 
 class TFormOutrasNFEs : public TFormBase {
     Q_OBJECT
@@ -28,6 +29,11 @@ public:
     QPushButton *tbNovo, *tbEditar, *tbGravar, *tbSelecionar, *tbDuplicar, *tbImprimir, *tbSair;
     QLineEdit *DBEditNFNum, *DBEditNFSerie, *DBEditParCod, *EditParDes, *DBEditOpnfCod, *EditOpNFDes, *DBEditTranspCod, *DBEditVeiCod,
         *DBEditNFVol, *EditCentroCustoCod, *EditContaCod, *EditUF, *EditMun;
+    // descriptions and list buttons of the header's codes
+    QLineEdit *EditParFan = nullptr, *EditTranspDes = nullptr, *EditVeiDes = nullptr, *EditVeiPlaca = nullptr, *EditCentroCustoDes = nullptr,
+              *EditContaDes = nullptr, *EditUFDes = nullptr, *EditMunDes = nullptr;
+    QToolButton *bbPar = nullptr, *bbOpNF = nullptr, *bbTransp = nullptr, *bbVei = nullptr, *bbCentroCusto = nullptr, *bbConta = nullptr,
+                *bbUF = nullptr, *bbMun = nullptr;
     QComboBox *cbModelo, *cbTipoFrete;
     QPlainTextEdit *MemoObs;
     // item panel
@@ -69,6 +75,8 @@ public:
     void FormDestroy(QObject *sender) override;
 
 private:
+    class TCriadorLookup *m_lookupPar = nullptr, *m_lookupOp = nullptr;
+    void descreverCabecalho();
     void montarTela();
     void definirEdicao(bool editando);
     // The right the invoice in typing is saved under: alter for an invoice saved before, insert otherwise.

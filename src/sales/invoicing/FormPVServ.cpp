@@ -1,6 +1,9 @@
 #include "sales/invoicing/FormPVServ.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/crud/PerguntaRegistroExistente.h"
+#include "framework/data/FormatoCampo.h"
+#include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/forms/Mensagem.h"
@@ -8,13 +11,16 @@
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "sales/invoicing/AberturaNFeServico.h"
+#include "sales/invoicing/ClienteNotaServico.h"
 #include "sales/invoicing/FormPVServBusca.h"
 #include "sales/invoicing/LeituraNotaServico.h"
 #include "sales/invoicing/ServicoPVServ.h"
 #include "sales/orders/FormExc.h"
+#include "sales/orders/FormExt.h"
 #include "shell/ProgramasExternos.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -166,6 +172,15 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     lneg->addLayout(lp);
     GridParcelas = gradePVServ("GridParcelas", {QStringLiteral("Parc."), QStringLiteral("Tipo Cobr."), QStringLiteral("Valor"), QStringLiteral("Vencimento")}, neg);
     lneg->addWidget(GridParcelas);
+    auto *totais = new QHBoxLayout;
+    LabelTotalLancado = new QLabel(QStringLiteral("Total Lançado: 0,00"), neg);
+    LabelTotalLancado->setObjectName(QStringLiteral("LabelTotalLancado"));
+    LabelDiferenca = new QLabel(QStringLiteral("Diferença: 0,00"), neg);
+    LabelDiferenca->setObjectName(QStringLiteral("LabelDiferenca"));
+    totais->addWidget(LabelTotalLancado);
+    totais->addWidget(LabelDiferenca);
+    totais->addStretch();
+    lneg->addLayout(totais);
     ln->addWidget(neg, 1);
     ln->addWidget(new QLabel(QStringLiteral("Observação"), nota));
     MemoObs = new QPlainTextEdit(nota);
@@ -183,6 +198,13 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     EditQtde = editPVServ("EditQtde", itens, 80);
     EditVlTotal = editPVServ("EditVlTotal", itens, 100);
     EditObsItem = editPVServ("EditObsItem", itens);
+    EditVlUnit = editPVServ("EditVlUnit", itens, 90);
+    EditPrestador = editPVServ("EditPrestador", itens, 70);
+    EditDataPrestacao = editPVServ("EditDataPrestacao", itens, 90);
+    EditDataPrestacao->setInputMask(QStringLiteral("99/99/9999"));
+    EditCnae = editPVServ("EditCnae", itens, 90);
+    EditItemLC = editPVServ("EditItemLC", itens, 70);
+    EditCodTribMun = editPVServ("EditCodTribMun", itens, 90);
     bbAdicionarItem = new QPushButton(QStringLiteral("Adicionar"), itens);
     bbAdicionarItem->setObjectName(QStringLiteral("bbAdicionarItem"));
     bbExcluirItem = new QPushButton(QStringLiteral("Excluir Item"), itens);
@@ -190,7 +212,8 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     for (const auto &[rotulo, w] : {std::pair<QString, QWidget *>{QStringLiteral("Serviço"), EditServico},
                                     {QString(), LabelServico},
                                     {QStringLiteral("Quantidade"), EditQtde},
-                                    {QStringLiteral("Vl. Total"), EditVlTotal},
+                                    {QStringLiteral("Vl.Total"), EditVlTotal},
+                                    {QStringLiteral("Vl.Unit"), EditVlUnit},
                                     {QStringLiteral("Obs."), EditObsItem}}) {
         if (!rotulo.isEmpty()) le->addWidget(new QLabel(rotulo, itens));
         le->addWidget(w);
@@ -198,6 +221,27 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     le->addWidget(bbAdicionarItem);
     le->addWidget(bbExcluirItem);
     li->addLayout(le);
+    // the provider, the date of performance and, in the Federal District, the municipal codes
+    auto *le2 = new QHBoxLayout;
+    const bool distritoFederal =
+        ValorTexto(SelecionarValor(QStringLiteral("select munufsigla from par join mun on parmuncod = muncod where parcod = :0"), EmpresaAtual))
+            .trimmed()
+            .toUpper() == QLatin1String("DF");
+    for (const auto &[rotulo, w, soDF] : {std::make_tuple(QStringLiteral("Prestador"), EditPrestador, false),
+                                         std::make_tuple(QStringLiteral("Data da Prestação"), EditDataPrestacao, false),
+                                         std::make_tuple(QStringLiteral("CNAE"), EditCnae, true),
+                                         std::make_tuple(QStringLiteral("Item LC"), EditItemLC, true),
+                                         std::make_tuple(QStringLiteral("Cod. Tributação Municipal"), EditCodTribMun, true)}) {
+        auto *l = new QLabel(rotulo, itens);
+        le2->addWidget(l);
+        le2->addWidget(w);
+        if (soDF && !distritoFederal) {
+            l->hide();
+            w->hide();
+        }
+    }
+    le2->addStretch();
+    li->addLayout(le2);
     GridItens = gradePVServ("GridItens", {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Quantidade"),
                                           QStringLiteral("Vl. Total"), QStringLiteral("Obs.")},
                             itens);
@@ -249,6 +293,10 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     connect(tbNFse40, &QPushButton::clicked, this, &TFormPVServ::ExecutarNFSe);
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(bbAdicionarItem, &QPushButton::clicked, this, &TFormPVServ::AdicionarItem);
+    connect(EditCliente, &QLineEdit::editingFinished, this, &TFormPVServ::EscolherCliente);
+    connect(EditServico, &QLineEdit::editingFinished, this, &TFormPVServ::SairServico);
+    connect(EditVlUnit, &QLineEdit::editingFinished, this, &TFormPVServ::sairValorUnitario);
+    for (QLineEdit *e : {EditVlUnit, EditDataPrestacao}) e->installEventFilter(this);
     connect(bbExcluirItem, &QPushButton::clicked, this, [this] { ExcluirItem(GridItens->currentRow()); });
     connect(bbGerarParcelas, &QPushButton::clicked, this, &TFormPVServ::GerarParcelas);
     connect(bbExcluirParcela, &QPushButton::clicked, this, [this] { ExcluirParcela(GridParcelas->currentRow()); });
@@ -291,6 +339,7 @@ void TFormPVServ::mostrar()
     m_mostrando = true;
     auto numero = [](int v) { return v > 0 ? QString::number(v) : QString(); };
     EditCliente->setText(numero(m_nota.cliente));
+    m_clienteLembrado = m_nota.cliente;
     LabelCliente->setText(m_nota.cliente > 0 ? ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), m_nota.cliente))
                                              : QString());
     EditOperacao->setText(numero(m_nota.operacao));
@@ -338,6 +387,7 @@ void TFormPVServ::mostrarItens()
     }
     EditTotal->setText(m_nota.Total().paraTextoBR(2));
     m_mostrando = antes;
+    mostrarParcelas();   // the difference follows the total
 }
 
 void TFormPVServ::mostrarNotas()
@@ -367,7 +417,118 @@ void TFormPVServ::mostrarParcelas()
         GridParcelas->setItem(r, 2, celulaPVServ(p.valor.paraTextoBR(2), m_editando));
         GridParcelas->setItem(r, 3, celulaPVServ(p.vencimento.toString(QStringLiteral("dd/MM/yyyy"))));
     }
+    // the instalments typed against the invoice's total
+    Decimal lancado;
+    for (const TParcelaNotaServico &p : m_nota.parcelas) lancado += p.valor;
+    LabelTotalLancado->setText(QStringLiteral("Total Lançado: ") + lancado.paraTextoBR(2));
+    LabelDiferenca->setText(QStringLiteral("Diferença: ") + (m_nota.Total() - lancado).paraTextoBR(2));
     m_mostrando = antes;
+}
+
+void TFormPVServ::EscolherCliente()
+{
+    if (!m_editando || m_mostrando) return;
+    const int cliente = EditCliente->text().trimmed().toInt();
+    if (cliente == m_clienteLembrado) return;
+    if (cliente <= 0) {
+        m_clienteLembrado = 0;
+        LabelCliente->clear();
+        return;
+    }
+    // taken at once: the questions below move the focus, and the edit's exit must not ask again
+    m_clienteLembrado = cliente;
+    const TBloqueioClienteServico b = VerificarBloqueioClienteServico(cliente, EmpresaAtual);
+    if (b.bloqueado && !(b.aceitaNegociacao && MostrarMensagem(PerguntaNegociacaoClienteServico, tmConfirmacao) == mrYes)) {
+        MostrarMensagem(b.motivo, tmAdvertencia);
+        TFormExt analise(cliente, EmpresaAtual, this);
+        analise.exec();
+        EditCliente->clear();
+        LabelCliente->clear();
+        m_clienteLembrado = 0;
+        EditCliente->setFocus();
+    }
+}
+
+void TFormPVServ::SairServico()
+{
+    if (!m_editando) return;
+    if (EditServico->text().trimmed().isEmpty()) {
+        m_servicoLembrado = 0;
+        return;
+    }
+    if (EditCliente->text().trimmed().isEmpty()) {
+        EditServico->clear();   // first: the message takes the focus, and the exit must not come again
+        MostrarMensagem(QStringLiteral("Informe o cliente deste pedido"), tmAdvertencia);
+        EditCliente->setFocus();
+        return;
+    }
+    const int servico = EditServico->text().trimmed().toInt();
+    if (m_servicoLembrado == servico) return;
+    m_servicoLembrado = servico;
+    const QVariantList s = SelecionarValor(QStringLiteral("select proservvl, proservdes from proserv where proservcod = :0"), servico).toList();
+    if (s.isEmpty() || s.value(1).isNull()) return;
+    // the service's list value as the line total; one unit when none is typed
+    LabelServico->setText(ValorTexto(s.value(1)));
+    EditVlTotal->setText(ValorDecimal(s.value(0)).paraTextoBR(2).remove(u'.'));
+    if (EditQtde->text().trimmed().isEmpty()) EditQtde->setText(QStringLiteral("1"));
+    // a service already an item: change it, delete it or leave it
+    for (qsizetype k = 0; k < m_nota.itens.size(); ++k) {
+        const TItemNotaServico item = m_nota.itens.at(k);
+        if (item.servico != servico) continue;
+        const QString escolha = PerguntarRegistroExistente();
+        if (escolha == QLatin1String("mrAlterar")) {
+            EditObsItem->setText(item.observacao);
+            EditPrestador->setText(item.prestador > 0 ? QString::number(item.prestador) : QString());
+            EditCnae->setText(item.cnae);
+            EditItemLC->setText(item.itemLista);
+            EditCodTribMun->setText(item.tributacaoMunicipal);
+            EditVlTotal->setText(FormatarNumero(QStringLiteral("#,##0.00"), item.total));
+            EditQtde->setText(item.quantidade.paraTextoBR(2));
+            EditVlTotal->setFocus();
+            EditVlTotal->selectAll();
+            return;
+        }
+        if (escolha == QLatin1String("mrExcluir")) {
+            m_nota.itens.removeAt(k);
+            mostrarItens();
+            atualizarBotoes();
+        }
+        limparItem();
+        return;
+    }
+    EditObsItem->setFocus();
+}
+
+void TFormPVServ::limparItem()
+{
+    for (QLineEdit *e : {EditServico, EditQtde, EditVlTotal, EditObsItem, EditVlUnit, EditPrestador, EditDataPrestacao, EditCnae, EditItemLC,
+                         EditCodTribMun})
+        e->clear();
+    LabelServico->clear();
+    m_servicoLembrado = 0;
+}
+
+void TFormPVServ::sairValorUnitario()
+{
+    if (EditServico->text().trimmed().isEmpty() || EditVlUnit->text().trimmed().isEmpty()) return;
+    if (EditVlTotal->text().trimmed().isEmpty()) EditVlTotal->setText(QStringLiteral("0"));
+    const Decimal qtde = TextoParaValor(EditQtde->text());
+    EditVlTotal->setText((TextoParaValor(EditVlUnit->text()) * qtde).arredondadoPar(2).paraTextoBR(2).remove(u'.'));
+}
+
+bool TFormPVServ::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::FocusIn) {
+        // entering "Vl.Unit" shows the unit value of the total typed; entering the date of
+        // performance fills the server's date
+        if (objeto == EditVlUnit && !EditVlTotal->text().trimmed().isEmpty()) {
+            const Decimal qtde = TextoParaValor(EditQtde->text());
+            if (qtde > Decimal()) EditVlUnit->setText((TextoParaValor(EditVlTotal->text()) / qtde).arredondadoPar(2).paraTextoBR(2).remove(u'.'));
+        } else if (objeto == EditDataPrestacao) {
+            EditDataPrestacao->setText(DataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy")));
+        }
+    }
+    return TFormBase::eventFilter(objeto, evento);
 }
 
 void TFormPVServ::mostrarSefaz()
@@ -492,6 +653,7 @@ void TFormPVServ::Excluir()
     d.codigo = m_nota.servcod;
     ConfirmarExclusao(this, QStringLiteral("formpvserv"), d);
     Carregar(m_nota.servcod);
+    if (m_nota.situacao.trimmed() == QLatin1String("EX")) MostrarMensagem(QStringLiteral("Nota Fiscal cancelada.\r\n"), tmInformacao);
     tbExcluir->setEnabled(false);
 }
 
@@ -579,18 +741,35 @@ void TFormPVServ::AdicionarItem()
 {
     if (!exigirDireito(direitoEdicao())) return;
     try {
+        // the service, the line total and the quantity, in this order: the first one missing is
+        // focused and named
+        const auto recusar = [](QLineEdit *edit, const QString &texto) {
+            edit->setFocus();
+            MostrarMensagem(texto, tmAdvertencia);
+        };
         const int servico = CodigoDigitado(EditServico->text(), QStringLiteral("Serviço")).value_or(0);
-        if (servico <= 0 || !ExisteRegistro(QStringLiteral("select 1 from proserv where proservcod = :0"), servico))
-            throw Excecao(QStringLiteral("Informe um serviço cadastrado."));
-        const Decimal qtde = TextoParaValor(EditQtde->text());
+        if (servico <= 0) return recusar(EditServico, QStringLiteral("Informe o Serviço."));
         const Decimal total = TextoParaValor(EditVlTotal->text());
-        if (qtde <= Decimal()) throw Excecao(QStringLiteral("Informe a quantidade."));
-        if (total <= Decimal()) throw Excecao(QStringLiteral("Informe o valor total do serviço."));
+        if (total <= Decimal()) return recusar(EditVlTotal, QStringLiteral("Informe o valor Total do Serviço."));
+        const Decimal qtde = TextoParaValor(EditQtde->text());
+        if (qtde <= Decimal()) return recusar(EditQtde, QStringLiteral("A quantidade deve ser maior que zero!"));
+        if (!ExisteRegistro(QStringLiteral("select 1 from proserv where proservcod = :0"), servico))
+            return recusar(EditServico, QStringLiteral("Informe um serviço cadastrado."));
+        const QString textoData = EditDataPrestacao->text().trimmed();
+        const QDate data = QDate::fromString(textoData, QStringLiteral("dd/MM/yyyy"));
+        if (!QString(textoData).remove(u'/').trimmed().isEmpty() && !data.isValid())
+            return recusar(EditDataPrestacao, QStringLiteral("'%1' não é uma data válida.").arg(EditDataPrestacao->text()));
         TItemNotaServico item;
         item.servico = servico;
         item.quantidade = qtde;
-        item.total = total;
+        // a unit value typed gives the line total
+        item.total = EditVlUnit->text().trimmed().isEmpty() ? total : (TextoParaValor(EditVlUnit->text()) * qtde).arredondadoPar(2);
         item.observacao = EditObsItem->text().trimmed().toUpper();
+        item.prestador = EditPrestador->text().trimmed().toInt();
+        item.dataPrestacao = data;
+        item.cnae = EditCnae->text().trimmed();
+        item.itemLista = EditItemLC->text().trimmed();
+        item.tributacaoMunicipal = EditCodTribMun->text().trimmed();
         for (TItemNotaServico &i : m_nota.itens)
             if (i.servico == servico) {
                 // the same service once: the typed one replaces it
@@ -598,7 +777,7 @@ void TFormPVServ::AdicionarItem()
                 item.servico = 0;
             }
         if (item.servico) m_nota.itens << item;
-        for (QLineEdit *e : {EditServico, EditQtde, EditVlTotal, EditObsItem}) e->clear();
+        limparItem();
         mostrarItens();
         atualizarBotoes();
     } catch (const Excecao &e) {

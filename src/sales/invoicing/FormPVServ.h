@@ -34,8 +34,11 @@ public:
     QDateEdit *EditPrimeiroVenc = nullptr;
     QPushButton *bbGerarParcelas, *bbExcluirParcela;
     QTableWidget *GridParcelas = nullptr;
+    QLabel *LabelTotalLancado = nullptr, *LabelDiferenca = nullptr;   // "Total Lançado:", "Diferença:"
     QPlainTextEdit *MemoObs = nullptr;
     QLineEdit *EditServico, *EditQtde, *EditVlTotal, *EditObsItem;
+    QLineEdit *EditVlUnit = nullptr, *EditPrestador = nullptr, *EditDataPrestacao = nullptr;   // "Vl.Unit", "Prestador", "Data da Prestação"
+    QLineEdit *EditCnae = nullptr, *EditItemLC = nullptr, *EditCodTribMun = nullptr;           // in the Federal District only
     QLabel *LabelServico;
     QPushButton *bbAdicionarItem, *bbExcluirItem, *bbIncluirNotas = nullptr;
     QTableWidget *GridItens = nullptr, *GridNotas = nullptr;
@@ -56,6 +59,13 @@ public:
     void EnviarNFe();
     void ImprimirRascunho();
     void ExecutarNFSe();
+    // The customer typed (leaving its edit with another code): a customer blocked automatically
+    // is refused with the reason and his analysis, unless he accepts orders all the same and
+    // the user goes on; the refused code is cleared.
+    void EscolherCliente();
+    // Leaving the service code while typing: no customer yet is refused ("Informe o cliente
+    // deste pedido"), the code cleared.
+    void SairServico();
     // The service typed in the item fields joins the list (or replaces the same service).
     void AdicionarItem();
     void ExcluirItem(int linha);
@@ -66,6 +76,9 @@ public:
     void ExcluirParcela(int linha);
 
     void FormClose(QObject *sender, TAcaoFechar &acao) override;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void lerCampos();
@@ -78,6 +91,10 @@ private:
     // The right the invoice being typed is saved under: insert for a new one, alter otherwise.
     TDireito direitoEdicao() const;
     void parcelaEditada(int linha, int coluna);
+    int m_clienteLembrado = 0;   // the customer last accepted
+    int m_servicoLembrado = 0;   // the service last loaded into the item edits
+    void limparItem();
+    void sairValorUnitario();
     int inteiro(QLineEdit *e, const QString &mensagem) const;
 
     TNotaServico m_nota;

@@ -6,7 +6,9 @@
 #include "framework/data/FonteDados.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/grid/GradeDados.h"
 #include "framework/grid/ModeloDataSet.h"
+#include "framework/grid/PintorGrade.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "sales/invoicing/ConsultasNotaServico.h"
@@ -19,10 +21,34 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace {
+
+// Paints each row in the colour its dialog gives it.
+class TPintorLinhas : public QStyledItemDelegate {
+public:
+    TPintorLinhas(std::function<QColor(int)> cor, QObject *pai) : QStyledItemDelegate(pai), m_cor(std::move(cor)) {}
+    void paint(QPainter *pintor, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override
+    {
+        PintarCelulaGrade(pintor, opcao, indice, m_cor(indice.row()));
+    }
+
+private:
+    std::function<QColor(int)> m_cor;
+};
+
+// The text of a field of a row, without moving the cursor.
+QString textoDaLinha(TDataSet &ds, int linha, const QString &campo)
+{
+    TCampo *c = ds.localizarCampo(campo);
+    if (!c || !ds.ativo() || linha < 0 || linha >= ds.quantidadeRegistros()) return QString();
+    return ds.valorNaPosicao(linha, *c).toString().trimmed();
+}
 
 void abrirBuscaServico(TDataSet &ds, const TConsultaMontada &c)
 {
@@ -67,10 +93,21 @@ TFormPVServBusca::TFormPVServBusca(QWidget *pai) : QDialog(pai), m_ds(std::make_
     for (QCheckBox *c : {cbAberto, cbFaturado, cbEntrada}) connect(c, &QCheckBox::clicked, this, [this] { Selecionar(); });
     connect(EditCliente, &QLineEdit::editingFinished, this, [this] { Selecionar(); });
     connect(Grid, &QTableView::doubleClicked, this, [this] { Escolher(); });
+    Grid->setItemDelegate(new TPintorLinhas([this](int linha) { return CorLinha(linha); }, Grid));
     Selecionar();
 }
 
 TFormPVServBusca::~TFormPVServBusca() = default;
+
+QColor TFormPVServBusca::CorLinha(int linha) const
+{
+    const QColor verde(0, 128, 0);
+    if (!textoDaLinha(*m_ds, linha, QStringLiteral("nfeserv_infprot_nprot")).isEmpty()) return verde;
+    const QString situacao = textoDaLinha(*m_ds, linha, QStringLiteral("servsta"));
+    if (situacao == QLatin1String("FATURADO")) return QColor(128, 128, 128);
+    if (situacao == QLatin1String("ABERTO")) return Qt::black;
+    return verde;
+}
 
 bool TFormPVServBusca::Selecionar()
 {
@@ -153,6 +190,10 @@ TFormPVServIncluirNF::TFormPVServIncluirNF(int cliente, QList<int> jaListadas, Q
     l->addLayout(b);
     connect(bbSelecionar, &QPushButton::clicked, this, [this] { Selecionar(); });
     connect(Grid, &QTableView::doubleClicked, this, [this] { Marcar(); });
+    connect(Grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
+        if (coluna == 0) MarcarTodas();
+    });
+    Grid->setItemDelegate(new TPintorLinhas([this](int linha) { return CorLinha(linha); }, Grid));
     connect(bbIncluir, &QPushButton::clicked, this, [this] {
         m_confirmado = true;
         accept();
@@ -195,6 +236,37 @@ void TFormPVServIncluirNF::Marcar()
     m_ds->editar();
     m_ds->campo(QStringLiteral("check")).definirValor(marcada ? QString() : QStringLiteral("X"));
     m_ds->gravar();
+}
+
+void TFormPVServIncluirNF::MarcarTodas()
+{
+    if (!m_ds->ativo() || m_ds->vazio()) return;
+    m_marcaTitulo = !m_marcaTitulo;
+    const QString marca = m_marcaTitulo ? QStringLiteral("X") : QString();
+    if (auto *m = ModeloDaGrade(Grid)) m->definirTituloColuna(0, m_marcaTitulo ? QStringLiteral("X") : QStringLiteral(" "));
+    for (m_ds->primeiro(); !m_ds->eof(); m_ds->proximo()) {
+        m_ds->editar();
+        m_ds->campo(QStringLiteral("check")).definirValor(marca);
+        m_ds->gravar();
+    }
+    m_ds->primeiro();
+}
+
+QColor TFormPVServIncluirNF::CorLinha(int linha) const
+{
+    return textoDaLinha(*m_ds, linha, QStringLiteral("jaselecionada")) == QLatin1String("S") ? QColor(0, 128, 0) : QColor(Qt::black);
+}
+
+void TFormPVServIncluirNF::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) {
+            m_confirmado = false;
+            reject();
+        }
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 QList<int> TFormPVServIncluirNF::Marcadas() const

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QList>
 #include <memory>
+#include <QColor>
 
 class QCheckBox;
 class QComboBox;
@@ -34,6 +35,8 @@ public:
     bool Selecionar();
     // The current row is the choice; the dialog closes (also on an empty list).
     void Escolher();
+    // The row's colour: green with the NF-e authorised, grey billed, black open, green else.
+    QColor CorLinha(int linha) const;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -61,11 +64,21 @@ public:
     bool Selecionar();
     // Flips the check of the current row.
     void Marcar();
+    // A click on the check column's title: its mark flips between "X" and blank and goes to
+    // every row.
+    void MarcarTodas();
     // The invoices checked (nfcod), after "&Incluir".
     QList<int> Marcadas() const;
     bool Confirmado() const { return m_confirmado; }
+    // The row's colour: the invoices already referenced in green.
+    QColor CorLinha(int linha) const;
+
+protected:
+    // Esc asks "Deseja realmente desistir da operação?" before leaving cancelled.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    bool m_marcaTitulo = false;
     int m_cliente;
     QList<int> m_listadas;
     std::unique_ptr<TDataSet> m_ds;

@@ -4,12 +4,14 @@
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
 #include "framework/db/AcessoServidor.h"
+#include "framework/grid/BuscaColuna.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/session/Sessao.h"
 #include "sales/invoicing/VendaAcumulada.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -51,6 +53,9 @@ TFormVenAcumulada::TFormVenAcumulada(QWidget *pai) : TFormBase(pai), m_resultado
     resize(900, 520);
     connect(BotaoSelecionar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Selecionar(); }); });
     connect(BotaoSair, &QPushButton::clicked, this, &QWidget::close);
+    // a click on a title looks a value up in that column
+    connect(Grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int coluna) { BuscarNaColuna(Grid, coluna, QStringLiteral("Busca de NF"), QStringLiteral("NF não encontrada.")); });
 }
 
 TFormVenAcumulada::~TFormVenAcumulada() = default;

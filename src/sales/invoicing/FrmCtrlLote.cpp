@@ -6,6 +6,7 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
+#include "sales/invoicing/SaidaComDigitacao.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -199,4 +200,13 @@ void TFrmCtrlLote::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifier
         return;
     }
     TFormBase::FormKeyDown(sender, tecla, shift);
+}
+
+void TFrmCtrlLote::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    if (!ConfirmarSaidaComDigitacao(m_editando, [this] { return Gravar(); })) {
+        acao = TAcaoFechar::caNone;
+        return;
+    }
+    TFormBase::FormClose(sender, acao);
 }

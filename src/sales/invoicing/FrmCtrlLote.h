@@ -32,6 +32,8 @@ public:
 
 protected:
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
+    // closing with typing not saved asks first
+    void FormClose(QObject *sender, TAcaoFechar &acao) override;
 
 private:
     void tbBuscarClick();

@@ -2,16 +2,18 @@
 
 #include "framework/business/OperacaoFiscal.h"
 #include "framework/core/Excecao.h"
+#include "framework/data/FormatoCampo.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
-#include "framework/session/Sessao.h"
 #include "framework/session/RegistroUsuarioLogado.h"
+#include "framework/session/Sessao.h"
 #include "sales/invoicing/ServicoPVServ.h"
 #include "sales/orders/RegrasPrazoCredito.h"
 #include "sales/orders/StatusPedido.h"
 
 #include <QLocale>
+#include <QStringList>
 #include <QVariantList>
 
 namespace {
@@ -137,6 +139,16 @@ void ValidarNotaServico(const TNotaServico &nota)
             throw Excecao(QStringLiteral("Valor ultrapassa o limite de crédito disponível do cliente ou o cliente não possui nenhum limite "
                                          "disponível.\r\nValor:  %1\r\nLimite: %2")
                               .arg(valorServico(total), valorServico(credito)));
+    }
+    // the customer's minimum order value, for sale operations when the company asks it
+    if (QStringList{QStringLiteral("VE"), QStringLiteral("VV"), QStringLiteral("VI")}.contains(op.tipoOperacao.trimmed()) &&
+        ValorTexto(SelecionarValor(QStringLiteral("select conf_usavalminped_desk from conf where confempparcod = :0"), nota.empresa)).trimmed() ==
+            QLatin1String("S")) {
+        const Decimal minimo = ValorDecimal(SelecionarValor(QStringLiteral("select cli_valorminped from cli where cliparcod =:0"), nota.cliente));
+        if (total < minimo)
+            throw Excecao(QStringLiteral("Esse pedido deve ter o valor total maior ou igual ao valor mínimo para pedido, definido nos Dados Gerenciais "
+                                         "desse cliente .\r\nValor Mínimo para Pedido atual:") +
+                          FormatarNumero(QStringLiteral("#,##0.00"), minimo) + QStringLiteral("."));
     }
     if (op.natureza == QLatin1String("E")) {
         if (nota.numero <= 0) throw Excecao(QStringLiteral("Informe o número da Nota Fiscal."));

@@ -107,3 +107,48 @@ bool TServicoImpressaoNF::Imprimir(QChar modo, TSelecaoImpressaoNF &s, int *impr
     if (impressas) *impressas = total;
     return total > 0;
 }
+
+namespace {
+
+// The loading status that hides invoices from printing: dispatched at the gatehouse ("AT")
+// when the company uses it, else settled ("EF").
+QString statusOcultoImpressaoNF(int empresa)
+{
+    return ValorTexto(SelecionarValor(QStringLiteral("select coalesce(confportaria, 'N') from conf where confempparcod = :0"), empresa)).trimmed() ==
+                   QLatin1String("S")
+               ? QStringLiteral("AT")
+               : QStringLiteral("EF");
+}
+
+} // namespace
+
+TListaImpressaoNF ListaCarregamentosImpressaoNF(int empresa)
+{
+    return {QStringLiteral("select distinct carcod, carempparcod, carsta from car where cast(carcod as varchar(254)) like :0 and carsta <> 'EX' "
+                           "and carempparcod = :1 "
+                           "and (select count(carscarsta) from cars where carscarcod = carcod and carscarempparcod = carempparcod "
+                           "     and carscarsta = 'FT') > 0 "
+                           "and (select count(carscarsta) from cars where carscarcod = carcod and carscarempparcod = carempparcod "
+                           "     and carscarsta = :2) = 0 "
+                           "order by carcod desc"),
+            {empresa, statusOcultoImpressaoNF(empresa)}};
+}
+
+TListaImpressaoNF ListaPedidosImpressaoNF()
+{
+    return {QStringLiteral("select pvcod, pvempparcod, pvsta from pv join car on cast(pvcod as varchar(254)) like :0 and pvsta = 'FN' "
+                           "and pvcarcod = carcod and carsta not in ('EF','EX') order by pvcod, pvempparcod"),
+            {}};
+}
+
+TListaImpressaoNF ListaNotasImpressaoNF(int empresa, bool reimpressao)
+{
+    return {QStringLiteral("select nfnum, nfserie, nfcarcod, nfempparcod, nfdtemi, nfvl, nfparcod, pardes as descricao from nf "
+                           "join opnf on opnfcod = nfopnfcod and opnfnat = 'S' left join par on parcod = nfparcod "
+                           "where cast(nfnum as varchar(254)) like :0 and nfempparcod = :1 and nfsta <> 'EX' and %1exists "
+                           "(select 1 from nfs where nfsnfempparcod = nfempparcod and nfsnfnum = nfnum and nfsnfserie = nfserie "
+                           " and nfsnfparcod = nfparcod and nfsnfsta = 'IM') "
+                           "order by nfnum, nfserie, nfparcod, nfempparcod")
+                .arg(reimpressao ? QString() : QStringLiteral("not ")),
+            {empresa}};
+}

@@ -4,6 +4,7 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
+#include <QRegularExpression>
 
 namespace {
 
@@ -198,7 +199,8 @@ void ExcluirManifesto(int empresa, int numero, const QString &serie, int parceir
 TNFManifesto LerManifesto(int empresa, int numero, const QString &serie, int parceiro)
 {
     TNFManifesto n;
-    auto h = AbrirConsulta(QStringLiteral("select nfcod, nfdtemi, nfdtsai, nfcadhorario, nfcadusuparcod, nfvldesc from nf "
+    auto h = AbrirConsulta(QStringLiteral("select nfcod, nfdtemi, nfdtsai, nfcadhorario, nfcadusuparcod, nfvldesc, nfvlfrete, nfvlseguro, "
+                                          "nfvloutrasdesp, nfvlipi, nfbcicmsst, nfvlicmsst from nf "
                                           "where nfnum = :0 and nfserie = :1 and nfempparcod = :2 and nfparcod = :3"),
                            {numero, serie, empresa, parceiro});
     if (h->vazia()) return n;
@@ -212,6 +214,12 @@ TNFManifesto LerManifesto(int empresa, int numero, const QString &serie, int par
     n.lancamento = h->valor(QStringLiteral("nfcadhorario")).toDateTime();
     n.funcionario = h->inteiro(QStringLiteral("nfcadusuparcod"));
     n.desconto = h->decimal(QStringLiteral("nfvldesc"));
+    n.frete = h->decimal(QStringLiteral("nfvlfrete"));
+    n.seguro = h->decimal(QStringLiteral("nfvlseguro"));
+    n.outrasDespesas = h->decimal(QStringLiteral("nfvloutrasdesp"));
+    n.ipi = h->decimal(QStringLiteral("nfvlipi"));
+    n.baseSt = h->decimal(QStringLiteral("nfbcicmsst"));
+    n.st = h->decimal(QStringLiteral("nfvlicmsst"));
     auto q = AbrirConsulta(QStringLiteral("select i.nfiprocod, coalesce(i.nfiuvecod, 0) as nfiuvecod, coalesce(p.prodes, '') as prodes, "
                                           "coalesce(i.nfiuveun, '') as nfiuveun, coalesce(i.nfiuvemult, 1) as nfiuvemult, i.nfiqtde, i.nfivl "
                                           "from nfi i left join pro p on p.procod = i.nfiprocod where i.nfinfcod = :0 order by i.nfiseq"),
@@ -256,4 +264,26 @@ QString AvisoDatasManifesto(const TNFManifesto &n)
         if (lancamento.isValid() && n.saida > lancamento) return QStringLiteral("A data de saída não pode ser posterior à data atual.");
     }
     return QString();
+}
+
+QString SqlListaProdutosManifesto()
+{
+    return QStringLiteral("select procod, prodes, uvecod, uvedes from pro join uve on uveprocod = procod "
+                          "where cast(procod as varchar(254)) like :0 order by procod, uvecod");
+}
+
+int ProdutoDoTextoManifesto(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return 0;
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]{1,9}$"));
+    if (digitos.match(t).hasMatch() && ExisteRegistro(QStringLiteral("select 1 from pro where procod = :0"), t.toInt())) return t.toInt();
+    return ValorInteiro(SelecionarValor(QStringLiteral("select procod from pro where proref = :0 order by procod limit 1"), t));
+}
+
+QString SqlBuscaManifestos()
+{
+    return QStringLiteral("select nfnum, nfserie, nfempparcod, nfparcod, pardes as cliente from nf "
+                          "join par on cast(nfnum as varchar(254)) like :0 and nfparcod in (1, 2) and nfempparcod = :1 and parcod = nfparcod "
+                          "join opnf on opnfcod = nfopnfcod and opnfnat = 'S' order by nfnum");
 }

@@ -38,6 +38,8 @@ struct TNFManifesto {
     bool interestadual = false;
     int funcionario = 0;
     Decimal desconto;
+    // as stored (a manifest invoice carries none of them: shown at 0 until one is read)
+    Decimal frete, seguro, outrasDespesas, ipi, baseSt, st;
     QList<TItemNFManifesto> itens;
     // totals of the recalculation
     Decimal baseIcms, icms, produtos, isento, outros, pesoBruto, pesoLiquido, volumes, total;
@@ -81,3 +83,12 @@ QList<TNFManifestoEncontrado> PesquisarManifestos(int empresa, const QString &nu
 // Warnings of the dates (empty: none): emission after the launch date, exit before the
 // emission or after the launch date.
 QString AvisoDatasManifesto(const TNFManifesto &n);
+
+// The product list of the item panel ("like :0" on the code): code, name and packaging.
+QString SqlListaProdutosManifesto();
+// The product of a typed text: the code itself when a product has it, else the product whose
+// reference it is; 0 when none.
+int ProdutoDoTextoManifesto(const QString &texto);
+// The search dialog's list of the company's manifest invoices ("like :0" on the number, the
+// company bound after): number, series, company, party and its name.
+QString SqlBuscaManifestos();

@@ -2,14 +2,12 @@
 
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/documents/RotinasNFe.h"
 #include "framework/forms/Mensagem.h"
 
-
-bool TipoOpnfEmiteNFe(const RegistroOperacaoFiscal &operacao, int empresa)
+QString EmpresaUsaNFe(int empresa)
 {
-    if (operacao.status == QLatin1String("G") || operacao.especie.trimmed() != QLatin1String("NF")) return false;
-    return ValorTexto(SelecionarValor(QStringLiteral("select conf_usa_nfe from conf where confempparcod=:0"), empresa)).trimmed() ==
-           QLatin1String("S");
+    return ValorTexto(SelecionarValor(QStringLiteral("select conf_usa_nfe from conf where confempparcod=:0"), empresa));
 }
 
 bool PermiteAlterarNotaFiscal(int nfcod)
@@ -17,7 +15,7 @@ bool PermiteAlterarNotaFiscal(int nfcod)
     const QVariantList nota = SelecionarValor(QStringLiteral("select nfopnfcod,nfempparcod from nf where nfcod =:0"), nfcod).toList();
     RegistroOperacaoFiscal operacao;
     CarregarOperacaoFiscal(ValorInteiro(nota.value(0)), operacao);
-    if (!TipoOpnfEmiteNFe(operacao, ValorInteiro(nota.value(1)))) return true;
+    if (!OperacaoEmiteNFe(operacao.status, operacao.especie, EmpresaUsaNFe(ValorInteiro(nota.value(1))))) return true;
     const QVariantList protocolos =
         SelecionarValor(QStringLiteral("select nfe_infprot_nprot,nfe_infcanc_nprot,nfe_infinut_nprot,nfe_infdeneg_nprot from nfe where nfenfcod = :0"),
                         nfcod)

@@ -6,9 +6,9 @@
 
 #include <QDateTime>
 
-// False when the operation is management-only ("G") or its species is not "NF"; otherwise
-// whether the company uses NF-e (conf_usa_nfe "S").
-bool TipoOpnfEmiteNFe(const RegistroOperacaoFiscal &operacao, int empresa);
+// The company's NF-e setting (conf_usa_nfe), for OperacaoEmiteNFe (framework/documents/
+// RotinasNFe.h), the one rule of whether an operation issues NF-e.
+QString EmpresaUsaNFe(int empresa);
 
 // True when the invoice may be altered: its operation issues no NF-e, or its NF-e has no
 // protocol at all (authorisation, cancellation, inutilisation, denial).

@@ -27,15 +27,37 @@ TSerieNotas LerSerieNotas(int empresa, int layout)
     return s;
 }
 
+QString SQLPesquisaSeriesNotas()
+{
+    // the columns under their own names: the search dialog filters by the column chosen
+    return QStringLiteral("select ellaycod, laydes, elnfnum from el join lay on ellaycod = laycod "
+                          "where cast(elnfnum as varchar) like :0 and elempparcod = :1 order by elnfnum limit 200");
+}
+
 QList<TSerieEncontrada> PesquisarSeriesNotas(int empresa, const QString &numero)
 {
     QList<TSerieEncontrada> r;
-    auto q = AbrirConsulta(QStringLiteral("select ellaycod, laydes, elnfnum from el join lay on ellaycod = laycod "
-                                          "where cast(elnfnum as varchar) like :0 and elempparcod = :1 order by elnfnum limit 200"),
-                           {numero.trimmed() + QLatin1Char('%'), empresa});
+    auto q = AbrirConsulta(SQLPesquisaSeriesNotas(), {numero.trimmed() + QLatin1Char('%'), empresa});
     for (q->primeiro(); !q->eof(); q->proximo())
         r << TSerieEncontrada{q->inteiro(QStringLiteral("ellaycod")), q->texto(QStringLiteral("laydes")), q->inteiro(QStringLiteral("elnfnum"))};
     return r;
+}
+
+bool RetirarOperacaoSerie(TSerieNotas &s, int operacao)
+{
+    for (qsizetype i = 0; i < s.operacoes.size(); ++i)
+        if (s.operacoes[i].operacao == operacao) {
+            s.operacoes.removeAt(i);
+            return true;
+        }
+    return false;
+}
+
+const TOperacaoSerie *OperacaoDaSerie(const TSerieNotas &s, int operacao)
+{
+    for (const TOperacaoSerie &o : s.operacoes)
+        if (o.operacao == operacao) return &o;
+    return nullptr;
 }
 
 void AdicionarOperacaoSerie(TSerieNotas &s, const QString &codigo, const QString &vendeCpf)

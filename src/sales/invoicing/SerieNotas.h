@@ -30,6 +30,14 @@ struct TSerieEncontrada {
 TSerieNotas LerSerieNotas(int empresa, int layout);
 // The company's series whose number starts with the text typed, by number (at most 200).
 QList<TSerieEncontrada> PesquisarSeriesNotas(int empresa, const QString &numero);
+// The same search as the search dialog lists it: ":0" the number's pattern, ":1" the company;
+// columns ellaycod, laydes, elnfnum.
+QString SQLPesquisaSeriesNotas();
+// Takes the operation out of the series' list (written when the series is saved); False when
+// it was not listed.
+bool RetirarOperacaoSerie(TSerieNotas &s, int operacao);
+// The listed operation, nullptr when it is not in the series.
+const TOperacaoSerie *OperacaoDaSerie(const TSerieNotas &s, int operacao);
 // Enter in "Vende Para CPF": the operation typed (leading zeros dropped) into the list, or its
 // answer changed when listed. Refuses "Informe o código da operação." and "Informe se o
 // cliente é CPF."; an unknown operation "Operação fiscal não cadastrada.".

@@ -2,11 +2,14 @@
 
 namespace {
 
-// The invoices of a kind in the period, their items' value summed by day.
+// The invoices of a kind in the period, their items' value summed by day; the cost is the
+// real cost of a base unit times the quantity in base units (the packaging invoiced, not the
+// product's main one).
 QString blocoNotasVendaAcumulada(const QString &nome, const QString &condicao)
 {
     return nome + QStringLiteral(" as (select n.nfdemi as dia, sum(round(coalesce(i.nfivt, i.nfivl, 0), 2)) as valor, "
-                                 "sum(round(coalesce(i.nficre, 0) * i.nfiqtde * coalesce(i.nfipuvemult, i.nfiuvemult, 1), 2)) as custo "
+                                 "sum(round(coalesce(i.nficre, 0) * coalesce(nullif(i.nfipqtde, 0), "
+                                 "i.nfiqtde * coalesce(nullif(i.nfiuvemult, 0), 1)), 2)) as custo "
                                  "from nf n join opnf o on o.opnfcod = n.nfopnfcod and o.opnfsta <> 'C' join nfi i on i.nfinfcod = n.nfcod "
                                  "where n.nfempparcod = :0 and n.nfdemi between :1 and :2 and ") +
            condicao + QStringLiteral(" group by n.nfdemi)");

@@ -2,6 +2,7 @@
 
 #include "framework/core/Excecao.h"
 #include "framework/db/Consulta.h"
+#include "framework/documents/RotinasNFe.h"
 #include "framework/output/ImpressaoTexto.h"
 #include "sales/invoicing/ComprovanteCancelamentoNF.h"
 #include "sales/invoicing/PreChecagensNF.h"
@@ -181,9 +182,9 @@ TEST_F(CancelamentoNotaFiscalTest, PreChecagens)
     RegistroOperacaoFiscal op;
     op.status = QStringLiteral("A");
     op.especie = QStringLiteral("NF");
-    EXPECT_TRUE(TipoOpnfEmiteNFe(op, Empresa));
+    EXPECT_TRUE(OperacaoEmiteNFe(op.status, op.especie, EmpresaUsaNFe(Empresa)));
     op.status = QStringLiteral("G");
-    EXPECT_FALSE(TipoOpnfEmiteNFe(op, Empresa));
+    EXPECT_FALSE(OperacaoEmiteNFe(op.status, op.especie, EmpresaUsaNFe(Empresa)));
     // an invoice of an NF-e operation with an authorisation protocol cannot be altered
     EXPECT_TRUE(PermiteAlterarNotaFiscal(nf));
     ExecutarComando(QStringLiteral("update nfe set nfe_infprot_nprot = '1' where nfenfcod = :0"), nf);

@@ -4,6 +4,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "sales/invoicing/ComplementoNF.h"
 #include "sales/invoicing/FormComplICMS.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QLineEdit>
@@ -154,6 +155,14 @@ TEST_F(ComplementoNFTest, JanelaDeComplementoDeSaida)
     w->SelecionarNotaBase(base);
     auto *m = static_cast<QStandardItemModel *>(w->DBGridNFEntr->model());
     ASSERT_EQ(m->rowCount(), 2);
+    // the operation stays once there are items
+    r.limpar();
+    r.responder(QStringLiteral("OK"));
+    w->DBEdit1->setText(QStringLiteral("9001"));
+    emit w->DBEdit1->editingFinished();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("A operação da nota não pode ser alterada quando se tem item lançado!")))
+        << r.ultimoTexto().toStdString();
+    EXPECT_EQ(w->DBEdit1->text(), QString::number(ComplSaida));
     m->item(0, 5)->setText(QStringLiteral("1.000,00"));
     m->item(0, 6)->setText(QStringLiteral("17,5"));
     EXPECT_EQ(m->item(0, 7)->text(), QStringLiteral("175,00"));
@@ -163,6 +172,13 @@ TEST_F(ComplementoNFTest, JanelaDeComplementoDeSaida)
     EXPECT_FALSE(w->Inserindo());
     EXPECT_EQ(w->DBEditNFComplNum->text(), QStringLiteral("102"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfi join nf on nfcod = nfinfcod where nfdevolnfcod = :0"), base), 1);
+    // found again through the search dialog, read-only
+    w->DBEditNFComplNum->clear();
+    r.limpar();
+    r.responderCom(EscolherNaLista(QStringLiteral("102"), 1));
+    QTest::mouseClick(w->tbBuscar, Qt::LeftButton);
+    EXPECT_EQ(w->DBEditNFComplNum->text(), QStringLiteral("102"));
+    EXPECT_FALSE(w->Inserindo());
     w->close();
     QCoreApplication::processEvents();
 }

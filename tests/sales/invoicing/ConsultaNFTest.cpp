@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -200,6 +201,66 @@ TEST_F(ConsultaNFTest, JanelaSelecionaMostraTotaisExportaESalvaComo)
     ASSERT_EQ(r.textos().size(), 2);
     EXPECT_TRUE(r.textos().at(1).contains(QStringLiteral("Nota fiscal 501 reaproveitada - Novo pedido: "))) << r.textos().at(1).toStdString();
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pv where pvrefnfcod = :0"), vendida), 1);
+}
+
+TEST_F(ConsultaNFTest, RepresentanteSemAcaoVeSoAsSuasNotas)
+{
+    ExecutarComando(QStringLiteral("insert into rca (rcaparcod) select 903 where not exists (select 1 from rca where rcaparcod = 903)"));
+    ExecutarComando(QStringLiteral("update nf set nfrcaparcod = case when nfnum = 502 then 903 else 901 end"));
+    UsuarioLogado = QStringLiteral("ana");
+    struct Caso {
+        const char *digitado;
+        bool acao;
+        QList<int> numeros;
+    };
+    const Caso casos[] = {
+        {"", false, {502}},        // the edit comes filled and locked
+        {"901", false, {502}},     // another representative typed anyway: still his own
+        {"", true, {501, 502}},
+        {"901", true, {501}},
+    };
+    for (const Caso &c : casos) {
+        if (c.acao)
+            ExecutarComando(QStringLiteral("insert into privesp (privespusucod, privespacao) select 903, 'VISUALIZAR_VENDA_DE_TERCEIROS' "
+                                           "where not exists (select 1 from privesp where privespusucod = 903 and privespacao = 'VISUALIZAR_VENDA_DE_TERCEIROS')"));
+        TFormConsultaNF j;
+        EXPECT_EQ(j.EditRcaCod->isReadOnly(), !c.acao);
+        EXPECT_EQ(j.EditRcaCod->text(), c.acao ? QString() : QStringLiteral("903"));
+        if (*c.digitado) j.EditRcaCod->setText(QString::fromLatin1(c.digitado));
+        j.CBSitReceita->setCurrentIndex(2);
+        ASSERT_TRUE(j.Selecionar()) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+        QList<int> vistos;
+        for (j.QueryNF().primeiro(); !j.QueryNF().eof(); j.QueryNF().proximo())
+            if (j.QueryNF().campo(QStringLiteral("nfnum")).inteiro() > 500) vistos << j.QueryNF().campo(QStringLiteral("nfnum")).inteiro();
+        std::sort(vistos.begin(), vistos.end());
+        EXPECT_EQ(vistos, c.numeros) << c.digitado << " " << c.acao;
+    }
+    UsuarioLogado = QStringLiteral("zorvane");
+}
+
+// The batches follow the product of the item under the cursor; the correction letter under the
+// cursor shows its suggested text.
+TEST_F(ConsultaNFTest, LotesDoItemAtualETextoSugeridoDaCarta)
+{
+    ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nfiprocod, nfiuvecod, nfiqtde, nfivlunit, nfivl) values "
+                                   "(:0, 900, 9002, 9021, 1, 5, 5)"),
+                    vendida);
+    ExecutarComando(QStringLiteral("insert into nfilote (nfilotenfcod, nfiloteprocod, nfilotelotecod, nfiloteqtde) values "
+                                   "(:0, 9001, 9001, 1), (:0, 9001, 9002, 1), (:0, 9002, 9003, 1)"),
+                    vendida);
+    const int carta = ValorInteiro(SelecionarValor(QStringLiteral("insert into nfcce (nfccenfcod, nfcceseq) values (:0, 1) returning nfccecod"), vendida));
+    ExecutarComando(QStringLiteral("insert into nfccei (nfcceinfccecod, nfcceiseq, nfcceidescricao) values (:0, 1, 'ONDE SE LE A, LEIA-SE B')"), carta);
+    TFormConsultaNF j;
+    j.CBSitReceita->setCurrentIndex(2);
+    ASSERT_TRUE(j.Selecionar()) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    ASSERT_TRUE(j.QueryNF().localizar(QStringLiteral("nfcod"), vendida));
+    for (const int produto : {9002, 9001}) {
+        ASSERT_TRUE(j.QueryItens().localizar(QStringLiteral("nfiprocod"), produto));
+        EXPECT_EQ(j.QueryLotes().quantidadeRegistros(), produto == 9001 ? 2 : 1) << produto;
+        for (j.QueryLotes().primeiro(); !j.QueryLotes().eof(); j.QueryLotes().proximo())
+            EXPECT_EQ(j.QueryLotes().campo(QStringLiteral("nfiloteprocod")).inteiro(), produto);
+    }
+    EXPECT_EQ(j.MemoTextoSugerido->toPlainText(), QStringLiteral("ONDE SE LE A, LEIA-SE B"));
 }
 
 } // namespace

@@ -28,6 +28,9 @@ protected:
         ExecutarComando(QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (900, 9040, 9001), (900, 9042, 9001)"));
         ExecutarComando(QStringLiteral("insert into tdvnf (tdvnf_id, tdvnf_descricao, tdvnf_trataavaria) values (1, 'DESISTENCIA', 'N'), "
                                        "(2, 'AVARIA', 'S')"));
+        // the sale CFOP's return CFOP: a return goes out with it
+        ExecutarComando(QStringLiteral("insert into cfop (cfopcod, cfopdes, cfopnat, cfop_devolucao) values (5102, 'VENDA', 'S', 1202) "
+                                       "on conflict (cfopcod) do update set cfop_devolucao = 1202"));
         venda = Faturar(91001);
     }
 
@@ -267,6 +270,88 @@ TEST_F(DevolucaoClienteTest, DuasEstacoesNaoDevolvemAlemDoVendido)
     EXPECT_EQ(recusa.toStdString(), "Não se pode devolver mais do que a quantidade restante a ser devolvida.");
     EXPECT_EQ(texto(QStringLiteral("select elseq from el where elempparcod = 900")), antes);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfdevolnfcod = :0"), venda), 1);
+}
+
+// A partial return of an item sold with IPI, PIS/COFINS and ST: the return CFOP (the
+// operation's own or the sale CFOP's return CFOP), the return CSTs and the values scaled to
+// the quantity returned; a customer in the Federal District carries the ST as other expenses.
+// Without a return CFOP the return is refused and nothing is saved.
+TEST_F(DevolucaoClienteTest, CfopCstsEValoresDaDevolucaoParcial)
+{
+    ExecutarComando(QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (99101, 'SAO PAULO', 'SP'), (99102, 'BRASILIA', 'DF') "
+                                   "on conflict do nothing"));
+    ExecutarComando(QStringLiteral("update par set parmuncod = 99101, parcontricms = 'S' where parcod in (900, 901)"));
+    ExecutarComando(QStringLiteral("update emp set empregtribcod = 3 where empparcod = 900"));
+    ExecutarComando(QStringLiteral("update nfi set nfivlipi = 3.00, nficstipicod = '50', nficstpiscofinscod = '01', nfibcpis = 21.30, nfivlpis = 0.35, "
+                                   "nfibccofins = 21.30, nfivlcofins = 1.62, nfibcicmsst = 30.00, nfivlicmsst = 6.00, nfialiqicmsst = 18, "
+                                   "nficustoreal = 12.00 where nfinfcod = :0 and nfiprocod = 9002"),
+                    venda);
+    struct Caso {
+        const char *nome;
+        const char *municipio;   // of the customer
+        const char *contribuinte;
+        const char *cfopOperacao;   // opnfcfop of the return operation
+        // nficfopcod nficstipicod nficstpiscofinscod nfivlipi nfivlpis nfivlcofins nfibcicmsst nfivlicmsst nfialiqicmsst
+        // nfivloutrasdesp nficustoreal | nfvl
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"CFOP de devolução do CFOP da venda", "99101", "S", "N", "1202 00 50 1.00 0.12 0.54 10.00 2.00 18.0000 0.00 4.00|10.10"},
+        {"CFOP estadual da operação", "99101", "S", "S", "1411 00 50 1.00 0.12 0.54 10.00 2.00 18.0000 0.00 4.00|10.10"},
+        {"Distrito Federal: ST como outras despesas", "99102", "S", "S", "2411 00 50 1.00 0.12 0.54 0.00 0.00 0.0000 2.00 4.00|10.10"},
+        {"não contribuinte", "99101", "N", "S", "1949 00 50 1.00 0.12 0.54 10.00 2.00 18.0000 0.00 4.00|10.10"},
+    };
+    ExecutarComando(QStringLiteral("update opnf set opnfcfopcode = 1411, opnfcfopcodi = 2411, opnfcfopcodincontricms = 1949 where opnfcod = :0"),
+                    DevolucaoPropria);
+    TServicoDevolucaoCliente s;
+    for (const Caso &c : casos) {
+        ExecutarComando(QStringLiteral("update par set parmuncod = :0, parcontricms = :1 where parcod = 901"),
+                        {QString::fromLatin1(c.municipio).toInt(), QString::fromLatin1(c.contribuinte)});
+        ExecutarComando(QStringLiteral("update opnf set opnfcfop = :0 where opnfcod = :1"), {QString::fromLatin1(c.cfopOperacao), DevolucaoPropria});
+        const int nf = s.Gravar(dados({{Feijao, UnidadeFeijao, dec("1"), dec("0"), dec("0")}}));
+        ASSERT_GT(nf, 0) << c.nome;
+        EXPECT_EQ(texto(QStringLiteral("select concat_ws(' ', nficfopcod, nficstipicod, nficstpiscofinscod, nfivlipi, nfivlpis, nfivlcofins, "
+                                       "nfibcicmsst, nfivlicmsst, nfialiqicmsst, nfivloutrasdesp, nficustoreal::numeric(15,2)) "
+                                       "|| '|' || (select nfvl from nf where nfcod = :0) from nfi where nfinfcod = :1"),
+                        QVariantList{nf, nf}),
+                  QString::fromLatin1(c.esperado))
+            << c.nome;
+        s.Cancelar(nf);
+    }
+    // no return CFOP anywhere: refused, nothing saved
+    ExecutarComando(QStringLiteral("update opnf set opnfcfop = 'N' where opnfcod = :0"), DevolucaoPropria);
+    ExecutarComando(QStringLiteral("update cfop set cfop_devolucao = null where cfopcod = 5102"));
+    const QString antes = rastro();
+    const int notas = Contar(QStringLiteral("select count(*) from nf"));
+    EXPECT_TRUE(mensagem([&] { s.Gravar(dados({{Feijao, UnidadeFeijao, dec("1"), dec("0"), dec("0")}})); })
+                    .startsWith(QStringLiteral("CFOP de devolução não configurado. Verificar:")));
+    EXPECT_EQ(rastro(), antes);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf")), notas);
+    // a sale PIS/COFINS CST without its return CST in the company's regime: refused as well
+    ExecutarComando(QStringLiteral("update cfop set cfop_devolucao = 1202 where cfopcod = 5102"));
+    ExecutarComando(QStringLiteral("update nfi set nficstpiscofinscod = '77' where nfinfcod = :0 and nfiprocod = 9002"), venda);
+    EXPECT_EQ(mensagem([&] { s.Gravar(dados({{Feijao, UnidadeFeijao, dec("1"), dec("0"), dec("0")}})); }),
+              QStringLiteral("Não foi possivel encontrar uma CST de devolução revefente à CST:77"));
+    EXPECT_EQ(rastro(), antes);
+}
+
+// A return operation that keeps stock pending tells so before saving.
+TEST_F(DevolucaoClienteTest, OperacaoQueTrataAvariaAvisa)
+{
+    for (const int operacao : {DevolucaoPropria, DevolucaoAvaria}) {
+        QStringList avisos;
+        TDadosDevolucaoCliente d = dados({{Feijao, UnidadeFeijao, dec("1"), dec("0"), dec("0")}}, {}, operacao);
+        d.avisar = [&avisos](const QString &a) { avisos << a; };
+        TServicoDevolucaoCliente s;
+        const int nf = s.Gravar(d);
+        ASSERT_GT(nf, 0);
+        if (operacao == DevolucaoAvaria)
+            EXPECT_EQ(avisos, QStringList{QStringLiteral("Foi selecionado uma operação que trata avaria.\r\nTodos os produtos serão laçados com o "
+                                                         "estoque \"Pendente\".")});
+        else
+            EXPECT_TRUE(avisos.isEmpty());
+        s.Cancelar(nf);
+    }
 }
 
 } // namespace

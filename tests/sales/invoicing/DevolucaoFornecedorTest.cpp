@@ -324,4 +324,64 @@ TEST_F(DevolucaoFornecedorTest, JanelaZeraQuantidadeAcimaDoEstoqueEGravaADevoluc
     j->close();
 }
 
+// Once items are loaded the supplier and the operation stay; an operation needs its supplier
+// first; the reason shows its penalty; the exit date neither before the issue nor after today.
+TEST_F(DevolucaoFornecedorTest, JanelaRecusaTrocasComItensEDatasDeSaida)
+{
+    ExecutarComando(QStringLiteral("insert into tdvnf (tdvnf_id, tdvnf_descricao, tdvnf_penalidade) values (1, 'AVARIA', 2.5) "
+                                   "on conflict (tdvnf_id) do update set tdvnf_penalidade = 2.5"));
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    auto *j = new TFormNFDev;
+    j->show();
+    j->Novo();
+    EXPECT_EQ(j->EditSaida->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    // the operation before the supplier
+    r.responder(QStringLiteral("OK"));
+    j->EditOp->setText(QStringLiteral("9051"));
+    j->SairOperacao();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Selecione o fornecedor da nota fiscal."))) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(j->EditOp->text().isEmpty());
+    j->EditForn->setText(QStringLiteral("905"));
+    j->SairFornecedor();
+    j->EditOp->setText(QStringLiteral("9051"));
+    j->SairOperacao();
+    EXPECT_FALSE(j->LabelOpDes->text().isEmpty());
+    j->EditMotivo->setText(QStringLiteral("1"));
+    emit j->EditMotivo->editingFinished();
+    EXPECT_EQ(j->LabelPenalidade->text(), QStringLiteral("2,50"));
+    j->CarregarNotaDevolvida(entrada);
+    ASSERT_GT(j->GridItens->rowCount(), 0);
+    struct Caso {
+        QLineEdit *edit;
+        const char *digitado, *mantido, *mensagem;
+    };
+    const Caso casos[] = {
+        {j->EditForn, "1", "905", "O fornecedor não pode ser alterado quando se tem item lançado!"},
+        {j->EditOp, "9001", "9051", "A operação da nota não pode ser alterada quando se tem item lançado!"},
+    };
+    for (const Caso &c : casos) {
+        r.limpar();
+        r.responder(QStringLiteral("OK"));
+        c.edit->setText(QString::fromLatin1(c.digitado));
+        if (c.edit == j->EditForn) j->SairFornecedor();
+        else j->SairOperacao();
+        EXPECT_TRUE(r.ultimoTexto().endsWith(QString::fromUtf8(c.mensagem))) << r.ultimoTexto().toStdString();
+        EXPECT_EQ(c.edit->text(), QString::fromLatin1(c.mantido));
+    }
+    const struct {
+        int dias;
+        const char *mensagem;
+    } datas[] = {{-1, "A data de saída não pode ser anterior à data de emissão."}, {1, "A data de saída não pode ser posterior à data atual."}, {0, ""}};
+    for (const auto &d : datas) {
+        r.limpar();
+        if (*d.mensagem) r.responder(QStringLiteral("OK"));
+        j->EditSaida->setText(QDate::currentDate().addDays(d.dias).toString(QStringLiteral("dd/MM/yyyy")));
+        j->SairDataSaida();
+        if (*d.mensagem) EXPECT_TRUE(r.ultimoTexto().endsWith(QString::fromUtf8(d.mensagem))) << d.dias << r.ultimoTexto().toStdString();
+        else EXPECT_TRUE(r.textos().isEmpty()) << r.textos().join(u'|').toStdString();
+    }
+    j->close();
+}
+
 } // namespace

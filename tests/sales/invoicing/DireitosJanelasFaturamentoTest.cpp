@@ -8,12 +8,19 @@
 #include "framework/forms/AcoesProtegidas.h"
 #include "framework/session/DireitosMenu.h"
 #include "sales/invoicing/FormCancNF.h"
+#include "sales/invoicing/FormDevNF.h"
+#include "sales/invoicing/FormEL.h"
+#include "sales/invoicing/FormManVol.h"
+#include "sales/invoicing/FormNFMF.h"
+#include "sales/invoicing/FrmCtrlLote.h"
 #include "sales/invoicing/FormPVServ.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -154,6 +161,79 @@ TEST_F(DireitosJanelasFaturamentoTest, CancelamentoPedeODireitoDeAlterar)
         j.hide();
     }
     EXPECT_NE(antes, QStringLiteral("EX"));
+}
+
+// The invoicing windows that type and save: without any right of their key every write
+// action is off; with typing pending, closing asks to save it (Cancel keeps the window, No
+// closes it and saves nothing).
+TEST_F(DireitosJanelasFaturamentoTest, JanelasSemDireitoEComDigitacaoAoFechar)
+{
+    const int nf = Faturar(9401);
+    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnftipoemissaonf, opnfestpend) values "
+                                   "(9070, 'DEVOLUCAO', 'E', 'A', 'NF', 'P', 'N')"));
+    struct Janela {
+        const char *chave;
+        std::function<TFormBase *()> criar;
+        std::function<void(TFormBase *)> digitar;   // as the login "zorvane"
+    };
+    const Janela janelas[] = {
+        {"formel", [] { return new TFormEL; },
+         [](TFormBase *w) {
+             auto *j = static_cast<TFormEL *>(w);
+             j->Carregar(9001);
+             j->Alterar();
+             j->EditNumero->setText(QStringLiteral("999"));
+         }},
+        {"formmanvol", [] { return new TFormManVol; },
+         [nf](TFormBase *w) {
+             auto *j = static_cast<TFormManVol *>(w);
+             j->CarregarNota(nf);
+             j->Alterar();
+             j->EditVol->setText(QStringLiteral("77"));
+         }},
+        {"frmctrllote", [] { return new TFrmCtrlLote; },
+         [nf](TFormBase *w) {
+             auto *j = static_cast<TFrmCtrlLote *>(w);
+             j->CarregarNota(nf);
+             j->Alterar();
+         }},
+        {"formnfmf", [] { return new TFormNFMF; }, [](TFormBase *w) { static_cast<TFormNFMF *>(w)->Novo(); }},
+        {"formdevnf", [] { return new TFormDevNF; }, [nf](TFormBase *w) { static_cast<TFormDevNF *>(w)->CarregarVenda(nf, false); }},
+    };
+    auto &r = RespondedorDialogos::instancia();
+    const QString volumes = ValorTexto(SelecionarValor(QStringLiteral("select coalesce(nfvol, 0)::text from nf where nfcod = :0"), nf));
+    for (const Janela &x : janelas) {
+        SCOPED_TRACE(x.chave);
+        const QString chave = QString::fromLatin1(x.chave);
+        {
+            Entrar(chave, Caso{false, false, false});
+            TAberturaPorChave abertura(chave);
+            std::unique_ptr<TFormBase> j(x.criar());
+            j->setAttribute(Qt::WA_DeleteOnClose, false);
+            j->show();
+            const QStringList vistas = ConferirAcoes(*j, Caso{false, false, false});
+            EXPECT_FALSE(vistas.isEmpty());
+            j->hide();
+        }
+        UsuarioLogado = QStringLiteral("zorvane");
+        r.limpar();
+        TFormBase *j = x.criar();
+        j->show();
+        x.digitar(j);
+        r.limpar();
+        r.responder(QStringLiteral("Cancelar"));
+        EXPECT_FALSE(j->close());
+        EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja salvar alterações antes de sair?"))) << r.ultimoTexto().toStdString();
+        EXPECT_TRUE(j->isVisible());
+        r.limpar();
+        r.responder(QStringLiteral("Não"));
+        EXPECT_TRUE(j->close());
+        EXPECT_EQ(r.textos().size(), 1) << r.textos().join(u'|').toStdString();
+    }
+    // nothing typed was saved
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select coalesce(nfvol, 0)::text from nf where nfcod = :0"), nf)), volumes);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfdevolnfcod = :0"), nf), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from el where elnfnum = 999")), 0);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "CancelamentoNotaTeste.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/data/Campo.h"
+#include "framework/data/DataSet.h"
 #include "sales/invoicing/FormCancNF.h"
 #include "sales/invoicing/FormEstCancNF.h"
 
@@ -154,6 +156,58 @@ TEST_F(EstornoCancelamentoNFTest, JanelaDeCancelamentoPedeMotivoCancelaEDisponib
     EXPECT_FALSE(e->tbEst->isEnabled());
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0"), nf)), QStringLiteral("FT"));
     e->close();
+}
+
+// The cancellation gives back the stock the invoice took, by the operation's status (the
+// stock, the fiscal stock or both), and its reversal takes it again.
+TEST_F(EstornoCancelamentoNFTest, CancelamentoEEstornoDevolvemEstoqueEEstoqueFiscal)
+{
+    struct Caso {
+        const char *status;
+        int estoque, fiscal;   // change of the beans (3 units) after invoicing
+    };
+    const Caso casos[] = {{"G", -3, 0}, {"C", 0, -3}, {"GC", -3, -3}};
+    ExecutarComando(QStringLiteral("update est set estqtdecont = 500 where estempparcod = 900 and estprocod = 9002"));
+    const auto saldo = [] {
+        const QStringList v = ValorTexto(SelecionarValor(QStringLiteral(
+            "select estqtde::integer || ' ' || estqtdecont::integer from est where estempparcod = 900 and estprocod = 9002"))).split(u' ');
+        return std::pair<int, int>{v.value(0).toInt(), v.value(1).toInt()};
+    };
+    int pedido = 92100;
+    for (const Caso &c : casos) {
+        ExecutarComando(QStringLiteral("update opnf set opnfsta = :0 where opnfcod = 9001"), QString::fromLatin1(c.status));
+        const auto antes = saldo();
+        const int nf = Faturar(++pedido);
+        ASSERT_GT(nf, 0) << c.status;
+        const auto faturado = saldo();
+        EXPECT_EQ(faturado.first - antes.first, c.estoque) << c.status;
+        EXPECT_EQ(faturado.second - antes.second, c.fiscal) << c.status;
+        TGerenteCancelamentoNotaFiscal(nf, QStringLiteral("X")).Cancelar();
+        EXPECT_EQ(saldo(), antes) << c.status << " after the cancellation";
+        EXPECT_EQ(erroEstorno(nf), QString()) << c.status;
+        EXPECT_EQ(saldo(), faturado) << c.status << " after the reversal";
+    }
+}
+
+// The cancellation window shows the batches of the item under the cursor only, and no batch
+// group for an item without batches.
+TEST_F(EstornoCancelamentoNFTest, LotesDoItemAtualSoEOcultosSemLotes)
+{
+    const int nf = Faturar(92401);
+    auto *w = new TFormCancNF;
+    w->show();
+    w->CarregarNota(nf);
+    struct Caso {
+        int produto;
+        bool comLotes;
+    };
+    for (const Caso &c : {Caso{9001, true}, Caso{9002, false}, Caso{9001, true}}) {
+        ASSERT_TRUE(w->QueryNFI().localizar(QStringLiteral("nfiprocod"), c.produto)) << c.produto;
+        EXPECT_EQ(w->GrupoLotes->isVisible(), c.comLotes) << c.produto;
+        for (w->QueryNFILote().primeiro(); !w->QueryNFILote().eof(); w->QueryNFILote().proximo())
+            EXPECT_EQ(w->QueryNFILote().campo(QStringLiteral("nfiloteprocod")).inteiro(), c.produto);
+    }
+    w->close();
 }
 
 } // namespace

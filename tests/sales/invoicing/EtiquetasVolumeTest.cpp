@@ -1,17 +1,21 @@
 #include "FaturamentoTeste.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/crud/BarraStatus.h"
 #include "framework/output/ImpressaoTexto.h"
 #include "sales/invoicing/EtiquetasVolume.h"
 #include "sales/invoicing/FormManVol.h"
 #include "support/DesktopTeste.h"
 #include "support/LerArquivo.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -83,6 +87,44 @@ TEST_F(EtiquetasVolumeTest, JanelaGravaVolumesRecusaNFeAutorizadaEImprimeNoArqui
     w->ComboModo->setCurrentIndex(2);
     w->Imprimir();
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Selecione um layout de impressão Zebra.")));
+    w->close();
+}
+
+// The invoice found shows its dates and its items ("Quantidade de Itens:" in the status bar);
+// the label layout lookup follows the print mode (graphic layouts, the company's label printer
+// layouts, none for text labels).
+TEST_F(EtiquetasVolumeTest, JanelaMostraItensEDatasELayoutPorModo)
+{
+    CriarPedido(91501, 901);
+    const int faturada = ValorInteiro(SelecionarValor(QStringLiteral(
+        "select nfcod from f_realizar_faturamento(903, 900, 91501, 0, localtimestamp, localtimestamp, 0, 0, 0)")));
+    ASSERT_GT(faturada, 0);
+    ExecutarComando(QStringLiteral("insert into layetiq (lecod, ledes, leempparcod, leview, leporta) values (5, 'ZEBRA DA EMPRESA', 900, '', ''), (6, 'ZEBRA DE OUTRA', 901, '', '')"));
+    auto *w = new TFormManVol;
+    w->show();
+    w->CarregarNota(faturada);
+    EXPECT_EQ(w->EditEmissao->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(w->EditSaida->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    ASSERT_EQ(w->GridItens->rowCount(), 2);
+    EXPECT_EQ(w->GridItens->item(0, 2)->text(), QStringLiteral("ARROZ"));   // by product name
+    EXPECT_EQ(w->GridItens->item(0, 0)->text(), QStringLiteral("91501"));
+    EXPECT_EQ(w->StatusBar1->textoPainel(1), QStringLiteral("Quantidade de Itens:  2"));
+    auto &r = RespondedorDialogos::instancia();
+    struct Caso {
+        int modo;
+        const char *escolha, *codigo, *descricao;
+    };
+    const Caso casos[] = {{0, "DUAS", "1", "DUAS"}, {2, "ZEBRA", "5", "ZEBRA DA EMPRESA"}};
+    for (const Caso &c : casos) {
+        w->ComboModo->setCurrentIndex(c.modo);
+        EXPECT_TRUE(w->EditLayout->text().isEmpty());
+        r.limpar();
+        r.responderCom(EscolherNaLista(QString::fromLatin1(c.escolha)));
+        w->BotaoListaLayout->click();
+        EXPECT_EQ(w->EditLayout->text(), QString::fromLatin1(c.codigo)) << c.modo;
+        EXPECT_EQ(w->EditLayoutDes->text(), QString::fromLatin1(c.descricao)) << c.modo;
+    }
+    EXPECT_EQ(w->BotaoNovoLayout->text(), QStringLiteral("+"));
     w->close();
 }
 

@@ -9,6 +9,7 @@
 #include "sales/invoicing/EfetivacaoAutomaticaNota.h"
 #include "sales/invoicing/FaturamentoCliente.h"
 #include "sales/invoicing/SerieNotas.h"
+#include "sales/invoicing/VendaAcumulada.h"
 
 #include <atomic>
 #include <thread>
@@ -524,6 +525,246 @@ TEST_F(FaturamentoClienteTest, EfetivacaoAutomaticaDasParcelasNosDoisCaminhos)
         }
     }
     DefinirEfetivacaoNota({});
+}
+
+// The stock each operation status moves: "G" the stock, "C" the fiscal stock alone, "GC" both;
+// of 12 served at the counter and 10 invoiced the 2 left over go to the divergence, and the
+// invoiced order reserves nothing afterwards. The server's road invoices what was served (10)
+// and moves the same stock.
+TEST_F(FaturamentoClienteTest, EstoqueFisicoFiscalReservaEDivergenciaPorStatus)
+{
+    struct Caso {
+        const char *status;
+        int estoque, fiscal, divergencia;   // changes after invoicing 10 of 12 served
+        int reservaAntes;
+    };
+    const Caso casos[] = {
+        {"G", -10, 0, 2, 12},
+        {"C", 0, -10, 0, 0},
+        {"GC", -10, -10, 2, 12},
+    };
+    Produto(9101);
+    ExecutarComando(QStringLiteral("update est set estqtdecont = 3000, estqtderes = 0, estqtdediverg = 0 where estempparcod = 900 and estprocod = 9101"));
+    const QString saldo = QStringLiteral(
+        "select estqtde::integer || ' ' || estqtdecont::integer || ' ' || estqtderes::integer || ' ' || estqtdediverg::integer "
+        "from est where estempparcod = 900 and estprocod = 9101");
+    const auto numeros = [&] {
+        QList<int> r;
+        for (const QString &v : texto(saldo).split(QLatin1Char(' '))) r << v.toInt();
+        return r;
+    };
+    int pedido = 91500;
+    for (const Caso &c : casos) {
+        ExecutarComando(QStringLiteral("update opnf set opnfsta = :0 where opnfcod = 9001"), QString::fromLatin1(c.status));
+        // the counter: 12 served, 10 of them for the loading
+        const int balcao = ++pedido;
+        Pedido(balcao, {{9101, 12, QStringLiteral("10.00")}});
+        ExecutarComando(QStringLiteral("update pvi set pviqtdeatecar = 10 where pvipvcod = :0"), balcao);
+        ExecutarComando(QStringLiteral("update pv set pvvtatecar = 100 where pvcod = :0"), balcao);
+        ExecutarComando(QStringLiteral("select f_tratar_reserva(900)"));
+        const QList<int> antes = numeros();
+        EXPECT_EQ(antes[2], c.reservaAntes) << c.status;
+        ASSERT_TRUE(faturar({balcao})) << c.status << ": " << cliente.erro().toStdString();
+        QList<int> depois = numeros();
+        EXPECT_EQ(depois[0] - antes[0], c.estoque) << c.status << " estqtde";
+        EXPECT_EQ(depois[1] - antes[1], c.fiscal) << c.status << " estqtdecont";
+        EXPECT_EQ(depois[2], 0) << c.status << " estqtderes: the counter releases the reservation";
+        EXPECT_EQ(depois[3] - antes[3], c.divergencia) << c.status << " estqtdediverg";
+
+        // the server's road: 10 served, 10 invoiced; the run recomputes the reservation
+        const int servidor = ++pedido;
+        Pedido(servidor, {{9101, 10, QStringLiteral("10.00")}}, QStringLiteral("AA"));
+        ExecutarComando(QStringLiteral("select f_tratar_reserva(900)"));
+        const QList<int> antesServidor = numeros();
+        faturarNoServidor(servidor);
+        ExecutarComando(QStringLiteral("select f_tratar_reserva(900)"));
+        depois = numeros();
+        EXPECT_EQ(depois[0] - antesServidor[0], c.estoque) << c.status << " estqtde (server)";
+        EXPECT_EQ(depois[1] - antesServidor[1], c.fiscal) << c.status << " estqtdecont (server)";
+        EXPECT_EQ(depois[2], 0) << c.status << " estqtderes (server)";
+        EXPECT_EQ(depois[3], antesServidor[3]) << c.status << " estqtdediverg (server)";
+    }
+}
+
+// An order under a fiscal-only operation is served from the fiscal stock the company's other
+// open fiscal orders leave, never twice from the same units.
+TEST_F(FaturamentoClienteTest, FiscalNaoVendeDuasVezesOMesmoEstoqueContabil)
+{
+    Produto(9101);
+    ExecutarComando(QStringLiteral("update est set estqtdecont = 15 where estempparcod = 900 and estprocod = 9101"));
+    ExecutarComando(QStringLiteral("update opnf set opnfsta = 'C' where opnfcod = 9001"));
+    Pedido(91601, {{9101, 10, QStringLiteral("10.00")}}, QStringLiteral("AA"));
+    Pedido(91602, {{9101, 10, QStringLiteral("10.00")}}, QStringLiteral("AA"));
+    ExecutarComando(QStringLiteral("update pvi set pviqtdeate = 0, pviqtdeatecar = 0 where pvipvcod in (91601, 91602)"));
+    const QString atendida = QStringLiteral("select pviqtdeate::integer from pvi where pvipvcod = :0");
+    ExecutarComando(QStringLiteral("select f_atender_itens_pedido(900, 91601, 901, true, true)"));
+    ExecutarComando(QStringLiteral("select f_atender_itens_pedido(900, 91602, 901, true, true)"));
+    EXPECT_EQ(texto(atendida, 91601), QStringLiteral("10"));
+    EXPECT_EQ(texto(atendida, 91602), QStringLiteral("5"));
+}
+
+// The destination state of the invoice, and with it the tax group and the CFOP, on both roads:
+// the customer registered in the company's state (SP) and delivered in another (MG).
+TEST_F(FaturamentoClienteTest, EstadoDeDestinoPorTipoDeOperacaoEConfiguracao)
+{
+    struct Caso {
+        const char *tipo;           // opnftopnfcod
+        const char *faturarCad;     // conf_faturar_end_cad
+        const char *ufPedido;       // pvufmf
+        const char *esperado;       // group/CFOP
+    };
+    const Caso casos[] = {
+        {"VE", "N", "", "9102/6102"},    // the delivery address
+        {"VE", "S", "", "9101/5102"},    // the registered address
+        {"MF", "N", "RJ", "9102/6102"},  // the order's own state
+        {"MF", "S", "SP", "9101/5102"},
+        {"AC", "S", "", "9102/6102"},    // always the delivery address
+    };
+    ExecutarComando(QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (99001, 'ORIGEM', 'SP'), (99002, 'DESTINO', 'MG')"));
+    ExecutarComando(QStringLiteral("update par set parmuncod = 99001 where parcod in (900, 901)"));
+    ExecutarComando(QStringLiteral("update cli set climuncodent = 99002 where cliparcod = 901"));
+    ExecutarComando(QStringLiteral("insert into gt (gtcod, gtdes, gtaliqicms, gtcfopcod, gtcfopncontricms) values (9102, 'INTERESTADUAL', 12, 6102, 6102)"));
+    Produto(9101);
+    // the manifest operations take the stock row's manifest groups
+    ExecutarComando(QStringLiteral("update est set estgtcodi = 9102, estgtcodme = 9101, estgtcodmi = 9102 where estempparcod = 900 and estprocod = 9101"));
+    ExecutarComando(QStringLiteral("update opnf set opnfcfop = 'S', opnfcfopcode = 5102, opnfcfopcodi = 6102, opnfcfopcodincontricms = 6108 "
+                                   "where opnfcod = 9001"));
+    int pedido = 91700;
+    for (const Caso &c : casos) {
+        ExecutarComando(QStringLiteral("update opnf set opnftopnfcod = :0 where opnfcod = 9001"), QString::fromLatin1(c.tipo));
+        ExecutarComando(QStringLiteral("update conf set conf_faturar_end_cad = :0 where confempparcod = 900"), QString::fromLatin1(c.faturarCad));
+        const int balcao = ++pedido;
+        const int servidor = ++pedido;
+        Pedido(balcao, {{9101, 1, QStringLiteral("100.00")}});
+        Pedido(servidor, {{9101, 1, QStringLiteral("100.00")}}, QStringLiteral("AA"));
+        ExecutarComando(QStringLiteral("update pv set pvufmf = nullif(:0, '') where pvcod in (:1, :2)"), {QString::fromLatin1(c.ufPedido), balcao, servidor});
+        ASSERT_TRUE(faturar({balcao})) << c.tipo << ": " << cliente.erro().toStdString();
+        faturarNoServidor(servidor);
+        const QString sql = QStringLiteral("select nfigtcod || '/' || nficfopcod from nfi join nf on nfcod = nfinfcod where nfpvcod = :0");
+        EXPECT_EQ(texto(sql, balcao), QString::fromLatin1(c.esperado)) << c.tipo << " " << c.faturarCad << " " << c.ufPedido;
+        EXPECT_EQ(texto(sql, servidor), QString::fromLatin1(c.esperado)) << c.tipo << " " << c.faturarCad << " " << c.ufPedido << " (server)";
+    }
+}
+
+// The rates the invoicing writes, on both roads, read the same under both column names: the
+// NF-e reads the current ones (IPI rate, base reduction, pauta, ST rate, margin, CSOSN, Simples
+// credit).
+TEST_F(FaturamentoClienteTest, AliquotasDoItemIguaisNosDoisNomesParaANFe)
+{
+    struct Caso {
+        const char *nome;
+        const char *grupo;
+        const char *statusOperacao;
+        double qtde;
+        // nfialiqipi nfipercredbcicms nfivlpautaicms nfialiqicmsst nfialiqiva nficsosncod nfialiqcredsn
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"IPI", "gtpercipi = 10", "A", 1, "10.0000 0.0000 0.0000 0.0000 0.0000 - 0.0000"},
+        {"base reduzida", "gtpercrbcicms = 61.11", "A", 1, "0.0000 61.1100 0.0000 0.0000 0.0000 - 0.0000"},
+        {"pauta", "gtpauta = 2.50", "A", 10, "0.0000 0.0000 2.5000 0.0000 0.0000 - 0.0000"},
+        {"ST com IVA", "gtaliqicmsret = 18, gtaliqiva = 40", "C", 1, "0.0000 0.0000 0.0000 18.0000 40.0000 - 0.0000"},
+        {"crédito do Simples e CSOSN", "gtpcredsn = 1.25, gtcsosncod = 101", "GC", 1, "0.0000 0.0000 0.0000 0.0000 0.0000 101 1.2500"},
+    };
+    Produto(9101);
+    int pedido = 91800;
+    for (const Caso &c : casos) {
+        ExecutarComando(QStringLiteral("update gt set gtaliqicms = 18, gtpercrbcicms = null, gtpauta = null, gtaliqicmsret = null, gtaliqiva = null, "
+                                       "gtpercipi = null, gtpcredsn = null, gtcsosncod = null where gtcod = 9101"));
+        ExecutarComando(QStringLiteral("update gt set %1 where gtcod = 9101").arg(QLatin1String(c.grupo)));
+        ExecutarComando(QStringLiteral("update opnf set opnfsta = :0 where opnfcod = 9001"), QString::fromLatin1(c.statusOperacao));
+        const int balcao = ++pedido;
+        const int servidor = ++pedido;
+        Pedido(balcao, {{9101, c.qtde, QStringLiteral("100.00")}});
+        Pedido(servidor, {{9101, c.qtde, QStringLiteral("100.00")}}, QStringLiteral("AA"));
+        ASSERT_TRUE(faturar({balcao})) << c.nome << ": " << cliente.erro().toStdString();
+        faturarNoServidor(servidor);
+        for (int p : {balcao, servidor}) {
+            const QString atuais = QStringLiteral(
+                "select nfialiqipi || ' ' || nfipercredbcicms || ' ' || nfivlpautaicms || ' ' || nfialiqicmsst || ' ' || nfialiqiva "
+                "|| ' ' || coalesce(nficsosncod, '-') || ' ' || nfialiqcredsn from nfi join nf on nfcod = nfinfcod where nfpvcod = :0");
+            const QString antigas = QStringLiteral(
+                "select nfipercipi::numeric(15,4) || ' ' || nfigtpercrbcicms::numeric(15,4) || ' ' || nfigtpauta::numeric(15,4) || ' ' "
+                "|| nfigtaliqicmsret::numeric(15,4) || ' ' || nfigtaliqiva::numeric(15,4) || ' ' || coalesce(nfigtcsosncod::text, '-') "
+                "|| ' ' || nfipcredsn::numeric(15,4) from nfi join nf on nfcod = nfinfcod where nfpvcod = :0");
+            EXPECT_EQ(texto(atuais, p), QString::fromUtf8(c.esperado)) << c.nome << (p == servidor ? " (server)" : "");
+            EXPECT_EQ(texto(antigas, p), QString::fromUtf8(c.esperado)) << c.nome << (p == servidor ? " (server)" : "");
+        }
+    }
+}
+
+// The order line's cost, commission rules and supplier go to the item; the accumulated sales
+// take the cost on the quantity in base units: 3 boxes of 12 at 1.00 a unit cost 36.00.
+TEST_F(FaturamentoClienteTest, CustoEComissoesDaLinhaNoItemECustoDoDia)
+{
+    Produto(9101);
+    ExecutarComando(QStringLiteral("insert into uve (uvecod, uveprocod, uvedes, uvemult, uvetipo, uveun, uvepesoliq, uvevolume) "
+                                   "values (91012, 9101, 'CAIXA 12', 12, 'S', 'CX', 6, 1)"));
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (905, 'FORNECEDOR') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into fpe (fpeempparcod, fpeprocod, fpeforparcod) values (900, 9101, 905)"));
+    ExecutarComando(QStringLiteral("update opnf set opnftopnfcod = 'VE' where opnfcod = 9001"));
+    for (const QString &status : {QStringLiteral("FN"), QStringLiteral("AA")}) {
+        const int pedido = status == QLatin1String("FN") ? 91901 : 91902;
+        Pedido(pedido, {{9101, 3, QStringLiteral("30.00")}}, status);
+        ExecutarComando(QStringLiteral("update pvi set pviuvecod = 91012, pviuvemult = 12, pvicustoreal = 1, pvicecod = 7, pvicrcecrcod = 3, "
+                                       "pvicrceperccom = 2.5, pvicrcecarencia = 10, pvialtcrceperccom = 1, pvicrtcperccom = 0.5, "
+                                       "pvi_val_vendido = 90 where pvipvcod = :0"),
+                        pedido);
+        if (status == QLatin1String("FN")) {
+            ASSERT_TRUE(faturar({pedido})) << cliente.erro().toStdString();
+        } else {
+            faturarNoServidor(pedido);
+        }
+        EXPECT_EQ(texto(QStringLiteral("select nficre::numeric(15,2) || ' ' || nficustoreal::numeric(15,2) || ' ' || nfipqtde::integer || ' ' "
+                                       "|| nficecod || ' ' || nfipcrcecrcod || ' ' || nfipcrceperccom::numeric(15,2) || ' ' || nfipcrcecarencia "
+                                       "|| ' ' || nfipaltcrceperccom::numeric(15,2) || ' ' || nfipcrtcperccom::numeric(15,2) || ' ' "
+                                       "|| nfi_val_vendido::numeric(15,2) || ' ' || nfiforparcod "
+                                       "from nfi join nf on nfcod = nfinfcod where nfpvcod = :0"),
+                        pedido),
+                  QStringLiteral("1.00 1.00 36 7 3 2.50 10 1.00 0.50 90.00 905"))
+            << status.toStdString();
+        EXPECT_EQ(texto(QStringLiteral("select nfpesoliq::integer || ' ' || nfvol::integer from nf where nfpvcod = :0"), pedido),
+                  QStringLiteral("18 3"))
+            << status.toStdString();
+    }
+    const TFiltroSQL s = SqlVendaAcumulada(Empresa, QDate::currentDate(), QDate::currentDate());
+    const auto q = AbrirConsulta(s.sql, s.valores);
+    ASSERT_FALSE(q->vazia());
+    EXPECT_EQ(ValorDecimal(q->valor(QStringLiteral("custo"))).paraTexto(2), QStringLiteral("72.00"));   // two invoices of 36.00
+}
+
+// The title of an order with a guarantor is his debt; the insurance goes to the items as the
+// freight does, adding up to the header's; on both roads.
+TEST_F(FaturamentoClienteTest, AvalistaDevedorDoTituloESeguroRateadoNosItens)
+{
+    for (int p : {9101, 9102, 9103}) Produto(p);
+    struct Caso {
+        const char *status;
+        int pedido;
+        int avalista;
+        const char *devedor;
+    };
+    const Caso casos[] = {{"FN", 92001, 902, "902"}, {"AA", 92002, 902, "902"}, {"FN", 92003, 0, "901"}, {"AA", 92004, 0, "901"}};
+    for (const Caso &c : casos) {
+        Pedido(c.pedido, {{9101, 1, QStringLiteral("100.00")}, {9102, 1, QStringLiteral("100.00")}, {9103, 1, QStringLiteral("100.00")}},
+               QString::fromLatin1(c.status));
+        ExecutarComando(QStringLiteral("update pv set pvavalparcod = nullif(:0, 0), pvvlseguro = 10 where pvcod = :1"), {c.avalista, c.pedido});
+        if (QLatin1String(c.status) == QLatin1String("FN")) {
+            ASSERT_TRUE(faturar({c.pedido})) << cliente.erro().toStdString();
+        } else {
+            faturarNoServidor(c.pedido);
+        }
+        EXPECT_EQ(texto(QStringLiteral("select cprparcod || '|' || cprdevparcod || '|' || cprobs from cpr join nf on nfcod = cprnfcod "
+                                       "where nfpvcod = :0"),
+                        c.pedido),
+                  QStringLiteral("901|%1|Referente a saida de Mercadoria").arg(QLatin1String(c.devedor)))
+            << c.status << c.pedido;
+        EXPECT_EQ(texto(QStringLiteral("select string_agg(nfivlseguro::text || '=' || nfi_seguro::text, ',' order by nfiseq) "
+                                       "from nfi join nf on nfcod = nfinfcod where nfpvcod = :0"),
+                        c.pedido),
+                  QStringLiteral("3.34=3.34,3.33=3.33,3.33=3.33"))
+            << c.status << c.pedido;
+    }
 }
 
 } // namespace

@@ -18,6 +18,9 @@ protected:
                                        "(9070, 'DEVOLUCAO', 'E', 'A', 'NF', 'P', 'N')"));
         ExecutarComando(QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (900, 9070, 9001)"));
         ExecutarComando(QStringLiteral("insert into tdvnf (tdvnf_id, tdvnf_descricao) values (1, 'DESISTENCIA') on conflict do nothing"));
+        // the sale CFOP's return CFOP: a return goes out with it
+        ExecutarComando(QStringLiteral("insert into cfop (cfopcod, cfopdes, cfopnat, cfop_devolucao) values (5102, 'VENDA', 'S', 1202) "
+                                       "on conflict (cfopcod) do update set cfop_devolucao = 1202"));
         venda = Faturar(93001);
     }
     // the row of the beans (items come in product order: rice, beans)
@@ -71,10 +74,69 @@ TEST_F(FormDevNFTest, DevolucaoParcialPelaJanelaERecusaAcimaDoRestante)
 
     // cancelled from the window
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     j->Excluir();
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Nota Fiscal cancelada.")))
+        << RespondedorDialogos::instancia().ultimoTexto().toStdString();
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0"), dev)), QStringLiteral("EX"));
     EXPECT_EQ(j->EditStatus->text(), QStringLiteral("EX"));
     EXPECT_FALSE(j->tbExcluir->isEnabled());
+    j->close();
+}
+
+// The operation must be an entry of the sale's status and of a return type; the reason shows
+// its penalty; key, number and series are typed only for an operation issued by the customer.
+TEST_F(FormDevNFTest, OperacaoDeDevolucaoMotivoEChave)
+{
+    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnftipoemissaonf, opnfestpend, opnftopnfcod) "
+                                   "values (9071, 'DEVOLUCAO TERCEIROS', 'E', 'A', 'NF', 'T', 'N', 'DC'), "
+                                   "(9072, 'DEVOLUCAO CONTABIL', 'E', 'C', 'NF', 'P', 'N', 'DC'), "
+                                   "(9073, 'COMPRA', 'E', 'A', 'NF', 'P', 'N', 'CO')"));
+    ExecutarComando(QStringLiteral("update opnf set opnftopnfcod = 'DC' where opnfcod = 9070"));
+    ExecutarComando(QStringLiteral("update tdvnf set tdvnf_penalidade = 3 where tdvnf_id = 1"));
+    auto *j = new TFormDevNF;
+    j->show();
+    j->CarregarVenda(venda, false);
+    auto &r = RespondedorDialogos::instancia();
+    struct Caso {
+        const char *operacao;
+        bool aceita, chave;
+    };
+    const Caso casos[] = {{"9070", true, false}, {"9071", true, true}, {"9072", false, false}, {"9073", false, false}};
+    for (const Caso &c : casos) {
+        r.limpar();
+        if (!c.aceita) r.responder(QStringLiteral("OK"));
+        j->DBEditOPNFCod->setText(QString::fromLatin1(c.operacao));
+        emit j->DBEditOPNFCod->editingFinished();
+        EXPECT_EQ(j->DBEditOPNFCod->text().isEmpty(), !c.aceita) << c.operacao;
+        EXPECT_EQ(j->LabelOpDes->text().isEmpty(), !c.aceita) << c.operacao;
+        if (!c.aceita) EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Registro não encontrado."))) << c.operacao;
+        for (QLineEdit *e : {j->EditChave, j->EditNum, j->EditSerie}) EXPECT_EQ(e->isReadOnly(), !c.chave) << c.operacao;
+    }
+    j->DBEditTDVNFCod->setText(QStringLiteral("1"));
+    emit j->DBEditTDVNFCod->editingFinished();
+    EXPECT_EQ(j->LabelPenalidade->text(), QStringLiteral("3,00"));
+    j->close();
+}
+
+// The batch grid shows the batches of the item under the cursor only.
+TEST_F(FormDevNFTest, LotesDoItemAtual)
+{
+    auto *j = new TFormDevNF;
+    j->show();
+    j->CarregarVenda(venda, false);
+    ASSERT_GT(j->GridLotes->rowCount(), 0);
+    const auto visiveis = [j] {
+        int n = 0;
+        for (int l = 0; l < j->GridLotes->rowCount(); ++l) n += j->GridLotes->isRowHidden(l) ? 0 : 1;
+        return n;
+    };
+    const int feijao = LinhaFeijao(*j);
+    const int arroz = feijao == 0 ? 1 : 0;
+    j->GridItens->setCurrentCell(arroz, 0);
+    EXPECT_EQ(visiveis(), j->GridLotes->rowCount());   // every batch is the rice's
+    j->GridItens->setCurrentCell(feijao, 0);
+    EXPECT_EQ(visiveis(), 0);                          // the beans have none
     j->close();
 }
 

@@ -10,10 +10,14 @@
 #include "support/RespondedorDialogos.h"
 
 #include <QCheckBox>
+#include <QColor>
+#include <QDialog>
+#include <QLabel>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -110,6 +114,32 @@ TEST_F(FormPVServTest, DigitaGravaComAsRegrasDasParcelasEFatura)
     EXPECT_FALSE(outra.Carregar(999999));
 }
 
+TEST_F(FormPVServTest, ItemIncompletoRecusadoNaOrdemDosCampos)
+{
+    struct Caso {
+        const char *servico, *qtde, *total, *mensagem;
+    };
+    const Caso casos[] = {
+        {"", "1", "10", "Informe o Serviço."},
+        {"", "0", "0", "Informe o Serviço."},
+        {"9201", "1", "", "Informe o valor Total do Serviço."},
+        {"9201", "0", "0", "Informe o valor Total do Serviço."},
+        {"9201", "", "10", "A quantidade deve ser maior que zero!"},
+        {"9201", "0", "10", "A quantidade deve ser maior que zero!"},
+    };
+    TFormPVServ j;
+    j.tbNovo->click();
+    ASSERT_TRUE(j.Editando());
+    preencher(j);
+    auto &r = RespondedorDialogos::instancia();
+    for (const Caso &c : casos) {
+        r.limpar();
+        adicionar(j, QString::fromUtf8(c.servico), QString::fromUtf8(c.qtde), QString::fromUtf8(c.total));
+        EXPECT_TRUE(r.ultimoTexto().endsWith(QString::fromUtf8(c.mensagem))) << c.mensagem << " | " << r.ultimoTexto().toStdString();
+        EXPECT_EQ(j.GridItens->rowCount(), 0) << c.mensagem;
+    }
+}
+
 TEST_F(FormPVServTest, BuscaENotasReferenciaveis)
 {
     ExecutarComando(QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (9901, 'CIDADE', 'SP') on conflict do nothing"));
@@ -141,6 +171,12 @@ TEST_F(FormPVServTest, BuscaENotasReferenciaveis)
         EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("não é um código válido")));
         busca.EditCliente->setText(QStringLiteral("901"));
         ASSERT_TRUE(busca.Selecionar());
+        // the rows' colours: black open, grey billed, green with the NF-e authorised
+        for (int l = 0; l < busca.Query().quantidadeRegistros(); ++l) {
+            busca.Query().irParaPosicao(l);
+            const bool faturado = busca.Query().campo(QStringLiteral("servcod")).inteiro() == faturada;
+            EXPECT_EQ(busca.CorLinha(l), faturado ? QColor(128, 128, 128) : QColor(Qt::black)) << l;
+        }
         busca.Query().localizar(QStringLiteral("servcod"), faturada);
         busca.Escolher();
         EXPECT_EQ(busca.Escolhido(), faturada);
@@ -165,11 +201,172 @@ TEST_F(FormPVServTest, BuscaENotasReferenciaveis)
     EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Informe somente números no carregamento.")));
     incluir.EditCarregamento->clear();
     ASSERT_TRUE(incluir.Selecionar());
+    // the check column's title marks every row, then none
+    incluir.MarcarTodas();
+    EXPECT_EQ(incluir.Marcadas().size(), 2);
+    incluir.MarcarTodas();
+    EXPECT_TRUE(incluir.Marcadas().isEmpty());
+    EXPECT_EQ(incluir.CorLinha(0), QColor(Qt::black));
+    // Esc asks; No stays
+    r.limpar();
+    r.responder(QStringLiteral("Não"));
+    QTest::keyClick(&incluir, Qt::Key_Escape);
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja realmente desistir da operação?"))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(incluir.result(), 0);
     ASSERT_TRUE(incluir.Query().localizar(QStringLiteral("nfcod"), notas[1]));
     incluir.Marcar();
     incluir.bbIncluir->click();
     EXPECT_TRUE(incluir.Confirmado());
     EXPECT_EQ(incluir.Marcadas(), QList<int>{notas[1]});
+}
+
+// The customer typed: one blocked automatically (an overdue instalment, a returned cheque, the
+// cheque named when both) is refused with his analysis shown, unless he accepts orders and the
+// user goes on; a service typed before the customer is refused.
+TEST_F(FormPVServTest, ChecagensDoClienteAoEscolher)
+{
+    struct Caso {
+        const char *nome;
+        const char *bloqueio, *negociacao;
+        bool atraso, cheque;
+        const char *resposta;   // to the negotiation question
+        const char *mensagem;   // the warning ("" accepted)
+    };
+    const Caso casos[] = {
+        {"sem bloqueio automático", "N", "N", true, true, "", ""},
+        {"parcela em atraso", "S", "N", true, false, "",
+         "Lançamento de Serviços bloqueado automaticamente devido parcela em atraso. Verifique a movimentação do cliente."},
+        {"cheque devolvido e atraso", "S", "N", true, true, "",
+         "Lançamento de Serviços bloqueado automaticamente devido devolução de cheque. Verifique a movimentação do cliente."},
+        {"em dia", "S", "N", false, false, "", ""},
+        {"aceita negociação: continua", "S", "S", true, false, "Sim", ""},
+        {"aceita negociação: desiste", "S", "S", true, false, "Não",
+         "Lançamento de Serviços bloqueado automaticamente devido parcela em atraso. Verifique a movimentação do cliente."},
+    };
+    auto &r = RespondedorDialogos::instancia();
+    for (const Caso &c : casos) {
+        ExecutarComando(QStringLiteral("delete from doc where docdevparcod = 901"));
+        ExecutarComando(QStringLiteral("update cli set clibloqauto = :0, clinegociacao = :1 where cliparcod = 901"),
+                        {QString::fromLatin1(c.bloqueio), QString::fromLatin1(c.negociacao)});
+        if (c.atraso)
+            ExecutarComando(QStringLiteral("insert into doc (docempparcod, docnum, docsta, docv, doctipo, docdevparcod, docdvenc) "
+                                           "values (900, '1', 'LA', 10, 'CRC', 901, current_date - 5)"));
+        if (c.cheque)
+            ExecutarComando(QStringLiteral("insert into doc (docempparcod, docnum, docsta, docv, doctipo, docdevparcod, docdvenc) "
+                                           "values (900, '2', 'DD', 10, 'CRO', 901, current_date + 5)"));
+        TFormPVServ j;
+        j.show();
+        j.tbNovo->click();
+        r.limpar();
+        if (*c.resposta) r.responder(QString::fromLatin1(c.resposta));
+        bool analise = false;
+        if (*c.mensagem) {
+            r.responder(QStringLiteral("OK"));
+            r.responderCom([&analise](QWidget *d) {
+                analise = true;
+                if (auto *dialogo = qobject_cast<QDialog *>(d)) dialogo->reject();
+            });
+        }
+        j.EditCliente->setText(QStringLiteral("901"));
+        emit j.EditCliente->editingFinished();
+        if (*c.mensagem) {
+            EXPECT_TRUE(r.textos().join(u'|').contains(QString::fromUtf8(c.mensagem))) << c.nome << ": " << r.textos().join(u'|').toStdString();
+            EXPECT_TRUE(analise) << c.nome;
+            EXPECT_TRUE(j.EditCliente->text().isEmpty()) << c.nome;
+        } else {
+            EXPECT_EQ(j.EditCliente->text(), QStringLiteral("901")) << c.nome << ": " << r.textos().join(u'|').toStdString();
+        }
+        if (*c.resposta) EXPECT_TRUE(r.textos().join(u'|').contains(QStringLiteral("Deseja continuar?"))) << c.nome;
+        j.hide();
+    }
+    // a service before the customer
+    TFormPVServ j;
+    j.show();
+    j.tbNovo->click();
+    r.limpar();
+    r.responder(QStringLiteral("OK"));
+    j.EditServico->setText(QStringLiteral("9201"));
+    emit j.EditServico->editingFinished();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Informe o cliente deste pedido"))) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(j.EditServico->text().isEmpty());
+    j.hide();
+}
+
+// "Total Lançado:" and "Diferença:" under the instalments follow the instalments and the total.
+TEST_F(FormPVServTest, TotalLancadoEDiferencaDasParcelas)
+{
+    TFormPVServ j;
+    j.tbNovo->click();
+    preencher(j);
+    adicionar(j, QStringLiteral("9201"), QStringLiteral("1"), QStringLiteral("150,00"));
+    EXPECT_EQ(j.LabelTotalLancado->text(), QStringLiteral("Total Lançado: 0,00"));
+    EXPECT_EQ(j.LabelDiferenca->text(), QStringLiteral("Diferença: 150,00"));
+    j.EditQtParcelas->setText(QStringLiteral("3"));
+    j.EditTipoCobranca->setText(QString::number(Carteira));
+    j.bbGerarParcelas->click();
+    EXPECT_EQ(j.LabelTotalLancado->text(), QStringLiteral("Total Lançado: 150,00"));
+    EXPECT_EQ(j.LabelDiferenca->text(), QStringLiteral("Diferença: 0,00"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    j.ExcluirParcela(2);
+    EXPECT_EQ(j.LabelDiferenca->text(), QStringLiteral("Diferença: 0,00"));   // the others take it back
+}
+
+// The service typed: its list value as the line total and one unit; typed again it offers to
+// change or delete its line; a unit value gives the total; provider and date of performance
+// go with the line; the municipal codes only in the Federal District.
+TEST_F(FormPVServTest, ServicoDigitadoValorUnitarioPrestadorEData)
+{
+    TFormPVServ j;
+    j.show();
+    j.tbNovo->click();
+    preencher(j);
+    auto &r = RespondedorDialogos::instancia();
+    j.EditServico->setText(QStringLiteral("9201"));
+    emit j.EditServico->editingFinished();
+    EXPECT_EQ(j.EditVlTotal->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(j.EditQtde->text(), QStringLiteral("1"));
+    j.EditQtde->setText(QStringLiteral("3"));
+    j.EditVlUnit->setText(QStringLiteral("40,50"));
+    emit j.EditVlUnit->editingFinished();
+    EXPECT_EQ(j.EditVlTotal->text(), QStringLiteral("121,50"));
+    j.EditPrestador->setText(QStringLiteral("903"));
+    j.EditDataPrestacao->setText(QStringLiteral("10/12/2026"));
+    j.bbAdicionarItem->click();
+    ASSERT_EQ(j.Nota().itens.size(), 1);
+    EXPECT_EQ(j.Nota().itens[0].total.paraTexto(2), QStringLiteral("121.50"));
+    EXPECT_EQ(j.Nota().itens[0].prestador, 903);
+    EXPECT_EQ(j.Nota().itens[0].dataPrestacao, QDate(2026, 12, 10));
+    EXPECT_TRUE(j.EditVlUnit->text().isEmpty());
+    // typed again: change loads the line, delete takes it out
+    r.limpar();
+    r.responder(QStringLiteral("Alterar"));
+    j.EditServico->setText(QStringLiteral("9201"));
+    emit j.EditServico->editingFinished();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Registro já existente. O que deseja fazer?")));
+    EXPECT_EQ(j.EditPrestador->text(), QStringLiteral("903"));
+    EXPECT_EQ(j.EditVlTotal->text(), QStringLiteral("121,50"));
+    j.EditServico->clear();
+    emit j.EditServico->editingFinished();
+    r.limpar();
+    r.responder(QStringLiteral("Excluir"));
+    r.responder(QStringLiteral("Sim"));
+    j.EditServico->setText(QStringLiteral("9201"));
+    emit j.EditServico->editingFinished();
+    EXPECT_TRUE(j.Nota().itens.isEmpty());
+    EXPECT_TRUE(j.EditServico->text().isEmpty());
+    // a date that is none is refused
+    r.limpar();
+    r.responder(QStringLiteral("OK"));
+    adicionar(j, QStringLiteral("9201"), QStringLiteral("1"), QStringLiteral("10"));
+    EXPECT_EQ(j.Nota().itens.size(), 1);
+    j.EditDataPrestacao->setText(QStringLiteral("31/02/2026"));
+    adicionar(j, QStringLiteral("9201"), QStringLiteral("2"), QStringLiteral("10"));
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("não é uma data válida."))) << r.ultimoTexto().toStdString();
+    // the company outside the Federal District: no municipal codes
+    EXPECT_TRUE(j.EditCnae->isHidden());
+    EXPECT_TRUE(j.EditItemLC->isHidden());
+    EXPECT_TRUE(j.EditCodTribMun->isHidden());
+    j.hide();
 }
 
 } // namespace

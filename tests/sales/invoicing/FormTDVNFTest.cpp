@@ -31,4 +31,24 @@ TEST_F(FormTDVNFTest, NovoMotivoTomaASequenciaEEmUsoNaoSai)
     delete j;
 }
 
+// No field is required: a reason saved without its description; the description takes up to
+// 254 characters; "&Listar" lists "Tipos de Devolução".
+TEST_F(FormTDVNFTest, SemCampoObrigatorioDescricaoLongaEListagem)
+{
+    FormImprRegistro::Instalar();
+    ExecutarComando(QStringLiteral("select setval('seq_tdvnf', 60)"));
+    auto *j = abrir<TFormTDVNF>();
+    Clicar(j, "tbNovo");
+    Clicar(j, "tbGravar");
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tdvnf where tdvnf_id = 61 and tdvnf_descricao = ''")), 1) << resp.ultimoTexto().toStdString();
+    auto *d = qobject_cast<QLineEdit *>(j->controle(QStringLiteral("DBEdit1")));
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->maxLength(), 254);
+    Clicar(j, "tbListagem");
+    EXPECT_EQ(FormImprRegistro::Titulo, QStringLiteral("Listagem de Tipos de Devolução"));
+    EXPECT_GE(FormImprRegistro::Linhas, 1);
+    DefinirCriadorFormImpr(nullptr);
+    delete j;
+}
+
 } // namespace

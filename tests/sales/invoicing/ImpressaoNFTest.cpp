@@ -1,10 +1,13 @@
 #include "FaturamentoTeste.h"
 
+#include "framework/db/Consulta.h"
+#include "framework/db/ConsultasSQL.h"
 #include "framework/output/ImpressaoTexto.h"
 #include "printing/invoice-layouts/NotasFiscaisTexto.h"
 #include "sales/invoicing/FormImprNF.h"
 #include "sales/invoicing/ImpressaoNF.h"
 #include "support/DesktopTeste.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/LerArquivo.h"
 #include "support/RespondedorDialogos.h"
 
@@ -13,6 +16,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -115,6 +122,86 @@ TEST_F(ImpressaoNFTest, JanelaPorModoEFormulaVazia)
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Informe a fórmula corretamente.")));
     w->CheckTodas->setChecked(true);
     EXPECT_FALSE(w->EditNum->isEnabled());
+    w->close();
+}
+
+// Two stations print the same unprinted invoice at once: station A claims it and holds it;
+// this station waits on it and then has nothing to print. One print, one "IM" row.
+TEST_F(ImpressaoNFTest, DuasEstacoesNaPrimeiraImpressaoImprimemUmaVez)
+{
+    DesktopTeste desktop(QStringLiteral("file"));
+    const int nf = ValorInteiro(SelecionarValor(QStringLiteral("select nfcod from nf where nfnum = 5 and nfserie = '1'")));
+    const std::atomic<int> pidEu{ValorInteiro(SelecionarValor(QStringLiteral("select pg_backend_pid()")))};
+    std::atomic<bool> reservou{false}, bloqueado{false};
+    std::thread t([&] {
+        auto a = BancoTeste::novaConexao(QStringLiteral("estacao_a"));
+        a->iniciarTransacao();
+        TConsulta qa(SqlReservaPrimeiraImpressao(), a.get());
+        qa.definirParametros({ArrayInteirosSQL({nf})});
+        qa.abrir();
+        TConsulta historico(QStringLiteral("insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsparcod) "
+                                           "values (900, 901, 5, '1', 'IM', localtimestamp, 903)"),
+                            a.get());
+        historico.executar();
+        reservou = true;
+        bloqueado = BancoTeste::aguardarBloqueio(pidEu);
+        a->confirmarTransacao();
+    });
+    while (!reservou) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    TFiltroSQL numero;
+    numero.sql = QStringLiteral("nfnum = :0");
+    numero.valores = {5};
+    const int impressas = ImprimirNotasFiscaisTexto(QStringLiteral("900"), {}, {}, numero, {}, QStringLiteral("S"), PortaArquivo, QString(),
+                                                    QStringLiteral("N"), QString(), 0, 0);
+    t.join();
+    EXPECT_TRUE(bloqueado);
+    EXPECT_EQ(impressas, 0);
+    EXPECT_TRUE(desktop.abertas.isEmpty()) << "nothing went to the printer";
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfs where nfsnfsta = 'IM' and nfsnfnum = 5")), 1);
+    // the claim alone: one station claims, the next finds nothing
+    EXPECT_EQ(ReservarNotasPrimeiraImpressao({nf}), QList<int>());
+    const int outra = ValorInteiro(SelecionarValor(QStringLiteral("select nfcod from nf where nfnum = 7 and nfserie = '1'")));
+    EXPECT_EQ(ReservarNotasPrimeiraImpressao({outra, nf}), QList<int>{outra});
+    EXPECT_EQ(ReservarNotasPrimeiraImpressao({outra}), QList<int>());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfs where nfsnfsta = 'IM' and nfsnfnum = 7")), 1);
+}
+
+// The three list buttons beside the formulas (a space in an edit opens its list); the invoice
+// chosen fills the number and the series; "Todas" greys the edits and turns their lists off.
+TEST_F(ImpressaoNFTest, ListasDasFormulasEspacoETodas)
+{
+    auto *w = new TFormImprNF;
+    w->DefinirModo(u'I');
+    w->show();
+    EXPECT_EQ(w->BotaoListaCar->toolTip(), QStringLiteral("Listagem de Carregamentos"));
+    EXPECT_EQ(w->BotaoListaPed->toolTip(), QStringLiteral("Listagem de Pedidos"));
+    EXPECT_EQ(w->BotaoListaNum->toolTip(), QStringLiteral("Listagem de Notas Fiscais"));
+    auto &r = RespondedorDialogos::instancia();
+    r.responderCom(EscolherNaLista(QStringLiteral("12"), 0));
+    w->BotaoListaNum->click();
+    EXPECT_EQ(w->EditNum->text(), QStringLiteral("12"));
+    EXPECT_EQ(w->EditSerie->text(), QStringLiteral("1"));
+    w->EditNum->clear();
+    w->EditSerie->clear();
+    r.responderCom(EscolherNaLista(QStringLiteral("7"), 0));
+    w->EditNum->setFocus();
+    QTest::keyClick(w->EditNum, Qt::Key_Space);
+    EXPECT_EQ(w->EditNum->text(), QStringLiteral("7")) << "the blank is not typed";
+    // a printed invoice is not offered to the print, only to the reprint
+    ExecutarComando(QStringLiteral("insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsparcod) "
+                                   "values (900, 901, 3, '1', 'IM', localtimestamp, 903)"));
+    for (const bool reimpressao : {false, true}) {
+        const TListaImpressaoNF l = ListaNotasImpressaoNF(Empresa, reimpressao);
+        QVariantList p{QStringLiteral("3")};
+        p << l.parametros;
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from (") + l.sql + QStringLiteral(") x"), QVariant(p)), reimpressao ? 1 : 0) << reimpressao;
+    }
+    w->CheckTodas->setChecked(true);
+    for (QWidget *c : std::initializer_list<QWidget *>{w->EditCar, w->EditPed, w->EditNum, w->BotaoListaCar, w->BotaoListaPed, w->BotaoListaNum})
+        EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+    w->CheckTodas->setChecked(false);
+    EXPECT_TRUE(w->BotaoListaNum->isEnabled());
+    EXPECT_EQ(w->focusWidget(), w->EditCar);
     w->close();
 }
 

@@ -7,6 +7,8 @@
 #include "sales/invoicing/CamposFaturamento.h"
 #include "sales/invoicing/FormFat.h"
 #include "sales/invoicing/FormFatPed.h"
+#include "sales/invoicing/FormManVol.h"
+#include "sales/invoicing/RotinasFaturamento.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QCheckBox>
@@ -17,6 +19,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QApplication>
+#include <QInputDialog>
+#include <memory>
 #include <QTest>
 
 namespace {
@@ -147,6 +152,95 @@ TEST_F(JanelasFaturamentoTest, EscNoFaturamentoPerguntaAntesDeDesistir)
     EXPECT_EQ(ultimaMensagem(), QStringLiteral("Deseja realmente desistir da operação?"));
     EXPECT_EQ(w->Estado(), 0);
     EXPECT_TRUE(w->isVisible());
+    w->close();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(JanelasFaturamentoTest, BotaoDeVolumesAbreAManutencaoDeVolumes)
+{
+    RegistrarRotinasFaturamento();
+    const auto volumes = [] {
+        int n = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<TFormManVol *>(w) && w->isVisible()) ++n;
+        return n;
+    };
+    ASSERT_EQ(volumes(), 0);
+    auto *w = new TFormFatPed;
+    w->show();
+    EXPECT_TRUE(w->BotaoVolumes->isEnabled());
+    w->BotaoVolumes->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(volumes(), 1);
+    w->BotaoVolumes->click();   // the one window is brought to the front, not a second
+    QCoreApplication::processEvents();
+    EXPECT_EQ(volumes(), 1);
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (qobject_cast<TFormManVol *>(t)) t->close();
+    w->close();
+}
+
+// A vehicle found fills the driver with its own: always in the order invoicing, only an empty
+// driver in the loading invoicing.
+TEST_F(JanelasFaturamentoTest, VeiculoEscolhidoPreencheOMotorista)
+{
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parsit) values (9601, 'MOTORISTA DO VEICULO', 'A'), (9602, 'OUTRO MOTORISTA', 'A') "
+                                   "on conflict (parcod) do update set parsit = 'A'"));
+    ExecutarComando(QStringLiteral("insert into mot (motparcod) values (9601), (9602) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into vei (veicod, veides, veiativo, veimotcod) values (9501, 'CAMINHAO', 'A', 9601)"));
+    struct Caso {
+        bool carregamento;
+        const char *digitado;   // driver typed before the vehicle
+        const char *esperado;
+    };
+    const Caso casos[] = {{false, "", "9601"}, {false, "9602", "9601"}, {true, "", "9601"}, {true, "9602", "9602"}};
+    for (const Caso &c : casos) {
+        std::unique_ptr<QWidget> janela(c.carregamento ? static_cast<QWidget *>(new TFormFat) : static_cast<QWidget *>(new TFormFatPed));
+        TCamposFaturamento *campos = c.carregamento ? static_cast<TFormFat *>(janela.get())->Campos : static_cast<TFormFatPed *>(janela.get())->Campos;
+        campos->EditM->setText(QString::fromLatin1(c.digitado));
+        campos->EditV->setText(QStringLiteral("9501"));
+        campos->EditVDes->setText(QStringLiteral("CAMINHAO"));   // the vehicle described by its lookup
+        EXPECT_EQ(campos->EditM->text(), QString::fromLatin1(c.esperado)) << c.carregamento << " " << c.digitado;
+    }
+}
+
+// A click on a title of the order list asks "Busca de Documentos" and moves to the order;
+// nothing found says so and stays.
+TEST_F(JanelasFaturamentoTest, BuscaDeDocumentosPeloTituloDaColuna)
+{
+    CriarPedido(91011, 901);
+    CriarPedido(91012, 902);
+    auto *w = new TFormFatPed;
+    w->show();
+    w->CheckQualquerData->setChecked(true);
+    QTest::mouseClick(w->BotaoSelecionar, Qt::LeftButton);
+    ASSERT_EQ(w->QPv().quantidadeRegistros(), 2);
+    struct Caso {
+        const char *digitado;
+        int pedido;   // where the list stands afterwards
+        const char *mensagem;
+    };
+    const Caso casos[] = {{"CLIENTE DOIS", 91012, ""}, {"cliente á", 91011, ""}, {"NINGUEM", 91011, "Documento não encontrado."}};
+    auto &r = RespondedorDialogos::instancia();
+    for (const Caso &c : casos) {
+        r.limpar();
+        QString titulo;
+        r.responderCom([&titulo, texto = QString::fromUtf8(c.digitado)](QWidget *d) {
+            auto *caixa = qobject_cast<QInputDialog *>(d);
+            ASSERT_TRUE(caixa);
+            titulo = caixa->windowTitle();
+            caixa->setTextValue(texto);
+            caixa->accept();
+        });
+        if (*c.mensagem) r.responder(QStringLiteral("OK"));
+        emit w->DBGrid1->horizontalHeader()->sectionClicked(3);   // "Cliente"
+        EXPECT_EQ(titulo, QStringLiteral("Busca de Documentos"));
+        EXPECT_EQ(w->QPv().campo(QStringLiteral("pvcod")).inteiro(), c.pedido) << c.digitado;
+        if (*c.mensagem) EXPECT_EQ(ultimaMensagem(), QString::fromUtf8(c.mensagem));
+    }
     w->close();
 }
 

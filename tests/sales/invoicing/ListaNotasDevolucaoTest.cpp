@@ -5,8 +5,15 @@
 #include "framework/search/PadraoPesquisa.h"
 #include "sales/invoicing/FormLNF.h"
 #include "sales/invoicing/ListaNotasDevolucao.h"
+#include "support/EscolhaPesquisa.h"
 
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
 #include <QSet>
 
 namespace {
@@ -127,6 +134,57 @@ TEST_F(ListaNotasDevolucaoTest, JanelaRecusaNotaDevolvidaEFicaAberta)
     EXPECT_EQ(l.windowTitle(), QStringLiteral("Listando Notas Fiscais de Devolução"));
     EXPECT_EQ(l.Devolucao(), -1);
     EXPECT_EQ(l.QueryNF().quantidadeRegistros(), 1);
+}
+
+// "Listagem de Carregamentos" (the button, or a space in the code) puts the loading chosen into
+// the edit, describes it and lists its invoices; a click on a title looks a value up in it.
+TEST_F(ListaNotasDevolucaoTest, ListagemDeCarregamentosEBuscaPeloTitulo)
+{
+    // loadings are listed by their sale invoices
+    ExecutarComando(QStringLiteral("update opnf set opnftopnfcod = 'VE' where opnfcod = 9001"));
+    const int nota = Faturar(92031);
+    const int outra = Faturar(92032);
+    CriarCarregamento(95031);
+    ExecutarComando(QStringLiteral("update car set carsta = 'FT' where carcod = 95031"));
+    ExecutarComando(QStringLiteral("update nf set nfcarcod = 95031 where nfcod = :0"), nota);
+    auto &r = RespondedorDialogos::instancia();
+    for (bool espaco : {false, true}) {
+        TFormLNF j;
+        j.Modo = QLatin1Char('N');
+        j.Preparar();
+        EXPECT_EQ(j.BotaoListaCarregamento->toolTip(), QStringLiteral("Listagem de Carregamentos"));
+        ASSERT_EQ(j.QueryNF().quantidadeRegistros(), 2);
+        r.limpar();
+        r.responderCom(EscolherNaLista(QStringLiteral("95031"), 0));
+        if (espaco) {
+            j.EditCarCod->setFocus();
+            QTest::keyClick(j.EditCarCod, Qt::Key_Space);
+        } else {
+            j.BotaoListaCarregamento->click();
+        }
+        EXPECT_EQ(j.EditCarCod->text(), QStringLiteral("95031")) << espaco;
+        ASSERT_EQ(j.QueryNF().quantidadeRegistros(), 1) << espaco;
+        EXPECT_EQ(j.QueryNF().campo(QStringLiteral("nfcod")).inteiro(), nota);
+    }
+    // the title search: the other invoice's number
+    TFormLNF j;
+    j.Modo = QLatin1Char('N');
+    j.Preparar();
+    int coluna = -1;
+    for (int c = 0; c < j.DBGridNF->model()->columnCount(); ++c)
+        if (j.DBGridNF->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == QStringLiteral("Número")) coluna = c;
+    ASSERT_GE(coluna, 0);
+    const QString numero = ValorTexto(SelecionarValor(QStringLiteral("select nfnum::text from nf where nfcod = :0"), outra));
+    r.limpar();
+    r.responderCom([numero](QWidget *d) {
+        auto *caixa = qobject_cast<QInputDialog *>(d);
+        ASSERT_TRUE(caixa);
+        caixa->setTextValue(numero);
+        caixa->accept();
+    });
+    emit j.DBGridNF->horizontalHeader()->sectionClicked(coluna);
+    EXPECT_EQ(j.QueryNF().campo(QStringLiteral("nfcod")).inteiro(), outra);
+    EXPECT_EQ(j.DBGridNF->currentIndex().column(), coluna);
 }
 
 } // namespace

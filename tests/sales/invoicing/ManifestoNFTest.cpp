@@ -3,6 +3,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "sales/invoicing/FormNFMF.h"
 #include "sales/invoicing/ManifestoNF.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QLabel>
@@ -167,6 +168,69 @@ TEST_F(ManifestoNFTest, JanelaNovoTipoDeVendaItemGravarBuscarExcluir)
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
     EXPECT_TRUE(w->Excluir());
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf")), 0);
+    w->close();
+}
+
+// "&Buscar" through the search dialog; the six totals and the launch hour; the product list
+// and a reference typed for the product; a product typed again offers change, delete, cancel.
+TEST_F(ManifestoNFTest, BuscaTotaisListaReferenciaEProdutoRepetido)
+{
+    ExecutarComando(QStringLiteral("update pro set proref = 'FEIJ-01' where procod = :0"), Feijao);
+    auto *w = new TFormNFMF;
+    w->show();
+    w->Novo();
+    w->EditNumero->setText(QStringLiteral("5010"));
+    auto &r = RespondedorDialogos::instancia();
+    // a reference typed
+    w->EditProduto->setText(QStringLiteral("FEIJ-01"));
+    w->SairProduto();
+    EXPECT_EQ(w->EditProduto->text(), QString::number(Feijao));
+    EXPECT_FALSE(w->EditProdutoDes->text().isEmpty());
+    w->EditQtde->setText(QStringLiteral("10"));
+    w->EditValorUnit->setText(QStringLiteral("3,50"));
+    ASSERT_TRUE(w->AdicionarItem());
+    // the list: the product and packaging chosen
+    r.limpar();
+    r.responderCom(EscolherNaLista(QString::number(Feijao), 0));
+    r.responder(QStringLiteral("Cancelar"));   // already an item: cancel clears the panel
+    w->BotaoListaProduto->click();
+    EXPECT_TRUE(r.textos().join(u'|').contains(QStringLiteral("Registro já existente. O que deseja fazer?"))) << r.textos().join(u'|').toStdString();
+    EXPECT_TRUE(w->EditProduto->text().isEmpty());
+    // typed again: change loads the row, delete takes it out
+    r.limpar();
+    r.responder(QStringLiteral("Alterar"));
+    w->EditProduto->setText(QString::number(Feijao));
+    w->SairProduto();
+    EXPECT_EQ(w->EditQtde->text(), QStringLiteral("10"));
+    EXPECT_EQ(w->EditValorUnit->text(), QStringLiteral("3.50"));
+    w->EditProduto->clear();
+    w->SairProduto();
+    r.limpar();
+    r.responder(QStringLiteral("Excluir"));
+    r.responder(QStringLiteral("Sim"));
+    w->EditProduto->setText(QString::number(Feijao));
+    w->SairProduto();
+    EXPECT_EQ(w->GridItens->rowCount(), 0);
+    w->EditProduto->setText(QString::number(Feijao));
+    w->SairProduto();
+    w->EditQtde->setText(QStringLiteral("10"));
+    w->EditValorUnit->setText(QStringLiteral("3,50"));
+    ASSERT_TRUE(w->AdicionarItem());
+    ASSERT_TRUE(w->Gravar());
+    for (QLabel *l : {w->LabelFrete, w->LabelSeguro, w->LabelOutrasDespesas, w->LabelIpi, w->LabelBaseSt, w->LabelSt})
+        EXPECT_EQ(l->text(), QStringLiteral("0,00")) << l->objectName().toStdString();
+
+    // found again through the search dialog
+    auto *outra = new TFormNFMF;
+    outra->show();
+    r.limpar();
+    r.responderCom(EscolherNaLista(QStringLiteral("5010"), 0));
+    outra->TBBuscar->click();
+    EXPECT_EQ(outra->Nota().numero, 5010);
+    EXPECT_EQ(outra->GridItens->rowCount(), 1);
+    EXPECT_EQ(outra->EditHoraLancamento->text().size(), 8);
+    EXPECT_EQ(outra->EditLancamento->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    outra->close();
     w->close();
 }
 

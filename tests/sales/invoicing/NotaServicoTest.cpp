@@ -164,6 +164,15 @@ TEST_F(NotaServicoTest, GravacaoRecusadaNaoEscreveNada)
         {"entrada sem numero", [](TNotaServico &n) { n.operacao = OpEntrada; }, QStringLiteral("Informe o número da Nota Fiscal.")},
         {"cliente sem bairro para a NF-e", [](TNotaServico &n) { n.cliente = 902; },
          QStringLiteral("Cliente não possui Endereço de Entrega.")},
+        // last: a sale operation of a company that asks the customer's minimum order value
+        {"abaixo do valor mínimo do cliente",
+         [](TNotaServico &n) {
+             ExecutarComando(QStringLiteral("update opnf set opnftopnfcod = 'VE' where opnfcod = :0"), n.operacao);
+             ExecutarComando(QStringLiteral("update conf set conf_usavalminped_desk = 'S' where confempparcod = 900"));
+             ExecutarComando(QStringLiteral("update cli set cli_valorminped = 1500 where cliparcod = 901"));
+         },
+         QStringLiteral("Esse pedido deve ter o valor total maior ou igual ao valor mínimo para pedido, definido nos Dados Gerenciais desse "
+                        "cliente .\r\nValor Mínimo para Pedido atual:1.500,00.")},
     };
     for (const Caso &c : casos) {
         TNotaServico n = Nota();

@@ -8,6 +8,7 @@
 #include "sales/invoicing/GravacaoOutraNota.h"
 #include "sales/invoicing/TipoOperacao.h"
 #include "sales/invoicing/TributacaoOutraNota.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include <atomic>
 #include <thread>
@@ -470,6 +472,15 @@ TEST_F(OutraNotaTest, JanelaDigitaGravaERecuperaSoACopiaDoUsuario)
     digitar(w->DBEditParCod, QStringLiteral("901"));
     digitar(w->DBEditOpnfCod, QString::number(OutrasSaidas));
     EXPECT_TRUE(w->EditOpNFDes->text().startsWith(QStringLiteral("OUTRAS SAIDAS - GC")));
+    // every header code has its list button and descriptions
+    for (QToolButton *b : {w->bbPar, w->bbOpNF, w->bbTransp, w->bbVei, w->bbCentroCusto, w->bbConta, w->bbUF, w->bbMun}) EXPECT_TRUE(b) << "button";
+    EXPECT_EQ(w->bbTransp->toolTip(), QStringLiteral("Listagem de Transportadoras"));
+    ExecutarComando(QStringLiteral("insert into uf (ufsigla, ufdes) values ('ZZ', 'ESTADO DE TESTE') on conflict do nothing"));
+    r.limpar();
+    r.responderCom(EscolherNaLista(QStringLiteral("ESTADO DE TESTE")));
+    w->bbUF->click();
+    EXPECT_EQ(w->EditUF->text(), QStringLiteral("ZZ"));
+    EXPECT_EQ(w->EditUFDes->text(), QStringLiteral("ESTADO DE TESTE"));
     digitar(w->Edit10, QStringLiteral("9002"));
     EXPECT_EQ(w->EditUveCod->text(), QString::number(UnidadeFeijao));
     EXPECT_EQ(w->EditQtdeDisp->text(), QStringLiteral("500"));

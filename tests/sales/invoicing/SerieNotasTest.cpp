@@ -5,12 +5,14 @@
 #include "framework/db/ConsultasSQL.h"
 #include "sales/invoicing/FormEL.h"
 #include "sales/invoicing/SerieNotas.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -99,6 +101,7 @@ TEST_F(SerieNotasTest, JanelaAvisaOperacaoVaziaEGravaASerieDoLayoutEscolhido)
     w->show();
     EXPECT_LE(w->width(), 1366);
     EXPECT_LE(w->height(), 740);
+    w->BotaoNovo->click();
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     w->EditVendeCpf->setText(QStringLiteral("S"));
     w->EditVendeCpf->setFocus();
@@ -109,12 +112,96 @@ TEST_F(SerieNotasTest, JanelaAvisaOperacaoVaziaEGravaASerieDoLayoutEscolhido)
     w->Carregar(9001);
     EXPECT_EQ(w->EditNumero->text(), QStringLiteral("100"));
     EXPECT_EQ(w->GridOperacoes->rowCount(), 1);
+    w->BotaoAlterar->click();
     w->EditNumero->setText(QStringLiteral("300"));
     w->EditSerie->setText(QStringLiteral("3"));
     ASSERT_TRUE(w->Gravar());
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select f_elseqserie(900, 9001)"))), QStringLiteral("301;3"));
     EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
     w->close();
+}
+
+TEST_F(SerieNotasTest, JanelaBuscaAlteraRetiraOperacaoEPerguntaAoFechar)
+{
+    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp) values (9003, 'BONIFICACAO', 'S', 'A', 'NF')"));
+    ExecutarComando(QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod, eol_vende_cpf) values (900, 9003, 9001, 'N')"));
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    auto *w = new TFormEL;
+    w->show();
+    EXPECT_EQ(w->PanelTitulo->text(), QStringLiteral("SEQUENCIA DE NOTAS FISCAIS"));
+    // nothing shown: nothing to alter, nothing typed
+    EXPECT_FALSE(w->BotaoAlterar->isEnabled());
+    EXPECT_FALSE(w->BotaoGravar->isEnabled());
+    EXPECT_FALSE(w->BotaoListaOpnf->isEnabled());
+    EXPECT_TRUE(w->EditNumero->isReadOnly());
+
+    // "&Buscar": the company's series by number
+    r.responderCom(EscolherNaLista(QStringLiteral("NFE")));
+    w->BotaoBuscar->click();
+    EXPECT_EQ(w->Serie().layout, 9001);
+    EXPECT_EQ(w->EditNumero->text(), QStringLiteral("100"));
+    ASSERT_EQ(w->GridOperacoes->rowCount(), 2);
+    EXPECT_EQ(w->GridOperacoes->item(1, 1)->text(), QStringLiteral("BONIFICACAO"));
+    // a double click outside edition does nothing
+    r.limpar();
+    emit w->GridOperacoes->cellDoubleClicked(1, 0);
+    EXPECT_EQ(r.textos().size(), 0);
+
+    w->BotaoAlterar->click();
+    ASSERT_EQ(w->EstadoAtual(), TFormEL::Estado::Editando);
+    EXPECT_TRUE(w->BotaoListaOpnf->isEnabled());
+    // the listed operation offered again: change loads its answer, delete takes it out
+    struct Caso {
+        const char *resposta;
+        int linhas;
+        const char *cpf;
+    };
+    const Caso casos[] = {{"Alterar", 2, "N"}, {"Cancelar", 2, ""}};
+    for (const Caso &c : casos) {
+        r.limpar();
+        r.responder(QString::fromLatin1(c.resposta));
+        emit w->GridOperacoes->cellDoubleClicked(1, 0);
+        EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Registro já existente. O que deseja fazer?"))) << r.ultimoTexto().toStdString();
+        EXPECT_EQ(w->GridOperacoes->rowCount(), c.linhas) << c.resposta;
+        EXPECT_EQ(w->EditVendeCpf->text(), QString::fromLatin1(c.cpf)) << c.resposta;
+    }
+    r.limpar();
+    r.responder(QStringLiteral("Excluir"));
+    r.responder(QStringLiteral("Sim"));
+    w->CopiarOperacao(9003);
+    EXPECT_EQ(w->GridOperacoes->rowCount(), 1);
+    // typing: closing asks; Cancel keeps the window and the typing
+    w->EditNumero->setText(QStringLiteral("250"));
+    r.limpar();
+    r.responder(QStringLiteral("Cancelar"));
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja salvar alterações antes de sair?"))) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->EditNumero->text(), QStringLiteral("250"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from eol where eolempparcod = 900 and eolopnfcod = 9003")), 1);
+    // Yes saves: the number and the operation taken out
+    r.limpar();
+    r.responder(QStringLiteral("Sim"));
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select f_elseqserie(900, 9001)"))), QStringLiteral("251;1"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from eol where eolempparcod = 900 and eolopnfcod = 9003")), 0);
+}
+
+TEST_F(SerieNotasTest, EscComDigitacaoPerguntaENaoGravaAoNegar)
+{
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    auto *w = new TFormEL;
+    w->show();
+    w->Carregar(9001);
+    w->BotaoAlterar->click();
+    w->EditNumero->setText(QStringLiteral("700"));
+    // No leaves without saving
+    r.responder(QStringLiteral("Não"));
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja salvar alterações antes de sair?"))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select elnfnum from el where elempparcod = 900 and ellaycod = 9001"))), QStringLiteral("100"));
 }
 
 } // namespace
