@@ -11,7 +11,7 @@ every such pair at once, whatever the batches are today, without compiling anyth
     verificar-nomes.py PASTA...            each folder's .cpp files (recursive) as one target
 
 What counts as a file-local name, with the named namespaces around it as part of the name:
-classes, structs, unions and enums defined, functions, variables, constants, type aliases
+classes, structs, unions and enums defined (with an unscoped enum's enumerators), functions, variables, constants, type aliases
 (`using X =`, `typedef`) and what a macro invocation at that level names first (its first
 identifier argument). Declared in an anonymous namespace (at any depth) or `static` at
 namespace scope. Names reached only through a macro's expansion are not seen. Overloads are
@@ -272,6 +272,22 @@ def nomes_de_variaveis(decl):
     return nomes
 
 
+def primeiros_de_cada_item(corpo):
+    """The first identifier of each comma-separated item: the enumerators of an enum's body."""
+    nomes, prof, inicio = [], 0, True
+    for t in corpo:
+        if t in "([{":
+            prof += 1
+        elif t in ")]}":
+            prof -= 1
+        elif prof == 0 and t == ",":
+            inicio = True
+        elif inicio and prof == 0 and identificador(t):
+            nomes.append(t)
+            inicio = False
+    return nomes
+
+
 class Leitor:
     """Walks the tokens of one unit and collects its file-local names."""
 
@@ -343,6 +359,7 @@ class Leitor:
         tks = self.tks
         n = len(tks)
         decl = []
+        enumeradores = []
         estatico = False
         corpo_funcao = False
         while i < n:
@@ -363,6 +380,10 @@ class Leitor:
                 eh_classe = any(x in CLASSE for x in limpa[:3]) and "=" not in limpa and "(" not in limpa
                 fim = pular(tks, i, "{", "}")
                 if eh_classe:
+                    k = next(j for j, x in enumerate(limpa) if x in CLASSE)
+                    if limpa[k] == "enum" and not (k + 1 < len(limpa) and limpa[k + 1] in ("class", "struct")):
+                        # the enumerators of an unscoped enum are names of the namespace around it
+                        enumeradores.extend(primeiros_de_cada_item(tks[i + 1:fim - 1]))
                     decl.extend(["{", "}"])
                     i = fim
                     continue
@@ -408,6 +429,8 @@ class Leitor:
             nome = limpa[j] if j < len(limpa) and identificador(limpa[j]) else None
             if "{" in limpa:
                 self.guardar(caminho, nome)
+                for e in enumeradores:
+                    self.guardar(caminho, e)
                 depois = limpa[limpa.index("{") + 2:]
                 for v in nomes_de_variaveis(depois):
                     self.guardar(caminho, v)

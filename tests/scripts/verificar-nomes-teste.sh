@@ -19,6 +19,7 @@ esperadas=(
   "tests/scripts/nomes/repetidos: Linha em $P, $S"
   "tests/scripts/nomes/repetidos: Lista em $P, $S"
   "tests/scripts/nomes/repetidos: contador em $P, $S"
+  "tests/scripts/nomes/repetidos: kVerde em $P, $S"
   "tests/scripts/nomes/repetidos: kLimite em $P, $S"
   "tests/scripts/nomes/repetidos: rotulo em $P, $S"
   "tests/scripts/nomes/repetidos: zv::relatorio::largura em $P, $S"

@@ -18,6 +18,8 @@ int medida(int a) { return a; }
 // a string holding braces and a comment marker does not open a scope
 const char *const kModelo = "{ // }";
 
+enum Cor { kAzul, kVerde = 2 };
+
 } // namespace
 
 static int contador = 0;

@@ -18,6 +18,8 @@ int medida(double a) { return int(a); }
 // a name of a named namespace elsewhere: no clash with zv::relatorio's
 int largura() { return 132; }
 
+enum { kVermelho, kVerde };
+
 } // namespace
 
 static void contador() {}
