@@ -10,7 +10,7 @@ every such pair at once, whatever the batches are today, without compiling anyth
                                            Unity/unity_*_cxx.cxx files list every unit)
     verificar-nomes.py PASTA...            each folder's .cpp files (recursive) as one target
 
-What counts as a file-local name, with the named namespaces around it as part of the name:
+What counts as a file-local name (qualified by the named namespaces around it):
 classes, structs, unions and enums defined (with an unscoped enum's enumerators), functions, variables, constants, type aliases
 (`using X =`, `typedef`) and what a macro invocation at that level names first (its first
 identifier argument). Declared in an anonymous namespace (at any depth) or `static` at
@@ -108,18 +108,10 @@ def limpar(texto):
     return "".join(saida)
 
 
-def tokens(texto):
-    resultado = []
-    for m in TOKEN.finditer(texto):
-        resultado.append(m.group(0))
-    # literals were replaced by "" which the pattern skips: keep a marker for them
-    return resultado
-
-
 def tokenizar(texto):
-    limpo = limpar(texto)
-    limpo = limpo.replace('""', " __literal__ ")
-    return tokens(limpo)
+    # a literal became "", which the pattern skips: a marker token stands for it
+    limpo = limpar(texto).replace('""', " __literal__ ")
+    return [m.group(0) for m in TOKEN.finditer(limpo)]
 
 
 def pular(tks, i, abre, fecha):
@@ -339,8 +331,8 @@ class Leitor:
                 continue
             if MACRO.match(t) and i + 1 < n and tks[i + 1] == "(":
                 fim = pular(tks, i + 1, "(", ")")
-                args = [a for a in tks[i + 2:fim - 1]]
-                if (local or (i > 0 and False)) and args:
+                args = tks[i + 2:fim - 1]
+                if local and args:
                     if t in ("TEST", "TEST_F", "TEST_P", "TYPED_TEST") and len(args) >= 3:
                         self.guardar(caminho, args[0] + "_" + args[2] + "_Test")
                     elif identificador(args[0]):
@@ -439,9 +431,7 @@ class Leitor:
             nome = nome_antes_de_parenteses(limpa)
             if nome:
                 self.guardar(caminho, nome, assinatura(limpa, nome))
-            if corpo_funcao:
-                return i
-            # a prototype or a variable initialised with parentheses: either way one name
+            # a definition, a prototype or a variable initialised with parentheses: one name
             return i
         for nome in nomes_de_variaveis(limpa):
             self.guardar(caminho, nome)
