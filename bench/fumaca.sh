@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Smoke test of one benchmark program: runs it once with --fumaca (every case once, on its
-# smallest size, no timing asserted) on a database of its own, cloned from the tests' template,
-# with the demo data loaded as scripts/bench.sh loads it.
+# smallest size, no timing asserted) on a database of its own with the demo data, as
+# scripts/bench.sh runs it: a clone of the demo database scripts/test.sh loaded once for all
+# (ZV_TEST_TEMPLATE_DEMO), or else a clone of the tests' template with the demo data loaded here.
 #   fumaca.sh PROGRAMA ZORVANE      (ZORVANE: the zorvane program, which loads the demo data)
 # Reads what scripts/test.sh exports: ZV_TEST_PGHOST (socket folder of the throwaway cluster),
-# ZV_TEST_PGUSER, ZV_TEST_TEMPLATE (the migrated template database) and ZV_TEST_PGPORT if set.
+# ZV_TEST_PGUSER, ZV_TEST_TEMPLATE (the migrated template database), ZV_TEST_TEMPLATE_DEMO (the
+# same with the demo data loaded) and ZV_TEST_PGPORT if set.
 # The database and the temporary files are removed at the end whatever happens; the exit code
 # is the program's.
 set -euo pipefail
@@ -15,7 +17,7 @@ fi
 PROGRAMA="$1"; ZORVANE="$2"
 : "${ZV_TEST_PGHOST:?ZV_TEST_PGHOST não definido: rode os testes por scripts/test.sh}"
 USUARIO="${ZV_TEST_PGUSER:-zorvane}"
-MODELO="${ZV_TEST_TEMPLATE:-zorvane_modelo}"
+MODELO="${ZV_TEST_TEMPLATE_DEMO:-${ZV_TEST_TEMPLATE:-zorvane_modelo}}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
 # database names become identifiers: letters, digits and underscores only
@@ -57,7 +59,7 @@ CRIADO=1
 export PGSERVICEFILE="$PASTA/pg_service.conf"
 
 # the benchmarks are written against the demo data (scripts/bench.sh runs them on it)
-"$ZORVANE" --carregar-demo
+if [ -z "${ZV_TEST_TEMPLATE_DEMO:-}" ]; then "$ZORVANE" --carregar-demo; fi
 
 STATUS=0
 "$PROGRAMA" --fumaca || STATUS=$?

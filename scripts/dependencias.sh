@@ -9,6 +9,7 @@ PACOTES=(
   libxlsxwriter-dev libzint-dev libqrencode-dev libxmlsec1-dev libxml2-dev libssl-dev libcurl4-openssl-dev zlib1g-dev
   xvfb xauth cups-client
   poppler-utils
+  python3
 )
 faltam=()
 for p in "${PACOTES[@]}"; do

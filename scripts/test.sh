@@ -6,8 +6,20 @@ RAIZ="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="${ZV_BUILD_DIR:-$RAIZ/build}"
 "$RAIZ/scripts/dependencias.sh"
 "$RAIZ/scripts/compilar.sh"
+T_COMPILADO=$SECONDS
 
-PASTA="$(mktemp -d /tmp/zorvane-teste.XXXXXX)"
+# the throwaway cluster lives in memory when the machine has room for it (a tmpfs /dev/shm with
+# 2 GB free): creating and dropping a clone of the template for every test process then costs
+# about half as much (docs/compilacao.md); ZV_TEST_PASTA_BASE chooses the folder instead
+BASE="${ZV_TEST_PASTA_BASE:-}"
+if [ -z "$BASE" ]; then
+  BASE=/tmp
+  if [ "$(stat -f -c %T /dev/shm 2>/dev/null)" = tmpfs ] && [ -w /dev/shm ] \
+     && [ "$(df -Pk /dev/shm | awk 'NR == 2 {print $4}')" -ge 2097152 ]; then
+    BASE=/dev/shm
+  fi
+fi
+PASTA="$(mktemp -d "$BASE/zorvane-teste.XXXXXX")"
 chmod 755 "$PASTA"
 finalizar() {
   "$RAIZ/scripts/cluster.sh" parar "$PASTA/pg" || true
@@ -30,11 +42,16 @@ dbname=zorvane_modelo
 CONF
 PGSERVICEFILE="$PASTA/pg_service.conf" "$BUILD/bin/zorvane" --migrar
 
-# the demo data loads on a migrated copy, as the run command loads it on first use
+# the demo data loads on a migrated copy, as the run command loads it on first use; that copy
+# is then the template of the benchmarks' smoke runs (bench/fumaca.sh), loaded once for all
 psql -q -h "$ZV_TEST_PGHOST" -U zorvane -d postgres -c "create database zorvane_demo template zorvane_modelo" >/dev/null
 sed 's/^dbname=zorvane_modelo$/dbname=zorvane_demo/' "$PASTA/pg_service.conf" > "$PASTA/pg_service_demo.conf"
 PGSERVICEFILE="$PASTA/pg_service_demo.conf" "$BUILD/bin/zorvane" --carregar-demo
-psql -q -h "$ZV_TEST_PGHOST" -U zorvane -d postgres -c "drop database zorvane_demo" >/dev/null
+export ZV_TEST_TEMPLATE_DEMO=zorvane_demo
 
 cd "$BUILD"
-ctest --output-on-failure -j "${ZV_JOBS:-$(nproc)}" --timeout 300 "$@"
+T_MODELO=$SECONDS
+status=0
+ctest --output-on-failure -j "${ZV_JOBS:-$(nproc)}" --timeout 300 "$@" || status=$?
+echo "test.sh: compilação ${T_COMPILADO} s, modelo e demonstração $((T_MODELO - T_COMPILADO)) s, CTest $((SECONDS - T_MODELO)) s (cluster em $BASE)" >&2
+exit $status

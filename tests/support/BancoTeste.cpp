@@ -50,8 +50,10 @@ TBancoDados *BancoTeste::principal()
         TBancoDados admin(QStringLiteral("zv_teste_admin"));
         admin.definirParametrosConexao(parametrosConexao(QStringLiteral("postgres")));
         admin.conectar();
-        // identifiers cannot be parameters: the name is built here from digits only
-        TConsulta q(QStringLiteral("create database %1 template %2").arg(g_nome, modelo()), &admin);
+        // identifiers cannot be parameters: the name is built here from digits only. The
+        // template is small (about 18 MB), so copying its files costs less than writing it
+        // through the WAL (the default strategy): see docs/compilacao.md
+        TConsulta q(QStringLiteral("create database %1 template %2 strategy file_copy").arg(g_nome, modelo()), &admin);
         q.executar();
     }
     g_principal = std::make_unique<TBancoDados>(QStringLiteral("dbqim"));
