@@ -268,13 +268,9 @@ TFormManNFSai::~TFormManNFSai() = default;
 
 void TFormManNFSai::tbBuscarClick()
 {
-    // the company is the session's own integer, never typed
-    const QString sql = QStringLiteral("select nfcod,nfnum,nfserie,nfparcod,pardes as Razao,nfcadhorario,nfvl from nf "
-                                       "join par on cast(nfnum as varchar(254)) like :0 and nfempparcod = %1 and parcod = nfparcod "
-                                       "join opnf on opnfcod = nfopnfcod and opnfnat = 'S' order by nfnum limit 200")
-                            .arg(EmpresaAtual);
+    // the company goes bound; every invoice of the pattern is listed, so the newest are found
     QLineEdit codigo;
-    PesquisarCodigoSemFonte({&codigo}, {}, sql, false);
+    PesquisarCodigo(nullptr, {&codigo}, {}, ManutencaoNFSaida::SqlBuscaNotas(), false, true, false, {EmpresaAtual});
     if (codigo.text().toInt() > 0) CarregarNota(codigo.text().toInt());
 }
 
