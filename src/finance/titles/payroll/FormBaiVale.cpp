@@ -119,8 +119,9 @@ TFormBaiVale::TFormBaiVale(QWidget *pai) : TFormBase(pai)
     protegerAcao(tbGravar, TDireito::Alterar);
     connect(tbGravar, &QToolButton::clicked, this, [this] { Gravar(); });
     connect(tbSair, &QToolButton::clicked, this, &QWidget::close);
+    // a double click marks the row, except on a cell that is typed
     connect(DBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
-        if (i.column() == 0) MarcarLinha();
+        if (!(DBGrid1->model()->flags(i) & Qt::ItemIsEditable)) MarcarLinha();
     });
     // a cell typed and left is posted at once: the paid amount and the totals follow it
     connect(DBGrid1->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
