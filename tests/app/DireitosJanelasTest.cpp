@@ -175,6 +175,52 @@ TEST_F(DireitosJanelasTest, QuemSoAbreAJanelaNuncaGravaPorEla)
     EXPECT_TRUE(mudaram.isEmpty()) << "tables whose rows changed: " << mudaram.join(u' ').toStdString();
 }
 
+// The register, letter, invoice-maintenance, payroll and advance windows, one by one: a login
+// holding only the view right finds each named write button disabled, and its handler called
+// past the button refuses and writes nothing.
+TEST_F(DireitosJanelasTest, SoVerNasJanelasDeDocumentosFolhaEVales)
+{
+    struct Caso {
+        const char *chave;
+        QStringList botoes;   // object names
+    };
+    const Caso casos[] = {
+        {"formcte", {"tbNovo", "tbAlterar", "tbGravar"}},
+        {"formnfcce", {"tbNovo", "tbGravar"}},
+        {"formnfcceserv", {"tbNovo", "tbGravar"}},
+        {"formmannfsai", {"tbAlterar", "tbGravar"}},
+        {"formfolhapagamento", {"tbNovo", "tbAlterar", "tbGravar", "tbExcluir", "tbGerar"}},
+        {"formfolhapagcompleta", {"tbNovo", "tbAlterar", "tbGravar", "tbExcluir", "tbGerar"}},
+        {"formvale", {"tbNovo", "tbAlterar", "tbGravar", "tbExcluir"}},
+        {"formbaivale", {"tbGravar"}},
+    };
+    SomenteAbrir();
+    UsuarioLogado = kLogin;
+    for (const Caso &c : casos) {
+        const QString chave = QString::fromLatin1(c.chave);
+        SCOPED_TRACE(c.chave);
+        QPointer<TFormBase> f = Abrir(chave);
+        ASSERT_FALSE(f.isNull());
+        const QMap<QString, qint64> antes = ContagemLinhas();
+        for (const QString &nome : c.botoes) {
+            SCOPED_TRACE(nome.toStdString());
+            QObject *o = f->findChild<QObject *>(nome);
+            ASSERT_TRUE(o);
+            EXPECT_TRUE(f->acoesProtegidas()->protegida(o));
+            EXPECT_TRUE(Desabilitada(o));
+            EXPECT_FALSE(SeguraHabilitada(o));
+            auto &resp = RespondedorDialogos::instancia();
+            resp.limpar();
+            for (int i = 0; i < 6; ++i) resp.responderTecla(Qt::Key_Escape);
+            ChamarAcao(o);
+            EXPECT_TRUE(RecusaDeDireito(resp.textos())) << resp.textos().join(u'|').toStdString();
+        }
+        EXPECT_EQ(ContagemLinhas(), antes);
+        Fechar(f);
+    }
+    UsuarioLogado = QStringLiteral("zorvane");
+}
+
 TEST_F(DireitosJanelasTest, OLoginComTodosOsDireitosTemAsAcoesLivres)
 {
     QStringList presas;

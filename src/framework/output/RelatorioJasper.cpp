@@ -21,6 +21,12 @@ void TRelatorioJasper::AdicionarParametro(const QString &nome, const QString &va
     m_parametros.append({nome, valor.isEmpty() ? QStringLiteral("0") : valor});
 }
 
+void TRelatorioJasper::DefinirParametro(const QString &nome, const QString &valor)
+{
+    m_parametros.removeIf([&](const QPair<QString, QString> &p) { return p.first == nome; });
+    AdicionarParametro(nome, valor);
+}
+
 void TRelatorioJasper::AdicionarParametroInteiro(const QString &nome, qint64 valor) { m_parametros.append({nome, QString::number(valor)}); }
 
 void TRelatorioJasper::AdicionarParametroData(const QString &nome, bool comHora, const QDateTime &data)

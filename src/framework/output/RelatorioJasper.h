@@ -21,6 +21,9 @@ public:
     // An empty value is sent as "0".
     void AdicionarParametro(const QString &nome, const QString &valor);
     void AdicionarParametroInteiro(const QString &nome, qint64 valor);
+    // Sets a parameter anew: one of that name added before (P_USU too) is dropped, this one
+    // goes last.
+    void DefinirParametro(const QString &nome, const QString &valor);
     // "yyyy-MM-dd"; with the time, "yyyy-MM-ddThh:mm:ss".
     void AdicionarParametroData(const QString &nome, bool comHora, const QDateTime &data);
 

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include <algorithm>
 #include <atomic>
@@ -395,7 +396,8 @@ TEST_F(CartaCorrecaoTest, DuasEstacoesNumeramEmSequencia)
     EXPECT_EQ(Contar(QStringLiteral("select count(distinct nfcceseq) from nfcce where nfccenfcod = :0"), nfcod), 3);
 }
 
-// The letters go to the report viewer with the company, the user's trade name and the document.
+// The letters go to the report viewer with the company, the user's trade name as P_USU (never
+// the party code the other reports take) and the document.
 TEST_F(CartaCorrecaoTest, ImprimeNoVisualizador)
 {
     DefinirExibidorRelatorio(nullptr);
@@ -409,15 +411,14 @@ TEST_F(CartaCorrecaoTest, ImprimeNoVisualizador)
     DefinirExibidorRelatorio([&](const TRelatorioJasper &r, int formato) {
         QString t = r.Relatorio() + QStringLiteral(" %1").arg(formato);
         for (const auto &p : r.Parametros())
-            if (p.first != QStringLiteral("P_USU"))
-                t += u' ' + p.first + u'=' + p.second;
+            t += u' ' + p.first + u'=' + p.second;
         pedidos << t;
     });
     CartaCorrecao::Imprimir(DocumentoCarta::NotaFiscal, 77, kEmpresaCarta, kUsuarioCarta);
     CartaCorrecao::Imprimir(DocumentoCarta::Servico, 78, kEmpresaCarta, kUsuarioCarta);
     DefinirExibidorRelatorio(nullptr);
-    EXPECT_EQ(pedidos, (QStringList{QStringLiteral("zb_carta_correcao_nfcce 0 P_EMP=48001 P_USUFAN=USUCARTA P_NFCOD=77"),
-                                    QStringLiteral("zb_carta_correcao_nfcce_serv 0 P_EMP=48001 P_USUFAN=USUCARTA P_NFCOD=78")}));
+    EXPECT_EQ(pedidos, (QStringList{QStringLiteral("zb_carta_correcao_nfcce 0 P_EMP=48001 P_USU=USUCARTA P_NFCOD=77"),
+                                    QStringLiteral("zb_carta_correcao_nfcce_serv 0 P_EMP=48001 P_USU=USUCARTA P_NFCOD=78")}));
 }
 
 // The window: a letter started on an invoice, the street and one item's CFOP typed, saved
@@ -450,6 +451,63 @@ TEST_F(CartaCorrecaoTest, JanelaGravaACarta)
                                              "5102/0,6102/0,5102/0|1"));
     TFormNFCCeServ servico;
     EXPECT_EQ(servico.windowTitle(), QStringLiteral("Carta de Correção Eletrônica  de Nota de Serviço - NFCCe"));
+}
+
+// Esc in a started letter asks before dropping it: "Não" keeps what was typed, "Sim" shows the
+// invoice outside a letter. Closing asks to save; "Cancelar" keeps the window and the letter,
+// "Não" closes writing nothing. The new codes take digits only.
+TEST_F(CartaCorrecaoTest, JanelaNaoPerdeACartaSemPerguntar)
+{
+    const int nfcod = nota();
+    const int cartas = Contar(QStringLiteral("select count(*) from nfcce"));
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    TFormNFCCe janela;
+    janela.show();
+    janela.IniciarCarta(nfcod);
+    janela.EditEnderecoNovo->setText(QStringLiteral("RUA DIGITADA 1"));
+
+    r.limpar();
+    r.responder(QStringLiteral("Não"));
+    QTest::keyClick(&janela, Qt::Key_Escape);
+    ASSERT_EQ(r.textos().size(), 1);
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Deseja realmente desistir da operação?")));
+    EXPECT_TRUE(janela.emEdicao());
+    EXPECT_EQ(janela.EditEnderecoNovo->text(), QStringLiteral("RUA DIGITADA 1"));
+
+    r.limpar();
+    r.responder(QStringLiteral("Cancelar"));
+    EXPECT_FALSE(janela.close());
+    ASSERT_EQ(r.textos().size(), 1);
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Deseja salvar alterações antes de sair?")));
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_TRUE(janela.emEdicao());
+    EXPECT_EQ(janela.EditEnderecoNovo->text(), QStringLiteral("RUA DIGITADA 1"));
+
+    r.limpar();
+    r.responder(QStringLiteral("Sim"));
+    QTest::keyClick(&janela, Qt::Key_Escape);
+    EXPECT_EQ(r.naoEsperados(), 0);
+    EXPECT_FALSE(janela.emEdicao());
+    EXPECT_TRUE(janela.EditEnderecoNovo->text().isEmpty());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfcce")), cartas);
+
+    const struct {
+        QLineEdit *edit;
+        const char *digitado, *aceito;
+    } codigos[] = {{janela.DBEditCFOP, "61a0-2", "6102"}, {janela.DBEditCST, "0x1 0", "010"}};
+    janela.IniciarCarta(nfcod);
+    for (const auto &c : codigos) {
+        c.edit->clear();
+        c.edit->setFocus();
+        QTest::keyClicks(c.edit, QString::fromUtf8(c.digitado));
+        EXPECT_EQ(c.edit->text(), QString::fromUtf8(c.aceito)) << c.digitado;
+    }
+
+    r.limpar();
+    r.responder(QStringLiteral("Não"));
+    EXPECT_TRUE(janela.close());
+    EXPECT_EQ(r.naoEsperados(), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfcce")), cartas);
 }
 
 } // namespace

@@ -4,11 +4,16 @@
 #include "CTeTeste.h"
 #include "ServidorSefazStub.h"
 
+#include "fiscal/edocs/cte/CodigoQRDacte.h"
 #include "fiscal/edocs/cte/ServicoCTeFaturar.h"
 #include "fiscal/edocs/xml/ArvoreXML.h"
 #include "framework/db/Consulta.h"
 
+#include <QFile>
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <atomic>
 #include <thread>
 
@@ -107,6 +112,33 @@ TEST_F(EnvioCTeTest, EnvioEConsultaGravamOProtocoloEODacteMostraChaveEProtocolo)
     EXPECT_TRUE(texto.contains(agrupada)) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("135260000012345 10/12/2026 10:05"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("DACTE")));
+
+    // the QR code of the CT-e's qrCodCTe, drawn module by module where the DACTE keeps it
+    QFile xml(pdfs.first().left(pdfs.first().size() - 4) + QStringLiteral(".xml"));
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    const QRegularExpressionMatch qr = QRegularExpression(QStringLiteral("<qrCodCTe>(?:<!\\[CDATA\\[)?([^<\\]]+)")).match(QString::fromUtf8(xml.readAll()));
+    ASSERT_TRUE(qr.hasMatch());
+    const QString url = qr.captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    EXPECT_TRUE(url.contains(QStringLiteral("chCTe=") + chave)) << url.toStdString();
+    const QList<QList<bool>> matriz = MatrizCodigoQR(url);
+    ASSERT_GE(matriz.size(), 21);
+    const QTemporaryDir pasta;
+    QProcess ppm;
+    ppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                           pdfs.first(), pasta.filePath(QStringLiteral("dacte"))});
+    ASSERT_TRUE(ppm.waitForFinished(60000));
+    const QImage pagina(pasta.filePath(QStringLiteral("dacte.png")));
+    ASSERT_FALSE(pagina.isNull());
+    const QRectF area = RetanguloCodigoQRDacte();
+    const double escala = 300.0 / 72.0, modulo = area.width() / matriz.size();
+    int diferentes = 0;
+    for (int l = 0; l < matriz.size(); ++l)
+        for (int c = 0; c < matriz.size(); ++c) {
+            const QPoint ponto(int((area.left() + (c + 0.5) * modulo) * escala), int((area.top() + (l + 0.5) * modulo) * escala));
+            const bool escuro = qGray(pagina.pixel(ponto)) < 128;
+            if (escuro != matriz[l][c]) ++diferentes;
+        }
+    EXPECT_EQ(diferentes, 0);
 }
 
 TEST_F(EnvioCTeTest, FalhasDaSefazNaoGravamNada)

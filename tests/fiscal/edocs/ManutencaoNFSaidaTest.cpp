@@ -5,7 +5,10 @@
 #include "framework/core/Excecao.h"
 #include "framework/data/DataSet.h"
 #include "framework/session/Sessao.h"
+#include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/search/FormPesquisa.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/BancoTeste.h"
 #include "support/RespondedorDialogos.h"
 
@@ -155,6 +158,24 @@ TEST_F(ManutencaoNFSaidaTest, ChecagensAntesDeGravar)
          QStringLiteral("A data de saída pode estar errada. Ela supera em três dias a data de emissão. Deseja continuar?"), QString()},
         {"saída onze dias depois, sim", QStringLiteral("N"), [](NotaManutencaoNF &n) { n.saida = n.emissao.addDays(11); }, true,
          QStringLiteral("A data de saída não pode exceder em mais de dez dias a data de emissão! Deseja lançar mesmo assim?"), std::nullopt},
+        {"emissão amanhã", QStringLiteral("N"),
+         [](NotaManutencaoNF &n) {
+             n.emissao = DataHoraServidor().date().addDays(1);
+             n.saida = n.emissao;
+         },
+         true, QString(), QStringLiteral("Data de emissão não pode ser posterior à data atual.")},
+        {"saída amanhã, não", QStringLiteral("N"),
+         [](NotaManutencaoNF &n) {
+             n.emissao = DataHoraServidor().date();
+             n.saida = n.emissao.addDays(1);
+         },
+         false, QStringLiteral("A data de saída é posterior à data atual. Deseja continuar?"), QString()},
+        {"saída amanhã, sim", QStringLiteral("N"),
+         [](NotaManutencaoNF &n) {
+             n.emissao = DataHoraServidor().date();
+             n.saida = n.emissao.addDays(1);
+         },
+         true, QStringLiteral("A data de saída é posterior à data atual. Deseja continuar?"), std::nullopt},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -279,6 +300,87 @@ TEST_F(ManutencaoNFSaidaTest, JanelaCorrigeANota)
                                                         "from nfi where nfinfcod = :0"),
                                          nf)),
               QStringLiteral("33.33/5102,33.33/6102,33.34/5102"));
+    w->close();
+}
+
+// The expense documents of the invoice (by number, series, party and company): those of an
+// operation of treatment "P" must add up to the items' expenses not apportioned; those of
+// "G" need items to be apportioned over. A refusal writes nothing.
+TEST_F(ManutencaoNFSaidaTest, DespesasDaNotaConferemComOsItens)
+{
+    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnftrat) values (48521, 'DESPESA NAO RATEADA', 'P'), "
+                                   "(48522, 'DESPESA RATEADA', 'G') on conflict do nothing"));
+    struct Caso {
+        const char *nome;
+        const char *despesas;   // value:operation of each document
+        const char *despNRat;   // of the first item
+        bool semItens;
+        std::optional<QString> resultado;
+    };
+    const Caso casos[] = {
+        {"não rateada diferente dos itens", "10.00:48521", "9.99", false, QStringLiteral("Erro no lançamento das despesas não rateadas.")},
+        {"não rateada igual aos itens", "10.00:48521", "10.00", false, std::nullopt},
+        {"rateada com itens", "10.00:48522", "0", false, std::nullopt},
+        {"rateada sem itens", "10.00:48522", "0", true, QStringLiteral("É necessário itens para se lançar despesas rateadas!")},
+        {"documento de outra nota não conta", "", "0", false, std::nullopt},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int nf = nota();
+        const int numero = ValorInteiro(SelecionarValor(QStringLiteral("select nfnum from nf where nfcod = :0"), nf));
+        // a document of the same number under another company never counts
+        ExecutarComando(QStringLiteral("insert into nfod (nfodnfnum, nfodnfserie, nfodnfparcod, nfodnfempparcod, nfodopnfcod, nfodvc) "
+                                       "values (:0, '1', :1, :2, 48521, 77)"),
+                        {numero, kClienteMan, kOutraEmpresaMan});
+        for (const QString &d : QString::fromLatin1(c.despesas).split(u',', Qt::SkipEmptyParts))
+            ExecutarComando(QStringLiteral("insert into nfod (nfodnfnum, nfodnfserie, nfodnfparcod, nfodnfempparcod, nfodopnfcod, nfodvc) "
+                                           "values (:0, '1', :1, :2, :3, :4::numeric)"),
+                            {numero, kClienteMan, kEmpresaMan, d.section(u':', 1, 1).toInt(), d.section(u':', 0, 0)});
+        NotaManutencaoNF n = ManutencaoNFSaida::Carregar(nf);
+        if (c.semItens) {
+            n.itens.clear();
+            n.vl = n.vlPro = Decimal(0);
+        } else {
+            n.itens.front().despNRat = Decimal::deTexto(QString::fromLatin1(c.despNRat));
+        }
+        EXPECT_EQ(ManutencaoNFSaida::ChecarGravacao(n, [](const QString &) { return true; }), c.resultado);
+    }
+}
+
+// The window's search binds the company and lists every invoice of the pattern: of 250, the
+// newest is reached with an empty pattern; another company's invoices are not listed.
+TEST_F(ManutencaoNFSaidaTest, BuscaAlcancaANotaMaisNova)
+{
+    EmpresaAtual = kEmpresaMan;
+    ExecutarComando(QStringLiteral("update opnf set opnfnat = 'S' where opnfcod = :0"), kOpVendaMan);
+    ExecutarComando(QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nftipoemissao, nfdtemi, nfdtsai, "
+                                   "nftipofrete, nfvl, nfvlpro, nfobs) select :0, :1, 900000 + g, '7', :2, 'FT', 'P', date '2026-12-01', "
+                                   "date '2026-12-01', 'C', 0, 0, '' from generate_series(1, 250) g"),
+                    {kEmpresaMan, kClienteMan, kOpVendaMan});
+    const int outra = nota(kOutraEmpresaMan, 999999);
+    const int nova = nota(kEmpresaMan, 900251);
+    auto *w = new TFormManNFSai;
+    w->show();
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    int listadas = 0;
+    bool outraListada = false;
+    r.responderCom([&](QWidget *d) {
+        auto *f = qobject_cast<TFormPesquisa *>(d);
+        ASSERT_TRUE(f);
+        TDataSet &q = *f->QueryLoc;
+        listadas = q.quantidadeRegistros();
+        outraListada = q.localizar(QStringLiteral("nfcod"), outra);
+        ASSERT_TRUE(q.localizar(QStringLiteral("nfcod"), nova));
+        f->selecionarColuna(1);
+        QTest::keyClick(f->DBGridB, Qt::Key_Return);
+        if (f->isVisible()) f->reject();
+    });
+    w->tbBuscar->click();
+    EXPECT_EQ(r.naoEsperados(), 0);
+    EXPECT_GE(listadas, 251);
+    EXPECT_FALSE(outraListada);
+    EXPECT_EQ(w->DBEdit3->text(), QStringLiteral("900251"));
     w->close();
 }
 

@@ -14,7 +14,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 
 class RegistroCTeTest : public CTeTeste {
 protected:
@@ -250,4 +254,101 @@ TEST_F(RegistroCTeTest, SelecaoDasNotasDoConhecimento)
     ASSERT_EQ(notas.size(), 1);
     EXPECT_TRUE(notas.first().jaSelecionada);
     Q_UNUSED(gerencial);
+}
+
+// The operation and plan buttons check before any list: without a customer "Selecione o
+// Cliente" (and no list), without a charge type "Selecione a Cobrança". A recipient that is
+// not a customer is refused on the first tab with the customer focused, and a code typed in
+// the focused edit must exist; nothing is written. A double click on an instalment asks to
+// change or delete it.
+TEST_F(RegistroCTeTest, JanelaConfereAntesDeListarEDeGravar)
+{
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    TFormCTe janela;
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    janela.tbNovoClick();
+    struct Botao {
+        QToolButton *botao;
+        QString mensagem;
+        QLineEdit *focado;
+    };
+    const Botao botoes[] = {{janela.bbOpNF, QStringLiteral("Selecione o Cliente"), janela.DBEditCliCod},
+                            {janela.bbPlpg, QStringLiteral("Selecione a Cobrança"), janela.DBEditCob}};
+    for (const Botao &b : botoes) {
+        r.limpar();
+        r.responder(QStringLiteral("OK"));
+        b.botao->click();
+        ASSERT_EQ(r.textos().size(), 1);   // the message only: no list was opened
+        EXPECT_TRUE(r.ultimoTexto().contains(b.mensagem));
+        EXPECT_EQ(r.naoEsperados(), 0);
+        EXPECT_EQ(janela.focusWidget(), b.focado) << b.mensagem.toStdString();
+    }
+
+    const int ctes = Contar(QStringLiteral("select count(*) from cte"));
+    notaAutorizada(712);
+    janela.DBEditCliCod->setText(QString::number(Cliente));
+    janela.DBEditOpnfCod->setText(QString::number(OpFrete));
+    janela.OperacaoEscolhida();
+    janela.DBEdit5->setText(QStringLiteral("1.000,00"));
+    janela.DBEdit5Exit();
+    janela.IncluirNotas({SelecionarNotasCTe(todasDoCliente()).first().nota});
+    janela.EditCTePlpgCod->setText(QStringLiteral("1"));
+    janela.EditTCCod->setText(QString::number(Cobranca));
+    janela.EditCTePlpgV->setText(QStringLiteral("1.000,00"));
+    janela.EditCTePlpgDVenc->setDate(QDate::currentDate().addDays(30));
+    janela.GravarParcela();
+    ASSERT_EQ(janela.DBGridCP->rowCount(), 1);
+
+    // change: the instalment stays, its values in the panel; delete asks again and removes it
+    r.limpar();
+    r.responder(QStringLiteral("Alterar"));
+    emit janela.DBGridCP->cellDoubleClicked(0, 0);
+    ASSERT_EQ(r.textos().size(), 1);
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Registro já existente. O que deseja fazer?")));
+    EXPECT_EQ(janela.EditCTePlpgCod->text(), QStringLiteral("1"));
+    EXPECT_EQ(janela.DBGridCP->rowCount(), 1);
+    janela.GravarParcela();
+
+    const struct {
+        QLineEdit *focado;
+        QString texto;
+        QString mensagem;
+        QWidget *campo;
+    } recusas[] = {
+        {janela.DBEditPlpgCod, QStringLiteral("999999"), QStringLiteral("Código \"Plano de Pagamento\" inexistente!"), janela.DBEditPlpgCod},
+        {janela.DBEditCob, QStringLiteral("999999"), QStringLiteral("Código \"Cobrança\" inexistente!"), janela.DBEditCob},
+    };
+    for (const auto &c : recusas) {
+        c.focado->setText(c.texto);
+        c.focado->setFocus();
+        r.limpar();
+        r.responder(QStringLiteral("OK"));
+        EXPECT_FALSE(janela.tbGravarClick());
+        ASSERT_FALSE(r.textos().isEmpty());
+        EXPECT_TRUE(r.textos().first().contains(c.mensagem)) << r.textos().first().toStdString();
+        EXPECT_EQ(janela.focusWidget(), c.campo);
+        c.focado->clear();
+    }
+
+    // a party of the register that is no customer: the company itself (the customer's edit is
+    // locked while invoices are carried, so the refusal only brings its tab forward)
+    janela.DBEditCliCod->setText(QString::number(EmpresaNormal));
+    janela.DBEdit5->setFocus();
+    janela.PageControl->setCurrentIndex(1);
+    r.limpar();
+    r.responder(QStringLiteral("Sim"));
+    r.responder(QStringLiteral("OK"));
+    EXPECT_FALSE(janela.tbGravarClick());
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Código \"Cliente\" inexistente!"))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(janela.PageControl->currentIndex(), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cte")), ctes);
+
+    r.limpar();
+    r.responder(QStringLiteral("Excluir"));
+    r.responder(QStringLiteral("Sim"));
+    emit janela.DBGridCP->cellDoubleClicked(0, 0);
+    EXPECT_EQ(r.naoEsperados(), 0);
+    EXPECT_EQ(janela.DBGridCP->rowCount(), 0);
 }

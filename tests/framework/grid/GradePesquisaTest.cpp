@@ -323,4 +323,33 @@ TEST_F(LookupGradeTest, EspacoAbreAListaEAvancaUmaColuna)
     EXPECT_EQ(ds.campo(QStringLiteral("procod")).inteiro(), 12);
 }
 
+// A column's extra values are bound after the code or the pattern in both SELECTs, never
+// pasted: the code is described only under the bound value, and the list holds only its rows.
+TEST_F(LookupGradeTest, ValoresAdicionaisVinculadosNaDescricaoENaLista)
+{
+    ASSERT_EQ(lookup->Colunas.size(), 1);
+    lookup->Colunas[0].ProvedorSQL = [](QTableView *, int, int tipo, QString &sql) {
+        sql = tipo == 1 ? QStringLiteral("select nome from t_pesq where cod = :0 and cod = :1")
+                        : QStringLiteral("select cod, nome from t_pesq where nome like :0 and cod = :1 order by nome");
+    };
+    lookup->Colunas[0].ParametrosAdicionais = {15};
+    irPara(1, 1);
+    digitarCodigo(15);
+    irPara(1, 3);
+    EXPECT_EQ(prodes(), SelecionarValor(QStringLiteral("select nome from t_pesq where cod = 15")).toString());
+
+    // 1000 exists, but not under the bound value: the list, with the bound row only
+    int linhas = -1;
+    RespondedorDialogos::instancia().responderCom([&](QWidget *d) {
+        auto *f = qobject_cast<TFormPesquisa *>(d);
+        ASSERT_TRUE(f);
+        linhas = f->QueryLoc->quantidadeRegistros();
+        f->reject();
+    });
+    irPara(1, 1);
+    digitarCodigo(1000);
+    irPara(1, 3);
+    EXPECT_EQ(linhas, 1);
+}
+
 } // namespace

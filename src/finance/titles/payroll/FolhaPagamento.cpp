@@ -18,10 +18,10 @@ QString CampoObrigatorioFolha(const QString &rotulo)
 }
 
 // The open advances ("CRV" documents not settled, renegotiated, excluded or returned) of the
-// employee in the company, due in the period: :0 company, :1 and :2 the period.
+// employee under the employee's own company, due in the period: :0 and :1 the period.
 const QString kSomaAdiantamentos = QStringLiteral(
-    "(select sum(docv) from doc join tc on doctccod = tccod where docdevparcod = parcod and docempparcod = :0"
-    " and docsta not in ('BA','RN','EX','DD') and doctipo in ('CRV') and docdvenc between :1 and :2)");
+    "(select sum(docv) from doc join tc on doctccod = tccod where docdevparcod = parcod and docempparcod = fun.funempparcod"
+    " and docsta not in ('BA','RN','EX','DD') and doctipo in ('CRV') and docdvenc between :0 and :1)");
 
 // Columns of the complete payroll: the line's value, else the employee's default, else 0.
 const char *const kColunasCompleta =
@@ -43,6 +43,23 @@ const char *const kColunasSimples =
     " coalesce(folhaiajudacusto, funfolhaajudacusto, 0), coalesce(folhaidesconto, funfolhadesconto, 0)";
 
 } // namespace
+
+QString SqlBuscaFolhas()
+{
+    return QStringLiteral(
+        "select folhacod as Código, cast(substr(folhades, 1, 20) as varchar(20)) as Descrição,"
+        " cast(case folhames when 1 then 'Janeiro' when 2 then 'Fevereiro' when 3 then 'Março' when 4 then 'Abril' when 5 then 'Maio'"
+        " when 6 then 'Junho' when 7 then 'Julho' when 8 then 'Agosto' when 9 then 'Setembro' when 10 then 'Outubro'"
+        " when 11 then 'Novembro' when 12 then 'Dezembro' else '' end as varchar(20)) as Mês, folhaano as Ano,"
+        " cast(case when folhasta = 'G' then 'Gerada' else 'Aberta' end as varchar(10)) as Situação"
+        " from folha where folhades like :0 order by folhades limit 200");
+}
+
+QString SqlMesesDisponiveisFolha()
+{
+    return QStringLiteral("select cast(ano || ' - ' || lpad(cast(mescod as varchar(2)), 2, '0') as varchar(9)) as cod, ano as Ano, mesdes as Mês"
+                          " from vw_folhasdisponiveis where mesdes like :0 order by ano desc, mescod desc");
+}
 
 Decimal SalarioLiquidoFolha(TTipoFolha tipo, const TLinhaFolha &linha)
 {
@@ -74,8 +91,9 @@ QList<TLinhaFolha> TFolhaPagamento::CarregarFuncionarios(int mesCodigo, int ano,
 {
     const bool completa = m_tipo == TTipoFolha::Completa;
     const TPeriodoFolha periodo = PeriodoAdiantamentosFolha(ano > 0 ? ano : 2000, mesCodigo >= 1 ? mesCodigo : 1);
-    // a saved payroll: its own lines; otherwise every active employee of the company (the
-    // complete payroll only those flagged for it)
+    // a saved payroll: its own lines; otherwise every active employee (the complete payroll
+    // only those flagged for it). A month has one payroll for every company: each line carries
+    // its employee's company
     const QString condicao = codigo > 0 ? QStringLiteral(" and folhaifunparcod > 0")
                                         : QStringLiteral(" and par.parsit <> 'I'") +
                                               (completa ? QStringLiteral(" and fungerarfolha = 'S'") : QString());
@@ -84,12 +102,11 @@ QList<TLinhaFolha> TFolhaPagamento::CarregarFuncionarios(int mesCodigo, int ano,
                        " folhaiadiantsalario, ") +
         kSomaAdiantamentos + QStringLiteral(", ") + QString::fromLatin1(completa ? kColunasCompleta : kColunasSimples) +
         QStringLiteral(" from fun join par on parcod = funparcod"
-                       " left join folha on folhames = :3 and folhaano = :4 and folhacod = :5"
+                       " left join folha on folhames = :2 and folhaano = :3 and folhacod = :4"
                        " left join folhai on folhaifunparcod = funparcod and folhaifolhacod = folhacod"
-                       " where fun.funempparcod = :6 and parcod <> :7") +
+                       " where parcod <> :5") +
         condicao + (completa ? QStringLiteral(" order by fun.funempparcod, pardes") : QStringLiteral(" order by pardes"));
-    const auto q = m_conexao.abrir(sql, QVariantList{EmpresaAtual, periodo.inicio, periodo.fim, mesCodigo, ano, codigo, EmpresaAtual,
-                                                       RemetenteAvisoSistema});
+    const auto q = m_conexao.abrir(sql, QVariantList{periodo.inicio, periodo.fim, mesCodigo, ano, codigo, RemetenteAvisoSistema});
     QList<TLinhaFolha> linhas;
     for (q->primeiro(); !q->eof(); q->proximo()) {
         TLinhaFolha l;
@@ -117,6 +134,20 @@ QList<TLinhaFolha> TFolhaPagamento::CarregarFuncionarios(int mesCodigo, int ano,
         linhas << l;
     }
     return linhas;
+}
+
+QList<Decimal> TFolhaPagamento::TotaisSalvos(int codigo) const
+{
+    const auto q = m_conexao.abrir(QStringLiteral("select coalesce(sum(folhaisalario), 0), coalesce(sum(folhaiadicional), 0),"
+                                                  " coalesce(sum(folhaiajudacusto), 0), coalesce(sum(folhaidesconto), 0),"
+                                                  " coalesce(sum(folhaiadiantsalario), 0), coalesce(sum(coalesce(folhaisalario, 0)"
+                                                  " + coalesce(folhaiadicional, 0) + coalesce(folhaiajudacusto, 0) - coalesce(folhaidesconto, 0)"
+                                                  " - coalesce(folhaiadiantsalario, 0)), 0)"
+                                                  " from folhai where folhaifolhacod = :0 and folhaivalida = 'S'"),
+                                   codigo);
+    QList<Decimal> totais;
+    for (int i = 0; i < 6; ++i) totais << (q->eof() ? Decimal(0) : ValorDecimal(q->valor(i)));
+    return totais;
 }
 
 QString TFolhaPagamento::TravarFolha(int codigo) const

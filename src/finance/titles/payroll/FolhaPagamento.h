@@ -1,8 +1,9 @@
 #pragma once
 // A payroll: its head (folha) and one line per employee (folhai). The lines of a payroll not
 // yet saved come from the employee register (the payroll defaults of fun); a saved payroll
-// shows exactly the employees it has lines for, with the saved values. Only the current
-// company's employees are listed and generated, and never the system's own party.
+// shows exactly the employees it has lines for, with the saved values. A month's one payroll
+// lists every company's employees, each line under its employee's company (funempparcod);
+// never the system's own party.
 //
 // Saving writes head and lines in one transaction: the lines are always rewritten together.
 // Two payrolls of one month code and year are refused (a unique index backs the check, so two
@@ -16,6 +17,13 @@
 #include <QString>
 
 enum class TTipoFolha { Simples, Completa };
+
+// The search of saved payrolls by description (":0"): code, the first 20 characters of the
+// description, the month's name (codes 1 to 12), the year and "Gerada" or "Aberta"; 200 rows.
+QString SqlBuscaFolhas();
+// The months a new payroll may take, newest first: "cod" ("2024 - 03", read by
+// LerMesDisponivel), the year and the month's name, by month name (":0").
+QString SqlMesesDisponiveisFolha();
 
 struct TCabecalhoFolha {
     int codigo = 0;          // 0 until first saved
@@ -65,6 +73,10 @@ public:
     void Gravar(TCabecalhoFolha &cabecalho, const QList<TLinhaFolha> &linhas) const;
     // Deletes an open payroll with its lines.
     void Excluir(int codigo) const;
+
+    // The simple payroll's saved totals over its marked lines: salary, addition, expense
+    // allowance, deduction, advances and net salary.
+    QList<Decimal> TotaisSalvos(int codigo) const;
 
     // Locks the head row inside the caller's transaction and gives its status ("" when gone).
     QString TravarFolha(int codigo) const;

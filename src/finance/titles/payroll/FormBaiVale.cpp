@@ -8,6 +8,8 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/crud/BarraStatus.h"
+#include "framework/grid/BuscaColuna.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/input/ControlesForm.h"
 #include "framework/search/EscolhaSimples.h"
@@ -19,8 +21,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -58,9 +62,13 @@ TFormBaiVale::TFormBaiVale(QWidget *pai) : TFormBase(pai)
     auto *datas = new QHBoxLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{ComboData, DTP1, DTP2, CheckQData}) datas->addWidget(w);
     // a code with its descriptions beside it, described by the lookups below
-    const auto comDescricoes = [](QLineEdit *codigo, QList<QWidget *> &descricoes, int quantas) {
+    const auto comDescricoes = [](QLineEdit *codigo, QList<QWidget *> &descricoes, int quantas, QToolButton *&botao) {
         auto *h = new QHBoxLayout;
         h->addWidget(codigo);
+        botao = new QToolButton(codigo->parentWidget());
+        botao->setObjectName(QStringLiteral("bb") + codigo->objectName().mid(4));
+        botao->setText(QStringLiteral("..."));
+        h->addWidget(botao);
         for (int i = 0; i < quantas; ++i) {
             auto *l = new QLabel(codigo->parentWidget());
             l->setObjectName(codigo->objectName() + QStringLiteral("Des") + QString::number(i + 1));
@@ -70,8 +78,8 @@ TFormBaiVale::TFormBaiVale(QWidget *pai) : TFormBase(pai)
         return h;
     };
     QList<QWidget *> desTC, desDev, desCx, desConta;
-    f->addRow(QStringLiteral("Tipo de cobrança"), comDescricoes(EditTC, desTC, 1));
-    f->addRow(QStringLiteral("Devedor"), comDescricoes(EditDev, desDev, 2));
+    f->addRow(QStringLiteral("Tipo de cobrança"), comDescricoes(EditTC, desTC, 1, bbTC));
+    f->addRow(QStringLiteral("Devedor"), comDescricoes(EditDev, desDev, 2, bbDev));
     f->addRow(QStringLiteral("Valor"), EditValor);
     f->addRow(QString(), datas);
     layout->addWidget(filtros);
@@ -80,20 +88,21 @@ TFormBaiVale::TFormBaiVale(QWidget *pai) : TFormBase(pai)
     auto *d = new QFormLayout(dados);
     EditCx = CriarEditNomeado(dados, QStringLiteral("EditCx"));
     EditConta = CriarEditNomeado(dados, QStringLiteral("EditConta"));
-    d->addRow(QStringLiteral("Caixa"), comDescricoes(EditCx, desCx, 1));
-    d->addRow(QStringLiteral("Conta"), comDescricoes(EditConta, desConta, 1));
-    VincularLookupCodigo(EditTC, nullptr, SQLDescricaoCobrancaVale(true), SQLListaCobrancaVale(true), desTC);
-    VincularLookupCodigo(EditDev, nullptr, QStringLiteral("select parfan, pardes from par where parcod = :0"), SQLListaParceiroFiltroVale(), desDev);
-    VincularLookupCodigo(EditCx, nullptr, SQLDescricaoCaixaVale(), SQLListaCaixaVale(), desCx);
-    VincularLookupCodigo(EditConta, nullptr, SQLDescricaoContaVale(), SQLListaContaVale(), desConta);
+    d->addRow(QStringLiteral("Caixa"), comDescricoes(EditCx, desCx, 1, bbCx));
+    d->addRow(QStringLiteral("Conta"), comDescricoes(EditConta, desConta, 1, bbConta));
+    VincularLookupCodigo(EditTC, bbTC, SQLDescricaoCobrancaVale(true), SQLListaCobrancaVale(true), desTC);
+    VincularLookupCodigo(EditDev, bbDev, QStringLiteral("select parfan, pardes from par where parcod = :0"), SQLListaParceiroFiltroVale(), desDev);
+    VincularLookupCodigo(EditCx, bbCx, SQLDescricaoCaixaVale(), SQLListaCaixaVale(), desCx);
+    VincularLookupCodigo(EditConta, bbConta, SQLDescricaoContaVale(), SQLListaContaVale(), desConta);
     layout->addWidget(dados);
 
     auto *vales = new QGroupBox(QStringLiteral("Vales a Baixar"), corpo());
     auto *v = new QVBoxLayout(vales);
     DBGrid1 = new QTableView(vales);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // payment date, discount, interest and observation are typed in their cells
+    DBGrid1->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     DBGrid1->verticalHeader()->hide();
     LabelTotais = new QLabel(vales);
     LabelTotais->setObjectName(QStringLiteral("LabelTotais"));
@@ -110,7 +119,23 @@ TFormBaiVale::TFormBaiVale(QWidget *pai) : TFormBase(pai)
     protegerAcao(tbGravar, TDireito::Alterar);
     connect(tbGravar, &QToolButton::clicked, this, [this] { Gravar(); });
     connect(tbSair, &QToolButton::clicked, this, &QWidget::close);
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { MarcarLinha(); });
+    // a double click marks the row, except on a cell that is typed
+    connect(DBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
+        if (!(DBGrid1->model()->flags(i) & Qt::ItemIsEditable)) MarcarLinha();
+    });
+    // a cell typed and left is posted at once: the paid amount and the totals follow it
+    connect(DBGrid1->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
+        if (!QueryDoc || !QueryDoc->editando()) return;
+        try {
+            QueryDoc->gravar();
+        } catch (const Excecao &e) {
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
+        }
+        AtualizarTotais();
+    });
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) { CliqueTitulo(coluna); });
+    CriarBarraStatus(this);
+    DefinirTextoPainel(this, 0, QStringLiteral("[F9] Atribuir mesmo valor para o campo"));
     tbGravar->setEnabled(false);
     resize(1000, 640);
 }
@@ -130,16 +155,17 @@ void TFormBaiVale::Selecionar()
     auto novo = SelecionarValesBaixa(f);
     delete m_fonte;
     m_fonte = new TFonteDados(novo.get(), this);
-    m_fonte->definirAutoEdicao(false);
+    m_fonte->definirAutoEdicao(true);
+    // only payment date, discount, interest and observation are typed
+    const auto so = [](const char *campo, const QString &titulo) { return TColunaGrade{QString::fromLatin1(campo), titulo, 0, {}, true}; };
+    const auto livre = [](const char *campo, const QString &titulo) { return TColunaGrade{QString::fromLatin1(campo), titulo, 0, {}, false}; };
     VincularGrade(DBGrid1, m_fonte,
-                  {{QStringLiteral("check"), QStringLiteral(" ")}, {QStringLiteral("doctipo"), QStringLiteral("Tipo")},
-                   {QStringLiteral("docdlan"), QStringLiteral("Dt.Emissão")}, {QStringLiteral("docdvenc"), QStringLiteral("Dt.Venc")},
-                   {QStringLiteral("docdevparcod"), QStringLiteral("Cod.Parceiro")}, {QStringLiteral("pardes"), QStringLiteral("Parceiro")},
-                   {QStringLiteral("cob"), QStringLiteral("Cob")}, {QStringLiteral("docv"), QStringLiteral("Valor")},
-                   {QStringLiteral("valor_pag"), QStringLiteral("Valor Pag")}, {QStringLiteral("docdpag"), QStringLiteral("Dt.Pag")},
-                   {QStringLiteral("dias_atraso"), QStringLiteral("Dias_Atraso")}, {QStringLiteral("conta"), QStringLiteral("Conta")},
-                   {QStringLiteral("doctccod"), QStringLiteral("Cod.Cob")}, {QStringLiteral("cobranca"), QStringLiteral("Cobrança")},
-                   {QStringLiteral("docsta"), QStringLiteral("Sta")}, {QStringLiteral("docobs"), QStringLiteral("Observação")}});
+                  {so("check", QStringLiteral(" ")), so("doctipo", QStringLiteral("Tipo")), so("docdlan", QStringLiteral("Dt.Emissão")),
+                   so("docdvenc", QStringLiteral("Dt.Venc")), so("docdevparcod", QStringLiteral("Cod.Parceiro")), so("pardes", QStringLiteral("Parceiro")),
+                   so("cob", QStringLiteral("Cob")), so("docv", QStringLiteral("Valor")), so("valor_pag", QStringLiteral("Valor Pag")),
+                   livre("docdescb", QStringLiteral("Desconto")), livre("docjurosb", QStringLiteral("Juros")), livre("docdpag", QStringLiteral("Dt.Pag")),
+                   so("dias_atraso", QStringLiteral("Dias_Atraso")), so("conta", QStringLiteral("Conta")), so("doctccod", QStringLiteral("Cod.Cob")),
+                   so("cobranca", QStringLiteral("Cobrança")), so("docsta", QStringLiteral("Sta")), livre("docobs", QStringLiteral("Observação"))});
     QueryDoc = std::move(novo);
     tbGravar->setEnabled(QueryDoc->quantidadeRegistros() > 0);
     AtualizarTotais();
@@ -157,6 +183,70 @@ void TFormBaiVale::MarcarLinha()
         MostrarMensagem(e.mensagem(), tmAdvertencia);
     }
     AtualizarTotais();
+}
+
+void TFormBaiVale::CliqueTitulo(int coluna)
+{
+    if (!QueryDoc || !QueryDoc->ativo() || QueryDoc->vazio()) return;
+    auto *modelo = qobject_cast<TModeloDataSet *>(DBGrid1->model());
+    if (coluna != 0) {
+        BuscarNaColuna(DBGrid1, coluna);
+        return;
+    }
+    const bool marcar = modelo->headerData(0, Qt::Horizontal).toString() != QLatin1String("X");
+    modelo->definirTituloColuna(0, marcar ? QStringLiteral("X") : QStringLiteral(" "));
+    auto *progresso = new QProgressBar(this);
+    progresso->setRange(0, 0);
+    progresso->show();
+    try {
+        MarcarTodosValesBaixa(*QueryDoc, marcar, DataHoraServidor());
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    delete progresso;
+    AtualizarTotais();
+}
+
+void TFormBaiVale::MesmoValor()
+{
+    const QModelIndex atual = DBGrid1->currentIndex();
+    if (!QueryDoc || !atual.isValid() || !(DBGrid1->model()->flags(atual) & Qt::ItemIsEditable)) return;
+    const QString rotulo = DBGrid1->model()->headerData(atual.column(), Qt::Horizontal).toString();
+    bool ok = false;
+    const QString valor = QInputDialog::getText(this, QStringLiteral("Mesmo valor"), QStringLiteral("Atribuir para ") + rotulo + QStringLiteral(" o Valor: "),
+                                                QLineEdit::Normal, QString(), &ok);
+    if (ok) AtribuirMesmoValor(atual.column(), valor);
+}
+
+void TFormBaiVale::AtribuirMesmoValor(int coluna, const QString &valor)
+{
+    auto *modelo = qobject_cast<TModeloDataSet *>(DBGrid1->model());
+    if (!QueryDoc || !modelo || coluna < 0 || coluna >= modelo->colunas().size() || modelo->colunas()[coluna].somenteLeitura) return;
+    const QString rotulo = modelo->colunas()[coluna].titulo;
+    DefinirTextoPainel(this, 0, QStringLiteral("Atribuindo para ") + rotulo + QStringLiteral(" o Valor: ") + valor);
+    try {
+        AtribuirValorValesBaixa(*QueryDoc, modelo->colunas()[coluna].campo, valor);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    DefinirTextoPainel(this, 0, QString());
+    AtualizarTotais();
+}
+
+void TFormBaiVale::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
+{
+    if (tecla == Qt::Key_F9) {
+        tecla = 0;
+        MesmoValor();
+        return;
+    }
+    if (tecla == Qt::Key_Escape) {
+        tecla = 0;
+        const bool comLinhas = QueryDoc && QueryDoc->ativo() && !QueryDoc->vazio();
+        if (!comLinhas || MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) close();
+        return;
+    }
+    TFormBase::FormKeyDown(sender, tecla, shift);
 }
 
 void TFormBaiVale::AtualizarTotais()

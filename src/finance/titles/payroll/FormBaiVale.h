@@ -27,6 +27,7 @@ public:
     QCheckBox *CheckQData;
     QTableView *DBGrid1;
     QToolButton *tbGravar, *ToolButton3, *tbSair;
+    QToolButton *bbTC = nullptr, *bbDev = nullptr, *bbCx = nullptr, *bbConta = nullptr;
     QLabel *LabelTotais;
     std::unique_ptr<TDataSet> QueryDoc;
 
@@ -34,8 +35,16 @@ public:
     void Gravar();
     // Marks or unmarks the current row (double click).
     void MarcarLinha();
+    // The mark column's title marks (rows with an account, paid now) or unmarks every row;
+    // another column's title searches that column.
+    void CliqueTitulo(int coluna);
+    // F9: the same value, asked once, into the current column of every marked row.
+    void MesmoValor();
+    // The same with the value given (the answer of F9's question).
+    void AtribuirMesmoValor(int coluna, const QString &valor);
 
 private:
     void AtualizarTotais();
+    void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
     TFonteDados *m_fonte = nullptr;
 };

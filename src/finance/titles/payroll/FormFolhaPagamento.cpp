@@ -4,11 +4,14 @@
 #include "finance/titles/payroll/MesesFolha.h"
 #include "finance/titles/payroll/ServicoGerarFolha.h"
 #include "framework/core/Excecao.h"
+#include "framework/db/ConsultasSQL.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/forms/FormProcesso.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/forms/Processamento.h"
 #include "framework/output/RelatorioJasper.h"
+#include "framework/search/EscolhaSimples.h"
+#include "framework/search/PesquisarCodigo.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -25,9 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The fixed columns before the values: the mark, the employee's code and name.
-constexpr int kColunasFixasFolha = 3;
 
 QString TextoValorFolha(const Decimal &d, bool percentual)
 {
@@ -47,6 +47,7 @@ TFormFolhaPagamentoBase::TFormFolhaPagamentoBase(TTipoFolha tipo, QWidget *pai) 
     tbAlterar = CriarBotaoTextoFolha("tbAlterar", QStringLiteral("&Alterar"), corpo(), barra);
     tbGravar = CriarBotaoTextoFolha("tbGravar", QStringLiteral("&Gravar"), corpo(), barra);
     tbExcluir = CriarBotaoTextoFolha("tbExcluir", QStringLiteral("&Excluir"), corpo(), barra);
+    tbBuscar = CriarBotaoTextoFolha("tbBuscar", QStringLiteral("&Buscar"), corpo(), barra);
     tbGerar = CriarBotaoTextoFolha("tbGerar", QStringLiteral("G&erar"), corpo(), barra);
     tbImprimir = CriarBotaoTextoFolha("tbImprimir", QStringLiteral("&Imprimir"), corpo(), barra);
     tbSair = CriarBotaoTextoFolha("tbSair", QStringLiteral("&Sair"), corpo(), barra);
@@ -78,7 +79,19 @@ TFormFolhaPagamentoBase::TFormFolhaPagamentoBase(TTipoFolha tipo, QWidget *pai) 
     if (m_tipo == TTipoFolha::Simples) {
         EditTC = new QLineEdit(corpo());
         EditTC->setObjectName(QStringLiteral("EditTC"));
-        cabecalho->addRow(QStringLiteral("Tipo de Cobrança"), EditTC);
+        bbTC = new QToolButton(corpo());
+        bbTC->setObjectName(QStringLiteral("bbTC"));
+        bbTC->setText(QStringLiteral("..."));
+        EditTCDes = new QLineEdit(corpo());
+        EditTCDes->setObjectName(QStringLiteral("EditTCDes"));
+        EditTCDes->setReadOnly(true);
+        auto *tc = new QHBoxLayout;
+        tc->addWidget(EditTC);
+        tc->addWidget(bbTC);
+        tc->addWidget(EditTCDes, 1);
+        cabecalho->addRow(QStringLiteral("Tipo de Cobrança"), tc);
+        VincularLookupCodigo(EditTC, bbTC, QStringLiteral("select tcdes from tc where tccod = :0"),
+                             QStringLiteral("select tccod as Código, tcdes as Descrição from tc where tcdes like :0 order by tcdes"), {EditTCDes});
     }
     layout->addLayout(cabecalho);
 
@@ -102,6 +115,7 @@ TFormFolhaPagamentoBase::TFormFolhaPagamentoBase(TTipoFolha tipo, QWidget *pai) 
     connect(tbAlterar, &QToolButton::clicked, this, [this] { Alterar(); });
     connect(tbGravar, &QToolButton::clicked, this, [this] { Gravar(); });
     connect(tbExcluir, &QToolButton::clicked, this, [this] { Excluir(); });
+    connect(tbBuscar, &QToolButton::clicked, this, [this] { Buscar(); });
     connect(tbGerar, &QToolButton::clicked, this, [this] { Gerar(); });
     connect(tbImprimir, &QToolButton::clicked, this, [this] { Imprimir(); });
     connect(tbSair, &QToolButton::clicked, this, &QWidget::close);
@@ -131,6 +145,9 @@ bool TFormFolhaPagamentoBase::AbrirFolha(int codigo)
         DTPVenc->setDate(c.vencimento);
         EditDescricao->setText(c.descricao);
         if (EditTC) EditTC->setText(c.cobranca > 0 ? QString::number(c.cobranca) : QString());
+        if (EditTCDes)
+            EditTCDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select tcdes from folha join tc on tccod = folhatccod where folhacod = :0"),
+                                                          c.codigo)));
         m_mostrando = false;
         m_linhas = folha.CarregarFuncionarios(c.mes, c.ano, c.codigo);
         MostrarLinhas();
@@ -145,15 +162,33 @@ bool TFormFolhaPagamentoBase::AbrirFolha(int codigo)
 void TFormFolhaPagamentoBase::Novo()
 {
     if (!exigirDireito(TDireito::Incluir)) return;
+    QLineEdit cod;
+    if (!PesquisarCodigo(nullptr, {&cod}, {}, SqlMesesDisponiveisFolha(), false, true, false)) return;
+    int ano = 0, mes = 0;
+    if (!LerMesDisponivel(cod.text(), ano, mes)) return;
+    NovoMes(ano, mes);
+}
+
+void TFormFolhaPagamentoBase::NovoMes(int ano, int mesCodigo)
+{
+    if (!exigirDireito(TDireito::Incluir)) return;
     m_cab = TCabecalhoFolha{};
     m_editando = true;
-    m_linhas.clear();
     m_mostrando = true;
-    ComboMes->setCurrentIndex(0);
-    EditDescricao->clear();
+    EditAno->setValue(ano);
+    ComboMes->setCurrentIndex(mesCodigo);
     if (EditTC) EditTC->clear();
+    if (EditTCDes) EditTCDes->clear();
     m_mostrando = false;
-    MostrarLinhas();
+    MesEscolhido();
+}
+
+void TFormFolhaPagamentoBase::Buscar()
+{
+    if (m_editando) return;
+    QLineEdit codigo;
+    if (!PesquisarCodigo(nullptr, {&codigo}, {}, SqlBuscaFolhas(), false, true, false)) return;
+    if (codigo.text().toInt() > 0 && AbrirFolha(codigo.text().toInt())) EditAno->setFocus();
 }
 
 void TFormFolhaPagamentoBase::Alterar()
@@ -182,7 +217,11 @@ void TFormFolhaPagamentoBase::MostrarLinhas()
 {
     m_mostrando = true;
     DBGridFolhaI->clear();
-    QStringList titulos{QStringLiteral(" "), QStringLiteral("Cód.Func"), QStringLiteral("Funcionário")};
+    const bool completa = m_tipo == TTipoFolha::Completa;
+    m_fixas = completa ? 4 : 3;
+    QStringList titulos{QStringLiteral(" ")};
+    if (completa) titulos << QStringLiteral("Empresa");
+    titulos << QStringLiteral("Cód.Func") << QStringLiteral("Funcionário");
     for (const TColunaFolha &c : m_colunas) titulos << c.titulo;
     titulos << QStringLiteral("Observação");
     DBGridFolhaI->setColumnCount(int(titulos.size()));
@@ -194,19 +233,24 @@ void TFormFolhaPagamentoBase::MostrarLinhas()
         marca->setFlags(Qt::ItemIsEnabled | (m_editando ? Qt::ItemIsUserCheckable : Qt::NoItemFlags));
         marca->setCheckState(l.marcada ? Qt::Checked : Qt::Unchecked);
         DBGridFolhaI->setItem(r, 0, marca);
+        if (completa) {
+            auto *empresa = new QTableWidgetItem(QString::number(l.empresa));
+            empresa->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            DBGridFolhaI->setItem(r, 1, empresa);
+        }
         auto *codigo = new QTableWidgetItem(QString::number(l.funcionario));
         codigo->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        DBGridFolhaI->setItem(r, 1, codigo);
+        DBGridFolhaI->setItem(r, m_fixas - 2, codigo);
         auto *nome = new QTableWidgetItem(l.nome);
         nome->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        DBGridFolhaI->setItem(r, 2, nome);
+        DBGridFolhaI->setItem(r, m_fixas - 1, nome);
         for (int c = 0; c < m_colunas.size(); ++c) {
             const TColunaFolha &col = m_colunas[c];
             const Decimal v = col.valor ? col.valor(l) : col.calculo(l);
             auto *item = new QTableWidgetItem(TextoValorFolha(v, col.percentual));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | (m_editando && col.valor ? Qt::ItemIsEditable : Qt::NoItemFlags));
-            DBGridFolhaI->setItem(r, kColunasFixasFolha + c, item);
+            DBGridFolhaI->setItem(r, m_fixas + c, item);
         }
         auto *obs = new QTableWidgetItem(l.obs);
         obs->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | (m_editando ? Qt::ItemIsEditable : Qt::NoItemFlags));
@@ -224,7 +268,7 @@ void TFormFolhaPagamentoBase::LerLinhas()
         l.marcada = DBGridFolhaI->item(r, 0) && DBGridFolhaI->item(r, 0)->checkState() == Qt::Checked;
         for (int c = 0; c < m_colunas.size(); ++c) {
             if (!m_colunas[c].valor) continue;
-            const QTableWidgetItem *item = DBGridFolhaI->item(r, kColunasFixasFolha + c);
+            const QTableWidgetItem *item = DBGridFolhaI->item(r, m_fixas + c);
             if (!item) continue;
             QString texto = item->text().trimmed().remove(u'%');
             if (texto.contains(u',')) texto = texto.remove(u'.').replace(u',', u'.');
@@ -244,24 +288,49 @@ void TFormFolhaPagamentoBase::AtualizarEstado()
     tbGerar->setEnabled(!m_editando && aberta);
     tbAlterar->setEnabled(!m_editando && aberta);
     tbExcluir->setEnabled(!m_editando && aberta);
-    EditAno->setEnabled(m_editando && !salva);
-    ComboMes->setEnabled(m_editando && !salva);
+    // year and month come from the available months chosen by "&Novo"
+    EditAno->setEnabled(false);
+    ComboMes->setEnabled(false);
+    tbBuscar->setEnabled(!m_editando);
     DTPVenc->setEnabled(m_editando);
     EditDescricao->setReadOnly(!m_editando);
     if (EditTC) EditTC->setReadOnly(!m_editando);
+    if (bbTC) bbTC->setEnabled(m_editando);
 }
 
 void TFormFolhaPagamentoBase::AtualizarTotais()
 {
-    Decimal salario, liquido, adiantamentos;
+    auto texto = [](const QList<QPair<QString, Decimal>> &totais) {
+        QStringList partes;
+        for (const auto &t : totais) partes << t.first + u' ' + t.second.paraTextoBR(2);
+        return partes.join(QStringLiteral("    "));
+    };
+    if (m_tipo == TTipoFolha::Simples) {
+        // the saved marked lines, read again whenever a payroll is shown: typing moves nothing
+        const QList<Decimal> t = m_cab.codigo > 0 ? TFolhaPagamento(m_tipo).TotaisSalvos(m_cab.codigo) : QList<Decimal>(6, Decimal(0));
+        LabelTotais->setText(texto({{QStringLiteral("Total Salário:"), t[0]},
+                                    {QStringLiteral("Total Adicional:"), t[1]},
+                                    {QStringLiteral("Total Ajuda de Custo:"), t[2]},
+                                    {QStringLiteral("Total Desconto:"), t[3]},
+                                    {QStringLiteral("Total Adiantamento:"), t[4]},
+                                    {QStringLiteral("Total Salário Líquido:"), t[5]}}));
+        return;
+    }
+    Decimal salario, recebimentos, descontos, liquido, adiantamentos;
     for (const TLinhaFolha &l : m_linhas) {
         if (!l.marcada) continue;
-        salario += m_tipo == TTipoFolha::Simples ? l.salario : l.completa.salario;
+        const TPoliticaFolhaPagamentoCompleta p(l.completa);
+        salario += l.completa.salario;
+        recebimentos += p.Recebimentos().Total();
+        descontos += p.TotalDescontos();
         adiantamentos += l.adiantamentos;
         liquido += SalarioLiquidoFolha(m_tipo, l);
     }
-    LabelTotais->setText(QStringLiteral("Total Salário: %1    Total Adiantamento: %2    Total Salário Líquido: %3")
-                             .arg(salario.paraTextoBR(2), adiantamentos.paraTextoBR(2), liquido.paraTextoBR(2)));
+    LabelTotais->setText(texto({{QStringLiteral("Total Salário:"), salario},
+                                {QStringLiteral("Total Recebimentos:"), recebimentos},
+                                {QStringLiteral("Total Descontos:"), descontos},
+                                {QStringLiteral("Total Adiantamento:"), adiantamentos},
+                                {QStringLiteral("Total Salário Líquido:"), liquido}}));
 }
 
 bool TFormFolhaPagamentoBase::Gravar(bool perguntar)
@@ -357,19 +426,19 @@ TFormFolhaPagamento::TFormFolhaPagamento(QWidget *pai) : TFormFolhaPagamentoBase
 
 void TFormFolhaPagamento::TeclaF2()
 {
-    const int coluna = DBGridFolhaI->currentColumn() - kColunasFixasFolha;
+    const int coluna = DBGridFolhaI->currentColumn() - m_fixas;
     if (!m_editando || coluna < 0 || coluna >= m_colunas.size() || !m_colunas[coluna].valor) return;
     bool ok = false;
     const QString resposta = QInputDialog::getText(this, QStringLiteral("Ajuste em percentual"),
                                                    QStringLiteral("Informe o valor do ajuste em percentual para o campo ") +
                                                        m_colunas[coluna].titulo + u'.',
                                                    QLineEdit::Normal, QString(), &ok);
-    if (ok) AjustarPercentual(coluna + kColunasFixasFolha, resposta);
+    if (ok) AjustarPercentual(coluna + m_fixas, resposta);
 }
 
 void TFormFolhaPagamento::AjustarPercentual(int coluna, const QString &resposta)
 {
-    const int c = coluna - kColunasFixasFolha;
+    const int c = coluna - m_fixas;
     if (!m_editando || c < 0 || c >= m_colunas.size() || !m_colunas[c].valor) return;
     LerLinhas();
     Decimal p;
@@ -404,6 +473,7 @@ TFormFolhaPagamentoCompleta::TFormFolhaPagamentoCompleta(QWidget *pai) : TFormFo
         {QStringLiteral("Quinquênio"), campo(&V::quinquenio), {}},
         {QStringLiteral("R$ Ajuda Custo"), campo(&V::ajudaCusto), {}},
         {QStringLiteral("% Insalubridade"), campo(&V::percInsalubridade), {}, true},
+        {QStringLiteral("R$ Insalubridade"), {}, [](const TLinhaFolha &l) { return TPoliticaFolhaPagamentoCompleta(l.completa).Recebimentos().ValorInsalubridade(); }},
         {QStringLiteral("Vl.Hora.Extra"), campo(&V::horaExtra), {}},
         {QStringLiteral("Vl.Assiduidade"), campo(&V::assiduidade), {}},
         {QStringLiteral("Vl.Adic.Noturno"), campo(&V::adicionalNoturno), {}},
@@ -413,10 +483,13 @@ TFormFolhaPagamentoCompleta::TFormFolhaPagamentoCompleta(QWidget *pai) : TFormFo
         {QStringLiteral("% INSS Empregador"), campo(&V::percINSSEmpregador), {}, true},
         {QStringLiteral("R$ INSS Empregador"), {}, calculo(&P::ValorINSSEmpregador)},
         {QStringLiteral("% VT. Desc"), campo(&V::percValeTransporte), {}, true},
+        {QStringLiteral("R$ VT. Desc"), {}, [](const TLinhaFolha &l) { return TPoliticaFolhaPagamentoCompleta(l.completa).Descontos().ValorValeTransporte(); }},
         {QStringLiteral("Vl VT Empregador"), campo(&V::valeTransporteEmpregador), {}},
         {QStringLiteral("% VR. Desc"), campo(&V::percValeRefeicao), {}, true},
+        {QStringLiteral("R$ VR. Desc"), {}, [](const TLinhaFolha &l) { return TPoliticaFolhaPagamentoCompleta(l.completa).Descontos().ValorValeRefeicao(); }},
         {QStringLiteral("Vl VR Empregador"), campo(&V::valeRefeicaoEmpregador), {}},
         {QStringLiteral("% VA. Desc"), campo(&V::percValeAlimentacao), {}, true},
+        {QStringLiteral("R$ VA. Desc"), {}, [](const TLinhaFolha &l) { return TPoliticaFolhaPagamentoCompleta(l.completa).Descontos().ValorValeAlimentacao(); }},
         {QStringLiteral("Vl VA Empregador"), campo(&V::valeAlimentacaoEmpregador), {}},
         {QStringLiteral("R$ Sindicato"), campo(&V::mensalidadeSindical), {}},
         {QStringLiteral("Adiantamentos"), {}, [](const TLinhaFolha &l) { return l.adiantamentos; }},

@@ -20,18 +20,25 @@ class QToolButton;
 class TFormFolhaPagamentoBase : public TFormBase {
     Q_OBJECT
 public:
-    QToolButton *tbNovo, *tbAlterar, *tbGravar, *tbExcluir, *tbGerar, *tbImprimir, *tbSair;
+    QToolButton *tbNovo, *tbAlterar, *tbGravar, *tbExcluir, *tbBuscar, *tbGerar, *tbImprimir, *tbSair;
     QSpinBox *EditAno;
     QComboBox *ComboMes;
     QDateEdit *DTPVenc;
     QLineEdit *EditDescricao;
-    QLineEdit *EditTC = nullptr;     // simple payroll: charge type
+    QLineEdit *EditTC = nullptr;     // simple payroll: charge type, its list and description
+    QToolButton *bbTC = nullptr;
+    QLineEdit *EditTCDes = nullptr;
     QTableWidget *DBGridFolhaI;
     QLabel *LabelTotais;
 
     // Loads a saved payroll; false when there is none of that code.
     bool AbrirFolha(int codigo);
+    // The year and month code chosen among the available months; nothing chosen, nothing done.
     void Novo();
+    // A new payroll of the year and month code: its employees, due date and description.
+    void NovoMes(int ano, int mesCodigo);
+    // A saved payroll found by its description and shown again.
+    void Buscar();
     void Alterar();
     // Returns true when saved.
     bool Gravar(bool perguntar = true);
@@ -54,6 +61,7 @@ protected:
         bool percentual = false;
     };
     QList<TColunaFolha> m_colunas;
+    int m_fixas = 3;   // the mark, (complete: the company,) the employee's code and name
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
     virtual void TeclaF2() {}
     void MostrarLinhas();

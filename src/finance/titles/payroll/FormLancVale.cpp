@@ -11,6 +11,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/ModeloDataSet.h"
+#include "framework/grid/PintorGrade.h"
 #include "framework/input/ControlesForm.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
@@ -60,7 +61,35 @@ QWidget *LinhaCodigoVale(QWidget *pai, QLineEdit *codigo, QToolButton *&botao, Q
     return linha;
 }
 
+// The open list's rows in the colour of their status.
+class TPintorValesAbertos : public TPintorGrade {
+public:
+    TPintorValesAbertos(const std::unique_ptr<TDataSet> &lista, QObject *pai) : TPintorGrade(pai), m_lista(lista) {}
+    void paint(QPainter *pintor, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override
+    {
+        const TDataSet *ds = m_lista.get();
+        const TCampo *status = ds && ds->ativo() ? ds->localizarCampo(QStringLiteral("docsta")) : nullptr;
+        const QColor cor = status ? CorValeAberto(ds->valorNaPosicao(indice.row(), *status).toString().trimmed()) : QColor();
+        if (!cor.isValid()) {
+            TPintorGrade::paint(pintor, opcao, indice);
+            return;
+        }
+        PintarCelulaGrade(pintor, opcao, indice, cor);
+    }
+
+private:
+    const std::unique_ptr<TDataSet> &m_lista;
+};
+
 } // namespace
+
+QColor CorValeAberto(const QString &status)
+{
+    if (status == QLatin1String("AN")) return QColor(Qt::blue);
+    if (status == QLatin1String("DR")) return QColor(Qt::red);
+    if (status == QLatin1String("AC")) return QColor(Qt::darkGreen);
+    return {};
+}
 
 TFormLancVale::TFormLancVale(QWidget *pai) : TFormBase(pai)
 {
@@ -145,6 +174,7 @@ TFormLancVale::TFormLancVale(QWidget *pai) : TFormBase(pai)
         return painel;
     };
     FiltroAb = criarLista(QStringLiteral("Ab"), false, QStringLiteral("Vales Abertos"), DBGridDocAb, LabelResumoAb);
+    DBGridDocAb->setItemDelegate(new TPintorValesAbertos(QueryValeAb, DBGridDocAb));
     CheckQDataAb = FiltroAb->CheckQData;
     FiltroQui = criarLista(QStringLiteral("Qui"), true, QStringLiteral("Vales Quitados"), DBGridDocQ, LabelResumoQui);
     layout->addWidget(PageControl1, 1);
@@ -370,7 +400,9 @@ void TFormLancVale::MostrarLista(std::unique_ptr<TDataSet> lista, bool quitados)
     fonte = new TFonteDados(lista.get(), this);
     fonte->definirAutoEdicao(false);
     QList<TColunaGrade> colunas{{QStringLiteral("docdvenc"), QStringLiteral("Dt.Venc")}, {QStringLiteral("pardes"), QStringLiteral("Parceiro")},
-                                {QStringLiteral("docv"), QStringLiteral("Valor")}, {QStringLiteral("docsta"), QStringLiteral("Sta")}};
+                                {QStringLiteral("parfone"), QStringLiteral("Fone")},    {QStringLiteral("parcnpjcpf"), QStringLiteral("CNPJ/CPF")},
+                                {QStringLiteral("docnum"), QStringLiteral("Documento")}, {QStringLiteral("docdlan"), QStringLiteral("Dt.Lanç.")},
+                                {QStringLiteral("docv"), QStringLiteral("Valor")},      {QStringLiteral("docsta"), QStringLiteral("Sta")}};
     if (quitados) colunas << TColunaGrade{QStringLiteral("docdbai"), QStringLiteral("Dt.Baixa")} << TColunaGrade{QStringLiteral("docdpag"), QStringLiteral("Dt.Pag")};
     else colunas << TColunaGrade{QStringLiteral("atraso"), QStringLiteral("Atraso")};
     colunas << TColunaGrade{QStringLiteral("docobs"), QStringLiteral("Observação")};
@@ -400,6 +432,22 @@ void TFormLancVale::ImprimirLista(bool quitados)
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
     }
+}
+
+void TFormLancVale::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
+{
+    if (tecla == Qt::Key_Escape && m_editando) {
+        tecla = 0;
+        if (MostrarMensagem(QStringLiteral("Deseja realmente cancelar a alteração no Vale?"), tmConfirmacao) != mrYes) return;
+        // the saved advance comes back, or the screen empties for a new one
+        m_editando = false;
+        if (m_vale.codigo <= 0 || !Abrir(m_vale.codigo)) {
+            m_vale = TVale{};
+            MostrarVale();
+        }
+        return;
+    }
+    TFormBase::FormKeyDown(sender, tecla, shift);
 }
 
 void TFormLancVale::ImprimirVale()

@@ -6,6 +6,7 @@
 #include "framework/data/DataSet.h"
 #include "framework/forms/FormBase.h"
 
+#include <QColor>
 #include <memory>
 
 class QCheckBox;
@@ -17,6 +18,10 @@ class QTabWidget;
 class QToolButton;
 class TFonteDados;
 class TPainelFiltroVale;
+
+// The colour of an open advance's row by its status: "AN" blue, "DR" red, "AC" green; an
+// invalid colour draws the row normally.
+QColor CorValeAberto(const QString &status);
 
 class TFormLancVale : public TFormBase {
     Q_OBJECT
@@ -61,6 +66,10 @@ public:
     // Opens the advance of the list row's document on the "Cadastro" tab; false when none.
     bool AbrirDoDocumento(TDataSet *lista);
     int Codigo() const { return m_vale.codigo; }
+
+protected:
+    // Esc while editing asks before dropping the typing; otherwise it closes the window.
+    void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
 
 private:
     TVale LerTela() const;

@@ -22,6 +22,8 @@ std::unique_ptr<TDataSet> AbrirListaVales(const QString &inicio, const TFiltroVa
     ds->definirParametro(0, EmpresaAtual);
     for (qsizetype i = 0; i < filtro.valores.size(); ++i) ds->definirParametro(int(i) + 1, filtro.valores.at(i));
     ds->abrir();
+    // discount and interest typed into a row move its paid amount when the row is posted
+    ds->antesGravar = [](TDataSet &d) { RecalcularValorPagoVale(d); };
     return ds;
 }
 
@@ -104,6 +106,8 @@ std::unique_ptr<TDataSet> SelecionarValesBaixa(const TFiltroVales &f)
     ds->definirParametro(0, EmpresaAtual);
     for (qsizetype i = 0; i < filtro.valores.size(); ++i) ds->definirParametro(int(i) + 1, filtro.valores.at(i));
     ds->abrir();
+    // discount and interest typed into a row move its paid amount when the row is posted
+    ds->antesGravar = [](TDataSet &d) { RecalcularValorPagoVale(d); };
     return ds;
 }
 
@@ -116,6 +120,41 @@ void MarcarValeBaixa(TDataSet &lista, bool marcar, const QDateTime &agora)
     if (lista.campo(QStringLiteral("docnum")).texto().trimmed().isEmpty())
         lista.campo(QStringLiteral("docnum")).definirValor(lista.campo(QStringLiteral("doc_notafiscal")).valor());
     lista.gravar();
+}
+
+void MarcarTodosValesBaixa(TDataSet &lista, bool marcar, const QDateTime &agora)
+{
+    for (lista.primeiro(); !lista.eof(); lista.proximo()) {
+        const bool comConta = lista.campo(QStringLiteral("doc_conta_id")).inteiro() > 0;
+        if (marcar && !comConta) continue;
+        MarcarValeBaixa(lista, marcar, agora);
+    }
+    lista.primeiro();
+}
+
+void AtribuirValorValesBaixa(TDataSet &lista, const QString &campo, const QString &texto)
+{
+    TCampo &c = lista.campo(campo);
+    for (lista.primeiro(); !lista.eof(); lista.proximo()) {
+        if (lista.campo(QStringLiteral("check")).texto() != QLatin1String("X")) continue;
+        lista.editar();
+        try {
+            c.definirTexto(texto);
+            lista.gravar();
+        } catch (...) {
+            // a value the field refuses stops the run, that row left as it was
+            if (lista.editando()) lista.cancelar();
+            throw;
+        }
+    }
+    lista.primeiro();
+}
+
+void RecalcularValorPagoVale(TDataSet &lista)
+{
+    const Decimal pago = lista.campo(QStringLiteral("docv")).decimal() - lista.campo(QStringLiteral("docdescb")).decimal() +
+                         lista.campo(QStringLiteral("docjurosb")).decimal();
+    lista.campo(QStringLiteral("valor_pag")).definirValor(QVariant::fromValue(pago));
 }
 
 bool BaixarVales(TDataSet &lista, int caixa, int conta)

@@ -46,6 +46,14 @@ std::unique_ptr<TDataSet> SelecionarValesBaixa(const TFiltroVales &filtro);
 // Marks or unmarks a row of the settlement list (a row without account is refused with
 // "Esse documento não possui uma conta.").
 void MarcarValeBaixa(TDataSet &lista, bool marcar, const QDateTime &agora);
+// Marks every row that has an account, stamping the payment date with the date and time
+// given, or unmarks every row and clears its payment date.
+void MarcarTodosValesBaixa(TDataSet &lista, bool marcar, const QDateTime &agora);
+// The same text into the field of every marked row (F9 "Mesmo valor").
+void AtribuirValorValesBaixa(TDataSet &lista, const QString &campo, const QString &texto);
+// The paid amount of the current row: value less discount plus interest.
+void RecalcularValorPagoVale(TDataSet &lista);
+
 // Settles the marked rows into the cash box as receivables, on the account typed. Refusals
 // raise ("Informe o caixa para possíveis baixas." first, before any other check); false when
 // the settlement did not happen.

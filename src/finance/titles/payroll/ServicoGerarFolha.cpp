@@ -6,6 +6,8 @@
 #include "framework/session/Sessao.h"
 #include "registers/parties/people/SequenciasEmpresa.h"
 
+#include <QHash>
+
 namespace {
 
 QVariant ValorGeracao(const Decimal &d) { return QVariant::fromValue(d); }
@@ -63,27 +65,34 @@ void TServicoGerarFolhaBase::Gerar()
     if (m_folha.TravarFolha(cab.codigo) != QLatin1String("A")) throw Excecao(MensagemFolhaNaoAberta);
     c.executar(QStringLiteral("update folha set folhasta = 'G', folhaaltusuparcod = :0, folhaalthorario = localtimestamp where folhacod = :1"),
                QVariantList{ParceiroUsuarioLogado, cab.codigo});
-    const bool pendente = UsaAutorizacao() &&
-                          ValorTexto(c.valor(QStringLiteral("select confusaautorizacaocpag from conf where confempparcod = :0"), EmpresaAtual))
-                                  .trimmed() == QLatin1String("S");
+    // each employee's payables belong to the employee's company, under its own approval rule
+    QHash<int, bool> pendentes;
+    auto pendente = [&](int empresa) {
+        if (!pendentes.contains(empresa))
+            pendentes.insert(empresa, UsaAutorizacao() &&
+                                          ValorTexto(c.valor(QStringLiteral("select confusaautorizacaocpag from conf where confempparcod = :0"),
+                                                             empresa))
+                                                  .trimmed() == QLatin1String("S"));
+        return pendentes.value(empresa);
+    };
     Log(QStringLiteral("Gerando Folha de Pagamento"));
     // the simple payroll walks its lines by name, the complete one by company and name: both
     // as loaded
     for (const TLinhaFolha &l : marcadas) {
         Log(QStringLiteral("------------------------"));
         Log(l.nome);
-        VincularAdiantamentos(cab, l.funcionario);
+        VincularAdiantamentos(cab, l.empresa, l.funcionario);
         const QList<Decimal> valores = Valores(l);
         for (qsizetype i = 0; i < componentes.size(); ++i) {
             const Decimal valor = valores.at(i).arredondado(2);
-            if (valor > Decimal(0)) GravarTitulo(cab, l, componentes.at(i), valor, pendente);
+            if (valor > Decimal(0)) GravarTitulo(cab, l, componentes.at(i), valor, pendente(l.empresa));
         }
     }
     transacao.confirmar();
     Log(QStringLiteral("Folha de Pagamento gerada com sucesso"));
 }
 
-void TServicoGerarFolhaBase::VincularAdiantamentos(const TCabecalhoFolha &cab, int funcionario) const
+void TServicoGerarFolhaBase::VincularAdiantamentos(const TCabecalhoFolha &cab, int empresa, int funcionario) const
 {
     Log(QStringLiteral("Associando Folha de Pagamento aos adiantamentos"));
     const TPeriodoFolha periodo = PeriodoAdiantamentosFolha(cab.ano, cab.mes);
@@ -94,7 +103,7 @@ void TServicoGerarFolhaBase::VincularAdiantamentos(const TCabecalhoFolha &cab, i
                        " join cpr on cprcod = cdecprpgcprcod and cprempparcod = cdecprpgcprempparcod"
                        " where docempparcod = :1 and docsta not in ('BA','RN','EX','DD') and doctipo in ('CRV')"
                        " and docdvenc between :2 and :3 and docdevparcod = :4)"),
-        QVariantList{cab.codigo, EmpresaAtual, periodo.inicio, periodo.fim, funcionario});
+        QVariantList{cab.codigo, empresa, periodo.inicio, periodo.fim, funcionario});
 }
 
 void TServicoGerarFolhaBase::GravarTitulo(const TCabecalhoFolha &cab, const TLinhaFolha &l, const TComponente &comp, const Decimal &valor,
@@ -117,8 +126,8 @@ void TServicoGerarFolhaBase::GravarTitulo(const TCabecalhoFolha &cab, const TLin
             " cpr_cart_codigo, :24, :25, '', '', '1 / 1' from t where :26 = 'S' returning doccod, docempparcod, docdsta),"
             " h as (insert into docs (docsdocempparcod, docsdoccod, docsdocsta, docsd, docsfunparcod) select docempparcod, doccod, 'LA', docdsta, :27 from d)"
             " insert into cde (cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod, cdedoccod) select d.docempparcod, t.cprcod, 1, d.doccod from d, t"),
-        QVariantList{EmpresaAtual,
-                     NomeSequenciaEmpresa(TSerieEmpresa::Titulo, EmpresaAtual),
+        QVariantList{l.empresa,
+                     NomeSequenciaEmpresa(TSerieEmpresa::Titulo, l.empresa),
                      l.funcionario,
                      l.funcionario,
                      ValorGeracao(valor),

@@ -43,7 +43,7 @@ protected:
 
 private:
     void ValidarLinha(const TLinhaFolha &linha) const;
-    void VincularAdiantamentos(const TCabecalhoFolha &cabecalho, int funcionario) const;
+    void VincularAdiantamentos(const TCabecalhoFolha &cabecalho, int empresa, int funcionario) const;
     void GravarTitulo(const TCabecalhoFolha &cabecalho, const TLinhaFolha &linha, const TComponente &componente, const Decimal &valor,
                       bool pendente) const;
 };

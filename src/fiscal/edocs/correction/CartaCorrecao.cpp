@@ -315,7 +315,8 @@ void Imprimir(DocumentoCarta documento, int codigo, int empresa, int usuario)
     TRelatorioVisualizador r(documento == DocumentoCarta::NotaFiscal ? QStringLiteral("zb_carta_correcao_nfcce")
                                                                      : QStringLiteral("zb_carta_correcao_nfcce_serv"));
     r.AdicionarParametroInteiro(QStringLiteral("P_EMP"), empresa);
-    r.AdicionarParametro(QStringLiteral("P_USUFAN"),
+    // these reports print the user's trade name where the others take the party code
+    r.DefinirParametro(QStringLiteral("P_USU"),
                          ValorTexto(SelecionarValor(QStringLiteral("select parfan from par where parcod = :0"), usuario)));
     r.AdicionarParametroInteiro(QStringLiteral("P_NFCOD"), codigo);
     r.Visualizar(frVisualizar);

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -161,6 +162,9 @@ TFormNFCCe::TFormNFCCe(DocumentoCarta documento, QWidget *pai) : TFormBase(pai),
     DBEditCFOP = new QLineEdit;
     DBEditCST = new QLineEdit;
     DBEditCST->setMaxLength(5);
+    // the new codes are digits only
+    DBEditCFOP->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), DBEditCFOP));
+    DBEditCST->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), DBEditCST));
     EditCFOPDes = SomenteLeituraNFCCe(new QLineEdit);
     EditCSTDes = SomenteLeituraNFCCe(new QLineEdit);
     bbCFOP = BotaoListaNFCCe();
@@ -431,6 +435,31 @@ bool TFormNFCCe::Gravar(bool perguntar)
     MostrarMensagem(CartaCorrecao::kMensagemSalva, tmInformacao);
     MostrarDocumento(m_estado.codigo);
     return true;
+}
+
+void TFormNFCCe::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
+{
+    if (tecla == Qt::Key_Escape && m_editando) {
+        tecla = 0;
+        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes)
+            MostrarDocumento(m_estado.codigo);
+        return;
+    }
+    TFormBase::FormKeyDown(sender, tecla, shift);
+}
+
+void TFormNFCCe::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    if (m_editando) {
+        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
+        // a save that failed or was not confirmed keeps the letter on screen
+        if (r == mrCancel || (r == mrYes && !Gravar())) {
+            acao = TAcaoFechar::caNone;
+            return;
+        }
+        if (r == mrNo) m_editando = false;
+    }
+    TFormBase::FormClose(sender, acao);
 }
 
 void TFormNFCCe::tbImprimirClick()

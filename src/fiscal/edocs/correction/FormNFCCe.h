@@ -45,6 +45,9 @@ public:
 
 protected:
     TFormNFCCe(DocumentoCarta documento, QWidget *pai);
+    // Esc in a letter asks before dropping it; closing asks to save it first.
+    void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
+    void FormClose(QObject *sender, TAcaoFechar &acao) override;
 
 private:
     void tbNovoClick();

@@ -1,5 +1,6 @@
 #include "fiscal/edocs/cte/DacteCTe.h"
 
+#include "fiscal/edocs/cte/CodigoQRDacte.h"
 #include "fiscal/edocs/nfe/DanfeNFe.h"
 #include "fiscal/edocs/xml/ArvoreXML.h"
 #include "framework/core/Decimal.h"
@@ -22,6 +23,7 @@ struct CamposDacte {
     QHash<QString, QString> valores;
     QStringList chaves;
     QString id;
+    QString qrCode;   // infCTeSupl/qrCodCTe, beside infCte
     QString v(const char *caminho) const { return valores.value(QString::fromLatin1(caminho)); }
 };
 
@@ -39,6 +41,8 @@ CamposDacte lerCamposDacte(const QByteArray &xml)
         } else if (r.isEndElement()) {
             pilha.removeLast();
         } else if (r.isCharacters() && !r.isWhitespace()) {
+            if (pilha.size() >= 2 && pilha.last() == QLatin1String("qrCodCTe") && pilha.at(pilha.size() - 2) == QLatin1String("infCTeSupl"))
+                c.qrCode += r.text().toString();
             const qsizetype i = pilha.indexOf(QStringLiteral("infCte"));
             if (i < 0) continue;
             const QString caminho = pilha.mid(i + 1).join(QLatin1Char('/'));
@@ -167,6 +171,12 @@ void DesenharDacte(QPagedPaintDevice &dispositivo, const QByteArray &xmlCTe, con
     }
     const QString obs = c.v("compl/xObs");
     if (!obs.isEmpty()) CaixaDocumentoAuxiliar(p, QRectF(0, y, largura, 22), QStringLiteral("OBSERVAÇÕES"), obs);
+    // the QR code of the consultation, in the page's lower right corner (the painter starts at
+    // the margin)
+    if (!c.qrCode.isEmpty()) {
+        const QMarginsF margens = dispositivo.pageLayout().margins(QPageLayout::Point);
+        DesenharCodigoQR(p, RetanguloCodigoQRDacte().translated(-margens.left(), -margens.top()), MatrizCodigoQR(c.qrCode));
+    }
 }
 
 void SalvarDactePDF(const QByteArray &xmlCTe, const QString &protocolo, const QString &arquivo)

@@ -1,7 +1,8 @@
 #pragma once
 // The DACTE of a CT-e drawn with QPainter from its saved XML: issuer, identification, the
 // access key with its Code-128C bar code, the authorisation protocol, the parties, service
-// value and ICMS, cargo and the invoices carried, one A4 page in portrait.
+// value and ICMS, cargo, the invoices carried and the QR code of its qrCodCTe, one A4 page
+// in portrait.
 #include <QByteArray>
 #include <QString>
 

@@ -3,7 +3,9 @@
 #include "fiscal/edocs/cte/FormCTeIncluirNF.h"
 #include "fiscal/edocs/cte/FormCTeSefaz.h"
 #include "framework/core/Excecao.h"
+#include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
@@ -17,6 +19,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -254,6 +257,10 @@ TFormCTe::TFormCTe(QWidget *pai) : TFormBase(pai)
     PageControl->addTab(info, QStringLiteral("Informações CT-e"));
 
     // look-ups: the logged company goes as a bound parameter after the code
+    // the operation and plan buttons check the customer and the charge type before any list:
+    // connected first, the lookups leave their clicks to these handlers
+    connect(bbOpNF, &QToolButton::clicked, this, &TFormCTe::bbOpNFClick);
+    connect(bbPlpg, &QToolButton::clicked, this, &TFormCTe::bbPlpgClick);
     auto *op = VincularLookupCodigo(
         DBEditOpnfCod, bbOpNF,
         QStringLiteral("select Cast(opnfdes||' '||'-'||' '||Cast(opnfsta as varchar(2)) as varchar(254)) as Descricao, opnfsta as Status from opnf "
@@ -264,6 +271,7 @@ TFormCTe::TFormCTe(QWidget *pai) : TFormBase(pai)
                        "and opnftopnfcod = 'CT' and opnfsit = 'A' and opnfnat = 'S' order by 2"),
         {EditOpNFDes, EditOPNFSta});
     op->ParametrosAdicionais = {EmpresaAtual};
+    m_lookupOperacao = op;
     VincularLookupCodigo(DBEditCliCod, bbCli,
                          QStringLiteral("select pardes as Razao from par join cli on cliparcod = parcod where parcod = :0 and parsit = 'A'"),
                          QStringLiteral("select parcod as Codigo, pardes as Razao, parfan as Fantasia from par join cli on cliparcod = parcod "
@@ -272,7 +280,7 @@ TFormCTe::TFormCTe(QWidget *pai) : TFormBase(pai)
     VincularLookupCodigo(DBEditSegParCod, bbSeg, QStringLiteral("select pardes as Descricao from par where parcod = :0"),
                          QStringLiteral("select parcod as Codigo, pardes as Descricao from par where cast(parcod as varchar(20)) like :0 order by pardes"),
                          {EditSegParDes});
-    VincularLookupCodigo(DBEditPlpgCod, bbPlpg, QStringLiteral("select plpgdes as Descricao, plpgcondicao as Condicao from plpg where plpgcod = :0"),
+    m_lookupPlano = VincularLookupCodigo(DBEditPlpgCod, bbPlpg, QStringLiteral("select plpgdes as Descricao, plpgcondicao as Condicao from plpg where plpgcod = :0"),
                          QStringLiteral("select plpgcod as Codigo, plpgdes as Descricao, plpgcondicao as Condicao from plpg "
                                         "where cast(plpgcod as varchar(20)) like :0 order by plpgdes"),
                          {EditPlpgDes});
@@ -289,11 +297,9 @@ TFormCTe::TFormCTe(QWidget *pai) : TFormBase(pai)
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     // the tax group whichever way the operation came: typed or chosen from the list
     connect(DBEditOpnfCod, &QLineEdit::editingFinished, this, &TFormCTe::OperacaoEscolhida);
-    connect(bbOpNF, &QToolButton::clicked, this, &TFormCTe::OperacaoEscolhida);
     connect(bbIncluirNotas, &QPushButton::clicked, this, &TFormCTe::bbIncluirNotasClick);
     connect(DBGridNotas, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { RemoverNota(linha); });
     connect(DBEdit5, &QLineEdit::editingFinished, this, &TFormCTe::DBEdit5Exit);
-    connect(bbPlpg, &QToolButton::clicked, this, &TFormCTe::bbPlpgClick);
     connect(bbGravarParcela, &QPushButton::clicked, this, &TFormCTe::GravarParcela);
     connect(DBGridCP, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
         if (m_estado == Estado::Consulta || linha < 0 || linha >= Dados.parcelas.size()) return;
@@ -304,10 +310,17 @@ TFormCTe::TFormCTe(QWidget *pai) : TFormBase(pai)
         EditTCDes->setText(p.descricaoCobranca);
         EditCTePlpgV->setText(dinheiroCTe(p.valor));
         EditCTePlpgDVenc->setDate(p.vencimento);
-        if (MostrarMensagem(QStringLiteral("Deseja excluir a parcela %1?").arg(p.parcela), tmConfirmacao) == mrYes) {
+        // the instalment stays in the panel to be changed and saved again, or goes
+        const QString escolha = PerguntarRegistroExistente();
+        if (escolha == QLatin1String("mrAlterar")) {
+            EditCTePlpgV->setFocus();
+            return;
+        }
+        if (escolha == QLatin1String("mrExcluir")) {
             Dados.parcelas.removeAt(linha);
             mostrarParcelas();
         }
+        for (QLineEdit *e : {EditCTePlpgCod, EditCTePlpgV}) e->clear();
     });
     Dados = TRegistroCTe::Novo(EmpresaAtual);
     mostrar();
@@ -454,15 +467,60 @@ void TFormCTe::Abrir(int ctecod)
 bool TFormCTe::tbGravarClick()
 {
     if (!exigirDireito(m_estado == Estado::Insercao ? TDireito::Incluir : TDireito::Alterar)) return false;
+    QWidget *const focado = focusWidget();
+    // the field a refusal names comes forward on its own tab
+    auto mostrarCampo = [this](const QString &campo) {
+        const QHash<QString, QWidget *> campos{{QStringLiteral("Cliente"), DBEditCliCod},     {QStringLiteral("Operação"), DBEditOpnfCod},
+                                               {QStringLiteral("CST"), DBEditOpnfCod},        {QStringLiteral("CFOP"), DBEditOpnfCod},
+                                               {QStringLiteral("Seguradora"), DBEditSegParCod}, {QStringLiteral("Dt. Emi."), DBEdit6},
+                                               {QStringLiteral("Dt. Saída"), DBEdit7},         {QStringLiteral("Resp. Seguro"), cbRespSeguro},
+                                               {QStringLiteral("Valor"), DBEdit5},             {QStringLiteral("Cobrança"), DBEditCob},
+                                               {QStringLiteral("Plano de Pagamento"), DBEditPlpgCod}};
+        QWidget *w = campos.value(campo);
+        if (!w) return;
+        for (int i = 0; i < PageControl->count(); ++i)
+            if (PageControl->widget(i)->isAncestorOf(w)) PageControl->setCurrentIndex(i);
+        w->setFocus();
+    };
+    // the code typed in the focused edit must exist before anything is checked or written
+    struct CodigoFocado {
+        QLineEdit *edit;
+        const char *campo, *sql;
+    };
+    const CodigoFocado codigos[] = {
+        {DBEditCliCod, "Cliente", "select 1 from cli where cliparcod = :0"},
+        {DBEditOpnfCod, "Operação", "select 1 from opnf where opnfcod = :0"},
+        {DBEditSegParCod, "Seguradora", "select 1 from par where parcod = :0"},
+        {DBEditPlpgCod, "Plano de Pagamento", "select 1 from plpg where plpgcod = :0"},
+        {DBEditCob, "Cobrança", "select 1 from tc where tccod = :0"},
+        {EditTCCod, "Tipo de Cobrança", "select 1 from tc where tccod = :0"},
+    };
+    for (const CodigoFocado &c : codigos) {
+        if (focado != c.edit || c.edit->text().trimmed().isEmpty()) continue;
+        const qlonglong codigo = c.edit->text().trimmed().toLongLong();
+        if (codigo > 0 && ExisteRegistro(QString::fromUtf8(c.sql), codigo)) continue;
+        MostrarMensagem(QStringLiteral("Código \"%1\" inexistente!").arg(QString::fromUtf8(c.campo)), tmAdvertencia);
+        c.edit->setFocus();
+        return false;
+    }
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja gravar Conhecimento de Transporte?"), tmConfirmacao) != mrYes) return false;
     lerControles();
+    MostrarAguarde(agProcessando);
     try {
         TRegistroCTe::Gravar(Dados);
+    } catch (const ErroCampoCTe &e) {
+        FecharAguarde();
+        mostrarParcelas();
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        mostrarCampo(e.campo());
+        return false;
     } catch (const Excecao &e) {
+        FecharAguarde();
         mostrarParcelas();
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         return false;
     }
+    FecharAguarde();
     Abrir(Dados.ctecod);
     return true;
 }
@@ -489,6 +547,21 @@ void TFormCTe::tbCTEClick()
     }
     // the dialog numbered, billed or cancelled it through its own modules: read it again
     Abrir(Dados.ctecod);
+}
+
+void TFormCTe::bbOpNFClick()
+{
+    if (m_estado == Estado::Consulta) return;
+    if (DBEditCliCod->text().toInt() <= 0) {
+        Dados.cteopnfcod = 0;
+        DBEditOpnfCod->clear();
+        EditOpNFDes->clear();
+        EditOPNFSta->clear();
+        MostrarMensagem(QStringLiteral("Selecione o Cliente"), tmAdvertencia);
+        DBEditCliCod->setFocus();
+        return;
+    }
+    if (m_lookupOperacao && m_lookupOperacao->Pesquisar(bbOpNF)) OperacaoEscolhida();
 }
 
 void TFormCTe::OperacaoEscolhida()
@@ -580,6 +653,8 @@ void TFormCTe::bbPlpgClick()
         DBEditCob->setFocus();
         return;
     }
+    if (m_lookupPlano && !m_lookupPlano->Pesquisar(bbPlpg)) return;
+    lerControles();
     if (Dados.cteplpgcod <= 0) return;
     try {
         TRegistroCTe::ProporParcelas(Dados);

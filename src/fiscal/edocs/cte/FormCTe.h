@@ -19,6 +19,7 @@ class QTabWidget;
 class QTableWidget;
 class QTimeEdit;
 class QToolButton;
+class TCriadorLookup;
 
 class TFormCTe : public TFormBase {
     Q_OBJECT
@@ -66,6 +67,8 @@ public:
     void Abrir(int ctecod);
     // The operation typed or chosen: its tax group is applied (cleared on a refusal).
     void OperacaoEscolhida();
+    // Without a customer: "Selecione o Cliente" and no list; otherwise the operation list.
+    void bbOpNFClick();
     void bbIncluirNotasClick();
     // Appends the invoices as the picker returns them (skipping those already carried).
     void IncluirNotas(const QList<TNotaCTe> &notas);
@@ -76,6 +79,7 @@ public:
     void AplicarEstado();
 
 private:
+    TCriadorLookup *m_lookupOperacao = nullptr, *m_lookupPlano = nullptr;
     void lerControles();
     void mostrar();
     void mostrarNotas();

@@ -14,7 +14,8 @@ namespace {
 
 void exigirCampoCTe(bool preenchido, const char *rotulo)
 {
-    if (!preenchido) throw Excecao(QStringLiteral("É obrigatório o preenchimento do campo \"%1\"").arg(QString::fromUtf8(rotulo)));
+    if (!preenchido)
+        throw ErroCampoCTe(QStringLiteral("É obrigatório o preenchimento do campo \"%1\"").arg(QString::fromUtf8(rotulo)), QString::fromUtf8(rotulo));
 }
 
 const char *const kNotasCTe =
@@ -182,14 +183,18 @@ void TRegistroCTe::Gravar(TDadosCTe &c)
     exigirCampoCTe(c.ctecstcod >= 0, "CST");
     exigirCampoCTe(c.ctecfopcod > 0, "CFOP");
     exigirCampoCTe(c.ctedestparcod > 0, "Cliente");
+    // the recipient is read back through the customers' register: any other party could
+    // never be opened again
+    if (!ExisteRegistro(QStringLiteral("select 1 from cli where cliparcod = :0"), c.ctedestparcod))
+        throw ErroCampoCTe(QStringLiteral("Código \"Cliente\" inexistente!"), QStringLiteral("Cliente"));
     exigirCampoCTe(c.cterespseguro >= 0 && c.cterespseguro <= 5, "Resp. Seguro");
-    if (c.ctevl <= Decimal(0)) throw Excecao(QStringLiteral("O campo: Valor deve ser maior que zero"));
+    if (c.ctevl <= Decimal(0)) throw ErroCampoCTe(QStringLiteral("O campo: Valor deve ser maior que zero"), QStringLiteral("Valor"));
     if (c.notas.isEmpty()) throw Excecao(QStringLiteral("Informe as notas relacionadas ao CT-e"));
     const bool geraContas = OperacaoGeraContas(c.cteopnfcod);
     if (geraContas) {
         if (c.parcelas.isEmpty()) {
-            if (c.ctetccod <= 0) throw Excecao(QStringLiteral("Preencha a Cobrança"));
-            if (c.cteplpgcod <= 0) throw Excecao(QStringLiteral("Preencha o Plano de Pagamento"));
+            if (c.ctetccod <= 0) throw ErroCampoCTe(QStringLiteral("Preencha a Cobrança"), QStringLiteral("Cobrança"));
+            if (c.cteplpgcod <= 0) throw ErroCampoCTe(QStringLiteral("Preencha o Plano de Pagamento"), QStringLiteral("Plano de Pagamento"));
             ProporParcelas(c);
         }
         Decimal soma;

@@ -5,6 +5,7 @@
 // everything first and then writes the row, its instalments, its ctexml row and the
 // invoices' links in one transaction.
 #include "framework/core/Decimal.h"
+#include "framework/core/Excecao.h"
 
 #include <QDate>
 #include <QList>
@@ -38,6 +39,17 @@ struct TDadosCTe {
     QString protocolo;   // ctexml_infprot_nprot: a CT-e authorised is no longer changed
     QList<TNotaCTe> notas;
     QList<TParcelaCTe> parcelas;
+};
+
+// A refusal of the save that belongs to one field of the register (its caption), so the
+// window can bring that field forward.
+class ErroCampoCTe : public Excecao {
+public:
+    ErroCampoCTe(QString mensagem, QString campo) : Excecao(std::move(mensagem)), m_campo(std::move(campo)) {}
+    const QString &campo() const { return m_campo; }
+
+private:
+    QString m_campo;
 };
 
 class TRegistroCTe {

@@ -205,13 +205,12 @@ TFormManNFSai::TFormManNFSai(QWidget *pai) : TFormBase(pai), m_itens(std::make_u
                                                      "where cast(cstorigem as varchar(254)) like :0 order by csttributacao;");
                     break;
                 case 8:
+                    // the company's tax regime; the company goes bound, after the code
                     sql = (descrever ? QStringLiteral("select cstpiscofins_cod from cstpiscofins ")
                                      : QStringLiteral("select cstpiscofins_cod as CST, cstpiscofins_descricao as DESCRICAO from cstpiscofins "))
-                        + QStringLiteral("join regtrib on regtribcod = cstpiscofins_regtribcod join emp on empregtribcod = regtribcod "
-                                         "and empparcod = %1 ")
-                              .arg(EmpresaAtual)
-                        + (descrever ? QStringLiteral("where cstpiscofins_cod = :0 and cstpiscofins_nat in ('S','A') ")
-                                     : QStringLiteral("where cstpiscofins_descricao like :0 and cstpiscofins_nat in ('S','A') "
+                        + QStringLiteral("join regtrib on regtribcod = cstpiscofins_regtribcod join emp on empregtribcod = regtribcod ")
+                        + (descrever ? QStringLiteral("where cstpiscofins_cod = :0 and cstpiscofins_nat in ('S','A') and empparcod = :1 ")
+                                     : QStringLiteral("where cstpiscofins_descricao like :0 and cstpiscofins_nat in ('S','A') and empparcod = :1 "
                                                       "order by cstpiscofins_descricao"));
                     break;
                 case 9:
@@ -239,6 +238,9 @@ TFormManNFSai::TFormManNFSai(QWidget *pai) : TFormBase(pai), m_itens(std::make_u
                 }
             };
             for (int coluna : {7, 8, 9, 10, 28}) m_lookupGrade->AdicionarColuna(coluna, {}, provedor);
+            // the PIS/COFINS situation of the company's tax regime: the company bound
+            for (TColunaLookup &l : m_lookupGrade->Colunas)
+                if (l.Coluna == 8) l.ParametrosAdicionais = {EmpresaAtual};
         }
     };
     m_fonteItens = new TFonteDados(m_itens.get(), this);
@@ -268,13 +270,9 @@ TFormManNFSai::~TFormManNFSai() = default;
 
 void TFormManNFSai::tbBuscarClick()
 {
-    // the company is the session's own integer, never typed
-    const QString sql = QStringLiteral("select nfcod,nfnum,nfserie,nfparcod,pardes as Razao,nfcadhorario,nfvl from nf "
-                                       "join par on cast(nfnum as varchar(254)) like :0 and nfempparcod = %1 and parcod = nfparcod "
-                                       "join opnf on opnfcod = nfopnfcod and opnfnat = 'S' order by nfnum limit 200")
-                            .arg(EmpresaAtual);
+    // the company goes bound; every invoice of the pattern is listed, so the newest are found
     QLineEdit codigo;
-    PesquisarCodigoSemFonte({&codigo}, {}, sql, false);
+    PesquisarCodigo(nullptr, {&codigo}, {}, ManutencaoNFSaida::SqlBuscaNotas(), false, true, false, {EmpresaAtual});
     if (codigo.text().toInt() > 0) CarregarNota(codigo.text().toInt());
 }
 

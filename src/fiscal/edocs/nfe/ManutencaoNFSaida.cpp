@@ -2,6 +2,7 @@
 
 #include "framework/business/Rateio.h"
 #include "framework/core/Excecao.h"
+#include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/TransacaoAtomica.h"
 #include "sales/invoicing/PreChecagensNF.h"
@@ -110,6 +111,13 @@ std::vector<Decimal> RatearFrete(const Decimal &frete, const std::vector<Decimal
     return partes;
 }
 
+QString SqlBuscaNotas()
+{
+    return QStringLiteral("select nfcod,nfnum,nfserie,nfparcod,pardes as Razao,nfcadhorario,nfvl from nf "
+                          "join par on cast(nfnum as varchar(254)) like :0 and nfempparcod = :1 and parcod = nfparcod "
+                          "join opnf on opnfcod = nfopnfcod and opnfnat = 'S' order by nfnum");
+}
+
 std::optional<QString> ChecarGravacao(const NotaManutencaoNF &n, const std::function<bool(const QString &)> &confirmar)
 {
     const bool permiteDiferenca = ValorTexto(SelecionarValor(QStringLiteral("select conf_nf_permite_lancar_valor_in from conf "
@@ -123,9 +131,15 @@ std::optional<QString> ChecarGravacao(const NotaManutencaoNF &n, const std::func
                                          "and nfempparcod = :4"),
                           {n.numero, n.serie, n.parceiro, n.nfcod, n.empresa}))
         return QStringLiteral("Já existe outra nota fiscal com o mesmo parceiro, número e série.");
+    if (n.emissao.isValid() && n.saida.isValid() && n.saida < n.emissao)
+        return QStringLiteral("Data de emissão não pode ser posterior à data de saída.");
+    // against the server's clock, never the workstation's
+    const QDate hoje = DataHoraServidor().date();
+    if (n.emissao.isValid() && n.emissao > hoje)
+        return QStringLiteral("Data de emissão não pode ser posterior à data atual.");
+    if (n.saida.isValid() && n.saida > hoje && !confirmar(QStringLiteral("A data de saída é posterior à data atual. Deseja continuar?")))
+        return QString();
     if (n.emissao.isValid() && n.saida.isValid()) {
-        if (n.saida < n.emissao)
-            return QStringLiteral("Data de emissão não pode ser posterior à data de saída.");
         const qint64 dias = n.emissao.daysTo(n.saida);
         if (dias >= 11) {
             if (!confirmar(QStringLiteral("A data de saída não pode exceder em mais de dez dias a data de emissão! Deseja lançar mesmo assim?")))
@@ -151,6 +165,20 @@ std::optional<QString> ChecarGravacao(const NotaManutencaoNF &n, const std::func
         if (!confirmar(QStringLiteral("Os Valores total da nota não conferem. Deseja lançar mesmo assim?") + valores))
             return QString();
     }
+    // the expense documents of the invoice: those of treatment "P" are the items' expenses not
+    // apportioned; those of "G" are apportioned over items the invoice must have
+    Decimal despesasItens;
+    for (const ItemManutencaoNF &i : n.itens) despesasItens = despesasItens + i.despNRat.arredondado(2);
+    const auto despesas = AbrirConsulta(QStringLiteral("select coalesce(sum(nfodvc) filter (where opnftrat = 'P'), 0), "
+                                                       "coalesce(sum(nfodvc) filter (where opnftrat = 'G'), 0) from nfod "
+                                                       "join opnf on opnfcod = nfodopnfcod where nfodnfnum = :0 and nfodnfserie = :1 "
+                                                       "and nfodnfparcod = :2 and nfodnfempparcod = :3"),
+                                        {n.numeroOriginal, n.serieOriginal, n.parceiro, n.empresa});
+    const Decimal naoRateadas = ValorDecimal(despesas->valor(0)).arredondado(2), rateadas = ValorDecimal(despesas->valor(1));
+    if (CentavosManNF(naoRateadas) != CentavosManNF(despesasItens))
+        return QStringLiteral("Erro no lançamento das despesas não rateadas.");
+    if (rateadas > Decimal(0) && n.itens.empty())
+        return QStringLiteral("É necessário itens para se lançar despesas rateadas!");
     return std::nullopt;
 }
 

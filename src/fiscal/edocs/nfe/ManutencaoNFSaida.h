@@ -45,6 +45,10 @@ struct NotaManutencaoNF {
 
 namespace ManutencaoNFSaida {
 
+// The search of the window: the company's outgoing invoices whose number is like :0, the
+// company bound as :1; every one listed, by number.
+QString SqlBuscaNotas();
+
 // True when the invoice may enter edit (its NF-e holds no protocol at all).
 bool PodeEditar(int nfcod);
 
@@ -59,7 +63,8 @@ QString LetraOrigemCFOP(int parceiro, int empresa);
 // item so the items add up to the freight.
 std::vector<Decimal> RatearFrete(const Decimal &frete, const std::vector<Decimal> &valoresItens);
 
-// Checks before the save: a refusal text, or "" when a question was answered no; nullopt =
+// Checks before the save (issue and exit dates against the server's date, the values, the
+// expense documents of the invoice against its items): a refusal text, or "" when a question was answered no; nullopt =
 // may save. `confirmar` answers the questions.
 std::optional<QString> ChecarGravacao(const NotaManutencaoNF &nota, const std::function<bool(const QString &)> &confirmar);
 

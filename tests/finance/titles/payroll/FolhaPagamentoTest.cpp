@@ -79,13 +79,18 @@ TEST_F(FolhaPagamentoTest, ListaFuncionariosDaEmpresaComAdiantamentosDoMes)
     Adiantamento(9005, Ana, "20", QDate(2024, 11, 5), QStringLiteral("LA"), OutraEmpresa);
     const TFolhaPagamento folha(TTipoFolha::Completa);
     const auto linhas = folha.CarregarFuncionarios(13, 2024, 0);
-    ASSERT_EQ(linhas.size(), 2);   // Ana and Bruno: Carla not flagged, Davi of another company
+    // Ana, Bruno and Davi (of the other company, the month's one payroll is every company's),
+    // by company and name; Carla is not flagged
+    ASSERT_EQ(linhas.size(), 3);
     EXPECT_EQ(linhas[0].nome, QStringLiteral("ANA"));
+    // Ana's advance under the other company is not hers in this payroll
     EXPECT_EQ(linhas[0].adiantamentos, D("150"));
     EXPECT_EQ(linhas[0].completa.salario, D("1000"));
     EXPECT_EQ(linhas[1].nome, QStringLiteral("BRUNO"));
+    EXPECT_EQ(linhas[2].nome, QStringLiteral("DAVI"));
+    EXPECT_EQ(linhas[2].empresa, OutraEmpresa);
     // the simple payroll does not look at the flag
-    EXPECT_EQ(TFolhaPagamento(TTipoFolha::Simples).CarregarFuncionarios(13, 2024, 0).size(), 4);
+    EXPECT_EQ(TFolhaPagamento(TTipoFolha::Simples).CarregarFuncionarios(13, 2024, 0).size(), 5);
 
     // a saved payroll lists its own lines with the saved values, whatever the register says now
     TCabecalhoFolha c;
@@ -99,7 +104,7 @@ TEST_F(FolhaPagamentoTest, ListaFuncionariosDaEmpresaComAdiantamentosDoMes)
     folha.Gravar(c, editadas);
     Padroes(Ana, "3000");
     const auto salvas = folha.CarregarFuncionarios(13, 2024, c.codigo);
-    ASSERT_EQ(salvas.size(), 2);
+    ASSERT_EQ(salvas.size(), 3);
     EXPECT_TRUE(salvas[0].marcada);
     EXPECT_FALSE(salvas[1].marcada);
     EXPECT_EQ(salvas[0].completa.salario, D("1000"));
@@ -112,7 +117,7 @@ TEST_F(FolhaPagamentoTest, GeracaoCompleta)
 {
     Padroes(Ana, "1000");
     Padroes(Bruno, "2000");
-    ExecutarComando(QStringLiteral("update fun set fungerarfolha = 'N' where funparcod = :0"), Carla);
+    ExecutarComando(QStringLiteral("update fun set fungerarfolha = 'N' where funparcod in (:0, :1)"), {Carla, Davi});
     Adiantamento(9001, Ana, "100", QDate(2024, 3, 10));
     Adiantamento(9002, Ana, "100", QDate(2024, 4, 10));
     TFolhaPagamento folha(TTipoFolha::Completa);
@@ -224,7 +229,7 @@ TEST_F(FolhaPagamentoTest, FolhaSimples)
     c.ano = 2024;
     c.vencimento = VencimentoFolha(2024, 8);
     auto linhas = folha.CarregarFuncionarios(8, 2024, 0);
-    ASSERT_EQ(linhas.size(), 4);
+    ASSERT_EQ(linhas.size(), 5);
     ASSERT_EQ(linhas[0].funcionario, Ana);
     linhas[0].marcada = true;
     // no charge type, no save
@@ -316,6 +321,53 @@ TEST_F(FolhaPagamentoTest, DuasEstacoesCriamOMesmoMes)
     ASSERT_TRUE(bloqueado) << "A never met B's row";
     EXPECT_EQ(recusaA, MensagemFolhaDuplicada);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from folha")), 1);
+}
+
+// Two companies, each with one flagged employee and one open advance: January's one payroll
+// lists both, and generation writes each one's payables, documents and advance link under the
+// employee's own company, whatever the session's company; party 100 is never listed.
+TEST_F(FolhaPagamentoTest, FolhaDoMesComFuncionariosDeDuasEmpresas)
+{
+    ExecutarComando(QStringLiteral("update fun set fungerarfolha = 'N' where funparcod not in (:0, :1)"), {Ana, Davi});
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (100, 'SISTEMA') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into fun (funparcod, funempparcod, funcentrocustocod, fungerarfolha, funfolhavlsalario)"
+                                   " values (100, 4702, 4780, 'S', 1000) on conflict (funparcod) do update set fungerarfolha = 'S'"));
+    Padroes(Ana, "1000");
+    Padroes(Davi, "2000");
+    Adiantamento(9101, Ana, "100", QDate(2025, 1, 10));
+    Adiantamento(9102, Davi, "300", QDate(2025, 1, 12), QStringLiteral("LA"), OutraEmpresa);
+    EmpresaAtual = OutraEmpresa;   // the session's company makes no difference
+    const TFolhaPagamento folha(TTipoFolha::Completa);
+    const auto linhas = folha.CarregarFuncionarios(1, 2025, 0);
+    ASSERT_EQ(linhas.size(), 2);
+    const struct {
+        int funcionario, empresa;
+        const char *adiantamento;
+    } esperadas[] = {{Ana, Empresa, "100"}, {Davi, OutraEmpresa, "300"}};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(linhas[i].funcionario, esperadas[i].funcionario);
+        EXPECT_EQ(linhas[i].empresa, esperadas[i].empresa);
+        EXPECT_EQ(linhas[i].adiantamentos, D(esperadas[i].adiantamento));
+    }
+    EmpresaAtual = Empresa;
+    const TCabecalhoFolha c = NovaFolha(TTipoFolha::Completa, 1, 2025);
+    TServicoGerarFolhaPagamentoCompleta(c.codigo).Gerar();
+    // every payable, instalment and document of an employee under that employee's company
+    for (const auto &e : esperadas) {
+        SCOPED_TRACE(e.funcionario);
+        EXPECT_EQ(Titulos(QStringLiteral("cprparcod = %1 and cprempparcod = %2").arg(e.funcionario).arg(e.empresa)), 3);
+        EXPECT_EQ(Titulos(QStringLiteral("cprparcod = %1 and cprempparcod <> %2").arg(e.funcionario).arg(e.empresa)), 0);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from cprpg join cpr on cprcod = cprpgcprcod and cprempparcod = cprpgcprempparcod"
+                                        " where cprtipo = 'CPO' and cprparcod = :0 and cprpgcprempparcod = :1"),
+                         QVariantList{e.funcionario, e.empresa}),
+                  3);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where doctipo = 'CPO' and docdevparcod = :0 and docempparcod = :1"),
+                         QVariantList{e.funcionario, e.empresa}),
+                  3);
+    }
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cpr where cprcod in (9101, 9102) and cprfolhacod = :0"), c.codigo), 2);
+    EXPECT_EQ(Titulos(QStringLiteral("cprparcod = 100")), 0);
+    EXPECT_EQ(Status(c.codigo), QStringLiteral("G"));
 }
 
 } // namespace

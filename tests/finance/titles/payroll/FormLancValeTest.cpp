@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
+#include <QTest>
 #include <QToolButton>
 
 namespace folha_teste {
@@ -114,6 +116,44 @@ TEST_F(FormLancValeTest, ValesQuitadosComFiltrosETotais)
     ASSERT_TRUE(j->AbrirDoDocumento(j->QueryValeAb.get()));
     EXPECT_EQ(j->Codigo(), aberto);
     EXPECT_EQ(resp.naoEsperados(), 0);
+    delete j;
+}
+
+// Esc in an advance being changed asks before dropping the typing: No keeps the typed values,
+// Yes shows the saved advance again. The open list's rows take the colour of their status and
+// show phone, CNPJ/CPF, document number and launch date.
+TEST_F(FormLancValeTest, EscPerguntaAntesDePerderODigitadoEListaColorida)
+{
+    RespondedorDialogos &resp = RespondedorDialogos::instancia();
+    resp.limpar();
+    const int codigo = Lancar(Vale("150"));
+    auto *j = new TFormLancVale;
+    j->show();
+    ASSERT_TRUE(j->Abrir(codigo));
+    j->tbAlterar->click();
+    j->EditValor->setText(QStringLiteral("999,00"));
+    resp.responder(QStringLiteral("Não"));
+    QTest::keyClick(j, Qt::Key_Escape);
+    ASSERT_EQ(resp.textos().size(), 1);
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Deseja realmente cancelar a alteração no Vale?")));
+    EXPECT_TRUE(j->tbGravar->isEnabled());
+    EXPECT_EQ(j->EditValor->text(), QStringLiteral("999,00"));
+    resp.responder(QStringLiteral("Sim"));
+    QTest::keyClick(j, Qt::Key_Escape);
+    EXPECT_FALSE(j->tbGravar->isEnabled());
+    EXPECT_EQ(j->EditValor->text(), QStringLiteral("150,00"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where doctipo = 'CRV' and docv = 150")), 1);
+    EXPECT_EQ(resp.naoEsperados(), 0);
+
+    const struct {
+        const char *status;
+        QColor cor;
+    } cores[] = {{"AN", QColor(Qt::blue)}, {"DR", QColor(Qt::red)}, {"AC", QColor(Qt::darkGreen)}, {"LA", QColor()}};
+    for (const auto &c : cores) EXPECT_EQ(CorValeAberto(QString::fromLatin1(c.status)), c.cor) << c.status;
+    j->SelecionarAbertos();
+    QStringList titulos;
+    for (int c = 0; c < j->DBGridDocAb->model()->columnCount(); ++c) titulos << j->DBGridDocAb->model()->headerData(c, Qt::Horizontal).toString();
+    for (const char *t : {"Fone", "CNPJ/CPF", "Documento", "Dt.Lanç."}) EXPECT_TRUE(titulos.contains(QString::fromUtf8(t))) << t;
     delete j;
 }
 
