@@ -152,6 +152,12 @@ int TServicoPagamentoDocumentos::Pagar(int caixaPagar, int caixaReceber, const Q
     const int fornecedor = pagos.last().parceiro;
 
     TTransacaoServico transacao(conexao, this);
+    // the boxes first, lowest code first, before any document (the order of every settlement):
+    // a settlement of one of these payables from the same box then waits instead of deadlocking
+    conexao.executar(QStringLiteral("select cxcod from cx where cxcod = any(cast(:0 as integer[])) order by cxcod for update"),
+                     ArrayTextosSQL({QString::number(caixaPagar), QString::number(caixaReceber), QString::number(diferenca.caixa)}));
+    // the day of the movements is the server's, and so is the day checked against the closing
+    const QDateTime hojeServidor(conexao.dataHoraServidor().date(), QTime());
     const int operacao = ValorInteiro(conexao.valor(
         QStringLiteral("insert into pagdoc (pagdoc_id, pagdocparcod, pagdocdt, pagdocfunparcod, pagdocempparcod, pagdocvpag, pagdocvrec)"
                        " values (nextval('seq_pagdoc'), :0, localtimestamp, :1, :2, cast(:3 as numeric), cast(:4 as numeric)) returning pagdoc_id"),
@@ -175,7 +181,7 @@ int TServicoPagamentoDocumentos::Pagar(int caixaPagar, int caixaReceber, const Q
     // a settled payable or difference document posting to cash, dated today on its box
     const auto lancar = [&](int doc, const QString &numero, int caixa, const Decimal &valor, bool receberLado, const QVariant &conta,
                             const QVariant &cobranca) {
-        VerificarCaixaFechado(caixa, QDateTime(QDate::currentDate(), QTime()), conexao.banco());
+        VerificarCaixaFechado(caixa, hojeServidor, conexao.banco());
         TMovimentoCaixaDocumento m;
         m.empresa = EmpresaAtual;
         m.tipoMovimento = TipoMovimentoSigla(conexao, receberLado ? QStringLiteral("BR") : QStringLiteral("BP"));
@@ -186,7 +192,7 @@ int TServicoPagamentoDocumentos::Pagar(int caixaPagar, int caixaReceber, const Q
         m.conta = conta;
         m.documento = doc;
         m.cobranca = cobranca;
-        m.conciliacao = conexao.valor(QStringLiteral("select current_date")).toDate();
+        m.conciliacao = hojeServidor.date();
         m.obsHistorico = QStringLiteral("Movimento referente a Baixa de Títulos.");
         InserirMovimentoCaixaDocumento(conexao, m);
     };

@@ -401,6 +401,71 @@ TEST_F(AntecipacaoCustodiaTest, PagamentoComChequesRecebidos)
     EXPECT_EQ(Saldo(), D("150"));
 }
 
+// A payment with received cheques and a settlement of the same payable from the same box on two
+// workstations: the payment waits on the box before it touches any document, so the settlement
+// goes through, no deadlock is raised, and the payment then finds the payable settled. The box's
+// closing is checked on the server's day.
+TEST_F(AntecipacaoCustodiaTest, PagamentoEBaixaDoMesmoTituloSemImpasse)
+{
+    ExecutarComando(QStringLiteral("delete from pagdoc where pagdocempparcod = 4201"));
+    Documento(6571, "600", 10, QStringLiteral("CPF"));
+    Cheque(6572, "500", 10);
+    TDiferencaPagamento dif;
+    dif.cobranca = TcDinheiro;
+    dif.conta = ContaDespesa;
+    dif.centroCusto = CentroCusto;
+    dif.caixa = Caixa;
+    auto baixa = BancoTeste::novaConexao(QStringLiteral("baixa"));
+    baixa->iniciarTransacao();
+    {
+        TConsulta trava(QStringLiteral("select cxcod from cx where cxcod = :0 for update"), baixa.get());
+        trava.definirParametro(0, Caixa);
+        trava.abrir();
+    }
+    std::atomic<int> pidPagamento{0};
+    QString recusa;
+    std::thread pagamento([&] {
+        auto conexao = BancoTeste::novaConexao(QStringLiteral("pagamento"));
+        TConsulta pid(QStringLiteral("select pg_backend_pid()"), conexao.get());
+        pid.abrir();
+        pidPagamento = pid.valor(0).toInt();
+        recusa = Recusa([&] {
+            TServicoPagamentoDocumentos(conexao.get()).Pagar(Caixa, Caixa, {{6571, D("0"), D("0"), QDate::currentDate()}},
+                                                             {{6572, D("0"), D("0"), QDate::currentDate()}}, dif);
+        });
+    });
+    const bool bloqueado = BancoTeste::aguardarBloqueio(pidPagamento);
+    QString erroBaixa = Recusa([&] {
+        TDataSet ds(QStringLiteral("select doccod, docempparcod, docnum, docv, docv as valor_pag, current_date as docdpag, docdescb, docjurosb,"
+                                   " docbancod, docag, doccc, doc_conta_id, doc_cc_id, doctccod, docsta, docobs from doc where doccod = 6571"),
+                    baixa.get());
+        ds.abrir();
+        TDMDoc(nullptr, baixa.get()).BaixarDocumentos(ds, Caixa, QStringLiteral("PAGAR"), false, false, false);
+    });
+    if (erroBaixa.isEmpty()) baixa->confirmarTransacao();
+    else baixa->cancelarTransacao();
+    pagamento.join();
+    ASSERT_TRUE(bloqueado);
+    EXPECT_EQ(erroBaixa, QString());
+    EXPECT_TRUE(recusa.contains(QStringLiteral("não está mais em aberto"))) << recusa.toStdString();
+    EXPECT_EQ(Status(6571), QStringLiteral("BA"));
+    EXPECT_EQ(Status(6572), QStringLiteral("LA"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pagdoc where pagdocempparcod = 4201")), 0);
+
+    // a closing of today on the server's clock refuses the payment's movements
+    Documento(6573, "200", 10, QStringLiteral("CPF"));
+    Cheque(6574, "100", 10);
+    ExecutarComando(QStringLiteral("insert into cxf (cxfcxempparcod, cxfcxcod, cxfdfech, cxfdlanc, cxfsaldo) values (4201, :0, current_date,"
+                                   " localtimestamp, 0)"),
+                    Caixa);
+    EXPECT_TRUE(Recusa([&] {
+                    TServicoPagamentoDocumentos().Pagar(Caixa, Caixa, {{6573, D("0"), D("0"), QDate::currentDate()}},
+                                                        {{6574, D("0"), D("0"), QDate::currentDate()}}, dif);
+                }).startsWith(QStringLiteral("Data de Lançamento não permitida. Caixa fechado.")));
+    EXPECT_EQ(Status(6573), QStringLiteral("LA"));
+    ExecutarComando(QStringLiteral("delete from cxf where cxfcxcod = :0"), Caixa);
+}
+
 // The three reversal-style windows: select with any date, mark, answer Yes, act.
 TEST_F(AntecipacaoCustodiaTest, JanelasDeEstornoEReapresentacao)
 {
