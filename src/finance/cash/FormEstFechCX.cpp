@@ -49,12 +49,11 @@ TFormEstFechCX::TFormEstFechCX(QWidget *pai) : TFormBase(pai)
     layout->addLayout(form);
     layout->addStretch(1);
     // the company is the logged one, bound as the second value
-    VincularLookupCodigo(EditCaixa, nullptr,
-                         QStringLiteral("select cxdes, cxbancod, cxag, cxcc, cxsigla from cx where cxcod = :0 and cxempparcod = %1").arg(EmpresaAtual),
+    VincularLookupCodigo(EditCaixa, nullptr, QStringLiteral("select cxdes, cxbancod, cxag, cxcc, cxsigla from cx where cxcod = :0 and cxempparcod = :1"),
                          QStringLiteral("select cxcod, cxdes, cxbancod, cxag, cxcc, cxsigla from cx where cast(cxcod as varchar(254)) like :0"
-                                        " and cxempparcod = %1 order by cxcod")
-                             .arg(EmpresaAtual),
-                         {EditCaixaDes, EditBanco, EditAgencia, EditConta, EditSigla});
+                                        " and cxempparcod = :1 order by cxcod"),
+                         {EditCaixaDes, EditBanco, EditAgencia, EditConta, EditSigla})
+        ->ParametrosAdicionais = {EmpresaAtual};
     protegerAcao(tbGerar, TDireito::Alterar);
     connect(tbGerar, &QPushButton::clicked, this, &TFormEstFechCX::Estornar);
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);

@@ -64,13 +64,14 @@ TFrmPagCheque::TFrmPagCheque(QWidget *pai) : TFormChequeProprioBase(QStringLiter
                                                 new QLabel(QStringLiteral("Data de Lançamento"), corpo()), DtLanc}));
     VincularLookupCodigo(EditParCod, nullptr, QStringLiteral("select pardes as Descrição from par where parcod=:0"),
                          QStringLiteral("select parcod as Código,pardes as Descrição from par where pardes like :0 order by pardes"), {EditParDes});
-    const QString empresa = QString::number(EmpresaAtual);
+    // the issuer is the logged company, bound as the second value
     VincularLookupCodigo(EditCxCod, nullptr,
-                         QStringLiteral("select cxdes,cxcheque+1 as cxcheque,cxag,cxcc,pardes as emitente,'' as nominal from cx right join"
-                                        " (select pardes from par where parcod=") + empresa + QStringLiteral(") as emit on 1=1 where cxcod=:0"),
-                         QStringLiteral("select cxcod,cxdes,cxcheque+1 as cxcheque,cxag,cxcc,pardes as emitente,'' as nominal from cx right join"
-                                        " (select pardes from par where parcod=") + empresa + QStringLiteral(") as emit on 1=1 where cxdes like :0 order by cxdes"),
-                         {EditCxDes, EditNumero, EditAgencia, EditCC, EditEmitente, EditNominal});
+                         QStringLiteral("select cxdes,cxcheque+1 as cxcheque,cxag,cxcc,pardes as emitente,'' as nominal from cx, par"
+                                        " where cxcod=:0 and parcod=:1"),
+                         QStringLiteral("select cxcod,cxdes,cxcheque+1 as cxcheque,cxag,cxcc,pardes as emitente,'' as nominal from cx, par"
+                                        " where cxdes like :0 and parcod=:1 order by cxdes"),
+                         {EditCxDes, EditNumero, EditAgencia, EditCC, EditEmitente, EditNominal})
+        ->ParametrosAdicionais = {EmpresaAtual};
 
     connect(tbSelecionar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Selecionar(); }); });
     // every save records a new cheque paying the marked documents: the insert right
