@@ -124,7 +124,7 @@ TFormEstornoBaixaBase::TFormEstornoBaixaBase(const QString &objeto, bool comVale
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) { DuploClique(i.column()); });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
         if (coluna == 0) MarcarTodas();
-        else BuscarNaColuna(DBGrid1, coluna, QStringLiteral("Busca de Documentos"), QStringLiteral("Documento não encontrado."));
+        else BuscarNaColuna(DBGrid1, coluna, m_tituloBusca, m_naoEncontrado);
     });
     resize(1200, 620);
 }

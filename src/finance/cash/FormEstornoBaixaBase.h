@@ -68,6 +68,9 @@ protected:
     // After every selection (the list open, the button and total already follow it).
     virtual void AposSelecionar() {}
     QList<QWidget *> m_filtrosCobranca;
+    // The search by a column's title: the box's caption and the message when nothing matches.
+    QString m_tituloBusca = QStringLiteral("Busca de Documentos");
+    QString m_naoEncontrado = QStringLiteral("Documento não encontrado.");
     bool m_comVales;
     bool m_titulo = false;
     TFonteDados *m_fonte = nullptr;

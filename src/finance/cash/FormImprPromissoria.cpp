@@ -131,7 +131,7 @@ TFormImprPromissoria::TFormImprPromissoria(QWidget *pai)
 void TFormImprPromissoria::Exportar()
 {
     if (!Lista.Q.ativo() || Lista.Q.vazio()) {
-        MostrarMensagem(QStringLiteral("Não há o que ser Exportado!"), tmAdvertencia);
+        MostrarMensagem(QStringLiteral("Não há nada a ser exportado"), tmInformacao);
         return;
     }
     TFonteDataSet fonte(Lista.Q);

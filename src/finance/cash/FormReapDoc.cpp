@@ -13,6 +13,8 @@
 TFormReapDoc::TFormReapDoc(QWidget *pai) : TFormEstornoBaixaBase(QStringLiteral("FormReapDoc"), false, pai)
 {
     tbGravar->setText(QStringLiteral("&Gravar"));
+    m_tituloBusca = QStringLiteral("Busca de cheques");
+    m_naoEncontrado = QStringLiteral("Cheque não encontrado.");
     ComboData->setCurrentIndex(1);
     CheckQualquerData->setChecked(true);
     AplicarLado();

@@ -300,7 +300,7 @@ QList<TMovimentoMarcado> TFrmExtrMovCx::Marcados()
 {
     QList<TMovimentoMarcado> r;
     if (!QCxmv.Q.ativo()) return r;
-    QCxmv.ComMarcados(QStringLiteral("Nenhum movimento selecionado."), [&r](TDataSet &ds) {
+    QCxmv.ComMarcados(QStringLiteral("Nenhum título marcado para conciliação."), [&r](TDataSet &ds) {
         for (ds.primeiro(); !ds.eof(); ds.proximo()) {
             TMovimentoMarcado m;
             m.empresa = ds.campo(QStringLiteral("cxmvempparcod")).inteiro();
@@ -341,8 +341,7 @@ void TFrmExtrMovCx::Conciliar()
     }
     const int n = TConciliacaoCaixa().Conciliar(marcados, desfazer);
     Selecionar();
-    MostrarMensagem(QStringLiteral("%1 movimento(s) ").arg(n) + (desfazer ? QStringLiteral("desconciliado(s).") : QStringLiteral("conciliado(s).")),
-                    tmInformacao);
+    MostrarMensagem(desfazer ? QStringLiteral("Conciliação estornada.") : QStringLiteral("%1 movimento(s) conciliado(s).").arg(n), tmInformacao);
 }
 
 void TFrmExtrMovCx::Exportar()

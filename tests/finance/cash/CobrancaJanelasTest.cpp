@@ -325,7 +325,7 @@ TEST_F(CobrancaJanelasTest, PromissoriasExportadas)
     auto *w = new TFormImprPromissoria;
     r.responder(QStringLiteral("OK"));
     w->tbExportar->click();
-    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Não há o que ser Exportado!"))) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Não há nada a ser exportado"))) << r.ultimoTexto().toStdString();
     w->CheckQData->setChecked(true);
     w->Editpar->setText(QString::number(Cliente));
     w->Selecionar();
