@@ -846,7 +846,7 @@ void TFormEf::Consultar()
     ExecutarTratandoExcecao([&] { AbrirGerenciadorImpressao(QStringLiteral("EFETIVACAO"), parametros); });
 }
 
-bool TFormEf::PerguntarAoFechar() const { return Carregamento() > 0 && VlAbertoCarregamento > Decimal(0); }
+bool TFormEf::PerguntarAoFechar() const { return Carregamento() > 0 && PerguntarFechamentoEfetivacao(VlCarregamento, VlAbertoCarregamento); }
 
 void TFormEf::FormClose(QObject *sender, TAcaoFechar &acao)
 {
@@ -854,6 +854,25 @@ void TFormEf::FormClose(QObject *sender, TAcaoFechar &acao)
         MostrarMensagem(QStringLiteral("Carregamento ainda possui parcelas não efetivadas. Continuar mesmo assim?"), tmConfirmacao) != mrYes) {
         acao = TAcaoFechar::caNone;
         return;
+    }
+    // a row of the instalments or of the documents being edited: save it by effectivating the
+    // current page, drop it, or stay
+    for (TDataSet *ds : {&Desdobramento.Parcelas.Q, &QueryNF.Q}) {
+        if (!ds->ativo() || !ds->editando()) continue;
+        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
+        if (r == mrYes) {
+            if (PageControl1->currentIndex() == 2) EfetivarParcelas();
+            else EfetivarDocumentos();
+            if (ds->ativo() && ds->editando()) {
+                acao = TAcaoFechar::caNone;
+                return;
+            }
+        } else if (r == mrNo) {
+            ds->cancelar();
+        } else {
+            acao = TAcaoFechar::caNone;
+            return;
+        }
     }
     TFormBase::FormClose(sender, acao);
 }

@@ -16,8 +16,12 @@
 #include "finance/titles/model/DMDoc.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/Consulta.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/search/EventoSQLLookup.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -509,6 +513,52 @@ TEST_F(AntecipacaoCustodiaTest, JanelasDeEstornoEReapresentacao)
     EXPECT_EQ(Movimento(6591, "EL", "D"), D("40"));
     EXPECT_EQ(Movimento(6592, "EL", "D"), D("200"));
     EXPECT_EQ(Movimento(6594, "CR", "C"), D("390"));
+}
+
+// The custody reversal's date group follows the company's conf_alt_comp_est_ant; its charge
+// types are cheques only, and a chosen one selects again.
+TEST_F(AntecipacaoCustodiaTest, EstornoDeCustodiaSegueAConfiguracao)
+{
+    const struct {
+        const char *valor;
+        bool grupoVisivel, caixaMarcada;
+    } casos[] = {{"S", true, false}, {"N", false, true}, {"", false, true}};
+    for (const auto &c : casos) {
+        ExecutarComando(QStringLiteral("update conf set conf_alt_comp_est_ant = :0 where confempparcod = 4201"),
+                        QString::fromLatin1(c.valor));
+        auto *w = new TFormEstCustCheque;
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Estorno de Custódia de cheque a Receber"));
+        EXPECT_EQ(!w->GroupEstorno->isHidden(), c.grupoVisivel) << c.valor;
+        EXPECT_EQ(w->CBCompetencia->isChecked(), c.caixaMarcada) << c.valor;
+        EXPECT_EQ(w->DTPcompetencia->isEnabled(), !c.caixaMarcada) << c.valor;
+        delete w;
+    }
+    ExecutarComando(QStringLiteral("update conf set conf_alt_comp_est_ant = 'N' where confempparcod = 4201"));
+
+    // the code edit takes at most three characters: a cheque charge type of three digits
+    ExecutarComando(QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx, tccancdoc) values (986, 'CHEQUE ESTORNO DOC', 'CH', 'N', 'S', 'N')"
+                                   " on conflict do nothing"));
+    Cheque(6595, "100", 30);
+    ExecutarComando(QStringLiteral("update doc set doctccod = 986 where doccod = 6595"));
+    TServicoCustodia().Custodiar(Caixa, {{6595, D("0"), D("0"), Hoje()}}, false, false);
+    auto *w = new TFormEstCustCheque;
+    w->CheckQualquerData->setChecked(true);
+    auto *lookup = w->EditTCCod->findChild<TCriadorLookup *>();
+    ASSERT_NE(lookup, nullptr);
+    QString descricao, lista;
+    lookup->ProvedorSQL(nullptr, slDescricao, descricao);
+    lookup->ProvedorSQL(nullptr, slLista, lista);
+    // a charge type that is not a cheque is not described
+    EXPECT_TRUE(ValorTexto(SelecionarValor(descricao, TcDinheiro)).isEmpty());
+    EXPECT_EQ(ValorTexto(SelecionarValor(descricao, 986)), QStringLiteral("CHEQUE ESTORNO DOC"));
+    EXPECT_TRUE(lista.contains(QStringLiteral("tctdoc='CH'")));
+    // the description filled by the lookup selects again
+    w->EditTCCod->setText(QStringLiteral("986"));
+    w->EditTCDes->setText(QStringLiteral("CHEQUE ESTORNO DOC"));
+    ASSERT_TRUE(w->Lista.Q.ativo());
+    EXPECT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6595));
+    EXPECT_EQ(w->Lista.Q.quantidadeRegistros(), 1);
+    delete w;
 }
 
 // Grouped sides: one movement per side with no document and the codes in its note; grouping

@@ -39,7 +39,8 @@ TEST_F(JanelaEfetivacaoTest, EfetivacaoPelaJanela)
     EXPECT_EQ(w->PageControl1->currentIndex(), 1);
     EXPECT_EQ(w->QueryNF.Q.quantidadeRegistros(), 3);
     EXPECT_EQ(w->LabelTotalPendente->text(), QStringLiteral("Total Pendente: 1.000,00"));
-    EXPECT_TRUE(w->PerguntarAoFechar());
+    // nothing effectivated yet: the window closes without the question
+    EXPECT_FALSE(w->PerguntarAoFechar());
 
     // the statement of the loading
     QString relatorio;
@@ -130,11 +131,47 @@ TEST_F(JanelaEfetivacaoTest, RecusasDaPaginaDeDocumentos)
     w->EfetivarDocumentos();
     EXPECT_EQ(w->PageControl1->currentIndex(), 1);
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Com contas e Sem contas")));
-    // the loading is still open: closing asks first
-    EXPECT_TRUE(w->PerguntarAoFechar());
+    // closing asks only for a loading partly effectivated
+    const struct {
+        const char *nome, *total, *aberto;
+        bool pergunta;
+    } casos[] = {
+        {"pendente", "30", "30", false},
+        {"parcialmente efetivado", "30", "10", true},
+        {"efetivado", "30", "0", false},
+    };
+    for (const auto &c : casos) {
+        w->VlCarregamento = D(c.total);
+        w->VlAbertoCarregamento = D(c.aberto);
+        EXPECT_EQ(w->PerguntarAoFechar(), c.pergunta) << c.nome;
+    }
+    w->VlAbertoCarregamento = D("10");
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
     w->close();
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Carregamento ainda possui parcelas não efetivadas")));
+}
+
+// A document row being edited when the window closes: Cancelar keeps it open with the edit,
+// Não drops the edit and closes.
+TEST_F(JanelaEfetivacaoTest, FecharComLinhaEmEdicao)
+{
+    CarregamentoDespachado(872);
+    CriarNotaCarregamento(8724, 872, {D("40")}, TcDinheiro);
+    auto *w = new TFormEf;
+    w->EditCarCod->setText(QStringLiteral("872"));
+    w->PageControl1->setCurrentIndex(1);
+    w->SelecionarDocumentos();
+    ASSERT_FALSE(w->QueryNF.Q.vazio());
+    w->VlCarregamento = w->VlAbertoCarregamento = D("40");
+    w->QueryNF.Q.editar();
+    auto &r = RespondedorDialogos::instancia();
+    r.responder(QStringLiteral("Cancelar"));
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(r.ultimoTexto().endsWith(QStringLiteral("Deseja salvar alterações antes de sair?")), true) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(w->QueryNF.Q.editando());
+    r.responder(QStringLiteral("Não"));
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(r.naoEsperados(), 0);
 }
 
 } // namespace
