@@ -143,6 +143,19 @@ TFiltroSQL TExtratoCaixa::SQLOfx(const TFiltrosExtrato &f)
     return m.r;
 }
 
+TFiltroSQL TExtratoCaixa::SQLOfxDetalhe(const TFiltrosExtrato &f, const QString &tipo)
+{
+    TMontagemExtrato m;
+    QString s = QStringLiteral("select cxmvofxtrnamt, cxmvofxchecknum, cxmvofxmemo, cxmvofxcod, cxmvofxtrntype, cxmvofxdtposted from cxmvofx"
+                               " where cxmvofxmemo not ilike '%saldo total%'");
+    if (!f.caixas.isEmpty()) s += QStringLiteral(" and cxmvofxcxcod = any(") + m.lista(f.caixas) + u')';
+    s += QStringLiteral(" and cast(cxmvofxdtposted as date)") + m.entre(f.de, f.ate);
+    s += QStringLiteral(" and cxmvofxtrntype = ") + m.p(tipo);
+    s += QStringLiteral(" order by cxmvofxdtposted, cxmvofxcod");
+    m.r.sql = s;
+    return m.r;
+}
+
 Decimal TExtratoCaixa::SaldoAnterior(int caixa, const QDate &dia, TBancoDados *banco)
 {
     return ValorDecimal(TConexaoServico(banco).valor(

@@ -43,6 +43,8 @@ public:
     static TFiltroSQL SQLResumo(const TFiltrosExtrato &f, TResumoExtrato resumo);
     // The bank-statement lines of the period summed by day and type with what is reconciled.
     static TFiltroSQL SQLOfx(const TFiltrosExtrato &f);
+    // The single lines of one type ("C" / "D") over the whole period, balance lines left out.
+    static TFiltroSQL SQLOfxDetalhe(const TFiltrosExtrato &f, const QString &tipo);
 
     // The labels: opening and closing balance only when one box is chosen (else 0), entries
     // and exits of the listed movements.

@@ -7,14 +7,19 @@
 #include "finance/cash/ExtratoCaixa.h"
 #include "finance/cash/FormEstornoCaixa.h"
 #include "finance/cash/FrmExtrMovCx.h"
+#include "finance/cash/PinturaExtrato.h"
 #include "finance/cash/ServicoEstornoLancamentoMovCaixa.h"
 #include "framework/core/Excecao.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QTableView>
 
 
 namespace livro_caixa_teste {
@@ -449,6 +454,108 @@ TEST_F(JanelasLivroCaixaTest, ExtratoMostraSaldosEConcilia)
     w->Exportar();
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("não há o que ser exportado!")));
     delete w;
+}
+
+// The statement's filters through the window, one per row: charge type (one or several),
+// company, cost centre and the verified state; each row the listed movements with their
+// running balances, which start every day from the box's whole balance whatever is filtered.
+TEST_F(JanelasLivroCaixaTest, FiltrosDoExtrato)
+{
+    for (const char *sql : {"insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx, tccancdoc) values (7613, 'CHEQUE EXTRATO', 'CH', 'N', 'S', 'N')"
+                            " on conflict do nothing",
+                            "insert into centro_custo (cc_id, cc_descricao) values (7631, 'CENTRO EXTRATO A'), (7632, 'CENTRO EXTRATO B')"
+                            " on conflict do nothing"})
+        ExecutarComando(QString::fromLatin1(sql));
+    Mov(CaixaA, "C", "200", Dia(20, 2));
+    const auto mov = [](const char *tipo, const char *valor, const QDate &dia, int cobranca, int centro, int empresa) {
+        const int m = Mov(CaixaA, tipo, valor, dia, 0, 0, empresa);
+        ExecutarComando(QStringLiteral("update cxmv set cxmvtccod = :0, cxmv_cc_id = :1 where cxmvcod = :2"), {cobranca, centro, m});
+        return m;
+    };
+    const int m1 = mov("C", "100", Dia(1), TcDinheiro, 7631, Empresa);
+    const int m2 = mov("D", "30", Dia(1), 7613, 7632, Empresa);
+    const int m3 = mov("C", "50", Dia(2), 7613, 7631, 4202);
+    ExecutarComando(QStringLiteral("update cxmv set cxmvcheckdt = localtimestamp, cxmvcheckusuparcod = :0 where cxmvcod = :1"), {Funcionario, m1});
+
+    const struct Caso {
+        const char *nome;
+        QString cobranca, cobrancas, empresa, centro;
+        int verificado;
+        QList<std::pair<int, const char *>> linhas;   // movement, running balance
+    } casos[] = {
+        {"sem filtro", {}, {}, {}, {}, 0, {{m1, "300"}, {m2, "270"}, {m3, "320"}}},
+        {"dinheiro", QString::number(TcDinheiro), {}, {}, {}, 0, {{m1, "300"}}},
+        {"cheque", QStringLiteral("7613"), {}, {}, {}, 0, {{m2, "170"}, {m3, "320"}}},
+        {"várias cobranças", TextoVarios, QStringLiteral("%1,7613").arg(TcDinheiro), {}, {}, 0, {{m1, "300"}, {m2, "270"}, {m3, "320"}}},
+        {"empresa", {}, {}, QString::number(Empresa), {}, 0, {{m1, "300"}, {m2, "270"}}},
+        {"outra empresa", {}, {}, QStringLiteral("4202"), {}, 0, {{m3, "320"}}},
+        {"centro de custo", {}, {}, {}, QStringLiteral("7631"), 0, {{m1, "300"}, {m3, "320"}}},
+        {"conciliados", {}, {}, {}, {}, 1, {{m1, "300"}}},
+        {"não conciliados", {}, {}, {}, {}, 2, {{m2, "270"}, {m3, "320"}}},
+    };
+    auto *w = new TFrmExtrMovCx;
+    w->Dti->setDate(Dia(1));
+    w->Dtf->setDate(Dia(2));
+    w->EditCxCod->setText(QString::number(CaixaA));
+    for (const Caso &c : casos) {
+        w->EditTcCod->setText(c.cobranca);
+        w->EditTcDes->setText(c.cobrancas);
+        w->EditEmpCod->setText(c.empresa);
+        w->EditCCCod->setText(c.centro);
+        w->DefinirVerificado(c.verificado);
+        w->Selecionar();
+        QList<std::pair<int, Decimal>> linhas, esperado;
+        for (w->QCxmv.Q.primeiro(); !w->QCxmv.Q.eof(); w->QCxmv.Q.proximo())
+            linhas << std::pair{w->QCxmv.Q.campo(QStringLiteral("cxmvcod")).inteiro(), w->QCxmv.Q.campo(QStringLiteral("acumulado")).decimal()};
+        for (const auto &[m, v] : c.linhas) esperado << std::pair{m, D(v)};
+        EXPECT_EQ(linhas, esperado) << c.nome;
+        EXPECT_EQ(w->lbRegistros->text(), QString::number(c.linhas.size())) << c.nome;
+        EXPECT_EQ(w->bbConciliar->text(), c.verificado == 1 ? QStringLiteral("&Desconciliar") : QStringLiteral("&Conciliar")) << c.nome;
+    }
+    // the verified filter recounts what is shown
+    EXPECT_EQ(w->lbEntradas->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(w->lbSaidas->text(), QStringLiteral("30,00"));
+    EXPECT_EQ(w->lbDiferenca->text(), QStringLiteral("20,00"));
+    // debits in maroon, the running balance on light blue
+    auto *pintor = qobject_cast<TPintorExtrato *>(w->DBGridCXMV->itemDelegate());
+    ASSERT_NE(pintor, nullptr);
+    EXPECT_EQ(pintor->CorFonte(0), CorDebitoExtrato);
+    EXPECT_EQ(pintor->CorFonte(1), QColor(Qt::black));
+    EXPECT_EQ(pintor->CorFundo(8), CorDestaqueExtrato);
+    EXPECT_EQ(pintor->CorFundo(7), CorFundoExtrato);
+    delete w;
+}
+
+// The party of a movement: typed on a manual entry, the title's for a document of a title,
+// the debtor for a document without title.
+TEST_F(JanelasLivroCaixaTest, ParceiroDoMovimento)
+{
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (7641, 'PARCEIRO MANUAL'), (7642, 'PARCEIRO TITULO')"
+                                   " on conflict do nothing"));
+    for (const char *sql : {"delete from cde where cdedoccod in (7651, 7652)", "delete from docs where docsdoccod in (7651, 7652)",
+                            "delete from doc where doccod in (7651, 7652)", "delete from cpr where cprempparcod = 4201 and cprcod = 7651"})
+        ExecutarComando(QString::fromLatin1(sql));
+    CriarDocumento(7651);
+    CriarDocumento(7652);
+    ExecutarComando(QStringLiteral("insert into cpr (cprcod, cprempparcod, cprtipo, cprparcod) values (7651, 4201, 'CRC', 7642)"));
+    ExecutarComando(QStringLiteral("insert into cde values (4201, 7651, 1, 7651)"));
+    const int manual = Mov(CaixaA, "C", "10", Dia(1));
+    ExecutarComando(QStringLiteral("update cxmv set cxmvparcod = 7641 where cxmvcod = :0"), manual);
+    const int titulo = Mov(CaixaA, "C", "20", Dia(1), 0, 7651);
+    const int semTitulo = Mov(CaixaA, "C", "30", Dia(1), 0, 7652);
+    TFiltrosExtrato f;
+    f.de = Dia(1);
+    f.ate = Dia(1);
+    f.caixas = {CaixaA};
+    const TFiltroSQL s = TExtratoCaixa::SQLMovimentos(f);
+    QMap<int, QString> partes;
+    const auto q = AbrirConsulta(s.sql, s.valores);
+    for (q->primeiro(); !q->eof(); q->proximo()) partes[ValorInteiro(q->valor(QStringLiteral("cxmvcod")))] = ValorTexto(q->valor(QStringLiteral("cxmv_par_des")));
+    EXPECT_EQ(partes.value(manual), QStringLiteral("PARCEIRO MANUAL"));
+    EXPECT_EQ(partes.value(titulo), QStringLiteral("PARCEIRO TITULO"));
+    EXPECT_EQ(partes.value(semTitulo), QStringLiteral("CLIENTE DOC"));
+    for (const char *sql : {"delete from cde where cdedoccod in (7651, 7652)", "delete from cpr where cprempparcod = 4201 and cprcod = 7651"})
+        ExecutarComando(QString::fromLatin1(sql));
 }
 
 TEST_F(JanelasLivroCaixaTest, EstornoDeCaixaDaEmpresaAtual)

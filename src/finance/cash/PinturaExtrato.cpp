@@ -1,0 +1,46 @@
+#include "finance/cash/PinturaExtrato.h"
+
+#include "framework/core/Decimal.h"
+#include "framework/data/Campo.h"
+#include "framework/data/DataSet.h"
+#include "framework/grid/ModeloDataSet.h"
+#include "framework/grid/PintorGrade.h"
+
+#include <QAbstractItemView>
+
+QColor CorFonteMovimentoExtrato(const QString &natureza)
+{
+    return natureza.trimmed() == QLatin1String("DEBITO") ? CorDebitoExtrato : QColor(Qt::black);
+}
+
+TPintorExtrato::TPintorExtrato(TDataSet &ds, Tipo tipo, QObject *pai) : QStyledItemDelegate(pai), m_ds(ds), m_tipo(tipo) {}
+
+QColor TPintorExtrato::CorFonte(int linha) const
+{
+    if (!m_ds.ativo() || linha < 0 || linha >= m_ds.quantidadeRegistros()) return Qt::black;
+    if (m_tipo == Movimentos) {
+        const TCampo *tipo = m_ds.localizarCampo(QStringLiteral("tipo"));
+        return CorFonteMovimentoExtrato(tipo ? m_ds.valorNaPosicao(linha, *tipo).toString() : QString());
+    }
+    const TCampo *diferenca = m_ds.localizarCampo(QStringLiteral("diferenca"));
+    if (!diferenca) return Qt::black;
+    const QVariant v = m_ds.valorNaPosicao(linha, *diferenca);
+    return v.isValid() && !v.isNull() && v.value<Decimal>() < Decimal(0) ? CorDebitoExtrato : QColor(Qt::black);
+}
+
+QColor TPintorExtrato::CorFundo(int coluna) const
+{
+    const auto *grade = qobject_cast<const QAbstractItemView *>(parent());
+    const auto *modelo = grade ? qobject_cast<const TModeloDataSet *>(grade->model()) : nullptr;
+    const QString destaque = m_tipo == Movimentos ? QStringLiteral("acumulado") : QStringLiteral("diferenca");
+    const TCampo *campo = modelo ? modelo->campoDaColuna(coluna) : nullptr;
+    if (campo && campo->nome() == destaque) return CorDestaqueExtrato;
+    return CorFundoExtrato;
+}
+
+void TPintorExtrato::paint(QPainter *pintor, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const
+{
+    QStyleOptionViewItem o(opcao);
+    o.palette.setColor(QPalette::Base, CorFundo(indice.column()));
+    PintarCelulaGrade(pintor, o, indice, CorFonte(indice.row()));
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The colours of the cash statement's grids: the running balance (and a summary's difference)
+// on light blue, the other cells on the hint colour; debits, and summaries whose difference is
+// negative, in maroon.
+#include <QColor>
+#include <QString>
+#include <QStyledItemDelegate>
+
+class TDataSet;
+
+inline const QColor CorDestaqueExtrato(166, 202, 240);   // light blue
+inline const QColor CorFundoExtrato(255, 255, 225);      // the hint background
+inline const QColor CorDebitoExtrato(128, 0, 0);         // maroon
+
+// The font of a movement row by its nature ("CREDITO" / "DEBITO").
+QColor CorFonteMovimentoExtrato(const QString &natureza);
+
+// Paints a statement grid: the column `destaque` on light blue, the others on the hint
+// colour; the font of each row from `fonte` (row of the dataset → colour).
+class TPintorExtrato : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    enum Tipo { Movimentos, Resumo };
+    TPintorExtrato(TDataSet &ds, Tipo tipo, QObject *pai);
+    void paint(QPainter *pintor, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override;
+    // The font and background of a cell of the row and column (tests read them).
+    QColor CorFonte(int linha) const;
+    QColor CorFundo(int coluna) const;
+
+private:
+    TDataSet &m_ds;
+    Tipo m_tipo;
+};
