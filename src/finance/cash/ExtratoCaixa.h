@@ -39,6 +39,9 @@ class TExtratoCaixa {
 public:
     // The movement list, ordered by conciliation date and movement code.
     static TFiltroSQL SQLMovimentos(const TFiltrosExtrato &f);
+    // The export: the listed movements with the account's codes and the document's dates, the
+    // running balance and the totals of the list.
+    static TFiltroSQL SQLExportacao(const TFiltrosExtrato &f);
     // A summary, always by conciliation date; the cost-centre filter does not narrow it.
     static TFiltroSQL SQLResumo(const TFiltrosExtrato &f, TResumoExtrato resumo);
     // The bank-statement lines of the period summed by day and type with what is reconciled.

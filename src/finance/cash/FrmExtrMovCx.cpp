@@ -86,7 +86,7 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget *pai) : TFormBase(pai)
     ComboLayout->setObjectName(QStringLiteral("ComboLayout"));
     ComboLayout->addItems({QStringLiteral("Layout - 1"), QStringLiteral("Layout - 2")});
     topo->addWidget(ComboLayout);
-    bbExportar = new QPushButton(QStringLiteral("E&xportar"), corpo());
+    bbExportar = new QPushButton(QStringLiteral("Exportar Mov"), corpo());
     bbSair = new QPushButton(QStringLiteral("&Sair"), corpo());
     for (auto [b, nome] : {std::pair{bbSelecionar, "bbSelecionar"}, std::pair{bbConciliar, "bbConciliar"},
                            std::pair{bbImprimir, "bbImprimir"},
@@ -493,11 +493,12 @@ void TFrmExtrMovCx::Conciliar()
 
 void TFrmExtrMovCx::Exportar()
 {
-    if (!QCxmv.Q.ativo() || QCxmv.Q.vazio()) {
-        MostrarMensagem(QStringLiteral("não há o que ser exportado!"), tmInformacao);
+    AbrirComFiltro(QCxmvRell, TExtratoCaixa::SQLExportacao(Filtros()));
+    if (QCxmvRell.vazio()) {
+        MostrarMensagem(QStringLiteral("não há o que ser exportado!"), tmAdvertencia);
         return;
     }
-    TFonteDataSet fonte(QCxmv.Q);
+    TFonteDataSet fonte(QCxmvRell);
     ExportarDados(fonte, NomeBaseExportacao(QStringLiteral("Extrato de Movimentação de Caixa")));
 }
 

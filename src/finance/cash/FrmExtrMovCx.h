@@ -43,6 +43,7 @@ public:
     TListaSelecao QCxmv;
     TDataSet QConta, QGrupoConta, QCentroCusto, QCaixa, QCxmvOfx;
     TDataSet QCxmvOfxDet;   // the single statement lines of the current day's type
+    TDataSet QCxmvRell;     // the export, its own columns
 
     // The filters as typed (the box edit: one code, or "VÁRIOS" with the codes in its
     // description).
@@ -62,6 +63,7 @@ public:
     void Conciliar();
     // "&Imprimir" / "&Resumo": the list read again, then the report of the chosen layout.
     void Imprimir(bool resumo);
+    // "Exportar Mov": the listed movements with the export's own columns.
     void Exportar();
 
 private:

@@ -526,6 +526,35 @@ TEST_F(JanelasLivroCaixaTest, FiltrosDoExtrato)
     delete w;
 }
 
+// "Exportar Mov": the export's own columns, in order, with the list's running balance and totals.
+TEST_F(JanelasLivroCaixaTest, ExportacaoDoExtrato)
+{
+    Mov(CaixaA, "C", "200", Dia(20, 2));
+    Mov(CaixaA, "C", "100", Dia(1));
+    Mov(CaixaA, "D", "30", Dia(1));
+    TFiltrosExtrato f;
+    f.de = Dia(1);
+    f.ate = Dia(2);
+    f.caixas = {CaixaA};
+    const TFiltroSQL s = TExtratoCaixa::SQLExportacao(f);
+    const auto q = AbrirConsulta(s.sql, s.valores);
+    QStringList colunas;
+    for (int i = 0; i < q->quantidadeColunas(); ++i) colunas << q->nomeColuna(i);
+    EXPECT_EQ(colunas, (QStringList{"cxmvdlanc", "conta_dtemi", "conta_dvenc", "doc_notafiscal", "docparc", "cxmv_conta_id", "conta_descricao",
+                                    "conta_contabil", "conta_descricao_1", "cxmv_par_des", "credito", "debito", "acumulado", "t_acumulado",
+                                    "t_entrada", "t_saida"}));
+    QStringList linhas;
+    for (q->primeiro(); !q->eof(); q->proximo())
+        linhas << QStringList{ValorDecimal(q->valor(QStringLiteral("acumulado"))).paraTexto(2), ValorDecimal(q->valor(QStringLiteral("t_acumulado"))).paraTexto(2),
+                              ValorDecimal(q->valor(QStringLiteral("t_entrada"))).paraTexto(2), ValorDecimal(q->valor(QStringLiteral("t_saida"))).paraTexto(2),
+                              ValorTexto(q->valor(QStringLiteral("conta_descricao_1")))}
+                      .join(u'|');
+    EXPECT_EQ(linhas, (QStringList{"300.00|270.00|100.00|30.00|RECEITA DOC", "270.00|270.00|100.00|30.00|RECEITA DOC"}));
+    auto *w = new TFrmExtrMovCx;
+    EXPECT_EQ(w->bbExportar->text(), QStringLiteral("Exportar Mov"));
+    delete w;
+}
+
 // The party of a movement: typed on a manual entry, the title's for a document of a title,
 // the debtor for a document without title.
 TEST_F(JanelasLivroCaixaTest, ParceiroDoMovimento)
