@@ -3,6 +3,7 @@
 #include "framework/core/Decimal.h"
 #include "framework/data/Campo.h"
 #include "framework/data/DataSet.h"
+#include "framework/data/FonteDados.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/grid/PintorGrade.h"
 
@@ -43,4 +44,26 @@ void TPintorExtrato::paint(QPainter *pintor, const QStyleOptionViewItem &opcao, 
     QStyleOptionViewItem o(opcao);
     o.palette.setColor(QPalette::Base, CorFundo(indice.column()));
     PintarCelulaGrade(pintor, o, indice, CorFonte(indice.row()));
+}
+
+QColor CorFonteLinhaOfx(const QString &campo, const QVariant &valor)
+{
+    const bool positivo = valor.isValid() && !valor.isNull() && valor.value<Decimal>() > Decimal(0);
+    if (positivo && campo == QLatin1String("conciliado")) return CorConciliadoOfx;
+    if (positivo && campo == QLatin1String("restante")) return CorRestanteOfx;
+    return Qt::black;
+}
+
+QColor TPintorLinhasOfx::CorFonte(const QModelIndex &indice) const
+{
+    const auto *modelo = qobject_cast<const TModeloDataSet *>(indice.model());
+    const TCampo *campo = modelo ? modelo->campoDaColuna(indice.column()) : nullptr;
+    const TDataSet *ds = modelo && modelo->fonte() ? modelo->fonte()->dataSet() : nullptr;
+    if (!campo || !ds || !ds->ativo()) return Qt::black;
+    return CorFonteLinhaOfx(campo->nome(), ds->valorNaPosicao(indice.row(), *campo));
+}
+
+void TPintorLinhasOfx::paint(QPainter *pintor, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const
+{
+    PintarCelulaGrade(pintor, opcao, indice, CorFonte(indice));
 }

@@ -31,3 +31,17 @@ private:
     TDataSet &m_ds;
     Tipo m_tipo;
 };
+
+// The statement-line summary of the reconciliation: a reconciled amount above 0 in green, what
+// is left above 0 in navy, everything else black.
+inline const QColor CorConciliadoOfx(0, 128, 0);
+inline const QColor CorRestanteOfx(0, 0, 128);
+QColor CorFonteLinhaOfx(const QString &campo, const QVariant &valor);
+
+class TPintorLinhasOfx : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *pintor, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override;
+    QColor CorFonte(const QModelIndex &indice) const;
+};

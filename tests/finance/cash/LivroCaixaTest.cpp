@@ -5,12 +5,16 @@
 #include "finance/cash/EstornoFechamentoCaixa.h"
 #include "finance/titles/ExcecaoCaixaFechado.h"
 #include "finance/cash/ExtratoCaixa.h"
+#include "finance/cash/FormEstFechCX.h"
 #include "finance/cash/FormEstornoCaixa.h"
 #include "finance/cash/FrmExtrMovCx.h"
 #include "finance/cash/PinturaExtrato.h"
 #include "finance/cash/ServicoEstornoLancamentoMovCaixa.h"
 #include "framework/core/Excecao.h"
 #include "framework/search/PesquisarCodigo.h"
+#include "sales/orders/FormExc.h"
+#include "sales/orders/RegistroExclusao.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QDateEdit>
@@ -18,8 +22,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 
 
 namespace livro_caixa_teste {
@@ -587,6 +593,32 @@ TEST_F(JanelasLivroCaixaTest, ParceiroDoMovimento)
         ExecutarComando(QString::fromLatin1(sql));
 }
 
+// The closing reversal's box: the list button lists the logged company's boxes only (the
+// company bound), and the chosen one is described with its bank data.
+TEST_F(JanelasLivroCaixaTest, CaixaDoEstornoDeFechamento)
+{
+    ExecutarComando(QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (7603, 4299, 'CAIXA LIVRO OUTRA', 'CAIXA')"
+                                   " on conflict do nothing"));
+    auto *w = new TFormEstFechCX;
+    auto &r = RespondedorDialogos::instancia();
+    QStringList listados;
+    r.responderCom([&listados](QWidget *d) {
+        auto *f = qobject_cast<TFormPesquisa *>(d);
+        ASSERT_TRUE(f);
+        TDataSet &q = *f->QueryLoc;
+        for (q.primeiro(); !q.eof(); q.proximo()) listados << q.campo(1)->texto();
+        f->reject();
+    });
+    w->bbCaixa->click();
+    EXPECT_TRUE(listados.contains(QStringLiteral("CAIXA LIVRO"))) << listados.join(u',').toStdString();
+    EXPECT_FALSE(listados.contains(QStringLiteral("CAIXA LIVRO OUTRA"))) << listados.join(u',').toStdString();
+    r.responderCom(EscolherNaLista(QString::number(CaixaB), 0));
+    w->bbCaixa->click();
+    EXPECT_EQ(w->EditCaixa->text(), QString::number(CaixaB));
+    EXPECT_EQ(w->EditCaixaDes->text(), QStringLiteral("CAIXA LIVRO"));
+    delete w;
+}
+
 TEST_F(JanelasLivroCaixaTest, EstornoDeCaixaDaEmpresaAtual)
 {
     const int nosso = Mov(CaixaB, "C", "10", QDate::currentDate());
@@ -599,6 +631,28 @@ TEST_F(JanelasLivroCaixaTest, EstornoDeCaixaDaEmpresaAtual)
     EXPECT_EQ(w->EstornarMarcados(1, QStringLiteral("lançamento feito em dobro")), 1);
     EXPECT_EQ(Status(nosso), QStringLiteral("X"));
     EXPECT_EQ(Status(outro), QStringLiteral("B"));
+
+    // "&Gravar": the question, then reason and note in the exclusion dialog, which reverses
+    const int segundo = Mov(CaixaB, "C", "12", QDate::currentDate());
+    w->Selecionar();
+    w->QueryCxmv.MarcarTodos(true);
+    auto &r = RespondedorDialogos::instancia();
+    r.responder(QStringLiteral("Sim"));
+    r.responderCom([](QWidget *d) {
+        auto *exc = qobject_cast<TFormExc *>(d);
+        ASSERT_NE(exc, nullptr);
+        exc->EditMot->setText(QStringLiteral("1"));
+        exc->Memo1->setPlainText(QStringLiteral("lançamento feito em dobro"));
+        RespondedorDialogos::instancia().responder(QStringLiteral("OK"));   // "Exclusão efetuada."
+        exc->ToolButton5Click();
+    });
+    r.responder(QStringLiteral("OK"));
+    w->Gravar();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Número de lançamentos estornados: 1"))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(Status(segundo), QStringLiteral("X"));
+    EXPECT_EQ(SelecionarValor(QStringLiteral("select cxmvtmecod from cxmv where cxmvcod = :0"), segundo).toInt(), 1);
+    EXPECT_EQ(LocalizarExclusao(QStringLiteral("formestornocaixa")), nullptr);
+    EXPECT_EQ(r.naoEsperados(), 0);
     delete w;
 }
 
