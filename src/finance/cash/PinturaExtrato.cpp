@@ -4,6 +4,7 @@
 #include "framework/data/Campo.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
+#include "framework/db/ConsultasSQL.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/grid/PintorGrade.h"
 
@@ -66,4 +67,31 @@ QColor TPintorLinhasOfx::CorFonte(const QModelIndex &indice) const
 void TPintorLinhasOfx::paint(QPainter *pintor, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const
 {
     PintarCelulaGrade(pintor, opcao, indice, CorFonte(indice));
+}
+
+TPintorPorLinha::TPintorPorLinha(TDataSet &ds, TCorLinha cor, QObject *pai) : QStyledItemDelegate(pai), m_ds(ds), m_cor(std::move(cor)) {}
+
+QColor TPintorPorLinha::CorFonte(int linha) const
+{
+    if (!m_ds.ativo() || linha < 0 || linha >= m_ds.quantidadeRegistros() || !m_cor) return Qt::black;
+    return m_cor(m_ds, linha);
+}
+
+void TPintorPorLinha::paint(QPainter *pintor, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const
+{
+    PintarCelulaGrade(pintor, opcao, indice, CorFonte(indice.row()));
+}
+
+QColor CorValorBalanco(const QVariant &valor)
+{
+    if (!valor.isValid() || valor.isNull()) return Qt::black;
+    // negative once rounded to cents
+    return Decimal::deTexto(ValorDecimal(valor).paraTexto(2)) < Decimal(0) ? CorNegativoBalanco : QColor(Qt::black);
+}
+
+QColor CorAtrasoBalanco(int dias)
+{
+    if (dias <= 30) return CorNegativoBalanco;
+    if (dias <= 60) return CorAtraso60Balanco;
+    return CorAtrasoMaiorBalanco;
 }

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 #include <QStyledItemDelegate>
+#include <functional>
 
 class TDataSet;
 
@@ -45,3 +46,25 @@ public:
     void paint(QPainter *pintor, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override;
     QColor CorFonte(const QModelIndex &indice) const;
 };
+
+// A grid whose rows take their font colour from the dataset row (the management balance).
+class TPintorPorLinha : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using TCorLinha = std::function<QColor(const TDataSet &ds, int linha)>;
+    TPintorPorLinha(TDataSet &ds, TCorLinha cor, QObject *pai);
+    void paint(QPainter *pintor, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override;
+    QColor CorFonte(int linha) const;
+
+private:
+    TDataSet &m_ds;
+    TCorLinha m_cor;
+};
+
+// The management balance: a negative balance or movement (in cents) in red; an overdue
+// document up to 30 days late in red, 31 to 60 in green, more than 60 in orange.
+inline const QColor CorNegativoBalanco(255, 0, 0);
+inline const QColor CorAtraso60Balanco(0, 128, 0);
+inline const QColor CorAtrasoMaiorBalanco(255, 128, 0);
+QColor CorValorBalanco(const QVariant &valor);
+QColor CorAtrasoBalanco(int dias);

@@ -5,6 +5,7 @@
 #include "finance/cash/FormECartaPr.h"
 #include "finance/cash/FormEstProtesto.h"
 #include "finance/cash/FormGerCartDoc.h"
+#include "finance/cash/FormImprBol.h"
 #include "finance/cash/FormImprPromissoria.h"
 #include "finance/cash/FormProtesta.h"
 #include "finance/cash/FormRelFin.h"
@@ -345,6 +346,42 @@ TEST_F(CobrancaJanelasTest, PromissoriasExportadas)
     const QString texto = QString::fromUtf8(LerArquivo(arquivo));
     for (const char *codigo : {";6671;", ";6672;", ";6673;"}) EXPECT_TRUE(texto.contains(QLatin1String(codigo))) << codigo << texto.toStdString();
     delete w;
+    EXPECT_EQ(r.naoEsperados(), 0);
+}
+
+// The promissory window's header and its Esc question; the bank-slip window stops a print
+// on a code field holding a code that does not exist.
+TEST_F(CobrancaJanelasTest, PromissoriasEscEBoletoCodigoInexistente)
+{
+    auto &r = RespondedorDialogos::instancia();
+    auto *w = new TFormImprPromissoria;
+    EXPECT_EQ(w->PanelTitulo->text(), QStringLiteral("IMPRIMIR PROMISSÓRIAS [v16.07.12.1]"));
+    w->show();
+    r.responder(QStringLiteral("Não"));
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja realmente cancelar essa operação?"))) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(w->isVisible());
+    r.responder(QStringLiteral("Sim"));
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+
+    const struct {
+        const char *campo, *codigo;
+        bool recusa;
+    } casos[] = {{"EditCar", "987654", true}, {"EditCli", "987654", true}, {"EditTCCod", "987", true}, {"EditCli", "4210", false}};
+    ExecutarComando(QStringLiteral("insert into cli (cliparcod) values (4210) on conflict do nothing"));
+    for (const auto &c : casos) {
+        auto *b = new TFormImprBol;
+        auto *e = b->findChild<QLineEdit *>(QString::fromLatin1(c.campo));
+        ASSERT_NE(e, nullptr) << c.campo;
+        e->setText(QString::fromLatin1(c.codigo));
+        e->setFocus();
+        r.limpar();
+        if (c.recusa) r.responder(QStringLiteral("OK"));
+        b->Imprimir();
+        EXPECT_EQ(r.ultimoTexto().endsWith(QStringLiteral("Código \"Carregamento\" inexistente!")), c.recusa) << c.campo << " " << c.codigo;
+        delete b;
+    }
     EXPECT_EQ(r.naoEsperados(), 0);
 }
 
