@@ -35,7 +35,7 @@ public:
     void Selecionar();
     void MarcarLinha();
     void MarcarTodas();
-    void AtualizarTotal();
+    virtual void AtualizarTotal();
     virtual void Estornar() = 0;
 
     // The action of the main button over the marked rows (semMarcados when none): a refusal is

@@ -8,6 +8,7 @@
 #include "finance/cash/FormImprBol.h"
 #include "finance/cash/FormImprPromissoria.h"
 #include "finance/cash/FormProtesta.h"
+#include "finance/cash/PinturaSituacao.h"
 #include "finance/cash/FormRelFin.h"
 #include "finance/cash/FrmRelBol.h"
 #include "finance/cash/ServicoBordero.h"
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QFile>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <QTextDocument>
 
@@ -228,6 +230,11 @@ TEST_F(CobrancaJanelasTest, BorderoPelaJanela)
     w->Selecionar();
     for (int d : {6641, 6642, 6643}) Marcar(w, d);
     EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("212,34"));
+    EXPECT_EQ(w->LabelDocSelecionados->text(), QStringLiteral("Doc selecionados: 3"));
+    EXPECT_EQ(w->LabelValorSelecionados->text(), QStringLiteral("Valor Total Doc selecionados: 212,34"));
+    EXPECT_EQ(w->LabelValorPagoSelecionados->text(), QStringLiteral("Valor Total Pago Doc selecionados: 212,34"));
+    EXPECT_NE(qobject_cast<TPintorSituacao *>(w->DBGrid1->itemDelegate()), nullptr);
+    EXPECT_NE(w->findChild<QWidget *>(QStringLiteral("LegendaSituacao")), nullptr);
     const int antes = Contar(QStringLiteral("select coalesce(max(bordcod), 0) from bordero"));
     w->Estornar();
     const int codigo = w->Bordero();
@@ -346,6 +353,40 @@ TEST_F(CobrancaJanelasTest, PromissoriasExportadas)
     const QString texto = QString::fromUtf8(LerArquivo(arquivo));
     for (const char *codigo : {";6671;", ";6672;", ";6673;"}) EXPECT_TRUE(texto.contains(QLatin1String(codigo))) << codigo << texto.toStdString();
     delete w;
+    EXPECT_EQ(r.naoEsperados(), 0);
+}
+
+// Rows by status: "AN" blue, "DR" red, "AC" green, the others black; the portfolio window's
+// Esc asks first when its list has rows.
+TEST_F(CobrancaJanelasTest, SituacaoColoridaEEscDaCarteira)
+{
+    const struct {
+        const char *status;
+        QColor cor;
+    } cores[] = {{"AN", QColor(Qt::blue)}, {"DR", QColor(Qt::red)}, {"AC", QColor(0, 128, 0)}, {"LA", QColor(Qt::black)}, {"", QColor(Qt::black)}};
+    for (const auto &c : cores) EXPECT_EQ(CorSituacaoDocumento(QString::fromLatin1(c.status)), c.cor) << c.status;
+
+    Documento(6681, "10");
+    ExecutarComando(QStringLiteral("update doc set docsta = 'AC' where doccod = 6681"));
+    auto &r = RespondedorDialogos::instancia();
+    auto *w = new TFormGerCartDoc;
+    auto *legenda = w->findChild<QLabel *>(QStringLiteral("LegendaSituacaoAN"));
+    ASSERT_NE(legenda, nullptr);
+    EXPECT_EQ(legenda->text(), QStringLiteral("Antecipados"));
+    w->show();
+    w->CheckQualquerData->setChecked(true);
+    w->Selecionar();
+    ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6681));
+    auto *pintor = qobject_cast<TPintorSituacao *>(w->DBGrid1->itemDelegate());
+    ASSERT_NE(pintor, nullptr);
+    EXPECT_EQ(pintor->CorFonte(w->Lista.Q.posicao()), QColor(0, 128, 0));
+    r.responder(QStringLiteral("Não"));
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja realmente desistir da operação?"))) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(w->isVisible());
+    r.responder(QStringLiteral("Sim"));
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(r.naoEsperados(), 0);
 }
 
