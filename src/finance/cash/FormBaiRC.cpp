@@ -35,6 +35,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -138,6 +139,8 @@ TFormBaiRC::TFormBaiRC(QWidget *pai) : TFormBase(pai)
     PageControl1 = new QTabWidget(corpo());
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     layout->addWidget(PageControl1, 1);
+    ProgressBar1 = BarraProgressoMarcacao(QStringLiteral("ProgressBar1"), corpo(), Lista);
+    layout->addWidget(ProgressBar1);
 
     // ---- tab "Baixar Documentos"
     auto *abertos = new QWidget(PageControl1);

@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -86,6 +87,8 @@ TFormEstornoBaixaBase::TFormEstornoBaixaBase(const QString &objeto, bool comVale
     LabelTotal = new QLabel(corpo());
     LabelTotal->setObjectName(QStringLiteral("LabelTotal"));
     layout->addWidget(LabelTotal);
+    ProgressBar1 = BarraProgressoMarcacao(QStringLiteral("ProgressBar1"), corpo(), Lista);
+    layout->addWidget(ProgressBar1);
 
     m_fonte = new TFonteDados(&Lista.Q, this);
     VincularGrade(DBGrid1, m_fonte,

@@ -11,6 +11,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTableView;
 class TFonteDados;
@@ -24,6 +25,7 @@ public:
     QString TipoBaixa = QStringLiteral("RECEBER");
 
     QLabel *PanelTitulo, *LabelTotal;
+    QProgressBar *ProgressBar1;   // while every row is marked or unmarked
     QPushButton *tbGravar, *bbSelecionar, *tbSair;
     QComboBox *ComboData;
     QDateEdit *DtIni, *DtFim;

@@ -8,6 +8,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/ConfirmacaoSaida.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/GradeDados.h"
 #include "framework/grid/ModeloDataSet.h"
@@ -84,6 +85,10 @@ TFrmPagCheque::TFrmPagCheque(QWidget *pai) : TFormChequeProprioBase(QStringLiter
     connect(tbImprimirCopia, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { ImprimirCopiaCheque(); }); });
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(EditValor, &QLineEdit::editingFinished, this, [this] { SairValor(); });
+    // a party described (typed or chosen) selects again
+    connect(EditParDes, &QLineEdit::textChanged, this, [this](const QString &descricao) {
+        if (!descricao.isEmpty()) ExecutarTratandoExcecao([this] { Selecionar(); });
+    });
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { MarcarLinha(); });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
         if (coluna == 0) MarcarTodas();
@@ -155,7 +160,9 @@ void TFrmPagCheque::MarcarTodas()
 {
     if (!m_digitando || !Lista.Q.ativo()) return;
     m_titulo = !m_titulo;
+    MostrarAguarde(agProcessando);
     ExecutarTratandoExcecao([this] { Lista.MarcarTodos(m_titulo); });
+    FecharAguarde();
     if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) m->definirTituloColuna(0, m_titulo ? QStringLiteral("X") : QStringLiteral(" "));
     AtualizarTotal();
 }
