@@ -16,6 +16,8 @@
 #include "finance/titles/model/DMDoc.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/Consulta.h"
+#include "framework/output/RelatorioJasper.h"
+#include "framework/crud/BarraStatus.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EventoSQLLookup.h"
 
@@ -25,6 +27,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -720,6 +723,109 @@ TEST_F(AntecipacaoCustodiaTest, JanelaDeAntecipacao)
     ASSERT_TRUE(w->Antecipados.Q.localizar(QStringLiteral("doccod"), 6596));
     EXPECT_EQ(w->Antecipados.Q.campo(QStringLiteral("vltaxaantecip")).decimal(), D("80.80"));
     delete w;
+}
+
+// One row per kind through the window: the cells the kind lets the user edit are stored with
+// the anticipation, the operator fee follows the operator rate typed, F9 fills every marked row,
+// and the report takes the filters of the tab printed.
+TEST_F(AntecipacaoCustodiaTest, AntecipacaoPorTipoComCelulasEditadas)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    ExecutarComando(QStringLiteral("update confconta set confcontataxacartao = 91"));   // apart from the fee account
+    ExecutarComando(QStringLiteral("update tc set tctaxacartao = 1 where tccod = 4203"));
+    const struct Caso {
+        const char *nome;
+        int tipo, cobranca;
+        QList<std::pair<const char *, QVariant>> celulas;   // field typed on the first row
+        const char *esperado;   // stored: bank|branch|account|charge type|note|operator rate
+        const char *taxaCartao;   // the operator fee posted
+    } casos[] = {
+        {"cheque", 0, TcCheque, {{"docag", QStringLiteral("0042")}, {"doccc", QStringLiteral("778-9")}, {"docobs", QStringLiteral("CHEQUE DO JOAO")}},
+         "|0042|778-9|4204|CHEQUE DO JOAO|0", "0"},
+        {"boleto", 1, TcBoleto, {{"docbancod", 341}, {"docobs", QStringLiteral("BOLETO 1")}}, "341|||4202|BOLETO 1|0", "0"},
+        {"cartao", 2, TcCartao, {{"doctaxacartao", QVariant::fromValue(D("2.5"))}, {"doctccod", TcBoleto}, {"docobs", QStringLiteral("CARTAO X")}},
+         "|||4202|CARTAO X|2.5", "25"},
+    };
+    int codigo = 6601;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int primeiro = codigo++, segundo = codigo++;
+        Documento(primeiro, "1000", 30, QStringLiteral("CRC"), c.cobranca);
+        Documento(segundo, "500", 30, QStringLiteral("CRC"), c.cobranca);
+        auto *w = new TFormAntTit;
+        w->rgTipoTitAntecip->setCurrentIndex(c.tipo);
+        w->chkQualquerdataAntecip->setChecked(true);
+        w->EditTaxa->setText(QStringLiteral("0"));
+        w->EditCxCod->setText(QString::number(Caixa));
+        w->SelecionarTitulosAntecipar();
+        ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), primeiro));
+        // only the kind's cells are typed
+        for (const char *campo : {"docag", "docbancod", "doctaxacartao", "doctccod"}) {
+            const bool editavel = std::any_of(c.celulas.begin(), c.celulas.end(), [campo](const auto &e) { return qstrcmp(e.first, campo) == 0; });
+            EXPECT_EQ(!w->Lista.Q.campo(QLatin1String(campo)).somenteLeitura(), editavel) << campo;
+        }
+        w->Lista.Q.editar();
+        for (const auto &[campo, valor] : c.celulas) w->Lista.Q.campo(QLatin1String(campo)).definirValor(valor);
+        w->Lista.Q.gravar();
+        if (c.tipo == 2) EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("vltaxacartao")).decimal(), D("25"));
+        w->MarcarLinha();
+        ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), segundo));
+        w->MarcarLinha();
+        // F9: one rate for every marked row
+        const int colunaTaxa = [&] {
+            for (int i = 0; i < w->gridAntecipar->model()->columnCount(); ++i)
+                if (w->gridAntecipar->model()->headerData(i, Qt::Horizontal).toString() == QStringLiteral("%Taxa.Antecip")) return i;
+            return -1;
+        }();
+        ASSERT_GE(colunaTaxa, 0);
+        w->gridAntecipar->setCurrentIndex(w->gridAntecipar->model()->index(0, colunaTaxa));
+        w->MesmoValor(QStringLiteral("2"));
+        for (int d : {primeiro, segundo}) {
+            ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), d));
+            EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("doctaxaantecip")).decimal(), D("2")) << d;
+            EXPECT_GT(w->Lista.Q.campo(QStringLiteral("vltaxa")).decimal(), Decimal(0)) << d;
+        }
+        EXPECT_TRUE(TextoPainel(w, 1).isEmpty());
+        EXPECT_EQ(TextoPainel(w, 0), QStringLiteral("[F9] Atribuir mesmo valor para o campo"));
+        RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+        w->Antecipar();
+        EXPECT_EQ(Status(primeiro), QStringLiteral("AN"));
+        EXPECT_EQ(Status(segundo), QStringLiteral("AN"));
+        EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select coalesce(docbancod::text, '') || '|' || coalesce(docag, '') || '|' || coalesce(doccc, '') || '|' ||"
+                                       " doctccod || '|' || coalesce(docobs, '') || '|' || trim_scale(coalesce(doctaxacartao, 0))::text"
+                                       " from doc where doccod = :0"),
+                                             primeiro)),
+                  QString::fromLatin1(c.esperado));
+        EXPECT_EQ(Dec(QStringLiteral("select coalesce(sum(cxmvv), 0) from cxmv where cxmvdoccod = :0 and cxmvtipo = 'D' and cxmv_conta_id = 91"), primeiro),
+                  D(c.taxaCartao));
+        EXPECT_EQ(Dec(QStringLiteral("select doctaxaantecip from doc where doccod = :0"), segundo), D("2"));
+        delete w;
+    }
+
+    // the reports take the filters of the tab printed
+    auto *w = new TFormAntTit;
+    w->EditNossoNumAntecip->setText(QStringLiteral("NN1"));
+    w->EditGrupoCliAntecip->setText(QStringLiteral("3"));
+    w->EditTCAntecip->setText(QStringLiteral("42"));
+    w->EditNF->setText(QStringLiteral("55"));
+    w->EditTC->setText(QStringLiteral("7"));
+    QList<QPair<QString, QString>> parametros;
+    QString relatorio;
+    DefinirExibidorRelatorio([&](const TRelatorioJasper &r, int) {
+        relatorio = r.Relatorio();
+        parametros = r.Parametros();
+    });
+    w->Imprimir(false);
+    EXPECT_EQ(relatorio, QStringLiteral("zb_ant_tit_antecipar_cheque"));
+    for (const auto &p : {QPair<QString, QString>{"P_NNUM", "NN1"}, {"P_GRUPOCLI", "3"}, {"P_TCCOD", "42"}})
+        EXPECT_TRUE(parametros.contains(p)) << p.first.toStdString();
+    w->Imprimir(true);
+    EXPECT_EQ(relatorio, QStringLiteral("zb_ant_tit_antecipado_cheque"));
+    for (const auto &p : {QPair<QString, QString>{"P_NF", "55"}, {"P_TCCOD", "7"}})
+        EXPECT_TRUE(parametros.contains(p)) << p.first.toStdString();
+    DefinirExibidorRelatorio({});
+    delete w;
+    ExecutarComando(QStringLiteral("update tc set tctaxacartao = null where tccod = 4203"));
 }
 
 // Two workstations on one cheque: the one that waited finds it changed and is refused.
