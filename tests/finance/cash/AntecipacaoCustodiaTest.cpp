@@ -15,16 +15,18 @@
 #include "finance/cash/PagamentoDocumentos.h"
 #include "finance/titles/model/DMDoc.h"
 #include "framework/core/Excecao.h"
-#include "framework/db/Consulta.h"
-#include "framework/output/RelatorioJasper.h"
 #include "framework/crud/BarraStatus.h"
+#include "framework/db/Consulta.h"
+#include "framework/grid/GradeDados.h"
+#include "framework/grid/ModeloDataSet.h"
+#include "framework/output/RelatorioJasper.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EventoSQLLookup.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -516,6 +518,93 @@ TEST_F(AntecipacaoCustodiaTest, JanelasDeEstornoEReapresentacao)
     EXPECT_EQ(Movimento(6591, "EL", "D"), D("40"));
     EXPECT_EQ(Movimento(6592, "EL", "D"), D("200"));
     EXPECT_EQ(Movimento(6594, "CR", "C"), D("390"));
+}
+
+// The custody window: the grouping boxes as the company's settings allow them, with their
+// interplay; the cells typed (number, bank, branch, account, account id, charge type, cost
+// centre) are written with the custody and its movement posts on them; F9; the three totals.
+TEST_F(AntecipacaoCustodiaTest, CustodiaSegueAConfiguracaoEGravaCelulas)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    const struct {
+        const char *agrupa, *distintas;
+        bool agrupaVisivel, agrupaMarcada, distintasVisivel;
+    } casos[] = {{"S", "S", true, true, true}, {"S", "N", true, true, false}, {"N", "S", false, false, true}, {"N", "N", false, false, false}};
+    for (const auto &c : casos) {
+        ExecutarComando(QStringLiteral("update conf set conf_agrup_doc_baixa = :0, conf_permite_agrup_cob_dist = :1 where confempparcod = 4201"),
+                        {QString::fromLatin1(c.agrupa), QString::fromLatin1(c.distintas)});
+        auto *w = new TFormCustCheque;
+        const std::string nome = std::string(c.agrupa) + c.distintas;
+        EXPECT_EQ(!w->CheckAgrupar->isHidden(), c.agrupaVisivel) << nome;
+        EXPECT_EQ(w->CheckAgrupar->isChecked(), c.agrupaMarcada) << nome;
+        EXPECT_EQ(!w->CheckCobrancasDistintas->isHidden(), c.distintasVisivel) << nome;
+        EXPECT_FALSE(w->CheckCobrancasDistintas->isChecked()) << nome;
+        w->CheckCobrancasDistintas->setChecked(true);
+        EXPECT_TRUE(w->CheckAgrupar->isChecked()) << nome;
+        w->CheckAgrupar->setChecked(false);
+        EXPECT_FALSE(w->CheckCobrancasDistintas->isChecked()) << nome;
+        delete w;
+    }
+    ExecutarComando(QStringLiteral("update conf set conf_agrup_doc_baixa = 'N', conf_permite_agrup_cob_dist = 'N' where confempparcod = 4201"));
+
+    ExecutarComando(QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx, tccancdoc) values (4206, 'CHEQUE PRE DOC', 'CH', 'N', 'S', 'N')"
+                                   " on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into centro_custo (cc_id, cc_descricao) values (4231, 'CENTRO DOC 2') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into ban (bancod, bandes) values (341, 'BANCO DOC') on conflict do nothing"));
+    Cheque(6611, "100", 10);
+    Cheque(6612, "200", 10);
+    auto *w = new TFormCustCheque;
+    w->CheckQualquerData->setChecked(true);
+    w->EditCxCod->setText(QString::number(Caixa));
+    w->Selecionar();
+    ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6611));
+    w->MarcarLinha();
+    ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6612));
+    w->MarcarLinha();
+    EXPECT_EQ(w->LabelQtSelecionados->text(), QStringLiteral("Qt Documentos selecionados: 2"));
+    EXPECT_EQ(w->LabelValorSelecionados->text(), QStringLiteral("Valor Total Documentos selecionados: 300,00"));
+    ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6611));
+    w->Lista.Q.editar();
+    for (const auto &[campo, valor] : std::initializer_list<std::pair<const char *, QVariant>>{
+             {"docnum", QStringLiteral("000777")}, {"docbancod", 341}, {"docag", QStringLiteral("0101")}, {"doccc", QStringLiteral("5566-7")},
+             {"doc_conta_id", ContaDespesa}, {"doctccod", 4206}, {"doc_cc_id", 4231}})
+        w->Lista.Q.campo(QLatin1String(campo)).definirValor(valor);
+    w->Lista.Q.gravar();
+    // F9 gives both marked rows the same payment date
+    const QList<TColunaGrade> colunas = ModeloDaGrade(w->DBGrid1)->colunas();
+    int colunaDesconto = -1;
+    for (int i = 0; i < colunas.size(); ++i)
+        if (colunas[i].campo == QLatin1String("docdescb")) colunaDesconto = i;
+    ASSERT_GE(colunaDesconto, 0);
+    w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(0, colunaDesconto));
+    w->MesmoValor(QStringLiteral("1"));
+    EXPECT_EQ(w->LabelValorPagoSelecionados->text(), QStringLiteral("Valor Total Pago Documentos selecionados: 298,00"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    w->Estornar();
+    EXPECT_EQ(Status(6611), QStringLiteral("CS"));
+    EXPECT_EQ(Status(6612), QStringLiteral("CS"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select docnum || '|' || docbancod || '|' || docag || '|' || doccc || '|' || doc_conta_id || '|' ||"
+                                                        " doctccod || '|' || doc_cc_id || '|' || docdescb from doc where doccod = 6611"))),
+              QStringLiteral("000777|341|0101|5566-7|%1|4206|4231|1.00").arg(ContaDespesa));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cxmv join tcxmv on tcxmvcod = cxmvtcxmvcod where cxmvdoccod = 6611 and tcxmvsigla = 'CR'"
+                                    " and cxmv_conta_id = :0 and cxmv_cc_id = 4231 and cxmvtccod = 4206"),
+                     ContaDespesa),
+              1);
+    // a charge type that is not a cheque's is refused, nothing written
+    Cheque(6613, "50", 10);
+    w->Selecionar();
+    ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6613));
+    w->MarcarLinha();
+    w->Lista.Q.editar();
+    w->Lista.Q.campo(QStringLiteral("doctccod")).definirValor(TcDinheiro);
+    w->Lista.Q.gravar();
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    w->Estornar();
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("O tipo de cobrança %1 não é de cheque.").arg(TcDinheiro)))
+        << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    EXPECT_EQ(Status(6613), QStringLiteral("LA"));
+    delete w;
 }
 
 // The custody reversal's date group follows the company's conf_alt_comp_est_ant; its charge
