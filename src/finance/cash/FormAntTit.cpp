@@ -68,20 +68,21 @@ QStringList CamposEditaveisAntecipacao(int tipo)
     return c;
 }
 
-// A marked row as the anticipation takes it: the edited cells of its kind, as shown.
+// A marked row as the anticipation takes it: the cells of its kind the user edited.
 TTituloAntecipar TituloDaLinha(TDataSet &ds, int tipo)
 {
     TTituloAntecipar t{ds.campo(QStringLiteral("doccod")).inteiro(), ds.campo(QStringLiteral("docantecipdt")).data(),
                        ds.campo(QStringLiteral("doctaxaantecip")).decimal()};
-    t.observacao = ds.campo(QStringLiteral("docobs")).texto();
+    // only what the user typed; the operator rate of a card is always the row's
+    t.observacao = ValorEditado(ds.campo(QStringLiteral("docobs")));
     if (tipo == 0) {
-        t.agencia = ds.campo(QStringLiteral("docag")).texto();
-        t.contaCorrente = ds.campo(QStringLiteral("doccc")).texto();
+        t.agencia = ValorEditado(ds.campo(QStringLiteral("docag")));
+        t.contaCorrente = ValorEditado(ds.campo(QStringLiteral("doccc")));
     } else if (tipo == 1) {
-        t.banco = ds.campo(QStringLiteral("docbancod")).inteiro();
+        t.banco = ValorEditado(ds.campo(QStringLiteral("docbancod")));
     } else {
         t.taxaCartao = QVariant::fromValue(ds.campo(QStringLiteral("doctaxacartao")).decimal());
-        t.cobranca = ds.campo(QStringLiteral("doctccod")).inteiro();
+        t.cobranca = ValorEditado(ds.campo(QStringLiteral("doctccod")));
     }
     return t;
 }

@@ -230,14 +230,14 @@ void TFormCustCheque::Estornar()
                     return;
                 TChequeCustodia c{marcados.campo(QStringLiteral("doccod")).inteiro(), marcados.campo(QStringLiteral("docdescb")).decimal(),
                                   marcados.campo(QStringLiteral("docjurosb")).decimal(), marcados.campo(QStringLiteral("docdpag")).data()};
-                // the typed cells as the row shows them
-                c.banco = marcados.campo(QStringLiteral("docbancod")).inteiro();
-                c.agencia = marcados.campo(QStringLiteral("docag")).texto();
-                c.contaCorrente = marcados.campo(QStringLiteral("doccc")).texto();
-                c.numero = marcados.campo(QStringLiteral("docnum")).texto();
-                c.conta = marcados.campo(QStringLiteral("doc_conta_id")).inteiro();
-                c.cobranca = marcados.campo(QStringLiteral("doctccod")).inteiro();
-                c.centroCusto = marcados.campo(QStringLiteral("doc_cc_id")).inteiro();
+                // the cells the user typed
+                c.banco = ValorEditado(marcados.campo(QStringLiteral("docbancod")));
+                c.agencia = ValorEditado(marcados.campo(QStringLiteral("docag")));
+                c.contaCorrente = ValorEditado(marcados.campo(QStringLiteral("doccc")));
+                c.numero = ValorEditado(marcados.campo(QStringLiteral("docnum")));
+                c.conta = ValorEditado(marcados.campo(QStringLiteral("doc_conta_id")));
+                c.cobranca = ValorEditado(marcados.campo(QStringLiteral("doctccod")));
+                c.centroCusto = ValorEditado(marcados.campo(QStringLiteral("doc_cc_id")));
                 cheques << c;
             }
             if (CheckAgrupar->isChecked() &&

@@ -177,3 +177,10 @@ void RecalcularValorPagoAoMudar(TDataSet &ds)
             *recalculando = false;
         };
 }
+
+QVariant ValorEditado(const TCampo &campo)
+{
+    const QVariant v = campo.valor();
+    if (ValoresIguais(campo.valorAntigo(), v) || !v.isValid() || v.isNull()) return {};
+    return v;
+}

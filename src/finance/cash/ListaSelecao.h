@@ -12,6 +12,10 @@
 #include <QStringList>
 #include <functional>
 
+// The field's value when the user changed it from what was read, else an invalid QVariant:
+// what a service writes back is only what was typed, never a stale copy of the row.
+QVariant ValorEditado(const TCampo &campo);
+
 class TListaSelecao {
 public:
     explicit TListaSelecao(TBancoDados *banco = nullptr);

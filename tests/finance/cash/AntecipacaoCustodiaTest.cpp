@@ -17,6 +17,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraStatus.h"
 #include "framework/db/Consulta.h"
+#include "framework/grid/CriadorLookupGrid.h"
 #include "framework/grid/GradeDados.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/output/RelatorioJasper.h"
@@ -650,6 +651,70 @@ TEST_F(AntecipacaoCustodiaTest, EstornoDeCustodiaSegueAConfiguracao)
     ASSERT_TRUE(w->Lista.Q.ativo());
     EXPECT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6595));
     EXPECT_EQ(w->Lista.Q.quantidadeRegistros(), 1);
+    delete w;
+}
+
+// The cells typed in both grids of the payment with received documents are written by the
+// save; the account lookup of a grid lists the accounts of its kind; the difference's cost
+// centres are those of the company's last level.
+TEST_F(AntecipacaoCustodiaTest, PagamentoComCelulasEditadas)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    ExecutarComando(QStringLiteral("delete from pagdoc where pagdocempparcod = 4201"));
+    ExecutarComando(QStringLiteral("insert into ban (bancod, bandes) values (341, 'BANCO DOC') on conflict do nothing"));
+    Documento(6621, "300", 10, QStringLiteral("CPF"));
+    ExecutarComando(QStringLiteral("update doc set docdevparcod = 4210 where doccod = 6621"));
+    Cheque(6622, "300", 10);
+    ExecutarComando(QStringLiteral("update doc set docnum = 'CH6622' where doccod = 6622"));
+    auto *w = new TFormPagDoc;
+    w->Novo();
+    TFiltrosBuscaDocumentos pagar;
+    pagar.parceiro = 4210;
+    pagar.qualquerData = true;
+    w->BuscarDocumentos(pagar);
+    TFiltrosBuscaDocumentos receber;
+    receber.pagar = false;
+    receber.qualquerData = true;
+    receber.documento = QStringLiteral("CH6622");
+    w->BuscarDocumentos(receber);
+    ASSERT_TRUE(w->ListaPag.Q.localizar(QStringLiteral("doccod"), 6621));
+    w->MarcarLinha(true);
+    w->ListaPag.Q.editar();
+    w->ListaPag.Q.campo(QStringLiteral("doc_notafiscal")).definirValor(QStringLiteral("NF777"));
+    w->ListaPag.Q.campo(QStringLiteral("docnum")).definirValor(QStringLiteral("DUP777"));
+    w->ListaPag.Q.gravar();
+    ASSERT_TRUE(w->ListaRec.Q.localizar(QStringLiteral("doccod"), 6622));
+    w->MarcarLinha(false);
+    w->ListaRec.Q.editar();
+    w->ListaRec.Q.campo(QStringLiteral("docbancod")).definirValor(341);
+    w->ListaRec.Q.campo(QStringLiteral("docag")).definirValor(QStringLiteral("0101"));
+    w->ListaRec.Q.campo(QStringLiteral("doccc")).definirValor(QStringLiteral("9-9"));
+    w->ListaRec.Q.gravar();
+    // the account lookup of each grid lists its kind only
+    for (auto [grade, receita] : {std::pair{w->DBGrid1, false}, std::pair{w->DBGrid2, true}}) {
+        auto *lookup = grade->findChild<TCriadorLookupGrid *>();
+        ASSERT_NE(lookup, nullptr);
+        QString sql;
+        for (const TColunaLookup &c : lookup->Colunas)
+            if (CampoDaColunaGrade(grade, c.Coluna) && CampoDaColunaGrade(grade, c.Coluna)->nome() == QLatin1String("doc_conta_id"))
+                c.ProvedorSQL(grade, c.Coluna, 2, sql);
+        EXPECT_TRUE(sql.contains(receita ? QStringLiteral("conta_tipo in ('E','R')") : QStringLiteral("conta_tipo in ('D','I','C','S')")))
+            << sql.toStdString();
+    }
+    w->EditPagCxCod->setText(QString::number(Caixa));
+    w->EditRecCxCod->setText(QString::number(Caixa));
+    RespondedorDialogos::instancia().limpar();
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    ASSERT_TRUE(w->Gravar()) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    EXPECT_EQ(Status(6621), QStringLiteral("BA"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select doc_notafiscal || '|' || docnum from doc where doccod = 6621"))), QStringLiteral("NF777|DUP777"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select docbancod || '|' || docag || '|' || doccc from doc where doccod = 6622"))),
+              QStringLiteral("341|0101|9-9"));
+    // the difference's cost centre: the company's last level, bound
+    auto *cc = w->EditCC_id->findChild<TCriadorLookup *>();
+    ASSERT_NE(cc, nullptr);
+    EXPECT_EQ(cc->ParametrosAdicionais, QVariantList{Empresa});
     delete w;
 }
 
