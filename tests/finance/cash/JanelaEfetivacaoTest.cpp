@@ -3,12 +3,17 @@
 #include "finance/cash/FormEf.h"
 #include "finance/cash/RelatorioEfetivacao.h"
 #include "framework/forms/AberturaJanelas.h"
+#include "framework/grid/CriadorLookupGrid.h"
+#include "framework/grid/GradeDados.h"
 #include "framework/output/RelatorioJasper.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTest>
 
 namespace efetivacao_carregamento_teste {
 namespace {
@@ -149,6 +154,60 @@ TEST_F(JanelaEfetivacaoTest, RecusasDaPaginaDeDocumentos)
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
     w->close();
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Carregamento ainda possui parcelas não efetivadas")));
+}
+
+// The split page: the instalments' charge-type, account and cost-centre cells have lookups;
+// the Insert key adds a document and stores it; while the document grid has the focus only
+// the marked instalments are listed.
+TEST_F(JanelaEfetivacaoTest, DesdobramentoPelaJanela)
+{
+    CriarCarregamento(873);
+    CriarNotaCarregamento(8731, 873, {D("300"), D("200")}, TcDinheiro);
+    auto *w = new TFormEf;
+    w->show();
+    w->EditCarCod->setText(QStringLiteral("873"));
+    w->PageControl1->setCurrentIndex(1);
+    w->SelecionarDocumentos();
+    ASSERT_FALSE(w->QueryNF.Q.vazio());
+    w->QueryNF.MarcarTodos(true);
+    w->EfetivarDocumentos();
+    ASSERT_EQ(w->PageControl1->currentIndex(), 2);
+    TDataSet &p = w->Desdobramento.Parcelas.Q;
+    const int parcelas = p.quantidadeRegistros();
+    ASSERT_GE(parcelas, 2);
+    // the lookups of the instalment grid, on the columns of their codes
+    auto *lookups = w->DBGridCPRPG->findChild<TCriadorLookupGrid *>();
+    ASSERT_NE(lookups, nullptr);
+    QStringList campos;
+    for (const TColunaLookup &l : lookups->Colunas) campos << CampoDaColunaGrade(w->DBGridCPRPG, l.Coluna)->nome();
+    EXPECT_EQ(campos, (QStringList{QStringLiteral("cprpgtccod"), QStringLiteral("cpr_conta_id"), QStringLiteral("cpr_cc_id")}));
+    QString descreve;
+    lookups->Colunas.first().ProvedorSQL(w->DBGridCPRPG, lookups->Colunas.first().Coluna, 1, descreve);
+    EXPECT_FALSE(ValorTexto(SelecionarValor(descreve, TcDinheiro)).isEmpty());
+
+    // one instalment unmarked: the document grid's focus lists the marked ones only
+    p.primeiro();
+    w->MarcarParcela();
+    ASSERT_EQ(w->Desdobramento.QuantidadeMarcadas(), parcelas - 1);
+    w->DBGridDoc->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(p.quantidadeRegistros(), parcelas - 1);
+    w->DBGridCPRPG->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(p.quantidadeRegistros(), parcelas);
+
+    // Insert on a marked instalment adds a document and stores it
+    p.ultimo();
+    const int antes = w->Desdobramento.Documentos.ativo() ? w->Desdobramento.Documentos.quantidadeRegistros() : 0;
+    QTest::keyClick(w->DBGridCPRPG, Qt::Key_Insert);
+    ASSERT_TRUE(w->Desdobramento.Documentos.ativo());
+    EXPECT_EQ(w->Desdobramento.Documentos.quantidadeRegistros(), antes + 1);
+    EXPECT_FALSE(w->Desdobramento.Documentos.editando());
+    EXPECT_TRUE(w->DBGridDoc->hasFocus());
+    w->Desdobramento.Documentos.cancelarAtualizacoes();
+    w->PageControl1->setCurrentIndex(1);
+    RespondedorDialogos::instancia().limpar();
+    delete w;
 }
 
 // A document row being edited when the window closes: Cancelar keeps it open with the edit,
