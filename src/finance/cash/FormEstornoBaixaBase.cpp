@@ -164,8 +164,7 @@ void TFormEstornoBaixaBase::Selecionar()
     const TFiltroSQL proprias = CondicoesProprias();
     condicoes.sql += proprias.sql;
     condicoes.valores += proprias.valores;
-    Lista.Selecionar(SQLLista(), ValoresLista(), condicoes,
-                     QStringLiteral("order by docdvenc, docnum, doccod"));
+    Lista.Selecionar(SQLLista(), ValoresLista(), condicoes, OrdemLista());
     m_titulo = false;
     if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) m->definirTituloColuna(0, QStringLiteral(" "));
     const bool linhas = !Lista.Q.vazio();

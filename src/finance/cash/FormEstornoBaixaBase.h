@@ -59,6 +59,8 @@ protected:
     virtual QString SQLLista() const;
     // The values the list's SELECT binds before the filters' (default: the company).
     virtual QVariantList ValoresLista() const;
+    // The list's order clause (default: due date, number, code).
+    virtual QString OrdemLista() const { return QStringLiteral("order by docdvenc, docnum, doccod"); }
     // Conditions of the window's own filters, after the shared ones (default: none).
     virtual TFiltroSQL CondicoesProprias() const { return {}; }
     // A double click on a cell of the list (default: the row's mark flips).

@@ -846,6 +846,83 @@ TEST_F(AntecipacaoCustodiaTest, JanelaDeDevolucao)
     delete w;
 }
 
+// Returned cheques: the bank, branch and account filters and the order; one notice per cheque
+// returned; the re-presentation list shows each cheque's reason ("Tipo", "Devolução").
+TEST_F(AntecipacaoCustodiaTest, DevolucaoFiltrosEReapresentacao)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    for (auto [doc, numero, banco, agencia] : {std::tuple{6631, "300", 341, "0001"}, {6632, "100", 237, "0002"}, {6633, "200", 341, "0003"}}) {
+        Cheque(doc, "50", 10);
+        ExecutarComando(QStringLiteral("update doc set docnum = :0, docbancod = :1, docag = :2, doccc = '77' where doccod = :3"),
+                        {QString::fromLatin1(numero), banco, QString::fromLatin1(agencia), doc});
+    }
+    TServicoCustodia().Custodiar(Caixa, {{6631, D("0"), D("0"), Hoje()}, {6632, D("0"), D("0"), Hoje()}, {6633, D("0"), D("0"), Hoje()}}, false, false);
+    auto *w = new TFormDevDoc;
+    w->EditCxCod->setText(QString::number(Caixa));
+    w->CheckQualquerData->setChecked(true);
+    const auto listados = [w] {
+        QList<int> r;
+        for (w->Lista.Q.primeiro(); !w->Lista.Q.eof(); w->Lista.Q.proximo()) {
+            const int d = w->Lista.Q.campo(QStringLiteral("doccod")).inteiro();
+            if (d >= 6631 && d <= 6633) r << d;
+        }
+        return r;
+    };
+    const struct {
+        const char *banco, *agencia, *conta;
+        int ordem;
+        QList<int> esperado;
+    } casos[] = {
+        {"", "", "", 0, {6632, 6633, 6631}},          // by cheque number
+        {"341", "", "", 0, {6633, 6631}},
+        {"341", "0001", "", 0, {6631}},
+        {"", "", "78", 0, {}},
+        {"", "", "77", 0, {6632, 6633, 6631}},
+    };
+    for (const auto &c : casos) {
+        w->EditBanco->setText(QString::fromLatin1(c.banco));
+        w->EditAgencia->setText(QString::fromLatin1(c.agencia));
+        w->EditContaCorrente->setText(QString::fromLatin1(c.conta));
+        w->cbOrdem->setCurrentIndex(c.ordem);
+        w->Selecionar();
+        EXPECT_EQ(listados(), c.esperado) << c.banco << "|" << c.agencia << "|" << c.conta;
+    }
+    // two cheques returned: two notices
+    w->EditBanco->setText(QStringLiteral("341"));
+    w->EditAgencia->clear();
+    w->EditContaCorrente->clear();
+    w->Selecionar();
+    for (int d : {6631, 6633}) {
+        ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), d));
+        w->Lista.Q.editar();
+        w->Lista.Q.campo(QStringLiteral("doctdvchcod")).definirValor(4201);
+        w->Lista.Q.gravar();
+        w->MarcarReapresentacao();
+        w->MarcarLinha();
+    }
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responder(QStringLiteral("Sim"));
+    r.responder(QStringLiteral("OK"));
+    r.responder(QStringLiteral("OK"));
+    w->Estornar();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Cheque devolvido com sucesso.")));
+    EXPECT_EQ(r.naoEsperados(), 0);
+    delete w;
+
+    auto *reap = new TFormReapDoc;
+    reap->CheckQualquerData->setChecked(true);
+    reap->Selecionar();
+    ASSERT_TRUE(reap->Lista.Q.localizar(QStringLiteral("doccod"), 6631));
+    EXPECT_EQ(reap->Lista.Q.campo(QStringLiteral("doctdvchcod")).inteiro(), 4201);
+    EXPECT_EQ(reap->Lista.Q.campo(QStringLiteral("tdvchdes")).texto(), QStringLiteral("SEM FUNDOS DOC"));
+    QStringList titulos;
+    for (const TColunaGrade &c : ModeloDaGrade(reap->DBGrid1)->colunas()) titulos << c.titulo;
+    EXPECT_TRUE(titulos.contains(QStringLiteral("Tipo")));
+    EXPECT_TRUE(titulos.contains(QStringLiteral("Devolução")));
+    delete reap;
+}
+
 // The anticipation window: the typed rate in every row, an edited row computed again, the
 // marked rows anticipated with Yes, then listed on the second tab with the fee posted.
 TEST_F(AntecipacaoCustodiaTest, JanelaDeAntecipacao)
