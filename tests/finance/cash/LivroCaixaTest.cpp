@@ -5,8 +5,10 @@
 #include "finance/cash/EstornoFechamentoCaixa.h"
 #include "finance/titles/ExcecaoCaixaFechado.h"
 #include "finance/cash/ExtratoCaixa.h"
+#include "finance/cash/FormEstCustCheque.h"
 #include "finance/cash/FormEstFechCX.h"
 #include "finance/cash/FormEstornoCaixa.h"
+#include "finance/cash/FormImprPromissoria.h"
 #include "finance/cash/FrmExtrMovCx.h"
 #include "finance/cash/PinturaExtrato.h"
 #include "finance/cash/ServicoEstornoLancamentoMovCaixa.h"
@@ -617,6 +619,63 @@ TEST_F(JanelasLivroCaixaTest, CaixaDoEstornoDeFechamento)
     EXPECT_EQ(w->EditCaixa->text(), QString::number(CaixaB));
     EXPECT_EQ(w->EditCaixaDes->text(), QStringLiteral("CAIXA LIVRO"));
     delete w;
+}
+
+// The texts and captions of the cash windows, as the system words them.
+TEST_F(JanelasLivroCaixaTest, TextosDasJanelasDeCaixa)
+{
+    auto &r = RespondedorDialogos::instancia();
+    const int m = Mov(CaixaB, "C", "10", Dia(1));
+    auto *extrato = new TFrmExtrMovCx;
+    extrato->Dti->setDate(Dia(1));
+    extrato->Dtf->setDate(Dia(1));
+    extrato->EditCxCod->setText(QString::number(CaixaB));
+    extrato->Selecionar();
+    // the texts a user meets, in the order of the table
+    QStringList vistos;
+    const auto mensagem = [&r, &vistos](const std::function<void()> &acao) {
+        r.responder(QStringLiteral("OK"));
+        acao();
+        vistos << r.ultimoTexto().section(u'\n', -1).trimmed();
+    };
+    try {   // nothing marked: refused
+        extrato->Conciliar();
+        vistos << QString();
+    } catch (const Excecao &e) {
+        vistos << e.mensagem();
+    }
+    extrato->QCxmv.Q.primeiro();
+    extrato->MarcarLinha();
+    mensagem([&] { extrato->Conciliar(); });   // verified
+    extrato->QCxmv.Q.primeiro();
+    extrato->MarcarLinha();
+    mensagem([&] { extrato->Conciliar(); });   // taken back
+    auto *promissorias = new TFormImprPromissoria;
+    mensagem([&] { promissorias->Exportar(); });
+    auto *estorno = new TFormEstCustCheque;
+    const struct {
+        const char *onde;
+        QString visto, esperado;
+    } textos[] = {
+        {"extrato sem marcas", vistos.value(0), QStringLiteral("Nenhum título marcado para conciliação.")},
+        {"extrato verificado", vistos.value(1), QStringLiteral("1 movimento(s) conciliado(s).")},
+        {"extrato desfeito", vistos.value(2), QStringLiteral("Conciliação estornada.")},
+        {"extrato exportar", extrato->bbExportar->text(), QStringLiteral("Exportar Mov")},
+        {"extrato conciliados", [&] {
+             extrato->DefinirVerificado(1);
+             return extrato->bbConciliar->text();
+         }(),
+         QStringLiteral("&Desconciliar")},
+        {"promissórias sem nada", vistos.value(3), QStringLiteral("Não há nada a ser exportado")},
+        {"promissórias cabeçalho", promissorias->PanelTitulo->text(), QStringLiteral("IMPRIMIR PROMISSÓRIAS [v16.07.12.1]")},
+        {"estorno de custódia", estorno->windowTitle(), QStringLiteral("Estorno de Custódia de cheque a Receber")},
+    };
+    for (const auto &t : textos) EXPECT_EQ(t.visto, t.esperado) << t.onde;
+    EXPECT_FALSE(SelecionarValor(QStringLiteral("select cxmvcheckdt is not null from cxmv where cxmvcod = :0"), m).toBool());
+    EXPECT_EQ(r.naoEsperados(), 0);
+    delete estorno;
+    delete promissorias;
+    delete extrato;
 }
 
 TEST_F(JanelasLivroCaixaTest, EstornoDeCaixaDaEmpresaAtual)
