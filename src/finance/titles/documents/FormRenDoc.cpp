@@ -138,7 +138,8 @@ TFormRenDoc::TFormRenDoc(TLadoRenegociacao lado, QWidget *pai) : TFormBase(pai),
     DBGrid2->setHorizontalHeaderLabels({QStringLiteral("Dt. Vencimento"), QStringLiteral("Cobrança"), QStringLiteral("Valor"),
                                         QStringLiteral("Desconto"), QStringLiteral("Juros"), QStringLiteral("Lanç. Crédito"),
                                         QStringLiteral("Baixa Crédito"), QStringLiteral("Documento"), QStringLiteral("Conta"),
-                                        QStringLiteral("C. Custo")});
+                                        QStringLiteral("C. Custo"), QStringLiteral("Cod.Banco"), QStringLiteral("Agência"), QStringLiteral("C.Corr"),
+                                        QStringLiteral("D.Compet"), QStringLiteral("Carteira")});
     DBGrid2->verticalHeader()->hide();
     // credit amounts are posted on the receivable side only
     DBGrid2->setColumnHidden(ColLancCred, !receber);
@@ -176,6 +177,10 @@ TFormRenDoc::TFormRenDoc(TLadoRenegociacao lado, QWidget *pai) : TFormBase(pai),
                    {QStringLiteral("conta_descricao"), QStringLiteral("Conta")}});
 
     connect(tbSelecionar, &QPushButton::clicked, this, &TFormRenDoc::Selecionar);
+    // the new documents are typed in the grid; only the save writes, and it creates documents
+    declararSemGravacao(tbNovoDoc);
+    declararSemGravacao(tbExcluirDoc);
+    protegerAcao(tbGravar, TDireito::Incluir);
     connect(tbNovoDoc, &QPushButton::clicked, this, &TFormRenDoc::NovoDocumento);
     connect(tbExcluirDoc, &QPushButton::clicked, this, [this] {
         if (DBGrid2->currentRow() >= 0) DBGrid2->removeRow(DBGrid2->currentRow());
@@ -200,6 +205,10 @@ std::optional<TLookupFinanceiro> TFormRenDoc::LookupColuna(int coluna)
     case ColCob: return LookupFinanTipoCobranca();
     case ColConta: return LookupFinanConta();
     case ColCC: return LookupFinanCentroCustoTitulos(NivelMaximoCentroCusto);
+    case ColBanco:
+        return TLookupFinanceiro{QStringLiteral("select bandes from ban where bancod = :0"),
+                                 QStringLiteral("select bancod as \"Código\", bandes as \"Descrição\" from ban where bandes like :0 order by bandes")};
+    case ColCarteira: return LookupFinanCarteira();
     default: return std::nullopt;
     }
 }
@@ -313,6 +322,11 @@ QList<TDocumentoNovoRen> TFormRenDoc::Novos() const
         n.numero = TextoCelulaRen(DBGrid2, l, ColDoc);
         n.conta = TextoCelulaRen(DBGrid2, l, ColConta).toInt();
         n.centroCusto = TextoCelulaRen(DBGrid2, l, ColCC).toInt();
+        n.banco = TextoCelulaRen(DBGrid2, l, ColBanco).toInt();
+        n.agencia = TextoCelulaRen(DBGrid2, l, ColAgencia);
+        n.contaCorrente = TextoCelulaRen(DBGrid2, l, ColContaCorrente);
+        n.competencia = QDate::fromString(TextoCelulaRen(DBGrid2, l, ColCompet), QStringLiteral("dd/MM/yyyy"));
+        n.carteira = TextoCelulaRen(DBGrid2, l, ColCarteira).toInt();
         const QVariant emissao = QueryDoc.ativo() && !QueryDoc.vazio() ? QueryDoc.campo(QStringLiteral("docdemi")).valor() : QVariant();
         n.emissao = emissao.toDate();
         novos << n;
@@ -376,6 +390,7 @@ void TFormRenDoc::AtualizarTotais()
 
 void TFormRenDoc::Gravar()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     try {
         if (!ValidarDataLancamentoCaixaEdit(EditCxCod, SelecionarValor(QStringLiteral("select current_date")).toDate())) return;
         const QList<int> marcados = Marcados();

@@ -34,7 +34,11 @@ public:
     TDataSet QueryDoc;
 
     // Columns of the new-documents grid.
-    enum { ColVenc, ColCob, ColValor, ColDesc, ColJuros, ColLancCred, ColBaiCred, ColDoc, ColConta, ColCC, NumColunas };
+    enum {
+        ColVenc, ColCob, ColValor, ColDesc, ColJuros, ColLancCred, ColBaiCred, ColDoc, ColConta, ColCC,
+        ColBanco, ColAgencia, ColContaCorrente, ColCompet, ColCarteira,   // a cheque's bank data; competence; portfolio
+        NumColunas
+    };
 
     void Selecionar();
     void MarcarLinha();            // the current old document

@@ -5,6 +5,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
+#include "support/RespondedorDialogos.h"
 
 #include <QTableWidget>
 #include <atomic>
@@ -282,6 +283,65 @@ TEST_F(RenegociacaoTest, RecebimentoDeVales)
     EXPECT_TRUE(w->QueryDoc.localizar(QStringLiteral("doccod"), 4463));
     EXPECT_FALSE(w->QueryDoc.localizar(QStringLiteral("doccod"), 4462));
     EXPECT_FALSE(w->QueryDoc.localizar(QStringLiteral("doccod"), 4460));
+    delete w;
+}
+
+// Two vales of 100 received through the window as one cheque of 200: without its bank the
+// refusal and nothing written; with bank, branch and account the vales are renegotiated, the
+// cheque is stored with them and its money enters the box on "RETORNO DE VALE".
+TEST_F(RenegociacaoTest, ValesRecebidosComChequePelaJanela)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    for (const char *sql : {"insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx, tccancdoc) values (4412, 'VALE REN', 'VL', 'N', 'N', 'N'),"
+                            " (4415, 'CHEQUE REN', 'CH', 'S', 'S', 'N') on conflict do nothing",
+                            "insert into ban (bancod, bandes) values (341, 'BANCO REN') on conflict do nothing",
+                            "insert into conta (conta_id, conta_descricao, conta_codigo, conta_tipo, conta_tipo_conta, conta_status, conta_gc_id)"
+                            " values (4414, 'RETORNO DE VALE', '9.4', 'R', 'A', 'A', 0) on conflict (conta_id) do update set conta_descricao = 'RETORNO DE VALE'"})
+        ExecutarComando(QString::fromLatin1(sql));
+    for (int vale : {4480, 4481}) {
+        Antigo(vale, D("100"), vale - 4479);
+        ExecutarComando(QStringLiteral("update doc set doctipo = 'CRV', doctccod = 4412 where doccod = :0"), vale);
+    }
+    auto *w = new TFormRenDocVale;
+    w->EditDev->setText(QString::number(ClienteRen));
+    w->EditCxCod->setText(QString::number(Caixa));
+    w->Selecionar();
+    for (int vale : {4480, 4481}) {
+        ASSERT_TRUE(w->QueryDoc.localizar(QStringLiteral("doccod"), vale));
+        w->MarcarLinha();
+    }
+    w->NovoDocumento();
+    ASSERT_EQ(w->DBGrid2->rowCount(), 1);
+    EXPECT_EQ(w->DBGrid2->item(0, TFormRenDoc::ColValor)->text(), QStringLiteral("200,00"));
+    const auto celula = [w](int coluna, const QString &texto) { w->DBGrid2->setItem(0, coluna, new QTableWidgetItem(texto)); };
+    celula(TFormRenDoc::ColCob, QStringLiteral("4415"));
+    celula(TFormRenDoc::ColDoc, QStringLiteral("000555"));
+    celula(TFormRenDoc::ColConta, QString::number(ContaReceita));
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responder(QStringLiteral("OK"));
+    w->Gravar();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Informe o Banco."))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(Status(4480), QStringLiteral("LA"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where docnum = '000555' and docempparcod = :0"), Empresa), 0);
+
+    celula(TFormRenDoc::ColBanco, QStringLiteral("341"));
+    celula(TFormRenDoc::ColAgencia, QStringLiteral("0777"));
+    celula(TFormRenDoc::ColContaCorrente, QStringLiteral("12345-6"));
+    r.responder(QStringLiteral("Sim"));
+    w->Gravar();
+    EXPECT_EQ(Status(4480), QStringLiteral("RN"));
+    EXPECT_EQ(Status(4481), QStringLiteral("RN"));
+    const int cheque = Contar(QStringLiteral("select coalesce(max(doccod), 0) from doc where docnum = '000555' and docempparcod = :0 and doctccod = 4415"),
+                              Empresa);
+    ASSERT_GT(cheque, 0);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select docbancod || '|' || docag || '|' || doccc || '|' || docv from doc where doccod = :0"), cheque)),
+              QStringLiteral("341|0777|12345-6|200.00"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cxmv join tcxmv on tcxmvcod = cxmvtcxmvcod where cxmvdoccod = :0 and tcxmvsigla = 'RN'"
+                                    " and cxmvtipo = 'C' and cxmvv = 200 and cxmv_conta_id = 4414"),
+                     cheque),
+              1);
+    EXPECT_EQ(r.naoEsperados(), 0);
     delete w;
 }
 
