@@ -11,12 +11,16 @@
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/search/BuscarCodigoDigitado.h"
 #include "framework/search/PesquisarCodigo.h"
+#include "framework/search/EscolhaSimples.h"
 #include "framework/session/ParametrosSessao.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
 #include "shell/DespachoRotinas.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QSignalBlocker>
@@ -113,6 +117,43 @@ TFormRenDoc::TFormRenDoc(TLadoRenegociacao lado, QWidget *pai) : TFormBase(pai),
     filtros->addWidget(EditCxDes, 1);
     filtros->addWidget(tbSelecionar);
     layout->addLayout(filtros);
+    auto *filtros2 = new QHBoxLayout;
+    const QDate hoje = SelecionarValor(QStringLiteral("select current_date")).toDate();
+    ComboData = new QComboBox(corpo());
+    ComboData->setObjectName(QStringLiteral("ComboData"));
+    ComboData->addItems({QStringLiteral("Dt. Lançamento"), QStringLiteral("Dt. Vencimento")});
+    DTPVenc1 = new QDateEdit(hoje, corpo());
+    DTPVenc1->setObjectName(QStringLiteral("DTPVenc1"));
+    DTPVenc2 = new QDateEdit(hoje, corpo());
+    DTPVenc2->setObjectName(QStringLiteral("DTPVenc2"));
+    for (QDateEdit *d : {DTPVenc1, DTPVenc2}) {
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        d->setCalendarPopup(true);
+    }
+    CheckQData = new QCheckBox(QStringLiteral("Qualquer Data"), corpo());
+    CheckQData->setObjectName(QStringLiteral("CheckQData"));
+    CheckQData->setChecked(true);
+    EditDevFan = EditRenDoc(QStringLiteral("EditDevFan"), corpo(), true);
+    EditTCCod = EditRenDoc(QStringLiteral("EditTCCod"), corpo());
+    EditTCDes = EditRenDoc(QStringLiteral("EditTCDes"), corpo(), true);
+    EditValorAb = EditRenDoc(QStringLiteral("EditValorAb"), corpo());
+    EditObs = EditRenDoc(QStringLiteral("EditObs"), corpo());
+    CBOrdem = new QComboBox(corpo());
+    CBOrdem->setObjectName(QStringLiteral("CBOrdem"));
+    CBOrdem->addItems({QStringLiteral("D.Vencimento"), QStringLiteral("Parceiro"), QStringLiteral("Valor"), QStringLiteral("N.Fiscal"),
+                       QStringLiteral("Doc/Cheque")});
+    CBCresc = new QCheckBox(QStringLiteral("Crescente"), corpo());
+    CBCresc->setObjectName(QStringLiteral("CBCresc"));
+    CBCresc->setChecked(true);
+    filtros->insertWidget(3, EditDevFan, 1);
+    for (QWidget *w : std::initializer_list<QWidget *>{new QLabel(QStringLiteral("Data"), corpo()), ComboData, DTPVenc1, DTPVenc2, CheckQData,
+                                                       new QLabel(QStringLiteral("Tipo de Cobrança"), corpo()), EditTCCod, EditTCDes,
+                                                       new QLabel(QStringLiteral("Valor"), corpo()), EditValorAb, new QLabel(QStringLiteral("Obs."), corpo()),
+                                                       EditObs, new QLabel(QStringLiteral("Ordenar por"), corpo()), CBOrdem, CBCresc})
+        filtros2->addWidget(w);
+    layout->addLayout(filtros2);
+    const TLookupFinanceiro tc = LookupFinanTipoCobranca();
+    VincularLookupCodigo(EditTCCod, nullptr, tc.sqlDescricao, tc.sqlLista, {EditTCDes});
 
     layout->addWidget(new QLabel(QStringLiteral("Documentos a Renegociar"), corpo()));
     DBGrid1 = new QTableView(corpo());
@@ -148,6 +189,9 @@ TFormRenDoc::TFormRenDoc(TLadoRenegociacao lado, QWidget *pai) : TFormBase(pai),
     StatusLanc = new QLabel(corpo());
     StatusLanc->setObjectName(QStringLiteral("StatusLanc"));
     layout->addWidget(StatusLanc);
+    StatusBar4 = new QLabel(corpo());
+    StatusBar4->setObjectName(QStringLiteral("StatusBar4"));
+    layout->addWidget(StatusBar4);
 
     auto *botoes = new QHBoxLayout;
     botoes->addStretch();
@@ -192,8 +236,13 @@ TFormRenDoc::TFormRenDoc(TLadoRenegociacao lado, QWidget *pai) : TFormBase(pai),
     connect(DBGrid2, &QTableWidget::itemChanged, this, &TFormRenDoc::AtualizarTotais);
     connect(DBGrid2, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) { DescreverCodigo(item->row(), item->column()); });
     new TEspacoCodigoRen(DBGrid2, [this](int linha, int coluna) { return PesquisarCodigoColuna(linha, coluna); });
+    // leaving the party with a changed code describes it and selects at once
     connect(EditDev, &QLineEdit::editingFinished, this, [this] {
-        EditDevDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), EditDev->text().toInt())));
+        const QString codigo = EditDev->text().trimmed();
+        const auto q = AbrirConsulta(QStringLiteral("select pardes, parfan from par where parcod = :0"), codigo.toInt());
+        EditDevDes->setText(q->vazia() ? QString() : ValorTexto(q->valor(0)));
+        EditDevFan->setText(q->vazia() ? QString() : ValorTexto(q->valor(1)));
+        if (codigo != m_parceiroSelecionado) Selecionar();
     });
     resize(1100, 640);
     AtualizarTotais();
@@ -260,11 +309,29 @@ void TFormRenDoc::FormShow(QObject *sender)
     PreencherCaixaFuncionario(EditCxCod, EditCxDes);
 }
 
+TFiltrosRenegociacao TFormRenDoc::Filtros() const
+{
+    TFiltrosRenegociacao f;
+    f.qualquerData = CheckQData->isChecked();
+    f.tipoData = ComboData->currentIndex();
+    f.de = DTPVenc1->date();
+    f.ate = DTPVenc2->date();
+    f.parceiro = EditDev->text().trimmed().toInt();
+    if (!EditTCDes->text().trimmed().isEmpty()) f.cobranca = EditTCCod->text().trimmed().toInt();
+    f.valor = EditValorAb->text();
+    f.obs = EditObs->text();
+    f.ordem = CBOrdem->currentIndex();
+    f.crescente = CBCresc->isChecked();
+    return f;
+}
+
 void TFormRenDoc::Selecionar()
 {
     QueryDoc.fechar();
-    const int parceiro = EditDev->text().trimmed().toInt();
-    QueryDoc.definirParametros(QVariantList{EmpresaAtual, parceiro, parceiro});
+    m_parceiroSelecionado = EditDev->text().trimmed();
+    const TFiltroSQL s = TRenegociacao(m_lado).SQLDocumentosAbertos(Filtros());
+    QueryDoc.definirSQL(s.sql);
+    QueryDoc.definirParametros(s.valores);
     QueryDoc.abrir();
     DBGrid2->setRowCount(0);
     AtualizarTotais();
@@ -385,7 +452,28 @@ void TFormRenDoc::AtualizarTotais()
                             .arg(novos.size())
                             .arg(t.brutoNovo.paraTextoBR(2), descNovo.paraTextoBR(2), jurosNovo.paraTextoBR(2),
                                  (t.liquidoAntigo - t.liquidoNovo).paraTextoBR(2)));
+    StatusBar4->setText(QStringLiteral("Diferença de Qtdes.: %1   Diferença dos Totais: ").arg(antigos.size() - novos.size()) +
+                        (t.brutoAntigo - t.brutoNovo).paraTextoBR(2));
     tbGravar->setEnabled(QueryDoc.ativo() && !QueryDoc.vazio());
+}
+
+void TFormRenDoc::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    if (DBGrid2->rowCount() > 0) {
+        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
+        if (r == mrYes) {
+            Gravar();
+            if (DBGrid2->rowCount() > 0) {   // the save did not go through
+                acao = TAcaoFechar::caNone;
+                return;
+            }
+        } else if (r != mrNo) {
+            acao = TAcaoFechar::caNone;
+            return;
+        }
+        DBGrid2->setRowCount(0);
+    }
+    TFormBase::FormClose(sender, acao);
 }
 
 void TFormRenDoc::Gravar()

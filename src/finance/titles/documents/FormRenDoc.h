@@ -17,6 +17,8 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class QTableWidget;
+class QComboBox;
+class QDateEdit;
 class TFonteDados;
 
 class TFormRenDoc : public TFormBase {
@@ -30,7 +32,14 @@ public:
     QPushButton *tbSelecionar, *tbNovoDoc, *tbExcluirDoc, *tbGravar, *tbSair;
     QTableView *DBGrid1;        // old documents
     QTableWidget *DBGrid2;      // new documents
-    QLabel *StatusSelect, *StatusLanc;
+    QLabel *StatusSelect, *StatusLanc, *StatusBar4;
+    // filters: "Data" (launch or due date, "Qualquer Data"), the party's trade name, "Tipo de
+    // Cobrança", "Valor", "Obs.", "Ordenar por" with "Crescente"
+    QComboBox *ComboData, *CBOrdem;
+    QDateEdit *DTPVenc1, *DTPVenc2;
+    QCheckBox *CheckQData, *CBCresc;
+    QLineEdit *EditDevFan, *EditTCCod, *EditTCDes, *EditValorAb, *EditObs;
+    TFiltrosRenegociacao Filtros() const;
     TDataSet QueryDoc;
 
     // Columns of the new-documents grid.
@@ -56,8 +65,12 @@ public:
 
 protected:
     void FormShow(QObject *sender) override;
+    // Closing with new documents typed asks "Deseja salvar alterações antes de sair?": Yes
+    // saves (and stays open when the save did not go through), No drops them, Cancel stays.
+    void FormClose(QObject *sender, TAcaoFechar &acao) override;
 
 private:
+    QString m_parceiroSelecionado;
     QList<TDocumentoAntigoRen> AntigosMarcados() const;
     TLadoRenegociacao m_lado;
     TFonteDados *m_fonte = nullptr;

@@ -121,6 +121,36 @@ QString TRenegociacao::SQLDocumentosAbertos() const
            QStringLiteral(" and docempparcod = :0 and (:1 = 0 or docdevparcod = :2) order by docdvenc, doccod");
 }
 
+TFiltroSQL TRenegociacao::SQLDocumentosAbertos(const TFiltrosRenegociacao &f) const
+{
+    TFiltroSQL r;
+    QString sql = SQLDocumentosAbertos();
+    sql.truncate(sql.lastIndexOf(QStringLiteral(" order by ")));
+    r.valores << EmpresaAtual << f.parceiro << f.parceiro;
+    if (!f.qualquerData) {
+        sql += f.tipoData == 1 ? QStringLiteral(" and cast(docdvenc as date) between :de and :ate") : QStringLiteral(" and cast(docdlan as date) between :de and :ate");
+        r.valores << f.de << f.ate;
+    }
+    if (f.cobranca > 0) {
+        sql += QStringLiteral(" and doctccod = :tc");
+        r.valores << f.cobranca;
+    }
+    if (!f.valor.trimmed().isEmpty()) {
+        // the value as text, with the comma or the point typed
+        sql += QStringLiteral(" and cast(docv as varchar(40)) like :v");
+        r.valores << QStringLiteral("%") + QString(f.valor.trimmed()).replace(u',', u'.') + QStringLiteral("%");
+    }
+    if (!f.obs.trimmed().isEmpty()) {
+        sql += QStringLiteral(" and upper(docobs) like :o");
+        r.valores << QStringLiteral("%") + f.obs.trimmed().toUpper() + QStringLiteral("%");
+    }
+    static const char *const ordens[] = {"cast(docdvenc as date)", "pardes", "docv", "doc_notafiscal", "docnum"};
+    sql += QStringLiteral(" order by ") + QString::fromLatin1(ordens[qBound(0, f.ordem, 4)]) + (f.crescente ? QString() : QStringLiteral(" desc")) +
+           QStringLiteral(", doccod");
+    r.sql = sql;
+    return r;
+}
+
 QList<TDocumentoAntigoRen> TRenegociacao::LerAntigos(const QList<int> &codigos, bool travar) const
 {
     const bool receber = m_lado == TLadoRenegociacao::Receber;

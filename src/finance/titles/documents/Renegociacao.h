@@ -6,6 +6,7 @@
 // two workstations never renegotiate the same document twice.
 #include "finance/titles/model/ConexaoServico.h"
 #include "framework/core/Decimal.h"
+#include "framework/db/FiltroSQL.h"
 
 #include <QDate>
 #include <QList>
@@ -56,6 +57,19 @@ int ContaRetornoVale(const TConexaoServico &conexao);
 // it passes; a customer without clipz counts 0 days.
 QString VerificarPrazoMaximoCliente(const QDate &emissao, const QDate &vencimento, int prazo);
 
+// The filters of the open documents' list: date range on launch (0) or due date (1) unless any
+// date; party; charge type; value and note containing the text typed; the order ("D.Vencimento",
+// "Parceiro", "Valor", "N.Fiscal", "Doc/Cheque"), ascending or not.
+struct TFiltrosRenegociacao {
+    bool qualquerData = true;
+    int tipoData = 0;
+    QDate de, ate;
+    int parceiro = 0, cobranca = 0;
+    QString valor, obs;
+    int ordem = 0;
+    bool crescente = true;
+};
+
 class TRenegociacao {
 public:
     explicit TRenegociacao(TLadoRenegociacao lado, TBancoDados *banco = nullptr);
@@ -73,6 +87,8 @@ public:
     // The SELECT of the open documents of the side: one statement with the names joined in.
     // Values: the company, then the party twice (0: every party).
     QString SQLDocumentosAbertos() const;
+    // The same list with the filters, every value bound.
+    TFiltroSQL SQLDocumentosAbertos(const TFiltrosRenegociacao &f) const;
 
 private:
     // "É necessário configurar uma conta 'RETORNO DE VALE'" when a new document posts to cash without it.

@@ -7,6 +7,10 @@
 #include "framework/db/Consulta.h"
 #include "support/RespondedorDialogos.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <atomic>
 #include <tuple>
@@ -343,6 +347,65 @@ TEST_F(RenegociacaoTest, ValesRecebidosComChequePelaJanela)
               1);
     EXPECT_EQ(r.naoEsperados(), 0);
     delete w;
+}
+
+// The vale list's filters and order, the difference bar, and the save question on closing
+// with documents typed.
+TEST_F(RenegociacaoTest, FiltrosDosValesEPerguntaAoFechar)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    ExecutarComando(QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx, tccancdoc) values (4412, 'VALE REN', 'VL', 'N', 'N', 'N'),"
+                                   " (4416, 'VALE REN 2', 'VL', 'N', 'N', 'N') on conflict do nothing"));
+    for (auto [vale, valor, cobranca, obs] : {std::tuple{4490, "100", 4412, "ADIANTAMENTO VIAGEM"}, {4491, "250", 4416, "VALE COMBUSTIVEL"},
+                                              {4492, "70", 4412, "VIAGEM SUL"}}) {
+        Antigo(vale, D(valor), vale - 4489);
+        ExecutarComando(QStringLiteral("update doc set doctipo = 'CRV', doctccod = :0, docobs = :1 where doccod = :2"),
+                        {cobranca, QString::fromLatin1(obs), vale});
+    }
+    auto *w = new TFormRenDocVale;
+    w->EditDev->setText(QString::number(ClienteRen));
+    const auto listados = [w] {
+        QList<int> r;
+        for (w->QueryDoc.primeiro(); !w->QueryDoc.eof(); w->QueryDoc.proximo()) r << w->QueryDoc.campo(QStringLiteral("doccod")).inteiro();
+        return r;
+    };
+    const struct {
+        const char *nome, *cobranca, *valor, *obs;
+        int ordem;
+        bool crescente;
+        QList<int> esperado;
+    } casos[] = {
+        {"todos por valor", "", "", "", 2, true, {4492, 4490, 4491}},
+        {"valor decrescente", "", "", "", 2, false, {4491, 4490, 4492}},
+        {"cobrança", "4416", "", "", 2, true, {4491}},
+        {"valor como texto", "", "250", "", 2, true, {4491}},
+        {"observação", "", "", "viagem", 2, true, {4492, 4490}},
+    };
+    for (const auto &c : casos) {
+        w->EditTCCod->setText(QString::fromLatin1(c.cobranca));
+        w->EditTCDes->setText(*c.cobranca ? QStringLiteral("VALE") : QString());
+        w->EditValorAb->setText(QString::fromLatin1(c.valor));
+        w->EditObs->setText(QString::fromLatin1(c.obs));
+        w->CBOrdem->setCurrentIndex(c.ordem);
+        w->CBCresc->setChecked(c.crescente);
+        w->Selecionar();
+        EXPECT_EQ(listados(), c.esperado) << c.nome;
+    }
+    ASSERT_TRUE(w->QueryDoc.localizar(QStringLiteral("doccod"), 4492));
+    w->MarcarLinha();
+    EXPECT_EQ(w->StatusBar4->text(), QStringLiteral("Diferença de Qtdes.: 1   Diferença dos Totais: 70,00"));
+    w->NovoDocumento();
+    EXPECT_EQ(w->StatusBar4->text(), QStringLiteral("Diferença de Qtdes.: 0   Diferença dos Totais: 0,00"));
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responder(QStringLiteral("Cancelar"));
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja salvar alterações antes de sair?")));
+    EXPECT_EQ(w->DBGrid2->rowCount(), 1);
+    r.responder(QStringLiteral("Não"));
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(Status(4492), QStringLiteral("LA"));
+    EXPECT_EQ(r.naoEsperados(), 0);
 }
 
 TEST_F(RenegociacaoTest, CodigosDosNovosDocumentosDescritos)
