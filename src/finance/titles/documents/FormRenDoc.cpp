@@ -8,6 +8,8 @@
 #include "framework/data/FonteDados.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/grid/BuscaColuna.h"
+#include "framework/grid/GradeDados.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/search/BuscarCodigoDigitado.h"
 #include "framework/search/PesquisarCodigo.h"
@@ -62,6 +64,25 @@ protected:
 private:
     QTableWidget *m_grade;
     std::function<bool(int, int)> m_pesquisar;
+};
+
+// The Insert key on a grid runs the action given.
+class TTeclaInserirRen : public QObject {
+public:
+    TTeclaInserirRen(QWidget *grade, std::function<void()> acao) : QObject(grade), m_acao(std::move(acao)) { grade->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Insert) {
+            m_acao();
+            return true;
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    std::function<void()> m_acao;
 };
 
 QPushButton *BotaoRenDoc(const QString &nome, const QString &texto, QWidget *pai)
@@ -233,6 +254,30 @@ TFormRenDoc::TFormRenDoc(TLadoRenegociacao lado, QWidget *pai) : TFormBase(pai),
     connect(tbGravar, &QPushButton::clicked, this, &TFormRenDoc::Gravar);
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(DBGrid1, &QTableView::doubleClicked, this, &TFormRenDoc::MarcarLinha);
+    // the old documents' titles: the check column marks or clears all, another one searches
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
+        if (coluna == 0) MarcarTodas();
+        else BuscarNaColuna(DBGrid1, coluna, QStringLiteral("Busca de Documentos"), QStringLiteral("Documento não encontrado."));
+    });
+    // Insert on the old documents adds a new one
+    new TTeclaInserirRen(DBGrid1, [this] {
+        if (!tbGravar->isEnabled()) return;
+        NovoDocumento();
+        DBGrid2->setFocus();
+    });
+    // a due date before today is confirmed
+    connect(DBGrid2, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (m_propondo || item->column() != ColVenc) return;
+        const QDate venc = QDate::fromString(item->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+        const QDate hoje = SelecionarValor(QStringLiteral("select current_date")).toDate();
+        if (!venc.isValid() || venc >= hoje) return;
+        if (MostrarMensagem(QStringLiteral("Data de Vencimento INFERIOR a data de hoje (") + venc.toString(QStringLiteral("dd/MM/yyyy")) +
+                                QStringLiteral("). Continuar mesmo assim?"),
+                            tmConfirmacao) != mrYes) {
+            DBGrid2->setCurrentItem(item);
+            DBGrid2->editItem(item);
+        }
+    });
     connect(DBGrid2, &QTableWidget::itemChanged, this, &TFormRenDoc::AtualizarTotais);
     connect(DBGrid2, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) { DescreverCodigo(item->row(), item->column()); });
     new TEspacoCodigoRen(DBGrid2, [this](int linha, int coluna) { return PesquisarCodigoColuna(linha, coluna); });
@@ -333,6 +378,8 @@ void TFormRenDoc::Selecionar()
     QueryDoc.definirSQL(s.sql);
     QueryDoc.definirParametros(s.valores);
     QueryDoc.abrir();
+    m_titulo = false;
+    if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) m->definirTituloColuna(0, QStringLiteral(" "));
     DBGrid2->setRowCount(0);
     AtualizarTotais();
 }
@@ -344,6 +391,21 @@ void TFormRenDoc::MarcarLinha()
     TCampo &marca = QueryDoc.campo(QStringLiteral("check"));
     marca.definirTexto(marca.texto().trimmed() == QLatin1String("X") ? QString() : QStringLiteral("X"));
     QueryDoc.gravar();
+    AtualizarTotais();
+}
+
+void TFormRenDoc::MarcarTodas()
+{
+    if (!QueryDoc.ativo() || QueryDoc.vazio()) return;
+    m_titulo = !m_titulo;
+    const qint64 marcador = QueryDoc.marcador();
+    for (QueryDoc.primeiro(); !QueryDoc.eof(); QueryDoc.proximo()) {
+        QueryDoc.editar();
+        QueryDoc.campo(QStringLiteral("check")).definirTexto(m_titulo ? QStringLiteral("X") : QString());
+        QueryDoc.gravar();
+    }
+    QueryDoc.irParaMarcador(marcador);
+    if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) m->definirTituloColuna(0, m_titulo ? QStringLiteral("X") : QStringLiteral(" "));
     AtualizarTotais();
 }
 

@@ -51,6 +51,7 @@ public:
 
     void Selecionar();
     void MarcarLinha();            // the current old document
+    void MarcarTodas();            // the check column's title: every old document, or none
     void NovoDocumento();          // a row with the proposal of what is still missing
     void Gravar();
     void AtualizarTotais();
@@ -71,6 +72,7 @@ protected:
 
 private:
     QString m_parceiroSelecionado;
+    bool m_titulo = false;
     QList<TDocumentoAntigoRen> AntigosMarcados() const;
     TLadoRenegociacao m_lado;
     TFonteDados *m_fonte = nullptr;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 #include <atomic>
 #include <tuple>
 #include <thread>
@@ -406,6 +407,41 @@ TEST_F(RenegociacaoTest, FiltrosDosValesEPerguntaAoFechar)
     EXPECT_TRUE(w->close());
     EXPECT_EQ(Status(4492), QStringLiteral("LA"));
     EXPECT_EQ(r.naoEsperados(), 0);
+}
+
+// The vales' check title marks every vale or none; Insert adds a new document; a due date
+// before today is confirmed.
+TEST_F(RenegociacaoTest, MarcarTodosInserirEVencimentoPassado)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    ExecutarComando(QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx, tccancdoc) values (4412, 'VALE REN', 'VL', 'N', 'N', 'N')"
+                                   " on conflict do nothing"));
+    for (int vale : {4495, 4496}) {
+        Antigo(vale, D("40"), vale - 4494);
+        ExecutarComando(QStringLiteral("update doc set doctipo = 'CRV', doctccod = 4412 where doccod = :0"), vale);
+    }
+    auto *w = new TFormRenDocVale;
+    w->EditDev->setText(QString::number(ClienteRen));
+    w->Selecionar();
+    w->MarcarTodas();
+    EXPECT_EQ(w->Marcados().size(), 2);
+    w->MarcarTodas();
+    EXPECT_TRUE(w->Marcados().isEmpty());
+    w->MarcarTodas();
+    QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+    ASSERT_EQ(w->DBGrid2->rowCount(), 1);
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responder(QStringLiteral("Não"));
+    w->DBGrid2->item(0, TFormRenDoc::ColVenc)->setText(QDate::currentDate().addDays(-3).toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Data de Vencimento INFERIOR a data de hoje (") +
+                                         QDate::currentDate().addDays(-3).toString(QStringLiteral("dd/MM/yyyy")) +
+                                         QStringLiteral("). Continuar mesmo assim?")))
+        << r.ultimoTexto().toStdString();
+    w->DBGrid2->item(0, TFormRenDoc::ColVenc)->setText(QDate::currentDate().addDays(3).toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(r.naoEsperados(), 0);
+    w->DBGrid2->setRowCount(0);
+    delete w;
 }
 
 TEST_F(RenegociacaoTest, CodigosDosNovosDocumentosDescritos)
