@@ -58,7 +58,7 @@ struct TTituloAntecipar {
     // The cells the user edits, written with the anticipation as the row shows them; an
     // invalid value keeps what the document holds. The operator rate (percent of the value)
     // gives the operator fee; invalid: the charge type's card rate.
-    QVariant banco, agencia, contaCorrente, observacao, cobranca, taxaCartao;
+    QVariant banco{}, agencia{}, contaCorrente{}, observacao{}, cobranca{}, taxaCartao{};
 };
 
 class TServicoAntecipacao {

@@ -48,7 +48,7 @@ struct TChequeCustodia {
     QDate pagamento;
     // The cells the user edits, written with the custody and used by its movement; an invalid
     // value keeps what the document holds. The charge type must be a cheque's ("CH").
-    QVariant banco, agencia, contaCorrente, numero, conta, cobranca, centroCusto;
+    QVariant banco{}, agencia{}, contaCorrente{}, numero{}, conta{}, cobranca{}, centroCusto{};
 };
 
 class TServicoCustodia {

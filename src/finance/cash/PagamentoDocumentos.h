@@ -20,7 +20,7 @@ struct TDocumentoPagamento {
     QDate pagamento;
     // The cells typed in the grid, written with the operation (and used by its settlement and
     // movements); an invalid value keeps what the document holds.
-    QVariant notaFiscal, numero, banco, agencia, contaCorrente, conta, cobranca;
+    QVariant notaFiscal{}, numero{}, banco{}, agencia{}, contaCorrente{}, conta{}, cobranca{};
 };
 
 // The difference document's data, required when the totals differ.

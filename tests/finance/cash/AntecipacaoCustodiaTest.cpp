@@ -998,7 +998,9 @@ TEST_F(AntecipacaoCustodiaTest, AntecipacaoPorTipoComCelulasEditadas)
         w->Lista.Q.editar();
         for (const auto &[campo, valor] : c.celulas) w->Lista.Q.campo(QLatin1String(campo)).definirValor(valor);
         w->Lista.Q.gravar();
-        if (c.tipo == 2) EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("vltaxacartao")).decimal(), D("25"));
+        if (c.tipo == 2) {
+            EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("vltaxacartao")).decimal(), D("25"));
+        }
         w->MarcarLinha();
         ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), segundo));
         w->MarcarLinha();
