@@ -39,7 +39,7 @@ bool ColunaSomenteLeitura(QTableView *grade, int coluna)
 } // namespace
 
 bool PesquisarCelula(QTableView *grade, const QList<TCampo *> &campos, const QString &sqlLista, bool avancarColuna,
-                     bool primeirasColunas, int coluna)
+                     bool primeirasColunas, int coluna, const QVariantList &parametros)
 {
     if (GradeSomenteLeitura(grade)) return false;
     TDataSet *ds = DataSetDaGrade(grade);
@@ -49,6 +49,7 @@ bool PesquisarCelula(QTableView *grade, const QList<TCampo *> &campos, const QSt
     TDataSet &consulta = *form->QueryLoc;
     consulta.definirSQL(sqlLista);
     if (consulta.quantidadeParametros() > 0) consulta.definirParametro(0, QStringLiteral("%"));
+    for (qsizetype i = 0; i < parametros.size(); ++i) consulta.definirParametro(int(i) + 1, parametros[i]);
     consulta.abrir();
     if (consulta.vazio()) {
         MostrarMensagem(QStringLiteral("Listagem vazia!"), tmInformacao);
@@ -83,7 +84,7 @@ bool PesquisarCelula(QTableView *grade, const QList<TCampo *> &campos, const QSt
 }
 
 bool SairCelulaCodigo(QTableView *grade, const QList<TCampo *> &campos, const QString &sqlDescricao, const QString &sqlLista,
-                      bool primeirasColunas, int coluna)
+                      bool primeirasColunas, int coluna, const QVariantList &parametros)
 {
     TDataSet *ds = DataSetDaGrade(grade);
     TCampo *campo = CampoDaColunaGrade(grade, coluna);
@@ -94,7 +95,7 @@ bool SairCelulaCodigo(QTableView *grade, const QList<TCampo *> &campos, const QS
         PodeMemorizar = true;
         return false;
     }
-    const DetalheBusca::Descricao d = DetalheBusca::Descrever(sqlDescricao, campo->texto());
+    const DetalheBusca::Descricao d = DetalheBusca::Descrever(sqlDescricao, campo->texto(), parametros);
     if (d.encontrado) {
         Editar(ds);
         const int n = d.textos.size() == 1 ? std::min<int>(1, int(campos.size())) : int(campos.size());
@@ -102,7 +103,7 @@ bool SairCelulaCodigo(QTableView *grade, const QList<TCampo *> &campos, const QS
         PodeMemorizar = true;
         return true;
     }
-    if (!PesquisarCelula(grade, campos, sqlLista, false, primeirasColunas, coluna)) throw Abortar();
+    if (!PesquisarCelula(grade, campos, sqlLista, false, primeirasColunas, coluna, parametros)) throw Abortar();
     return true;
 }
 
@@ -168,7 +169,7 @@ void TCriadorLookupGrid::SairColuna(int coluna)
             l.ProvedorSQL(Grid, coluna, 2, lista);
         }
         try {
-            SairCelulaCodigo(Grid, l.CamposDestino, descricao, lista, true, coluna);
+            SairCelulaCodigo(Grid, l.CamposDestino, descricao, lista, true, coluna, l.Parametros);
         } catch (const Abortar &) {
             // stay in the cell with the code that does not exist
             if (TModeloDataSet *m = ModeloDaGrade(Grid)) Grid->setCurrentIndex(m->index(std::max(0, ds->posicao()), coluna));
@@ -191,7 +192,7 @@ void TCriadorLookupGrid::TratarTecla(QChar &tecla)
         QString lista;
         if (l.ProvedorSQL) l.ProvedorSQL(Grid, coluna, 2, lista);
         try {
-            PesquisarCelula(Grid, l.CamposDestino, lista, true, true, coluna);
+            PesquisarCelula(Grid, l.CamposDestino, lista, true, true, coluna, l.Parametros);
         } catch (const Abortar &) {
         } catch (const std::exception &e) {
             TratarExcecaoAplicacao(e);

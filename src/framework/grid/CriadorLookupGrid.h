@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <functional>
 
 class QTableView;
@@ -23,6 +24,7 @@ struct TColunaLookup {
     int Coluna = -1;
     QList<TCampo *> CamposDestino;   // fields receiving the descriptions, in order
     TEventoSQLColuna ProvedorSQL;
+    QVariantList Parametros;   // bound as ":1", ":2", ... in both SELECTs (the code is ":0")
 };
 
 class TCriadorLookupGrid : public QObject {
@@ -51,9 +53,9 @@ private:
 // a code found fills them; otherwise the list. Raises Abortar when the list is closed without
 // a choice, so the user stays in the cell. True when a code was found or chosen.
 bool SairCelulaCodigo(QTableView *grade, const QList<TCampo *> &campos, const QString &sqlDescricao, const QString &sqlLista,
-                      bool primeirasColunas = true, int coluna = -1);
+                      bool primeirasColunas = true, int coluna = -1, const QVariantList &parametros = {});
 // The list for a code cell: the chosen row's code goes into the cell's field and its other
 // columns into the target fields; with avancarColuna the grid then moves on as on Enter.
 // Nothing is shown for a read-only grid. True when the choice changed the code.
 bool PesquisarCelula(QTableView *grade, const QList<TCampo *> &campos, const QString &sqlLista, bool avancarColuna = true,
-                     bool primeirasColunas = true, int coluna = -1);
+                     bool primeirasColunas = true, int coluna = -1, const QVariantList &parametros = {});
