@@ -7,6 +7,7 @@
 #include "framework/session/Sessao.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 namespace {
 
@@ -14,6 +15,18 @@ namespace {
 // box and launched up to the date.
 const char *const kDocumentosLinhaAcerto =
     " where docempparcod = :e and docsta = 'LA' and docdonocxcod = :c and doctccod = :t and cast(docdlan as date) <= :d";
+
+// Whether every marked line still holds what it held when the summary was loaded.
+bool ResumoInalterado(const QList<TLinhaAcertoCaixa> &carregadas, const QList<TLinhaAcertoCaixa> &atuais)
+{
+    for (const TLinhaAcertoCaixa &l : carregadas) {
+        if (!l.marcada) continue;
+        const auto atual = std::find_if(atuais.cbegin(), atuais.cend(),
+                                        [&l](const TLinhaAcertoCaixa &a) { return a.caixa == l.caixa && a.cobranca == l.cobranca; });
+        if (atual == atuais.cend() || atual->valor != l.valor || atual->quantidade != l.quantidade) return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -91,6 +104,12 @@ void AcertarCaixa(const TDadosAcertoCaixa &d, const std::function<void(const QSt
     }
 
     TTransacaoServico transacao(conexao, &d);
+    // both boxes locked before anything is read or written, lowest code first (the order of
+    // every cash writer); the summary is read again under the lock: a second station that
+    // adjusted the box meanwhile, or a movement posted since the load, refuses the adjustment
+    conexao.executar(QStringLiteral("select cxcod from cx where cxcod in (:0, :1) order by cxcod for update"), QVariantList{d.origem, d.destino});
+    if (!ResumoInalterado(d.linhas, ResumoAcertoCaixa(d.origem, d.data, conexao.banco())))
+        throw Excecao(QStringLiteral("O resumo do caixa mudou desde que foi carregado. Carregue-o novamente."));
     const QDateTime agora = conexao.dataHoraServidor();
     for (const TLinhaAcertoCaixa &l : d.linhas) {
         if (!l.marcada) continue;

@@ -188,7 +188,12 @@ void TServicoAntecipacao::Antecipar(int tipo, int caixa, const QString &tipoJuro
         if (!doTipo) throw Excecao(QStringLiteral("O Documento: ") + numero + QStringLiteral(" não é do tipo de título escolhido."));
         const Decimal valor = ValorDecimal(d->valor(2));
         const TTaxasAntecipacao taxas = CalcularTaxaAntecipacao(valor, t.taxa, t.data, d->valor(3).toDate(), tipoJuros, conexao.banco());
-        const Decimal taxaCartao = ValorDecimal(d->valor(8));
+        // the operator rate as the row shows it (edited on a card), else the charge type's
+        const Decimal taxaCartao = t.taxaCartao.isValid() && !t.taxaCartao.isNull() ? ValorDecimal(t.taxaCartao) : ValorDecimal(d->valor(8));
+        if (taxaCartao < Decimal(0)) throw Excecao(QStringLiteral("A taxa de operação do documento ") + numero + QStringLiteral(" não pode ser negativa."));
+        const int cobranca = t.cobranca.isValid() && !t.cobranca.isNull() && t.cobranca.toInt() > 0 ? t.cobranca.toInt() : ValorInteiro(d->valor(7));
+        if (cobranca != ValorInteiro(d->valor(7)) && ValorInteiro(conexao.valor(QStringLiteral("select count(*) from tc where tccod = :0"), cobranca)) == 0)
+            throw Excecao(QStringLiteral("Tipo de cobrança %1 não cadastrado.").arg(cobranca));
         const Decimal valorCartao = ArredondarCentavos(valor * taxaCartao / Decimal(100));
         // an operator fee of a cheque or slip needs its account as a card's does
         if (valorCartao > Decimal(0) && contaCartao < 1) throw Excecao(msgContaCartao);
@@ -200,7 +205,7 @@ void TServicoAntecipacao::Antecipar(int tipo, int caixa, const QString &tipoJuro
         m.caixa = caixa;
         m.centroCusto = d->valor(6);
         m.documento = t.doccod;
-        m.cobranca = d->valor(7);
+        m.cobranca = cobranca;
         m.conciliacao = t.data;
         m.obsHistorico = QStringLiteral("Movimento referente a Antecipação de Títulos.");
         m.tipo = QStringLiteral("C");
@@ -218,12 +223,22 @@ void TServicoAntecipacao::Antecipar(int tipo, int caixa, const QString &tipoJuro
             m.conta = contaCartao;
             ultimo = InserirMovimentoCaixaDocumento(conexao, m);
         }
+        // the edited cells as the row shows them; a value not given keeps the stored one
+        const auto dado = [](const QVariant &v) { return v.isValid() ? v : QVariant(); };
         const int alterados = conexao.executar(
             QStringLiteral("update doc set docsta = 'AN', docdsta = localtimestamp, docfunparcod = :0, docantecipdt = :1, docantecipusuparcod = :2,"
                            " doctaxaantecip = cast(:3 as numeric), doctaxacartao = cast(:4 as numeric), docdonocxcod = :5, docdonousuparcod = :6,"
-                           " docdonodt = localtimestamp, doccxmvcod = :7 where doccod = :8 and docempparcod = :9 and docsta = 'LA'"),
+                           " docdonodt = localtimestamp, doccxmvcod = :7, doctccod = :8,"
+                           " docbancod = case when cast(:9 as boolean) then cast(:10 as integer) else docbancod end,"
+                           " docag = case when cast(:11 as boolean) then cast(:12 as varchar) else docag end,"
+                           " doccc = case when cast(:13 as boolean) then cast(:14 as varchar) else doccc end,"
+                           " docobs = case when cast(:15 as boolean) then cast(:16 as varchar) else docobs end"
+                           " where doccod = :17 and docempparcod = :18 and docsta = 'LA'"),
             QVariantList{ParceiroUsuarioLogado, QDateTime(t.data, QTime()), ParceiroUsuarioLogado, QVariant::fromValue(t.taxa),
-                         QVariant::fromValue(taxaCartao), caixa, ParceiroUsuarioLogado, ultimo, t.doccod, EmpresaAtual});
+                         QVariant::fromValue(taxaCartao), caixa, ParceiroUsuarioLogado, ultimo, cobranca,
+                         t.banco.isValid(), t.banco.isValid() && t.banco.toInt() > 0 ? QVariant(t.banco.toInt()) : QVariant(),
+                         t.agencia.isValid(), dado(t.agencia), t.contaCorrente.isValid(), dado(t.contaCorrente), t.observacao.isValid(),
+                         dado(t.observacao), t.doccod, EmpresaAtual});
         if (alterados != 1) throw Excecao(QStringLiteral("O Documento: ") + numero + QStringLiteral(" não está mais aguardando baixa."));
         conexao.executar(QStringLiteral("insert into docs (docsdocempparcod, docsdoccod, docsdocsta, docsd, docsfunparcod)"
                                         " values (:0, :1, 'AN', localtimestamp, :2)"),

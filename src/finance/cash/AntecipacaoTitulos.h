@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 class TBancoDados;
 
@@ -29,7 +30,7 @@ struct TFiltrosAntecipacao {
     int tipoData = 0;   // to anticipate: 0 Dt. Lançamento, 1 Dt. Vencimento; anticipated: 2 Dt. Antecipação too
     QDate de, ate;
     QString notaFiscal, documento;
-    int cliente = 0, grupoClientes = 0, cobranca = 0;
+    int cliente = 0, grupoClientes = 0, cobranca = 0;   // cobranca: only when its description is filled
 };
 
 // The open receivables of the company (values: company; then rate, anticipation date and
@@ -54,6 +55,10 @@ struct TTituloAntecipar {
     int doccod = 0;
     QDate data;          // anticipation date: the conciliation date of its movements
     Decimal taxa;        // percent a month
+    // The cells the user edits, written with the anticipation as the row shows them; an
+    // invalid value keeps what the document holds. The operator rate (percent of the value)
+    // gives the operator fee; invalid: the charge type's card rate.
+    QVariant banco{}, agencia{}, contaCorrente{}, observacao{}, cobranca{}, taxaCartao{};
 };
 
 class TServicoAntecipacao {

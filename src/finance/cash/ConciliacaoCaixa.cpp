@@ -37,7 +37,7 @@ QString MovimentosMarcados(int n)
 
 int TConciliacaoCaixa::Conciliar(const QList<TMovimentoMarcado> &movimentos, bool desfazer)
 {
-    if (movimentos.isEmpty()) throw Excecao(QStringLiteral("Nenhum movimento selecionado."));
+    if (movimentos.isEmpty()) throw Excecao(QStringLiteral("Nenhum título marcado para conciliação."));
     bool algumConciliado = false, algumNao = false;
     for (const TMovimentoMarcado &m : movimentos) (m.conciliado ? algumConciliado : algumNao) = true;
     if (algumConciliado && algumNao)

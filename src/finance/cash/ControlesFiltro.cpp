@@ -1,13 +1,15 @@
 #include "finance/cash/ControlesFiltro.h"
 
+#include "finance/cash/ListaSelecao.h"
 #include "framework/data/DataSet.h"
 #include "framework/db/FiltroSQL.h"
 
 #include <QDateEdit>
-#include <QHeaderView>
-#include <QTableView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QTableView>
 
 QLineEdit *EditFiltro(const QString &nome, QWidget *pai, bool somenteLeitura, int larguraMaxima)
 {
@@ -52,4 +54,22 @@ void AbrirComFiltro(TDataSet &ds, const TFiltroSQL &s)
     ds.definirSQL(s.sql);
     ds.definirParametros(s.valores);
     ds.abrir();
+}
+
+QProgressBar *BarraProgressoMarcacao(const QString &nome, QWidget *pai, TListaSelecao &lista)
+{
+    auto *barra = new QProgressBar(pai);
+    barra->setObjectName(nome);
+    barra->setRange(0, 100);
+    barra->hide();
+    lista.AoProgredir = [barra](int valor) {
+        if (valor < 0) {
+            barra->hide();
+            barra->setValue(0);
+            return;
+        }
+        barra->show();
+        barra->setValue(valor);
+    };
+    return barra;
 }

@@ -135,7 +135,15 @@ void TServicoCustodia::Custodiar(int caixa, const QList<TChequeCustodia> &cheque
                                                     " where doccod = :0 and docempparcod = :1 for update of doc"),
                                      QVariantList{c.doccod, EmpresaAtual});
         if (d->vazia()) throw Excecao(QStringLiteral("Documento %1 não encontrado.").arg(c.doccod));
-        const QString numero = ValorTexto(d->valor(1));
+        const auto dado = [](const QVariant &editado, const QVariant &guardado) {
+            return editado.isValid() && !editado.isNull() && !editado.toString().trimmed().isEmpty() ? editado : guardado;
+        };
+        // the cells as the row shows them
+        const QString numero = ValorTexto(dado(c.numero, d->valor(1))).trimmed();
+        const QVariant conta = dado(c.conta, d->valor(3)), centroCusto = dado(c.centroCusto, d->valor(4)), cobranca = dado(c.cobranca, d->valor(5));
+        if (ValorInteiro(cobranca) != ValorInteiro(d->valor(5)) &&
+            ValorTexto(conexao.valor(QStringLiteral("select tctdoc from tc where tccod = :0"), ValorInteiro(cobranca))).trimmed() != QLatin1String("CH"))
+            throw Excecao(QStringLiteral("O tipo de cobrança %1 não é de cheque.").arg(ValorInteiro(cobranca)));
         const QString status = ValorTexto(d->valor(0)).trimmed();
         if (agrupar && status == QLatin1String("AN")) throw Excecao(QStringLiteral("O agrupamento não deve possuir título antecipado."));
         if (agrupar && status == QLatin1String("CS")) throw Excecao(QStringLiteral("O agrupamento não deve possuir título em custódia."));
@@ -143,22 +151,28 @@ void TServicoCustodia::Custodiar(int caixa, const QList<TChequeCustodia> &cheque
         if (status != QLatin1String("LA")) throw Excecao(QStringLiteral("O Documento: ") + numero + QStringLiteral(" não está mais aguardando baixa."));
         if (ValorTexto(d->valor(6)).trimmed() != QLatin1String("CH"))
             throw Excecao(QStringLiteral("O Documento: ") + numero + QStringLiteral(" não é um cheque."));
-        if (ValorInteiro(d->valor(3)) < 1) throw Excecao(QStringLiteral("Esse documento não possui uma conta."));
-        if (ValorInteiro(d->valor(4)) < 1) throw Excecao(QStringLiteral("Esse documento não possui um Centro de Custo."));
+        if (ValorInteiro(conta) < 1) throw Excecao(QStringLiteral("Esse documento não possui uma conta."));
+        if (ValorInteiro(centroCusto) < 1) throw Excecao(QStringLiteral("Esse documento não possui um Centro de Custo."));
         if (agrupar && !cobrancasDistintas) {
             if (primeiraCobranca.isNull()) {
-                primeiraCobranca = d->valor(5);
+                primeiraCobranca = cobranca;
                 primeiraCobrancaDes = ValorTexto(d->valor(8));
-            } else if (ValorInteiro(primeiraCobranca) != ValorInteiro(d->valor(5))) {
+            } else if (ValorInteiro(primeiraCobranca) != ValorInteiro(cobranca)) {
                 throw Excecao(QStringLiteral("Para se Agrupar o lançamento os documentos selecionados devem ser do mesmo Tipo de Cobrança.\n") +
                               primeiraCobrancaDes + u'\n' + ValorTexto(d->valor(8)));
             }
         }
         const int alterados = conexao.executar(
             QStringLiteral("update doc set docsta = 'CS', docdsta = localtimestamp, docfunparcod = :0, doccustoddt = localtimestamp, doccustodusuparcod = :1, docdpag = :2,"
-                           " docdescb = cast(:3 as numeric), docjurosb = cast(:4 as numeric), docnum = :5 where doccod = :6 and docempparcod = :7"
-                           " and docsta = 'LA'"),
+                           " docdescb = cast(:3 as numeric), docjurosb = cast(:4 as numeric), docnum = :5, doc_conta_id = :6, doc_cc_id = :7, doctccod = :8,"
+                           " docbancod = case when cast(:9 as boolean) then cast(:10 as integer) else docbancod end,"
+                           " docag = case when cast(:11 as boolean) then cast(:12 as varchar) else docag end,"
+                           " doccc = case when cast(:13 as boolean) then cast(:14 as varchar) else doccc end"
+                           " where doccod = :15 and docempparcod = :16 and docsta = 'LA'"),
             QVariantList{ParceiroUsuarioLogado, ParceiroUsuarioLogado, QDateTime(c.pagamento, QTime()), QVariant::fromValue(c.desconto), QVariant::fromValue(c.juros), numero,
+                         ValorInteiro(conta), ValorInteiro(centroCusto), ValorInteiro(cobranca), c.banco.isValid(),
+                         c.banco.isValid() && c.banco.toInt() > 0 ? QVariant(c.banco.toInt()) : QVariant(), c.agencia.isValid(),
+                         c.agencia.isValid() ? c.agencia : QVariant(), c.contaCorrente.isValid(), c.contaCorrente.isValid() ? c.contaCorrente : QVariant(),
                          c.doccod, EmpresaAtual});
         if (alterados != 1) throw Excecao(QStringLiteral("O Documento: ") + numero + QStringLiteral(" não está mais aguardando baixa."));
         const Decimal valor = ValorDecimal(d->valor(2));
@@ -171,13 +185,17 @@ void TServicoCustodia::Custodiar(int caixa, const QList<TChequeCustodia> &cheque
             m.numeroCheque = numero;
             m.statusAntigo = status;
             m.documento = c.doccod;
-            m.conta = d->valor(3);
-            m.centroCusto = d->valor(4);
-            m.cobranca = d->valor(5);
+            m.conta = conta;
+            m.centroCusto = centroCusto;
+            m.cobranca = cobranca;
             m.pagamento = c.pagamento;
             m.observacao = ValorTexto(d->valor(9));
             GerarMovimentoCaixaCustodia(conexao, m);
-        } else if (!cobrancasDistintas || ValorTexto(d->valor(7)).trimmed() == QLatin1String("S")) {
+        } else if (!cobrancasDistintas ||
+                   ValorTexto(ValorInteiro(cobranca) == ValorInteiro(d->valor(5))
+                                  ? d->valor(7)
+                                  : conexao.valor(QStringLiteral("select tclancx from tc where tccod = :0"), ValorInteiro(cobranca)))
+                           .trimmed() == QLatin1String("S")) {
             grupo.valor += valor;
             grupo.desconto += c.desconto;
             grupo.juros += c.juros;
@@ -188,10 +206,10 @@ void TServicoCustodia::Custodiar(int caixa, const QList<TChequeCustodia> &cheque
             if (!temGrupo || !cobrancasDistintas) {
                 grupo.documento = c.doccod;
                 grupo.pagamento = c.pagamento;
-                grupo.conta = d->valor(3);
-                grupo.centroCusto = d->valor(4);
+                grupo.conta = conta;
+                grupo.centroCusto = centroCusto;
                 grupo.numeroCheque = numero;
-                grupo.cobranca = d->valor(5);
+                grupo.cobranca = cobranca;
             }
             temGrupo = true;
         }

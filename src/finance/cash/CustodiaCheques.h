@@ -46,6 +46,9 @@ struct TChequeCustodia {
     int doccod = 0;
     Decimal desconto, juros;
     QDate pagamento;
+    // The cells the user edits, written with the custody and used by its movement; an invalid
+    // value keeps what the document holds. The charge type must be a cheque's ("CH").
+    QVariant banco{}, agencia{}, contaCorrente{}, numero{}, conta{}, cobranca{}, centroCusto{};
 };
 
 class TServicoCustodia {

@@ -79,7 +79,8 @@ TFiltroSQL TExtratoCaixa::SQLMovimentos(const TFiltrosExtrato &f)
         "        l.funcionario as cxmv_fun_des, cast(l.tipo_movimento as varchar(30)) as historico,"
         "        l.natureza as cxmv_tipo, l.natureza as tipo, l.checkdt as cxmvcheckdt, l.chack_funcionario_id as cxmvcheckusuparcod,"
         "        l.caixa_id as cxmv_cx_cod, l.parceiro_id as cxmv_par_cod, fech.dia as fretsaldodt, fech.vlsaldoinicial as fretsaldovlsaldo,"
-        "        l.vl as cxmv_vl, l.vlnat as cxmv_vlnat"
+        "        l.vl as cxmv_vl, l.vlnat as cxmv_vlnat, l.conta_codigo as cxmv_conta_codigo, l.conta_dvenc, l.conta_dtemi,"
+        "        l.conta_contabil"
         "   from linhas l join fech on fech.caixa_id = l.caixa_id and fech.dia = l.dtconc"
         "  order by l.dtconc, l.id");
     m.r.sql = s;
@@ -139,6 +140,30 @@ TFiltroSQL TExtratoCaixa::SQLOfx(const TFiltrosExtrato &f)
     if (!f.caixas.isEmpty()) s += QStringLiteral(" and o.cxmvofxcxcod = any(") + m.lista(f.caixas) + u')';
     s += QStringLiteral(" group by o.cxmvofxempparcod, o.cxmvofxcxcod, cast(o.cxmvofxdtposted as date), o.cxmvofxtrntype, c.conciliado"
                         " order by o.cxmvofxempparcod, o.cxmvofxcxcod, cast(o.cxmvofxdtposted as date), o.cxmvofxtrntype");
+    m.r.sql = s;
+    return m.r;
+}
+
+TFiltroSQL TExtratoCaixa::SQLExportacao(const TFiltrosExtrato &f)
+{
+    TFiltroSQL r = SQLMovimentos(f);
+    r.sql = QStringLiteral("select cxmvdlanc, conta_dtemi, conta_dvenc, doc_notafiscal, docparc, cxmv_conta_id, conta_descricao, conta_contabil,"
+                           " conta_descricao as conta_descricao_1, cxmv_par_des, credito, debito, acumulado,"
+                           " coalesce(fretsaldovlsaldo, 0) + sum(cxmv_vlnat) over () as t_acumulado, sum(credito) over () as t_entrada,"
+                           " sum(debito) over () as t_saida from (") +
+            r.sql + QStringLiteral(") as e order by cxmv_d_conc, cxmvcod");
+    return r;
+}
+
+TFiltroSQL TExtratoCaixa::SQLOfxDetalhe(const TFiltrosExtrato &f, const QString &tipo)
+{
+    TMontagemExtrato m;
+    QString s = QStringLiteral("select cxmvofxtrnamt, cxmvofxchecknum, cxmvofxmemo, cxmvofxcod, cxmvofxtrntype, cxmvofxdtposted from cxmvofx"
+                               " where cxmvofxmemo not ilike '%saldo total%'");
+    if (!f.caixas.isEmpty()) s += QStringLiteral(" and cxmvofxcxcod = any(") + m.lista(f.caixas) + u')';
+    s += QStringLiteral(" and cast(cxmvofxdtposted as date)") + m.entre(f.de, f.ate);
+    s += QStringLiteral(" and cxmvofxtrntype = ") + m.p(tipo);
+    s += QStringLiteral(" order by cxmvofxdtposted, cxmvofxcod");
     m.r.sql = s;
     return m.r;
 }

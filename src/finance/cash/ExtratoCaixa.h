@@ -39,10 +39,15 @@ class TExtratoCaixa {
 public:
     // The movement list, ordered by conciliation date and movement code.
     static TFiltroSQL SQLMovimentos(const TFiltrosExtrato &f);
+    // The export: the listed movements with the account's codes and the document's dates, the
+    // running balance and the totals of the list.
+    static TFiltroSQL SQLExportacao(const TFiltrosExtrato &f);
     // A summary, always by conciliation date; the cost-centre filter does not narrow it.
     static TFiltroSQL SQLResumo(const TFiltrosExtrato &f, TResumoExtrato resumo);
     // The bank-statement lines of the period summed by day and type with what is reconciled.
     static TFiltroSQL SQLOfx(const TFiltrosExtrato &f);
+    // The single lines of one type ("C" / "D") over the whole period, balance lines left out.
+    static TFiltroSQL SQLOfxDetalhe(const TFiltrosExtrato &f, const QString &tipo);
 
     // The labels: opening and closing balance only when one box is chosen (else 0), entries
     // and exits of the listed movements.

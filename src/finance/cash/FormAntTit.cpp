@@ -2,9 +2,12 @@
 
 #include "finance/cash/AntecipacaoTitulos.h"
 #include "finance/cash/ControlesFiltro.h"
+#include "finance/titles/registers/LookupsFinanceiros.h"
 #include "framework/business/RotinasCaixa.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
+#include "framework/crud/BarraStatus.h"
+#include "framework/data/Campo.h"
 #include "framework/data/FonteDados.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
@@ -21,6 +24,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,15 +45,46 @@ QList<TColunaGrade> ColunasAntecipacao(bool antecipados)
       << TColunaGrade{QStringLiteral("docv"), QStringLiteral("Valor")} << TColunaGrade{QStringLiteral("doctaxaantecip"), QStringLiteral("%Taxa.Antecip")}
       << TColunaGrade{antecipados ? QStringLiteral("vltaxaantecip") : QStringLiteral("vltaxa"), QStringLiteral("Vl.Taxa.Antecip")}
       << TColunaGrade{QStringLiteral("doctaxacartao"), QStringLiteral("%Taxa.Oper")} << TColunaGrade{QStringLiteral("vltaxacartao"), QStringLiteral("Vl.Taxa.Oper")}
-      << TColunaGrade{QStringLiteral("vlliq"), QStringLiteral("Vl.Líquido")} << TColunaGrade{QStringLiteral("tcdes"), QStringLiteral("Cobrança")}
+      << TColunaGrade{QStringLiteral("vlliq"), QStringLiteral("Vl.Líquido")} << TColunaGrade{QStringLiteral("doctccod"), QStringLiteral("Cód.Cob")} << TColunaGrade{QStringLiteral("tcdes"), QStringLiteral("Cobrança")}
       << TColunaGrade{QStringLiteral("docnum"), QStringLiteral("Nº.Cheque")} << TColunaGrade{QStringLiteral("docbancod"), QStringLiteral("Banco")}
       << TColunaGrade{QStringLiteral("docag"), QStringLiteral("Agência")} << TColunaGrade{QStringLiteral("doccc"), QStringLiteral("C.Corrente")}
       << TColunaGrade{QStringLiteral("docdevparcod"), QStringLiteral("Cód.Cli")} << TColunaGrade{QStringLiteral("pardes"), QStringLiteral("Cliente"), 180}
       << TColunaGrade{QStringLiteral("doccod"), QStringLiteral("Cód.Doc")} << TColunaGrade{QStringLiteral("docobs"), QStringLiteral("Observação")};
     // the computed amounts are shown, never typed
     for (TColunaGrade &g : c)
-        g.somenteLeitura = g.campo == QLatin1String("numdias") || g.campo == QLatin1String("vltaxa") || g.campo == QLatin1String("vlliq");
+        g.somenteLeitura = g.campo == QLatin1String("numdias") || g.campo == QLatin1String("vltaxa") || g.campo == QLatin1String("vlliq") ||
+                           g.campo == QLatin1String("vltaxacartao");
     return c;
+}
+
+// The cells the user types per kind: the date and the rate always; for cheques branch and
+// account, for bank slips the bank, for cards the operator rate and the charge type; the note.
+QStringList CamposEditaveisAntecipacao(int tipo)
+{
+    QStringList c{QStringLiteral("check"), QStringLiteral("docantecipdt"), QStringLiteral("doctaxaantecip"), QStringLiteral("docobs")};
+    if (tipo == 0) c << QStringLiteral("docag") << QStringLiteral("doccc");
+    else if (tipo == 1) c << QStringLiteral("docbancod");
+    else c << QStringLiteral("doctaxacartao") << QStringLiteral("doctccod");
+    return c;
+}
+
+// A marked row as the anticipation takes it: the cells of its kind the user edited.
+TTituloAntecipar TituloDaLinha(TDataSet &ds, int tipo)
+{
+    TTituloAntecipar t{ds.campo(QStringLiteral("doccod")).inteiro(), ds.campo(QStringLiteral("docantecipdt")).data(),
+                       ds.campo(QStringLiteral("doctaxaantecip")).decimal()};
+    // only what the user typed; the operator rate of a card is always the row's
+    t.observacao = ValorEditado(ds.campo(QStringLiteral("docobs")));
+    if (tipo == 0) {
+        t.agencia = ValorEditado(ds.campo(QStringLiteral("docag")));
+        t.contaCorrente = ValorEditado(ds.campo(QStringLiteral("doccc")));
+    } else if (tipo == 1) {
+        t.banco = ValorEditado(ds.campo(QStringLiteral("docbancod")));
+    } else {
+        t.taxaCartao = QVariant::fromValue(ds.campo(QStringLiteral("doctaxacartao")).decimal());
+        t.cobranca = ValorEditado(ds.campo(QStringLiteral("doctccod")));
+    }
+    return t;
 }
 
 void FormatarValoresAntecipacao(TDataSet &ds)
@@ -106,6 +141,13 @@ TFormAntTit::TFormAntTit(QWidget *pai) : TFormBase(pai)
     EditNFAntecip = EditFiltro(QStringLiteral("EditNFAntecip"), pagina1);
     EditDocAntecip = EditFiltro(QStringLiteral("EditDocAntecip"), pagina1);
     EditDevAntecip = EditFiltro(QStringLiteral("EditDevAntecip"), pagina1, false, 70);
+    EditDevDesAntecip = EditFiltro(QStringLiteral("EditDevDesAntecip"), pagina1, true);
+    EditNossoNumAntecip = EditFiltro(QStringLiteral("EditNossoNumAntecip"), pagina1);
+    EditGrupoCliAntecip = EditFiltro(QStringLiteral("EditGrupoCliAntecip"), pagina1, false, 70);
+    EditGrupoCliDesAntecip = EditFiltro(QStringLiteral("EditGrupoCliDesAntecip"), pagina1, true);
+    EditTCAntecip = EditFiltro(QStringLiteral("EditTCAntecip"), pagina1, false, 50);
+    EditTCAntecip->setMaxLength(3);
+    EditTCDesAntecip = EditFiltro(QStringLiteral("EditTCDesAntecip"), pagina1, true);
     EditTaxa = EditFiltro(QStringLiteral("EditTaxa"), pagina1, false, 90);
     DtAntecipacao = DataFiltro(QStringLiteral("DtAntecipacao"), pagina1, hoje);
     rgTipoJurosAntecip = combo("rgTipoJurosAntecip", pagina1, {QStringLiteral("Juros composto"), QStringLiteral("Juros simples")}, 0);
@@ -117,8 +159,11 @@ TFormAntTit::TFormAntTit(QWidget *pai) : TFormBase(pai)
     bbImprimirAntecipar->setObjectName(QStringLiteral("bbImprimirAntecipar"));
     f1->addLayout(LinhaControles({rotulo("Tipo de Título", pagina1), rgTipoTitAntecip, cbTipoDataAntecip, DtiAntecip, DtfAntecip,
                                   chkQualquerdataAntecip, rotulo("N.Fiscal", pagina1), EditNFAntecip, rotulo("Doc/Cheque", pagina1), EditDocAntecip,
-                                  rotulo("Cliente", pagina1), EditDevAntecip}),
+                                  rotulo("Cliente", pagina1), EditDevAntecip, EditDevDesAntecip}),
                   0, 0);
+    f1->addLayout(LinhaControles({rotulo("N.Número", pagina1), EditNossoNumAntecip, rotulo("Grupo de Cliente", pagina1), EditGrupoCliAntecip,
+                                  EditGrupoCliDesAntecip, rotulo("Tipo de Cobrança", pagina1), EditTCAntecip, EditTCDesAntecip}),
+                  2, 0);
     f1->addLayout(LinhaControles({rotulo("%Taxa (ao mês)", pagina1), EditTaxa, rotulo("Dt.Antecipação", pagina1), DtAntecipacao,
                                   rotulo("Tipo cálculo", pagina1), rgTipoJurosAntecip, rotulo("Caixa", pagina1), EditCxCod, EditCxDes, tbSelecionar1,
                                   bbImprimirAntecipar}),
@@ -143,12 +188,25 @@ TFormAntTit::TFormAntTit(QWidget *pai) : TFormBase(pai)
     Dtf = DataFiltro(QStringLiteral("Dtf"), pagina2, hoje);
     chkQualquerdata = new QCheckBox(QStringLiteral("Qualquer Data"), pagina2);
     chkQualquerdata->setObjectName(QStringLiteral("chkQualquerdata"));
+    EditNF = EditFiltro(QStringLiteral("EditNF"), pagina2);
+    EditDoc = EditFiltro(QStringLiteral("EditDoc"), pagina2);
+    EditNossoNum = EditFiltro(QStringLiteral("EditNossoNum"), pagina2);
+    EditDev = EditFiltro(QStringLiteral("EditDev"), pagina2, false, 70);
+    EditDevDes = EditFiltro(QStringLiteral("EditDevDes"), pagina2, true);
+    EditGrupoCli = EditFiltro(QStringLiteral("EditGrupoCli"), pagina2, false, 70);
+    EditGrupoCliDes = EditFiltro(QStringLiteral("EditGrupoCliDes"), pagina2, true);
+    EditTC = EditFiltro(QStringLiteral("EditTC"), pagina2, false, 50);
+    EditTC->setMaxLength(3);
+    EditTCDes = EditFiltro(QStringLiteral("EditTCDes"), pagina2, true);
     bbSelecionar2 = new QPushButton(QStringLiteral("&Selecionar"), pagina2);
     bbSelecionar2->setObjectName(QStringLiteral("bbSelecionar2"));
     bbImprimirAntecipados = new QPushButton(QStringLiteral("&Imprimir"), pagina2);
     bbImprimirAntecipados->setObjectName(QStringLiteral("bbImprimirAntecipados"));
-    l2->addLayout(LinhaControles({rotulo("Tipo de Título", pagina2), rgTipoTit, cbTipoData, Dti, Dtf, chkQualquerdata, bbSelecionar2,
+    l2->addLayout(LinhaControles({rotulo("Tipo de Título", pagina2), rgTipoTit, cbTipoData, Dti, Dtf, chkQualquerdata, rotulo("N.Fiscal", pagina2),
+                                  EditNF, rotulo("Doc/Cheque", pagina2), EditDoc, rotulo("N.Número", pagina2), EditNossoNum, bbSelecionar2,
                                   bbImprimirAntecipados}));
+    l2->addLayout(LinhaControles({rotulo("Cliente", pagina2), EditDev, EditDevDes, rotulo("Grupo de Cliente", pagina2), EditGrupoCli, EditGrupoCliDes,
+                                  rotulo("Tipo de Cobrança", pagina2), EditTC, EditTCDes}));
     gridAntecipados = new QTableView(pagina2);
     gridAntecipados->setObjectName(QStringLiteral("DBGrid1"));
     gridAntecipados->verticalHeader()->hide();
@@ -161,9 +219,10 @@ TFormAntTit::TFormAntTit(QWidget *pai) : TFormBase(pai)
 
     VincularGrade(gridAntecipar, new TFonteDados(&Lista.Q, this), ColunasAntecipacao(false));
     VincularGrade(gridAntecipados, new TFonteDados(&Antecipados.Q, this), ColunasAntecipacao(true));
-    Lista.Q.aposAbrir = [](TDataSet &ds) {
-        static const QStringList editaveis{QStringLiteral("check"), QStringLiteral("docantecipdt"), QStringLiteral("doctaxaantecip"),
-                                           QStringLiteral("numdias"), QStringLiteral("vltaxa"), QStringLiteral("vlliq")};
+    Lista.Q.aposAbrir = [this](TDataSet &ds) {
+        // the computed amounts are written by the row's recalculation (the grid shows them read-only)
+        const QStringList editaveis = CamposEditaveisAntecipacao(rgTipoTitAntecip->currentIndex()) +
+                                      QStringList{QStringLiteral("numdias"), QStringLiteral("vltaxa"), QStringLiteral("vltaxacartao"), QStringLiteral("vlliq")};
         for (TCampo *c : ds.campos()) c->definirSomenteLeitura(!editaveis.contains(c->nome()));
         FormatarValoresAntecipacao(ds);
     };
@@ -173,15 +232,28 @@ TFormAntTit::TFormAntTit(QWidget *pai) : TFormBase(pai)
         const TTaxasAntecipacao t = CalcularTaxaAntecipacao(ds.campo(QStringLiteral("docv")).decimal(), ds.campo(QStringLiteral("doctaxaantecip")).decimal(),
                                                             ds.campo(QStringLiteral("docantecipdt")).data(), ds.campo(QStringLiteral("docdvenc")).data(),
                                                             TipoJuros());
+        // the operator fee follows the operator rate of the row, to the cent as it is posted
+        const Decimal docv = ds.campo(QStringLiteral("docv")).decimal();
+        const Decimal cartao = Decimal::deTexto((docv * ds.campo(QStringLiteral("doctaxacartao")).decimal() / Decimal(100)).paraTexto(2));
         ds.campo(QStringLiteral("numdias")).definirValor(t.dias);
         ds.campo(QStringLiteral("vltaxa")).definirValor(QVariant::fromValue(t.taxa));
-        ds.campo(QStringLiteral("vlliq"))
-            .definirValor(QVariant::fromValue(ds.campo(QStringLiteral("docv")).decimal() - t.taxa - ds.campo(QStringLiteral("vltaxacartao")).decimal()));
+        ds.campo(QStringLiteral("vltaxacartao")).definirValor(QVariant::fromValue(cartao));
+        ds.campo(QStringLiteral("vlliq")).definirValor(QVariant::fromValue(docv - t.taxa - cartao));
     };
     VincularLookupCodigo(EditCxCod, nullptr, QStringLiteral("select cxdes from cx where cxcod=:0"),
                          QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {EditCxDes});
-    VincularLookupCodigo(EditDevAntecip, nullptr, QStringLiteral("select pardes as Descricao from par where parcod=:0"),
-                         QStringLiteral("select parcod as Código,pardes as Descricao from par where pardes like :0 order by pardes"), {});
+    const QString cliDes = QStringLiteral("select pardes as Descrição from par where parcod=:0");
+    const QString cliLista = QStringLiteral("select parcod as Código,pardes as Razão, parfan as Fantasia, parcnpjcpf as CNPJCPF from par"
+                                            " where pardes like :0 order by Razão");
+    const QString grupoDes = QStringLiteral("select cg_descricao from cliente_grupo where cg_codigo=:0");
+    const QString grupoLista = QStringLiteral("select cg_codigo,cg_descricao from cliente_grupo where cg_descricao like :0 order by cg_descricao");
+    const TLookupFinanceiro tc = LookupFinanTipoCobranca();
+    VincularLookupCodigo(EditDevAntecip, nullptr, cliDes, cliLista, {EditDevDesAntecip});
+    VincularLookupCodigo(EditDev, nullptr, cliDes, cliLista, {EditDevDes});
+    VincularLookupCodigo(EditGrupoCliAntecip, nullptr, grupoDes, grupoLista, {EditGrupoCliDesAntecip});
+    VincularLookupCodigo(EditGrupoCli, nullptr, grupoDes, grupoLista, {EditGrupoCliDes});
+    VincularLookupCodigo(EditTCAntecip, nullptr, tc.sqlDescricao, tc.sqlLista, {EditTCDesAntecip});
+    VincularLookupCodigo(EditTC, nullptr, tc.sqlDescricao, tc.sqlLista, {EditTCDes});
 
     connect(tbSelecionar1, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { SelecionarTitulosAntecipar(); }); });
     connect(rgTipoTitAntecip, &QComboBox::currentIndexChanged, this, [this] { ExecutarTratandoExcecao([this] { SelecionarTitulosAntecipar(); }); });
@@ -199,6 +271,7 @@ TFormAntTit::TFormAntTit(QWidget *pai) : TFormBase(pai)
         else BuscarNaColuna(gridAntecipar, coluna, QStringLiteral("Busca de Documentos"), QStringLiteral("Documento não encontrado."));
     });
     PreencherCaixaFuncionario(EditCxCod, EditCxDes);
+    DefinirTextoPainel(this, 0, QStringLiteral("[F9] Atribuir mesmo valor para o campo"));
     resize(1300, 640);
 }
 
@@ -218,6 +291,9 @@ void TFormAntTit::SelecionarTitulosAntecipar()
     f.notaFiscal = EditNFAntecip->text();
     f.documento = EditDocAntecip->text();
     f.cliente = EditDevAntecip->text().trimmed().toInt();
+    f.grupoClientes = EditGrupoCliAntecip->text().trimmed().toInt();
+    // the charge type narrows the list once it is described
+    if (!EditTCDesAntecip->text().trimmed().isEmpty()) f.cobranca = EditTCAntecip->text().trimmed().toInt();
     Decimal taxa;
     try {
         taxa = Decimal::deTexto(EditTaxa->text().trimmed().replace(u',', u'.'));
@@ -243,6 +319,11 @@ void TFormAntTit::SelecionarTitulosAntecipados()
     f.tipoData = cbTipoData->currentIndex();
     f.de = Dti->date();
     f.ate = Dtf->date();
+    f.notaFiscal = EditNF->text();
+    f.documento = EditDoc->text();
+    f.cliente = EditDev->text().trimmed().toInt();
+    f.grupoClientes = EditGrupoCli->text().trimmed().toInt();
+    if (!EditTCDes->text().trimmed().isEmpty()) f.cobranca = EditTC->text().trimmed().toInt();
     Antecipados.Selecionar(SQLTitulosAntecipados(), {EmpresaAtual}, CondicoesTitulosAntecipados(f), OrdemAntecipacao());
     StatusAntecipados->setText(QStringLiteral("Nº de Títulos: ") + QString::number(Antecipados.Q.quantidadeRegistros()));
 }
@@ -285,9 +366,8 @@ void TFormAntTit::Antecipar()
         TControlesDesabilitados congelado(Lista.Q);
         Lista.ComMarcados(QStringLiteral("Selecione ao menos um Título."), [this](TDataSet &marcados) {
             QList<TTituloAntecipar> titulos;
-            for (marcados.primeiro(); !marcados.eof(); marcados.proximo())
-                titulos << TTituloAntecipar{marcados.campo(QStringLiteral("doccod")).inteiro(), marcados.campo(QStringLiteral("docantecipdt")).data(),
-                                            marcados.campo(QStringLiteral("doctaxaantecip")).decimal()};
+            const int tipo = rgTipoTitAntecip->currentIndex();
+            for (marcados.primeiro(); !marcados.eof(); marcados.proximo()) titulos << TituloDaLinha(marcados, tipo);
             if (MostrarMensagem(QStringLiteral("Deseja antecipar os títulos selecionados?"), tmConfirmacao) != mrYes) return;
             TServicoAntecipacao().Antecipar(rgTipoTitAntecip->currentIndex(), EditCxCod->text().trimmed().toInt(), TipoJuros(), titulos);
         });
@@ -312,8 +392,51 @@ void TFormAntTit::Imprimir(bool antecipados)
     r.AdicionarParametroData(QStringLiteral("P_DTATE"), false, QDateTime((antecipados ? Dtf : DtfAntecip)->date(), QTime()));
     r.AdicionarParametroInteiro(QStringLiteral("P_EMP"), EmpresaAtual);
     r.AdicionarParametroInteiro(QStringLiteral("P_TIPOTIT"), tipo);
-    r.AdicionarParametro(QStringLiteral("P_NF"), antecipados ? QString() : EditNFAntecip->text());
-    r.AdicionarParametro(QStringLiteral("P_DOCNUM"), antecipados ? QString() : EditDocAntecip->text());
-    r.AdicionarParametro(QStringLiteral("P_CLI"), antecipados ? QString() : EditDevAntecip->text());
+    r.AdicionarParametro(QStringLiteral("P_NF"), (antecipados ? EditNF : EditNFAntecip)->text());
+    r.AdicionarParametro(QStringLiteral("P_DOCNUM"), (antecipados ? EditDoc : EditDocAntecip)->text());
+    r.AdicionarParametro(QStringLiteral("P_NNUM"), (antecipados ? EditNossoNum : EditNossoNumAntecip)->text());
+    r.AdicionarParametro(QStringLiteral("P_CLI"), (antecipados ? EditDev : EditDevAntecip)->text());
+    r.AdicionarParametro(QStringLiteral("P_GRUPOCLI"), (antecipados ? EditGrupoCli : EditGrupoCliAntecip)->text());
+    r.AdicionarParametro(QStringLiteral("P_TCCOD"), (antecipados ? EditTC : EditTCAntecip)->text());
     r.Visualizar(0);
+}
+
+void TFormAntTit::MesmoValor(const QString &valor)
+{
+    TCampo *c = CampoDaColunaGrade(gridAntecipar, ColunaSelecionada(gridAntecipar));
+    if (!c || c->somenteLeitura() || !Lista.Q.ativo()) return;
+    DefinirTextoPainel(this, 1, QStringLiteral("Atribuindo para ") + c->rotulo() + QStringLiteral(" o Valor: ") + valor);
+    struct Limpar {
+        TFormAntTit *janela;
+        ~Limpar() { DefinirTextoPainel(janela, 1, QString()); }
+    } limpar{this};
+    const qint64 marcador = Lista.Q.marcador();
+    for (Lista.Q.primeiro(); !Lista.Q.eof(); Lista.Q.proximo()) {
+        if (!Lista.Marcado()) continue;
+        Lista.Q.editar();
+        c->definirTexto(valor);
+        Lista.Q.gravar();
+    }
+    Lista.Q.irParaMarcador(marcador);
+    AtualizarStatus();
+}
+
+void TFormAntTit::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
+{
+    if (tecla == Qt::Key_F9 && gridAntecipar->hasFocus()) {
+        tecla = 0;
+        TCampo *c = CampoDaColunaGrade(gridAntecipar, ColunaSelecionada(gridAntecipar));
+        if (!c || c->somenteLeitura()) return;
+        bool ok = false;
+        const QString valor = QInputDialog::getText(this, QStringLiteral("Mesmo valor"), QStringLiteral("Atribuir para ") + c->rotulo() + QStringLiteral(" o Valor: "),
+                                                    QLineEdit::Normal, QString(), &ok);
+        if (ok) ExecutarTratandoExcecao([&] { MesmoValor(valor); });
+        return;
+    }
+    if (tecla == Qt::Key_Escape && Lista.Q.ativo() && !Lista.Q.vazio()) {
+        tecla = 0;
+        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) close();
+        return;
+    }
+    TFormBase::FormKeyDown(sender, tecla, shift);
 }

@@ -32,6 +32,7 @@ public:
     QDateEdit *DtiAntecip, *DtfAntecip, *DtAntecipacao;
     QCheckBox *chkQualquerdataAntecip;
     QLineEdit *EditNFAntecip, *EditDocAntecip, *EditDevAntecip, *EditTaxa, *EditCxCod, *EditCxDes;
+    QLineEdit *EditDevDesAntecip, *EditNossoNumAntecip, *EditGrupoCliAntecip, *EditGrupoCliDesAntecip, *EditTCAntecip, *EditTCDesAntecip;
     QPushButton *tbSelecionar1, *bbImprimirAntecipar, *tbAntecipar, *tbSair;
     QTableView *gridAntecipar;
     QLabel *StatusAntecipar;
@@ -40,6 +41,7 @@ public:
     QComboBox *rgTipoTit, *cbTipoData;
     QDateEdit *Dti, *Dtf;
     QCheckBox *chkQualquerdata;
+    QLineEdit *EditNF, *EditDoc, *EditNossoNum, *EditDev, *EditDevDes, *EditGrupoCli, *EditGrupoCliDes, *EditTC, *EditTCDes;
     QPushButton *bbSelecionar2, *bbImprimirAntecipados;
     QTableView *gridAntecipados;
     QLabel *StatusAntecipados;
@@ -51,6 +53,11 @@ public:
     void MarcarTodas();
     void Antecipar();
     void Imprimir(bool antecipados);
+    // F9: the text given goes into the current column's field of every marked row (each row
+    // recalculated); the window's second status panel tells it meanwhile.
+    void MesmoValor(const QString &valor);
+    // F9 in the grid of titles to anticipate; Esc with titles listed asks before closing.
+    void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
 
 private:
     void AtualizarStatus();

@@ -2,6 +2,7 @@
 
 #include "finance/cash/EstornoBaixaLado.h"
 #include "finance/cash/SelecaoBaixa.h"
+#include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/forms/Mensagem.h"
 #include "shell/DespachoRotinas.h"
@@ -15,6 +16,10 @@ TFormBaiEstLado::TFormBaiEstLado(const QString &lado, QWidget *pai)
     DefinirTipoBaixa(lado);
     // its own key's rights, also when the settlement window opens it
     definirChaveMenu(LadoReceber(lado) ? QStringLiteral("formbaiestrec") : QStringLiteral("formbaiestpag"));
+    // a charge type the lookup accepts (its description filled) selects again
+    connect(EditTCDes, &QLineEdit::textChanged, this, [this](const QString &descricao) {
+        if (!descricao.isEmpty()) ExecutarTratandoExcecao([this] { Selecionar(); });
+    });
 }
 
 void TFormBaiEstLado::AplicarLado()

@@ -3,6 +3,7 @@
 #include "finance/cash/BaixaTitulos.h"
 #include "finance/cash/ControlesFiltro.h"
 #include "finance/cash/FormBaiEstLado.h"
+#include "finance/cash/PinturaSituacao.h"
 #include "finance/cash/SelecaoBaixa.h"
 #include "finance/titles/registers/LookupsFinanceiros.h"
 #include "framework/business/RotinasCaixa.h"
@@ -34,6 +35,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -54,25 +56,6 @@ QToolButton *BotaoLista(const QString &nome, QWidget *pai)
 }
 
 QString FormatoTotal(const Decimal &valor) { return valor.paraTextoBR(2); }
-
-// Rows of the open grid by status: "AN" blue, "DR" red, "AC" green, the others black.
-class TPintorSituacao : public QStyledItemDelegate {
-public:
-    TPintorSituacao(TDataSet &lista, QObject *pai) : QStyledItemDelegate(pai), m_lista(lista) {}
-    void paint(QPainter *pintor, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override
-    {
-        const TCampo *sta = m_lista.localizarCampo(QStringLiteral("docsta"));
-        const QString s = sta ? m_lista.valorNaPosicao(indice.row(), *sta).toString().trimmed() : QString();
-        QColor cor(Qt::black);
-        if (s == QLatin1String("AN")) cor = QColor(Qt::blue);
-        else if (s == QLatin1String("DR")) cor = QColor(Qt::red);
-        else if (s == QLatin1String("AC")) cor = QColor(0, 128, 0);
-        PintarCelulaGrade(pintor, opcao, indice, cor);
-    }
-
-private:
-    TDataSet &m_lista;
-};
 
 const QList<TColunaGrade> &ColunasAbertos()
 {
@@ -156,6 +139,8 @@ TFormBaiRC::TFormBaiRC(QWidget *pai) : TFormBase(pai)
     PageControl1 = new QTabWidget(corpo());
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     layout->addWidget(PageControl1, 1);
+    ProgressBar1 = BarraProgressoMarcacao(QStringLiteral("ProgressBar1"), corpo(), Lista);
+    layout->addWidget(ProgressBar1);
 
     // ---- tab "Baixar Documentos"
     auto *abertos = new QWidget(PageControl1);

@@ -16,6 +16,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableView;
@@ -49,6 +50,7 @@ public:
     QLineEdit *EditCGCod, *EditCGDes, *EditContaCod, *EditContaDes, *EditObs, *EditObsBol, *EditCxCod, *EditCxDes;
     QToolButton *bbTC, *bbPar, *bbCG, *bbConta, *bbCx;
     QTableView *DBGrid1;
+    QProgressBar *ProgressBar1;   // while every row is marked or unmarked
     QLabel *StatusLanc[6];
     // tab "Documentos Baixados"
     QComboBox *CBDataQui, *CBOrdQui;

@@ -1,6 +1,7 @@
 #include "finance/cash/FormBalanco_Gerencial.h"
 
 #include "finance/cash/ControlesFiltro.h"
+#include "finance/cash/PinturaExtrato.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Decimal.h"
 #include "framework/data/Campo.h"
@@ -189,6 +190,22 @@ TFormBalanco_Gerencial::TFormBalanco_Gerencial(QWidget *pai) : TFormBase(pai)
         {{"DBGrid5", "C.Pagar - Outras", &DMBG.QueryCP, resumo}, {"DBGrid11", "C.Pagar - Outras - Detalhe", &DMBG.QueryCP_Det, detalhe(true, QStringLiteral("fortforcod"))}},
         "C.Pagar - Outras por Tipo de Cobrança", 1);
 
+    // negative balances and movements in red; overdue documents by how late they are
+    const auto valorNaLinha = [](const char *campo) {
+        return [nome = QString::fromLatin1(campo)](const TDataSet &ds, int linha) {
+            const TCampo *c = ds.localizarCampo(nome);
+            return c ? CorValorBalanco(ds.valorNaPosicao(linha, *c)) : QColor(Qt::black);
+        };
+    };
+    const auto pintar = [this](const char *grade, TDataSet &ds, TPintorPorLinha::TCorLinha cor) {
+        if (auto *g = findChild<QTableView *>(QString::fromLatin1(grade))) g->setItemDelegate(new TPintorPorLinha(ds, std::move(cor), g));
+    };
+    pintar("DBGrid1", DMBG.QueryCaixa, valorNaLinha("saldo"));
+    pintar("DBGrid8", DMBG.QueryExtrato, valorNaLinha("cxmvv"));
+    pintar("DBGrid14", DMBG.QueryInad_Det, [](const TDataSet &ds, int linha) {
+        const TCampo *c = ds.localizarCampo(QStringLiteral("atraso"));
+        return c ? CorAtrasoBalanco(ds.valorNaPosicao(linha, *c).toInt()) : QColor(Qt::black);
+    });
     DMBG.QueryCaixa.aposRolar = [this](TDataSet &) { AtualizarExtrato(); };
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int a) { ExecutarTratandoExcecao([this, a] { AtualizarAba(a); }); });
     connect(bbSair, &QPushButton::clicked, this, &QWidget::close);

@@ -1,6 +1,7 @@
 #include "finance/cash/FormBorDoc.h"
 
 #include "finance/cash/ControlesFiltro.h"
+#include "finance/cash/PinturaSituacao.h"
 #include "finance/cash/SelecaoBaixa.h"
 #include "finance/cash/ServicoBordero.h"
 #include "framework/core/Excecao.h"
@@ -85,6 +86,18 @@ TFormBorDoc::TFormBorDoc(QWidget *pai) : TFormEstornoBaixaBase(QStringLiteral("F
                            {QStringLiteral("vendedor"), QStringLiteral("Vendedor"), 140}, {QStringLiteral("docnn"), QStringLiteral("N.Número")},
                            {QStringLiteral("docsta"), QStringLiteral("Sta")}, {QStringLiteral("docdesc"), QStringLiteral("Desc")},
                            {QStringLiteral("docjuros"), QStringLiteral("Juros")}});
+    // rows by status, with their legend; the status bar of the marked documents
+    DBGrid1->setItemDelegate(new TPintorSituacao(Lista.Q, DBGrid1));
+    auto *barra = new QHBoxLayout;
+    LabelDocSelecionados = new QLabel(corpo());
+    LabelDocSelecionados->setObjectName(QStringLiteral("LabelDocSelecionados"));
+    LabelValorSelecionados = new QLabel(corpo());
+    LabelValorSelecionados->setObjectName(QStringLiteral("LabelValorSelecionados"));
+    LabelValorPagoSelecionados = new QLabel(corpo());
+    LabelValorPagoSelecionados->setObjectName(QStringLiteral("LabelValorPagoSelecionados"));
+    barra->addWidget(LegendaSituacaoDocumento(corpo()), 1);
+    for (QLabel *l : {LabelDocSelecionados, LabelValorSelecionados, LabelValorPagoSelecionados}) barra->addWidget(l);
+    vertical->addLayout(barra);
     Lista.PodeMarcar = [](TDataSet &ds) {
         return ds.campo(QStringLiteral("doc_conta_id")).nulo() ? QStringLiteral("Esse documento não possui uma conta.") : QString();
     };
@@ -98,6 +111,16 @@ TFormBorDoc::TFormBorDoc(QWidget *pai) : TFormEstornoBaixaBase(QStringLiteral("F
     connect(tbImprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
     HabilitarCriacao(false);
     AplicarLado();
+    AtualizarTotal();
+}
+
+void TFormBorDoc::AtualizarTotal()
+{
+    TFormEstornoBaixaBase::AtualizarTotal();
+    if (!LabelDocSelecionados) return;
+    LabelDocSelecionados->setText(QStringLiteral("Doc selecionados: %1").arg(Lista.Quantidade()));
+    LabelValorSelecionados->setText(QStringLiteral("Valor Total Doc selecionados: ") + Lista.Total(QStringLiteral("docv")).paraTextoBR(2));
+    LabelValorPagoSelecionados->setText(QStringLiteral("Valor Total Pago Doc selecionados: ") + Lista.Total(QStringLiteral("valor_pag")).paraTextoBR(2));
 }
 
 void TFormBorDoc::AplicarLado()

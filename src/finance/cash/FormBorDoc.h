@@ -28,6 +28,10 @@ public:
     QLabel *LabelSituacaoBordero;
     QComboBox *cbSituacao;
     QPushButton *tbNovo, *tbExcluir, *tbBuscar, *tbImprimir;
+    // the list's status bar: marked documents, their value and their paid value
+    QLabel *LabelDocSelecionados = nullptr, *LabelValorSelecionados = nullptr, *LabelValorPagoSelecionados = nullptr;
+
+    void AtualizarTotal() override;
 
 protected:
     void AplicarLado() override;

@@ -2,18 +2,30 @@
 
 #include "finance/cash/ControlesFiltro.h"
 #include "finance/cash/CustodiaCheques.h"
+#include "finance/cash/PesquisaCodigosEfetivacao.h"
 #include "finance/cash/SelecaoBaixa.h"
 #include "framework/business/RotinasCaixa.h"
+#include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
+#include "framework/crud/BarraStatus.h"
+#include "framework/data/Campo.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/grid/CriadorLookupGrid.h"
+#include "framework/grid/GradeDados.h"
+#include "framework/grid/ModeloDataSet.h"
+#include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
+#include "framework/search/EventoSQLLookup.h"
+#include "framework/session/Sessao.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 TFormCustCheque::TFormCustCheque(QWidget *pai) : TFormEstornoBaixaBase(QStringLiteral("FormCustCheque"), false, pai)
@@ -32,7 +44,80 @@ TFormCustCheque::TFormCustCheque(QWidget *pai) : TFormEstornoBaixaBase(QStringLi
     linha->addWidget(EditCxDes, 1);
     linha->addWidget(CheckAgrupar);
     linha->addWidget(CheckCobrancasDistintas);
-    if (auto *layout = qobject_cast<QVBoxLayout *>(corpo()->layout())) layout->insertLayout(2, linha);
+    EditGrupo = EditFiltro(QStringLiteral("EditGrupo"), corpo(), false, 70);
+    EditGrupoDes = EditFiltro(QStringLiteral("EditGrupoDes"), corpo(), true);
+    linha->addWidget(new QLabel(QStringLiteral("Grupo de Cliente"), corpo()));
+    linha->addWidget(EditGrupo);
+    linha->addWidget(EditGrupoDes, 1);
+    if (auto *layout = qobject_cast<QVBoxLayout *>(corpo()->layout())) {
+        layout->insertLayout(2, linha);
+        auto *totais = new QHBoxLayout;
+        LabelQtSelecionados = new QLabel(corpo());
+        LabelQtSelecionados->setObjectName(QStringLiteral("LabelQtSelecionados"));
+        LabelValorSelecionados = new QLabel(corpo());
+        LabelValorSelecionados->setObjectName(QStringLiteral("LabelValorSelecionados"));
+        LabelValorPagoSelecionados = new QLabel(corpo());
+        LabelValorPagoSelecionados->setObjectName(QStringLiteral("LabelValorPagoSelecionados"));
+        for (QLabel *l : {LabelQtSelecionados, LabelValorSelecionados, LabelValorPagoSelecionados}) totais->addWidget(l);
+        totais->addStretch(1);
+        layout->addLayout(totais);
+    }
+    VincularLookupCodigo(EditGrupo, nullptr, QStringLiteral("select cg_descricao from cliente_grupo where cg_codigo=:0"),
+                         QStringLiteral("select cg_codigo,cg_descricao from cliente_grupo where cg_descricao like :0 order by cg_descricao"), {EditGrupoDes});
+    // the grouping boxes as the company allows them, and their interplay
+    const auto conf = AbrirConsulta(QStringLiteral("select coalesce(conf_agrup_doc_baixa, 'N'), coalesce(conf_permite_agrup_cob_dist, 'N') from conf"
+                                                   " where confempparcod = :0"),
+                                    EmpresaAtual);
+    const bool agrupa = !conf->vazia() && ValorTexto(conf->valor(0)).trimmed() == QLatin1String("S");
+    const bool distintas = !conf->vazia() && ValorTexto(conf->valor(1)).trimmed() == QLatin1String("S");
+    CheckAgrupar->setVisible(agrupa);
+    CheckAgrupar->setChecked(agrupa);
+    CheckCobrancasDistintas->setVisible(distintas);
+    CheckCobrancasDistintas->setChecked(false);
+    connect(CheckCobrancasDistintas, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) CheckAgrupar->setChecked(true);
+    });
+    connect(CheckAgrupar, &QCheckBox::toggled, this, [this](bool on) {
+        if (!on) CheckCobrancasDistintas->setChecked(false);
+    });
+    // cheques only in the charge-type filter
+    if (auto *lookup = EditTCCod->findChild<TCriadorLookup *>()) {
+        lookup->ProvedorSQL = [](QWidget *, int tipo, QString &sql) {
+            sql = tipo == slDescricao ? QStringLiteral("select tcdes from tc where tccod=:0 and tctdoc='CH' ")
+                  : tipo == slLista   ? QStringLiteral("select tccod,tcdes from tc where tcdes like :0 and tctdoc='CH' order by tcdes ")
+                                      : QString();
+        };
+    }
+    EditTCCod->setMaxLength(3);
+    // the cells typed with their lookups: bank, account, charge type and cost centre
+    if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) {
+        QList<TColunaGrade> colunas = m->colunas();
+        colunas.insert(colunas.size() - 2, TColunaGrade{QStringLiteral("doc_cc_id"), QStringLiteral("ID.C.Custo")});
+        colunas.insert(colunas.size() - 2, TColunaGrade{QStringLiteral("centro_custo"), QStringLiteral("Centro de Custo"), 140});
+        // the descriptions are filled by the lookups, never typed
+        for (TColunaGrade &c : colunas)
+            if (QStringList{QStringLiteral("banco"), QStringLiteral("conta"), QStringLiteral("cobranca"), QStringLiteral("centro_custo")}.contains(c.campo))
+                c.somenteLeitura = true;
+        m->definirColunas(colunas);
+    }
+    LookupGrade = new TCriadorLookupGrid(DBGrid1);
+    const auto coluna = [this](const char *campo) {
+        const TModeloDataSet *m = ModeloDaGrade(DBGrid1);
+        const QList<TColunaGrade> c = m ? m->colunas() : QList<TColunaGrade>{};
+        for (int i = 0; i < c.size(); ++i)
+            if (c[i].campo == QLatin1String(campo)) return i;
+        return -1;
+    };
+    const auto descricao = [this](const char *campo) { return &Lista.Q.campo(QLatin1String(campo)); };
+    Lista.Q.aposAbrir = [this, anteriorAbrir = Lista.Q.aposAbrir, coluna, descricao](TDataSet &ds) {
+        if (anteriorAbrir) anteriorAbrir(ds);
+        // the lookups bind to the fields of the open list
+        LookupGrade->Colunas.clear();
+        for (const auto &[campo, destino, codigo] :
+             {std::tuple{"docbancod", "banco", CodigoBanco}, {"doc_conta_id", "conta", CodigoConta}, {"doctccod", "cobranca", CodigoCobranca},
+              {"doc_cc_id", "centro_custo", CodigoCentroCusto}})
+            if (coluna(campo) >= 0) AdicionarPesquisaCodigoEfetivacao(*LookupGrade, coluna(campo), *descricao(destino), codigo);
+    };
     VincularLookupCodigo(EditCxCod, nullptr, QStringLiteral("select cxdes from cx where cxcod=:0"),
                          QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {EditCxDes});
     PreencherCaixaFuncionario(EditCxCod, EditCxDes);
@@ -52,7 +137,9 @@ TFormCustCheque::TFormCustCheque(QWidget *pai) : TFormEstornoBaixaBase(QStringLi
         if (anterior) anterior(ds);
         RecalcularValorPagoAoMudar(ds);
     };
+    DefinirTextoPainel(this, 0, QStringLiteral("[F9] Atribuir mesmo valor para o campo"));
     AplicarLado();
+    AtualizarTotal();
 }
 
 void TFormCustCheque::AplicarLado()
@@ -63,7 +150,65 @@ void TFormCustCheque::AplicarLado()
 
 QString TFormCustCheque::SQLLista() const
 {
-    return SQLDocumentosEstorno(QStringLiteral("RECEBER"), false, QStringLiteral(" and docdbai is null and docsta in ('LA') and tctdoc = 'CH'"));
+    return SQLDocumentosEstorno(QStringLiteral("RECEBER"), false, QStringLiteral(" and docdbai is null and docsta in ('LA') and tctdoc = 'CH'"),
+                                QStringLiteral(", cast((select cc_descricao from centro_custo where cc_id = doc_cc_id) as varchar(100)) as centro_custo"));
+}
+
+TFiltroSQL TFormCustCheque::CondicoesProprias() const
+{
+    TFiltroSQL r;
+    if (const int grupo = EditGrupo->text().trimmed().toInt(); grupo > 0)
+        AcrescentarCondicao(r, QStringLiteral(" and exists (select 1 from cli where cliparcod = docdevparcod and cli_cg_codigo = :g)"), grupo);
+    return r;
+}
+
+void TFormCustCheque::AtualizarTotal()
+{
+    TFormEstornoBaixaBase::AtualizarTotal();
+    if (!LabelQtSelecionados) return;
+    LabelQtSelecionados->setText(QStringLiteral("Qt Documentos selecionados: %1").arg(Lista.Quantidade()));
+    LabelValorSelecionados->setText(QStringLiteral("Valor Total Documentos selecionados: ") + Lista.Total(QStringLiteral("docv")).paraTextoBR(2));
+    LabelValorPagoSelecionados->setText(QStringLiteral("Valor Total Pago Documentos selecionados: ") + Lista.Total(QStringLiteral("valor_pag")).paraTextoBR(2));
+}
+
+void TFormCustCheque::MesmoValor(const QString &valor)
+{
+    TCampo *c = CampoDaColunaGrade(DBGrid1, ColunaSelecionada(DBGrid1));
+    if (!c || c->somenteLeitura() || !Lista.Q.ativo()) return;
+    DefinirTextoPainel(this, 1, QStringLiteral("Atribuindo para ") + c->rotulo() + QStringLiteral(" o Valor: ") + valor);
+    struct Limpar {
+        TFormCustCheque *janela;
+        ~Limpar() { DefinirTextoPainel(janela, 1, QString()); }
+    } limpar{this};
+    const qint64 marcador = Lista.Q.marcador();
+    for (Lista.Q.primeiro(); !Lista.Q.eof(); Lista.Q.proximo()) {
+        if (!Lista.Marcado()) continue;
+        Lista.Q.editar();
+        c->definirTexto(valor);
+        Lista.Q.gravar();
+    }
+    Lista.Q.irParaMarcador(marcador);
+    AtualizarTotal();
+}
+
+void TFormCustCheque::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
+{
+    if (tecla == Qt::Key_F9 && DBGrid1->hasFocus()) {
+        tecla = 0;
+        TCampo *c = CampoDaColunaGrade(DBGrid1, ColunaSelecionada(DBGrid1));
+        if (!c || c->somenteLeitura()) return;
+        bool ok = false;
+        const QString valor = QInputDialog::getText(this, QStringLiteral("Mesmo valor"), QStringLiteral("Atribuir para ") + c->rotulo() + QStringLiteral(" o Valor: "),
+                                                    QLineEdit::Normal, QString(), &ok);
+        if (ok) ExecutarTratandoExcecao([&] { MesmoValor(valor); });
+        return;
+    }
+    if (tecla == Qt::Key_Escape && Lista.Q.ativo() && !Lista.Q.vazio()) {
+        tecla = 0;
+        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) close();
+        return;
+    }
+    TFormEstornoBaixaBase::FormKeyDown(sender, tecla, shift);
 }
 
 void TFormCustCheque::Estornar()
@@ -83,8 +228,17 @@ void TFormCustCheque::Estornar()
                     MostrarMensagem(QStringLiteral("Valor de juros informado no documento ") + doc + QStringLiteral(" excede a 10%. Deseja continuar?"),
                                     tmConfirmacao) != mrYes)
                     return;
-                cheques << TChequeCustodia{marcados.campo(QStringLiteral("doccod")).inteiro(), marcados.campo(QStringLiteral("docdescb")).decimal(),
-                                           marcados.campo(QStringLiteral("docjurosb")).decimal(), marcados.campo(QStringLiteral("docdpag")).data()};
+                TChequeCustodia c{marcados.campo(QStringLiteral("doccod")).inteiro(), marcados.campo(QStringLiteral("docdescb")).decimal(),
+                                  marcados.campo(QStringLiteral("docjurosb")).decimal(), marcados.campo(QStringLiteral("docdpag")).data()};
+                // the cells the user typed
+                c.banco = ValorEditado(marcados.campo(QStringLiteral("docbancod")));
+                c.agencia = ValorEditado(marcados.campo(QStringLiteral("docag")));
+                c.contaCorrente = ValorEditado(marcados.campo(QStringLiteral("doccc")));
+                c.numero = ValorEditado(marcados.campo(QStringLiteral("docnum")));
+                c.conta = ValorEditado(marcados.campo(QStringLiteral("doc_conta_id")));
+                c.cobranca = ValorEditado(marcados.campo(QStringLiteral("doctccod")));
+                c.centroCusto = ValorEditado(marcados.campo(QStringLiteral("doc_cc_id")));
+                cheques << c;
             }
             if (CheckAgrupar->isChecked() &&
                 MostrarMensagem(QStringLiteral("Tem certeza que deseja Agrupar os Lançamentos selecionados em um mesmo Movimento de caixa?"),

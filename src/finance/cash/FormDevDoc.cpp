@@ -4,11 +4,14 @@
 #include "finance/cash/DevolucaoCheques.h"
 #include "finance/cash/SelecaoBaixa.h"
 #include "framework/business/RotinasCaixa.h"
+#include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/grid/CriadorLookupGrid.h"
 #include "framework/grid/GradeDados.h"
 #include "framework/grid/ModeloDataSet.h"
+#include "framework/input/RotinaTecla.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/session/Sessao.h"
 
@@ -47,6 +50,50 @@ TFormDevDoc::TFormDevDoc(QWidget *pai) : TFormEstornoBaixaBase(QStringLiteral("F
     linha->addWidget(new QLabel(QStringLiteral("Situação"), corpo()));
     for (QWidget *w : std::initializer_list<QWidget *>{cbSituacao, DtiSit, DtfSit, CheckQualquerSit}) linha->addWidget(w);
     if (auto *layout = qobject_cast<QVBoxLayout *>(corpo()->layout())) layout->insertLayout(2, linha);
+    auto *cheque = new QHBoxLayout;
+    EditBanco = EditFiltro(QStringLiteral("EditBanco"), corpo(), false, 60);
+    EditAgencia = EditFiltro(QStringLiteral("EditAgencia"), corpo(), false, 80);
+    EditContaCorrente = EditFiltro(QStringLiteral("EditContaCorrente"), corpo(), false, 100);
+    cbOrdem = new QComboBox(corpo());
+    cbOrdem->setObjectName(QStringLiteral("cbOrdem"));
+    cbOrdem->addItems({QStringLiteral("Nº Cheque"), QStringLiteral("Dt.Vencimento"), QStringLiteral("Dt.Emissão"), QStringLiteral("Cliente")});
+    for (QWidget *w : std::initializer_list<QWidget *>{new QLabel(QStringLiteral("Cód.Banco"), corpo()), EditBanco, new QLabel(QStringLiteral("Agência"), corpo()),
+                                                       EditAgencia, new QLabel(QStringLiteral("Conta Corrente"), corpo()), EditContaCorrente,
+                                                       new QLabel(QStringLiteral("Ordenação"), corpo()), cbOrdem})
+        cheque->addWidget(w);
+    cheque->addStretch(1);
+    if (auto *layout = qobject_cast<QVBoxLayout *>(corpo()->layout())) layout->insertLayout(3, cheque);
+    // a space on the reason cell lists the reasons; anywhere else in the grid it is swallowed
+    const auto colunaMotivo = [this] {
+        const TModeloDataSet *m = ModeloDaGrade(DBGrid1);
+        const QList<TColunaGrade> c = m ? m->colunas() : QList<TColunaGrade>{};
+        for (int i = 0; i < c.size(); ++i)
+            if (c[i].campo == QLatin1String("doctdvchcod")) return i;
+        return -1;
+    };
+    auto *motivos = new TCriadorLookupGrid(DBGrid1);
+    InstalarRotinaTecla(DBGrid1, [colunaMotivo, motivos, this](QChar &tecla) {
+        if (tecla == u' ' && ColunaSelecionada(DBGrid1) != colunaMotivo()) {
+            tecla = QChar();
+            return;
+        }
+        motivos->TratarTecla(tecla);
+    });
+    const TDataSet::Evento abrirAntes = Lista.Q.aposAbrir;
+    Lista.Q.aposAbrir = [abrirAntes, motivos, colunaMotivo](TDataSet &ds) {
+        if (abrirAntes) abrirAntes(ds);
+        motivos->Colunas.clear();
+        const int coluna = colunaMotivo();
+        motivos->AdicionarColuna(coluna, {&ds.campo(QStringLiteral("tdvchdes"))}, [coluna](QTableView *, int c, int tipo, QString &sql) {
+            if (c != coluna) return;
+            sql = tipo == 1 ? QStringLiteral("select tdvchdes from tdvch where tdvchcod = :0")
+                            : QStringLiteral("select tdvchcod as Código,tdvchdes as Descrição,tdvchmotivo as Motivo from tdvch"
+                                             " where cast(tdvchcod as varchar(254)) Like :0 order by tdvchcod");
+        });
+    };
+    connect(cbOrdem, &QComboBox::currentIndexChanged, this, [this] {
+        if (Lista.Q.ativo()) ExecutarTratandoExcecao([this] { Selecionar(); });
+    });
     VincularLookupCodigo(EditCxCod, nullptr, QStringLiteral("select cxdes from cx where cxcod=:0"),
                          QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {EditCxDes});
     PreencherCaixaFuncionario(EditCxCod, EditCxDes);
@@ -96,10 +143,21 @@ TFiltroSQL TFormDevDoc::CondicoesProprias() const
     static const char *const colunas[] = {nullptr, "docdepositdt", "doccustoddt", "docantecipdt"};
     const char *coluna = colunas[qBound(0, cbSituacao->currentIndex(), 3)];
     TFiltroSQL r;
-    if (!coluna) return r;
-    r.sql = QStringLiteral(" and ") + QString::fromLatin1(coluna) + QStringLiteral(" is not null");
-    if (!CheckQualquerSit->isChecked()) AcrescentarPeriodo(r, QString::fromLatin1(coluna), DtiSit->date(), DtfSit->date());
+    if (coluna) {
+        r.sql = QStringLiteral(" and ") + QString::fromLatin1(coluna) + QStringLiteral(" is not null");
+        if (!CheckQualquerSit->isChecked()) AcrescentarPeriodo(r, QString::fromLatin1(coluna), DtiSit->date(), DtfSit->date());
+    }
+    // the cheque's bank, branch and account as typed
+    if (const int banco = EditBanco->text().trimmed().toInt(); banco > 0) AcrescentarCondicao(r, QStringLiteral(" and docbancod = :b"), banco);
+    if (!EditAgencia->text().trimmed().isEmpty()) AcrescentarCondicao(r, QStringLiteral(" and docag = :a"), EditAgencia->text().trimmed());
+    if (!EditContaCorrente->text().trimmed().isEmpty()) AcrescentarCondicao(r, QStringLiteral(" and doccc = :cc"), EditContaCorrente->text().trimmed());
     return r;
+}
+
+QString TFormDevDoc::OrdemLista() const
+{
+    static const char *const ordens[] = {"order by docnum, doccod", "order by docdvenc, doccod", "order by docdlan, doccod", "order by pardes, doccod"};
+    return QString::fromLatin1(ordens[qBound(0, cbOrdem->currentIndex(), 3)]);
 }
 
 QVariantList TFormDevDoc::ValoresLista() const
@@ -144,7 +202,8 @@ void TFormDevDoc::Estornar()
                                             marcados.campo(QStringLiteral("reap")).texto() == QLatin1String("X")};
             if (MostrarMensagem(QStringLiteral("Prosseguir devolução?"), tmConfirmacao) != mrYes) return;
             TServicoDevolucaoCheques().Devolver(caixa, cheques);
-            MostrarMensagem(QStringLiteral("Cheque devolvido com sucesso."), tmInformacao);
+            // one notice per cheque returned
+            for (int i = 0; i < cheques.size(); ++i) MostrarMensagem(QStringLiteral("Cheque devolvido com sucesso."), tmInformacao);
         },
         tmInformacao);
 }

@@ -24,6 +24,10 @@ public:
     QComboBox *cbSituacao;
     QDateEdit *DtiSit, *DtfSit;
     QCheckBox *CheckQualquerSit;
+    // "Cód.Banco", "Agência", "Conta Corrente" of the cheque; "Ordenação": "Nº Cheque",
+    // "Dt.Vencimento", "Dt.Emissão", "Cliente" (a change selects again)
+    QLineEdit *EditBanco, *EditAgencia, *EditContaCorrente;
+    QComboBox *cbOrdem;
 
 protected:
     void AplicarLado() override;
@@ -35,6 +39,7 @@ protected:
     QString SQLLista() const override;
     QVariantList ValoresLista() const override;
     TFiltroSQL CondicoesProprias() const override;
+    QString OrdemLista() const override;
     void DuploClique(int coluna) override;
 
 private:

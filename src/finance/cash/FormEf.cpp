@@ -17,6 +17,7 @@
 #include "framework/grid/GradeDados.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/grid/PintorGrade.h"
+#include "framework/input/RotinaTecla.h"
 #include "framework/output/RelatorioJasper.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
@@ -30,6 +31,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,6 +60,31 @@ QComboBox *ComboEf(const QString &nome, const QStringList &itens, QWidget *pai)
     c->addItems(itens);
     return c;
 }
+
+// Keys and focus of a grid the window follows: the Insert key, and focus coming and going.
+class TEventosGradeEf : public QObject {
+public:
+    TEventosGradeEf(QWidget *grade, std::function<void()> inserir, std::function<void(bool)> foco)
+        : QObject(grade), m_inserir(std::move(inserir)), m_foco(std::move(foco))
+    {
+        grade->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::KeyPress && m_inserir && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Insert) {
+            m_inserir();
+            return true;
+        }
+        if (m_foco && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) m_foco(evento->type() == QEvent::FocusIn);
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    std::function<void()> m_inserir;
+    std::function<void(bool)> m_foco;
+};
 
 QTableView *GradeEf(const QString &nome, QWidget *pai, bool somenteLeitura)
 {
@@ -415,6 +442,14 @@ TFormEf::TFormEf(QWidget *pai) : TFormBase(pai)
     Desdobramento.Documentos.aposCancelar = [this](TDataSet &) { AtualizarPaineis(); };
     Desdobramento.Parcelas.Q.aposAbrir = [this](TDataSet &ds) {
         FormatarValores(ds, {"cprpgv", "total_vl"});
+        // the instalments' code cells: charge type, account and cost centre
+        if (m_lookupParcelas) {
+            m_lookupParcelas->Colunas.clear();
+            const QList<TColunaGrade> &cp = ColunasParcelasEf();
+            AdicionarPesquisaCodigoEfetivacao(*m_lookupParcelas, ColunaDe(cp, "cprpgtccod"), ds.campo(QStringLiteral("tcdes")), CodigoCobranca);
+            AdicionarPesquisaCodigoEfetivacao(*m_lookupParcelas, ColunaDe(cp, "cpr_conta_id"), ds.campo(QStringLiteral("contades")), CodigoConta);
+            AdicionarPesquisaCodigoEfetivacao(*m_lookupParcelas, ColunaDe(cp, "cpr_cc_id"), ds.campo(QStringLiteral("ccdes")), CodigoCentroCusto);
+        }
         ds.campo(QStringLiteral("cprpgnumdoc")).aoMudar = [this](TCampo &c) {
             if (m_conferindo || Desdobramento.PreenchendoNumero || c.texto().trimmed().isEmpty()) return;
             m_conferindo = true;
@@ -428,6 +463,25 @@ TFormEf::TFormEf(QWidget *pai) : TFormBase(pai)
         };
     };
     m_lookupDocumentos = new TCriadorLookupGrid(DBGridDoc);
+    // the instalment grid: a space on a code cell lists its register, elsewhere it marks the
+    // row; Insert adds a document; while the document grid has the focus only the marked
+    // instalments are shown
+    InstalarRotinaTecla(DBGridCPRPG, [this](QChar &tecla) {
+        if (tecla == u' ') {
+            const int coluna = ColunaSelecionada(DBGridCPRPG);
+            const bool codigo = std::any_of(m_lookupParcelas->Colunas.cbegin(), m_lookupParcelas->Colunas.cend(),
+                                            [coluna](const TColunaLookup &l) { return l.Coluna == coluna; });
+            if (!codigo) {
+                tecla = QChar();
+                MarcarParcela();
+                return;
+            }
+        }
+        m_lookupParcelas->TratarTecla(tecla);
+    });
+    m_lookupParcelas = new TCriadorLookupGrid(DBGridCPRPG);
+    new TEventosGradeEf(DBGridCPRPG, [this] { InserirDocumento(true); }, {});
+    new TEventosGradeEf(DBGridDoc, {}, [this](bool comFoco) { MostrarSoParcelasMarcadas(comFoco); });
 
     // ---- lookups
     const QString publicas = SomentePublicas ? QStringLiteral(" and tcpublica = 'S'") : QString();
@@ -713,7 +767,19 @@ void TFormEf::MarcarTodasParcelas()
     });
 }
 
-void TFormEf::InserirDocumento()
+void TFormEf::MostrarSoParcelasMarcadas(bool so)
+{
+    TDataSet &p = Desdobramento.Parcelas.Q;
+    if (!p.ativo() || p.editando()) return;
+    if (so) {
+        p.definirFiltro([](TDataSet &ds) { return ds.campo(QStringLiteral("check")).texto() == QLatin1String("X"); });
+        p.definirFiltrado(true);
+    } else if (p.filtrado()) {
+        p.definirFiltrado(false);
+    }
+}
+
+void TFormEf::InserirDocumento(bool gravar)
 {
     if (!exigirDireito(TDireito::Alterar)) return;
     if (!Desdobramento.Carregado()) return;
@@ -729,6 +795,8 @@ void TFormEf::InserirDocumento()
     }
     try {
         Desdobramento.NovoDocumento();
+        // from the Insert key the new document is stored at once
+        if (gravar && Desdobramento.Documentos.editando()) Desdobramento.Documentos.gravar();
         DBGridDoc->setFocus();
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), e.mensagem().startsWith(QStringLiteral("Indique")) ? tmInformacao : tmAdvertencia);
@@ -846,7 +914,7 @@ void TFormEf::Consultar()
     ExecutarTratandoExcecao([&] { AbrirGerenciadorImpressao(QStringLiteral("EFETIVACAO"), parametros); });
 }
 
-bool TFormEf::PerguntarAoFechar() const { return Carregamento() > 0 && VlAbertoCarregamento > Decimal(0); }
+bool TFormEf::PerguntarAoFechar() const { return Carregamento() > 0 && PerguntarFechamentoEfetivacao(VlCarregamento, VlAbertoCarregamento); }
 
 void TFormEf::FormClose(QObject *sender, TAcaoFechar &acao)
 {
@@ -854,6 +922,25 @@ void TFormEf::FormClose(QObject *sender, TAcaoFechar &acao)
         MostrarMensagem(QStringLiteral("Carregamento ainda possui parcelas não efetivadas. Continuar mesmo assim?"), tmConfirmacao) != mrYes) {
         acao = TAcaoFechar::caNone;
         return;
+    }
+    // a row of the instalments or of the documents being edited: save it by effectivating the
+    // current page, drop it, or stay
+    for (TDataSet *ds : {&Desdobramento.Parcelas.Q, &QueryNF.Q}) {
+        if (!ds->ativo() || !ds->editando()) continue;
+        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
+        if (r == mrYes) {
+            if (PageControl1->currentIndex() == 2) EfetivarParcelas();
+            else EfetivarDocumentos();
+            if (ds->ativo() && ds->editando()) {
+                acao = TAcaoFechar::caNone;
+                return;
+            }
+        } else if (r == mrNo) {
+            ds->cancelar();
+        } else {
+            acao = TAcaoFechar::caNone;
+            return;
+        }
     }
     TFormBase::FormClose(sender, acao);
 }

@@ -73,7 +73,10 @@ public:
     void EfetivarDocumentos();          // "Efetivar" on page 1
     void AbrirDesdobramento();          // page 2 chosen by its tab
     void EfetivarParcelas();            // "Efetivar" on page 2
-    void InserirDocumento();            // "&Inserir"
+    // "&Inserir" (and the Insert key on the instalments, which also stores the new document)
+    void InserirDocumento(bool gravar = false);
+    // While the document grid has the focus the instalment list shows only the marked rows.
+    void MostrarSoParcelasMarcadas(bool so);
     void MarcarParcela();
     void MarcarTodasParcelas();
     void Consultar();                   // "&Selecionar" of "Consulta"
@@ -96,6 +99,7 @@ private:
 
     TFonteDados *m_fonteCar = nullptr, *m_fonteNF = nullptr;
     TCriadorLookupGrid *m_lookupDocumentos = nullptr;
+    TCriadorLookupGrid *m_lookupParcelas = nullptr;
     int m_paginaAnterior = 0;
     bool m_trocandoPagina = false;
     bool m_conferindo = false;

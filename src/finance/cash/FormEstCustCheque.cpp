@@ -3,37 +3,64 @@
 #include "finance/cash/ControlesFiltro.h"
 #include "finance/cash/CustodiaCheques.h"
 #include "finance/cash/SelecaoBaixa.h"
+#include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/session/Sessao.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 TFormEstCustCheque::TFormEstCustCheque(QWidget *pai) : TFormEstornoBaixaBase(QStringLiteral("FormEstCustCheque"), false, pai)
 {
-    auto *linha = new QHBoxLayout;
-    CBCompetencia = new QCheckBox(QStringLiteral("Mesma da Antecipação"), corpo());
+    GroupEstorno = new QGroupBox(QStringLiteral("Dados do Estorno"), corpo());
+    GroupEstorno->setObjectName(QStringLiteral("GroupEstorno"));
+    auto *linha = new QHBoxLayout(GroupEstorno);
+    CBCompetencia = new QCheckBox(QStringLiteral("Mesma da Antecipação"), GroupEstorno);
     CBCompetencia->setObjectName(QStringLiteral("CBCompetencia"));
     CBCompetencia->setChecked(true);
-    DTPcompetencia = DataFiltro(QStringLiteral("DTPcompetencia"), corpo(), SelecionarValor(QStringLiteral("select current_date")).toDate());
+    DTPcompetencia = DataFiltro(QStringLiteral("DTPcompetencia"), GroupEstorno, SelecionarValor(QStringLiteral("select current_date")).toDate());
     DTPcompetencia->setEnabled(false);
-    linha->addWidget(new QLabel(QStringLiteral("Data de Competência"), corpo()));
+    linha->addWidget(new QLabel(QStringLiteral("Data de Competência"), GroupEstorno));
     linha->addWidget(DTPcompetencia);
     linha->addWidget(CBCompetencia);
     linha->addStretch(1);
-    if (auto *layout = qobject_cast<QVBoxLayout *>(corpo()->layout())) layout->insertLayout(2, linha);
+    if (auto *layout = qobject_cast<QVBoxLayout *>(corpo()->layout())) layout->insertWidget(2, GroupEstorno);
     connect(CBCompetencia, &QCheckBox::toggled, this, [this](bool marcado) { DTPcompetencia->setEnabled(!marcado); });
+    // the company decides whether the competence date may differ from the custody's
+    const bool alteraCompetencia = ValorTexto(SelecionarValor(QStringLiteral("select conf_alt_comp_est_ant from conf where confempparcod = :0"),
+                                                              EmpresaAtual))
+                                       .trimmed() == QLatin1String("S");
+    CBCompetencia->setChecked(!alteraCompetencia);
+    GroupEstorno->setVisible(alteraCompetencia);
+
+    // cheques only; a charge type chosen selects again
+    if (auto *lookup = EditTCCod->findChild<TCriadorLookup *>()) {
+        lookup->ProvedorSQL = [](QWidget *, int tipo, QString &sql) {
+            sql = tipo == slDescricao ? QStringLiteral("select tcdes from tc where tccod=:0 and tctdoc='CH' ")
+                  : tipo == slLista   ? QStringLiteral("select tccod,tcdes from tc where tcdes like :0 and tctdoc='CH' order by tcdes ")
+                                      : QString();
+        };
+    }
+    EditTCCod->setMaxLength(3);
+    connect(EditTCDes, &QLineEdit::textChanged, this, [this](const QString &descricao) {
+        if (!descricao.isEmpty()) ExecutarTratandoExcecao([this] { Selecionar(); });
+    });
     AplicarLado();
 }
 
 void TFormEstCustCheque::AplicarLado()
 {
-    setWindowTitle(QStringLiteral("Estorno de Custódia de Cheques"));
+    // the receivable side: the window is opened for "RECEBER"
+    setWindowTitle(QStringLiteral("Estorno de Custódia de cheque a Receber"));
     PanelTitulo->setText(QStringLiteral("ESTORNO DE CUSTÓDIA DE CHEQUES [v21.12.09.01]"));
 }
 

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TFormEstFechCX::TFormEstFechCX(QWidget *pai) : TFormBase(pai)
@@ -41,7 +42,10 @@ TFormEstFechCX::TFormEstFechCX(QWidget *pai) : TFormBase(pai)
     EditConta = EditFiltro(QStringLiteral("EditConta"), corpo(), true);
     EditSigla = EditFiltro(QStringLiteral("EditSigla"), corpo(), true);
     form->addRow(QStringLiteral("Data de Fechamento"), DTFech);
-    form->addRow(QStringLiteral("Caixa"), LinhaControles({EditCaixa, EditCaixaDes}));
+    bbCaixa = new QToolButton(corpo());
+    bbCaixa->setObjectName(QStringLiteral("bbCaixa"));
+    bbCaixa->setText(QStringLiteral("..."));
+    form->addRow(QStringLiteral("Caixa"), LinhaControles({EditCaixa, bbCaixa, EditCaixaDes}));
     form->addRow(QStringLiteral("Número do Banco"), EditBanco);
     form->addRow(QStringLiteral("Agência"), EditAgencia);
     form->addRow(QStringLiteral("Conta Corrente"), EditConta);
@@ -49,12 +53,11 @@ TFormEstFechCX::TFormEstFechCX(QWidget *pai) : TFormBase(pai)
     layout->addLayout(form);
     layout->addStretch(1);
     // the company is the logged one, bound as the second value
-    VincularLookupCodigo(EditCaixa, nullptr,
-                         QStringLiteral("select cxdes, cxbancod, cxag, cxcc, cxsigla from cx where cxcod = :0 and cxempparcod = %1").arg(EmpresaAtual),
+    VincularLookupCodigo(EditCaixa, bbCaixa, QStringLiteral("select cxdes, cxbancod, cxag, cxcc, cxsigla from cx where cxcod = :0 and cxempparcod = :1"),
                          QStringLiteral("select cxcod, cxdes, cxbancod, cxag, cxcc, cxsigla from cx where cast(cxcod as varchar(254)) like :0"
-                                        " and cxempparcod = %1 order by cxcod")
-                             .arg(EmpresaAtual),
-                         {EditCaixaDes, EditBanco, EditAgencia, EditConta, EditSigla});
+                                        " and cxempparcod = :1 order by cxcod"),
+                         {EditCaixaDes, EditBanco, EditAgencia, EditConta, EditSigla})
+        ->ParametrosAdicionais = {EmpresaAtual};
     protegerAcao(tbGerar, TDireito::Alterar);
     connect(tbGerar, &QPushButton::clicked, this, &TFormEstFechCX::Estornar);
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);

@@ -5,6 +5,7 @@
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 class TFormEstFechCX : public TFormBase {
     Q_OBJECT
@@ -13,6 +14,7 @@ public:
 
     QDateEdit *DTFech;
     QLineEdit *EditCaixa, *EditCaixaDes, *EditBanco, *EditAgencia, *EditConta, *EditSigla;
+    QToolButton *bbCaixa;   // the list of the company's boxes
     QPushButton *tbGerar, *tbSair;
 
     // "&Estornar": the checks, the confirmation, the reversal and its notice.

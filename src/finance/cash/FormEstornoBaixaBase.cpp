@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -86,6 +87,8 @@ TFormEstornoBaixaBase::TFormEstornoBaixaBase(const QString &objeto, bool comVale
     LabelTotal = new QLabel(corpo());
     LabelTotal->setObjectName(QStringLiteral("LabelTotal"));
     layout->addWidget(LabelTotal);
+    ProgressBar1 = BarraProgressoMarcacao(QStringLiteral("ProgressBar1"), corpo(), Lista);
+    layout->addWidget(ProgressBar1);
 
     m_fonte = new TFonteDados(&Lista.Q, this);
     VincularGrade(DBGrid1, m_fonte,
@@ -124,7 +127,7 @@ TFormEstornoBaixaBase::TFormEstornoBaixaBase(const QString &objeto, bool comVale
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) { DuploClique(i.column()); });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
         if (coluna == 0) MarcarTodas();
-        else BuscarNaColuna(DBGrid1, coluna, QStringLiteral("Busca de Documentos"), QStringLiteral("Documento não encontrado."));
+        else BuscarNaColuna(DBGrid1, coluna, m_tituloBusca, m_naoEncontrado);
     });
     resize(1200, 620);
 }
@@ -161,8 +164,7 @@ void TFormEstornoBaixaBase::Selecionar()
     const TFiltroSQL proprias = CondicoesProprias();
     condicoes.sql += proprias.sql;
     condicoes.valores += proprias.valores;
-    Lista.Selecionar(SQLLista(), ValoresLista(), condicoes,
-                     QStringLiteral("order by docdvenc, docnum, doccod"));
+    Lista.Selecionar(SQLLista(), ValoresLista(), condicoes, OrdemLista());
     m_titulo = false;
     if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) m->definirTituloColuna(0, QStringLiteral(" "));
     const bool linhas = !Lista.Q.vazio();

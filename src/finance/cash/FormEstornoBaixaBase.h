@@ -11,6 +11,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTableView;
 class TFonteDados;
@@ -24,6 +25,7 @@ public:
     QString TipoBaixa = QStringLiteral("RECEBER");
 
     QLabel *PanelTitulo, *LabelTotal;
+    QProgressBar *ProgressBar1;   // while every row is marked or unmarked
     QPushButton *tbGravar, *bbSelecionar, *tbSair;
     QComboBox *ComboData;
     QDateEdit *DtIni, *DtFim;
@@ -35,7 +37,7 @@ public:
     void Selecionar();
     void MarcarLinha();
     void MarcarTodas();
-    void AtualizarTotal();
+    virtual void AtualizarTotal();
     virtual void Estornar() = 0;
 
     // The action of the main button over the marked rows (semMarcados when none): a refusal is
@@ -57,6 +59,8 @@ protected:
     virtual QString SQLLista() const;
     // The values the list's SELECT binds before the filters' (default: the company).
     virtual QVariantList ValoresLista() const;
+    // The list's order clause (default: due date, number, code).
+    virtual QString OrdemLista() const { return QStringLiteral("order by docdvenc, docnum, doccod"); }
     // Conditions of the window's own filters, after the shared ones (default: none).
     virtual TFiltroSQL CondicoesProprias() const { return {}; }
     // A double click on a cell of the list (default: the row's mark flips).
@@ -68,6 +72,9 @@ protected:
     // After every selection (the list open, the button and total already follow it).
     virtual void AposSelecionar() {}
     QList<QWidget *> m_filtrosCobranca;
+    // The search by a column's title: the box's caption and the message when nothing matches.
+    QString m_tituloBusca = QStringLiteral("Busca de Documentos");
+    QString m_naoEncontrado = QStringLiteral("Documento não encontrado.");
     bool m_comVales;
     bool m_titulo = false;
     TFonteDados *m_fonte = nullptr;

@@ -14,17 +14,14 @@
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/session/Sessao.h"
+#include "sales/orders/FormExc.h"
+#include "sales/orders/RegistroExclusao.h"
 
-#include <QComboBox>
 #include <QDateEdit>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -110,27 +107,37 @@ void TFormEstornoCaixa::Selecionar()
     bbGravar->setEnabled(!QueryCxmv.Q.vazio());
 }
 
-int TFormEstornoCaixa::EstornarMarcados(int motivo, const QString &observacao)
+int TFormEstornoCaixa::EstornarCodigos(const QList<int> &codigos, int motivo, const QString &observacao)
 {
     TServicoEstornoLancamentoMovCaixa::ValidarMotivo(motivo, observacao);
     int estornados = 0;
-    QueryCxmv.ComMarcados(QStringLiteral("Nenhum título marcado para estornar."), [&](TDataSet &ds) {
-        QList<int> codigos;
-        for (ds.primeiro(); !ds.eof(); ds.proximo()) codigos << ds.campo(QStringLiteral("cxmvcod")).inteiro();
-        const TConexaoServico conexao;
-        TTransacaoServico transacao(conexao, this);
-        TServicoEstornoLancamentoMovCaixa servico;
-        for (const int codigo : codigos) {
-            // the pair of a transfer marked as well is reversed once, with its partner
-            if (ValorTexto(conexao.valor(QStringLiteral("select cxmvsta from cxmv where cxmvempparcod = :0 and cxmvcod = :1"),
-                                         QVariantList{EmpresaAtual, codigo}))
-                    .trimmed() == QLatin1String("X"))
-                continue;
-            estornados += servico.Estornar(EmpresaAtual, codigo, observacao, motivo);
-        }
-        transacao.confirmar();
-    });
+    const TConexaoServico conexao;
+    TTransacaoServico transacao(conexao, this);
+    TServicoEstornoLancamentoMovCaixa servico;
+    for (const int codigo : codigos) {
+        // the pair of a transfer marked as well is reversed once, with its partner
+        if (ValorTexto(conexao.valor(QStringLiteral("select cxmvsta from cxmv where cxmvempparcod = :0 and cxmvcod = :1"),
+                                     QVariantList{EmpresaAtual, codigo}))
+                .trimmed() == QLatin1String("X"))
+            continue;
+        estornados += servico.Estornar(EmpresaAtual, codigo, observacao, motivo);
+    }
+    transacao.confirmar();
     return estornados;
+}
+
+QList<int> TFormEstornoCaixa::CodigosMarcados()
+{
+    QList<int> codigos;
+    QueryCxmv.ComMarcados(QStringLiteral("Nenhum título marcado para estornar."), [&](TDataSet &ds) {
+        for (ds.primeiro(); !ds.eof(); ds.proximo()) codigos << ds.campo(QStringLiteral("cxmvcod")).inteiro();
+    });
+    return codigos;
+}
+
+int TFormEstornoCaixa::EstornarMarcados(int motivo, const QString &observacao)
+{
+    return EstornarCodigos(CodigosMarcados(), motivo, observacao);
 }
 
 void TFormEstornoCaixa::Gravar()
@@ -141,41 +148,20 @@ void TFormEstornoCaixa::Gravar()
         return;
     }
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja estornar?"), tmConfirmacao) != mrYes) return;
-    int motivo = 0;
-    QString observacao;
-    if (!PerguntarMotivoExclusao(this, motivo, observacao)) return;
-    const int n = EstornarMarcados(motivo, observacao);
-    MostrarMensagem(QStringLiteral("Número de lançamentos estornados: %1").arg(n), tmInformacao);
-}
-
-bool PerguntarMotivoExclusao(QWidget *pai, int &motivo, QString &observacao)
-{
-    QDialog d(pai);
-    d.setObjectName(QStringLiteral("FormMotivoExclusao"));
-    d.setWindowTitle(QStringLiteral("Motivo da Exclusão"));
-    auto *form = new QFormLayout(&d);
-    auto *combo = new QComboBox(&d);
-    combo->setObjectName(QStringLiteral("ComboMotivo"));
-    combo->addItem(QString(), 0);
-    const auto q = AbrirConsulta(QStringLiteral("select tmecod, tmedes from tme where tmettme = 'L' order by tmedes"));
-    for (q->primeiro(); !q->eof(); q->proximo()) combo->addItem(ValorTexto(q->valor(1)).trimmed(), ValorInteiro(q->valor(0)));
-    auto *obs = new QPlainTextEdit(&d);
-    obs->setObjectName(QStringLiteral("MemoObs"));
-    form->addRow(QStringLiteral("Motivo"), combo);
-    form->addRow(QStringLiteral("Observação"), obs);
-    auto *botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    form->addRow(botoes);
-    QObject::connect(botoes, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    QObject::connect(botoes, &QDialogButtonBox::accepted, &d, [&] {
-        try {
-            TServicoEstornoLancamentoMovCaixa::ValidarMotivo(combo->currentData().toInt(), obs->toPlainText());
-            d.accept();
-        } catch (const Excecao &e) {
-            MostrarMensagem(e.mensagem(), tmAdvertencia);
-        }
+    const QList<int> codigos = CodigosMarcados();
+    if (codigos.isEmpty()) return;
+    // the exclusion dialog asks reason and note and reverses every marked movement at once,
+    // through the handler of this window's key, registered for this one use
+    int estornados = 0;
+    const QString chave = QStringLiteral("formestornocaixa");
+    RegistrarExclusao(chave, QLatin1Char('L'), [this, codigos, &estornados](const DocumentoExclusao &, int motivo, const QString &obs, int) {
+        estornados = EstornarCodigos(codigos, motivo, obs);
     });
-    if (d.exec() != QDialog::Accepted) return false;
-    motivo = combo->currentData().toInt();
-    observacao = obs->toPlainText().trimmed();
-    return true;
+    struct Remover {
+        QString chave;
+        ~Remover() { RemoverExclusao(chave); }
+    } remover{chave};
+    if (!ConfirmarExclusao(this, chave, DocumentoExclusao{EmpresaAtual, codigos.first()})) return;
+    Selecionar();
+    MostrarMensagem(QStringLiteral("Número de lançamentos estornados: %1").arg(estornados), tmInformacao);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // "Estorno de Caixa": the live movements of the logged company launched in a period,
 // optionally of one box; the marked ones are reversed through the reversal service, all in
-// one transaction (a transfer takes its pair), with the reason and the note the user gives.
+// one transaction (a transfer takes its pair), with the reason and the note the user gives in
+// the exclusion dialog.
 #include "finance/cash/ListaSelecao.h"
 #include "framework/forms/FormBase.h"
 
@@ -25,12 +26,12 @@ public:
     // Reverses the marked movements with the reason and note; returns how many changed
     // (pairs included). Refusals raise; nothing is written then.
     int EstornarMarcados(int motivo, const QString &observacao);
+    int EstornarCodigos(const QList<int> &codigos, int motivo, const QString &observacao);
+    // "&Gravar": the question, then reason and note through the exclusion dialog
+    // ("Confirma Exclusão"), which reverses the marked movements in one transaction.
     void Gravar();
 
 private:
+    QList<int> CodigosMarcados();
     bool m_titulo = false;
 };
-
-// Asks the reason (a code of tme) and the note of an exclusion; false when cancelled.
-// Stands in for the shared exclusion dialog until that one exists.
-bool PerguntarMotivoExclusao(QWidget *pai, int &motivo, QString &observacao);

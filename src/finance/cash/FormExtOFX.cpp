@@ -1,6 +1,7 @@
 #include "finance/cash/FormExtOFX.h"
 
 #include "finance/cash/ControlesFiltro.h"
+#include "finance/cash/PinturaExtrato.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/data/Campo.h"
@@ -117,6 +118,7 @@ TFormExtOFX::TFormExtOFX(const QList<TMovimentoMarcado> &movimentos, QWidget *pa
                   {{QStringLiteral("cxmvofxdtposted"), QStringLiteral("Dt.Comp.")}, {QStringLiteral("cxmvofxtrntype"), QStringLiteral("Tipo")},
                    {QStringLiteral("cxmvofxtrnamt"), QStringLiteral("Valor")}, {QStringLiteral("conciliado"), QStringLiteral("Conciliado")},
                    {QStringLiteral("restante"), QStringLiteral("Restante")}});
+    DBGrid1->setItemDelegate(new TPintorLinhasOfx(DBGrid1));
     VincularGrade(DBGrid2, fonte(&QCxmvOfxDet),
                   {{QStringLiteral("check"), QStringLiteral(" "), 20}, {QStringLiteral("cxmvofxtrnamt"), QStringLiteral("Valor")},
                    {QStringLiteral("restante"), QStringLiteral("Restante")}, {QStringLiteral("cxmvofxchecknum"), QStringLiteral("Documento")},

@@ -1,6 +1,7 @@
 #include "finance/cash/FormGerCartDoc.h"
 
 #include "finance/cash/ControlesFiltro.h"
+#include "finance/cash/PinturaSituacao.h"
 #include "finance/cash/SelecaoBaixa.h"
 #include "finance/cash/ServicoBordero.h"
 #include "framework/db/Consulta.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 TFormGerCartDoc::TFormGerCartDoc(QWidget *pai) : TFormEstornoBaixaBase(QStringLiteral("FormGerCartDoc"), false, pai)
@@ -49,7 +51,13 @@ TFormGerCartDoc::TFormGerCartDoc(QWidget *pai) : TFormEstornoBaixaBase(QStringLi
     if (auto *layout = qobject_cast<QVBoxLayout *>(corpo()->layout())) layout->insertLayout(2, linha);
     LabelQuantidade = new QLabel(corpo());
     LabelQuantidade->setObjectName(QStringLiteral("LabelQuantidade"));
-    if (auto *layout = qobject_cast<QVBoxLayout *>(corpo()->layout())) layout->addWidget(LabelQuantidade);
+    if (auto *layout = qobject_cast<QVBoxLayout *>(corpo()->layout())) {
+        auto *barra = new QHBoxLayout;
+        barra->addWidget(LegendaSituacaoDocumento(corpo()), 1);
+        barra->addWidget(LabelQuantidade);
+        layout->addLayout(barra);
+    }
+    DBGrid1->setItemDelegate(new TPintorSituacao(Lista.Q, DBGrid1));
     VincularLookupCodigo(EditCartCod, nullptr, QStringLiteral("select cartdes from carteiras where cartcod = :0"),
                          QStringLiteral("select cartcod, cartdes from carteiras where cartdes like :0 order by cartdes"), {EditCartDes});
     if (TModeloDataSet *m = ModeloDaGrade(DBGrid1))
@@ -141,4 +149,14 @@ void TFormGerCartDoc::Estornar()
         },
         tmAdvertencia);
     AposSelecionar();
+}
+
+void TFormGerCartDoc::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
+{
+    if (tecla == Qt::Key_Escape && Lista.Q.ativo() && !Lista.Q.vazio()) {
+        tecla = 0;
+        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) close();
+        return;
+    }
+    TFormEstornoBaixaBase::FormKeyDown(sender, tecla, shift);
 }

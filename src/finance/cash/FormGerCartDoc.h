@@ -22,6 +22,10 @@ public:
     QLineEdit *EditCartCod, *EditCartDes, *EditObsBol;
     QLabel *LabelQuantidade;
 
+    // Esc: closes at once when the list is empty, else after "Deseja realmente desistir da
+    // operação?".
+    void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
+
 protected:
     void AplicarLado() override;
     QString SQLLista() const override;

@@ -11,7 +11,9 @@
 #include "framework/output/FormImpressoras.h"
 #include "framework/output/ImpressaoRAV.h"
 #include "framework/output/ImpressaoTexto.h"
+#include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
+#include "framework/search/EventoSQLLookup.h"
 #include "framework/session/Sessao.h"
 
 #include <QCheckBox>
@@ -129,6 +131,19 @@ void TFormImprBol::Selecionar()
 
 void TFormImprBol::Imprimir()
 {
+    // the code field being typed: a code its lookup does not describe stops the print
+    for (QLineEdit *e : {EditTCCod, EditCli, EditCar}) {
+        if (focusWidget() != e || e->text().trimmed().isEmpty()) continue;
+        auto *lookup = e->findChild<TCriadorLookup *>();
+        QString descricao;
+        if (lookup && lookup->ProvedorSQL) lookup->ProvedorSQL(e, slDescricao, descricao);
+        bool numero = false;
+        const int codigo = e->text().trimmed().toInt(&numero);
+        if (!descricao.isEmpty() && (!numero || !ExisteRegistro(descricao, codigo))) {
+            MostrarMensagem(QStringLiteral("Código \"Carregamento\" inexistente!"), tmAdvertencia);
+            return;
+        }
+    }
     const QString recusa = VerificarCarregamentoBoleto(EditCar->text(), EmpresaAtual);
     if (!recusa.isEmpty()) {
         MostrarMensagem(recusa, tmAdvertencia);

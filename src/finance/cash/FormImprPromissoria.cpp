@@ -63,7 +63,7 @@ TFiltroSQL SQLPromissorias(const TFiltrosPromissorias &f, int empresa)
 }
 
 TFormImprPromissoria::TFormImprPromissoria(QWidget *pai)
-    : TFormSelecaoCobranca(QStringLiteral("FormImprPromissoria"), QStringLiteral("Imprimir Promissórias"), QStringLiteral("IMPRIMIR PROMISSÓRIAS"), pai)
+    : TFormSelecaoCobranca(QStringLiteral("FormImprPromissoria"), QStringLiteral("Imprimir Promissórias"), QStringLiteral("IMPRIMIR PROMISSÓRIAS [v16.07.12.1]"), pai)
 {
     Lista.Q.nome = QStringLiteral("QDoc");
     ComboLay = new QComboBox(corpo());
@@ -131,7 +131,7 @@ TFormImprPromissoria::TFormImprPromissoria(QWidget *pai)
 void TFormImprPromissoria::Exportar()
 {
     if (!Lista.Q.ativo() || Lista.Q.vazio()) {
-        MostrarMensagem(QStringLiteral("Não há o que ser Exportado!"), tmAdvertencia);
+        MostrarMensagem(QStringLiteral("Não há nada a ser exportado"), tmInformacao);
         return;
     }
     TFonteDataSet fonte(Lista.Q);
@@ -173,4 +173,14 @@ void TFormImprPromissoria::Imprimir()
     const QString porta = EscolherImpressora();
     if (porta.isEmpty()) return;
     ComControleDesabilitado(EditCar, [&] { ImprimirPromissorias(Lista.Q, 0, Lista.CampoMarca, porta); });
+}
+
+void TFormImprPromissoria::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
+{
+    if (tecla == Qt::Key_Escape) {
+        tecla = 0;
+        if (MostrarMensagem(QStringLiteral("Deseja realmente cancelar essa operação?"), tmConfirmacao) == mrYes) close();
+        return;
+    }
+    TFormSelecaoCobranca::FormKeyDown(sender, tecla, shift);
 }

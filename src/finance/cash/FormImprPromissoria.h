@@ -29,6 +29,10 @@ public:
     QDateEdit *Dti, *Dtf;
     QCheckBox *CheckQData;
 
+protected:
+    // Esc asks "Deseja realmente cancelar essa operação?"; yes closes.
+    void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
+
 private:
     TInstanciaJanela<TFormImprPromissoria> m_instancia{FormImprPromissoria, this};
 };

@@ -341,12 +341,11 @@ void TFormLancCXMV::Buscar()
 {
     QLineEdit codigo, empresa;
     // the current company's live movements only
-    if (!PesquisarCodigoSemFonte({&codigo, &empresa}, {},
-                                 QStringLiteral("select cxmvcod,cxmvempparcod,tcxmvdes as Movimentação,cxdes as Caixa,cxmvv,cxmvparcod as Parceiro,"
-                                                "cxmvnumdoc as Documento from cxmv join tcxmv on tcxmvcod=cxmvtcxmvcod join cx on cxcod=cxmvcxcod"
-                                                " and cxmvsta <> 'X' where cxdes like :0 and cxmvempparcod = ") +
-                                     QString::number(EmpresaAtual) + QStringLiteral(" order by cxdes"),
-                                 false))
+    if (!PesquisarCodigo(nullptr, {&codigo, &empresa}, {},
+                         QStringLiteral("select cxmvcod,cxmvempparcod,tcxmvdes as Movimentação,cxdes as Caixa,cxmvv,cxmvparcod as Parceiro,"
+                                        "cxmvnumdoc as Documento from cxmv join tcxmv on tcxmvcod=cxmvtcxmvcod join cx on cxcod=cxmvcxcod"
+                                        " and cxmvsta <> 'X' where cxdes like :0 and cxmvempparcod = :1 order by cxdes"),
+                         false, true, true, {EmpresaAtual}))
         return;
     if (codigo.text().toInt() > 0) AbrirMovimento(empresa.text().toInt(), codigo.text().toInt());
 }

@@ -4,6 +4,7 @@
 #include "finance/cash/CustodiaCheques.h"
 #include "finance/cash/FormBuscaDoc.h"
 #include "finance/cash/PagamentoDocumentos.h"
+#include "finance/cash/PesquisaCodigosEfetivacao.h"
 #include "finance/titles/registers/LookupsFinanceiros.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
@@ -11,9 +12,12 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/BuscaColuna.h"
+#include "framework/grid/CriadorLookupGrid.h"
 #include "framework/grid/GradeDados.h"
 #include "framework/grid/ModeloDataSet.h"
+#include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
+#include "framework/search/EventoSQLLookup.h"
 #include "framework/session/Sessao.h"
 
 #include <QCheckBox>
@@ -35,10 +39,40 @@ QList<TDocumentoPagamento> DocumentosMarcadosPagDoc(TListaSelecao &lista)
     QList<TDocumentoPagamento> r;
     if (!lista.Q.ativo()) return r;
     for (lista.Q.primeiro(); !lista.Q.eof(); lista.Q.proximo())
-        if (lista.Marcado())
-            r << TDocumentoPagamento{lista.Q.campo(QStringLiteral("doccod")).inteiro(), lista.Q.campo(QStringLiteral("docdescb")).decimal(),
-                                     lista.Q.campo(QStringLiteral("docjurosb")).decimal(), lista.Q.campo(QStringLiteral("docdpag")).data()};
+        if (lista.Marcado()) {
+            TDocumentoPagamento d{lista.Q.campo(QStringLiteral("doccod")).inteiro(), lista.Q.campo(QStringLiteral("docdescb")).decimal(),
+                                  lista.Q.campo(QStringLiteral("docjurosb")).decimal(), lista.Q.campo(QStringLiteral("docdpag")).data()};
+            // the cells the user typed
+            d.notaFiscal = ValorEditado(lista.Q.campo(QStringLiteral("doc_notafiscal")));
+            d.numero = ValorEditado(lista.Q.campo(QStringLiteral("docnum")));
+            d.banco = ValorEditado(lista.Q.campo(QStringLiteral("docbancod")));
+            d.agencia = ValorEditado(lista.Q.campo(QStringLiteral("docag")));
+            d.contaCorrente = ValorEditado(lista.Q.campo(QStringLiteral("doccc")));
+            d.conta = ValorEditado(lista.Q.campo(QStringLiteral("doc_conta_id")));
+            d.cobranca = ValorEditado(lista.Q.campo(QStringLiteral("doctccod")));
+            r << d;
+        }
     return r;
+}
+
+// The account lookup of a kind: receivable accounts ("E", "R") or the others.
+QString SQLContaPagDoc(bool receita, int tipo)
+{
+    const QString filtro = receita ? QStringLiteral(" and conta_tipo in ('E','R') ") : QStringLiteral(" and conta_tipo in ('D','I','C','S') ");
+    if (tipo == 1) return QStringLiteral("Select distinct conta_descricao from conta where conta_id = :0 and conta_status<>'I' ") + filtro;
+    return QStringLiteral("select conta_id as \"Código\", conta_descricao as \"Descrição\", gc_descricao as \"Grupo\" from conta"
+                          " left join grupo_conta on gc_id = conta_gc_id where cast(conta_id as varchar(20)) like :0 and conta_status<>'I' ") +
+           filtro + QStringLiteral(" order by conta_id");
+}
+
+// The typed cells of a side's grid and their lookups: bank, account of the side's kind, charge type.
+const QStringList &CamposEditaveisPagDoc()
+{
+    static const QStringList c{QStringLiteral("check"),     QStringLiteral("docdescb"),  QStringLiteral("docjurosb"),    QStringLiteral("valor_pag"),
+                               QStringLiteral("docdpag"),   QStringLiteral("doc_notafiscal"), QStringLiteral("docnum"), QStringLiteral("docbancod"),
+                               QStringLiteral("docag"),     QStringLiteral("doccc"),     QStringLiteral("doc_conta_id"), QStringLiteral("doctccod"),
+                               QStringLiteral("banco"),     QStringLiteral("conta"),     QStringLiteral("cobranca")};
+    return c;
 }
 
 } // namespace
@@ -96,11 +130,31 @@ TFormPagDoc::TFormPagDoc(QWidget *pai) : TFormBase(pai)
                        {QStringLiteral("conta"), QStringLiteral("Conta")}, {QStringLiteral("doctccod"), QStringLiteral("ID.Cobrança")},
                        {QStringLiteral("cobranca"), QStringLiteral("Cobrança")}, {QStringLiteral("doccod"), QStringLiteral("ID.Doc")},
                        {QStringLiteral("docsta"), QStringLiteral("docsta")}});
-        lista.Q.aposAbrir = [this](TDataSet &ds) {
-            for (TCampo *c : ds.campos())
-                c->definirSomenteLeitura(!QStringList{QStringLiteral("check"), QStringLiteral("docdescb"), QStringLiteral("docjurosb"),
-                                                      QStringLiteral("valor_pag"), QStringLiteral("docdpag")}
-                                              .contains(c->nome()));
+        // the descriptions are filled by the cell lookups, never typed
+        if (TModeloDataSet *m = ModeloDaGrade(grade)) {
+            QList<TColunaGrade> colunas = m->colunas();
+            for (TColunaGrade &c : colunas)
+                if (QStringList{QStringLiteral("banco"), QStringLiteral("conta"), QStringLiteral("cobranca")}.contains(c.campo)) c.somenteLeitura = true;
+            m->definirColunas(colunas);
+        }
+        auto *lookup = new TCriadorLookupGrid(grade);
+        const bool receita = qstrcmp(parte, "Rec") == 0;
+        lista.Q.aposAbrir = [this, lookup, grade, receita](TDataSet &ds) {
+            for (TCampo *c : ds.campos()) c->definirSomenteLeitura(!CamposEditaveisPagDoc().contains(c->nome()));
+            // the cell lookups bind to the fields of the open list
+            lookup->Colunas.clear();
+            const QList<TColunaGrade> colunas = ModeloDaGrade(grade) ? ModeloDaGrade(grade)->colunas() : QList<TColunaGrade>{};
+            const auto coluna = [&colunas](const char *campo) {
+                for (int i = 0; i < colunas.size(); ++i)
+                    if (colunas[i].campo == QLatin1String(campo)) return i;
+                return -1;
+            };
+            AdicionarPesquisaCodigoEfetivacao(*lookup, coluna("docbancod"), ds.campo(QStringLiteral("banco")), CodigoBanco);
+            AdicionarPesquisaCodigoEfetivacao(*lookup, coluna("doctccod"), ds.campo(QStringLiteral("cobranca")), CodigoCobranca);
+            const int colunaConta = coluna("doc_conta_id");
+            lookup->AdicionarColuna(colunaConta, {&ds.campo(QStringLiteral("conta"))}, [colunaConta, receita](QTableView *, int c, int tipo, QString &sql) {
+                if (c == colunaConta) sql = SQLContaPagDoc(receita, tipo);
+            });
             for (const char *nome : {"docv", "docdescb", "docjurosb", "valor_pag"})
                 ds.campo(QLatin1String(nome)).definirFormatoExibicao(QStringLiteral("#,##0.00"));
             RecalcularValorPagoAoMudar(ds);
@@ -149,13 +203,16 @@ TFormPagDoc::TFormPagDoc(QWidget *pai) : TFormBase(pai)
 
     const TLookupFinanceiro tc = LookupFinanTipoCobranca();
     VincularLookupCodigo(EditTCCod, nullptr, tc.sqlDescricao, tc.sqlLista, {EditTCDes});
-    VincularLookupCodigo(EditConta, nullptr, QStringLiteral("select distinct conta_descricao from conta where conta_id = :0 and conta_status<>'I'"),
-                         QStringLiteral("select conta_id,conta_descricao,gc_descricao from conta join grupo_conta on conta_gc_id=gc_id"
-                                        " where conta_descricao like :0 and conta_status<>'I' order by conta_id"),
-                         {EditContaDes});
-    VincularLookupCodigo(EditCC_id, nullptr, QStringLiteral("select cc_descricao from centro_custo where cc_id = :0"),
-                         QStringLiteral("select cc_id as Código,cc_descricao as Descrição from centro_custo where cc_descricao like :0 order by cc_descricao"),
-                         {EditCCDes});
+    // the difference's account: of receipts for a new receivable ("CRO"), else of payments
+    auto *lookupConta = VincularLookupCodigo(EditConta, nullptr, SQLContaPagDoc(false, 1), SQLContaPagDoc(false, 2), {EditContaDes});
+    lookupConta->ProvedorSQL = [this](QWidget *, int tipo, QString &sql) {
+        const bool receita = ListaRec.Total(QStringLiteral("valor_pag")) > ListaPag.Total(QStringLiteral("valor_pag"));
+        sql = tipo == slDescricao || tipo == slLista ? SQLContaPagDoc(receita, tipo) : QString();
+    };
+    // cost centres of the company's last level
+    VincularLookupCodigo(EditCC_id, nullptr, SQLPesquisaCodigoEfetivacao(CodigoCentroCusto, 1), SQLPesquisaCodigoEfetivacao(CodigoCentroCusto, 2),
+                         {EditCCDes})
+        ->ParametrosAdicionais = ParametrosPesquisaCodigoEfetivacao(CodigoCentroCusto);
     VincularLookupCodigo(EditDifCxCod, nullptr, QStringLiteral("select cxdes from cx where cxcod=:0"),
                          QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {EditDifCxDes});
 

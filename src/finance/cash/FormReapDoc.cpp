@@ -5,6 +5,8 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/grid/GradeDados.h"
+#include "framework/grid/ModeloDataSet.h"
 #include "framework/session/Sessao.h"
 
 #include <QLabel>
@@ -13,6 +15,15 @@
 TFormReapDoc::TFormReapDoc(QWidget *pai) : TFormEstornoBaixaBase(QStringLiteral("FormReapDoc"), false, pai)
 {
     tbGravar->setText(QStringLiteral("&Gravar"));
+    m_tituloBusca = QStringLiteral("Busca de cheques");
+    m_naoEncontrado = QStringLiteral("Cheque não encontrado.");
+    // the return reason of each cheque: "Tipo" its code, "Devolução" its description
+    if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) {
+        QList<TColunaGrade> colunas = m->colunas();
+        colunas << TColunaGrade{QStringLiteral("doctdvchcod"), QStringLiteral("Tipo"), 0, {}, true}
+                << TColunaGrade{QStringLiteral("tdvchdes"), QStringLiteral("Devolução"), 160, {}, true};
+        m->definirColunas(colunas);
+    }
     ComboData->setCurrentIndex(1);
     CheckQualquerData->setChecked(true);
     AplicarLado();
@@ -28,7 +39,8 @@ void TFormReapDoc::AplicarLado()
 QString TFormReapDoc::SQLLista() const
 {
     // a returned cheque carries the returned-cheque charge type
-    return SQLDocumentosEstorno(QStringLiteral("RECEBER"), false, QStringLiteral(" and docsta in ('DR') and tctdoc in ('CH','CHDV')"));
+    return SQLDocumentosEstorno(QStringLiteral("RECEBER"), false, QStringLiteral(" and docsta in ('DR') and tctdoc in ('CH','CHDV')"),
+                                QStringLiteral(", doctdvchcod, cast((select tdvchdes from tdvch where tdvchcod = doctdvchcod) as varchar(40)) as tdvchdes"));
 }
 
 void TFormReapDoc::Estornar()

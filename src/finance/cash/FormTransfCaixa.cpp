@@ -106,13 +106,12 @@ TFormTransfCaixa::TFormTransfCaixa(QWidget *pai) : TFormBase(pai)
     layout->addStretch(1);
 
     // the company's name is the issuer of a cheque drawn on the origin
-    const QString empresa = QString::number(EmpresaAtual);
     VincularLookupCodigo(EditCxOrigem, nullptr,
-                         QStringLiteral("select cxdes,cxcheque+1 as cxcheque,cxag,cxcc,pardes as emitente from cx right join (select pardes from par"
-                                        " where parcod=") + empresa + QStringLiteral(") as emit on 1=1 where cxcod=:0"),
-                         QStringLiteral("select cxcod,cxdes,cxcheque+1 as cxcheque,cxag,cxcc,pardes as emitente from cx right join (select pardes from par"
-                                        " where parcod=") + empresa + QStringLiteral(") as emit on 1=1 where cxdes like :0 order by cxdes"),
-                         {EditCxOrigemDes, EditNumCheque, EditAgencia, EditCC, EditEmitente});
+                         QStringLiteral("select cxdes,cxcheque+1 as cxcheque,cxag,cxcc,pardes as emitente from cx, par where cxcod=:0 and parcod=:1"),
+                         QStringLiteral("select cxcod,cxdes,cxcheque+1 as cxcheque,cxag,cxcc,pardes as emitente from cx, par"
+                                        " where cxdes like :0 and parcod=:1 order by cxdes"),
+                         {EditCxOrigemDes, EditNumCheque, EditAgencia, EditCC, EditEmitente})
+        ->ParametrosAdicionais = {EmpresaAtual};
     VincularLookupCodigo(EditCxDestino, nullptr, QStringLiteral("select cxdes from cx where cxcod = :0"),
                          QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {EditCxDestinoDes});
     VincularLookupCodigo(EditContaDeb, nullptr, sqlContaTransf("S", false), sqlContaTransf("S", true), {EditContaDebDes});

@@ -2,6 +2,7 @@
 
 #include "finance/cash/ControlesFiltro.h"
 #include "finance/cash/FormExtOFX.h"
+#include "finance/cash/PinturaExtrato.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/data/Campo.h"
 #include "framework/data/FonteDados.h"
@@ -19,6 +20,7 @@
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -28,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -83,7 +86,7 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget *pai) : TFormBase(pai)
     ComboLayout->setObjectName(QStringLiteral("ComboLayout"));
     ComboLayout->addItems({QStringLiteral("Layout - 1"), QStringLiteral("Layout - 2")});
     topo->addWidget(ComboLayout);
-    bbExportar = new QPushButton(QStringLiteral("E&xportar"), corpo());
+    bbExportar = new QPushButton(QStringLiteral("Exportar Mov"), corpo());
     bbSair = new QPushButton(QStringLiteral("&Sair"), corpo());
     for (auto [b, nome] : {std::pair{bbSelecionar, "bbSelecionar"}, std::pair{bbConciliar, "bbConciliar"},
                            std::pair{bbImprimir, "bbImprimir"},
@@ -94,33 +97,80 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget *pai) : TFormBase(pai)
     }
     layout->addLayout(topo);
 
-    auto *filtro = new QGridLayout;
+    // "Configuração": period and cash box; the tab "Filtros": the rest
+    auto *configuracao = new QGroupBox(QStringLiteral("Configuração"), corpo());
+    configuracao->setObjectName(QStringLiteral("GroupConfiguracao"));
+    auto *filtro = new QGridLayout(configuracao);
     filtro->setVerticalSpacing(2);
-    ComboData = new QComboBox(corpo());
+    ComboData = new QComboBox(configuracao);
     ComboData->setObjectName(QStringLiteral("ComboData"));
     ComboData->addItems({QStringLiteral("Dt. Conciliação"), QStringLiteral("Dt. Lançamento")});
-    Dti = DataFiltro(QStringLiteral("Dti"), corpo(), hoje);
-    Dtf = DataFiltro(QStringLiteral("Dtf"), corpo(), hoje);
-    EditCxCod = EditFiltro(QStringLiteral("EditCxCod"), corpo(), false, 70);
-    EditCxDes = EditFiltro(QStringLiteral("EditCxDes"), corpo(), true);
-    Editpar = EditFiltro(QStringLiteral("Editpar"), corpo(), false, 70);
-    EditparDes = EditFiltro(QStringLiteral("EditparDes"), corpo(), true);
-    EditConta = EditFiltro(QStringLiteral("EditConta"), corpo(), false, 70);
-    EditContaDes = EditFiltro(QStringLiteral("EditContaDes"), corpo(), true);
-    EditDocnum = EditFiltro(QStringLiteral("EditDocnum"), corpo());
-    Edit1 = EditFiltro(QStringLiteral("Edit1"), corpo(), false, 90);
-    Edit3 = EditFiltro(QStringLiteral("Edit3"), corpo(), false, 90);
-    const auto rotulo = [this](const char *t) { return new QLabel(QString::fromUtf8(t), corpo()); };
-    filtro->addWidget(rotulo("Período"), 0, 0);
+    Dti = DataFiltro(QStringLiteral("Dti"), configuracao, hoje);
+    Dtf = DataFiltro(QStringLiteral("Dtf"), configuracao, hoje);
+    EditCxCod = EditFiltro(QStringLiteral("EditCxCod"), configuracao, false, 70);
+    EditCxDes = EditFiltro(QStringLiteral("EditCxDes"), configuracao, true);
+    const auto rotulo = [](const char *t, QWidget *pai) { return new QLabel(QString::fromUtf8(t), pai); };
+    filtro->addWidget(rotulo("Período", configuracao), 0, 0);
     filtro->addLayout(LinhaControles({ComboData, Dti, Dtf}), 0, 1);
-    filtro->addWidget(rotulo("Caixa"), 0, 2);
-    filtro->addLayout(LinhaControles({EditCxCod, EditCxDes}), 0, 3);
-    filtro->addWidget(rotulo("Parceiro"), 1, 0);
-    filtro->addLayout(LinhaControles({Editpar, EditparDes}), 1, 1);
-    filtro->addWidget(rotulo("Conta"), 1, 2);
-    filtro->addLayout(LinhaControles({EditConta, EditContaDes}), 1, 3);
-    filtro->addLayout(LinhaControles({rotulo("Doc/ Nota Fiscal"), EditDocnum, rotulo("Valor do Movimento Entre:"), Edit1, rotulo("e"), Edit3}), 2, 0, 1, 4);
-    layout->addLayout(filtro);
+    filtro->addWidget(rotulo("Caixa", configuracao), 1, 0);
+    filtro->addLayout(LinhaControles({EditCxCod, EditCxDes}), 1, 1);
+
+    PageFiltros = new QTabWidget(corpo());
+    PageFiltros->setObjectName(QStringLiteral("PageFiltros"));
+    auto *abaFiltros = new QWidget(PageFiltros);
+    auto *outros = new QGridLayout(abaFiltros);
+    outros->setVerticalSpacing(2);
+    Editpar = EditFiltro(QStringLiteral("Editpar"), abaFiltros, false, 70);
+    EditparDes = EditFiltro(QStringLiteral("EditparDes"), abaFiltros, true);
+    EditConta = EditFiltro(QStringLiteral("EditConta"), abaFiltros, false, 70);
+    EditContaDes = EditFiltro(QStringLiteral("EditContaDes"), abaFiltros, true);
+    EditTcCod = EditFiltro(QStringLiteral("EditTcCod"), abaFiltros, false, 70);
+    EditTcDes = EditFiltro(QStringLiteral("EditTcDes"), abaFiltros, true);
+    EditEmpCod = EditFiltro(QStringLiteral("EditEmpCod"), abaFiltros, false, 70);
+    EditEmpDes = EditFiltro(QStringLiteral("EditEmpDes"), abaFiltros, true);
+    EditCCCod = EditFiltro(QStringLiteral("EditCCCod"), abaFiltros, false, 70);
+    EditCCDes = EditFiltro(QStringLiteral("EditCCDes"), abaFiltros, true);
+    EditDocnum = EditFiltro(QStringLiteral("EditDocnum"), abaFiltros);
+    Edit1 = EditFiltro(QStringLiteral("Edit1"), abaFiltros, false, 90);
+    Edit3 = EditFiltro(QStringLiteral("Edit3"), abaFiltros, false, 90);
+    ComboBoxTipoCob = new QComboBox(abaFiltros);
+    ComboBoxTipoCob->setObjectName(QStringLiteral("ComboBoxTipoCob"));
+    ComboBoxTipoCob->addItems({QStringLiteral("Todos"), QStringLiteral("Débito"), QStringLiteral("Crédito")});
+    auto *rotuloNatureza = rotulo("Natureza", abaFiltros);
+    outros->addWidget(rotulo("Parceiro", abaFiltros), 0, 0);
+    outros->addLayout(LinhaControles({Editpar, EditparDes}), 0, 1);
+    outros->addWidget(rotulo("Conta", abaFiltros), 0, 2);
+    outros->addLayout(LinhaControles({EditConta, EditContaDes}), 0, 3);
+    outros->addWidget(rotulo("Tipo de Cobrança", abaFiltros), 1, 0);
+    outros->addLayout(LinhaControles({EditTcCod, EditTcDes}), 1, 1);
+    outros->addWidget(rotulo("Empresa", abaFiltros), 1, 2);
+    outros->addLayout(LinhaControles({EditEmpCod, EditEmpDes}), 1, 3);
+    outros->addWidget(rotulo("Centro de Custo", abaFiltros), 2, 0);
+    outros->addLayout(LinhaControles({EditCCCod, EditCCDes}), 2, 1);
+    outros->addLayout(LinhaControles({rotulo("Doc/ Nota Fiscal", abaFiltros), EditDocnum, rotulo("Valor do Movimento Entre:", abaFiltros), Edit1,
+                                      rotulo("e", abaFiltros), Edit3, rotuloNatureza, ComboBoxTipoCob}),
+                      3, 0, 1, 4);
+    // the nature goes only to the second print layout: never shown
+    rotuloNatureza->hide();
+    ComboBoxTipoCob->hide();
+    PageFiltros->addTab(abaFiltros, QStringLiteral("Filtros"));
+
+    RgVerificado = new QGroupBox(QStringLiteral("Movimentos Verificados"), corpo());
+    RgVerificado->setObjectName(QStringLiteral("RgVerificado"));
+    GrupoVerificado = new QButtonGroup(RgVerificado);
+    auto *verificados = new QVBoxLayout(RgVerificado);
+    int indice = 0;
+    for (const char *texto : {"Todos", "Conciliados", "Não Conciliados"}) {
+        auto *r = new QRadioButton(QString::fromUtf8(texto), RgVerificado);
+        r->setChecked(indice == 0);
+        GrupoVerificado->addButton(r, indice++);
+        verificados->addWidget(r);
+    }
+    auto *cima = new QHBoxLayout;
+    cima->addWidget(configuracao);
+    cima->addWidget(PageFiltros, 1);
+    cima->addWidget(RgVerificado);
+    layout->addLayout(cima);
 
     Abas = new QTabWidget(corpo());
     Abas->setObjectName(QStringLiteral("Abas"));
@@ -129,7 +179,10 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget *pai) : TFormBase(pai)
     GrupoOfx = new QGroupBox(QStringLiteral("Extrato OFX"), divisor);
     GrupoOfx->setObjectName(QStringLiteral("GrupoOfx"));
     DBGridOfx = GradeLeitura(QStringLiteral("DBGridOfx"), GrupoOfx);
-    (new QVBoxLayout(GrupoOfx))->addWidget(DBGridOfx);
+    DBGrid1 = GradeLeitura(QStringLiteral("DBGrid1"), GrupoOfx);
+    auto *linhasOfx = new QHBoxLayout(GrupoOfx);
+    linhasOfx->addWidget(DBGridOfx, 1);
+    linhasOfx->addWidget(DBGrid1, 1);
     GrupoOfx->hide();
     Abas->addTab(divisor, QStringLiteral("Movimentos"));
     DBGridContas = GradeLeitura(QStringLiteral("DBGridContas"), Abas);
@@ -157,9 +210,10 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget *pai) : TFormBase(pai)
     lbRegistros->setText(QStringLiteral("0"));
     lbSelecionados = valor("lbSelecionados");
     lbSelecionados->setText(QStringLiteral("Movimentos selecionados: 0  Total R$: 0,00"));
+    const auto rotuloRodape = [this](const char *t) { return new QLabel(QString::fromUtf8(t), corpo()); };
     for (auto [texto, l] : {std::pair{"Saldo Inicial:", lbSaldoInicial}, std::pair{"Entradas:", lbEntradas}, std::pair{"Saídas:", lbSaidas},
                             std::pair{"Diferença:", lbDiferenca}, std::pair{"Saldo Final:", lbSaldoFinal}, std::pair{"Qtde de Registros:", lbRegistros}}) {
-        rodape->addWidget(rotulo(texto));
+        rodape->addWidget(rotuloRodape(texto));
         rodape->addWidget(l);
         rodape->addSpacing(12);
     }
@@ -168,7 +222,7 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget *pai) : TFormBase(pai)
     layout->addLayout(rodape);
 
     QCxmv.Q.aposAbrir = FormatarValoresExtrato;
-    for (TDataSet *ds : {&QConta, &QGrupoConta, &QCentroCusto, &QCaixa, &QCxmvOfx}) ds->aposAbrir = FormatarValoresExtrato;
+    for (TDataSet *ds : {&QConta, &QGrupoConta, &QCentroCusto, &QCaixa, &QCxmvOfx, &QCxmvOfxDet}) ds->aposAbrir = FormatarValoresExtrato;
     const auto fonte = [this](TDataSet *ds) {
         auto *f = new TFonteDados(ds, this);
         f->definirAutoEdicao(false);
@@ -202,6 +256,15 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget *pai) : TFormBase(pai)
                   {{QStringLiteral("cxmvofxdtposted"), QStringLiteral("Dt.Doc")}, {QStringLiteral("cxmvofxtrntype"), QStringLiteral("Tipo")},
                    {QStringLiteral("cxmvofxtrnamt"), QStringLiteral("Valor")}, {QStringLiteral("conciliado"), QStringLiteral("Conciliado")},
                    {QStringLiteral("restante"), QStringLiteral("Restante")}});
+    VincularGrade(DBGrid1, fonte(&QCxmvOfxDet),
+                  {{QStringLiteral("cxmvofxtrnamt"), QStringLiteral("Valor")}, {QStringLiteral("cxmvofxchecknum"), QStringLiteral("Documento")},
+                   {QStringLiteral("cxmvofxmemo"), QStringLiteral("Descrição"), 260}});
+    // the current day's type shows its single lines
+    QCxmvOfx.aposRolar = [this](TDataSet &) { AbrirDetalheOfx(); };
+    DBGridCXMV->setItemDelegate(new TPintorExtrato(QCxmv.Q, TPintorExtrato::Movimentos, DBGridCXMV));
+    DBGridContas->setItemDelegate(new TPintorExtrato(QConta, TPintorExtrato::Resumo, DBGridContas));
+    DBGridGrupo->setItemDelegate(new TPintorExtrato(QGrupoConta, TPintorExtrato::Resumo, DBGridGrupo));
+    DBGridCentroCusto->setItemDelegate(new TPintorExtrato(QCentroCusto, TPintorExtrato::Resumo, DBGridCentroCusto));
 
     auto *lookupCaixa = VincularLookupCodigo(EditCxCod, nullptr, QStringLiteral("select cxdes from cx where cxcod = :0 and cxsta = 'A'"),
                                              QStringLiteral("select cxcod as Código, cxdes as Descrição from cx where cxdes like :0 and cxsta = 'A'"
@@ -217,6 +280,24 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget *pai) : TFormBase(pai)
                                         " order by conta_descricao"),
                          {EditContaDes});
 
+    auto *lookupCobranca = VincularLookupCodigo(EditTcCod, nullptr, QStringLiteral("select tcdes from tc where tccod = :0"),
+                                                QStringLiteral("select tccod as Código, tcdes as Descrição from tc where tcdes like :0 order by tcdes"),
+                                                {EditTcDes});
+    lookupCobranca->MultiplaSelecao = true;
+    auto *lookupEmpresa = VincularLookupCodigo(
+        EditEmpCod, nullptr,
+        QStringLiteral("select parfan from par join emp on empparcod = parcod where parcod = :0 and coalesce(parsit, '') <> 'I'"),
+        QStringLiteral("select parcod as Código, parfan as Fantasia, pardes as \"Razão Social\", parcnpjcpf as \"CPF/CNPJ\" from par"
+                       " join emp on empparcod = parcod where pardes like :0 and coalesce(parsit, '') <> 'I' order by pardes"),
+        {EditEmpDes});
+    lookupEmpresa->MultiplaSelecao = true;
+    auto *lookupCentro = VincularLookupCodigo(EditCCCod, nullptr, QStringLiteral("select cc_descricao from centro_custo where cc_id = :0"),
+                                              QStringLiteral("select cc_id as Código, cc_descricao as Descrição from centro_custo"
+                                                             " where cc_descricao like :0 order by cc_descricao"),
+                                              {EditCCDes});
+    lookupCentro->MultiplaSelecao = true;
+
+    connect(GrupoVerificado, &QButtonGroup::idClicked, this, [this](int i) { ExecutarTratandoExcecao([this, i] { DefinirVerificado(i); }); });
     connect(bbSelecionar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Selecionar(); }); });
     // reconciling (and undoing it) marks movements that exist: the alter right
     protegerAcao(bbConciliar, TDireito::Alterar);
@@ -230,6 +311,10 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget *pai) : TFormBase(pai)
         if (coluna == 0) MarcarTodas();
         else BuscarNaColuna(DBGridCXMV, coluna, QStringLiteral("Busca de Movimentos"), QStringLiteral("Movimento não encontrado."));
     });
+    // a title of a summary searches its column
+    for (QTableView *g : {DBGridContas, DBGridGrupo, DBGridCentroCusto, DBGridCaixa})
+        connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                [g](int coluna) { BuscarNaColuna(g, coluna, QStringLiteral("Busca"), QStringLiteral("Registro não encontrado.")); });
     resize(1300, 680);
 }
 
@@ -240,6 +325,9 @@ TFiltrosExtrato TFrmExtrMovCx::Filtros() const
     f.ate = Dtf->date();
     f.porLancamento = ComboData->currentIndex() == 1;
     f.caixas = CodigosExtrato(EditCxCod, EditCxDes);
+    f.cobrancas = CodigosExtrato(EditTcCod, EditTcDes);
+    f.empresas = CodigosExtrato(EditEmpCod, EditEmpDes);
+    f.centrosCusto = CodigosExtrato(EditCCCod, EditCCDes);
     f.parceiro = Editpar->text().trimmed().toInt();
     f.conta = EditConta->text().trimmed().toInt();
     f.documento = EditDocnum->text().trimmed();
@@ -271,6 +359,54 @@ void TFrmExtrMovCx::Selecionar()
     m_titulo = false;
     if (TModeloDataSet *m = ModeloDaGrade(DBGridCXMV)) m->definirTituloColuna(0, QStringLiteral(" "));
     Abas->setCurrentIndex(0);
+    AbrirDetalheOfx();
+    AplicarVerificado();
+}
+
+void TFrmExtrMovCx::AbrirDetalheOfx()
+{
+    if (!QCxmvOfx.ativo() || QCxmvOfx.vazio()) {
+        QCxmvOfxDet.fechar();
+        return;
+    }
+    AbrirComFiltro(QCxmvOfxDet, TExtratoCaixa::SQLOfxDetalhe(Filtros(), QCxmvOfx.campo(QStringLiteral("cxmvofxtrntype")).texto()));
+}
+
+int TFrmExtrMovCx::Verificado() const { return std::max(0, GrupoVerificado->checkedId()); }
+
+void TFrmExtrMovCx::DefinirVerificado(int indice)
+{
+    if (QAbstractButton *b = GrupoVerificado->button(indice)) b->setChecked(true);
+    AplicarVerificado();
+}
+
+void TFrmExtrMovCx::AplicarVerificado()
+{
+    const int indice = Verificado();
+    bbConciliar->setText(indice == 1 ? QStringLiteral("&Desconciliar") : QStringLiteral("&Conciliar"));
+    if (!QCxmv.Q.ativo()) return;
+    if (indice == 0) {
+        QCxmv.Q.definirFiltrado(false);
+    } else {
+        const bool conciliados = indice == 1;
+        QCxmv.Q.definirFiltro([conciliados](TDataSet &ds) { return ds.campo(QStringLiteral("cxmvcheckdt")).nulo() != conciliados; });
+        QCxmv.Q.definirFiltrado(true);
+    }
+    QCxmv.Q.primeiro();
+    // the totals of what is shown
+    Decimal entradas(0), saidas(0);
+    const TCampo &credito = QCxmv.Q.campo(QStringLiteral("credito"));
+    const TCampo &debito = QCxmv.Q.campo(QStringLiteral("debito"));
+    for (int i = 0; i < QCxmv.Q.quantidadeRegistros(); ++i) {
+        entradas += ValorDecimal(QCxmv.Q.valorNaPosicao(i, credito));
+        saidas += ValorDecimal(QCxmv.Q.valorNaPosicao(i, debito));
+    }
+    if (indice != 0 || QCxmv.Q.vazio()) {
+        lbEntradas->setText(entradas.paraTextoBR(2));
+        lbSaidas->setText(saidas.paraTextoBR(2));
+        lbDiferenca->setText((entradas - saidas).paraTextoBR(2));
+    }
+    lbRegistros->setText(QString::number(QCxmv.Q.quantidadeRegistros()));
     AtualizarSelecao();
 }
 
@@ -300,7 +436,18 @@ QList<TMovimentoMarcado> TFrmExtrMovCx::Marcados()
 {
     QList<TMovimentoMarcado> r;
     if (!QCxmv.Q.ativo()) return r;
-    QCxmv.ComMarcados(QStringLiteral("Nenhum movimento selecionado."), [&r](TDataSet &ds) {
+    // the marked rows are read unfiltered: the verified filter is put back afterwards
+    struct Refiltrar {
+        TFrmExtrMovCx *janela;
+        ~Refiltrar()
+        {
+            try {
+                janela->AplicarVerificado();
+            } catch (...) {
+            }
+        }
+    } refiltrar{this};
+    QCxmv.ComMarcados(QStringLiteral("Nenhum título marcado para conciliação."), [&r](TDataSet &ds) {
         for (ds.primeiro(); !ds.eof(); ds.proximo()) {
             TMovimentoMarcado m;
             m.empresa = ds.campo(QStringLiteral("cxmvempparcod")).inteiro();
@@ -341,17 +488,17 @@ void TFrmExtrMovCx::Conciliar()
     }
     const int n = TConciliacaoCaixa().Conciliar(marcados, desfazer);
     Selecionar();
-    MostrarMensagem(QStringLiteral("%1 movimento(s) ").arg(n) + (desfazer ? QStringLiteral("desconciliado(s).") : QStringLiteral("conciliado(s).")),
-                    tmInformacao);
+    MostrarMensagem(desfazer ? QStringLiteral("Conciliação estornada.") : QStringLiteral("%1 movimento(s) conciliado(s).").arg(n), tmInformacao);
 }
 
 void TFrmExtrMovCx::Exportar()
 {
-    if (!QCxmv.Q.ativo() || QCxmv.Q.vazio()) {
-        MostrarMensagem(QStringLiteral("não há o que ser exportado!"), tmInformacao);
+    AbrirComFiltro(QCxmvRell, TExtratoCaixa::SQLExportacao(Filtros()));
+    if (QCxmvRell.vazio()) {
+        MostrarMensagem(QStringLiteral("não há o que ser exportado!"), tmAdvertencia);
         return;
     }
-    TFonteDataSet fonte(QCxmv.Q);
+    TFonteDataSet fonte(QCxmvRell);
     ExportarDados(fonte, NomeBaseExportacao(QStringLiteral("Extrato de Movimentação de Caixa")));
 }
 

@@ -8,6 +8,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/ConfirmacaoSaida.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/GradeDados.h"
 #include "framework/grid/ModeloDataSet.h"
@@ -64,13 +65,14 @@ TFrmPagCheque::TFrmPagCheque(QWidget *pai) : TFormChequeProprioBase(QStringLiter
                                                 new QLabel(QStringLiteral("Data de Lançamento"), corpo()), DtLanc}));
     VincularLookupCodigo(EditParCod, nullptr, QStringLiteral("select pardes as Descrição from par where parcod=:0"),
                          QStringLiteral("select parcod as Código,pardes as Descrição from par where pardes like :0 order by pardes"), {EditParDes});
-    const QString empresa = QString::number(EmpresaAtual);
+    // the issuer is the logged company, bound as the second value
     VincularLookupCodigo(EditCxCod, nullptr,
-                         QStringLiteral("select cxdes,cxcheque+1 as cxcheque,cxag,cxcc,pardes as emitente,'' as nominal from cx right join"
-                                        " (select pardes from par where parcod=") + empresa + QStringLiteral(") as emit on 1=1 where cxcod=:0"),
-                         QStringLiteral("select cxcod,cxdes,cxcheque+1 as cxcheque,cxag,cxcc,pardes as emitente,'' as nominal from cx right join"
-                                        " (select pardes from par where parcod=") + empresa + QStringLiteral(") as emit on 1=1 where cxdes like :0 order by cxdes"),
-                         {EditCxDes, EditNumero, EditAgencia, EditCC, EditEmitente, EditNominal});
+                         QStringLiteral("select cxdes,cxcheque+1 as cxcheque,cxag,cxcc,pardes as emitente,'' as nominal from cx, par"
+                                        " where cxcod=:0 and parcod=:1"),
+                         QStringLiteral("select cxcod,cxdes,cxcheque+1 as cxcheque,cxag,cxcc,pardes as emitente,'' as nominal from cx, par"
+                                        " where cxdes like :0 and parcod=:1 order by cxdes"),
+                         {EditCxDes, EditNumero, EditAgencia, EditCC, EditEmitente, EditNominal})
+        ->ParametrosAdicionais = {EmpresaAtual};
 
     connect(tbSelecionar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Selecionar(); }); });
     // every save records a new cheque paying the marked documents: the insert right
@@ -83,6 +85,10 @@ TFrmPagCheque::TFrmPagCheque(QWidget *pai) : TFormChequeProprioBase(QStringLiter
     connect(tbImprimirCopia, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { ImprimirCopiaCheque(); }); });
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(EditValor, &QLineEdit::editingFinished, this, [this] { SairValor(); });
+    // a party described (typed or chosen) selects again
+    connect(EditParDes, &QLineEdit::textChanged, this, [this](const QString &descricao) {
+        if (!descricao.isEmpty()) ExecutarTratandoExcecao([this] { Selecionar(); });
+    });
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { MarcarLinha(); });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
         if (coluna == 0) MarcarTodas();
@@ -154,7 +160,9 @@ void TFrmPagCheque::MarcarTodas()
 {
     if (!m_digitando || !Lista.Q.ativo()) return;
     m_titulo = !m_titulo;
+    MostrarAguarde(agProcessando);
     ExecutarTratandoExcecao([this] { Lista.MarcarTodos(m_titulo); });
+    FecharAguarde();
     if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) m->definirTituloColuna(0, m_titulo ? QStringLiteral("X") : QStringLiteral(" "));
     AtualizarTotal();
 }

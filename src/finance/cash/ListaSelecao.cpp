@@ -3,6 +3,8 @@
 #include "framework/core/Excecao.h"
 #include "framework/data/Campo.h"
 
+#include <QtMath>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -74,11 +76,22 @@ void TListaSelecao::MarcarTodos(bool marcar)
 {
     if (!Q.ativo()) return;
     const qint64 marcador = Q.marcador();
+    struct Fim {
+        const std::function<void(int)> &progredir;
+        ~Fim()
+        {
+            if (progredir) progredir(-1);
+        }
+    } fim{AoProgredir};
     {
         TControlesDesabilitados desabilitados(Q);
+        const int passo = Q.quantidadeRegistros() > 0 ? qRound(100.0 / Q.quantidadeRegistros()) : 0;
+        int progresso = 0;
         for (Q.primeiro(); !Q.eof(); Q.proximo()) {
             const bool pode = marcar && (!PodeMarcar || PodeMarcar(Q).isEmpty());
             if (pode != Marcado()) Marcar(pode);
+            progresso = std::min(100, progresso + passo);
+            if (AoProgredir) AoProgredir(progresso);
         }
         Q.irParaMarcador(marcador);
     }
@@ -163,4 +176,11 @@ void RecalcularValorPagoAoMudar(TDataSet &ds)
             RecalcularValorPago(ds, c.nome());
             *recalculando = false;
         };
+}
+
+QVariant ValorEditado(const TCampo &campo)
+{
+    const QVariant v = campo.valor();
+    if (ValoresIguais(campo.valorAntigo(), v) || !v.isValid() || v.isNull()) return {};
+    return v;
 }

@@ -12,6 +12,10 @@
 #include <QStringList>
 #include <functional>
 
+// The field's value when the user changed it from what was read, else an invalid QVariant:
+// what a service writes back is only what was typed, never a stale copy of the row.
+QVariant ValorEditado(const TCampo &campo);
+
 class TListaSelecao {
 public:
     explicit TListaSelecao(TBancoDados *banco = nullptr);
@@ -22,6 +26,9 @@ public:
     std::function<QString(TDataSet &)> PodeMarcar;
     // Runs inside the row's edit when it is marked (true) or unmarked (false), before its post.
     std::function<void(TDataSet &, bool)> AoMarcar;
+    // Told while MarcarTodos walks the rows: the percentage reached (each row adds
+    // round(100 / rows)), then -1 when the walk ends.
+    std::function<void(int)> AoProgredir;
 
     // The list: sql (up to and including its where clause), the conditions appended, the
     // order clause last. The values are the SELECT's own (valoresBase) then the conditions'.

@@ -119,8 +119,10 @@ int TServicoPagamentoDocumentos::Pagar(int caixaPagar, int caixaReceber, const Q
             l.doc = d;
             l.numero = ValorTexto(q->valor(0));
             l.parceiro = ValorInteiro(q->valor(2));
-            l.conta = q->valor(3);
-            l.cobranca = q->valor(4);
+            const auto editado = [](const QVariant &v) { return v.isValid() && !v.isNull() && !v.toString().trimmed().isEmpty(); };
+            if (editado(d.numero)) l.numero = d.numero.toString().trimmed();
+            l.conta = editado(d.conta) && d.conta.toInt() > 0 ? QVariant(d.conta.toInt()) : q->valor(3);
+            l.cobranca = editado(d.cobranca) && d.cobranca.toInt() > 0 ? QVariant(d.cobranca.toInt()) : q->valor(4);
             l.valor = ValorDecimal(q->valor(5));
             l.tctdoc = ValorTexto(q->valor(6)).trimmed();
             l.status = ValorTexto(q->valor(7)).trimmed();
@@ -152,6 +154,33 @@ int TServicoPagamentoDocumentos::Pagar(int caixaPagar, int caixaReceber, const Q
     const int fornecedor = pagos.last().parceiro;
 
     TTransacaoServico transacao(conexao, this);
+    // the boxes first, lowest code first, before any document (the order of every settlement):
+    // a settlement of one of these payables from the same box then waits instead of deadlocking
+    conexao.executar(QStringLiteral("select cxcod from cx where cxcod = any(cast(:0 as integer[])) order by cxcod for update"),
+                     ArrayTextosSQL({QString::number(caixaPagar), QString::number(caixaReceber), QString::number(diferenca.caixa)}));
+    // the day of the movements is the server's, and so is the day checked against the closing
+    const QDateTime hojeServidor(conexao.dataHoraServidor().date(), QTime());
+    // the cells typed in the grids, written before anything reads the documents again
+    for (const QList<TLinhaPagamento> *lado : {&pagos, &cheques})
+        for (const TLinhaPagamento &l : *lado) {
+            const TDocumentoPagamento &d = l.doc;
+            const auto usa = [](const QVariant &v) { return v.isValid() && !v.isNull(); };
+            if (!usa(d.notaFiscal) && !usa(d.numero) && !usa(d.banco) && !usa(d.agencia) && !usa(d.contaCorrente) && !usa(d.conta) && !usa(d.cobranca))
+                continue;
+            conexao.executar(QStringLiteral("update doc set doc_notafiscal = case when cast(:0 as boolean) then cast(:1 as varchar) else doc_notafiscal end,"
+                                            " docnum = case when cast(:2 as boolean) then cast(:3 as varchar) else docnum end,"
+                                            " docbancod = case when cast(:4 as boolean) then cast(:5 as integer) else docbancod end,"
+                                            " docag = case when cast(:6 as boolean) then cast(:7 as varchar) else docag end,"
+                                            " doccc = case when cast(:8 as boolean) then cast(:9 as varchar) else doccc end,"
+                                            " doc_conta_id = case when cast(:10 as boolean) then cast(:11 as integer) else doc_conta_id end,"
+                                            " doctccod = case when cast(:12 as boolean) then cast(:13 as integer) else doctccod end"
+                                            " where doccod = :14 and docempparcod = :15"),
+                             QVariantList{usa(d.notaFiscal), usa(d.notaFiscal) ? d.notaFiscal : QVariant(), usa(d.numero), usa(d.numero) ? d.numero : QVariant(),
+                                          usa(d.banco), usa(d.banco) && d.banco.toInt() > 0 ? QVariant(d.banco.toInt()) : QVariant(), usa(d.agencia),
+                                          usa(d.agencia) ? d.agencia : QVariant(), usa(d.contaCorrente), usa(d.contaCorrente) ? d.contaCorrente : QVariant(),
+                                          usa(d.conta), usa(d.conta) ? QVariant(d.conta.toInt()) : QVariant(), usa(d.cobranca),
+                                          usa(d.cobranca) ? QVariant(d.cobranca.toInt()) : QVariant(), d.doccod, EmpresaAtual});
+        }
     const int operacao = ValorInteiro(conexao.valor(
         QStringLiteral("insert into pagdoc (pagdoc_id, pagdocparcod, pagdocdt, pagdocfunparcod, pagdocempparcod, pagdocvpag, pagdocvrec)"
                        " values (nextval('seq_pagdoc'), :0, localtimestamp, :1, :2, cast(:3 as numeric), cast(:4 as numeric)) returning pagdoc_id"),
@@ -175,7 +204,7 @@ int TServicoPagamentoDocumentos::Pagar(int caixaPagar, int caixaReceber, const Q
     // a settled payable or difference document posting to cash, dated today on its box
     const auto lancar = [&](int doc, const QString &numero, int caixa, const Decimal &valor, bool receberLado, const QVariant &conta,
                             const QVariant &cobranca) {
-        VerificarCaixaFechado(caixa, QDateTime(QDate::currentDate(), QTime()), conexao.banco());
+        VerificarCaixaFechado(caixa, hojeServidor, conexao.banco());
         TMovimentoCaixaDocumento m;
         m.empresa = EmpresaAtual;
         m.tipoMovimento = TipoMovimentoSigla(conexao, receberLado ? QStringLiteral("BR") : QStringLiteral("BP"));
@@ -186,7 +215,7 @@ int TServicoPagamentoDocumentos::Pagar(int caixaPagar, int caixaReceber, const Q
         m.conta = conta;
         m.documento = doc;
         m.cobranca = cobranca;
-        m.conciliacao = conexao.valor(QStringLiteral("select current_date")).toDate();
+        m.conciliacao = hojeServidor.date();
         m.obsHistorico = QStringLiteral("Movimento referente a Baixa de Títulos.");
         InserirMovimentoCaixaDocumento(conexao, m);
     };

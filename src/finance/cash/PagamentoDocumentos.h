@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 class TBancoDados;
 
@@ -17,6 +18,9 @@ struct TDocumentoPagamento {
     int doccod = 0;
     Decimal desconto, juros;
     QDate pagamento;
+    // The cells typed in the grid, written with the operation (and used by its settlement and
+    // movements); an invalid value keeps what the document holds.
+    QVariant notaFiscal{}, numero{}, banco{}, agencia{}, contaCorrente{}, conta{}, cobranca{};
 };
 
 // The difference document's data, required when the totals differ.

@@ -19,8 +19,8 @@ QString SQLPesquisaCodigoEfetivacao(TCodigoEfetivacao codigo, int tipo)
                                          " left join grupo_conta on gc_id = conta_gc_id where cast(conta_id as varchar(20)) like :0"
                                          " and conta_status <> 'I' order by conta_id");
     case CodigoCentroCusto: {
-        // the company is a number of the session, never typed text
-        const QString nivel = QStringLiteral("cc_nivel = (select conf_nivel_maximo_cc from conf where confempparcod = %1)").arg(EmpresaAtual);
+        // the company is bound as ":1" (ParametrosPesquisaCodigoEfetivacao)
+        const QString nivel = QStringLiteral("cc_nivel = (select conf_nivel_maximo_cc from conf where confempparcod = :1)");
         return descreve ? QStringLiteral("select cc_descricao from centro_custo where cc_id = :0 and ") + nivel
                         : QStringLiteral("select cc_id as \"Código\", cc_descricao as \"Descrição\" from centro_custo where cast(cc_id as varchar(20)) like :0"
                                          " and ") +
@@ -30,9 +30,15 @@ QString SQLPesquisaCodigoEfetivacao(TCodigoEfetivacao codigo, int tipo)
     return {};
 }
 
+QVariantList ParametrosPesquisaCodigoEfetivacao(TCodigoEfetivacao codigo)
+{
+    if (codigo == CodigoCentroCusto) return {EmpresaAtual};
+    return {};
+}
+
 void AdicionarPesquisaCodigoEfetivacao(TCriadorLookupGrid &lookup, int coluna, TCampo &destino, TCodigoEfetivacao codigo)
 {
     lookup.AdicionarColuna(coluna, {&destino}, [coluna, codigo](QTableView *, int c, int tipo, QString &sql) {
         if (c == coluna) sql = SQLPesquisaCodigoEfetivacao(codigo, tipo);
-    });
+    }).ParametrosAdicionais = ParametrosPesquisaCodigoEfetivacao(codigo);
 }

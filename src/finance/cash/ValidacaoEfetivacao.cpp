@@ -106,3 +106,8 @@ QList<TDocumentoMarcado> DocumentosMarcados(const TDataSet &lista)
     }
     return r;
 }
+
+bool PerguntarFechamentoEfetivacao(const Decimal &total, const Decimal &aberto)
+{
+    return aberto > Decimal(0) && aberto != total;
+}

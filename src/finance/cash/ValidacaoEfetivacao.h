@@ -47,3 +47,9 @@ void ValidarAbrirDesdobramento(const QList<TDocumentoMarcado> &d, const TContext
 
 // The rows of the document list whose "chk" holds "X", in list order.
 QList<TDocumentoMarcado> DocumentosMarcados(const TDataSet &lista);
+
+// Closing the window with a loading typed asks "Carregamento ainda possui parcelas não
+// efetivadas. Continuar mesmo assim?" only for a loading partly effectivated: something open
+// (aberto > 0) and something already effectivated (aberto differs from the total). A loading
+// untouched, or fully effectivated, closes without the question.
+bool PerguntarFechamentoEfetivacao(const Decimal &total, const Decimal &aberto);

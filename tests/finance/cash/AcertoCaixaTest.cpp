@@ -103,6 +103,47 @@ TEST_F(AcertoCaixaTest, DinheiroChequesEFalta)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where doccod in (7620, 7621) and doctipo = 'CRC'")), 2);
 }
 
+// Two stations load the same box and both adjust it: the first transfers, the second waits on
+// the box, finds the summary changed and writes nothing; a movement posted between the load and
+// the adjustment refuses it as well. The origin never goes below its drawer reserve.
+TEST_F(AcertoCaixaTest, ResumoAlteradoDesdeACarga)
+{
+    ExecutarComando(QStringLiteral("insert into fun (funparcod, funcxcod) values (4220, 7601) on conflict (funparcod) do update set funcxcod = 7601"));
+    const QString alterado = QStringLiteral("O resumo do caixa mudou desde que foi carregado. Carregue-o novamente.");
+    const auto saldoOrigem = [] {
+        return Dec(QStringLiteral("select coalesce(sum(fretsaldovlsaldo), 0) from f_retornar_saldo_anterior(:0) where fretsaldocxcod = 7601"),
+                   QDate::currentDate().addDays(1));
+    };
+
+    // a movement posted after the load
+    const TDadosAcertoCaixa antes = Dados();
+    Mov(CaixaA, "C", "20", QDate::currentDate());
+    EXPECT_EQ(Recusa(antes), alterado);
+    EXPECT_EQ(Transferencias(), 0);
+    EXPECT_EQ(Donos(CaixaA), 3);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where doccod = 7622 and doctipo = 'CRV'")), 0);
+
+    // two stations on one box
+    const TDadosAcertoCaixa primeira = Dados();
+    const TDadosAcertoCaixa segunda = Dados();
+    auto a = BancoTeste::novaConexao(QStringLiteral("acerto1"));
+    a->iniciarTransacao();
+    AcertarCaixa(primeira, {}, a.get());
+    QString recusa;
+    EXPECT_TRUE(Concorrente(a.get(), [&](TBancoDados *c) { AcertarCaixa(segunda, {}, c); }, recusa));
+    EXPECT_EQ(recusa, alterado);
+    EXPECT_EQ(Transferencias(), 2);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cxmv where cxmvcxcod = 7601 and cxmvtcxmvcod = 15 and cxmvtipo = 'D' and cxmvv = 270")), 1);
+    EXPECT_EQ(saldoOrigem(), D("50"));
+    EXPECT_EQ(Donos(CaixaB), 3);
+
+    // only the lines left marked are compared: a summary reloaded now adjusts what is left
+    TDadosAcertoCaixa resto = Dados("0");
+    ASSERT_EQ(resto.linhas.size(), 1);
+    AcertarCaixa(resto, {});
+    EXPECT_EQ(saldoOrigem(), D("0"));
+}
+
 // The window: "&Novo" loads the summary, the reserve typed on the cash line, "&Acertar" with Yes.
 TEST_F(AcertoCaixaTest, JanelaDeAcerto)
 {

@@ -15,12 +15,22 @@
 #include "finance/cash/PagamentoDocumentos.h"
 #include "finance/titles/model/DMDoc.h"
 #include "framework/core/Excecao.h"
+#include "framework/crud/BarraStatus.h"
 #include "framework/db/Consulta.h"
+#include "framework/grid/CriadorLookupGrid.h"
+#include "framework/grid/GradeDados.h"
+#include "framework/grid/ModeloDataSet.h"
+#include "framework/output/RelatorioJasper.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/search/EventoSQLLookup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -401,6 +411,71 @@ TEST_F(AntecipacaoCustodiaTest, PagamentoComChequesRecebidos)
     EXPECT_EQ(Saldo(), D("150"));
 }
 
+// A payment with received cheques and a settlement of the same payable from the same box on two
+// workstations: the payment waits on the box before it touches any document, so the settlement
+// goes through, no deadlock is raised, and the payment then finds the payable settled. The box's
+// closing is checked on the server's day.
+TEST_F(AntecipacaoCustodiaTest, PagamentoEBaixaDoMesmoTituloSemImpasse)
+{
+    ExecutarComando(QStringLiteral("delete from pagdoc where pagdocempparcod = 4201"));
+    Documento(6571, "600", 10, QStringLiteral("CPF"));
+    Cheque(6572, "500", 10);
+    TDiferencaPagamento dif;
+    dif.cobranca = TcDinheiro;
+    dif.conta = ContaDespesa;
+    dif.centroCusto = CentroCusto;
+    dif.caixa = Caixa;
+    auto baixa = BancoTeste::novaConexao(QStringLiteral("baixa"));
+    baixa->iniciarTransacao();
+    {
+        TConsulta trava(QStringLiteral("select cxcod from cx where cxcod = :0 for update"), baixa.get());
+        trava.definirParametro(0, Caixa);
+        trava.abrir();
+    }
+    std::atomic<int> pidPagamento{0};
+    QString recusa;
+    std::thread pagamento([&] {
+        auto conexao = BancoTeste::novaConexao(QStringLiteral("pagamento"));
+        TConsulta pid(QStringLiteral("select pg_backend_pid()"), conexao.get());
+        pid.abrir();
+        pidPagamento = pid.valor(0).toInt();
+        recusa = Recusa([&] {
+            TServicoPagamentoDocumentos(conexao.get()).Pagar(Caixa, Caixa, {{6571, D("0"), D("0"), QDate::currentDate()}},
+                                                             {{6572, D("0"), D("0"), QDate::currentDate()}}, dif);
+        });
+    });
+    const bool bloqueado = BancoTeste::aguardarBloqueio(pidPagamento);
+    QString erroBaixa = Recusa([&] {
+        TDataSet ds(QStringLiteral("select doccod, docempparcod, docnum, docv, docv as valor_pag, current_date as docdpag, docdescb, docjurosb,"
+                                   " docbancod, docag, doccc, doc_conta_id, doc_cc_id, doctccod, docsta, docobs from doc where doccod = 6571"),
+                    baixa.get());
+        ds.abrir();
+        TDMDoc(nullptr, baixa.get()).BaixarDocumentos(ds, Caixa, QStringLiteral("PAGAR"), false, false, false);
+    });
+    if (erroBaixa.isEmpty()) baixa->confirmarTransacao();
+    else baixa->cancelarTransacao();
+    pagamento.join();
+    ASSERT_TRUE(bloqueado);
+    EXPECT_EQ(erroBaixa, QString());
+    EXPECT_TRUE(recusa.contains(QStringLiteral("não está mais em aberto"))) << recusa.toStdString();
+    EXPECT_EQ(Status(6571), QStringLiteral("BA"));
+    EXPECT_EQ(Status(6572), QStringLiteral("LA"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pagdoc where pagdocempparcod = 4201")), 0);
+
+    // a closing of today on the server's clock refuses the payment's movements
+    Documento(6573, "200", 10, QStringLiteral("CPF"));
+    Cheque(6574, "100", 10);
+    ExecutarComando(QStringLiteral("insert into cxf (cxfcxempparcod, cxfcxcod, cxfdfech, cxfdlanc, cxfsaldo) values (4201, :0, current_date,"
+                                   " localtimestamp, 0)"),
+                    Caixa);
+    EXPECT_TRUE(Recusa([&] {
+                    TServicoPagamentoDocumentos().Pagar(Caixa, Caixa, {{6573, D("0"), D("0"), QDate::currentDate()}},
+                                                        {{6574, D("0"), D("0"), QDate::currentDate()}}, dif);
+                }).startsWith(QStringLiteral("Data de Lançamento não permitida. Caixa fechado.")));
+    EXPECT_EQ(Status(6573), QStringLiteral("LA"));
+    ExecutarComando(QStringLiteral("delete from cxf where cxfcxcod = :0"), Caixa);
+}
+
 // The three reversal-style windows: select with any date, mark, answer Yes, act.
 TEST_F(AntecipacaoCustodiaTest, JanelasDeEstornoEReapresentacao)
 {
@@ -444,6 +519,203 @@ TEST_F(AntecipacaoCustodiaTest, JanelasDeEstornoEReapresentacao)
     EXPECT_EQ(Movimento(6591, "EL", "D"), D("40"));
     EXPECT_EQ(Movimento(6592, "EL", "D"), D("200"));
     EXPECT_EQ(Movimento(6594, "CR", "C"), D("390"));
+}
+
+// The custody window: the grouping boxes as the company's settings allow them, with their
+// interplay; the cells typed (number, bank, branch, account, account id, charge type, cost
+// centre) are written with the custody and its movement posts on them; F9; the three totals.
+TEST_F(AntecipacaoCustodiaTest, CustodiaSegueAConfiguracaoEGravaCelulas)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    const struct {
+        const char *agrupa, *distintas;
+        bool agrupaVisivel, agrupaMarcada, distintasVisivel;
+    } casos[] = {{"S", "S", true, true, true}, {"S", "N", true, true, false}, {"N", "S", false, false, true}, {"N", "N", false, false, false}};
+    for (const auto &c : casos) {
+        ExecutarComando(QStringLiteral("update conf set conf_agrup_doc_baixa = :0, conf_permite_agrup_cob_dist = :1 where confempparcod = 4201"),
+                        {QString::fromLatin1(c.agrupa), QString::fromLatin1(c.distintas)});
+        auto *w = new TFormCustCheque;
+        const std::string nome = std::string(c.agrupa) + c.distintas;
+        EXPECT_EQ(!w->CheckAgrupar->isHidden(), c.agrupaVisivel) << nome;
+        EXPECT_EQ(w->CheckAgrupar->isChecked(), c.agrupaMarcada) << nome;
+        EXPECT_EQ(!w->CheckCobrancasDistintas->isHidden(), c.distintasVisivel) << nome;
+        EXPECT_FALSE(w->CheckCobrancasDistintas->isChecked()) << nome;
+        w->CheckCobrancasDistintas->setChecked(true);
+        EXPECT_TRUE(w->CheckAgrupar->isChecked()) << nome;
+        w->CheckAgrupar->setChecked(false);
+        EXPECT_FALSE(w->CheckCobrancasDistintas->isChecked()) << nome;
+        delete w;
+    }
+    ExecutarComando(QStringLiteral("update conf set conf_agrup_doc_baixa = 'N', conf_permite_agrup_cob_dist = 'N' where confempparcod = 4201"));
+
+    ExecutarComando(QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx, tccancdoc) values (4206, 'CHEQUE PRE DOC', 'CH', 'N', 'S', 'N')"
+                                   " on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into centro_custo (cc_id, cc_descricao) values (4231, 'CENTRO DOC 2') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into ban (bancod, bandes) values (341, 'BANCO DOC') on conflict do nothing"));
+    Cheque(6611, "100", 10);
+    Cheque(6612, "200", 10);
+    auto *w = new TFormCustCheque;
+    w->CheckQualquerData->setChecked(true);
+    w->EditCxCod->setText(QString::number(Caixa));
+    w->Selecionar();
+    ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6611));
+    w->MarcarLinha();
+    ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6612));
+    w->MarcarLinha();
+    EXPECT_EQ(w->LabelQtSelecionados->text(), QStringLiteral("Qt Documentos selecionados: 2"));
+    EXPECT_EQ(w->LabelValorSelecionados->text(), QStringLiteral("Valor Total Documentos selecionados: 300,00"));
+    ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6611));
+    w->Lista.Q.editar();
+    for (const auto &[campo, valor] : std::initializer_list<std::pair<const char *, QVariant>>{
+             {"docnum", QStringLiteral("000777")}, {"docbancod", 341}, {"docag", QStringLiteral("0101")}, {"doccc", QStringLiteral("5566-7")},
+             {"doc_conta_id", ContaDespesa}, {"doctccod", 4206}, {"doc_cc_id", 4231}})
+        w->Lista.Q.campo(QLatin1String(campo)).definirValor(valor);
+    w->Lista.Q.gravar();
+    // F9 gives both marked rows the same payment date
+    const QList<TColunaGrade> colunas = ModeloDaGrade(w->DBGrid1)->colunas();
+    int colunaDesconto = -1;
+    for (int i = 0; i < colunas.size(); ++i)
+        if (colunas[i].campo == QLatin1String("docdescb")) colunaDesconto = i;
+    ASSERT_GE(colunaDesconto, 0);
+    w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(0, colunaDesconto));
+    w->MesmoValor(QStringLiteral("1"));
+    EXPECT_EQ(w->LabelValorPagoSelecionados->text(), QStringLiteral("Valor Total Pago Documentos selecionados: 298,00"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    w->Estornar();
+    EXPECT_EQ(Status(6611), QStringLiteral("CS"));
+    EXPECT_EQ(Status(6612), QStringLiteral("CS"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select docnum || '|' || docbancod || '|' || docag || '|' || doccc || '|' || doc_conta_id || '|' ||"
+                                                        " doctccod || '|' || doc_cc_id || '|' || docdescb from doc where doccod = 6611"))),
+              QStringLiteral("000777|341|0101|5566-7|%1|4206|4231|1.00").arg(ContaDespesa));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cxmv join tcxmv on tcxmvcod = cxmvtcxmvcod where cxmvdoccod = 6611 and tcxmvsigla = 'CR'"
+                                    " and cxmv_conta_id = :0 and cxmv_cc_id = 4231 and cxmvtccod = 4206"),
+                     ContaDespesa),
+              1);
+    // a charge type that is not a cheque's is refused, nothing written
+    Cheque(6613, "50", 10);
+    w->Selecionar();
+    ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6613));
+    w->MarcarLinha();
+    w->Lista.Q.editar();
+    w->Lista.Q.campo(QStringLiteral("doctccod")).definirValor(TcDinheiro);
+    w->Lista.Q.gravar();
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    w->Estornar();
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("O tipo de cobrança %1 não é de cheque.").arg(TcDinheiro)))
+        << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    EXPECT_EQ(Status(6613), QStringLiteral("LA"));
+    delete w;
+}
+
+// The custody reversal's date group follows the company's conf_alt_comp_est_ant; its charge
+// types are cheques only, and a chosen one selects again.
+TEST_F(AntecipacaoCustodiaTest, EstornoDeCustodiaSegueAConfiguracao)
+{
+    const struct {
+        const char *valor;
+        bool grupoVisivel, caixaMarcada;
+    } casos[] = {{"S", true, false}, {"N", false, true}, {"", false, true}};
+    for (const auto &c : casos) {
+        ExecutarComando(QStringLiteral("update conf set conf_alt_comp_est_ant = :0 where confempparcod = 4201"),
+                        QString::fromLatin1(c.valor));
+        auto *w = new TFormEstCustCheque;
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Estorno de Custódia de cheque a Receber"));
+        EXPECT_EQ(!w->GroupEstorno->isHidden(), c.grupoVisivel) << c.valor;
+        EXPECT_EQ(w->CBCompetencia->isChecked(), c.caixaMarcada) << c.valor;
+        EXPECT_EQ(w->DTPcompetencia->isEnabled(), !c.caixaMarcada) << c.valor;
+        delete w;
+    }
+    ExecutarComando(QStringLiteral("update conf set conf_alt_comp_est_ant = 'N' where confempparcod = 4201"));
+
+    // the code edit takes at most three characters: a cheque charge type of three digits
+    ExecutarComando(QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx, tccancdoc) values (986, 'CHEQUE ESTORNO DOC', 'CH', 'N', 'S', 'N')"
+                                   " on conflict do nothing"));
+    Cheque(6595, "100", 30);
+    ExecutarComando(QStringLiteral("update doc set doctccod = 986 where doccod = 6595"));
+    TServicoCustodia().Custodiar(Caixa, {{6595, D("0"), D("0"), Hoje()}}, false, false);
+    auto *w = new TFormEstCustCheque;
+    w->CheckQualquerData->setChecked(true);
+    auto *lookup = w->EditTCCod->findChild<TCriadorLookup *>();
+    ASSERT_NE(lookup, nullptr);
+    QString descricao, lista;
+    lookup->ProvedorSQL(nullptr, slDescricao, descricao);
+    lookup->ProvedorSQL(nullptr, slLista, lista);
+    // a charge type that is not a cheque is not described
+    EXPECT_TRUE(ValorTexto(SelecionarValor(descricao, TcDinheiro)).isEmpty());
+    EXPECT_EQ(ValorTexto(SelecionarValor(descricao, 986)), QStringLiteral("CHEQUE ESTORNO DOC"));
+    EXPECT_TRUE(lista.contains(QStringLiteral("tctdoc='CH'")));
+    // the description filled by the lookup selects again
+    w->EditTCCod->setText(QStringLiteral("986"));
+    w->EditTCDes->setText(QStringLiteral("CHEQUE ESTORNO DOC"));
+    ASSERT_TRUE(w->Lista.Q.ativo());
+    EXPECT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6595));
+    EXPECT_EQ(w->Lista.Q.quantidadeRegistros(), 1);
+    delete w;
+}
+
+// The cells typed in both grids of the payment with received documents are written by the
+// save; the account lookup of a grid lists the accounts of its kind; the difference's cost
+// centres are those of the company's last level.
+TEST_F(AntecipacaoCustodiaTest, PagamentoComCelulasEditadas)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    ExecutarComando(QStringLiteral("delete from pagdoc where pagdocempparcod = 4201"));
+    ExecutarComando(QStringLiteral("insert into ban (bancod, bandes) values (341, 'BANCO DOC') on conflict do nothing"));
+    Documento(6621, "300", 10, QStringLiteral("CPF"));
+    ExecutarComando(QStringLiteral("update doc set docdevparcod = 4210 where doccod = 6621"));
+    Cheque(6622, "300", 10);
+    ExecutarComando(QStringLiteral("update doc set docnum = 'CH6622' where doccod = 6622"));
+    auto *w = new TFormPagDoc;
+    w->Novo();
+    TFiltrosBuscaDocumentos pagar;
+    pagar.parceiro = 4210;
+    pagar.qualquerData = true;
+    w->BuscarDocumentos(pagar);
+    TFiltrosBuscaDocumentos receber;
+    receber.pagar = false;
+    receber.qualquerData = true;
+    receber.documento = QStringLiteral("CH6622");
+    w->BuscarDocumentos(receber);
+    ASSERT_TRUE(w->ListaPag.Q.localizar(QStringLiteral("doccod"), 6621));
+    w->MarcarLinha(true);
+    w->ListaPag.Q.editar();
+    w->ListaPag.Q.campo(QStringLiteral("doc_notafiscal")).definirValor(QStringLiteral("NF777"));
+    w->ListaPag.Q.campo(QStringLiteral("docnum")).definirValor(QStringLiteral("DUP777"));
+    w->ListaPag.Q.gravar();
+    ASSERT_TRUE(w->ListaRec.Q.localizar(QStringLiteral("doccod"), 6622));
+    w->MarcarLinha(false);
+    w->ListaRec.Q.editar();
+    w->ListaRec.Q.campo(QStringLiteral("docbancod")).definirValor(341);
+    w->ListaRec.Q.campo(QStringLiteral("docag")).definirValor(QStringLiteral("0101"));
+    w->ListaRec.Q.campo(QStringLiteral("doccc")).definirValor(QStringLiteral("9-9"));
+    w->ListaRec.Q.gravar();
+    // the account lookup of each grid lists its kind only
+    for (auto [grade, receita] : {std::pair{w->DBGrid1, false}, std::pair{w->DBGrid2, true}}) {
+        auto *lookup = grade->findChild<TCriadorLookupGrid *>();
+        ASSERT_NE(lookup, nullptr);
+        QString sql;
+        for (const TColunaLookup &c : lookup->Colunas)
+            if (CampoDaColunaGrade(grade, c.Coluna) && CampoDaColunaGrade(grade, c.Coluna)->nome() == QLatin1String("doc_conta_id"))
+                c.ProvedorSQL(grade, c.Coluna, 2, sql);
+        EXPECT_TRUE(sql.contains(receita ? QStringLiteral("conta_tipo in ('E','R')") : QStringLiteral("conta_tipo in ('D','I','C','S')")))
+            << sql.toStdString();
+    }
+    w->EditPagCxCod->setText(QString::number(Caixa));
+    w->EditRecCxCod->setText(QString::number(Caixa));
+    RespondedorDialogos::instancia().limpar();
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    ASSERT_TRUE(w->Gravar()) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    EXPECT_EQ(Status(6621), QStringLiteral("BA"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select doc_notafiscal || '|' || docnum from doc where doccod = 6621"))), QStringLiteral("NF777|DUP777"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select docbancod || '|' || docag || '|' || doccc from doc where doccod = 6622"))),
+              QStringLiteral("341|0101|9-9"));
+    // the difference's cost centre: the company's last level, bound
+    auto *cc = w->EditCC_id->findChild<TCriadorLookup *>();
+    ASSERT_NE(cc, nullptr);
+    EXPECT_EQ(cc->ParametrosAdicionais, QVariantList{Empresa});
+    delete w;
 }
 
 // Grouped sides: one movement per side with no document and the codes in its note; grouping
@@ -574,6 +846,83 @@ TEST_F(AntecipacaoCustodiaTest, JanelaDeDevolucao)
     delete w;
 }
 
+// Returned cheques: the bank, branch and account filters and the order; one notice per cheque
+// returned; the re-presentation list shows each cheque's reason ("Tipo", "Devolução").
+TEST_F(AntecipacaoCustodiaTest, DevolucaoFiltrosEReapresentacao)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    for (auto [doc, numero, banco, agencia] : {std::tuple{6631, "300", 341, "0001"}, {6632, "100", 237, "0002"}, {6633, "200", 341, "0003"}}) {
+        Cheque(doc, "50", 10);
+        ExecutarComando(QStringLiteral("update doc set docnum = :0, docbancod = :1, docag = :2, doccc = '77' where doccod = :3"),
+                        {QString::fromLatin1(numero), banco, QString::fromLatin1(agencia), doc});
+    }
+    TServicoCustodia().Custodiar(Caixa, {{6631, D("0"), D("0"), Hoje()}, {6632, D("0"), D("0"), Hoje()}, {6633, D("0"), D("0"), Hoje()}}, false, false);
+    auto *w = new TFormDevDoc;
+    w->EditCxCod->setText(QString::number(Caixa));
+    w->CheckQualquerData->setChecked(true);
+    const auto listados = [w] {
+        QList<int> r;
+        for (w->Lista.Q.primeiro(); !w->Lista.Q.eof(); w->Lista.Q.proximo()) {
+            const int d = w->Lista.Q.campo(QStringLiteral("doccod")).inteiro();
+            if (d >= 6631 && d <= 6633) r << d;
+        }
+        return r;
+    };
+    const struct {
+        const char *banco, *agencia, *conta;
+        int ordem;
+        QList<int> esperado;
+    } casos[] = {
+        {"", "", "", 0, {6632, 6633, 6631}},          // by cheque number
+        {"341", "", "", 0, {6633, 6631}},
+        {"341", "0001", "", 0, {6631}},
+        {"", "", "78", 0, {}},
+        {"", "", "77", 0, {6632, 6633, 6631}},
+    };
+    for (const auto &c : casos) {
+        w->EditBanco->setText(QString::fromLatin1(c.banco));
+        w->EditAgencia->setText(QString::fromLatin1(c.agencia));
+        w->EditContaCorrente->setText(QString::fromLatin1(c.conta));
+        w->cbOrdem->setCurrentIndex(c.ordem);
+        w->Selecionar();
+        EXPECT_EQ(listados(), c.esperado) << c.banco << "|" << c.agencia << "|" << c.conta;
+    }
+    // two cheques returned: two notices
+    w->EditBanco->setText(QStringLiteral("341"));
+    w->EditAgencia->clear();
+    w->EditContaCorrente->clear();
+    w->Selecionar();
+    for (int d : {6631, 6633}) {
+        ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), d));
+        w->Lista.Q.editar();
+        w->Lista.Q.campo(QStringLiteral("doctdvchcod")).definirValor(4201);
+        w->Lista.Q.gravar();
+        w->MarcarReapresentacao();
+        w->MarcarLinha();
+    }
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responder(QStringLiteral("Sim"));
+    r.responder(QStringLiteral("OK"));
+    r.responder(QStringLiteral("OK"));
+    w->Estornar();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Cheque devolvido com sucesso.")));
+    EXPECT_EQ(r.naoEsperados(), 0);
+    delete w;
+
+    auto *reap = new TFormReapDoc;
+    reap->CheckQualquerData->setChecked(true);
+    reap->Selecionar();
+    ASSERT_TRUE(reap->Lista.Q.localizar(QStringLiteral("doccod"), 6631));
+    EXPECT_EQ(reap->Lista.Q.campo(QStringLiteral("doctdvchcod")).inteiro(), 4201);
+    EXPECT_EQ(reap->Lista.Q.campo(QStringLiteral("tdvchdes")).texto(), QStringLiteral("SEM FUNDOS DOC"));
+    QStringList titulos;
+    for (const TColunaGrade &c : ModeloDaGrade(reap->DBGrid1)->colunas()) titulos << c.titulo;
+    EXPECT_TRUE(titulos.contains(QStringLiteral("Tipo")));
+    EXPECT_TRUE(titulos.contains(QStringLiteral("Devolução")));
+    delete reap;
+}
+
 // The anticipation window: the typed rate in every row, an edited row computed again, the
 // marked rows anticipated with Yes, then listed on the second tab with the fee posted.
 TEST_F(AntecipacaoCustodiaTest, JanelaDeAntecipacao)
@@ -605,6 +954,111 @@ TEST_F(AntecipacaoCustodiaTest, JanelaDeAntecipacao)
     ASSERT_TRUE(w->Antecipados.Q.localizar(QStringLiteral("doccod"), 6596));
     EXPECT_EQ(w->Antecipados.Q.campo(QStringLiteral("vltaxaantecip")).decimal(), D("80.80"));
     delete w;
+}
+
+// One row per kind through the window: the cells the kind lets the user edit are stored with
+// the anticipation, the operator fee follows the operator rate typed, F9 fills every marked row,
+// and the report takes the filters of the tab printed.
+TEST_F(AntecipacaoCustodiaTest, AntecipacaoPorTipoComCelulasEditadas)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    ExecutarComando(QStringLiteral("update confconta set confcontataxacartao = 91"));   // apart from the fee account
+    ExecutarComando(QStringLiteral("update tc set tctaxacartao = 1 where tccod = 4203"));
+    const struct Caso {
+        const char *nome;
+        int tipo, cobranca;
+        QList<std::pair<const char *, QVariant>> celulas;   // field typed on the first row
+        const char *esperado;   // stored: bank|branch|account|charge type|note|operator rate
+        const char *taxaCartao;   // the operator fee posted
+    } casos[] = {
+        {"cheque", 0, TcCheque, {{"docag", QStringLiteral("0042")}, {"doccc", QStringLiteral("778-9")}, {"docobs", QStringLiteral("CHEQUE DO JOAO")}},
+         "|0042|778-9|4204|CHEQUE DO JOAO|0", "0"},
+        {"boleto", 1, TcBoleto, {{"docbancod", 341}, {"docobs", QStringLiteral("BOLETO 1")}}, "341|||4202|BOLETO 1|0", "0"},
+        {"cartao", 2, TcCartao, {{"doctaxacartao", QVariant::fromValue(D("2.5"))}, {"doctccod", TcBoleto}, {"docobs", QStringLiteral("CARTAO X")}},
+         "|||4202|CARTAO X|2.5", "25"},
+    };
+    int codigo = 6601;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int primeiro = codigo++, segundo = codigo++;
+        Documento(primeiro, "1000", 30, QStringLiteral("CRC"), c.cobranca);
+        Documento(segundo, "500", 30, QStringLiteral("CRC"), c.cobranca);
+        auto *w = new TFormAntTit;
+        w->rgTipoTitAntecip->setCurrentIndex(c.tipo);
+        w->chkQualquerdataAntecip->setChecked(true);
+        w->EditTaxa->setText(QStringLiteral("0"));
+        w->EditCxCod->setText(QString::number(Caixa));
+        w->SelecionarTitulosAntecipar();
+        ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), primeiro));
+        // only the kind's cells are typed
+        for (const char *campo : {"docag", "docbancod", "doctaxacartao", "doctccod"}) {
+            const bool editavel = std::any_of(c.celulas.begin(), c.celulas.end(), [campo](const auto &e) { return qstrcmp(e.first, campo) == 0; });
+            EXPECT_EQ(!w->Lista.Q.campo(QLatin1String(campo)).somenteLeitura(), editavel) << campo;
+        }
+        w->Lista.Q.editar();
+        for (const auto &[campo, valor] : c.celulas) w->Lista.Q.campo(QLatin1String(campo)).definirValor(valor);
+        w->Lista.Q.gravar();
+        if (c.tipo == 2) {
+            EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("vltaxacartao")).decimal(), D("25"));
+        }
+        w->MarcarLinha();
+        ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), segundo));
+        w->MarcarLinha();
+        // F9: one rate for every marked row
+        const int colunaTaxa = [&] {
+            for (int i = 0; i < w->gridAntecipar->model()->columnCount(); ++i)
+                if (w->gridAntecipar->model()->headerData(i, Qt::Horizontal).toString() == QStringLiteral("%Taxa.Antecip")) return i;
+            return -1;
+        }();
+        ASSERT_GE(colunaTaxa, 0);
+        w->gridAntecipar->setCurrentIndex(w->gridAntecipar->model()->index(0, colunaTaxa));
+        w->MesmoValor(QStringLiteral("2"));
+        for (int d : {primeiro, segundo}) {
+            ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), d));
+            EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("doctaxaantecip")).decimal(), D("2")) << d;
+            EXPECT_GT(w->Lista.Q.campo(QStringLiteral("vltaxa")).decimal(), Decimal(0)) << d;
+        }
+        EXPECT_TRUE(TextoPainel(w, 1).isEmpty());
+        EXPECT_EQ(TextoPainel(w, 0), QStringLiteral("[F9] Atribuir mesmo valor para o campo"));
+        RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+        w->Antecipar();
+        EXPECT_EQ(Status(primeiro), QStringLiteral("AN"));
+        EXPECT_EQ(Status(segundo), QStringLiteral("AN"));
+        EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select coalesce(docbancod::text, '') || '|' || coalesce(docag, '') || '|' || coalesce(doccc, '') || '|' ||"
+                                       " doctccod || '|' || coalesce(docobs, '') || '|' || trim_scale(coalesce(doctaxacartao, 0))::text"
+                                       " from doc where doccod = :0"),
+                                             primeiro)),
+                  QString::fromLatin1(c.esperado));
+        EXPECT_EQ(Dec(QStringLiteral("select coalesce(sum(cxmvv), 0) from cxmv where cxmvdoccod = :0 and cxmvtipo = 'D' and cxmv_conta_id = 91"), primeiro),
+                  D(c.taxaCartao));
+        EXPECT_EQ(Dec(QStringLiteral("select doctaxaantecip from doc where doccod = :0"), segundo), D("2"));
+        delete w;
+    }
+
+    // the reports take the filters of the tab printed
+    auto *w = new TFormAntTit;
+    w->EditNossoNumAntecip->setText(QStringLiteral("NN1"));
+    w->EditGrupoCliAntecip->setText(QStringLiteral("3"));
+    w->EditTCAntecip->setText(QStringLiteral("42"));
+    w->EditNF->setText(QStringLiteral("55"));
+    w->EditTC->setText(QStringLiteral("7"));
+    QList<QPair<QString, QString>> parametros;
+    QString relatorio;
+    DefinirExibidorRelatorio([&](const TRelatorioJasper &r, int) {
+        relatorio = r.Relatorio();
+        parametros = r.Parametros();
+    });
+    w->Imprimir(false);
+    EXPECT_EQ(relatorio, QStringLiteral("zb_ant_tit_antecipar_cheque"));
+    for (const auto &p : {QPair<QString, QString>{"P_NNUM", "NN1"}, {"P_GRUPOCLI", "3"}, {"P_TCCOD", "42"}})
+        EXPECT_TRUE(parametros.contains(p)) << p.first.toStdString();
+    w->Imprimir(true);
+    EXPECT_EQ(relatorio, QStringLiteral("zb_ant_tit_antecipado_cheque"));
+    for (const auto &p : {QPair<QString, QString>{"P_NF", "55"}, {"P_TCCOD", "7"}})
+        EXPECT_TRUE(parametros.contains(p)) << p.first.toStdString();
+    DefinirExibidorRelatorio({});
+    delete w;
+    ExecutarComando(QStringLiteral("update tc set tctaxacartao = null where tccod = 4203"));
 }
 
 // Two workstations on one cheque: the one that waited finds it changed and is refused.

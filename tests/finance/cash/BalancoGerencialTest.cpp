@@ -5,8 +5,10 @@
 
 #include "finance/cash/DMBG.h"
 #include "finance/cash/FormBalanco_Gerencial.h"
+#include "finance/cash/PinturaExtrato.h"
 
 #include <QTabWidget>
+#include <QTableView>
 
 namespace livro_caixa_teste {
 
@@ -104,7 +106,23 @@ TEST_F(BalancoGerencialTest, JanelaRodaTodasAsAbas)
     w->AtualizarAba(1);
     EXPECT_EQ(w->TotalAba(1), QStringLiteral("Total: 12,00"));
     EXPECT_EQ(w->PontosGraficoAba(1), 1);
+    // a negative balance is written in red
+    auto *caixas = qobject_cast<TPintorPorLinha *>(w->findChild<QTableView *>(QStringLiteral("DBGrid1"))->itemDelegate());
+    ASSERT_NE(caixas, nullptr);
+    EXPECT_NE(w->findChild<QTableView *>(QStringLiteral("DBGrid8"))->itemDelegate(), nullptr);
     delete w;
+
+    // the colours, as a table
+    const struct {
+        const char *valor;
+        QColor cor;
+    } valores[] = {{"-10", CorNegativoBalanco}, {"-0.01", CorNegativoBalanco}, {"-0.004", QColor(Qt::black)}, {"0", QColor(Qt::black)}, {"5", QColor(Qt::black)}};
+    for (const auto &v : valores) EXPECT_EQ(CorValorBalanco(QVariant::fromValue(D(v.valor))), v.cor) << v.valor;
+    const struct {
+        int dias;
+        QColor cor;
+    } atrasos[] = {{1, CorNegativoBalanco}, {30, CorNegativoBalanco}, {31, CorAtraso60Balanco}, {60, CorAtraso60Balanco}, {61, CorAtrasoMaiorBalanco}};
+    for (const auto &a : atrasos) EXPECT_EQ(CorAtrasoBalanco(a.dias), a.cor) << a.dias;
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "finance/cash/FormECartaPr.h"
 #include "finance/cash/FormEstProtesto.h"
 #include "finance/cash/FormGerCartDoc.h"
+#include "finance/cash/FormImprBol.h"
 #include "finance/cash/FormImprPromissoria.h"
 #include "finance/cash/FormProtesta.h"
+#include "finance/cash/PinturaSituacao.h"
 #include "finance/cash/FormRelFin.h"
 #include "finance/cash/FrmRelBol.h"
 #include "finance/cash/ServicoBordero.h"
@@ -29,6 +31,7 @@
 #include <QPushButton>
 #include <QFile>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <QTextDocument>
 
@@ -227,6 +230,11 @@ TEST_F(CobrancaJanelasTest, BorderoPelaJanela)
     w->Selecionar();
     for (int d : {6641, 6642, 6643}) Marcar(w, d);
     EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("212,34"));
+    EXPECT_EQ(w->LabelDocSelecionados->text(), QStringLiteral("Doc selecionados: 3"));
+    EXPECT_EQ(w->LabelValorSelecionados->text(), QStringLiteral("Valor Total Doc selecionados: 212,34"));
+    EXPECT_EQ(w->LabelValorPagoSelecionados->text(), QStringLiteral("Valor Total Pago Doc selecionados: 212,34"));
+    EXPECT_NE(qobject_cast<TPintorSituacao *>(w->DBGrid1->itemDelegate()), nullptr);
+    EXPECT_NE(w->findChild<QWidget *>(QStringLiteral("LegendaSituacao")), nullptr);
     const int antes = Contar(QStringLiteral("select coalesce(max(bordcod), 0) from bordero"));
     w->Estornar();
     const int codigo = w->Bordero();
@@ -325,7 +333,7 @@ TEST_F(CobrancaJanelasTest, PromissoriasExportadas)
     auto *w = new TFormImprPromissoria;
     r.responder(QStringLiteral("OK"));
     w->tbExportar->click();
-    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Não há o que ser Exportado!"))) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Não há nada a ser exportado"))) << r.ultimoTexto().toStdString();
     w->CheckQData->setChecked(true);
     w->Editpar->setText(QString::number(Cliente));
     w->Selecionar();
@@ -345,6 +353,76 @@ TEST_F(CobrancaJanelasTest, PromissoriasExportadas)
     const QString texto = QString::fromUtf8(LerArquivo(arquivo));
     for (const char *codigo : {";6671;", ";6672;", ";6673;"}) EXPECT_TRUE(texto.contains(QLatin1String(codigo))) << codigo << texto.toStdString();
     delete w;
+    EXPECT_EQ(r.naoEsperados(), 0);
+}
+
+// Rows by status: "AN" blue, "DR" red, "AC" green, the others black; the portfolio window's
+// Esc asks first when its list has rows.
+TEST_F(CobrancaJanelasTest, SituacaoColoridaEEscDaCarteira)
+{
+    const struct {
+        const char *status;
+        QColor cor;
+    } cores[] = {{"AN", QColor(Qt::blue)}, {"DR", QColor(Qt::red)}, {"AC", QColor(0, 128, 0)}, {"LA", QColor(Qt::black)}, {"", QColor(Qt::black)}};
+    for (const auto &c : cores) EXPECT_EQ(CorSituacaoDocumento(QString::fromLatin1(c.status)), c.cor) << c.status;
+
+    Documento(6681, "10");
+    ExecutarComando(QStringLiteral("update doc set docsta = 'AC' where doccod = 6681"));
+    auto &r = RespondedorDialogos::instancia();
+    auto *w = new TFormGerCartDoc;
+    auto *legenda = w->findChild<QLabel *>(QStringLiteral("LegendaSituacaoAN"));
+    ASSERT_NE(legenda, nullptr);
+    EXPECT_EQ(legenda->text(), QStringLiteral("Antecipados"));
+    w->show();
+    w->CheckQualquerData->setChecked(true);
+    w->Selecionar();
+    ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6681));
+    auto *pintor = qobject_cast<TPintorSituacao *>(w->DBGrid1->itemDelegate());
+    ASSERT_NE(pintor, nullptr);
+    EXPECT_EQ(pintor->CorFonte(w->Lista.Q.posicao()), QColor(0, 128, 0));
+    r.responder(QStringLiteral("Não"));
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja realmente desistir da operação?"))) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(w->isVisible());
+    r.responder(QStringLiteral("Sim"));
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(r.naoEsperados(), 0);
+}
+
+// The promissory window's header and its Esc question; the bank-slip window stops a print
+// on a code field holding a code that does not exist.
+TEST_F(CobrancaJanelasTest, PromissoriasEscEBoletoCodigoInexistente)
+{
+    auto &r = RespondedorDialogos::instancia();
+    auto *w = new TFormImprPromissoria;
+    EXPECT_EQ(w->PanelTitulo->text(), QStringLiteral("IMPRIMIR PROMISSÓRIAS [v16.07.12.1]"));
+    w->show();
+    r.responder(QStringLiteral("Não"));
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja realmente cancelar essa operação?"))) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(w->isVisible());
+    r.responder(QStringLiteral("Sim"));
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+
+    const struct {
+        const char *campo, *codigo;
+        bool recusa;
+    } casos[] = {{"EditCar", "987654", true}, {"EditCli", "987654", true}, {"EditTCCod", "987", true}, {"EditCli", "4210", false}};
+    ExecutarComando(QStringLiteral("insert into cli (cliparcod) values (4210) on conflict do nothing"));
+    for (const auto &c : casos) {
+        auto *b = new TFormImprBol;
+        auto *e = b->findChild<QLineEdit *>(QString::fromLatin1(c.campo));
+        ASSERT_NE(e, nullptr) << c.campo;
+        e->setText(QString::fromLatin1(c.codigo));
+        e->setFocus();
+        r.limpar();
+        if (c.recusa) r.responder(QStringLiteral("OK"));
+        b->Imprimir();
+        EXPECT_EQ(r.ultimoTexto().endsWith(QStringLiteral("Código \"Carregamento\" inexistente!")), c.recusa) << c.campo << " " << c.codigo;
+        delete b;
+    }
     EXPECT_EQ(r.naoEsperados(), 0);
 }
 

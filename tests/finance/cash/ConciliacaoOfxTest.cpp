@@ -5,6 +5,7 @@
 #include "finance/cash/ExtratoCaixa.h"
 #include "finance/cash/FormExtOFX.h"
 #include "finance/cash/FrmExtrMovCx.h"
+#include "finance/cash/PinturaExtrato.h"
 #include "framework/core/Excecao.h"
 #include "framework/output/RelatorioJasper.h"
 #include "framework/search/PesquisarCodigo.h"
@@ -14,6 +15,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTableWidget>
 
 namespace livro_caixa_teste {
@@ -100,6 +102,14 @@ TEST_F(ConciliacaoOfxTest, DoisMovimentosNumaLinha)
     TFormExtOFX outra({Marcado(c, "100", Dia(3))});
     Escolher(outra, linha);
     EXPECT_EQ(outra.QCxmvOfx.campo(QStringLiteral("restante")).decimal(), D("0"));
+    // the reconciled amount in green, nothing left in black; before, all of it left in navy
+    auto *pintor = qobject_cast<TPintorLinhasOfx *>(outra.DBGrid1->itemDelegate());
+    ASSERT_NE(pintor, nullptr);
+    const int linhaAtual = outra.QCxmvOfx.posicao();
+    EXPECT_EQ(pintor->CorFonte(outra.DBGrid1->model()->index(linhaAtual, 3)), CorConciliadoOfx);
+    EXPECT_EQ(pintor->CorFonte(outra.DBGrid1->model()->index(linhaAtual, 4)), QColor(Qt::black));
+    EXPECT_EQ(pintor->CorFonte(outra.DBGrid1->model()->index(linhaAtual, 2)), QColor(Qt::black));
+    EXPECT_EQ(CorFonteLinhaOfx(QStringLiteral("restante"), QVariant::fromValue(D("500"))), CorRestanteOfx);
     try {
         outra.Conciliar();
         ADD_FAILURE();

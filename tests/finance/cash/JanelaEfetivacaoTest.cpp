@@ -3,12 +3,17 @@
 #include "finance/cash/FormEf.h"
 #include "finance/cash/RelatorioEfetivacao.h"
 #include "framework/forms/AberturaJanelas.h"
+#include "framework/grid/CriadorLookupGrid.h"
+#include "framework/grid/GradeDados.h"
 #include "framework/output/RelatorioJasper.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTest>
 
 namespace efetivacao_carregamento_teste {
 namespace {
@@ -39,7 +44,8 @@ TEST_F(JanelaEfetivacaoTest, EfetivacaoPelaJanela)
     EXPECT_EQ(w->PageControl1->currentIndex(), 1);
     EXPECT_EQ(w->QueryNF.Q.quantidadeRegistros(), 3);
     EXPECT_EQ(w->LabelTotalPendente->text(), QStringLiteral("Total Pendente: 1.000,00"));
-    EXPECT_TRUE(w->PerguntarAoFechar());
+    // nothing effectivated yet: the window closes without the question
+    EXPECT_FALSE(w->PerguntarAoFechar());
 
     // the statement of the loading
     QString relatorio;
@@ -130,11 +136,101 @@ TEST_F(JanelaEfetivacaoTest, RecusasDaPaginaDeDocumentos)
     w->EfetivarDocumentos();
     EXPECT_EQ(w->PageControl1->currentIndex(), 1);
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Com contas e Sem contas")));
-    // the loading is still open: closing asks first
-    EXPECT_TRUE(w->PerguntarAoFechar());
+    // closing asks only for a loading partly effectivated
+    const struct {
+        const char *nome, *total, *aberto;
+        bool pergunta;
+    } casos[] = {
+        {"pendente", "30", "30", false},
+        {"parcialmente efetivado", "30", "10", true},
+        {"efetivado", "30", "0", false},
+    };
+    for (const auto &c : casos) {
+        w->VlCarregamento = D(c.total);
+        w->VlAbertoCarregamento = D(c.aberto);
+        EXPECT_EQ(w->PerguntarAoFechar(), c.pergunta) << c.nome;
+    }
+    w->VlAbertoCarregamento = D("10");
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
     w->close();
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Carregamento ainda possui parcelas não efetivadas")));
+}
+
+// The split page: the instalments' charge-type, account and cost-centre cells have lookups;
+// the Insert key adds a document and stores it; while the document grid has the focus only
+// the marked instalments are listed.
+TEST_F(JanelaEfetivacaoTest, DesdobramentoPelaJanela)
+{
+    CriarCarregamento(873);
+    CriarNotaCarregamento(8731, 873, {D("300"), D("200")}, TcDinheiro);
+    auto *w = new TFormEf;
+    w->show();
+    w->EditCarCod->setText(QStringLiteral("873"));
+    w->PageControl1->setCurrentIndex(1);
+    w->SelecionarDocumentos();
+    ASSERT_FALSE(w->QueryNF.Q.vazio());
+    w->QueryNF.MarcarTodos(true);
+    w->EfetivarDocumentos();
+    ASSERT_EQ(w->PageControl1->currentIndex(), 2);
+    TDataSet &p = w->Desdobramento.Parcelas.Q;
+    const int parcelas = p.quantidadeRegistros();
+    ASSERT_GE(parcelas, 2);
+    // the lookups of the instalment grid, on the columns of their codes
+    auto *lookups = w->DBGridCPRPG->findChild<TCriadorLookupGrid *>();
+    ASSERT_NE(lookups, nullptr);
+    QStringList campos;
+    for (const TColunaLookup &l : lookups->Colunas) campos << CampoDaColunaGrade(w->DBGridCPRPG, l.Coluna)->nome();
+    EXPECT_EQ(campos, (QStringList{QStringLiteral("cprpgtccod"), QStringLiteral("cpr_conta_id"), QStringLiteral("cpr_cc_id")}));
+    QString descreve;
+    lookups->Colunas.first().ProvedorSQL(w->DBGridCPRPG, lookups->Colunas.first().Coluna, 1, descreve);
+    EXPECT_FALSE(ValorTexto(SelecionarValor(descreve, TcDinheiro)).isEmpty());
+
+    // one instalment unmarked: the document grid's focus lists the marked ones only
+    p.primeiro();
+    w->MarcarParcela();
+    ASSERT_EQ(w->Desdobramento.QuantidadeMarcadas(), parcelas - 1);
+    w->DBGridDoc->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(p.quantidadeRegistros(), parcelas - 1);
+    w->DBGridCPRPG->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(p.quantidadeRegistros(), parcelas);
+
+    // Insert on a marked instalment adds a document and stores it
+    p.ultimo();
+    const int antes = w->Desdobramento.Documentos.ativo() ? w->Desdobramento.Documentos.quantidadeRegistros() : 0;
+    QTest::keyClick(w->DBGridCPRPG, Qt::Key_Insert);
+    ASSERT_TRUE(w->Desdobramento.Documentos.ativo());
+    EXPECT_EQ(w->Desdobramento.Documentos.quantidadeRegistros(), antes + 1);
+    EXPECT_FALSE(w->Desdobramento.Documentos.editando());
+    EXPECT_TRUE(w->DBGridDoc->hasFocus());
+    w->Desdobramento.Documentos.cancelarAtualizacoes();
+    w->PageControl1->setCurrentIndex(1);
+    RespondedorDialogos::instancia().limpar();
+    delete w;
+}
+
+// A document row being edited when the window closes: Cancelar keeps it open with the edit,
+// Não drops the edit and closes.
+TEST_F(JanelaEfetivacaoTest, FecharComLinhaEmEdicao)
+{
+    CarregamentoDespachado(872);
+    CriarNotaCarregamento(8724, 872, {D("40")}, TcDinheiro);
+    auto *w = new TFormEf;
+    w->EditCarCod->setText(QStringLiteral("872"));
+    w->PageControl1->setCurrentIndex(1);
+    w->SelecionarDocumentos();
+    ASSERT_FALSE(w->QueryNF.Q.vazio());
+    w->VlCarregamento = w->VlAbertoCarregamento = D("40");
+    w->QueryNF.Q.editar();
+    auto &r = RespondedorDialogos::instancia();
+    r.responder(QStringLiteral("Cancelar"));
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(r.ultimoTexto().endsWith(QStringLiteral("Deseja salvar alterações antes de sair?")), true) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(w->QueryNF.Q.editando());
+    r.responder(QStringLiteral("Não"));
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(r.naoEsperados(), 0);
 }
 
 } // namespace

@@ -129,6 +129,13 @@ TEST_F(JanelasCaixaTest, EstornosPelasJanelas)
     delete lado;
     auto *receber = new TFormBaiEstCR;
     receber->CheckQualquerData->setChecked(true);
+    // a charge type accepted by its lookup selects at once
+    receber->EditTCCod->setText(QString::number(TcBoleto));
+    receber->EditTCDes->setText(QStringLiteral("BOLETO DOC"));
+    ASSERT_TRUE(receber->Lista.Q.ativo());
+    EXPECT_FALSE(receber->Lista.Q.localizar(QStringLiteral("doccod"), 6322));
+    receber->EditTCCod->clear();
+    receber->EditTCDes->clear();
     receber->Selecionar();
     ASSERT_EQ(receber->Lista.Q.quantidadeRegistros(), 1);
     receber->MarcarTodas();

@@ -1,6 +1,9 @@
 #include "BaixaTeste.h"
 
+#include "finance/cash/ControlesFiltro.h"
 #include "framework/core/Excecao.h"
+
+#include <QProgressBar>
 
 namespace baixa_teste {
 namespace {
@@ -41,6 +44,32 @@ TEST_F(ListaSelecaoTest, RecalculoDoValorPagoPorColunaDeixada)
         EXPECT_EQ(ds.campo(QStringLiteral("docmultab")).decimal(), D(c.eMultab));
         EXPECT_EQ(ds.campo(QStringLiteral("valor_pag")).decimal(), D(c.ePago));
     }
+}
+
+// Marking every row reports its progress, round(100 / rows) per row, then the end (-1); the
+// settlement window's bar follows it and is hidden afterwards.
+TEST_F(ListaSelecaoTest, ProgressoDaMarcacaoDeTodos)
+{
+    for (int d : {6011, 6012, 6013}) Documento(d, "10");
+    TListaSelecao lista;
+    SelecionarAbertos(lista);
+    ASSERT_EQ(lista.Q.quantidadeRegistros(), 3);
+    QList<int> passos;
+    lista.AoProgredir = [&passos](int p) { passos << p; };
+    lista.MarcarTodos(true);
+    EXPECT_EQ(passos, (QList<int>{33, 66, 99, -1}));
+    passos.clear();
+    lista.MarcarTodos(false);
+    EXPECT_EQ(passos.last(), -1);
+    EXPECT_EQ(passos.size(), 4);
+
+    QProgressBar *barra = BarraProgressoMarcacao(QStringLiteral("ProgressBar1"), nullptr, lista);
+    QList<int> valores;
+    QObject::connect(barra, &QProgressBar::valueChanged, [&valores](int v) { valores << v; });
+    lista.MarcarTodos(true);
+    EXPECT_EQ(valores, (QList<int>{33, 66, 99, 0}));
+    EXPECT_TRUE(barra->isHidden());
+    delete barra;
 }
 
 // Marks follow the may-mark rule; totals are Decimal sums of the marked rows; an action sees the

@@ -5,16 +5,29 @@
 #include "finance/cash/EstornoFechamentoCaixa.h"
 #include "finance/titles/ExcecaoCaixaFechado.h"
 #include "finance/cash/ExtratoCaixa.h"
+#include "finance/cash/FormEstCustCheque.h"
+#include "finance/cash/FormEstFechCX.h"
 #include "finance/cash/FormEstornoCaixa.h"
+#include "finance/cash/FormImprPromissoria.h"
 #include "finance/cash/FrmExtrMovCx.h"
+#include "finance/cash/PinturaExtrato.h"
 #include "finance/cash/ServicoEstornoLancamentoMovCaixa.h"
 #include "framework/core/Excecao.h"
+#include "framework/search/PesquisarCodigo.h"
+#include "sales/orders/FormExc.h"
+#include "sales/orders/RegistroExclusao.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
 
 
 namespace livro_caixa_teste {
@@ -451,6 +464,220 @@ TEST_F(JanelasLivroCaixaTest, ExtratoMostraSaldosEConcilia)
     delete w;
 }
 
+// The statement's filters through the window, one per row: charge type (one or several),
+// company, cost centre and the verified state; each row the listed movements with their
+// running balances, which start every day from the box's whole balance whatever is filtered.
+TEST_F(JanelasLivroCaixaTest, FiltrosDoExtrato)
+{
+    for (const char *sql : {"insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx, tccancdoc) values (7613, 'CHEQUE EXTRATO', 'CH', 'N', 'S', 'N')"
+                            " on conflict do nothing",
+                            "insert into centro_custo (cc_id, cc_descricao) values (7631, 'CENTRO EXTRATO A'), (7632, 'CENTRO EXTRATO B')"
+                            " on conflict do nothing"})
+        ExecutarComando(QString::fromLatin1(sql));
+    Mov(CaixaA, "C", "200", Dia(20, 2));
+    const auto mov = [](const char *tipo, const char *valor, const QDate &dia, int cobranca, int centro, int empresa) {
+        const int m = Mov(CaixaA, tipo, valor, dia, 0, 0, empresa);
+        ExecutarComando(QStringLiteral("update cxmv set cxmvtccod = :0, cxmv_cc_id = :1 where cxmvcod = :2"), {cobranca, centro, m});
+        return m;
+    };
+    const int m1 = mov("C", "100", Dia(1), TcDinheiro, 7631, Empresa);
+    const int m2 = mov("D", "30", Dia(1), 7613, 7632, Empresa);
+    const int m3 = mov("C", "50", Dia(2), 7613, 7631, 4202);
+    ExecutarComando(QStringLiteral("update cxmv set cxmvcheckdt = localtimestamp, cxmvcheckusuparcod = :0 where cxmvcod = :1"), {Funcionario, m1});
+
+    const struct Caso {
+        const char *nome;
+        QString cobranca, cobrancas, empresa, centro;
+        int verificado;
+        QList<std::pair<int, const char *>> linhas;   // movement, running balance
+    } casos[] = {
+        {"sem filtro", {}, {}, {}, {}, 0, {{m1, "300"}, {m2, "270"}, {m3, "320"}}},
+        {"dinheiro", QString::number(TcDinheiro), {}, {}, {}, 0, {{m1, "300"}}},
+        {"cheque", QStringLiteral("7613"), {}, {}, {}, 0, {{m2, "170"}, {m3, "320"}}},
+        {"várias cobranças", TextoVarios, QStringLiteral("%1,7613").arg(TcDinheiro), {}, {}, 0, {{m1, "300"}, {m2, "270"}, {m3, "320"}}},
+        {"empresa", {}, {}, QString::number(Empresa), {}, 0, {{m1, "300"}, {m2, "270"}}},
+        {"outra empresa", {}, {}, QStringLiteral("4202"), {}, 0, {{m3, "320"}}},
+        {"centro de custo", {}, {}, {}, QStringLiteral("7631"), 0, {{m1, "300"}, {m3, "320"}}},
+        {"conciliados", {}, {}, {}, {}, 1, {{m1, "300"}}},
+        {"não conciliados", {}, {}, {}, {}, 2, {{m2, "270"}, {m3, "320"}}},
+    };
+    auto *w = new TFrmExtrMovCx;
+    w->Dti->setDate(Dia(1));
+    w->Dtf->setDate(Dia(2));
+    w->EditCxCod->setText(QString::number(CaixaA));
+    for (const Caso &c : casos) {
+        w->EditTcCod->setText(c.cobranca);
+        w->EditTcDes->setText(c.cobrancas);
+        w->EditEmpCod->setText(c.empresa);
+        w->EditCCCod->setText(c.centro);
+        w->DefinirVerificado(c.verificado);
+        w->Selecionar();
+        QList<std::pair<int, Decimal>> linhas, esperado;
+        for (w->QCxmv.Q.primeiro(); !w->QCxmv.Q.eof(); w->QCxmv.Q.proximo())
+            linhas << std::pair{w->QCxmv.Q.campo(QStringLiteral("cxmvcod")).inteiro(), w->QCxmv.Q.campo(QStringLiteral("acumulado")).decimal()};
+        for (const auto &[m, v] : c.linhas) esperado << std::pair{m, D(v)};
+        EXPECT_EQ(linhas, esperado) << c.nome;
+        EXPECT_EQ(w->lbRegistros->text(), QString::number(c.linhas.size())) << c.nome;
+        EXPECT_EQ(w->bbConciliar->text(), c.verificado == 1 ? QStringLiteral("&Desconciliar") : QStringLiteral("&Conciliar")) << c.nome;
+    }
+    // the verified filter recounts what is shown
+    EXPECT_EQ(w->lbEntradas->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(w->lbSaidas->text(), QStringLiteral("30,00"));
+    EXPECT_EQ(w->lbDiferenca->text(), QStringLiteral("20,00"));
+    // debits in maroon, the running balance on light blue
+    auto *pintor = qobject_cast<TPintorExtrato *>(w->DBGridCXMV->itemDelegate());
+    ASSERT_NE(pintor, nullptr);
+    EXPECT_EQ(pintor->CorFonte(0), CorDebitoExtrato);
+    EXPECT_EQ(pintor->CorFonte(1), QColor(Qt::black));
+    EXPECT_EQ(pintor->CorFundo(8), CorDestaqueExtrato);
+    EXPECT_EQ(pintor->CorFundo(7), CorFundoExtrato);
+    delete w;
+}
+
+// "Exportar Mov": the export's own columns, in order, with the list's running balance and totals.
+TEST_F(JanelasLivroCaixaTest, ExportacaoDoExtrato)
+{
+    Mov(CaixaA, "C", "200", Dia(20, 2));
+    Mov(CaixaA, "C", "100", Dia(1));
+    Mov(CaixaA, "D", "30", Dia(1));
+    TFiltrosExtrato f;
+    f.de = Dia(1);
+    f.ate = Dia(2);
+    f.caixas = {CaixaA};
+    const TFiltroSQL s = TExtratoCaixa::SQLExportacao(f);
+    const auto q = AbrirConsulta(s.sql, s.valores);
+    QStringList colunas;
+    for (int i = 0; i < q->quantidadeColunas(); ++i) colunas << q->nomeColuna(i);
+    EXPECT_EQ(colunas, (QStringList{"cxmvdlanc", "conta_dtemi", "conta_dvenc", "doc_notafiscal", "docparc", "cxmv_conta_id", "conta_descricao",
+                                    "conta_contabil", "conta_descricao_1", "cxmv_par_des", "credito", "debito", "acumulado", "t_acumulado",
+                                    "t_entrada", "t_saida"}));
+    QStringList linhas;
+    for (q->primeiro(); !q->eof(); q->proximo())
+        linhas << QStringList{ValorDecimal(q->valor(QStringLiteral("acumulado"))).paraTexto(2), ValorDecimal(q->valor(QStringLiteral("t_acumulado"))).paraTexto(2),
+                              ValorDecimal(q->valor(QStringLiteral("t_entrada"))).paraTexto(2), ValorDecimal(q->valor(QStringLiteral("t_saida"))).paraTexto(2),
+                              ValorTexto(q->valor(QStringLiteral("conta_descricao_1")))}
+                      .join(u'|');
+    EXPECT_EQ(linhas, (QStringList{"300.00|270.00|100.00|30.00|RECEITA DOC", "270.00|270.00|100.00|30.00|RECEITA DOC"}));
+    auto *w = new TFrmExtrMovCx;
+    EXPECT_EQ(w->bbExportar->text(), QStringLiteral("Exportar Mov"));
+    delete w;
+}
+
+// The party of a movement: typed on a manual entry, the title's for a document of a title,
+// the debtor for a document without title.
+TEST_F(JanelasLivroCaixaTest, ParceiroDoMovimento)
+{
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (7641, 'PARCEIRO MANUAL'), (7642, 'PARCEIRO TITULO')"
+                                   " on conflict do nothing"));
+    for (const char *sql : {"delete from cde where cdedoccod in (7651, 7652)", "delete from docs where docsdoccod in (7651, 7652)",
+                            "delete from doc where doccod in (7651, 7652)", "delete from cpr where cprempparcod = 4201 and cprcod = 7651"})
+        ExecutarComando(QString::fromLatin1(sql));
+    CriarDocumento(7651);
+    CriarDocumento(7652);
+    ExecutarComando(QStringLiteral("insert into cpr (cprcod, cprempparcod, cprtipo, cprparcod) values (7651, 4201, 'CRC', 7642)"));
+    ExecutarComando(QStringLiteral("insert into cde values (4201, 7651, 1, 7651)"));
+    const int manual = Mov(CaixaA, "C", "10", Dia(1));
+    ExecutarComando(QStringLiteral("update cxmv set cxmvparcod = 7641 where cxmvcod = :0"), manual);
+    const int titulo = Mov(CaixaA, "C", "20", Dia(1), 0, 7651);
+    const int semTitulo = Mov(CaixaA, "C", "30", Dia(1), 0, 7652);
+    TFiltrosExtrato f;
+    f.de = Dia(1);
+    f.ate = Dia(1);
+    f.caixas = {CaixaA};
+    const TFiltroSQL s = TExtratoCaixa::SQLMovimentos(f);
+    QMap<int, QString> partes;
+    const auto q = AbrirConsulta(s.sql, s.valores);
+    for (q->primeiro(); !q->eof(); q->proximo()) partes[ValorInteiro(q->valor(QStringLiteral("cxmvcod")))] = ValorTexto(q->valor(QStringLiteral("cxmv_par_des")));
+    EXPECT_EQ(partes.value(manual), QStringLiteral("PARCEIRO MANUAL"));
+    EXPECT_EQ(partes.value(titulo), QStringLiteral("PARCEIRO TITULO"));
+    EXPECT_EQ(partes.value(semTitulo), QStringLiteral("CLIENTE DOC"));
+    for (const char *sql : {"delete from cde where cdedoccod in (7651, 7652)", "delete from cpr where cprempparcod = 4201 and cprcod = 7651"})
+        ExecutarComando(QString::fromLatin1(sql));
+}
+
+// The closing reversal's box: the list button lists the logged company's boxes only (the
+// company bound), and the chosen one is described with its bank data.
+TEST_F(JanelasLivroCaixaTest, CaixaDoEstornoDeFechamento)
+{
+    ExecutarComando(QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (7603, 4299, 'CAIXA LIVRO OUTRA', 'CAIXA')"
+                                   " on conflict do nothing"));
+    auto *w = new TFormEstFechCX;
+    auto &r = RespondedorDialogos::instancia();
+    QStringList listados;
+    r.responderCom([&listados](QWidget *d) {
+        auto *f = qobject_cast<TFormPesquisa *>(d);
+        ASSERT_TRUE(f);
+        TDataSet &q = *f->QueryLoc;
+        for (q.primeiro(); !q.eof(); q.proximo()) listados << q.campo(1)->texto();
+        f->reject();
+    });
+    w->bbCaixa->click();
+    EXPECT_TRUE(listados.contains(QStringLiteral("CAIXA LIVRO"))) << listados.join(u',').toStdString();
+    EXPECT_FALSE(listados.contains(QStringLiteral("CAIXA LIVRO OUTRA"))) << listados.join(u',').toStdString();
+    r.responderCom(EscolherNaLista(QString::number(CaixaB), 0));
+    w->bbCaixa->click();
+    EXPECT_EQ(w->EditCaixa->text(), QString::number(CaixaB));
+    EXPECT_EQ(w->EditCaixaDes->text(), QStringLiteral("CAIXA LIVRO"));
+    delete w;
+}
+
+// The texts and captions of the cash windows, as the system words them.
+TEST_F(JanelasLivroCaixaTest, TextosDasJanelasDeCaixa)
+{
+    auto &r = RespondedorDialogos::instancia();
+    const int m = Mov(CaixaB, "C", "10", Dia(1));
+    auto *extrato = new TFrmExtrMovCx;
+    extrato->Dti->setDate(Dia(1));
+    extrato->Dtf->setDate(Dia(1));
+    extrato->EditCxCod->setText(QString::number(CaixaB));
+    extrato->Selecionar();
+    // the texts a user meets, in the order of the table
+    QStringList vistos;
+    const auto mensagem = [&r, &vistos](const std::function<void()> &acao) {
+        r.responder(QStringLiteral("OK"));
+        acao();
+        vistos << r.ultimoTexto().section(u'\n', -1).trimmed();
+    };
+    try {   // nothing marked: refused
+        extrato->Conciliar();
+        vistos << QString();
+    } catch (const Excecao &e) {
+        vistos << e.mensagem();
+    }
+    extrato->QCxmv.Q.primeiro();
+    extrato->MarcarLinha();
+    mensagem([&] { extrato->Conciliar(); });   // verified
+    extrato->QCxmv.Q.primeiro();
+    extrato->MarcarLinha();
+    mensagem([&] { extrato->Conciliar(); });   // taken back
+    auto *promissorias = new TFormImprPromissoria;
+    mensagem([&] { promissorias->Exportar(); });
+    auto *estorno = new TFormEstCustCheque;
+    const struct {
+        const char *onde;
+        QString visto, esperado;
+    } textos[] = {
+        {"extrato sem marcas", vistos.value(0), QStringLiteral("Nenhum título marcado para conciliação.")},
+        {"extrato verificado", vistos.value(1), QStringLiteral("1 movimento(s) conciliado(s).")},
+        {"extrato desfeito", vistos.value(2), QStringLiteral("Conciliação estornada.")},
+        {"extrato exportar", extrato->bbExportar->text(), QStringLiteral("Exportar Mov")},
+        {"extrato conciliados", [&] {
+             extrato->DefinirVerificado(1);
+             return extrato->bbConciliar->text();
+         }(),
+         QStringLiteral("&Desconciliar")},
+        {"promissórias sem nada", vistos.value(3), QStringLiteral("Não há nada a ser exportado")},
+        {"promissórias cabeçalho", promissorias->PanelTitulo->text(), QStringLiteral("IMPRIMIR PROMISSÓRIAS [v16.07.12.1]")},
+        {"estorno de custódia", estorno->windowTitle(), QStringLiteral("Estorno de Custódia de cheque a Receber")},
+    };
+    for (const auto &t : textos) EXPECT_EQ(t.visto, t.esperado) << t.onde;
+    EXPECT_FALSE(SelecionarValor(QStringLiteral("select cxmvcheckdt is not null from cxmv where cxmvcod = :0"), m).toBool());
+    EXPECT_EQ(r.naoEsperados(), 0);
+    delete estorno;
+    delete promissorias;
+    delete extrato;
+}
+
 TEST_F(JanelasLivroCaixaTest, EstornoDeCaixaDaEmpresaAtual)
 {
     const int nosso = Mov(CaixaB, "C", "10", QDate::currentDate());
@@ -463,6 +690,28 @@ TEST_F(JanelasLivroCaixaTest, EstornoDeCaixaDaEmpresaAtual)
     EXPECT_EQ(w->EstornarMarcados(1, QStringLiteral("lançamento feito em dobro")), 1);
     EXPECT_EQ(Status(nosso), QStringLiteral("X"));
     EXPECT_EQ(Status(outro), QStringLiteral("B"));
+
+    // "&Gravar": the question, then reason and note in the exclusion dialog, which reverses
+    const int segundo = Mov(CaixaB, "C", "12", QDate::currentDate());
+    w->Selecionar();
+    w->QueryCxmv.MarcarTodos(true);
+    auto &r = RespondedorDialogos::instancia();
+    r.responder(QStringLiteral("Sim"));
+    r.responderCom([](QWidget *d) {
+        auto *exc = qobject_cast<TFormExc *>(d);
+        ASSERT_NE(exc, nullptr);
+        exc->EditMot->setText(QStringLiteral("1"));
+        exc->Memo1->setPlainText(QStringLiteral("lançamento feito em dobro"));
+        RespondedorDialogos::instancia().responder(QStringLiteral("OK"));   // "Exclusão efetuada."
+        exc->ToolButton5Click();
+    });
+    r.responder(QStringLiteral("OK"));
+    w->Gravar();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Número de lançamentos estornados: 1"))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(Status(segundo), QStringLiteral("X"));
+    EXPECT_EQ(SelecionarValor(QStringLiteral("select cxmvtmecod from cxmv where cxmvcod = :0"), segundo).toInt(), 1);
+    EXPECT_EQ(LocalizarExclusao(QStringLiteral("formestornocaixa")), nullptr);
+    EXPECT_EQ(r.naoEsperados(), 0);
     delete w;
 }
 

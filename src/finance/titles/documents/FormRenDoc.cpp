@@ -93,6 +93,25 @@ private:
     std::function<bool(int, int)> m_pesquisar;
 };
 
+// The Insert key on a grid runs the action given.
+class TTeclaInserirRen : public QObject {
+public:
+    TTeclaInserirRen(QWidget *grade, std::function<void()> acao) : QObject(grade), m_acao(std::move(acao)) { grade->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Insert) {
+            m_acao();
+            return true;
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    std::function<void()> m_acao;
+};
+
 QPushButton *BotaoRenDoc(const QString &nome, const QString &texto, QWidget *pai)
 {
     auto *b = new QPushButton(texto, pai);
@@ -166,6 +185,7 @@ TFormRenDoc::TFormRenDoc(TLadoRenegociacao lado, QWidget *pai) : TFormBase(pai),
     DTPVenc2 = data("DTPVenc2");
     CheckQData = new QCheckBox(QStringLiteral("Qualquer Data"), filtro);
     CheckQData->setObjectName(QStringLiteral("CheckQData"));
+    CheckQData->setChecked(lado == TLadoRenegociacao::Vale);   // the vales list any date at first
     EditTCCod = EditRenDoc(QStringLiteral("EditTCCod"), filtro);
     bbTC = lista("bbTC");
     EditTCDes = EditRenDoc(QStringLiteral("EditTCDes"), filtro, true);
@@ -271,7 +291,6 @@ TFormRenDoc::TFormRenDoc(TLadoRenegociacao lado, QWidget *pai) : TFormBase(pai),
     StatusLanc = new QLabel(corpo());
     StatusLanc->setObjectName(QStringLiteral("StatusLanc"));
     layout->addWidget(StatusLanc);
-
     StatusBar4 = new QLabel(corpo());
     StatusBar4->setObjectName(QStringLiteral("StatusBar4"));
     layout->addWidget(StatusBar4);
@@ -299,6 +318,9 @@ TFormRenDoc::TFormRenDoc(TLadoRenegociacao lado, QWidget *pai) : TFormBase(pai),
     // its save need the right to alter
     for (QPushButton *b : {tbNovoDoc, tbExcluirDoc, tbGravar}) protegerAcao(b, TDireito::Alterar);
     connect(tbSelecionar, &QPushButton::clicked, this, &TFormRenDoc::Selecionar);
+    // the new documents are typed in the grid; only the save writes
+    declararSemGravacao(tbNovoDoc);
+    declararSemGravacao(tbExcluirDoc);
     connect(tbNovoDoc, &QPushButton::clicked, this, &TFormRenDoc::NovoDocumento);
     connect(tbExcluirDoc, &QPushButton::clicked, this, [this] {
         if (!exigirDireito(TDireito::Alterar)) return;
@@ -311,6 +333,12 @@ TFormRenDoc::TFormRenDoc(TLadoRenegociacao lado, QWidget *pai) : TFormBase(pai),
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormRenDoc::ClicarTituloAntigos);
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
     new TEspacoMarcaRen(DBGrid1, [this] { MarcarLinha(); });
+    // Insert on the old documents adds a new one
+    new TTeclaInserirRen(DBGrid1, [this] {
+        if (!tbGravar->isEnabled()) return;
+        NovoDocumento();
+        DBGrid2->setFocus();
+    });
     connect(ToolButton4, &QPushButton::clicked, this, &TFormRenDoc::Baixar);
     declararSemGravacao(ToolButton4);
     VincularLookupCodigo(EditTCCod, bbTC, QStringLiteral("select tcdes from tc where tccod = :0"),
@@ -319,6 +347,10 @@ TFormRenDoc::TFormRenDoc(TLadoRenegociacao lado, QWidget *pai) : TFormBase(pai),
                          QStringLiteral("select parcod as \"Código\", pardes as \"Descrição\", parfan as \"Fantasia\" from par where pardes like :0"
                                         " order by pardes"),
                          {EditDevDes, EditDevFan});
+    // leaving the party with a code other than the one listed selects at once
+    connect(EditDev, &QLineEdit::editingFinished, this, [this] {
+        if (EditDev->text().trimmed() != m_parceiroSelecionado) Selecionar();
+    });
     VincularLookupCodigo(EditCxCod, bbCx, QStringLiteral("select cxdes from cx where cxcod = :0"),
                          QStringLiteral("select cxcod as \"Código\", cxdes as \"Descrição\" from cx where cxdes like :0 order by cxdes"), {EditCxDes});
     connect(DBGrid2, &QTableWidget::itemChanged, this, &TFormRenDoc::AtualizarTotais);
@@ -411,6 +443,7 @@ void TFormRenDoc::FormClose(QObject *sender, TAcaoFechar &acao)
             acao = TAcaoFechar::caNone;
             return;
         }
+        DBGrid2->setRowCount(0);   // No drops them
     }
     TFormBase::FormClose(sender, acao);
 }
@@ -431,6 +464,7 @@ TFiltroRenegociacao TFormRenDoc::Filtro() const
     f.obsBoleto = EditObsBoleto->text().trimmed();
     f.comValor = !EditValorAb->text().trimmed().isEmpty();
     f.valor = TextoParaValor(EditValorAb->text());
+    f.valorTexto = EditValorAb->text();
     f.ordem = CBOrdem->currentIndex();
     f.crescente = CBCresc->isChecked();
     return f;
@@ -443,6 +477,7 @@ void TFormRenDoc::Selecionar()
     QueryDoc.definirSQL(TRenegociacao(m_lado).SQLDocumentosAbertos(Filtro(), valores));
     QueryDoc.definirParametros(valores);
     QueryDoc.abrir();
+    m_parceiroSelecionado = EditDev->text().trimmed();
     m_todosMarcados = false;
     if (auto *modelo = DBGrid1->model()) modelo->setHeaderData(0, Qt::Horizontal, QStringLiteral(" "));
     DBGrid2->setRowCount(0);
@@ -457,6 +492,12 @@ void TFormRenDoc::ClicarTituloAntigos(int coluna)
         BuscarNaColuna(DBGrid1, coluna, QStringLiteral("Busca de Documentos"), QStringLiteral("Documento não encontrado."));
         return;
     }
+    MarcarTodas();
+}
+
+void TFormRenDoc::MarcarTodas()
+{
+    if (!QueryDoc.ativo() || QueryDoc.vazio()) return;
     m_todosMarcados = !m_todosMarcados;
     const int atual = QueryDoc.posicao();
     for (QueryDoc.primeiro(); !QueryDoc.eof(); QueryDoc.proximo()) {
@@ -669,10 +710,15 @@ void TFormRenDoc::AtualizarTotais()
     StatusLanc->setText(QStringLiteral("Qt Documentos lançados: %1   Valor Tot. Doc lançados: %2   Crédito: %3   Desconto Total: %4   Juros Total: %5")
                             .arg(novos.size())
                             .arg(t.brutoNovo.paraTextoBR(2), credito.paraTextoBR(2), descNovo.paraTextoBR(2), jurosNovo.paraTextoBR(2)));
-    StatusBar4->setText(QStringLiteral("Diferença de Qtdes.: %1   Diferença dos Totais: %2   Dif. Desc: %3   Dif. Juros: %4")
-                            .arg(antigos.size() - novos.size())
-                            .arg((t.brutoAntigo - t.brutoNovo).paraTextoBR(2), (descAntigo - descNovo).paraTextoBR(2),
-                                 (jurosAntigo - jurosNovo).paraTextoBR(2)));
+    // the vales' bar shows the count and total differences only
+    if (m_lado == TLadoRenegociacao::Vale)
+        StatusBar4->setText(QStringLiteral("Diferença de Qtdes.: %1   Diferença dos Totais: ").arg(antigos.size() - novos.size()) +
+                            (t.brutoAntigo - t.brutoNovo).paraTextoBR(2));
+    else
+        StatusBar4->setText(QStringLiteral("Diferença de Qtdes.: %1   Diferença dos Totais: %2   Dif. Desc: %3   Dif. Juros: %4")
+                                .arg(antigos.size() - novos.size())
+                                .arg((t.brutoAntigo - t.brutoNovo).paraTextoBR(2), (descAntigo - descNovo).paraTextoBR(2),
+                                     (jurosAntigo - jurosNovo).paraTextoBR(2)));
     tbGravar->setEnabled(QueryDoc.ativo() && !QueryDoc.vazio());
 }
 
@@ -769,7 +815,9 @@ void TFormRenDoc::AoAlterarCelula(int linha, int coluna)
         }
         const QDate hoje = SelecionarValor(QStringLiteral("select current_date")).toDate();
         if (vencimento < hoje &&
-            MostrarMensagem(QStringLiteral("Data de Vencimento INFERIOR a data de hoje (") + hoje.toString(QStringLiteral("dd/MM/yyyy")) +
+            // the vales' question names the date typed, the renegotiation's today
+            MostrarMensagem(QStringLiteral("Data de Vencimento INFERIOR a data de hoje (") +
+                                (m_lado == TLadoRenegociacao::Vale ? vencimento : hoje).toString(QStringLiteral("dd/MM/yyyy")) +
                                 QStringLiteral("). Continuar mesmo assim?"),
                             tmConfirmacao) != mrYes)
             voltar(m_textoCelula);

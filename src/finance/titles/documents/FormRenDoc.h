@@ -56,6 +56,7 @@ public:
     // A click on the title of a column of the old documents: the mark column marks all (or,
     // marked all, none); another column asks for a value and finds it.
     void ClicarTituloAntigos(int coluna);
+    void MarcarTodas();            // the mark column's title: every old document, or none
     // "&Baixar": the settlement window for the current old document.
     void Baixar();
     void NovoDocumento();          // a row with the proposal of what is still missing
@@ -84,6 +85,7 @@ protected:
     void FormClose(QObject *sender, TAcaoFechar &acao) override;
 
 private:
+    QString m_parceiroSelecionado;   // the party code of the last selection
     QList<TDocumentoAntigoRen> AntigosMarcados() const;
     TLadoRenegociacao m_lado;
     TFonteDados *m_fonte = nullptr;

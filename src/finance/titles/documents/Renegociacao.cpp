@@ -211,7 +211,10 @@ QString TRenegociacao::SQLDocumentosAbertos(const TFiltroRenegociacao &f, QVaria
     contem(QStringLiteral("docnum"), f.documento);
     contem(QStringLiteral("doc_notafiscal"), f.notaFiscal);
     contem(QStringLiteral("docnn"), f.nossoNumero);
-    if (f.comValor) sql += QStringLiteral(" and round(docv, 2) = round(cast(") + valor(QVariant::fromValue(f.valor)) + QStringLiteral(" as numeric), 2)");
+    if (f.comValor && m_lado == TLadoRenegociacao::Vale && !f.valorTexto.trimmed().isEmpty())
+        sql += QStringLiteral(" and cast(docv as varchar(40)) like ") + valor(u'%' + QString(f.valorTexto.trimmed()).remove(u'.').replace(u',', u'.') + u'%');
+    else if (f.comValor)
+        sql += QStringLiteral(" and round(docv, 2) = round(cast(") + valor(QVariant::fromValue(f.valor)) + QStringLiteral(" as numeric), 2)");
     contem(QStringLiteral("docobs"), f.obs, true);
     contem(QStringLiteral("docobsbol"), f.obsBoleto, true);
     static const QStringList ordens{QStringLiteral("cast(docdvenc as date)"), QStringLiteral("pardes"), QStringLiteral("docv"),

@@ -44,6 +44,7 @@ struct TFiltroRenegociacao {
     QString documento, notaFiscal, nossoNumero, obs, obsBoleto;
     bool comValor = false;
     Decimal valor;
+    QString valorTexto;            // the value as typed: the vales list the values containing it
     int ordem = 0;                 // "D.Vencimento", "Parceiro", "Valor", "N.Fiscal", "Doc/Cheque"
     bool crescente = true;
 };

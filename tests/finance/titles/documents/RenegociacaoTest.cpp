@@ -8,7 +8,12 @@
 #include "framework/session/DireitosMenu.h"
 #include "support/RespondedorDialogos.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 #include <atomic>
 #include <tuple>
 #include <thread>
@@ -285,6 +290,159 @@ TEST_F(RenegociacaoTest, RecebimentoDeVales)
     EXPECT_TRUE(w->QueryDoc.localizar(QStringLiteral("doccod"), 4463));
     EXPECT_FALSE(w->QueryDoc.localizar(QStringLiteral("doccod"), 4462));
     EXPECT_FALSE(w->QueryDoc.localizar(QStringLiteral("doccod"), 4460));
+    delete w;
+}
+
+// Two vales of 100 received through the window as one cheque of 200: without its bank the
+// refusal and nothing written; with bank, branch and account the vales are renegotiated, the
+// cheque is stored with them and its money enters the box on "RETORNO DE VALE".
+TEST_F(RenegociacaoTest, ValesRecebidosComChequePelaJanela)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    for (const char *sql : {"insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx, tccancdoc) values (4412, 'VALE REN', 'VL', 'N', 'N', 'N'),"
+                            " (4415, 'CHEQUE REN', 'CH', 'S', 'S', 'N') on conflict do nothing",
+                            "insert into ban (bancod, bandes) values (341, 'BANCO REN') on conflict do nothing",
+                            "insert into conta (conta_id, conta_descricao, conta_codigo, conta_tipo, conta_tipo_conta, conta_status, conta_gc_id)"
+                            " values (4414, 'RETORNO DE VALE', '9.4', 'R', 'A', 'A', 0) on conflict (conta_id) do update set conta_descricao = 'RETORNO DE VALE'"})
+        ExecutarComando(QString::fromLatin1(sql));
+    for (int vale : {4480, 4481}) {
+        Antigo(vale, D("100"), vale - 4479);
+        ExecutarComando(QStringLiteral("update doc set doctipo = 'CRV', doctccod = 4412 where doccod = :0"), vale);
+    }
+    auto *w = new TFormRenDocVale;
+    w->EditDev->setText(QString::number(ClienteRen));
+    w->EditCxCod->setText(QString::number(Caixa));
+    w->Selecionar();
+    for (int vale : {4480, 4481}) {
+        ASSERT_TRUE(w->QueryDoc.localizar(QStringLiteral("doccod"), vale));
+        w->MarcarLinha();
+    }
+    w->NovoDocumento();
+    ASSERT_EQ(w->DBGrid2->rowCount(), 1);
+    EXPECT_EQ(w->DBGrid2->item(0, TFormRenDoc::ColValor)->text(), QStringLiteral("200,00"));
+    const auto celula = [w](int coluna, const QString &texto) { w->DBGrid2->setItem(0, coluna, new QTableWidgetItem(texto)); };
+    celula(TFormRenDoc::ColCob, QStringLiteral("4415"));
+    celula(TFormRenDoc::ColDoc, QStringLiteral("000555"));
+    celula(TFormRenDoc::ColConta, QString::number(ContaReceita));
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responder(QStringLiteral("OK"));
+    w->Gravar();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Informe o Banco."))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(Status(4480), QStringLiteral("LA"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where docnum = '000555' and docempparcod = :0"), Empresa), 0);
+
+    celula(TFormRenDoc::ColBanco, QStringLiteral("341"));
+    celula(TFormRenDoc::ColAgencia, QStringLiteral("0777"));
+    celula(TFormRenDoc::ColContaCorrente, QStringLiteral("12345-6"));
+    r.responder(QStringLiteral("Sim"));
+    w->Gravar();
+    EXPECT_EQ(Status(4480), QStringLiteral("RN"));
+    EXPECT_EQ(Status(4481), QStringLiteral("RN"));
+    const int cheque = Contar(QStringLiteral("select coalesce(max(doccod), 0) from doc where docnum = '000555' and docempparcod = :0 and doctccod = 4415"),
+                              Empresa);
+    ASSERT_GT(cheque, 0);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select docbancod || '|' || docag || '|' || doccc || '|' || docv from doc where doccod = :0"), cheque)),
+              QStringLiteral("341|0777|12345-6|200.00"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cxmv join tcxmv on tcxmvcod = cxmvtcxmvcod where cxmvdoccod = :0 and tcxmvsigla = 'RN'"
+                                    " and cxmvtipo = 'C' and cxmvv = 200 and cxmv_conta_id = 4414"),
+                     cheque),
+              1);
+    EXPECT_EQ(r.naoEsperados(), 0);
+    delete w;
+}
+
+// The vale list's filters and order, the difference bar, and the save question on closing
+// with documents typed.
+TEST_F(RenegociacaoTest, FiltrosDosValesEPerguntaAoFechar)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    ExecutarComando(QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx, tccancdoc) values (4412, 'VALE REN', 'VL', 'N', 'N', 'N'),"
+                                   " (4416, 'VALE REN 2', 'VL', 'N', 'N', 'N') on conflict do nothing"));
+    for (auto [vale, valor, cobranca, obs] : {std::tuple{4490, "100", 4412, "ADIANTAMENTO VIAGEM"}, {4491, "250", 4416, "VALE COMBUSTIVEL"},
+                                              {4492, "70", 4412, "VIAGEM SUL"}}) {
+        Antigo(vale, D(valor), vale - 4489);
+        ExecutarComando(QStringLiteral("update doc set doctipo = 'CRV', doctccod = :0, docobs = :1 where doccod = :2"),
+                        {cobranca, QString::fromLatin1(obs), vale});
+    }
+    auto *w = new TFormRenDocVale;
+    w->EditDev->setText(QString::number(ClienteRen));
+    const auto listados = [w] {
+        QList<int> r;
+        for (w->QueryDoc.primeiro(); !w->QueryDoc.eof(); w->QueryDoc.proximo()) r << w->QueryDoc.campo(QStringLiteral("doccod")).inteiro();
+        return r;
+    };
+    const struct {
+        const char *nome, *cobranca, *valor, *obs;
+        int ordem;
+        bool crescente;
+        QList<int> esperado;
+    } casos[] = {
+        {"todos por valor", "", "", "", 2, true, {4492, 4490, 4491}},
+        {"valor decrescente", "", "", "", 2, false, {4491, 4490, 4492}},
+        {"cobrança", "4416", "", "", 2, true, {4491}},
+        {"valor como texto", "", "250", "", 2, true, {4491}},
+        {"observação", "", "", "viagem", 2, true, {4492, 4490}},
+    };
+    for (const auto &c : casos) {
+        w->EditTCCod->setText(QString::fromLatin1(c.cobranca));
+        w->EditTCDes->setText(*c.cobranca ? QStringLiteral("VALE") : QString());
+        w->EditValorAb->setText(QString::fromLatin1(c.valor));
+        w->EditObs->setText(QString::fromLatin1(c.obs));
+        w->CBOrdem->setCurrentIndex(c.ordem);
+        w->CBCresc->setChecked(c.crescente);
+        w->Selecionar();
+        EXPECT_EQ(listados(), c.esperado) << c.nome;
+    }
+    ASSERT_TRUE(w->QueryDoc.localizar(QStringLiteral("doccod"), 4492));
+    w->MarcarLinha();
+    EXPECT_EQ(w->StatusBar4->text(), QStringLiteral("Diferença de Qtdes.: 1   Diferença dos Totais: 70,00"));
+    w->NovoDocumento();
+    EXPECT_EQ(w->StatusBar4->text(), QStringLiteral("Diferença de Qtdes.: 0   Diferença dos Totais: 0,00"));
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responder(QStringLiteral("Cancelar"));
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja salvar alterações antes de sair?")));
+    EXPECT_EQ(w->DBGrid2->rowCount(), 1);
+    r.responder(QStringLiteral("Não"));
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(Status(4492), QStringLiteral("LA"));
+    EXPECT_EQ(r.naoEsperados(), 0);
+}
+
+// The vales' check title marks every vale or none; Insert adds a new document; a due date
+// before today is confirmed.
+TEST_F(RenegociacaoTest, MarcarTodosInserirEVencimentoPassado)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    ExecutarComando(QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx, tccancdoc) values (4412, 'VALE REN', 'VL', 'N', 'N', 'N')"
+                                   " on conflict do nothing"));
+    for (int vale : {4495, 4496}) {
+        Antigo(vale, D("40"), vale - 4494);
+        ExecutarComando(QStringLiteral("update doc set doctipo = 'CRV', doctccod = 4412 where doccod = :0"), vale);
+    }
+    auto *w = new TFormRenDocVale;
+    w->EditDev->setText(QString::number(ClienteRen));
+    w->Selecionar();
+    w->MarcarTodas();
+    EXPECT_EQ(w->Marcados().size(), 2);
+    w->MarcarTodas();
+    EXPECT_TRUE(w->Marcados().isEmpty());
+    w->MarcarTodas();
+    QTest::keyClick(w->DBGrid1, Qt::Key_Insert);
+    ASSERT_EQ(w->DBGrid2->rowCount(), 1);
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responder(QStringLiteral("Não"));
+    w->DBGrid2->item(0, TFormRenDoc::ColVenc)->setText(QDate::currentDate().addDays(-3).toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Data de Vencimento INFERIOR a data de hoje (") +
+                                         QDate::currentDate().addDays(-3).toString(QStringLiteral("dd/MM/yyyy")) +
+                                         QStringLiteral("). Continuar mesmo assim?")))
+        << r.ultimoTexto().toStdString();
+    w->DBGrid2->item(0, TFormRenDoc::ColVenc)->setText(QDate::currentDate().addDays(3).toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(r.naoEsperados(), 0);
+    w->DBGrid2->setRowCount(0);
     delete w;
 }
 
