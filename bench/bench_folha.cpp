@@ -43,9 +43,8 @@ void Preparar()
     ExecutarComando(QStringLiteral("insert into fun (funparcod, funempparcod, funcentrocustocod, fungerarfolha, funfolhavlsalario, funfolhapercinss,"
                                    " funfolhapercfgts) select g, :0, 1, 'S', 1500 + g % 100, 8, 8 from generate_series(:1::integer, :2::integer) g on conflict do nothing"),
                     {Empresa, Primeiro, ultimo});
-    // only the bench's employees enter the payroll
-    ExecutarComando(QStringLiteral("update fun set fungerarfolha = 'N' where funempparcod = :0 and funparcod not between :1 and :2"),
-                    {Empresa, Primeiro, ultimo});
+    // only the bench's employees enter the payroll (a month's payroll takes every company's)
+    ExecutarComando(QStringLiteral("update fun set fungerarfolha = 'N' where funparcod not between :0 and :1"), {Primeiro, ultimo});
     ExecutarComando(QStringLiteral("delete from folha where folhames = 1 and folhaano = 2001"));
     TFolhaPagamento folha(TTipoFolha::Completa);
     TCabecalhoFolha c;
