@@ -1,5 +1,7 @@
 #include "sales/counter/GravacaoPVBalcao.h"
 
+#include "sales/counter/CabecalhoBalcao.h"
+
 #include "framework/business/EdicaoUsuario.h"
 #include "framework/db/BancoDados.h"
 #include "framework/db/ConsultasSQL.h"
@@ -55,9 +57,9 @@ DadosGravacaoBalcao LerDadosGravacaoBalcao(const TCabecalhoBalcao &c)
                        "coalesce(cf.conf_cli_pvvarejo, 0) as consumidor, coalesce(cf.conf_apel_obrig_pvvarejo, 'N') as apelido, "
                        "coalesce((select usufunparcod from usu where usulogin = :1), 0) as funcionario "
                        "from pv p left join conf cf on cf.confempparcod = p.pvempparcod "
-                       "cross join lateral f_validacao_cabecalho_pedido(p.pvempparcod, p.pvcod, 0, :2, :3, :4) v "
-                       "where p.pvcod = :5 and p.pvempparcod = :6"),
-        {c.plano, UsuarioLogado, c.operacao, c.plano, c.cobranca, c.pedido, c.empresa});
+                       "cross join lateral f_validacao_cabecalho_pedido(p.pvempparcod, p.pvcod, :2, :3, :4, :5) v "
+                       "where p.pvcod = :6 and p.pvempparcod = :7"),
+        {c.plano, UsuarioLogado, c.cliente, c.operacao, c.plano, c.cobranca, c.pedido, c.empresa});
     if (q->vazia()) throw ErroPVBalcao(kIndisponivelBalcao);
     d.statusBanco = q->texto(QStringLiteral("sta")).trimmed();
     d.itens = q->inteiro(QStringLiteral("itens"));
@@ -190,6 +192,8 @@ ResultadoGravacaoBalcao GravarPedidoBalcao(const TCabecalhoBalcao &c, int usuari
         if (c.indice > Decimal(0) && d.statusOperacao != QLatin1String("G"))
             throw ErroPVBalcao(QStringLiteral("Não é permitido aplicar índice para o tipo de operação informado."), QStringLiteral("indice"));
     }
+    // the header as the window checks it before a product: operation, NF-e address, NFC-e state
+    ValidarCabecalhoBalcao(c);
     // asked before the transaction: nothing waits on the clerk while rows are held
     const QString statusEscolhido = status;
     if (!orcamento && d.bloqueioSeparacao && confirmar(QStringLiteral("Deseja gravar pedido de venda bloqueado para separação?")))

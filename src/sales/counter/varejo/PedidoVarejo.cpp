@@ -10,6 +10,7 @@
 #include "sales/orders/ItemPedido.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -206,12 +207,43 @@ void AdicionarItemVarejo(TPedidoVarejo &p, const TConfVarejo &conf, int produto,
     const TProdutoPedido preco = CarregarProdutoPedido(ContextoItemVarejo(p), produto, embalagem);
     if (!preco.encontrado || preco.tabela <= Decimal())
         throw ErroPVVarejo(QStringLiteral("Este produto está sem valor para venda. Escolha outro produto."), QStringLiteral("produto"));
-    if (!preco.tribEstadual || !preco.tribFederal)
-        throw ErroPVVarejo(QStringLiteral("Este produto não pode ser vendido enquanto não se configurar sua TRIBUTAÇÃO!"), QStringLiteral("produto"));
-    if (conf.travaEstoque && qtde > preco.disponivel) throw ErroPVVarejo(QStringLiteral("Estoque insuficiente!"), QStringLiteral("quantidade"));
     const Decimal precoVenda = venda.trimmed().isEmpty() ? preco.venda : TextoParaValor(venda);
     if (precoVenda.negativo()) throw ErroPVVarejo(QStringLiteral("Informe o valor ou o desconto do produto."), QStringLiteral("venda"));
+    // the discount the sale value gives is the one that counts: a sale value of 0 is 100 %
+    const Decimal desconto = ((preco.tabela - precoVenda) * Decimal(100) / preco.tabela).arredondado(2);
+    if (DescontoAcimaLimiteVarejo(p, preco, desconto, ParceiroUsuarioLogado))
+        throw ErroPVVarejo(QStringLiteral("Desconto não permitido."), QStringLiteral("desconto"));
+    if (conf.travaEstoque && qtde > preco.disponivel) throw ErroPVVarejo(QStringLiteral("Estoque insuficiente!"), QStringLiteral("quantidade"));
+    if (!ComissaoCategoriaConfiguradaVarejo(p, produto))
+        throw ErroPVVarejo(MensagemSemComissaoCategoriaVarejo, QStringLiteral("produto"));
+    if (!TributacaoConfiguradaVarejo(p, produto))
+        throw ErroPVVarejo(MensagemSemTributacaoVarejo, QStringLiteral("produto"));
     GuardarItemVarejo(p, preco, qtde, preco.tabela, precoVenda, cesta);
+}
+
+bool DescontoAcimaLimiteVarejo(const TPedidoVarejo &p, const TProdutoPedido &produto, const Decimal &desconto, int funcionario)
+{
+    const Decimal limites = ValorDecimal(SelecionarValor(
+        QStringLiteral("select greatest(coalesce((select crdesc from cr join rca on crcod = rcacrcod where rcaparcod = :0), 0), "
+                       "coalesce((select crdesc from cr join rca on crcod = rcacrcod where rcaparcod = :1), 0), "
+                       "coalesce((select clippdesc from clipp where clippcliparcod = :2 and clippppcod = :3), 0), "
+                       "coalesce((select cli_pv_desc from cli where cliparcod = :4), 0))"),
+        {p.rca, funcionario, p.cliente, p.plano, p.cliente}));
+    return desconto > std::max(limites, produto.percDesc);
+}
+
+bool ComissaoCategoriaConfiguradaVarejo(const TPedidoVarejo &p, int produto)
+{
+    return ExisteRegistro(QStringLiteral("select 1 from rca join crce on rcaparcod = :0 and crcecrcod = rcacrcod "
+                                         "join est on estprocod = :1 and crcececod = estcecod and crceempparcod = :2 and estempparcod = :2"),
+                          {p.rca, produto, p.empresa});
+}
+
+bool TributacaoConfiguradaVarejo(const TPedidoVarejo &p, int produto)
+{
+    return ExisteRegistro(QStringLiteral("select 1 from est where estprocod = :0 and estempparcod = :1 and coalesce(estgtcode, 0) <> 0 "
+                                         "and coalesce(estgtcodi, 0) <> 0"),
+                          {produto, p.empresa});
 }
 
 void ExcluirItemVarejo(TPedidoVarejo &p, int produto, int embalagem)

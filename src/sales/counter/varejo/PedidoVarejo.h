@@ -113,7 +113,9 @@ TPedidoVarejo NovoPedidoVarejo(const TConfVarejo &conf, IImpressoraFiscal &impre
 void CarregarClienteVarejo(TPedidoVarejo &p);
 
 // Adds (or replaces) the item of that product and packaging: priced from the customer's book
-// by the counter's price routine, checked (quantity, fractions, stock lock, basket).
+// by the counter's price routine, checked (basket, fractions, quantity, a price, the sale
+// value's discount against the limit of the logged user, stock lock, the representative's
+// category commission, the tax groups).
 // venda: the sale price typed (empty: the proposed one).
 void AdicionarItemVarejo(TPedidoVarejo &p, const TConfVarejo &conf, int produto, int embalagem, const QString &quantidade, int cesta = 0,
                          const QString &venda = QString());
@@ -123,6 +125,19 @@ TContextoItemPedido ContextoItemVarejo(const TPedidoVarejo &p);
 // Adds the item of the price row's product and packaging, or replaces the one already there.
 void GuardarItemVarejo(TPedidoVarejo &p, const TProdutoPedido &preco, const Decimal &quantidade, const Decimal &tabela, const Decimal &venda, int cesta);
 void ExcluirItemVarejo(TPedidoVarejo &p, int produto, int embalagem);
+
+// The item checks the cash-and-carry and the fiscal-printer orders share.
+// The discount (a percentage of the list price) is above the largest of: the price table's
+// discount of the product, the category discounts of the order's representative and of the
+// logged employee, the customer's discount for the plan and his order discount. Equal passes.
+bool DescontoAcimaLimiteVarejo(const TPedidoVarejo &p, const TProdutoPedido &produto, const Decimal &desconto, int funcionario);
+// The order's representative's category has a commission for the product's category.
+bool ComissaoCategoriaConfiguradaVarejo(const TPedidoVarejo &p, int produto);
+// The product has its state and federal tax groups in the order's company.
+bool TributacaoConfiguradaVarejo(const TPedidoVarejo &p, int produto);
+inline const QString MensagemSemComissaoCategoriaVarejo =
+    QStringLiteral("Este produto não pode ser vendido enquanto não se configurar a comissão para a categoria deste R.C.A. e deste produto!");
+inline const QString MensagemSemTributacaoVarejo = QStringLiteral("Este produto não pode ser vendido enquanto não se configurar sua TRIBUTAÇÃO!");
 
 // "R$ Desc." and "% Desc": every sale price becomes list - list x percentage / 100 and the
 // first item takes the cents the rounding missed. Refused at or above the subtotal / 100 %.

@@ -171,6 +171,64 @@ TEST_F(PedidoECFTest, ItemRecusadoComAMensagemEPedidoIntacto)
     EXPECT_EQ(DescontoDaVendaECF(QStringLiteral("12,50"), QStringLiteral("11,25")), QStringLiteral("10,00"));
 }
 
+// The cash-and-carry order and the fiscal-printer order refuse the same sale values: a sale
+// value of 0 or one below the limit, a product without its category commission or its tax
+// groups; a discount within the limit passes. A refusal adds nothing.
+TEST_F(PedidoECFTest, VarejoEECFRecusamOMesmoItem)
+{
+    const auto sql = [](const char *s) { return [s] { ExecutarComando(QString::fromUtf8(s)); }; };
+    const std::function<void()> nada = [] {};
+    struct Caso {
+        const char *nome;
+        const char *venda;
+        std::function<void()> preparar, desfazer;
+        const char *mensagem;   // "" accepted
+    };
+    const Caso casos[] = {
+        {"valor de venda zero", "0", nada, nada, "Desconto não permitido."},
+        {"desconto acima do limite", "11,00", nada, nada, "Desconto não permitido."},
+        {"sem comissão da categoria", "12,50", sql("update est set estcecod = 6 where estempparcod = 7000 and estprocod = 7100"),
+         sql("update est set estcecod = 5 where estempparcod = 7000 and estprocod = 7100"),
+         "Este produto não pode ser vendido enquanto não se configurar a comissão para a categoria deste R.C.A. e deste produto!"},
+        {"sem grupo de tributação", "12,50", sql("update est set estgtcode = 0 where estempparcod = 7000 and estprocod = 7100"),
+         sql("update est set estgtcode = 1 where estempparcod = 7000 and estprocod = 7100"),
+         "Este produto não pode ser vendido enquanto não se configurar sua TRIBUTAÇÃO!"},
+        {"desconto no limite", "11,25", nada, nada, ""},
+    };
+    TConfVarejo conf;
+    conf.empresa = 7000;
+    conf.qtdeFracionada = true;
+    for (const Caso &c : casos) {
+        c.preparar();
+        TPedidoVarejo varejo = pedido();
+        QString mensagemVarejo;
+        try {
+            AdicionarItemVarejo(varejo, conf, 7100, 71001, QStringLiteral("2"), 0, QString::fromLatin1(c.venda));
+        } catch (const ErroPVVarejo &e) {
+            mensagemVarejo = e.mensagem();
+        }
+        TPedidoVarejo ecf = pedido();
+        QString mensagemECF;
+        try {
+            AdicionarItemECF(ecf, {7100, 71001, QString::fromLatin1(c.venda), "", "2", ""}, ParceiroUsuarioLogado);
+        } catch (const ErroItemECF &e) {
+            mensagemECF = e.mensagem();
+        }
+        c.desfazer();
+        EXPECT_EQ(mensagemVarejo, QString::fromUtf8(c.mensagem)) << c.nome;
+        EXPECT_EQ(mensagemECF, QString::fromUtf8(c.mensagem)) << c.nome;
+        for (const TPedidoVarejo *p : {&varejo, &ecf}) {
+            if (*c.mensagem) {
+                EXPECT_TRUE(p->itens.empty()) << c.nome;
+            } else {
+                ASSERT_EQ(p->itens.size(), 1u) << c.nome;
+                EXPECT_EQ(p->itens[0].venda, NumeroECF("11.25")) << c.nome;
+                EXPECT_EQ(p->itens[0].tabela, NumeroECF("12.50")) << c.nome;
+            }
+        }
+    }
+}
+
 TEST_F(PedidoECFTest, ClienteRecusadoOuAvisado)
 {
     PrepararClientePedido(7041);   // free, principal representative 7002, charge types 7011 then 7010
