@@ -19,7 +19,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -275,9 +274,7 @@ void TFormCaixaBalcaoRecebTEF::IrParaPagina(int pagina)
 bool TFormCaixaBalcaoRecebTEF::RealizarFaturamento()
 {
     if (!ConfirmarAssistente("Tem certeza que deseja realizar o faturamento?")) return false;
-    const ResultadoFaturamentoCaixa r = FaturarPedidoAssistente(m_pedido, EditOpnf->text().toInt(), [this] {
-        return QInputDialog::getText(this, QStringLiteral("Autorização"), QStringLiteral("Informe o número da autorização:"));
-    });
+    const ResultadoFaturamentoCaixa r = FaturarPedidoAssistente(m_pedido, EditOpnf->text().toInt());
     if (r.notaFiscal <= 0) return false;
     EditNFCod->setText(QString::number(r.notaFiscal));
     EditNFnum->setText(QString::number(r.numero));

@@ -62,7 +62,7 @@ protected:
         TPedidoCaixa linha;
         for (const TPedidoCaixa &l : FilaCaixaBalcao(14850, false))
             if (l.pedido == p) linha = l;
-        const ResultadoFaturamentoCaixa r = FaturarPedidoAssistente(linha, kOperacaoNotaImpressa, {});
+        const ResultadoFaturamentoCaixa r = FaturarPedidoAssistente(linha, kOperacaoNotaImpressa);
         ExecutarComando(QStringLiteral("update cpr set cpr_conta_id = 1, cpr_cc_id = 1 where cprnfcod = :0"), r.notaFiscal);
         return r.notaFiscal;
     }
