@@ -7,6 +7,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/devices/ImpressoraFiscal.h"
 #include "framework/devices/RetornoBematech.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/output/FormEscolheImpr.h"
@@ -17,6 +18,8 @@
 #include "framework/session/RegistroUsuarioLogado.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
+#include "sales/counter/FormAddCesta.h"
+#include "sales/counter/varejo/CestaVarejo.h"
 #include "sales/counter/varejo/ConsultaPVVarejo.h"
 #include "sales/counter/varejo/EfetivacaoVarejo.h"
 #include "sales/counter/varejo/FormCat52.h"
@@ -28,6 +31,7 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QKeyEvent>
+#include <QToolButton>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -175,10 +179,23 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     EditCesta = EditVarejo(itens, "EditCesta");
     EditVunvend = EditVarejo(itens, "EditVunvend");
     EditQtde = EditVarejo(itens, "EditQtde");
+    sbCesta = new QToolButton(itens);
+    sbCesta->setObjectName(QStringLiteral("sbCesta"));
+    sbCesta->setText(QStringLiteral("..."));
+    sbCesta->setToolTip(QStringLiteral("Incluir Cesta"));
     for (auto [rotulo, e] : {std::pair{"Produto", EditCodPro}, {"Emb.", EditEmb}, {"Cesta", EditCesta}, {"Vl.Venda", EditVunvend}, {"Qtde", EditQtde}}) {
-        editor->addWidget(new QLabel(QString::fromUtf8(rotulo), itens));
+        auto *r = new QLabel(QString::fromUtf8(rotulo), itens);
+        editor->addWidget(r);
         editor->addWidget(e);
+        if (e == EditCesta) {
+            LabelCesta = r;
+            editor->addWidget(sbCesta);
+        }
     }
+    // the basket entry only where the company sells baskets
+    for (QWidget *w : {static_cast<QWidget *>(LabelCesta), static_cast<QWidget *>(EditCesta), static_cast<QWidget *>(sbCesta)})
+        w->setVisible(Conf.cestaBasica);
+    connect(sbCesta, &QToolButton::clicked, this, [this] { sbCestaClick(); });
     iv->addLayout(editor);
     GradeItens = new QTableWidget(0, 7, itens);
     GradeItens->setObjectName(QStringLiteral("DBGrid2"));
@@ -265,6 +282,7 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     connect(tbInserirDoc, &QPushButton::clicked, this, &TFormPVvarejo::InserirDocumento);
     connect(tbGravar, &QPushButton::clicked, this, &TFormPVvarejo::Gravar);
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
+    connect(tbAjuda, &QPushButton::clicked, this, [this] { AbrirTopicoAjuda(topicoAjudaJanela()); });
     connect(tbReducaoZ, &QPushButton::clicked, this, &TFormPVvarejo::ReducaoZ);
     connect(tbLeituraX, &QPushButton::clicked, this, &TFormPVvarejo::LeituraX);
     connect(tbCat52, &QPushButton::clicked, this, &TFormPVvarejo::Cat52);
@@ -305,6 +323,7 @@ void TFormPVvarejo::atualizarBotoes()
     EditCliente->setReadOnly(m_alterando);
     EditRCA->setReadOnly(m_alterando || !Conf.alteraRCA);
     MemoObs->setReadOnly(!EmEdicao);
+    sbCesta->setEnabled(EmEdicao);
     controlesAtualizados();
 }
 
@@ -392,6 +411,24 @@ void TFormPVvarejo::mostrarDescricoes()
     EditCPDes->setText(d.plano);
     EditOPNFDes->setText(d.operacao);
     EditCxDes->setText(d.caixa);
+}
+
+bool TFormPVvarejo::sbCestaClick()
+{
+    if (!EmEdicao) return false;
+    lerCabecalho();
+    TDestinoCesta destino;
+    destino.cestaLancada = [this] { return Pedido.cestaLancada; };
+    destino.incluir = [this](int cesta, int quantidade, const std::vector<TProdutoCesta> &produtos, bool substituir) {
+        IncluirCestaVarejo(Pedido, cesta, quantidade, produtos, substituir);
+    };
+    TFrmAddCesta dialogo(std::move(destino), this);
+    dialogo.exec();
+    if (!dialogo.Incluiu()) return false;
+    mostrarPedido();
+    EditCesta->setText(QString::number(Pedido.cestaLancada));
+    EditCodPro->setFocus();
+    return true;
 }
 
 bool TFormPVvarejo::IncluirItem()

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QLabel;
+class QToolButton;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -50,6 +51,13 @@ public:
     // a blank or F2 in a header code edit while typing: the list of its codes; the choice
     // fills the code and its description
     virtual bool ListarCodigo(QLineEdit *codigo);
+    // the basket button: "Incluir Cesta" on the order being typed; its products enter priced
+    // and the basket becomes the launched one
+    bool sbCestaClick();
+
+    // "A&juda" and F1: the cash-and-carry's help topic (the fiscal-printer window's too)
+    static constexpr int TopicoAjudaVarejo = 52;
+    int topicoAjudaJanela() const override { return TopicoAjudaVarejo; }
 
     TPoliticaVarejo Politica;   // what the fiscal-printer window does otherwise
     TConfVarejo Conf;
@@ -68,6 +76,8 @@ public:
     QLabel *PanelCodigo = nullptr;
     QPlainTextEdit *MemoObs = nullptr, *MemoCortes = nullptr, *MemoRetornoECF = nullptr;
     QLineEdit *EditCodPro = nullptr, *EditEmb = nullptr, *EditQtde = nullptr, *EditVunvend = nullptr, *EditCesta = nullptr;
+    QToolButton *sbCesta = nullptr;
+    QLabel *LabelCesta = nullptr;
     QTableWidget *GradeItens = nullptr;
     QLineEdit *EditDescValor = nullptr, *EditDescPerc = nullptr, *EditSubTotal = nullptr, *EditTotal = nullptr, *EditAtendido = nullptr;
     QLabel *BarraStatus = nullptr;

@@ -50,7 +50,8 @@ TConfVarejo LerConfVarejo(int empresa)
                        "coalesce(conf_apel_obrig_pvvarejo, 'N') as apelido, coalesce(conf_critica_deb_cred, 'N') as debcred, "
                        "coalesce(confimprascauto, 'N') as rasc, coalesce(confimpmapauto, 'N') as mapa, coalesce(confimpbolauto, 'N') as bol, "
                        "coalesce(conf_cli_pvvarejo, 0) as cli, coalesce(conf_rca_pvvarejo, 0) as rca, coalesce(conf_opnf_pvvarejo, 0) as opnf, "
-                       "coalesce(conf_tc_pvvarejo, 0) as tc, coalesce(conf_pp_pvvarejo, 0) as pp, coalesce(conf_cx_pvvarejo, 0) as cx "
+                       "coalesce(conf_tc_pvvarejo, 0) as tc, coalesce(conf_pp_pvvarejo, 0) as pp, coalesce(conf_cx_pvvarejo, 0) as cx, "
+                       "coalesce(conf_cestabasica, 'N') as cesta "
                        "from conf where confempparcod = :0"),
         empresa);
     if (q->vazia()) return c;
@@ -71,6 +72,7 @@ TConfVarejo LerConfVarejo(int empresa)
     c.cobrancaPadrao = q->inteiro(QStringLiteral("tc"));
     c.planoPadrao = q->inteiro(QStringLiteral("pp"));
     c.caixaPadrao = q->inteiro(QStringLiteral("cx"));
+    c.cestaBasica = SimVarejo(q->texto(QStringLiteral("cesta")));
     return c;
 }
 

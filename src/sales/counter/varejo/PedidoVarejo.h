@@ -51,6 +51,7 @@ struct TConfVarejo {
     int cobrancaPadrao = 0;           // conf_tc_pvvarejo
     int planoPadrao = 0;              // conf_pp_pvvarejo
     int caixaPadrao = 0;              // conf_cx_pvvarejo
+    bool cestaBasica = false;         // conf_cestabasica: the basket entry shown
 };
 TConfVarejo LerConfVarejo(int empresa);
 
