@@ -10,6 +10,7 @@
 #include "sales/invoicing/FaturamentoTeste.h"
 #include "sales/orders/ImpressaoPedidoTexto.h"
 #include "sales/orders/RelatorioPV.h"
+#include "sales/orders/RegrasPrazoCredito.h"
 
 #include "framework/business/EdicaoUsuario.h"
 #include "framework/output/ImpressaoRAV.h"
@@ -173,9 +174,10 @@ TEST_F(PVVarejoTest, AprovadoComEstoqueFinalizadoEFaturadoComParcelasAbertas)
     ASSERT_EQ(r.notas.size(), 1);
     EXPECT_EQ(r.barraStatus, QStringLiteral("Pedido gravado com sucesso."));
     EXPECT_TRUE(r.cortes.isEmpty());
-    EXPECT_EQ(historico(p.pedido).mid(0, 2),
-              (QStringList{QStringLiteral("AA|Pedido Aceito e Aprovado|fechado"), QStringLiteral("FN|Pedido Finalizado|") +
-                                                                                      (historico(p.pedido).size() > 2 ? QStringLiteral("fechado") : QStringLiteral("aberto"))}));
+    // approved, finalised, then invoiced: only the invoice's row stays open
+    EXPECT_EQ(historico(p.pedido),
+              (QStringList{QStringLiteral("AA|Pedido Aceito e Aprovado|fechado"), QStringLiteral("FN|Pedido Finalizado|fechado"),
+                           QStringLiteral("FT|Pedido Faturado pelo sistema.|aberto")}));
     EXPECT_EQ(Texto(QStringLiteral("select pvcanal from pv where pvcod = :0"), p.pedido), QStringLiteral("BL"));
     EXPECT_EQ(Texto(QStringLiteral("select pvca from pv where pvcod = :0"), p.pedido), QStringLiteral("BL"));
     // the invoice of this origin, its instalments open although the company settles automatically
@@ -277,6 +279,45 @@ TEST_F(PVVarejoTest, NadaDisponivelRecusaEParteDisponivelCorta)
     EXPECT_TRUE(r.barraStatus.isEmpty());
     ASSERT_TRUE(r.faturado) << r.erroFaturamento.toStdString();
     EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select sum(nfiqtde) from nfi where nfippcod = :0"), parte.pedido)), Decimal(3));
+}
+
+// A term sale is held to the customer's credit by what it serves, not by what it orders; the
+// saved order keeps the customer's area and group and the customer's price column with its
+// extension days.
+TEST_F(PVVarejoTest, CreditoPeloAtendidoEAreaGrupoEColunaGravados)
+{
+    ExecutarTodos({QStringLiteral("update est set estqtde = 3 where estempparcod = 900 and estprocod = 9002"),
+                   QStringLiteral("update plpg set plpgpzmedio = 60 where plpgcod = 9001"),
+                   QStringLiteral("update cli set cli_av_codigo = 11, cli_cg_codigo = 12 where cliparcod = 901"),
+                   QStringLiteral("insert into clipp (clippcliparcod, clippppcod, clippclpcod, clippprorrog) values (901, 9001, 97, 15) on conflict do nothing"),
+                   QStringLiteral("update clipp set clippclpcod = 97, clippprorrog = 15 where clippcliparcod = 901 and clippppcod = 9001")});
+    // 4 ordered at 7,10 (28,40), 3 served (21,30)
+    struct Caso {
+        const char *nome;
+        Decimal folga;      // the limit over what is available now, minus 21,30
+        bool aceito;
+    };
+    const Caso casos[] = {{"atendido acima do crédito", Decimal::deTexto(u"-0.01"), false}, {"pedido acima, atendido dentro", Decimal::deTexto(u"3.70"), true}};
+    for (const Caso &c : casos) {
+        ExecutarComando(QStringLiteral("update cli set clilim = clilim - cast(:0 as numeric) + 21.30 + cast(:1 as numeric) where cliparcod = 901"),
+                        {QVariant::fromValue(CreditoDisponivel(901, 0)), QVariant::fromValue(c.folga)});
+        const int antes = Contar(QStringLiteral("select count(*) from pv"));
+        TPedidoVarejo p = venda("4");
+        const QString erro = recusa(p);
+        if (!c.aceito) {
+            EXPECT_EQ(erro, QStringLiteral("Valor ultrapassa o limite de crédito disponível.")) << c.nome;
+            EXPECT_EQ(Contar(QStringLiteral("select count(*) from pv")), antes) << c.nome;
+            EXPECT_EQ(Contar(QStringLiteral("select estqtderes from est where estempparcod = 900 and estprocod = 9002")), 0) << c.nome;
+            continue;
+        }
+        EXPECT_TRUE(erro.isEmpty()) << c.nome << " " << erro.toStdString();
+        const int pedido = Contar(QStringLiteral("select max(pvcod) from pv"));
+        EXPECT_EQ(Texto(QStringLiteral("select pv_av_codigo || '/' || pv_cg_codigo || '/' || pvclpcodate || '/' || pvclippprorrog from pv where pvcod = :0"),
+                        pedido),
+                  QStringLiteral("11/12/97/15"))
+            << c.nome;
+        EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvtate from pv where pvcod = :0"), pedido)), Decimal::deTexto(u"21.30")) << c.nome;
+    }
 }
 
 TEST_F(PVVarejoTest, FalhaNoFaturamentoVoltaAAeNadaImprime)
