@@ -812,13 +812,14 @@ bool TFormPVBalcao::tbGravarClick()
     c.nomeConsumidor = EditNomeConsumidor->text();
     c.cpfConsumidor = EditCPFConsumidor->text();
     c.indice = TotaisPedidoBalcao(c.pedido, c.empresa).indice;
+    // the observations that changed are written by the save's own transaction
+    c.gravarObservacoes = true;
+    c.observacoes = {MemoObsNF->toPlainText(), MemoObsPed->toPlainText(), MemoObsMapa->toPlainText(), MemoObsCX->toPlainText()};
+    c.observacoesLidas = m_observacoes;
     ResultadoGravacaoBalcao r;
     try {
-        // the observations that changed belong to the stored order before its save
-        m_observacoes = GravarObservacoesPedidoBalcao(c.pedido, c.empresa,
-                                                      {MemoObsNF->toPlainText(), MemoObsPed->toPlainText(), MemoObsMapa->toPlainText(), MemoObsCX->toPlainText()},
-                                                      m_observacoes);
         r = GravarPedidoBalcao(c, ParceiroUsuarioLogado, [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; });
+        m_observacoes = r.observacoes;
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         return false;

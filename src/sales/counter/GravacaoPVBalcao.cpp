@@ -5,7 +5,6 @@
 #include "framework/business/EdicaoUsuario.h"
 #include "framework/db/BancoDados.h"
 #include "framework/db/ConsultasSQL.h"
-#include "framework/db/ControleTransacao.h"
 #include "framework/db/TransacaoAtomica.h"
 #include "framework/documents/CPFCNPJ.h"
 #include "framework/forms/AberturaJanelas.h"
@@ -202,20 +201,16 @@ ResultadoGravacaoBalcao GravarPedidoBalcao(const TCabecalhoBalcao &c, int usuari
     // a mapped order passed the check above only with the right to alter it
     const bool mapeado = d.statusBanco == QLatin1String("MP");
     ResultadoGravacaoBalcao r;
-    if (solicitarCredito) {
-        // the request and the save stand or fall together
+    {
+        // the credit request, the save and the observations stand or fall together (inside
+        // another's transaction a refusal undoes only this save)
         TTransacaoAtomica transacao;
-        TServicoAutorizacaoDesconto().SolicitarAutorizacaoPedido(c.pedido, MediaDescontoFlexivel(c.pedido, c.empresa), Decimal(), creditoDisponivel,
-                                                                 d.subtotal);
+        if (solicitarCredito)
+            TServicoAutorizacaoDesconto().SolicitarAutorizacaoPedido(c.pedido, MediaDescontoFlexivel(c.pedido, c.empresa), Decimal(), creditoDisponivel,
+                                                                     d.subtotal);
         r = EscreverGravacaoBalcao(c, d, usuario, status, statusEscolhido, mapeado);
+        r.observacoes = c.gravarObservacoes ? GravarObservacoesPedidoBalcao(c.pedido, c.empresa, c.observacoes, c.observacoesLidas) : c.observacoesLidas;
         transacao.confirmar();
-    } else if (TControleTransacao::ObterDatabase()->emTransacao()) {
-        // inside another's transaction: a refusal undoes only this save
-        TTransacaoAtomica transacao;
-        r = EscreverGravacaoBalcao(c, d, usuario, status, statusEscolhido, mapeado);
-        transacao.confirmar();
-    } else {
-        r = EscreverGravacaoBalcao(c, d, usuario, status, statusEscolhido, mapeado);
     }
     r.status = r.entregueCaixa ? QStringLiteral("MP") : status;
     if (r.restricao)

@@ -318,6 +318,29 @@ TEST_F(GravacaoBalcaoTest, CabecalhoRecusadoNaGravacao)
     EXPECT_EQ(texto("select pvopnfcod from pv where pvcod = :0", p), QStringLiteral("7632"));
 }
 
+// The observations typed are written by the save's transaction: a save that fails keeps the
+// stored ones; the next save that succeeds writes them.
+TEST_F(GravacaoBalcaoTest, ObservacoesSoComAGravacao)
+{
+    const int p = pedido({{7700, "2", "10", "10"}});
+    ExecutarTodos({QStringLiteral("update pv set pvobsped = 'ANTIGA', pvobsnf = 'NOTA ANTIGA' where pvcod = %1").arg(p),
+                   QStringLiteral("create function f_teste_falha_pv() returns trigger language plpgsql as $$ begin "
+                                  "if new.pvsit is distinct from old.pvsit then raise exception 'falha de teste'; end if; return new; end $$"),
+                   QStringLiteral("create trigger pv_teste_falha before update on pv for each row execute function f_teste_falha_pv()")});
+    TCabecalhoBalcao c = cabecalho(p);
+    c.gravarObservacoes = true;
+    c.observacoesLidas = LerObservacoesPedidoBalcao(p, 7600);
+    c.observacoes = c.observacoesLidas;
+    c.observacoes.pedido = QStringLiteral("NOVA ÉPOCA");
+    EXPECT_THROW(GravarPedidoBalcao(c, 7609, kNao), Excecao);
+    EXPECT_EQ(texto("select pvobsped || '|' || pvobsnf || '|' || pvsit from pv where pvcod = :0", p), QStringLiteral("ANTIGA|NOTA ANTIGA|DIGITANDO"));
+    ExecutarComando(QStringLiteral("drop trigger pv_teste_falha on pv"));
+    const ResultadoGravacaoBalcao r = GravarPedidoBalcao(c, 7609, kNao);
+    EXPECT_EQ(texto("select pvobsped || '|' || pvobsnf from pv where pvcod = :0", p), QStringLiteral("NOVA EPOCA|NOTA ANTIGA"));
+    EXPECT_EQ(r.observacoes.pedido, QStringLiteral("NOVA EPOCA"));
+    EXPECT_EQ(r.observacoes.notaFiscal, QStringLiteral("NOTA ANTIGA"));
+}
+
 TEST_F(GravacaoBalcaoTest, AlterarDaUmaMarcaSo)
 {
     const int p = pedido({{7700, "1", "10", "10"}});
