@@ -406,6 +406,7 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : TFormBase(pai)
     connect(EditVlVenda, &QLineEdit::editingFinished, this, [this] {
         EditPercDescAplicado->setText(PercentualAplicado(m_linha.tabela, LerNumeroDigitado(EditVlVenda->text())).paraTextoBR(2));
     });
+    connect(EditQtde, &QLineEdit::textEdited, this, [this] { AplicarFaixaQuantidade(); });
     connect(EditQtde, &QLineEdit::returnPressed, this, [this] { IncluirItem(); });
     HabilitarTotais();
     resize(1280, 700);
@@ -509,6 +510,10 @@ bool TFormPVBalcao::CarregarPrecoProduto()
         EditVlVenda->setText(m_linha.venda.paraTextoBR(2));
         EditPercDescAplicado->setText(PercentualAplicado(m_linha.tabela, m_linha.venda).paraTextoBR(2));
         if (EditQtde->text().isEmpty()) EditQtde->setText(QStringLiteral("1"));
+        m_faixas = FaixasDescontoQuantidade(m_ctx, m_linha.produto, m_linha.embalagem);
+        m_faixa = 0;
+        m_faixaAplicada = false;
+        AplicarFaixaQuantidade();
         return true;
     } catch (const Excecao &e) {
         EditProCod->clear();
@@ -517,10 +522,27 @@ bool TFormPVBalcao::CarregarPrecoProduto()
     }
 }
 
+void TFormPVBalcao::AplicarFaixaQuantidade()
+{
+    if (!m_linha.encontrado || m_faixas.empty()) return;
+    ItemBalcao item;
+    item.quantidade = EditQtde->text();
+    item.precoProduto = m_linha.tabela;
+    item.venda = LerNumeroDigitado(EditVlVenda->text());
+    item.percAplicado = LerNumeroDigitado(EditPercDescAplicado->text());
+    item.faixa = m_faixa;
+    AplicarDescontoQuantidadeBalcao(m_faixas, item, m_faixaAplicada);
+    m_faixa = item.faixa;
+    EditVlVenda->setText(item.venda.paraTextoBR(2));
+    EditPercDescAplicado->setText(item.percAplicado.paraTextoBR(2));
+}
+
 bool TFormPVBalcao::IncluirItem()
 {
     if (m_ctx.pedido <= 0 || !m_linha.encontrado) return false;
+    AplicarFaixaQuantidade();
     ItemBalcao item;
+    item.faixa = m_faixa;
     item.produto = m_linha.produto;
     item.embalagem = m_linha.embalagem;
     item.quantidade = EditQtde->text();
@@ -534,7 +556,7 @@ bool TFormPVBalcao::IncluirItem()
             m_confItemEmpresa = m_ctx.empresa;
         }
         const TConfItemPedido &conf = m_confItem;
-        const bool requisitar = ValidarItem(m_ctx, conf, item, m_linha, FaixasDescontoQuantidade(m_ctx, item.produto, item.embalagem),
+        const bool requisitar = ValidarItem(m_ctx, conf, item, m_linha, m_faixas,
                                             [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; });
         GravarItem(m_ctx, conf, item, m_linha, requisitar);
     } catch (const Excecao &e) {
@@ -569,6 +591,9 @@ void TFormPVBalcao::LimparEditor()
 {
     for (QLineEdit *e : {EditProCod, EditEmbalagem, EditVlProduto, EditPercDescAplicado, EditVlVenda, EditQtde}) e->clear();
     m_linha = TProdutoPedido();
+    m_faixas.clear();
+    m_faixa = 0;
+    m_faixaAplicada = false;
 }
 
 void TFormPVBalcao::MostrarSituacao()

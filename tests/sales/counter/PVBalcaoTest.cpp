@@ -304,6 +304,68 @@ TEST_F(PVBalcaoTest, FaixaDeQuantidadeAplicaESai)
     EXPECT_FALSE(aplicada);
 }
 
+// The item editor of the window: the band of the typed quantity sets its rate and sale value
+// (10 to 20 at 5 %: 10 gives 11,88, written so; 9 goes back to 12,50); a discount above the
+// product's passes within the order's discount rule, whose code the order keeps and whose
+// use the save records; above the rule it is refused.
+TEST_F(PVBalcaoTest, EditorAplicaFaixaERegraDeDesconto)
+{
+    ExecutarTodos({QStringLiteral("insert into descqtde (dqcod, dqprocod, dquvecod, dqsta, dqdtini, dqdtfim) values "
+                                  "(7477, 7500, 75001, 'A', current_date - 1, current_date + 1)"),
+                   QStringLiteral("insert into descqtdei (dqidqcod, dqiqtde, dqiqtate, dqitaxa, dqivl) values (7477, 10, 20, 5, 0)"),
+                   QStringLiteral("update est set estqtde = 40 where estempparcod = 7400 and estprocod = 7500")});
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
+    const auto quantidade = [&](const char *q) {
+        janela.EditQtde->setText(QString::fromLatin1(q));
+        emit janela.EditQtde->textEdited(janela.EditQtde->text());
+    };
+    struct Caso {
+        const char *qtde, *venda, *perc;
+    };
+    for (const Caso c : {Caso{"10", "11,88", "5,00"}, Caso{"9", "12,50", "0,00"}, Caso{"20", "11,88", "5,00"}, Caso{"21", "12,50", "0,00"}}) {
+        quantidade(c.qtde);
+        EXPECT_EQ(janela.EditVlVenda->text(), QString::fromLatin1(c.venda)) << c.qtde;
+        EXPECT_EQ(janela.EditPercDescAplicado->text(), QString::fromLatin1(c.perc)) << c.qtde;
+    }
+    quantidade("10");
+    ASSERT_TRUE(janela.IncluirItem()) << r.ultimoTexto().toStdString();
+    const int pedido = Contar(QStringLiteral("select max(pvipvcod) from pvi where pviprocod = 7500"));
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvivlven from pvi where pvipvcod = :0"), pedido)), D("11.88"));
+    EXPECT_EQ(Contar(QStringLiteral("select coalesce(pvdescpvcod, 0) from pv where pvcod = :0"), pedido), 0);
+
+    // out of the band, 15 % above the product's 10 %: the rule of this customer allows up to 15
+    ExecutarTodos({QStringLiteral("insert into descontopv (descpvcod, descpvcliparcod, descpvperc) values (7490, 7401, 15)"),
+                   QStringLiteral("insert into descontopv (descpvcod, descpvcliparcod, descpvplpgcod, descpvperc) values (7491, 7402, 7420, 50)")});
+    struct CasoRegra {
+        const char *perc, *venda;
+        bool aceito;
+    };
+    for (const CasoRegra c : {CasoRegra{"16,00", "10,50", false}, CasoRegra{"15,00", "10,63", true}}) {
+        janela.EditProCod->setText(QStringLiteral("7500"));
+        janela.EditEmbalagem->setText(QStringLiteral("75001"));
+        ASSERT_TRUE(janela.CarregarPrecoProduto());
+        quantidade("2");
+        janela.EditPercDescAplicado->setText(QString::fromLatin1(c.perc));
+        janela.EditVlVenda->setText(QString::fromLatin1(c.venda));
+        if (!c.aceito) r.responder(QStringLiteral("OK"));
+        EXPECT_EQ(janela.IncluirItem(), c.aceito) << c.perc;
+        if (!c.aceito) EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Desconto não permitido."))) << r.ultimoTexto().toStdString();
+        EXPECT_EQ(Contar(QStringLiteral("select coalesce(pvdescpvcod, 0) from pv where pvcod = :0"), pedido), c.aceito ? 7490 : 0) << c.perc;
+    }
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvivlven from pvi where pvipvcod = :0 and pviprocod = 7500"), pedido)), D("10.63"));
+    // the save spends the rule
+    r.responder(QStringLiteral("Sim"));
+    ASSERT_TRUE(janela.tbGravarClick()) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select descpvsta from descontopv where descpvcod = 7490"))), QStringLiteral("U"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select descpvsta from descontopv where descpvcod = 7491"))), QStringLiteral("D"));
+    r.limpar();
+}
+
 TEST_F(PVBalcaoTest, RecusasNaoGravamNada)
 {
     const int pedido = pedidoBalcao();
