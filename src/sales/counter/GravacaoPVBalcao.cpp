@@ -11,7 +11,6 @@
 #include "framework/session/Sessao.h"
 #include "sales/orders/DescontoCabecalhoPedido.h"
 #include "sales/orders/ItemPedido.h"
-#include "sales/orders/RegrasDescontoPV.h"
 #include "sales/orders/RegrasPrazoCredito.h"
 #include "sales/orders/ServicoAutorizacaoDesconto.h"
 #include "sales/orders/StatusPedido.h"
@@ -210,10 +209,6 @@ ResultadoGravacaoBalcao GravarPedidoBalcao(const TCabecalhoBalcao &c, int usuari
             TServicoAutorizacaoDesconto().SolicitarAutorizacaoPedido(c.pedido, MediaDescontoFlexivel(c.pedido, c.empresa), Decimal(), creditoDisponivel,
                                                                      d.subtotal);
         r = EscreverGravacaoBalcao(c, d, usuario, status, statusEscolhido, mapeado);
-        // the discount rule an item used is spent with the save
-        const int regra = ValorInteiro(
-            SelecionarValor(QStringLiteral("select coalesce(pvdescpvcod, 0) from pv where pvcod = :0 and pvempparcod = :1"), {c.pedido, c.empresa}));
-        if (regra > 0) MarcarRegraDescontoUtilizada(regra);
         r.observacoes = c.gravarObservacoes ? GravarObservacoesPedidoBalcao(c.pedido, c.empresa, c.observacoes, c.observacoesLidas) : c.observacoesLidas;
         transacao.confirmar();
     }

@@ -314,8 +314,11 @@ TEST_F(GravacaoBalcaoTest, CabecalhoRecusadoNaGravacao)
     ExecutarComando(QStringLiteral("update par set parmuncod = 7691 where parcod = 7601"));
     TCabecalhoBalcao c = cabecalho(p);
     c.operacao = 7632;
+    EXPECT_EQ(texto("select (pvdlanc is null)::text from pv where pvcod = :0", p), QStringLiteral("true"));
     EXPECT_NO_THROW(GravarPedidoBalcao(c, 7609, kNao));
     EXPECT_EQ(texto("select pvopnfcod from pv where pvcod = :0", p), QStringLiteral("7632"));
+    // the save dates the order (the separation map's "Data")
+    EXPECT_EQ(texto("select (pvdlanc::date = current_date)::text from pv where pvcod = :0", p), QStringLiteral("true"));
 }
 
 // The observations typed are written by the save's transaction: a save that fails keeps the
