@@ -47,6 +47,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -503,6 +504,10 @@ bool TFormPVBalcao::CarregarCliente()
 bool TFormPVBalcao::CarregarPrecoProduto()
 {
     if (m_ctx.pedido <= 0) return false;
+    // the refusal's message moves the focus: the packaging's own exit must not load (and
+    // refuse) the same product again behind it
+    if (m_carregandoPreco || EditProCod->text().trimmed().isEmpty() || EditEmbalagem->text().trimmed().isEmpty()) return false;
+    const QScopedValueRollback carregando(m_carregandoPreco, true);
     try {
         GravarCabecalho();
         m_linha = CarregarPrecoProdutoBalcao(m_ctx, EditProCod->text().toInt(), EditEmbalagem->text().toInt());
@@ -517,6 +522,7 @@ bool TFormPVBalcao::CarregarPrecoProduto()
         return true;
     } catch (const Excecao &e) {
         EditProCod->clear();
+        EditEmbalagem->clear();
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         return false;
     }

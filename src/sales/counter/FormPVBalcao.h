@@ -192,6 +192,7 @@ private:
     std::vector<FaixaDescontoQtde> m_faixas;
     int m_faixa = 0;
     bool m_faixaAplicada = false;
+    bool m_carregandoPreco = false;   // a product's price is being loaded (its refusal shown)
     bool m_novoGravado = false;
     int m_pedidoMostrado = 0;    // the order saved last, for the prints and "&Alterar"
     bool m_recuperacaoVerificada = false;

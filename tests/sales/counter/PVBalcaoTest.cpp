@@ -366,6 +366,39 @@ TEST_F(PVBalcaoTest, EditorAplicaFaixaERegraDeDesconto)
     r.limpar();
 }
 
+// A product without a price is refused once: the packaging's exit that the message's focus
+// change brings does not load and refuse it again behind the first message.
+TEST_F(PVBalcaoTest, ProdutoSemPrecoRecusadoUmaVez)
+{
+    ExecutarTodos({QStringLiteral("insert into pro (procod, prodes, proncm) values (7504, 'SEM PRECO', '34022000') on conflict do nothing"),
+                   QStringLiteral("insert into uve (uvecod, uveprocod, uvemult, uvedispven, uvedes, uveun) values (75041, 7504, 1, 'S', 'CAIXA', 'CX') "
+                                  "on conflict do nothing"),
+                   QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estcstpiscofinscod) values (7400, 7504, 8, 1) on conflict do nothing")});
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
+    janela.EditProCod->setText(QStringLiteral("7504"));
+    janela.EditEmbalagem->setText(QStringLiteral("75041"));
+    bool segunda = true;
+    r.responderCom([&](QWidget *w) {
+        segunda = janela.CarregarPrecoProduto();   // the exit of the packaging while the message is up
+        emit janela.EditEmbalagem->editingFinished();
+        w->close();
+    });
+    EXPECT_FALSE(janela.CarregarPrecoProduto());
+    EXPECT_FALSE(segunda);
+    ASSERT_EQ(r.textos().size(), 1) << r.textos().join(u'|').toStdString();
+    EXPECT_TRUE(r.textos().front().contains(QStringLiteral("Este produto está sem valor para venda."))) << r.textos().front().toStdString();
+    // leaving the emptied packaging afterwards says nothing more
+    emit janela.EditEmbalagem->editingFinished();
+    EXPECT_EQ(r.textos().size(), 1);
+    EXPECT_EQ(r.naoEsperados(), 0);
+    r.limpar();
+}
+
 TEST_F(PVBalcaoTest, RecusasNaoGravamNada)
 {
     const int pedido = pedidoBalcao();
