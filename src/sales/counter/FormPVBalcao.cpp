@@ -1,4 +1,5 @@
 #include "sales/counter/FormPVBalcao.h"
+#include "sales/counter/PadroesBalcao.h"
 
 #include "framework/crud/PerguntaRegistroExistente.h"
 
@@ -445,15 +446,27 @@ void TFormPVBalcao::tbNovoClick()
     m_novoGravado = true;
     for (QLineEdit *e : {EditRca, EditCliente, EditOperacao, EditPlano, EditCobranca}) e->clear();
     LimparEditor();
+    // the company's defaults: seller, consumer, operation, and with a consumer plan and charge type
+    const TPadroesBalcao padroes = CarregarPadroesBalcao(m_ctx.empresa, ParceiroUsuarioLogado);
+    const auto codigo = [](int c) { return c > 0 ? QString::number(c) : QString(); };
+    EditRca->setText(codigo(padroes.rca));
+    EditOperacao->setText(codigo(padroes.operacao));
+    EditPlano->setText(codigo(padroes.plano));
+    EditCobranca->setText(codigo(padroes.cobranca));
+    EditCliente->setText(codigo(padroes.cliente));
+    if (!padroes.aviso.isEmpty()) MostrarMensagem(padroes.aviso, tmAdvertencia);
+    if (padroes.cliente > 0) CarregarCliente();
     AtualizarItens();
     CarregarObservacoes();
-    // the header first: focus on the first of its codes still empty
+    // the header first: focus on the first of its codes still empty, else the consumer's name
     PageControl->setCurrentIndex(kPaginaPedido);
+    QLineEdit *foco = EditNomeConsumidor;
     for (QLineEdit *e : {EditRca, EditCliente, EditOperacao, EditPlano, EditCobranca})
         if (e->text().trimmed().isEmpty()) {
-            e->setFocus();
+            foco = e;
             break;
         }
+    foco->setFocus();
 }
 
 void TFormPVBalcao::GravarCabecalho()
@@ -1238,6 +1251,22 @@ bool TFormPVBalcao::eventFilter(QObject *objeto, QEvent *evento)
 
 void TFormPVBalcao::closeEvent(QCloseEvent *e)
 {
+    // an order in edit: the save question; No gives the edit up (its marker cleared), Cancel
+    // and a save that fails keep the window
+    if (m_ctx.pedido > 0) {
+        const int resposta = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
+        if (resposta == mrYes) {
+            if (!tbGravarClick()) {
+                e->ignore();
+                return;
+            }
+        } else if (resposta == mrNo) {
+            Desistir(false);
+        } else {
+            e->ignore();
+            return;
+        }
+    }
     // each user finds the code mode he used last
     GravarModoCodigoProduto(ModoCodigoProdutoDeTexto(bbPro->text()));
     QWidget::closeEvent(e);

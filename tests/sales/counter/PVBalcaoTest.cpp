@@ -61,6 +61,8 @@ protected:
             QStringLiteral("insert into regtrib (regtribcod) values (1) on conflict do nothing"),
             QStringLiteral("update par set parmuncod = 7400 where parcod = 7400"),
             QStringLiteral("update emp set empregtribcod = 1 where empparcod = 7400"),
+            // the clerk is no seller: the company lets the seller be chosen on each order
+            QStringLiteral("update conf set conf_pv_altera_rca = 'S' where confempparcod = 7400"),
             QStringLiteral("insert into par (parcod, pardes, parsit) values (7402, 'RCA', 'A'), (7409, 'BALCONISTA', 'A') on conflict do nothing"),
             QStringLiteral("insert into rca (rcaparcod) values (7402) on conflict do nothing"),
             QStringLiteral("insert into lp (lpcod, lpdes, lpuf, lpempparcod, lppercdesc, lpsta) values (7400, 'LIVRO SP', 'SP', 7400, 0, 'A') "
@@ -395,6 +397,86 @@ TEST_F(PVBalcaoTest, ProdutoSemPrecoRecusadoUmaVez)
     // leaving the emptied packaging afterwards says nothing more
     emit janela.EditEmbalagem->editingFinished();
     EXPECT_EQ(r.textos().size(), 1);
+    EXPECT_EQ(r.naoEsperados(), 0);
+    r.limpar();
+}
+
+// "&Novo" takes the company's defaults: the configured seller, consumer, operation, plan and
+// charge type; without a configured seller the logged employee when he is one, else the
+// warning, unless the seller may be chosen.
+TEST_F(PVBalcaoTest, NovoTomaOsPadroesDaEmpresa)
+{
+    struct Caso {
+        const char *nome;
+        const char *conf;           // the company's settings
+        bool vendedor;              // the clerk 7409 is a seller
+        const char *rca, *cliente, *operacao, *plano, *cobranca;
+        const char *aviso;
+    };
+    const Caso casos[] = {
+        {"tudo configurado",
+         "conf_rca_pvvarejo = 7402, conf_cli_pvvarejo = 7401, conf_opnf_pvvarejo = 7430, conf_pp_pvvarejo = 7420, conf_tc_pvvarejo = 7410, "
+         "conf_pv_altera_rca = 'N'",
+         false, "7402", "7401", "7430", "7420", "7410", ""},
+        {"sem consumidor: nem plano nem cobrança",
+         "conf_rca_pvvarejo = 7402, conf_cli_pvvarejo = 0, conf_opnf_pvvarejo = 7430, conf_pp_pvvarejo = 7420, conf_tc_pvvarejo = 7410",
+         false, "7402", "", "7430", "", "", ""},
+        {"o balconista vendedor", "conf_rca_pvvarejo = 0, conf_cli_pvvarejo = 0, conf_opnf_pvvarejo = 0, conf_pv_altera_rca = 'N'", true, "7409", "", "", "", "",
+         ""},
+        {"balconista que não vende", "conf_rca_pvvarejo = 0, conf_pv_altera_rca = 'N'", false, "", "", "", "", "", "O usuário logado não é Vendedor"},
+        {"vendedor escolhido a cada pedido", "conf_rca_pvvarejo = 0, conf_pv_altera_rca = 'S'", false, "", "", "", "", "", ""},
+    };
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    for (const Caso &c : casos) {
+        ExecutarComando(QStringLiteral("update conf set %1 where confempparcod = 7400").arg(QString::fromLatin1(c.conf)));
+        ExecutarComando(c.vendedor ? QStringLiteral("insert into rca (rcaparcod) values (7409) on conflict do nothing")
+                                   : QStringLiteral("delete from rca where rcaparcod = 7409"));
+        r.limpar();
+        if (*c.aviso) r.responder(QStringLiteral("OK"));
+        TFormPVBalcao janela;
+        DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+        janela.tbNovoClick();
+        EXPECT_EQ(janela.EditRca->text(), QString::fromLatin1(c.rca)) << c.nome;
+        EXPECT_EQ(janela.EditCliente->text(), QString::fromLatin1(c.cliente)) << c.nome;
+        EXPECT_EQ(janela.EditOperacao->text(), QString::fromLatin1(c.operacao)) << c.nome;
+        EXPECT_EQ(janela.EditPlano->text(), QString::fromLatin1(c.plano)) << c.nome;
+        EXPECT_EQ(janela.EditCobranca->text(), QString::fromLatin1(c.cobranca)) << c.nome;
+        EXPECT_EQ(r.textos().join(u'|').trimmed(), QString::fromUtf8(c.aviso)) << c.nome;
+        EXPECT_EQ(r.naoEsperados(), 0) << c.nome;
+        janela.Desistir(false);
+    }
+    r.limpar();
+}
+
+// Closing with an order in edit asks the save question: Cancel keeps the window and the
+// order held; No gives the edit up and clears the marker; Yes saves.
+TEST_F(PVBalcaoTest, FecharComPedidoEmEdicaoPergunta)
+{
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    const int pedido = pedidoBalcao();
+    ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviqtdeatecar, "
+                                   "pviuvemult, pvivltab, pvivlven, pvivltotal) values (:0, 7400, 7500, 75001, 1, 1, 1, 1, 1, 12.5, 12.5, 12.5)"),
+                    pedido);
+    ExecutarComando(QStringLiteral("update pv set pvsit = 'APROVADO', pvdtprog = current_date where pvcod = :0"), pedido);
+    const auto marcador = [&] { return Contar(QStringLiteral("select coalesce(pvusuparcodalterando, 0) from pv where pvcod = :0"), pedido); };
+    {
+        TFormPVBalcao janela;
+        DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+        janela.show();
+        janela.MostrarPedidoGravado(pedido, 7400);
+        ASSERT_TRUE(janela.tbAlterarClick());
+        EXPECT_EQ(marcador(), 7409);
+        r.responder(QStringLiteral("Cancelar"));
+        EXPECT_FALSE(janela.close());
+        EXPECT_TRUE(janela.isVisible());
+        EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Deseja salvar alterações antes de sair?"));
+        EXPECT_EQ(marcador(), 7409);
+        r.responder(QStringLiteral("Não"));
+        EXPECT_TRUE(janela.close());
+        EXPECT_EQ(marcador(), 0);
+        EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido)).trimmed(), QStringLiteral("AA"));
+    }
     EXPECT_EQ(r.naoEsperados(), 0);
     r.limpar();
 }
