@@ -209,6 +209,9 @@ TEST_F(PVVarejoTest, EfetivacaoNoLocalAbreAGaveta)
     ASSERT_GT(parcelas, 0);
     TDesdobramentoEfetivacao pagina;
     ASSERT_TRUE(CarregarEfetivacaoVarejo(pagina, NotaParcelasAbertasVarejo(p.pedido, Empresa), Empresa));
+    // nothing marked on load: the cashier marks what is paid now
+    EXPECT_EQ(pagina.QuantidadeMarcadas(), 0);
+    pagina.MarcarTodos(true);
     EXPECT_EQ(pagina.QuantidadeMarcadas(), parcelas);
     EXPECT_EQ(pagina.TotalMarcado(), Decimal::deTexto(u"28.40"));
     EXPECT_EQ(TrocoVarejo(Decimal(30), p.atendido()), Decimal::deTexto(u"1.60"));
@@ -242,6 +245,7 @@ TEST_F(PVVarejoTest, EfetivacaoComDocumentoDigitado)
     ExecutarComando(QStringLiteral("update cpr set cpr_conta_id = 1, cpr_cc_id = 1 where cprnfcod = :0"), r.notas.front());
     TDesdobramentoEfetivacao pagina;
     ASSERT_TRUE(CarregarEfetivacaoVarejo(pagina, r.notas.front(), Empresa));
+    pagina.MarcarTodos(true);
     pagina.NovoDocumento();
     pagina.Documentos.campo(QStringLiteral("doctccod")).definirValor(9050);
     pagina.SairCobranca();
@@ -535,6 +539,7 @@ TEST_F(PVVarejoTest, JanelaGravaFaturaEEfetiva)
         w.EditValorPago->setText(QStringLiteral("30,00"));
         emit w.EditValorPago->textEdited(w.EditValorPago->text());
         EXPECT_EQ(w.EditTroco->text(), QStringLiteral("1,60"));
+        w.MarcarTodasParcelas();
         r.responder(QStringLiteral("Não"));
         EXPECT_FALSE(w.Efetivar());
         EXPECT_EQ(ecf->AcionamentosGaveta(), 0);
@@ -563,6 +568,56 @@ TEST_F(PVVarejoTest, JanelaGravaFaturaEEfetiva)
         r.responder(QStringLiteral("OK"));
         w.ReducaoZ();
         EXPECT_EQ(r.ultimoTexto(), QStringLiteral("Erro de Execução na Função. Verifique!"));
+        EXPECT_EQ(r.naoEsperados(), 0);
+    }
+    DefinirImpressoraFiscal(nullptr);
+}
+
+// The settlement tab marks by row: two of three instalments marked show 02, their sum and
+// the differences, and only they are settled; the first title marks all, then unmarks all.
+TEST_F(PVVarejoTest, JanelaMarcaParcelasEEfetivaSoAsMarcadas)
+{
+    ExecutarTodos({QStringLiteral("update tc set tcbaidoc = 'S', tclancx = 'S' where tccod = 9001"),
+                   QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (9070, 900, 'CAIXA LOJA', 'CAIXA') on conflict do nothing"),
+                   QStringLiteral("update conf set conf_cli_pvvarejo = 901, conf_rca_pvvarejo = 903, conf_opnf_pvvarejo = 9001, conf_tc_pvvarejo = 9001, "
+                                  "conf_pp_pvvarejo = 9001, conf_cx_pvvarejo = 9070, conf_ecf_usa_gaveta = 'N' where confempparcod = 900")});
+    DefinirImpressoraFiscal(std::make_unique<TImpressoraFiscalSimulada>(pastaEcf.path()));
+    auto &r = RespondedorDialogos::instancia();
+    {
+        TFormPVvarejo w;
+        DarTodosDireitos(w, QStringLiteral("formpvvarejo"));
+        w.show();
+        ASSERT_TRUE(w.Novo());
+        w.Pedido.itens = venda("4").itens;
+        w.EditProgramado->setText(DataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy")));
+        ASSERT_TRUE(w.Gravar());
+        ASSERT_TRUE(w.tbGravarEf->isEnabled());
+        const int nota = NotaParcelasAbertasVarejo(w.UltimoPedidoFinalizado, Empresa);
+        const QString abertas = QStringLiteral("select count(*) from cprpg join cpr on cprcod = cprpgcprcod and cprempparcod = cprpgcprempparcod "
+                                               "where cprnfcod = :0 and cprpgsta = 'A'");
+        ASSERT_EQ(Contar(abertas, nota), 3);
+        EXPECT_TRUE(w.StatusBar2->text().contains(QStringLiteral("Qtde de documentos: 00   Total Parcelas a Efetivar: 0,00"))) << w.StatusBar2->text().toStdString();
+        const Decimal primeira = ValorDecimal(w.Efetivacao.Parcelas.Q.valorNaPosicao(0, w.Efetivacao.Parcelas.Q.campo(QStringLiteral("cprpgv"))));
+        const Decimal segunda = ValorDecimal(w.Efetivacao.Parcelas.Q.valorNaPosicao(1, w.Efetivacao.Parcelas.Q.campo(QStringLiteral("cprpgv"))));
+        w.MarcarParcela(0);
+        w.MarcarParcela(1);
+        const QString soma = (primeira + segunda).paraTextoBR(2);
+        EXPECT_EQ(w.StatusBar2->text(), QStringLiteral("Qtde de documentos: 02   Total Parcelas a Efetivar: ") + soma);
+        EXPECT_EQ(w.StatusBar4->text(), QStringLiteral("Diferença de Qtdes.: 02   Diferença dos Totais: ") + soma);
+        EXPECT_TRUE(w.StatusBar3->text().contains(QStringLiteral("Crédito:"))) << w.StatusBar3->text().toStdString();
+        r.responder(QStringLiteral("Sim"));
+        ASSERT_TRUE(w.Efetivar()) << r.ultimoTexto().toStdString();
+        EXPECT_EQ(Contar(abertas, nota), 1);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from cprpg join cpr on cprcod = cprpgcprcod and cprempparcod = cprpgcprempparcod "
+                                        "where cprnfcod = :0 and cprpgsta = 'E'"),
+                         nota),
+                  2);
+        // the one left: the title marks it, the title again unmarks all
+        w.MarcarTodasParcelas();
+        EXPECT_TRUE(w.StatusBar2->text().startsWith(QStringLiteral("Qtde de documentos: 01"))) << w.StatusBar2->text().toStdString();
+        w.MarcarTodasParcelas();
+        EXPECT_EQ(w.StatusBar2->text(), QStringLiteral("Qtde de documentos: 00   Total Parcelas a Efetivar: 0,00"));
+        EXPECT_EQ(w.StatusBar4->text(), QStringLiteral("Diferença de Qtdes.: 00   Diferença dos Totais: 0,00"));
         EXPECT_EQ(r.naoEsperados(), 0);
     }
     DefinirImpressoraFiscal(nullptr);

@@ -233,7 +233,12 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     ev->addWidget(new QLabel(QStringLiteral("Parcelas a Efetivar"), ef));
     DBGridCPRPG = new QTableView(ef);
     DBGridCPRPG->setObjectName(QStringLiteral("DBGridCPRPG"));
+    DBGridCPRPG->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGridCPRPG->installEventFilter(this);
     ev->addWidget(DBGridCPRPG, 1);
+    StatusBar2 = new QLabel(ef);
+    StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
+    ev->addWidget(StatusBar2);
     auto *docCab = new QHBoxLayout;
     docCab->addWidget(new QLabel(QStringLiteral("Documentos"), ef));
     tbInserirDoc = BotaoVarejo(ef, "tbInserirDoc", "Inserir Documento");
@@ -249,6 +254,9 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     StatusBar3 = new QLabel(ef);
     StatusBar3->setObjectName(QStringLiteral("StatusBar3"));
     ev->addWidget(StatusBar3);
+    StatusBar4 = new QLabel(ef);
+    StatusBar4->setObjectName(QStringLiteral("StatusBar4"));
+    ev->addWidget(StatusBar4);
     PageControl1->addTab(ef, QStringLiteral("Efetivação"));
     PageControl1->setTabVisible(2, Conf.efetivaNoLocal);
 
@@ -300,6 +308,10 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     connect(EditDescValor, &QLineEdit::editingFinished, this, [this] { descontoValorSaiu(); });
     m_modeloParcelas = std::make_unique<TModeloDataSet>(Efetivacao.FonteParcelas());
     DBGridCPRPG->setModel(m_modeloParcelas.get());
+    connect(DBGridCPRPG, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) { MarcarParcela(i.row()); });
+    connect(DBGridCPRPG->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
+        if (c == 0) MarcarTodasParcelas();
+    });
     VincularGrade(DBGridDoc, Efetivacao.FonteDocumentos(),
                   {{QStringLiteral("docdvenc"), QStringLiteral("D.Venc")}, {QStringLiteral("doctccod"), QStringLiteral("Cod.Cob")},
                    {QStringLiteral("docv"), QStringLiteral("Valor")}, {QStringLiteral("doclanccredcli"), QStringLiteral("Lanc. Crédito")},
@@ -512,6 +524,9 @@ void TFormPVvarejo::carregarEfetivacao()
 {
     const bool abertas = CarregarEfetivacaoVarejo(Efetivacao, NotaParcelasAbertasVarejo(UltimoPedidoFinalizado, Pedido.empresa), Pedido.empresa);
     m_modeloParcelas->limparColunas();
+    // nothing marked: the first title marks every instalment
+    m_marcarTodas = true;
+    if (abertas) m_modeloParcelas->definirTituloColuna(0, QString());
     tbGravarEf->setEnabled(abertas);
     EditValorPago->setEnabled(abertas);
     DBGridCPRPG->setEnabled(abertas);
@@ -682,10 +697,46 @@ bool TFormPVvarejo::InserirDocumento()
 
 void TFormPVvarejo::mostrarTotaisDocumentos()
 {
-    StatusBar3->setText(QStringLiteral("Qtde de documentos: %1   Total Parcelas: %2")
-                            .arg(Efetivacao.Carregado() ? Efetivacao.QuantidadeDocumentos() : 0)
-                            .arg((Efetivacao.Carregado() ? Efetivacao.TotalDocumentos() : Decimal()).paraTextoBR(2)));
+    const bool carregado = Efetivacao.Carregado();
+    const auto quantidade = [](int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); };
+    StatusBar2->setText(QStringLiteral("Qtde de documentos: %1   Total Parcelas a Efetivar: %2")
+                            .arg(quantidade(carregado ? Efetivacao.QuantidadeMarcadas() : 0))
+                            .arg((carregado ? Efetivacao.TotalMarcado() : Decimal()).paraTextoBR(2)));
+    StatusBar3->setText(QStringLiteral("Qtde de documentos: %1   Total Parcelas: %2   Crédito: %3")
+                            .arg(carregado ? Efetivacao.QuantidadeDocumentos() : 0)
+                            .arg((carregado ? Efetivacao.TotalDocumentos() : Decimal()).paraTextoBR(2))
+                            .arg((carregado && Efetivacao.Documentos.ativo() && !Efetivacao.Documentos.vazio() ? Efetivacao.CreditoCliente() : Decimal()).paraTextoBR(2)));
+    const int diferenca = carregado ? Efetivacao.DiferencaQuantidade() : 0;
+    StatusBar4->setText(QStringLiteral("Diferença de Qtdes.: %1   Diferença dos Totais: %2")
+                            .arg(diferenca < 0 ? QStringLiteral("-") + quantidade(-diferenca) : quantidade(diferenca))
+                            .arg((carregado ? Efetivacao.DiferencaParcelas() : Decimal()).paraTextoBR(2)));
 }
+
+void TFormPVvarejo::MarcarParcela(int linha)
+{
+    if (!Efetivacao.Carregado() || !DBGridCPRPG->isEnabled()) return;
+    if (!Efetivacao.Parcelas.Q.irParaPosicao(linha)) return;
+    try {
+        Efetivacao.MarcarDesmarcar();
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    mostrarTotaisDocumentos();
+}
+
+void TFormPVvarejo::MarcarTodasParcelas()
+{
+    if (!Efetivacao.Carregado() || !DBGridCPRPG->isEnabled()) return;
+    try {
+        Efetivacao.MarcarTodos(m_marcarTodas);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    m_modeloParcelas->definirTituloColuna(0, m_marcarTodas ? QStringLiteral("X") : QString());
+    m_marcarTodas = !m_marcarTodas;
+    mostrarTotaisDocumentos();
+}
+
 
 void TFormPVvarejo::keyPressEvent(QKeyEvent *e)
 {
@@ -737,6 +788,11 @@ bool TFormPVvarejo::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        // space on the instalments toggles the current row's mark
+        if (objeto == DBGridCPRPG && tecla == Qt::Key_Space) {
+            MarcarParcela(DBGridCPRPG->currentIndex().row());
+            return true;
+        }
         if ((tecla == Qt::Key_Space || tecla == Qt::Key_F2) && qobject_cast<QLineEdit *>(objeto)) {
             ListarCodigo(static_cast<QLineEdit *>(objeto));
             return true;

@@ -48,6 +48,10 @@ public:
     void Cancelar();
     // the Insert key of the settlement tab: a document for the difference
     bool InserirDocumento();
+    // the settlement tab's instalments: double click or space toggles the row's mark; the
+    // first column's title marks every row, or unmarks every row when all were marked
+    void MarcarParcela(int linha);
+    void MarcarTodasParcelas();
     // a blank or F2 in a header code edit while typing: the list of its codes; the choice
     // fills the code and its description
     virtual bool ListarCodigo(QLineEdit *codigo);
@@ -85,7 +89,7 @@ public:
     QLineEdit *EditCxCod = nullptr, *EditValorAtendido = nullptr, *EditValorPago = nullptr, *EditTroco = nullptr;
     QTableView *DBGridCPRPG = nullptr, *DBGridDoc = nullptr;
     QPushButton *tbGravarEf = nullptr, *tbInserirDoc = nullptr;
-    QLabel *StatusBar3 = nullptr;
+    QLabel *StatusBar2 = nullptr, *StatusBar3 = nullptr, *StatusBar4 = nullptr;
     TDesdobramentoEfetivacao Efetivacao;
     int UltimoPedidoFinalizado = 0;
 
@@ -114,5 +118,6 @@ private:
     void carregarEfetivacao();
     void atualizarBotoes();
     std::unique_ptr<TModeloDataSet> m_modeloParcelas;
+    bool m_marcarTodas = true;   // what the next click on the first title does
     bool m_alterando = false;   // EmEdicao on a stored order (its customer stays)
 };
