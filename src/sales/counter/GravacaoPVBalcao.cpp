@@ -16,6 +16,7 @@
 #include "sales/orders/StatusPedido.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
 
+#include <optional>
 
 namespace {
 
@@ -41,13 +42,16 @@ struct DadosGravacaoBalcao {
     int consumidorPadrao = 0;
     bool apelidoObrigatorio = false;
     int funcionario = 0;
+    // the header check read in the same statement, thrown where the save checks the header
+    std::optional<ErroPVBalcao> recusaCabecalho;
 };
 
 DadosGravacaoBalcao LerDadosGravacaoBalcao(const TCabecalhoBalcao &c)
 {
     DadosGravacaoBalcao d;
     auto q = AbrirConsulta(
-        QStringLiteral("select v.status_armazenado as sta, v.cobranca_valida as valido, v.op_status, "
+        QStringLiteral("select v.status_armazenado as sta, v.cobranca_valida as valido, v.op_status, v.op_especie, v.emp_usa_nfe, "
+                       "v.cli_rua, v.cli_bairro, v.cli_documento, ") + ColunasCabecalhoBalcao(8) + QStringLiteral(", "
                        "(select count(*) from pvi where pvipvcod = p.pvcod and pvipvempparcod = p.pvempparcod) as itens, "
                        "(select coalesce(sum(round(pviqtde * pvivlven, 2)), 0) from pvi where pvipvcod = p.pvcod and pvipvempparcod = p.pvempparcod) as subtotal, "
                        "coalesce((select plpgpzmedio from plpg where plpgcod = :0), 0) as pz, "
@@ -58,7 +62,7 @@ DadosGravacaoBalcao LerDadosGravacaoBalcao(const TCabecalhoBalcao &c)
                        "from pv p left join conf cf on cf.confempparcod = p.pvempparcod "
                        "cross join lateral f_validacao_cabecalho_pedido(p.pvempparcod, p.pvcod, :2, :3, :4, :5) v "
                        "where p.pvcod = :6 and p.pvempparcod = :7"),
-        {c.plano, UsuarioLogado, c.cliente, c.operacao, c.plano, c.cobranca, c.pedido, c.empresa});
+        {c.empresa, c.operacao, c.empresa, c.cliente, c.plano, UsuarioLogado, c.cliente, c.operacao, c.plano, c.cobranca, c.pedido, c.empresa});
     if (q->vazia()) throw ErroPVBalcao(kIndisponivelBalcao);
     d.statusBanco = q->texto(QStringLiteral("sta")).trimmed();
     d.itens = q->inteiro(QStringLiteral("itens"));
@@ -73,6 +77,11 @@ DadosGravacaoBalcao LerDadosGravacaoBalcao(const TCabecalhoBalcao &c)
     d.consumidorPadrao = q->inteiro(QStringLiteral("consumidor"));
     d.apelidoObrigatorio = SimBalcao(q->texto(QStringLiteral("apelido")));
     d.funcionario = q->inteiro(QStringLiteral("funcionario"));
+    try {
+        VerificarCabecalhoBalcao(*q);
+    } catch (const ErroPVBalcao &e) {
+        d.recusaCabecalho = e;
+    }
     return d;
 }
 
@@ -192,7 +201,8 @@ ResultadoGravacaoBalcao GravarPedidoBalcao(const TCabecalhoBalcao &c, int usuari
             throw ErroPVBalcao(QStringLiteral("Não é permitido aplicar índice para o tipo de operação informado."), QStringLiteral("indice"));
     }
     // the header as the window checks it before a product: operation, NF-e address, NFC-e state
-    ValidarCabecalhoBalcao(c);
+    ValidarCodigosCabecalhoBalcao(c);
+    if (d.recusaCabecalho) throw *d.recusaCabecalho;
     // asked before the transaction: nothing waits on the clerk while rows are held
     const QString statusEscolhido = status;
     if (!orcamento && d.bloqueioSeparacao && confirmar(QStringLiteral("Deseja gravar pedido de venda bloqueado para separação?")))
