@@ -623,6 +623,50 @@ TEST_F(PVVarejoTest, JanelaMarcaParcelasEEfetivaSoAsMarcadas)
     DefinirImpressoraFiscal(nullptr);
 }
 
+// The header: a plan beyond the customer's term is refused and emptied, one within it stays;
+// the freight typed counts in the total and is saved with the order.
+TEST_F(PVVarejoTest, JanelaPrazoDoClienteEFreteNoTotal)
+{
+    ExecutarTodos({QStringLiteral("update plpg set plpgpzmedio = 60 where plpgcod = 9001"),
+                   QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgdisp, plpgpzmedio) values (9051, 'A VISTA', '0', 1, 'S', 0) "
+                                  "on conflict do nothing"),
+                   QStringLiteral("update cli set clipz = 20 where cliparcod = 901"),
+                   QStringLiteral("update conf set confchlimcredpzmaior = 999, conf_cli_pvvarejo = 901, conf_rca_pvvarejo = 903, conf_opnf_pvvarejo = 9001, "
+                                  "conf_tc_pvvarejo = 9001, conf_pp_pvvarejo = 9051, conf_ecf_usa_gaveta = 'N', conf_efetiva_pvvarejo = 'N' "
+                                  "where confempparcod = 900")});
+    DefinirImpressoraFiscal(std::make_unique<TImpressoraFiscalSimulada>(pastaEcf.path()));
+    auto &r = RespondedorDialogos::instancia();
+    {
+        TFormPVvarejo w;
+        DarTodosDireitos(w, QStringLiteral("formpvvarejo"));
+        w.show();
+        ASSERT_TRUE(w.Novo());
+        EXPECT_EQ(w.EditPlano->text(), QStringLiteral("9051"));
+        const auto plano = [&](const char *codigo) {
+            w.EditPlano->setText(QString::fromLatin1(codigo));
+            emit w.EditPlano->editingFinished();
+        };
+        r.responder(QStringLiteral("OK"));
+        plano("9001");
+        EXPECT_TRUE(r.ultimoTexto().trimmed().endsWith(QStringLiteral("Prazo maior que o permitido."))) << r.ultimoTexto().toStdString();
+        EXPECT_TRUE(w.EditPlano->text().isEmpty());
+        EXPECT_EQ(w.Pedido.plano, 0);
+        plano("9051");
+        EXPECT_EQ(w.Pedido.plano, 9051);
+
+        w.Pedido.itens = venda("4").itens;
+        w.EditFrete->setText(QStringLiteral("12,50"));
+        emit w.EditFrete->editingFinished();
+        EXPECT_EQ(w.EditTotal->text(), QStringLiteral("40,90"));   // 4 x 7,10 + 12,50
+        w.EditProgramado->setText(DataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy")));
+        ASSERT_TRUE(w.Gravar()) << r.ultimoTexto().toStdString();
+        EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvlfrete from pv where pvcod = :0"), w.Pedido.pedido)), Decimal::deTexto(u"12.50"));
+        EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvltotal from pv where pvcod = :0"), w.Pedido.pedido)), Decimal::deTexto(u"40.90"));
+        EXPECT_EQ(r.naoEsperados(), 0);
+    }
+    DefinirImpressoraFiscal(nullptr);
+}
+
 // Another station reserves the last 10 units and holds the stock row: this save waits, then
 // finds nothing left; the reservation counts the other order only.
 TEST_F(PVVarejoTest, DuasVendasDasUltimasDezUnidades)

@@ -152,8 +152,10 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
         f->addRow(QString::fromUtf8(rotulo), linha);
         codigo->installEventFilter(this);
         // a code typed shows its description at once
-        connect(codigo, &QLineEdit::editingFinished, this, [this] {
+        connect(codigo, &QLineEdit::editingFinished, this, [this, codigo] {
             if (!EmEdicao) return;
+            // a new plan passes its checks first
+            if (codigo == EditPlano && CodigoVarejo(EditPlano) != Pedido.plano && !ValidarPlano()) return;
             lerCabecalho();
             mostrarDescricoes();
         });
@@ -268,6 +270,19 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     v->addWidget(PageControl1, 1);
 
     auto *totais = new QHBoxLayout;
+    EditFrete = EditVarejo(this, "DBEdit5");
+    EditSeguro = EditVarejo(this, "DBEdit18");
+    EditIndice = EditVarejo(this, "DBEdit17");
+    for (auto [rotulo, e] : {std::pair{"(+)Frete", EditFrete}, {"(+)Seguro", EditSeguro}, {"Índice", EditIndice}}) {
+        e->setToolTip(QStringLiteral("Este valor de desconto será aplicado proporcionalmente nos Itens da Nota Fiscal"));
+        totais->addWidget(new QLabel(QString::fromUtf8(rotulo), this));
+        totais->addWidget(e);
+        connect(e, &QLineEdit::editingFinished, this, [this] {
+            if (!EmEdicao) return;
+            lerCabecalho();
+            mostrarPedido();
+        });
+    }
     EditDescValor = EditVarejo(this, "DBEdit19");
     EditDescPerc = EditVarejo(this, "Edit10");
     EditSubTotal = EditVarejo(this, "Edit11", true);
@@ -383,6 +398,13 @@ void TFormPVvarejo::lerCabecalho()
     Pedido.cpfCnpjECF = EditCPFECF->text();
     Pedido.observacao = MemoObs->toPlainText();
     Pedido.programado = QDate::fromString(EditProgramado->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+    const auto valor = [](QLineEdit *e) {
+        const Decimal v = TextoParaValor(e->text().trimmed().isEmpty() ? QStringLiteral("0") : e->text());
+        return v.negativo() ? Decimal() : v;
+    };
+    Pedido.frete = valor(EditFrete);
+    Pedido.seguro = valor(EditSeguro);
+    Pedido.indice = valor(EditIndice);
 }
 
 void TFormPVvarejo::mostrarPedido()
@@ -406,7 +428,11 @@ void TFormPVvarejo::mostrarPedido()
         for (int c = 0; c < valores.size(); ++c) GradeItens->setItem(r, c, new QTableWidgetItem(valores[c]));
     }
     EditSubTotal->setText(Pedido.subtotal().paraTextoBR(2));
-    EditTotal->setText(Pedido.total().paraTextoBR(2));
+    // the freight counts in the order's total
+    EditTotal->setText((Pedido.total() + Pedido.frete).paraTextoBR(2));
+    EditFrete->setText(Pedido.frete.paraTextoBR(2));
+    EditSeguro->setText(Pedido.seguro.paraTextoBR(2));
+    EditIndice->setText(Pedido.indice.paraTextoBR(2));
     EditAtendido->setText(Pedido.atendido().paraTextoBR(2));
     EditDescValor->setText(Pedido.desconto.paraTextoBR(2));
     BarraStatus->setText(QStringLiteral("Qtde de Ítens: %1   PESO TOTAL: %2").arg(Pedido.itens.size()).arg(Pedido.pesoBruto().paraTextoBR(2)));
@@ -423,6 +449,23 @@ void TFormPVvarejo::mostrarDescricoes()
     EditCPDes->setText(d.plano);
     EditOPNFDes->setText(d.operacao);
     EditCxDes->setText(d.caixa);
+}
+
+bool TFormPVvarejo::ValidarPlano()
+{
+    if (!EmEdicao) return false;
+    if (Pedido.cliente != CodigoVarejo(EditCliente)) carregarCliente(CodigoVarejo(EditCliente));
+    try {
+        ValidarPlanoVarejo(Pedido, CodigoVarejo(EditPlano));
+    } catch (const ErroPVVarejo &e) {
+        EditPlano->clear();
+        EditCPDes->clear();
+        Pedido.plano = 0;
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        (e.campo() == QLatin1String("cliente") ? EditCliente : EditPlano)->setFocus();
+        return false;
+    }
+    return true;
 }
 
 bool TFormPVvarejo::sbCestaClick()
@@ -775,6 +818,7 @@ bool TFormPVvarejo::ListarCodigo(QLineEdit *codigo)
     // the fiscal-printer order lists consumers only
     const QString lista = SQLListaCodigoVarejo(Politica.cupomFiscal && campo == QLatin1String("cliente") ? QStringLiteral("consumidor") : campo);
     if (!PesquisarCodigo(nullptr, {codigo}, {descricao}, lista, true, true, true, parametros)) return false;
+    if (codigo == EditPlano && !ValidarPlano()) return false;
     if (codigo == EditCxCod) {
         Pedido.caixa = CodigoVarejo(EditCxCod);
     } else {

@@ -58,6 +58,8 @@ public:
     // the basket button: "Incluir Cesta" on the order being typed; its products enter priced
     // and the basket becomes the launched one
     bool sbCestaClick();
+    // a plan typed or chosen: its checks (ValidarPlanoVarejo); a refusal empties the plan
+    bool ValidarPlano();
 
     // "A&juda" and F1: the cash-and-carry's help topic (the fiscal-printer window's too)
     static constexpr int TopicoAjudaVarejo = 52;
@@ -84,6 +86,8 @@ public:
     QLabel *LabelCesta = nullptr;
     QTableWidget *GradeItens = nullptr;
     QLineEdit *EditDescValor = nullptr, *EditDescPerc = nullptr, *EditSubTotal = nullptr, *EditTotal = nullptr, *EditAtendido = nullptr;
+    // "(+)Frete", "(+)Seguro" and "Índice", typed while the order is in edit
+    QLineEdit *EditFrete = nullptr, *EditSeguro = nullptr, *EditIndice = nullptr;
     QLabel *BarraStatus = nullptr;
     // settlement tab
     QLineEdit *EditCxCod = nullptr, *EditValorAtendido = nullptr, *EditValorPago = nullptr, *EditTroco = nullptr;

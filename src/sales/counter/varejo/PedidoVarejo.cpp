@@ -8,6 +8,7 @@
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "sales/orders/ItemPedido.h"
+#include "sales/orders/RegrasPrazoCredito.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -269,4 +270,12 @@ void AplicarDescontoPercentualVarejo(TPedidoVarejo &p, const Decimal &percentual
     if (percentual.negativo() || percentual >= Decimal(100))
         throw ErroPVVarejo(QStringLiteral("Só é possível conceder um desconto menor que 100%"), QStringLiteral("desconto"));
     RatearDescontoVarejo(p, (p.subtotal() * percentual / Decimal(100)).arredondado(2), percentual);
+}
+
+void ValidarPlanoVarejo(const TPedidoVarejo &p, int plano)
+{
+    if (plano <= 0) return;
+    if (p.cliente <= 0) throw ErroPVVarejo(QStringLiteral("Informe o cliente."), QStringLiteral("cliente"));
+    if (!ValidarPrazoMaximoCredito(plano, p.cliente)) throw ErroPVVarejo(QStringLiteral("Prazo maior que o permitido."), QStringLiteral("plano"));
+    if (!ValidarCreditoPrazo(plano, p.cliente, 0)) throw ErroPVVarejo(QStringLiteral("Sem crédito disponível para compra."), QStringLiteral("plano"));
 }

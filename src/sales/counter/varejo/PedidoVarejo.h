@@ -144,3 +144,9 @@ inline const QString MensagemSemTributacaoVarejo = QStringLiteral("Este produto 
 // first item takes the cents the rounding missed. Refused at or above the subtotal / 100 %.
 void AplicarDescontoValorVarejo(TPedidoVarejo &p, const Decimal &valor);
 void AplicarDescontoPercentualVarejo(TPedidoVarejo &p, const Decimal &percentual);
+
+// A payment plan chosen in the header: a customer first ("Informe o cliente.", on "cliente"),
+// the plan's term within the system's and the customer's maximum ("Prazo maior que o
+// permitido.") and, for a term sale, credit left ("Sem crédito disponível para compra."),
+// both on "plano". A refusal leaves the order's plan as it was.
+void ValidarPlanoVarejo(const TPedidoVarejo &p, int plano);
