@@ -23,6 +23,9 @@
 #include "support/DireitosTeste.h"
 
 #include <QFile>
+#include "framework/data/CamposModelo.h"
+#include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -597,6 +600,21 @@ TEST_F(PVVarejoTest, JanelaMarcaParcelasEEfetivaSoAsMarcadas)
                                                "where cprnfcod = :0 and cprpgsta = 'A'");
         ASSERT_EQ(Contar(abertas, nota), 3);
         EXPECT_TRUE(w.StatusBar2->text().contains(QStringLiteral("Qtde de documentos: 00   Total Parcelas a Efetivar: 0,00"))) << w.StatusBar2->text().toStdString();
+        // a title other than the mark's searches: "Busca de Parcelas"
+        int colunaDocumento = -1;
+        for (int c = 0; c < w.DBGridCPRPG->model()->columnCount(); ++c)
+            if (w.DBGridCPRPG->model()->headerData(c, Qt::Horizontal, PapelNomeCampo).toString() == QLatin1String("parcela")) colunaDocumento = c;
+        ASSERT_GT(colunaDocumento, 0);
+        r.responderCom([](QWidget *d) {
+            auto *i = qobject_cast<QInputDialog *>(d);
+            if (!i) return d->close();
+            i->setTextValue(QStringLiteral("ZZZ"));
+            i->accept();
+        });
+        r.responder(QStringLiteral("OK"));
+        emit w.DBGridCPRPG->horizontalHeader()->sectionClicked(colunaDocumento);
+        EXPECT_TRUE(r.titulos().contains(QStringLiteral("Busca de Parcelas"))) << r.titulos().join(u'|').toStdString();
+        EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Parcela não encontrada."))) << r.ultimoTexto().toStdString();
         const Decimal primeira = ValorDecimal(w.Efetivacao.Parcelas.Q.valorNaPosicao(0, w.Efetivacao.Parcelas.Q.campo(QStringLiteral("cprpgv"))));
         const Decimal segunda = ValorDecimal(w.Efetivacao.Parcelas.Q.valorNaPosicao(1, w.Efetivacao.Parcelas.Q.campo(QStringLiteral("cprpgv"))));
         w.MarcarParcela(0);

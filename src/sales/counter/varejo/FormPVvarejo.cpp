@@ -1,5 +1,6 @@
 #include "sales/counter/varejo/FormPVvarejo.h"
 
+#include "framework/grid/BuscaColuna.h"
 #include "framework/core/Excecao.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
@@ -326,6 +327,7 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     connect(DBGridCPRPG, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) { MarcarParcela(i.row()); });
     connect(DBGridCPRPG->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
         if (c == 0) MarcarTodasParcelas();
+        else BuscarNaColuna(DBGridCPRPG, c, QStringLiteral("Busca de Parcelas"), QStringLiteral("Parcela não encontrada."));
     });
     VincularGrade(DBGridDoc, Efetivacao.FonteDocumentos(),
                   {{QStringLiteral("docdvenc"), QStringLiteral("D.Venc")}, {QStringLiteral("doctccod"), QStringLiteral("Cod.Cob")},
