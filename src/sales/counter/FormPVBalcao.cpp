@@ -1,4 +1,5 @@
 #include "sales/counter/FormPVBalcao.h"
+#include "sales/counter/CabecalhoBalcao.h"
 #include "sales/counter/PadroesBalcao.h"
 
 #include "framework/crud/PerguntaRegistroExistente.h"
@@ -521,6 +522,31 @@ bool TFormPVBalcao::CarregarPrecoProduto()
     // refuse) the same product again behind it
     if (m_carregandoPreco || EditProCod->text().trimmed().isEmpty() || EditEmbalagem->text().trimmed().isEmpty()) return false;
     const QScopedValueRollback carregando(m_carregandoPreco, true);
+    // the header first: a refusal goes back to it, the product given up
+    TCabecalhoBalcao cabecalho;
+    cabecalho.pedido = m_ctx.pedido;
+    cabecalho.empresa = m_ctx.empresa;
+    cabecalho.rca = EditRca->text().toInt();
+    cabecalho.cliente = EditCliente->text().toInt();
+    cabecalho.operacao = EditOperacao->text().toInt();
+    cabecalho.plano = EditPlano->text().toInt();
+    cabecalho.cobranca = EditCobranca->text().toInt();
+    try {
+        ValidarCabecalhoBalcao(cabecalho);
+    } catch (const ErroPVBalcao &e) {
+        EditProCod->clear();
+        EditProCod->setModified(false);   // its exit does not look the product up again
+        EditEmbalagem->clear();
+        PageControl->setCurrentIndex(kPaginaPedido);
+        QLineEdit *campo = e.campo() == QLatin1String("rca")        ? EditRca
+                           : e.campo() == QLatin1String("operacao") ? EditOperacao
+                           : e.campo() == QLatin1String("plano")    ? EditPlano
+                           : e.campo() == QLatin1String("cobranca") ? EditCobranca
+                                                                    : EditCliente;
+        campo->setFocus();
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
     try {
         GravarCabecalho();
         m_linha = CarregarPrecoProdutoBalcao(m_ctx, EditProCod->text().toInt(), EditEmbalagem->text().toInt());

@@ -481,6 +481,31 @@ TEST_F(PVBalcaoTest, FecharComPedidoEmEdicaoPergunta)
     r.limpar();
 }
 
+// A product is entered only under a complete header: without the operation the product is
+// given up, the tab "Pedido" shows and the operation gets the focus.
+TEST_F(PVBalcaoTest, ProdutoSoComCabecalhoCompleto)
+{
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
+    janela.EditOperacao->clear();
+    janela.PageControl->setCurrentIndex(1);
+    janela.EditProCod->setText(QStringLiteral("7500"));
+    janela.EditEmbalagem->setText(QStringLiteral("75001"));
+    r.responder(QStringLiteral("OK"));
+    EXPECT_FALSE(janela.CarregarPrecoProduto());
+    EXPECT_TRUE(r.ultimoTexto().trimmed().endsWith(QStringLiteral("Informe a Operação da Nota Fiscal."))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(janela.PageControl->currentIndex(), 0);
+    EXPECT_TRUE(janela.EditProCod->text().isEmpty());
+    EXPECT_TRUE(janela.EditVlProduto->text().isEmpty() || janela.EditVlProduto->text() == QStringLiteral("12,50"));
+    EXPECT_EQ(r.naoEsperados(), 0);
+    janela.Desistir(false);
+    r.limpar();
+}
+
 TEST_F(PVBalcaoTest, RecusasNaoGravamNada)
 {
     const int pedido = pedidoBalcao();

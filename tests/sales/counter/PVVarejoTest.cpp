@@ -607,7 +607,10 @@ TEST_F(PVVarejoTest, JanelaMarcaParcelasEEfetivaSoAsMarcadas)
         ASSERT_GT(colunaDocumento, 0);
         r.responderCom([](QWidget *d) {
             auto *i = qobject_cast<QInputDialog *>(d);
-            if (!i) return d->close();
+            if (!i) {
+                d->close();
+                return;
+            }
             i->setTextValue(QStringLiteral("ZZZ"));
             i->accept();
         });
