@@ -16,15 +16,28 @@
 #include "sales/counter/GravacaoPVBalcao.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <libpq-fe.h>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 constexpr int kEmpresaBalcao = 9870;
 constexpr int kPedidoBalcao = 98700001;
 int64_t g_pedidos = -1;
+// each save's time, ours and the bare statements': their medians give the ratio reported, so
+// that one slow iteration (a checkpoint, autovacuum) does not decide it
+std::vector<double> g_temposNosso, g_temposNua;
+
+double Mediana(std::vector<double> v)
+{
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 void PrepararCadastrosBalcao()
 {
@@ -64,7 +77,9 @@ void Nosso_GravarPedidoBalcao(benchmark::State &s)
     c.cobranca = 9870;
     for (auto _ : s) {
         try {
+            const auto t0 = std::chrono::steady_clock::now();
             GravarPedidoBalcao(c, 0, [](const QString &) { return false; });
+            g_temposNosso.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         } catch (const std::exception &e) {
             s.SkipWithError(e.what());
             break;
@@ -80,6 +95,7 @@ void Libpq_GravacaoNua(benchmark::State &s)
     PrepararCadastrosBalcao();
     PGconn *c = TControleTransacao::ObterDatabase()->pg();
     for (auto _ : s) {
+        const auto t0 = std::chrono::steady_clock::now();
         PGresult *r = PQexec(c, "begin; select 1 from pv where pvcod = 98700001 for update; "
                                 "update pvi set pviqtdeate = pviqtde, pviqtdeatecar = pviqtde, pvivltotal = round(pviqtde * pvivlven, 2) "
                                 "where pvipvcod = 98700001; "
@@ -87,6 +103,7 @@ void Libpq_GravacaoNua(benchmark::State &s)
                                 "where pvcod = 98700001; commit");
         if (Falhou(s, r, PGRES_COMMAND_OK)) break;
         PQclear(r);
+        g_temposNua.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
 }
 
@@ -136,6 +153,12 @@ int main(int argc, char **argv)
         for (int64_t n : zvbench::Tamanhos({50000, 5000000}))
             zvbench::Caso("Nosso_FilaCaixaBalcao", Nosso_FilaCaixaBalcao)->Arg(n)->Unit(benchmark::kMillisecond);
         status = zvbench::Executar(argc, argv);
+        const double nosso = Mediana(g_temposNosso), nua = Mediana(g_temposNua);
+        if (!zvbench::Fumaca() && nua > 0) {
+            const double r = nosso / nua;
+            std::printf("\nGravação de 200 itens sobre os comandos nus (medianas): %8.3f ms / %8.3f ms = %.2f %s\n", nosso * 1e3, nua * 1e3, r,
+                        r <= 3.0 ? "(ok, <= 3)" : "(ACIMA DE 3)");
+        }
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_caixa_balcao: %s\n", e.what());
         status = 1;

@@ -71,7 +71,7 @@ begin
     update pv
        set pvcliparcod = p_cliente, pvrcaparcod = p_rca, pvopnfcod = p_operacao, pvplpgcod = p_plano, pvtccod = p_cobranca,
            pvnomecliente = p_nome_consumidor, pvecfcpf = p_cpf_consumidor, pvindice = p_indice,
-           pvdtprog = coalesce(p_programado, pvdtprog, current_date),
+           pvdtprog = coalesce(p_programado, pvdtprog, current_date), pvdlanc = coalesce(pvdlanc, localtimestamp),
            pvsta = case when entregue then 'MP' else p_status end, pvsit = p_situacao,
            pvbloq = case when bloqueado then 'S' else 'N' end,
            pvsupparcod = case when p_rca > 0 then (select r.rcasupparcod from rca r where r.rcaparcod = p_rca) else pvsupparcod end,

@@ -102,6 +102,12 @@ void lerCliente(TDadosMapaTexto &d, const TFiltroPedidosMapa &f)
                                            " order by nfnum, pvcod limit 1"),
                             f.valores())
                 .toList();
+    // printed at the counter's save, before any invoice: the order's own customer and code
+    if (ValorInteiro(n.value(1)) <= 0 && d.porPedidos())
+        n = SelecionarValor(QStringLiteral("select coalesce(nullif(trim(pvnomecliente), ''), pardes), pvcod, 0, '' from pv join par on parcod = pvcliparcod"
+                                           " where pvcod = any(:0::integer[]) and pvempparcod = :1 order by pvcod limit 1"),
+                            f.valores())
+                .toList();
     d.linhaBL = QStringLiteral("Cliente: %1   Pedido: %2   Nota Fiscal: %3-%4")
                     .arg(ValorTexto(n.value(0)).trimmed())
                     .arg(ValorInteiro(n.value(1)))
@@ -117,7 +123,7 @@ void lerItens(TDadosMapaTexto &d, const TFiltroPedidosMapa &f)
     if (porPedido) ordem = ordemDescricao ? QStringLiteral(" order by pvcod, estend, prodes, procod") : QStringLiteral(" order by pvcod, estend, proref, prodes, procod");
     const bool precos = d.layout != 0 && d.layout != 4;
     const QString sql =
-        QStringLiteral("select %1 pviprocod as procod, cast(segdes || ' ' || marcasdes || ' ' || ssegdes as varchar(254)) as prodes,"
+        QStringLiteral("select %1 pviprocod as procod, cast(coalesce(nullif(trim(concat_ws(' ', segdes, marcasdes, ssegdes)), ''), prodes) as varchar(254)) as prodes,"
                        " sum(pviqtdeatecar) as qtde, coalesce(estend, '') as estend, coalesce(proref, '') as proref,"
                        " coalesce(pviuveun, '') as proun,"
                        " cast(case when coalesce(proqem, pviuvemult) <> pviuvemult then '(FRACIONADO)' else '' end as varchar(14)) as fr,"
@@ -125,9 +131,10 @@ void lerItens(TDadosMapaTexto &d, const TFiltroPedidosMapa &f)
                        " from pv %3"
                        " join pro on pviprocod = procod"
                        " join est on estempparcod = pvempparcod and estprocod = procod"
-                       " join marcas on marcascod = promarcascod join seg on segcod = prosegcod join sseg on ssegcod = pviuvessegcod"
+                       // a product without segment, brand or sub-segment is still separated: its own name then
+                       " left join marcas on marcascod = promarcascod left join seg on segcod = prosegcod left join sseg on ssegcod = pviuvessegcod"
                        " where %4"
-                       " group by %5 pviprocod, pvipvempparcod, pviuvessegcod, segdes, marcasdes, ssegdes, estend, proref, pviuveun, proqem, pviuvemult")
+                       " group by %5 pviprocod, pvipvempparcod, pviuvessegcod, segdes, marcasdes, ssegdes, prodes, estend, proref, pviuveun, proqem, pviuvemult")
             .arg(porPedido ? QStringLiteral("pvcod,") : QString(),
                  precos ? QStringLiteral("coalesce(f_vv(pvipvempparcod, pviprocod, pviuvessegcod, 'LP', 0, 0, 4, 5), 0) as preco,"
                                          " sum(pvivvate) / count(pviprocod) as precomedio")

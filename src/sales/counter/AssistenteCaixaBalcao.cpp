@@ -36,13 +36,14 @@ bool EntregarPedidoPDV(int pedido, int empresa)
         > 0;
 }
 
-ResultadoFaturamentoCaixa FaturarPedidoAssistente(TPedidoCaixa p, int operacao, const std::function<QString()> &pedirNumero)
+ResultadoFaturamentoCaixa FaturarPedidoAssistente(TPedidoCaixa p, int operacao)
 {
-    // the operation was written by the choice: nothing of the cashier's changes to write again
+    // the operation was written by the choice; the wizard neither blocks overdue customers nor
+    // asks an authorisation number: the server decides alone
     p.operacao = operacao;
     p.operacaoOriginal = operacao;
     try {
-        return FaturarPedidoCaixa(p, {}, pedirNumero);
+        return FaturarPedidoNoServidor(p);
     } catch (const Excecao &e) {
         QString motivo = e.mensagem();
         const QString prefixo = QStringLiteral("Erro no faturamento: ");

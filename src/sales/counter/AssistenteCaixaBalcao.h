@@ -32,9 +32,10 @@ bool DefinirOperacaoAssistente(int pedido, int empresa, int operacao);
 // "3-&Cupom Fiscal": operation 214 and status "EP" in one conditional statement; false when the
 // order had left the cash desk (invoiced or taken back) or is blocked meanwhile.
 bool EntregarPedidoPDV(int pedido, int empresa);
-// The invoicing of the queue row under the chosen operation (FaturarPedidoCaixa); a refusal
-// raises "Erro no Faturamento do Pedido: " + order + " - " + the reason.
-ResultadoFaturamentoCaixa FaturarPedidoAssistente(TPedidoCaixa p, int operacao, const std::function<QString()> &pedirNumero);
+// The invoicing of the queue row under the chosen operation (FaturarPedidoNoServidor: no
+// overdue block, no authorisation number); a refusal raises "Erro no Faturamento do Pedido: "
+// + order + " - " + the reason.
+ResultadoFaturamentoCaixa FaturarPedidoAssistente(TPedidoCaixa p, int operacao);
 
 // The operation typed in the queue's "Cód.Op" cell: one of the company's active outgoing
 // operations the order may take (the statuses FiltroStatusOperacaoPedido gives for its current

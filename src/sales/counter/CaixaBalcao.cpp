@@ -11,8 +11,9 @@ namespace {
 
 QVariant NumeroCaixa(const Decimal &d) { return QVariant::fromValue(d); }
 
-// One select of the queue; the two differ only in their conditions.
-QString SelectFilaCaixa(const char *condicao)
+// One select of the queue; the two differ only in their conditions. comItens: only orders
+// with items.
+QString SelectFilaCaixa(const char *condicao, bool comItens = true)
 {
     return QStringLiteral(
                "select p.pvcod, p.pvempparcod, coalesce(p.pvcliparcod, 0) as pvcliparcod, "
@@ -37,7 +38,7 @@ QString SelectFilaCaixa(const char *condicao)
                "left join plpg pl on pl.plpgcod = p.pvplpgcod left join opnf o on o.opnfcod = p.pvopnfcod "
                "where ")
         + QLatin1String(condicao)
-        + QStringLiteral(" and exists (select 1 from pvi x where x.pvipvcod = p.pvcod and x.pvipvempparcod = p.pvempparcod)");
+        + (comItens ? QStringLiteral(" and exists (select 1 from pvi x where x.pvipvcod = p.pvcod and x.pvipvempparcod = p.pvempparcod)") : QString());
 }
 
 } // namespace
@@ -120,6 +121,18 @@ std::vector<TPedidoCaixa> FilaCaixaBalcao(int empresa, bool outrasEmpresas)
 {
     TDataSet q;
     AbrirFilaCaixaBalcao(q, empresa, outrasEmpresas);
+    std::vector<TPedidoCaixa> fila;
+    fila.reserve(size_t(q.quantidadeRegistros()));
+    for (int i = 0; i < q.quantidadeRegistros(); ++i) fila.push_back(PedidoCaixaNaPosicao(q, i));
+    return fila;
+}
+
+std::vector<TPedidoCaixa> FilaAssistenteCaixa(int empresa)
+{
+    TDataSet q;
+    q.definirSQL(SelectFilaCaixa("p.pvsta = 'MP' and p.pvcanal in ('BL', 'BR') and p.pvempparcod = :0", false) + QStringLiteral(" order by 1 desc"));
+    q.definirParametros(QVariantList{empresa});
+    q.abrir();
     std::vector<TPedidoCaixa> fila;
     fila.reserve(size_t(q.quantidadeRegistros()));
     for (int i = 0; i < q.quantidadeRegistros(); ++i) fila.push_back(PedidoCaixaNaPosicao(q, i));
@@ -289,6 +302,12 @@ ResultadoFaturamentoCaixa FaturarPedidoCaixa(const TPedidoCaixa &p, const std::v
             == 0)
             throw ErroCaixaBalcao(kErroFaturamentoCaixa + QStringLiteral("Pedido %1 não está mais disponível para faturamento.").arg(p.pedido));
     }
+    return FaturarPedidoNoServidor(p);
+}
+
+ResultadoFaturamentoCaixa FaturarPedidoNoServidor(const TPedidoCaixa &p)
+{
+    if (p.pedido <= 0) throw ErroCaixaBalcao(QStringLiteral("Selecione um pedido."));
     ResultadoFaturamentoCaixa r;
     QString erro;
     {
@@ -300,9 +319,10 @@ ResultadoFaturamentoCaixa FaturarPedidoCaixa(const TPedidoCaixa &p, const std::v
         if (atual.isEmpty() || ValorTexto(atual.value(0)).trimmed() != QLatin1String("MP") || ValorTexto(atual.value(1)).trimmed() != QLatin1String("N")) {
             erro = QStringLiteral("Pedido %1 não está mais disponível para faturamento.").arg(p.pedido);
         } else {
-            const QVariantList linha = SelecionarValor(QStringLiteral("select * from f_realizar_faturamento(:0,:1,:2,:3,:4,:5,:6,:7,:8) limit 1"),
-                                                       {FuncionarioUsuarioLogado(), p.empresa, p.pedido, 0, QDateTime::currentDateTime(),
-                                                        QDateTime::currentDateTime(), 0, 0, 0})
+            // issue and exit at the server's time: the workstations' clocks do not agree
+            const QVariantList linha = SelecionarValor(QStringLiteral("select * from f_realizar_faturamento(:0, :1, :2, :3, localtimestamp(0), "
+                                                                      "localtimestamp(0), :4, :5, :6) limit 1"),
+                                                       {FuncionarioUsuarioLogado(), p.empresa, p.pedido, 0, 0, 0, 0})
                                            .toList();
             r.notaFiscal = ValorInteiro(linha.value(0));
             r.numero = ValorInteiro(linha.value(1));

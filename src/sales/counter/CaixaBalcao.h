@@ -65,6 +65,9 @@ struct TItemCaixa {
 // visible, :2 "FV" taken); ordered by order code, highest first.
 QString SQLFilaCaixaBalcao();
 std::vector<TPedidoCaixa> FilaCaixaBalcao(int empresa, bool outrasEmpresas);
+// The cashier wizard's queue: the company's counter orders ("BL", "BR") at the cash desk
+// ("MP"), with or without items, highest code first.
+std::vector<TPedidoCaixa> FilaAssistenteCaixa(int empresa);
 // The same queue opened into a dataset (the cashier's grid), and a row of it read back as
 // loaded (its codes taken as the originals).
 void AbrirFilaCaixaBalcao(TDataSet &fila, int empresa, bool outrasEmpresas);
@@ -106,6 +109,9 @@ struct ResultadoFaturamentoCaixa {
 // it. A refusal raises "Erro no faturamento: " + the reason; the changes written stay.
 ResultadoFaturamentoCaixa FaturarPedidoCaixa(const TPedidoCaixa &p, const std::vector<TItemCaixa> &itens,
                                              const std::function<QString()> &pedirNumero);
+// Only the last step: the order held, still "MP" and not blocked, invoiced by the server at
+// the server's time; the company's reservation recomputed whatever the outcome.
+ResultadoFaturamentoCaixa FaturarPedidoNoServidor(const TPedidoCaixa &p);
 
 // The hand-off of a new invoice by its operation's kind: "NF" / "CF" start the issuing
 // program unless it runs, "G" prints the draft through the print manager.

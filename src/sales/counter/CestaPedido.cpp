@@ -41,12 +41,24 @@ int CestaLancadaPedido(int empresa, int pedido)
                                         {pedido, empresa}));
 }
 
-void IncluirCestaNoPedido(int empresa, int pedido, int cesta, int quantidade, const std::vector<TProdutoCesta> &produtos, bool substituir)
+void ValidarEscolhaCesta(int cesta, int quantidade, const std::vector<TProdutoCesta> &produtos)
 {
     if (cesta <= 0) throw Excecao(QStringLiteral("Escolha uma cesta."));
     if (quantidade <= 0) throw Excecao(QStringLiteral("Informe quantas cestas deseja incluir."));
     if (std::none_of(produtos.begin(), produtos.end(), [](const TProdutoCesta &p) { return p.marcado; }))
         throw Excecao(QStringLiteral("Marque os produtos que compõem a cesta."));
+}
+
+int EmbalagemProdutoCesta(int empresa, const TProdutoCesta &p)
+{
+    return ValorInteiro(SelecionarValor(QStringLiteral("select uvecod from uve where coalesce(uveestprocod, uveprocod) = :0 and uvessegcod = :1 "
+                                                       "and coalesce(uveestempparcod, :2) = :3 order by uveestempparcod nulls last, uvecod limit 1"),
+                                        {p.produto, p.subsegmento, empresa, empresa}));
+}
+
+void IncluirCestaNoPedido(int empresa, int pedido, int cesta, int quantidade, const std::vector<TProdutoCesta> &produtos, bool substituir)
+{
+    ValidarEscolhaCesta(cesta, quantidade, produtos);
     const TContextoItemPedido ctx = ContextoItemPedido(pedido, empresa);
     TConfItemPedido conf = LerConfItemPedido(empresa);
     conf.uveRepetida = true;   // a basket product is a line of its own, never merged into a typed one
@@ -61,10 +73,7 @@ void IncluirCestaNoPedido(int empresa, int pedido, int cesta, int quantidade, co
     }
     for (const TProdutoCesta &p : produtos) {
         if (!p.marcado) continue;
-        const int embalagem = ValorInteiro(SelecionarValor(
-            QStringLiteral("select uvecod from uve where coalesce(uveestprocod, uveprocod) = :0 and uvessegcod = :1 "
-                           "and coalesce(uveestempparcod, :2) = :3 order by uveestempparcod nulls last, uvecod limit 1"),
-            {p.produto, p.subsegmento, empresa, empresa}));
+        const int embalagem = EmbalagemProdutoCesta(empresa, p);
         LinhaPrecoItem preco;
         try {
             preco = CarregarPrecoProdutoBalcao(ctx, p.produto, embalagem);

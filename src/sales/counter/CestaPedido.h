@@ -22,6 +22,12 @@ std::vector<TProdutoCesta> ProdutosCesta(int cesta);
 // The basket launched in the order (its items' pvi_cesta_id), 0 when none.
 int CestaLancadaPedido(int empresa, int pedido);
 
+// The choice complete: "Escolha uma cesta.", "Informe quantas cestas deseja incluir.",
+// "Marque os produtos que compõem a cesta." otherwise (Excecao).
+void ValidarEscolhaCesta(int cesta, int quantidade, const std::vector<TProdutoCesta> &produtos);
+// The company's packaging (uvecod) of the basket product's sub-segment; 0 when none.
+int EmbalagemProdutoCesta(int empresa, const TProdutoCesta &p);
+
 // "&Incluir no Pedido": refuses "Escolha uma cesta.", "Informe quantas cestas deseja
 // incluir.", "Marque os produtos que compõem a cesta." before anything; then in one
 // transaction, with substituir the items of the launched basket are removed, every marked

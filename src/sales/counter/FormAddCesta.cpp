@@ -17,7 +17,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TFrmAddCesta::TFrmAddCesta(int empresa, int pedido, QWidget *pai) : QDialog(pai), m_empresa(empresa), m_pedido(pedido)
+TFrmAddCesta::TFrmAddCesta(int empresa, int pedido, QWidget *pai)
+    : TFrmAddCesta(TDestinoCesta{[empresa, pedido] { return CestaLancadaPedido(empresa, pedido); },
+                                 [empresa, pedido](int cesta, int quantidade, const std::vector<TProdutoCesta> &produtos, bool substituir) {
+                                     IncluirCestaNoPedido(empresa, pedido, cesta, quantidade, produtos, substituir);
+                                 }},
+                   pai)
+{
+}
+
+TFrmAddCesta::TFrmAddCesta(TDestinoCesta destino, QWidget *pai) : QDialog(pai), m_destino(std::move(destino))
 {
     setObjectName(QStringLiteral("FrmAddCesta"));
     setWindowTitle(QStringLiteral("Incluir Cesta"));
@@ -118,11 +127,11 @@ bool TFrmAddCesta::SbIncluirClick()
         const int quantidade = EditQtde->text().toInt();
         // the checks first, so the replace question comes only for a complete choice
         if (m_cesta > 0 && quantidade > 0 && std::any_of(m_produtos.begin(), m_produtos.end(), [](const TProdutoCesta &p) { return p.marcado; })
-            && CestaLancadaPedido(m_empresa, m_pedido) > 0) {
+            && m_destino.cestaLancada() > 0) {
             if (MostrarMensagem(QStringLiteral("Uma Cesta já foi lançada deseja substituir?"), tmConfirmacao) != mrYes) return false;
             substituir = true;
         }
-        IncluirCestaNoPedido(m_empresa, m_pedido, m_cesta, quantidade, m_produtos, substituir);
+        m_destino.incluir(m_cesta, quantidade, m_produtos, substituir);
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmInformacao);
         if (m_cesta <= 0) EditCesta->setFocus();

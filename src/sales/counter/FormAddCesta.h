@@ -5,16 +5,28 @@
 #include "sales/counter/CestaPedido.h"
 
 #include <QDialog>
+#include <vector>
 
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QToolButton;
 
+#include <functional>
+
+// The order the dialog adds to: the basket it holds (0 when none) and the inclusion.
+struct TDestinoCesta {
+    std::function<int()> cestaLancada;
+    std::function<void(int cesta, int quantidade, const std::vector<TProdutoCesta> &produtos, bool substituir)> incluir;
+};
+
 class TFrmAddCesta : public QDialog {
     Q_OBJECT
 public:
+    // a stored order (IncluirCestaNoPedido)
     TFrmAddCesta(int empresa, int pedido, QWidget *pai = nullptr);
+    // any other order: an order held in memory by its window
+    explicit TFrmAddCesta(TDestinoCesta destino, QWidget *pai = nullptr);
     // Lists the basket's products, all marked.
     void CarregarCesta(int cesta);
     // Double click or blank on a row.
@@ -39,8 +51,7 @@ protected:
 
 private:
     void MostrarProdutos();
-    int m_empresa = 0;
-    int m_pedido = 0;
+    TDestinoCesta m_destino;
     int m_cesta = 0;
     std::vector<TProdutoCesta> m_produtos;
     bool m_incluiu = false;

@@ -1,6 +1,7 @@
 #include "sales/counter/FormCaixaBalcao.h"
 
 #include "finance/cash/PesquisaCodigosEfetivacao.h"
+#include "framework/grid/BuscaColuna.h"
 #include "framework/business/RotinasCaixa.h"
 #include "framework/data/Campo.h"
 #include "sales/counter/DocumentoCaixaBalcao.h"
@@ -306,6 +307,7 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : TFormBase(pai)
     connect(DBGridCPRPG, &QAbstractItemView::doubleClicked, this, [this] { MarcarParcelaAtual(); });
     connect(DBGridCPRPG->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
         if (c == 0) MarcarTodasParcelas();
+        else BuscarNaColuna(DBGridCPRPG, c, QStringLiteral("Busca de Parcelas"), QStringLiteral("Parcela não encontrada."));
     });
     connect(tbDevolver, &QPushButton::clicked, this, [this] { DevolverPedidoAtual(); });
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);

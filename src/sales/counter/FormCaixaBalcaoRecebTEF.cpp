@@ -19,7 +19,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -170,6 +169,9 @@ TFormCaixaBalcaoRecebTEF::TFormCaixaBalcaoRecebTEF(const TPedidoCaixa &pedido, Q
                                                                QStringLiteral("Cobrança"), QStringLiteral("Valor")});
     vr->addWidget(new QLabel(QStringLiteral("Parcelas a Efetivar"), recebimento));
     vr->addWidget(DBGridCprpg, 1);
+    lbValorTotalCprpg = new QLabel(recebimento);
+    lbValorTotalCprpg->setObjectName(QStringLiteral("lbValorTotalCprpg"));
+    vr->addWidget(lbValorTotalCprpg);
     auto *efetivacao = new QGroupBox(QStringLiteral("Efetivação"), recebimento);
     auto *ge2 = new QGridLayout(efetivacao);
     ge2->addWidget(new QLabel(QStringLiteral("Dt. Venc"), efetivacao), 0, 0);
@@ -186,6 +188,14 @@ TFormCaixaBalcaoRecebTEF::TFormCaixaBalcaoRecebTEF(const TPedidoCaixa &pedido, Q
     DBGridDoc = GradeAssistente(recebimento, "DBGridDoc", {QStringLiteral("D.Venc"), QStringLiteral("Cob"), QStringLiteral("Cobrança"),
                                                            QStringLiteral("Valor")});
     vr->addWidget(DBGridDoc, 1);
+    lbValorTotalDoc = new QLabel(recebimento);
+    lbValorTotalDoc->setObjectName(QStringLiteral("lbValorTotalDoc"));
+    vr->addWidget(lbValorTotalDoc);
+    connect(DBGridCprpg, &QTableWidget::cellDoubleClicked, this, [this](int linha) { MarcarParcela(linha); });
+    connect(DBGridCprpg->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
+        if (coluna == 0) MarcarTodasParcelas();
+    });
+    connect(DBGridDoc, &QTableWidget::cellDoubleClicked, this, [this](int linha) { ExcluirDocumento(linha); });
     auto *totais = new QGroupBox(QStringLiteral("Totais"), recebimento);
     auto *gt = new QGridLayout(totais);
     EditTotal = EditAssistente(totais, gt, 0, "EditTotal", "TOTAL");
@@ -275,9 +285,7 @@ void TFormCaixaBalcaoRecebTEF::IrParaPagina(int pagina)
 bool TFormCaixaBalcaoRecebTEF::RealizarFaturamento()
 {
     if (!ConfirmarAssistente("Tem certeza que deseja realizar o faturamento?")) return false;
-    const ResultadoFaturamentoCaixa r = FaturarPedidoAssistente(m_pedido, EditOpnf->text().toInt(), [this] {
-        return QInputDialog::getText(this, QStringLiteral("Autorização"), QStringLiteral("Informe o número da autorização:"));
-    });
+    const ResultadoFaturamentoCaixa r = FaturarPedidoAssistente(m_pedido, EditOpnf->text().toInt());
     if (r.notaFiscal <= 0) return false;
     EditNFCod->setText(QString::number(r.notaFiscal));
     EditNFnum->setText(QString::number(r.numero));
@@ -421,6 +429,8 @@ void TFormCaixaBalcaoRecebTEF::MostrarRecebimento()
     EditTroco->setText(m_receb.Troco().paraTextoBR(2));
     DBGridCprpg->setRowCount(0);
     DBGridDoc->setRowCount(0);
+    lbValorTotalCprpg->setText(QStringLiteral("Valor Total: ") + (m_receb.Aberto() ? m_receb.TotalMarcado() : Decimal()).paraTextoBR(2));
+    lbValorTotalDoc->setText(QStringLiteral("Valor Total: ") + (m_receb.Aberto() ? m_receb.TotalDocumentos() : Decimal()).paraTextoBR(2));
     if (!m_receb.Aberto()) return;
     TDataSet &p = m_receb.Desdobramento.Parcelas.Q;
     for (p.primeiro(); !p.eof(); p.proximo()) {
@@ -447,6 +457,44 @@ void TFormCaixaBalcaoRecebTEF::MostrarRecebimento()
     emit EditTCCod->editingFinished();
     EditDocV->setText(prop.valor.paraTextoBR(2));
     EditDocV->setFocus();
+}
+
+void TFormCaixaBalcaoRecebTEF::MarcarParcela(int linha)
+{
+    try {
+        m_receb.MarcarParcela(linha);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    MostrarRecebimento();
+}
+
+void TFormCaixaBalcaoRecebTEF::MarcarTodasParcelas()
+{
+    QTableWidgetItem *titulo = DBGridCprpg->horizontalHeaderItem(0);
+    const bool marcar = !titulo || titulo->text() != QLatin1String("X");
+    try {
+        m_receb.MarcarTodas(marcar);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    if (titulo) titulo->setText(marcar ? QStringLiteral("X") : QStringLiteral(" "));
+    MostrarRecebimento();
+}
+
+bool TFormCaixaBalcaoRecebTEF::ExcluirDocumento(int linha)
+{
+    try {
+        m_receb.VerificarExclusaoDocumento(linha);
+        if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir esse documento?"), tmConfirmacao) != mrYes) return false;
+        m_receb.ExcluirDocumento(linha);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    MostrarRecebimento();
+    EditDtVenc->setFocus();
+    return true;
 }
 
 void TFormCaixaBalcaoRecebTEF::LancarPagamento()

@@ -44,6 +44,13 @@ public:
     void LancarPagamento();
     // F2: the cheque's details read from its CMC-7 line.
     void DetalharCheque();
+    // Double click on an instalment toggles its mark; the mark column's title marks every
+    // instalment, or unmarks every one when its title reads "X".
+    void MarcarParcela(int linha);
+    void MarcarTodasParcelas();
+    // Double click on a typed document: a card one is refused, else the question and Yes
+    // removes it.
+    bool ExcluirDocumento(int linha);
     TRecebimentoAssistente &recebimento() { return m_receb; }
     TEnvioPedidoPDV *envioPDV() const { return m_envio; }
     TProgressoNFeAssistente &progresso() { return m_progresso; }
@@ -60,6 +67,7 @@ public:
     QLineEdit *EditCxCod = nullptr, *EditCxDes = nullptr, *EditTCCod = nullptr, *EditTCDes = nullptr, *EditDocV = nullptr;
     QDateEdit *EditDtVenc = nullptr;
     QTableWidget *DBGridCprpg = nullptr, *DBGridDoc = nullptr, *DBGridDocEF = nullptr;
+    QLabel *lbValorTotalCprpg = nullptr, *lbValorTotalDoc = nullptr;   // "Valor Total:" of the marked and of the documents
     QLineEdit *EditTotal = nullptr, *EditTotalPago = nullptr, *EditResta = nullptr, *EditTroco = nullptr;
     QLineEdit *EditEfTotal = nullptr, *EditEfTotalPago = nullptr, *EditEfResta = nullptr, *EditEfTroco = nullptr;
     QPushButton *BitBtn7 = nullptr, *bbVoltar = nullptr, *bbCancelar5 = nullptr, *BitBtn9 = nullptr;

@@ -32,12 +32,12 @@ TFormCaixaBalcaoTEF::TFormCaixaBalcaoTEF(QWidget *pai) : TFormBase(pai)
     barra->addStretch();
     v->addLayout(barra);
     v->addWidget(new QLabel(QStringLiteral("Acerto pendente"), this));
-    DBGridB = new QTableWidget(0, 13, this);
+    DBGridB = new QTableWidget(0, 16, this);
     DBGridB->setObjectName(QStringLiteral("DBGridB"));
     DBGridB->setHorizontalHeaderLabels({QStringLiteral("Cliente"), QStringLiteral("Dt.Lan"), QStringLiteral("Pedido"), QStringLiteral("Total"),
                                         QStringLiteral("Vl.Atendido"), QStringLiteral("Cob"), QStringLiteral("Pl.Pg"), QStringLiteral("Carreg"),
                                         QStringLiteral("Sta"), QStringLiteral("Cód.Op"), QStringLiteral("Operação"), QStringLiteral("Fantasia"),
-                                        QStringLiteral("Vendedor")});
+                                        QStringLiteral("Vendedor"), QStringLiteral("Localidade"), QStringLiteral("Cidade"), QStringLiteral("UF")});
     DBGridB->verticalHeader()->hide();
     // only the operation cell is typed in (its items alone are editable)
     DBGridB->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
@@ -63,8 +63,7 @@ void TFormCaixaBalcaoTEF::SelecionarPedidosPendentes()
 {
     m_fila.clear();
     try {
-        for (TPedidoCaixa &p : FilaCaixaBalcao(EmpresaAtual, false))
-            if (p.status == QLatin1String("MP") && (p.canal == QLatin1String("BL") || p.canal == QLatin1String("BR"))) m_fila.push_back(std::move(p));
+        m_fila = FilaAssistenteCaixa(EmpresaAtual);
     } catch (const Excecao &erro) {
         MostrarMensagem(erro.mensagem(), tmAdvertencia);
     }
@@ -77,8 +76,9 @@ void TFormCaixaBalcaoTEF::mostrarLinha(int r)
 {
     const TPedidoCaixa &p = m_fila[size_t(r)];
     const QStringList textos{p.clienteNome, p.cadastro.toString(QStringLiteral("dd/MM/yyyy HH:mm")), QString::number(p.pedido),
-                             p.total.paraTextoBR(2), p.atendido.paraTextoBR(2), p.cobrancaDoc, QString::number(p.plano),
-                             QString::number(p.carregamento), p.status, QString::number(p.operacao), p.opnfesp, p.fantasia, p.rca};
+                             p.total.paraTextoBR(2), p.atendido.paraTextoBR(2), p.cobrancaDoc, p.planoDes,
+                             QString::number(p.carregamento), p.status, QString::number(p.operacao), p.operacaoDes, p.fantasia, p.rca,
+                             p.localidade, p.cidade, p.uf};
     const QColor cor = p.opnfesp == QLatin1String("NF") ? QColor(Qt::darkGreen) : p.opnfesp == QLatin1String("CF") ? QColor(Qt::blue) : QColor(Qt::black);
     m_preenchendo = true;
     for (int c = 0; c < int(textos.size()); ++c) {
@@ -108,6 +108,8 @@ bool TFormCaixaBalcaoTEF::AlterarOperacaoLinha(int linha, const QString &codigo)
     if (op) {
         p.operacao = op->codigo;
         p.opnfesp = op->especie;
+        p.opnfsta = op->status;
+        p.operacaoDes = op->nome;
     }
     mostrarLinha(linha);
     return op.has_value();

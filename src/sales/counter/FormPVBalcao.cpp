@@ -1,4 +1,6 @@
 #include "sales/counter/FormPVBalcao.h"
+#include "sales/counter/CabecalhoBalcao.h"
+#include "sales/counter/PadroesBalcao.h"
 
 #include "framework/crud/PerguntaRegistroExistente.h"
 
@@ -47,6 +49,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -406,6 +409,7 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : TFormBase(pai)
     connect(EditVlVenda, &QLineEdit::editingFinished, this, [this] {
         EditPercDescAplicado->setText(PercentualAplicado(m_linha.tabela, LerNumeroDigitado(EditVlVenda->text())).paraTextoBR(2));
     });
+    connect(EditQtde, &QLineEdit::textEdited, this, [this] { AplicarFaixaQuantidade(); });
     connect(EditQtde, &QLineEdit::returnPressed, this, [this] { IncluirItem(); });
     HabilitarTotais();
     resize(1280, 700);
@@ -443,15 +447,27 @@ void TFormPVBalcao::tbNovoClick()
     m_novoGravado = true;
     for (QLineEdit *e : {EditRca, EditCliente, EditOperacao, EditPlano, EditCobranca}) e->clear();
     LimparEditor();
+    // the company's defaults: seller, consumer, operation, and with a consumer plan and charge type
+    const TPadroesBalcao padroes = CarregarPadroesBalcao(m_ctx.empresa, ParceiroUsuarioLogado);
+    const auto codigo = [](int c) { return c > 0 ? QString::number(c) : QString(); };
+    EditRca->setText(codigo(padroes.rca));
+    EditOperacao->setText(codigo(padroes.operacao));
+    EditPlano->setText(codigo(padroes.plano));
+    EditCobranca->setText(codigo(padroes.cobranca));
+    EditCliente->setText(codigo(padroes.cliente));
+    if (!padroes.aviso.isEmpty()) MostrarMensagem(padroes.aviso, tmAdvertencia);
+    if (padroes.cliente > 0) CarregarCliente();
     AtualizarItens();
     CarregarObservacoes();
-    // the header first: focus on the first of its codes still empty
+    // the header first: focus on the first of its codes still empty, else the consumer's name
     PageControl->setCurrentIndex(kPaginaPedido);
+    QLineEdit *foco = EditNomeConsumidor;
     for (QLineEdit *e : {EditRca, EditCliente, EditOperacao, EditPlano, EditCobranca})
         if (e->text().trimmed().isEmpty()) {
-            e->setFocus();
+            foco = e;
             break;
         }
+    foco->setFocus();
 }
 
 void TFormPVBalcao::GravarCabecalho()
@@ -502,6 +518,35 @@ bool TFormPVBalcao::CarregarCliente()
 bool TFormPVBalcao::CarregarPrecoProduto()
 {
     if (m_ctx.pedido <= 0) return false;
+    // the refusal's message moves the focus: the packaging's own exit must not load (and
+    // refuse) the same product again behind it
+    if (m_carregandoPreco || EditProCod->text().trimmed().isEmpty() || EditEmbalagem->text().trimmed().isEmpty()) return false;
+    const QScopedValueRollback carregando(m_carregandoPreco, true);
+    // the header first: a refusal goes back to it, the product given up
+    TCabecalhoBalcao cabecalho;
+    cabecalho.pedido = m_ctx.pedido;
+    cabecalho.empresa = m_ctx.empresa;
+    cabecalho.rca = EditRca->text().toInt();
+    cabecalho.cliente = EditCliente->text().toInt();
+    cabecalho.operacao = EditOperacao->text().toInt();
+    cabecalho.plano = EditPlano->text().toInt();
+    cabecalho.cobranca = EditCobranca->text().toInt();
+    try {
+        ValidarCabecalhoBalcao(cabecalho);
+    } catch (const ErroPVBalcao &e) {
+        EditProCod->clear();
+        EditProCod->setModified(false);   // its exit does not look the product up again
+        EditEmbalagem->clear();
+        PageControl->setCurrentIndex(kPaginaPedido);
+        QLineEdit *campo = e.campo() == QLatin1String("rca")        ? EditRca
+                           : e.campo() == QLatin1String("operacao") ? EditOperacao
+                           : e.campo() == QLatin1String("plano")    ? EditPlano
+                           : e.campo() == QLatin1String("cobranca") ? EditCobranca
+                                                                    : EditCliente;
+        campo->setFocus();
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
     try {
         GravarCabecalho();
         m_linha = CarregarPrecoProdutoBalcao(m_ctx, EditProCod->text().toInt(), EditEmbalagem->text().toInt());
@@ -509,18 +554,40 @@ bool TFormPVBalcao::CarregarPrecoProduto()
         EditVlVenda->setText(m_linha.venda.paraTextoBR(2));
         EditPercDescAplicado->setText(PercentualAplicado(m_linha.tabela, m_linha.venda).paraTextoBR(2));
         if (EditQtde->text().isEmpty()) EditQtde->setText(QStringLiteral("1"));
+        m_faixas = FaixasDescontoQuantidade(m_ctx, m_linha.produto, m_linha.embalagem);
+        m_faixa = 0;
+        m_faixaAplicada = false;
+        AplicarFaixaQuantidade();
         return true;
     } catch (const Excecao &e) {
         EditProCod->clear();
+        EditEmbalagem->clear();
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         return false;
     }
 }
 
+void TFormPVBalcao::AplicarFaixaQuantidade()
+{
+    if (!m_linha.encontrado || m_faixas.empty()) return;
+    ItemBalcao item;
+    item.quantidade = EditQtde->text();
+    item.precoProduto = m_linha.tabela;
+    item.venda = LerNumeroDigitado(EditVlVenda->text());
+    item.percAplicado = LerNumeroDigitado(EditPercDescAplicado->text());
+    item.faixa = m_faixa;
+    AplicarDescontoQuantidadeBalcao(m_faixas, item, m_faixaAplicada);
+    m_faixa = item.faixa;
+    EditVlVenda->setText(item.venda.paraTextoBR(2));
+    EditPercDescAplicado->setText(item.percAplicado.paraTextoBR(2));
+}
+
 bool TFormPVBalcao::IncluirItem()
 {
     if (m_ctx.pedido <= 0 || !m_linha.encontrado) return false;
+    AplicarFaixaQuantidade();
     ItemBalcao item;
+    item.faixa = m_faixa;
     item.produto = m_linha.produto;
     item.embalagem = m_linha.embalagem;
     item.quantidade = EditQtde->text();
@@ -534,7 +601,7 @@ bool TFormPVBalcao::IncluirItem()
             m_confItemEmpresa = m_ctx.empresa;
         }
         const TConfItemPedido &conf = m_confItem;
-        const bool requisitar = ValidarItem(m_ctx, conf, item, m_linha, FaixasDescontoQuantidade(m_ctx, item.produto, item.embalagem),
+        const bool requisitar = ValidarItem(m_ctx, conf, item, m_linha, m_faixas,
                                             [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; });
         GravarItem(m_ctx, conf, item, m_linha, requisitar);
     } catch (const Excecao &e) {
@@ -569,6 +636,9 @@ void TFormPVBalcao::LimparEditor()
 {
     for (QLineEdit *e : {EditProCod, EditEmbalagem, EditVlProduto, EditPercDescAplicado, EditVlVenda, EditQtde}) e->clear();
     m_linha = TProdutoPedido();
+    m_faixas.clear();
+    m_faixa = 0;
+    m_faixaAplicada = false;
 }
 
 void TFormPVBalcao::MostrarSituacao()
@@ -812,13 +882,14 @@ bool TFormPVBalcao::tbGravarClick()
     c.nomeConsumidor = EditNomeConsumidor->text();
     c.cpfConsumidor = EditCPFConsumidor->text();
     c.indice = TotaisPedidoBalcao(c.pedido, c.empresa).indice;
+    // the observations that changed are written by the save's own transaction
+    c.gravarObservacoes = true;
+    c.observacoes = {MemoObsNF->toPlainText(), MemoObsPed->toPlainText(), MemoObsMapa->toPlainText(), MemoObsCX->toPlainText()};
+    c.observacoesLidas = m_observacoes;
     ResultadoGravacaoBalcao r;
     try {
-        // the observations that changed belong to the stored order before its save
-        m_observacoes = GravarObservacoesPedidoBalcao(c.pedido, c.empresa,
-                                                      {MemoObsNF->toPlainText(), MemoObsPed->toPlainText(), MemoObsMapa->toPlainText(), MemoObsCX->toPlainText()},
-                                                      m_observacoes);
         r = GravarPedidoBalcao(c, ParceiroUsuarioLogado, [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; });
+        m_observacoes = r.observacoes;
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         return false;
@@ -1206,6 +1277,22 @@ bool TFormPVBalcao::eventFilter(QObject *objeto, QEvent *evento)
 
 void TFormPVBalcao::closeEvent(QCloseEvent *e)
 {
+    // an order in edit: the save question; No gives the edit up (its marker cleared), Cancel
+    // and a save that fails keep the window
+    if (m_ctx.pedido > 0) {
+        const int resposta = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
+        if (resposta == mrYes) {
+            if (!tbGravarClick()) {
+                e->ignore();
+                return;
+            }
+        } else if (resposta == mrNo) {
+            Desistir(false);
+        } else {
+            e->ignore();
+            return;
+        }
+    }
     // each user finds the code mode he used last
     GravarModoCodigoProduto(ModoCodigoProdutoDeTexto(bbPro->text()));
     QWidget::closeEvent(e);

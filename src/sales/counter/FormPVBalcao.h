@@ -52,6 +52,9 @@ public:
     void MostrarConsulta(int pagina);
     // F11: the photo of the editor's product, else of the current item.
     void ExibirImagemProdutoAtual();
+    // The quantity typed: a band of the product holding it sets its rate and sale value in the
+    // editor; out of every band a rate a band had set goes back to the product price.
+    void AplicarFaixaQuantidade();
     // Enter in the quantity: checks and writes the item.
     bool IncluirItem();
     // Esc while typing: "Deseja realmente desistir da operação?".
@@ -185,6 +188,11 @@ private:
     QString m_status;            // chosen in "Situação" (empty: the stored one)
     TContextoItemPedido m_ctx;
     TProdutoPedido m_linha;
+    // the quantity bands of the product in the editor, and the band its quantity falls in
+    std::vector<FaixaDescontoQtde> m_faixas;
+    int m_faixa = 0;
+    bool m_faixaAplicada = false;
+    bool m_carregandoPreco = false;   // a product's price is being loaded (its refusal shown)
     bool m_novoGravado = false;
     int m_pedidoMostrado = 0;    // the order saved last, for the prints and "&Alterar"
     bool m_recuperacaoVerificada = false;

@@ -1,9 +1,10 @@
 #include "sales/counter/GravacaoPVBalcao.h"
 
+#include "sales/counter/CabecalhoBalcao.h"
+
 #include "framework/business/EdicaoUsuario.h"
 #include "framework/db/BancoDados.h"
 #include "framework/db/ConsultasSQL.h"
-#include "framework/db/ControleTransacao.h"
 #include "framework/db/TransacaoAtomica.h"
 #include "framework/documents/CPFCNPJ.h"
 #include "framework/forms/AberturaJanelas.h"
@@ -15,6 +16,7 @@
 #include "sales/orders/StatusPedido.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
 
+#include <optional>
 
 namespace {
 
@@ -40,13 +42,16 @@ struct DadosGravacaoBalcao {
     int consumidorPadrao = 0;
     bool apelidoObrigatorio = false;
     int funcionario = 0;
+    // the header check read in the same statement, thrown where the save checks the header
+    std::optional<ErroPVBalcao> recusaCabecalho;
 };
 
 DadosGravacaoBalcao LerDadosGravacaoBalcao(const TCabecalhoBalcao &c)
 {
     DadosGravacaoBalcao d;
     auto q = AbrirConsulta(
-        QStringLiteral("select v.status_armazenado as sta, v.cobranca_valida as valido, v.op_status, "
+        QStringLiteral("select v.status_armazenado as sta, v.cobranca_valida as valido, v.op_status, v.op_especie, v.emp_usa_nfe, "
+                       "v.cli_rua, v.cli_bairro, v.cli_documento, ") + ColunasCabecalhoBalcao(8) + QStringLiteral(", "
                        "(select count(*) from pvi where pvipvcod = p.pvcod and pvipvempparcod = p.pvempparcod) as itens, "
                        "(select coalesce(sum(round(pviqtde * pvivlven, 2)), 0) from pvi where pvipvcod = p.pvcod and pvipvempparcod = p.pvempparcod) as subtotal, "
                        "coalesce((select plpgpzmedio from plpg where plpgcod = :0), 0) as pz, "
@@ -55,9 +60,9 @@ DadosGravacaoBalcao LerDadosGravacaoBalcao(const TCabecalhoBalcao &c)
                        "coalesce(cf.conf_cli_pvvarejo, 0) as consumidor, coalesce(cf.conf_apel_obrig_pvvarejo, 'N') as apelido, "
                        "coalesce((select usufunparcod from usu where usulogin = :1), 0) as funcionario "
                        "from pv p left join conf cf on cf.confempparcod = p.pvempparcod "
-                       "cross join lateral f_validacao_cabecalho_pedido(p.pvempparcod, p.pvcod, 0, :2, :3, :4) v "
-                       "where p.pvcod = :5 and p.pvempparcod = :6"),
-        {c.plano, UsuarioLogado, c.operacao, c.plano, c.cobranca, c.pedido, c.empresa});
+                       "cross join lateral f_validacao_cabecalho_pedido(p.pvempparcod, p.pvcod, :2, :3, :4, :5) v "
+                       "where p.pvcod = :6 and p.pvempparcod = :7"),
+        {c.empresa, c.operacao, c.empresa, c.cliente, c.plano, UsuarioLogado, c.cliente, c.operacao, c.plano, c.cobranca, c.pedido, c.empresa});
     if (q->vazia()) throw ErroPVBalcao(kIndisponivelBalcao);
     d.statusBanco = q->texto(QStringLiteral("sta")).trimmed();
     d.itens = q->inteiro(QStringLiteral("itens"));
@@ -72,6 +77,11 @@ DadosGravacaoBalcao LerDadosGravacaoBalcao(const TCabecalhoBalcao &c)
     d.consumidorPadrao = q->inteiro(QStringLiteral("consumidor"));
     d.apelidoObrigatorio = SimBalcao(q->texto(QStringLiteral("apelido")));
     d.funcionario = q->inteiro(QStringLiteral("funcionario"));
+    try {
+        VerificarCabecalhoBalcao(*q);
+    } catch (const ErroPVBalcao &e) {
+        d.recusaCabecalho = e;
+    }
     return d;
 }
 
@@ -190,6 +200,9 @@ ResultadoGravacaoBalcao GravarPedidoBalcao(const TCabecalhoBalcao &c, int usuari
         if (c.indice > Decimal(0) && d.statusOperacao != QLatin1String("G"))
             throw ErroPVBalcao(QStringLiteral("Não é permitido aplicar índice para o tipo de operação informado."), QStringLiteral("indice"));
     }
+    // the header as the window checks it before a product: operation, NF-e address, NFC-e state
+    ValidarCodigosCabecalhoBalcao(c);
+    if (d.recusaCabecalho) throw *d.recusaCabecalho;
     // asked before the transaction: nothing waits on the clerk while rows are held
     const QString statusEscolhido = status;
     if (!orcamento && d.bloqueioSeparacao && confirmar(QStringLiteral("Deseja gravar pedido de venda bloqueado para separação?")))
@@ -198,20 +211,16 @@ ResultadoGravacaoBalcao GravarPedidoBalcao(const TCabecalhoBalcao &c, int usuari
     // a mapped order passed the check above only with the right to alter it
     const bool mapeado = d.statusBanco == QLatin1String("MP");
     ResultadoGravacaoBalcao r;
-    if (solicitarCredito) {
-        // the request and the save stand or fall together
+    {
+        // the credit request, the save and the observations stand or fall together (inside
+        // another's transaction a refusal undoes only this save)
         TTransacaoAtomica transacao;
-        TServicoAutorizacaoDesconto().SolicitarAutorizacaoPedido(c.pedido, MediaDescontoFlexivel(c.pedido, c.empresa), Decimal(), creditoDisponivel,
-                                                                 d.subtotal);
+        if (solicitarCredito)
+            TServicoAutorizacaoDesconto().SolicitarAutorizacaoPedido(c.pedido, MediaDescontoFlexivel(c.pedido, c.empresa), Decimal(), creditoDisponivel,
+                                                                     d.subtotal);
         r = EscreverGravacaoBalcao(c, d, usuario, status, statusEscolhido, mapeado);
+        r.observacoes = c.gravarObservacoes ? GravarObservacoesPedidoBalcao(c.pedido, c.empresa, c.observacoes, c.observacoesLidas) : c.observacoesLidas;
         transacao.confirmar();
-    } else if (TControleTransacao::ObterDatabase()->emTransacao()) {
-        // inside another's transaction: a refusal undoes only this save
-        TTransacaoAtomica transacao;
-        r = EscreverGravacaoBalcao(c, d, usuario, status, statusEscolhido, mapeado);
-        transacao.confirmar();
-    } else {
-        r = EscreverGravacaoBalcao(c, d, usuario, status, statusEscolhido, mapeado);
     }
     r.status = r.entregueCaixa ? QStringLiteral("MP") : status;
     if (r.restricao)

@@ -8,6 +8,7 @@
 // separation map is printed after the commit.
 // Also "&Alterar" of a stored counter order.
 #include "framework/core/Decimal.h"
+#include "sales/counter/ObservacoesPVBalcao.h"
 #include "sales/counter/PVBalcao.h"
 #include "sales/orders/DescontoCabecalhoPedido.h"
 
@@ -31,6 +32,10 @@ struct TCabecalhoBalcao {
     QString cpfConsumidor;   // pvecfcpf
     Decimal indice;
     QDate programado;        // empty: today
+    // the observations typed and as they were read: those that changed are written by the
+    // save's own transaction, never without it
+    bool gravarObservacoes = false;
+    ObservacoesPedidoBalcao observacoes, observacoesLidas;
 };
 
 struct ResultadoGravacaoBalcao {
@@ -42,6 +47,7 @@ struct ResultadoGravacaoBalcao {
     bool entregueCaixa = false;    // moved to "MP"
     bool mapaImpresso = false;
     std::vector<int> linhasCortadas;   // pviseq served below ordered (red rows)
+    ObservacoesPedidoBalcao observacoes;   // as the order holds them after the save
     QStringList mensagens;         // information to show, in order
 };
 

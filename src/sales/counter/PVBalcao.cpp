@@ -1,5 +1,7 @@
 #include "sales/counter/PVBalcao.h"
 
+#include "sales/orders/RegrasDescontoPV.h"
+
 #include "framework/business/EdicaoUsuario.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/TransacaoAtomica.h"
@@ -122,6 +124,13 @@ TItemDigitado ItemDigitadoBalcao(const ItemBalcao &item)
 
 } // namespace
 
+int RegraDescontoItemBalcao(const TContextoItemPedido &ctx, const TConfItemPedido &conf, const ItemBalcao &item, const LinhaPrecoItem &p)
+{
+    if (item.faixa > 0 || conf.descontoMaximo || item.percAplicado <= p.percDesc) return 0;
+    const RegraEncontrada regra = BuscarRegraDescontoPV(ctx.cliente, ctx.rca, ctx.plano);
+    return regra.codigo > 0 && item.percAplicado <= regra.percentual ? regra.codigo : 0;
+}
+
 bool ValidarItem(const TContextoItemPedido &ctx, const TConfItemPedido &conf, const ItemBalcao &item, const LinhaPrecoItem &p,
                  const std::vector<FaixaDescontoQtde> &faixas, const std::function<bool(const QString &)> &confirmar)
 {
@@ -130,8 +139,11 @@ bool ValidarItem(const TContextoItemPedido &ctx, const TConfItemPedido &conf, co
     if (item.precoProduto <= Decimal(0))
         throw ErroPVBalcao(QStringLiteral("Este produto está sem valor para venda. Escolha outro produto."), QStringLiteral("produto"));
     if (item.venda <= Decimal(0)) throw ErroPVBalcao(QStringLiteral("Informe o valor ou o desconto do produto."), QStringLiteral("venda"));
+    // above the product's discount and out of any band: the order's discount rule may allow it
+    LinhaPrecoItem limites = p;
+    if (RegraDescontoItemBalcao(ctx, conf, item, p) > 0) limites.percDesc = item.percAplicado;
     try {
-        return ValidarItemPedido(ctx, conf, ItemDigitadoBalcao(item), p, faixas, confirmar);
+        return ValidarItemPedido(ctx, conf, ItemDigitadoBalcao(item), limites, faixas, confirmar);
     } catch (const ErroItemPedido &e) {
         throw ErroPVBalcao(e.mensagem(), e.campo());
     }
@@ -178,6 +190,8 @@ int GravarItem(const TContextoItemPedido &ctx, const TConfItemPedido &conf, cons
     // the line's own write files the request when asked (the one routine of both windows)
     const int seq = GravarLinhaItemPedido(ctx, conf, ItemDigitadoBalcao(item), p, requisitar);
     AtualizarDescontoPedidoBalcao(ctx);
+    if (const int regra = RegraDescontoItemBalcao(ctx, conf, item, p); regra > 0)
+        ExecutarComando(QStringLiteral("update pv set pvdescpvcod = :0 where pvcod = :1 and pvempparcod = :2"), {regra, ctx.pedido, ctx.empresa});
     transacao.confirmar();
     return seq;
 }

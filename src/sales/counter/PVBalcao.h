@@ -83,11 +83,17 @@ struct ItemBalcao {
 void AplicarDescontoQuantidadeBalcao(const std::vector<FaixaDescontoQtde> &faixas, ItemBalcao &item, bool &faixaAplicada);
 
 // The item's checks; true when the clerk agreed to request a discount authorisation (the item
-// is then written with its request). confirmar asks the clerk a yes/no question.
+// is then written with its request). confirmar asks the clerk a yes/no question. A discount
+// above the product's, out of any quantity band, passes within the order's discount rule
+// (RegraDescontoItemBalcao).
 bool ValidarItem(const TContextoItemPedido &ctx, const TConfItemPedido &conf, const ItemBalcao &item, const LinhaPrecoItem &p,
                  const std::vector<FaixaDescontoQtde> &faixas, const std::function<bool(const QString &)> &confirmar);
+// The order's discount rule (BuscarRegraDescontoPV for customer, seller and plan) that allows
+// the item's discount when it is above the product's and out of any quantity band; 0 none.
+int RegraDescontoItemBalcao(const TContextoItemPedido &ctx, const TConfItemPedido &conf, const ItemBalcao &item, const LinhaPrecoItem &p);
 // Writes the item whole, in one transaction: the same product and packaging keep their
-// sequence, a new one takes the next; the order's totals and discount value follow; with
+// sequence, a new one takes the next; the order's totals and discount value follow; the
+// discount rule that allowed it becomes the order's (pvdescpvcod); with
 // requisitar the item's authorisation request is filed (RequisitarAutorizacaoItem). Returns
 // the sequence.
 int GravarItem(const TContextoItemPedido &ctx, const TConfItemPedido &conf, const ItemBalcao &item, const LinhaPrecoItem &p, bool requisitar);

@@ -74,7 +74,10 @@ bool TRecebimentoAssistente::ConfirmarPagamento(int caixa, const TDocumentoReceb
 {
     ValidarPagamento(caixa, d);
     if (!Aberto()) throw Excecao(QStringLiteral("Não há parcelas a efetivar."));
-    Desdobramento.Parcelas.Q.primeiro();
+    if (Desdobramento.QuantidadeMarcadas() == 0) throw Excecao(QStringLiteral("Selecione pelo menos uma parcela."));
+    // the document takes its defaults from a marked instalment
+    TDataSet &parcelas = Desdobramento.Parcelas.Q;
+    for (parcelas.primeiro(); !parcelas.eof() && parcelas.campo(QStringLiteral("check")).texto().trimmed() != QLatin1String("X");) parcelas.proximo();
     TDataSet &doc = Desdobramento.Documentos;
     const int antes = Desdobramento.QuantidadeDocumentos();
     const auto definir = [&doc](const char *nome, const QVariant &v) { doc.campo(QLatin1String(nome)).definirValor(v); };
@@ -117,14 +120,35 @@ bool TRecebimentoAssistente::ConfirmarPagamento(int caixa, const TDocumentoReceb
     return true;
 }
 
+void TRecebimentoAssistente::VerificarExclusaoDocumento(int linha)
+{
+    TDataSet &doc = Desdobramento.Documentos;
+    if (!doc.ativo() || linha < 0 || linha >= doc.quantidadeRegistros()) return;
+    doc.irParaPosicao(linha);
+    if (EhDocumentoCartao(ValorTexto(SelecionarValor(QStringLiteral("select tctdoc from tc where tccod = :0"), doc.campo(QStringLiteral("doctccod")).inteiro()))))
+        throw Excecao(QStringLiteral("Não é possível excluir um documento pago com TEF."));
+}
+
 void TRecebimentoAssistente::ExcluirDocumento(int linha)
 {
     TDataSet &doc = Desdobramento.Documentos;
     if (!doc.ativo() || linha < 0 || linha >= doc.quantidadeRegistros()) return;
-    doc.primeiro();
-    for (int i = 0; i < linha; ++i) doc.proximo();
-    if (EhDocumentoCartao(ValorTexto(SelecionarValor(QStringLiteral("select tctdoc from tc where tccod = :0"), doc.campo(QStringLiteral("doctccod")).inteiro()))))
-        throw Excecao(QStringLiteral("Não é possível excluir um documento pago com TEF."));
+    VerificarExclusaoDocumento(linha);
+    doc.irParaPosicao(linha);
     doc.excluir();
+    ProporResto();
+}
+
+void TRecebimentoAssistente::MarcarParcela(int linha)
+{
+    if (!Aberto() || !Desdobramento.Parcelas.Q.irParaPosicao(linha)) return;
+    Desdobramento.MarcarDesmarcar();
+    ProporResto();
+}
+
+void TRecebimentoAssistente::MarcarTodas(bool marcar)
+{
+    if (!Aberto()) return;
+    Desdobramento.MarcarTodos(marcar);
     ProporResto();
 }

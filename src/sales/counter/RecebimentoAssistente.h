@@ -43,6 +43,12 @@ public:
     bool ConfirmarPagamento(int caixa, const TDocumentoRecebimento &d);
     // Removes a typed document: a card one ("CCR", "CDB") is refused.
     void ExcluirDocumento(int linha);
+    // The refusal of ExcluirDocumento alone, asked before the window's question.
+    void VerificarExclusaoDocumento(int linha);
+    // Double click on an instalment: its mark toggles; the title: every row marked or none.
+    // The proposal becomes what the marked instalments leave after the documents.
+    void MarcarParcela(int linha);
+    void MarcarTodas(bool marcar);
 
     TDesdobramentoEfetivacao Desdobramento;
 

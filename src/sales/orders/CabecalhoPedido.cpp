@@ -108,7 +108,7 @@ void ValidarCamposCabecalhoPedido(const TCabecalhoPedido &c)
     if (c.cobranca <= 0) throw ErroCabecalhoPedido(QStringLiteral("Informe a Cobrança."), QStringLiteral("cobranca"));
 }
 
-void VerificarCabecalhoPedido(const TCabecalhoPedido &c, const QString &statusInicio, const TConsulta &dados)
+void VerificarEnderecoNFePedido(const TConsulta &dados)
 {
     if (OperacaoEmiteNFe(dados.texto(QStringLiteral("op_status")), dados.texto(QStringLiteral("op_especie")),
                          dados.texto(QStringLiteral("emp_usa_nfe")))) {
@@ -120,6 +120,11 @@ void VerificarCabecalhoPedido(const TCabecalhoPedido &c, const QString &statusIn
         if (documento.isEmpty() || documento == QLatin1String("*"))
             throw ErroCabecalhoPedido(QStringLiteral("Cliente não possui um CNPJ/CPF válido para NF-e."), QStringLiteral("cliente"));
     }
+}
+
+void VerificarCabecalhoPedido(const TCabecalhoPedido &c, const QString &statusInicio, const TConsulta &dados)
+{
+    VerificarEnderecoNFePedido(dados);
     if (!dados.logico(QStringLiteral("cobranca_valida")))
         throw ErroCabecalhoPedido(QStringLiteral("Cobrança inválida para esse plano de pagamento"), QStringLiteral("cobranca"));
     if (statusInicio != QLatin1String("FT") && c.status == QLatin1String("FT"))

@@ -87,6 +87,9 @@ void ValidarCamposCabecalhoPedido(const TCabecalhoPedido &c);
 // The checks that read the database, on a row of f_validacao_cabecalho_pedido's shape (read
 // by the caller, e.g. with the save's locks).
 void VerificarCabecalhoPedido(const TCabecalhoPedido &c, const QString &statusInicio, const TConsulta &dados);
+// Only the NF-e checks of that row: an operation that issues an NF-e needs the customer's
+// delivery street and district and a CNPJ/CPF other than "*".
+void VerificarEnderecoNFePedido(const TConsulta &dados);
 
 // A new order keeps the codes chosen so far (customer, rep, operation, plan, charge type) in
 // its stored row while it is typed, so that it can be offered back; only while "DIGITANDO".

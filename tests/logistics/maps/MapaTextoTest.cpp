@@ -133,6 +133,27 @@ TEST_F(MapaTextoTest, Layout0DeUmaListaDePedidos)
     EXPECT_ANY_THROW(ImprimirMapaSeparacaoLayout0(Empresa1, 0, QStringLiteral("()"), PortaArquivo, false));
 }
 
+// The counter prints the map of an order at its save, before any invoice: a product with
+// neither segment, brand nor sub-segment is still listed under its own name, and the counter
+// line names the order's customer and the order.
+TEST_F(MapaTextoTest, Layout0DoBalcaoAntesDaNotaComProdutoSemSegmento)
+{
+    ExecutarVarios(QStringLiteral(
+        "insert into pro (procod, prodes, proref, proqem) values (36100, 'PRODUTO SEM SEGMENTO', 'RSS', 1);"
+        "insert into est (estempparcod, estprocod, estend) values (35001, 36100, 'A-01');"
+        "insert into pv (pvcod, pvempparcod, pvsta, pvcliparcod, pvparcod, pvopnfcod, pvca, pvcadhorario, pvdlanc)"
+        "  values (35300, 35001, 'MP', 35020, 35021, 35100, 'BL', localtimestamp, timestamp '2026-12-09 15:30:00');"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviqtde, pviqtdeate, pviqtdeatecar, pvivvate, pviuvemult)"
+        "  values (35300, 35001, 36100, 361, 3, 3, 3, 2, 1)"));
+    const TDadosMapaTexto d = LerDadosMapaTexto(0, Empresa1, 0, {35300});
+    ASSERT_EQ(d.itens.size(), 1);
+    EXPECT_EQ(d.itens.front().prodes, QStringLiteral("PRODUTO SEM SEGMENTO"));
+    EXPECT_EQ(d.itens.front().qtde, Decimal(3));
+    const QString cliente = ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = 35020"))).trimmed();
+    EXPECT_TRUE(d.linhaBL.startsWith(QStringLiteral("Cliente: %1   Pedido: 35300").arg(cliente))) << d.linhaBL.toStdString();
+    EXPECT_EQ(d.dataHoraCarregamento, QDateTime(QDate(2026, 12, 9), QTime(15, 30)));
+}
+
 TEST_F(MapaTextoTest, ItemAlemDaLinha62AbreUmaPaginaComCabecalhos)
 {
     ItensDeMaisDeUmaPagina();

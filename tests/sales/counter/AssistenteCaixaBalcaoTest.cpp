@@ -21,6 +21,7 @@
 
 #include "sales/counter/LeitorCMC7.h"
 #include "support/DireitosTeste.h"
+#include "support/RelogioDeslocado.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -138,7 +139,7 @@ TEST_F(AssistenteCaixaBalcaoTest, DoisCaixasUmaNotaECupomSoDoCaixa)
     pid = Contar(QStringLiteral("select pg_backend_pid()"));
     QString erro;
     try {
-        FaturarPedidoAssistente(p, kOperacaoNotaImpressa, [] { return QString(); });
+        FaturarPedidoAssistente(p, kOperacaoNotaImpressa);
     } catch (const ErroCaixaBalcao &e) {
         erro = e.mensagem();
     }
@@ -158,6 +159,22 @@ TEST_F(AssistenteCaixaBalcaoTest, DoisCaixasUmaNotaECupomSoDoCaixa)
     EXPECT_TRUE(EntregarPedidoPDV(outroPedido, 14800));
     EXPECT_EQ(situacao(outroPedido), QStringLiteral("EP/214"));
     EXPECT_FALSE(EntregarPedidoPDV(outroPedido, 14800));
+}
+
+// With the workstation's clock two hours off, the wizard's invoice carries the server's issue
+// and exit time.
+TEST_F(AssistenteCaixaBalcaoTest, NotaComAHoraDoServidor)
+{
+    const int pedido = pedidoCaixa();
+    ASSERT_TRUE(DefinirOperacaoAssistente(pedido, 14800, kOperacaoNotaImpressa));
+    RelogioDeslocado relogio(-2);
+    const QDateTime servidor = DataHoraServidor();
+    ASSERT_GT(std::abs(QDateTime::currentDateTime().secsTo(servidor)), 3600) << "the client clock is not off";
+    const ResultadoFaturamentoCaixa r = FaturarPedidoAssistente(linha(pedido), kOperacaoNotaImpressa);
+    ASSERT_GT(r.notaFiscal, 0);
+    const QVariantList nota = SelecionarValor(QStringLiteral("select nfcadhorario, nfdtsai + nfhrsai, nfdtemi from nf where nfcod = :0"), r.notaFiscal).toList();
+    for (const QVariant &v : nota.mid(0, 2)) EXPECT_LT(std::abs(servidor.secsTo(v.toDateTime())), 120) << v.toDateTime().toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(nota.value(2).toDate(), servidor.date());
 }
 
 TEST_F(AssistenteCaixaBalcaoTest, ProgressoDaNFeSemPerguntasEComCores)
@@ -379,6 +396,36 @@ TEST_F(AssistenteCaixaBalcaoTest, LeitorCMC7AlimentadoPorArquivo)
     DefinirLeitorCMC7(nullptr);
 }
 
+// The queue shows the plan's and the operation's names, the customer's locality, city and
+// state, and lists an order without items too.
+TEST_F(AssistenteCaixaBalcaoTest, FilaMostraNomesELocalEPedidoSemItens)
+{
+    const int pedido = pedidoCaixa();
+    const int semItens = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('pv_pvcod_seq')")));
+    ExecutarTodos({QStringLiteral("insert into pv (pvcod, pvnumped, pvempparcod, pvcliparcod, pvrcaparcod, pvopnfcod, pvplpgcod, pvtccod, pvsta, pvsit, "
+                                  "pvbloq, pvcanal, pvcadhorario) values (%1, %1, 14800, 14801, 14802, 211, 14820, 14810, 'MP', 'APROVADO', 'N', 'BL', "
+                                  "localtimestamp)").arg(semItens),
+                   QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (14890, 'CAMPINAS', 'SP') on conflict do nothing"),
+                   QStringLiteral("insert into loc (loccod, locdes) values (14891, 'CENTRO') on conflict do nothing"),
+                   QStringLiteral("update cli set climuncodent = 14890, cliloccod = 14891 where cliparcod = 14801")});
+    TFormCaixaBalcaoTEF fila;
+    fila.SelecionarPedidosPendentes();
+    ASSERT_GE(linhaJanela(fila, semItens), 0);
+    const int l = linhaJanela(fila, pedido);
+    ASSERT_GE(l, 0);
+    QStringList cabecalhos;
+    for (int c = 0; c < fila.DBGridB->columnCount(); ++c) cabecalhos << fila.DBGridB->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(cabecalhos, (QStringList{"Cliente", "Dt.Lan", "Pedido", "Total", "Vl.Atendido", "Cob", "Pl.Pg", "Carreg", "Sta", "Cód.Op", "Operação",
+                                       "Fantasia", "Vendedor", "Localidade", "Cidade", "UF"}));
+    const auto celula = [&](int c) { return fila.DBGridB->item(l, c)->text(); };
+    EXPECT_EQ(celula(6), ValorTexto(SelecionarValor(QStringLiteral("select plpgdes from plpg where plpgcod = 14820"))));
+    EXPECT_EQ(celula(9), QStringLiteral("211"));
+    EXPECT_EQ(celula(10), QStringLiteral("NOTA IMPRESSA"));
+    EXPECT_EQ(celula(13), QStringLiteral("CENTRO"));
+    EXPECT_EQ(celula(14), QStringLiteral("CAMPINAS"));
+    EXPECT_EQ(celula(15), QStringLiteral("SP"));
+}
+
 // The queue's "Cód.Op" cell: a qualifying operation changes the row shown (its kind and
 // colour), never the order; an operation outside the company's list, or for CPF sales only
 // to a CPF-less list, puts the row's operation back. Only that cell is editable.
@@ -397,14 +444,14 @@ TEST_F(AssistenteCaixaBalcaoTest, OperacaoDigitadaNaFilaSoMudaALinha)
     struct Caso {
         const char *digitado;
         bool aceito;
-        const char *codigo, *especie;
+        const char *codigo, *nome;
     };
-    for (const Caso c : {Caso{"213", true, "213", "NF"}, Caso{"14870", false, "213", "NF"}, Caso{"abc", false, "213", "NF"},
-                         Caso{"214", true, "214", "CF"}}) {
+    for (const Caso c : {Caso{"213", true, "213", "NFE BALCAO"}, Caso{"14870", false, "213", "NFE BALCAO"}, Caso{"abc", false, "213", "NFE BALCAO"},
+                         Caso{"214", true, "214", "CUPOM PDV"}}) {
         fila.DBGridB->item(l, TFormCaixaBalcaoTEF::ColunaOperacao)->setText(QString::fromLatin1(c.digitado));
         EXPECT_EQ(fila.fila()[size_t(l)].operacao, QString::fromLatin1(c.codigo).toInt()) << c.digitado;
         EXPECT_EQ(fila.DBGridB->item(l, TFormCaixaBalcaoTEF::ColunaOperacao)->text(), QString::fromLatin1(c.codigo)) << c.digitado;
-        EXPECT_EQ(fila.DBGridB->item(l, 10)->text(), QString::fromLatin1(c.especie)) << c.digitado;
+        EXPECT_EQ(fila.DBGridB->item(l, 10)->text(), QString::fromLatin1(c.nome)) << c.digitado;
         EXPECT_EQ(fila.AlterarOperacaoLinha(l, QString::fromLatin1(c.digitado)), c.aceito) << c.digitado;
     }
     EXPECT_EQ(fila.DBGridB->item(l, 0)->foreground().color(), QColor(Qt::blue));

@@ -26,6 +26,8 @@ protected:
             QStringLiteral("update par set parmuncod = 14600 where parcod in (14600, 14610)"),
             QStringLiteral("update par set pardes = 'SUPERMERCADO BOM PRECO', parfan = 'BOM PRECO' where parcod = 14610"),
             QStringLiteral("update emp set empregtribcod = 1 where empparcod = 14600"),
+            // the cashier is no seller: the company lets the seller be chosen on each order
+            QStringLiteral("update conf set conf_pv_altera_rca = 'S' where confempparcod = 14600"),
             QStringLiteral("insert into par (parcod, pardes, parsit) values (14620, 'VENDEDOR BALCAO', 'A'), (14621, 'OUTRO VENDEDOR', 'A'), "
                            "(14629, 'CAIXA BALCAO', 'A') on conflict do nothing"),
             QStringLiteral("insert into rca (rcaparcod) values (14620), (14621) on conflict do nothing"),

@@ -1,6 +1,8 @@
 // The counter cashier without its window: the queue, repricing, the return to the seller, the
 // invoicing (once, from two stations) and the hand-off of the invoice.
 #include "sales/counter/CaixaBalcao.h"
+#include "support/RelogioDeslocado.h"
+#include "framework/db/AcessoServidor.h"
 #include "sales/counter/DocumentoCaixaBalcao.h"
 #include "sales/counter/FormCaixaBalcao.h"
 #include "sales/counter/ParcelasCaixaBalcao.h"
@@ -237,6 +239,21 @@ TEST_F(CaixaBalcaoTest, FaturamentoAtrasoENumeroDeAutorizacao)
     EXPECT_TRUE(FilaCaixaBalcao(7800, false).empty());
     EXPECT_TRUE(recusaFaturamento(p).startsWith(QStringLiteral("Erro no faturamento: ")));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfpvcod = :0"), pedido), 1);
+}
+
+// With the workstation's clock two hours off, the invoice carries the server's issue and
+// exit time.
+TEST_F(CaixaBalcaoTest, NotaComAHoraDoServidor)
+{
+    const int pedido = pedidoCaixa();
+    RelogioDeslocado relogio(2);
+    const QDateTime servidor = DataHoraServidor();
+    ASSERT_GT(std::abs(QDateTime::currentDateTime().secsTo(servidor)), 3600) << "the client clock is not off";
+    const ResultadoFaturamentoCaixa r = FaturarPedidoCaixa(linha(pedido), {}, {});
+    ASSERT_GT(r.notaFiscal, 0);
+    const QVariantList nota = SelecionarValor(QStringLiteral("select nfcadhorario, nfdtsai + nfhrsai, nfdtemi from nf where nfcod = :0"), r.notaFiscal).toList();
+    for (const QVariant &v : nota.mid(0, 2)) EXPECT_LT(std::abs(servidor.secsTo(v.toDateTime())), 120) << v.toDateTime().toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(nota.value(2).toDate(), servidor.date());
 }
 
 // Another cashier invoices the order first and holds it until it commits: this station waits,

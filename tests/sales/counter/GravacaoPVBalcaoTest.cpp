@@ -254,6 +254,96 @@ TEST_F(GravacaoBalcaoTest, RecusasAntesDeQualquerEscrita)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from descpv where descpvpvcod = :0 and descpvtipo = 'P'"), p), 1);
 }
 
+// The header as the window checks it before a product, run again by the save: each refusal
+// writes nothing and leaves the order typed and held by the clerk.
+TEST_F(GravacaoBalcaoTest, CabecalhoRecusadoNaGravacao)
+{
+    const int p = pedido({{7700, "2", "10", "10"}});
+    ExecutarTodos({QStringLiteral("update conf set conf_usa_nfe = 'S' where confempparcod = 7600"),
+                   QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfsta, opnfsit, opnfnat, opnfesp, opnftopnfcod) values "
+                                  "(7631, 'VENDA NFE', 'A', 'A', 'S', 'NF', 'VE'), (7632, 'VENDA NFCE', 'G', 'A', 'S', 'NF', 'VE') on conflict do nothing"),
+                   QStringLiteral("insert into lay (laycod, laydes, laymodelo) values (7690, 'NFCE', '65') on conflict do nothing"),
+                   QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (7600, 7632, 7690) on conflict do nothing"),
+                   QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (7691, 'SAO PAULO', 'SP'), (7692, 'RIO DE JANEIRO', 'RJ') "
+                                  "on conflict do nothing"),
+                   QStringLiteral("update par set parmuncod = 7691 where parcod = 7600"),
+                   QStringLiteral("update par set parmuncod = 7692 where parcod = 7601")});
+    const auto sql = [](const char *s) { return [s] { ExecutarComando(QString::fromUtf8(s)); }; };
+    struct Caso {
+        const char *nome;
+        std::function<void(TCabecalhoBalcao &)> ajuste;
+        std::function<void()> preparar;
+        const char *mensagem;
+        const char *campo;
+    };
+    const std::vector<Caso> casos{
+        {"sem operação", [](TCabecalhoBalcao &c) { c.operacao = 0; }, [] {}, "Informe a Operação da Nota Fiscal.", "operacao"},
+        {"NF-e sem rua", [](TCabecalhoBalcao &c) { c.operacao = 7631; }, sql("update cli set cliruaent = '', clibaient = 'CENTRO' where cliparcod = 7601"),
+         "Cliente não possui Endereço de Entrega.", "cliente"},
+        {"NF-e sem bairro", [](TCabecalhoBalcao &c) { c.operacao = 7631; }, sql("update cli set cliruaent = 'RUA A', clibaient = '' where cliparcod = 7601"),
+         "Cliente não possui Bairro de Entrega.", "cliente"},
+        {"NF-e com documento *", [](TCabecalhoBalcao &c) { c.operacao = 7631; },
+         [] {
+             ExecutarTodos({QStringLiteral("update cli set cliruaent = 'RUA A', clibaient = 'CENTRO' where cliparcod = 7601"),
+                            QStringLiteral("update par set parcnpjcpf = '*' where parcod = 7601")});
+         },
+         "Cliente não possui um CNPJ/CPF válido para NF-e.", "cliente"},
+        {"NFC-e de outra UF", [](TCabecalhoBalcao &c) { c.operacao = 7632; }, sql("update par set parcnpjcpf = '12345678000199' where parcod = 7601"),
+         "UF do cliente diferente da UF da empresa para emissão de NFCe.", "cliente"},
+    };
+    for (const Caso &caso : casos) {
+        caso.preparar();
+        TCabecalhoBalcao c = cabecalho(p);
+        caso.ajuste(c);
+        QString mensagem, campo;
+        try {
+            GravarPedidoBalcao(c, 7609, kSim);
+        } catch (const ErroPVBalcao &e) {
+            mensagem = e.mensagem();
+            campo = e.campo();
+        }
+        EXPECT_EQ(mensagem, QString::fromUtf8(caso.mensagem)) << caso.nome;
+        EXPECT_EQ(campo, QString::fromLatin1(caso.campo)) << caso.nome;
+        EXPECT_EQ(texto("select pvsit || pvsta || pvusuparcodalterando || pvopnfcod from pv where pvcod = :0", p), QStringLiteral("DIGITANDOAA76097630"))
+            << caso.nome;
+        EXPECT_EQ(valor("select estqtderes from est where estempparcod = 7600 and estprocod = :0", 7700), Decimal()) << caso.nome;
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from car where carempparcod = 7600")), 0) << caso.nome;
+        EXPECT_TRUE(impressos.isEmpty()) << caso.nome;
+    }
+    // the same state passes: the NFC-e customer in the company's state
+    ExecutarComando(QStringLiteral("update par set parmuncod = 7691 where parcod = 7601"));
+    TCabecalhoBalcao c = cabecalho(p);
+    c.operacao = 7632;
+    EXPECT_EQ(texto("select (pvdlanc is null)::text from pv where pvcod = :0", p), QStringLiteral("true"));
+    EXPECT_NO_THROW(GravarPedidoBalcao(c, 7609, kNao));
+    EXPECT_EQ(texto("select pvopnfcod from pv where pvcod = :0", p), QStringLiteral("7632"));
+    // the save dates the order (the separation map's "Data")
+    EXPECT_EQ(texto("select (pvdlanc::date = current_date)::text from pv where pvcod = :0", p), QStringLiteral("true"));
+}
+
+// The observations typed are written by the save's transaction: a save that fails keeps the
+// stored ones; the next save that succeeds writes them.
+TEST_F(GravacaoBalcaoTest, ObservacoesSoComAGravacao)
+{
+    const int p = pedido({{7700, "2", "10", "10"}});
+    ExecutarTodos({QStringLiteral("update pv set pvobsped = 'ANTIGA', pvobsnf = 'NOTA ANTIGA' where pvcod = %1").arg(p),
+                   QStringLiteral("create function f_teste_falha_pv() returns trigger language plpgsql as $$ begin "
+                                  "if new.pvsit is distinct from old.pvsit then raise exception 'falha de teste'; end if; return new; end $$"),
+                   QStringLiteral("create trigger pv_teste_falha before update on pv for each row execute function f_teste_falha_pv()")});
+    TCabecalhoBalcao c = cabecalho(p);
+    c.gravarObservacoes = true;
+    c.observacoesLidas = LerObservacoesPedidoBalcao(p, 7600);
+    c.observacoes = c.observacoesLidas;
+    c.observacoes.pedido = QStringLiteral("NOVA ÉPOCA");
+    EXPECT_THROW(GravarPedidoBalcao(c, 7609, kNao), Excecao);
+    EXPECT_EQ(texto("select pvobsped || '|' || pvobsnf || '|' || pvsit from pv where pvcod = :0", p), QStringLiteral("ANTIGA|NOTA ANTIGA|DIGITANDO"));
+    ExecutarComando(QStringLiteral("drop trigger pv_teste_falha on pv"));
+    const ResultadoGravacaoBalcao r = GravarPedidoBalcao(c, 7609, kNao);
+    EXPECT_EQ(texto("select pvobsped || '|' || pvobsnf from pv where pvcod = :0", p), QStringLiteral("NOVA EPOCA|NOTA ANTIGA"));
+    EXPECT_EQ(r.observacoes.pedido, QStringLiteral("NOVA EPOCA"));
+    EXPECT_EQ(r.observacoes.notaFiscal, QStringLiteral("NOTA ANTIGA"));
+}
+
 TEST_F(GravacaoBalcaoTest, AlterarDaUmaMarcaSo)
 {
     const int p = pedido({{7700, "1", "10", "10"}});

@@ -61,6 +61,8 @@ protected:
             QStringLiteral("insert into regtrib (regtribcod) values (1) on conflict do nothing"),
             QStringLiteral("update par set parmuncod = 7400 where parcod = 7400"),
             QStringLiteral("update emp set empregtribcod = 1 where empparcod = 7400"),
+            // the clerk is no seller: the company lets the seller be chosen on each order
+            QStringLiteral("update conf set conf_pv_altera_rca = 'S' where confempparcod = 7400"),
             QStringLiteral("insert into par (parcod, pardes, parsit) values (7402, 'RCA', 'A'), (7409, 'BALCONISTA', 'A') on conflict do nothing"),
             QStringLiteral("insert into rca (rcaparcod) values (7402) on conflict do nothing"),
             QStringLiteral("insert into lp (lpcod, lpdes, lpuf, lpempparcod, lppercdesc, lpsta) values (7400, 'LIVRO SP', 'SP', 7400, 0, 'A') "
@@ -302,6 +304,206 @@ TEST_F(PVBalcaoTest, FaixaDeQuantidadeAplicaESai)
     EXPECT_EQ(i.venda, D("12.50"));
     EXPECT_EQ(i.faixa, 0);
     EXPECT_FALSE(aplicada);
+}
+
+// The item editor of the window: the band of the typed quantity sets its rate and sale value
+// (10 to 20 at 5 %: 10 gives 11,88, written so; 9 goes back to 12,50); a discount above the
+// product's passes within the order's discount rule, whose code the order keeps and whose
+// use the save records; above the rule it is refused.
+TEST_F(PVBalcaoTest, EditorAplicaFaixaERegraDeDesconto)
+{
+    ExecutarTodos({QStringLiteral("insert into descqtde (dqcod, dqprocod, dquvecod, dqsta, dqdtini, dqdtfim) values "
+                                  "(7477, 7500, 75001, 'A', current_date - 1, current_date + 1)"),
+                   QStringLiteral("insert into descqtdei (dqidqcod, dqiqtde, dqiqtate, dqitaxa, dqivl) values (7477, 10, 20, 5, 0)"),
+                   QStringLiteral("update est set estqtde = 40 where estempparcod = 7400 and estprocod = 7500")});
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
+    const auto quantidade = [&](const char *q) {
+        janela.EditQtde->setText(QString::fromLatin1(q));
+        emit janela.EditQtde->textEdited(janela.EditQtde->text());
+    };
+    struct Caso {
+        const char *qtde, *venda, *perc;
+    };
+    for (const Caso c : {Caso{"10", "11,88", "5,00"}, Caso{"9", "12,50", "0,00"}, Caso{"20", "11,88", "5,00"}, Caso{"21", "12,50", "0,00"}}) {
+        quantidade(c.qtde);
+        EXPECT_EQ(janela.EditVlVenda->text(), QString::fromLatin1(c.venda)) << c.qtde;
+        EXPECT_EQ(janela.EditPercDescAplicado->text(), QString::fromLatin1(c.perc)) << c.qtde;
+    }
+    quantidade("10");
+    ASSERT_TRUE(janela.IncluirItem()) << r.ultimoTexto().toStdString();
+    const int pedido = Contar(QStringLiteral("select max(pvipvcod) from pvi where pviprocod = 7500"));
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvivlven from pvi where pvipvcod = :0"), pedido)), D("11.88"));
+    EXPECT_EQ(Contar(QStringLiteral("select coalesce(pvdescpvcod, 0) from pv where pvcod = :0"), pedido), 0);
+
+    // out of the band, 15 % above the product's 10 %: the rule of this customer allows up to 15
+    ExecutarTodos({QStringLiteral("insert into descontopv (descpvcod, descpvcliparcod, descpvperc) values (7490, 7401, 15)"),
+                   QStringLiteral("insert into descontopv (descpvcod, descpvcliparcod, descpvplpgcod, descpvperc) values (7491, 7402, 7420, 50)")});
+    struct CasoRegra {
+        const char *perc, *venda;
+        bool aceito;
+    };
+    for (const CasoRegra c : {CasoRegra{"16,00", "10,50", false}, CasoRegra{"15,00", "10,63", true}}) {
+        janela.EditProCod->setText(QStringLiteral("7500"));
+        janela.EditEmbalagem->setText(QStringLiteral("75001"));
+        ASSERT_TRUE(janela.CarregarPrecoProduto());
+        quantidade("2");
+        janela.EditPercDescAplicado->setText(QString::fromLatin1(c.perc));
+        janela.EditVlVenda->setText(QString::fromLatin1(c.venda));
+        if (!c.aceito) r.responder(QStringLiteral("OK"));
+        EXPECT_EQ(janela.IncluirItem(), c.aceito) << c.perc;
+        if (!c.aceito) EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Desconto não permitido."))) << r.ultimoTexto().toStdString();
+        EXPECT_EQ(Contar(QStringLiteral("select coalesce(pvdescpvcod, 0) from pv where pvcod = :0"), pedido), c.aceito ? 7490 : 0) << c.perc;
+    }
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvivlven from pvi where pvipvcod = :0 and pviprocod = 7500"), pedido)), D("10.63"));
+    // the save spends the rule
+    r.responder(QStringLiteral("Sim"));
+    ASSERT_TRUE(janela.tbGravarClick()) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select descpvsta from descontopv where descpvcod = 7490"))), QStringLiteral("U"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select descpvsta from descontopv where descpvcod = 7491"))), QStringLiteral("D"));
+    r.limpar();
+}
+
+// A product without a price is refused once: the packaging's exit that the message's focus
+// change brings does not load and refuse it again behind the first message.
+TEST_F(PVBalcaoTest, ProdutoSemPrecoRecusadoUmaVez)
+{
+    ExecutarTodos({QStringLiteral("insert into pro (procod, prodes, proncm) values (7504, 'SEM PRECO', '34022000') on conflict do nothing"),
+                   QStringLiteral("insert into uve (uvecod, uveprocod, uvemult, uvedispven, uvedes, uveun) values (75041, 7504, 1, 'S', 'CAIXA', 'CX') "
+                                  "on conflict do nothing"),
+                   QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estcstpiscofinscod) values (7400, 7504, 8, 1) on conflict do nothing")});
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
+    janela.EditProCod->setText(QStringLiteral("7504"));
+    janela.EditEmbalagem->setText(QStringLiteral("75041"));
+    bool segunda = true;
+    r.responderCom([&](QWidget *w) {
+        segunda = janela.CarregarPrecoProduto();   // the exit of the packaging while the message is up
+        emit janela.EditEmbalagem->editingFinished();
+        w->close();
+    });
+    EXPECT_FALSE(janela.CarregarPrecoProduto());
+    EXPECT_FALSE(segunda);
+    ASSERT_EQ(r.textos().size(), 1) << r.textos().join(u'|').toStdString();
+    EXPECT_TRUE(r.textos().front().contains(QStringLiteral("Este produto está sem valor para venda."))) << r.textos().front().toStdString();
+    // leaving the emptied packaging afterwards says nothing more
+    emit janela.EditEmbalagem->editingFinished();
+    EXPECT_EQ(r.textos().size(), 1);
+    EXPECT_EQ(r.naoEsperados(), 0);
+    r.limpar();
+}
+
+// "&Novo" takes the company's defaults: the configured seller, consumer, operation, plan and
+// charge type; without a configured seller the logged employee when he is one, else the
+// warning, unless the seller may be chosen.
+TEST_F(PVBalcaoTest, NovoTomaOsPadroesDaEmpresa)
+{
+    struct Caso {
+        const char *nome;
+        const char *conf;           // the company's settings
+        bool vendedor;              // the clerk 7409 is a seller
+        const char *rca, *cliente, *operacao, *plano, *cobranca;
+        const char *aviso;
+    };
+    const Caso casos[] = {
+        {"tudo configurado",
+         "conf_rca_pvvarejo = 7402, conf_cli_pvvarejo = 7401, conf_opnf_pvvarejo = 7430, conf_pp_pvvarejo = 7420, conf_tc_pvvarejo = 7410, "
+         "conf_pv_altera_rca = 'N'",
+         false, "7402", "7401", "7430", "7420", "7410", ""},
+        {"sem consumidor: nem plano nem cobrança",
+         "conf_rca_pvvarejo = 7402, conf_cli_pvvarejo = 0, conf_opnf_pvvarejo = 7430, conf_pp_pvvarejo = 7420, conf_tc_pvvarejo = 7410",
+         false, "7402", "", "7430", "", "", ""},
+        {"o balconista vendedor", "conf_rca_pvvarejo = 0, conf_cli_pvvarejo = 0, conf_opnf_pvvarejo = 0, conf_pv_altera_rca = 'N'", true, "7409", "", "", "", "",
+         ""},
+        {"balconista que não vende", "conf_rca_pvvarejo = 0, conf_pv_altera_rca = 'N'", false, "", "", "", "", "", "O usuário logado não é Vendedor"},
+        {"vendedor escolhido a cada pedido", "conf_rca_pvvarejo = 0, conf_pv_altera_rca = 'S'", false, "", "", "", "", "", ""},
+    };
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    for (const Caso &c : casos) {
+        ExecutarComando(QStringLiteral("update conf set %1 where confempparcod = 7400").arg(QString::fromLatin1(c.conf)));
+        ExecutarComando(c.vendedor ? QStringLiteral("insert into rca (rcaparcod) values (7409) on conflict do nothing")
+                                   : QStringLiteral("delete from rca where rcaparcod = 7409"));
+        r.limpar();
+        if (*c.aviso) r.responder(QStringLiteral("OK"));
+        TFormPVBalcao janela;
+        DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+        janela.tbNovoClick();
+        EXPECT_EQ(janela.EditRca->text(), QString::fromLatin1(c.rca)) << c.nome;
+        EXPECT_EQ(janela.EditCliente->text(), QString::fromLatin1(c.cliente)) << c.nome;
+        EXPECT_EQ(janela.EditOperacao->text(), QString::fromLatin1(c.operacao)) << c.nome;
+        EXPECT_EQ(janela.EditPlano->text(), QString::fromLatin1(c.plano)) << c.nome;
+        EXPECT_EQ(janela.EditCobranca->text(), QString::fromLatin1(c.cobranca)) << c.nome;
+        EXPECT_EQ(r.textos().join(u'|').trimmed(), QString::fromUtf8(c.aviso)) << c.nome;
+        EXPECT_EQ(r.naoEsperados(), 0) << c.nome;
+        janela.Desistir(false);
+    }
+    r.limpar();
+}
+
+// Closing with an order in edit asks the save question: Cancel keeps the window and the
+// order held; No gives the edit up and clears the marker; Yes saves.
+TEST_F(PVBalcaoTest, FecharComPedidoEmEdicaoPergunta)
+{
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    const int pedido = pedidoBalcao();
+    ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviqtdeatecar, "
+                                   "pviuvemult, pvivltab, pvivlven, pvivltotal) values (:0, 7400, 7500, 75001, 1, 1, 1, 1, 1, 12.5, 12.5, 12.5)"),
+                    pedido);
+    ExecutarComando(QStringLiteral("update pv set pvsit = 'APROVADO', pvdtprog = current_date where pvcod = :0"), pedido);
+    const auto marcador = [&] { return Contar(QStringLiteral("select coalesce(pvusuparcodalterando, 0) from pv where pvcod = :0"), pedido); };
+    {
+        TFormPVBalcao janela;
+        DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+        janela.show();
+        janela.MostrarPedidoGravado(pedido, 7400);
+        ASSERT_TRUE(janela.tbAlterarClick());
+        EXPECT_EQ(marcador(), 7409);
+        r.responder(QStringLiteral("Cancelar"));
+        EXPECT_FALSE(janela.close());
+        EXPECT_TRUE(janela.isVisible());
+        EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Deseja salvar alterações antes de sair?"));
+        EXPECT_EQ(marcador(), 7409);
+        r.responder(QStringLiteral("Não"));
+        EXPECT_TRUE(janela.close());
+        EXPECT_EQ(marcador(), 0);
+        EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido)).trimmed(), QStringLiteral("AA"));
+    }
+    EXPECT_EQ(r.naoEsperados(), 0);
+    r.limpar();
+}
+
+// A product is entered only under a complete header: without the operation the product is
+// given up, the tab "Pedido" shows and the operation gets the focus.
+TEST_F(PVBalcaoTest, ProdutoSoComCabecalhoCompleto)
+{
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
+    janela.EditOperacao->clear();
+    janela.PageControl->setCurrentIndex(1);
+    janela.EditProCod->setText(QStringLiteral("7500"));
+    janela.EditEmbalagem->setText(QStringLiteral("75001"));
+    r.responder(QStringLiteral("OK"));
+    EXPECT_FALSE(janela.CarregarPrecoProduto());
+    EXPECT_TRUE(r.ultimoTexto().trimmed().endsWith(QStringLiteral("Informe a Operação da Nota Fiscal."))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(janela.PageControl->currentIndex(), 0);
+    EXPECT_TRUE(janela.EditProCod->text().isEmpty());
+    EXPECT_TRUE(janela.EditVlProduto->text().isEmpty() || janela.EditVlProduto->text() == QStringLiteral("12,50"));
+    EXPECT_EQ(r.naoEsperados(), 0);
+    janela.Desistir(false);
+    r.limpar();
 }
 
 TEST_F(PVBalcaoTest, RecusasNaoGravamNada)

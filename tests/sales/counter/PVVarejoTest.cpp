@@ -10,6 +10,7 @@
 #include "sales/invoicing/FaturamentoTeste.h"
 #include "sales/orders/ImpressaoPedidoTexto.h"
 #include "sales/orders/RelatorioPV.h"
+#include "sales/orders/RegrasPrazoCredito.h"
 
 #include "framework/business/EdicaoUsuario.h"
 #include "framework/output/ImpressaoRAV.h"
@@ -22,6 +23,9 @@
 #include "support/DireitosTeste.h"
 
 #include <QFile>
+#include "framework/data/CamposModelo.h"
+#include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -173,9 +177,10 @@ TEST_F(PVVarejoTest, AprovadoComEstoqueFinalizadoEFaturadoComParcelasAbertas)
     ASSERT_EQ(r.notas.size(), 1);
     EXPECT_EQ(r.barraStatus, QStringLiteral("Pedido gravado com sucesso."));
     EXPECT_TRUE(r.cortes.isEmpty());
-    EXPECT_EQ(historico(p.pedido).mid(0, 2),
-              (QStringList{QStringLiteral("AA|Pedido Aceito e Aprovado|fechado"), QStringLiteral("FN|Pedido Finalizado|") +
-                                                                                      (historico(p.pedido).size() > 2 ? QStringLiteral("fechado") : QStringLiteral("aberto"))}));
+    // approved, finalised, then invoiced: only the invoice's row stays open
+    EXPECT_EQ(historico(p.pedido),
+              (QStringList{QStringLiteral("AA|Pedido Aceito e Aprovado|fechado"), QStringLiteral("FN|Pedido Finalizado|fechado"),
+                           QStringLiteral("FT|Pedido Faturado pelo sistema.|aberto")}));
     EXPECT_EQ(Texto(QStringLiteral("select pvcanal from pv where pvcod = :0"), p.pedido), QStringLiteral("BL"));
     EXPECT_EQ(Texto(QStringLiteral("select pvca from pv where pvcod = :0"), p.pedido), QStringLiteral("BL"));
     // the invoice of this origin, its instalments open although the company settles automatically
@@ -207,6 +212,9 @@ TEST_F(PVVarejoTest, EfetivacaoNoLocalAbreAGaveta)
     ASSERT_GT(parcelas, 0);
     TDesdobramentoEfetivacao pagina;
     ASSERT_TRUE(CarregarEfetivacaoVarejo(pagina, NotaParcelasAbertasVarejo(p.pedido, Empresa), Empresa));
+    // nothing marked on load: the cashier marks what is paid now
+    EXPECT_EQ(pagina.QuantidadeMarcadas(), 0);
+    pagina.MarcarTodos(true);
     EXPECT_EQ(pagina.QuantidadeMarcadas(), parcelas);
     EXPECT_EQ(pagina.TotalMarcado(), Decimal::deTexto(u"28.40"));
     EXPECT_EQ(TrocoVarejo(Decimal(30), p.atendido()), Decimal::deTexto(u"1.60"));
@@ -240,6 +248,7 @@ TEST_F(PVVarejoTest, EfetivacaoComDocumentoDigitado)
     ExecutarComando(QStringLiteral("update cpr set cpr_conta_id = 1, cpr_cc_id = 1 where cprnfcod = :0"), r.notas.front());
     TDesdobramentoEfetivacao pagina;
     ASSERT_TRUE(CarregarEfetivacaoVarejo(pagina, r.notas.front(), Empresa));
+    pagina.MarcarTodos(true);
     pagina.NovoDocumento();
     pagina.Documentos.campo(QStringLiteral("doctccod")).definirValor(9050);
     pagina.SairCobranca();
@@ -277,6 +286,45 @@ TEST_F(PVVarejoTest, NadaDisponivelRecusaEParteDisponivelCorta)
     EXPECT_TRUE(r.barraStatus.isEmpty());
     ASSERT_TRUE(r.faturado) << r.erroFaturamento.toStdString();
     EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select sum(nfiqtde) from nfi where nfippcod = :0"), parte.pedido)), Decimal(3));
+}
+
+// A term sale is held to the customer's credit by what it serves, not by what it orders; the
+// saved order keeps the customer's area and group and the customer's price column with its
+// extension days.
+TEST_F(PVVarejoTest, CreditoPeloAtendidoEAreaGrupoEColunaGravados)
+{
+    ExecutarTodos({QStringLiteral("update est set estqtde = 3 where estempparcod = 900 and estprocod = 9002"),
+                   QStringLiteral("update plpg set plpgpzmedio = 60 where plpgcod = 9001"),
+                   QStringLiteral("update cli set cli_av_codigo = 11, cli_cg_codigo = 12 where cliparcod = 901"),
+                   QStringLiteral("insert into clipp (clippcliparcod, clippppcod, clippclpcod, clippprorrog) values (901, 9001, 97, 15) on conflict do nothing"),
+                   QStringLiteral("update clipp set clippclpcod = 97, clippprorrog = 15 where clippcliparcod = 901 and clippppcod = 9001")});
+    // 4 ordered at 7,10 (28,40), 3 served (21,30)
+    struct Caso {
+        const char *nome;
+        Decimal folga;      // the limit over what is available now, minus 21,30
+        bool aceito;
+    };
+    const Caso casos[] = {{"atendido acima do crédito", Decimal::deTexto(u"-0.01"), false}, {"pedido acima, atendido dentro", Decimal::deTexto(u"3.70"), true}};
+    for (const Caso &c : casos) {
+        ExecutarComando(QStringLiteral("update cli set clilim = clilim - cast(:0 as numeric) + 21.30 + cast(:1 as numeric) where cliparcod = 901"),
+                        {QVariant::fromValue(CreditoDisponivel(901, 0)), QVariant::fromValue(c.folga)});
+        const int antes = Contar(QStringLiteral("select count(*) from pv"));
+        TPedidoVarejo p = venda("4");
+        const QString erro = recusa(p);
+        if (!c.aceito) {
+            EXPECT_EQ(erro, QStringLiteral("Valor ultrapassa o limite de crédito disponível.")) << c.nome;
+            EXPECT_EQ(Contar(QStringLiteral("select count(*) from pv")), antes) << c.nome;
+            EXPECT_EQ(Contar(QStringLiteral("select estqtderes from est where estempparcod = 900 and estprocod = 9002")), 0) << c.nome;
+            continue;
+        }
+        EXPECT_TRUE(erro.isEmpty()) << c.nome << " " << erro.toStdString();
+        const int pedido = Contar(QStringLiteral("select max(pvcod) from pv"));
+        EXPECT_EQ(Texto(QStringLiteral("select pv_av_codigo || '/' || pv_cg_codigo || '/' || pvclpcodate || '/' || pvclippprorrog from pv where pvcod = :0"),
+                        pedido),
+                  QStringLiteral("11/12/97/15"))
+            << c.nome;
+        EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvtate from pv where pvcod = :0"), pedido)), Decimal::deTexto(u"21.30")) << c.nome;
+    }
 }
 
 TEST_F(PVVarejoTest, FalhaNoFaturamentoVoltaAAeNadaImprime)
@@ -494,6 +542,7 @@ TEST_F(PVVarejoTest, JanelaGravaFaturaEEfetiva)
         w.EditValorPago->setText(QStringLiteral("30,00"));
         emit w.EditValorPago->textEdited(w.EditValorPago->text());
         EXPECT_EQ(w.EditTroco->text(), QStringLiteral("1,60"));
+        w.MarcarTodasParcelas();
         r.responder(QStringLiteral("Não"));
         EXPECT_FALSE(w.Efetivar());
         EXPECT_EQ(ecf->AcionamentosGaveta(), 0);
@@ -522,6 +571,118 @@ TEST_F(PVVarejoTest, JanelaGravaFaturaEEfetiva)
         r.responder(QStringLiteral("OK"));
         w.ReducaoZ();
         EXPECT_EQ(r.ultimoTexto(), QStringLiteral("Erro de Execução na Função. Verifique!"));
+        EXPECT_EQ(r.naoEsperados(), 0);
+    }
+    DefinirImpressoraFiscal(nullptr);
+}
+
+// The settlement tab marks by row: two of three instalments marked show 02, their sum and
+// the differences, and only they are settled; the first title marks all, then unmarks all.
+TEST_F(PVVarejoTest, JanelaMarcaParcelasEEfetivaSoAsMarcadas)
+{
+    ExecutarTodos({QStringLiteral("update tc set tcbaidoc = 'S', tclancx = 'S' where tccod = 9001"),
+                   QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (9070, 900, 'CAIXA LOJA', 'CAIXA') on conflict do nothing"),
+                   QStringLiteral("update conf set conf_cli_pvvarejo = 901, conf_rca_pvvarejo = 903, conf_opnf_pvvarejo = 9001, conf_tc_pvvarejo = 9001, "
+                                  "conf_pp_pvvarejo = 9001, conf_cx_pvvarejo = 9070, conf_ecf_usa_gaveta = 'N' where confempparcod = 900")});
+    DefinirImpressoraFiscal(std::make_unique<TImpressoraFiscalSimulada>(pastaEcf.path()));
+    auto &r = RespondedorDialogos::instancia();
+    {
+        TFormPVvarejo w;
+        DarTodosDireitos(w, QStringLiteral("formpvvarejo"));
+        w.show();
+        ASSERT_TRUE(w.Novo());
+        w.Pedido.itens = venda("4").itens;
+        w.EditProgramado->setText(DataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy")));
+        ASSERT_TRUE(w.Gravar());
+        ASSERT_TRUE(w.tbGravarEf->isEnabled());
+        const int nota = NotaParcelasAbertasVarejo(w.UltimoPedidoFinalizado, Empresa);
+        const QString abertas = QStringLiteral("select count(*) from cprpg join cpr on cprcod = cprpgcprcod and cprempparcod = cprpgcprempparcod "
+                                               "where cprnfcod = :0 and cprpgsta = 'A'");
+        ASSERT_EQ(Contar(abertas, nota), 3);
+        EXPECT_TRUE(w.StatusBar2->text().contains(QStringLiteral("Qtde de documentos: 00   Total Parcelas a Efetivar: 0,00"))) << w.StatusBar2->text().toStdString();
+        // a title other than the mark's searches: "Busca de Parcelas"
+        int colunaDocumento = -1;
+        for (int c = 0; c < w.DBGridCPRPG->model()->columnCount(); ++c)
+            if (w.DBGridCPRPG->model()->headerData(c, Qt::Horizontal, PapelNomeCampo).toString() == QLatin1String("parcela")) colunaDocumento = c;
+        ASSERT_GT(colunaDocumento, 0);
+        r.responderCom([](QWidget *d) {
+            auto *i = qobject_cast<QInputDialog *>(d);
+            if (!i) {
+                d->close();
+                return;
+            }
+            i->setTextValue(QStringLiteral("ZZZ"));
+            i->accept();
+        });
+        r.responder(QStringLiteral("OK"));
+        emit w.DBGridCPRPG->horizontalHeader()->sectionClicked(colunaDocumento);
+        EXPECT_TRUE(r.titulos().contains(QStringLiteral("Busca de Parcelas"))) << r.titulos().join(u'|').toStdString();
+        EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Parcela não encontrada."))) << r.ultimoTexto().toStdString();
+        const Decimal primeira = ValorDecimal(w.Efetivacao.Parcelas.Q.valorNaPosicao(0, w.Efetivacao.Parcelas.Q.campo(QStringLiteral("cprpgv"))));
+        const Decimal segunda = ValorDecimal(w.Efetivacao.Parcelas.Q.valorNaPosicao(1, w.Efetivacao.Parcelas.Q.campo(QStringLiteral("cprpgv"))));
+        w.MarcarParcela(0);
+        w.MarcarParcela(1);
+        const QString soma = (primeira + segunda).paraTextoBR(2);
+        EXPECT_EQ(w.StatusBar2->text(), QStringLiteral("Qtde de documentos: 02   Total Parcelas a Efetivar: ") + soma);
+        EXPECT_EQ(w.StatusBar4->text(), QStringLiteral("Diferença de Qtdes.: 02   Diferença dos Totais: ") + soma);
+        EXPECT_TRUE(w.StatusBar3->text().contains(QStringLiteral("Crédito:"))) << w.StatusBar3->text().toStdString();
+        r.responder(QStringLiteral("Sim"));
+        ASSERT_TRUE(w.Efetivar()) << r.ultimoTexto().toStdString();
+        EXPECT_EQ(Contar(abertas, nota), 1);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from cprpg join cpr on cprcod = cprpgcprcod and cprempparcod = cprpgcprempparcod "
+                                        "where cprnfcod = :0 and cprpgsta = 'E'"),
+                         nota),
+                  2);
+        // the one left: the title marks it, the title again unmarks all
+        w.MarcarTodasParcelas();
+        EXPECT_TRUE(w.StatusBar2->text().startsWith(QStringLiteral("Qtde de documentos: 01"))) << w.StatusBar2->text().toStdString();
+        w.MarcarTodasParcelas();
+        EXPECT_EQ(w.StatusBar2->text(), QStringLiteral("Qtde de documentos: 00   Total Parcelas a Efetivar: 0,00"));
+        EXPECT_EQ(w.StatusBar4->text(), QStringLiteral("Diferença de Qtdes.: 00   Diferença dos Totais: 0,00"));
+        EXPECT_EQ(r.naoEsperados(), 0);
+    }
+    DefinirImpressoraFiscal(nullptr);
+}
+
+// The header: a plan beyond the customer's term is refused and emptied, one within it stays;
+// the freight typed counts in the total and is saved with the order.
+TEST_F(PVVarejoTest, JanelaPrazoDoClienteEFreteNoTotal)
+{
+    ExecutarTodos({QStringLiteral("update plpg set plpgpzmedio = 60 where plpgcod = 9001"),
+                   QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgdisp, plpgpzmedio) values (9051, 'A VISTA', '0', 1, 'S', 0) "
+                                  "on conflict do nothing"),
+                   QStringLiteral("update cli set clipz = 20 where cliparcod = 901"),
+                   QStringLiteral("update conf set confchlimcredpzmaior = 999, conf_cli_pvvarejo = 901, conf_rca_pvvarejo = 903, conf_opnf_pvvarejo = 9001, "
+                                  "conf_tc_pvvarejo = 9001, conf_pp_pvvarejo = 9051, conf_ecf_usa_gaveta = 'N', conf_efetiva_pvvarejo = 'N' "
+                                  "where confempparcod = 900")});
+    DefinirImpressoraFiscal(std::make_unique<TImpressoraFiscalSimulada>(pastaEcf.path()));
+    auto &r = RespondedorDialogos::instancia();
+    {
+        TFormPVvarejo w;
+        DarTodosDireitos(w, QStringLiteral("formpvvarejo"));
+        w.show();
+        ASSERT_TRUE(w.Novo());
+        EXPECT_EQ(w.EditPlano->text(), QStringLiteral("9051"));
+        const auto plano = [&](const char *codigo) {
+            w.EditPlano->setText(QString::fromLatin1(codigo));
+            emit w.EditPlano->editingFinished();
+        };
+        r.responder(QStringLiteral("OK"));
+        plano("9001");
+        EXPECT_TRUE(r.ultimoTexto().trimmed().endsWith(QStringLiteral("Prazo maior que o permitido."))) << r.ultimoTexto().toStdString();
+        EXPECT_TRUE(w.EditPlano->text().isEmpty());
+        EXPECT_EQ(w.Pedido.plano, 0);
+        plano("9051");
+        EXPECT_EQ(w.Pedido.plano, 9051);
+
+        w.Pedido.itens = venda("4").itens;
+        w.EditFrete->setText(QStringLiteral("12,50"));
+        emit w.EditFrete->editingFinished();
+        EXPECT_EQ(w.EditTotal->text(), QStringLiteral("40,90"));   // 4 x 7,10 + 12,50
+        w.EditProgramado->setText(DataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy")));
+        ASSERT_TRUE(w.Gravar()) << r.ultimoTexto().toStdString();
+        EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvlfrete from pv where pvcod = :0"), w.Pedido.pedido)), Decimal::deTexto(u"12.50"));
+        EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvltotal from pv where pvcod = :0"), w.Pedido.pedido)), Decimal::deTexto(u"40.90"));
         EXPECT_EQ(r.naoEsperados(), 0);
     }
     DefinirImpressoraFiscal(nullptr);

@@ -3,6 +3,8 @@
 // and the card documents that cannot be removed.
 #include "sales/counter/AssistenteCaixaBalcao.h"
 #include "sales/counter/RecebimentoAssistente.h"
+#include "support/RespondedorDialogos.h"
+#include "sales/counter/FormCaixaBalcaoRecebTEF.h"
 #include "../orders/PedidoTeste.h"
 
 #include "framework/session/Sessao.h"
@@ -48,13 +50,14 @@ protected:
     }
 
     // An order of 15 units at 10,00 invoiced by the wizard: one instalment of 150,00.
-    static int notaFaturada()
+    static int notaFaturada(int plano = 14870)
     {
         const int p = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('pv_pvcod_seq')")));
         ExecutarComando(QStringLiteral("insert into pv (pvcod, pvnumped, pvempparcod, pvcliparcod, pvrcaparcod, pvopnfcod, pvplpgcod, pvtccod, pvsta, "
                                        "pvsit, pvbloq, pvcanal, pvcadhorario, pvcarcod) values (:0, :1, 14850, 14851, 14852, 211, 14870, 14860, 'MP', "
                                        "'APROVADO', 'N', 'BL', localtimestamp, 14880)"),
                         {p, p});
+        ExecutarComando(QStringLiteral("update pv set pvplpgcod = :0 where pvcod = :1"), {plano, p});
         ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviqtdeatecar, "
                                        "pviuvemult, pvivltab, pvivlven, pvivltotal) values (:0, 14850, 14950, 149501, 1, 15, 15, 15, 1, 10, 10, 150)"),
                         p);
@@ -62,7 +65,7 @@ protected:
         TPedidoCaixa linha;
         for (const TPedidoCaixa &l : FilaCaixaBalcao(14850, false))
             if (l.pedido == p) linha = l;
-        const ResultadoFaturamentoCaixa r = FaturarPedidoAssistente(linha, kOperacaoNotaImpressa, {});
+        const ResultadoFaturamentoCaixa r = FaturarPedidoAssistente(linha, kOperacaoNotaImpressa);
         ExecutarComando(QStringLiteral("update cpr set cpr_conta_id = 1, cpr_cc_id = 1 where cprnfcod = :0"), r.notaFiscal);
         return r.notaFiscal;
     }
@@ -129,6 +132,62 @@ TEST_F(RecebimentoAssistenteTest, DocumentosAlemDaParcelaRecusadosSemGravarNada)
     EXPECT_ANY_THROW(r.ConfirmarPagamento(14850, documento(14861, "100")));
     EXPECT_EQ(r.Desdobramento.QuantidadeDocumentos(), 0);
     EXPECT_EQ(r.TotalDocumentos(), Decimal(0));
+}
+
+// The wizard's receipt page: the mark column's title marks all and then none, a double click
+// marks a row, "Valor Total:" follows; a typed document is removed after the question, a card
+// one is refused; the documents that cover the two marked instalments settle only those two.
+TEST_F(RecebimentoAssistenteTest, JanelaMarcaParcelasERemoveDocumento)
+{
+    ExecutarComando(QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgdisp, plpgpzmedio) "
+                                   "values (14871, '30/60/90', '30;60;90', 3, 'S', 60) on conflict do nothing"));
+    const int nota = notaFaturada(14871);
+    ASSERT_GT(nota, 0);
+    TPedidoCaixa linha;
+    linha.pedido = Contar(QStringLiteral("select nfpvcod from nf where nfcod = :0"), nota);
+    linha.empresa = 14850;
+    auto &resp = RespondedorDialogos::instancia();
+    resp.limpar();
+    TFormCaixaBalcaoRecebTEF w(linha);
+    w.EditNFCod->setText(QString::number(nota));
+    w.EditCxCod->setText(QStringLiteral("14850"));
+    w.CarregarRecebimento();
+    ASSERT_EQ(w.DBGridCprpg->rowCount(), 3);
+    EXPECT_EQ(w.lbValorTotalCprpg->text(), QStringLiteral("Valor Total: 50,00"));   // the first proposed
+    w.MarcarTodasParcelas();
+    EXPECT_EQ(w.lbValorTotalCprpg->text(), QStringLiteral("Valor Total: 150,00"));
+    w.MarcarTodasParcelas();
+    EXPECT_EQ(w.lbValorTotalCprpg->text(), QStringLiteral("Valor Total: 0,00"));
+    w.MarcarParcela(0);
+    w.MarcarParcela(1);
+    EXPECT_EQ(w.lbValorTotalCprpg->text(), QStringLiteral("Valor Total: 100,00"));
+    EXPECT_EQ(w.EditDocV->text(), QStringLiteral("100,00"));
+    const auto lancar = [&](const char *cobranca, const char *valor) {
+        w.EditTCCod->setText(QString::fromLatin1(cobranca));
+        w.EditDocV->setText(QString::fromLatin1(valor));
+        w.LancarPagamento();
+    };
+    lancar("14861", "30,00");
+    ASSERT_EQ(w.DBGridDoc->rowCount(), 1);
+    EXPECT_EQ(w.lbValorTotalDoc->text(), QStringLiteral("Valor Total: 30,00"));
+    resp.responder(QStringLiteral("Sim"));
+    EXPECT_TRUE(w.ExcluirDocumento(0));
+    EXPECT_EQ(resp.ultimoTexto().trimmed(), QStringLiteral("Tem certeza que deseja excluir esse documento?"));
+    EXPECT_EQ(w.DBGridDoc->rowCount(), 0);
+    EXPECT_EQ(w.EditDocV->text(), QStringLiteral("100,00"));
+    lancar("14862", "30,00");
+    resp.responder(QStringLiteral("OK"));
+    EXPECT_FALSE(w.ExcluirDocumento(0));
+    EXPECT_EQ(resp.ultimoTexto().trimmed(), QStringLiteral("Não é possível excluir um documento pago com TEF."));
+    EXPECT_EQ(w.DBGridDoc->rowCount(), 1);
+    lancar("14861", "70,00");
+    EXPECT_EQ(parcelasEfetivadas(nota), 2);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cprpg join cpr on cprcod = cprpgcprcod and cprempparcod = cprpgcprempparcod "
+                                    "where cprnfcod = :0 and cprpgsta = 'A'"),
+                     nota),
+              1);
+    EXPECT_EQ(resp.naoEsperados(), 0);
+    resp.limpar();
 }
 
 TEST_F(RecebimentoAssistenteTest, CartaoNaoSaiEEntradaIncompletaRecusada)

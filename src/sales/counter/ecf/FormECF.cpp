@@ -347,6 +347,7 @@ void TFormECF::controlesAtualizados()
     if (!permiteAcao(TDireito::Incluir)) tbNovo->setEnabled(false);
     if (!permiteAcao(TDireito::Alterar)) tbAlterar->setEnabled(false);
     for (QLineEdit *e : {EditCodPro, EditEmb, EditCesta, EditVunvend, EditQtde, EditValor, EditDesconto, EditEstoque}) e->setEnabled(c.entradaItens);
+    sbCesta->setEnabled(c.entradaItens);
     EditCliente->setReadOnly(!c.escolheClienteRCA);
     EditRCA->setReadOnly(!c.escolheClienteRCA);
     if (bbRCA) bbRCA->setEnabled(c.escolheClienteRCA);

@@ -150,13 +150,7 @@ TDadosProdutoECF CarregarDadosProdutoECF(const TPedidoVarejo &p, int produto, in
 
 bool DescontoAcimaLimiteECF(const TPedidoVarejo &p, const TProdutoPedido &produto, const Decimal &desconto, int funcionario)
 {
-    const Decimal limites = ValorDecimal(SelecionarValor(
-        QStringLiteral("select greatest(coalesce((select crdesc from cr join rca on crcod = rcacrcod where rcaparcod = :0), 0), "
-                       "coalesce((select crdesc from cr join rca on crcod = rcacrcod where rcaparcod = :1), 0), "
-                       "coalesce((select clippdesc from clipp where clippcliparcod = :2 and clippppcod = :3), 0), "
-                       "coalesce((select cli_pv_desc from cli where cliparcod = :4), 0))"),
-        {p.rca, funcionario, p.cliente, p.plano, p.cliente}));
-    return desconto > std::max(limites, produto.percDesc);
+    return DescontoAcimaLimiteVarejo(p, produto, desconto, funcionario);
 }
 
 void ValidarItemECF(const TPedidoVarejo &p, const TProdutoPedido &produto, const TItemECFDigitado &item, int funcionario)
@@ -175,14 +169,8 @@ void ValidarItemECF(const TPedidoVarejo &p, const TProdutoPedido &produto, const
     const Decimal estoque = EstoqueMostradoECF(p, produto);
     if (estoque <= Decimal()) RecusarItemECF("Este produto precisa ter estoque!", "quantidade", true);
     if (estoque < quantidade) RecusarItemECF("Estoque insuficiente!", "quantidade", true);
-    if (!ExisteRegistro(QStringLiteral("select 1 from rca join crce on rcaparcod = :0 and crcecrcod = rcacrcod "
-                                       "join est on estprocod = :1 and crcececod = estcecod and crceempparcod = :2 and estempparcod = :2"),
-                        {p.rca, item.produto, p.empresa}))
-        RecusarItemECF("Este produto não pode ser vendido enquanto não se configurar a comissão para a categoria deste R.C.A. e deste produto!", "produto", true);
-    if (!ExisteRegistro(QStringLiteral("select 1 from est where estprocod = :0 and estempparcod = :1 and coalesce(estgtcode, 0) <> 0 "
-                                       "and coalesce(estgtcodi, 0) <> 0"),
-                        {item.produto, p.empresa}))
-        RecusarItemECF("Este produto não pode ser vendido enquanto não se configurar sua TRIBUTAÇÃO!", "produto", true);
+    if (!ComissaoCategoriaConfiguradaVarejo(p, item.produto)) throw ErroItemECF(MensagemSemComissaoCategoriaVarejo, QStringLiteral("produto"), true);
+    if (!TributacaoConfiguradaVarejo(p, item.produto)) throw ErroItemECF(MensagemSemTributacaoVarejo, QStringLiteral("produto"), true);
     const int cesta = item.cesta.trimmed().toInt();
     if (cesta >= 1 && cesta != p.cestaLancada) RecusarItemECF("Esta cesta não está lançada!", "cesta", true);
 }

@@ -15,9 +15,8 @@ bool CarregarEfetivacaoVarejo(TDesdobramentoEfetivacao &pagina, int notaFiscal, 
     nota.numero = ValorInteiro(SelecionarValor(QStringLiteral("select nfnum from nf where nfcod = :0"), notaFiscal));
     pagina.DataPagamento = DataHoraServidor();
     pagina.Carregar(OrigemNotaFiscal, {nota});
-    if (pagina.Parcelas.Q.vazio()) return false;
-    pagina.MarcarTodos(true);
-    return true;
+    // nothing marked: the cashier marks what is paid now
+    return !pagina.Parcelas.Q.vazio();
 }
 
 void EfetivarParcelasVarejo(TDesdobramentoEfetivacao &pagina, int caixa, const TConfVarejo &conf, IImpressoraFiscal &impressora)

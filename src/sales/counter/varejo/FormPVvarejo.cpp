@@ -1,5 +1,6 @@
 #include "sales/counter/varejo/FormPVvarejo.h"
 
+#include "framework/grid/BuscaColuna.h"
 #include "framework/core/Excecao.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
@@ -7,6 +8,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/devices/ImpressoraFiscal.h"
 #include "framework/devices/RetornoBematech.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/output/FormEscolheImpr.h"
@@ -17,6 +19,8 @@
 #include "framework/session/RegistroUsuarioLogado.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
+#include "sales/counter/FormAddCesta.h"
+#include "sales/counter/varejo/CestaVarejo.h"
 #include "sales/counter/varejo/ConsultaPVVarejo.h"
 #include "sales/counter/varejo/EfetivacaoVarejo.h"
 #include "sales/counter/varejo/FormCat52.h"
@@ -28,6 +32,7 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QKeyEvent>
+#include <QToolButton>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -148,8 +153,10 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
         f->addRow(QString::fromUtf8(rotulo), linha);
         codigo->installEventFilter(this);
         // a code typed shows its description at once
-        connect(codigo, &QLineEdit::editingFinished, this, [this] {
+        connect(codigo, &QLineEdit::editingFinished, this, [this, codigo] {
             if (!EmEdicao) return;
+            // a new plan passes its checks first
+            if (codigo == EditPlano && CodigoVarejo(EditPlano) != Pedido.plano && !ValidarPlano()) return;
             lerCabecalho();
             mostrarDescricoes();
         });
@@ -175,10 +182,23 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     EditCesta = EditVarejo(itens, "EditCesta");
     EditVunvend = EditVarejo(itens, "EditVunvend");
     EditQtde = EditVarejo(itens, "EditQtde");
+    sbCesta = new QToolButton(itens);
+    sbCesta->setObjectName(QStringLiteral("sbCesta"));
+    sbCesta->setText(QStringLiteral("..."));
+    sbCesta->setToolTip(QStringLiteral("Incluir Cesta"));
     for (auto [rotulo, e] : {std::pair{"Produto", EditCodPro}, {"Emb.", EditEmb}, {"Cesta", EditCesta}, {"Vl.Venda", EditVunvend}, {"Qtde", EditQtde}}) {
-        editor->addWidget(new QLabel(QString::fromUtf8(rotulo), itens));
+        auto *r = new QLabel(QString::fromUtf8(rotulo), itens);
+        editor->addWidget(r);
         editor->addWidget(e);
+        if (e == EditCesta) {
+            LabelCesta = r;
+            editor->addWidget(sbCesta);
+        }
     }
+    // the basket entry only where the company sells baskets
+    for (QWidget *w : {static_cast<QWidget *>(LabelCesta), static_cast<QWidget *>(EditCesta), static_cast<QWidget *>(sbCesta)})
+        w->setVisible(Conf.cestaBasica);
+    connect(sbCesta, &QToolButton::clicked, this, [this] { sbCestaClick(); });
     iv->addLayout(editor);
     GradeItens = new QTableWidget(0, 7, itens);
     GradeItens->setObjectName(QStringLiteral("DBGrid2"));
@@ -216,7 +236,12 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     ev->addWidget(new QLabel(QStringLiteral("Parcelas a Efetivar"), ef));
     DBGridCPRPG = new QTableView(ef);
     DBGridCPRPG->setObjectName(QStringLiteral("DBGridCPRPG"));
+    DBGridCPRPG->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGridCPRPG->installEventFilter(this);
     ev->addWidget(DBGridCPRPG, 1);
+    StatusBar2 = new QLabel(ef);
+    StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
+    ev->addWidget(StatusBar2);
     auto *docCab = new QHBoxLayout;
     docCab->addWidget(new QLabel(QStringLiteral("Documentos"), ef));
     tbInserirDoc = BotaoVarejo(ef, "tbInserirDoc", "Inserir Documento");
@@ -232,6 +257,9 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     StatusBar3 = new QLabel(ef);
     StatusBar3->setObjectName(QStringLiteral("StatusBar3"));
     ev->addWidget(StatusBar3);
+    StatusBar4 = new QLabel(ef);
+    StatusBar4->setObjectName(QStringLiteral("StatusBar4"));
+    ev->addWidget(StatusBar4);
     PageControl1->addTab(ef, QStringLiteral("Efetivação"));
     PageControl1->setTabVisible(2, Conf.efetivaNoLocal);
 
@@ -243,6 +271,19 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     v->addWidget(PageControl1, 1);
 
     auto *totais = new QHBoxLayout;
+    EditFrete = EditVarejo(this, "DBEdit5");
+    EditSeguro = EditVarejo(this, "DBEdit18");
+    EditIndice = EditVarejo(this, "DBEdit17");
+    for (auto [rotulo, e] : {std::pair{"(+)Frete", EditFrete}, {"(+)Seguro", EditSeguro}, {"Índice", EditIndice}}) {
+        e->setToolTip(QStringLiteral("Este valor de desconto será aplicado proporcionalmente nos Itens da Nota Fiscal"));
+        totais->addWidget(new QLabel(QString::fromUtf8(rotulo), this));
+        totais->addWidget(e);
+        connect(e, &QLineEdit::editingFinished, this, [this] {
+            if (!EmEdicao) return;
+            lerCabecalho();
+            mostrarPedido();
+        });
+    }
     EditDescValor = EditVarejo(this, "DBEdit19");
     EditDescPerc = EditVarejo(this, "Edit10");
     EditSubTotal = EditVarejo(this, "Edit11", true);
@@ -265,6 +306,7 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     connect(tbInserirDoc, &QPushButton::clicked, this, &TFormPVvarejo::InserirDocumento);
     connect(tbGravar, &QPushButton::clicked, this, &TFormPVvarejo::Gravar);
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
+    connect(tbAjuda, &QPushButton::clicked, this, [this] { AbrirTopicoAjuda(topicoAjudaJanela()); });
     connect(tbReducaoZ, &QPushButton::clicked, this, &TFormPVvarejo::ReducaoZ);
     connect(tbLeituraX, &QPushButton::clicked, this, &TFormPVvarejo::LeituraX);
     connect(tbCat52, &QPushButton::clicked, this, &TFormPVvarejo::Cat52);
@@ -282,6 +324,11 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     connect(EditDescValor, &QLineEdit::editingFinished, this, [this] { descontoValorSaiu(); });
     m_modeloParcelas = std::make_unique<TModeloDataSet>(Efetivacao.FonteParcelas());
     DBGridCPRPG->setModel(m_modeloParcelas.get());
+    connect(DBGridCPRPG, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) { MarcarParcela(i.row()); });
+    connect(DBGridCPRPG->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
+        if (c == 0) MarcarTodasParcelas();
+        else BuscarNaColuna(DBGridCPRPG, c, QStringLiteral("Busca de Parcelas"), QStringLiteral("Parcela não encontrada."));
+    });
     VincularGrade(DBGridDoc, Efetivacao.FonteDocumentos(),
                   {{QStringLiteral("docdvenc"), QStringLiteral("D.Venc")}, {QStringLiteral("doctccod"), QStringLiteral("Cod.Cob")},
                    {QStringLiteral("docv"), QStringLiteral("Valor")}, {QStringLiteral("doclanccredcli"), QStringLiteral("Lanc. Crédito")},
@@ -305,6 +352,7 @@ void TFormPVvarejo::atualizarBotoes()
     EditCliente->setReadOnly(m_alterando);
     EditRCA->setReadOnly(m_alterando || !Conf.alteraRCA);
     MemoObs->setReadOnly(!EmEdicao);
+    sbCesta->setEnabled(EmEdicao);
     controlesAtualizados();
 }
 
@@ -352,6 +400,13 @@ void TFormPVvarejo::lerCabecalho()
     Pedido.cpfCnpjECF = EditCPFECF->text();
     Pedido.observacao = MemoObs->toPlainText();
     Pedido.programado = QDate::fromString(EditProgramado->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+    const auto valor = [](QLineEdit *e) {
+        const Decimal v = TextoParaValor(e->text().trimmed().isEmpty() ? QStringLiteral("0") : e->text());
+        return v.negativo() ? Decimal() : v;
+    };
+    Pedido.frete = valor(EditFrete);
+    Pedido.seguro = valor(EditSeguro);
+    Pedido.indice = valor(EditIndice);
 }
 
 void TFormPVvarejo::mostrarPedido()
@@ -375,7 +430,11 @@ void TFormPVvarejo::mostrarPedido()
         for (int c = 0; c < valores.size(); ++c) GradeItens->setItem(r, c, new QTableWidgetItem(valores[c]));
     }
     EditSubTotal->setText(Pedido.subtotal().paraTextoBR(2));
-    EditTotal->setText(Pedido.total().paraTextoBR(2));
+    // the freight counts in the order's total
+    EditTotal->setText((Pedido.total() + Pedido.frete).paraTextoBR(2));
+    EditFrete->setText(Pedido.frete.paraTextoBR(2));
+    EditSeguro->setText(Pedido.seguro.paraTextoBR(2));
+    EditIndice->setText(Pedido.indice.paraTextoBR(2));
     EditAtendido->setText(Pedido.atendido().paraTextoBR(2));
     EditDescValor->setText(Pedido.desconto.paraTextoBR(2));
     BarraStatus->setText(QStringLiteral("Qtde de Ítens: %1   PESO TOTAL: %2").arg(Pedido.itens.size()).arg(Pedido.pesoBruto().paraTextoBR(2)));
@@ -392,6 +451,41 @@ void TFormPVvarejo::mostrarDescricoes()
     EditCPDes->setText(d.plano);
     EditOPNFDes->setText(d.operacao);
     EditCxDes->setText(d.caixa);
+}
+
+bool TFormPVvarejo::ValidarPlano()
+{
+    if (!EmEdicao) return false;
+    if (Pedido.cliente != CodigoVarejo(EditCliente)) carregarCliente(CodigoVarejo(EditCliente));
+    try {
+        ValidarPlanoVarejo(Pedido, CodigoVarejo(EditPlano));
+    } catch (const ErroPVVarejo &e) {
+        EditPlano->clear();
+        EditCPDes->clear();
+        Pedido.plano = 0;
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        (e.campo() == QLatin1String("cliente") ? EditCliente : EditPlano)->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool TFormPVvarejo::sbCestaClick()
+{
+    if (!EmEdicao) return false;
+    lerCabecalho();
+    TDestinoCesta destino;
+    destino.cestaLancada = [this] { return Pedido.cestaLancada; };
+    destino.incluir = [this](int cesta, int quantidade, const std::vector<TProdutoCesta> &produtos, bool substituir) {
+        IncluirCestaVarejo(Pedido, cesta, quantidade, produtos, substituir);
+    };
+    TFrmAddCesta dialogo(std::move(destino), this);
+    dialogo.exec();
+    if (!dialogo.Incluiu()) return false;
+    mostrarPedido();
+    EditCesta->setText(QString::number(Pedido.cestaLancada));
+    EditCodPro->setFocus();
+    return true;
 }
 
 bool TFormPVvarejo::IncluirItem()
@@ -475,6 +569,9 @@ void TFormPVvarejo::carregarEfetivacao()
 {
     const bool abertas = CarregarEfetivacaoVarejo(Efetivacao, NotaParcelasAbertasVarejo(UltimoPedidoFinalizado, Pedido.empresa), Pedido.empresa);
     m_modeloParcelas->limparColunas();
+    // nothing marked: the first title marks every instalment
+    m_marcarTodas = true;
+    if (abertas) m_modeloParcelas->definirTituloColuna(0, QString());
     tbGravarEf->setEnabled(abertas);
     EditValorPago->setEnabled(abertas);
     DBGridCPRPG->setEnabled(abertas);
@@ -645,10 +742,46 @@ bool TFormPVvarejo::InserirDocumento()
 
 void TFormPVvarejo::mostrarTotaisDocumentos()
 {
-    StatusBar3->setText(QStringLiteral("Qtde de documentos: %1   Total Parcelas: %2")
-                            .arg(Efetivacao.Carregado() ? Efetivacao.QuantidadeDocumentos() : 0)
-                            .arg((Efetivacao.Carregado() ? Efetivacao.TotalDocumentos() : Decimal()).paraTextoBR(2)));
+    const bool carregado = Efetivacao.Carregado();
+    const auto quantidade = [](int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); };
+    StatusBar2->setText(QStringLiteral("Qtde de documentos: %1   Total Parcelas a Efetivar: %2")
+                            .arg(quantidade(carregado ? Efetivacao.QuantidadeMarcadas() : 0))
+                            .arg((carregado ? Efetivacao.TotalMarcado() : Decimal()).paraTextoBR(2)));
+    StatusBar3->setText(QStringLiteral("Qtde de documentos: %1   Total Parcelas: %2   Crédito: %3")
+                            .arg(carregado ? Efetivacao.QuantidadeDocumentos() : 0)
+                            .arg((carregado ? Efetivacao.TotalDocumentos() : Decimal()).paraTextoBR(2))
+                            .arg((carregado && Efetivacao.Documentos.ativo() && !Efetivacao.Documentos.vazio() ? Efetivacao.CreditoCliente() : Decimal()).paraTextoBR(2)));
+    const int diferenca = carregado ? Efetivacao.DiferencaQuantidade() : 0;
+    StatusBar4->setText(QStringLiteral("Diferença de Qtdes.: %1   Diferença dos Totais: %2")
+                            .arg(diferenca < 0 ? QStringLiteral("-") + quantidade(-diferenca) : quantidade(diferenca))
+                            .arg((carregado ? Efetivacao.DiferencaParcelas() : Decimal()).paraTextoBR(2)));
 }
+
+void TFormPVvarejo::MarcarParcela(int linha)
+{
+    if (!Efetivacao.Carregado() || !DBGridCPRPG->isEnabled()) return;
+    if (!Efetivacao.Parcelas.Q.irParaPosicao(linha)) return;
+    try {
+        Efetivacao.MarcarDesmarcar();
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    mostrarTotaisDocumentos();
+}
+
+void TFormPVvarejo::MarcarTodasParcelas()
+{
+    if (!Efetivacao.Carregado() || !DBGridCPRPG->isEnabled()) return;
+    try {
+        Efetivacao.MarcarTodos(m_marcarTodas);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    m_modeloParcelas->definirTituloColuna(0, m_marcarTodas ? QStringLiteral("X") : QString());
+    m_marcarTodas = !m_marcarTodas;
+    mostrarTotaisDocumentos();
+}
+
 
 void TFormPVvarejo::keyPressEvent(QKeyEvent *e)
 {
@@ -687,6 +820,7 @@ bool TFormPVvarejo::ListarCodigo(QLineEdit *codigo)
     // the fiscal-printer order lists consumers only
     const QString lista = SQLListaCodigoVarejo(Politica.cupomFiscal && campo == QLatin1String("cliente") ? QStringLiteral("consumidor") : campo);
     if (!PesquisarCodigo(nullptr, {codigo}, {descricao}, lista, true, true, true, parametros)) return false;
+    if (codigo == EditPlano && !ValidarPlano()) return false;
     if (codigo == EditCxCod) {
         Pedido.caixa = CodigoVarejo(EditCxCod);
     } else {
@@ -700,6 +834,11 @@ bool TFormPVvarejo::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        // space on the instalments toggles the current row's mark
+        if (objeto == DBGridCPRPG && tecla == Qt::Key_Space) {
+            MarcarParcela(DBGridCPRPG->currentIndex().row());
+            return true;
+        }
         if ((tecla == Qt::Key_Space || tecla == Qt::Key_F2) && qobject_cast<QLineEdit *>(objeto)) {
             ListarCodigo(static_cast<QLineEdit *>(objeto));
             return true;

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QLabel;
+class QToolButton;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -47,9 +48,22 @@ public:
     void Cancelar();
     // the Insert key of the settlement tab: a document for the difference
     bool InserirDocumento();
+    // the settlement tab's instalments: double click or space toggles the row's mark; the
+    // first column's title marks every row, or unmarks every row when all were marked
+    void MarcarParcela(int linha);
+    void MarcarTodasParcelas();
     // a blank or F2 in a header code edit while typing: the list of its codes; the choice
     // fills the code and its description
     virtual bool ListarCodigo(QLineEdit *codigo);
+    // the basket button: "Incluir Cesta" on the order being typed; its products enter priced
+    // and the basket becomes the launched one
+    bool sbCestaClick();
+    // a plan typed or chosen: its checks (ValidarPlanoVarejo); a refusal empties the plan
+    bool ValidarPlano();
+
+    // "A&juda" and F1: the cash-and-carry's help topic (the fiscal-printer window's too)
+    static constexpr int TopicoAjudaVarejo = 52;
+    int topicoAjudaJanela() const override { return TopicoAjudaVarejo; }
 
     TPoliticaVarejo Politica;   // what the fiscal-printer window does otherwise
     TConfVarejo Conf;
@@ -68,14 +82,18 @@ public:
     QLabel *PanelCodigo = nullptr;
     QPlainTextEdit *MemoObs = nullptr, *MemoCortes = nullptr, *MemoRetornoECF = nullptr;
     QLineEdit *EditCodPro = nullptr, *EditEmb = nullptr, *EditQtde = nullptr, *EditVunvend = nullptr, *EditCesta = nullptr;
+    QToolButton *sbCesta = nullptr;
+    QLabel *LabelCesta = nullptr;
     QTableWidget *GradeItens = nullptr;
     QLineEdit *EditDescValor = nullptr, *EditDescPerc = nullptr, *EditSubTotal = nullptr, *EditTotal = nullptr, *EditAtendido = nullptr;
+    // "(+)Frete", "(+)Seguro" and "Índice", typed while the order is in edit
+    QLineEdit *EditFrete = nullptr, *EditSeguro = nullptr, *EditIndice = nullptr;
     QLabel *BarraStatus = nullptr;
     // settlement tab
     QLineEdit *EditCxCod = nullptr, *EditValorAtendido = nullptr, *EditValorPago = nullptr, *EditTroco = nullptr;
     QTableView *DBGridCPRPG = nullptr, *DBGridDoc = nullptr;
     QPushButton *tbGravarEf = nullptr, *tbInserirDoc = nullptr;
-    QLabel *StatusBar3 = nullptr;
+    QLabel *StatusBar2 = nullptr, *StatusBar3 = nullptr, *StatusBar4 = nullptr;
     TDesdobramentoEfetivacao Efetivacao;
     int UltimoPedidoFinalizado = 0;
 
@@ -104,5 +122,6 @@ private:
     void carregarEfetivacao();
     void atualizarBotoes();
     std::unique_ptr<TModeloDataSet> m_modeloParcelas;
+    bool m_marcarTodas = true;   // what the next click on the first title does
     bool m_alterando = false;   // EmEdicao on a stored order (its customer stays)
 };

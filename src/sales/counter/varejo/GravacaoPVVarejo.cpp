@@ -104,8 +104,7 @@ QString ValidarPedidoVarejo(const TPedidoVarejo &p, const TConfVarejo &conf, con
     if (!ecf && conf.clientePadrao > 0 && p.cliente == conf.clientePadrao && conf.apelidoObrigatorio && p.apelido.trimmed().isEmpty())
         throw ErroPVVarejo(QStringLiteral("É necessário informar o apelido do cliente."), QStringLiteral("apelido"));
     if (ecf || !p.orcamento) {
-        if (PrazoMedioPlano(p.plano) > 0 && p.total() + p.frete > CreditoDisponivel(p.cliente, 0) + p.atendidoAntes)
-            throw ErroPVVarejo(QStringLiteral("Valor ultrapassa o limite de crédito disponível."), QStringLiteral("total"));
+        // the credit is checked on the served total, inside the save (CreditoServidoVarejo)
         ValidarValorMinimoBoleto(op.geraTitulos, p.cobranca, p.cliente, p.total(), p.total(), p.plano);
         const Decimal diferenca = p.DiferencaPrecoItens();
         if (diferenca.negativo() && conf.criticaDebCred
@@ -284,6 +283,37 @@ int NotaParcelasAbertasVarejo(int pedido, int empresa)
         {empresa, pedido}));
 }
 
+TColunaPrazoVarejo ColunaProrrogacaoPlano(int cliente, int plano, int livro)
+{
+    TColunaPrazoVarejo r;
+    const QVariantList v = SelecionarValor(QStringLiteral("select coalesce(c.clippclpcod, l.lpclpclpcod, pp.ppclpcod, 0), "
+                                                          "case when c.clippclpcod is not null then coalesce(c.clippprorrog, 0) "
+                                                          "     when l.lpclpclpcod is not null then coalesce(l.lpclpprorrog, 0) else 0 end "
+                                                          "from pp left join clipp c on c.clippppcod = pp.ppcod and c.clippcliparcod = :0 "
+                                                          "left join lpclp l on l.lpclpclpcod = pp.ppclpcod and l.lpclplpcod = :1 "
+                                                          "where pp.ppcod = :2 limit 1"),
+                                           {cliente, livro, plano})
+                               .toList();
+    r.coluna = ValorInteiro(v.value(0));
+    r.prorrogacao = ValorInteiro(v.value(1));
+    return r;
+}
+
+void ValidarCreditoServidoVarejo(const TPedidoVarejo &p)
+{
+    if (PrazoMedioPlano(p.plano) <= 0) return;
+    // the customer's available credit counts the open orders by their ordered total, this one
+    // as just written: it is given back before its served total is weighed
+    const QVariantList v = SelecionarValor(QStringLiteral("select coalesce(pvvtate, 0), "
+                                                          "case when pvsta not in ('FT', 'EX', 'RJ', 'RE') then coalesce(pvvltotal, 0) else 0 end, "
+                                                          "f_calc_clilimdisp(:0, :1) from pv where pvcod = :2 and pvempparcod = :3"),
+                                           {p.empresa, p.cliente, p.pedido, p.empresa})
+                               .toList();
+    const Decimal servido = ValorDecimal(v.value(0));
+    if (servido > ValorDecimal(v.value(2)) + ValorDecimal(v.value(1)))
+        throw ErroPVVarejo(QStringLiteral("Valor ultrapassa o limite de crédito disponível."), QStringLiteral("total"));
+}
+
 TResultadoVarejo GravarPedidoVarejo(TPedidoVarejo &p, const TConfVarejo &conf, IImpressoraFiscal &impressora,
                                     const std::function<bool(const QString &)> &confirmar, const TPoliticaVarejo &politica)
 {
@@ -347,6 +377,15 @@ TResultadoVarejo GravarPedidoVarejo(TPedidoVarejo &p, const TConfVarejo &conf, I
              trabalho.observacao, NumeroVarejo(trabalho.frete), NumeroVarejo(trabalho.seguro), NumeroVarejo(trabalho.indice),
              NumeroVarejo(trabalho.desconto), NumeroVarejo(trabalho.desconto), trabalho.plano, trabalho.plano, trabalho.rca, trabalho.pedido,
              trabalho.empresa});
+        // the price column and its extension days; a new order takes the customer's area and group
+        const TColunaPrazoVarejo coluna = ColunaProrrogacaoPlano(trabalho.cliente, trabalho.plano, trabalho.livro);
+        ExecutarComando(QStringLiteral("update pv set pvclpcodate = case when :0 <> 0 then :1 else pvclpcod end, "
+                                       "pvclippprorrog = case when :2 <> 0 then :3 else 0 end where pvcod = :4 and pvempparcod = :5"),
+                        {coluna.coluna, coluna.coluna, coluna.coluna, coluna.prorrogacao, trabalho.pedido, trabalho.empresa});
+        if (novo)
+            ExecutarComando(QStringLiteral("update pv set pv_av_codigo = c.cli_av_codigo, pv_cg_codigo = c.cli_cg_codigo from cli c "
+                                           "where c.cliparcod = :0 and pvcod = :1 and pvempparcod = :2"),
+                            {trabalho.cliente, trabalho.pedido, trabalho.empresa});
         int seq = 0;
         for (const TItemVarejo &i : trabalho.itens)
             ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviseq, pviprocod, pviuvecod, pviqtde, pviqtdeate, pviqtdeatecar, "
@@ -355,6 +394,7 @@ TResultadoVarejo GravarPedidoVarejo(TPedidoVarejo &p, const TConfVarejo &conf, I
                             {trabalho.pedido, trabalho.empresa, ++seq, i.produto, i.embalagem, NumeroVarejo(i.quantidade), NumeroVarejo(i.atendida),
                              NumeroVarejo(i.atendida), NumeroVarejo(i.multiplicador), NumeroVarejo(i.tabela), NumeroVarejo(i.venda)});
         ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), trabalho.pedido);
+        if (!trabalho.orcamento) ValidarCreditoServidoVarejo(trabalho);
         // an approval row for a new order, and for a quotation approved by the fiscal-printer window
         if (novo || (politica.cupomFiscal && statusAntes == QLatin1String("AP"))) {
             if (trabalho.orcamento) {

@@ -8,8 +8,10 @@
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "sales/orders/ItemPedido.h"
+#include "sales/orders/RegrasPrazoCredito.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -49,7 +51,8 @@ TConfVarejo LerConfVarejo(int empresa)
                        "coalesce(conf_apel_obrig_pvvarejo, 'N') as apelido, coalesce(conf_critica_deb_cred, 'N') as debcred, "
                        "coalesce(confimprascauto, 'N') as rasc, coalesce(confimpmapauto, 'N') as mapa, coalesce(confimpbolauto, 'N') as bol, "
                        "coalesce(conf_cli_pvvarejo, 0) as cli, coalesce(conf_rca_pvvarejo, 0) as rca, coalesce(conf_opnf_pvvarejo, 0) as opnf, "
-                       "coalesce(conf_tc_pvvarejo, 0) as tc, coalesce(conf_pp_pvvarejo, 0) as pp, coalesce(conf_cx_pvvarejo, 0) as cx "
+                       "coalesce(conf_tc_pvvarejo, 0) as tc, coalesce(conf_pp_pvvarejo, 0) as pp, coalesce(conf_cx_pvvarejo, 0) as cx, "
+                       "coalesce(conf_cestabasica, 'N') as cesta "
                        "from conf where confempparcod = :0"),
         empresa);
     if (q->vazia()) return c;
@@ -70,6 +73,7 @@ TConfVarejo LerConfVarejo(int empresa)
     c.cobrancaPadrao = q->inteiro(QStringLiteral("tc"));
     c.planoPadrao = q->inteiro(QStringLiteral("pp"));
     c.caixaPadrao = q->inteiro(QStringLiteral("cx"));
+    c.cestaBasica = SimVarejo(q->texto(QStringLiteral("cesta")));
     return c;
 }
 
@@ -206,12 +210,43 @@ void AdicionarItemVarejo(TPedidoVarejo &p, const TConfVarejo &conf, int produto,
     const TProdutoPedido preco = CarregarProdutoPedido(ContextoItemVarejo(p), produto, embalagem);
     if (!preco.encontrado || preco.tabela <= Decimal())
         throw ErroPVVarejo(QStringLiteral("Este produto está sem valor para venda. Escolha outro produto."), QStringLiteral("produto"));
-    if (!preco.tribEstadual || !preco.tribFederal)
-        throw ErroPVVarejo(QStringLiteral("Este produto não pode ser vendido enquanto não se configurar sua TRIBUTAÇÃO!"), QStringLiteral("produto"));
-    if (conf.travaEstoque && qtde > preco.disponivel) throw ErroPVVarejo(QStringLiteral("Estoque insuficiente!"), QStringLiteral("quantidade"));
     const Decimal precoVenda = venda.trimmed().isEmpty() ? preco.venda : TextoParaValor(venda);
     if (precoVenda.negativo()) throw ErroPVVarejo(QStringLiteral("Informe o valor ou o desconto do produto."), QStringLiteral("venda"));
+    // the discount the sale value gives is the one that counts: a sale value of 0 is 100 %
+    const Decimal desconto = ((preco.tabela - precoVenda) * Decimal(100) / preco.tabela).arredondado(2);
+    if (DescontoAcimaLimiteVarejo(p, preco, desconto, ParceiroUsuarioLogado))
+        throw ErroPVVarejo(QStringLiteral("Desconto não permitido."), QStringLiteral("desconto"));
+    if (conf.travaEstoque && qtde > preco.disponivel) throw ErroPVVarejo(QStringLiteral("Estoque insuficiente!"), QStringLiteral("quantidade"));
+    if (!ComissaoCategoriaConfiguradaVarejo(p, produto))
+        throw ErroPVVarejo(MensagemSemComissaoCategoriaVarejo, QStringLiteral("produto"));
+    if (!TributacaoConfiguradaVarejo(p, produto))
+        throw ErroPVVarejo(MensagemSemTributacaoVarejo, QStringLiteral("produto"));
     GuardarItemVarejo(p, preco, qtde, preco.tabela, precoVenda, cesta);
+}
+
+bool DescontoAcimaLimiteVarejo(const TPedidoVarejo &p, const TProdutoPedido &produto, const Decimal &desconto, int funcionario)
+{
+    const Decimal limites = ValorDecimal(SelecionarValor(
+        QStringLiteral("select greatest(coalesce((select crdesc from cr join rca on crcod = rcacrcod where rcaparcod = :0), 0), "
+                       "coalesce((select crdesc from cr join rca on crcod = rcacrcod where rcaparcod = :1), 0), "
+                       "coalesce((select clippdesc from clipp where clippcliparcod = :2 and clippppcod = :3), 0), "
+                       "coalesce((select cli_pv_desc from cli where cliparcod = :4), 0))"),
+        {p.rca, funcionario, p.cliente, p.plano, p.cliente}));
+    return desconto > std::max(limites, produto.percDesc);
+}
+
+bool ComissaoCategoriaConfiguradaVarejo(const TPedidoVarejo &p, int produto)
+{
+    return ExisteRegistro(QStringLiteral("select 1 from rca join crce on rcaparcod = :0 and crcecrcod = rcacrcod "
+                                         "join est on estprocod = :1 and crcececod = estcecod and crceempparcod = :2 and estempparcod = :2"),
+                          {p.rca, produto, p.empresa});
+}
+
+bool TributacaoConfiguradaVarejo(const TPedidoVarejo &p, int produto)
+{
+    return ExisteRegistro(QStringLiteral("select 1 from est where estprocod = :0 and estempparcod = :1 and coalesce(estgtcode, 0) <> 0 "
+                                         "and coalesce(estgtcodi, 0) <> 0"),
+                          {produto, p.empresa});
 }
 
 void ExcluirItemVarejo(TPedidoVarejo &p, int produto, int embalagem)
@@ -235,4 +270,12 @@ void AplicarDescontoPercentualVarejo(TPedidoVarejo &p, const Decimal &percentual
     if (percentual.negativo() || percentual >= Decimal(100))
         throw ErroPVVarejo(QStringLiteral("Só é possível conceder um desconto menor que 100%"), QStringLiteral("desconto"));
     RatearDescontoVarejo(p, (p.subtotal() * percentual / Decimal(100)).arredondado(2), percentual);
+}
+
+void ValidarPlanoVarejo(const TPedidoVarejo &p, int plano)
+{
+    if (plano <= 0) return;
+    if (p.cliente <= 0) throw ErroPVVarejo(QStringLiteral("Informe o cliente."), QStringLiteral("cliente"));
+    if (!ValidarPrazoMaximoCredito(plano, p.cliente)) throw ErroPVVarejo(QStringLiteral("Prazo maior que o permitido."), QStringLiteral("plano"));
+    if (!ValidarCreditoPrazo(plano, p.cliente, 0)) throw ErroPVVarejo(QStringLiteral("Sem crédito disponível para compra."), QStringLiteral("plano"));
 }

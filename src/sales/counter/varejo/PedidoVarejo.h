@@ -51,6 +51,7 @@ struct TConfVarejo {
     int cobrancaPadrao = 0;           // conf_tc_pvvarejo
     int planoPadrao = 0;              // conf_pp_pvvarejo
     int caixaPadrao = 0;              // conf_cx_pvvarejo
+    bool cestaBasica = false;         // conf_cestabasica: the basket entry shown
 };
 TConfVarejo LerConfVarejo(int empresa);
 
@@ -113,7 +114,9 @@ TPedidoVarejo NovoPedidoVarejo(const TConfVarejo &conf, IImpressoraFiscal &impre
 void CarregarClienteVarejo(TPedidoVarejo &p);
 
 // Adds (or replaces) the item of that product and packaging: priced from the customer's book
-// by the counter's price routine, checked (quantity, fractions, stock lock, basket).
+// by the counter's price routine, checked (basket, fractions, quantity, a price, the sale
+// value's discount against the limit of the logged user, stock lock, the representative's
+// category commission, the tax groups).
 // venda: the sale price typed (empty: the proposed one).
 void AdicionarItemVarejo(TPedidoVarejo &p, const TConfVarejo &conf, int produto, int embalagem, const QString &quantidade, int cesta = 0,
                          const QString &venda = QString());
@@ -124,7 +127,26 @@ TContextoItemPedido ContextoItemVarejo(const TPedidoVarejo &p);
 void GuardarItemVarejo(TPedidoVarejo &p, const TProdutoPedido &preco, const Decimal &quantidade, const Decimal &tabela, const Decimal &venda, int cesta);
 void ExcluirItemVarejo(TPedidoVarejo &p, int produto, int embalagem);
 
+// The item checks the cash-and-carry and the fiscal-printer orders share.
+// The discount (a percentage of the list price) is above the largest of: the price table's
+// discount of the product, the category discounts of the order's representative and of the
+// logged employee, the customer's discount for the plan and his order discount. Equal passes.
+bool DescontoAcimaLimiteVarejo(const TPedidoVarejo &p, const TProdutoPedido &produto, const Decimal &desconto, int funcionario);
+// The order's representative's category has a commission for the product's category.
+bool ComissaoCategoriaConfiguradaVarejo(const TPedidoVarejo &p, int produto);
+// The product has its state and federal tax groups in the order's company.
+bool TributacaoConfiguradaVarejo(const TPedidoVarejo &p, int produto);
+inline const QString MensagemSemComissaoCategoriaVarejo =
+    QStringLiteral("Este produto não pode ser vendido enquanto não se configurar a comissão para a categoria deste R.C.A. e deste produto!");
+inline const QString MensagemSemTributacaoVarejo = QStringLiteral("Este produto não pode ser vendido enquanto não se configurar sua TRIBUTAÇÃO!");
+
 // "R$ Desc." and "% Desc": every sale price becomes list - list x percentage / 100 and the
 // first item takes the cents the rounding missed. Refused at or above the subtotal / 100 %.
 void AplicarDescontoValorVarejo(TPedidoVarejo &p, const Decimal &valor);
 void AplicarDescontoPercentualVarejo(TPedidoVarejo &p, const Decimal &percentual);
+
+// A payment plan chosen in the header: a customer first ("Informe o cliente.", on "cliente"),
+// the plan's term within the system's and the customer's maximum ("Prazo maior que o
+// permitido.") and, for a term sale, credit left ("Sem crédito disponível para compra."),
+// both on "plano". A refusal leaves the order's plan as it was.
+void ValidarPlanoVarejo(const TPedidoVarejo &p, int plano);

@@ -14,6 +14,9 @@
 #include "../../orders/PedidoTeste.h"
 
 #include "framework/output/FormEscolheImpr.h"
+#include "framework/forms/Ajuda.h"
+#include "sales/counter/FormAddCesta.h"
+#include "support/DesktopTeste.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -169,6 +172,164 @@ TEST_F(PedidoECFTest, ItemRecusadoComAMensagemEPedidoIntacto)
     EXPECT_TRUE(d.aviso.isEmpty());
     EXPECT_EQ(VendaDoDescontoECF(QStringLiteral("12,50"), QStringLiteral("10")), QStringLiteral("11,25"));
     EXPECT_EQ(DescontoDaVendaECF(QStringLiteral("12,50"), QStringLiteral("11,25")), QStringLiteral("10,00"));
+}
+
+// The cash-and-carry order and the fiscal-printer order refuse the same sale values: a sale
+// value of 0 or one below the limit, a product without its category commission or its tax
+// groups; a discount within the limit passes. A refusal adds nothing.
+TEST_F(PedidoECFTest, VarejoEECFRecusamOMesmoItem)
+{
+    const auto sql = [](const char *s) { return [s] { ExecutarComando(QString::fromUtf8(s)); }; };
+    const std::function<void()> nada = [] {};
+    struct Caso {
+        const char *nome;
+        const char *venda;
+        std::function<void()> preparar, desfazer;
+        const char *mensagem;   // "" accepted
+    };
+    const Caso casos[] = {
+        {"valor de venda zero", "0", nada, nada, "Desconto não permitido."},
+        {"desconto acima do limite", "11,00", nada, nada, "Desconto não permitido."},
+        {"sem comissão da categoria", "12,50", sql("update est set estcecod = 6 where estempparcod = 7000 and estprocod = 7100"),
+         sql("update est set estcecod = 5 where estempparcod = 7000 and estprocod = 7100"),
+         "Este produto não pode ser vendido enquanto não se configurar a comissão para a categoria deste R.C.A. e deste produto!"},
+        {"sem grupo de tributação", "12,50", sql("update est set estgtcode = 0 where estempparcod = 7000 and estprocod = 7100"),
+         sql("update est set estgtcode = 1 where estempparcod = 7000 and estprocod = 7100"),
+         "Este produto não pode ser vendido enquanto não se configurar sua TRIBUTAÇÃO!"},
+        {"desconto no limite", "11,25", nada, nada, ""},
+    };
+    TConfVarejo conf;
+    conf.empresa = 7000;
+    conf.qtdeFracionada = true;
+    for (const Caso &c : casos) {
+        c.preparar();
+        TPedidoVarejo varejo = pedido();
+        QString mensagemVarejo;
+        try {
+            AdicionarItemVarejo(varejo, conf, 7100, 71001, QStringLiteral("2"), 0, QString::fromLatin1(c.venda));
+        } catch (const ErroPVVarejo &e) {
+            mensagemVarejo = e.mensagem();
+        }
+        TPedidoVarejo ecf = pedido();
+        QString mensagemECF;
+        try {
+            AdicionarItemECF(ecf, {7100, 71001, QString::fromLatin1(c.venda), "", "2", ""}, ParceiroUsuarioLogado);
+        } catch (const ErroItemECF &e) {
+            mensagemECF = e.mensagem();
+        }
+        c.desfazer();
+        EXPECT_EQ(mensagemVarejo, QString::fromUtf8(c.mensagem)) << c.nome;
+        EXPECT_EQ(mensagemECF, QString::fromUtf8(c.mensagem)) << c.nome;
+        for (const TPedidoVarejo *p : {&varejo, &ecf}) {
+            if (*c.mensagem) {
+                EXPECT_TRUE(p->itens.empty()) << c.nome;
+            } else {
+                ASSERT_EQ(p->itens.size(), 1u) << c.nome;
+                EXPECT_EQ(p->itens[0].venda, NumeroECF("11.25")) << c.nome;
+                EXPECT_EQ(p->itens[0].tabela, NumeroECF("12.50")) << c.nome;
+            }
+        }
+    }
+}
+
+// "Incluir Cesta" on both windows: the basket's product enters priced for the customer, the
+// basket becomes the launched one, an item typed with its number passes and any other number
+// is refused. A basket whose product has no price changes nothing.
+TEST_F(PedidoECFTest, CestaLancadaNasJanelasDoVarejoEDoECF)
+{
+    ExecutarTodos({QStringLiteral("update conf set conf_cestabasica = 'S' where confempparcod = 7000"),
+                   QStringLiteral("update uve set uvessegcod = 710 where uvecod = 71001"),
+                   QStringLiteral("update uve set uvessegcod = 711 where uvecod = 71011"),
+                   QStringLiteral("insert into cesta (cesta_id, cesta_descricao) values (70, 'CESTA TESTE'), (71, 'CESTA SEM PRECO') on conflict do nothing"),
+                   QStringLiteral("insert into cesta_item (ci_cesta_id, ci_pro_id, ci_sseg_id, ci_qtde) values (70, 7100, 710, 2), (71, 7101, 711, 1) "
+                                  "on conflict do nothing"),
+                   QStringLiteral("update cli set clircaparcod = 7002 where cliparcod = 7001")});
+    EmpresaAtual = 7000;
+    auto &resp = RespondedorDialogos::instancia();
+    const auto cesta = [&](int codigo, const char *quantidade) {
+        resp.responderCom([codigo, quantidade](QWidget *w) {
+            auto *d = qobject_cast<TFrmAddCesta *>(w);
+            if (!d) {
+                ADD_FAILURE() << RespondedorDialogos::textoVisivel(w).toStdString();
+                w->close();
+                return;
+            }
+            d->CarregarCesta(codigo);
+            d->EditQtde->setText(QString::fromLatin1(quantidade));
+            if (!d->SbIncluirClick()) d->reject();
+        });
+    };
+    const auto testar = [&](TFormPVvarejo &j, const char *nome) {
+        SCOPED_TRACE(nome);
+        ASSERT_TRUE(j.Novo());
+        EXPECT_TRUE(j.sbCesta->isEnabled());
+        EXPECT_FALSE(j.sbCesta->isHidden());
+        j.EditRCA->setText(QStringLiteral("7002"));
+        j.EditCliente->setText(QStringLiteral("7001"));
+        j.EditCobranca->setText(QStringLiteral("7011"));
+        j.EditPlano->setText(QStringLiteral("7020"));
+        j.EditOperacao->setText(QStringLiteral("7030"));
+        // a product without a price: the message, nothing added, no basket launched
+        cesta(71, "1");
+        resp.responder(QStringLiteral("OK"));
+        EXPECT_FALSE(j.sbCestaClick());
+        EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Este produto está sem valor para venda."))) << resp.ultimoTexto().toStdString();
+        EXPECT_TRUE(j.Pedido.itens.empty());
+        EXPECT_EQ(j.Pedido.cestaLancada, 0);
+        // 3 baskets of 2
+        cesta(70, "3");
+        ASSERT_TRUE(j.sbCestaClick());
+        ASSERT_EQ(j.Pedido.itens.size(), 1u);
+        EXPECT_EQ(j.Pedido.itens[0].quantidade, Decimal(6));
+        EXPECT_EQ(j.Pedido.itens[0].tabela, NumeroECF("12.50"));
+        EXPECT_EQ(j.Pedido.itens[0].venda, NumeroECF("12.50"));
+        EXPECT_EQ(j.Pedido.itens[0].cesta, 70);
+        EXPECT_EQ(j.Pedido.cestaLancada, 70);
+        EXPECT_EQ(j.Pedido.total(), NumeroECF("75.00"));
+        const auto item = [&](const char *numeroCesta) {
+            j.EditCodPro->setText(QStringLiteral("7100"));
+            j.EditEmb->setText(QStringLiteral("71001"));
+            j.EditVunvend->setText(QStringLiteral("12,50"));
+            j.EditQtde->setText(QStringLiteral("2"));
+            j.EditCesta->setText(QString::fromLatin1(numeroCesta));
+            return j.IncluirItem();
+        };
+        resp.responder(QStringLiteral("OK"));
+        EXPECT_FALSE(item("71"));
+        EXPECT_EQ(resp.ultimoTexto().trimmed(), QStringLiteral("Esta cesta não está lançada!"));
+        EXPECT_EQ(j.Pedido.itens[0].quantidade, Decimal(6));
+        EXPECT_TRUE(item("70"));
+        EXPECT_EQ(j.Pedido.itens[0].quantidade, Decimal(2));
+        EXPECT_EQ(resp.naoEsperados(), 0);
+        resp.limpar();
+    };
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");   // every right on the windows
+    {
+        TFormPVvarejo varejo;
+        TFormECF ecf;
+        UsuarioLogado = login;
+        testar(varejo, "varejo");
+        testar(ecf, "ECF");
+    }
+    UsuarioLogado = login;
+}
+
+// "A&juda" on both windows opens the cash-and-carry's help topic.
+TEST_F(PedidoECFTest, AjudaAbreOTopicoDoVarejo)
+{
+    EmpresaAtual = 7000;
+    InstalarManualAjuda(QStringLiteral("http://manual.teste/ajuda"));
+    DesktopTeste desktop(QStringLiteral("http"));
+    {
+        TFormPVvarejo varejo;
+        TFormECF ecf;
+        varejo.tbAjuda->click();
+        ecf.tbAjuda->click();
+    }
+    InstalarManualAjuda(QString());
+    ASSERT_EQ(desktop.abertas.size(), 2);
+    for (const QUrl &u : desktop.abertas) EXPECT_TRUE(u.toString().contains(QStringLiteral("topico=52"))) << u.toString().toStdString();
 }
 
 TEST_F(PedidoECFTest, ClienteRecusadoOuAvisado)
