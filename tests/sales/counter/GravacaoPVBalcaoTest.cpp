@@ -314,6 +314,8 @@ TEST_F(GravacaoBalcaoTest, CabecalhoRecusadoNaGravacao)
     ExecutarComando(QStringLiteral("update par set parmuncod = 7691 where parcod = 7601"));
     TCabecalhoBalcao c = cabecalho(p);
     c.operacao = 7632;
+    // an order stored without its entry date (new orders take it when created) is dated by the save
+    ExecutarComando(QStringLiteral("update pv set pvdlanc = null where pvcod = :0"), p);
     EXPECT_EQ(texto("select (pvdlanc is null)::text from pv where pvcod = :0", p), QStringLiteral("true"));
     EXPECT_NO_THROW(GravarPedidoBalcao(c, 7609, kNao));
     EXPECT_EQ(texto("select pvopnfcod from pv where pvcod = :0", p), QStringLiteral("7632"));
