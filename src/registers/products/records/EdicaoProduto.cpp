@@ -261,6 +261,15 @@ void TEdicaoProduto::Duplicar(int origem)
     p.desagregacao = QList<ItemDesagregacao>();
     p.conversao = QList<ItemConversao>();
     if (p.completo) p.completo->proarqfoto.clear();
+    // the copy's stock starts from nothing: no minimum and no reorder point
+    p.estoque.estqtdemin = Decimal(0);
+    p.estoque.estqtdepontoped = Decimal(0);
+    // a supplier link keeps supplier, supplier's code, kind, multiplier and master quantity;
+    // freight, IPI, ST, expenses and the supplier's description are the copy's own to set
+    for (FornecedorProduto &f : p.fornecedores) {
+        f.valores.reset();
+        f.fpeprodes.clear();
+    }
     produto = p;
     fornecedorAtual = p.fornecedores.isEmpty() ? 0 : p.fornecedores.front().fpeforparcod;
 }
