@@ -295,7 +295,7 @@ QString TEdicaoProduto::TipoSugeridoEmbalagem(const QString &descricao, const QS
     return QStringLiteral("P");
 }
 
-void TEdicaoProduto::ValidarEmbalagem(const EmbalagemProduto &e, const QString &anterior) const
+void TEdicaoProduto::ValidarEmbalagem(const EmbalagemProduto &e, const QString &anterior, const VaziosEmbalagem &vazios) const
 {
     const QString des = e.uvedes.trimmed();
     if (des.isEmpty()) throw ExcecaoCampoProduto(QStringLiteral("Informe a Embalagem."), QStringLiteral("uvedes"));
@@ -318,13 +318,24 @@ void TEdicaoProduto::ValidarEmbalagem(const EmbalagemProduto &e, const QString &
             if (o.uvedes.trimmed() != des && o.uvedes.trimmed() != anterior.trimmed() && o.uvecodbar.trimmed() == cb)
                 throw ExcecaoCampoProduto(QStringLiteral("Código de Barras já está sendo utilizado."), QStringLiteral("uvecodbar"));
     }
-    const std::pair<const QString *, const char *> flags[] = {
-        {&e.uvepermitirvendafracionada, "Vende Quantidade Fracionada"}, {&e.uvedispetiq, "Etiqueta Disponível"},
-        {&e.uvedispentr, "Disponível para Entrada"}, {&e.uvedispven, "Disponível para Venda"}, {&e.uvedispfv, "Disponível para Força de Vendas"}};
-    for (const auto &[valor, nome] : flags)
-        if (*valor != QLatin1String("S") && *valor != QLatin1String("N"))
-            throw ExcecaoCampoProduto(QStringLiteral("Informe S ou N para \"") + QString::fromUtf8(nome) + QStringLiteral("\"."),
-                                      QStringLiteral("flags"));
+    if (vazios.pesoLiquido) throw ExcecaoCampoProduto(QStringLiteral("Informe o Peso Líquido."), QStringLiteral("uvepesoliq"));
+    if (vazios.pesoBruto) throw ExcecaoCampoProduto(QStringLiteral("Informe o Peso Bruto."), QStringLiteral("uvepesobruto"));
+    if (vazios.volume) throw ExcecaoCampoProduto(QStringLiteral("Informe o Volume."), QStringLiteral("uvevolume"));
+    struct Flag {
+        const QString *valor;
+        const char *nome;
+        const char *coluna;
+    };
+    const Flag flags[] = {{&e.uvepermitirvendafracionada, "Vende Quantidade Fracionada", "uvepermitirvendafracionada"},
+                          {&e.uvedispetiq, "Etiqueta Disponível", "uvedispetiq"},
+                          {&e.uvedispentr, "Disponível para Entrada", "uvedispentr"},
+                          {&e.uvedispven, "Disponível para Venda", "uvedispven"},
+                          {&e.uvedispfv, "Disponível para Força de Vendas", "uvedispfv"}};
+    for (const Flag &f : flags)
+        if (*f.valor != QLatin1String("S") && *f.valor != QLatin1String("N"))
+            throw ExcecaoCampoProduto(QStringLiteral("Informe o valor para \"") + QString::fromUtf8(f.nome) +
+                                          QStringLiteral("\", \"S\" para Sim ou \"N\" para Não"),
+                                      QString::fromLatin1(f.coluna));
     if (e.uvetipo == QLatin1String("P"))
         for (const EmbalagemProduto &o : produto.embalagens)
             if (o.uvedes.trimmed() != des && o.uvedes.trimmed() != anterior.trimmed() && o.uvetipo == QLatin1String("P"))
@@ -332,9 +343,9 @@ void TEdicaoProduto::ValidarEmbalagem(const EmbalagemProduto &e, const QString &
                                           QStringLiteral("uvetipo"));
 }
 
-void TEdicaoProduto::GravarEmbalagem(const EmbalagemProduto &e, const QString &anterior)
+void TEdicaoProduto::GravarEmbalagem(const EmbalagemProduto &e, const QString &anterior, const VaziosEmbalagem &vazios)
 {
-    ValidarEmbalagem(e, anterior);
+    ValidarEmbalagem(e, anterior, vazios);
     int i = IndiceEmbalagem(e.uvedes);
     if (i < 0 && !anterior.trimmed().isEmpty()) i = IndiceEmbalagem(anterior);
     EmbalagemProduto nova = e;

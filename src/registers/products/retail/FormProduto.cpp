@@ -1,6 +1,7 @@
 #include "registers/products/retail/FormProduto.h"
 #include "registers/products/retail/SaidaEdicaoProduto.h"
 
+#include "framework/crud/ExclusaoRegistro.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/data/FormatoCampo.h"
@@ -652,13 +653,11 @@ void TFormProduto::tbExcluirClick()
     if (!exigirDireito(TDireito::Excluir)) return;
     if (DM.Edicao.estado() != TEdicaoProduto::Estado::Consulta) return;
     ExecutarTratandoExcecao([this] {
-        if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir o Produto\r\n") + DM.produto().prodes + QStringLiteral("?"),
-                            tmConfirmacao) != mrYes)
-            return;
+        if (!ConfirmarExclusao(DM.produto().prodes.trimmed(), QStringLiteral("o Produto"))) return;
         try {
             Servico.Excluir();
         } catch (const Excecao &e) {
-            MostrarMensagem(e.mensagem(), tmInformacao);
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
             return;
         }
         mostrar();

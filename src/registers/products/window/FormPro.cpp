@@ -1,5 +1,6 @@
 #include "registers/products/window/FormPro.h"
 
+#include "framework/crud/ExclusaoRegistro.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
@@ -427,7 +428,10 @@ void TFormPro::focarCampo(const QString &campo)
         {"estcecod", "DBEditCeCod"},      {"estcstpiscofinscod", "DBEditCstPisCofins"}, {"estqtdepontoped", "DBEditPontoPed"},
         {"estdispven", "DBCheckBoxVenda"}, {"estforalinha", "DBCheckBoxForaLinha"}, {"uvedes", "EditUveDes"},
         {"uveun", "EditUveUn"},           {"uvemult", "EditUveMult"},       {"uvedivunit", "EditUveDivisor"},
-        {"uvecodbar", "EditUveCodBar"},   {"uvetipo", "ComboUveTipo"},      {"flags", "EditUveDispVen"},
+        {"uvecodbar", "EditUveCodBar"},   {"uvetipo", "ComboUveTipo"},      {"uvedispven", "EditUveDispVen"},
+        {"uvepesoliq", "EditUvePesoLiq"}, {"uvepesobruto", "EditUvePesoBruto"}, {"uvevolume", "EditUveVolume"},
+        {"uvedispentr", "EditUveDispEntr"}, {"uvedispetiq", "EditUveDispEtiq"}, {"uvepermitirvendafracionada", "EditUveFrac"},
+        {"uvedispfv", "EditUveDispFV"},
         {"fpeforparcod", "EditFpeForn"},  {"fpecodproforn", "EditFpeCodProForn"}, {"fpeqtmaster", "EditFpeQtMaster"},
         {"fpemult", "EditFpeMult"},       {"fpetipo", "ComboFpeTipo"},      {"proconvertmult", "EditConvMult"},
         {"proconvertmpprocod", "EditConvItem"}, {"procorteitemprocod", "EditCorteItem"}};
@@ -517,13 +521,11 @@ void TFormPro::tbExcluirClick()
     if (!exigirDireito(TDireito::Excluir)) return;
     if (Edicao.estado() != TEdicaoProduto::Estado::Consulta) return;
     ExecutarTratandoExcecao([this] {
-        if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir o Produto\r\n") + Edicao.produto.prodes + QStringLiteral("?"),
-                            tmConfirmacao) != mrYes)
-            return;
+        if (!ConfirmarExclusao(Edicao.produto.prodes.trimmed(), QStringLiteral("o Produto"))) return;
         try {
             Edicao.Excluir();
         } catch (const Excecao &e) {
-            MostrarMensagem(e.mensagem(), tmInformacao);
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
             return;
         }
         mostrar();

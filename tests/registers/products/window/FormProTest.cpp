@@ -281,3 +281,41 @@ TEST_F(FormProTest, ImagemCopiadaParaAPastaDaInstalacao)
 }
 
 } // namespace
+
+namespace {
+
+// The packaging panel refuses a flag other than S or N and an empty weight or volume with
+// the focus on the control at fault; nothing reaches the grid.
+TEST_F(FormProTest, PainelEmbalagemRecusaFlagEPesoVazio)
+{
+    struct Caso {
+        const char *controle;
+        const char *texto;
+        const char *mensagem;
+    };
+    const Caso casos[] = {
+        {"EditUveDispVen", "X", "Informe o valor para \"Disponível para Venda\", \"S\" para Sim ou \"N\" para Não"},
+        {"EditUveDispFV", "Z", "Informe o valor para \"Disponível para Força de Vendas\", \"S\" para Sim ou \"N\" para Não"},
+        {"EditUvePesoLiq", "", "Informe o Peso Líquido."},
+        {"EditUvePesoBruto", "", "Informe o Peso Bruto."},
+        {"EditUveVolume", "", "Informe o Volume."},
+    };
+    j = abrir<TFormPro>();
+    digitarProduto(QStringLiteral("CAFE TORRADO 500G"));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.controle);
+        j->LimparPainelEmbalagem();
+        escrever("EditUveDes", QStringLiteral("UNIDADE"));
+        j->CarregarEmbalagemPainel();
+        escrever(c.controle, QString::fromUtf8(c.texto));
+        resp.responder(QStringLiteral("OK"));
+        j->IncluirEmbalagem();
+        EXPECT_MENSAGEM(QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(j->focusWidget(), j->edit(QString::fromLatin1(c.controle)));
+        EXPECT_EQ(j->GridUVE->rowCount(), 0);
+        EXPECT_EQ(j->edit(QStringLiteral("EditUveDes"))->text(), QStringLiteral("UNIDADE")) << "the panel keeps what was typed";
+    }
+    delete j;
+}
+
+} // namespace

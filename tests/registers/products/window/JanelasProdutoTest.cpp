@@ -104,6 +104,12 @@ TEST_F(JanelasProdutoTest, CopiaEExclusaoRecusada)
     resp.responder(QStringLiteral("OK"));
     Clicar(j, "tbExcluir");
     EXPECT_MENSAGEM(QStringLiteral("Exclusão Rejeitada. Produto está sendo utilizado em Pedidos!"));
+    // the framework's deletion question names the product in double quotes; the refusal is a warning
+    ASSERT_GE(resp.textos().size(), 2);
+    EXPECT_TRUE(resp.textos().value(resp.textos().size() - 2).endsWith(QStringLiteral("tem certeza que deseja excluir o Produto\n\"PRODUTO ORIGINAL\"?")))
+        << resp.textos().value(resp.textos().size() - 2).toStdString();
+    EXPECT_EQ(resp.titulos().value(resp.titulos().size() - 2), QStringLiteral("Mensagem Confirma Exclusão"));
+    EXPECT_EQ(resp.titulos().back(), QStringLiteral("Mensagem de Advertência"));
     EXPECT_EQ(contar(QStringLiteral("select count(*) from cb where cbprocod = :0"), produto), 1);
     delete j;
 }
