@@ -2,6 +2,7 @@
 
 #include "framework/core/Excecao.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/input/CompCtrl.h"
 #include "framework/search/CriadorLookup.h"
@@ -53,7 +54,8 @@ TFormEstGT::TFormEstGT(QWidget *pai) : TFormBase(pai)
     tbExcluir = botaoEstGT(barra, "tbExcluir", "&Excluir");
     tbBuscar = botaoEstGT(barra, "tbBuscar", "&Buscar");
     barra->addSeparator();
-    botaoEstGT(barra, "tbAjuda", "A&juda");
+    QToolButton *tbAjuda = botaoEstGT(barra, "tbAjuda", "A&juda");
+    connect(tbAjuda, &QToolButton::clicked, this, [this] { AbrirTopicoAjuda(topicoAjudaJanela()); });
     tbSair = botaoEstGT(barra, "tbSair", "&Sair");
     layout->addWidget(barra);
 

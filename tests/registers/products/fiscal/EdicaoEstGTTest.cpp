@@ -164,4 +164,14 @@ TEST_F(EdicaoEstGTTest, JanelaPerguntaPeloParExistente)
     delete j;
 }
 
+// "A&juda" and F1 open the window's help topic.
+TEST_F(EdicaoEstGTTest, AjudaDaJanela)
+{
+    QPointer<TFormEstGT> j = abrir<TFormEstGT>();
+    resp.responder(QStringLiteral("OK"));
+    Clicar(j, "tbAjuda");
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Ajuda não disponível para o tópico 71."))) << resp.ultimoTexto().toStdString();
+    delete j;
+}
+
 } // namespace
