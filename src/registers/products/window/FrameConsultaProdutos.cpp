@@ -253,7 +253,7 @@ void TFrameExtratoLote::Selecionar()
     m_extLote->abrir();
     if (!Grade->model())
         VincularGrade(Grade, m_fonte.get(),
-                      {{"nfdtemi", "Dt.Emissão"}, {"nfnum", "Documento"}, {"natureza", "Natureza"}, {"codcli", "Cód.Cli"},
+                      {{"nfdtemi", "Dt.Emissão"}, {"nfnum", TituloDocumento}, {"natureza", "Natureza"}, {"codcli", "Cód.Cli"},
                        {"pardes", "Cliente/Fornecedor"}, {"municipio", "Município"}, {"lote", "Lote"}, {"entrada", "Entrada"},
                        {"saida", "Saída"}});
 }

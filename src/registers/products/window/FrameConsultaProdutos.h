@@ -54,6 +54,8 @@ public:
     ~TFrameExtratoLote() override;
 
     int CodigoProduto = 0;               // set by the owning window whenever its product changes
+    // the heading of the document number: the full product window names it "Nota Fiscal"
+    QString TituloDocumento = QStringLiteral("Documento");
     QDateEdit *DataDe = nullptr, *DataAte = nullptr;
     QTableView *Grade = nullptr;
     TDataSet *QueryExtLote() const { return m_extLote.get(); }

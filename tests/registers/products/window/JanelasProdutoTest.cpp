@@ -10,6 +10,7 @@
 #include "registers/products/window/FormCesta.h"
 #include "registers/products/window/FormLote.h"
 #include "registers/products/window/FormPro.h"
+#include "registers/products/window/FrameConsultaProdutos.h"
 #include "registers/products/window/FrameFormProConsultaExtratoMovimentacao.h"
 #include "registers/products/window/PintorNatureza.h"
 
@@ -192,11 +193,89 @@ TEST_F(JanelasProdutoTest, GradeDeTributacaoComARegraDoProdutoAntesDaDoNCM)
     j->AbrirProduto(produto);
     auto *grade = qobject_cast<QTableView *>(j->controle(QStringLiteral("DBGridTribE")));
     ASSERT_TRUE(grade && grade->model());
-    ASSERT_EQ(grade->model()->rowCount(), 2);
+    ASSERT_EQ(grade->model()->rowCount(), 2) << resp.textos().join(u'|').toStdString();
     QStringList grupos;
     for (int i = 0; i < 2; ++i)
         grupos << grade->model()->index(i, 3).data().toString() + u'>' + grade->model()->index(i, 5).data().toString();
     EXPECT_EQ(grupos, (QStringList{QStringLiteral("RJ>802"), QStringLiteral("SP>801")}));
+    delete j;
+}
+
+// The tax tab follows the NCM in the edit: one changed while editing, and the NCM of a new
+// product, show their groups before the save; a query that fails is shown as a warning.
+TEST_F(JanelasProdutoTest, GradeDeTributacaoSegueONcmDigitado)
+{
+    const int produto = produtoGravado(QStringLiteral("PRODUTO DO NCM A"));   // NCM 10063021
+    ExecutarComando(QStringLiteral("insert into regtrib (regtribcod, regtribdes) values (3, 'LUCRO REAL') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into gt (gtcod, gtdes, gtaliqicms) values (10, 'GRUPO A', 18), (20, 'GRUPO B', 12)"));
+    ExecutarComando(QStringLiteral("insert into trib (tribregtribcod, tribuforig, tribufdest, tribncm, tribgtcod) values "
+                                   "(3, 'SP', 'SP', '10063021', 10), (3, 'SP', 'SP', '22030000', 20)"));
+    auto *j = abrir<TFormPro>();
+    auto *grade = qobject_cast<QTableView *>(j->controle(QStringLiteral("DBGridTribE")));
+    const auto grupos = [&] {
+        QStringList r;
+        if (grade && grade->model())
+            for (int i = 0; i < grade->model()->rowCount(); ++i) r << grade->model()->index(i, 5).data().toString();
+        return r;
+    };
+    QLineEdit *ncm = j->edit(QStringLiteral("DBEditNCM"));
+    struct Caso {
+        const char *nome;
+        std::function<void()> preparar;
+    };
+    const Caso casos[] = {
+        {"NCM trocado na alteração",
+         [&] {
+             j->AbrirProduto(produto);
+             ASSERT_EQ(grupos(), QStringList{QStringLiteral("10")});
+             Clicar(j, "tbAlterar");
+         }},
+        {"produto novo", [&] { Clicar(j, "tbNovo"); }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.preparar();
+        ncm->setText(QStringLiteral("22030000"));
+        emit ncm->editingFinished();
+        EXPECT_EQ(grupos(), QStringList{QStringLiteral("20")});
+        j->tbCancelarClick();
+    }
+    ExecutarComando(QStringLiteral("alter table trib rename to trib_fora"));
+    resp.responder(QStringLiteral("OK"));
+    j->AbrirProduto(produto);
+    EXPECT_EQ(resp.titulos().value(resp.titulos().size() - 1), QStringLiteral("Mensagem de Advertência"));
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("trib"))) << resp.ultimoTexto().toStdString();
+    ExecutarComando(QStringLiteral("alter table trib_fora rename to trib"));
+    delete j;
+}
+
+// The lot movements show each movement's packaging multiplier; the lot statement of the full
+// window heads the document number "Nota Fiscal".
+TEST_F(JanelasProdutoTest, MovimentoDeLoteComMultEExtratoComNotaFiscal)
+{
+    const int produto = produtoGravado(QStringLiteral("PRODUTO COM LOTE"));
+    ExecutarComando(QStringLiteral("insert into lote (lotecod, loteprocod, lotepartida, lotedtfab, lotedtvenc, lotedes) "
+                                   "values (9802, :0, 'P2', '2024-01-01', '2025-01-01', 'LOTE P2')"),
+                    produto);
+    ExecutarComando(QStringLiteral("update uve set uvemult = 6 where uveprocod = :0"), produto);
+    ExecutarComando(QStringLiteral("insert into estlotemv (estlotemvempparcod, estlotemvprocod, estlotemvlotecod, estlotemvuvecod, "
+                                   "estlotemvnatcod, estlotemvqtde) select :0, :1, 9802, min(uvecod), 'E', 3 from uve where uveprocod = :1"),
+                    {kEmpresa, produto});
+    auto *j = abrir<TFormPro>();
+    j->AbrirProduto(produto);
+    auto *mv = j->findChild<QTableView *>(QStringLiteral("DBGridEstLoteMv"));
+    ASSERT_TRUE(mv && mv->model());
+    QStringList titulos;
+    for (int c = 0; c < mv->model()->columnCount(); ++c) titulos << mv->model()->headerData(c, Qt::Horizontal).toString();
+    const int mult = int(titulos.indexOf(QStringLiteral("Mult")));
+    ASSERT_EQ(mult, 4) << titulos.join(u',').toStdString();
+    ASSERT_EQ(mv->model()->rowCount(), 1);
+    EXPECT_EQ(mv->model()->index(0, mult).data().toString().left(1), QStringLiteral("6"));
+
+    j->FrameExtratoLote->CodigoProduto = produto;
+    j->FrameExtratoLote->Selecionar();
+    ASSERT_TRUE(j->FrameExtratoLote->Grade->model());
+    EXPECT_EQ(j->FrameExtratoLote->Grade->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nota Fiscal"));
     delete j;
 }
 
