@@ -319,3 +319,50 @@ TEST_F(FormProTest, PainelEmbalagemRecusaFlagEPesoVazio)
 }
 
 } // namespace
+
+namespace {
+
+// The supplier panel types freight, IPI, ST and expenses with their kind: stored 'P' or 'V',
+// shown in the grid; a kind stored as another letter is an amount.
+TEST_F(FormProTest, PainelFornecedorComValoresETipos)
+{
+    j = abrir<TFormPro>();
+    digitarProduto(QStringLiteral("CAFE TORRADO 500G"));
+    digitarEmbalagem(QStringLiteral("UNIDADE"));
+    escrever("EditFpeForn", QString::number(kFornecedor));
+    escrever("EditFpeCodProForn", QStringLiteral("X1"));
+    escrever("EditFpeFrete", QStringLiteral("3"));
+    escrever("EditFpeIPI", QStringLiteral("1,5"));
+    qobject_cast<QComboBox *>(j->controle(QStringLiteral("ComboFpeIPITipo")))->setCurrentIndex(1);   // "Valor"
+    j->IncluirFornecedor();
+    ASSERT_EQ(j->GridFPE->rowCount(), 1);
+    QStringList titulos;
+    for (int c = 0; c < j->GridFPE->columnCount(); ++c) titulos << j->GridFPE->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(titulos, (QStringList{"Código", "Fornecedor", "Cod Produto", "Qt. Master", "Tipo", "Frete", "IPI", "ST", "Outras Desp",
+                                    "Outras Desp Forn", "Mult", "Des.Produto"}));
+    EXPECT_EQ(j->GridFPE->item(0, 5)->text(), QStringLiteral("3 (Percentual)"));
+    EXPECT_EQ(j->GridFPE->item(0, 6)->text(), QStringLiteral("1,5 (Valor)"));
+    EXPECT_TRUE(j->edit(QStringLiteral("EditFpeFrete"))->text().isEmpty()) << "the panel is cleared";
+    Clicar(j, "tbGravar");
+    ASSERT_FALSE(j->Edicao.editando()) << resp.ultimoTexto().toStdString();
+    const int procod = j->Edicao.produto.procod;
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from fpe where fpeprocod = :0 and fpefrete = 3 and fpefretetipovalor = 'P' "
+                                    "and fpeipi = 1.5 and fpeipitipovalor = 'V'"),
+                     procod),
+              1);
+
+    // a kind stored as 'A' is an amount, in the grid and in the panel
+    ExecutarComando(QStringLiteral("update fpe set fpesttipovalor = 'A', fpest = 2 where fpeprocod = :0"), procod);
+    j->AbrirProduto(procod);
+    EXPECT_EQ(j->GridFPE->item(0, 7)->text(), QStringLiteral("2 (Valor)"));
+    Clicar(j, "tbAlterar");
+    escrever("EditFpeForn", QString::number(kFornecedor));
+    resp.responder(QStringLiteral("Alterar"));
+    j->CarregarFornecedorPainel();
+    EXPECT_EQ(qobject_cast<QComboBox *>(j->controle(QStringLiteral("ComboFpeSTTipo")))->currentText(), QStringLiteral("Valor"));
+    EXPECT_EQ(qobject_cast<QComboBox *>(j->controle(QStringLiteral("ComboFpeFreteTipo")))->currentText(), QStringLiteral("Percentual"));
+    EXPECT_EQ(j->edit(QStringLiteral("EditFpeFrete"))->text(), QStringLiteral("3"));
+    delete j;
+}
+
+} // namespace
