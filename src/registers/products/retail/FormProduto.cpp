@@ -23,6 +23,7 @@
 #include "registers/products/window/FrameConsultaProdutos.h"
 #include "registers/products/window/FrameFormProConsultaExtratoMovimentacao.h"
 #include "registers/products/window/GrupoUltimasEntradas.h"
+#include "shell/ModeloPrivAcaoUsuario.h"
 #include "registers/products/window/ImagemProduto.h"
 #include "registers/products/window/LookupsProduto.h"
 
@@ -391,9 +392,12 @@ void TFormProduto::criarCampos()
         {"Físico", &EstoqueLeitura::estqtde}, {"Reservado (Ven)", &EstoqueLeitura::estqtderes}, {"Bloqueado (Entr)", &EstoqueLeitura::estqtdebloq},
         {"Pendente (Dev)", &EstoqueLeitura::estqtdepend}, {"Divergência (Sep)", &EstoqueLeitura::estqtdediverg},
         {"Est. a Chegar", &EstoqueLeitura::estqtdecompra}, {"Real", &EstoqueLeitura::estcustoreal}};
+    // costs only for users who may see them, as in the full product window
+    const bool verCustos = ModeloPrivAcaoUsuario::PermitirVerCustoProduto();
     int i = 0;
     for (const auto &[rotulo, membro] : leitura) {
         const auto m = membro;
+        if (m == &EstoqueLeitura::estcustoreal && !verCustos) continue;
         QWidget *w = novoCampo(g, QStringLiteral("DBEditQtde%1").arg(i++), QString::fromUtf8(rotulo),
                                [this, m] { return textoDecimalVarejo(DM.Edicao.estoqueLeitura.*m); }, [](const QString &) {});
         qobject_cast<QLineEdit *>(w)->setReadOnly(true);
@@ -419,8 +423,11 @@ void TFormProduto::criarCampos()
     marca(g, "DBCheckBoxDebCred", "Calcula Débito/Crédito", est, &EstoqueProduto::estcalcdebcred);
     GrupoUltimas = new TGrupoUltimasEntradas(pagEstoque);
     pagEstoque->layout()->addWidget(GrupoUltimas);
+    GrupoUltimas->setVisible(verCustos);
     // the real cost of the last entry through the cost policy, beside the current one
     g = grupo(pagEstoque, QStringLiteral("Custo Real"));
+    g->setObjectName(QStringLiteral("GroupCustoReal"));
+    g->setVisible(verCustos);
     const std::pair<const char *, std::function<QString()>> custos[] = {
         {"Entrada", [this] {
              try {

@@ -663,3 +663,33 @@ TEST_F(ProdutoVarejoTest, CodigoDeBarrasDeOutraEmbalagemDoMesmoProduto)
 }
 
 } // namespace
+
+namespace {
+
+// The "Estoque" page shows the real cost, the last entries and the real cost of the last entry
+// only to users who may see costs.
+TEST_F(ProdutoVarejoTest, CustosSoParaQuemTemODireito)
+{
+    struct Caso {
+        const char *usuario;
+        bool privilegio;
+        bool mostra;
+    };
+    const Caso casos[] = {{nullptr, false, true}, {"joao", false, false}, {"joao", true, true}};
+    const QString usuarioInicial = UsuarioLogado;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.usuario ? c.usuario : "inicial");
+        UsuarioLogado = c.usuario ? QString::fromLatin1(c.usuario) : usuarioInicial;
+        if (c.privilegio)
+            ExecutarComando(QStringLiteral("insert into privesp (privespusucod, privespacao) values (:0, 'PERMITIR_VER_CUSTO_PRODUTO')"), kEmpresa);
+        auto *j = abrir<TFormProduto>();
+        EXPECT_EQ(!j->GrupoUltimas->isHidden(), c.mostra);
+        QWidget *custoReal = j->findChild<QWidget *>(QStringLiteral("GroupCustoReal"));
+        ASSERT_TRUE(custoReal);
+        EXPECT_EQ(!custoReal->isHidden(), c.mostra);
+        EXPECT_EQ(j->findChild<QLineEdit *>(QStringLiteral("DBEditQtde6")) != nullptr, c.mostra) << "the current real cost";
+        delete j;
+    }
+}
+
+} // namespace
