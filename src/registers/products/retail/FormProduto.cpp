@@ -22,6 +22,7 @@
 #include "registers/products/window/CodigosLivresProduto.h"
 #include "registers/products/window/FrameConsultaProdutos.h"
 #include "registers/products/window/FrameFormProConsultaExtratoMovimentacao.h"
+#include "registers/products/window/BuscaRapidaProduto.h"
 #include "registers/products/window/GrupoUltimasEntradas.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
 #include "registers/products/window/ImagemProduto.h"
@@ -50,8 +51,6 @@ QString textoDecimalVarejo(const Decimal &d) { return FormatarNumero(QStringLite
 Decimal decimalDoTextoVarejo(const QString &t) { return t.trimmed().isEmpty() ? Decimal(0) : TextoParaValor(t.trimmed()); }
 QString textoInteiroVarejo(int v) { return v > 0 ? QString::number(v) : QString(); }
 
-// What the quick search shows while it has no focus.
-const QString kDicaBuscaRapidaVarejo = QStringLiteral("'F3 para busca rápida.'");
 
 // Bindings of a member of one of the product's parts to an edit's text.
 template <class S>
@@ -236,18 +235,7 @@ void TFormProduto::criarCampos()
     busca->setObjectName(QStringLiteral("EditBuscaRapida"));
     busca->setToolTip(QStringLiteral("Busca Rápida"));
     m_controles.insert(busca->objectName(), busca);
-    busca->setText(kDicaBuscaRapidaVarejo);
-    // entering empties it for the barcode; leaving shows what was searched and the hint
-    InstalarRotinaEntrada(busca, [](QWidget *w) {
-        DestacarCampo(w);
-        static_cast<QLineEdit *>(w)->clear();
-    });
-    InstalarRotinaSaida(busca, [](QWidget *w) {
-        RestaurarCorCampo(w);
-        auto *e = static_cast<QLineEdit *>(w);
-        const QString t = e->text().trimmed();
-        e->setText(t.isEmpty() ? kDicaBuscaRapidaVarejo : t + QStringLiteral(" - ") + kDicaBuscaRapidaVarejo);
-    });
+    InstalarBuscaRapidaProduto(busca);
     // digits and comma; Enter searches
     InstalarRotinaTecla(busca, [this, busca](QChar &t) {
         if (t == QChar(Tecla::Enter)) {

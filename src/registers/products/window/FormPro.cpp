@@ -1,4 +1,5 @@
 #include "registers/products/window/FormPro.h"
+#include "registers/products/window/BuscaRapidaProduto.h"
 
 #include "framework/crud/ExclusaoRegistro.h"
 #include "framework/core/Aplicacao.h"
@@ -36,6 +37,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -45,7 +47,6 @@
 
 namespace {
 
-const QString kTextoBuscaRapida = QStringLiteral("'F3 para busca rápida.'");
 
 QString sn(const QCheckBox *c) { return c && c->isChecked() ? QStringLiteral("S") : QStringLiteral("N"); }
 
@@ -96,6 +97,21 @@ TFormPro::TFormPro(QWidget *pai) : TFormBase(pai)
     criarPaginaConsulta();
     criarPaginaExtrato();
     criarPaginaExtratoLote();
+
+    // leaving the packaging panel or the supplier group clears it (a dialog it opens is no leaving)
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antigo, QWidget *novo) {
+        if (!antigo || !novo || novo->window() != this || antigo->window() != this) return;
+        const auto dentro = [this](QWidget *w, const QString &grupo, const QWidget *fora) {
+            for (; w && w != this; w = w->parentWidget()) {
+                if (w == fora) return false;
+                if (w->objectName() == grupo) return true;
+            }
+            return false;
+        };
+        const QString embalagens = QStringLiteral("GroupBoxEmbalagens"), fornecedores = QStringLiteral("GroupBoxFornecedor");
+        if (dentro(antigo, embalagens, GridUVE) && !dentro(novo, embalagens, GridUVE)) LimparPainelEmbalagem();
+        if (dentro(antigo, fornecedores, nullptr) && !dentro(novo, fornecedores, nullptr)) LimparPainelFornecedor();
+    });
 
     const bool custos = ModeloPrivAcaoUsuario::PermitirVerCustoProduto();
     if (GrupoUltimaEntrada) GrupoUltimaEntrada->setVisible(custos);
@@ -157,8 +173,9 @@ void TFormPro::criarCabecalho(QWidget *pai)
     auto *g = new QGridLayout(caixa);
     g->setContentsMargins(4, 2, 4, 2);
     g->addWidget(new QLabel(QStringLiteral("Busca Rápida por Cód. Barras"), caixa), 0, 0);
-    EditBuscaRapida = novoEdit(caixa, QStringLiteral("EditBuscaRapida"), 20);
-    EditBuscaRapida->setText(kTextoBuscaRapida);
+    // no length limit: leaving it shows the barcode searched and the F3 hint
+    EditBuscaRapida = novoEdit(caixa, QStringLiteral("EditBuscaRapida"), 0);
+    InstalarBuscaRapidaProduto(EditBuscaRapida);
     InstalarRotinaTecla(EditBuscaRapida, [this](QChar &t) {
         if (t == u'\r') {
             const QString texto = EditBuscaRapida->text().trimmed();
@@ -574,7 +591,7 @@ void TFormPro::tbCopiarClick()
 
 void TFormPro::EditBuscaRapidaEnter(const QString &texto)
 {
-    if (texto.isEmpty() || texto == kTextoBuscaRapida) {
+    if (EhDicaBuscaRapidaProduto(texto)) {
         if (QLineEdit *d = edit(QStringLiteral("DBEditProdes"))) d->setFocus();
         return;
     }

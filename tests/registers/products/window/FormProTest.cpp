@@ -366,3 +366,69 @@ TEST_F(FormProTest, PainelFornecedorComValoresETipos)
 }
 
 } // namespace
+
+namespace {
+
+// The quick search of both product windows is emptied on entering and, on leaving, shows
+// what was searched followed by the F3 hint.
+TEST_F(FormProTest, BuscaRapidaEsvaziadaAoEntrarEComDicaAoSair)
+{
+    const QString dica = QStringLiteral("'F3 para busca rápida.'");
+    j = abrir<TFormPro>();
+    QLineEdit *busca = j->EditBuscaRapida;
+    Clicar(j, "tbNovo");
+    Reativar(j);
+    struct Caso {
+        const char *digitado;
+        QString aoSair;
+    };
+    const Caso casos[] = {{"", dica}, {"7891", QStringLiteral("7891 - ") + dica}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        busca->setFocus();
+        EXPECT_TRUE(busca->text().isEmpty());
+        QTest::keyClicks(busca, QString::fromLatin1(c.digitado));
+        j->edit(QStringLiteral("DBEditProdes"))->setFocus();
+        EXPECT_EQ(busca->text(), c.aoSair);
+    }
+    delete j;
+}
+
+} // namespace
+
+namespace {
+
+// Leaving the packaging panel or the supplier group clears it; a warning it shows does not.
+TEST_F(FormProTest, SairDoPainelOLimpa)
+{
+    j = abrir<TFormPro>();
+    digitarProduto(QStringLiteral("CAFE TORRADO 500G"));
+    Reativar(j);
+    QLineEdit *descricao = j->edit(QStringLiteral("DBEditProdes"));
+    struct Caso {
+        const char *controle;
+        const char *texto;
+    };
+    const Caso casos[] = {{"EditUveCodBar", "7891"}, {"EditFpeCodProForn", "X9"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.controle);
+        QLineEdit *e = j->edit(QString::fromLatin1(c.controle));
+        for (QWidget *p = e->parentWidget(); p; p = p->parentWidget())
+            if (const int i = j->PageControl->indexOf(p); i >= 0) j->PageControl->setCurrentIndex(i);
+        e->setFocus();
+        e->setText(QString::fromLatin1(c.texto));
+        descricao->setFocus();
+        EXPECT_TRUE(e->text().isEmpty());
+    }
+    // a refusal's warning keeps the panel as typed
+    j->edit(QStringLiteral("EditUveDes"))->setText(QStringLiteral("UNIDADE"));
+    QLineEdit *peso = j->edit(QStringLiteral("EditUvePesoLiq"));
+    peso->setFocus();
+    peso->clear();
+    resp.responder(QStringLiteral("OK"));
+    j->IncluirEmbalagem();
+    EXPECT_EQ(j->edit(QStringLiteral("EditUveDes"))->text(), QStringLiteral("UNIDADE"));
+    delete j;
+}
+
+} // namespace
