@@ -6,6 +6,9 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/input/CompCtrl.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/session/Sessao.h"
+#include "registers/products/classification/CriadorLookUpDepartamentalizacao.h"
 #include "framework/text/TextoParaValor.h"
 
 #include <QFormLayout>
@@ -68,21 +71,77 @@ TFormTribEntrada::TFormTribEntrada(QWidget *pai) : TFormBase(pai)
     Paginas = new QTabWidget(corpo());
     auto *filtros = new QWidget(Paginas);
     auto *lf = new QFormLayout(filtros);
-    const auto edit = [&](const QString &rotulo) {
-        auto *e = new QLineEdit(filtros);
-        e->setMaxLength(9);
-        TCompCtrl::Create(e)->SomenteNumeros();
-        lf->addRow(rotulo, e);
-        return e;
+    // each filter: the code, its list button and its read-only description(s)
+    struct LinhaFiltro {
+        QLineEdit *codigo;
+        QToolButton *botao;
+        QList<QWidget *> descricoes;
     };
-    EditFornecedor = edit(QStringLiteral("Fornecedor"));
-    EditCeCod = edit(QStringLiteral("Cat. Comissão"));
-    EditAppCod = edit(QStringLiteral("Aplicação"));
-    EditDepCod = edit(QStringLiteral("Departamento"));
-    EditSecpCod = edit(QStringLiteral("Seção"));
-    EditCatCod = edit(QStringLiteral("Categoria"));
-    EditScatCod = edit(QStringLiteral("SubCategoria"));
-    EditProduto = edit(QStringLiteral("Produto"));
+    const auto edit = [&](const QString &rotulo, const QString &nome, int descricoes = 1) {
+        auto *linha = new QWidget(filtros);
+        auto *hl = new QHBoxLayout(linha);
+        hl->setContentsMargins(0, 0, 0, 0);
+        auto *e = new QLineEdit(linha);
+        e->setObjectName(QStringLiteral("Edit") + nome);
+        e->setMaxLength(9);
+        e->setFixedWidth(90);
+        auto *b = new QToolButton(linha);
+        b->setObjectName(QStringLiteral("bb") + nome);
+        b->setText(QStringLiteral("..."));
+        b->setFocusPolicy(Qt::NoFocus);
+        hl->addWidget(e);
+        hl->addWidget(b);
+        LinhaFiltro l{e, b, {}};
+        for (int i = 0; i < descricoes; ++i) {
+            auto *d = new QLineEdit(linha);
+            d->setObjectName(QStringLiteral("Edit") + nome + QStringLiteral("Des") + (i ? QString::number(i + 1) : QString()));
+            d->setReadOnly(true);
+            d->setFocusPolicy(Qt::NoFocus);
+            hl->addWidget(d, 1);
+            l.descricoes << d;
+        }
+        lf->addRow(rotulo, linha);
+        return l;
+    };
+    const auto lookup = [](const LinhaFiltro &l, const char *descrever, const char *listar) {
+        const QString sqlDescricao = QString::fromUtf8(descrever), sqlLista = QString::fromUtf8(listar);
+        TCriadorLookup *c = TCriadorLookup::Create(l.codigo, l.descricoes, l.botao, [=](QWidget *, int tipo, QString &sql) {
+            sql = tipo == slDescricao ? sqlDescricao : sqlLista;
+        });
+        TCompCtrl::Create(l.codigo)->SomenteNumeros();
+        return c;
+    };
+    const LinhaFiltro forn = edit(QStringLiteral("Fornecedor"), QStringLiteral("Fornecedor"), 2);
+    lookup(forn, "select pardes, parfan from par join forn on forparcod = parcod where parcod=:0",
+           "select parcod as Código, pardes as Razão, parfan as Fantasia from par join forn on forparcod = parcod "
+           "where pardes like :0 order by pardes");
+    const LinhaFiltro ce = edit(QStringLiteral("Cat. Comissão"), QStringLiteral("CeCod"));
+    lookup(ce, "select cedes from ce where cecod=:0", "select cecod,cedes from ce where cedes like :0 order by cedes");
+    const LinhaFiltro app = edit(QStringLiteral("Aplicação"), QStringLiteral("AppCod"));
+    lookup(app, "select appdes from app where appcod=:0", "select appcod,appdes from app where appdes like :0 order by appdes");
+    const LinhaFiltro dep = edit(QStringLiteral("Departamento"), QStringLiteral("DepCod"));
+    const LinhaFiltro sec = edit(QStringLiteral("Seção"), QStringLiteral("SecpCod"));
+    const LinhaFiltro cat = edit(QStringLiteral("Categoria"), QStringLiteral("CatCod"));
+    const LinhaFiltro scat = edit(QStringLiteral("SubCategoria"), QStringLiteral("ScatCod"));
+    auto des = [](const LinhaFiltro &l) { return qobject_cast<QLineEdit *>(l.descricoes.front()); };
+    Departamentalizacao = new TCriadorLookUpDepartamentalizacao(dep.codigo, des(dep), dep.botao, sec.codigo, des(sec), sec.botao, cat.codigo,
+                                                                des(cat), cat.botao, scat.codigo, des(scat), scat.botao, this);
+    for (const LinhaFiltro *l : {&dep, &sec, &cat, &scat}) TCompCtrl::Create(l->codigo)->SomenteNumeros();
+    // a product with its principal packaging, stocked in the current company (bound as ":1")
+    const LinhaFiltro pro = edit(QStringLiteral("Produto"), QStringLiteral("Produto"));
+    lookup(pro, "select prodes from pro join est on estprocod = procod and estempparcod = :1 where procod=:0",
+           "select procod as Código, prodes as Descrição, uvedes as Embalagem from pro "
+           "join uve on uveprocod = procod and uvetipo = 'P' join est on estprocod = procod and estempparcod = :1 "
+           "where prodes like :0 order by prodes")
+        ->ParametrosAdicionais = {EmpresaAtual};
+    EditFornecedor = forn.codigo;
+    EditCeCod = ce.codigo;
+    EditAppCod = app.codigo;
+    EditDepCod = dep.codigo;
+    EditSecpCod = sec.codigo;
+    EditCatCod = cat.codigo;
+    EditScatCod = scat.codigo;
+    EditProduto = pro.codigo;
     auto *situacao = new QGroupBox(QStringLiteral("Situação"), filtros);
     auto *ls = new QHBoxLayout(situacao);
     rbNaoTributado = new QRadioButton(QStringLiteral("Não tributado"), situacao);

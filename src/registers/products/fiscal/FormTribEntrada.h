@@ -13,6 +13,7 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 
+class TCriadorLookUpDepartamentalizacao;
 class TFormTribEntrada : public TFormBase {
     Q_OBJECT
 public:
@@ -22,6 +23,8 @@ public:
     QTabWidget *Paginas = nullptr;
     QLineEdit *EditFornecedor = nullptr, *EditCeCod = nullptr, *EditAppCod = nullptr, *EditDepCod = nullptr, *EditSecpCod = nullptr,
               *EditCatCod = nullptr, *EditScatCod = nullptr, *EditProduto = nullptr;
+    // department > section > category > sub-category, tied together
+    TCriadorLookUpDepartamentalizacao *Departamentalizacao = nullptr;
     QRadioButton *rbNaoTributado = nullptr, *rbTributado = nullptr, *rbTodos = nullptr;
     QTableWidget *GradeFornecedores = nullptr;
     QTableWidget *GradeRegras = nullptr;   // the rules of the current supplier

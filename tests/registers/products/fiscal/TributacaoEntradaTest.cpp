@@ -7,6 +7,7 @@
 #include "registers/products/fiscal/TributacaoEntrada.h"
 
 #include <QLineEdit>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QTableWidget>
 
@@ -124,6 +125,35 @@ TEST_F(TributacaoEntradaTest, JanelaSelecionaAlteraEGrava)
                                     "and tribentrcfopcod = 1102"),
                      QVariant(QVariantList{produtos[0], kFornecedor})),
               1);
+    delete j;
+}
+
+// The filters are described by their registers: the supplier by name and trade name; the four
+// classification levels are tied together.
+TEST_F(TributacaoEntradaTest, FiltrosDescritosEClassificacaoLigada)
+{
+    ExecutarComando(QStringLiteral("insert into depp (deppcod, deppdes) values (20, 'LIMPEZA') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into secp values (11, 'GRAOS', 1), (21, 'DETERGENTES', 20)"));
+    ExecutarComando(QStringLiteral("insert into cat values (12, 11, 'ARROZ')"));
+    ExecutarComando(QStringLiteral("insert into scat values (13, 'ARROZ BRANCO', 12)"));
+    auto *j = abrir<TFormTribEntrada>();
+    Reativar(j);
+    j->EditFornecedor->setFocus();
+    j->EditFornecedor->setText(QString::number(kFornecedor));
+    j->EditCeCod->setFocus();
+    EXPECT_EQ(j->findChild<QLineEdit *>(QStringLiteral("EditFornecedorDes"))->text(), QStringLiteral("PARCEIRO %1").arg(kFornecedor));
+    EXPECT_EQ(j->findChild<QLineEdit *>(QStringLiteral("EditFornecedorDes2"))->text(), QStringLiteral("FANTASIA %1").arg(kFornecedor));
+
+    resp.responderCom(EscolherNaPesquisa(QStringLiteral("ARROZ B")));
+    j->findChild<QToolButton *>(QStringLiteral("bbScatCod"))->click();
+    EXPECT_EQ(j->EditScatCod->text(), QStringLiteral("13"));
+    EXPECT_EQ(j->EditCatCod->text(), QStringLiteral("12"));
+    EXPECT_EQ(j->EditSecpCod->text(), QStringLiteral("11"));
+    EXPECT_EQ(j->EditDepCod->text(), QStringLiteral("1"));
+    resp.responderCom(EscolherNaPesquisa(QStringLiteral("LIMP")));
+    j->findChild<QToolButton *>(QStringLiteral("bbDepCod"))->click();
+    EXPECT_EQ(j->EditDepCod->text(), QStringLiteral("20"));
+    for (QLineEdit *e : {j->EditSecpCod, j->EditCatCod, j->EditScatCod}) EXPECT_TRUE(e->text().isEmpty());
     delete j;
 }
 

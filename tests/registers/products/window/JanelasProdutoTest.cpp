@@ -10,6 +10,8 @@
 #include "registers/products/window/FormCesta.h"
 #include "registers/products/window/FormLote.h"
 #include "registers/products/window/FormPro.h"
+#include "framework/search/CriadorLookup.h"
+#include "registers/products/classification/CriadorLookUpDepartamentalizacao.h"
 #include "registers/products/window/FrameConsultaProdutos.h"
 #include "registers/products/window/FrameFormProConsultaExtratoMovimentacao.h"
 #include "registers/products/window/PintorNatureza.h"
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTextDocument>
 
 namespace {
@@ -277,6 +280,40 @@ TEST_F(JanelasProdutoTest, MovimentoDeLoteComMultEExtratoComNotaFiscal)
     ASSERT_TRUE(j->FrameExtratoLote->Grade->model());
     EXPECT_EQ(j->FrameExtratoLote->Grade->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nota Fiscal"));
     delete j;
+}
+
+// The listing's four classification filters are tied: a department's sections only, a
+// sub-category chosen fills the levels above it, a department chosen clears those below.
+TEST_F(JanelasProdutoTest, FiltrosDeClassificacaoDaListagemLigados)
+{
+    ExecutarComando(QStringLiteral("insert into depp (deppcod, deppdes) values (20, 'LIMPEZA') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into secp values (11, 'GRAOS', 1), (21, 'DETERGENTES', 20)"));
+    ExecutarComando(QStringLiteral("insert into cat values (12, 11, 'ARROZ')"));
+    ExecutarComando(QStringLiteral("insert into scat values (13, 'ARROZ BRANCO', 12)"));
+    TFrameListagemProdutos frame;
+    ASSERT_TRUE(frame.Departamentalizacao);
+    const auto codigo = [&](const char *nome) { return frame.edit(QString::fromLatin1(nome))->text(); };
+
+    frame.edit(QStringLiteral("EditRelDepp"))->setText(QStringLiteral("1"));
+    QString sql;
+    frame.Departamentalizacao->FornecerSQL(frame.edit(QStringLiteral("EditRelSecp")), slLista, sql);
+    const QVariantList extras = frame.Departamentalizacao->lookup(TCriadorLookUpDepartamentalizacao::Secao)->ParametrosAdicionais;
+    EXPECT_TRUE(ExisteRegistro(sql, QVariantList{QStringLiteral("GRAOS%")} + extras));
+    EXPECT_FALSE(ExisteRegistro(sql, QVariantList{QStringLiteral("DETERG%")} + extras)) << "a section of another department";
+
+    frame.edit(QStringLiteral("EditRelDepp"))->clear();
+    resp.responderCom(EscolherNaPesquisa(QStringLiteral("ARROZ B")));
+    frame.findChild<QToolButton *>(QStringLiteral("bbRelScat"))->click();
+    EXPECT_EQ(codigo("EditRelScat"), QStringLiteral("13"));
+    EXPECT_EQ(codigo("EditRelCat"), QStringLiteral("12"));
+    EXPECT_EQ(codigo("EditRelSecp"), QStringLiteral("11"));
+    EXPECT_EQ(codigo("EditRelDepp"), QStringLiteral("1"));
+
+    resp.responderCom(EscolherNaPesquisa(QStringLiteral("LIMP")));
+    frame.findChild<QToolButton *>(QStringLiteral("bbRelDepp"))->click();
+    EXPECT_EQ(codigo("EditRelDepp"), QStringLiteral("20"));
+    for (const char *abaixo : {"EditRelSecp", "EditRelCat", "EditRelScat"}) EXPECT_TRUE(codigo(abaixo).isEmpty()) << abaixo;
+    EXPECT_EQ(frame.Filtros().departamento, 20);
 }
 
 TEST_F(JanelasProdutoTest, RelatorioRelProEExtratoNaJanela)
