@@ -7,6 +7,7 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/input/CompCtrl.h"
 #include "framework/search/CriadorLookup.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "registers/products/classification/CriadorLookUpDepartamentalizacao.h"
 #include "framework/text/TextoParaValor.h"
@@ -25,6 +26,15 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The rule grid's lookups: an entry operation, an entry CFOP, a CST.
+const char *const kSQLOpnf = "select Cast(opnfdes as varchar(200)) from opnf where opnfcod=:0 and opnfnat='E'";
+const char *const kListaOpnf = "select opnfcod,Cast(opnfdes as varchar(200)) from opnf where opnfdes like :0 and opnfnat='E' order by opnfdes";
+const char *const kSQLCfop = "select Cast(cfopdes as varchar(200)) from cfop where cfopcod=:0 and cfopnat='E'";
+const char *const kListaCfop = "select cfopcod,Cast(cfopdes as varchar(200)) from cfop where cfopdes like :0 and cfopnat='E' order by cfopdes";
+const char *const kSQLCst = "select cast(csttributacao as varchar(254)) as Descricao from cst where cstcod=:0";
+const char *const kListaCst = "select cstcod as CST,cast(csttributacao as varchar(254)) AS Descricao from cst where csttributacao like :0 "
+                              "order by cstcod,csttributacao;";
 
 enum ColunaTribEntr { cProCod, cProDes, cOpnf, cOpnfDes, cAliq, cAliqBenef, cAliqST, cIVA, cCFOP, cCFOPDes, cCST, cCSTDes, cTotalTribEntr };
 
@@ -284,6 +294,20 @@ void TFormTribEntrada::Alterar()
     if (!m_edicao) definirModoEdicao(true);
 }
 
+void TFormTribEntrada::AbrirListaCelula(int linha, int coluna)
+{
+    if (!m_edicao || linha < 0 || linha >= m_linhas.size()) return;
+    const char *lista = coluna == cOpnf ? kListaOpnf : coluna == cCFOP ? kListaCfop : coluna == cCST ? kListaCst : nullptr;
+    if (!lista) return;
+    QLineEdit cod, des;
+    if (!PesquisarCodigoSemFonte({&cod}, {&des}, QString::fromLatin1(lista), false) || cod.text().trimmed().isEmpty()) return;
+    RegraTributacaoEntrada v = m_regras[m_linhas[linha]];
+    if (coluna == cOpnf) v.opnfcod = cod.text().trimmed().toInt();
+    else if (coluna == cCFOP) v.cfopcod = cod.text().trimmed().toInt();
+    else v.csticms = cod.text().trimmed();
+    DefinirValoresLinha(linha, v);
+}
+
 void TFormTribEntrada::lerCelula(int linha, int coluna)
 {
     if (!m_edicao || linha < 0 || linha >= m_linhas.size()) return;
@@ -314,29 +338,47 @@ void TFormTribEntrada::DefinirValoresLinha(int linha, const RegraTributacaoEntra
         return *achou ? ValorTexto(SelecionarValor(sql, codigo)) : QString();
     };
     bool achou = true;
+    // a code not found is refused and its list opened: a code chosen there is taken, else the
+    // row keeps its own
+    const auto escolher = [](const QString &sqlLista, QString &codigo, QString &descricao) {
+        QLineEdit cod, des;
+        if (!PesquisarCodigoSemFonte({&cod}, {&des}, sqlLista, false) || cod.text().trimmed().isEmpty()) return false;
+        codigo = cod.text().trimmed();
+        descricao = des.text();
+        return true;
+    };
     if (v.opnfcod > 0) {
-        v.opnfdes = descrever(QStringLiteral("select Cast(opnfdes as varchar(200)) from opnf where opnfcod=:0 and opnfnat='E'"), v.opnfcod, &achou);
+        v.opnfdes = descrever(QString::fromLatin1(kSQLOpnf), v.opnfcod, &achou);
         if (!achou) {
             MostrarMensagem(QStringLiteral("Código \"OPNF\" inexistente!"), tmAdvertencia);
-            v.opnfcod = r.opnfcod;
-            v.opnfdes = r.opnfdes;
+            QString codigo;
+            if (escolher(QString::fromLatin1(kListaOpnf), codigo, v.opnfdes)) v.opnfcod = codigo.toInt();
+            else {
+                v.opnfcod = r.opnfcod;
+                v.opnfdes = r.opnfdes;
+            }
         }
     }
     if (v.cfopcod > 0) {
-        v.cfopdes = descrever(QStringLiteral("select Cast(cfopdes as varchar(200)) from cfop where cfopcod=:0 and cfopnat='E'"), v.cfopcod, &achou);
+        v.cfopdes = descrever(QString::fromLatin1(kSQLCfop), v.cfopcod, &achou);
         if (!achou) {
             MostrarMensagem(QStringLiteral("Código \"CFOP\" inexistente!"), tmAdvertencia);
-            v.cfopcod = r.cfopcod;
-            v.cfopdes = r.cfopdes;
+            QString codigo;
+            if (escolher(QString::fromLatin1(kListaCfop), codigo, v.cfopdes)) v.cfopcod = codigo.toInt();
+            else {
+                v.cfopcod = r.cfopcod;
+                v.cfopdes = r.cfopdes;
+            }
         }
     }
     if (!v.csticms.trimmed().isEmpty()) {
-        v.csttributacao = descrever(QStringLiteral("select cast(csttributacao as varchar(254)) as Descricao from cst where cstcod=:0"),
-                                    v.csticms.trimmed(), &achou);
+        v.csttributacao = descrever(QString::fromLatin1(kSQLCst), v.csticms.trimmed(), &achou);
         if (!achou) {
             MostrarMensagem(QStringLiteral("Código \"CST\" inexistente!"), tmAdvertencia);
-            v.csticms = r.csticms;
-            v.csttributacao = r.csttributacao;
+            if (!escolher(QString::fromLatin1(kListaCst), v.csticms, v.csttributacao)) {
+                v.csticms = r.csticms;
+                v.csttributacao = r.csttributacao;
+            }
         }
     }
     DefinirValoresRegraEntrada(r, v);
@@ -377,6 +419,15 @@ void TFormTribEntrada::Gravar()
 
 void TFormTribEntrada::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
+    // a space on an operation, CFOP or CST cell opens its list
+    if (tecla == Qt::Key_Space && m_edicao && GradeRegras->hasFocus()) {   // not while a cell is being typed
+        const int coluna = GradeRegras->currentColumn();
+        if (coluna == cOpnf || coluna == cCFOP || coluna == cCST) {
+            tecla = 0;
+            AbrirListaCelula(GradeRegras->currentRow(), coluna);
+            return;
+        }
+    }
     if ((tecla == Qt::Key_F7 || tecla == Qt::Key_F8) && m_edicao) {
         const bool f8 = tecla == Qt::Key_F8;
         tecla = 0;

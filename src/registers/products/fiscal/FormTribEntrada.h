@@ -37,6 +37,8 @@ public:
     void Gravar();
     // What typing into a row of the rule grid does: the codes described, the row marked.
     void DefinirValoresLinha(int linha, const RegraTributacaoEntrada &valores);
+    // The list of an operation, CFOP or CST cell (a space on it): the code chosen goes into the row.
+    void AbrirListaCelula(int linha, int coluna);
     // F7 (every row) / F8 (rows without a rule) from the current rule row; Ctrl: every supplier.
     void RepetirValores(bool somenteNaoInformados, bool todosFornecedores);
 

@@ -112,8 +112,21 @@ TEST_F(TributacaoEntradaTest, JanelaSelecionaAlteraEGrava)
     ASSERT_TRUE(j->emEdicao());
     // a CFOP of exit is not an entry CFOP: the row keeps its own
     resp.responder(QStringLiteral("OK"));
+    resp.responderTecla(Qt::Key_Escape);   // the list of entry CFOPs opens; given up
     j->DefinirValoresLinha(0, valores(Decimal(18), 5102, QString()));
-    EXPECT_MENSAGEM(QStringLiteral("Código \"CFOP\" inexistente!"));
+    ASSERT_GE(resp.textos().size(), 2);
+    EXPECT_TRUE(resp.textos().value(resp.textos().size() - 2).endsWith(QStringLiteral("Código \"CFOP\" inexistente!")));
+    EXPECT_TRUE(j->GradeRegras->item(0, 8)->text().isEmpty() || j->GradeRegras->item(0, 8)->text() != QStringLiteral("5102"));
+    // an unknown CFOP opens the list of entry CFOPs: the one chosen is taken
+    resp.responder(QStringLiteral("OK"));
+    resp.responderCom(EscolherNaPesquisa(QStringLiteral("COMPRA")));
+    j->GradeRegras->item(0, 8)->setText(QStringLiteral("9999"));
+    EXPECT_EQ(j->GradeRegras->item(0, 8)->text(), QStringLiteral("1102"));
+    // a space on the CST cell opens the CST list
+    ExecutarComando(QStringLiteral("insert into cst (cstcod, csttributacao) values ('000', 'TRIBUTADA INTEGRALMENTE') on conflict do nothing"));
+    resp.responderCom(EscolherNaPesquisa(QStringLiteral("TRIBUTADA"), 1));
+    j->AbrirListaCelula(0, 10);
+    EXPECT_EQ(j->GradeRegras->item(0, 10)->text(), QStringLiteral("000"));
     j->GradeRegras->item(0, 8)->setText(QStringLiteral("1102"));   // typed into the CFOP cell
     EXPECT_EQ(j->GradeRegras->item(0, 9)->text(), QStringLiteral("COMPRA PARA REVENDA"));
     resp.responder(QStringLiteral("Sim"));
