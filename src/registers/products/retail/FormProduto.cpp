@@ -23,6 +23,7 @@
 #include "registers/products/window/FrameConsultaProdutos.h"
 #include "registers/products/window/FrameFormProConsultaExtratoMovimentacao.h"
 #include "registers/products/window/BuscaRapidaProduto.h"
+#include "registers/products/window/CodigoFocadoProduto.h"
 #include "registers/products/window/GrupoUltimasEntradas.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
 #include "registers/products/window/ImagemProduto.h"
@@ -630,6 +631,7 @@ void TFormProduto::tbGravarClick()
     if (!exigirDireito(DM.Edicao.estado() == TEdicaoProduto::Estado::Insercao ? TDireito::Incluir : TDireito::Alterar)) return;
     if (!DM.Edicao.editando()) return;
     try {
+        ValidarCodigoFocadoProduto(this);   // a code typed in the focused edit must exist
         lerTela();
         Servico.Gravar();
         mostrar();

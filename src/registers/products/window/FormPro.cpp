@@ -1,5 +1,6 @@
 #include "registers/products/window/FormPro.h"
 #include "registers/products/window/BuscaRapidaProduto.h"
+#include "registers/products/window/CodigoFocadoProduto.h"
 
 #include "framework/crud/ExclusaoRegistro.h"
 #include "framework/core/Aplicacao.h"
@@ -519,6 +520,7 @@ void TFormPro::tbGravarClick()
     if (!exigirDireito(Edicao.estado() == TEdicaoProduto::Estado::Insercao ? TDireito::Incluir : TDireito::Alterar)) return;
     if (!Edicao.editando()) return;
     try {
+        ValidarCodigoFocadoProduto(this);   // a code typed in the focused edit must exist
         lerTela();
         Edicao.Gravar([this](Produto &p) { gravarImagem(p); });
         LimparPainelEmbalagem();

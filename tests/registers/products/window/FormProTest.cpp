@@ -432,3 +432,33 @@ TEST_F(FormProTest, SairDoPainelOLimpa)
 }
 
 } // namespace
+
+namespace {
+
+// "&Gravar" first checks the code typed in the focused code edit: one that does not exist is
+// refused with its caption and nothing is written.
+TEST_F(FormProTest, GravarConfereOCodigoFocado)
+{
+    j = abrir<TFormPro>();
+    digitarProduto(QStringLiteral("CAFE TORRADO 500G"));
+    digitarEmbalagem(QStringLiteral("UNIDADE"));
+    digitarFornecedor();
+    Reativar(j);
+    QLineEdit *marca = j->edit(QStringLiteral("DBEditMarcaCod"));
+    for (QWidget *p = marca->parentWidget(); p; p = p->parentWidget())
+        if (const int i = j->PageControl->indexOf(p); i >= 0) j->PageControl->setCurrentIndex(i);
+    marca->setFocus();
+    ASSERT_EQ(j->focusWidget(), marca);
+    marca->setText(QStringLiteral("99"));
+    resp.responder(QStringLiteral("OK"));
+    Clicar(j, "tbGravar");
+    EXPECT_MENSAGEM(QStringLiteral("Código \"Marca\" inexistente!"));
+    EXPECT_TRUE(j->Edicao.editando());
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from pro")), 0);
+    marca->setText(QStringLiteral("1"));
+    Clicar(j, "tbGravar");
+    EXPECT_FALSE(j->Edicao.editando()) << resp.ultimoTexto().toStdString();
+    delete j;
+}
+
+} // namespace
