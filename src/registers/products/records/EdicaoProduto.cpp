@@ -483,7 +483,25 @@ void TEdicaoProduto::validarProduto() const
             throw ExcecaoCampoProduto(QStringLiteral("Atenção:  Produto tem estoque e foi marcado como FORA DE LINHA") + fim,
                                       QStringLiteral("estforalinha"));
     }
-    if (p.prodes.trimmed().isEmpty()) throw ExcecaoCampoProduto(obrigatorio(QStringLiteral("prodes")), QStringLiteral("prodes"));
+    // the descriptions in use by another product (the save checks them again under their locks)
+    const QString des = p.prodes.trimmed();
+    if (!des.isEmpty()) {
+        const int outro = ValorInteiro(SelecionarValor(
+            QStringLiteral("select procod from pro where trim(prodes) = :0 and procod <> :1 limit 1"), {des, p.procod}));
+        if (outro > 0)
+            throw ExcecaoCampoProduto(QStringLiteral("A Descrição: '") + des + QStringLiteral("' já está sendo utilizada no produto: ") +
+                                          QString::number(outro),
+                                      QStringLiteral("prodes"));
+    }
+    const QString red = p.prodesreduzida.trimmed();
+    if (!red.isEmpty()) {
+        const int outro = ValorInteiro(SelecionarValor(
+            QStringLiteral("select procod from pro where trim(prodesreduzida) = :0 and procod <> :1 limit 1"), {red, p.procod}));
+        if (outro > 0)
+            throw ExcecaoCampoProduto(QStringLiteral("A Descrição Reduzida: '") + red +
+                                          QStringLiteral("' já está sendo utilizada no produto: ") + QString::number(outro),
+                                      QStringLiteral("prodesreduzida"));
+    }
     if (p.embalagens.isEmpty()) throw ExcecaoCampoProduto(QStringLiteral("Informe a(s) embalagem(s) de Saída deste produto."), QStringLiteral("uvedes"));
     bool principal = false;
     for (const auto &e : p.embalagens) principal = principal || e.uvetipo == QLatin1String("P");
@@ -505,6 +523,7 @@ void TEdicaoProduto::validarProduto() const
     if (p.estoque.estqtdemin > p.estoque.estqtdepontoped)
         throw ExcecaoCampoProduto(QStringLiteral("Qtde. de ponto de pedido deve ser maior ou igual a qtde. de estoque mínimo!"),
                                   QStringLiteral("estqtdepontoped"));
+    if (des.isEmpty()) throw ExcecaoCampoProduto(obrigatorio(QStringLiteral("prodes")), QStringLiteral("prodes"));
     if (p.prodeppcod <= 0) throw ExcecaoCampoProduto(obrigatorio(QStringLiteral("Departamento")), QStringLiteral("prodeppcod"));
     if (p.promarcascod <= 0) throw ExcecaoCampoProduto(obrigatorio(QStringLiteral("Marca")), QStringLiteral("promarcascod"));
     if (p.proncm.trimmed().isEmpty()) throw ExcecaoCampoProduto(obrigatorio(QStringLiteral("NCM")), QStringLiteral("proncm"));

@@ -59,6 +59,41 @@ TEST_F(EdicaoProdutoTest, GravarRecusaNaOrdemDaJanela)
     EXPECT_EQ(contar(QStringLiteral("select count(*) from pro")), 0);
 }
 
+// A description in use is refused before the packagings are looked at; an empty description
+// only where the required fields are.
+TEST_F(EdicaoProdutoTest, DescricaoEmUsoAntesDasEmbalagens)
+{
+    TEdicaoProduto primeiro;
+    preencher(primeiro, QStringLiteral("ARROZ TIPO 1 5KG"));
+    ASSERT_EQ(mensagemAoGravar(primeiro), QString());
+    struct Caso {
+        const char *nome;
+        std::function<void(TEdicaoProduto &)> estragar;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"descrição em uso e sem embalagem",
+         [](TEdicaoProduto &e) {
+             e.produto.prodes = QStringLiteral("ARROZ TIPO 1 5KG");
+             e.produto.embalagens.clear();
+         },
+         QStringLiteral("A Descrição: 'ARROZ TIPO 1 5KG' já está sendo utilizada no produto: %1").arg(primeiro.produto.procod)},
+        {"sem descrição e sem aplicação",
+         [](TEdicaoProduto &e) {
+             e.produto.prodes.clear();
+             e.produto.estoque.estappcod = 0;
+         },
+         QStringLiteral("Informe a aplicação do produto.")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TEdicaoProduto e;
+        preencher(e, QStringLiteral("FEIJAO 1KG"));
+        c.estragar(e);
+        EXPECT_EQ(mensagemAoGravar(e), c.mensagem);
+    }
+}
+
 TEST_F(EdicaoProdutoTest, ProdutoNovoGravaTudoNumaTransacao)
 {
     const int proximaEmbalagem = contar(QStringLiteral("select case when is_called then last_value + 1 else last_value end from uve_uvecod_seq"));
