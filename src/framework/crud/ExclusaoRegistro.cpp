@@ -7,12 +7,17 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/db/TransacaoAtomica.h"
 
+bool ConfirmarExclusao(const QString &nome, const QString &oQue)
+{
+    const QString texto = QStringLiteral("tem certeza que deseja excluir ") + oQue + QStringLiteral("\r\n\"") + nome + QStringLiteral("\"?");
+    return MostrarMensagem(texto, tmExclusao) == mrYes;
+}
+
 bool ExcluirComConfirmacao(TFonteDados *fonte, const QString &nome, const QString &oQue)
 {
     TDataSet *ds = fonte ? fonte->dataSet() : nullptr;
     if (!ds) return false;
-    const QString texto = QStringLiteral("tem certeza que deseja excluir ") + oQue + QStringLiteral("\r\n\"") + nome + QStringLiteral("\"?");
-    if (MostrarMensagem(texto, tmExclusao) != mrYes) return false;
+    if (!ConfirmarExclusao(nome, oQue)) return false;
     ds->excluir();
     return true;
 }

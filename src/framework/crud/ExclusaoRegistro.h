@@ -5,6 +5,10 @@
 
 class TFonteDados;
 
+// Asks "tem certeza que deseja excluir <what>" / "<name>"?; true on Yes. For a record held
+// outside a dataset, which the caller deletes itself.
+bool ConfirmarExclusao(const QString &nome, const QString &oQue);
+
 // Asks "tem certeza que deseja excluir <what>" / "<name>"? and, on Yes, deletes the current
 // record (the dataset's after-delete handler applies it). True when it was deleted.
 bool ExcluirComConfirmacao(TFonteDados *fonte, const QString &nome, const QString &oQue);

@@ -2,8 +2,10 @@
 
 #include "framework/core/Excecao.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/input/CompCtrl.h"
+#include "framework/input/RotinaTecla.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/session/Sessao.h"
 
@@ -53,7 +55,8 @@ TFormEstGT::TFormEstGT(QWidget *pai) : TFormBase(pai)
     tbExcluir = botaoEstGT(barra, "tbExcluir", "&Excluir");
     tbBuscar = botaoEstGT(barra, "tbBuscar", "&Buscar");
     barra->addSeparator();
-    botaoEstGT(barra, "tbAjuda", "A&juda");
+    QToolButton *tbAjuda = botaoEstGT(barra, "tbAjuda", "A&juda");
+    connect(tbAjuda, &QToolButton::clicked, this, [this] { AbrirTopicoAjuda(topicoAjudaJanela()); });
     tbSair = botaoEstGT(barra, "tbSair", "&Sair");
     layout->addWidget(barra);
 
@@ -100,10 +103,31 @@ TFormEstGT::TFormEstGT(QWidget *pai) : TFormBase(pai)
         if (tipo == slDescricao) sql = QStringLiteral("select gtdes from gt where gtcod=:0");
         else sql = QStringLiteral("select gtcod,gtdes from gt where gtdes like :0 order by gtdes");
     });
+    // the states: letters only, looked up in uf; a state not found, a space or the button lists them
+    QToolButton *botoesUF[2] = {};
+    int n = 0;
+    for (QLineEdit *uf : {Edit1, Edit2}) {
+        auto *botao = new QToolButton(GroupEntrada);
+        botao->setObjectName(uf == Edit1 ? QStringLiteral("bbUFOrig") : QStringLiteral("bbUFDest"));
+        botao->setText(QStringLiteral("..."));
+        TCriadorLookup *l = TCriadorLookup::Create(uf, {}, botao, [](QWidget *, int tipo, QString &sql) {
+            if (tipo == slDescricao) sql = QStringLiteral("select ufsigla from uf where ufsigla=:0");
+            else sql = QStringLiteral("select ufsigla from uf where ufsigla like :0 order by ufsigla");
+        });
+        l->SomenteNumeros = false;
+        // after the lookup, which takes the space: upper case, letters only
+        InstalarRotinaTecla(uf, [](QChar &t) {
+            if (t.isLetter()) t = t.toUpper();
+            else if (t != u' ' && t != u'\b' && t != u'\r') t = QChar();
+        });
+        botoesUF[n++] = botao;
+    }
     entrada->addWidget(new QLabel(QStringLiteral("U.F. de Origem"), GroupEntrada));
     entrada->addWidget(Edit1);
+    entrada->addWidget(botoesUF[0]);
     entrada->addWidget(new QLabel(QStringLiteral("U.F. de Destino"), GroupEntrada));
     entrada->addWidget(Edit2);
+    entrada->addWidget(botoesUF[1]);
     entrada->addWidget(new QLabel(QStringLiteral("Gr. Tributação"), GroupEntrada));
     entrada->addWidget(Edit3);
     entrada->addWidget(bbGT);

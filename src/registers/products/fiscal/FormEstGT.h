@@ -34,6 +34,7 @@ public:
     // Enter in the group: the checks, then the row into the list.
     void GravarLinha();
 
+    int topicoAjudaJanela() const override { return 71; }
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
     void FormClose(QObject *sender, TAcaoFechar &acao) override;
 

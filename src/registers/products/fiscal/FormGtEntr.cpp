@@ -31,7 +31,9 @@ TFormGtEntr::TFormGtEntr(QWidget *pai) : TFormCRUDModulo(QStringLiteral("formgte
 {
     setObjectName(QStringLiteral("FormGtEntr"));
     setWindowTitle(QStringLiteral("Manutenção de Grupos de Tributações de Entrada"));
-    definirTitulo(QStringLiteral("GRUPO DE TRIBUTAÇÃO DE ENTRADA"));
+    definirTitulo(QStringLiteral("Grupo de Tributação de Entrada"));
+    definirTopicoAjuda(49);
+    ConfigurarListagem(QStringLiteral("Grupos de Tributações"), QStringLiteral("select gtentrcod,gtentr_des from gtentr order by gtentr_des"));
     MostrarBotaoBarra(this, QStringLiteral("tbImprimir"), false);
     MostrarBotaoBarra(this, QStringLiteral("tbCopiar"), false);
     ConfigurarBusca(QStringLiteral("select gtentrcod,gtentr_des from gtentr where gtentr_des like :0 order by gtentr_des"),

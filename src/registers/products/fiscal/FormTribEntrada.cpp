@@ -6,6 +6,10 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/input/CompCtrl.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/search/PesquisarCodigo.h"
+#include "framework/session/Sessao.h"
+#include "registers/products/classification/CriadorLookUpDepartamentalizacao.h"
 #include "framework/text/TextoParaValor.h"
 
 #include <QFormLayout>
@@ -22,6 +26,15 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The rule grid's lookups: an entry operation, an entry CFOP, a CST.
+const char *const kSQLOpnf = "select Cast(opnfdes as varchar(200)) from opnf where opnfcod=:0 and opnfnat='E'";
+const char *const kListaOpnf = "select opnfcod,Cast(opnfdes as varchar(200)) from opnf where opnfdes like :0 and opnfnat='E' order by opnfdes";
+const char *const kSQLCfop = "select Cast(cfopdes as varchar(200)) from cfop where cfopcod=:0 and cfopnat='E'";
+const char *const kListaCfop = "select cfopcod,Cast(cfopdes as varchar(200)) from cfop where cfopdes like :0 and cfopnat='E' order by cfopdes";
+const char *const kSQLCst = "select cast(csttributacao as varchar(254)) as Descricao from cst where cstcod=:0";
+const char *const kListaCst = "select cstcod as CST,cast(csttributacao as varchar(254)) AS Descricao from cst where csttributacao like :0 "
+                              "order by cstcod,csttributacao;";
 
 enum ColunaTribEntr { cProCod, cProDes, cOpnf, cOpnfDes, cAliq, cAliqBenef, cAliqST, cIVA, cCFOP, cCFOPDes, cCST, cCSTDes, cTotalTribEntr };
 
@@ -68,21 +81,77 @@ TFormTribEntrada::TFormTribEntrada(QWidget *pai) : TFormBase(pai)
     Paginas = new QTabWidget(corpo());
     auto *filtros = new QWidget(Paginas);
     auto *lf = new QFormLayout(filtros);
-    const auto edit = [&](const QString &rotulo) {
-        auto *e = new QLineEdit(filtros);
-        e->setMaxLength(9);
-        TCompCtrl::Create(e)->SomenteNumeros();
-        lf->addRow(rotulo, e);
-        return e;
+    // each filter: the code, its list button and its read-only description(s)
+    struct LinhaFiltro {
+        QLineEdit *codigo;
+        QToolButton *botao;
+        QList<QWidget *> descricoes;
     };
-    EditFornecedor = edit(QStringLiteral("Fornecedor"));
-    EditCeCod = edit(QStringLiteral("Cat. Comissão"));
-    EditAppCod = edit(QStringLiteral("Aplicação"));
-    EditDepCod = edit(QStringLiteral("Departamento"));
-    EditSecpCod = edit(QStringLiteral("Seção"));
-    EditCatCod = edit(QStringLiteral("Categoria"));
-    EditScatCod = edit(QStringLiteral("SubCategoria"));
-    EditProduto = edit(QStringLiteral("Produto"));
+    const auto edit = [&](const QString &rotulo, const QString &nome, int descricoes = 1) {
+        auto *linha = new QWidget(filtros);
+        auto *hl = new QHBoxLayout(linha);
+        hl->setContentsMargins(0, 0, 0, 0);
+        auto *e = new QLineEdit(linha);
+        e->setObjectName(QStringLiteral("Edit") + nome);
+        e->setMaxLength(9);
+        e->setFixedWidth(90);
+        auto *b = new QToolButton(linha);
+        b->setObjectName(QStringLiteral("bb") + nome);
+        b->setText(QStringLiteral("..."));
+        b->setFocusPolicy(Qt::NoFocus);
+        hl->addWidget(e);
+        hl->addWidget(b);
+        LinhaFiltro l{e, b, {}};
+        for (int i = 0; i < descricoes; ++i) {
+            auto *d = new QLineEdit(linha);
+            d->setObjectName(QStringLiteral("Edit") + nome + QStringLiteral("Des") + (i ? QString::number(i + 1) : QString()));
+            d->setReadOnly(true);
+            d->setFocusPolicy(Qt::NoFocus);
+            hl->addWidget(d, 1);
+            l.descricoes << d;
+        }
+        lf->addRow(rotulo, linha);
+        return l;
+    };
+    const auto lookup = [](const LinhaFiltro &l, const char *descrever, const char *listar) {
+        const QString sqlDescricao = QString::fromUtf8(descrever), sqlLista = QString::fromUtf8(listar);
+        TCriadorLookup *c = TCriadorLookup::Create(l.codigo, l.descricoes, l.botao, [=](QWidget *, int tipo, QString &sql) {
+            sql = tipo == slDescricao ? sqlDescricao : sqlLista;
+        });
+        TCompCtrl::Create(l.codigo)->SomenteNumeros();
+        return c;
+    };
+    const LinhaFiltro forn = edit(QStringLiteral("Fornecedor"), QStringLiteral("Fornecedor"), 2);
+    lookup(forn, "select pardes, parfan from par join forn on forparcod = parcod where parcod=:0",
+           "select parcod as Código, pardes as Razão, parfan as Fantasia from par join forn on forparcod = parcod "
+           "where pardes like :0 order by pardes");
+    const LinhaFiltro ce = edit(QStringLiteral("Cat. Comissão"), QStringLiteral("CeCod"));
+    lookup(ce, "select cedes from ce where cecod=:0", "select cecod,cedes from ce where cedes like :0 order by cedes");
+    const LinhaFiltro app = edit(QStringLiteral("Aplicação"), QStringLiteral("AppCod"));
+    lookup(app, "select appdes from app where appcod=:0", "select appcod,appdes from app where appdes like :0 order by appdes");
+    const LinhaFiltro dep = edit(QStringLiteral("Departamento"), QStringLiteral("DepCod"));
+    const LinhaFiltro sec = edit(QStringLiteral("Seção"), QStringLiteral("SecpCod"));
+    const LinhaFiltro cat = edit(QStringLiteral("Categoria"), QStringLiteral("CatCod"));
+    const LinhaFiltro scat = edit(QStringLiteral("SubCategoria"), QStringLiteral("ScatCod"));
+    auto des = [](const LinhaFiltro &l) { return qobject_cast<QLineEdit *>(l.descricoes.front()); };
+    Departamentalizacao = new TCriadorLookUpDepartamentalizacao(dep.codigo, des(dep), dep.botao, sec.codigo, des(sec), sec.botao, cat.codigo,
+                                                                des(cat), cat.botao, scat.codigo, des(scat), scat.botao, this);
+    for (const LinhaFiltro *l : {&dep, &sec, &cat, &scat}) TCompCtrl::Create(l->codigo)->SomenteNumeros();
+    // a product with its principal packaging, stocked in the current company (bound as ":1")
+    const LinhaFiltro pro = edit(QStringLiteral("Produto"), QStringLiteral("Produto"));
+    lookup(pro, "select prodes from pro join est on estprocod = procod and estempparcod = :1 where procod=:0",
+           "select procod as Código, prodes as Descrição, uvedes as Embalagem from pro "
+           "join uve on uveprocod = procod and uvetipo = 'P' join est on estprocod = procod and estempparcod = :1 "
+           "where prodes like :0 order by prodes")
+        ->ParametrosAdicionais = {EmpresaAtual};
+    EditFornecedor = forn.codigo;
+    EditCeCod = ce.codigo;
+    EditAppCod = app.codigo;
+    EditDepCod = dep.codigo;
+    EditSecpCod = sec.codigo;
+    EditCatCod = cat.codigo;
+    EditScatCod = scat.codigo;
+    EditProduto = pro.codigo;
     auto *situacao = new QGroupBox(QStringLiteral("Situação"), filtros);
     auto *ls = new QHBoxLayout(situacao);
     rbNaoTributado = new QRadioButton(QStringLiteral("Não tributado"), situacao);
@@ -225,6 +294,20 @@ void TFormTribEntrada::Alterar()
     if (!m_edicao) definirModoEdicao(true);
 }
 
+void TFormTribEntrada::AbrirListaCelula(int linha, int coluna)
+{
+    if (!m_edicao || linha < 0 || linha >= m_linhas.size()) return;
+    const char *lista = coluna == cOpnf ? kListaOpnf : coluna == cCFOP ? kListaCfop : coluna == cCST ? kListaCst : nullptr;
+    if (!lista) return;
+    QLineEdit cod, des;
+    if (!PesquisarCodigoSemFonte({&cod}, {&des}, QString::fromLatin1(lista), false) || cod.text().trimmed().isEmpty()) return;
+    RegraTributacaoEntrada v = m_regras[m_linhas[linha]];
+    if (coluna == cOpnf) v.opnfcod = cod.text().trimmed().toInt();
+    else if (coluna == cCFOP) v.cfopcod = cod.text().trimmed().toInt();
+    else v.csticms = cod.text().trimmed();
+    DefinirValoresLinha(linha, v);
+}
+
 void TFormTribEntrada::lerCelula(int linha, int coluna)
 {
     if (!m_edicao || linha < 0 || linha >= m_linhas.size()) return;
@@ -255,29 +338,47 @@ void TFormTribEntrada::DefinirValoresLinha(int linha, const RegraTributacaoEntra
         return *achou ? ValorTexto(SelecionarValor(sql, codigo)) : QString();
     };
     bool achou = true;
+    // a code not found is refused and its list opened: a code chosen there is taken, else the
+    // row keeps its own
+    const auto escolher = [](const QString &sqlLista, QString &codigo, QString &descricao) {
+        QLineEdit cod, des;
+        if (!PesquisarCodigoSemFonte({&cod}, {&des}, sqlLista, false) || cod.text().trimmed().isEmpty()) return false;
+        codigo = cod.text().trimmed();
+        descricao = des.text();
+        return true;
+    };
     if (v.opnfcod > 0) {
-        v.opnfdes = descrever(QStringLiteral("select Cast(opnfdes as varchar(200)) from opnf where opnfcod=:0 and opnfnat='E'"), v.opnfcod, &achou);
+        v.opnfdes = descrever(QString::fromLatin1(kSQLOpnf), v.opnfcod, &achou);
         if (!achou) {
             MostrarMensagem(QStringLiteral("Código \"OPNF\" inexistente!"), tmAdvertencia);
-            v.opnfcod = r.opnfcod;
-            v.opnfdes = r.opnfdes;
+            QString codigo;
+            if (escolher(QString::fromLatin1(kListaOpnf), codigo, v.opnfdes)) v.opnfcod = codigo.toInt();
+            else {
+                v.opnfcod = r.opnfcod;
+                v.opnfdes = r.opnfdes;
+            }
         }
     }
     if (v.cfopcod > 0) {
-        v.cfopdes = descrever(QStringLiteral("select Cast(cfopdes as varchar(200)) from cfop where cfopcod=:0 and cfopnat='E'"), v.cfopcod, &achou);
+        v.cfopdes = descrever(QString::fromLatin1(kSQLCfop), v.cfopcod, &achou);
         if (!achou) {
             MostrarMensagem(QStringLiteral("Código \"CFOP\" inexistente!"), tmAdvertencia);
-            v.cfopcod = r.cfopcod;
-            v.cfopdes = r.cfopdes;
+            QString codigo;
+            if (escolher(QString::fromLatin1(kListaCfop), codigo, v.cfopdes)) v.cfopcod = codigo.toInt();
+            else {
+                v.cfopcod = r.cfopcod;
+                v.cfopdes = r.cfopdes;
+            }
         }
     }
     if (!v.csticms.trimmed().isEmpty()) {
-        v.csttributacao = descrever(QStringLiteral("select cast(csttributacao as varchar(254)) as Descricao from cst where cstcod=:0"),
-                                    v.csticms.trimmed(), &achou);
+        v.csttributacao = descrever(QString::fromLatin1(kSQLCst), v.csticms.trimmed(), &achou);
         if (!achou) {
             MostrarMensagem(QStringLiteral("Código \"CST\" inexistente!"), tmAdvertencia);
-            v.csticms = r.csticms;
-            v.csttributacao = r.csttributacao;
+            if (!escolher(QString::fromLatin1(kListaCst), v.csticms, v.csttributacao)) {
+                v.csticms = r.csticms;
+                v.csttributacao = r.csttributacao;
+            }
         }
     }
     DefinirValoresRegraEntrada(r, v);
@@ -318,6 +419,15 @@ void TFormTribEntrada::Gravar()
 
 void TFormTribEntrada::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
+    // a space on an operation, CFOP or CST cell opens its list
+    if (tecla == Qt::Key_Space && m_edicao && GradeRegras->hasFocus()) {   // not while a cell is being typed
+        const int coluna = GradeRegras->currentColumn();
+        if (coluna == cOpnf || coluna == cCFOP || coluna == cCST) {
+            tecla = 0;
+            AbrirListaCelula(GradeRegras->currentRow(), coluna);
+            return;
+        }
+    }
     if ((tecla == Qt::Key_F7 || tecla == Qt::Key_F8) && m_edicao) {
         const bool f8 = tecla == Qt::Key_F8;
         tecla = 0;

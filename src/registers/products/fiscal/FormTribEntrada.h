@@ -13,6 +13,7 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 
+class TCriadorLookUpDepartamentalizacao;
 class TFormTribEntrada : public TFormBase {
     Q_OBJECT
 public:
@@ -22,6 +23,8 @@ public:
     QTabWidget *Paginas = nullptr;
     QLineEdit *EditFornecedor = nullptr, *EditCeCod = nullptr, *EditAppCod = nullptr, *EditDepCod = nullptr, *EditSecpCod = nullptr,
               *EditCatCod = nullptr, *EditScatCod = nullptr, *EditProduto = nullptr;
+    // department > section > category > sub-category, tied together
+    TCriadorLookUpDepartamentalizacao *Departamentalizacao = nullptr;
     QRadioButton *rbNaoTributado = nullptr, *rbTributado = nullptr, *rbTodos = nullptr;
     QTableWidget *GradeFornecedores = nullptr;
     QTableWidget *GradeRegras = nullptr;   // the rules of the current supplier
@@ -34,6 +37,8 @@ public:
     void Gravar();
     // What typing into a row of the rule grid does: the codes described, the row marked.
     void DefinirValoresLinha(int linha, const RegraTributacaoEntrada &valores);
+    // The list of an operation, CFOP or CST cell (a space on it): the code chosen goes into the row.
+    void AbrirListaCelula(int linha, int coluna);
     // F7 (every row) / F8 (rows without a rule) from the current rule row; Ctrl: every supplier.
     void RepetirValores(bool somenteNaoInformados, bool todosFornecedores);
 

@@ -4,9 +4,13 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/input/CompCtrl.h"
+#include "framework/core/Aplicacao.h"
+#include "framework/input/RotinaTecla.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/session/Sessao.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -89,11 +93,21 @@ TFormImprEtiq::TFormImprEtiq(QWidget *pai) : TFormBase(pai)
     auto *entrada = new QGroupBox(corpo());
     entrada->setObjectName(QStringLiteral("PanelProduto"));
     auto *le = new QHBoxLayout(entrada);
-    EditProduto = editImprEtiq(entrada, "EditProduto", 90, true);
+    EditProduto = editImprEtiq(entrada, "EditProduto", 120, false);
     EditEmbalagem = editImprEtiq(entrada, "EditEmbalagem", 70, true);
     EditProDes = descricaoImprEtiq(entrada, "EditProDes");
     EditQtde = editImprEtiq(entrada, "EditQtde", 60, true);
-    le->addWidget(new QLabel(QStringLiteral("Pro."), entrada));
+    bbModo = new QToolButton(entrada);
+    bbModo->setObjectName(QStringLiteral("bbModo"));
+    bbModo->setText(QStringLiteral("C.B."));
+    bbModo->setToolTip(QStringLiteral("Lista de produtos"));
+    bbModo->setFocusPolicy(Qt::NoFocus);
+    bbProximoModo = new QToolButton(entrada);
+    bbProximoModo->setObjectName(QStringLiteral("bbProximoModo"));
+    bbProximoModo->setArrowType(Qt::RightArrow);
+    bbProximoModo->setFocusPolicy(Qt::NoFocus);
+    le->addWidget(bbModo);
+    le->addWidget(bbProximoModo);
     le->addWidget(EditProduto);
     le->addWidget(new QLabel(QStringLiteral("Embalagem"), entrada));
     le->addWidget(EditEmbalagem);
@@ -119,6 +133,22 @@ TFormImprEtiq::TFormImprEtiq(QWidget *pai) : TFormBase(pai)
 
     connect(EditLayout, &QLineEdit::editingFinished, this, [this] { definirLayout(); });
     connect(EditProduto, &QLineEdit::editingFinished, this, [this] { BuscarProduto(); });
+    connect(bbProximoModo, &QToolButton::clicked, this, [this] { ProximoModoBusca(); });
+    connect(bbModo, &QToolButton::clicked, this, [this] { PesquisarProdutos(); });
+    // digits only in "Pro."; a space opens the general search
+    InstalarRotinaTecla(EditProduto, [this](QChar &t) {
+        if (t == u' ') {
+            t = QChar();
+            QMetaObject::invokeMethod(this, [this] { PesquisarProdutos(); }, Qt::QueuedConnection);
+        } else if (m_modo == ModoBusca::Produto && !t.isDigit() && t != u'\b' && t != u'\r') {
+            t = QChar();
+        }
+    });
+    // entering the panel starts the copies at 1
+    connect(qApp, &QApplication::focusChanged, this, [this, entrada](QWidget *antigo, QWidget *novo) {
+        const bool saiu = !antigo || !entrada->isAncestorOf(antigo);
+        if (novo && entrada->isAncestorOf(novo) && saiu) EditQtde->setText(QStringLiteral("1"));
+    });
     connect(EditQtde, &QLineEdit::returnPressed, this, [this] { IncluirItem(); });
     connect(GridLista, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { ExcluirLinha(linha); });
     connect(tbImprimir, &QToolButton::clicked, this, [this] { tbImprimirClick(); });
@@ -135,24 +165,94 @@ void TFormImprEtiq::definirLayout()
     }
 }
 
+void TFormImprEtiq::ProximoModoBusca()
+{
+    m_modo = m_modo == ModoBusca::CodigoBarras ? ModoBusca::Produto : m_modo == ModoBusca::Produto ? ModoBusca::Referencia : ModoBusca::CodigoBarras;
+    bbModo->setText(m_modo == ModoBusca::CodigoBarras ? QStringLiteral("C.B.") : m_modo == ModoBusca::Produto ? QStringLiteral("Pro.")
+                                                                                                              : QStringLiteral("Ref."));
+}
+
+void TFormImprEtiq::PesquisarProdutos()
+{
+    if (m_pesquisando) return;
+    m_pesquisando = true;
+    ExecutarTratandoExcecao([this] {
+        PesquisarCodigo(nullptr, {EditProduto, EditEmbalagem}, {EditProDes},
+                        QStringLiteral("select procod as Produto, uvecod as Embalagem, Cast(prodes||' '||uvedes as varchar(254)) as Descrição, "
+                                       "uvedes as \"Desc. Embalagem\", uvecodbar as \"Cód. Barras\", proref as Referência, uveun as Unidade, "
+                                       "uvemult as Múltiplo from pro join marcas on marcascod = promarcascod join uve on uveprocod = procod "
+                                       "where Cast(prodes||' '||uvedes as varchar(254)) like :0 "
+                                       "and exists (select 1 from est where estprocod = procod and estempparcod = :1) order by 3"),
+                        false, true, true, {EmpresaAtual});
+    });
+    m_pesquisando = false;
+}
+
 void TFormImprEtiq::BuscarProduto()
 {
+    if (m_pesquisando) return;   // a search list is open
     const QString codigo = EditProduto->text().trimmed();
     if (codigo.isEmpty()) {
         EditEmbalagem->clear();
         EditProDes->clear();
         return;
     }
-    if (!EditEmbalagem->text().trimmed().isEmpty()) return;
-    // the packagings for sale of a product for sale in the company
+    if (!EditEmbalagem->text().trimmed().isEmpty()) {
+        // a packaging chosen in a list: its description, when it is for sale
+        const QVariantList r = SelecionarValor(QStringLiteral("select prodes || ' ' || uvedes from pro join uve on uveprocod = procod "
+                                                              "and uvedispven = 'S' where procod = :0 and uvecod = :1"),
+                                               {codigo.toInt(), EditEmbalagem->text().trimmed().toInt()})
+                                   .toList();
+        if (!r.isEmpty()) EditProDes->setText(ValorTexto(r.value(0)));
+        return;
+    }
+    // the first product for sale in the company with a packaging for sale matching the mode
+    QString condicao;
+    QVariant valor = codigo;
+    switch (m_modo) {
+    case ModoBusca::Produto:
+        condicao = QStringLiteral("procod = :1");
+        valor = codigo.toInt();
+        break;
+    case ModoBusca::Referencia: condicao = QStringLiteral("proref = :1"); break;
+    case ModoBusca::CodigoBarras: condicao = QStringLiteral("uvecodbar = :1"); break;
+    }
+    const QVariantList achado =
+        SelecionarValor(QStringLiteral("select procod, prodes, count(distinct uvecod) from pro "
+                                       "join est on estprocod = procod and estempparcod = :0 and estdispven = 'S' "
+                                       "join uve on uveprocod = procod and uvedispven = 'S' where ") +
+                            condicao + QStringLiteral(" group by procod, prodes order by procod limit 1"),
+                        {EmpresaAtual, valor})
+            .toList();
+    if (achado.isEmpty() || ValorInteiro(achado.value(0)) <= 0) {
+        EditProduto->clear();
+        PesquisarProdutos();
+        return;
+    }
+    const int procod = ValorInteiro(achado.value(0));
+    EditProduto->setText(QString::number(procod));
+    EditProDes->setText(ValorTexto(achado.value(1)));
+    const QString filtroEmbalagem = m_modo == ModoBusca::CodigoBarras ? QStringLiteral(" and uvecodbar = :1") : QString();
     auto q = AbrirConsulta(QStringLiteral("select uvecod, prodes || ' ' || uvedes as descricao from pro "
-                                          "join est on estprocod = procod and estempparcod = :0 and estdispven = 'S' "
-                                          "join uve on uveprocod = procod and uvedispven = 'S' where procod = :1 order by uvecod"),
-                           {EmpresaAtual, codigo.toInt()});
+                                          "join uve on uveprocod = procod and uvedispven = 'S' where procod = :0") +
+                               filtroEmbalagem + QStringLiteral(" order by uvecod"),
+                           m_modo == ModoBusca::CodigoBarras ? QVariantList{procod, codigo} : QVariantList{procod});
     if (q->quantidadeLinhas() == 1) {
         EditEmbalagem->setText(q->texto(QStringLiteral("uvecod")));
         EditProDes->setText(q->texto(QStringLiteral("descricao")));
+        return;
     }
+    // several packagings for sale: their list
+    m_pesquisando = true;
+    ExecutarTratandoExcecao([&] {
+        PesquisarCodigo(nullptr, {EditProduto, EditEmbalagem}, {EditProDes},
+                        QStringLiteral("select procod as Código, uvecod as Embalagem, prodes as Descrição, uvedes as \"Desc. Embalagem\", "
+                                       "proref as Referência, uvecodbar as \"Cód. Barras\" from pro "
+                                       "join uve on uveprocod = procod and uvedispven = 'S' where prodes like :0 and procod = :1 "
+                                       "and exists (select 1 from est where estprocod = procod and estempparcod = :2) order by prodes"),
+                        false, true, true, {procod, EmpresaAtual});
+    });
+    m_pesquisando = false;
 }
 
 void TFormImprEtiq::IncluirItem()

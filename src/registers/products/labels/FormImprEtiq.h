@@ -23,8 +23,18 @@ public:
 
     const TListaImpressaoEtiqueta &lista() const { return m_lista; }
 
-    // Leaving the product: with one packaging for sale it is filled in.
+    // How the product code is searched: bar code ("C.B.", the first), product code ("Pro.",
+    // digits only) or reference ("Ref."); the arrow button cycles them.
+    enum class ModoBusca { CodigoBarras, Produto, Referencia };
+    QToolButton *bbModo = nullptr, *bbProximoModo = nullptr;
+    ModoBusca modoBusca() const { return m_modo; }
+    void ProximoModoBusca();
+
+    // Leaving the product: the product found by the mode; with one packaging for sale it is
+    // filled in, with several their list opens; nothing found opens the general search.
     void BuscarProduto();
+    // The general product search (a space in the code).
+    void PesquisarProdutos();
     // Enter in "Num. Cópias": the checks, then the line into the list.
     void IncluirItem();
     void ExcluirLinha(int linha);
@@ -34,4 +44,6 @@ private:
     void definirLayout();
     void mostrarLista();
     TListaImpressaoEtiqueta m_lista;
+    ModoBusca m_modo = ModoBusca::CodigoBarras;
+    bool m_pesquisando = false;
 };

@@ -261,6 +261,15 @@ void TEdicaoProduto::Duplicar(int origem)
     p.desagregacao = QList<ItemDesagregacao>();
     p.conversao = QList<ItemConversao>();
     if (p.completo) p.completo->proarqfoto.clear();
+    // the copy's stock starts from nothing: no minimum and no reorder point
+    p.estoque.estqtdemin = Decimal(0);
+    p.estoque.estqtdepontoped = Decimal(0);
+    // a supplier link keeps supplier, supplier's code, kind, multiplier and master quantity;
+    // freight, IPI, ST, expenses and the supplier's description are the copy's own to set
+    for (FornecedorProduto &f : p.fornecedores) {
+        f.valores.reset();
+        f.fpeprodes.clear();
+    }
     produto = p;
     fornecedorAtual = p.fornecedores.isEmpty() ? 0 : p.fornecedores.front().fpeforparcod;
 }
@@ -286,7 +295,7 @@ QString TEdicaoProduto::TipoSugeridoEmbalagem(const QString &descricao, const QS
     return QStringLiteral("P");
 }
 
-void TEdicaoProduto::ValidarEmbalagem(const EmbalagemProduto &e, const QString &anterior) const
+void TEdicaoProduto::ValidarEmbalagem(const EmbalagemProduto &e, const QString &anterior, const VaziosEmbalagem &vazios) const
 {
     const QString des = e.uvedes.trimmed();
     if (des.isEmpty()) throw ExcecaoCampoProduto(QStringLiteral("Informe a Embalagem."), QStringLiteral("uvedes"));
@@ -309,13 +318,24 @@ void TEdicaoProduto::ValidarEmbalagem(const EmbalagemProduto &e, const QString &
             if (o.uvedes.trimmed() != des && o.uvedes.trimmed() != anterior.trimmed() && o.uvecodbar.trimmed() == cb)
                 throw ExcecaoCampoProduto(QStringLiteral("Código de Barras já está sendo utilizado."), QStringLiteral("uvecodbar"));
     }
-    const std::pair<const QString *, const char *> flags[] = {
-        {&e.uvepermitirvendafracionada, "Vende Quantidade Fracionada"}, {&e.uvedispetiq, "Etiqueta Disponível"},
-        {&e.uvedispentr, "Disponível para Entrada"}, {&e.uvedispven, "Disponível para Venda"}, {&e.uvedispfv, "Disponível para Força de Vendas"}};
-    for (const auto &[valor, nome] : flags)
-        if (*valor != QLatin1String("S") && *valor != QLatin1String("N"))
-            throw ExcecaoCampoProduto(QStringLiteral("Informe S ou N para \"") + QString::fromUtf8(nome) + QStringLiteral("\"."),
-                                      QStringLiteral("flags"));
+    if (vazios.pesoLiquido) throw ExcecaoCampoProduto(QStringLiteral("Informe o Peso Líquido."), QStringLiteral("uvepesoliq"));
+    if (vazios.pesoBruto) throw ExcecaoCampoProduto(QStringLiteral("Informe o Peso Bruto."), QStringLiteral("uvepesobruto"));
+    if (vazios.volume) throw ExcecaoCampoProduto(QStringLiteral("Informe o Volume."), QStringLiteral("uvevolume"));
+    struct Flag {
+        const QString *valor;
+        const char *nome;
+        const char *coluna;
+    };
+    const Flag flags[] = {{&e.uvepermitirvendafracionada, "Vende Quantidade Fracionada", "uvepermitirvendafracionada"},
+                          {&e.uvedispetiq, "Etiqueta Disponível", "uvedispetiq"},
+                          {&e.uvedispentr, "Disponível para Entrada", "uvedispentr"},
+                          {&e.uvedispven, "Disponível para Venda", "uvedispven"},
+                          {&e.uvedispfv, "Disponível para Força de Vendas", "uvedispfv"}};
+    for (const Flag &f : flags)
+        if (*f.valor != QLatin1String("S") && *f.valor != QLatin1String("N"))
+            throw ExcecaoCampoProduto(QStringLiteral("Informe o valor para \"") + QString::fromUtf8(f.nome) +
+                                          QStringLiteral("\", \"S\" para Sim ou \"N\" para Não"),
+                                      QString::fromLatin1(f.coluna));
     if (e.uvetipo == QLatin1String("P"))
         for (const EmbalagemProduto &o : produto.embalagens)
             if (o.uvedes.trimmed() != des && o.uvedes.trimmed() != anterior.trimmed() && o.uvetipo == QLatin1String("P"))
@@ -323,9 +343,9 @@ void TEdicaoProduto::ValidarEmbalagem(const EmbalagemProduto &e, const QString &
                                           QStringLiteral("uvetipo"));
 }
 
-void TEdicaoProduto::GravarEmbalagem(const EmbalagemProduto &e, const QString &anterior)
+void TEdicaoProduto::GravarEmbalagem(const EmbalagemProduto &e, const QString &anterior, const VaziosEmbalagem &vazios)
 {
-    ValidarEmbalagem(e, anterior);
+    ValidarEmbalagem(e, anterior, vazios);
     int i = IndiceEmbalagem(e.uvedes);
     if (i < 0 && !anterior.trimmed().isEmpty()) i = IndiceEmbalagem(anterior);
     EmbalagemProduto nova = e;
@@ -463,7 +483,25 @@ void TEdicaoProduto::validarProduto() const
             throw ExcecaoCampoProduto(QStringLiteral("Atenção:  Produto tem estoque e foi marcado como FORA DE LINHA") + fim,
                                       QStringLiteral("estforalinha"));
     }
-    if (p.prodes.trimmed().isEmpty()) throw ExcecaoCampoProduto(obrigatorio(QStringLiteral("prodes")), QStringLiteral("prodes"));
+    // the descriptions in use by another product (the save checks them again under their locks)
+    const QString des = p.prodes.trimmed();
+    if (!des.isEmpty()) {
+        const int outro = ValorInteiro(SelecionarValor(
+            QStringLiteral("select procod from pro where trim(prodes) = :0 and procod <> :1 limit 1"), {des, p.procod}));
+        if (outro > 0)
+            throw ExcecaoCampoProduto(QStringLiteral("A Descrição: '") + des + QStringLiteral("' já está sendo utilizada no produto: ") +
+                                          QString::number(outro),
+                                      QStringLiteral("prodes"));
+    }
+    const QString red = p.prodesreduzida.trimmed();
+    if (!red.isEmpty()) {
+        const int outro = ValorInteiro(SelecionarValor(
+            QStringLiteral("select procod from pro where trim(prodesreduzida) = :0 and procod <> :1 limit 1"), {red, p.procod}));
+        if (outro > 0)
+            throw ExcecaoCampoProduto(QStringLiteral("A Descrição Reduzida: '") + red +
+                                          QStringLiteral("' já está sendo utilizada no produto: ") + QString::number(outro),
+                                      QStringLiteral("prodesreduzida"));
+    }
     if (p.embalagens.isEmpty()) throw ExcecaoCampoProduto(QStringLiteral("Informe a(s) embalagem(s) de Saída deste produto."), QStringLiteral("uvedes"));
     bool principal = false;
     for (const auto &e : p.embalagens) principal = principal || e.uvetipo == QLatin1String("P");
@@ -485,6 +523,7 @@ void TEdicaoProduto::validarProduto() const
     if (p.estoque.estqtdemin > p.estoque.estqtdepontoped)
         throw ExcecaoCampoProduto(QStringLiteral("Qtde. de ponto de pedido deve ser maior ou igual a qtde. de estoque mínimo!"),
                                   QStringLiteral("estqtdepontoped"));
+    if (des.isEmpty()) throw ExcecaoCampoProduto(obrigatorio(QStringLiteral("prodes")), QStringLiteral("prodes"));
     if (p.prodeppcod <= 0) throw ExcecaoCampoProduto(obrigatorio(QStringLiteral("Departamento")), QStringLiteral("prodeppcod"));
     if (p.promarcascod <= 0) throw ExcecaoCampoProduto(obrigatorio(QStringLiteral("Marca")), QStringLiteral("promarcascod"));
     if (p.proncm.trimmed().isEmpty()) throw ExcecaoCampoProduto(obrigatorio(QStringLiteral("NCM")), QStringLiteral("proncm"));

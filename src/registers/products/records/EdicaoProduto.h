@@ -32,6 +32,11 @@ struct EstoqueLeitura {
     Decimal disponivel() const { return estqtde - estqtderes - estqtdebloq - estqtdepend - estqtdediverg; }
 };
 
+// The packaging panel's values left empty, which the checks refuse where a value is required.
+struct VaziosEmbalagem {
+    bool pesoLiquido = false, pesoBruto = false, volume = false;
+};
+
 class TEdicaoProduto {
 public:
     enum class Estado { Vazio, Consulta, Insercao, Edicao };
@@ -57,8 +62,8 @@ public:
     // packaging (not the one typed, not the one being altered) is principal.
     QString TipoSugeridoEmbalagem(const QString &descricao, const QString &anterior) const;
     int IndiceEmbalagem(const QString &descricao) const;
-    void ValidarEmbalagem(const EmbalagemProduto &e, const QString &anterior) const;
-    void GravarEmbalagem(const EmbalagemProduto &e, const QString &anterior);
+    void ValidarEmbalagem(const EmbalagemProduto &e, const QString &anterior, const VaziosEmbalagem &vazios = {}) const;
+    void GravarEmbalagem(const EmbalagemProduto &e, const QString &anterior, const VaziosEmbalagem &vazios = {});
     // Removes a packaging from the product in memory; one the database holds is refused while
     // an order or invoice item names it.
     void ExcluirEmbalagem(const QString &descricao);

@@ -94,10 +94,11 @@ void TDMProduto::ValidarCodigoBarras(const EmbalagemProduto &e) const
 {
     const QString cb = e.uvecodbar.trimmed();
     if (cb.isEmpty() || permiteCodBarrasDuplicado) return;
-    // equality, bound as a value: '%' and '_' are characters of the barcode like any other
+    // equality, bound as a value: '%' and '_' are characters of the barcode like any other. Any
+    // product's packaging of another description counts, this product's own included.
     const QVariantList r = SelecionarValor(QStringLiteral("select procod, prodes, uvedes from pro join uve on procod = uveprocod "
-                                                          "where uvecodbar = :0 and uvedes <> :1 and uveprocod <> :2 limit 1"),
-                                           {cb, e.uvedes.trimmed(), produto().procod})
+                                                          "where uvecodbar = :0 and uvedes <> :1 order by uvecod limit 1"),
+                                           {cb, e.uvedes.trimmed()})
                                .toList();
     if (!r.isEmpty() && ValorInteiro(r.value(0)) > 0)
         throw ExcecaoCampoProduto(QStringLiteral("Este Código de Barras esta sendo usado no produto: ") + ValorTexto(r.value(0)) +

@@ -1,6 +1,7 @@
 #include "registers/products/retail/FormProduto.h"
 #include "registers/products/retail/SaidaEdicaoProduto.h"
 
+#include "framework/crud/ExclusaoRegistro.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/data/FormatoCampo.h"
@@ -21,7 +22,10 @@
 #include "registers/products/window/CodigosLivresProduto.h"
 #include "registers/products/window/FrameConsultaProdutos.h"
 #include "registers/products/window/FrameFormProConsultaExtratoMovimentacao.h"
+#include "registers/products/window/BuscaRapidaProduto.h"
+#include "registers/products/window/CodigoFocadoProduto.h"
 #include "registers/products/window/GrupoUltimasEntradas.h"
+#include "shell/ModeloPrivAcaoUsuario.h"
 #include "registers/products/window/ImagemProduto.h"
 #include "registers/products/window/LookupsProduto.h"
 
@@ -48,8 +52,6 @@ QString textoDecimalVarejo(const Decimal &d) { return FormatarNumero(QStringLite
 Decimal decimalDoTextoVarejo(const QString &t) { return t.trimmed().isEmpty() ? Decimal(0) : TextoParaValor(t.trimmed()); }
 QString textoInteiroVarejo(int v) { return v > 0 ? QString::number(v) : QString(); }
 
-// What the quick search shows while it has no focus.
-const QString kDicaBuscaRapidaVarejo = QStringLiteral("'F3 para busca rápida.'");
 
 // Bindings of a member of one of the product's parts to an edit's text.
 template <class S>
@@ -234,18 +236,7 @@ void TFormProduto::criarCampos()
     busca->setObjectName(QStringLiteral("EditBuscaRapida"));
     busca->setToolTip(QStringLiteral("Busca Rápida"));
     m_controles.insert(busca->objectName(), busca);
-    busca->setText(kDicaBuscaRapidaVarejo);
-    // entering empties it for the barcode; leaving shows what was searched and the hint
-    InstalarRotinaEntrada(busca, [](QWidget *w) {
-        DestacarCampo(w);
-        static_cast<QLineEdit *>(w)->clear();
-    });
-    InstalarRotinaSaida(busca, [](QWidget *w) {
-        RestaurarCorCampo(w);
-        auto *e = static_cast<QLineEdit *>(w);
-        const QString t = e->text().trimmed();
-        e->setText(t.isEmpty() ? kDicaBuscaRapidaVarejo : t + QStringLiteral(" - ") + kDicaBuscaRapidaVarejo);
-    });
+    InstalarBuscaRapidaProduto(busca);
     // digits and comma; Enter searches
     InstalarRotinaTecla(busca, [this, busca](QChar &t) {
         if (t == QChar(Tecla::Enter)) {
@@ -390,9 +381,12 @@ void TFormProduto::criarCampos()
         {"Físico", &EstoqueLeitura::estqtde}, {"Reservado (Ven)", &EstoqueLeitura::estqtderes}, {"Bloqueado (Entr)", &EstoqueLeitura::estqtdebloq},
         {"Pendente (Dev)", &EstoqueLeitura::estqtdepend}, {"Divergência (Sep)", &EstoqueLeitura::estqtdediverg},
         {"Est. a Chegar", &EstoqueLeitura::estqtdecompra}, {"Real", &EstoqueLeitura::estcustoreal}};
+    // costs only for users who may see them, as in the full product window
+    const bool verCustos = ModeloPrivAcaoUsuario::PermitirVerCustoProduto();
     int i = 0;
     for (const auto &[rotulo, membro] : leitura) {
         const auto m = membro;
+        if (m == &EstoqueLeitura::estcustoreal && !verCustos) continue;
         QWidget *w = novoCampo(g, QStringLiteral("DBEditQtde%1").arg(i++), QString::fromUtf8(rotulo),
                                [this, m] { return textoDecimalVarejo(DM.Edicao.estoqueLeitura.*m); }, [](const QString &) {});
         qobject_cast<QLineEdit *>(w)->setReadOnly(true);
@@ -418,8 +412,11 @@ void TFormProduto::criarCampos()
     marca(g, "DBCheckBoxDebCred", "Calcula Débito/Crédito", est, &EstoqueProduto::estcalcdebcred);
     GrupoUltimas = new TGrupoUltimasEntradas(pagEstoque);
     pagEstoque->layout()->addWidget(GrupoUltimas);
+    GrupoUltimas->setVisible(verCustos);
     // the real cost of the last entry through the cost policy, beside the current one
     g = grupo(pagEstoque, QStringLiteral("Custo Real"));
+    g->setObjectName(QStringLiteral("GroupCustoReal"));
+    g->setVisible(verCustos);
     const std::pair<const char *, std::function<QString()>> custos[] = {
         {"Entrada", [this] {
              try {
@@ -634,6 +631,7 @@ void TFormProduto::tbGravarClick()
     if (!exigirDireito(DM.Edicao.estado() == TEdicaoProduto::Estado::Insercao ? TDireito::Incluir : TDireito::Alterar)) return;
     if (!DM.Edicao.editando()) return;
     try {
+        ValidarCodigoFocadoProduto(this);   // a code typed in the focused edit must exist
         lerTela();
         Servico.Gravar();
         mostrar();
@@ -652,13 +650,11 @@ void TFormProduto::tbExcluirClick()
     if (!exigirDireito(TDireito::Excluir)) return;
     if (DM.Edicao.estado() != TEdicaoProduto::Estado::Consulta) return;
     ExecutarTratandoExcecao([this] {
-        if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir o Produto\r\n") + DM.produto().prodes + QStringLiteral("?"),
-                            tmConfirmacao) != mrYes)
-            return;
+        if (!ConfirmarExclusao(DM.produto().prodes.trimmed(), QStringLiteral("o Produto"))) return;
         try {
             Servico.Excluir();
         } catch (const Excecao &e) {
-            MostrarMensagem(e.mensagem(), tmInformacao);
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
             return;
         }
         mostrar();

@@ -1,5 +1,8 @@
 #include "registers/products/window/FormPro.h"
+#include "registers/products/window/BuscaRapidaProduto.h"
+#include "registers/products/window/CodigoFocadoProduto.h"
 
+#include "framework/crud/ExclusaoRegistro.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
@@ -35,6 +38,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -44,7 +48,6 @@
 
 namespace {
 
-const QString kTextoBuscaRapida = QStringLiteral("'F3 para busca rápida.'");
 
 QString sn(const QCheckBox *c) { return c && c->isChecked() ? QStringLiteral("S") : QStringLiteral("N"); }
 
@@ -95,6 +98,21 @@ TFormPro::TFormPro(QWidget *pai) : TFormBase(pai)
     criarPaginaConsulta();
     criarPaginaExtrato();
     criarPaginaExtratoLote();
+
+    // leaving the packaging panel or the supplier group clears it (a dialog it opens is no leaving)
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antigo, QWidget *novo) {
+        if (!antigo || !novo || novo->window() != this || antigo->window() != this) return;
+        const auto dentro = [this](QWidget *w, const QString &grupo, const QWidget *fora) {
+            for (; w && w != this; w = w->parentWidget()) {
+                if (w == fora) return false;
+                if (w->objectName() == grupo) return true;
+            }
+            return false;
+        };
+        const QString embalagens = QStringLiteral("GroupBoxEmbalagens"), fornecedores = QStringLiteral("GroupBoxFornecedor");
+        if (dentro(antigo, embalagens, GridUVE) && !dentro(novo, embalagens, GridUVE)) LimparPainelEmbalagem();
+        if (dentro(antigo, fornecedores, nullptr) && !dentro(novo, fornecedores, nullptr)) LimparPainelFornecedor();
+    });
 
     const bool custos = ModeloPrivAcaoUsuario::PermitirVerCustoProduto();
     if (GrupoUltimaEntrada) GrupoUltimaEntrada->setVisible(custos);
@@ -156,8 +174,9 @@ void TFormPro::criarCabecalho(QWidget *pai)
     auto *g = new QGridLayout(caixa);
     g->setContentsMargins(4, 2, 4, 2);
     g->addWidget(new QLabel(QStringLiteral("Busca Rápida por Cód. Barras"), caixa), 0, 0);
-    EditBuscaRapida = novoEdit(caixa, QStringLiteral("EditBuscaRapida"), 20);
-    EditBuscaRapida->setText(kTextoBuscaRapida);
+    // no length limit: leaving it shows the barcode searched and the F3 hint
+    EditBuscaRapida = novoEdit(caixa, QStringLiteral("EditBuscaRapida"), 0);
+    InstalarBuscaRapidaProduto(EditBuscaRapida);
     InstalarRotinaTecla(EditBuscaRapida, [this](QChar &t) {
         if (t == u'\r') {
             const QString texto = EditBuscaRapida->text().trimmed();
@@ -427,7 +446,10 @@ void TFormPro::focarCampo(const QString &campo)
         {"estcecod", "DBEditCeCod"},      {"estcstpiscofinscod", "DBEditCstPisCofins"}, {"estqtdepontoped", "DBEditPontoPed"},
         {"estdispven", "DBCheckBoxVenda"}, {"estforalinha", "DBCheckBoxForaLinha"}, {"uvedes", "EditUveDes"},
         {"uveun", "EditUveUn"},           {"uvemult", "EditUveMult"},       {"uvedivunit", "EditUveDivisor"},
-        {"uvecodbar", "EditUveCodBar"},   {"uvetipo", "ComboUveTipo"},      {"flags", "EditUveDispVen"},
+        {"uvecodbar", "EditUveCodBar"},   {"uvetipo", "ComboUveTipo"},      {"uvedispven", "EditUveDispVen"},
+        {"uvepesoliq", "EditUvePesoLiq"}, {"uvepesobruto", "EditUvePesoBruto"}, {"uvevolume", "EditUveVolume"},
+        {"uvedispentr", "EditUveDispEntr"}, {"uvedispetiq", "EditUveDispEtiq"}, {"uvepermitirvendafracionada", "EditUveFrac"},
+        {"uvedispfv", "EditUveDispFV"},
         {"fpeforparcod", "EditFpeForn"},  {"fpecodproforn", "EditFpeCodProForn"}, {"fpeqtmaster", "EditFpeQtMaster"},
         {"fpemult", "EditFpeMult"},       {"fpetipo", "ComboFpeTipo"},      {"proconvertmult", "EditConvMult"},
         {"proconvertmpprocod", "EditConvItem"}, {"procorteitemprocod", "EditCorteItem"}};
@@ -498,6 +520,7 @@ void TFormPro::tbGravarClick()
     if (!exigirDireito(Edicao.estado() == TEdicaoProduto::Estado::Insercao ? TDireito::Incluir : TDireito::Alterar)) return;
     if (!Edicao.editando()) return;
     try {
+        ValidarCodigoFocadoProduto(this);   // a code typed in the focused edit must exist
         lerTela();
         Edicao.Gravar([this](Produto &p) { gravarImagem(p); });
         LimparPainelEmbalagem();
@@ -517,13 +540,11 @@ void TFormPro::tbExcluirClick()
     if (!exigirDireito(TDireito::Excluir)) return;
     if (Edicao.estado() != TEdicaoProduto::Estado::Consulta) return;
     ExecutarTratandoExcecao([this] {
-        if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir o Produto\r\n") + Edicao.produto.prodes + QStringLiteral("?"),
-                            tmConfirmacao) != mrYes)
-            return;
+        if (!ConfirmarExclusao(Edicao.produto.prodes.trimmed(), QStringLiteral("o Produto"))) return;
         try {
             Edicao.Excluir();
         } catch (const Excecao &e) {
-            MostrarMensagem(e.mensagem(), tmInformacao);
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
             return;
         }
         mostrar();
@@ -572,7 +593,7 @@ void TFormPro::tbCopiarClick()
 
 void TFormPro::EditBuscaRapidaEnter(const QString &texto)
 {
-    if (texto.isEmpty() || texto == kTextoBuscaRapida) {
+    if (EhDicaBuscaRapidaProduto(texto)) {
         if (QLineEdit *d = edit(QStringLiteral("DBEditProdes"))) d->setFocus();
         return;
     }

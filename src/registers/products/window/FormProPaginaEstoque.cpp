@@ -30,17 +30,18 @@
 namespace {
 
 // Tax groups of the product per regime and pair of states: the product's own rule wins over
-// the rule of its NCM (the rule f_gt_produto applies for one company).
+// the rule of its NCM (the rule f_gt_produto applies for one company). The NCM is the one in
+// the edit (:1), so a new product and an NCM chosen before the save show their groups.
 const QString kSQLTributacaoProduto = QStringLiteral(
     "select x.reg as regtribcod, r.regtribdes, x.uforig, x.ufdest, gt.gtcfopcod, gt.gtcod, gt.gtdes, gt.gtaliqicms "
-    "from (select t.tribregtribcod as reg, t.tribuforig as uforig, t.tribufdest as ufdest from trib t join pro p on t.tribncm = p.proncm "
-    "      where p.procod = :0 "
-    "      union select tp.tribproregtribcod, tp.tribprouforig, tp.tribproufdest from tribpro tp where tp.tribproprocod = :0) x "
+    "from (select tp.tribproregtribcod as reg, tp.tribprouforig as uforig, tp.tribproufdest as ufdest from tribpro tp "
+    "      where tp.tribproprocod = :0 "
+    "      union select t.tribregtribcod, t.tribuforig, t.tribufdest from trib t where t.tribncm = :1) x "
     "left join regtrib r on r.regtribcod = x.reg "
     "left join gt on gt.gtcod = coalesce("
     " (select tp.tribprogtcod from tribpro tp where tp.tribproprocod = :0 and tp.tribproregtribcod = x.reg and tp.tribprouforig = x.uforig "
     "   and tp.tribproufdest = x.ufdest and tp.tribprogtcod > 0 limit 1), "
-    " (select t.tribgtcod from trib t join pro p on t.tribncm = p.proncm where p.procod = :0 and t.tribregtribcod = x.reg "
+    " (select t.tribgtcod from trib t where t.tribncm = :1 and t.tribregtribcod = x.reg "
     "   and t.tribuforig = x.uforig and t.tribufdest = x.ufdest and t.tribgtcod > 0 limit 1)) "
     "order by x.reg, x.uforig, x.ufdest");
 
@@ -233,14 +234,17 @@ void TFormPro::abrirTributacao()
     if (!m_tributacao) return;
     try {
         m_tributacao->fechar();
-        m_tributacao->definirParametros(Edicao.produto.procod);
+        const QLineEdit *ncm = edit(QStringLiteral("DBEditNCM"));
+        m_tributacao->definirParametros(QVariantList{Edicao.produto.novo ? 0 : Edicao.produto.procod,
+                                                     ncm ? ncm->text().trimmed() : Edicao.produto.proncm});
         m_tributacao->abrir();
         auto *grade = qobject_cast<QTableView *>(controle(QStringLiteral("DBGridTribE")));
         if (grade && !grade->model())
             VincularGrade(grade, m_dsTributacao.get(),
                           {{"regtribcod", "Regime"}, {"regtribdes", "Descrição"}, {"uforig", "UF.Orig"}, {"ufdest", "UF.Dest"},
                            {"gtcfopcod", "CFOP"}, {"gtcod", "Grupo Trib."}, {"gtdes", "Descrição"}, {"gtaliqicms", "Alíq.ICMS"}});
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        TFormBase::MostrarExcecao(this, e);
     }
     // the real cost of the last entry, through the pricing module's cost policy
     if (LabelCustoRealEntrada && GrupoUltimaEntrada && GrupoUltimaEntrada->isVisibleTo(this)) {

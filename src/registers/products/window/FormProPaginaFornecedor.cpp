@@ -22,6 +22,41 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+// The five values of a supplier link, each typed with its kind: the panel's edit and choice,
+// the grid's heading and the link's members.
+struct ValorPainelFpe {
+    const char *edit;
+    const char *combo;
+    const char *rotulo;
+    const char *coluna;
+    Decimal ValoresFornecedor::*valor;
+    QString ValoresFornecedor::*tipo;
+};
+const ValorPainelFpe kValoresFpe[] = {
+    {"EditFpeFrete", "ComboFpeFreteTipo", "Frete", "Frete", &ValoresFornecedor::fpefrete, &ValoresFornecedor::fpefretetipovalor},
+    {"EditFpeIPI", "ComboFpeIPITipo", "IPI", "IPI", &ValoresFornecedor::fpeipi, &ValoresFornecedor::fpeipitipovalor},
+    {"EditFpeST", "ComboFpeSTTipo", "Subst. Tributária", "ST", &ValoresFornecedor::fpest, &ValoresFornecedor::fpesttipovalor},
+    {"EditFpeOutrasDesp", "ComboFpeOutrasDespTipo", "Outras Desp.", "Outras Desp", &ValoresFornecedor::fpeoutrasdesp,
+     &ValoresFornecedor::fpeoutrasdesptipovalor},
+    {"EditFpeOutrasDespForn", "ComboFpeOutrasDespFornTipo", "Outras Desp. Fornecedor", "Outras Desp Forn",
+     &ValoresFornecedor::fpeoutrasdespforn, &ValoresFornecedor::fpeoutrasdespforntipovalor},
+};
+
+// 'P' is a percentage; any other letter an amount.
+QString textoTipoValor(const QString &tipo)
+{
+    return tipo.trimmed().toUpper() == QLatin1String("P") ? QStringLiteral("Percentual") : QStringLiteral("Valor");
+}
+
+QString textoValorFpe(const Decimal &valor, const QString &tipo)
+{
+    return FormatarNumero(QStringLiteral("#,##0.####"), valor) + QStringLiteral(" (") + textoTipoValor(tipo) + QStringLiteral(")");
+}
+
+} // namespace
+
 void TFormPro::criarPaginaFornecedor()
 {
     auto *pagina = new QWidget;
@@ -55,6 +90,19 @@ void TFormPro::criarPaginaFornecedor()
     g->addWidget(tipo, 1, 3);
     TCompCtrl::Create(campo("EditFpeQtMaster", "Qt. Master", 2, 0, 8))->SomenteNumeros();
     TCompCtrl::Create(campo("EditFpeProdes", "Descrição do Produto para o Fornecedor", 2, 2, 254))->MaiusculasSemAcento();
+    int linhaValor = 4;
+    for (const ValorPainelFpe &v : kValoresFpe) {
+        TCompCtrl::Create(campo(v.edit, v.rotulo, linhaValor, 0, 15))->SomenteValorDecimal();
+        auto *tipoValor = new QComboBox(grupo);
+        tipoValor->setObjectName(QString::fromLatin1(v.combo));
+        tipoValor->addItem(QStringLiteral("Percentual"), QStringLiteral("P"));
+        tipoValor->addItem(QStringLiteral("Valor"), QStringLiteral("V"));
+        m_controles.insert(tipoValor->objectName(), tipoValor);
+        m_somenteEdicao << tipoValor;
+        g->addWidget(new QLabel(QStringLiteral("Tipo"), grupo), linhaValor, 2);
+        g->addWidget(tipoValor, linhaValor, 3);
+        ++linhaValor;
+    }
     TCompCtrl::Create(campo("EditFpeMult", "Multiplicador", 3, 0, 8))->SomenteValorDecimal();
     l->addWidget(grupo);
 
@@ -62,8 +110,12 @@ void TFormPro::criarPaginaFornecedor()
     GridFPE->setObjectName(QStringLiteral("DBGridFPE"));
     GridFPE->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridFPE->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GridFPE->setColumnCount(7);
-    GridFPE->setHorizontalHeaderLabels({"Código", "Fornecedor", "Cod Produto", "Qt. Master", "Tipo", "Mult", "Des.Produto"});
+    QStringList titulos = {QStringLiteral("Código"), QStringLiteral("Fornecedor"), QStringLiteral("Cod Produto"), QStringLiteral("Qt. Master"),
+                           QStringLiteral("Tipo")};
+    for (const ValorPainelFpe &v : kValoresFpe) titulos << QString::fromUtf8(v.coluna);
+    titulos << QStringLiteral("Mult") << QStringLiteral("Des.Produto");
+    GridFPE->setColumnCount(int(titulos.size()));
+    GridFPE->setHorizontalHeaderLabels(titulos);
     l->addWidget(GridFPE, 1);
 
     connect(fornecedor, &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { CarregarFornecedorPainel(); }); });
@@ -88,6 +140,10 @@ void TFormPro::LimparPainelFornecedor()
 {
     for (const char *nome : {"EditFpeForn", "EditFpeFornDes", "EditFpeCodProForn", "EditFpeProdes"})
         if (QLineEdit *e = edit(QString::fromLatin1(nome))) e->clear();
+    for (const ValorPainelFpe &v : kValoresFpe) {
+        if (QLineEdit *e = edit(QString::fromLatin1(v.edit))) e->clear();
+        if (auto *c = qobject_cast<QComboBox *>(controle(QString::fromLatin1(v.combo)))) c->setCurrentIndex(0);
+    }
     if (QLineEdit *e = edit(QStringLiteral("EditFpeQtMaster"))) e->setText(QStringLiteral("1"));
     if (QLineEdit *e = edit(QStringLiteral("EditFpeMult"))) e->setText(QStringLiteral("1"));
     if (auto *tipo = qobject_cast<QComboBox *>(controle(QStringLiteral("ComboFpeTipo"))))
@@ -102,9 +158,11 @@ void TFormPro::mostrarFornecedores()
     for (int i = 0; i < lista.size(); ++i) {
         const FornecedorProduto &f = lista[i];
         const QString nome = ValorTexto(SelecionarValor(QStringLiteral("Select pardes from par where  parcod= :0"), f.fpeforparcod));
-        const QStringList valores = {QString::number(f.fpeforparcod), nome, f.fpecodproforn, QString::number(f.fpeqtmaster),
-                                     f.fpetipo == QLatin1String("P") ? QStringLiteral("Principal") : QStringLiteral("Alternativo"),
-                                     FormatarNumero(QStringLiteral("#,##0.####"), f.fpemult), f.fpeprodes};
+        QStringList valores = {QString::number(f.fpeforparcod), nome, f.fpecodproforn, QString::number(f.fpeqtmaster),
+                               f.fpetipo == QLatin1String("P") ? QStringLiteral("Principal") : QStringLiteral("Alternativo")};
+        for (const ValorPainelFpe &v : kValoresFpe)
+            valores << (f.valores ? textoValorFpe((*f.valores).*v.valor, (*f.valores).*v.tipo) : QString());
+        valores << FormatarNumero(QStringLiteral("#,##0.####"), f.fpemult) << f.fpeprodes;
         for (int c = 0; c < valores.size(); ++c) GridFPE->setItem(i, c, new QTableWidgetItem(valores[c]));
     }
 }
@@ -127,6 +185,12 @@ void TFormPro::CarregarFornecedorPainel()
         edit(QStringLiteral("EditFpeMult"))->setText(FormatarNumero(QStringLiteral("#0.####"), f.fpemult));
         edit(QStringLiteral("EditFpeProdes"))->setText(f.fpeprodes);
         tipo->setCurrentIndex(f.fpetipo == QLatin1String("P") ? 0 : 1);
+        const ValoresFornecedor valores = f.valores.value_or(ValoresFornecedor());
+        for (const ValorPainelFpe &v : kValoresFpe) {
+            edit(QString::fromLatin1(v.edit))->setText(FormatarNumero(QStringLiteral("#0.####"), valores.*v.valor));
+            qobject_cast<QComboBox *>(controle(QString::fromLatin1(v.combo)))
+                ->setCurrentIndex(textoTipoValor(valores.*v.tipo) == QLatin1String("Percentual") ? 0 : 1);
+        }
         m_fornecedorAnterior = f.fpeforparcod;
     } else if (resposta == QLatin1String("mrExcluir")) {
         Edicao.ExcluirFornecedor(codigo);
@@ -149,6 +213,14 @@ void TFormPro::IncluirFornecedor()
         f.fpemult = texto("EditFpeMult").isEmpty() ? Decimal(0) : TextoParaValor(texto("EditFpeMult"));
         f.fpeprodes = texto("EditFpeProdes");
         f.fpetipo = qobject_cast<QComboBox *>(controle(QStringLiteral("ComboFpeTipo")))->currentData().toString();
+        // an empty value is none (the link's columns take no null: 0)
+        ValoresFornecedor valores;
+        for (const ValorPainelFpe &v : kValoresFpe) {
+            const QString t = texto(v.edit);
+            valores.*v.valor = t.isEmpty() ? Decimal(0) : TextoParaValor(t);
+            valores.*v.tipo = qobject_cast<QComboBox *>(controle(QString::fromLatin1(v.combo)))->currentData().toString();
+        }
+        f.valores = valores;
         Edicao.GravarFornecedor(f, m_fornecedorAnterior);
         mostrarFornecedores();
         LimparPainelFornecedor();

@@ -183,7 +183,8 @@ void TFormPro::mostrarItens()
         auto *grade = qobject_cast<QTableView *>(controle(QStringLiteral("DBGridItens")));
         if (grade && !grade->model())
             VincularGrade(grade, m_dsItensCesta.get(), {{"cbiitemprocod", "Código"}, {"prodes", "Produto"}, {"cbiqtde", "Qtde"}});
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        TFormBase::MostrarExcecao(this, e);
     }
 }
 
@@ -227,6 +228,7 @@ void TFormPro::IncluirConversao()
 void TFormPro::criarPaginaExtratoLote()
 {
     FrameExtratoLote = new TFrameExtratoLote;
+    FrameExtratoLote->TituloDocumento = QStringLiteral("Nota Fiscal");
     PaginaExtratoLote = AdicionarPaginaRolavel(PageControl, FrameExtratoLote, QStringLiteral("Extrato movimentação de lote"));
 }
 

@@ -31,9 +31,10 @@ void TFormPro::criarPaginaLotes()
         "where loteprocod = :1 order by lotecod"));
     m_dsLotes = std::make_unique<TFonteDados>(m_lotes.get());
     m_movLotes = std::make_unique<TDataSet>(QStringLiteral(
-        "select estlotemvcod, estlotemvcadhorario, estlotemvnatcod, estlotemvesp, estlotemvqtde, estlotemvqtdelote, "
+        "select estlotemvcod, estlotemvcadhorario, estlotemvnatcod, estlotemvesp, uvemult as estlotemvmult, estlotemvqtde, estlotemvqtdelote, "
         "cast(left(estlotemvrotina, 254) as varchar(254)) as estlotemvrotina, cast(left(estlotemvhistorico, 254) as varchar(254)) as "
         "estlotemvhistorico, estlotemvdoccod, estlotemvcadusuparcod, pardes from estlotemv left join par on parcod = estlotemvcadusuparcod "
+        "left join uve on uvecod = estlotemvuvecod "
         "where estlotemvempparcod = :0 and estlotemvprocod = :1 and estlotemvlotecod = :2 order by estlotemvcadhorario desc"));
     m_dsMovLotes = std::make_unique<TFonteDados>(m_movLotes.get());
     auto *grade = new QTableView(pagina);
@@ -60,10 +61,11 @@ void TFormPro::criarPaginaLotes()
             if (mv && !mv->model())
                 VincularGrade(mv, m_dsMovLotes.get(),
                               {{"estlotemvcod", "Código"}, {"estlotemvcadhorario", "Dt. Lanc."}, {"estlotemvnatcod", "Natureza"},
-                               {"estlotemvesp", "Espécie"}, {"estlotemvqtde", "Qtde"}, {"estlotemvqtdelote", "Qtde. Lote"},
+                               {"estlotemvesp", "Espécie"}, {"estlotemvmult", "Mult"}, {"estlotemvqtde", "Qtde"}, {"estlotemvqtdelote", "Qtde. Lote"},
                                {"estlotemvrotina", "Rotina"}, {"estlotemvhistorico", "Histórico"}, {"estlotemvdoccod", "Documento"},
                                {"estlotemvcadusuparcod", "Usuário"}, {"pardes", ""}});
-        } catch (const std::exception &) {
+        } catch (const std::exception &e) {
+            TFormBase::MostrarExcecao(this, e);
         }
     };
     const auto abrirCorrente = [this] {
@@ -88,7 +90,8 @@ void TFormPro::abrirLotes()
             VincularGrade(grade, m_dsLotes.get(),
                           {{"lotecod", "Código"}, {"lotedes", "Descrição"}, {"lotepartida", "Partida"}, {"lotedtfab", "Dt. Fab"},
                            {"lotedtvenc", "Dt. Venc"}, {"estloteqtde", "Qtde"}});
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        TFormBase::MostrarExcecao(this, e);
     }
 }
 

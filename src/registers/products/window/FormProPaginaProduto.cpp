@@ -301,7 +301,11 @@ void TFormPro::IncluirEmbalagem()
         for (const auto &[nome, membro] : kTextosPainelUve) e.*membro = texto(nome);
         for (const auto &[nome, membro] : kValoresPainelUve) e.*membro = valor(nome);
         e.uvetipo = qobject_cast<QComboBox *>(controle(QStringLiteral("ComboUveTipo")))->currentData().toString();
-        Edicao.GravarEmbalagem(e, m_embalagemAnterior);
+        VaziosEmbalagem vazios;
+        vazios.pesoLiquido = texto("EditUvePesoLiq").isEmpty();
+        vazios.pesoBruto = texto("EditUvePesoBruto").isEmpty();
+        vazios.volume = texto("EditUveVolume").isEmpty();
+        Edicao.GravarEmbalagem(e, m_embalagemAnterior, vazios);
         mostrarEmbalagens();
         LimparPainelEmbalagem();
         edit(QStringLiteral("EditUveDes"))->setFocus();

@@ -1,5 +1,7 @@
 #include "registers/products/window/FrameConsultaProdutos.h"
 
+#include "registers/products/classification/CriadorLookUpDepartamentalizacao.h"
+
 #include "framework/core/Aplicacao.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
@@ -82,6 +84,11 @@ TFrameListagemProdutos::TFrameListagemProdutos(QWidget *pai) : QWidget(pai)
     auto *filtros = new QWidget;
     auto *g = new QGridLayout(filtros);
     int linha = 0;
+    // the four classification levels, tied by their own lookup below
+    const QStringList niveis = {QStringLiteral("EditRelDepp"), QStringLiteral("EditRelSecp"), QStringLiteral("EditRelCat"),
+                                QStringLiteral("EditRelScat")};
+    QLineEdit *codigos[4] = {}, *descricoes[4] = {};
+    QToolButton *botoesNivel[4] = {};
     for (const FiltroCodigoListagem &f : kFiltrosListagem) {
         auto *codigo = new QLineEdit(filtros);
         codigo->setObjectName(QString::fromLatin1(f.nome));
@@ -96,6 +103,17 @@ TFrameListagemProdutos::TFrameListagemProdutos(QWidget *pai) : QWidget(pai)
         des->setReadOnly(true);
         des->setFocusPolicy(Qt::NoFocus);
         m_edits.insert(codigo->objectName(), codigo);
+        g->addWidget(new QLabel(QString::fromUtf8(f.rotulo), filtros), linha, 0);
+        g->addWidget(codigo, linha, 1);
+        g->addWidget(lista, linha, 2);
+        g->addWidget(des, linha, 3);
+        ++linha;
+        if (const qsizetype n = niveis.indexOf(codigo->objectName()); n >= 0) {
+            codigos[n] = codigo;
+            descricoes[n] = des;
+            botoesNivel[n] = lista;
+            continue;
+        }
         const QString sqlDescricao = QString::fromUtf8(f.sqlDescricao), sqlLista = QString::fromUtf8(f.sqlLista);
         // the code typed is described by its register (bound), or listed from the button
         connect(codigo, &QLineEdit::editingFinished, this, [codigo, des, sqlDescricao] {
@@ -104,12 +122,9 @@ TFrameListagemProdutos::TFrameListagemProdutos(QWidget *pai) : QWidget(pai)
         });
         connect(lista, &QToolButton::clicked, this,
                 [codigo, des, sqlLista] { ExecutarTratandoExcecao([&] { PesquisarCodigoSemFonte({codigo}, {des}, sqlLista, false); }); });
-        g->addWidget(new QLabel(QString::fromUtf8(f.rotulo), filtros), linha, 0);
-        g->addWidget(codigo, linha, 1);
-        g->addWidget(lista, linha, 2);
-        g->addWidget(des, linha, 3);
-        ++linha;
     }
+    Departamentalizacao = new TCriadorLookUpDepartamentalizacao(codigos[0], descricoes[0], botoesNivel[0], codigos[1], descricoes[1], botoesNivel[1],
+                                                                codigos[2], descricoes[2], botoesNivel[2], codigos[3], descricoes[3], botoesNivel[3], this);
     ComboTipoForn = new QComboBox(filtros);
     ComboTipoForn->setObjectName(QStringLiteral("ComboRelTipoForn"));
     ComboTipoForn->addItems({QStringLiteral("Todos"), QStringLiteral("Principal"), QStringLiteral("Alternativo")});
@@ -253,7 +268,7 @@ void TFrameExtratoLote::Selecionar()
     m_extLote->abrir();
     if (!Grade->model())
         VincularGrade(Grade, m_fonte.get(),
-                      {{"nfdtemi", "Dt.Emissão"}, {"nfnum", "Documento"}, {"natureza", "Natureza"}, {"codcli", "Cód.Cli"},
+                      {{"nfdtemi", "Dt.Emissão"}, {"nfnum", TituloDocumento}, {"natureza", "Natureza"}, {"codcli", "Cód.Cli"},
                        {"pardes", "Cliente/Fornecedor"}, {"municipio", "Município"}, {"lote", "Lote"}, {"entrada", "Entrada"},
                        {"saida", "Saída"}});
 }

@@ -22,6 +22,8 @@ class TFonteDados;
 // brand, titled "Produtos".
 void ListarProdutos();
 
+class TCriadorLookUpDepartamentalizacao;
+
 class TFrameListagemProdutos : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +34,8 @@ public:
     QTableView *Grade = nullptr;
     QLabel *LabelQtdeTotal = nullptr;
     QComboBox *ComboTipoForn = nullptr, *ComboForcaVendas = nullptr;
+    // department > section > category > sub-category, tied together
+    TCriadorLookUpDepartamentalizacao *Departamentalizacao = nullptr;
     // The code edit of a filter by name ("EditRelForn", "EditRelDepp" ...).
     QLineEdit *edit(const QString &nome) const { return m_edits.value(nome); }
     TDataSet *QRelPro() const { return m_relacao.get(); }
@@ -54,6 +58,8 @@ public:
     ~TFrameExtratoLote() override;
 
     int CodigoProduto = 0;               // set by the owning window whenever its product changes
+    // the heading of the document number: the full product window names it "Nota Fiscal"
+    QString TituloDocumento = QStringLiteral("Documento");
     QDateEdit *DataDe = nullptr, *DataAte = nullptr;
     QTableView *Grade = nullptr;
     TDataSet *QueryExtLote() const { return m_extLote.get(); }

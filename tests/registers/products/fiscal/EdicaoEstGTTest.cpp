@@ -8,6 +8,7 @@
 #include "framework/session/Sessao.h"
 #include "registers/parties/CadastroTeste.h"
 #include "support/Digitacao.h"
+#include "support/EscolhaPesquisa.h"
 
 #include <QLineEdit>
 #include <QTableWidget>
@@ -161,6 +162,54 @@ TEST_F(EdicaoEstGTTest, JanelaPerguntaPeloParExistente)
     j->tbExcluir->click();
     EXPECT_EQ(estgt(), QString());
     EXPECT_EQ(j->DBGridCol->rowCount(), 0);
+    delete j;
+}
+
+// "A&juda" and F1 open the window's help topic.
+TEST_F(EdicaoEstGTTest, AjudaDaJanela)
+{
+    QPointer<TFormEstGT> j = abrir<TFormEstGT>();
+    resp.responder(QStringLiteral("OK"));
+    Clicar(j, "tbAjuda");
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Ajuda não disponível para o tópico 71."))) << resp.ultimoTexto().toStdString();
+    delete j;
+}
+
+// The states are looked up in uf: a state not found, the list button or a space lists them.
+TEST_F(EdicaoEstGTTest, EstadosComListaDeUF)
+{
+    ExecutarComando(QStringLiteral("insert into uf (ufsigla) values ('SP'), ('RJ'), ('MG') on conflict do nothing"));
+    QPointer<TFormEstGT> j = abrir<TFormEstGT>();
+    j->EditAux->setText(QString::number(kProdutoGT));
+    j->tbBuscar->click();
+    j->tbAlterar->click();
+    ASSERT_TRUE(j->editando());
+    Reativar(j);
+
+    // a state not found opens the list on leaving it
+    j->Edit1->setFocus();
+    QTest::keyClicks(j->Edit1, QStringLiteral("xx"));
+    EXPECT_EQ(j->Edit1->text(), QStringLiteral("XX"));
+    resp.responderCom(EscolherNaLista(QStringLiteral("SP"), 0));
+    j->Edit2->setFocus();
+    EXPECT_EQ(j->Edit1->text(), QStringLiteral("SP"));
+    Reativar(j);
+
+    // digits are refused; a space opens the list
+    j->Edit2->setFocus();
+    QTest::keyClicks(j->Edit2, QStringLiteral("1"));
+    EXPECT_EQ(j->Edit2->text(), QString());
+    resp.responderCom(EscolherNaLista(QStringLiteral("RJ"), 0));
+    QTest::keyClick(j->Edit2, Qt::Key_Space);
+    QApplication::processEvents();   // the list opens once the key is handled
+    EXPECT_EQ(j->Edit2->text(), QStringLiteral("RJ"));
+    Reativar(j);
+
+    // the list button
+    resp.responderCom(EscolherNaLista(QStringLiteral("MG"), 0));
+    j->findChild<QToolButton *>(QStringLiteral("bbUFDest"))->click();
+    EXPECT_EQ(j->Edit2->text(), QStringLiteral("MG"));
+    EXPECT_EQ(resp.naoEsperados(), 0);
     delete j;
 }
 

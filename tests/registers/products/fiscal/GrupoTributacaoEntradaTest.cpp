@@ -1,6 +1,6 @@
 // The entry tax group window: a group needs its CST, takes its code from seq_gtentr, keeps its
 // modalities as NF-e codes and its message; only entry CFOPs are accepted.
-#include "registers/parties/CadastroTeste.h"
+#include "registers/parties/CadastroSimplesTeste.h"
 
 #include "framework/data/DataSet.h"
 #include "registers/products/fiscal/FormGtEntr.h"
@@ -46,6 +46,23 @@ TEST_F(GrupoTributacaoEntradaTest, NovoGrupoComCSTMensagemECFOPDeEntrada)
                                     "and gtentr_mens = 'ICMS RECOLHIDO POR ST' and gtentrcod > 0")),
               1)
         << resp.ultimoTexto().toStdString();
+    j->close();
+}
+
+// The heading, the listing and the help topic of the window.
+TEST_F(GrupoTributacaoEntradaTest, TituloListagemEAjuda)
+{
+    ExecutarComando(QStringLiteral("insert into gtentr (gtentrcod, gtentr_des, gtentr_cst) values (901, 'ENTRADA SP', '000'), "
+                                   "(902, 'ENTRADA MG', '000') on conflict do nothing"));
+    auto *j = abrir<TFormGtEntr>();
+    EXPECT_EQ(j->titulo(), QStringLiteral("Grupo de Tributação de Entrada"));
+    FormImprRegistro::Instalar();
+    Clicar(j, "tbListagem");
+    EXPECT_EQ(FormImprRegistro::Titulo, QStringLiteral("Listagem de Grupos de Tributações"));
+    EXPECT_EQ(FormImprRegistro::Linhas, Contar(QStringLiteral("select count(*) from gtentr")));
+    resp.responder(QStringLiteral("OK"));
+    Clicar(j, "tbAjuda");
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Ajuda não disponível para o tópico 49."))) << resp.ultimoTexto().toStdString();
     j->close();
 }
 

@@ -7,6 +7,7 @@
 #include "registers/products/fiscal/TributacaoEntrada.h"
 
 #include <QLineEdit>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QTableWidget>
 
@@ -111,8 +112,21 @@ TEST_F(TributacaoEntradaTest, JanelaSelecionaAlteraEGrava)
     ASSERT_TRUE(j->emEdicao());
     // a CFOP of exit is not an entry CFOP: the row keeps its own
     resp.responder(QStringLiteral("OK"));
+    resp.responderTecla(Qt::Key_Escape);   // the list of entry CFOPs opens; given up
     j->DefinirValoresLinha(0, valores(Decimal(18), 5102, QString()));
-    EXPECT_MENSAGEM(QStringLiteral("Código \"CFOP\" inexistente!"));
+    ASSERT_GE(resp.textos().size(), 2);
+    EXPECT_TRUE(resp.textos().value(resp.textos().size() - 2).endsWith(QStringLiteral("Código \"CFOP\" inexistente!")));
+    EXPECT_TRUE(j->GradeRegras->item(0, 8)->text().isEmpty() || j->GradeRegras->item(0, 8)->text() != QStringLiteral("5102"));
+    // an unknown CFOP opens the list of entry CFOPs: the one chosen is taken
+    resp.responder(QStringLiteral("OK"));
+    resp.responderCom(EscolherNaPesquisa(QStringLiteral("COMPRA")));
+    j->GradeRegras->item(0, 8)->setText(QStringLiteral("9999"));
+    EXPECT_EQ(j->GradeRegras->item(0, 8)->text(), QStringLiteral("1102"));
+    // a space on the CST cell opens the CST list
+    ExecutarComando(QStringLiteral("insert into cst (cstcod, csttributacao) values ('000', 'TRIBUTADA INTEGRALMENTE') on conflict do nothing"));
+    resp.responderCom(EscolherNaPesquisa(QStringLiteral("TRIBUTADA"), 1));
+    j->AbrirListaCelula(0, 10);
+    EXPECT_EQ(j->GradeRegras->item(0, 10)->text(), QStringLiteral("000"));
     j->GradeRegras->item(0, 8)->setText(QStringLiteral("1102"));   // typed into the CFOP cell
     EXPECT_EQ(j->GradeRegras->item(0, 9)->text(), QStringLiteral("COMPRA PARA REVENDA"));
     resp.responder(QStringLiteral("Sim"));
@@ -124,6 +138,35 @@ TEST_F(TributacaoEntradaTest, JanelaSelecionaAlteraEGrava)
                                     "and tribentrcfopcod = 1102"),
                      QVariant(QVariantList{produtos[0], kFornecedor})),
               1);
+    delete j;
+}
+
+// The filters are described by their registers: the supplier by name and trade name; the four
+// classification levels are tied together.
+TEST_F(TributacaoEntradaTest, FiltrosDescritosEClassificacaoLigada)
+{
+    ExecutarComando(QStringLiteral("insert into depp (deppcod, deppdes) values (20, 'LIMPEZA') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into secp values (11, 'GRAOS', 1), (21, 'DETERGENTES', 20)"));
+    ExecutarComando(QStringLiteral("insert into cat values (12, 11, 'ARROZ')"));
+    ExecutarComando(QStringLiteral("insert into scat values (13, 'ARROZ BRANCO', 12)"));
+    auto *j = abrir<TFormTribEntrada>();
+    Reativar(j);
+    j->EditFornecedor->setFocus();
+    j->EditFornecedor->setText(QString::number(kFornecedor));
+    j->EditCeCod->setFocus();
+    EXPECT_EQ(j->findChild<QLineEdit *>(QStringLiteral("EditFornecedorDes"))->text(), QStringLiteral("PARCEIRO %1").arg(kFornecedor));
+    EXPECT_EQ(j->findChild<QLineEdit *>(QStringLiteral("EditFornecedorDes2"))->text(), QStringLiteral("FANTASIA %1").arg(kFornecedor));
+
+    resp.responderCom(EscolherNaPesquisa(QStringLiteral("ARROZ B")));
+    j->findChild<QToolButton *>(QStringLiteral("bbScatCod"))->click();
+    EXPECT_EQ(j->EditScatCod->text(), QStringLiteral("13"));
+    EXPECT_EQ(j->EditCatCod->text(), QStringLiteral("12"));
+    EXPECT_EQ(j->EditSecpCod->text(), QStringLiteral("11"));
+    EXPECT_EQ(j->EditDepCod->text(), QStringLiteral("1"));
+    resp.responderCom(EscolherNaPesquisa(QStringLiteral("LIMP")));
+    j->findChild<QToolButton *>(QStringLiteral("bbDepCod"))->click();
+    EXPECT_EQ(j->EditDepCod->text(), QStringLiteral("20"));
+    for (QLineEdit *e : {j->EditSecpCod, j->EditCatCod, j->EditScatCod}) EXPECT_TRUE(e->text().isEmpty());
     delete j;
 }
 

@@ -10,9 +10,12 @@
 #include "registers/parties/CadastroTeste.h"
 #include "registers/products/labels/FormImprEtiq.h"
 #include "support/BancoTeste.h"
+#include "support/EscolhaPesquisa.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -248,6 +251,7 @@ TEST_F(EtiquetaTest, JanelaListaEImprime)
 
     j->EditLayout->setText(QString::number(codigo));
     emit j->EditLayout->editingFinished();
+    j->ProximoModoBusca();   // "Pro.": by product code
     j->EditProduto->setText(QStringLiteral("42"));
     j->BuscarProduto();
     EXPECT_EQ(j->EditEmbalagem->text(), QStringLiteral("9421"));
@@ -267,6 +271,55 @@ TEST_F(EtiquetaTest, JanelaListaEImprime)
     EXPECT_TRUE(j->MemoComandos->toPlainText().contains(QStringLiteral("Num. Cópias: 3")));
     EXPECT_EQ(lerArquivoEtiqueta(arquivo(codigo)).count("P1\r\n"), 2);
     EXPECT_EQ(j->GridLista->rowCount(), 1);   // the list keeps its rows
+    delete j;
+}
+
+// The product code is searched by the mode: a bar code of one packaging fills product and
+// packaging, one on two packagings lists them, a reference finds its product, nothing found
+// opens the general search.
+TEST_F(EtiquetaTest, BuscaDoProdutoPorModo)
+{
+    ExecutarComando(QStringLiteral("insert into marcas (marcascod, marcasdes) values (1, 'MARCA') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into pro (procod, prodes, proref, promarcascod) values (42, 'SABAO EM PO 1KG', 'SB1', 1), "
+                                   "(43, 'DETERGENTE 500ML', 'DT5', 1) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estdispven) values (:0, 42, 'S'), (:0, 43, 'S') on conflict do nothing"),
+                    kEmpresaEtiq);
+    ExecutarComando(QStringLiteral("insert into uve (uvecod, uveprocod, uvedes, uvetipo, uvecodbar, uvedispven) values "
+                                   "(9421, 42, 'UNIDADE', 'P', '7891234567895', 'S'), (9431, 43, 'UNIDADE', 'P', '7890000000017', 'S'), "
+                                   "(9432, 43, 'CAIXA', 'A', '7890000000017', 'S') on conflict do nothing"));
+    QPointer<TFormImprEtiq> j = abrir<TFormImprEtiq>();
+    EXPECT_EQ(j->bbModo->text(), QStringLiteral("C.B."));
+    struct Caso {
+        const char *nome;
+        int avancos;                  // arrow clicks from "C.B."
+        const char *digitado;
+        const char *escolha;          // the list answered, or none
+        const char *produto, *embalagem;
+    };
+    const Caso casos[] = {
+        {"código de barras de uma embalagem", 0, "7891234567895", nullptr, "42", "9421"},
+        {"código de barras em duas embalagens", 0, "7890000000017", "DETERGENTE", "43", "9431"},
+        {"referência", 2, "SB1", nullptr, "42", "9421"},
+        {"nada encontrado", 0, "999", "SABAO", "42", "9421"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        while (j->modoBusca() != TFormImprEtiq::ModoBusca::CodigoBarras) j->ProximoModoBusca();
+        for (int i = 0; i < c.avancos; ++i) j->ProximoModoBusca();
+        for (QLineEdit *e : {j->EditProduto, j->EditEmbalagem, j->EditProDes}) e->clear();
+        if (c.escolha) resp.responderCom(EscolherNaLista(QString::fromLatin1(c.escolha), 2));
+        j->EditProduto->setText(QString::fromLatin1(c.digitado));
+        j->BuscarProduto();
+        EXPECT_EQ(resp.pendentes(), 0) << "the list opened";
+        EXPECT_EQ(j->EditProduto->text(), QString::fromLatin1(c.produto));
+        EXPECT_EQ(j->EditEmbalagem->text(), QString::fromLatin1(c.embalagem));
+    }
+    // "Pro." takes digits only
+    j->ProximoModoBusca();
+    ASSERT_EQ(j->bbModo->text(), QStringLiteral("Pro."));
+    j->EditProduto->clear();
+    QTest::keyClicks(j->EditProduto, QStringLiteral("4a2"));
+    EXPECT_EQ(j->EditProduto->text(), QStringLiteral("42"));
     delete j;
 }
 

@@ -7,6 +7,8 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ControleTransacao.h"
 #include "registers/products/OutraEstacao.h"
+#include "registers/products/retail/DMProduto.h"
+#include "registers/products/retail/ServicoCRUDProduto.h"
 
 #include <future>
 
@@ -55,6 +57,41 @@ TEST_F(EdicaoProdutoTest, GravarRecusaNaOrdemDaJanela)
         EXPECT_TRUE(e.editando());
     }
     EXPECT_EQ(contar(QStringLiteral("select count(*) from pro")), 0);
+}
+
+// A description in use is refused before the packagings are looked at; an empty description
+// only where the required fields are.
+TEST_F(EdicaoProdutoTest, DescricaoEmUsoAntesDasEmbalagens)
+{
+    TEdicaoProduto primeiro;
+    preencher(primeiro, QStringLiteral("ARROZ TIPO 1 5KG"));
+    ASSERT_EQ(mensagemAoGravar(primeiro), QString());
+    struct Caso {
+        const char *nome;
+        std::function<void(TEdicaoProduto &)> estragar;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"descrição em uso e sem embalagem",
+         [](TEdicaoProduto &e) {
+             e.produto.prodes = QStringLiteral("ARROZ TIPO 1 5KG");
+             e.produto.embalagens.clear();
+         },
+         QStringLiteral("A Descrição: 'ARROZ TIPO 1 5KG' já está sendo utilizada no produto: %1").arg(primeiro.produto.procod)},
+        {"sem descrição e sem aplicação",
+         [](TEdicaoProduto &e) {
+             e.produto.prodes.clear();
+             e.produto.estoque.estappcod = 0;
+         },
+         QStringLiteral("Informe a aplicação do produto.")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TEdicaoProduto e;
+        preencher(e, QStringLiteral("FEIJAO 1KG"));
+        c.estragar(e);
+        EXPECT_EQ(mensagemAoGravar(e), c.mensagem);
+    }
 }
 
 TEST_F(EdicaoProdutoTest, ProdutoNovoGravaTudoNumaTransacao)
@@ -201,3 +238,83 @@ TEST_F(EdicaoProdutoTest, DoisUsuariosComOMesmoCodigoDeBarrasUmSoGrava)
 }
 
 } // namespace
+
+// A copy, from the full window and from the retail register, starts its stock from nothing
+// and takes from each supplier link only supplier, supplier's code, kind, multiplier and
+// master quantity.
+TEST_F(EdicaoProdutoTest, CopiaZeraMinimoEPontoDePedidoENaoLevaValoresDoFornecedor)
+{
+    TEdicaoProduto fonte;
+    preencher(fonte, QStringLiteral("MACARRAO 500G"));
+    fonte.produto.estoque.estqtdemin = Decimal(5);
+    fonte.produto.estoque.estqtdepontoped = Decimal(10);
+    FornecedorProduto f = fonte.produto.fornecedores.front();
+    f.fpeqtmaster = 12;
+    f.fpeprodes = QStringLiteral("MACARRAO DO FORNECEDOR");
+    ValoresFornecedor v;
+    v.fpefrete = Decimal(3);
+    v.fpefretetipovalor = QStringLiteral("P");
+    v.fpeipi = Decimal::deTexto(u"1.5");
+    v.fpeipitipovalor = QStringLiteral("V");
+    f.valores = v;
+    fonte.GravarFornecedor(f, f.fpeforparcod);
+    ASSERT_EQ(mensagemAoGravar(fonte), QString());
+    const int origem = fonte.produto.procod;
+    ASSERT_EQ(contar(QStringLiteral("select count(*) from fpe where fpeprocod = :0 and fpefrete = 3"), origem), 1);
+
+    struct Caso {
+        const char *janela;
+        std::function<Produto(const QString &)> copiarEGravar;
+    };
+    const Caso casos[] = {
+        {"janela completa",
+         [&](const QString &descricao) {
+             TEdicaoProduto e;
+             e.Duplicar(origem);
+             e.produto.prodes = descricao;
+             e.GravarEmbalagem(embalagem(QStringLiteral("UNIDADE")), {});
+             const Produto copia = e.produto;
+             e.Gravar();
+             Produto gravado = copia;
+             gravado.procod = e.produto.procod;
+             return gravado;
+         }},
+        {"varejo",
+         [&](const QString &descricao) {
+             TDMProduto dm;
+             TServicoCRUDProduto s(dm);
+             s.Abrir(origem);
+             s.Duplicar();
+             dm.produto().prodes = descricao;
+             dm.produto().procod = 0;
+             dm.DefinirEmbalagemPrincipal(embalagem(QStringLiteral("UNIDADE")));
+             const Produto copia = dm.produto();
+             s.Gravar();
+             Produto gravado = copia;
+             gravado.procod = dm.produto().procod;
+             return gravado;
+         }},
+    };
+    int n = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.janela);
+        const Produto copia = c.copiarEGravar(QStringLiteral("MACARRAO 500G COPIA ") + QString::number(++n));
+        EXPECT_EQ(copia.estoque.estqtdemin, Decimal(0));
+        EXPECT_EQ(copia.estoque.estqtdepontoped, Decimal(0));
+        ASSERT_EQ(copia.fornecedores.size(), 1);
+        EXPECT_EQ(copia.fornecedores.front().fpeqtmaster, 12);
+        EXPECT_EQ(copia.fornecedores.front().fpecodproforn, f.fpecodproforn);
+        EXPECT_TRUE(copia.fornecedores.front().fpeprodes.isEmpty());
+        EXPECT_FALSE(copia.fornecedores.front().valores.has_value());
+        ASSERT_GT(copia.procod, 0);
+        ASSERT_NE(copia.procod, origem);
+        EXPECT_EQ(contar(QStringLiteral("select count(*) from est where estprocod = :0 and estempparcod = :1 "
+                                        "and estqtdemin = 0 and estqtdepontoped = 0"),
+                         QVariantList{copia.procod, kEmpresa}),
+                  1);
+        EXPECT_EQ(contar(QStringLiteral("select count(*) from fpe where fpeprocod = :0 and fpeempparcod = :1 and fpeqtmaster = 12 "
+                                        "and fpefrete = 0 and fpeipi = 0 and fpeprodes is null"),
+                         QVariantList{copia.procod, kEmpresa}),
+                  1);
+    }
+}

@@ -618,3 +618,78 @@ TEST_F(ProdutoAlternativoJanelaTest, EmbalagensAlternativasDigitadasEGravadas)
 }
 
 } // namespace
+
+namespace {
+
+// The barcode rule counts this product's own packagings of another description too; a company
+// that allows duplicate barcodes takes it.
+TEST_F(ProdutoVarejoTest, CodigoDeBarrasDeOutraEmbalagemDoMesmoProduto)
+{
+    const int procod = gravarNovo(QStringLiteral("SABAO EM PO 1KG"));
+    ExecutarComando(QStringLiteral("insert into uve (uvecod, uveprocod, uvedes, uveun, uvetipo, uvemult, uvedivunit, uvecodbar) "
+                                   "values (nextval('uve_uvecod_seq'), :0, 'CX', 'CX', 'A', 12, 1, '7891234567895')"),
+                    procod);
+    struct Caso {
+        const char *permite;
+        const char *mensagem;
+    };
+    const Caso casos[] = {
+        {"N", "Este Código de Barras esta sendo usado no produto: %1 SABAO EM PO 1KG na embalagem: CX"},
+        {"S", ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.permite);
+        ExecutarComando(QStringLiteral("update conf set conf_permite_dupli_codbarras = :0 where confempparcod = :1"),
+                        {QString::fromLatin1(c.permite), kEmpresa});
+        TDMProduto dm;
+        TServicoCRUDProduto s(dm);
+        s.Abrir(procod);
+        s.Alterar();
+        EmbalagemProduto *principal = dm.EmbalagemPrincipal();
+        ASSERT_TRUE(principal);
+        principal->uvedes = QStringLiteral("UN");
+        principal->uvecodbar = QStringLiteral("7891234567895");
+        QString mensagem;
+        try {
+            s.Gravar();
+        } catch (const ExcecaoCampoProduto &x) {
+            mensagem = x.mensagem();
+            EXPECT_EQ(x.campo(), QStringLiteral("uvecodbar"));
+        }
+        EXPECT_EQ(mensagem, *c.mensagem ? QString::fromUtf8(c.mensagem).arg(procod) : QString());
+        EXPECT_EQ(contar(QStringLiteral("select count(*) from uve where uveprocod = :0 and uvecodbar = '7891234567895'"), procod),
+                  *c.permite == 'S' ? 2 : 1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The "Estoque" page shows the real cost, the last entries and the real cost of the last entry
+// only to users who may see costs.
+TEST_F(ProdutoVarejoTest, CustosSoParaQuemTemODireito)
+{
+    struct Caso {
+        const char *usuario;
+        bool privilegio;
+        bool mostra;
+    };
+    const Caso casos[] = {{nullptr, false, true}, {"joao", false, false}, {"joao", true, true}};
+    const QString usuarioInicial = UsuarioLogado;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.usuario ? c.usuario : "inicial");
+        UsuarioLogado = c.usuario ? QString::fromLatin1(c.usuario) : usuarioInicial;
+        if (c.privilegio)
+            ExecutarComando(QStringLiteral("insert into privesp (privespusucod, privespacao) values (:0, 'PERMITIR_VER_CUSTO_PRODUTO')"), kEmpresa);
+        auto *j = abrir<TFormProduto>();
+        EXPECT_EQ(!j->GrupoUltimas->isHidden(), c.mostra);
+        QWidget *custoReal = j->findChild<QWidget *>(QStringLiteral("GroupCustoReal"));
+        ASSERT_TRUE(custoReal);
+        EXPECT_EQ(!custoReal->isHidden(), c.mostra);
+        EXPECT_EQ(j->findChild<QLineEdit *>(QStringLiteral("DBEditQtde6")) != nullptr, c.mostra) << "the current real cost";
+        delete j;
+    }
+}
+
+} // namespace

@@ -281,3 +281,184 @@ TEST_F(FormProTest, ImagemCopiadaParaAPastaDaInstalacao)
 }
 
 } // namespace
+
+namespace {
+
+// The packaging panel refuses a flag other than S or N and an empty weight or volume with
+// the focus on the control at fault; nothing reaches the grid.
+TEST_F(FormProTest, PainelEmbalagemRecusaFlagEPesoVazio)
+{
+    struct Caso {
+        const char *controle;
+        const char *texto;
+        const char *mensagem;
+    };
+    const Caso casos[] = {
+        {"EditUveDispVen", "X", "Informe o valor para \"Disponível para Venda\", \"S\" para Sim ou \"N\" para Não"},
+        {"EditUveDispFV", "Z", "Informe o valor para \"Disponível para Força de Vendas\", \"S\" para Sim ou \"N\" para Não"},
+        {"EditUvePesoLiq", "", "Informe o Peso Líquido."},
+        {"EditUvePesoBruto", "", "Informe o Peso Bruto."},
+        {"EditUveVolume", "", "Informe o Volume."},
+    };
+    j = abrir<TFormPro>();
+    digitarProduto(QStringLiteral("CAFE TORRADO 500G"));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.controle);
+        j->LimparPainelEmbalagem();
+        escrever("EditUveDes", QStringLiteral("UNIDADE"));
+        j->CarregarEmbalagemPainel();
+        escrever(c.controle, QString::fromUtf8(c.texto));
+        resp.responder(QStringLiteral("OK"));
+        j->IncluirEmbalagem();
+        EXPECT_MENSAGEM(QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(j->focusWidget(), j->edit(QString::fromLatin1(c.controle)));
+        EXPECT_EQ(j->GridUVE->rowCount(), 0);
+        EXPECT_EQ(j->edit(QStringLiteral("EditUveDes"))->text(), QStringLiteral("UNIDADE")) << "the panel keeps what was typed";
+    }
+    delete j;
+}
+
+} // namespace
+
+namespace {
+
+// The supplier panel types freight, IPI, ST and expenses with their kind: stored 'P' or 'V',
+// shown in the grid; a kind stored as another letter is an amount.
+TEST_F(FormProTest, PainelFornecedorComValoresETipos)
+{
+    j = abrir<TFormPro>();
+    digitarProduto(QStringLiteral("CAFE TORRADO 500G"));
+    digitarEmbalagem(QStringLiteral("UNIDADE"));
+    escrever("EditFpeForn", QString::number(kFornecedor));
+    escrever("EditFpeCodProForn", QStringLiteral("X1"));
+    escrever("EditFpeFrete", QStringLiteral("3"));
+    escrever("EditFpeIPI", QStringLiteral("1,5"));
+    qobject_cast<QComboBox *>(j->controle(QStringLiteral("ComboFpeIPITipo")))->setCurrentIndex(1);   // "Valor"
+    j->IncluirFornecedor();
+    ASSERT_EQ(j->GridFPE->rowCount(), 1);
+    QStringList titulos;
+    for (int c = 0; c < j->GridFPE->columnCount(); ++c) titulos << j->GridFPE->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(titulos, (QStringList{"Código", "Fornecedor", "Cod Produto", "Qt. Master", "Tipo", "Frete", "IPI", "ST", "Outras Desp",
+                                    "Outras Desp Forn", "Mult", "Des.Produto"}));
+    EXPECT_EQ(j->GridFPE->item(0, 5)->text(), QStringLiteral("3 (Percentual)"));
+    EXPECT_EQ(j->GridFPE->item(0, 6)->text(), QStringLiteral("1,5 (Valor)"));
+    EXPECT_TRUE(j->edit(QStringLiteral("EditFpeFrete"))->text().isEmpty()) << "the panel is cleared";
+    Clicar(j, "tbGravar");
+    ASSERT_FALSE(j->Edicao.editando()) << resp.ultimoTexto().toStdString();
+    const int procod = j->Edicao.produto.procod;
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from fpe where fpeprocod = :0 and fpefrete = 3 and fpefretetipovalor = 'P' "
+                                    "and fpeipi = 1.5 and fpeipitipovalor = 'V'"),
+                     procod),
+              1);
+
+    // a kind stored as 'A' is an amount, in the grid and in the panel
+    ExecutarComando(QStringLiteral("update fpe set fpesttipovalor = 'A', fpest = 2 where fpeprocod = :0"), procod);
+    j->AbrirProduto(procod);
+    EXPECT_EQ(j->GridFPE->item(0, 7)->text(), QStringLiteral("2 (Valor)"));
+    Clicar(j, "tbAlterar");
+    escrever("EditFpeForn", QString::number(kFornecedor));
+    resp.responder(QStringLiteral("Alterar"));
+    j->CarregarFornecedorPainel();
+    EXPECT_EQ(qobject_cast<QComboBox *>(j->controle(QStringLiteral("ComboFpeSTTipo")))->currentText(), QStringLiteral("Valor"));
+    EXPECT_EQ(qobject_cast<QComboBox *>(j->controle(QStringLiteral("ComboFpeFreteTipo")))->currentText(), QStringLiteral("Percentual"));
+    EXPECT_EQ(j->edit(QStringLiteral("EditFpeFrete"))->text(), QStringLiteral("3"));
+    delete j;
+}
+
+} // namespace
+
+namespace {
+
+// The quick search of both product windows is emptied on entering and, on leaving, shows
+// what was searched followed by the F3 hint.
+TEST_F(FormProTest, BuscaRapidaEsvaziadaAoEntrarEComDicaAoSair)
+{
+    const QString dica = QStringLiteral("'F3 para busca rápida.'");
+    j = abrir<TFormPro>();
+    QLineEdit *busca = j->EditBuscaRapida;
+    Clicar(j, "tbNovo");
+    Reativar(j);
+    struct Caso {
+        const char *digitado;
+        QString aoSair;
+    };
+    const Caso casos[] = {{"", dica}, {"7891", QStringLiteral("7891 - ") + dica}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        busca->setFocus();
+        EXPECT_TRUE(busca->text().isEmpty());
+        QTest::keyClicks(busca, QString::fromLatin1(c.digitado));
+        j->edit(QStringLiteral("DBEditProdes"))->setFocus();
+        EXPECT_EQ(busca->text(), c.aoSair);
+    }
+    delete j;
+}
+
+} // namespace
+
+namespace {
+
+// Leaving the packaging panel or the supplier group clears it; a warning it shows does not.
+TEST_F(FormProTest, SairDoPainelOLimpa)
+{
+    j = abrir<TFormPro>();
+    digitarProduto(QStringLiteral("CAFE TORRADO 500G"));
+    Reativar(j);
+    QLineEdit *descricao = j->edit(QStringLiteral("DBEditProdes"));
+    struct Caso {
+        const char *controle;
+        const char *texto;
+    };
+    const Caso casos[] = {{"EditUveCodBar", "7891"}, {"EditFpeCodProForn", "X9"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.controle);
+        QLineEdit *e = j->edit(QString::fromLatin1(c.controle));
+        for (QWidget *p = e->parentWidget(); p; p = p->parentWidget())
+            if (const int i = j->PageControl->indexOf(p); i >= 0) j->PageControl->setCurrentIndex(i);
+        e->setFocus();
+        e->setText(QString::fromLatin1(c.texto));
+        descricao->setFocus();
+        EXPECT_TRUE(e->text().isEmpty());
+    }
+    // a refusal's warning keeps the panel as typed
+    j->edit(QStringLiteral("EditUveDes"))->setText(QStringLiteral("UNIDADE"));
+    QLineEdit *peso = j->edit(QStringLiteral("EditUvePesoLiq"));
+    peso->setFocus();
+    peso->clear();
+    resp.responder(QStringLiteral("OK"));
+    j->IncluirEmbalagem();
+    EXPECT_EQ(j->edit(QStringLiteral("EditUveDes"))->text(), QStringLiteral("UNIDADE"));
+    delete j;
+}
+
+} // namespace
+
+namespace {
+
+// "&Gravar" first checks the code typed in the focused code edit: one that does not exist is
+// refused with its caption and nothing is written.
+TEST_F(FormProTest, GravarConfereOCodigoFocado)
+{
+    j = abrir<TFormPro>();
+    digitarProduto(QStringLiteral("CAFE TORRADO 500G"));
+    digitarEmbalagem(QStringLiteral("UNIDADE"));
+    digitarFornecedor();
+    Reativar(j);
+    QLineEdit *marca = j->edit(QStringLiteral("DBEditMarcaCod"));
+    for (QWidget *p = marca->parentWidget(); p; p = p->parentWidget())
+        if (const int i = j->PageControl->indexOf(p); i >= 0) j->PageControl->setCurrentIndex(i);
+    marca->setFocus();
+    ASSERT_EQ(j->focusWidget(), marca);
+    marca->setText(QStringLiteral("99"));
+    resp.responder(QStringLiteral("OK"));
+    Clicar(j, "tbGravar");
+    EXPECT_MENSAGEM(QStringLiteral("Código \"Marca\" inexistente!"));
+    EXPECT_TRUE(j->Edicao.editando());
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from pro")), 0);
+    marca->setText(QStringLiteral("1"));
+    Clicar(j, "tbGravar");
+    EXPECT_FALSE(j->Edicao.editando()) << resp.ultimoTexto().toStdString();
+    delete j;
+}
+
+} // namespace

@@ -10,6 +10,9 @@
 #include "registers/products/window/FormCesta.h"
 #include "registers/products/window/FormLote.h"
 #include "registers/products/window/FormPro.h"
+#include "framework/search/CriadorLookup.h"
+#include "registers/products/classification/CriadorLookUpDepartamentalizacao.h"
+#include "registers/products/window/FrameConsultaProdutos.h"
 #include "registers/products/window/FrameFormProConsultaExtratoMovimentacao.h"
 #include "registers/products/window/PintorNatureza.h"
 
@@ -18,6 +21,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTextDocument>
 
 namespace {
@@ -104,6 +108,12 @@ TEST_F(JanelasProdutoTest, CopiaEExclusaoRecusada)
     resp.responder(QStringLiteral("OK"));
     Clicar(j, "tbExcluir");
     EXPECT_MENSAGEM(QStringLiteral("Exclusão Rejeitada. Produto está sendo utilizado em Pedidos!"));
+    // the framework's deletion question names the product in double quotes; the refusal is a warning
+    ASSERT_GE(resp.textos().size(), 2);
+    EXPECT_TRUE(resp.textos().value(resp.textos().size() - 2).endsWith(QStringLiteral("tem certeza que deseja excluir o Produto\n\"PRODUTO ORIGINAL\"?")))
+        << resp.textos().value(resp.textos().size() - 2).toStdString();
+    EXPECT_EQ(resp.titulos().value(resp.titulos().size() - 2), QStringLiteral("Mensagem Confirma Exclusão"));
+    EXPECT_EQ(resp.titulos().back(), QStringLiteral("Mensagem de Advertência"));
     EXPECT_EQ(contar(QStringLiteral("select count(*) from cb where cbprocod = :0"), produto), 1);
     delete j;
 }
@@ -186,12 +196,124 @@ TEST_F(JanelasProdutoTest, GradeDeTributacaoComARegraDoProdutoAntesDaDoNCM)
     j->AbrirProduto(produto);
     auto *grade = qobject_cast<QTableView *>(j->controle(QStringLiteral("DBGridTribE")));
     ASSERT_TRUE(grade && grade->model());
-    ASSERT_EQ(grade->model()->rowCount(), 2);
+    ASSERT_EQ(grade->model()->rowCount(), 2) << resp.textos().join(u'|').toStdString();
     QStringList grupos;
     for (int i = 0; i < 2; ++i)
         grupos << grade->model()->index(i, 3).data().toString() + u'>' + grade->model()->index(i, 5).data().toString();
     EXPECT_EQ(grupos, (QStringList{QStringLiteral("RJ>802"), QStringLiteral("SP>801")}));
     delete j;
+}
+
+// The tax tab follows the NCM in the edit: one changed while editing, and the NCM of a new
+// product, show their groups before the save; a query that fails is shown as a warning.
+TEST_F(JanelasProdutoTest, GradeDeTributacaoSegueONcmDigitado)
+{
+    const int produto = produtoGravado(QStringLiteral("PRODUTO DO NCM A"));   // NCM 10063021
+    ExecutarComando(QStringLiteral("insert into regtrib (regtribcod, regtribdes) values (3, 'LUCRO REAL') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into gt (gtcod, gtdes, gtaliqicms) values (10, 'GRUPO A', 18), (20, 'GRUPO B', 12)"));
+    ExecutarComando(QStringLiteral("insert into trib (tribregtribcod, tribuforig, tribufdest, tribncm, tribgtcod) values "
+                                   "(3, 'SP', 'SP', '10063021', 10), (3, 'SP', 'SP', '22030000', 20)"));
+    auto *j = abrir<TFormPro>();
+    auto *grade = qobject_cast<QTableView *>(j->controle(QStringLiteral("DBGridTribE")));
+    const auto grupos = [&] {
+        QStringList r;
+        if (grade && grade->model())
+            for (int i = 0; i < grade->model()->rowCount(); ++i) r << grade->model()->index(i, 5).data().toString();
+        return r;
+    };
+    QLineEdit *ncm = j->edit(QStringLiteral("DBEditNCM"));
+    struct Caso {
+        const char *nome;
+        std::function<void()> preparar;
+    };
+    const Caso casos[] = {
+        {"NCM trocado na alteração",
+         [&] {
+             j->AbrirProduto(produto);
+             ASSERT_EQ(grupos(), QStringList{QStringLiteral("10")});
+             Clicar(j, "tbAlterar");
+         }},
+        {"produto novo", [&] { Clicar(j, "tbNovo"); }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.preparar();
+        ncm->setText(QStringLiteral("22030000"));
+        emit ncm->editingFinished();
+        EXPECT_EQ(grupos(), QStringList{QStringLiteral("20")});
+        j->tbCancelarClick();
+    }
+    ExecutarComando(QStringLiteral("alter table trib rename to trib_fora"));
+    resp.responder(QStringLiteral("OK"));
+    j->AbrirProduto(produto);
+    EXPECT_EQ(resp.titulos().value(resp.titulos().size() - 1), QStringLiteral("Mensagem de Advertência"));
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("trib"))) << resp.ultimoTexto().toStdString();
+    ExecutarComando(QStringLiteral("alter table trib_fora rename to trib"));
+    delete j;
+}
+
+// The lot movements show each movement's packaging multiplier; the lot statement of the full
+// window heads the document number "Nota Fiscal".
+TEST_F(JanelasProdutoTest, MovimentoDeLoteComMultEExtratoComNotaFiscal)
+{
+    const int produto = produtoGravado(QStringLiteral("PRODUTO COM LOTE"));
+    ExecutarComando(QStringLiteral("insert into lote (lotecod, loteprocod, lotepartida, lotedtfab, lotedtvenc, lotedes) "
+                                   "values (9802, :0, 'P2', '2024-01-01', '2025-01-01', 'LOTE P2')"),
+                    produto);
+    ExecutarComando(QStringLiteral("update uve set uvemult = 6 where uveprocod = :0"), produto);
+    ExecutarComando(QStringLiteral("insert into estlotemv (estlotemvempparcod, estlotemvprocod, estlotemvlotecod, estlotemvuvecod, "
+                                   "estlotemvnatcod, estlotemvqtde) select :0, :1, 9802, min(uvecod), 'E', 3 from uve where uveprocod = :1"),
+                    {kEmpresa, produto});
+    auto *j = abrir<TFormPro>();
+    j->AbrirProduto(produto);
+    auto *mv = j->findChild<QTableView *>(QStringLiteral("DBGridEstLoteMv"));
+    ASSERT_TRUE(mv && mv->model());
+    QStringList titulos;
+    for (int c = 0; c < mv->model()->columnCount(); ++c) titulos << mv->model()->headerData(c, Qt::Horizontal).toString();
+    const int mult = int(titulos.indexOf(QStringLiteral("Mult")));
+    ASSERT_EQ(mult, 4) << titulos.join(u',').toStdString();
+    ASSERT_EQ(mv->model()->rowCount(), 1);
+    EXPECT_EQ(mv->model()->index(0, mult).data().toString().left(1), QStringLiteral("6"));
+
+    j->FrameExtratoLote->CodigoProduto = produto;
+    j->FrameExtratoLote->Selecionar();
+    ASSERT_TRUE(j->FrameExtratoLote->Grade->model());
+    EXPECT_EQ(j->FrameExtratoLote->Grade->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nota Fiscal"));
+    delete j;
+}
+
+// The listing's four classification filters are tied: a department's sections only, a
+// sub-category chosen fills the levels above it, a department chosen clears those below.
+TEST_F(JanelasProdutoTest, FiltrosDeClassificacaoDaListagemLigados)
+{
+    ExecutarComando(QStringLiteral("insert into depp (deppcod, deppdes) values (20, 'LIMPEZA') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into secp values (11, 'GRAOS', 1), (21, 'DETERGENTES', 20)"));
+    ExecutarComando(QStringLiteral("insert into cat values (12, 11, 'ARROZ')"));
+    ExecutarComando(QStringLiteral("insert into scat values (13, 'ARROZ BRANCO', 12)"));
+    TFrameListagemProdutos frame;
+    ASSERT_TRUE(frame.Departamentalizacao);
+    const auto codigo = [&](const char *nome) { return frame.edit(QString::fromLatin1(nome))->text(); };
+
+    frame.edit(QStringLiteral("EditRelDepp"))->setText(QStringLiteral("1"));
+    QString sql;
+    frame.Departamentalizacao->FornecerSQL(frame.edit(QStringLiteral("EditRelSecp")), slLista, sql);
+    const QVariantList extras = frame.Departamentalizacao->lookup(TCriadorLookUpDepartamentalizacao::Secao)->ParametrosAdicionais;
+    EXPECT_TRUE(ExisteRegistro(sql, QVariantList{QStringLiteral("GRAOS%")} + extras));
+    EXPECT_FALSE(ExisteRegistro(sql, QVariantList{QStringLiteral("DETERG%")} + extras)) << "a section of another department";
+
+    frame.edit(QStringLiteral("EditRelDepp"))->clear();
+    resp.responderCom(EscolherNaPesquisa(QStringLiteral("ARROZ B")));
+    frame.findChild<QToolButton *>(QStringLiteral("bbRelScat"))->click();
+    EXPECT_EQ(codigo("EditRelScat"), QStringLiteral("13"));
+    EXPECT_EQ(codigo("EditRelCat"), QStringLiteral("12"));
+    EXPECT_EQ(codigo("EditRelSecp"), QStringLiteral("11"));
+    EXPECT_EQ(codigo("EditRelDepp"), QStringLiteral("1"));
+
+    resp.responderCom(EscolherNaPesquisa(QStringLiteral("LIMP")));
+    frame.findChild<QToolButton *>(QStringLiteral("bbRelDepp"))->click();
+    EXPECT_EQ(codigo("EditRelDepp"), QStringLiteral("20"));
+    for (const char *abaixo : {"EditRelSecp", "EditRelCat", "EditRelScat"}) EXPECT_TRUE(codigo(abaixo).isEmpty()) << abaixo;
+    EXPECT_EQ(frame.Filtros().departamento, 20);
 }
 
 TEST_F(JanelasProdutoTest, RelatorioRelProEExtratoNaJanela)
