@@ -157,6 +157,7 @@ bool EscreverCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &
     QString sql = QStringLiteral("update pv set pvcliparcod = :0, pvrcaparcod = :1, pvopnfcod = :2, pvplpgcod = :3, pvtccod = :4, pvcliendcod = :5, "
                                  "pvrefnfcod = :6, pvpedcli = :7, pvtipofrete = :8, pvdtprog = :9, pvvlfrete = :10, pvvlseguro = :11, pvsta = :12, "
                                  "pvsit = :13, pvsupparcod = (select rcasupparcod from rca where rcaparcod = :14), pvusuparcodalterando = 0, "
+                                 "pvdlanc = coalesce(pvdlanc, localtimestamp), "
                                  "pvaltusuparcod = case when coalesce(pvaltusuparcod, 0) > 0 then pvaltusuparcod "
                                  "  else coalesce((select usufunparcod from usu where usulogin = :15), 0) end, "
                                  "pvalthorario = case when coalesce(pvaltusuparcod, 0) > 0 then pvalthorario else now() end, "

@@ -53,10 +53,12 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -65,6 +67,8 @@ const char *const kStatusRadioPV[] = {"AP", "AB", "AA", "MP", "MT", "FT"};
 const char *const kLegendasStatusPV[] = {"Orçamento", "Bloqueado", "Aprovado", "Separando", "Montado", "Faturado"};
 const char *const kFretesPV[] = {"0", "1", "2", "9"};
 const char *const kLegendasFretePV[] = {"Emitente", "Destinatário", "Terceiros", "Sem Frete"};
+// the length of the stored observations
+constexpr int kMaximoObservacao = 254;
 
 constexpr TBotaoBarra kBotaoCarregRota{"tbMontarCarregamentoRota", "Carreg. p/ Rota", "Montagem de Carregamento"};
 constexpr TBotaoBarra kBotaoCarregPedido{"tbMontarCarregamentoPedido", "Carreg. p/ Ped", "Carregamento por Pedido"};
@@ -421,7 +425,17 @@ void TFormPV::CriarCabecalho(QWidget *pagina)
         m->setObjectName(QString::fromLatin1(nome));
         m->setMinimumHeight(60);
         m->setMaximumHeight(90);
-        connect(m, &QPlainTextEdit::textChanged, this, [this] {
+        connect(m, &QPlainTextEdit::textChanged, this, [this, m] {
+            // the stored observation holds 254 characters: no more are typed or pasted
+            if (m->toPlainText().size() > kMaximoObservacao) {
+                QTextCursor cursor = m->textCursor();
+                const int posicao = std::min<int>(cursor.position(), kMaximoObservacao);
+                m->setPlainText(m->toPlainText().left(kMaximoObservacao));
+                cursor = m->textCursor();
+                cursor.setPosition(posicao);
+                m->setTextCursor(cursor);
+                return;
+            }
             const QPlainTextEdit *memos[] = {MemoObsNF, MemoObsPed, MemoObsMapa};
             const char *titulos[] = {"Observação da Nota Fiscal", "Observação do Pedido", "Obeservação do Mapeamento"};
             for (int i = 0; i < 3; ++i)

@@ -227,14 +227,19 @@ QStringList TFormPVAprov::StatusBuscaAprovacao(int empresa)
 void TFormPVAprov::tbBuscarClick()
 {
     if (m_editando) return;
-    const QString lista = QStringLiteral("'") + StatusBuscaAprovacao(EmpresaAtual).join(QStringLiteral("','")) + QStringLiteral("'");
-    const QString sql = QStringLiteral("select pvcod, c.pardes as \"Cliente\", r.pardes as \"RCA\", pvsta, pvvltotal as \"Valor\", pvdlanc from pv "
+    // the company and the statuses are bound, never pasted
+    const QString sql = QStringLiteral("select pvcod, c.pardes as \"Cliente\", r.pardes as \"RCA\", pvsta, pvvltotal as \"Valor\", pvdlanc, "
+                                       "opnftopnfcod as \"Tipo\", mundes as \"Cidade\", munufsigla as \"UF\" from pv "
                                        "left join par r on r.parcod = pvrcaparcod left join par c on c.parcod = pvcliparcod "
-                                       "where cast(pvcod as varchar(254)) like :0 and pvempparcod = ")
-                        + QString::number(EmpresaAtual) + QStringLiteral(" and pvsta in (") + lista
-                        + QStringLiteral(") and pvca in ('TA','TP','AV','CC','BL','TL') order by pvcod");
+                                       "left join cli on cliparcod = pvcliparcod left join mun on muncod = climuncodent "
+                                       "left join opnf on opnfcod = pvopnfcod "
+                                       "where cast(pvcod as varchar(254)) like :0 and pvempparcod = cast(:1 as integer) "
+                                       "and pvsta = any(string_to_array(:2, ',')) "
+                                       "and pvca in ('TA','TP','AV','CC','BL','TL') order by pvcod limit 200");
     EditPedido->clear();
-    if (PesquisarCodigoSemFonte({EditPedido}, {}, sql, false)) AbrirPedido(EditPedido->text().toInt());
+    if (PesquisarCodigoSemFonte({EditPedido}, {}, sql, false, true, false,
+                                {EmpresaAtual, StatusBuscaAprovacao(EmpresaAtual).join(QLatin1Char(','))}))
+        AbrirPedido(EditPedido->text().toInt());
 }
 
 void TFormPVAprov::AbrirPedido(int pedido)
