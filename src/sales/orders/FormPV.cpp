@@ -29,6 +29,7 @@
 #include "framework/session/Sessao.h"
 #include "sales/orders/AlteracaoPedido.h"
 #include "sales/orders/ClientePedido.h"
+#include "shell/ModeloPrivAcaoUsuario.h"
 #include "sales/orders/DescontoCabecalhoPedido.h"
 #include "sales/orders/ItemPedido.h"
 #include "sales/orders/FormExt.h"
@@ -202,7 +203,7 @@ void TFormPV::CriarAbas()
     // the basket button sits beside the item panel and follows the editing state as it does
     sbCesta = new QPushButton(QStringLiteral("Incluir Cesta"), TabItens);
     sbCesta->setObjectName(QStringLiteral("sbCesta"));
-    PainelItem = new TPainelItemPedido([this] { return std::pair<int, int>(m_cab.pedido, m_cab.empresa); }, [this] { MostrarPedido(); }, PanelItens);
+    PainelItem = new TPainelItemPedido([this] { return ContextoItens(); }, [this] { MostrarPedido(); }, PanelItens);
     lp->addWidget(PainelItem, 1);
     auto *linhaItem = new QHBoxLayout;
     linhaItem->addWidget(PanelItens, 1);
@@ -820,7 +821,7 @@ bool TFormPV::DesistirEdicao(bool perguntar)
     if (novo) {
         m_cab = TCabecalhoPedido();
         m_carregado = m_cab;
-        MostrarPedido();
+        ExibirPedido();
     } else {
         AbrirPedido(m_cab.pedido);
     }
@@ -848,10 +849,23 @@ void TFormPV::AbrirPedido(int pedido)
     m_cab = CarregarCabecalhoPedido(pedido, EmpresaAtual);
     m_carregado = m_cab;
     m_statusInicio = m_cab.status;
-    MostrarPedido();
+    ExibirPedido();
+}
+
+TContextoItemPedido TFormPV::ContextoItens()
+{
+    if (estadoAtual != tetConsulta) LerCampos();
+    return ContextoItemCabecalho(m_cab);
 }
 
 void TFormPV::MostrarPedido()
+{
+    // while editing, what was typed in the header is kept: it is read before the redraw
+    if (estadoAtual != tetConsulta) LerCampos();
+    ExibirPedido();
+}
+
+void TFormPV::ExibirPedido()
 {
     const TCabecalhoPedido &c = m_cab;
     const TDescricoesPedido d = DescreverPedido(c.pedido, c.empresa);
@@ -937,7 +951,7 @@ void TFormPV::AplicarDescontoRodape(QLineEdit *edit,
                                     const std::function<bool(const TContextoItemPedido &, const std::function<bool(const QString &)> &)> &aplicar)
 {
     try {
-        if (aplicar(ContextoItemPedido(m_cab.pedido, m_cab.empresa), [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; })) {
+        if (aplicar(ContextoItens(), [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; })) {
             MostrarPedido();
             return;
         }
@@ -1101,11 +1115,15 @@ bool TFormPV::EscolherCliente(int cliente)
         }
         m_documentoCliente = q->texto(QStringLiteral("parcnpjcpf"));
         m_documentoCliente.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        // the customer needs a price book of its own state in the company
+        LivroClientePedido(cliente, m_cab.empresa);
         LerCampos();
         m_cab.obsNF = q->texto(QStringLiteral("cliobsnf"));
+        MemoObsNF->setPlainText(m_cab.obsNF);
         if (m_novo) GuardarCodigosPedidoDigitando(m_cab);
         MostrarCodigos();
         CarregarDadosRCA();
+        if (m_cab.plano > 0) PlanoEscolhido();
         return true;
     } catch (const ErroClientePedido &e) {
         if (!e.mensagem().isEmpty()) MostrarMensagem(e.mensagem(), tmInformacao);
@@ -1151,7 +1169,25 @@ bool TFormPV::EscolherPlano(int plano)
         EditTCDes->clear();
     }
     if (m_novo) GuardarCodigosPedidoDigitando(m_cab);
+    PlanoEscolhido();
     return true;
+}
+
+void TFormPV::PlanoEscolhido()
+{
+    if (m_cab.pedido <= 0 || m_cab.plano <= 0) return;
+    if (!::ExisteRegistro(QStringLiteral("select 1 from pvi where pvipvcod = :0 and pvipvempparcod = :1"), {m_cab.pedido, m_cab.empresa})) return;
+    // only users who may keep the prices are asked
+    if (ModeloPrivAcaoUsuario::NaoRecalcularPrecoTrocaPlano()
+        && MostrarMensagem(QStringLiteral("Deseja recalcular os preços dos itens de acordo com o plano de pagamento selecionado?"), tmConfirmacao)
+               != mrYes)
+        return;
+    try {
+        RecalcularPrecosItens(ContextoItens());
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    MostrarPedido();
 }
 
 bool TFormPV::EscolherCobranca(int cobranca)

@@ -203,7 +203,15 @@ private:
     TCriadorLookup *VincularLookupPedido(TCampoLookupPedido campo, QLineEdit *edit, QToolButton *botao, const QList<QWidget *> &descricoes,
                                         std::function<bool(int)> escolher, std::function<int()> atual);
     TContextoLookupPedido ContextoLookup() const;
+    // A plan chosen (or a customer with a plan): the items are repriced under the header as
+    // typed; users holding NAO_RECALCULAR_PRECO_TROCA_PLANO are asked first.
+    void PlanoEscolhido();
+    // Redraws the order; while editing the typed header fields are read first.
     void MostrarPedido();
+    // Draws the order from the header held (after loading it).
+    void ExibirPedido();
+    // The items' context under the header as typed.
+    TContextoItemPedido ContextoItens();
     void MostrarRodape();
     void MostrarCodigos();
     void CarregarDadosRCA();

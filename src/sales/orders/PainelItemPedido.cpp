@@ -18,8 +18,8 @@ QString Dois(const Decimal &d) { return d.paraTextoBR(2, false); }
 
 } // namespace
 
-TPainelItemPedido::TPainelItemPedido(std::function<std::pair<int, int>()> pedido, std::function<void()> aposGravar, QWidget *pai)
-    : QWidget(pai), m_pedido(std::move(pedido)), m_aposGravar(std::move(aposGravar))
+TPainelItemPedido::TPainelItemPedido(std::function<TContextoItemPedido()> contexto, std::function<void()> aposGravar, QWidget *pai)
+    : QWidget(pai), m_contexto(std::move(contexto)), m_aposGravar(std::move(aposGravar))
 {
     setObjectName(QStringLiteral("GroupBox1"));
     auto *g = new QGridLayout(this);
@@ -130,10 +130,9 @@ bool TPainelItemPedido::EditProCodExit()
         EditEmbDes->clear();
         return false;
     }
-    const auto [pedido, empresa] = m_pedido();
-    if (pedido <= 0) return false;
     try {
-        m_ctx = ContextoItemPedido(pedido, empresa);
+        m_ctx = m_contexto();
+        if (m_ctx.pedido <= 0) return false;
         const BuscaProdutoPedido tipo = ModoBuscaProduto(bbPro->text());
         const QString digitado = EditProCod->text().trimmed();
         const ProdutoLocalizado achado = LocalizarProdutoPedido(m_ctx, tipo, digitado);
@@ -163,9 +162,8 @@ bool TPainelItemPedido::EditProCodExit()
 
 bool TPainelItemPedido::BuscarProduto(const QString &campo, const QString &texto)
 {
-    const auto [pedido, empresa] = m_pedido();
-    if (pedido <= 0) return false;
-    m_ctx = ContextoItemPedido(pedido, empresa);
+    m_ctx = m_contexto();
+    if (m_ctx.pedido <= 0) return false;
     TFormPVBuscaPro busca(window());
     busca.Pedido = m_ctx;
     busca.CampoFiltro = campo;
@@ -281,7 +279,7 @@ bool TPainelItemPedido::IncluirItem()
     item.sequencia = m_sequencia;
     try {
         const TConfItemPedido conf = LerConfItemPedido(m_ctx.empresa);
-        m_ctx = ContextoItemPedido(m_ctx.pedido, m_ctx.empresa);
+        m_ctx = m_contexto();
         const bool solicitar = ValidarItemPedido(m_ctx, conf, item, m_produto, m_faixas,
                                                  [](const QString &pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; });
         GravarItemPedido(m_ctx, conf, item, m_produto, solicitar);
@@ -312,9 +310,9 @@ QLineEdit *TPainelItemPedido::campo(const QString &nome) const
 
 bool TPainelItemPedido::EscolherLinhaGrade(int sequencia)
 {
-    const auto [pedido, empresa] = m_pedido();
+    m_ctx = m_contexto();
+    const int pedido = m_ctx.pedido, empresa = m_ctx.empresa;
     if (pedido <= 0 || sequencia <= 0) return false;
-    m_ctx = ContextoItemPedido(pedido, empresa);
     const QVariantList l = SelecionarValor(QStringLiteral("select pviprocod, pviuvecod from pvi where pvipvcod = :0 and pvipvempparcod = :1 and pviseq = :2"),
                                            {pedido, empresa, sequencia})
                                .toList();

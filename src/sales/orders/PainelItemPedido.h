@@ -15,8 +15,9 @@ class QToolButton;
 class TPainelItemPedido : public QWidget {
     Q_OBJECT
 public:
-    // pedido gives the order being edited (code, company); aposGravar runs after each write.
-    TPainelItemPedido(std::function<std::pair<int, int>()> pedido, std::function<void()> aposGravar, QWidget *pai = nullptr);
+    // contexto gives the item context of the order being edited, under its header as the
+    // window holds it; aposGravar runs after each write.
+    TPainelItemPedido(std::function<TContextoItemPedido()> contexto, std::function<void()> aposGravar, QWidget *pai = nullptr);
 
     // "Pro." -> "Ref." -> "C.B." -> "Pro."
     void bbsetaClick();
@@ -76,7 +77,7 @@ private:
     QLineEdit *campo(const QString &nome) const;
     bool eventFilter(QObject *alvo, QEvent *evento) override;
 
-    std::function<std::pair<int, int>()> m_pedido;
+    std::function<TContextoItemPedido()> m_contexto;
     std::function<void()> m_aposGravar;
     TContextoItemPedido m_ctx;
     TProdutoPedido m_produto;

@@ -3,6 +3,7 @@
 #include "sales/orders/FormDescPV.h"
 #include "sales/orders/FormExt.h"
 #include "sales/orders/FormPV.h"
+#include "sales/orders/PainelItemPedido.h"
 #include "sales/orders/ServicoAutorizacaoDesconto.h"
 #include "PedidoTeste.h"
 #include "support/JanelaTeste.h"
@@ -193,6 +194,11 @@ void PrepararCabecalhoJanela()
         QStringLiteral("update cli set cli_plano_pagamento = 5720, clipz = 30 where cliparcod = 5703"),
         QStringLiteral("insert into clitc (clitccliparcod, clitctccod, clitcseq) values (5701, 5710, 1), (5703, 5710, 1)"),
         QStringLiteral("update cli set clilim = 100000 where cliparcod in (5701, 5703)"),
+        // the company's price book of the customers' state
+        QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (5700, 'RIBEIRAO PRETO', 'SP') on conflict do nothing"),
+        QStringLiteral("insert into lp (lpcod, lpdes, lpuf, lpempparcod, lppercdesc, lpsta) values (5700, 'LIVRO SP', 'SP', 5700, 0, 'A') "
+                       "on conflict do nothing"),
+        QStringLiteral("update cli set clilpcod = 5700, climuncodent = 5700 where cliparcod in (5701, 5703)"),
     });
     ParceiroUsuarioLogado = 5709;
 }
@@ -484,6 +490,209 @@ TEST_F(FormPVTest, StatusDeClienteBloqueadoEMapear)
         janela.close();
     }
     DefinirAberturaGerenciadorImpressao({});
+}
+
+// Company 7000 with its prices (PedidoTeste.h), customer 7001 chosen in the window: main rep
+// 7002, plan 7020, charge types 7010 and 7011, operation 7030; product 7102 at 20,00 in the
+// book; customer 7003 of the same state on book 7001, where product 7100 costs 30,00.
+void PrepararJanelaComPrecos()
+{
+    PrepararPrecosPedido7000();
+    PrepararClientePedido(7003);
+    ExecutarTodos({
+        QStringLiteral("update cli set clircaparcod = 7002, cli_plano_pagamento = 7020, cliopnfcod = 7030, cliobsnf = 'OBS DO CLIENTE' "
+                       "where cliparcod in (7001, 7003)"),
+        QStringLiteral("insert into clitc (clitccliparcod, clitctccod, clitcseq) values (7001, 7010, 1), (7001, 7011, 2), (7003, 7010, 1)"),
+        QStringLiteral("insert into lp (lpcod, lpdes, lpuf, lpempparcod, lppercdesc, lpsta) values (7001, 'LIVRO SP 2', 'SP', 7000, 0, 'A') "
+                       "on conflict do nothing"),
+        QStringLiteral("update cli set clilpcod = 7001, climuncodent = 7000, clilim = 100000 where cliparcod = 7003"),
+        QStringLiteral("insert into pro (procod, prodes, proncm, proref) values (7102, 'PRODUTO Q', '34022000', 'REF-Q') on conflict do nothing"),
+        QStringLiteral("insert into uve (uvecod, uveprocod, uvemult, uvepercdifpreco, uvedispven, uvedes, uveun) values "
+                       "(71021, 7102, 1, 0, 'S', 'CAIXA', 'CX') on conflict do nothing"),
+        QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estaliqipi, estcstpiscofinscod) values (7000, 7102, 50, 0, 1) "
+                       "on conflict do nothing"),
+        QStringLiteral("insert into preco (precolpcod, precoprocod, precovlvendaatual, precopercdesc, precopercaum) values "
+                       "(7000, 7102, 20, 10, 3), (7001, 7100, 30, 10, 3), (7001, 7102, 20, 10, 3) on conflict do nothing"),
+        QStringLiteral("update est set estqtde = 50 where estempparcod = 7000 and estprocod = 7100"),
+    });
+    ParceiroUsuarioLogado = 7009;
+}
+
+// Types a product in the item panel and posts it with Enter in "%Desc.Apl".
+bool IncluirPeloPainel(TFormPV &janela, const QString &produto)
+{
+    AtivarJanela(&janela);
+    janela.PainelItem->EditProCod->setText(produto);
+    if (!janela.PainelItem->EditProCodExit()) {
+        ADD_FAILURE() << "produto " << produto.toStdString() << ": " << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+        return false;
+    }
+    RespondedorDialogos::instancia().limpar();
+    if (!janela.PainelItem->IncluirItem()) {
+        ADD_FAILURE() << "item " << produto.toStdString() << ": " << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+        return false;
+    }
+    return true;
+}
+
+void AplicarDescontoRodape(TFormPV &janela, const QString &percentual)
+{
+    janela.EditTotalPercDesc->setText(percentual);
+    emit janela.EditTotalPercDesc->editingFinished();
+}
+
+// What was typed in the header survives the redraws of an item posted and a footer discount,
+// and is stored at save; the observations hold 254 characters.
+TEST_F(FormPVTest, CabecalhoDigitadoSobreviveAosItensEAoDesconto)
+{
+    PrepararJanelaComPrecos();
+    TFormPV janela;
+    janela.DefinirModo(QStringLiteral("TL"), false);
+    janela.show();
+    janela.tbNovoClick();
+    ASSERT_TRUE(janela.EscolherCliente(7001));
+    // the customer's invoice note shows at once
+    EXPECT_EQ(janela.MemoObsNF->toPlainText(), QStringLiteral("OBS DO CLIENTE"));
+    const QDate programado = QDate::currentDate().addDays(3);
+    janela.DBEditPedCli->setText(QStringLiteral("PC-7788"));
+    janela.DBEditDtProg->setDate(programado);
+    janela.GrupoFrete->button(2)->setChecked(true);
+    janela.MemoObsNF->setPlainText(QStringLiteral("NOTA COM PESO"));
+    janela.MemoObsPed->setPlainText(QString(300, QLatin1Char('P')));
+    janela.MemoObsMapa->setPlainText(QStringLiteral("SEPARAR PRIMEIRO"));
+    EXPECT_EQ(janela.MemoObsPed->toPlainText().size(), 254);
+    janela.MemoObsPed->setPlainText(QStringLiteral("LIGAR ANTES"));
+
+    const auto conferirTela = [&](const char *passo) {
+        EXPECT_EQ(janela.DBEditPedCli->text(), QStringLiteral("PC-7788")) << passo;
+        EXPECT_EQ(janela.DBEditDtProg->date(), programado) << passo;
+        EXPECT_TRUE(janela.GrupoFrete->button(2)->isChecked()) << passo;
+        EXPECT_EQ(janela.MemoObsNF->toPlainText(), QStringLiteral("NOTA COM PESO")) << passo;
+        EXPECT_EQ(janela.MemoObsPed->toPlainText(), QStringLiteral("LIGAR ANTES")) << passo;
+        EXPECT_EQ(janela.MemoObsMapa->toPlainText(), QStringLiteral("SEPARAR PRIMEIRO")) << passo;
+    };
+    ASSERT_TRUE(IncluirPeloPainel(janela, QStringLiteral("7100")));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0"), janela.PedidoAtual()), 1);
+    conferirTela("item");
+    AplicarDescontoRodape(janela, QStringLiteral("5"));
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvldesc from pv where pvcod = :0"), janela.PedidoAtual())), Decimal::deTexto(u"0.63"));
+    conferirTela("desconto");
+
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    ASSERT_TRUE(janela.tbGravarClick()) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    auto q = AbrirConsulta(QStringLiteral("select pvpedcli, pvdtprog, pvtipofrete, pvobsnf, pvobsped, pvobsmapa, pvdlanc is not null as lancado "
+                                          "from pv where pvcod = :0"),
+                           janela.PedidoAtual());
+    EXPECT_EQ(q->texto(QStringLiteral("pvpedcli")), QStringLiteral("PC-7788"));
+    EXPECT_EQ(q->data(QStringLiteral("pvdtprog")), programado);
+    EXPECT_EQ(q->texto(QStringLiteral("pvtipofrete")), QStringLiteral("2"));
+    EXPECT_EQ(q->texto(QStringLiteral("pvobsnf")), QStringLiteral("NOTA COM PESO"));
+    EXPECT_EQ(q->texto(QStringLiteral("pvobsped")), QStringLiteral("LIGAR ANTES"));
+    EXPECT_EQ(q->texto(QStringLiteral("pvobsmapa")), QStringLiteral("SEPARAR PRIMEIRO"));
+    EXPECT_TRUE(q->logico(QStringLiteral("lancado")));
+    conferirTela("gravado");
+}
+
+// An alteration prices under the header as typed: a plan or customer chosen reprices the lines
+// already there, and an item and a footer discount entered afterwards use the new header.
+TEST_F(FormPVTest, AlteracaoPrecificaSobOCabecalhoDigitado)
+{
+    PrepararJanelaComPrecos();
+    const struct {
+        const char *troca;          // "plano" or "cliente"
+        bool direitoDeManter;       // NAO_RECALCULAR_PRECO_TROCA_PLANO
+        const char *resposta;       // to the repricing question (nullptr: not asked)
+        const char *vendaLinha1;    // the line sold at 10 under 12,50
+        const char *tabelaNovo;     // table price of product 7102 added afterwards
+    } casos[] = {
+        {"plano", false, nullptr, "12.00", "24.00"},   // the column plan: 20 % over the book
+        {"plano", true, "Não", "10.00", "24.00"},
+        {"plano", true, "Sim", "12.00", "24.00"},
+        {"cliente", false, nullptr, "24.00", "20.00"},  // book 7001: 30,00, 20 % kept
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.troca) + (c.direitoDeManter ? " com direito" : ""));
+        ExecutarComando(QStringLiteral("delete from privesp where privespusucod = 7009"));
+        if (c.direitoDeManter)
+            ExecutarComando(QStringLiteral("insert into privesp (privespusucod, privespacao) values (7009, 'NAO_RECALCULAR_PRECO_TROCA_PLANO')"));
+        TFormPV janela;
+        janela.DefinirModo(QStringLiteral("TL"), false);
+        janela.show();
+        janela.tbNovoClick();
+        ASSERT_TRUE(janela.EscolherCliente(7001));
+        const int pedido = janela.PedidoAtual();
+        ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviuvemult, "
+                                       "pvivltab, pvivlven, pvivltotal) values (:0, 7000, 7100, 71001, 1, 1, 1, 1, 12.50, 10, 10)"),
+                        pedido);
+        ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), pedido);
+        RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+        ASSERT_TRUE(janela.tbGravarClick()) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+
+        janela.tbAlterarClick();
+        ASSERT_EQ(janela.estadoAtual, tetAlteracao);
+        if (c.resposta) RespondedorDialogos::instancia().responder(QString::fromUtf8(c.resposta));
+        if (QLatin1String(c.troca) == QLatin1String("plano")) {
+            janela.DBEditPPCod->setText(QStringLiteral("7021"));
+            ASSERT_TRUE(janela.EscolherPlano(7021));
+        } else {
+            ASSERT_TRUE(janela.EscolherCliente(7003));
+        }
+        if (c.resposta) {
+            EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(
+                QStringLiteral("Deseja recalcular os preços dos itens de acordo com o plano de pagamento selecionado?")));
+        }
+        EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvivlven from pvi where pvipvcod = :0 and pviseq = 1"), pedido)),
+                  Decimal::deTexto(QString::fromLatin1(c.vendaLinha1)));
+        // the stored header is still the old one until the save
+        EXPECT_EQ(Contar(QStringLiteral("select pvplpgcod from pv where pvcod = :0"), pedido), 7020);
+        ASSERT_TRUE(IncluirPeloPainel(janela, QStringLiteral("7102")));
+        EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvivltab from pvi where pvipvcod = :0 and pviprocod = 7102"), pedido)),
+                  Decimal::deTexto(QString::fromLatin1(c.tabelaNovo)));
+        // a footer discount over both lines, under the same header
+        AplicarDescontoRodape(janela, QStringLiteral("1"));
+        EXPECT_GT(ValorDecimal(SelecionarValor(QStringLiteral("select pvvldesc from pv where pvcod = :0"), pedido)), Decimal());
+        EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvivltab from pvi where pvipvcod = :0 and pviprocod = 7102"), pedido)),
+                  Decimal::deTexto(QString::fromLatin1(c.tabelaNovo)));
+        RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+        janela.Desistir();
+    }
+}
+
+// The price book of the customer chosen: none, one of another state, a good one.
+TEST_F(FormPVTest, LivroDePrecoDoClienteEscolhido)
+{
+    PrepararJanelaComPrecos();
+    ExecutarTodos({QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (7005, 'CURITIBA', 'PR') on conflict do nothing"),
+                   QStringLiteral("insert into lp (lpcod, lpdes, lpuf, lpempparcod, lppercdesc, lpsta) values (7005, 'LIVRO PR', 'PR', 7000, 0, 'A') "
+                                  "on conflict do nothing")});
+    const struct {
+        const char *livro;   // cli.clilpcod
+        const char *mensagem;  // "" chosen
+    } casos[] = {
+        {"null", "Nenhum livro de preço definido para esse cliente e para essa empresa."},
+        {"7005", "UF Venda difere da UF Livro de Preço.\r\nUF Venda: SP\r\nUF Livro: PR\r\nInformar Livro de Preço correto no cadastro de cliente em dados gerenciais."},
+        {"7000", ""},
+    };
+    TFormPV janela;
+    janela.DefinirModo(QStringLiteral("TL"), false);
+    janela.tbNovoClick();
+    for (const auto &c : casos) {
+        ExecutarComando(QStringLiteral("update cli set clilpcod = %1 where cliparcod = 7001").arg(QLatin1String(c.livro)));
+        RespondedorDialogos::instancia().limpar();
+        const bool esperaRecusa = *c.mensagem != 0;
+        if (esperaRecusa) RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+        EXPECT_EQ(janela.EscolherCliente(7001), !esperaRecusa) << c.livro;
+        if (esperaRecusa) {
+            EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().remove(QLatin1Char('\r')).endsWith(QString::fromUtf8(c.mensagem).remove(QLatin1Char('\r'))))
+                << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+            EXPECT_TRUE(janela.DBEditCliCod->text().isEmpty());
+        } else {
+            EXPECT_EQ(janela.DBEditCliCod->text(), QStringLiteral("7001"));
+            EXPECT_EQ(janela.LabelTabelaPreco->text(), QStringLiteral("LIVRO SP"));
+        }
+    }
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    janela.Desistir();
 }
 
 } // namespace

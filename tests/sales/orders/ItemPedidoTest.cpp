@@ -751,7 +751,7 @@ TEST_F(ItemPedidoTest, PainelDoItem)
     RespondedorDialogos::instancia().limpar();
     const int pedido = pedidoNovo();
     int gravacoes = 0;
-    TPainelItemPedido painel([&] { return std::pair<int, int>(pedido, 7000); }, [&] { ++gravacoes; });
+    TPainelItemPedido painel([&] { return ContextoItemPedido(pedido, 7000); }, [&] { ++gravacoes; });
     AtivarJanela(&painel);
     painel.bbsetaClick();
     EXPECT_EQ(painel.bbPro->text(), QStringLiteral("Ref."));
@@ -909,7 +909,7 @@ TEST_F(ItemPedidoTest, PainelAbreABuscaDeProdutos)
     RespondedorDialogos::instancia().limpar();
     PrepararBuscaProduto();
     const int pedido = pedidoNovo();
-    TPainelItemPedido painel([&] { return std::pair<int, int>(pedido, 7000); }, [] {});
+    TPainelItemPedido painel([&] { return ContextoItemPedido(pedido, 7000); }, [] {});
     AtivarJanela(&painel);
     QStringList filtros;
     int linhas = -1;
