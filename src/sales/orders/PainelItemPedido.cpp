@@ -225,7 +225,8 @@ void TPainelItemPedido::AtualizarValoresItem()
     const Decimal venda = LerNumeroDigitado(EditVlVenda->text());
     const Decimal qtde = LerNumeroDigitado(EditQtde->text());
     TPoliticaPVI p{venda, m_produto.tabela, m_produto.divisor, qtde, Decimal(), ValorIPIItem(qtde, venda, m_produto.indiceIPI)};
-    p.st = m_produto.indiceST * venda * qtde;
+    // the ST the line will store: the server's, on the line's value and quantity
+    if (qtde > Decimal(0) && m_ctx.pedido > 0) p.st = STItemPedido(m_ctx, m_produto.produto, (qtde * venda).arredondado(2), qtde);
     EditVlUnit->setText(Dois(p.ValorUnitario()));
     EditPviVlST->setText(p.ValorST().paraTextoBR(2));
     EditPviVlIPI->setText(p.ValorIPI().paraTextoBR(2));

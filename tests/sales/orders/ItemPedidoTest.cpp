@@ -135,6 +135,36 @@ TEST_F(ItemPedidoTest, STNaLinhaDePrecoENaGravacao)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0"), pedido), 1);
 }
 
+// The panel's "Vl. ST" is the server's ST on the line's value and quantity: what the line stores.
+TEST_F(ItemPedidoTest, PainelMostraOSTQueALinhaGrava)
+{
+    RespondedorDialogos::instancia().limpar();
+    ExecutarComando(QStringLiteral("update gt set gtstiva = 40, gtstaliqicms = 18 where gtcod = 7000"));
+    const int pedido = pedidoNovo();
+    TPainelItemPedido painel([&] { return ContextoItemPedido(pedido, 7000); }, [] {});
+    AtivarJanela(&painel);
+    const struct {
+        const char *qtde;
+        const char *desconto;
+        const char *st;
+    } casos[] = {{"3", "10", "2,43"}, {"7", "0", "6,30"}, {"0", "0", "0,00"}};
+    for (const auto &c : casos) {
+        painel.EditProCod->setText(QStringLiteral("7100"));
+        ASSERT_TRUE(painel.EditProCodExit());
+        painel.EditQtde->setText(QString::fromLatin1(c.qtde));
+        painel.EditPercDescAplicado->setText(QString::fromLatin1(c.desconto));
+        painel.EditPercDescAplicadoKeyUp();
+        painel.EditQtdeKeyUp();
+        EXPECT_EQ(painel.EditPviVlST->text(), QString::fromLatin1(c.st)) << c.qtde;
+        if (QLatin1String(c.qtde) == QLatin1String("0")) continue;
+        ASSERT_TRUE(painel.IncluirItem()) << c.qtde;
+        EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvivlst from pvi where pvipvcod = :0"), pedido)).paraTextoBR(2),
+                  QString::fromLatin1(c.st));
+        ExecutarComando(QStringLiteral("delete from pvi where pvipvcod = :0"), pedido);
+    }
+    RespondedorDialogos::instancia().limpar();
+}
+
 TEST_F(ItemPedidoTest, DescontoAcimaDoPermitidoRecusadoOuSolicitado)
 {
     const int pedido = pedidoNovo();
