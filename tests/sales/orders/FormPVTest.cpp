@@ -3,6 +3,8 @@
 #include "sales/orders/FormDescPV.h"
 #include "sales/orders/FormExt.h"
 #include "sales/orders/FormPV.h"
+#include "framework/data/DataSet.h"
+#include "framework/search/FormPesquisa.h"
 #include "sales/orders/PainelItemPedido.h"
 #include "sales/orders/ServicoAutorizacaoDesconto.h"
 #include "PedidoTeste.h"
@@ -693,6 +695,78 @@ TEST_F(FormPVTest, LivroDePrecoDoClienteEscolhido)
     }
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
     janela.Desistir();
+}
+
+// The discount rules register: a saved rule is found again with "&Buscar", a used rule
+// refuses "&Alterar", an unknown customer code is refused and nothing is written.
+TEST_F(FormPVTest, RegrasDeDescontoBuscaAlteraERecusa)
+{
+    PrepararEmpresaPedido(5696);
+    ParceiroUsuarioLogado = 5697;
+    PrepararClientePedido(5698);
+    ExecutarComando(QStringLiteral("insert into plpg (plpgcod, plpgdes) values (5699, 'PLANO REGRA') on conflict do nothing"));
+    auto &r = RespondedorDialogos::instancia();
+    TFormDescPV regras;
+    DarTodosDireitos(regras, QStringLiteral("formdescpv"));
+    regras.show();
+    EXPECT_EQ(regras.estado(), TFormDescPV::Estado::Consulta);
+    EXPECT_TRUE(regras.DBEditCli->isReadOnly());
+    EXPECT_FALSE(regras.bbCli->isEnabled());
+
+    // an unknown customer: refused on its field, nothing written
+    regras.tbNovoClick();
+    EXPECT_TRUE(regras.bbCli->isEnabled());
+    const int antes = Contar(QStringLiteral("select count(*) from descontopv"));
+    QTest::keyClicks(regras.DBEditPerc, QStringLiteral("3a,5"));
+    EXPECT_EQ(regras.DBEditPerc->text(), QStringLiteral("3,5"));
+    regras.DBEditCli->setText(QStringLiteral("56989"));
+    r.responder(QStringLiteral("OK"));
+    EXPECT_FALSE(regras.tbGravarClick());
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Código \"Cliente\" inexistente!"))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from descontopv")), antes);
+    EXPECT_EQ(regras.estado(), TFormDescPV::Estado::Inclusao);
+
+    regras.DBEditCli->setText(QStringLiteral("5698"));
+    regras.DBEditPlpg->setText(QStringLiteral("5699"));
+    emit regras.DBEditPlpg->editingFinished();
+    EXPECT_EQ(regras.EditCliDes->text(), QStringLiteral("CLIENTE 5698"));
+    EXPECT_EQ(regras.EditPlPgDes->text(), QStringLiteral("PLANO REGRA"));
+    ASSERT_TRUE(regras.tbGravarClick()) << r.ultimoTexto().toStdString();
+    const int codigo = regras.RegraAtual();
+    ASSERT_GT(codigo, 0);
+    EXPECT_EQ(regras.estado(), TFormDescPV::Estado::Consulta);
+
+    // found again through the list
+    regras.tbNovoClick();
+    regras.tbCancelarClick();
+    r.responderCom([codigo](QWidget *d) {
+        auto *f = qobject_cast<TFormPesquisa *>(d);
+        if (!f) {
+            qobject_cast<QDialog *>(d)->reject();
+            FAIL() << "not the list";
+        }
+        TDataSet &q = *f->QueryLoc;
+        for (int linha = 0; linha < q.quantidadeRegistros(); ++linha)
+            if (q.valorNaPosicao(linha, q.campo(QStringLiteral("Código"))).toInt() == codigo) q.irParaPosicao(linha);
+        QTest::keyClick(f->DBGridB, Qt::Key_Return);
+        if (f->isVisible()) f->reject();
+    });
+    ASSERT_TRUE(regras.tbBuscarClick());
+    EXPECT_EQ(regras.RegraAtual(), codigo);
+    EXPECT_EQ(regras.DBEditCli->text(), QStringLiteral("5698"));
+    EXPECT_EQ(regras.DBEditPerc->text(), QStringLiteral("3,50"));
+    EXPECT_EQ(regras.LabelSituacao->text(), QStringLiteral("Disponível"));
+
+    // altered while available; refused once used
+    ASSERT_TRUE(regras.tbAlterarClick());
+    regras.DBEditPerc->setText(QStringLiteral("4"));
+    ASSERT_TRUE(regras.tbGravarClick());
+    EXPECT_EQ(Contar(QStringLiteral("select descpvperc::int from descontopv where descpvcod = :0"), codigo), 4);
+    ExecutarComando(QStringLiteral("update descontopv set descpvsta = 'U' where descpvcod = :0"), codigo);
+    r.responder(QStringLiteral("OK"));
+    EXPECT_FALSE(regras.tbAlterarClick());
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Alteração Rejeitada. Este Desconto já foi utilizado em pedido de venda!")));
+    EXPECT_EQ(regras.estado(), TFormDescPV::Estado::Consulta);
 }
 
 } // namespace
