@@ -1170,6 +1170,7 @@ bool TFormPV::EscolherPlano(int plano)
     }
     if (m_novo) GuardarCodigosPedidoDigitando(m_cab);
     PlanoEscolhido();
+    AtualizarPromocoesDescontoEspecial(m_cab.pedido, m_cab.empresa, m_cab.plano, m_cab.cobranca);
     return true;
 }
 
@@ -1217,6 +1218,7 @@ bool TFormPV::EscolherCobranca(int cobranca)
     m_cab.cobranca = cobranca;
     EditTCDes->setText(q->texto(QStringLiteral("tcdes")));
     if (m_novo) GuardarCodigosPedidoDigitando(m_cab);
+    AtualizarPromocoesDescontoEspecial(m_cab.pedido, m_cab.empresa, m_cab.plano, m_cab.cobranca);
     return true;
 }
 

@@ -769,4 +769,37 @@ TEST_F(FormPVTest, RegrasDeDescontoBuscaAlteraERecusa)
     EXPECT_EQ(regras.estado(), TFormDescPV::Estado::Consulta);
 }
 
+// The order's own one-day "(DESCONTO ESPECIAL)" promotions follow the plan and the charge type
+// chosen; a longer one, another kind and another order's stay.
+TEST_F(FormPVTest, PromocoesDoPedidoSeguemPlanoECobranca)
+{
+    PrepararJanelaComPrecos();
+    ExecutarComando(QStringLiteral("insert into promocao (promcod, promdes, promdtini, promdtfim, promplpgcod, promtccod) values "
+                                   "(70901, '(DESCONTO ESPECIAL)', current_date, current_date, 7020, 7010), "
+                                   "(70902, '(DESCONTO ESPECIAL)', current_date, current_date + 3, 7020, 7010), "
+                                   "(70903, 'QUEIMA', current_date, current_date, 7020, 7010), "
+                                   "(70904, '(DESCONTO ESPECIAL)', current_date, current_date, 7020, 7010)"));
+    TFormPV janela;
+    janela.DefinirModo(QStringLiteral("TL"), false);
+    janela.tbNovoClick();
+    ASSERT_TRUE(janela.EscolherCliente(7001));
+    const int outro = CriarPedidoComItens(7000, 7001, QStringLiteral("AA"), {{7101, 1}});
+    ExecutarComando(QStringLiteral("update pvi set pvipromcod = 70904 where pvipvcod = :0"), outro);
+    int seq = 0;
+    for (int promocao : {70901, 70902, 70903})
+        ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviuvemult, "
+                                       "pvivltab, pvivlven, pvipromcod) values (:0, 7000, 7100, 71001, :1, 1, 1, 1, 12.50, 12.50, :2)"),
+                        {janela.PedidoAtual(), ++seq, promocao});
+    const auto promocoes = [] {
+        return ValorTexto(SelecionarValor(QStringLiteral("select string_agg(promcod || ':' || promplpgcod || '/' || promtccod, ',' order by promcod) "
+                                                         "from promocao where promcod between 70901 and 70904")));
+    };
+    ASSERT_TRUE(janela.EscolherPlano(7021));
+    EXPECT_EQ(promocoes(), QStringLiteral("70901:7021/7010,70902:7020/7010,70903:7020/7010,70904:7020/7010"));
+    ASSERT_TRUE(janela.EscolherCobranca(7011));
+    EXPECT_EQ(promocoes(), QStringLiteral("70901:7021/7011,70902:7020/7010,70903:7020/7010,70904:7020/7010"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    janela.Desistir();
+}
+
 } // namespace
