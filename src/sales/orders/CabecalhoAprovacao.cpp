@@ -217,7 +217,7 @@ QString ValidarCabecalhoAprovacao(int pedido, int empresa)
     if (!ValidarPrazoPagamento(plano, cliente)) throw ErroCabecalhoPedido(QStringLiteral("Prazo maior que o permitido."), QStringLiteral("plano"));
     if (operacao <= 0) throw ErroCabecalhoPedido(QStringLiteral("Informe a Operação da Nota Fiscal."), QStringLiteral("operacao"));
     if (VendaManifesto(operacao) && q->texto(QStringLiteral("uf")).isEmpty())
-        throw ErroCabecalhoPedido(QStringLiteral("Informe a UF."), QStringLiteral("uf"));
+        throw ErroCabecalhoPedido(QStringLiteral("Na Venda Manifesto deve ser informado a UF."), QStringLiteral("uf"));
     // the order itself does not count against its own remote code
     const QString remoto = q->texto(QStringLiteral("rem"));
     if (!remoto.isEmpty()

@@ -178,6 +178,9 @@ TFormPVAprov::TFormPVAprov(QWidget *pai) : TFormBase(pai)
     rodape->addWidget(EditPercDescontoPedido);
     CriarValoresRodape(rodape);
     rodape->addStretch(1);
+    LabelQtdeItens = new QLabel(this);   // the item-count panel of the status bar
+    LabelQtdeItens->setObjectName(QStringLiteral("LabelQtdeItens"));
+    rodape->addWidget(LabelQtdeItens);
     LabelPeso = new QLabel(this);   // the weight panel of the status bar
     LabelPeso->setObjectName(QStringLiteral("LabelPeso"));
     rodape->addWidget(LabelPeso);
@@ -250,8 +253,10 @@ void TFormPVAprov::AbrirPedido(int pedido)
     DBGrid2->setRowCount(0);
     MemoCortes->clear();
     MemoCortes->setVisible(false);
-    for (QLabel *l : {LabelStatus, LabelTotais, LabelPeso}) l->clear();
-    auto q = AbrirConsulta(QStringLiteral("select pvcod, pvsta, pvvltotal, pvvltotalate from pv where pvcod = :0 and pvempparcod = :1"), {pedido, EmpresaAtual});
+    for (QLabel *l : {LabelStatus, LabelTotais, LabelPeso, LabelQtdeItens}) l->clear();
+    auto q = AbrirConsulta(QStringLiteral("select pvcod, pvsta, pvvltotal, pvvltotalate, coalesce(pvqtdetitens, 0) as itens from pv "
+                                          "where pvcod = :0 and pvempparcod = :1"),
+                           {pedido, EmpresaAtual});
     m_cab = {};
     if (!q->vazia()) {
         m_pedido = pedido;
@@ -265,6 +270,7 @@ void TFormPVAprov::AbrirPedido(int pedido)
                              + QStringLiteral("    Valor Atendido: ") + FormatarNumero(QStringLiteral("#,##0.00"), q->decimal(QStringLiteral("pvvltotalate"))));
         if (!manterDecisao) GrupoSituacao->button(int(DecisaoPorStatus(status)))->setChecked(true);
         LabelPeso->setText(QStringLiteral("PESO TOTAL: ") + FormatarNumero(QStringLiteral("#,##0.00"), PesoPedido(pedido, EmpresaAtual)));
+        LabelQtdeItens->setText(QStringLiteral("Qtde de Ítens: ") + QString::number(q->inteiro(QStringLiteral("itens"))));
         auto itens = AbrirConsulta(QStringLiteral("select pviprocod, trim(coalesce(prodes, '') || ' ' || coalesce(pviuvedes, '')) as des, pviqtde, pviqtdeate, "
                                                   "pvivlven, round(pviqtdeate * pvivlven, 2) as total from pvi left join pro on procod = pviprocod "
                                                   "where pvipvcod = :0 order by pviseq"),

@@ -64,6 +64,7 @@ TEST_F(FormPVAprovTest, AprovaEmParteEMostraOsCortes)
     janela.show();
     janela.AbrirPedido(pedido);
     EXPECT_EQ(janela.LabelPeso->text(), QStringLiteral("PESO TOTAL: 7,50"));
+    EXPECT_EQ(janela.LabelQtdeItens->text(), QStringLiteral("Qtde de Ítens: %1").arg(Contar(QStringLiteral("select coalesce(pvqtdetitens, 0) from pv where pvcod = :0"), pedido)));
     EXPECT_EQ(janela.GrupoSituacao->checkedId(), 1);   // 'AP' reads "Pendente"
     EXPECT_FALSE(janela.RGSituacao->isEnabled());
     ASSERT_TRUE(janela.tbAlterarClick());
