@@ -32,6 +32,7 @@
 #include "shell/ModeloPrivAcaoUsuario.h"
 #include "sales/orders/DescontoCabecalhoPedido.h"
 #include "sales/orders/ItemPedido.h"
+#include "sales/orders/LegendaBuscaProdutoPedido.h"
 #include "sales/orders/FormExt.h"
 #include "sales/orders/GradeConsultaPedido.h"
 #include "sales/orders/RegrasPrazoCredito.h"
@@ -204,6 +205,8 @@ void TFormPV::CriarAbas()
     sbCesta = new QPushButton(QStringLiteral("Incluir Cesta"), TabItens);
     sbCesta->setObjectName(QStringLiteral("sbCesta"));
     PainelItem = new TPainelItemPedido([this] { return ContextoItens(); }, [this] { MostrarPedido(); }, PanelItens);
+    // the search kind the user left last time
+    if (const QString legenda = LerLegendaBuscaProdutoPedido(); !legenda.isEmpty()) PainelItem->bbPro->setText(legenda);
     lp->addWidget(PainelItem, 1);
     auto *linhaItem = new QHBoxLayout;
     linhaItem->addWidget(PanelItens, 1);
@@ -624,6 +627,20 @@ void TFormPV::FormShow(QObject *sender)
     }
 }
 
+TFormPV::~TFormPV()
+{
+    if (PainelItem) GravarLegendaBuscaProdutoPedido(PainelItem->bbPro->text());
+}
+
+void TFormPV::AtualizarAbasCliente()
+{
+    const int consumidor =
+        ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(conf_cli_pvvarejo, 0) from conf where confempparcod = :0"),
+                                     m_cab.empresa > 0 ? m_cab.empresa : EmpresaAtual));
+    const bool mostrar = !(consumidor > 0 && m_cab.cliente == consumidor);
+    for (QWidget *aba : {TabDebCred, TabExtrato}) PageControl1->setTabVisible(IndicePagina(PageControl1, aba), mostrar);
+}
+
 void TFormPV::FormClose(QObject *sender, TAcaoFechar &acao)
 {
     TFormBaseCRUD::FormClose(sender, acao);
@@ -633,6 +650,12 @@ void TFormPV::FormClose(QObject *sender, TAcaoFechar &acao)
 
 void TFormPV::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
+    // the Down arrow on the product code cycles the search kind
+    if (tecla == Qt::Key_Down && PainelItem && PainelItem->EditProCod->hasFocus()) {
+        tecla = 0;
+        PainelItem->bbsetaClick();
+        return;
+    }
     if (tecla == Qt::Key_F12) {
         tecla = 0;
         // as the button: only while it is enabled (editing, and the right to edit)
@@ -906,6 +929,7 @@ void TFormPV::ExibirPedido()
     CarregarDadosRCA();
     bbDetalheBloqueio->setEnabled(c.pedido > 0);
     DBRadioGroupSta->setEnabled(false);
+    AtualizarAbasCliente();
     AtualizarBotoes(estadoAtual);
 }
 
@@ -1123,6 +1147,7 @@ bool TFormPV::EscolherCliente(int cliente)
         if (m_novo) GuardarCodigosPedidoDigitando(m_cab);
         MostrarCodigos();
         CarregarDadosRCA();
+        AtualizarAbasCliente();
         if (m_cab.plano > 0) PlanoEscolhido();
         return true;
     } catch (const ErroClientePedido &e) {
@@ -1275,6 +1300,7 @@ bool TFormPV::EscolherStatus(const QString &status)
     m_cab.status = status;
     for (int i = 0; i < 6; ++i)
         if (status == QLatin1String(kStatusRadioPV[i])) GrupoStatus->button(i)->setChecked(true);
+    AtualizarAbasCliente();
     return true;
 }
 

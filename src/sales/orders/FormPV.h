@@ -33,6 +33,8 @@ class TFormPV : public TFormBaseCRUD {
     Q_OBJECT
 public:
     explicit TFormPV(QWidget *pai = nullptr);
+    // The product search kind is kept for the user ("pv_bbpro_Caption").
+    ~TFormPV() override;
     // Channel 'TL' (active), 'OP' (passive) or empty (start page); the administrator mode keeps
     // the header codes open while editing.
     void DefinirModo(const QString &canal, bool administrador);
@@ -206,6 +208,9 @@ private:
     // A plan chosen (or a customer with a plan): the items are repriced under the header as
     // typed; users holding NAO_RECALCULAR_PRECO_TROCA_PLANO are asked first.
     void PlanoEscolhido();
+    // "Débito/Crédito do Vendedor" and "Extrato Financeiro do Cliente" only for a customer
+    // other than the company's consumer customer.
+    void AtualizarAbasCliente();
     // Redraws the order; while editing the typed header fields are read first.
     void MostrarPedido();
     // Draws the order from the header held (after loading it).

@@ -3,6 +3,7 @@
 #include "sales/orders/FormDescPV.h"
 #include "sales/orders/FormExt.h"
 #include "sales/orders/FormPV.h"
+#include "sales/orders/LegendaBuscaProdutoPedido.h"
 #include "framework/data/DataSet.h"
 #include "framework/search/FormPesquisa.h"
 #include "sales/orders/PainelItemPedido.h"
@@ -800,6 +801,48 @@ TEST_F(FormPVTest, PromocoesDoPedidoSeguemPlanoECobranca)
     EXPECT_EQ(promocoes(), QStringLiteral("70901:7021/7011,70902:7020/7010,70903:7020/7010,70904:7020/7010"));
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
     janela.Desistir();
+}
+
+// The seller's debit/credit and the customer's statement are not shown for the consumer
+// customer of the company; the product search kind is the user's and the Down arrow on the
+// product code cycles it.
+TEST_F(FormPVTest, AbasDoConsumidorEModoDeBusca)
+{
+    PrepararJanelaComPrecos();
+    PrepararClientePedido(7004);
+    ExecutarTodos({QStringLiteral("update cli set clircaparcod = 7002, cli_plano_pagamento = 7020, cliopnfcod = 7030, clilpcod = 7000, "
+                                  "climuncodent = 7000, clilim = 1000 where cliparcod = 7004"),
+                   QStringLiteral("insert into clitc (clitccliparcod, clitctccod, clitcseq) values (7004, 7010, 1)"),
+                   QStringLiteral("update conf set conf_cli_pvvarejo = 7004 where confempparcod = 7000")});
+    const QString antes = LerLegendaBuscaProdutoPedido();
+    GravarLegendaBuscaProdutoPedido(QStringLiteral("Ref."));
+    {
+        TFormPV janela;
+        janela.DefinirModo(QStringLiteral("TL"), false);
+        janela.show();
+        EXPECT_EQ(janela.PainelItem->bbPro->text(), QStringLiteral("Ref."));
+        janela.tbNovoClick();   // the company's consumer customer comes as the default
+        EXPECT_EQ(janela.DBEditCliCod->text(), QStringLiteral("7004"));
+        const auto visivel = [&](QWidget *aba) { return janela.PageControl1->isTabVisible(IndicePagina(janela.PageControl1, aba)); };
+        EXPECT_FALSE(visivel(janela.TabDebCred));
+        EXPECT_FALSE(visivel(janela.TabExtrato));
+        ASSERT_TRUE(janela.EscolherCliente(7001));
+        EXPECT_TRUE(visivel(janela.TabDebCred));
+        EXPECT_TRUE(visivel(janela.TabExtrato));
+        ASSERT_TRUE(janela.EscolherCliente(7004));
+        EXPECT_TRUE(janela.EscolherStatus(QStringLiteral("AP")));
+        EXPECT_FALSE(visivel(janela.TabExtrato));
+
+        janela.PageControl1->setCurrentIndex(IndicePagina(janela.PageControl1, janela.TabItens));
+        AtivarJanela(&janela);
+        janela.PainelItem->EditProCod->setFocus();
+        QTest::keyClick(janela.PainelItem->EditProCod, Qt::Key_Down);
+        EXPECT_EQ(janela.PainelItem->bbPro->text(), QStringLiteral("C.B."));
+        RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+        janela.Desistir();
+    }
+    EXPECT_EQ(LerLegendaBuscaProdutoPedido(), QStringLiteral("C.B."));
+    GravarLegendaBuscaProdutoPedido(antes);
 }
 
 } // namespace
