@@ -227,7 +227,7 @@ QString ValidarCabecalhoAprovacao(int pedido, int empresa)
     return {};
 }
 
-QString JustificarPrecoAprovacao(int pedido, int empresa, int produto, int embalagem)
+JustificativaPreco JustificarPrecoAprovacao(int pedido, int empresa, int produto, int embalagem)
 {
     const TContextoItemPedido ctx = ContextoItemPedido(pedido, empresa);
     if (ctx.rca <= 0) throw ErroCabecalhoPedido(QStringLiteral("Selecione o RCA."), QStringLiteral("rca"));
@@ -235,5 +235,5 @@ QString JustificarPrecoAprovacao(int pedido, int empresa, int produto, int embal
     if (ctx.plano <= 0) throw ErroCabecalhoPedido(QStringLiteral("Selecione o plano de pagamento."), QStringLiteral("plano"));
     if (produto <= 0) throw ErroCabecalhoPedido(QStringLiteral("Selecione o Produto."), QStringLiteral("produto"));
     if (embalagem <= 0) throw ErroCabecalhoPedido(QStringLiteral("Selecione a Embalagem."), QStringLiteral("produto"));
-    return CarregarProdutoPedido(ctx, produto, embalagem).mensagem;
+    return JustificarPrecoItem(ctx, produto, embalagem);
 }

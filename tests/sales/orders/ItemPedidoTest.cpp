@@ -10,6 +10,7 @@
 #include "sales/orders/GravacaoPedido.h"
 #include "sales/orders/ItemPedido.h"
 #include "sales/orders/PainelItemPedido.h"
+#include "sales/orders/RegrasPrecoPedido.h"
 #include "sales/orders/PainelPlanoNegociado.h"
 #include "sales/orders/PlanoNegociado.h"
 #include "sales/orders/PoliticaPVI.h"
@@ -163,6 +164,49 @@ TEST_F(ItemPedidoTest, PainelMostraOSTQueALinhaGrava)
         ExecutarComando(QStringLiteral("delete from pvi where pvipvcod = :0"), pedido);
     }
     RespondedorDialogos::instancia().limpar();
+}
+
+// How a price was obtained: the customer's book with its price, then the plan's column (or the
+// customer's special plan, or a warning when the book does not map it), or the promotion.
+TEST_F(ItemPedidoTest, JustificativaDoPrecoDoItem)
+{
+    const int pedido = pedidoNovo();
+    ExecutarTodos({QStringLiteral("insert into clp (clpcod, clpdes) values (71, 'COLUNA 71') on conflict do nothing"),
+                   QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgpzmedio, plpgnumparc, plpgdisp, plpgtipo) values (7022, 'SEM LIVRO', 0, 1, 'S', 'P') "
+                                  "on conflict do nothing"),
+                   QStringLiteral("insert into pp (ppcod) values (7020), (7021), (7022) on conflict do nothing"),
+                   QStringLiteral("update pp set ppdes = 'A VISTA', ppclpcod = null where ppcod = 7020"),
+                   QStringLiteral("update pp set ppdes = 'PLANO COLUNA', ppclpcod = 70 where ppcod = 7021"),
+                   QStringLiteral("update pp set ppdes = 'SEM LIVRO', ppclpcod = 71 where ppcod = 7022")});
+    const QString livro = QStringLiteral("Livro 7000 - LIVRO SP obtido através do Cliente 7001 - CLIENTE 7001\r\nCanal : Telemarketing. \r\n"
+                                         "Preço obtido no livro: 12,50\r\n\r\n");
+    const struct {
+        const char *caso;
+        int plano;
+        const char *preparo;
+        const char *promocao, *coluna, *informacao, *preco;
+    } casos[] = {
+        {"sem coluna", 7020, "", "", "", "", "Preço Final: 12,50"},
+        {"coluna do plano", 7021, "", "", "Coluna 70 - COLUNA 70 obtida através do Plano 7021 - PLANO COLUNA\r\nMultiplicador: 1\r\nPreço obtido na coluna: 15,00\r\n",
+         "", "Preço Final: 15,00"},
+        {"coluna fora do livro", 7022, "", "",
+         "Coluna 71 - COLUNA 71 obtida através do Plano 7022 - SEM LIVRO\r\nMultiplicador: 1\r\nPreço obtido na coluna: 12,50\r\n",
+         "A coluna 71 utilizada pelo plano não foi encontrada no livro: 7000\r\nOs preços podem aparecer zerados.", "Preço Final: 12,50"},
+        {"plano especial", 7020, "insert into clipp (clippcliparcod, clippppcod, clippclpcod) values (7001, 7020, 70)", "",
+         "Coluna 70 - COLUNA 70 obtida através do Plano especial 7020 - A VISTA do Cliente 7001 - CLIENTE 7001\r\nMultiplicador: 1\r\n"
+         "Preço obtido na coluna: 15,00\r\n",
+         "", "Preço Final: 15,00"},
+    };
+    for (const auto &c : casos) {
+        if (*c.preparo) ExecutarComando(QString::fromLatin1(c.preparo));
+        ExecutarComando(QStringLiteral("update pv set pvplpgcod = :0 where pvcod = :1"), {c.plano, pedido});
+        const JustificativaPreco j = JustificarPrecoItem(ContextoItemPedido(pedido, 7000), 7100, 71001);
+        EXPECT_EQ(j.livro, livro) << c.caso;
+        EXPECT_EQ(j.promocao, QString::fromUtf8(c.promocao)) << c.caso;
+        EXPECT_EQ(j.coluna, QString::fromUtf8(c.coluna)) << c.caso;
+        EXPECT_EQ(j.informacao, QString::fromUtf8(c.informacao)) << c.caso;
+        EXPECT_EQ(j.preco, QString::fromUtf8(c.preco)) << c.caso;
+    }
 }
 
 TEST_F(ItemPedidoTest, DescontoAcimaDoPermitidoRecusadoOuSolicitado)
