@@ -31,6 +31,7 @@
 #include "sales/orders/ClientePedido.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
 #include "sales/orders/DescontoCabecalhoPedido.h"
+#include "sales/orders/ImportacaoProposta.h"
 #include "sales/orders/ItemPedido.h"
 #include "sales/orders/LegendaBuscaProdutoPedido.h"
 #include "sales/orders/FormExt.h"
@@ -78,6 +79,7 @@ constexpr TBotaoBarra kBotaoFaturarPedido{"tbFaturarPedido", "Faturar Ped.", "Fa
 constexpr TBotaoBarra kBotaoMapear{"tbMapear", "Mapear", "Imprime o mapa de separação do pedido"};
 constexpr TBotaoBarra kBotaoImprPed{"tbImprPed", "Impr.&Ped", "Imprime o pedido"};
 constexpr TBotaoBarra kBotaoAutorizacao{"tbAutorizacao", "Autorização [F12]", "Autorização do supervisor"};
+constexpr TBotaoBarra kBotaoImportProp{"tbImportProp", "Importar Proposta", "Importa os itens de uma proposta do cliente"};
 
 QString dinheiroPV(const Decimal &v) { return FormatarNumero(QStringLiteral("#,##0.00"), v); }
 
@@ -110,7 +112,7 @@ TFormPV::TFormPV(QWidget *pai) : TFormBaseCRUD(QString(), pai)
     auto *layout = new QVBoxLayout(corpo());
     layout->setContentsMargins(4, 4, 4, 4);
     ToolBar1 = CriarBarraCadastro(this, {BotaoNovo, BotaoAlterar, BotaoGravar, BotaoExcluir, SeparadorBarra, BotaoBuscar, SeparadorBarra, kBotaoMapear,
-                                         kBotaoImprPed, kBotaoAutorizacao, SeparadorBarra, kBotaoCarregRota,
+                                         kBotaoImprPed, kBotaoAutorizacao, kBotaoImportProp, SeparadorBarra, kBotaoCarregRota,
                                          kBotaoCarregPedido, kBotaoFaturarPedido, SeparadorBarra, BotaoSair});
     layout->addWidget(ToolBar1);
     tbNovo = BotaoBarra(this, QStringLiteral("tbNovo"));
@@ -121,6 +123,7 @@ TFormPV::TFormPV(QWidget *pai) : TFormBaseCRUD(QString(), pai)
     tbMapear = BotaoBarra(this, QStringLiteral("tbMapear"));
     tbImprPed = BotaoBarra(this, QStringLiteral("tbImprPed"));
     tbAutorizacao = BotaoBarra(this, QStringLiteral("tbAutorizacao"));
+    tbImportProp = BotaoBarra(this, QStringLiteral("tbImportProp"));
     tbSair = BotaoBarra(this, QStringLiteral("tbSair"));
     tbMontarCarregamentoRota = BotaoBarra(this, QStringLiteral("tbMontarCarregamentoRota"));
     tbMontarCarregamentoPedido = BotaoBarra(this, QStringLiteral("tbMontarCarregamentoPedido"));
@@ -133,6 +136,7 @@ TFormPV::TFormPV(QWidget *pai) : TFormBaseCRUD(QString(), pai)
     connect(tbMapear, &QToolButton::clicked, this, [this] { tbMapearClick(); });
     connect(tbImprPed, &QToolButton::clicked, this, [this] { tbImprPedClick(); });
     connect(tbAutorizacao, &QToolButton::clicked, this, [this] { tbAutorizacaoClick(); });
+    connect(tbImportProp, &QToolButton::clicked, this, [this] { tbImportPropClick(); });
     connect(tbSair, &QToolButton::clicked, this, [this] { tbSairClick(); });
     connect(tbMontarCarregamentoRota, &QToolButton::clicked, this, [this] { tbMontarCarregamentoRotaClick(); });
     connect(tbMontarCarregamentoPedido, &QToolButton::clicked, this, [this] { tbMontarCarregamentoPedidoClick(); });
@@ -142,6 +146,7 @@ TFormPV::TFormPV(QWidget *pai) : TFormBaseCRUD(QString(), pai)
     // nothing here
     protegerAcao(tbMapear, TDireito::Alterar);
     protegerAcao(tbAutorizacao, TDireito::Gravar);
+    protegerAcao(tbImportProp, TDireito::Incluir);
     for (QObject *leitura : {tbImprPed, tbMontarCarregamentoRota, tbMontarCarregamentoPedido, tbFaturarPedido}) declararSemGravacao(leitura);
 
     auto *titulo = new QHBoxLayout;
@@ -605,6 +610,43 @@ void TFormPV::AoMudarEstado(TEstadoTela estado)
     tbMapear->setEnabled(!editando && m_cab.pedido > 0 && !naoMapeaveis.contains(m_cab.status));
     tbImprPed->setEnabled(!editando && m_cab.pedido > 0);
     tbAutorizacao->setEnabled(editando);
+    tbImportProp->setEnabled(editando && m_novo);
+}
+
+bool TFormPV::tbImportPropClick()
+{
+    if (!exigirDireito(TDireito::Incluir)) return false;
+    if (estadoAtual == tetConsulta || !m_novo || m_cab.pedido <= 0) return false;
+    LerCampos();
+    if (m_cab.rca <= 0) {
+        MostrarMensagem(QStringLiteral("Informe o Vendedor (RCA)."), tmAdvertencia);
+        return false;
+    }
+    if (m_cab.cliente <= 0) {
+        MostrarMensagem(QStringLiteral("Informe o Cliente."), tmAdvertencia);
+        return false;
+    }
+    QLineEdit escolhida;
+    if (!PesquisarCodigoSemFonte({&escolhida}, {}, SQLPesquisaPropostas(), false, true, true, {m_cab.cliente, m_cab.empresa})) return false;
+    const int proposta = escolhida.text().toInt();
+    if (proposta <= 0) return false;
+    try {
+        const ObservacoesProposta o =
+            ImportarProposta(ContextoItens(), proposta, [](const QString &pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; });
+        m_cab.proposta = proposta;
+        m_cab.obsNF = o.notaFiscal;
+        m_cab.obsPedido = o.pedido;
+        MemoObsNF->setPlainText(o.notaFiscal);
+        MemoObsPed->setPlainText(o.pedido);
+        PageControl1->setCurrentIndex(IndicePagina(PageControl1, TabItens));
+        MostrarPedido();
+        return true;
+    } catch (const Excecao &e) {
+        // any failure gives the whole new order up
+        if (!e.mensagem().isEmpty()) MostrarMensagem(e.mensagem(), tmAdvertencia);
+        DesistirEdicao(false);
+        return false;
+    }
 }
 
 void TFormPV::FormCreate(QObject *sender)

@@ -59,6 +59,9 @@ public:
     void tbImprPedClick();
     // "Autorização [F12]": a supervisor grants the order's discount requests. True when granted.
     bool tbAutorizacaoClick();
+    // "Importar Proposta" (a new order with rep and customer): a proposal of the customer chosen
+    // fills the order; any failure gives the new order up. True when imported.
+    bool tbImportPropClick();
     void tbMontarCarregamentoRotaClick();
     void tbMontarCarregamentoPedidoClick();
     void tbFaturarPedidoClick();
@@ -92,6 +95,7 @@ public:
     QToolButton *tbMapear = nullptr;
     QToolButton *tbImprPed = nullptr;
     QToolButton *tbAutorizacao = nullptr;
+    QToolButton *tbImportProp = nullptr;
     QToolButton *tbSair = nullptr;
     QToolButton *tbMontarCarregamentoRota = nullptr;
     QToolButton *tbMontarCarregamentoPedido = nullptr;

@@ -845,4 +845,82 @@ TEST_F(FormPVTest, AbasDoConsumidorEModoDeBusca)
     GravarLegendaBuscaProdutoPedido(antes);
 }
 
+// Chooses the row of the code in the next search dialog (none: the dialog is given up).
+void EscolherNaPesquisa(int codigo, QList<int> *listados = nullptr)
+{
+    RespondedorDialogos::instancia().responderCom([codigo, listados](QWidget *d) {
+        auto *f = qobject_cast<TFormPesquisa *>(d);
+        if (!f) {
+            qobject_cast<QDialog *>(d)->reject();
+            FAIL() << "not the list";
+        }
+        TDataSet &q = *f->QueryLoc;
+        for (int linha = 0; linha < q.quantidadeRegistros(); ++linha) {
+            const int c = q.valorNaPosicao(linha, q.campo(QStringLiteral("Código"))).toInt();
+            if (listados) *listados << c;
+            if (c == codigo) q.irParaPosicao(linha);
+        }
+        QTest::keyClick(f->DBGridB, Qt::Key_Return);
+        if (f->isVisible()) f->reject();
+    });
+}
+
+// "Importar Proposta": three items give three priced lines and the notes; a proposal of a live
+// order is not offered, one of excluded orders only is; a failure gives the new order up.
+TEST_F(FormPVTest, ImportarPropostaPrecificaOuDesisteDoPedido)
+{
+    PrepararJanelaComPrecos();
+    ExecutarTodos({
+        QStringLiteral("update conf set confpvobsprop = 'PEDIDO DE PROPOSTA' where confempparcod = 7000"),
+        QStringLiteral("insert into pi (picod, piempparcod, pinum, picliparcod, picadhorario, pivl, piobs, pista) values "
+                       "(77001, 7000, 1, 7001, now(), 100, 'ENTREGA NA OBRA', 'AA'), (77002, 7000, 2, 7001, now(), 10, '', 'AA'), "
+                       "(77003, 7000, 3, 7001, now(), 10, '', 'AA'), (77004, 7000, 4, 7001, now(), 10, '', 'AA')"),
+        QStringLiteral("insert into pii (piipicod, piiprocod, piiqtde) values (77001, 7100, 2), (77001, 7102, 3), (77001, 7100, 1), "
+                       "(77002, 7100, 1), (77002, 7101, 1), (77003, 7100, 1), (77004, 7100, 1)"),
+    });
+    ExecutarComando(QStringLiteral("update conf set confpvpermiteuverepetida = 'S' where confempparcod = 7000"));
+    // 77003 is a live order's; 77004 only an excluded order's
+    const int vivo = CriarPedidoComItens(7000, 7001, QStringLiteral("AA"), {{7100, 1}});
+    const int excluido = CriarPedidoComItens(7000, 7001, QStringLiteral("EX"), {{7100, 1}});
+    ExecutarComando(QStringLiteral("update pv set pvpropcod = 77003 where pvcod = :0"), vivo);
+    ExecutarComando(QStringLiteral("update pv set pvpropcod = 77004 where pvcod = :0"), excluido);
+
+    TFormPV janela;
+    janela.DefinirModo(QStringLiteral("TL"), false);
+    janela.show();
+    janela.tbNovoClick();
+    ASSERT_TRUE(janela.EscolherCliente(7001));
+    QList<int> listados;
+    EscolherNaPesquisa(77001, &listados);
+    ASSERT_TRUE(janela.tbImportPropClick()) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    EXPECT_TRUE(listados.contains(77001));
+    EXPECT_TRUE(listados.contains(77004));
+    EXPECT_FALSE(listados.contains(77003));
+    const int pedido = janela.PedidoAtual();
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(pviprocod || ':' || pviqtde::int || ':' || round(pvivltab, 2), ',' order by pviseq) "
+                                                         "from pvi where pvipvcod = :0"),
+                                         pedido))
+                  .toStdString(),
+              "7100:2:12.50,7102:3:20.00,7100:1:12.50");
+    EXPECT_EQ(janela.MemoObsNF->toPlainText(), QStringLiteral("ENTREGA NA OBRA"));
+    EXPECT_EQ(janela.MemoObsPed->toPlainText(), QStringLiteral("PEDIDO DE PROPOSTA"));
+    EXPECT_EQ(Contar(QStringLiteral("select pvpropcod from pv where pvcod = :0"), pedido), 77001);
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    janela.Desistir();
+
+    // an item without a price: the whole new order is given up
+    janela.tbNovoClick();
+    ASSERT_TRUE(janela.EscolherCliente(7001));
+    const int novo = janela.PedidoAtual();
+    EscolherNaPesquisa(77002);
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    EXPECT_FALSE(janela.tbImportPropClick());
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Produto sem valor de venda.")))
+        << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    EXPECT_EQ(janela.estadoAtual, tetConsulta);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), novo)), QStringLiteral("EX"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0"), novo), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select coalesce(pvpropcod, 0) from pv where pvcod = :0"), novo), 0);
+}
+
 } // namespace
