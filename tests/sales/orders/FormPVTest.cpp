@@ -923,4 +923,49 @@ TEST_F(FormPVTest, ImportarPropostaPrecificaOuDesisteDoPedido)
     EXPECT_EQ(Contar(QStringLiteral("select coalesce(pvpropcod, 0) from pv where pvcod = :0"), novo), 0);
 }
 
+// The supervisor approves marked lines of two orders at once: each order is recomputed (its
+// block lifted once nothing of it waits, its totals again); an order with a line still
+// waiting stays blocked.
+TEST_F(FormPVTest, SupervisorAprovaItensDeDoisPedidos)
+{
+    PrepararEmpresaPedido(5780);
+    ParceiroUsuarioLogado = 5781;
+    ExecutarComando(QStringLiteral("insert into pro (procod, prodes) values (5782, 'A'), (5783, 'B') on conflict do nothing"));
+    QList<int> pedidos;
+    for (int i = 0; i < 2; ++i) {
+        const int pedido = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('pv_pvcod_seq')")));
+        ExecutarTodos({QStringLiteral("insert into pv (pvcod, pvempparcod, pvsta, pvsit, pvcanal, pvbloq) values (%1, 5780, 'AA', 'APROVADO', 'TL', 'S')")
+                           .arg(pedido),
+                       QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviuvemult, pvivltab, "
+                                      "pvivlven, pvivltotal) values (%1, 5780, 5782, 1, 1, 2, 2, 1, 10, 8, 16), (%1, 5780, 5783, 1, 2, 1, 1, 1, 10, 9, 9)")
+                           .arg(pedido)});
+        pedidos << pedido;
+    }
+    const TServicoAutorizacaoDesconto servico;
+    const int a1 = servico.SolicitarAutorizacaoItem(pedidos[0], 5782, 1, Decimal(5), Decimal(20));
+    const int b1 = servico.SolicitarAutorizacaoItem(pedidos[1], 5782, 1, Decimal(5), Decimal(20));
+    servico.SolicitarAutorizacaoItem(pedidos[1], 5783, 2, Decimal(5), Decimal(10));   // left waiting
+    TFormAutorizDescEspecial sup;
+    DarTodosDireitos(sup, QStringLiteral("formautorizdescespecial"));
+    for (int i = 0; i < sup.GradeItens->rowCount(); ++i) {
+        const int codigo = sup.GradeItens->item(i, 0)->text().toInt();
+        if (codigo == a1 || codigo == b1) sup.GradeItens->item(i, 0)->setCheckState(Qt::Checked);
+    }
+    ASSERT_EQ(sup.CodigosItensMarcados().size(), 2);
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    ASSERT_TRUE(sup.tbItemAprovarClick());
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(descpvparecer, '' order by descpvcod) from descpv where descpvcod in (:0, :1)"),
+                                         {a1, b1})),
+              QStringLiteral("AA"));
+    const struct {
+        int pedido;
+        const char *bloqueio;
+    } casos[] = {{pedidos[0], "N"}, {pedidos[1], "S"}};
+    for (const auto &c : casos) {
+        EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvbloq from pv where pvcod = :0"), c.pedido)), QString::fromLatin1(c.bloqueio));
+        EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvltotal from pv where pvcod = :0"), c.pedido)), Decimal(25)) << c.pedido;
+    }
+    EXPECT_EQ(sup.GradeItens->rowCount(), 1);
+}
+
 } // namespace
