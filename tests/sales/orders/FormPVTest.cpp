@@ -3,6 +3,7 @@
 #include "sales/orders/FormDescPV.h"
 #include "sales/orders/FormExt.h"
 #include "sales/orders/FormPV.h"
+#include "sales/orders/FormPVBusca.h"
 #include "sales/orders/LegendaBuscaProdutoPedido.h"
 #include "framework/data/DataSet.h"
 #include "framework/search/FormPesquisa.h"
@@ -20,6 +21,8 @@
 #include "shell/RegistroRotinas.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QMap>
 #include <QLabel>
 #include <QDateEdit>
 #include <QInputDialog>
@@ -966,6 +969,33 @@ TEST_F(FormPVTest, SupervisorAprovaItensDeDoisPedidos)
         EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvltotal from pv where pvcod = :0"), c.pedido)), Decimal(25)) << c.pedido;
     }
     EXPECT_EQ(sup.GradeItens->rowCount(), 1);
+}
+
+// The order search: the customer filter shows its name, the rows take their status colour
+// and a title click sorts on that column (a second click reverses).
+TEST_F(FormPVTest, BuscaDePedidosDescricoesCoresEOrdem)
+{
+    PrepararEmpresaPedido(5790);
+    PrepararClientePedido(5791);
+    const int aprovado = CriarPedidoComItens(5790, 5791, QStringLiteral("AA"), {{5792, 1}});
+    const int pendente = CriarPedidoComItens(5790, 5791, QStringLiteral("AP"), {{5792, 1}});
+    ExecutarComando(QStringLiteral("update pv set pvcanal = 'TL', pvcadhorario = now() where pvcod in (:0, :1)"), {aprovado, pendente});
+    TFormPVBusca busca;
+    busca.CheckQData->setChecked(true);
+    busca.EditDev->setText(QStringLiteral("5791"));
+    emit busca.EditDev->editingFinished();
+    EXPECT_EQ(busca.findChild<QLineEdit *>(QStringLiteral("EditDevDes"))->text(), QStringLiteral("CLIENTE 5791"));
+    ASSERT_EQ(busca.Selecionar(), 2);
+    QMap<int, QColor> cores;
+    for (int l = 0; l < busca.DBGridB->rowCount(); ++l)
+        cores[busca.DBGridB->item(l, 0)->text().remove(QLatin1Char('.')).toInt()] = busca.DBGridB->item(l, 4)->foreground().color();
+    EXPECT_EQ(cores.value(aprovado), QColor(0x00, 0x80, 0xC0));
+    EXPECT_EQ(cores.value(pendente), QColor(0x80, 0x00, 0x00));
+    const auto primeiro = [&] { return busca.DBGridB->item(0, 0)->text().remove(QLatin1Char('.')).toInt(); };
+    emit busca.DBGridB->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(primeiro(), std::min(aprovado, pendente));
+    emit busca.DBGridB->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(primeiro(), std::max(aprovado, pendente));
 }
 
 } // namespace
