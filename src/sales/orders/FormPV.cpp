@@ -210,6 +210,16 @@ void TFormPV::CriarAbas()
     sbCesta = new QPushButton(QStringLiteral("Incluir Cesta"), TabItens);
     sbCesta->setObjectName(QStringLiteral("sbCesta"));
     PainelItem = new TPainelItemPedido([this] { return ContextoItens(); }, [this] { MostrarPedido(); }, PanelItens);
+    PainelItem->DefinirValidacaoCabecalho([this] {
+        LerCampos();
+        try {
+            ValidarCabecalhoPedido(m_cab, m_statusInicio);
+            return true;
+        } catch (const ErroCabecalhoPedido &e) {
+            MostrarErroCampo(e.mensagem(), e.campo());
+            return false;
+        }
+    });
     // the search kind the user left last time
     if (const QString legenda = LerLegendaBuscaProdutoPedido(); !legenda.isEmpty()) PainelItem->bbPro->setText(legenda);
     lp->addWidget(PainelItem, 1);
@@ -706,8 +716,13 @@ void TFormPV::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shi
     }
     if (tecla == Qt::Key_F11) {
         tecla = 0;
+        // the product typed in the item panel, else the grid's line
         const int linha = DBGrid2->currentRow();
-        ExibirImagemProdutoEscolhido(linha >= 0 && DBGrid2->item(linha, 1) ? DBGrid2->item(linha, 1)->text().toInt() : 0, this);
+        const int digitado = PainelItem && PainelItem->ProdutoAtual().encontrado ? PainelItem->ProdutoAtual().produto : 0;
+        ExibirImagemProdutoEscolhido(digitado > 0                                      ? digitado
+                                     : linha >= 0 && DBGrid2->item(linha, 1) ? DBGrid2->item(linha, 1)->text().toInt()
+                                                                             : 0,
+                                     this);
         return;
     }
     TFormBaseCRUD::FormKeyDown(sender, tecla, shift);

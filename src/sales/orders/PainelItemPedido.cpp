@@ -98,6 +98,7 @@ TPainelItemPedido::TPainelItemPedido(std::function<TContextoItemPedido()> contex
     connect(EditPercDescAplicado, &QLineEdit::textEdited, this, &TPainelItemPedido::EditPercDescAplicadoKeyUp);
     connect(EditQtde, &QLineEdit::textEdited, this, &TPainelItemPedido::EditQtdeKeyUp);
     EditVlVenda->installEventFilter(this);
+    EditProCod->installEventFilter(this);
     EditPercDescAplicado->installEventFilter(this);
 }
 
@@ -106,6 +107,21 @@ bool TPainelItemPedido::eventFilter(QObject *alvo, QEvent *evento)
     if (evento->type() == QEvent::FocusIn) {
         if (alvo == EditVlVenda) m_politica.AoEntrarValor(EditVlVenda->text());
         if (alvo == EditPercDescAplicado) m_politica.AoEntrarPercentual(EditPercDescAplicado->text());
+    }
+    if (evento->type() == QEvent::KeyPress && alvo == EditProCod) {
+        const QString texto = static_cast<QKeyEvent *>(evento)->text();
+        // a space opens the product search of the current kind
+        if (texto == QStringLiteral(" ")) {
+            const BuscaProdutoPedido tipo = ModoBuscaProduto(bbPro->text());
+            BuscarProduto(tipo == BuscaProdutoPedido::Referencia      ? QStringLiteral("proref")
+                          : tipo == BuscaProdutoPedido::CodigoBarras ? QStringLiteral("uvecodbar")
+                                                                     : QStringLiteral("procod"),
+                          EditProCod->text().trimmed());
+            return true;
+        }
+        // a product code takes digits only
+        if (bbPro->text() == QLatin1String("Pro.") && texto.size() == 1 && texto.at(0).isPrint() && !texto.at(0).isDigit() && texto != QStringLiteral(","))
+            return true;
     }
     if (evento->type() == QEvent::KeyPress && alvo == EditPercDescAplicado) {
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
@@ -128,6 +144,11 @@ bool TPainelItemPedido::EditProCodExit()
     if (EditProCod->text().trimmed().isEmpty()) {
         EditProDes->clear();
         EditEmbDes->clear();
+        return false;
+    }
+    // the order's header must be complete before a product is located
+    if (m_validarCabecalho && !m_validarCabecalho()) {
+        EditProCod->clear();
         return false;
     }
     try {

@@ -19,6 +19,10 @@ public:
     // window holds it; aposGravar runs after each write.
     TPainelItemPedido(std::function<TContextoItemPedido()> contexto, std::function<void()> aposGravar, QWidget *pai = nullptr);
 
+    // The check of the order's header run before a product is located (false: refused; the
+    // check shows its own message).
+    void DefinirValidacaoCabecalho(std::function<bool()> validar) { m_validarCabecalho = std::move(validar); }
+
     // "Pro." -> "Ref." -> "C.B." -> "Pro."
     void bbsetaClick();
     // Leaves the product edit: finds the product and loads its price row; a code not found or
@@ -78,6 +82,7 @@ private:
     bool eventFilter(QObject *alvo, QEvent *evento) override;
 
     std::function<TContextoItemPedido()> m_contexto;
+    std::function<bool()> m_validarCabecalho;
     std::function<void()> m_aposGravar;
     TContextoItemPedido m_ctx;
     TProdutoPedido m_produto;

@@ -4,6 +4,7 @@
 #include "sales/orders/FormExt.h"
 #include "sales/orders/FormPV.h"
 #include "sales/orders/FormPVBusca.h"
+#include "sales/orders/FormPVBuscaPro.h"
 #include "sales/orders/LegendaBuscaProdutoPedido.h"
 #include "framework/data/DataSet.h"
 #include "framework/search/FormPesquisa.h"
@@ -996,6 +997,45 @@ TEST_F(FormPVTest, BuscaDePedidosDescricoesCoresEOrdem)
     EXPECT_EQ(primeiro(), std::min(aprovado, pendente));
     emit busca.DBGridB->horizontalHeader()->sectionClicked(0);
     EXPECT_EQ(primeiro(), std::max(aprovado, pendente));
+}
+
+// The product field of the order: refused before the header is complete; a product code takes
+// digits only; a space opens the product search.
+TEST_F(FormPVTest, ProdutoExigeCabecalhoSoDigitosEEspacoAbreBusca)
+{
+    PrepararJanelaComPrecos();
+    const QString antes = LerLegendaBuscaProdutoPedido();
+    GravarLegendaBuscaProdutoPedido(QStringLiteral("Pro."));
+    TFormPV janela;
+    janela.DefinirModo(QStringLiteral("TL"), false);
+    janela.show();
+    janela.tbNovoClick();
+    auto &r = RespondedorDialogos::instancia();
+    r.responder(QStringLiteral("OK"));
+    janela.PainelItem->EditProCod->setText(QStringLiteral("7100"));
+    EXPECT_FALSE(janela.PainelItem->EditProCodExit());
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Informe o Vendedor (RCA)."))) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(janela.PainelItem->EditProCod->text().isEmpty());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0"), janela.PedidoAtual()), 0);
+
+    ASSERT_TRUE(janela.EscolherCliente(7001));
+    janela.PageControl1->setCurrentIndex(IndicePagina(janela.PageControl1, janela.TabItens));
+    AtivarJanela(&janela);
+    janela.PainelItem->EditProCod->setFocus();
+    QTest::keyClicks(janela.PainelItem->EditProCod, QStringLiteral("71a0x0"));
+    EXPECT_EQ(janela.PainelItem->EditProCod->text(), QStringLiteral("7100"));
+    bool abriu = false;
+    r.responderCom([&abriu](QWidget *d) {
+        abriu = qobject_cast<TFormPVBuscaPro *>(d) != nullptr;
+        QTest::keyClick(d, Qt::Key_Escape);
+        if (d->isVisible()) qobject_cast<QDialog *>(d)->reject();
+    });
+    QTest::keyClick(janela.PainelItem->EditProCod, Qt::Key_Space);
+    EXPECT_TRUE(abriu);
+    r.limpar();
+    r.responder(QStringLiteral("Sim"));
+    janela.Desistir();
+    GravarLegendaBuscaProdutoPedido(antes);
 }
 
 } // namespace
