@@ -23,6 +23,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMap>
 #include <QLabel>
 #include <QDateEdit>
@@ -1036,6 +1037,43 @@ TEST_F(FormPVTest, ProdutoExigeCabecalhoSoDigitosEEspacoAbreBusca)
     r.responder(QStringLiteral("Sim"));
     janela.Desistir();
     GravarLegendaBuscaProdutoPedido(antes);
+}
+
+// "Análise do Cliente": the titles with their delay (0 when not yet due), the purchase figures
+// and block in the header, the invoices newest first with the lines of the current one.
+TEST_F(FormPVTest, AnaliseDoClienteExtratoFigurasEHistorico)
+{
+    PrepararEmpresaPedido(5795);
+    PrepararClientePedido(5796);
+    ExecutarTodos({
+        QStringLiteral("update cli set clibloq = 'S', clibloqobs = 'CHEQUE DEVOLVIDO' where cliparcod = 5796"),
+        QStringLiteral("insert into doc (docempparcod, doctipo, docsta, docv, docdvenc, docdevparcod) values "
+                       "(5795, 'CRO', 'LA', 50, current_date - 5, 5796), (5795, 'CRO', 'LA', 70, current_date + 5, 5796), "
+                       "(5795, 'CRO', 'BA', 30, current_date - 20, 5796)"),
+        QStringLiteral("update doc set docdvenco = current_date - 20, docdpag = current_date - 8 where docdevparcod = 5796 and docsta = 'BA'"),
+        QStringLiteral("insert into opnf (opnfcod, opnfdes, opnftopnfcod) values (5797, 'VENDA', 'VE') on conflict do nothing"),
+        QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfvl, nfopnfcod, nfdtemi) values "
+                       "(57951, 5795, 5796, 21, '1', 'FT', 300, 5797, current_date - 10), (57952, 5795, 5796, 22, '1', 'FT', 120, 5797, current_date - 1)"),
+        QStringLiteral("insert into nfi (nfinfcod, nfiprocod, nfiqtde, nfivl) values (57952, 5798, 4, 120)"),
+    });
+    TFormExt ext(5796, 5795);
+    ASSERT_EQ(ext.Grade->rowCount(), 2);
+    const struct {
+        int linha;
+        const char *atraso;
+    } casos[] = {{0, "5"}, {1, "0"}};
+    for (const auto &c : casos) EXPECT_EQ(ext.Grade->item(c.linha, 6)->text(), QString::fromLatin1(c.atraso)) << c.linha;
+    EXPECT_EQ(ext.Grade->columnCount(), 12);
+    EXPECT_EQ(ext.LabelMaiorCompra->text(), QStringLiteral("300,00"));
+    EXPECT_EQ(ext.LabelMaiorAtraso->text(), QStringLiteral("12"));
+    EXPECT_EQ(ext.LabelVencido->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(ext.LabelBloqueio->text(), QStringLiteral("S - CHEQUE DEVOLVIDO"));
+    ASSERT_EQ(ext.GradeNotas->rowCount(), 2);
+    EXPECT_EQ(ext.GradeNotas->item(0, 4)->text(), QStringLiteral("22"));
+    ASSERT_EQ(ext.GradeItensNota->rowCount(), 1);
+    EXPECT_EQ(ext.GradeItensNota->item(0, 5)->text(), QStringLiteral("120,00"));
+    ext.GradeNotas->setCurrentCell(1, 0);
+    EXPECT_EQ(ext.GradeItensNota->rowCount(), 0);
 }
 
 } // namespace
