@@ -53,3 +53,24 @@ FigurasCliente FigurasAnaliseCliente(int cliente)
     f.observacaoBloqueio = q->texto(QStringLiteral("obs"));
     return f;
 }
+
+TFiltroSQL ConsultaHistoricoCliente(int cliente, const FiltroHistoricoCliente &f)
+{
+    TFiltroSQL r;
+    r.sql = QStringLiteral("select n.nfcod, n.nfnum, n.nfserie, n.nfvl, n.nfsta, o.opnfdes, rp.pardes, n.nfdtemi, tc.tcdes, plpg.plpgdes "
+                           "from nf n left join opnf o on o.opnfcod = n.nfopnfcod left join par rp on rp.parcod = n.nfrcaparcod "
+                           "left join tc on tc.tccod = n.nftccod left join plpg on plpg.plpgcod = n.nfplpgcod "
+                           "left join pv on pv.pvcod = n.nfpvcod where n.nfparcod = :0");
+    r.valores << cliente;
+    // values bind in the order they appear: each condition takes the next parameter
+    const auto condicao = [&r](const QString &texto, const QVariant &valor) {
+        r.sql += QStringLiteral(" and ") + texto.arg(r.valores.size());
+        r.valores << valor;
+    };
+    if (f.nota > 0) condicao(QStringLiteral("n.nfnum = :%1"), f.nota);
+    if (f.pedido > 0) condicao(QStringLiteral("n.nfpvcod = :%1"), f.pedido);
+    if (!f.pedidoCliente.trimmed().isEmpty()) condicao(QStringLiteral("pv.pvpedcli = :%1"), f.pedidoCliente.trimmed());
+    if (f.produto > 0) condicao(QStringLiteral("exists (select 1 from nfi i where i.nfinfcod = n.nfcod and i.nfiprocod = :%1)"), f.produto);
+    r.sql += QStringLiteral(" order by n.nfdtemi desc nulls last, n.nfcod desc");
+    return r;
+}

@@ -3,6 +3,7 @@
 // titles with delay and charges, the purchase figures and block, and the invoices with their
 // lines. It only reads.
 #include "framework/core/Decimal.h"
+#include "framework/db/FiltroSQL.h"
 
 #include <QDate>
 #include <QString>
@@ -27,3 +28,15 @@ struct FigurasCliente {
     QString observacaoBloqueio;
 };
 FigurasCliente FigurasAnaliseCliente(int cliente);
+
+// The order window's purchase history of the customer: each invoice once, newest first, with
+// its charge type and plan; each filter given (> 0 or not empty) narrows it: invoice number,
+// order, the customer's order number, a product among its lines. Columns: code, number,
+// series, value, status, operation, rep, issue date, charge type, plan.
+struct FiltroHistoricoCliente {
+    int nota = 0;
+    int pedido = 0;
+    QString pedidoCliente;
+    int produto = 0;
+};
+TFiltroSQL ConsultaHistoricoCliente(int cliente, const FiltroHistoricoCliente &f);

@@ -28,6 +28,7 @@
 #include "framework/session/PermissoesMenu.h"
 #include "framework/session/Sessao.h"
 #include "sales/orders/AlteracaoPedido.h"
+#include "sales/orders/AnaliseCliente.h"
 #include "sales/orders/ClientePedido.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
 #include "sales/orders/DescontoCabecalhoPedido.h"
@@ -293,6 +294,29 @@ void TFormPV::CriarAbas()
 
     TabHistorico = new QWidget;
     auto *lh = new QVBoxLayout(TabHistorico);
+    // the filters of the history: invoice, order, customer's order, product
+    auto *filtros = new QHBoxLayout;
+    const auto filtro = [this, filtros](const QString &rotulo, const char *nome) {
+        auto *e = new QLineEdit(TabHistorico);
+        e->setObjectName(QString::fromLatin1(nome));
+        e->setMaximumWidth(110);
+        filtros->addWidget(new QLabel(rotulo, TabHistorico));
+        filtros->addWidget(e);
+        connect(e, &QLineEdit::returnPressed, this, [this] { CarregarHistorico(); });
+        return e;
+    };
+    EditHCNFnum = filtro(QStringLiteral("NF"), "EditHCNFnum");
+    EditHCPVCod = filtro(QStringLiteral("Pedido"), "EditHCPVCod");
+    EditHCPedCli = filtro(QStringLiteral("Ped.Cliente"), "EditHCPedCli");
+    EditHCProCod = filtro(QStringLiteral("Produto"), "EditHCProCod");
+    for (QLineEdit *e : {EditHCNFnum, EditHCPVCod, EditHCProCod}) TCompCtrl::Create(e)->SomenteNumeros();
+    auto *selecionarHistorico = new QPushButton(QStringLiteral("&Selecionar"), TabHistorico);
+    selecionarHistorico->setObjectName(QStringLiteral("bbSelecionarHistorico"));
+    declararSemGravacao(selecionarHistorico);
+    connect(selecionarHistorico, &QPushButton::clicked, this, [this] { CarregarHistorico(); });
+    filtros->addWidget(selecionarHistorico);
+    filtros->addStretch();
+    lh->addLayout(filtros);
     GradeHistorico = CriarGradeConsulta(TabHistorico, QStringLiteral("DBGridNF"));
     lh->addWidget(GradeHistorico, 1);
     // the items of the invoice the history is on
@@ -1086,13 +1110,17 @@ void TFormPV::CarregarExtrato()
 
 void TFormPV::CarregarHistorico()
 {
-    CarregarGradeConsulta(GradeHistorico,
-                          QStringLiteral("select nfcod, nfnum, nfserie, nfvl, nfsta, opnfdes, r.pardes, nfdtemi from nf left join opnf on opnfcod = nfopnfcod "
-                                         "left join par r on r.parcod = nfrcaparcod where nfparcod = :0 and nfempparcod = :1 order by nfcod desc"),
-                          QVariantList{m_cab.cliente, m_cab.empresa},
+    FiltroHistoricoCliente f;
+    f.nota = EditHCNFnum->text().trimmed().toInt();
+    f.pedido = EditHCPVCod->text().trimmed().toInt();
+    f.pedidoCliente = EditHCPedCli->text();
+    f.produto = EditHCProCod->text().trimmed().toInt();
+    const TFiltroSQL c = ConsultaHistoricoCliente(m_cab.cliente, f);
+    CarregarGradeConsulta(GradeHistorico, c.sql, c.valores,
                           {QStringLiteral("Código"), QStringLiteral("Número"), QStringLiteral("Série"), QStringLiteral("Valor"), QStringLiteral("Status"),
-                           QStringLiteral("Operação"),
-                           QStringLiteral("Vendedor"), QStringLiteral("Emissão")});
+                           QStringLiteral("Operação"), QStringLiteral("Vendedor"), QStringLiteral("Emissão"), QStringLiteral("Cobrança"),
+                           QStringLiteral("Plano")});
+    if (GradeHistorico->rowCount() == 0) GradeHistoricoItens->setRowCount(0);
 }
 
 void TFormPV::MostrarCodigos()

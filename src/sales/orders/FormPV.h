@@ -175,6 +175,10 @@ public:
     QLabel *LabelFlexSaldo = nullptr;
     QLabel *LabelFlexDisponivel = nullptr;
     QTableWidget *DBGridRota = nullptr;
+    QLineEdit *EditHCNFnum = nullptr;
+    QLineEdit *EditHCPVCod = nullptr;
+    QLineEdit *EditHCPedCli = nullptr;
+    QLineEdit *EditHCProCod = nullptr;
     QTableWidget *GradeHistorico = nullptr;
     QTableWidget *GradeHistoricoItens = nullptr;
     QPlainTextEdit *MemoMensagem = nullptr;

@@ -1076,4 +1076,55 @@ TEST_F(FormPVTest, AnaliseDoClienteExtratoFigurasEHistorico)
     EXPECT_EQ(ext.GradeItensNota->rowCount(), 0);
 }
 
+// The purchase history of the order window: each invoice once, with charge type and plan; the
+// invoice, order, customer's order and product filters narrow it.
+TEST_F(FormPVTest, HistoricoDeComprasFiltros)
+{
+    PrepararCabecalhoJanela();
+    const int origem = CriarPedidoComItens(5700, 5701, QStringLiteral("FT"), {{5751, 1}});
+    ExecutarComando(QStringLiteral("update pv set pvpedcli = 'PC-99' where pvcod = :0"), origem);
+    ExecutarTodos({QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfvl, nfdtemi, nftccod, nfplpgcod, nfpvcod) values "
+                                  "(57411, 5700, 5701, 31, '1', 'FT', 30, current_date - 2, 5710, 5720, %1), "
+                                  "(57412, 5700, 5701, 32, '1', 'FT', 20, current_date - 1, 5710, 5720, null)")
+                       .arg(origem),
+                   QStringLiteral("insert into nfi (nfinfcod, nfiprocod, nfiqtde, nfivltab, nfivlunit) values "
+                                  "(57411, 5751, 2, 10, 8), (57411, 5752, 1, 10, 10), (57412, 5752, 1, 10, 10)")});
+    TFormPV janela;
+    janela.DefinirModo(QStringLiteral("TL"), false);
+    janela.tbNovoClick();
+    ASSERT_TRUE(janela.EscolherCliente(5701));
+    const struct {
+        const char *nota, *pedido, *pedidoCliente, *produto;
+        const char *notas;   // the numbers listed
+    } casos[] = {
+        {"", "", "", "", "32,31"},
+        {"31", "", "", "", "31"},
+        {"", "", "", "5752", "32,31"},   // an invoice with several lines is listed once
+        {"", "", "", "5751", "31"},
+        {"", "", "PC-99", "", "31"},
+        {"", "%1", "", "", "31"},
+        {"99", "", "", "", ""},
+    };
+    for (const auto &c : casos) {
+        janela.EditHCNFnum->setText(QString::fromLatin1(c.nota));
+        janela.EditHCPVCod->setText(QString::fromLatin1(c.pedido).arg(origem));
+        janela.EditHCPedCli->setText(QString::fromLatin1(c.pedidoCliente));
+        janela.EditHCProCod->setText(QString::fromLatin1(c.produto));
+        janela.PageControl1->setCurrentIndex(0);
+        janela.PageControl1->setCurrentIndex(IndicePagina(janela.PageControl1, janela.TabHistorico));
+        QStringList notas;
+        for (int l = 0; l < janela.GradeHistorico->rowCount(); ++l) notas << janela.GradeHistorico->item(l, 1)->text();
+        EXPECT_EQ(notas.join(QLatin1Char(',')), QString::fromLatin1(c.notas)) << c.nota << c.pedido << c.pedidoCliente << c.produto;
+    }
+    janela.EditHCNFnum->setText(QStringLiteral("31"));
+    janela.PageControl1->setCurrentIndex(0);
+    janela.PageControl1->setCurrentIndex(IndicePagina(janela.PageControl1, janela.TabHistorico));
+    ASSERT_EQ(janela.GradeHistorico->rowCount(), 1);
+    EXPECT_EQ(janela.GradeHistorico->item(0, 8)->text(), QStringLiteral("BOLETO"));
+    EXPECT_EQ(janela.GradeHistorico->item(0, 9)->text(), QStringLiteral("PLANO 30"));
+    EXPECT_EQ(janela.GradeHistoricoItens->rowCount(), 2);
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    janela.Desistir();
+}
+
 } // namespace
