@@ -24,6 +24,7 @@
 #include "framework/input/CompCtrl.h"
 #include "framework/input/HabilitacaoControles.h"
 #include "framework/search/CriadorLookup.h"
+#include "framework/search/EventoSQLLookup.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/PermissoesMenu.h"
 #include "framework/session/Sessao.h"
@@ -34,6 +35,7 @@
 #include "sales/orders/DescontoCabecalhoPedido.h"
 #include "sales/orders/ImportacaoProposta.h"
 #include "sales/orders/ItemPedido.h"
+#include "sales/orders/LookupsPedido.h"
 #include "sales/orders/LegendaBuscaProdutoPedido.h"
 #include "sales/orders/FormExt.h"
 #include "sales/orders/GradeConsultaPedido.h"
@@ -873,6 +875,25 @@ bool TFormPV::tbGravarClick()
 {
     if (!exigirDireito(direitoEdicao())) return false;
     if (estadoAtual == tetConsulta || m_cab.pedido <= 0) return false;
+    // the code typed in the focused code edit must exist in its lookup
+    const struct {
+        QLineEdit *edit;
+        TCampoLookupPedido campo;
+        const char *rotulo;
+    } codigos[] = {{DBEditRcaCod, TCampoLookupPedido::Rca, "R.C.A."},           {DBEditCliCod, TCampoLookupPedido::Cliente, "Cliente"},
+                   {DBEditTCCod, TCampoLookupPedido::Cobranca, "Cobrança"},       {DBEditPPCod, TCampoLookupPedido::Plano, "Plano"},
+                   {DBEditOpnfCod, TCampoLookupPedido::Operacao, "Operação"}};
+    for (const auto &c : codigos) {
+        if (!c.edit->hasFocus() || c.edit->text().trimmed().isEmpty()) continue;
+        const TContextoLookupPedido contexto = ContextoLookup();
+        const QString sql = SQLLookupPedido(c.campo, slDescricao, contexto);
+        // the code, then the lookup's own values from ":1" on
+        const QVariantList valores = QVariantList{c.edit->text().trimmed().toInt()} + ParametrosLookupPedido(c.campo, contexto);
+        if (!sql.isEmpty() && !::ExisteRegistro(sql, QVariant(valores))) {
+            MostrarMensagem(QStringLiteral("Código \"") + QString::fromUtf8(c.rotulo) + QStringLiteral("\" inexistente!"), tmAdvertencia);
+            return false;
+        }
+    }
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja gravar este pedido?"), tmConfirmacao) != mrYes) return false;
     LerCampos();
     ResultadoGravacaoPedido resultado;

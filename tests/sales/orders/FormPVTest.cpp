@@ -21,6 +21,7 @@
 #include "sales/orders/RotinasPedidos.h"
 #include "shell/RegistroRotinas.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -1124,6 +1125,37 @@ TEST_F(FormPVTest, HistoricoDeComprasFiltros)
     EXPECT_EQ(janela.GradeHistorico->item(0, 9)->text(), QStringLiteral("PLANO 30"));
     EXPECT_EQ(janela.GradeHistoricoItens->rowCount(), 2);
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    janela.Desistir();
+}
+
+// Saving with an unknown code typed in the focused code edit is refused before anything is
+// written.
+TEST_F(FormPVTest, GravarRecusaCodigoInexistenteNoCampoComFoco)
+{
+    PrepararJanelaComPrecos();
+    TFormPV janela;
+    janela.DefinirModo(QStringLiteral("TL"), false);
+    janela.show();
+    AtivarJanela(&janela);
+    janela.tbNovoClick();
+    ASSERT_TRUE(janela.EscolherCliente(7001));
+    janela.PageControl1->setCurrentIndex(0);
+    AtivarJanela(&janela);
+    ASSERT_TRUE(janela.DBEditTCCod->isEnabled() && !janela.DBEditTCCod->isReadOnly());
+    janela.DBEditTCCod->setFocus();
+    QApplication::processEvents();
+    janela.DBEditTCCod->setText(QStringLiteral("70299"));
+    ASSERT_TRUE(janela.DBEditTCCod->hasFocus());
+    auto &r = RespondedorDialogos::instancia();
+    r.responder(QStringLiteral("OK"));
+    // leaving the edit afterwards opens its list, as an unknown code does
+    r.responderCom([](QWidget *d) { qobject_cast<QDialog *>(d)->reject(); });
+    EXPECT_FALSE(janela.tbGravarClick());
+    EXPECT_TRUE(r.textos().value(0).endsWith(QStringLiteral("Código \"Cobrança\" inexistente!"))) << r.textos().value(0).toStdString();
+    QApplication::processEvents();
+    r.limpar();
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsit from pv where pvcod = :0"), janela.PedidoAtual())), QStringLiteral("DIGITANDO"));
+    r.responder(QStringLiteral("Sim"));
     janela.Desistir();
 }
 
