@@ -112,3 +112,40 @@ JustificativaPreco JustificarPrecoItem(const TContextoItemPedido &ctx, int produ
     j.preco = QStringLiteral("Preço Final: ") + Valor(final);
     return j;
 }
+
+QString FormatoQuantidadeGrade(int empresa)
+{
+    const bool fracionada =
+        ValorTexto(SelecionarValor(QStringLiteral("select conf_usa_qtde_frac from conf where confempparcod = :0"), empresa)) == QLatin1String("S");
+    return fracionada ? QStringLiteral("#,##0.00") : QStringLiteral("#,##0");
+}
+
+QString TextoQuantidadeEdit(int empresa, const Decimal &quantidade)
+{
+    const QString formato = FormatoQuantidadeGrade(empresa);
+    if (quantidade < Decimal()) return formato == QLatin1String("#,##0") ? QStringLiteral("0") : QStringLiteral("0,00");
+    return FormatarNumero(formato == QLatin1String("#,##0") ? QStringLiteral("#0") : formato, quantidade);
+}
+
+bool DescontoPermitido(bool aplica, const Decimal &desconto, const Decimal &limite) { return !(aplica && desconto > limite); }
+
+bool DescontoDentroLimite(int cliente, int plano, int livro, int produto, const Decimal &desconto, const Decimal &limitePlanoEspecial,
+                          const Decimal &limite1, const Decimal &limite2, const Decimal &limiteCliente, bool usaLimiteCliente)
+{
+    if (ExisteRegistro(QStringLiteral("select 1 from clipp where clippcliparcod = :0 and clippppcod = :1"), {cliente, plano}))
+        return desconto <= limitePlanoEspecial;
+    Decimal maximo = ValorDecimal(
+        SelecionarValor(QStringLiteral("select coalesce(max(precopercdesc), 0) from preco where precolpcod = :0 and precoprocod = :1"), {livro, produto}));
+    for (const Decimal &l : {limite1, limite2})
+        if (l > maximo) maximo = l;
+    if (usaLimiteCliente && limiteCliente > maximo) maximo = limiteCliente;
+    return desconto <= maximo;
+}
+
+Decimal QuantidadeDisponivelProduto(const QString &statusOperacao, const QString &tipoOperacao, int produto, int embalagem, int empresa)
+{
+    return ValorDecimal(SelecionarValor(QStringLiteral("select coalesce(f_qtdedisp(:0, :1, :2, :3, :4), 0)"),
+                                        {produto, embalagem, empresa, statusOperacao, tipoOperacao}));
+}
+
+void MarcarPrecisaRefazer() { ExecutarComando(QStringLiteral("update conf set conf_precisa_refazer = 'S'")); }

@@ -1,6 +1,8 @@
 #pragma once
 // Price rules the order windows share over the one price source: which price column a plan
 // gives a customer, and with how many extension days; how an item's price was obtained.
+#include "framework/core/Decimal.h"
+
 #include <QString>
 
 struct TContextoItemPedido;
@@ -33,3 +35,25 @@ struct JustificativaPreco {
     QString preco;
 };
 JustificativaPreco JustificarPrecoItem(const TContextoItemPedido &ctx, int produto, int embalagem);
+
+// The display format of item quantities: "#,##0.00" when the company sells fractions
+// (conf_usa_qtde_frac 'S'), else "#,##0".
+QString FormatoQuantidadeGrade(int empresa);
+// A quantity as an edit shows it: with the company's format, a negative one as zero.
+QString TextoQuantidadeEdit(int empresa, const Decimal &quantidade);
+
+// True unless the limit applies and the discount is above it.
+bool DescontoPermitido(bool aplica, const Decimal &desconto, const Decimal &limite);
+// A requested discount within the limits: under the customer's special plan for the plan, the
+// special plan's limit; otherwise the largest of the product's allowed discount in the book
+// (preco.precopercdesc) and the two further limits, raised to the customer's limit when it
+// counts and is larger.
+bool DescontoDentroLimite(int cliente, int plano, int livro, int produto, const Decimal &desconto, const Decimal &limitePlanoEspecial,
+                          const Decimal &limite1, const Decimal &limite2, const Decimal &limiteCliente, bool usaLimiteCliente);
+
+// The available quantity of a product's packaging in the company under an operation of the
+// status and type given (f_qtdedisp).
+Decimal QuantidadeDisponivelProduto(const QString &statusOperacao, const QString &tipoOperacao, int produto, int embalagem, int empresa);
+
+// After a price column is saved: every company must redo its prices.
+void MarcarPrecisaRefazer();

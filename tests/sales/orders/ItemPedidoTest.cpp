@@ -209,6 +209,50 @@ TEST_F(ItemPedidoTest, JustificativaDoPrecoDoItem)
     }
 }
 
+// The shared quantity, discount and stock rules of the order windows.
+TEST_F(ItemPedidoTest, RegrasDeQuantidadeDescontoEEstoque)
+{
+    const struct {
+        const char *fracao;
+        const char *quantidade;
+        const char *formato, *texto;
+    } quantidades[] = {{"N", "12", "#,##0", "12"}, {"N", "-3", "#,##0", "0"}, {"S", "2.5", "#,##0.00", "2,50"}, {"S", "-1", "#,##0.00", "0,00"}};
+    for (const auto &q : quantidades) {
+        ExecutarComando(QStringLiteral("update conf set conf_usa_qtde_frac = :0 where confempparcod = 7000"), QString::fromLatin1(q.fracao));
+        EXPECT_EQ(FormatoQuantidadeGrade(7000), QString::fromLatin1(q.formato));
+        EXPECT_EQ(TextoQuantidadeEdit(7000, D(q.quantidade)), QString::fromLatin1(q.texto)) << q.quantidade;
+    }
+    ExecutarComando(QStringLiteral("update conf set conf_usa_qtde_frac = 'N' where confempparcod = 7000"));
+
+    EXPECT_TRUE(DescontoPermitido(false, D("50"), D("10")));
+    EXPECT_TRUE(DescontoPermitido(true, D("10"), D("10")));
+    EXPECT_FALSE(DescontoPermitido(true, D("10.01"), D("10")));
+
+    // the book allows 10 % on product 7100
+    const struct {
+        const char *desconto;
+        const char *limite1;
+        const char *limiteCliente;
+        bool usaCliente;
+        bool dentro;
+    } descontos[] = {{"10", "0", "0", false, true}, {"11", "0", "0", false, false}, {"11", "12", "0", false, true},
+                     {"14", "0", "15", true, true},  {"14", "0", "15", false, false}};
+    for (const auto &d : descontos)
+        EXPECT_EQ(DescontoDentroLimite(7001, 7020, 7000, 7100, D(d.desconto), D("0"), D(d.limite1), D("0"), D(d.limiteCliente), d.usaCliente), d.dentro)
+            << d.desconto << "/" << d.limite1 << "/" << d.limiteCliente;
+    // under the customer's special plan only its own limit counts
+    ExecutarComando(QStringLiteral("insert into clipp (clippcliparcod, clippppcod) values (7001, 7020) on conflict do nothing"));
+    EXPECT_TRUE(DescontoDentroLimite(7001, 7020, 7000, 7100, D("3"), D("3"), D("0"), D("0"), D("0"), false));
+    EXPECT_FALSE(DescontoDentroLimite(7001, 7020, 7000, 7100, D("4"), D("3"), D("50"), D("0"), D("0"), false));
+
+    // stock: 8 in the company, 3 reserved
+    ExecutarComando(QStringLiteral("update est set estqtde = 8, estqtderes = 3 where estempparcod = 7000 and estprocod = 7100"));
+    EXPECT_EQ(QuantidadeDisponivelProduto(QStringLiteral("G"), QStringLiteral("VE"), 7100, 71001, 7000), D("5"));
+
+    MarcarPrecisaRefazer();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from conf where conf_precisa_refazer <> 'S'")), 0);
+}
+
 TEST_F(ItemPedidoTest, DescontoAcimaDoPermitidoRecusadoOuSolicitado)
 {
     const int pedido = pedidoNovo();
