@@ -1109,23 +1109,17 @@ void TFormPV::CarregarExtrato()
     DBGridRota->clear();
     DBGridRota->setRowCount(0);
     if (m_cab.cliente <= 0) return;
-    const std::vector<TituloExtrato> titulos = ExtratoCliente(m_cab.cliente, m_cab.empresa);
-    const QStringList colunas{QStringLiteral("Documento"), QStringLiteral("Vencimento"), QStringLiteral("Atraso"), QStringLiteral("Valor"),
-                              QStringLiteral("Juros")};
-    DBGridRota->setColumnCount(int(colunas.size()));
-    DBGridRota->setHorizontalHeaderLabels(colunas);
-    DBGridRota->setRowCount(int(titulos.size()));
-    int linha = 0;
-    for (const TituloExtrato &t : titulos) {
-        const QStringList valores{t.numero, t.vencimento.toString(QStringLiteral("dd/MM/yyyy")), QString::number(t.diasAtraso), dinheiroPV(t.valor),
-                                  dinheiroPV(t.juros)};
-        for (int c = 0; c < valores.size(); ++c) {
-            auto *item = new QTableWidgetItem(valores[c]);
-            if (c >= 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (t.diasAtraso > 0) item->setForeground(Qt::red);
-            DBGridRota->setItem(linha, c, item);
-        }
-        ++linha;
+    // the customer's open titles with the columns of the customer analysis; overdue in red
+    constexpr int kColunaAtraso = 6;
+    CarregarGradeConsulta(DBGridRota, SQLExtratoAnaliseCliente(), m_cab.cliente,
+                          {QStringLiteral("D.Venc"), QStringLiteral("D.Lan"), QStringLiteral("Carteira"), QStringLiteral("Sta"), QStringLiteral("COB"),
+                           QStringLiteral("Valor"), QStringLiteral("Atraso"), QStringLiteral("Juros"), QStringLiteral("Vl+Juros"), QStringLiteral("Banco"),
+                           QStringLiteral("Ag"), QStringLiteral("C.Corr")});
+    for (int linha = 0; linha < DBGridRota->rowCount(); ++linha) {
+        const QTableWidgetItem *atraso = DBGridRota->item(linha, kColunaAtraso);
+        if (!atraso || atraso->text().remove(QLatin1Char('.')).toInt() <= 0) continue;
+        for (int c = 0; c < DBGridRota->columnCount(); ++c)
+            if (QTableWidgetItem *item = DBGridRota->item(linha, c)) item->setForeground(Qt::red);
     }
 }
 

@@ -304,6 +304,7 @@ TEST_F(FormPVTest, ExtratoERodapeDoPedido)
     int vermelhas = 0;
     for (int i = 0; i < 2; ++i) vermelhas += janela.DBGridRota->item(i, 0)->foreground().color() == QColor(Qt::red) ? 1 : 0;
     EXPECT_EQ(vermelhas, 1);
+    EXPECT_EQ(janela.DBGridRota->columnCount(), 12);   // the customer analysis's columns
     // the purchase history, newest invoice first, with the items of the invoice it is on
     ExecutarTodos({QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfvl) values (57401, 5700, 5701, 11, '1', 'FT', 30), "
                                   "(57402, 5700, 5701, 12, '1', 'FT', 20)"),
