@@ -155,6 +155,9 @@ TEST_F(FormPVTest, SupervisorERegrasDeDesconto)
     for (int i = 0; i < sup.GradePedidos->rowCount(); ++i)
         if (sup.GradePedidos->item(i, 0)->text().toInt() == req) achou = true;
     EXPECT_TRUE(achou);
+    // the order tab names the rep
+    EXPECT_EQ(sup.GradePedidos->columnCount(), 9);
+    EXPECT_EQ(sup.GradePedidos->horizontalHeaderItem(8)->text(), QStringLiteral("RCA"));
     // the first row (the newest request) is detailed below the list
     EXPECT_EQ(sup.DetalhePedido().value(0)->text(), sup.GradePedidos->item(0, 1)->text());
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
