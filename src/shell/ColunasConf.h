@@ -238,4 +238,6 @@
     X(Texto, conf_email_email) \
     X(Texto, conf_email_titulo) \
     X(Inteiro, conf_opnf_pedido_especial) \
-    X(Flag, confalterarcobplpgpedidopromocaocxbalcao)
+    X(Flag, confalterarcobplpgpedidopromocaocxbalcao) \
+    X(Texto, confpvobsprop) \
+    X(Flag, conf_precisa_refazer)

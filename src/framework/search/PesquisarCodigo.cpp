@@ -122,9 +122,10 @@ bool PesquisarCodigo(TFonteDados *fonte, const QList<QWidget *> &controles, cons
 }
 
 bool PesquisarCodigoSemFonte(const QList<QWidget *> &controles, const QList<QWidget *> &descricoes, const QString &sql,
-                             bool avancarFoco, bool primeirasColunas, bool limitarLinhas)
+                             bool avancarFoco, bool primeirasColunas, bool limitarLinhas, const QVariantList &parametros)
 {
     Opcoes o;
+    o.parametros = parametros;
     o.soQuandoAlterou = true;
     return Executar(o, controles, descricoes, sql, avancarFoco, primeirasColunas, limitarLinhas);
 }

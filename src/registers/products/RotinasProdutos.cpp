@@ -23,6 +23,7 @@
 #include "registers/products/fiscal/FormOpNF.h"
 #include "registers/products/fiscal/FormRegTrib.h"
 #include "registers/products/fiscal/FormRegrasTributacao.h"
+#include "registers/products/fiscal/FormTribBenef.h"
 #include "registers/products/fiscal/FormTribEmpTransf.h"
 #include "registers/products/fiscal/FormTribEntrada.h"
 #include "shell/RegistroRotinas.h"
@@ -36,6 +37,7 @@ void RegistrarRotinasProdutos()
     RegistrarRotina<TFormTrib>(QStringLiteral("formtrib"));
     RegistrarRotina<TFormTribPro>(QStringLiteral("formtribpro"));
     RegistrarRotina<TFormTribEmpTransf>(QStringLiteral("formtribtransf"));
+    RegistrarRotina<TFormTribBenef>(QStringLiteral("formtribbenef"));
     RegistrarRotina<TFormRegTrib>(QStringLiteral("formregtrib"));
     RegistrarRotina<TFormBenef>(QStringLiteral("formbenef"));
     RegistrarRotina<TFormBenf>(QStringLiteral("formbenf"));

@@ -204,7 +204,7 @@ void TGerenteCancelamentoNotaFiscal::ExcluirPedidoDaNota()
                     QStringLiteral("CANCELAMENTO DE NOTA FISCAL"));
     const int motivo = ValorInteiro(SelecionarValor(QStringLiteral("select min(tmecod) from tme where tmedes = :0 and tmettme = 'P'"),
                                                     QStringLiteral("CANCELAMENTO DE NOTA FISCAL")));
-    ExcluirPedido(m_empresa, m_pedido, motivo, m_motivo, ParceiroUsuarioLogado);
+    ExcluirPedidoDaNotaCancelada(m_empresa, m_pedido, motivo, m_motivo, ParceiroUsuarioLogado);
 }
 
 bool TGerenteCancelamentoNotaFiscal::PodeDisponibilizarPedido()

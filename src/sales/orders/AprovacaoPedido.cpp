@@ -6,6 +6,7 @@
 #include "framework/db/TransacaoAtomica.h"
 #include "framework/output/LayoutTexto.h"
 #include "sales/orders/RegrasPrazoCredito.h"
+#include "sales/orders/RegrasPrecoPedido.h"
 #include "sales/orders/StatusPedido.h"
 
 #include <QHash>
@@ -220,6 +221,7 @@ ResultadoAprovacao GravarAprovacaoPedido(int empresa, int pedido, DecisaoAprovac
         throw Abortar();
     const QString statusDecisao = StatusDecisao(decisao);
     CalcularAtendimentoAprovacao(empresa, pedido, c, statusDecisao, r);
+    GravarColunasPrecoPedido(empresa, pedido);
     if (decisao == DecisaoAprovacao::Aprovado) VerificarAprovado(empresa, pedido, c, r);
     r.status = statusDecisao;
     if (!StatusReservaEstoque(c.status) && decisao == DecisaoAprovacao::Aprovado) {

@@ -217,7 +217,7 @@ QString ValidarCabecalhoAprovacao(int pedido, int empresa)
     if (!ValidarPrazoPagamento(plano, cliente)) throw ErroCabecalhoPedido(QStringLiteral("Prazo maior que o permitido."), QStringLiteral("plano"));
     if (operacao <= 0) throw ErroCabecalhoPedido(QStringLiteral("Informe a Operação da Nota Fiscal."), QStringLiteral("operacao"));
     if (VendaManifesto(operacao) && q->texto(QStringLiteral("uf")).isEmpty())
-        throw ErroCabecalhoPedido(QStringLiteral("Informe a UF."), QStringLiteral("uf"));
+        throw ErroCabecalhoPedido(QStringLiteral("Na Venda Manifesto deve ser informado a UF."), QStringLiteral("uf"));
     // the order itself does not count against its own remote code
     const QString remoto = q->texto(QStringLiteral("rem"));
     if (!remoto.isEmpty()
@@ -227,7 +227,7 @@ QString ValidarCabecalhoAprovacao(int pedido, int empresa)
     return {};
 }
 
-QString JustificarPrecoAprovacao(int pedido, int empresa, int produto, int embalagem)
+JustificativaPreco JustificarPrecoAprovacao(int pedido, int empresa, int produto, int embalagem)
 {
     const TContextoItemPedido ctx = ContextoItemPedido(pedido, empresa);
     if (ctx.rca <= 0) throw ErroCabecalhoPedido(QStringLiteral("Selecione o RCA."), QStringLiteral("rca"));
@@ -235,5 +235,5 @@ QString JustificarPrecoAprovacao(int pedido, int empresa, int produto, int embal
     if (ctx.plano <= 0) throw ErroCabecalhoPedido(QStringLiteral("Selecione o plano de pagamento."), QStringLiteral("plano"));
     if (produto <= 0) throw ErroCabecalhoPedido(QStringLiteral("Selecione o Produto."), QStringLiteral("produto"));
     if (embalagem <= 0) throw ErroCabecalhoPedido(QStringLiteral("Selecione a Embalagem."), QStringLiteral("produto"));
-    return CarregarProdutoPedido(ctx, produto, embalagem).mensagem;
+    return JustificarPrecoItem(ctx, produto, embalagem);
 }

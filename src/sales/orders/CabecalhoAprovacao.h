@@ -8,6 +8,7 @@
 // (campo names the edit to clear and focus) and writes nothing.
 #include "framework/core/Decimal.h"
 #include "sales/orders/CabecalhoPedido.h"
+#include "sales/orders/RegrasPrecoPedido.h"
 #include "sales/orders/ValoresCabecalhoAprovacao.h"
 
 #include <QString>
@@ -93,4 +94,4 @@ QString ValidarCabecalhoAprovacao(int pedido, int empresa);
 // "Justificar": how the price of the product and packaging was obtained for the order; needs
 // the representative, the customer, the plan, the product and the packaging, in that order
 // ("Selecione o RCA." ...).
-QString JustificarPrecoAprovacao(int pedido, int empresa, int produto, int embalagem);
+JustificativaPreco JustificarPrecoAprovacao(int pedido, int empresa, int produto, int embalagem);

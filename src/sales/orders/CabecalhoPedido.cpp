@@ -6,6 +6,7 @@
 #include "framework/documents/CPFCNPJ.h"
 #include "framework/documents/RotinasNFe.h"
 #include "framework/session/Sessao.h"
+#include "sales/orders/ItemPedido.h"
 #include "sales/orders/ServicoAutorizacaoDesconto.h"
 #include "sales/orders/StatusPedido.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
@@ -162,6 +163,7 @@ bool EscreverCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &
     QString sql = QStringLiteral("update pv set pvcliparcod = :0, pvrcaparcod = :1, pvopnfcod = :2, pvplpgcod = :3, pvtccod = :4, pvcliendcod = :5, "
                                  "pvrefnfcod = :6, pvpedcli = :7, pvtipofrete = :8, pvdtprog = :9, pvvlfrete = :10, pvvlseguro = :11, pvsta = :12, "
                                  "pvsit = :13, pvsupparcod = (select rcasupparcod from rca where rcaparcod = :14), pvusuparcodalterando = 0, "
+                                 "pvdlanc = coalesce(pvdlanc, localtimestamp), "
                                  "pvaltusuparcod = case when coalesce(pvaltusuparcod, 0) > 0 then pvaltusuparcod "
                                  "  else coalesce((select usufunparcod from usu where usulogin = :15), 0) end, "
                                  "pvalthorario = case when coalesce(pvaltusuparcod, 0) > 0 then pvalthorario else now() end, "
@@ -204,4 +206,22 @@ bool GravarCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &an
     const bool bloqueado = EscreverCabecalhoPedido(c, anterior);
     transacao.confirmar();
     return bloqueado;
+}
+
+TContextoItemPedido ContextoItemCabecalho(const TCabecalhoPedido &c)
+{
+    TContextoItemPedido ctx = ContextoItemPedido(c.pedido, c.empresa);
+    if (ctx.pedido <= 0) return ctx;
+    ctx.cliente = c.cliente;
+    ctx.rca = c.rca;
+    ctx.plano = c.plano;
+    ctx.cobranca = c.cobranca;
+    if (!c.status.isEmpty()) ctx.statusPedido = c.status;
+    const QVariantList r = SelecionarValor(QStringLiteral("select coalesce(f_livro_do_cliente(cast(:0 as integer), cast(:1 as integer)), 0), "
+                                                          "coalesce((select trim(opnfsta) from opnf where opnfcod = :2), '')"),
+                                           {c.cliente, c.empresa, c.operacao})
+                               .toList();
+    ctx.livro = ValorInteiro(r.value(0));
+    ctx.statusOperacao = ValorTexto(r.value(1));
+    return ctx;
 }

@@ -11,6 +11,7 @@
 #include <QString>
 
 class TConsulta;
+struct TContextoItemPedido;
 
 struct TCabecalhoPedido {
     int pedido = 0;
@@ -106,3 +107,8 @@ bool GravarCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &an
 // order's discount the rep's flexible balance must cover is written there (0 when the rep or
 // the customer does not use it). Returns whether the order is blocked.
 bool EscreverCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &anterior, Decimal *descontoFlexivel = nullptr);
+
+// The context of the order's items under the header as typed: customer, rep, plan, charge
+// type, status and operation from the header (an alteration writes them only at save), the
+// price book of the typed customer; the rest from the stored order.
+TContextoItemPedido ContextoItemCabecalho(const TCabecalhoPedido &c);

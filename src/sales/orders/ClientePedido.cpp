@@ -61,6 +61,31 @@ int CobrancaDoCliente(int cliente)
     return cobranca;
 }
 
+int LivroClientePedido(int cliente, int empresa)
+{
+    if (cliente <= 0) return 0;
+    const int livro = ValorInteiro(SelecionarValor(QStringLiteral("select f_livro_do_cliente(cast(:0 as integer), cast(:1 as integer))"),
+                                                   {cliente, empresa}));
+    if (livro <= 0) throw ErroClientePedido(QStringLiteral("Nenhum livro de preço definido para esse cliente e para essa empresa."));
+    ValidarUFLivro(livro, cliente);
+    return livro;
+}
+
+void ValidarUFLivro(int livro, int cliente)
+{
+    if (livro <= 0 || cliente <= 0) return;
+    const QVariantList uf = SelecionarValor(QStringLiteral("select coalesce((select trim(lpuf) from lp where lpcod = :0), ''), "
+                                                           "coalesce((select trim(munufsigla) from cli join mun on muncod = climuncodent "
+                                                           "where cliparcod = :1), '')"),
+                                            {livro, cliente})
+                                .toList();
+    const QString ufLivro = ValorTexto(uf.value(0)), ufVenda = ValorTexto(uf.value(1));
+    if (ufLivro != ufVenda)
+        throw ErroClientePedido(QStringLiteral("UF Venda difere da UF Livro de Preço.\r\nUF Venda: ") + ufVenda + QStringLiteral("\r\n")
+                                + QStringLiteral("UF Livro: ") + ufLivro + QStringLiteral("\r\n")
+                                + QStringLiteral("Informar Livro de Preço correto no cadastro de cliente em dados gerenciais."));
+}
+
 std::vector<TituloExtrato> ExtratoCliente(int cliente, int empresa)
 {
     std::vector<TituloExtrato> titulos;

@@ -38,6 +38,13 @@ PendenciaCliente VerificarPendenciasCliente(int cliente, const QString &statusPe
 // configurada" when none fits.
 int CobrancaDoCliente(int cliente);
 
+// The customer's price book in the company (f_livro_do_cliente): none raises "Nenhum livro de
+// preço definido para esse cliente e para essa empresa."; a book of another state than the
+// customer's delivery town raises the "UF Venda difere da UF Livro de Preço." message.
+int LivroClientePedido(int cliente, int empresa);
+// The state check alone (both codes > 0).
+void ValidarUFLivro(int livro, int cliente);
+
 // One open title of the customer analysis: delay and interest to date.
 struct TituloExtrato {
     int documento = 0;

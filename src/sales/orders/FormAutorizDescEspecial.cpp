@@ -30,7 +30,7 @@ namespace {
 
 // Requests without an opinion of orders that are neither in typing, quotations nor excluded.
 const QString kPendentes = QStringLiteral(
-    "from descpv join pv on pvcod = descpvpvcod left join par c on c.parcod = pvcliparcod "
+    "from descpv join pv on pvcod = descpvpvcod left join par c on c.parcod = pvcliparcod left join par r on r.parcod = pvrcaparcod "
     "where coalesce(pvsit, '') <> 'DIGITANDO' and pvsta not in ('AP', 'EX') "
     "and coalesce(descpvparecer, '') = '' and coalesce(descpvparecerusuparcod, 0) = 0 ");
 
@@ -160,10 +160,12 @@ TFormAutorizDescEspecial::TFormAutorizDescEspecial(QWidget *pai) : TFormBase(pai
 void TFormAutorizDescEspecial::tbSelecionarClick()
 {
     const int pedidos = CarregarGradeConsulta(GradePedidos,
-                                      QStringLiteral("select descpvcod, pvcod, pvcanal, pvcadhorario, pvvltotal, pvcliparcod, coalesce(nullif(pvnomecliente, ''), c.pardes) ")
+                                      QStringLiteral("select descpvcod, pvcod, pvcanal, pvcadhorario, pvvltotal, pvcliparcod, coalesce(nullif(pvnomecliente, ''), c.pardes), "
+                                                     "pvrcaparcod, r.pardes ")
                                           + kPendentes + QStringLiteral("and descpvtipo = 'P' and descpvpviprocod = 0 and descpvpviseq = 0 order by descpvcod desc"), QVariant(),
                                       {QStringLiteral("Requisição"), QStringLiteral("Cód.Pedido"), QStringLiteral("Canal"), QStringLiteral("Dt.Pedido"),
-                                       QStringLiteral("Vl .Total"), QStringLiteral("Cód.Cliente"), QStringLiteral("Cliente")});
+                                       QStringLiteral("Vl .Total"), QStringLiteral("Cód.Cliente"), QStringLiteral("Cliente"), QStringLiteral("Cód.RCA"),
+                                       QStringLiteral("RCA")});
     const int itens = CarregarGradeConsulta(GradeItens,
                                     QStringLiteral("select descpvcod, pvcod, descpvpviprocod, descpvpviseq, descpvdesctab, descpvdescsolicitado ") + kPendentes
                                         + QStringLiteral("and descpvtipo = 'I' order by pvcod desc, descpvcod"), QVariant(),

@@ -75,8 +75,8 @@ void TFormEstPed::AbrirPedido(int pedido)
 void TFormEstPed::tbBuscarClick()
 {
     QLineEdit codigo;
-    if (PesquisarCodigoSemFonte({&codigo}, {}, SQLPesquisaRetornoOrcamento(ParceiroUsuarioLogado, EhUsuarioZorvane()),
-                                false))
+    if (PesquisarCodigoSemFonte({&codigo}, {}, SQLPesquisaRetornoOrcamento(), false, true, true,
+                                {EhUsuarioZorvane(), ParceiroUsuarioLogado}))
         AbrirPedido(codigo.text().toInt());
 }
 

@@ -24,13 +24,19 @@
 #include "framework/input/CompCtrl.h"
 #include "framework/input/HabilitacaoControles.h"
 #include "framework/search/CriadorLookup.h"
+#include "framework/search/EventoSQLLookup.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/PermissoesMenu.h"
 #include "framework/session/Sessao.h"
 #include "sales/orders/AlteracaoPedido.h"
+#include "sales/orders/AnaliseCliente.h"
 #include "sales/orders/ClientePedido.h"
+#include "shell/ModeloPrivAcaoUsuario.h"
 #include "sales/orders/DescontoCabecalhoPedido.h"
+#include "sales/orders/ImportacaoProposta.h"
 #include "sales/orders/ItemPedido.h"
+#include "sales/orders/LookupsPedido.h"
+#include "sales/orders/LegendaBuscaProdutoPedido.h"
 #include "sales/orders/FormExt.h"
 #include "sales/orders/GradeConsultaPedido.h"
 #include "sales/orders/RegrasPrazoCredito.h"
@@ -53,10 +59,12 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -65,6 +73,8 @@ const char *const kStatusRadioPV[] = {"AP", "AB", "AA", "MP", "MT", "FT"};
 const char *const kLegendasStatusPV[] = {"Orçamento", "Bloqueado", "Aprovado", "Separando", "Montado", "Faturado"};
 const char *const kFretesPV[] = {"0", "1", "2", "9"};
 const char *const kLegendasFretePV[] = {"Emitente", "Destinatário", "Terceiros", "Sem Frete"};
+// the length of the stored observations
+constexpr int kMaximoObservacao = 254;
 
 constexpr TBotaoBarra kBotaoCarregRota{"tbMontarCarregamentoRota", "Carreg. p/ Rota", "Montagem de Carregamento"};
 constexpr TBotaoBarra kBotaoCarregPedido{"tbMontarCarregamentoPedido", "Carreg. p/ Ped", "Carregamento por Pedido"};
@@ -72,6 +82,7 @@ constexpr TBotaoBarra kBotaoFaturarPedido{"tbFaturarPedido", "Faturar Ped.", "Fa
 constexpr TBotaoBarra kBotaoMapear{"tbMapear", "Mapear", "Imprime o mapa de separação do pedido"};
 constexpr TBotaoBarra kBotaoImprPed{"tbImprPed", "Impr.&Ped", "Imprime o pedido"};
 constexpr TBotaoBarra kBotaoAutorizacao{"tbAutorizacao", "Autorização [F12]", "Autorização do supervisor"};
+constexpr TBotaoBarra kBotaoImportProp{"tbImportProp", "Importar Proposta", "Importa os itens de uma proposta do cliente"};
 
 QString dinheiroPV(const Decimal &v) { return FormatarNumero(QStringLiteral("#,##0.00"), v); }
 
@@ -104,7 +115,7 @@ TFormPV::TFormPV(QWidget *pai) : TFormBaseCRUD(QString(), pai)
     auto *layout = new QVBoxLayout(corpo());
     layout->setContentsMargins(4, 4, 4, 4);
     ToolBar1 = CriarBarraCadastro(this, {BotaoNovo, BotaoAlterar, BotaoGravar, BotaoExcluir, SeparadorBarra, BotaoBuscar, SeparadorBarra, kBotaoMapear,
-                                         kBotaoImprPed, kBotaoAutorizacao, SeparadorBarra, kBotaoCarregRota,
+                                         kBotaoImprPed, kBotaoAutorizacao, kBotaoImportProp, SeparadorBarra, kBotaoCarregRota,
                                          kBotaoCarregPedido, kBotaoFaturarPedido, SeparadorBarra, BotaoSair});
     layout->addWidget(ToolBar1);
     tbNovo = BotaoBarra(this, QStringLiteral("tbNovo"));
@@ -115,6 +126,7 @@ TFormPV::TFormPV(QWidget *pai) : TFormBaseCRUD(QString(), pai)
     tbMapear = BotaoBarra(this, QStringLiteral("tbMapear"));
     tbImprPed = BotaoBarra(this, QStringLiteral("tbImprPed"));
     tbAutorizacao = BotaoBarra(this, QStringLiteral("tbAutorizacao"));
+    tbImportProp = BotaoBarra(this, QStringLiteral("tbImportProp"));
     tbSair = BotaoBarra(this, QStringLiteral("tbSair"));
     tbMontarCarregamentoRota = BotaoBarra(this, QStringLiteral("tbMontarCarregamentoRota"));
     tbMontarCarregamentoPedido = BotaoBarra(this, QStringLiteral("tbMontarCarregamentoPedido"));
@@ -127,6 +139,7 @@ TFormPV::TFormPV(QWidget *pai) : TFormBaseCRUD(QString(), pai)
     connect(tbMapear, &QToolButton::clicked, this, [this] { tbMapearClick(); });
     connect(tbImprPed, &QToolButton::clicked, this, [this] { tbImprPedClick(); });
     connect(tbAutorizacao, &QToolButton::clicked, this, [this] { tbAutorizacaoClick(); });
+    connect(tbImportProp, &QToolButton::clicked, this, [this] { tbImportPropClick(); });
     connect(tbSair, &QToolButton::clicked, this, [this] { tbSairClick(); });
     connect(tbMontarCarregamentoRota, &QToolButton::clicked, this, [this] { tbMontarCarregamentoRotaClick(); });
     connect(tbMontarCarregamentoPedido, &QToolButton::clicked, this, [this] { tbMontarCarregamentoPedidoClick(); });
@@ -136,6 +149,7 @@ TFormPV::TFormPV(QWidget *pai) : TFormBaseCRUD(QString(), pai)
     // nothing here
     protegerAcao(tbMapear, TDireito::Alterar);
     protegerAcao(tbAutorizacao, TDireito::Gravar);
+    protegerAcao(tbImportProp, TDireito::Incluir);
     for (QObject *leitura : {tbImprPed, tbMontarCarregamentoRota, tbMontarCarregamentoPedido, tbFaturarPedido}) declararSemGravacao(leitura);
 
     auto *titulo = new QHBoxLayout;
@@ -198,7 +212,19 @@ void TFormPV::CriarAbas()
     // the basket button sits beside the item panel and follows the editing state as it does
     sbCesta = new QPushButton(QStringLiteral("Incluir Cesta"), TabItens);
     sbCesta->setObjectName(QStringLiteral("sbCesta"));
-    PainelItem = new TPainelItemPedido([this] { return std::pair<int, int>(m_cab.pedido, m_cab.empresa); }, [this] { MostrarPedido(); }, PanelItens);
+    PainelItem = new TPainelItemPedido([this] { return ContextoItens(); }, [this] { MostrarPedido(); }, PanelItens);
+    PainelItem->DefinirValidacaoCabecalho([this] {
+        LerCampos();
+        try {
+            ValidarCabecalhoPedido(m_cab, m_statusInicio);
+            return true;
+        } catch (const ErroCabecalhoPedido &e) {
+            MostrarErroCampo(e.mensagem(), e.campo());
+            return false;
+        }
+    });
+    // the search kind the user left last time
+    if (const QString legenda = LerLegendaBuscaProdutoPedido(); !legenda.isEmpty()) PainelItem->bbPro->setText(legenda);
     lp->addWidget(PainelItem, 1);
     auto *linhaItem = new QHBoxLayout;
     linhaItem->addWidget(PanelItens, 1);
@@ -270,6 +296,29 @@ void TFormPV::CriarAbas()
 
     TabHistorico = new QWidget;
     auto *lh = new QVBoxLayout(TabHistorico);
+    // the filters of the history: invoice, order, customer's order, product
+    auto *filtros = new QHBoxLayout;
+    const auto filtro = [this, filtros](const QString &rotulo, const char *nome) {
+        auto *e = new QLineEdit(TabHistorico);
+        e->setObjectName(QString::fromLatin1(nome));
+        e->setMaximumWidth(110);
+        filtros->addWidget(new QLabel(rotulo, TabHistorico));
+        filtros->addWidget(e);
+        connect(e, &QLineEdit::returnPressed, this, [this] { CarregarHistorico(); });
+        return e;
+    };
+    EditHCNFnum = filtro(QStringLiteral("NF"), "EditHCNFnum");
+    EditHCPVCod = filtro(QStringLiteral("Pedido"), "EditHCPVCod");
+    EditHCPedCli = filtro(QStringLiteral("Ped.Cliente"), "EditHCPedCli");
+    EditHCProCod = filtro(QStringLiteral("Produto"), "EditHCProCod");
+    for (QLineEdit *e : {EditHCNFnum, EditHCPVCod, EditHCProCod}) TCompCtrl::Create(e)->SomenteNumeros();
+    auto *selecionarHistorico = new QPushButton(QStringLiteral("&Selecionar"), TabHistorico);
+    selecionarHistorico->setObjectName(QStringLiteral("bbSelecionarHistorico"));
+    declararSemGravacao(selecionarHistorico);
+    connect(selecionarHistorico, &QPushButton::clicked, this, [this] { CarregarHistorico(); });
+    filtros->addWidget(selecionarHistorico);
+    filtros->addStretch();
+    lh->addLayout(filtros);
     GradeHistorico = CriarGradeConsulta(TabHistorico, QStringLiteral("DBGridNF"));
     lh->addWidget(GradeHistorico, 1);
     // the items of the invoice the history is on
@@ -421,7 +470,17 @@ void TFormPV::CriarCabecalho(QWidget *pagina)
         m->setObjectName(QString::fromLatin1(nome));
         m->setMinimumHeight(60);
         m->setMaximumHeight(90);
-        connect(m, &QPlainTextEdit::textChanged, this, [this] {
+        connect(m, &QPlainTextEdit::textChanged, this, [this, m] {
+            // the stored observation holds 254 characters: no more are typed or pasted
+            if (m->toPlainText().size() > kMaximoObservacao) {
+                QTextCursor cursor = m->textCursor();
+                const int posicao = std::min<int>(cursor.position(), kMaximoObservacao);
+                m->setPlainText(m->toPlainText().left(kMaximoObservacao));
+                cursor = m->textCursor();
+                cursor.setPosition(posicao);
+                m->setTextCursor(cursor);
+                return;
+            }
             const QPlainTextEdit *memos[] = {MemoObsNF, MemoObsPed, MemoObsMapa};
             const char *titulos[] = {"Observação da Nota Fiscal", "Observação do Pedido", "Obeservação do Mapeamento"};
             for (int i = 0; i < 3; ++i)
@@ -587,6 +646,43 @@ void TFormPV::AoMudarEstado(TEstadoTela estado)
     tbMapear->setEnabled(!editando && m_cab.pedido > 0 && !naoMapeaveis.contains(m_cab.status));
     tbImprPed->setEnabled(!editando && m_cab.pedido > 0);
     tbAutorizacao->setEnabled(editando);
+    tbImportProp->setEnabled(editando && m_novo);
+}
+
+bool TFormPV::tbImportPropClick()
+{
+    if (!exigirDireito(TDireito::Incluir)) return false;
+    if (estadoAtual == tetConsulta || !m_novo || m_cab.pedido <= 0) return false;
+    LerCampos();
+    if (m_cab.rca <= 0) {
+        MostrarMensagem(QStringLiteral("Informe o Vendedor (RCA)."), tmAdvertencia);
+        return false;
+    }
+    if (m_cab.cliente <= 0) {
+        MostrarMensagem(QStringLiteral("Informe o Cliente."), tmAdvertencia);
+        return false;
+    }
+    QLineEdit escolhida;
+    if (!PesquisarCodigoSemFonte({&escolhida}, {}, SQLPesquisaPropostas(), false, true, true, {m_cab.cliente, m_cab.empresa})) return false;
+    const int proposta = escolhida.text().toInt();
+    if (proposta <= 0) return false;
+    try {
+        const ObservacoesProposta o =
+            ImportarProposta(ContextoItens(), proposta, [](const QString &pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; });
+        m_cab.proposta = proposta;
+        m_cab.obsNF = o.notaFiscal;
+        m_cab.obsPedido = o.pedido;
+        MemoObsNF->setPlainText(o.notaFiscal);
+        MemoObsPed->setPlainText(o.pedido);
+        PageControl1->setCurrentIndex(IndicePagina(PageControl1, TabItens));
+        MostrarPedido();
+        return true;
+    } catch (const Excecao &e) {
+        // any failure gives the whole new order up
+        if (!e.mensagem().isEmpty()) MostrarMensagem(e.mensagem(), tmAdvertencia);
+        DesistirEdicao(false);
+        return false;
+    }
 }
 
 void TFormPV::FormCreate(QObject *sender)
@@ -609,6 +705,20 @@ void TFormPV::FormShow(QObject *sender)
     }
 }
 
+TFormPV::~TFormPV()
+{
+    if (PainelItem) GravarLegendaBuscaProdutoPedido(PainelItem->bbPro->text());
+}
+
+void TFormPV::AtualizarAbasCliente()
+{
+    const int consumidor =
+        ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(conf_cli_pvvarejo, 0) from conf where confempparcod = :0"),
+                                     m_cab.empresa > 0 ? m_cab.empresa : EmpresaAtual));
+    const bool mostrar = !(consumidor > 0 && m_cab.cliente == consumidor);
+    for (QWidget *aba : {TabDebCred, TabExtrato}) PageControl1->setTabVisible(IndicePagina(PageControl1, aba), mostrar);
+}
+
 void TFormPV::FormClose(QObject *sender, TAcaoFechar &acao)
 {
     TFormBaseCRUD::FormClose(sender, acao);
@@ -618,6 +728,12 @@ void TFormPV::FormClose(QObject *sender, TAcaoFechar &acao)
 
 void TFormPV::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
+    // the Down arrow on the product code cycles the search kind
+    if (tecla == Qt::Key_Down && PainelItem && PainelItem->EditProCod->hasFocus()) {
+        tecla = 0;
+        PainelItem->bbsetaClick();
+        return;
+    }
     if (tecla == Qt::Key_F12) {
         tecla = 0;
         // as the button: only while it is enabled (editing, and the right to edit)
@@ -626,8 +742,13 @@ void TFormPV::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shi
     }
     if (tecla == Qt::Key_F11) {
         tecla = 0;
+        // the product typed in the item panel, else the grid's line
         const int linha = DBGrid2->currentRow();
-        ExibirImagemProdutoEscolhido(linha >= 0 && DBGrid2->item(linha, 1) ? DBGrid2->item(linha, 1)->text().toInt() : 0, this);
+        const int digitado = PainelItem && PainelItem->ProdutoAtual().encontrado ? PainelItem->ProdutoAtual().produto : 0;
+        ExibirImagemProdutoEscolhido(digitado > 0                                      ? digitado
+                                     : linha >= 0 && DBGrid2->item(linha, 1) ? DBGrid2->item(linha, 1)->text().toInt()
+                                                                             : 0,
+                                     this);
         return;
     }
     TFormBaseCRUD::FormKeyDown(sender, tecla, shift);
@@ -754,6 +875,25 @@ bool TFormPV::tbGravarClick()
 {
     if (!exigirDireito(direitoEdicao())) return false;
     if (estadoAtual == tetConsulta || m_cab.pedido <= 0) return false;
+    // the code typed in the focused code edit must exist in its lookup
+    const struct {
+        QLineEdit *edit;
+        TCampoLookupPedido campo;
+        const char *rotulo;
+    } codigos[] = {{DBEditRcaCod, TCampoLookupPedido::Rca, "R.C.A."},           {DBEditCliCod, TCampoLookupPedido::Cliente, "Cliente"},
+                   {DBEditTCCod, TCampoLookupPedido::Cobranca, "Cobrança"},       {DBEditPPCod, TCampoLookupPedido::Plano, "Plano"},
+                   {DBEditOpnfCod, TCampoLookupPedido::Operacao, "Operação"}};
+    for (const auto &c : codigos) {
+        if (!c.edit->hasFocus() || c.edit->text().trimmed().isEmpty()) continue;
+        const TContextoLookupPedido contexto = ContextoLookup();
+        const QString sql = SQLLookupPedido(c.campo, slDescricao, contexto);
+        // the code, then the lookup's own values from ":1" on
+        const QVariantList valores = QVariantList{c.edit->text().trimmed().toInt()} + ParametrosLookupPedido(c.campo, contexto);
+        if (!sql.isEmpty() && !::ExisteRegistro(sql, QVariant(valores))) {
+            MostrarMensagem(QStringLiteral("Código \"") + QString::fromUtf8(c.rotulo) + QStringLiteral("\" inexistente!"), tmAdvertencia);
+            return false;
+        }
+    }
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja gravar este pedido?"), tmConfirmacao) != mrYes) return false;
     LerCampos();
     ResultadoGravacaoPedido resultado;
@@ -806,7 +946,7 @@ bool TFormPV::DesistirEdicao(bool perguntar)
     if (novo) {
         m_cab = TCabecalhoPedido();
         m_carregado = m_cab;
-        MostrarPedido();
+        ExibirPedido();
     } else {
         AbrirPedido(m_cab.pedido);
     }
@@ -834,10 +974,23 @@ void TFormPV::AbrirPedido(int pedido)
     m_cab = CarregarCabecalhoPedido(pedido, EmpresaAtual);
     m_carregado = m_cab;
     m_statusInicio = m_cab.status;
-    MostrarPedido();
+    ExibirPedido();
+}
+
+TContextoItemPedido TFormPV::ContextoItens()
+{
+    if (estadoAtual != tetConsulta) LerCampos();
+    return ContextoItemCabecalho(m_cab);
 }
 
 void TFormPV::MostrarPedido()
+{
+    // while editing, what was typed in the header is kept: it is read before the redraw
+    if (estadoAtual != tetConsulta) LerCampos();
+    ExibirPedido();
+}
+
+void TFormPV::ExibirPedido()
 {
     const TCabecalhoPedido &c = m_cab;
     const TDescricoesPedido d = DescreverPedido(c.pedido, c.empresa);
@@ -878,6 +1031,7 @@ void TFormPV::MostrarPedido()
     CarregarDadosRCA();
     bbDetalheBloqueio->setEnabled(c.pedido > 0);
     DBRadioGroupSta->setEnabled(false);
+    AtualizarAbasCliente();
     AtualizarBotoes(estadoAtual);
 }
 
@@ -923,7 +1077,7 @@ void TFormPV::AplicarDescontoRodape(QLineEdit *edit,
                                     const std::function<bool(const TContextoItemPedido &, const std::function<bool(const QString &)> &)> &aplicar)
 {
     try {
-        if (aplicar(ContextoItemPedido(m_cab.pedido, m_cab.empresa), [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; })) {
+        if (aplicar(ContextoItens(), [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; })) {
             MostrarPedido();
             return;
         }
@@ -955,35 +1109,33 @@ void TFormPV::CarregarExtrato()
     DBGridRota->clear();
     DBGridRota->setRowCount(0);
     if (m_cab.cliente <= 0) return;
-    const std::vector<TituloExtrato> titulos = ExtratoCliente(m_cab.cliente, m_cab.empresa);
-    const QStringList colunas{QStringLiteral("Documento"), QStringLiteral("Vencimento"), QStringLiteral("Atraso"), QStringLiteral("Valor"),
-                              QStringLiteral("Juros")};
-    DBGridRota->setColumnCount(int(colunas.size()));
-    DBGridRota->setHorizontalHeaderLabels(colunas);
-    DBGridRota->setRowCount(int(titulos.size()));
-    int linha = 0;
-    for (const TituloExtrato &t : titulos) {
-        const QStringList valores{t.numero, t.vencimento.toString(QStringLiteral("dd/MM/yyyy")), QString::number(t.diasAtraso), dinheiroPV(t.valor),
-                                  dinheiroPV(t.juros)};
-        for (int c = 0; c < valores.size(); ++c) {
-            auto *item = new QTableWidgetItem(valores[c]);
-            if (c >= 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (t.diasAtraso > 0) item->setForeground(Qt::red);
-            DBGridRota->setItem(linha, c, item);
-        }
-        ++linha;
+    // the customer's open titles with the columns of the customer analysis; overdue in red
+    constexpr int kColunaAtraso = 6;
+    CarregarGradeConsulta(DBGridRota, SQLExtratoAnaliseCliente(), m_cab.cliente,
+                          {QStringLiteral("D.Venc"), QStringLiteral("D.Lan"), QStringLiteral("Carteira"), QStringLiteral("Sta"), QStringLiteral("COB"),
+                           QStringLiteral("Valor"), QStringLiteral("Atraso"), QStringLiteral("Juros"), QStringLiteral("Vl+Juros"), QStringLiteral("Banco"),
+                           QStringLiteral("Ag"), QStringLiteral("C.Corr")});
+    for (int linha = 0; linha < DBGridRota->rowCount(); ++linha) {
+        const QTableWidgetItem *atraso = DBGridRota->item(linha, kColunaAtraso);
+        if (!atraso || atraso->text().remove(QLatin1Char('.')).toInt() <= 0) continue;
+        for (int c = 0; c < DBGridRota->columnCount(); ++c)
+            if (QTableWidgetItem *item = DBGridRota->item(linha, c)) item->setForeground(Qt::red);
     }
 }
 
 void TFormPV::CarregarHistorico()
 {
-    CarregarGradeConsulta(GradeHistorico,
-                          QStringLiteral("select nfcod, nfnum, nfserie, nfvl, nfsta, opnfdes, r.pardes, nfdtemi from nf left join opnf on opnfcod = nfopnfcod "
-                                         "left join par r on r.parcod = nfrcaparcod where nfparcod = :0 and nfempparcod = :1 order by nfcod desc"),
-                          QVariantList{m_cab.cliente, m_cab.empresa},
+    FiltroHistoricoCliente f;
+    f.nota = EditHCNFnum->text().trimmed().toInt();
+    f.pedido = EditHCPVCod->text().trimmed().toInt();
+    f.pedidoCliente = EditHCPedCli->text();
+    f.produto = EditHCProCod->text().trimmed().toInt();
+    const TFiltroSQL c = ConsultaHistoricoCliente(m_cab.cliente, f);
+    CarregarGradeConsulta(GradeHistorico, c.sql, c.valores,
                           {QStringLiteral("Código"), QStringLiteral("Número"), QStringLiteral("Série"), QStringLiteral("Valor"), QStringLiteral("Status"),
-                           QStringLiteral("Operação"),
-                           QStringLiteral("Vendedor"), QStringLiteral("Emissão")});
+                           QStringLiteral("Operação"), QStringLiteral("Vendedor"), QStringLiteral("Emissão"), QStringLiteral("Cobrança"),
+                           QStringLiteral("Plano")});
+    if (GradeHistorico->rowCount() == 0) GradeHistoricoItens->setRowCount(0);
 }
 
 void TFormPV::MostrarCodigos()
@@ -1087,11 +1239,16 @@ bool TFormPV::EscolherCliente(int cliente)
         }
         m_documentoCliente = q->texto(QStringLiteral("parcnpjcpf"));
         m_documentoCliente.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        // the customer needs a price book of its own state in the company
+        LivroClientePedido(cliente, m_cab.empresa);
         LerCampos();
         m_cab.obsNF = q->texto(QStringLiteral("cliobsnf"));
+        MemoObsNF->setPlainText(m_cab.obsNF);
         if (m_novo) GuardarCodigosPedidoDigitando(m_cab);
         MostrarCodigos();
         CarregarDadosRCA();
+        AtualizarAbasCliente();
+        if (m_cab.plano > 0) PlanoEscolhido();
         return true;
     } catch (const ErroClientePedido &e) {
         if (!e.mensagem().isEmpty()) MostrarMensagem(e.mensagem(), tmInformacao);
@@ -1137,7 +1294,26 @@ bool TFormPV::EscolherPlano(int plano)
         EditTCDes->clear();
     }
     if (m_novo) GuardarCodigosPedidoDigitando(m_cab);
+    PlanoEscolhido();
+    AtualizarPromocoesDescontoEspecial(m_cab.pedido, m_cab.empresa, m_cab.plano, m_cab.cobranca);
     return true;
+}
+
+void TFormPV::PlanoEscolhido()
+{
+    if (m_cab.pedido <= 0 || m_cab.plano <= 0) return;
+    if (!::ExisteRegistro(QStringLiteral("select 1 from pvi where pvipvcod = :0 and pvipvempparcod = :1"), {m_cab.pedido, m_cab.empresa})) return;
+    // only users who may keep the prices are asked
+    if (ModeloPrivAcaoUsuario::NaoRecalcularPrecoTrocaPlano()
+        && MostrarMensagem(QStringLiteral("Deseja recalcular os preços dos itens de acordo com o plano de pagamento selecionado?"), tmConfirmacao)
+               != mrYes)
+        return;
+    try {
+        RecalcularPrecosItens(ContextoItens());
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    MostrarPedido();
 }
 
 bool TFormPV::EscolherCobranca(int cobranca)
@@ -1167,6 +1343,7 @@ bool TFormPV::EscolherCobranca(int cobranca)
     m_cab.cobranca = cobranca;
     EditTCDes->setText(q->texto(QStringLiteral("tcdes")));
     if (m_novo) GuardarCodigosPedidoDigitando(m_cab);
+    AtualizarPromocoesDescontoEspecial(m_cab.pedido, m_cab.empresa, m_cab.plano, m_cab.cobranca);
     return true;
 }
 
@@ -1223,6 +1400,7 @@ bool TFormPV::EscolherStatus(const QString &status)
     m_cab.status = status;
     for (int i = 0; i < 6; ++i)
         if (status == QLatin1String(kStatusRadioPV[i])) GrupoStatus->button(i)->setChecked(true);
+    AtualizarAbasCliente();
     return true;
 }
 

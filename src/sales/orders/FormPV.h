@@ -33,6 +33,8 @@ class TFormPV : public TFormBaseCRUD {
     Q_OBJECT
 public:
     explicit TFormPV(QWidget *pai = nullptr);
+    // The product search kind is kept for the user ("pv_bbpro_Caption").
+    ~TFormPV() override;
     // Channel 'TL' (active), 'OP' (passive) or empty (start page); the administrator mode keeps
     // the header codes open while editing.
     void DefinirModo(const QString &canal, bool administrador);
@@ -57,6 +59,9 @@ public:
     void tbImprPedClick();
     // "Autorização [F12]": a supervisor grants the order's discount requests. True when granted.
     bool tbAutorizacaoClick();
+    // "Importar Proposta" (a new order with rep and customer): a proposal of the customer chosen
+    // fills the order; any failure gives the new order up. True when imported.
+    bool tbImportPropClick();
     void tbMontarCarregamentoRotaClick();
     void tbMontarCarregamentoPedidoClick();
     void tbFaturarPedidoClick();
@@ -90,6 +95,7 @@ public:
     QToolButton *tbMapear = nullptr;
     QToolButton *tbImprPed = nullptr;
     QToolButton *tbAutorizacao = nullptr;
+    QToolButton *tbImportProp = nullptr;
     QToolButton *tbSair = nullptr;
     QToolButton *tbMontarCarregamentoRota = nullptr;
     QToolButton *tbMontarCarregamentoPedido = nullptr;
@@ -169,6 +175,10 @@ public:
     QLabel *LabelFlexSaldo = nullptr;
     QLabel *LabelFlexDisponivel = nullptr;
     QTableWidget *DBGridRota = nullptr;
+    QLineEdit *EditHCNFnum = nullptr;
+    QLineEdit *EditHCPVCod = nullptr;
+    QLineEdit *EditHCPedCli = nullptr;
+    QLineEdit *EditHCProCod = nullptr;
     QTableWidget *GradeHistorico = nullptr;
     QTableWidget *GradeHistoricoItens = nullptr;
     QPlainTextEdit *MemoMensagem = nullptr;
@@ -203,7 +213,18 @@ private:
     TCriadorLookup *VincularLookupPedido(TCampoLookupPedido campo, QLineEdit *edit, QToolButton *botao, const QList<QWidget *> &descricoes,
                                         std::function<bool(int)> escolher, std::function<int()> atual);
     TContextoLookupPedido ContextoLookup() const;
+    // A plan chosen (or a customer with a plan): the items are repriced under the header as
+    // typed; users holding NAO_RECALCULAR_PRECO_TROCA_PLANO are asked first.
+    void PlanoEscolhido();
+    // "Débito/Crédito do Vendedor" and "Extrato Financeiro do Cliente" only for a customer
+    // other than the company's consumer customer.
+    void AtualizarAbasCliente();
+    // Redraws the order; while editing the typed header fields are read first.
     void MostrarPedido();
+    // Draws the order from the header held (after loading it).
+    void ExibirPedido();
+    // The items' context under the header as typed.
+    TContextoItemPedido ContextoItens();
     void MostrarRodape();
     void MostrarCodigos();
     void CarregarDadosRCA();

@@ -178,6 +178,9 @@ TFormPVAprov::TFormPVAprov(QWidget *pai) : TFormBase(pai)
     rodape->addWidget(EditPercDescontoPedido);
     CriarValoresRodape(rodape);
     rodape->addStretch(1);
+    LabelQtdeItens = new QLabel(this);   // the item-count panel of the status bar
+    LabelQtdeItens->setObjectName(QStringLiteral("LabelQtdeItens"));
+    rodape->addWidget(LabelQtdeItens);
     LabelPeso = new QLabel(this);   // the weight panel of the status bar
     LabelPeso->setObjectName(QStringLiteral("LabelPeso"));
     rodape->addWidget(LabelPeso);
@@ -227,14 +230,19 @@ QStringList TFormPVAprov::StatusBuscaAprovacao(int empresa)
 void TFormPVAprov::tbBuscarClick()
 {
     if (m_editando) return;
-    const QString lista = QStringLiteral("'") + StatusBuscaAprovacao(EmpresaAtual).join(QStringLiteral("','")) + QStringLiteral("'");
-    const QString sql = QStringLiteral("select pvcod, c.pardes as \"Cliente\", r.pardes as \"RCA\", pvsta, pvvltotal as \"Valor\", pvdlanc from pv "
+    // the company and the statuses are bound, never pasted
+    const QString sql = QStringLiteral("select pvcod, c.pardes as \"Cliente\", r.pardes as \"RCA\", pvsta, pvvltotal as \"Valor\", pvdlanc, "
+                                       "opnftopnfcod as \"Tipo\", mundes as \"Cidade\", munufsigla as \"UF\" from pv "
                                        "left join par r on r.parcod = pvrcaparcod left join par c on c.parcod = pvcliparcod "
-                                       "where cast(pvcod as varchar(254)) like :0 and pvempparcod = ")
-                        + QString::number(EmpresaAtual) + QStringLiteral(" and pvsta in (") + lista
-                        + QStringLiteral(") and pvca in ('TA','TP','AV','CC','BL','TL') order by pvcod");
+                                       "left join cli on cliparcod = pvcliparcod left join mun on muncod = climuncodent "
+                                       "left join opnf on opnfcod = pvopnfcod "
+                                       "where cast(pvcod as varchar(254)) like :0 and pvempparcod = cast(:1 as integer) "
+                                       "and pvsta = any(string_to_array(:2, ',')) "
+                                       "and pvca in ('TA','TP','AV','CC','BL','TL') order by pvcod limit 200");
     EditPedido->clear();
-    if (PesquisarCodigoSemFonte({EditPedido}, {}, sql, false)) AbrirPedido(EditPedido->text().toInt());
+    if (PesquisarCodigoSemFonte({EditPedido}, {}, sql, false, true, false,
+                                {EmpresaAtual, StatusBuscaAprovacao(EmpresaAtual).join(QLatin1Char(','))}))
+        AbrirPedido(EditPedido->text().toInt());
 }
 
 void TFormPVAprov::AbrirPedido(int pedido)
@@ -245,8 +253,10 @@ void TFormPVAprov::AbrirPedido(int pedido)
     DBGrid2->setRowCount(0);
     MemoCortes->clear();
     MemoCortes->setVisible(false);
-    for (QLabel *l : {LabelStatus, LabelTotais, LabelPeso}) l->clear();
-    auto q = AbrirConsulta(QStringLiteral("select pvcod, pvsta, pvvltotal, pvvltotalate from pv where pvcod = :0 and pvempparcod = :1"), {pedido, EmpresaAtual});
+    for (QLabel *l : {LabelStatus, LabelTotais, LabelPeso, LabelQtdeItens}) l->clear();
+    auto q = AbrirConsulta(QStringLiteral("select pvcod, pvsta, pvvltotal, pvvltotalate, coalesce(pvqtdetitens, 0) as itens from pv "
+                                          "where pvcod = :0 and pvempparcod = :1"),
+                           {pedido, EmpresaAtual});
     m_cab = {};
     if (!q->vazia()) {
         m_pedido = pedido;
@@ -260,6 +270,7 @@ void TFormPVAprov::AbrirPedido(int pedido)
                              + QStringLiteral("    Valor Atendido: ") + FormatarNumero(QStringLiteral("#,##0.00"), q->decimal(QStringLiteral("pvvltotalate"))));
         if (!manterDecisao) GrupoSituacao->button(int(DecisaoPorStatus(status)))->setChecked(true);
         LabelPeso->setText(QStringLiteral("PESO TOTAL: ") + FormatarNumero(QStringLiteral("#,##0.00"), PesoPedido(pedido, EmpresaAtual)));
+        LabelQtdeItens->setText(QStringLiteral("Qtde de Ítens: ") + QString::number(q->inteiro(QStringLiteral("itens"))));
         auto itens = AbrirConsulta(QStringLiteral("select pviprocod, trim(coalesce(prodes, '') || ' ' || coalesce(pviuvedes, '')) as des, pviqtde, pviqtdeate, "
                                                   "pvivlven, round(pviqtdeate * pvivlven, 2) as total from pvi left join pro on procod = pviprocod "
                                                   "where pvipvcod = :0 order by pviseq"),

@@ -139,6 +139,7 @@ public:
     QLabel *LabelStatus = nullptr;
     QLabel *LabelTotais = nullptr;
     QLabel *LabelPeso = nullptr;
+    QLabel *LabelQtdeItens = nullptr;
     QGroupBox *RGSituacao = nullptr;
     QButtonGroup *GrupoSituacao = nullptr;
     QTableWidget *DBGrid2 = nullptr;

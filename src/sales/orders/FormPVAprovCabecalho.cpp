@@ -4,6 +4,7 @@
 // and ValoresCabecalhoAprovacao.h.
 #include "sales/orders/FormPVAprov.h"
 
+#include "framework/business/DuvidaPreco.h"
 #include "framework/core/Excecao.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
@@ -503,10 +504,19 @@ bool TFormPVAprov::ValidarCabecalho()
 void TFormPVAprov::bbJustificarClick()
 {
     try {
-        const QString texto = JustificarPrecoAprovacao(m_pedido, EmpresaAtual, m_produto ? m_produto->produto : 0, m_embalagem);
-        if (!texto.isEmpty()) MostrarMensagem(texto, tmInformacao);
+        const JustificativaPreco j = JustificarPrecoAprovacao(m_pedido, EmpresaAtual, m_produto ? m_produto->produto : 0, m_embalagem);
+        // "Informações sobre o Preço do Produto.": the groups left empty stay hidden
+        const std::unique_ptr<IFormDuvida> duvida = CriarFormDuvida(this);
+        duvida->definirLivro(j.livro);
+        duvida->definirPromocao(j.promocao);
+        duvida->definirColuna(j.coluna);
+        duvida->definirInformacao(j.informacao);
+        duvida->definirPreco(j.preco);
+        duvida->exibirModal();
     } catch (const ErroCabecalhoPedido &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         FocarCampoCabecalho(e.campo());
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
     }
 }

@@ -3,6 +3,8 @@
 #include "framework/core/Excecao.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/session/Sessao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "sales/orders/GradeConsultaPedido.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
 
@@ -10,6 +12,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QHash>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +29,41 @@ QString &ColunaBuscaLembrada()
     static QString coluna = QStringLiteral("pvcod");
     return coluna;
 }
+
+// The lookups of the code filters: the description of a code and the list by name.
+struct LookupFiltroBusca {
+    const char *descricao;
+    const char *lista;
+};
+const LookupFiltroBusca kLookupCliente{"select pardes from par join cli on cliparcod = parcod where parcod = :0",
+                                       "select parcod as \"Código\", pardes as \"Descrição\" from par join cli on cliparcod = parcod "
+                                       "where pardes like :0 order by pardes"};
+const LookupFiltroBusca kLookupVendedor{"select pardes from par join rca on rcaparcod = parcod where parcod = :0",
+                                        "select parcod as \"Código\", pardes as \"Descrição\" from par join rca on rcaparcod = parcod "
+                                        "where pardes like :0 order by pardes"};
+const LookupFiltroBusca kLookupCarregamento{"select coalesce(m.pardes, '') from car left join par m on m.parcod = car.carmotparcod where carcod = :0",
+                                            "select carcod as \"Código\", coalesce(m.pardes, '') as \"Motorista\" from car "
+                                            "left join par m on m.parcod = car.carmotparcod "
+                                            "where cast(carcod as varchar(20)) like :0 order by carcod desc"};
+const LookupFiltroBusca kLookupEmpresa{"select pardes from par join emp on empparcod = parcod where parcod = :0",
+                                       "select parcod as \"Código\", pardes as \"Descrição\" from par join emp on empparcod = parcod "
+                                       "where pardes like :0 order by pardes"};
+const LookupFiltroBusca kLookupLocalidade{"select locdes from loc where loccod = :0",
+                                          "select loccod as \"Código\", locdes as \"Descrição\" from loc where locdes like :0 order by locdes"};
+
+// Row colours by the order's status ('OR' "ORÇAMENTO", 'AP' "PENDENTE", 'AB' "BLOQUEADO",
+// 'AA' "APROVADO", 'MP' "SEPARANDO", 'MT' "MONTADO", 'FT' "FATURADO"), any other black.
+QColor CorStatusBusca(const QString &status)
+{
+    static const QHash<QString, QColor> cores{
+        {QStringLiteral("OR"), QColor(0x00, 0x40, 0x40)}, {QStringLiteral("AP"), QColor(0x80, 0x00, 0x00)},
+        {QStringLiteral("AA"), QColor(0x00, 0x80, 0xC0)}, {QStringLiteral("MP"), QColor(0xFF, 0x80, 0x00)},
+        {QStringLiteral("MT"), QColor(0x00, 0x80, 0x00)}, {QStringLiteral("FT"), QColor(0x80, 0x80, 0x80)},
+        {QStringLiteral("AB"), QColor(0x80, 0x00, 0x80)}};
+    return cores.value(status, QColor(Qt::black));
+}
+
+constexpr int kColunaStatusBusca = 15;
 
 const struct {
     const char *alias;
@@ -86,17 +125,55 @@ TFormPVBusca::TFormPVBusca(QWidget *pai) : QDialog(pai)
     const struct {
         const char *rotulo;
         QLineEdit *e;
-    } codigos[] = {{"Cliente", EditDev}, {"Vendedor", EditRca}, {"Carregamento (Motorista)", EditCarCod},
-                   {"Empresa", EditEmpCod}, {"Nota", EditNota}, {"Localidade", EditLoccod}};
+        const LookupFiltroBusca *lookup;
+        const char *descricao;
+        const char *lista;
+    } codigos[] = {{"Cliente", EditDev, &kLookupCliente, "EditDevDes", "bbDev"},
+                   {"Vendedor", EditRca, &kLookupVendedor, "EditRcaDes", "bbRca"},
+                   {"Carregamento (Motorista)", EditCarCod, &kLookupCarregamento, "EditCarDes", "bbCar"},
+                   {"Empresa", EditEmpCod, &kLookupEmpresa, "EditEmpDes", "bbEmp"},
+                   {"Nota", EditNota, nullptr, nullptr, nullptr},
+                   {"Localidade", EditLoccod, &kLookupLocalidade, "EditLocDes", "bbLoc"}};
     c = 0;
     for (const auto &x : codigos) {
         g->addWidget(new QLabel(QString::fromUtf8(x.rotulo), this), 2, c);
-        g->addWidget(x.e, 3, c++);
+        auto *linha = new QHBoxLayout;
+        linha->addWidget(x.e);
+        if (x.lookup) {
+            // a description beside the code and a list button
+            auto *descricao = new QLineEdit(this);
+            descricao->setObjectName(QString::fromLatin1(x.descricao));
+            descricao->setReadOnly(true);
+            descricao->setFocusPolicy(Qt::NoFocus);
+            auto *lista = new QPushButton(QStringLiteral("..."), this);
+            lista->setObjectName(QString::fromLatin1(x.lista));
+            lista->setMaximumWidth(28);
+            linha->addWidget(lista);
+            linha->addWidget(descricao);
+            QLineEdit *codigoEdit = x.e;
+            const LookupFiltroBusca *lookup = x.lookup;
+            const auto descrever = [codigoEdit, descricao, lookup] {
+                const int codigo = codigoEdit->text().trimmed().toInt();
+                descricao->setText(codigo > 0 ? ValorTexto(SelecionarValor(QString::fromLatin1(lookup->descricao), codigo)) : QString());
+            };
+            connect(codigoEdit, &QLineEdit::editingFinished, this, descrever);
+            connect(lista, &QPushButton::clicked, this, [this, codigoEdit, descricao, lookup, descrever] {
+                if (codigoEdit->isReadOnly()) return;
+                if (PesquisarCodigoSemFonte({codigoEdit}, {descricao}, QString::fromLatin1(lookup->lista), false)) {
+                    descrever();
+                    Selecionar();
+                }
+            });
+            m_descricoes.append(descrever);
+        }
+        g->addLayout(linha, 3, c++);
     }
     if (!ModeloPrivAcaoUsuario::VisualizarVendaDeTerceiros()) {
         EditRca->setText(QString::number(ParceiroUsuarioLogado));
         EditRca->setReadOnly(true);
+        if (auto *b = findChild<QPushButton *>(QStringLiteral("bbRca"))) b->setEnabled(false);
     }
+    for (const auto &descrever : m_descricoes) descrever();
     cbCanalVenda = new QComboBox(this);
     cbCanalVenda->addItems({QStringLiteral("Todos"), QStringLiteral("Pedido de Venda"), QStringLiteral("Força de Vendas")});
     connect(cbCanalVenda, &QComboBox::activated, this, [this] { Selecionar(); });
@@ -135,6 +212,13 @@ TFormPVBusca::TFormPVBusca(QWidget *pai) : QDialog(pai)
     connect(DBGridB, &QTableWidget::cellDoubleClicked, this, [this] {
         if (EscolherLinha()) accept();
     });
+    // a title click sorts on that column; a second click on it reverses the order
+    DBGridB->horizontalHeader()->setSectionsClickable(true);
+    connect(DBGridB->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
+        m_ordemDescendente = coluna == m_colunaOrdenada ? !m_ordemDescendente : false;
+        m_colunaOrdenada = coluna;
+        DBGridB->sortItems(coluna, m_ordemDescendente ? Qt::DescendingOrder : Qt::AscendingOrder);
+    });
 }
 
 FiltroBuscaPedido TFormPVBusca::Filtro() const
@@ -168,11 +252,20 @@ int TFormPVBusca::Selecionar()
 {
     try {
         const TFiltroSQL c = ConsultaBuscaPedido(Filtro(), ComboColuna->currentData().toString(), EditBusca->text());
-        return CarregarGradeConsulta(DBGridB, c.sql, c.valores,
-                                     {QStringLiteral("Número"), QStringLiteral("Filial"), QStringLiteral("Dt.Lan"), QStringLiteral("Cód.Cli"),
-                                      QStringLiteral("Cliente"), QStringLiteral("Total"), QStringLiteral("Vl.Atendido"), QStringLiteral("Cob"),
-                                      QStringLiteral("Pl.Pg"), QStringLiteral("Oper"), QStringLiteral("Fantasia"), QStringLiteral("Vendedor"),
-                                      QStringLiteral("Localidade"), QStringLiteral("Cidade"), QStringLiteral("UF")});
+        const int linhas = CarregarGradeConsulta(DBGridB, c.sql, c.valores,
+                                                 {QStringLiteral("Número"), QStringLiteral("Filial"), QStringLiteral("Dt.Lan"), QStringLiteral("Cód.Cli"),
+                                                  QStringLiteral("Cliente"), QStringLiteral("Total"), QStringLiteral("Vl.Atendido"), QStringLiteral("Cob"),
+                                                  QStringLiteral("Pl.Pg"), QStringLiteral("Oper"), QStringLiteral("Fantasia"), QStringLiteral("Vendedor"),
+                                                  QStringLiteral("Localidade"), QStringLiteral("Cidade"), QStringLiteral("UF"), QStringLiteral("Sta")});
+        // the status gives the row's colour; it is not a column of its own
+        DBGridB->setColumnHidden(kColunaStatusBusca, true);
+        for (int l = 0; l < DBGridB->rowCount(); ++l) {
+            const QTableWidgetItem *status = DBGridB->item(l, kColunaStatusBusca);
+            const QColor cor = CorStatusBusca(status ? status->text().trimmed() : QString());
+            for (int col = 0; col < DBGridB->columnCount(); ++col)
+                if (QTableWidgetItem *item = DBGridB->item(l, col)) item->setForeground(cor);
+        }
+        return linhas;
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         return 0;

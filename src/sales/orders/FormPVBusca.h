@@ -4,6 +4,8 @@
 #include "sales/orders/BuscaPedido.h"
 
 #include <QDialog>
+#include <QList>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -50,6 +52,9 @@ public:
     QTableWidget *DBGridB = nullptr;
 
 private:
+    QList<std::function<void()>> m_descricoes;   // fill each code filter's description
+    int m_colunaOrdenada = -1;
+    bool m_ordemDescendente = false;
     int m_pedido = 0;
     int m_empresa = 0;
 };

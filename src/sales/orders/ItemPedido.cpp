@@ -458,6 +458,15 @@ void RecalcularPrecosItens(const TContextoItemPedido &ctx)
     transacao.confirmar();
 }
 
+int AtualizarPromocoesDescontoEspecial(int pedido, int empresa, int plano, int cobranca)
+{
+    return ExecutarComando(QStringLiteral("update promocao set promplpgcod = :0, promtccod = :1 where trim(promdes) = '(DESCONTO ESPECIAL)' "
+                                          "and promdtini::date = promdtfim::date and promcod in (select pvipromcod from pvi "
+                                          "where pvipvcod = :2 and pvipvempparcod = :3 and coalesce(pvipromcod, 0) > 0)"),
+                           {plano > 0 ? QVariant(plano) : QVariant(QMetaType(QMetaType::Int)),
+                            cobranca > 0 ? QVariant(cobranca) : QVariant(QMetaType(QMetaType::Int)), pedido, empresa});
+}
+
 Decimal PesoPedido(int pedido, int empresa)
 {
     return ValorDecimal(SelecionarValor(QStringLiteral("select coalesce(sum(coalesce(u.uvepesobruto, 0) * i.pviqtde), 0) from pvi i "

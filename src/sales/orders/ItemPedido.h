@@ -151,6 +151,9 @@ int SequenciaItemExistente(const TContextoItemPedido &ctx, const TConfItemPedido
 // value keeping the line's discount percentage (a line stored without table price keeps its
 // sale value), ST and IPI again, totals.
 void RecalcularPrecosItens(const TContextoItemPedido &ctx);
+// The one-day "(DESCONTO ESPECIAL)" promotions of the order's own items follow the plan and
+// charge type chosen for the order; other promotions stay as they are. Returns the rows moved.
+int AtualizarPromocoesDescontoEspecial(int pedido, int empresa, int plano, int cobranca);
 
 // Gross weight of the order: sum of uvepesobruto x pviqtde.
 Decimal PesoPedido(int pedido, int empresa);

@@ -18,8 +18,8 @@ QString Dois(const Decimal &d) { return d.paraTextoBR(2, false); }
 
 } // namespace
 
-TPainelItemPedido::TPainelItemPedido(std::function<std::pair<int, int>()> pedido, std::function<void()> aposGravar, QWidget *pai)
-    : QWidget(pai), m_pedido(std::move(pedido)), m_aposGravar(std::move(aposGravar))
+TPainelItemPedido::TPainelItemPedido(std::function<TContextoItemPedido()> contexto, std::function<void()> aposGravar, QWidget *pai)
+    : QWidget(pai), m_contexto(std::move(contexto)), m_aposGravar(std::move(aposGravar))
 {
     setObjectName(QStringLiteral("GroupBox1"));
     auto *g = new QGridLayout(this);
@@ -98,6 +98,7 @@ TPainelItemPedido::TPainelItemPedido(std::function<std::pair<int, int>()> pedido
     connect(EditPercDescAplicado, &QLineEdit::textEdited, this, &TPainelItemPedido::EditPercDescAplicadoKeyUp);
     connect(EditQtde, &QLineEdit::textEdited, this, &TPainelItemPedido::EditQtdeKeyUp);
     EditVlVenda->installEventFilter(this);
+    EditProCod->installEventFilter(this);
     EditPercDescAplicado->installEventFilter(this);
 }
 
@@ -106,6 +107,21 @@ bool TPainelItemPedido::eventFilter(QObject *alvo, QEvent *evento)
     if (evento->type() == QEvent::FocusIn) {
         if (alvo == EditVlVenda) m_politica.AoEntrarValor(EditVlVenda->text());
         if (alvo == EditPercDescAplicado) m_politica.AoEntrarPercentual(EditPercDescAplicado->text());
+    }
+    if (evento->type() == QEvent::KeyPress && alvo == EditProCod) {
+        const QString texto = static_cast<QKeyEvent *>(evento)->text();
+        // a space opens the product search of the current kind
+        if (texto == QStringLiteral(" ")) {
+            const BuscaProdutoPedido tipo = ModoBuscaProduto(bbPro->text());
+            BuscarProduto(tipo == BuscaProdutoPedido::Referencia      ? QStringLiteral("proref")
+                          : tipo == BuscaProdutoPedido::CodigoBarras ? QStringLiteral("uvecodbar")
+                                                                     : QStringLiteral("procod"),
+                          EditProCod->text().trimmed());
+            return true;
+        }
+        // a product code takes digits only
+        if (bbPro->text() == QLatin1String("Pro.") && texto.size() == 1 && texto.at(0).isPrint() && !texto.at(0).isDigit() && texto != QStringLiteral(","))
+            return true;
     }
     if (evento->type() == QEvent::KeyPress && alvo == EditPercDescAplicado) {
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
@@ -130,10 +146,14 @@ bool TPainelItemPedido::EditProCodExit()
         EditEmbDes->clear();
         return false;
     }
-    const auto [pedido, empresa] = m_pedido();
-    if (pedido <= 0) return false;
+    // the order's header must be complete before a product is located
+    if (m_validarCabecalho && !m_validarCabecalho()) {
+        EditProCod->clear();
+        return false;
+    }
     try {
-        m_ctx = ContextoItemPedido(pedido, empresa);
+        m_ctx = m_contexto();
+        if (m_ctx.pedido <= 0) return false;
         const BuscaProdutoPedido tipo = ModoBuscaProduto(bbPro->text());
         const QString digitado = EditProCod->text().trimmed();
         const ProdutoLocalizado achado = LocalizarProdutoPedido(m_ctx, tipo, digitado);
@@ -163,9 +183,8 @@ bool TPainelItemPedido::EditProCodExit()
 
 bool TPainelItemPedido::BuscarProduto(const QString &campo, const QString &texto)
 {
-    const auto [pedido, empresa] = m_pedido();
-    if (pedido <= 0) return false;
-    m_ctx = ContextoItemPedido(pedido, empresa);
+    m_ctx = m_contexto();
+    if (m_ctx.pedido <= 0) return false;
     TFormPVBuscaPro busca(window());
     busca.Pedido = m_ctx;
     busca.CampoFiltro = campo;
@@ -227,7 +246,8 @@ void TPainelItemPedido::AtualizarValoresItem()
     const Decimal venda = LerNumeroDigitado(EditVlVenda->text());
     const Decimal qtde = LerNumeroDigitado(EditQtde->text());
     TPoliticaPVI p{venda, m_produto.tabela, m_produto.divisor, qtde, Decimal(), ValorIPIItem(qtde, venda, m_produto.indiceIPI)};
-    p.st = m_produto.indiceST * venda * qtde;
+    // the ST the line will store: the server's, on the line's value and quantity
+    if (qtde > Decimal(0) && m_ctx.pedido > 0) p.st = STItemPedido(m_ctx, m_produto.produto, (qtde * venda).arredondado(2), qtde);
     EditVlUnit->setText(Dois(p.ValorUnitario()));
     EditPviVlST->setText(p.ValorST().paraTextoBR(2));
     EditPviVlIPI->setText(p.ValorIPI().paraTextoBR(2));
@@ -281,7 +301,7 @@ bool TPainelItemPedido::IncluirItem()
     item.sequencia = m_sequencia;
     try {
         const TConfItemPedido conf = LerConfItemPedido(m_ctx.empresa);
-        m_ctx = ContextoItemPedido(m_ctx.pedido, m_ctx.empresa);
+        m_ctx = m_contexto();
         const bool solicitar = ValidarItemPedido(m_ctx, conf, item, m_produto, m_faixas,
                                                  [](const QString &pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; });
         GravarItemPedido(m_ctx, conf, item, m_produto, solicitar);
@@ -312,9 +332,9 @@ QLineEdit *TPainelItemPedido::campo(const QString &nome) const
 
 bool TPainelItemPedido::EscolherLinhaGrade(int sequencia)
 {
-    const auto [pedido, empresa] = m_pedido();
+    m_ctx = m_contexto();
+    const int pedido = m_ctx.pedido, empresa = m_ctx.empresa;
     if (pedido <= 0 || sequencia <= 0) return false;
-    m_ctx = ContextoItemPedido(pedido, empresa);
     const QVariantList l = SelecionarValor(QStringLiteral("select pviprocod, pviuvecod from pvi where pvipvcod = :0 and pvipvempparcod = :1 and pviseq = :2"),
                                            {pedido, empresa, sequencia})
                                .toList();

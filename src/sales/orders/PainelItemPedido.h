@@ -15,8 +15,13 @@ class QToolButton;
 class TPainelItemPedido : public QWidget {
     Q_OBJECT
 public:
-    // pedido gives the order being edited (code, company); aposGravar runs after each write.
-    TPainelItemPedido(std::function<std::pair<int, int>()> pedido, std::function<void()> aposGravar, QWidget *pai = nullptr);
+    // contexto gives the item context of the order being edited, under its header as the
+    // window holds it; aposGravar runs after each write.
+    TPainelItemPedido(std::function<TContextoItemPedido()> contexto, std::function<void()> aposGravar, QWidget *pai = nullptr);
+
+    // The check of the order's header run before a product is located (false: refused; the
+    // check shows its own message).
+    void DefinirValidacaoCabecalho(std::function<bool()> validar) { m_validarCabecalho = std::move(validar); }
 
     // "Pro." -> "Ref." -> "C.B." -> "Pro."
     void bbsetaClick();
@@ -76,7 +81,8 @@ private:
     QLineEdit *campo(const QString &nome) const;
     bool eventFilter(QObject *alvo, QEvent *evento) override;
 
-    std::function<std::pair<int, int>()> m_pedido;
+    std::function<TContextoItemPedido()> m_contexto;
+    std::function<bool()> m_validarCabecalho;
     std::function<void()> m_aposGravar;
     TContextoItemPedido m_ctx;
     TProdutoPedido m_produto;

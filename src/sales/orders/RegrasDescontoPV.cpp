@@ -7,12 +7,32 @@ namespace {
 const QString kAlteracaoRejeitada = QStringLiteral("Alteração Rejeitada. Este Desconto já foi utilizado em pedido de venda!");
 const QString kExclusaoRejeitada = QStringLiteral("Exclusão Rejeitada. Este Desconto já foi utilizado em pedido de venda!");
 
+// A code given (> 0) must name an active customer, an active rep or a plan.
+void VerificarCodigosRegra(const RegraDescontoPV &regra)
+{
+    const struct {
+        int codigo;
+        const char *sql;
+        const char *rotulo;
+        const char *campo;
+    } codigos[] = {
+        {regra.cliente, "select 1 from par join cli on cliparcod = parcod where parcod = :0 and parsit = 'A'", "Cliente", "descpvcliparcod"},
+        {regra.rca, "select 1 from par join rca on rcaparcod = parcod where parcod = :0 and parsit = 'A'", "RCA", "descpvrcaparcod"},
+        {regra.plano, "select 1 from plpg where plpgcod = :0", "Plano", "descpvplpgcod"},
+    };
+    for (const auto &c : codigos)
+        if (c.codigo > 0 && !ExisteRegistro(QString::fromLatin1(c.sql), c.codigo))
+            throw ErroRegraDescontoPV(QStringLiteral("Código \"") + QString::fromUtf8(c.rotulo) + QStringLiteral("\" inexistente!"),
+                                      QString::fromLatin1(c.campo));
+}
+
 } // namespace
 
 int GravarRegraDescontoPV(const RegraDescontoPV &regra, int usuario)
 {
     if (regra.percentual <= Decimal(0))
         throw ErroRegraDescontoPV(QStringLiteral("O Percentual de Desconto deve ser maior que Zero."), QStringLiteral("descpvperc"));
+    VerificarCodigosRegra(regra);
     const QVariant perc = QVariant::fromValue(regra.percentual);
     if (regra.codigo <= 0) {
         const int codigo = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('descontopv_descpvcod_seq')")));

@@ -25,7 +25,9 @@ private:
     QString m_campo;
 };
 
-// Inserts (code from descontopv_descpvcod_seq) or changes the rule; a used rule is refused
+// Inserts (code from descontopv_descpvcod_seq) or changes the rule. A customer, rep or plan
+// code that names no active customer, active rep or plan is refused (Código "..."
+// inexistente!, on its field) and nothing is written; a used rule is refused
 // with "Alteração Rejeitada. ..." in the same statement that would change it. Returns the code.
 int GravarRegraDescontoPV(const RegraDescontoPV &regra, int usuario);
 // Deletes an available rule; a used one is refused with "Exclusão Rejeitada. ...".

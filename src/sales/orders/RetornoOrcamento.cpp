@@ -5,29 +5,32 @@
 
 namespace {
 // the companies the user may act on: every one for the built-in login
-QString FiltroEmpresasUsuario(const QString &coluna, int usuario, bool todasEmpresas)
+// (bound: whether every company counts at parametro, the user's code at parametro + 1; the
+// column is the program's own)
+QString FiltroEmpresasUsuario(const QString &coluna, int parametro)
 {
-    if (todasEmpresas) return QStringLiteral("true");
-    return coluna + QStringLiteral(" in (select usuempempparcod from usuemp where usuempfunparcod = ") + QString::number(usuario) + QStringLiteral(")");
+    return QStringLiteral("(cast(:%1 as boolean) or %2 in (select usuempempparcod from usuemp where usuempfunparcod = cast(:%3 as integer)))")
+        .arg(parametro)
+        .arg(coluna)
+        .arg(parametro + 1);
 }
 } // namespace
 
-QString SQLPesquisaRetornoOrcamento(int usuario, bool todasEmpresas)
+QString SQLPesquisaRetornoOrcamento()
 {
-    // the user's code is an integer of the session, never typed text
     return QStringLiteral("select pvcod as \"Código\", pardes as \"Cliente\", pvvt as \"Valor\", pvempparcod as \"Empresa\" from pv "
                           "join par on pvcliparcod = parcod where (pardes like :0) and (pvsta not in ('FT','AP','NC')) "
                           "and not exists (select 1 from pvs where pvspvcod = pvcod and pvspvsta = 'FT') and ")
-           + FiltroEmpresasUsuario(QStringLiteral("pvempparcod"), usuario, todasEmpresas) + QStringLiteral(" order by pardes");
+           + FiltroEmpresasUsuario(QStringLiteral("pvempparcod"), 1) + QStringLiteral(" order by pardes");
 }
 
 void RetornarPedidoOrcamento(int empresa, int pedido, int usuario, bool todasEmpresas)
 {
     TTransacaoAtomica transacao;
     const QString status = ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0 and pvempparcod = :1 and ")
-                                                          + FiltroEmpresasUsuario(QStringLiteral("pvempparcod"), usuario, todasEmpresas)
+                                                          + FiltroEmpresasUsuario(QStringLiteral("pvempparcod"), 2)
                                                           + QStringLiteral(" for update"),
-                                                      {pedido, empresa}));
+                                                      {pedido, empresa, todasEmpresas, usuario}));
     if (status.isEmpty()) throw ErroRetornoOrcamento(QStringLiteral("Pedido não encontrado."));
     if (status == QLatin1String("FT")
         || ExisteRegistro(QStringLiteral("select 1 from pvs where pvspvcod = :0 and pvspvsta = 'FT'"), pedido))

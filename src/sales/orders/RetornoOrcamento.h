@@ -12,8 +12,9 @@ public:
 
 // The order search of the return: orders of the companies the user may access (usuemp; the
 // built-in login all of them), by customer name (pattern bound as :0), not invoiced, not a
-// quotation, never invoiced by their history (the search dialog lists at most 200).
-QString SQLPesquisaRetornoOrcamento(int usuario, bool todasEmpresas);
+// quotation, never invoiced by their history (the search dialog lists at most 200). Bound
+// after the pattern: :1 whether every company counts (the built-in login), :2 the user's code.
+QString SQLPesquisaRetornoOrcamento();
 
 // In one transaction: the order's row locked, refused when invoiced ("Pedido já foi
 // Faturado.") or out of the user's companies; its history rows other than 'AP', 'NC' and

@@ -19,7 +19,8 @@ TEST_F(RotinasProdutosTest, JanelasRegistradasPorChaveEBotoesMaisPeloDespacho)
         const char *chave, *classe;
     } rotinas[] = {{"formcfop", "TFormCFOP"},     {"formcadcst", "TFormCadCst"}, {"formcest", "TFormCEST"},
                    {"formncm", "TFormNCM"},       {"formregtrib", "TFormRegTrib"}, {"formbenef", "TFormBenef"},
-                   {"formbenf", "TFormBenf"},     {"formgt", "TFormGT"},         {"formopnf", "TFormOpNF"}};
+                   {"formbenf", "TFormBenf"},     {"formgt", "TFormGT"},         {"formopnf", "TFormOpNF"},
+                   {"formtribbenef", "TFormTribBenef"}};
     for (const auto &r : rotinas) {
         const RotinaRegistrada *registrada = LocalizarRotinaRegistrada(QString::fromLatin1(r.chave));
         ASSERT_TRUE(registrada) << r.chave;

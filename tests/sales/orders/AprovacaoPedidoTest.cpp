@@ -233,4 +233,37 @@ TEST_F(AprovacaoPedidoTest, CorridaDeDoisSupervisoresPelasUltimasUnidades)
     EXPECT_EQ(ReservaProduto(kEmpresaAprov, 80230), Decimal(10));
 }
 
+// The approval stores the plan's price column and, under the customer's special plan or the
+// book's mapping of the column, that column and its extension days.
+TEST_F(AprovacaoPedidoTest, ColunasEProrrogacaoDoPlanoGravadas)
+{
+    ExecutarTodos({QStringLiteral("insert into lp (lpcod, lpdes, lpuf, lpempparcod, lpsta) values (8020, 'LIVRO', 'SP', 8020, 'A') on conflict do nothing"),
+                   QStringLiteral("update cli set clilpcod = 8020 where cliparcod = 8021"),
+                   QStringLiteral("insert into clp (clpcod, clpdes) values (821, 'C1'), (822, 'C2') on conflict do nothing"),
+                   QStringLiteral("insert into pp (ppcod, ppdes, ppclpcod) values (8201, 'SEM COLUNA', null), (8202, 'COLUNA 821', 821), "
+                                  "(8203, 'COLUNA 821 NO LIVRO', 821) on conflict do nothing")});
+    const struct {
+        int plano;
+        const char *preparo;    // "" none
+        const char *esperado;   // pvclpcod|pvclpcodate|pvclippprorrog
+    } casos[] = {
+        {8201, "", "0|0|0"},
+        {8202, "", "821|821|0"},
+        {8203, "insert into lpclp (lpclplpcod, lpclpclpcod, lpclpperc, lpclpprorrog) values (8020, 821, 0, 15) on conflict do nothing",
+         "821|821|15"},
+        {8202, "insert into clipp (clippcliparcod, clippppcod, clippclpcod, clippprorrog) values (8021, 8202, 822, 7)", "821|822|7"},
+    };
+    for (const auto &c : casos) {
+        if (*c.preparo) ExecutarComando(QString::fromLatin1(c.preparo));
+        const int pedido = pendente({{80290, 1}}, {{80290, 5}});
+        ExecutarComando(QStringLiteral("update pv set pvplpgcod = :0 where pvcod = :1"), {c.plano, pedido});
+        GravarAprovacaoPedido(kEmpresaAprov, pedido, DecisaoAprovacao::Aprovado, kSupervisorAprov);
+        EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select coalesce(pvclpcod, 0) || '|' || coalesce(pvclpcodate, 0) || '|' || pvclippprorrog "
+                                                             "from pv where pvcod = :0"),
+                                             pedido)),
+                  QString::fromLatin1(c.esperado))
+            << c.plano;
+    }
+}
+
 } // namespace

@@ -244,7 +244,7 @@ TEST_F(CabecalhoAprovacaoTest, ValidacaoAntesDosItens)
         {"sem plano", "pvplpgcod = null", QStringLiteral("Informe o Plano de Pagamento."), "plano"},
         {"plano acima do prazo", "pvplpgcod = 18222", QStringLiteral("Prazo maior que o permitido."), "plano"},
         {"sem operacao", "pvopnfcod = null", QStringLiteral("Informe a Operação da Nota Fiscal."), "operacao"},
-        {"manifesto sem UF", "pvopnfcod = 18230", QStringLiteral("Informe a UF."), "uf"},
+        {"manifesto sem UF", "pvopnfcod = 18230", QStringLiteral("Na Venda Manifesto deve ser informado a UF."), "uf"},
     };
     for (const auto &c : casos) {
         const int p = pedido(QString::fromLatin1(c.cabecalho));
@@ -382,7 +382,7 @@ TEST_F(CabecalhoAprovacaoTest, JanelaClienteDigitado)
     EXPECT_FALSE(janela.DBEditUF->isReadOnly());
     r.responder(QStringLiteral("OK"));
     EXPECT_FALSE(janela.ValidarCabecalho());
-    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Informe a UF."));
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Na Venda Manifesto deve ser informado a UF."));
     EXPECT_TRUE(janela.EscolherUF(QStringLiteral("SP")));
     EXPECT_TRUE(janela.ValidarCabecalho());
     janela.DBEditPedCli->setText(QStringLiteral("PC-18200"));

@@ -273,4 +273,50 @@ TEST_F(ExclusaoPedidoTest, DuasAlteracoesAoMesmoTempoUmaSoLeva)
     EXPECT_THROW(ExcluirPedido(kEmpresaExc, pedido, 8010, QStringLiteral("quinze caracteres"), 8019), ErroExclusaoPedido);
 }
 
+// A confirms the exclusion of an order that B invoices meanwhile: A waits for B's lock and is
+// then refused; the order stays invoiced, with no exclusion in its history.
+TEST_F(ExclusaoPedidoTest, PedidoFaturadoEnquantoDialogoAbertoNaoEExcluido)
+{
+    const int pedido = CriarPedidoComItens(kEmpresaExc, kClienteExc, QStringLiteral("AA"), {{kProdutoExc + 7, 1}});
+    VerificarExclusaoPedido(pedido);   // A's dialog opens on an open order
+    TBancoDados *principal = TControleTransacao::ObterDatabase();
+    auto b = BancoTeste::novaConexao(QStringLiteral("faturamento_b"));
+    TControleTransacao::DefinirDatabase(b.get());
+    b->iniciarTransacao();
+    ExecutarComando(QStringLiteral("update pv set pvsta = 'FT' where pvcod = :0"), pedido);
+    TControleTransacao::DefinirDatabase(principal);
+    std::atomic<int> pidA{0};
+    QString recusaA;
+    std::thread estacaoA([&] {
+        auto a = BancoTeste::novaConexao(QStringLiteral("exclusao_a"));
+        TControleTransacao::DefinirDatabase(a.get());
+        TConsulta pid(QStringLiteral("select pg_backend_pid()"), a.get());
+        pid.abrir();
+        pidA = pid.valor(0).toInt();
+        try {
+            ExcluirPedido(kEmpresaExc, pedido, 8010, QStringLiteral("cliente desistiu da compra"), 8018);
+        } catch (const Excecao &e) {
+            recusaA = e.mensagem();
+        }
+        TControleTransacao::DefinirDatabase(nullptr);
+    });
+    const bool esperou = BancoTeste::aguardarBloqueio(pidA);
+    b->confirmarTransacao();
+    estacaoA.join();
+    TControleTransacao::DefinirDatabase(principal);
+    EXPECT_TRUE(esperou);
+    EXPECT_EQ(recusaA, QStringLiteral("Pedido já foi Faturado."));
+    EXPECT_EQ(estado(pedido), QStringLiteral("FT|0|"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvs where pvspvcod = :0 and pvspvsta = 'EX'"), pedido), 0);
+
+    // an order already excluded is refused under the lock as well, by every path
+    ExecutarComando(QStringLiteral("update pv set pvsta = 'EX' where pvcod = :0"), pedido);
+    EXPECT_THROW(ExcluirPedido(kEmpresaExc, pedido, 8010, QStringLiteral("quinze caracteres"), 8018), ErroExclusaoPedido);
+    EXPECT_THROW(ExcluirPedidoDaNotaCancelada(kEmpresaExc, pedido, 8010, QStringLiteral("quinze caracteres"), 8018), ErroExclusaoPedido);
+    // the cancellation of its invoice excludes an invoiced order
+    ExecutarComando(QStringLiteral("update pv set pvsta = 'FT' where pvcod = :0"), pedido);
+    ExcluirPedidoDaNotaCancelada(kEmpresaExc, pedido, 8010, QStringLiteral("nota cancelada"), 8018);
+    EXPECT_TRUE(estado(pedido).startsWith(QStringLiteral("EX|8010|")));
+}
+
 } // namespace

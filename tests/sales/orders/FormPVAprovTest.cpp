@@ -5,6 +5,8 @@
 #include "framework/business/EdicaoUsuario.h"
 #include "framework/session/ItemMenuAtual.h"
 #include "framework/session/Sessao.h"
+#include "framework/data/DataSet.h"
+#include "framework/search/FormPesquisa.h"
 #include "framework/db/BancoDados.h"
 #include "framework/db/ControleTransacao.h"
 #include "sales/orders/FormExc.h"
@@ -21,6 +23,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPointer>
 #include <QTableWidget>
 #include <QTest>
@@ -61,6 +64,7 @@ TEST_F(FormPVAprovTest, AprovaEmParteEMostraOsCortes)
     janela.show();
     janela.AbrirPedido(pedido);
     EXPECT_EQ(janela.LabelPeso->text(), QStringLiteral("PESO TOTAL: 7,50"));
+    EXPECT_EQ(janela.LabelQtdeItens->text(), QStringLiteral("Qtde de Ítens: %1").arg(Contar(QStringLiteral("select coalesce(pvqtdetitens, 0) from pv where pvcod = :0"), pedido)));
     EXPECT_EQ(janela.GrupoSituacao->checkedId(), 1);   // 'AP' reads "Pendente"
     EXPECT_FALSE(janela.RGSituacao->isEnabled());
     ASSERT_TRUE(janela.tbAlterarClick());
@@ -277,6 +281,49 @@ TEST_F(FormPVAprovTest, ModoDeBuscaLembrado)
     }
     EXPECT_EQ(LerLegendaBuscaProdutoPedido(), QStringLiteral("C.B."));
     GravarLegendaBuscaProdutoPedido(antes);
+}
+
+// The search lists the company's orders in the searchable statuses with their operation type,
+// town and state; the company and statuses are bound, so another company's order is absent.
+TEST_F(FormPVAprovTest, BuscaListaPedidosDaEmpresaComTipoCidadeEUF)
+{
+    PrepararEmpresaPedido(8072);
+    ExecutarComando(QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (8070, 'CAMPINAS', 'SP') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("update cli set climuncodent = 8070 where cliparcod = 8071"));
+    const int aprovado = CriarPedidoComItens(8070, 8071, QStringLiteral("AA"), {{80710, 1}});
+    const int faturado = CriarPedidoComItens(8070, 8071, QStringLiteral("FT"), {{80710, 1}});
+    const int outraEmpresa = CriarPedidoComItens(8072, 8071, QStringLiteral("AA"), {{80710, 1}});
+    ExecutarComando(QStringLiteral("update pv set pvca = 'TA' where pvcod in (:0, :1, :2)"), {aprovado, faturado, outraEmpresa});
+    ExecutarComando(QStringLiteral("update opnf set opnftopnfcod = 'VE' where opnfcod = 8070"));
+    const int empresaAntes = EmpresaAtual;
+    EmpresaAtual = 8070;
+    TFormPVAprov janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvaprov"));
+    QMap<int, QStringList> linhas;
+    auto &r = RespondedorDialogos::instancia();
+    r.responderCom([&linhas, aprovado](QWidget *d) {
+        auto *f = qobject_cast<TFormPesquisa *>(d);
+        if (!f) {
+            qobject_cast<QDialog *>(d)->reject();
+            FAIL() << "not the list";
+        }
+        TDataSet &q = *f->QueryLoc;
+        for (int linha = 0; linha < q.quantidadeRegistros(); ++linha) {
+            const int codigo = q.valorNaPosicao(linha, q.campo(QStringLiteral("pvcod"))).toInt();
+            linhas[codigo] = {q.valorNaPosicao(linha, q.campo(QStringLiteral("Tipo"))).toString(),
+                              q.valorNaPosicao(linha, q.campo(QStringLiteral("Cidade"))).toString(),
+                              q.valorNaPosicao(linha, q.campo(QStringLiteral("UF"))).toString()};
+            if (codigo == aprovado) q.irParaPosicao(linha);
+        }
+        QTest::keyClick(f->DBGridB, Qt::Key_Return);
+        if (f->isVisible()) f->reject();
+    });
+    janela.tbBuscarClick();
+    EmpresaAtual = empresaAntes;
+    EXPECT_EQ(linhas.value(aprovado), (QStringList{QStringLiteral("VE"), QStringLiteral("CAMPINAS"), QStringLiteral("SP")}));
+    EXPECT_FALSE(linhas.contains(faturado));
+    EXPECT_FALSE(linhas.contains(outraEmpresa));
+    EXPECT_EQ(janela.EditPedido->text(), QString::number(aprovado));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "sales/orders/GravacaoPedido.h"
 #include "sales/orders/ItemPedido.h"
 #include "sales/orders/PainelItemPedido.h"
+#include "sales/orders/RegrasPrecoPedido.h"
 #include "sales/orders/PainelPlanoNegociado.h"
 #include "sales/orders/PlanoNegociado.h"
 #include "sales/orders/PoliticaPVI.h"
@@ -133,6 +134,123 @@ TEST_F(ItemPedidoTest, STNaLinhaDePrecoENaGravacao)
         EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvivlst from pvi where pvipvcod = :0 and pviseq = 1"), pedido)), D(c.st)) << c.qtde;
     }
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0"), pedido), 1);
+}
+
+// The panel's "Vl. ST" is the server's ST on the line's value and quantity: what the line stores.
+TEST_F(ItemPedidoTest, PainelMostraOSTQueALinhaGrava)
+{
+    RespondedorDialogos::instancia().limpar();
+    ExecutarComando(QStringLiteral("update gt set gtstiva = 40, gtstaliqicms = 18 where gtcod = 7000"));
+    const int pedido = pedidoNovo();
+    TPainelItemPedido painel([&] { return ContextoItemPedido(pedido, 7000); }, [] {});
+    AtivarJanela(&painel);
+    const struct {
+        const char *qtde;
+        const char *desconto;
+        const char *st;
+    } casos[] = {{"3", "10", "2,43"}, {"7", "0", "6,30"}, {"0", "0", "0,00"}};
+    for (const auto &c : casos) {
+        painel.EditProCod->setText(QStringLiteral("7100"));
+        ASSERT_TRUE(painel.EditProCodExit());
+        painel.EditQtde->setText(QString::fromLatin1(c.qtde));
+        painel.EditPercDescAplicado->setText(QString::fromLatin1(c.desconto));
+        painel.EditPercDescAplicadoKeyUp();
+        painel.EditQtdeKeyUp();
+        EXPECT_EQ(painel.EditPviVlST->text(), QString::fromLatin1(c.st)) << c.qtde;
+        if (QLatin1String(c.qtde) == QLatin1String("0")) continue;
+        ASSERT_TRUE(painel.IncluirItem()) << c.qtde;
+        EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvivlst from pvi where pvipvcod = :0"), pedido)).paraTextoBR(2),
+                  QString::fromLatin1(c.st));
+        ExecutarComando(QStringLiteral("delete from pvi where pvipvcod = :0"), pedido);
+    }
+    RespondedorDialogos::instancia().limpar();
+}
+
+// How a price was obtained: the customer's book with its price, then the plan's column (or the
+// customer's special plan, or a warning when the book does not map it), or the promotion.
+TEST_F(ItemPedidoTest, JustificativaDoPrecoDoItem)
+{
+    const int pedido = pedidoNovo();
+    ExecutarTodos({QStringLiteral("insert into clp (clpcod, clpdes) values (71, 'COLUNA 71') on conflict do nothing"),
+                   QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgpzmedio, plpgnumparc, plpgdisp, plpgtipo) values (7022, 'SEM LIVRO', 0, 1, 'S', 'P') "
+                                  "on conflict do nothing"),
+                   QStringLiteral("insert into pp (ppcod) values (7020), (7021), (7022) on conflict do nothing"),
+                   QStringLiteral("update pp set ppdes = 'A VISTA', ppclpcod = null where ppcod = 7020"),
+                   QStringLiteral("update pp set ppdes = 'PLANO COLUNA', ppclpcod = 70 where ppcod = 7021"),
+                   QStringLiteral("update pp set ppdes = 'SEM LIVRO', ppclpcod = 71 where ppcod = 7022")});
+    const QString livro = QStringLiteral("Livro 7000 - LIVRO SP obtido através do Cliente 7001 - CLIENTE 7001\r\nCanal : Telemarketing. \r\n"
+                                         "Preço obtido no livro: 12,50\r\n\r\n");
+    const struct {
+        const char *caso;
+        int plano;
+        const char *preparo;
+        const char *promocao, *coluna, *informacao, *preco;
+    } casos[] = {
+        {"sem coluna", 7020, "", "", "", "", "Preço Final: 12,50"},
+        {"coluna do plano", 7021, "", "", "Coluna 70 - COLUNA 70 obtida através do Plano 7021 - PLANO COLUNA\r\nMultiplicador: 1\r\nPreço obtido na coluna: 15,00\r\n",
+         "", "Preço Final: 15,00"},
+        {"coluna fora do livro", 7022, "", "",
+         "Coluna 71 - COLUNA 71 obtida através do Plano 7022 - SEM LIVRO\r\nMultiplicador: 1\r\nPreço obtido na coluna: 12,50\r\n",
+         "A coluna 71 utilizada pelo plano não foi encontrada no livro: 7000\r\nOs preços podem aparecer zerados.", "Preço Final: 12,50"},
+        {"plano especial", 7020, "insert into clipp (clippcliparcod, clippppcod, clippclpcod) values (7001, 7020, 70)", "",
+         "Coluna 70 - COLUNA 70 obtida através do Plano especial 7020 - A VISTA do Cliente 7001 - CLIENTE 7001\r\nMultiplicador: 1\r\n"
+         "Preço obtido na coluna: 15,00\r\n",
+         "", "Preço Final: 15,00"},
+    };
+    for (const auto &c : casos) {
+        if (*c.preparo) ExecutarComando(QString::fromLatin1(c.preparo));
+        ExecutarComando(QStringLiteral("update pv set pvplpgcod = :0 where pvcod = :1"), {c.plano, pedido});
+        const JustificativaPreco j = JustificarPrecoItem(ContextoItemPedido(pedido, 7000), 7100, 71001);
+        EXPECT_EQ(j.livro, livro) << c.caso;
+        EXPECT_EQ(j.promocao, QString::fromUtf8(c.promocao)) << c.caso;
+        EXPECT_EQ(j.coluna, QString::fromUtf8(c.coluna)) << c.caso;
+        EXPECT_EQ(j.informacao, QString::fromUtf8(c.informacao)) << c.caso;
+        EXPECT_EQ(j.preco, QString::fromUtf8(c.preco)) << c.caso;
+    }
+}
+
+// The shared quantity, discount and stock rules of the order windows.
+TEST_F(ItemPedidoTest, RegrasDeQuantidadeDescontoEEstoque)
+{
+    const struct {
+        const char *fracao;
+        const char *quantidade;
+        const char *formato, *texto;
+    } quantidades[] = {{"N", "12", "#,##0", "12"}, {"N", "-3", "#,##0", "0"}, {"S", "2.5", "#,##0.00", "2,50"}, {"S", "-1", "#,##0.00", "0,00"}};
+    for (const auto &q : quantidades) {
+        ExecutarComando(QStringLiteral("update conf set conf_usa_qtde_frac = :0 where confempparcod = 7000"), QString::fromLatin1(q.fracao));
+        EXPECT_EQ(FormatoQuantidadeGrade(7000), QString::fromLatin1(q.formato));
+        EXPECT_EQ(TextoQuantidadeEdit(7000, D(q.quantidade)), QString::fromLatin1(q.texto)) << q.quantidade;
+    }
+    ExecutarComando(QStringLiteral("update conf set conf_usa_qtde_frac = 'N' where confempparcod = 7000"));
+
+    EXPECT_TRUE(DescontoPermitido(false, D("50"), D("10")));
+    EXPECT_TRUE(DescontoPermitido(true, D("10"), D("10")));
+    EXPECT_FALSE(DescontoPermitido(true, D("10.01"), D("10")));
+
+    // the book allows 10 % on product 7100
+    const struct {
+        const char *desconto;
+        const char *limite1;
+        const char *limiteCliente;
+        bool usaCliente;
+        bool dentro;
+    } descontos[] = {{"10", "0", "0", false, true}, {"11", "0", "0", false, false}, {"11", "12", "0", false, true},
+                     {"14", "0", "15", true, true},  {"14", "0", "15", false, false}};
+    for (const auto &d : descontos)
+        EXPECT_EQ(DescontoDentroLimite(7001, 7020, 7000, 7100, D(d.desconto), D("0"), D(d.limite1), D("0"), D(d.limiteCliente), d.usaCliente), d.dentro)
+            << d.desconto << "/" << d.limite1 << "/" << d.limiteCliente;
+    // under the customer's special plan only its own limit counts
+    ExecutarComando(QStringLiteral("insert into clipp (clippcliparcod, clippppcod) values (7001, 7020) on conflict do nothing"));
+    EXPECT_TRUE(DescontoDentroLimite(7001, 7020, 7000, 7100, D("3"), D("3"), D("0"), D("0"), D("0"), false));
+    EXPECT_FALSE(DescontoDentroLimite(7001, 7020, 7000, 7100, D("4"), D("3"), D("50"), D("0"), D("0"), false));
+
+    // stock: 8 in the company, 3 reserved
+    ExecutarComando(QStringLiteral("update est set estqtde = 8, estqtderes = 3 where estempparcod = 7000 and estprocod = 7100"));
+    EXPECT_EQ(QuantidadeDisponivelProduto(QStringLiteral("G"), QStringLiteral("VE"), 7100, 71001, 7000), D("5"));
+
+    MarcarPrecisaRefazer();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from conf where conf_precisa_refazer <> 'S'")), 0);
 }
 
 TEST_F(ItemPedidoTest, DescontoAcimaDoPermitidoRecusadoOuSolicitado)
@@ -751,7 +869,7 @@ TEST_F(ItemPedidoTest, PainelDoItem)
     RespondedorDialogos::instancia().limpar();
     const int pedido = pedidoNovo();
     int gravacoes = 0;
-    TPainelItemPedido painel([&] { return std::pair<int, int>(pedido, 7000); }, [&] { ++gravacoes; });
+    TPainelItemPedido painel([&] { return ContextoItemPedido(pedido, 7000); }, [&] { ++gravacoes; });
     AtivarJanela(&painel);
     painel.bbsetaClick();
     EXPECT_EQ(painel.bbPro->text(), QStringLiteral("Ref."));
@@ -909,7 +1027,7 @@ TEST_F(ItemPedidoTest, PainelAbreABuscaDeProdutos)
     RespondedorDialogos::instancia().limpar();
     PrepararBuscaProduto();
     const int pedido = pedidoNovo();
-    TPainelItemPedido painel([&] { return std::pair<int, int>(pedido, 7000); }, [] {});
+    TPainelItemPedido painel([&] { return ContextoItemPedido(pedido, 7000); }, [] {});
     AtivarJanela(&painel);
     QStringList filtros;
     int linhas = -1;

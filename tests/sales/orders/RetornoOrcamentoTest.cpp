@@ -34,9 +34,9 @@ TEST_F(RetornoOrcamentoTest, VoltaParaAPLiberaReservaEApagaHistorico)
                     {kEmpresaRet, pedido, kEmpresaRet, pedido});
     ASSERT_EQ(ReservaProduto(kEmpresaRet, 80300), Decimal(4));
     // listed for the user's company by customer name
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from (") + SQLPesquisaRetornoOrcamento(kUsuarioRet, false)
-                         + QStringLiteral(") x where \"Código\" = :1"),
-                     QVariantList{QStringLiteral("CLIENTE 8035%"), pedido}),
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from (") + SQLPesquisaRetornoOrcamento()
+                         + QStringLiteral(") x where \"Código\" = :3"),
+                     QVariantList{QStringLiteral("CLIENTE 8035%"), false, kUsuarioRet, pedido}),
               1);
     RetornarPedidoOrcamento(kEmpresaRet, pedido, kUsuarioRet, false);
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido)), QStringLiteral("AP"));

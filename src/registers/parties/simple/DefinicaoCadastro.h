@@ -87,6 +87,7 @@ struct TDefinicaoCadastro {
     QStringList colunas{};        // columns of the record that no row shows (set by the model)
     std::vector<TEntradaCadastro> entradas{};   // empty: the description alone (40 characters, required)
     std::vector<TRecusaExclusao> recusasExclusao{};
+    bool recusaExclusaoAdvertencia = false;   // the refusal shown as a warning (else information)
     // With memos or unique values the save runs in one transaction owned by the window (row,
     // then memos); a failure rolls it back and puts the record back as typed.
     std::vector<TUnicidade> unicidades{};

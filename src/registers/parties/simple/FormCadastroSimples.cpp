@@ -231,7 +231,7 @@ void TFormCadastroSimples::tbExcluirClick()
     if (!QueryCadastro.ativo() || QueryCadastro.vazio() || QueryCadastro.editando()) return;
     const QString recusa = m_modeloSimples->RecusaExclusao();
     if (!recusa.isEmpty()) {
-        MostrarMensagem(recusa, tmInformacao);
+        MostrarMensagem(recusa, m_definicao.recusaExclusaoAdvertencia ? tmAdvertencia : tmInformacao);
         return;
     }
     ConfirmarExcluirRegistro(&DsCadastro, descricaoExclusao(), m_definicao.textoEntidade);

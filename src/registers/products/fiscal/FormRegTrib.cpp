@@ -39,7 +39,8 @@ TFormRegTrib::TFormRegTrib(QWidget *pai)
                          .tamanho = 1,
                          .inicial = QStringLiteral("N")}},
            .recusasExclusao = {{"select empparcod from emp where empregtribcod = :0 limit 1",
-                                "Não é possivel excluir esse Regime de tributação pois já está sendo utilizado no Cadastro de Empresa"}}},
+                                "Não é possivel excluir esse Regime de tributação pois já está sendo utilizado no Cadastro de Empresa"}},
+           .recusaExclusaoAdvertencia = true},
           pai)
 {
 }

@@ -229,10 +229,21 @@ void gravarCb(const Produto &p, const Produto *carregado)
         ExecutarComando(QStringLiteral("delete from cb where cbprocod = :0 and not (cbcod = any(string_to_array(:1, ',')))"),
                         {p.procod, p.codigosBarras.join(QLatin1Char(','))});
     }
-    for (const QString &c : p.codigosBarras)
-        if (!carregado || !carregado->codigosBarras.contains(c))
-            ExecutarComando(QStringLiteral("insert into cb (cbcod, cbprocod, cbtcbdes) values (:0, :1, 'EAN13') on conflict (cbcod) do nothing"),
-                            {c.trimmed(), p.procod});
+    for (const QString &c : p.codigosBarras) {
+        if (carregado && carregado->codigosBarras.contains(c)) continue;
+        const QString codigo = c.trimmed();
+        if (codigo.isEmpty()) continue;
+        // checked under the code's lock: of two stations adding it, the second sees the first's row
+        travar(TravaCodBarras, codigo);
+        const QVariantList dono = SelecionarValor(QStringLiteral("select cb.cbprocod, p.prodes from cb left join pro p on p.procod = cb.cbprocod "
+                                                                 "where cb.cbcod = :0"), codigo).toList();
+        const int outro = dono.isEmpty() ? 0 : ValorInteiro(dono.value(0));
+        if (outro > 0 && outro != p.procod)
+            throw Excecao(QStringLiteral("Este Código de Barras esta sendo usado no produto: ") + QString::number(outro) + QStringLiteral(" ")
+                          + ValorTexto(dono.value(1)));
+        if (outro == p.procod) continue;
+        ExecutarComando(QStringLiteral("insert into cb (cbcod, cbprocod, cbtcbdes) values (:0, :1, 'EAN13')"), {codigo, p.procod});
+    }
 }
 
 QString generoDe(const Produto &p) { return p.estoque.estgenero.trimmed().isEmpty() ? p.proncm.left(2) : p.estoque.estgenero.trimmed(); }
@@ -610,6 +621,9 @@ void Salvar(Produto &produto, const Produto *carregado)
             preencherCodBarProduto(p.procod);
             // the others' pending barcodes a batch at a time, so a save costs the same however many wait
             TControleTransacao::AoConfirmar([] { PreencherPendentes(LotePendentesPorGravacao); });
+        } else {
+            // the others' missing reduced descriptions are filled by every save
+            TControleTransacao::AoConfirmar([] { PreencherDescricoesReduzidas(LotePendentesPorGravacao); });
         }
     });
     p.novo = false;
@@ -651,12 +665,19 @@ int PreencherPendentes(int limite)
     const QString limitar = limite > 0 ? QStringLiteral("limit %1").arg(limite) : QString();
     const int n = ExecutarComando(
         kPreencherCodBar.arg(QString(kChaveCodBar).replace(QStringLiteral("u."), QStringLiteral("uve.")), QString(), limitar));
-    ExecutarComando(QStringLiteral(
+    PreencherDescricoesReduzidas(limite);
+    return n;
+}
+
+int PreencherDescricoesReduzidas(int limite)
+{
+    // the limit is a number written by the program, never typed
+    const QString limitar = limite > 0 ? QStringLiteral("limit %1").arg(limite) : QString();
+    return ExecutarComando(QStringLiteral(
         "update pro set prodesreduzida = trim(left(trim(prodes), 17)) where procod in (select q.procod from pro q where q.procod in ("
         " select min(p.procod) from pro p where p.prodesreduzida is null "
         " and not exists (select 1 from pro o where trim(o.prodesreduzida) = trim(left(trim(p.prodes), 17))) "
         " group by trim(left(trim(p.prodes), 17)) %1) for update skip locked)").arg(limitar));
-    return n;
 }
 
 } // namespace ServicoProduto

@@ -155,6 +155,9 @@ void ExcluirEmbalagem(int procod, int uvecod);
 // Fills the empty barcodes of every product (skipping rows another session holds) and the
 // missing reduced descriptions; returns the packagings filled. Short, in its own statements.
 int PreencherPendentes(int limite = 0);   // 0: all of them
+// Fills the missing reduced descriptions (the first 17 characters of the description) of
+// every product, skipping rows another session holds; returns the products filled.
+int PreencherDescricoesReduzidas(int limite = 0);   // 0: all of them
 // How many other products' pending barcodes a save fills after its commit.
 inline constexpr int LotePendentesPorGravacao = 100;
 

@@ -130,6 +130,9 @@ TEST_F(CodigosFiscaisTest, CodigoGravadoAoMesmoTempoPorOutraEstacaoERecusadoSemG
         Clicar(j, "tbGravar");   // waits on the other's row, which then commits
         EXPECT_TRUE(outra.terminar()) << "the other workstation commits";
         EXPECT_TRUE(resp.ultimoTexto().endsWith(QString::fromUtf8(c.mensagem))) << resp.ultimoTexto().toStdString();
+        // the regime's refusal is a warning
+        if (QLatin1String(c.nome) == QLatin1String("regime de uma empresa"))
+            EXPECT_EQ(resp.titulos().value(0), QStringLiteral("Mensagem de Advertência"));
         EXPECT_EQ(Contar(QString::fromLatin1(c.contar)), 1);
         EXPECT_EQ(Contar(QString::fromLatin1(c.minha)), 0)
             << "nothing of this workstation was written";
@@ -207,6 +210,19 @@ TEST_F(CodigosFiscaisTest, CSTAlteradoEGravadoPeloIdentificador)
     j->close();
 }
 
+// The CEST number and item take digits and the comma, nothing else.
+TEST_F(CodigosFiscaisTest, CESTAceitaDigitosEVirgula)
+{
+    auto *j = abrir<TFormCEST>();
+    Clicar(j, "tbNovo");
+    Preencher(j, "DBEditNumero", QStringLiteral("03.001,00a"));
+    Preencher(j, "DBEditItem", QStringLiteral("1,2x"));
+    Preencher(j, "DBEditDescricao", QStringLiteral("cerveja"));
+    Clicar(j, "tbGravar");
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cest where cestnum = '03001,00' and cestitem = '1,2'")), 1);
+    delete j;
+}
+
 TEST_F(CodigosFiscaisTest, CESTEditadoParaNumeroExistenteERecusado)
 {
     ExecutarComando(QStringLiteral("insert into cest (cestnum, cestitem, cestdes) values ('0300100', '1', 'CERVEJA'), ('0300200', '2', 'CHOPE')"));
@@ -279,6 +295,9 @@ TEST_F(CodigosFiscaisTest, CodigoEmUsoNaoEExcluido)
         Clicar(j, "tbExcluir");
         ASSERT_EQ(resp.textos().size(), 1) << "refused before the question";
         EXPECT_TRUE(resp.ultimoTexto().endsWith(QString::fromUtf8(c.mensagem))) << resp.ultimoTexto().toStdString();
+        // the regime's refusal is a warning
+        if (QLatin1String(c.nome) == QLatin1String("regime de uma empresa"))
+            EXPECT_EQ(resp.titulos().value(0), QStringLiteral("Mensagem de Advertência"));
         EXPECT_EQ(Contar(QString::fromLatin1(c.contar)), 1);
         delete j;
     }

@@ -4,7 +4,12 @@
 
 #include "framework/core/Excecao.h"
 #include "registers/products/fiscal/FormRegrasTributacao.h"
+#include "registers/products/fiscal/FormTribBenef.h"
 #include "registers/products/fiscal/FormTribEmpTransf.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTabBar>
 
 #include <QTableWidget>
 #include <QToolButton>
@@ -197,6 +202,63 @@ TEST_F(RegrasTributacaoTest, JanelaDeTransferenciaGravaCadaLinhaEAceitaSoOperaco
     // clearing it deletes the rule
     j->GradeDestino->item(destino, 5)->setText(QString());
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tribtransf where tribtransforigempparcod = 9601")), 0);
+    j->close();
+}
+
+// The benefit window: only the pages of regimes some company has; a group typed writes one
+// rule, cleared deletes it; F8 repeats the group over the page's rows without a rule.
+TEST_F(RegrasTributacaoTest, JanelaDeBeneficioGravaCadaLinhaPorRegime)
+{
+    ExecutarComando(QStringLiteral("insert into benef (benefcod, benefdes) values (9611, 'BENEF A'), (9612, 'BENEF B') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into gt (gtcod, gtdes) values (9609, 'GRUPO NOVE') on conflict do nothing"));
+    auto *j = abrir<TFormTribBenef>();
+    EXPECT_TRUE(j->PaginasRegime->isTabVisible(0));
+    EXPECT_TRUE(j->PaginasRegime->isTabVisible(1));
+    EXPECT_EQ(j->PaginasRegime->isTabVisible(2), ExisteRegistro(QStringLiteral("select 1 from emp where empregtribcod = 3")));
+    EXPECT_EQ(j->RegimeAtual(), 1);
+    int produto = -1;
+    for (int l = 0; l < j->GradeProdutos->rowCount(); ++l)
+        if (j->GradeProdutos->item(l, 0)->text() == QStringLiteral("96011")) produto = l;
+    ASSERT_GE(produto, 0);
+    j->GradeProdutos->setCurrentCell(produto, 0);
+    const auto linha = [&](const char *destino, int benef) {
+        for (int l = 0; l < j->GradeRegras->rowCount(); ++l)
+            if (j->GradeRegras->item(l, 0)->text() == QStringLiteral("1") && j->GradeRegras->item(l, 3)->text() == QLatin1String(destino)
+                && j->GradeRegras->item(l, 4)->text().toInt() == benef)
+                return l;
+        return -1;
+    };
+    const auto regras = [] { return ValorTexto(SelecionarValor(QStringLiteral(
+        "select coalesce(string_agg(tribbenefregtribcod || tribbenefufdest || tribbenefbenefcod || ':' || tribbenefgtcod, ',' "
+        "order by tribbenefregtribcod, tribbenefufdest, tribbenefbenefcod), '') from tribbenef where tribbenefprocod = 96011"))); };
+    const int a = linha("SP", 9611), b = linha("RJ", 9611), c = linha("SP", 9612);
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    ASSERT_GE(c, 0);
+    EXPECT_FALSE(j->GradeRegras->isRowHidden(a));
+    EXPECT_EQ(j->GradeRegras->item(a, 0)->foreground().color(), QColor(Qt::red));
+    // a group typed: one rule; cleared: none
+    j->GradeRegras->item(a, TFormTribBenef::ColunaGrupo)->setText(QStringLiteral("9607"));
+    EXPECT_EQ(regras(), QStringLiteral("1SP9611:9607"));
+    EXPECT_EQ(j->GradeRegras->item(a, TFormTribBenef::ColunaGrupo + 1)->text(), QStringLiteral("GRUPO SETE"));
+    j->GradeRegras->item(a, TFormTribBenef::ColunaGrupo)->setText(QString());
+    EXPECT_EQ(regras(), QString());
+    // an unknown group is refused and writes nothing
+    resp.responder(QStringLiteral("OK"));
+    j->GradeRegras->item(a, TFormTribBenef::ColunaGrupo)->setText(QStringLiteral("9699"));
+    EXPECT_EQ(regras(), QString());
+
+    // F8 fills only the page's rows without a rule
+    const int a2 = linha("SP", 9611), b2 = linha("RJ", 9611);
+    j->GradeRegras->item(b2, TFormTribBenef::ColunaGrupo)->setText(QStringLiteral("9609"));
+    j->GradeRegras->item(a2, TFormTribBenef::ColunaGrupo)->setText(QStringLiteral("9607"));
+    j->GradeRegras->setCurrentCell(a2, TFormTribBenef::ColunaGrupo);
+    resp.responder(QStringLiteral("Sim"));
+    QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+    QCoreApplication::sendEvent(j->GradeRegras, &f8);
+    EXPECT_EQ(regras(), QStringLiteral("1RJ9611:9609,1RJ9612:9607,1SP9611:9607,1SP9612:9607"));
+    (void)b;
+    (void)c;
     j->close();
 }
 

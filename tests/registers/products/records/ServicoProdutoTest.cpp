@@ -8,6 +8,8 @@
 #include "registers/products/OutraEstacao.h"
 #include "support/BancoTeste.h"
 
+#include <memory>
+
 namespace {
 
 class ServicoProdutoTest : public TesteComBanco {
@@ -233,6 +235,67 @@ TEST_F(ServicoProdutoTest, DuasEstacoesSalvamOMesmoCodigoOuDescricao)
                          c.codigo), 1);
         EXPECT_EQ(Contar(QStringLiteral("select count(*) from uve where uvedes = 'FARDO' and uveprocod = :0"), c.codigo), 0);
     }
+}
+
+// A further barcode another product owns is refused and the save writes nothing; when two
+// stations add the same new barcode, the second waits for the first and is refused.
+TEST_F(ServicoProdutoTest, CodigoDeBarrasAdicionalDeOutroProdutoRecusado)
+{
+    Produto dono = produto(QStringLiteral("DONO DO CODIGO ADICIONAL"), 70310);
+    dono.codigosBarras << QStringLiteral("7890000703101");
+    ServicoProduto::Salvar(dono);
+    const struct {
+        int codigo;
+        QString barras;
+        QStringList outraEstacao;   // empty: the owner is already committed
+        QString mensagem;
+    } casos[] = {
+        {70311, QStringLiteral("7890000703101"), {},
+         QStringLiteral("Este Código de Barras esta sendo usado no produto: 70310 DONO DO CODIGO ADICIONAL")},
+        {70312, QStringLiteral("7890000703202"),
+         {QStringLiteral("select pg_advisory_xact_lock(17105, hashtext('7890000703202'))"),
+          QStringLiteral("insert into pro (procod, prodes) values (70319, 'PRIMEIRA ESTACAO')"),
+          QStringLiteral("insert into cb (cbcod, cbprocod, cbtcbdes) values ('7890000703202', 70319, 'EAN13')")},
+         QStringLiteral("Este Código de Barras esta sendo usado no produto: 70319 PRIMEIRA ESTACAO")},
+    };
+    for (const auto &c : casos) {
+        std::unique_ptr<OutraEstacao> outra;
+        if (!c.outraEstacao.isEmpty()) {
+            outra = std::make_unique<OutraEstacao>(c.outraEstacao);
+            ASSERT_TRUE(outra->pronta());
+        }
+        Produto p = produto(QStringLiteral("SEGUNDO COM O CODIGO %1").arg(c.codigo), c.codigo);
+        p.codigosBarras << c.barras;
+        try {
+            ServicoProduto::Salvar(p);
+            ADD_FAILURE() << c.codigo;
+        } catch (const Excecao &e) {
+            EXPECT_EQ(e.mensagem(), c.mensagem);
+        }
+        if (outra) EXPECT_TRUE(outra->terminar());
+        EXPECT_EQ(contar(QStringLiteral("select count(*) from pro where procod = :0"), c.codigo), 0);
+        EXPECT_EQ(contar(QStringLiteral("select count(*) from cb where cbcod = :0"), c.barras), 1);
+        EXPECT_EQ(contar(QStringLiteral("select count(*) from cb where cbprocod = :0"), c.codigo), 0);
+    }
+    // the owner saved again keeps its code
+    ServicoProduto::Salvar(dono);
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from cb where cbprocod = :0"), 70310), 1);
+}
+
+// The others' missing reduced descriptions are filled by a save whether or not barcodes are
+// generated.
+TEST_F(ServicoProdutoTest, DescricoesReduzidasDosOutrosPreenchidasEmTodaGravacao)
+{
+    for (const char *gerar : {"N", "S"}) {
+        ExecutarComando(QStringLiteral("update conf set confgerarcodbarauto = :0 where confempparcod = 9501"), QString::fromLatin1(gerar));
+        const int outro = QString::fromLatin1(gerar) == QLatin1String("N") ? 70320 : 70321;
+        ExecutarComando(QStringLiteral("insert into pro (procod, prodes) values (:0, 'RED' || :0 || ' OUTRO SEM REDUZIDA')"), outro);
+        Produto p = produto(QStringLiteral("PRODUTO QUE DISPARA %1").arg(outro), outro + 10);
+        ServicoProduto::Salvar(p);
+        EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select prodesreduzida from pro where procod = :0"), outro)),
+                  QStringLiteral("RED%1 OUTRO SE").arg(outro)) << gerar;
+    }
+    ExecutarComando(QStringLiteral("update conf set confgerarcodbarauto = 'N' where confempparcod = 9501"));
 }
 
 } // namespace
