@@ -1,5 +1,7 @@
 #include "sales/counter/varejo/GravacaoPVVarejo.h"
 
+#include "sales/orders/RegrasPrecoPedido.h"
+
 #include "framework/business/HistoricoNF.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/Consulta.h"
@@ -283,22 +285,6 @@ int NotaParcelasAbertasVarejo(int pedido, int empresa)
         {empresa, pedido}));
 }
 
-TColunaPrazoVarejo ColunaProrrogacaoPlano(int cliente, int plano, int livro)
-{
-    TColunaPrazoVarejo r;
-    const QVariantList v = SelecionarValor(QStringLiteral("select coalesce(c.clippclpcod, l.lpclpclpcod, pp.ppclpcod, 0), "
-                                                          "case when c.clippclpcod is not null then coalesce(c.clippprorrog, 0) "
-                                                          "     when l.lpclpclpcod is not null then coalesce(l.lpclpprorrog, 0) else 0 end "
-                                                          "from pp left join clipp c on c.clippppcod = pp.ppcod and c.clippcliparcod = :0 "
-                                                          "left join lpclp l on l.lpclpclpcod = pp.ppclpcod and l.lpclplpcod = :1 "
-                                                          "where pp.ppcod = :2 limit 1"),
-                                           {cliente, livro, plano})
-                               .toList();
-    r.coluna = ValorInteiro(v.value(0));
-    r.prorrogacao = ValorInteiro(v.value(1));
-    return r;
-}
-
 void ValidarCreditoServidoVarejo(const TPedidoVarejo &p)
 {
     if (PrazoMedioPlano(p.plano) <= 0) return;
@@ -378,7 +364,7 @@ TResultadoVarejo GravarPedidoVarejo(TPedidoVarejo &p, const TConfVarejo &conf, I
              NumeroVarejo(trabalho.desconto), NumeroVarejo(trabalho.desconto), trabalho.plano, trabalho.plano, trabalho.rca, trabalho.pedido,
              trabalho.empresa});
         // the price column and its extension days; a new order takes the customer's area and group
-        const TColunaPrazoVarejo coluna = ColunaProrrogacaoPlano(trabalho.cliente, trabalho.plano, trabalho.livro);
+        const ColunaProrrogacao coluna = ColunaProrrogacaoPlano(trabalho.cliente, trabalho.plano, trabalho.livro);
         ExecutarComando(QStringLiteral("update pv set pvclpcodate = case when :0 <> 0 then :1 else pvclpcod end, "
                                        "pvclippprorrog = case when :2 <> 0 then :3 else 0 end where pvcod = :4 and pvempparcod = :5"),
                         {coluna.coluna, coluna.coluna, coluna.coluna, coluna.prorrogacao, trabalho.pedido, trabalho.empresa});

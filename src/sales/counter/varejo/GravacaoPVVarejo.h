@@ -64,14 +64,6 @@ TResultadoVarejo GravarPedidoVarejo(TPedidoVarejo &p, const TConfVarejo &conf, I
 // The order's invoice with open instalments (0 when none), for the settlement tab.
 int NotaParcelasAbertasVarejo(int pedido, int empresa);
 
-// The price column an order is sold under and its extension days: the customer's column for
-// the plan (clipp), else the price book's column of the plan's column (lpclp), else the plan's
-// own column with no extension.
-struct TColunaPrazoVarejo {
-    int coluna = 0;
-    int prorrogacao = 0;
-};
-TColunaPrazoVarejo ColunaProrrogacaoPlano(int cliente, int plano, int livro);
 // Inside the save, once the order is written: a term sale (the plan's average term above 0)
 // must fit its served total (pvvtate, freight included) in the customer's available credit
 // leaving this order out, else "Valor ultrapassa o limite de crédito disponível."
