@@ -30,6 +30,7 @@ TFormDivPV::TFormDivPV(QWidget *pai)
     : TFormConfirmSepPV(pai, QStringLiteral("Divergência do Pedido"), QStringLiteral("DIVERGÊNCIA DO PEDIDO [v16.05.12.01]"))
 {
     setObjectName(QStringLiteral("FormDivPV"));
+    m_valorCarregado = true;
 }
 
 QString TFormConfirmSepPV::gravarQuantidades(int pvcod, const std::vector<TQtdeSeparada> &itens)
@@ -99,9 +100,12 @@ void TFormConfirmSepPV::tbBuscarClick()
 
 bool TFormConfirmSepPV::AbrirPedido(int pvcod)
 {
+    // the column is one of two fixed names
+    const QString valorCar = m_valorCarregado ? QStringLiteral("pvvltotalatecar") : QStringLiteral("pvvtatecar");
     const QVariantList pv = SelecionarValor(QStringLiteral("select pvcod, coalesce(pvcliparcod, 0) || ' ' || coalesce(pardes, ''), "
-                                                           "pvvtatecar, pvsta from pv left join par on parcod = pvcliparcod "
-                                                           "where pvcod = :0 and pvempparcod = :1 and pvsta in ('MP', 'MT')"),
+                                                           "%1, pvsta from pv left join par on parcod = pvcliparcod "
+                                                           "where pvcod = :0 and pvempparcod = :1 and pvsta in ('MP', 'MT')")
+                                                .arg(valorCar),
                                             {pvcod, EmpresaAtual})
                                 .toList();
     m_pvcod = pv.size() == 4 ? pv[0].toInt() : 0;

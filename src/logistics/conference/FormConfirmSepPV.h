@@ -34,6 +34,8 @@ protected:
     // The window's title, header text and its save over the quantities of the grid.
     TFormConfirmSepPV(QWidget *pai, const QString &titulo, const QString &cabecalho);
     virtual QString gravarQuantidades(int pvcod, const std::vector<TQtdeSeparada> &itens);
+    // the order's loaded value the header shows: separated (pvvtatecar) or loaded (pvvltotalatecar)
+    bool m_valorCarregado = false;
 
 private:
     void ajustarEdicao(bool editando);

@@ -330,11 +330,14 @@ void TFormCarNf::tbImprimirClick()
         ExecutarMapaSeparacaoNotas(m_carcod, SQLMapaNotasCarregamento(), QVariantList{EmpresaAtual, m_carcod});
         return;
     }
-    const QVariant impressora = SelecionarImpressora();
-    if (!impressora.isValid() || impressora.toString().isEmpty()) return;
+    // the chooser answers the list [port, 0, 0, copies]; cancelled, nothing at all
+    const QVariant escolha = SelecionarImpressora();
+    if (!escolha.isValid()) return;
+    const QString impressora = escolha.toList().value(0).toString();
+    if (impressora.isEmpty()) return;
     setEnabled(false);
     try {
-        ImprimirMapaSeparacaoLayout0(EmpresaAtual, m_carcod, QString(), impressora.toString(), true);
+        ImprimirMapaSeparacaoLayout0(EmpresaAtual, m_carcod, QString(), impressora, true);
     } catch (...) {
         setEnabled(true);
         throw;

@@ -173,17 +173,17 @@ void TFormTranspPedido::tbGravarClick()
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja gravar as alterações realizadas?"), tmConfirmacao) != mrYes) return;
     QList<TPedidoTransporte> alterados = m_pedidos;
     for (int l = 0; l < alterados.size(); ++l) {
-        TPedidoTransporte &p = alterados[l];
-        p.transportadora = GradePedidos->item(l, tpTransp)->text().trimmed().toInt();
-        Decimal frete;
-        QString texto = GradePedidos->item(l, tpFrete)->text().trimmed();
-        texto.remove(u'.').replace(u',', u'.');
-        p.frete = Decimal::tentarLer(texto, frete) ? frete : Decimal();
-        const QDate entrega = QDate::fromString(GradePedidos->item(l, tpEntrega)->text().trimmed(), QStringLiteral("dd/MM/yy"));
-        p.entrega = entrega.isValid() ? entrega.addYears(entrega.year() < 1950 ? 100 : 0) : QDate();
+        QString erro;
+        if (!LerTransporteDigitado(alterados[l], GradePedidos->item(l, tpTransp)->text(), GradePedidos->item(l, tpFrete)->text(),
+                                   GradePedidos->item(l, tpEntrega)->text(), erro)) {
+            GradePedidos->setCurrentCell(l, tpTransp);
+            MostrarMensagem(erro, tmAdvertencia);
+            return;
+        }
     }
     try {
-        GravarTransportePedidos(alterados);
+        // only what this edit changed: another station's changes to the other orders stay
+        GravarTransportePedidos(alterados, m_pedidos);
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         return;
