@@ -2,6 +2,7 @@
 
 #include "logistics/conference/GradeConferencia.h"
 
+#include "framework/forms/Ajuda.h"
 #include "framework/core/Decimal.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/db/ConsultasSQL.h"
@@ -48,6 +49,7 @@ TFormConfirmSepPV::TFormConfirmSepPV(QWidget *pai, const QString &tituloJanela, 
     setWindowTitle(tituloJanela);
     auto *v = new QVBoxLayout(corpo());
     v->addWidget(CriarBarraCadastro(this, {BotaoAlterar, BotaoGravar, BotaoBuscar, BotaoAjuda, BotaoSair}));
+    LigarBotaoAjuda(this);
     tbAlterar = BotaoBarra(this, QStringLiteral("tbAlterar"));
     tbGravar = BotaoBarra(this, QStringLiteral("tbGravar"));
     // the order and its items are only altered here

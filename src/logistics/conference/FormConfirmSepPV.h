@@ -14,6 +14,7 @@ class TFormConfirmSepPV : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormConfirmSepPV(QWidget *pai = nullptr);
+    int topicoAjudaJanela() const override { return 93; }
 
     // The order typed in the code box, when it is "MP" in the current company.
     void tbBuscarClick();

@@ -2,6 +2,7 @@
 
 #include "logistics/conference/GradeConferencia.h"
 
+#include "framework/forms/Ajuda.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/db/Consulta.h"
@@ -38,6 +39,7 @@ TFormTrocaItem::TFormTrocaItem(QWidget *pai) : TFormBase(pai)
     setWindowTitle(QStringLiteral("Trocar Itens do Carregamento"));
     auto *v = new QVBoxLayout(corpo());
     v->addWidget(CriarBarraCadastro(this, {BotaoAlterar, BotaoGravar, BotaoBuscar, BotaoAjuda, BotaoSair}));
+    LigarBotaoAjuda(this);
     tbAlterar = BotaoBarra(this, QStringLiteral("tbAlterar"));
     tbGravar = BotaoBarra(this, QStringLiteral("tbGravar"));
     // the swap alters the loading's order items
@@ -405,6 +407,10 @@ bool TFormTrocaItem::tbGravarClick()
 
 void TFormTrocaItem::keyPressEvent(QKeyEvent *evento)
 {
+    if (evento->key() == Qt::Key_F1) {
+        AbrirTopicoAjuda(topicoAjudaJanela());
+        return;
+    }
     if (evento->key() != Qt::Key_Escape) return QWidget::keyPressEvent(evento);
     if (!m_editando) {
         close();

@@ -1,5 +1,6 @@
 #include "logistics/loadings/FormAdmCarreg.h"
 
+#include "framework/forms/Ajuda.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/data/FormatoCampo.h"
@@ -49,6 +50,7 @@ TFormAdmCarreg::TFormAdmCarreg(QWidget *pai) : TFormBase(pai)
     setWindowTitle(QStringLiteral("Administração de Carregamentos [v19.04.02.01]"));
     auto *v = new QVBoxLayout(corpo());
     v->addWidget(CriarBarraCadastro(this, {{"tbBuscar", "&Selecionar", "Seleciona as notas"}, BotaoAjuda, BotaoSair}));
+    LigarBotaoAjuda(this);
     const QDate hoje = SelecionarValor(QStringLiteral("select current_date")).toDate();
     auto *filtros = new QGroupBox(QStringLiteral("Filtros"), this);
     auto *g = new QGridLayout(filtros);

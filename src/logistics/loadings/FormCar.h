@@ -19,6 +19,7 @@ class TFormCar : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormCar(QWidget *pai = nullptr);
+    int topicoAjudaJanela() const override { return 92; }
 
     // "&Novo" with the filter lists (the filter dialog hands them).
     void tbNovoClick(const TFiltroMontagem &filtro);

@@ -1,5 +1,6 @@
 #include "logistics/loadings/FormCarNf.h"
 
+#include "framework/forms/Ajuda.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/data/FormatoCampo.h"
@@ -49,6 +50,7 @@ TFormCarNf::TFormCarNf(QWidget *pai) : TFormBase(pai)
                                            {"tbImprRom", "&Romaneio", "Abre os romaneios de entrega"},
                                            {"tbImprimir", "&Mapa", "Imprime o mapa de separação"}, BotaoAjuda,
                                            {"tbFaturarCarregamento", "Faturar Carregamento", "Abre o faturamento de carregamentos"}, BotaoSair}));
+    LigarBotaoAjuda(this);
     auto *f = new QFormLayout;
     EditCarregamento = CriarEditNomeado(this, QStringLiteral("EditCarregamento"));
     LabelNumero = rotuloCarNf(this, "LabelNumero");

@@ -17,6 +17,7 @@ class TFormCarNf : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormCarNf(QWidget *pai = nullptr);
+    int topicoAjudaJanela() const override { return 92; }
 
     enum class Estado { Navegando, Inserindo, Editando };
     Estado estado() const { return m_estado; }

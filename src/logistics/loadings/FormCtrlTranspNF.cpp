@@ -1,5 +1,6 @@
 #include "logistics/loadings/FormCtrlTranspNF.h"
 
+#include "framework/forms/Ajuda.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
@@ -48,6 +49,7 @@ TFormCtrlTranspNF::TFormCtrlTranspNF(QWidget *pai) : TFormBase(pai)
     setWindowTitle(QStringLiteral("Controle do Transporte de Notas Fiscais [v18.01.10.01]"));
     auto *v = new QVBoxLayout(corpo());
     v->addWidget(CriarBarraCadastro(this, {BotaoAjuda, BotaoSair}));
+    LigarBotaoAjuda(this);
     auto *filtros = new QGroupBox(QStringLiteral("Filtros"), this);
     auto *f = new QFormLayout(filtros);
     EditNumero = CriarEditNomeado(this, QStringLiteral("EditNumero"));

@@ -14,6 +14,7 @@ class TFormRetNFCar : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormRetNFCar(QWidget *pai = nullptr);
+    int topicoAjudaJanela() const override { return 38; }
 
     void tbBuscarClick();
     void tbRetirarClick();

@@ -15,6 +15,7 @@ class TFormRetPedCar : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormRetPedCar(QWidget *pai = nullptr);
+    int topicoAjudaJanela() const override { return 38; }
 
     // "&Buscar": the loading whose code is typed in the code box.
     void tbBuscarClick();

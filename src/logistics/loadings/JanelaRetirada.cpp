@@ -1,5 +1,6 @@
 #include "logistics/loadings/JanelaRetirada.h"
 
+#include "framework/forms/Ajuda.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/forms/FormBase.h"
 
@@ -28,6 +29,7 @@ TPainelRetirada MontarJanelaRetirada(TFormBase *janela, const char *dicaRetirar,
     TPainelRetirada p;
     auto *v = new QVBoxLayout(janela->corpo());
     v->addWidget(CriarBarraCadastro(janela, {BotaoBuscar, {"tbRetirar", "&Retirar", dicaRetirar}, BotaoAjuda, BotaoSair}));
+    LigarBotaoAjuda(janela);
     p.tbRetirar = BotaoBarra(janela, QStringLiteral("tbRetirar"));
     janela->protegerAcao(p.tbRetirar, TDireito::Alterar);
     auto *f = new QFormLayout;

@@ -2,6 +2,7 @@
 // the same transaction) and the driver of sale invoices changed in bulk; with their windows.
 #include "logistics/NotasCarregamentoTeste.h"
 
+#include "framework/core/Excecao.h"
 #include "logistics/loadings/ControleTransporteNF.h"
 #include "logistics/loadings/FormCtrlTranspNF.h"
 #include "logistics/loadings/FormRetNFCar.h"
