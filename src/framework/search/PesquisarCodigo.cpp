@@ -122,10 +122,11 @@ bool PesquisarCodigo(TFonteDados *fonte, const QList<QWidget *> &controles, cons
 }
 
 bool PesquisarCodigoSemFonte(const QList<QWidget *> &controles, const QList<QWidget *> &descricoes, const QString &sql,
-                             bool avancarFoco, bool primeirasColunas, bool limitarLinhas)
+                             bool avancarFoco, bool primeirasColunas, bool limitarLinhas, const QVariantList &parametros)
 {
     Opcoes o;
     o.soQuandoAlterou = true;
+    o.parametros = parametros;
     return Executar(o, controles, descricoes, sql, avancarFoco, primeirasColunas, limitarLinhas);
 }
 

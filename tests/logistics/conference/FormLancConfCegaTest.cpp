@@ -5,6 +5,7 @@
 
 #include "logistics/conference/DMConfCega.h"
 #include "logistics/conference/FormLancConfCega.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/JanelaTeste.h"
 
 #include <QLineEdit>
@@ -53,6 +54,29 @@ protected:
     }
     int carregamento = 0;
 };
+
+// A typed loading that is not among the company's loadings open for conference offers the
+// list of the company's loadings (the company bound, another company's loading left out).
+TEST_F(FormLancConfCegaTest, CarregamentoForaDaListaAbreAListaDaEmpresa)
+{
+    modo(1);
+    const int alheio = InserirCarregamento(Empresa2, QStringLiteral("MP"));
+    TFormLancConfCega janela;
+    AbrirComTodosOsDireitos(janela);
+    janela.tbNovoClick();
+    ASSERT_TRUE(janela.editando());
+    QStringList listados;
+    RespondedorDialogos::instancia().responderCom([&](QWidget *d) {
+        auto *f = qobject_cast<TFormPesquisa *>(d);
+        ASSERT_TRUE(f);
+        for (int l = 0; l < f->DBGridB->model()->rowCount(); ++l) listados << f->DBGridB->model()->index(l, 0).data().toString();
+        EscolherNaLista(QString::number(carregamento), 0)(d);
+    });
+    janela.DBEdit1->setText(QString::number(alheio));
+    EXPECT_TRUE(janela.DBEditCodigoExit());
+    EXPECT_EQ(listados, QStringList{QString::number(carregamento)});
+    EXPECT_EQ(janela.DBEdit1->text().trimmed(), QString::number(carregamento));
+}
 
 TEST_F(FormLancConfCegaTest, AcumuladoLeituraPorLeitura)
 {
