@@ -4,6 +4,9 @@
 #include "logistics/conference/RateioCarregamento.h"
 #include "logistics/loadings/DMCarregamento.h"
 
+#include "framework/data/DataSet.h"
+#include "framework/crud/BotoesCadastro.h"
+#include "framework/crud/BarraStatus.h"
 #include "framework/forms/Ajuda.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/data/Campo.h"
@@ -132,6 +135,11 @@ void TFormDivCar::ajustarEdicao(bool editando)
     const auto gatilhos = editando ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers;
     GradeItens->setEditTriggers(gatilhos);
     GradeLotes->setEditTriggers(gatilhos);
+    if (editando) {
+        MostrarEstadoCadastro(this, EstadoDataSet::Edicao);
+    } else {
+        DefinirTextoPainel(this, 1, QString());
+    }
 }
 
 void TFormDivCar::tbNovoClick()
