@@ -1,5 +1,9 @@
 #include "logistics/loadings/FormCarNf.h"
 
+#include "logistics/loadings/ListasLogistica.h"
+
+#include "framework/search/PesquisarCodigo.h"
+#include "framework/grid/BuscaColuna.h"
 #include "framework/forms/Ajuda.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/crud/BarraCadastro.h"
@@ -62,18 +66,21 @@ TFormCarNf::TFormCarNf(QWidget *pai) : TFormBase(pai)
     linhaCar->addWidget(new QLabel(QStringLiteral("Status"), this));
     linhaCar->addWidget(LabelStatus);
     f->addRow(QStringLiteral("Carregamento"), linhaCar);
-    const auto linhaCodigo = [&](QLineEdit *&codigo, QLabel *&descricao, const char *nomeCodigo, const char *nomeDescricao, const QString &rotulo) {
+    const auto linhaCodigo = [&](QLineEdit *&codigo, QLabel *&descricao, const char *nomeCodigo, const char *nomeDescricao, const QString &rotulo,
+                                 std::function<QString()> lista) {
         codigo = CriarEditNomeado(this, QString::fromLatin1(nomeCodigo));
         codigo->setMaximumWidth(90);
         descricao = rotuloCarNf(this, nomeDescricao);
         auto *h = new QHBoxLayout;
         h->addWidget(codigo);
+        if (lista) h->addWidget(BotaoListaCodigo(this, codigo, QStringLiteral("bb") + QString::fromLatin1(nomeCodigo).mid(4), lista));
         h->addWidget(descricao, 1);
         f->addRow(rotulo, h);
     };
-    linhaCodigo(EditVeiculo, LabelVeiculo, "EditVeiculo", "LabelVeiculo", QStringLiteral("Veículo"));
-    linhaCodigo(EditTransportadora, LabelTransportadora, "EditTransportadora", "LabelTransportadora", QStringLiteral("Transportadora"));
-    linhaCodigo(EditMotorista, LabelMotorista, "EditMotorista", "LabelMotorista", QStringLiteral("Motorista"));
+    linhaCodigo(EditVeiculo, LabelVeiculo, "EditVeiculo", "LabelVeiculo", QStringLiteral("Veículo"), SQLListaVeiculo);
+    linhaCodigo(EditTransportadora, LabelTransportadora, "EditTransportadora", "LabelTransportadora", QStringLiteral("Transportadora"),
+                SQLListaTransportadora);
+    linhaCodigo(EditMotorista, LabelMotorista, "EditMotorista", "LabelMotorista", QStringLiteral("Motorista"), SQLListaMotorista);
     DtIDataCar = new QDateTimeEdit(SelecionarValor(QStringLiteral("select localtimestamp")).toDateTime(), this);
     DtIDataCar->setObjectName(QStringLiteral("DtIDataCar"));
     DtIDataCar->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
@@ -92,6 +99,10 @@ TFormCarNf::TFormCarNf(QWidget *pai) : TFormBase(pai)
     linhaMun->addWidget(new QLabel(QStringLiteral("UF"), this));
     linhaMun->addWidget(EditUF);
     linhaMun->addWidget(EditMunCod);
+    // the municipalities of the typed state, or of every state
+    linhaMun->addWidget(BotaoListaCodigo(
+        this, EditMunCod, QStringLiteral("bbMunCod"), [this] { return SQLListaMunicipio(!EditUF->text().trimmed().isEmpty()); },
+        [this] { return EditUF->text().trimmed().isEmpty() ? QVariantList{} : QVariantList{EditUF->text().trimmed().toUpper()}; }));
     linhaMun->addWidget(LabelMunicipio, 1);
     linhaMun->addWidget(bbSelNF);
     linhaMun->addWidget(bbSelAb);
@@ -117,7 +128,7 @@ TFormCarNf::TFormCarNf(QWidget *pai) : TFormBase(pai)
     connect(BotaoBarra(this, QStringLiteral("tbSair")), &QToolButton::clicked, this, &QWidget::close);
     // invoicing opens its own routine, under its own key
     declararSemGravacao(BotaoBarra(this, QStringLiteral("tbFaturarCarregamento")));
-    connect(EditCarregamento, &QLineEdit::returnPressed, this, [this] { tbBuscarClick(); });
+    connect(EditCarregamento, &QLineEdit::returnPressed, this, [this] { AbrirDigitado(); });
     connect(bbSelNF, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { SelecionarNotas(); }); });
     connect(bbSelAb, &QPushButton::clicked, this, [this] { bbSelAbClick(); });
     connect(GradeNotas, &QTableWidget::cellDoubleClicked, this, [this](int linha, int coluna) {
@@ -125,6 +136,7 @@ TFormCarNf::TFormCarNf(QWidget *pai) : TFormBase(pai)
     });
     connect(GradeNotas->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
         if (coluna == cnMarca) MarcarTodos();
+        else BuscarNaColunaTabela(GradeNotas, coluna, QStringLiteral("Busca de Documentos"), QStringLiteral("Documento não encontrado."));
     });
     connect(GradeNotas, &QTableWidget::cellChanged, this, [this](int linha, int coluna) {
         if (coluna == cnOrdem && linha < m_notas.size()) m_notas[linha].ordem = GradeNotas->item(linha, coluna)->text().trimmed().toInt();
@@ -141,7 +153,15 @@ TFormCarNf::TFormCarNf(QWidget *pai) : TFormBase(pai)
         descrever(EditMotorista, LabelMotorista, QStringLiteral("select pardes from par where parcod = :0 and parsit='A'"));
     });
     connect(EditMunCod, &QLineEdit::editingFinished, this, [this] {
-        descrever(EditMunCod, LabelMunicipio, QStringLiteral("select mundes from mun where muncod = :0"));
+        const QString uf = EditUF->text().trimmed().toUpper();
+        bool ok = false;
+        const int codigo = EditMunCod->text().trimmed().toInt(&ok);
+        // a municipality of another state than the typed one is not described
+        const QString des = ok && codigo > 0
+            ? ValorTexto(SelecionarValor(QStringLiteral("select mundes from mun where muncod = :0 and (:1 = '' or munufsigla = :1)"),
+                                         QVariantList{codigo, uf}))
+            : QString();
+        LabelMunicipio->setText(des.trimmed());
     });
     SelecionarNotas();
 }
@@ -319,6 +339,14 @@ bool TFormCarNf::AbrirCarregamento(int carcod)
 }
 
 void TFormCarNf::tbBuscarClick()
+{
+    if (m_estado != Estado::Navegando) return;
+    QLineEdit escolhido;
+    if (PesquisarCodigoSemFonte({&escolhido}, {}, SQLBuscaCarregamentoNotas(), false, true, true, {EmpresaAtual}))
+        AbrirCarregamento(escolhido.text().toInt());
+}
+
+void TFormCarNf::AbrirDigitado()
 {
     const int carcod = EditCarregamento->text().trimmed().toInt();
     if (carcod <= 0 || !AbrirCarregamento(carcod)) MostrarMensagem(QStringLiteral("Carregamento não encontrado."), tmInformacao);

@@ -26,7 +26,10 @@ public:
     void tbNovoClick();
     void tbAlterarClick();
     void tbGravarClick();
+    // the search dialog of the company's invoiced loadings
     void tbBuscarClick();
+    // the loading typed in the code box (Enter)
+    void AbrirDigitado();
     void tbImprimirClick();
     void tbImprRomClick();
     void tbFaturarCarregamentoClick();
