@@ -1,18 +1,25 @@
 #include "logistics/loadings/FormCar.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/business/CarregamentoExcluivel.h"
 #include "framework/crud/BarraCadastro.h"
+#include "framework/crud/BarraStatus.h"
+#include "framework/crud/BotoesCadastro.h"
+#include "framework/data/DataSet.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "logistics/loadings/CapacidadeCarregamento.h"
+#include "logistics/loadings/ExclusaoCarregamento.h"
 #include "logistics/loadings/FormCarNovo.h"
 #include "logistics/loadings/GravacaoCarregamento.h"
 #include "logistics/loadings/ModeloMotorista.h"
 #include "logistics/loadings/NumeracaoCarregamento.h"
 #include "sales/orders/FormExc.h"
+#include "sales/orders/FormInfoPedidoCorte.h"
 #include "shell/DespachoRotinas.h"
 #include "shell/ModeloConfig.h"
 
@@ -59,7 +66,8 @@ TFormCar::TFormCar(QWidget *pai) : TFormBase(pai)
     setObjectName(QStringLiteral("FormCar"));
     setWindowTitle(QStringLiteral("MONTAGEM DE CARREGAMENTO [v26.05.29.01]"));
     auto *v = new QVBoxLayout(corpo());
-    v->addWidget(CriarBarraCadastro(this, {BotaoNovo, BotaoGravar, BotaoExcluir, {"tbImprimir", "&Impr.Mapa", "Imprime o mapa de separação"},
+    v->addWidget(CriarBarraCadastro(this, {BotaoNovo, BotaoAlterar, BotaoGravar, BotaoExcluir, BotaoBuscar,
+                                           {"tbImprimir", "&Impr.Mapa", "Imprime o mapa de separação"},
                                            {"tbFaturarCarregamento", "Faturar Carregamento", "Abre o faturamento de carregamentos"}, BotaoSair}));
     LabelCarregamento = new QLabel(this);
     LabelCarregamento->setObjectName(QStringLiteral("LabelCarregamento"));
@@ -104,9 +112,11 @@ TFormCar::TFormCar(QWidget *pai) : TFormBase(pai)
     resize(1000, 680);
 
     LigarBotoesBarra(this, {{"tbGravar", &TFormCar::tbGravarClick}, {"tbExcluir", &TFormCar::tbExcluirClick},
+                            {"tbAlterar", &TFormCar::tbAlterarClick}, {"tbBuscar", &TFormCar::tbBuscarClick},
                             {"tbImprimir", &TFormCar::tbImprimirClick}, {"tbFaturarCarregamento", &TFormCar::tbFaturarCarregamentoClick}});
     connect(BotaoBarra(this, QStringLiteral("tbNovo")), &QToolButton::clicked, this, [this] { NovoComFiltro(); });
-    // saving here always makes a new loading; invoicing opens its own routine, under its own key
+    // saving makes a new loading, or extends the one being altered (checked in the handler);
+    // invoicing opens its own routine, under its own key
     protegerAcao(BotaoBarra(this, QStringLiteral("tbGravar")), TDireito::Incluir);
     declararSemGravacao(BotaoBarra(this, QStringLiteral("tbFaturarCarregamento")));
     connect(BotaoBarra(this, QStringLiteral("tbSair")), &QToolButton::clicked, this, &QWidget::close);
@@ -176,9 +186,68 @@ void TFormCar::tbNovoClick(const TFiltroMontagem &filtro)
     atualizarBotoes();
 }
 
+void TFormCar::tbBuscarClick()
+{
+    if (m_inserindo || m_editando) return;
+    // ":0" the pattern, ":1" the company; mapped loadings only when the company lets them be excluded
+    QString sql = QStringLiteral("select carcod, carempparcod, carnum as \"Numero\", cast(to_char(carcadhorario, 'dd/mm/yyyy') as varchar) as \"Cadastro\","
+                                 " carsta, carobs as \"Observacao\", pardes as \"motorista\", veides as \"veiculo\" from car"
+                                 " left join vei on veicod = carveicod left join par on carmotparcod = parcod"
+                                 " where cast(carcod as varchar(20)) like :0 and carsta <> 'EX' and carempparcod = :1");
+    if (ValorTexto(SelecionarValor(QStringLiteral("select confexccarmap from conf where confempparcod = :0"), EmpresaAtual)).trimmed() !=
+        QLatin1String("S"))
+        sql += QStringLiteral(" and carsta <> 'MP'");
+    sql += QStringLiteral(" order by carcod");
+    QLineEdit escolhido;
+    if (PesquisarCodigoSemFonte({&escolhido}, {}, sql, false, true, true, {EmpresaAtual})) AbrirCarregamento(escolhido.text().toInt());
+}
+
+void TFormCar::tbAlterarClick()
+{
+    if (!exigirDireito(TDireito::Alterar)) return;
+    if (m_inserindo || m_editando || m_carcod <= 0) return;
+    if (!CarregamentoExcluivel(m_carcod, EmpresaAtual)) {
+        MostrarMensagem(QStringLiteral("Este carregamento não pode ser alterado porque já foi mapeado e/ou faturado!"), tmInformacao);
+        return;
+    }
+    // the free candidates, unmarked; the loading's own orders stay in it
+    m_filtro.empresaAtual = EmpresaAtual;
+    m_filtro.usuario = ParceiroUsuarioLogado;
+    m_editando = true;
+    m_arvore.montar(PedidosArvoreCarregamento(m_filtro));
+    preencherArvore();
+    atualizarBotoes();
+}
+
+void TFormCar::Desistir()
+{
+    if (!m_inserindo && !m_editando) return;
+    if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) != mrYes) return;
+    const int carcod = m_carcod;
+    m_editando = false;
+    if (carcod > 0) {
+        AbrirCarregamento(carcod);
+        return;
+    }
+    m_inserindo = false;
+    m_arvore.limpar();
+    preencherArvore();
+    atualizarBotoes();
+}
+
+void TFormCar::keyPressEvent(QKeyEvent *evento)
+{
+    if (evento->key() == Qt::Key_Escape && (m_inserindo || m_editando)) {
+        Desistir();
+        return;
+    }
+    TFormBase::keyPressEvent(evento);
+}
+
 void TFormCar::AbrirCarregamento(int carcod)
 {
     m_inserindo = false;
+    m_editando = false;
     m_carcod = carcod;
     m_arvore.montar(PedidosArvoreCarregamento(m_filtro, carcod), carcod);
     preencherArvore();
@@ -217,7 +286,7 @@ void TFormCar::atualizarTotais()
 {
     LabelTotais->setText(QStringLiteral("Carregamento - ") + totaisTexto(m_arvore.totaisCarregamento()));
     LabelLivres->setText(QStringLiteral("Totalização de Pedidos Livres - ") + totaisTexto(m_arvore.totaisLivres()));
-    LabelLivres->setVisible(m_inserindo);
+    LabelLivres->setVisible(m_inserindo || m_editando);
     LabelCarregamento->setText(m_carcod > 0 ? QStringLiteral("Código: ") + CodigoCarregamentoTexto(m_carcod) : QString());
     AtualizarProgresso();
 }
@@ -232,15 +301,23 @@ void TFormCar::AtualizarProgresso()
 
 void TFormCar::atualizarBotoes()
 {
-    BotaoBarra(this, QStringLiteral("tbGravar"))->setEnabled(m_inserindo);
-    BotaoBarra(this, QStringLiteral("tbExcluir"))->setEnabled(!m_inserindo && m_carcod > 0);
-    BotaoBarra(this, QStringLiteral("tbImprimir"))->setEnabled(!m_inserindo && m_carcod > 0);
-    BotaoBarra(this, QStringLiteral("tbFaturarCarregamento"))->setEnabled(!m_inserindo);
+    const bool alterando = m_inserindo || m_editando;
+    // alter and delete only while the loading can still be excluded (not mapped nor invoiced)
+    const bool excluivel = !alterando && m_carcod > 0 && CarregamentoExcluivel(m_carcod, EmpresaAtual);
+    BotaoBarra(this, QStringLiteral("tbNovo"))->setEnabled(!alterando);
+    BotaoBarra(this, QStringLiteral("tbBuscar"))->setEnabled(!alterando);
+    BotaoBarra(this, QStringLiteral("tbGravar"))->setEnabled(alterando);
+    BotaoBarra(this, QStringLiteral("tbAlterar"))->setEnabled(excluivel);
+    BotaoBarra(this, QStringLiteral("tbExcluir"))->setEnabled(excluivel);
+    BotaoBarra(this, QStringLiteral("tbImprimir"))->setEnabled(!alterando && m_carcod > 0);
+    BotaoBarra(this, QStringLiteral("tbFaturarCarregamento"))->setEnabled(!alterando);
+    if (alterando) MostrarEstadoCadastro(this, m_inserindo ? EstadoDataSet::Insercao : EstadoDataSet::Edicao);
+    else DefinirTextoPainel(this, 1, QString());
 }
 
 void TFormCar::MarcarDesmarcarNo(QTreeWidgetItem *item)
 {
-    if (!item || !m_inserindo) return;
+    if (!item || (!m_inserindo && !m_editando)) return;
     m_arvore.marcarDesmarcar(item->data(0, Qt::UserRole).toInt());
     atualizarImagens();
 }
@@ -258,13 +335,32 @@ bool TFormCar::perguntarCapacidade()
 
 void TFormCar::tbGravarClick()
 {
-    if (!exigirDireito(TDireito::Incluir)) return;
-    if (!m_inserindo) return;
-    if (m_arvore.totaisCarregamento().pedidos <= 0) {
+    if (!exigirDireito(m_editando ? TDireito::Alterar : TDireito::Incluir)) return;
+    if (!m_inserindo && !m_editando) return;
+    if (m_inserindo && m_arvore.totaisCarregamento().pedidos <= 0) {
         MostrarMensagem(QStringLiteral("O carregamento deve ter ao menos um pedido marcado!"), tmAdvertencia);
         return;
     }
+    // the marked orders with cuts are shown first; anything but "Sim" ends the save quietly
+    if (!TFormInfoPedidoCorte::ConfirmarCortes(m_arvore.pedidosNovosMarcados(), this)) return;
     if (!perguntarCapacidade()) return;
+    if (m_editando) {
+        TDadosCarregamento d;
+        d.empresa = EmpresaAtual;
+        d.usuario = ParceiroUsuarioLogado;
+        d.pedidos = m_arvore.pedidosNovosMarcados();
+        try {
+            TGravacaoCarregamento().incluirPedidos(m_carcod, d);
+            AbrirCarregamento(m_carcod);
+        } catch (const ErroPedidosIndisponiveis &e) {
+            for (int p : e.pedidos()) m_arvore.recusar(p);
+            atualizarImagens();
+            MostrarMensagem(e.mensagem(), tmInformacao);
+        } catch (const Excecao &e) {
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
+        }
+        return;
+    }
     TDadosCarregamento d;
     d.empresa = EmpresaAtual;
     d.usuario = ParceiroUsuarioLogado;
@@ -289,7 +385,15 @@ void TFormCar::tbGravarClick()
 void TFormCar::tbExcluirClick()
 {
     if (!exigirDireito(TDireito::Excluir)) return;
-    if (m_carcod <= 0) return;
+    if (m_carcod <= 0 || m_inserindo || m_editando) return;
+    if (ExclusaoComMotivoAberta()) {
+        MostrarMensagem(QStringLiteral("Apenas uma exclusão com motivo pode ser efetuada por vez!"), tmAdvertencia);
+        return;
+    }
+    if (!CarregamentoExcluivel(m_carcod, EmpresaAtual)) {
+        MostrarMensagem(QStringLiteral("Este carregamento não pode ser excluído porque já foi mapeado e/ou faturado!"), tmInformacao);
+        return;
+    }
     if (ConfirmarExclusao(this, QStringLiteral("formcar"), DocumentoExclusao{EmpresaAtual, m_carcod})) {
         m_carcod = 0;
         m_arvore.limpar();

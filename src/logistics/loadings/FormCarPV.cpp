@@ -1,5 +1,7 @@
 #include "logistics/loadings/FormCarPV.h"
 
+#include "logistics/loadings/ExclusaoCarregamento.h"
+
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/crud/EstadoCRUD.h"
@@ -350,6 +352,10 @@ void TFormCarPV::tbExcluirClick()
     if (!exigirDireito(TDireito::Excluir)) return;
     const int carcod = Carregamento();
     if (carcod <= 0) return;
+    if (ExclusaoComMotivoAberta()) {
+        MostrarMensagem(QStringLiteral("Apenas uma exclusão com motivo pode ser efetuada por vez!"), tmAdvertencia);
+        return;
+    }
     if (ConfirmarExclusao(this, QStringLiteral("formcarpv"), DocumentoExclusao{EmpresaAtual, carcod})) AbrirCarregamento(carcod);
 }
 
