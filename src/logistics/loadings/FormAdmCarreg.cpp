@@ -92,18 +92,18 @@ TFormAdmCarreg::TFormAdmCarreg(QWidget *pai) : TFormBase(pai)
         {descricaoMotorista, SQLListaMotorista()},
         {QString(), QString()},
         {QStringLiteral("select pardes from par join rca on rcaparcod = parcod where parcod = :0"),
-         QStringLiteral("select parcod as \"Codigo\", pardes as \"Pardes\" from par join rca on rcaparcod = parcod where pardes like :0"
+         QStringLiteral("select parcod, pardes as \"Pardes\" from par join rca on rcaparcod = parcod where pardes like :0"
                         " order by pardes")},
         {QString(), QString()},
         {QStringLiteral("select opnfdes || ' - ' || coalesce(opnfsta, '') from opnf where opnfcod = :0 and opnfsit = 'A' and opnfnat = 'S'"
                         " and exists (select 1 from eol where eolopnfcod = opnfcod and eolempparcod = :1)"),
          operacoes, true},
         {QStringLiteral("select pardes from par join cli on cliparcod = parcod where parcod = :0"),
-         QStringLiteral("select parcod as \"Codigo\", pardes as \"Pardes\" from par join cli on cliparcod = parcod where pardes like :0"
+         QStringLiteral("select parcod, pardes as \"Pardes\" from par join cli on cliparcod = parcod where pardes like :0"
                         " order by pardes")},
         {QStringLiteral("select pardes as \"Motorista\" from nf join car on nfcarcod = carcod left join par on carparcod = parcod"
                         " where carcod = :0 limit 1"),
-         QStringLiteral("select nfcarcod as \"Carregamento\", carempparcod as \"Empresa\", carnum as \"Numero\", pardes as \"Motorista\""
+         QStringLiteral("select nfcarcod, carempparcod as \"Empresa\", carnum as \"Numero\", pardes as \"Motorista\""
                         " from nf join car on nfcarcod = carcod left join par on carparcod = parcod where cast(carcod as varchar(254)) like :0"
                         " group by nfcarcod, carempparcod, carnum, pardes order by nfcarcod desc")},
     };

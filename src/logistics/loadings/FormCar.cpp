@@ -16,6 +16,7 @@
 #include "logistics/loadings/ExclusaoCarregamento.h"
 #include "logistics/loadings/FormCarNovo.h"
 #include "logistics/loadings/GravacaoCarregamento.h"
+#include "logistics/loadings/ListasLogistica.h"
 #include "logistics/loadings/ModeloMotorista.h"
 #include "logistics/loadings/NumeracaoCarregamento.h"
 #include "sales/orders/FormExc.h"
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRegularExpressionValidator>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -71,7 +73,22 @@ TFormCar::TFormCar(QWidget *pai) : TFormBase(pai)
                                            {"tbFaturarCarregamento", "Faturar Carregamento", "Abre o faturamento de carregamentos"}, BotaoSair}));
     LabelCarregamento = new QLabel(this);
     LabelCarregamento->setObjectName(QStringLiteral("LabelCarregamento"));
-    v->addWidget(LabelCarregamento);
+    LabelNumero = new QLabel(this);
+    LabelNumero->setObjectName(QStringLiteral("LabelNumero"));
+    LabelData = new QLabel(this);
+    LabelData->setObjectName(QStringLiteral("LabelData"));
+    LabelSta = new QLabel(this);
+    LabelSta->setObjectName(QStringLiteral("LabelSta"));
+    auto *cabecalho = new QHBoxLayout;
+    cabecalho->addWidget(LabelCarregamento);
+    cabecalho->addWidget(new QLabel(QStringLiteral("Número"), this));
+    cabecalho->addWidget(LabelNumero);
+    cabecalho->addWidget(new QLabel(QStringLiteral("Data"), this));
+    cabecalho->addWidget(LabelData);
+    cabecalho->addWidget(new QLabel(QStringLiteral("Sta"), this));
+    cabecalho->addWidget(LabelSta);
+    cabecalho->addStretch(1);
+    v->addLayout(cabecalho);
     auto *f = new QFormLayout;
     EditVeiculo = campoMontagem(this, "EditVeiculo");
     EditMotorista = campoMontagem(this, "EditMotorista");
@@ -80,16 +97,44 @@ TFormCar::TFormCar(QWidget *pai) : TFormBase(pai)
     EditObs = campoMontagem(this, "EditObs");
     EditCapacidade = campoMontagem(this, "EditCapacidade");
     EditVolume = campoMontagem(this, "EditVolume");
+    // the capacity boxes take digits and one decimal comma or point
+    for (QLineEdit *e : {EditCapacidade, EditVolume})
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*([.,]\\d*)?")), e));
     auto *linha = new QHBoxLayout;
-    linha->addWidget(EditVeiculo);
     linha->addWidget(new QLabel(QStringLiteral("Capacidade"), this));
     linha->addWidget(EditCapacidade);
     linha->addWidget(new QLabel(QStringLiteral("Volume"), this));
     linha->addWidget(EditVolume);
+    // each code with its list button and its description
+    const auto lookup = [this](QLineEdit *codigo, const QString &descricao, const QString &lista) {
+        auto *h = new QHBoxLayout;
+        h->addWidget(codigo);
+        const QString sql = lista;
+        h->addWidget(BotaoListaCodigo(this, codigo, QStringLiteral("bb") + codigo->objectName().mid(4), [sql] { return sql; }));
+        auto *rotulo = new QLabel(this);
+        rotulo->setObjectName(QStringLiteral("Label") + codigo->objectName().mid(4));
+        LigarDescricaoCodigo(codigo, rotulo, descricao);
+        h->addWidget(rotulo, 1);
+        return h;
+    };
+    linha->insertLayout(0, lookup(EditVeiculo, QStringLiteral("select veides, veiplaca from vei where veicod = :0"),
+                                  QStringLiteral("select veicod, veides, veiplaca, vei_capacidade, vei_volume from vei where veides like :0"
+                                                 " order by veides")));
     f->addRow(QStringLiteral("Veículo"), linha);
-    f->addRow(QStringLiteral("Motorista"), EditMotorista);
-    f->addRow(QStringLiteral("Transportadora"), EditTransportadora);
-    f->addRow(QStringLiteral("Conferente"), EditConferente);
+    f->addRow(QStringLiteral("Motorista"),
+              lookup(EditMotorista, QStringLiteral("select parfan from mot join par on motparcod = parcod where parcod = :0 and parsit = 'A'"),
+                     QStringLiteral("select parcod, parfan from mot join par on motparcod = parcod where parfan like :0 and parsit = 'A'"
+                                    " order by parfan")));
+    f->addRow(QStringLiteral("Transportadora"),
+              lookup(EditTransportadora,
+                     QStringLiteral("select parfan from forn join par on forparcod = parcod where parcod = :0 and parsit = 'A' and fortforcod = 'TR'"),
+                     QStringLiteral("select parcod, parfan from forn join par on forparcod = parcod where parfan like :0 and parsit = 'A'"
+                                    " and fortforcod = 'TR' order by parfan")));
+    f->addRow(QStringLiteral("Conferente"),
+              lookup(EditConferente,
+                     QStringLiteral("select parfan from conferente join par on conferenteparcod = parcod where parcod = :0 and parsit = 'A'"),
+                     QStringLiteral("select parcod, parfan as \"Fantasia\" from conferente join par on conferenteparcod = parcod"
+                                    " where parfan like :0 and parsit = 'A' order by parfan")));
     f->addRow(QStringLiteral("Obs"), EditObs);
     v->addLayout(f);
     Prgss = new QProgressBar(this);
@@ -288,6 +333,20 @@ void TFormCar::atualizarTotais()
     LabelLivres->setText(QStringLiteral("Totalização de Pedidos Livres - ") + totaisTexto(m_arvore.totaisLivres()));
     LabelLivres->setVisible(m_inserindo || m_editando);
     LabelCarregamento->setText(m_carcod > 0 ? QStringLiteral("Código: ") + CodigoCarregamentoTexto(m_carcod) : QString());
+    const QVariantList c = m_carcod > 0 ? SelecionarValor(QStringLiteral("select carnum, to_char(carcadhorario, 'dd/mm/yyyy hh24:mi:ss'), carsta"
+                                                                         " from car where carcod = :0 and carempparcod = :1"),
+                                                          QVariantList{m_carcod, EmpresaAtual})
+                                              .toList()
+                                        : QVariantList();
+    LabelNumero->setText(ValorTexto(c.value(0)).trimmed());
+    LabelData->setText(ValorTexto(c.value(1)).trimmed());
+    LabelSta->setText(ValorTexto(c.value(2)).trimmed());
+    // the capacity boxes: enabled and white while a loading is shown or being assembled, grey otherwise
+    const bool caixas = m_carcod > 0 || m_inserindo || m_editando;
+    for (QLineEdit *e : {EditCapacidade, EditVolume}) {
+        e->setEnabled(caixas);
+        e->setStyleSheet(caixas ? QString() : QStringLiteral("background-color: #d4d0c8"));
+    }
     AtualizarProgresso();
 }
 

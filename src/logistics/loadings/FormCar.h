@@ -60,6 +60,7 @@ public:
     QLabel *LabelTotais = nullptr;
     QLabel *LabelLivres = nullptr;
     QLabel *LabelCarregamento = nullptr;
+    QLabel *LabelNumero = nullptr, *LabelData = nullptr, *LabelSta = nullptr;
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;

@@ -36,7 +36,7 @@ const QString kListaMotoristaTransp = QStringLiteral(
     " and motparcod = parcod order by pardes");
 // the loadings having an invoice with an open instalment
 const QString kListaCarregamentoTransp = QStringLiteral(
-    "select nfpvcarcod as \"Carregamento\", pardes as \"Motorista\" from nf join cpr on nfnum = cprdocnum and nfserie = cprdocserie"
+    "select nfpvcarcod, pardes as \"Motorista\" from nf join cpr on nfnum = cprdocnum and nfserie = cprdocserie"
     " and nfparcod = cprparcod and nfempparcod = cprempparcod join cprpg on cprcod = cprpgcprcod and cprempparcod = cprpgcprempparcod and cprpgsta = 'A'"
     " join car on nfpvcarcod = carcod left join par on carparcod = parcod where cast(nfpvcarcod as varchar(254)) like :0"
     " group by nfpvcarcod, pardes having nfpvcarcod > 0 order by nfpvcarcod desc");

@@ -7,7 +7,9 @@
 #include "support/EscolhaPesquisa.h"
 #include "support/JanelaTeste.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -160,6 +162,44 @@ TEST_F(FormCarTest, BuscarAlterarComPedidoLivreEExcluir)
     outra.tbExcluirClick();
     EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Este carregamento não pode ser excluído porque já foi mapeado e/ou faturado!"));
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select carsta from car where carcod = :0"), car)).trimmed(), QStringLiteral("FT"));
+}
+
+// The lookups of the assembly: the list buttons fill code and description; the checker is an
+// active party of the checkers' register, never a customer; the header shows number, date and
+// status of the loading shown.
+TEST_F(FormCarTest, ListasDeCodigosECabecalho)
+{
+    CodigosLogistica();
+    TFormCar janela;
+    AbrirComTodosOsDireitos(janela);
+    struct Caso {
+        QLineEdit *codigo;
+        const char *botao, *rotulo;
+        int escolhido;
+        const char *descricao;
+        int ausente;   // not offered
+    };
+    for (const Caso &c : {Caso{janela.EditMotorista, "bbMotorista", "LabelMotorista", Motorista, "", MotoristaInativo},
+                          Caso{janela.EditTransportadora, "bbTransportadora", "LabelTransportadora", TranspAtiva, "TRANSP", FornecedorRevenda},
+                          Caso{janela.EditConferente, "bbConferente", "LabelConferente", Conferente, "CONF", Cliente}}) {
+        SCOPED_TRACE(c.botao);
+        QStringList listados;
+        RespondedorDialogos::instancia().responderCom([&](QWidget *d) {
+            auto *f = qobject_cast<TFormPesquisa *>(d);
+            ASSERT_TRUE(f);
+            for (int l = 0; l < f->DBGridB->model()->rowCount(); ++l) listados << f->DBGridB->model()->index(l, 0).data().toString();
+            EscolherNaLista(QString::number(c.escolhido), 0)(d);
+        });
+        janela.findChild<QToolButton *>(QString::fromLatin1(c.botao))->click();
+        EXPECT_EQ(c.codigo->text(), QString::number(c.escolhido));
+        EXPECT_EQ(janela.findChild<QLabel *>(QString::fromLatin1(c.rotulo))->text(), QString::fromLatin1(c.descricao));
+        EXPECT_FALSE(listados.contains(QString::number(c.ausente)));
+    }
+    const int car = InserirCarregamento(Empresa1);
+    janela.AbrirCarregamento(car);
+    EXPECT_EQ(janela.LabelSta->text(), QStringLiteral("MT"));
+    EXPECT_FALSE(janela.LabelNumero->text().isEmpty());
+    EXPECT_TRUE(janela.EditCapacidade->isEnabled());
 }
 
 } // namespace

@@ -158,6 +158,11 @@ TEST_F(ListasBuscasLogisticaTest, AdministracaoListasEEspacoMarca)
     janela.findChild<QToolButton *>(QStringLiteral("bbAplTransportadora"))->click();
     EXPECT_EQ(janela.EditAplTransportadora->text(), QString::number(TranspAtiva));
     EXPECT_EQ(janela.findChild<QLabel *>(QStringLiteral("LabelAplTransportadora"))->text(), QStringLiteral("TRANSP ATIVA"));
+    EscolherGuardando(QString::number(ClienteA));
+    janela.findChild<QToolButton *>(QStringLiteral("bbCliente"))->click();
+    EXPECT_EQ(janela.EditCliente->text(), QString::number(ClienteA));
+    EXPECT_EQ(janela.findChild<QLabel *>(QStringLiteral("LabelCliente"))->text(), QStringLiteral("CLIENTE A"));
+    janela.EditCliente->clear();
     janela.EditVeiculo->setText(QString::number(Veiculo));
     Q_EMIT janela.EditVeiculo->editingFinished();
     const QString veiculo = janela.findChild<QLabel *>(QStringLiteral("LabelVeiculo"))->text();
