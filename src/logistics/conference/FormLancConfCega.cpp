@@ -160,7 +160,15 @@ TFormLancConfCega::TFormLancConfCega(QWidget *pai) : TFormCRUDDataSet(QStringLit
         DBEdit2->clear();
         DBEditCodigoExit();
     });
-    connect(Editcodpro, &QLineEdit::returnPressed, this, [this] { EditcodproExit(); });
+    // leaving the product (Enter as the scanner sends, Tab or a click elsewhere) resolves it
+    connect(Editcodpro, &QLineEdit::editingFinished, this, [this] {
+        if (!Editcodpro->text().trimmed().isEmpty()) EditcodproExit();
+    });
+    // the focus leaving the entry panel for another control of the window clears it
+    connect(qApp, &QApplication::focusChanged, this, [this, painel](QWidget *antes, QWidget *agora) {
+        if (!antes || !agora || agora->window() != window()) return;
+        if (painel->isAncestorOf(antes) && !painel->isAncestorOf(agora)) limparPainel();
+    });
     connect(Editcodpro, &QLineEdit::textEdited, this, [this] {
         EditEmb->clear();
         EditProDes->clear();

@@ -165,4 +165,30 @@ TEST_F(FormLancConfCegaTest, DigitadoSubstituiAQuantidade)
     EXPECT_EQ(itens(cccod), QStringLiteral("35810:2"));
 }
 
+// Tabbing out of the product field resolves the product; the focus leaving the entry panel
+// clears it.
+TEST_F(FormLancConfCegaTest, ProdutoResolvidoAoSairEPainelLimpo)
+{
+    modo(0);
+    TFormLancConfCega janela;
+    AbrirComTodosOsDireitos(janela);
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    janela.tbNovoClick();
+    janela.DBEdit1->setText(QString::number(carregamento));
+    ASSERT_TRUE(janela.DBEditCodigoExit());
+    janela.Editcodpro->setFocus();
+    ASSERT_TRUE(janela.Editcodpro->hasFocus());
+    QTest::keyClicks(janela.Editcodpro, QStringLiteral("358110"));
+    QTest::keyClick(janela.Editcodpro, Qt::Key_Tab);
+    EXPECT_EQ(janela.EditProDes->text(), QStringLiteral("FEIJAO LANCADO"));
+    EXPECT_EQ(janela.Editcodpro->text(), QStringLiteral("35810"));
+    janela.DBGrid1->setFocus();
+    EXPECT_TRUE(janela.Editcodpro->text().isEmpty());
+    EXPECT_TRUE(janela.EditProDes->text().isEmpty());
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0) << RespondedorDialogos::instancia().textos().join(u'|').toStdString();
+    RespondedorDialogos::instancia().limpar();
+}
+
 } // namespace
