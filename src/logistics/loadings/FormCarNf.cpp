@@ -2,6 +2,7 @@
 
 #include "logistics/loadings/ListasLogistica.h"
 
+#include "framework/core/Excecao.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/grid/BuscaColuna.h"
 #include "framework/forms/Ajuda.h"
@@ -20,6 +21,8 @@
 #include "sales/invoicing/FormImprRom.h"
 #include "shell/DespachoRotinas.h"
 
+#include <QKeyEvent>
+#include <QCloseEvent>
 #include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -239,6 +242,8 @@ void TFormCarNf::preencherGrade()
         for (int c = 0; c < cnTotal; ++c) {
             auto *item = new QTableWidgetItem(textos.at(c));
             if (!(c == cnOrdem && editando)) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            // the mark and the order change only while inserting or editing: white then, info-yellow otherwise
+            if (c == cnMarca || c == cnOrdem) item->setBackground(editando ? QBrush(Qt::white) : QBrush(QColor(0xFF, 0xFF, 0xE1)));
             GradeNotas->setItem(l, c, item);
         }
     }
@@ -309,6 +314,50 @@ void TFormCarNf::tbGravarClick()
     const TResultadoCarregamentoNotas r = TGravacaoCarregamentoNotas().gravar(d);
     m_estado = Estado::Navegando;
     AbrirCarregamento(r.carcod);
+}
+
+void TFormCarNf::Desistir()
+{
+    if (m_estado == Estado::Navegando) return;
+    if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) != mrYes) return;
+    m_estado = Estado::Navegando;
+    if (m_carcod > 0 && AbrirCarregamento(m_carcod)) return;
+    m_carcod = 0;
+    m_notas.clear();
+    SelecionarNotas();
+    atualizarBotoes();
+}
+
+void TFormCarNf::keyPressEvent(QKeyEvent *evento)
+{
+    if (evento->key() == Qt::Key_Escape && m_estado != Estado::Navegando) {
+        Desistir();
+        return;
+    }
+    TFormBase::keyPressEvent(evento);
+}
+
+void TFormCarNf::closeEvent(QCloseEvent *evento)
+{
+    if (m_estado != Estado::Navegando) {
+        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
+        if (r == mrCancel) {
+            evento->ignore();
+            return;
+        }
+        if (r == mrYes) {
+            try {
+                tbGravarClick();
+            } catch (const Excecao &e) {
+                MostrarMensagem(e.mensagem(), tmAdvertencia);
+            }
+            if (m_estado != Estado::Navegando) {
+                evento->ignore();
+                return;
+            }
+        }
+    }
+    TFormBase::closeEvent(evento);
 }
 
 bool TFormCarNf::AbrirCarregamento(int carcod)

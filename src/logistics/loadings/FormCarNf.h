@@ -28,6 +28,8 @@ public:
     void tbGravarClick();
     // the search dialog of the company's invoiced loadings
     void tbBuscarClick();
+    // Esc while inserting or editing: the question, then the loading as it was.
+    void Desistir();
     // the loading typed in the code box (Enter)
     void AbrirDigitado();
     void tbImprimirClick();
@@ -50,6 +52,10 @@ public:
     QDateTimeEdit *DtIDataCar = nullptr;
     QTableWidget *GradeNotas = nullptr;
     QPushButton *bbSelNF = nullptr, *bbSelAb = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
 
 private:
     void atualizarBotoes();

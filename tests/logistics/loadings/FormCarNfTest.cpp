@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -159,6 +160,39 @@ TEST_F(FormCarNfTest, MapaEmTextoNaImpressoraEscolhida)
         EXPECT_EQ(Contar(QStringLiteral("select count(*) from cars where carscarcod = :0 and carscarsta = 'MP'"), car), 0);
     }
     r.limpar();
+}
+
+// Esc while inserting asks and, on "Sim", gives the insert up; closing while editing asks to
+// save; the mark and order columns are white only while editing.
+TEST_F(FormCarNfTest, EscEFecharPerguntamECoresDasColunas)
+{
+    Nota(1, ClienteA, 101);
+    auto &r = RespondedorDialogos::instancia();
+    auto *janela = new TFormCarNf;
+    AbrirComTodosOsDireitos(*janela);
+    janela->show();
+    janela->tbNovoClick();
+    ASSERT_EQ(janela->GradeNotas->rowCount(), 1);
+    EXPECT_EQ(janela->GradeNotas->item(0, 0)->background().color(), QColor(Qt::white));
+    r.responder(QStringLiteral("Não"));
+    QTest::keyClick(janela, Qt::Key_Escape);
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Deseja realmente desistir da operação?"));
+    EXPECT_EQ(janela->estado(), TFormCarNf::Estado::Inserindo);
+    r.responder(QStringLiteral("Sim"));
+    QTest::keyClick(janela, Qt::Key_Escape);
+    EXPECT_EQ(janela->estado(), TFormCarNf::Estado::Navegando);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from car")), 0);
+
+    janela->tbNovoClick();
+    r.responder(QStringLiteral("Cancelar"));
+    EXPECT_FALSE(janela->close());
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Deseja salvar alterações antes de sair?"));
+    janela->AlternarMarca(0);
+    janela->EditVeiculo->setText(QString::number(Veiculo));
+    r.responder(QStringLiteral("Sim"));
+    EXPECT_TRUE(janela->close());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from car")), 1) << "saved on the way out";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
