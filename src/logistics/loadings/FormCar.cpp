@@ -152,6 +152,15 @@ TFormCar::TFormCar(QWidget *pai) : TFormBase(pai)
     LabelTotais->setObjectName(QStringLiteral("LabelTotais"));
     LabelLivres = new QLabel(this);
     LabelLivres->setObjectName(QStringLiteral("LabelLivres"));
+    LabelNo = new QLabel(this);
+    LabelNo->setObjectName(QStringLiteral("LabelNo"));
+    LabelQtdeClientes = new QLabel(this);
+    LabelQtdeClientes->setObjectName(QStringLiteral("LabelQtdeClientes"));
+    auto *rodape = new QHBoxLayout;
+    rodape->addWidget(LabelNo, 1);
+    rodape->addWidget(new QLabel(QStringLiteral("Qtde Clientes:"), this));
+    rodape->addWidget(LabelQtdeClientes);
+    v->addLayout(rodape);
     v->addWidget(LabelTotais);
     v->addWidget(LabelLivres);
     resize(1000, 680);
@@ -166,6 +175,12 @@ TFormCar::TFormCar(QWidget *pai) : TFormBase(pai)
     declararSemGravacao(BotaoBarra(this, QStringLiteral("tbFaturarCarregamento")));
     connect(BotaoBarra(this, QStringLiteral("tbSair")), &QToolButton::clicked, this, &QWidget::close);
     connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) { MarcarDesmarcarNo(item); });
+    // the selected node's totals, as listed
+    connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
+        const int i = item ? item->data(0, Qt::UserRole).toInt() : -1;
+        LabelNo->setVisible(i >= 0 && i < m_arvore.nos().size());
+        if (LabelNo->isVisibleTo(this)) LabelNo->setText(totaisTexto(m_arvore.nos()[i].totais));
+    });
     connect(EditCapacidade, &QLineEdit::textChanged, this, [this] { AtualizarProgresso(); });
     connect(EditVolume, &QLineEdit::textChanged, this, [this] { AtualizarProgresso(); });
     connect(EditVeiculo, &QLineEdit::editingFinished, this, [this] {
@@ -302,6 +317,9 @@ void TFormCar::AbrirCarregamento(int carcod)
 void TFormCar::preencherArvore()
 {
     TreeView1->clear();
+    // the rows listed; the node labels wait for the first node chosen
+    LabelQtdeClientes->setText(FormatarNumero(QStringLiteral("#,##0.00"), Decimal(int(m_arvore.pedidos().size()))));
+    LabelNo->hide();
     QList<QTreeWidgetItem *> itens;
     for (int i = 0; i < m_arvore.nos().size(); ++i) {
         const auto &n = m_arvore.nos()[i];

@@ -61,6 +61,8 @@ public:
     QLabel *LabelLivres = nullptr;
     QLabel *LabelCarregamento = nullptr;
     QLabel *LabelNumero = nullptr, *LabelData = nullptr, *LabelSta = nullptr;
+    QLabel *LabelNo = nullptr;             // the selected node's totals
+    QLabel *LabelQtdeClientes = nullptr;   // the rows listed
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
