@@ -198,6 +198,11 @@ void TFormLancConfCega::ajustarEntrada(bool editandoCabecalho)
     habilitaCabecalho(editandoCabecalho && DBGrid1->rowCount() == 0);
     for (QWidget *w : {static_cast<QWidget *>(Editcodpro), static_cast<QWidget *>(EditQtde), static_cast<QWidget *>(LabelQtde)})
         w->setEnabled(editandoCabecalho);
+    // while editing: the typed fields white, the descriptions info-yellow; otherwise all button-face
+    const QString branco = QStringLiteral("background-color: white"), info = QStringLiteral("background-color: #ffffe1"),
+                  face = QStringLiteral("background-color: #f0f0f0");
+    for (QLineEdit *e : {Editcodpro, EditQtde}) e->setStyleSheet(editandoCabecalho ? branco : face);
+    for (QLineEdit *e : {EditProDes, EditUveDes}) e->setStyleSheet(editandoCabecalho ? info : face);
 }
 
 void TFormLancConfCega::habilitaCabecalho(bool habilitar)

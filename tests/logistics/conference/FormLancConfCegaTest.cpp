@@ -175,7 +175,10 @@ TEST_F(FormLancConfCegaTest, ProdutoResolvidoAoSairEPainelLimpo)
     janela.show();
     janela.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    EXPECT_TRUE(janela.Editcodpro->styleSheet().contains(QStringLiteral("#f0f0f0")));
     janela.tbNovoClick();
+    EXPECT_TRUE(janela.Editcodpro->styleSheet().contains(QStringLiteral("white")));
+    EXPECT_TRUE(janela.EditProDes->styleSheet().contains(QStringLiteral("#ffffe1")));
     janela.DBEdit1->setText(QString::number(carregamento));
     ASSERT_TRUE(janela.DBEditCodigoExit());
     janela.Editcodpro->setFocus();
