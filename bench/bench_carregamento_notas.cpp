@@ -41,6 +41,8 @@ void GerarNotas(int quantidade)
     if (geradas < 0) {
         ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (39101, 'EMPRESA BENCH NF'), (39120, 'CLIENTE BENCH NF'),"
                                        " (39140, 'MOTORISTA BENCH NF') on conflict do nothing"));
+        // the driver applied is a registered driver
+        ExecutarComando(QStringLiteral("insert into mot (motparcod) values (39140) on conflict do nothing"));
         ExecutarComando(QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (39150, 'CIDADE BENCH', 'GO') on conflict do nothing"));
         ExecutarComando(QStringLiteral("insert into cli (cliparcod, climuncodent) values (39120, 39150) on conflict do nothing"));
         ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnftopnfcod, opnfnat) values (39100, 'VENDA BENCH', 'VE', 'S')"

@@ -25,6 +25,7 @@ protected:
         ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnftopnfcod, opnfnat) values (35100, 'VENDA', 'VE', 'S')"
                                        " on conflict do nothing"));
         ExecutarComando(QStringLiteral("insert into mot (motparcod, motcnhvalidade) values (35040, current_date + 365) on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into vei (veicod, veides) values (35030, 'CAMINHAO') on conflict do nothing"));
         ExecutarComando(QStringLiteral("update conf set confcarregpvsta = 'A', confbloqmotefetpend = 0, conf_usa_bloq_pv = 'N'"));
     }
 
@@ -43,6 +44,20 @@ protected:
         ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviqtde, pviqtdeate, pviqtdeatecar, pvivlven)"
                                        " values (:0, :1, 1, 1, 2, 2, 2, 10), (:0, :1, 2, 1, 3, 3, 3, 5.5)"),
                         QVariantList{pvcod, empresa, pvcod, empresa});
+    }
+    // Parties for the code checks: an active "TR" carrier, an inactive one, a supplier that is
+    // not a carrier, an inactive driver, an active checker and a customer.
+    static constexpr int TranspAtiva = 35061, TranspInativa = 35062, FornecedorRevenda = 35063, MotoristaInativo = 35064,
+                         Conferente = 35065;
+    static void CodigosLogistica()
+    {
+        ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parfan, parsit) values (35061, 'TRANSP ATIVA', 'TRANSP', 'A'),"
+                                       " (35062, 'TRANSP INATIVA', 'INATIVA', 'I'), (35063, 'REVENDA', 'REVENDA', 'A'),"
+                                       " (35064, 'MOTORISTA INATIVO', 'INATIVO', 'I'), (35065, 'CONFERENTE UM', 'CONF', 'A') on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into forn (forparcod, fortforcod) values (35061, 'TR'), (35062, 'TR'), (35063, 'RE')"
+                                       " on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into mot (motparcod, motcnhvalidade) values (35064, current_date + 365) on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into conferente (conferenteparcod) values (35065) on conflict do nothing"));
     }
     static QString StatusPedido(int pvcod) { return ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), pvcod)).trimmed(); }
     static int CarregamentoPedido(int pvcod) { return Contar(QStringLiteral("select coalesce(pvcarcod, 0) from pv where pvcod = :0"), pvcod); }

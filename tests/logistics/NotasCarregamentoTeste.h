@@ -24,7 +24,12 @@ protected:
                                        " (35022, 35502, 'RUA B', 'BAIRRO') on conflict do nothing"));
         ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnftopnfcod, opnfnat) values (35101, 'AJUSTE', 'AJ', 'S')"
                                        " on conflict do nothing"));
-        ExecutarComando(QStringLiteral("insert into vei (veicod, veides) values (35030, 'CAMINHAO') on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into vei (veicod, veides) values (35030, 'CAMINHAO'), (35031, 'CAMINHAO DOIS') on conflict do nothing"));
+        // the carrier is an active "TR" supplier; two more drivers
+        ExecutarComando(QStringLiteral("insert into forn (forparcod, fortforcod) values (35050, 'TR') on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (35041, 'MOTORISTA DOIS'), (35042, 'MOTORISTA TRES') on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into mot (motparcod, motcnhvalidade) values (35041, current_date + 365), (35042, current_date + 365)"
+                                       " on conflict do nothing"));
     }
 
     // An issued invoice ("FT" status) of the order (stored when missing), its value in reais.

@@ -1,11 +1,13 @@
 #include "framework/forms/Ajuda.h"
 
 #include "framework/db/AcessoServidor.h"
+#include "framework/forms/FormBase.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/session/RegistroWindows.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QToolButton>
 #include <QUrlQuery>
 
 namespace {
@@ -46,4 +48,11 @@ void AbrirTopicoAjuda(int topico)
     const QUrl manual = EnderecoTopicoAjuda(topico);
     if (manual.isValid() && !manual.isEmpty() && QDesktopServices::openUrl(manual)) return;
     MostrarMensagem(QStringLiteral("Ajuda não disponível para o tópico %1.").arg(topico), tmInformacao);
+}
+
+void LigarBotaoAjuda(TFormBase *janela)
+{
+    auto *botao = janela->findChild<QToolButton *>(QStringLiteral("tbAjuda"));
+    if (!botao) return;
+    QObject::connect(botao, &QToolButton::clicked, janela, [janela] { AbrirTopicoAjuda(janela->topicoAjudaJanela()); });
 }

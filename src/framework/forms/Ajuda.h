@@ -6,6 +6,8 @@
 #include <QString>
 #include <QUrl>
 
+class TFormBase;
+
 // Where the online manual is read from: the user's setting under this name, else the
 // address given at start-up.
 inline const QString ChaveEnderecoManual = QStringLiteral("ajuda/manual");
@@ -18,3 +20,7 @@ QString EnderecoManualAjuda();
 // The address a topic opens in the online manual; empty while no manual is installed.
 QUrl EnderecoTopicoAjuda(int topico);
 void AbrirTopicoAjuda(int topico);
+
+// The window's "A&juda" (its toolbar button named tbAjuda) opens the window's topic
+// (topicoAjudaJanela), as F1 does. Nothing when the window has no such button.
+void LigarBotaoAjuda(TFormBase *janela);

@@ -7,6 +7,7 @@
 
 #include <QInputDialog>
 #include <QTableView>
+#include <QTableWidget>
 
 void BuscarNaColuna(QTableView *grade, int coluna, const QString &titulo, const QString &naoEncontrado)
 {
@@ -18,4 +19,24 @@ void BuscarNaColuna(QTableView *grade, int coluna, const QString &titulo, const 
                                                 QStringLiteral("Informe (o/a) ") + c->rotulo() + u'.', QLineEdit::Normal, QString(), &ok);
     if (!ok) return;
     if (!ds->localizar(c->nome(), texto, true, true)) MostrarMensagem(naoEncontrado, tmInformacao);
+}
+
+void BuscarNaColunaTabela(QTableWidget *grade, int coluna, const QString &titulo, const QString &naoEncontrado)
+{
+    if (coluna < 0 || coluna >= grade->columnCount() || grade->rowCount() == 0) return;
+    const QTableWidgetItem *cabecalho = grade->horizontalHeaderItem(coluna);
+    bool ok = false;
+    const QString texto = QInputDialog::getText(grade->window(), titulo,
+                                                QStringLiteral("Informe (o/a) ") + (cabecalho ? cabecalho->text() : QString()) + u'.',
+                                                QLineEdit::Normal, QString(), &ok)
+                              .trimmed();
+    if (!ok) return;
+    for (int l = 0; l < grade->rowCount(); ++l) {
+        const QTableWidgetItem *celula = grade->item(l, coluna);
+        if (celula && celula->text().trimmed().startsWith(texto, Qt::CaseInsensitive)) {
+            grade->setCurrentCell(l, coluna);
+            return;
+        }
+    }
+    MostrarMensagem(naoEncontrado, tmInformacao);
 }

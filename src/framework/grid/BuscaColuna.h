@@ -3,6 +3,7 @@
 #include <QString>
 
 class QTableView;
+class QTableWidget;
 
 // Asks "Informe (o/a) <label>." in the input box "Busca" and moves to the first row whose field
 // starts with the typed text, without regard to case; "Registro não encontrado." when none.
@@ -10,3 +11,8 @@ class QTableView;
 // the not-found notice ("Busca de Produto", "Produto não encontrado.").
 void BuscarNaColuna(QTableView *grade, int coluna, const QString &titulo = QStringLiteral("Busca"),
                     const QString &naoEncontrado = QStringLiteral("Registro não encontrado."));
+
+// The same over the texts of a plain table widget: the column's title in the question, the
+// first row whose cell starts with the typed text (case ignored) becomes current.
+void BuscarNaColunaTabela(QTableWidget *grade, int coluna, const QString &titulo = QStringLiteral("Busca"),
+                          const QString &naoEncontrado = QStringLiteral("Registro não encontrado."));

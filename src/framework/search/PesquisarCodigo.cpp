@@ -127,6 +127,7 @@ bool PesquisarCodigoSemFonte(const QList<QWidget *> &controles, const QList<QWid
     Opcoes o;
     o.parametros = parametros;
     o.soQuandoAlterou = true;
+    o.parametros = parametros;
     return Executar(o, controles, descricoes, sql, avancarFoco, primeirasColunas, limitarLinhas);
 }
 

@@ -22,7 +22,8 @@ class TFonteDados;
 bool PesquisarCodigo(TFonteDados *fonte, const QList<QWidget *> &controles, const QList<QWidget *> &descricoes,
                      const QString &sql, bool avancarFoco = true, bool primeirasColunas = true, bool limitarLinhas = true,
                      const QVariantList &parametros = {});
-// Without a data source; true only when the choice changed some control's text.
+// Without a data source; true only when the choice changed some control's text. parametros
+// are bound after the pattern, as above.
 bool PesquisarCodigoSemFonte(const QList<QWidget *> &controles, const QList<QWidget *> &descricoes, const QString &sql,
                              bool avancarFoco = true, bool primeirasColunas = true, bool limitarLinhas = true,
                              const QVariantList &parametros = {});

@@ -4,6 +4,10 @@
 #include "logistics/conference/RateioCarregamento.h"
 #include "logistics/loadings/DMCarregamento.h"
 
+#include "framework/data/DataSet.h"
+#include "framework/crud/BotoesCadastro.h"
+#include "framework/crud/BarraStatus.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/data/Campo.h"
 #include "framework/forms/Mensagem.h"
@@ -47,6 +51,7 @@ TFormDivCar::TFormDivCar(QWidget *pai) : TFormBase(pai)
     DM = new TDMCarregamento(this);
     auto *v = new QVBoxLayout(corpo());
     v->addWidget(CriarBarraCadastro(this, {BotaoNovo, BotaoAlterar, BotaoGravar, BotaoAjuda, BotaoSair}));
+    LigarBotaoAjuda(this);
     tbNovo = BotaoBarra(this, QStringLiteral("tbNovo"));
     // the divergences alter the loading's items and orders
     protegerAcao(BotaoBarra(this, QStringLiteral("tbGravar")), TDireito::Alterar);
@@ -130,6 +135,11 @@ void TFormDivCar::ajustarEdicao(bool editando)
     const auto gatilhos = editando ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers;
     GradeItens->setEditTriggers(gatilhos);
     GradeLotes->setEditTriggers(gatilhos);
+    if (editando) {
+        MostrarEstadoCadastro(this, EstadoDataSet::Edicao);
+    } else {
+        DefinirTextoPainel(this, 1, QString());
+    }
 }
 
 void TFormDivCar::tbNovoClick()
@@ -366,6 +376,10 @@ bool TFormDivCar::tbGravarClick()
 
 void TFormDivCar::keyPressEvent(QKeyEvent *evento)
 {
+    if (evento->key() == Qt::Key_F1) {
+        AbrirTopicoAjuda(topicoAjudaJanela());
+        return;
+    }
     if (evento->key() != Qt::Key_Escape) return QWidget::keyPressEvent(evento);
     if (!m_editando) {
         close();

@@ -23,6 +23,7 @@ class TFormDivCar : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormDivCar(QWidget *pai = nullptr);
+    int topicoAjudaJanela() const override { return 93; }
     ~TFormDivCar() override;
 
     static QString TituloPainel() { return QStringLiteral("LANÇAMENTO DE DIVERGÊNCIAS - CARREGAMENTO [v20.01.28.01]"); }

@@ -160,7 +160,15 @@ TFormLancConfCega::TFormLancConfCega(QWidget *pai) : TFormCRUDDataSet(QStringLit
         DBEdit2->clear();
         DBEditCodigoExit();
     });
-    connect(Editcodpro, &QLineEdit::returnPressed, this, [this] { EditcodproExit(); });
+    // leaving the product (Enter as the scanner sends, Tab or a click elsewhere) resolves it
+    connect(Editcodpro, &QLineEdit::editingFinished, this, [this] {
+        if (!Editcodpro->text().trimmed().isEmpty()) EditcodproExit();
+    });
+    // the focus leaving the entry panel for another control of the window clears it
+    connect(qApp, &QApplication::focusChanged, this, [this, painel](QWidget *antes, QWidget *agora) {
+        if (!antes || !agora || agora->window() != window()) return;
+        if (painel->isAncestorOf(antes) && !painel->isAncestorOf(agora)) limparPainel();
+    });
     connect(Editcodpro, &QLineEdit::textEdited, this, [this] {
         EditEmb->clear();
         EditProDes->clear();
@@ -190,6 +198,11 @@ void TFormLancConfCega::ajustarEntrada(bool editandoCabecalho)
     habilitaCabecalho(editandoCabecalho && DBGrid1->rowCount() == 0);
     for (QWidget *w : {static_cast<QWidget *>(Editcodpro), static_cast<QWidget *>(EditQtde), static_cast<QWidget *>(LabelQtde)})
         w->setEnabled(editandoCabecalho);
+    // while editing: the typed fields white, the descriptions info-yellow; otherwise all button-face
+    const QString branco = QStringLiteral("background-color: white"), info = QStringLiteral("background-color: #ffffe1"),
+                  face = QStringLiteral("background-color: #f0f0f0");
+    for (QLineEdit *e : {Editcodpro, EditQtde}) e->setStyleSheet(editandoCabecalho ? branco : face);
+    for (QLineEdit *e : {EditProDes, EditUveDes}) e->setStyleSheet(editandoCabecalho ? info : face);
 }
 
 void TFormLancConfCega::habilitaCabecalho(bool habilitar)
@@ -285,35 +298,32 @@ bool TFormLancConfCega::AbrirConferencia(int cccod)
 
 void TFormLancConfCega::tbBuscarClick()
 {
-    // the company is the session's own integer, never typed
+    // the company is bound after the pattern
     const QString sql = DM->PorCarregamento()
         ? QStringLiteral("select cccod, cccarcod as \"Carregamento\", carsta as \"Sta\" from confcega "
                          "join car on carcod = cccarcod and carempparcod = ccempparcod "
-                         "where cast(cccarcod as varchar(20)) like :0 and ccempparcod = %1 and ccsta <> 'EX' and carsta = 'MP' "
+                         "where cast(cccarcod as varchar(20)) like :0 and ccempparcod = :1 and ccsta <> 'EX' and carsta = 'MP' "
                          "order by cccod desc limit 200")
-              .arg(EmpresaAtual)
         : QStringLiteral("select cccod, ccpvcod as \"Pedido\", pardes as \"Cliente\" from confcega "
                          "join pv on pvcod = ccpvcod and pvempparcod = ccempparcod left join par on parcod = pvcliparcod "
-                         "where cast(ccpvcod as varchar(20)) like :0 and ccempparcod = %1 and ccsta <> 'EX' and pvsta = 'MP' "
-                         "order by cccod desc limit 200")
-              .arg(EmpresaAtual);
+                         "where cast(ccpvcod as varchar(20)) like :0 and ccempparcod = :1 and ccsta <> 'EX' and pvsta = 'MP' "
+                         "order by cccod desc limit 200");
     QLineEdit escolhida;
-    if (PesquisarCodigoSemFonte({&escolhida}, {}, sql, false) && AbrirConferencia(escolhida.text().toInt())) campoCodigo()->setFocus();
+    if (PesquisarCodigoSemFonte({&escolhida}, {}, sql, false, true, true, {EmpresaAtual}) && AbrirConferencia(escolhida.text().toInt()))
+        campoCodigo()->setFocus();
 }
 
 QString TFormLancConfCega::sqlPesquisa() const
 {
-    // the company is the session's own integer, never typed
+    // ":0" the pattern, ":1" the company (bound after it)
     return DM->PorCarregamento()
-        ? QStringLiteral("select carcod, carempparcod, carsta from car where carempparcod = %1 and cast(carcod as varchar(20)) like :0 "
+        ? QStringLiteral("select carcod, carempparcod, carsta from car where cast(carcod as varchar(20)) like :0 and carempparcod = :1 "
                          "and carsta = 'MP' and car_conf_cega_liberado = 'N' order by carcod desc")
-              .arg(EmpresaAtual)
         : QStringLiteral("select pvcod as \"Codigo\", pvempparcod as \"Empresa\", pardes as \"Cliente\" from pv "
                          "join opnf on opnfcod = pvopnfcod left join par on parcod = pvcliparcod "
-                         "where pvempparcod = %1 and cast(pvcod as varchar(20)) like :0 and opnfsta in ('G', 'GC') and pvsta = 'MP' "
+                         "where cast(pvcod as varchar(20)) like :0 and pvempparcod = :1 and opnfsta in ('G', 'GC') and pvsta = 'MP' "
                          "and pv_conf_cega_liberado = 'N' and not exists (select 1 from confcega where ccpvcod = pvcod "
-                         "and ccempparcod = pvempparcod and ccsta <> 'EX') order by pvcod desc")
-              .arg(EmpresaAtual);
+                         "and ccempparcod = pvempparcod and ccsta <> 'EX') order by pvcod desc");
 }
 
 bool TFormLancConfCega::DBEditCodigoExit()
@@ -328,10 +338,10 @@ bool TFormLancConfCega::DBEditCodigoExit()
     // the typed code must be one of the list; otherwise the list is offered
     const bool naLista = numero && ::ExisteRegistro(QStringLiteral("select 1 from (") + sqlPesquisa() + QStringLiteral(") l where l.") +
                                                       (DM->PorCarregamento() ? QStringLiteral("carcod") : QStringLiteral("\"Codigo\"")) +
-                                                      QStringLiteral(" = :1"),
-                                                  {texto, codigo});
+                                                      QStringLiteral(" = :2"),
+                                                  {texto, EmpresaAtual, codigo});
     if (!naLista) {
-        if (!PesquisarCodigoSemFonte({campo}, {}, sqlPesquisa(), false)) {
+        if (!PesquisarCodigoSemFonte({campo}, {}, sqlPesquisa(), false, true, true, {EmpresaAtual})) {
             ExibirCabecalho();
             return false;
         }
@@ -368,19 +378,20 @@ bool TFormLancConfCega::BuscarProdutoConferencia()
     }
     // several packagings of the product share the barcode: the checker picks one
     const int conferido = conf.PorCarregamento ? conf.Carregamento : conf.Pedido;
-    const QString filtro = conf.PorCarregamento ? QStringLiteral("pv.pvcarcod = %1").arg(conferido) : QStringLiteral("pv.pvcod = %1").arg(conferido);
+    // ":0" the pattern; product, company and the conferred loading or order bound after it
+    const QString filtro = conf.PorCarregamento ? QStringLiteral("pv.pvcarcod = :3") : QStringLiteral("pv.pvcod = :3");
     const QString sql = QStringLiteral(
                             "select procod as \"Código\", uvecod as \"EmbCod\", prodes as \"Descrição\", uvedes as \"Embalagem\", "
                             "uvecodbar as \"Código_Barras\", proref as \"Referência\" from uve join pro on procod = uveprocod "
-                            "where procod = %1 and uvedispven = 'S' and prodes like :0 "
-                            "and exists (select 1 from est where estempparcod = %2 and estprocod = coalesce(uve.uveestprocod, procod) "
+                            "where prodes like :0 and procod = :1 and uvedispven = 'S' "
+                            "and exists (select 1 from est where estempparcod = :2 and estprocod = coalesce(uve.uveestprocod, procod) "
                             "and estdispven = 'S') "
                             "and exists (select 1 from pvi join pv on pv.pvcod = pvipvcod and pv.pvempparcod = pvipvempparcod "
-                            "where pv.pvempparcod = %2 and %3 and pviprocod = procod and pviuvecod = uvecod) order by prodes")
-                            .arg(lido->Produto)
-                            .arg(EmpresaAtual)
+                            "where pv.pvempparcod = :2 and %1 and pviprocod = procod and pviuvecod = uvecod) order by prodes")
                             .arg(filtro);
-    return PesquisarCodigoSemFonte({Editcodpro, EditEmb}, {EditProDes, EditUveDes, EditCodBar}, sql, false) || !EditEmb->text().isEmpty();
+    return PesquisarCodigoSemFonte({Editcodpro, EditEmb}, {EditProDes, EditUveDes, EditCodBar}, sql, false, true, true,
+                                   {lido->Produto, EmpresaAtual, conferido})
+        || !EditEmb->text().isEmpty();
 }
 
 void TFormLancConfCega::EditcodproExit()

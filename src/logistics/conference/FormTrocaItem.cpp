@@ -2,6 +2,7 @@
 
 #include "logistics/conference/GradeConferencia.h"
 
+#include "framework/forms/Ajuda.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/db/Consulta.h"
@@ -10,6 +11,7 @@
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -38,6 +40,7 @@ TFormTrocaItem::TFormTrocaItem(QWidget *pai) : TFormBase(pai)
     setWindowTitle(QStringLiteral("Trocar Itens do Carregamento"));
     auto *v = new QVBoxLayout(corpo());
     v->addWidget(CriarBarraCadastro(this, {BotaoAlterar, BotaoGravar, BotaoBuscar, BotaoAjuda, BotaoSair}));
+    LigarBotaoAjuda(this);
     tbAlterar = BotaoBarra(this, QStringLiteral("tbAlterar"));
     tbGravar = BotaoBarra(this, QStringLiteral("tbGravar"));
     // the swap alters the loading's order items
@@ -103,7 +106,23 @@ TFormTrocaItem::TFormTrocaItem(QWidget *pai) : TFormBase(pai)
     connect(BotaoBarra(this, QStringLiteral("tbSair")), &QToolButton::clicked, this, &QWidget::close);
     connect(GradeProdutos, &QTableWidget::currentCellChanged, this, [this] { mostrarItens(); });
     connect(GradeItens, &QTableWidget::currentCellChanged, this, [this] { mostrarSubstitutos(); });
-    connect(EditProCod, &QLineEdit::returnPressed, this, [this] { EditProCodExit(); });
+    // leaving the code (Enter, Tab or a click elsewhere) looks the product up once per change
+    connect(EditProCod, &QLineEdit::editingFinished, this, [this] {
+        const QString codigo = EditProCod->text().trimmed();
+        if (!m_editando || codigo.isEmpty() || (codigo == m_codigoLido && !EditSsegcod->text().isEmpty())) return;
+        m_codigoLido = codigo;
+        EditProCodExit();
+    });
+    // a space in the code opens the product list
+    EditProCod->installEventFilter(this);
+    // a double click on a substitute line brings it back into the panel
+    connect(GradeSubstitutos, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { CarregarSubstituto(linha); });
+    // leaving the substitutes' panel for another control of the window clears it
+    m_painelSubstitutos = gs;
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *agora) {
+        if (!m_editando || !antes || !agora || agora->window() != window()) return;
+        if (m_painelSubstitutos->isAncestorOf(antes) && !m_painelSubstitutos->isAncestorOf(agora)) limparPainel();
+    });
     connect(EditProCod, &QLineEdit::textEdited, this, [this] {
         EditSsegcod->clear();
         EditProDes->clear();
@@ -237,11 +256,14 @@ const TFormTrocaItem::ItemTroca *TFormTrocaItem::itemAtual() const
 void TFormTrocaItem::mostrarSubstitutos()
 {
     GradeSubstitutos->setRowCount(0);
+    m_substitutosMostrados.clear();
     const ItemTroca *i = itemAtual();
     if (!i) return;
-    for (const TLinhaTroca &l : m_linhas) {
+    for (size_t k = 0; k < m_linhas.size(); ++k) {
+        const TLinhaTroca &l = m_linhas[k];
         if (l.Pedido != i->Pedido || l.ProdutoTrocado != i->Produto || l.EmbalagemTrocada != i->Embalagem || !(l.Quantidade > Decimal()))
             continue;
+        m_substitutosMostrados.push_back(k);
         const int r = GradeSubstitutos->rowCount();
         GradeSubstitutos->insertRow(r);
         GradeSubstitutos->setItem(r, 0, CelulaConferencia(QString::number(l.Produto)));
@@ -249,6 +271,27 @@ void TFormTrocaItem::mostrarSubstitutos()
                                            QStringLiteral("select ") + kDescricaoTroca + QStringLiteral(" from pro where procod = :0"), l.Produto))));
         GradeSubstitutos->setItem(r, 2, CelulaConferencia(l.Quantidade.paraTextoBR(0)));
     }
+}
+
+bool TFormTrocaItem::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == EditProCod && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
+        if (m_editando) bbPro->click();
+        return true;
+    }
+    return TFormBase::eventFilter(objeto, evento);
+}
+
+void TFormTrocaItem::CarregarSubstituto(int linha)
+{
+    if (!m_editando || linha < 0 || size_t(linha) >= m_substitutosMostrados.size()) return;
+    const TLinhaTroca &l = m_linhas[m_substitutosMostrados[size_t(linha)]];
+    EditProCod->setText(QString::number(l.Produto));
+    EditSsegcod->setText(QString::number(l.Embalagem));
+    EditProDes->setText(GradeSubstitutos->item(linha, 1)->text());
+    EditQtde->setText(l.Quantidade.paraTextoBR(0, false));
+    calcularEstoque();
+    EditQtde->setFocus();
 }
 
 void TFormTrocaItem::tbAlterarClick()
@@ -405,6 +448,10 @@ bool TFormTrocaItem::tbGravarClick()
 
 void TFormTrocaItem::keyPressEvent(QKeyEvent *evento)
 {
+    if (evento->key() == Qt::Key_F1) {
+        AbrirTopicoAjuda(topicoAjudaJanela());
+        return;
+    }
     if (evento->key() != Qt::Key_Escape) return QWidget::keyPressEvent(evento);
     if (!m_editando) {
         close();

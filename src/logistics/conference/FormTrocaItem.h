@@ -27,6 +27,9 @@ public:
     // True when saved.
     bool tbGravarClick();
     bool editando() const { return m_editando; }
+    // The substitute line of the grid's row back into the panel (double click).
+    void CarregarSubstituto(int linha);
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     const std::vector<TLinhaTroca> &Linhas() const { return m_linhas; }
 
     QTableWidget *GradeProdutos = nullptr;
@@ -71,4 +74,7 @@ private:
     std::vector<ItemTroca> m_itens;                // the loading's order items
     std::vector<ItemTroca> m_itensProduto;         // those of the current product
     std::vector<TLinhaTroca> m_linhas;
+    std::vector<size_t> m_substitutosMostrados;   // the lines of m_linhas in the substitutes grid
+    QWidget *m_painelSubstitutos = nullptr;
+    QString m_codigoLido;   // the code last looked up on leaving the field
 };

@@ -1,6 +1,9 @@
 #include "logistics/conference/GradeConferencia.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 QTableWidgetItem *CelulaConferencia(const QString &texto, bool editavel)
@@ -18,4 +21,25 @@ QTableWidget *CriarGradeConferencia(QWidget *pai, const char *nome, const QStrin
     g->verticalHeader()->hide();
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return g;
+}
+
+namespace {
+
+class TDelegadoValorConferencia : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *pai, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(pai, opcao, indice);
+        if (auto *e = qobject_cast<QLineEdit *>(editor))
+            e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*([.,]\\d*)?")), e));
+        return editor;
+    }
+};
+
+} // namespace
+
+void ColunaValorConferencia(QTableWidget *grade, int coluna)
+{
+    grade->setItemDelegateForColumn(coluna, new TDelegadoValorConferencia(grade));
 }

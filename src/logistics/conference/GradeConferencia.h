@@ -10,3 +10,6 @@ class QWidget;
 
 QTableWidgetItem *CelulaConferencia(const QString &texto, bool editavel = false);
 QTableWidget *CriarGradeConferencia(QWidget *pai, const char *nome, const QStringList &titulos);
+
+// The column takes value keys only: digits and one decimal comma or point, no sign.
+void ColunaValorConferencia(QTableWidget *grade, int coluna);

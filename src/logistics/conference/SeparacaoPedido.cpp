@@ -4,6 +4,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/TransacaoAtomica.h"
 #include "framework/session/RegistroUsuarioLogado.h"
+#include "framework/session/Sessao.h"
 
 QString ValidarQtdeSeparada(const Decimal &atendida, const Decimal &carregada)
 {
@@ -50,11 +51,52 @@ void GravarQtdesSeparadas(int empresa, int pedido, const std::vector<TQtdeSepara
 
 } // namespace
 
-QString GravarDivergenciaPedido(int empresa, int pedido, const std::vector<TQtdeSeparada> &itens)
+namespace {
+
+// The items of the order whose batches do not add up to their loaded quantity, as the lines
+// of the batch check; empty when every item with batches adds up.
+QString LotesDivergentesPedido(int empresa, int pedido)
+{
+    const QString quebra = QStringLiteral("\r\n");
+    QString texto;
+    const auto q = AbrirConsulta(
+        QStringLiteral("select coalesce(prodes, '') as prodes, coalesce(pviqtdeatecar, 0) as qtde, l.lotes from pvi"
+                       " join lateral (select sum(coalesce(pviloteqtdeatecar, 0)) as lotes, count(*) as n from pvilote"
+                       "   where pvilotepvipvcod = pvipvcod and pvilotepvempparcod = pvipvempparcod"
+                       "     and pviloteprocod = pviprocod and pviloteuvecod = pviuvecod) l on l.n > 0"
+                       " left join pro on procod = pviprocod"
+                       " where pvipvcod = :0 and pvipvempparcod = :1 and l.lotes <> coalesce(pviqtdeatecar, 0)"
+                       " order by pviseq, pviprocod, pviuvecod"),
+        QVariantList{pedido, empresa});
+    for (q->primeiro(); !q->eof(); q->proximo())
+        texto += quebra + QStringLiteral("Produto :") + q->texto(QStringLiteral("prodes")).trimmed() + quebra + QStringLiteral("Qtde    :")
+            + q->decimal(QStringLiteral("qtde")).paraTextoBR(2) + quebra + QStringLiteral("Lotes   :")
+            + q->decimal(QStringLiteral("lotes")).paraTextoBR(2);
+    return texto;
+}
+
+} // namespace
+
+QString GravarDivergenciaPedido(int empresa, int pedido, const std::vector<TQtdeSeparada> &itens, const std::vector<TLoteSeparado> &lotes)
 {
     try {
         TTransacaoAtomica transacao;
         GravarQtdesSeparadas(empresa, pedido, itens, true);
+        if (!lotes.empty()) {
+            const QVariant agora = SelecionarValor(QStringLiteral("select localtimestamp"));
+            for (const TLoteSeparado &l : lotes) {
+                if (l.Quantidade.negativo())
+                    throw Excecao(QStringLiteral("A quantidade atendida no carregamento não pode ser negativa."));
+                const QVariant qtde = QVariant::fromValue(l.Quantidade);
+                ExecutarComando(QStringLiteral("update pvilote set pviloteqtdeatecar = :0, pvilotealtusuparcod = :1, pvilotealthorario = :2"
+                                               " where pvilotepvipvcod = :3 and pvilotepvempparcod = :4 and pviloteprocod = :5"
+                                               " and pviloteuvecod = :6 and pvilotelotecod = :7 and pviloteqtdeatecar is distinct from :8"),
+                                QVariantList{qtde, ParceiroUsuarioLogado, agora, pedido, empresa, l.Produto, l.Embalagem, l.Lote, qtde});
+            }
+        }
+        // item and batches agree, whatever this save carried
+        const QString divergentes = LotesDivergentesPedido(empresa, pedido);
+        if (!divergentes.isEmpty()) throw Excecao(divergentes);
         ExecutarComando(QStringLiteral("update pv set pvvltotalatecar = coalesce((select sum(pvivltotal) from pvi "
                                        "where pvipvcod = pv.pvcod and pvipvempparcod = pv.pvempparcod), 0) "
                                        "where pvcod = :0 and pvempparcod = :1"),

@@ -16,9 +16,21 @@ struct TQtdeSeparada {
 // The message for a loaded quantity above the served one; empty when it fits.
 QString ValidarQtdeSeparada(const Decimal &atendida, const Decimal &carregada);
 
-// Loaded quantities and item totals, then the order's loaded value as the sum of its items'
-// totals. Empty when saved.
-QString GravarDivergenciaPedido(int empresa, int pedido, const std::vector<TQtdeSeparada> &itens);
+// The loaded quantity of one batch of an order item (pviloteqtdeatecar).
+struct TLoteSeparado {
+    int Produto = 0;
+    int Embalagem = 0;
+    int Lote = 0;
+    Decimal Quantidade;
+};
+
+// Loaded quantities and item totals, the batches' loaded quantities (stamped with the user
+// and the server time when they change), then the order's loaded value (pvvltotalatecar) as
+// the sum of its items' totals. Every item of the order that has batches must end with its
+// batches adding up to its loaded quantity: else the "Produto :", "Qtde    :" and "Lotes   :"
+// lines of every such item and nothing written. Empty when saved.
+QString GravarDivergenciaPedido(int empresa, int pedido, const std::vector<TQtdeSeparada> &itens,
+                                const std::vector<TLoteSeparado> &lotes = {});
 
 // Loaded quantities, then the order goes "MT" with the logged employee, the server time and
 // its separated value. Empty when confirmed.

@@ -1,5 +1,6 @@
 #include "logistics/fleet/FormPortaria.h"
 
+#include "framework/forms/Ajuda.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/db/AcessoServidor.h"
@@ -115,6 +116,7 @@ TFormPortaria::TFormPortaria(QWidget *pai) : TFormBase(pai)
     setWindowTitle(QStringLiteral("Portaria"));
     auto *v = new QVBoxLayout(corpo());
     v->addWidget(CriarBarraCadastro(this, {BotaoAjuda, BotaoSair}));
+    LigarBotaoAjuda(this);
     auto *titulo = new QLabel(QStringLiteral("PORTARIA [v26.07.23.01]"), this);
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
     v->addWidget(titulo);
@@ -427,6 +429,10 @@ void TFormPortaria::keyPressEvent(QKeyEvent *evento)
         } else {
             close();
         }
+        return;
+    }
+    if (evento->key() == Qt::Key_F1) {
+        AbrirTopicoAjuda(topicoAjudaJanela());
         return;
     }
     QWidget::keyPressEvent(evento);

@@ -1,5 +1,7 @@
 #include "logistics/loadings/AdmCarregamento.h"
 
+#include "logistics/loadings/CodigosLogistica.h"
+
 #include "framework/core/Excecao.h"
 #include "framework/data/DataSet.h"
 #include "framework/db/ConsultasSQL.h"
@@ -97,6 +99,10 @@ TTotaisAdmCarreg TotalizarNotasAdmCarreg(const QList<TNotaAdmCarreg> &notas, con
 int AplicarAdmCarreg(const TAplicacaoAdmCarreg &a)
 {
     if (a.notas.isEmpty()) throw Excecao(kMensagemMarqueNotasAlteracao);
+    // the codes applied must name what they say before anything is written
+    ExigirCodigoLogistica(TCodigoLogistica::Transportadora, a.transportadora);
+    ExigirCodigoLogistica(TCodigoLogistica::Motorista, a.motorista);
+    ExigirCodigoLogistica(TCodigoLogistica::Veiculo, a.veiculo);
     static const int dono = 0;
     int novo = 0;
     TControleTransacao::Executar(&dono, [&] {

@@ -251,10 +251,14 @@ QString SQLMapaNotasCarregamento()
 {
     return QStringLiteral(
         "select sum(nfiqtde) as qtde, coalesce(nfipuveun, '') as proun, nfipprocod as procod, coalesce(proref, '') as proref,"
-        " coalesce(estend, '') as estend, cast(segdes as varchar(254)) as prodes, ssegdes as embalagem, 0 as pvcod"
+        " coalesce(estend, '') as estend, cast(coalesce(segdes, prodes) as varchar(254)) as prodes,"
+        " coalesce(ssegdes, u.uvedes, '') as embalagem, 0 as pvcod"
         " from nf join nfi on nfsta <> 'EX' and nfempparcod = :0 and nfpvcarcod = :1 and nfinfcod = nfcod"
         " join opnf on opnfcod = nfopnfcod and opnfnat = 'S' and opnfsta in ('GC','G')"
         " join pro on nfipprocod = procod join est on nfipprocod = estprocod and nfinfempparcod = estempparcod"
-        " join marcas on marcascod = promarcascod join seg on segcod = prosegcod join sseg on ssegcod = nfipuvessegcod"
-        " group by nfipprocod, segdes, ssegdes, estend, proref, nfipuveun, proqem, nfipuvemult, marcasdes order by estend, prodes, procod");
+        // the product register's products have no older catalogue: their own description and packaging
+        " left join marcas on marcascod = promarcascod left join seg on segcod = prosegcod left join sseg on ssegcod = nfipuvessegcod"
+        " left join uve u on u.uveprocod = nfipprocod and u.uvecod = nfiuvecod"
+        " group by nfipprocod, segdes, ssegdes, prodes, u.uvedes, estend, proref, nfipuveun, proqem, nfipuvemult, marcasdes"
+        " order by estend, prodes, procod");
 }

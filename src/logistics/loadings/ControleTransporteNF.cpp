@@ -1,5 +1,7 @@
 #include "logistics/loadings/ControleTransporteNF.h"
 
+#include "logistics/loadings/CodigosLogistica.h"
+
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/FiltroSQL.h"
@@ -91,6 +93,8 @@ int AlterarMotoristaNotas(const QList<int> &notas, int motorista, int empresa, i
     if (motorista <= 0) throw Excecao(kMensagemSelecioneMotorista);
     if (notas.isEmpty()) return 0;
     const TConexaoServico conexao(banco);
+    if (ValorInteiro(conexao.valor(SQLCodigoLogistica(TCodigoLogistica::Motorista), motorista)) != 1)
+        throw Excecao(MensagemCodigoInexistente(RotuloCodigoLogistica(TCodigoLogistica::Motorista)));
     static const int dono = 0;
     TTransacaoServico transacao(conexao, &dono);
     const int n = conexao.executar(QStringLiteral("update nf set nfmotcod = :0 where nfcod = any(:1::integer[]) and ") +

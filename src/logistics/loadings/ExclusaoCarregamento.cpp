@@ -1,7 +1,10 @@
 #include "logistics/loadings/ExclusaoCarregamento.h"
 
 #include "logistics/loadings/ServicoCarregamento.h"
+#include "sales/orders/FormExc.h"
 #include "sales/orders/RegistroExclusao.h"
+
+#include <QApplication>
 
 void RegistrarExclusoesCarregamento()
 {
@@ -10,4 +13,11 @@ void RegistrarExclusoesCarregamento()
     };
     RegistrarExclusao(QStringLiteral("formcar"), QLatin1Char('C'), excluir);
     RegistrarExclusao(QStringLiteral("formcarpv"), QLatin1Char('C'), excluir);
+}
+
+bool ExclusaoComMotivoAberta()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<TFormExc *>(w) && w->isVisible()) return true;
+    return false;
 }

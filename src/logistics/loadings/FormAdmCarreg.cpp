@@ -1,5 +1,9 @@
 #include "logistics/loadings/FormAdmCarreg.h"
 
+#include "logistics/loadings/ListasLogistica.h"
+
+#include "framework/grid/BuscaColuna.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/data/FormatoCampo.h"
@@ -16,6 +20,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,6 +54,7 @@ TFormAdmCarreg::TFormAdmCarreg(QWidget *pai) : TFormBase(pai)
     setWindowTitle(QStringLiteral("Administração de Carregamentos [v19.04.02.01]"));
     auto *v = new QVBoxLayout(corpo());
     v->addWidget(CriarBarraCadastro(this, {{"tbBuscar", "&Selecionar", "Seleciona as notas"}, BotaoAjuda, BotaoSair}));
+    LigarBotaoAjuda(this);
     const QDate hoje = SelecionarValor(QStringLiteral("select current_date")).toDate();
     auto *filtros = new QGroupBox(QStringLiteral("Filtros"), this);
     auto *g = new QGridLayout(filtros);
@@ -66,9 +72,62 @@ TFormAdmCarreg::TFormAdmCarreg(QWidget *pai) : TFormBase(pai)
                                                     {QStringLiteral("R.C.A."), EditRCA},          {QStringLiteral("Pedido"), EditPedido},
                                                     {QStringLiteral("Operação de NF"), EditOperacao}, {QStringLiteral("Cliente"), EditCliente},
                                                     {QStringLiteral("Carregamento"), EditCarregamento}};
+    // each code box with its list button and its description (Part of the filters' lookups)
+    const QString descricaoVeiculo = QStringLiteral("select veides, 'Capacidade: ' || coalesce(vei_capacidade, 0),"
+                                                    " 'Volume Total: ' || coalesce(vei_volume, 0) from vei where veicod = :0");
+    const QString descricaoTransportadora =
+        QStringLiteral("select pardes from forn join par on forparcod = parcod and parsit = 'A' and fortforcod = 'TR' and parcod = :0");
+    const QString descricaoMotorista = QStringLiteral("select pardes from par where parcod = :0 and parsit = 'A'");
+    // ":0" first, the company (":1") after it
+    const QString operacoes = QStringLiteral("select opnfcod, opnfdes || ' - ' || coalesce(opnfsta, '') as \"Descrição\" from opnf"
+                                             " where opnfdes || ' - ' || coalesce(opnfsta, '') like :0 and opnfsit = 'A' and opnfnat = 'S'"
+                                             " and exists (select 1 from eol where eolopnfcod = opnfcod and eolempparcod = :1) order by 2");
+    struct TLookupAdm {
+        QString descricao, lista;
+        bool empresa = false;   // the list binds the company after the pattern
+    };
+    const TLookupAdm lookups[] = {
+        {descricaoVeiculo, SQLListaVeiculo()},
+        {descricaoTransportadora, SQLListaTransportadora()},
+        {descricaoMotorista, SQLListaMotorista()},
+        {QString(), QString()},
+        {QStringLiteral("select pardes from par join rca on rcaparcod = parcod where parcod = :0"),
+         QStringLiteral("select parcod, pardes as \"Pardes\" from par join rca on rcaparcod = parcod where pardes like :0"
+                        " order by pardes")},
+        {QString(), QString()},
+        {QStringLiteral("select opnfdes || ' - ' || coalesce(opnfsta, '') from opnf where opnfcod = :0 and opnfsit = 'A' and opnfnat = 'S'"
+                        " and exists (select 1 from eol where eolopnfcod = opnfcod and eolempparcod = :1)"),
+         operacoes, true},
+        {QStringLiteral("select pardes from par join cli on cliparcod = parcod where parcod = :0"),
+         QStringLiteral("select parcod, pardes as \"Pardes\" from par join cli on cliparcod = parcod where pardes like :0"
+                        " order by pardes")},
+        {QStringLiteral("select pardes as \"Motorista\" from nf join car on nfcarcod = carcod left join par on carparcod = parcod"
+                        " where carcod = :0 limit 1"),
+         QStringLiteral("select nfcarcod, carempparcod as \"Empresa\", carnum as \"Numero\", pardes as \"Motorista\""
+                        " from nf join car on nfcarcod = carcod left join par on carparcod = parcod where cast(carcod as varchar(254)) like :0"
+                        " group by nfcarcod, carempparcod, carnum, pardes order by nfcarcod desc")},
+    };
     for (int i = 0; i < campos.size(); ++i) {
         g->addWidget(new QLabel(campos.at(i).first, this), i / 3, (i % 3) * 2);
-        g->addWidget(campos.at(i).second, i / 3, (i % 3) * 2 + 1);
+        auto *h = new QHBoxLayout;
+        QLineEdit *codigo = campos.at(i).second;
+        h->addWidget(codigo);
+        const TLookupAdm &l = lookups[i];
+        if (!l.lista.isEmpty()) {
+            const QString lista = l.lista;
+            auto *botao = BotaoListaCodigo(this, codigo, QStringLiteral("bb") + codigo->objectName().mid(4), [lista] { return lista; },
+                                           l.empresa ? std::function<QVariantList()>([] { return QVariantList{EmpresaAtual}; })
+                                                     : std::function<QVariantList()>());
+            h->addWidget(botao);
+            auto *descricao = new QLabel(this);
+            descricao->setObjectName(QStringLiteral("Label") + codigo->objectName().mid(4));
+            descricao->setMinimumWidth(120);
+            LigarDescricaoCodigo(codigo, descricao, l.descricao,
+                                 l.empresa ? std::function<QVariantList()>([] { return QVariantList{EmpresaAtual}; })
+                                           : std::function<QVariantList()>());
+            h->addWidget(descricao, 1);
+        }
+        g->addLayout(h, i / 3, (i % 3) * 2 + 1);
     }
     DataDe = new QDateEdit(hoje, this);
     DataAte = new QDateEdit(hoje, this);
@@ -131,11 +190,21 @@ TFormAdmCarreg::TFormAdmCarreg(QWidget *pai) : TFormBase(pai)
     bbAplicar->setObjectName(QStringLiteral("bbAplicar"));
     // gives the marked invoices another carrier, driver, vehicle or loading
     protegerAcao(bbAplicar, TDireito::Alterar);
-    for (QWidget *w : std::initializer_list<QWidget *>{new QLabel(QStringLiteral("Transportadora"), this), EditAplTransportadora,
-                                                       new QLabel(QStringLiteral("Motorista"), this), EditAplMotorista,
-                                                       new QLabel(QStringLiteral("Veículo"), this), EditAplVeiculo,
-                                                       new QLabel(QStringLiteral("Código"), this), EditAplCarregamento, cbApagaCar, cbNovoCarregamento,
-                                                       bbAplicar})
+    const auto aplicado = [this](QLineEdit *codigo, std::function<QString()> lista, const QString &descricao) {
+        auto *l = new QLabel(this);
+        l->setObjectName(QStringLiteral("Label") + codigo->objectName().mid(4));
+        LigarDescricaoCodigo(codigo, l, descricao);
+        return std::pair<QWidget *, QWidget *>{BotaoListaCodigo(this, codigo, QStringLiteral("bb") + codigo->objectName().mid(4), lista), l};
+    };
+    const auto transp = aplicado(EditAplTransportadora, SQLListaTransportadora, descricaoTransportadora);
+    const auto mot = aplicado(EditAplMotorista, SQLListaMotorista, descricaoMotorista);
+    const auto vei = aplicado(EditAplVeiculo, SQLListaVeiculo, QStringLiteral("select veides from vei where veicod = :0"));
+    const auto car = aplicado(EditAplCarregamento, [lista = lookups[8].lista] { return lista; }, lookups[8].descricao);
+    for (QWidget *w : std::initializer_list<QWidget *>{new QLabel(QStringLiteral("Transportadora"), this), EditAplTransportadora, transp.first,
+                                                       transp.second, new QLabel(QStringLiteral("Motorista"), this), EditAplMotorista, mot.first,
+                                                       mot.second, new QLabel(QStringLiteral("Veículo"), this), EditAplVeiculo, vei.first, vei.second,
+                                                       new QLabel(QStringLiteral("Código"), this), EditAplCarregamento, car.first, car.second,
+                                                       cbApagaCar, cbNovoCarregamento, bbAplicar})
         a->addWidget(w);
     v->addWidget(aplicar);
     resize(1200, 700);
@@ -158,7 +227,10 @@ TFormAdmCarreg::TFormAdmCarreg(QWidget *pai) : TFormBase(pai)
     connect(GradeNotas, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { AlternarMarca(linha); });
     connect(GradeNotas->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
         if (coluna == 0) MarcarTodos();
+        else BuscarNaColunaTabela(GradeNotas, coluna);
     });
+    // the space bar toggles the current row's mark
+    GradeNotas->installEventFilter(this);
     MostrarTotais();
 }
 
@@ -264,4 +336,13 @@ void TFormAdmCarreg::bbAplicarClick()
     m_marcadas.clear();
     GradeNotas->setRowCount(0);
     MostrarTotais();
+}
+
+bool TFormAdmCarreg::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == GradeNotas && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
+        if (GradeNotas->currentRow() >= 0) AlternarMarca(GradeNotas->currentRow());
+        return true;
+    }
+    return TFormBase::eventFilter(objeto, evento);
 }

@@ -17,6 +17,8 @@ class TFormAdmCarreg : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormAdmCarreg(QWidget *pai = nullptr);
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    int topicoAjudaJanela() const override { return 92; }
 
     void tbBuscarClick();
     void bbAplicarClick();

@@ -19,6 +19,7 @@ class TFormCar : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormCar(QWidget *pai = nullptr);
+    int topicoAjudaJanela() const override { return 92; }
 
     // "&Novo" with the filter lists (the filter dialog hands them).
     void tbNovoClick(const TFiltroMontagem &filtro);
@@ -26,6 +27,15 @@ public:
     // The toolbar's "&Novo": the filter dialog TFormCarNovo first; unless it closes with
     // "&Selecionar", nothing happens. True when the candidates were listed.
     bool NovoComFiltro();
+    // "&Buscar": the search dialog of the company's loadings (mapped ones only when the company
+    // lets them be excluded).
+    void tbBuscarClick();
+    // "&Alterar": the loading shown, while it can be excluded, gets more orders: the free
+    // candidates listed unmarked; "&Gravar" attaches the marked ones.
+    void tbAlterarClick();
+    // Esc while inserting or altering: the question, then the loading as it was.
+    void Desistir();
+    bool editando() const { return m_editando; }
     void tbGravarClick();
     void tbExcluirClick();
     void tbImprimirClick();
@@ -50,9 +60,13 @@ public:
     QLabel *LabelTotais = nullptr;
     QLabel *LabelLivres = nullptr;
     QLabel *LabelCarregamento = nullptr;
+    QLabel *LabelNumero = nullptr, *LabelData = nullptr, *LabelSta = nullptr;
+    QLabel *LabelNo = nullptr;             // the selected node's totals
+    QLabel *LabelQtdeClientes = nullptr;   // the rows listed
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
 
 private:
     void preencherArvore();
@@ -63,5 +77,6 @@ private:
     TArvoreCarregamento m_arvore;
     TFiltroMontagem m_filtro;
     bool m_inserindo = false;
+    bool m_editando = false;
     int m_carcod = 0;
 };

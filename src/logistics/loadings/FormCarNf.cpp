@@ -1,5 +1,11 @@
 #include "logistics/loadings/FormCarNf.h"
 
+#include "logistics/loadings/ListasLogistica.h"
+
+#include "framework/core/Excecao.h"
+#include "framework/search/PesquisarCodigo.h"
+#include "framework/grid/BuscaColuna.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/data/FormatoCampo.h"
@@ -15,6 +21,8 @@
 #include "sales/invoicing/FormImprRom.h"
 #include "shell/DespachoRotinas.h"
 
+#include <QKeyEvent>
+#include <QCloseEvent>
 #include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -49,6 +57,7 @@ TFormCarNf::TFormCarNf(QWidget *pai) : TFormBase(pai)
                                            {"tbImprRom", "&Romaneio", "Abre os romaneios de entrega"},
                                            {"tbImprimir", "&Mapa", "Imprime o mapa de separação"}, BotaoAjuda,
                                            {"tbFaturarCarregamento", "Faturar Carregamento", "Abre o faturamento de carregamentos"}, BotaoSair}));
+    LigarBotaoAjuda(this);
     auto *f = new QFormLayout;
     EditCarregamento = CriarEditNomeado(this, QStringLiteral("EditCarregamento"));
     LabelNumero = rotuloCarNf(this, "LabelNumero");
@@ -60,18 +69,21 @@ TFormCarNf::TFormCarNf(QWidget *pai) : TFormBase(pai)
     linhaCar->addWidget(new QLabel(QStringLiteral("Status"), this));
     linhaCar->addWidget(LabelStatus);
     f->addRow(QStringLiteral("Carregamento"), linhaCar);
-    const auto linhaCodigo = [&](QLineEdit *&codigo, QLabel *&descricao, const char *nomeCodigo, const char *nomeDescricao, const QString &rotulo) {
+    const auto linhaCodigo = [&](QLineEdit *&codigo, QLabel *&descricao, const char *nomeCodigo, const char *nomeDescricao, const QString &rotulo,
+                                 std::function<QString()> lista) {
         codigo = CriarEditNomeado(this, QString::fromLatin1(nomeCodigo));
         codigo->setMaximumWidth(90);
         descricao = rotuloCarNf(this, nomeDescricao);
         auto *h = new QHBoxLayout;
         h->addWidget(codigo);
+        if (lista) h->addWidget(BotaoListaCodigo(this, codigo, QStringLiteral("bb") + QString::fromLatin1(nomeCodigo).mid(4), lista));
         h->addWidget(descricao, 1);
         f->addRow(rotulo, h);
     };
-    linhaCodigo(EditVeiculo, LabelVeiculo, "EditVeiculo", "LabelVeiculo", QStringLiteral("Veículo"));
-    linhaCodigo(EditTransportadora, LabelTransportadora, "EditTransportadora", "LabelTransportadora", QStringLiteral("Transportadora"));
-    linhaCodigo(EditMotorista, LabelMotorista, "EditMotorista", "LabelMotorista", QStringLiteral("Motorista"));
+    linhaCodigo(EditVeiculo, LabelVeiculo, "EditVeiculo", "LabelVeiculo", QStringLiteral("Veículo"), SQLListaVeiculo);
+    linhaCodigo(EditTransportadora, LabelTransportadora, "EditTransportadora", "LabelTransportadora", QStringLiteral("Transportadora"),
+                SQLListaTransportadora);
+    linhaCodigo(EditMotorista, LabelMotorista, "EditMotorista", "LabelMotorista", QStringLiteral("Motorista"), SQLListaMotorista);
     DtIDataCar = new QDateTimeEdit(SelecionarValor(QStringLiteral("select localtimestamp")).toDateTime(), this);
     DtIDataCar->setObjectName(QStringLiteral("DtIDataCar"));
     DtIDataCar->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
@@ -90,6 +102,10 @@ TFormCarNf::TFormCarNf(QWidget *pai) : TFormBase(pai)
     linhaMun->addWidget(new QLabel(QStringLiteral("UF"), this));
     linhaMun->addWidget(EditUF);
     linhaMun->addWidget(EditMunCod);
+    // the municipalities of the typed state, or of every state
+    linhaMun->addWidget(BotaoListaCodigo(
+        this, EditMunCod, QStringLiteral("bbMunCod"), [this] { return SQLListaMunicipio(!EditUF->text().trimmed().isEmpty()); },
+        [this] { return EditUF->text().trimmed().isEmpty() ? QVariantList{} : QVariantList{EditUF->text().trimmed().toUpper()}; }));
     linhaMun->addWidget(LabelMunicipio, 1);
     linhaMun->addWidget(bbSelNF);
     linhaMun->addWidget(bbSelAb);
@@ -115,7 +131,7 @@ TFormCarNf::TFormCarNf(QWidget *pai) : TFormBase(pai)
     connect(BotaoBarra(this, QStringLiteral("tbSair")), &QToolButton::clicked, this, &QWidget::close);
     // invoicing opens its own routine, under its own key
     declararSemGravacao(BotaoBarra(this, QStringLiteral("tbFaturarCarregamento")));
-    connect(EditCarregamento, &QLineEdit::returnPressed, this, [this] { tbBuscarClick(); });
+    connect(EditCarregamento, &QLineEdit::returnPressed, this, [this] { AbrirDigitado(); });
     connect(bbSelNF, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { SelecionarNotas(); }); });
     connect(bbSelAb, &QPushButton::clicked, this, [this] { bbSelAbClick(); });
     connect(GradeNotas, &QTableWidget::cellDoubleClicked, this, [this](int linha, int coluna) {
@@ -123,6 +139,7 @@ TFormCarNf::TFormCarNf(QWidget *pai) : TFormBase(pai)
     });
     connect(GradeNotas->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
         if (coluna == cnMarca) MarcarTodos();
+        else BuscarNaColunaTabela(GradeNotas, coluna, QStringLiteral("Busca de Documentos"), QStringLiteral("Documento não encontrado."));
     });
     connect(GradeNotas, &QTableWidget::cellChanged, this, [this](int linha, int coluna) {
         if (coluna == cnOrdem && linha < m_notas.size()) m_notas[linha].ordem = GradeNotas->item(linha, coluna)->text().trimmed().toInt();
@@ -139,7 +156,15 @@ TFormCarNf::TFormCarNf(QWidget *pai) : TFormBase(pai)
         descrever(EditMotorista, LabelMotorista, QStringLiteral("select pardes from par where parcod = :0 and parsit='A'"));
     });
     connect(EditMunCod, &QLineEdit::editingFinished, this, [this] {
-        descrever(EditMunCod, LabelMunicipio, QStringLiteral("select mundes from mun where muncod = :0"));
+        const QString uf = EditUF->text().trimmed().toUpper();
+        bool ok = false;
+        const int codigo = EditMunCod->text().trimmed().toInt(&ok);
+        // a municipality of another state than the typed one is not described
+        const QString des = ok && codigo > 0
+            ? ValorTexto(SelecionarValor(QStringLiteral("select mundes from mun where muncod = :0 and (:1 = '' or munufsigla = :1)"),
+                                         QVariantList{codigo, uf}))
+            : QString();
+        LabelMunicipio->setText(des.trimmed());
     });
     SelecionarNotas();
 }
@@ -217,6 +242,8 @@ void TFormCarNf::preencherGrade()
         for (int c = 0; c < cnTotal; ++c) {
             auto *item = new QTableWidgetItem(textos.at(c));
             if (!(c == cnOrdem && editando)) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            // the mark and the order change only while inserting or editing: white then, info-yellow otherwise
+            if (c == cnMarca || c == cnOrdem) item->setBackground(editando ? QBrush(Qt::white) : QBrush(QColor(0xFF, 0xFF, 0xE1)));
             GradeNotas->setItem(l, c, item);
         }
     }
@@ -289,6 +316,50 @@ void TFormCarNf::tbGravarClick()
     AbrirCarregamento(r.carcod);
 }
 
+void TFormCarNf::Desistir()
+{
+    if (m_estado == Estado::Navegando) return;
+    if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) != mrYes) return;
+    m_estado = Estado::Navegando;
+    if (m_carcod > 0 && AbrirCarregamento(m_carcod)) return;
+    m_carcod = 0;
+    m_notas.clear();
+    SelecionarNotas();
+    atualizarBotoes();
+}
+
+void TFormCarNf::keyPressEvent(QKeyEvent *evento)
+{
+    if (evento->key() == Qt::Key_Escape && m_estado != Estado::Navegando) {
+        Desistir();
+        return;
+    }
+    TFormBase::keyPressEvent(evento);
+}
+
+void TFormCarNf::closeEvent(QCloseEvent *evento)
+{
+    if (m_estado != Estado::Navegando) {
+        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
+        if (r == mrCancel) {
+            evento->ignore();
+            return;
+        }
+        if (r == mrYes) {
+            try {
+                tbGravarClick();
+            } catch (const Excecao &e) {
+                MostrarMensagem(e.mensagem(), tmAdvertencia);
+            }
+            if (m_estado != Estado::Navegando) {
+                evento->ignore();
+                return;
+            }
+        }
+    }
+    TFormBase::closeEvent(evento);
+}
+
 bool TFormCarNf::AbrirCarregamento(int carcod)
 {
     const auto q = AbrirConsulta(SQLBuscaCarregamentoNotas().replace(QStringLiteral("like :0"), QStringLiteral("= :0")),
@@ -318,6 +389,14 @@ bool TFormCarNf::AbrirCarregamento(int carcod)
 
 void TFormCarNf::tbBuscarClick()
 {
+    if (m_estado != Estado::Navegando) return;
+    QLineEdit escolhido;
+    if (PesquisarCodigoSemFonte({&escolhido}, {}, SQLBuscaCarregamentoNotas(), false, true, true, {EmpresaAtual}))
+        AbrirCarregamento(escolhido.text().toInt());
+}
+
+void TFormCarNf::AbrirDigitado()
+{
     const int carcod = EditCarregamento->text().trimmed().toInt();
     if (carcod <= 0 || !AbrirCarregamento(carcod)) MostrarMensagem(QStringLiteral("Carregamento não encontrado."), tmInformacao);
 }
@@ -330,11 +409,14 @@ void TFormCarNf::tbImprimirClick()
         ExecutarMapaSeparacaoNotas(m_carcod, SQLMapaNotasCarregamento(), QVariantList{EmpresaAtual, m_carcod});
         return;
     }
-    const QVariant impressora = SelecionarImpressora();
-    if (!impressora.isValid() || impressora.toString().isEmpty()) return;
+    // the chooser answers the list [port, 0, 0, copies]; cancelled, nothing at all
+    const QVariant escolha = SelecionarImpressora();
+    if (!escolha.isValid()) return;
+    const QString impressora = escolha.toList().value(0).toString();
+    if (impressora.isEmpty()) return;
     setEnabled(false);
     try {
-        ImprimirMapaSeparacaoLayout0(EmpresaAtual, m_carcod, QString(), impressora.toString(), true);
+        ImprimirMapaSeparacaoLayout0(EmpresaAtual, m_carcod, QString(), impressora, true);
     } catch (...) {
         setEnabled(true);
         throw;

@@ -17,6 +17,7 @@ class TFormCarNf : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormCarNf(QWidget *pai = nullptr);
+    int topicoAjudaJanela() const override { return 92; }
 
     enum class Estado { Navegando, Inserindo, Editando };
     Estado estado() const { return m_estado; }
@@ -25,7 +26,12 @@ public:
     void tbNovoClick();
     void tbAlterarClick();
     void tbGravarClick();
+    // the search dialog of the company's invoiced loadings
     void tbBuscarClick();
+    // Esc while inserting or editing: the question, then the loading as it was.
+    void Desistir();
+    // the loading typed in the code box (Enter)
+    void AbrirDigitado();
     void tbImprimirClick();
     void tbImprRomClick();
     void tbFaturarCarregamentoClick();
@@ -46,6 +52,10 @@ public:
     QDateTimeEdit *DtIDataCar = nullptr;
     QTableWidget *GradeNotas = nullptr;
     QPushButton *bbSelNF = nullptr, *bbSelAb = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
 
 private:
     void atualizarBotoes();

@@ -1,5 +1,9 @@
 #include "logistics/loadings/FormCarPV.h"
 
+#include "logistics/loadings/ExclusaoCarregamento.h"
+
+#include "framework/data/ErroDataSet.h"
+#include "framework/search/RotinasCadastroPesquisa.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/crud/EstadoCRUD.h"
@@ -44,12 +48,14 @@ void SQLPesquisaCarPV(const TFormCarPV *janela, QWidget *sender, int tipo, QStri
                                      "where veides like :0 order by veides")
                     : QStringLiteral("select veides from vei where veicod = :0");
     else if (sender == janela->EditMotorista)
-        sql = lista ? QStringLiteral("select parcod, pardes as Descricao from par join mot on motparcod = parcod "
-                                     "where parsit = 'A' and pardes like :0 order by pardes")
-                    : QStringLiteral("select pardes from par join mot on motparcod = parcod where parsit = 'A' and parcod = :0");
+        sql = lista ? QStringLiteral("select parcod, parfan from mot join par on motparcod = parcod "
+                                     "where parsit = 'A' and parfan like :0 order by parfan")
+                    : QStringLiteral("select parfan from mot join par on motparcod = parcod where parsit = 'A' and parcod = :0");
     else if (sender == janela->EditConferente)
-        sql = lista ? QStringLiteral("select parcod, pardes as Descricao from par where parsit = 'A' and pardes like :0 order by pardes")
-                    : QStringLiteral("select pardes from par where parsit = 'A' and parcod = :0");
+        // the assembly window's checker: active parties of the checkers' register
+        sql = lista ? QStringLiteral("select parcod, parfan as \"Fantasia\" from conferente join par on conferenteparcod = parcod "
+                                     "where parfan like :0 and parsit = 'A' order by parfan")
+                    : QStringLiteral("select parfan from conferente join par on conferenteparcod = parcod where parcod = :0 and parsit = 'A'");
 }
 
 // A read-only grid of whole rows over the data source, with its columns.
@@ -288,6 +294,13 @@ bool TFormCarPV::tbGravarClick()
 {
     if (!exigirDireito(TDireito::Incluir)) return false;
     if (!inserindo()) return false;
+    // the code being typed must exist before anything is asked
+    try {
+        ValidarCodigoExistente(focusWidget(), [this](QWidget *sender, int tipo, QString &sql) { SQLPesquisaCarPV(this, sender, tipo, sql); });
+    } catch (const ErroDataSet &e) {
+        MostrarExcecaoDataSet(e);
+        return false;
+    }
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja montar o(s) pedido(s)?"), tmConfirmacao) != mrYes) return false;
     DM->QCar.atualizarRegistro();
     // only the ticked rows are shown while saving
@@ -350,6 +363,10 @@ void TFormCarPV::tbExcluirClick()
     if (!exigirDireito(TDireito::Excluir)) return;
     const int carcod = Carregamento();
     if (carcod <= 0) return;
+    if (ExclusaoComMotivoAberta()) {
+        MostrarMensagem(QStringLiteral("Apenas uma exclusão com motivo pode ser efetuada por vez!"), tmAdvertencia);
+        return;
+    }
     if (ConfirmarExclusao(this, QStringLiteral("formcarpv"), DocumentoExclusao{EmpresaAtual, carcod})) AbrirCarregamento(carcod);
 }
 

@@ -1,5 +1,9 @@
 #include "logistics/loadings/FormCtrlTranspNF.h"
 
+#include "logistics/loadings/ListasLogistica.h"
+
+#include "framework/grid/BuscaColuna.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
@@ -23,6 +27,19 @@
 #include <QVBoxLayout>
 
 namespace {
+
+const QString kListaClienteTransp = QStringLiteral(
+    "select cliparcod, pardes as \"Descrição\", parcnpjcpf as \"CPF\" from par join cli on pardes like :0 and parsit <> 'I'"
+    " and cliparcod = parcod order by pardes");
+const QString kListaMotoristaTransp = QStringLiteral(
+    "select motparcod, pardes as \"Descrição\", parcnpjcpf as \"CPF\" from par join mot on pardes like :0 and parsit <> 'I'"
+    " and motparcod = parcod order by pardes");
+// the loadings having an invoice with an open instalment
+const QString kListaCarregamentoTransp = QStringLiteral(
+    "select nfpvcarcod, pardes as \"Motorista\" from nf join cpr on nfnum = cprdocnum and nfserie = cprdocserie"
+    " and nfparcod = cprparcod and nfempparcod = cprempparcod join cprpg on cprcod = cprpgcprcod and cprempparcod = cprpgcprempparcod and cprpgsta = 'A'"
+    " join car on nfpvcarcod = carcod left join par on carparcod = parcod where cast(nfpvcarcod as varchar(254)) like :0"
+    " group by nfpvcarcod, pardes having nfpvcarcod > 0 order by nfpvcarcod desc");
 const QString kMarcaTranspNF = QStringLiteral("X");
 
 QLabel *rotuloTranspNF(QWidget *pai, const char *nome)
@@ -48,6 +65,7 @@ TFormCtrlTranspNF::TFormCtrlTranspNF(QWidget *pai) : TFormBase(pai)
     setWindowTitle(QStringLiteral("Controle do Transporte de Notas Fiscais [v18.01.10.01]"));
     auto *v = new QVBoxLayout(corpo());
     v->addWidget(CriarBarraCadastro(this, {BotaoAjuda, BotaoSair}));
+    LigarBotaoAjuda(this);
     auto *filtros = new QGroupBox(QStringLiteral("Filtros"), this);
     auto *f = new QFormLayout(filtros);
     EditNumero = CriarEditNomeado(this, QStringLiteral("EditNumero"));
@@ -63,16 +81,18 @@ TFormCtrlTranspNF::TFormCtrlTranspNF(QWidget *pai) : TFormBase(pai)
     numero->addWidget(EditSerie);
     numero->addWidget(new QLabel(QStringLiteral("Carregamento"), this));
     numero->addWidget(EditCarregamento);
+    numero->addWidget(BotaoListaCodigo(this, EditCarregamento, QStringLiteral("bbCarregamento"), [] { return kListaCarregamentoTransp; }));
     f->addRow(QStringLiteral("Número"), numero);
-    const auto linhaCodigo = [&](QLineEdit *codigo, QLabel *descricao, const QString &rotulo) {
+    const auto linhaCodigo = [&](QLineEdit *codigo, QLabel *descricao, const QString &rotulo, const char *botao, const QString &lista) {
         auto *h = new QHBoxLayout;
         codigo->setMaximumWidth(90);
         h->addWidget(codigo);
+        h->addWidget(BotaoListaCodigo(this, codigo, QString::fromLatin1(botao), [lista] { return lista; }));
         h->addWidget(descricao, 1);
         f->addRow(rotulo, h);
     };
-    linhaCodigo(EditCliente, LabelCliente, QStringLiteral("Cliente"));
-    linhaCodigo(EditMotorista, LabelMotorista, QStringLiteral("Motorista"));
+    linhaCodigo(EditCliente, LabelCliente, QStringLiteral("Cliente"), "bbCliente", kListaClienteTransp);
+    linhaCodigo(EditMotorista, LabelMotorista, QStringLiteral("Motorista"), "bbMotorista", kListaMotoristaTransp);
     ComboValor = new QComboBox(this);
     ComboValor->setObjectName(QStringLiteral("ComboValor"));
     ComboValor->addItems({QStringLiteral("Maior ou igual a :"), QStringLiteral("Inferior a   :"), QStringLiteral("Entre :")});
@@ -137,6 +157,7 @@ TFormCtrlTranspNF::TFormCtrlTranspNF(QWidget *pai) : TFormBase(pai)
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     a->addWidget(new QLabel(QStringLiteral("Motorista"), this));
     a->addWidget(EditNovoMotorista);
+    a->addWidget(BotaoListaCodigo(this, EditNovoMotorista, QStringLiteral("bbNovoMotorista"), [] { return kListaMotoristaTransp; }));
     a->addWidget(LabelNovoMotorista, 1);
     a->addWidget(BitBtn2);
     v->addWidget(alteracoes);
@@ -163,6 +184,7 @@ TFormCtrlTranspNF::TFormCtrlTranspNF(QWidget *pai) : TFormBase(pai)
     connect(GradeNotas, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { AlternarMarca(linha); });
     connect(GradeNotas->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
         if (coluna == 0) MarcarTodos();
+        else BuscarNaColunaTabela(GradeNotas, coluna, QStringLiteral("Busca de Documentos"), QStringLiteral("Documento não encontrado."));
     });
     connect(EditCliente, &QLineEdit::editingFinished, this, [this] {
         descreverTranspNF(EditCliente, LabelCliente, QStringLiteral("select pardes from par join cli on cliparcod=:0 and parsit<>'I' and cliparcod=parcod"));

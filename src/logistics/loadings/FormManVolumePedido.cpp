@@ -1,5 +1,6 @@
 #include "logistics/loadings/FormManVolumePedido.h"
 
+#include "framework/search/PesquisarCodigo.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
@@ -67,7 +68,7 @@ TFormManVolumePedido::TFormManVolumePedido(QWidget *pai) : TFormBase(pai)
     // the order's volumes and weights are only altered here
     protegerAcao(BotaoBarra(this, QStringLiteral("tbgravar")), TDireito::Alterar);
     connect(BotaoBarra(this, QStringLiteral("tbSair")), &QToolButton::clicked, this, &QWidget::close);
-    connect(EditPedido, &QLineEdit::returnPressed, this, [this] { tbBuscarClick(); });
+    connect(EditPedido, &QLineEdit::returnPressed, this, [this] { AbrirDigitado(); });
     atualizarBotoes();
 }
 
@@ -81,6 +82,21 @@ void TFormManVolumePedido::atualizarBotoes()
 }
 
 void TFormManVolumePedido::tbBuscarClick()
+{
+    // the company's orders of a sale operation, not invoiced nor excluded (200 rows at most)
+    QLineEdit escolhido;
+    if (PesquisarCodigoSemFonte({&escolhido}, {},
+                                QStringLiteral("select pvcod, pvempparcod, pvcliparcod, pardes as razao, cast(pvcadhorario as date) as dt, pvvltotal"
+                                               " from pv join par on parcod = pvcliparcod"
+                                               " join opnf on opnfcod = pvopnfcod and opnfnat = 'S'"
+                                               " where cast(pvcod as varchar(254)) like :0 and pvempparcod = :1 and pvsta not in ('FT', 'EX')"
+                                               " order by pvcod"),
+                                false, true, true, {EmpresaAtual}) &&
+        !AbrirPedido(escolhido.text().toInt()))
+        MostrarMensagem(QStringLiteral("Pedido não encontrado."), tmInformacao);
+}
+
+void TFormManVolumePedido::AbrirDigitado()
 {
     const int pvcod = EditPedido->text().trimmed().toInt();
     if (pvcod <= 0 || !AbrirPedido(pvcod)) MostrarMensagem(QStringLiteral("Pedido não encontrado."), tmInformacao);

@@ -14,7 +14,10 @@ public:
     explicit TFormManVolumePedido(QWidget *pai = nullptr);
 
     bool AbrirPedido(int pvcod);
+    // the search dialog of the company's orders
     void tbBuscarClick();
+    // the order typed in the code box (Enter)
+    void AbrirDigitado();
     void tbAlterarClick();
     void tbgravarClick();
     bool editando() const { return m_editando; }

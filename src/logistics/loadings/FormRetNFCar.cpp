@@ -1,5 +1,6 @@
 #include "logistics/loadings/FormRetNFCar.h"
 
+#include "framework/search/PesquisarCodigo.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/db/ConsultasSQL.h"
@@ -19,7 +20,7 @@ TFormRetNFCar::TFormRetNFCar(QWidget *pai) : TFormBase(pai)
     const TPainelRetirada p = MontarJanelaRetirada(this, "Retira as notas marcadas do carregamento", "GradeNotas",
                                                    {QString(), QStringLiteral("Número"), QStringLiteral("série"), QStringLiteral("Cliente"),
                                                     QStringLiteral("."), QStringLiteral("Dt. Emissão")},
-                                                   4);
+                                                   4, {QStringLiteral("Busca de Notas"), QStringLiteral("Nota não encontrada."), true});
     EditCarregamento = p.EditCarregamento;
     LabelCodigo = p.LabelCodigo;
     LabelStatus = p.LabelStatus;
@@ -27,14 +28,22 @@ TFormRetNFCar::TFormRetNFCar(QWidget *pai) : TFormBase(pai)
     LabelMotorista = p.LabelMotorista;
     LabelVeiculo = p.LabelVeiculo;
     GradeNotas = p.Grade;
+    ProgressBar1 = p.Progresso;
     tbRetirar = p.tbRetirar;
     resize(760, 520);
     connect(BotaoBarra(this, QStringLiteral("tbBuscar")), &QToolButton::clicked, this, [this] { tbBuscarClick(); });
     connect(tbRetirar, &QToolButton::clicked, this, [this] { tbRetirarClick(); });
-    connect(EditCarregamento, &QLineEdit::returnPressed, this, [this] { tbBuscarClick(); });
+    connect(EditCarregamento, &QLineEdit::returnPressed, this, [this] { AbrirDigitado(); });
 }
 
 void TFormRetNFCar::tbBuscarClick()
+{
+    QLineEdit escolhido;
+    if (PesquisarCodigoSemFonte({&escolhido}, {}, SQLBuscaCarregamentoRetirada(), false, true, true, {EmpresaAtual}))
+        AbrirCarregamento(escolhido.text().toInt());
+}
+
+void TFormRetNFCar::AbrirDigitado()
 {
     bool ok = false;
     const int carcod = EditCarregamento->text().trimmed().toInt(&ok);
@@ -78,7 +87,7 @@ void TFormRetNFCar::abrirNotas()
 
 void TFormRetNFCar::AlternarMarca(int linha) { AlternarMarcaRetirada(GradeNotas, linha); }
 
-void TFormRetNFCar::MarcarTodos() { MarcarTodosRetirada(GradeNotas); }
+void TFormRetNFCar::MarcarTodos() { MarcarTodosRetirada(GradeNotas, ProgressBar1); }
 
 QList<int> TFormRetNFCar::NotasMarcadas() const
 {

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QTableWidget;
 class QToolButton;
 
@@ -14,8 +15,12 @@ class TFormRetNFCar : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormRetNFCar(QWidget *pai = nullptr);
+    int topicoAjudaJanela() const override { return 38; }
 
+    // the search dialog of the loadings that can lose orders or invoices here
     void tbBuscarClick();
+    // the code typed in the loading box (Enter)
+    void AbrirDigitado();
     void tbRetirarClick();
     bool AbrirCarregamento(int carcod);
     void AlternarMarca(int linha);
@@ -25,6 +30,7 @@ public:
     QLineEdit *EditCarregamento = nullptr;
     QLabel *LabelCodigo = nullptr, *LabelStatus = nullptr, *LabelTransportadora = nullptr, *LabelMotorista = nullptr, *LabelVeiculo = nullptr;
     QTableWidget *GradeNotas = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
     QToolButton *tbRetirar = nullptr;
 
 private:

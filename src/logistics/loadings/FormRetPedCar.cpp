@@ -4,6 +4,7 @@
 #include "framework/crud/BarraCadastro.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "logistics/loadings/JanelaRetirada.h"
 #include "framework/session/Sessao.h"
 #include "logistics/loadings/ServicoCarregamento.h"
@@ -30,10 +31,22 @@ TFormRetPedCar::TFormRetPedCar(QWidget *pai) : TFormBase(pai)
     resize(720, 520);
     connect(BotaoBarra(this, QStringLiteral("tbBuscar")), &QToolButton::clicked, this, [this] { tbBuscarClick(); });
     connect(tbRetirar, &QToolButton::clicked, this, [this] { tbRetirarClick(); });
-    connect(EditCarregamento, &QLineEdit::returnPressed, this, [this] { tbBuscarClick(); });
+    connect(EditCarregamento, &QLineEdit::returnPressed, this, [this] { AbrirDigitado(); });
 }
 
 void TFormRetPedCar::tbBuscarClick()
+{
+    // the assembled loadings of every company, newest first (200 rows at most)
+    QLineEdit escolhido;
+    if (PesquisarCodigoSemFonte({&escolhido}, {},
+                                QStringLiteral("select carcod, carsta from car left join par t on t.parcod = carparcod"
+                                               " left join vei on veicod = carveicod left join par m on m.parcod = veimotcod"
+                                               " where carsta in ('MT') and cast(carcod as varchar(254)) like :0 order by carcod desc"),
+                                false))
+        AbrirCarregamento(escolhido.text().toInt());
+}
+
+void TFormRetPedCar::AbrirDigitado()
 {
     bool ok = false;
     const int carcod = EditCarregamento->text().trimmed().toInt(&ok);

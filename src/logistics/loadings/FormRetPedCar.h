@@ -15,9 +15,13 @@ class TFormRetPedCar : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormRetPedCar(QWidget *pai = nullptr);
+    int topicoAjudaJanela() const override { return 38; }
 
     // "&Buscar": the loading whose code is typed in the code box.
+    // the search dialog of the loadings that can lose orders or invoices here
     void tbBuscarClick();
+    // the code typed in the loading box (Enter)
+    void AbrirDigitado();
     void tbRetirarClick();
     // Shows the loading (an "MT" one of the user's companies) and its orders; false when none.
     bool AbrirCarregamento(int carcod);

@@ -1,5 +1,8 @@
 #include "logistics/loadings/FormTranspPedido.h"
 
+#include "logistics/loadings/ListasLogistica.h"
+
+#include "framework/search/PesquisarCodigo.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
@@ -22,6 +25,8 @@
 namespace {
 enum ColunaTranspPv { tpPedido, tpCliente, tpNome, tpLancamento, tpOperacao, tpTipo, tpTotal, tpTransp, tpTranspNome, tpFrete, tpEntrega,
                       tpLocalidade, tpCobranca, tpPesoBruto, tpPesoLiq, tpColunas };
+const QString kDescricaoTransportadoraPv =
+    QStringLiteral("select pardes from forn join par on forparcod = parcod and parsit = 'A' and fortforcod = 'TR' and parcod = :0");
 constexpr int kColunasEditaveisTransp[] = {tpTransp, tpFrete, tpEntrega};
 } // namespace
 
@@ -48,8 +53,13 @@ TFormTranspPedido::TFormTranspPedido(QWidget *pai) : TFormBase(pai)
     ComboEntrega = new QComboBox(this);
     ComboEntrega->setObjectName(QStringLiteral("ComboEntrega"));
     ComboEntrega->addItems({QStringLiteral("Todos"), QStringLiteral("Informada"), QStringLiteral("Não Informada")});
+    LabelTransportadora = new QLabel(this);
+    LabelTransportadora->setObjectName(QStringLiteral("LabelTransportadora"));
+    LigarDescricaoCodigo(EditTransportadora, LabelTransportadora, kDescricaoTransportadoraPv);
+    auto *bbTransportadora = BotaoListaCodigo(this, EditTransportadora, QStringLiteral("bbTransportadora"), SQLListaTransportadora);
     for (QWidget *w : std::initializer_list<QWidget *>{DataDe, DataAte, cbQualquerData, ComboData, new QLabel(QStringLiteral("Transportadora"), this),
-                                                       EditTransportadora, new QLabel(QStringLiteral("Dt. Entrega"), this), ComboEntrega})
+                                                       EditTransportadora, bbTransportadora, LabelTransportadora,
+                                                       new QLabel(QStringLiteral("Dt. Entrega"), this), ComboEntrega})
         filtros->addWidget(w);
     ListaStatus = new QListWidget(this);
     ListaStatus->setObjectName(QStringLiteral("ListaStatus"));
@@ -87,7 +97,35 @@ TFormTranspPedido::TFormTranspPedido(QWidget *pai) : TFormBase(pai)
         for (int i = 0; i < ListaStatus->count(); ++i) ListaStatus->item(i)->setCheckState(novos.at(i) ? Qt::Checked : Qt::Unchecked);
     });
     cbMarcarDesmarcar->setChecked(true);
+    // the carrier column: its name follows the code typed; a space opens the list
+    connect(GradePedidos, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *celula) {
+        if (!m_editando || celula->column() != tpTransp) return;
+        bool ok = false;
+        const int codigo = celula->text().trimmed().toInt(&ok);
+        const QString nome = ok && codigo > 0 ? ValorTexto(SelecionarValor(kDescricaoTransportadoraPv, codigo)).trimmed() : QString();
+        if (QTableWidgetItem *n = GradePedidos->item(celula->row(), tpTranspNome)) n->setText(nome);
+    });
+    GradePedidos->installEventFilter(this);
     definirModo(false);
+}
+
+bool TFormTranspPedido::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == GradePedidos && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space && m_editando &&
+        GradePedidos->currentColumn() == tpTransp) {
+        EscolherTransportadora(GradePedidos->currentRow());
+        return true;
+    }
+    return TFormBase::eventFilter(objeto, evento);
+}
+
+bool TFormTranspPedido::EscolherTransportadora(int linha)
+{
+    if (!m_editando || linha < 0 || linha >= GradePedidos->rowCount()) return false;
+    QLineEdit escolhido;
+    if (!PesquisarCodigoSemFonte({&escolhido}, {}, SQLListaTransportadora(), false)) return false;
+    GradePedidos->item(linha, tpTransp)->setText(escolhido.text().trimmed());
+    return true;
 }
 
 void TFormTranspPedido::definirModo(bool editando)
@@ -173,17 +211,17 @@ void TFormTranspPedido::tbGravarClick()
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja gravar as alterações realizadas?"), tmConfirmacao) != mrYes) return;
     QList<TPedidoTransporte> alterados = m_pedidos;
     for (int l = 0; l < alterados.size(); ++l) {
-        TPedidoTransporte &p = alterados[l];
-        p.transportadora = GradePedidos->item(l, tpTransp)->text().trimmed().toInt();
-        Decimal frete;
-        QString texto = GradePedidos->item(l, tpFrete)->text().trimmed();
-        texto.remove(u'.').replace(u',', u'.');
-        p.frete = Decimal::tentarLer(texto, frete) ? frete : Decimal();
-        const QDate entrega = QDate::fromString(GradePedidos->item(l, tpEntrega)->text().trimmed(), QStringLiteral("dd/MM/yy"));
-        p.entrega = entrega.isValid() ? entrega.addYears(entrega.year() < 1950 ? 100 : 0) : QDate();
+        QString erro;
+        if (!LerTransporteDigitado(alterados[l], GradePedidos->item(l, tpTransp)->text(), GradePedidos->item(l, tpFrete)->text(),
+                                   GradePedidos->item(l, tpEntrega)->text(), erro)) {
+            GradePedidos->setCurrentCell(l, tpTransp);
+            MostrarMensagem(erro, tmAdvertencia);
+            return;
+        }
     }
     try {
-        GravarTransportePedidos(alterados);
+        // only what this edit changed: another station's changes to the other orders stay
+        GravarTransportePedidos(alterados, m_pedidos);
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         return;

@@ -8,6 +8,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTableWidget;
@@ -21,6 +22,9 @@ public:
     void tbAlterarClick();
     void tbGravarClick();
     void Desistir();
+    // The list of active carriers for the row's carrier (a space in that column while editing).
+    bool EscolherTransportadora(int linha);
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     bool editando() const { return m_editando; }
     const QList<TPedidoTransporte> &pedidos() const { return m_pedidos; }
 
@@ -28,6 +32,7 @@ public:
     QCheckBox *cbQualquerData = nullptr, *cbMarcarDesmarcar = nullptr;
     QComboBox *ComboData = nullptr, *ComboEntrega = nullptr;
     QLineEdit *EditTransportadora = nullptr;
+    QLabel *LabelTransportadora = nullptr;
     QListWidget *ListaStatus = nullptr;
     QTableWidget *GradePedidos = nullptr;
 

@@ -1,5 +1,7 @@
 #include "logistics/loadings/GravacaoCarregamento.h"
 
+#include "logistics/loadings/CodigosLogistica.h"
+
 #include "framework/db/ConsultasSQL.h"
 #include "logistics/loadings/ModeloMotorista.h"
 
@@ -91,6 +93,12 @@ TResultadoCarregamento TGravacaoCarregamento::gravar(const TDadosCarregamento &d
         if (dados.veiculo <= 0) throw Excecao(QStringLiteral("É obrigatório o preenchimento do campo \"Veículo\""));
         if (dados.motorista <= 0) throw Excecao(QStringLiteral("É obrigatório o preenchimento do campo \"Motorista\""));
     }
+    // vehicle, driver, carrier and checker name what they say, or nothing is written
+    for (const auto &[tipo, codigo] : {std::pair{TCodigoLogistica::Veiculo, dados.veiculo}, std::pair{TCodigoLogistica::Motorista, dados.motorista},
+                                       std::pair{TCodigoLogistica::Transportadora, dados.transportadora},
+                                       std::pair{TCodigoLogistica::Conferente, dados.conferente}})
+        if (codigo > 0 && ValorInteiro(m_conexao.valor(SQLCodigoLogistica(tipo), codigo)) != 1)
+            throw Excecao(MensagemCodigoInexistente(RotuloCodigoLogistica(tipo)));
     const QString motivoMotorista = ValidarMotoristaCarregamento(dados.motorista, conf.diasBloqueioMotorista, montagem, m_conexao.banco());
     if (!motivoMotorista.isEmpty()) throw Excecao(motivoMotorista);
 

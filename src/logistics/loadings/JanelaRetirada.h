@@ -7,6 +7,7 @@
 
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QTableWidget;
 class QToolButton;
 class TFormBase;
@@ -16,6 +17,15 @@ struct TPainelRetirada {
     QLabel *LabelCodigo = nullptr, *LabelStatus = nullptr, *LabelTransportadora = nullptr, *LabelMotorista = nullptr, *LabelVeiculo = nullptr;
     QTableWidget *Grade = nullptr;
     QToolButton *tbRetirar = nullptr;
+    QProgressBar *Progresso = nullptr;   // of marking all, when the window has one
+};
+
+// What a window adds to the shared parts: a click on another title searches that column
+// (the box's title and the not-found notice), and a progress bar under the grid for marking all.
+struct TOpcoesRetirada {
+    QString tituloBusca;
+    QString naoEncontrado;
+    bool progresso = false;
 };
 
 // Builds the window's parts in its body (the grid named nomeGrade with the titles, the column
@@ -23,9 +33,10 @@ struct TPainelRetirada {
 // click and the tick column's title are bound to the window's handlers. "&Retirar" alters the
 // loading: it stays disabled without the alter right.
 TPainelRetirada MontarJanelaRetirada(TFormBase *janela, const char *dicaRetirar, const char *nomeGrade, const QStringList &titulos,
-                                     int colunaLarga);
+                                     int colunaLarga, const TOpcoesRetirada &opcoes = {});
 
 void AlternarMarcaRetirada(QTableWidget *grade, int linha);
-// Ticks every row, or unticks every row when the title already reads "X".
-void MarcarTodosRetirada(QTableWidget *grade);
+// Ticks every row, or unticks every row when the title already reads "X"; the bar advances
+// by 100 / rows (rounded) a row, then the first row becomes current.
+void MarcarTodosRetirada(QTableWidget *grade, QProgressBar *progresso = nullptr);
 bool LinhaMarcadaRetirada(const QTableWidget *grade, int linha);

@@ -1,5 +1,7 @@
 #include "logistics/loadings/VolumesPedido.h"
 
+#include "logistics/loadings/CodigosLogistica.h"
+
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/FiltroSQL.h"
 #include "framework/db/ControleTransacao.h"
@@ -106,15 +108,75 @@ QList<TPedidoTransporte> ListarPedidosTransporte(const TFiltroTransportePedido &
     return r;
 }
 
-void GravarTransportePedidos(const QList<TPedidoTransporte> &pedidos)
+void GravarTransportePedidos(const QList<TPedidoTransporte> &pedidos, const QList<TPedidoTransporte> &lidos)
 {
+    const auto lido = [&](const TPedidoTransporte &t) -> const TPedidoTransporte * {
+        for (const TPedidoTransporte &l : lidos)
+            if (l.pvcod == t.pvcod && l.pvempparcod == t.pvempparcod) return &l;
+        return nullptr;
+    };
+    for (const TPedidoTransporte &t : pedidos) {
+        const TPedidoTransporte *l = lido(t);
+        if (!l || l->transportadora != t.transportadora) ExigirCodigoLogistica(TCodigoLogistica::Transportadora, t.transportadora);
+    }
     static const char dono = 0;
     TControleTransacao::Executar(&dono, [&] {
-        for (const TPedidoTransporte &t : pedidos)
-            ExecutarComando(QStringLiteral("update pv set pvtranspparcod = :0, pvvlfreteentrega = :1, pvdtentrega = :2 where pvcod = :3"
-                                           " and pvempparcod = :4"),
-                            QVariantList{CodigoOuNulo(t.transportadora), QVariant::fromValue(t.frete),
-                                         t.entrega.isValid() ? QVariant(t.entrega) : QVariant(QMetaType::fromType<QDate>()), t.pvcod,
-                                         t.pvempparcod});
+        for (const TPedidoTransporte &t : pedidos) {
+            const TPedidoTransporte *l = lido(t);
+            QStringList colunas;
+            QVariantList args;
+            // the column names are fixed texts; the values are bound in the order they appear
+            if (!l || l->transportadora != t.transportadora) {
+                colunas << QStringLiteral("pvtranspparcod = :%1").arg(args.size());
+                args << CodigoOuNulo(t.transportadora);
+            }
+            if (!l || l->frete != t.frete) {
+                colunas << QStringLiteral("pvvlfreteentrega = :%1").arg(args.size());
+                args << QVariant::fromValue(t.frete);
+            }
+            if (!l || l->entrega != t.entrega) {
+                colunas << QStringLiteral("pvdtentrega = :%1").arg(args.size());
+                args << (t.entrega.isValid() ? QVariant(t.entrega) : QVariant(QMetaType::fromType<QDate>()));
+            }
+            if (colunas.isEmpty()) continue;
+            const QString onde = QStringLiteral(" where pvcod = :%1 and pvempparcod = :%2").arg(args.size()).arg(args.size() + 1);
+            args << t.pvcod << t.pvempparcod;
+            ExecutarComando(QStringLiteral("update pv set ") + colunas.join(QStringLiteral(", ")) + onde, args);
+        }
     });
+}
+
+bool LerTransporteDigitado(TPedidoTransporte &p, const QString &transportadora, const QString &frete, const QString &entrega, QString &erro)
+{
+    const QString pedido = QString::number(p.pvcod);
+    const QString t = transportadora.trimmed();
+    bool ok = true;
+    const int codigo = t.isEmpty() ? 0 : t.toInt(&ok);
+    if (!ok || codigo < 0) {
+        erro = QStringLiteral("Transportadora inválida no pedido %1: %2").arg(pedido, t);
+        return false;
+    }
+    QString f = frete.trimmed();
+    Decimal valor;
+    if (!f.isEmpty()) {
+        f.remove(u'.').replace(u',', u'.');
+        if (!Decimal::tentarLer(f, valor) || valor.negativo()) {
+            erro = QStringLiteral("Valor de frete inválido no pedido %1: %2").arg(pedido, frete.trimmed());
+            return false;
+        }
+    }
+    const QString e = entrega.trimmed();
+    QDate data;
+    if (!e.isEmpty()) {
+        data = QDate::fromString(e, QStringLiteral("dd/MM/yy"));
+        if (!data.isValid()) {
+            erro = QStringLiteral("Data de entrega inválida no pedido %1: %2").arg(pedido, e);
+            return false;
+        }
+        data = data.addYears(data.year() < 1950 ? 100 : 0);
+    }
+    p.transportadora = codigo;
+    p.frete = valor;
+    p.entrega = data;
+    return true;
 }

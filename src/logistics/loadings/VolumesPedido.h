@@ -55,5 +55,15 @@ struct TFiltroTransportePedido {
     QStringList status;   // two-letter codes ticked; none: no rows
 };
 QList<TPedidoTransporte> ListarPedidosTransporte(const TFiltroTransportePedido &filtro);
-// Writes carrier, freight and delivery date of the orders given, in one transaction.
-void GravarTransportePedidos(const QList<TPedidoTransporte> &pedidos);
+// Writes carrier, freight and delivery date of the orders given, in one transaction: of each
+// order only the columns that differ from the row as listed (`lidos`, same order codes), so
+// what another station changed meanwhile in the other orders and columns stays. Without
+// `lidos` every given column is written. A carrier that is not an active "TR" supplier refuses
+// the whole save with the inexistent-code message.
+void GravarTransportePedidos(const QList<TPedidoTransporte> &pedidos, const QList<TPedidoTransporte> &lidos = {});
+
+// A row of the transport grid as typed: carrier code (empty: none), freight (empty: 0, comma
+// or point as decimal mark, thousands points allowed) and delivery date (dd/MM/yy, empty:
+// none). False with the message naming the order when a value cannot be read.
+bool LerTransporteDigitado(TPedidoTransporte &pedido, const QString &transportadora, const QString &frete, const QString &entrega,
+                           QString &erro);

@@ -1,5 +1,7 @@
 #include "logistics/maps/DadosMapaTexto.h"
 
+#include "logistics/maps/CatalogoMapa.h"
+
 #include "finance/titles/model/ConexaoServico.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/AcessoServidor.h"
@@ -31,8 +33,7 @@ const QString kJuncaoItensMapa = QStringLiteral(
     " join pvi on pvsta <> 'EX' and pvempparcod = pvipvempparcod and pvcod = pvipvcod and pviqtdeatecar > 0"
     " join opnf on opnfcod = pvopnfcod and opnfnat = 'S' and opnfsta in ('GC','G')");
 
-const QString kJuncaoEmbalagemMapa = QStringLiteral(
-    " left join uve on uveestprocod = pviprocod and uvessegcod = pviuvessegcod and uveestempparcod = pvipvempparcod");
+const QString kJuncaoEmbalagemMapa = JuncaoEmbalagemItemMapa();
 
 QString sn(const QVariant &v) { return ValorTexto(v).trimmed(); }
 
@@ -68,7 +69,7 @@ void lerCarregamento(TDadosMapaTexto &d)
                        " (select %1(carsdhi) from cars where carscarsta = 'MT' and carscarcod = carcod and carscarempparcod = carempparcod),"
                        " coalesce(s.valor, 0), coalesce(s.peso, 0), coalesce(s.volume, 0)"
                        " from car left join lateral ("
-                       "   select sum(pvivvate * pviqtdeatecar) as valor, sum(coalesce(uvepesob, 0) * pviqtdeatecar) as peso,"
+                       "   select sum(pvivvate * pviqtdeatecar) as valor, sum(coalesce(uvepesobruto, 0) * pviqtdeatecar) as peso,"
                        "          sum(coalesce(uvevolume, 0) * pviqtdeatecar) as volume"
                        "     from pv %2 %3"
                        "    where pvcarcod = car.carcod and pvempparcod = car.carempparcod) s on true"
@@ -123,23 +124,21 @@ void lerItens(TDadosMapaTexto &d, const TFiltroPedidosMapa &f)
     if (porPedido) ordem = ordemDescricao ? QStringLiteral(" order by pvcod, estend, prodes, procod") : QStringLiteral(" order by pvcod, estend, proref, prodes, procod");
     const bool precos = d.layout != 0 && d.layout != 4;
     const QString sql =
-        QStringLiteral("select %1 pviprocod as procod, cast(coalesce(nullif(trim(concat_ws(' ', segdes, marcasdes, ssegdes)), ''), prodes) as varchar(254)) as prodes,"
+        QStringLiteral("select %1 pviprocod as procod, %6 as prodes,"
                        " sum(pviqtdeatecar) as qtde, coalesce(estend, '') as estend, coalesce(proref, '') as proref,"
                        " coalesce(pviuveun, '') as proun,"
                        " cast(case when coalesce(proqem, pviuvemult) <> pviuvemult then '(FRACIONADO)' else '' end as varchar(14)) as fr,"
                        " %2"
                        " from pv %3"
-                       " join pro on pviprocod = procod"
-                       " join est on estempparcod = pvempparcod and estprocod = procod"
-                       // a product without segment, brand or sub-segment is still separated: its own name then
-                       " left join marcas on marcascod = promarcascod left join seg on segcod = prosegcod left join sseg on ssegcod = pviuvessegcod"
+                       " %7"
                        " where %4"
-                       " group by %5 pviprocod, pvipvempparcod, pviuvessegcod, segdes, marcasdes, ssegdes, prodes, estend, proref, pviuveun, proqem, pviuvemult")
+                       " group by %5 pviprocod, pvipvempparcod, pviuvessegcod, segdes, marcasdes, ssegdes, prodes, uve.uvedes, estend, proref,"
+                       " pviuveun, proqem, pviuvemult")
             .arg(porPedido ? QStringLiteral("pvcod,") : QString(),
                  precos ? QStringLiteral("coalesce(f_vv(pvipvempparcod, pviprocod, pviuvessegcod, 'LP', 0, 0, 4, 5), 0) as preco,"
                                          " sum(pvivvate) / count(pviprocod) as precomedio")
                         : QStringLiteral("0 as preco, 0 as precomedio"),
-                 kJuncaoItensMapa, f.sql, porPedido ? QStringLiteral("pvcod,") : QString()) +
+                 kJuncaoItensMapa, f.sql, porPedido ? QStringLiteral("pvcod,") : QString(), DescricaoItemMapa(), JuncaoCatalogoItemMapa()) +
         ordem;
     auto q = AbrirConsulta(sql, f.valores());
     for (q->primeiro(); !q->eof(); q->proximo()) {
@@ -179,7 +178,7 @@ void lerRotasNotasLocalidades(TDadosMapaTexto &d, const TFiltroPedidosMapa &f)
                        " count(cliparcod) as qtdeentregas, coalesce(sum(i.valor), 0) as valor, coalesce(sum(i.peso), 0) as peso"
                        " from pv join opnf on opnfcod = pvopnfcod and opnfnat = 'S' and opnfsta in ('GC','G')"
                        " join cli on cliparcod = pvcliparcod join loc on loccod = cliloccod left join mun on muncod = locmuncod"
-                       " left join lateral (select sum(pvivvate * pviqtdeatecar) as valor, sum(coalesce(uvepesob, 0) * pviqtdeate) as peso"
+                       " left join lateral (select sum(pvivvate * pviqtdeatecar) as valor, sum(coalesce(uvepesobruto, 0) * pviqtdeate) as peso"
                        "                      from pvi %1 where pvipvcod = pvcod and pvipvempparcod = pvempparcod and pviqtdeatecar > 0) i on true"
                        " where pvsta <> 'EX' and ")
                 .arg(kJuncaoEmbalagemMapa) +
@@ -252,7 +251,7 @@ TDadosMapaTexto LerDadosMapaTexto(int layout, int empresa, int carregamento, con
     const TFiltroPedidosMapa f = filtroPedidosMapa(d);
     lerCliente(d, f);
     lerCarregamento(d);
-    d.pesoBruto = ValorDecimal(SelecionarValor(QStringLiteral("select sum(pviqtdeatecar * coalesce(uvepesob, 0)) from pv") + kJuncaoItensMapa +
+    d.pesoBruto = ValorDecimal(SelecionarValor(QStringLiteral("select sum(pviqtdeatecar * coalesce(uvepesobruto, 0)) from pv") + kJuncaoItensMapa +
                                                    kJuncaoEmbalagemMapa + QStringLiteral(" where ") + f.sql,
                                                f.valores()));
     lerRotasNotasLocalidades(d, f);

@@ -1,5 +1,7 @@
 #include "logistics/maps/MapaDesenhado.h"
 
+#include "logistics/maps/CatalogoMapa.h"
+
 #include "finance/titles/model/ConexaoServico.h"
 #include "framework/core/Excecao.h"
 #include "framework/data/FormatoCampo.h"
@@ -83,24 +85,24 @@ struct TSelecaoMapa {
 QString sqlItensMapa(int layout, const TSelecaoMapa &s)
 {
     QString colunas, grupo, ordem = QStringLiteral(" order by estend, prodes, procod");
-    const QString descricao = QStringLiteral("cast(segdes || ' ' || marcasdes || ' ' || ssegdes as varchar(254)) as prodes");
+    const QString descricao = DescricaoItemMapa() + QStringLiteral(" as prodes");
     switch (layout) {
     case 5:
-        colunas = QStringLiteral("cast(segdes as varchar(254)) as prodes, ssegdes as embalagem, 0 as pvcod");
-        grupo = QStringLiteral("pviprocod, segdes, ssegdes, estend, proref, pviuveun, proqem, pviuvemult, marcasdes");
+        colunas = SegmentoItemMapa() + QStringLiteral(" as prodes, ") + EmbalagemItemMapa() + QStringLiteral(" as embalagem, 0 as pvcod");
+        grupo = QStringLiteral("pviprocod, segdes, ssegdes, prodes, uve.uvedes, estend, proref, pviuveun, proqem, pviuvemult, marcasdes");
         break;
     case 8:
         colunas = descricao + QStringLiteral(", '' as embalagem, pvcod");
-        grupo = QStringLiteral("pvcod, pviprocod, estend, proref, pviuveun, proqem, pviuvemult, segdes, ssegdes, marcasdes");
+        grupo = QStringLiteral("pvcod, pviprocod, estend, proref, pviuveun, proqem, pviuvemult, segdes, ssegdes, marcasdes, prodes, uve.uvedes");
         ordem = QStringLiteral(" order by pvcod, estend, prodes, procod");
         break;
     case 9:
         colunas = descricao + QStringLiteral(", '' as embalagem, 0 as pvcod");
-        grupo = QStringLiteral("pviprocod, estend, proref, pviuveun, proqem, pviuvemult, segdes, ssegdes, marcasdes");
+        grupo = QStringLiteral("pviprocod, estend, proref, pviuveun, proqem, pviuvemult, segdes, ssegdes, marcasdes, prodes, uve.uvedes");
         break;
     default:
         colunas = descricao + QStringLiteral(", '' as embalagem, 0 as pvcod");
-        grupo = QStringLiteral("pviprocod, estend, proref, pviuveun, proqem, pviuvemult, segdes, ssegdes, marcasdes");
+        grupo = QStringLiteral("pviprocod, estend, proref, pviuveun, proqem, pviuvemult, segdes, ssegdes, marcasdes, prodes, uve.uvedes");
         if (layout == 6) ordem = QStringLiteral(" order by estend, proref, prodes, procod");
         break;
     }
@@ -109,10 +111,9 @@ QString sqlItensMapa(int layout, const TSelecaoMapa &s)
                           " from pv join pvi on pvsta <> 'EX' and pvempparcod = :1 and pvempparcod = pvipvempparcod and pvcod = pvipvcod"
                           "  and pviqtdeatecar > 0"
                           " join opnf on opnfcod = pvopnfcod and opnfnat = 'S' and opnfsta in ('GC','G')"
-                          " join pro on pviprocod = procod join est on estprocod = procod and estempparcod = pvempparcod"
-                          " join marcas on marcascod = promarcascod join seg on segcod = prosegcod join sseg on ssegcod = pviuvessegcod"
+                          " %4"
                           " where %2 group by %3")
-               .arg(colunas, s.condicao(), grupo) +
+               .arg(colunas, s.condicao(), grupo, JuncaoCatalogoItemMapa()) +
            ordem;
 }
 
@@ -365,13 +366,13 @@ void TDesenhoMapa::fechamento()
             texto(mdEsq(obs, 250, true), 6.4);
         }
     }
-    const QString peso = m_pos.layout == 8 ? QStringLiteral("cast(pviqtdeatecar * coalesce(uvepesob, 0) as numeric(14,4))")
-                                           : QStringLiteral("pviqtdeatecar * coalesce(uvepesob, 0)");
+    const QString peso = m_pos.layout == 8 ? QStringLiteral("cast(pviqtdeatecar * coalesce(uve.uvepesobruto, 0) as numeric(14,4))")
+                                           : QStringLiteral("pviqtdeatecar * coalesce(uve.uvepesobruto, 0)");
     const Decimal pesoBruto = ValorDecimal(SelecionarValor(
         QStringLiteral("select sum(%1) from pv join pvi on pvempparcod = :0 and pvsta <> 'EX' and pvipvcod = pvcod and pvipvempparcod = pvempparcod"
                        " join opnf on opnfcod = pvopnfcod and opnfnat = 'S' and opnfsta in ('GC','G')"
-                       " left join uve on uveestprocod = pviprocod and uvessegcod = pviuvessegcod and uveestempparcod = pvipvempparcod where ")
-                .arg(peso) +
+                       "%2 where ")
+                .arg(peso, JuncaoEmbalagemItemMapa()) +
             cond,
         valores));
     QVariantList contagem;

@@ -3,6 +3,7 @@
 // a save that takes out of the loading the order left with nothing.
 #include "logistics/CarregamentoTeste.h"
 
+#include "framework/crud/BarraStatus.h"
 #include "logistics/conference/FormDivCar.h"
 #include "support/JanelaTeste.h"
 
@@ -133,6 +134,20 @@ TEST_F(FormDivCarTest, PedidoSemNadaSaiDoCarregamento)
               QStringLiteral("AP 0 ") + QString::number(carregamento));
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta || pvcarcod from pv where pvcod = 35902"))),
               QStringLiteral("MP") + QString::number(carregamento));
+}
+
+// Editing shows "Alterando" in the status bar; giving up empties it.
+TEST_F(FormDivCarTest, AlterandoNaBarraDeStatus)
+{
+    TFormDivCar janela;
+    AbrirComTodosOsDireitos(janela);
+    ASSERT_TRUE(janela.AbrirCarregamento(carregamento));
+    EXPECT_EQ(TextoPainel(&janela, 1), QString());
+    janela.tbAlterarClick();
+    EXPECT_EQ(TextoPainel(&janela, 1), QStringLiteral("Alterando"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    QTest::keyClick(&janela, Qt::Key_Escape);
+    EXPECT_EQ(TextoPainel(&janela, 1), QString());
 }
 
 } // namespace

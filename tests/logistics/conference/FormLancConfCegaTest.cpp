@@ -5,6 +5,7 @@
 
 #include "logistics/conference/DMConfCega.h"
 #include "logistics/conference/FormLancConfCega.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/JanelaTeste.h"
 
 #include <QLineEdit>
@@ -53,6 +54,29 @@ protected:
     }
     int carregamento = 0;
 };
+
+// A typed loading that is not among the company's loadings open for conference offers the
+// list of the company's loadings (the company bound, another company's loading left out).
+TEST_F(FormLancConfCegaTest, CarregamentoForaDaListaAbreAListaDaEmpresa)
+{
+    modo(1);
+    const int alheio = InserirCarregamento(Empresa2, QStringLiteral("MP"));
+    TFormLancConfCega janela;
+    AbrirComTodosOsDireitos(janela);
+    janela.tbNovoClick();
+    ASSERT_TRUE(janela.editando());
+    QStringList listados;
+    RespondedorDialogos::instancia().responderCom([&](QWidget *d) {
+        auto *f = qobject_cast<TFormPesquisa *>(d);
+        ASSERT_TRUE(f);
+        for (int l = 0; l < f->DBGridB->model()->rowCount(); ++l) listados << f->DBGridB->model()->index(l, 0).data().toString();
+        EscolherNaLista(QString::number(carregamento), 0)(d);
+    });
+    janela.DBEdit1->setText(QString::number(alheio));
+    EXPECT_TRUE(janela.DBEditCodigoExit());
+    EXPECT_EQ(listados, QStringList{QString::number(carregamento)});
+    EXPECT_EQ(janela.DBEdit1->text().trimmed(), QString::number(carregamento));
+}
 
 TEST_F(FormLancConfCegaTest, AcumuladoLeituraPorLeitura)
 {
@@ -139,6 +163,35 @@ TEST_F(FormLancConfCegaTest, DigitadoSubstituiAQuantidade)
     QTest::keyClick(janela.EditQtde, Qt::Key_Return);
     EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("A quantidade informada é SUPERIOR à quantidade requisitada!"));
     EXPECT_EQ(itens(cccod), QStringLiteral("35810:2"));
+}
+
+// Tabbing out of the product field resolves the product; the focus leaving the entry panel
+// clears it.
+TEST_F(FormLancConfCegaTest, ProdutoResolvidoAoSairEPainelLimpo)
+{
+    modo(0);
+    TFormLancConfCega janela;
+    AbrirComTodosOsDireitos(janela);
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    EXPECT_TRUE(janela.Editcodpro->styleSheet().contains(QStringLiteral("#f0f0f0")));
+    janela.tbNovoClick();
+    EXPECT_TRUE(janela.Editcodpro->styleSheet().contains(QStringLiteral("white")));
+    EXPECT_TRUE(janela.EditProDes->styleSheet().contains(QStringLiteral("#ffffe1")));
+    janela.DBEdit1->setText(QString::number(carregamento));
+    ASSERT_TRUE(janela.DBEditCodigoExit());
+    janela.Editcodpro->setFocus();
+    ASSERT_TRUE(janela.Editcodpro->hasFocus());
+    QTest::keyClicks(janela.Editcodpro, QStringLiteral("358110"));
+    QTest::keyClick(janela.Editcodpro, Qt::Key_Tab);
+    EXPECT_EQ(janela.EditProDes->text(), QStringLiteral("FEIJAO LANCADO"));
+    EXPECT_EQ(janela.Editcodpro->text(), QStringLiteral("35810"));
+    janela.DBGrid1->setFocus();
+    EXPECT_TRUE(janela.Editcodpro->text().isEmpty());
+    EXPECT_TRUE(janela.EditProDes->text().isEmpty());
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0) << RespondedorDialogos::instancia().textos().join(u'|').toStdString();
+    RespondedorDialogos::instancia().limpar();
 }
 
 } // namespace

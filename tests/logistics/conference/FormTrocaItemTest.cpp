@@ -115,4 +115,40 @@ TEST(EstoqueFiguraTroca, OutrasLinhasDoMesmoProdutoDescontam)
         EXPECT_EQ(EstoqueFiguraTroca(Decimal(10), Decimal(c.multiplo), c.linhas, atual), Decimal(c.esperado)) << c.nome;
 }
 
+// Leaving the product code with Tab looks it up; a double click on a substitute line brings
+// it back into the panel; Esc while editing asks and, answered "Não", keeps the lines.
+TEST_F(FormTrocaItemTest, CodigoLidoAoSairELinhaDeVolta)
+{
+    TFormTrocaItem janela;
+    AbrirComTodosOsDireitos(janela);
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    auto &r = RespondedorDialogos::instancia();
+    ASSERT_TRUE(janela.AbrirCarregamento(carregamento));
+    janela.tbAlterarClick();
+    janela.EditProCod->setFocus();
+    ASSERT_TRUE(janela.EditProCod->hasFocus());
+    QTest::keyClicks(janela.EditProCod, QStringLiteral("35760"));
+    QTest::keyClick(janela.EditProCod, Qt::Key_Tab);
+    EXPECT_EQ(janela.EditSsegcod->text(), QStringLiteral("35761"));
+    EXPECT_EQ(janela.EditProDes->text().isEmpty(), false);
+    EXPECT_EQ(janela.EditEstoque->text(), QStringLiteral("10"));
+    digitar(janela.EditQtde, QStringLiteral("3"));
+    ASSERT_EQ(janela.GradeSubstitutos->rowCount(), 1);
+    janela.CarregarSubstituto(0);
+    EXPECT_EQ(janela.EditProCod->text(), QStringLiteral("35760"));
+    EXPECT_EQ(janela.EditQtde->text(), QStringLiteral("3"));
+    r.responder(QStringLiteral("Não"));
+    QTest::keyClick(&janela, Qt::Key_Escape);
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Deseja realmente desistir da operação?"));
+    EXPECT_TRUE(janela.editando());
+    EXPECT_EQ(janela.GradeSubstitutos->rowCount(), 1);
+    r.responder(QStringLiteral("Sim"));
+    QTest::keyClick(&janela, Qt::Key_Escape);
+    EXPECT_FALSE(janela.editando());
+    EXPECT_EQ(janela.GradeSubstitutos->rowCount(), 1) << "the lines entered stay";
+    janela.close();
+}
+
 } // namespace

@@ -247,6 +247,26 @@ TEST_F(CarregamentoNotasTest, CorridaEntreDuasEstacoes)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfs where nfsnfnum = 2")), 1);
 }
 
+// The invoice map lists a product without the older catalogue (as the product register saves
+// it) with its own description and its packaging's.
+TEST_F(CarregamentoNotasTest, MapaDasNotasComProdutoDoCadastro)
+{
+    ExecutarComando(QStringLiteral("insert into pro (procod, prodes) values (1, 'ARROZ DO CADASTRO') on conflict (procod) do update"
+                                   " set prodes = excluded.prodes, prosegcod = null"));
+    ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estend) values (35001, 1, 'A-01') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("update opnf set opnfsta = 'GC' where opnfcod = :0"), OperacaoVenda);
+    Nota(1, ClienteA, 101);
+    Nota(2, ClienteA, 102);
+    const int uve = ValorInteiro(SelecionarValor(QStringLiteral("insert into uve (uveprocod, uvedes) values (1, 'FARDO 30X1') returning uvecod")));
+    ExecutarComando(QStringLiteral("update nfi set nfiuvecod = :0"), uve);
+    const auto r = TGravacaoCarregamentoNotas().gravar(Dados(Livres(), {1, 2}));
+    const auto q = AbrirConsulta(SQLMapaNotasCarregamento(), QVariantList{Empresa1, r.carcod});
+    ASSERT_FALSE(q->vazia());
+    EXPECT_EQ(q->texto(QStringLiteral("prodes")).trimmed(), QStringLiteral("ARROZ DO CADASTRO"));
+    EXPECT_EQ(q->texto(QStringLiteral("embalagem")).trimmed(), QStringLiteral("FARDO 30X1"));
+    EXPECT_EQ(q->decimal(QStringLiteral("qtde")), Decimal(4));
+}
+
 TEST_F(CarregamentoNotasTest, BuscaDoCarregamento)
 {
     Nota(1, ClienteA, 101);

@@ -4,8 +4,18 @@
 
 #include "framework/output/PaginaDesenhada.h"
 #include "framework/crud/BarraCadastro.h"
+#include "framework/output/FormImpressoras.h"
+#include "framework/output/ImpressaoTexto.h"
 #include "logistics/loadings/FormCarNf.h"
+#include "support/DesktopTeste.h"
 #include "support/JanelaTeste.h"
+#include "support/LerArquivo.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +105,94 @@ TEST_F(FormCarNfTest, MontaCarregamentoEImprimeMapaDasNotas)
     EXPECT_EQ(janela.notas().at(0).origem, TOrigemNotaCar::Membro);
     EXPECT_TRUE(janela.notas().at(0).marcada);
     EXPECT_EQ(janela.notas().at(2).origem, TOrigemNotaCar::Livre);
+}
+
+// "&Mapa" of every layout but 5: the printer chooser, then the text map of layout 0 to the
+// chosen port (the desktop file here); a cancelled choice prints nothing. The loading is never
+// marked mapped.
+TEST_F(FormCarNfTest, MapaEmTextoNaImpressoraEscolhida)
+{
+    for (int n = 1; n <= 2; ++n) Nota(n, ClienteA, 100 + n);
+    TFormCarNf janela;
+    AbrirComTodosOsDireitos(janela);
+    janela.tbNovoClick();
+    janela.AlternarMarca(0);
+    janela.AlternarMarca(1);
+    janela.EditVeiculo->setText(QString::number(Veiculo));
+    janela.tbGravarClick();
+    const int car = janela.carregamento();
+    ASSERT_GT(car, 0);
+    DesktopTeste desktop(QStringLiteral("file"));
+    const QString arquivo = PastaAreaTrabalho() + QStringLiteral("/Mapa.txt");
+    auto &r = RespondedorDialogos::instancia();
+    struct Caso {
+        int layout;
+        bool escolhe;
+    };
+    for (const Caso &c : {Caso{0, true}, Caso{2, true}, Caso{11, true}, Caso{0, false}}) {
+        SCOPED_TRACE(c.layout);
+        QFile::remove(arquivo);
+        Configurar(Empresa1, QStringLiteral("confmapcarlay = %1").arg(c.layout));
+        bool escolheu = false;
+        r.responderCom([&](QWidget *d) {
+            auto *f = qobject_cast<TFormImpressoras *>(d);
+            ASSERT_NE(f, nullptr);
+            escolheu = true;
+            if (!c.escolhe) {
+                f->BotaoCancelar->click();
+                return;
+            }
+            f->CheckArq->setChecked(true);
+            f->BotaoOK->click();
+        });
+        janela.tbImprimirClick();
+        EXPECT_TRUE(escolheu);
+        if (c.escolhe) {
+            const QByteArray mapa = LerArquivo(arquivo);
+            EXPECT_TRUE(mapa.contains("Mapa para separacao de produtos")) << mapa.toStdString();
+            EXPECT_TRUE(mapa.contains(QStringLiteral("Carregamento : %1").arg(car, 5, 10, QLatin1Char('0')).toLatin1())) << mapa.toStdString();
+            EXPECT_TRUE(mapa.contains("Veiculo: CAMINHAO")) << mapa.toStdString();
+        } else {
+            EXPECT_FALSE(QFile::exists(arquivo));
+        }
+        EXPECT_TRUE(janela.isEnabled());
+        EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select carsta from car where carcod = :0"), car)).trimmed(), QStringLiteral("FT"));
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from cars where carscarcod = :0 and carscarsta = 'MP'"), car), 0);
+    }
+    r.limpar();
+}
+
+// Esc while inserting asks and, on "Sim", gives the insert up; closing while editing asks to
+// save; the mark and order columns are white only while editing.
+TEST_F(FormCarNfTest, EscEFecharPerguntamECoresDasColunas)
+{
+    Nota(1, ClienteA, 101);
+    auto &r = RespondedorDialogos::instancia();
+    auto *janela = new TFormCarNf;
+    AbrirComTodosOsDireitos(*janela);
+    janela->show();
+    janela->tbNovoClick();
+    ASSERT_EQ(janela->GradeNotas->rowCount(), 1);
+    EXPECT_EQ(janela->GradeNotas->item(0, 0)->background().color(), QColor(Qt::white));
+    r.responder(QStringLiteral("Não"));
+    QTest::keyClick(janela, Qt::Key_Escape);
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Deseja realmente desistir da operação?"));
+    EXPECT_EQ(janela->estado(), TFormCarNf::Estado::Inserindo);
+    r.responder(QStringLiteral("Sim"));
+    QTest::keyClick(janela, Qt::Key_Escape);
+    EXPECT_EQ(janela->estado(), TFormCarNf::Estado::Navegando);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from car")), 0);
+
+    janela->tbNovoClick();
+    r.responder(QStringLiteral("Cancelar"));
+    EXPECT_FALSE(janela->close());
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Deseja salvar alterações antes de sair?"));
+    janela->AlternarMarca(0);
+    janela->EditVeiculo->setText(QString::number(Veiculo));
+    r.responder(QStringLiteral("Sim"));
+    EXPECT_TRUE(janela->close());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from car")), 1) << "saved on the way out";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "support/JanelaTeste.h"
 
 #include <QLineEdit>
+#include <QTest>
 #include <QTableView>
 #include <QToolButton>
 
@@ -111,6 +112,30 @@ TEST_F(FormCarPVTest, MarcaEGravaOsPedidos)
     DefinirAberturaGerenciadorImpressao({});
     EXPECT_EQ(chave, QStringLiteral("MAPA_SEP_CAR"));
     EXPECT_EQ(parametros, QStringLiteral("P_CARCOD=%1&P_EMP=%2").arg(carcod).arg(Empresa1));
+}
+
+// The checker is a party of the checkers' register: a customer typed in the focused code box
+// is refused with the inexistent-code message before the question, and nothing is written.
+TEST_F(FormCarPVTest, ConferenteDigitadoQueNaoEConferenteRecusado)
+{
+    CodigosLogistica();
+    Pedido(1);
+    auto &r = RespondedorDialogos::instancia();
+    TFormCarPV janela;
+    AbrirComTodosOsDireitos(janela);
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    janela.tbNovoClick();
+    QTest::keyClicks(janela.EditVeiculo, QString::number(Veiculo));
+    QTest::keyClicks(janela.EditMotorista, QString::number(Motorista));
+    janela.MarcarTodos();
+    janela.EditConferente->setFocus();
+    QTest::keyClicks(janela.EditConferente, QString::number(Cliente));
+    r.responder(QStringLiteral("OK"));
+    EXPECT_FALSE(janela.tbGravarClick());
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Código \"Conferente\" inexistente!"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from car where carempparcod = :0"), Empresa1), 0);
 }
 
 } // namespace

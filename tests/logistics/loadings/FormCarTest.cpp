@@ -4,9 +4,12 @@
 
 #include "logistics/loadings/FormCar.h"
 #include "logistics/loadings/FormCarNovo.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/JanelaTeste.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -93,6 +96,120 @@ TEST_F(FormCarTest, FiltroDoNovoPorEmpresaEVariosCodigos)
     EXPECT_EQ(f.empresas, (QList<int>{Empresa1, Empresa2}));
     EXPECT_TRUE(f.operacoes.isEmpty()) << "a code that is no number never reaches the query";
     EXPECT_TRUE(f.vendedores.isEmpty());
+}
+
+// A saved loading found again by "&Buscar", extended by "&Alterar" with a free order (another
+// station taking the order first refuses the whole save), the cut question before saving,
+// and the exclusion refused once the loading is invoiced.
+TEST_F(FormCarTest, BuscarAlterarComPedidoLivreEExcluir)
+{
+    auto &r = RespondedorDialogos::instancia();
+    Pedido(1);
+    TFormCar janela;
+    AbrirComTodosOsDireitos(janela);
+    janela.tbNovoClick();
+    janela.TreeView1->setCurrentItem(janela.TreeView1->topLevelItem(0));
+    QTest::keyClick(janela.TreeView1, Qt::Key_Space);
+    janela.EditVeiculo->setText(QString::number(Veiculo));
+    janela.EditMotorista->setText(QString::number(Motorista));
+    janela.tbGravarClick();
+    const int car = janela.Carregamento();
+    ASSERT_GT(car, 0);
+
+    TFormCar outra;
+    AbrirComTodosOsDireitos(outra);
+    EXPECT_FALSE(BotaoBarra(&outra, QStringLiteral("tbAlterar"))->isEnabled());
+    r.responderCom(EscolherNaLista(QString::number(car), 0));
+    outra.tbBuscarClick();
+    ASSERT_EQ(outra.Carregamento(), car);
+    EXPECT_EQ(outra.Arvore().pedidosMarcados(), QList<int>{1});
+    EXPECT_TRUE(BotaoBarra(&outra, QStringLiteral("tbAlterar"))->isEnabled());
+
+    // altered: the free orders listed; order 3 taken by another station first refuses all
+    Pedido(2);
+    Pedido(3);
+    outra.tbAlterarClick();
+    ASSERT_TRUE(outra.editando());
+    ASSERT_GT(outra.TreeView1->topLevelItemCount(), 0);
+    outra.TreeView1->setCurrentItem(outra.TreeView1->topLevelItem(0));
+    QTest::keyClick(outra.TreeView1, Qt::Key_Space);
+    EXPECT_EQ(outra.Arvore().pedidosMarcados(), (QList<int>{2, 3}));
+    ExecutarComando(QStringLiteral("update pv set pvcarcod = 999999 where pvcod = 3"));
+    r.responder(QStringLiteral("OK"));
+    outra.tbGravarClick();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("O pedido 3 não está disponível"))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(CarregamentoPedido(2), 0) << "nothing attached";
+    EXPECT_TRUE(outra.editando());
+
+    // a cut in order 2: "Não" ends the save, "Sim" goes on
+    ExecutarComando(QStringLiteral("insert into pro (procod, prodes) values (1, 'ARROZ'), (2, 'FEIJAO') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("update pvi set pviqtdeate = 1, pviqtdeatecar = 1 where pvipvcod = 2 and pviprocod = 1"));
+    r.responder(QStringLiteral("Não"));
+    outra.tbGravarClick();
+    EXPECT_EQ(CarregamentoPedido(2), 0);
+    r.responder(QStringLiteral("Sim"));
+    outra.tbGravarClick();
+    EXPECT_EQ(CarregamentoPedido(2), car);
+    EXPECT_FALSE(outra.editando());
+    EXPECT_EQ(outra.Arvore().pedidosMarcados(), (QList<int>{1, 2}));
+
+    // invoiced: neither altered nor excluded
+    ExecutarComando(QStringLiteral("update car set carsta = 'FT' where carcod = :0"), car);
+    outra.AbrirCarregamento(car);
+    EXPECT_FALSE(BotaoBarra(&outra, QStringLiteral("tbAlterar"))->isEnabled());
+    EXPECT_FALSE(BotaoBarra(&outra, QStringLiteral("tbExcluir"))->isEnabled());
+    r.responder(QStringLiteral("OK"));
+    outra.tbExcluirClick();
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Este carregamento não pode ser excluído porque já foi mapeado e/ou faturado!"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select carsta from car where carcod = :0"), car)).trimmed(), QStringLiteral("FT"));
+}
+
+// The lookups of the assembly: the list buttons fill code and description; the checker is an
+// active party of the checkers' register, never a customer; the header shows number, date and
+// status of the loading shown.
+TEST_F(FormCarTest, ListasDeCodigosECabecalho)
+{
+    CodigosLogistica();
+    TFormCar janela;
+    AbrirComTodosOsDireitos(janela);
+    struct Caso {
+        QLineEdit *codigo;
+        const char *botao, *rotulo;
+        int escolhido;
+        const char *descricao;
+        int ausente;   // not offered
+    };
+    for (const Caso &c : {Caso{janela.EditMotorista, "bbMotorista", "LabelMotorista", Motorista, "", MotoristaInativo},
+                          Caso{janela.EditTransportadora, "bbTransportadora", "LabelTransportadora", TranspAtiva, "TRANSP", FornecedorRevenda},
+                          Caso{janela.EditConferente, "bbConferente", "LabelConferente", Conferente, "CONF", Cliente}}) {
+        SCOPED_TRACE(c.botao);
+        QStringList listados;
+        RespondedorDialogos::instancia().responderCom([&](QWidget *d) {
+            auto *f = qobject_cast<TFormPesquisa *>(d);
+            ASSERT_TRUE(f);
+            for (int l = 0; l < f->DBGridB->model()->rowCount(); ++l) listados << f->DBGridB->model()->index(l, 0).data().toString();
+            EscolherNaLista(QString::number(c.escolhido), 0)(d);
+        });
+        janela.findChild<QToolButton *>(QString::fromLatin1(c.botao))->click();
+        EXPECT_EQ(c.codigo->text(), QString::number(c.escolhido));
+        EXPECT_EQ(janela.findChild<QLabel *>(QString::fromLatin1(c.rotulo))->text(), QString::fromLatin1(c.descricao));
+        EXPECT_FALSE(listados.contains(QString::number(c.ausente)));
+    }
+    // the candidates: "Qtde Clientes:" counts the rows; a node chosen shows its totals
+    Pedido(1);
+    janela.tbNovoClick();
+    EXPECT_EQ(janela.LabelQtdeClientes->text(), QStringLiteral("1,00"));
+    EXPECT_FALSE(janela.LabelNo->isVisibleTo(&janela));
+    janela.TreeView1->setCurrentItem(janela.TreeView1->topLevelItem(0));
+    EXPECT_TRUE(janela.LabelNo->isVisibleTo(&janela));
+    EXPECT_TRUE(janela.LabelNo->text().startsWith(QStringLiteral("Pedidos: 00001"))) << janela.LabelNo->text().toStdString();
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    janela.Desistir();
+    const int car = InserirCarregamento(Empresa1);
+    janela.AbrirCarregamento(car);
+    EXPECT_EQ(janela.LabelSta->text(), QStringLiteral("MT"));
+    EXPECT_FALSE(janela.LabelNumero->text().isEmpty());
+    EXPECT_TRUE(janela.EditCapacidade->isEnabled());
 }
 
 } // namespace

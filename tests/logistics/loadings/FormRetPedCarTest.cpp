@@ -3,6 +3,7 @@
 #include "logistics/MontagemTeste.h"
 
 #include "logistics/loadings/FormRetPedCar.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/JanelaTeste.h"
 
 #include <QHeaderView>
@@ -51,6 +52,34 @@ TEST_F(FormRetPedCarTest, RetiraMarcadosEExcluiComOUltimo)
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select carsta from car where carcod = :0"), car)), QStringLiteral("EX"));
     // an excluded loading is no longer offered
     EXPECT_FALSE(janela.AbrirCarregamento(car));
+}
+
+// "&Buscar" lists the assembled ("MT") loadings of every company, newest first; the chosen
+// one opens with its orders.
+TEST_F(FormRetPedCarTest, BuscarListaOsCarregamentosMontados)
+{
+    Pedido(1);
+    const int montado = InserirCarregamento(Empresa1);
+    const int outraEmpresa = InserirCarregamento(Empresa2);
+    const int faturado = InserirCarregamento(Empresa1, QStringLiteral("FT"));
+    ExecutarComando(QStringLiteral("update car set carsta = 'MT' where carcod in (:0, :1)"), QVariantList{montado, outraEmpresa});
+    ExecutarComando(QStringLiteral("update pv set pvcarcod = :0, pvsta = 'MT' where pvcod = 1"), montado);
+    TFormRetPedCar janela;
+    AbrirComTodosOsDireitos(janela);
+    QStringList listados;
+    RespondedorDialogos::instancia().responderCom([&](QWidget *d) {
+        auto *f = qobject_cast<TFormPesquisa *>(d);
+        ASSERT_TRUE(f);
+        for (int l = 0; l < f->DBGridB->model()->rowCount(); ++l) listados << f->DBGridB->model()->index(l, 0).data().toString();
+        EscolherNaLista(QString::number(montado), 0)(d);
+    });
+    janela.tbBuscarClick();
+    QStringList esperados{QString::number(outraEmpresa), QString::number(montado)};
+    if (outraEmpresa < montado) esperados = QStringList{QString::number(montado), QString::number(outraEmpresa)};
+    EXPECT_EQ(listados, esperados);
+    EXPECT_FALSE(listados.contains(QString::number(faturado)));
+    ASSERT_EQ(janela.GradePedidos->rowCount(), 1);
+    EXPECT_TRUE(janela.tbRetirar->isEnabled());
 }
 
 } // namespace

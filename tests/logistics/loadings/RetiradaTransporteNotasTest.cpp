@@ -2,11 +2,17 @@
 // the same transaction) and the driver of sale invoices changed in bulk; with their windows.
 #include "logistics/NotasCarregamentoTeste.h"
 
+#include "framework/core/Excecao.h"
 #include "logistics/loadings/ControleTransporteNF.h"
 #include "logistics/loadings/FormCtrlTranspNF.h"
 #include "logistics/loadings/FormRetNFCar.h"
 #include "logistics/loadings/RetiradaNotasCarregamento.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/JanelaTeste.h"
+
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QProgressBar>
 
 #include <QComboBox>
 #include <QLabel>
@@ -127,6 +133,60 @@ TEST_F(RetiradaNotasTest, JanelaRetirarNotas)
     EXPECT_FALSE(janela.AbrirCarregamento(car)) << "an excluded loading is no longer found";
 }
 
+// "&Buscar" opens the search dialog of the company's invoiced loadings with open instalments;
+// a click on a title asks the value in "Busca de Notas" and moves to the invoice, or says
+// "Nota não encontrada."; marking all advances the progress bar.
+TEST_F(RetiradaNotasTest, BuscaDeCarregamentoENaColuna)
+{
+    for (int n = 1; n <= 3; ++n) {
+        Nota(n, n == 3 ? ClienteB : ClienteA, 100 + n);
+        Parcela(n, n == 3 ? ClienteB : ClienteA, QStringLiteral("A"));
+    }
+    const int car = CarregamentoFaturado({1, 2, 3});
+    CarregamentoFaturado({});   // no invoice: not offered
+    TFormRetNFCar janela;
+    AbrirComTodosOsDireitos(janela);
+    auto &r = RespondedorDialogos::instancia();
+    QStringList listados;
+    r.responderCom([&](QWidget *d) {
+        auto *f = qobject_cast<TFormPesquisa *>(d);
+        ASSERT_TRUE(f);
+        for (int l = 0; l < f->DBGridB->model()->rowCount(); ++l) listados << f->DBGridB->model()->index(l, 0).data().toString();
+        EscolherNaLista(QString::number(car), 0)(d);
+    });
+    janela.tbBuscarClick();
+    EXPECT_EQ(listados, QStringList{QString::number(car)});
+    ASSERT_EQ(janela.GradeNotas->rowCount(), 3);
+    EXPECT_TRUE(janela.tbRetirar->isEnabled());
+
+    struct Caso {
+        int coluna;
+        const char *texto;
+        int linha;   // -1: not found
+    };
+    for (const Caso &c : {Caso{1, "3", 2}, Caso{4, "cliente b", 2}, Caso{1, "2", 1}, Caso{4, "ZZZ", -1}}) {
+        SCOPED_TRACE(c.texto);
+        janela.GradeNotas->setCurrentCell(0, 0);
+        r.responderCom([&](QWidget *d) {
+            auto *dialogo = qobject_cast<QInputDialog *>(d);
+            ASSERT_TRUE(dialogo);
+            EXPECT_EQ(dialogo->windowTitle(), QStringLiteral("Busca de Notas"));
+            dialogo->setTextValue(QString::fromLatin1(c.texto));
+            dialogo->accept();
+        });
+        if (c.linha < 0) r.responder(QStringLiteral("OK"));
+        Q_EMIT janela.GradeNotas->horizontalHeader()->sectionClicked(c.coluna);
+        EXPECT_EQ(janela.GradeNotas->currentRow(), c.linha < 0 ? 0 : c.linha);
+        if (c.linha < 0) EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Nota não encontrada."));
+    }
+    ASSERT_NE(janela.ProgressBar1, nullptr);
+    janela.GradeNotas->setCurrentCell(2, 0);
+    Q_EMIT janela.GradeNotas->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(janela.ProgressBar1->value(), 99);   // 3 x 33
+    EXPECT_EQ(janela.GradeNotas->currentRow(), 0);
+    EXPECT_TRUE(janela.GradeNotas->item(2, 0)->text() == QStringLiteral("X"));
+}
+
 class TransporteNotasTest : public NotasCarregamentoTeste {
 protected:
     static QList<int> Listar(TFiltroTransporteNF f)
@@ -172,6 +232,7 @@ TEST_F(TransporteNotasTest, FiltrosEAplicacao)
     EXPECT_TRUE(Listar(f).isEmpty());
 
     ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (15, 'MOTORISTA QUINZE') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into mot (motparcod) values (15) on conflict do nothing"));
     EXPECT_EQ(AlterarMotoristaNotas({Codigo(3), Codigo(7)}, 15, Empresa1, Usuario), 2);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfmotcod = 15")), 2);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfmotparcod = 15 and nfnum in (3, 7)")), 2);

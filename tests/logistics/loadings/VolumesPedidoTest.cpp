@@ -5,6 +5,8 @@
 #include "logistics/loadings/FormManVolumePedido.h"
 #include "logistics/loadings/FormTranspPedido.h"
 #include "logistics/loadings/VolumesPedido.h"
+#include "framework/db/BancoDados.h"
+#include "framework/db/Consulta.h"
 #include "support/JanelaTeste.h"
 
 #include <QCheckBox>
@@ -116,6 +118,66 @@ TEST_F(VolumesPedidoTest, TransporteDePedidos)
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select coalesce(pvtranspparcod, 0) || '/' || pvvlfreteentrega || '/' || pvdtentrega"
                                                         " from pv where pvcod = 1"))),
               QStringLiteral("0/12.50/2026-12-20"));
+}
+
+// Two stations: A lists, B changes order 2's carrier, A changes order 1 only and saves; order
+// 2 keeps B's carrier. Values that cannot be read, or a carrier that is not an active "TR"
+// supplier, refuse the save naming the order and write nothing.
+TEST_F(VolumesPedidoTest, TransporteGravaSoOQueMudouERecusaValoresInvalidos)
+{
+    CodigosLogistica();
+    PedidoComEmbalagens(1);
+    PedidoComEmbalagens(2);
+    TFormTranspPedido janela;
+    AbrirComTodosOsDireitos(janela);
+    janela.cbQualquerData->setChecked(true);
+    janela.tbBuscarClick();
+    ASSERT_EQ(janela.GradePedidos->rowCount(), 2);
+    {
+        auto outra = BancoTeste::novaConexao(QStringLiteral("outra_estacao_transp"));
+        TConsulta c(QStringLiteral("update pv set pvtranspparcod = :0, pvvlfreteentrega = 7 where pvcod = 2"), outra.get());
+        c.definirParametros(QVariantList{TranspAtiva});
+        c.executar();
+    }
+    const auto transporte = [](int pvcod) {
+        return ValorTexto(SelecionarValor(QStringLiteral("select coalesce(pvtranspparcod, 0) || '/' || coalesce(pvvlfreteentrega, 0) || '/'"
+                                                         " || coalesce(pvdtentrega::text, '') from pv where pvcod = :0"),
+                                          pvcod));
+    };
+    const QString antes1 = transporte(1), antes2 = transporte(2);
+    auto &r = RespondedorDialogos::instancia();
+    struct Caso {
+        const char *transp, *frete, *entrega, *mensagem;
+    };
+    janela.tbAlterarClick();
+    for (const Caso &c : {Caso{"", "1,2x", "", "Valor de frete inválido no pedido 1: 1,2x"},
+                          Caso{"", "5,00", "31/02/25", "Data de entrega inválida no pedido 1: 31/02/25"},
+                          Caso{"abc", "5,00", "", "Transportadora inválida no pedido 1: abc"},
+                          Caso{"35063", "5,00", "", "Código \"Transportadora\" inexistente!"},
+                          Caso{"35062", "5,00", "", "Código \"Transportadora\" inexistente!"}}) {
+        SCOPED_TRACE(c.mensagem);
+        janela.GradePedidos->item(0, 7)->setText(QString::fromLatin1(c.transp));
+        janela.GradePedidos->item(0, 9)->setText(QString::fromLatin1(c.frete));
+        janela.GradePedidos->item(0, 10)->setText(QString::fromLatin1(c.entrega));
+        r.responder(QStringLiteral("Sim"));
+        r.responder(QStringLiteral("OK"));
+        janela.tbGravarClick();
+        EXPECT_EQ(r.ultimoTexto().trimmed(), QString::fromUtf8(c.mensagem));
+        EXPECT_TRUE(janela.editando());
+        EXPECT_EQ(transporte(1), antes1);
+        EXPECT_EQ(transporte(2), antes2);
+    }
+    // order 1 gets the active carrier and a freight; order 2 keeps what B wrote
+    janela.GradePedidos->item(0, 7)->setText(QString::number(TranspAtiva));
+    janela.GradePedidos->item(0, 9)->setText(QStringLiteral("1.234,50"));
+    janela.GradePedidos->item(0, 10)->setText(QString());
+    r.responder(QStringLiteral("Sim"));
+    r.responder(QStringLiteral("OK"));
+    janela.tbGravarClick();
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Alterações gravadas com sucesso"));
+    EXPECT_TRUE(transporte(1).startsWith(QStringLiteral("%1/1234.5").arg(TranspAtiva))) << transporte(1).toStdString();
+    EXPECT_EQ(transporte(2), antes2);
+    EXPECT_TRUE(antes2.startsWith(QStringLiteral("%1/7").arg(TranspAtiva))) << antes2.toStdString();
 }
 
 } // namespace

@@ -79,6 +79,23 @@ TEST_F(MapaDesenhadoTest, CadaLayoutDesenhaSeuMapa)
     EXPECT_TRUE(execucoes.last().texto().contains(QStringLiteral("Data/hora Montagem:   10/12/2026 08:30:00")));
 }
 
+// A product saved through the product register is drawn with its own description and
+// packaging in every layout.
+TEST_F(MapaDesenhadoTest, ProdutoDoCadastroEmCadaLayout)
+{
+    const auto cafe = ProdutoDoCadastro(QStringLiteral("CAFE TORRADO MOIDO 500G"), QStringLiteral("PACOTE"), Decimal(1), QStringLiteral("A-01"));
+    Pedido(35210, QStringLiteral("MT"), QString(), {{cafe.first, cafe.second, 7, 12}});
+    for (int layout : {5, 6, 7, 8, 9, 10}) {
+        execucoes.clear();
+        ExecutarMapaSeparacaoDesenhado(layout, {carregamento}, {});
+        ASSERT_FALSE(execucoes.isEmpty()) << layout;
+        const QString t = execucoes.first().texto();
+        EXPECT_TRUE(t.contains(layout == 5 ? QStringLiteral("CAFE TORRADO MOIDO 500G") : QStringLiteral("CAFE TORRADO MOIDO 500G PACOTE")))
+            << layout << t.toStdString();
+        if (layout == 5) EXPECT_TRUE(t.contains(QStringLiteral("PACOTE"))) << t.toStdString();
+    }
+}
+
 TEST_F(MapaDesenhadoTest, MapaLongoEmVariasPaginasEMapaVazio)
 {
     ExecutarVarios(QStringLiteral(

@@ -6,6 +6,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
 #include "logistics/CarregamentoTeste.h"
+#include "registers/products/records/ServicoProduto.h"
 #include "support/LerArquivo.h"
 
 #include <QDir>
@@ -83,6 +84,30 @@ protected:
                                            " pvivvate, pviuvemult, pviuveun) values (:0, 35001, :1, :2, :3, :4, :5, :6,"
                                            " (select uvemult from uve where uvecod = :7), 'UN')"),
                             QVariantList{pvcod, i.procod, i.uve, i.qtde, i.qtde, i.qtde, i.preco, i.uve});
+    }
+    // A product saved through the product register, as a user saves one (no older catalogue
+    // rows), with one packaging of the given gross weight in the warehouse address given.
+    // Answers the product and its packaging.
+    static QPair<int, int> ProdutoDoCadastro(const QString &descricao, const QString &embalagem, const Decimal &peso, const QString &endereco)
+    {
+        const int empresa = EmpresaAtual;
+        EmpresaAtual = 35001;
+        Produto p;
+        p.prodes = descricao;
+        p.proncm = QStringLiteral("10063021");
+        EmbalagemProduto e;
+        e.uvedes = embalagem;
+        e.uveun = QStringLiteral("UN");
+        e.uvepesobruto = peso;
+        p.embalagens << e;
+        FornecedorProduto f;
+        f.fpeforparcod = 35020;
+        p.fornecedores << f;
+        p.estoque.estappcod = 1;
+        ServicoProduto::Salvar(p);
+        EmpresaAtual = empresa;
+        ExecutarComando(QStringLiteral("update est set estend = :0 where estprocod = :1 and estempparcod = 35001"), QVariantList{endereco, p.procod});
+        return {p.procod, p.embalagens.first().uvecod};
     }
     static void Configurar(const QString &colunaValor)
     {

@@ -154,6 +154,35 @@ TEST_F(MapaTextoTest, Layout0DoBalcaoAntesDaNotaComProdutoSemSegmento)
     EXPECT_EQ(d.dataHoraCarregamento, QDateTime(QDate(2026, 12, 9), QTime(15, 30)));
 }
 
+// Products saved through the product register have no segment, brand or packaging segment:
+// their lines, weights and the loading's totals come from the product and its packaging.
+TEST_F(MapaTextoTest, ProdutosDoCadastroSaemComDescricaoEPeso)
+{
+    DesktopTeste desktop(QStringLiteral("file"));
+    const auto cafe = ProdutoDoCadastro(QStringLiteral("CAFE TORRADO MOIDO 500G"), QStringLiteral("PACOTE"), Decimal::deTexto(u"0.5"),
+                                        QStringLiteral("E-05"));
+    const auto oleo = ProdutoDoCadastro(QStringLiteral("OLEO DE SOJA 900ML"), QStringLiteral("CAIXA 20"), Decimal(18), QStringLiteral("E-05"));
+    Pedido(35205, QStringLiteral("MT"), QString(), {{cafe.first, cafe.second, 4, 12}, {oleo.first, oleo.second, 2, 150}});
+    struct Caso {
+        const char *lista;
+        const char *peso;
+    };
+    // the loading (35 kg of the fixture plus 2 + 36) and the new order alone
+    for (const Caso &c : {Caso{nullptr, "Peso Bruto : 73,00 Kg"}, Caso{"(35205)", "Peso Bruto : 38,00 Kg"}}) {
+        QFile::remove(ArquivoMapa());
+        EXPECT_EQ(ImprimirMapaSeparacaoLayout0(Empresa1, c.lista ? 0 : carregamento, c.lista ? QString::fromLatin1(c.lista) : QString(),
+                                               PortaArquivo, false),
+                  TResultadoMapaTexto::Impresso);
+        const QByteArray mapa = LerArquivo(ArquivoMapa());
+        EXPECT_TRUE(mapa.contains("CAFE TORRADO MOIDO 500G PACOTE")) << mapa.toStdString();
+        EXPECT_TRUE(mapa.contains("OLEO DE SOJA 900ML CAIXA 20")) << mapa.toStdString();
+        EXPECT_TRUE(mapa.contains(c.peso)) << mapa.toStdString();
+    }
+    const TDadosMapaTexto d = LerDadosMapaTexto(0, Empresa1, carregamento, {});
+    EXPECT_EQ(d.peso, Decimal(73));
+    EXPECT_EQ(d.itens.size(), 5);
+}
+
 TEST_F(MapaTextoTest, ItemAlemDaLinha62AbreUmaPaginaComCabecalhos)
 {
     ItensDeMaisDeUmaPagina();
