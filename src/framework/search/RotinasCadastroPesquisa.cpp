@@ -13,6 +13,8 @@
 #include <QUrl>
 #include <QWidget>
 
+QString MensagemCodigoInexistente(const QString &rotulo) { return QStringLiteral("Código \"") + rotulo + QStringLiteral("\" inexistente!"); }
+
 bool ValidarCodigoExistente(QWidget *controle, const TEventoSQLLookup &provedor)
 {
     TCampo *campo = CampoDoControle(controle);
@@ -27,7 +29,7 @@ bool ValidarCodigoExistente(QWidget *controle, const TEventoSQLLookup &provedor)
         if (e.sqlstate() != QLatin1String("22P02") && e.sqlstate() != QLatin1String("22003")) throw;
     }
     if (existe) return true;
-    throw ErroDataSet(QStringLiteral("Código \"") + campo->rotulo() + QStringLiteral("\" inexistente!"), campo);
+    throw ErroDataSet(MensagemCodigoInexistente(campo->rotulo()), campo);
 }
 
 bool ConfirmarExcluirRegistro(TFonteDados *fonte, const QString &descricao, const QString &oQue)

@@ -13,6 +13,9 @@ class ErroDataSet;
 class TCampo;
 class TFonteDados;
 
+// 'Código "<label>" inexistente!': the refusal of a code that names no record.
+QString MensagemCodigoInexistente(const QString &rotulo);
+
 // At save time, for the window's active control: a data-aware code edit whose provider has a
 // describe SELECT and whose text is not empty must name an existing code, else raises
 // ErroDataSet 'Código "<field label>" inexistente!' carrying the field. True otherwise.

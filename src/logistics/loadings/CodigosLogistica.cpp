@@ -20,11 +20,6 @@ QString SQLCodigoLogistica(TCodigoLogistica tipo)
     return {};
 }
 
-QString MensagemCodigoInexistente(const QString &rotulo)
-{
-    return QStringLiteral("Código \"") + rotulo + QStringLiteral("\" inexistente!");
-}
-
 QString RotuloCodigoLogistica(TCodigoLogistica tipo)
 {
     switch (tipo) {

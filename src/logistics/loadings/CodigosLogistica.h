@@ -3,6 +3,8 @@
 // in `mot`, a carrier an active "TR" supplier, a checker an active party in `conferente`, a
 // vehicle a row of `vei`. A code that is none of these is refused before anything is written,
 // with the framework's message for an inexistent code.
+#include "framework/search/RotinasCadastroPesquisa.h"
+
 #include <QString>
 
 enum class TCodigoLogistica { Motorista, Transportadora, Veiculo, Conferente };
@@ -10,8 +12,6 @@ enum class TCodigoLogistica { Motorista, Transportadora, Veiculo, Conferente };
 // The statement answering one row when the code (":0") is valid.
 QString SQLCodigoLogistica(TCodigoLogistica tipo);
 
-// 'Código "<rotulo>" inexistente!'
-QString MensagemCodigoInexistente(const QString &rotulo);
 
 // The label of the field of each kind: "Motorista", "Transportadora", "Veículo", "Conferente".
 QString RotuloCodigoLogistica(TCodigoLogistica tipo);

@@ -9,7 +9,6 @@ bool Existe(const TConexaoServico &c, const QString &sql, const QVariant &argume
 
 } // namespace
 
-QString MensagemCodigoInexistente(const QString &rotulo) { return QStringLiteral("Código \"") + rotulo + QStringLiteral("\" inexistente!"); }
 
 bool ParceiroValidoTitulo(const TConexaoServico &conexao, TLadoTitulo lado, int parceiro)
 {

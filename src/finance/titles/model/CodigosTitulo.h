@@ -7,6 +7,8 @@
 // A code that fails is refused as its lookup refuses it: 'Código "<label>" inexistente!'.
 #include "finance/titles/model/ConexaoServico.h"
 
+#include "framework/search/RotinasCadastroPesquisa.h"
+
 #include <QList>
 #include <QString>
 
@@ -23,7 +25,6 @@ struct TCodigosTitulo {
     QList<int> centrosRateio;
 };
 
-QString MensagemCodigoInexistente(const QString &rotulo);
 
 // Raises Excecao with the refusal of the first code that fails.
 void ValidarCodigosTitulo(const TConexaoServico &conexao, TLadoTitulo lado, const TCodigosTitulo &codigos);
