@@ -2,6 +2,7 @@
 
 #include "finance/cash/AntecipacaoTitulos.h"
 #include "finance/cash/ControlesFiltro.h"
+#include "finance/cash/MesmoValorGrade.h"
 #include "finance/titles/registers/LookupsFinanceiros.h"
 #include "framework/business/RotinasCaixa.h"
 #include "framework/core/Aplicacao.h"
@@ -403,21 +404,7 @@ void TFormAntTit::Imprimir(bool antecipados)
 
 void TFormAntTit::MesmoValor(const QString &valor)
 {
-    TCampo *c = CampoDaColunaGrade(gridAntecipar, ColunaSelecionada(gridAntecipar));
-    if (!c || c->somenteLeitura() || !Lista.Q.ativo()) return;
-    DefinirTextoPainel(this, 1, QStringLiteral("Atribuindo para ") + c->rotulo() + QStringLiteral(" o Valor: ") + valor);
-    struct Limpar {
-        TFormAntTit *janela;
-        ~Limpar() { DefinirTextoPainel(janela, 1, QString()); }
-    } limpar{this};
-    const qint64 marcador = Lista.Q.marcador();
-    for (Lista.Q.primeiro(); !Lista.Q.eof(); Lista.Q.proximo()) {
-        if (!Lista.Marcado()) continue;
-        Lista.Q.editar();
-        c->definirTexto(valor);
-        Lista.Q.gravar();
-    }
-    Lista.Q.irParaMarcador(marcador);
+    AtribuirMesmoValor(this, gridAntecipar, Lista, valor);
     AtualizarStatus();
 }
 
@@ -425,12 +412,7 @@ void TFormAntTit::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers
 {
     if (tecla == Qt::Key_F9 && gridAntecipar->hasFocus()) {
         tecla = 0;
-        TCampo *c = CampoDaColunaGrade(gridAntecipar, ColunaSelecionada(gridAntecipar));
-        if (!c || c->somenteLeitura()) return;
-        bool ok = false;
-        const QString valor = QInputDialog::getText(this, QStringLiteral("Mesmo valor"), QStringLiteral("Atribuir para ") + c->rotulo() + QStringLiteral(" o Valor: "),
-                                                    QLineEdit::Normal, QString(), &ok);
-        if (ok) ExecutarTratandoExcecao([&] { MesmoValor(valor); });
+        if (const std::optional<QString> valor = PerguntarMesmoValor(this, gridAntecipar)) ExecutarTratandoExcecao([&] { MesmoValor(*valor); });
         return;
     }
     if (tecla == Qt::Key_Escape && Lista.Q.ativo() && !Lista.Q.vazio()) {

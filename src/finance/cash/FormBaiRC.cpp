@@ -1,5 +1,7 @@
 #include "finance/cash/FormBaiRC.h"
 
+#include "finance/cash/MesmoValorGrade.h"
+
 #include "finance/cash/BaixaTitulos.h"
 #include "finance/cash/ControlesFiltro.h"
 #include "finance/cash/FormBaiEstLado.h"
@@ -442,15 +444,9 @@ void TFormBaiRC::FormShow(QObject *sender)
 
 void TFormBaiRC::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
-    if (tecla == Qt::Key_F9 && DBGrid1->hasFocus()) {
+    if (tecla == Qt::Key_F9 && DBGrid1->hasFocus() && Lista.Q.ativo()) {
         tecla = 0;
-        TCampo *c = CampoDaColunaGrade(DBGrid1, ColunaSelecionada(DBGrid1));
-        if (!c || c->somenteLeitura() || !Lista.Q.ativo()) return;
-        bool ok = false;
-        const QString valor = QInputDialog::getText(this, QStringLiteral("Mesmo valor"), QStringLiteral("Atribuir para ") + c->rotulo() +
-                                                                                              QStringLiteral(" o Valor: "),
-                                                    QLineEdit::Normal, QString(), &ok);
-        if (ok) ExecutarTratandoExcecao([&] { MesmoValor(valor); });
+        if (const std::optional<QString> valor = PerguntarMesmoValor(this, DBGrid1)) ExecutarTratandoExcecao([&] { MesmoValor(*valor); });
         return;
     }
     if (tecla == Qt::Key_Escape && Lista.Q.ativo() && !Lista.Q.vazio()) {
@@ -630,18 +626,7 @@ void TFormBaiRC::MarcarTodas()
 
 void TFormBaiRC::MesmoValor(const QString &valor)
 {
-    TCampo *c = CampoDaColunaGrade(DBGrid1, ColunaSelecionada(DBGrid1));
-    if (!c || c->somenteLeitura() || !Lista.Q.ativo()) return;
-    if (StatusBar1) DefinirTextoPainel(this, 1, QStringLiteral("Atribuindo para ") + c->rotulo() + QStringLiteral(" o Valor: ") + valor);
-    const qint64 marcador = Lista.Q.marcador();
-    for (Lista.Q.primeiro(); !Lista.Q.eof(); Lista.Q.proximo()) {
-        if (!Lista.Marcado()) continue;
-        Lista.Q.editar();
-        c->definirTexto(valor);
-        Lista.Q.gravar();
-    }
-    Lista.Q.irParaMarcador(marcador);
-    if (StatusBar1) DefinirTextoPainel(this, 1, QString());
+    AtribuirMesmoValor(this, DBGrid1, Lista, valor);
     AtualizarTotais();
 }
 

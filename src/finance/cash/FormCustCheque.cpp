@@ -1,5 +1,7 @@
 #include "finance/cash/FormCustCheque.h"
 
+#include "finance/cash/MesmoValorGrade.h"
+
 #include "finance/cash/ControlesFiltro.h"
 #include "finance/cash/CustodiaCheques.h"
 #include "finance/cash/PesquisaCodigosEfetivacao.h"
@@ -173,21 +175,7 @@ void TFormCustCheque::AtualizarTotal()
 
 void TFormCustCheque::MesmoValor(const QString &valor)
 {
-    TCampo *c = CampoDaColunaGrade(DBGrid1, ColunaSelecionada(DBGrid1));
-    if (!c || c->somenteLeitura() || !Lista.Q.ativo()) return;
-    DefinirTextoPainel(this, 1, QStringLiteral("Atribuindo para ") + c->rotulo() + QStringLiteral(" o Valor: ") + valor);
-    struct Limpar {
-        TFormCustCheque *janela;
-        ~Limpar() { DefinirTextoPainel(janela, 1, QString()); }
-    } limpar{this};
-    const qint64 marcador = Lista.Q.marcador();
-    for (Lista.Q.primeiro(); !Lista.Q.eof(); Lista.Q.proximo()) {
-        if (!Lista.Marcado()) continue;
-        Lista.Q.editar();
-        c->definirTexto(valor);
-        Lista.Q.gravar();
-    }
-    Lista.Q.irParaMarcador(marcador);
+    AtribuirMesmoValor(this, DBGrid1, Lista, valor);
     AtualizarTotal();
 }
 
@@ -195,12 +183,7 @@ void TFormCustCheque::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModif
 {
     if (tecla == Qt::Key_F9 && DBGrid1->hasFocus()) {
         tecla = 0;
-        TCampo *c = CampoDaColunaGrade(DBGrid1, ColunaSelecionada(DBGrid1));
-        if (!c || c->somenteLeitura()) return;
-        bool ok = false;
-        const QString valor = QInputDialog::getText(this, QStringLiteral("Mesmo valor"), QStringLiteral("Atribuir para ") + c->rotulo() + QStringLiteral(" o Valor: "),
-                                                    QLineEdit::Normal, QString(), &ok);
-        if (ok) ExecutarTratandoExcecao([&] { MesmoValor(valor); });
+        if (const std::optional<QString> valor = PerguntarMesmoValor(this, DBGrid1)) ExecutarTratandoExcecao([&] { MesmoValor(*valor); });
         return;
     }
     if (tecla == Qt::Key_Escape && Lista.Q.ativo() && !Lista.Q.vazio()) {
