@@ -169,9 +169,10 @@ TFormCar::TFormCar(QWidget *pai) : TFormBase(pai)
                             {"tbAlterar", &TFormCar::tbAlterarClick}, {"tbBuscar", &TFormCar::tbBuscarClick},
                             {"tbImprimir", &TFormCar::tbImprimirClick}, {"tbFaturarCarregamento", &TFormCar::tbFaturarCarregamentoClick}});
     connect(BotaoBarra(this, QStringLiteral("tbNovo")), &QToolButton::clicked, this, [this] { NovoComFiltro(); });
-    // saving makes a new loading, or extends the one being altered (checked in the handler);
-    // invoicing opens its own routine, under its own key
-    protegerAcao(BotaoBarra(this, QStringLiteral("tbGravar")), TDireito::Incluir);
+    // saving makes a new loading (insert) or extends the one being altered (alter): the button
+    // follows either right and the handler asks for the one it needs; invoicing opens its own
+    // routine, under its own key
+    protegerAcao(BotaoBarra(this, QStringLiteral("tbGravar")), TDireito::Gravar);
     declararSemGravacao(BotaoBarra(this, QStringLiteral("tbFaturarCarregamento")));
     connect(BotaoBarra(this, QStringLiteral("tbSair")), &QToolButton::clicked, this, &QWidget::close);
     connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) { MarcarDesmarcarNo(item); });
