@@ -9,6 +9,7 @@
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/AberturaJanelas.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
@@ -411,6 +412,16 @@ bool TFormCar::perguntarCapacidade()
     return true;
 }
 
+namespace {
+// "Processando Dados" while a save runs; gone before any message of its outcome.
+struct TAguardeGravacao {
+    TAguardeGravacao() { MostrarAguarde(agProcessando); }
+    ~TAguardeGravacao() { FecharAguarde(); }
+    TAguardeGravacao(const TAguardeGravacao &) = delete;
+    TAguardeGravacao &operator=(const TAguardeGravacao &) = delete;
+};
+} // namespace
+
 void TFormCar::tbGravarClick()
 {
     if (!exigirDireito(m_editando ? TDireito::Alterar : TDireito::Incluir)) return;
@@ -428,7 +439,10 @@ void TFormCar::tbGravarClick()
         d.usuario = ParceiroUsuarioLogado;
         d.pedidos = m_arvore.pedidosNovosMarcados();
         try {
-            TGravacaoCarregamento().incluirPedidos(m_carcod, d);
+            {
+                TAguardeGravacao aguarde;
+                TGravacaoCarregamento().incluirPedidos(m_carcod, d);
+            }
             AbrirCarregamento(m_carcod);
         } catch (const ErroPedidosIndisponiveis &e) {
             for (int p : e.pedidos()) m_arvore.recusar(p);
@@ -449,8 +463,12 @@ void TFormCar::tbGravarClick()
     d.obs = EditObs->text();
     d.pedidos = m_arvore.pedidosNovosMarcados();
     try {
-        const TResultadoCarregamento r = TGravacaoCarregamento().gravar(d);
-        AbrirCarregamento(r.carcod);
+        int carcod = 0;
+        {
+            TAguardeGravacao aguarde;
+            carcod = TGravacaoCarregamento().gravar(d).carcod;
+        }
+        AbrirCarregamento(carcod);
     } catch (const ErroPedidosIndisponiveis &e) {
         for (int p : e.pedidos()) m_arvore.recusar(p);
         atualizarImagens();
