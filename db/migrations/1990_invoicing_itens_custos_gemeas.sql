@@ -50,62 +50,37 @@ alter table nfi
     add column if not exists nfivvsug              numeric(15,6) not null default 0,
     add column if not exists nfivlvensug           numeric(15,6) not null default 0;
 
--- An item written under the older names (natural key of the header, no invoice code) gets
--- the header's code; one written with the code gets the header's natural key. Every pair
--- (current, older) of the item stays equal (f_gemeas_aplicar); the packaging unit and
--- multiplier keep their own meaning in each set and are no pair.
-create or replace function f_nfi_gemeas() returns trigger language plpgsql as $$
-declare
-    v jsonb;
-    h record;
-begin
-    v := f_gemeas_aplicar(to_jsonb(new), case when tg_op = 'UPDATE' then to_jsonb(old) end, array[
-        'nfiprocod', 'nfipprocod', 'nfivlunit', 'nfivv', 'nfivltabunit', 'nfivtab', 'nfivl', 'nfivt',
-        'nfivldesc', 'nfivdesc', 'nfivloutrasdesp', 'nfivodesp', 'nfivlfrete', 'nfi_frete',
-        'nfivlseguro', 'nfi_seguro', 'nfibcicms', 'nfivbcicms', 'nfibcicmsst', 'nfivbcicmsret',
-        'nfivlicmsst', 'nfivret', 'nfivlipi', 'nfivipi', 'nficstcod', 'nfigtcst', 'nficfopcod', 'nfigtcfopcod',
-        'nfivldesprat', 'nfivdesprat', 'nfivldespnrat', 'nfivdespnrat', 'nfivlisento', 'nfivisento',
-        'nfivloutros', 'nfivoutros', 'nficsosncod', 'nfigtcsosncod', 'nfivlpautaicms', 'nfigtpauta',
-        'nfipercredbcicms', 'nfigtpercrbcicms', 'nfivlpautaicmsst', 'nfigtpautaret',
-        'nfipercredbcicmsst', 'nfigtpercrbcicmsret', 'nfialiqicmsst', 'nfigtaliqicmsret',
-        'nfialiqiva', 'nfigtaliqiva', 'nfialiqcredsn', 'nfipcredsn', 'nfivlcredicmssn', 'nfivcredicmssn',
-        'nficstipicod', 'nfiipi_cst', 'nfialiqipi', 'nfipercipi', 'nfivlvensug', 'nfivvsug',
-        'nficustoreal', 'nficre']);
-    new := jsonb_populate_record(new, v);
-    if new.nfinfcod is null then
-        select nfcod into new.nfinfcod from nf
-         where nfempparcod = new.nfinfempparcod and nfparcod = new.nfinfparcod
-           and nfnum = new.nfinfnum and nfserie = new.nfinfserie
-         order by nfcod desc limit 1;
-    elsif tg_op = 'INSERT' and (new.nfinfempparcod is null or new.nfinfnum is null) then
-        select nfempparcod, nfparcod, nfnum, nfserie into h from nf where nfcod = new.nfinfcod;
-        if found then
-            new.nfinfempparcod := coalesce(new.nfinfempparcod, h.nfempparcod);
-            new.nfinfparcod := coalesce(new.nfinfparcod, h.nfparcod);
-            new.nfinfnum := coalesce(new.nfinfnum, h.nfnum);
-            new.nfinfserie := coalesce(new.nfinfserie, h.nfserie);
-        end if;
-    end if;
-    if new.nfiuvecod is null and new.nfipuvessegcod is not null and new.nfiprocod is not null then
-        select uvecod into new.nfiuvecod from uve
-         where uveprocod = new.nfiprocod and uvessegcod = new.nfipuvessegcod order by uvecod limit 1;
-    end if;
-    return new;
-end $$;
-
--- rows written before: the current value, when left empty, takes the older one (the trigger
--- then makes the older equal to it)
+-- rows written before: the current value, when left empty, takes the older one, and the older
+-- then equals the current (the item's trigger keeps them so from here on: its body is in
+-- db/functions, installed after the migrations)
 update nfi set
     nfivldesprat = case when coalesce(nfivldesprat, 0) = 0 then coalesce(nfivdesprat, 0) else nfivldesprat end,
+    nfivdesprat = case when coalesce(nfivldesprat, 0) = 0 then coalesce(nfivdesprat, 0) else nfivldesprat end,
     nfivlisento = case when coalesce(nfivlisento, 0) = 0 then coalesce(nfivisento, 0) else nfivlisento end,
+    nfivisento = case when coalesce(nfivlisento, 0) = 0 then coalesce(nfivisento, 0) else nfivlisento end,
     nfivloutros = case when coalesce(nfivloutros, 0) = 0 then coalesce(nfivoutros, 0) else nfivloutros end,
+    nfivoutros = case when coalesce(nfivloutros, 0) = 0 then coalesce(nfivoutros, 0) else nfivloutros end,
     nfivlpautaicms = case when coalesce(nfivlpautaicms, 0) = 0 then coalesce(nfigtpauta, 0) else nfivlpautaicms end,
+    nfigtpauta = case when coalesce(nfivlpautaicms, 0) = 0 then coalesce(nfigtpauta, 0) else nfivlpautaicms end,
     nfipercredbcicms = case when coalesce(nfipercredbcicms, 0) = 0 then coalesce(nfigtpercrbcicms, 0) else nfipercredbcicms end,
+    nfigtpercrbcicms = case when coalesce(nfipercredbcicms, 0) = 0 then coalesce(nfigtpercrbcicms, 0) else nfipercredbcicms end,
     nfialiqcredsn = case when coalesce(nfialiqcredsn, 0) = 0 then coalesce(nfipcredsn, 0) else nfialiqcredsn end,
+    nfipcredsn = case when coalesce(nfialiqcredsn, 0) = 0 then coalesce(nfipcredsn, 0) else nfialiqcredsn end,
     nfivlcredicmssn = case when coalesce(nfivlcredicmssn, 0) = 0 then round(coalesce(nfivcredicmssn, 0), 2) else nfivlcredicmssn end,
+    nfivcredicmssn = case when coalesce(nfivlcredicmssn, 0) = 0 then round(coalesce(nfivcredicmssn, 0), 2) else nfivlcredicmssn end,
     nficstipicod = coalesce(nullif(nficstipicod, ''), left(nfiipi_cst, 2)),
+    nfiipi_cst = coalesce(nullif(nficstipicod, ''), left(nfiipi_cst, 2)),
     nfialiqipi = case when coalesce(nfialiqipi, 0) = 0 then coalesce(nfipercipi, 0) else nfialiqipi end,
-    nficustoreal = case when coalesce(nficustoreal, 0) = 0 then coalesce(nficre, 0) else nficustoreal end
+    nfipercipi = case when coalesce(nfialiqipi, 0) = 0 then coalesce(nfipercipi, 0) else nfialiqipi end,
+    nficustoreal = case when coalesce(nficustoreal, 0) = 0 then coalesce(nficre, 0) else nficustoreal end,
+    nficre = case when coalesce(nficustoreal, 0) = 0 then coalesce(nficre, 0) else nficustoreal end,
+    nfigtcsosncod = nficsosncod,
+    nfigtpautaret = nfivlpautaicmsst,
+    nfigtpercrbcicmsret = nfipercredbcicmsst,
+    nfigtaliqicmsret = nfialiqicmsst,
+    nfigtaliqiva = nfialiqiva,
+    nfivdespnrat = nfivldespnrat,
+    nfivvsug = nfivlvensug
  where coalesce(nfivdesprat, 0) <> coalesce(nfivldesprat, 0) or coalesce(nfivisento, 0) <> coalesce(nfivlisento, 0)
     or coalesce(nfivoutros, 0) <> coalesce(nfivloutros, 0) or coalesce(nfigtpauta, 0) <> coalesce(nfivlpautaicms, 0)
     or coalesce(nfigtpercrbcicms, 0) <> coalesce(nfipercredbcicms, 0) or coalesce(nfipcredsn, 0) <> coalesce(nfialiqcredsn, 0)
