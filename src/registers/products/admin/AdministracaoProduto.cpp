@@ -83,24 +83,14 @@ QString snAdmProduto(TEscolhaAdmProduto e) { return e == TEscolhaAdmProduto::Sim
 
 } // namespace
 
-TFiltroSQL SQLSelecaoAdmProduto(const TFiltroAdmProduto &f, int empresa)
+namespace {
+
+// The joins, conditions, order and limit both lists share; the entry list adds the invoice of
+// the product's last entry and that invoice's item of the product.
+void corpoAdmProduto(TMontagemAdmProduto &m, const TFiltroAdmProduto &f, const QString &emp, bool entrada)
 {
-    TMontagemAdmProduto m;
-    const QString emp = m.valor(empresa);
-    m.linha(QStringLiteral(
-        "select cast(' ' as char(1)) as chk, procod, proref, prodes, uvedes, uveun, uvecodbar, uvedivunit, uvepesobruto, uvepesoliq, "
-        "case when estdispven = 'S' then 'Ativo' else 'Inativo' end as Situacao, "
-        "case when estaprovcredicms = 'N' then 'N' else 'S' end as Cred_ICMS, "
-        "coalesce(nullif(estgenero, ''), substr(proncm, 1, 2)) as Genero, "
-        "substr(proncm, 1, 4) || '.' || substr(proncm, 5, 2) || '.' || substr(proncm, 7, 2) as proncm, "
-        "substr(procest, 1, 2) || '.' || substr(procest, 3, 3) || '.' || substr(procest, 6, 2) as procest, "
-        "estcstpiscofinscod, estnatreceita as NatReceita, estcstipicod, coalesce(estaliqipi, 0.0) as estaliqipi, "
-        "marcascod, marcasdes, deppcod, deppdes, secpcod, secpdes, catcod, catdes, scatcod, scatdes, famdes, "
-        "forn.parcod, coalesce(nullif(forn.parfan, ''), forn.pardes) as parfan, fornmun.munufsigla as fornuf, "
-        "fpeoutrasdespforntipovalor, fpeoutrasdespforn, "
-        "estendresumido, estenddeposito, estendrua, estendpredio, estendnivel, estendapto "
-        "from pro "
-        "join est on estprocod = procod and estempparcod = "));
+    m.linha(QStringLiteral("from pro "
+                           "join est on estprocod = procod and estempparcod = "));
     m.linha(emp);
     m.linha(QStringLiteral(
         " join app on appcod = estappcod "
@@ -110,15 +100,27 @@ TFiltroSQL SQLSelecaoAdmProduto(const TFiltroAdmProduto &f, int empresa)
         "join par forn on forn.parcod = fpeforparcod "
         "left join mun fornmun on fornmun.muncod = forn.parmuncod "
         "join emp on empparcod = estempparcod "
+        "left join par emppar on emppar.parcod = empparcod "
+        "left join mun empmun on empmun.muncod = emppar.parmuncod "
         "join cstpiscofins on cstpiscofins_cod = estcstpiscofinscod and cstpiscofins_regtribcod = empregtribcod "
         "join depp on deppcod = prodeppcod "
         "left join secp on secpcod = prosecpcod "
         "left join cat on catcod = procatcod "
         "left join scat on scatcod = proscatcod "
         "left join fam on famcod = profamcod "
-        "where 1=1 "));
+        "left join tribpro on tribproprocod = procod and tribproregtribcod = empregtribcod "
+        " and tribprouforig = upper(empmun.munufsigla) and tribproufdest = upper(empmun.munufsigla) "
+        "left join trib on tribncm = pro.proncm and tribregtribcod = empregtribcod "
+        " and tribuforig = upper(empmun.munufsigla) and tribufdest = upper(empmun.munufsigla) "
+        "left join gt on gt.gtcod = coalesce(tribprogtcod, tribgtcod) "));
+    if (entrada)
+        m.linha(QStringLiteral(
+            "join lateral (select n.nfcod from nf n where n.nfnum = estnfultentr and n.nfserie = estserieultentr "
+            " and n.nfparcod = estforparcodultentr and n.nfempparcod = estempparcod order by n.nfcod desc limit 1) ult on true "
+            "join lateral (select i.* from nfi i where i.nfinfcod = ult.nfcod and i.nfiprocod = procod order by i.nficod limit 1) it on true "));
+    m.linha(QStringLiteral("where 1=1 "));
     m.codigo(QStringLiteral("fpeforparcod"), f.fornecedor, QStringLiteral("Fornecedor"));
-    m.existe(QStringLiteral("proncm"), f.possuiNCM);
+    m.existe(QStringLiteral("pro.proncm"), f.possuiNCM);
     m.texto(QStringLiteral("pro.proncm"), f.ncm);
     m.existe(QStringLiteral("pro.procest"), f.possuiCEST);
     m.texto(QStringLiteral("pro.procest"), f.cest);
@@ -128,6 +130,9 @@ TFiltroSQL SQLSelecaoAdmProduto(const TFiltroAdmProduto &f, int empresa)
     m.codigo(QStringLiteral("proscatcod"), f.subcategoria, QStringLiteral("SubCategoria"));
     m.codigo(QStringLiteral("estcecod"), f.catComissao, QStringLiteral("Cat. Comissão"));
     m.codigo(QStringLiteral("estappcod"), f.aplicacao, QStringLiteral("Aplicação"));
+    // the group in force: the product's own rule wins over its NCM's
+    if (const auto g = CodigoDigitado(f.grupoTrib, QStringLiteral("Grupo Trib.")))
+        m.linha(QStringLiteral("and coalesce(tribprogtcod, tribgtcod) = ") + m.valor(*g) + u' ');
     m.texto(QStringLiteral("estcstpiscofinscod"), f.cstPisCofins);
     m.codigo(QStringLiteral("profamcod"), f.familia, QStringLiteral("Família"));
     m.codigo(QStringLiteral("promarcascod"), f.marca, QStringLiteral("Marca"));
@@ -147,11 +152,66 @@ TFiltroSQL SQLSelecaoAdmProduto(const TFiltroAdmProduto &f, int empresa)
     }
     if (f.foraLinha == TForaLinhaAdmProduto::Ativos) m.linha(QStringLiteral("and estforalinha = 'N' "));
     else if (f.foraLinha == TForaLinhaAdmProduto::ForaDeLinha) m.linha(QStringLiteral("and estforalinha = 'S' "));
+    if (f.statusVenda == TStatusVendaAdmProduto::NuncaVendido) m.linha(QStringLiteral("and estdtultentr is null "));
+    else if (f.statusVenda == TStatusVendaAdmProduto::UltimosDias) {
+        if (const auto d = CodigoDigitado(f.dias, QStringLiteral("Dias")))
+            m.linha(QStringLiteral("and CURRENT_DATE - estdtultentr >= ") + m.valor(*d) + u' ');
+    }
     static const char *const ordens[] = {"prodes", "procod", "proref", "pro.proncm"};
-    m.linha(QStringLiteral("order by ") + QString::fromLatin1(ordens[int(f.ordem)]) + u' ');
+    m.linha(QStringLiteral("order by ") + QString::fromLatin1(ordens[int(f.ordem)]) + QStringLiteral(", procod "));
     bool ok = false;
     const int limite = f.limite.trimmed().toInt(&ok);
     if (ok && limite > 0) m.linha(QStringLiteral("limit ") + m.valor(limite));
+}
+
+const char *const kNcmFormatado = "substr(pro.proncm, 1, 4) || '.' || substr(pro.proncm, 5, 2) || '.' || substr(pro.proncm, 7, 2)";
+const char *const kCestFormatado = "substr(pro.procest, 1, 2) || '.' || substr(pro.procest, 3, 3) || '.' || substr(pro.procest, 6, 2)";
+
+} // namespace
+
+TFiltroSQL SQLSelecaoAdmProduto(const TFiltroAdmProduto &f, int empresa)
+{
+    TMontagemAdmProduto m;
+    const QString emp = m.valor(empresa);
+    m.linha(QStringLiteral(
+        "select cast(' ' as char(1)) as chk, procod, proref, prodes, uvedes, uveun, uvecodbar, uvedivunit, uvepesobruto, uvepesoliq, "
+        "case when estdispven = 'S' then 'Ativo' else 'Inativo' end as Situacao, "
+        "case when estaprovcredicms = 'N' then 'N' else 'S' end as Cred_ICMS, "
+        "coalesce(nullif(estgenero, ''), substr(pro.proncm, 1, 2)) as Genero, ") +
+            QString::fromLatin1(kNcmFormatado) + QStringLiteral(" as proncm, ") + QString::fromLatin1(kCestFormatado) +
+            QStringLiteral(" as procest, "
+                           "upper(empmun.munufsigla) as uf, gt.gtcod, gt.gtdes as FigTributaria, gt.gtcstcod as CSTicms, "
+                           "gt.gtaliqicms as AliqICMS, gt.gtpercredbc as ReducaoICMS, gt.gtstiva as MVA, gt.gtfcpaliqicms, gt.gtfcpaliqicmsst, "
+                           "estcstpiscofinscod, cstpiscofins_aliq_pis as pis, cstpiscofins_aliq_cofins as cofins, estnatreceita as NatReceita, "
+                           "estcstipicod, coalesce(estaliqipi, 0.0) as estaliqipi, "
+                           "marcascod, marcasdes, deppcod, deppdes, secpcod, secpdes, catcod, catdes, scatcod, scatdes, famdes, "
+                           "forn.parcod, coalesce(nullif(forn.parfan, ''), forn.pardes) as parfan, fornmun.munufsigla as fornuf, "
+                           "fpeoutrasdespforntipovalor, fpeoutrasdespforn, "
+                           "estendresumido, estenddeposito, estendrua, estendpredio, estendnivel, estendapto "));
+    corpoAdmProduto(m, f, emp, false);
+    return m.r;
+}
+
+TFiltroSQL SQLEntradaAdmProduto(const TFiltroAdmProduto &f, int empresa)
+{
+    TMontagemAdmProduto m;
+    const QString emp = m.valor(empresa);
+    m.linha(QStringLiteral(
+        "select procod as \"CodPro\", proref as \"ProRef\", fpecodproforn as \"FpeForn\", prodes as \"ProDescricao\", "
+        "uvedes as \"Embalagem\", uveun as \"UnD\", uvecodbar as \"CodBarras\", uvedivunit as \"Divisor\", "
+        "uvepesobruto as \"PesoBruto\", uvepesoliq as \"PesoLiq\", "
+        "case when estdispven = 'S' then 'Ativo' else 'Inativo' end as \"Situacao\", "
+        "case when estaprovcredicms = 'N' then 'N' else 'S' end as \"Cred_ICMS\", "
+        "coalesce(nullif(estgenero, ''), substr(pro.proncm, 1, 2)) as \"Genero\", ") +
+            QString::fromLatin1(kNcmFormatado) + QStringLiteral(" as proncm, ") + QString::fromLatin1(kCestFormatado) +
+            QStringLiteral(" as procest, "
+                           "it.nficstcod as \"CSTicms\", estperccredicmsultentr, estvlcredicmsultentr, it.nfifcpaliqicms as \"FCP_ICMS\", "
+                           "it.nfipercredbcicms as \"ReducaoICMS\", it.nfialiqiva as \"MVA\", it.nfialiqicmsst as \"AliqICMSST\", "
+                           "it.nfifcpaliqicmsst as \"FCP_ICMSST\", it.nfipercredbcicmsst as \"ReducaoICMSST\", it.nficstpiscofinscod, "
+                           "it.nfialiqpis as pis, it.nfialiqcofins as cofins, estnatreceita as \"NatReceita\", it.nficstipicod, "
+                           "it.nfialiqipi as \"AliqIPI\", marcascod as \"MarcaCod\", marcasdes as \"MarcaDescricao\", forn.parcod as \"FornCod\", "
+                           "coalesce(nullif(forn.parfan, ''), forn.pardes) as \"FornFantasia\", fornmun.munufsigla as \"FornUF\" "));
+    corpoAdmProduto(m, f, emp, true);
     return m.r;
 }
 

@@ -23,10 +23,13 @@ enum class TForaLinhaAdmProduto { Ativos, ForaDeLinha, Todos };
 enum class TOrdemAdmProduto { Descricao, Codigo, Referencia, NCM };
 // "Campo" of "Busca Avançada".
 enum class TCampoBuscaAdmProduto { Descricao, Embalagem, NCM, NatReceita, Referencia };
+// "Status de Venda": "Todos", "Nunca Vendido", "Ultimos X Dias" (with "Dias").
+enum class TStatusVendaAdmProduto { Todos, NuncaVendido, UltimosDias };
 
 struct TFiltroAdmProduto {
     QString fornecedor, ncm, cest, departamento, secao, categoria, subcategoria, catComissao, aplicacao;
     QString cstPisCofins, familia, marca;
+    QString grupoTrib;   // the group of the product's rule, else of its NCM's, in the company's own state
     QString endResumido, endRua, endDeposito, endNivel, endPredio, endApto;
     TEscolhaAdmProduto possuiNCM = TEscolhaAdmProduto::Indiferente;
     TEscolhaAdmProduto possuiCEST = TEscolhaAdmProduto::Indiferente;
@@ -36,6 +39,8 @@ struct TFiltroAdmProduto {
     QString trecho;
     TCampoBuscaAdmProduto campoBusca = TCampoBuscaAdmProduto::Descricao;
     TForaLinhaAdmProduto foraLinha = TForaLinhaAdmProduto::Todos;
+    TStatusVendaAdmProduto statusVenda = TStatusVendaAdmProduto::Todos;
+    QString dias;   // of "Ultimos X Dias"
     TOrdemAdmProduto ordem = TOrdemAdmProduto::Descricao;
     QString limite = QStringLiteral("1000");
 };
@@ -43,7 +48,14 @@ struct TFiltroAdmProduto {
 // The grid's statement for the company: one row per product, tick column "chk" blank. Every
 // typed value travels as a parameter; a code that is not a number is refused (Excecao) naming
 // the field.
+// Besides the product, its packaging, supplier, classification and address, each row carries
+// the taxation of a sale inside the company's own state: the group of the product's rule, else
+// of its NCM's, for the company's regime (`uf`, `gtcod`, `FigTributaria`, `CSTicms`,
+// `AliqICMS`, `ReducaoICMS`, `MVA`, both FCP rates) and the PIS/COFINS rates of its code.
 TFiltroSQL SQLSelecaoAdmProduto(const TFiltroAdmProduto &f, int empresa);
+// The same products (filters, order and limit) with the taxes of the item of their last entry
+// invoice; a product without a last entry is left out. Column names are the export's headings.
+TFiltroSQL SQLEntradaAdmProduto(const TFiltroAdmProduto &f, int empresa);
 
 struct TAlteracoesAdmProduto {
     // typed codes: written when a number above 0

@@ -12,7 +12,9 @@
 #include "framework/output/FonteDataSet.h"
 #include "framework/output/FormExportaArq.h"
 #include "framework/session/Sessao.h"
+#include "framework/db/AcessoServidor.h"
 #include "registers/parties/representatives/ControlesRCA.h"
+#include "registers/products/admin/FormAdmProdutoExporta.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,11 +67,36 @@ const TLookupAdmProduto kMarcaAplicar{"Marca", "Marca", "select marcasdes as Des
                                       "select marcascod as Código, marcasdes as Descrição from marcas where cast(marcasdes as varchar(254)) like :0 "
                                       "order by marcasdes"};
 
+const TLookupAdmProduto kGrupoTrib{"Grupo Trib.", "GrupoTrib", "select gtdes from gt where gtcod=:0;",
+                                   "select gtcod as Codigo,gtdes as Descrição from gt where gtdes like :0 order by gtdes;"};
+const TLookupAdmProduto kCSTPisCofinsFiltro{
+    "CST Pis/Cofins", "CSTPisCofins",
+    "select cast(cstpiscofins_descricao as varchar(254)) from cstpiscofins where cstpiscofins_cod = :0 limit 1",
+    "select distinct cstpiscofins_cod as Codigo,cast(cstpiscofins_descricao as varchar(254)) as Descrição from cstpiscofins "
+    "where cstpiscofins_descricao like :0 order by Descrição"};
+const TLookupAdmProduto kCSTIPI{"CST IPI", "CSTIPI", "select cst_ipides from cst_ipi where cst_ipicod = :0",
+                                "select cst_ipicod as Codigo,cst_ipides as Descrição from cst_ipi where cst_ipides like :0 order by cst_ipides;"};
+const TLookupAdmProduto kNCMAplicar{"NCM", "NCM", "select ncmdes from ncm where ncmnum = :0;",
+                                    "select ncmnum as Codigo,ncmdes as Descrição from ncm where ncmdes like :0 order by ncmdes;"};
+const TLookupAdmProduto kNCMFiltro{"NCM", "NCM", "select ncmdes from ncm where ncmnum = :0 and exists (select 1 from pro where proncm = ncmnum)",
+                                   "select distinct ncmnum as Codigo,ncmdes as Descrição from ncm join pro on proncm = ncmnum "
+                                   "where ncmdes like :0 order by ncmdes;"};
+const TLookupAdmProduto kCEST{"CEST", "CEST", "select cast(cestdes as varchar(250)) as Descricao from cest where cestnum = :0",
+                              "select cestnum as CEST, cast(cestdes as varchar(250)) as Descricao from cest where cestdes like :0 order by cestdes"};
+
 QLineEdit *linhaLookup(QFormLayout *f, QWidget *p, const QString &prefixo, const TLookupAdmProduto &l)
 {
     const TCodigoLookupRCA c = CriarCodigoLookupRCA(p, QStringLiteral("Edit") + prefixo + QString::fromLatin1(l.nome),
                                                     QString::fromUtf8(l.descricao), QString::fromUtf8(l.lista));
     f->addRow(QString::fromUtf8(l.rotulo), c.linha());
+    return c.codigo;
+}
+
+QLineEdit *linhaLookupSQL(QFormLayout *f, QWidget *p, const QString &nome, const QString &rotulo, const QString &descricao,
+                          const QString &lista)
+{
+    const TCodigoLookupRCA c = CriarCodigoLookupRCA(p, nome, descricao, lista);
+    f->addRow(rotulo, c.linha());
     return c.codigo;
 }
 
@@ -114,6 +141,7 @@ TFormAdmProduto::TFormAdmProduto(QWidget *pai) : TFormBase(pai), DsPro(&QueryPro
     auto *layout = new QVBoxLayout(corpo());
     ToolBar1 = CriarBarraCadastro(this, {{"tbSelecionar", "Selecionar", nullptr},
                                          {"tbExportar", "Exportar", "Exportar Produtos Geral"},
+                                         {"tbExportarEntrada", "Exportar C/ Entrada", "Somente produtos que contém entrada"},
                                          {"tbImprimir", "&Imprimir", nullptr},
                                          SeparadorBarra,
                                          BotaoAjuda,
@@ -122,8 +150,11 @@ TFormAdmProduto::TFormAdmProduto(QWidget *pai) : TFormBase(pai), DsPro(&QueryPro
     layout->addWidget(ToolBar1);
     BotaoBarra(this, QStringLiteral("tbExportar"))->setEnabled(false);
     BotaoBarra(this, QStringLiteral("tbImprimir"))->setEnabled(false);
+    BotaoBarra(this, QStringLiteral("tbExportarEntrada"))->setEnabled(false);
+    QProRell.nome = QStringLiteral("QProRell");
     LigarBotoesBarra<TFormAdmProduto>(this, {{"tbSelecionar", &TFormAdmProduto::tbSelecionarClick},
-                                             {"tbExportar", &TFormAdmProduto::tbExportarClick}});
+                                             {"tbExportar", &TFormAdmProduto::tbExportarClick},
+                                             {"tbExportarEntrada", &TFormAdmProduto::tbExportarEntradaClick}});
     connect(BotaoBarra(this, QStringLiteral("tbSair")), &QToolButton::clicked, this, &QWidget::close);
 
     auto *titulo = new QLabel(QStringLiteral("ADMINISTRAÇÃO DE PRODUTOS [v26.05.13.1]"), corpo());
@@ -169,11 +200,18 @@ void TFormAdmProduto::montarFiltro(QWidget *p)
     EditFamilia = linhaLookup(esquerda, p, f, kFamilia);
     EditCatComissao = linhaLookup(esquerda, p, f, kCatComissao);
     EditAplicacao = linhaLookup(esquerda, p, f, kAplicacao);
+    EditGrupoTrib = linhaLookup(esquerda, p, f, kGrupoTrib);
+    EditEndResumido = linhaTexto(esquerda, p, "Endereço resumido", "EditEndResumido", 40);
+    EditEndRua = linhaTexto(esquerda, p, "Rua", "EditEndRua", 9, true);
+    EditEndDeposito = linhaTexto(esquerda, p, "Depósito", "EditEndDeposito", 9, true);
+    EditEndNivel = linhaTexto(esquerda, p, "Nível", "EditEndNivel", 9, true);
+    EditEndPredio = linhaTexto(esquerda, p, "Prédio", "EditEndPredio", 9, true);
+    EditEndApto = linhaTexto(esquerda, p, "Apto", "EditEndApto", 9, true);
     ComboPossuiNCM = combo(direita, p, "Possui NCM", "ComboPossuiNCM", {QStringLiteral("Indiferente"), QStringLiteral("Sim"), QStringLiteral("Não")});
-    EditNCM = linhaTexto(direita, p, "NCM", "EditNCM", 10, true);
+    EditNCM = linhaLookup(direita, p, f, kNCMFiltro);
     ComboPossuiCEST = combo(direita, p, "Possui CEST", "ComboPossuiCEST", {QStringLiteral("Indiferente"), QStringLiteral("Sim"), QStringLiteral("Não")});
-    EditCEST = linhaTexto(direita, p, "CEST", "EditCEST", 15, true);
-    EditCSTPisCofins = linhaTexto(direita, p, "CST Pis/Cofins", "EditCSTPisCofins", 3);
+    EditCEST = linhaLookup(direita, p, f, kCEST);
+    EditCSTPisCofins = linhaLookup(direita, p, f, kCSTPisCofinsFiltro);
     ComboDispVenda = combo(direita, p, "Disponível Venda", "ComboDispVenda", vendeNaoVende());
     ComboDispFV = combo(direita, p, "Disponível Força de Venda", "ComboDispFV", vendeNaoVende());
     ComboB2B = combo(direita, p, "B2B", "ComboB2B", vendeNaoVende());
@@ -183,6 +221,11 @@ void TFormAdmProduto::montarFiltro(QWidget *p)
                         QStringLiteral("Referência")});
     ComboForaLinha = combo(direita, p, "Fora de Linha", "ComboForaLinha",
                            {QStringLiteral("Ativos"), QStringLiteral("Fora de Linha"), QStringLiteral("Todos")});
+    ComboStatusVenda = combo(direita, p, "Status de Venda", "ComboStatusVenda",
+                             {QStringLiteral("Todos"), QStringLiteral("Nunca Vendido"), QStringLiteral("Ultimos X Dias")});
+    EditDias = linhaTexto(direita, p, "Dias", "EditDias", 5, true);
+    EditDias->setEnabled(false);
+    connect(ComboStatusVenda, &QComboBox::currentIndexChanged, this, [this] { statusVendaMudou(); });
     ComboOrdem = combo(direita, p, "Ordenação", "ComboOrdem",
                        {QStringLiteral("Descrição"), QStringLiteral("Código"), QStringLiteral("Referência"), QStringLiteral("NCM")});
     EditLimite = linhaTexto(direita, p, "Limitar Número de Registros", "EditLimite", 6, true);
@@ -210,7 +253,21 @@ void TFormAdmProduto::montarLista(QWidget *p)
                    {QStringLiteral("marcasdes"), QStringLiteral("Marca"), 120, {}, true},
                    {QStringLiteral("deppdes"), QStringLiteral("Departamento"), 120, {}, true},
                    {QStringLiteral("parfan"), QStringLiteral("Fornecedor"), 140, {}, true},
+                   {QStringLiteral("uf"), QStringLiteral("UF"), 30, {}, true},
+                   {QStringLiteral("gtcod"), QStringLiteral("Grupo Trib."), 60, {}, true},
+                   {QStringLiteral("figtributaria"), QStringLiteral("Figura Tributária"), 160, {}, true},
+                   {QStringLiteral("csticms"), QStringLiteral("CST ICMS"), 60, {}, true},
+                   {QStringLiteral("aliqicms"), QStringLiteral("Aliq. ICMS"), 70, {}, true},
+                   {QStringLiteral("reducaoicms"), QStringLiteral("Red. ICMS"), 70, {}, true},
+                   {QStringLiteral("mva"), QStringLiteral("MVA"), 60, {}, true},
+                   {QStringLiteral("gtfcpaliqicms"), QStringLiteral("FCP ICMS"), 60, {}, true},
+                   {QStringLiteral("gtfcpaliqicmsst"), QStringLiteral("FCP ICMS ST"), 70, {}, true},
                    {QStringLiteral("estcstpiscofinscod"), QStringLiteral("CST Pis/Cofins"), 70, {}, true},
+                   {QStringLiteral("pis"), QStringLiteral("PIS"), 60, {}, true},
+                   {QStringLiteral("cofins"), QStringLiteral("COFINS"), 60, {}, true},
+                   {QStringLiteral("natreceita"), QStringLiteral("Nat. Receita"), 70, {}, true},
+                   {QStringLiteral("estcstipicod"), QStringLiteral("CST IPI"), 50, {}, true},
+                   {QStringLiteral("estaliqipi"), QStringLiteral("Aliq. IPI"), 60, {}, true},
                    {QStringLiteral("estendresumido"), QStringLiteral("Endereço"), 90, {}, true}});
     DBGrid1->setItemDelegate(new TPintorGrade(DBGrid1));
     GridCustomizado = new TGridCustomizado(DBGrid1);
@@ -235,8 +292,8 @@ void TFormAdmProduto::montarAplicar(QWidget *p)
     EditAplFornecedor = linhaLookup(esquerda, p, a, kFornecedor);
     cbFornTipo = combo(esquerda, p, "Tipo", "cbFornTipo", {QStringLiteral("Alternativo"), QStringLiteral("Principal")});
 
-    EditAplNCM = linhaTexto(direita, p, "NCM", "EditAplNCM", 10, true);
-    EditAplCEST = linhaTexto(direita, p, "CEST", "EditAplCEST", 15, true);
+    EditAplNCM = linhaLookup(direita, p, a, kNCMAplicar);
+    EditAplCEST = linhaLookup(direita, p, a, kCEST);
     CheckApagarCEST = new QCheckBox(QStringLiteral("Apagar"), p);
     CheckApagarCEST->setObjectName(QStringLiteral("CheckApagarCEST"));
     direita->addRow(QString(), CheckApagarCEST);
@@ -246,8 +303,18 @@ void TFormAdmProduto::montarAplicar(QWidget *p)
     EditAplEndPredio = linhaTexto(direita, p, "Prédio", "EditAplEndPredio", 9, true);
     EditAplEndNivel = linhaTexto(direita, p, "Nível", "EditAplEndNivel", 9, true);
     EditAplEndApto = linhaTexto(direita, p, "Apto", "EditAplEndApto", 9, true);
-    EditAplCSTPisCofins = linhaTexto(direita, p, "CST Pis/Cofins", "EditAplCSTPisCofins", 3);
-    EditAplCSTIPI = linhaTexto(direita, p, "CST IPI", "EditAplCSTIPI", 2);
+    // the PIS/COFINS codes of the logged company's regime
+    const QString empresa = QString::number(EmpresaAtual);
+    EditAplCSTPisCofins = linhaLookupSQL(
+        direita, p, QStringLiteral("EditAplCSTPisCofins"), QStringLiteral("CST Pis/Cofins"),
+        QStringLiteral("select cast(cstpiscofins_descricao as varchar(254)) from cstpiscofins join regtrib on regtribcod = cstpiscofins_regtribcod "
+                       "join emp on empregtribcod = regtribcod and empparcod = %1 where cstpiscofins_cod = :0")
+            .arg(empresa),
+        QStringLiteral("select cstpiscofins_cod as Codigo,cast(cstpiscofins_descricao as varchar(254)) as Descrição from cstpiscofins "
+                       "join regtrib on regtribcod = cstpiscofins_regtribcod join emp on empregtribcod = regtribcod and empparcod = %1 "
+                       "where cstpiscofins_descricao like :0 order by cstpiscofins_descricao;")
+            .arg(empresa));
+    EditAplCSTIPI = linhaLookup(direita, p, a, kCSTIPI);
     EditAplAliqIPI = linhaTexto(direita, p, "Alíquota IPI", "EditAplAliqIPI", 12);
     TCompCtrl::Create(EditAplAliqIPI)->SomenteValorDecimal();
     ComboAplDispVenda = combo(direita, p, "Disponível Venda", "ComboAplDispVenda", vendeNaoVende());
@@ -297,6 +364,15 @@ TFiltroAdmProduto TFormAdmProduto::Filtro() const
     f.foraLinha = TForaLinhaAdmProduto(ComboForaLinha->currentIndex());
     f.ordem = TOrdemAdmProduto(ComboOrdem->currentIndex());
     f.limite = EditLimite->text();
+    f.grupoTrib = EditGrupoTrib->text();
+    f.endResumido = EditEndResumido->text();
+    f.endRua = EditEndRua->text();
+    f.endDeposito = EditEndDeposito->text();
+    f.endNivel = EditEndNivel->text();
+    f.endPredio = EditEndPredio->text();
+    f.endApto = EditEndApto->text();
+    f.statusVenda = TStatusVendaAdmProduto(ComboStatusVenda->currentIndex());
+    f.dias = EditDias->text();
     return f;
 }
 
@@ -352,15 +428,22 @@ QList<int> TFormAdmProduto::Marcados() const
 void TFormAdmProduto::tbSelecionarClick()
 {
     ExecutarTratandoExcecao([this] {
-        const TFiltroSQL sql = SQLSelecaoAdmProduto(Filtro(), EmpresaAtual);
+        const TFiltroAdmProduto filtro = Filtro();
+        const TFiltroSQL sql = SQLSelecaoAdmProduto(filtro, EmpresaAtual);
+        const TFiltroSQL entrada = SQLEntradaAdmProduto(filtro, EmpresaAtual);
         QueryPro.fechar();
+        QProRell.fechar();
         QueryPro.definirSQL(sql.sql);
         QueryPro.definirParametros(sql.valores);
         QueryPro.abrir();
+        QProRell.definirSQL(entrada.sql);
+        QProRell.definirParametros(entrada.valores);
+        QProRell.abrir();
         GridCustomizado->DefinirColunaMarcacao(0);
         const bool linhas = !QueryPro.vazio();
         BotaoBarra(this, QStringLiteral("tbExportar"))->setEnabled(linhas);
         BotaoBarra(this, QStringLiteral("tbImprimir"))->setEnabled(linhas);
+        BotaoBarra(this, QStringLiteral("tbExportarEntrada"))->setEnabled(!QProRell.vazio());
         PageControl1->setCurrentWidget(TabProdutos);
     });
 }
@@ -372,7 +455,27 @@ void TFormAdmProduto::tbExportarClick()
         return;
     }
     TFonteDataSet fonte(QueryPro);
-    ExportarDados(fonte, NomeBaseExportacao(QStringLiteral("Adm_Produtos_")));
+    TFormAdmProdutoExporta dialogo(fonte, this);
+    dialogo.exec();
+}
+
+void TFormAdmProduto::tbExportarEntradaClick()
+{
+    if (!QProRell.ativo() || QProRell.vazio()) {
+        MostrarMensagem(QStringLiteral("Não há o que ser exportado!"), tmAdvertencia);
+        return;
+    }
+    TFonteDataSet fonte(QProRell);
+    ExportarDados(fonte, PastaAreaTrabalho() + QStringLiteral("/Relação de Produtos com Entrada"));
+}
+
+// "Dias" serves only "Ultimos X Dias": enabled and focused then, emptied otherwise.
+void TFormAdmProduto::statusVendaMudou()
+{
+    const bool dias = ComboStatusVenda->currentIndex() == int(TStatusVendaAdmProduto::UltimosDias);
+    EditDias->setEnabled(dias);
+    if (dias) EditDias->setFocus();
+    else EditDias->clear();
 }
 
 void TFormAdmProduto::bbAplicarClick()

@@ -33,12 +33,16 @@ public:
     QLineEdit *EditFornecedor = nullptr, *EditDepartamento = nullptr, *EditSecao = nullptr, *EditCategoria = nullptr,
               *EditSubCategoria = nullptr, *EditMarca = nullptr, *EditFamilia = nullptr, *EditCatComissao = nullptr,
               *EditAplicacao = nullptr, *EditNCM = nullptr, *EditCEST = nullptr, *EditCSTPisCofins = nullptr, *EditTrecho = nullptr,
-              *EditLimite = nullptr;
+              *EditLimite = nullptr, *EditGrupoTrib = nullptr, *EditEndResumido = nullptr, *EditEndRua = nullptr,
+              *EditEndDeposito = nullptr, *EditEndNivel = nullptr, *EditEndPredio = nullptr, *EditEndApto = nullptr, *EditDias = nullptr;
+    QComboBox *ComboStatusVenda = nullptr;
     QComboBox *ComboPossuiNCM = nullptr, *ComboPossuiCEST = nullptr, *ComboDispVenda = nullptr, *ComboDispFV = nullptr,
               *ComboB2B = nullptr, *ComboCampo = nullptr, *ComboForaLinha = nullptr, *ComboOrdem = nullptr;
     // list
     TDataSet QueryPro;
     TFonteDados DsPro;
+    // the same products with the taxes of their last entry ("Exportar C/ Entrada")
+    TDataSet QProRell;
     QTableView *DBGrid1 = nullptr;
     TGridCustomizado *GridCustomizado = nullptr;
     // apply
@@ -59,6 +63,7 @@ public:
 
     void tbSelecionarClick();
     void tbExportarClick();
+    void tbExportarEntradaClick();
     void bbAplicarClick();
 
     void FormShow(QObject *sender) override;
@@ -68,5 +73,6 @@ private:
     void montarFiltro(QWidget *p);
     void montarLista(QWidget *p);
     void montarAplicar(QWidget *p);
+    void statusVendaMudou();
     TInstanciaJanela<TFormAdmProduto> m_instancia{FormAdmProduto, this};
 };

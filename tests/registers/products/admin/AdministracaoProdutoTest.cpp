@@ -11,7 +11,18 @@
 #include "framework/crud/BarraCadastro.h"
 #include "framework/grid/GridCustomizado.h"
 
+#include "registers/products/admin/FormAdmProdutoExporta.h"
+#include "framework/db/AcessoServidor.h"
+#include "support/LerArquivo.h"
+
+#include <QRegularExpression>
+
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -66,6 +77,27 @@ protected:
         QList<int> r;
         for (q->primeiro(); !q->eof(); q->proximo()) r << q->inteiro(QStringLiteral("procod"));
         return r;
+    }
+    // The company sits in São Paulo; group 7 (CST 00, 18 %, MVA 40) and group 8 exist.
+    void estadoETributacao()
+    {
+        ExecutarComando(QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (96001, 'SAO PAULO', 'SP') on conflict do nothing"));
+        ExecutarComando(QStringLiteral("update par set parmuncod = 96001 where parcod = :0"), kEmpresa);
+        ExecutarComando(QStringLiteral("insert into gt (gtcod, gtdes, gtcstcod, gtaliqicms, gtstiva, gtpercredbc) values "
+                                       "(7, 'GRUPO SETE', '00', 18, 40, 0), (8, 'GRUPO OITO', '60', 12, 0, 10) on conflict do nothing"));
+    }
+    // The golden files beside this test in the source tree.
+    static QString esperado(const QString &nome)
+    {
+        QDir d(QCoreApplication::applicationDirPath());
+        for (int i = 0; i < 6; ++i) {
+            for (const QString &raiz : {d.absolutePath(), d.absolutePath() + QStringLiteral("/..")}) {
+                QFile f(raiz + QStringLiteral("/tests/registers/products/admin/esperados/") + nome);
+                if (f.open(QIODevice::ReadOnly)) return QString::fromUtf8(f.readAll());
+            }
+            if (!d.cdUp()) break;
+        }
+        return {};
     }
     static QString mensagem(const std::function<void()> &f)
     {
@@ -203,6 +235,181 @@ TEST_F(AdministracaoProdutoTest, DoisUsuariosAoMesmoTempoNuncaMisturamValores)
                                                             "and estempparcod = :0 where procod = :1"),
                                              {kEmpresa, c})),
                   QStringLiteral("9/9"));
+}
+
+// "Grupo Trib.": the group of the product's rule, else of its NCM's, for the company's regime
+// with origin and destination the company's own state; the grid shows that group's taxes. A
+// product whose own rule names another group is not listed under its NCM's group.
+TEST_F(AdministracaoProdutoTest, GrupoTributacaoDoEstadoDaEmpresa)
+{
+    estadoETributacao();
+    const QList<int> p = criar(QStringLiteral("ADM GRUPO"), 4);
+    ExecutarComando(QStringLiteral("update pro set proncm = '22222222' where procod = any(cast(:0 as integer[]))"),
+                    QStringLiteral("{%1,%2,%3}").arg(p[0]).arg(p[2]).arg(p[3]));
+    // p0: product rule in SP; p1: NCM rule (10063021) in SP; p2: product rule elsewhere; p3: none
+    ExecutarComando(QStringLiteral("insert into tribpro (tribproregtribcod, tribprouforig, tribproufdest, tribproprocod, tribprogtcod) values "
+                                   "(96, 'SP', 'SP', :0, 7), (96, 'RJ', 'RJ', :1, 7), (95, 'SP', 'SP', :2, 7)"),
+                    {p[0], p[2], p[3]});
+    ExecutarComando(QStringLiteral("insert into trib (tribregtribcod, tribuforig, tribufdest, tribncm, tribgtcod) values "
+                                   "(96, 'SP', 'SP', '10063021', 7), (96, 'SP', 'SP', '22222222', 8) on conflict do nothing"));
+    struct Caso {
+        const char *grupo;
+        QList<int> esperados;
+    };
+    const Caso casos[] = {{"7", {p[0], p[1]}}, {"8", {p[2], p[3]}}, {"", p}};
+    for (const Caso &c : casos) {
+        TFiltroAdmProduto f;
+        f.trecho = QStringLiteral("ADM GRUPO");
+        f.ordem = TOrdemAdmProduto::Codigo;
+        f.grupoTrib = QString::fromLatin1(c.grupo);
+        EXPECT_EQ(listar(f), c.esperados) << c.grupo;
+    }
+
+    TFiltroAdmProduto f;
+    f.trecho = QStringLiteral("ADM GRUPO");
+    f.ordem = TOrdemAdmProduto::Codigo;
+    const TFiltroSQL s = SQLSelecaoAdmProduto(f, kEmpresa);
+    auto q = AbrirConsulta(s.sql, QVariant(s.valores));
+    QStringList linhas;
+    for (q->primeiro(); !q->eof(); q->proximo())
+        linhas << QStringList{q->texto(QStringLiteral("uf")), q->texto(QStringLiteral("gtcod")), q->texto(QStringLiteral("csticms")),
+                              q->texto(QStringLiteral("aliqicms")), q->texto(QStringLiteral("mva"))}
+                      .join(u'/');
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("SP/7/00/18/40"), QStringLiteral("SP/7/00/18/40"), QStringLiteral("SP/8/60/12/0"),
+                                   QStringLiteral("SP/8/60/12/0")}));
+}
+
+TEST_F(AdministracaoProdutoTest, StatusDeVendaPelaUltimaEntrada)
+{
+    const QList<int> p = criar(QStringLiteral("ADM STATUS"), 3);
+    // p0 never entered, p1 40 days ago, p2 10 days ago
+    ExecutarComando(QStringLiteral("update est set estdtultentr = current_date - 40 where estprocod = :0"), p[1]);
+    ExecutarComando(QStringLiteral("update est set estdtultentr = current_date - 10 where estprocod = :0"), p[2]);
+    struct Caso {
+        TStatusVendaAdmProduto status;
+        const char *dias;
+        QList<int> esperados;
+    };
+    const Caso casos[] = {{TStatusVendaAdmProduto::Todos, "", p},
+                          {TStatusVendaAdmProduto::NuncaVendido, "", {p[0]}},
+                          {TStatusVendaAdmProduto::UltimosDias, "30", {p[1]}},
+                          {TStatusVendaAdmProduto::UltimosDias, "5", {p[1], p[2]}}};
+    for (const Caso &c : casos) {
+        TFiltroAdmProduto f;
+        f.trecho = QStringLiteral("ADM STATUS");
+        f.ordem = TOrdemAdmProduto::Codigo;
+        f.statusVenda = c.status;
+        f.dias = QString::fromLatin1(c.dias);
+        EXPECT_EQ(listar(f), c.esperados) << int(c.status) << c.dias;
+    }
+    TFiltroAdmProduto f;
+    f.statusVenda = TStatusVendaAdmProduto::UltimosDias;
+    f.dias = QStringLiteral("3x");
+    EXPECT_EQ(mensagem([&] { SQLSelecaoAdmProduto(f, kEmpresa); }), QStringLiteral("Dias \"3x\" não é um código válido"));
+}
+
+// The address filters of the window reach the list; "Dias" serves only "Ultimos X Dias".
+TEST_F(AdministracaoProdutoTest, JanelaFiltrosDeEnderecoEStatus)
+{
+    const QList<int> p = criar(QStringLiteral("ADM ENDERECO"), 2);
+    ExecutarComando(QStringLiteral("update est set estendrua = 4, estendresumido = 'A-4' where estprocod = :0"), p[1]);
+    QPointer<TFormAdmProduto> j = abrir<TFormAdmProduto>();
+    EXPECT_FALSE(j->EditDias->isEnabled());
+    j->ComboStatusVenda->setCurrentIndex(2);
+    EXPECT_TRUE(j->EditDias->isEnabled());
+    j->EditDias->setText(QStringLiteral("30"));
+    j->ComboStatusVenda->setCurrentIndex(0);
+    EXPECT_FALSE(j->EditDias->isEnabled());
+    EXPECT_TRUE(j->EditDias->text().isEmpty());
+
+    j->EditTrecho->setText(QStringLiteral("ADM ENDERECO"));
+    j->ComboForaLinha->setCurrentIndex(2);
+    for (QLineEdit *e : {j->EditEndRua, j->EditEndResumido}) {
+        j->EditEndRua->clear();
+        j->EditEndResumido->clear();
+        e->setText(e == j->EditEndRua ? QStringLiteral("4") : QStringLiteral("A-4"));
+        BotaoBarra(j, QStringLiteral("tbSelecionar"))->click();
+        ASSERT_EQ(j->QueryPro.quantidadeRegistros(), 1) << e->objectName().toStdString();
+        EXPECT_EQ(j->QueryPro.valorNaPosicao(0, *j->QueryPro.localizarCampo(QStringLiteral("procod"))).toInt(), p[1]);
+    }
+    delete j;
+}
+
+// "Exportar C/ Entrada": nothing to export without last entries; otherwise the products with
+// the taxes of their last entry invoice's item.
+TEST_F(AdministracaoProdutoTest, JanelaExportaComEntrada)
+{
+    estadoETributacao();
+    const QList<int> p = criar(QStringLiteral("ADM ENTRADA"), 2);
+    QPointer<TFormAdmProduto> j = abrir<TFormAdmProduto>();
+    j->EditTrecho->setText(QStringLiteral("ADM ENTRADA"));
+    j->ComboForaLinha->setCurrentIndex(2);
+    j->ComboOrdem->setCurrentIndex(1);
+    BotaoBarra(j, QStringLiteral("tbSelecionar"))->click();
+    ASSERT_EQ(j->QueryPro.quantidadeRegistros(), 2);
+    EXPECT_FALSE(BotaoBarra(j, QStringLiteral("tbExportarEntrada"))->isEnabled());
+    resp.limpar();
+    resp.responder(QStringLiteral("OK"));
+    j->tbExportarEntradaClick();
+    EXPECT_MENSAGEM(QStringLiteral("Não há o que ser exportado!"));
+    Reativar(j);
+
+    // p1's last entry: invoice 4455 series 1 of the supplier, two items of it (the first counts)
+    const int nota = ValorInteiro(SelecionarValor(QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie) values (:0, :1, 4455, '1') "
+                                                                 "returning nfcod"),
+                                                  {kEmpresa, kFornecedor}));
+    ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfiprocod, nficstcod, nfialiqiva, nfialiqicmsst, nfipercredbcicms, "
+                                   "nficstpiscofinscod, nfialiqpis, nfialiqcofins, nficstipicod, nfialiqipi) values "
+                                   "(:0, :1, '10', 35, 18, 0, '50', 1.65, 7.6, '49', 5), (:2, :3, '90', 0, 0, 0, '99', 0, 0, '99', 0)"),
+                    {nota, p[1], nota, p[1]});
+    ExecutarComando(QStringLiteral("update est set estnfultentr = 4455, estserieultentr = '1', estforparcodultentr = :0, "
+                                   "estdtultentr = current_date where estprocod = :1 and estempparcod = :2"),
+                    {kFornecedor, p[1], kEmpresa});
+    BotaoBarra(j, QStringLiteral("tbSelecionar"))->click();
+    ASSERT_EQ(j->QProRell.quantidadeRegistros(), 1);
+    EXPECT_TRUE(BotaoBarra(j, QStringLiteral("tbExportarEntrada"))->isEnabled());
+
+    const QString base = PastaAreaTrabalho() + QStringLiteral("/Relação de Produtos com Entrada");
+    QFile::remove(base + QStringLiteral(".txt"));
+    resp.limpar();
+    resp.responderCom([](QWidget *d) {
+        for (auto *b : d->findChildren<QRadioButton *>())
+            if (b->text() == QStringLiteral("Exportar para Arquivo de texto .txt")) b->setChecked(true);
+        for (auto *b : d->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("Ok")) b->click();
+    });
+    resp.responder(QStringLiteral("OK"));
+    j->tbExportarEntradaClick();
+    EXPECT_EQ(resp.naoEsperados(), 0);
+    const QString gravado = QString::fromUtf8(LerArquivo(base + QStringLiteral(".txt")).mid(3));
+    EXPECT_EQ(gravado, esperado(QStringLiteral("relacao_entrada.txt")).replace(QStringLiteral("{procod}"), QString::number(p[1])).replace(QStringLiteral("\n"), QStringLiteral("\r\n")))
+        << gravado.toStdString();
+    Reativar(j);
+
+    // "Exportar": the folder chosen in "Local do Arquivo"
+    QTemporaryDir pasta;
+    resp.limpar();
+    resp.responderCom([&pasta](QWidget *d) {
+        auto *dialogo = qobject_cast<TFormAdmProdutoExporta *>(d);
+        ASSERT_NE(dialogo, nullptr);
+        EXPECT_EQ(dialogo->windowTitle(), QStringLiteral("Exportar"));
+        EXPECT_EQ(dialogo->EditLocal->text(), PastaAreaTrabalho());
+        dialogo->EditLocal->setText(pasta.path());
+        dialogo->bbExportar->click();
+    });
+    resp.responderCom([](QWidget *d) {
+        for (auto *b : d->findChildren<QRadioButton *>())
+            if (b->text() == QStringLiteral("Exportar para Arquivo de texto .txt")) b->setChecked(true);
+        for (auto *b : d->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("Ok")) b->click();
+    });
+    resp.responder(QStringLiteral("OK"));
+    BotaoBarra(j, QStringLiteral("tbExportar"))->click();
+    EXPECT_EQ(resp.naoEsperados(), 0);
+    const QStringList arquivos = QDir(pasta.path()).entryList({QStringLiteral("Adm_Produtos_*.txt")});
+    ASSERT_EQ(arquivos.size(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Adm_Produtos_\\d\\d-\\d\\d-\\d{4} \\d{6}\\.txt$")).match(arquivos[0]).hasMatch()) << arquivos[0].toStdString();
+    delete j;
 }
 
 TEST_F(AdministracaoProdutoTest, JanelaSelecionaMarcaEAplica)
