@@ -512,6 +512,11 @@ void TEdicaoProduto::validarProduto() const
     for (const auto &f : p.fornecedores) fPrincipal = fPrincipal || f.fpetipo == QLatin1String("P");
     if (!fPrincipal)
         throw ExcecaoCampoProduto(QStringLiteral("Informe pelo menos um fornecedor principal para este produto."), QStringLiteral("fpeforparcod"));
+    try {
+        ServicoProduto::VerificarReferencia(p);
+    } catch (const Excecao &e) {
+        throw ExcecaoCampoProduto(e.mensagem(), QStringLiteral("proref"));
+    }
     // the reference with the supplier of the grid's current row, when new or changed
     const QString ref = p.proref.trimmed();
     if (!ref.isEmpty() && (m_estado == Estado::Insercao || ref != m_referenciaInicial.trimmed()) && fornecedorAtual > 0 &&
@@ -530,6 +535,11 @@ void TEdicaoProduto::validarProduto() const
     if (p.estoque.estcecod <= 0) throw ExcecaoCampoProduto(obrigatorio(QStringLiteral("Categoria de Comissão")), QStringLiteral("estcecod"));
     if (p.estoque.estcstpiscofinscod.trimmed().isEmpty())
         throw ExcecaoCampoProduto(obrigatorio(QStringLiteral("CST Pis/Cofins")), QStringLiteral("estcstpiscofinscod"));
+    try {
+        ServicoProduto::VerificarCodigoNovo(p);
+    } catch (const Excecao &e) {
+        throw ExcecaoCampoProduto(e.mensagem(), QStringLiteral("procod"));
+    }
 }
 
 void TEdicaoProduto::Gravar(const std::function<void(Produto &)> &antesConfirmar)

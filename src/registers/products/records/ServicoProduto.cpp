@@ -129,11 +129,7 @@ void validarUnicos(const Produto &p)
     const QString ref = p.proref.trimmed();
     if (!ref.isEmpty() && conf("conf_nfe_cof_ref_prod") == QLatin1String("1") && conf("confpermitirrefduplicada") == QLatin1String("N")) {
         travar(TravaReferencia, ref);
-        const QVariantList r = SelecionarValor(QStringLiteral("select procod, prodes from pro where procod <> :0 and proref = :1 limit 1"),
-                                               {p.procod, ref}).toList();
-        if (!r.isEmpty() && ValorInteiro(r.value(0)) > 0)
-            throw Excecao(QStringLiteral("A Referência: ") + ref + QStringLiteral(" já está sendo utilizada no produto: ") +
-                          ValorTexto(r.value(0)) + QStringLiteral(" - ") + ValorTexto(r.value(1)));
+        ServicoProduto::VerificarReferencia(p);
     }
     if (conf("conf_permite_dupli_codbarras") != QLatin1String("S")) {
         QSet<QString> vistos;
@@ -176,11 +172,7 @@ void gravarPro(Produto &p, const Produto *carregado)
             p.procod = novoCodigo();
         } else {
             travar(TravaCodigo, QString::number(p.procod));
-            const QVariantList r = SelecionarValor(QStringLiteral("select procod, prodes from pro where procod = :0"), p.procod).toList();
-            if (!r.isEmpty() && ValorInteiro(r.value(0)) > 0)
-                throw Excecao(QStringLiteral("Este Código de produto já está sendo utilizado: '") + ValorTexto(r.value(1)) +
-                              QStringLiteral("'\r\nCaso seja necessário este código pode ser deixado em branco para que o sistema "
-                                             "preencha automaticamente."));
+            ServicoProduto::VerificarCodigoNovo(p);
         }
         ExecutarComando(QStringLiteral("insert into pro (procod, prodes, prodesreduzida, proref, proncm, prodeppcod, promarcascod, protipo, "
                                        "procadusuparcod, procadhorario, proaltusuparcod, proalthorario) "
@@ -577,6 +569,28 @@ void preencherCodBarProduto(int procod)
 } // namespace
 
 namespace ServicoProduto {
+
+void VerificarReferencia(const Produto &p)
+{
+    const QString ref = p.proref.trimmed();
+    if (ref.isEmpty() || conf("conf_nfe_cof_ref_prod") != QLatin1String("1") || conf("confpermitirrefduplicada") != QLatin1String("N"))
+        return;
+    const QVariantList r =
+        SelecionarValor(QStringLiteral("select procod, prodes from pro where procod <> :0 and proref = :1 limit 1"), {p.procod, ref}).toList();
+    if (!r.isEmpty() && ValorInteiro(r.value(0)) > 0)
+        throw Excecao(QStringLiteral("A Referência: ") + ref + QStringLiteral(" já está sendo utilizada no produto: ") + ValorTexto(r.value(0)) +
+                      QStringLiteral(" - ") + ValorTexto(r.value(1)));
+}
+
+void VerificarCodigoNovo(const Produto &p)
+{
+    if (!p.novo || p.procod == 0) return;
+    const QVariantList r = SelecionarValor(QStringLiteral("select procod, prodes from pro where procod = :0"), p.procod).toList();
+    if (!r.isEmpty() && ValorInteiro(r.value(0)) > 0)
+        throw Excecao(QStringLiteral("Este Código de produto já está sendo utilizado: '") + ValorTexto(r.value(1)) +
+                      QStringLiteral("'\r\nCaso seja necessário este código pode ser deixado em branco para que o sistema "
+                                     "preencha automaticamente."));
+}
 
 QList<int> CodigosLivres(int limite)
 {

@@ -143,6 +143,13 @@ QList<int> CodigosLivres(int limite = 200);
 // Stock quantities, costs and last entries are never written.
 void Salvar(Produto &produto, const Produto *carregado = nullptr);
 
+// The refusals the window runs in its order before saving (the save repeats them under its
+// locks): a reference another product holds, when the company checks references and refuses
+// duplicates ("A Referência: ..."); a new product's typed code already in use ("Este Código de
+// produto já está sendo utilizado: ...").
+void VerificarReferencia(const Produto &produto);
+void VerificarCodigoNovo(const Produto &produto);
+
 // Deletes the product and everything hanging off it, after the usage checks.
 void Excluir(int procod);
 

@@ -60,11 +60,14 @@ TEST_F(EdicaoProdutoTest, GravarRecusaNaOrdemDaJanela)
 }
 
 // A description in use is refused before the packagings are looked at; an empty description
-// only where the required fields are.
+// only where the required fields are; a reference in use after the suppliers; a code in use last.
 TEST_F(EdicaoProdutoTest, DescricaoEmUsoAntesDasEmbalagens)
 {
+    ExecutarComando(QStringLiteral("update conf set conf_nfe_cof_ref_prod = '1', confpermitirrefduplicada = 'N' where confempparcod = :0"),
+                    kEmpresa);
     TEdicaoProduto primeiro;
     preencher(primeiro, QStringLiteral("ARROZ TIPO 1 5KG"));
+    primeiro.produto.proref = QStringLiteral("REF-ARROZ");
     ASSERT_EQ(mensagemAoGravar(primeiro), QString());
     struct Caso {
         const char *nome;
@@ -84,6 +87,30 @@ TEST_F(EdicaoProdutoTest, DescricaoEmUsoAntesDasEmbalagens)
              e.produto.estoque.estappcod = 0;
          },
          QStringLiteral("Informe a aplicação do produto.")},
+        // the duplicate reference right after the suppliers, before the application
+        {"referência em uso e sem aplicação",
+         [](TEdicaoProduto &e) {
+             e.produto.proref = QStringLiteral("REF-ARROZ");
+             e.produto.estoque.estappcod = 0;
+         },
+         QStringLiteral("A Referência: REF-ARROZ já está sendo utilizada no produto: %1 - ARROZ TIPO 1 5KG").arg(primeiro.produto.procod)},
+        {"referência em uso e sem fornecedor",
+         [](TEdicaoProduto &e) {
+             e.produto.proref = QStringLiteral("REF-ARROZ");
+             e.produto.fornecedores.clear();
+         },
+         QStringLiteral("Informe pelo menos um fornecedor para este produto.")},
+        // a code in use only after the required fields
+        {"código em uso e sem NCM",
+         [&primeiro](TEdicaoProduto &e) {
+             e.produto.procod = primeiro.produto.procod;
+             e.produto.proncm.clear();
+         },
+         QStringLiteral("É obrigatório o preenchimento do campo \"NCM\"")},
+        {"código em uso",
+         [&primeiro](TEdicaoProduto &e) { e.produto.procod = primeiro.produto.procod; },
+         QStringLiteral("Este Código de produto já está sendo utilizado: 'ARROZ TIPO 1 5KG'\r\nCaso seja necessário este código pode ser "
+                        "deixado em branco para que o sistema preencha automaticamente.")},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
