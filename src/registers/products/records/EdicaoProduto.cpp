@@ -8,6 +8,11 @@
 namespace {
 
 Decimal decimalDe(const QVariant &v) { return v.canConvert<Decimal>() ? v.value<Decimal>() : Decimal(0); }
+std::optional<Decimal> decimalOuNulo(const QVariant &v)
+{
+    if (v.isNull() || !v.canConvert<Decimal>()) return std::nullopt;
+    return v.value<Decimal>();
+}
 
 QString textoConf(const char *coluna)
 {
@@ -151,15 +156,15 @@ void TEdicaoProduto::Abrir(int procod)
         x.fpeqtmaster = ValorInteiro(f->valor(4));
         x.fpeprodes = ValorTexto(f->valor(5));
         ValoresFornecedor v;
-        v.fpefrete = decimalDe(f->valor(6));
+        v.fpefrete = decimalOuNulo(f->valor(6));
         v.fpefretetipovalor = ValorTexto(f->valor(7));
-        v.fpeipi = decimalDe(f->valor(8));
+        v.fpeipi = decimalOuNulo(f->valor(8));
         v.fpeipitipovalor = ValorTexto(f->valor(9));
-        v.fpest = decimalDe(f->valor(10));
+        v.fpest = decimalOuNulo(f->valor(10));
         v.fpesttipovalor = ValorTexto(f->valor(11));
-        v.fpeoutrasdesp = decimalDe(f->valor(12));
+        v.fpeoutrasdesp = decimalOuNulo(f->valor(12));
         v.fpeoutrasdesptipovalor = ValorTexto(f->valor(13));
-        v.fpeoutrasdespforn = decimalDe(f->valor(14));
+        v.fpeoutrasdespforn = decimalOuNulo(f->valor(14));
         v.fpeoutrasdespforntipovalor = ValorTexto(f->valor(15));
         x.valores = v;
         p.fornecedores << x;

@@ -35,6 +35,7 @@ QVariant textoOuNulo(const QString &s)
 }
 
 QVariant dec(const Decimal &d) { return QVariant::fromValue(d); }
+QVariant decOuNulo(const std::optional<Decimal> &d) { return d ? dec(*d) : QVariant(); }
 
 QVariant inteiroOuNulo(int v) { return v > 0 ? QVariant(v) : QVariant(QMetaType(QMetaType::Int)); }
 
@@ -405,8 +406,8 @@ void gravarFpe(const Produto &p, const Produto *carregado)
                 const ValoresFornecedor &v = *f.valores;
                 const ValoresFornecedor a = c->valores.value_or(ValoresFornecedor());
                 const bool todos = !c->valores;
-                const auto valor = [&](const char *coluna, const Decimal &novo, const Decimal &antigo) {
-                    if (todos || novo != antigo) g.definir(coluna, dec(novo));
+                const auto valor = [&](const char *coluna, const std::optional<Decimal> &novo, const std::optional<Decimal> &antigo) {
+                    if (todos || novo != antigo) g.definir(coluna, decOuNulo(novo));
                 };
                 const auto kind = [&](const char *coluna, const QString &novo, const QString &antigo) {
                     if (todos || tipo(novo) != antigo) g.definir(coluna, tipo(novo));
@@ -437,8 +438,8 @@ void gravarFpe(const Produto &p, const Produto *carregado)
         ExecutarComando(QStringLiteral("update fpe set fpefrete = :0, fpefretetipovalor = :1, fpeipi = :2, fpeipitipovalor = :3, fpest = :4, "
                                        "fpesttipovalor = :5, fpeoutrasdesp = :6, fpeoutrasdesptipovalor = :7, fpeoutrasdespforn = :8, "
                                        "fpeoutrasdespforntipovalor = :9 where fpeempparcod = :10 and fpeprocod = :11 and fpeforparcod = :12"),
-                        {dec(v.fpefrete), tipo(v.fpefretetipovalor), dec(v.fpeipi), tipo(v.fpeipitipovalor), dec(v.fpest),
-                         tipo(v.fpesttipovalor), dec(v.fpeoutrasdesp), tipo(v.fpeoutrasdesptipovalor), dec(v.fpeoutrasdespforn),
+                        {decOuNulo(v.fpefrete), tipo(v.fpefretetipovalor), decOuNulo(v.fpeipi), tipo(v.fpeipitipovalor), decOuNulo(v.fpest),
+                         tipo(v.fpesttipovalor), decOuNulo(v.fpeoutrasdesp), tipo(v.fpeoutrasdesptipovalor), decOuNulo(v.fpeoutrasdespforn),
                          tipo(v.fpeoutrasdespforntipovalor), EmpresaAtual, p.procod, f.fpeforparcod});
     }
 }

@@ -36,7 +36,7 @@ struct EmbalagemProduto {
 // The freight, IPI, ST and expense values of a supplier link, each with its kind: 'P' a
 // percentage, any other letter an amount (written 'V').
 struct ValoresFornecedor {
-    Decimal fpefrete, fpeipi, fpest, fpeoutrasdesp, fpeoutrasdespforn;
+    std::optional<Decimal> fpefrete, fpeipi, fpest, fpeoutrasdesp, fpeoutrasdespforn;   // empty: stored null
     QString fpefretetipovalor = QStringLiteral("P"), fpeipitipovalor = QStringLiteral("P"), fpesttipovalor = QStringLiteral("P"),
             fpeoutrasdesptipovalor = QStringLiteral("P"), fpeoutrasdespforntipovalor = QStringLiteral("P");
 };

@@ -50,6 +50,12 @@ namespace {
 
 QString textoDecimalVarejo(const Decimal &d) { return FormatarNumero(QStringLiteral("#0.00##"), d); }
 Decimal decimalDoTextoVarejo(const QString &t) { return t.trimmed().isEmpty() ? Decimal(0) : TextoParaValor(t.trimmed()); }
+QString textoDecimalVarejo(const std::optional<Decimal> &d) { return d ? textoDecimalVarejo(*d) : QString(); }
+std::optional<Decimal> decimalOuNuloVarejo(const QString &t)
+{
+    if (t.trimmed().isEmpty()) return std::nullopt;
+    return TextoParaValor(t.trimmed());
+}
 QString textoInteiroVarejo(int v) { return v > 0 ? QString::number(v) : QString(); }
 
 
@@ -342,7 +348,7 @@ void TFormProduto::criarCampos()
     };
     const struct {
         const char *grupo, *valor, *combo;
-        Decimal ValoresFornecedor::*v;
+        std::optional<Decimal> ValoresFornecedor::*v;
         QString ValoresFornecedor::*t;
         QComboBox **destino;
     } valores[] = {
@@ -368,7 +374,9 @@ void TFormProduto::criarCampos()
         qobject_cast<QGridLayout *>(caixa->layout())->addWidget(combo, 0, 0, 1, 2);
         const auto v = d.v;
         const auto t = d.t;
-        decimal(caixa, d.valor, "Valor/Perc", val, v);
+        // an empty value is stored null
+        novoCampo(caixa, QString::fromLatin1(d.valor), QStringLiteral("Valor/Perc"), [=] { return textoDecimalVarejo(val().*v); },
+                  [=](const QString &texto) { val().*v = decimalOuNuloVarejo(texto); });
         m_campos << Campo{combo->objectName(), [=] { return QString::number(TipoValorParaItem(val().*t)); },
                           [=](const QString &s) { val().*t = ItemParaTipoValor(s.toInt()); }, false};
     }

@@ -27,6 +27,13 @@ namespace {
 
 QString textoValorAlternativo(const Decimal &d) { return FormatarNumero(QStringLiteral("#0.00##"), d); }
 Decimal valorTextoAlternativo(const QString &t) { return t.trimmed().isEmpty() ? Decimal(0) : TextoParaValor(t.trimmed()); }
+// A supplier link's value: empty is unset (stored null).
+QString textoValorAlternativo(const std::optional<Decimal> &d) { return d ? textoValorAlternativo(*d) : QString(); }
+std::optional<Decimal> valorOuNuloAlternativo(const QString &t)
+{
+    if (t.trimmed().isEmpty()) return std::nullopt;
+    return TextoParaValor(t.trimmed());
+}
 
 QTableWidgetItem *itemAlternativo(const QString &t)
 {
@@ -405,7 +412,7 @@ void TFormProdutoFPE::carregarLinha(const QString &chave)
         edit(QStringLiteral("EditFPEcodproforn"))->setText(f.fpecodproforn);
         edit(QStringLiteral("EditFPEqtMaster"))->setText(QString::number(f.fpeqtmaster));
         edit(QStringLiteral("EditFPEMult"))->setText(textoValorAlternativo(f.fpemult));
-        const Decimal valores[] = {v.fpefrete, v.fpeipi, v.fpest, v.fpeoutrasdesp, v.fpeoutrasdespforn};
+        const std::optional<Decimal> valores[] = {v.fpefrete, v.fpeipi, v.fpest, v.fpeoutrasdesp, v.fpeoutrasdespforn};
         const QString letras[] = {v.fpefretetipovalor, v.fpeipitipovalor, v.fpesttipovalor, v.fpeoutrasdesptipovalor, v.fpeoutrasdespforntipovalor};
         for (int i = 0; i < 5; ++i) {
             edit(QString::fromLatin1(kValoresFPE[i][1]))->setText(textoValorAlternativo(valores[i]));
@@ -426,10 +433,10 @@ void TFormProdutoFPE::gravarLinha()
     f.fpeqtmaster = t("EditFPEqtMaster").isEmpty() ? 1 : t("EditFPEqtMaster").toInt();
     f.fpemult = valorTextoAlternativo(t("EditFPEMult"));
     ValoresFornecedor v;
-    Decimal *valores[] = {&v.fpefrete, &v.fpeipi, &v.fpest, &v.fpeoutrasdesp, &v.fpeoutrasdespforn};
+    std::optional<Decimal> *valores[] = {&v.fpefrete, &v.fpeipi, &v.fpest, &v.fpeoutrasdesp, &v.fpeoutrasdespforn};
     QString *letras[] = {&v.fpefretetipovalor, &v.fpeipitipovalor, &v.fpesttipovalor, &v.fpeoutrasdesptipovalor, &v.fpeoutrasdespforntipovalor};
     for (int i = 0; i < 5; ++i) {
-        *valores[i] = valorTextoAlternativo(t(kValoresFPE[i][1]));
+        *valores[i] = valorOuNuloAlternativo(t(kValoresFPE[i][1]));
         *letras[i] = ItemParaTipoValor(tipos()[i]->currentIndex());
     }
     f.valores = v;

@@ -31,7 +31,7 @@ struct ValorPainelFpe {
     const char *combo;
     const char *rotulo;
     const char *coluna;
-    Decimal ValoresFornecedor::*valor;
+    std::optional<Decimal> ValoresFornecedor::*valor;
     QString ValoresFornecedor::*tipo;
 };
 const ValorPainelFpe kValoresFpe[] = {
@@ -50,9 +50,11 @@ QString textoTipoValor(const QString &tipo)
     return tipo.trimmed().toUpper() == QLatin1String("P") ? QStringLiteral("Percentual") : QStringLiteral("Valor");
 }
 
-QString textoValorFpe(const Decimal &valor, const QString &tipo)
+// An unset value shows nothing.
+QString textoValorFpe(const std::optional<Decimal> &valor, const QString &tipo)
 {
-    return FormatarNumero(QStringLiteral("#,##0.####"), valor) + QStringLiteral(" (") + textoTipoValor(tipo) + QStringLiteral(")");
+    if (!valor) return {};
+    return FormatarNumero(QStringLiteral("#,##0.####"), *valor) + QStringLiteral(" (") + textoTipoValor(tipo) + QStringLiteral(")");
 }
 
 } // namespace
@@ -187,7 +189,8 @@ void TFormPro::CarregarFornecedorPainel()
         tipo->setCurrentIndex(f.fpetipo == QLatin1String("P") ? 0 : 1);
         const ValoresFornecedor valores = f.valores.value_or(ValoresFornecedor());
         for (const ValorPainelFpe &v : kValoresFpe) {
-            edit(QString::fromLatin1(v.edit))->setText(FormatarNumero(QStringLiteral("#0.####"), valores.*v.valor));
+            const std::optional<Decimal> &valor = valores.*v.valor;
+            edit(QString::fromLatin1(v.edit))->setText(valor ? FormatarNumero(QStringLiteral("#0.####"), *valor) : QString());
             qobject_cast<QComboBox *>(controle(QString::fromLatin1(v.combo)))
                 ->setCurrentIndex(textoTipoValor(valores.*v.tipo) == QLatin1String("Percentual") ? 0 : 1);
         }
@@ -213,11 +216,11 @@ void TFormPro::IncluirFornecedor()
         f.fpemult = texto("EditFpeMult").isEmpty() ? Decimal(0) : TextoParaValor(texto("EditFpeMult"));
         f.fpeprodes = texto("EditFpeProdes");
         f.fpetipo = qobject_cast<QComboBox *>(controle(QStringLiteral("ComboFpeTipo")))->currentData().toString();
-        // an empty value is none (the link's columns take no null: 0)
+        // an empty value is stored null
         ValoresFornecedor valores;
         for (const ValorPainelFpe &v : kValoresFpe) {
             const QString t = texto(v.edit);
-            valores.*v.valor = t.isEmpty() ? Decimal(0) : TextoParaValor(t);
+            valores.*v.valor = t.isEmpty() ? std::optional<Decimal>() : std::optional<Decimal>(TextoParaValor(t));
             valores.*v.tipo = qobject_cast<QComboBox *>(controle(QString::fromLatin1(v.combo)))->currentData().toString();
         }
         f.valores = valores;

@@ -340,7 +340,7 @@ TEST_F(EdicaoProdutoTest, CopiaZeraMinimoEPontoDePedidoENaoLevaValoresDoForneced
                          QVariantList{copia.procod, kEmpresa}),
                   1);
         EXPECT_EQ(contar(QStringLiteral("select count(*) from fpe where fpeprocod = :0 and fpeempparcod = :1 and fpeqtmaster = 12 "
-                                        "and fpefrete = 0 and fpeipi = 0 and fpeprodes is null"),
+                                        "and fpefrete is null and fpeipi is null and fpest is null and fpeoutrasdesp is null and fpeoutrasdespforn is null and fpeprodes is null"),
                          QVariantList{copia.procod, kEmpresa}),
                   1);
     }

@@ -350,6 +350,12 @@ TEST_F(FormProTest, PainelFornecedorComValoresETipos)
                                     "and fpeipi = 1.5 and fpeipitipovalor = 'V'"),
                      procod),
               1);
+    // the values left empty are stored null and show nothing in the grid
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from fpe where fpeprocod = :0 and fpest is null and fpeoutrasdesp is null "
+                                    "and fpeoutrasdespforn is null"),
+                     procod),
+              1);
+    EXPECT_TRUE(j->GridFPE->item(0, 7)->text().isEmpty());
 
     // a kind stored as 'A' is an amount, in the grid and in the panel
     ExecutarComando(QStringLiteral("update fpe set fpesttipovalor = 'A', fpest = 2 where fpeprocod = :0"), procod);
