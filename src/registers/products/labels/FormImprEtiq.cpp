@@ -144,10 +144,14 @@ TFormImprEtiq::TFormImprEtiq(QWidget *pai) : TFormBase(pai)
             t = QChar();
         }
     });
-    // entering the panel starts the copies at 1
+    // entering the panel starts the copies at 1; leaving it for another control of this window
+    // (not for a list or message it opened) empties the product, packaging and description
     connect(qApp, &QApplication::focusChanged, this, [this, entrada](QWidget *antigo, QWidget *novo) {
-        const bool saiu = !antigo || !entrada->isAncestorOf(antigo);
-        if (novo && entrada->isAncestorOf(novo) && saiu) EditQtde->setText(QStringLiteral("1"));
+        const bool estava = antigo && entrada->isAncestorOf(antigo);
+        const bool esta = novo && entrada->isAncestorOf(novo);
+        if (esta && !estava) EditQtde->setText(QStringLiteral("1"));
+        else if (estava && !esta && novo && novo->window() == window() && !m_pesquisando)
+            for (QLineEdit *e : {EditProduto, EditEmbalagem, EditProDes}) e->clear();
     });
     connect(EditQtde, &QLineEdit::returnPressed, this, [this] { IncluirItem(); });
     connect(GridLista, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { ExcluirLinha(linha); });

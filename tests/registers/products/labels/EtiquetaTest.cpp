@@ -314,6 +314,20 @@ TEST_F(EtiquetaTest, BuscaDoProdutoPorModo)
         EXPECT_EQ(j->EditProduto->text(), QString::fromLatin1(c.produto));
         EXPECT_EQ(j->EditEmbalagem->text(), QString::fromLatin1(c.embalagem));
     }
+    // entering the panel sets the copies to 1; leaving it for the layout empties the entry line
+    Reativar(j);
+    j->EditLayout->setFocus();
+    j->EditQtde->setText(QStringLiteral("7"));
+    j->EditProduto->setFocus();
+    EXPECT_EQ(j->EditQtde->text(), QStringLiteral("1"));
+    j->EditProduto->setText(QStringLiteral("42"));
+    j->EditEmbalagem->setText(QStringLiteral("9421"));
+    j->EditProDes->setText(QStringLiteral("SABAO EM PO 1KG UNIDADE"));
+    j->EditQtde->setFocus();
+    EXPECT_EQ(j->EditProduto->text(), QStringLiteral("42")) << "moving inside the panel keeps it";
+    j->EditLayout->setFocus();
+    for (QLineEdit *e : {j->EditProduto, j->EditEmbalagem, j->EditProDes}) EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+
     // "Pro." takes digits only
     j->ProximoModoBusca();
     ASSERT_EQ(j->bbModo->text(), QStringLiteral("Pro."));
