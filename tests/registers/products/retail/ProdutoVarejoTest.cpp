@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -690,6 +691,95 @@ TEST_F(ProdutoVarejoTest, CustosSoParaQuemTemODireito)
         EXPECT_EQ(j->findChild<QLineEdit *>(QStringLiteral("DBEditQtde6")) != nullptr, c.mostra) << "the current real cost";
         delete j;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The retail window's own behaviours: the quick search emptied on entering and hinted on
+// leaving, "&Gravar" refusing a code typed in the focused edit that its register lacks, and the
+// deletion asked by the framework's question with refusals as warnings.
+TEST_F(ProdutoVarejoTest, JanelaBuscaRapidaCodigoFocadoEExclusao)
+{
+    const QString dica = QStringLiteral("'F3 para busca rápida.'");
+    QPointer<TFormProduto> j = abrir<TFormProduto>();
+    Reativar(j);
+    QLineEdit *busca = j->edit(QStringLiteral("EditBuscaRapida"));
+    ASSERT_TRUE(busca);
+    struct CasoBusca {
+        const char *digitado;
+        QString aoSair;
+    };
+    const CasoBusca buscas[] = {{"", dica}, {"7891", QStringLiteral("7891 - ") + dica}};
+    for (const CasoBusca &c : buscas) {
+        SCOPED_TRACE(c.digitado);
+        busca->setFocus();
+        EXPECT_TRUE(busca->text().isEmpty());
+        QTest::keyClicks(busca, QString::fromLatin1(c.digitado));
+        j->edit(QStringLiteral("DBEdit7"))->setFocus();
+        EXPECT_EQ(busca->text(), c.aoSair);
+    }
+
+    // a brand typed in the focused edit that does not exist: refused, nothing written
+    Clicar(j, "tbNovo");
+    Reativar(j);
+    const std::pair<const char *, const char *> campos[] = {
+        {"DBEdit7", "SABAO VAREJO 1KG"}, {"DBEditApp", "1"},         {"DBEditComissao", "1"},       {"DBEditDepartamento", "1"},
+        {"DBEditNCM", "10063021"},       {"DBEditCstPisCofins", "01"}, {"DBEditUVEDes", "UNIDADE"}, {"DBEditFornecedor", "9611"},
+        {"DBEditCodProForn", "SB1"}};
+    for (const auto &[nome, texto] : campos) {
+        QLineEdit *e = j->edit(QString::fromLatin1(nome));
+        ASSERT_TRUE(e) << nome;
+        e->setText(QString::fromUtf8(texto));
+    }
+    QLineEdit *marca = j->edit(QStringLiteral("DBEditMarca"));
+    for (QTabWidget *abas : j->findChildren<QTabWidget *>())
+        for (int i = 0; i < abas->count(); ++i)
+            if (abas->widget(i)->isAncestorOf(marca)) abas->setCurrentIndex(i);
+    marca->setFocus();
+    ASSERT_EQ(j->focusWidget(), marca);
+    marca->setText(QStringLiteral("99"));
+    resp.limpar();
+    resp.responder(QStringLiteral("OK"));
+    Clicar(j, "tbGravar");
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("inexistente!"))) << resp.ultimoTexto().toStdString();
+    EXPECT_TRUE(j->DM.Edicao.editando());
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from pro where prodes = 'SABAO VAREJO 1KG'")), 0);
+    marca->setText(QStringLiteral("1"));
+    Clicar(j, "tbGravar");
+    ASSERT_FALSE(j->DM.Edicao.editando()) << resp.ultimoTexto().toStdString();
+    const int procod = j->DM.produto().procod;
+
+    // the deletion: the framework's question naming the product in quotes; a product in an
+    // order is refused with a warning and stays; answered No nothing happens
+    ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvsta, pvsit, pvcanal) values (8, :0, 'AP', 'DIGITANDO', 'TL')"), kEmpresa);
+    ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod) "
+                                   "select 8, :0, :1, min(uvecod) from uve where uveprocod = :1"),
+                    {kEmpresa, procod});
+    resp.limpar();
+    resp.responder(QStringLiteral("Sim"));
+    resp.responder(QStringLiteral("OK"));
+    Clicar(j, "tbExcluir");
+    ASSERT_EQ(resp.textos().size(), 2);
+    EXPECT_TRUE(resp.textos()[0].endsWith(QStringLiteral("tem certeza que deseja excluir o Produto\n\"SABAO VAREJO 1KG\"?")))
+        << resp.textos()[0].toStdString();
+    EXPECT_EQ(resp.titulos()[0], QStringLiteral("Mensagem Confirma Exclusão"));
+    EXPECT_EQ(resp.titulos()[1], QStringLiteral("Mensagem de Advertência"));
+    EXPECT_TRUE(resp.textos()[1].endsWith(QStringLiteral("Exclusão Rejeitada. Produto está sendo utilizado em Pedidos!")))
+        << resp.textos()[1].toStdString();
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from pro where procod = :0"), procod), 1);
+
+    ExecutarComando(QStringLiteral("delete from pvi where pvipvcod = 8"));
+    resp.limpar();
+    resp.responder(QStringLiteral("Não"));
+    Clicar(j, "tbExcluir");
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from pro where procod = :0"), procod), 1);
+    resp.responder(QStringLiteral("Sim"));
+    Clicar(j, "tbExcluir");
+    EXPECT_EQ(resp.naoEsperados(), 0);
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from pro where procod = :0"), procod), 0);
+    delete j;
 }
 
 } // namespace
