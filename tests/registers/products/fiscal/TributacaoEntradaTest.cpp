@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -125,7 +126,11 @@ TEST_F(TributacaoEntradaTest, JanelaSelecionaAlteraEGrava)
     // a space on the CST cell opens the CST list
     ExecutarComando(QStringLiteral("insert into cst (cstcod, csttributacao) values ('000', 'TRIBUTADA INTEGRALMENTE') on conflict do nothing"));
     resp.responderCom(EscolherNaPesquisa(QStringLiteral("TRIBUTADA"), 1));
-    j->AbrirListaCelula(0, 10);
+    Reativar(j);
+    j->GradeRegras->setCurrentCell(0, 10);
+    j->GradeRegras->setFocus();
+    QTest::keyClick(j->GradeRegras, Qt::Key_Space);
+    EXPECT_EQ(resp.pendentes(), 0) << "the CST list opened";
     EXPECT_EQ(j->GradeRegras->item(0, 10)->text(), QStringLiteral("000"));
     j->GradeRegras->item(0, 8)->setText(QStringLiteral("1102"));   // typed into the CFOP cell
     EXPECT_EQ(j->GradeRegras->item(0, 9)->text(), QStringLiteral("COMPRA PARA REVENDA"));
