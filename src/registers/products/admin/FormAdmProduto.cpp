@@ -4,6 +4,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/crud/EventosForm.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/GridCustomizado.h"
 #include "framework/grid/ModeloDataSet.h"
@@ -21,6 +22,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -270,6 +272,16 @@ void TFormAdmProduto::montarLista(QWidget *p)
                    {QStringLiteral("estaliqipi"), QStringLiteral("Aliq. IPI"), 60, {}, true},
                    {QStringLiteral("estendresumido"), QStringLiteral("Endereço"), 90, {}, true}});
     DBGrid1->setItemDelegate(new TPintorGrade(DBGrid1));
+    // the tick column's title ticks or unticks every row under the wait box; the others search
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
+        if (coluna != 0) {
+            GridCustomizado->TratarCliqueTitulo(coluna);
+            return;
+        }
+        MostrarAguarde(agProcessando);
+        GridCustomizado->TratarCliqueTitulo(coluna);
+        FecharAguarde();
+    });
     GridCustomizado = new TGridCustomizado(DBGrid1);
 }
 

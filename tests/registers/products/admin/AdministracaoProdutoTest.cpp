@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -406,6 +407,11 @@ TEST_F(AdministracaoProdutoTest, JanelaExportaComEntrada)
     resp.responder(QStringLiteral("OK"));
     BotaoBarra(j, QStringLiteral("tbExportar"))->click();
     EXPECT_EQ(resp.naoEsperados(), 0);
+    // the tick column's title ticks every row, and unticks them again
+    j->DBGrid1->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(j->Marcados(), p);
+    j->DBGrid1->horizontalHeader()->sectionClicked(0);
+    EXPECT_TRUE(j->Marcados().isEmpty());
     const QStringList arquivos = QDir(pasta.path()).entryList({QStringLiteral("Adm_Produtos_*.txt")});
     ASSERT_EQ(arquivos.size(), 1);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Adm_Produtos_\\d\\d-\\d\\d-\\d{4} \\d{6}\\.txt$")).match(arquivos[0]).hasMatch()) << arquivos[0].toStdString();
