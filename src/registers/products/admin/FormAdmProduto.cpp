@@ -514,6 +514,9 @@ void TFormAdmProduto::bbAplicarClick()
         TFormBase::MostrarExcecao(this, e);
         return;
     }
+    // the credit choices go back to "Não se aplica" for the next apply
+    ComboAplCredIPI->setCurrentIndex(0);
+    ComboAplCredICMS->setCurrentIndex(0);
     MostrarMensagem(QStringLiteral("Número de Produtos alterados: ") + QString::number(alterados), tmInformacao);
 }
 

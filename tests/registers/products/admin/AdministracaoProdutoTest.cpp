@@ -451,12 +451,17 @@ TEST_F(AdministracaoProdutoTest, JanelaSelecionaMarcaEAplica)
     EXPECT_MENSAGEM(QStringLiteral("Alíquota IPI \"1,2,3\" não é um valor válido"));
     Reativar(j);
     j->EditAplAliqIPI->clear();
+    j->ComboAplCredICMS->setCurrentIndex(2);   // "Não"
     resp.responder(QStringLiteral("Sim"));
     resp.responder(QStringLiteral("OK"));
     j->bbAplicar->click();
     EXPECT_MENSAGEM(QStringLiteral("Número de Produtos alterados: 2"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pro where promarcascod = 9 and procod in (%1, %2)").arg(p[0]).arg(p[2])), 2);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pro where promarcascod = 9 and procod = :0"), p[1]), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from est where estaprovcredicms = 'N' and estempparcod = :0 and estprocod in (:1, :2)"),
+                     QVariant(QVariantList{kEmpresa, p[0], p[2]})),
+              2);
+    EXPECT_EQ(j->ComboAplCredICMS->currentIndex(), 0) << "back to \"Não se aplica\"";
     delete j;
 }
 
