@@ -418,6 +418,42 @@ TEST_F(AdministracaoProdutoTest, JanelaExportaComEntrada)
     delete j;
 }
 
+// The NCM, CEST, CST and tax-group edits of the window describe a typed code from their registers.
+TEST_F(AdministracaoProdutoTest, JanelaCodigosFiscaisDescritos)
+{
+    estadoETributacao();
+    ExecutarComando(QStringLiteral("insert into ncm (ncmcod, ncmnum, ncmdes) values (nextval('ncm_codigo_seq'), '22222222', 'NCM DE TESTE') "
+                                   "on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into cest (cestnum, cestdes) values ('0100100', 'CEST DE TESTE') on conflict do nothing"));
+    QPointer<TFormAdmProduto> j = abrir<TFormAdmProduto>();
+    Reativar(j);
+    struct Caso {
+        QLineEdit *codigo;
+        QWidget *aba;
+        const char *digitado, *descricao;
+    };
+    const Caso casos[] = {
+        {j->EditAplNCM, j->TabAplicar, "22222222", "NCM DE TESTE"},
+        {j->EditAplCEST, j->TabAplicar, "0100100", "CEST DE TESTE"},
+        {j->EditAplCSTIPI, j->TabAplicar, "02", "ENTRADA ISENTA"},
+        {j->EditCEST, j->TabFiltro, "0100100", "CEST DE TESTE"},
+        {j->EditGrupoTrib, j->TabFiltro, "7", "GRUPO SETE"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.descricao);
+        for (int i = 0; i < j->PageControl1->count(); ++i)
+            if (j->PageControl1->widget(i)->isAncestorOf(c.aba)) j->PageControl1->setCurrentIndex(i);
+        c.codigo->setFocus();
+        c.codigo->setText(QString::fromLatin1(c.digitado));
+        j->EditLimite->setFocus();
+        auto *descricao = j->findChild<QLineEdit *>(c.codigo->objectName() + QStringLiteral("Des"));
+        ASSERT_TRUE(descricao);
+        EXPECT_EQ(descricao->text(), QString::fromLatin1(c.descricao));
+    }
+    EXPECT_EQ(resp.naoEsperados(), 0);
+    delete j;
+}
+
 TEST_F(AdministracaoProdutoTest, JanelaSelecionaMarcaEAplica)
 {
     const QList<int> p = criar(QStringLiteral("ADM JANELA"), 3);
