@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -278,6 +279,23 @@ TEST_F(AdministracaoProdutoTest, GrupoTributacaoDoEstadoDaEmpresa)
                       .join(u'/');
     EXPECT_EQ(linhas, (QStringList{QStringLiteral("SP/7/00/18/40"), QStringLiteral("SP/7/00/18/40"), QStringLiteral("SP/8/60/12/0"),
                                    QStringLiteral("SP/8/60/12/0")}));
+
+    // the window's grid shows them, filtered by "Grupo Trib."
+    QPointer<TFormAdmProduto> j = abrir<TFormAdmProduto>();
+    j->EditTrecho->setText(QStringLiteral("ADM GRUPO"));
+    j->EditGrupoTrib->setText(QStringLiteral("7"));
+    j->ComboOrdem->setCurrentIndex(1);
+    BotaoBarra(j, QStringLiteral("tbSelecionar"))->click();
+    QAbstractItemModel *m = j->DBGrid1->model();
+    ASSERT_EQ(m->rowCount(), 2);
+    QMap<QString, int> coluna;
+    for (int c = 0; c < m->columnCount(); ++c) coluna.insert(m->headerData(c, Qt::Horizontal).toString(), c);
+    for (const char *titulo : {"CST ICMS", "Aliq. ICMS", "MVA", "Grupo Trib."}) ASSERT_TRUE(coluna.contains(QString::fromUtf8(titulo))) << titulo;
+    EXPECT_EQ(m->index(0, coluna.value(QStringLiteral("CST ICMS"))).data().toString(), QStringLiteral("00"));
+    EXPECT_TRUE(m->index(0, coluna.value(QStringLiteral("Aliq. ICMS"))).data().toString().startsWith(QStringLiteral("18")));
+    EXPECT_TRUE(m->index(1, coluna.value(QStringLiteral("MVA"))).data().toString().startsWith(QStringLiteral("40")));
+    EXPECT_EQ(m->index(1, coluna.value(QStringLiteral("Grupo Trib."))).data().toString(), QStringLiteral("7"));
+    delete j;
 }
 
 TEST_F(AdministracaoProdutoTest, StatusDeVendaPelaUltimaEntrada)
