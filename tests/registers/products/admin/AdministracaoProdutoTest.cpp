@@ -413,6 +413,10 @@ TEST_F(AdministracaoProdutoTest, JanelaExportaComEntrada)
         ASSERT_NE(dialogo, nullptr);
         EXPECT_EQ(dialogo->windowTitle(), QStringLiteral("Exportar"));
         EXPECT_EQ(dialogo->EditLocal->text(), PastaAreaTrabalho());
+        // a blank folder exports nothing and keeps the dialog
+        dialogo->EditLocal->setText(QStringLiteral("  "));
+        dialogo->bbExportar->click();
+        EXPECT_TRUE(dialogo->isVisible());
         dialogo->EditLocal->setText(pasta.path());
         dialogo->bbExportar->click();
     });
