@@ -43,11 +43,13 @@ public:
     QLabel *StatusSelect, *StatusLanc;
     TDataSet QueryDoc;
 
-    // Columns of the new-documents grid.
+    // Columns of the new-documents grid. The vales show theirs in their own order and titles, with
+    // the invoice number and the names of the charge type and of the bank (read-only); the
+    // renegotiation of titles hides those three.
     enum {
         ColVenc, ColCob, ColValor, ColDesc, ColJuros, ColLancCred, ColBaiCred, ColDoc, ColConta, ColCC,
         ColBanco, ColAgencia, ColContaCorrente, ColNossoNumero, ColObs, ColObsBol, ColCompetencia, ColEmissao, ColRemessa, ColCarteira,
-        ColParcela, NumColunas
+        ColParcela, ColNF, ColCobDes, ColBancoDes, NumColunas
     };
 
     TFiltroRenegociacao Filtro() const;
