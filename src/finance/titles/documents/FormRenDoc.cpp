@@ -23,6 +23,7 @@
 #include "shell/DespachoRotinas.h"
 #include "finance/titles/AberturaJanelasFinanceiro.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -449,6 +450,11 @@ TFormRenDoc::TFormRenDoc(TLadoRenegociacao lado, QWidget *pai) : TFormBase(pai),
     connect(DBGrid2, &QTableWidget::currentCellChanged, this, [this](int linha, int coluna) {
         m_textoCelula = linha >= 0 && DBGrid2->item(linha, coluna) ? DBGrid2->item(linha, coluna)->text() : QString();
     });
+    // the vales: while the new documents have the focus only the marked vales are listed
+    if (vale)
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) {
+            MostrarSoMarcados(agora && (agora == DBGrid2 || DBGrid2->isAncestorOf(agora)));
+        });
     m_podeAlemPrazo = lado == TLadoRenegociacao::Receber && ModeloPrivAcaoUsuario::PermitirRenegociarContasReceberAcimaPrazoMaximoCliente();
     new TEspacoCodigoRen(DBGrid2, [this](int linha, int coluna) { return PesquisarCodigoColuna(linha, coluna); });
     resize(1100, 640);
@@ -567,6 +573,7 @@ TFiltroRenegociacao TFormRenDoc::Filtro() const
 
 void TFormRenDoc::Selecionar()
 {
+    MostrarSoMarcados(false);
     QueryDoc.fechar();
     QVariantList valores;
     QueryDoc.definirSQL(TRenegociacao(m_lado).SQLDocumentosAbertos(Filtro(), valores));
@@ -578,6 +585,13 @@ void TFormRenDoc::Selecionar()
     DBGrid2->setRowCount(0);
     AtualizarTotais();
     DBGrid1->setFocus();
+}
+
+void TFormRenDoc::MostrarSoMarcados(bool so)
+{
+    if (!QueryDoc.ativo() || QueryDoc.editando() || so == QueryDoc.filtrado()) return;
+    if (so) QueryDoc.definirFiltro([](TDataSet &ds) { return ds.campo(QStringLiteral("check")).texto() == QLatin1String("X"); });
+    QueryDoc.definirFiltrado(so);
 }
 
 void TFormRenDoc::ClicarTituloAntigos(int coluna)

@@ -59,6 +59,8 @@ public:
     // marked all, none); another column asks for a value and finds it.
     void ClicarTituloAntigos(int coluna);
     void MarcarTodas();            // the mark column's title: every old document, or none
+    // The vales listed: only the marked ones (while the new documents have the focus) or all.
+    void MostrarSoMarcados(bool so);
     // "&Baixar": the settlement window for the current old document.
     void Baixar();
     void NovoDocumento();          // a row with the proposal of what is still missing

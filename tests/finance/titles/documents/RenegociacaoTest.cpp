@@ -8,6 +8,7 @@
 #include "framework/session/DireitosMenu.h"
 #include "support/RespondedorDialogos.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -458,7 +459,8 @@ TEST_F(RenegociacaoTest, GradesEPaineisDosVales)
                             "insert into ban (bancod, bandes) values (341, 'BANCO REN') on conflict do nothing"})
         ExecutarComando(QString::fromLatin1(sql));
     Antigo(4497, D("5"), 1);
-    ExecutarComando(QStringLiteral("update doc set doctipo = 'CRV', doctccod = 4412, doc_notafiscal = '778' where doccod = 4497"));
+    Antigo(4498, D("7"), 2);
+    ExecutarComando(QStringLiteral("update doc set doctipo = 'CRV', doctccod = 4412, doc_notafiscal = '778' where doccod in (4497, 4498)"));
     auto *w = new TFormRenDocVale;
     w->EditDev->setText(QString::number(ClienteRen));
     w->EditCxCod->setText(QString::number(Caixa));
@@ -524,6 +526,16 @@ TEST_F(RenegociacaoTest, GradesEPaineisDosVales)
         EXPECT_EQ(w->DBGrid2->rowCount(), 1) << c.recusa;
     }
     EXPECT_EQ(r.naoEsperados(), 0);
+
+    // while the new documents have the focus only the marked vale is listed
+    w->show();
+    QApplication::setActiveWindow(w);
+    w->DBGrid2->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(w->QueryDoc.quantidadeRegistros(), 1);
+    w->DBGrid1->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(w->QueryDoc.quantidadeRegistros(), 2);
     w->DBGrid2->setRowCount(0);
     delete w;
 }
