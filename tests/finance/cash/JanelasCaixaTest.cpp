@@ -9,6 +9,11 @@
 #include "finance/cash/RotinasCaixaFinanceiro.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/forms/AberturaJanelas.h"
+#include "framework/input/DestaqueCampo.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTabWidget>
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -192,6 +197,24 @@ TEST_F(JanelasCaixaTest, JurosPelaDataDePagamentoDigitada)
     EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("valor_pag")).decimal(), D("1024"));
     EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("dias_atraso")).inteiro(), 4);
     EXPECT_EQ(w->StatusLanc[5]->text(), QStringLiteral("1.024,00"));
+    delete w;
+}
+
+// The text filters of the settled tab are highlighted while they have the focus.
+TEST_F(JanelasCaixaTest, FiltrosDeTextoDosBaixadosDestacadosNoFoco)
+{
+    auto *w = new TFormBaiRC;
+    w->show();
+    QApplication::setActiveWindow(w);
+    w->PageControl1->setCurrentIndex(1);
+    for (QLineEdit *e : {w->EditNFQui, w->EditDocQui, w->EditNNQui, w->EditArqQui, w->EditValorQui}) {
+        e->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(DestacadoCampo(e)) << e->objectName().toStdString();
+        w->CBOrdQui->setFocus();
+        QApplication::processEvents();
+        EXPECT_FALSE(DestacadoCampo(e)) << e->objectName().toStdString();
+    }
     delete w;
 }
 
