@@ -18,6 +18,7 @@
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/BuscaColuna.h"
+#include "framework/grid/GradeAutoEdicao.h"
 #include "framework/input/DestaqueCampo.h"
 #include "framework/grid/CriadorLookupGrid.h"
 #include "framework/grid/GradeDados.h"
@@ -592,6 +593,12 @@ void TFormBaiRC::SelecionarAbertos()
     DBGrid1->setEditTriggers(linhas ? QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                                     : QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(linhas ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+    // with rows the editable columns are white; an empty list is all information colour
+    if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) {
+        const QList<TColunaGrade> &cs = ColunasAbertos();
+        for (int c = 0; c < cs.size(); ++c)
+            m->definirColunaSomenteLeitura(c, cs[c].somenteLeitura, linhas ? (cs[c].somenteLeitura ? QColor() : QColor(Qt::white)) : CorInfoBk);
+    }
     tbGravar->setEnabled(linhas);
     AtualizarTotais();
 }
