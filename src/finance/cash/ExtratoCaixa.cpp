@@ -47,7 +47,11 @@ QString CondicoesExtrato(TMontagemExtrato &m, const TFiltrosExtrato &f, bool com
 TFiltroSQL TExtratoCaixa::SQLMovimentos(const TFiltrosExtrato &f)
 {
     TMontagemExtrato m;
-    QString s = QStringLiteral("with linhas as (select * from sd.vw_cxmv_dados where dtconc is not null and ");
+    // only the columns listed below: the view's joins nothing reads are left out of the plan
+    QString s = QStringLiteral("with linhas as (select id, filial_id, caixa_id, caixa, vl, vlnat, natureza, dtconc, dtlan, tipocobranca, parc,"
+                               " numdocumento, parceiro_id, parceiro, conta_id, conta, conta_codigo, conta_contabil, conta_dvenc, conta_dtemi,"
+                               " cc_id, cc, observacao, funcionario, tipo_movimento, checkdt, chack_funcionario_id, doc_notafiscal"
+                               " from sd.vw_cxmv_dados where dtconc is not null and ");
     s += f.porLancamento ? QStringLiteral("cast(dtlan as date)") : QStringLiteral("dtconc");
     s += m.entre(f.de, f.ate);
     s += CondicoesExtrato(m, f, true);
