@@ -107,6 +107,36 @@ void TDMDoc::GravarDocumento()
     AposAplicarAtualizacoes();
 }
 
+void TDMDoc::GravarBaixa()
+{
+    Q.gravar();   // the checks and stamps of any save of the document
+    QStringList atribuicoes;
+    QVariantList valores;
+    for (const QString &coluna : ColunasDoc()) {
+        const TCampo *c = Q.localizarCampo(coluna);
+        if (!c || coluna == QLatin1String("docempparcod") || coluna == QLatin1String("doccod") || c->valor() == c->valorAntigo()) continue;
+        valores << c->valor();
+        atribuicoes << coluna + QStringLiteral(" = :") + QString::number(valores.size() - 1);
+    }
+    const auto p = [&valores](const QVariant &v) {
+        valores << v;
+        return QStringLiteral(":") + QString::number(valores.size() - 1);
+    };
+    const QString empresa = p(Q.campo(QStringLiteral("docempparcod")).valorAntigo());
+    const QString codigo = p(Q.campo(QStringLiteral("doccod")).valorAntigo());
+    const QString usuario = p(ParceiroUsuarioLogado);
+    const auto q = m_conexao.abrir(QStringLiteral("with u as (update doc set ") + atribuicoes.join(QStringLiteral(", ")) +
+                                       QStringLiteral(" where docempparcod = ") + empresa + QStringLiteral(" and doccod = ") + codigo +
+                                       QStringLiteral(" returning docempparcod, doccod, docsta, docdsta)"
+                                                      " insert into docs (docsdocempparcod, docsdoccod, docsdocsta, docsd, docsfunparcod)"
+                                                      " select docempparcod, doccod, docsta, docdsta, cast(") +
+                                       usuario + QStringLiteral(" as integer) from u returning docsdoccod"),
+                                   QVariant(valores));
+    if (q->vazia()) throw Excecao(QStringLiteral("Falha na gravação: o registro foi alterado ou excluído por outro usuário."));
+    Q.confirmarAtualizacoes();
+    m_historicoPendente = false;
+}
+
 QString TDMDoc::StatusAnterior()
 {
     // of two rows written at the same moment (created settled: LA and BA) the one other than LA
@@ -287,7 +317,7 @@ void TDMDoc::BaixarDocumento(TDataSet &ds, int caixa, const QString &lado, bool 
         Q.campo(QStringLiteral("docsit")).definirValor(QStringLiteral("S"));
         Q.campo(QStringLiteral("docdsit")).definirValor(t);
     }
-    GravarDocumento();
+    GravarBaixa();
     if (posta) LancarBaixaCaixa(caixa, lado, ds.campo(QStringLiteral("valor_pag")).decimal(), statusAntes, pagamento);
 }
 
