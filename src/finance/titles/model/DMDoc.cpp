@@ -157,11 +157,21 @@ void TDMDoc::TravarCaixa(int caixa)
 void TDMDoc::TravarECarregar(int codigo, int empresa, int caixaExtra)
 {
     QList<int> caixas;
+    m_movimentosLidos = TMovimentosLidos{};
+    QVariant dataStatus;
     {
-        const auto q = m_conexao.abrir(QStringLiteral("select distinct cxmvcxcod from cxmv where cxmvdoccod = :0 and cxmvempparcod = :1"
-                                                      " and cxmvcxcod > 0"),
+        // the boxes to lock first, from the document's movements (read with its status date)
+        const auto q = m_conexao.abrir(QStringLiteral("select d.docdsta, m.cxmvempparcod, m.cxmvcod, m.cxmvcxcod, m.cxmvsta from doc d"
+                                                      " left join cxmv m on m.cxmvdoccod = d.doccod and m.cxmvempparcod = d.docempparcod"
+                                                      " where d.doccod = :0 and d.docempparcod = :1 order by m.cxmvcod"),
                                        QVariantList{codigo, empresa});
-        for (q->primeiro(); !q->eof(); q->proximo()) caixas << ValorInteiro(q->valor(0));
+        for (q->primeiro(); !q->eof(); q->proximo()) {
+            dataStatus = q->valor(0);
+            if (q->valor(2).isNull()) continue;
+            const int caixa = ValorInteiro(q->valor(3));
+            if (caixa > 0 && !caixas.contains(caixa)) caixas << caixa;
+            m_movimentosLidos.movimentos << TMovimentoDoc{q->valor(1), q->valor(2), q->valor(4)};
+        }
     }
     if (caixaExtra > 0 && !caixas.contains(caixaExtra)) caixas << caixaExtra;
     std::sort(caixas.begin(), caixas.end());
@@ -170,6 +180,11 @@ void TDMDoc::TravarECarregar(int codigo, int empresa, int caixaExtra)
     Q.definirSQL(SQLOriginal + QStringLiteral(" for update"));
     AbrirComParametros(QVariantList{codigo, empresa});
     if (Q.vazio()) throw Excecao(QStringLiteral("Documento %1 não encontrado.").arg(codigo));
+    // nobody changed the document between the read and the lock: its movements are the ones read
+    const QVariant travada = Q.campo(QStringLiteral("docdsta")).valor();
+    m_movimentosLidos.valido = !dataStatus.isNull() && dataStatus.toDateTime() == travada.toDateTime();
+    m_movimentosLidos.documento = codigo;
+    m_movimentosLidos.empresa = empresa;
 }
 
 bool TDMDoc::CaixaAbertoNaData(int caixa, const QDate &data) const
@@ -325,18 +340,24 @@ void TDMDoc::LancarBaixaCaixa(int caixa, const QString &lado, const Decimal &val
 {
     if (StatusDocAntecipadoOuCustodia(statusAntes)) return;   // their money was posted already
     const QVariant empresa = CampoDe(Q, "docempparcod");
-    {
-        const auto q = m_conexao.abrir(QStringLiteral("select cxmvempparcod, cxmvcod from cxmv where cxmvdoccod =:0 and cxmvempparcod =:1"
+    // the document's earlier movements become legacy: the ones read before its lock when it
+    // did not change since, else read again
+    QList<TMovimentoDoc> movimentos;
+    if (m_movimentosLidos.valido && m_movimentosLidos.documento == CampoDe(Q, "doccod") && m_movimentosLidos.empresa == empresa) {
+        movimentos = m_movimentosLidos.movimentos;
+    } else {
+        const auto q = m_conexao.abrir(QStringLiteral("select cxmvempparcod, cxmvcod, cxmvsta from cxmv where cxmvdoccod =:0 and cxmvempparcod =:1"
                                                       " order by cxmvcod"),
                                        QVariantList{CampoDe(Q, "doccod"), empresa});
-        for (q->primeiro(); !q->eof(); q->proximo()) {
-            m_conexao.executar(QStringLiteral("update cxmv set cxmv_legado = 'S', cxmvobs = :0 where cxmvempparcod = :1 and cxmvcod = :2"),
-                               QVariantList{kLegado, q->valor(0), q->valor(1)});
-            const QString status =
-                ValorTexto(m_conexao.valor(QStringLiteral("select cxmvsta from cxmv where cxmvempparcod = :0 and cxmvcod = :1"),
-                                           QVariantList{q->valor(0), q->valor(1)}));
-            RegistrarHistoricoMovimento(q->valor(0), q->valor(1), status, kLegado);
-        }
+        for (q->primeiro(); !q->eof(); q->proximo()) movimentos << TMovimentoDoc{q->valor(0), q->valor(1), q->valor(2)};
+    }
+    m_movimentosLidos = TMovimentosLidos{};
+    for (const TMovimentoDoc &m : movimentos) {
+        // the update gives the movement's status for its history row
+        const QString status = ValorTexto(m_conexao.valor(QStringLiteral("update cxmv set cxmv_legado = 'S', cxmvobs = :0 where cxmvempparcod = :1"
+                                                                          " and cxmvcod = :2 returning cxmvsta"),
+                                                          QVariantList{kLegado, m.empresa, m.codigo}));
+        RegistrarHistoricoMovimento(m.empresa, m.codigo, status, kLegado);
     }
     const bool receber = lado == QLatin1String("RECEBER");
     LancarMovimentoCaixa(caixa, ValorInteiro(empresa), TipoMovimento(receber ? QStringLiteral("BR") : QStringLiteral("BP")),
