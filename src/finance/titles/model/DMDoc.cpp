@@ -12,6 +12,9 @@
 #include "framework/session/Sessao.h"
 #include "framework/text/Formatos.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace {
 
 // The document's columns the module reads and writes (the loading, effectivation, change,
@@ -157,21 +160,11 @@ void TDMDoc::TravarCaixa(int caixa)
 void TDMDoc::TravarECarregar(int codigo, int empresa, int caixaExtra)
 {
     QList<int> caixas;
-    m_movimentosLidos = TMovimentosLidos{};
-    QVariant dataStatus;
     {
-        // the boxes to lock first, from the document's movements (read with its status date)
-        const auto q = m_conexao.abrir(QStringLiteral("select d.docdsta, m.cxmvempparcod, m.cxmvcod, m.cxmvcxcod, m.cxmvsta from doc d"
-                                                      " left join cxmv m on m.cxmvdoccod = d.doccod and m.cxmvempparcod = d.docempparcod"
-                                                      " where d.doccod = :0 and d.docempparcod = :1 order by m.cxmvcod"),
+        const auto q = m_conexao.abrir(QStringLiteral("select distinct cxmvcxcod from cxmv where cxmvdoccod = :0 and cxmvempparcod = :1"
+                                                      " and cxmvcxcod > 0"),
                                        QVariantList{codigo, empresa});
-        for (q->primeiro(); !q->eof(); q->proximo()) {
-            dataStatus = q->valor(0);
-            if (q->valor(2).isNull()) continue;
-            const int caixa = ValorInteiro(q->valor(3));
-            if (caixa > 0 && !caixas.contains(caixa)) caixas << caixa;
-            m_movimentosLidos.movimentos << TMovimentoDoc{q->valor(1), q->valor(2), q->valor(4)};
-        }
+        for (q->primeiro(); !q->eof(); q->proximo()) caixas << ValorInteiro(q->valor(0));
     }
     if (caixaExtra > 0 && !caixas.contains(caixaExtra)) caixas << caixaExtra;
     std::sort(caixas.begin(), caixas.end());
@@ -180,11 +173,6 @@ void TDMDoc::TravarECarregar(int codigo, int empresa, int caixaExtra)
     Q.definirSQL(SQLOriginal + QStringLiteral(" for update"));
     AbrirComParametros(QVariantList{codigo, empresa});
     if (Q.vazio()) throw Excecao(QStringLiteral("Documento %1 não encontrado.").arg(codigo));
-    // nobody changed the document between the read and the lock: its movements are the ones read
-    const QVariant travada = Q.campo(QStringLiteral("docdsta")).valor();
-    m_movimentosLidos.valido = !dataStatus.isNull() && dataStatus.toDateTime() == travada.toDateTime();
-    m_movimentosLidos.documento = codigo;
-    m_movimentosLidos.empresa = empresa;
 }
 
 bool TDMDoc::CaixaAbertoNaData(int caixa, const QDate &data) const
@@ -340,24 +328,15 @@ void TDMDoc::LancarBaixaCaixa(int caixa, const QString &lado, const Decimal &val
 {
     if (StatusDocAntecipadoOuCustodia(statusAntes)) return;   // their money was posted already
     const QVariant empresa = CampoDe(Q, "docempparcod");
-    // the document's earlier movements become legacy: the ones read before its lock when it
-    // did not change since, else read again
-    QList<TMovimentoDoc> movimentos;
-    if (m_movimentosLidos.valido && m_movimentosLidos.documento == CampoDe(Q, "doccod") && m_movimentosLidos.empresa == empresa) {
-        movimentos = m_movimentosLidos.movimentos;
-    } else {
-        const auto q = m_conexao.abrir(QStringLiteral("select cxmvempparcod, cxmvcod, cxmvsta from cxmv where cxmvdoccod =:0 and cxmvempparcod =:1"
-                                                      " order by cxmvcod"),
-                                       QVariantList{CampoDe(Q, "doccod"), empresa});
-        for (q->primeiro(); !q->eof(); q->proximo()) movimentos << TMovimentoDoc{q->valor(0), q->valor(1), q->valor(2)};
-    }
-    m_movimentosLidos = TMovimentosLidos{};
-    for (const TMovimentoDoc &m : movimentos) {
-        // the update gives the movement's status for its history row
-        const QString status = ValorTexto(m_conexao.valor(QStringLiteral("update cxmv set cxmv_legado = 'S', cxmvobs = :0 where cxmvempparcod = :1"
-                                                                          " and cxmvcod = :2 returning cxmvsta"),
-                                                          QVariantList{kLegado, m.empresa, m.codigo}));
-        RegistrarHistoricoMovimento(m.empresa, m.codigo, status, kLegado);
+    // the document's earlier movements become legacy, read under its lock by the update itself
+    {
+        const auto q = m_conexao.abrir(QStringLiteral("update cxmv set cxmv_legado = 'S', cxmvobs = :0 where cxmvdoccod = :1 and cxmvempparcod = :2"
+                                                      " returning cxmvempparcod, cxmvcod, cxmvsta"),
+                                       QVariantList{kLegado, CampoDe(Q, "doccod"), empresa});
+        QList<std::tuple<QVariant, QVariant, QString>> marcados;
+        for (q->primeiro(); !q->eof(); q->proximo()) marcados.append({q->valor(0), q->valor(1), ValorTexto(q->valor(2))});
+        std::sort(marcados.begin(), marcados.end(), [](const auto &a, const auto &b) { return std::get<1>(a).toInt() < std::get<1>(b).toInt(); });
+        for (const auto &[empresaMov, codigo, status] : marcados) RegistrarHistoricoMovimento(empresaMov, codigo, status, kLegado);
     }
     const bool receber = lado == QLatin1String("RECEBER");
     LancarMovimentoCaixa(caixa, ValorInteiro(empresa), TipoMovimento(receber ? QStringLiteral("BR") : QStringLiteral("BP")),

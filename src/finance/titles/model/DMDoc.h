@@ -90,17 +90,6 @@ private:
     TConexaoServico m_conexao;
     bool m_historicoPendente = false;
     mutable QHash<QString, int> m_tiposMovimento;
-    // The movements of the document TravarECarregar loaded, read before its lock; valid when
-    // the document was not changed between that read and the lock (its status date the same),
-    // so the settlement's posting need not read them again.
-    struct TMovimentoDoc {
-        QVariant empresa, codigo, status;
-    };
-    struct TMovimentosLidos {
-        bool valido = false;
-        QVariant documento, empresa;
-        QList<TMovimentoDoc> movimentos;
-    } m_movimentosLidos;
     // what a settlement batch reads once, under the box's lock
     struct TLoteBaixa {
         bool ativo = false;
