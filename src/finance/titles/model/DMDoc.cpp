@@ -8,6 +8,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/data/ExcecaoDataSet.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/db/FiltroSQL.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/Formatos.h"
@@ -160,7 +161,8 @@ void TDMDoc::TravarCaixa(int caixa)
 void TDMDoc::TravarECarregar(int codigo, int empresa, int caixaExtra)
 {
     QList<int> caixas;
-    {
+    // a settlement batch locked the boxes of all its documents' movements at its start
+    if (!m_lote.caixasTravadas) {
         const auto q = m_conexao.abrir(QStringLiteral("select distinct cxmvcxcod from cxmv where cxmvdoccod = :0 and cxmvempparcod = :1"
                                                       " and cxmvcxcod > 0"),
                                        QVariantList{codigo, empresa});
@@ -268,6 +270,21 @@ bool TDMDoc::BaixarDocumentos(TDataSet &ds, int caixa, const QString &lado, bool
         TLoteBaixa &l;
         ~FimLote() { l = TLoteBaixa{}; }
     } fimLote{m_lote};
+    // the boxes of the documents' earlier movements, every one locked now in code order (before
+    // any document), rather than looked up document by document
+    {
+        QList<int> empresas, documentos;
+        for (ds.primeiro(); !ds.eof(); ds.proximo()) {
+            empresas << ds.campo(QStringLiteral("docempparcod")).inteiro();
+            documentos << ds.campo(QStringLiteral("doccod")).inteiro();
+        }
+        const auto q = m_conexao.abrir(QStringLiteral("select distinct cxmvcxcod from cxmv"
+                                                      " where (cxmvempparcod, cxmvdoccod) in (select unnest(cast(:0 as integer[])), unnest(cast(:1 as integer[])))"
+                                                      " and cxmvcxcod > 0 and cxmvcxcod <> :2 order by cxmvcxcod"),
+                                       QVariantList{ArrayInteirosSQL(empresas), ArrayInteirosSQL(documentos), caixa});
+        for (q->primeiro(); !q->eof(); q->proximo()) TravarCaixa(ValorInteiro(q->valor(0)));
+        m_lote.caixasTravadas = true;
+    }
     const int agrupamento = agrupar ? ValorInteiro(m_conexao.valor(QStringLiteral("select nextval('seq_agrupdoc')"))) : 0;
     for (ds.primeiro(); !ds.eof(); ds.proximo()) BaixarDocumento(ds, caixa, lado, descontoCheque, agrupamento, semLancamentoCaixa, t);
     transacao.confirmar();

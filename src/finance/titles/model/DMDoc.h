@@ -95,5 +95,6 @@ private:
         bool ativo = false;
         QDateTime ultimoFechamento;
         QHash<int, QString> lancaCaixa;   // charge type -> tclancx
+        bool caixasTravadas = false;      // the boxes of every document's movements locked at the start
     } m_lote;
 };
