@@ -11,6 +11,8 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/BuscaColuna.h"
 #include "framework/grid/GradeAutoEdicao.h"
+#include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/crud/EventosForm.h"
@@ -418,10 +420,23 @@ TFormRenDoc::TFormRenDoc(TLadoRenegociacao lado, QWidget *pai) : TFormBase(pai),
     });
     connect(tbGravar, &QPushButton::clicked, this, &TFormRenDoc::Gravar);
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
-    connect(DBGrid1, &QTableView::doubleClicked, this, &TFormRenDoc::MarcarLinha);
+    // the vales are marked only from their check column
+    connect(DBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
+        if (m_lado != TLadoRenegociacao::Vale || i.column() == 0) MarcarLinha();
+    });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormRenDoc::ClicarTituloAntigos);
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
-    new TEspacoMarcaRen(DBGrid1, [this] { MarcarLinha(); });
+    new TEspacoMarcaRen(DBGrid1, [this] {
+        if (m_lado != TLadoRenegociacao::Vale || DBGrid1->currentIndex().column() == 0) MarcarLinha();
+    });
+    // the vales' new documents: Enter moves to the next visible editable column, past the last
+    // to the next row
+    if (vale)
+        InstalarRotinaTecla(DBGrid2, [this](QChar &tecla) {
+            if (tecla != QChar(Tecla::Enter) || DBGrid2->rowCount() == 0) return;
+            tecla = QChar();
+            AvancarColunaNovos();
+        });
     // Insert on the old documents adds a new one
     new TTeclaInserirRen(DBGrid1, [this] {
         if (!tbGravar->isEnabled()) return;
@@ -585,6 +600,24 @@ void TFormRenDoc::Selecionar()
     DBGrid2->setRowCount(0);
     AtualizarTotais();
     DBGrid1->setFocus();
+}
+
+void TFormRenDoc::AvancarColunaNovos()
+{
+    QHeaderView *cabecalho = DBGrid2->horizontalHeader();
+    int linha = std::max(DBGrid2->currentRow(), 0);
+    int visual = DBGrid2->currentColumn() >= 0 ? cabecalho->visualIndex(DBGrid2->currentColumn()) : -1;
+    for (int passos = 0; passos <= cabecalho->count(); ++passos) {
+        if (++visual >= cabecalho->count()) {
+            visual = 0;
+            if (linha + 1 < DBGrid2->rowCount()) ++linha;
+        }
+        const int coluna = cabecalho->logicalIndex(visual);
+        const QTableWidgetItem *item = DBGrid2->item(linha, coluna);
+        if (DBGrid2->isColumnHidden(coluna) || (item && !(item->flags() & Qt::ItemIsEditable))) continue;
+        DBGrid2->setCurrentCell(linha, coluna);
+        return;
+    }
 }
 
 void TFormRenDoc::MostrarSoMarcados(bool so)

@@ -61,6 +61,8 @@ public:
     void MarcarTodas();            // the mark column's title: every old document, or none
     // The vales listed: only the marked ones (while the new documents have the focus) or all.
     void MostrarSoMarcados(bool so);
+    // Enter on the vales' new documents: the next visible editable column, in the order shown.
+    void AvancarColunaNovos();
     // "&Baixar": the settlement window for the current old document.
     void Baixar();
     void NovoDocumento();          // a row with the proposal of what is still missing

@@ -470,6 +470,15 @@ TEST_F(RenegociacaoTest, GradesEPaineisDosVales)
     EXPECT_EQ(titulos.mid(0, 25).join(u'|'),
               QStringLiteral(" |D.Venc|Parceiro|Cod.Cob|Cobrança|Sta|Valor|Desc|Juros|N.Fiscal|Doc/Cheque|Cod.Banco|Agência|C.Corr|D.Compet|"
                              "Cod.Conta|Des.Conta|N.Número|Arq.Remessa|Cod.Lanc|Desc.B|Juros.B|Carteira|Observação|Obs. Boleto"));
+    // a double click marks a vale only on the check column
+    ASSERT_TRUE(w->QueryDoc.localizar(QStringLiteral("doccod"), 4498));
+    const int linha = w->QueryDoc.posicao();
+    emit w->DBGrid1->doubleClicked(w->DBGrid1->model()->index(linha, 2));
+    EXPECT_TRUE(w->Marcados().isEmpty());
+    emit w->DBGrid1->doubleClicked(w->DBGrid1->model()->index(linha, 0));
+    EXPECT_EQ(w->Marcados(), QList<int>{4498});
+    emit w->DBGrid1->doubleClicked(w->DBGrid1->model()->index(linha, 0));
+    EXPECT_TRUE(w->Marcados().isEmpty());
     ASSERT_TRUE(w->QueryDoc.localizar(QStringLiteral("doccod"), 4497));
     w->MarcarLinha();
     EXPECT_EQ(w->StatusSelect->text(), QStringLiteral("Qt Documentos selecionados: 1   Valor Total Documentos selecionados: 05,00"));
@@ -482,6 +491,14 @@ TEST_F(RenegociacaoTest, GradesEPaineisDosVales)
         const int logica = cab->logicalIndex(v);
         if (!w->DBGrid2->isColumnHidden(logica)) visiveis << w->DBGrid2->horizontalHeaderItem(logica)->text();
     }
+    // Enter walks the columns as shown: from "Cod.Cob" past the name to "Valor"; from the last
+    // shown column to the next row (here the same, only row) at "D.Venc"
+    w->DBGrid2->setCurrentCell(0, TFormRenDoc::ColCob);
+    w->AvancarColunaNovos();
+    EXPECT_EQ(w->DBGrid2->currentColumn(), int(TFormRenDoc::ColValor));
+    w->DBGrid2->setCurrentCell(0, TFormRenDoc::ColBanco);
+    w->AvancarColunaNovos();
+    EXPECT_EQ(w->DBGrid2->currentColumn(), int(TFormRenDoc::ColAgencia));
     EXPECT_EQ(visiveis.mid(0, 18).join(u'|'), QStringLiteral("D.Venc|Cod.Cob|Cobrança|Valor|Desc|Juros|N.Fiscal|Doc/Cheque|Cod.Banco|Banco|Agência|"
                                                             "C.Corr|Obs.Boleto|N.Número|D.Compet|Arq.Remessa|Cod.Conta|Carteira"));
     EXPECT_EQ(w->DBGrid2->item(0, TFormRenDoc::ColNF)->text(), QStringLiteral("778"));
