@@ -197,9 +197,8 @@ TEST_F(DMDocTest, DuasEstacoesBaixamOMesmoDocumentoSoUmaBaixa)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from docs where docsdoccod = 123 and docsdocsta = 'BA'")), 1);
 }
 
-// The settlement reads the document's movements before waiting for its lock; a movement
-// another station posted for the document meanwhile (changing the document) is read again
-// after the lock, so the new settlement marks it legacy too.
+// A movement another station posts for the document while the settlement waits for the
+// document's lock is made legacy by the new settlement too, with its history row.
 TEST_F(DMDocTest, MovimentoLancadoEnquantoEsperaOBloqueioViraLegado)
 {
     CriarDocumento(5061);
