@@ -47,19 +47,23 @@ QString CondicoesExtrato(TMontagemExtrato &m, const TFiltrosExtrato &f, bool com
 TFiltroSQL TExtratoCaixa::SQLMovimentos(const TFiltrosExtrato &f)
 {
     TMontagemExtrato m;
-    QString s = QStringLiteral("with linhas as (select * from sd.vw_cxmv_dados where dtconc is not null and ");
+    // only the columns listed below: the view's joins nothing reads are left out of the plan
+    QString s = QStringLiteral("with linhas as (select id, filial_id, caixa_id, caixa, vl, vlnat, natureza, dtconc, dtlan, tipocobranca, parc,"
+                               " numdocumento, parceiro_id, parceiro, conta_id, conta, conta_codigo, conta_contabil, conta_dvenc, conta_dtemi,"
+                               " cc_id, cc, observacao, funcionario, tipo_movimento, checkdt, chack_funcionario_id, doc_notafiscal"
+                               " from sd.vw_cxmv_dados where dtconc is not null and ");
     s += f.porLancamento ? QStringLiteral("cast(dtlan as date)") : QStringLiteral("dtconc");
     s += m.entre(f.de, f.ate);
     s += CondicoesExtrato(m, f, true);
     // each listed box's balance at the start of each listed day: its balance before the
-    // first listed day, then its live movements (all of them) of the days in between
+    // first listed day, then its live movements (all of them) of the days in between; only
+    // the listed boxes are read, through their (box, day) index
     s += QStringLiteral(
-        "), lim as (select min(dtconc) as lo, max(dtconc) as hi from linhas),"
-        " ab as (select fretsaldocxcod, fretsaldovlsaldo from f_retornar_saldo_anterior((select lo from lim))"
-        "         where fretsaldocxcod in (select caixa_id from linhas)),"
+        "), lim as (select min(dtconc) as lo, max(dtconc) as hi, array(select distinct caixa_id from linhas) as caixas from linhas),"
+        " ab as (select fretsaldocxcod, fretsaldovlsaldo from f_retornar_saldo_anterior((select lo from lim), (select caixas from lim))),"
         " dias as (select cxmvcxcod as caixa_id, cxmv_d_conc as dia,"
         "                 sum(case cxmvtipo when 'C' then cxmvv else -cxmvv end) as vlmov"
-        "            from cxmv where cxmvsta = 'B' and cxmvcxcod in (select caixa_id from linhas)"
+        "            from cxmv where cxmvsta = 'B' and cxmvcxcod = any(cast((select caixas from lim) as integer[]))"
         "             and cxmv_d_conc between (select lo from lim) and (select hi from lim)"
         "           group by cxmvcxcod, cxmv_d_conc),"
         " fech as (select dias.caixa_id, dias.dia,"

@@ -18,6 +18,8 @@
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/BuscaColuna.h"
+#include "framework/grid/GradeAutoEdicao.h"
+#include "framework/input/DestaqueCampo.h"
 #include "framework/grid/CriadorLookupGrid.h"
 #include "framework/grid/GradeDados.h"
 #include "framework/grid/ModeloDataSet.h"
@@ -48,6 +50,21 @@
 namespace {
 
 const QString kVersaoBaiRC = QStringLiteral("v23.04.24.01");
+
+// A text filter highlighted while it has the focus.
+class TDestaqueFoco : public QObject {
+public:
+    explicit TDestaqueFoco(QWidget *controle) : QObject(controle) { controle->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        auto *w = qobject_cast<QWidget *>(objeto);
+        if (w && evento->type() == QEvent::FocusIn) DestacarCampo(w);
+        else if (w && evento->type() == QEvent::FocusOut) RestaurarCorCampo(w);
+        return false;
+    }
+};
 
 QToolButton *BotaoLista(const QString &nome, QWidget *pai)
 {
@@ -264,6 +281,7 @@ TFormBaiRC::TFormBaiRC(QWidget *pai) : TFormBase(pai)
     EditNNQui = EditFiltro(QStringLiteral("EditNNQui"), baixados);
     EditArqQui = EditFiltro(QStringLiteral("EditArqQui"), baixados);
     EditValorQui = EditFiltro(QStringLiteral("EditValorQui"), baixados);
+    for (QLineEdit *e : {EditNFQui, EditDocQui, EditNNQui, EditArqQui, EditValorQui}) new TDestaqueFoco(e);
     CBOrdQui = new QComboBox(baixados);
     CBOrdQui->setObjectName(QStringLiteral("CBOrdQui"));
     CBOrdQui->addItems({QStringLiteral("Dt.Venc"), QStringLiteral("Dt.Emi"), QStringLiteral("Dt.Lan"), QStringLiteral("Dt.Pag"), QStringLiteral("Dt.Bai"),
@@ -575,6 +593,12 @@ void TFormBaiRC::SelecionarAbertos()
     DBGrid1->setEditTriggers(linhas ? QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                                     : QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(linhas ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+    // with rows the editable columns are white; an empty list is all information colour
+    if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) {
+        const QList<TColunaGrade> &cs = ColunasAbertos();
+        for (int c = 0; c < cs.size(); ++c)
+            m->definirColunaSomenteLeitura(c, cs[c].somenteLeitura, linhas ? (cs[c].somenteLeitura ? QColor() : QColor(Qt::white)) : CorInfoBk);
+    }
     tbGravar->setEnabled(linhas);
     AtualizarTotais();
 }

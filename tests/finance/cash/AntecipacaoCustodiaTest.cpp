@@ -2,6 +2,7 @@
 // the movements they post, their refusals (nothing written), the closing check of each
 // movement date, and two workstations acting on one cheque at once.
 #include "BaixaTeste.h"
+#include "BuscaTituloTeste.h"
 #include "finance/cash/AntecipacaoTitulos.h"
 #include "finance/cash/CustodiaCheques.h"
 #include "finance/cash/DevolucaoCheques.h"
@@ -920,6 +921,9 @@ TEST_F(AntecipacaoCustodiaTest, DevolucaoFiltrosEReapresentacao)
     for (const TColunaGrade &c : ModeloDaGrade(reap->DBGrid1)->colunas()) titulos << c.titulo;
     EXPECT_TRUE(titulos.contains(QStringLiteral("Tipo")));
     EXPECT_TRUE(titulos.contains(QStringLiteral("Devolução")));
+    // the re-presentation searches cheques
+    EXPECT_TRUE(BuscarPeloTitulo(reap->DBGrid1, reap->Lista.Q, QStringLiteral("doccod"), QStringLiteral("6631"), QStringLiteral("Busca de cheques"), QStringLiteral("Cheque não encontrado.")));
+    EXPECT_FALSE(BuscarPeloTitulo(reap->DBGrid1, reap->Lista.Q, QStringLiteral("doccod"), QStringLiteral("99999999"), QStringLiteral("Busca de cheques"), QStringLiteral("Cheque não encontrado.")));
     delete reap;
 }
 

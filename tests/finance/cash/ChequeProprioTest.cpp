@@ -1,6 +1,7 @@
 // Own cheques and transfers between cash boxes: the cheque faces against golden files, the
 // payment of payables and its cancellation through the link, the number under the box's lock,
 // and the transfer pair written in one transaction.
+#include "BuscaTituloTeste.h"
 #include "LivroCaixaTeste.h"
 
 #include "finance/cash/ChequeProprio.h"
@@ -371,6 +372,10 @@ TEST_F(ChequeProprioTest, JanelasDePagamentoECancelamento)
         ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), doc)) << doc;
         w->MarcarLinha();
     }
+    EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("500,00"));
+    // a title other than the mark's searches the documents; the marks stay
+    EXPECT_TRUE(BuscarPeloTitulo(w->DBGrid1, w->Lista.Q, QStringLiteral("doccod"), QString::number(b), QStringLiteral("Busca de Documentos"), QStringLiteral("Documento não encontrado.")));
+    EXPECT_FALSE(BuscarPeloTitulo(w->DBGrid1, w->Lista.Q, QStringLiteral("doccod"), QStringLiteral("99999999"), QStringLiteral("Busca de Documentos"), QStringLiteral("Documento não encontrado.")));
     EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("500,00"));
     w->EditCxCod->setText(QString::number(CaixaA));
     w->EditNumero->setText(QStringLiteral("124"));

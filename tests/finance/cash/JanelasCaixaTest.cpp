@@ -9,6 +9,15 @@
 #include "finance/cash/RotinasCaixaFinanceiro.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/forms/AberturaJanelas.h"
+#include "framework/data/CamposModelo.h"
+#include "framework/grid/GradeAutoEdicao.h"
+#include "framework/grid/GradeDados.h"
+#include "framework/grid/ModeloDataSet.h"
+#include "framework/input/DestaqueCampo.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTabWidget>
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -192,6 +201,42 @@ TEST_F(JanelasCaixaTest, JurosPelaDataDePagamentoDigitada)
     EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("valor_pag")).decimal(), D("1024"));
     EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("dias_atraso")).inteiro(), 4);
     EXPECT_EQ(w->StatusLanc[5]->text(), QStringLiteral("1.024,00"));
+    // with rows the editable columns are white, the others unpainted; an empty list is all information colour
+    TModeloDataSet *m = ModeloDaGrade(w->DBGrid1);
+    ASSERT_TRUE(m);
+    const auto cor = [m](const char *campo) {
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal, PapelNomeCampo).toString() == QLatin1String(campo)) return m->corColuna(c);
+        return QColor();
+    };
+    EXPECT_EQ(cor("valor_pag"), QColor(Qt::white));
+    EXPECT_EQ(cor("docdpag"), QColor(Qt::white));
+    EXPECT_FALSE(cor("docv").isValid());
+    w->CheckQualquerData->setChecked(false);
+    w->DtIni->setDate(QDate(1990, 1, 1));
+    w->DtFim->setDate(QDate(1990, 1, 1));
+    w->Selecionar();
+    ASSERT_TRUE(w->Lista.Q.vazio());
+    EXPECT_EQ(cor("valor_pag"), CorInfoBk);
+    EXPECT_EQ(cor("docv"), CorInfoBk);
+    delete w;
+}
+
+// The text filters of the settled tab are highlighted while they have the focus.
+TEST_F(JanelasCaixaTest, FiltrosDeTextoDosBaixadosDestacadosNoFoco)
+{
+    auto *w = new TFormBaiRC;
+    w->show();
+    QApplication::setActiveWindow(w);
+    w->PageControl1->setCurrentIndex(1);
+    for (QLineEdit *e : {w->EditNFQui, w->EditDocQui, w->EditNNQui, w->EditArqQui, w->EditValorQui}) {
+        e->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(DestacadoCampo(e)) << e->objectName().toStdString();
+        w->CBOrdQui->setFocus();
+        QApplication::processEvents();
+        EXPECT_FALSE(DestacadoCampo(e)) << e->objectName().toStdString();
+    }
     delete w;
 }
 

@@ -10,6 +10,9 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/BuscaColuna.h"
+#include "framework/grid/GradeAutoEdicao.h"
+#include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/crud/EventosForm.h"
@@ -22,6 +25,7 @@
 #include "shell/DespachoRotinas.h"
 #include "finance/titles/AberturaJanelasFinanceiro.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -127,7 +131,89 @@ QString TextoCelulaRen(const QTableWidget *t, int linha, int coluna)
 
 void DefinirCelulaRen(QTableWidget *t, int linha, int coluna, const QString &texto)
 {
-    t->setItem(linha, coluna, new QTableWidgetItem(texto));
+    auto *item = new QTableWidgetItem(texto);
+    // the names of the charge type and of the bank are computed: read-only, information colour
+    if (coluna == TFormRenDoc::ColCobDes || coluna == TFormRenDoc::ColBancoDes) {
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        item->setBackground(CorInfoBk);
+    }
+    t->setItem(linha, coluna, item);
+}
+
+// A number grouped by thousands with at least two integer digits ("05,00", "-03", "1.234,50").
+QString DoisDigitosInteiros(const Decimal &valor, int casas)
+{
+    QString texto = valor.paraTextoBR(casas);
+    const bool negativo = texto.startsWith(u'-');
+    const int inicio = negativo ? 1 : 0;
+    const int virgula = texto.indexOf(u',');
+    const int inteiros = (virgula < 0 ? texto.size() : virgula) - inicio;
+    if (inteiros < 2) texto.insert(inicio, QString(2 - inteiros, u'0'));
+    return texto;
+}
+
+// The vales listed: the receipt's own columns, in its order.
+QList<TColunaGrade> ColunasVales()
+{
+    QList<TColunaGrade> colunas;
+    for (const auto &[campo, titulo] : std::initializer_list<std::pair<const char *, const char *>>{
+             {"check", " "},
+             {"docdvenc", "D.Venc"},
+             {"pardes", "Parceiro"},
+             {"doctccod", "Cod.Cob"},
+             {"tcdes", "Cobrança"},
+             {"docsta", "Sta"},
+             {"docv", "Valor"},
+             {"docdesc", "Desc"},
+             {"docjuros", "Juros"},
+             {"doc_notafiscal", "N.Fiscal"},
+             {"docnum", "Doc/Cheque"},
+             {"docbancod", "Cod.Banco"},
+             {"docag", "Agência"},
+             {"doccc", "C.Corr"},
+             {"doc_d_competencia", "D.Compet"},
+             {"doc_conta_id", "Cod.Conta"},
+             {"conta_descricao", "Des.Conta"},
+             {"docnn", "N.Número"},
+             {"doc_arq_remessa", "Arq.Remessa"},
+             {"doccod", "Cod.Lanc"},
+             {"docdescb", "Desc.B"},
+             {"docjurosb", "Juros.B"},
+             {"doc_cart_codigo", "Carteira"},
+             {"docobs_lista", "Observação"},
+             {"docobsbol", "Obs. Boleto"},
+             {"doccxmvcod", "Mov.Caixa"},
+             {"docdemi", "D.Emissão"},
+             {"docdonocxcod", "Caixa Dono"},
+             {"docdonousuparcod", "Usuário Dono"},
+             {"docdonodt", "D.Dono"},
+             {"doccarcod", "Carregamento"}})
+        colunas << TColunaGrade{QString::fromUtf8(campo), QString::fromUtf8(titulo)};
+    return colunas;
+}
+
+// The new documents of the vales: their titles and order; observation and instalment are not
+// typed there.
+void OrganizarColunasVale(QTableWidget *grade)
+{
+    const std::initializer_list<std::pair<int, const char *>> ordem{
+        {TFormRenDoc::ColVenc, "D.Venc"},          {TFormRenDoc::ColCob, "Cod.Cob"},
+        {TFormRenDoc::ColCobDes, "Cobrança"},      {TFormRenDoc::ColValor, "Valor"},
+        {TFormRenDoc::ColDesc, "Desc"},            {TFormRenDoc::ColJuros, "Juros"},
+        {TFormRenDoc::ColNF, "N.Fiscal"},          {TFormRenDoc::ColDoc, "Doc/Cheque"},
+        {TFormRenDoc::ColBanco, "Cod.Banco"},      {TFormRenDoc::ColBancoDes, "Banco"},
+        {TFormRenDoc::ColAgencia, "Agência"},      {TFormRenDoc::ColContaCorrente, "C.Corr"},
+        {TFormRenDoc::ColObsBol, "Obs.Boleto"},    {TFormRenDoc::ColNossoNumero, "N.Número"},
+        {TFormRenDoc::ColCompetencia, "D.Compet"}, {TFormRenDoc::ColRemessa, "Arq.Remessa"},
+        {TFormRenDoc::ColConta, "Cod.Conta"},      {TFormRenDoc::ColCarteira, "Carteira"},
+        {TFormRenDoc::ColEmissao, "D.Emissão"},    {TFormRenDoc::ColCC, "Centro de Custo"}};
+    QHeaderView *cabecalho = grade->horizontalHeader();
+    int visual = 0;
+    for (const auto &[coluna, titulo] : ordem) {
+        grade->setHorizontalHeaderItem(coluna, new QTableWidgetItem(QString::fromUtf8(titulo)));
+        cabecalho->moveSection(cabecalho->visualIndex(coluna), visual++);
+    }
+    for (int c : {int(TFormRenDoc::ColObs), int(TFormRenDoc::ColParcela)}) grade->setColumnHidden(c, true);
 }
 
 } // namespace
@@ -282,11 +368,16 @@ TFormRenDoc::TFormRenDoc(TLadoRenegociacao lado, QWidget *pai) : TFormBase(pai),
                                         QStringLiteral("Centro de Custo"), QStringLiteral("Banco"), QStringLiteral("Agência"),
                                         QStringLiteral("Conta Corrente"), QStringLiteral("N.Número"), QStringLiteral("Obs."),
                                         QStringLiteral("Obs. Boleto"), QStringLiteral("Dt.Compet"), QStringLiteral("Dt.Emissão"),
-                                        QStringLiteral("Remessa"), QStringLiteral("Carteira"), QStringLiteral("Parcela")});
+                                        QStringLiteral("Remessa"), QStringLiteral("Carteira"), QStringLiteral("Parcela"),
+                                        QStringLiteral("N.Fiscal"), QStringLiteral("Cobrança"), QStringLiteral("Banco")});
     DBGrid2->verticalHeader()->hide();
     // credit amounts are posted on the receivable side only
     DBGrid2->setColumnHidden(ColLancCred, !receber);
     DBGrid2->setColumnHidden(ColBaiCred, !receber);
+    if (vale)
+        OrganizarColunasVale(DBGrid2);
+    else
+        for (int c : {int(ColNF), int(ColCobDes), int(ColBancoDes)}) DBGrid2->setColumnHidden(c, true);
     layout->addWidget(DBGrid2, 1);
     StatusLanc = new QLabel(corpo());
     StatusLanc->setObjectName(QStringLiteral("StatusLanc"));
@@ -300,8 +391,8 @@ TFormRenDoc::TFormRenDoc(TLadoRenegociacao lado, QWidget *pai) : TFormBase(pai),
     QueryDoc.definirSQL(TRenegociacao(lado).SQLDocumentosAbertos());
     QueryDoc.definirParametros(QVariantList{EmpresaAtual, -1, -1});
     QueryDoc.abrir();
-    VincularGrade(DBGrid1, m_fonte,
-                  {{QStringLiteral("check"), QStringLiteral(" ")},
+    VincularGrade(DBGrid1, m_fonte, vale ? ColunasVales() :
+                  QList<TColunaGrade>{{QStringLiteral("check"), QStringLiteral(" ")},
                    {QStringLiteral("doccod"), QStringLiteral("Código")},
                    {QStringLiteral("docsta"), QStringLiteral("Status")},
                    {QStringLiteral("docnum"), QStringLiteral("Documento")},
@@ -329,10 +420,23 @@ TFormRenDoc::TFormRenDoc(TLadoRenegociacao lado, QWidget *pai) : TFormBase(pai),
     });
     connect(tbGravar, &QPushButton::clicked, this, &TFormRenDoc::Gravar);
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
-    connect(DBGrid1, &QTableView::doubleClicked, this, &TFormRenDoc::MarcarLinha);
+    // the vales are marked only from their check column
+    connect(DBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
+        if (m_lado != TLadoRenegociacao::Vale || i.column() == 0) MarcarLinha();
+    });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormRenDoc::ClicarTituloAntigos);
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
-    new TEspacoMarcaRen(DBGrid1, [this] { MarcarLinha(); });
+    new TEspacoMarcaRen(DBGrid1, [this] {
+        if (m_lado != TLadoRenegociacao::Vale || DBGrid1->currentIndex().column() == 0) MarcarLinha();
+    });
+    // the vales' new documents: Enter moves to the next visible editable column, past the last
+    // to the next row
+    if (vale)
+        InstalarRotinaTecla(DBGrid2, [this](QChar &tecla) {
+            if (tecla != QChar(Tecla::Enter) || DBGrid2->rowCount() == 0) return;
+            tecla = QChar();
+            AvancarColunaNovos();
+        });
     // Insert on the old documents adds a new one
     new TTeclaInserirRen(DBGrid1, [this] {
         if (!tbGravar->isEnabled()) return;
@@ -361,6 +465,11 @@ TFormRenDoc::TFormRenDoc(TLadoRenegociacao lado, QWidget *pai) : TFormBase(pai),
     connect(DBGrid2, &QTableWidget::currentCellChanged, this, [this](int linha, int coluna) {
         m_textoCelula = linha >= 0 && DBGrid2->item(linha, coluna) ? DBGrid2->item(linha, coluna)->text() : QString();
     });
+    // the vales: while the new documents have the focus only the marked vales are listed
+    if (vale)
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) {
+            MostrarSoMarcados(agora && (agora == DBGrid2 || DBGrid2->isAncestorOf(agora)));
+        });
     m_podeAlemPrazo = lado == TLadoRenegociacao::Receber && ModeloPrivAcaoUsuario::PermitirRenegociarContasReceberAcimaPrazoMaximoCliente();
     new TEspacoCodigoRen(DBGrid2, [this](int linha, int coluna) { return PesquisarCodigoColuna(linha, coluna); });
     resize(1100, 640);
@@ -388,19 +497,25 @@ bool TFormRenDoc::DescreverCodigo(int linha, int coluna)
     if (!lookup || !item) return false;
     const QString codigo = item->text().trimmed();
     const QSignalBlocker bloqueio(DBGrid2);
+    // the charge type's and the bank's names have a cell of their own
+    const int colunaNome = coluna == ColCob ? int(ColCobDes) : coluna == ColBanco ? int(ColBancoDes) : -1;
+    const auto nomear = [&](const QString &nome) {
+        item->setToolTip(nome);
+        if (colunaNome >= 0) DefinirCelulaRen(DBGrid2, linha, colunaNome, nome);
+    };
     if (codigo.isEmpty()) {
-        item->setToolTip(QString());
+        nomear(QString());
         return false;
     }
     const DetalheBusca::Descricao d = DetalheBusca::Descrever(lookup->sqlDescricao, codigo);
     if (d.encontrado) {
-        item->setToolTip(d.textos.value(0));
+        nomear(d.textos.value(0));
         return true;
     }
     // a code typed that does not exist (or is not offered) opens the list; no choice empties the cell
     if (!m_propondo && !PesquisarCodigoColuna(linha, coluna)) {
         item->setText(QString());
-        item->setToolTip(QString());
+        nomear(QString());
     }
     return false;
 }
@@ -419,6 +534,7 @@ bool TFormRenDoc::PesquisarCodigoColuna(int linha, int coluna)
     }
     item->setText(codigo.text().trimmed());
     item->setToolTip(descricao.text());
+    if (coluna == ColCob || coluna == ColBanco) DefinirCelulaRen(DBGrid2, linha, coluna == ColCob ? ColCobDes : ColBancoDes, descricao.text());
     return true;
 }
 
@@ -472,6 +588,7 @@ TFiltroRenegociacao TFormRenDoc::Filtro() const
 
 void TFormRenDoc::Selecionar()
 {
+    MostrarSoMarcados(false);
     QueryDoc.fechar();
     QVariantList valores;
     QueryDoc.definirSQL(TRenegociacao(m_lado).SQLDocumentosAbertos(Filtro(), valores));
@@ -483,6 +600,31 @@ void TFormRenDoc::Selecionar()
     DBGrid2->setRowCount(0);
     AtualizarTotais();
     DBGrid1->setFocus();
+}
+
+void TFormRenDoc::AvancarColunaNovos()
+{
+    QHeaderView *cabecalho = DBGrid2->horizontalHeader();
+    int linha = std::max(DBGrid2->currentRow(), 0);
+    int visual = DBGrid2->currentColumn() >= 0 ? cabecalho->visualIndex(DBGrid2->currentColumn()) : -1;
+    for (int passos = 0; passos <= cabecalho->count(); ++passos) {
+        if (++visual >= cabecalho->count()) {
+            visual = 0;
+            if (linha + 1 < DBGrid2->rowCount()) ++linha;
+        }
+        const int coluna = cabecalho->logicalIndex(visual);
+        const QTableWidgetItem *item = DBGrid2->item(linha, coluna);
+        if (DBGrid2->isColumnHidden(coluna) || (item && !(item->flags() & Qt::ItemIsEditable))) continue;
+        DBGrid2->setCurrentCell(linha, coluna);
+        return;
+    }
+}
+
+void TFormRenDoc::MostrarSoMarcados(bool so)
+{
+    if (!QueryDoc.ativo() || QueryDoc.editando() || so == QueryDoc.filtrado()) return;
+    if (so) QueryDoc.definirFiltro([](TDataSet &ds) { return ds.campo(QStringLiteral("check")).texto() == QLatin1String("X"); });
+    QueryDoc.definirFiltrado(so);
 }
 
 void TFormRenDoc::ClicarTituloAntigos(int coluna)
@@ -613,6 +755,7 @@ QList<TDocumentoNovoRen> TFormRenDoc::Novos() const
         n.arquivoRemessa = TextoCelulaRen(DBGrid2, l, ColRemessa);
         n.carteira = TextoCelulaRen(DBGrid2, l, ColCarteira).toInt();
         n.parcela = TextoCelulaRen(DBGrid2, l, ColParcela);
+        if (m_lado == TLadoRenegociacao::Vale) n.notaFiscal = TextoCelulaRen(DBGrid2, l, ColNF);
         if (!n.emissao.isValid()) {
             const QVariant emissao = QueryDoc.ativo() && !QueryDoc.vazio() ? QueryDoc.campo(QStringLiteral("docdemi")).valor() : QVariant();
             n.emissao = emissao.toDate();
@@ -676,6 +819,9 @@ void TFormRenDoc::NovoDocumento()
     DefinirCelulaRen(DBGrid2, l, ColRemessa, copia.arquivoRemessa);
     DefinirCelulaRen(DBGrid2, l, ColCarteira, codigo(copia.carteira));
     DefinirCelulaRen(DBGrid2, l, ColParcela, parcela);
+    DefinirCelulaRen(DBGrid2, l, ColNF, copia.notaFiscal);
+    DefinirCelulaRen(DBGrid2, l, ColCobDes, QString());
+    DefinirCelulaRen(DBGrid2, l, ColBancoDes, QString());
     // the proposal's codes are only described: the old document's codes never open a list
     m_propondo = true;
     for (int coluna : {int(ColCob), int(ColConta), int(ColCC), int(ColBanco), int(ColCarteira)}) DescreverCodigo(l, coluna);
@@ -697,6 +843,20 @@ void TFormRenDoc::AtualizarTotais()
         descNovo += n.desconto;
         jurosNovo += n.juros;
     }
+    if (m_lado == TLadoRenegociacao::Vale) {
+        // the vales' panels: counts and totals only
+        StatusSelect->setText(QStringLiteral("Qt Documentos selecionados: %1   Valor Total Documentos selecionados: %2")
+                                  .arg(antigos.size())
+                                  .arg(DoisDigitosInteiros(t.brutoAntigo, 2)));
+        StatusLanc->setText(QStringLiteral("Qt Documentos lançados: %1   Valor Total Documentos lançados: %2")
+                                .arg(novos.size())
+                                .arg(DoisDigitosInteiros(t.brutoNovo, 2)));
+        StatusBar4->setText(QStringLiteral("Diferença de Qtdes.: %1   Diferença dos Totais: %2")
+                                .arg(DoisDigitosInteiros(Decimal(int(antigos.size() - novos.size())), 0))
+                                .arg((t.brutoAntigo - t.brutoNovo).paraTextoBR(2)));
+        tbGravar->setEnabled(QueryDoc.ativo() && !QueryDoc.vazio());
+        return;
+    }
     StatusSelect->setText(QStringLiteral("Qt Doc. selecionados: %1   Valor Tot. Doc selecionados: %2   Desconto Total: %3   Juros Total: %4")
                               .arg(antigos.size())
                               .arg(t.brutoAntigo.paraTextoBR(2), descAntigo.paraTextoBR(2), jurosAntigo.paraTextoBR(2)));
@@ -710,12 +870,7 @@ void TFormRenDoc::AtualizarTotais()
     StatusLanc->setText(QStringLiteral("Qt Documentos lançados: %1   Valor Tot. Doc lançados: %2   Crédito: %3   Desconto Total: %4   Juros Total: %5")
                             .arg(novos.size())
                             .arg(t.brutoNovo.paraTextoBR(2), credito.paraTextoBR(2), descNovo.paraTextoBR(2), jurosNovo.paraTextoBR(2)));
-    // the vales' bar shows the count and total differences only
-    if (m_lado == TLadoRenegociacao::Vale)
-        StatusBar4->setText(QStringLiteral("Diferença de Qtdes.: %1   Diferença dos Totais: ").arg(antigos.size() - novos.size()) +
-                            (t.brutoAntigo - t.brutoNovo).paraTextoBR(2));
-    else
-        StatusBar4->setText(QStringLiteral("Diferença de Qtdes.: %1   Diferença dos Totais: %2   Dif. Desc: %3   Dif. Juros: %4")
+    StatusBar4->setText(QStringLiteral("Diferença de Qtdes.: %1   Diferença dos Totais: %2   Dif. Desc: %3   Dif. Juros: %4")
                                 .arg(antigos.size() - novos.size())
                                 .arg((t.brutoAntigo - t.brutoNovo).paraTextoBR(2), (descAntigo - descNovo).paraTextoBR(2),
                                      (jurosAntigo - jurosNovo).paraTextoBR(2)));
@@ -844,7 +999,8 @@ void TFormRenDoc::AoAlterarCelula(int linha, int coluna)
             DefinirCelulaRen(DBGrid2, linha, ColContaCorrente, analise.linha->conta);
             item->setText(analise.linha->numeroCheque);
         } else if (analise.tipo != TAnaliseNumeroCheque::Valido) {
-            MostrarMensagem(MensagemNumeroChequeInvalido, tmInformacao);
+            // a CMC-7 line that does not read is cleared without a word, as the cheque fields do
+            if (analise.tipo == TAnaliseNumeroCheque::Invalido) MostrarMensagem(MensagemNumeroChequeInvalido, tmInformacao);
             item->setText(QString());
         }
     }

@@ -43,11 +43,13 @@ public:
     QLabel *StatusSelect, *StatusLanc;
     TDataSet QueryDoc;
 
-    // Columns of the new-documents grid.
+    // Columns of the new-documents grid. The vales show theirs in their own order and titles, with
+    // the invoice number and the names of the charge type and of the bank (read-only); the
+    // renegotiation of titles hides those three.
     enum {
         ColVenc, ColCob, ColValor, ColDesc, ColJuros, ColLancCred, ColBaiCred, ColDoc, ColConta, ColCC,
         ColBanco, ColAgencia, ColContaCorrente, ColNossoNumero, ColObs, ColObsBol, ColCompetencia, ColEmissao, ColRemessa, ColCarteira,
-        ColParcela, NumColunas
+        ColParcela, ColNF, ColCobDes, ColBancoDes, NumColunas
     };
 
     TFiltroRenegociacao Filtro() const;
@@ -57,6 +59,10 @@ public:
     // marked all, none); another column asks for a value and finds it.
     void ClicarTituloAntigos(int coluna);
     void MarcarTodas();            // the mark column's title: every old document, or none
+    // The vales listed: only the marked ones (while the new documents have the focus) or all.
+    void MostrarSoMarcados(bool so);
+    // Enter on the vales' new documents: the next visible editable column, in the order shown.
+    void AvancarColunaNovos();
     // "&Baixar": the settlement window for the current old document.
     void Baixar();
     void NovoDocumento();          // a row with the proposal of what is still missing

@@ -176,7 +176,9 @@ QString TRenegociacao::SQLDocumentosAbertos() const
     return QStringLiteral("select doccod, cast('' as char(1)) as check, docempparcod, doctipo, docsta, docnum, doc_notafiscal, docdemi,"
                           " docdlan, docdvenc, docv, docdesc, docjuros, doctccod, tcdes, docdevparcod, pardes, docparc, docobs,"
                           " doc_arq_remessa, doc_conta_id, conta_descricao, doc_cc_id, cc_descricao, doc_cart_codigo, docrcaparcod,"
-                          " doc_d_competencia, coalesce(clipz, 0) as clipz, docnn, docobsbol, docbancod, docag, doccc"
+                          " doc_d_competencia, coalesce(clipz, 0) as clipz, docnn, docobsbol, docbancod, docag, doccc,"
+                          " docdescb, docjurosb, doccxmvcod, docdonocxcod, docdonousuparcod, docdonodt, doccarcod,"
+                          " cast(substr(docobs, 1, 254) as varchar(254)) as docobs_lista"
                           " from doc join tc on doctccod = tccod join par on docdevparcod = parcod"
                           " left join centro_custo on doc_cc_id = cc_id left join conta on doc_conta_id = conta_id"
                           " left join cli on cliparcod = docdevparcod"
@@ -256,11 +258,16 @@ QList<TDocumentoAntigoRen> TRenegociacao::LerAntigos(const QList<int> &codigos, 
 
 void TRenegociacao::Validar(const QList<int> &antigosCodigos, const QList<TDocumentoNovoRen> &novos) const
 {
+    const bool vale = m_lado == TLadoRenegociacao::Vale;
     for (const auto &n : novos) {
+        // a vale's replacement needs its due date and charge type first, and its account after the number
+        if (vale && !n.vencimento.isValid()) throw Excecao(QStringLiteral("Informe a data de vencimento."));
+        if (vale && n.cobranca <= 0) throw Excecao(QStringLiteral("Informe o Tipo de Cobrança."));
         const QString tipoDoc = m_conexao.valor(QStringLiteral("select tctdoc from tc where tccod=:0"), n.cobranca).toString().trimmed();
         if (QStringList{QStringLiteral("CH"), QStringLiteral("DP"), QStringLiteral("NP"), QStringLiteral("BO")}.contains(tipoDoc) &&
             n.numero.trimmed().isEmpty())
             throw Excecao(QStringLiteral("Informe o Documento."));
+        if (vale && n.conta <= 0) throw Excecao(QStringLiteral("Informe a Conta."));
         if (tipoDoc == QLatin1String("CH")) {
             if (n.banco <= 0) throw Excecao(QStringLiteral("Informe o Banco."));
             if (n.agencia.trimmed().isEmpty()) throw Excecao(QStringLiteral("Informe a Agência."));

@@ -8,9 +8,13 @@
 #include "framework/core/Excecao.h"
 #include "framework/data/ExcecaoDataSet.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/db/FiltroSQL.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/Formatos.h"
+
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -107,6 +111,36 @@ void TDMDoc::GravarDocumento()
     AposAplicarAtualizacoes();
 }
 
+void TDMDoc::GravarBaixa()
+{
+    Q.gravar();   // the checks and stamps of any save of the document
+    QStringList atribuicoes;
+    QVariantList valores;
+    for (const QString &coluna : ColunasDoc()) {
+        const TCampo *c = Q.localizarCampo(coluna);
+        if (!c || coluna == QLatin1String("docempparcod") || coluna == QLatin1String("doccod") || c->valor() == c->valorAntigo()) continue;
+        valores << c->valor();
+        atribuicoes << coluna + QStringLiteral(" = :") + QString::number(valores.size() - 1);
+    }
+    const auto p = [&valores](const QVariant &v) {
+        valores << v;
+        return QStringLiteral(":") + QString::number(valores.size() - 1);
+    };
+    const QString empresa = p(Q.campo(QStringLiteral("docempparcod")).valorAntigo());
+    const QString codigo = p(Q.campo(QStringLiteral("doccod")).valorAntigo());
+    const QString usuario = p(ParceiroUsuarioLogado);
+    const auto q = m_conexao.abrir(QStringLiteral("with u as (update doc set ") + atribuicoes.join(QStringLiteral(", ")) +
+                                       QStringLiteral(" where docempparcod = ") + empresa + QStringLiteral(" and doccod = ") + codigo +
+                                       QStringLiteral(" returning docempparcod, doccod, docsta, docdsta)"
+                                                      " insert into docs (docsdocempparcod, docsdoccod, docsdocsta, docsd, docsfunparcod)"
+                                                      " select docempparcod, doccod, docsta, docdsta, cast(") +
+                                       usuario + QStringLiteral(" as integer) from u returning docsdoccod"),
+                                   QVariant(valores));
+    if (q->vazia()) throw Excecao(QStringLiteral("Falha na gravação: o registro foi alterado ou excluído por outro usuário."));
+    Q.confirmarAtualizacoes();
+    m_historicoPendente = false;
+}
+
 QString TDMDoc::StatusAnterior()
 {
     // of two rows written at the same moment (created settled: LA and BA) the one other than LA
@@ -127,7 +161,8 @@ void TDMDoc::TravarCaixa(int caixa)
 void TDMDoc::TravarECarregar(int codigo, int empresa, int caixaExtra)
 {
     QList<int> caixas;
-    {
+    // a settlement batch locked the boxes of all its documents' movements at its start
+    if (!m_lote.caixasTravadas) {
         const auto q = m_conexao.abrir(QStringLiteral("select distinct cxmvcxcod from cxmv where cxmvdoccod = :0 and cxmvempparcod = :1"
                                                       " and cxmvcxcod > 0"),
                                        QVariantList{codigo, empresa});
@@ -235,6 +270,21 @@ bool TDMDoc::BaixarDocumentos(TDataSet &ds, int caixa, const QString &lado, bool
         TLoteBaixa &l;
         ~FimLote() { l = TLoteBaixa{}; }
     } fimLote{m_lote};
+    // the boxes of the documents' earlier movements, every one locked now in code order (before
+    // any document), rather than looked up document by document
+    {
+        QList<int> empresas, documentos;
+        for (ds.primeiro(); !ds.eof(); ds.proximo()) {
+            empresas << ds.campo(QStringLiteral("docempparcod")).inteiro();
+            documentos << ds.campo(QStringLiteral("doccod")).inteiro();
+        }
+        const auto q = m_conexao.abrir(QStringLiteral("select distinct cxmvcxcod from cxmv"
+                                                      " where (cxmvempparcod, cxmvdoccod) in (select unnest(cast(:0 as integer[])), unnest(cast(:1 as integer[])))"
+                                                      " and cxmvcxcod > 0 and cxmvcxcod <> :2 order by cxmvcxcod"),
+                                       QVariantList{ArrayInteirosSQL(empresas), ArrayInteirosSQL(documentos), caixa});
+        for (q->primeiro(); !q->eof(); q->proximo()) TravarCaixa(ValorInteiro(q->valor(0)));
+        m_lote.caixasTravadas = true;
+    }
     const int agrupamento = agrupar ? ValorInteiro(m_conexao.valor(QStringLiteral("select nextval('seq_agrupdoc')"))) : 0;
     for (ds.primeiro(); !ds.eof(); ds.proximo()) BaixarDocumento(ds, caixa, lado, descontoCheque, agrupamento, semLancamentoCaixa, t);
     transacao.confirmar();
@@ -287,7 +337,7 @@ void TDMDoc::BaixarDocumento(TDataSet &ds, int caixa, const QString &lado, bool 
         Q.campo(QStringLiteral("docsit")).definirValor(QStringLiteral("S"));
         Q.campo(QStringLiteral("docdsit")).definirValor(t);
     }
-    GravarDocumento();
+    GravarBaixa();
     if (posta) LancarBaixaCaixa(caixa, lado, ds.campo(QStringLiteral("valor_pag")).decimal(), statusAntes, pagamento);
 }
 
@@ -295,18 +345,15 @@ void TDMDoc::LancarBaixaCaixa(int caixa, const QString &lado, const Decimal &val
 {
     if (StatusDocAntecipadoOuCustodia(statusAntes)) return;   // their money was posted already
     const QVariant empresa = CampoDe(Q, "docempparcod");
+    // the document's earlier movements become legacy, read under its lock by the update itself
     {
-        const auto q = m_conexao.abrir(QStringLiteral("select cxmvempparcod, cxmvcod from cxmv where cxmvdoccod =:0 and cxmvempparcod =:1"
-                                                      " order by cxmvcod"),
-                                       QVariantList{CampoDe(Q, "doccod"), empresa});
-        for (q->primeiro(); !q->eof(); q->proximo()) {
-            m_conexao.executar(QStringLiteral("update cxmv set cxmv_legado = 'S', cxmvobs = :0 where cxmvempparcod = :1 and cxmvcod = :2"),
-                               QVariantList{kLegado, q->valor(0), q->valor(1)});
-            const QString status =
-                ValorTexto(m_conexao.valor(QStringLiteral("select cxmvsta from cxmv where cxmvempparcod = :0 and cxmvcod = :1"),
-                                           QVariantList{q->valor(0), q->valor(1)}));
-            RegistrarHistoricoMovimento(q->valor(0), q->valor(1), status, kLegado);
-        }
+        const auto q = m_conexao.abrir(QStringLiteral("update cxmv set cxmv_legado = 'S', cxmvobs = :0 where cxmvdoccod = :1 and cxmvempparcod = :2"
+                                                      " returning cxmvempparcod, cxmvcod, cxmvsta"),
+                                       QVariantList{kLegado, CampoDe(Q, "doccod"), empresa});
+        QList<std::tuple<QVariant, QVariant, QString>> marcados;
+        for (q->primeiro(); !q->eof(); q->proximo()) marcados.append({q->valor(0), q->valor(1), ValorTexto(q->valor(2))});
+        std::sort(marcados.begin(), marcados.end(), [](const auto &a, const auto &b) { return std::get<1>(a).toInt() < std::get<1>(b).toInt(); });
+        for (const auto &[empresaMov, codigo, status] : marcados) RegistrarHistoricoMovimento(empresaMov, codigo, status, kLegado);
     }
     const bool receber = lado == QLatin1String("RECEBER");
     LancarMovimentoCaixa(caixa, ValorInteiro(empresa), TipoMovimento(receber ? QStringLiteral("BR") : QStringLiteral("BP")),

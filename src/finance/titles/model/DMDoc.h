@@ -76,6 +76,9 @@ private:
     void TravarCaixa(int caixa);
     // Posts and writes the loaded document (history row included) inside the open transaction.
     void GravarDocumento();
+    // The same for a settlement: only the changed columns, and the history row in the same
+    // statement (one round trip per document of a batch).
+    void GravarBaixa();
     void BaixarDocumento(TDataSet &ds, int caixa, const QString &lado, bool descontoCheque, int agrupamento,
                          bool semLancamentoCaixa, const QDateTime &t);
     void LancarBaixaCaixa(int caixa, const QString &lado, const Decimal &valor, const QString &statusAntes, const QDate &conciliacao);
@@ -92,5 +95,6 @@ private:
         bool ativo = false;
         QDateTime ultimoFechamento;
         QHash<int, QString> lancaCaixa;   // charge type -> tclancx
+        bool caixasTravadas = false;      // the boxes of every document's movements locked at the start
     } m_lote;
 };

@@ -8,8 +8,10 @@
 #include "framework/session/DireitosMenu.h"
 #include "support/RespondedorDialogos.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -396,9 +398,9 @@ TEST_F(RenegociacaoTest, FiltrosDosValesEPerguntaAoFechar)
     }
     ASSERT_TRUE(w->QueryDoc.localizar(QStringLiteral("doccod"), 4492));
     w->MarcarLinha();
-    EXPECT_EQ(w->StatusBar4->text(), QStringLiteral("Diferença de Qtdes.: 1   Diferença dos Totais: 70,00"));
+    EXPECT_EQ(w->StatusBar4->text(), QStringLiteral("Diferença de Qtdes.: 01   Diferença dos Totais: 70,00"));
     w->NovoDocumento();
-    EXPECT_EQ(w->StatusBar4->text(), QStringLiteral("Diferença de Qtdes.: 0   Diferença dos Totais: 0,00"));
+    EXPECT_EQ(w->StatusBar4->text(), QStringLiteral("Diferença de Qtdes.: 00   Diferença dos Totais: 0,00"));
     auto &r = RespondedorDialogos::instancia();
     r.limpar();
     r.responder(QStringLiteral("Cancelar"));
@@ -442,6 +444,115 @@ TEST_F(RenegociacaoTest, MarcarTodosInserirEVencimentoPassado)
         << r.ultimoTexto().toStdString();
     w->DBGrid2->item(0, TFormRenDoc::ColVenc)->setText(QDate::currentDate().addDays(3).toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(r.naoEsperados(), 0);
+    w->DBGrid2->setRowCount(0);
+    delete w;
+}
+
+// The vale window's own grids: the vales' columns in their order, the new documents' visible
+// columns and titles with the charge type's and bank's names filled and read-only, its panels,
+// and the refusals of a new row in their order (nothing written).
+TEST_F(RenegociacaoTest, GradesEPaineisDosVales)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    for (const char *sql : {"insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx, tccancdoc) values (4412, 'VALE REN', 'VL', 'N', 'N', 'N'),"
+                            " (4415, 'CHEQUE REN', 'CH', 'S', 'S', 'N') on conflict do nothing",
+                            "insert into ban (bancod, bandes) values (341, 'BANCO REN') on conflict do nothing"})
+        ExecutarComando(QString::fromLatin1(sql));
+    Antigo(4497, D("5"), 1);
+    Antigo(4498, D("7"), 2);
+    ExecutarComando(QStringLiteral("update doc set doctipo = 'CRV', doctccod = 4412, doc_notafiscal = '778' where doccod in (4497, 4498)"));
+    auto *w = new TFormRenDocVale;
+    w->EditDev->setText(QString::number(ClienteRen));
+    w->EditCxCod->setText(QString::number(Caixa));
+    w->Selecionar();
+    QStringList titulos;
+    for (int c = 0; c < w->DBGrid1->model()->columnCount(); ++c) titulos << w->DBGrid1->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos.mid(0, 25).join(u'|'),
+              QStringLiteral(" |D.Venc|Parceiro|Cod.Cob|Cobrança|Sta|Valor|Desc|Juros|N.Fiscal|Doc/Cheque|Cod.Banco|Agência|C.Corr|D.Compet|"
+                             "Cod.Conta|Des.Conta|N.Número|Arq.Remessa|Cod.Lanc|Desc.B|Juros.B|Carteira|Observação|Obs. Boleto"));
+    // a double click marks a vale only on the check column
+    ASSERT_TRUE(w->QueryDoc.localizar(QStringLiteral("doccod"), 4498));
+    const int linha = w->QueryDoc.posicao();
+    emit w->DBGrid1->doubleClicked(w->DBGrid1->model()->index(linha, 2));
+    EXPECT_TRUE(w->Marcados().isEmpty());
+    emit w->DBGrid1->doubleClicked(w->DBGrid1->model()->index(linha, 0));
+    EXPECT_EQ(w->Marcados(), QList<int>{4498});
+    emit w->DBGrid1->doubleClicked(w->DBGrid1->model()->index(linha, 0));
+    EXPECT_TRUE(w->Marcados().isEmpty());
+    ASSERT_TRUE(w->QueryDoc.localizar(QStringLiteral("doccod"), 4497));
+    w->MarcarLinha();
+    EXPECT_EQ(w->StatusSelect->text(), QStringLiteral("Qt Documentos selecionados: 1   Valor Total Documentos selecionados: 05,00"));
+    EXPECT_EQ(w->StatusLanc->text(), QStringLiteral("Qt Documentos lançados: 0   Valor Total Documentos lançados: 00,00"));
+    w->NovoDocumento();
+    ASSERT_EQ(w->DBGrid2->rowCount(), 1);
+    QStringList visiveis;
+    QHeaderView *cab = w->DBGrid2->horizontalHeader();
+    for (int v = 0; v < cab->count(); ++v) {
+        const int logica = cab->logicalIndex(v);
+        if (!w->DBGrid2->isColumnHidden(logica)) visiveis << w->DBGrid2->horizontalHeaderItem(logica)->text();
+    }
+    // Enter walks the columns as shown: from "Cod.Cob" past the name to "Valor"; from the last
+    // shown column to the next row (here the same, only row) at "D.Venc"
+    w->DBGrid2->setCurrentCell(0, TFormRenDoc::ColCob);
+    w->AvancarColunaNovos();
+    EXPECT_EQ(w->DBGrid2->currentColumn(), int(TFormRenDoc::ColValor));
+    w->DBGrid2->setCurrentCell(0, TFormRenDoc::ColBanco);
+    w->AvancarColunaNovos();
+    EXPECT_EQ(w->DBGrid2->currentColumn(), int(TFormRenDoc::ColAgencia));
+    EXPECT_EQ(visiveis.mid(0, 18).join(u'|'), QStringLiteral("D.Venc|Cod.Cob|Cobrança|Valor|Desc|Juros|N.Fiscal|Doc/Cheque|Cod.Banco|Banco|Agência|"
+                                                            "C.Corr|Obs.Boleto|N.Número|D.Compet|Arq.Remessa|Cod.Conta|Carteira"));
+    EXPECT_EQ(w->DBGrid2->item(0, TFormRenDoc::ColNF)->text(), QStringLiteral("778"));
+    EXPECT_EQ(w->DBGrid2->item(0, TFormRenDoc::ColCobDes)->text(), QStringLiteral("VALE REN"));
+    w->DBGrid2->item(0, TFormRenDoc::ColCob)->setText(QStringLiteral("4415"));
+    w->DBGrid2->item(0, TFormRenDoc::ColBanco)->setText(QStringLiteral("341"));
+    EXPECT_EQ(w->DBGrid2->item(0, TFormRenDoc::ColCobDes)->text(), QStringLiteral("CHEQUE REN"));
+    EXPECT_EQ(w->DBGrid2->item(0, TFormRenDoc::ColBancoDes)->text(), QStringLiteral("BANCO REN"));
+    for (int c : {int(TFormRenDoc::ColCobDes), int(TFormRenDoc::ColBancoDes)})
+        EXPECT_FALSE(w->DBGrid2->item(0, c)->flags() & Qt::ItemIsEditable) << c;
+    EXPECT_EQ(w->StatusLanc->text(), QStringLiteral("Qt Documentos lançados: 1   Valor Total Documentos lançados: 05,00"));
+    EXPECT_EQ(w->StatusBar4->text(), QStringLiteral("Diferença de Qtdes.: 00   Diferença dos Totais: 0,00"));
+
+    // each refusal in its order; the row stays, nothing is written
+    const auto celula = [w](int coluna, const QString &texto) {
+        const QSignalBlocker b(w->DBGrid2);
+        w->DBGrid2->setItem(0, coluna, new QTableWidgetItem(texto));
+    };
+    const QString venc = QDate::currentDate().addDays(10).toString(QStringLiteral("dd/MM/yyyy"));
+    const struct {
+        const char *venc, *cobranca, *documento, *conta, *banco;
+        const char *recusa;
+    } casos[] = {
+        {"", "4415", "000123", "91", "341", "Informe a data de vencimento."},
+        {"v", "", "000123", "91", "341", "Informe o Tipo de Cobrança."},
+        {"v", "4415", "", "", "", "Informe o Documento."},
+        {"v", "4415", "000123", "", "", "Informe a Conta."},
+        {"v", "4415", "000123", "91", "", "Informe o Banco."},
+    };
+    auto &r = RespondedorDialogos::instancia();
+    for (const auto &c : casos) {
+        celula(TFormRenDoc::ColVenc, *c.venc ? venc : QString());
+        celula(TFormRenDoc::ColCob, QString::fromLatin1(c.cobranca));
+        celula(TFormRenDoc::ColDoc, QString::fromLatin1(c.documento));
+        celula(TFormRenDoc::ColConta, QString::fromLatin1(c.conta));
+        celula(TFormRenDoc::ColBanco, QString::fromLatin1(c.banco));
+        r.limpar();
+        r.responder(QStringLiteral("OK"));
+        w->Gravar();
+        EXPECT_TRUE(r.ultimoTexto().endsWith(QString::fromUtf8(c.recusa))) << c.recusa << " / " << r.ultimoTexto().toStdString();
+        EXPECT_EQ(Status(4497), QStringLiteral("LA")) << c.recusa;
+        EXPECT_EQ(w->DBGrid2->rowCount(), 1) << c.recusa;
+    }
+    EXPECT_EQ(r.naoEsperados(), 0);
+
+    // while the new documents have the focus only the marked vale is listed
+    w->show();
+    QApplication::setActiveWindow(w);
+    w->DBGrid2->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(w->QueryDoc.quantidadeRegistros(), 1);
+    w->DBGrid1->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(w->QueryDoc.quantidadeRegistros(), 2);
     w->DBGrid2->setRowCount(0);
     delete w;
 }

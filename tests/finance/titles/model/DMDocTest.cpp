@@ -197,6 +197,55 @@ TEST_F(DMDocTest, DuasEstacoesBaixamOMesmoDocumentoSoUmaBaixa)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from docs where docsdoccod = 123 and docsdocsta = 'BA'")), 1);
 }
 
+// A movement another station posts for the document while the settlement waits for the
+// document's lock is made legacy by the new settlement too, with its history row.
+TEST_F(DMDocTest, MovimentoLancadoEnquantoEsperaOBloqueioViraLegado)
+{
+    CriarDocumento(5061);
+    ASSERT_TRUE(Baixar(*Baixa({5061})));
+    Estornar(5061);
+    ASSERT_EQ(Movimentos(5061), 2);
+    auto b = BancoTeste::novaConexao(QStringLiteral("estacao_b"));
+    b->iniciarTransacao();
+    for (const char *sql : {"select doccod from doc where doccod = 5061 for update",
+                            "insert into cxmv (cxmvempparcod, cxmvcod, cxmvtipo, cxmvcxcod, cxmvv, cxmvsta, cxmvdoccod, cxmv_d_conc)"
+                            " values (4201, nextval('seq_cxmv'), 'C', 11, 5, 'B', 5061, current_date)",
+                            "update cxmv set cxmvtcxmvcod = (select min(tcxmvcod) from tcxmv) where cxmvdoccod = 5061 and cxmvv = 5",
+                            "update doc set docdsta = localtimestamp + interval '1 second', docobs = 'AJUSTE B' where doccod = 5061"}) {
+        TConsulta q(QString::fromLatin1(sql), b.get());
+        q.executar();
+    }
+    std::atomic<int> pidA{0};
+    bool baixouA = false;
+    QString erro;
+    std::thread a([&] {
+        auto conexao = BancoTeste::novaConexao(QStringLiteral("estacao_a"));
+        TConsulta pid(QStringLiteral("select pg_backend_pid()"), conexao.get());
+        pid.abrir();
+        TDataSet ds(QStringLiteral("select doccod, docempparcod, docnum, docv, docv as valor_pag, current_date as docdpag, docdescb, docjurosb,"
+                                   " docbancod, docag, doccc, 91 as doc_conta_id, doc_cc_id, doctccod, docsta, docobs from doc where doccod = 5061"),
+                    conexao.get());
+        ds.abrir();
+        pidA = pid.valor(0).toInt();
+        try {
+            baixouA = TDMDoc(nullptr, conexao.get()).BaixarDocumentos(ds, Caixa, QStringLiteral("RECEBER"), false, false, false);
+        } catch (const Excecao &e) {
+            erro = e.mensagem();
+        }
+    });
+    const bool bloqueado = BancoTeste::aguardarBloqueio(pidA);
+    b->confirmarTransacao();
+    a.join();
+    ASSERT_TRUE(bloqueado) << "A never met B's lock";
+    ASSERT_TRUE(baixouA) << erro.toStdString();
+    EXPECT_EQ(Status(5061), QStringLiteral("BA"));
+    EXPECT_EQ(Movimentos(5061, QStringLiteral("cxmv_legado = 'S'")), 3);
+    EXPECT_EQ(Movimentos(5061, QStringLiteral("cxmv_legado is null and tcxmvsigla = 'BR'")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cxmvs join cxmv on cxmvcod = cxmvscxmvcod and cxmvempparcod = cxmvscxmvempparcod"
+                                    " where cxmvdoccod = 5061 and cxmvv = 5 and cxmvsobs like 'Movimento marcado como legado%'")),
+              1);
+}
+
 TEST_F(DMDocTest, CancelarEReativarDocumentoBaixado)
 {
     CriarDocumento(5041);
