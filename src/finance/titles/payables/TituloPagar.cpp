@@ -62,11 +62,7 @@ QList<TParcelaPagar> GerarParcelasPagar(int quantidade, const Decimal &total, co
     return parcelas;
 }
 
-Decimal PercentualRateioPagar(const Decimal &valor, const Decimal &total)
-{
-    if (total <= Decimal(0)) return {};
-    return (valor * Decimal(100) / total).arredondado(4);
-}
+Decimal PercentualRateioPagar(const Decimal &valor, const Decimal &total) { return PercentualDoTotal(valor, total); }
 
 void RenumerarParcelasPagar(QList<TParcelaPagar> &parcelas)
 {

@@ -3,6 +3,7 @@
 #include "finance/titles/AberturaJanelasFinanceiro.h"
 #include "finance/titles/JanelaTitulos.h"
 #include "finance/titles/documents/FormRenDoc.h"
+#include "finance/titles/model/CalculoParcelas.h"
 #include "finance/titles/model/CodigosTitulo.h"
 #include "finance/titles/payables/FrameFormCPRPagResumo.h"
 #include "finance/titles/payables/ImpressaoContaPagar.h"
@@ -379,12 +380,19 @@ TFormCPRRec::TFormCPRRec(QWidget *pai) : TFormBase(pai)
         DefinirCelulaCprRec(DBGrid1, l, RatCC, QString(), true);
         DefinirCelulaCprRec(DBGrid1, l, RatDes, QString());
         DefinirCelulaCprRec(DBGrid1, l, RatPerc, QString(), true);
-        DefinirCelulaCprRec(DBGrid1, l, RatValor, QString());
+        DefinirCelulaCprRec(DBGrid1, l, RatValor, QString(), true);
         DBGrid1->setCurrentCell(l, RatCC);
         m_rateioEditando = true;
     });
     connect(DBGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (item->column() == RatCC) DescreverCentroRateio(item->row());
+        // a value typed in the row gives its share of the title
+        if (item->column() == RatValor) {
+            const QSignalBlocker bloqueio(DBGrid1);
+            const QString texto = item->text().trimmed();
+            DefinirCelulaCprRec(DBGrid1, item->row(), RatPerc,
+                                texto.isEmpty() ? QString() : TextoPercentual(PercentualDoTotal(TextoParaValor(texto), TextoParaValor(DBEdit8->text()))), true);
+        }
         AtualizarTotaisRateio();
     });
     new TEspacoRateioCprRec(DBGrid1, [this](int l) {
@@ -657,7 +665,7 @@ void TFormCPRRec::AtualizarTotaisRateio()
     for (int l = 0; l < DBGrid1->rowCount(); ++l) {
         const Decimal perc = TextoParaValor(CelulaCprRec(DBGrid1, l, RatPerc));
         const Decimal v = (perc * total / Decimal(100)).arredondado(2);
-        DefinirCelulaCprRec(DBGrid1, l, RatValor, v.paraTextoBR(2));
+        DefinirCelulaCprRec(DBGrid1, l, RatValor, v.paraTextoBR(2), true);
         percentual += perc;
         valor += v;
     }
@@ -850,8 +858,8 @@ void TFormCPRRec::Carregar(int titulo, int empresa)
             DBGrid1->insertRow(l);
             DefinirCelulaCprRec(DBGrid1, l, RatCC, r.texto(QStringLiteral("rc_cc_id")), true);
             DefinirCelulaCprRec(DBGrid1, l, RatDes, r.texto(QStringLiteral("cc_descricao")));
-            DefinirCelulaCprRec(DBGrid1, l, RatPerc, r.decimal(QStringLiteral("rc_perc")).paraTextoBR(2, false), true);
-            DefinirCelulaCprRec(DBGrid1, l, RatValor, QString());
+            DefinirCelulaCprRec(DBGrid1, l, RatPerc, TextoPercentual(r.decimal(QStringLiteral("rc_perc"))), true);
+            DefinirCelulaCprRec(DBGrid1, l, RatValor, QString(), true);
         }
     }
     AtualizarTotaisRateio();

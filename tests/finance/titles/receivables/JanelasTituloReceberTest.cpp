@@ -9,6 +9,7 @@
 #include "finance/titles/receivables/FormCRecebCad.h"
 #include "framework/forms/AcoesProtegidas.h"
 #include "framework/session/DireitosMenu.h"
+#include "framework/session/ParametrosSessao.h"
 #include "registers/parties/people/SequenciasEmpresa.h"
 #include "support/RespondedorDialogos.h"
 
@@ -257,6 +258,61 @@ TEST_F(JanelasTituloReceberTest, EscPerguntaENaoMantemOTitulo)
     EXPECT_FALSE(j.EmEdicao());
     EXPECT_TRUE(j.DBEditParCod->text().isEmpty());
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from cpr where cprdocnum = 7710")), 0);
+}
+
+TEST_F(JanelasTituloReceberTest, RateioPorValorDaOPercentual)
+{
+    ExecutarComando(QStringLiteral("insert into centro_custo (cc_id, cc_descricao, cc_nivel, cc_pai_id) values (4740, 'RATEIO PAI', 1, null),"
+                                   " (4741, 'RATEIO A', 2, 4740), (4742, 'RATEIO B', 2, 4740), (4743, 'RATEIO C', 2, 4740) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("update conf set conf_nivel_maximo_cc = 2 where confempparcod = :0"), Empresa);
+    const int nivelAntes = NivelMaximoCentroCusto;
+    NivelMaximoCentroCusto = 2;
+    TFormCPRRec j;
+    auto &r = RespondedorDialogos::instancia();
+    DigitarCabecalho(j, 7750);
+    j.DBEdit8->setText(QStringLiteral("300,00"));
+    ASSERT_TRUE(DigitarParcela(j, 1, "300,00", 10, QDate::currentDate()));
+
+    // each row typed by cost centre and value: the share follows the value, or the value the share
+    struct Linha {
+        int centro;
+        const char *valor;      // typed in "Valor" (empty: the percentage is typed)
+        const char *percentual; // typed in "Percentual" when no value is
+        const char *percentualVisto;
+        const char *valorVisto;
+    };
+    const Linha linhas[] = {
+        {4741, "100,00", nullptr, "33,3333", "100,00"},
+        {4742, "75,00", nullptr, "25,00", "75,00"},
+        {4743, nullptr, "41,6667", "41,6667", "125,00"},
+    };
+    for (const auto &c : linhas) {
+        SCOPED_TRACE(c.centro);
+        j.bbNovoRateio->click();
+        const int l = j.DBGrid1->rowCount() - 1;
+        j.DBGrid1->item(l, TFormCPRRec::RatCC)->setText(QString::number(c.centro));
+        if (c.valor) j.DBGrid1->item(l, TFormCPRRec::RatValor)->setText(QString::fromLatin1(c.valor));
+        else j.DBGrid1->item(l, TFormCPRRec::RatPerc)->setText(QString::fromLatin1(c.percentual));
+        EXPECT_EQ(j.DBGrid1->item(l, TFormCPRRec::RatDes)->text().left(7), QStringLiteral("RATEIO "));
+        EXPECT_EQ(j.DBGrid1->item(l, TFormCPRRec::RatPerc)->text(), QString::fromLatin1(c.percentualVisto));
+        EXPECT_EQ(j.DBGrid1->item(l, TFormCPRRec::RatValor)->text(), QString::fromLatin1(c.valorVisto));
+    }
+    EXPECT_EQ(j.LblRateio->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(j.LblValor->text(), QStringLiteral("300,00"));
+
+    r.limpar();
+    r.responder(QStringLiteral("Sim"));
+    ASSERT_TRUE(j.Gravar()) << r.textos().join(u'|').toStdString();
+    const QVariantList chave{Empresa, j.Titulo()};
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from rateio_conta where rc_cprempparcod = :0 and rc_cprcod = :1"
+                                    " and ((rc_cc_id = 4741 and rc_perc = 33.3333 and rc_vl = 100) or (rc_cc_id = 4742 and rc_perc = 25 and rc_vl = 75)"
+                                    " or (rc_cc_id = 4743 and rc_perc = 41.6667 and rc_vl = 125))"),
+                     chave),
+              3);
+    // shown again with the shares as stored
+    EXPECT_EQ(j.DBGrid1->item(0, TFormCPRRec::RatPerc)->text(), QStringLiteral("33,3333"));
+    EXPECT_EQ(j.DBGrid1->item(0, TFormCPRRec::RatValor)->text(), QStringLiteral("100,00"));
+    NivelMaximoCentroCusto = nivelAntes;
 }
 
 TEST_F(JanelasTituloReceberTest, FecharPerguntaSeSalva)
