@@ -132,6 +132,24 @@ TEST_F(ConciliacaoCartaoTest, ConciliadosPorCaixaEFuncionarioEF5SoNosMarcados)
         std::sort(listados.begin(), listados.end());
         EXPECT_EQ(listados, c.documentos) << c.nome;
     }
+    // the reconciled list covers every company; the list to reconcile only the current one
+    ExecutarComando(QStringLiteral("insert into doc (doccod, docempparcod, doctipo, docsta, docv, docnum, doctccod, docdevparcod, doc_notafiscal, docdlan,"
+                                   " docdvenc, docdsta, docdbai) values (44405, :0, 'CRC', 'BA', 50, 44405, :1, :0, 'NF44405', localtimestamp, current_date,"
+                                   " localtimestamp, localtimestamp), (44406, :0, 'CRC', 'LA', 50, 44406, :1, :0, 'NF44406', localtimestamp, current_date,"
+                                   " localtimestamp, null)"),
+                    {Cliente, TcCartao});
+    w.EditCxBaixa->clear();
+    w.EditFuncB->clear();
+    w.SelecionarConciliados();
+    QList<int> conciliados;
+    for (int l = 0; l < w.DBGrid2->rowCount(); ++l) conciliados << w.DBGrid2->item(l, w.DBGrid2->columnCount() - 1)->text().toInt();
+    std::sort(conciliados.begin(), conciliados.end());
+    EXPECT_EQ(conciliados, (QList<int>{44401, 44402, 44405}));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from (") + ConsultaDocumentosConciliar(Cartoes()).first + QStringLiteral(") t where doccod = 44406"),
+                     ConsultaDocumentosConciliar(Cartoes()).second),
+              0);
+    ExecutarComando(QStringLiteral("delete from doc where doccod in (44405, 44406)"));
+
     EXPECT_EQ(w.RelatorioImpressao(true).Relatorio(), QStringLiteral("zb_ext_conc_cartao_conciliado"));
     EXPECT_EQ(w.RelatorioImpressao(false).Relatorio(), QStringLiteral("zb_ext_conc_cartao_nao_conciliado"));
 
