@@ -28,6 +28,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,6 +69,31 @@ void CelulaCprPag(QTableWidget *g, int l, int c, const QString &texto)
 QString DataTxtCprPag(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 bool SimCprPag(const QString &pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; }
 QDate HojeCprPag() { return SelecionarValor(QStringLiteral("select current_date")).toDate(); }
+
+// Space in a code edit whose button reads the other kind of code ("CNPJ/CPF", "Cont.") puts the
+// button back on the system code before the list opens, as the list hands back system codes.
+class TEspacoCodigoSistemaCprPag : public QObject {
+public:
+    TEspacoCodigoSistemaCprPag(QLineEdit *edit, QAbstractButton *botao, QString sistema)
+        : QObject(edit), m_edit(edit), m_botao(botao), m_sistema(std::move(sistema))
+    {
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (objeto == m_edit && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->text() == QLatin1String(" ") &&
+            !m_edit->isReadOnly())
+            m_botao->setText(m_sistema);
+        return false;
+    }
+
+private:
+    QLineEdit *m_edit;
+    QAbstractButton *m_botao;
+    QString m_sistema;
+};
 
 } // namespace
 
@@ -140,6 +166,8 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
     grade->addWidget(EditParFan, 1, 4);
     EditContaCod = EditJanelaTitulos(QStringLiteral("EditContaCod"), cadastro);
     EditContaDes = EditJanelaTitulos(QStringLiteral("EditContaDes"), cadastro, true);
+    EditContaCodContab = EditJanelaTitulos(QStringLiteral("EditContaCodContab"), cadastro, true);
+    EditContaCodContab->hide();
     bbConta = botaoLista("bbConta", "Sist.");
     bbSetaConta = botaoLista("bbSetaConta", "▾");
     linha(2, 0, QStringLiteral("Conta"), codigo(EditContaCod, {bbConta, bbSetaConta}));
@@ -301,14 +329,27 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
                                           " and (conta_tipo not in ('R','E'))");
     const QString textoConta = QStringLiteral("cast(conta_descricao || ' (' || coalesce(gc_descricao, '') || ') - ' || case when conta_tipo in ('R','E')"
                                               " then 'Credito' else 'Debito' end as varchar(254))");
-    VincularLookupCodigo(EditContaCod, bbConta, QStringLiteral("select ") + textoConta + contas + QStringLiteral(" and conta_id = :0"),
+    // the list hands back the accounting code before the text, so both are described
+    VincularLookupCodigo(EditContaCod, bbConta,
+                         QStringLiteral("select coalesce(nullif(trim(conta_conta_contabil), ''), '-'), ") + textoConta + contas +
+                             QStringLiteral(" and conta_id = :0"),
                          QStringLiteral("select conta_id as \"Cod_Sistema\", conta_conta_contabil as \"Cod_contabil\", ") + textoConta +
                              QStringLiteral(" as \"Descrição\", conta_codigo as \"codigo_conta\", gc_descricao as \"Grupo_descricao\", gc_codigo as \"Grupo_Codigo\"") +
                              contas + QStringLiteral(" and conta_descricao like :0 order by conta_descricao"),
-                         {EditContaDes});
+                         {EditContaCodContab, EditContaDes});
     const TLookupFinanceiro centro = LookupFinanCentroCustoTitulos(NivelMaximoCentroCusto);
     VincularLookupCodigo(EditCCCod, bbCC, centro.sqlDescricao, centro.sqlLista, {EditCCDes});
     VincularLookupCodigo(EditRatCCCod, bbRatCC, centro.sqlDescricao, centro.sqlLista, {EditRatCCDes});
+    // installed after the lookups' own key handling, so they see Space first
+    new TEspacoCodigoSistemaCprPag(EditParCod, bbPar, QStringLiteral("Codigo"));
+    new TEspacoCodigoSistemaCprPag(EditContaCod, bbConta, QStringLiteral("Sist."));
+    new TEspacoCodigoSistemaCprPag(EditCCCod, bbCC, QStringLiteral("Sist."));
+    // a code chosen in a list is a system code already: leaving the edit keeps it as it is
+    for (auto [edit, botao] : {std::pair<QLineEdit *, QAbstractButton *>{EditParCod, bbPar}, {EditContaCod, bbConta}, {EditCCCod, bbCC}})
+        connect(botao, &QAbstractButton::clicked, this, [this, edit = edit] {
+            if (!edit->text().trimmed().isEmpty()) m_codigoDescrito.insert(edit, edit->text().trimmed());
+            else edit->setFocus();
+        });
     const TLookupFinanceiro cobranca = LookupFinanTipoCobranca();
     VincularLookupCodigo(EditTCCod, bbTC, cobranca.sqlDescricao, cobranca.sqlLista, {EditTCDes});
     VincularLookupCodigo(DBEditEmpCod, bbEmp, QStringLiteral("select pardes from emp join par on empparcod = :0 and empparcod = parcod"),
@@ -864,7 +905,7 @@ void TFormCPRPag::SairCodigo(QLineEdit *edit)
         if (lookup && !lookup->Pesquisar(edit)) edit->clear();
     }
     if (edit->text().trimmed().isEmpty())
-        for (QLineEdit *d : edit == EditParCod ? QList<QLineEdit *>{EditParDes, EditParFan} : edit == EditContaCod ? QList<QLineEdit *>{EditContaDes}
+        for (QLineEdit *d : edit == EditParCod ? QList<QLineEdit *>{EditParDes, EditParFan} : edit == EditContaCod ? QList<QLineEdit *>{EditContaCodContab, EditContaDes}
                                                                                                                      : QList<QLineEdit *>{EditCCDes})
             d->clear();
     m_codigoDescrito.insert(edit, edit->text().trimmed());

@@ -34,6 +34,7 @@ public:
     QTabWidget *PageControl1;
     QLineEdit *DBEditEmpCod, *EditEmpDes, *EditParCod, *EditParDes, *EditParFan, *EditContaCod, *EditContaDes, *EditCCCod, *EditCCDes, *DBEdit7,
         *DBEdit8, *EditQtdePar, *DBEdit10, *DBEdit4, *DBEdit9, *DBEdit5, *DBMemoOBS;
+    QLineEdit *EditContaCodContab;   // hidden: the accounting code of the account shown
     // list buttons; bbPar reads "Codigo" or "CNPJ/CPF", bbConta and bbCC "Sist." or "Cont." (the arrows toggle)
     QToolButton *bbEmp, *bbPar, *bbSetaPar, *bbConta, *bbSetaConta, *bbCC, *bbSetaCC, *bbTC, *bbRatCC;
     QDateEdit *DBEdit6;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace documento_teste::contas_pagar {
@@ -207,6 +208,57 @@ TEST_F(JanelasContasPagarTest, CodigosPorCNPJEContaContabilEParcelaExistente)
     EXPECT_EQ(janela.LblRateio->text(), QStringLiteral("25,00"));
     EXPECT_EQ(PercentualRateioPagar(D("1"), D("3")), D("33.3333"));
     EXPECT_EQ(PercentualRateioPagar(D("1"), Decimal(0)), Decimal(0));
+}
+
+TEST_F(JanelasContasPagarTest, EspacoVoltaAoCodigoDoSistemaEResumoComCobrancaDeTresDigitos)
+{
+    UsarAutorizacao(false);
+    const int nivel = NivelMaximoCentroCusto;
+    NivelMaximoCentroCusto = 1;
+    TAberturaPorChave chave(QStringLiteral("formcprpag"));
+    TFormCPRPag janela;
+    NivelMaximoCentroCusto = nivel;
+    janela.tbNovo->click();
+    ASSERT_TRUE(janela.Editando());
+    auto &r = RespondedorDialogos::instancia();
+
+    // with the button on the other kind, Space puts it back on the system code and lists; the
+    // code chosen stays when the edit is left
+    struct Caso {
+        QLineEdit *edit;
+        QToolButton *seta, *botao;
+        const char *sistema;
+        QLineEdit *descricao;
+    };
+    const Caso casos[] = {
+        {janela.EditParCod, janela.bbSetaPar, janela.bbPar, "Codigo", janela.EditParDes},
+        {janela.EditContaCod, janela.bbSetaConta, janela.bbConta, "Sist.", janela.EditContaDes},
+        {janela.EditCCCod, janela.bbSetaCC, janela.bbCC, "Sist.", janela.EditCCDes},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.sistema);
+        c.edit->clear();
+        c.seta->click();
+        ASSERT_NE(c.botao->text(), QString::fromLatin1(c.sistema));
+        r.limpar();
+        r.responderTecla(Qt::Key_Return);   // the first row of the list
+        QTest::keyClick(c.edit, Qt::Key_Space);
+        EXPECT_EQ(r.pendentes(), 0);
+        EXPECT_EQ(c.botao->text(), QString::fromLatin1(c.sistema));
+        const QString escolhido = c.edit->text();
+        EXPECT_GT(escolhido.toInt(), 0) << escolhido.toStdString();
+        EXPECT_FALSE(escolhido.contains(u' '));
+        EXPECT_FALSE(c.descricao->text().isEmpty());
+        janela.SairCodigo(c.edit);
+        EXPECT_EQ(c.edit->text(), escolhido);
+        EXPECT_FALSE(c.descricao->text().isEmpty());
+    }
+    r.limpar();
+
+    // the summary's charge-type filter takes three characters
+    auto *resumo = janela.findChild<QLineEdit *>(QStringLiteral("EditResCobCod"));
+    ASSERT_NE(resumo, nullptr);
+    EXPECT_EQ(resumo->maxLength(), 3);
 }
 
 } // namespace
