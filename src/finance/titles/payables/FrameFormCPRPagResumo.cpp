@@ -62,7 +62,6 @@ TFrameFormCPRPagResumo::TFrameFormCPRPagResumo(QWidget *pai, bool receber) : QWi
     bbResPar = lista("bbResPar");
     bbResCob = lista("bbResCob");
     EditResCobCod = edit("EditResCobCod", false);
-    EditResCobCod->setMaxLength(3);
     EditResCobDes = edit("EditResCobDes", true);
     ComboResAgrupar = new QComboBox(filtro);
     ComboResAgrupar->setObjectName(QStringLiteral("ComboResAgrupar"));

@@ -287,6 +287,8 @@ TFormCPRRec::TFormCPRRec(QWidget *pai) : TFormBase(pai)
     AdicionarPaginaRolavel(PageControl1, cadastro, QStringLiteral("Cadastro"));
     FrameFormCPRRecResumo1 = new TFrameFormCPRPagResumo(nullptr, true);
     FrameFormCPRRecResumo1->setObjectName(QStringLiteral("FrameFormCPRRecResumo1"));
+    // the receivables' summary takes charge types of up to three characters
+    if (auto *cobranca = FrameFormCPRRecResumo1->findChild<QLineEdit *>(QStringLiteral("EditResCobCod"))) cobranca->setMaxLength(3);
     PageControl1->addTab(FrameFormCPRRecResumo1, QStringLiteral("Resumo de Títulos"));
 
     // the keys each edit takes: values with one decimal comma, counts and numbers digits only

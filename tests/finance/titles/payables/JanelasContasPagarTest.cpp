@@ -210,7 +210,7 @@ TEST_F(JanelasContasPagarTest, CodigosPorCNPJEContaContabilEParcelaExistente)
     EXPECT_EQ(PercentualRateioPagar(D("1"), Decimal(0)), Decimal(0));
 }
 
-TEST_F(JanelasContasPagarTest, EspacoVoltaAoCodigoDoSistemaEResumoComCobrancaDeTresDigitos)
+TEST_F(JanelasContasPagarTest, EspacoVoltaAoCodigoDoSistema)
 {
     UsarAutorizacao(false);
     const int nivel = NivelMaximoCentroCusto;
@@ -254,11 +254,6 @@ TEST_F(JanelasContasPagarTest, EspacoVoltaAoCodigoDoSistemaEResumoComCobrancaDeT
         EXPECT_FALSE(c.descricao->text().isEmpty());
     }
     r.limpar();
-
-    // the summary's charge-type filter takes three characters
-    auto *resumo = janela.findChild<QLineEdit *>(QStringLiteral("EditResCobCod"));
-    ASSERT_NE(resumo, nullptr);
-    EXPECT_EQ(resumo->maxLength(), 3);
 }
 
 } // namespace
