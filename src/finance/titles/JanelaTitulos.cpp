@@ -1,6 +1,9 @@
 #include "finance/titles/JanelaTitulos.h"
 
+#include "framework/forms/Mensagem.h"
+
 #include <QBoxLayout>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,4 +30,28 @@ QLineEdit *EditJanelaTitulos(const QString &nome, QWidget *pai, bool somenteLeit
     e->setObjectName(nome);
     e->setReadOnly(somenteLeitura);
     return e;
+}
+
+void VigiarDataEmissaoTitulo(QDateEdit *emissao, const QList<QLineEdit *> &vizinhos, std::function<bool()> inserindo,
+                             std::function<QDate()> lancamento)
+{
+    // which controls changed since they were last left (shared by the handlers below)
+    auto alterados = std::make_shared<QList<QWidget *>>();
+    const auto sair = [emissao, inserindo, lancamento, alterados](QWidget *controle) {
+        if (!alterados->removeAll(controle)) return;
+        const QDate lanc = lancamento();
+        if (!inserindo() || !lanc.isValid() || emissao->date() <= lanc) return;
+        MostrarMensagem(QStringLiteral("A data de emissão não pode ser posterior à data atual."), tmAdvertencia);
+        emissao->setFocus();
+    };
+    QObject::connect(emissao, &QDateEdit::dateChanged, emissao, [emissao, alterados] {
+        if (!alterados->contains(emissao)) alterados->append(emissao);
+    });
+    QObject::connect(emissao, &QDateEdit::editingFinished, emissao, [emissao, sair] { sair(emissao); });
+    for (QLineEdit *e : vizinhos) {
+        QObject::connect(e, &QLineEdit::textEdited, e, [e, alterados] {
+            if (!alterados->contains(e)) alterados->append(e);
+        });
+        QObject::connect(e, &QLineEdit::editingFinished, e, [e, sair] { sair(e); });
+    }
 }

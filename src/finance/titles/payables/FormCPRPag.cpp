@@ -397,6 +397,7 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
         for (auto &x : m_titulo.rateio) x.percentual = PercentualRateioPagar(x.valor, TextoParaValor(DBEdit8->text()));
         MostrarRateio();
     });
+    VigiarDataEmissaoTitulo(DBEdit6, {DBEdit4, DBEdit9, DBEdit5}, [this] { return m_inserindo; }, [this] { return m_titulo.lancamento.date(); });
     DefinirEdicao(false, false);
     resize(1200, 700);
 }

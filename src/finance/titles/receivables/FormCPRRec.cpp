@@ -408,6 +408,8 @@ TFormCPRRec::TFormCPRRec(QWidget *pai) : TFormBase(pai)
         }
         AtualizarTotaisRateio();
     });
+    VigiarDataEmissaoTitulo(DBEdit6, {DBEdit4, DBEdit9, DBEdit5}, [this] { return m_inserindo; },
+                            [this] { return QDateTime::fromString(DBEdit7->text(), QStringLiteral("dd/MM/yyyy hh:mm:ss")).date(); });
     DefinirEdicao(false, false);
     resize(1100, 680);
 }

@@ -315,6 +315,63 @@ TEST_F(JanelasTituloReceberTest, RateioPorValorDaOPercentual)
     NivelMaximoCentroCusto = nivelAntes;
 }
 
+TEST_F(JanelasTituloReceberTest, EmissaoPosteriorAoLancamentoAvisaAoSair)
+{
+    // both registers, while inserting: leaving the emission, or a field beside it, with a
+    // changed value warns when the emission is later than the launch, and focuses the emission
+    struct Caso {
+        const char *nome;
+        std::function<TFormBase *()> novo;   // a window inserting a title
+        std::function<QDateEdit *(TFormBase *)> emissao;
+        std::function<QLineEdit *(TFormBase *)> documento;
+    };
+    const Caso casos[] = {
+        {"contas a receber",
+         [] {
+             auto *j = new TFormCPRRec;
+             j->tbNovo->click();
+             return static_cast<TFormBase *>(j);
+         },
+         [](TFormBase *j) { return static_cast<TFormCPRRec *>(j)->DBEdit6; }, [](TFormBase *j) { return static_cast<TFormCPRRec *>(j)->DBEdit4; }},
+        {"contas a pagar",
+         [] {
+             auto *j = new TFormCPRPag;
+             j->tbNovo->click();
+             return static_cast<TFormBase *>(j);
+         },
+         [](TFormBase *j) { return static_cast<TFormCPRPag *>(j)->DBEdit6; }, [](TFormBase *j) { return static_cast<TFormCPRPag *>(j)->DBEdit4; }},
+    };
+    auto &r = RespondedorDialogos::instancia();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::unique_ptr<TFormBase> j(c.novo());
+        QDateEdit *emissao = c.emissao(j.get());
+        QLineEdit *documento = c.documento(j.get());
+        // the launch day: nothing said
+        r.limpar();
+        emissao->setDate(QDate::currentDate().addDays(-1));
+        emit emissao->editingFinished();
+        emissao->setDate(QDate::currentDate());
+        emit emissao->editingFinished();
+        EXPECT_EQ(r.textos().size(), 0) << r.textos().join(u'|').toStdString();
+        // tomorrow: warned on leaving the emission
+        r.responder(QStringLiteral("OK"));
+        emissao->setDate(QDate::currentDate().addDays(1));
+        emit emissao->editingFinished();
+        EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("A data de emissão não pode ser posterior à data atual."))) << r.ultimoTexto().toStdString();
+        // and on leaving the document number typed afterwards; left unchanged, nothing
+        r.limpar();
+        r.responder(QStringLiteral("OK"));
+        QTest::keyClicks(documento, QStringLiteral("12"));
+        emit documento->editingFinished();
+        EXPECT_EQ(r.textos().size(), 1);
+        r.limpar();
+        emit documento->editingFinished();
+        EXPECT_EQ(r.textos().size(), 0);
+        r.limpar();
+    }
+}
+
 TEST_F(JanelasTituloReceberTest, FecharPerguntaSeSalva)
 {
     struct Caso {
