@@ -372,20 +372,11 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
     });
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int l, int) {
         if (!m_editando || l < 0 || l >= m_titulo.rateio.size()) return;
-        if (!exigirDireito(DireitoEdicao())) return;
-        const int r = MostrarMensagem(QStringLiteral("Registro já existente. O que deseja fazer?"), tmAlterarExcluirCancelar);
-        if (r == 6) {
-            EditRatCCCod->setText(QString::number(m_titulo.rateio[l].centroCusto));
-            EditRatVl->setText(m_titulo.rateio[l].valor.paraTextoBR(2, false));
-            MemoRcObs->setText(m_titulo.rateio[l].obs);
-        } else if (r == 7) {
-            m_titulo.rateio.removeAt(l);
-            MostrarRateio();
-            LimparPaineis();
-        } else {
-            LimparPaineis();
-        }
+        m_rateioAoEntrar.clear();
+        EditRatCCCod->setText(QString::number(m_titulo.rateio[l].centroCusto));
+        SairRateio();
     });
+    connect(EditRatCCCod, &QLineEdit::editingFinished, this, &TFormCPRPag::SairRateio);
     // the apportionment grid: value and observation typed in the row; the value gives the
     // percentage of the title (rc_perc = rc_vl x 100 / cprvt)
     connect(DBGrid1, &QTableWidget::cellChanged, this, [this](int l, int col) {
@@ -738,6 +729,8 @@ void TFormCPRPag::MostrarRateio()
 void TFormCPRPag::LimparPaineis()
 {
     for (QLineEdit *e : {EditParcela, Edit2, EditTCCod, EditTCDes, EditRatCCCod, EditRatCCDes, EditRatVl, MemoRcObs}) e->clear();
+    m_parcelaAoEntrar.clear();
+    m_rateioAoEntrar.clear();
     const QDate hoje = QDate::currentDate();
     MEditVenc->setDate(hoje);
     MkEditComp->setDate(hoje);
@@ -852,6 +845,31 @@ void TFormCPRPag::DescreverConta()
 void TFormCPRPag::DescreverCentroCusto()
 {
     EditCCDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select cc_descricao from centro_custo where cc_id = :0"), EditCCCod->text().trimmed().toInt())));
+}
+
+void TFormCPRPag::SairRateio()
+{
+    const QString texto = EditRatCCCod->text().trimmed();
+    if (!m_editando || texto.isEmpty() || texto == m_rateioAoEntrar) return;
+    m_rateioAoEntrar = texto;
+    int l = -1;
+    for (int i = 0; i < m_titulo.rateio.size(); ++i)
+        if (m_titulo.rateio[i].centroCusto == texto.toInt()) l = i;
+    if (l < 0) return;
+    if (!exigirDireito(DireitoEdicao())) return;
+    const QString resposta = PerguntarRegistroExistente();
+    if (resposta == QLatin1String("mrAlterar")) {
+        const auto &r = m_titulo.rateio[l];
+        EditRatCCCod->setText(QString::number(r.centroCusto));
+        EditRatVl->setText(r.valor.paraTextoBR(2, false));
+        MemoRcObs->setText(r.obs);
+    } else if (resposta == QLatin1String("mrExcluir")) {
+        m_titulo.rateio.removeAt(l);
+        MostrarRateio();
+        LimparPaineis();
+    } else {
+        LimparPaineis();
+    }
 }
 
 void TFormCPRPag::SairParcela()

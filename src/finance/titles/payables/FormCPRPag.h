@@ -76,6 +76,10 @@ public:
     TTituloPagar TituloDigitado() const;
     // Leaving the instalment number: an existing one asks what to do with it.
     void SairParcela();
+    // Leaving the apportionment's cost centre with a code that has a row asks what to do with it.
+    void SairRateio();
+    // Both panels emptied, the dates on today.
+    void LimparPaineis();
     // Leaving the partner, account or cost-centre edit: a text typed in the other kind of the
     // button becomes the system code, which is then described (an unknown one lists).
     void SairCodigo(QLineEdit *edit);
@@ -91,7 +95,6 @@ private:
     void MostrarTitulo();
     void MostrarParcelas();
     void MostrarRateio();
-    void LimparPaineis();
     void DescreverParceiro();
     void DescreverConta();
     void DescreverCentroCusto();
@@ -103,7 +106,7 @@ private:
     TAutorizacaoContaPagar m_autorizacao;
     TTituloPagar m_titulo;
     QString m_situacaoCarregada = QStringLiteral("A");
-    QString m_parcelaAoEntrar;
+    QString m_parcelaAoEntrar, m_rateioAoEntrar;
     QHash<QLineEdit *, QString> m_codigoDescrito;
     bool m_editando = false, m_inserindo = false;
     TInstanciaJanela<TFormCPRPag> m_instancia{FormCPRPag, this};

@@ -206,6 +206,27 @@ TEST_F(JanelasContasPagarTest, CodigosPorCNPJEContaContabilEParcelaExistente)
     EXPECT_EQ(janela.Titulo().rateio[0].valor, D("25"));
     EXPECT_EQ(janela.Titulo().rateio[0].percentual, D("25"));
     EXPECT_EQ(janela.LblRateio->text(), QStringLiteral("25,00"));
+    // the centre typed again and left asks what to do with its row: Alterar loads it, Excluir removes it
+    struct CasoRateio {
+        const char *resposta;
+        const char *valorNoPainel;
+        int linhas;
+    };
+    for (const CasoRateio &c : {CasoRateio{"Alterar", "25,00", 1}, CasoRateio{"Cancelar", "", 1}, CasoRateio{"Excluir", "", 0}}) {
+        SCOPED_TRACE(c.resposta);
+        r.limpar();
+        r.responder(QString::fromLatin1(c.resposta));
+        const bool exclui = QString::fromLatin1(c.resposta) == QLatin1String("Excluir");
+        if (exclui) r.responder(QStringLiteral("Sim"));   // "Tem certeza que deseja excluir?"
+        janela.EditRatCCCod->setText(QString::number(CentroCusto));
+        janela.SairRateio();
+        EXPECT_TRUE(r.textos().value(0).endsWith(QStringLiteral("Registro já existente. O que deseja fazer?"))) << r.textos().join(u'|').toStdString();
+        EXPECT_EQ(r.pendentes(), 0);
+        EXPECT_EQ(janela.EditRatVl->text(), QString::fromLatin1(c.valorNoPainel));
+        EXPECT_EQ(janela.Titulo().rateio.size(), c.linhas);
+        janela.LimparPaineis();
+    }
+    r.limpar();
     EXPECT_EQ(PercentualRateioPagar(D("1"), D("3")), D("33.3333"));
     EXPECT_EQ(PercentualRateioPagar(D("1"), Decimal(0)), Decimal(0));
 }
