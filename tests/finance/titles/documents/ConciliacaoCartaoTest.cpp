@@ -178,6 +178,41 @@ TEST_F(ConciliacaoCartaoTest, ConciliadosPorCaixaEFuncionarioEF5SoNosMarcados)
     r.limpar();
 }
 
+TEST_F(ConciliacaoCartaoTest, DataDigitadaNaGradeLidaOuRecusada)
+{
+    TFormConcCartao w;
+    w.CheckQData->setChecked(true);
+    w.Selecionar();
+    ASSERT_EQ(w.DBGrid1->rowCount(), 1);
+    w.MarcarLinha(0);
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    ASSERT_EQ(w.DBGrid1->item(0, TFormConcCartao::ColPag)->text(), hoje);
+    auto &r = RespondedorDialogos::instancia();
+    struct Caso {
+        int coluna;
+        const char *digitado, *fica;
+        bool recusa;
+    };
+    const Caso casos[] = {
+        {TFormConcCartao::ColPag, "5/1/26", "05/01/2026", false},
+        {TFormConcCartao::ColPag, "31/02/2026", "05/01/2026", true},
+        {TFormConcCartao::ColBai, "ontem", nullptr, true},
+        {TFormConcCartao::ColVenc, "10/03/2026", "10/03/2026", false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        const QString antes = w.DBGrid1->item(0, c.coluna)->text();
+        w.DBGrid1->setCurrentCell(0, c.coluna);
+        r.limpar();
+        if (c.recusa) r.responder(QStringLiteral("OK"));
+        w.DBGrid1->item(0, c.coluna)->setText(QString::fromLatin1(c.digitado));
+        EXPECT_EQ(w.DBGrid1->item(0, c.coluna)->text(), c.fica ? QString::fromLatin1(c.fica) : antes);
+        EXPECT_EQ(r.textos().size(), c.recusa ? 1 : 0);
+        if (c.recusa) EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Data inválida.")) << r.ultimoTexto().toStdString();
+    }
+    r.limpar();
+}
+
 TEST_F(ConciliacaoCartaoTest, LiquidoOuSemTaxaUmCreditoSo)
 {
     CriarDocumento(44402, D("200"), TcCartao);
