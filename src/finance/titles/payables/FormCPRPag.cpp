@@ -433,9 +433,14 @@ void TFormCPRPag::DefinirEdicao(bool editando, bool inserindo)
 {
     m_editando = editando;
     m_inserindo = inserindo;
-    // a title of an invoice or a CT-e keeps its header while edited
-    const bool cabecalho = inserindo || (editando && m_titulo.notaOrigem <= 0);
+    // a title from an invoice or a CT-e keeps its header unless it is being inserted; the
+    // company of a saved title (its key) stays as it is
+    const bool cabecalho = inserindo || (editando && m_titulo.notaOrigem <= 0 && m_titulo.cteOrigem <= 0);
     for (QLineEdit *e : {EditParCod, EditContaCod, EditCCCod, DBEdit8, DBEdit4}) e->setReadOnly(!cabecalho);
+    for (QToolButton *b : {bbPar, bbSetaPar, bbSetaConta, bbSetaCC}) b->setEnabled(cabecalho);
+    DBEditEmpCod->setReadOnly(!inserindo);
+    bbEmp->setEnabled(inserindo);
+    for (QToolButton *b : {bbConta, bbCC, bbTC, bbRatCC}) b->setEnabled(editando);
     for (QLineEdit *e : {DBEdit9, DBEdit5, DBMemoOBS, EditParcela, Edit2, EditTCCod, EditRatCCCod, EditRatVl, MemoRcObs}) e->setReadOnly(!editando);
     EditQtdePar->setReadOnly(!inserindo);
     DBGrid1->setEditTriggers(editando ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
@@ -519,6 +524,7 @@ void TFormCPRPag::Alterar()
 TTituloPagar TFormCPRPag::TituloDigitado() const
 {
     TTituloPagar t = m_titulo;
+    if (m_inserindo && DBEditEmpCod->text().trimmed().toInt() > 0) t.empresa = DBEditEmpCod->text().trimmed().toInt();
     t.parceiro = EditParCod->text().trimmed().toInt();
     t.conta = EditContaCod->text().trimmed().toInt();
     t.centroCusto = EditCCCod->text().trimmed().toInt();

@@ -277,5 +277,51 @@ TEST_F(JanelasContasPagarTest, EspacoVoltaAoCodigoDoSistema)
     r.limpar();
 }
 
+TEST_F(JanelasContasPagarTest, CabecalhoTravadoParaTituloDeNotaOuCTe)
+{
+    UsarAutorizacao(true);
+    Conceder("PERMITIR_LANCAR_CONTAS_A_PAGAR_PENDENTE");
+    // pending titles (no document) are edited in the window; one from an invoice or a CT-e keeps
+    // company, partner, account, cost centre, value and number locked
+    struct Caso {
+        const char *nome;
+        const char *origem;   // column set on the saved title, or none
+        bool cabecalhoAberto;
+    };
+    const Caso casos[] = {{"manual", nullptr, true}, {"nota", "cprnfcod", false}, {"cte", "cprctecod", false}};
+    int documento = 8560;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto t = Titulo(++documento);
+        t.situacao = QStringLiteral("P");
+        const int titulo = Salvar(t, {true, true, false});
+        ASSERT_GT(titulo, 0);
+        // the column comes from this table, never from input
+        if (c.origem)
+            ExecutarComando(QStringLiteral("update cpr set %1 = 77 where cprempparcod = :0 and cprcod = :1").arg(QString::fromLatin1(c.origem)),
+                            QVariantList{Empresa, titulo});
+        TAberturaPorChave chave(QStringLiteral("formcprpag"));
+        TFormCPRPag janela;
+        janela.Carregar(Empresa, titulo);
+        janela.tbAlterar->click();
+        ASSERT_TRUE(janela.Editando());
+        for (QLineEdit *e : {janela.EditParCod, janela.EditContaCod, janela.EditCCCod, janela.DBEdit8, janela.DBEdit4})
+            EXPECT_EQ(e->isReadOnly(), !c.cabecalhoAberto) << e->objectName().toStdString();
+        for (QToolButton *b : {janela.bbPar, janela.bbSetaPar, janela.bbSetaConta, janela.bbSetaCC})
+            EXPECT_EQ(b->isEnabled(), c.cabecalhoAberto) << b->objectName().toStdString();
+        // a saved title's company stays; the series and the lists of the instalments stay open
+        EXPECT_TRUE(janela.DBEditEmpCod->isReadOnly());
+        EXPECT_FALSE(janela.DBEdit9->isReadOnly());
+        EXPECT_TRUE(janela.bbTC->isEnabled());
+    }
+    // a new title: the company is typed too
+    TAberturaPorChave chave(QStringLiteral("formcprpag"));
+    TFormCPRPag janela;
+    janela.tbNovo->click();
+    ASSERT_TRUE(janela.Editando());
+    EXPECT_FALSE(janela.DBEditEmpCod->isReadOnly());
+    EXPECT_TRUE(janela.bbEmp->isEnabled());
+}
+
 } // namespace
 } // namespace documento_teste::contas_pagar
