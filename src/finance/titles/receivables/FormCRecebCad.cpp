@@ -5,6 +5,8 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/search/PesquisarCodigo.h"
+#include "framework/session/Sessao.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +28,15 @@ TFormCRecebCad::TFormCRecebCad(QWidget *pai) : TFormCPRRec(pai)
             MostrarMensagem(e.mensagem(), tmAdvertencia);
         }
         tbImprimir->setEnabled(!EmEdicao());
+    });
+    // its search lists the company's receivable titles by code, one row per live instalment
+    disconnect(ToolButton3, &QPushButton::clicked, nullptr, nullptr);
+    connect(ToolButton3, &QPushButton::clicked, this, [this] {
+        if (EmEdicao()) return;
+        QLineEdit codigo, empresa;
+        if (PesquisarCodigoSemFonte({&codigo, &empresa}, {}, SQLBuscaManutencaoReceber(), false, true, true, {EmpresaAtual}) &&
+            codigo.text().toInt() > 0)
+            Carregar(codigo.text().toInt(), empresa.text().toInt());
     });
 }
 

@@ -11,6 +11,7 @@
 #include "framework/session/DireitosMenu.h"
 #include "framework/session/ParametrosSessao.h"
 #include "registers/parties/people/SequenciasEmpresa.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QCoreApplication>
@@ -370,6 +371,38 @@ TEST_F(JanelasTituloReceberTest, EmissaoPosteriorAoLancamentoAvisaAoSair)
         EXPECT_EQ(r.textos().size(), 0);
         r.limpar();
     }
+}
+
+TEST_F(JanelasTituloReceberTest, BuscaDaManutencaoAbreOTituloEscolhido)
+{
+    // two titles of the company: the search lists them by code and shows the one chosen
+    QList<int> titulos;
+    for (int documento : {7760, 7761}) {
+        TTituloReceber t;
+        t.empresa = Empresa;
+        t.parceiro = Cliente;
+        t.emissao = QDate::currentDate();
+        t.total = D("80");
+        t.documento = documento;
+        t.serie = QStringLiteral("1");
+        t.conta = ContaReceita;
+        t.carteira = CarteiraJanela;
+        t.parcelas = GerarParcelasTitulo(2, t.total, QDate::currentDate().addDays(10), 30, false, TcJanela);
+        titulos << TGravacaoTituloReceber().Gravar(t);
+    }
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from (") + SQLBuscaManutencaoReceber() + QStringLiteral(") b where cprcod = :2"),
+                     QVariantList{QStringLiteral("%"), Empresa, titulos[0]}),
+              2)
+        << "one row per instalment";
+    TFormCRecebCad j;
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responderCom(EscolherNaLista(QString::number(titulos[0]), 0));
+    j.ToolButton3->click();
+    EXPECT_EQ(r.pendentes(), 0);
+    EXPECT_EQ(j.Titulo(), titulos[0]);
+    EXPECT_EQ(j.DBEdit4->text(), QStringLiteral("7760"));
+    r.limpar();
 }
 
 TEST_F(JanelasTituloReceberTest, FecharPerguntaSeSalva)
