@@ -5,6 +5,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/input/CompCtrl.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 
@@ -17,6 +18,10 @@ TFormCRecebCad::TFormCRecebCad(QWidget *pai) : TFormCPRRec(pai)
     setObjectName(QStringLiteral("FormCRecebCad"));
     setWindowTitle(QStringLiteral("Manutenção de Contas A Receber"));
     if (auto *cabecalho = findChild<QLabel *>(QStringLiteral("PanelTitulo"))) cabecalho->setText(QStringLiteral("CONTAS A RECEBER [v15.03.13.01]"));
+    // observation, series and complementary number in capitals without accents; the
+    // representative's code of up to nine characters
+    for (QLineEdit *e : {DBEdit11, DBEdit9, DBEdit5}) TCompCtrl::Create(e)->MaiusculasSemAcento();
+    DBEditCPRRcaCod->setMaxLength(9);
     // this register prints the title on its own page ("Conta.RAV")
     disconnect(tbImprimir, &QPushButton::clicked, nullptr, nullptr);
     connect(tbImprimir, &QPushButton::clicked, this, [this] {

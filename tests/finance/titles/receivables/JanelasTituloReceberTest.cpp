@@ -11,6 +11,7 @@
 #include "framework/session/DireitosMenu.h"
 #include "framework/session/ParametrosSessao.h"
 #include "registers/parties/people/SequenciasEmpresa.h"
+#include "support/Digitacao.h"
 #include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
 
@@ -105,6 +106,17 @@ TEST_F(JanelasTituloReceberTest, TituloDigitadoNasDuasJanelas)
         QTest::keyClicks(j->EditQtdePar, QStringLiteral("x3"));
         EXPECT_EQ(j->EditQtdePar->text(), QStringLiteral("3"));
         j->EditQtdePar->clear();
+        if (c.documento == 7702) {
+            // the maintenance register: observation, series and complementary number in capitals
+            // without accents
+            for (QLineEdit *e : {j->DBEdit11, j->DBEdit5}) {
+                e->clear();
+                Digitar(e, QStringLiteral("ação"));
+                EXPECT_EQ(e->text(), QStringLiteral("ACAO")) << e->objectName().toStdString();
+                e->clear();
+            }
+            EXPECT_EQ(j->DBEditCPRRcaCod->maxLength(), 9);
+        }
 
         // the panel refuses what is missing
         r.limpar();
