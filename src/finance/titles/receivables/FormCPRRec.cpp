@@ -14,6 +14,7 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/forms/PaginaRolavel.h"
 #include "framework/search/EscolhaSimples.h"
@@ -38,6 +39,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 
@@ -708,7 +710,12 @@ bool TFormCPRRec::Gravar()
         const TTituloReceber t = TituloDigitado();
         TGravacaoTituloReceber gravacao;
         if (!gravacao.Validar(t, HojeServidorCprRec(), SimCprRec)) return false;
-        const int codigo = gravacao.Gravar(t);
+        int codigo = 0;
+        {
+            std::optional<TAguardeProcessando> aguarde;
+            if (m_aguardarGravacao) aguarde.emplace();
+            codigo = gravacao.Gravar(t);
+        }
         DefinirEdicao(false, false);
         Carregar(codigo, t.empresa);
         return true;

@@ -99,6 +99,7 @@ protected:
     int m_empresa = 0;
     int m_notaOrigem = 0;   // cprnfcod
     bool m_inserindo = false;
+    bool m_aguardarGravacao = false;   // "Processando Dados" while a save writes
     bool m_editando = false;
     QList<TParcelaTitulo> m_parcelas;
 

@@ -4,6 +4,7 @@
 #include "finance/titles/receivables/TituloReceber.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/input/CompCtrl.h"
 #include "framework/search/PesquisarCodigo.h"
@@ -22,6 +23,8 @@ TFormCRecebCad::TFormCRecebCad(QWidget *pai) : TFormCPRRec(pai)
     // representative's code of up to nine characters
     for (QLineEdit *e : {DBEdit11, DBEdit9, DBEdit5}) TCompCtrl::Create(e)->MaiusculasSemAcento();
     DBEditCPRRcaCod->setMaxLength(9);
+    // its saves show "Processando Dados" while they write
+    m_aguardarGravacao = true;
     // this register prints the title on its own page ("Conta.RAV")
     disconnect(tbImprimir, &QPushButton::clicked, nullptr, nullptr);
     connect(tbImprimir, &QPushButton::clicked, this, [this] {
@@ -63,7 +66,10 @@ bool TFormCRecebCad::Gravar()
         if (!gravacao.Validar(t, SelecionarValor(QStringLiteral("select current_date")).toDate(),
                               [](const QString &pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; }, m_titulo))
             return false;
-        gravacao.Alterar(m_titulo, t);
+        {
+            TAguardeProcessando aguarde;
+            gravacao.Alterar(m_titulo, t);
+        }
         DefinirEdicao(false, false);
         Carregar(m_titulo, m_empresa);
         return true;

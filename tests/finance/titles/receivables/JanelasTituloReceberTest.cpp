@@ -8,6 +8,7 @@
 #include "finance/titles/receivables/FormCPRRec.h"
 #include "finance/titles/receivables/FormCRecebCad.h"
 #include "framework/forms/AcoesProtegidas.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/session/DireitosMenu.h"
 #include "framework/session/ParametrosSessao.h"
 #include "registers/parties/people/SequenciasEmpresa.h"
@@ -151,6 +152,7 @@ TEST_F(JanelasTituloReceberTest, TituloDigitadoNasDuasJanelas)
         ASSERT_TRUE(j->Gravar()) << r.textos().join(u'|').toStdString();
         const int cpr = j->Titulo();
         ASSERT_GT(cpr, 0);
+        EXPECT_EQ(FormAguarde, nullptr) << "the wait box of the save is closed";
         const QVariantList chave{Empresa, cpr};
         EXPECT_EQ(Contar(QStringLiteral("select count(*) from cpr where cprempparcod = :0 and cprcod = :1 and cpr_cart_codigo = 4501"
                                         " and cpr_conta_id = 91 and cprdocserie = '1'"), chave), 1);
