@@ -4,9 +4,32 @@
 
 #include <QBoxLayout>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+
+class TEnterTitulo : public QObject {
+public:
+    TEnterTitulo(QWidget *controle, std::function<void()> acao) : QObject(controle), m_acao(std::move(acao)) { controle->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::KeyPress) return false;
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return false;
+        m_acao();
+        return true;
+    }
+
+private:
+    std::function<void()> m_acao;
+};
+
+} // namespace
 
 QLabel *CabecalhoJanelaTitulos(QWidget *pai, QBoxLayout *layout, const QString &texto)
 {
@@ -55,3 +78,5 @@ void VigiarDataEmissaoTitulo(QDateEdit *emissao, const QList<QLineEdit *> &vizin
         QObject::connect(e, &QLineEdit::editingFinished, e, [e, sair] { sair(e); });
     }
 }
+
+void AoTeclarEnterTitulo(QWidget *controle, std::function<void()> acao) { new TEnterTitulo(controle, std::move(acao)); }

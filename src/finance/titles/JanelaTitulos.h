@@ -26,3 +26,7 @@ QLineEdit *EditJanelaTitulos(const QString &nome, QWidget *pai, bool somenteLeit
 // emissão não pode ser posterior à data atual." and puts the focus back on the emission.
 void VigiarDataEmissaoTitulo(QDateEdit *emissao, const QList<QLineEdit *> &vizinhos, std::function<bool()> inserindo,
                              std::function<QDate()> lancamento);
+
+// Enter (either key) in the control runs acao instead of moving on (the competence date adds
+// the instalment typed, the apportionment's observation its row).
+void AoTeclarEnterTitulo(QWidget *controle, std::function<void()> acao);

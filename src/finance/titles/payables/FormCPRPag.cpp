@@ -310,6 +310,9 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(bbIncluirParcela, &QPushButton::clicked, this, [this] { IncluirParcela(); });
     connect(bbIncluirRateio, &QPushButton::clicked, this, [this] { IncluirRateio(); });
+    // Enter in the competence date adds the instalment, in the observation the apportionment row
+    AoTeclarEnterTitulo(MkEditComp, [this] { IncluirParcela(); });
+    AoTeclarEnterTitulo(MemoRcObs, [this] { IncluirRateio(); });
     connect(EditQtdePar, &QLineEdit::returnPressed, this, &TFormCPRPag::GerarParcelas);
     // partner, account and cost centre: typed in the button's kind, described on leaving (an
     // unknown code lists); the arrows switch the kind

@@ -108,27 +108,6 @@ private:
     std::function<void(int)> m_pesquisar;
 };
 
-// Enter in the competence date adds the instalment of the panel.
-class TEnterCompetenciaCprRec : public QObject {
-public:
-    TEnterCompetenciaCprRec(QWidget *data, std::function<void()> incluir) : QObject(data), m_incluir(std::move(incluir))
-    {
-        data->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *evento) override
-    {
-        if (evento->type() != QEvent::KeyPress) return false;
-        const int tecla = static_cast<QKeyEvent *>(evento)->key();
-        if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return false;
-        m_incluir();
-        return true;
-    }
-
-private:
-    std::function<void()> m_incluir;
-};
 
 } // namespace
 
@@ -343,7 +322,8 @@ TFormCPRRec::TFormCPRRec(QWidget *pai) : TFormBase(pai)
     connect(tbImprimir, &QPushButton::clicked, this, &TFormCPRRec::Imprimir);
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(bbIncluirParcela, &QPushButton::clicked, this, [this] { IncluirParcela(); });
-    new TEnterCompetenciaCprRec(MkEditComp, [this] { IncluirParcela(); });
+    // Enter in the competence date adds the instalment of the panel
+    AoTeclarEnterTitulo(MkEditComp, [this] { IncluirParcela(); });
     connect(EditParcela, &QLineEdit::editingFinished, this, &TFormCPRRec::SairParcela);
     connect(Edit2, &QLineEdit::editingFinished, this, [this] {
         if (Edit2->text().trimmed().isEmpty()) Edit2->setText(QStringLiteral("0,00"));

@@ -196,10 +196,28 @@ TEST_F(JanelasContasPagarTest, CodigosPorCNPJEContaContabilEParcelaExistente)
     EXPECT_EQ(janela.EditTCCod->text(), QString::number(TcBoleto));
     r.limpar();
 
-    // the apportionment: a value typed in the grid gives every row its share of the title
+    // Enter in the competence date adds the instalment typed
+    janela.EditParcela->setText(QStringLiteral("2"));
+    janela.Edit2->setText(QStringLiteral("10,00"));
+    janela.MEditVenc->setDate(hoje.addDays(40));
+    janela.EditTCCod->setText(QString::number(TcBoleto));
+    QTest::keyClick(janela.MkEditComp, Qt::Key_Return);
+    ASSERT_EQ(janela.Titulo().parcelas.size(), 2);
+    EXPECT_EQ(janela.Titulo().parcelas[1].valor, D("10"));
+    janela.DBGridCP->setCurrentCell(1, 0);
+    r.limpar();
+    r.responder(QStringLiteral("Excluir"));
+    r.responder(QStringLiteral("Sim"));
+    janela.EditParcela->setText(QStringLiteral("2"));
+    janela.SairParcela();
+    ASSERT_EQ(janela.Titulo().parcelas.size(), 1);
+    r.limpar();
+
+    // the apportionment: Enter in the observation adds the row; a value typed in the grid gives
+    // every row its share of the title
     janela.EditRatCCCod->setText(QString::number(CentroCusto));
     janela.EditRatVl->setText(QStringLiteral("100,00"));
-    ASSERT_TRUE(janela.IncluirRateio());
+    QTest::keyClick(janela.MemoRcObs, Qt::Key_Return);
     ASSERT_EQ(janela.Titulo().rateio.size(), 1);
     EXPECT_EQ(janela.Titulo().rateio[0].percentual, Decimal(0));   // typed in the panel: no share
     janela.DBGrid1->item(0, 2)->setText(QStringLiteral("25,00"));
