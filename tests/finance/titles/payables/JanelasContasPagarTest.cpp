@@ -6,6 +6,7 @@
 #include "framework/session/ParametrosSessao.h"
 #include "support/RespondedorDialogos.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -224,6 +225,28 @@ TEST_F(JanelasContasPagarTest, CodigosPorCNPJEContaContabilEParcelaExistente)
     EXPECT_EQ(janela.Titulo().rateio[0].valor, D("25"));
     EXPECT_EQ(janela.Titulo().rateio[0].percentual, D("25"));
     EXPECT_EQ(janela.LblRateio->text(), QStringLiteral("25,00"));
+
+    // Esc while a cell of the apportionment is typed asks about that typing only: No keeps it,
+    // Sim gives it up; the title stays in edit either way
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    janela.DBGrid1->setFocus();
+    janela.DBGrid1->editItem(janela.DBGrid1->item(0, 2));
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && editor != janela.DBGrid1 && janela.DBGrid1->isAncestorOf(editor));
+    for (const char *resposta : {"Não", "Sim"}) {
+        SCOPED_TRACE(resposta);
+        r.limpar();
+        r.responder(QString::fromUtf8(resposta));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja realmente cancelar a alteração no rateio?"))) << r.ultimoTexto().toStdString();
+        const QWidget *depois = QApplication::focusWidget();
+        EXPECT_EQ(depois == editor, QString::fromUtf8(resposta) == QLatin1String("Não"));
+        EXPECT_TRUE(janela.Editando());
+    }
+    r.limpar();
+    EXPECT_EQ(janela.Titulo().rateio[0].valor, D("25"));
     // the centre typed again and left asks what to do with its row: Alterar loads it, Excluir removes it
     struct CasoRateio {
         const char *resposta;
