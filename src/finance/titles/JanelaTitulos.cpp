@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
 
 namespace {
 
@@ -27,6 +29,32 @@ protected:
 
 private:
     std::function<void()> m_acao;
+};
+
+// The delegate is the cell editor's key filter, so it sees Esc before the editor gives the
+// typing up; the question takes the focus for a moment, which must not close the cell.
+class TDelegadoRateioTitulo : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (m_perguntando && evento->type() == QEvent::FocusOut) return true;
+        if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Escape) {
+            m_perguntando = true;
+            const bool desiste = MostrarMensagem(QStringLiteral("Deseja realmente cancelar a alteração no rateio?"), tmConfirmacao) == mrYes;
+            m_perguntando = false;
+            if (!desiste) {
+                if (auto *editor = qobject_cast<QWidget *>(objeto)) editor->setFocus();
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(objeto, evento);
+    }
+
+private:
+    bool m_perguntando = false;
 };
 
 } // namespace
@@ -80,3 +108,5 @@ void VigiarDataEmissaoTitulo(QDateEdit *emissao, const QList<QLineEdit *> &vizin
 }
 
 void AoTeclarEnterTitulo(QWidget *controle, std::function<void()> acao) { new TEnterTitulo(controle, std::move(acao)); }
+
+void PerguntarEscRateioTitulo(QTableWidget *grade) { grade->setItemDelegate(new TDelegadoRateioTitulo(grade)); }

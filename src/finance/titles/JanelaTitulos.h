@@ -12,6 +12,7 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTableWidget;
 class QWidget;
 
 // The heading panel ("PanelTitulo") added to the layout.
@@ -30,3 +31,7 @@ void VigiarDataEmissaoTitulo(QDateEdit *emissao, const QList<QLineEdit *> &vizin
 // Enter (either key) in the control runs acao instead of moving on (the competence date adds
 // the instalment typed, the apportionment's observation its row).
 void AoTeclarEnterTitulo(QWidget *controle, std::function<void()> acao);
+
+// The apportionment grid of a title: Esc while one of its cells is typed asks "Deseja realmente
+// cancelar a alteração no rateio?" first; anything but Yes keeps the typing.
+void PerguntarEscRateioTitulo(QTableWidget *grade);

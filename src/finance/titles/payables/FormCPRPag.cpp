@@ -22,7 +22,6 @@
 #include "framework/text/TextoParaValor.h"
 #include "shell/DespachoRotinas.h"
 
-#include <QStyledItemDelegate>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -96,33 +95,6 @@ private:
     QString m_sistema;
 };
 
-// The apportionment's cells: Esc while one is typed asks "Deseja realmente cancelar a
-// alteração no rateio?" first; anything but Yes keeps the typing. (The delegate is the
-// editor's key filter, so it sees the key before the editor gives the typing up.)
-class TDelegadoRateioCprPag : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override
-    {
-        // the question takes the focus for a moment: the cell is not closed by that
-        if (m_perguntando && evento->type() == QEvent::FocusOut) return true;
-        if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Escape) {
-            m_perguntando = true;
-            const bool desiste = SimCprPag(QStringLiteral("Deseja realmente cancelar a alteração no rateio?"));
-            m_perguntando = false;
-            if (!desiste) {
-                if (auto *editor = qobject_cast<QWidget *>(objeto)) editor->setFocus();
-                return true;
-            }
-        }
-        return QStyledItemDelegate::eventFilter(objeto, evento);
-    }
-
-private:
-    bool m_perguntando = false;
-};
 
 } // namespace
 
@@ -295,7 +267,7 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
     lr->addLayout(panel3);
     DBGrid1 = GradeCprPag(QStringLiteral("DBGrid1"), {QStringLiteral("C.Custo"), QStringLiteral("Descrição"), QStringLiteral("Valor"), QStringLiteral("Obs.")},
                           rateio);
-    DBGrid1->setItemDelegate(new TDelegadoRateioCprPag(DBGrid1));
+    PerguntarEscRateioTitulo(DBGrid1);
     lr->addWidget(DBGrid1, 1);
     auto *rodape = new QHBoxLayout;
     LblRateio = new QLabel(QStringLiteral("0,00"), rateio);

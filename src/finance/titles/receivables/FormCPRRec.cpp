@@ -379,6 +379,7 @@ TFormCPRRec::TFormCPRRec(QWidget *pai) : TFormBase(pai)
         }
         AtualizarTotaisRateio();
     });
+    PerguntarEscRateioTitulo(DBGrid1);
     new TEspacoRateioCprRec(DBGrid1, [this](int l) {
         QLineEdit codigo, descricao;
         const TLookupFinanceiro lookup = LookupFinanCentroCustoTitulos(NivelMaximoCentroCusto);

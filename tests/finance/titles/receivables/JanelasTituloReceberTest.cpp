@@ -16,6 +16,7 @@
 #include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -314,6 +315,26 @@ TEST_F(JanelasTituloReceberTest, RateioPorValorDaOPercentual)
     }
     EXPECT_EQ(j.LblRateio->text(), QStringLiteral("100,00"));
     EXPECT_EQ(j.LblValor->text(), QStringLiteral("300,00"));
+
+    // Esc while a cell is typed asks about that typing: No keeps it, Sim gives it up, the title
+    // stays in edit
+    j.show();
+    j.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+    j.DBGrid1->setFocus();
+    j.DBGrid1->editItem(j.DBGrid1->item(1, TFormCPRRec::RatValor));
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && editor != j.DBGrid1 && j.DBGrid1->isAncestorOf(editor));
+    for (const char *resposta : {"Não", "Sim"}) {
+        SCOPED_TRACE(resposta);
+        r.limpar();
+        r.responder(QString::fromUtf8(resposta));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja realmente cancelar a alteração no rateio?"))) << r.ultimoTexto().toStdString();
+        EXPECT_EQ(QApplication::focusWidget() == editor, QString::fromUtf8(resposta) == QLatin1String("Não"));
+        EXPECT_TRUE(j.EmEdicao());
+    }
+    EXPECT_EQ(j.DBGrid1->item(1, TFormCPRRec::RatValor)->text(), QStringLiteral("75,00"));
 
     r.limpar();
     r.responder(QStringLiteral("Sim"));
