@@ -10,6 +10,7 @@
 #include "finance/titles/model/CodigosTitulo.h"
 #include "finance/titles/registers/LookupsFinanceiros.h"
 #include "framework/core/Excecao.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
@@ -117,6 +118,7 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
     ToolButton3 = botao("ToolButton3", "&Buscar");
     tbImprimir = botao("tbImprimir", "&Imprimir");
     tbAprovacaoContasAPagar = botao("tbAprovacaoContasAPagar", "Aprovar Contas a Pag");
+    botao("tbAjuda", "A&juda");
     tbSair = botao("tbSair", "&Sair");
     ferramentas->addStretch();
     PanelCodigo = new QLabel(QStringLiteral(" Código => "), corpo());
@@ -395,6 +397,7 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
     });
     VigiarDataEmissaoTitulo(DBEdit6, {DBEdit4, DBEdit9, DBEdit5}, [this] { return m_inserindo; }, [this] { return m_titulo.lancamento.date(); });
     DefinirEdicao(false, false);
+    LigarBotaoAjuda(this);
     resize(1200, 700);
 }
 

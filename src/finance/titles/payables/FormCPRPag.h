@@ -28,6 +28,8 @@ class TFormCPRPag : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormCPRPag(QWidget *pai = nullptr);
+    // F1 and "A&juda": the payables register's help topic
+    int topicoAjudaJanela() const override { return 9; }
 
     QLabel *PanelCodigo;
     QPushButton *tbNovo, *tbAlterar, *tbGravar, *tbExcluir, *tbBaixar, *ToolButton3, *tbImprimir, *tbAprovacaoContasAPagar, *tbSair;

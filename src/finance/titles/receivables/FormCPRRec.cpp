@@ -10,6 +10,7 @@
 #include "finance/titles/receivables/FormCRecebBusca.h"
 #include "finance/titles/registers/LookupsFinanceiros.h"
 #include "framework/core/Excecao.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/Consulta.h"
@@ -127,6 +128,7 @@ TFormCPRRec::TFormCPRRec(QWidget *pai) : TFormBase(pai)
     tbBaixar = botao("tbBaixar", "Baixar");
     ToolButton3 = botao("ToolButton3", "&Buscar");
     tbImprimir = botao("tbImprimir", "&Imprimir");
+    botao("tbAjuda", "A&juda");
     tbSair = botao("tbSair", "&Sair");
     ferramentas->addStretch();
     PanelCodigo = new QLabel(QStringLiteral(" Código => "), corpo());
@@ -394,6 +396,7 @@ TFormCPRRec::TFormCPRRec(QWidget *pai) : TFormBase(pai)
     VigiarDataEmissaoTitulo(DBEdit6, {DBEdit4, DBEdit9, DBEdit5}, [this] { return m_inserindo; },
                             [this] { return QDateTime::fromString(DBEdit7->text(), QStringLiteral("dd/MM/yyyy hh:mm:ss")).date(); });
     DefinirEdicao(false, false);
+    LigarBotaoAjuda(this);
     resize(1100, 680);
 }
 

@@ -28,6 +28,8 @@ class TFormCPRRec : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormCPRRec(QWidget *pai = nullptr);
+    // F1 and "A&juda": the receivables registers' help topic
+    int topicoAjudaJanela() const override { return 98; }
 
     QLabel *PanelCodigo;
     QPushButton *tbNovo, *tbGravar, *tbAlterar, *tbExcluir, *tbBaixar, *ToolButton3, *tbImprimir, *tbSair;

@@ -8,10 +8,12 @@
 #include "finance/titles/receivables/FormCPRRec.h"
 #include "finance/titles/receivables/FormCRecebCad.h"
 #include "framework/forms/AcoesProtegidas.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/forms/FormAguarde.h"
 #include "framework/session/DireitosMenu.h"
 #include "framework/session/ParametrosSessao.h"
 #include "registers/parties/people/SequenciasEmpresa.h"
+#include "support/DesktopTeste.h"
 #include "support/Digitacao.h"
 #include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QUrlQuery>
 #include <functional>
 #include <memory>
 
@@ -438,6 +441,34 @@ TEST_F(JanelasTituloReceberTest, BuscaDaManutencaoAbreOTituloEscolhido)
     EXPECT_EQ(j.Titulo(), titulos[0]);
     EXPECT_EQ(j.DBEdit4->text(), QStringLiteral("7760"));
     r.limpar();
+}
+
+TEST_F(JanelasTituloReceberTest, AjudaDosTresRegistros)
+{
+    // F1 and "A&juda" open each register's topic
+    InstalarManualAjuda(QStringLiteral("http://127.0.0.1/manual"));
+    struct Caso {
+        const char *nome;
+        std::function<TFormBase *()> criar;
+        int topico;
+    };
+    const Caso casos[] = {
+        {"contas a receber", [] { return static_cast<TFormBase *>(new TFormCPRRec); }, 98},
+        {"manutencao", [] { return static_cast<TFormBase *>(new TFormCRecebCad); }, 98},
+        {"contas a pagar", [] { return static_cast<TFormBase *>(new TFormCPRPag); }, 9},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        DesktopTeste desktop(QStringLiteral("http"));
+        std::unique_ptr<TFormBase> j(c.criar());
+        QTest::keyClick(j.get(), Qt::Key_F1);
+        auto *ajuda = j->findChild<QPushButton *>(QStringLiteral("tbAjuda"));
+        ASSERT_NE(ajuda, nullptr);
+        ajuda->click();
+        ASSERT_EQ(desktop.abertas.size(), 2);
+        for (const QUrl &url : desktop.abertas) EXPECT_EQ(QUrlQuery(url).queryItemValue(QStringLiteral("topico")), QString::number(c.topico));
+    }
+    InstalarManualAjuda(QString());
 }
 
 TEST_F(JanelasTituloReceberTest, FecharPerguntaSeSalva)
