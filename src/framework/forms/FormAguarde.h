@@ -31,3 +31,13 @@ enum AguardeFlag : int { agImprimindo = 1, agProcessando = 2 };
 void MostrarAguarde(int flags);
 // Closes and frees the wait box when it exists.
 void FecharAguarde();
+
+// "Processando Dados" for the life of the object (a save that runs inside a scope): shown when
+// made, closed when the scope ends, also by an exception, before any message of the outcome.
+class TAguardeProcessando {
+public:
+    TAguardeProcessando() { MostrarAguarde(agProcessando); }
+    ~TAguardeProcessando() { FecharAguarde(); }
+    TAguardeProcessando(const TAguardeProcessando &) = delete;
+    TAguardeProcessando &operator=(const TAguardeProcessando &) = delete;
+};

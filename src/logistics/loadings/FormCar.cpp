@@ -412,16 +412,6 @@ bool TFormCar::perguntarCapacidade()
     return true;
 }
 
-namespace {
-// "Processando Dados" while a save runs; gone before any message of its outcome.
-struct TAguardeGravacao {
-    TAguardeGravacao() { MostrarAguarde(agProcessando); }
-    ~TAguardeGravacao() { FecharAguarde(); }
-    TAguardeGravacao(const TAguardeGravacao &) = delete;
-    TAguardeGravacao &operator=(const TAguardeGravacao &) = delete;
-};
-} // namespace
-
 void TFormCar::tbGravarClick()
 {
     if (!exigirDireito(m_editando ? TDireito::Alterar : TDireito::Incluir)) return;
@@ -440,7 +430,7 @@ void TFormCar::tbGravarClick()
         d.pedidos = m_arvore.pedidosNovosMarcados();
         try {
             {
-                TAguardeGravacao aguarde;
+                TAguardeProcessando aguarde;   // "Processando Dados" while the save runs
                 TGravacaoCarregamento().incluirPedidos(m_carcod, d);
             }
             AbrirCarregamento(m_carcod);
@@ -465,7 +455,7 @@ void TFormCar::tbGravarClick()
     try {
         int carcod = 0;
         {
-            TAguardeGravacao aguarde;
+            TAguardeProcessando aguarde;   // "Processando Dados" while the save runs
             carcod = TGravacaoCarregamento().gravar(d).carcod;
         }
         AbrirCarregamento(carcod);

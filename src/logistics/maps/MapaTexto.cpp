@@ -17,6 +17,10 @@ QString mtRep(char c, int n) { return RepetirCaractere(QLatin1Char(c), n); }
 QString mtNum(const char *formato, const Decimal &v) { return FormatarNumero(QString::fromLatin1(formato), v); }
 QString mtDataHora(const QDateTime &d) { return d.isValid() ? d.toString(FormatoDataHora) : QString(); }
 
+// The rules under each item line of the wide and narrow maps.
+const QString kRegraItemLargo = QStringLiteral(" ") + mtRep('-', 18) + u'+' + mtRep('-', 8) + u'+' + mtRep('-', 14) + u'+' + mtRep('-', 24) + u'+' + mtRep('-', 88);
+const QString kRegraItemEstreito = QStringLiteral(" ") + mtRep('-', 11) + u'+' + mtRep('-', 6) + u'+' + mtRep('-', 11) + u'+' + mtRep('-', 9) + u'+' + mtRep('-', 60) + mtRep('-', 27);
+
 const QStringList kAssinaturasMapa = {
     QStringLiteral("  "),
     QStringLiteral("Qtde. de caixas           :__________"),
@@ -280,11 +284,17 @@ void TMapaTexto::item(const TItemMapaTexto &i)
         novaPagina();
         cabecalhoGrupo();
     }
+    // the counting pass needs only the two lines an item takes, not their text
+    if (!m_imprimindo) {
+        m_linhas += 2;
+        ++m_itensGrupo;
+        return;
+    }
     if (!estreito()) {
         linha(QStringLiteral(" ") + kSO + mtDir(mtNum("#,##0.00", i.qtde), 8, true) + kDC4 + QStringLiteral("  |") + mtCentro(i.proun, 8, true) +
               u'|' + QString(14, u' ') + u'|' + kSO + mtEsq(i.proref, 12, true) + kDC4 + u'|' + mtEsq(i.prodes, 65, true) + mtEsq(i.fr, 13, true) +
               mtEsq(QString::number(i.procod), 10, true));
-        linha(QStringLiteral(" ") + mtRep('-', 18) + u'+' + mtRep('-', 8) + u'+' + mtRep('-', 14) + u'+' + mtRep('-', 24) + u'+' + mtRep('-', 88));
+        linha(kRegraItemLargo);
     } else {
         const QString quarta = m_d.layout == 1 || m_d.layout == 2 ? QString::number(i.procod) : i.proref;
         QString t = QStringLiteral(" ") + mtCentro(qtdeTexto(i.qtde), 10, true) + QStringLiteral(" |") + mtCentro(i.proun, 6, true) + u'|' +
@@ -293,9 +303,9 @@ void TMapaTexto::item(const TItemMapaTexto &i)
             t += mtDir(mtNum("#,##0.00", i.preco), 11, true) + QStringLiteral(" |") + mtDir(mtNum("#,##0.00", i.precomedio), 11, true) +
                  QStringLiteral(" |");
         linha(t);
-        linha(QStringLiteral(" ") + mtRep('-', 11) + u'+' + mtRep('-', 6) + u'+' + mtRep('-', 11) + u'+' + mtRep('-', 9) + u'+' + mtRep('-', 60) + mtRep('-', 27));
+        linha(kRegraItemEstreito);
     }
-    if (m_imprimindo) m_qtdeTotal += i.qtde;
+    m_qtdeTotal += i.qtde;
     ++m_itensGrupo;
 }
 

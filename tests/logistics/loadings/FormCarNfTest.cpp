@@ -7,13 +7,16 @@
 #include "framework/output/FormImpressoras.h"
 #include "framework/output/ImpressaoTexto.h"
 #include "logistics/loadings/FormCarNf.h"
+#include "registers/products/records/ServicoProduto.h"
 #include "support/DesktopTeste.h"
+#include "support/Gabarito.h"
 #include "support/JanelaTeste.h"
 #include "support/LerArquivo.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTest>
 
@@ -122,6 +125,39 @@ TEST_F(FormCarNfTest, MapaEmTextoNaImpressoraEscolhida)
     janela.tbGravarClick();
     const int car = janela.carregamento();
     ASSERT_GT(car, 0);
+    // the orders' items are two products saved through the product register, as a user saves
+    // them, each with one packaging of its gross weight in a warehouse address; the sale goes
+    // on the vehicle
+    struct ProdutoMapa {
+        int fixture;
+        const char *descricao, *embalagem, *peso, *endereco, *referencia;
+    };
+    QStringList codigosProdutos;   // the register draws the codes: the golden names them by letter
+    for (const ProdutoMapa &m : {ProdutoMapa{1, "ARROZ TIPO 1", "PCT 5KG", "5.2", "A-01", "ARZ-5"}, ProdutoMapa{2, "FEIJAO CARIOCA", "PCT 1KG", "1.05", "B-02", "FJC-1"}}) {
+        const int empresa = EmpresaAtual;
+        EmpresaAtual = Empresa1;
+        Produto p;
+        p.prodes = QString::fromLatin1(m.descricao);
+        p.proref = QString::fromLatin1(m.referencia);
+        p.proncm = QStringLiteral("10063021");
+        EmbalagemProduto e;
+        e.uvedes = QString::fromLatin1(m.embalagem);
+        e.uveun = QStringLiteral("PC");
+        e.uvepesobruto = Decimal::deTexto(QString::fromLatin1(m.peso));
+        p.embalagens << e;
+        FornecedorProduto f;
+        f.fpeforparcod = ClienteA;
+        p.fornecedores << f;
+        p.estoque.estappcod = 1;
+        ServicoProduto::Salvar(p);
+        EmpresaAtual = empresa;
+        codigosProdutos << QString::number(p.procod);
+        ExecutarComando(QStringLiteral("update est set estend = :0 where estprocod = :1 and estempparcod = :2"),
+                        QVariantList{QString::fromLatin1(m.endereco), p.procod, Empresa1});
+        ExecutarComando(QStringLiteral("update pvi set pviprocod = :0, pviuvecod = :1, pviuvemult = 1, pviuveun = 'PC' where pviprocod = :2 and pvipvcod in (101, 102)"),
+                        QVariantList{p.procod, p.embalagens.first().uvecod, m.fixture});
+    }
+    ExecutarComando(QStringLiteral("update opnf set opnfsta = 'GC' where opnfcod = :0"), OperacaoVenda);
     DesktopTeste desktop(QStringLiteral("file"));
     const QString arquivo = PastaAreaTrabalho() + QStringLiteral("/Mapa.txt");
     auto &r = RespondedorDialogos::instancia();
@@ -149,9 +185,22 @@ TEST_F(FormCarNfTest, MapaEmTextoNaImpressoraEscolhida)
         EXPECT_TRUE(escolheu);
         if (c.escolhe) {
             const QByteArray mapa = LerArquivo(arquivo);
-            EXPECT_TRUE(mapa.contains("Mapa para separacao de produtos")) << mapa.toStdString();
             EXPECT_TRUE(mapa.contains(QStringLiteral("Carregamento : %1").arg(car, 5, 10, QLatin1Char('0')).toLatin1())) << mapa.toStdString();
-            EXPECT_TRUE(mapa.contains("Veiculo: CAMINHAO")) << mapa.toStdString();
+            // every layout but 5 writes the same text map of layout 0: the golden file, with the
+            // loading's number and the moment of emission as fixed texts
+            QString texto = QString::fromLatin1(mapa);
+            texto.replace(QRegularExpression(QStringLiteral("(Carregamento : )\\d{5}")), QStringLiteral("\\1NNNNN"));
+            texto.replace(QRegularExpression(QStringLiteral("(Data : )\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d")), QStringLiteral("\\1DD/MM/AAAA HH:MM:SS"));
+            texto.replace(QRegularExpression(QStringLiteral("(Emissao: ?)\\d\\d/\\d\\d/\\d{4}")), QStringLiteral("\\1DD/MM/AAAA"));
+            texto.replace(QRegularExpression(QStringLiteral("(Hora\\.\\.\\.: *)\\d\\d:\\d\\d:\\d\\d")), QStringLiteral("\\1HH:MM:SS"));
+            QStringList linhas = texto.split(u'\n');
+            for (QString &linha : linhas)
+                if (linha.contains(u'|'))   // the item lines end with the product's code
+                    for (int i = 0; i < codigosProdutos.size(); ++i)
+                        linha.replace(QRegularExpression(QStringLiteral("(?<= )%1(?= *\\r?$)").arg(codigosProdutos[i])),
+                                      QStringLiteral("PRODUTO-%1").arg(QChar(u'A' + i)));
+            texto = linhas.join(u'\n');
+            CompararComGabarito(texto.toLatin1(), CaminhoGabarito(__FILE__, QStringLiteral("mapa-notas-layout0.txt")));
         } else {
             EXPECT_FALSE(QFile::exists(arquivo));
         }

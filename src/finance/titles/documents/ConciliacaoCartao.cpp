@@ -17,7 +17,6 @@ std::pair<QString, QVariantList> ConsultaConcCartao(const TFiltroConcCartao &f, 
         return QStringLiteral(":%1").arg(v.size() - 1);
     };
     const QString taxa = conciliados ? QStringLiteral("coalesce(doctaxacartao, 0)") : QStringLiteral("coalesce(tctaxacartao, 0)");
-    const QString empresa = p(f.empresa);
     QString sql = QStringLiteral("select docempparcod, doccod, docsta, doctipo, cast(docdemi as date) as docdemi, cast(docdvenc as date) as docdvenc,"
                                  " case when doctipo in ('CRC','CRO') and coalesce(docparc, '') <> '' then doc_notafiscal || '-' || docparc"
                                  " else doc_notafiscal end as doc_notafiscal, docdevparcod, pardes, docv, ") +
@@ -25,8 +24,9 @@ std::pair<QString, QVariantList> ConsultaConcCartao(const TFiltroConcCartao &f, 
                   QStringLiteral(" / 100, 2) as vlliq, cast(docdbai as date) as docdbai, cast(docdpag as date) as docdpag, docnum, docbancod, doctccod, tcdes"
                                  " from doc join tc on doctccod = tccod join par on docdevparcod = parcod"
                                  " left join cli on cliparcod = parcod left join cliente_grupo on cli_cg_codigo = cg_codigo"
-                                 " where docempparcod = ") +
-                  empresa + QStringLiteral(" and doctipo in ('CRC','CRO')");
+                                 " where doctipo in ('CRC','CRO')");
+    // what is left to reconcile is the current company's; what was reconciled, every company's
+    if (!conciliados) sql += QStringLiteral(" and docempparcod = ") + p(f.empresa);
     if (conciliados)
         sql += QStringLiteral(" and docsta = 'BA' and tctdoc in ('POSC','POSD','POST','TEFC','TEFD')");
     else

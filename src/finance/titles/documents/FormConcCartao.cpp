@@ -7,6 +7,7 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/session/Sessao.h"
+#include "framework/text/DataTexto.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -316,6 +317,12 @@ TFormConcCartao::TFormConcCartao(QWidget *pai) : TFormBase(pai)
         }
         CalcularTotais();
     });
+    connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this](int l, int c) {
+        m_linhaAtual = l;
+        m_colunaAtual = c;
+        const QTableWidgetItem *i = DBGrid1->item(l, c);
+        m_textoAtual = i ? i->text() : QString();
+    });
     connect(DBGrid1, &QTableWidget::cellChanged, this, &TFormConcCartao::AoEditarCelula);
     resize(1280, 680);
 }
@@ -381,6 +388,22 @@ void TFormConcCartao::MarcarLinha(int linha)
 
 void TFormConcCartao::AoEditarCelula(int linha, int coluna)
 {
+    if (coluna == ColVenc || coluna == ColPag || coluna == ColBai) {
+        // a date typed is read as dd/mm/yyyy; one that cannot be read is refused and the cell
+        // keeps what it had
+        QTableWidgetItem *item = DBGrid1->item(linha, coluna);
+        const QString texto = item->text().trimmed();
+        const QString data = texto.isEmpty() ? QString() : NormalizarDataTexto(texto);
+        const QSignalBlocker b(DBGrid1);
+        if (!data.isEmpty() && !QDate::fromString(data, QStringLiteral("dd/MM/yyyy")).isValid()) {
+            item->setText(linha == m_linhaAtual && coluna == m_colunaAtual ? m_textoAtual : QString());
+            MostrarMensagem(QStringLiteral("Data inválida."), tmInformacao);
+            return;
+        }
+        item->setText(data);
+        if (linha == m_linhaAtual && coluna == m_colunaAtual) m_textoAtual = data;
+        return;
+    }
     TColunaTaxaCartao qual;
     if (coluna == ColPerc) qual = TColunaTaxaCartao::Percentual;
     else if (coluna == ColTaxa) qual = TColunaTaxaCartao::Taxa;

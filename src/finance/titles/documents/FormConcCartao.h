@@ -64,5 +64,8 @@ protected:
 private:
     TFiltroConcCartao Filtro(bool conciliados) const;
     QDate m_hoje;
+    // the text of the grid's current cell when it was entered (a date typed unreadable goes back to it)
+    int m_linhaAtual = -1, m_colunaAtual = -1;
+    QString m_textoAtual;
     TInstanciaJanela<TFormConcCartao> m_instancia{FormConcCartao, this};
 };

@@ -34,6 +34,21 @@ std::vector<TParcelaInfo> CalcularParcelas(int quantidade, bool mensal, int inte
     return parcelas;
 }
 
+Decimal PercentualDoTotal(const Decimal &valor, const Decimal &total)
+{
+    if (total <= Decimal(0)) return {};
+    return (valor * Decimal(100) / total).arredondado(4);
+}
+
+QString TextoPercentual(const Decimal &percentual)
+{
+    QString texto = percentual.arredondado(4).paraTextoBR(4, false);
+    // trailing zeros beyond the second decimal say nothing
+    while (texto.endsWith(QLatin1Char('0')) && texto.indexOf(QLatin1Char(',')) >= 0 && texto.size() - texto.indexOf(QLatin1Char(',')) > 3)
+        texto.chop(1);
+    return texto;
+}
+
 int PrazoMedioPlanoPagamento(int plano)
 {
     return ValorInteiro(SelecionarValor(QStringLiteral("select plpgpzmedio from plpg where plpgcod=:0"), plano));

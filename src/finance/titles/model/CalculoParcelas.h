@@ -24,6 +24,12 @@ QList<QDateTime> CalcularVencimentosParcelas(int quantidade, bool mensal, int in
 std::vector<TParcelaInfo> CalcularParcelas(int quantidade, bool mensal, int intervalo, const Decimal &total,
                                            const QDateTime &primeiroVencimento);
 
+// The share of a total that a value is, in percent with four decimals (0 for a total not above 0);
+// an apportionment row typed by its value gets its percentage so.
+Decimal PercentualDoTotal(const Decimal &valor, const Decimal &total);
+// A percentage as the apportionment grids show it: two decimals, up to four when it has them.
+QString TextoPercentual(const Decimal &percentual);
+
 // The payment plan's average term in days (0 when the plan does not exist).
 int PrazoMedioPlanoPagamento(int plano);
 // The payment plan's number of instalments (0 when the plan does not exist).

@@ -10,6 +10,7 @@
 #include "finance/titles/model/CodigosTitulo.h"
 #include "finance/titles/registers/LookupsFinanceiros.h"
 #include "framework/core/Excecao.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
@@ -28,6 +29,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,6 +71,32 @@ QString DataTxtCprPag(const QDate &d) { return d.isValid() ? d.toString(QStringL
 bool SimCprPag(const QString &pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; }
 QDate HojeCprPag() { return SelecionarValor(QStringLiteral("select current_date")).toDate(); }
 
+// Space in a code edit whose button reads the other kind of code ("CNPJ/CPF", "Cont.") puts the
+// button back on the system code before the list opens, as the list hands back system codes.
+class TEspacoCodigoSistemaCprPag : public QObject {
+public:
+    TEspacoCodigoSistemaCprPag(QLineEdit *edit, QAbstractButton *botao, QString sistema)
+        : QObject(edit), m_edit(edit), m_botao(botao), m_sistema(std::move(sistema))
+    {
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (objeto == m_edit && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->text() == QLatin1String(" ") &&
+            !m_edit->isReadOnly())
+            m_botao->setText(m_sistema);
+        return false;
+    }
+
+private:
+    QLineEdit *m_edit;
+    QAbstractButton *m_botao;
+    QString m_sistema;
+};
+
+
 } // namespace
 
 TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
@@ -90,6 +118,7 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
     ToolButton3 = botao("ToolButton3", "&Buscar");
     tbImprimir = botao("tbImprimir", "&Imprimir");
     tbAprovacaoContasAPagar = botao("tbAprovacaoContasAPagar", "Aprovar Contas a Pag");
+    botao("tbAjuda", "A&juda");
     tbSair = botao("tbSair", "&Sair");
     ferramentas->addStretch();
     PanelCodigo = new QLabel(QStringLiteral(" Código => "), corpo());
@@ -140,6 +169,8 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
     grade->addWidget(EditParFan, 1, 4);
     EditContaCod = EditJanelaTitulos(QStringLiteral("EditContaCod"), cadastro);
     EditContaDes = EditJanelaTitulos(QStringLiteral("EditContaDes"), cadastro, true);
+    EditContaCodContab = EditJanelaTitulos(QStringLiteral("EditContaCodContab"), cadastro, true);
+    EditContaCodContab->hide();
     bbConta = botaoLista("bbConta", "Sist.");
     bbSetaConta = botaoLista("bbSetaConta", "▾");
     linha(2, 0, QStringLiteral("Conta"), codigo(EditContaCod, {bbConta, bbSetaConta}));
@@ -238,6 +269,7 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
     lr->addLayout(panel3);
     DBGrid1 = GradeCprPag(QStringLiteral("DBGrid1"), {QStringLiteral("C.Custo"), QStringLiteral("Descrição"), QStringLiteral("Valor"), QStringLiteral("Obs.")},
                           rateio);
+    PerguntarEscRateioTitulo(DBGrid1);
     lr->addWidget(DBGrid1, 1);
     auto *rodape = new QHBoxLayout;
     LblRateio = new QLabel(QStringLiteral("0,00"), rateio);
@@ -282,6 +314,9 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(bbIncluirParcela, &QPushButton::clicked, this, [this] { IncluirParcela(); });
     connect(bbIncluirRateio, &QPushButton::clicked, this, [this] { IncluirRateio(); });
+    // Enter in the competence date adds the instalment, in the observation the apportionment row
+    AoTeclarEnterTitulo(MkEditComp, [this] { IncluirParcela(); });
+    AoTeclarEnterTitulo(MemoRcObs, [this] { IncluirRateio(); });
     connect(EditQtdePar, &QLineEdit::returnPressed, this, &TFormCPRPag::GerarParcelas);
     // partner, account and cost centre: typed in the button's kind, described on leaving (an
     // unknown code lists); the arrows switch the kind
@@ -301,14 +336,27 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
                                           " and (conta_tipo not in ('R','E'))");
     const QString textoConta = QStringLiteral("cast(conta_descricao || ' (' || coalesce(gc_descricao, '') || ') - ' || case when conta_tipo in ('R','E')"
                                               " then 'Credito' else 'Debito' end as varchar(254))");
-    VincularLookupCodigo(EditContaCod, bbConta, QStringLiteral("select ") + textoConta + contas + QStringLiteral(" and conta_id = :0"),
+    // the list hands back the accounting code before the text, so both are described
+    VincularLookupCodigo(EditContaCod, bbConta,
+                         QStringLiteral("select coalesce(nullif(trim(conta_conta_contabil), ''), '-'), ") + textoConta + contas +
+                             QStringLiteral(" and conta_id = :0"),
                          QStringLiteral("select conta_id as \"Cod_Sistema\", conta_conta_contabil as \"Cod_contabil\", ") + textoConta +
                              QStringLiteral(" as \"Descrição\", conta_codigo as \"codigo_conta\", gc_descricao as \"Grupo_descricao\", gc_codigo as \"Grupo_Codigo\"") +
                              contas + QStringLiteral(" and conta_descricao like :0 order by conta_descricao"),
-                         {EditContaDes});
+                         {EditContaCodContab, EditContaDes});
     const TLookupFinanceiro centro = LookupFinanCentroCustoTitulos(NivelMaximoCentroCusto);
     VincularLookupCodigo(EditCCCod, bbCC, centro.sqlDescricao, centro.sqlLista, {EditCCDes});
     VincularLookupCodigo(EditRatCCCod, bbRatCC, centro.sqlDescricao, centro.sqlLista, {EditRatCCDes});
+    // installed after the lookups' own key handling, so they see Space first
+    new TEspacoCodigoSistemaCprPag(EditParCod, bbPar, QStringLiteral("Codigo"));
+    new TEspacoCodigoSistemaCprPag(EditContaCod, bbConta, QStringLiteral("Sist."));
+    new TEspacoCodigoSistemaCprPag(EditCCCod, bbCC, QStringLiteral("Sist."));
+    // a code chosen in a list is a system code already: leaving the edit keeps it as it is
+    for (auto [edit, botao] : {std::pair<QLineEdit *, QAbstractButton *>{EditParCod, bbPar}, {EditContaCod, bbConta}, {EditCCCod, bbCC}})
+        connect(botao, &QAbstractButton::clicked, this, [this, edit = edit] {
+            if (!edit->text().trimmed().isEmpty()) m_codigoDescrito.insert(edit, edit->text().trimmed());
+            else edit->setFocus();
+        });
     const TLookupFinanceiro cobranca = LookupFinanTipoCobranca();
     VincularLookupCodigo(EditTCCod, bbTC, cobranca.sqlDescricao, cobranca.sqlLista, {EditTCDes});
     VincularLookupCodigo(DBEditEmpCod, bbEmp, QStringLiteral("select pardes from emp join par on empparcod = :0 and empparcod = parcod"),
@@ -331,20 +379,11 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
     });
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int l, int) {
         if (!m_editando || l < 0 || l >= m_titulo.rateio.size()) return;
-        if (!exigirDireito(DireitoEdicao())) return;
-        const int r = MostrarMensagem(QStringLiteral("Registro já existente. O que deseja fazer?"), tmAlterarExcluirCancelar);
-        if (r == 6) {
-            EditRatCCCod->setText(QString::number(m_titulo.rateio[l].centroCusto));
-            EditRatVl->setText(m_titulo.rateio[l].valor.paraTextoBR(2, false));
-            MemoRcObs->setText(m_titulo.rateio[l].obs);
-        } else if (r == 7) {
-            m_titulo.rateio.removeAt(l);
-            MostrarRateio();
-            LimparPaineis();
-        } else {
-            LimparPaineis();
-        }
+        m_rateioAoEntrar.clear();
+        EditRatCCCod->setText(QString::number(m_titulo.rateio[l].centroCusto));
+        SairRateio();
     });
+    connect(EditRatCCCod, &QLineEdit::editingFinished, this, &TFormCPRPag::SairRateio);
     // the apportionment grid: value and observation typed in the row; the value gives the
     // percentage of the title (rc_perc = rc_vl x 100 / cprvt)
     connect(DBGrid1, &QTableWidget::cellChanged, this, [this](int l, int col) {
@@ -356,7 +395,9 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
         for (auto &x : m_titulo.rateio) x.percentual = PercentualRateioPagar(x.valor, TextoParaValor(DBEdit8->text()));
         MostrarRateio();
     });
+    VigiarDataEmissaoTitulo(DBEdit6, {DBEdit4, DBEdit9, DBEdit5}, [this] { return m_inserindo; }, [this] { return m_titulo.lancamento.date(); });
     DefinirEdicao(false, false);
+    LigarBotaoAjuda(this);
     resize(1200, 700);
 }
 
@@ -400,9 +441,14 @@ void TFormCPRPag::DefinirEdicao(bool editando, bool inserindo)
 {
     m_editando = editando;
     m_inserindo = inserindo;
-    // a title of an invoice or a CT-e keeps its header while edited
-    const bool cabecalho = inserindo || (editando && m_titulo.notaOrigem <= 0);
+    // a title from an invoice or a CT-e keeps its header unless it is being inserted; the
+    // company of a saved title (its key) stays as it is
+    const bool cabecalho = inserindo || (editando && m_titulo.notaOrigem <= 0 && m_titulo.cteOrigem <= 0);
     for (QLineEdit *e : {EditParCod, EditContaCod, EditCCCod, DBEdit8, DBEdit4}) e->setReadOnly(!cabecalho);
+    for (QToolButton *b : {bbPar, bbSetaPar, bbSetaConta, bbSetaCC}) b->setEnabled(cabecalho);
+    DBEditEmpCod->setReadOnly(!inserindo);
+    bbEmp->setEnabled(inserindo);
+    for (QToolButton *b : {bbConta, bbCC, bbTC, bbRatCC}) b->setEnabled(editando);
     for (QLineEdit *e : {DBEdit9, DBEdit5, DBMemoOBS, EditParcela, Edit2, EditTCCod, EditRatCCCod, EditRatVl, MemoRcObs}) e->setReadOnly(!editando);
     EditQtdePar->setReadOnly(!inserindo);
     DBGrid1->setEditTriggers(editando ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
@@ -486,6 +532,7 @@ void TFormCPRPag::Alterar()
 TTituloPagar TFormCPRPag::TituloDigitado() const
 {
     TTituloPagar t = m_titulo;
+    if (m_inserindo && DBEditEmpCod->text().trimmed().toInt() > 0) t.empresa = DBEditEmpCod->text().trimmed().toInt();
     t.parceiro = EditParCod->text().trimmed().toInt();
     t.conta = EditContaCod->text().trimmed().toInt();
     t.centroCusto = EditCCCod->text().trimmed().toInt();
@@ -696,6 +743,8 @@ void TFormCPRPag::MostrarRateio()
 void TFormCPRPag::LimparPaineis()
 {
     for (QLineEdit *e : {EditParcela, Edit2, EditTCCod, EditTCDes, EditRatCCCod, EditRatCCDes, EditRatVl, MemoRcObs}) e->clear();
+    m_parcelaAoEntrar.clear();
+    m_rateioAoEntrar.clear();
     const QDate hoje = QDate::currentDate();
     MEditVenc->setDate(hoje);
     MkEditComp->setDate(hoje);
@@ -812,6 +861,31 @@ void TFormCPRPag::DescreverCentroCusto()
     EditCCDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select cc_descricao from centro_custo where cc_id = :0"), EditCCCod->text().trimmed().toInt())));
 }
 
+void TFormCPRPag::SairRateio()
+{
+    const QString texto = EditRatCCCod->text().trimmed();
+    if (!m_editando || texto.isEmpty() || texto == m_rateioAoEntrar) return;
+    m_rateioAoEntrar = texto;
+    int l = -1;
+    for (int i = 0; i < m_titulo.rateio.size(); ++i)
+        if (m_titulo.rateio[i].centroCusto == texto.toInt()) l = i;
+    if (l < 0) return;
+    if (!exigirDireito(DireitoEdicao())) return;
+    const QString resposta = PerguntarRegistroExistente();
+    if (resposta == QLatin1String("mrAlterar")) {
+        const auto &r = m_titulo.rateio[l];
+        EditRatCCCod->setText(QString::number(r.centroCusto));
+        EditRatVl->setText(r.valor.paraTextoBR(2, false));
+        MemoRcObs->setText(r.obs);
+    } else if (resposta == QLatin1String("mrExcluir")) {
+        m_titulo.rateio.removeAt(l);
+        MostrarRateio();
+        LimparPaineis();
+    } else {
+        LimparPaineis();
+    }
+}
+
 void TFormCPRPag::SairParcela()
 {
     const QString texto = EditParcela->text().trimmed();
@@ -864,7 +938,7 @@ void TFormCPRPag::SairCodigo(QLineEdit *edit)
         if (lookup && !lookup->Pesquisar(edit)) edit->clear();
     }
     if (edit->text().trimmed().isEmpty())
-        for (QLineEdit *d : edit == EditParCod ? QList<QLineEdit *>{EditParDes, EditParFan} : edit == EditContaCod ? QList<QLineEdit *>{EditContaDes}
+        for (QLineEdit *d : edit == EditParCod ? QList<QLineEdit *>{EditParDes, EditParFan} : edit == EditContaCod ? QList<QLineEdit *>{EditContaCodContab, EditContaDes}
                                                                                                                      : QList<QLineEdit *>{EditCCDes})
             d->clear();
     m_codigoDescrito.insert(edit, edit->text().trimmed());

@@ -28,12 +28,15 @@ class TFormCPRPag : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormCPRPag(QWidget *pai = nullptr);
+    // F1 and "A&juda": the payables register's help topic
+    int topicoAjudaJanela() const override { return 9; }
 
     QLabel *PanelCodigo;
     QPushButton *tbNovo, *tbAlterar, *tbGravar, *tbExcluir, *tbBaixar, *ToolButton3, *tbImprimir, *tbAprovacaoContasAPagar, *tbSair;
     QTabWidget *PageControl1;
     QLineEdit *DBEditEmpCod, *EditEmpDes, *EditParCod, *EditParDes, *EditParFan, *EditContaCod, *EditContaDes, *EditCCCod, *EditCCDes, *DBEdit7,
         *DBEdit8, *EditQtdePar, *DBEdit10, *DBEdit4, *DBEdit9, *DBEdit5, *DBMemoOBS;
+    QLineEdit *EditContaCodContab;   // hidden: the accounting code of the account shown
     // list buttons; bbPar reads "Codigo" or "CNPJ/CPF", bbConta and bbCC "Sist." or "Cont." (the arrows toggle)
     QToolButton *bbEmp, *bbPar, *bbSetaPar, *bbConta, *bbSetaConta, *bbCC, *bbSetaCC, *bbTC, *bbRatCC;
     QDateEdit *DBEdit6;
@@ -75,6 +78,10 @@ public:
     TTituloPagar TituloDigitado() const;
     // Leaving the instalment number: an existing one asks what to do with it.
     void SairParcela();
+    // Leaving the apportionment's cost centre with a code that has a row asks what to do with it.
+    void SairRateio();
+    // Both panels emptied, the dates on today.
+    void LimparPaineis();
     // Leaving the partner, account or cost-centre edit: a text typed in the other kind of the
     // button becomes the system code, which is then described (an unknown one lists).
     void SairCodigo(QLineEdit *edit);
@@ -90,7 +97,6 @@ private:
     void MostrarTitulo();
     void MostrarParcelas();
     void MostrarRateio();
-    void LimparPaineis();
     void DescreverParceiro();
     void DescreverConta();
     void DescreverCentroCusto();
@@ -102,7 +108,7 @@ private:
     TAutorizacaoContaPagar m_autorizacao;
     TTituloPagar m_titulo;
     QString m_situacaoCarregada = QStringLiteral("A");
-    QString m_parcelaAoEntrar;
+    QString m_parcelaAoEntrar, m_rateioAoEntrar;
     QHash<QLineEdit *, QString> m_codigoDescrito;
     bool m_editando = false, m_inserindo = false;
     TInstanciaJanela<TFormCPRPag> m_instancia{FormCPRPag, this};

@@ -1,7 +1,6 @@
 #include "finance/titles/payables/ResumoContasPagar.h"
 
 #include "framework/db/Consulta.h"
-#include "framework/session/Sessao.h"
 
 TResumoContasPagar ResumirContasPagar(TFiltroResumoTitulos filtro)
 {
@@ -11,7 +10,7 @@ TResumoContasPagar ResumirContasPagar(TFiltroResumoTitulos filtro)
 
 TResumoContasPagar ResumirTitulos(TFiltroResumoTitulos filtro)
 {
-    if (filtro.empresa <= 0) filtro.empresa = EmpresaAtual;
+    // no company given: the summary covers every company of the database
     TResumoContasPagar r;
     static const QList<QStringList> colunas{{QStringLiteral("Cob"), QStringLiteral(".")},
                                             {QStringLiteral("Ano"), QStringLiteral("Mês"), QStringLiteral("Dia")},

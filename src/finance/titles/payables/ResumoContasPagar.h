@@ -19,9 +19,9 @@ struct TResumoContasPagar {
     QList<QPair<QString, Decimal>> grafico;         // "ABERTOS" / "QUITADOS" and their totals
 };
 
-// The filter's side is forced to payables and an empty company to the logged one.
+// The filter's side is forced to payables; an empty company sums every company.
 TResumoContasPagar ResumirContasPagar(TFiltroResumoTitulos filtro);
-// The same on the filter's own side (the receivables summary); an empty company is the logged one.
+// The same on the filter's own side (the receivables summary); an empty company sums every company.
 TResumoContasPagar ResumirTitulos(TFiltroResumoTitulos filtro);
 // "Total de Resgistros: N         Total em Aberto: X        Total Pago: Y".
 QString RodapeResumoContasPagar(const TResumoContasPagar &r);

@@ -62,11 +62,7 @@ QList<TParcelaPagar> GerarParcelasPagar(int quantidade, const Decimal &total, co
     return parcelas;
 }
 
-Decimal PercentualRateioPagar(const Decimal &valor, const Decimal &total)
-{
-    if (total <= Decimal(0)) return {};
-    return (valor * Decimal(100) / total).arredondado(4);
-}
+Decimal PercentualRateioPagar(const Decimal &valor, const Decimal &total) { return PercentualDoTotal(valor, total); }
 
 void RenumerarParcelasPagar(QList<TParcelaPagar> &parcelas)
 {
@@ -107,6 +103,7 @@ TTituloPagar CarregarTituloPagar(int empresa, int codigo, TBancoDados *banco)
     t.carteira = q->inteiro(QStringLiteral("cpr_cart_codigo"));
     t.representante = q->inteiro(QStringLiteral("cprrcaparcod"));
     t.notaOrigem = q->inteiro(QStringLiteral("cprnfcod"));
+    t.cteOrigem = q->inteiro(QStringLiteral("cprctecod"));
     t.situacao = q->texto(QStringLiteral("cprsta")).trimmed() == QLatin1String("P") ? QStringLiteral("P") : QStringLiteral("A");
     t.provisionado = q->texto(QStringLiteral("cprprovisionado")).trimmed() == QLatin1String("S");
     const auto p = conexao.abrir(QStringLiteral("select cprpgcod, cprpgdvenc, cprpgdvenco, cprpg_d_competencia, cprpgv, cprpgtccod, cprpgsta from cprpg"

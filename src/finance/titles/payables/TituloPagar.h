@@ -59,6 +59,7 @@ struct TTituloPagar {
     Decimal total;
     int conta = 0, centroCusto = 0, carteira = 0, representante = 0;
     int notaOrigem = 0;               // cprnfcod
+    int cteOrigem = 0;                // cprctecod
     QString situacao = QStringLiteral("A");
     bool provisionado = false;
     QList<TParcelaPagar> parcelas;

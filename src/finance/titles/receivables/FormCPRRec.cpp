@@ -3,16 +3,19 @@
 #include "finance/titles/AberturaJanelasFinanceiro.h"
 #include "finance/titles/JanelaTitulos.h"
 #include "finance/titles/documents/FormRenDoc.h"
+#include "finance/titles/model/CalculoParcelas.h"
 #include "finance/titles/model/CodigosTitulo.h"
 #include "finance/titles/payables/FrameFormCPRPagResumo.h"
 #include "finance/titles/payables/ImpressaoContaPagar.h"
 #include "finance/titles/receivables/FormCRecebBusca.h"
 #include "finance/titles/registers/LookupsFinanceiros.h"
 #include "framework/core/Excecao.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/forms/PaginaRolavel.h"
 #include "framework/search/EscolhaSimples.h"
@@ -37,6 +40,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 
@@ -105,27 +109,6 @@ private:
     std::function<void(int)> m_pesquisar;
 };
 
-// Enter in the competence date adds the instalment of the panel.
-class TEnterCompetenciaCprRec : public QObject {
-public:
-    TEnterCompetenciaCprRec(QWidget *data, std::function<void()> incluir) : QObject(data), m_incluir(std::move(incluir))
-    {
-        data->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *evento) override
-    {
-        if (evento->type() != QEvent::KeyPress) return false;
-        const int tecla = static_cast<QKeyEvent *>(evento)->key();
-        if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return false;
-        m_incluir();
-        return true;
-    }
-
-private:
-    std::function<void()> m_incluir;
-};
 
 } // namespace
 
@@ -145,6 +128,7 @@ TFormCPRRec::TFormCPRRec(QWidget *pai) : TFormBase(pai)
     tbBaixar = botao("tbBaixar", "Baixar");
     ToolButton3 = botao("ToolButton3", "&Buscar");
     tbImprimir = botao("tbImprimir", "&Imprimir");
+    botao("tbAjuda", "A&juda");
     tbSair = botao("tbSair", "&Sair");
     ferramentas->addStretch();
     PanelCodigo = new QLabel(QStringLiteral(" Código => "), corpo());
@@ -286,6 +270,8 @@ TFormCPRRec::TFormCPRRec(QWidget *pai) : TFormBase(pai)
     AdicionarPaginaRolavel(PageControl1, cadastro, QStringLiteral("Cadastro"));
     FrameFormCPRRecResumo1 = new TFrameFormCPRPagResumo(nullptr, true);
     FrameFormCPRRecResumo1->setObjectName(QStringLiteral("FrameFormCPRRecResumo1"));
+    // the receivables' summary takes charge types of up to three characters
+    if (auto *cobranca = FrameFormCPRRecResumo1->findChild<QLineEdit *>(QStringLiteral("EditResCobCod"))) cobranca->setMaxLength(3);
     PageControl1->addTab(FrameFormCPRRecResumo1, QStringLiteral("Resumo de Títulos"));
 
     // the keys each edit takes: values with one decimal comma, counts and numbers digits only
@@ -338,7 +324,8 @@ TFormCPRRec::TFormCPRRec(QWidget *pai) : TFormBase(pai)
     connect(tbImprimir, &QPushButton::clicked, this, &TFormCPRRec::Imprimir);
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(bbIncluirParcela, &QPushButton::clicked, this, [this] { IncluirParcela(); });
-    new TEnterCompetenciaCprRec(MkEditComp, [this] { IncluirParcela(); });
+    // Enter in the competence date adds the instalment of the panel
+    AoTeclarEnterTitulo(MkEditComp, [this] { IncluirParcela(); });
     connect(EditParcela, &QLineEdit::editingFinished, this, &TFormCPRRec::SairParcela);
     connect(Edit2, &QLineEdit::editingFinished, this, [this] {
         if (Edit2->text().trimmed().isEmpty()) Edit2->setText(QStringLiteral("0,00"));
@@ -379,14 +366,22 @@ TFormCPRRec::TFormCPRRec(QWidget *pai) : TFormBase(pai)
         DefinirCelulaCprRec(DBGrid1, l, RatCC, QString(), true);
         DefinirCelulaCprRec(DBGrid1, l, RatDes, QString());
         DefinirCelulaCprRec(DBGrid1, l, RatPerc, QString(), true);
-        DefinirCelulaCprRec(DBGrid1, l, RatValor, QString());
+        DefinirCelulaCprRec(DBGrid1, l, RatValor, QString(), true);
         DBGrid1->setCurrentCell(l, RatCC);
         m_rateioEditando = true;
     });
     connect(DBGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (item->column() == RatCC) DescreverCentroRateio(item->row());
+        // a value typed in the row gives its share of the title
+        if (item->column() == RatValor) {
+            const QSignalBlocker bloqueio(DBGrid1);
+            const QString texto = item->text().trimmed();
+            DefinirCelulaCprRec(DBGrid1, item->row(), RatPerc,
+                                texto.isEmpty() ? QString() : TextoPercentual(PercentualDoTotal(TextoParaValor(texto), TextoParaValor(DBEdit8->text()))), true);
+        }
         AtualizarTotaisRateio();
     });
+    PerguntarEscRateioTitulo(DBGrid1);
     new TEspacoRateioCprRec(DBGrid1, [this](int l) {
         QLineEdit codigo, descricao;
         const TLookupFinanceiro lookup = LookupFinanCentroCustoTitulos(NivelMaximoCentroCusto);
@@ -398,7 +393,10 @@ TFormCPRRec::TFormCPRRec(QWidget *pai) : TFormBase(pai)
         }
         AtualizarTotaisRateio();
     });
+    VigiarDataEmissaoTitulo(DBEdit6, {DBEdit4, DBEdit9, DBEdit5}, [this] { return m_inserindo; },
+                            [this] { return QDateTime::fromString(DBEdit7->text(), QStringLiteral("dd/MM/yyyy hh:mm:ss")).date(); });
     DefinirEdicao(false, false);
+    LigarBotaoAjuda(this);
     resize(1100, 680);
 }
 
@@ -657,7 +655,7 @@ void TFormCPRRec::AtualizarTotaisRateio()
     for (int l = 0; l < DBGrid1->rowCount(); ++l) {
         const Decimal perc = TextoParaValor(CelulaCprRec(DBGrid1, l, RatPerc));
         const Decimal v = (perc * total / Decimal(100)).arredondado(2);
-        DefinirCelulaCprRec(DBGrid1, l, RatValor, v.paraTextoBR(2));
+        DefinirCelulaCprRec(DBGrid1, l, RatValor, v.paraTextoBR(2), true);
         percentual += perc;
         valor += v;
     }
@@ -696,7 +694,12 @@ bool TFormCPRRec::Gravar()
         const TTituloReceber t = TituloDigitado();
         TGravacaoTituloReceber gravacao;
         if (!gravacao.Validar(t, HojeServidorCprRec(), SimCprRec)) return false;
-        const int codigo = gravacao.Gravar(t);
+        int codigo = 0;
+        {
+            std::optional<TAguardeProcessando> aguarde;
+            if (m_aguardarGravacao) aguarde.emplace();
+            codigo = gravacao.Gravar(t);
+        }
         DefinirEdicao(false, false);
         Carregar(codigo, t.empresa);
         return true;
@@ -850,8 +853,8 @@ void TFormCPRRec::Carregar(int titulo, int empresa)
             DBGrid1->insertRow(l);
             DefinirCelulaCprRec(DBGrid1, l, RatCC, r.texto(QStringLiteral("rc_cc_id")), true);
             DefinirCelulaCprRec(DBGrid1, l, RatDes, r.texto(QStringLiteral("cc_descricao")));
-            DefinirCelulaCprRec(DBGrid1, l, RatPerc, r.decimal(QStringLiteral("rc_perc")).paraTextoBR(2, false), true);
-            DefinirCelulaCprRec(DBGrid1, l, RatValor, QString());
+            DefinirCelulaCprRec(DBGrid1, l, RatPerc, TextoPercentual(r.decimal(QStringLiteral("rc_perc"))), true);
+            DefinirCelulaCprRec(DBGrid1, l, RatValor, QString(), true);
         }
     }
     AtualizarTotaisRateio();

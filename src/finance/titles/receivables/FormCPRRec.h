@@ -28,6 +28,8 @@ class TFormCPRRec : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormCPRRec(QWidget *pai = nullptr);
+    // F1 and "A&juda": the receivables registers' help topic
+    int topicoAjudaJanela() const override { return 98; }
 
     QLabel *PanelCodigo;
     QPushButton *tbNovo, *tbGravar, *tbAlterar, *tbExcluir, *tbBaixar, *ToolButton3, *tbImprimir, *tbSair;
@@ -99,6 +101,7 @@ protected:
     int m_empresa = 0;
     int m_notaOrigem = 0;   // cprnfcod
     bool m_inserindo = false;
+    bool m_aguardarGravacao = false;   // "Processando Dados" while a save writes
     bool m_editando = false;
     QList<TParcelaTitulo> m_parcelas;
 

@@ -4,7 +4,11 @@
 #include "finance/titles/receivables/TituloReceber.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/search/PesquisarCodigo.h"
+#include "framework/session/Sessao.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +19,12 @@ TFormCRecebCad::TFormCRecebCad(QWidget *pai) : TFormCPRRec(pai)
     setObjectName(QStringLiteral("FormCRecebCad"));
     setWindowTitle(QStringLiteral("Manutenção de Contas A Receber"));
     if (auto *cabecalho = findChild<QLabel *>(QStringLiteral("PanelTitulo"))) cabecalho->setText(QStringLiteral("CONTAS A RECEBER [v15.03.13.01]"));
+    // observation, series and complementary number in capitals without accents; the
+    // representative's code of up to nine characters
+    for (QLineEdit *e : {DBEdit11, DBEdit9, DBEdit5}) TCompCtrl::Create(e)->MaiusculasSemAcento();
+    DBEditCPRRcaCod->setMaxLength(9);
+    // its saves show "Processando Dados" while they write
+    m_aguardarGravacao = true;
     // this register prints the title on its own page ("Conta.RAV")
     disconnect(tbImprimir, &QPushButton::clicked, nullptr, nullptr);
     connect(tbImprimir, &QPushButton::clicked, this, [this] {
@@ -26,6 +36,15 @@ TFormCRecebCad::TFormCRecebCad(QWidget *pai) : TFormCPRRec(pai)
             MostrarMensagem(e.mensagem(), tmAdvertencia);
         }
         tbImprimir->setEnabled(!EmEdicao());
+    });
+    // its search lists the company's receivable titles by code, one row per live instalment
+    disconnect(ToolButton3, &QPushButton::clicked, nullptr, nullptr);
+    connect(ToolButton3, &QPushButton::clicked, this, [this] {
+        if (EmEdicao()) return;
+        QLineEdit codigo, empresa;
+        if (PesquisarCodigoSemFonte({&codigo, &empresa}, {}, SQLBuscaManutencaoReceber(), false, true, true, {EmpresaAtual}) &&
+            codigo.text().toInt() > 0)
+            Carregar(codigo.text().toInt(), empresa.text().toInt());
     });
 }
 
@@ -47,7 +66,10 @@ bool TFormCRecebCad::Gravar()
         if (!gravacao.Validar(t, SelecionarValor(QStringLiteral("select current_date")).toDate(),
                               [](const QString &pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; }, m_titulo))
             return false;
-        gravacao.Alterar(m_titulo, t);
+        {
+            TAguardeProcessando aguarde;
+            gravacao.Alterar(m_titulo, t);
+        }
         DefinirEdicao(false, false);
         Carregar(m_titulo, m_empresa);
         return true;

@@ -48,6 +48,19 @@ void RenumerarParcelasTitulo(QList<TParcelaTitulo> &parcelas)
     for (int i = 0; i < parcelas.size(); ++i) parcelas[i].numero = i + 1;
 }
 
+QString SQLBuscaManutencaoReceber()
+{
+    return QStringLiteral(
+        "select distinct cprcod, cprempparcod,"
+        " cast(cprdocnum || case when coalesce(cprpgparc, '') = '' then '' else cast('-' || coalesce(cprpgparc, '') as varchar) end as varchar(20))"
+        " as cprdocnum, cprdocserie, cprdlan, cprparcod, pardes as \"Razao\", parfan as \"fantasia\", round(cprvt, 2) as \"Valor_total\","
+        " round(cprpgv, 2) as \"Valor_parcela\", cprpgdvenc, cprpgnn as \"NossoNumero\", cast(cprobs as varchar(250)) as cprobs, cpr_notafiscal"
+        " from cpr join par on parcod = cprparcod and cprtipo in ('CRC','CRO','CRV')"
+        " join cprpg on cprpgcprcod = cprcod and cprpgcprempparcod = cprempparcod and cprpgsta <> 'X'"
+        " where cast(cprcod as varchar(254)) like :0 and cprempparcod = :1"
+        " order by cprcod desc limit 200");
+}
+
 QString DicaTipoTitulo(const QString &tipo)
 {
     static const QHash<QString, QString> dicas{{QStringLiteral("CPF"), QStringLiteral("Contas A Pagar de Fornecedor")},

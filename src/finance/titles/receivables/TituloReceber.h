@@ -50,6 +50,10 @@ void RenumerarParcelasTitulo(QList<TParcelaTitulo> &parcelas);
 
 // The hint of a title kind ("CRO" "Contas A Receber Outras" ...; "" for another).
 QString DicaTipoTitulo(const QString &tipo);
+// The search of the maintenance register: the receivable titles (CRC, CRO, CRV) of the company
+// (":1") whose code as text is like ":0", one row per live instalment (document number with the
+// instalment label), newest first, at most 200; the first two columns are code and company.
+QString SQLBuscaManutencaoReceber();
 
 // The customer's maximum term (clipz, once) for a partner; -1 when the partner is no customer.
 int PrazoMaximoCliente(const TConexaoServico &conexao, int parceiro);

@@ -132,6 +132,24 @@ TEST_F(ConciliacaoCartaoTest, ConciliadosPorCaixaEFuncionarioEF5SoNosMarcados)
         std::sort(listados.begin(), listados.end());
         EXPECT_EQ(listados, c.documentos) << c.nome;
     }
+    // the reconciled list covers every company; the list to reconcile only the current one
+    ExecutarComando(QStringLiteral("insert into doc (doccod, docempparcod, doctipo, docsta, docv, docnum, doctccod, docdevparcod, doc_notafiscal, docdlan,"
+                                   " docdvenc, docdsta, docdbai) values (44405, :0, 'CRC', 'BA', 50, 44405, :1, :0, 'NF44405', localtimestamp, current_date,"
+                                   " localtimestamp, localtimestamp), (44406, :0, 'CRC', 'LA', 50, 44406, :1, :0, 'NF44406', localtimestamp, current_date,"
+                                   " localtimestamp, null)"),
+                    {Cliente, TcCartao});
+    w.EditCxBaixa->clear();
+    w.EditFuncB->clear();
+    w.SelecionarConciliados();
+    QList<int> conciliados;
+    for (int l = 0; l < w.DBGrid2->rowCount(); ++l) conciliados << w.DBGrid2->item(l, w.DBGrid2->columnCount() - 1)->text().toInt();
+    std::sort(conciliados.begin(), conciliados.end());
+    EXPECT_EQ(conciliados, (QList<int>{44401, 44402, 44405}));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from (") + ConsultaDocumentosConciliar(Cartoes()).first + QStringLiteral(") t where doccod = 44406"),
+                     ConsultaDocumentosConciliar(Cartoes()).second),
+              0);
+    ExecutarComando(QStringLiteral("delete from doc where doccod in (44405, 44406)"));
+
     EXPECT_EQ(w.RelatorioImpressao(true).Relatorio(), QStringLiteral("zb_ext_conc_cartao_conciliado"));
     EXPECT_EQ(w.RelatorioImpressao(false).Relatorio(), QStringLiteral("zb_ext_conc_cartao_nao_conciliado"));
 
@@ -157,6 +175,41 @@ TEST_F(ConciliacaoCartaoTest, ConciliadosPorCaixaEFuncionarioEF5SoNosMarcados)
     EXPECT_EQ(w.DBGrid1->item(1, TFormConcCartao::ColBai)->text(), QStringLiteral("11/01/2026"));
     EXPECT_TRUE(w.DBGrid1->item(0, TFormConcCartao::ColPag)->text().isEmpty());
     EXPECT_TRUE(w.DBGrid1->item(0, TFormConcCartao::ColBai)->text().isEmpty());
+    r.limpar();
+}
+
+TEST_F(ConciliacaoCartaoTest, DataDigitadaNaGradeLidaOuRecusada)
+{
+    TFormConcCartao w;
+    w.CheckQData->setChecked(true);
+    w.Selecionar();
+    ASSERT_EQ(w.DBGrid1->rowCount(), 1);
+    w.MarcarLinha(0);
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    ASSERT_EQ(w.DBGrid1->item(0, TFormConcCartao::ColPag)->text(), hoje);
+    auto &r = RespondedorDialogos::instancia();
+    struct Caso {
+        int coluna;
+        const char *digitado, *fica;
+        bool recusa;
+    };
+    const Caso casos[] = {
+        {TFormConcCartao::ColPag, "5/1/26", "05/01/2026", false},
+        {TFormConcCartao::ColPag, "31/02/2026", "05/01/2026", true},
+        {TFormConcCartao::ColBai, "ontem", nullptr, true},
+        {TFormConcCartao::ColVenc, "10/03/2026", "10/03/2026", false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        const QString antes = w.DBGrid1->item(0, c.coluna)->text();
+        w.DBGrid1->setCurrentCell(0, c.coluna);
+        r.limpar();
+        if (c.recusa) r.responder(QStringLiteral("OK"));
+        w.DBGrid1->item(0, c.coluna)->setText(QString::fromLatin1(c.digitado));
+        EXPECT_EQ(w.DBGrid1->item(0, c.coluna)->text(), c.fica ? QString::fromLatin1(c.fica) : antes);
+        EXPECT_EQ(r.textos().size(), c.recusa ? 1 : 0);
+        if (c.recusa) EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Data inválida.")) << r.ultimoTexto().toStdString();
+    }
     r.limpar();
 }
 

@@ -110,7 +110,7 @@ TEST_F(AcoesContasPagarTest, BuscaEResumo)
     busca.Escolher();
     EXPECT_EQ(busca.EmpresaEscolhida(), OutraEmpresa);
 
-    // the summary: the logged company only, the footer summed from the rows
+    // the summary: every company, the footer summed from the rows
     ExecutarComando(QStringLiteral("update doc set docsta = 'BA', docdbai = localtimestamp, docjurosb = 1, docdescb = 0"
                                    " where doccod = (select min(cdedoccod) from cde where cdecprpgcprcod = :0 and cdecprpgcprempparcod = :1)"),
                     QVariantList{titulo, Empresa});
@@ -127,7 +127,7 @@ TEST_F(AcoesContasPagarTest, BuscaEResumo)
         }
         EXPECT_EQ(r.totalAberto, aberto) << agrupamento;
         EXPECT_EQ(r.totalPago, pago) << agrupamento;
-        EXPECT_EQ(r.totalAberto, D("50.00")) << agrupamento;   // the other company's 70,00 is not counted
+        EXPECT_EQ(r.totalAberto, D("120.00")) << agrupamento;   // the other company's 70,00 counts too
         EXPECT_EQ(r.totalPago, D("51.00")) << agrupamento;
         EXPECT_TRUE(RodapeResumoContasPagar(r).startsWith(QStringLiteral("Total de Resgistros: ") + QString::number(r.linhas.size())));
     }

@@ -6,10 +6,12 @@
 #include "framework/session/ParametrosSessao.h"
 #include "support/RespondedorDialogos.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace documento_teste::contas_pagar {
@@ -195,18 +197,171 @@ TEST_F(JanelasContasPagarTest, CodigosPorCNPJEContaContabilEParcelaExistente)
     EXPECT_EQ(janela.EditTCCod->text(), QString::number(TcBoleto));
     r.limpar();
 
-    // the apportionment: a value typed in the grid gives every row its share of the title
+    // Enter in the competence date adds the instalment typed
+    janela.EditParcela->setText(QStringLiteral("2"));
+    janela.Edit2->setText(QStringLiteral("10,00"));
+    janela.MEditVenc->setDate(hoje.addDays(40));
+    janela.EditTCCod->setText(QString::number(TcBoleto));
+    QTest::keyClick(janela.MkEditComp, Qt::Key_Return);
+    ASSERT_EQ(janela.Titulo().parcelas.size(), 2);
+    EXPECT_EQ(janela.Titulo().parcelas[1].valor, D("10"));
+    janela.DBGridCP->setCurrentCell(1, 0);
+    r.limpar();
+    r.responder(QStringLiteral("Excluir"));
+    r.responder(QStringLiteral("Sim"));
+    janela.EditParcela->setText(QStringLiteral("2"));
+    janela.SairParcela();
+    ASSERT_EQ(janela.Titulo().parcelas.size(), 1);
+    r.limpar();
+
+    // the apportionment: Enter in the observation adds the row; a value typed in the grid gives
+    // every row its share of the title
     janela.EditRatCCCod->setText(QString::number(CentroCusto));
     janela.EditRatVl->setText(QStringLiteral("100,00"));
-    ASSERT_TRUE(janela.IncluirRateio());
+    QTest::keyClick(janela.MemoRcObs, Qt::Key_Return);
     ASSERT_EQ(janela.Titulo().rateio.size(), 1);
     EXPECT_EQ(janela.Titulo().rateio[0].percentual, Decimal(0));   // typed in the panel: no share
     janela.DBGrid1->item(0, 2)->setText(QStringLiteral("25,00"));
     EXPECT_EQ(janela.Titulo().rateio[0].valor, D("25"));
     EXPECT_EQ(janela.Titulo().rateio[0].percentual, D("25"));
     EXPECT_EQ(janela.LblRateio->text(), QStringLiteral("25,00"));
+
+    // Esc while a cell of the apportionment is typed asks about that typing only: No keeps it,
+    // Sim gives it up; the title stays in edit either way
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    janela.DBGrid1->setFocus();
+    janela.DBGrid1->editItem(janela.DBGrid1->item(0, 2));
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && editor != janela.DBGrid1 && janela.DBGrid1->isAncestorOf(editor));
+    for (const char *resposta : {"Não", "Sim"}) {
+        SCOPED_TRACE(resposta);
+        r.limpar();
+        r.responder(QString::fromUtf8(resposta));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja realmente cancelar a alteração no rateio?"))) << r.ultimoTexto().toStdString();
+        const QWidget *depois = QApplication::focusWidget();
+        EXPECT_EQ(depois == editor, QString::fromUtf8(resposta) == QLatin1String("Não"));
+        EXPECT_TRUE(janela.Editando());
+    }
+    r.limpar();
+    EXPECT_EQ(janela.Titulo().rateio[0].valor, D("25"));
+    // the centre typed again and left asks what to do with its row: Alterar loads it, Excluir removes it
+    struct CasoRateio {
+        const char *resposta;
+        const char *valorNoPainel;
+        int linhas;
+    };
+    for (const CasoRateio &c : {CasoRateio{"Alterar", "25,00", 1}, CasoRateio{"Cancelar", "", 1}, CasoRateio{"Excluir", "", 0}}) {
+        SCOPED_TRACE(c.resposta);
+        r.limpar();
+        r.responder(QString::fromLatin1(c.resposta));
+        const bool exclui = QString::fromLatin1(c.resposta) == QLatin1String("Excluir");
+        if (exclui) r.responder(QStringLiteral("Sim"));   // "Tem certeza que deseja excluir?"
+        janela.EditRatCCCod->setText(QString::number(CentroCusto));
+        janela.SairRateio();
+        EXPECT_TRUE(r.textos().value(0).endsWith(QStringLiteral("Registro já existente. O que deseja fazer?"))) << r.textos().join(u'|').toStdString();
+        EXPECT_EQ(r.pendentes(), 0);
+        EXPECT_EQ(janela.EditRatVl->text(), QString::fromLatin1(c.valorNoPainel));
+        EXPECT_EQ(janela.Titulo().rateio.size(), c.linhas);
+        janela.LimparPaineis();
+    }
+    r.limpar();
     EXPECT_EQ(PercentualRateioPagar(D("1"), D("3")), D("33.3333"));
     EXPECT_EQ(PercentualRateioPagar(D("1"), Decimal(0)), Decimal(0));
+}
+
+TEST_F(JanelasContasPagarTest, EspacoVoltaAoCodigoDoSistema)
+{
+    UsarAutorizacao(false);
+    const int nivel = NivelMaximoCentroCusto;
+    NivelMaximoCentroCusto = 1;
+    TAberturaPorChave chave(QStringLiteral("formcprpag"));
+    TFormCPRPag janela;
+    NivelMaximoCentroCusto = nivel;
+    janela.tbNovo->click();
+    ASSERT_TRUE(janela.Editando());
+    auto &r = RespondedorDialogos::instancia();
+
+    // with the button on the other kind, Space puts it back on the system code and lists; the
+    // code chosen stays when the edit is left
+    struct Caso {
+        QLineEdit *edit;
+        QToolButton *seta, *botao;
+        const char *sistema;
+        QLineEdit *descricao;
+    };
+    const Caso casos[] = {
+        {janela.EditParCod, janela.bbSetaPar, janela.bbPar, "Codigo", janela.EditParDes},
+        {janela.EditContaCod, janela.bbSetaConta, janela.bbConta, "Sist.", janela.EditContaDes},
+        {janela.EditCCCod, janela.bbSetaCC, janela.bbCC, "Sist.", janela.EditCCDes},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.sistema);
+        c.edit->clear();
+        c.seta->click();
+        ASSERT_NE(c.botao->text(), QString::fromLatin1(c.sistema));
+        r.limpar();
+        r.responderTecla(Qt::Key_Return);   // the first row of the list
+        QTest::keyClick(c.edit, Qt::Key_Space);
+        EXPECT_EQ(r.pendentes(), 0);
+        EXPECT_EQ(c.botao->text(), QString::fromLatin1(c.sistema));
+        const QString escolhido = c.edit->text();
+        EXPECT_GT(escolhido.toInt(), 0) << escolhido.toStdString();
+        EXPECT_FALSE(escolhido.contains(u' '));
+        EXPECT_FALSE(c.descricao->text().isEmpty());
+        janela.SairCodigo(c.edit);
+        EXPECT_EQ(c.edit->text(), escolhido);
+        EXPECT_FALSE(c.descricao->text().isEmpty());
+    }
+    r.limpar();
+}
+
+TEST_F(JanelasContasPagarTest, CabecalhoTravadoParaTituloDeNotaOuCTe)
+{
+    UsarAutorizacao(true);
+    Conceder("PERMITIR_LANCAR_CONTAS_A_PAGAR_PENDENTE");
+    // pending titles (no document) are edited in the window; one from an invoice or a CT-e keeps
+    // company, partner, account, cost centre, value and number locked
+    struct Caso {
+        const char *nome;
+        const char *origem;   // column set on the saved title, or none
+        bool cabecalhoAberto;
+    };
+    const Caso casos[] = {{"manual", nullptr, true}, {"nota", "cprnfcod", false}, {"cte", "cprctecod", false}};
+    int documento = 8560;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto t = Titulo(++documento);
+        t.situacao = QStringLiteral("P");
+        const int titulo = Salvar(t, {true, true, false});
+        ASSERT_GT(titulo, 0);
+        // the column comes from this table, never from input
+        if (c.origem)
+            ExecutarComando(QStringLiteral("update cpr set %1 = 77 where cprempparcod = :0 and cprcod = :1").arg(QString::fromLatin1(c.origem)),
+                            QVariantList{Empresa, titulo});
+        TAberturaPorChave chave(QStringLiteral("formcprpag"));
+        TFormCPRPag janela;
+        janela.Carregar(Empresa, titulo);
+        janela.tbAlterar->click();
+        ASSERT_TRUE(janela.Editando());
+        for (QLineEdit *e : {janela.EditParCod, janela.EditContaCod, janela.EditCCCod, janela.DBEdit8, janela.DBEdit4})
+            EXPECT_EQ(e->isReadOnly(), !c.cabecalhoAberto) << e->objectName().toStdString();
+        for (QToolButton *b : {janela.bbPar, janela.bbSetaPar, janela.bbSetaConta, janela.bbSetaCC})
+            EXPECT_EQ(b->isEnabled(), c.cabecalhoAberto) << b->objectName().toStdString();
+        // a saved title's company stays; the series and the lists of the instalments stay open
+        EXPECT_TRUE(janela.DBEditEmpCod->isReadOnly());
+        EXPECT_FALSE(janela.DBEdit9->isReadOnly());
+        EXPECT_TRUE(janela.bbTC->isEnabled());
+    }
+    // a new title: the company is typed too
+    TAberturaPorChave chave(QStringLiteral("formcprpag"));
+    TFormCPRPag janela;
+    janela.tbNovo->click();
+    ASSERT_TRUE(janela.Editando());
+    EXPECT_FALSE(janela.DBEditEmpCod->isReadOnly());
+    EXPECT_TRUE(janela.bbEmp->isEnabled());
 }
 
 } // namespace

@@ -163,7 +163,7 @@ TEST_F(BuscaTituloReceberTest, ResumoIgualASomaDaGrade)
                                        " docjurosb = case when docsta = 'BA' then 3 else 0 end where doccod = :0"),
                         codigo);
     }
-    // another company's document never counts
+    // another company's document: not in a summary asked for one company, in the window's (every company)
     CriarDocumento(4523, D("999.00"), TcBoleto);
     ExecutarComando(QStringLiteral("update doc set docempparcod = :0, docdvenc = current_date where doccod = 4523"), OutraEmpresa);
 
@@ -204,12 +204,19 @@ TEST_F(BuscaTituloReceberTest, ResumoIgualASomaDaGrade)
     EXPECT_EQ(g.texto(QStringLiteral("docsta")), QStringLiteral("QUITADOS"));
     EXPECT_EQ(g.decimal(QStringLiteral("total")), pago);
 
-    // the register's summary page: the grid's columns sum to the footer, the chart has both bars
+    // the register's summary page: every company, its charge type of up to three characters;
+    // the grid's columns sum to the footer, the chart has both bars
+    ExecutarComando(QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx, tccancdoc) values (452, 'BOLETO RESUMO', 'BO', 'N', 'N', 'N')"
+                                   " on conflict do nothing"));
+    ExecutarComando(QStringLiteral("update doc set doctccod = 452 where doccod between 4520 and 4523"));
+    const Decimal abertoTodas = aberto + D("999.00");
     TFormCPRRec registro;
     TFrameFormCPRPagResumo *pagina = registro.FrameFormCPRRecResumo1;
     pagina->DtiResI->setDate(hoje);
     pagina->DtiResF->setDate(hoje);
-    pagina->EditResCobCod->setText(QString::number(TcBoleto));
+    pagina->EditResCobCod->clear();
+    QTest::keyClicks(pagina->EditResCobCod, QStringLiteral("4522"));
+    EXPECT_EQ(pagina->EditResCobCod->text(), QStringLiteral("452"));
     for (int agrupamento = 0; agrupamento < 4; ++agrupamento) {
         pagina->ComboResAgrupar->setCurrentIndex(agrupamento);
         pagina->Selecionar();
@@ -220,9 +227,9 @@ TEST_F(BuscaTituloReceberTest, ResumoIgualASomaDaGrade)
             ta += TextoParaValor(pagina->DBGrid2->item(l, colunas - 2)->text());
             tb += TextoParaValor(pagina->DBGrid2->item(l, colunas - 1)->text());
         }
-        EXPECT_EQ(ta, aberto) << agrupamento;
+        EXPECT_EQ(ta, abertoTodas) << agrupamento;
         EXPECT_EQ(tb, pago) << agrupamento;
-        EXPECT_TRUE(pagina->Label30->text().contains(QStringLiteral("Total em Aberto: ") + aberto.paraTextoBR(2))) << pagina->Label30->text().toStdString();
+        EXPECT_TRUE(pagina->Label30->text().contains(QStringLiteral("Total em Aberto: ") + abertoTodas.paraTextoBR(2))) << pagina->Label30->text().toStdString();
         EXPECT_TRUE(pagina->Label30->text().contains(QStringLiteral("Total Pago: ") + pago.paraTextoBR(2)));
     }
     const auto series = pagina->DBChart1->chart()->series();

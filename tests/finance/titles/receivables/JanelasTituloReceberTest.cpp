@@ -8,10 +8,17 @@
 #include "finance/titles/receivables/FormCPRRec.h"
 #include "finance/titles/receivables/FormCRecebCad.h"
 #include "framework/forms/AcoesProtegidas.h"
+#include "framework/forms/Ajuda.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/session/DireitosMenu.h"
+#include "framework/session/ParametrosSessao.h"
 #include "registers/parties/people/SequenciasEmpresa.h"
+#include "support/DesktopTeste.h"
+#include "support/Digitacao.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -19,6 +26,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QUrlQuery>
 #include <functional>
 #include <memory>
 
@@ -103,6 +111,17 @@ TEST_F(JanelasTituloReceberTest, TituloDigitadoNasDuasJanelas)
         QTest::keyClicks(j->EditQtdePar, QStringLiteral("x3"));
         EXPECT_EQ(j->EditQtdePar->text(), QStringLiteral("3"));
         j->EditQtdePar->clear();
+        if (c.documento == 7702) {
+            // the maintenance register: observation, series and complementary number in capitals
+            // without accents
+            for (QLineEdit *e : {j->DBEdit11, j->DBEdit5}) {
+                e->clear();
+                Digitar(e, QStringLiteral("ação"));
+                EXPECT_EQ(e->text(), QStringLiteral("ACAO")) << e->objectName().toStdString();
+                e->clear();
+            }
+            EXPECT_EQ(j->DBEditCPRRcaCod->maxLength(), 9);
+        }
 
         // the panel refuses what is missing
         r.limpar();
@@ -137,6 +156,7 @@ TEST_F(JanelasTituloReceberTest, TituloDigitadoNasDuasJanelas)
         ASSERT_TRUE(j->Gravar()) << r.textos().join(u'|').toStdString();
         const int cpr = j->Titulo();
         ASSERT_GT(cpr, 0);
+        EXPECT_EQ(FormAguarde, nullptr) << "the wait box of the save is closed";
         const QVariantList chave{Empresa, cpr};
         EXPECT_EQ(Contar(QStringLiteral("select count(*) from cpr where cprempparcod = :0 and cprcod = :1 and cpr_cart_codigo = 4501"
                                         " and cpr_conta_id = 91 and cprdocserie = '1'"), chave), 1);
@@ -257,6 +277,198 @@ TEST_F(JanelasTituloReceberTest, EscPerguntaENaoMantemOTitulo)
     EXPECT_FALSE(j.EmEdicao());
     EXPECT_TRUE(j.DBEditParCod->text().isEmpty());
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from cpr where cprdocnum = 7710")), 0);
+}
+
+TEST_F(JanelasTituloReceberTest, RateioPorValorDaOPercentual)
+{
+    ExecutarComando(QStringLiteral("insert into centro_custo (cc_id, cc_descricao, cc_nivel, cc_pai_id) values (4740, 'RATEIO PAI', 1, null),"
+                                   " (4741, 'RATEIO A', 2, 4740), (4742, 'RATEIO B', 2, 4740), (4743, 'RATEIO C', 2, 4740) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("update conf set conf_nivel_maximo_cc = 2 where confempparcod = :0"), Empresa);
+    const int nivelAntes = NivelMaximoCentroCusto;
+    NivelMaximoCentroCusto = 2;
+    TFormCPRRec j;
+    auto &r = RespondedorDialogos::instancia();
+    DigitarCabecalho(j, 7750);
+    j.DBEdit8->setText(QStringLiteral("300,00"));
+    ASSERT_TRUE(DigitarParcela(j, 1, "300,00", 10, QDate::currentDate()));
+
+    // each row typed by cost centre and value: the share follows the value, or the value the share
+    struct Linha {
+        int centro;
+        const char *valor;      // typed in "Valor" (empty: the percentage is typed)
+        const char *percentual; // typed in "Percentual" when no value is
+        const char *percentualVisto;
+        const char *valorVisto;
+    };
+    const Linha linhas[] = {
+        {4741, "100,00", nullptr, "33,3333", "100,00"},
+        {4742, "75,00", nullptr, "25,00", "75,00"},
+        {4743, nullptr, "41,6667", "41,6667", "125,00"},
+    };
+    for (const auto &c : linhas) {
+        SCOPED_TRACE(c.centro);
+        j.bbNovoRateio->click();
+        const int l = j.DBGrid1->rowCount() - 1;
+        j.DBGrid1->item(l, TFormCPRRec::RatCC)->setText(QString::number(c.centro));
+        if (c.valor) j.DBGrid1->item(l, TFormCPRRec::RatValor)->setText(QString::fromLatin1(c.valor));
+        else j.DBGrid1->item(l, TFormCPRRec::RatPerc)->setText(QString::fromLatin1(c.percentual));
+        EXPECT_EQ(j.DBGrid1->item(l, TFormCPRRec::RatDes)->text().left(7), QStringLiteral("RATEIO "));
+        EXPECT_EQ(j.DBGrid1->item(l, TFormCPRRec::RatPerc)->text(), QString::fromLatin1(c.percentualVisto));
+        EXPECT_EQ(j.DBGrid1->item(l, TFormCPRRec::RatValor)->text(), QString::fromLatin1(c.valorVisto));
+    }
+    EXPECT_EQ(j.LblRateio->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(j.LblValor->text(), QStringLiteral("300,00"));
+
+    // Esc while a cell is typed asks about that typing: No keeps it, Sim gives it up, the title
+    // stays in edit
+    j.show();
+    j.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+    j.DBGrid1->setFocus();
+    j.DBGrid1->editItem(j.DBGrid1->item(1, TFormCPRRec::RatValor));
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && editor != j.DBGrid1 && j.DBGrid1->isAncestorOf(editor));
+    for (const char *resposta : {"Não", "Sim"}) {
+        SCOPED_TRACE(resposta);
+        r.limpar();
+        r.responder(QString::fromUtf8(resposta));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja realmente cancelar a alteração no rateio?"))) << r.ultimoTexto().toStdString();
+        EXPECT_EQ(QApplication::focusWidget() == editor, QString::fromUtf8(resposta) == QLatin1String("Não"));
+        EXPECT_TRUE(j.EmEdicao());
+    }
+    EXPECT_EQ(j.DBGrid1->item(1, TFormCPRRec::RatValor)->text(), QStringLiteral("75,00"));
+
+    r.limpar();
+    r.responder(QStringLiteral("Sim"));
+    ASSERT_TRUE(j.Gravar()) << r.textos().join(u'|').toStdString();
+    const QVariantList chave{Empresa, j.Titulo()};
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from rateio_conta where rc_cprempparcod = :0 and rc_cprcod = :1"
+                                    " and ((rc_cc_id = 4741 and rc_perc = 33.3333 and rc_vl = 100) or (rc_cc_id = 4742 and rc_perc = 25 and rc_vl = 75)"
+                                    " or (rc_cc_id = 4743 and rc_perc = 41.6667 and rc_vl = 125))"),
+                     chave),
+              3);
+    // shown again with the shares as stored
+    EXPECT_EQ(j.DBGrid1->item(0, TFormCPRRec::RatPerc)->text(), QStringLiteral("33,3333"));
+    EXPECT_EQ(j.DBGrid1->item(0, TFormCPRRec::RatValor)->text(), QStringLiteral("100,00"));
+    NivelMaximoCentroCusto = nivelAntes;
+}
+
+TEST_F(JanelasTituloReceberTest, EmissaoPosteriorAoLancamentoAvisaAoSair)
+{
+    // both registers, while inserting: leaving the emission, or a field beside it, with a
+    // changed value warns when the emission is later than the launch, and focuses the emission
+    struct Caso {
+        const char *nome;
+        std::function<TFormBase *()> novo;   // a window inserting a title
+        std::function<QDateEdit *(TFormBase *)> emissao;
+        std::function<QLineEdit *(TFormBase *)> documento;
+    };
+    const Caso casos[] = {
+        {"contas a receber",
+         [] {
+             auto *j = new TFormCPRRec;
+             j->tbNovo->click();
+             return static_cast<TFormBase *>(j);
+         },
+         [](TFormBase *j) { return static_cast<TFormCPRRec *>(j)->DBEdit6; }, [](TFormBase *j) { return static_cast<TFormCPRRec *>(j)->DBEdit4; }},
+        {"contas a pagar",
+         [] {
+             auto *j = new TFormCPRPag;
+             j->tbNovo->click();
+             return static_cast<TFormBase *>(j);
+         },
+         [](TFormBase *j) { return static_cast<TFormCPRPag *>(j)->DBEdit6; }, [](TFormBase *j) { return static_cast<TFormCPRPag *>(j)->DBEdit4; }},
+    };
+    auto &r = RespondedorDialogos::instancia();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::unique_ptr<TFormBase> j(c.novo());
+        QDateEdit *emissao = c.emissao(j.get());
+        QLineEdit *documento = c.documento(j.get());
+        // the launch day: nothing said
+        r.limpar();
+        emissao->setDate(QDate::currentDate().addDays(-1));
+        emit emissao->editingFinished();
+        emissao->setDate(QDate::currentDate());
+        emit emissao->editingFinished();
+        EXPECT_EQ(r.textos().size(), 0) << r.textos().join(u'|').toStdString();
+        // tomorrow: warned on leaving the emission
+        r.responder(QStringLiteral("OK"));
+        emissao->setDate(QDate::currentDate().addDays(1));
+        emit emissao->editingFinished();
+        EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("A data de emissão não pode ser posterior à data atual."))) << r.ultimoTexto().toStdString();
+        // and on leaving the document number typed afterwards; left unchanged, nothing
+        r.limpar();
+        r.responder(QStringLiteral("OK"));
+        QTest::keyClicks(documento, QStringLiteral("12"));
+        emit documento->editingFinished();
+        EXPECT_EQ(r.textos().size(), 1);
+        r.limpar();
+        emit documento->editingFinished();
+        EXPECT_EQ(r.textos().size(), 0);
+        r.limpar();
+    }
+}
+
+TEST_F(JanelasTituloReceberTest, BuscaDaManutencaoAbreOTituloEscolhido)
+{
+    // two titles of the company: the search lists them by code and shows the one chosen
+    QList<int> titulos;
+    for (int documento : {7760, 7761}) {
+        TTituloReceber t;
+        t.empresa = Empresa;
+        t.parceiro = Cliente;
+        t.emissao = QDate::currentDate();
+        t.total = D("80");
+        t.documento = documento;
+        t.serie = QStringLiteral("1");
+        t.conta = ContaReceita;
+        t.carteira = CarteiraJanela;
+        t.parcelas = GerarParcelasTitulo(2, t.total, QDate::currentDate().addDays(10), 30, false, TcJanela);
+        titulos << TGravacaoTituloReceber().Gravar(t);
+    }
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from (") + SQLBuscaManutencaoReceber() + QStringLiteral(") b where cprcod = :2"),
+                     QVariantList{QStringLiteral("%"), Empresa, titulos[0]}),
+              2)
+        << "one row per instalment";
+    TFormCRecebCad j;
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responderCom(EscolherNaLista(QString::number(titulos[0]), 0));
+    j.ToolButton3->click();
+    EXPECT_EQ(r.pendentes(), 0);
+    EXPECT_EQ(j.Titulo(), titulos[0]);
+    EXPECT_EQ(j.DBEdit4->text(), QStringLiteral("7760"));
+    r.limpar();
+}
+
+TEST_F(JanelasTituloReceberTest, AjudaDosTresRegistros)
+{
+    // F1 and "A&juda" open each register's topic
+    InstalarManualAjuda(QStringLiteral("http://127.0.0.1/manual"));
+    struct Caso {
+        const char *nome;
+        std::function<TFormBase *()> criar;
+        int topico;
+    };
+    const Caso casos[] = {
+        {"contas a receber", [] { return static_cast<TFormBase *>(new TFormCPRRec); }, 98},
+        {"manutencao", [] { return static_cast<TFormBase *>(new TFormCRecebCad); }, 98},
+        {"contas a pagar", [] { return static_cast<TFormBase *>(new TFormCPRPag); }, 9},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        DesktopTeste desktop(QStringLiteral("http"));
+        std::unique_ptr<TFormBase> j(c.criar());
+        QTest::keyClick(j.get(), Qt::Key_F1);
+        auto *ajuda = j->findChild<QPushButton *>(QStringLiteral("tbAjuda"));
+        ASSERT_NE(ajuda, nullptr);
+        ajuda->click();
+        ASSERT_EQ(desktop.abertas.size(), 2);
+        for (const QUrl &url : desktop.abertas) EXPECT_EQ(QUrlQuery(url).queryItemValue(QStringLiteral("topico")), QString::number(c.topico));
+    }
+    InstalarManualAjuda(QString());
 }
 
 TEST_F(JanelasTituloReceberTest, FecharPerguntaSeSalva)
