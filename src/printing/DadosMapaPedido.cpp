@@ -31,10 +31,10 @@ const QString kPedidosMapa = QStringLiteral(
     " where pvsta <> 'EX' and pvempparcod = :0");
 
 const QString kItensMapa = QStringLiteral(
-    "select pvipvcod, estendresumido, pviprocod, cast(prodes || ' ' || coalesce(pviuvedes, '') as varchar(254)) as prodes,"
+    "select pvipvcod, coalesce(nullif(estendresumido, ''), estend, '') as estendresumido, pviprocod, cast(prodes || ' ' || coalesce(pviuvedes, '') as varchar(254)) as prodes,"
     " pviqtde, pviqtdeate, proref, pviuveun, pvivlven,"
     " case when coalesce(pviuvemult, 0) <> 0 then pvivlven / pviuvemult else pvivlven end as vlunit,"
-    " case when proembmaster is distinct from cast(pviuvemult as integer) then '(FRACIONADO)' end as fr"
+    " case when coalesce(proqem, pviuvemult) <> pviuvemult then '(FRACIONADO)' end as fr"
     " from pvi"
     " join pro on procod = pviprocod"
     " left join est on estprocod = pviprocod and estempparcod = pvipvempparcod"
@@ -102,7 +102,7 @@ TDadosMapaPedido LerDadosMapaPedido(const TFiltroImpressao &filtro, bool somente
         }
     }
     if (codigos.isEmpty()) return dados;
-    auto q = AbrirConsulta(kItensMapa + (dados.quebrarEndereco ? QStringLiteral(" order by estendresumido, prodes, pviprocod")
+    auto q = AbrirConsulta(kItensMapa + (dados.quebrarEndereco ? QStringLiteral(" order by 2, prodes, pviprocod")
                                                            : QStringLiteral(" order by prodes, pviprocod")),
                            QVariantList{ArrayInteirosSQL(codigos), empresa});
     for (q->primeiro(); !q->eof(); q->proximo()) {

@@ -13,7 +13,7 @@
 #include <QString>
 
 struct TItemMapaPedido {
-    QString endereco;    // estendresumido
+    QString endereco;    // estendresumido, else the stock row's address (estend)
     int procod = 0;
     QString prodes;      // prodes + " " + pviuvedes
     Decimal qtde;
@@ -22,7 +22,7 @@ struct TItemMapaPedido {
     QString un;
     Decimal vlven;
     Decimal vlunit;      // pvivlven / pviuvemult
-    QString fr;          // "(FRACIONADO)" when the packaging multiple differs from the master's
+    QString fr;          // "(FRACIONADO)" when proqem is set and differs from the item's multiple
 };
 
 struct TPedidoMapaPedido {

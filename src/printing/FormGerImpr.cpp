@@ -1,6 +1,5 @@
 #include "printing/FormGerImpr.h"
 
-#include "framework/core/Aplicacao.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/forms/Mensagem.h"
 
@@ -123,13 +122,15 @@ void TFormGerImpr::bbImprClick()
         return;
     }
     const TLayoutImpressao layout = m_layouts.at(atual);
-    bool fechar = false;
-    ExecutarTratandoExcecao([&] {
+    try {
         if (layout.relatorioServidor() && cbExibeParametros->isChecked()) MostrarMensagem(ParametrosRelatorio(Parametros), tmInformacao);
         m_impresso = ImprimirLayoutImpressao(layout, Parametros, FormatoEscolhido());
-        fechar = true;
-    });
-    if (fechar) accept();
+    } catch (const std::exception &e) {
+        // the window stays: the user may try another layout
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return;
+    }
+    accept();
 }
 
 bool TFormGerImpr::eventFilter(QObject *objeto, QEvent *evento)
