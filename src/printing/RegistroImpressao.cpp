@@ -8,6 +8,9 @@
 #include "printing/NotaDevolucaoCliente.h"
 #include "printing/EtiquetasVolumeGrafico.h"
 #include "printing/RomaneioCarregamento.h"
+#include "printing/registers/FormCadGerImpr.h"
+#include "printing/registers/FormOpGerImpr.h"
+#include "shell/RegistroRotinas.h"
 
 #include <QStringList>
 
@@ -84,6 +87,9 @@ void RegistrarRotinasImpressao()
     });
     RegistrarImpressaoMapasSeparacao();
     RegistrarLayoutsTextoGerenciador();
+    // the registers of the manager's operations and layouts
+    RegistrarRotina<TFormOpGerImpr>(QStringLiteral("formopgerimpr"));
+    RegistrarRotina<TFormCadGerImpr>(QStringLiteral("formcadgerimpr"));
     // the volume labels of an order's invoices, drawn (the label printer and the dot-matrix
     // text are the volume window's own modes)
     RegistrarImpressao(QStringLiteral("ETIQUETA_VOLUME"), [](const ParametrosImpressao &p) {
