@@ -234,17 +234,29 @@ TEST_F(GerenciadorImpressaoTest, ParametrosInvalidosRecusadosAntesDeQualquerComa
         {"MAPA_SEP_CAR", "zb_mapa_sep_car", "P_CARCOD=7&P_EMP=35002", "P_EMP=35002"},
         {"ROMANEIO", "romaneio", "P_CARCOD=7 or true", "P_CARCOD=7 or true"},
     };
-    auto admin = Administrador();
-    const QString log = qEnvironmentVariable("ZV_TEST_PGLOG");
-    const bool comLog = admin && !log.isEmpty();
-    if (comLog) {
-        TConsulta(QStringLiteral("alter system set log_statement = 'all'"), admin.get()).executar();
-        TConsulta(QStringLiteral("select pg_reload_conf()"), admin.get()).abrir();
+    // every statement of the cluster logged while the cases run, switched back whatever happens
+    struct TLogComandos {
+        std::unique_ptr<TBancoDados> admin = Administrador();
+        QString arquivo = qEnvironmentVariable("ZV_TEST_PGLOG");
+        bool ativo() const { return admin && !arquivo.isEmpty(); }
+        void definir(bool todos)
+        {
+            TConsulta(todos ? QStringLiteral("alter system set log_statement = 'all'") : QStringLiteral("alter system reset log_statement"), admin.get())
+                .executar();
+            TConsulta(QStringLiteral("select pg_reload_conf()"), admin.get()).abrir();
+        }
+        ~TLogComandos()
+        {
+            if (ativo()) definir(false);
+        }
+    } log;
+    if (log.ativo()) {
+        log.definir(true);
         // the log records this program's statements before the cases run
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 SelecionarValor(QStringLiteral("select 'marca_log_gerenciador_impressao'"));
-                return LerArquivo(log).contains("marca_log_gerenciador_impressao");
+                return LerArquivo(log.arquivo).contains("marca_log_gerenciador_impressao");
             },
             5000));
     }
@@ -264,10 +276,8 @@ TEST_F(GerenciadorImpressaoTest, ParametrosInvalidosRecusadosAntesDeQualquerComa
         EXPECT_FALSE(f.Impresso());
     }
     for (const char *nome : {"Mapa.txt", "MapPedido.txt", "Pedido.txt", "Romaneio.txt"}) EXPECT_FALSE(QFile::exists(Desktop(nome))) << nome;
-    if (comLog) {
-        TConsulta(QStringLiteral("alter system reset log_statement"), admin.get()).executar();
-        TConsulta(QStringLiteral("select pg_reload_conf()"), admin.get()).abrir();
-        const QByteArray texto = LerArquivo(log);
+    if (log.ativo()) {
+        const QByteArray texto = LerArquivo(log.arquivo);
         for (const char *trecho : {"1=1", "5;7", "P_XYZ", "35201,x", "7 or true"}) EXPECT_FALSE(texto.contains(trecho)) << trecho;
     }
 }
