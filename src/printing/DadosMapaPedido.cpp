@@ -102,9 +102,10 @@ TDadosMapaPedido LerDadosMapaPedido(const TFiltroImpressao &filtro, bool somente
         }
     }
     if (codigos.isEmpty()) return dados;
-    auto q = AbrirConsulta(kItensMapa + (dados.quebrarEndereco ? QStringLiteral(" order by 2, prodes, pviprocod")
-                                                           : QStringLiteral(" order by prodes, pviprocod")),
-                           QVariantList{ArrayInteirosSQL(codigos), empresa});
+    // one list of every order's items (layout 4), or each order's items in turn
+    QString ordem = dados.quebrarEndereco ? QStringLiteral("2, prodes, pviprocod") : QStringLiteral("prodes, pviprocod");
+    if (!somenteProgramados) ordem.prepend(QStringLiteral("pvipvcod, "));
+    auto q = AbrirConsulta(kItensMapa + QStringLiteral(" order by ") + ordem, QVariantList{ArrayInteirosSQL(codigos), empresa});
     for (q->primeiro(); !q->eof(); q->proximo()) {
         TItemMapaPedido it;
         it.endereco = textoMP(*q, "estendresumido");

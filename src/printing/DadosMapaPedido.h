@@ -60,5 +60,7 @@ struct TDadosMapaPedido {
     QList<TItemMapaPedido> itens;   // every order's items in one list, in the list's order
 };
 
-// Layout 4 reads only orders programmed for today or earlier (pvdtprog).
+// Layout 4 reads only orders programmed for today or earlier (pvdtprog) and lists every
+// order's items in one list (itens, by address and description); the others read each
+// order's items in that order.
 TDadosMapaPedido LerDadosMapaPedido(const TFiltroImpressao &filtro, bool somenteProgramados);
