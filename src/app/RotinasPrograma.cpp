@@ -24,6 +24,7 @@
 #include "logistics/maps/MapaSeparacao.h"
 #include "logistics/maps/NotaFiscalDesenhada.h"
 #include "pricing/RotinasPreco.h"
+#include "printing/FormGerImpr.h"
 #include "printing/RegistroImpressao.h"
 #include "printing/invoice-layouts/ImpressoesNotaBalcao.h"
 #include "printing/invoice-layouts/NotasFiscaisTexto.h"
@@ -106,6 +107,8 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasPreco();
     RegistrarRotinasFaturamento();
     RegistrarRotinasImpressao();
+    // the print manager's window in front of the registry
+    RegistrarGerenciadorImpressao();
     // the report of effectivations (finance/cash draws it) through the print manager
     RegistrarImpressao(QStringLiteral("EFETIVACAO"), [](const ParametrosImpressao &p) {
         ImprimirRAV(QStringLiteral("RelEfetivacao"), p.keys(), p.values());

@@ -4,9 +4,13 @@
 #include "framework/core/Excecao.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "printing/ImpressaoMapaSeparacao.h"
+#include "printing/LayoutsTextoGerenciador.h"
 #include "printing/NotaDevolucaoCliente.h"
 #include "printing/EtiquetasVolumeGrafico.h"
 #include "printing/RomaneioCarregamento.h"
+#include "printing/registers/FormCadGerImpr.h"
+#include "printing/registers/FormOpGerImpr.h"
+#include "shell/RegistroRotinas.h"
 
 #include <QStringList>
 
@@ -15,6 +19,12 @@ namespace {
 QMap<QString, RotinaImpressao> &impressoesRegistradas()
 {
     static QMap<QString, RotinaImpressao> mapa;
+    return mapa;
+}
+
+QMap<QString, RotinaLayoutTexto> &layoutsTexto()
+{
+    static QMap<QString, RotinaLayoutTexto> mapa;
     return mapa;
 }
 
@@ -39,12 +49,25 @@ ParametrosImpressao LerParametrosImpressao(const QString &texto)
     return p;
 }
 
-void ExecutarImpressao(const QString &chave, const QString &parametros)
+bool ExecutarImpressao(const QString &chave, const QString &parametros)
 {
     auto it = impressoesRegistradas().constFind(chaveImpressao(chave));
     if (it == impressoesRegistradas().cend())
         throw Excecao(QStringLiteral("A impressão \"") + chave + QStringLiteral("\" não está disponível nesta versão do Zorvane."));
-    (*it)(LerParametrosImpressao(parametros));
+    return (*it)(LerParametrosImpressao(parametros));
+}
+
+void RegistrarLayoutTexto(const QString &chave, RotinaLayoutTexto rotina) { layoutsTexto().insert(chave, std::move(rotina)); }
+
+bool LayoutTextoRegistrado(const QString &chave) { return layoutsTexto().contains(chave); }
+
+bool ExecutarLayoutTexto(const QString &chave, const QString &layout, const ParametrosImpressao &parametros)
+{
+    auto texto = layoutsTexto().constFind(chave);
+    if (texto != layoutsTexto().cend()) return (*texto)(layout, parametros);
+    auto rotina = impressoesRegistradas().constFind(chaveImpressao(chave));
+    if (rotina != impressoesRegistradas().cend()) return (*rotina)(parametros);
+    return false;
 }
 
 int CodigoParametroImpressao(const ParametrosImpressao &parametros, const QString &nome, const QString &mensagem)
@@ -57,11 +80,16 @@ int CodigoParametroImpressao(const ParametrosImpressao &parametros, const QStrin
 
 void RegistrarRotinasImpressao()
 {
-    DefinirAberturaGerenciadorImpressao([](const QString &chave, const QString &parametros) { ExecutarImpressao(chave, parametros); });
+    DefinirAberturaGerenciadorImpressao(
+        AberturaGerenciadorImpressao([](const QString &chave, const QString &parametros) { return ExecutarImpressao(chave, parametros); }));
     RegistrarImpressao(QStringLiteral("ROMANEIO"), [](const ParametrosImpressao &p) {
         VisualizarRomaneio(CodigoParametroImpressao(p, QStringLiteral("P_CARCOD"), QStringLiteral("Informe o carregamento do romaneio.")));
     });
     RegistrarImpressaoMapasSeparacao();
+    RegistrarLayoutsTextoGerenciador();
+    // the registers of the manager's operations and layouts
+    RegistrarRotina<TFormOpGerImpr>(QStringLiteral("formopgerimpr"));
+    RegistrarRotina<TFormCadGerImpr>(QStringLiteral("formcadgerimpr"));
     // the volume labels of an order's invoices, drawn (the label printer and the dot-matrix
     // text are the volume window's own modes)
     RegistrarImpressao(QStringLiteral("ETIQUETA_VOLUME"), [](const ParametrosImpressao &p) {

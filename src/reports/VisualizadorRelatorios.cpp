@@ -28,8 +28,8 @@ TServidorRelatorios ServidorRelatorios(int empresa)
 
 QUrl URLRelatorio(const TRelatorioJasper &relatorio, int formato, const TServidorRelatorios &servidor)
 {
-    static const char *const formatos[] = {"VIS", "PDF", "XLS", "HTML"};
-    if (formato < 0 || formato > 3) throw Excecao(QStringLiteral("Formato de relatório inválido: ") + QString::number(formato));
+    static const char *const formatos[] = {"VIS", "PDF", "XLS", "HTML", "TXT", "CSV", "DOCX", "IMPR"};
+    if (formato < 0 || formato > 7) throw Excecao(QStringLiteral("Formato de relatório inválido: ") + QString::number(formato));
     if (servidor.host.isEmpty())
         throw Excecao(QStringLiteral("O servidor de relatórios não está configurado (Configurações do Sistema, \"Relatórios Jasper\")."));
     QUrl url;

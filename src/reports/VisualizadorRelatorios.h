@@ -19,9 +19,9 @@ struct TServidorRelatorios {
 // The report server of the company (conf_jasper_ip, conf_jasper_porta, conf_jasper_caminho).
 TServidorRelatorios ServidorRelatorios(int empresa);
 
-// "http://host[:porta]/caminho?relatorio=<name>&formato=<VIS|PDF|XLS|HTML>&<parameters>".
+// "http://host[:porta]/caminho?relatorio=<name>&formato=<VIS|PDF|XLS|HTML|TXT|CSV|DOCX|IMPR>&<parameters>".
 // Raises "O servidor de relatórios não está configurado..." without a host, and refuses a
-// format outside 0..3.
+// format outside 0..7 (TFormatoRelatorio).
 QUrl URLRelatorio(const TRelatorioJasper &relatorio, int formato, const TServidorRelatorios &servidor);
 
 // The viewer program's file as configured (it may not exist).

@@ -82,11 +82,11 @@ TEST(RelatorioJasperTest, EnderecoDoServidor)
     const QUrl simples = URLRelatorio(r, frVisualizar, {QStringLiteral("10.1.1.5"), 0, QString()});
     EXPECT_EQ(simples.port(), -1);
     EXPECT_EQ(simples.path(), QStringLiteral("/"));
-    const char *formatos[] = {"VIS", "PDF", "XLS", "HTML"};
-    for (int f = 0; f < 4; ++f)
+    const char *formatos[] = {"VIS", "PDF", "XLS", "HTML", "TXT", "CSV", "DOCX", "IMPR"};
+    for (int f = 0; f < 8; ++f)
         EXPECT_EQ(QUrlQuery(URLRelatorio(r, f, {QStringLiteral("h"), 0, QString()})).queryItemValue(QStringLiteral("formato")),
                   QString::fromLatin1(formatos[f]));
-    EXPECT_THROW(URLRelatorio(r, 4, {QStringLiteral("h"), 0, QString()}), Excecao);
+    EXPECT_THROW(URLRelatorio(r, 8, {QStringLiteral("h"), 0, QString()}), Excecao);
     EXPECT_THROW(URLRelatorio(r, -1, {QStringLiteral("h"), 0, QString()}), Excecao);
     // no host: not configured; a host that is not one
     try {

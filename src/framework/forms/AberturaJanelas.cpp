@@ -17,10 +17,10 @@ void DefinirAberturaGerenciadorImpressao(AberturaGerenciadorImpressao abertura) 
 void DefinirAberturaHistoricoDocumento(AberturaHistoricoDocumento abertura) { g_historico = std::move(abertura); }
 void DefinirAberturaVisualizadorRelatorio(AberturaVisualizadorRelatorio abertura) { g_visualizador = std::move(abertura); }
 
-void AbrirGerenciadorImpressao(const QString &chave, const QString &parametros)
+bool AbrirGerenciadorImpressao(const QString &chave, const QString &parametros)
 {
     if (!g_gerenciador) indisponivel(QStringLiteral("O Gerenciador de Impressão"));
-    g_gerenciador(chave, parametros);
+    return g_gerenciador(chave, parametros);
 }
 
 void MostrarHistoricoDocumento(int documento)

@@ -4,20 +4,32 @@
 // once at start-up, so no earlier module includes a later module's header.
 #include <QString>
 #include <functional>
+#include <type_traits>
 
 class QWidget;
 
-using AberturaGerenciadorImpressao = std::function<void(const QString &chave, const QString &parametros)>;
+// Answers whether something was printed (a layout written, a report shown or sent).
+using AberturaGerenciadorImpressao = std::function<bool(const QString &chave, const QString &parametros)>;
 using AberturaHistoricoDocumento = std::function<void(int documento)>;
 using AberturaVisualizadorRelatorio = std::function<QWidget *(const QString &endereco)>;
 
 void DefinirAberturaGerenciadorImpressao(AberturaGerenciadorImpressao abertura);
+// An opener that does not answer counts every request as printed.
+template <typename F>
+    requires std::is_void_v<std::invoke_result_t<F, const QString &, const QString &>>
+void DefinirAberturaGerenciadorImpressao(F abertura)
+{
+    DefinirAberturaGerenciadorImpressao(AberturaGerenciadorImpressao([abertura](const QString &chave, const QString &parametros) {
+        abertura(chave, parametros);
+        return true;
+    }));
+}
 void DefinirAberturaHistoricoDocumento(AberturaHistoricoDocumento abertura);
 void DefinirAberturaVisualizadorRelatorio(AberturaVisualizadorRelatorio abertura);
 
 // The print manager, modal, for an operation key ("ROMANEIO", "MAPA_SEP_PED" ...) and its
-// parameters (NAME=value pairs joined by "&").
-void AbrirGerenciadorImpressao(const QString &chave, const QString &parametros);
+// parameters (NAME=value pairs joined by "&"); true when something was printed.
+bool AbrirGerenciadorImpressao(const QString &chave, const QString &parametros);
 // The history window of a receivable/payable document.
 void MostrarHistoricoDocumento(int documento);
 // Address of the report viewer for a report and its parameters; empty in this system.

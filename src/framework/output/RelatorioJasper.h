@@ -35,13 +35,14 @@ private:
     QList<QPair<QString, QString>> m_parametros;
 };
 
-// Output formats of the report server.
-enum TFormatoRelatorio { frVisualizar = 0, frPDF = 1, frXLS = 2, frHTML = 3 };
+// Output formats of the report server (the print manager also asks for text, CSV, Word and
+// the printer).
+enum TFormatoRelatorio { frVisualizar = 0, frPDF = 1, frXLS = 2, frHTML = 3, frTXT = 4, frCSV = 5, frDOCX = 6, frImpressora = 7 };
 
 class TRelatorioVisualizador : public TRelatorioJasper {
 public:
     using TRelatorioJasper::TRelatorioJasper;
-    // Shows the report in the format (0 view, 1 PDF, 2 XLS, 3 HTML) through the report viewer;
+    // Shows the report in the format (TFormatoRelatorio) through the report viewer;
     // raises with a clear message when there is none or it cannot be started.
     void Visualizar(int formato);
 };

@@ -20,6 +20,7 @@
 #include "logistics/loadings/ListasLogistica.h"
 #include "logistics/loadings/ModeloMotorista.h"
 #include "logistics/loadings/NumeracaoCarregamento.h"
+#include "logistics/maps/MapaSeparacao.h"
 #include "sales/orders/FormExc.h"
 #include "sales/orders/FormInfoPedidoCorte.h"
 #include "shell/DespachoRotinas.h"
@@ -491,8 +492,7 @@ void TFormCar::tbExcluirClick()
 void TFormCar::tbImprimirClick()
 {
     if (m_carcod <= 0 || m_arvore.pedidos().isEmpty()) return;
-    AbrirGerenciadorImpressao(QStringLiteral("MAPA_SEP_CAR"),
-                              QStringLiteral("P_CARCOD=") + QString::number(m_carcod) + QStringLiteral("&P_EMP=") + QString::number(EmpresaAtual));
+    ImprimirMapaCarregamentoGerenciador(m_carcod);
 }
 
 void TFormCar::tbFaturarCarregamentoClick() { AbrirRotinaPorChave(QStringLiteral("formfat")); }

@@ -24,6 +24,7 @@
 #include "logistics/loadings/DMCarregamento.h"
 #include "logistics/loadings/GravacaoCarregamento.h"
 #include "logistics/loadings/ModeloMotorista.h"
+#include "logistics/maps/MapaSeparacao.h"
 #include "sales/orders/FormExc.h"
 #include "shell/ModeloConfig.h"
 
@@ -374,6 +375,5 @@ void TFormCarPV::ToolButton7Click()
 {
     const int carcod = Carregamento();
     if (carcod <= 0) return;
-    AbrirGerenciadorImpressao(QStringLiteral("MAPA_SEP_CAR"),
-                              QStringLiteral("P_CARCOD=") + QString::number(carcod) + QStringLiteral("&P_EMP=") + QString::number(EmpresaAtual));
+    ImprimirMapaCarregamentoGerenciador(carcod);
 }

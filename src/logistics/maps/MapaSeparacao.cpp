@@ -4,6 +4,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/TransacaoAtomica.h"
+#include "framework/forms/AberturaJanelas.h"
 #include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/output/FormImpressoras.h"
@@ -146,6 +147,21 @@ void ImprimirMapaSeparacao(const QString &carregamentos, const QString &pedidos)
         }
         TTransacaoAtomica transacao;
         MarcarCarregamentoMapeado(cars, peds);
+        transacao.confirmar();
+    } catch (const std::exception &e) {
+        MostrarMensagem(MensagemProblemaMapeamento + QStringLiteral("\r\n") + QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+}
+
+void ImprimirMapaCarregamentoGerenciador(int carregamento)
+{
+    if (carregamento <= 0) return;
+    const bool impresso = AbrirGerenciadorImpressao(QStringLiteral("MAPA_SEP_CAR"), QStringLiteral("P_CARCOD=") + QString::number(carregamento) +
+                                                                                      QStringLiteral("&P_EMP=") + QString::number(EmpresaAtual));
+    if (!impresso) return;
+    try {
+        TTransacaoAtomica transacao;
+        MarcarCarregamentoMapeado({carregamento}, {});
         transacao.confirmar();
     } catch (const std::exception &e) {
         MostrarMensagem(MensagemProblemaMapeamento + QStringLiteral("\r\n") + QString::fromUtf8(e.what()), tmAdvertencia);

@@ -49,3 +49,9 @@ void ImprimirMapaSeparacao(const QString &carregamentos, const QString &pedidos)
 // Runs inside the caller's transaction when there is one.
 // banco: another connection (default: the program's).
 void MarcarCarregamentoMapeado(const QList<int> &carregamentos, const QList<int> &pedidos, TBancoDados *banco = nullptr);
+
+// A new map of the loading through the print manager ("MAPA_SEP_CAR" with P_CARCOD and
+// P_EMP): once the manager reports a printed map, the loading and its orders are marked mapped
+// in a short transaction of their own (the manager and its layouts write no status). A
+// failure of the marking is shown ("Problema no mapeamento! ...").
+void ImprimirMapaCarregamentoGerenciador(int carregamento);

@@ -4,6 +4,9 @@
 
 #include "logistics/loadings/FormCar.h"
 #include "logistics/loadings/FormCarNovo.h"
+#include "logistics/maps/MapaSeparacao.h"
+#include "framework/db/Consulta.h"
+#include "framework/forms/AberturaJanelas.h"
 #include "support/EscolhaPesquisa.h"
 #include "support/JanelaTeste.h"
 
@@ -210,6 +213,58 @@ TEST_F(FormCarTest, ListasDeCodigosECabecalho)
     EXPECT_EQ(janela.LabelSta->text(), QStringLiteral("MT"));
     EXPECT_FALSE(janela.LabelNumero->text().isEmpty());
     EXPECT_TRUE(janela.EditCapacidade->isEnabled());
+}
+
+} // namespace
+
+// "&Impr.Mapa" prints through the print manager and marks the loading mapped only once the
+// manager reports a printed map; a map printed meanwhile by another session leaves one history
+// row.
+namespace {
+
+class FormCarMapaTest : public MontagemJanelaTeste {};
+
+TEST_F(FormCarMapaTest, ImprMapaMarcaSoDepoisDeImpresso)
+{
+    auto &r = RespondedorDialogos::instancia();
+    Pedido(1);
+    TFormCar janela;
+    AbrirComTodosOsDireitos(janela);
+    janela.tbNovoClick();
+    ASSERT_GT(janela.TreeView1->topLevelItemCount(), 0);
+    janela.TreeView1->setCurrentItem(janela.TreeView1->topLevelItem(0));
+    QTest::keyClick(janela.TreeView1, Qt::Key_Space);
+    janela.EditVeiculo->setText(QString::number(Veiculo));
+    janela.EditMotorista->setText(QString::number(Motorista));
+    janela.tbGravarClick();
+    const int car = janela.Carregamento();
+    ASSERT_GT(car, 0);
+    auto mapeado = [car] { return Contar(QStringLiteral("select count(*) from cars where carscarcod = :0 and carscarsta = 'MP'"), car); };
+
+    QStringList pedidos;
+    bool imprime = false;
+    DefinirAberturaGerenciadorImpressao(AberturaGerenciadorImpressao([&](const QString &chave, const QString &parametros) {
+        pedidos << chave + u'|' + parametros;
+        return imprime;
+    }));
+    janela.tbImprimirClick();
+    EXPECT_EQ(pedidos, QStringList{QStringLiteral("MAPA_SEP_CAR|P_CARCOD=%1&P_EMP=%2").arg(car).arg(EmpresaAtual)});
+    EXPECT_EQ(mapeado(), 0) << "nothing printed, nothing marked";
+    EXPECT_EQ(StatusPedido(1), QStringLiteral("MT"));
+
+    imprime = true;
+    auto outra = BancoTeste::novaConexao(QStringLiteral("outra_estacao_mapa"));
+    DefinirAberturaGerenciadorImpressao(AberturaGerenciadorImpressao([&](const QString &, const QString &) {
+        TConsulta(QStringLiteral("begin"), outra.get()).executar();
+        MarcarCarregamentoMapeado({car}, {}, outra.get());
+        TConsulta(QStringLiteral("commit"), outra.get()).executar();
+        return true;
+    }));
+    janela.tbImprimirClick();
+    EXPECT_EQ(mapeado(), 1);
+    EXPECT_EQ(StatusPedido(1), QStringLiteral("MP"));
+    DefinirAberturaGerenciadorImpressao({});
+    EXPECT_EQ(r.naoEsperados(), 0);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 // The control of an input row.
 enum class TipoEntrada {
     Texto,       // capitals without accents
+    TextoLivre,  // as typed, letter case kept (file names, keys compared exactly)
     Numero,      // digits only
     Decimal,     // a decimal value with the comma
     Data,        // a date editor

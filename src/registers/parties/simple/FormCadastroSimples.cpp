@@ -84,11 +84,14 @@ void TFormCadastroSimples::criarEntrada(const TEntradaCadastro &e)
     }
     TCampo &campo = QueryCadastro.definirCampo(e.campo);
     campo.definirRotulo(e.rotuloCampo.isEmpty() ? e.rotulo : e.rotuloCampo).definirObrigatorio(e.obrigatorio);
-    if (e.tamanho > 0 && (e.tipo == TipoEntrada::Texto || e.tipo == TipoEntrada::Marcacao || e.tipo == TipoEntrada::Opcoes))
+    if (e.tamanho > 0 && (e.tipo == TipoEntrada::Texto || e.tipo == TipoEntrada::TextoLivre || e.tipo == TipoEntrada::Marcacao || e.tipo == TipoEntrada::Opcoes))
         campo.definirTamanho(e.tamanho);
     switch (e.tipo) {
     case TipoEntrada::Texto:
         TCompCtrl::Create(Painel->adicionarCampo(e.controle, e.rotulo, e.campo, e.tamanho))->MaiusculasSemAcento();
+        break;
+    case TipoEntrada::TextoLivre:
+        TCompCtrl::Create(Painel->adicionarCampo(e.controle, e.rotulo, e.campo, e.tamanho));
         break;
     case TipoEntrada::Numero:
         TCompCtrl::Create(Painel->adicionarCampo(e.controle, e.rotulo, e.campo, e.tamanho))->SomenteNumeros();

@@ -1,0 +1,190 @@
+// Print manager: its text layouts must cost little more than the statements they stand on.
+//   passes       the counting and printing passes of the "MAPA_SEP_CAR" map (layout 1) of a
+//                loading of 300 orders of 40 items, the loading taken from the checked
+//                parameters, among 2 million other order items: at most 2x its item SELECT
+//                run once;
+//   lay02        the order maps of layout 2 ("MAPA_SEP_PED", read and written) of 150 and 300
+//                orders: 300 at most 2.2x 150.
+// The rows are generated for company 39201 and stay in the database; run it on a database of
+// its own (scripts/bench.sh and bench/fumaca.sh create one).
+//
+//   bench_gerenciador_impressao [--fumaca] [Google Benchmark arguments]
+#include "BancoBench.h"
+#include "fumaca.h"
+
+#include "framework/db/ConsultasSQL.h"
+#include "framework/output/SaidaTexto.h"
+#include "framework/session/Sessao.h"
+#include "logistics/maps/DadosMapaTexto.h"
+#include "logistics/maps/MapaTexto.h"
+#include "printing/DadosMapaPedido.h"
+#include "printing/FiltroImpressao.h"
+#include "printing/MapasPedidoTexto.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int EmpresaGer = 39201;
+constexpr int ItensPedidoGer = 40;
+std::map<std::pair<std::string, int>, double> g_temposGer;   // (case, size) -> seconds per call
+std::map<int, std::pair<int, int>> g_pedidosGer;              // orders -> (loading, first order)
+
+int ContarGer(const QString &sql, const QVariant &v) { return ValorInteiro(SelecionarValor(sql, v)); }
+
+void GerarCadastrosGer(int itensFundo)
+{
+    for (const char *sql :
+         {"insert into par (parcod, pardes) values (39201, 'EMPRESA GERENCIADOR'), (39202, 'CLIENTE GERENCIADOR') on conflict do nothing",
+          "insert into cli (cliparcod) values (39202) on conflict do nothing",
+          "insert into opnf (opnfcod, opnfdes, opnftopnfcod, opnfnat, opnfsta) values (39201, 'VENDA GER', 'VE', 'S', 'G') on conflict do nothing",
+          "insert into seg (segcod, segdes) values (39201, 'SEGMENTO') on conflict do nothing",
+          "insert into marcas (marcascod, marcasdes) values (39201, 'MARCA') on conflict do nothing",
+          "insert into sseg (ssegcod, ssegdes) values (39201, 'CX 12') on conflict do nothing",
+          "insert into pro (procod, prodes, prosegcod, promarcascod, proref, proqem) select g, 'PRODUTO GER ' || g, 39201, 39201, 'R' || g, 12"
+          " from generate_series(3920000, 3924999) g on conflict do nothing",
+          "insert into est (estempparcod, estprocod, estend) select 39201, g, 'E-' || lpad(((g - 3920000) / 100)::text, 3, '0')"
+          " from generate_series(3920000, 3924999) g on conflict do nothing",
+          "insert into uve (uveprocod, uvecod, uveestempparcod, uvessegcod, uvemult, uvepesobruto)"
+          " select g, g, 39201, 39201, 12, 1.5 from generate_series(3920000, 3924999) g where not exists (select 1 from uve where uvecod = g)"})
+        ExecutarComando(QString::fromLatin1(sql));
+    // the other orders of the company, 40 items each, that no case selects
+    if (ContarGer(QStringLiteral("select count(*) from pv where pvempparcod = :0 and pvcarcod is null"), EmpresaGer) > 0) return;
+    const int pedidos = itensFundo / ItensPedidoGer;
+    const int primeiro = ValorInteiro(SelecionarValor(QStringLiteral("select greatest(coalesce(max(pvcod), 0), 39200000) + 1 from pv")));
+    ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvopnfcod, pvsta, pvcliparcod) select :0 + i, :1, 39201, 'AA', 39202"
+                                   " from generate_series(0, :2 - 1) as g(i)"),
+                    {primeiro, EmpresaGer, pedidos});
+    ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviqtde, pviqtdeate, pviqtdeatecar, pvivvate, pviuvemult)"
+                                   " select pvcod, pvempparcod, 3920000 + ((pvcod - :0) * 40 + j) % 5000, 39201, 2, 2, 2, 5, 12"
+                                   " from pv, generate_series(0, 39) as g(j) where pvempparcod = :1 and pvcod >= :2"),
+                    {primeiro, EmpresaGer, primeiro});
+}
+
+// A loading of the orders, each with 40 items of its own products.
+std::pair<int, int> PedidosGer(int pedidos)
+{
+    auto it = g_pedidosGer.find(pedidos);
+    if (it != g_pedidosGer.end()) return it->second;
+    const int car = ValorInteiro(SelecionarValor(QStringLiteral("insert into car (carempparcod, carnum, carsta) values (:0, f_proximo_carnum(:1), 'MT')"
+                                                                " returning carcod"),
+                                                 {EmpresaGer, EmpresaGer}));
+    const int primeiro = ValorInteiro(SelecionarValor(QStringLiteral("select greatest(coalesce(max(pvcod), 0), 39200000) + 1 from pv")));
+    ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvcarcod, pvopnfcod, pvsta, pvcliparcod) select :0 + i, :1, :2, 39201, 'MT', 39202"
+                                   " from generate_series(0, :3 - 1) as g(i)"),
+                    {primeiro, EmpresaGer, car, pedidos});
+    ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviqtde, pviqtdeate, pviqtdeatecar, pvivvate, pviuvemult)"
+                                   " select pvcod, pvempparcod, 3920000 + ((pvcod - :0) * 40 + j) % 5000, 39201, 2, 2, 2, 5, 12"
+                                   " from pv, generate_series(0, 39) as g(j) where pvcarcod = :1"),
+                    {primeiro, car});
+    ExecutarComando(QStringLiteral("vacuum analyze pv"));
+    ExecutarComando(QStringLiteral("vacuum analyze pvi"));
+    g_pedidosGer.emplace(pedidos, std::make_pair(car, primeiro));
+    return {car, primeiro};
+}
+
+template <class F>
+void MedirGer(benchmark::State &s, const char *caso, F passo)
+{
+    // one run first, unmeasured: the rows just written are read once before timing
+    if (!zvbench::Fumaca()) passo();
+    double total = 0;
+    for (auto _ : s) {
+        const auto t0 = std::chrono::steady_clock::now();
+        passo();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    if (s.iterations() > 0) g_temposGer[{caso, int(s.range(0))}] = total / double(s.iterations());
+}
+
+void PassesGer(benchmark::State &s)
+{
+    const int car = PedidosGer(int(s.range(0))).first;
+    const int carregamento = FiltroImpressao(QStringLiteral("MAPA_SEP_CAR"), QStringLiteral("P_CARCOD=%1&P_EMP=%2").arg(car).arg(EmpresaGer))
+                                 .codigo(QStringLiteral("P_CARCOD"));
+    const TDadosMapaTexto dados = LerDadosMapaTexto(0, EmpresaGer, carregamento, {});
+    MedirGer(s, "passes", [&] {
+        TMapaTexto mapa(dados, true);
+        TSaidaMemoria saida(true);
+        mapa.imprimir(saida);
+        benchmark::DoNotOptimize(saida.dados().size());
+    });
+}
+
+void SelectItensGer(benchmark::State &s)
+{
+    const int car = PedidosGer(int(s.range(0))).first;
+    MedirGer(s, "select itens", [car] {
+        auto q = AbrirConsulta(QStringLiteral("select pviprocod, cast(segdes || ' ' || marcasdes || ' ' || ssegdes as varchar(254)) as prodes,"
+                                              " sum(pviqtdeatecar), estend, proref, pviuveun from pv"
+                                              " join pvi on pvsta <> 'EX' and pvempparcod = pvipvempparcod and pvcod = pvipvcod and pviqtdeatecar > 0"
+                                              " join opnf on opnfcod = pvopnfcod and opnfnat = 'S' and opnfsta in ('GC','G')"
+                                              " join pro on pviprocod = procod join est on estempparcod = pvempparcod and estprocod = procod"
+                                              " join marcas on marcascod = promarcascod join seg on segcod = prosegcod"
+                                              " join sseg on ssegcod = pviuvessegcod where pvempparcod = :0 and pvcarcod = :1"
+                                              " group by pviprocod, segdes, marcasdes, ssegdes, estend, proref, pviuveun, proqem, pviuvemult"
+                                              " order by estend, proref, prodes"),
+                               {EmpresaGer, car});
+        benchmark::DoNotOptimize(q->quantidadeLinhas());
+    });
+}
+
+void Lay02Ger(benchmark::State &s)
+{
+    const int pedidos = int(s.range(0));
+    const int primeiro = PedidosGer(pedidos).second;
+    QStringList codigos{QStringLiteral("0")};
+    for (int i = 0; i < pedidos; ++i) codigos << QString::number(primeiro + i);
+    const TFiltroImpressao filtro = FiltroImpressao(QStringLiteral("MAPA_SEP_PED"), QStringLiteral("P_PVCOD=") + codigos.join(u','));
+    const TCabecalhoTexto cabecalho{EmpresaGer, QStringLiteral("EMPRESA GERENCIADOR"), QStringLiteral("BENCH"), QDateTime::currentDateTime()};
+    MedirGer(s, "lay02", [&] {
+        const TDadosMapaPedido dados = LerDadosMapaPedido(filtro, false);
+        TSaidaMemoria saida(true);
+        EscreverMapaPedidoLay02(dados, cabecalho, saida);
+        benchmark::DoNotOptimize(saida.dados().size());
+    });
+}
+
+void RazaoGer(const char *nome, const char *caso, int tamanho, const char *base, int tamanhoBase, double limite)
+{
+    const auto a = g_temposGer.find({caso, tamanho}), b = g_temposGer.find({base, tamanhoBase});
+    if (a == g_temposGer.end() || b == g_temposGer.end() || b->second <= 0) return;
+    const double r = a->second / b->second;
+    std::printf("  %-34s %9.3f ms / %9.3f ms = %.2f %s\n", nome, a->second * 1e3, b->second * 1e3, r, r <= limite ? "(ok)" : "(ACIMA DO LIMITE)");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    zvbench::LerArgumentos(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    int status = 0;
+    try {
+        const BancoBench banco;
+        EmpresaAtual = EmpresaGer;
+        GerarCadastrosGer(zvbench::Fumaca() ? 4000 : 2000000);
+        for (int64_t n : zvbench::Tamanhos({300})) {
+            zvbench::Caso("SelectItens", SelectItensGer)->Arg(n)->Unit(benchmark::kMillisecond);
+            zvbench::Caso("Passes", PassesGer)->Arg(n)->Unit(benchmark::kMillisecond);
+        }
+        for (int64_t n : zvbench::Tamanhos({150, 300})) zvbench::Caso("Lay02", Lay02Ger)->Arg(n)->Unit(benchmark::kMillisecond);
+        status = zvbench::Executar(argc, argv);
+        if (!zvbench::Fumaca()) {
+            std::printf("\nCusto relativo:\n");
+            RazaoGer("passes, 300 pedidos / select", "passes", 300, "select itens", 300, 2.0);
+            RazaoGer("layout 2, 300 / 150 pedidos", "lay02", 300, "lay02", 150, 2.2);
+        }
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_gerenciador_impressao: %s\n", e.what());
+        status = 1;
+    }
+    return status;
+}

@@ -1,0 +1,140 @@
+#include "printing/GerenciadorImpressao.h"
+
+#include "framework/core/Excecao.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/db/Consulta.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/output/ImpressaoRAV.h"
+#include "framework/output/ImpressaoTexto.h"
+#include "framework/output/RelatorioJasper.h"
+#include "framework/search/RotinasCadastroPesquisa.h"
+#include "framework/session/Sessao.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace {
+
+// The caller's pairs in order, values decoded as ParametroURL encodes them.
+QList<QPair<QString, QString>> paresParametros(const QString &parametros)
+{
+    QList<QPair<QString, QString>> pares;
+    for (const QString &par : parametros.split(u'&', Qt::SkipEmptyParts)) {
+        const int igual = par.indexOf(u'=');
+        const QString nome = (igual < 0 ? par : par.left(igual)).trimmed();
+        if (nome.isEmpty()) continue;
+        const QString valor = igual < 0 ? QString() : QUrl::fromPercentEncoding(par.mid(igual + 1).toUtf8());
+        pares.append({nome, valor});
+    }
+    return pares;
+}
+
+int parceiroUsuario()
+{
+    return ValorInteiro(SelecionarValor(QStringLiteral("select parcod from par where parcod = :0"), ParceiroUsuarioLogado));
+}
+
+bool imprimirPaginaDesenhada(const TLayoutImpressao &layout, const QString &parametros, int itemFormato)
+{
+    QStringList nomes, valores;
+    for (const auto &[nome, valor] : paresParametros(parametros)) {
+        nomes << nome;
+        valores << valor;
+    }
+    if (itemFormato != SaidaPDF) return ImprimirRAVConfirmado(layout.arquivo, nomes, valores);
+    std::unique_ptr<QTextDocument> documento = GerarRelatorioRAV(layout.arquivo, nomes, valores);
+    if (!documento) return false;
+    const QString arquivo = QDir(PastaAreaTrabalho()).filePath(NomeRelatorioRAV(layout.arquivo) + QStringLiteral(".pdf"));
+    const QString temporario = arquivo + QStringLiteral(".tmp");
+    {
+        QPdfWriter pdf(temporario);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setTitle(layout.relatorio);
+        documento->print(&pdf);
+    }
+    QFile::remove(arquivo);
+    if (!QFile::exists(temporario) || !QFile::rename(temporario, arquivo)) {
+        QFile::remove(temporario);
+        throw Excecao(QStringLiteral("Não foi possível gravar o arquivo ") + QDir::toNativeSeparators(arquivo) + QLatin1Char('.'));
+    }
+    MostrarMensagem(MensagemArquivoGerado, tmInformacao);
+    return true;
+}
+
+bool imprimirRelatorioServidor(const TLayoutImpressao &layout, const QString &parametros, int itemFormato)
+{
+    TRelatorioVisualizador relatorio(layout.arquivo);
+    for (const auto &[nome, valor] : paresParametros(parametros))
+        if (nome.toUpper() != QLatin1String("P_USU")) relatorio.AdicionarParametro(nome, valor);
+    // the user's party once, the last pair (the caller's own P_USU gives way to it)
+    if (const int usuario = parceiroUsuario(); usuario > 0) relatorio.DefinirParametro(QStringLiteral("P_USU"), QString::number(usuario));
+    relatorio.Visualizar(FormatoRelatorioSaida(itemFormato));
+    const int formato = FormatoRelatorioSaida(itemFormato);
+    if (formato == frPDF || formato == frXLS) MostrarMensagem(MensagemArquivoGerado, tmInformacao);
+    return true;
+}
+
+} // namespace
+
+QList<TLayoutImpressao> LayoutsImpressao(const QString &operacao)
+{
+    QList<TLayoutImpressao> layouts;
+    auto q = AbrirConsulta(QStringLiteral("select gerimpr.*, opgerimprsigla from gerimpr"
+                                          " join operacaogerimpr on gerimpropgerimprcodigo = opgerimprcodigo"
+                                          " where opgerimprsigla = :0 order by gerimprcodigo"),
+                           operacao);
+    for (q->primeiro(); !q->eof(); q->proximo()) {
+        TLayoutImpressao l;
+        l.codigo = q->inteiro(QStringLiteral("gerimprcodigo"));
+        l.operacao = q->inteiro(QStringLiteral("gerimpropgerimprcodigo"));
+        l.relatorio = q->texto(QStringLiteral("gerimprrelatorio")).trimmed();
+        l.arquivo = q->texto(QStringLiteral("gerimprarquivo")).trimmed();
+        l.tipo = q->texto(QStringLiteral("gerimprtipo")).trimmed();
+        l.padrao = q->texto(QStringLiteral("gerimprpadrao")).trimmed();
+        l.sigla = q->texto(QStringLiteral("opgerimprsigla"));
+        layouts << l;
+    }
+    return layouts;
+}
+
+int LayoutPadrao(const QList<TLayoutImpressao> &layouts)
+{
+    for (int i = 0; i < layouts.size(); ++i)
+        if (layouts.at(i).padrao == QLatin1String("S")) return i;
+    return int(layouts.size()) - 1;
+}
+
+QStringList FormatosSaida()
+{
+    return {QStringLiteral("Visualização"), QStringLiteral("Xls(Excel)"), QStringLiteral("PDF"),          QStringLiteral("Texto"),
+            QStringLiteral("CSV"),          QStringLiteral("Html (Página Web)"), QStringLiteral("Docx (Word)"), QStringLiteral("Impressora")};
+}
+
+int FormatoRelatorioSaida(int item)
+{
+    static const int formatos[] = {frVisualizar, frXLS, frPDF, frTXT, frCSV, frHTML, frDOCX, frImpressora};
+    return formatos[qBound(0, item, 7)];
+}
+
+QString ParametrosRelatorio(const QString &parametros)
+{
+    const int usuario = parceiroUsuario();
+    QString texto = parametros + QLatin1Char('&') + (usuario > 0 ? ParametroURL(QStringLiteral("P_USU"), QString::number(usuario)) : QString());
+    return texto.replace(u'&', u' ');
+}
+
+bool ImprimirLayoutImpressao(const TLayoutImpressao &layout, const QString &parametros, int itemFormato)
+{
+    if (!layout.relatorioServidor()) return ExecutarLayoutTexto(layout.sigla, layout.arquivo, LerParametrosImpressao(parametros));
+    if (RelatorioRAVRegistrado(layout.arquivo)) return imprimirPaginaDesenhada(layout, parametros, itemFormato);
+    // the key's own drawn routine, named by the row
+    if (layout.arquivo.compare(layout.sigla, Qt::CaseInsensitive) == 0 && ImpressaoRegistrada(layout.sigla))
+        return ExecutarImpressao(layout.sigla, parametros);
+    return imprimirRelatorioServidor(layout, parametros, itemFormato);
+}

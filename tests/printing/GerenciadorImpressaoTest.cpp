@@ -1,0 +1,285 @@
+// The print manager: which layout starts selected, the output formats of report rows, the
+// report parameters with the user's party, the refusals of bad parameters before any
+// statement, and the drawn page written as a PDF.
+#include "framework/core/Aplicacao.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/db/BancoDados.h"
+#include "framework/db/Consulta.h"
+#include "framework/db/DadosConexao.h"
+#include "framework/forms/AberturaJanelas.h"
+#include "framework/output/ImpressaoRAV.h"
+#include "framework/output/RelatorioJasper.h"
+#include "framework/session/RegistroWindows.h"
+#include "printing/FormGerImpr.h"
+#include "printing/GerenciadorImpressao.h"
+#include "printing/GerenciadorTeste.h"
+#include "printing/LayoutsTextoGerenciador.h"
+#include "reports/VisualizadorRelatorios.h"
+#include "shell/ProgramasTeste.h"
+#include "support/BancoTeste.h"
+#include "support/DesktopTeste.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTextDocument>
+
+namespace {
+
+class GerenciadorImpressaoTest : public GerenciadorTeste {
+protected:
+    void SetUp() override
+    {
+        GerenciadorTeste::SetUp();
+        RegistrarRotinasImpressao();
+    }
+    void TearDown() override
+    {
+        ParceiroUsuarioLogado = 0;
+        DefinirExibidorRelatorio({});
+        GerenciadorTeste::TearDown();
+    }
+};
+
+struct TCasoPadrao {
+    const char *caso;
+    std::initializer_list<GerenciadorTeste::TLinhaLayout> linhas;
+    int atual;
+    bool formato;
+};
+
+TEST_F(GerenciadorImpressaoTest, LayoutSelecionadoEFormatoSoNaLinhaDeRelatorio)
+{
+    const TCasoPadrao casos[] = {
+        {"J N, M S, M S: the first S", {{"RELATORIO", "zb_extrato", "J", "N"}, {"TEXTO UM", "um", "M", "S"}, {"TEXTO DOIS", "dois", "M", "S"}}, 1, false},
+        {"no S: the last row", {{"TEXTO", "um", "M", "N"}, {"RELATORIO", "zb_extrato", "J", "N"}}, 1, true},
+        {"J S first", {{"RELATORIO", "zb_extrato", "J", "S"}, {"TEXTO", "um", "M", "N"}}, 0, true},
+    };
+    for (const TCasoPadrao &c : casos) {
+        Layouts(QStringLiteral("EXTRATO_PRODUTO"), c.linhas);
+        TFormGerImpr f;
+        f.Operacao = QStringLiteral("EXTRATO_PRODUTO");
+        f.FormShow();
+        EXPECT_EQ(f.GroupBox1->title(), QStringLiteral("Opções de Layout -> \"EXTRATO_PRODUTO\"")) << c.caso;
+        EXPECT_EQ(f.DBGrid1->rowCount(), int(c.linhas.size())) << c.caso;
+        EXPECT_EQ(f.LayoutAtual(), c.atual) << c.caso;
+        EXPECT_EQ(f.rgFormato->isVisibleTo(&f), c.formato) << c.caso;
+    }
+    // moving between rows shows the formats only on the report row; the chosen item stays
+    Layouts(QStringLiteral("EXTRATO_PRODUTO"), {{"RELATORIO", "zb_extrato", "J", "N"}, {"TEXTO", "um", "M", "S"}});
+    TFormGerImpr f;
+    f.Operacao = QStringLiteral("EXTRATO_PRODUTO");
+    f.FormShow();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Gerenciador de Impressão - [v22.08.12.01]"));
+    EXPECT_EQ(f.DBGrid1->horizontalHeaderItem(0)->text(), QStringLiteral("Relatório"));
+    EXPECT_EQ(f.DBGrid1->horizontalHeaderItem(1)->text(), QStringLiteral("Arquivo"));
+    EXPECT_EQ(f.FormatoEscolhido(), 0);
+    f.DBGrid1->setCurrentCell(0, 0);
+    EXPECT_TRUE(f.rgFormato->isVisibleTo(&f));
+    f.BotoesFormato->button(2)->setChecked(true);
+    f.DBGrid1->setCurrentCell(1, 0);
+    EXPECT_FALSE(f.rgFormato->isVisibleTo(&f));
+    f.DBGrid1->setCurrentCell(0, 0);
+    EXPECT_EQ(f.FormatoEscolhido(), 2);
+    QStringList itens;
+    for (QAbstractButton *b : f.BotoesFormato->buttons()) itens << b->text();
+    EXPECT_EQ(itens, FormatosSaida());
+    EXPECT_EQ(itens.first(), QStringLiteral("Visualização"));
+    EXPECT_EQ(itens.last(), QStringLiteral("Impressora"));
+}
+
+TEST_F(GerenciadorImpressaoTest, SemLayoutAvisaEscFechaEOChamadorSegue)
+{
+    TFormGerImpr f;
+    f.Operacao = QStringLiteral("CHAVE_SEM_LAYOUT");
+    f.FormShow();
+    EXPECT_EQ(f.DBGrid1->rowCount(), 0);
+    EXPECT_FALSE(f.rgFormato->isVisibleTo(&f));
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    f.bbImprClick();
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(MensagemSelecioneLayout));
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    EXPECT_FALSE(f.Impresso());
+
+    // the opener: Esc closes the window and the caller goes on, nothing printed
+    RegistrarGerenciadorImpressao();
+    RespondedorDialogos::instancia().responderTecla(Qt::Key_Escape);
+    EXPECT_FALSE(AbrirGerenciadorImpressao(QStringLiteral("CHAVE_SEM_LAYOUT"), QStringLiteral("P_PVCOD=5")));
+    EXPECT_EQ(RespondedorDialogos::instancia().pendentes(), 0);
+}
+
+TEST_F(GerenciadorImpressaoTest, LinhaDeTextoDeChaveSemLayoutEmbutidoFechaSemImprimir)
+{
+    Layouts(QStringLiteral("EXTRATO_PRODUTO"), {{"TEXTO", "qualquer", "M", "S"}});
+    RegistrarGerenciadorImpressao();
+    RespondedorDialogos::instancia().responderCom([](QWidget *d) {
+        auto *f = qobject_cast<TFormGerImpr *>(d);
+        ASSERT_NE(f, nullptr);
+        f->bbImpr->click();
+    });
+    EXPECT_FALSE(AbrirGerenciadorImpressao(QStringLiteral("EXTRATO_PRODUTO"), QStringLiteral("P_PRO=1")));
+    EXPECT_EQ(RespondedorDialogos::instancia().textos().size(), 1) << "no printer chosen, no message";
+}
+
+TEST_F(GerenciadorImpressaoTest, ExibeParametrosEViewerRecebeCadaParUmaVez)
+{
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (7, 'USUARIO SETE') on conflict do nothing"));
+    ParceiroUsuarioLogado = 7;
+    EXPECT_EQ(ParametrosRelatorio(QStringLiteral("P_PVCOD=5")), QStringLiteral("P_PVCOD=5 P_USU=7 "));
+    EXPECT_EQ(ParametrosRelatorio(QStringLiteral("P_CARCOD=12&P_EMP=1")), QStringLiteral("P_CARCOD=12 P_EMP=1 P_USU=7 "));
+
+    QTemporaryDir programa;
+    const QString pastaPrograma = PastaPrograma();
+    DefinirPastaPrograma(programa.path());
+    const QString servidor = ServidorBanco;
+    ServidorBanco.clear();
+    RegistrarVisualizadorRelatorios();
+    ExecutarComando(QStringLiteral("update conf set conf_jasper_ip = '127.0.0.1', conf_jasper_porta = 8089, conf_jasper_caminho = 'relatorio'"
+                                   " where confempparcod = 35001"));
+    Layouts(QStringLiteral("PEDIDO_JASPER"), {{"PEDIDO", "zb_pedido", "J", "S"}});
+
+    // the viewer missing: a message, the window stays
+    {
+        TFormGerImpr f;
+        f.Operacao = QStringLiteral("PEDIDO_JASPER");
+        f.Parametros = QStringLiteral("P_PVCOD=5");
+        f.FormShow();
+        RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+        f.bbImprClick();
+        EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("O visualizador de relatórios não foi encontrado")))
+            << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+        EXPECT_NE(f.result(), QDialog::Accepted);
+    }
+
+    CriarProgramaTeste(programa.filePath(QStringLiteral("visualizador_relatorios")), kProgramaQueAnota);
+    TFormGerImpr f;
+    f.Operacao = QStringLiteral("PEDIDO_JASPER");
+    f.Parametros = QStringLiteral("P_PVCOD=5");
+    f.FormShow();
+    f.cbExibeParametros->setChecked(true);
+    RespondedorDialogos::instancia().limpar();
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    f.bbImprClick();
+    EXPECT_TRUE(RespondedorDialogos::instancia().textos().value(0).endsWith(QStringLiteral("\nP_PVCOD=5 P_USU=7 ")))
+        << RespondedorDialogos::instancia().textos().value(0).toStdString();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_TRUE(f.Impresso());
+    EXPECT_EQ(f.Parametros, QStringLiteral("P_PVCOD=5")) << "the caller's text is kept";
+    ASSERT_TRUE(EsperarChamadasPasta(programa.path(), 1));
+    const QStringList chamadas = ChamadasPasta(programa.path());
+    ASSERT_EQ(chamadas.size(), 1);
+    EXPECT_EQ(chamadas.first(),
+              QStringLiteral("visualizador_relatorios|http://127.0.0.1:8089/relatorio?relatorio=zb_pedido&formato=VIS&P_PVCOD=5&P_USU=7"));
+
+    DefinirPastaPrograma(pastaPrograma);
+    ServidorBanco = servidor;
+}
+
+TEST_F(GerenciadorImpressaoTest, PaginaDesenhadaEmPDFNaAreaDeTrabalho)
+{
+    DesktopTeste desktop(QStringLiteral("file"));
+    QString recebido;
+    RegistrarRelatorioRAV(QStringLiteral("PaginaGerenciador"), {QStringLiteral("Página do gerenciador"), QPageLayout::Portrait,
+                                                                 [&](const TParametrosRAV &p) {
+                                                                     recebido = p.Valor(QStringLiteral("P_PVCOD"));
+                                                                     auto doc = std::make_unique<QTextDocument>();
+                                                                     doc->setPlainText(QStringLiteral("Pedido ") + recebido);
+                                                                     return doc;
+                                                                 }});
+    Layouts(QStringLiteral("PEDIDO_DESENHADO"), {{"PEDIDO", "PaginaGerenciador", "J", "S"}});
+    const QString pdf = Desktop("paginagerenciador.pdf");
+    QFile::remove(pdf);
+    TFormGerImpr f;
+    f.Operacao = QStringLiteral("PEDIDO_DESENHADO");
+    f.Parametros = QStringLiteral("P_PVCOD=35201");
+    f.FormShow();
+    f.BotoesFormato->button(SaidaPDF)->setChecked(true);
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    f.bbImprClick();
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(MensagemArquivoGerado));
+    EXPECT_EQ(recebido, QStringLiteral("35201"));
+    EXPECT_TRUE(LerArquivo(pdf).startsWith("%PDF"));
+    EXPECT_TRUE(f.Impresso());
+    QFile::remove(pdf);
+}
+
+// The program's login as the cluster's administrator, to switch the statement log.
+std::unique_ptr<TBancoDados> Administrador()
+{
+    const QString admin = qEnvironmentVariable("ZV_TEST_PGADMIN");
+    if (admin.isEmpty()) return nullptr;
+    auto b = std::make_unique<TBancoDados>(QStringLiteral("zv_teste_administrador_impressao"));
+    QString parametros = BancoTeste::parametrosConexao(BancoTeste::nomeBanco());
+    parametros.replace(QRegularExpression(QStringLiteral("user=\\S+")), QString());
+    b->definirParametrosConexao(parametros + QStringLiteral(" user=") + admin);
+    b->conectar();
+    return b;
+}
+
+struct TCasoRecusa {
+    const char *chave;
+    const char *arquivo;
+    const char *parametros;
+    const char *par;   // named by the message
+};
+
+TEST_F(GerenciadorImpressaoTest, ParametrosInvalidosRecusadosAntesDeQualquerComando)
+{
+    const TCasoRecusa casos[] = {
+        {"MAPA_SEP_CAR", "zb_mapa_sep_car", "P_CARCOD=1) or 1=1 --", "P_CARCOD=1) or 1=1 --"},
+        {"PEDIDO_VENDA", "lay0002", "P_PVCOD=5;7", "P_PVCOD=5;7"},
+        {"MAPA_SEP_PED", "zb_mapa_sep_ped_lay02", "P_XYZ=1", "P_XYZ=1"},
+        {"MAPA_SEP_PED", "zb_mapa_sep_ped_lay02", "P_PVCOD=35201,x", "P_PVCOD=35201,x"},
+        {"MAPA_SEP_CAR", "zb_mapa_sep_car", "P_CARCOD=7&P_EMP=35002", "P_EMP=35002"},
+        {"ROMANEIO", "romaneio", "P_CARCOD=7 or true", "P_CARCOD=7 or true"},
+    };
+    // every statement of the cluster logged while the cases run, switched back whatever happens
+    struct TLogComandos {
+        std::unique_ptr<TBancoDados> admin = Administrador();
+        QString arquivo = qEnvironmentVariable("ZV_TEST_PGLOG");
+        bool ativo() const { return admin && !arquivo.isEmpty(); }
+        void definir(bool todos)
+        {
+            TConsulta(todos ? QStringLiteral("alter system set log_statement = 'all'") : QStringLiteral("alter system reset log_statement"), admin.get())
+                .executar();
+            TConsulta(QStringLiteral("select pg_reload_conf()"), admin.get()).abrir();
+        }
+        ~TLogComandos()
+        {
+            if (ativo()) definir(false);
+        }
+    } log;
+    if (log.ativo()) {
+        log.definir(true);
+        // the log records this program's statements before the cases run
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                SelecionarValor(QStringLiteral("select 'marca_log_gerenciador_impressao'"));
+                return LerArquivo(log.arquivo).contains("marca_log_gerenciador_impressao");
+            },
+            5000));
+    }
+    for (const TCasoRecusa &c : casos) {
+        Layouts(QString::fromLatin1(c.chave), {{"TEXTO", c.arquivo, "M", "S"}});
+        TFormGerImpr f;
+        f.Operacao = QString::fromLatin1(c.chave);
+        f.Parametros = QString::fromLatin1(c.parametros);
+        f.FormShow();
+        RespondedorDialogos::instancia().limpar();
+        RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+        f.bbImprClick();
+        const QStringList textos = RespondedorDialogos::instancia().textos();
+        ASSERT_EQ(textos.size(), 1) << c.parametros << ": no printer chooser, one message " << textos.join(u'|').toStdString();
+        EXPECT_TRUE(textos.first().contains(QLatin1Char('"') + QString::fromLatin1(c.par) + QLatin1Char('"'))) << textos.first().toStdString();
+        EXPECT_NE(f.result(), QDialog::Accepted) << c.parametros << ": the window stays";
+        EXPECT_FALSE(f.Impresso());
+    }
+    for (const char *nome : {"Mapa.txt", "MapPedido.txt", "Pedido.txt", "Romaneio.txt"}) EXPECT_FALSE(QFile::exists(Desktop(nome))) << nome;
+    if (log.ativo()) {
+        const QByteArray texto = LerArquivo(log.arquivo);
+        for (const char *trecho : {"1=1", "5;7", "P_XYZ", "35201,x", "7 or true"}) EXPECT_FALSE(texto.contains(trecho)) << trecho;
+    }
+}
+
+} // namespace
