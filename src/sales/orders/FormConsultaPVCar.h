@@ -27,6 +27,10 @@ public:
     void ToolButton4Click();
     // "Exportar" of the order list.
     void ToolButton5Click();
+    // Leaving the product: its one sellable packaging is taken, several are listed.
+    void BuscarProdutoEmbalagem();
+    // A click on a title of the route grid: "Busca de NF".
+    void DBGrid2TitleClick(int coluna);
 
     QComboBox *ComboStaPed = nullptr;
     QCheckBox *CheckQData = nullptr;
@@ -34,7 +38,13 @@ public:
     QDateEdit *Dtf = nullptr;
     QLineEdit *Editcli = nullptr;
     QLineEdit *EditApelido = nullptr;
+    QLineEdit *EditCliDes = nullptr;
     QLineEdit *EditProCod = nullptr;
+    QLineEdit *EditProDes = nullptr;
+    QLineEdit *Edit2 = nullptr;            // the chosen packaging's code (hidden)
+    QLineEdit *EditEmbDes = nullptr;
+    QComboBox *ComboBox1 = nullptr;        // "Ordenar por"
+    QCheckBox *CheckBox1 = nullptr;        // "Crescente"
     QLineEdit *EditRcaCod = nullptr;
     QLineEdit *EditRcaAltCod = nullptr;
     QLineEdit *EditCarCod = nullptr;
