@@ -110,8 +110,8 @@ EmbalagensVendaProduto ContarEmbalagensVendaProduto(int produto, int empresa)
 
 QString SQLListaEmbalagensVendaProduto()
 {
-    return QStringLiteral("select uvecod as \"Código\", uvedes as \"Embalagem\", prodes as \"Descrição\", uveun as \"UN\", uvemult as \"Mult\", "
-                          "proref as \"Referência\", uve_cod_barras as \"Código_Barras\" from uve join pro on procod = uveprocod "
+    return QStringLiteral("select uvecod as Código, uvedes as Embalagem, prodes as Descrição, uveun as UN, uvemult as Mult, "
+                          "proref as Referência, uve_cod_barras as Código_Barras from uve join pro on procod = uveprocod "
                           "where uvedes like :0 and ")
         + EmbalagensVenda(1) + QStringLiteral(" order by uvecod");
 }

@@ -7,6 +7,7 @@
 #include "sales/orders/LookupsConsultaPedido.h"
 #include "sales/orders/RelatorioRotasPedido.h"
 #include "PedidoTeste.h"
+#include "support/EscolhaPesquisa.h"
 
 #include "framework/output/ImpressaoRAV.h"
 #include "framework/output/RelatorioJasper.h"
@@ -599,9 +600,16 @@ TEST_F(ConsultaPedidoTest, CarregamentoProdutoComEmbalagemOrdemEColunas)
     j.BuscarProdutoEmbalagem();
     EXPECT_EQ(j.Edit2->text(), QStringLiteral("805201"));
     EXPECT_EQ(j.EditEmbDes->text(), QStringLiteral("CX PESQ"));
+    // several sellable packagings: their list opens
     j.EditProCod->setText(QStringLiteral("80521"));
     EXPECT_TRUE(j.Edit2->text().isEmpty());
-    j.Edit2->setText(QStringLiteral("805212"));
+    ASSERT_TRUE(j.EditProCod->findChild<TCriadorLookup *>()->Pesquisar(j.EditProCod));
+    RespondedorDialogos::instancia().limpar();
+    RespondedorDialogos::instancia().responderCom(EscolherNaLista(QStringLiteral("UN"), 1));
+    j.BuscarProdutoEmbalagem();
+    EXPECT_EQ(RespondedorDialogos::instancia().pendentes(), 0);
+    EXPECT_EQ(j.Edit2->text(), QStringLiteral("805212"));
+    EXPECT_EQ(j.EditEmbDes->text(), QStringLiteral("UN PESQ"));
     j.ComboBox1->setCurrentIndex(3);
     j.CheckBox1->setChecked(true);
     FiltroConsultaPedido f = j.Filtro();
