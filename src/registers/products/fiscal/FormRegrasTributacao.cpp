@@ -4,8 +4,15 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/crud/BarraStatus.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/grid/BuscaColuna.h"
+#include "framework/search/ControlesCodigo.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/session/Sessao.h"
+#include "registers/products/fiscal/LookupsRegrasTributacao.h"
 
+#include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -56,20 +63,50 @@ TFormRegrasTributacao::TFormRegrasTributacao(TipoRegraTributacao tipo, QWidget *
 
     Paginas = new QTabWidget(corpo());
     auto *filtros = new QWidget(Paginas);
-    auto *lf = new QFormLayout(filtros);
-    const auto edit = [&](const QString &rotulo) {
-        auto *e = new QLineEdit(filtros);
-        lf->addRow(rotulo, e);
+    auto *lf = new QVBoxLayout(filtros);
+    auto *grupoChave = new QGroupBox(porNcm ? QStringLiteral("NCM") : QStringLiteral("Produto"), filtros);
+    auto *lc = new QFormLayout(grupoChave);
+    auto *grupoTributacao = new QGroupBox(QStringLiteral("Tributação"), filtros);
+    auto *lt = new QFormLayout(grupoTributacao);
+    lf->addWidget(grupoChave);
+    lf->addWidget(grupoTributacao);
+    // each filter: its code, a list button and the description of the code
+    const auto edit = [this](QFormLayout *form, const QString &nome, const QString &rotulo, CampoFiltroRegras campo) {
+        auto *linha = new QWidget(form->parentWidget());
+        auto *h = new QHBoxLayout(linha);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(2);
+        auto *e = new QLineEdit(linha);
+        e->setObjectName(nome);
+        e->setMaximumWidth(100);
+        QToolButton *botao = CriarBotaoLista(linha, QStringLiteral("bb") + nome.mid(4));
+        botao->setEnabled(true);
+        QLineEdit *descricao = CriarEditDescricao(linha, nome + QStringLiteral("Des"));
+        descricao->setMinimumWidth(220);
+        h->addWidget(e);
+        h->addWidget(botao);
+        h->addWidget(descricao, 1);
+        form->addRow(rotulo, linha);
+        auto *lookup = TCriadorLookup::Create(e, {descricao}, botao, [campo](QWidget *, int tipo, QString &sql) { sql = SQLFiltroRegras(campo, tipo); });
+        if (campo == CampoFiltroRegras::Produto) lookup->ParametrosAdicionais = {EmpresaAtual};
+        if (campo == CampoFiltroRegras::UF) lookup->SomenteNumeros = false;
         return e;
     };
-    EditNCM = edit(QStringLiteral("NCM"));
-    EditFornecedor = edit(QStringLiteral("Fornecedor"));
-    EditFamilia = edit(QStringLiteral("Família"));
-    EditProduto = edit(QStringLiteral("Produto"));
-    EditUFDestino = edit(QStringLiteral("UF de Destino"));
-    EditGrupo = edit(QStringLiteral("Grupo de tributação"));
-    EditRegime = edit(QStringLiteral("Regime de tributação"));
-    EditUFOrigem = edit(QStringLiteral("UF de Origem"));
+    using C = CampoFiltroRegras;
+    EditNCM = edit(lc, QStringLiteral("EditNCM"), QStringLiteral("NCM"), C::NCM);
+    EditFornecedor = edit(lc, QStringLiteral("EditFornecedor"), QStringLiteral("Fornecedor"), C::Fornecedor);
+    EditFamilia = edit(lc, QStringLiteral("EditFamilia"), QStringLiteral("Família"), C::Familia);
+    EditDepartamento = edit(lc, QStringLiteral("EditDepartamento"), QStringLiteral("Departamento"), C::Departamento);
+    EditSecao = edit(lc, QStringLiteral("EditSecao"), QStringLiteral("Seção"), C::Secao);
+    EditCategoria = edit(lc, QStringLiteral("EditCategoria"), QStringLiteral("Categoria"), C::Categoria);
+    EditSubcategoria = edit(lc, QStringLiteral("EditSubcategoria"), QStringLiteral("Subcategoria"), C::Subcategoria);
+    EditCatComissao = edit(lc, QStringLiteral("EditCatComissao"), QStringLiteral("Cat. Comissão"), C::CatComissao);
+    EditAplicacao = edit(lc, QStringLiteral("EditAplicacao"), QStringLiteral("Aplicação"), C::Aplicacao);
+    EditProduto = edit(lc, QStringLiteral("EditProduto"), QStringLiteral("Produto"), C::Produto);
+    EditUFDestino = edit(lt, QStringLiteral("EditUFDestino"), QStringLiteral("UF de Destino"), C::UF);
+    EditGrupo = edit(lt, QStringLiteral("EditGrupo"), QStringLiteral("Grupo de tributação"), C::Grupo);
+    EditRegime = edit(lt, QStringLiteral("EditRegime"), QStringLiteral("Regime de tributação"), C::Regime);
+    EditUFOrigem = edit(lt, QStringLiteral("EditUFOrigem"), QStringLiteral("UF de Origem"), C::UF);
     auto *situacao = new QGroupBox(QStringLiteral("Situação"), filtros);
     auto *ls = new QHBoxLayout(situacao);
     rbNaoTributado = new QRadioButton(QStringLiteral("Não tributado"), situacao);
@@ -79,7 +116,8 @@ TFormRegrasTributacao::TFormRegrasTributacao(TipoRegraTributacao tipo, QWidget *
     ls->addWidget(rbTributado);
     ls->addWidget(rbTodos);
     rbTodos->setChecked(true);
-    lf->addRow(situacao);
+    lf->addWidget(situacao);
+    lf->addStretch();
     for (QRadioButton *rb : {rbNaoTributado, rbTributado, rbTodos})
         connect(rb, &QRadioButton::toggled, this, [this] {
             EditGrupo->clear();
@@ -90,9 +128,9 @@ TFormRegrasTributacao::TFormRegrasTributacao(TipoRegraTributacao tipo, QWidget *
     auto *resultado = new QWidget(Paginas);
     auto *lr = new QVBoxLayout(resultado);
     GradeChaves = new QTableWidget(resultado);
-    GradeChaves->setColumnCount(2);
-    GradeChaves->setHorizontalHeaderLabels(porNcm ? QStringList{QStringLiteral("NCM"), QStringLiteral("Descrição")}
-                                                  : QStringList{QStringLiteral("Código"), QStringLiteral("Descrição")});
+    GradeChaves->setColumnCount(3);
+    GradeChaves->setHorizontalHeaderLabels(porNcm ? QStringList{QStringLiteral("NCM"), QStringLiteral("Descrição"), QStringLiteral("Qtde Produtos")}
+                                                  : QStringList{QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("NCM")});
     GradeChaves->setSelectionBehavior(QAbstractItemView::SelectRows);
     GradeChaves->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lr->addWidget(GradeChaves);
@@ -116,6 +154,9 @@ TFormRegrasTributacao::TFormRegrasTributacao(TipoRegraTributacao tipo, QWidget *
     connect(tbGravar, &QToolButton::clicked, this, &TFormRegrasTributacao::Gravar);
     connect(tbSair, &QToolButton::clicked, this, &QWidget::close);
     connect(GradeChaves, &QTableWidget::currentCellChanged, this, [this] { mostrarRegras(); });
+    // a click on a column title searches that column
+    connect(GradeChaves->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) { BuscarNaColunaTabela(GradeChaves, coluna); });
+    connect(GradeRegras->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) { BuscarNaColunaTabela(GradeRegras, coluna); });
     connect(GradeRegras, &QTableWidget::cellChanged, this, [this](int linha, int coluna) {
         if (m_preenchendo || coluna != 4) return;
         DefinirGrupoLinha(linha, GradeRegras->item(linha, 4)->text().trimmed().toInt());
@@ -133,6 +174,12 @@ FiltroRegrasTributacao TFormRegrasTributacao::filtro() const
     f.produto = EditProduto->text().trimmed().toInt();
     f.fornecedor = EditFornecedor->text().trimmed().toInt();
     f.familia = EditFamilia->text().trimmed().toInt();
+    f.departamento = EditDepartamento->text().trimmed().toInt();
+    f.secao = EditSecao->text().trimmed().toInt();
+    f.categoria = EditCategoria->text().trimmed().toInt();
+    f.subcategoria = EditSubcategoria->text().trimmed().toInt();
+    f.catComissao = EditCatComissao->text().trimmed().toInt();
+    f.aplicacao = EditAplicacao->text().trimmed().toInt();
     f.regime = EditRegime->text().trimmed().toInt();
     f.grupo = EditGrupo->text().trimmed().toInt();
     f.ufOrigem = EditUFOrigem->text();
@@ -163,6 +210,7 @@ void TFormRegrasTributacao::mostrarChaves()
         GradeChaves->insertRow(l);
         GradeChaves->setItem(l, 0, ItemRegra(r.chave));
         GradeChaves->setItem(l, 1, ItemRegra(r.descricaoChave));
+        GradeChaves->setItem(l, 2, ItemRegra(m_tipo == TipoRegraTributacao::NCM ? QString::number(r.quantidadeProdutos) : r.ncm));
     }
     m_preenchendo = false;
     if (GradeChaves->rowCount() > 0) GradeChaves->setCurrentCell(0, 0);
@@ -219,11 +267,13 @@ void TFormRegrasTributacao::DefinirGrupoLinha(int linha, int gtcod)
 {
     if (!m_edicao || linha < 0 || linha >= m_linhas.size()) return;
     QString gtdes;
-    if (gtcod > 0) gtdes = ValorTexto(SelecionarValor(QStringLiteral("select gtdes from gt where gtcod = :0"), gtcod));
-    if (gtcod > 0 && ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from gt where gtcod = :0"), gtcod)) == 0) {
-        MostrarMensagem(QStringLiteral("Grupo de Tributação não cadastrado."), tmAdvertencia);
-        gtcod = m_regras[m_linhas[linha]].gtcod;
-        gtdes = m_regras[m_linhas[linha]].gtdes;
+    if (gtcod > 0) gtdes = ValorTexto(SelecionarValor(SQLDescricaoGrupoTributacao(), gtcod));
+    if (gtcod > 0 && !ExisteRegistro(QStringLiteral("select 1 from gt where gtcod = :0"), {gtcod})) {
+        // a code that does not exist opens the list; without a choice the row keeps its group
+        if (!EscolherGrupoTributacao(this, gtcod, gtdes)) {
+            gtcod = m_regras[m_linhas[linha]].gtcod;
+            gtdes = m_regras[m_linhas[linha]].gtdes;
+        }
     }
     RegraTributacao &r = m_regras[m_linhas[linha]];
     DefinirGrupoRegra(r, gtcod, gtdes);
@@ -233,6 +283,14 @@ void TFormRegrasTributacao::DefinirGrupoLinha(int linha, int gtcod)
     GradeRegras->item(linha, 5)->setText(r.gtdes);
     for (int c = 0; c < 6; ++c) GradeRegras->item(linha, c)->setForeground(r.presente ? palette().text() : QBrush(Qt::red));
     m_preenchendo = false;
+}
+
+void TFormRegrasTributacao::ListarGrupoLinha(int linha)
+{
+    if (!m_edicao || linha < 0 || linha >= m_linhas.size()) return;
+    int gtcod = 0;
+    QString gtdes;
+    if (EscolherGrupoTributacao(this, gtcod, gtdes)) DefinirGrupoLinha(linha, gtcod);
 }
 
 void TFormRegrasTributacao::RepetirValores(bool somenteNaoInformados, bool todasAsChaves)
@@ -278,6 +336,10 @@ bool TFormRegrasTributacao::eventFilter(QObject *objeto, QEvent *evento)
         auto *k = static_cast<QKeyEvent *>(evento);
         if (k->key() == Qt::Key_F7 || k->key() == Qt::Key_F8) {
             RepetirValores(k->key() == Qt::Key_F8, k->modifiers().testFlag(Qt::ControlModifier));
+            return true;
+        }
+        if (k->key() == Qt::Key_Space && GradeRegras->currentColumn() == 4 && m_edicao) {
+            ListarGrupoLinha(GradeRegras->currentRow());
             return true;
         }
     }
