@@ -5,6 +5,7 @@
 #include "sales/orders/FormPV.h"
 #include "sales/orders/FormPVBusca.h"
 #include "sales/orders/FormPVBuscaPro.h"
+#include "sales/orders/GradeItensPedido.h"
 #include "sales/orders/LegendaBuscaProdutoPedido.h"
 #include "framework/data/DataSet.h"
 #include "framework/search/FormPesquisa.h"
@@ -1157,6 +1158,72 @@ TEST_F(FormPVTest, GravarRecusaCodigoInexistenteNoCampoComFoco)
     EXPECT_FALSE(janela.tbGravarClick());
     EXPECT_TRUE(r.textos().value(0).endsWith(QStringLiteral("Código \"Cobrança\" inexistente!"))) << r.textos().value(0).toStdString();
     QApplication::processEvents();
+    r.limpar();
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsit from pv where pvcod = :0"), janela.PedidoAtual())), QStringLiteral("DIGITANDO"));
+    r.responder(QStringLiteral("Sim"));
+    janela.Desistir();
+}
+
+} // namespace
+
+namespace {
+
+// The items grid: its twenty columns, the quantity, sale value and total in the company's
+// price decimals, the served quantity as the company counts quantities; "&Gravar" refuses an
+// unknown code in the focused delivery-address or reference-invoice edit too.
+TEST_F(FormPVTest, GradeDeItensCasasDoPrecoECodigosDeEnderecoENota)
+{
+    PrepararJanelaComPrecos();
+    ExecutarComando(QStringLiteral("update conf set confnumcasadecpreco = 3, conf_usa_qtde_frac = 'N' where confempparcod = 7000"));
+    EXPECT_EQ(FormatoCasasPreco(0), QStringLiteral("#,##0.0"));
+    EXPECT_EQ(FormatoCasasPreco(4), QStringLiteral("#,##0.0000"));
+    EXPECT_EQ(CasasDecimaisPreco(7000), 3);
+    EXPECT_EQ(CasasDecimaisPreco(-1), 2);
+    TFormPV janela;
+    janela.DefinirModo(QStringLiteral("TL"), false);
+    janela.show();
+    janela.tbNovoClick();
+    ASSERT_TRUE(janela.EscolherCliente(7001));
+    ASSERT_TRUE(IncluirPeloPainel(janela, QStringLiteral("7100")));
+    ASSERT_EQ(janela.DBGrid2->columnCount(), 20);
+    ASSERT_EQ(janela.DBGrid2->rowCount(), 1);
+    const struct {
+        int coluna;
+        const char *titulo;
+        const char *texto;
+    } celulas[] = {{cgiCodigo, "Código", "7100"},       {cgiProduto, "Produto", "PRODUTO P"}, {cgiQtde, "Qtde", "1,000"},
+                   {cgiQtdeAtend, "Qtde.Atend", "1"},    {cgiVlVenda, "Vl.Venda", "12,500"},   {cgiVlTotal, "Vl.Total", "12,500"},
+                   {cgiVlTabela, "Vl. Tabela", "12,50"}, {cgiPercDesc, "%Desc", "0,00"},        {cgiVlST, "Vl. ST", "0,0000"}};
+    for (const auto &c : celulas) {
+        EXPECT_EQ(janela.DBGrid2->horizontalHeaderItem(c.coluna)->text(), QString::fromUtf8(c.titulo));
+        EXPECT_EQ(janela.DBGrid2->item(0, c.coluna)->text(), QString::fromUtf8(c.texto)) << c.titulo;
+    }
+    EXPECT_EQ(SequenciaLinhaGradeItens(janela.DBGrid2, 0), 1);
+
+    // the focused code edit of the delivery address and of the reference invoice
+    auto &r = RespondedorDialogos::instancia();
+    const struct {
+        QLineEdit *edit;
+        const char *mensagem;
+    } codigos[] = {{janela.DBEditCliEndCod, "Código \"Endereço de Entrega\" inexistente!"},
+                   {janela.DBEditNfRefCod, "Código \"Nota fiscal de referência\" inexistente!"}};
+    for (const auto &c : codigos) {
+        janela.PageControl1->setCurrentIndex(0);
+        AtivarJanela(&janela);
+        c.edit->setEnabled(true);
+        c.edit->setReadOnly(false);
+        c.edit->setFocus();
+        QApplication::processEvents();
+        c.edit->setText(QStringLiteral("70299"));
+        ASSERT_TRUE(c.edit->hasFocus()) << c.mensagem;
+        r.limpar();
+        r.responder(QStringLiteral("OK"));
+        r.responderCom([](QWidget *d) { qobject_cast<QDialog *>(d)->reject(); });
+        EXPECT_FALSE(janela.tbGravarClick()) << c.mensagem;
+        EXPECT_TRUE(r.textos().value(0).endsWith(QString::fromUtf8(c.mensagem))) << r.textos().value(0).toStdString();
+        QApplication::processEvents();
+        c.edit->clear();
+    }
     r.limpar();
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsit from pv where pvcod = :0"), janela.PedidoAtual())), QStringLiteral("DIGITANDO"));
     r.responder(QStringLiteral("Sim"));
