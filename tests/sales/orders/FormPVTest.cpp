@@ -1184,7 +1184,20 @@ TEST_F(FormPVTest, GradeDeItensCasasDoPrecoECodigosDeEnderecoENota)
     janela.show();
     janela.tbNovoClick();
     ASSERT_TRUE(janela.EscolherCliente(7001));
-    ASSERT_TRUE(IncluirPeloPainel(janela, QStringLiteral("7100")));
+    // the price-origin button tells how the panel's price was obtained; without tiers the
+    // quantity-discount button stays disabled
+    AtivarJanela(&janela);
+    janela.PainelItem->EditProCod->setText(QStringLiteral("7100"));
+    ASSERT_TRUE(janela.PainelItem->EditProCodExit());
+    EXPECT_FALSE(janela.PainelItem->bbDescQtde->isEnabled());
+    RespondedorDialogos::instancia().limpar();
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    janela.PainelItem->bbOrigemPreco->click();
+    EXPECT_FALSE(janela.PainelItem->ProdutoAtual().mensagem.isEmpty());
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(janela.PainelItem->ProdutoAtual().mensagem.section(QStringLiteral("\r\n"), 0, 0)))
+        << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    RespondedorDialogos::instancia().limpar();
+    ASSERT_TRUE(janela.PainelItem->IncluirItem()) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
     ASSERT_EQ(janela.DBGrid2->columnCount(), 20);
     ASSERT_EQ(janela.DBGrid2->rowCount(), 1);
     const struct {

@@ -741,6 +741,44 @@ TEST_F(ItemPedidoTest, AbaDoPlanoNegociadoCobrancasEParcelasDigitadas)
     EXPECT_EQ(aba.Parcelas().size(), 2u);
 }
 
+// The price-origin button's checks in their order, and the quantity-discount tiers' text.
+TEST_F(ItemPedidoTest, OrigemDoPrecoEFaixasDeDesconto)
+{
+    TProdutoPedido p;
+    p.encontrado = true;
+    p.produto = 7100;
+    p.embalagem = 71001;
+    p.mensagem = QStringLiteral("PRECO DO LIVRO");
+    const struct {
+        int rca, cliente, plano, produto, embalagem;
+        const char *esperado;
+    } casos[] = {{0, 1, 1, 7100, 71001, "Selecione o RCA."},           {2, 0, 1, 7100, 71001, "Selecione o Cliente."},
+                 {2, 1, 0, 7100, 71001, "Selecione o plano de pagamento."}, {2, 1, 1, 0, 71001, "Selecione o Produto."},
+                 {2, 1, 1, 7100, 0, "Selecione a Embalagem."},      {2, 1, 1, 7100, 71001, "PRECO DO LIVRO"}};
+    for (const auto &c : casos) {
+        TContextoItemPedido ctx;
+        ctx.rca = c.rca;
+        ctx.cliente = c.cliente;
+        ctx.plano = c.plano;
+        TProdutoPedido q = p;
+        q.produto = c.produto;
+        q.encontrado = c.produto > 0;
+        q.embalagem = c.embalagem;
+        QString texto;
+        try {
+            texto = TextoOrigemPreco(ctx, q);
+        } catch (const ErroItemPedido &e) {
+            texto = e.mensagem();
+        }
+        EXPECT_EQ(texto, QString::fromUtf8(c.esperado));
+    }
+    EXPECT_EQ(TextoFaixasDescontoQtde({}), QStringLiteral("Nenhum desconto por quantidade encontrado para esse produto."));
+    std::vector<FaixaDescontoQtde> faixas{{1, Decimal(1), Decimal(9), Decimal(2), Decimal()},
+                                          {2, Decimal(10), Decimal::deTexto(u"99.5"), Decimal::deTexto(u"5.5"), Decimal()}};
+    EXPECT_EQ(TextoFaixasDescontoQtde(faixas), QStringLiteral("\r\n de 1 à 9 quantidades => 2,00% de desconto "
+                                                              "\r\n de 10 à 99,5 quantidades => 5,50% de desconto "));
+}
+
 // Save: freight 10 and insurance 5, 10 ordered at 10,00 with 8 in stock
 TEST_F(ItemPedidoTest, GravacaoAtendeDoEstoqueReservaETotaliza)
 {
