@@ -240,8 +240,10 @@ void TFormPVAprov::tbBuscarClick()
                                        "and pvsta = any(string_to_array(:2, ',')) "
                                        "and pvca in ('TA','TP','AV','CC','BL','TL') order by pvcod limit 200");
     EditPedido->clear();
-    if (PesquisarCodigoSemFonte({EditPedido}, {}, sql, false, true, false,
-                                {EmpresaAtual, StatusBuscaAprovacao(EmpresaAtual).join(QLatin1Char(','))}))
+    // rows by status: pending red, credit analysed black, approved green
+    if (PesquisarCodigoCores({EditPedido}, {}, sql, QStringLiteral("pvsta"), {QStringLiteral("AP"), QStringLiteral("CA"), QStringLiteral("AA")},
+                             {QColor(255, 0, 0), QColor(0, 0, 0), QColor(0, 0x80, 0)}, false, true, false,
+                             {EmpresaAtual, StatusBuscaAprovacao(EmpresaAtual).join(QLatin1Char(','))}))
         AbrirPedido(EditPedido->text().toInt());
 }
 
