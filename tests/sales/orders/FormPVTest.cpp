@@ -418,14 +418,24 @@ TEST_F(FormPVTest, SupervisorDecideItensMarcados)
     const int r2 = servico.SolicitarAutorizacaoItem(pedido, 5773, 2, Decimal(5), Decimal(10));
     TFormAutorizDescEspecial sup;
     DarTodosDireitos(sup, QStringLiteral("formautorizdescespecial"));
-    ASSERT_EQ(sup.GradeItens->rowCount(), 2);
+    ASSERT_EQ(sup.GradeItens->rowCount(), 1);   // one order, two requested lines
+    EXPECT_EQ(sup.GradeItens->item(0, 0)->text(), QString::number(pedido));
+    ASSERT_EQ(sup.GradeItensReq->rowCount(), 2);
+    EXPECT_EQ(sup.GradeItensReq->item(0, 3)->text(), QStringLiteral("A"));
+    EXPECT_EQ(sup.GradeItensReq->item(0, 10)->text(), QStringLiteral("20,00"));    // % Desconto
+    EXPECT_EQ(sup.GradeItensReq->item(0, 11)->text(), QStringLiteral("300,00"));   // % Diferença: (20 - 5) / 5
+    // a click on the mark column's title marks all, a second one clears them
+    sup.MarcarTodosItens();
+    EXPECT_EQ(sup.CodigosItensMarcados(), (QList<int>{r1, r2}));
+    sup.MarcarTodosItens();
+    EXPECT_TRUE(sup.CodigosItensMarcados().isEmpty());
     // nothing marked
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     EXPECT_FALSE(sup.tbItemAprovarClick());
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Selecione pelo menos um Item")));
     // both marked and denied with one opinion
-    for (int i = 0; i < 2; ++i) sup.GradeItens->item(i, 0)->setCheckState(Qt::Checked);
+    for (int i = 0; i < 2; ++i) sup.GradeItensReq->item(i, 0)->setCheckState(Qt::Checked);
     EXPECT_EQ(sup.CodigosItensMarcados().size(), 2);
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
     RespondedorDialogos::instancia().responderCom([](QWidget *d) {
@@ -438,6 +448,7 @@ TEST_F(FormPVTest, SupervisorDecideItensMarcados)
     EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from descpv where descpvcod in (:0, :1) and descpvparecer = 'N'"), {r1, r2})), 2);
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvbloq from pv where pvcod = :0"), pedido)), QStringLiteral("S"));
     EXPECT_EQ(sup.GradeItens->rowCount(), 0);   // decided: off the list
+    EXPECT_EQ(sup.GradeItensReq->rowCount(), 0);
 }
 
 TEST_F(FormPVTest, RelatorioDoSupervisor)
@@ -958,10 +969,16 @@ TEST_F(FormPVTest, SupervisorAprovaItensDeDoisPedidos)
     servico.SolicitarAutorizacaoItem(pedidos[1], 5783, 2, Decimal(5), Decimal(10));   // left waiting
     TFormAutorizDescEspecial sup;
     DarTodosDireitos(sup, QStringLiteral("formautorizdescespecial"));
-    for (int i = 0; i < sup.GradeItens->rowCount(); ++i) {
-        const int codigo = sup.GradeItens->item(i, 0)->text().toInt();
-        if (codigo == a1 || codigo == b1) sup.GradeItens->item(i, 0)->setCheckState(Qt::Checked);
+    // marks made on the lines of each order stay while moving between the orders
+    ASSERT_EQ(sup.GradeItens->rowCount(), 2);
+    for (int p = 0; p < sup.GradeItens->rowCount(); ++p) {
+        sup.GradeItens->setCurrentCell(p, 0);
+        for (int i = 0; i < sup.GradeItensReq->rowCount(); ++i) {
+            const int codigo = sup.GradeItensReq->item(i, 0)->text().toInt();
+            if (codigo == a1 || codigo == b1) sup.GradeItensReq->item(i, 0)->setCheckState(Qt::Checked);
+        }
     }
+    sup.GradeItens->setCurrentCell(0, 0);
     ASSERT_EQ(sup.CodigosItensMarcados().size(), 2);
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
     ASSERT_TRUE(sup.tbItemAprovarClick());
@@ -977,6 +994,7 @@ TEST_F(FormPVTest, SupervisorAprovaItensDeDoisPedidos)
         EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvltotal from pv where pvcod = :0"), c.pedido)), Decimal(25)) << c.pedido;
     }
     EXPECT_EQ(sup.GradeItens->rowCount(), 1);
+    EXPECT_EQ(sup.GradeItensReq->rowCount(), 1);
 }
 
 // The order search: the customer filter shows its name, the rows take their status colour
