@@ -23,7 +23,9 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -160,16 +162,27 @@ TFormConsultaPVCar::TFormConsultaPVCar(QWidget *pai) : QWidget(pai)
     valor->addWidget(new QLabel(QStringLiteral("Ordenar por"), this));
     valor->addWidget(ComboBox1);
     valor->addWidget(CheckBox1);
+    PainelMaisFiltros = new QWidget(this);
+    PainelMaisFiltros->setObjectName(QStringLiteral("PainelMaisFiltros"));
+    auto *g2 = new QGridLayout(PainelMaisFiltros);
+    g2->setContentsMargins(0, 0, 0, 0);
     const QList<QPair<QString, QWidget *>> codigos{{QStringLiteral("R.C.A."), EditRcaCod},       {QStringLiteral("R.C.A. Alt."), EditRcaAltCod},
                                                    {QStringLiteral("Carregamento"), EditCarCod}, {QStringLiteral("Rota"), EditRotaCod},
                                                    {QStringLiteral("Operação"), EditOpnfCod},    {QStringLiteral("Operações"), ComboSta},
                                                    {QStringLiteral("Sta. Embalagens"), ComboBoxStaEmb}};
     for (int i = 0; i < codigos.size(); ++i) {
-        g->addWidget(new QLabel(codigos[i].first, this), 2 + i / 3, (i % 3) * 2);
-        g->addWidget(codigos[i].second, 2 + i / 3, (i % 3) * 2 + 1);
+        g2->addWidget(new QLabel(codigos[i].first, PainelMaisFiltros), i / 3, (i % 3) * 2);
+        g2->addWidget(codigos[i].second, i / 3, (i % 3) * 2 + 1);
     }
-    g->addLayout(valor, 2 + (int(codigos.size()) + 2) / 3, 0, 1, 6);
+    g2->addLayout(valor, (int(codigos.size()) + 2) / 3, 0, 1, 6);
+    // "&Mais Filtros" shows or hides the further filters
+    BitBtn3 = new QPushButton(QStringLiteral("&Mais Filtros"), this);
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    g->addWidget(BitBtn3, 0, 6);
     v->addLayout(g);
+    v->addWidget(PainelMaisFiltros);
+    PainelMaisFiltros->setVisible(false);
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { PainelMaisFiltros->setVisible(!PainelMaisFiltros->isVisible()); });
     auto *listas = new QHBoxLayout;
     GradeRotas = gradeCarregamento(this, "GradeRotas", {QStringLiteral("Cod.Rota"), QStringLiteral("Rota")});
     GradeLocalidades = gradeCarregamento(this, "GradeLocalidades", {QStringLiteral("Cod.Local"), QStringLiteral("Localidade")});
@@ -320,4 +333,13 @@ void TFormConsultaPVCar::BuscarProdutoEmbalagem()
 void TFormConsultaPVCar::DBGrid2TitleClick(int coluna)
 {
     BuscarNaGradeConsulta(GradeRotas, coluna, QStringLiteral("Busca de NF"), QStringLiteral("NF não encontrada."));
+}
+
+void TFormConsultaPVCar::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }

@@ -9,7 +9,9 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QKeyEvent;
 class QLineEdit;
+class QPushButton;
 class QTableWidget;
 class QToolButton;
 
@@ -60,6 +62,12 @@ public:
     QTableWidget *GradePedidos = nullptr;
     QLabel *LabelTotaisRota = nullptr;
     QLabel *LabelTotaisLocalidade = nullptr;
+    QPushButton *BitBtn3 = nullptr;          // "&Mais Filtros"
+    QWidget *PainelMaisFiltros = nullptr;
+
+protected:
+    // Esc closes the window.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     FiltroConsultaPedido m_filtro;

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPdfWriter>
@@ -644,4 +645,12 @@ TEST_F(ConsultaPedidoTest, CarregamentoProdutoComEmbalagemOrdemEColunas)
     EXPECT_EQ(LocalizarNaGradeConsulta(j.GradeRotas, 1, QStringLiteral("rota s")), LocalizarNaGradeConsulta(j.GradeRotas, 1, QStringLiteral("ROTA SUL")));
     EXPECT_GE(LocalizarNaGradeConsulta(j.GradeRotas, 1, QStringLiteral("rota s")), 0);
     EXPECT_EQ(LocalizarNaGradeConsulta(j.GradeRotas, 1, QStringLiteral("xyz")), -1);
+    // "&Mais Filtros" shows and hides the further filters; Esc closes the window
+    EXPECT_FALSE(j.PainelMaisFiltros->isVisible());
+    j.BitBtn3->click();
+    EXPECT_TRUE(j.PainelMaisFiltros->isVisible());
+    j.BitBtn3->click();
+    EXPECT_FALSE(j.PainelMaisFiltros->isVisible());
+    QTest::keyClick(&j, Qt::Key_Escape);
+    EXPECT_FALSE(j.isVisible());
 }
