@@ -46,7 +46,7 @@ TFormRegrasTributacao::TFormRegrasTributacao(TipoRegraTributacao tipo, QWidget *
     const bool porNcm = tipo == TipoRegraTributacao::NCM;
     setWindowTitle(porNcm ? QStringLiteral("Tributação") : QStringLiteral("Tributação por Produto"));
     auto *layout = new QVBoxLayout(corpo());
-    layout->addWidget(new QLabel(porNcm ? QStringLiteral("TRIBUTAÇÃO POR NCM") : QStringLiteral("TRIBUTAÇÃO POR PRODUTO"), corpo()));
+    layout->addWidget(new QLabel(porNcm ? QStringLiteral("TRIBUTAÇÃO POR NCM [V24.05.27.01]") : QStringLiteral("TRIBUTAÇÃO POR PRODUTO [v24.05.27.01]"), corpo()));
     auto *barra = new QToolBar(corpo());
     tbBuscar = BotaoRegras(barra, QStringLiteral("&Selecionar"));
     tbAlterar = BotaoRegras(barra, QStringLiteral("&Alterar"));
