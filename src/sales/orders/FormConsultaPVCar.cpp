@@ -166,9 +166,17 @@ TFormConsultaPVCar::TFormConsultaPVCar(QWidget *pai) : QWidget(pai)
     PainelMaisFiltros->setObjectName(QStringLiteral("PainelMaisFiltros"));
     auto *g2 = new QGridLayout(PainelMaisFiltros);
     g2->setContentsMargins(0, 0, 0, 0);
-    const QList<QPair<QString, QWidget *>> codigos{{QStringLiteral("R.C.A."), EditRcaCod},       {QStringLiteral("R.C.A. Alt."), EditRcaAltCod},
-                                                   {QStringLiteral("Carregamento"), EditCarCod}, {QStringLiteral("Rota"), EditRotaCod},
-                                                   {QStringLiteral("Operação"), EditOpnfCod},    {QStringLiteral("Operações"), ComboSta},
+    // the code filters described on leaving, listed on a blank or their button
+    QLineEdit *descricaoRca = nullptr, *descricaoRcaAlt = nullptr, *descricaoCar = nullptr, *descricaoRota = nullptr, *descricaoOpnf = nullptr;
+    using P = TCampoPesquisaConsultaPV;
+    QWidget *linhaRca = linhaCodigo(EditRcaCod, descricaoRca, P::Rca, {});
+    QWidget *linhaRcaAlt = linhaCodigo(EditRcaAltCod, descricaoRcaAlt, P::RcaAlternativo, {});
+    QWidget *linhaCar = linhaCodigo(EditCarCod, descricaoCar, P::Carregamento, {});
+    QWidget *linhaRota = linhaCodigo(EditRotaCod, descricaoRota, P::Rota, {});
+    QWidget *linhaOpnf = linhaCodigo(EditOpnfCod, descricaoOpnf, P::Operacao, {});
+    const QList<QPair<QString, QWidget *>> codigos{{QStringLiteral("R.C.A."), linhaRca},       {QStringLiteral("R.C.A. Alt."), linhaRcaAlt},
+                                                   {QStringLiteral("Carregamento"), linhaCar}, {QStringLiteral("Rota"), linhaRota},
+                                                   {QStringLiteral("Operação"), linhaOpnf},    {QStringLiteral("Operações"), ComboSta},
                                                    {QStringLiteral("Sta. Embalagens"), ComboBoxStaEmb}};
     for (int i = 0; i < codigos.size(); ++i) {
         g2->addWidget(new QLabel(codigos[i].first, PainelMaisFiltros), i / 3, (i % 3) * 2);

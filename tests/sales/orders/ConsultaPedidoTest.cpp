@@ -645,6 +645,17 @@ TEST_F(ConsultaPedidoTest, CarregamentoProdutoComEmbalagemOrdemEColunas)
     EXPECT_EQ(LocalizarNaGradeConsulta(j.GradeRotas, 1, QStringLiteral("rota s")), LocalizarNaGradeConsulta(j.GradeRotas, 1, QStringLiteral("ROTA SUL")));
     EXPECT_GE(LocalizarNaGradeConsulta(j.GradeRotas, 1, QStringLiteral("rota s")), 0);
     EXPECT_EQ(LocalizarNaGradeConsulta(j.GradeRotas, 1, QStringLiteral("xyz")), -1);
+    // the further code filters are described too
+    const struct {
+        QLineEdit *edit;
+        const char *codigo;
+        const char *descricao;
+    } descritos[] = {{j.EditCarCod, "8050", "31 - MOTORISTA CONS"}, {j.EditRcaCod, "8054", "RCA ATIVO"}, {j.EditOpnfCod, "8059", "VENDA CONS - G"}};
+    for (const auto &d : descritos) {
+        d.edit->setText(QString::fromLatin1(d.codigo));
+        ASSERT_TRUE(d.edit->findChild<TCriadorLookup *>()->Pesquisar(d.edit)) << d.codigo;
+        EXPECT_EQ(j.findChild<QLineEdit *>(d.edit->objectName() + QStringLiteral("Des"))->text(), QString::fromUtf8(d.descricao)) << d.codigo;
+    }
     // "&Mais Filtros" shows and hides the further filters; Esc closes the window
     EXPECT_FALSE(j.PainelMaisFiltros->isVisible());
     j.BitBtn3->click();
