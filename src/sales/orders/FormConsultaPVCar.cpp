@@ -309,7 +309,7 @@ void TFormConsultaPVCar::ToolButton4Click()
 
 void TFormConsultaPVCar::ToolButton5Click()
 {
-    if (m_localidade < 0) {
+    if (m_localidade < 0 || GradePedidos->rowCount() == 0) {
         MostrarMensagem(QStringLiteral("Não há o que ser Exportado!"), tmAdvertencia);
         return;
     }

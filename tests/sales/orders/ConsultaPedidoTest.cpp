@@ -210,6 +210,10 @@ TEST_F(ConsultaPedidoTest, JanelasLevamOsFiltrosDigitados)
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     c.ToolButton4Click();
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Nestas condições não há o que ser impresso.")));
+    // nor anything to export
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    c.ToolButton5Click();
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Não há o que ser Exportado!")));
     c.EditCarCod->setText(QStringLiteral("77"));
     c.ComboSta->setCurrentIndex(4);
     EXPECT_EQ(c.Filtro().carregamento, 77);
