@@ -53,6 +53,8 @@ void ParametrosRotasPedido(const FiltroConsultaPedido &f, QStringList &nomes, QS
         {QStringLiteral("P_EMP"), QString::number(f.empresa)},
         {QStringLiteral("P_DTQD"), f.qualquerData ? QStringLiteral("S") : QStringLiteral("N")},
         {QStringLiteral("P_TIPODATA"), QString::number(f.tipoData)},
+        {QStringLiteral("P_PRO"), QString::number(f.produto)},
+        {QStringLiteral("P_EMB"), QString::number(f.embalagem)},
         {QStringLiteral("P_ORDEM"), QString::number(f.ordemCarregamento)},
         {QStringLiteral("P_CRESC"), f.crescente ? QStringLiteral("S") : QStringLiteral("N")},
         {QStringLiteral("P_DTDE"), textoData(f.de)},
@@ -83,6 +85,8 @@ FiltroConsultaPedido FiltroRotasPedido(const TParametrosRAV &p)
     f.empresa = p.Valor(QStringLiteral("P_EMP")).toInt();
     f.qualquerData = p.Valor(QStringLiteral("P_DTQD")) != QStringLiteral("N");
     f.tipoData = p.Valor(QStringLiteral("P_TIPODATA")).toInt();
+    f.produto = p.Valor(QStringLiteral("P_PRO")).toInt();
+    f.embalagem = p.Valor(QStringLiteral("P_EMB")).toInt();
     f.ordemCarregamento = p.Valor(QStringLiteral("P_ORDEM")).toInt();
     f.crescente = p.Valor(QStringLiteral("P_CRESC")) == QStringLiteral("S");
     f.de = QDate::fromString(p.Valor(QStringLiteral("P_DTDE")), Qt::ISODate);

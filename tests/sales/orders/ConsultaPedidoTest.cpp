@@ -628,6 +628,8 @@ TEST_F(ConsultaPedidoTest, CarregamentoProdutoComEmbalagemOrdemEColunas)
     const FiltroConsultaPedido volta = FiltroRotasPedido(ParametrosRAV(QStringLiteral("ConsRota.RAV"), nomes, valores));
     EXPECT_EQ(volta.tipoData, 3);
     EXPECT_EQ(volta.ordemCarregamento, 3);
+    EXPECT_EQ(volta.produto, 80521);
+    EXPECT_EQ(volta.embalagem, 805212);
     j.Editcli->setText(QString::number(kOutroClienteCons));
     ASSERT_TRUE(j.Editcli->findChild<TCriadorLookup *>()->Pesquisar(j.Editcli));
     EXPECT_FALSE(j.EditCliDes->text().isEmpty());
