@@ -338,6 +338,13 @@ bool TFormRegrasTributacao::eventFilter(QObject *objeto, QEvent *evento)
             RepetirValores(k->key() == Qt::Key_F8, k->modifiers().testFlag(Qt::ControlModifier));
             return true;
         }
+        // Enter moves to the next writable cell: the group of this row, else of the next one
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && GradeRegras->rowCount() > 0) {
+            const int linha = GradeRegras->currentRow();
+            if (GradeRegras->currentColumn() < 4 && linha >= 0) GradeRegras->setCurrentCell(linha, 4);
+            else if (linha + 1 < GradeRegras->rowCount()) GradeRegras->setCurrentCell(linha + 1, 4);
+            return true;
+        }
         if (k->key() == Qt::Key_Space && GradeRegras->currentColumn() == 4 && m_edicao) {
             ListarGrupoLinha(GradeRegras->currentRow());
             return true;

@@ -229,6 +229,20 @@ bool TFormTribBenef::eventFilter(QObject *objeto, QEvent *evento)
             RepetirValores(k->key() == Qt::Key_F8);
             return true;
         }
+        // Enter moves to the next writable cell: the group of this row, else of the next shown one
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            const int linha = GradeRegras->currentRow();
+            if (linha >= 0 && GradeRegras->currentColumn() < ColunaGrupo) {
+                GradeRegras->setCurrentCell(linha, ColunaGrupo);
+            } else {
+                for (int l = linha + 1; l < GradeRegras->rowCount(); ++l)
+                    if (!GradeRegras->isRowHidden(l)) {
+                        GradeRegras->setCurrentCell(l, ColunaGrupo);
+                        break;
+                    }
+            }
+            return true;
+        }
         // a space on the group column opens its list
         if (k->key() == Qt::Key_Space && GradeRegras->currentColumn() == ColunaGrupo && GradeRegras->currentRow() >= 0) {
             int gtcod = 0;

@@ -202,6 +202,16 @@ TEST_F(RegrasTributacaoTest, FiltrosDaClassificacaoQuantidadeENcm)
     QCoreApplication::sendEvent(j->GradeRegras, &espaco);
     EXPECT_EQ(j->GradeRegras->item(0, 4)->text(), QStringLiteral("9607"));
     EXPECT_EQ(resp.pendentes(), 0);
+    // Enter goes to the group of the row, then to the next row's
+    j->GradeRegras->setCurrentCell(0, 1);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(j->GradeRegras, &enter);
+    EXPECT_EQ(j->GradeRegras->currentColumn(), 4);
+    EXPECT_EQ(j->GradeRegras->currentRow(), 0);
+    if (j->GradeRegras->rowCount() > 1) {
+        QCoreApplication::sendEvent(j->GradeRegras, &enter);
+        EXPECT_EQ(j->GradeRegras->currentRow(), 1);
+    }
     resp.responder(QStringLiteral("Sim"));
     QTest::keyClick(j, Qt::Key_Escape);
     EXPECT_FALSE(j->emEdicao());
