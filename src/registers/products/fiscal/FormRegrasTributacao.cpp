@@ -235,6 +235,8 @@ void TFormRegrasTributacao::mostrarRegras()
         GradeRegras->setItem(l, 2, ItemRegra(r.ufOrig));
         GradeRegras->setItem(l, 3, ItemRegra(r.ufDest));
         GradeRegras->setItem(l, 4, ItemRegra(r.gtcod > 0 ? QString::number(r.gtcod) : QString(), m_edicao));
+        // the group in the window colour while it can be typed, else in the information colour
+        GradeRegras->item(l, 4)->setBackground(m_edicao ? palette().base() : palette().toolTipBase());
         GradeRegras->setItem(l, 5, ItemRegra(r.gtdes));
         // combinations without a rule are drawn in red
         for (int c = 0; c < 6; ++c)
