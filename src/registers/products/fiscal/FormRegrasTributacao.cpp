@@ -122,6 +122,7 @@ TFormRegrasTributacao::TFormRegrasTributacao(TipoRegraTributacao tipo, QWidget *
         connect(rb, &QRadioButton::toggled, this, [this] {
             EditGrupo->clear();
             EditGrupo->setEnabled(!rbNaoTributado->isChecked());
+            if (auto *b = findChild<QToolButton *>(QStringLiteral("bbGrupo"))) b->setEnabled(!rbNaoTributado->isChecked());
         });
     Paginas->addTab(filtros, QStringLiteral("Filtros"));
 

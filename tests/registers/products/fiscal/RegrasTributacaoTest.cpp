@@ -174,6 +174,14 @@ TEST_F(RegrasTributacaoTest, FiltrosDaClassificacaoQuantidadeENcm)
     EXPECT_EQ(ncm.first().quantidadeProdutos, 2);   // both products of the NCM, the filter notwithstanding
 
     auto *j = abrir<TFormTribPro>();
+    // "Não tributado" takes the group filter and its list away; another situation gives them back
+    j->EditGrupo->setText(QStringLiteral("9607"));
+    j->rbNaoTributado->setChecked(true);
+    EXPECT_TRUE(j->EditGrupo->text().isEmpty());
+    EXPECT_FALSE(j->EditGrupo->isEnabled());
+    EXPECT_FALSE(j->findChild<QToolButton *>(QStringLiteral("bbGrupo"))->isEnabled());
+    j->rbTodos->setChecked(true);
+    EXPECT_TRUE(j->findChild<QToolButton *>(QStringLiteral("bbGrupo"))->isEnabled());
     j->EditDepartamento->setText(QStringLiteral("9621"));
     ASSERT_TRUE(j->EditDepartamento->findChild<TCriadorLookup *>()->Pesquisar(j->EditDepartamento));
     EXPECT_EQ(j->findChild<QLineEdit *>(QStringLiteral("EditDepartamentoDes"))->text(), QStringLiteral("DEPTO REGRAS"));
