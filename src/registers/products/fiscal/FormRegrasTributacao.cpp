@@ -3,6 +3,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/crud/BarraStatus.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/BuscaColuna.h"
 #include "framework/search/ControlesCodigo.h"
@@ -305,7 +306,10 @@ void TFormRegrasTributacao::RepetirValores(bool somenteNaoInformados, bool todas
                                  ? QStringLiteral("Tem certeza que deseja repetir os valores desse NCM para os demais NCMs?")
                                  : QStringLiteral("Tem certeza que deseja repetir os valores desse Produto para os demais Produtos?");
     if (MostrarMensagem(pergunta, tmConfirmacao) != mrYes) return;
+    // over every key of the list the wait box shows while it runs
+    if (todasAsChaves) MostrarAguarde(agProcessando);
     RepetirGrupoRegras(m_regras, m_linhas[linha], somenteNaoInformados, todasAsChaves);
+    if (todasAsChaves) FecharAguarde();
     mostrarRegras();
     GradeRegras->setCurrentCell(linha, 4);
 }

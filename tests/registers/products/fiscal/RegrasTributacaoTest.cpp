@@ -3,6 +3,7 @@
 #include "registers/parties/CadastroTeste.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/forms/FormAguarde.h"
 #include "registers/products/fiscal/FormRegrasTributacao.h"
 #include "registers/products/fiscal/FormTribBenef.h"
 #include "registers/products/fiscal/FormTribEmpTransf.h"
@@ -220,6 +221,13 @@ TEST_F(RegrasTributacaoTest, FiltrosDaClassificacaoQuantidadeENcm)
         QCoreApplication::sendEvent(j->GradeRegras, &enter);
         EXPECT_EQ(j->GradeRegras->currentRow(), 1);
     }
+    // Ctrl+F7 repeats the group over every listed product, the wait box closed afterwards
+    j->GradeRegras->setCurrentCell(0, 4);
+    resp.responder(QStringLiteral("Sim"));
+    QKeyEvent ctrlF7(QEvent::KeyPress, Qt::Key_F7, Qt::ControlModifier);
+    QCoreApplication::sendEvent(j->GradeRegras, &ctrlF7);
+    EXPECT_EQ(FormAguarde, nullptr);
+    for (const RegraTributacao &r : j->regras()) EXPECT_EQ(r.gtcod, 9607) << r.chave.toStdString() << ' ' << r.ufDest.toStdString();
     resp.responder(QStringLiteral("Sim"));
     QTest::keyClick(j, Qt::Key_Escape);
     EXPECT_FALSE(j->emEdicao());
