@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QKeyEvent>
@@ -197,10 +198,15 @@ TFormConsultaPVCar::TFormConsultaPVCar(QWidget *pai) : QWidget(pai)
     listas->addWidget(GradeRotas);
     listas->addWidget(GradeLocalidades);
     v->addLayout(listas, 1);
-    LabelTotaisRota = new QLabel(this);
-    LabelTotaisLocalidade = new QLabel(this);
-    v->addWidget(LabelTotaisRota);
-    v->addWidget(LabelTotaisLocalidade);
+    auto *totais = new QHBoxLayout;
+    for (auto [titulo, rotulo] : {std::pair{"Totais por Rota", &LabelTotaisRota}, std::pair{"Totais por Localidade", &LabelTotaisLocalidade}}) {
+        auto *grupo = new QGroupBox(QString::fromUtf8(titulo), this);
+        auto *lg = new QVBoxLayout(grupo);
+        *rotulo = new QLabel(grupo);
+        lg->addWidget(*rotulo);
+        totais->addWidget(grupo);
+    }
+    v->addLayout(totais);
     GradePedidos = gradeCarregamento(this, "GradePedidos", {QStringLiteral("Cod Pd."), QStringLiteral("Cod.Cli"), QStringLiteral("Nome"),
                                                             QStringLiteral("Volor Total"), QStringLiteral("Valor Aten."), QStringLiteral("Valor Ate. Car."),
                                                             QStringLiteral("Tipo Cob."), QStringLiteral("Data Lanc"), QStringLiteral("Vendedor"),
