@@ -240,4 +240,5 @@
     X(Inteiro, conf_opnf_pedido_especial) \
     X(Flag, confalterarcobplpgpedidopromocaocxbalcao) \
     X(Texto, confpvobsprop) \
-    X(Flag, conf_precisa_refazer)
+    X(Flag, conf_precisa_refazer) \
+    X(Inteiro, confnumcasadecpreco)

@@ -136,7 +136,12 @@ void TFormPesquisa::definirDestaque(const TDestaqueLinha &destaque)
         if (!QueryLoc->ativo()) return {};
         TCampo *c = QueryLoc->localizarCampo(m_destaque.campo);
         if (!c || linha < 0 || linha >= QueryLoc->quantidadeRegistros()) return {};
-        return c->textoDeEdicao(QueryLoc->valorNaPosicao(linha, *c)) == m_destaque.valor ? m_destaque.cor : QColor();
+        const QString texto = c->textoDeEdicao(QueryLoc->valorNaPosicao(linha, *c));
+        if (!m_destaque.valores.isEmpty()) {
+            const qsizetype i = m_destaque.valores.indexOf(texto);
+            return i >= 0 && i < m_destaque.cores.size() ? m_destaque.cores[i] : QColor();
+        }
+        return texto == m_destaque.valor ? m_destaque.cor : QColor();
     };
 }
 

@@ -10,6 +10,7 @@
 #include "framework/search/PadraoPesquisa.h"
 
 #include <QColor>
+#include <QStringList>
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -29,6 +30,10 @@ struct TDestaqueLinha {
     QString campo;
     QString valor;
     QColor cor;
+    // Several values, each with its colour (a status drawn per status): when given, a row whose
+    // field equals valores[i] takes cores[i]; valor and cor are then not used.
+    QStringList valores;
+    QList<QColor> cores;
 };
 
 class TFormPesquisa : public QDialog {

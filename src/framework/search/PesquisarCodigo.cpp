@@ -131,6 +131,21 @@ bool PesquisarCodigoSemFonte(const QList<QWidget *> &controles, const QList<QWid
     return Executar(o, controles, descricoes, sql, avancarFoco, primeirasColunas, limitarLinhas);
 }
 
+bool PesquisarCodigoCores(const QList<QWidget *> &controles, const QList<QWidget *> &descricoes, const QString &sql, const QString &campo,
+                          const QStringList &valores, const QList<QColor> &cores, bool avancarFoco, bool primeirasColunas, bool limitarLinhas,
+                          const QVariantList &parametros)
+{
+    TDestaqueLinha destaque;
+    destaque.campo = campo;
+    destaque.valores = valores;
+    destaque.cores = cores;
+    Opcoes o;
+    o.parametros = parametros;
+    o.soQuandoAlterou = true;
+    o.destaque = &destaque;
+    return Executar(o, controles, descricoes, sql, avancarFoco, primeirasColunas, limitarLinhas);
+}
+
 bool PesquisarCodigoDestacando(TFonteDados *fonte, const QList<QWidget *> &controles, const QList<QWidget *> &descricoes,
                                const QString &sql, bool avancarFoco, bool primeirasColunas, const QString &campoDestaque,
                                const QString &valorDestaque, const QColor &corDestaque, bool limitarLinhas,

@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class QWidget;
@@ -33,6 +34,12 @@ bool PesquisarCodigoDestacando(TFonteDados *fonte, const QList<QWidget *> &contr
                                const QString &sql, bool avancarFoco, bool primeirasColunas, const QString &campoDestaque,
                                const QString &valorDestaque, const QColor &corDestaque, bool limitarLinhas = true,
                                const QVariantList &parametros = {});
+// Rows drawn in the colour paired with their field's value (valores[i] -> cores[i]; a status
+// per colour); true only when the choice changed some control's text. parametros are bound
+// after the pattern.
+bool PesquisarCodigoCores(const QList<QWidget *> &controles, const QList<QWidget *> &descricoes, const QString &sql, const QString &campo,
+                          const QStringList &valores, const QList<QColor> &cores, bool avancarFoco = true, bool primeirasColunas = true,
+                          bool limitarLinhas = true, const QVariantList &parametros = {});
 // As PesquisarCodigoDestacando over the shared location query: the SELECT runs only when it
 // differs from the last one (UltimoSQLMemorizado); otherwise the last result, with its search
 // and sort, is shown again.

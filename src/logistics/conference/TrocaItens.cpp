@@ -7,14 +7,14 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/TransacaoAtomica.h"
 #include "framework/session/Sessao.h"
+#include "framework/business/ExpressoesEstoque.h"
 
 #include <set>
 
 Decimal EstoqueDisponivelTroca(int empresa, int produto, int embalagem)
 {
     return ValorDecimal(SelecionarValor(
-        QStringLiteral("select trunc((e.estqtde - e.estqtderes - e.estqtdebloq - e.estqtdepend - e.estqtdediverg) "
-                       "/ nullif(u.uvemult, 0)) from uve u join est e on e.estempparcod = :0 and e.estprocod = u.uveprocod "
+        QStringLiteral("select trunc(") + ExpressaoEstoqueVenda(QStringLiteral("e"), QStringLiteral("u")) + QStringLiteral(") from uve u join est e on e.estempparcod = :0 and e.estprocod = u.uveprocod "
                        "where u.uveprocod = :1 and coalesce(u.uvessegcod, u.uvecod) = :2 order by u.uvecod limit 1"),
         QVariantList{empresa, produto, embalagem}));
 }

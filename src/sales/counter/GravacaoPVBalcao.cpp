@@ -11,6 +11,7 @@
 #include "framework/session/Sessao.h"
 #include "sales/orders/DescontoCabecalhoPedido.h"
 #include "sales/orders/ItemPedido.h"
+#include "sales/orders/PVControle.h"
 #include "sales/orders/RegrasPrazoCredito.h"
 #include "sales/orders/ServicoAutorizacaoDesconto.h"
 #include "sales/orders/StatusPedido.h"
@@ -291,8 +292,7 @@ void AplicarDescontoCabecalhoBalcao(int pedido, int empresa, const Decimal &perc
     if (ValorInteiro(rca.value(0)) > 0 && SimBalcao(ValorTexto(rca.value(1)))) {
         const Decimal saldo = ValorDecimal(SelecionarValor(QStringLiteral("select dc_saldo from f_calc_debcred(:0, :1, null, null, null) where dc_rca_cod = :2"),
                                                            {empresa, ValorInteiro(rca.value(0)), ValorInteiro(rca.value(0))}));
-        const Decimal gasto = (ValorTabelaPedido(pedido, empresa) * percentual / Decimal(100)).arredondado(2);
-        if ((saldo.arredondado(2) - gasto).negativo())
+        if (!DescontoPedidoDentroDoSaldo(pedido, empresa, saldo, percentual))
             throw ErroPVBalcao(textoSaldo + QStringLiteral("\r\nO desconto informado resulta no Saldo flexível Final negativo"), campo);
     }
     const Decimal media = MediaDescontoFlexivel(pedido, empresa);

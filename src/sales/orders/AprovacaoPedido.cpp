@@ -5,6 +5,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/TransacaoAtomica.h"
 #include "framework/output/LayoutTexto.h"
+#include "framework/business/ExpressoesEstoque.h"
 #include "sales/orders/RegrasPrazoCredito.h"
 #include "sales/orders/RegrasPrecoPedido.h"
 #include "sales/orders/StatusPedido.h"
@@ -77,7 +78,7 @@ void CalcularAtendimentoAprovacao(int empresa, int pedido, const CabecalhoAprova
     const bool reserva = PedidoReservaEstoque(c.statusOperacao, novoStatus);
     QHash<int, Decimal> disponivel;
     if (reserva) {
-        auto est = AbrirConsulta(QStringLiteral("select estprocod, estqtde - estqtderes - estqtdebloq - estqtdepend - estqtdediverg as disp from est "
+        auto est = AbrirConsulta(QStringLiteral("select estprocod, ") + ExpressaoEstoqueDisponivel() + QStringLiteral("as disp from est "
                                                 "where estempparcod = :0 and estprocod in (select pviprocod from pvi where pvipvcod = :1) "
                                                 "order by estprocod for update"),
                                  {empresa, pedido});

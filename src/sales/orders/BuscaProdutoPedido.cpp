@@ -1,6 +1,7 @@
 #include "sales/orders/BuscaProdutoPedido.h"
 
 #include "framework/search/PadraoPesquisa.h"
+#include "framework/business/ExpressoesEstoque.h"
 
 #include <QStringList>
 
@@ -14,6 +15,9 @@ struct ColunaBuscaProduto {
     bool texto;
 };
 
+// the stock free for sale in whole packagings, over est and uve
+const QByteArray kEstoqueVendaInterna = (QStringLiteral("trunc(") + ExpressaoEstoqueVenda(QStringLiteral("est"), QStringLiteral("uve")) + u')').toLatin1();
+
 // grid order; the expressions are fixed text, never built from input
 const ColunaBuscaProduto kColunasBuscaProduto[] = {
     {"procod", "Código", "b.procod", "pro.procod", false},
@@ -24,7 +28,7 @@ const ColunaBuscaProduto kColunasBuscaProduto[] = {
     {"uvecod", "Emb.", "b.uvecod", "uve.uvecod", false},
     {"uveun", "Un", "b.uveun", "uve.uveun", true},
     {"proembmaster", "Master", "b.proembmaster", "pro.proembmaster", true},
-    {"estdisp", "Estoque Loja 1", "b.estdisp", "trunc((est.estqtde - est.estqtderes - est.estqtdebloq - est.estqtdepend - est.estqtdediverg) / nullif(uve.uvemult, 0))", false},
+    {"estdisp", "Estoque Loja 1", "b.estdisp", kEstoqueVendaInterna.constData(), false},
     {"estqtdecont", "Estoque Loja 2", "b.estqtdecont", "est.estqtdecont", false},
     {"vlven", "Pr.Venda", "round(p.fprvlven, 2)", nullptr, false},
     {"vlvenunit", "Pr.Unit", "round(round(p.fprvlven, 2) / nullif(b.uvedivunit, 0), 2)", nullptr, false},
@@ -43,8 +47,7 @@ const ColunaBuscaProduto *ColunaProduto(const QString &alias)
 // columns of the inner select: one sellable packaging of a product for sale in the company
 const QString kSelecaoInterna = QStringLiteral(
     "select pro.procod, pro.proref, uve.uvecodbar, substr(pro.prodes, 1, 100) as prodes, uve.uvedes, uve.uvecod, uve.uveun, "
-    "pro.proembmaster, trunc((est.estqtde - est.estqtderes - est.estqtdebloq - est.estqtdepend - est.estqtdediverg) "
-    "/ nullif(uve.uvemult, 0)) as estdisp, est.estqtdecont, uve.uvemult, uve.uvedivunit, trim(pro.prodes) as prodesordem "
+    "pro.proembmaster, ") + QString::fromLatin1(kEstoqueVendaInterna) + QStringLiteral(" as estdisp, est.estqtdecont, uve.uvemult, uve.uvedivunit, trim(pro.prodes) as prodesordem "
     "from pro join est on est.estprocod = pro.procod and est.estempparcod = %1 "
     "and coalesce(est.estdispven, 'S') <> 'N' and coalesce(est.estforalinha, 'N') <> 'S' "
     "join uve on uve.uveprocod = pro.procod and uve.uvedispven = 'S' ");

@@ -45,9 +45,10 @@ void CondicoesCabecalho(MontadorCondicoes &m, const FiltroConsultaPedido &f)
 {
     m.adicionar(QStringLiteral("pv.pvempparcod = ?"), {f.empresa});
     m.adicionar(QStringLiteral("coalesce(pv.pvopnfcod, 0) not in (select opnfcod from opnf where opnftopnfcod = 'DC')"));
-    if (!f.qualquerData && f.tipoData < 2 && f.de.isValid() && f.ate.isValid())
-        m.adicionar(f.tipoData == 0 ? QStringLiteral("pv.pvcadhorario::date between ? and ?") : QStringLiteral("pv.pvalthorario::date between ? and ?"),
-                    {f.de, f.ate});
+    static const char *const datas[] = {"pv.pvcadhorario::date between ? and ?", "pv.pvalthorario::date between ? and ?", nullptr,
+                                        "pv.pvdlanc::date between ? and ?"};
+    if (!f.qualquerData && f.tipoData >= 0 && f.tipoData <= 3 && datas[f.tipoData] && f.de.isValid() && f.ate.isValid())
+        m.adicionar(QString::fromLatin1(datas[f.tipoData]), {f.de, f.ate});
     if (f.pedido > 0) m.adicionar(QStringLiteral("pv.pvcod = ?"), {f.pedido});
     if (!f.codigoRemoto.trimmed().isEmpty()) m.adicionar(QStringLiteral("pv.pvfvcodrem::text = ?"), {f.codigoRemoto.trimmed()});
     if (f.bloqueados) m.adicionar(QStringLiteral("pv.pvbloq = 'S'"));
@@ -284,11 +285,17 @@ TFiltroSQL PedidosRota(const FiltroConsultaPedido &f, bool comProduto)
 {
     MontadorCondicoes m;
     CondicoesCabecalho(m, f);
-    if (comProduto && f.produto > 0)
-        m.adicionar(QStringLiteral("exists (select 1 from pvi x where x.pvipvcod = pv.pvcod and x.pviprocod = ?)"), {f.produto});
+    if (comProduto && f.produto > 0) {
+        if (f.embalagem > 0)
+            m.adicionar(QStringLiteral("exists (select 1 from pvi x where x.pvipvcod = pv.pvcod and x.pviprocod = ? and x.pviuvecod = ?)"),
+                        {f.produto, f.embalagem});
+        else
+            m.adicionar(QStringLiteral("exists (select 1 from pvi x where x.pvipvcod = pv.pvcod and x.pviprocod = ?)"), {f.produto});
+    }
     const TFiltroSQL c = m.filtro();
     return {QStringLiteral("select pv.pvcod, pv.pvempparcod, pv.pvsta, pv.pvcliparcod, c.pardes, c.parcnpjcpf, c.parfan, pv.pvnomecliente, pv.pvvltotal, "
                            "pv.pvvltotalate, pv.pvvltotalatecar, tc.tcdes, pv.pvdlanc, pv.pvcarcod, opnf.opnfdes, r.pardes as vendedor, "
+                           "pv.pvopnfcod, pv.pvrcaparcod, pv.pvcadhorario, pv.pvdprog, "
                            "loc.loccod, loc.locdes, loc.locrotacod, "
                            "(select coalesce(sum(coalesce(u2.uvepesob, 0) * i.pviqtdeate), 0) from pvi i left join uve u2 on u2.uvecod = i.pviuvecod "
                            " where i.pvipvcod = pv.pvcod) as peso, "
@@ -330,9 +337,11 @@ TFiltroSQL SQLConsultaLocalidades(const FiltroConsultaPedido &f, int rota)
 TFiltroSQL SQLConsultaPedidosLocalidade(const FiltroConsultaPedido &f, int localidade)
 {
     TFiltroSQL base = PedidosRota(f, true);
+    // the sort columns are the program's own, chosen by index
+    static const char *const ordens[] = {"p.pvdlanc", "p.pvcadhorario", "p.pvdprog", "p.pvrcaparcod", "p.pvcarcod"};
     base.sql = QStringLiteral("select p.*, p.pvvltotalate as valor from (") + base.sql + QStringLiteral(") p where coalesce(p.loccod, 0) = :")
-               + QString::number(base.valores.size()) + QStringLiteral(" order by p.pvdlanc") + (f.crescente ? QString() : QStringLiteral(" desc"))
-               + QStringLiteral(", p.pvcod");
+               + QString::number(base.valores.size()) + QStringLiteral(" order by ") + QString::fromLatin1(ordens[qBound(0, f.ordemCarregamento, 4)])
+               + (f.crescente ? QString() : QStringLiteral(" desc")) + QStringLiteral(", p.pvcod");
     base.valores << localidade;
     return base;
 }

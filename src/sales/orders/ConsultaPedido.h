@@ -15,7 +15,8 @@
 
 struct FiltroConsultaPedido {
     int empresa = 0;
-    // 0 entry date, 1 change date (invoicing), 2 none; qualquerData drops the condition
+    // 0 entry date, 1 change date (invoicing), 2 none, 3 launch date (pvdlanc); qualquerData
+    // drops the condition
     int tipoData = 0;
     bool qualquerData = true;
     QDate de, ate;
@@ -49,6 +50,9 @@ struct FiltroConsultaPedido {
     int cortes = 0;              // 0 all, 1 with cuts, 2 without
     int canal = 0;               // 0 all, 1 'TL', 2 'BL', 3 'FV'
     int ordenarPor = 0;          // 0 entry time, 1 customer
+    // the loading query's order list: 0 entry time, 1 creation time, 2 programmed date,
+    // 3 representative, 4 loading ("Dt. Lançamento" ... "Carregamento")
+    int ordemCarregamento = 0;
     bool crescente = false;
     int staEmbalagem = 0;        // packagings: 0 all, 1 original ('O'), 2 converted ('C')
     QString pedidoCliente;       // "Pedido do Cliente": the reports only

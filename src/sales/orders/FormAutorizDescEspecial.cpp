@@ -16,6 +16,8 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QSignalBlocker>
 #include <QPlainTextEdit>
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -25,6 +27,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -110,11 +114,26 @@ TFormAutorizDescEspecial::TFormAutorizDescEspecial(QWidget *pai) : TFormBase(pai
     lp->addLayout(botoes);
     auto *abaItens = new QWidget;
     auto *li = new QVBoxLayout(abaItens);
-    // the first column marks the requests to decide together (space or a click on its box)
-    GradeItens = new QTableWidget(abaItens);
-    GradeItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GradeItens = CriarGradeConsulta(abaItens, QStringLiteral("GradeItens"));
     li->addWidget(GradeItens, 2);
     li->addWidget(CriarPainelDetalheRequisicao(abaItens, m_detalheItens));
+    li->addWidget(new QLabel(QStringLiteral("Itens com Requisição"), abaItens));
+    // the first column marks the requests to decide together (space or a click on its box;
+    // a click on its title marks or clears them all)
+    GradeItensReq = new QTableWidget(abaItens);
+    GradeItensReq->setObjectName(QStringLiteral("GradeItensReq"));
+    GradeItensReq->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GradeItensReq->setSelectionBehavior(QAbstractItemView::SelectRows);
+    li->addWidget(GradeItensReq, 2);
+    connect(GradeItensReq, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (m_preenchendoItens || item->column() != 0) return;
+        const int codigo = item->data(Qt::UserRole).toInt();
+        if (item->checkState() == Qt::Checked) m_marcados.insert(codigo);
+        else m_marcados.remove(codigo);
+    });
+    connect(GradeItensReq->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
+        if (coluna == 0) MarcarTodosItens();
+    });
     auto *botoesItens = new QHBoxLayout;
     tbItemAprovar = new QPushButton(QStringLiteral("&Aprovar Selecionados"), abaItens);
     tbItemNegar = new QPushButton(QStringLiteral("Negar Selecionados"), abaItens);
@@ -127,8 +146,9 @@ TFormAutorizDescEspecial::TFormAutorizDescEspecial(QWidget *pai) : TFormBase(pai
     connect(tbItemAprovar, &QPushButton::clicked, this, [this] { tbItemAprovarClick(); });
     connect(GradePedidos, &QTableWidget::currentCellChanged, this, [this](int linha) { MostrarRequisicaoPedido(linha); });
     connect(GradeItens, &QTableWidget::currentCellChanged, this, [this](int linha) {
-        const int pedido = linha >= 0 && GradeItens->item(linha, 1) ? GradeItens->item(linha, 1)->text().toInt() : 0;
+        const int pedido = linha >= 0 && GradeItens->item(linha, 0) ? GradeItens->item(linha, 0)->text().toInt() : 0;
         MostrarDetalheRequisicao(m_detalheItens, pedido > 0 ? DetalheRequisicoesItens(pedido) : TDetalheRequisicao());
+        MostrarItensRequisicao(pedido);
     });
     connect(tbItemNegar, &QPushButton::clicked, this, [this] { tbItemNegarClick(); });
     PageControlPrincipal = new QTabWidget(this);
@@ -166,18 +186,33 @@ void TFormAutorizDescEspecial::tbSelecionarClick()
                                       {QStringLiteral("Requisição"), QStringLiteral("Cód.Pedido"), QStringLiteral("Canal"), QStringLiteral("Dt.Pedido"),
                                        QStringLiteral("Vl .Total"), QStringLiteral("Cód.Cliente"), QStringLiteral("Cliente"), QStringLiteral("Cód.RCA"),
                                        QStringLiteral("RCA")});
-    const int itens = CarregarGradeConsulta(GradeItens,
-                                    QStringLiteral("select descpvcod, pvcod, descpvpviprocod, descpvpviseq, descpvdesctab, descpvdescsolicitado ") + kPendentes
-                                        + QStringLiteral("and descpvtipo = 'I' order by pvcod desc, descpvcod"), QVariant(),
-                                    {QStringLiteral("Requisição"), QStringLiteral("Cód.Pedido"), QStringLiteral("Cód.Pro"), QStringLiteral("Seq."),
-                                     QStringLiteral("% Permitido"), QStringLiteral("% Solicitado")});
-    for (int linha = 0; linha < GradeItens->rowCount(); ++linha) {
-        QTableWidgetItem *marca = GradeItens->item(linha, 0);
-        marca->setFlags(marca->flags() | Qt::ItemIsUserCheckable);
-        marca->setCheckState(Qt::Unchecked);
+    // the orders with pending item requests, the current one kept when it is still listed
+    const int pedidoAntes = GradeItens->currentRow() >= 0 && GradeItens->item(GradeItens->currentRow(), 0)
+                                ? GradeItens->item(GradeItens->currentRow(), 0)->text().toInt()
+                                : 0;
+    m_marcados.clear();
+    int itens = 0;
+    {
+        const QSignalBlocker bloqueio(GradeItens);
+        CarregarGradeConsulta(GradeItens,
+                              QStringLiteral("select pvcod, pvcanal, pvcadhorario, pvcliparcod, coalesce(nullif(pvnomecliente, ''), c.pardes), pvrcaparcod, "
+                                             "r.pardes ")
+                                  + kPendentes
+                                  + QStringLiteral("and descpvtipo = 'I' group by pvcod, pvcanal, pvcadhorario, pvcliparcod, pvnomecliente, c.pardes, "
+                                                   "pvrcaparcod, r.pardes order by min(descpvcod) desc"),
+                              QVariant(),
+                              {QStringLiteral("Cód.Pedido"), QStringLiteral("Canal"), QStringLiteral("Dt.Pedido"), QStringLiteral("Cód.Cliente"),
+                               QStringLiteral("Cliente"), QStringLiteral("Cod. Vendedor"), QStringLiteral("Vendedor")});
+        itens = GradeItens->rowCount();
+        int linha = GradeItens->rowCount() > 0 ? 0 : -1;
+        for (int l = 0; l < GradeItens->rowCount(); ++l)
+            if (GradeItens->item(l, 0)->text().toInt() == pedidoAntes) linha = l;
+        if (linha >= 0) GradeItens->setCurrentCell(linha, 0);
     }
+    const int pedidoItens = GradeItens->currentRow() >= 0 ? GradeItens->item(GradeItens->currentRow(), 0)->text().toInt() : 0;
     MostrarRequisicaoPedido(GradePedidos->currentRow());
-    MostrarDetalheRequisicao(m_detalheItens, itens > 0 ? DetalheRequisicoesItens(GradeItens->item(0, 1)->text().toInt()) : TDetalheRequisicao());
+    MostrarDetalheRequisicao(m_detalheItens, pedidoItens > 0 ? DetalheRequisicoesItens(pedidoItens) : TDetalheRequisicao());
+    MostrarItensRequisicao(pedidoItens);
     PageControlPedidos->setTabText(0, LegendaAba(QStringLiteral("Requisições por Pedido "), pedidos));
     PageControlPedidos->setTabText(1, LegendaAba(QStringLiteral("Requisições por Item "), itens));
 }
@@ -311,10 +346,48 @@ void TFormAutorizDescEspecial::MostrarRequisicaoPedido(int linha)
 
 QList<int> TFormAutorizDescEspecial::CodigosItensMarcados() const
 {
-    QList<int> codigos;
-    for (int linha = 0; linha < GradeItens->rowCount(); ++linha)
-        if (GradeItens->item(linha, 0) && GradeItens->item(linha, 0)->checkState() == Qt::Checked) codigos << GradeItens->item(linha, 0)->text().toInt();
+    QList<int> codigos(m_marcados.cbegin(), m_marcados.cend());
+    std::sort(codigos.begin(), codigos.end());
     return codigos;
+}
+
+void TFormAutorizDescEspecial::MostrarItensRequisicao(int pedido)
+{
+    m_preenchendoItens = true;
+    CarregarGradeConsulta(GradeItensReq,
+                          QStringLiteral("select descpvcod, pviprocod, pro.proref, pro.prodes, pviuvedes, pviqtde, pvivltab, pvivlven, "
+                                         "round(pvivltab * descpvdescsolicitado / 100, 2), round(pvivltab * descpvdesctab / 100, 2), "
+                                         "round((pvivltab - pvivlven) * 100 / nullif(pvivltab, 0), 2), descpvdesctab, descpvdescsolicitado "
+                                         "from descpv join pv on pvcod = descpvpvcod "
+                                         "join pvi on pvipvcod = descpvpvcod and pviprocod = descpvpviprocod and pviseq = descpvpviseq "
+                                         "left join pro on pro.procod = pviprocod "
+                                         "where descpvpvcod = :0 and descpvtipo = 'I' and coalesce(descpvparecer, '') = '' "
+                                         "and coalesce(descpvparecerusuparcod, 0) = 0 order by descpvcod"),
+                          pedido,
+                          {QStringLiteral("Requisição"), QStringLiteral("Cód.Pro"), QStringLiteral("Referência"), QStringLiteral("Produto"),
+                           QStringLiteral("Embalagem"), QStringLiteral("Qtde"), QStringLiteral(" Vl total s/desc"), QStringLiteral("Vl total c/desc "),
+                           QStringLiteral("Vl desc/solicitado"), QStringLiteral("Vl Desc/Permitido"), QStringLiteral("% Desconto"),
+                           QStringLiteral("% Diferença"), QStringLiteral("% Solicitado")});
+    for (int linha = 0; linha < GradeItensReq->rowCount(); ++linha) {
+        QTableWidgetItem *marca = GradeItensReq->item(linha, 0);
+        const int codigo = marca->text().toInt();
+        marca->setData(Qt::UserRole, codigo);
+        marca->setFlags(marca->flags() | Qt::ItemIsUserCheckable);
+        marca->setCheckState(m_marcados.contains(codigo) ? Qt::Checked : Qt::Unchecked);
+        // "% Diferença" over the line's allowed and asked percentages
+        const Decimal permitido = DecimalCelulaConsulta(GradeItensReq, linha, 11), solicitado = DecimalCelulaConsulta(GradeItensReq, linha, 12);
+        GradeItensReq->item(linha, 11)->setText(FormatarNumero(QStringLiteral("#,##0.00"), PercentualDiferencaDesconto(permitido, solicitado)));
+    }
+    GradeItensReq->setColumnHidden(12, true);
+    m_preenchendoItens = false;
+}
+
+void TFormAutorizDescEspecial::MarcarTodosItens()
+{
+    bool todos = GradeItensReq->rowCount() > 0;
+    for (int linha = 0; linha < GradeItensReq->rowCount(); ++linha)
+        if (GradeItensReq->item(linha, 0)->checkState() != Qt::Checked) todos = false;
+    for (int linha = 0; linha < GradeItensReq->rowCount(); ++linha) GradeItensReq->item(linha, 0)->setCheckState(todos ? Qt::Unchecked : Qt::Checked);
 }
 
 bool TFormAutorizDescEspecial::tbItemAprovarClick()

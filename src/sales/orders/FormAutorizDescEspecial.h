@@ -4,6 +4,7 @@
 #include "framework/forms/FormBase.h"
 
 #include <QList>
+#include <QSet>
 
 class QComboBox;
 class QDateEdit;
@@ -23,8 +24,13 @@ public:
     // Decides the requests; a refusal is shown as a warning and changes nothing. True when recorded.
     bool AprovarRequisicoes(const QList<int> &codigos);
     bool NegarRequisicoes(const QList<int> &codigos, const QString &observacao);
-    // The item requests marked in the first column of the item list.
+    // The item requests marked in the first column of "Itens com Requisição", on the lines of
+    // every order (a mark stays while the user moves between orders).
     QList<int> CodigosItensMarcados() const;
+    // "Itens com Requisição" of an order of the item tab.
+    void MostrarItensRequisicao(int pedido);
+    // A click on the mark column's title: marks every line shown, or clears them when all are.
+    void MarcarTodosItens();
     // "&Aprovar Selecionados" / "Negar Selecionados": after the question (and, to deny, the
     // written opinion) the marked requests are decided together; nothing marked is refused
     // with "Selecione pelo menos um Item". True when recorded.
@@ -50,7 +56,8 @@ public:
     QComboBox *ComboFormato = nullptr;
     QPushButton *bbImprimir = nullptr;
     QTableWidget *GradePedidos = nullptr;
-    QTableWidget *GradeItens = nullptr;
+    QTableWidget *GradeItens = nullptr;        // orders with pending item requests
+    QTableWidget *GradeItensReq = nullptr;     // "Itens com Requisição" of the current one
     QPushButton *tbSelecionar = nullptr;
     QPushButton *tbPedAprovar = nullptr;
     QPushButton *tbPedNegar = nullptr;
@@ -66,6 +73,8 @@ private:
     void MostrarRequisicaoPedido(int linha);
     QList<QLineEdit *> m_detalhePedido;
     QList<QLineEdit *> m_detalheItens;
+    QSet<int> m_marcados;
+    bool m_preenchendoItens = false;
 
 public:
     const QList<QLineEdit *> &DetalhePedido() const { return m_detalhePedido; }

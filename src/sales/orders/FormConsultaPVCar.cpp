@@ -8,17 +8,25 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/output/FonteConsulta.h"
 #include "framework/output/FormExportaArq.h"
+#include "framework/search/ControlesCodigo.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/search/EventoSQLLookup.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "sales/orders/GradeConsultaPedido.h"
+#include "sales/orders/LookupsConsultaPedido.h"
 #include "sales/orders/RelatorioRotasPedido.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -87,12 +95,41 @@ TFormConsultaPVCar::TFormConsultaPVCar(QWidget *pai) : QWidget(pai)
     Dtf = new QDateEdit(hoje, this);
     CheckQData = new QCheckBox(QStringLiteral("Qualquer Data"), this);
     CheckQData->setChecked(true);
-    Editcli = new QLineEdit(this);
-    Editcli->setObjectName(QStringLiteral("Editcli"));
+    Editcli = CriarEditCodigoConsulta(this, QStringLiteral("Editcli"));
     EditApelido = new QLineEdit(this);
     EditApelido->setObjectName(QStringLiteral("EditApelido"));
-    EditProCod = new QLineEdit(this);
-    EditProCod->setObjectName(QStringLiteral("EditProCod"));
+    EditProCod = CriarEditCodigoConsulta(this, QStringLiteral("EditProCod"));
+    Edit2 = new QLineEdit(this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setVisible(false);
+    EditEmbDes = CriarEditDescricao(this, QStringLiteral("EditEmbDes"));
+    // a code edit with its list button and description, described on leaving (list on a
+    // blank, on the button or when the code does not exist)
+    const auto linhaCodigo = [this](QLineEdit *codigo, QLineEdit *&descricao, TCampoPesquisaConsultaPV campo, const QList<QWidget *> &extras) {
+        auto *linha = new QWidget(this);
+        auto *h = new QHBoxLayout(linha);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(2);
+        QToolButton *botao = CriarBotaoLista(linha, QStringLiteral("bb") + codigo->objectName().mid(4));
+        botao->setEnabled(true);
+        descricao = CriarEditDescricao(linha, codigo->objectName() + QStringLiteral("Des"));
+        descricao->setMinimumWidth(120);
+        h->addWidget(codigo);
+        h->addWidget(botao);
+        h->addWidget(descricao, 1);
+        for (QWidget *w : extras) h->addWidget(w, 1);
+        TCriadorLookup::Create(codigo, {descricao}, botao, [campo](QWidget *, int tipo, QString &sql) {
+            sql = SQLPesquisaConsultaPedido(campo, tipo, TContextoPesquisaConsultaPV{});
+        });
+        return linha;
+    };
+    QWidget *linhaCliente = linhaCodigo(Editcli, EditCliDes, TCampoPesquisaConsultaPV::Cliente, {});
+    QWidget *linhaProduto = linhaCodigo(EditProCod, EditProDes, TCampoPesquisaConsultaPV::Produto, {EditEmbDes});
+    connect(EditProCod, &QLineEdit::textChanged, this, [this] {
+        Edit2->clear();
+        EditEmbDes->clear();
+    });
+    connect(EditProCod, &QLineEdit::editingFinished, this, [this] { BuscarProdutoEmbalagem(); });
     g->addWidget(new QLabel(QStringLiteral("Status"), this), 0, 0);
     g->addWidget(ComboStaPed, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Dt. Lanc"), this), 0, 2);
@@ -100,11 +137,11 @@ TFormConsultaPVCar::TFormConsultaPVCar(QWidget *pai) : QWidget(pai)
     g->addWidget(Dtf, 0, 4);
     g->addWidget(CheckQData, 0, 5);
     g->addWidget(new QLabel(QStringLiteral("Cliente"), this), 1, 0);
-    g->addWidget(Editcli, 1, 1);
+    g->addWidget(linhaCliente, 1, 1);
     g->addWidget(new QLabel(QStringLiteral("Apelido"), this), 1, 2);
     g->addWidget(EditApelido, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Produto"), this), 1, 4);
-    g->addWidget(EditProCod, 1, 5);
+    g->addWidget(linhaProduto, 1, 5);
     EditRcaCod = CriarEditCodigoConsulta(this, QStringLiteral("EditRcaCod"));
     EditRcaAltCod = CriarEditCodigoConsulta(this, QStringLiteral("EditRcaAltCod"));
     EditCarCod = CriarEditCodigoConsulta(this, QStringLiteral("EditCarCod"));
@@ -116,34 +153,72 @@ TFormConsultaPVCar::TFormConsultaPVCar(QWidget *pai) : QWidget(pai)
     ComboBoxStaEmb->addItems({QStringLiteral("Todos"), QStringLiteral("Original"), QStringLiteral("Convertida")});
     QHBoxLayout *valor = CriarFiltroValorConsulta(this, ComboFlagV, Edit1, Edit3);
     valor->insertWidget(0, new QLabel(QStringLiteral("Valor do Pedido"), this));
-    const QList<QPair<QString, QWidget *>> codigos{{QStringLiteral("R.C.A."), EditRcaCod},       {QStringLiteral("R.C.A. Alt."), EditRcaAltCod},
-                                                   {QStringLiteral("Carregamento"), EditCarCod}, {QStringLiteral("Rota"), EditRotaCod},
-                                                   {QStringLiteral("Operação"), EditOpnfCod},    {QStringLiteral("Operações"), ComboSta},
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->addItems({QStringLiteral("Dt. Lançamento"), QStringLiteral("Dt. Emissão"), QStringLiteral("Dt. Saída"), QStringLiteral("Parceiro"),
+                         QStringLiteral("Carregamento")});
+    CheckBox1 = new QCheckBox(QStringLiteral("Crescente"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    valor->addSpacing(20);
+    valor->addWidget(new QLabel(QStringLiteral("Ordenar por"), this));
+    valor->addWidget(ComboBox1);
+    valor->addWidget(CheckBox1);
+    PainelMaisFiltros = new QWidget(this);
+    PainelMaisFiltros->setObjectName(QStringLiteral("PainelMaisFiltros"));
+    auto *g2 = new QGridLayout(PainelMaisFiltros);
+    g2->setContentsMargins(0, 0, 0, 0);
+    // the code filters described on leaving, listed on a blank or their button
+    QLineEdit *descricaoRca = nullptr, *descricaoRcaAlt = nullptr, *descricaoCar = nullptr, *descricaoRota = nullptr, *descricaoOpnf = nullptr;
+    using P = TCampoPesquisaConsultaPV;
+    QWidget *linhaRca = linhaCodigo(EditRcaCod, descricaoRca, P::Rca, {});
+    QWidget *linhaRcaAlt = linhaCodigo(EditRcaAltCod, descricaoRcaAlt, P::RcaAlternativo, {});
+    QWidget *linhaCar = linhaCodigo(EditCarCod, descricaoCar, P::Carregamento, {});
+    QWidget *linhaRota = linhaCodigo(EditRotaCod, descricaoRota, P::Rota, {});
+    QWidget *linhaOpnf = linhaCodigo(EditOpnfCod, descricaoOpnf, P::Operacao, {});
+    const QList<QPair<QString, QWidget *>> codigos{{QStringLiteral("R.C.A."), linhaRca},       {QStringLiteral("R.C.A. Alt."), linhaRcaAlt},
+                                                   {QStringLiteral("Carregamento"), linhaCar}, {QStringLiteral("Rota"), linhaRota},
+                                                   {QStringLiteral("Operação"), linhaOpnf},    {QStringLiteral("Operações"), ComboSta},
                                                    {QStringLiteral("Sta. Embalagens"), ComboBoxStaEmb}};
     for (int i = 0; i < codigos.size(); ++i) {
-        g->addWidget(new QLabel(codigos[i].first, this), 2 + i / 3, (i % 3) * 2);
-        g->addWidget(codigos[i].second, 2 + i / 3, (i % 3) * 2 + 1);
+        g2->addWidget(new QLabel(codigos[i].first, PainelMaisFiltros), i / 3, (i % 3) * 2);
+        g2->addWidget(codigos[i].second, i / 3, (i % 3) * 2 + 1);
     }
-    g->addLayout(valor, 2 + (int(codigos.size()) + 2) / 3, 0, 1, 6);
+    g2->addLayout(valor, (int(codigos.size()) + 2) / 3, 0, 1, 6);
+    // "&Mais Filtros" shows or hides the further filters
+    BitBtn3 = new QPushButton(QStringLiteral("&Mais Filtros"), this);
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    g->addWidget(BitBtn3, 0, 6);
     v->addLayout(g);
+    v->addWidget(PainelMaisFiltros);
+    PainelMaisFiltros->setVisible(false);
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { PainelMaisFiltros->setVisible(!PainelMaisFiltros->isVisible()); });
     auto *listas = new QHBoxLayout;
     GradeRotas = gradeCarregamento(this, "GradeRotas", {QStringLiteral("Cod.Rota"), QStringLiteral("Rota")});
     GradeLocalidades = gradeCarregamento(this, "GradeLocalidades", {QStringLiteral("Cod.Local"), QStringLiteral("Localidade")});
     listas->addWidget(GradeRotas);
     listas->addWidget(GradeLocalidades);
     v->addLayout(listas, 1);
-    LabelTotaisRota = new QLabel(this);
-    LabelTotaisLocalidade = new QLabel(this);
-    v->addWidget(LabelTotaisRota);
-    v->addWidget(LabelTotaisLocalidade);
-    GradePedidos = gradeCarregamento(this, "GradePedidos", {QStringLiteral("Cod Pd."), QStringLiteral("Nome"), QStringLiteral("Volor Total"),
-                                                            QStringLiteral("Valor Aten."), QStringLiteral("Valor Ate. Car."), QStringLiteral("Tipo Cob."),
-                                                            QStringLiteral("Data Lanc"), QStringLiteral("Vendedor"), QStringLiteral("Sta")});
+    auto *totais = new QHBoxLayout;
+    for (auto [titulo, rotulo] : {std::pair{"Totais por Rota", &LabelTotaisRota}, std::pair{"Totais por Localidade", &LabelTotaisLocalidade}}) {
+        auto *grupo = new QGroupBox(QString::fromUtf8(titulo), this);
+        auto *lg = new QVBoxLayout(grupo);
+        *rotulo = new QLabel(grupo);
+        lg->addWidget(*rotulo);
+        totais->addWidget(grupo);
+    }
+    v->addLayout(totais);
+    GradePedidos = gradeCarregamento(this, "GradePedidos", {QStringLiteral("Cod Pd."), QStringLiteral("Cod.Cli"), QStringLiteral("Nome"),
+                                                            QStringLiteral("Volor Total"), QStringLiteral("Valor Aten."), QStringLiteral("Valor Ate. Car."),
+                                                            QStringLiteral("Tipo Cob."), QStringLiteral("Data Lanc"), QStringLiteral("Vendedor"),
+                                                            QStringLiteral("Sta"), QStringLiteral("CNPJ/CPF"), QStringLiteral("OPNF")});
+    GradePedidos->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Interactive);
+    GradePedidos->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     v->addWidget(GradePedidos, 1);
     connect(selecionar, &QToolButton::clicked, this, [this] { ToolButton3Click(); });
     connect(imprimir, &QToolButton::clicked, this, [this] { ToolButton4Click(); });
     connect(exportar, &QToolButton::clicked, this, [this] { ToolButton5Click(); });
     connect(sair, &QToolButton::clicked, this, [this] { close(); });
+    connect(GradeRotas->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormConsultaPVCar::DBGrid2TitleClick);
     connect(GradeRotas, &QTableWidget::currentCellChanged, this, [this](int linha) {
         if (linha >= 0 && GradeRotas->item(linha, 0)) {
             LabelTotaisRota->setText(GradeRotas->item(linha, 0)->data(Qt::UserRole).toString());
@@ -169,6 +244,10 @@ FiltroConsultaPedido TFormConsultaPVCar::Filtro() const
     f.cliente = Editcli->text().toInt();
     f.apelido = EditApelido->text();
     f.produto = EditProCod->text().toInt();
+    f.embalagem = f.produto > 0 ? Edit2->text().toInt() : 0;
+    f.tipoData = 3;
+    f.ordemCarregamento = ComboBox1->currentIndex();
+    f.crescente = CheckBox1->isChecked();
     if (EditRcaCod->text().toInt() > 0) f.rcas << EditRcaCod->text().toInt();
     f.rcaAlternativo = EditRcaAltCod->text().toInt();
     f.carregamento = EditCarCod->text().toInt();
@@ -215,9 +294,9 @@ void TFormConsultaPVCar::MostrarPedidos(int localidade)
     const TFiltroSQL sql = SQLConsultaPedidosLocalidade(m_filtro, localidade);
     auto q = AbrirConsulta(sql.sql, QVariant(sql.valores));
     preencherGradeCarregamento(GradePedidos, *q,
-                               {QStringLiteral("pvcod"), QStringLiteral("pardes"), QStringLiteral("pvvltotal"), QStringLiteral("pvvltotalate"),
-                                QStringLiteral("pvvltotalatecar"), QStringLiteral("tcdes"), QStringLiteral("pvdlanc"), QStringLiteral("vendedor"),
-                                QStringLiteral("pvsta")},
+                               {QStringLiteral("pvcod"), QStringLiteral("pvcliparcod"), QStringLiteral("pardes"), QStringLiteral("pvvltotal"),
+                                QStringLiteral("pvvltotalate"), QStringLiteral("pvvltotalatecar"), QStringLiteral("tcdes"), QStringLiteral("pvdlanc"),
+                                QStringLiteral("vendedor"), QStringLiteral("pvsta"), QStringLiteral("parcnpjcpf"), QStringLiteral("pvopnfcod")},
                                false);
 }
 
@@ -236,7 +315,7 @@ void TFormConsultaPVCar::ToolButton4Click()
 
 void TFormConsultaPVCar::ToolButton5Click()
 {
-    if (m_localidade < 0) {
+    if (m_localidade < 0 || GradePedidos->rowCount() == 0) {
         MostrarMensagem(QStringLiteral("Não há o que ser Exportado!"), tmAdvertencia);
         return;
     }
@@ -249,4 +328,32 @@ void TFormConsultaPVCar::ToolButton5Click()
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
     }
+}
+
+void TFormConsultaPVCar::BuscarProdutoEmbalagem()
+{
+    const int produto = EditProCod->text().toInt();
+    // nothing typed, a packaging already chosen, or a product the lookup did not find
+    if (produto <= 0 || !Edit2->text().isEmpty() || EditProDes->text().isEmpty()) return;
+    const EmbalagensVendaProduto e = ContarEmbalagensVendaProduto(produto, EmpresaAtual);
+    if (e.quantidade == 1) {
+        Edit2->setText(QString::number(e.embalagem));
+        EditEmbDes->setText(e.descricao);
+    } else if (e.quantidade > 1) {
+        PesquisarCodigoSemFonte({Edit2}, {EditEmbDes}, SQLListaEmbalagensVendaProduto(), false, true, true, {produto, EmpresaAtual});
+    }
+}
+
+void TFormConsultaPVCar::DBGrid2TitleClick(int coluna)
+{
+    BuscarNaGradeConsulta(GradeRotas, coluna, QStringLiteral("Busca de NF"), QStringLiteral("NF não encontrada."));
+}
+
+void TFormConsultaPVCar::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }

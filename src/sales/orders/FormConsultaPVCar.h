@@ -9,7 +9,9 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QKeyEvent;
 class QLineEdit;
+class QPushButton;
 class QTableWidget;
 class QToolButton;
 
@@ -27,6 +29,10 @@ public:
     void ToolButton4Click();
     // "Exportar" of the order list.
     void ToolButton5Click();
+    // Leaving the product: its one sellable packaging is taken, several are listed.
+    void BuscarProdutoEmbalagem();
+    // A click on a title of the route grid: "Busca de NF".
+    void DBGrid2TitleClick(int coluna);
 
     QComboBox *ComboStaPed = nullptr;
     QCheckBox *CheckQData = nullptr;
@@ -34,7 +40,13 @@ public:
     QDateEdit *Dtf = nullptr;
     QLineEdit *Editcli = nullptr;
     QLineEdit *EditApelido = nullptr;
+    QLineEdit *EditCliDes = nullptr;
     QLineEdit *EditProCod = nullptr;
+    QLineEdit *EditProDes = nullptr;
+    QLineEdit *Edit2 = nullptr;            // the chosen packaging's code (hidden)
+    QLineEdit *EditEmbDes = nullptr;
+    QComboBox *ComboBox1 = nullptr;        // "Ordenar por"
+    QCheckBox *CheckBox1 = nullptr;        // "Crescente"
     QLineEdit *EditRcaCod = nullptr;
     QLineEdit *EditRcaAltCod = nullptr;
     QLineEdit *EditCarCod = nullptr;
@@ -50,6 +62,12 @@ public:
     QTableWidget *GradePedidos = nullptr;
     QLabel *LabelTotaisRota = nullptr;
     QLabel *LabelTotaisLocalidade = nullptr;
+    QPushButton *BitBtn3 = nullptr;          // "&Mais Filtros"
+    QWidget *PainelMaisFiltros = nullptr;
+
+protected:
+    // Esc closes the window.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     FiltroConsultaPedido m_filtro;

@@ -20,6 +20,7 @@
 #include "framework/documents/CPFCNPJ.h"
 #include "framework/forms/AberturaJanelasBalcao.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/text/Acentos.h"
 #include "framework/forms/PaginaRolavel.h"
 #include "framework/input/CompCtrl.h"
 #include "framework/input/HabilitacaoControles.h"
@@ -39,6 +40,7 @@
 #include "sales/orders/LegendaBuscaProdutoPedido.h"
 #include "sales/orders/FormExt.h"
 #include "sales/orders/GradeConsultaPedido.h"
+#include "sales/orders/GradeItensPedido.h"
 #include "sales/orders/RegrasPrazoCredito.h"
 #include "sales/orders/RodapePedido.h"
 #include "sales/orders/ServicoPedido.h"
@@ -243,7 +245,7 @@ void TFormPV::CriarAbas()
     // a line chosen while editing goes to the panel to be altered or removed
     connect(DBGrid2, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
         if (!PanelItens->isEnabled() || !DBGrid2->item(linha, 0)) return;
-        PainelItem->EscolherLinhaGrade(DBGrid2->item(linha, 0)->text().toInt());
+        PainelItem->EscolherLinhaGrade(SequenciaLinhaGradeItens(DBGrid2, linha));
     });
     li->addWidget(DBGrid2, 1);
     auto *legendas = new QHBoxLayout;
@@ -744,10 +746,12 @@ void TFormPV::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shi
         tecla = 0;
         // the product typed in the item panel, else the grid's line
         const int linha = DBGrid2->currentRow();
-        const int digitado = PainelItem && PainelItem->ProdutoAtual().encontrado ? PainelItem->ProdutoAtual().produto : 0;
-        ExibirImagemProdutoEscolhido(digitado > 0                                      ? digitado
-                                     : linha >= 0 && DBGrid2->item(linha, 1) ? DBGrid2->item(linha, 1)->text().toInt()
-                                                                             : 0,
+        int digitado = 0;
+        if (PainelItem && PainelItem->ProdutoAtual().encontrado) digitado = PainelItem->ProdutoAtual().produto;
+        else if (PainelItem && PainelItem->bbPro->text() == QLatin1String("Pro.")) digitado = PainelItem->EditProCod->text().trimmed().toInt();
+        ExibirImagemProdutoEscolhido(digitado > 0                                               ? digitado
+                                     : linha >= 0 && DBGrid2->item(linha, cgiCodigo) ? DBGrid2->item(linha, cgiCodigo)->text().toInt()
+                                                                                     : 0,
                                      this);
         return;
     }
@@ -882,7 +886,8 @@ bool TFormPV::tbGravarClick()
         const char *rotulo;
     } codigos[] = {{DBEditRcaCod, TCampoLookupPedido::Rca, "R.C.A."},           {DBEditCliCod, TCampoLookupPedido::Cliente, "Cliente"},
                    {DBEditTCCod, TCampoLookupPedido::Cobranca, "Cobrança"},       {DBEditPPCod, TCampoLookupPedido::Plano, "Plano"},
-                   {DBEditOpnfCod, TCampoLookupPedido::Operacao, "Operação"}};
+                   {DBEditOpnfCod, TCampoLookupPedido::Operacao, "Operação"},     {DBEditCliEndCod, TCampoLookupPedido::Endereco, "Endereço de Entrega"},
+                   {DBEditNfRefCod, TCampoLookupPedido::NotaReferencia, "Nota fiscal de referência"}};
     for (const auto &c : codigos) {
         if (!c.edit->hasFocus() || c.edit->text().trimmed().isEmpty()) continue;
         const TContextoLookupPedido contexto = ContextoLookup();
@@ -915,7 +920,11 @@ bool TFormPV::tbGravarClick()
     m_novo = false;
     m_codigosAbertos = false;
     PageControl1->setCurrentIndex(0);
+    const TCabecalhoPedido gravado = m_cab, antes = m_carregado;
     AbrirPedido(m_cab.pedido);
+    // an observation written is remembered without accents
+    for (auto campo : {&TCabecalhoPedido::obsNF, &TCabecalhoPedido::obsPedido, &TCabecalhoPedido::obsMapa})
+        if (gravado.*campo != antes.*campo) m_carregado.*campo = RemoverAcentos(gravado.*campo);
     EntrarConsulta();
     for (const QString &m : resultado.mensagens) MostrarMensagem(m, tmInformacao);
     return true;
@@ -1010,12 +1019,7 @@ void TFormPV::ExibirPedido()
     MemoMensagem->setPlainText(d.mensagemGravacao);
     LabelDataPedido->setText(c.cadastro.isValid() ? c.cadastro.toString(QStringLiteral("dd/MM/yyyy")) : QString());
     LabelProposta->setText(c.proposta > 0 ? QString::number(c.proposta) : QString());
-    CarregarGradeConsulta(DBGrid2,
-                          QStringLiteral("select pviseq, pviprocod, prodes, pviuvedes, pviqtde, pviqtdeate, pvivltab, pvivlven, pvivltotal "
-                                         "from pvi left join pro on procod = pviprocod where pvipvcod = :0 order by pviseq"),
-                          c.pedido,
-                          {QStringLiteral("Seq."), QStringLiteral("Cód.Pro"), QStringLiteral("Produto"), QStringLiteral("Embalagem"), QStringLiteral("Qtde"),
-                           QStringLiteral("Qtde Ate"), QStringLiteral("Vl.Tabela"), QStringLiteral("Vl.Venda"), QStringLiteral("Vl.Total")});
+    CarregarGradeItensPedido(DBGrid2, c.pedido, c.empresa > 0 ? c.empresa : EmpresaAtual);
     // lines served below the ordered quantity in red, lines with a refused discount request in maroon
     auto marcadas = AbrirConsulta(QStringLiteral("select pviseq, pviqtdeate < pviqtde as parcial from pvi where pvipvcod = :0 and (pviqtdeate < pviqtde "
                                                  "or exists (select 1 from descpv where descpvpvcod = pvipvcod and descpvtipo = 'I' "
@@ -1023,7 +1027,7 @@ void TFormPV::ExibirPedido()
                                   c.pedido);
     for (marcadas->primeiro(); !marcadas->eof(); marcadas->proximo())
         for (int i = 0; i < DBGrid2->rowCount(); ++i)
-            if (DBGrid2->item(i, 0)->text().toInt() == marcadas->inteiro(QStringLiteral("pviseq")))
+            if (SequenciaLinhaGradeItens(DBGrid2, i) == marcadas->inteiro(QStringLiteral("pviseq")))
                 for (int col = 0; col < DBGrid2->columnCount(); ++col)
                     DBGrid2->item(i, col)->setForeground(marcadas->logico(QStringLiteral("parcial")) ? QColor(Qt::red) : QColor(128, 0, 0));
     PainelPlano->Carregar(CarregarParcelasNegociadas(c.pedido));

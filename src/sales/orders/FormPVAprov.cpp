@@ -1,4 +1,5 @@
 #include "sales/orders/FormPVAprov.h"
+#include "sales/orders/RegrasPrecoPedido.h"
 
 #include "framework/business/EdicaoUsuario.h"
 #include "framework/core/Excecao.h"
@@ -240,8 +241,10 @@ void TFormPVAprov::tbBuscarClick()
                                        "and pvsta = any(string_to_array(:2, ',')) "
                                        "and pvca in ('TA','TP','AV','CC','BL','TL') order by pvcod limit 200");
     EditPedido->clear();
-    if (PesquisarCodigoSemFonte({EditPedido}, {}, sql, false, true, false,
-                                {EmpresaAtual, StatusBuscaAprovacao(EmpresaAtual).join(QLatin1Char(','))}))
+    // rows by status: pending red, credit analysed black, approved green
+    if (PesquisarCodigoCores({EditPedido}, {}, sql, QStringLiteral("pvsta"), {QStringLiteral("AP"), QStringLiteral("CA"), QStringLiteral("AA")},
+                             {QColor(255, 0, 0), QColor(0, 0, 0), QColor(0, 0x80, 0)}, false, true, false,
+                             {EmpresaAtual, StatusBuscaAprovacao(EmpresaAtual).join(QLatin1Char(','))}))
         AbrirPedido(EditPedido->text().toInt());
 }
 
@@ -275,11 +278,14 @@ void TFormPVAprov::AbrirPedido(int pedido)
                                                   "pvivlven, round(pviqtdeate * pvivlven, 2) as total from pvi left join pro on procod = pviprocod "
                                                   "where pvipvcod = :0 order by pviseq"),
                                    pedido);
+        // quantities as the company counts them (fractions or whole packagings)
+        const QString quantidade = FormatoQuantidadeGrade(EmpresaAtual);
         for (itens->primeiro(); !itens->eof(); itens->proximo()) {
             const int l = DBGrid2->rowCount();
             DBGrid2->insertRow(l);
             const QStringList textos{QString::number(itens->inteiro(QStringLiteral("pviprocod"))), itens->texto(QStringLiteral("des")),
-                                     itens->decimal(QStringLiteral("pviqtde")).paraTextoBR(2), itens->decimal(QStringLiteral("pviqtdeate")).paraTextoBR(2),
+                                     FormatarNumero(quantidade, itens->decimal(QStringLiteral("pviqtde"))),
+                                     FormatarNumero(quantidade, itens->decimal(QStringLiteral("pviqtdeate"))),
                                      FormatarNumero(QStringLiteral("#,##0.00"), itens->decimal(QStringLiteral("pvivlven"))),
                                      FormatarNumero(QStringLiteral("#,##0.00"), itens->decimal(QStringLiteral("total")))};
             for (int c = 0; c < textos.size(); ++c) DBGrid2->setItem(l, c, new QTableWidgetItem(textos[c]));
@@ -398,7 +404,7 @@ bool TFormPVAprov::ProdutoEscolhido(const TContextoItemPedido &ctx, int produto,
     m_embalagem = achado.embalagem;
     EditCodPro->setText(QString::number(produto));
     EditProDes->setText(m_produto->descricao + QStringLiteral(" ") + m_produto->embalagemDescricao);
-    EditEstoque->setText(EstoqueMostradoAprovacao(*m_produto).paraTextoBR(0));
+    EditEstoque->setText(TextoQuantidadeEdit(EmpresaAtual, EstoqueMostradoAprovacao(*m_produto)));
     const TAvisoEstoqueAprovacao aviso = AvisoEstoqueAprovacao(ctx, *m_produto, GrupoSituacao->checkedId() == int(DecisaoAprovacao::Aprovado));
     if (!aviso.mensagem.isEmpty()) MostrarMensagem(aviso.mensagem, aviso.advertencia ? tmAdvertencia : tmInformacao);
     if (aviso.recusar) {

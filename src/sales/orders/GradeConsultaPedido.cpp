@@ -46,23 +46,28 @@ int CarregarGradeConsulta(QTableWidget *grade, const QString &sql, const QVarian
     return grade->rowCount();
 }
 
-void BuscarNaGradeConsulta(QTableWidget *grade, int coluna)
+int LocalizarNaGradeConsulta(const QTableWidget *grade, int coluna, const QString &texto)
+{
+    if (coluna < 0 || coluna >= grade->columnCount()) return -1;
+    for (int l = 0; l < grade->rowCount(); ++l) {
+        const QTableWidgetItem *celula = grade->item(l, coluna);
+        if (celula && celula->text().trimmed().startsWith(texto.trimmed(), Qt::CaseInsensitive)) return l;
+    }
+    return -1;
+}
+
+void BuscarNaGradeConsulta(QTableWidget *grade, int coluna, const QString &tituloCaixa, const QString &naoEncontrado)
 {
     if (coluna < 0 || coluna >= grade->columnCount() || grade->rowCount() == 0) return;
     const QTableWidgetItem *titulo = grade->horizontalHeaderItem(coluna);
     bool ok = false;
-    const QString texto = QInputDialog::getText(grade->window(), QStringLiteral("Busca"),
+    const QString texto = QInputDialog::getText(grade->window(), tituloCaixa,
                                                 QStringLiteral("Informe (o/a) ") + (titulo ? titulo->text() : QString()) + u'.',
                                                 QLineEdit::Normal, QString(), &ok);
     if (!ok) return;
-    for (int l = 0; l < grade->rowCount(); ++l) {
-        const QTableWidgetItem *celula = grade->item(l, coluna);
-        if (celula && celula->text().trimmed().startsWith(texto.trimmed(), Qt::CaseInsensitive)) {
-            grade->setCurrentCell(l, coluna);
-            return;
-        }
-    }
-    MostrarMensagem(QStringLiteral("Registro não encontrado."), tmInformacao);
+    const int linha = LocalizarNaGradeConsulta(grade, coluna, texto);
+    if (linha >= 0) grade->setCurrentCell(linha, coluna);
+    else MostrarMensagem(naoEncontrado, tmInformacao);
 }
 
 Decimal DecimalCelulaConsulta(const QTableWidget *grade, int linha, int coluna)

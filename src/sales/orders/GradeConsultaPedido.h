@@ -20,8 +20,11 @@ QString TextoCelulaConsulta(const QVariant &v);
 int CarregarGradeConsulta(QTableWidget *grade, const QString &sql, const QVariant &argumentos, const QStringList &titulos);
 // A click on a column's title: asks "Informe (o/a) <title>." in the box "Busca" and moves to the
 // first row whose cell starts with the typed text, without regard to case; "Registro não
-// encontrado." when none.
-void BuscarNaGradeConsulta(QTableWidget *grade, int coluna);
+// encontrado." when none. A window may give its own box title and not-found text.
+void BuscarNaGradeConsulta(QTableWidget *grade, int coluna, const QString &tituloCaixa = QStringLiteral("Busca"),
+                           const QString &naoEncontrado = QStringLiteral("Registro não encontrado."));
+// The first row whose cell in the column starts with the text, without regard to case; -1.
+int LocalizarNaGradeConsulta(const QTableWidget *grade, int coluna, const QString &texto);
 // The value a cell filled by CarregarGradeConsulta holds, as a number.
 Decimal DecimalCelulaConsulta(const QTableWidget *grade, int linha, int coluna);
 // Every cell of the row written in the colour (red for pending or short rows, green for notes).

@@ -1,5 +1,6 @@
 #include "sales/orders/ItemPedido.h"
 
+#include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/TransacaoAtomica.h"
 #include "framework/session/Sessao.h"
@@ -484,4 +485,31 @@ BuscaProdutoPedido ModoBuscaProduto(const QString &legenda)
 QString ProximaLegendaBuscaProduto(const QString &legenda)
 {
     return legenda == QLatin1String("Pro.") ? QStringLiteral("Ref.") : legenda == QLatin1String("Ref.") ? QStringLiteral("C.B.") : QStringLiteral("Pro.");
+}
+
+QString TextoOrigemPreco(const TContextoItemPedido &ctx, const TProdutoPedido &p)
+{
+    if (ctx.rca <= 0) throw ErroItemPedido(QStringLiteral("Selecione o RCA."));
+    if (ctx.cliente <= 0) throw ErroItemPedido(QStringLiteral("Selecione o Cliente."));
+    if (ctx.plano <= 0) throw ErroItemPedido(QStringLiteral("Selecione o plano de pagamento."));
+    if (!p.encontrado || p.produto <= 0) throw ErroItemPedido(QStringLiteral("Selecione o Produto."), QStringLiteral("produto"));
+    if (p.embalagem <= 0) throw ErroItemPedido(QStringLiteral("Selecione a Embalagem."), QStringLiteral("produto"));
+    return p.mensagem;
+}
+
+QString TextoFaixasDescontoQtde(const std::vector<FaixaDescontoQtde> &faixas)
+{
+    if (faixas.empty()) return QStringLiteral("Nenhum desconto por quantidade encontrado para esse produto.");
+    // a quantity as a plain number: no thousands mark, no trailing zeros
+    const auto numero = [](const Decimal &d) {
+        QString t = d.paraTextoBR(4, false);
+        while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+        if (t.endsWith(QLatin1Char(','))) t.chop(1);
+        return t;
+    };
+    QString texto;
+    for (const FaixaDescontoQtde &f : faixas)
+        texto += QStringLiteral("\r\n de ") + numero(f.de) + QStringLiteral(" à ") + numero(f.ate)
+                 + QStringLiteral(" quantidades => ") + FormatarNumero(QStringLiteral("#,##0.00"), f.taxa) + QStringLiteral("% de desconto ");
+    return texto;
 }

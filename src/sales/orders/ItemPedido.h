@@ -111,6 +111,16 @@ ProdutoLocalizado LocalizarProdutoPedido(const TContextoItemPedido &ctx, BuscaPr
 // Quantity-discount tiers in force for the product and packaging in the order's context.
 std::vector<FaixaDescontoQtde> FaixasDescontoQuantidade(const TContextoItemPedido &ctx, int produto, int embalagem);
 
+// The price-origin button: the order needs a representative ("Selecione o RCA."), a customer
+// ("Selecione o Cliente.") and a plan ("Selecione o plano de pagamento."), the panel a product
+// ("Selecione o Produto.") and a packaging ("Selecione a Embalagem."), checked in this order
+// (ErroItemPedido); then the text of how the price was obtained.
+QString TextoOrigemPreco(const TContextoItemPedido &ctx, const TProdutoPedido &p);
+// The quantity-discount button: one line per tier (" de ", from, " à ", to, " quantidades => ",
+// the percentage, "% de desconto "), or "Nenhum desconto por quantidade encontrado para esse
+// produto." without tiers.
+QString TextoFaixasDescontoQtde(const std::vector<FaixaDescontoQtde> &faixas);
+
 // The item as typed in the panel.
 struct TItemDigitado {
     int produto = 0;

@@ -1,5 +1,6 @@
 #include "sales/orders/LookupsConsultaPedido.h"
 
+#include "framework/db/ConsultasSQL.h"
 #include "framework/search/CriadorSQL.h"
 #include "framework/search/EventoSQLLookup.h"
 #include "registers/parties/customers/LookupsCliente.h"
@@ -83,4 +84,34 @@ QVariantList ParametrosPesquisaConsultaPedido(TCampoPesquisaConsultaPV campo, co
     using C = TCampoPesquisaConsultaPV;
     if (campo == C::Embalagem && contexto.produto > 0) return {contexto.produto};
     return {};
+}
+
+namespace {
+// the product and the company as the placeholders n and n + 1
+QString EmbalagensVenda(int n)
+{
+    return QStringLiteral("uveprocod = :%1 and uvecom = 'S' and coalesce(uveestempparcod, :%2) = :%2").arg(n).arg(n + 1);
+}
+} // namespace
+
+EmbalagensVendaProduto ContarEmbalagensVendaProduto(int produto, int empresa)
+{
+    EmbalagensVendaProduto r;
+    auto q = AbrirConsulta(QStringLiteral("select uvecod, uvedes, count(*) over () as qtde from uve where uvecod is not null and ") + EmbalagensVenda(0)
+                               + QStringLiteral(" order by uvecod limit 1"),
+                           QVariantList{produto, empresa});
+    if (!q->eof()) {
+        r.quantidade = q->inteiro(QStringLiteral("qtde"));
+        r.embalagem = q->inteiro(QStringLiteral("uvecod"));
+        r.descricao = q->texto(QStringLiteral("uvedes"));
+    }
+    return r;
+}
+
+QString SQLListaEmbalagensVendaProduto()
+{
+    return QStringLiteral("select uvecod as Código, uvedes as Embalagem, prodes as Descrição, uveun as UN, uvemult as Mult, "
+                          "proref as Referência, uve_cod_barras as Código_Barras from uve join pro on procod = uveprocod "
+                          "where uvedes like :0 and ")
+        + EmbalagensVenda(1) + QStringLiteral(" order by uvecod");
 }

@@ -19,3 +19,15 @@ struct TContextoPesquisaConsultaPV {
 
 QString SQLPesquisaConsultaPedido(TCampoPesquisaConsultaPV campo, int tipo, const TContextoPesquisaConsultaPV &contexto);
 QVariantList ParametrosPesquisaConsultaPedido(TCampoPesquisaConsultaPV campo, const TContextoPesquisaConsultaPV &contexto);
+
+// The sellable packagings (uvecom 'S') a product has in the company (or in every company):
+// how many there are, and the first one's code and name.
+struct EmbalagensVendaProduto {
+    int quantidade = 0;
+    int embalagem = 0;
+    QString descricao;
+};
+EmbalagensVendaProduto ContarEmbalagensVendaProduto(int produto, int empresa);
+// The list of those packagings: code, Embalagem, Descrição, UN, Mult, Referência,
+// Código_Barras; ":0" the pattern, ":1" the product, ":2" the company.
+QString SQLListaEmbalagensVendaProduto();

@@ -55,3 +55,10 @@ bool TPVControle::DescontoDentroDoSaldo(const Decimal &saldo, const Decimal &per
     const Decimal desconto = (tabela * percentual / Decimal(100)).arredondado(2);
     return saldo.arredondado(2) - desconto >= Decimal(0);
 }
+
+bool DescontoPedidoDentroDoSaldo(int pedido, int empresa, const Decimal &saldo, const Decimal &percentual)
+{
+    TPVControle controle(nullptr);
+    controle.CarregarItens(pedido, empresa);
+    return controle.DescontoDentroDoSaldo(saldo, percentual);
+}

@@ -50,3 +50,7 @@ private:
     IPedido *m_pedido;
     std::vector<TPVIBean> m_itens;
 };
+
+// The header discount check of an order already stored: its items loaded into a controller
+// (without a window) and the percentage checked against the balance, as above.
+bool DescontoPedidoDentroDoSaldo(int pedido, int empresa, const Decimal &saldo, const Decimal &percentual);

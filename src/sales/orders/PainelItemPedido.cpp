@@ -85,6 +85,19 @@ TPainelItemPedido::TPainelItemPedido(std::function<TContextoItemPedido()> contex
                    {"Quantidade", EditQtde}, {"%Desc.Apl", EditPercDescAplicado}, {"Vl. ST", EditPviVlST}, {"Vl IPI", EditPviVlIPI},
                    {"Vl. Final Unit.", EditPviVlFinalUnit}, {"Vl.Final", EditPviVlFinal}};
     for (const auto &s : segunda) poe(1, QString::fromUtf8(s.rotulo), s.e);
+    bbOrigemPreco = new QToolButton(this);
+    bbOrigemPreco->setObjectName(QStringLiteral("bbOrigemPreco"));
+    bbOrigemPreco->setText(QStringLiteral("?"));
+    bbOrigemPreco->setToolTip(QStringLiteral("Origem do Preço"));
+    bbDescQtde = new QToolButton(this);
+    bbDescQtde->setObjectName(QStringLiteral("bbDescQtde"));
+    bbDescQtde->setText(QStringLiteral("..."));
+    bbDescQtde->setToolTip(QStringLiteral("Descontos por Quantidade"));
+    bbDescQtde->setEnabled(false);
+    poe(1, QString(), bbOrigemPreco);
+    poe(1, QString(), bbDescQtde);
+    connect(bbOrigemPreco, &QToolButton::clicked, this, &TPainelItemPedido::bbOrigemPrecoClick);
+    connect(bbDescQtde, &QToolButton::clicked, this, &TPainelItemPedido::bbDescQtdeClick);
     setTabOrder(EditProCod, EditInfoAdicional);
     setTabOrder(EditInfoAdicional, Edit1);
     setTabOrder(Edit1, EditVlVenda);
@@ -219,6 +232,7 @@ bool TPainelItemPedido::ProdutoEscolhido(int produto, int embalagem)
         EditPromocao->setText(m_produto.promocao > 0 ? QString::number(m_produto.promocao) : QString());
         if (EditQtde->text().trimmed().isEmpty()) EditQtde->setText(QStringLiteral("1"));
         m_faixas = FaixasDescontoQuantidade(m_ctx, produto, embalagem);
+        bbDescQtde->setEnabled(!m_faixas.empty());
         m_valores = ValoresVendaItem{m_produto.venda, PercentualAplicado(m_produto.tabela, m_produto.venda), 0, false};
         AplicarDescontoQuantidade(m_faixas, LerNumeroDigitado(EditQtde->text()), m_produto.tabela, m_valores);
         MostrarVenda(m_valores.venda, m_valores.percAplicado);
@@ -392,5 +406,21 @@ void TPainelItemPedido::GroupBox1Exit()
     for (QLineEdit *e : findChildren<QLineEdit *>()) e->clear();
     m_produto = TProdutoPedido{};
     m_faixas.clear();
+    bbDescQtde->setEnabled(false);
     m_valores = ValoresVendaItem{};
+}
+
+void TPainelItemPedido::bbOrigemPrecoClick()
+{
+    try {
+        MostrarMensagem(TextoOrigemPreco(m_contexto ? m_contexto() : m_ctx, m_produto), tmInformacao);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}
+
+void TPainelItemPedido::bbDescQtdeClick()
+{
+    if (!m_produto.encontrado) return;
+    MostrarMensagem(TextoFaixasDescontoQtde(m_faixas), tmInformacao);
 }

@@ -48,11 +48,17 @@ public:
     // A line of the grid chosen (double-click while editing): its product, packaging and
     // sequence go to the panel, then TratarItemExistente.
     bool EscolherLinhaGrade(int sequencia);
+    // The price-origin button: how the price was obtained, or why it cannot be told.
+    void bbOrigemPrecoClick();
+    // The quantity-discount button: the product's tiers.
+    void bbDescQtdeClick();
     int SequenciaEscolhida() const { return m_sequencia; }
     const TProdutoPedido &ProdutoAtual() const { return m_produto; }
 
     QToolButton *bbPro = nullptr;
     QToolButton *bbseta = nullptr;
+    QToolButton *bbOrigemPreco = nullptr;
+    QToolButton *bbDescQtde = nullptr;
     QLineEdit *EditProCod = nullptr;
     QLineEdit *EditProDes = nullptr;
     QLineEdit *EditEmbDes = nullptr;

@@ -2,10 +2,17 @@
 
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/search/ControlesCodigo.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/search/EventoSQLLookup.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "sales/orders/GradeConsultaPedido.h"
 #include "sales/orders/PoliticaPVI.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QKeyEvent>
+#include <QToolButton>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +26,7 @@ enum ColunaParcela { cpParcela = 0, cpCobranca, cpDescricao, cpVencimento, cpVal
 
 QString DescricaoCobranca(int cobranca)
 {
-    return cobranca > 0 ? ValorTexto(SelecionarValor(QStringLiteral("select tcdes from tc where tccod = :0"), cobranca)) : QString();
+    return cobranca > 0 ? ValorTexto(SelecionarValor(SQLDescricaoCobrancaParcela(), cobranca)) : QString();
 }
 
 QString DinheiroParcela(const Decimal &d) { return d.paraTextoBR(2); }
@@ -28,9 +35,12 @@ QString DinheiroParcela(const Decimal &d) { return d.paraTextoBR(2); }
 TPainelPlanoNegociado::TPainelPlanoNegociado(QWidget *pai) : QWidget(pai)
 {
     auto *l = new QVBoxLayout(this);
-    auto *g = new QGridLayout;
+    m_grupoGeracao = new QWidget(this);
+    m_grupoGeracao->setObjectName(QStringLiteral("GroupBoxGeracao"));
+    auto *g = new QGridLayout(m_grupoGeracao);
+    g->setContentsMargins(0, 0, 0, 0);
     auto edit = [this](const char *nome, int largura) {
-        auto *e = new QLineEdit(this);
+        auto *e = new QLineEdit(m_grupoGeracao);
         e->setObjectName(QString::fromLatin1(nome));
         e->setMaximumWidth(largura);
         return e;
@@ -47,13 +57,30 @@ TPainelPlanoNegociado::TPainelPlanoNegociado(QWidget *pai) : QWidget(pai)
         const char *rotulo;
         QLineEdit *e;
     } campos[] = {{"Cobrança", EditCobCod}, {"Qt. Parcelas", EditPlpgNumParc}, {"Intervalo", EditIntervalo}, {"Dt. Venc.", EditDtVenc}};
+    EditCobDes = CriarEditDescricao(m_grupoGeracao, QStringLiteral("EditCobDes"));
+    EditCobDes->setMinimumWidth(150);
+    QToolButton *bbCob = CriarBotaoLista(m_grupoGeracao, QStringLiteral("bbCob"));
+    bbCob->setEnabled(true);
+    auto *linhaCobranca = new QHBoxLayout;
+    linhaCobranca->setSpacing(2);
+    linhaCobranca->addWidget(EditCobCod);
+    linhaCobranca->addWidget(bbCob);
+    linhaCobranca->addWidget(EditCobDes, 1);
     int c = 0;
     for (const auto &f : campos) {
-        g->addWidget(new QLabel(QString::fromUtf8(f.rotulo), this), 0, c);
-        g->addWidget(f.e, 1, c++);
+        g->addWidget(new QLabel(QString::fromUtf8(f.rotulo), m_grupoGeracao), 0, c);
+        if (f.e == EditCobCod) g->addLayout(linhaCobranca, 1, c++);
+        else g->addWidget(f.e, 1, c++);
     }
     g->setColumnStretch(c, 1);
-    l->addLayout(g);
+    l->addWidget(m_grupoGeracao);
+    TCriadorLookup::Create(EditCobCod, {EditCobDes}, bbCob, [](QWidget *, int tipo, QString &sql) {
+        sql = tipo == slDescricao ? SQLDescricaoCobrancaParcela() : tipo == slLista ? SQLListaCobrancaParcela() : QString();
+    });
+    m_codigoLista = new QLineEdit(this);
+    m_codigoLista->setVisible(false);
+    m_descricaoLista = new QLineEdit(this);
+    m_descricaoLista->setVisible(false);
     DBGridPvPlpg = CriarGradeConsulta(this, QStringLiteral("DBGridPvPlpg"));
     DBGridPvPlpg->setSelectionBehavior(QAbstractItemView::SelectItems);
     l->addWidget(DBGridPvPlpg, 1);
@@ -70,6 +97,12 @@ TPainelPlanoNegociado::TPainelPlanoNegociado(QWidget *pai) : QWidget(pai)
     connect(DBGridPvPlpg, &QTableWidget::cellChanged, this, &TPainelPlanoNegociado::CelulaAlterada);
     connect(DBGridPvPlpg, &QTableWidget::cellClicked, this, [this](int linha, int coluna) {
         if (coluna == cpExcluir) ExcluirParcela(linha);
+    });
+    DBGridPvPlpg->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *depois) {
+        // only a move inside the window: a list opened from the group keeps what was typed
+        if (antes && depois && m_grupoGeracao->isAncestorOf(antes) && !m_grupoGeracao->isAncestorOf(depois) && depois->window() == window())
+            SairGrupoGeracao();
     });
     DefinirEditavel(false);
 }
@@ -90,6 +123,7 @@ void TPainelPlanoNegociado::DefinirEditavel(bool editavel)
 {
     m_editavel = editavel;
     for (QLineEdit *e : {EditCobCod, EditDtVenc, EditPlpgNumParc, EditIntervalo}) e->setEnabled(editavel);
+    if (auto *b = m_grupoGeracao->findChild<QToolButton *>(QStringLiteral("bbCob"))) b->setEnabled(editavel);
     DBGridPvPlpg->setEditTriggers(editavel ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                                            : QAbstractItemView::NoEditTriggers);
 }
@@ -136,8 +170,54 @@ void TPainelPlanoNegociado::Gerar()
     if (!ok) intervalo = 30;
     const QDate primeiro = QDate::fromString(EditDtVenc->text(), QStringLiteral("dd/MM/yyyy"));
     m_parcelas = GerarParcelasNegociadas(EditPlpgNumParc->text().toInt(), EditCobCod->text().toInt(), primeiro, intervalo, m_total);
-    for (QLineEdit *e : {EditCobCod, EditDtVenc, EditPlpgNumParc, EditIntervalo}) e->clear();
+    SairGrupoGeracao();
     Mostrar();
+}
+
+void TPainelPlanoNegociado::SairGrupoGeracao()
+{
+    for (QLineEdit *e : {EditCobCod, EditCobDes, EditDtVenc, EditPlpgNumParc, EditIntervalo}) e->clear();
+}
+
+void TPainelPlanoNegociado::NovaParcela()
+{
+    if (!m_editavel) return;
+    m_parcelas.push_back(NovaParcelaNegociada(m_parcelas));
+    Mostrar();
+    DBGridPvPlpg->setCurrentCell(int(m_parcelas.size()) - 1, cpCobranca);
+}
+
+bool TPainelPlanoNegociado::ListarCobranca(int linha)
+{
+    if (!m_editavel || linha < 0 || linha >= int(m_parcelas.size())) return false;
+    m_codigoLista->clear();
+    m_descricaoLista->clear();
+    PesquisarCodigoSemFonte({m_codigoLista}, {m_descricaoLista}, SQLListaCobrancaParcela(), false);
+    ParcelaNegociada &p = m_parcelas[size_t(linha)];
+    const int escolhida = m_codigoLista->text().toInt();
+    const bool escolheu = escolhida > 0;
+    p.cobranca = escolhida;
+    Mostrar();
+    DBGridPvPlpg->setCurrentCell(linha, cpCobranca);
+    return escolheu;
+}
+
+bool TPainelPlanoNegociado::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // the keys of a cell being edited go to its editor, not here
+    if (objeto == DBGridPvPlpg && evento->type() == QEvent::KeyPress && m_editavel) {
+        auto *tecla = static_cast<QKeyEvent *>(evento);
+        const int linha = DBGridPvPlpg->currentRow();
+        if (tecla->key() == Qt::Key_Insert || (tecla->key() == Qt::Key_Down && linha == DBGridPvPlpg->rowCount() - 1)) {
+            NovaParcela();
+            return true;
+        }
+        if (tecla->key() == Qt::Key_Space && DBGridPvPlpg->currentColumn() == cpCobranca) {
+            ListarCobranca(linha);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 bool TPainelPlanoNegociado::ExcluirParcela(int linha)
@@ -156,7 +236,14 @@ void TPainelPlanoNegociado::CelulaAlterada(int linha, int coluna)
     ParcelaNegociada &p = m_parcelas[size_t(linha)];
     const QString texto = DBGridPvPlpg->item(linha, coluna)->text().trimmed();
     switch (coluna) {
-    case cpCobranca: p.cobranca = texto.toInt(); break;
+    case cpCobranca:
+        p.cobranca = texto.toInt();
+        // a code that does not exist opens the list
+        if (!texto.isEmpty() && DescricaoCobranca(p.cobranca).isEmpty()) {
+            ListarCobranca(linha);
+            return;
+        }
+        break;
     case cpVencimento: p.vencimento = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy")); break;
     case cpValor: {
         const Decimal novo = LerNumeroDigitado(texto);

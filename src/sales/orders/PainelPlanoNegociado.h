@@ -29,8 +29,16 @@ public:
     void SairQtdeParcelas();
     // " X " of the row: asks and deletes.
     bool ExcluirParcela(int linha);
+    // An instalment typed in the grid (Down on the last row, or Insert): number = count + 1.
+    void NovaParcela();
+    // The charge-type list of a grid row (a blank in the column, or a code that does not
+    // exist); true when a charge type was chosen.
+    bool ListarCobranca(int linha);
+    // The focus left the generation group: its edits are cleared.
+    void SairGrupoGeracao();
 
     QLineEdit *EditCobCod = nullptr;
+    QLineEdit *EditCobDes = nullptr;
     QLineEdit *EditDtVenc = nullptr;
     QLineEdit *EditPlpgNumParc = nullptr;
     QLineEdit *EditIntervalo = nullptr;
@@ -38,10 +46,16 @@ public:
     QLabel *LabelTotalLancado = nullptr;
     QLabel *LabelDiferenca = nullptr;
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
     void Mostrar();
     void CelulaAlterada(int linha, int coluna);
 
+    QWidget *m_grupoGeracao = nullptr;
+    QLineEdit *m_codigoLista = nullptr;     // hidden targets of the grid's charge-type list
+    QLineEdit *m_descricaoLista = nullptr;
     std::vector<ParcelaNegociada> m_parcelas;
     Decimal m_total;
     bool m_editavel = false;

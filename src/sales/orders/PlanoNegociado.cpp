@@ -95,3 +95,17 @@ void GravarParcelasNegociadas(int pedido, const std::vector<ParcelaNegociada> &p
                                        "values (:0, :1, :2, :3, cast(:4 as numeric))"),
                         {pedido, ++numero, p.cobranca, p.vencimento, QVariant::fromValue(p.valor)});
 }
+
+QString SQLDescricaoCobrancaParcela() { return QStringLiteral("Select tcdes from tc where tccod = :0 "); }
+
+QString SQLListaCobrancaParcela()
+{
+    return QStringLiteral("select tccod as Código, tcdes as Descrição from tc where tcdes like :0 order by tcdes");
+}
+
+ParcelaNegociada NovaParcelaNegociada(const std::vector<ParcelaNegociada> &parcelas)
+{
+    ParcelaNegociada p;
+    p.numero = int(parcelas.size()) + 1;
+    return p;
+}

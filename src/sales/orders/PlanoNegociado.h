@@ -20,6 +20,12 @@ struct ParcelaNegociada {
 // first date + i x interval days; n <= 0 gives none.
 std::vector<ParcelaNegociada> GerarParcelasNegociadas(int quantidade, int cobranca, const QDate &primeiroVencimento, int intervalo,
                                                       const Decimal &total);
+// The charge-type lookups of the tab's "Cobrança" edit and of the grid's charge-type column,
+// over every charge type: describe (":0" the code) and list (":0" the description pattern).
+QString SQLDescricaoCobrancaParcela();
+QString SQLListaCobrancaParcela();
+// An instalment typed in the grid: number = the count + 1, nothing else filled.
+ParcelaNegociada NovaParcelaNegociada(const std::vector<ParcelaNegociada> &parcelas);
 // Sum of the values.
 Decimal TotalLancado(const std::vector<ParcelaNegociada> &parcelas);
 // After the user changed the value of instalment indice (0-based): when the total exceeds the

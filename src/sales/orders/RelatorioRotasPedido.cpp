@@ -52,6 +52,11 @@ void ParametrosRotasPedido(const FiltroConsultaPedido &f, QStringList &nomes, QS
     const QList<QPair<QString, QString>> pares = {
         {QStringLiteral("P_EMP"), QString::number(f.empresa)},
         {QStringLiteral("P_DTQD"), f.qualquerData ? QStringLiteral("S") : QStringLiteral("N")},
+        {QStringLiteral("P_TIPODATA"), QString::number(f.tipoData)},
+        {QStringLiteral("P_PRO"), QString::number(f.produto)},
+        {QStringLiteral("P_EMB"), QString::number(f.embalagem)},
+        {QStringLiteral("P_ORDEM"), QString::number(f.ordemCarregamento)},
+        {QStringLiteral("P_CRESC"), f.crescente ? QStringLiteral("S") : QStringLiteral("N")},
         {QStringLiteral("P_DTDE"), textoData(f.de)},
         {QStringLiteral("P_DTATE"), textoData(f.ate)},
         {QStringLiteral("P_CLI"), QString::number(f.cliente)},
@@ -79,6 +84,11 @@ FiltroConsultaPedido FiltroRotasPedido(const TParametrosRAV &p)
     FiltroConsultaPedido f;
     f.empresa = p.Valor(QStringLiteral("P_EMP")).toInt();
     f.qualquerData = p.Valor(QStringLiteral("P_DTQD")) != QStringLiteral("N");
+    f.tipoData = p.Valor(QStringLiteral("P_TIPODATA")).toInt();
+    f.produto = p.Valor(QStringLiteral("P_PRO")).toInt();
+    f.embalagem = p.Valor(QStringLiteral("P_EMB")).toInt();
+    f.ordemCarregamento = p.Valor(QStringLiteral("P_ORDEM")).toInt();
+    f.crescente = p.Valor(QStringLiteral("P_CRESC")) == QStringLiteral("S");
     f.de = QDate::fromString(p.Valor(QStringLiteral("P_DTDE")), Qt::ISODate);
     f.ate = QDate::fromString(p.Valor(QStringLiteral("P_DTATE")), Qt::ISODate);
     f.cliente = p.Valor(QStringLiteral("P_CLI")).toInt();

@@ -11,6 +11,7 @@
 #include "sales/orders/ValoresCabecalhoAprovacao.h"
 #include "framework/search/EventoSQLLookup.h"
 #include "PedidoTeste.h"
+#include "sales/orders/RegrasPrecoPedido.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QAbstractButton>
@@ -310,6 +311,18 @@ TEST_F(CabecalhoAprovacaoTest, TrocaDePlanoRecalculaSoComSim)
     EXPECT_EQ(precos(sim), QStringLiteral("15.00|12.00"));
     EXPECT_EQ(janela.DBEdit7->text(), QStringLiteral("7021"));
     EXPECT_EQ(janela.DBGrid2->item(0, 4)->text(), QStringLiteral("12,00"));
+    // the quantities as the company counts them: whole packagings, or fractions
+    const struct {
+        const char *fracionada;
+        const char *quantidade;
+    } formatos[] = {{"N", "2"}, {"S", "2,00"}};
+    for (const auto &f : formatos) {
+        ExecutarComando(QStringLiteral("update conf set conf_usa_qtde_frac = :0 where confempparcod = 7000"), QString::fromLatin1(f.fracionada));
+        janela.AbrirPedido(sim);
+        EXPECT_EQ(janela.DBGrid2->item(0, 2)->text(), QString::fromLatin1(f.quantidade)) << f.fracionada;
+        EXPECT_EQ(TextoQuantidadeEdit(7000, Decimal(-3)), QString::fromLatin1(f.fracionada[0] == 'S' ? "0,00" : "0")) << f.fracionada;
+    }
+    ExecutarComando(QStringLiteral("update conf set conf_usa_qtde_frac = 'N' where confempparcod = 7000"));
     // a plan over the customer's term is refused and the order keeps its plan
     ExecutarComando(QStringLiteral("update plpg set plpgpzmedio = 45 where plpgcod = 7020"));
     r.responder(QStringLiteral("OK"));

@@ -7,6 +7,7 @@
 #include "sales/orders/LookupsConsultaPedido.h"
 #include "sales/orders/RelatorioRotasPedido.h"
 #include "PedidoTeste.h"
+#include "support/EscolhaPesquisa.h"
 
 #include "framework/output/ImpressaoRAV.h"
 #include "framework/output/RelatorioJasper.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPdfWriter>
@@ -208,6 +210,10 @@ TEST_F(ConsultaPedidoTest, JanelasLevamOsFiltrosDigitados)
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     c.ToolButton4Click();
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Nestas condições não há o que ser impresso.")));
+    // nor anything to export
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    c.ToolButton5Click();
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Não há o que ser Exportado!")));
     c.EditCarCod->setText(QStringLiteral("77"));
     c.ComboSta->setCurrentIndex(4);
     EXPECT_EQ(c.Filtro().carregamento, 77);
@@ -538,5 +544,130 @@ TEST_F(ConsultaPedidoTest, JanelaDescreveCodigosEFechaComEsc)
     // Esc from a filter edit closes the window
     j.Editpvcod->setFocus();
     QTest::keyClick(j.Editpvcod, Qt::Key_Escape);
+    EXPECT_FALSE(j.isVisible());
+}
+
+TEST_F(ConsultaPedidoTest, CarregamentoProdutoComEmbalagemOrdemEColunas)
+{
+    RegistrarRelatorioRotasPedido();
+    PrepararRotasConsulta();
+    PrepararPesquisasConsulta();
+    ExecutarTodos({QStringLiteral("insert into uve (uveprocod, uvecod, uvedes, uvecom) values (80521, 805212, 'UN PESQ', 'S'), "
+                                  "(80521, 805213, 'PC PESQ', 'N') on conflict do nothing"),
+                   QStringLiteral("insert into par (parcod, pardes) values (8061, 'RCA A'), (8062, 'RCA B') on conflict (parcod) do nothing")});
+    // the sellable packagings of each product: one, or two (the unsold one does not count)
+    const struct {
+        int produto;
+        int quantidade;
+        int primeira;
+    } embalagens[] = {{80520, 1, 805201}, {80521, 2, 805211}, {80599, 0, 0}};
+    for (const auto &e : embalagens) {
+        const EmbalagensVendaProduto r = ContarEmbalagensVendaProduto(e.produto, kEmpresaCons);
+        EXPECT_EQ(r.quantidade, e.quantidade) << e.produto;
+        EXPECT_EQ(r.embalagem, e.primeira) << e.produto;
+    }
+
+    // the product filter with a packaging narrows the order list to lines of that packaging
+    const int a = CriarPedidoComItens(kEmpresaCons, kOutroClienteCons, QStringLiteral("AA"), {{80521, 1}});
+    const int b = CriarPedidoComItens(kEmpresaCons, kOutroClienteCons, QStringLiteral("AA"), {{80521, 2}});
+    ExecutarComando(QStringLiteral("update pvi set pviuvecod = 805211 where pvipvcod = :0"), a);
+    ExecutarComando(QStringLiteral("update pvi set pviuvecod = 805212 where pvipvcod = :0"), b);
+    ExecutarComando(QStringLiteral("update pv set pvrcaparcod = 8062, pvcarcod = null where pvcod = :0"), a);
+    ExecutarComando(QStringLiteral("update pv set pvrcaparcod = 8061 where pvcod = :0"), b);
+    const auto lista = [](const FiltroConsultaPedido &f) {
+        const TFiltroSQL sql = SQLConsultaPedidosLocalidade(f, 8051);
+        auto q = AbrirConsulta(sql.sql, QVariant(sql.valores));
+        QList<int> r;
+        for (q->primeiro(); !q->eof(); q->proximo()) r << q->inteiro(QStringLiteral("pvcod"));
+        return r;
+    };
+    const struct {
+        int produto, embalagem, ordem;
+        bool crescente;
+        QList<int> esperados;
+    } casos[] = {{80521, 805212, 0, false, {b}}, {80521, 805211, 0, false, {a}}, {80521, 0, 3, true, {b, a}}, {80521, 0, 3, false, {a, b}},
+                 {0, 0, 0, true, {a, b}}};
+    for (const auto &c : casos) {
+        FiltroConsultaPedido f = filtro();
+        f.produto = c.produto;
+        f.embalagem = c.embalagem;
+        f.ordemCarregamento = c.ordem;
+        f.crescente = c.crescente;
+        EXPECT_EQ(lista(f), c.esperados) << c.produto << ' ' << c.embalagem << ' ' << c.ordem;
+    }
+
+    // the window: the product's one packaging is taken on leaving; the order list shows the
+    // customer's code, document and operation; the filter carries the sort and the launch date
+    TFormConsultaPVCar j;
+    j.show();
+    j.EditProCod->setText(QStringLiteral("80520"));
+    ASSERT_TRUE(j.EditProCod->findChild<TCriadorLookup *>()->Pesquisar(j.EditProCod));
+    j.BuscarProdutoEmbalagem();
+    EXPECT_EQ(j.Edit2->text(), QStringLiteral("805201"));
+    EXPECT_EQ(j.EditEmbDes->text(), QStringLiteral("CX PESQ"));
+    // several sellable packagings: their list opens
+    j.EditProCod->setText(QStringLiteral("80521"));
+    EXPECT_TRUE(j.Edit2->text().isEmpty());
+    ASSERT_TRUE(j.EditProCod->findChild<TCriadorLookup *>()->Pesquisar(j.EditProCod));
+    RespondedorDialogos::instancia().limpar();
+    RespondedorDialogos::instancia().responderCom(EscolherNaLista(QStringLiteral("UN"), 1));
+    j.BuscarProdutoEmbalagem();
+    EXPECT_EQ(RespondedorDialogos::instancia().pendentes(), 0);
+    EXPECT_EQ(j.Edit2->text(), QStringLiteral("805212"));
+    EXPECT_EQ(j.EditEmbDes->text(), QStringLiteral("UN PESQ"));
+    j.ComboBox1->setCurrentIndex(3);
+    j.CheckBox1->setChecked(true);
+    FiltroConsultaPedido f = j.Filtro();
+    EXPECT_EQ(f.produto, 80521);
+    EXPECT_EQ(f.embalagem, 805212);
+    EXPECT_EQ(f.ordemCarregamento, 3);
+    EXPECT_TRUE(f.crescente);
+    EXPECT_EQ(f.tipoData, 3);
+    QStringList nomes, valores;
+    ParametrosRotasPedido(f, nomes, valores);
+    const FiltroConsultaPedido volta = FiltroRotasPedido(ParametrosRAV(QStringLiteral("ConsRota.RAV"), nomes, valores));
+    EXPECT_EQ(volta.tipoData, 3);
+    EXPECT_EQ(volta.ordemCarregamento, 3);
+    EXPECT_EQ(volta.produto, 80521);
+    EXPECT_EQ(volta.embalagem, 805212);
+    j.Editcli->setText(QString::number(kOutroClienteCons));
+    ASSERT_TRUE(j.Editcli->findChild<TCriadorLookup *>()->Pesquisar(j.Editcli));
+    EXPECT_FALSE(j.EditCliDes->text().isEmpty());
+    j.ToolButton3Click();
+    j.MostrarPedidos(8051);
+    ASSERT_EQ(j.GradePedidos->rowCount(), 1);
+    const QStringList titulos{QStringLiteral("Cod.Cli"), QStringLiteral("CNPJ/CPF"), QStringLiteral("OPNF")};
+    const QStringList esperados{QString::number(kOutroClienteCons), QStringLiteral("12345678000199"), QString::number(kEmpresaCons)};
+    for (int t = 0; t < titulos.size(); ++t) {
+        int coluna = -1;
+        for (int c = 0; c < j.GradePedidos->columnCount(); ++c)
+            if (j.GradePedidos->horizontalHeaderItem(c)->text() == titulos[t]) coluna = c;
+        ASSERT_GE(coluna, 0) << titulos[t].toStdString();
+        EXPECT_EQ(j.GradePedidos->item(0, coluna)->text(), esperados[t]) << titulos[t].toStdString();
+    }
+    EXPECT_EQ(j.GradePedidos->item(0, 0)->text(), QString::number(b));
+    // the route grid's title search: a partial text, without regard to case
+    ASSERT_GE(j.GradeRotas->rowCount(), 1);
+    EXPECT_EQ(LocalizarNaGradeConsulta(j.GradeRotas, 1, QStringLiteral("rota s")), LocalizarNaGradeConsulta(j.GradeRotas, 1, QStringLiteral("ROTA SUL")));
+    EXPECT_GE(LocalizarNaGradeConsulta(j.GradeRotas, 1, QStringLiteral("rota s")), 0);
+    EXPECT_EQ(LocalizarNaGradeConsulta(j.GradeRotas, 1, QStringLiteral("xyz")), -1);
+    // the further code filters are described too
+    const struct {
+        QLineEdit *edit;
+        const char *codigo;
+        const char *descricao;
+    } descritos[] = {{j.EditCarCod, "8050", "31 - MOTORISTA CONS"}, {j.EditRcaCod, "8054", "RCA ATIVO"}, {j.EditOpnfCod, "8059", "VENDA CONS - G"}};
+    for (const auto &d : descritos) {
+        d.edit->setText(QString::fromLatin1(d.codigo));
+        ASSERT_TRUE(d.edit->findChild<TCriadorLookup *>()->Pesquisar(d.edit)) << d.codigo;
+        EXPECT_EQ(j.findChild<QLineEdit *>(d.edit->objectName() + QStringLiteral("Des"))->text(), QString::fromUtf8(d.descricao)) << d.codigo;
+    }
+    // "&Mais Filtros" shows and hides the further filters; Esc closes the window
+    EXPECT_FALSE(j.PainelMaisFiltros->isVisible());
+    j.BitBtn3->click();
+    EXPECT_TRUE(j.PainelMaisFiltros->isVisible());
+    j.BitBtn3->click();
+    EXPECT_FALSE(j.PainelMaisFiltros->isVisible());
+    QTest::keyClick(&j, Qt::Key_Escape);
     EXPECT_FALSE(j.isVisible());
 }

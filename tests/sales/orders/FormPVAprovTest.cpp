@@ -293,15 +293,17 @@ TEST_F(FormPVAprovTest, BuscaListaPedidosDaEmpresaComTipoCidadeEUF)
     const int aprovado = CriarPedidoComItens(8070, 8071, QStringLiteral("AA"), {{80710, 1}});
     const int faturado = CriarPedidoComItens(8070, 8071, QStringLiteral("FT"), {{80710, 1}});
     const int outraEmpresa = CriarPedidoComItens(8072, 8071, QStringLiteral("AA"), {{80710, 1}});
-    ExecutarComando(QStringLiteral("update pv set pvca = 'TA' where pvcod in (:0, :1, :2)"), {aprovado, faturado, outraEmpresa});
+    const int pendente = CriarPedidoComItens(8070, 8071, QStringLiteral("AP"), {{80710, 1}});
+    ExecutarComando(QStringLiteral("update pv set pvca = 'TA' where pvcod in (:0, :1, :2, :3)"), {aprovado, faturado, outraEmpresa, pendente});
     ExecutarComando(QStringLiteral("update opnf set opnftopnfcod = 'VE' where opnfcod = 8070"));
     const int empresaAntes = EmpresaAtual;
     EmpresaAtual = 8070;
     TFormPVAprov janela;
     DarTodosDireitos(janela, QStringLiteral("formpvaprov"));
     QMap<int, QStringList> linhas;
+    QMap<int, QColor> cores;
     auto &r = RespondedorDialogos::instancia();
-    r.responderCom([&linhas, aprovado](QWidget *d) {
+    r.responderCom([&linhas, &cores, aprovado](QWidget *d) {
         auto *f = qobject_cast<TFormPesquisa *>(d);
         if (!f) {
             qobject_cast<QDialog *>(d)->reject();
@@ -313,6 +315,7 @@ TEST_F(FormPVAprovTest, BuscaListaPedidosDaEmpresaComTipoCidadeEUF)
             linhas[codigo] = {q.valorNaPosicao(linha, q.campo(QStringLiteral("Tipo"))).toString(),
                               q.valorNaPosicao(linha, q.campo(QStringLiteral("Cidade"))).toString(),
                               q.valorNaPosicao(linha, q.campo(QStringLiteral("UF"))).toString()};
+            if (f->corLinha) cores[codigo] = f->corLinha(linha);
             if (codigo == aprovado) q.irParaPosicao(linha);
         }
         QTest::keyClick(f->DBGridB, Qt::Key_Return);
@@ -324,6 +327,9 @@ TEST_F(FormPVAprovTest, BuscaListaPedidosDaEmpresaComTipoCidadeEUF)
     EXPECT_FALSE(linhas.contains(faturado));
     EXPECT_FALSE(linhas.contains(outraEmpresa));
     EXPECT_EQ(janela.EditPedido->text(), QString::number(aprovado));
+    // rows by status: approved green, pending red
+    EXPECT_EQ(cores.value(aprovado), QColor(0, 0x80, 0));
+    EXPECT_EQ(cores.value(pendente), QColor(255, 0, 0));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "sales/orders/FormPV.h"
 #include "sales/orders/FormPVBusca.h"
 #include "sales/orders/FormPVBuscaPro.h"
+#include "sales/orders/GradeItensPedido.h"
 #include "sales/orders/LegendaBuscaProdutoPedido.h"
 #include "framework/data/DataSet.h"
 #include "framework/search/FormPesquisa.h"
@@ -417,14 +418,24 @@ TEST_F(FormPVTest, SupervisorDecideItensMarcados)
     const int r2 = servico.SolicitarAutorizacaoItem(pedido, 5773, 2, Decimal(5), Decimal(10));
     TFormAutorizDescEspecial sup;
     DarTodosDireitos(sup, QStringLiteral("formautorizdescespecial"));
-    ASSERT_EQ(sup.GradeItens->rowCount(), 2);
+    ASSERT_EQ(sup.GradeItens->rowCount(), 1);   // one order, two requested lines
+    EXPECT_EQ(sup.GradeItens->item(0, 0)->text(), QString::number(pedido));
+    ASSERT_EQ(sup.GradeItensReq->rowCount(), 2);
+    EXPECT_EQ(sup.GradeItensReq->item(0, 3)->text(), QStringLiteral("A"));
+    EXPECT_EQ(sup.GradeItensReq->item(0, 10)->text(), QStringLiteral("20,00"));    // % Desconto
+    EXPECT_EQ(sup.GradeItensReq->item(0, 11)->text(), QStringLiteral("300,00"));   // % Diferença: (20 - 5) / 5
+    // a click on the mark column's title marks all, a second one clears them
+    sup.MarcarTodosItens();
+    EXPECT_EQ(sup.CodigosItensMarcados(), (QList<int>{r1, r2}));
+    sup.MarcarTodosItens();
+    EXPECT_TRUE(sup.CodigosItensMarcados().isEmpty());
     // nothing marked
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     EXPECT_FALSE(sup.tbItemAprovarClick());
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Selecione pelo menos um Item")));
     // both marked and denied with one opinion
-    for (int i = 0; i < 2; ++i) sup.GradeItens->item(i, 0)->setCheckState(Qt::Checked);
+    for (int i = 0; i < 2; ++i) sup.GradeItensReq->item(i, 0)->setCheckState(Qt::Checked);
     EXPECT_EQ(sup.CodigosItensMarcados().size(), 2);
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
     RespondedorDialogos::instancia().responderCom([](QWidget *d) {
@@ -437,6 +448,7 @@ TEST_F(FormPVTest, SupervisorDecideItensMarcados)
     EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from descpv where descpvcod in (:0, :1) and descpvparecer = 'N'"), {r1, r2})), 2);
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvbloq from pv where pvcod = :0"), pedido)), QStringLiteral("S"));
     EXPECT_EQ(sup.GradeItens->rowCount(), 0);   // decided: off the list
+    EXPECT_EQ(sup.GradeItensReq->rowCount(), 0);
 }
 
 TEST_F(FormPVTest, RelatorioDoSupervisor)
@@ -957,10 +969,16 @@ TEST_F(FormPVTest, SupervisorAprovaItensDeDoisPedidos)
     servico.SolicitarAutorizacaoItem(pedidos[1], 5783, 2, Decimal(5), Decimal(10));   // left waiting
     TFormAutorizDescEspecial sup;
     DarTodosDireitos(sup, QStringLiteral("formautorizdescespecial"));
-    for (int i = 0; i < sup.GradeItens->rowCount(); ++i) {
-        const int codigo = sup.GradeItens->item(i, 0)->text().toInt();
-        if (codigo == a1 || codigo == b1) sup.GradeItens->item(i, 0)->setCheckState(Qt::Checked);
+    // marks made on the lines of each order stay while moving between the orders
+    ASSERT_EQ(sup.GradeItens->rowCount(), 2);
+    for (int p = 0; p < sup.GradeItens->rowCount(); ++p) {
+        sup.GradeItens->setCurrentCell(p, 0);
+        for (int i = 0; i < sup.GradeItensReq->rowCount(); ++i) {
+            const int codigo = sup.GradeItensReq->item(i, 0)->text().toInt();
+            if (codigo == a1 || codigo == b1) sup.GradeItensReq->item(i, 0)->setCheckState(Qt::Checked);
+        }
     }
+    sup.GradeItens->setCurrentCell(0, 0);
     ASSERT_EQ(sup.CodigosItensMarcados().size(), 2);
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
     ASSERT_TRUE(sup.tbItemAprovarClick());
@@ -976,6 +994,7 @@ TEST_F(FormPVTest, SupervisorAprovaItensDeDoisPedidos)
         EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvltotal from pv where pvcod = :0"), c.pedido)), Decimal(25)) << c.pedido;
     }
     EXPECT_EQ(sup.GradeItens->rowCount(), 1);
+    EXPECT_EQ(sup.GradeItensReq->rowCount(), 1);
 }
 
 // The order search: the customer filter shows its name, the rows take their status colour
@@ -1157,6 +1176,85 @@ TEST_F(FormPVTest, GravarRecusaCodigoInexistenteNoCampoComFoco)
     EXPECT_FALSE(janela.tbGravarClick());
     EXPECT_TRUE(r.textos().value(0).endsWith(QStringLiteral("Código \"Cobrança\" inexistente!"))) << r.textos().value(0).toStdString();
     QApplication::processEvents();
+    r.limpar();
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsit from pv where pvcod = :0"), janela.PedidoAtual())), QStringLiteral("DIGITANDO"));
+    r.responder(QStringLiteral("Sim"));
+    janela.Desistir();
+}
+
+} // namespace
+
+namespace {
+
+// The items grid: its twenty columns, the quantity, sale value and total in the company's
+// price decimals, the served quantity as the company counts quantities; "&Gravar" refuses an
+// unknown code in the focused delivery-address or reference-invoice edit too.
+TEST_F(FormPVTest, GradeDeItensCasasDoPrecoECodigosDeEnderecoENota)
+{
+    PrepararJanelaComPrecos();
+    ExecutarComando(QStringLiteral("update conf set confnumcasadecpreco = 3, conf_usa_qtde_frac = 'N' where confempparcod = 7000"));
+    EXPECT_EQ(FormatoCasasPreco(0), QStringLiteral("#,##0.0"));
+    EXPECT_EQ(FormatoCasasPreco(4), QStringLiteral("#,##0.0000"));
+    EXPECT_EQ(CasasDecimaisPreco(7000), 3);
+    EXPECT_EQ(CasasDecimaisPreco(-1), 2);
+    TFormPV janela;
+    janela.DefinirModo(QStringLiteral("TL"), false);
+    janela.show();
+    janela.tbNovoClick();
+    ASSERT_TRUE(janela.EscolherCliente(7001));
+    // the price-origin button tells how the panel's price was obtained; without tiers the
+    // quantity-discount button stays disabled
+    AtivarJanela(&janela);
+    janela.PainelItem->EditProCod->setText(QStringLiteral("7100"));
+    ASSERT_TRUE(janela.PainelItem->EditProCodExit());
+    EXPECT_FALSE(janela.PainelItem->bbDescQtde->isEnabled());
+    RespondedorDialogos::instancia().limpar();
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    janela.PainelItem->bbOrigemPreco->click();
+    EXPECT_FALSE(janela.PainelItem->ProdutoAtual().mensagem.isEmpty());
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(janela.PainelItem->ProdutoAtual().mensagem.section(QStringLiteral("\r\n"), 0, 0)))
+        << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    RespondedorDialogos::instancia().limpar();
+    ASSERT_TRUE(janela.PainelItem->IncluirItem()) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    ASSERT_EQ(janela.DBGrid2->columnCount(), 20);
+    ASSERT_EQ(janela.DBGrid2->rowCount(), 1);
+    const struct {
+        int coluna;
+        const char *titulo;
+        const char *texto;
+    } celulas[] = {{cgiCodigo, "Código", "7100"},       {cgiProduto, "Produto", "PRODUTO P"}, {cgiQtde, "Qtde", "1,000"},
+                   {cgiQtdeAtend, "Qtde.Atend", "1"},    {cgiVlVenda, "Vl.Venda", "12,500"},   {cgiVlTotal, "Vl.Total", "12,500"},
+                   {cgiVlTabela, "Vl. Tabela", "12,50"}, {cgiPercDesc, "%Desc", "0,00"},        {cgiVlST, "Vl. ST", "0,0000"}};
+    for (const auto &c : celulas) {
+        EXPECT_EQ(janela.DBGrid2->horizontalHeaderItem(c.coluna)->text(), QString::fromUtf8(c.titulo));
+        EXPECT_EQ(janela.DBGrid2->item(0, c.coluna)->text(), QString::fromUtf8(c.texto)) << c.titulo;
+    }
+    EXPECT_EQ(SequenciaLinhaGradeItens(janela.DBGrid2, 0), 1);
+
+    // the focused code edit of the delivery address and of the reference invoice
+    auto &r = RespondedorDialogos::instancia();
+    const struct {
+        QLineEdit *edit;
+        const char *mensagem;
+    } codigos[] = {{janela.DBEditCliEndCod, "Código \"Endereço de Entrega\" inexistente!"},
+                   {janela.DBEditNfRefCod, "Código \"Nota fiscal de referência\" inexistente!"}};
+    for (const auto &c : codigos) {
+        janela.PageControl1->setCurrentIndex(0);
+        AtivarJanela(&janela);
+        c.edit->setEnabled(true);
+        c.edit->setReadOnly(false);
+        c.edit->setFocus();
+        QApplication::processEvents();
+        c.edit->setText(QStringLiteral("70299"));
+        ASSERT_TRUE(c.edit->hasFocus()) << c.mensagem;
+        r.limpar();
+        r.responder(QStringLiteral("OK"));
+        r.responderCom([](QWidget *d) { qobject_cast<QDialog *>(d)->reject(); });
+        EXPECT_FALSE(janela.tbGravarClick()) << c.mensagem;
+        EXPECT_TRUE(r.textos().value(0).endsWith(QString::fromUtf8(c.mensagem))) << r.textos().value(0).toStdString();
+        QApplication::processEvents();
+        c.edit->clear();
+    }
     r.limpar();
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsit from pv where pvcod = :0"), janela.PedidoAtual())), QStringLiteral("DIGITANDO"));
     r.responder(QStringLiteral("Sim"));

@@ -23,6 +23,8 @@
 #include "framework/db/Consulta.h"
 #include "framework/documents/RotinasNFe.h"
 #include "support/JanelaTeste.h"
+#include "support/EscolhaPesquisa.h"
+#include "framework/search/CriadorLookup.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -679,6 +681,102 @@ TEST_F(ItemPedidoTest, AbaDoPlanoNegociado)
     EXPECT_EQ(aba.Parcelas()[1].numero, 2);
     EXPECT_EQ(respostas.naoEsperados(), 0);
     EXPECT_EQ(respostas.pendentes(), 0);
+}
+
+// The tab's charge types: the edit described and listed, a code typed in the grid described
+// or listed when it does not exist; instalments typed in the grid; the generation edits
+// cleared when the focus leaves their group.
+TEST_F(ItemPedidoTest, AbaDoPlanoNegociadoCobrancasEParcelasDigitadas)
+{
+    auto &respostas = RespondedorDialogos::instancia();
+    respostas.limpar();
+    TPainelPlanoNegociado aba;
+    AtivarJanela(&aba);
+    aba.DefinirTotal(Decimal(100));
+    aba.DefinirEditavel(true);
+    aba.EditCobCod->setText(QStringLiteral("7010"));
+    ASSERT_TRUE(aba.EditCobCod->findChild<TCriadorLookup *>()->Pesquisar(aba.EditCobCod));
+    EXPECT_EQ(aba.EditCobDes->text(), QStringLiteral("BOLETO"));
+    aba.EditPlpgNumParc->setText(QStringLiteral("2"));
+    aba.EditPlpgNumParc->setFocus();
+    QApplication::processEvents();
+    aba.DBGridPvPlpg->setFocus();
+    QApplication::processEvents();
+    for (QLineEdit *e : {aba.EditCobCod, aba.EditCobDes, aba.EditPlpgNumParc}) EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+    EXPECT_TRUE(aba.Parcelas().empty());
+
+    // Insert, then Down on the last row, type new instalments numbered on
+    aba.DBGridPvPlpg->setFocus();
+    QTest::keyClick(aba.DBGridPvPlpg, Qt::Key_Insert);
+    ASSERT_EQ(aba.Parcelas().size(), 1u);
+    QTest::keyClick(aba.DBGridPvPlpg, Qt::Key_Down);
+    ASSERT_EQ(aba.Parcelas().size(), 2u);
+    EXPECT_EQ(aba.Parcelas()[1].numero, 2);
+    EXPECT_EQ(aba.DBGridPvPlpg->currentRow(), 1);
+
+    // the charge-type column: a known code is described, an unknown one opens the list
+    const struct {
+        const char *digitado;
+        const char *escolha;   // the list's answer, or none when no list is expected
+        int cobranca;
+        const char *descricao;
+    } casos[] = {{"7011", nullptr, 7011, "DINHEIRO"}, {"999", "BOL", 7010, "BOLETO"}};
+    for (const auto &c : casos) {
+        if (c.escolha) respostas.responderCom(EscolherNaLista(QString::fromUtf8(c.escolha)));
+        aba.DBGridPvPlpg->item(0, 1)->setText(QString::fromUtf8(c.digitado));
+        EXPECT_EQ(aba.Parcelas()[0].cobranca, c.cobranca) << c.digitado;
+        EXPECT_EQ(aba.DBGridPvPlpg->item(0, 2)->text(), QString::fromUtf8(c.descricao)) << c.digitado;
+        EXPECT_EQ(respostas.pendentes(), 0) << c.digitado;
+    }
+    // a blank in the column lists too
+    respostas.responderCom(EscolherNaLista(QStringLiteral("DIN")));
+    aba.DBGridPvPlpg->setCurrentCell(1, 1);
+    QTest::keyClick(aba.DBGridPvPlpg, Qt::Key_Space);
+    EXPECT_EQ(aba.Parcelas()[1].cobranca, 7011);
+    EXPECT_EQ(respostas.naoEsperados(), 0);
+
+    // nothing is typed while the order is only shown
+    aba.DefinirEditavel(false);
+    QTest::keyClick(aba.DBGridPvPlpg, Qt::Key_Insert);
+    EXPECT_EQ(aba.Parcelas().size(), 2u);
+}
+
+// The price-origin button's checks in their order, and the quantity-discount tiers' text.
+TEST_F(ItemPedidoTest, OrigemDoPrecoEFaixasDeDesconto)
+{
+    TProdutoPedido p;
+    p.encontrado = true;
+    p.produto = 7100;
+    p.embalagem = 71001;
+    p.mensagem = QStringLiteral("PRECO DO LIVRO");
+    const struct {
+        int rca, cliente, plano, produto, embalagem;
+        const char *esperado;
+    } casos[] = {{0, 1, 1, 7100, 71001, "Selecione o RCA."},           {2, 0, 1, 7100, 71001, "Selecione o Cliente."},
+                 {2, 1, 0, 7100, 71001, "Selecione o plano de pagamento."}, {2, 1, 1, 0, 71001, "Selecione o Produto."},
+                 {2, 1, 1, 7100, 0, "Selecione a Embalagem."},      {2, 1, 1, 7100, 71001, "PRECO DO LIVRO"}};
+    for (const auto &c : casos) {
+        TContextoItemPedido ctx;
+        ctx.rca = c.rca;
+        ctx.cliente = c.cliente;
+        ctx.plano = c.plano;
+        TProdutoPedido q = p;
+        q.produto = c.produto;
+        q.encontrado = c.produto > 0;
+        q.embalagem = c.embalagem;
+        QString texto;
+        try {
+            texto = TextoOrigemPreco(ctx, q);
+        } catch (const ErroItemPedido &e) {
+            texto = e.mensagem();
+        }
+        EXPECT_EQ(texto, QString::fromUtf8(c.esperado));
+    }
+    EXPECT_EQ(TextoFaixasDescontoQtde({}), QStringLiteral("Nenhum desconto por quantidade encontrado para esse produto."));
+    std::vector<FaixaDescontoQtde> faixas{{1, Decimal(1), Decimal(9), Decimal(2), Decimal()},
+                                          {2, Decimal(10), Decimal::deTexto(u"99.5"), Decimal::deTexto(u"5.5"), Decimal()}};
+    EXPECT_EQ(TextoFaixasDescontoQtde(faixas), QStringLiteral("\r\n de 1 à 9 quantidades => 2,00% de desconto "
+                                                              "\r\n de 10 à 99,5 quantidades => 5,50% de desconto "));
 }
 
 // Save: freight 10 and insurance 5, 10 ordered at 10,00 with 8 in stock

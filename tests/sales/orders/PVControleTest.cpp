@@ -53,6 +53,17 @@ TEST_F(PVControleTest, CarregaItensDaEmpresa)
     EXPECT_EQ(c.TotalDesconto(), Decimal(6));   // (12 - 10) x 3
     c.CarregarItens(pedido, 8061);
     EXPECT_TRUE(c.Itens().empty());
+
+    // the stored order's header discount against a balance: table total 36
+    const struct {
+        const char *saldo;
+        const char *percentual;
+        bool cabe;
+    } casos[] = {{"3.60", "10", true}, {"3.59", "10", false}, {"0", "0", true}, {"36.004", "100", true}, {"-0.01", "0", false}};
+    for (const auto &k : casos)
+        EXPECT_EQ(DescontoPedidoDentroDoSaldo(pedido, 8060, Decimal::deTexto(QString::fromUtf8(k.saldo)), Decimal::deTexto(QString::fromUtf8(k.percentual))),
+                  k.cabe)
+            << k.saldo << ' ' << k.percentual;
 }
 
 } // namespace

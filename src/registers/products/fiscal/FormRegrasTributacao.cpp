@@ -3,9 +3,17 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/crud/BarraStatus.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/grid/BuscaColuna.h"
+#include "framework/search/ControlesCodigo.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/session/Sessao.h"
+#include "registers/products/fiscal/LookupsRegrasTributacao.h"
 
+#include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -39,7 +47,7 @@ TFormRegrasTributacao::TFormRegrasTributacao(TipoRegraTributacao tipo, QWidget *
     const bool porNcm = tipo == TipoRegraTributacao::NCM;
     setWindowTitle(porNcm ? QStringLiteral("Tributação") : QStringLiteral("Tributação por Produto"));
     auto *layout = new QVBoxLayout(corpo());
-    layout->addWidget(new QLabel(porNcm ? QStringLiteral("TRIBUTAÇÃO POR NCM") : QStringLiteral("TRIBUTAÇÃO POR PRODUTO"), corpo()));
+    layout->addWidget(new QLabel(porNcm ? QStringLiteral("TRIBUTAÇÃO POR NCM [V24.05.27.01]") : QStringLiteral("TRIBUTAÇÃO POR PRODUTO [v24.05.27.01]"), corpo()));
     auto *barra = new QToolBar(corpo());
     tbBuscar = BotaoRegras(barra, QStringLiteral("&Selecionar"));
     tbAlterar = BotaoRegras(barra, QStringLiteral("&Alterar"));
@@ -56,20 +64,50 @@ TFormRegrasTributacao::TFormRegrasTributacao(TipoRegraTributacao tipo, QWidget *
 
     Paginas = new QTabWidget(corpo());
     auto *filtros = new QWidget(Paginas);
-    auto *lf = new QFormLayout(filtros);
-    const auto edit = [&](const QString &rotulo) {
-        auto *e = new QLineEdit(filtros);
-        lf->addRow(rotulo, e);
+    auto *lf = new QVBoxLayout(filtros);
+    auto *grupoChave = new QGroupBox(porNcm ? QStringLiteral("NCM") : QStringLiteral("Produto"), filtros);
+    auto *lc = new QFormLayout(grupoChave);
+    auto *grupoTributacao = new QGroupBox(QStringLiteral("Tributação"), filtros);
+    auto *lt = new QFormLayout(grupoTributacao);
+    lf->addWidget(grupoChave);
+    lf->addWidget(grupoTributacao);
+    // each filter: its code, a list button and the description of the code
+    const auto edit = [this](QFormLayout *form, const QString &nome, const QString &rotulo, CampoFiltroRegras campo) {
+        auto *linha = new QWidget(form->parentWidget());
+        auto *h = new QHBoxLayout(linha);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(2);
+        auto *e = new QLineEdit(linha);
+        e->setObjectName(nome);
+        e->setMaximumWidth(100);
+        QToolButton *botao = CriarBotaoLista(linha, QStringLiteral("bb") + nome.mid(4));
+        botao->setEnabled(true);
+        QLineEdit *descricao = CriarEditDescricao(linha, nome + QStringLiteral("Des"));
+        descricao->setMinimumWidth(220);
+        h->addWidget(e);
+        h->addWidget(botao);
+        h->addWidget(descricao, 1);
+        form->addRow(rotulo, linha);
+        auto *lookup = TCriadorLookup::Create(e, {descricao}, botao, [campo](QWidget *, int tipo, QString &sql) { sql = SQLFiltroRegras(campo, tipo); });
+        if (campo == CampoFiltroRegras::Produto) lookup->ParametrosAdicionais = {EmpresaAtual};
+        if (campo == CampoFiltroRegras::UF) lookup->SomenteNumeros = false;
         return e;
     };
-    EditNCM = edit(QStringLiteral("NCM"));
-    EditFornecedor = edit(QStringLiteral("Fornecedor"));
-    EditFamilia = edit(QStringLiteral("Família"));
-    EditProduto = edit(QStringLiteral("Produto"));
-    EditUFDestino = edit(QStringLiteral("UF de Destino"));
-    EditGrupo = edit(QStringLiteral("Grupo de tributação"));
-    EditRegime = edit(QStringLiteral("Regime de tributação"));
-    EditUFOrigem = edit(QStringLiteral("UF de Origem"));
+    using C = CampoFiltroRegras;
+    EditNCM = edit(lc, QStringLiteral("EditNCM"), QStringLiteral("NCM"), C::NCM);
+    EditFornecedor = edit(lc, QStringLiteral("EditFornecedor"), QStringLiteral("Fornecedor"), C::Fornecedor);
+    EditFamilia = edit(lc, QStringLiteral("EditFamilia"), QStringLiteral("Família"), C::Familia);
+    EditDepartamento = edit(lc, QStringLiteral("EditDepartamento"), QStringLiteral("Departamento"), C::Departamento);
+    EditSecao = edit(lc, QStringLiteral("EditSecao"), QStringLiteral("Seção"), C::Secao);
+    EditCategoria = edit(lc, QStringLiteral("EditCategoria"), QStringLiteral("Categoria"), C::Categoria);
+    EditSubcategoria = edit(lc, QStringLiteral("EditSubcategoria"), QStringLiteral("Subcategoria"), C::Subcategoria);
+    EditCatComissao = edit(lc, QStringLiteral("EditCatComissao"), QStringLiteral("Cat. Comissão"), C::CatComissao);
+    EditAplicacao = edit(lc, QStringLiteral("EditAplicacao"), QStringLiteral("Aplicação"), C::Aplicacao);
+    EditProduto = edit(lc, QStringLiteral("EditProduto"), QStringLiteral("Produto"), C::Produto);
+    EditUFDestino = edit(lt, QStringLiteral("EditUFDestino"), QStringLiteral("UF de Destino"), C::UF);
+    EditGrupo = edit(lt, QStringLiteral("EditGrupo"), QStringLiteral("Grupo de tributação"), C::Grupo);
+    EditRegime = edit(lt, QStringLiteral("EditRegime"), QStringLiteral("Regime de tributação"), C::Regime);
+    EditUFOrigem = edit(lt, QStringLiteral("EditUFOrigem"), QStringLiteral("UF de Origem"), C::UF);
     auto *situacao = new QGroupBox(QStringLiteral("Situação"), filtros);
     auto *ls = new QHBoxLayout(situacao);
     rbNaoTributado = new QRadioButton(QStringLiteral("Não tributado"), situacao);
@@ -79,20 +117,22 @@ TFormRegrasTributacao::TFormRegrasTributacao(TipoRegraTributacao tipo, QWidget *
     ls->addWidget(rbTributado);
     ls->addWidget(rbTodos);
     rbTodos->setChecked(true);
-    lf->addRow(situacao);
+    lf->addWidget(situacao);
+    lf->addStretch();
     for (QRadioButton *rb : {rbNaoTributado, rbTributado, rbTodos})
         connect(rb, &QRadioButton::toggled, this, [this] {
             EditGrupo->clear();
             EditGrupo->setEnabled(!rbNaoTributado->isChecked());
+            if (auto *b = findChild<QToolButton *>(QStringLiteral("bbGrupo"))) b->setEnabled(!rbNaoTributado->isChecked());
         });
     Paginas->addTab(filtros, QStringLiteral("Filtros"));
 
     auto *resultado = new QWidget(Paginas);
     auto *lr = new QVBoxLayout(resultado);
     GradeChaves = new QTableWidget(resultado);
-    GradeChaves->setColumnCount(2);
-    GradeChaves->setHorizontalHeaderLabels(porNcm ? QStringList{QStringLiteral("NCM"), QStringLiteral("Descrição")}
-                                                  : QStringList{QStringLiteral("Código"), QStringLiteral("Descrição")});
+    GradeChaves->setColumnCount(3);
+    GradeChaves->setHorizontalHeaderLabels(porNcm ? QStringList{QStringLiteral("NCM"), QStringLiteral("Descrição"), QStringLiteral("Qtde Produtos")}
+                                                  : QStringList{QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("NCM")});
     GradeChaves->setSelectionBehavior(QAbstractItemView::SelectRows);
     GradeChaves->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lr->addWidget(GradeChaves);
@@ -116,6 +156,9 @@ TFormRegrasTributacao::TFormRegrasTributacao(TipoRegraTributacao tipo, QWidget *
     connect(tbGravar, &QToolButton::clicked, this, &TFormRegrasTributacao::Gravar);
     connect(tbSair, &QToolButton::clicked, this, &QWidget::close);
     connect(GradeChaves, &QTableWidget::currentCellChanged, this, [this] { mostrarRegras(); });
+    // a click on a column title searches that column
+    connect(GradeChaves->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) { BuscarNaColunaTabela(GradeChaves, coluna); });
+    connect(GradeRegras->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) { BuscarNaColunaTabela(GradeRegras, coluna); });
     connect(GradeRegras, &QTableWidget::cellChanged, this, [this](int linha, int coluna) {
         if (m_preenchendo || coluna != 4) return;
         DefinirGrupoLinha(linha, GradeRegras->item(linha, 4)->text().trimmed().toInt());
@@ -133,6 +176,12 @@ FiltroRegrasTributacao TFormRegrasTributacao::filtro() const
     f.produto = EditProduto->text().trimmed().toInt();
     f.fornecedor = EditFornecedor->text().trimmed().toInt();
     f.familia = EditFamilia->text().trimmed().toInt();
+    f.departamento = EditDepartamento->text().trimmed().toInt();
+    f.secao = EditSecao->text().trimmed().toInt();
+    f.categoria = EditCategoria->text().trimmed().toInt();
+    f.subcategoria = EditSubcategoria->text().trimmed().toInt();
+    f.catComissao = EditCatComissao->text().trimmed().toInt();
+    f.aplicacao = EditAplicacao->text().trimmed().toInt();
     f.regime = EditRegime->text().trimmed().toInt();
     f.grupo = EditGrupo->text().trimmed().toInt();
     f.ufOrigem = EditUFOrigem->text();
@@ -163,6 +212,7 @@ void TFormRegrasTributacao::mostrarChaves()
         GradeChaves->insertRow(l);
         GradeChaves->setItem(l, 0, ItemRegra(r.chave));
         GradeChaves->setItem(l, 1, ItemRegra(r.descricaoChave));
+        GradeChaves->setItem(l, 2, ItemRegra(m_tipo == TipoRegraTributacao::NCM ? QString::number(r.quantidadeProdutos) : r.ncm));
     }
     m_preenchendo = false;
     if (GradeChaves->rowCount() > 0) GradeChaves->setCurrentCell(0, 0);
@@ -187,6 +237,8 @@ void TFormRegrasTributacao::mostrarRegras()
         GradeRegras->setItem(l, 2, ItemRegra(r.ufOrig));
         GradeRegras->setItem(l, 3, ItemRegra(r.ufDest));
         GradeRegras->setItem(l, 4, ItemRegra(r.gtcod > 0 ? QString::number(r.gtcod) : QString(), m_edicao));
+        // the group in the window colour while it can be typed, else in the information colour
+        GradeRegras->item(l, 4)->setBackground(m_edicao ? palette().base() : palette().toolTipBase());
         GradeRegras->setItem(l, 5, ItemRegra(r.gtdes));
         // combinations without a rule are drawn in red
         for (int c = 0; c < 6; ++c)
@@ -219,11 +271,13 @@ void TFormRegrasTributacao::DefinirGrupoLinha(int linha, int gtcod)
 {
     if (!m_edicao || linha < 0 || linha >= m_linhas.size()) return;
     QString gtdes;
-    if (gtcod > 0) gtdes = ValorTexto(SelecionarValor(QStringLiteral("select gtdes from gt where gtcod = :0"), gtcod));
-    if (gtcod > 0 && ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from gt where gtcod = :0"), gtcod)) == 0) {
-        MostrarMensagem(QStringLiteral("Grupo de Tributação não cadastrado."), tmAdvertencia);
-        gtcod = m_regras[m_linhas[linha]].gtcod;
-        gtdes = m_regras[m_linhas[linha]].gtdes;
+    if (gtcod > 0) gtdes = ValorTexto(SelecionarValor(SQLDescricaoGrupoTributacao(), gtcod));
+    if (gtcod > 0 && !ExisteRegistro(QStringLiteral("select 1 from gt where gtcod = :0"), {gtcod})) {
+        // a code that does not exist opens the list; without a choice the row keeps its group
+        if (!EscolherGrupoTributacao(this, gtcod, gtdes)) {
+            gtcod = m_regras[m_linhas[linha]].gtcod;
+            gtdes = m_regras[m_linhas[linha]].gtdes;
+        }
     }
     RegraTributacao &r = m_regras[m_linhas[linha]];
     DefinirGrupoRegra(r, gtcod, gtdes);
@@ -235,6 +289,14 @@ void TFormRegrasTributacao::DefinirGrupoLinha(int linha, int gtcod)
     m_preenchendo = false;
 }
 
+void TFormRegrasTributacao::ListarGrupoLinha(int linha)
+{
+    if (!m_edicao || linha < 0 || linha >= m_linhas.size()) return;
+    int gtcod = 0;
+    QString gtdes;
+    if (EscolherGrupoTributacao(this, gtcod, gtdes)) DefinirGrupoLinha(linha, gtcod);
+}
+
 void TFormRegrasTributacao::RepetirValores(bool somenteNaoInformados, bool todasAsChaves)
 {
     const int linha = GradeRegras->currentRow();
@@ -244,7 +306,10 @@ void TFormRegrasTributacao::RepetirValores(bool somenteNaoInformados, bool todas
                                  ? QStringLiteral("Tem certeza que deseja repetir os valores desse NCM para os demais NCMs?")
                                  : QStringLiteral("Tem certeza que deseja repetir os valores desse Produto para os demais Produtos?");
     if (MostrarMensagem(pergunta, tmConfirmacao) != mrYes) return;
+    // over every key of the list the wait box shows while it runs
+    if (todasAsChaves) MostrarAguarde(agProcessando);
     RepetirGrupoRegras(m_regras, m_linhas[linha], somenteNaoInformados, todasAsChaves);
+    if (todasAsChaves) FecharAguarde();
     mostrarRegras();
     GradeRegras->setCurrentCell(linha, 4);
 }
@@ -278,6 +343,17 @@ bool TFormRegrasTributacao::eventFilter(QObject *objeto, QEvent *evento)
         auto *k = static_cast<QKeyEvent *>(evento);
         if (k->key() == Qt::Key_F7 || k->key() == Qt::Key_F8) {
             RepetirValores(k->key() == Qt::Key_F8, k->modifiers().testFlag(Qt::ControlModifier));
+            return true;
+        }
+        // Enter moves to the next writable cell: the group of this row, else of the next one
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && GradeRegras->rowCount() > 0) {
+            const int linha = GradeRegras->currentRow();
+            if (GradeRegras->currentColumn() < 4 && linha >= 0) GradeRegras->setCurrentCell(linha, 4);
+            else if (linha + 1 < GradeRegras->rowCount()) GradeRegras->setCurrentCell(linha + 1, 4);
+            return true;
+        }
+        if (k->key() == Qt::Key_Space && GradeRegras->currentColumn() == 4 && m_edicao) {
+            ListarGrupoLinha(GradeRegras->currentRow());
             return true;
         }
     }

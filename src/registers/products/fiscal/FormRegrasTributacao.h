@@ -21,6 +21,7 @@ public:
     QToolButton *tbBuscar, *tbAlterar, *tbGravar, *tbSair;
     QTabWidget *Paginas;
     QLineEdit *EditNCM, *EditProduto, *EditFornecedor, *EditFamilia, *EditRegime, *EditGrupo, *EditUFOrigem, *EditUFDestino;
+    QLineEdit *EditDepartamento, *EditSecao, *EditCategoria, *EditSubcategoria, *EditCatComissao, *EditAplicacao;
     QRadioButton *rbNaoTributado, *rbTributado, *rbTodos;
     QTableWidget *GradeChaves;    // NCMs or products
     QTableWidget *GradeRegras;    // the rules of the current key
@@ -32,7 +33,11 @@ public:
     void Alterar();
     void Gravar();
     // Types a group into the current rule row (what the group cell does).
+    // A code that does not exist opens the group list; closing it without a choice keeps the
+    // row's group.
     void DefinirGrupoLinha(int linha, int gtcod);
+    // A space in the "Cód.GT" cell: the group list for the row.
+    void ListarGrupoLinha(int linha);
     // F7 (todos) / F8 (somente os não informados) on the current rule row, Ctrl for every key.
     void RepetirValores(bool somenteNaoInformados, bool todasAsChaves);
 

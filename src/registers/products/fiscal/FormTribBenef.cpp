@@ -2,6 +2,7 @@
 
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "registers/products/fiscal/LookupsRegrasTributacao.h"
 #include "registers/products/fiscal/RegrasTributacao.h"
 
 #include <QKeyEvent>
@@ -184,11 +185,16 @@ bool TFormTribBenef::DefinirGrupo(int linha, int gtcod)
     }
     QString descricao;
     if (r.gtcod > 0) {
-        descricao = ValorTexto(SelecionarValor(QStringLiteral("select gtdes from gt where gtcod = :0"), r.gtcod));
-        if (descricao.isEmpty()) {
-            MostrarMensagem(QStringLiteral("Código \"Cód.GT\" inexistente!"), tmAdvertencia);
-            carregarRegras();
-            return false;
+        if (!ExisteRegistro(QStringLiteral("select 1 from gt where gtcod = :0"), {r.gtcod})) {
+            // a group that does not exist opens the list; closed without a choice, nothing is written
+            int escolhido = 0;
+            if (!EscolherGrupoTributacao(this, escolhido, descricao)) {
+                carregarRegras();
+                return false;
+            }
+            r.gtcod = escolhido;
+        } else {
+            descricao = ValorTexto(SelecionarValor(SQLDescricaoGrupoTributacao(), r.gtcod));
         }
     }
     GravarRegraBeneficio(r);
@@ -221,6 +227,27 @@ bool TFormTribBenef::eventFilter(QObject *objeto, QEvent *evento)
         auto *k = static_cast<QKeyEvent *>(evento);
         if (k->key() == Qt::Key_F7 || k->key() == Qt::Key_F8) {
             RepetirValores(k->key() == Qt::Key_F8);
+            return true;
+        }
+        // Enter moves to the next writable cell: the group of this row, else of the next shown one
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            const int linha = GradeRegras->currentRow();
+            if (linha >= 0 && GradeRegras->currentColumn() < ColunaGrupo) {
+                GradeRegras->setCurrentCell(linha, ColunaGrupo);
+            } else {
+                for (int l = linha + 1; l < GradeRegras->rowCount(); ++l)
+                    if (!GradeRegras->isRowHidden(l)) {
+                        GradeRegras->setCurrentCell(l, ColunaGrupo);
+                        break;
+                    }
+            }
+            return true;
+        }
+        // a space on the group column opens its list
+        if (k->key() == Qt::Key_Space && GradeRegras->currentColumn() == ColunaGrupo && GradeRegras->currentRow() >= 0) {
+            int gtcod = 0;
+            QString gtdes;
+            if (EscolherGrupoTributacao(this, gtcod, gtdes)) DefinirGrupo(GradeRegras->currentRow(), gtcod);
             return true;
         }
     }

@@ -34,7 +34,17 @@ TFiltroSQL MontarFiltroRegras(TipoRegraTributacao tipo, const FiltroRegrasTribut
                                                    "and fpe.fpeforparcod = %1)"),
                                  filtro.fornecedor);
     if (filtro.produto > 0) AcrescentarCondicaoRegra(f, QStringLiteral("p.procod = %1"), filtro.produto);
+    if (filtro.subcategoria > 0) AcrescentarCondicaoRegra(f, QStringLiteral("p.proscatcod = %1"), filtro.subcategoria);
+    if (filtro.categoria > 0) AcrescentarCondicaoRegra(f, QStringLiteral("p.procatcod = %1"), filtro.categoria);
+    if (filtro.secao > 0)
+        AcrescentarCondicaoRegra(f, QStringLiteral("p.procatcod in (select c.catcod from cat c where c.catsecpcod = %1)"), filtro.secao);
+    if (filtro.departamento > 0)
+        AcrescentarCondicaoRegra(f, QStringLiteral("p.procatcod in (select c.catcod from cat c join secp s on s.secpcod = c.catsecpcod "
+                                                   "where s.secpdeppcod = %1)"),
+                                 filtro.departamento);
+    if (filtro.catComissao > 0) AcrescentarCondicaoRegra(f, QStringLiteral("e.estcecod = %1"), filtro.catComissao);
     if (filtro.familia > 0) AcrescentarCondicaoRegra(f, QStringLiteral("p.profamcod = %1"), filtro.familia);
+    if (filtro.aplicacao > 0) AcrescentarCondicaoRegra(f, QStringLiteral("e.estappcod = %1"), filtro.aplicacao);
     if (!filtro.ncm.trimmed().isEmpty()) AcrescentarCondicaoRegra(f, QStringLiteral("p.proncm = %1"), filtro.ncm.trimmed());
     if (filtro.regime > 0) AcrescentarCondicaoRegra(f, QStringLiteral("r.regtribcod = %1"), filtro.regime);
     if (!filtro.ufOrigem.trimmed().isEmpty())
@@ -52,7 +62,8 @@ QList<RegraTributacao> CarregarRegrasTributacao(TipoRegraTributacao tipo, const 
     const QString sql =
         QStringLiteral("select distinct %1 as chave, %2 as descricao, r.regtribcod, r.regtribdes, upper(mo.munufsigla) as uforig, "
                        "upper(l.lpuf) as ufdest, coalesce(g.gtcod, 0) as gtcod, coalesce(g.gtdes, '') as gtdes, "
-                       "(%3 > 0) as presente "
+                       "(%3 > 0) as presente, coalesce(p.proncm, '') as proncm, "
+                       "(select count(*) from pro x where x.proncm = p.proncm) as qtde_pro "
                        "from pro p "
                        "join est e on e.estprocod = p.procod "
                        "join emp em on em.empparcod = e.estempparcod "
@@ -85,6 +96,8 @@ QList<RegraTributacao> CarregarRegrasTributacao(TipoRegraTributacao tipo, const 
         r.gtcod = q->valor(6).toInt();
         r.gtdes = q->valor(7).toString();
         r.presente = q->valor(8).toBool();
+        r.ncm = q->valor(9).toString();
+        r.quantidadeProdutos = q->valor(10).toInt();
         regras << r;
     }
     return regras;

@@ -20,6 +20,8 @@ struct RegraTributacao {
     QString ufDest;
     int gtcod = 0;
     QString gtdes;
+    QString ncm;               // the product's NCM (product list)
+    int quantidadeProdutos = 0;   // products of the NCM in the whole register (NCM list)
     bool presente = false;     // a stored rule matched the row
     bool alterado = false;     // the group changed since it was loaded
 };
@@ -32,6 +34,12 @@ struct FiltroRegrasTributacao {
     int produto = 0;
     int fornecedor = 0;
     int familia = 0;
+    int departamento = 0;        // through the product's category and its section
+    int secao = 0;
+    int categoria = 0;
+    int subcategoria = 0;
+    int catComissao = 0;         // of the stock row (estcecod)
+    int aplicacao = 0;           // of the stock row (estappcod)
     int regime = 0;
     int grupo = 0;               // ignored for "Não tributado"
     QString ufOrigem;

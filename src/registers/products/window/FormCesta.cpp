@@ -14,6 +14,7 @@
 #include "framework/search/EscolhaSimples.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
+#include "framework/business/ExpressoesEstoque.h"
 #include "registers/products/records/ServicoProduto.h"
 
 #include <QGridLayout>
@@ -33,7 +34,7 @@ const QString kDescricaoItemCesta = QStringLiteral(
     "join marcas on marcascod = promarcascod join uve on uveprocod = procod and uvetipo = 'P' where procod = :0 and estempparcod = :1");
 const QString kListaItemCesta = QStringLiteral(
     "select procod as Código, cast(left(prodes, 100) as varchar(100)) as Descrição, uvedes as Embalagem, "
-    "trunc((estqtde-estqtderes-estqtdebloq-estqtdepend-estqtdediverg)/uvemult) as Estoque, uveun as Un, uvemult as Mult "
+    "trunc(") + ExpressaoEstoqueVenda() + QStringLiteral(") as Estoque, uveun as Un, uvemult as Mult "
     "from pro join est on estprocod = procod join app on appcod = estappcod and appsigla = 'RE' "
     "join marcas on marcascod = promarcascod join uve on uveprocod = procod and uvetipo = 'P' where prodes like :0 and estempparcod = :1 "
     "order by prodes");

@@ -3,9 +3,16 @@
 #include "registers/parties/CadastroTeste.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/forms/FormAguarde.h"
 #include "registers/products/fiscal/FormRegrasTributacao.h"
 #include "registers/products/fiscal/FormTribBenef.h"
 #include "registers/products/fiscal/FormTribEmpTransf.h"
+#include "registers/products/fiscal/LookupsRegrasTributacao.h"
+#include "framework/search/CriadorLookup.h"
+#include "support/EscolhaPesquisa.h"
+
+#include <QDialog>
+#include <QLineEdit>
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -126,6 +133,115 @@ TEST_F(RegrasTributacaoTest, JanelaPorNcmRepeteGravaApagaEDesfazFalha)
     j->close();
 }
 
+// The filters of the NCM and product windows: the product classification and the stock row's
+// commission category and application narrow the list; "Qtde Produtos" counts every product of
+// the NCM whatever the filters; the product list shows each product's NCM; the filter edits
+// describe their codes; an unknown group in the grid opens the list.
+TEST_F(RegrasTributacaoTest, FiltrosDaClassificacaoQuantidadeENcm)
+{
+    for (const char *sql : {"insert into depp (deppcod, deppdes) values (9621, 'DEPTO REGRAS') on conflict do nothing",
+                            "insert into secp (secpcod, secpdes, secpdeppcod) values (9621, 'SECAO REGRAS', 9621) on conflict do nothing",
+                            "insert into cat (catcod, catsecpcod, catdes) values (9621, 9621, 'CATEG REGRAS') on conflict do nothing",
+                            "insert into scat (scatcod, scatdes, scatcatcod) values (9621, 'SUBCAT REGRAS', 9621) on conflict do nothing",
+                            "insert into ce (cecod, cedes) values (9621, 'COMISSAO REGRAS') on conflict do nothing",
+                            "insert into app (appcod, appdes) values (9621, 'APLIC REGRAS') on conflict do nothing",
+                            "update pro set procatcod = 9621, proscatcod = 9621 where procod = 96011",
+                            "update est set estcecod = 9621, estappcod = 9621 where estprocod = 96011 and estempparcod = 9601"})
+        ExecutarComando(QString::fromUtf8(sql));
+    const auto produtos = [](const FiltroRegrasTributacao &f) {
+        QStringList r;
+        for (const RegraTributacao &x : CarregarRegrasTributacao(TipoRegraTributacao::Produto, f))
+            if (!r.contains(x.chave)) r << x.chave;
+        return r;
+    };
+    const struct {
+        int FiltroRegrasTributacao::*campo;
+        const char *nome;
+    } filtros[] = {{&FiltroRegrasTributacao::departamento, "departamento"}, {&FiltroRegrasTributacao::secao, "secao"},
+                   {&FiltroRegrasTributacao::categoria, "categoria"},       {&FiltroRegrasTributacao::subcategoria, "subcategoria"},
+                   {&FiltroRegrasTributacao::catComissao, "catComissao"},   {&FiltroRegrasTributacao::aplicacao, "aplicacao"}};
+    for (const auto &c : filtros) {
+        FiltroRegrasTributacao f;
+        f.ncm = QStringLiteral("96010000");
+        f.*c.campo = 9621;
+        EXPECT_EQ(produtos(f), QStringList{QStringLiteral("96011")}) << c.nome;
+        f.*c.campo = 9622;
+        EXPECT_TRUE(produtos(f).isEmpty()) << c.nome;
+    }
+    FiltroRegrasTributacao f;
+    f.produto = 96011;
+    const QList<RegraTributacao> ncm = CarregarRegrasTributacao(TipoRegraTributacao::NCM, f);
+    ASSERT_FALSE(ncm.isEmpty());
+    EXPECT_EQ(ncm.first().quantidadeProdutos, 2);   // both products of the NCM, the filter notwithstanding
+
+    auto *j = abrir<TFormTribPro>();
+    // "Não tributado" takes the group filter and its list away; another situation gives them back
+    j->EditGrupo->setText(QStringLiteral("9607"));
+    j->rbNaoTributado->setChecked(true);
+    EXPECT_TRUE(j->EditGrupo->text().isEmpty());
+    EXPECT_FALSE(j->EditGrupo->isEnabled());
+    EXPECT_FALSE(j->findChild<QToolButton *>(QStringLiteral("bbGrupo"))->isEnabled());
+    j->rbTodos->setChecked(true);
+    EXPECT_TRUE(j->findChild<QToolButton *>(QStringLiteral("bbGrupo"))->isEnabled());
+    j->EditDepartamento->setText(QStringLiteral("9621"));
+    ASSERT_TRUE(j->EditDepartamento->findChild<TCriadorLookup *>()->Pesquisar(j->EditDepartamento));
+    EXPECT_EQ(j->findChild<QLineEdit *>(QStringLiteral("EditDepartamentoDes"))->text(), QStringLiteral("DEPTO REGRAS"));
+    j->EditUFDestino->setText(QStringLiteral("rj"));
+    ASSERT_TRUE(j->EditUFDestino->findChild<TCriadorLookup *>()->Pesquisar(j->EditUFDestino));
+    EXPECT_FALSE(j->findChild<QLineEdit *>(QStringLiteral("EditUFDestinoDes"))->text().isEmpty());
+    j->EditUFDestino->clear();
+    j->tbBuscar->click();
+    ASSERT_EQ(j->GradeChaves->rowCount(), 1);
+    EXPECT_EQ(j->GradeChaves->horizontalHeaderItem(2)->text(), QStringLiteral("NCM"));
+    EXPECT_EQ(j->GradeChaves->item(0, 2)->text(), QStringLiteral("96010000"));
+    // an unknown group opens the list: given up, the row keeps its group; chosen, it takes it
+    j->tbAlterar->click();
+    ASSERT_TRUE(j->emEdicao());
+    const QString antes = j->GradeRegras->item(0, 4)->text();
+    resp.responderCom([](QWidget *d) { qobject_cast<QDialog *>(d)->reject(); });
+    j->GradeRegras->item(0, 4)->setText(QStringLiteral("9699"));
+    EXPECT_EQ(j->GradeRegras->item(0, 4)->text(), antes);
+    resp.responderCom(EscolherNaLista(QStringLiteral("9608"), 0));
+    j->GradeRegras->item(0, 4)->setText(QStringLiteral("9699"));
+    EXPECT_EQ(j->GradeRegras->item(0, 4)->text(), QStringLiteral("9608"));
+    EXPECT_EQ(j->GradeRegras->item(0, 5)->text(), QStringLiteral("GRUPO OITO"));
+    resp.responderCom(EscolherNaLista(QStringLiteral("9607"), 0));
+    j->GradeRegras->setCurrentCell(0, 4);
+    QKeyEvent espaco(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(j->GradeRegras, &espaco);
+    EXPECT_EQ(j->GradeRegras->item(0, 4)->text(), QStringLiteral("9607"));
+    EXPECT_EQ(resp.pendentes(), 0);
+    // Enter goes to the group of the row, then to the next row's
+    j->GradeRegras->setCurrentCell(0, 1);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(j->GradeRegras, &enter);
+    EXPECT_EQ(j->GradeRegras->currentColumn(), 4);
+    EXPECT_EQ(j->GradeRegras->currentRow(), 0);
+    if (j->GradeRegras->rowCount() > 1) {
+        QCoreApplication::sendEvent(j->GradeRegras, &enter);
+        EXPECT_EQ(j->GradeRegras->currentRow(), 1);
+    }
+    // Ctrl+F7 repeats the group over every listed product, the wait box closed afterwards
+    j->GradeRegras->setCurrentCell(0, 4);
+    resp.responder(QStringLiteral("Sim"));
+    QKeyEvent ctrlF7(QEvent::KeyPress, Qt::Key_F7, Qt::ControlModifier);
+    QCoreApplication::sendEvent(j->GradeRegras, &ctrlF7);
+    EXPECT_EQ(FormAguarde, nullptr);
+    for (const RegraTributacao &r : j->regras()) EXPECT_EQ(r.gtcod, 9607) << r.chave.toStdString() << ' ' << r.ufDest.toStdString();
+    resp.responder(QStringLiteral("Sim"));
+    QTest::keyClick(j, Qt::Key_Escape);
+    EXPECT_FALSE(j->emEdicao());
+    j->close();
+
+    auto *n = abrir<TFormTrib>();
+    n->EditProduto->setText(QStringLiteral("96011"));
+    n->tbBuscar->click();
+    ASSERT_EQ(n->GradeChaves->rowCount(), 1);
+    EXPECT_EQ(n->GradeChaves->horizontalHeaderItem(2)->text(), QStringLiteral("Qtde Produtos"));
+    EXPECT_EQ(n->GradeChaves->item(0, 2)->text(), QStringLiteral("2"));
+    n->close();
+}
+
 TEST_F(RegrasTributacaoTest, RepeticaoSoNosNaoInformadosEPorTodasAsChaves)
 {
     QList<RegraTributacao> r;
@@ -243,10 +359,24 @@ TEST_F(RegrasTributacaoTest, JanelaDeBeneficioGravaCadaLinhaPorRegime)
     EXPECT_EQ(j->GradeRegras->item(a, TFormTribBenef::ColunaGrupo + 1)->text(), QStringLiteral("GRUPO SETE"));
     j->GradeRegras->item(a, TFormTribBenef::ColunaGrupo)->setText(QString());
     EXPECT_EQ(regras(), QString());
-    // an unknown group is refused and writes nothing
-    resp.responder(QStringLiteral("OK"));
+    // an unknown group opens the list: given up, nothing is written; chosen, the chosen one is
+    resp.responderCom([](QWidget *d) { qobject_cast<QDialog *>(d)->reject(); });
     j->GradeRegras->item(a, TFormTribBenef::ColunaGrupo)->setText(QStringLiteral("9699"));
     EXPECT_EQ(regras(), QString());
+    EXPECT_EQ(resp.pendentes(), 0);
+    resp.responderCom(EscolherNaLista(QStringLiteral("9609"), 0));
+    j->GradeRegras->item(a, TFormTribBenef::ColunaGrupo)->setText(QStringLiteral("9699"));
+    EXPECT_EQ(regras(), QStringLiteral("1SP9611:9609"));
+    EXPECT_EQ(j->GradeRegras->item(a, TFormTribBenef::ColunaGrupo + 1)->text(), QStringLiteral("GRUPO NOVE"));
+    // a space on the group column lists too
+    resp.responderCom(EscolherNaLista(QStringLiteral("9607"), 0));
+    j->GradeRegras->setCurrentCell(a, TFormTribBenef::ColunaGrupo);
+    QKeyEvent espaco(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(j->GradeRegras, &espaco);
+    EXPECT_EQ(regras(), QStringLiteral("1SP9611:9607"));
+    j->GradeRegras->item(a, TFormTribBenef::ColunaGrupo)->setText(QString());
+    EXPECT_EQ(regras(), QString());
+    EXPECT_EQ(resp.pendentes(), 0);
 
     // F8 fills only the page's rows without a rule
     const int a2 = linha("SP", 9611), b2 = linha("RJ", 9611);
