@@ -477,8 +477,8 @@ TEST_F(FaturamentoClienteTest, EfetivacaoAutomaticaDasParcelasNosDoisCaminhos)
         const char *esperado;   // instalment statuses | documents "status@cash box" | links; or the failure
     };
     const Caso casos[] = {
-        {"balcão efetiva", false, true, "S", 7, "E,E,E|LA@7,LA@7,LA@7|3"},
-        {"servidor efetiva", true, true, "S", 7, "E,E,E|LA@7,LA@7,LA@7|3"},
+        {"balcão efetiva", false, true, "S", 7, "E,E,E|LA@7#Referente a saida de Mercadoria,LA@7#Referente a saida de Mercadoria,LA@7#Referente a saida de Mercadoria|3"},
+        {"servidor efetiva", true, true, "S", 7, "E,E,E|LA@7#Referente a saida de Mercadoria,LA@7#Referente a saida de Mercadoria,LA@7#Referente a saida de Mercadoria|3"},
         {"venda de balcão não efetiva", false, false, "S", 7, "A,A,A||0"},
         {"empresa sem efetivação: balcão", false, true, "N", 7, "A,A,A||0"},
         {"empresa sem efetivação: servidor", true, true, "N", 7, "A,A,A||0"},
@@ -507,7 +507,7 @@ TEST_F(FaturamentoClienteTest, EfetivacaoAutomaticaDasParcelasNosDoisCaminhos)
         }
         const QString obtido = texto(QStringLiteral(
             "select string_agg(cprpgsta, ',' order by cprpgcod) || '|' "
-            "|| coalesce((select string_agg(docsta || '@' || docefetcxcod, ',' order by doccod) from doc join cde on cdedoccod = doccod "
+            "|| coalesce((select string_agg(docsta || '@' || docefetcxcod || '#' || coalesce(docobs, ''), ',' order by doccod) from doc join cde on cdedoccod = doccod "
             "   and cdecprpgcprempparcod = docempparcod where cdecprpgcprcod = cprcod and cdecprpgcprempparcod = cprempparcod "
             "   and exists (select 1 from docs where docsdoccod = doccod and docsdocempparcod = docempparcod and docsdocsta = 'LA')), '') "
             "|| '|' || (select count(*) from cde where cdecprpgcprcod = cprcod and cdecprpgcprempparcod = cprempparcod) "
