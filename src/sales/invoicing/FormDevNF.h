@@ -8,11 +8,13 @@
 #include "framework/forms/InstanciaJanela.h"
 #include "sales/invoicing/DevolucaoCliente.h"
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
+class QToolButton;
 class TFormDevNF;
 inline TFormDevNF *FormDevNF = nullptr;
 
@@ -26,8 +28,11 @@ public:
     QLineEdit *DBEditOPNFCod, *DBEditTDVNFCod, *EditChave, *EditNum, *EditSerie, *EditStatus;
     QLabel *LabelOpDes, *LabelTDVNFDes, *LabelTotal;
     QLabel *LabelPenalidade = nullptr;   // the reason's penalty
-    QPlainTextEdit *Mobs2 = nullptr;
+    QToolButton *bbOpnf = nullptr, *bbTDVNF = nullptr;   // lists of the operations and reasons
+    QPlainTextEdit *Mobs = nullptr;    // the stored observation, or the reference to the sale
+    QPlainTextEdit *Mobs2 = nullptr;   // the additional observation typed
     QTableWidget *GridItens = nullptr, *GridLotes = nullptr;
+    QGroupBox *GroupLotes = nullptr;   // "Lotes usados": shown when the item has batches
 
     // The new return of a sale invoice: its items and batches with what is still returnable;
     // with total, every returnable quantity typed in.
@@ -40,8 +45,11 @@ public:
     bool Gravar();
     void Excluir();
     void Imprimir();
-    // Only the batches of the item of that row are shown.
+    // Only the batches of the item of that row are shown; none hides the group.
     void MostrarLotesDoItem(int linha);
+    // The list buttons: the operations that fit the sale, the reasons with their penalty.
+    void ListarOperacoes();
+    void ListarMotivos();
     int NotaVenda() const { return m_venda; }
     int Devolucao() const { return m_devolucao; }
 
@@ -55,6 +63,7 @@ private:
     void atualizarTotal();
     void atualizarEstado();
     void sairOperacao();
+    void sairMotivo();
     bool emissaoTerceiros() const;
     int m_venda = 0;
     int m_devolucao = 0;

@@ -1,8 +1,12 @@
 #include "CancelamentoNotaTeste.h"
 
 #include "sales/invoicing/FormDevNF.h"
+#include "support/EscolhaPesquisa.h"
 
+#include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -116,6 +120,31 @@ TEST_F(FormDevNFTest, OperacaoDeDevolucaoMotivoEChave)
     j->DBEditTDVNFCod->setText(QStringLiteral("1"));
     emit j->DBEditTDVNFCod->editingFinished();
     EXPECT_EQ(j->LabelPenalidade->text(), QStringLiteral("3,00"));
+
+    // the list buttons: only the operations that fit the sale are offered; the reason chosen
+    // shows its description and penalty
+    ExecutarComando(QStringLiteral("insert into tdvnf (tdvnf_id, tdvnf_descricao, tdvnf_penalidade) values (2, 'AVARIADO', 5)"));
+    j->DBEditOPNFCod->clear();
+    r.limpar();
+    r.responderCom(EscolherNaLista(QStringLiteral("DEVOLUCAO T"), 1));
+    j->bbOpnf->click();
+    EXPECT_EQ(j->DBEditOPNFCod->text(), QStringLiteral("9071"));
+    EXPECT_FALSE(j->LabelOpDes->text().isEmpty());
+    r.limpar();
+    r.responderCom(EscolherNaLista(QStringLiteral("COMPRA"), 1));   // not a return: not in the list
+    j->bbOpnf->click();
+    EXPECT_EQ(j->DBEditOPNFCod->text(), QStringLiteral("9071"));
+    r.limpar();
+    r.responderCom(EscolherNaLista(QStringLiteral("AVAR"), 1));
+    j->bbTDVNF->click();
+    EXPECT_EQ(j->DBEditTDVNFCod->text(), QStringLiteral("2"));
+    EXPECT_EQ(j->LabelTDVNFDes->text(), QStringLiteral("AVARIADO"));
+    EXPECT_EQ(j->LabelPenalidade->text(), QStringLiteral("5,00"));
+    // the observation shows the reference to the sale
+    EXPECT_TRUE(j->Mobs->toPlainText().startsWith(QStringLiteral(" Nota de Devolução referente à nota: "))) << j->Mobs->toPlainText().toStdString();
+    EXPECT_TRUE(j->Mobs->isReadOnly());
+    r.limpar();
+    r.responder(QStringLiteral("Não"));
     j->close();
 }
 
@@ -135,8 +164,10 @@ TEST_F(FormDevNFTest, LotesDoItemAtual)
     const int arroz = feijao == 0 ? 1 : 0;
     j->GridItens->setCurrentCell(arroz, 0);
     EXPECT_EQ(visiveis(), j->GridLotes->rowCount());   // every batch is the rice's
+    EXPECT_FALSE(j->GroupLotes->isHidden());
     j->GridItens->setCurrentCell(feijao, 0);
-    EXPECT_EQ(visiveis(), 0);                          // the beans have none
+    EXPECT_EQ(visiveis(), 0);                          // the beans have none: the group hides
+    EXPECT_TRUE(j->GroupLotes->isHidden());
     j->close();
 }
 
