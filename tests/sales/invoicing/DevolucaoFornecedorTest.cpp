@@ -5,12 +5,14 @@
 #include "framework/business/OperacaoFiscal.h"
 #include "sales/invoicing/DevolucaoFornecedor.h"
 #include "sales/invoicing/FormNFDev.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -382,6 +384,76 @@ TEST_F(DevolucaoFornecedorTest, JanelaRecusaTrocasComItensEDatasDeSaida)
         else EXPECT_TRUE(r.textos().isEmpty()) << r.textos().join(u'|').toStdString();
     }
     j->close();
+}
+
+} // namespace
+
+namespace {
+
+// The list buttons fill supplier, operation, reason and charge type; "&Buscar" finds the saved
+// return by its number and shows it read only, the lists off.
+TEST_F(DevolucaoFornecedorTest, JanelaListasEBuscaDaDevolucaoGravada)
+{
+    ExecutarComando(QStringLiteral("update conf set conf_perm_cpr_nfdev = 'N' where confempparcod = 900"));
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    auto *j = new TFormNFDev;
+    j->show();
+    EXPECT_FALSE(j->bbForn->isEnabled());   // nothing entered yet
+    j->Novo();
+    struct Caso {
+        QToolButton *botao;
+        const char *busca;
+        QLineEdit *codigo;
+        const char *esperado;
+    };
+    const Caso casos[] = {{j->bbForn, "FORNECEDOR G", j->EditForn, "905"},
+                          {j->bbOpNF, "DEVOLUCAO DE", j->EditOp, "9051"},
+                          {j->bbTDVNF, "MERCADORIA", j->EditMotivo, "1"},
+                          {j->bbTC, "CARTEIRA", j->EditTCCod, "9001"}};
+    for (const Caso &c : casos) {
+        r.limpar();
+        r.responderCom(EscolherNaLista(QString::fromLatin1(c.busca), 1));
+        c.botao->click();
+        EXPECT_EQ(c.codigo->text(), QString::fromLatin1(c.esperado)) << c.busca;
+    }
+    EXPECT_EQ(j->LabelFornDes->text(), QStringLiteral("FORNECEDOR GRAOS"));
+    EXPECT_FALSE(j->LabelOpDes->text().isEmpty());
+    EXPECT_EQ(j->LabelMotivoDes->text(), QStringLiteral("MERCADORIA FORA DO PEDIDO"));
+    EXPECT_EQ(j->EditTCDes->text(), QStringLiteral("CARTEIRA"));
+    j->EditTCCod->clear();
+    j->CarregarNotaDevolvida(entrada);
+    ASSERT_EQ(j->GridItens->rowCount(), 2);
+    // with items the supplier list keeps the supplier
+    r.limpar();
+    r.responder(QStringLiteral("OK"));
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (906, 'FORNECEDOR OUTRO')"));
+    ExecutarComando(QStringLiteral("insert into forn (forparcod) values (906)"));
+    r.responderCom(EscolherNaLista(QStringLiteral("FORNECEDOR O"), 1));
+    r.responder(QStringLiteral("OK"));
+    j->bbForn->click();
+    EXPECT_EQ(j->EditForn->text(), QStringLiteral("905"));
+    r.limpar();
+    j->GridItens->item(0, 7)->setText(QStringLiteral("2"));
+    ASSERT_TRUE(j->Gravar()) << r.ultimoTexto().toStdString();
+    const QString numero = j->EditNfnum->text();
+    j->close();
+
+    auto *outra = new TFormNFDev;
+    outra->show();
+    r.limpar();
+    r.responderCom(EscolherNaLista(numero, 1));
+    outra->tbBuscar->click();
+    EXPECT_EQ(outra->NotaGerada(), ValorInteiro(SelecionarValor(QStringLiteral("select max(nfcod) from nf where nfdevolnfcod = :0"), entrada)));
+    EXPECT_EQ(outra->EditForn->text(), QStringLiteral("905"));
+    EXPECT_EQ(outra->EditNfnum->text(), numero);
+    EXPECT_EQ(outra->EditNFDevolNum->text(), QStringLiteral("4711"));
+    EXPECT_EQ(outra->LabelMotivoDes->text(), QStringLiteral("MERCADORIA FORA DO PEDIDO"));
+    EXPECT_EQ(outra->GridItens->rowCount(), 1);
+    EXPECT_EQ(outra->GridItens->item(0, 7)->text(), QStringLiteral("2"));
+    EXPECT_TRUE(outra->MemoObs->isReadOnly());
+    for (QToolButton *b : {outra->bbForn, outra->bbOpNF, outra->bbTDVNF, outra->bbTC}) EXPECT_FALSE(b->isEnabled());
+    outra->close();
 }
 
 } // namespace
