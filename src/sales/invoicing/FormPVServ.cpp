@@ -8,6 +8,8 @@
 #include "framework/db/ControleTransacao.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/output/RelatorioJasper.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/search/EscolhaSimples.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "sales/invoicing/AberturaNFeServico.h"
@@ -29,6 +31,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -227,19 +230,54 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
         ValorTexto(SelecionarValor(QStringLiteral("select munufsigla from par join mun on parmuncod = muncod where parcod = :0"), EmpresaAtual))
             .trimmed()
             .toUpper() == QLatin1String("DF");
-    for (const auto &[rotulo, w, soDF] : {std::make_tuple(QStringLiteral("Prestador"), EditPrestador, false),
-                                         std::make_tuple(QStringLiteral("Data da Prestação"), EditDataPrestacao, false),
-                                         std::make_tuple(QStringLiteral("CNAE"), EditCnae, true),
-                                         std::make_tuple(QStringLiteral("Item LC"), EditItemLC, true),
-                                         std::make_tuple(QStringLiteral("Cod. Tributação Municipal"), EditCodTribMun, true)}) {
+    // each with its list button and description: the provider among the suppliers not inactive,
+    // the CNAE, the items of the list of services (of the CNAE typed, when one is) and the
+    // municipal taxation codes
+    const auto lookupItem = [itens, le2](const QString &rotulo, QLineEdit *codigo, QToolButton *&botao, QLineEdit *&descricao, bool soDF,
+                                         bool mostrar) {
         auto *l = new QLabel(rotulo, itens);
-        le2->addWidget(l);
-        le2->addWidget(w);
-        if (soDF && !distritoFederal) {
-            l->hide();
-            w->hide();
+        botao = new QToolButton(itens);
+        botao->setObjectName(QStringLiteral("bb") + codigo->objectName().mid(4));
+        botao->setText(QStringLiteral("..."));
+        botao->setFocusPolicy(Qt::NoFocus);
+        descricao = new QLineEdit(itens);
+        descricao->setObjectName(codigo->objectName() + QStringLiteral("Des"));
+        descricao->setReadOnly(true);
+        descricao->setFocusPolicy(Qt::NoFocus);
+        for (QWidget *w : std::initializer_list<QWidget *>{l, codigo, botao, descricao}) {
+            le2->addWidget(w);
+            if (soDF && !mostrar) w->hide();
         }
-    }
+    };
+    lookupItem(QStringLiteral("Prestador"), EditPrestador, bbPrestador, EditPrestadorDes, false, true);
+    le2->addWidget(new QLabel(QStringLiteral("Data da Prestação"), itens));
+    le2->addWidget(EditDataPrestacao);
+    lookupItem(QStringLiteral("CNAE"), EditCnae, bbCnae, EditCnaeDes, true, distritoFederal);
+    lookupItem(QStringLiteral("Item LC"), EditItemLC, bbItemLC, EditItemLCDes, true, distritoFederal);
+    lookupItem(QStringLiteral("Cod. Tributação Municipal"), EditCodTribMun, bbCodTribMun, EditCodTribMunDes, true, distritoFederal);
+    VincularLookupCodigo(EditPrestador, bbPrestador, QStringLiteral("select pardes from forn join par on forparcod = parcod where forparcod = :0 and parsit <> 'I'"),
+                         QStringLiteral("select forparcod as Código, pardes as Descrição, parfan as Fantasia from forn join par on forparcod = parcod "
+                                        "where pardes like :0 and parsit <> 'I' order by pardes"),
+                         {EditPrestadorDes});
+    VincularLookupCodigo(EditCnae, bbCnae, QStringLiteral("select cnaedes from cnae where cnaecod = :0"),
+                         QStringLiteral("select cnaecod as Código, cnaedes as Descrição from cnae where cnaedes like :0 order by cnaedes"), {EditCnaeDes})
+        ->SomenteNumeros = false;
+    TCriadorLookup *itemLista = TCriadorLookup::Create(EditItemLC, {EditItemLCDes}, bbItemLC, [this](QWidget *, int tipo, QString &sql) {
+        const QString doCnae = EditCnae->text().trimmed().isEmpty() ? QString() : QStringLiteral(" and itemlistaservcnaecod = :1");
+        sql = tipo == slDescricao ? QStringLiteral("select itemlistaservdes from itemlistaserv where itemlistaservcod = :0") + doCnae
+                                  : QStringLiteral("select itemlistaservcod as Código, itemlistaservdes as Descrição from itemlistaserv "
+                                                   "where itemlistaservdes like :0") +
+                                        doCnae + QStringLiteral(" order by itemlistaservdes");
+    });
+    itemLista->SomenteNumeros = false;
+    connect(EditCnae, &QLineEdit::textChanged, this, [this, itemLista] {
+        const QString cnae = EditCnae->text().trimmed();
+        itemLista->ParametrosAdicionais = cnae.isEmpty() ? QVariantList{} : QVariantList{cnae};
+    });
+    VincularLookupCodigo(EditCodTribMun, bbCodTribMun, QStringLiteral("select tribmundes from tribmun where tribmuncod = :0"),
+                         QStringLiteral("select tribmuncod as Código, tribmundes as Descrição from tribmun where tribmundes like :0 order by tribmundes"),
+                         {EditCodTribMunDes})
+        ->SomenteNumeros = false;
     le2->addStretch();
     li->addLayout(le2);
     GridItens = gradePVServ("GridItens", {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Quantidade"),
@@ -561,7 +599,8 @@ void TFormPVServ::atualizarBotoes()
     for (QWidget *w : std::initializer_list<QWidget *>{EditCliente, EditOperacao, EditCentroCusto, EditConta, EditNumero, EditSerie, EditArea, EditHoras,
                                                        cbFrete, MemoObs, EditServico, EditQtde, EditVlTotal, EditObsItem, bbAdicionarItem,
                                                        bbExcluirItem, EditQtParcelas, EditIntervalo, EditTipoCobranca, EditPrimeiroVenc,
-                                                       bbGerarParcelas, bbExcluirParcela, bbIncluirNotas})
+                                                       bbGerarParcelas, bbExcluirParcela, bbIncluirNotas, EditPrestador, bbPrestador,
+                                                       EditCnae, bbCnae, EditItemLC, bbItemLC, EditCodTribMun, bbCodTribMun})
         w->setEnabled(m_editando);
     // the party stays as it is once the invoice has services
     EditCliente->setEnabled(m_editando && m_nota.itens.isEmpty());

@@ -16,6 +16,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class QToolButton;
 
 class TFormPVServ;
 inline TFormPVServ *FormPVServ = nullptr;
@@ -38,6 +39,9 @@ public:
     QPlainTextEdit *MemoObs = nullptr;
     QLineEdit *EditServico, *EditQtde, *EditVlTotal, *EditObsItem;
     QLineEdit *EditVlUnit = nullptr, *EditPrestador = nullptr, *EditDataPrestacao = nullptr;   // "Vl.Unit", "Prestador", "Data da Prestação"
+    // list buttons and descriptions of the provider, CNAE, item LC and municipal taxation code
+    QToolButton *bbPrestador = nullptr, *bbCnae = nullptr, *bbItemLC = nullptr, *bbCodTribMun = nullptr;
+    QLineEdit *EditPrestadorDes = nullptr, *EditCnaeDes = nullptr, *EditItemLCDes = nullptr, *EditCodTribMunDes = nullptr;
     QLineEdit *EditCnae = nullptr, *EditItemLC = nullptr, *EditCodTribMun = nullptr;           // in the Federal District only
     QLabel *LabelServico;
     QPushButton *bbAdicionarItem, *bbExcluirItem, *bbIncluirNotas = nullptr;

@@ -7,6 +7,7 @@
 #include "sales/invoicing/FormPVServBusca.h"
 #include "framework/data/Campo.h"
 #include "framework/data/DataSet.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -366,6 +368,77 @@ TEST_F(FormPVServTest, ServicoDigitadoValorUnitarioPrestadorEData)
     EXPECT_TRUE(j.EditCnae->isHidden());
     EXPECT_TRUE(j.EditItemLC->isHidden());
     EXPECT_TRUE(j.EditCodTribMun->isHidden());
+    j.hide();
+}
+
+} // namespace
+
+namespace {
+
+// In the Federal District the item takes CNAE, item LC (those of the CNAE typed) and municipal
+// code from their lists, and the provider from the suppliers, each described.
+TEST_F(FormPVServTest, ListasDoPrestadorCnaeItemLCECodigoMunicipalNoDF)
+{
+    ExecutarComando(QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (9801, 'BRASILIA', 'DF') on conflict (muncod) do nothing"));
+    ExecutarComando(QStringLiteral("update par set parmuncod = 9801 where parcod = 900"));
+    for (const QString &sql : {QStringLiteral("insert into cnae (cnaecod, cnaedes) values ('3314710', 'MANUTENCAO DE MAQUINAS'), ('6201501', 'SOFTWARE')"),
+                               QStringLiteral("insert into itemlistaserv (itemlistaservcod, itemlistaservdes, itemlistaservcnaecod) values "
+                                              "('14.01', 'LUBRIFICACAO E REPARO', '3314710'), ('1.04', 'ELABORACAO DE PROGRAMAS', '6201501')"),
+                               QStringLiteral("insert into tribmun (tribmuncod, tribmundes) values ('1401', 'REPARO')"),
+                               QStringLiteral("insert into par (parcod, pardes, parsit) values (9802, 'OFICINA PRESTADORA', 'A') on conflict (parcod) do nothing"),
+                               QStringLiteral("insert into forn (forparcod) values (9802) on conflict do nothing")})
+        ExecutarComando(sql);
+    TFormPVServ j;
+    j.show();
+    for (QWidget *w : std::initializer_list<QWidget *>{j.EditCnae, j.EditItemLC, j.EditCodTribMun, j.bbCnae, j.EditCnaeDes})
+        EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_FALSE(j.bbPrestador->isEnabled());   // not editing
+    j.tbNovo->click();
+    preencher(j);
+    auto &r = RespondedorDialogos::instancia();
+    struct Caso {
+        QToolButton *botao;
+        const char *busca;
+        QLineEdit *codigo, *descricao;
+        const char *esperado, *descricaoEsperada;
+    };
+    const Caso casos[] = {
+        {j.bbPrestador, "OFICINA", j.EditPrestador, j.EditPrestadorDes, "9802", "OFICINA PRESTADORA"},
+        {j.bbCnae, "MANUT", j.EditCnae, j.EditCnaeDes, "3314710", "MANUTENCAO DE MAQUINAS"},
+        {j.bbItemLC, "LUBRIF", j.EditItemLC, j.EditItemLCDes, "14.01", "LUBRIFICACAO E REPARO"},
+        {j.bbCodTribMun, "REPARO", j.EditCodTribMun, j.EditCodTribMunDes, "1401", "REPARO"},
+    };
+    for (const Caso &c : casos) {
+        r.limpar();
+        r.responderCom(EscolherNaLista(QString::fromLatin1(c.busca), 1));
+        c.botao->click();
+        EXPECT_EQ(c.codigo->text(), QString::fromLatin1(c.esperado)) << c.busca;
+        EXPECT_EQ(c.descricao->text(), QString::fromLatin1(c.descricaoEsperada)) << c.busca;
+    }
+    // the items offered are those of the CNAE typed: under the software CNAE, one item only
+    j.EditCnae->setText(QStringLiteral("6201501"));
+    j.EditItemLC->clear();
+    r.limpar();
+    int linhas = -1;
+    r.responderCom([&linhas](QWidget *d) {
+        auto *f = qobject_cast<TFormPesquisa *>(d);
+        ASSERT_TRUE(f);
+        linhas = f->DBGridB->model()->rowCount();
+        f->reject();
+    });
+    j.bbItemLC->click();
+    EXPECT_EQ(linhas, 1);
+    j.EditCnae->setText(QStringLiteral("3314710"));
+    j.EditItemLC->setText(QStringLiteral("14.01"));
+    j.EditServico->setText(QStringLiteral("9201"));
+    j.EditQtde->setText(QStringLiteral("1"));
+    j.EditVlTotal->setText(QStringLiteral("50"));
+    j.bbAdicionarItem->click();
+    ASSERT_EQ(j.Nota().itens.size(), 1);
+    EXPECT_EQ(j.Nota().itens[0].prestador, 9802);
+    EXPECT_EQ(j.Nota().itens[0].cnae, QStringLiteral("3314710"));
+    EXPECT_EQ(j.Nota().itens[0].itemLista, QStringLiteral("14.01"));
+    EXPECT_EQ(j.Nota().itens[0].tributacaoMunicipal, QStringLiteral("1401"));
     j.hide();
 }
 
