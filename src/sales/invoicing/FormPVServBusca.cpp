@@ -1,6 +1,7 @@
 #include "sales/invoicing/FormPVServBusca.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/crud/BarraStatus.h"
 #include "framework/data/Campo.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
@@ -9,6 +10,7 @@
 #include "framework/grid/GradeDados.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/grid/PintorGrade.h"
+#include "framework/search/OrdenacaoPesquisa.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "sales/invoicing/ConsultasNotaServico.h"
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -90,6 +93,16 @@ TFormPVServBusca::TFormPVServBusca(QWidget *pai) : QDialog(pai), m_ds(std::make_
                    {QStringLiteral("localidade"), QStringLiteral("Localidade"), 100}, {QStringLiteral("cidade"), QStringLiteral("Cidade"), 100},
                    {QStringLiteral("uf"), QStringLiteral("UF"), 30}});
     l->addWidget(Grid, 1);
+    StatusBar1 = new TBarraStatus(this, {300, 100});
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    l->addWidget(StatusBar1);
+    Grid->installEventFilter(this);
+    connect(Grid->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
+            [this](const QModelIndex &atual) {
+                // the list reopened puts the cursor back on the same column: nothing entered
+                if (atual.isValid() && atual.column() != m_colunaAtual) ColunaEntrou(atual.column());
+            });
+    connect(Grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) { OrdenarPorColuna(coluna); });
     for (QCheckBox *c : {cbAberto, cbFaturado, cbEntrada}) connect(c, &QCheckBox::clicked, this, [this] { Selecionar(); });
     connect(EditCliente, &QLineEdit::editingFinished, this, [this] { Selecionar(); });
     connect(Grid, &QTableView::doubleClicked, this, [this] { Escolher(); });
@@ -119,11 +132,99 @@ bool TFormPVServBusca::Selecionar()
         f.entrada = cbEntrada->isChecked();
         f.cliente = CodigoDigitado(EditCliente->text(), QStringLiteral("Cliente")).value_or(0);
         abrirBuscaServico(*m_ds, MontarBuscaServico(f));
+        // the list searches the code again; the column under the cursor is named
+        m_colunaBuscada = -1;
+        if (StatusBar1) ColunaEntrou(Grid->currentIndex().isValid() ? Grid->currentIndex().column() : 0);
         return true;
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         return false;
     }
+}
+
+void TFormPVServBusca::ColunaEntrou(int coluna)
+{
+    auto *modelo = qobject_cast<TModeloDataSet *>(Grid->model());
+    if (!modelo || coluna < 0) return;
+    m_colunaAtual = coluna;
+    StatusBar1->definirTextoPainel(0, QStringLiteral("Busca por ") + modelo->headerData(coluna, Qt::Horizontal, Qt::DisplayRole).toString().toUpper() +
+                                          u':');
+    StatusBar1->definirTextoPainel(1, QString());
+    if (TCampo *c = modelo->campoDaColuna(coluna)) {
+        StatusBar1->definirLarguraPainel(1, c->larguraExibicao() * 14);
+        m_modo = ModoDigitacaoColuna(c->tipo(), m_modo);
+    }
+}
+
+QString TFormPVServBusca::TextoDigitado() const { return StatusBar1->textoPainel(1); }
+
+void TFormPVServBusca::Digitar(QChar tecla)
+{
+    FiltrarTeclaPesquisa(tecla, m_modo, false);
+    if (tecla.isNull()) return;
+    if (tecla == QChar(13)) {
+        Escolher();
+        return;
+    }
+    if (tecla == QChar(27)) {
+        m_ds->fechar();
+        reject();
+        return;
+    }
+    QString texto = TextoDigitado();
+    if (tecla == QChar(8)) {
+        texto.chop(1);
+    } else if (tecla == u' ' && texto.isEmpty()) {
+        return;
+    } else {
+        texto += tecla.toUpper();
+    }
+    StatusBar1->definirTextoPainel(1, texto);
+    auto *modelo = qobject_cast<TModeloDataSet *>(Grid->model());
+    const int coluna = Grid->currentIndex().isValid() ? Grid->currentIndex().column() : 0;
+    TCampo *campo = modelo ? modelo->campoDaColuna(coluna) : nullptr;
+    if (!campo || !m_ds->ativo()) return;
+    // another column than the one searched last: the list is first rewritten for it
+    if (coluna != m_colunaBuscada) {
+        const QString sql = m_ds->sql();
+        m_ds->fechar();
+        m_ds->definirSQL(SQLOrdenadoPorCampo(sql, campo->nome(), false));
+        m_colunaBuscada = coluna;
+    }
+    m_ds->fechar();
+    m_ds->definirParametro(0, PadraoPesquisa(texto, m_modo == ModoDigitacao::Texto, campo->nome()));
+    m_ds->abrir();
+    Grid->setCurrentIndex(Grid->model()->index(0, coluna));
+}
+
+void TFormPVServBusca::OrdenarPorColuna(int coluna)
+{
+    auto *modelo = qobject_cast<TModeloDataSet *>(Grid->model());
+    TCampo *campo = modelo ? modelo->campoDaColuna(coluna) : nullptr;
+    if (!campo || !m_ds->ativo()) return;
+    OrdenarPesquisaPorColuna(*m_ds, coluna, campo->nome(), modelo->headerData(coluna, Qt::Horizontal, Qt::DisplayRole).toString(),
+                             campo->larguraExibicao(), StatusBar1);
+    m_colunaBuscada = coluna;
+    m_modo = ModoDigitacaoColuna(campo->tipo(), m_modo);
+    Grid->setFocus();
+    Grid->setCurrentIndex(Grid->model()->index(0, coluna));
+}
+
+bool TFormPVServBusca::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == Grid && evento->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(evento);
+        QChar tecla;
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) tecla = QChar(13);
+        else if (k->key() == Qt::Key_Escape) tecla = QChar(27);
+        else if (k->key() == Qt::Key_Backspace) tecla = QChar(8);
+        else if (!k->text().isEmpty()) tecla = k->text().at(0);
+        if (!tecla.isNull()) {
+            Digitar(tecla);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void TFormPVServBusca::Escolher()

@@ -443,3 +443,57 @@ TEST_F(FormPVServTest, ListasDoPrestadorCnaeItemLCECodigoMunicipalNoDF)
 }
 
 } // namespace
+
+namespace {
+
+// The search dialog: a column title orders by it (again: descending) and names it in the status
+// bar; typing in the grid searches the current column, Backspace takes a character back, Enter
+// chooses.
+TEST_F(FormPVServTest, BuscaDigitadaNaColunaEOrdemPeloTitulo)
+{
+    ExecutarComando(QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (9901, 'CIDADE', 'SP') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into loc (loccod, locdes) values (9901, 'CENTRO') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("update cli set climuncodent = 9901, cliloccod = 9901 where cliparcod = 901"));
+    QList<int> codigos;
+    for (int k = 0; k < 3; ++k) {
+        TNotaServico n;
+        n.empresa = Empresa;
+        n.cliente = 901;
+        n.operacao = 9201;
+        n.centroCusto = 1;
+        n.conta = 1;
+        n.itens = {TItemNotaServico{9201, Decimal(1), Decimal(100 + k), {}, 0, {}, {}, {}, {}, {}}};
+        n.parcelas = GerarParcelasServico(n.Total(), 1, 30, Carteira, QDate::currentDate().addDays(30));
+        codigos << GravarNotaServico(n);
+    }
+    TFormPVServBusca busca;
+    busca.show();
+    ASSERT_EQ(busca.Query().quantidadeRegistros(), 3);
+    const auto primeiro = [&busca] {
+        busca.Query().primeiro();
+        return busca.Query().campo(QStringLiteral("servcod")).inteiro();
+    };
+    EXPECT_EQ(primeiro(), codigos.last());   // newest first
+    // the "Total" title: ascending, then descending
+    busca.OrdenarPorColuna(4);
+    EXPECT_EQ(busca.StatusBar1->textoPainel(0), QStringLiteral("Busca por TOTAL:"));
+    EXPECT_EQ(primeiro(), codigos.first());
+    busca.OrdenarPorColuna(4);
+    EXPECT_EQ(primeiro(), codigos.last());
+    // typed on the code column
+    busca.Grid->setCurrentIndex(busca.Grid->model()->index(0, 0));
+    EXPECT_EQ(busca.StatusBar1->textoPainel(0), QStringLiteral("Busca por CÓDIGO:"));
+    const QString alvo = QString::number(codigos[1]);
+    for (const QChar c : alvo) busca.Digitar(c);
+    busca.Digitar(QChar(u'x'));   // a letter in a number column is dropped
+    EXPECT_EQ(busca.TextoDigitado(), alvo);
+    ASSERT_EQ(busca.Query().quantidadeRegistros(), 1);
+    EXPECT_EQ(busca.Query().campo(QStringLiteral("servcod")).inteiro(), codigos[1]);
+    for (int k = 0; k < alvo.size(); ++k) busca.Digitar(QChar(8));
+    EXPECT_EQ(busca.Query().quantidadeRegistros(), 3);
+    for (const QChar c : alvo) busca.Digitar(c);
+    busca.Digitar(QChar(13));
+    EXPECT_EQ(busca.Escolhido(), codigos[1]);
+}
+
+} // namespace
