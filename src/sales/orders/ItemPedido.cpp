@@ -363,8 +363,7 @@ int GravarLinhaItemPedido(const TContextoItemPedido &ctx, const TConfItemPedido 
     const Decimal base = p.contaDebCred && !(item.faixa != 0 && p.promocao != 0) ? item.tabela : item.venda;
     bool ok = false;
     const int pedidoCliente = item.pedidoCliente.trimmed().toInt(&ok);
-    // the line whole in one statement, its ST from the server on the line's value and quantity,
-    // the product's financial and book costs of the moment
+    // the line whole in one statement, its ST from the server on the line's value and quantity
     const QVariantList dados{p.embalagemDescricao, p.unidade, item.infAdicional.left(254), Numero(p.multiplicador), Numero(p.metroCubico * qtde),
                              ok ? pedidoCliente : 0, Numero(qtde), Numero(qtde), Numero(qtde), Numero(item.tabela), Numero(item.venda),
                              Numero(total), ctx.empresa, ctx.livro, item.produto, Numero(total), Numero(qtde), Numero(ipi), Numero(p.custoCompra),
@@ -373,12 +372,10 @@ int GravarLinhaItemPedido(const TContextoItemPedido &ctx, const TConfItemPedido 
         "cast(:0 as text), cast(:1 as text), cast(:2 as text), cast(:3 as numeric), cast(:4 as numeric), cast(:5 as integer), cast(:6 as numeric), "
         "cast(:7 as numeric), cast(:8 as numeric), cast(:9 as numeric), cast(:10 as numeric), cast(:11 as numeric), "
         "(select frrstvlst from f_retornar_st(:12, :13, :14, cast(:15 as numeric), cast(:16 as numeric))), cast(:17 as numeric), cast(:18 as numeric), "
-        "cast(:19 as numeric), cast(:20 as integer), cast(:21 as integer), cast(:22 as numeric), cast(:23 as numeric), cast(:24 as text), "
-        "coalesce((select round(estcfi, 2) from est where estprocod = :14 and estempparcod = :12), 0), "
-        "coalesce((select round(estccb, 2) from est where estprocod = :14 and estempparcod = :12), 0)");
+        "cast(:19 as numeric), cast(:20 as integer), cast(:21 as integer), cast(:22 as numeric), cast(:23 as numeric), cast(:24 as text)");
     const QString colunasLinha = QStringLiteral("pviuvedes, pviuveun, pviinfadprod, pviuvemult, pvimetrocubico, pvipedcli, pviqtde, pviqtdeate, "
                                                 "pviqtdeatecar, pvivltab, pvivlven, pvivltotal, pvivlst, pvivlipi, pvicustocompra, pvicustoreal, "
-                                                "pvidescqtdecod, pvipromcod, pvidescflex, pvibasedebcred, pvicanal, pvivcfi, pvivccb");
+                                                "pvidescqtdecod, pvipromcod, pvidescflex, pvibasedebcred, pvicanal");
     QVariantList valores = dados;
     if (nova) {
         valores << ctx.empresa << ctx.pedido << item.produto << item.embalagem << seq << ParceiroUsuarioLogado;
@@ -395,6 +392,11 @@ int GravarLinhaItemPedido(const TContextoItemPedido &ctx, const TConfItemPedido 
                             + QStringLiteral(", cast(:25 as integer), now()) where pvipvcod = :26 and pvipvempparcod = :27 and pviseq = :28"),
                         valores);
     }
+    // the product's financial and book costs of the moment
+    ExecutarComando(QStringLiteral("update pvi set pvivcfi = round(coalesce(e.estcfi, 0), 2), pvivccb = round(coalesce(e.estccb, 0), 2) "
+                                   "from est e where e.estprocod = pvi.pviprocod and e.estempparcod = pvi.pvipvempparcod "
+                                   "and pvi.pvipvcod = :0 and pvi.pvipvempparcod = :1 and pvi.pviseq = :2"),
+                    {ctx.pedido, ctx.empresa, seq});
     const TServicoAutorizacaoDesconto servico;
     // a rewritten line drops the request it had; a new one is filed when the user asked
     if (solicitarAutorizacao) {
