@@ -317,11 +317,12 @@ void TFormOutrasNFEs::montarTela()
         {EditParDes, EditParFan});
     TCriadorLookup *lookupOp = VincularLookupCodigo(
         DBEditOpnfCod, bbOpNF,
-        QStringLiteral("select opnfdes || ' - ' || opnfsta from opnf join eol on eolopnfcod = opnfcod and eolempparcod = :1 where opnfcod = :0 "
-                       "and opnftopnfcod not in ('DF','TF','CT','SE','ST') and opnfsit = 'A' and opnfnat = 'S'"),
-        QStringLiteral("select opnfcod, opnfdes || ' - ' || opnfsta as descricao from opnf join eol on eolopnfcod = opnfcod and eolempparcod = :1 "
-                       "where opnfdes like :0 and opnftopnfcod not in ('DF','TF','CT','SE','ST') and opnfsit = 'A' and opnfnat = 'S' "
-                       "order by descricao"),
+        // the company's operations (":1", after the code or pattern: values bind in order)
+        QStringLiteral("select opnfdes || ' - ' || opnfsta from opnf where opnfcod = :0 and opnftopnfcod not in ('DF','TF','CT','SE','ST') "
+                       "and opnfsit = 'A' and opnfnat = 'S' and exists (select 1 from eol where eolopnfcod = opnfcod and eolempparcod = :1)"),
+        QStringLiteral("select opnfcod, opnfdes || ' - ' || opnfsta as descricao from opnf where opnfdes like :0 "
+                       "and opnftopnfcod not in ('DF','TF','CT','SE','ST') and opnfsit = 'A' and opnfnat = 'S' "
+                       "and exists (select 1 from eol where eolopnfcod = opnfcod and eolempparcod = :1) order by descricao"),
         {EditOpNFDes});
     lookupOp->ParametrosAdicionais = {EmpresaAtual};
     m_lookupPar = lookupPar;

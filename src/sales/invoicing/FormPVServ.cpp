@@ -1,5 +1,6 @@
 #include "sales/invoicing/FormPVServ.h"
 
+#include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/data/FormatoCampo.h"
@@ -10,6 +11,7 @@
 #include "framework/output/RelatorioJasper.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "sales/invoicing/AberturaNFeServico.h"
@@ -20,9 +22,11 @@
 #include "sales/orders/FormExc.h"
 #include "sales/orders/FormExt.h"
 #include "shell/ProgramasExternos.h"
+#include "shell/DespachoRotinas.h"
 
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -131,15 +135,45 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     cbFrete = new QComboBox(nota);
     cbFrete->setObjectName(QStringLiteral("cbFrete"));
     cbFrete->addItems({QStringLiteral("Emitente"), QStringLiteral("Destinatário"), QStringLiteral("Terceiros"), QStringLiteral("Sem Frete")});
+    const auto botaoLista = [](QToolButton *&b, const char *nome, QWidget *pai, const QString &texto = QStringLiteral("...")) {
+        b = new QToolButton(pai);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setText(texto);
+        b->setFocusPolicy(Qt::NoFocus);
+    };
+    const auto descricao = [](const char *nome, QWidget *pai) {
+        auto *e = new QLineEdit(pai);
+        e->setObjectName(QString::fromLatin1(nome));
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        return e;
+    };
+    const auto juntos = [](QWidget *pai, std::initializer_list<QWidget *> ws) {
+        auto *w = new QWidget(pai);
+        auto *h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(2);
+        for (QWidget *x : ws) h->addWidget(x, qobject_cast<QToolButton *>(x) ? 0 : 1);
+        return w;
+    };
+    botaoLista(bbCliente, "bbCliente", nota);
+    botaoLista(bbNovoCliente, "bbNovoCliente", nota, QStringLiteral("+"));
+    botaoLista(bbOPNF, "bbOPNF", nota);
+    botaoLista(bbCentroCusto, "bbCentroCusto", nota);
+    botaoLista(bbConta, "bbConta", nota);
+    EditCentroCustoDes = descricao("EditCentroCustoDes", nota);
+    EditContaDes = descricao("EditContaDes", nota);
     int l = 0;
-    for (const auto &linha : {std::make_tuple(QStringLiteral("Cliente"), static_cast<QWidget *>(EditCliente), static_cast<QWidget *>(LabelCliente)),
-                              std::make_tuple(QStringLiteral("Operação"), static_cast<QWidget *>(EditOperacao), static_cast<QWidget *>(LabelOperacao))}) {
+    for (const auto &linha : {std::make_tuple(QStringLiteral("Cliente"), juntos(nota, {EditCliente, bbCliente, bbNovoCliente}), static_cast<QWidget *>(LabelCliente)),
+                              std::make_tuple(QStringLiteral("Operação"), juntos(nota, {EditOperacao, bbOPNF}), static_cast<QWidget *>(LabelOperacao))}) {
         g->addWidget(new QLabel(std::get<0>(linha), nota), l, 0);
         g->addWidget(std::get<1>(linha), l, 1);
         g->addWidget(std::get<2>(linha), l, 2, 1, 5);
         ++l;
     }
-    const QList<QPair<QString, QWidget *>> campos = {{QStringLiteral("Centro de Custo"), EditCentroCusto}, {QStringLiteral("Conta"), EditConta},
+    QWidget *centro = juntos(nota, {EditCentroCusto, bbCentroCusto, EditCentroCustoDes});
+    QWidget *conta = juntos(nota, {EditConta, bbConta, EditContaDes});
+    const QList<QPair<QString, QWidget *>> campos = {{QStringLiteral("Centro de Custo"), centro}, {QStringLiteral("Conta"), conta},
                                                      {QStringLiteral("Número"), EditNumero},           {QStringLiteral("Série"), EditSerie},
                                                      {QStringLiteral("Área Trabalhada"), EditArea},     {QStringLiteral("Horas Trabalhadas"), EditHoras},
                                                      {QStringLiteral("Frete"), cbFrete}};
@@ -162,9 +196,11 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     bbGerarParcelas->setObjectName(QStringLiteral("bbGerarParcelas"));
     bbExcluirParcela = new QPushButton(QStringLiteral("Excluir Parcela"), neg);
     bbExcluirParcela->setObjectName(QStringLiteral("bbExcluirParcela"));
+    botaoLista(bbTipoCobranca, "bbTipoCobranca", neg);
+    EditTipoCobrancaDes = descricao("EditTipoCobrancaDes", neg);
     for (const auto &[rotulo, w] : {std::pair<QString, QWidget *>{QStringLiteral("Qt. Parcelas"), EditQtParcelas},
                                     {QStringLiteral("Intervalo"), EditIntervalo},
-                                    {QStringLiteral("Tipo Cobr."), EditTipoCobranca},
+                                    {QStringLiteral("Tipo Cobr."), juntos(neg, {EditTipoCobranca, bbTipoCobranca, EditTipoCobrancaDes})},
                                     {QStringLiteral("Dt. Venc."), EditPrimeiroVenc}}) {
         lp->addWidget(new QLabel(rotulo, neg));
         lp->addWidget(w);
@@ -212,7 +248,12 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     bbAdicionarItem->setObjectName(QStringLiteral("bbAdicionarItem"));
     bbExcluirItem = new QPushButton(QStringLiteral("Excluir Item"), itens);
     bbExcluirItem->setObjectName(QStringLiteral("bbExcluirItem"));
+    bbServico = new QToolButton(itens);
+    bbServico->setObjectName(QStringLiteral("bbServico"));
+    bbServico->setText(QStringLiteral("..."));
+    bbServico->setFocusPolicy(Qt::NoFocus);
     for (const auto &[rotulo, w] : {std::pair<QString, QWidget *>{QStringLiteral("Serviço"), EditServico},
+                                    {QString(), bbServico},
                                     {QString(), LabelServico},
                                     {QStringLiteral("Quantidade"), EditQtde},
                                     {QStringLiteral("Vl.Total"), EditVlTotal},
@@ -332,6 +373,38 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(bbAdicionarItem, &QPushButton::clicked, this, &TFormPVServ::AdicionarItem);
     connect(EditCliente, &QLineEdit::editingFinished, this, &TFormPVServ::EscolherCliente);
+    connect(bbCliente, &QToolButton::clicked, this, &TFormPVServ::ListarClientes);
+    connect(bbNovoCliente, &QToolButton::clicked, this, [] { ExecutarTratandoExcecao([] { AbrirRotinaPorChave(QStringLiteral("formcli")); }); });
+    connect(bbServico, &QToolButton::clicked, this, &TFormPVServ::ListarServicos);
+    connect(bbOPNF, &QToolButton::clicked, this, &TFormPVServ::ListarOperacoes);
+    for (QLineEdit *e : {EditCliente, EditServico}) e->installEventFilter(this);
+    // the operations of service type of the company, active; typed, only described
+    m_lookupOperacao = VincularLookupCodigo(
+        EditOperacao, bbOPNF,
+        QStringLiteral("select opnfdes || ' - ' || opnfsta, opnfsta from opnf where opnfcod = :0 and opnftopnfcod = 'SE' and opnfsit = 'A' "
+                       "and exists (select 1 from eol where eolopnfcod = opnfcod and eolempparcod = :1)"),
+        QStringLiteral("select opnfcod, opnfdes || ' - ' || opnfsta as Descrição, opnfsta from opnf where opnfdes || ' - ' || opnfsta like :0 "
+                       "and opnftopnfcod = 'SE' and opnfsit = 'A' and exists (select 1 from eol where eolopnfcod = opnfcod and eolempparcod = :1) "
+                       "order by 2"),
+        {LabelOperacao});
+    m_lookupOperacao->ParametrosAdicionais = {EmpresaAtual};
+    // the cost centres of the company's last level
+    VincularLookupCodigo(EditCentroCusto, bbCentroCusto,
+                         QStringLiteral("select cc_descricao from centro_custo where cc_id = :0 "
+                                        "and cc_nivel = (select conf_nivel_maximo_cc from conf where confempparcod = :1)"),
+                         QStringLiteral("select cc_id, cc_descricao as Descrição from centro_custo where cc_descricao like :0 "
+                                        "and cc_nivel = (select conf_nivel_maximo_cc from conf where confempparcod = :1) order by cc_descricao"),
+                         {EditCentroCustoDes})
+        ->ParametrosAdicionais = {EmpresaAtual};
+    VincularLookupCodigo(EditConta, bbConta,
+                         QStringLiteral("select conta_descricao from conta join grupo_conta on gc_id = conta_gc_id where conta_id = :0 "
+                                        "and conta_status <> 'I'"),
+                         QStringLiteral("select conta_id as ID, conta_descricao as Descricao, conta_codigo as Codigo, gc_descricao as Grupo "
+                                        "from conta join grupo_conta on gc_id = conta_gc_id where conta_descricao like :0 and conta_status <> 'I' "
+                                        "order by conta_descricao"),
+                         {EditContaDes});
+    VincularLookupCodigo(EditTipoCobranca, bbTipoCobranca, QStringLiteral("select tcdes from tc where tccod = :0"),
+                         QStringLiteral("select tccod, tcdes as Descrição from tc where tcdes like :0 order by tcdes"), {EditTipoCobrancaDes});
     connect(EditServico, &QLineEdit::editingFinished, this, &TFormPVServ::SairServico);
     connect(EditVlUnit, &QLineEdit::editingFinished, this, &TFormPVServ::sairValorUnitario);
     for (QLineEdit *e : {EditVlUnit, EditDataPrestacao}) e->installEventFilter(this);
@@ -387,6 +460,11 @@ void TFormPVServ::mostrar()
                                : QString());
     EditCentroCusto->setText(numero(m_nota.centroCusto));
     EditConta->setText(numero(m_nota.conta));
+    EditCentroCustoDes->setText(m_nota.centroCusto > 0 ? ValorTexto(SelecionarValor(QStringLiteral("select cc_descricao from centro_custo where cc_id = :0"),
+                                                                                     m_nota.centroCusto))
+                                                       : QString());
+    EditContaDes->setText(m_nota.conta > 0 ? ValorTexto(SelecionarValor(QStringLiteral("select conta_descricao from conta where conta_id = :0"), m_nota.conta))
+                                           : QString());
     EditNumero->setText(numero(m_nota.numero));
     EditSerie->setText(m_nota.serie);
     EditArea->setText(m_nota.areaTrabalhada.paraTextoBR(2));
@@ -484,7 +562,63 @@ void TFormPVServ::EscolherCliente()
         LabelCliente->clear();
         m_clienteLembrado = 0;
         EditCliente->setFocus();
+        return;
     }
+    LabelCliente->setText(ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), cliente)));
+}
+
+void TFormPVServ::ListarClientes()
+{
+    if (!m_editando || !m_nota.itens.isEmpty()) return;
+    const QString antes = EditCliente->text();
+    if (!PesquisarCodigoDestacando(nullptr, {EditCliente}, {},
+                                   QStringLiteral("select parcod, pardes as Descrição, parcnpjcpf as CNPJ_CPF, parfan as Fantasia, mundes as Município, "
+                                                  "cliruaent as Rua, clibaient as Bairro, clibloq from par join cli on cliparcod = parcod "
+                                                  "left join mun on muncod = parmuncod where pardes like :0 order by pardes"),
+                                   false, true, QStringLiteral("clibloq"), QStringLiteral("S"), QColor(Qt::red)))
+        return;
+    if (EditCliente->text() == antes && m_clienteLembrado == antes.trimmed().toInt()) return;
+    EscolherCliente();
+}
+
+void TFormPVServ::ListarOperacoes()
+{
+    if (!m_editando || !m_lookupOperacao->Pesquisar(bbOPNF)) return;
+    // the operation's own cost centre and account, when it has them
+    const int operacao = EditOperacao->text().trimmed().toInt();
+    const QVariantList cc = SelecionarValor(QStringLiteral("select distinct cc_id, cc_descricao from opnf join centro_custo on opnf_cc_id = cc_id "
+                                                           "where opnfcod = :0"),
+                                            operacao)
+                                .toList();
+    if (!cc.isEmpty() && !cc.value(0).isNull()) {
+        EditCentroCusto->setText(ValorTexto(cc.value(0)));
+        EditCentroCustoDes->setText(ValorTexto(cc.value(1)));
+    }
+    const QVariantList conta = SelecionarValor(QStringLiteral("select distinct conta_id, conta_descricao from opnf join conta on opnf_conta_id = conta_id "
+                                                              "where opnfcod = :0"),
+                                               operacao)
+                                   .toList();
+    if (!conta.isEmpty() && !conta.value(0).isNull()) {
+        EditConta->setText(ValorTexto(conta.value(0)));
+        EditContaDes->setText(ValorTexto(conta.value(1)));
+    }
+}
+
+void TFormPVServ::ListarServicos()
+{
+    if (!m_editando) return;
+    if (EditCliente->text().trimmed().isEmpty()) {
+        MostrarMensagem(QStringLiteral("Informe o cliente deste pedido"), tmAdvertencia);
+        EditCliente->setFocus();
+        return;
+    }
+    if (!PesquisarCodigoSemFonte({EditServico}, {LabelServico},
+                                 QStringLiteral("select proservcod, cast(substr(proservdes, 1, 100) as varchar(100)) as Descrição, proservvl as Valor "
+                                                "from proserv where proservdes like :0 order by proservdes"),
+                                 false))
+        return;
+    m_servicoLembrado = 0;
+    SairServico();
 }
 
 void TFormPVServ::SairServico()
@@ -504,7 +638,13 @@ void TFormPVServ::SairServico()
     if (m_servicoLembrado == servico) return;
     m_servicoLembrado = servico;
     const QVariantList s = SelecionarValor(QStringLiteral("select proservvl, proservdes from proserv where proservcod = :0"), servico).toList();
-    if (s.isEmpty() || s.value(1).isNull()) return;
+    if (!ExisteRegistro(QStringLiteral("select 1 from proserv where proservcod = :0"), servico)) {
+        // a code that does not exist: the list
+        m_servicoLembrado = 0;
+        EditServico->clear();
+        ListarServicos();
+        return;
+    }
     // the service's list value as the line total; one unit when none is typed
     LabelServico->setText(ValorTexto(s.value(1)));
     EditVlTotal->setText(ValorDecimal(s.value(0)).paraTextoBR(2).remove(u'.'));
@@ -556,6 +696,13 @@ void TFormPVServ::sairValorUnitario()
 
 bool TFormPVServ::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // a space in the party or the service code opens its list
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space &&
+        (objeto == EditCliente || objeto == EditServico)) {
+        if (objeto == EditCliente) ListarClientes();
+        else ListarServicos();
+        return true;
+    }
     if (evento->type() == QEvent::FocusIn) {
         // entering "Vl.Unit" shows the unit value of the total typed; entering the date of
         // performance fills the server's date
@@ -600,10 +747,12 @@ void TFormPVServ::atualizarBotoes()
                                                        cbFrete, MemoObs, EditServico, EditQtde, EditVlTotal, EditObsItem, bbAdicionarItem,
                                                        bbExcluirItem, EditQtParcelas, EditIntervalo, EditTipoCobranca, EditPrimeiroVenc,
                                                        bbGerarParcelas, bbExcluirParcela, bbIncluirNotas, EditPrestador, bbPrestador,
-                                                       EditCnae, bbCnae, EditItemLC, bbItemLC, EditCodTribMun, bbCodTribMun})
+                                                       EditCnae, bbCnae, EditItemLC, bbItemLC, EditCodTribMun, bbCodTribMun, bbOPNF,
+                                                       bbCentroCusto, bbConta, bbTipoCobranca, bbServico})
         w->setEnabled(m_editando);
     // the party stays as it is once the invoice has services
     EditCliente->setEnabled(m_editando && m_nota.itens.isEmpty());
+    bbCliente->setEnabled(m_editando && m_nota.itens.isEmpty());
 }
 
 void TFormPVServ::Novo()

@@ -30,6 +30,11 @@ public:
     QTabWidget *PageControl = nullptr;
     QLineEdit *EditCliente, *EditOperacao, *EditCentroCusto, *EditConta, *EditNumero, *EditSerie, *EditArea, *EditHoras, *EditTotal;
     QLabel *LabelCliente, *LabelOperacao, *LabelSituacao, *LabelCadastro;
+    // list buttons of the party ("+" opens the customer register), the operation, the cost
+    // centre, the account, the negotiation's charge type and the service, and descriptions
+    QToolButton *bbCliente = nullptr, *bbNovoCliente = nullptr, *bbOPNF = nullptr, *bbCentroCusto = nullptr, *bbConta = nullptr,
+                *bbTipoCobranca = nullptr, *bbServico = nullptr;
+    QLineEdit *EditCentroCustoDes = nullptr, *EditContaDes = nullptr, *EditTipoCobrancaDes = nullptr;
     QComboBox *cbFrete = nullptr;
     QLineEdit *EditQtParcelas, *EditIntervalo, *EditTipoCobranca;
     QDateEdit *EditPrimeiroVenc = nullptr;
@@ -53,6 +58,14 @@ public:
 
     void Novo();
     void Alterar();
+    // The party list (its button or a space in the party edit), blocked customers in red; the
+    // party chosen is checked as a typed one.
+    void ListarClientes();
+    // The operation list: the operation chosen brings its cost centre and account.
+    void ListarOperacoes();
+    // The service list (its button, a space, or a code that does not exist): the service
+    // chosen is loaded.
+    void ListarServicos();
     // The invoice of that code (the company's, not cancelled) on screen; false when none.
     bool Carregar(int servcod);
     // Saves; a refusal is shown as a warning and the typed data stays. True when saved.
@@ -83,6 +96,7 @@ public:
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    class TCriadorLookup *m_lookupOperacao = nullptr;
 
 private:
     void lerCampos();

@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 
@@ -494,6 +495,70 @@ TEST_F(FormPVServTest, BuscaDigitadaNaColunaEOrdemPeloTitulo)
     for (const QChar c : alvo) busca.Digitar(c);
     busca.Digitar(QChar(13));
     EXPECT_EQ(busca.Escolhido(), codigos[1]);
+}
+
+} // namespace
+
+namespace {
+
+// The header's lists: the party (its button or a space), the operation bringing its cost centre
+// and account, the negotiation's charge type; the service list from its button, a space or a
+// code that does not exist.
+TEST_F(FormPVServTest, ListasDoClienteOperacaoCobrancaEServico)
+{
+    ExecutarComando(QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (900, 9201, 9001) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into grupo_conta (gc_id, gc_descricao) values (9201, 'SERVICOS') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into conta (conta_id, conta_descricao, conta_gc_id) values (9201, 'RECEITA DE SERVICOS', 9201) "
+                                   "on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into centro_custo (cc_id, cc_descricao, cc_nivel) values (9201, 'OFICINA', 1) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("update conf set conf_nivel_maximo_cc = 1 where confempparcod = 900"));
+    ExecutarComando(QStringLiteral("update opnf set opnf_cc_id = 9201, opnf_conta_id = 9201, opnfsit = 'A' where opnfcod = 9201"));
+    TFormPVServ j;
+    j.show();
+    EXPECT_FALSE(j.bbCliente->isEnabled());
+    j.tbNovo->click();
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responderCom(EscolherNaLista(QStringLiteral("CLIENTE D"), 1));
+    j.bbCliente->click();
+    EXPECT_EQ(j.EditCliente->text(), QStringLiteral("902"));
+    EXPECT_EQ(j.LabelCliente->text(), QStringLiteral("CLIENTE DOIS"));
+    r.limpar();
+    r.responderCom(EscolherNaLista(QStringLiteral("CLIENTE Á"), 1));
+    j.EditCliente->setFocus();
+    QTest::keyClick(j.EditCliente, Qt::Key_Space);
+    EXPECT_EQ(j.EditCliente->text(), QStringLiteral("901"));
+    r.limpar();
+    r.responderCom(EscolherNaLista(QStringLiteral("PRESTACAO"), 1));
+    j.bbOPNF->click();
+    EXPECT_EQ(j.EditOperacao->text(), QStringLiteral("9201"));
+    EXPECT_TRUE(j.LabelOperacao->text().startsWith(QStringLiteral("PRESTACAO DE SERVICO - "))) << j.LabelOperacao->text().toStdString();
+    EXPECT_EQ(j.EditCentroCusto->text(), QStringLiteral("9201"));
+    EXPECT_EQ(j.EditCentroCustoDes->text(), QStringLiteral("OFICINA"));
+    EXPECT_EQ(j.EditConta->text(), QStringLiteral("9201"));
+    EXPECT_EQ(j.EditContaDes->text(), QStringLiteral("RECEITA DE SERVICOS"));
+    r.limpar();
+    r.responderCom(EscolherNaLista(QStringLiteral("CARTEIRA"), 1));
+    j.bbTipoCobranca->click();
+    EXPECT_EQ(j.EditTipoCobranca->text(), QString::number(Carteira));
+    EXPECT_EQ(j.EditTipoCobrancaDes->text(), QStringLiteral("CARTEIRA"));
+    struct Caso {
+        const char *nome;
+        std::function<void()> abrir;
+    };
+    const Caso casos[] = {{"botão", [&j] { j.bbServico->click(); }},
+                          {"espaço", [&j] { j.EditServico->setFocus(); QTest::keyClick(j.EditServico, Qt::Key_Space); }},
+                          {"código inexistente", [&j] { j.EditServico->setText(QStringLiteral("777")); emit j.EditServico->editingFinished(); }}};
+    for (const Caso &c : casos) {
+        for (QLineEdit *e : {j.EditServico, j.EditVlTotal, j.EditQtde}) e->clear();
+        r.limpar();
+        r.responderCom(EscolherNaLista(QStringLiteral("MANUT"), 1));
+        c.abrir();
+        EXPECT_EQ(j.EditServico->text(), QStringLiteral("9201")) << c.nome;
+        EXPECT_EQ(j.EditVlTotal->text(), QStringLiteral("100,00")) << c.nome;
+        EXPECT_EQ(j.EditQtde->text(), QStringLiteral("1")) << c.nome;
+    }
+    j.hide();
 }
 
 } // namespace

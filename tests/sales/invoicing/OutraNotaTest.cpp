@@ -528,7 +528,12 @@ TEST_F(OutraNotaTest, JanelaListaDeProdutosEEmbalagens)
         emit e->editingFinished();
     };
     digitar(w->DBEditParCod, QStringLiteral("901"));
-    digitar(w->DBEditOpnfCod, QString::number(OutrasSaidas));
+    // the operation from its list (the company's operations)
+    r.limpar();
+    r.responderCom(EscolherNaLista(QStringLiteral("OUTRAS"), 1));
+    w->bbOpNF->click();
+    EXPECT_EQ(w->DBEditOpnfCod->text(), QString::number(OutrasSaidas));
+    EXPECT_TRUE(w->EditOpNFDes->text().startsWith(QStringLiteral("OUTRAS SAIDAS - GC")));
     struct Caso {
         const char *nome;
         std::function<void()> abrir;
