@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -85,6 +86,17 @@ TFormDevNF::TFormDevNF(QWidget *pai) : TFormBase(pai)
     for (QPushButton *b : {tbNovo, tbGravar, tbExcluir, tbImprimir, tbBuscar, tbSair}) barra->addWidget(b);
     barra->addStretch();
     layout->addLayout(barra);
+    // "Nota Fiscal": the sale, the return's header and observation; "Itens da Nota": the items
+    // and their batches
+    PageControl1 = new QTabWidget(corpo());
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    auto *paginaNota = new QWidget(PageControl1);
+    auto *lnota = new QVBoxLayout(paginaNota);
+    auto *paginaItens = new QWidget(PageControl1);
+    auto *litens = new QVBoxLayout(paginaItens);
+    PageControl1->addTab(paginaNota, QStringLiteral("Nota Fiscal"));
+    PageControl1->addTab(paginaItens, QStringLiteral("Itens da Nota"));
+    layout->addWidget(PageControl1, 1);
 
     auto *venda = new QGroupBox(QStringLiteral("NF de Venda"), corpo());
     auto *gv = new QHBoxLayout(venda);
@@ -100,7 +112,7 @@ TFormDevNF::TFormDevNF(QWidget *pai) : TFormBase(pai)
     gv->addWidget(EditVendaCli, 1);
     gv->addWidget(new QLabel(QStringLiteral("Valor"), venda));
     gv->addWidget(EditVendaVl);
-    layout->addWidget(venda);
+    lnota->addWidget(venda);
 
     auto *dev = new QGroupBox(QStringLiteral("NF de Devolução"), corpo());
     auto *gd = new QGridLayout(dev);
@@ -144,7 +156,7 @@ TFormDevNF::TFormDevNF(QWidget *pai) : TFormBase(pai)
     gd->addWidget(EditSerie, 1, 5);
     gd->addWidget(new QLabel(QStringLiteral("Status"), dev), 1, 6);
     gd->addWidget(EditStatus, 1, 7);
-    layout->addWidget(dev);
+    lnota->addWidget(dev);
     auto *observacao = new QGroupBox(QStringLiteral("Observação"), corpo());
     auto *go = new QHBoxLayout(observacao);
     Mobs = new QPlainTextEdit(observacao);
@@ -155,7 +167,8 @@ TFormDevNF::TFormDevNF(QWidget *pai) : TFormBase(pai)
     for (QPlainTextEdit *m : {Mobs, Mobs2}) m->setMaximumHeight(50);
     go->addWidget(Mobs);
     go->addWidget(Mobs2);
-    layout->addWidget(observacao);
+    lnota->addWidget(observacao);
+    lnota->addStretch();
 
     GridItens = new QTableWidget(0, ciColunasItens, corpo());
     GridItens->setObjectName(QStringLiteral("GridItens"));
@@ -163,7 +176,7 @@ TFormDevNF::TFormDevNF(QWidget *pai) : TFormBase(pai)
                                           QStringLiteral("Qt.Total"), QStringLiteral("Qt.Disp.p/Devol"), QStringLiteral("Qt.Devolver"),
                                           QStringLiteral("Qt.Avariada"), QStringLiteral("Qt.Reprocesso"), QStringLiteral("Vl.Devolver"),
                                           QStringLiteral("CFOP"), QStringLiteral("CST")});
-    layout->addWidget(GridItens, 3);
+    litens->addWidget(GridItens, 3);
     GroupLotes = new QGroupBox(QStringLiteral("Lotes usados"), corpo());
     GroupLotes->setObjectName(QStringLiteral("GroupLotes"));
     auto *grupoLotes = GroupLotes;
@@ -173,11 +186,17 @@ TFormDevNF::TFormDevNF(QWidget *pai) : TFormBase(pai)
     GridLotes->setHorizontalHeaderLabels({QStringLiteral("Cód.Lote"), QStringLiteral("Lote"), QStringLiteral("Qtde"), QStringLiteral("Qt.Disp.p/Devol"),
                                           QStringLiteral("Qt.Devolver"), QStringLiteral("Qt.Avariada")});
     gl->addWidget(GridLotes);
-    layout->addWidget(grupoLotes, 1);
+    litens->addWidget(grupoLotes, 1);
     LabelTotal = new QLabel(corpo());
     LabelTotal->setObjectName(QStringLiteral("LabelTotal"));
     layout->addWidget(LabelTotal);
 
+    // the items need the return operation first
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int pagina) {
+        if (pagina != 1 || !DBEditOPNFCod->text().trimmed().isEmpty()) return;
+        PageControl1->setCurrentIndex(0);
+        MostrarMensagem(QStringLiteral("Informe a Operação para prosseguir."), tmInformacao);
+    });
     connect(tbNovo, &QPushButton::clicked, this, [this] { Novo(); });
     connect(tbGravar, &QPushButton::clicked, this, [this] { Gravar(); });
     connect(tbExcluir, &QPushButton::clicked, this, [this] { Excluir(); });

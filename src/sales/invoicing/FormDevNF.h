@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class TFormDevNF;
@@ -24,6 +25,7 @@ public:
     explicit TFormDevNF(QWidget *pai = nullptr);
 
     QPushButton *tbNovo, *tbGravar, *tbExcluir, *tbImprimir, *tbBuscar, *tbSair;
+    QTabWidget *PageControl1 = nullptr;   // "Nota Fiscal", "Itens da Nota" (this one needs the operation)
     QLineEdit *EditVendaNum, *EditVendaSerie, *EditVendaCli, *EditVendaVl;
     QLineEdit *DBEditOPNFCod, *DBEditTDVNFCod, *EditChave, *EditNum, *EditSerie, *EditStatus;
     QLabel *LabelOpDes, *LabelTDVNFDes, *LabelTotal;

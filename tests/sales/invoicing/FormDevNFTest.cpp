@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 namespace {
@@ -144,6 +145,27 @@ TEST_F(FormDevNFTest, OperacaoDeDevolucaoMotivoEChave)
     EXPECT_TRUE(j->Mobs->toPlainText().startsWith(QStringLiteral(" Nota de Devolução referente à nota: "))) << j->Mobs->toPlainText().toStdString();
     EXPECT_TRUE(j->Mobs->isReadOnly());
     r.limpar();
+    r.responder(QStringLiteral("Não"));
+    j->close();
+}
+
+// The items' tab needs the return operation: without it the window stays on the invoice's tab.
+TEST_F(FormDevNFTest, ItensSoComAOperacao)
+{
+    auto *j = new TFormDevNF;
+    j->show();
+    j->CarregarVenda(venda, false);
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responder(QStringLiteral("OK"));
+    j->PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(j->PageControl1->currentIndex(), 0);
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Informe a Operação para prosseguir."))) << r.ultimoTexto().toStdString();
+    j->DBEditOPNFCod->setText(QStringLiteral("9070"));
+    r.limpar();
+    j->PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(j->PageControl1->currentIndex(), 1);
+    EXPECT_EQ(r.textos().size(), 0);
     r.responder(QStringLiteral("Não"));
     j->close();
 }
