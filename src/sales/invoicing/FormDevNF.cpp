@@ -211,6 +211,7 @@ TFormDevNF::TFormDevNF(QWidget *pai) : TFormBase(pai)
     connect(GridItens, &QTableWidget::currentCellChanged, this, [this](int linha) { MostrarLotesDoItem(linha); });
     connect(DBEditOPNFCod, &QLineEdit::editingFinished, this, &TFormDevNF::sairOperacao);
     connect(DBEditTDVNFCod, &QLineEdit::editingFinished, this, &TFormDevNF::sairMotivo);
+    connect(EditSerie, &QLineEdit::editingFinished, this, [this] { ValidarNF(); });
     connect(bbOpnf, &QToolButton::clicked, this, &TFormDevNF::ListarOperacoes);
     connect(bbTDVNF, &QToolButton::clicked, this, &TFormDevNF::ListarMotivos);
     atualizarEstado();
@@ -531,6 +532,24 @@ void TFormDevNF::MostrarLotesDoItem(int linha)
         algum = algum || doItem;
     }
     GroupLotes->setVisible(algum);
+}
+
+bool TFormDevNF::ValidarNF()
+{
+    // the customer's own invoice (external issue): its number and series once per party
+    if (m_venda <= 0 || m_devolucao > 0 || EditSerie->isReadOnly()) return true;
+    const int numero = EditNum->text().trimmed().toInt();
+    if (numero <= 0) return true;
+    const int parceiro = ValorInteiro(SelecionarValor(
+        QStringLiteral("select case when upper(trim(coalesce(o.opnfesp, ''))) = 'CF' then v.nfempparcod else v.nfparcod end "
+                       "from nf v left join opnf o on o.opnfcod = v.nfopnfcod where v.nfcod = :0"),
+        m_venda));
+    if (!ExisteRegistro(QStringLiteral("select nfcod from nf where nfempparcod = :0 and nfnum = :1 and nfserie = :2 and nfparcod = :3"),
+                        {EmpresaAtual, numero, EditSerie->text().trimmed(), parceiro}))
+        return true;
+    MostrarMensagem(QStringLiteral("Nota fiscal já cadastrada."), tmInformacao);
+    EditSerie->setFocus();
+    return false;
 }
 
 void TFormDevNF::ListarOperacoes()

@@ -49,6 +49,9 @@ public:
     void Imprimir();
     // Only the batches of the item of that row are shown; none hides the group.
     void MostrarLotesDoItem(int linha);
+    // Leaving the series of the customer's own invoice: a number and series the customer
+    // already has refuse with "Nota fiscal já cadastrada." (false).
+    bool ValidarNF();
     // The list buttons: the operations that fit the sale, the reasons with their penalty.
     void ListarOperacoes();
     void ListarMotivos();

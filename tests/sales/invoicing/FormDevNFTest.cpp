@@ -170,6 +170,39 @@ TEST_F(FormDevNFTest, ItensSoComAOperacao)
     j->close();
 }
 
+// The customer's own invoice: a number and series the customer already has are refused on
+// leaving the series; another passes.
+TEST_F(FormDevNFTest, NumeroESerieDoClienteJaCadastrados)
+{
+    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnftipoemissaonf, opnfestpend, opnftopnfcod) "
+                                   "values (9071, 'DEVOLUCAO TERCEIROS', 'E', 'A', 'NF', 'T', 'N', 'DC')"));
+    const QVariantList v = SelecionarValor(QStringLiteral("select nfnum, trim(nfserie) from nf where nfcod = :0"), venda).toList();
+    auto *j = new TFormDevNF;
+    j->show();
+    j->CarregarVenda(venda, false);
+    j->DBEditOPNFCod->setText(QStringLiteral("9071"));
+    emit j->DBEditOPNFCod->editingFinished();
+    ASSERT_FALSE(j->EditSerie->isReadOnly());
+    auto &r = RespondedorDialogos::instancia();
+    struct Caso {
+        QString numero, serie;
+        bool aceito;
+    };
+    const Caso casos[] = {{ValorTexto(v.value(0)), ValorTexto(v.value(1)), false}, {QStringLiteral("88001"), QStringLiteral("1"), true}};
+    for (const Caso &c : casos) {
+        r.limpar();
+        if (!c.aceito) r.responder(QStringLiteral("OK"));
+        j->EditNum->setText(c.numero);
+        j->EditSerie->setText(c.serie);
+        EXPECT_EQ(j->ValidarNF(), c.aceito) << c.numero.toStdString();
+        EXPECT_EQ(r.textos().size(), c.aceito ? 0 : 1);
+        if (!c.aceito) EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Nota fiscal já cadastrada.")));
+    }
+    r.limpar();
+    r.responder(QStringLiteral("Não"));
+    j->close();
+}
+
 // The batch grid shows the batches of the item under the cursor only.
 TEST_F(FormDevNFTest, LotesDoItemAtual)
 {
