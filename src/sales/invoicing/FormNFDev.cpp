@@ -7,6 +7,7 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/grid/BuscaColuna.h"
 #include "framework/output/RelatorioJasper.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
@@ -15,6 +16,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -226,6 +228,8 @@ TFormNFDev::TFormNFDev(QWidget *pai) : TFormBase(pai)
     connect(EditOp, &QLineEdit::editingFinished, this, &TFormNFDev::SairOperacao);
     connect(EditSaida, &QLineEdit::editingFinished, this, &TFormNFDev::SairDataSaida);
     connect(EditMotivo, &QLineEdit::editingFinished, this, &TFormNFDev::sairMotivo);
+    // a title of the item grid searches that column
+    connect(GridItens->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) { BuscarNaColunaTabela(GridItens, coluna); });
     atualizarEdicao();
 }
 

@@ -8,6 +8,8 @@
 #include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
 
+#include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -433,6 +435,17 @@ TEST_F(DevolucaoFornecedorTest, JanelaListasEBuscaDaDevolucaoGravada)
     r.responder(QStringLiteral("OK"));
     j->bbForn->click();
     EXPECT_EQ(j->EditForn->text(), QStringLiteral("905"));
+    // a title of the item grid searches its column
+    r.limpar();
+    r.responderCom([](QWidget *d) {
+        auto *caixa = qobject_cast<QInputDialog *>(d);
+        ASSERT_TRUE(caixa);
+        caixa->setTextValue(QStringLiteral("arr"));
+        caixa->accept();
+    });
+    j->GridItens->setCurrentCell(0, 0);
+    emit j->GridItens->horizontalHeader()->sectionClicked(3);   // "Produto"
+    EXPECT_EQ(j->GridItens->item(j->GridItens->currentRow(), 0)->text(), QStringLiteral("9001"));
     r.limpar();
     j->GridItens->item(0, 7)->setText(QStringLiteral("2"));
     ASSERT_TRUE(j->Gravar()) << r.ultimoTexto().toStdString();
