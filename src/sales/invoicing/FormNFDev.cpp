@@ -246,8 +246,10 @@ void TFormNFDev::sairMotivo()
 void TFormNFDev::atualizarEdicao()
 {
     const bool inserindo = m_criacao.isValid() && m_nfcod == 0;
-    for (QToolButton *b : {bbTDVNF, bbOpNF, bbForn, bbTC}) b->setEnabled(inserindo);
-    for (QLineEdit *e : {EditForn, EditOp, EditMotivo, EditSaida, EditParc, EditTCCod, Edit17, MkVenc}) e->setReadOnly(!inserindo);
+    for (QToolButton *b : {bbTDVNF, bbOpNF, bbForn}) b->setEnabled(inserindo);
+    for (QLineEdit *e : {EditForn, EditOp, EditMotivo, EditSaida}) e->setReadOnly(!inserindo);
+    // the instalments only for an operation that makes titles
+    for (QWidget *w : std::initializer_list<QWidget *>{EditParc, EditTCCod, Edit17, MkVenc, bbTC}) w->setEnabled(inserindo && m_operacaoGeraContas);
     bbLnf->setEnabled(inserindo);
     MemoObs->setReadOnly(!inserindo);
 }
@@ -382,6 +384,7 @@ void TFormNFDev::Novo()
     for (QLabel *l : {LabelFornDes, LabelOpDes, LabelMotivoDes, LabelPenalidade}) l->clear();
     m_fornLembrado.clear();
     m_opLembrado.clear();
+    m_operacaoGeraContas = false;
     // issued now; the exit date the same day unless typed
     m_criacao = DataHoraServidor();
     EditSaida->setText(m_criacao.date().toString(QStringLiteral("dd/MM/yyyy")));
@@ -623,6 +626,20 @@ void TFormNFDev::SairOperacao()
     LabelOpDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select opnfdes || ' - ' || coalesce(opnfsta, '') from opnf where opnfcod = :0 "
                                                                   "and opnfnat = 'S' and opnftopnfcod = 'DF' and coalesce(opnfsit, 'A') <> 'I'"),
                                                    codigo.toInt())));
+    if (!LabelOpDes->text().isEmpty()) HabilitarParcelas();
+}
+
+void TFormNFDev::HabilitarParcelas()
+{
+    RegistroOperacaoFiscal op;
+    CarregarOperacaoFiscal(EditOp->text().trimmed().toInt(), op);
+    m_operacaoGeraContas = op.geraContas;
+    // a new operation starts the instalments again
+    if (m_criacao.isValid() && m_nfcod == 0) {
+        m_parcelas.clear();
+        GridParcelas->setRowCount(0);
+    }
+    atualizarEdicao();
 }
 
 void TFormNFDev::SairDataSaida()

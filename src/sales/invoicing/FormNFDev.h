@@ -63,6 +63,9 @@ public:
     void SairFornecedor();
     void SairOperacao();
     void SairDataSaida();
+    // The operation's instalment panel: usable only when the operation makes titles; a new
+    // operation drops the instalments typed.
+    void HabilitarParcelas();
     int NotaGerada() const { return m_nfcod; }
 
 private:
@@ -77,6 +80,7 @@ private:
     int m_notaDevolvida = 0;
     int m_nfcod = 0;
     bool m_carregando = false;
+    bool m_operacaoGeraContas = false;
     TCargaDevolucaoFornecedor m_carga;
     std::vector<TParcelaDevolucaoFornecedor> m_parcelas;
     TInstanciaJanela<TFormNFDev> m_instancia{FormNFDev, this};

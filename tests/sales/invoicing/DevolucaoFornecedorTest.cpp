@@ -403,6 +403,7 @@ TEST_F(DevolucaoFornecedorTest, JanelaListasEBuscaDaDevolucaoGravada)
     j->show();
     EXPECT_FALSE(j->bbForn->isEnabled());   // nothing entered yet
     j->Novo();
+    EXPECT_FALSE(j->EditParc->isEnabled());   // no operation yet: no instalments
     struct Caso {
         QToolButton *botao;
         const char *busca;
@@ -419,6 +420,7 @@ TEST_F(DevolucaoFornecedorTest, JanelaListasEBuscaDaDevolucaoGravada)
         c.botao->click();
         EXPECT_EQ(c.codigo->text(), QString::fromLatin1(c.esperado)) << c.busca;
     }
+    EXPECT_TRUE(j->EditParc->isEnabled());   // the operation makes titles
     EXPECT_EQ(j->LabelFornDes->text(), QStringLiteral("FORNECEDOR GRAOS"));
     EXPECT_FALSE(j->LabelOpDes->text().isEmpty());
     EXPECT_EQ(j->LabelMotivoDes->text(), QStringLiteral("MERCADORIA FORA DO PEDIDO"));
