@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -221,6 +222,7 @@ TFormNFDev::TFormNFDev(QWidget *pai) : TFormBase(pai)
     // a return to the supplier is only ever recorded new
     protegerAcao(tbGravar, TDireito::Incluir);
     connect(bbLnf, &QPushButton::clicked, this, [this] { EscolherNotaDevolvida(); });
+    EditNFDevolNum->installEventFilter(this);
     connect(MkVenc, &QLineEdit::returnPressed, this, [this] { LancarParcela(); });
     connect(GridItens, &QTableWidget::cellChanged, this, [this](int l, int c) { celulaItemAlterada(l, c); });
     connect(GridLotes, &QTableWidget::cellChanged, this, [this](int l, int c) { celulaLoteAlterada(l, c); });
@@ -423,6 +425,16 @@ void TFormNFDev::CarregarNotaDevolvida(int nfcod)
     try {
         m_carga = TServicoDevolucaoFornecedor::Carregar(nfcod, EditOp->text().trimmed().toInt(), EmpresaAtual);
     } catch (const Excecao &e) {
+        // nothing of the invoice stays: it is chosen again once the register is fixed
+        m_carregando = true;
+        m_carga = {};
+        m_notaDevolvida = 0;
+        EditNFDevolNum->clear();
+        EditNFDevolSerie->clear();
+        GridItens->setRowCount(0);
+        GridLotes->setRowCount(0);
+        m_carregando = false;
+        atualizarTotal();
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         return;
     }
@@ -590,6 +602,16 @@ void TFormNFDev::Imprimir()
     TRelatorioVisualizador r(QStringLiteral("zb_mapa_devolforn"));
     r.AdicionarParametroInteiro(QStringLiteral("P_NFCOD"), m_nfcod);
     r.Visualizar(frVisualizar);
+}
+
+bool TFormNFDev::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // a space in "NF.A.Devolver" while entering opens the list of the supplier's invoices
+    if (objeto == EditNFDevolNum && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
+        if (m_criacao.isValid() && m_nfcod == 0) EscolherNotaDevolvida();
+        return true;
+    }
+    return TFormBase::eventFilter(objeto, evento);
 }
 
 bool TFormNFDev::temItens() const { return GridItens->rowCount() > 0; }

@@ -68,6 +68,9 @@ public:
     void HabilitarParcelas();
     int NotaGerada() const { return m_nfcod; }
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
     void celulaItemAlterada(int linha, int coluna);
     void celulaLoteAlterada(int linha, int coluna);

@@ -472,3 +472,33 @@ TEST_F(DevolucaoFornecedorTest, JanelaListasEBuscaDaDevolucaoGravada)
 }
 
 } // namespace
+
+namespace {
+
+// An invoice whose items cannot be returned (no return CFOP) leaves nothing loaded: neither the
+// invoice chosen before nor its items.
+TEST_F(DevolucaoFornecedorTest, JanelaCargaRecusadaNaoDeixaNadaCarregado)
+{
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    auto *j = new TFormNFDev;
+    j->show();
+    j->Novo();
+    j->EditForn->setText(QStringLiteral("905"));
+    j->SairFornecedor();
+    j->EditOp->setText(QStringLiteral("9051"));
+    j->SairOperacao();
+    j->CarregarNotaDevolvida(entrada);
+    ASSERT_EQ(j->GridItens->rowCount(), 2);
+    ExecutarComando(QStringLiteral("update cfop set cfop_devolucao = null where cfopcod = 1102"));
+    r.responder(QStringLiteral("OK"));
+    j->CarregarNotaDevolvida(entrada);
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("não possui um cfop reverso compatível"))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(j->GridItens->rowCount(), 0);
+    EXPECT_TRUE(j->EditNFDevolNum->text().isEmpty());
+    r.limpar();
+    r.responder(QStringLiteral("Não"));
+    j->close();
+}
+
+} // namespace
