@@ -5,6 +5,7 @@
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "sales/invoicing/SaidaComDigitacao.h"
 #include "framework/forms/WizardPageControl.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
@@ -463,6 +464,18 @@ void TFormComplICMS::ImportarXML()
     DBEditNFComplNum->setText(QString::number(d.numero));
     DBEditNFComplSerie->setText(d.serie);
     mostrarItens();
+}
+
+void TFormComplICMS::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    if (!ConfirmarSaidaComDigitacao(m_inserindo, [this] {
+            Gravar();
+            return !m_inserindo;
+        })) {
+        acao = TAcaoFechar::caNone;
+        return;
+    }
+    TFormBase::FormClose(sender, acao);
 }
 
 void TFormComplICMS::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)

@@ -51,6 +51,8 @@ public:
     TDadosComplemento Dados() const;
 
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
+    // closing while a complement is entered asks to save it first
+    void FormClose(QObject *sender, TAcaoFechar &acao) override;
 
 private:
     void montarTela();

@@ -12,6 +12,7 @@
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "sales/invoicing/FormLNF.h"
+#include "sales/invoicing/SaidaComDigitacao.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -602,6 +603,15 @@ void TFormNFDev::Imprimir()
     TRelatorioVisualizador r(QStringLiteral("zb_mapa_devolforn"));
     r.AdicionarParametroInteiro(QStringLiteral("P_NFCOD"), m_nfcod);
     r.Visualizar(frVisualizar);
+}
+
+void TFormNFDev::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    if (!ConfirmarSaidaComDigitacao(m_criacao.isValid() && m_nfcod == 0, [this] { return Gravar(); })) {
+        acao = TAcaoFechar::caNone;
+        return;
+    }
+    TFormBase::FormClose(sender, acao);
 }
 
 bool TFormNFDev::eventFilter(QObject *objeto, QEvent *evento)

@@ -70,6 +70,8 @@ public:
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    // closing while a return is entered asks to save it first
+    void FormClose(QObject *sender, TAcaoFechar &acao) override;
 
 private:
     void celulaItemAlterada(int linha, int coluna);

@@ -385,7 +385,12 @@ TEST_F(DevolucaoFornecedorTest, JanelaRecusaTrocasComItensEDatasDeSaida)
         if (*d.mensagem) EXPECT_TRUE(r.ultimoTexto().endsWith(QString::fromUtf8(d.mensagem))) << d.dias << r.ultimoTexto().toStdString();
         else EXPECT_TRUE(r.textos().isEmpty()) << r.textos().join(u'|').toStdString();
     }
-    j->close();
+    // a return being entered: closing asks to save it; No leaves it unsaved
+    r.limpar();
+    r.responder(QStringLiteral("Não"));
+    EXPECT_TRUE(j->close());
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja salvar alterações antes de sair?"))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfdevolnfcod = :0"), entrada), 0);
 }
 
 } // namespace
