@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -233,6 +234,7 @@ void TFormComplICMS::montarTela()
     protegerAcao(tbGravar, TDireito::Incluir);
     declararSemGravacao(tbImportarXML);
     connect(bbLnf, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { escolherNotaBase(); }); });
+    DBEdit22->installEventFilter(this);
     connect(DBEdit1, &QLineEdit::editingFinished, this, [this] {
         ExecutarTratandoExcecao([this] {
             // the operation stays once the complement has items
@@ -464,6 +466,16 @@ void TFormComplICMS::ImportarXML()
     DBEditNFComplNum->setText(QString::number(d.numero));
     DBEditNFComplSerie->setText(d.serie);
     mostrarItens();
+}
+
+bool TFormComplICMS::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // a space in the base invoice's number while entering opens the list of base invoices
+    if (objeto == DBEdit22 && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
+        if (m_inserindo) ExecutarTratandoExcecao([this] { escolherNotaBase(); });
+        return true;
+    }
+    return TFormBase::eventFilter(objeto, evento);
 }
 
 void TFormComplICMS::FormClose(QObject *sender, TAcaoFechar &acao)
