@@ -11,6 +11,7 @@
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/grid/PintorGrade.h"
 #include "framework/search/OrdenacaoPesquisa.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "sales/invoicing/ConsultasNotaServico.h"
@@ -262,13 +263,18 @@ TFormPVServIncluirNF::TFormPVServIncluirNF(int cliente, QList<int> jaListadas, Q
     EditNumFim = new QLineEdit(this);
     EditCarregamento = new QLineEdit(this);
     bbSelecionar = new QPushButton(QStringLiteral("&Selecionar"), this);
+    bbCarregamento = new QPushButton(QStringLiteral("..."), this);
+    bbCarregamento->setObjectName(QStringLiteral("bbCarregamento"));
+    bbCarregamento->setFocusPolicy(Qt::NoFocus);
+    bbCarregamento->setMaximumWidth(30);
     for (const auto &[rotulo, w] : {std::pair<QString, QWidget *>{QString(), ComboData},
                                     {QString(), Dti},
                                     {QStringLiteral("até"), Dtf},
                                     {QString(), CheckQData},
                                     {QStringLiteral("N.Fiscal Ini."), EditNumIni},
                                     {QStringLiteral("N.Fiscal Fim"), EditNumFim},
-                                    {QStringLiteral("Carregamento"), EditCarregamento}}) {
+                                    {QStringLiteral("Carregamento"), EditCarregamento},
+                                    {QString(), bbCarregamento}}) {
         if (!rotulo.isEmpty()) f->addWidget(new QLabel(rotulo, this));
         f->addWidget(w);
     }
@@ -290,7 +296,16 @@ TFormPVServIncluirNF::TFormPVServIncluirNF(int cliente, QList<int> jaListadas, Q
     b->addWidget(bbCancelar);
     l->addLayout(b);
     connect(bbSelecionar, &QPushButton::clicked, this, [this] { Selecionar(); });
+    // the loadings are only listed: a typed code is taken as it is
+    connect(bbCarregamento, &QPushButton::clicked, this, [this] {
+        PesquisarCodigoSemFonte({EditCarregamento}, {},
+                                QStringLiteral("select nfcarcod as Carregamento, pardes as Motorista from nf join car on nfcarcod = carcod "
+                                               "left join par on carparcod = parcod where cast(carcod as varchar(254)) like :0 "
+                                               "group by nfcarcod, pardes order by nfcarcod desc"),
+                                false);
+    });
     connect(Grid, &QTableView::doubleClicked, this, [this] { Marcar(); });
+    Grid->installEventFilter(this);
     connect(Grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
         if (coluna == 0) MarcarTodas();
     });
@@ -356,6 +371,15 @@ void TFormPVServIncluirNF::MarcarTodas()
 QColor TFormPVServIncluirNF::CorLinha(int linha) const
 {
     return textoDaLinha(*m_ds, linha, QStringLiteral("jaselecionada")) == QLatin1String("S") ? QColor(0, 128, 0) : QColor(Qt::black);
+}
+
+bool TFormPVServIncluirNF::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == Grid && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
+        Marcar();
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void TFormPVServIncluirNF::keyPressEvent(QKeyEvent *e)

@@ -77,6 +77,7 @@ public:
     QCheckBox *CheckQData = nullptr;
     QLineEdit *EditNumIni, *EditNumFim, *EditCarregamento;
     QPushButton *bbSelecionar, *bbIncluir, *bbCancelar;
+    QPushButton *bbCarregamento = nullptr;   // the list of the loadings with invoices
     QTableView *Grid = nullptr;
     TDataSet &Query() { return *m_ds; }
 
@@ -95,6 +96,8 @@ public:
 protected:
     // Esc asks "Deseja realmente desistir da operação?" before leaving cancelled.
     void keyPressEvent(QKeyEvent *e) override;
+    // a space in the grid marks or unmarks the row, as a double click does
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     bool m_marcaTitulo = false;

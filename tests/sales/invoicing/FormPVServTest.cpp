@@ -210,6 +210,13 @@ TEST_F(FormPVServTest, BuscaENotasReferenciaveis)
     incluir.MarcarTodas();
     EXPECT_TRUE(incluir.Marcadas().isEmpty());
     EXPECT_EQ(incluir.CorLinha(0), QColor(Qt::black));
+    // a space in the grid marks the row, again unmarks it
+    incluir.Query().primeiro();
+    incluir.Grid->setFocus();
+    QTest::keyClick(incluir.Grid, Qt::Key_Space);
+    EXPECT_EQ(incluir.Marcadas().size(), 1);
+    QTest::keyClick(incluir.Grid, Qt::Key_Space);
+    EXPECT_TRUE(incluir.Marcadas().isEmpty());
     // Esc asks; No stays
     r.limpar();
     r.responder(QStringLiteral("Não"));
