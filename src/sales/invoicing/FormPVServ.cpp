@@ -565,6 +565,10 @@ void TFormPVServ::EscolherCliente()
         return;
     }
     LabelCliente->setText(ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), cliente)));
+    // the customer's default plan and first charge type (a bank slip is not taken)
+    const TPadroesClienteServico padroes = PadroesClienteServico(cliente);
+    if (padroes.plano > 0) m_nota.plano = padroes.plano;
+    if (padroes.tipoCobranca > 0) m_nota.tipoCobranca = padroes.tipoCobranca;
 }
 
 void TFormPVServ::ListarClientes()

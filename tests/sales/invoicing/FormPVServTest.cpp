@@ -3,6 +3,7 @@
 #include "FaturamentoTeste.h"
 
 #include "framework/db/ConsultasSQL.h"
+#include "sales/invoicing/ClienteNotaServico.h"
 #include "sales/invoicing/FormPVServ.h"
 #include "sales/invoicing/FormPVServBusca.h"
 #include "framework/data/Campo.h"
@@ -565,6 +566,37 @@ TEST_F(FormPVServTest, ListasDoClienteOperacaoCobrancaEServico)
         EXPECT_EQ(j.EditVlTotal->text(), QStringLiteral("100,00")) << c.nome;
         EXPECT_EQ(j.EditQtde->text(), QStringLiteral("1")) << c.nome;
     }
+    j.hide();
+}
+
+} // namespace
+
+namespace {
+
+// The customer chosen brings his default plan and his first charge type, unless that is a bank
+// slip.
+TEST_F(FormPVServTest, ClienteEscolhidoTrazPlanoECobranca)
+{
+    ExecutarComando(QStringLiteral("update cli set cli_plano_pagamento = 9001 where cliparcod in (901, 902)"));
+    ExecutarComando(QStringLiteral("insert into clitc (clitccliparcod, clitctccod, clitcseq) values (901, 9001, 1), (902, 9002, 1) "
+                                   "on conflict do nothing"));
+    struct Caso {
+        int cliente;
+        int plano, cobranca;
+    };
+    const Caso casos[] = {{901, 9001, 9001}, {902, 9001, 0}, {904, 0, 0}};
+    for (const Caso &c : casos) {
+        const TPadroesClienteServico p = PadroesClienteServico(c.cliente);
+        EXPECT_EQ(p.plano, c.plano) << c.cliente;
+        EXPECT_EQ(p.tipoCobranca, c.cobranca) << c.cliente;
+    }
+    TFormPVServ j;
+    j.show();
+    j.tbNovo->click();
+    j.EditCliente->setText(QStringLiteral("901"));
+    j.EscolherCliente();
+    EXPECT_EQ(j.Nota().plano, 9001);
+    EXPECT_EQ(j.Nota().tipoCobranca, 9001);
     j.hide();
 }
 
