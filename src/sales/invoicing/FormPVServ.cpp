@@ -173,7 +173,16 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     }
     QWidget *centro = juntos(nota, {EditCentroCusto, bbCentroCusto, EditCentroCustoDes});
     QWidget *conta = juntos(nota, {EditConta, bbConta, EditContaDes});
+    EditTransportadora = editPVServ("EditTransportadora", nota, 90);
+    EditVeiculo = editPVServ("EditVeiculo", nota, 90);
+    EditTransportadoraDes = descricao("EditTransportadoraDes", nota);
+    EditVeiculoDes = descricao("EditVeiculoDes", nota);
+    botaoLista(bbTransportadora, "bbTransportadora", nota);
+    botaoLista(bbVeiculo, "bbVeiculo", nota);
+    QWidget *transportadora = juntos(nota, {EditTransportadora, bbTransportadora, EditTransportadoraDes});
+    QWidget *veiculo = juntos(nota, {EditVeiculo, bbVeiculo, EditVeiculoDes});
     const QList<QPair<QString, QWidget *>> campos = {{QStringLiteral("Centro de Custo"), centro}, {QStringLiteral("Conta"), conta},
+                                                     {QStringLiteral("Transportadora"), transportadora}, {QStringLiteral("Veículo"), veiculo},
                                                      {QStringLiteral("Número"), EditNumero},           {QStringLiteral("Série"), EditSerie},
                                                      {QStringLiteral("Área Trabalhada"), EditArea},     {QStringLiteral("Horas Trabalhadas"), EditHoras},
                                                      {QStringLiteral("Frete"), cbFrete}};
@@ -403,6 +412,14 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
                                         "from conta join grupo_conta on gc_id = conta_gc_id where conta_descricao like :0 and conta_status <> 'I' "
                                         "order by conta_descricao"),
                          {EditContaDes});
+    VincularLookupCodigo(EditTransportadora, bbTransportadora,
+                         QStringLiteral("select pardes from forn join par on forparcod = parcod where forparcod = :0 and fortforcod = 'TR' "
+                                        "and parsit <> 'I'"),
+                         QStringLiteral("select forparcod, pardes as Descrição from forn join par on forparcod = parcod where pardes like :0 "
+                                        "and fortforcod = 'TR' and parsit <> 'I' order by pardes"),
+                         {EditTransportadoraDes});
+    VincularLookupCodigo(EditVeiculo, bbVeiculo, QStringLiteral("select veides as Descricao from vei where veicod = :0"),
+                         QStringLiteral("select veicod, veides as Descricao from vei where veides like :0 order by veides"), {EditVeiculoDes});
     VincularLookupCodigo(EditTipoCobranca, bbTipoCobranca, QStringLiteral("select tcdes from tc where tccod = :0"),
                          QStringLiteral("select tccod, tcdes as Descrição from tc where tcdes like :0 order by tcdes"), {EditTipoCobrancaDes});
     connect(EditServico, &QLineEdit::editingFinished, this, &TFormPVServ::SairServico);
@@ -437,6 +454,8 @@ void TFormPVServ::lerCampos()
     m_nota.operacao = inteiro(EditOperacao, QStringLiteral("Operação"));
     m_nota.centroCusto = inteiro(EditCentroCusto, QStringLiteral("Centro de custo"));
     m_nota.conta = inteiro(EditConta, QStringLiteral("Conta"));
+    m_nota.transportadora = inteiro(EditTransportadora, QStringLiteral("Transportadora"));
+    m_nota.veiculo = inteiro(EditVeiculo, QStringLiteral("Veículo"));
     m_nota.numero = inteiro(EditNumero, QStringLiteral("Número"));
     m_nota.serie = EditSerie->text().trimmed();
     m_nota.areaTrabalhada = TextoParaValor(EditArea->text());
@@ -460,6 +479,13 @@ void TFormPVServ::mostrar()
                                : QString());
     EditCentroCusto->setText(numero(m_nota.centroCusto));
     EditConta->setText(numero(m_nota.conta));
+    EditTransportadora->setText(numero(m_nota.transportadora));
+    EditVeiculo->setText(numero(m_nota.veiculo));
+    EditTransportadoraDes->setText(m_nota.transportadora > 0
+                                       ? ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), m_nota.transportadora))
+                                       : QString());
+    EditVeiculoDes->setText(m_nota.veiculo > 0 ? ValorTexto(SelecionarValor(QStringLiteral("select veides from vei where veicod = :0"), m_nota.veiculo))
+                                               : QString());
     EditCentroCustoDes->setText(m_nota.centroCusto > 0 ? ValorTexto(SelecionarValor(QStringLiteral("select cc_descricao from centro_custo where cc_id = :0"),
                                                                                      m_nota.centroCusto))
                                                        : QString());
@@ -752,7 +778,8 @@ void TFormPVServ::atualizarBotoes()
                                                        bbExcluirItem, EditQtParcelas, EditIntervalo, EditTipoCobranca, EditPrimeiroVenc,
                                                        bbGerarParcelas, bbExcluirParcela, bbIncluirNotas, EditPrestador, bbPrestador,
                                                        EditCnae, bbCnae, EditItemLC, bbItemLC, EditCodTribMun, bbCodTribMun, bbOPNF,
-                                                       bbCentroCusto, bbConta, bbTipoCobranca, bbServico})
+                                                       bbCentroCusto, bbConta, bbTipoCobranca, bbServico, EditTransportadora,
+                                                       bbTransportadora, EditVeiculo, bbVeiculo})
         w->setEnabled(m_editando);
     // the party stays as it is once the invoice has services
     EditCliente->setEnabled(m_editando && m_nota.itens.isEmpty());

@@ -35,6 +35,9 @@ public:
     QToolButton *bbCliente = nullptr, *bbNovoCliente = nullptr, *bbOPNF = nullptr, *bbCentroCusto = nullptr, *bbConta = nullptr,
                 *bbTipoCobranca = nullptr, *bbServico = nullptr;
     QLineEdit *EditCentroCustoDes = nullptr, *EditContaDes = nullptr, *EditTipoCobrancaDes = nullptr;
+    // carrier (a supplier of type "TR" not inactive) and vehicle, with list buttons and descriptions
+    QLineEdit *EditTransportadora = nullptr, *EditTransportadoraDes = nullptr, *EditVeiculo = nullptr, *EditVeiculoDes = nullptr;
+    QToolButton *bbTransportadora = nullptr, *bbVeiculo = nullptr;
     QComboBox *cbFrete = nullptr;
     QLineEdit *EditQtParcelas, *EditIntervalo, *EditTipoCobranca;
     QDateEdit *EditPrimeiroVenc = nullptr;

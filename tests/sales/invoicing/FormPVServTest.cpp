@@ -601,3 +601,52 @@ TEST_F(FormPVServTest, ClienteEscolhidoTrazPlanoECobranca)
 }
 
 } // namespace
+
+namespace {
+
+// Carrier and vehicle: chosen from their lists, kept by the save and shown again with their
+// descriptions.
+TEST_F(FormPVServTest, TransportadoraEVeiculoDaNota)
+{
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parsit) values (9804, 'TRANSPORTES RAPIDOS', 'A') on conflict (parcod) do nothing"));
+    ExecutarComando(QStringLiteral("insert into forn (forparcod, fortforcod) values (9804, 'TR') on conflict (forparcod) do update set fortforcod = 'TR'"));
+    ExecutarComando(QStringLiteral("insert into vei (veicod, veides, veiativo) values (9805, 'CAMINHAO BAU', 'A') on conflict (veicod) do nothing"));
+    TFormPVServ j;
+    j.show();
+    j.tbNovo->click();
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responderCom(EscolherNaLista(QStringLiteral("TRANSPORTES"), 1));
+    j.bbTransportadora->click();
+    EXPECT_EQ(j.EditTransportadora->text(), QStringLiteral("9804"));
+    EXPECT_EQ(j.EditTransportadoraDes->text(), QStringLiteral("TRANSPORTES RAPIDOS"));
+    r.limpar();
+    r.responderCom(EscolherNaLista(QStringLiteral("CAMINHAO"), 1));
+    j.bbVeiculo->click();
+    EXPECT_EQ(j.EditVeiculo->text(), QStringLiteral("9805"));
+    EXPECT_EQ(j.EditVeiculoDes->text(), QStringLiteral("CAMINHAO BAU"));
+    TNotaServico n;
+    n.empresa = Empresa;
+    n.cliente = 901;
+    n.operacao = 9201;
+    n.centroCusto = 1;
+    n.conta = 1;
+    n.transportadora = 9804;
+    n.veiculo = 9805;
+    n.itens = {TItemNotaServico{9201, Decimal(1), Decimal(100), {}, 0, {}, {}, {}, {}, {}}};
+    n.parcelas = GerarParcelasServico(n.Total(), 1, 30, Carteira, QDate::currentDate().addDays(30));
+    const int servcod = GravarNotaServico(n);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select servtranspcod || '/' || servveicod from serv where servcod = :0"), servcod)),
+              QStringLiteral("9804/9805"));
+    r.limpar();
+    r.responder(QStringLiteral("Não"));
+    TFormPVServ outra;
+    outra.show();
+    ASSERT_TRUE(outra.Carregar(servcod));
+    EXPECT_EQ(outra.EditTransportadoraDes->text(), QStringLiteral("TRANSPORTES RAPIDOS"));
+    EXPECT_EQ(outra.EditVeiculoDes->text(), QStringLiteral("CAMINHAO BAU"));
+    outra.hide();
+    j.hide();
+}
+
+} // namespace
