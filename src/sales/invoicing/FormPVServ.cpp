@@ -771,7 +771,10 @@ void TFormPVServ::atualizarBotoes()
     tbBuscar->setEnabled(!m_editando);
     // an entry invoice whose billing failed stays "SA": it can be billed again from here
     tbFaturar->setEnabled(!m_editando && carregada && aberta);
-    tbEnviar->setEnabled(!m_editando && carregada);
+    // the NF-e of a managerial-only operation ("G") is never sent
+    const QString statusOperacao =
+        carregada ? ValorTexto(SelecionarValor(QStringLiteral("select opnfsta from opnf where opnfcod = :0"), m_nota.operacao)).trimmed() : QString();
+    tbEnviar->setEnabled(!m_editando && carregada && statusOperacao != QLatin1String("G"));
     ToolButton5->setEnabled(true);
     for (QWidget *w : std::initializer_list<QWidget *>{EditCliente, EditOperacao, EditCentroCusto, EditConta, EditNumero, EditSerie, EditArea, EditHoras,
                                                        cbFrete, MemoObs, EditServico, EditQtde, EditVlTotal, EditObsItem, bbAdicionarItem,

@@ -645,6 +645,11 @@ TEST_F(FormPVServTest, TransportadoraEVeiculoDaNota)
     ASSERT_TRUE(outra.Carregar(servcod));
     EXPECT_EQ(outra.EditTransportadoraDes->text(), QStringLiteral("TRANSPORTES RAPIDOS"));
     EXPECT_EQ(outra.EditVeiculoDes->text(), QStringLiteral("CAMINHAO BAU"));
+    // "NFe" only for an operation that is not managerial only
+    EXPECT_TRUE(outra.tbEnviar->isEnabled());
+    ExecutarComando(QStringLiteral("update opnf set opnfsta = 'G' where opnfcod = 9201"));
+    ASSERT_TRUE(outra.Carregar(servcod));
+    EXPECT_FALSE(outra.tbEnviar->isEnabled());
     outra.hide();
     j.hide();
 }
