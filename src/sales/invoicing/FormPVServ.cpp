@@ -300,6 +300,9 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
         }
     };
     lookupItem(QStringLiteral("Prestador"), EditPrestador, bbPrestador, EditPrestadorDes, false, true);
+    EditAreaItem = editPVServ("EditAreaItem", itens, 80);
+    le2->addWidget(new QLabel(QStringLiteral("Área"), itens));
+    le2->addWidget(EditAreaItem);
     le2->addWidget(new QLabel(QStringLiteral("Data da Prestação"), itens));
     le2->addWidget(EditDataPrestacao);
     lookupItem(QStringLiteral("CNAE"), EditCnae, bbCnae, EditCnaeDes, true, distritoFederal);
@@ -330,8 +333,8 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
         ->SomenteNumeros = false;
     le2->addStretch();
     li->addLayout(le2);
-    GridItens = gradePVServ("GridItens", {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Quantidade"),
-                                          QStringLiteral("Vl. Total"), QStringLiteral("Obs.")},
+    GridItens = gradePVServ("GridItens", {QStringLiteral("Dt.Lanc"), QStringLiteral("Código"), QStringLiteral("Serviço"), QStringLiteral("Vl.Venda"),
+                                          QStringLiteral("Área"), QStringLiteral("Qtde"), QStringLiteral("Obs.:"), QStringLiteral("Prestador")},
                             itens);
     li->addWidget(GridItens, 1);
     PageControl->addTab(itens, QStringLiteral("Itens da Nota"));
@@ -521,11 +524,17 @@ void TFormPVServ::mostrarItens()
     for (const TItemNotaServico &i : m_nota.itens) {
         const int r = GridItens->rowCount();
         GridItens->insertRow(r);
-        GridItens->setItem(r, 0, celulaPVServ(QString::number(i.servico)));
-        GridItens->setItem(r, 1, celulaPVServ(ValorTexto(SelecionarValor(QStringLiteral("select proservdes from proserv where proservcod = :0"), i.servico))));
-        GridItens->setItem(r, 2, celulaPVServ(i.quantidade.paraTextoBR(2)));
-        GridItens->setItem(r, 3, celulaPVServ(i.total.paraTextoBR(2)));
-        GridItens->setItem(r, 4, celulaPVServ(i.observacao));
+        // the date of performance, or the invoice's launch date
+        const QDate data = i.dataPrestacao.isValid() ? i.dataPrestacao : m_nota.lancamento;
+        const QStringList textos = {data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+                                    QString::number(i.servico),
+                                    ValorTexto(SelecionarValor(QStringLiteral("select proservdes from proserv where proservcod = :0"), i.servico)),
+                                    i.total.paraTextoBR(2),
+                                    i.area.paraTextoBR(2),
+                                    i.quantidade.paraTextoBR(2),
+                                    i.observacao,
+                                    i.prestador > 0 ? QString::number(i.prestador) : QString()};
+        for (int c = 0; c < textos.size(); ++c) GridItens->setItem(r, c, celulaPVServ(textos.at(c)));
     }
     EditTotal->setText(m_nota.Total().paraTextoBR(2));
     m_mostrando = antes;
@@ -690,6 +699,7 @@ void TFormPVServ::SairServico()
             EditCnae->setText(item.cnae);
             EditItemLC->setText(item.itemLista);
             EditCodTribMun->setText(item.tributacaoMunicipal);
+            EditAreaItem->setText(item.area > Decimal() ? item.area.paraTextoBR(2) : QString());
             EditVlTotal->setText(FormatarNumero(QStringLiteral("#,##0.00"), item.total));
             EditQtde->setText(item.quantidade.paraTextoBR(2));
             EditVlTotal->setFocus();
@@ -710,7 +720,7 @@ void TFormPVServ::SairServico()
 void TFormPVServ::limparItem()
 {
     for (QLineEdit *e : {EditServico, EditQtde, EditVlTotal, EditObsItem, EditVlUnit, EditPrestador, EditDataPrestacao, EditCnae, EditItemLC,
-                         EditCodTribMun})
+                         EditCodTribMun, EditAreaItem})
         e->clear();
     LabelServico->clear();
     m_servicoLembrado = 0;
@@ -782,7 +792,7 @@ void TFormPVServ::atualizarBotoes()
                                                        bbGerarParcelas, bbExcluirParcela, bbIncluirNotas, EditPrestador, bbPrestador,
                                                        EditCnae, bbCnae, EditItemLC, bbItemLC, EditCodTribMun, bbCodTribMun, bbOPNF,
                                                        bbCentroCusto, bbConta, bbTipoCobranca, bbServico, EditTransportadora,
-                                                       bbTransportadora, EditVeiculo, bbVeiculo})
+                                                       bbTransportadora, EditVeiculo, bbVeiculo, EditAreaItem})
         w->setEnabled(m_editando);
     // the party stays as it is once the invoice has services
     EditCliente->setEnabled(m_editando && m_nota.itens.isEmpty());
@@ -989,6 +999,7 @@ void TFormPVServ::AdicionarItem()
         item.observacao = EditObsItem->text().trimmed().toUpper();
         item.prestador = EditPrestador->text().trimmed().toInt();
         item.dataPrestacao = data;
+        item.area = TextoParaValor(EditAreaItem->text());   // 0 when empty
         item.cnae = EditCnae->text().trimmed();
         item.itemLista = EditItemLC->text().trimmed();
         item.tributacaoMunicipal = EditCodTribMun->text().trimmed();

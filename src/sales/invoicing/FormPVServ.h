@@ -47,6 +47,7 @@ public:
     QPlainTextEdit *MemoObs = nullptr;
     QLineEdit *EditServico, *EditQtde, *EditVlTotal, *EditObsItem;
     QLineEdit *EditVlUnit = nullptr, *EditPrestador = nullptr, *EditDataPrestacao = nullptr;   // "Vl.Unit", "Prestador", "Data da Prestação"
+    QLineEdit *EditAreaItem = nullptr;   // the line's "Área"
     // list buttons and descriptions of the provider, CNAE, item LC and municipal taxation code
     QToolButton *bbPrestador = nullptr, *bbCnae = nullptr, *bbItemLC = nullptr, *bbCodTribMun = nullptr;
     QLineEdit *EditPrestadorDes = nullptr, *EditCnaeDes = nullptr, *EditItemLCDes = nullptr, *EditCodTribMunDes = nullptr;

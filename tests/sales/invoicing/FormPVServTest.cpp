@@ -342,8 +342,14 @@ TEST_F(FormPVServTest, ServicoDigitadoValorUnitarioPrestadorEData)
     EXPECT_EQ(j.EditVlTotal->text(), QStringLiteral("121,50"));
     j.EditPrestador->setText(QStringLiteral("903"));
     j.EditDataPrestacao->setText(QStringLiteral("10/12/2026"));
+    j.EditAreaItem->setText(QStringLiteral("2,5"));
     j.bbAdicionarItem->click();
     ASSERT_EQ(j.Nota().itens.size(), 1);
+    EXPECT_EQ(j.Nota().itens[0].area.paraTexto(2), QStringLiteral("2.50"));
+    // the grid: date, code, service, value, area, quantity, observation, provider
+    QStringList linha;
+    for (int c = 0; c < j.GridItens->columnCount(); ++c) linha << (j.GridItens->item(0, c) ? j.GridItens->item(0, c)->text() : QString());
+    EXPECT_EQ(linha.join(u'|'), QStringLiteral("10/12/2026|9201|MANUTENCAO|121,50|2,50|3,00||903"));
     EXPECT_EQ(j.Nota().itens[0].total.paraTexto(2), QStringLiteral("121.50"));
     EXPECT_EQ(j.Nota().itens[0].prestador, 903);
     EXPECT_EQ(j.Nota().itens[0].dataPrestacao, QDate(2026, 12, 10));
