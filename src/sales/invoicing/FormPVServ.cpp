@@ -400,6 +400,7 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
                        "order by 2"),
         {LabelOperacao});
     m_lookupOperacao->ParametrosAdicionais = {EmpresaAtual};
+    connect(EditOperacao, &QLineEdit::editingFinished, this, &TFormPVServ::atualizarBotoes);
     // the cost centres of the company's last level
     VincularLookupCodigo(EditCentroCusto, bbCentroCusto,
                          QStringLiteral("select cc_descricao from centro_custo where cc_id = :0 "
@@ -623,6 +624,7 @@ void TFormPVServ::ListarClientes()
 void TFormPVServ::ListarOperacoes()
 {
     if (!m_editando || !m_lookupOperacao->Pesquisar(bbOPNF)) return;
+    atualizarBotoes();
     // the operation's own cost centre and account, when it has them
     const int operacao = EditOperacao->text().trimmed().toInt();
     const QVariantList cc = SelecionarValor(QStringLiteral("select distinct cc_id, cc_descricao from opnf join centro_custo on opnf_cc_id = cc_id "
@@ -794,6 +796,11 @@ void TFormPVServ::atualizarBotoes()
                                                        bbCentroCusto, bbConta, bbTipoCobranca, bbServico, EditTransportadora,
                                                        bbTransportadora, EditVeiculo, bbVeiculo, EditAreaItem})
         w->setEnabled(m_editando);
+    // the number and series are typed only for an operation of entry nature
+    const bool entrada = m_editando && EditOperacao->text().trimmed().toInt() > 0 &&
+                         ValorTexto(SelecionarValor(QStringLiteral("select opnfnat from opnf where opnfcod = :0"), EditOperacao->text().trimmed().toInt()))
+                                 .trimmed() == QLatin1String("E");
+    for (QLineEdit *e : {EditNumero, EditSerie}) e->setEnabled(entrada);
     // the party stays as it is once the invoice has services
     EditCliente->setEnabled(m_editando && m_nota.itens.isEmpty());
     bbCliente->setEnabled(m_editando && m_nota.itens.isEmpty());

@@ -661,3 +661,28 @@ TEST_F(FormPVServTest, TransportadoraEVeiculoDaNota)
 }
 
 } // namespace
+
+namespace {
+
+// The number and series are typed only for an operation of entry nature.
+TEST_F(FormPVServTest, NumeroESerieSoParaOperacaoDeEntrada)
+{
+    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnfcpr, opnftopnfcod) values "
+                                   "(9202, 'SERVICO TOMADO', 'E', 'A', 'SE', 'S', 'SE')"));
+    TFormPVServ j;
+    j.show();
+    j.tbNovo->click();
+    struct Caso {
+        const char *operacao;
+        bool digitavel;
+    };
+    for (const Caso &c : {Caso{"9202", true}, Caso{"9201", false}, Caso{"", false}}) {
+        j.EditOperacao->setText(QString::fromLatin1(c.operacao));
+        emit j.EditOperacao->editingFinished();
+        EXPECT_EQ(j.EditNumero->isEnabled(), c.digitavel) << c.operacao;
+        EXPECT_EQ(j.EditSerie->isEnabled(), c.digitavel) << c.operacao;
+    }
+    j.hide();
+}
+
+} // namespace
