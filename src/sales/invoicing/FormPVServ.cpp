@@ -5,6 +5,7 @@
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/AcessoServidor.h"
+#include "framework/documents/CPFCNPJ.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/forms/Mensagem.h"
@@ -20,6 +21,7 @@
 #include "sales/invoicing/LeituraNotaServico.h"
 #include "sales/invoicing/ServicoPVServ.h"
 #include "sales/orders/FormExc.h"
+#include "sales/orders/RegrasPrazoCredito.h"
 #include "sales/orders/FormExt.h"
 #include "shell/ProgramasExternos.h"
 #include "shell/DespachoRotinas.h"
@@ -169,6 +171,23 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
         g->addWidget(new QLabel(std::get<0>(linha), nota), l, 0);
         g->addWidget(std::get<1>(linha), l, 1);
         g->addWidget(std::get<2>(linha), l, 2, 1, 5);
+        ++l;
+    }
+    // the customer's CNPJ/CPF, trade name, credit limit and available credit
+    EditCnpjCpf = descricao("EditCnpjCpf", nota);
+    EditFantasia = descricao("EditFantasia", nota);
+    EditLimite = descricao("EditLimite", nota);
+    EditLimiteDisponivel = descricao("EditLimiteDisponivel", nota);
+    {
+        auto *dados = new QHBoxLayout;
+        for (const auto &[rotulo, w] : {std::pair<QString, QLineEdit *>{QStringLiteral("CNPJ/CPF"), EditCnpjCpf},
+                                        {QStringLiteral("Fantasia"), EditFantasia},
+                                        {QStringLiteral("Limite"), EditLimite},
+                                        {QStringLiteral("Disponível"), EditLimiteDisponivel}}) {
+            dados->addWidget(new QLabel(rotulo, nota));
+            dados->addWidget(w, 1);
+        }
+        g->addLayout(dados, l, 0, 1, 7);
         ++l;
     }
     QWidget *centro = juntos(nota, {EditCentroCusto, bbCentroCusto, EditCentroCustoDes});
@@ -476,6 +495,7 @@ void TFormPVServ::mostrar()
     m_clienteLembrado = m_nota.cliente;
     LabelCliente->setText(m_nota.cliente > 0 ? ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), m_nota.cliente))
                                              : QString());
+    mostrarDadosCliente(m_nota.cliente);
     EditOperacao->setText(numero(m_nota.operacao));
     LabelOperacao->setText(m_nota.operacao > 0
                                ? ValorTexto(SelecionarValor(QStringLiteral("select opnfdes || ' - ' || coalesce(opnfsta, '') from opnf where opnfcod = :0"),
@@ -585,6 +605,7 @@ void TFormPVServ::EscolherCliente()
     if (cliente <= 0) {
         m_clienteLembrado = 0;
         LabelCliente->clear();
+        mostrarDadosCliente(0);
         return;
     }
     // taken at once: the questions below move the focus, and the edit's exit must not ask again
@@ -596,15 +617,33 @@ void TFormPVServ::EscolherCliente()
         analise.exec();
         EditCliente->clear();
         LabelCliente->clear();
+        mostrarDadosCliente(0);
         m_clienteLembrado = 0;
         EditCliente->setFocus();
         return;
     }
     LabelCliente->setText(ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), cliente)));
+    mostrarDadosCliente(cliente);
     // the customer's default plan and first charge type (a bank slip is not taken)
     const TPadroesClienteServico padroes = PadroesClienteServico(cliente);
     if (padroes.plano > 0) m_nota.plano = padroes.plano;
     if (padroes.tipoCobranca > 0) m_nota.tipoCobranca = padroes.tipoCobranca;
+}
+
+void TFormPVServ::mostrarDadosCliente(int cliente)
+{
+    if (cliente <= 0) {
+        for (QLineEdit *e : {EditCnpjCpf, EditFantasia, EditLimite, EditLimiteDisponivel}) e->clear();
+        return;
+    }
+    auto c = AbrirConsulta(QStringLiteral("select coalesce(parcnpjcpf, '') as cnpj, coalesce(parfan, '') as fantasia, coalesce(clilim, 0) as limite "
+                                          "from par left join cli on cliparcod = parcod where parcod = :0"),
+                           cliente);
+    const QString cnpj = c->texto(QStringLiteral("cnpj")).trimmed();
+    EditCnpjCpf->setText(cnpj.isEmpty() ? QString() : FormatarCPFCNPJ(cnpj));
+    EditFantasia->setText(c->texto(QStringLiteral("fantasia")).trimmed());
+    EditLimite->setText(FormatarNumero(QStringLiteral("#,##0.00"), c->decimal(QStringLiteral("limite"))));
+    EditLimiteDisponivel->setText(FormatarNumero(QStringLiteral("#,##0.00"), CreditoDisponivel(cliente, 0)));
 }
 
 void TFormPVServ::ListarClientes()

@@ -38,6 +38,8 @@ public:
     // carrier (a supplier of type "TR" not inactive) and vehicle, with list buttons and descriptions
     QLineEdit *EditTransportadora = nullptr, *EditTransportadoraDes = nullptr, *EditVeiculo = nullptr, *EditVeiculoDes = nullptr;
     QToolButton *bbTransportadora = nullptr, *bbVeiculo = nullptr;
+    // the customer's CNPJ/CPF (formatted), trade name, credit limit and available credit
+    QLineEdit *EditCnpjCpf = nullptr, *EditFantasia = nullptr, *EditLimite = nullptr, *EditLimiteDisponivel = nullptr;
     QComboBox *cbFrete = nullptr;
     QLineEdit *EditQtParcelas, *EditIntervalo, *EditTipoCobranca;
     QDateEdit *EditPrimeiroVenc = nullptr;
@@ -101,6 +103,7 @@ public:
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     class TCriadorLookup *m_lookupOperacao = nullptr;
+    void mostrarDadosCliente(int cliente);
 
 private:
     void lerCampos();

@@ -599,10 +599,20 @@ TEST_F(FormPVServTest, ClienteEscolhidoTrazPlanoECobranca)
     TFormPVServ j;
     j.show();
     j.tbNovo->click();
+    ExecutarComando(QStringLiteral("update cli set clilim = 1500 where cliparcod = 901"));
+    ExecutarComando(QStringLiteral("update par set parfan = 'AGUA FANTASIA' where parcod = 901"));
     j.EditCliente->setText(QStringLiteral("901"));
     j.EscolherCliente();
     EXPECT_EQ(j.Nota().plano, 9001);
     EXPECT_EQ(j.Nota().tipoCobranca, 9001);
+    // the customer's data beside him
+    EXPECT_EQ(j.EditCnpjCpf->text(), QStringLiteral("11.222.333/0001-81"));
+    EXPECT_EQ(j.EditFantasia->text(), QStringLiteral("AGUA FANTASIA"));
+    EXPECT_EQ(j.EditLimite->text(), QStringLiteral("1.500,00"));
+    EXPECT_FALSE(j.EditLimiteDisponivel->text().isEmpty());
+    j.EditCliente->clear();
+    j.EscolherCliente();
+    EXPECT_TRUE(j.EditCnpjCpf->text().isEmpty());
     j.hide();
 }
 
