@@ -249,7 +249,9 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     totais->addStretch();
     lneg->addLayout(totais);
     ln->addWidget(neg, 1);
-    ln->addWidget(new QLabel(QStringLiteral("Observação"), nota));
+    LabelObservacao = new QLabel(QStringLiteral("Observação"), nota);
+    LabelObservacao->setObjectName(QStringLiteral("LabelObservacao"));
+    ln->addWidget(LabelObservacao);
     MemoObs = new QPlainTextEdit(nota);
     MemoObs->setObjectName(QStringLiteral("MemoObs"));
     MemoObs->setMaximumHeight(70);
@@ -524,6 +526,8 @@ void TFormPVServ::mostrar()
         if (m_nota.tipoFrete == QLatin1String(kFretesPVServ[i])) frete = i;
     cbFrete->setCurrentIndex(frete);
     MemoObs->setPlainText(m_nota.observacao);
+    // an invoice with an observation says so
+    LabelObservacao->setText(m_nota.observacao.trimmed().isEmpty() ? QStringLiteral("Observação") : QStringLiteral("Observação - NOVA OBSERVAÇÃO"));
     static const QHash<QString, QString> situacoes = {{QStringLiteral("AA"), QStringLiteral("ABERTO")},
                                                       {QStringLiteral("SA"), QStringLiteral("ENTRADA")},
                                                       {QStringLiteral("FT"), QStringLiteral("FATURADO")}};

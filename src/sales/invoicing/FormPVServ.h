@@ -47,6 +47,7 @@ public:
     QTableWidget *GridParcelas = nullptr;
     QLabel *LabelTotalLancado = nullptr, *LabelDiferenca = nullptr;   // "Total Lançado:", "Diferença:"
     QPlainTextEdit *MemoObs = nullptr;
+    QLabel *LabelObservacao = nullptr;   // "Observação", "Observação - NOVA OBSERVAÇÃO" when the invoice has one
     QLineEdit *EditServico, *EditQtde, *EditVlTotal, *EditObsItem;
     QLineEdit *EditVlUnit = nullptr, *EditPrestador = nullptr, *EditDataPrestacao = nullptr;   // "Vl.Unit", "Prestador", "Data da Prestação"
     QLineEdit *EditAreaItem = nullptr;   // the line's "Área"

@@ -649,6 +649,7 @@ TEST_F(FormPVServTest, TransportadoraEVeiculoDaNota)
     n.conta = 1;
     n.transportadora = 9804;
     n.veiculo = 9805;
+    n.observacao = QStringLiteral("ENTREGAR NA PORTARIA");
     n.itens = {TItemNotaServico{9201, Decimal(1), Decimal(100), {}, 0, {}, {}, {}, {}, {}}};
     n.parcelas = GerarParcelasServico(n.Total(), 1, 30, Carteira, QDate::currentDate().addDays(30));
     const int servcod = GravarNotaServico(n);
@@ -661,6 +662,8 @@ TEST_F(FormPVServTest, TransportadoraEVeiculoDaNota)
     ASSERT_TRUE(outra.Carregar(servcod));
     EXPECT_EQ(outra.EditTransportadoraDes->text(), QStringLiteral("TRANSPORTES RAPIDOS"));
     EXPECT_EQ(outra.EditVeiculoDes->text(), QStringLiteral("CAMINHAO BAU"));
+    EXPECT_EQ(outra.LabelObservacao->text(), QStringLiteral("Observação - NOVA OBSERVAÇÃO"));
+    EXPECT_EQ(j.LabelObservacao->text(), QStringLiteral("Observação"));
     // "NFe" only for an operation that is not managerial only
     EXPECT_TRUE(outra.tbEnviar->isEnabled());
     ExecutarComando(QStringLiteral("update opnf set opnfsta = 'G' where opnfcod = 9201"));
