@@ -78,9 +78,19 @@ TFormPVServBusca::TFormPVServBusca(QWidget *pai) : QDialog(pai), m_ds(std::make_
     EditCliente = new QLineEdit(this);
     EditCliente->setObjectName(QStringLiteral("EditCliente"));
     EditCliente->setMaximumWidth(90);
+    bbCliente = new QPushButton(QStringLiteral("..."), this);
+    bbCliente->setObjectName(QStringLiteral("bbCliente"));
+    bbCliente->setFocusPolicy(Qt::NoFocus);
+    bbCliente->setMaximumWidth(30);
+    EditClienteDes = new QLineEdit(this);
+    EditClienteDes->setObjectName(QStringLiteral("EditClienteDes"));
+    EditClienteDes->setReadOnly(true);
+    EditClienteDes->setFocusPolicy(Qt::NoFocus);
     for (QWidget *w : std::initializer_list<QWidget *>{cbAberto, cbFaturado, cbEntrada}) f->addWidget(w);
     f->addWidget(new QLabel(QStringLiteral("Cliente"), this));
     f->addWidget(EditCliente);
+    f->addWidget(bbCliente);
+    f->addWidget(EditClienteDes, 1);
     f->addStretch();
     l->addLayout(f);
     Grid = new QTableView(this);
@@ -106,6 +116,8 @@ TFormPVServBusca::TFormPVServBusca(QWidget *pai) : QDialog(pai), m_ds(std::make_
     connect(Grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) { OrdenarPorColuna(coluna); });
     for (QCheckBox *c : {cbAberto, cbFaturado, cbEntrada}) connect(c, &QCheckBox::clicked, this, [this] { Selecionar(); });
     connect(EditCliente, &QLineEdit::editingFinished, this, [this] { Selecionar(); });
+    connect(bbCliente, &QPushButton::clicked, this, &TFormPVServBusca::ListarClientes);
+    EditCliente->installEventFilter(this);
     connect(Grid, &QTableView::doubleClicked, this, [this] { Escolher(); });
     Grid->setItemDelegate(new TPintorLinhas([this](int linha) { return CorLinha(linha); }, Grid));
     Selecionar();
@@ -132,6 +144,15 @@ bool TFormPVServBusca::Selecionar()
         f.faturado = cbFaturado->isChecked();
         f.entrada = cbEntrada->isChecked();
         f.cliente = CodigoDigitado(EditCliente->text(), QStringLiteral("Cliente")).value_or(0);
+        // the customer's name and trade name
+        const QVariantList d = f.cliente > 0 ? SelecionarValor(QStringLiteral("Select pardes,parfan from par join cli on parcod = cliparcod "
+                                                                             "and parcod = :0 Order By pardes"),
+                                                              f.cliente)
+                                                   .toList()
+                                             : QVariantList();
+        EditClienteDes->setText(d.isEmpty() ? QString()
+                                            : (ValorTexto(d.value(0)).trimmed() +
+                                               (ValorTexto(d.value(1)).trimmed().isEmpty() ? QString() : QStringLiteral(" - ") + ValorTexto(d.value(1)).trimmed())));
         abrirBuscaServico(*m_ds, MontarBuscaServico(f));
         // the list searches the code again; the column under the cursor is named
         m_colunaBuscada = -1;
@@ -211,8 +232,21 @@ void TFormPVServBusca::OrdenarPorColuna(int coluna)
     Grid->setCurrentIndex(Grid->model()->index(0, coluna));
 }
 
+void TFormPVServBusca::ListarClientes()
+{
+    if (PesquisarCodigoSemFonte({EditCliente}, {},
+                                QStringLiteral("Select parcod,pardes as Descrição, parfan as Fantasia, parcnpjcpf as CNPJ from par join cli on "
+                                               "parcod = cliparcod where pardes like :0 Order By pardes"),
+                                false))
+        Selecionar();
+}
+
 bool TFormPVServBusca::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (objeto == EditCliente && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
+        ListarClientes();
+        return true;
+    }
     if (objeto == Grid && evento->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(evento);
         QChar tecla;

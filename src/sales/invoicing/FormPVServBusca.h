@@ -29,6 +29,10 @@ public:
 
     QCheckBox *cbAberto, *cbFaturado, *cbEntrada;
     QLineEdit *EditCliente = nullptr;
+    QPushButton *bbCliente = nullptr;              // the customers' list
+    QLineEdit *EditClienteDes = nullptr;           // name and trade name of the customer typed
+    // The customers' list (its button or a space in the party edit); the one chosen filters.
+    void ListarClientes();
     QTableView *Grid = nullptr;
     TDataSet &Query() { return *m_ds; }
     int Escolhido() const { return m_escolhido; }

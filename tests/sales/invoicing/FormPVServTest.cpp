@@ -482,8 +482,16 @@ TEST_F(FormPVServTest, BuscaDigitadaNaColunaEOrdemPeloTitulo)
         codigos << GravarNotaServico(n);
     }
     TFormPVServBusca busca;
-    busca.show();
     ASSERT_EQ(busca.Query().quantidadeRegistros(), 3);
+    // the customer from the list: described and filtering
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responderCom(EscolherNaLista(QStringLiteral("CLIENTE Á"), 1));
+    busca.bbCliente->click();
+    EXPECT_EQ(busca.EditCliente->text(), QStringLiteral("901"));
+    EXPECT_TRUE(busca.EditClienteDes->text().startsWith(QStringLiteral("CLIENTE ÁGUA"))) << busca.EditClienteDes->text().toStdString();
+    EXPECT_EQ(busca.Query().quantidadeRegistros(), 3);
+    r.limpar();
     const auto primeiro = [&busca] {
         busca.Query().primeiro();
         return busca.Query().campo(QStringLiteral("servcod")).inteiro();
