@@ -24,6 +24,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -67,6 +69,12 @@ Decimal lerNFDev(const QTableWidget *g, int l, int c)
     const QTableWidgetItem *i = g->item(l, c);
     if (!i || !Decimal::tentarLer(i->text().trimmed(), d)) return Decimal();
     return d;
+}
+
+// The description of an instalment's charge type.
+QString descricaoCobrancaNFDev(int tipoCobranca)
+{
+    return ValorTexto(SelecionarValor(QStringLiteral("select tcdes from tc where tccod=:0"), tipoCobranca));
 }
 
 Decimal lerEdicaoNFDev(const QLineEdit *e)
@@ -180,15 +188,19 @@ TFormNFDev::TFormNFDev(QWidget *pai) : TFormBase(pai)
     baixo->addWidget(GridLotes, 1);
     auto *pagamento = new QGroupBox(QStringLiteral("Condições de Pagamento"), corpo());
     auto *gp = new QGridLayout(pagamento);
-    GridParcelas = new QTableWidget(0, 4, pagamento);
+    GridParcelas = new QTableWidget(0, 5, pagamento);
     GridParcelas->setObjectName(QStringLiteral("GridParcelas"));
-    GridParcelas->setHorizontalHeaderLabels({QStringLiteral("Parc."), QStringLiteral("Cobr."), QStringLiteral("Valor"), QStringLiteral("Vencimento")});
+    GridParcelas->setHorizontalHeaderLabels(
+        {QStringLiteral("Parc."), QStringLiteral("Cobr."), QStringLiteral("Descrição"), QStringLiteral("Valor"), QStringLiteral("Vencimento")});
     GridParcelas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     EditParc = edicaoNFDev("EditParc", pagamento, false, 50);
     EditTCCod = edicaoNFDev("EditTCCod", pagamento, false, 60);
     Edit17 = edicaoNFDev("Edit17", pagamento, false, 90);
     MkVenc = edicaoNFDev("MkVenc", pagamento, false, 90);
     MkVenc->setInputMask(QStringLiteral("99/99/9999"));
+    // the instalment number takes digits, the value a decimal without sign
+    EditParc->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), EditParc));
+    Edit17->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]{0,12}(,[0-9]{0,2})?")), Edit17));
     gp->addWidget(GridParcelas, 0, 0, 1, 8);
     gp->addWidget(new QLabel(QStringLiteral("Parcela"), pagamento), 1, 0);
     gp->addWidget(EditParc, 1, 1);
@@ -362,9 +374,9 @@ void TFormNFDev::AbrirNota(int nfcod)
     for (p->primeiro(); !p->eof(); p->proximo()) {
         const int l = GridParcelas->rowCount();
         GridParcelas->insertRow(l);
-        const QStringList t = {p->texto(QStringLiteral("cprpgcod")), p->texto(QStringLiteral("cprpgtccod")), p->decimal(QStringLiteral("cprpgv")).paraTextoBR(2),
-                               p->data(QStringLiteral("cprpgdvenc")).toString(QStringLiteral("dd/MM/yyyy"))};
-        for (int c = 0; c < 4; ++c) celulaNFDev(GridParcelas, l, c, t.at(c), false);
+        const QStringList t = {p->texto(QStringLiteral("cprpgcod")), p->texto(QStringLiteral("cprpgtccod")), descricaoCobrancaNFDev(p->inteiro(QStringLiteral("cprpgtccod"))),
+                               p->decimal(QStringLiteral("cprpgv")).paraTextoBR(2), p->data(QStringLiteral("cprpgdvenc")).toString(QStringLiteral("dd/MM/yyyy"))};
+        for (int c = 0; c < 5; ++c) celulaNFDev(GridParcelas, l, c, t.at(c), false);
     }
     GridItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridLotes->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -549,8 +561,9 @@ void TFormNFDev::LancarParcela()
     for (int l = 0; l < int(m_parcelas.size()); ++l) {
         m_parcelas[size_t(l)].numero = l + 1;
         const auto &q = m_parcelas[size_t(l)];
-        const QStringList t = {QString::number(q.numero), QString::number(q.tipoCobranca), q.valor.paraTextoBR(2), q.vencimento.toString(QStringLiteral("dd/MM/yyyy"))};
-        for (int c = 0; c < 4; ++c) celulaNFDev(GridParcelas, l, c, t.at(c), false);
+        const QStringList t = {QString::number(q.numero), QString::number(q.tipoCobranca), descricaoCobrancaNFDev(q.tipoCobranca), q.valor.paraTextoBR(2),
+                               q.vencimento.toString(QStringLiteral("dd/MM/yyyy"))};
+        for (int c = 0; c < 5; ++c) celulaNFDev(GridParcelas, l, c, t.at(c), false);
     }
     for (QLineEdit *e : {EditParc, EditTCCod, Edit17, MkVenc}) e->clear();
     EditParc->setFocus();

@@ -507,3 +507,42 @@ TEST_F(DevolucaoFornecedorTest, JanelaCargaRecusadaNaoDeixaNadaCarregado)
 }
 
 } // namespace
+
+namespace {
+
+// Instalments typed in the panel: listed with the charge type's description, renumbered by due
+// date; a number typed again changes that instalment instead of adding one.
+TEST_F(DevolucaoFornecedorTest, JanelaParcelasDigitadas)
+{
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    auto *j = new TFormNFDev;
+    j->show();
+    j->Novo();
+    j->EditForn->setText(QStringLiteral("905"));
+    j->SairFornecedor();
+    j->EditOp->setText(QStringLiteral("9051"));
+    j->SairOperacao();
+    ASSERT_TRUE(j->EditParc->isEnabled());
+    const auto lancar = [j](const char *parcela, const char *valor, int dias) {
+        j->EditParc->setText(QString::fromLatin1(parcela));
+        j->EditTCCod->setText(QStringLiteral("9001"));
+        j->Edit17->setText(QString::fromLatin1(valor));
+        j->MkVenc->setText(QDate::currentDate().addDays(dias).toString(QStringLiteral("dd/MM/yyyy")));
+        j->LancarParcela();
+    };
+    lancar("1", "50,00", 60);
+    lancar("2", "30,00", 30);
+    ASSERT_EQ(j->GridParcelas->rowCount(), 2);
+    // by due date: the one of 30 days first
+    EXPECT_EQ(j->GridParcelas->item(0, 2)->text(), QStringLiteral("CARTEIRA"));
+    EXPECT_EQ(j->GridParcelas->item(0, 3)->text(), QStringLiteral("30,00"));
+    lancar("1", "35,00", 30);   // instalment 1 again: changed, not added
+    ASSERT_EQ(j->GridParcelas->rowCount(), 2);
+    EXPECT_EQ(j->GridParcelas->item(0, 3)->text(), QStringLiteral("35,00"));
+    EXPECT_EQ(r.textos().size(), 0) << r.textos().join(u'|').toStdString();
+    r.responder(QStringLiteral("Não"));
+    j->close();
+}
+
+} // namespace
