@@ -10,7 +10,8 @@
 -- customer's fees and the share of other expenses of each item (f_fat_despesas). Each item also
 -- carries the line's real cost, commission category and rules (own, alternate representative,
 -- charge type), value sold and basket, the product's supplier and the stock row's average
--- costs; the header its gross and net weight and volumes.
+-- costs, the line's financial and book costs, bonus quantity, price-book commission and linked
+-- value; the header its gross and net weight and volumes and the items' linked value.
 create or replace function f_fat_itens(p_nfcod integer, p_seqs integer[] default null, p_carga boolean default false)
 returns void
 language plpgsql volatile as $$
@@ -48,7 +49,7 @@ begin
                      nfipcrcecrcod, nfipcrceperccom, nfipcrcepercdesc, nfipcrcepercded, nfipcrcepercinter, nfipcrcepercmin,
                      nfipcrcecarencia, nfipaltcrcecrcod, nfipaltcrceperccom, nfipaltcrcepercdesc, nfipaltcrcepercded,
                      nfipaltcrcepercinter, nfipaltcrcepercmin, nfipaltcrcecarencia, nfipcrtcperccom, nfipcrtcpercdesc,
-                     nfipcrtcpercded)
+                     nfipcrtcpercded, nfipvcfi, nfipvccb, nfi_qtde_bon, nfi_lpclp_perc_com, nfi_vvinculado)
     select p_nfcod, h.nfempparcod, h.nfparcod, h.nfnum, h.nfserie, h.nfcadusuparcod, h.nfcadhorario,
            row_number() over (order by i.pviseq, i.pviprocod, i.pviuvecod), i.pviprocod, i.pviuvecod,
            coalesce(i.pviuvedes, u.uvedes, ''), coalesce(i.pviuveun, u.uveun, ''), coalesce(nullif(i.pviuvemult, 0), u.uvemult, 1),
@@ -80,7 +81,13 @@ begin
            coalesce(i.pvicrcepercinter, 0), coalesce(i.pvicrcepercmin, 0), i.pvicrcecarencia,
            i.pvialtcrcecrcod, coalesce(i.pvialtcrceperccom, 0), coalesce(i.pvialtcrcepercdesc, 0), coalesce(i.pvialtcrcepercded, 0),
            coalesce(i.pvialtcrcepercinter, 0), coalesce(i.pvialtcrcepercmin, 0), i.pvialtcrcecarencia,
-           coalesce(i.pvicrtcperccom, 0), coalesce(i.pvicrtcpercdesc, 0), coalesce(i.pvicrtcpercded, 0)
+           coalesce(i.pvicrtcperccom, 0), coalesce(i.pvicrtcpercdesc, 0), coalesce(i.pvicrtcpercded, 0),
+           -- the line's financial and book costs (the stock row's for a line written without
+           -- them), its bonus quantity, the price-book column's commission and the linked value
+           -- of the ordered quantity
+           coalesce(nullif(i.pvivcfi, 0), e.estcfi, 0), coalesce(nullif(i.pvivccb, 0), e.estccb, 0),
+           coalesce(i.pvi_qtde_bon, 0), coalesce(i.pvi_lpclp_perc_com, 0),
+           round(coalesce(i.pviqtde, 0) * coalesce(i.pvi_vvinculado, 0), 2)
       from pvi i
       left join opnf o on o.opnfcod = h.nfopnfcod
       cross join lateral (select coalesce(o.opnfpiscofins, 'N') = 'S' as op) pc
@@ -99,6 +106,9 @@ begin
     if not found then
         raise exception 'Pedido % sem itens atendidos.', h.nfpvcod;
     end if;
+    -- the linked value of the items, billed on top of them (the header's total adds it)
+    update nf set nf_vvinculado = coalesce((select sum(nfi_vvinculado) from nfi where nfinfcod = p_nfcod), 0)
+     where nfcod = p_nfcod;
     perform f_fat_impostos(p_nfcod, v_uf);
     update nf set nfpesobruto = t.peso, nfpesoliq = t.liquido, nfvol = t.volumes
       from (select coalesce(sum(i.nfiqtde * coalesce(u.uvepesobruto, 0)), 0) as peso,

@@ -31,6 +31,8 @@
 #include "logistics/maps/FormReImprMapa.h"
 #include "logistics/maps/FormRelFechCarga.h"
 #include "logistics/maps/RomaneioTexto.h"
+#include "logistics/loadings/CarregamentoCompartilhado.h"
+#include "sales/invoicing/CarregamentoAbertoVendas.h"
 #include "sales/invoicing/RomaneiosFaturamento.h"
 #include "logistics/loadings/FormRetNFCar.h"
 #include "logistics/loadings/FormTranspPedido.h"
@@ -72,6 +74,8 @@ void RegistrarRotinasLogistica()
         else
             ImprimirRomaneioDetalhado(carregamentos, porta);
     });
+    // order invoicing asks before closing while the shared loading shows one, and closes it
+    DefinirCarregamentoAbertoVendas({[] { return DMVenCarregamento().MostraCarregamento(); }, [] { DMVenCarregamento().Fechar(); }});
     RegistrarRotina<TFormCarNf>(QStringLiteral("formcarnf"));
     RegistrarRotina<TFormAdmCarreg>(QStringLiteral("formadmcarreg"));
     RegistrarRotina<TFormRetNFCar>(QStringLiteral("formretnfcar"));

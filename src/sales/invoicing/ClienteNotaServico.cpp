@@ -22,3 +22,15 @@ TBloqueioClienteServico VerificarBloqueioClienteServico(int cliente, int empresa
     }
     return b;
 }
+
+TPadroesClienteServico PadroesClienteServico(int cliente)
+{
+    TPadroesClienteServico p;
+    p.plano = ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(cli_plano_pagamento, 0) from cli where cliparcod = :0"), cliente));
+    const QVariantList tc = SelecionarValor(QStringLiteral("select clitctccod, coalesce(tctdoc, '') from clitc join tc on tccod = clitctccod "
+                                                           "where clitccliparcod = :0 and clitcseq = 1 order by clitctccod limit 1"),
+                                            cliente)
+                                .toList();
+    if (ValorTexto(tc.value(1)).trimmed().toUpper() != QLatin1String("BO")) p.tipoCobranca = ValorInteiro(tc.value(0));
+    return p;
+}

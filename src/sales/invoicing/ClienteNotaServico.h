@@ -16,3 +16,11 @@ TBloqueioClienteServico VerificarBloqueioClienteServico(int cliente, int empresa
 // The question a blocked customer that accepts orders gets.
 inline const QString PerguntaNegociacaoClienteServico = QStringLiteral(
     "Esse cliente possui pendencias financeiras mas está configurado para aceitar pedidos nessa situação. Deseja continuar?");
+
+// What a customer chosen brings to the invoice: the default payment plan (cli_plano_pagamento,
+// 0 when none) and the first charge type (clitcseq 1) unless it is a bank slip (0 then).
+struct TPadroesClienteServico {
+    int plano = 0;
+    int tipoCobranca = 0;
+};
+TPadroesClienteServico PadroesClienteServico(int cliente);

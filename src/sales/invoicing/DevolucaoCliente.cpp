@@ -245,6 +245,21 @@ void TServicoDevolucaoCliente::ValidarEntrada(const TDadosDevolucaoCliente &dado
                       QStringLiteral("\r\nSérie informada :") + dados.serie);
 }
 
+QString ReferenciaDevolucaoCliente(int notaVenda)
+{
+    auto v = AbrirConsulta(QStringLiteral("select nfnum, nfserie, nfdtemi, (select opnfesp from opnf where opnfcod = nfopnfcod) as especie "
+                                          "from nf where nfcod = :0"),
+                           notaVenda);
+    if (v->vazia()) return QString();
+    const QString numero = v->texto(QStringLiteral("nfnum")).trimmed();
+    const QString serie = v->texto(QStringLiteral("nfserie")).trimmed();
+    const QString data = v->data(QStringLiteral("nfdtemi")).toString(QStringLiteral("dd/MM/yyyy"));
+    if (v->texto(QStringLiteral("especie")).trimmed().toUpper() == QLatin1String("CF"))
+        return QStringLiteral(" Nota de Devolução referente ao Cupom Fiscal: ") + numero + QStringLiteral(" PDV:") + serie.mid(1, 3) +
+               QStringLiteral(" De:") + data;
+    return QStringLiteral(" Nota de Devolução referente à nota: ") + numero + QStringLiteral(" Serie:") + serie + QStringLiteral(" De:") + data;
+}
+
 int TServicoDevolucaoCliente::Gravar(const TDadosDevolucaoCliente &dados)
 {
     ValidarEntrada(dados);
@@ -256,14 +271,17 @@ int TServicoDevolucaoCliente::Gravar(const TDadosDevolucaoCliente &dados)
     int empresa = 0;
     TControleTransacao::Executar(this, [&] {
         // the sale invoice locked: a second return of it waits here, then sees this one
-        auto venda = AbrirConsulta(QStringLiteral("select nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfvloutrasdesp from nf "
+        auto venda = AbrirConsulta(QStringLiteral("select nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfvloutrasdesp, "
+                                                  "(select opnfesp from opnf where opnfcod = nfopnfcod) as especie from nf "
                                                   "where nfcod = :0 for update"),
                                    dados.notaVenda);
         if (venda->vazia()) throw Excecao(QStringLiteral("Nota fiscal de venda não encontrada."));
         if (venda->texto(QStringLiteral("nfsta")).trimmed() == QLatin1String("EX"))
             throw Excecao(QStringLiteral("Esta nota fical já está cancelada"));
         empresa = venda->inteiro(QStringLiteral("nfempparcod"));
-        const int parceiro = venda->inteiro(QStringLiteral("nfparcod"));
+        // a fiscal coupon's return is the company's own
+        const bool cupom = venda->texto(QStringLiteral("especie")).trimmed().toUpper() == QLatin1String("CF");
+        const int parceiro = cupom ? empresa : venda->inteiro(QStringLiteral("nfparcod"));
         const auto itens = RestantesItens(dados.notaVenda);
         const auto lotes = RestantesLotes(dados.notaVenda);
         // the same product typed twice counts once, with both quantities
@@ -310,13 +328,19 @@ int TServicoDevolucaoCliente::Gravar(const TDadosDevolucaoCliente &dados)
                                   {numero, serie, parceiro})) {
             throw Excecao(QStringLiteral("Nota fiscal já cadastrada."));
         }
+        // the observation: the reference to the sale, then the one typed; the sale's
+        // representatives, order, freight kind and driver go along
+        const QString observacao = (ReferenciaDevolucaoCliente(dados.notaVenda) + QLatin1Char(' ') + dados.observacao).trimmed();
         ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nftipoemissao, nfespecie, "
-                                       "nfdtemi, nfdtsai, nfcadhorario, nfcadusuparcod, nfdevolnfcod, nfdevolnum, nfdevolserie, nfmotivdevolnfcod, nfobs) "
-                                       "values (:0, :1, :2, :3, :4, :5, :6, :7, :8, current_date, current_date, localtimestamp, :9, :10, :11, :12, :13, :14)"),
+                                       "nfdtemi, nfdtsai, nfcadhorario, nfcadusuparcod, nfdevolnfcod, nfdevolnum, nfdevolserie, nfmotivdevolnfcod, nfobs, "
+                                       "nftipofrete, nfrcaparcod, nfrcaauxparcod, nfsupparcod, nfpvcod, nfmotparcod) "
+                                       "select :0, :1, :2, :3, :4, :5, :6, :7, :8, current_date, current_date, localtimestamp, :9, :10, :11, :12, :13, :14, "
+                                       "coalesce(v.nftipofrete, v.nftf), v.nfrcaparcod, v.nfrcaauxparcod, v.nfsupparcod, v.nfpvcod, v.nfmotparcod "
+                                       "from nf v where v.nfcod = :15"),
                         {nfcod, empresa, parceiro, numero, serie, dados.operacao, venda->texto(QStringLiteral("nfsta")).trimmed(),
                          terceiros ? QStringLiteral("T") : QStringLiteral("P"), op.especie.trimmed(), ParceiroUsuarioLogado, dados.notaVenda,
                          venda->inteiro(QStringLiteral("nfnum")), venda->texto(QStringLiteral("nfserie")).trimmed(), dados.motivo,
-                         dados.observacao});
+                         observacao, dados.notaVenda});
 
         const bool trataAvaria = op.estoquePendente.trimmed() == QLatin1String("S") &&
                                  ValorTexto(SelecionarValor(QStringLiteral("select tdvnf_trataavaria from tdvnf where tdvnf_id = :0"), dados.motivo))
@@ -478,7 +502,11 @@ void TServicoDevolucaoCliente::Cancelar(int nfcod)
     ExecutarComando(QStringLiteral("select f_tratar_bloqueada(:0)"), empresa);
 }
 
-QString SqlOperacaoDevolucaoCliente(int notaVenda)
+namespace {
+
+// The condition of the return operations that fit a sale invoice: active entry operations of
+// the sale operation's status and of a return type that fits the sale.
+QString condicaoOperacaoDevolucao(int notaVenda)
 {
     const QVariantList v = SelecionarValor(QStringLiteral("select trim(coalesce(o.opnfsta, '')), trim(coalesce(o.opnftopnfcod, '')) from nf "
                                                           "join opnf o on o.opnfcod = nf.nfopnfcod where nf.nfcod = :0"),
@@ -492,7 +520,21 @@ QString SqlOperacaoDevolucaoCliente(int notaVenda)
     // the status is the sale's own, read above; never typed text
     QString st = status;
     st.remove(QRegularExpression(QStringLiteral("[^A-Z]")));
+    return QStringLiteral("opnfsit <> 'I' and (opnfnat = 'E') and opnfsta in ('%1') and (opnftopnfcod in %2)").arg(st, tipos);
+}
+
+} // namespace
+
+QString SqlOperacaoDevolucaoCliente(int notaVenda)
+{
     return QStringLiteral("select Cast(opnfdes||' '||'-'||' '||Cast(opnfsta as varchar(2)) as varchar(254)) as Descricao from opnf "
-                          "where (opnfcod = :0) and opnfsit <> 'I' and (opnfnat = 'E') and opnfsta in ('%1') and (opnftopnfcod in %2)")
-        .arg(st, tipos);
+                          "where (opnfcod = :0) and ")
+        + condicaoOperacaoDevolucao(notaVenda);
+}
+
+QString SqlListaOperacoesDevolucaoCliente(int notaVenda)
+{
+    return QStringLiteral("select opnfcod,Cast(opnfdes||' '||'-'||' '||Cast(opnfsta as varchar(2)) as varchar(254)) as Descrição from opnf where ")
+        + condicaoOperacaoDevolucao(notaVenda)
+        + QStringLiteral(" and (Cast(opnfdes||' '||'-'||' '||Cast(opnfsta as varchar(2)) as varchar(254)) like :0) order by Descrição");
 }

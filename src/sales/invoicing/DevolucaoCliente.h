@@ -78,8 +78,19 @@ public:
     void Cancelar(int nfcod);
 };
 
+// The line the return's observation starts with, naming the sale: " Nota de Devolução referente
+// à nota: " number, " Serie:" series, " De:" issue date; for a fiscal coupon (species "CF")
+// " Nota de Devolução referente ao Cupom Fiscal: " number, " PDV:" three characters of the
+// series from the second, " De:" the date.
+QString ReferenciaDevolucaoCliente(int notaVenda);
+
 // The description of a return operation for the sale invoice given (":0" the operation): an
 // active entry operation of the sale operation's status and of a return type that fits the
 // sale ("DB" for a bonus, "SR" for a supplier return or replacement, else "DC", "DO", "SR" or
 // "RM"); empty when it does not fit.
 QString SqlOperacaoDevolucaoCliente(int notaVenda);
+// The list of those operations ("like :0" on the description): code and description.
+QString SqlListaOperacoesDevolucaoCliente(int notaVenda);
+// The list of the return reasons ("like :0" on the description): code, description, penalty.
+inline constexpr const char *SqlListaMotivosDevolucaoCliente =
+    "select tdvnf_id,tdvnf_descricao,tdvnf_penalidade from tdvnf where tdvnf_descricao like :0 order by tdvnf_descricao";

@@ -97,3 +97,22 @@ public:
     // The save; the new invoice's nfcod.
     int Gravar(const TDadosDevolucaoFornecedor &dados);
 };
+
+// The lists of the return to a supplier ("like :0"): the reasons with their penalty, the exit
+// operations of a return type ("DF", "AR", "SR") not inactive, the suppliers with their CNPJ.
+inline constexpr const char *SqlListaMotivosDevolucaoFornecedor =
+    "select tdvnf_id as Codigo, tdvnf_descricao as Descricao, tdvnf_penalidade as Penalidade from tdvnf "
+    "where tdvnf_descricao like :0 order by tdvnf_descricao";
+inline constexpr const char *SqlListaOperacoesDevolucaoFornecedor =
+    "select opnfcod, cast(opnfdes || ' - ' || coalesce(opnfsta, '') as varchar(254)) as Descrição from opnf "
+    "where opnfnat = 'S' and coalesce(opnfsit, 'A') <> 'I' and opnftopnfcod in ('DF', 'AR', 'SR') "
+    "and cast(opnfdes || ' - ' || coalesce(opnfsta, '') as varchar(254)) like :0 order by 2";
+inline constexpr const char *SqlListaFornecedoresDevolucao =
+    "select forparcod as Código, pardes as Descrição, parcnpjcpf as CNPJ from forn join par on forparcod = parcod "
+    "where pardes like :0 order by pardes";
+// The search of the saved returns of the company (":1"): the exit invoices of an operation of
+// type "DF" or "AR" whose number is like ":0", by number, at most 200.
+inline constexpr const char *SqlBuscaDevolucoesFornecedor =
+    "select nfcod, nfnum, nfserie, nfparcod, pardes as Razao from nf join par on parcod = nfparcod "
+    "join opnf on opnfcod = nfopnfcod and opnfnat = 'S' and opnftopnfcod in ('DF', 'AR') "
+    "where cast(nfnum as varchar(254)) like :0 and nfempparcod = :1 order by nfnum limit 200";

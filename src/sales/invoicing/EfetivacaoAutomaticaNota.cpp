@@ -66,4 +66,9 @@ void EfetivarTituloNotaAutomaticamente(int notaFiscal, bool permitida)
     if (!efetivacaoNota()) throw Excecao(QStringLiteral("A efetivação de notas fiscais não está disponível."));
     TFonteDados fonte(&parcelas);
     efetivacaoNota()(caixa, &fonte);
+    // the documents of the invoice's instalments carry the title's note
+    ExecutarComando(QStringLiteral("update doc set docobs = 'Referente a saida de Mercadoria' from cde join cpr on cprcod = cdecprpgcprcod "
+                                   "and cprempparcod = cdecprpgcprempparcod where cdedoccod = doccod and cdecprpgcprempparcod = docempparcod "
+                                   "and cprnfcod = :0 and coalesce(docobs, '') = ''"),
+                    notaFiscal);
 }

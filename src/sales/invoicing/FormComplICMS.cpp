@@ -5,6 +5,7 @@
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "sales/invoicing/SaidaComDigitacao.h"
 #include "framework/forms/WizardPageControl.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
@@ -17,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -232,6 +234,7 @@ void TFormComplICMS::montarTela()
     protegerAcao(tbGravar, TDireito::Incluir);
     declararSemGravacao(tbImportarXML);
     connect(bbLnf, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { escolherNotaBase(); }); });
+    DBEdit22->installEventFilter(this);
     connect(DBEdit1, &QLineEdit::editingFinished, this, [this] {
         ExecutarTratandoExcecao([this] {
             // the operation stays once the complement has items
@@ -463,6 +466,28 @@ void TFormComplICMS::ImportarXML()
     DBEditNFComplNum->setText(QString::number(d.numero));
     DBEditNFComplSerie->setText(d.serie);
     mostrarItens();
+}
+
+bool TFormComplICMS::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // a space in the base invoice's number while entering opens the list of base invoices
+    if (objeto == DBEdit22 && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
+        if (m_inserindo) ExecutarTratandoExcecao([this] { escolherNotaBase(); });
+        return true;
+    }
+    return TFormBase::eventFilter(objeto, evento);
+}
+
+void TFormComplICMS::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    if (!ConfirmarSaidaComDigitacao(m_inserindo, [this] {
+            Gravar();
+            return !m_inserindo;
+        })) {
+        acao = TAcaoFechar::caNone;
+        return;
+    }
+    TFormBase::FormClose(sender, acao);
 }
 
 void TFormComplICMS::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)

@@ -51,6 +51,9 @@ public:
     TDadosComplemento Dados() const;
 
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
+    // closing while a complement is entered asks to save it first
+    void FormClose(QObject *sender, TAcaoFechar &acao) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void montarTela();

@@ -13,6 +13,10 @@
 #include "framework/output/FonteDataSet.h"
 #include "framework/output/FormExportaArq.h"
 #include "framework/output/RelatorioJasper.h"
+#include "framework/search/BuscarCodigoDigitado.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/search/EscolhaSimples.h"
+#include "framework/session/RegistroUsuarioLogado.h"
 #include "framework/session/Sessao.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
 
@@ -20,6 +24,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHash>
 #include <QStyledItemDelegate>
 #include <QHBoxLayout>
@@ -30,15 +35,19 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString SqlItensConsultaNF = QStringLiteral(
-    "select nfinfcod, nfiprocod, proref, proncm, nfiuvecod, prodes, nfiuvedes, nfiuveun, nfiqtde, nfiuvemult, uvecodbar, nfivlunit, nfivl, "
-    "nficstcod, nficfopcod, nfibcicms, nfialiqicms, nfivlicms, nfibcicmsst, nfialiqicmsst, nfivlicmsst, nficsosncod, nfivlipi, "
-    "nficstpiscofinscod, nfialiqpis, nfialiqcofins, nfivlfrete, nfivldesc, nfivloutrasdesp "
-    "from nfi join pro on nfiprocod = procod left join uve on uveprocod = nfiprocod and uvecod = nfiuvecod where nfinfcod = :0");
+    "select nfinfcod, nfinfempparcod, nfinfnum, nfinfserie, nfinfparcod, nfiprocod, proref, proncm, nfiuvecod, prodes, nfiuvedes, nfiuveun, "
+    "nfiqtde, nfiuvemult, uvecodbar, nfivltabunit, nfivltabunit * nfiqtde as nfivltab, nfivlunit, nfivl, (nfivltabunit * nfiqtde - nfivl) as desconto, "
+    "nficstcod, nficfopcod, nfibcicms, nfialiqicms, nfivlicms, nfibcicmsst, nfialiqicmsst, nfivlicmsst, nficsosncod, nfialiqcredsn, "
+    "nfivlcredicmssn, nficstipicod, nfivlipi, nficstpiscofinscod, nfialiqpis, nfialiqcofins, nfivlfrete, nfivlseguro, nfivldesc, "
+    "nfivloutrasdesp, nfivldespnrat, nfivlisento, nfivloutros, nficustoreal, nficustocompra "
+    "from nfi join pro on nfiprocod = procod left join marcas on promarcascod = marcascod "
+    "left join uve on uveprocod = nfiprocod and uvecod = nfiuvecod where nfinfcod = :0 order by nfiseq");
 
 const QString SqlHistoricoConsultaNF = QStringLiteral(
     "select nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsdhf, pardes, parcod, cast(nfsobs as varchar(254)) as nfsobs "
@@ -47,12 +56,17 @@ const QString SqlParcelasConsultaNF = QStringLiteral(
     "select cprpgdvenc, cprpgsta, cprpgdbai, (cprpgv - cprpgdescv) as cprpgv, cprpgtccod, tcdes, cprpgparc from cpr "
     "join cprpg on cprpgcprcod = cprcod and cprpgcprempparcod = cprempparcod join tc on tccod = cprpgtccod and cprpgsta not in ('X','D') "
     "where cprnfcod = :0 and cprempparcod = :1 order by cprpgcod");
-// the documents of the invoice's own titles (never those of another invoice of the same number)
+// "Efetivadas - Atuais": the documents that settle the invoice's instalments
 const QString SqlDocumentosConsultaNF = QStringLiteral(
-    "select distinct doccod, docnum, docdvenc, docsta, (docv - docdesc) as docv, doctccod, tcdes, parcod, pardes, docefetdt, docparc, doctipo "
+    "select distinct doccod, docdvenc, docdbai, docsta, (docv - docdesc) as docv, doctccod, tcdes, parcod, pardes, docparc, docdlan, docefetdt "
     "from cpr join cde on cdecprpgcprcod = cprcod and cdecprpgcprempparcod = cprempparcod "
-    "join doc on doccod = cdedoccod and docempparcod = cdecprpgcprempparcod join tc on tccod = doctccod "
-    "left join par on parcod = docfunparcod where docsta in ('EX','RN','BA','LA') and cprnfcod = :0 and cprempparcod = :1 order by doccod");
+    "join doc on cdedoccod = doccod and cdecprpgcprempparcod = docempparcod and docsta not in ('EX','RN') join tc on tccod = doctccod "
+    "join par on docfunparcod = parcod where cprnfcod = :0 and cprempparcod = :1 order by doccod");
+// "Histórico": the documents that name the invoice's number in the company
+const QString SqlHistoricoDocumentosConsultaNF = QStringLiteral(
+    "select distinct doccod, docnum, docdvenc, docsta, (docv - docdesc) as docv, doctccod, tcdes, parcod, pardes, docefetdt, docparc, doctipo, "
+    "docfunparcod from doc join tc on tccod = doctccod join par on docfunparcod = parcod "
+    "where docsta in ('EX','RN','BA','LA') and doc_notafiscal = :0 and docempparcod = :1 order by doccod");
 const QString SqlCartasConsultaNF = QStringLiteral("select nfcce.*, pardes from nfcce left join par on parcod = nfccecadusuparcod where nfccenfcod = :0");
 const QString SqlLotesConsultaNF = QStringLiteral(
     "select lotecod, lotedes, lotepartida, nfiloteprocod, nfiloteqtde, nfiloteuvemult from nfilote join lote on lotecod = nfilotelotecod "
@@ -69,6 +83,24 @@ public:
 
 private:
     TDataSet &m_ds;
+};
+
+// A detail grid's rows coloured by a status column.
+class PintorStatusConsultaNF : public QStyledItemDelegate {
+public:
+    PintorStatusConsultaNF(TDataSet &ds, QString campo, QHash<QString, QColor> cores, QObject *pai)
+        : QStyledItemDelegate(pai), m_ds(ds), m_campo(std::move(campo)), m_cores(std::move(cores))
+    {
+    }
+    void paint(QPainter *p, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override
+    {
+        PintarCelulaGrade(p, opcao, indice, CorStatusConsultaNF(m_ds, indice.row(), m_campo, m_cores));
+    }
+
+private:
+    TDataSet &m_ds;
+    QString m_campo;
+    QHash<QString, QColor> m_cores;
 };
 
 QComboBox *comboConsultaNF(const char *nome, const QStringList &itens, QWidget *pai)
@@ -95,11 +127,33 @@ QColor CorNotaConsultaNF(TDataSet &ds, int linha)
     return cores.value(ds.valorNaPosicao(linha, *situacao).toString().trimmed().toUpper(), QColor(Qt::black));
 }
 
+QColor CorStatusConsultaNF(TDataSet &ds, int linha, const QString &campo, const QHash<QString, QColor> &cores)
+{
+    TCampo *c = ds.localizarCampo(campo);
+    if (!ds.ativo() || !c || linha < 0 || linha >= ds.quantidadeRegistros()) return Qt::black;
+    return cores.value(ds.valorNaPosicao(linha, *c).toString().trimmed().toUpper(), QColor(Qt::black));
+}
+
+const QHash<QString, QColor> &CoresParcelasConsultaNF()
+{
+    static const QHash<QString, QColor> cores = {{QStringLiteral("E"), QColor(0, 128, 0)}};
+    return cores;
+}
+
+const QHash<QString, QColor> &CoresDocumentosConsultaNF()
+{
+    static const QHash<QString, QColor> cores = {{QStringLiteral("BA"), QColor(0, 128, 0)},
+                                                 {QStringLiteral("LA"), QColor(Qt::black)},
+                                                 {QStringLiteral("RN"), QColor(128, 0, 128)},
+                                                 {QStringLiteral("EX"), QColor(255, 0, 0)}};
+    return cores;
+}
+
 TFormConsultaNF::TFormConsultaNF(QWidget *pai)
     : TFormBase(pai), m_nf(std::make_unique<TDataSet>()), m_itens(std::make_unique<TDataSet>(SqlItensConsultaNF)),
       m_historico(std::make_unique<TDataSet>(SqlHistoricoConsultaNF)), m_parcelas(std::make_unique<TDataSet>(SqlParcelasConsultaNF)),
       m_documentos(std::make_unique<TDataSet>(SqlDocumentosConsultaNF)), m_cartas(std::make_unique<TDataSet>(SqlCartasConsultaNF)),
-      m_lotes(std::make_unique<TDataSet>(SqlLotesConsultaNF))
+      m_lotes(std::make_unique<TDataSet>(SqlLotesConsultaNF)), m_historicoDocumentos(std::make_unique<TDataSet>(SqlHistoricoDocumentosConsultaNF))
 {
     setObjectName(QStringLiteral("FormConsultaNF"));
     setWindowTitle(QStringLiteral("Consultar Nota Fiscal"));
@@ -242,6 +296,105 @@ TFormConsultaNF::TFormConsultaNF(QWidget *pai)
     CheckBox1 = new QCheckBox(QStringLiteral("Crescente"), filtros);
     CheckBox1->setChecked(true);
     colocar(QString(), CheckBox1);
+    // the code filters' lookups: a list button and a description beside each code; the
+    // companies, operations and operation types take several codes ("VÁRIOS")
+    const auto lookup = [this, g, filtros](QLineEdit *codigo, const QString &descrever, const QString &listar, bool varios = false,
+                                           bool numeros = true) {
+        int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+        g->getItemPosition(g->indexOf(codigo), &linha, &coluna, &linhas, &colunas);
+        g->removeWidget(codigo);
+        auto *caixa = new QWidget(filtros);
+        auto *h = new QHBoxLayout(caixa);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(2);
+        auto *botao = new QToolButton(caixa);
+        botao->setObjectName(QStringLiteral("bb") + codigo->objectName().mid(4));
+        botao->setText(QStringLiteral("..."));
+        botao->setFocusPolicy(Qt::NoFocus);
+        auto *descricao = new QLineEdit(caixa);
+        descricao->setObjectName(codigo->objectName() + QStringLiteral("Des"));
+        descricao->setReadOnly(true);
+        descricao->setFocusPolicy(Qt::NoFocus);
+        codigo->setMaximumWidth(80);
+        h->addWidget(codigo);
+        h->addWidget(botao);
+        h->addWidget(descricao, 1);
+        g->addWidget(caixa, linha, coluna);
+        TCriadorLookup *l = VincularLookupCodigo(codigo, botao, descrever, listar, {descricao});
+        l->MultiplaSelecao = varios;
+        l->SomenteNumeros = numeros;
+        m_descricoes.insert(codigo, descricao);
+        m_botoes.insert(codigo, botao);
+        return l;
+    };
+    lookup(EditEmp,
+           QStringLiteral("select pardes from par join emp on empparcod = parcod where parcod = :0 and parsit = 'A' "
+                          "and exists (select 1 from usuemp where usuempempparcod = empparcod and usuempfunparcod = :1)"),
+           QStringLiteral("select parcod, pardes as Descrição, parcnpjcpf as CNPJ, parfan as Fantasia from emp join par on empparcod = parcod "
+                          "and parsit = 'A' where pardes like :0 and exists (select 1 from usuemp where usuempempparcod = empparcod "
+                          "and usuempfunparcod = :1) order by pardes"),
+           true)
+        ->ParametrosAdicionais = {FuncionarioUsuarioLogado()};
+    lookup(Editpar, QStringLiteral("select pardes from par where parcod = :0 and parsit <> 'I'"),
+           QStringLiteral("select parcod, pardes as Descrição, parcnpjcpf as CPF, parfan as Fantasia from par where pardes like :0 "
+                          "and parsit <> 'I' order by pardes"));
+    lookup(EditLoteCod, QStringLiteral("select lotedes from lote where lotecod = :0"),
+           QStringLiteral("select lotecod as Codigo, lotedes as Descricao from lote where lotedes like :0 order by lotedes"));
+    lookup(EditTipoOpnfCod, QStringLiteral("select topnfdes from topnf where topnfcod = :0"),
+           QStringLiteral("select topnfcod, topnfdes from topnf where topnfdes like :0 order by topnfdes"), true, false);
+    lookup(EditGrupoCliCod, QStringLiteral("select cg_descricao from cliente_grupo where cg_codigo = :0"),
+           QStringLiteral("select cg_codigo, cg_descricao from cliente_grupo where cg_descricao like :0 order by cg_descricao"));
+    lookup(EditAVCod, QStringLiteral("select av_descricao from area_venda where av_codigo = :0"),
+           QStringLiteral("select av_codigo, av_descricao from area_venda where av_descricao like :0 order by av_descricao"));
+    // the loading is only listed
+    TCriadorLookup *carregamento = lookup(
+        EditCarCod, QStringLiteral("select carnum from car where carcod = :0"),
+        QStringLiteral("select nfcarcod as Carregamento, carempparcod as Empresa, carnum as Numero, pardes as Motorista from nf "
+                       "join car on nfcarcod = carcod left join par on carparcod = parcod where cast(carcod as varchar(254)) like :0 "
+                       "group by nfcarcod, carempparcod, carnum, pardes order by nfcarcod desc"));
+    carregamento->DescreverCodigo = false;
+    lookup(EditOpnfCod,
+           QStringLiteral("select cast(opnfdes || ' - ' || cast(opnfsta as varchar(2)) as varchar(254)) as Descrição from opnf where opnfcod = :0"),
+           QStringLiteral("select opnfcod, cast(opnfdes || ' - ' || cast(opnfsta as varchar(2)) as varchar(254)) as Descrição from opnf "
+                          "where cast(opnfdes || ' - ' || cast(opnfsta as varchar(2)) as varchar(254)) like :0 order by 2"),
+           true);
+    for (QLineEdit *e : {EditRcaCod, EditRcaAltCod})
+        lookup(e, QStringLiteral("select pardes as rca from par join rca on rcaparcod = parcod and rcaparcod = :0"),
+               QStringLiteral("select distinct rcaparcod, pardes as rca from par join rca on rcaparcod = parcod and pardes like :0 order by rca"));
+    for (QLineEdit *e : {EditFornCod, EditTranspCod})
+        lookup(e, QStringLiteral("select pardes from par join forn on forparcod = parcod where parcod = :0"),
+               QStringLiteral("select forparcod, pardes, parfan from par join forn on forparcod = parcod where pardes like :0 order by pardes"));
+    lookup(EditProCod, QStringLiteral("select prodes from pro where procod = :0"),
+           QStringLiteral("select procod, prodes from pro where prodes like :0 order by prodes limit 100"));
+    // the packagings of the product typed, or of any
+    {
+        TCriadorLookup *embalagem = lookup(EditUveCod, QStringLiteral("select uvedes from uve where uvecod = :0"),
+                                           QStringLiteral("select uvecod, uvedes, uveprocod as Produto from uve where uvedes like :0 order by uvedes"));
+        embalagem->ProvedorSQL = [this](QWidget *, int tipo, QString &sql) {
+            const bool produto = EditProCod->text().trimmed().toInt() > 0;
+            const QString doProduto = produto ? QStringLiteral(" and uveprocod = :1") : QString();
+            sql = tipo == slDescricao ? QStringLiteral("select uvedes from uve where uvecod = :0") + doProduto
+                                      : QStringLiteral("select uvecod, uvedes") + (produto ? QString() : QStringLiteral(", uveprocod as Produto")) +
+                                            QStringLiteral(" from uve where uvedes like :0") + doProduto + QStringLiteral(" order by uvedes");
+        };
+        connect(EditProCod, &QLineEdit::textChanged, this, [this, embalagem] {
+            const int produto = EditProCod->text().trimmed().toInt();
+            embalagem->ParametrosAdicionais = produto > 0 ? QVariantList{produto} : QVariantList{};
+        });
+    }
+    lookup(EditTCCod, QStringLiteral("select tcdes from tc where tccod = :0"),
+           QStringLiteral("select tccod, tcdes, (case when tcbaidoc = 'S' then cast('BAIXA AUTOMATICA' as char(20)) else cast('-' as char(20)) end) "
+                          "as tcbaidoc, (case when tclancx = 'S' then cast('LANC NO CAIXA' as char(20)) else cast('-' as char(20)) end) as tclancx "
+                          "from tc where tcdes like :0 order by tcdes"));
+    lookup(EditPPCod, QStringLiteral("select plpgdes from plpg where plpgcod = :0"),
+           QStringLiteral("select plpgcod, plpgdes from plpg where plpgdes like :0 order by plpgdes"));
+    lookup(EditCFOPCod, QStringLiteral("select cast(cfopdes as varchar(100)) from cfop where cfopcod = :0"),
+           QStringLiteral("select cfopcod as Codigo, cast(cfopdes as varchar(100)) as Descricao from cfop where cfopdes like :0 order by cfopdes"));
+    if (m_rcaFixo) {
+        // the representative's own code, described, neither typed nor listed
+        m_botoes.value(EditRcaCod)->setEnabled(false);
+        m_descricoes.value(EditRcaCod)->setText(ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), ParceiroUsuarioLogado)));
+    }
     rolagem->setWidget(filtros);
     PageControl->addTab(rolagem, QStringLiteral("Filtros"));
     EditEmp->setText(QString::number(EmpresaAtual));
@@ -281,11 +434,44 @@ TFormConsultaNF::TFormConsultaNF(QWidget *pai)
     GridItens = new QTableView(PageDetalhes);
     GridItens->setObjectName(QStringLiteral("GridItens"));
     VincularGrade(GridItens, fonteItens,
-                  {{QStringLiteral("proref"), QStringLiteral("Ref"), 70},     {QStringLiteral("nfiprocod"), QStringLiteral("Cód.Prod"), 60},
-                   {QStringLiteral("prodes"), QStringLiteral("Produto"), 200}, {QStringLiteral("proncm"), QStringLiteral("NCM"), 70},
-                   {QStringLiteral("nfiuveun"), QStringLiteral("Unid"), 40},   {QStringLiteral("nfiqtde"), QStringLiteral("Qtde"), 60},
-                   {QStringLiteral("nfivlunit"), QStringLiteral("Vl.Vend"), 70}, {QStringLiteral("nfivl"), QStringLiteral("Valor"), 80},
-                   {QStringLiteral("nficfopcod"), QStringLiteral("CFOP"), 45}, {QStringLiteral("nficstcod"), QStringLiteral("CST de ICMS"), 50}});
+                  {{QStringLiteral("proref"), QStringLiteral("Ref"), 70},
+                   {QStringLiteral("nfiprocod"), QStringLiteral("Cód.Prod"), 60},
+                   {QStringLiteral("prodes"), QStringLiteral("Produto"), 200},
+                   {QStringLiteral("proncm"), QStringLiteral("NCM"), 70},
+                   {QStringLiteral("uvecodbar"), QStringLiteral("Cod. Barras"), 100},
+                   {QStringLiteral("nfiuveun"), QStringLiteral("Unid"), 40},
+                   {QStringLiteral("nfiqtde"), QStringLiteral("Qtde"), 60},
+                   {QStringLiteral("nfiuvemult"), QStringLiteral("Mult"), 45},
+                   {QStringLiteral("nfivltabunit"), QStringLiteral("Vl.Unit.Tab"), 75},
+                   {QStringLiteral("nfivltab"), QStringLiteral("V.Tab"), 75},
+                   {QStringLiteral("desconto"), QStringLiteral("Vl.Unit.Vend"), 75},
+                   {QStringLiteral("nfivlunit"), QStringLiteral("Vl.Vend"), 70},
+                   {QStringLiteral("nfivl"), QStringLiteral("Valor"), 80},
+                   {QStringLiteral("nficfopcod"), QStringLiteral("CFOP"), 45},
+                   {QStringLiteral("nficstcod"), QStringLiteral("CST de ICMS"), 50},
+                   {QStringLiteral("nfibcicms"), QStringLiteral("BC.ICMS"), 75},
+                   {QStringLiteral("nfialiqicms"), QStringLiteral("Aliq.ICMS"), 55},
+                   {QStringLiteral("nfivlicms"), QStringLiteral("Vl ICMS"), 70},
+                   {QStringLiteral("nfibcicmsst"), QStringLiteral("BC.ICMS.ST"), 75},
+                   {QStringLiteral("nfialiqicmsst"), QStringLiteral("Alíq ICMS ST"), 60},
+                   {QStringLiteral("nfivlicmsst"), QStringLiteral("Vl.ICMS.ST"), 70},
+                   {QStringLiteral("nficsosncod"), QStringLiteral("CSOSN"), 50},
+                   {QStringLiteral("nfialiqcredsn"), QStringLiteral("% Cred SN"), 55},
+                   {QStringLiteral("nfivlcredicmssn"), QStringLiteral("Vl Cred ICMS SN"), 70},
+                   {QStringLiteral("nficstipicod"), QStringLiteral("CST do IPI"), 50},
+                   {QStringLiteral("nfivlipi"), QStringLiteral("Vl.IPI"), 65},
+                   {QStringLiteral("nficstpiscofinscod"), QStringLiteral("CST Pis/Cofins"), 60},
+                   {QStringLiteral("nfialiqpis"), QStringLiteral("Alíq Pis"), 55},
+                   {QStringLiteral("nfialiqcofins"), QStringLiteral("Alíq Cofins"), 55},
+                   {QStringLiteral("nfivlfrete"), QStringLiteral("Frete"), 65},
+                   {QStringLiteral("nfivlseguro"), QStringLiteral("Seguro"), 65},
+                   {QStringLiteral("nfivldesc"), QStringLiteral("Vl.Desc"), 65},
+                   {QStringLiteral("nfivloutrasdesp"), QStringLiteral("Outras Desp."), 65},
+                   {QStringLiteral("nfivldespnrat"), QStringLiteral("Desp N. Rat"), 65},
+                   {QStringLiteral("nfivlisento"), QStringLiteral("Vl.ISENTO"), 65},
+                   {QStringLiteral("nfivloutros"), QStringLiteral("Vl.Outros"), 65},
+                   {QStringLiteral("nficustocompra"), QStringLiteral("Custo Compra"), 70},
+                   {QStringLiteral("nficustoreal"), QStringLiteral("Custo Real"), 70}});
     PageDetalhes->addTab(GridItens, QStringLiteral("Itens"));
     const auto detalhe = [this](TDataSet *ds, const QString &titulo, const QList<TColunaGrade> &colunas) {
         auto *g = new QTableView(PageDetalhes);
@@ -301,16 +487,45 @@ TFormConsultaNF::TFormConsultaNF(QWidget *pai)
     MemoObs = new QPlainTextEdit(PageDetalhes);
     MemoObs->setReadOnly(true);
     PageDetalhes->addTab(MemoObs, QStringLiteral("Observação"));
-    detalhe(m_parcelas.get(), QStringLiteral("Parcelas"),
-            {{QStringLiteral("cprpgdvenc"), QStringLiteral("Dt.Venc"), 80}, {QStringLiteral("cprpgv"), QStringLiteral("Valor"), 80},
-             {QStringLiteral("cprpgtccod"), QStringLiteral("Cob"), 40},     {QStringLiteral("cprpgparc"), QStringLiteral("Nº da Parcela"), 70},
-             {QStringLiteral("tcdes"), QStringLiteral("."), 120},           {QStringLiteral("cprpgsta"), QStringLiteral("Sta"), 35}});
-    detalhe(m_documentos.get(), QStringLiteral("Documentos"),
-            {{QStringLiteral("doccod"), QStringLiteral("Documento"), 70},     {QStringLiteral("docdvenc"), QStringLiteral("Dt.Vencimento"), 80},
-             {QStringLiteral("doctccod"), QStringLiteral("Cód"), 40},         {QStringLiteral("tcdes"), QStringLiteral("Cobrança"), 100},
-             {QStringLiteral("docparc"), QStringLiteral("Parcela"), 60},      {QStringLiteral("docv"), QStringLiteral("Valor"), 80},
-             {QStringLiteral("docsta"), QStringLiteral("Tipo"), 40},          {QStringLiteral("docefetdt"), QStringLiteral("Dt.Efetivação"), 120},
-             {QStringLiteral("pardes"), QStringLiteral("Funcionário"), 150}});
+    {
+        // the instalments of the invoice, the documents settling them now, and every document
+        // naming the invoice
+        auto *parcelas = new QWidget(PageDetalhes);
+        auto *lp = new QHBoxLayout(parcelas);
+        const auto grupo = [this, parcelas, lp](const QString &titulo, TDataSet *ds, const QList<TColunaGrade> &colunas) {
+            auto *caixa = new QGroupBox(titulo, parcelas);
+            auto *l = new QVBoxLayout(caixa);
+            auto *g = new QTableView(caixa);
+            VincularGrade(g, new TFonteDados(ds, this), colunas);
+            l->addWidget(g);
+            lp->addWidget(caixa, 1);
+            return g;
+        };
+        GridParcelas = grupo(QStringLiteral("Originais"), m_parcelas.get(),
+                             {{QStringLiteral("cprpgdvenc"), QStringLiteral("Dt.Venc"), 80}, {QStringLiteral("cprpgv"), QStringLiteral("Valor"), 80},
+                              {QStringLiteral("cprpgtccod"), QStringLiteral("Cob"), 40},     {QStringLiteral("cprpgparc"), QStringLiteral("Nº da Parcela"), 70},
+                              {QStringLiteral("tcdes"), QStringLiteral("."), 120}});
+        GridParcelas->setObjectName(QStringLiteral("GridParcelas"));
+        GridParcelas->setItemDelegate(new PintorStatusConsultaNF(*m_parcelas, QStringLiteral("cprpgsta"), CoresParcelasConsultaNF(), GridParcelas));
+        GridDocumentos = grupo(QStringLiteral("Efetivadas - Atuais"), m_documentos.get(),
+                               {{QStringLiteral("doccod"), QStringLiteral("Documento"), 70},    {QStringLiteral("docdvenc"), QStringLiteral("Dt.Venc"), 80},
+                                {QStringLiteral("docsta"), QStringLiteral("Sta"), 35},          {QStringLiteral("docv"), QStringLiteral("Valor"), 80},
+                                {QStringLiteral("doctccod"), QStringLiteral("Cob"), 40},        {QStringLiteral("docparc"), QStringLiteral("Nº da Parcela"), 70},
+                                {QStringLiteral("tcdes"), QStringLiteral("."), 100},            {QStringLiteral("docefetdt"), QStringLiteral("Dt. Efetivação"), 120},
+                                {QStringLiteral("pardes"), QStringLiteral("Funcionário"), 150}});
+        GridDocumentos->setObjectName(QStringLiteral("GridDocumentos"));
+        GridHistoricoDocumentos =
+            grupo(QStringLiteral("Histórico"), m_historicoDocumentos.get(),
+                  {{QStringLiteral("doccod"), QStringLiteral("Documento"), 70}, {QStringLiteral("docdvenc"), QStringLiteral("Dt.Vencimento"), 80},
+                   {QStringLiteral("doctccod"), QStringLiteral("Cód"), 40},     {QStringLiteral("tcdes"), QStringLiteral("Cobrança"), 100},
+                   {QStringLiteral("docparc"), QStringLiteral("Parcela"), 60},  {QStringLiteral("docv"), QStringLiteral("Valor"), 80},
+                   {QStringLiteral("doctipo"), QStringLiteral("Tipo"), 40},     {QStringLiteral("docefetdt"), QStringLiteral("Dt.Efetivação"), 120},
+                   {QStringLiteral("docfunparcod"), QStringLiteral("Cód"), 50}, {QStringLiteral("pardes"), QStringLiteral("Funcionário"), 150}});
+        GridHistoricoDocumentos->setObjectName(QStringLiteral("GridHistoricoDocumentos"));
+        GridHistoricoDocumentos->setItemDelegate(
+            new PintorStatusConsultaNF(*m_historicoDocumentos, QStringLiteral("docsta"), CoresDocumentosConsultaNF(), GridHistoricoDocumentos));
+        PageDetalhes->addTab(parcelas, QStringLiteral("Parcelas"));
+    }
     {
         // the letters, and under them the suggested text of the one under the cursor
         auto *cartas = new QWidget(PageDetalhes);
@@ -355,7 +570,7 @@ TFormConsultaNF::~TFormConsultaNF() = default;
 TFiltrosConsultaNF TFormConsultaNF::Filtros() const
 {
     TFiltrosConsultaNF f;
-    f.empresas = EditEmp->text();
+    f.empresas = CodigosDaSelecao(EditEmp, m_descricoes.value(EditEmp));
     f.natureza = rdNatureza->currentIndex();
     f.tipoData = ComboData->currentIndex();
     f.de = Dti->date();
@@ -369,8 +584,8 @@ TFiltrosConsultaNF TFormConsultaNF::Filtros() const
     f.numero = Editnfnum->text();
     f.serie = EditSerie->text();
     f.parceiro = Editpar->text();
-    f.operacoes = EditOpnfCod->text();
-    f.tiposOperacao = EditTipoOpnfCod->text();
+    f.operacoes = CodigosDaSelecao(EditOpnfCod, m_descricoes.value(EditOpnfCod));
+    f.tiposOperacao = CodigosDaSelecao(EditTipoOpnfCod, m_descricoes.value(EditTipoOpnfCod));
     f.especie = EditNFEspecie->text();
     f.grupoCliente = EditGrupoCliCod->text();
     f.areaVenda = EditAVCod->text();
@@ -433,6 +648,7 @@ void TFormConsultaNF::mostrarDetalhes()
         {m_historico.get(), {tem ? campo("nfnum") : QVariant(0), tem ? campo("nfserie") : QVariant(QString()), tem ? campo("nfparcod") : QVariant(0), empresa}},
         {m_parcelas.get(), {nfcod, empresa}},
         {m_documentos.get(), {nfcod, empresa}},
+        {m_historicoDocumentos.get(), {tem ? QVariant(campo("nfnum").toString()) : QVariant(QString()), empresa}},
         {m_cartas.get(), {nfcod}},
         {m_lotes.get(), {nfcod}}};
     for (const auto &[ds, valores] : detalhes) {

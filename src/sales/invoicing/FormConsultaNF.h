@@ -7,6 +7,7 @@
 #include "sales/invoicing/ConsultaNF.h"
 
 #include <QColor>
+#include <QHash>
 #include <memory>
 
 class QCheckBox;
@@ -18,6 +19,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+class QToolButton;
 class TDataSet;
 class TFonteDados;
 class TRelatorioJasper;
@@ -25,6 +27,12 @@ class TRelatorioJasper;
 // The colour of an invoice row of the result: purple with returns, else by the NF-e situation
 // (authorised green, rejected olive, denied red, cancelled maroon, voided grey, black otherwise).
 QColor CorNotaConsultaNF(TDataSet &ds, int linha);
+// The colour of a detail row by its status column: the invoice's instalments settled ("E")
+// green; the documents settled ("BA") green, launched ("LA") black, renegotiated ("RN")
+// purple, cancelled ("EX") red; black otherwise.
+QColor CorStatusConsultaNF(TDataSet &ds, int linha, const QString &campo, const QHash<QString, QColor> &cores);
+const QHash<QString, QColor> &CoresParcelasConsultaNF();
+const QHash<QString, QColor> &CoresDocumentosConsultaNF();
 
 class TFormConsultaNF;
 inline TFormConsultaNF *FormConsultaNF = nullptr;
@@ -45,12 +53,19 @@ public:
     QDateEdit *Dti, *Dtf;
     QCheckBox *CheckQData, *CheckBox1;
     QTableView *GridNF = nullptr, *GridItens = nullptr;
+    // "Parcelas": "Originais", "Efetivadas - Atuais", "Histórico"
+    QTableView *GridParcelas = nullptr, *GridDocumentos = nullptr, *GridHistoricoDocumentos = nullptr;
+    // the description and the list button of a code filter
+    QLineEdit *Descricao(QLineEdit *codigo) const { return m_descricoes.value(codigo); }
+    QToolButton *BotaoLista(QLineEdit *codigo) const { return m_botoes.value(codigo); }
     QPlainTextEdit *MemoObs = nullptr;
     QPlainTextEdit *MemoTextoSugerido = nullptr;   // "Texto Sugerido" of the correction letter under the cursor
     QLabel *LabelTotais = nullptr;
 
     TDataSet &QueryNF() { return *m_nf; }
     TDataSet &QueryDocumentos() { return *m_documentos; }
+    TDataSet &QueryHistoricoDocumentos() { return *m_historicoDocumentos; }
+    TDataSet &QueryParcelas() { return *m_parcelas; }
     TDataSet &QueryItens() { return *m_itens; }
     TDataSet &QueryLotes() { return *m_lotes; }
     TDataSet &QueryCartas() { return *m_cartas; }
@@ -70,7 +85,9 @@ private:
     void filtrarLotes();
     void mostrarTextoSugerido();
     void mostrarDetalhes();
-    std::unique_ptr<TDataSet> m_nf, m_itens, m_historico, m_parcelas, m_documentos, m_cartas, m_lotes;
+    std::unique_ptr<TDataSet> m_nf, m_itens, m_historico, m_parcelas, m_documentos, m_cartas, m_lotes, m_historicoDocumentos;
+    QHash<QLineEdit *, QLineEdit *> m_descricoes;
+    QHash<QLineEdit *, QToolButton *> m_botoes;
     TFonteDados *m_fonteNF = nullptr;
     TTotaisConsultaNF m_totais;
     bool m_rcaFixo = false;   // a representative who sees his own invoices only

@@ -7,6 +7,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "sales/invoicing/FormLNF.h"
 #include "sales/invoicing/PreChecagensNF.h"
@@ -20,7 +21,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -83,6 +86,17 @@ TFormDevNF::TFormDevNF(QWidget *pai) : TFormBase(pai)
     for (QPushButton *b : {tbNovo, tbGravar, tbExcluir, tbImprimir, tbBuscar, tbSair}) barra->addWidget(b);
     barra->addStretch();
     layout->addLayout(barra);
+    // "Nota Fiscal": the sale, the return's header and observation; "Itens da Nota": the items
+    // and their batches
+    PageControl1 = new QTabWidget(corpo());
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    auto *paginaNota = new QWidget(PageControl1);
+    auto *lnota = new QVBoxLayout(paginaNota);
+    auto *paginaItens = new QWidget(PageControl1);
+    auto *litens = new QVBoxLayout(paginaItens);
+    PageControl1->addTab(paginaNota, QStringLiteral("Nota Fiscal"));
+    PageControl1->addTab(paginaItens, QStringLiteral("Itens da Nota"));
+    layout->addWidget(PageControl1, 1);
 
     auto *venda = new QGroupBox(QStringLiteral("NF de Venda"), corpo());
     auto *gv = new QHBoxLayout(venda);
@@ -98,7 +112,7 @@ TFormDevNF::TFormDevNF(QWidget *pai) : TFormBase(pai)
     gv->addWidget(EditVendaCli, 1);
     gv->addWidget(new QLabel(QStringLiteral("Valor"), venda));
     gv->addWidget(EditVendaVl);
-    layout->addWidget(venda);
+    lnota->addWidget(venda);
 
     auto *dev = new QGroupBox(QStringLiteral("NF de Devolução"), corpo());
     auto *gd = new QGridLayout(dev);
@@ -113,13 +127,28 @@ TFormDevNF::TFormDevNF(QWidget *pai) : TFormBase(pai)
     EditNum = edicaoDevNF("EditNum", dev, false, 90);
     EditSerie = edicaoDevNF("EditSerie", dev, false, 50);
     EditStatus = edicaoDevNF("EditStatus", dev, true, 50);
+    bbOpnf = new QToolButton(dev);
+    bbOpnf->setObjectName(QStringLiteral("bbOpnf"));
+    bbTDVNF = new QToolButton(dev);
+    bbTDVNF->setObjectName(QStringLiteral("bbTDVNF"));
+    for (QToolButton *b : {bbOpnf, bbTDVNF}) {
+        b->setText(QStringLiteral("..."));
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    auto *operacao = new QHBoxLayout;
+    operacao->addWidget(DBEditOPNFCod);
+    operacao->addWidget(bbOpnf);
+    auto *motivo = new QHBoxLayout;
+    motivo->addWidget(DBEditTDVNFCod);
+    motivo->addWidget(bbTDVNF);
     gd->addWidget(new QLabel(QStringLiteral("Operação da Nota Fiscal"), dev), 0, 0);
-    gd->addWidget(DBEditOPNFCod, 0, 1);
+    gd->addLayout(operacao, 0, 1);
     gd->addWidget(LabelOpDes, 0, 2);
     gd->addWidget(new QLabel(QStringLiteral("Motivo da Devolução"), dev), 0, 3);
-    gd->addWidget(DBEditTDVNFCod, 0, 4);
+    gd->addLayout(motivo, 0, 4);
     gd->addWidget(LabelTDVNFDes, 0, 5);
-    gd->addWidget(LabelPenalidade, 0, 6);
+    gd->addWidget(new QLabel(QStringLiteral("Penalidade"), dev), 0, 6);
+    gd->addWidget(LabelPenalidade, 0, 7);
     gd->addWidget(new QLabel(QStringLiteral("Chave"), dev), 1, 0);
     gd->addWidget(EditChave, 1, 1, 1, 2);
     gd->addWidget(new QLabel(QStringLiteral("Número"), dev), 1, 3);
@@ -127,11 +156,19 @@ TFormDevNF::TFormDevNF(QWidget *pai) : TFormBase(pai)
     gd->addWidget(EditSerie, 1, 5);
     gd->addWidget(new QLabel(QStringLiteral("Status"), dev), 1, 6);
     gd->addWidget(EditStatus, 1, 7);
-    layout->addWidget(dev);
-    Mobs2 = new QPlainTextEdit(corpo());
+    lnota->addWidget(dev);
+    auto *observacao = new QGroupBox(QStringLiteral("Observação"), corpo());
+    auto *go = new QHBoxLayout(observacao);
+    Mobs = new QPlainTextEdit(observacao);
+    Mobs->setObjectName(QStringLiteral("Mobs"));
+    Mobs->setReadOnly(true);
+    Mobs2 = new QPlainTextEdit(observacao);
     Mobs2->setObjectName(QStringLiteral("Mobs2"));
-    Mobs2->setMaximumHeight(50);
-    layout->addWidget(Mobs2);
+    for (QPlainTextEdit *m : {Mobs, Mobs2}) m->setMaximumHeight(50);
+    go->addWidget(Mobs);
+    go->addWidget(Mobs2);
+    lnota->addWidget(observacao);
+    lnota->addStretch();
 
     GridItens = new QTableWidget(0, ciColunasItens, corpo());
     GridItens->setObjectName(QStringLiteral("GridItens"));
@@ -139,19 +176,27 @@ TFormDevNF::TFormDevNF(QWidget *pai) : TFormBase(pai)
                                           QStringLiteral("Qt.Total"), QStringLiteral("Qt.Disp.p/Devol"), QStringLiteral("Qt.Devolver"),
                                           QStringLiteral("Qt.Avariada"), QStringLiteral("Qt.Reprocesso"), QStringLiteral("Vl.Devolver"),
                                           QStringLiteral("CFOP"), QStringLiteral("CST")});
-    layout->addWidget(GridItens, 3);
-    auto *grupoLotes = new QGroupBox(QStringLiteral("Lotes usados"), corpo());
+    litens->addWidget(GridItens, 3);
+    GroupLotes = new QGroupBox(QStringLiteral("Lotes usados"), corpo());
+    GroupLotes->setObjectName(QStringLiteral("GroupLotes"));
+    auto *grupoLotes = GroupLotes;
     auto *gl = new QVBoxLayout(grupoLotes);
     GridLotes = new QTableWidget(0, clColunasLotes, grupoLotes);
     GridLotes->setObjectName(QStringLiteral("GridLotes"));
     GridLotes->setHorizontalHeaderLabels({QStringLiteral("Cód.Lote"), QStringLiteral("Lote"), QStringLiteral("Qtde"), QStringLiteral("Qt.Disp.p/Devol"),
                                           QStringLiteral("Qt.Devolver"), QStringLiteral("Qt.Avariada")});
     gl->addWidget(GridLotes);
-    layout->addWidget(grupoLotes, 1);
+    litens->addWidget(grupoLotes, 1);
     LabelTotal = new QLabel(corpo());
     LabelTotal->setObjectName(QStringLiteral("LabelTotal"));
     layout->addWidget(LabelTotal);
 
+    // the items need the return operation first
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int pagina) {
+        if (pagina != 1 || !DBEditOPNFCod->text().trimmed().isEmpty()) return;
+        PageControl1->setCurrentIndex(0);
+        MostrarMensagem(QStringLiteral("Informe a Operação para prosseguir."), tmInformacao);
+    });
     connect(tbNovo, &QPushButton::clicked, this, [this] { Novo(); });
     connect(tbGravar, &QPushButton::clicked, this, [this] { Gravar(); });
     connect(tbExcluir, &QPushButton::clicked, this, [this] { Excluir(); });
@@ -165,13 +210,10 @@ TFormDevNF::TFormDevNF(QWidget *pai) : TFormBase(pai)
     // the batches shown are those of the item under the cursor
     connect(GridItens, &QTableWidget::currentCellChanged, this, [this](int linha) { MostrarLotesDoItem(linha); });
     connect(DBEditOPNFCod, &QLineEdit::editingFinished, this, &TFormDevNF::sairOperacao);
-    connect(DBEditTDVNFCod, &QLineEdit::editingFinished, this, [this] {
-        const QVariantList m = SelecionarValor(QStringLiteral("select tdvnf_descricao,tdvnf_penalidade from tdvnf where tdvnf_id =:0"),
-                                               DBEditTDVNFCod->text().toInt())
-                                   .toList();
-        LabelTDVNFDes->setText(ValorTexto(m.value(0)));
-        LabelPenalidade->setText(m.value(1).isNull() ? QString() : ValorDecimal(m.value(1)).paraTextoBR(2));
-    });
+    connect(DBEditTDVNFCod, &QLineEdit::editingFinished, this, &TFormDevNF::sairMotivo);
+    connect(EditSerie, &QLineEdit::editingFinished, this, [this] { ValidarNF(); });
+    connect(bbOpnf, &QToolButton::clicked, this, &TFormDevNF::ListarOperacoes);
+    connect(bbTDVNF, &QToolButton::clicked, this, &TFormDevNF::ListarMotivos);
     atualizarEstado();
 }
 
@@ -182,6 +224,7 @@ void TFormDevNF::atualizarEstado()
     tbImprimir->setEnabled(m_devolucao > 0);
     tbExcluir->setEnabled(m_devolucao > 0 && EditStatus->text() != QLatin1String("EX"));
     for (QLineEdit *e : {DBEditOPNFCod, DBEditTDVNFCod}) e->setReadOnly(!entrando);
+    for (QToolButton *b : {bbOpnf, bbTDVNF}) b->setEnabled(entrando);
     // the key, number and series of the customer's own invoice: typed only for an operation
     // issued by the other party
     for (QLineEdit *e : {EditChave, EditNum, EditSerie}) e->setReadOnly(!(entrando && emissaoTerceiros()));
@@ -208,6 +251,7 @@ void TFormDevNF::CarregarVenda(int notaVenda, bool total)
     LabelTDVNFDes->clear();
     LabelPenalidade->clear();
     Mobs2->clear();
+    Mobs->setPlainText(ReferenciaDevolucaoCliente(notaVenda));
     m_itens = TServicoDevolucaoCliente::RestantesItens(notaVenda);
     m_lotes = TServicoDevolucaoCliente::RestantesLotes(notaVenda);
     m_precos.clear();
@@ -251,6 +295,8 @@ void TFormDevNF::CarregarVenda(int notaVenda, bool total)
     if (GridItens->rowCount() > 0) {
         GridItens->setCurrentCell(0, 0);
         MostrarLotesDoItem(0);
+    } else {
+        MostrarLotesDoItem(-1);
     }
     atualizarEstado();
 }
@@ -274,7 +320,8 @@ void TFormDevNF::CarregarDevolucao(int nfcod)
     EditSerie->setText(n->texto(QStringLiteral("nfserie")).trimmed());
     EditStatus->setText(n->texto(QStringLiteral("nfsta")).trimmed());
     EditChave->setText(n->texto(QStringLiteral("chave")));
-    Mobs2->setPlainText(n->texto(QStringLiteral("nfobs")));
+    Mobs->setPlainText(n->texto(QStringLiteral("nfobs")));
+    Mobs2->clear();
     // the returned quantities of this return in the typed columns
     auto i = AbrirConsulta(QStringLiteral("select nfiprocod, nfiuvecod, nfiqtde, nfiqtdedevolpend, nfiqtdedevolreprocesso from nfi where nfinfcod = :0"),
                            nfcod);
@@ -472,10 +519,56 @@ void TFormDevNF::sairOperacao()
 
 void TFormDevNF::MostrarLotesDoItem(int linha)
 {
-    if (linha < 0 || linha >= int(m_itens.size())) return;
+    if (linha < 0 || linha >= int(m_itens.size())) {
+        GroupLotes->setVisible(false);
+        return;
+    }
     const TRestanteDevolucao &item = m_itens[size_t(linha)];
+    bool algum = false;
     for (int l = 0; l < GridLotes->rowCount() && l < int(m_lotes.size()); ++l) {
         const TRestanteDevolucao &lote = m_lotes[size_t(l)];
-        GridLotes->setRowHidden(l, !(lote.produto == item.produto && (lote.embalagem == 0 || lote.embalagem == item.embalagem)));
+        const bool doItem = lote.produto == item.produto && (lote.embalagem == 0 || lote.embalagem == item.embalagem);
+        GridLotes->setRowHidden(l, !doItem);
+        algum = algum || doItem;
     }
+    GroupLotes->setVisible(algum);
+}
+
+bool TFormDevNF::ValidarNF()
+{
+    // the customer's own invoice (external issue): its number and series once per party
+    if (m_venda <= 0 || m_devolucao > 0 || EditSerie->isReadOnly()) return true;
+    const int numero = EditNum->text().trimmed().toInt();
+    if (numero <= 0) return true;
+    const int parceiro = ValorInteiro(SelecionarValor(
+        QStringLiteral("select case when upper(trim(coalesce(o.opnfesp, ''))) = 'CF' then v.nfempparcod else v.nfparcod end "
+                       "from nf v left join opnf o on o.opnfcod = v.nfopnfcod where v.nfcod = :0"),
+        m_venda));
+    if (!ExisteRegistro(QStringLiteral("select nfcod from nf where nfempparcod = :0 and nfnum = :1 and nfserie = :2 and nfparcod = :3"),
+                        {EmpresaAtual, numero, EditSerie->text().trimmed(), parceiro}))
+        return true;
+    MostrarMensagem(QStringLiteral("Nota fiscal já cadastrada."), tmInformacao);
+    EditSerie->setFocus();
+    return false;
+}
+
+void TFormDevNF::ListarOperacoes()
+{
+    if (m_venda <= 0 || m_devolucao > 0) return;
+    if (PesquisarCodigoSemFonte({DBEditOPNFCod}, {}, SqlListaOperacoesDevolucaoCliente(m_venda), false)) sairOperacao();
+}
+
+void TFormDevNF::ListarMotivos()
+{
+    if (m_venda <= 0 || m_devolucao > 0) return;
+    if (PesquisarCodigoSemFonte({DBEditTDVNFCod}, {}, QString::fromLatin1(SqlListaMotivosDevolucaoCliente), false)) sairMotivo();
+}
+
+void TFormDevNF::sairMotivo()
+{
+    const QVariantList m = SelecionarValor(QStringLiteral("select tdvnf_descricao,tdvnf_penalidade from tdvnf where tdvnf_id =:0"),
+                                           DBEditTDVNFCod->text().toInt())
+                               .toList();
+    LabelTDVNFDes->setText(ValorTexto(m.value(0)));
+    LabelPenalidade->setText(m.value(1).isNull() ? QString() : ValorDecimal(m.value(1)).paraTextoBR(2));
 }

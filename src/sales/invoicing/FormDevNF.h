@@ -8,11 +8,14 @@
 #include "framework/forms/InstanciaJanela.h"
 #include "sales/invoicing/DevolucaoCliente.h"
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
 class QTableWidget;
+class QToolButton;
 class TFormDevNF;
 inline TFormDevNF *FormDevNF = nullptr;
 
@@ -22,12 +25,16 @@ public:
     explicit TFormDevNF(QWidget *pai = nullptr);
 
     QPushButton *tbNovo, *tbGravar, *tbExcluir, *tbImprimir, *tbBuscar, *tbSair;
+    QTabWidget *PageControl1 = nullptr;   // "Nota Fiscal", "Itens da Nota" (this one needs the operation)
     QLineEdit *EditVendaNum, *EditVendaSerie, *EditVendaCli, *EditVendaVl;
     QLineEdit *DBEditOPNFCod, *DBEditTDVNFCod, *EditChave, *EditNum, *EditSerie, *EditStatus;
     QLabel *LabelOpDes, *LabelTDVNFDes, *LabelTotal;
     QLabel *LabelPenalidade = nullptr;   // the reason's penalty
-    QPlainTextEdit *Mobs2 = nullptr;
+    QToolButton *bbOpnf = nullptr, *bbTDVNF = nullptr;   // lists of the operations and reasons
+    QPlainTextEdit *Mobs = nullptr;    // the stored observation, or the reference to the sale
+    QPlainTextEdit *Mobs2 = nullptr;   // the additional observation typed
     QTableWidget *GridItens = nullptr, *GridLotes = nullptr;
+    QGroupBox *GroupLotes = nullptr;   // "Lotes usados": shown when the item has batches
 
     // The new return of a sale invoice: its items and batches with what is still returnable;
     // with total, every returnable quantity typed in.
@@ -40,8 +47,14 @@ public:
     bool Gravar();
     void Excluir();
     void Imprimir();
-    // Only the batches of the item of that row are shown.
+    // Only the batches of the item of that row are shown; none hides the group.
     void MostrarLotesDoItem(int linha);
+    // Leaving the series of the customer's own invoice: a number and series the customer
+    // already has refuse with "Nota fiscal já cadastrada." (false).
+    bool ValidarNF();
+    // The list buttons: the operations that fit the sale, the reasons with their penalty.
+    void ListarOperacoes();
+    void ListarMotivos();
     int NotaVenda() const { return m_venda; }
     int Devolucao() const { return m_devolucao; }
 
@@ -55,6 +68,7 @@ private:
     void atualizarTotal();
     void atualizarEstado();
     void sairOperacao();
+    void sairMotivo();
     bool emissaoTerceiros() const;
     int m_venda = 0;
     int m_devolucao = 0;

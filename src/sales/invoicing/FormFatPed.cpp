@@ -14,6 +14,7 @@
 #include "framework/search/EscolhaSimples.h"
 #include "framework/session/Sessao.h"
 #include "sales/invoicing/CamposFaturamento.h"
+#include "sales/invoicing/CarregamentoAbertoVendas.h"
 #include "sales/invoicing/SelecaoPedidosFaturar.h"
 #include "sales/invoicing/ServicoFaturamento.h"
 #include "shell/DespachoRotinas.h"
@@ -206,6 +207,21 @@ void TFormFatPed::FormShow(QObject *sender)
     Campos->PrepararTipoFrete(EmpresaAtual);
     PVDti->setDate(Campos->DSaida->date());
     PVDtf->setDate(Campos->DSaida->date());
+}
+
+void TFormFatPed::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    // the shared loading holds one and the transport is typed: invoice before leaving?
+    if (CarregamentoAbertoVendasMostrado() && !Campos->EditT->text().trimmed().isEmpty() && !Campos->EditV->text().trimmed().isEmpty()) {
+        const int resposta = MostrarMensagem(QStringLiteral("Deseja faturar antes de sair?"), tmGravacao);
+        if (resposta == mrCancel) {
+            acao = TAcaoFechar::caNone;
+            return;
+        }
+        if (resposta == mrYes) ExecutarTratandoExcecao([this] { Faturar(); });
+    }
+    FecharCarregamentoAbertoVendas();
+    TFormBase::FormClose(sender, acao);
 }
 
 void TFormFatPed::mostrarTotais()

@@ -50,6 +50,10 @@ public:
     QString MarcaTitulo() const { return m_marcaTitulo; }
 
     void FormShow(QObject *sender) override;
+    // While the shared loading shows one and the carrier and vehicle are typed:
+    // "Deseja faturar antes de sair?" (Cancel stays, Yes invoices first); then the shared
+    // loading is closed.
+    void FormClose(QObject *sender, TAcaoFechar &acao) override;
 
 private:
     void mostrarTotais();

@@ -117,10 +117,6 @@ TFormManVol::TFormManVol(QWidget *pai) : TFormBase(pai)
     MemoZebra->setMaximumHeight(90);
     layout->addWidget(MemoZebra);
     resize(760, 560);
-    connect(ComboModo, &QComboBox::currentIndexChanged, this, [this] {
-        EditLayout->clear();
-        EditLayoutDes->clear();
-    });
     // the layouts of the graphic labels or of the label printer of the company; the text labels
     // take the code as typed
     TCriadorLookup *lookup = TCriadorLookup::Create(EditLayout, {EditLayoutDes}, BotaoListaLayout, [this](QWidget *, int tipo, QString &sql) {
@@ -137,7 +133,13 @@ TFormManVol::TFormManVol(QWidget *pai) : TFormBase(pai)
         default: sql.clear();
         }
     });
-    lookup->ParametrosAdicionais = {EmpresaAtual};
+    LookupLayout = lookup;
+    // only the label printer's layouts are the company's (":1")
+    connect(ComboModo, &QComboBox::currentIndexChanged, this, [this, lookup](int modo) {
+        EditLayout->clear();
+        EditLayoutDes->clear();
+        lookup->ParametrosAdicionais = modo == 2 ? QVariantList{EmpresaAtual} : QVariantList{};
+    });
     connect(BotaoNovoLayout, &QToolButton::clicked, this, [this] {
         ExecutarTratandoExcecao([] {
             // the label layout register, under its own menu key and rights, over this window

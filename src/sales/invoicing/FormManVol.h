@@ -21,6 +21,7 @@ public:
     QLineEdit *EditNum, *EditSerie, *EditCli, *EditCliDes, *EditVl, *EditVol, *EditPesoBruto, *EditPesoLiq, *EditEspecie, *EditLayout;
     QLineEdit *EditEmissao = nullptr, *EditSaida = nullptr;   // "Dt. Emissão", "Dt.Saida"
     QLineEdit *EditLayoutDes = nullptr;
+    class TCriadorLookup *LookupLayout = nullptr;   // the layout code's lookup, by the print mode
     QToolButton *BotaoListaLayout = nullptr, *BotaoNovoLayout = nullptr;   // the layout list and "+"
     QTableWidget *GridItens = nullptr;
     QComboBox *ComboModo = nullptr;   // 0 graphic, 1 dot-matrix text, 2 label printer

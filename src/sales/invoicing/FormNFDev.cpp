@@ -7,19 +7,27 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/grid/BuscaColuna.h"
 #include "framework/output/RelatorioJasper.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "sales/invoicing/FormLNF.h"
+#include "sales/invoicing/SaidaComDigitacao.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -63,6 +71,12 @@ Decimal lerNFDev(const QTableWidget *g, int l, int c)
     return d;
 }
 
+// The description of an instalment's charge type.
+QString descricaoCobrancaNFDev(int tipoCobranca)
+{
+    return ValorTexto(SelecionarValor(QStringLiteral("select tcdes from tc where tccod=:0"), tipoCobranca));
+}
+
 Decimal lerEdicaoNFDev(const QLineEdit *e)
 {
     Decimal d;
@@ -85,8 +99,9 @@ TFormNFDev::TFormNFDev(QWidget *pai) : TFormBase(pai)
     tbNovo = botaoNFDev("tbNovo", QStringLiteral("&Novo"), corpo());
     tbGravar = botaoNFDev("tbGravar", QStringLiteral("&Gravar"), corpo());
     tbImprimir = botaoNFDev("tbImprimir", QStringLiteral("&Imprimir Mapa"), corpo());
+    tbBuscar = botaoNFDev("tbBuscar", QStringLiteral("&Buscar"), corpo());
     tbSair = botaoNFDev("tbSair", QStringLiteral("&Sair"), corpo());
-    for (QPushButton *b : {tbNovo, tbGravar, tbImprimir, tbSair}) barra->addWidget(b);
+    for (QPushButton *b : {tbNovo, tbGravar, tbImprimir, tbBuscar, tbSair}) barra->addWidget(b);
     barra->addStretch();
     layout->addLayout(barra);
 
@@ -109,14 +124,30 @@ TFormNFDev::TFormNFDev(QWidget *pai) : TFormBase(pai)
     RadioFOB = new QRadioButton(QStringLiteral("FOB"), corpo());
     RadioCIF->setChecked(true);
     RadioCIF->setToolTip(QStringLiteral("CIF: Frete pago pelo fornecedor    FOB: Frete pago pela empresa"));
+    const auto lista = [this](QToolButton *&b, const char *nome) {
+        b = new QToolButton(corpo());
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setText(QStringLiteral("..."));
+        b->setFocusPolicy(Qt::NoFocus);
+    };
+    lista(bbForn, "bbForn");
+    lista(bbOpNF, "bbOpNF");
+    lista(bbTDVNF, "bbTDVNF");
+    lista(bbTC, "bbTC");
+    const auto comLista = [](QLineEdit *e, QToolButton *b) {
+        auto *h = new QHBoxLayout;
+        h->addWidget(e);
+        h->addWidget(b);
+        return h;
+    };
     cab->addWidget(new QLabel(QStringLiteral("Fornecedor"), corpo()), 0, 0);
-    cab->addWidget(EditForn, 0, 1);
+    cab->addLayout(comLista(EditForn, bbForn), 0, 1);
     cab->addWidget(LabelFornDes, 0, 2);
     cab->addWidget(new QLabel(QStringLiteral("Operação"), corpo()), 0, 3);
-    cab->addWidget(EditOp, 0, 4);
+    cab->addLayout(comLista(EditOp, bbOpNF), 0, 4);
     cab->addWidget(LabelOpDes, 0, 5);
     cab->addWidget(new QLabel(QStringLiteral("Motivo da Devolução"), corpo()), 1, 0);
-    cab->addWidget(EditMotivo, 1, 1);
+    cab->addLayout(comLista(EditMotivo, bbTDVNF), 1, 1);
     auto *motivo = new QHBoxLayout;
     motivo->addWidget(LabelMotivoDes, 1);
     motivo->addWidget(new QLabel(QStringLiteral("Penalidade"), corpo()));
@@ -157,20 +188,28 @@ TFormNFDev::TFormNFDev(QWidget *pai) : TFormBase(pai)
     baixo->addWidget(GridLotes, 1);
     auto *pagamento = new QGroupBox(QStringLiteral("Condições de Pagamento"), corpo());
     auto *gp = new QGridLayout(pagamento);
-    GridParcelas = new QTableWidget(0, 4, pagamento);
+    GridParcelas = new QTableWidget(0, 5, pagamento);
     GridParcelas->setObjectName(QStringLiteral("GridParcelas"));
-    GridParcelas->setHorizontalHeaderLabels({QStringLiteral("Parc."), QStringLiteral("Cobr."), QStringLiteral("Valor"), QStringLiteral("Vencimento")});
+    GridParcelas->setHorizontalHeaderLabels(
+        {QStringLiteral("Parc."), QStringLiteral("Cobr."), QStringLiteral("Descrição"), QStringLiteral("Valor"), QStringLiteral("Vencimento")});
     GridParcelas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     EditParc = edicaoNFDev("EditParc", pagamento, false, 50);
     EditTCCod = edicaoNFDev("EditTCCod", pagamento, false, 60);
     Edit17 = edicaoNFDev("Edit17", pagamento, false, 90);
     MkVenc = edicaoNFDev("MkVenc", pagamento, false, 90);
     MkVenc->setInputMask(QStringLiteral("99/99/9999"));
+    // the instalment number takes digits, the value a decimal without sign
+    EditParc->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), EditParc));
+    Edit17->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]{0,12}(,[0-9]{0,2})?")), Edit17));
     gp->addWidget(GridParcelas, 0, 0, 1, 8);
     gp->addWidget(new QLabel(QStringLiteral("Parcela"), pagamento), 1, 0);
     gp->addWidget(EditParc, 1, 1);
     gp->addWidget(new QLabel(QStringLiteral("Tipo de Cobrança"), pagamento), 1, 2);
-    gp->addWidget(EditTCCod, 1, 3);
+    EditTCDes = new QLabel(pagamento);
+    EditTCDes->setObjectName(QStringLiteral("EditTCDes"));
+    auto *cobranca = comLista(EditTCCod, bbTC);
+    cobranca->addWidget(EditTCDes);
+    gp->addLayout(cobranca, 1, 3);
     gp->addWidget(new QLabel(QStringLiteral("Valor"), pagamento), 1, 4);
     gp->addWidget(Edit17, 1, 5);
     gp->addWidget(new QLabel(QStringLiteral("Vencimento"), pagamento), 1, 6);
@@ -185,22 +224,167 @@ TFormNFDev::TFormNFDev(QWidget *pai) : TFormBase(pai)
     connect(tbGravar, &QPushButton::clicked, this, [this] { Gravar(); });
     connect(tbImprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
     connect(tbSair, &QPushButton::clicked, this, [this] { close(); });
+    connect(tbBuscar, &QPushButton::clicked, this, [this] { Buscar(); });
+    connect(bbTDVNF, &QToolButton::clicked, this, &TFormNFDev::ListarMotivos);
+    connect(bbOpNF, &QToolButton::clicked, this, &TFormNFDev::ListarOperacoes);
+    connect(bbForn, &QToolButton::clicked, this, &TFormNFDev::ListarFornecedores);
+    connect(bbTC, &QToolButton::clicked, this, &TFormNFDev::ListarTiposCobranca);
+    connect(EditTCCod, &QLineEdit::editingFinished, this, [this] {
+        EditTCDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select tcdes from tc where tccod = :0"), EditTCCod->text().trimmed().toInt())));
+    });
     // a return to the supplier is only ever recorded new
     protegerAcao(tbGravar, TDireito::Incluir);
     connect(bbLnf, &QPushButton::clicked, this, [this] { EscolherNotaDevolvida(); });
+    EditNFDevolNum->installEventFilter(this);
     connect(MkVenc, &QLineEdit::returnPressed, this, [this] { LancarParcela(); });
     connect(GridItens, &QTableWidget::cellChanged, this, [this](int l, int c) { celulaItemAlterada(l, c); });
     connect(GridLotes, &QTableWidget::cellChanged, this, [this](int l, int c) { celulaLoteAlterada(l, c); });
     connect(EditForn, &QLineEdit::editingFinished, this, &TFormNFDev::SairFornecedor);
     connect(EditOp, &QLineEdit::editingFinished, this, &TFormNFDev::SairOperacao);
     connect(EditSaida, &QLineEdit::editingFinished, this, &TFormNFDev::SairDataSaida);
-    connect(EditMotivo, &QLineEdit::editingFinished, this, [this] {
-        const QVariantList m = SelecionarValor(QStringLiteral("select tdvnf_descricao, tdvnf_penalidade from tdvnf where tdvnf_id = :0"),
-                                               EditMotivo->text().toInt())
-                                   .toList();
-        LabelMotivoDes->setText(ValorTexto(m.value(0)));
-        LabelPenalidade->setText(m.value(1).isNull() ? QString() : ValorDecimal(m.value(1)).paraTextoBR(2));
-    });
+    connect(EditMotivo, &QLineEdit::editingFinished, this, &TFormNFDev::sairMotivo);
+    // a title of the item grid searches that column
+    connect(GridItens->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) { BuscarNaColunaTabela(GridItens, coluna); });
+    atualizarEdicao();
+}
+
+void TFormNFDev::sairMotivo()
+{
+    const QVariantList m = SelecionarValor(QStringLiteral("select tdvnf_descricao, tdvnf_penalidade from tdvnf where tdvnf_id = :0"),
+                                           EditMotivo->text().toInt())
+                               .toList();
+    LabelMotivoDes->setText(ValorTexto(m.value(0)));
+    LabelPenalidade->setText(m.value(1).isNull() ? QString() : ValorDecimal(m.value(1)).paraTextoBR(2));
+}
+
+// The header, the memo and the list buttons are usable only while a new return is entered.
+void TFormNFDev::atualizarEdicao()
+{
+    const bool inserindo = m_criacao.isValid() && m_nfcod == 0;
+    for (QToolButton *b : {bbTDVNF, bbOpNF, bbForn}) b->setEnabled(inserindo);
+    for (QLineEdit *e : {EditForn, EditOp, EditMotivo, EditSaida}) e->setReadOnly(!inserindo);
+    // the instalments only for an operation that makes titles
+    for (QWidget *w : std::initializer_list<QWidget *>{EditParc, EditTCCod, Edit17, MkVenc, bbTC}) w->setEnabled(inserindo && m_operacaoGeraContas);
+    bbLnf->setEnabled(inserindo);
+    MemoObs->setReadOnly(!inserindo);
+}
+
+void TFormNFDev::ListarMotivos()
+{
+    if (PesquisarCodigoSemFonte({EditMotivo}, {}, QString::fromLatin1(SqlListaMotivosDevolucaoFornecedor), false)) sairMotivo();
+}
+
+void TFormNFDev::ListarOperacoes()
+{
+    const QString antes = EditOp->text();
+    if (!PesquisarCodigoSemFonte({EditOp}, {}, QString::fromLatin1(SqlListaOperacoesDevolucaoFornecedor), false)) return;
+    // the refusals of leaving the edit: no supplier, or items already in
+    const QString escolhido = EditOp->text();
+    EditOp->setText(antes);
+    if (escolhido == antes) return;
+    EditOp->setText(escolhido);
+    SairOperacao();
+}
+
+void TFormNFDev::ListarFornecedores()
+{
+    const QString antes = EditForn->text();
+    if (!PesquisarCodigoSemFonte({EditForn}, {}, QString::fromLatin1(SqlListaFornecedoresDevolucao), false)) return;
+    if (EditForn->text() == antes) return;
+    SairFornecedor();
+}
+
+void TFormNFDev::ListarTiposCobranca()
+{
+    if (PesquisarCodigoSemFonte({EditTCCod}, {}, QStringLiteral("select tccod,tcdes as Descricao from tc where cast(tcdes as varchar(254)) like :0 order by tcdes"),
+                                false))
+        emit EditTCCod->editingFinished();
+}
+
+void TFormNFDev::Buscar()
+{
+    QLineEdit codigo(this);
+    codigo.hide();
+    if (!PesquisarCodigo(nullptr, {&codigo}, {}, QString::fromLatin1(SqlBuscaDevolucoesFornecedor), false, true, false, {EmpresaAtual})) return;
+    if (codigo.text().toInt() > 0) AbrirNota(codigo.text().toInt());
+}
+
+void TFormNFDev::AbrirNota(int nfcod)
+{
+    auto n = AbrirConsulta(QStringLiteral("select nfparcod, nfopnfcod, nfmotivdevolnfcod, nfdevolnfcod, nfdevolnum, nfdevolserie, nfnum, "
+                                          "to_char(nfdtsai, 'DD/MM/YYYY') as saida, nfcadhorario, coalesce(nftipofrete, nftf, 'C') as frete, nfobs "
+                                          "from nf where nfcod = :0 and nfempparcod = :1"),
+                           {nfcod, EmpresaAtual});
+    if (n->vazia()) return;
+    m_carregando = true;
+    m_nfcod = nfcod;
+    m_notaDevolvida = n->inteiro(QStringLiteral("nfdevolnfcod"));
+    m_criacao = n->dataHora(QStringLiteral("nfcadhorario"));
+    m_carga = {};
+    m_parcelas.clear();
+    EditForn->setText(n->texto(QStringLiteral("nfparcod")));
+    EditOp->setText(n->texto(QStringLiteral("nfopnfcod")));
+    EditMotivo->setText(n->inteiro(QStringLiteral("nfmotivdevolnfcod")) > 0 ? n->texto(QStringLiteral("nfmotivdevolnfcod")) : QString());
+    m_fornLembrado = EditForn->text();
+    m_opLembrado = EditOp->text();
+    EditNFDevolNum->setText(n->texto(QStringLiteral("nfdevolnum")));
+    EditNFDevolSerie->setText(n->texto(QStringLiteral("nfdevolserie")).trimmed());
+    EditNfnum->setText(n->texto(QStringLiteral("nfnum")));
+    EditSaida->setText(n->texto(QStringLiteral("saida")));
+    (n->texto(QStringLiteral("frete")).trimmed() == QLatin1String("F") ? RadioFOB : RadioCIF)->setChecked(true);
+    MemoObs->setPlainText(n->texto(QStringLiteral("nfobs")));
+    LabelFornDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), EditForn->text().toInt())));
+    LabelOpDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select opnfdes || ' - ' || coalesce(opnfsta, '') from opnf where opnfcod = :0"),
+                                                   EditOp->text().toInt())));
+    sairMotivo();
+    // the generated invoice's items: quantity and pending quantity returned
+    auto i = AbrirConsulta(QStringLiteral("select nfiprocod, coalesce(p.proref, '') as proref, coalesce(p.prodes, '') as prodes, "
+                                          "coalesce(nfiuvedes, '') as nfiuvedes, nfiqtde, coalesce(nfiqtdedevolpend, 0) as pend, "
+                                          "coalesce(nfivl, 0) as nfivl, nficfopcod from nfi left join pro p on p.procod = nfiprocod "
+                                          "where nfinfcod = :0 order by nfiseq"),
+                           nfcod);
+    GridItens->setRowCount(0);
+    for (i->primeiro(); !i->eof(); i->proximo()) {
+        const int l = GridItens->rowCount();
+        GridItens->insertRow(l);
+        const QString qtde = i->decimal(QStringLiteral("nfiqtde")).paraTexto();
+        const QStringList t = {i->texto(QStringLiteral("nfiprocod")), i->texto(QStringLiteral("proref")), QString(), i->texto(QStringLiteral("prodes")),
+                               i->texto(QStringLiteral("nfiuvedes")), qtde, QString(), qtde, QString(), i->decimal(QStringLiteral("pend")).paraTexto(),
+                               QString(), i->decimal(QStringLiteral("nfivl")).paraTextoBR(2), i->texto(QStringLiteral("nficfopcod"))};
+        for (int c = 0; c < fiColunas; ++c) celulaNFDev(GridItens, l, c, t.at(c), false);
+    }
+    auto b = AbrirConsulta(QStringLiteral("select nfiloteprocod, nfilotelotecod, coalesce(lotedes, '') as lotedes, nfiloteqtde, "
+                                          "coalesce(nfiloteqtdedevolpend, 0) as pend from nfilote left join lote on lotecod = nfilotelotecod "
+                                          "where nfilotenfcod = :0 order by nfilotelotecod"),
+                           nfcod);
+    GridLotes->setRowCount(0);
+    for (b->primeiro(); !b->eof(); b->proximo()) {
+        const int l = GridLotes->rowCount();
+        GridLotes->insertRow(l);
+        const QStringList t = {b->texto(QStringLiteral("nfiloteprocod")), b->texto(QStringLiteral("nfilotelotecod")), b->texto(QStringLiteral("lotedes")),
+                               QString(), b->decimal(QStringLiteral("nfiloteqtde")).paraTexto(), b->decimal(QStringLiteral("pend")).paraTexto()};
+        for (int c = 0; c < flColunas; ++c) celulaNFDev(GridLotes, l, c, t.at(c), false);
+    }
+    // the title's open instalments
+    auto p = AbrirConsulta(QStringLiteral("select cprpgcod, cprpgtccod, cprpgv, cprpgdvenc from cprpg join cpr on cprcod = cprpgcprcod "
+                                          "and cprempparcod = cprpgcprempparcod where cprnfcod = :0 and cprempparcod = :1 "
+                                          "and cprtipo in ('CRO', 'CPF') and coalesce(cprpgsta, '') not in ('D', 'X') order by cprpgcod"),
+                           {nfcod, EmpresaAtual});
+    GridParcelas->setRowCount(0);
+    for (p->primeiro(); !p->eof(); p->proximo()) {
+        const int l = GridParcelas->rowCount();
+        GridParcelas->insertRow(l);
+        const QStringList t = {p->texto(QStringLiteral("cprpgcod")), p->texto(QStringLiteral("cprpgtccod")), descricaoCobrancaNFDev(p->inteiro(QStringLiteral("cprpgtccod"))),
+                               p->decimal(QStringLiteral("cprpgv")).paraTextoBR(2), p->data(QStringLiteral("cprpgdvenc")).toString(QStringLiteral("dd/MM/yyyy"))};
+        for (int c = 0; c < 5; ++c) celulaNFDev(GridParcelas, l, c, t.at(c), false);
+    }
+    GridItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridLotes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Decimal total;
+    for (int l = 0; l < GridItens->rowCount(); ++l) total += lerNFDev(GridItens, l, fiValor);
+    LabelTotal->setText(QStringLiteral("Total: ") + total.paraTextoBR(2));
+    m_carregando = false;
+    atualizarEdicao();
 }
 
 void TFormNFDev::Novo()
@@ -215,6 +399,7 @@ void TFormNFDev::Novo()
     for (QLabel *l : {LabelFornDes, LabelOpDes, LabelMotivoDes, LabelPenalidade}) l->clear();
     m_fornLembrado.clear();
     m_opLembrado.clear();
+    m_operacaoGeraContas = false;
     // issued now; the exit date the same day unless typed
     m_criacao = DataHoraServidor();
     EditSaida->setText(m_criacao.date().toString(QStringLiteral("dd/MM/yyyy")));
@@ -222,8 +407,11 @@ void TFormNFDev::Novo()
     GridItens->setRowCount(0);
     GridLotes->setRowCount(0);
     GridParcelas->setRowCount(0);
+    GridItens->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    GridLotes->setEditTriggers(QAbstractItemView::AllEditTriggers);
     m_carregando = false;
     atualizarTotal();
+    atualizarEdicao();
     EditForn->setFocus();
 }
 
@@ -250,6 +438,16 @@ void TFormNFDev::CarregarNotaDevolvida(int nfcod)
     try {
         m_carga = TServicoDevolucaoFornecedor::Carregar(nfcod, EditOp->text().trimmed().toInt(), EmpresaAtual);
     } catch (const Excecao &e) {
+        // nothing of the invoice stays: it is chosen again once the register is fixed
+        m_carregando = true;
+        m_carga = {};
+        m_notaDevolvida = 0;
+        EditNFDevolNum->clear();
+        EditNFDevolSerie->clear();
+        GridItens->setRowCount(0);
+        GridLotes->setRowCount(0);
+        m_carregando = false;
+        atualizarTotal();
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         return;
     }
@@ -363,8 +561,9 @@ void TFormNFDev::LancarParcela()
     for (int l = 0; l < int(m_parcelas.size()); ++l) {
         m_parcelas[size_t(l)].numero = l + 1;
         const auto &q = m_parcelas[size_t(l)];
-        const QStringList t = {QString::number(q.numero), QString::number(q.tipoCobranca), q.valor.paraTextoBR(2), q.vencimento.toString(QStringLiteral("dd/MM/yyyy"))};
-        for (int c = 0; c < 4; ++c) celulaNFDev(GridParcelas, l, c, t.at(c), false);
+        const QStringList t = {QString::number(q.numero), QString::number(q.tipoCobranca), descricaoCobrancaNFDev(q.tipoCobranca), q.valor.paraTextoBR(2),
+                               q.vencimento.toString(QStringLiteral("dd/MM/yyyy"))};
+        for (int c = 0; c < 5; ++c) celulaNFDev(GridParcelas, l, c, t.at(c), false);
     }
     for (QLineEdit *e : {EditParc, EditTCCod, Edit17, MkVenc}) e->clear();
     EditParc->setFocus();
@@ -407,6 +606,7 @@ bool TFormNFDev::Gravar()
     MemoObs->setPlainText(ValorTexto(SelecionarValor(QStringLiteral("select nfobs from nf where nfcod = :0"), m_nfcod)));
     GridItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridLotes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    atualizarEdicao();
     return true;
 }
 
@@ -416,6 +616,25 @@ void TFormNFDev::Imprimir()
     TRelatorioVisualizador r(QStringLiteral("zb_mapa_devolforn"));
     r.AdicionarParametroInteiro(QStringLiteral("P_NFCOD"), m_nfcod);
     r.Visualizar(frVisualizar);
+}
+
+void TFormNFDev::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    if (!ConfirmarSaidaComDigitacao(m_criacao.isValid() && m_nfcod == 0, [this] { return Gravar(); })) {
+        acao = TAcaoFechar::caNone;
+        return;
+    }
+    TFormBase::FormClose(sender, acao);
+}
+
+bool TFormNFDev::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // a space in "NF.A.Devolver" while entering opens the list of the supplier's invoices
+    if (objeto == EditNFDevolNum && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
+        if (m_criacao.isValid() && m_nfcod == 0) EscolherNotaDevolvida();
+        return true;
+    }
+    return TFormBase::eventFilter(objeto, evento);
 }
 
 bool TFormNFDev::temItens() const { return GridItens->rowCount() > 0; }
@@ -452,6 +671,20 @@ void TFormNFDev::SairOperacao()
     LabelOpDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select opnfdes || ' - ' || coalesce(opnfsta, '') from opnf where opnfcod = :0 "
                                                                   "and opnfnat = 'S' and opnftopnfcod = 'DF' and coalesce(opnfsit, 'A') <> 'I'"),
                                                    codigo.toInt())));
+    if (!LabelOpDes->text().isEmpty()) HabilitarParcelas();
+}
+
+void TFormNFDev::HabilitarParcelas()
+{
+    RegistroOperacaoFiscal op;
+    CarregarOperacaoFiscal(EditOp->text().trimmed().toInt(), op);
+    m_operacaoGeraContas = op.geraContas;
+    // a new operation starts the instalments again
+    if (m_criacao.isValid() && m_nfcod == 0) {
+        m_parcelas.clear();
+        GridParcelas->setRowCount(0);
+    }
+    atualizarEdicao();
 }
 
 void TFormNFDev::SairDataSaida()

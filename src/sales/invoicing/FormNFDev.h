@@ -15,6 +15,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
+class QToolButton;
 class TFormNFDev;
 inline TFormNFDev *FormNFDev = nullptr;
 
@@ -25,7 +26,10 @@ public:
 
     explicit TFormNFDev(QWidget *pai = nullptr);
 
-    QPushButton *tbNovo, *tbGravar, *tbImprimir, *tbSair, *bbLnf;
+    QPushButton *tbNovo, *tbGravar, *tbImprimir, *tbBuscar, *tbSair, *bbLnf;
+    // list buttons of the reason, the operation, the supplier and the charge type
+    QToolButton *bbTDVNF = nullptr, *bbOpNF = nullptr, *bbForn = nullptr, *bbTC = nullptr;
+    QLabel *EditTCDes = nullptr;   // the charge type's description
     QLineEdit *EditForn, *EditOp, *EditMotivo, *EditNFDevolNum, *EditNFDevolSerie, *EditNfnum;
     QLineEdit *EditSaida = nullptr;   // "Dt.Saída"
     QLineEdit *EditParc, *EditTCCod, *Edit17, *MkVenc;
@@ -45,22 +49,43 @@ public:
     // The save; false (with the message shown) when refused.
     bool Gravar();
     void Imprimir();
+    // "&Buscar": the company's returns to suppliers (operation types "DF" and "AR") by number;
+    // the chosen one is shown read only.
+    void Buscar();
+    // A saved return shown: header, the items and batches returned, the instalments.
+    void AbrirNota(int nfcod);
+    // The list buttons (the supplier and the operation follow the refusals of leaving them).
+    void ListarMotivos();
+    void ListarOperacoes();
+    void ListarFornecedores();
+    void ListarTiposCobranca();
     // Leaving the supplier, the operation or the exit date (the refusals keep what was there).
     void SairFornecedor();
     void SairOperacao();
     void SairDataSaida();
+    // The operation's instalment panel: usable only when the operation makes titles; a new
+    // operation drops the instalments typed.
+    void HabilitarParcelas();
     int NotaGerada() const { return m_nfcod; }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    // closing while a return is entered asks to save it first
+    void FormClose(QObject *sender, TAcaoFechar &acao) override;
 
 private:
     void celulaItemAlterada(int linha, int coluna);
     void celulaLoteAlterada(int linha, int coluna);
     void atualizarTotal();
     bool temItens() const;
+    void sairMotivo();
+    void atualizarEdicao();
     QString m_fornLembrado, m_opLembrado;   // the codes accepted last
     QDateTime m_criacao;                     // the new invoice's creation moment (its issue)
     int m_notaDevolvida = 0;
     int m_nfcod = 0;
     bool m_carregando = false;
+    bool m_operacaoGeraContas = false;
     TCargaDevolucaoFornecedor m_carga;
     std::vector<TParcelaDevolucaoFornecedor> m_parcelas;
     TInstanciaJanela<TFormNFDev> m_instancia{FormNFDev, this};

@@ -259,9 +259,14 @@ void TFormNFMF::SairProduto()
     }
     EditProduto->setText(QString::number(produto));
     m_produtoLembrado = EditProduto->text();
-    if (EditProdutoDes->text().isEmpty())
-        EditProdutoDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select prodes from pro where procod = :0"), produto)));
     int embalagem = EditEmbalagem->text().toInt();
+    if (embalagem <= 0) {
+        // the product's main packaging until the list chooses another
+        embalagem = ValorInteiro(SelecionarValor(
+            QStringLiteral("select uvecod from uve where uveprocod = :0 order by (uvetipo = 'P') desc, uvecod limit 1"), produto));
+        if (embalagem > 0) EditEmbalagem->setText(QString::number(embalagem));
+    }
+    if (EditProdutoDes->text().isEmpty()) EditProdutoDes->setText(DescricaoProdutoManifesto(produto, embalagem));
     for (const TItemNFManifesto &item : std::as_const(m_nota.itens)) {
         if (item.produto != produto || (embalagem > 0 && item.embalagem != embalagem)) continue;
         const QString escolha = PerguntarRegistroExistente();

@@ -10,6 +10,7 @@
 #include "framework/output/RelatorioJasper.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "framework/search/PesquisarReabrir.h"
 #include "framework/session/RegistroWindows.h"
 #include "framework/session/Sessao.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -201,8 +203,17 @@ void TFormOutrasNFEs::montarTela()
     EditUN = edit("EditUN", painel, true);
     EditValor = edit("EditValor", painel);
     EditQtde = edit("EditQtde", painel);
+    bbPro = new QToolButton(painel);
+    bbPro->setObjectName(QStringLiteral("bbPro"));
+    bbPro->setText(QStringLiteral("..."));
+    bbPro->setToolTip(QStringLiteral("Listagem de Produtos"));
+    bbPro->setFocusPolicy(Qt::NoFocus);
+    auto *produto = new QHBoxLayout;
+    produto->setSpacing(2);
+    produto->addWidget(Edit10, 1);
+    produto->addWidget(bbPro);
     p->addWidget(bbseta, 0, 0);
-    p->addWidget(Edit10, 0, 1);
+    p->addLayout(produto, 0, 1);
     p->addWidget(new QLabel(QStringLiteral("Emb."), painel), 0, 2);
     p->addWidget(EditUveCod, 0, 3);
     p->addWidget(EditProDes, 0, 4, 1, 4);
@@ -278,6 +289,8 @@ void TFormOutrasNFEs::montarTela()
                                                                    : TModoBuscaProduto::Codigo);
     });
     connect(Edit10, &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { SairProduto(); }); });
+    connect(bbPro, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { ListarProdutos(); }); });
+    Edit10->installEventFilter(this);
     connect(EditUveCod, &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { SairProduto(); }); });
     connect(EditQtde, &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { SairQuantidade(); }); });
     for (QLineEdit *e : {EditAliqICMS, EditBCICMS, EditPautaICMS, EditAliqCredSN, EditAliqICMSST, EditBCST, EditPautaICMSST, EditAliqIPI,
@@ -304,11 +317,12 @@ void TFormOutrasNFEs::montarTela()
         {EditParDes, EditParFan});
     TCriadorLookup *lookupOp = VincularLookupCodigo(
         DBEditOpnfCod, bbOpNF,
-        QStringLiteral("select opnfdes || ' - ' || opnfsta from opnf join eol on eolopnfcod = opnfcod and eolempparcod = :1 where opnfcod = :0 "
-                       "and opnftopnfcod not in ('DF','TF','CT','SE','ST') and opnfsit = 'A' and opnfnat = 'S'"),
-        QStringLiteral("select opnfcod, opnfdes || ' - ' || opnfsta as descricao from opnf join eol on eolopnfcod = opnfcod and eolempparcod = :1 "
-                       "where opnfdes like :0 and opnftopnfcod not in ('DF','TF','CT','SE','ST') and opnfsit = 'A' and opnfnat = 'S' "
-                       "order by descricao"),
+        // the company's operations (":1", after the code or pattern: values bind in order)
+        QStringLiteral("select opnfdes || ' - ' || opnfsta from opnf where opnfcod = :0 and opnftopnfcod not in ('DF','TF','CT','SE','ST') "
+                       "and opnfsit = 'A' and opnfnat = 'S' and exists (select 1 from eol where eolopnfcod = opnfcod and eolempparcod = :1)"),
+        QStringLiteral("select opnfcod, opnfdes || ' - ' || opnfsta as descricao from opnf where opnfdes like :0 "
+                       "and opnftopnfcod not in ('DF','TF','CT','SE','ST') and opnfsit = 'A' and opnfnat = 'S' "
+                       "and exists (select 1 from eol where eolopnfcod = opnfcod and eolempparcod = :1) order by descricao"),
         {EditOpNFDes});
     lookupOp->ParametrosAdicionais = {EmpresaAtual};
     m_lookupPar = lookupPar;
@@ -640,18 +654,26 @@ void TFormOutrasNFEs::SairProduto()
     }
     if (EditUveCod->text().toInt() <= 0) {
         const auto achado = TTributacaoOutraNota::BuscarProduto(EmpresaAtual, m_modo, Edit10->text());
+        // nothing found: the product list, which takes the product chosen there
         if (!achado) {
-            MostrarMensagem(QStringLiteral("Registro não encontrado."), tmAdvertencia);
-            Edit10->clear();
+            ListarProdutos();
             return;
         }
         Edit10->setText(QString::number(achado->produto));
         EditProDes->setText(achado->descricao);
         if (achado->embalagem <= 0) {
-            EditUveCod->setFocus();
-            return;
+            // several packagings: the product's packagings to choose from
+            QLineEdit codigo(this);
+            codigo.hide();
+            if (!PesquisarCodigoSemFonte({&codigo, EditUveCod}, {EditProDes},
+                                         TTributacaoOutraNota::SqlEmbalagensProduto(EmpresaAtual, achado->produto), false) ||
+                EditUveCod->text().toInt() <= 0) {
+                EditUveCod->setFocus();
+                return;
+            }
+        } else {
+            EditUveCod->setText(QString::number(achado->embalagem));
         }
-        EditUveCod->setText(QString::number(achado->embalagem));
     }
     const int produto = Edit10->text().toInt(), embalagem = EditUveCod->text().toInt();
     EditProDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select prodes from pro where procod = :0"), produto)));
@@ -684,6 +706,35 @@ void TFormOutrasNFEs::SairProduto()
     EditQtdeDisp->setText(disponivel.paraTexto());
     EditValor->setText(valorOutrasNFEs(i.custo));
     EditQtde->setText(QStringLiteral("0"));
+}
+
+bool TFormOutrasNFEs::ListarProdutos()
+{
+    if (!m_editando) return false;
+    // what the panel showed, put back when nothing is chosen
+    const QList<QLineEdit *> guardados{Edit10, EditUveCod, EditProDes, EditUveDes, EditQtdeDisp, EditUN, EditValor};
+    QStringList antes;
+    for (QLineEdit *e : guardados) antes << e->text();
+    if (!PesquisarCodigoSemFonte({Edit10, EditUveCod}, {EditProDes}, TTributacaoOutraNota::SqlListaProdutos(EmpresaAtual), false) ||
+        Edit10->text().toInt() <= 0 || EditUveCod->text().toInt() <= 0) {
+        for (int k = 0; k < guardados.size(); ++k) guardados[k]->setText(antes[k]);
+        return false;
+    }
+    const TModoBuscaProduto modo = m_modo;
+    m_modo = TModoBuscaProduto::Codigo;
+    SairProduto();
+    m_modo = modo;
+    return true;
+}
+
+bool TFormOutrasNFEs::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // a space in the product edit opens the product list
+    if (objeto == Edit10 && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
+        ExecutarTratandoExcecao([this] { ListarProdutos(); });
+        return true;
+    }
+    return TFormBase::eventFilter(objeto, evento);
 }
 
 void TFormOutrasNFEs::SairQuantidade()

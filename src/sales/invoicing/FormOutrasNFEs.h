@@ -38,6 +38,7 @@ public:
     QPlainTextEdit *MemoObs;
     // item panel
     QPushButton *bbseta;
+    QToolButton *bbPro = nullptr;   // "Listagem de Produtos"
     QLineEdit *Edit10, *EditUveCod, *EditProDes, *EditUveDes, *EditQtdeDisp, *EditUN, *EditValor, *EditQtde, *EditCFOP, *EditCST, *EditCSOSN,
         *EditAliqICMS, *EditPautaICMS, *EditBCICMS, *EditVLICMS, *EditAliqCredSN, *EditVlCredSN, *EditAliqICMSST, *EditPautaICMSST, *EditBCST,
         *EditVlST, *EditCSTIPI, *EditAliqIPI, *EditPautaIPI, *EditVlIPI, *EditAliqIBSMun, *EditRedIBSMun, *EditBCIBSMun, *EditVlIBSMun,
@@ -61,6 +62,9 @@ public:
     void IncluirItem();
     // Leaving the product edit, the quantity and the tax fields.
     void SairProduto();
+    // The product list (the button, a space in the product edit, a product not found): the
+    // chosen product and packaging are taken; nothing chosen puts the panel back as it was.
+    bool ListarProdutos();
     void SairQuantidade();
     void Recalcular(QLineEdit *campo);
     void DefinirModoBusca(TModoBuscaProduto modo);
@@ -73,6 +77,7 @@ public:
     void FormKeyPress(QObject *sender, QChar &tecla) override;
     void FormClose(QObject *sender, TAcaoFechar &acao) override;
     void FormDestroy(QObject *sender) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     class TCriadorLookup *m_lookupPar = nullptr, *m_lookupOp = nullptr;

@@ -1,13 +1,18 @@
 #include "sales/invoicing/FormPVServ.h"
 
+#include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/AcessoServidor.h"
+#include "framework/documents/CPFCNPJ.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/output/RelatorioJasper.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/search/EscolhaSimples.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "sales/invoicing/AberturaNFeServico.h"
@@ -16,11 +21,14 @@
 #include "sales/invoicing/LeituraNotaServico.h"
 #include "sales/invoicing/ServicoPVServ.h"
 #include "sales/orders/FormExc.h"
+#include "sales/orders/RegrasPrazoCredito.h"
 #include "sales/orders/FormExt.h"
 #include "shell/ProgramasExternos.h"
+#include "shell/DespachoRotinas.h"
 
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -29,6 +37,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -128,15 +137,71 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     cbFrete = new QComboBox(nota);
     cbFrete->setObjectName(QStringLiteral("cbFrete"));
     cbFrete->addItems({QStringLiteral("Emitente"), QStringLiteral("Destinatário"), QStringLiteral("Terceiros"), QStringLiteral("Sem Frete")});
+    const auto botaoLista = [](QToolButton *&b, const char *nome, QWidget *pai, const QString &texto = QStringLiteral("...")) {
+        b = new QToolButton(pai);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setText(texto);
+        b->setFocusPolicy(Qt::NoFocus);
+    };
+    const auto descricao = [](const char *nome, QWidget *pai) {
+        auto *e = new QLineEdit(pai);
+        e->setObjectName(QString::fromLatin1(nome));
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        return e;
+    };
+    const auto juntos = [](QWidget *pai, std::initializer_list<QWidget *> ws) {
+        auto *w = new QWidget(pai);
+        auto *h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(2);
+        for (QWidget *x : ws) h->addWidget(x, qobject_cast<QToolButton *>(x) ? 0 : 1);
+        return w;
+    };
+    botaoLista(bbCliente, "bbCliente", nota);
+    botaoLista(bbNovoCliente, "bbNovoCliente", nota, QStringLiteral("+"));
+    botaoLista(bbOPNF, "bbOPNF", nota);
+    botaoLista(bbCentroCusto, "bbCentroCusto", nota);
+    botaoLista(bbConta, "bbConta", nota);
+    EditCentroCustoDes = descricao("EditCentroCustoDes", nota);
+    EditContaDes = descricao("EditContaDes", nota);
     int l = 0;
-    for (const auto &linha : {std::make_tuple(QStringLiteral("Cliente"), static_cast<QWidget *>(EditCliente), static_cast<QWidget *>(LabelCliente)),
-                              std::make_tuple(QStringLiteral("Operação"), static_cast<QWidget *>(EditOperacao), static_cast<QWidget *>(LabelOperacao))}) {
+    for (const auto &linha : {std::make_tuple(QStringLiteral("Cliente"), juntos(nota, {EditCliente, bbCliente, bbNovoCliente}), static_cast<QWidget *>(LabelCliente)),
+                              std::make_tuple(QStringLiteral("Operação"), juntos(nota, {EditOperacao, bbOPNF}), static_cast<QWidget *>(LabelOperacao))}) {
         g->addWidget(new QLabel(std::get<0>(linha), nota), l, 0);
         g->addWidget(std::get<1>(linha), l, 1);
         g->addWidget(std::get<2>(linha), l, 2, 1, 5);
         ++l;
     }
-    const QList<QPair<QString, QWidget *>> campos = {{QStringLiteral("Centro de Custo"), EditCentroCusto}, {QStringLiteral("Conta"), EditConta},
+    // the customer's CNPJ/CPF, trade name, credit limit and available credit
+    EditCnpjCpf = descricao("EditCnpjCpf", nota);
+    EditFantasia = descricao("EditFantasia", nota);
+    EditLimite = descricao("EditLimite", nota);
+    EditLimiteDisponivel = descricao("EditLimiteDisponivel", nota);
+    {
+        auto *dados = new QHBoxLayout;
+        for (const auto &[rotulo, w] : {std::pair<QString, QLineEdit *>{QStringLiteral("CNPJ/CPF"), EditCnpjCpf},
+                                        {QStringLiteral("Fantasia"), EditFantasia},
+                                        {QStringLiteral("Limite"), EditLimite},
+                                        {QStringLiteral("Disponível"), EditLimiteDisponivel}}) {
+            dados->addWidget(new QLabel(rotulo, nota));
+            dados->addWidget(w, 1);
+        }
+        g->addLayout(dados, l, 0, 1, 7);
+        ++l;
+    }
+    QWidget *centro = juntos(nota, {EditCentroCusto, bbCentroCusto, EditCentroCustoDes});
+    QWidget *conta = juntos(nota, {EditConta, bbConta, EditContaDes});
+    EditTransportadora = editPVServ("EditTransportadora", nota, 90);
+    EditVeiculo = editPVServ("EditVeiculo", nota, 90);
+    EditTransportadoraDes = descricao("EditTransportadoraDes", nota);
+    EditVeiculoDes = descricao("EditVeiculoDes", nota);
+    botaoLista(bbTransportadora, "bbTransportadora", nota);
+    botaoLista(bbVeiculo, "bbVeiculo", nota);
+    QWidget *transportadora = juntos(nota, {EditTransportadora, bbTransportadora, EditTransportadoraDes});
+    QWidget *veiculo = juntos(nota, {EditVeiculo, bbVeiculo, EditVeiculoDes});
+    const QList<QPair<QString, QWidget *>> campos = {{QStringLiteral("Centro de Custo"), centro}, {QStringLiteral("Conta"), conta},
+                                                     {QStringLiteral("Transportadora"), transportadora}, {QStringLiteral("Veículo"), veiculo},
                                                      {QStringLiteral("Número"), EditNumero},           {QStringLiteral("Série"), EditSerie},
                                                      {QStringLiteral("Área Trabalhada"), EditArea},     {QStringLiteral("Horas Trabalhadas"), EditHoras},
                                                      {QStringLiteral("Frete"), cbFrete}};
@@ -159,9 +224,11 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     bbGerarParcelas->setObjectName(QStringLiteral("bbGerarParcelas"));
     bbExcluirParcela = new QPushButton(QStringLiteral("Excluir Parcela"), neg);
     bbExcluirParcela->setObjectName(QStringLiteral("bbExcluirParcela"));
+    botaoLista(bbTipoCobranca, "bbTipoCobranca", neg);
+    EditTipoCobrancaDes = descricao("EditTipoCobrancaDes", neg);
     for (const auto &[rotulo, w] : {std::pair<QString, QWidget *>{QStringLiteral("Qt. Parcelas"), EditQtParcelas},
                                     {QStringLiteral("Intervalo"), EditIntervalo},
-                                    {QStringLiteral("Tipo Cobr."), EditTipoCobranca},
+                                    {QStringLiteral("Tipo Cobr."), juntos(neg, {EditTipoCobranca, bbTipoCobranca, EditTipoCobrancaDes})},
                                     {QStringLiteral("Dt. Venc."), EditPrimeiroVenc}}) {
         lp->addWidget(new QLabel(rotulo, neg));
         lp->addWidget(w);
@@ -182,7 +249,9 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     totais->addStretch();
     lneg->addLayout(totais);
     ln->addWidget(neg, 1);
-    ln->addWidget(new QLabel(QStringLiteral("Observação"), nota));
+    LabelObservacao = new QLabel(QStringLiteral("Observação"), nota);
+    LabelObservacao->setObjectName(QStringLiteral("LabelObservacao"));
+    ln->addWidget(LabelObservacao);
     MemoObs = new QPlainTextEdit(nota);
     MemoObs->setObjectName(QStringLiteral("MemoObs"));
     MemoObs->setMaximumHeight(70);
@@ -209,7 +278,12 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     bbAdicionarItem->setObjectName(QStringLiteral("bbAdicionarItem"));
     bbExcluirItem = new QPushButton(QStringLiteral("Excluir Item"), itens);
     bbExcluirItem->setObjectName(QStringLiteral("bbExcluirItem"));
+    bbServico = new QToolButton(itens);
+    bbServico->setObjectName(QStringLiteral("bbServico"));
+    bbServico->setText(QStringLiteral("..."));
+    bbServico->setFocusPolicy(Qt::NoFocus);
     for (const auto &[rotulo, w] : {std::pair<QString, QWidget *>{QStringLiteral("Serviço"), EditServico},
+                                    {QString(), bbServico},
                                     {QString(), LabelServico},
                                     {QStringLiteral("Quantidade"), EditQtde},
                                     {QStringLiteral("Vl.Total"), EditVlTotal},
@@ -227,23 +301,61 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
         ValorTexto(SelecionarValor(QStringLiteral("select munufsigla from par join mun on parmuncod = muncod where parcod = :0"), EmpresaAtual))
             .trimmed()
             .toUpper() == QLatin1String("DF");
-    for (const auto &[rotulo, w, soDF] : {std::make_tuple(QStringLiteral("Prestador"), EditPrestador, false),
-                                         std::make_tuple(QStringLiteral("Data da Prestação"), EditDataPrestacao, false),
-                                         std::make_tuple(QStringLiteral("CNAE"), EditCnae, true),
-                                         std::make_tuple(QStringLiteral("Item LC"), EditItemLC, true),
-                                         std::make_tuple(QStringLiteral("Cod. Tributação Municipal"), EditCodTribMun, true)}) {
+    // each with its list button and description: the provider among the suppliers not inactive,
+    // the CNAE, the items of the list of services (of the CNAE typed, when one is) and the
+    // municipal taxation codes
+    const auto lookupItem = [itens, le2](const QString &rotulo, QLineEdit *codigo, QToolButton *&botao, QLineEdit *&descricao, bool soDF,
+                                         bool mostrar) {
         auto *l = new QLabel(rotulo, itens);
-        le2->addWidget(l);
-        le2->addWidget(w);
-        if (soDF && !distritoFederal) {
-            l->hide();
-            w->hide();
+        botao = new QToolButton(itens);
+        botao->setObjectName(QStringLiteral("bb") + codigo->objectName().mid(4));
+        botao->setText(QStringLiteral("..."));
+        botao->setFocusPolicy(Qt::NoFocus);
+        descricao = new QLineEdit(itens);
+        descricao->setObjectName(codigo->objectName() + QStringLiteral("Des"));
+        descricao->setReadOnly(true);
+        descricao->setFocusPolicy(Qt::NoFocus);
+        for (QWidget *w : std::initializer_list<QWidget *>{l, codigo, botao, descricao}) {
+            le2->addWidget(w);
+            if (soDF && !mostrar) w->hide();
         }
-    }
+    };
+    lookupItem(QStringLiteral("Prestador"), EditPrestador, bbPrestador, EditPrestadorDes, false, true);
+    EditAreaItem = editPVServ("EditAreaItem", itens, 80);
+    le2->addWidget(new QLabel(QStringLiteral("Área"), itens));
+    le2->addWidget(EditAreaItem);
+    le2->addWidget(new QLabel(QStringLiteral("Data da Prestação"), itens));
+    le2->addWidget(EditDataPrestacao);
+    lookupItem(QStringLiteral("CNAE"), EditCnae, bbCnae, EditCnaeDes, true, distritoFederal);
+    lookupItem(QStringLiteral("Item LC"), EditItemLC, bbItemLC, EditItemLCDes, true, distritoFederal);
+    lookupItem(QStringLiteral("Cod. Tributação Municipal"), EditCodTribMun, bbCodTribMun, EditCodTribMunDes, true, distritoFederal);
+    VincularLookupCodigo(EditPrestador, bbPrestador, QStringLiteral("select pardes from forn join par on forparcod = parcod where forparcod = :0 and parsit <> 'I'"),
+                         QStringLiteral("select forparcod as Código, pardes as Descrição, parfan as Fantasia from forn join par on forparcod = parcod "
+                                        "where pardes like :0 and parsit <> 'I' order by pardes"),
+                         {EditPrestadorDes});
+    VincularLookupCodigo(EditCnae, bbCnae, QStringLiteral("select cnaedes from cnae where cnaecod = :0"),
+                         QStringLiteral("select cnaecod as Código, cnaedes as Descrição from cnae where cnaedes like :0 order by cnaedes"), {EditCnaeDes})
+        ->SomenteNumeros = false;
+    TCriadorLookup *itemLista = TCriadorLookup::Create(EditItemLC, {EditItemLCDes}, bbItemLC, [this](QWidget *, int tipo, QString &sql) {
+        const QString doCnae = EditCnae->text().trimmed().isEmpty() ? QString() : QStringLiteral(" and itemlistaservcnaecod = :1");
+        sql = tipo == slDescricao ? QStringLiteral("select itemlistaservdes from itemlistaserv where itemlistaservcod = :0") + doCnae
+                                  : QStringLiteral("select itemlistaservcod as Código, itemlistaservdes as Descrição from itemlistaserv "
+                                                   "where itemlistaservdes like :0") +
+                                        doCnae + QStringLiteral(" order by itemlistaservdes");
+    });
+    itemLista->SomenteNumeros = false;
+    connect(EditCnae, &QLineEdit::textChanged, this, [this, itemLista] {
+        const QString cnae = EditCnae->text().trimmed();
+        itemLista->ParametrosAdicionais = cnae.isEmpty() ? QVariantList{} : QVariantList{cnae};
+    });
+    VincularLookupCodigo(EditCodTribMun, bbCodTribMun, QStringLiteral("select tribmundes from tribmun where tribmuncod = :0"),
+                         QStringLiteral("select tribmuncod as Código, tribmundes as Descrição from tribmun where tribmundes like :0 order by tribmundes"),
+                         {EditCodTribMunDes})
+        ->SomenteNumeros = false;
     le2->addStretch();
     li->addLayout(le2);
-    GridItens = gradePVServ("GridItens", {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Quantidade"),
-                                          QStringLiteral("Vl. Total"), QStringLiteral("Obs.")},
+    GridItens = gradePVServ("GridItens", {QStringLiteral("Dt.Lanc"), QStringLiteral("Código"), QStringLiteral("Serviço"), QStringLiteral("Vl.Venda"),
+                                          QStringLiteral("Área"), QStringLiteral("Qtde"), QStringLiteral("Obs.:"), QStringLiteral("Prestador")},
                             itens);
     li->addWidget(GridItens, 1);
     PageControl->addTab(itens, QStringLiteral("Itens da Nota"));
@@ -294,6 +406,47 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(bbAdicionarItem, &QPushButton::clicked, this, &TFormPVServ::AdicionarItem);
     connect(EditCliente, &QLineEdit::editingFinished, this, &TFormPVServ::EscolherCliente);
+    connect(bbCliente, &QToolButton::clicked, this, &TFormPVServ::ListarClientes);
+    connect(bbNovoCliente, &QToolButton::clicked, this, [] { ExecutarTratandoExcecao([] { AbrirRotinaPorChave(QStringLiteral("formcli")); }); });
+    connect(bbServico, &QToolButton::clicked, this, &TFormPVServ::ListarServicos);
+    connect(bbOPNF, &QToolButton::clicked, this, &TFormPVServ::ListarOperacoes);
+    for (QLineEdit *e : {EditCliente, EditServico}) e->installEventFilter(this);
+    // the operations of service type of the company, active; typed, only described
+    m_lookupOperacao = VincularLookupCodigo(
+        EditOperacao, bbOPNF,
+        QStringLiteral("select opnfdes || ' - ' || opnfsta, opnfsta from opnf where opnfcod = :0 and opnftopnfcod = 'SE' and opnfsit = 'A' "
+                       "and exists (select 1 from eol where eolopnfcod = opnfcod and eolempparcod = :1)"),
+        QStringLiteral("select opnfcod, opnfdes || ' - ' || opnfsta as Descrição, opnfsta from opnf where opnfdes || ' - ' || opnfsta like :0 "
+                       "and opnftopnfcod = 'SE' and opnfsit = 'A' and exists (select 1 from eol where eolopnfcod = opnfcod and eolempparcod = :1) "
+                       "order by 2"),
+        {LabelOperacao});
+    m_lookupOperacao->ParametrosAdicionais = {EmpresaAtual};
+    connect(EditOperacao, &QLineEdit::editingFinished, this, &TFormPVServ::atualizarBotoes);
+    // the cost centres of the company's last level
+    VincularLookupCodigo(EditCentroCusto, bbCentroCusto,
+                         QStringLiteral("select cc_descricao from centro_custo where cc_id = :0 "
+                                        "and cc_nivel = (select conf_nivel_maximo_cc from conf where confempparcod = :1)"),
+                         QStringLiteral("select cc_id, cc_descricao as Descrição from centro_custo where cc_descricao like :0 "
+                                        "and cc_nivel = (select conf_nivel_maximo_cc from conf where confempparcod = :1) order by cc_descricao"),
+                         {EditCentroCustoDes})
+        ->ParametrosAdicionais = {EmpresaAtual};
+    VincularLookupCodigo(EditConta, bbConta,
+                         QStringLiteral("select conta_descricao from conta join grupo_conta on gc_id = conta_gc_id where conta_id = :0 "
+                                        "and conta_status <> 'I'"),
+                         QStringLiteral("select conta_id as ID, conta_descricao as Descricao, conta_codigo as Codigo, gc_descricao as Grupo "
+                                        "from conta join grupo_conta on gc_id = conta_gc_id where conta_descricao like :0 and conta_status <> 'I' "
+                                        "order by conta_descricao"),
+                         {EditContaDes});
+    VincularLookupCodigo(EditTransportadora, bbTransportadora,
+                         QStringLiteral("select pardes from forn join par on forparcod = parcod where forparcod = :0 and fortforcod = 'TR' "
+                                        "and parsit <> 'I'"),
+                         QStringLiteral("select forparcod, pardes as Descrição from forn join par on forparcod = parcod where pardes like :0 "
+                                        "and fortforcod = 'TR' and parsit <> 'I' order by pardes"),
+                         {EditTransportadoraDes});
+    VincularLookupCodigo(EditVeiculo, bbVeiculo, QStringLiteral("select veides as Descricao from vei where veicod = :0"),
+                         QStringLiteral("select veicod, veides as Descricao from vei where veides like :0 order by veides"), {EditVeiculoDes});
+    VincularLookupCodigo(EditTipoCobranca, bbTipoCobranca, QStringLiteral("select tcdes from tc where tccod = :0"),
+                         QStringLiteral("select tccod, tcdes as Descrição from tc where tcdes like :0 order by tcdes"), {EditTipoCobrancaDes});
     connect(EditServico, &QLineEdit::editingFinished, this, &TFormPVServ::SairServico);
     connect(EditVlUnit, &QLineEdit::editingFinished, this, &TFormPVServ::sairValorUnitario);
     for (QLineEdit *e : {EditVlUnit, EditDataPrestacao}) e->installEventFilter(this);
@@ -326,6 +479,8 @@ void TFormPVServ::lerCampos()
     m_nota.operacao = inteiro(EditOperacao, QStringLiteral("Operação"));
     m_nota.centroCusto = inteiro(EditCentroCusto, QStringLiteral("Centro de custo"));
     m_nota.conta = inteiro(EditConta, QStringLiteral("Conta"));
+    m_nota.transportadora = inteiro(EditTransportadora, QStringLiteral("Transportadora"));
+    m_nota.veiculo = inteiro(EditVeiculo, QStringLiteral("Veículo"));
     m_nota.numero = inteiro(EditNumero, QStringLiteral("Número"));
     m_nota.serie = EditSerie->text().trimmed();
     m_nota.areaTrabalhada = TextoParaValor(EditArea->text());
@@ -342,6 +497,7 @@ void TFormPVServ::mostrar()
     m_clienteLembrado = m_nota.cliente;
     LabelCliente->setText(m_nota.cliente > 0 ? ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), m_nota.cliente))
                                              : QString());
+    mostrarDadosCliente(m_nota.cliente);
     EditOperacao->setText(numero(m_nota.operacao));
     LabelOperacao->setText(m_nota.operacao > 0
                                ? ValorTexto(SelecionarValor(QStringLiteral("select opnfdes || ' - ' || coalesce(opnfsta, '') from opnf where opnfcod = :0"),
@@ -349,6 +505,18 @@ void TFormPVServ::mostrar()
                                : QString());
     EditCentroCusto->setText(numero(m_nota.centroCusto));
     EditConta->setText(numero(m_nota.conta));
+    EditTransportadora->setText(numero(m_nota.transportadora));
+    EditVeiculo->setText(numero(m_nota.veiculo));
+    EditTransportadoraDes->setText(m_nota.transportadora > 0
+                                       ? ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), m_nota.transportadora))
+                                       : QString());
+    EditVeiculoDes->setText(m_nota.veiculo > 0 ? ValorTexto(SelecionarValor(QStringLiteral("select veides from vei where veicod = :0"), m_nota.veiculo))
+                                               : QString());
+    EditCentroCustoDes->setText(m_nota.centroCusto > 0 ? ValorTexto(SelecionarValor(QStringLiteral("select cc_descricao from centro_custo where cc_id = :0"),
+                                                                                     m_nota.centroCusto))
+                                                       : QString());
+    EditContaDes->setText(m_nota.conta > 0 ? ValorTexto(SelecionarValor(QStringLiteral("select conta_descricao from conta where conta_id = :0"), m_nota.conta))
+                                           : QString());
     EditNumero->setText(numero(m_nota.numero));
     EditSerie->setText(m_nota.serie);
     EditArea->setText(m_nota.areaTrabalhada.paraTextoBR(2));
@@ -358,6 +526,8 @@ void TFormPVServ::mostrar()
         if (m_nota.tipoFrete == QLatin1String(kFretesPVServ[i])) frete = i;
     cbFrete->setCurrentIndex(frete);
     MemoObs->setPlainText(m_nota.observacao);
+    // an invoice with an observation says so
+    LabelObservacao->setText(m_nota.observacao.trimmed().isEmpty() ? QStringLiteral("Observação") : QStringLiteral("Observação - NOVA OBSERVAÇÃO"));
     static const QHash<QString, QString> situacoes = {{QStringLiteral("AA"), QStringLiteral("ABERTO")},
                                                       {QStringLiteral("SA"), QStringLiteral("ENTRADA")},
                                                       {QStringLiteral("FT"), QStringLiteral("FATURADO")}};
@@ -379,11 +549,17 @@ void TFormPVServ::mostrarItens()
     for (const TItemNotaServico &i : m_nota.itens) {
         const int r = GridItens->rowCount();
         GridItens->insertRow(r);
-        GridItens->setItem(r, 0, celulaPVServ(QString::number(i.servico)));
-        GridItens->setItem(r, 1, celulaPVServ(ValorTexto(SelecionarValor(QStringLiteral("select proservdes from proserv where proservcod = :0"), i.servico))));
-        GridItens->setItem(r, 2, celulaPVServ(i.quantidade.paraTextoBR(2)));
-        GridItens->setItem(r, 3, celulaPVServ(i.total.paraTextoBR(2)));
-        GridItens->setItem(r, 4, celulaPVServ(i.observacao));
+        // the date of performance, or the invoice's launch date
+        const QDate data = i.dataPrestacao.isValid() ? i.dataPrestacao : m_nota.lancamento;
+        const QStringList textos = {data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+                                    QString::number(i.servico),
+                                    ValorTexto(SelecionarValor(QStringLiteral("select proservdes from proserv where proservcod = :0"), i.servico)),
+                                    i.total.paraTextoBR(2),
+                                    i.area.paraTextoBR(2),
+                                    i.quantidade.paraTextoBR(2),
+                                    i.observacao,
+                                    i.prestador > 0 ? QString::number(i.prestador) : QString()};
+        for (int c = 0; c < textos.size(); ++c) GridItens->setItem(r, c, celulaPVServ(textos.at(c)));
     }
     EditTotal->setText(m_nota.Total().paraTextoBR(2));
     m_mostrando = antes;
@@ -433,6 +609,7 @@ void TFormPVServ::EscolherCliente()
     if (cliente <= 0) {
         m_clienteLembrado = 0;
         LabelCliente->clear();
+        mostrarDadosCliente(0);
         return;
     }
     // taken at once: the questions below move the focus, and the edit's exit must not ask again
@@ -444,9 +621,88 @@ void TFormPVServ::EscolherCliente()
         analise.exec();
         EditCliente->clear();
         LabelCliente->clear();
+        mostrarDadosCliente(0);
         m_clienteLembrado = 0;
         EditCliente->setFocus();
+        return;
     }
+    LabelCliente->setText(ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), cliente)));
+    mostrarDadosCliente(cliente);
+    // the customer's default plan and first charge type (a bank slip is not taken)
+    const TPadroesClienteServico padroes = PadroesClienteServico(cliente);
+    if (padroes.plano > 0) m_nota.plano = padroes.plano;
+    if (padroes.tipoCobranca > 0) m_nota.tipoCobranca = padroes.tipoCobranca;
+}
+
+void TFormPVServ::mostrarDadosCliente(int cliente)
+{
+    if (cliente <= 0) {
+        for (QLineEdit *e : {EditCnpjCpf, EditFantasia, EditLimite, EditLimiteDisponivel}) e->clear();
+        return;
+    }
+    auto c = AbrirConsulta(QStringLiteral("select coalesce(parcnpjcpf, '') as cnpj, coalesce(parfan, '') as fantasia, coalesce(clilim, 0) as limite "
+                                          "from par left join cli on cliparcod = parcod where parcod = :0"),
+                           cliente);
+    const QString cnpj = c->texto(QStringLiteral("cnpj")).trimmed();
+    EditCnpjCpf->setText(cnpj.isEmpty() ? QString() : FormatarCPFCNPJ(cnpj));
+    EditFantasia->setText(c->texto(QStringLiteral("fantasia")).trimmed());
+    EditLimite->setText(FormatarNumero(QStringLiteral("#,##0.00"), c->decimal(QStringLiteral("limite"))));
+    EditLimiteDisponivel->setText(FormatarNumero(QStringLiteral("#,##0.00"), CreditoDisponivel(cliente, 0)));
+}
+
+void TFormPVServ::ListarClientes()
+{
+    if (!m_editando || !m_nota.itens.isEmpty()) return;
+    const QString antes = EditCliente->text();
+    if (!PesquisarCodigoDestacando(nullptr, {EditCliente}, {},
+                                   QStringLiteral("select parcod, pardes as Descrição, parcnpjcpf as CNPJ_CPF, parfan as Fantasia, mundes as Município, "
+                                                  "cliruaent as Rua, clibaient as Bairro, clibloq from par join cli on cliparcod = parcod "
+                                                  "left join mun on muncod = parmuncod where pardes like :0 order by pardes"),
+                                   false, true, QStringLiteral("clibloq"), QStringLiteral("S"), QColor(Qt::red)))
+        return;
+    if (EditCliente->text() == antes && m_clienteLembrado == antes.trimmed().toInt()) return;
+    EscolherCliente();
+}
+
+void TFormPVServ::ListarOperacoes()
+{
+    if (!m_editando || !m_lookupOperacao->Pesquisar(bbOPNF)) return;
+    atualizarBotoes();
+    // the operation's own cost centre and account, when it has them
+    const int operacao = EditOperacao->text().trimmed().toInt();
+    const QVariantList cc = SelecionarValor(QStringLiteral("select distinct cc_id, cc_descricao from opnf join centro_custo on opnf_cc_id = cc_id "
+                                                           "where opnfcod = :0"),
+                                            operacao)
+                                .toList();
+    if (!cc.isEmpty() && !cc.value(0).isNull()) {
+        EditCentroCusto->setText(ValorTexto(cc.value(0)));
+        EditCentroCustoDes->setText(ValorTexto(cc.value(1)));
+    }
+    const QVariantList conta = SelecionarValor(QStringLiteral("select distinct conta_id, conta_descricao from opnf join conta on opnf_conta_id = conta_id "
+                                                              "where opnfcod = :0"),
+                                               operacao)
+                                   .toList();
+    if (!conta.isEmpty() && !conta.value(0).isNull()) {
+        EditConta->setText(ValorTexto(conta.value(0)));
+        EditContaDes->setText(ValorTexto(conta.value(1)));
+    }
+}
+
+void TFormPVServ::ListarServicos()
+{
+    if (!m_editando) return;
+    if (EditCliente->text().trimmed().isEmpty()) {
+        MostrarMensagem(QStringLiteral("Informe o cliente deste pedido"), tmAdvertencia);
+        EditCliente->setFocus();
+        return;
+    }
+    if (!PesquisarCodigoSemFonte({EditServico}, {LabelServico},
+                                 QStringLiteral("select proservcod, cast(substr(proservdes, 1, 100) as varchar(100)) as Descrição, proservvl as Valor "
+                                                "from proserv where proservdes like :0 order by proservdes"),
+                                 false))
+        return;
+    m_servicoLembrado = 0;
+    SairServico();
 }
 
 void TFormPVServ::SairServico()
@@ -466,7 +722,13 @@ void TFormPVServ::SairServico()
     if (m_servicoLembrado == servico) return;
     m_servicoLembrado = servico;
     const QVariantList s = SelecionarValor(QStringLiteral("select proservvl, proservdes from proserv where proservcod = :0"), servico).toList();
-    if (s.isEmpty() || s.value(1).isNull()) return;
+    if (!ExisteRegistro(QStringLiteral("select 1 from proserv where proservcod = :0"), servico)) {
+        // a code that does not exist: the list
+        m_servicoLembrado = 0;
+        EditServico->clear();
+        ListarServicos();
+        return;
+    }
     // the service's list value as the line total; one unit when none is typed
     LabelServico->setText(ValorTexto(s.value(1)));
     EditVlTotal->setText(ValorDecimal(s.value(0)).paraTextoBR(2).remove(u'.'));
@@ -482,6 +744,7 @@ void TFormPVServ::SairServico()
             EditCnae->setText(item.cnae);
             EditItemLC->setText(item.itemLista);
             EditCodTribMun->setText(item.tributacaoMunicipal);
+            EditAreaItem->setText(item.area > Decimal() ? item.area.paraTextoBR(2) : QString());
             EditVlTotal->setText(FormatarNumero(QStringLiteral("#,##0.00"), item.total));
             EditQtde->setText(item.quantidade.paraTextoBR(2));
             EditVlTotal->setFocus();
@@ -502,7 +765,7 @@ void TFormPVServ::SairServico()
 void TFormPVServ::limparItem()
 {
     for (QLineEdit *e : {EditServico, EditQtde, EditVlTotal, EditObsItem, EditVlUnit, EditPrestador, EditDataPrestacao, EditCnae, EditItemLC,
-                         EditCodTribMun})
+                         EditCodTribMun, EditAreaItem})
         e->clear();
     LabelServico->clear();
     m_servicoLembrado = 0;
@@ -518,6 +781,13 @@ void TFormPVServ::sairValorUnitario()
 
 bool TFormPVServ::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // a space in the party or the service code opens its list
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space &&
+        (objeto == EditCliente || objeto == EditServico)) {
+        if (objeto == EditCliente) ListarClientes();
+        else ListarServicos();
+        return true;
+    }
     if (evento->type() == QEvent::FocusIn) {
         // entering "Vl.Unit" shows the unit value of the total typed; entering the date of
         // performance fills the server's date
@@ -556,15 +826,27 @@ void TFormPVServ::atualizarBotoes()
     tbBuscar->setEnabled(!m_editando);
     // an entry invoice whose billing failed stays "SA": it can be billed again from here
     tbFaturar->setEnabled(!m_editando && carregada && aberta);
-    tbEnviar->setEnabled(!m_editando && carregada);
+    // the NF-e of a managerial-only operation ("G") is never sent
+    const QString statusOperacao =
+        carregada ? ValorTexto(SelecionarValor(QStringLiteral("select opnfsta from opnf where opnfcod = :0"), m_nota.operacao)).trimmed() : QString();
+    tbEnviar->setEnabled(!m_editando && carregada && statusOperacao != QLatin1String("G"));
     ToolButton5->setEnabled(true);
     for (QWidget *w : std::initializer_list<QWidget *>{EditCliente, EditOperacao, EditCentroCusto, EditConta, EditNumero, EditSerie, EditArea, EditHoras,
                                                        cbFrete, MemoObs, EditServico, EditQtde, EditVlTotal, EditObsItem, bbAdicionarItem,
                                                        bbExcluirItem, EditQtParcelas, EditIntervalo, EditTipoCobranca, EditPrimeiroVenc,
-                                                       bbGerarParcelas, bbExcluirParcela, bbIncluirNotas})
+                                                       bbGerarParcelas, bbExcluirParcela, bbIncluirNotas, EditPrestador, bbPrestador,
+                                                       EditCnae, bbCnae, EditItemLC, bbItemLC, EditCodTribMun, bbCodTribMun, bbOPNF,
+                                                       bbCentroCusto, bbConta, bbTipoCobranca, bbServico, EditTransportadora,
+                                                       bbTransportadora, EditVeiculo, bbVeiculo, EditAreaItem})
         w->setEnabled(m_editando);
+    // the number and series are typed only for an operation of entry nature
+    const bool entrada = m_editando && EditOperacao->text().trimmed().toInt() > 0 &&
+                         ValorTexto(SelecionarValor(QStringLiteral("select opnfnat from opnf where opnfcod = :0"), EditOperacao->text().trimmed().toInt()))
+                                 .trimmed() == QLatin1String("E");
+    for (QLineEdit *e : {EditNumero, EditSerie}) e->setEnabled(entrada);
     // the party stays as it is once the invoice has services
     EditCliente->setEnabled(m_editando && m_nota.itens.isEmpty());
+    bbCliente->setEnabled(m_editando && m_nota.itens.isEmpty());
 }
 
 void TFormPVServ::Novo()
@@ -767,6 +1049,7 @@ void TFormPVServ::AdicionarItem()
         item.observacao = EditObsItem->text().trimmed().toUpper();
         item.prestador = EditPrestador->text().trimmed().toInt();
         item.dataPrestacao = data;
+        item.area = TextoParaValor(EditAreaItem->text());   // 0 when empty
         item.cnae = EditCnae->text().trimmed();
         item.itemLista = EditItemLC->text().trimmed();
         item.tributacaoMunicipal = EditCodTribMun->text().trimmed();

@@ -16,6 +16,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class QToolButton;
 
 class TFormPVServ;
 inline TFormPVServ *FormPVServ = nullptr;
@@ -29,6 +30,16 @@ public:
     QTabWidget *PageControl = nullptr;
     QLineEdit *EditCliente, *EditOperacao, *EditCentroCusto, *EditConta, *EditNumero, *EditSerie, *EditArea, *EditHoras, *EditTotal;
     QLabel *LabelCliente, *LabelOperacao, *LabelSituacao, *LabelCadastro;
+    // list buttons of the party ("+" opens the customer register), the operation, the cost
+    // centre, the account, the negotiation's charge type and the service, and descriptions
+    QToolButton *bbCliente = nullptr, *bbNovoCliente = nullptr, *bbOPNF = nullptr, *bbCentroCusto = nullptr, *bbConta = nullptr,
+                *bbTipoCobranca = nullptr, *bbServico = nullptr;
+    QLineEdit *EditCentroCustoDes = nullptr, *EditContaDes = nullptr, *EditTipoCobrancaDes = nullptr;
+    // carrier (a supplier of type "TR" not inactive) and vehicle, with list buttons and descriptions
+    QLineEdit *EditTransportadora = nullptr, *EditTransportadoraDes = nullptr, *EditVeiculo = nullptr, *EditVeiculoDes = nullptr;
+    QToolButton *bbTransportadora = nullptr, *bbVeiculo = nullptr;
+    // the customer's CNPJ/CPF (formatted), trade name, credit limit and available credit
+    QLineEdit *EditCnpjCpf = nullptr, *EditFantasia = nullptr, *EditLimite = nullptr, *EditLimiteDisponivel = nullptr;
     QComboBox *cbFrete = nullptr;
     QLineEdit *EditQtParcelas, *EditIntervalo, *EditTipoCobranca;
     QDateEdit *EditPrimeiroVenc = nullptr;
@@ -36,8 +47,13 @@ public:
     QTableWidget *GridParcelas = nullptr;
     QLabel *LabelTotalLancado = nullptr, *LabelDiferenca = nullptr;   // "Total Lançado:", "Diferença:"
     QPlainTextEdit *MemoObs = nullptr;
+    QLabel *LabelObservacao = nullptr;   // "Observação", "Observação - NOVA OBSERVAÇÃO" when the invoice has one
     QLineEdit *EditServico, *EditQtde, *EditVlTotal, *EditObsItem;
     QLineEdit *EditVlUnit = nullptr, *EditPrestador = nullptr, *EditDataPrestacao = nullptr;   // "Vl.Unit", "Prestador", "Data da Prestação"
+    QLineEdit *EditAreaItem = nullptr;   // the line's "Área"
+    // list buttons and descriptions of the provider, CNAE, item LC and municipal taxation code
+    QToolButton *bbPrestador = nullptr, *bbCnae = nullptr, *bbItemLC = nullptr, *bbCodTribMun = nullptr;
+    QLineEdit *EditPrestadorDes = nullptr, *EditCnaeDes = nullptr, *EditItemLCDes = nullptr, *EditCodTribMunDes = nullptr;
     QLineEdit *EditCnae = nullptr, *EditItemLC = nullptr, *EditCodTribMun = nullptr;           // in the Federal District only
     QLabel *LabelServico;
     QPushButton *bbAdicionarItem, *bbExcluirItem, *bbIncluirNotas = nullptr;
@@ -49,6 +65,14 @@ public:
 
     void Novo();
     void Alterar();
+    // The party list (its button or a space in the party edit), blocked customers in red; the
+    // party chosen is checked as a typed one.
+    void ListarClientes();
+    // The operation list: the operation chosen brings its cost centre and account.
+    void ListarOperacoes();
+    // The service list (its button, a space, or a code that does not exist): the service
+    // chosen is loaded.
+    void ListarServicos();
     // The invoice of that code (the company's, not cancelled) on screen; false when none.
     bool Carregar(int servcod);
     // Saves; a refusal is shown as a warning and the typed data stays. True when saved.
@@ -79,6 +103,8 @@ public:
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    class TCriadorLookup *m_lookupOperacao = nullptr;
+    void mostrarDadosCliente(int cliente);
 
 private:
     void lerCampos();

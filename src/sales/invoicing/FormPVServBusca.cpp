@@ -1,6 +1,7 @@
 #include "sales/invoicing/FormPVServBusca.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/crud/BarraStatus.h"
 #include "framework/data/Campo.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
@@ -9,6 +10,8 @@
 #include "framework/grid/GradeDados.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/grid/PintorGrade.h"
+#include "framework/search/OrdenacaoPesquisa.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "sales/invoicing/ConsultasNotaServico.h"
@@ -22,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -74,9 +78,19 @@ TFormPVServBusca::TFormPVServBusca(QWidget *pai) : QDialog(pai), m_ds(std::make_
     EditCliente = new QLineEdit(this);
     EditCliente->setObjectName(QStringLiteral("EditCliente"));
     EditCliente->setMaximumWidth(90);
+    bbCliente = new QPushButton(QStringLiteral("..."), this);
+    bbCliente->setObjectName(QStringLiteral("bbCliente"));
+    bbCliente->setFocusPolicy(Qt::NoFocus);
+    bbCliente->setMaximumWidth(30);
+    EditClienteDes = new QLineEdit(this);
+    EditClienteDes->setObjectName(QStringLiteral("EditClienteDes"));
+    EditClienteDes->setReadOnly(true);
+    EditClienteDes->setFocusPolicy(Qt::NoFocus);
     for (QWidget *w : std::initializer_list<QWidget *>{cbAberto, cbFaturado, cbEntrada}) f->addWidget(w);
     f->addWidget(new QLabel(QStringLiteral("Cliente"), this));
     f->addWidget(EditCliente);
+    f->addWidget(bbCliente);
+    f->addWidget(EditClienteDes, 1);
     f->addStretch();
     l->addLayout(f);
     Grid = new QTableView(this);
@@ -90,8 +104,20 @@ TFormPVServBusca::TFormPVServBusca(QWidget *pai) : QDialog(pai), m_ds(std::make_
                    {QStringLiteral("localidade"), QStringLiteral("Localidade"), 100}, {QStringLiteral("cidade"), QStringLiteral("Cidade"), 100},
                    {QStringLiteral("uf"), QStringLiteral("UF"), 30}});
     l->addWidget(Grid, 1);
+    StatusBar1 = new TBarraStatus(this, {300, 100});
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    l->addWidget(StatusBar1);
+    Grid->installEventFilter(this);
+    connect(Grid->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
+            [this](const QModelIndex &atual) {
+                // the list reopened puts the cursor back on the same column: nothing entered
+                if (atual.isValid() && atual.column() != m_colunaAtual) ColunaEntrou(atual.column());
+            });
+    connect(Grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) { OrdenarPorColuna(coluna); });
     for (QCheckBox *c : {cbAberto, cbFaturado, cbEntrada}) connect(c, &QCheckBox::clicked, this, [this] { Selecionar(); });
     connect(EditCliente, &QLineEdit::editingFinished, this, [this] { Selecionar(); });
+    connect(bbCliente, &QPushButton::clicked, this, &TFormPVServBusca::ListarClientes);
+    EditCliente->installEventFilter(this);
     connect(Grid, &QTableView::doubleClicked, this, [this] { Escolher(); });
     Grid->setItemDelegate(new TPintorLinhas([this](int linha) { return CorLinha(linha); }, Grid));
     Selecionar();
@@ -118,12 +144,122 @@ bool TFormPVServBusca::Selecionar()
         f.faturado = cbFaturado->isChecked();
         f.entrada = cbEntrada->isChecked();
         f.cliente = CodigoDigitado(EditCliente->text(), QStringLiteral("Cliente")).value_or(0);
+        // the customer's name and trade name
+        const QVariantList d = f.cliente > 0 ? SelecionarValor(QStringLiteral("Select pardes,parfan from par join cli on parcod = cliparcod "
+                                                                             "and parcod = :0 Order By pardes"),
+                                                              f.cliente)
+                                                   .toList()
+                                             : QVariantList();
+        EditClienteDes->setText(d.isEmpty() ? QString()
+                                            : (ValorTexto(d.value(0)).trimmed() +
+                                               (ValorTexto(d.value(1)).trimmed().isEmpty() ? QString() : QStringLiteral(" - ") + ValorTexto(d.value(1)).trimmed())));
         abrirBuscaServico(*m_ds, MontarBuscaServico(f));
+        // the list searches the code again; the column under the cursor is named
+        m_colunaBuscada = -1;
+        if (StatusBar1) ColunaEntrou(Grid->currentIndex().isValid() ? Grid->currentIndex().column() : 0);
         return true;
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         return false;
     }
+}
+
+void TFormPVServBusca::ColunaEntrou(int coluna)
+{
+    auto *modelo = qobject_cast<TModeloDataSet *>(Grid->model());
+    if (!modelo || coluna < 0) return;
+    m_colunaAtual = coluna;
+    StatusBar1->definirTextoPainel(0, QStringLiteral("Busca por ") + modelo->headerData(coluna, Qt::Horizontal, Qt::DisplayRole).toString().toUpper() +
+                                          u':');
+    StatusBar1->definirTextoPainel(1, QString());
+    if (TCampo *c = modelo->campoDaColuna(coluna)) {
+        StatusBar1->definirLarguraPainel(1, c->larguraExibicao() * 14);
+        m_modo = ModoDigitacaoColuna(c->tipo(), m_modo);
+    }
+}
+
+QString TFormPVServBusca::TextoDigitado() const { return StatusBar1->textoPainel(1); }
+
+void TFormPVServBusca::Digitar(QChar tecla)
+{
+    FiltrarTeclaPesquisa(tecla, m_modo, false);
+    if (tecla.isNull()) return;
+    if (tecla == QChar(13)) {
+        Escolher();
+        return;
+    }
+    if (tecla == QChar(27)) {
+        m_ds->fechar();
+        reject();
+        return;
+    }
+    QString texto = TextoDigitado();
+    if (tecla == QChar(8)) {
+        texto.chop(1);
+    } else if (tecla == u' ' && texto.isEmpty()) {
+        return;
+    } else {
+        texto += tecla.toUpper();
+    }
+    StatusBar1->definirTextoPainel(1, texto);
+    auto *modelo = qobject_cast<TModeloDataSet *>(Grid->model());
+    const int coluna = Grid->currentIndex().isValid() ? Grid->currentIndex().column() : 0;
+    TCampo *campo = modelo ? modelo->campoDaColuna(coluna) : nullptr;
+    if (!campo || !m_ds->ativo()) return;
+    // another column than the one searched last: the list is first rewritten for it
+    if (coluna != m_colunaBuscada) {
+        const QString sql = m_ds->sql();
+        m_ds->fechar();
+        m_ds->definirSQL(SQLOrdenadoPorCampo(sql, campo->nome(), false));
+        m_colunaBuscada = coluna;
+    }
+    m_ds->fechar();
+    m_ds->definirParametro(0, PadraoPesquisa(texto, m_modo == ModoDigitacao::Texto, campo->nome()));
+    m_ds->abrir();
+    Grid->setCurrentIndex(Grid->model()->index(0, coluna));
+}
+
+void TFormPVServBusca::OrdenarPorColuna(int coluna)
+{
+    auto *modelo = qobject_cast<TModeloDataSet *>(Grid->model());
+    TCampo *campo = modelo ? modelo->campoDaColuna(coluna) : nullptr;
+    if (!campo || !m_ds->ativo()) return;
+    OrdenarPesquisaPorColuna(*m_ds, coluna, campo->nome(), modelo->headerData(coluna, Qt::Horizontal, Qt::DisplayRole).toString(),
+                             campo->larguraExibicao(), StatusBar1);
+    m_colunaBuscada = coluna;
+    m_modo = ModoDigitacaoColuna(campo->tipo(), m_modo);
+    Grid->setFocus();
+    Grid->setCurrentIndex(Grid->model()->index(0, coluna));
+}
+
+void TFormPVServBusca::ListarClientes()
+{
+    if (PesquisarCodigoSemFonte({EditCliente}, {},
+                                QStringLiteral("Select parcod,pardes as Descrição, parfan as Fantasia, parcnpjcpf as CNPJ from par join cli on "
+                                               "parcod = cliparcod where pardes like :0 Order By pardes"),
+                                false))
+        Selecionar();
+}
+
+bool TFormPVServBusca::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == EditCliente && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
+        ListarClientes();
+        return true;
+    }
+    if (objeto == Grid && evento->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(evento);
+        QChar tecla;
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) tecla = QChar(13);
+        else if (k->key() == Qt::Key_Escape) tecla = QChar(27);
+        else if (k->key() == Qt::Key_Backspace) tecla = QChar(8);
+        else if (!k->text().isEmpty()) tecla = k->text().at(0);
+        if (!tecla.isNull()) {
+            Digitar(tecla);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void TFormPVServBusca::Escolher()
@@ -161,13 +297,18 @@ TFormPVServIncluirNF::TFormPVServIncluirNF(int cliente, QList<int> jaListadas, Q
     EditNumFim = new QLineEdit(this);
     EditCarregamento = new QLineEdit(this);
     bbSelecionar = new QPushButton(QStringLiteral("&Selecionar"), this);
+    bbCarregamento = new QPushButton(QStringLiteral("..."), this);
+    bbCarregamento->setObjectName(QStringLiteral("bbCarregamento"));
+    bbCarregamento->setFocusPolicy(Qt::NoFocus);
+    bbCarregamento->setMaximumWidth(30);
     for (const auto &[rotulo, w] : {std::pair<QString, QWidget *>{QString(), ComboData},
                                     {QString(), Dti},
                                     {QStringLiteral("até"), Dtf},
                                     {QString(), CheckQData},
                                     {QStringLiteral("N.Fiscal Ini."), EditNumIni},
                                     {QStringLiteral("N.Fiscal Fim"), EditNumFim},
-                                    {QStringLiteral("Carregamento"), EditCarregamento}}) {
+                                    {QStringLiteral("Carregamento"), EditCarregamento},
+                                    {QString(), bbCarregamento}}) {
         if (!rotulo.isEmpty()) f->addWidget(new QLabel(rotulo, this));
         f->addWidget(w);
     }
@@ -189,7 +330,16 @@ TFormPVServIncluirNF::TFormPVServIncluirNF(int cliente, QList<int> jaListadas, Q
     b->addWidget(bbCancelar);
     l->addLayout(b);
     connect(bbSelecionar, &QPushButton::clicked, this, [this] { Selecionar(); });
+    // the loadings are only listed: a typed code is taken as it is
+    connect(bbCarregamento, &QPushButton::clicked, this, [this] {
+        PesquisarCodigoSemFonte({EditCarregamento}, {},
+                                QStringLiteral("select nfcarcod as Carregamento, pardes as Motorista from nf join car on nfcarcod = carcod "
+                                               "left join par on carparcod = parcod where cast(carcod as varchar(254)) like :0 "
+                                               "group by nfcarcod, pardes order by nfcarcod desc"),
+                                false);
+    });
     connect(Grid, &QTableView::doubleClicked, this, [this] { Marcar(); });
+    Grid->installEventFilter(this);
     connect(Grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
         if (coluna == 0) MarcarTodas();
     });
@@ -255,6 +405,15 @@ void TFormPVServIncluirNF::MarcarTodas()
 QColor TFormPVServIncluirNF::CorLinha(int linha) const
 {
     return textoDaLinha(*m_ds, linha, QStringLiteral("jaselecionada")) == QLatin1String("S") ? QColor(0, 128, 0) : QColor(Qt::black);
+}
+
+bool TFormPVServIncluirNF::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == Grid && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
+        Marcar();
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void TFormPVServIncluirNF::keyPressEvent(QKeyEvent *e)

@@ -8,6 +8,7 @@
 #include <QList>
 #include <memory>
 #include <QColor>
+#include "framework/search/PadraoPesquisa.h"
 
 class QCheckBox;
 class QComboBox;
@@ -16,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class TBarraStatus;
 class TDataSet;
 class TFonteDados;
 
@@ -27,6 +29,10 @@ public:
 
     QCheckBox *cbAberto, *cbFaturado, *cbEntrada;
     QLineEdit *EditCliente = nullptr;
+    QPushButton *bbCliente = nullptr;              // the customers' list
+    QLineEdit *EditClienteDes = nullptr;           // name and trade name of the customer typed
+    // The customers' list (its button or a space in the party edit); the one chosen filters.
+    void ListarClientes();
     QTableView *Grid = nullptr;
     TDataSet &Query() { return *m_ds; }
     int Escolhido() const { return m_escolhido; }
@@ -38,12 +44,29 @@ public:
     // The row's colour: green with the NF-e authorised, grey billed, black open, green else.
     QColor CorLinha(int linha) const;
 
+    // "Busca por <COLUNA>:" and the text typed so far.
+    TBarraStatus *StatusBar1 = nullptr;
+    // A grid column entered: the status bar names it, the typed text starts empty, and typing
+    // is a text or a number search by the column's kind.
+    void ColunaEntrou(int coluna);
+    // A key typed in the grid: the typed text grows (Backspace shrinks it) and the list is
+    // searched by it on the current column, which the list is first sorted by; Enter chooses,
+    // Esc closes.
+    void Digitar(QChar tecla);
+    // A column title clicked: the list searched and sorted by that column.
+    void OrdenarPorColuna(int coluna);
+    QString TextoDigitado() const;
+
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     std::unique_ptr<TDataSet> m_ds;
     int m_escolhido = 0;
+    int m_colunaBuscada = -1;   // the column the list was last rewritten for
+    int m_colunaAtual = -1;     // the column the status bar names
+    ModoDigitacao m_modo = ModoDigitacao::Texto;
 };
 
 class TFormPVServIncluirNF : public QDialog {
@@ -58,6 +81,7 @@ public:
     QCheckBox *CheckQData = nullptr;
     QLineEdit *EditNumIni, *EditNumFim, *EditCarregamento;
     QPushButton *bbSelecionar, *bbIncluir, *bbCancelar;
+    QPushButton *bbCarregamento = nullptr;   // the list of the loadings with invoices
     QTableView *Grid = nullptr;
     TDataSet &Query() { return *m_ds; }
 
@@ -76,6 +100,8 @@ public:
 protected:
     // Esc asks "Deseja realmente desistir da operação?" before leaving cancelled.
     void keyPressEvent(QKeyEvent *e) override;
+    // a space in the grid marks or unmarks the row, as a double click does
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     bool m_marcaTitulo = false;

@@ -38,6 +38,27 @@ TNFManifesto NovaNotaManifesto(int empresa, int funcionario)
     return n;
 }
 
+namespace {
+
+// The product's description as the manifest shows it: segment, brand and the packaging's
+// sub-segment ("p" the product, "u" its packaging), its own name when it has none of them.
+const char *const kDescricaoManifesto =
+    "coalesce(nullif(trim(coalesce(sg.segdes, '') || ' ' || coalesce(m.marcasdes, '') || ' ' || coalesce(ss.ssegdes, '')), ''), p.prodes, '')";
+const char *const kJuncoesDescricaoManifesto =
+    " left join seg sg on sg.segcod = p.prosegcod left join marcas m on m.marcascod = p.promarcascod "
+    "left join sseg ss on ss.ssegcod = u.uvessegcod ";
+
+} // namespace
+
+QString DescricaoProdutoManifesto(int produto, int embalagem)
+{
+    return ValorTexto(SelecionarValor(QStringLiteral("select ") + QLatin1String(kDescricaoManifesto)
+                                          + QStringLiteral(" from pro p left join uve u on u.uveprocod = p.procod and u.uvecod = :0")
+                                          + QLatin1String(kJuncoesDescricaoManifesto) + QStringLiteral("where p.procod = :1"),
+                                      {embalagem, produto}))
+        .trimmed();
+}
+
 bool DefinirTipoVendaManifesto(TNFManifesto &n, bool interestadual)
 {
     if (!n.itens.isEmpty()) return n.interestadual == interestadual;
@@ -51,8 +72,10 @@ void AdicionarItemManifesto(TNFManifesto &n, int produto, int embalagem, const Q
     Decimal qtde, unitario;
     if (!numeroInteiroPositivo(quantidade, qtde)) throw Excecao(QStringLiteral("Informe a Quantidade!"));
     if (!valorPositivo(valorUnitario, unitario)) throw Excecao(QStringLiteral("Informe o valor!"));
-    auto q = AbrirConsulta(QStringLiteral("select p.prodes, coalesce(u.uveun, '') as uveun, coalesce(u.uvemult, 1) as uvemult "
-                                          "from pro p left join uve u on u.uveprocod = p.procod and u.uvecod = :0 where p.procod = :1"),
+    auto q = AbrirConsulta(QStringLiteral("select ") + QLatin1String(kDescricaoManifesto)
+                               + QStringLiteral(" as prodes, coalesce(u.uveun, '') as uveun, coalesce(u.uvemult, 1) as uvemult "
+                                                "from pro p left join uve u on u.uveprocod = p.procod and u.uvecod = :0")
+                               + QLatin1String(kJuncoesDescricaoManifesto) + QStringLiteral("where p.procod = :1"),
                            {embalagem, produto});
     if (q->vazia()) throw Excecao(QStringLiteral("Informe o Produto!"));
     TItemNFManifesto item;
@@ -220,9 +243,11 @@ TNFManifesto LerManifesto(int empresa, int numero, const QString &serie, int par
     n.ipi = h->decimal(QStringLiteral("nfvlipi"));
     n.baseSt = h->decimal(QStringLiteral("nfbcicmsst"));
     n.st = h->decimal(QStringLiteral("nfvlicmsst"));
-    auto q = AbrirConsulta(QStringLiteral("select i.nfiprocod, coalesce(i.nfiuvecod, 0) as nfiuvecod, coalesce(p.prodes, '') as prodes, "
-                                          "coalesce(i.nfiuveun, '') as nfiuveun, coalesce(i.nfiuvemult, 1) as nfiuvemult, i.nfiqtde, i.nfivl "
-                                          "from nfi i left join pro p on p.procod = i.nfiprocod where i.nfinfcod = :0 order by i.nfiseq"),
+    auto q = AbrirConsulta(QStringLiteral("select i.nfiprocod, coalesce(i.nfiuvecod, 0) as nfiuvecod, ") + QLatin1String(kDescricaoManifesto)
+                               + QStringLiteral(" as prodes, coalesce(i.nfiuveun, '') as nfiuveun, coalesce(i.nfiuvemult, 1) as nfiuvemult, "
+                                                "i.nfiqtde, i.nfivl from nfi i left join pro p on p.procod = i.nfiprocod "
+                                                "left join uve u on u.uvecod = i.nfiuvecod")
+                               + QLatin1String(kJuncoesDescricaoManifesto) + QStringLiteral("where i.nfinfcod = :0 order by i.nfiseq"),
                            n.codigo);
     for (q->primeiro(); !q->eof(); q->proximo()) {
         TItemNFManifesto i;
@@ -268,8 +293,10 @@ QString AvisoDatasManifesto(const TNFManifesto &n)
 
 QString SqlListaProdutosManifesto()
 {
-    return QStringLiteral("select procod, prodes, uvecod, uvedes from pro join uve on uveprocod = procod "
-                          "where cast(procod as varchar(254)) like :0 order by procod, uvecod");
+    return QStringLiteral("select p.procod, cast(") + QLatin1String(kDescricaoManifesto)
+        + QStringLiteral(" as varchar(254)) as Descrição, u.uvecod as Embalagem, p.proref as Referência "
+                         "from pro p join uve u on u.uveprocod = p.procod")
+        + QLatin1String(kJuncoesDescricaoManifesto) + QStringLiteral("where cast(p.procod as varchar(254)) like :0 order by p.procod, u.uvecod");
 }
 
 int ProdutoDoTextoManifesto(const QString &texto)

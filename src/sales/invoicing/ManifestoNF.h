@@ -84,8 +84,12 @@ QList<TNFManifestoEncontrado> PesquisarManifestos(int empresa, const QString &nu
 // emission or after the launch date.
 QString AvisoDatasManifesto(const TNFManifesto &n);
 
-// The product list of the item panel ("like :0" on the code): code, name and packaging.
+// The product list of the item panel ("like :0" on the code): code, description (segment,
+// brand and packaging), packaging and reference.
 QString SqlListaProdutosManifesto();
+// The description of a product in one of its packagings: segment, brand and the packaging's
+// sub-segment, the product's name when it has none of them.
+QString DescricaoProdutoManifesto(int produto, int embalagem);
 // The product of a typed text: the code itself when a product has it, else the product whose
 // reference it is; 0 when none.
 int ProdutoDoTextoManifesto(const QString &texto);

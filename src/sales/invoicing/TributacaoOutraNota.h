@@ -56,6 +56,15 @@ public:
     // The product typed in the mode; nothing when no product of the company's stock (not out of line) matches.
     static std::optional<TProdutoEncontradoOutraNota> BuscarProduto(int empresa, TModoBuscaProduto modo, const QString &texto);
 
+    // The product list of the item panel ("like :0" on the description): code ("Código"),
+    // packaging ("Codigo_Embalagem"), description, barcode, packaging description, the quantity
+    // available for sale in packagings, reference, unit, multiplier, real cost and stock of the
+    // company's stock rows; by description.
+    static QString SqlListaProdutos(int empresa);
+    // The packagings of one product with the company's stock row ("like :0" on the
+    // description): code, packaging, descriptions, unit, multiplier, reference and barcode.
+    static QString SqlEmbalagensProduto(int empresa, int produto);
+
     // Packaging data of the panel (description, unit, multiplier, unit cost) and the quantity
     // shown as available for the operation type.
     static bool CarregarEmbalagem(int empresa, const QString &tipoOperacao, TItemOutraNota &item, Decimal &disponivel);

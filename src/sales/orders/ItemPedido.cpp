@@ -393,6 +393,11 @@ int GravarLinhaItemPedido(const TContextoItemPedido &ctx, const TConfItemPedido 
                             + QStringLiteral(", cast(:25 as integer), now()) where pvipvcod = :26 and pvipvempparcod = :27 and pviseq = :28"),
                         valores);
     }
+    // the product's financial and book costs of the moment
+    ExecutarComando(QStringLiteral("update pvi set pvivcfi = round(coalesce(e.estcfi, 0), 2), pvivccb = round(coalesce(e.estccb, 0), 2) "
+                                   "from est e where e.estprocod = pvi.pviprocod and e.estempparcod = pvi.pvipvempparcod "
+                                   "and pvi.pvipvcod = :0 and pvi.pvipvempparcod = :1 and pvi.pviseq = :2"),
+                    {ctx.pedido, ctx.empresa, seq});
     const TServicoAutorizacaoDesconto servico;
     // a rewritten line drops the request it had; a new one is filed when the user asked
     if (solicitarAutorizacao) {

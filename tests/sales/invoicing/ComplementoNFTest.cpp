@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QDialog>
 #include <QTest>
 
 namespace {
@@ -152,6 +153,20 @@ TEST_F(ComplementoNFTest, JanelaDeComplementoDeSaida)
     w->DBEdit1->setText(QString::number(ComplSaida));
     emit w->DBEdit1->editingFinished();
     EXPECT_EQ(w->EditOpNFDes->text(), QStringLiteral("COMPLEMENTO ICMS - C"));
+    // a space in the base invoice's number opens the list of base invoices
+    {
+        r.limpar();
+        bool aberta = false;
+        r.responderCom([&aberta](QWidget *d) {
+            aberta = true;
+            if (auto *dialogo = qobject_cast<QDialog *>(d)) dialogo->reject();
+        });
+        w->DBEdit22->setFocus();
+        QTest::keyClick(w->DBEdit22, Qt::Key_Space);
+        EXPECT_TRUE(aberta);
+        EXPECT_TRUE(w->DBEdit22->text().isEmpty());
+        r.limpar();
+    }
     w->SelecionarNotaBase(base);
     auto *m = static_cast<QStandardItemModel *>(w->DBGridNFEntr->model());
     ASSERT_EQ(m->rowCount(), 2);

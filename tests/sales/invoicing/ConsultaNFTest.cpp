@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableView>
+#include <QToolButton>
 
 namespace {
 
@@ -261,6 +263,73 @@ TEST_F(ConsultaNFTest, LotesDoItemAtualETextoSugeridoDaCarta)
             EXPECT_EQ(j.QueryLotes().campo(QStringLiteral("nfiloteprocod")).inteiro(), produto);
     }
     EXPECT_EQ(j.MemoTextoSugerido->toPlainText(), QStringLiteral("ONDE SE LE A, LEIA-SE B"));
+}
+
+} // namespace
+
+namespace {
+
+// Several operations chosen from the list read "VÁRIOS" with their codes in the description and
+// filter by all of them; the instalments' documents come apart: the ones settling them now and
+// every document naming the invoice's number, each coloured by its status.
+TEST_F(ConsultaNFTest, FiltrosVariosDocumentosAtuaisEHistorico)
+{
+    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnftopnfcod) values "
+                                   "(9303, 'VENDA ESPECIAL', 'S', 'C', 'NF', 'VE')"));
+    const int especial = nota(504, 9303, QStringLiteral("20.00"), QStringLiteral("20.00"));
+    Q_UNUSED(especial);
+    TFormConsultaNF j;
+    j.CBSitReceita->setCurrentIndex(2);
+    ASSERT_TRUE(j.Descricao(j.EditOpnfCod));
+    ASSERT_TRUE(j.BotaoLista(j.EditOpnfCod));
+    struct Caso {
+        const char *codigo;
+        const char *lista;
+        QList<int> numeros;
+    };
+    const Caso casos[] = {{"9303", "", {504}}, {"VÁRIOS", "9301,9303", {501, 502, 504}}, {"", "", {501, 502, 504}}};
+    for (const Caso &c : casos) {
+        j.EditOpnfCod->setText(QString::fromUtf8(c.codigo));
+        j.Descricao(j.EditOpnfCod)->setText(QString::fromUtf8(c.lista));
+        ASSERT_TRUE(j.Selecionar()) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+        QList<int> vistos;
+        for (j.QueryNF().primeiro(); !j.QueryNF().eof(); j.QueryNF().proximo())
+            if (j.QueryNF().campo(QStringLiteral("nfnum")).inteiro() > 500) vistos << j.QueryNF().campo(QStringLiteral("nfnum")).inteiro();
+        std::sort(vistos.begin(), vistos.end());
+        EXPECT_EQ(vistos, c.numeros) << c.codigo;
+    }
+    // a title of the first invoice: one instalment settled by a document, another document of
+    // the same number renegotiated
+    ExecutarComando(QStringLiteral("insert into cpr (cprempparcod, cprcod, cprparcod, cprtipo, cprnfcod, cprvt) values (900, 97001, 901, 'CRC', :0, 100)"),
+                    vendida);
+    ExecutarComando(QStringLiteral("insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgdvenc, cprpgv, cprpgtccod, cprpgsta, cprpgparc) "
+                                   "values (900, 97001, 1, current_date, 50, 9001, 'E', '1/2'), (900, 97001, 2, current_date + 30, 50, 9001, 'A', '2/2')"));
+    ExecutarComando(QStringLiteral("insert into doc (docempparcod, doccod, doctipo, docsta, docv, docdesc, doctccod, docfunparcod, doc_notafiscal) "
+                                   "values (900, 97101, 'CRC', 'BA', 50, 0, 9001, 903, '501'), (900, 97102, 'CRC', 'RN', 50, 0, 9001, 903, '501')"));
+    ExecutarComando(QStringLiteral("insert into cde (cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod, cdedoccod) values (900, 97001, 1, 97101), "
+                                   "(900, 97001, 2, 97102)"));
+    j.EditOpnfCod->clear();
+    ASSERT_TRUE(j.Selecionar());
+    ASSERT_TRUE(j.QueryNF().localizar(QStringLiteral("nfcod"), vendida));
+    EXPECT_EQ(j.QueryParcelas().quantidadeRegistros(), 2);
+    EXPECT_EQ(j.QueryDocumentos().quantidadeRegistros(), 1);            // the renegotiated one is no longer current
+    EXPECT_EQ(j.QueryHistoricoDocumentos().quantidadeRegistros(), 2);   // both name the invoice
+    struct Cor {
+        TDataSet *ds;
+        const char *campo;
+        const QHash<QString, QColor> &cores;
+        QList<QColor> esperadas;
+    };
+    const Cor cores[] = {{&j.QueryParcelas(), "cprpgsta", CoresParcelasConsultaNF(), {QColor(0, 128, 0), QColor(Qt::black)}},
+                         {&j.QueryHistoricoDocumentos(), "docsta", CoresDocumentosConsultaNF(), {QColor(0, 128, 0), QColor(128, 0, 128)}}};
+    for (const Cor &c : cores)
+        for (int l = 0; l < c.esperadas.size(); ++l)
+            EXPECT_EQ(CorStatusConsultaNF(*c.ds, l, QString::fromLatin1(c.campo), c.cores), c.esperadas[l]) << c.campo << " " << l;
+    // every item column of the invoice
+    for (const char *campo : {"nfivltab", "desconto", "nfialiqcredsn", "nfivlcredicmssn", "nficstipicod", "nfivlseguro", "nfivldespnrat",
+                              "nfivlisento", "nfivloutros", "nficustoreal", "nficustocompra", "uvecodbar"})
+        EXPECT_TRUE(j.QueryItens().localizarCampo(QString::fromLatin1(campo))) << campo;
+    EXPECT_GE(j.GridItens->model()->columnCount(), 38);
 }
 
 } // namespace

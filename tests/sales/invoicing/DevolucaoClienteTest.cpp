@@ -355,3 +355,48 @@ TEST_F(DevolucaoClienteTest, OperacaoQueTrataAvariaAvisa)
 }
 
 } // namespace
+
+namespace {
+
+// The return names its sale in the observation's first line, a fiscal coupon's return is the
+// company's own, and the sale's representatives, order, freight kind and driver go along.
+TEST_F(DevolucaoClienteTest, ReferenciaParceiroEDadosCopiadosDaVenda)
+{
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (9801, 'MOTORISTA'), (9802, 'SUPERVISOR'), (9803, 'AUXILIAR') "
+                                   "on conflict (parcod) do nothing"));
+    ExecutarComando(QStringLiteral("update nf set nfmotparcod = 9801, nfsupparcod = 9802, nfrcaauxparcod = 9803, nftipofrete = 'F', "
+                                   "nfserie = 'A12' where nfcod = :0"),
+                    venda);
+    const QString vendaDados = texto(QStringLiteral("select concat_ws('|', nfnum, to_char(nfdtemi, 'DD/MM/YYYY'), nfrcaparcod, nfpvcod) "
+                                                    "from nf where nfcod = :0"),
+                                     venda);
+    const QString numero = vendaDados.section(u'|', 0, 0);
+    const QString data = vendaDados.section(u'|', 1, 1);
+    struct Caso {
+        const char *especie;
+        int parceiro;
+        QString referencia;
+    };
+    const Caso casos[] = {
+        {"NF", 901, QStringLiteral(" Nota de Devolução referente à nota: %1 Serie:A12 De:%2").arg(numero, data)},
+        {"CF", 900, QStringLiteral(" Nota de Devolução referente ao Cupom Fiscal: %1 PDV:12 De:%2").arg(numero, data)},
+    };
+    for (const Caso &c : casos) {
+        ExecutarComando(QStringLiteral("update opnf set opnfesp = :0 where opnfcod = (select nfopnfcod from nf where nfcod = :1)"),
+                        {QString::fromLatin1(c.especie), venda});
+        EXPECT_EQ(ReferenciaDevolucaoCliente(venda), c.referencia) << c.especie;
+        TDadosDevolucaoCliente d = dados({{Feijao, UnidadeFeijao, dec("1"), dec("0"), dec("0")}});
+        d.observacao = QStringLiteral("CLIENTE RECUSOU");
+        TServicoDevolucaoCliente s;
+        const int nf = s.Gravar(d);
+        EXPECT_EQ(texto(QStringLiteral("select concat_ws('|', nfparcod, nfobs, nfrcaparcod, nfpvcod, nfmotparcod, nfsupparcod, nfrcaauxparcod, "
+                                       "nftipofrete) from nf where nfcod = :0"),
+                        nf),
+                  QStringLiteral("%1|%2 CLIENTE RECUSOU|%3|9801|9802|9803|F")
+                      .arg(QString::number(c.parceiro), c.referencia.trimmed(), vendaDados.section(u'|', 2, 3)))
+            << c.especie;
+        s.Cancelar(nf);
+    }
+}
+
+} // namespace

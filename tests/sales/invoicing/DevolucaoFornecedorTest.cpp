@@ -5,12 +5,16 @@
 #include "framework/business/OperacaoFiscal.h"
 #include "sales/invoicing/DevolucaoFornecedor.h"
 #include "sales/invoicing/FormNFDev.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
 
+#include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -381,6 +385,163 @@ TEST_F(DevolucaoFornecedorTest, JanelaRecusaTrocasComItensEDatasDeSaida)
         if (*d.mensagem) EXPECT_TRUE(r.ultimoTexto().endsWith(QString::fromUtf8(d.mensagem))) << d.dias << r.ultimoTexto().toStdString();
         else EXPECT_TRUE(r.textos().isEmpty()) << r.textos().join(u'|').toStdString();
     }
+    // a return being entered: closing asks to save it; No leaves it unsaved
+    r.limpar();
+    r.responder(QStringLiteral("Não"));
+    EXPECT_TRUE(j->close());
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja salvar alterações antes de sair?"))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfdevolnfcod = :0"), entrada), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The list buttons fill supplier, operation, reason and charge type; "&Buscar" finds the saved
+// return by its number and shows it read only, the lists off.
+TEST_F(DevolucaoFornecedorTest, JanelaListasEBuscaDaDevolucaoGravada)
+{
+    ExecutarComando(QStringLiteral("update conf set conf_perm_cpr_nfdev = 'N' where confempparcod = 900"));
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    auto *j = new TFormNFDev;
+    j->show();
+    EXPECT_FALSE(j->bbForn->isEnabled());   // nothing entered yet
+    j->Novo();
+    EXPECT_FALSE(j->EditParc->isEnabled());   // no operation yet: no instalments
+    struct Caso {
+        QToolButton *botao;
+        const char *busca;
+        QLineEdit *codigo;
+        const char *esperado;
+    };
+    const Caso casos[] = {{j->bbForn, "FORNECEDOR G", j->EditForn, "905"},
+                          {j->bbOpNF, "DEVOLUCAO DE", j->EditOp, "9051"},
+                          {j->bbTDVNF, "MERCADORIA", j->EditMotivo, "1"},
+                          {j->bbTC, "CARTEIRA", j->EditTCCod, "9001"}};
+    for (const Caso &c : casos) {
+        r.limpar();
+        r.responderCom(EscolherNaLista(QString::fromLatin1(c.busca), 1));
+        c.botao->click();
+        EXPECT_EQ(c.codigo->text(), QString::fromLatin1(c.esperado)) << c.busca;
+    }
+    EXPECT_TRUE(j->EditParc->isEnabled());   // the operation makes titles
+    EXPECT_EQ(j->LabelFornDes->text(), QStringLiteral("FORNECEDOR GRAOS"));
+    EXPECT_FALSE(j->LabelOpDes->text().isEmpty());
+    EXPECT_EQ(j->LabelMotivoDes->text(), QStringLiteral("MERCADORIA FORA DO PEDIDO"));
+    EXPECT_EQ(j->EditTCDes->text(), QStringLiteral("CARTEIRA"));
+    j->EditTCCod->clear();
+    j->CarregarNotaDevolvida(entrada);
+    ASSERT_EQ(j->GridItens->rowCount(), 2);
+    // with items the supplier list keeps the supplier
+    r.limpar();
+    r.responder(QStringLiteral("OK"));
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (906, 'FORNECEDOR OUTRO')"));
+    ExecutarComando(QStringLiteral("insert into forn (forparcod) values (906)"));
+    r.responderCom(EscolherNaLista(QStringLiteral("FORNECEDOR O"), 1));
+    r.responder(QStringLiteral("OK"));
+    j->bbForn->click();
+    EXPECT_EQ(j->EditForn->text(), QStringLiteral("905"));
+    // a title of the item grid searches its column
+    r.limpar();
+    r.responderCom([](QWidget *d) {
+        auto *caixa = qobject_cast<QInputDialog *>(d);
+        ASSERT_TRUE(caixa);
+        caixa->setTextValue(QStringLiteral("arr"));
+        caixa->accept();
+    });
+    j->GridItens->setCurrentCell(0, 0);
+    emit j->GridItens->horizontalHeader()->sectionClicked(3);   // "Produto"
+    EXPECT_EQ(j->GridItens->item(j->GridItens->currentRow(), 0)->text(), QStringLiteral("9001"));
+    r.limpar();
+    j->GridItens->item(0, 7)->setText(QStringLiteral("2"));
+    ASSERT_TRUE(j->Gravar()) << r.ultimoTexto().toStdString();
+    const QString numero = j->EditNfnum->text();
+    j->close();
+
+    auto *outra = new TFormNFDev;
+    outra->show();
+    r.limpar();
+    r.responderCom(EscolherNaLista(numero, 1));
+    outra->tbBuscar->click();
+    EXPECT_EQ(outra->NotaGerada(), ValorInteiro(SelecionarValor(QStringLiteral("select max(nfcod) from nf where nfdevolnfcod = :0"), entrada)));
+    EXPECT_EQ(outra->EditForn->text(), QStringLiteral("905"));
+    EXPECT_EQ(outra->EditNfnum->text(), numero);
+    EXPECT_EQ(outra->EditNFDevolNum->text(), QStringLiteral("4711"));
+    EXPECT_EQ(outra->LabelMotivoDes->text(), QStringLiteral("MERCADORIA FORA DO PEDIDO"));
+    EXPECT_EQ(outra->GridItens->rowCount(), 1);
+    EXPECT_EQ(outra->GridItens->item(0, 7)->text(), QStringLiteral("2"));
+    EXPECT_TRUE(outra->MemoObs->isReadOnly());
+    for (QToolButton *b : {outra->bbForn, outra->bbOpNF, outra->bbTDVNF, outra->bbTC}) EXPECT_FALSE(b->isEnabled());
+    outra->close();
+}
+
+} // namespace
+
+namespace {
+
+// An invoice whose items cannot be returned (no return CFOP) leaves nothing loaded: neither the
+// invoice chosen before nor its items.
+TEST_F(DevolucaoFornecedorTest, JanelaCargaRecusadaNaoDeixaNadaCarregado)
+{
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    auto *j = new TFormNFDev;
+    j->show();
+    j->Novo();
+    j->EditForn->setText(QStringLiteral("905"));
+    j->SairFornecedor();
+    j->EditOp->setText(QStringLiteral("9051"));
+    j->SairOperacao();
+    j->CarregarNotaDevolvida(entrada);
+    ASSERT_EQ(j->GridItens->rowCount(), 2);
+    ExecutarComando(QStringLiteral("update cfop set cfop_devolucao = null where cfopcod = 1102"));
+    r.responder(QStringLiteral("OK"));
+    j->CarregarNotaDevolvida(entrada);
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("não possui um cfop reverso compatível"))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(j->GridItens->rowCount(), 0);
+    EXPECT_TRUE(j->EditNFDevolNum->text().isEmpty());
+    r.limpar();
+    r.responder(QStringLiteral("Não"));
+    j->close();
+}
+
+} // namespace
+
+namespace {
+
+// Instalments typed in the panel: listed with the charge type's description, renumbered by due
+// date; a number typed again changes that instalment instead of adding one.
+TEST_F(DevolucaoFornecedorTest, JanelaParcelasDigitadas)
+{
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    auto *j = new TFormNFDev;
+    j->show();
+    j->Novo();
+    j->EditForn->setText(QStringLiteral("905"));
+    j->SairFornecedor();
+    j->EditOp->setText(QStringLiteral("9051"));
+    j->SairOperacao();
+    ASSERT_TRUE(j->EditParc->isEnabled());
+    const auto lancar = [j](const char *parcela, const char *valor, int dias) {
+        j->EditParc->setText(QString::fromLatin1(parcela));
+        j->EditTCCod->setText(QStringLiteral("9001"));
+        j->Edit17->setText(QString::fromLatin1(valor));
+        j->MkVenc->setText(QDate::currentDate().addDays(dias).toString(QStringLiteral("dd/MM/yyyy")));
+        j->LancarParcela();
+    };
+    lancar("1", "50,00", 60);
+    lancar("2", "30,00", 30);
+    ASSERT_EQ(j->GridParcelas->rowCount(), 2);
+    // by due date: the one of 30 days first
+    EXPECT_EQ(j->GridParcelas->item(0, 2)->text(), QStringLiteral("CARTEIRA"));
+    EXPECT_EQ(j->GridParcelas->item(0, 3)->text(), QStringLiteral("30,00"));
+    lancar("1", "35,00", 30);   // instalment 1 again: changed, not added
+    ASSERT_EQ(j->GridParcelas->rowCount(), 2);
+    EXPECT_EQ(j->GridParcelas->item(0, 3)->text(), QStringLiteral("35,00"));
+    EXPECT_EQ(r.textos().size(), 0) << r.textos().join(u'|').toStdString();
+    r.responder(QStringLiteral("Não"));
     j->close();
 }
 

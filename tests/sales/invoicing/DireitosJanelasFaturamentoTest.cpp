@@ -8,9 +8,11 @@
 #include "framework/forms/AcoesProtegidas.h"
 #include "framework/session/DireitosMenu.h"
 #include "sales/invoicing/FormCancNF.h"
+#include "sales/invoicing/FormComplICMS.h"
 #include "sales/invoicing/FormDevNF.h"
 #include "sales/invoicing/FormEL.h"
 #include "sales/invoicing/FormManVol.h"
+#include "sales/invoicing/FormNFDev.h"
 #include "sales/invoicing/FormNFMF.h"
 #include "sales/invoicing/FrmCtrlLote.h"
 #include "sales/invoicing/FormPVServ.h"
@@ -199,6 +201,8 @@ TEST_F(DireitosJanelasFaturamentoTest, JanelasSemDireitoEComDigitacaoAoFechar)
          }},
         {"formnfmf", [] { return new TFormNFMF; }, [](TFormBase *w) { static_cast<TFormNFMF *>(w)->Novo(); }},
         {"formdevnf", [] { return new TFormDevNF; }, [nf](TFormBase *w) { static_cast<TFormDevNF *>(w)->CarregarVenda(nf, false); }},
+        {"formnfdev", [] { return new TFormNFDev; }, [](TFormBase *w) { static_cast<TFormNFDev *>(w)->Novo(); }},
+        {"formcomplicms", [] { return new TFormComplICMS; }, [](TFormBase *w) { static_cast<TFormComplICMS *>(w)->Novo(); }},
     };
     auto &r = RespondedorDialogos::instancia();
     const QString volumes = ValorTexto(SelecionarValor(QStringLiteral("select coalesce(nfvol, 0)::text from nf where nfcod = :0"), nf));

@@ -8,6 +8,7 @@
 #include "support/DesktopTeste.h"
 #include "support/LerArquivo.h"
 #include "support/EscolhaPesquisa.h"
+#include "framework/search/CriadorLookup.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QComboBox>
@@ -123,6 +124,11 @@ TEST_F(EtiquetasVolumeTest, JanelaMostraItensEDatasELayoutPorModo)
         w->BotaoListaLayout->click();
         EXPECT_EQ(w->EditLayout->text(), QString::fromLatin1(c.codigo)) << c.modo;
         EXPECT_EQ(w->EditLayoutDes->text(), QString::fromLatin1(c.descricao)) << c.modo;
+        // typed: described in the mode's register
+        w->EditLayoutDes->clear();
+        w->EditLayout->setText(QString::fromLatin1(c.codigo));
+        EXPECT_TRUE(w->LookupLayout->Pesquisar(w->EditLayout)) << c.modo;
+        EXPECT_EQ(w->EditLayoutDes->text(), QString::fromLatin1(c.descricao)) << c.modo << " typed";
     }
     EXPECT_EQ(w->BotaoNovoLayout->text(), QStringLiteral("+"));
     w->close();

@@ -477,8 +477,8 @@ TEST_F(FaturamentoClienteTest, EfetivacaoAutomaticaDasParcelasNosDoisCaminhos)
         const char *esperado;   // instalment statuses | documents "status@cash box" | links; or the failure
     };
     const Caso casos[] = {
-        {"balcão efetiva", false, true, "S", 7, "E,E,E|LA@7,LA@7,LA@7|3"},
-        {"servidor efetiva", true, true, "S", 7, "E,E,E|LA@7,LA@7,LA@7|3"},
+        {"balcão efetiva", false, true, "S", 7, "E,E,E|LA@7#Referente a saida de Mercadoria,LA@7#Referente a saida de Mercadoria,LA@7#Referente a saida de Mercadoria|3"},
+        {"servidor efetiva", true, true, "S", 7, "E,E,E|LA@7#Referente a saida de Mercadoria,LA@7#Referente a saida de Mercadoria,LA@7#Referente a saida de Mercadoria|3"},
         {"venda de balcão não efetiva", false, false, "S", 7, "A,A,A||0"},
         {"empresa sem efetivação: balcão", false, true, "N", 7, "A,A,A||0"},
         {"empresa sem efetivação: servidor", true, true, "N", 7, "A,A,A||0"},
@@ -507,7 +507,7 @@ TEST_F(FaturamentoClienteTest, EfetivacaoAutomaticaDasParcelasNosDoisCaminhos)
         }
         const QString obtido = texto(QStringLiteral(
             "select string_agg(cprpgsta, ',' order by cprpgcod) || '|' "
-            "|| coalesce((select string_agg(docsta || '@' || docefetcxcod, ',' order by doccod) from doc join cde on cdedoccod = doccod "
+            "|| coalesce((select string_agg(docsta || '@' || docefetcxcod || '#' || coalesce(docobs, ''), ',' order by doccod) from doc join cde on cdedoccod = doccod "
             "   and cdecprpgcprempparcod = docempparcod where cdecprpgcprcod = cprcod and cdecprpgcprempparcod = cprempparcod "
             "   and exists (select 1 from docs where docsdoccod = doccod and docsdocempparcod = docempparcod and docsdocsta = 'LA')), '') "
             "|| '|' || (select count(*) from cde where cdecprpgcprcod = cprcod and cdecprpgcprempparcod = cprempparcod) "
@@ -708,7 +708,8 @@ TEST_F(FaturamentoClienteTest, CustoEComissoesDaLinhaNoItemECustoDoDia)
         Pedido(pedido, {{9101, 3, QStringLiteral("30.00")}}, status);
         ExecutarComando(QStringLiteral("update pvi set pviuvecod = 91012, pviuvemult = 12, pvicustoreal = 1, pvicecod = 7, pvicrcecrcod = 3, "
                                        "pvicrceperccom = 2.5, pvicrcecarencia = 10, pvialtcrceperccom = 1, pvicrtcperccom = 0.5, "
-                                       "pvi_val_vendido = 90 where pvipvcod = :0"),
+                                       "pvi_val_vendido = 90, pvivcfi = 1.10, pvivccb = 1.20, pvi_qtde_bon = 1, pvi_lpclp_perc_com = 1.5, "
+                                       "pvi_vvinculado = 0.5 where pvipvcod = :0"),
                         pedido);
         if (status == QLatin1String("FN")) {
             ASSERT_TRUE(faturar({pedido})) << cliente.erro().toStdString();
@@ -725,6 +726,15 @@ TEST_F(FaturamentoClienteTest, CustoEComissoesDaLinhaNoItemECustoDoDia)
             << status.toStdString();
         EXPECT_EQ(texto(QStringLiteral("select nfpesoliq::integer || ' ' || nfvol::integer from nf where nfpvcod = :0"), pedido),
                   QStringLiteral("18 3"))
+            << status.toStdString();
+        // financial and book costs, bonus quantity, price-book commission and the linked value
+        // of the ordered quantity, summed on the header and billed on top of the products
+        EXPECT_EQ(texto(QStringLiteral("select nfipvcfi::numeric(15,2) || ' ' || nfipvccb::numeric(15,2) || ' ' || nfi_qtde_bon::numeric(15,2) "
+                                       "|| ' ' || nfi_lpclp_perc_com::numeric(15,2) || ' ' || nfi_vvinculado::numeric(15,2) || ' ' "
+                                       "|| nf_vvinculado::numeric(15,2) || ' ' || (nfvl - nfvlpro - nfvlipi - nfvlicmsst + nfvldesc - nfvlfrete "
+                                       "- nfvlseguro - nfvloutrasdesp)::numeric(15,2) from nfi join nf on nfcod = nfinfcod where nfpvcod = :0"),
+                        pedido),
+                  QStringLiteral("1.10 1.20 1.00 1.50 1.50 1.50 1.50"))
             << status.toStdString();
     }
     const TFiltroSQL s = SqlVendaAcumulada(Empresa, QDate::currentDate(), QDate::currentDate());

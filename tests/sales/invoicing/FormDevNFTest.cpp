@@ -1,10 +1,15 @@
 #include "CancelamentoNotaTeste.h"
 
 #include "sales/invoicing/FormDevNF.h"
+#include "support/EscolhaPesquisa.h"
 
+#include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 namespace {
@@ -116,6 +121,85 @@ TEST_F(FormDevNFTest, OperacaoDeDevolucaoMotivoEChave)
     j->DBEditTDVNFCod->setText(QStringLiteral("1"));
     emit j->DBEditTDVNFCod->editingFinished();
     EXPECT_EQ(j->LabelPenalidade->text(), QStringLiteral("3,00"));
+
+    // the list buttons: only the operations that fit the sale are offered; the reason chosen
+    // shows its description and penalty
+    ExecutarComando(QStringLiteral("insert into tdvnf (tdvnf_id, tdvnf_descricao, tdvnf_penalidade) values (2, 'AVARIADO', 5)"));
+    j->DBEditOPNFCod->clear();
+    r.limpar();
+    r.responderCom(EscolherNaLista(QStringLiteral("DEVOLUCAO T"), 1));
+    j->bbOpnf->click();
+    EXPECT_EQ(j->DBEditOPNFCod->text(), QStringLiteral("9071"));
+    EXPECT_FALSE(j->LabelOpDes->text().isEmpty());
+    r.limpar();
+    r.responderCom(EscolherNaLista(QStringLiteral("COMPRA"), 1));   // not a return: not in the list
+    j->bbOpnf->click();
+    EXPECT_EQ(j->DBEditOPNFCod->text(), QStringLiteral("9071"));
+    r.limpar();
+    r.responderCom(EscolherNaLista(QStringLiteral("AVAR"), 1));
+    j->bbTDVNF->click();
+    EXPECT_EQ(j->DBEditTDVNFCod->text(), QStringLiteral("2"));
+    EXPECT_EQ(j->LabelTDVNFDes->text(), QStringLiteral("AVARIADO"));
+    EXPECT_EQ(j->LabelPenalidade->text(), QStringLiteral("5,00"));
+    // the observation shows the reference to the sale
+    EXPECT_TRUE(j->Mobs->toPlainText().startsWith(QStringLiteral(" Nota de Devolução referente à nota: "))) << j->Mobs->toPlainText().toStdString();
+    EXPECT_TRUE(j->Mobs->isReadOnly());
+    r.limpar();
+    r.responder(QStringLiteral("Não"));
+    j->close();
+}
+
+// The items' tab needs the return operation: without it the window stays on the invoice's tab.
+TEST_F(FormDevNFTest, ItensSoComAOperacao)
+{
+    auto *j = new TFormDevNF;
+    j->show();
+    j->CarregarVenda(venda, false);
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responder(QStringLiteral("OK"));
+    j->PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(j->PageControl1->currentIndex(), 0);
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Informe a Operação para prosseguir."))) << r.ultimoTexto().toStdString();
+    j->DBEditOPNFCod->setText(QStringLiteral("9070"));
+    r.limpar();
+    j->PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(j->PageControl1->currentIndex(), 1);
+    EXPECT_EQ(r.textos().size(), 0);
+    r.responder(QStringLiteral("Não"));
+    j->close();
+}
+
+// The customer's own invoice: a number and series the customer already has are refused on
+// leaving the series; another passes.
+TEST_F(FormDevNFTest, NumeroESerieDoClienteJaCadastrados)
+{
+    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnftipoemissaonf, opnfestpend, opnftopnfcod) "
+                                   "values (9071, 'DEVOLUCAO TERCEIROS', 'E', 'A', 'NF', 'T', 'N', 'DC')"));
+    const QVariantList v = SelecionarValor(QStringLiteral("select nfnum, trim(nfserie) from nf where nfcod = :0"), venda).toList();
+    auto *j = new TFormDevNF;
+    j->show();
+    j->CarregarVenda(venda, false);
+    j->DBEditOPNFCod->setText(QStringLiteral("9071"));
+    emit j->DBEditOPNFCod->editingFinished();
+    ASSERT_FALSE(j->EditSerie->isReadOnly());
+    auto &r = RespondedorDialogos::instancia();
+    struct Caso {
+        QString numero, serie;
+        bool aceito;
+    };
+    const Caso casos[] = {{ValorTexto(v.value(0)), ValorTexto(v.value(1)), false}, {QStringLiteral("88001"), QStringLiteral("1"), true}};
+    for (const Caso &c : casos) {
+        r.limpar();
+        if (!c.aceito) r.responder(QStringLiteral("OK"));
+        j->EditNum->setText(c.numero);
+        j->EditSerie->setText(c.serie);
+        EXPECT_EQ(j->ValidarNF(), c.aceito) << c.numero.toStdString();
+        EXPECT_EQ(r.textos().size(), c.aceito ? 0 : 1);
+        if (!c.aceito) EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Nota fiscal já cadastrada.")));
+    }
+    r.limpar();
+    r.responder(QStringLiteral("Não"));
     j->close();
 }
 
@@ -135,8 +219,10 @@ TEST_F(FormDevNFTest, LotesDoItemAtual)
     const int arroz = feijao == 0 ? 1 : 0;
     j->GridItens->setCurrentCell(arroz, 0);
     EXPECT_EQ(visiveis(), j->GridLotes->rowCount());   // every batch is the rice's
+    EXPECT_FALSE(j->GroupLotes->isHidden());
     j->GridItens->setCurrentCell(feijao, 0);
-    EXPECT_EQ(visiveis(), 0);                          // the beans have none
+    EXPECT_EQ(visiveis(), 0);                          // the beans have none: the group hides
+    EXPECT_TRUE(j->GroupLotes->isHidden());
     j->close();
 }
 

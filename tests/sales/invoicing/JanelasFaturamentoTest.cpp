@@ -5,6 +5,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "printing/RegistroImpressao.h"
 #include "sales/invoicing/CamposFaturamento.h"
+#include "sales/invoicing/CarregamentoAbertoVendas.h"
 #include "sales/invoicing/FormFat.h"
 #include "sales/invoicing/FormFatPed.h"
 #include "sales/invoicing/FormManVol.h"
@@ -181,6 +182,46 @@ TEST_F(JanelasFaturamentoTest, BotaoDeVolumesAbreAManutencaoDeVolumes)
     for (QWidget *t : QApplication::topLevelWidgets())
         if (qobject_cast<TFormManVol *>(t)) t->close();
     w->close();
+}
+
+// Closing the order invoicing asks "Deseja faturar antes de sair?" only while the shared loading
+// shows one and the carrier and vehicle are typed; Cancel stays, No closes and closes the loading.
+TEST_F(JanelasFaturamentoTest, FaturarPedidoPerguntaAntesDeSairComCarregamentoETransporte)
+{
+    bool mostra = false;
+    int fechados = 0;
+    DefinirCarregamentoAbertoVendas({[&mostra] { return mostra; }, [&fechados, &mostra] { ++fechados; mostra = false; }});
+    struct Caso {
+        bool carregamento;
+        const char *transportadora;
+        const char *veiculo;
+        bool pergunta;
+    };
+    const Caso casos[] = {{true, "903", "9501", true}, {false, "903", "9501", false}, {true, "", "9501", false}, {true, "903", "", false}};
+    auto &r = RespondedorDialogos::instancia();
+    for (const Caso &c : casos) {
+        mostra = c.carregamento;
+        fechados = 0;
+        auto *w = new TFormFatPed;
+        w->show();
+        w->Campos->EditT->setText(QString::fromLatin1(c.transportadora));
+        w->Campos->EditV->setText(QString::fromLatin1(c.veiculo));
+        r.limpar();
+        if (c.pergunta) {
+            r.responder(QStringLiteral("Cancelar"));
+            EXPECT_FALSE(w->close());
+            EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja faturar antes de sair?"))) << r.ultimoTexto().toStdString();
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(fechados, 0);
+            r.limpar();
+            r.responder(QStringLiteral("Não"));
+        }
+        EXPECT_TRUE(w->close()) << c.transportadora << "/" << c.veiculo;
+        EXPECT_EQ(r.textos().size(), c.pergunta ? 1 : 0) << r.textos().join(u'|').toStdString();
+        EXPECT_EQ(fechados, 1);
+    }
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf")), 0);
+    DefinirCarregamentoAbertoVendas({});
 }
 
 // A vehicle found fills the driver with its own: always in the order invoicing, only an empty

@@ -173,6 +173,45 @@ TEST_F(ManifestoNFTest, JanelaNovoTipoDeVendaItemGravarBuscarExcluir)
 
 // "&Buscar" through the search dialog; the six totals and the launch hour; the product list
 // and a reference typed for the product; a product typed again offers change, delete, cancel.
+// The item's description: segment, brand and the packaging's sub-segment; the product's name
+// when it has none of them; the same in the panel, the item and the list.
+TEST_F(ManifestoNFTest, DescricaoDoProdutoPorSegmentoMarcaESubsegmento)
+{
+    ExecutarComando(QStringLiteral("insert into seg (segcod, segdes) values (9301, 'FEIJAO') on conflict (segcod) do nothing"));
+    ExecutarComando(QStringLiteral("insert into marcas (marcascod, marcasdes) values (9302, 'BOM GRAO') on conflict (marcascod) do nothing"));
+    ExecutarComando(QStringLiteral("insert into sseg (ssegcod, ssegdes) values (9303, 'FARDO 10X1') on conflict (ssegcod) do nothing"));
+    const QString nome = texto(QStringLiteral("select trim(prodes) from pro where procod = :0"), Feijao);
+    struct Caso {
+        const char *nome;
+        bool classificado;
+        QString esperado;
+    };
+    const Caso casos[] = {{"sem segmento", false, nome}, {"segmento, marca e subsegmento", true, QStringLiteral("FEIJAO BOM GRAO FARDO 10X1")}};
+    for (const Caso &c : casos) {
+        if (c.classificado) {
+            ExecutarComando(QStringLiteral("update pro set prosegcod = 9301, promarcascod = 9302 where procod = :0"), Feijao);
+            ExecutarComando(QStringLiteral("update uve set uvessegcod = 9303 where uvecod = :0"), UnidadeFeijao);
+        }
+        EXPECT_EQ(DescricaoProdutoManifesto(Feijao, UnidadeFeijao), c.esperado) << c.nome;
+        TNFManifesto n = nota(5020);
+        AdicionarItemManifesto(n, Feijao, UnidadeFeijao, QStringLiteral("1"), QStringLiteral("2"));
+        EXPECT_EQ(n.itens.value(0).descricao, c.esperado) << c.nome;
+        const auto q = AbrirConsulta(SqlListaProdutosManifesto(), QString::number(Feijao));
+        EXPECT_EQ(q->texto(QStringLiteral("Descrição")).trimmed(), c.esperado) << c.nome;
+        auto *w = new TFormNFMF;
+        w->show();
+        w->Novo();
+        w->EditProduto->setText(QString::number(Feijao));
+        w->SairProduto();
+        EXPECT_EQ(w->EditProdutoDes->text(), c.esperado) << c.nome;
+        EXPECT_EQ(w->EditEmbalagem->text(), QString::number(UnidadeFeijao)) << c.nome;
+        w->EditProduto->clear();
+        w->SairProduto();
+        RespondedorDialogos::instancia().responder(QStringLiteral("Não"));
+        w->close();
+    }
+}
+
 TEST_F(ManifestoNFTest, BuscaTotaisListaReferenciaEProdutoRepetido)
 {
     ExecutarComando(QStringLiteral("update pro set proref = 'FEIJ-01' where procod = :0"), Feijao);

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <functional>
 #include <QTest>
 #include <QToolButton>
 
@@ -504,6 +505,70 @@ TEST_F(OutraNotaTest, JanelaDigitaGravaERecuperaSoACopiaDoUsuario)
     EXPECT_EQ(w->DBEditNFNum->text(), QStringLiteral("101"));
     EXPECT_TRUE(w->tbEditar->isEnabled());
     EXPECT_TRUE(TDigitacaoOutraNota(QStringLiteral("outro"), Empresa).Existe());
+    w->close();
+    QCoreApplication::processEvents();
+}
+
+// The product list: the button and a space open it, a product not found opens it, the chosen
+// product and packaging are taken; a product of several packagings lists its packagings.
+TEST_F(OutraNotaTest, JanelaListaDeProdutosEEmbalagens)
+{
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    auto *w = new TFormOutrasNFEs;
+    w->show();
+    QCoreApplication::processEvents();
+    w->bbPro->click();   // nothing entered: nothing opens
+    EXPECT_EQ(r.textos().size(), 0);
+    QTest::mouseClick(w->tbNovo, Qt::LeftButton);
+    ASSERT_TRUE(w->Editando());
+    const auto digitar = [](QLineEdit *e, const QString &t) {
+        e->setFocus();
+        e->setText(t);
+        emit e->editingFinished();
+    };
+    digitar(w->DBEditParCod, QStringLiteral("901"));
+    // the operation from its list (the company's operations)
+    r.limpar();
+    r.responderCom(EscolherNaLista(QStringLiteral("OUTRAS"), 1));
+    w->bbOpNF->click();
+    EXPECT_EQ(w->DBEditOpnfCod->text(), QString::number(OutrasSaidas));
+    EXPECT_TRUE(w->EditOpNFDes->text().startsWith(QStringLiteral("OUTRAS SAIDAS - GC")));
+    struct Caso {
+        const char *nome;
+        std::function<void()> abrir;
+        const char *busca;
+        int produto;
+    };
+    const Caso casos[] = {
+        {"botão", [w] { w->bbPro->click(); }, "FEIJ", 9002},
+        {"espaço", [w] { w->Edit10->setFocus(); QTest::keyClick(w->Edit10, Qt::Key_Space); }, "FEIJ", 9002},
+        {"não encontrado", [&digitar, w] { digitar(w->Edit10, QStringLiteral("99999")); }, "FEIJ", 9002},
+    };
+    for (const Caso &c : casos) {
+        for (QLineEdit *e : {w->Edit10, w->EditUveCod, w->EditProDes, w->EditUveDes}) e->clear();
+        r.limpar();
+        r.responderCom(EscolherNaLista(QString::fromLatin1(c.busca), 2));
+        c.abrir();
+        EXPECT_EQ(w->Edit10->text(), QString::number(c.produto)) << c.nome;
+        EXPECT_EQ(w->EditUveCod->text(), QString::number(UnidadeFeijao)) << c.nome;
+        EXPECT_EQ(w->EditUveDes->text(), QStringLiteral("UNIDADE")) << c.nome;
+        EXPECT_EQ(w->EditQtdeDisp->text(), QStringLiteral("500")) << c.nome;
+    }
+    // nothing chosen: the panel as it was
+    r.limpar();
+    r.responderCom([](QWidget *d) { qobject_cast<QDialog *>(d)->reject(); });
+    w->bbPro->click();
+    EXPECT_EQ(w->EditUveDes->text(), QStringLiteral("UNIDADE"));
+    // the rice has two packagings: typed, its packagings are listed
+    for (QLineEdit *e : {w->Edit10, w->EditUveCod, w->EditProDes, w->EditUveDes}) e->clear();
+    r.limpar();
+    r.responderCom(EscolherNaLista(QStringLiteral("FARDO"), 3));
+    digitar(w->Edit10, QStringLiteral("9001"));
+    EXPECT_EQ(w->EditUveCod->text(), QStringLiteral("9012"));
+    EXPECT_EQ(w->EditUveDes->text(), QStringLiteral("FARDO 10"));
+    r.limpar();
+    r.responder(QStringLiteral("Não"));
     w->close();
     QCoreApplication::processEvents();
 }

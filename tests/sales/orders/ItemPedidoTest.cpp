@@ -94,7 +94,12 @@ TEST_F(ItemPedidoTest, PrecoDoLivroDescontoAplicadoEGravacaoDaLinha)
     TItemDigitado i = item(p, QStringLiteral("2"), Decimal(10));
     EXPECT_EQ(i.venda, D("11.25"));
     EXPECT_FALSE(ValidarItemPedido(ctx, conf, i, p, {}, [](const QString &) { return false; }));
+    // the line keeps the product's financial and book costs of the moment
+    ExecutarComando(QStringLiteral("update est set estcfi = 1.234, estccb = 2.345 where estprocod = 7100 and estempparcod = 7000"));
     EXPECT_EQ(GravarItemPedido(ctx, conf, i, p, false), 1);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvivcfi::numeric(15,2) || '/' || pvivccb::numeric(15,2) from pvi where pvipvcod = :0"),
+                                         pedido)),
+              QStringLiteral("1.23/2.35"));
     auto q = AbrirConsulta(QStringLiteral("select pviseq, pvivltab, pvivlven, pviqtde, pviuvedes, pvicanal from pvi where pvipvcod = :0"), pedido);
     EXPECT_EQ(q->inteiro(QStringLiteral("pviseq")), 1);
     EXPECT_EQ(q->decimal(QStringLiteral("pvivltab")), D("12.50"));
