@@ -39,6 +39,7 @@
 #include "sales/counter/RotinasBalcao.h"
 #include "sales/counter/varejo/GravacaoPVVarejo.h"
 #include "shell/RotinasShell.h"
+#include "stock/RotinasEstoque.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasParceiros();
     RegistrarRotinasProdutos();
     RegistrarRotinasLogistica();
+    RegistrarRotinasEstoque();
     RegistrarRotinasFinanceiro();
     RegistrarRotinasCaixaFinanceiro();
     RegistrarRotinasPedidos();

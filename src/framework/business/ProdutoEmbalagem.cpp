@@ -145,3 +145,53 @@ bool BuscarProdutoEmbalagem(QLineEdit *codigo, QLineEdit *embalagem, QAbstractBu
     definirPrimeira(descricoes, p.descricao + u' ' + p.descricaoEmbalagem);
     return true;
 }
+
+ProdutoEncontrado LocalizarProdutoUve(const QString &texto, BuscaProduto busca, int empresa)
+{
+    QString condicao;
+    QString restricaoContagem;
+    QVariant valor = texto.trimmed();
+    switch (busca) {
+    case BuscaProduto::Codigo:
+        condicao = QStringLiteral("procod = :1");
+        valor = inteiroDigitado(texto);
+        break;
+    case BuscaProduto::Referencia: condicao = QStringLiteral("proref = cast(:1 as varchar(254))"); break;
+    case BuscaProduto::CodigoBarras:
+        condicao = QStringLiteral("uvecodbar = cast(:1 as varchar(254))");
+        restricaoContagem = QStringLiteral(" and u.uvecodbar = cast(:1 as varchar(254))");
+        break;
+    }
+    const QVariantList v =
+        SelecionarValor(QStringLiteral("select prodes, uvecod, uvedes, "
+                                       "(select cast(count(*) as integer) from uve u where u.uveprocod = procod and u.uvedispven = 'S'")
+                            + restricaoContagem
+                            + QStringLiteral("), procod from pro join uve on uveprocod = procod and uvedispven = 'S' "
+                                             "join est on estprocod = procod and estempparcod = :0 and estdispven = 'S' where ")
+                            + condicao + QStringLiteral(" order by uvecod limit 1"),
+                        QVariantList{empresa, valor})
+            .toList();
+    ProdutoEncontrado r;
+    if (v.size() == 5) {
+        r.descricao = ValorTexto(v[0]);
+        r.embalagem = ValorInteiro(v[1]);
+        r.descricaoEmbalagem = ValorTexto(v[2]);
+        r.embalagens = ValorInteiro(v[3]);
+        r.produto = ValorInteiro(v[4]);
+    }
+    return r;
+}
+
+QString SQLEmbalagensUve()
+{
+    return QStringLiteral("select procod as Código, uvecod as Embalagem, prodes as Descrição, uvedes as Emb, proref as Referência, "
+                          "uvecodbar as Código_Barras from pro join uve on uveprocod = procod and uvedispven = 'S' "
+                          "where procod = cast(:1 as integer) and prodes like :0 order by uvecod");
+}
+
+QString SQLPesquisaProdutoUve()
+{
+    return QStringLiteral("select procod as Código, uvecod as Embalagem, prodes as Descrição, uvedes as Emb, proref as Referência, "
+                          "uvecodbar as Código_Barras from pro join uve on uveprocod = procod "
+                          "where prodes like :0 order by prodes, uvecod");
+}
