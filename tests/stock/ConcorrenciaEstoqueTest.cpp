@@ -59,7 +59,7 @@ TEST_F(ConcorrenciaEstoqueTest, DoisAjustesPelasUltimasUnidades)
                                 "insert into ajusteest (ajusteestcod, ajusteestempparcod, ajusteestesp, ajusteestmotivo) "
                                 "values (nextval('ajusteest_ajusteestcod_seq'), 7100, 'G', 'OUTRA ESTACAO')",
                                 "select f_insert_estmv(7100, 71002, 71021, 'UNIDADE', 'UN', 1, 'S', 'G', 10, "
-                                "'AJUSTE DE ESTOQUE [v24.01.17.01]', 'AJUSTE DE ESTOQUE', currval('ajusteest_ajusteestcod_seq'), 7111)"}) {
+                                "'AJUSTE DE ESTOQUE [v24.01.17.01]', 'AJUSTE DE ESTOQUE', currval('ajusteest_ajusteestcod_seq')::integer, 7111)"}) {
             TConsulta q(QString::fromLatin1(sql), conexao.get());
             q.abrir();
         }

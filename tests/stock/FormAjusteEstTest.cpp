@@ -54,6 +54,7 @@ TEST_F(FormAjusteEstTest, AjusteDigitadoEGravadoPelaJanela)
     // the milk has two saleable packagings: the chooser lists them, the box is taken
     resp.responderCom(EscolherNaLista(QStringLiteral("71012")));
     DigitarProduto(j, QStringLiteral("71001"));
+    Reativar(j);
     EXPECT_EQ(j->EditUveDes->text(), QStringLiteral("CAIXA 12"));
     EXPECT_EQ(j->EditUveMult->text(), QStringLiteral("12"));
     EXPECT_EQ(j->EditAtual->text(), QStringLiteral("100"));
@@ -69,7 +70,7 @@ TEST_F(FormAjusteEstTest, AjusteDigitadoEGravadoPelaJanela)
     j->bbModoBusca->click();
     EXPECT_EQ(j->bbPro->text(), QStringLiteral("C.B."));
     DigitarProduto(j, QStringLiteral("7891000071021"));
-    EXPECT_EQ(j->EditProCod->text(), QStringLiteral("71002"));
+    EXPECT_EQ(j->EditProCod->text(), QStringLiteral("71002")) << resp.textos().join(u'|').toStdString();
     EXPECT_EQ(j->EditUtilizado->text(), QStringLiteral("5"));
     DigitarItem(j, QStringLiteral("S"), QStringLiteral("2"));
     EXPECT_EQ(j->EditPrevisto->text(), QString());   // the panel is ready for the next item
@@ -130,6 +131,7 @@ TEST_F(FormAjusteEstTest, ProdutoPorCodigoReferenciaECodigoDeBarras)
     EXPECT_EQ(j->EditProDes->text(), QStringLiteral("CAFE"));
     resp.responderCom(EscolherNaLista(QStringLiteral("71011")));
     DigitarProduto(j, QStringLiteral("LEITE"));
+    Reativar(j);
     EXPECT_EQ(j->EditProCod->text(), QStringLiteral("71001"));
     EXPECT_EQ(j->EditUveDes->text(), QStringLiteral("UNIDADE"));
     j->bbModoBusca->click();
@@ -147,18 +149,21 @@ TEST_F(FormAjusteEstTest, RecusasMostradasNaJanela)
     NovoAjuste(j, QStringLiteral("SEM ITENS"), "G");
     resp.responder(QStringLiteral("OK"));
     Clicar(j, "tbGravar");
+    Reativar(j);
     EXPECT_TRUE(resp.ultimoTexto().endsWith(kMensagemAjusteSemItens)) << resp.ultimoTexto().toStdString();
     EXPECT_TRUE(j->DM->Q.editando());
     // quantity 0
     DigitarProduto(j, QStringLiteral("71002"));
     resp.responder(QStringLiteral("OK"));
     DigitarItem(j, QStringLiteral("E"), QStringLiteral("0"));
-    EXPECT_TRUE(resp.ultimoTexto().endsWith(kMensagemQuantidadeAjuste)) << resp.ultimoTexto().toStdString();
+    Reativar(j);
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(kMensagemQuantidadeAjuste)) << resp.textos().join(u'|').toStdString() << " qtde=" << j->EditQtde->text().toStdString();
     EXPECT_EQ(j->DM->QAjusteEstI.quantidadeRegistros(), 0);
     // an exit below the committed stock: the message with its figures
     DigitarProduto(j, QStringLiteral("71002"));
     resp.responder(QStringLiteral("OK"));
     DigitarItem(j, QStringLiteral("S"), QStringLiteral("16"));
+    Reativar(j);
     EXPECT_TRUE(resp.ultimoTexto().contains(kMensagemDisponibilidadeAjuste)) << resp.ultimoTexto().toStdString();
     EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Qtde. Prevista: 4"))) << resp.ultimoTexto().toStdString();
     EXPECT_EQ(j->DM->QAjusteEstI.quantidadeRegistros(), 0);

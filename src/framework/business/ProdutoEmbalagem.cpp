@@ -148,18 +148,24 @@ bool BuscarProdutoEmbalagem(QLineEdit *codigo, QLineEdit *embalagem, QAbstractBu
 
 ProdutoEncontrado LocalizarProdutoUve(const QString &texto, BuscaProduto busca, int empresa)
 {
+    // values bound in the order their places appear in the statement
     QString condicao;
     QString restricaoContagem;
-    QVariant valor = texto.trimmed();
+    QVariantList valores;
     switch (busca) {
     case BuscaProduto::Codigo:
         condicao = QStringLiteral("procod = :1");
-        valor = inteiroDigitado(texto);
+        valores << empresa << inteiroDigitado(texto);
         break;
-    case BuscaProduto::Referencia: condicao = QStringLiteral("proref = cast(:1 as varchar(254))"); break;
+    case BuscaProduto::Referencia:
+        condicao = QStringLiteral("proref = cast(:1 as varchar(254))");
+        valores << empresa << texto.trimmed();
+        break;
     case BuscaProduto::CodigoBarras:
-        condicao = QStringLiteral("uvecodbar = cast(:1 as varchar(254))");
-        restricaoContagem = QStringLiteral(" and u.uvecodbar = cast(:1 as varchar(254))");
+        // the count of packagings is that of the barcode's own
+        restricaoContagem = QStringLiteral(" and u.uvecodbar = cast(:texto as varchar(254))");
+        condicao = QStringLiteral("uvecodbar = cast(:texto as varchar(254))");
+        valores << texto.trimmed() << empresa << texto.trimmed();
         break;
     }
     const QVariantList v =
@@ -167,9 +173,9 @@ ProdutoEncontrado LocalizarProdutoUve(const QString &texto, BuscaProduto busca, 
                                        "(select cast(count(*) as integer) from uve u where u.uveprocod = procod and u.uvedispven = 'S'")
                             + restricaoContagem
                             + QStringLiteral("), procod from pro join uve on uveprocod = procod and uvedispven = 'S' "
-                                             "join est on estprocod = procod and estempparcod = :0 and estdispven = 'S' where ")
+                                             "join est on estprocod = procod and estempparcod = :empresa and estdispven = 'S' where ")
                             + condicao + QStringLiteral(" order by uvecod limit 1"),
-                        QVariantList{empresa, valor})
+                        valores)
             .toList();
     ProdutoEncontrado r;
     if (v.size() == 5) {
@@ -186,7 +192,7 @@ QString SQLEmbalagensUve()
 {
     return QStringLiteral("select procod as Código, uvecod as Embalagem, prodes as Descrição, uvedes as Emb, proref as Referência, "
                           "uvecodbar as Código_Barras from pro join uve on uveprocod = procod and uvedispven = 'S' "
-                          "where procod = cast(:1 as integer) and prodes like :0 order by uvecod");
+                          "where prodes like :0 and procod = cast(:1 as integer) order by uvecod");
 }
 
 QString SQLPesquisaProdutoUve()

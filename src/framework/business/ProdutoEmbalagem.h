@@ -50,7 +50,7 @@ QString SQLEmbalagensProduto(int produto, int empresa);
 // descricao is the product's description.
 ProdutoEncontrado LocalizarProdutoUve(const QString &texto, BuscaProduto busca, int empresa);
 // The list of the saleable packagings of one product (code, packaging code, description,
-// packaging, reference, barcode), ":0" the description pattern, ":1" the product.
+// packaging, reference, barcode), ":0" the description pattern, then the product.
 QString SQLEmbalagensUve();
 // The product search list over every packaging whose product description is like ":0":
 // code, packaging code, description, packaging, reference and barcode, by description.

@@ -105,10 +105,10 @@ void TDMAjusteEst::calcularItem(TDataSet &ds)
     const int produto = ds.campo(QStringLiteral("ajusteestiprocod")).inteiro();
     if (produto <= 0) return;
     const QVariantList v = SelecionarValor(
-        QStringLiteral("select prodes, proref, (select uvecodbar from uve where uveprocod = procod and uvecod = :2), "
+        QStringLiteral("select prodes, proref, (select uvecodbar from uve where uveprocod = procod and uvecod = :0), "
                        "coalesce(estqtde, 0), coalesce(estqtde - estqtderes - estqtdebloq - estqtdepend, 0) "
-                       "from pro left join est on estprocod = procod and estempparcod = :0 where procod = :1"),
-        QVariantList{EmpresaAjuste(), produto, ds.campo(QStringLiteral("ajusteestiuvecod")).inteiro()}).toList();
+                       "from pro left join est on estprocod = procod and estempparcod = :1 where procod = :2"),
+        QVariantList{ds.campo(QStringLiteral("ajusteestiuvecod")).inteiro(), EmpresaAjuste(), produto}).toList();
     if (v.size() != 5) return;
     Decimal mult = ds.campo(QStringLiteral("ajusteestiuvemult")).decimal();
     if (mult.ehZero()) mult = 1;

@@ -11,6 +11,8 @@
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/grid/PainelGrid.h"
 #include "framework/input/CompCtrl.h"
+#include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/output/ImpressaoListagem.h"
 #include "framework/output/RelatorioJasper.h"
 #include "framework/search/GlobaisPesquisa.h"
@@ -125,7 +127,15 @@ TFormAjusteEst::TFormAjusteEst(QWidget *pai) : TFormCRUDModulo(QStringLiteral("f
     ComboNatureza->setObjectName(QStringLiteral("ComboNatureza"));
     ComboNatureza->addItems({QStringLiteral("E"), QStringLiteral("S")});
     EditQtde = editAjuste(GroupBoxItens, "EditQtde", false, 90);
-    TCompCtrl::Create(EditQtde)->SomenteValorDecimal();
+    // Enter in "Quantidade" puts the item into the grid; the key is taken before the panel's own
+    InstalarRotinaTecla(EditQtde, [this](QChar &t) {
+        if (t == QChar(Tecla::Enter)) {
+            t = QChar();
+            if (PainelGRID) PainelGRID->Gravar();
+            return;
+        }
+        if (t.unicode() >= 0x20 || t == QChar(Tecla::Retrocesso)) FiltrarTeclaValor(t, EditQtde->text(), false, false);
+    });
     const QList<std::pair<const char *, QWidget *>> colunas = {
         {"Pro.", nullptr}, {"Descrição", EditProDes}, {"Embalagem", EditUveDes}, {"Un.", EditUveUn}, {"Mult.", EditUveMult},
         {"Natureza", ComboNatureza}, {"Quantidade", EditQtde}};
@@ -200,18 +210,20 @@ std::unique_ptr<TControleCRUD> TFormAjusteEst::CriarControle()
     PainelGRID->AdicionarCampo(&i.campo(QStringLiteral("ajusteestiuvemult")), EditUveMult, pcComum);
     PainelGRID->AdicionarCampo(&i.campo(QStringLiteral("ajusteestinatureza")), ComboNatureza, pcComum, true);
     PainelGRID->AdicionarCampo(&i.campo(QStringLiteral("ajusteestiqtde")), EditQtde, pcUltimo);
+    // an item stored (or removed): the panel's figures belong to no item any more
+    PainelGRID->OnTotalizar = [this](const auto &) {
+        for (QLineEdit *e : {EditProDes, EditAtual, EditUtilizado, EditDisponivel, EditPrevisto}) e->clear();
+    };
     // installed after the panel's own: the typed text becomes a product before the panel
     // looks for its row
     EditProCod->installEventFilter(this);
     return std::make_unique<TControleAjusteEst>(FonteDados, this, DM);
 }
 
-bool TFormAjusteEst::permiteAcao(TDireito direito) const
-{
-    // a saved adjustment is final: neither altered nor deleted
-    if (direito == TDireito::Alterar || direito == TDireito::Excluir) return false;
-    return TFormCRUDModulo::permiteAcao(direito);
-}
+// A saved adjustment is final: neither altered nor deleted (the buttons stay disabled on every
+// state change; a key that reaches the handlers does nothing).
+void TFormAjusteEst::tbAlterarClick() { exigirDireito(TDireito::Alterar); }
+void TFormAjusteEst::tbExcluirClick() { exigirDireito(TDireito::Excluir); }
 
 bool TFormAjusteEst::eventFilter(QObject *objeto, QEvent *evento)
 {

@@ -52,7 +52,8 @@ public:
     void tbBuscarClick() override;
     void tbImprimirClick() override;
     void tbListagemClick() override;
-    bool permiteAcao(TDireito direito) const override;
+    void tbAlterarClick() override;
+    void tbExcluirClick() override;
 
     // The product code edit left: the typed text resolved by the search mode.
     void SairProduto();
