@@ -4,7 +4,8 @@
 // Every session has its own connection; the movements of a session are spread over the
 // products, so sessions meet on a row now and then, as stations do.
 //
-// Targets (checked after a full run, reported always):
+// Targets (checked after a full run, reported always; the machine should be otherwise idle,
+// since the scaling of eight sessions needs eight free cores):
 //   - one f_insert_estmv costs at most 2x the bare UPDATE + INSERT pair of the same run;
 //   - 8 sessions give at least 4x the throughput of one (the movement takes no global lock).
 //
@@ -112,8 +113,16 @@ int main(int argc, char **argv)
         const BancoBench banco;
         if (zvbench::Fumaca()) g_movimentos = 20;
         Preparar();
+        // the rows and the connection path warmed once, so the first case timed pays no more
+        // than the others
+        {
+            std::string erro;
+            Sessao(0, zvbench::Fumaca() ? 1 : kProdutos, false, erro);
+            if (!erro.empty()) throw std::runtime_error(erro);
+        }
+        zvbench::Caso("Movimento_Funcao", Movimentos)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
         zvbench::Caso("Movimento_ComandosNus", ComandosNus)->Unit(benchmark::kMillisecond)->Iterations(1);
-        for (int64_t n : {1, 8}) zvbench::Caso("Movimento_Funcao", Movimentos)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);
+        zvbench::Caso("Movimento_Funcao", Movimentos)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1);
         status = zvbench::Executar(argc, argv);
         ExecutarComando(QStringLiteral("delete from estmv where estmvprocod between :0 and :1"),
                         QVariantList{kPrimeiroProduto, kPrimeiroProduto + kProdutos - 1});
