@@ -174,6 +174,24 @@ TEST_F(FormAjusteEstTest, RecusasMostradasNaJanela)
     delete j;
 }
 
+// Closing with an adjustment being typed asks to save it; "Sim" saves it whole, movements
+// included, as the toolbar's save does.
+TEST_F(FormAjusteEstTest, FecharPerguntaESalvaComOsMovimentos)
+{
+    QPointer<TFormAjusteEst> j = abrir<TFormAjusteEst>();
+    NovoAjuste(j, QStringLiteral("SOBRA"), "GC");
+    DigitarProduto(j, QStringLiteral("71002"));
+    DigitarItem(j, QStringLiteral("E"), QStringLiteral("3"));
+    ASSERT_EQ(j->DM->QAjusteEstI.quantidadeRegistros(), 1);
+    resp.responder(QStringLiteral("Sim"));
+    j->close();
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Deseja salvar alterações antes de sair?"))) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from ajusteest where ajusteestmotivo = 'SOBRA' and ajusteestesp = 'GC'")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from estmv where estmvhistorico = 'AJUSTE DE ESTOQUE' and estmvprocod = 71002")), 1);
+    EXPECT_EQ(Saldos(), QStringLiteral("71001=100/50,71002=23/23"));
+    delete j;
+}
+
 // "&Imprimir" asks for the adjustment's report; the listing spans the user's companies; the
 // search lists the adjustments of the logged company only.
 TEST_F(FormAjusteEstTest, ImpressaoListagemEBusca)
