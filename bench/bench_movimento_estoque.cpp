@@ -34,6 +34,7 @@ constexpr int kProdutos = 1000;
 int g_movimentos = 10000;               // per session
 double g_nus = 0;                       // s per bare pair, one session
 std::map<int64_t, double> g_vazao;      // sessions -> movements per second
+std::map<int64_t, double> g_vazaoNus;   // sessions -> bare pairs per second (the machine's own scaling)
 
 void Preparar()
 {
@@ -89,7 +90,12 @@ double Rodada(int sessoes, bool nus)
 
 void ComandosNus(benchmark::State &s)
 {
-    for (auto _ : s) g_nus = Rodada(1, true) / g_movimentos;
+    const int sessoes = int(s.range(0));
+    for (auto _ : s) {
+        const double segundos = Rodada(sessoes, true);
+        g_vazaoNus[sessoes] = sessoes * g_movimentos / segundos;
+        if (sessoes == 1) g_nus = segundos / g_movimentos;
+    }
 }
 
 void Movimentos(benchmark::State &s)
@@ -121,8 +127,9 @@ int main(int argc, char **argv)
             if (!erro.empty()) throw std::runtime_error(erro);
         }
         zvbench::Caso("Movimento_Funcao", Movimentos)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
-        zvbench::Caso("Movimento_ComandosNus", ComandosNus)->Unit(benchmark::kMillisecond)->Iterations(1);
+        zvbench::Caso("Movimento_ComandosNus", ComandosNus)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
         zvbench::Caso("Movimento_Funcao", Movimentos)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1);
+        zvbench::Caso("Movimento_ComandosNus", ComandosNus)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1);
         status = zvbench::Executar(argc, argv);
         ExecutarComando(QStringLiteral("delete from estmv where estmvprocod between :0 and :1"),
                         QVariantList{kPrimeiroProduto, kPrimeiroProduto + kProdutos - 1});
@@ -134,6 +141,8 @@ int main(int argc, char **argv)
         const double custo = (1.0 / g_vazao[1]) / g_nus;
         const double escala = g_vazao[8] / g_vazao[1];
         std::printf("movimento / comandos nus: %.2f (alvo <= 2); 8 sessões / 1: %.2f (alvo >= 4)\n", custo, escala);
+        if (g_vazaoNus.count(1) && g_vazaoNus.count(8))
+            std::printf("comandos nus, 8 sessões / 1: %.2f (o que a máquina dá, para comparar)\n", g_vazaoNus[8] / g_vazaoNus[1]);
         if (!zvbench::Fumaca() && (custo > 2.0 || escala < 4.0)) {
             std::fprintf(stderr, "alvo de desempenho dos movimentos de estoque não atingido\n");
             status = status ? status : 1;
