@@ -53,7 +53,7 @@ void PrepararCarregamentos(int total)
         for (const char *sql : {
                  "insert into par (parcod, pardes) values (48601, 'CLIENTE BENCH CARREGAMENTO') on conflict do nothing",
                  "insert into cli (cliparcod) values (48601) on conflict do nothing",
-                 "insert into opnf (opnfcod, opnfdes, opnfnat, opnftopnfcod, opnfsta, opnfesp) values (48601, 'VENDA BENCH', 'S', 'VE', 'A', 'NF')"
+                 "insert into opnf (opnfcod, opnfdes, opnfnat, opnftopnfcod, opnfsta, opnfesp) values (48601, 'VENDA BENCH', 'S', 'VE', 'GC', 'NF')"
                  " on conflict do nothing",
                  "insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx) values (4861, 'DINHEIRO BENCH CAR', 'DH', 'S', 'S') on conflict do nothing"})
             ExecutarComando(QString::fromLatin1(sql));

@@ -42,7 +42,7 @@ void PrepararEmpresaFat()
              QStringLiteral("insert into conf (confempparcod, confcarregpvsta) values (9880, ''), (9881, '') on conflict do nothing"),
              QStringLiteral("insert into cli (cliparcod) values (98801) on conflict do nothing"),
              QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnfcpr, opnf_nao_mov_est) "
-                            "values (9880, 'VENDA BENCH', 'S', 'A', 'NF', 'S', 'N') on conflict do nothing"),
+                            "values (9880, 'VENDA BENCH', 'S', 'GC', 'NF', 'S', 'N') on conflict do nothing"),
              QStringLiteral("insert into lay (laycod, laydes) values (9880, 'BENCH') on conflict do nothing"),
              QStringLiteral("insert into el (elempparcod, ellaycod) values (9880, 9880) on conflict do nothing"),
              QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (9880, 9880, 9880) on conflict do nothing"),

@@ -28,7 +28,7 @@ void PrepararEmpresaImpr()
              QStringLiteral("insert into par (parcod, pardes) values (9890, 'EMPRESA IMPRESSAO'), (98901, 'CLIENTE IMPRESSAO') on conflict do nothing"),
              QStringLiteral("insert into emp (empparcod) values (9890) on conflict do nothing"),
              QStringLiteral("insert into conf (confempparcod) values (9890) on conflict do nothing"),
-             QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp) values (9890, 'VENDA IMPRESSAO', 'S', 'A', 'NF') "
+             QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp) values (9890, 'VENDA IMPRESSAO', 'S', 'GC', 'NF') "
                             "on conflict do nothing"),
              QStringLiteral("insert into lay (laycod, laydes) values (9890, 'IMPRESSAO') on conflict do nothing"),
              QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (9890, 9890, 9890) on conflict do nothing")})

@@ -37,7 +37,7 @@ void PrepararCadastrosVarejo()
              "insert into rca (rcaparcod) values (9882) on conflict do nothing",
              "insert into tc (tccod, tcdes, tctdoc, tccom) values (9880, 'CARTEIRA BENCH', 'CA', 'S') on conflict do nothing",
              "insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgdisp) values (9880, 'A VISTA BENCH', '0', 1, 'S') on conflict do nothing",
-             "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnfcpr, opnf_nao_mov_est) values (9880, 'VENDA BENCH VAREJO', 'S', 'A', 'NF', 'S', 'N') "
+             "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnfcpr, opnf_nao_mov_est) values (9880, 'VENDA BENCH VAREJO', 'S', 'GC', 'NF', 'S', 'N') "
              "on conflict do nothing",
              "insert into lay (laycod, laydes) values (9880, 'NFE BENCH') on conflict do nothing",
              "insert into el (elempparcod, ellaycod, elseq, elserie) select 9880, 9880, 1, '1' where not exists (select 1 from el where elempparcod = 9880)",

@@ -1,5 +1,6 @@
--- One stock movement of an item out of or into the company's stock (f_estmv_lancar 'EST').
--- Called with 13 values it leaves party, operation and kind empty. Returns the stock after it.
+-- One stock movement of an item out of or into the company's stock (f_estmv_lancar 'EST'):
+-- "G" moves estqtde, "C" estqtdecont, "GC" both. Called with 13 values it leaves party,
+-- operation and kind empty. Returns the stock of the class after it.
 drop function if exists f_insert_estmv(integer, integer, integer, text, text, numeric, text, text, numeric, text, text,
                                        integer, integer);
 create or replace function f_insert_estmv(p_empresa integer, p_produto integer, p_uvecod integer, p_uvedes text,

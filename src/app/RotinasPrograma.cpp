@@ -40,6 +40,7 @@
 #include "sales/counter/RotinasBalcao.h"
 #include "sales/counter/varejo/GravacaoPVVarejo.h"
 #include "shell/RotinasShell.h"
+#include "stock/RotinasEstoque.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasParceiros();
     RegistrarRotinasProdutos();
     RegistrarRotinasLogistica();
+    RegistrarRotinasEstoque();
     RegistrarRotinasFinanceiro();
     RegistrarRotinasCaixaFinanceiro();
     RegistrarRotinasPedidos();

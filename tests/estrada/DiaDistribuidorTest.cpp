@@ -208,7 +208,7 @@ TEST_F(DiaDistribuidorTest, DiaDoDistribuidor)
         for (const LinhaDigitada &l : linhas) {
             SCOPED_TRACE(l.produto);
             const Decimal base = Numero(QStringLiteral("select uvemult from uve where uvecod = :0"), l.embalagem) * Decimal(l.quantidade);
-            EXPECT_EQ(Numero(QStringLiteral("select coalesce(sum(estmvqtde * estmvuvemult), 0) from estmv where estmvdoccod = :0 and estmvesp = 'NF' and estmvprocod = :1"),
+            EXPECT_EQ(Numero(QStringLiteral("select coalesce(sum(estmvqtde * estmvuvemult), 0) from estmv where estmvdoccod = :0 and estmvtipo = 'NF' and estmvprocod = :1"),
                              {nota, l.produto}),
                       base);
             EXPECT_EQ(Estoque(l.produto).quantidade, estoqueAntes[l.produto] - base);

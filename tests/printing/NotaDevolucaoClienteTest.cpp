@@ -18,7 +18,7 @@ protected:
     // a sale invoice and a return of 1.5 units of beans, 0.5 damaged
     static int Devolucao()
     {
-        ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp) values (9080, 'DEVOLUCAO DE VENDA', 'E', 'A', 'NF')"));
+        ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp) values (9080, 'DEVOLUCAO DE VENDA', 'E', 'GC', 'NF')"));
         ExecutarComando(QStringLiteral("insert into tdvnf (tdvnf_id, tdvnf_descricao) values (1, 'DESISTENCIA <CLIENTE>') on conflict do nothing"));
         const int venda = ValorInteiro(SelecionarValor(QStringLiteral(
             "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod, nfdtemi) "

@@ -145,3 +145,59 @@ bool BuscarProdutoEmbalagem(QLineEdit *codigo, QLineEdit *embalagem, QAbstractBu
     definirPrimeira(descricoes, p.descricao + u' ' + p.descricaoEmbalagem);
     return true;
 }
+
+ProdutoEncontrado LocalizarProdutoUve(const QString &texto, BuscaProduto busca, int empresa)
+{
+    // values bound in the order their places appear in the statement
+    QString condicao;
+    QString restricaoContagem;
+    QVariantList valores;
+    switch (busca) {
+    case BuscaProduto::Codigo:
+        condicao = QStringLiteral("procod = :1");
+        valores << empresa << inteiroDigitado(texto);
+        break;
+    case BuscaProduto::Referencia:
+        condicao = QStringLiteral("proref = cast(:1 as varchar(254))");
+        valores << empresa << texto.trimmed();
+        break;
+    case BuscaProduto::CodigoBarras:
+        // the count of packagings is that of the barcode's own
+        restricaoContagem = QStringLiteral(" and u.uvecodbar = cast(:texto as varchar(254))");
+        condicao = QStringLiteral("uvecodbar = cast(:texto as varchar(254))");
+        valores << texto.trimmed() << empresa << texto.trimmed();
+        break;
+    }
+    const QVariantList v =
+        SelecionarValor(QStringLiteral("select prodes, uvecod, uvedes, "
+                                       "(select cast(count(*) as integer) from uve u where u.uveprocod = procod and u.uvedispven = 'S'")
+                            + restricaoContagem
+                            + QStringLiteral("), procod from pro join uve on uveprocod = procod and uvedispven = 'S' "
+                                             "join est on estprocod = procod and estempparcod = :empresa and estdispven = 'S' where ")
+                            + condicao + QStringLiteral(" order by uvecod limit 1"),
+                        valores)
+            .toList();
+    ProdutoEncontrado r;
+    if (v.size() == 5) {
+        r.descricao = ValorTexto(v[0]);
+        r.embalagem = ValorInteiro(v[1]);
+        r.descricaoEmbalagem = ValorTexto(v[2]);
+        r.embalagens = ValorInteiro(v[3]);
+        r.produto = ValorInteiro(v[4]);
+    }
+    return r;
+}
+
+QString SQLEmbalagensUve()
+{
+    return QStringLiteral("select procod as Código, uvecod as Embalagem, prodes as Descrição, uvedes as Emb, proref as Referência, "
+                          "uvecodbar as Código_Barras from pro join uve on uveprocod = procod and uvedispven = 'S' "
+                          "where prodes like :0 and procod = cast(:1 as integer) order by uvecod");
+}
+
+QString SQLPesquisaProdutoUve()
+{
+    return QStringLiteral("select procod as Código, uvecod as Embalagem, prodes as Descrição, uvedes as Emb, proref as Referência, "
+                          "uvecodbar as Código_Barras from pro join uve on uveprocod = procod "
+                          "where prodes like :0 order by prodes, uvecod");
+}

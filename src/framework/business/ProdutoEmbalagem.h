@@ -42,3 +42,16 @@ BuscaProduto BuscaDoBotao(const QString &legenda);
 ProdutoEncontrado LocalizarProdutoEmbalagem(const QString &texto, BuscaProduto busca, int empresa);
 // The dialog's SELECT of the sellable packagings of one product of the company.
 QString SQLEmbalagensProduto(int produto, int empresa);
+
+// The same settling over the packagings themselves (uve by uvecod, not by segment), as the
+// stock windows take them: the first packaging with uvedispven "S" of a product whose stock
+// row of the company has estdispven "S", by product code ("Pro."), reference ("Ref.") or a
+// packaging's barcode uvecodbar ("C.B.", counting only the packagings of that barcode);
+// descricao is the product's description.
+ProdutoEncontrado LocalizarProdutoUve(const QString &texto, BuscaProduto busca, int empresa);
+// The list of the saleable packagings of one product (code, packaging code, description,
+// packaging, reference, barcode), ":0" the description pattern, then the product.
+QString SQLEmbalagensUve();
+// The product search list over every packaging whose product description is like ":0":
+// code, packaging code, description, packaging, reference and barcode, by description.
+QString SQLPesquisaProdutoUve();

@@ -60,7 +60,7 @@ protected:
                            "conf_ecf_usa_gaveta = 'S' where confempparcod = 900"),
             QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tccom) values (9050, 'DINHEIRO', 'DH', 'S'), (9049, 'CHEQUE', 'CH', 'S') on conflict do nothing"),
             QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnfcpr, opnf_nao_mov_est) "
-                           "values (211, 'VENDA BALCAO', 'S', 'A', 'NF', 'S', 'N'), (9060, 'CUPOM', 'S', 'A', 'CF', 'S', 'N') on conflict do nothing"),
+                           "values (211, 'VENDA BALCAO', 'S', 'GC', 'NF', 'S', 'N'), (9060, 'CUPOM', 'S', 'GC', 'CF', 'S', 'N') on conflict do nothing"),
         });
         conf = LerConfVarejo(Empresa);
         ecf = std::make_unique<TImpressoraFiscalSimulada>(pastaEcf.path());

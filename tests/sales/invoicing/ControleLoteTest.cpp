@@ -28,7 +28,7 @@ protected:
     {
         BaseFaturamento::SetUp();
         RespondedorDialogos::instancia().limpar();
-        ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp) values (9002, 'COMPRA', 'E', 'A', 'NF')"));
+        ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp) values (9002, 'COMPRA', 'E', 'GC', 'NF')"));
     }
     // An invoice of the company with n items of beans.
     static int nota(int numero, int itens, int empresa = Empresa, int operacao = Operacao)

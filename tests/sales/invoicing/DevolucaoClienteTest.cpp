@@ -23,8 +23,8 @@ protected:
     {
         BaseCancelamento::SetUp();
         ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnftipoemissaonf, opnfestpend) values "
-                                       "(9040, 'DEVOLUCAO', 'E', 'A', 'NF', 'P', 'N'), (9041, 'DEVOLUCAO TERCEIROS', 'E', 'A', 'NF', 'T', 'N'), "
-                                       "(9042, 'DEVOLUCAO AVARIA', 'E', 'A', 'NF', 'P', 'S')"));
+                                       "(9040, 'DEVOLUCAO', 'E', 'GC', 'NF', 'P', 'N'), (9041, 'DEVOLUCAO TERCEIROS', 'E', 'GC', 'NF', 'T', 'N'), "
+                                       "(9042, 'DEVOLUCAO AVARIA', 'E', 'GC', 'NF', 'P', 'S')"));
         ExecutarComando(QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (900, 9040, 9001), (900, 9042, 9001)"));
         ExecutarComando(QStringLiteral("insert into tdvnf (tdvnf_id, tdvnf_descricao, tdvnf_trataavaria) values (1, 'DESISTENCIA', 'N'), "
                                        "(2, 'AVARIA', 'S')"));

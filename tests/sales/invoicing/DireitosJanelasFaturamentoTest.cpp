@@ -172,7 +172,7 @@ TEST_F(DireitosJanelasFaturamentoTest, JanelasSemDireitoEComDigitacaoAoFechar)
 {
     const int nf = Faturar(9401);
     ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnftipoemissaonf, opnfestpend) values "
-                                   "(9070, 'DEVOLUCAO', 'E', 'A', 'NF', 'P', 'N')"));
+                                   "(9070, 'DEVOLUCAO', 'E', 'GC', 'NF', 'P', 'N')"));
     struct Janela {
         const char *chave;
         std::function<TFormBase *()> criar;

@@ -164,7 +164,7 @@ TEST_F(FaturamentoClienteTest, NotaDeSimplesRemessaDoPedidoQueAPede)
 
     ExecutarComando(QStringLiteral("insert into topnf (topnfcod) values ('AC') on conflict do nothing"));
     ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnfcpr, opnftopnfcod, opnfgtcode, opnfgtcodi, "
-                                   "opnfcfopcode, opnfcfopcodi, opnfcfopcodincontricms) values (270, 'REMESSA', 'S', 'A', 'NF', 'N', 'AC', 9001, 9001, "
+                                   "opnfcfopcode, opnfcfopcodi, opnfcfopcodincontricms) values (270, 'REMESSA', 'S', 'GC', 'NF', 'N', 'AC', 9001, 9001, "
                                    "5949, 6949, 6949)"));
     ExecutarComando(QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (900, 270, 9001)"));
     ASSERT_TRUE(faturar({91901})) << cliente.erro().toStdString();
@@ -330,18 +330,18 @@ TEST_F(FaturamentoClienteTest, ImpostosDosItensIguaisNosDoisCaminhos)
         const char *esperado;
     };
     const Caso casos[] = {
-        {"base reduzida", "gtpercrbcicms = 61.11", "A", 1, "100.00", "100.00 0.00 61.11 10.9998 38.89 0.00 0.00 0.00"},
-        {"pauta", "gtpauta = 2.50, gtaliqicms = 12", "A", 10, "7.00", "70.00 0.00 25.00 3.0000 0.00 0.00 0.00 0.00"},
+        {"base reduzida", "gtpercrbcicms = 61.11", "GC", 1, "100.00", "100.00 0.00 61.11 10.9998 38.89 0.00 0.00 0.00"},
+        {"pauta", "gtpauta = 2.50, gtaliqicms = 12", "GC", 10, "7.00", "70.00 0.00 25.00 3.0000 0.00 0.00 0.00 0.00"},
         {"ST com IVA", "gtaliqicms = 12, gtaliqicmsret = 18, gtaliqiva = 40", "C", 1, "100.00",
          "100.00 0.00 100.00 12.0000 0.00 0.00 140.00 13.20"},
-        {"ST sem operação contábil", "gtaliqicms = 12, gtaliqicmsret = 18, gtaliqiva = 40", "A", 1, "100.00",
+        {"ST sem operação contábil", "gtaliqicms = 12, gtaliqicmsret = 18, gtaliqiva = 40", "G", 1, "100.00",
          "100.00 0.00 100.00 12.0000 0.00 0.00 0.00 0.00"},
         {"pauta ST por unidade", "gtaliqicms = 12, gtaliqicmsret = 18, gtpautaret = 15", "C", 10, "10.00",
          "100.00 0.00 100.00 12.0000 0.00 0.00 150.00 15.00"},
         {"ST negativo vira zero", "gtaliqicmsret = 10", "GC", 1, "100.00", "100.00 0.00 100.00 18.0000 0.00 0.00 100.00 0.00"},
-        {"isento", "gtisento = 'S'", "A", 1, "100.00", "100.00 0.00 0.00 0.0000 0.00 100.00 0.00 0.00"},
-        {"desconto de isenção", "gt_perc_desconto_isencao = 10", "A", 1, "90.00", "99.00 9.00 90.00 16.2000 0.00 0.00 0.00 0.00"},
-        {"alíquota zero", "gtaliqicms = 0", "A", 1, "100.00", "100.00 0.00 0.00 0.0000 100.00 0.00 0.00 0.00"},
+        {"isento", "gtisento = 'S'", "GC", 1, "100.00", "100.00 0.00 0.00 0.0000 0.00 100.00 0.00 0.00"},
+        {"desconto de isenção", "gt_perc_desconto_isencao = 10", "GC", 1, "90.00", "99.00 9.00 90.00 16.2000 0.00 0.00 0.00 0.00"},
+        {"alíquota zero", "gtaliqicms = 0", "GC", 1, "100.00", "100.00 0.00 0.00 0.0000 100.00 0.00 0.00 0.00"},
     };
     Produto(9101);
     int pedido = 91200;
@@ -660,9 +660,9 @@ TEST_F(FaturamentoClienteTest, AliquotasDoItemIguaisNosDoisNomesParaANFe)
         const char *esperado;
     };
     const Caso casos[] = {
-        {"IPI", "gtpercipi = 10", "A", 1, "10.0000 0.0000 0.0000 0.0000 0.0000 - 0.0000"},
-        {"base reduzida", "gtpercrbcicms = 61.11", "A", 1, "0.0000 61.1100 0.0000 0.0000 0.0000 - 0.0000"},
-        {"pauta", "gtpauta = 2.50", "A", 10, "0.0000 0.0000 2.5000 0.0000 0.0000 - 0.0000"},
+        {"IPI", "gtpercipi = 10", "GC", 1, "10.0000 0.0000 0.0000 0.0000 0.0000 - 0.0000"},
+        {"base reduzida", "gtpercrbcicms = 61.11", "GC", 1, "0.0000 61.1100 0.0000 0.0000 0.0000 - 0.0000"},
+        {"pauta", "gtpauta = 2.50", "GC", 10, "0.0000 0.0000 2.5000 0.0000 0.0000 - 0.0000"},
         {"ST com IVA", "gtaliqicmsret = 18, gtaliqiva = 40", "C", 1, "0.0000 0.0000 0.0000 18.0000 40.0000 - 0.0000"},
         {"crédito do Simples e CSOSN", "gtpcredsn = 1.25, gtcsosncod = 101", "GC", 1, "0.0000 0.0000 0.0000 0.0000 0.0000 101 1.2500"},
     };

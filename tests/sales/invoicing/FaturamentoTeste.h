@@ -56,7 +56,7 @@ protected:
                                 "(904, 'CLIENTE TRES') on conflict do nothing"),
                  QStringLiteral("insert into cli (cliparcod) values (901), (902), (904) on conflict do nothing"),
                  QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnfcpr, opnf_nao_mov_est) "
-                                "values (9001, 'VENDA', 'S', 'A', 'NF', 'S', 'N')"),
+                                "values (9001, 'VENDA', 'S', 'GC', 'NF', 'S', 'N')"),
                  QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgdisp) values (9001, '30/60/90', '30;60;90', 3, 'S')"),
                  QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tccom) values (9001, 'CARTEIRA', 'CA', 'S'), "
                                 "(9002, 'BOLETO', 'BO', 'S'), (9003, 'BOLETO BANCO', 'BO', 'S')"),

@@ -20,7 +20,7 @@ protected:
     {
         BaseCancelamento::SetUp();
         ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnftipoemissaonf, opnfestpend) values "
-                                       "(9070, 'DEVOLUCAO', 'E', 'A', 'NF', 'P', 'N')"));
+                                       "(9070, 'DEVOLUCAO', 'E', 'GC', 'NF', 'P', 'N')"));
         ExecutarComando(QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (900, 9070, 9001)"));
         ExecutarComando(QStringLiteral("insert into tdvnf (tdvnf_id, tdvnf_descricao) values (1, 'DESISTENCIA') on conflict do nothing"));
         // the sale CFOP's return CFOP: a return goes out with it
@@ -94,9 +94,9 @@ TEST_F(FormDevNFTest, DevolucaoParcialPelaJanelaERecusaAcimaDoRestante)
 TEST_F(FormDevNFTest, OperacaoDeDevolucaoMotivoEChave)
 {
     ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnftipoemissaonf, opnfestpend, opnftopnfcod) "
-                                   "values (9071, 'DEVOLUCAO TERCEIROS', 'E', 'A', 'NF', 'T', 'N', 'DC'), "
+                                   "values (9071, 'DEVOLUCAO TERCEIROS', 'E', 'GC', 'NF', 'T', 'N', 'DC'), "
                                    "(9072, 'DEVOLUCAO CONTABIL', 'E', 'C', 'NF', 'P', 'N', 'DC'), "
-                                   "(9073, 'COMPRA', 'E', 'A', 'NF', 'P', 'N', 'CO')"));
+                                   "(9073, 'COMPRA', 'E', 'GC', 'NF', 'P', 'N', 'CO')"));
     ExecutarComando(QStringLiteral("update opnf set opnftopnfcod = 'DC' where opnfcod = 9070"));
     ExecutarComando(QStringLiteral("update tdvnf set tdvnf_penalidade = 3 where tdvnf_id = 1"));
     auto *j = new TFormDevNF;

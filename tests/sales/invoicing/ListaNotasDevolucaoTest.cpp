@@ -51,7 +51,7 @@ protected:
     {
         BaseCancelamento::SetUp();
         ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnftopnfcod) values "
-                                       "(9060, 'DEVOLUCAO DE VENDA', 'E', 'A', 'NF', 'DC'), (9061, 'COMPRA', 'E', 'A', 'NF', 'CO')"));
+                                       "(9060, 'DEVOLUCAO DE VENDA', 'E', 'GC', 'NF', 'DC'), (9061, 'COMPRA', 'E', 'GC', 'NF', 'CO')"));
     }
 };
 

@@ -23,7 +23,7 @@ protected:
         RespondedorDialogos::instancia().limpar();
         ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (1, 'VENDA FORA DO ESTABELECIMENTO'), "
                                        "(2, 'VENDA FORA DO ESTADO') on conflict (parcod) do nothing"));
-        ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnfcpr) values (212, 'MANIFESTO', 'S', 'A', 'NF', 'N') "
+        ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnfcpr) values (212, 'MANIFESTO', 'S', 'GC', 'NF', 'N') "
                                        "on conflict (opnfcod) do nothing"));
         // within the state: pauta 3.50 at 12 %; to other states: 18 % on the whole value
         ExecutarComando(QStringLiteral("insert into gt (gtcod, gtdes, gtaliqicms, gtpauta, gtcfopcod) values (9201, 'PAUTA', 12, 3.50, 5104), "

@@ -47,7 +47,7 @@ TEST_F(SerieNotasTest, OperacoesRecusadasEAceitas)
 TEST_F(SerieNotasTest, SerieGravadaEhAQueANumeracaoUsa)
 {
     ExecutarComando(QStringLiteral("insert into lay (laycod, laydes) values (9002, 'CUPOM')"));
-    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp) values (9002, 'VENDA BALCAO', 'S', 'A', 'NF')"));
+    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp) values (9002, 'VENDA BALCAO', 'S', 'GC', 'NF')"));
     TSerieNotas s;
     s.empresa = Empresa;
     s.numero = 500;
@@ -123,7 +123,7 @@ TEST_F(SerieNotasTest, JanelaAvisaOperacaoVaziaEGravaASerieDoLayoutEscolhido)
 
 TEST_F(SerieNotasTest, JanelaBuscaAlteraRetiraOperacaoEPerguntaAoFechar)
 {
-    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp) values (9003, 'BONIFICACAO', 'S', 'A', 'NF')"));
+    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp) values (9003, 'BONIFICACAO', 'S', 'GC', 'NF')"));
     ExecutarComando(QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod, eol_vende_cpf) values (900, 9003, 9001, 'N')"));
     auto &r = RespondedorDialogos::instancia();
     r.limpar();

@@ -1,0 +1,9 @@
+#include "stock/RotinasEstoque.h"
+
+#include "shell/RegistroRotinas.h"
+#include "stock/adjustments/FormAjusteEst.h"
+
+void RegistrarRotinasEstoque()
+{
+    RegistrarRotina<TFormAjusteEst>(QStringLiteral("formajusteest"));
+}
