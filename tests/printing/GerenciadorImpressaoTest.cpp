@@ -250,7 +250,10 @@ TEST_F(GerenciadorImpressaoTest, ParametrosInvalidosRecusadosAntesDeQualquerComa
             if (ativo()) definir(false);
         }
     } log;
+    const qint64 pid = SelecionarValor(QStringLiteral("select pg_backend_pid()")).toLongLong();
+    qint64 inicioLog = 0;
     if (log.ativo()) {
+        inicioLog = LerArquivo(log.arquivo).size();
         log.definir(true);
         // the log records this program's statements before the cases run
         EXPECT_TRUE(QTest::qWaitFor(
@@ -277,8 +280,16 @@ TEST_F(GerenciadorImpressaoTest, ParametrosInvalidosRecusadosAntesDeQualquerComa
     }
     for (const char *nome : {"Mapa.txt", "MapPedido.txt", "Pedido.txt", "Romaneio.txt"}) EXPECT_FALSE(QFile::exists(Desktop(nome))) << nome;
     if (log.ativo()) {
-        const QByteArray texto = LerArquivo(log.arquivo);
-        for (const char *trecho : {"1=1", "5;7", "P_XYZ", "35201,x", "7 or true"}) EXPECT_FALSE(texto.contains(trecho)) << trecho;
+        // other test programs share the cluster (and bind such texts as parameters on purpose):
+        // only this program's session counts, its lines tagged with its backend pid
+        const QByteArray marca = QByteArray("[") + QByteArray::number(pid) + "]";
+        int linhasDaSessao = 0;
+        for (const QByteArray &linha : LerArquivo(log.arquivo).mid(inicioLog).split('\n')) {
+            if (!linha.contains(marca)) continue;
+            ++linhasDaSessao;
+            for (const char *trecho : {"1=1", "5;7", "P_XYZ", "35201,x", "7 or true"}) EXPECT_FALSE(linha.contains(trecho)) << trecho << ": " << linha.toStdString();
+        }
+        EXPECT_GT(linhasDaSessao, 0) << "the log tags no line with this session's pid";
     }
 }
 
