@@ -205,8 +205,9 @@ void TFormECF::carregarCliente(int cliente)
     }
 }
 
-void TFormECF::limparEntrada()
+void TFormECF::limparEditorItem()
 {
+    TFormPVvarejo::limparEditorItem();
     for (QLineEdit *e : {EditCodPro, EditEmb, EditCesta, EditVunvend, EditQtde, EditValor, EditDesconto, EditEstoque}) e->clear();
 }
 
@@ -238,15 +239,24 @@ void TFormECF::mostrarDadosProduto()
     EditEstoque->setText(d.estoque);
     if (!d.aviso.isEmpty()) MostrarMensagem(d.aviso, d.advertencia ? tmAdvertencia : tmInformacao);
     if (d.recusar) {
-        limparEntrada();
+        limparEditorItem();
         EditCodPro->setFocus();
         return;
     }
+    // an item loaded for change keeps its stored prices
+    if (ItemEmAlteracao == std::pair{produto, embalagem}) return;
     EditValor->setText(d.valor);
     EditVunvend->setText(d.venda);
     EditVunvend->selectAll();
     EditDesconto->setText(d.desconto);
     if (EditQtde->text().trimmed().isEmpty()) EditQtde->setText(QStringLiteral("0"));
+}
+
+void TFormECF::itemCarregadoEditor(const TItemVarejo &item)
+{
+    TFormPVvarejo::itemCarregadoEditor(item);
+    EditValor->setText(item.tabela.paraTextoBR(4));
+    EditDesconto->setText(item.tabela > Decimal() ? ((item.tabela - item.venda) * Decimal(100) / item.tabela).paraTextoBR(4) : QStringLiteral("0,0000"));
 }
 
 bool TFormECF::ListarCodigo(QLineEdit *codigo)
@@ -323,7 +333,7 @@ bool TFormECF::IncluirItem()
         EditCodPro->setFocus();
         return false;
     }
-    limparEntrada();
+    limparEditorItem();
     const TTotaisECF t = TotalizarItensECF(Pedido);
     mostrarPedido();
     EditSubTotal->setText(t.subtotal);

@@ -66,12 +66,13 @@ protected:
     void descontoValorSaiu() override;
     void descontoPercentualSaiu() override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void limparEditorItem() override;
+    void itemCarregadoEditor(const TItemVarejo &item) override;
 
 private:
     void mostrarCliente(const TClienteECF &c);
     void limparCliente();
     void mostrarDadosProduto();
-    void limparEntrada();
     bool m_carregandoCliente = false;
     QString m_tipoImpressora;
     // the header discount's texts when their edits took the focus

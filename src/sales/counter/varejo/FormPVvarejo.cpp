@@ -2,6 +2,7 @@
 
 #include "framework/grid/BuscaColuna.h"
 #include "framework/core/Excecao.h"
+#include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
 #include "framework/db/AcessoServidor.h"
@@ -46,6 +47,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QSignalBlocker>
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -207,6 +210,10 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     GradeItens->verticalHeader()->hide();
     GradeItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
     iv->addWidget(GradeItens, 1);
+    connect(GradeItens, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { CarregarItemGrade(linha); });
+    // a product and packaging already in the order ask what to do with the item
+    for (QLineEdit *e : {EditCodPro, EditEmb})
+        connect(e, &QLineEdit::editingFinished, this, [this] { VerificarItemExistente(); });
     PageControl1->addTab(itens, QStringLiteral("Itens"));
 
     // tab 2: settlement
@@ -501,10 +508,64 @@ bool TFormPVvarejo::IncluirItem()
         MostrarErroVarejo(e, EditCodPro);
         return false;
     }
-    for (QLineEdit *e : {EditCodPro, EditEmb, EditCesta, EditVunvend, EditQtde}) e->clear();
+    limparEditorItem();
     mostrarPedido();
     EditCodPro->setFocus();
     return true;
+}
+
+void TFormPVvarejo::limparEditorItem()
+{
+    ItemEmAlteracao = {0, 0};
+    for (QLineEdit *e : {EditCodPro, EditEmb, EditCesta, EditVunvend, EditQtde}) e->clear();
+}
+
+void TFormPVvarejo::itemCarregadoEditor(const TItemVarejo &item)
+{
+    EditVunvend->setText(item.venda.paraTextoBR(4));
+    EditQtde->setText(item.quantidade.paraTextoBR(Conf.qtdeFracionada ? 2 : 0));
+    EditCesta->setText(item.cesta > 0 ? QString::number(item.cesta) : QString());
+}
+
+bool TFormPVvarejo::VerificarItemExistente()
+{
+    if (!EmEdicao) return false;
+    const int produto = CodigoVarejo(EditCodPro);
+    const int embalagem = CodigoVarejo(EditEmb);
+    if (produto <= 0 || embalagem <= 0) return false;
+    // the item already loaded for change is not asked about again
+    if (ItemEmAlteracao == std::pair{produto, embalagem}) return true;
+    const auto item = std::find_if(Pedido.itens.begin(), Pedido.itens.end(),
+                                   [&](const TItemVarejo &i) { return i.produto == produto && i.embalagem == embalagem; });
+    if (item == Pedido.itens.end()) return false;
+    const QString escolha = PerguntarRegistroExistente();
+    if (escolha == QLatin1String("mrAlterar")) {
+        const TItemVarejo copia = *item;
+        ItemEmAlteracao = {produto, embalagem};
+        itemCarregadoEditor(copia);
+        EditQtde->setFocus();
+        return true;
+    }
+    if (escolha == QLatin1String("mrExcluir")) {
+        ExcluirItemVarejo(Pedido, produto, embalagem);
+        mostrarPedido();
+    }
+    limparEditorItem();
+    EditCodPro->setFocus();
+    return true;
+}
+
+bool TFormPVvarejo::CarregarItemGrade(int linha)
+{
+    if (!EmEdicao || linha < 0 || linha >= int(Pedido.itens.size())) return false;
+    const TItemVarejo &item = Pedido.itens[std::size_t(linha)];
+    ItemEmAlteracao = {0, 0};
+    const QSignalBlocker b1(EditCodPro), b2(EditEmb);
+    EditCodPro->setText(QString::number(item.produto));
+    EditEmb->setText(QString::number(item.embalagem));
+    const bool existe = VerificarItemExistente();
+    EditCodPro->setFocus();
+    return existe;
 }
 
 void TFormPVvarejo::descontoPercentualSaiu()

@@ -9,6 +9,7 @@
 #include "framework/forms/FormBase.h"
 
 #include <memory>
+#include <utility>
 
 class QLabel;
 class QToolButton;
@@ -60,6 +61,14 @@ public:
     bool sbCestaClick();
     // a plan typed or chosen: its checks (ValidarPlanoVarejo); a refusal empties the plan
     bool ValidarPlano();
+    // the product and packaging of the item editor already in the order: "Registro já
+    // existente. O que deseja fazer?" – Alterar loads the item into the editor with its stored
+    // prices, Excluir (confirmed) removes it, Cancelar clears the editor. False when the order
+    // holds no such item.
+    bool VerificarItemExistente();
+    // double click on an item row: its product and packaging into the editor, then the same
+    // question; false when there is no such row
+    bool CarregarItemGrade(int linha);
 
     // "A&juda" and F1: the cash-and-carry's help topic (the fiscal-printer window's too)
     static constexpr int TopicoAjudaVarejo = 52;
@@ -108,6 +117,11 @@ protected:
     void lerCabecalho();
     void mostrarPedido();
     virtual void mostrarDescricoes();
+    // the item editor emptied; an item loaded into it by "Alterar"
+    virtual void limparEditorItem();
+    virtual void itemCarregadoEditor(const TItemVarejo &item);
+    // the product and packaging loaded for change (its stored prices stay), {0, 0} when none
+    std::pair<int, int> ItemEmAlteracao{0, 0};
     // after every change of state (new, alter, save, cancel, load, exclusion)
     virtual void controlesAtualizados() {}
     // the header discount's value ("R$ Desc.") or percentage ("% Desc") left while typing

@@ -315,6 +315,84 @@ TEST_F(PedidoECFTest, CestaLancadaNasJanelasDoVarejoEDoECF)
     UsuarioLogado = login;
 }
 
+// An item already in the order, on both windows: a double click on its row (or its product
+// and packaging typed again) asks "Registro já existente. O que deseja fazer?"; Alterar loads
+// it with its stored sale price and Enter replaces it; Cancelar and a refused confirmation
+// keep it; Excluir confirmed removes it and the totals follow.
+TEST_F(PedidoECFTest, ItemExistenteAlteradoOuExcluidoNasDuasJanelas)
+{
+    ExecutarTodos({QStringLiteral("update cli set clircaparcod = 7002 where cliparcod = 7001")});
+    EmpresaAtual = 7000;
+    auto &resp = RespondedorDialogos::instancia();
+    const auto testar = [&](TFormPVvarejo &j, const char *nome) {
+        SCOPED_TRACE(nome);
+        ASSERT_TRUE(j.Novo());
+        j.EditRCA->setText(QStringLiteral("7002"));
+        j.EditCliente->setText(QStringLiteral("7001"));
+        j.EditCobranca->setText(QStringLiteral("7011"));
+        j.EditPlano->setText(QStringLiteral("7020"));
+        j.EditOperacao->setText(QStringLiteral("7030"));
+        j.EditCodPro->setText(QStringLiteral("7100"));
+        j.EditEmb->setText(QStringLiteral("71001"));
+        j.EditVunvend->setText(QStringLiteral("11,50"));
+        j.EditQtde->setText(QStringLiteral("2"));
+        ASSERT_TRUE(j.IncluirItem()) << resp.ultimoTexto().toStdString();
+        ASSERT_EQ(j.GradeItens->rowCount(), 1);
+        EXPECT_FALSE(j.CarregarItemGrade(1));   // no such row
+
+        resp.responder(QStringLiteral("Alterar"));
+        ASSERT_TRUE(j.CarregarItemGrade(0));
+        EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Registro já existente. O que deseja fazer?"))) << resp.ultimoTexto().toStdString();
+        EXPECT_EQ(j.EditCodPro->text(), QStringLiteral("7100"));
+        EXPECT_EQ(j.EditEmb->text(), QStringLiteral("71001"));
+        EXPECT_EQ(LerNumeroDigitado(j.EditVunvend->text()), NumeroECF("11.50"));
+        EXPECT_EQ(LerNumeroDigitado(j.EditQtde->text()), Decimal(2));
+        // leaving the code again does not ask again
+        emit j.EditCodPro->editingFinished();
+        j.EditQtde->setText(QStringLiteral("3"));
+        ASSERT_TRUE(j.IncluirItem()) << resp.ultimoTexto().toStdString();
+        ASSERT_EQ(j.Pedido.itens.size(), 1u);
+        EXPECT_EQ(j.Pedido.itens[0].quantidade, Decimal(3));
+        EXPECT_EQ(j.Pedido.itens[0].venda, NumeroECF("11.50"));
+        EXPECT_EQ(j.Pedido.total(), NumeroECF("34.50"));
+
+        struct Caso {
+            QStringList respostas;
+            std::size_t itens;
+        };
+        const Caso casos[] = {
+            {{QStringLiteral("Cancelar")}, 1},
+            {{QStringLiteral("Excluir"), QStringLiteral("Não")}, 1},
+            {{QStringLiteral("Excluir"), QStringLiteral("Sim")}, 0},
+        };
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.respostas.join(QLatin1Char(' ')).toStdString());
+            for (const QString &r : c.respostas) resp.responder(r);
+            // typed again: the same question as the double click
+            j.EditCodPro->setText(QStringLiteral("7100"));
+            j.EditEmb->setText(QStringLiteral("71001"));
+            emit j.EditEmb->editingFinished();
+            EXPECT_TRUE(j.EditCodPro->text().isEmpty());
+            EXPECT_EQ(j.Pedido.itens.size(), c.itens);
+            EXPECT_EQ(std::size_t(j.GradeItens->rowCount()), c.itens);
+        }
+        EXPECT_EQ(j.Pedido.total(), Decimal());
+        EXPECT_EQ(j.EditTotal->text(), QStringLiteral("0,00"));
+        EXPECT_EQ(resp.naoEsperados(), 0);
+        resp.limpar();
+    };
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");   // every right on the windows
+    {
+        TFormPVvarejo varejo;
+        TFormECF ecf;
+        UsuarioLogado = login;
+        testar(varejo, "varejo");
+        testar(ecf, "ECF");
+    }
+    UsuarioLogado = login;
+}
+
 // "A&juda" on both windows opens the cash-and-carry's help topic.
 TEST_F(PedidoECFTest, AjudaAbreOTopicoDoVarejo)
 {
