@@ -1,5 +1,7 @@
 #include "sales/counter/FormPVBalcao.h"
 #include "sales/counter/CabecalhoBalcao.h"
+#include "sales/counter/DescricoesCabecalhoBalcao.h"
+#include "framework/search/ControlesCodigo.h"
 #include "sales/counter/PadroesBalcao.h"
 
 #include "framework/crud/PerguntaRegistroExistente.h"
@@ -110,27 +112,57 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : TFormBase(pai)
     bbOPNF = botaoListaPV(pagPedido, "bbOPNF");
     bbPP = botaoListaPV(pagPedido, "bbPP");
     bbTC = botaoListaPV(pagPedido, "bbTC");
-    // a header code with its list button
-    auto comLista = [](QLineEdit *edit, QToolButton *botao) {
+    const auto descricao = [pagPedido](const char *nome) {
+        QLineEdit *d = CriarEditDescricao(pagPedido, QString::fromLatin1(nome));
+        return d;
+    };
+    EditRcaDes = descricao("EditRcaDes");
+    EditCliDes = descricao("EditCliDes");
+    EditCNPJCPF = descricao("EditCNPJCPF");
+    EditFantasia = descricao("EditFantasia");
+    EditLimite = descricao("EditLimite");
+    EditCredito = descricao("EditCredito");
+    EditOPNFDes = descricao("EditOPNFDes");
+    EditPPDes = descricao("EditPPDes");
+    EditPrazoMedio = descricao("EditPrazoMedio");
+    EditTCDes = descricao("EditTCDes");
+    // a header code with its list button and its description
+    auto comLista = [](QLineEdit *edit, QToolButton *botao, QLineEdit *des) {
         auto *l = new QHBoxLayout;
-        l->addWidget(edit, 1);
+        edit->setMaximumWidth(90);
+        l->addWidget(edit);
         l->addWidget(botao);
+        l->addWidget(des, 1);
         return l;
     };
-    cab->addRow(QStringLiteral("Vendedor"), comLista(EditRca, bbRCA));
+    cab->addRow(QStringLiteral("Vendedor"), comLista(EditRca, bbRCA, EditRcaDes));
     // "+": the customer register, for users who hold it
     sbCli = new QToolButton(pagPedido);
     sbCli->setObjectName(QStringLiteral("sbCli"));
     sbCli->setText(QStringLiteral("+"));
     sbCli->setFocusPolicy(Qt::NoFocus);
     auto *linhaCliente = new QHBoxLayout;
-    linhaCliente->addWidget(EditCliente, 1);
+    EditCliente->setMaximumWidth(90);
+    linhaCliente->addWidget(EditCliente);
     linhaCliente->addWidget(bbCli);
     linhaCliente->addWidget(sbCli);
+    linhaCliente->addWidget(EditCliDes, 2);
+    linhaCliente->addWidget(EditCNPJCPF, 1);
     cab->addRow(QStringLiteral("Cliente"), linhaCliente);
-    cab->addRow(QStringLiteral("Operação da Nota Fiscal"), comLista(EditOperacao, bbOPNF));
-    cab->addRow(QStringLiteral("Plano"), comLista(EditPlano, bbPP));
-    cab->addRow(QStringLiteral("Cobrança"), comLista(EditCobranca, bbTC));
+    auto *linhaCredito = new QHBoxLayout;
+    linhaCredito->addWidget(EditFantasia, 2);
+    linhaCredito->addWidget(new QLabel(QStringLiteral("Limite"), pagPedido));
+    linhaCredito->addWidget(EditLimite, 1);
+    linhaCredito->addWidget(new QLabel(QStringLiteral("Crédito"), pagPedido));
+    linhaCredito->addWidget(EditCredito, 1);
+    cab->addRow(QString(), linhaCredito);
+    cab->addRow(QStringLiteral("Operação da Nota Fiscal"), comLista(EditOperacao, bbOPNF, EditOPNFDes));
+    auto *linhaPlano = comLista(EditPlano, bbPP, EditPPDes);
+    linhaPlano->addWidget(new QLabel(QStringLiteral("Prazo Médio"), pagPedido));
+    linhaPlano->addWidget(EditPrazoMedio);
+    EditPrazoMedio->setMaximumWidth(60);
+    cab->addRow(QStringLiteral("Plano"), linhaPlano);
+    cab->addRow(QStringLiteral("Cobrança"), comLista(EditCobranca, bbTC, EditTCDes));
     EditNomeConsumidor = EditBalcao(pagPedido, "EditNomeCliente");
     EditCPFConsumidor = EditBalcao(pagPedido, "EditCPF");
     cab->addRow(QStringLiteral("Consumidor Final (Quando venda para cliente não carteira)"), EditNomeConsumidor);
@@ -411,8 +443,32 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : TFormBase(pai)
     });
     connect(EditQtde, &QLineEdit::textEdited, this, [this] { AplicarFaixaQuantidade(); });
     connect(EditQtde, &QLineEdit::returnPressed, this, [this] { IncluirItem(); });
+    // the descriptions follow every code left, after its checks
+    for (QLineEdit *e : {EditRca, EditCliente, EditOperacao, EditPlano, EditCobranca})
+        connect(e, &QLineEdit::editingFinished, this, [this] { MostrarDescricoesCabecalho(); });
     HabilitarTotais();
     resize(1280, 700);
+}
+
+void TFormPVBalcao::MostrarDescricoesCabecalho()
+{
+    TCodigosCabecalhoBalcao c;
+    c.rca = EditRca->text().trimmed().toInt();
+    c.cliente = EditCliente->text().trimmed().toInt();
+    c.operacao = EditOperacao->text().trimmed().toInt();
+    c.plano = EditPlano->text().trimmed().toInt();
+    c.cobranca = EditCobranca->text().trimmed().toInt();
+    TDescricoesCabecalhoBalcao d;
+    try {
+        d = DescricoesCabecalhoBalcao(c);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    const std::pair<QLineEdit *, const QString *> campos[] = {{EditRcaDes, &d.rca},       {EditCliDes, &d.cliente},   {EditCNPJCPF, &d.documento},
+                                                              {EditFantasia, &d.fantasia}, {EditLimite, &d.limite},    {EditCredito, &d.credito},
+                                                              {EditOPNFDes, &d.operacao},  {EditPPDes, &d.plano},      {EditPrazoMedio, &d.prazoMedio},
+                                                              {EditTCDes, &d.cobranca}};
+    for (const auto &[edit, texto] : campos) edit->setText(*texto);
 }
 
 void TFormPVBalcao::VerificarPedidoDigitacao()
@@ -682,6 +738,7 @@ void TFormPVBalcao::AtualizarItens()
     MostrarClienteLado({}, {}, {});
     MostrarItens();
     MostrarTotais();
+    MostrarDescricoesCabecalho();
     if (m_ctx.pedido <= 0) return;
     // the side box in one statement
     auto cab = AbrirConsulta(QStringLiteral("select coalesce(pc.pardes, '') as cliente, coalesce(pc.parfan, '') as fantasia, pv.pvcadhorario "

@@ -127,6 +127,10 @@ public:
     QLineEdit *EditVlTotalAtendido = nullptr; // "Total.Atendido"
     QLabel *LabelIndice = nullptr;          // "Índice", shown for a management operation only
     QLineEdit *EditIndice = nullptr;
+    // beside the header codes: names, customer document, limit and credit, plan and its
+    // average term, operation "description - status"
+    QLineEdit *EditRcaDes = nullptr, *EditCliDes = nullptr, *EditCNPJCPF = nullptr, *EditFantasia = nullptr, *EditLimite = nullptr,
+              *EditCredito = nullptr, *EditOPNFDes = nullptr, *EditPPDes = nullptr, *EditPrazoMedio = nullptr, *EditTCDes = nullptr;
     QLineEdit *EditNomeConsumidor = nullptr;
     QLineEdit *EditCPFConsumidor = nullptr;
     QLabel *LabelPedido = nullptr;
@@ -183,6 +187,7 @@ private:
     void CarregarObservacoes();
     void MostrarObservacoes();
     void MostrarClienteLado(const QString &cliente, const QString &fantasia, const QString &cadastro);
+    void MostrarDescricoesCabecalho();
     QButtonGroup *m_situacoes = nullptr;
     QButtonGroup *m_fretes = nullptr;
     QString m_status;            // chosen in "Situação" (empty: the stored one)

@@ -585,6 +585,38 @@ TEST_F(PVBalcaoTest, JanelaNovoClienteEItemGravadoNaHora)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pv where pvcadusuparcod = 7409 and pvsta <> 'EX'")), 0);
 }
 
+// Beside the header codes: the seller's and customer's names, the customer's punctuated
+// document, trade name, limit and credit, the plan with its average term, the charge type and
+// the operation "description - status"; shown again for an order loaded, emptied for a code
+// that names nothing.
+TEST_F(PVBalcaoTest, DescricoesDoCabecalho)
+{
+    ExecutarComando(QStringLiteral("update par set parfan = 'FANTASIA 7401' where parcod = 7401"));
+    TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
+    for (QLineEdit *e : {janela.EditRca, janela.EditCliente, janela.EditOperacao, janela.EditPlano, janela.EditCobranca}) emit e->editingFinished();
+    const std::pair<QLineEdit *, const char *> esperados[] = {
+        {janela.EditRcaDes, "RCA"},         {janela.EditCNPJCPF, "12.345.678/0001-99"}, {janela.EditFantasia, "FANTASIA 7401"},
+        {janela.EditLimite, "100.000,00"},  {janela.EditPPDes, "A VISTA"},             {janela.EditPrazoMedio, "0"},
+        {janela.EditTCDes, "BOLETO"},       {janela.EditOPNFDes, "VENDA CPF - G"},
+    };
+    for (const auto &[edit, texto] : esperados) EXPECT_EQ(edit->text(), QString::fromUtf8(texto)) << edit->objectName().toStdString();
+    EXPECT_FALSE(janela.EditCliDes->text().isEmpty());
+    EXPECT_FALSE(janela.EditCredito->text().isEmpty());
+    EXPECT_TRUE(janela.EditRcaDes->isReadOnly());
+    const int pedido = janela.contexto().pedido;
+    janela.Desistir(false);
+    ExecutarComando(QStringLiteral("update pv set pvsta = 'AA', pvrcaparcod = 7402, pvcliparcod = 7401, pvopnfcod = 7431, pvplpgcod = 7420, "
+                                   "pvtccod = 7411 where pvcod = :0"),
+                    pedido);
+    janela.MostrarPedidoGravado(pedido, 7400);
+    EXPECT_EQ(janela.EditRcaDes->text(), QStringLiteral("RCA"));
+    EXPECT_EQ(janela.EditOPNFDes->text(), QStringLiteral("VENDA CNPJ - G"));
+    EXPECT_EQ(janela.EditTCDes->text(), QStringLiteral("DINHEIRO"));
+}
+
 // The customer list of the header: it asks for the seller first, shows the seller's customers
 // with the blocked one in red, and the customer chosen goes through the checks of a typed one
 // (the header is written with it).

@@ -1,0 +1,34 @@
+#include "sales/counter/DescricoesCabecalhoBalcao.h"
+
+#include "framework/db/Consulta.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/documents/CPFCNPJ.h"
+#include "sales/orders/RegrasPrazoCredito.h"
+
+TDescricoesCabecalhoBalcao DescricoesCabecalhoBalcao(const TCodigosCabecalhoBalcao &c)
+{
+    TDescricoesCabecalhoBalcao d;
+    auto q = AbrirConsulta(
+        QStringLiteral("select (select pardes from par where parcod = :0) as rca, "
+                       "(select pardes from par where parcod = :1) as cliente, (select parcnpjcpf from par where parcod = :2) as documento, "
+                       "(select parfan from par where parcod = :3) as fantasia, (select clilim from cli where cliparcod = :4) as limite, "
+                       "(select tcdes from tc where tccod = :5) as cobranca, (select plpgdes from plpg where plpgcod = :6) as plano, "
+                       "(select plpgpzmedio from plpg where plpgcod = :7) as prazo, "
+                       "(select opnfdes || ' - ' || coalesce(opnfsta, '') from opnf where opnfcod = :8) as operacao"),
+        {c.rca, c.cliente, c.cliente, c.cliente, c.cliente, c.cobranca, c.plano, c.plano, c.operacao});
+    if (q->vazia()) return d;
+    d.rca = q->texto(QStringLiteral("rca")).trimmed();
+    d.cliente = q->texto(QStringLiteral("cliente")).trimmed();
+    d.documento = FormatarCPFCNPJ(q->texto(QStringLiteral("documento")).trimmed());
+    d.fantasia = q->texto(QStringLiteral("fantasia")).trimmed();
+    d.cobranca = q->texto(QStringLiteral("cobranca")).trimmed();
+    d.plano = q->texto(QStringLiteral("plano")).trimmed();
+    d.operacao = q->texto(QStringLiteral("operacao")).trimmed();
+    if (!q->nulo(QStringLiteral("prazo"))) d.prazoMedio = QString::number(q->inteiro(QStringLiteral("prazo")));
+    // limit and credit only for a customer
+    if (!q->nulo(QStringLiteral("limite")) || !d.cliente.isEmpty()) {
+        d.limite = q->decimal(QStringLiteral("limite")).paraTextoBR(2);
+        d.credito = CreditoDisponivel(c.cliente, 0).paraTextoBR(2);
+    }
+    return d;
+}
