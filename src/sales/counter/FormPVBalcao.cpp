@@ -1,6 +1,8 @@
 #include "sales/counter/FormPVBalcao.h"
 #include "sales/counter/CabecalhoBalcao.h"
 #include "sales/counter/DescricoesCabecalhoBalcao.h"
+#include "sales/counter/EditorItemBalcao.h"
+#include "sales/counter/InsercaoItemBalcao.h"
 #include "framework/search/ControlesCodigo.h"
 #include "sales/counter/PadroesBalcao.h"
 
@@ -41,6 +43,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QTabWidget>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -240,6 +243,53 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : TFormBase(pai)
     sbCesta->setFocusPolicy(Qt::NoFocus);
     itens->addWidget(sbCesta);
     vi->addLayout(itens);
+    auto *dados = new QGridLayout;
+    const auto somenteLeitura = [pagItens](const char *nome) { return EditBalcao(pagItens, nome, true); };
+    EditProDes = somenteLeitura("EditProDes");
+    EditEmbDes = somenteLeitura("EditEmbDes");
+    EditMaster = somenteLeitura("EditMaster");
+    EditUn = somenteLeitura("EditUn");
+    EditEstoqueGerencial = somenteLeitura("EditEstoqueGerencial");
+    EditEstoqueContabil = somenteLeitura("EditEstoqueContabil");
+    EditPercDesc = somenteLeitura("EditPercDesc");
+    EditPercAum = somenteLeitura("EditPercAum");
+    EditDescQtdeCod = somenteLeitura("EditDescQtdeCod");
+    EditPromocao = somenteLeitura("EditPromocao");
+    EditVlUnit = somenteLeitura("EditVlUnit");
+    EditPviVlFinal = somenteLeitura("EditPviVlFinal");
+    bbDescQtde = new QToolButton(pagItens);
+    bbDescQtde->setObjectName(QStringLiteral("bbDescQtde"));
+    bbDescQtde->setText(QStringLiteral("..."));
+    bbDescQtde->setFocusPolicy(Qt::NoFocus);
+    bbDescQtde->setEnabled(false);
+    bbOrigemPreco = new QToolButton(pagItens);
+    bbOrigemPreco->setObjectName(QStringLiteral("bbOrigemPreco"));
+    bbOrigemPreco->setText(QStringLiteral("Origem do Preço"));
+    bbOrigemPreco->setFocusPolicy(Qt::NoFocus);
+    {
+        int coluna = 0;
+        const auto campo = [&](int linha, const char *rotulo, QWidget *w, int largura = 1) {
+            dados->addWidget(new QLabel(QString::fromUtf8(rotulo), pagItens), linha, coluna++);
+            dados->addWidget(w, linha, coluna, 1, largura);
+            coluna += largura;
+        };
+        campo(0, "Descrição", EditProDes, 5);
+        campo(0, "Embalagem", EditEmbDes, 2);
+        campo(0, "Master", EditMaster);
+        campo(0, "Un", EditUn);
+        coluna = 0;
+        campo(1, "Est. Loja 1", EditEstoqueGerencial);
+        campo(1, "Est. Loja 2", EditEstoqueContabil);
+        campo(1, "%Desc", EditPercDesc);
+        campo(1, "%Aum", EditPercAum);
+        campo(1, "Desc Qtde", EditDescQtdeCod);
+        dados->addWidget(bbDescQtde, 1, coluna++);
+        campo(1, "Promoção", EditPromocao);
+        campo(1, "Vl.Unit", EditVlUnit);
+        campo(1, "Vl.Final", EditPviVlFinal);
+        dados->addWidget(bbOrigemPreco, 1, coluna++);
+    }
+    vi->addLayout(dados);
     GradeItens = new QTableWidget(0, int(ColunasGradeItensBalcao().size()), pagItens);
     GradeItens->setObjectName(QStringLiteral("DBGrid2"));
     GradeItens->setHorizontalHeaderLabels(ColunasGradeItensBalcao());
@@ -437,11 +487,19 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : TFormBase(pai)
     });
     connect(EditPercDescAplicado, &QLineEdit::editingFinished, this, [this] {
         EditVlVenda->setText(VendaComDesconto(m_linha.tabela, LerNumeroDigitado(EditPercDescAplicado->text())).paraTextoBR(2));
+        MostrarValoresItem();
     });
     connect(EditVlVenda, &QLineEdit::editingFinished, this, [this] {
         EditPercDescAplicado->setText(PercentualAplicado(m_linha.tabela, LerNumeroDigitado(EditVlVenda->text())).paraTextoBR(2));
+        MostrarValoresItem();
     });
-    connect(EditQtde, &QLineEdit::textEdited, this, [this] { AplicarFaixaQuantidade(); });
+    connect(EditQtde, &QLineEdit::textEdited, this, [this] {
+        AplicarFaixaQuantidade();
+        MostrarValoresItem();
+    });
+    connect(bbDescQtde, &QToolButton::clicked, this, [this] { bbDescQtdeClick(); });
+    connect(bbPro, &QToolButton::clicked, this, [this] { bbProClick(); });
+    connect(bbOrigemPreco, &QToolButton::clicked, this, [this] { bbOrigemPrecoClick(); });
     connect(EditQtde, &QLineEdit::returnPressed, this, [this] { IncluirItem(); });
     // the descriptions follow every code left, after its checks
     for (QLineEdit *e : {EditRca, EditCliente, EditOperacao, EditPlano, EditCobranca})
@@ -571,14 +629,8 @@ bool TFormPVBalcao::CarregarCliente()
     }
 }
 
-bool TFormPVBalcao::CarregarPrecoProduto()
+bool TFormPVBalcao::ValidarCabecalhoItem()
 {
-    if (m_ctx.pedido <= 0) return false;
-    // the refusal's message moves the focus: the packaging's own exit must not load (and
-    // refuse) the same product again behind it
-    if (m_carregandoPreco || EditProCod->text().trimmed().isEmpty() || EditEmbalagem->text().trimmed().isEmpty()) return false;
-    const QScopedValueRollback carregando(m_carregandoPreco, true);
-    // the header first: a refusal goes back to it, the product given up
     TCabecalhoBalcao cabecalho;
     cabecalho.pedido = m_ctx.pedido;
     cabecalho.empresa = m_ctx.empresa;
@@ -603,6 +655,25 @@ bool TFormPVBalcao::CarregarPrecoProduto()
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         return false;
     }
+    return true;
+}
+
+bool TFormPVBalcao::bbProClick()
+{
+    if (m_ctx.pedido <= 0 || !ValidarCabecalhoItem()) return false;
+    AbrirBuscaProdutoBalcao(*this);
+    return true;
+}
+
+bool TFormPVBalcao::CarregarPrecoProduto()
+{
+    if (m_ctx.pedido <= 0) return false;
+    // the refusal's message moves the focus: the packaging's own exit must not load (and
+    // refuse) the same product again behind it
+    if (m_carregandoPreco || EditProCod->text().trimmed().isEmpty() || EditEmbalagem->text().trimmed().isEmpty()) return false;
+    const QScopedValueRollback carregando(m_carregandoPreco, true);
+    // the header first: a refusal goes back to it, the product given up
+    if (!ValidarCabecalhoItem()) return false;
     try {
         GravarCabecalho();
         m_linha = CarregarPrecoProdutoBalcao(m_ctx, EditProCod->text().toInt(), EditEmbalagem->text().toInt());
@@ -614,6 +685,7 @@ bool TFormPVBalcao::CarregarPrecoProduto()
         m_faixa = 0;
         m_faixaAplicada = false;
         AplicarFaixaQuantidade();
+        MostrarDadosProduto();
         return true;
     } catch (const Excecao &e) {
         EditProCod->clear();
@@ -636,6 +708,7 @@ void TFormPVBalcao::AplicarFaixaQuantidade()
     m_faixa = item.faixa;
     EditVlVenda->setText(item.venda.paraTextoBR(2));
     EditPercDescAplicado->setText(item.percAplicado.paraTextoBR(2));
+    EditDescQtdeCod->setText(m_faixa > 0 ? QString::number(m_faixa) : QString());
 }
 
 bool TFormPVBalcao::IncluirItem()
@@ -695,6 +768,65 @@ void TFormPVBalcao::LimparEditor()
     m_faixas.clear();
     m_faixa = 0;
     m_faixaAplicada = false;
+    MostrarDadosProduto();
+}
+
+void TFormPVBalcao::MostrarDadosProduto()
+{
+    const bool produto = m_linha.encontrado;
+    const auto texto = [produto](const QString &t) { return produto ? t : QString(); };
+    EditProDes->setText(texto((m_linha.descricao + QLatin1Char(' ') + m_linha.marca).trimmed()));
+    EditEmbDes->setText(texto(m_linha.embalagemDescricao));
+    EditMaster->setText(texto(m_linha.master));
+    EditUn->setText(texto(m_linha.unidade));
+    EditEstoqueGerencial->setText(texto(m_linha.disponivel.paraTextoBR(2)));
+    EditEstoqueContabil->setText(texto(m_linha.estoqueLoja2.paraTextoBR(2)));
+    EditPercDesc->setText(texto(m_linha.percDesc.paraTextoBR(2)));
+    EditPercAum->setText(texto(m_linha.percAum.paraTextoBR(2)));
+    EditPromocao->setText(texto(m_linha.promocao > 0 ? QString::number(m_linha.promocao) : QStringLiteral("0")));
+    EditDescQtdeCod->setText(produto && m_faixa > 0 ? QString::number(m_faixa) : QString());
+    bbDescQtde->setEnabled(produto && !m_faixas.empty());
+    MostrarValoresItem();
+}
+
+void TFormPVBalcao::MostrarValoresItem()
+{
+    if (!m_linha.encontrado) {
+        EditVlUnit->clear();
+        EditPviVlFinal->clear();
+        return;
+    }
+    TInsercaoItemBalcao d;
+    d.ctx = m_ctx;
+    d.linha = m_linha;
+    d.item.produto = m_linha.produto;
+    d.item.embalagem = m_linha.embalagem;
+    d.item.precoProduto = m_linha.tabela;
+    d.item.venda = LerNumeroDigitado(EditVlVenda->text());
+    d.item.quantidade = EditQtde->text();
+    EditVlUnit->setText(ValorUnitarioItem(d).paraTextoBR(2));
+    try {
+        EditPviVlFinal->setText(CalcularSTIPI(d).paraTextoBR(2));
+    } catch (const Excecao &) {
+        EditPviVlFinal->clear();
+    }
+}
+
+void TFormPVBalcao::bbDescQtdeClick()
+{
+    MostrarMensagem(TextoFaixasDescontoQtde(m_faixas), tmInformacao);
+}
+
+bool TFormPVBalcao::bbOrigemPrecoClick()
+{
+    const QString falta = FaltaOrigemPrecoBalcao(EditRca->text().toInt(), EditCliente->text().toInt(), EditPlano->text().toInt(),
+                                                 EditProCod->text().toInt(), EditEmbalagem->text().toInt());
+    if (!falta.isEmpty()) {
+        MostrarMensagem(falta, tmAdvertencia);
+        return false;
+    }
+    MostrarMensagem(m_linha.mensagem, tmInformacao);
+    return true;
 }
 
 void TFormPVBalcao::MostrarSituacao()
@@ -1126,6 +1258,7 @@ bool TFormPVBalcao::TratarItemExistente()
         EditVlVenda->setText(i.venda.paraTextoBR(2));
         EditPercDescAplicado->setText(i.percDesc.paraTextoBR(2));
         EditQtde->setText(qtde);
+        MostrarValoresItem();
         PageControl->setCurrentIndex(kPaginaItens);
         EditVlVenda->setFocus();
         EditVlVenda->selectAll();
@@ -1320,6 +1453,11 @@ bool TFormPVBalcao::sbCestaClick()
 
 bool TFormPVBalcao::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // a blank in the product code opens the product search
+    if (objeto == EditProCod && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
+        bbProClick();
+        return true;
+    }
     // in "Pro." mode the product code takes digits only
     if (objeto == EditProCod && evento->type() == QEvent::KeyPress
         && ModoCodigoProdutoDeTexto(bbPro->text()) == ModoCodigoProduto::Produto) {

@@ -115,6 +115,18 @@ public:
     QLineEdit *EditPercDescAplicado = nullptr;
     QLineEdit *EditVlVenda = nullptr;
     QLineEdit *EditQtde = nullptr;
+    // read-only, filled with the product's price: description, packaging, master, unit, the
+    // two stores' stock, the allowed discount and increase, the band applied, the promotion,
+    // the unit value and the item's final value with its ST
+    QLineEdit *EditProDes = nullptr, *EditEmbDes = nullptr, *EditMaster = nullptr, *EditUn = nullptr, *EditEstoqueGerencial = nullptr,
+              *EditEstoqueContabil = nullptr, *EditPercDesc = nullptr, *EditPercAum = nullptr, *EditDescQtdeCod = nullptr, *EditPromocao = nullptr,
+              *EditVlUnit = nullptr, *EditPviVlFinal = nullptr;
+    QToolButton *bbDescQtde = nullptr, *bbOrigemPreco = nullptr;
+    // "Desc Qtde": the product's bands told; the price's origin told after its checks
+    void bbDescQtdeClick();
+    // "Pro." (and a blank in the product code): the header checked, then the product search
+    bool bbProClick();
+    bool bbOrigemPrecoClick();
     // the totals panel below the tabs
     QLineEdit *EditVlTabela = nullptr;      // "Vl. Tabela"
     QLineEdit *EditTotalPercDesc = nullptr; // "%Desc"
@@ -188,6 +200,12 @@ private:
     void MostrarObservacoes();
     void MostrarClienteLado(const QString &cliente, const QString &fantasia, const QString &cadastro);
     void MostrarDescricoesCabecalho();
+    // the header's check before a product; a refusal goes back to the refused field
+    bool ValidarCabecalhoItem();
+    // the read-only fields of the editor from the price row; the unit and final values after a
+    // sale price, a discount or a quantity changed
+    void MostrarDadosProduto();
+    void MostrarValoresItem();
     QButtonGroup *m_situacoes = nullptr;
     QButtonGroup *m_fretes = nullptr;
     QString m_status;            // chosen in "Situação" (empty: the stored one)

@@ -368,6 +368,66 @@ TEST_F(PVBalcaoTest, EditorAplicaFaixaERegraDeDesconto)
     r.limpar();
 }
 
+// The editor's read-only fields after a product's price: description, packaging, unit, the two
+// stores' stock, the allowed discount and increase, promotion, unit and final value; the band
+// applied shows its policy; "Desc Qtde" lists the bands (or says there are none); the price's
+// origin is told only with seller, customer, plan, product and packaging.
+TEST_F(PVBalcaoTest, EditorMostraDadosFaixasEOrigemDoPreco)
+{
+    ExecutarTodos({QStringLiteral("update est set estqtde = 40, estqtdecont = 7 where estempparcod = 7400 and estprocod = 7500")});
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
+    const std::pair<QLineEdit *, const char *> esperados[] = {
+        {janela.EditEmbDes, "CAIXA"},        {janela.EditUn, "CX"},          {janela.EditEstoqueGerencial, "40,00"},
+        {janela.EditEstoqueContabil, "7,00"}, {janela.EditPercDesc, "10,00"}, {janela.EditPercAum, "3,00"},
+        {janela.EditPromocao, "0"},           {janela.EditVlUnit, "12,50"},   {janela.EditPviVlFinal, "12,50"},
+    };
+    for (const auto &[edit, texto] : esperados) EXPECT_EQ(edit->text(), QString::fromUtf8(texto)) << edit->objectName().toStdString();
+    EXPECT_TRUE(janela.EditProDes->text().contains(QStringLiteral("PRODUTO B"))) << janela.EditProDes->text().toStdString();
+    EXPECT_TRUE(janela.EditPviVlFinal->isReadOnly());
+    EXPECT_FALSE(janela.bbDescQtde->isEnabled());
+    janela.EditQtde->setText(QStringLiteral("3"));
+    emit janela.EditQtde->textEdited(janela.EditQtde->text());
+    EXPECT_EQ(janela.EditPviVlFinal->text(), QStringLiteral("37,50"));
+    r.responder(QStringLiteral("OK"));
+    janela.bbDescQtdeClick();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Nenhum desconto por quantidade encontrado para esse produto."))) << r.ultimoTexto().toStdString();
+
+    ExecutarTodos({QStringLiteral("insert into descqtde (dqcod, dqprocod, dquvecod, dqsta, dqdtini, dqdtfim) values "
+                                  "(7478, 7500, 75001, 'A', current_date - 1, current_date + 1)"),
+                   QStringLiteral("insert into descqtdei (dqidqcod, dqiqtde, dqiqtate, dqitaxa, dqivl) values (7478, 10, 20, 5, 0), (7478, 21, 50, 8, 0)")});
+    janela.EditQtde->clear();
+    ASSERT_TRUE(janela.CarregarPrecoProduto());
+    EXPECT_TRUE(janela.bbDescQtde->isEnabled());
+    janela.EditQtde->setText(QStringLiteral("10"));
+    emit janela.EditQtde->textEdited(janela.EditQtde->text());
+    EXPECT_EQ(janela.EditDescQtdeCod->text(), QStringLiteral("7478"));
+    EXPECT_EQ(janela.EditPviVlFinal->text(), QStringLiteral("118,80"));
+    r.responder(QStringLiteral("OK"));
+    janela.bbDescQtdeClick();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral(" de 10 à 20 quantidades => 5,00% de desconto "))) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral(" de 21 à 50 quantidades => 8,00% de desconto "))) << r.ultimoTexto().toStdString();
+    janela.EditQtde->setText(QStringLiteral("9"));
+    emit janela.EditQtde->textEdited(janela.EditQtde->text());
+    EXPECT_TRUE(janela.EditDescQtdeCod->text().isEmpty());
+
+    r.responder(QStringLiteral("OK"));
+    EXPECT_TRUE(janela.bbOrigemPrecoClick());
+    const QString origem = r.ultimoTexto();
+    janela.EditEmbalagem->clear();
+    r.responder(QStringLiteral("OK"));
+    EXPECT_FALSE(janela.bbOrigemPrecoClick());
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Selecione a Embalagem."))) << r.ultimoTexto().toStdString();
+    EXPECT_NE(origem, r.ultimoTexto());
+    EXPECT_EQ(r.naoEsperados(), 0);
+    janela.Desistir(false);
+    r.limpar();
+}
+
 // A product without a price is refused once: the packaging's exit that the message's focus
 // change brings does not load and refuse it again behind the first message.
 TEST_F(PVBalcaoTest, ProdutoSemPrecoRecusadoUmaVez)
@@ -1177,8 +1237,13 @@ TEST_F(PVBalcaoTest, SituacaoEFiltroDoCodigo)
 
     janela.bbPro->setText(QStringLiteral("Pro."));
     janela.EditProCod->clear();
-    QTest::keyClicks(janela.EditProCod, QStringLiteral("75A0 0"));
+    QTest::keyClicks(janela.EditProCod, QStringLiteral("75A00"));
     EXPECT_EQ(janela.EditProCod->text(), QStringLiteral("7500"));
+    // a blank is no character of the code: it opens the product search (after the header's check)
+    r.responderCom([](QWidget *w) { w->close(); });
+    QTest::keyClick(janela.EditProCod, Qt::Key_Space);
+    EXPECT_EQ(r.pendentes(), 0);
+    EXPECT_FALSE(janela.EditProCod->text().contains(u' '));
     janela.bbsetaClick();   // "Ref."
     janela.EditProCod->clear();
     QTest::keyClicks(janela.EditProCod, QStringLiteral("REFB"));
