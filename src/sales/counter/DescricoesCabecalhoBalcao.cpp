@@ -2,6 +2,7 @@
 
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/session/Sessao.h"
 #include "framework/documents/CPFCNPJ.h"
 #include "sales/orders/RegrasPrazoCredito.h"
 
@@ -31,4 +32,18 @@ TDescricoesCabecalhoBalcao DescricoesCabecalhoBalcao(const TCodigosCabecalhoBalc
         d.credito = CreditoDisponivel(c.cliente, 0).paraTextoBR(2);
     }
     return d;
+}
+
+QString AvisoVendedorBalcao(int rca)
+{
+    if (rca <= 0) return {};
+    if (!ExisteRegistro(QStringLiteral("select 1 from rca where rcaparcod = :0 and rcausadebcred = 'S' and rca_d_debcred is null"), rca)) return {};
+    return QStringLiteral("Este RCA está configurado para usar Débito e Crédito, mas a Data de Débito e Crédito não foi definida.");
+}
+
+QString RecusaComissaoCobrancaBalcao(int rca, int cobranca)
+{
+    if (rca <= 0 || cobranca <= 0 || ComissaoCobrancaConfigurada(rca, cobranca)) return {};
+    return QStringLiteral("Este tipo de cobrança não pode ser vendido enquanto não se configurar a comissão para a categoria deste R.C.A. e deste tipo de "
+                          "cobrança!");
 }

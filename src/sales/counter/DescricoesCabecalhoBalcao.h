@@ -14,3 +14,11 @@ struct TDescricoesCabecalhoBalcao {
 };
 
 TDescricoesCabecalhoBalcao DescricoesCabecalhoBalcao(const TCodigosCabecalhoBalcao &codigos);
+
+// The seller chosen uses the flexible debit/credit without its date: "Este RCA está configurado
+// para usar Débito e Crédito, mas a Data de Débito e Crédito não foi definida."; else empty.
+QString AvisoVendedorBalcao(int rca);
+// The charge type's commission is not set for the seller's category: the refusal; else empty.
+QString RecusaComissaoCobrancaBalcao(int rca, int cobranca);
+inline const QString PerguntaNegociacaoBalcao =
+    QStringLiteral("Esse cliente possui pendencias financeiras mas está configurado para aceitar pedidos nessa situação. Deseja continuar?");

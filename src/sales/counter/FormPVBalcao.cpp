@@ -2,6 +2,8 @@
 #include "sales/counter/CabecalhoBalcao.h"
 #include "sales/counter/DescricoesCabecalhoBalcao.h"
 #include "sales/counter/EditorItemBalcao.h"
+#include "sales/orders/CabecalhoAprovacao.h"
+#include "sales/orders/FormExt.h"
 #include "sales/counter/InsercaoItemBalcao.h"
 #include "framework/search/ControlesCodigo.h"
 #include "sales/counter/PadroesBalcao.h"
@@ -501,6 +503,19 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : TFormBase(pai)
     connect(bbPro, &QToolButton::clicked, this, [this] { bbProClick(); });
     connect(bbOrigemPreco, &QToolButton::clicked, this, [this] { bbOrigemPrecoClick(); });
     connect(EditQtde, &QLineEdit::returnPressed, this, [this] { IncluirItem(); });
+    // a seller, plan or charge type typed or chosen passes its own checks first
+    connect(EditRca, &QLineEdit::editingFinished, this, [this] {
+        if (EditRca->isModified()) VendedorEscolhido();
+        EditRca->setModified(false);
+    });
+    connect(EditPlano, &QLineEdit::editingFinished, this, [this] {
+        if (EditPlano->isModified()) PlanoEscolhido();
+        EditPlano->setModified(false);
+    });
+    connect(EditCobranca, &QLineEdit::editingFinished, this, [this] {
+        if (EditCobranca->isModified()) CobrancaEscolhida();
+        EditCobranca->setModified(false);
+    });
     // the descriptions follow every code left, after its checks
     for (QLineEdit *e : {EditRca, EditCliente, EditOperacao, EditPlano, EditCobranca})
         connect(e, &QLineEdit::editingFinished, this, [this] { MostrarDescricoesCabecalho(); });
@@ -604,10 +619,7 @@ bool TFormPVBalcao::CarregarCliente()
     if (m_ctx.pedido <= 0 || EditCliente->text().trimmed().isEmpty()) return false;
     try {
         const ClienteBalcao c = VerificarClienteBalcao(EditCliente->text().toInt(), m_ctx.empresa, m_ctx.statusPedido, EditCobranca->text().toInt());
-        if (c.pendencia.sinalizado) {
-            MostrarMensagem(c.pendencia.motivo, tmAdvertencia);
-            EditCobranca->clear();
-        }
+        TratarPendenciaFinanceira(c.pendencia);
         if (BloqueioGrupoClienteHabilitado(m_ctx.empresa)) {
             // the group's pending titles: a blocked group, or No to carrying on, refuses silently
             const TAnaliseGrupoCliente g = AnalisarGrupoCliente(EditCliente->text().toInt(), this);
@@ -627,6 +639,69 @@ bool TFormPVBalcao::CarregarCliente()
         MostrarMensagem(e.mensagem(), tmInformacao);
         return false;
     }
+}
+
+bool TFormPVBalcao::TratarPendenciaFinanceira(const PendenciaCliente &p)
+{
+    if (!p.sinalizado) return true;
+    if (p.aceitaNegociacao && MostrarMensagem(PerguntaNegociacaoBalcao, tmConfirmacao) == mrYes) return true;
+    MostrarMensagem(p.motivo, tmAdvertencia);
+    TFormExt analise(EditCliente->text().toInt(), m_ctx.empresa, this);
+    analise.exec();
+    EditCobranca->clear();
+    EditTCDes->clear();
+    return false;
+}
+
+void TFormPVBalcao::VendedorEscolhido()
+{
+    if (m_ctx.pedido <= 0) return;
+    const QString aviso = AvisoVendedorBalcao(EditRca->text().toInt());
+    if (!aviso.isEmpty()) MostrarMensagem(aviso, tmInformacao);
+    // the debit/credit column follows the seller
+    MostrarItens();
+}
+
+bool TFormPVBalcao::PlanoEscolhido()
+{
+    if (m_ctx.pedido <= 0 || EditPlano->text().trimmed().isEmpty()) return false;
+    if (EditCliente->text().trimmed().toInt() <= 0) {
+        EditPlano->clear();
+        MostrarMensagem(QStringLiteral("Informe o Cliente"), tmAdvertencia);
+        EditCliente->setFocus();
+        return false;
+    }
+    // the charge type is chosen again for the new plan
+    EditCobranca->clear();
+    EditTCDes->clear();
+    return true;
+}
+
+bool TFormPVBalcao::CobrancaEscolhida()
+{
+    if (m_ctx.pedido <= 0 || EditCobranca->text().trimmed().isEmpty()) return false;
+    const auto recusar = [this](const QString &mensagem, QLineEdit *foco, bool informacao) {
+        EditCobranca->clear();
+        EditTCDes->clear();
+        if (!mensagem.isEmpty()) MostrarMensagem(mensagem, informacao ? tmInformacao : tmAdvertencia);
+        foco->setFocus();
+        return false;
+    };
+    if (EditCliente->text().trimmed().toInt() <= 0) return recusar(QStringLiteral("Informe o Cliente"), EditCliente, false);
+    if (EditPlano->text().trimmed().toInt() <= 0) return recusar(QStringLiteral("Informe o Plano de Pagamento"), EditPlano, false);
+    const int cobranca = EditCobranca->text().toInt();
+    try {
+        GravarCabecalho();
+        const QString minimo = AvisoMinimoBoletoAprovacao(m_ctx.pedido, m_ctx.empresa, cobranca);
+        if (!minimo.isEmpty()) MostrarMensagem(minimo, tmInformacao);
+        const QString comissao = RecusaComissaoCobrancaBalcao(EditRca->text().toInt(), cobranca);
+        if (!comissao.isEmpty()) return recusar(comissao, EditCobranca, true);
+        const QString status = m_status.isEmpty() ? m_ctx.statusPedido : m_status;
+        if (!TratarPendenciaFinanceira(VerificarPendenciasCliente(EditCliente->text().toInt(), status, m_ctx.empresa, cobranca))) return false;
+    } catch (const Excecao &e) {
+        return recusar(e.mensagem(), EditCobranca, false);
+    }
+    return true;
 }
 
 bool TFormPVBalcao::ValidarCabecalhoItem()

@@ -2,6 +2,7 @@
 // "Pedido de Venda Balcão": the counter clerk types an order for the customer at the counter;
 // the order is stored at "&Novo" and each item at once (PVBalcao.h holds the rules).
 #include "sales/counter/ObservacoesPVBalcao.h"
+#include "sales/orders/ClientePedido.h"
 #include "sales/orders/ItemPedido.h"
 #include "sales/orders/LookupsPedido.h"
 #include "framework/forms/FormBase.h"
@@ -29,6 +30,12 @@ public:
     void tbNovoClick();
     // The customer typed: its checks; a refusal clears it.
     bool CarregarCliente();
+    // a seller, plan or charge type typed or chosen: the seller's debit/credit warning; a new
+    // plan empties the charge type; a charge type tells the boleto minimum and is refused
+    // without its commission or under the automatic reception block
+    void VendedorEscolhido();
+    bool PlanoEscolhido();
+    bool CobrancaEscolhida();
     // The product typed: its price row into the editor.
     bool CarregarPrecoProduto();
     // The code typed, by the mode of "bbPro": one packaging fills the editor and its price; none
@@ -202,6 +209,9 @@ private:
     void MostrarDescricoesCabecalho();
     // the header's check before a product; a refusal goes back to the refused field
     bool ValidarCabecalhoItem();
+    // the automatic reception block found: a customer who takes orders in that case may go on;
+    // otherwise the reason, the customer analysis, and the charge type emptied
+    bool TratarPendenciaFinanceira(const PendenciaCliente &p);
     // the read-only fields of the editor from the price row; the unit and final values after a
     // sale price, a discount or a quantity changed
     void MostrarDadosProduto();

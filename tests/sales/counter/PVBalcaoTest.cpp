@@ -9,6 +9,8 @@
 #include "sales/counter/CodigoProdutoBalcao.h"
 #include "sales/counter/ConsultasPVBalcao.h"
 #include "sales/counter/FormPVBalcao.h"
+#include "sales/counter/DescricoesCabecalhoBalcao.h"
+#include "sales/orders/FormExt.h"
 #include "sales/counter/FormPVBalcaoBusca.h"
 #include "sales/counter/FormPVImgPro.h"
 #include "sales/counter/FormInfoGrupoCliente.h"
@@ -241,6 +243,79 @@ TEST_F(PVBalcaoTest, ChecagensDoCliente)
     ExecutarTodos({QStringLiteral("update cli set clilpcod = 7400 where cliparcod = 7401"),
                    QStringLiteral("update lp set lpempparcod = 7400 where lpcod = 7400")});
     EXPECT_TRUE(VerificarClienteBalcao(7401, 7400, QStringLiteral("AP"), 7410).somenteCPF);
+}
+
+// The header codes typed or chosen: a seller with debit/credit and no date is told so; a new
+// plan empties the charge type; a boleto tells its minimum; a charge type without its
+// commission is refused; under the automatic reception block a customer who takes orders so
+// is asked, and No shows the reason and the customer analysis and empties the charge type.
+TEST_F(PVBalcaoTest, EscolhasDoCabecalhoVendedorPlanoECobranca)
+{
+    ExecutarTodos({QStringLiteral("update rca set rcausadebcred = 'S', rca_d_debcred = null where rcaparcod = 7402"),
+                   QStringLiteral("update cli set clidespbol = 2.5 where cliparcod = 7401"),
+                   QStringLiteral("update conf set confdiasatraso = 5 where confempparcod = 7400"),
+                   QStringLiteral("insert into cr (crcod) values (7440) on conflict do nothing"),
+                   QStringLiteral("insert into crtc (crtccrcod, crtctccod, crtcempparcod, crtcperccom) values (7440, 7411, 7400, 1) on conflict do nothing")});
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    EmpresaAtual = 7400;
+    TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
+    const auto escolher = [](QLineEdit *e, const char *codigo) {
+        e->setText(QString::fromLatin1(codigo));
+        e->setModified(true);
+        emit e->editingFinished();
+    };
+    r.responder(QStringLiteral("OK"));
+    escolher(janela.EditRca, "7402");
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Este RCA está configurado para usar Débito e Crédito, mas a Data de Débito e Crédito não foi definida.")))
+        << r.ultimoTexto().toStdString();
+    escolher(janela.EditPlano, "7420");
+    EXPECT_TRUE(janela.EditCobranca->text().isEmpty());
+    EXPECT_TRUE(janela.EditTCDes->text().isEmpty());
+    // the boleto's minimum: 2,50 a boleto x 1 instalment
+    r.responder(QStringLiteral("OK"));
+    escolher(janela.EditCobranca, "7410");
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Valor mínimo para boleto: 02,50"))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(janela.EditCobranca->text(), QStringLiteral("7410"));
+    EXPECT_EQ(janela.EditTCDes->text(), QStringLiteral("BOLETO"));
+    // a seller paid by charge type: a charge type without its commission is refused
+    ExecutarComando(QStringLiteral("update rca set rca_tipo_comissao = 'C', rcacrcod = 7440, rcausadebcred = 'N' where rcaparcod = 7402"));
+    r.responder(QStringLiteral("OK"));
+    r.responder(QStringLiteral("OK"));
+    escolher(janela.EditCobranca, "7410");
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Este tipo de cobrança não pode ser vendido enquanto não se configurar a comissão"))) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(janela.EditCobranca->text().isEmpty());
+    escolher(janela.EditCobranca, "7411");
+    EXPECT_EQ(janela.EditCobranca->text(), QStringLiteral("7411"));
+    ExecutarComando(QStringLiteral("update rca set rca_tipo_comissao = null where rcaparcod = 7402"));
+
+    // the automatic reception block, an overdue title
+    ExecutarTodos({QStringLiteral("update cli set clibloqauto = 'S', clinegociacao = 'S' where cliparcod = 7401"),
+                   QStringLiteral("insert into doc (docempparcod, docdevparcod, doctipo, docsta, docdvenc, doctccod) "
+                                  "values (7400, 7401, 'CRC', 'LA', current_date - 10, 7410)")});
+    r.responder(QStringLiteral("OK"));   // the boleto's minimum
+    r.responder(QStringLiteral("Sim"));
+    escolher(janela.EditCobranca, "7410");
+    EXPECT_TRUE(r.ultimoTexto().endsWith(PerguntaNegociacaoBalcao)) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(janela.EditCobranca->text(), QStringLiteral("7410"));
+    r.responder(QStringLiteral("OK"));   // the boleto's minimum
+    r.responder(QStringLiteral("Não"));
+    r.responder(QStringLiteral("OK"));
+    bool analise = false;
+    r.responderCom([&](QWidget *w) {
+        analise = qobject_cast<TFormExt *>(w) != nullptr;
+        w->close();
+    });
+    escolher(janela.EditCobranca, "7410");
+    EXPECT_TRUE(analise);
+    EXPECT_TRUE(r.textos().join(u'|').contains(QStringLiteral("Recepção de Pedido bloqueada automaticamente devido parcela em atraso.")));
+    EXPECT_TRUE(janela.EditCobranca->text().isEmpty());
+    EXPECT_EQ(r.naoEsperados(), 0);
+    janela.Desistir(false);
+    r.limpar();
 }
 
 TEST_F(PVBalcaoTest, ItemPrecificadoGravadoNaHoraComTotais)
