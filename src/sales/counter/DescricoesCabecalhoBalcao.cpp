@@ -47,3 +47,8 @@ QString RecusaComissaoCobrancaBalcao(int rca, int cobranca)
     return QStringLiteral("Este tipo de cobrança não pode ser vendido enquanto não se configurar a comissão para a categoria deste R.C.A. e deste tipo de "
                           "cobrança!");
 }
+
+int ConsumidorPadraoBalcao(int empresa)
+{
+    return ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(conf_cli_pvvarejo, 0) from conf where confempparcod = :0"), empresa));
+}

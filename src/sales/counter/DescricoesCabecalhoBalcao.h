@@ -22,3 +22,7 @@ QString AvisoVendedorBalcao(int rca);
 QString RecusaComissaoCobrancaBalcao(int rca, int cobranca);
 inline const QString PerguntaNegociacaoBalcao =
     QStringLiteral("Esse cliente possui pendencias financeiras mas está configurado para aceitar pedidos nessa situação. Deseja continuar?");
+
+// The company's default consumer (conf_cli_pvvarejo), 0 when none: his statement and purchases
+// are not shown.
+int ConsumidorPadraoBalcao(int empresa);

@@ -516,6 +516,8 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : TFormBase(pai)
         if (EditCobranca->isModified()) CobrancaEscolhida();
         EditCobranca->setModified(false);
     });
+    // the seller's and the customer's tabs wait for a seller and a customer
+    for (int p = kPaginaConsultas; p < PageControl->count(); ++p) PageControl->setTabVisible(p, false);
     // the descriptions follow every code left, after its checks
     for (QLineEdit *e : {EditRca, EditCliente, EditOperacao, EditPlano, EditCobranca})
         connect(e, &QLineEdit::editingFinished, this, [this] { MostrarDescricoesCabecalho(); });
@@ -542,6 +544,17 @@ void TFormPVBalcao::MostrarDescricoesCabecalho()
                                                               {EditOPNFDes, &d.operacao},  {EditPPDes, &d.plano},      {EditPrazoMedio, &d.prazoMedio},
                                                               {EditTCDes, &d.cobranca}};
     for (const auto &[edit, texto] : campos) edit->setText(*texto);
+    // F7 for a seller who uses the flexible debit/credit; F8 and F9 for a customer other than
+    // the company's default consumer
+    try {
+        const int empresa = m_ctx.empresa > 0 ? m_ctx.empresa : int(EmpresaAtual);
+        const bool cliente = c.cliente > 0 && c.cliente != ConsumidorPadraoBalcao(empresa);
+        PageControl->setTabVisible(kPaginaConsultas, VendedorUsaDebitoCreditoBalcao(c.rca));
+        PageControl->setTabVisible(kPaginaConsultas + 1, cliente);
+        PageControl->setTabVisible(kPaginaConsultas + 2, cliente);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
 }
 
 void TFormPVBalcao::VerificarPedidoDigitacao()
@@ -1440,6 +1453,8 @@ void TFormPVBalcao::keyPressEvent(QKeyEvent *e)
     }
     if (e->key() >= Qt::Key_F7 && e->key() <= Qt::Key_F9) {
         const int pagina = e->key() - Qt::Key_F7;
+        // a hidden tab is not opened
+        if (!PageControl->isTabVisible(kPaginaConsultas + pagina)) return;
         if (PageControl->currentIndex() == kPaginaConsultas + pagina) MostrarConsulta(pagina);
         else PageControl->setCurrentIndex(kPaginaConsultas + pagina);
         return;

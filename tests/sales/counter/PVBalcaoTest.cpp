@@ -245,6 +245,29 @@ TEST_F(PVBalcaoTest, ChecagensDoCliente)
     EXPECT_TRUE(VerificarClienteBalcao(7401, 7400, QStringLiteral("AP"), 7410).somenteCPF);
 }
 
+// F8 and F9 are the customer's: hidden for the company's default consumer and without a
+// customer.
+TEST_F(PVBalcaoTest, AbasDoClienteSomemParaOConsumidorPadrao)
+{
+    TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+    struct Caso {
+        const char *cliente;
+        int consumidor;
+        bool visiveis;
+    };
+    for (const Caso &c : {Caso{"", 0, false}, Caso{"7401", 0, true}, Caso{"7401", 7401, false}}) {
+        ExecutarComando(QStringLiteral("update conf set conf_cli_pvvarejo = :0 where confempparcod = 7400"), c.consumidor);
+        janela.EditCliente->setText(QString::fromLatin1(c.cliente));
+        emit janela.EditCliente->editingFinished();
+        EXPECT_EQ(janela.PageControl->isTabVisible(TFormPVBalcao::kPaginaConsultas + 1), c.visiveis) << c.cliente << " " << c.consumidor;
+        EXPECT_EQ(janela.PageControl->isTabVisible(TFormPVBalcao::kPaginaConsultas + 2), c.visiveis) << c.cliente << " " << c.consumidor;
+        QTest::keyClick(&janela, Qt::Key_F8);
+        EXPECT_EQ(janela.PageControl->currentIndex() == TFormPVBalcao::kPaginaConsultas + 1, c.visiveis);
+        QTest::keyClick(&janela, Qt::Key_F5);
+    }
+}
+
 // The header codes typed or chosen: a seller with debit/credit and no date is told so; a new
 // plan empties the charge type; a boleto tells its minimum; a charge type without its
 // commission is refused; under the automatic reception block a customer who takes orders so
@@ -857,8 +880,17 @@ TEST_F(PVBalcaoTest, AbasPedidoEItensF5F6)
     EXPECT_TRUE(janela.EditCliente->isVisible());
     EXPECT_FALSE(janela.EditProCod->isVisible());
     EXPECT_EQ(janela.focusWidget(), janela.EditNomeConsumidor);
+    // F7 only for a seller who uses the flexible debit/credit
+    QTest::keyClick(&janela, Qt::Key_F7);
+    EXPECT_EQ(janela.PageControl->currentIndex(), TFormPVBalcao::kPaginaPedido);
+    EXPECT_FALSE(janela.PageControl->isTabVisible(TFormPVBalcao::kPaginaConsultas));
+    EXPECT_TRUE(janela.PageControl->isTabVisible(TFormPVBalcao::kPaginaConsultas + 1));
+    ExecutarComando(QStringLiteral("update rca set rcausadebcred = 'S', rca_d_debcred = current_date where rcaparcod = 7402"));
+    emit janela.EditRca->editingFinished();
     QTest::keyClick(&janela, Qt::Key_F7);
     EXPECT_EQ(janela.PageControl->currentIndex(), TFormPVBalcao::kPaginaConsultas);
+    ExecutarComando(QStringLiteral("update rca set rcausadebcred = 'N' where rcaparcod = 7402"));
+    emit janela.EditRca->editingFinished();
     QTest::keyClick(&janela, Qt::Key_F6);
     EXPECT_EQ(janela.PageControl->currentIndex(), TFormPVBalcao::kPaginaItens);
 
@@ -1069,6 +1101,7 @@ TEST_F(PVBalcaoTest, ConsultasF7F8F9)
     TFormPVBalcao janela;
     DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
     janela.EditCliente->setText(QStringLiteral("7401"));
+    emit janela.EditCliente->editingFinished();
     QTest::keyClick(&janela, Qt::Key_F8);
     EXPECT_EQ(janela.PageControl->currentIndex(), TFormPVBalcao::kPaginaConsultas + 1);
     EXPECT_EQ(janela.GradeExtrato->rowCount(), 2);
