@@ -427,6 +427,7 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : TFormBase(pai)
     protegerAcao(tbAutorizacao, TDireito::Alterar);
     protegerAcao(sbCesta, TDireito::Gravar);
     for (QObject *leitura : {tbImprPedido, tbMapearPedido, tbCaixaBalcao}) declararSemGravacao(leitura);
+    EditTotalPercDesc->installEventFilter(this);
     connect(EditTotalPercDesc, &QLineEdit::editingFinished, this, [this] {
         if (EditTotalPercDesc->isModified()) AplicarPercentualCabecalho();
         EditTotalPercDesc->setModified(false);
@@ -821,6 +822,8 @@ bool TFormPVBalcao::IncluirItem()
         const bool requisitar = ValidarItem(m_ctx, conf, item, m_linha, m_faixas,
                                             [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; });
         GravarItem(m_ctx, conf, item, m_linha, requisitar);
+        if (requisitar)
+            MostrarMensagem(QStringLiteral("Foi envidada uma solicitação para autorização de desconto.\r\nAguarde aprovação."), tmInformacao);
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         return false;
@@ -1375,7 +1378,8 @@ bool TFormPVBalcao::AplicarPercentualCabecalho()
                                  [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; },
                                  [](const QString &t) { MostrarMensagem(t, tmInformacao); });
     } catch (const Excecao &e) {
-        EditTotalPercDesc->clear();
+        // the text the field had when it was entered comes back
+        EditTotalPercDesc->setText(m_percentualAnterior);
         EditTotalPercDesc->setFocus();
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         return false;
@@ -1543,6 +1547,8 @@ bool TFormPVBalcao::sbCestaClick()
 
 bool TFormPVBalcao::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // "%Desc" remembers its text as it is entered, for a refusal to put it back
+    if (objeto == EditTotalPercDesc && evento->type() == QEvent::FocusIn) m_percentualAnterior = EditTotalPercDesc->text();
     // a blank in the product code opens the product search
     if (objeto == EditProCod && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
         bbProClick();

@@ -229,6 +229,7 @@ private:
     bool m_novoGravado = false;
     int m_pedidoMostrado = 0;    // the order saved last, for the prints and "&Alterar"
     bool m_recuperacaoVerificada = false;
+    QString m_percentualAnterior;   // "%Desc" as it was entered
     std::array<int, 6> m_cabecalhoGravado{};
     ObservacoesPedidoBalcao m_observacoes;     // as last read or written
     TConfItemPedido m_confItem;                // of m_confItemEmpresa (0: not read yet)

@@ -743,6 +743,43 @@ TEST_F(PVBalcaoTest, JanelaNovoClienteEItemGravadoNaHora)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pv where pvcadusuparcod = 7409 and pvsta <> 'EX'")), 0);
 }
 
+// A discount beyond the product's, with requests allowed and the clerk's Yes: the item is
+// written with its request and the clerk is told it was sent. A refused header percentage
+// gets back the text it had when entered.
+TEST_F(PVBalcaoTest, SolicitacaoEnviadaEPercentualRecusadoVolta)
+{
+    ExecutarComando(QStringLiteral("update conf set confusasolicitautorizdesc = 'S' where confempparcod = 7400"));
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
+    janela.EditPercDescAplicado->setText(QStringLiteral("15,00"));
+    janela.EditVlVenda->setText(QStringLiteral("10,63"));
+    janela.EditQtde->setText(QStringLiteral("2"));
+    r.responder(QStringLiteral("Sim"));
+    r.responder(QStringLiteral("OK"));
+    ASSERT_TRUE(janela.IncluirItem()) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Foi envidada uma solicitação para autorização de desconto.")) &&
+                r.ultimoTexto().endsWith(QStringLiteral("Aguarde aprovação.")))
+        << r.ultimoTexto().toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from descpv where descpvpvcod = :0"), janela.contexto().pedido), 1);
+
+    // "%Desc": 100 is refused and the text it had comes back
+    janela.EditTotalPercDesc->setText(QStringLiteral("3,00"));
+    QFocusEvent entrada(QEvent::FocusIn);
+    QApplication::sendEvent(janela.EditTotalPercDesc, &entrada);
+    const QString antes = QStringLiteral("3,00");
+    janela.EditTotalPercDesc->setText(QStringLiteral("100"));
+    r.responder(QStringLiteral("OK"));
+    EXPECT_FALSE(janela.AplicarPercentualCabecalho());
+    EXPECT_EQ(janela.EditTotalPercDesc->text(), antes);
+    EXPECT_EQ(r.naoEsperados(), 0);
+    janela.Desistir(false);
+    r.limpar();
+}
+
 // Beside the header codes: the seller's and customer's names, the customer's punctuated
 // document, trade name, limit and credit, the plan with its average term, the charge type and
 // the operation "description - status"; shown again for an order loaded, emptied for a code
