@@ -4,6 +4,8 @@
 #include "sales/counter/EditorItemBalcao.h"
 #include "sales/orders/CabecalhoAprovacao.h"
 #include "sales/orders/FormExt.h"
+#include "framework/search/RotinasCadastroPesquisa.h"
+#include "framework/search/EventoSQLLookup.h"
 #include "sales/counter/InsercaoItemBalcao.h"
 #include "framework/search/ControlesCodigo.h"
 #include "sales/counter/PadroesBalcao.h"
@@ -655,6 +657,35 @@ bool TFormPVBalcao::CarregarCliente()
     }
 }
 
+bool TFormPVBalcao::ValidarCodigoFocado()
+{
+    const struct {
+        QLineEdit *edit;
+        TCampoLookupPedido campo;
+        const char *rotulo;
+    } codigos[] = {{EditRca, TCampoLookupPedido::Rca, "Vendedor"},
+                   {EditCliente, TCampoLookupPedido::Cliente, "Cliente"},
+                   {EditOperacao, TCampoLookupPedido::Operacao, "Operação da Nota Fiscal"},
+                   {EditPlano, TCampoLookupPedido::Plano, "Plano"},
+                   {EditCobranca, TCampoLookupPedido::Cobranca, "Cobrança"}};
+    for (const auto &c : codigos) {
+        if (focusWidget() != c.edit || c.edit->text().trimmed().isEmpty()) continue;
+        const TContextoLookupPedido contexto = ContextoLookupBalcao();
+        bool existe = false;
+        try {
+            existe = ExisteRegistro(SQLLookupPedido(c.campo, slDescricao, contexto),
+                                    QVariantList{c.edit->text().trimmed()} + ParametrosLookupPedido(c.campo, contexto));
+        } catch (const ErroBanco &e) {
+            if (e.sqlstate() != QLatin1String("22P02") && e.sqlstate() != QLatin1String("22003")) throw;
+        }
+        if (existe) return true;
+        MostrarMensagem(MensagemCodigoInexistente(QString::fromUtf8(c.rotulo)), tmAdvertencia);
+        c.edit->setFocus();
+        return false;
+    }
+    return true;
+}
+
 bool TFormPVBalcao::TratarPendenciaFinanceira(const PendenciaCliente &p)
 {
     if (!p.sinalizado) return true;
@@ -1147,6 +1178,7 @@ bool TFormPVBalcao::tbGravarClick()
     if (!exigirDireito(DireitoEdicao())) return false;
     if (m_ctx.pedido <= 0) return false;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja gravar este pedido?"), tmConfirmacao) != mrYes) return false;
+    if (!ValidarCodigoFocado()) return false;
     TCabecalhoBalcao c;
     c.pedido = m_ctx.pedido;
     c.empresa = m_ctx.empresa;

@@ -212,6 +212,8 @@ private:
     // the automatic reception block found: a customer who takes orders in that case may go on;
     // otherwise the reason, the customer analysis, and the charge type emptied
     bool TratarPendenciaFinanceira(const PendenciaCliente &p);
+    // at save, the header code being typed must name a record of its list
+    bool ValidarCodigoFocado();
     // the read-only fields of the editor from the price row; the unit and final values after a
     // sale price, a discount or a quantity changed
     void MostrarDadosProduto();

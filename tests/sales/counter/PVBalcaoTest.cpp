@@ -130,6 +130,8 @@ protected:
         ASSERT_TRUE(janela.CarregarPrecoProduto());
     }
 
+    static void PageControlPedido(TFormPVBalcao &janela) { janela.PageControl->setCurrentIndex(TFormPVBalcao::kPaginaPedido); }
+
     static Decimal valorPedido(const char *coluna, int pedido)
     {
         return ValorDecimal(SelecionarValor(QStringLiteral("select %1 from pv where pvcod = :0").arg(QLatin1String(coluna)), pedido));
@@ -775,6 +777,44 @@ TEST_F(PVBalcaoTest, SolicitacaoEnviadaEPercentualRecusadoVolta)
     r.responder(QStringLiteral("OK"));
     EXPECT_FALSE(janela.AplicarPercentualCabecalho());
     EXPECT_EQ(janela.EditTotalPercDesc->text(), antes);
+    EXPECT_EQ(r.naoEsperados(), 0);
+    janela.Desistir(false);
+    r.limpar();
+}
+
+// "&Gravar" with the cursor in a header code: a code its list does not hold is refused with
+// its field's name and nothing is saved; a code it holds lets the save go on.
+TEST_F(PVBalcaoTest, GravarRecusaCodigoFocadoInexistente)
+{
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+    janela.show();
+    QCoreApplication::processEvents();   // the recovery check of the first show, with no order left
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
+    janela.EditQtde->setText(QStringLiteral("1"));
+    ASSERT_TRUE(janela.IncluirItem());
+    const int pedido = janela.contexto().pedido;
+    struct Caso {
+        QLineEdit *edit;
+        const char *codigo, *rotulo;
+    };
+    const Caso casos[] = {{janela.EditPlano, "7499", "Plano"}, {janela.EditOperacao, "7439", "Operação da Nota Fiscal"}};
+    for (const Caso &c : casos) {
+        const QString antes = c.edit->text();
+        PageControlPedido(janela);
+        c.edit->setFocus();
+        c.edit->setText(QString::fromLatin1(c.codigo));
+        r.responder(QStringLiteral("Sim"));
+        r.responder(QStringLiteral("OK"));
+        EXPECT_FALSE(janela.tbGravarClick()) << c.rotulo;
+        EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Código \"") + QString::fromUtf8(c.rotulo) + QStringLiteral("\" inexistente!")))
+            << r.ultimoTexto().toStdString();
+        EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsit from pv where pvcod = :0"), pedido)), QStringLiteral("DIGITANDO"));
+        c.edit->setText(antes);
+    }
     EXPECT_EQ(r.naoEsperados(), 0);
     janela.Desistir(false);
     r.limpar();
