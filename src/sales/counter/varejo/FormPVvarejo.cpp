@@ -21,6 +21,7 @@
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "sales/counter/FormAddCesta.h"
+#include "sales/counter/PaineisEfetivacao.h"
 #include "sales/counter/varejo/CestaVarejo.h"
 #include "sales/counter/varejo/ConsultaPVVarejo.h"
 #include "sales/counter/varejo/EfetivacaoVarejo.h"
@@ -803,19 +804,10 @@ bool TFormPVvarejo::InserirDocumento()
 
 void TFormPVvarejo::mostrarTotaisDocumentos()
 {
-    const bool carregado = Efetivacao.Carregado();
-    const auto quantidade = [](int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); };
-    StatusBar2->setText(QStringLiteral("Qtde de documentos: %1   Total Parcelas a Efetivar: %2")
-                            .arg(quantidade(carregado ? Efetivacao.QuantidadeMarcadas() : 0))
-                            .arg((carregado ? Efetivacao.TotalMarcado() : Decimal()).paraTextoBR(2)));
-    StatusBar3->setText(QStringLiteral("Qtde de documentos: %1   Total Parcelas: %2   Crédito: %3")
-                            .arg(carregado ? Efetivacao.QuantidadeDocumentos() : 0)
-                            .arg((carregado ? Efetivacao.TotalDocumentos() : Decimal()).paraTextoBR(2))
-                            .arg((carregado && Efetivacao.Documentos.ativo() && !Efetivacao.Documentos.vazio() ? Efetivacao.CreditoCliente() : Decimal()).paraTextoBR(2)));
-    const int diferenca = carregado ? Efetivacao.DiferencaQuantidade() : 0;
-    StatusBar4->setText(QStringLiteral("Diferença de Qtdes.: %1   Diferença dos Totais: %2")
-                            .arg(diferenca < 0 ? QStringLiteral("-") + quantidade(-diferenca) : quantidade(diferenca))
-                            .arg((carregado ? Efetivacao.DiferencaParcelas() : Decimal()).paraTextoBR(2)));
+    const TPaineisEfetivacao p = PaineisEfetivacao(Efetivacao);
+    StatusBar2->setText(p.parcelas);
+    StatusBar3->setText(p.documentos);
+    StatusBar4->setText(p.diferencas);
 }
 
 void TFormPVvarejo::MarcarParcela(int linha)
