@@ -349,6 +349,7 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : TFormBase(pai)
     connect(DBGridNF, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { MarcarNotaSemContas(l); });
     connect(DBGridNF->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
         if (c == 0) MarcarTodasNotasSemContas();
+        else BuscarNaColunaTabela(DBGridNF, c, QStringLiteral("Busca de Notas"), QStringLiteral("Nota não encontrada."));
     });
     connect(DBGridCPRPG, &QAbstractItemView::doubleClicked, this, [this] { MarcarParcelaAtual(); });
     connect(DBGridCPRPG->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {

@@ -26,6 +26,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QInputDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -530,6 +532,27 @@ TEST_F(CaixaBalcaoTest, NotasSemContasEPerguntaAoFechar)
         EXPECT_EQ(janela.LabelTotaisNF->text(), QStringLiteral("Qtde.: 02   Total: 42,50"));
         janela.MarcarTodasNotasSemContas();
         EXPECT_EQ(janela.LabelTotaisNF->text(), QStringLiteral("Qtde.: 00   Total: 0,00"));
+        // another title searches its column ("Busca de Notas")
+        const auto buscar = [&](const char *texto) {
+            r.responderCom([texto](QWidget *d) {
+                auto *i = qobject_cast<QInputDialog *>(d);
+                if (!i) {
+                    d->close();
+                    return;
+                }
+                i->setTextValue(QString::fromLatin1(texto));
+                i->accept();
+            });
+        };
+        janela.DBGridNF->setCurrentCell(0, 3);
+        buscar("12");
+        emit janela.DBGridNF->horizontalHeader()->sectionClicked(3);   // "Número"
+        EXPECT_TRUE(r.titulos().contains(QStringLiteral("Busca de Notas"))) << r.titulos().join(u'|').toStdString();
+        EXPECT_EQ(janela.DBGridNF->item(janela.DBGridNF->currentRow(), 3)->text(), QStringLiteral("12"));
+        buscar("99");
+        r.responder(QStringLiteral("OK"));
+        emit janela.DBGridNF->horizontalHeader()->sectionClicked(3);
+        EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Nota não encontrada."))) << r.ultimoTexto().toStdString();
         const int notasAntes = Contar(QStringLiteral("select count(*) from nf"));
         janela.MarcarNotaSemContas(0);
         janela.GravarNotasSemContas();
