@@ -13,6 +13,7 @@
 #include "framework/session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/RespondedorDialogos.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/ServidorLinhasStub.h"
 #include "support/CertificadoTeste.h"
 #include "fiscal/edocs/ServidorSefazStub.h"
@@ -461,6 +462,25 @@ TEST_F(AssistenteCaixaBalcaoTest, OperacaoDigitadaNaFilaSoMudaALinha)
     EXPECT_FALSE(fila.AlterarOperacaoLinha(l, QStringLiteral("213")));
     ExecutarComando(QStringLiteral("update eol set eol_vende_cpf = 'S' where eolempparcod = 14800 and eolopnfcod = 213"));
     EXPECT_TRUE(fila.AlterarOperacaoLinha(l, QStringLiteral("213")));
+
+    // a code the list does not hold opens the list, whose choice changes the row; a blank in
+    // the cell opens it too
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responderCom(EscolherNaLista(QStringLiteral("213"), 0));
+    fila.DBGridB->item(l, TFormCaixaBalcaoTEF::ColunaOperacao)->setText(QStringLiteral("14870"));
+    EXPECT_EQ(r.pendentes(), 0);
+    EXPECT_EQ(fila.fila()[size_t(l)].operacao, 213);
+    fila.DBGridB->setCurrentCell(l, TFormCaixaBalcaoTEF::ColunaOperacao);
+    bool listou = false;
+    r.responderCom([&](QWidget *w) {
+        listou = true;
+        w->close();
+    });
+    QTest::keyClick(fila.DBGridB, Qt::Key_Space);
+    EXPECT_TRUE(listou);
+    EXPECT_EQ(fila.fila()[size_t(l)].operacao, 213);
+    r.limpar();
 }
 
 // "2-&NFe" against the SEFAZ stub, the wizard reading its settings as the program does: the
