@@ -275,7 +275,15 @@ TEST_F(AssistenteCaixaBalcaoTest, NotaImpressaFaturaImprimeRascunhoEMostraOTotal
 
     TFormCaixaBalcaoRecebTEF w(fila.fila()[size_t(linhaFila)]);
     r.responder(QStringLiteral("Sim"));
+    // the cashier has no cash box of his own: arriving at the receipt opens the cash boxes' list
+    // (none yet in the company: the list says so)
+    bool listaCaixas = false;
+    r.responderCom([&](QWidget *d) {
+        listaCaixas = true;
+        d->close();
+    });
     w.bbNFClick();
+    EXPECT_TRUE(listaCaixas);
     const int nota = Contar(QStringLiteral("select nfcod from nf where nfpvcod = :0"), pedido);
     ASSERT_GT(nota, 0);
     EXPECT_EQ(w.EditNFCod->text().toInt(), nota);
