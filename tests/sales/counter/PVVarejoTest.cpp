@@ -16,6 +16,8 @@
 #include "framework/output/ImpressaoRAV.h"
 
 #include "framework/db/Consulta.h"
+#include "framework/data/FormatoCampo.h"
+#include "framework/calendar/PrazosParcelas.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/devices/ImpressoraFiscalSimulada.h"
 #include "framework/devices/RetornoBematech.h"
@@ -686,6 +688,73 @@ TEST_F(PVVarejoTest, JanelaPrazoDoClienteEFreteNoTotal)
         EXPECT_EQ(r.naoEsperados(), 0);
     }
     DefinirImpressoraFiscal(nullptr);
+}
+
+// The header's charge type: a bank slip tells its minimum; without the representative's
+// commission for it, refused and emptied. An operation other than a manifest sale empties the
+// manifest's state. Closing while typing asks to save: Cancel keeps the window, No gives the
+// order up. The cash box is the employee's unless the company lets it change.
+TEST_F(PVVarejoTest, JanelaCobrancaOperacaoCaixaEFechar)
+{
+    ExecutarTodos({QStringLiteral("update conf set conf_ecf_usa_gaveta = 'N', conf_efetiva_pvvarejo = 'S', conf_pv_permite_alterar_caixa = 'N' "
+                                  "where confempparcod = 900"),
+                   QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tccom) values (9052, 'BOLETO VAREJO', 'BO', 'S') on conflict do nothing"),
+                   QStringLiteral("update cli set clidespbol = 3 where cliparcod = 901"),
+                   QStringLiteral("insert into cr (crcod) values (9040) on conflict do nothing"),
+                   QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (9041, 900, 'CAIXA VAREJO', 'CAIXA') on conflict do nothing")});
+    DefinirImpressoraFiscal(std::make_unique<TImpressoraFiscalSimulada>(pastaEcf.path()));
+    auto &r = RespondedorDialogos::instancia();
+    {
+        const int antes = ParceiroUsuarioLogado;
+        ExecutarComando(QStringLiteral("insert into fun (funparcod, funcxcod) values (:0, 9041) on conflict (funparcod) do update set funcxcod = 9041"),
+                        ParceiroUsuarioLogado);
+        TFormPVvarejo w;
+        DarTodosDireitos(w, QStringLiteral("formpvvarejo"));
+        EXPECT_TRUE(w.EditCxCod->isReadOnly());
+        ASSERT_TRUE(w.Novo());
+        w.EditRCA->setText(QStringLiteral("903"));
+        w.EditCliente->setText(QStringLiteral("901"));
+        w.EditPlano->setText(QString::number(Plano));
+        emit w.EditCliente->editingFinished();
+        const auto cobranca = [&](int codigo) {
+            w.EditCobranca->setText(QString::number(codigo));
+            emit w.EditCobranca->editingFinished();
+        };
+        r.responder(QStringLiteral("OK"));
+        cobranca(9052);
+        EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Valor mínimo para boleto: ")
+                                             + FormatarNumero(QStringLiteral("#,#00.00"), Decimal(3) * Decimal(QuantidadeParcelasPlano(Plano)))))
+            << r.ultimoTexto().toStdString();
+        EXPECT_EQ(w.Pedido.cobranca, 9052);
+        ExecutarComando(QStringLiteral("update rca set rca_tipo_comissao = 'C', rcacrcod = 9040 where rcaparcod = 903"));
+        r.responder(QStringLiteral("OK"));
+        cobranca(Carteira);
+        EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Este tipo de cobrança não pode ser vendido"))) << r.ultimoTexto().toStdString();
+        EXPECT_TRUE(w.EditCobranca->text().isEmpty());
+        EXPECT_EQ(w.Pedido.cobranca, 0);
+        ExecutarComando(QStringLiteral("update rca set rca_tipo_comissao = null where rcaparcod = 903"));
+
+        w.Pedido.ufManifesto = QStringLiteral("SP");
+        w.EditOperacao->setText(QString::number(Operacao));
+        emit w.EditOperacao->editingFinished();
+        EXPECT_TRUE(w.Pedido.ufManifesto.isEmpty());
+
+        r.responder(QStringLiteral("Cancelar"));
+        EXPECT_FALSE(w.close());
+        EXPECT_TRUE(w.EmEdicao);
+        r.responder(QStringLiteral("Não"));
+        EXPECT_TRUE(w.close());
+        EXPECT_FALSE(w.EmEdicao);
+        EXPECT_EQ(r.naoEsperados(), 0);
+        ExecutarComando(QStringLiteral("update fun set funcxcod = null where funparcod = :0"), antes);
+    }
+    ExecutarComando(QStringLiteral("update conf set conf_pv_permite_alterar_caixa = 'S' where confempparcod = 900"));
+    {
+        TFormPVvarejo w;
+        EXPECT_FALSE(w.EditCxCod->isReadOnly());
+    }
+    DefinirImpressoraFiscal(nullptr);
+    r.limpar();
 }
 
 // Another station reserves the last 10 units and holds the stock row: this save waits, then

@@ -161,7 +161,11 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
             if (!EmEdicao) return;
             // a new plan passes its checks first
             if (codigo == EditPlano && CodigoVarejo(EditPlano) != Pedido.plano && !ValidarPlano()) return;
+            // a new charge type: the bank slip's minimum, then its commission
+            if (codigo == EditCobranca && CodigoVarejo(EditCobranca) != Pedido.cobranca && !ValidarCobranca()) return;
+            const bool novaOperacao = codigo == EditOperacao && CodigoVarejo(EditOperacao) != Pedido.operacao;
             lerCabecalho();
+            if (novaOperacao) VerificarOperacaoUFVarejo(Pedido);
             mostrarDescricoes();
         });
     }
@@ -232,6 +236,8 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
         efCab->addWidget(e);
     }
     EditCxCod->installEventFilter(this);
+    // the cash box is the employee's; another only where the company lets it be changed
+    EditCxCod->setReadOnly(!CaixaAlteravelVarejo(Conf));
     connect(EditCxCod, &QLineEdit::editingFinished, this, [this] {
         Pedido.caixa = CodigoVarejo(EditCxCod);
         mostrarDescricoes();
@@ -473,6 +479,26 @@ bool TFormPVvarejo::ValidarPlano()
         Pedido.plano = 0;
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         (e.campo() == QLatin1String("cliente") ? EditCliente : EditPlano)->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool TFormPVvarejo::ValidarCobranca()
+{
+    if (!EmEdicao) return false;
+    lerCabecalho();
+    const int cobranca = CodigoVarejo(EditCobranca);
+    try {
+        const QString minimo = AvisoCobrancaVarejo(Pedido, cobranca);
+        if (!minimo.isEmpty()) MostrarMensagem(minimo, tmInformacao);
+        ValidarCobrancaVarejo(Pedido, cobranca);
+    } catch (const Excecao &e) {
+        EditCobranca->clear();
+        EditTCDes->clear();
+        Pedido.cobranca = 0;
+        MostrarMensagem(e.mensagem(), tmInformacao);
+        EditCobranca->setFocus();
         return false;
     }
     return true;
@@ -851,6 +877,21 @@ void TFormPVvarejo::keyPressEvent(QKeyEvent *e)
 
 void TFormPVvarejo::closeEvent(QCloseEvent *e)
 {
+    // an order being typed: the save question; Cancel, or a save that fails, keeps the window
+    if (EmEdicao) {
+        const int resposta = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
+        if (resposta == mrYes) {
+            if (!Gravar()) {
+                e->ignore();
+                return;
+            }
+        } else if (resposta == mrNo) {
+            Cancelar();
+        } else {
+            e->ignore();
+            return;
+        }
+    }
     if (m_alterando) EncerrarAlteracaoVarejo(Pedido.pedido);
     m_alterando = false;
     QWidget::closeEvent(e);

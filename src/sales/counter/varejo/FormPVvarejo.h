@@ -61,6 +61,9 @@ public:
     bool sbCestaClick();
     // a plan typed or chosen: its checks (ValidarPlanoVarejo); a refusal empties the plan
     bool ValidarPlano();
+    // a charge type typed or chosen: the bank slip's minimum told, then its commission; a
+    // refusal empties it
+    bool ValidarCobranca();
     // the product and packaging of the item editor already in the order: "Registro já
     // existente. O que deseja fazer?" – Alterar loads the item into the editor with its stored
     // prices, Excluir (confirmed) removes it, Cancelar clears the editor. False when the order

@@ -1,5 +1,7 @@
 #include "sales/counter/varejo/PedidoVarejo.h"
 
+#include "framework/calendar/PrazosParcelas.h"
+#include "framework/data/FormatoCampo.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
@@ -52,7 +54,7 @@ TConfVarejo LerConfVarejo(int empresa)
                        "coalesce(confimprascauto, 'N') as rasc, coalesce(confimpmapauto, 'N') as mapa, coalesce(confimpbolauto, 'N') as bol, "
                        "coalesce(conf_cli_pvvarejo, 0) as cli, coalesce(conf_rca_pvvarejo, 0) as rca, coalesce(conf_opnf_pvvarejo, 0) as opnf, "
                        "coalesce(conf_tc_pvvarejo, 0) as tc, coalesce(conf_pp_pvvarejo, 0) as pp, coalesce(conf_cx_pvvarejo, 0) as cx, "
-                       "coalesce(conf_cestabasica, 'N') as cesta "
+                       "coalesce(conf_cestabasica, 'N') as cesta, coalesce(conf_pv_permite_alterar_caixa, 'N') as altcx "
                        "from conf where confempparcod = :0"),
         empresa);
     if (q->vazia()) return c;
@@ -74,7 +76,14 @@ TConfVarejo LerConfVarejo(int empresa)
     c.planoPadrao = q->inteiro(QStringLiteral("pp"));
     c.caixaPadrao = q->inteiro(QStringLiteral("cx"));
     c.cestaBasica = SimVarejo(q->texto(QStringLiteral("cesta")));
+    c.permiteAlterarCaixa = SimVarejo(q->texto(QStringLiteral("altcx")));
     return c;
+}
+
+bool CaixaAlteravelVarejo(const TConfVarejo &conf)
+{
+    const int caixa = ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(funcxcod, 0) from fun where funparcod = :0"), ParceiroUsuarioLogado));
+    return caixa <= 0 || conf.permiteAlterarCaixa;
 }
 
 namespace {
@@ -278,4 +287,30 @@ void ValidarPlanoVarejo(const TPedidoVarejo &p, int plano)
     if (p.cliente <= 0) throw ErroPVVarejo(QStringLiteral("Informe o cliente."), QStringLiteral("cliente"));
     if (!ValidarPrazoMaximoCredito(plano, p.cliente)) throw ErroPVVarejo(QStringLiteral("Prazo maior que o permitido."), QStringLiteral("plano"));
     if (!ValidarCreditoPrazo(plano, p.cliente, 0)) throw ErroPVVarejo(QStringLiteral("Sem crédito disponível para compra."), QStringLiteral("plano"));
+}
+
+QString AvisoCobrancaVarejo(const TPedidoVarejo &p, int cobranca)
+{
+    if (cobranca <= 0) return {};
+    if (ValorTexto(SelecionarValor(QStringLiteral("select tctdoc from tc where tccod = :0"), cobranca)).trimmed() != QLatin1String("BO")) return {};
+    const Decimal minimo =
+        ValorDecimal(SelecionarValor(QStringLiteral("select coalesce(clidespbol, 0) from cli where cliparcod = :0"), p.cliente)) * Decimal(QuantidadeParcelasPlano(p.plano));
+    if (minimo <= Decimal()) return {};
+    return QStringLiteral("Valor mínimo para boleto: ") + FormatarNumero(QStringLiteral("#,#00.00"), minimo);
+}
+
+void ValidarCobrancaVarejo(const TPedidoVarejo &p, int cobranca)
+{
+    if (p.rca <= 0 || cobranca <= 0 || ComissaoCobrancaConfigurada(p.rca, cobranca)) return;
+    throw ErroPVVarejo(QStringLiteral("Este tipo de cobrança não pode ser vendido enquanto não se configurar a comissão para a categoria deste R.C.A. e deste "
+                                      "tipo de cobrança!"),
+                       QStringLiteral("cobranca"));
+}
+
+bool VerificarOperacaoUFVarejo(TPedidoVarejo &p)
+{
+    const bool manifesto =
+        p.operacao > 0 && ValorTexto(SelecionarValor(QStringLiteral("select opnftopnfcod from opnf where opnfcod = :0"), p.operacao)).trimmed() == QLatin1String("MF");
+    if (!manifesto) p.ufManifesto.clear();
+    return manifesto;
 }

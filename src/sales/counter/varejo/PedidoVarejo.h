@@ -52,6 +52,7 @@ struct TConfVarejo {
     int planoPadrao = 0;              // conf_pp_pvvarejo
     int caixaPadrao = 0;              // conf_cx_pvvarejo
     bool cestaBasica = false;         // conf_cestabasica: the basket entry shown
+    bool permiteAlterarCaixa = false; // conf_pv_permite_alterar_caixa
 };
 TConfVarejo LerConfVarejo(int empresa);
 
@@ -150,3 +151,19 @@ void AplicarDescontoPercentualVarejo(TPedidoVarejo &p, const Decimal &percentual
 // permitido.") and, for a term sale, credit left ("Sem crédito disponível para compra."),
 // both on "plano". A refusal leaves the order's plan as it was.
 void ValidarPlanoVarejo(const TPedidoVarejo &p, int plano);
+
+// A charge type chosen in the header: for a bank slip the minimum per slip (the customer's
+// slip cost x the plan's instalments) as "Valor mínimo para boleto: 02,50", empty otherwise or
+// at 0.
+QString AvisoCobrancaVarejo(const TPedidoVarejo &p, int cobranca);
+// The charge type's commission for the representative's category: "Este tipo de cobrança não
+// pode ser vendido enquanto não se configurar a comissão para a categoria deste R.C.A. e deste
+// tipo de cobrança!" (on "cobranca") when it is not set.
+void ValidarCobrancaVarejo(const TPedidoVarejo &p, int cobranca);
+// The operation chosen: a manifest sale ("MF") keeps the order's state of the manifest and
+// answers true; any other type empties it.
+bool VerificarOperacaoUFVarejo(TPedidoVarejo &p);
+
+// The settlement's cash box may be changed: always for an employee without a cash box of his
+// own, otherwise only with conf_pv_permite_alterar_caixa.
+bool CaixaAlteravelVarejo(const TConfVarejo &conf);
