@@ -125,27 +125,6 @@ TFormECF::TFormECF(QWidget *pai) : TFormPVvarejo(pai)
     connect(bbRCA, &QToolButton::clicked, this, [this] { bbRCAClick(); });
     connect(sbCli, &QToolButton::clicked, this, [this] { sbCliClick(); });
 
-    // the item entry shows the price, takes a discount or a sale value, and shows the stock
-    EditValor = EditECF(this, "EditValor", true);
-    EditDesconto = EditECF(this, "EditDesconto", false);
-    EditEstoque = EditECF(this, "EditEstoque", true);
-    if (auto *itens = qobject_cast<QBoxLayout *>(EditCodPro->parentWidget()->layout()))
-        if (auto *entrada = qobject_cast<QBoxLayout *>(itens->itemAt(0)->layout())) {
-            entrada->insertWidget(entrada->indexOf(EditVunvend) - 1, new QLabel(QStringLiteral("Valor"), this));
-            entrada->insertWidget(entrada->indexOf(EditVunvend) - 1, EditValor);
-            entrada->insertWidget(entrada->indexOf(EditVunvend) + 1, new QLabel(QStringLiteral("Desconto (%)"), this));
-            entrada->insertWidget(entrada->indexOf(EditVunvend) + 2, EditDesconto);
-            entrada->addWidget(new QLabel(QStringLiteral("Estoque Dist."), this));
-            entrada->addWidget(EditEstoque);
-        }
-    connect(EditCodPro, &QLineEdit::editingFinished, this, &TFormECF::mostrarDadosProduto);
-    connect(EditEmb, &QLineEdit::editingFinished, this, &TFormECF::mostrarDadosProduto);
-    connect(EditVunvend, &QLineEdit::editingFinished, this, [this] {
-        if (EmEdicao && LerNumeroDigitado(EditValor->text()) > Decimal()) EditDesconto->setText(DescontoDaVendaECF(EditValor->text(), EditVunvend->text()));
-    });
-    connect(EditDesconto, &QLineEdit::editingFinished, this, [this] {
-        if (EmEdicao && LerNumeroDigitado(EditValor->text()) > Decimal()) EditVunvend->setText(VendaDoDescontoECF(EditValor->text(), EditDesconto->text()));
-    });
     // the window's own key, whoever opens it: its rights are read now
     definirChaveMenu(QStringLiteral("formecf"));
     EditDescValor->installEventFilter(this);
@@ -203,60 +182,6 @@ void TFormECF::carregarCliente(int cliente)
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         EditCliente->setFocus();
     }
-}
-
-void TFormECF::limparEditorItem()
-{
-    TFormPVvarejo::limparEditorItem();
-    for (QLineEdit *e : {EditCodPro, EditEmb, EditCesta, EditVunvend, EditQtde, EditValor, EditDesconto, EditEstoque}) e->clear();
-}
-
-void TFormECF::mostrarDadosProduto()
-{
-    const int produto = EditCodPro->text().trimmed().toInt();
-    const int embalagem = EditEmb->text().trimmed().toInt();
-    if (!EmEdicao || produto <= 0 || embalagem <= 0) return;
-    lerCabecalho();
-    if (Pedido.rca <= 0) {
-        MostrarMensagem(QStringLiteral("Informe o R.C.A. deste pedido"), tmAdvertencia);
-        EditCodPro->clear();
-        EditRCA->setFocus();
-        return;
-    }
-    if (Pedido.cliente <= 0) {
-        MostrarMensagem(QStringLiteral("Informe o cliente deste pedido"), tmAdvertencia);
-        EditCodPro->clear();
-        EditCliente->setFocus();
-        return;
-    }
-    TDadosProdutoECF d;
-    try {
-        d = CarregarDadosProdutoECF(Pedido, produto, embalagem);
-    } catch (const Excecao &e) {
-        MostrarMensagem(e.mensagem(), tmAdvertencia);
-        return;
-    }
-    EditEstoque->setText(d.estoque);
-    if (!d.aviso.isEmpty()) MostrarMensagem(d.aviso, d.advertencia ? tmAdvertencia : tmInformacao);
-    if (d.recusar) {
-        limparEditorItem();
-        EditCodPro->setFocus();
-        return;
-    }
-    // an item loaded for change keeps its stored prices
-    if (ItemEmAlteracao == std::pair{produto, embalagem}) return;
-    EditValor->setText(d.valor);
-    EditVunvend->setText(d.venda);
-    EditVunvend->selectAll();
-    EditDesconto->setText(d.desconto);
-    if (EditQtde->text().trimmed().isEmpty()) EditQtde->setText(QStringLiteral("0"));
-}
-
-void TFormECF::itemCarregadoEditor(const TItemVarejo &item)
-{
-    TFormPVvarejo::itemCarregadoEditor(item);
-    EditValor->setText(item.tabela.paraTextoBR(4));
-    EditDesconto->setText(item.tabela > Decimal() ? ((item.tabela - item.venda) * Decimal(100) / item.tabela).paraTextoBR(4) : QStringLiteral("0,0000"));
 }
 
 bool TFormECF::ListarCodigo(QLineEdit *codigo)

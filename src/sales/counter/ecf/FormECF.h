@@ -54,10 +54,10 @@ public:
 
     QPushButton *ToolButton2 = nullptr;
     QLineEdit *EditLimDes = nullptr, *EditLimDispDes = nullptr, *EditFantDes = nullptr;
-    QLineEdit *EditValor = nullptr, *EditDesconto = nullptr, *EditEstoque = nullptr;
 
 protected:
     TPedidoVarejo novoPedido() override;
+    QString quantidadeInicial() const override { return QStringLiteral("0"); }
     void carregarCliente(int cliente) override;
     TFiltroSQL sqlBusca() const override;
     void pedidoBuscado() override;
@@ -66,13 +66,10 @@ protected:
     void descontoValorSaiu() override;
     void descontoPercentualSaiu() override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
-    void limparEditorItem() override;
-    void itemCarregadoEditor(const TItemVarejo &item) override;
 
 private:
     void mostrarCliente(const TClienteECF &c);
     void limparCliente();
-    void mostrarDadosProduto();
     bool m_carregandoCliente = false;
     QString m_tipoImpressora;
     // the header discount's texts when their edits took the focus

@@ -21,6 +21,7 @@
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "sales/counter/FormAddCesta.h"
+#include "sales/counter/ecf/PedidoECF.h"
 #include "sales/counter/PaineisEfetivacao.h"
 #include "sales/counter/varejo/CestaVarejo.h"
 #include "sales/counter/varejo/ConsultaPVVarejo.h"
@@ -208,6 +209,37 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
         w->setVisible(Conf.cestaBasica);
     connect(sbCesta, &QToolButton::clicked, this, [this] { sbCestaClick(); });
     iv->addLayout(editor);
+    // "Dados do produto": what the product brings, the discount typed or following the price
+    auto *dados = new QHBoxLayout;
+    EditProDes = EditVarejo(itens, "EditProDes", true);
+    EditValor = EditVarejo(itens, "EditValor", true);
+    EditDesconto = EditVarejo(itens, "EditDesconto");
+    EditVUn = EditVarejo(itens, "EditVUn", true);
+    EditEstoque = EditVarejo(itens, "EditEstoque", true);
+    EditDesc = EditVarejo(itens, "EditDesc", true);
+    Editaum = EditVarejo(itens, "Editaum", true);
+    for (auto [rotulo, e] : {std::pair{"Descrição", EditProDes}, {"Valor", EditValor}, {"Desconto (%)", EditDesconto}, {"Vl. Un.", EditVUn},
+                             {"Estoque", EditEstoque}, {"% desc.", EditDesc}, {"% aum.", Editaum}}) {
+        auto *r = new QLabel(QString::fromUtf8(rotulo), itens);
+        dados->addWidget(r);
+        dados->addWidget(e, e == EditProDes ? 4 : 1);
+        // the book's increase is kept, not shown
+        if (e == Editaum) r->hide(), e->hide();
+    }
+    iv->addLayout(dados);
+    for (QLineEdit *e : {EditCodPro, EditEmb})
+        connect(e, &QLineEdit::editingFinished, this, [this] { mostrarDadosProduto(); });
+    // the sale price and the discount keep each other, and the unit value follows
+    connect(EditVunvend, &QLineEdit::editingFinished, this, [this] {
+        if (!EmEdicao || LerNumeroDigitado(EditValor->text()) <= Decimal()) return;
+        EditDesconto->setText(DescontoDaVendaECF(EditValor->text(), EditVunvend->text()));
+        EditVUn->setText(ValorUnitarioVarejo(EditVunvend->text(), m_divisor));
+    });
+    connect(EditDesconto, &QLineEdit::editingFinished, this, [this] {
+        if (!EmEdicao || LerNumeroDigitado(EditValor->text()) <= Decimal()) return;
+        EditVunvend->setText(VendaDoDescontoECF(EditValor->text(), EditDesconto->text()));
+        EditVUn->setText(ValorUnitarioVarejo(EditVunvend->text(), m_divisor));
+    });
     GradeItens = new QTableWidget(0, 7, itens);
     GradeItens->setObjectName(QStringLiteral("DBGrid2"));
     GradeItens->setHorizontalHeaderLabels({QStringLiteral("Produto"), QStringLiteral("Descrição"), QStringLiteral("Emb."), QStringLiteral("Qtde"),
@@ -544,7 +576,10 @@ bool TFormPVvarejo::IncluirItem()
 void TFormPVvarejo::limparEditorItem()
 {
     ItemEmAlteracao = {0, 0};
-    for (QLineEdit *e : {EditCodPro, EditEmb, EditCesta, EditVunvend, EditQtde}) e->clear();
+    m_divisor = Decimal();
+    for (QLineEdit *e : {EditCodPro, EditEmb, EditCesta, EditVunvend, EditQtde, EditProDes, EditValor, EditDesconto, EditVUn, EditEstoque, EditDesc, Editaum})
+        e->clear();
+    for (QLineEdit *e : {EditVunvend, EditDesconto}) e->setReadOnly(false);
 }
 
 void TFormPVvarejo::itemCarregadoEditor(const TItemVarejo &item)
@@ -552,6 +587,60 @@ void TFormPVvarejo::itemCarregadoEditor(const TItemVarejo &item)
     EditVunvend->setText(item.venda.paraTextoBR(4));
     EditQtde->setText(item.quantidade.paraTextoBR(Conf.qtdeFracionada ? 2 : 0));
     EditCesta->setText(item.cesta > 0 ? QString::number(item.cesta) : QString());
+    EditValor->setText(item.tabela.paraTextoBR(4));
+    EditDesconto->setText(item.tabela > Decimal() ? ((item.tabela - item.venda) * Decimal(100) / item.tabela).paraTextoBR(4) : QStringLiteral("0,0000"));
+}
+
+void TFormPVvarejo::mostrarDadosProduto()
+{
+    const int produto = CodigoVarejo(EditCodPro);
+    const int embalagem = CodigoVarejo(EditEmb);
+    if (!EmEdicao || produto <= 0 || embalagem <= 0) return;
+    lerCabecalho();
+    if (Pedido.rca <= 0) {
+        MostrarMensagem(QStringLiteral("Informe o R.C.A. deste pedido"), tmAdvertencia);
+        EditCodPro->clear();
+        EditRCA->setFocus();
+        return;
+    }
+    if (Pedido.cliente <= 0) {
+        MostrarMensagem(QStringLiteral("Informe o cliente deste pedido"), tmAdvertencia);
+        EditCodPro->clear();
+        EditCliente->setFocus();
+        return;
+    }
+    TDadosProdutoECF d;
+    try {
+        d = CarregarDadosProdutoECF(Pedido, produto, embalagem);
+        EditProDes->setText(DescricaoProdutoVarejo(produto, embalagem));
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return;
+    }
+    EditEstoque->setText(d.estoque);
+    if (!d.aviso.isEmpty()) MostrarMensagem(d.aviso, d.advertencia ? tmAdvertencia : tmInformacao);
+    if (d.recusar) {
+        limparEditorItem();
+        EditCodPro->setFocus();
+        return;
+    }
+    m_divisor = d.divisor;
+    EditDesc->setText(d.percDesc);
+    Editaum->setText(d.percAum);
+    // an item loaded for change keeps its stored prices
+    if (ItemEmAlteracao == std::pair{produto, embalagem}) {
+        EditVUn->setText(ValorUnitarioVarejo(EditVunvend->text(), m_divisor));
+        return;
+    }
+    EditValor->setText(d.valor);
+    EditVunvend->setText(d.venda);
+    EditVunvend->selectAll();
+    EditDesconto->setText(d.desconto);
+    EditVUn->setText(ValorUnitarioVarejo(EditVunvend->text(), m_divisor));
+    if (EditQtde->text().trimmed().isEmpty()) EditQtde->setText(quantidadeInicial());
+    // a promotion fixes price and discount
+    const bool promocao = d.promocao.toInt() > 0;
+    for (QLineEdit *e : {EditVunvend, EditDesconto}) e->setReadOnly(promocao);
 }
 
 bool TFormPVvarejo::VerificarItemExistente()

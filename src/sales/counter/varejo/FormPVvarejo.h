@@ -94,6 +94,11 @@ public:
     QLabel *PanelCodigo = nullptr;
     QPlainTextEdit *MemoObs = nullptr, *MemoCortes = nullptr, *MemoRetornoECF = nullptr;
     QLineEdit *EditCodPro = nullptr, *EditEmb = nullptr, *EditQtde = nullptr, *EditVunvend = nullptr, *EditCesta = nullptr;
+    // the product entered: description, list price ("Valor"), discount typed or following the
+    // sale price, unit value, stock, the price book's discount and increase (read-only but
+    // "Desconto (%)"; a promotion makes price and discount read-only too)
+    QLineEdit *EditProDes = nullptr, *EditValor = nullptr, *EditDesconto = nullptr, *EditVUn = nullptr, *EditEstoque = nullptr,
+              *EditDesc = nullptr, *Editaum = nullptr;
     QToolButton *sbCesta = nullptr;
     QLabel *LabelCesta = nullptr;
     QTableWidget *GradeItens = nullptr;
@@ -120,6 +125,11 @@ protected:
     void lerCabecalho();
     void mostrarPedido();
     virtual void mostrarDescricoes();
+    // the product and packaging of the editor loaded: stock (and its notice), prices and the
+    // book's discounts; a representative and a customer first
+    void mostrarDadosProduto();
+    // the quantity an empty quantity takes when a product is loaded
+    virtual QString quantidadeInicial() const { return QStringLiteral("1"); }
     // the item editor emptied; an item loaded into it by "Alterar"
     virtual void limparEditorItem();
     virtual void itemCarregadoEditor(const TItemVarejo &item);
@@ -141,4 +151,5 @@ private:
     std::unique_ptr<TModeloDataSet> m_modeloParcelas;
     bool m_marcarTodas = true;   // what the next click on the first title does
     bool m_alterando = false;   // EmEdicao on a stored order (its customer stays)
+    Decimal m_divisor;          // the loaded packaging's price divisor
 };

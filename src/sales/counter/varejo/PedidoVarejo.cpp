@@ -10,6 +10,7 @@
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "sales/orders/ItemPedido.h"
+#include "sales/orders/PoliticaPVI.h"
 #include "sales/orders/RegrasPrazoCredito.h"
 
 #include <QRegularExpression>
@@ -313,4 +314,18 @@ bool VerificarOperacaoUFVarejo(TPedidoVarejo &p)
         p.operacao > 0 && ValorTexto(SelecionarValor(QStringLiteral("select opnftopnfcod from opnf where opnfcod = :0"), p.operacao)).trimmed() == QLatin1String("MF");
     if (!manifesto) p.ufManifesto.clear();
     return manifesto;
+}
+
+QString ValorUnitarioVarejo(const QString &venda, const Decimal &divisor)
+{
+    const Decimal v = LerNumeroDigitado(venda);
+    return (divisor > Decimal() ? v / divisor : v).paraTextoBR(4, false);
+}
+
+QString DescricaoProdutoVarejo(int produto, int embalagem)
+{
+    return ValorTexto(SelecionarValor(QStringLiteral("select trim(coalesce(p.prodes, '') || ' ' || coalesce(u.uvedes, '')) from pro p "
+                                                     "left join uve u on u.uvecod = :0 and u.uveprocod = p.procod where p.procod = :1"),
+                                      {embalagem, produto}))
+        .trimmed();
 }

@@ -167,3 +167,9 @@ bool VerificarOperacaoUFVarejo(TPedidoVarejo &p);
 // The settlement's cash box may be changed: always for an employee without a cash box of his
 // own, otherwise only with conf_pv_permite_alterar_caixa.
 bool CaixaAlteravelVarejo(const TConfVarejo &conf);
+
+// "Vl. Un.": the sale price typed over the packaging's price divisor when it is above 0, else
+// the sale price, as "#0.0000"-like text ("0,0000" for an unreadable price).
+QString ValorUnitarioVarejo(const QString &venda, const Decimal &divisor);
+// The segment, brand and packaging descriptions of the product's packaging, joined by blanks.
+QString DescricaoProdutoVarejo(int produto, int embalagem);

@@ -393,6 +393,63 @@ TEST_F(PedidoECFTest, ItemExistenteAlteradoOuExcluidoNasDuasJanelas)
     UsuarioLogado = login;
 }
 
+// The product entered on both windows: description, list price, discount, unit value, stock
+// and the book's discount shown; a sale price typed gives its discount and the discount typed
+// its sale price; leaving without a representative is refused before any load.
+TEST_F(PedidoECFTest, DadosDoProdutoNasDuasJanelas)
+{
+    ExecutarTodos({QStringLiteral("update cli set clircaparcod = 7002 where cliparcod = 7001")});
+    EmpresaAtual = 7000;
+    auto &resp = RespondedorDialogos::instancia();
+    const auto testar = [&](TFormPVvarejo &j, const char *nome) {
+        SCOPED_TRACE(nome);
+        ASSERT_TRUE(j.Novo());
+        j.EditRCA->clear();
+        emit j.EditRCA->editingFinished();
+        j.EditCodPro->setText(QStringLiteral("7100"));
+        j.EditEmb->setText(QStringLiteral("71001"));
+        resp.responder(QStringLiteral("OK"));
+        emit j.EditEmb->editingFinished();
+        EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Informe o R.C.A. deste pedido"))) << resp.ultimoTexto().toStdString();
+        EXPECT_TRUE(j.EditValor->text().isEmpty());
+        j.EditRCA->setText(QStringLiteral("7002"));
+        j.EditCliente->setText(QStringLiteral("7001"));
+        j.EditCobranca->setText(QStringLiteral("7011"));
+        j.EditPlano->setText(QStringLiteral("7020"));
+        j.EditOperacao->setText(QStringLiteral("7030"));
+        j.EditCodPro->setText(QStringLiteral("7100"));
+        j.EditEmb->setText(QStringLiteral("71001"));
+        emit j.EditEmb->editingFinished();
+        EXPECT_EQ(LerNumeroDigitado(j.EditValor->text()), NumeroECF("12.50"));
+        EXPECT_EQ(LerNumeroDigitado(j.EditVunvend->text()), NumeroECF("12.50"));
+        EXPECT_EQ(LerNumeroDigitado(j.EditDesconto->text()), Decimal());
+        EXPECT_EQ(LerNumeroDigitado(j.EditVUn->text()), NumeroECF("12.50"));
+        EXPECT_EQ(LerNumeroDigitado(j.EditEstoque->text()), Decimal(8));
+        EXPECT_EQ(LerNumeroDigitado(j.EditDesc->text()), Decimal(10));
+        EXPECT_FALSE(j.EditProDes->text().isEmpty());
+        EXPECT_TRUE(j.EditProDes->isReadOnly());
+        j.EditVunvend->setText(QStringLiteral("11,25"));
+        emit j.EditVunvend->editingFinished();
+        EXPECT_EQ(LerNumeroDigitado(j.EditDesconto->text()), Decimal(10));
+        j.EditDesconto->setText(QStringLiteral("4"));
+        emit j.EditDesconto->editingFinished();
+        EXPECT_EQ(LerNumeroDigitado(j.EditVunvend->text()), Decimal(12));
+        EXPECT_EQ(resp.naoEsperados(), 0);
+        j.Cancelar();
+        resp.limpar();
+    };
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");   // every right on the windows
+    {
+        TFormPVvarejo varejo;
+        TFormECF ecf;
+        UsuarioLogado = login;
+        testar(varejo, "varejo");
+        testar(ecf, "ECF");
+    }
+    UsuarioLogado = login;
+}
+
 // "A&juda" on both windows opens the cash-and-carry's help topic.
 TEST_F(PedidoECFTest, AjudaAbreOTopicoDoVarejo)
 {
