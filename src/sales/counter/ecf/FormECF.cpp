@@ -125,6 +125,9 @@ TFormECF::TFormECF(QWidget *pai) : TFormPVvarejo(pai)
     connect(bbRCA, &QToolButton::clicked, this, [this] { bbRCAClick(); });
     connect(sbCli, &QToolButton::clicked, this, [this] { sbCliClick(); });
 
+    // the grid's own columns
+    GradeItens->setColumnCount(int(titulosGrade().size()));
+    GradeItens->setHorizontalHeaderLabels(titulosGrade());
     // the window's own key, whoever opens it: its rights are read now
     definirChaveMenu(QStringLiteral("formecf"));
     EditDescValor->installEventFilter(this);
@@ -291,8 +294,23 @@ void TFormECF::controlesAtualizados()
     tbExcluir->setEnabled(c.excluir);
     // one quantity column: the served one on an order browsed past approval
     const bool atendida = QuantidadeAtendidaNaGradeECF(estado, Pedido.statusAntes);
-    GradeItens->setColumnHidden(3, atendida);
-    GradeItens->setColumnHidden(4, !atendida);
+    if (atendida != m_quantidadeAtendida) {
+        m_quantidadeAtendida = atendida;
+        mostrarItens();
+    }
+}
+
+QStringList TFormECF::titulosGrade() const
+{
+    return {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Vl. Unit."), QStringLiteral("Valor"), QStringLiteral("Vl. Venda"),
+            QStringLiteral("Desc."),  QStringLiteral("Qtde."),     QStringLiteral("Vl. Total")};
+}
+
+QStringList TFormECF::textosLinhaGrade(const TItemVarejo &i) const
+{
+    const Decimal quantidade = m_quantidadeAtendida ? i.atendida : i.quantidade;
+    return {QString::number(i.produto), i.descricao, i.venda.paraTextoBR(4), i.tabela.paraTextoBR(2), i.venda.paraTextoBR(2),
+            (i.tabela - i.venda).paraTextoBR(2), quantidade.paraTextoBR(Conf.qtdeFracionada ? 2 : 0), (quantidade * i.venda).arredondado(2).paraTextoBR(2)};
 }
 
 bool TFormECF::CarregarPedido(int pedido)

@@ -58,6 +58,8 @@ public:
 protected:
     TPedidoVarejo novoPedido() override;
     QString quantidadeInicial() const override { return QStringLiteral("0"); }
+    QStringList titulosGrade() const override;
+    QStringList textosLinhaGrade(const TItemVarejo &item) const override;
     void carregarCliente(int cliente) override;
     TFiltroSQL sqlBusca() const override;
     void pedidoBuscado() override;
@@ -71,6 +73,7 @@ private:
     void mostrarCliente(const TClienteECF &c);
     void limparCliente();
     bool m_carregandoCliente = false;
+    bool m_quantidadeAtendida = false;   // "Qtde." shows the served quantity
     QString m_tipoImpressora;
     // the header discount's texts when their edits took the focus
     QString m_descontoAnterior, m_percentualAnterior;

@@ -240,10 +240,10 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
         EditVunvend->setText(VendaDoDescontoECF(EditValor->text(), EditDesconto->text()));
         EditVUn->setText(ValorUnitarioVarejo(EditVunvend->text(), m_divisor));
     });
-    GradeItens = new QTableWidget(0, 7, itens);
+    GradeItens = new QTableWidget(0, int(titulosGrade().size()), itens);
     GradeItens->setObjectName(QStringLiteral("DBGrid2"));
-    GradeItens->setHorizontalHeaderLabels({QStringLiteral("Produto"), QStringLiteral("Descrição"), QStringLiteral("Emb."), QStringLiteral("Qtde"),
-                                           QStringLiteral("Qtde.Atend."), QStringLiteral("Vl.Tabela"), QStringLiteral("Vl.Venda")});
+    GradeItens->setHorizontalHeaderLabels(titulosGrade());
+    GradeItens->setSelectionBehavior(QAbstractItemView::SelectRows);
     GradeItens->verticalHeader()->hide();
     GradeItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
     iv->addWidget(GradeItens, 1);
@@ -468,13 +468,7 @@ void TFormPVvarejo::mostrarPedido()
     EditProgramado->setText(Pedido.programado.toString(QStringLiteral("dd/MM/yyyy")));
     if (MemoObs->toPlainText() != Pedido.observacao) MemoObs->setPlainText(Pedido.observacao);
     PanelCodigo->setText(Pedido.pedido > 0 ? QString::number(Pedido.pedido) : QString());
-    GradeItens->setRowCount(int(Pedido.itens.size()));
-    for (int r = 0; r < int(Pedido.itens.size()); ++r) {
-        const TItemVarejo &i = Pedido.itens[std::size_t(r)];
-        const QStringList valores{QString::number(i.produto), i.descricao, QString::number(i.embalagem), i.quantidade.paraTextoBR(Conf.qtdeFracionada ? 2 : 0),
-                                  i.atendida.paraTextoBR(Conf.qtdeFracionada ? 2 : 0), i.tabela.paraTextoBR(4), i.venda.paraTextoBR(4)};
-        for (int c = 0; c < valores.size(); ++c) GradeItens->setItem(r, c, new QTableWidgetItem(valores[c]));
-    }
+    mostrarItens();
     EditSubTotal->setText(Pedido.subtotal().paraTextoBR(2));
     // the freight counts in the order's total
     EditTotal->setText((Pedido.total() + Pedido.frete).paraTextoBR(2));
@@ -485,6 +479,27 @@ void TFormPVvarejo::mostrarPedido()
     EditDescValor->setText(Pedido.desconto.paraTextoBR(2));
     BarraStatus->setText(QStringLiteral("Qtde de Ítens: %1   PESO TOTAL: %2").arg(Pedido.itens.size()).arg(Pedido.pesoBruto().paraTextoBR(2)));
     mostrarDescricoes();
+}
+
+QStringList TFormPVvarejo::titulosGrade() const
+{
+    return {QStringLiteral("Cod."), QStringLiteral("Qtde"), QStringLiteral("Descrição"), QStringLiteral("Valor Unitário"), QStringLiteral("Vl. Bruto"),
+            QStringLiteral("Vl. Liq"), QStringLiteral("Valor Total")};
+}
+
+QStringList TFormPVvarejo::textosLinhaGrade(const TItemVarejo &i) const
+{
+    return {QString::number(i.produto), i.quantidade.paraTextoBR(Conf.qtdeFracionada ? 2 : 0), i.descricao, i.venda.paraTextoBR(4),
+            i.tabela.paraTextoBR(2), i.venda.paraTextoBR(2), (i.quantidade * i.venda).arredondado(2).paraTextoBR(2)};
+}
+
+void TFormPVvarejo::mostrarItens()
+{
+    GradeItens->setRowCount(int(Pedido.itens.size()));
+    for (int r = 0; r < int(Pedido.itens.size()); ++r) {
+        const QStringList valores = textosLinhaGrade(Pedido.itens[std::size_t(r)]);
+        for (int c = 0; c < valores.size() && c < GradeItens->columnCount(); ++c) GradeItens->setItem(r, c, new QTableWidgetItem(valores[c]));
+    }
 }
 
 void TFormPVvarejo::mostrarDescricoes()

@@ -124,6 +124,10 @@ protected:
     virtual void pedidoBuscado() {}
     void lerCabecalho();
     void mostrarPedido();
+    // the items grid: its titles and one row's texts; the grid redrawn from the order
+    virtual QStringList titulosGrade() const;
+    virtual QStringList textosLinhaGrade(const TItemVarejo &item) const;
+    void mostrarItens();
     virtual void mostrarDescricoes();
     // the product and packaging of the editor loaded: stock (and its notice), prices and the
     // book's discounts; a representative and a customer first

@@ -339,6 +339,16 @@ TEST_F(PedidoECFTest, ItemExistenteAlteradoOuExcluidoNasDuasJanelas)
         ASSERT_TRUE(j.IncluirItem()) << resp.ultimoTexto().toStdString();
         ASSERT_EQ(j.GradeItens->rowCount(), 1);
         EXPECT_FALSE(j.CarregarItemGrade(1));   // no such row
+        // the grid's columns: the cash-and-carry's "Cod.", "Qtde", "Descrição", "Valor Unitário",
+        // "Vl. Bruto", "Vl. Liq", "Valor Total"; the fiscal printer's own
+        const bool ecf = qobject_cast<TFormECF *>(&j) != nullptr;
+        QStringList titulos;
+        for (int c = 0; c < j.GradeItens->columnCount(); ++c) titulos << j.GradeItens->horizontalHeaderItem(c)->text();
+        const QStringList esperados = ecf ? QStringList{"Código", "Descrição", "Vl. Unit.", "Valor", "Vl. Venda", "Desc.", "Qtde.", "Vl. Total"}
+                                          : QStringList{"Cod.", "Qtde", "Descrição", "Valor Unitário", "Vl. Bruto", "Vl. Liq", "Valor Total"};
+        EXPECT_EQ(titulos, esperados);
+        EXPECT_EQ(j.GradeItens->item(0, 0)->text(), QStringLiteral("7100"));
+        EXPECT_EQ(j.GradeItens->item(0, ecf ? 7 : 6)->text(), QStringLiteral("23,00"));   // 2 x 11,50
 
         resp.responder(QStringLiteral("Alterar"));
         ASSERT_TRUE(j.CarregarItemGrade(0));
@@ -705,7 +715,11 @@ TEST_F(PedidoECFTest, JanelaCarregaClienteEValidaItem)
         EXPECT_FALSE(k.tbExcluir->isEnabled());
         EXPECT_TRUE(k.tbAlterar->isEnabled() && k.tbNovo->isEnabled());
     }
-    EXPECT_TRUE(j.GradeItens->isColumnHidden(3) && !j.GradeItens->isColumnHidden(4));   // approved: the served quantity
+    // approved: "Qtde." shows the served quantity
+    EXPECT_EQ(j.GradeItens->horizontalHeaderItem(6)->text(), QStringLiteral("Qtde."));
+    ASSERT_EQ(j.GradeItens->rowCount(), 1);
+    EXPECT_EQ(j.GradeItens->item(0, 6)->text(), j.Pedido.itens[0].atendida.paraTextoBR(0));
+    EXPECT_EQ(j.GradeItens->item(0, 0)->text(), QStringLiteral("7100"));
     resp.limpar();
     resp.responderCom([](QWidget *w) {
         auto *d = qobject_cast<TFormEscolheImpr *>(w);
