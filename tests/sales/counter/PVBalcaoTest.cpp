@@ -27,6 +27,8 @@
 #include "support/DireitosTeste.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QInputDialog>
 #include <QColor>
 #include <QDialog>
 #include <QMap>
@@ -1375,6 +1377,26 @@ TEST_F(PVBalcaoTest, CestaNoPedido)
     EXPECT_EQ(janela.DBGrid1->item(1, 0)->text(), QString());
     janela.AlternarTodos();
     EXPECT_EQ(janela.DBGrid1->item(1, 0)->text(), QStringLiteral("X"));
+    {
+        // another column's title searches it: "Busca de Produtos", "Produto não encontrado."
+        RespondedorDialogos &busca = RespondedorDialogos::instancia();
+        busca.limpar();
+        busca.responderCom([](QWidget *d) {
+            auto *i = qobject_cast<QInputDialog *>(d);
+            if (!i) {
+                d->close();
+                return;
+            }
+            i->setTextValue(QStringLiteral("ZZZ"));
+            i->accept();
+        });
+        busca.responder(QStringLiteral("OK"));
+        emit janela.DBGrid1->horizontalHeader()->sectionClicked(1);
+        EXPECT_TRUE(busca.titulos().contains(QStringLiteral("Busca de Produtos"))) << busca.titulos().join(u'|').toStdString();
+        EXPECT_TRUE(busca.ultimoTexto().contains(QStringLiteral("Produto não encontrado."))) << busca.ultimoTexto().toStdString();
+        EXPECT_EQ(busca.naoEsperados(), 0);
+        busca.limpar();
+    }
     janela.AlternarMarca(1);   // the product without price left out
     janela.EditQtde->setText(QStringLiteral("1"));
     RespondedorDialogos &r = RespondedorDialogos::instancia();
