@@ -966,6 +966,34 @@ TEST_F(PVVarejoTest, ListasDosCodigosDoCabecalho)
     auto outra = AbrirConsulta(SQLListaCodigoVarejo(QStringLiteral("operacao")), {QStringLiteral("%"), 999999});
     EXPECT_TRUE(outra->vazia());
     EXPECT_TRUE(SQLListaCodigoVarejo(QStringLiteral("pvcod; drop table pv")).isEmpty());
+
+    // the lists of the order being typed: a bank slip only with the company's slip record, the
+    // customer's own charge types where the company says so, plans within the customer's term
+    ExecutarTodos({QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tccom) values (9053, 'BOLETO SEM REGISTRO', 'BO', 'S'), "
+                                  "(9054, 'BOLETO REGISTRADO', 'BO', 'S'), (9055, 'SEM COMISSAO', 'DH', 'N') on conflict do nothing"),
+                   QStringLiteral("insert into tbe (tbeempparcod, tbetccod, tbebolcod) values (900, 9054, 1) on conflict do nothing"),
+                   QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgdisp, plpgpzmedio) values "
+                                  "(9056, 'LONGO', '120', 1, 'S', 120) on conflict do nothing"),
+                   QStringLiteral("update cli set clipz = 90 where cliparcod = 901")});
+    TPedidoVarejo p = venda();
+    TConfVarejo cf = conf;
+    const auto codigos = [&](const char *campo) {
+        const TListaCodigoVarejo l = ListaCodigoVarejo(QString::fromLatin1(campo), p, cf);
+        auto q = AbrirConsulta(l.sql, QVariantList{QStringLiteral("%")} + l.parametros);
+        QList<int> r;
+        for (q->primeiro(); !q->eof(); q->proximo()) r << ValorInteiro(q->valor(0));
+        return r;
+    };
+    QList<int> tcs = codigos("cobranca");
+    EXPECT_TRUE(tcs.contains(9054) && tcs.contains(Carteira));
+    EXPECT_FALSE(tcs.contains(9053) || tcs.contains(9055));
+    cf.cobrancasCliente = 1;
+    ExecutarComando(QStringLiteral("insert into clitc (clitccliparcod, clitctccod, clitcseq) values (901, 9054, 1) on conflict do nothing"));
+    EXPECT_EQ(codigos("cobranca"), QList<int>{9054});
+    const QList<int> planos = codigos("plano");
+    EXPECT_TRUE(planos.contains(Plano));
+    EXPECT_FALSE(planos.contains(9056));
+    EXPECT_TRUE(codigos("cliente").contains(901));
 }
 
 } // namespace

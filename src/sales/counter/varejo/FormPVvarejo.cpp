@@ -1014,10 +1014,19 @@ bool TFormPVvarejo::ListarCodigo(QLineEdit *codigo)
     for (const auto &[e, d] : descricoes)
         if (e == codigo) descricao = d;
     if (campo.isEmpty() || codigo->isReadOnly() || (!EmEdicao && codigo != EditCxCod)) return false;
-    const QVariantList parametros = campo == QLatin1String("operacao") ? QVariantList{Pedido.empresa > 0 ? Pedido.empresa : int(EmpresaAtual)} : QVariantList{};
+    // the charge types and the plans are the customer's
+    if ((campo == QLatin1String("cobranca") || campo == QLatin1String("plano")) && CodigoVarejo(EditCliente) <= 0) {
+        MostrarMensagem(QStringLiteral("Informe o cliente"), tmAdvertencia);
+        codigo->clear();
+        EditCliente->setFocus();
+        return false;
+    }
     // the fiscal-printer order lists consumers only
-    const QString lista = SQLListaCodigoVarejo(Politica.cupomFiscal && campo == QLatin1String("cliente") ? QStringLiteral("consumidor") : campo);
-    if (!PesquisarCodigo(nullptr, {codigo}, {descricao}, lista, true, true, true, parametros)) return false;
+    TPedidoVarejo digitado = Pedido;
+    digitado.cliente = CodigoVarejo(EditCliente);
+    TListaCodigoVarejo lista = ListaCodigoVarejo(campo, digitado, Conf);
+    if (Politica.cupomFiscal && campo == QLatin1String("cliente")) lista = {SQLListaCodigoVarejo(QStringLiteral("consumidor")), {}};
+    if (!PesquisarCodigo(nullptr, {codigo}, {descricao}, lista.sql, true, true, true, lista.parametros)) return false;
     if (codigo == EditPlano && !ValidarPlano()) return false;
     if (codigo == EditCxCod) {
         Pedido.caixa = CodigoVarejo(EditCxCod);

@@ -55,7 +55,7 @@ TConfVarejo LerConfVarejo(int empresa)
                        "coalesce(confimprascauto, 'N') as rasc, coalesce(confimpmapauto, 'N') as mapa, coalesce(confimpbolauto, 'N') as bol, "
                        "coalesce(conf_cli_pvvarejo, 0) as cli, coalesce(conf_rca_pvvarejo, 0) as rca, coalesce(conf_opnf_pvvarejo, 0) as opnf, "
                        "coalesce(conf_tc_pvvarejo, 0) as tc, coalesce(conf_pp_pvvarejo, 0) as pp, coalesce(conf_cx_pvvarejo, 0) as cx, "
-                       "coalesce(conf_cestabasica, 'N') as cesta, coalesce(conf_pv_permite_alterar_caixa, 'N') as altcx "
+                       "coalesce(conf_cestabasica, 'N') as cesta, coalesce(conf_pv_permite_alterar_caixa, 'N') as altcx, coalesce(conf_pvvarejo_tc_disp, 0) as tcdisp "
                        "from conf where confempparcod = :0"),
         empresa);
     if (q->vazia()) return c;
@@ -78,6 +78,7 @@ TConfVarejo LerConfVarejo(int empresa)
     c.caixaPadrao = q->inteiro(QStringLiteral("cx"));
     c.cestaBasica = SimVarejo(q->texto(QStringLiteral("cesta")));
     c.permiteAlterarCaixa = SimVarejo(q->texto(QStringLiteral("altcx")));
+    c.cobrancasCliente = q->inteiro(QStringLiteral("tcdisp"));
     return c;
 }
 

@@ -53,6 +53,7 @@ struct TConfVarejo {
     int caixaPadrao = 0;              // conf_cx_pvvarejo
     bool cestaBasica = false;         // conf_cestabasica: the basket entry shown
     bool permiteAlterarCaixa = false; // conf_pv_permite_alterar_caixa
+    int cobrancasCliente = 0;         // conf_pvvarejo_tc_disp: not 0, the customer's charge types only
 };
 TConfVarejo LerConfVarejo(int empresa);
 
