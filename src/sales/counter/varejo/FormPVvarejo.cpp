@@ -22,6 +22,9 @@
 #include "framework/text/TextoParaValor.h"
 #include "sales/counter/FormAddCesta.h"
 #include "sales/counter/ecf/PedidoECF.h"
+#include "sales/counter/EditorItemBalcao.h"
+#include "sales/orders/RegrasPrecoPedido.h"
+#include "framework/business/DuvidaPreco.h"
 #include "sales/counter/PaineisEfetivacao.h"
 #include "sales/counter/varejo/CestaVarejo.h"
 #include "sales/counter/varejo/ConsultaPVVarejo.h"
@@ -226,6 +229,13 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
         // the book's increase is kept, not shown
         if (e == Editaum) r->hide(), e->hide();
     }
+    bbJustificar = new QToolButton(itens);
+    bbJustificar->setObjectName(QStringLiteral("bbJustificar"));
+    bbJustificar->setText(QStringLiteral("?"));
+    bbJustificar->setToolTip(QStringLiteral("Informações sobre o Preço do Produto."));
+    bbJustificar->setFocusPolicy(Qt::NoFocus);
+    dados->addWidget(bbJustificar);
+    connect(bbJustificar, &QToolButton::clicked, this, [this] { bbJustificarClick(); });
     iv->addLayout(dados);
     for (QLineEdit *e : {EditCodPro, EditEmb})
         connect(e, &QLineEdit::editingFinished, this, [this] { mostrarDadosProduto(); });
@@ -268,6 +278,12 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
         efCab->addWidget(e);
     }
     EditCxCod->installEventFilter(this);
+    bbCx = new QToolButton(ef);
+    bbCx->setObjectName(QStringLiteral("bbCx"));
+    bbCx->setText(QStringLiteral("..."));
+    bbCx->setFocusPolicy(Qt::NoFocus);
+    efCab->insertWidget(efCab->indexOf(EditCxCod) + 1, bbCx);
+    connect(bbCx, &QToolButton::clicked, this, [this] { ListarCodigo(EditCxCod); });
     // the cash box is the employee's; another only where the company lets it be changed
     EditCxCod->setReadOnly(!CaixaAlteravelVarejo(Conf));
     connect(EditCxCod, &QLineEdit::editingFinished, this, [this] {
@@ -546,6 +562,32 @@ bool TFormPVvarejo::ValidarCobranca()
         Pedido.cobranca = 0;
         MostrarMensagem(e.mensagem(), tmInformacao);
         EditCobranca->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool TFormPVvarejo::bbJustificarClick()
+{
+    const QString falta = FaltaOrigemPrecoBalcao(CodigoVarejo(EditRCA), CodigoVarejo(EditCliente), CodigoVarejo(EditPlano), CodigoVarejo(EditCodPro),
+                                                 CodigoVarejo(EditEmb));
+    if (!falta.isEmpty()) {
+        MostrarMensagem(falta, tmAdvertencia);
+        return false;
+    }
+    lerCabecalho();
+    try {
+        const JustificativaPreco j = JustificarPrecoItem(ContextoItemVarejo(Pedido), CodigoVarejo(EditCodPro), CodigoVarejo(EditEmb));
+        // "Informações sobre o Preço do Produto.": the groups left empty stay hidden
+        const std::unique_ptr<IFormDuvida> duvida = CriarFormDuvida(this);
+        duvida->definirLivro(j.livro);
+        duvida->definirPromocao(j.promocao);
+        duvida->definirColuna(j.coluna);
+        duvida->definirInformacao(j.informacao);
+        duvida->definirPreco(j.preco);
+        duvida->exibirModal();
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
         return false;
     }
     return true;

@@ -61,6 +61,9 @@ public:
     bool sbCestaClick();
     // a plan typed or chosen: its checks (ValidarPlanoVarejo); a refusal empties the plan
     bool ValidarPlano();
+    // the price's justification of the product entered: representative, customer, plan,
+    // product and packaging required first ("Selecione o RCA." ...); false when one is missing
+    bool bbJustificarClick();
     // a charge type typed or chosen: the bank slip's minimum told, then its commission; a
     // refusal empties it
     bool ValidarCobranca();
@@ -99,7 +102,7 @@ public:
     // "Desconto (%)"; a promotion makes price and discount read-only too)
     QLineEdit *EditProDes = nullptr, *EditValor = nullptr, *EditDesconto = nullptr, *EditVUn = nullptr, *EditEstoque = nullptr,
               *EditDesc = nullptr, *Editaum = nullptr;
-    QToolButton *sbCesta = nullptr;
+    QToolButton *sbCesta = nullptr, *bbJustificar = nullptr, *bbCx = nullptr;
     QLabel *LabelCesta = nullptr;
     QTableWidget *GradeItens = nullptr;
     QLineEdit *EditDescValor = nullptr, *EditDescPerc = nullptr, *EditSubTotal = nullptr, *EditTotal = nullptr, *EditAtendido = nullptr;

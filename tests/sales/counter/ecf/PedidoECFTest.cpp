@@ -1,6 +1,7 @@
 // The fiscal-printer order's own rules: the customer it refuses or warns about, the item
 // checks with their messages (nothing added on a refusal), the search and its sums, and the
 // window that binds them.
+#include "framework/business/DuvidaPreco.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/session/ItemMenuAtual.h"
 #include "framework/session/Sessao.h"
@@ -458,6 +459,67 @@ TEST_F(PedidoECFTest, DadosDoProdutoNasDuasJanelas)
         testar(ecf, "ECF");
     }
     UsuarioLogado = login;
+}
+
+// The price's justification on both windows: representative, customer, plan, product and
+// packaging first, each refused in its words; with all of them the dialog gets the book's and
+// the price's texts.
+struct DuvidaRegistrada : IFormDuvida {
+    QStringList *textos;
+    explicit DuvidaRegistrada(QStringList *t) : textos(t) {}
+    void definirLivro(const QString &t) override { *textos << QStringLiteral("livro:") + t; }
+    void definirPromocao(const QString &) override {}
+    void definirColuna(const QString &) override {}
+    void definirInformacao(const QString &) override {}
+    void definirPreco(const QString &t) override { *textos << QStringLiteral("preco:") + t; }
+    void exibirModal() override { *textos << QStringLiteral("exibido"); }
+};
+
+TEST_F(PedidoECFTest, JustificativaDoPrecoNasDuasJanelas)
+{
+    ExecutarTodos({QStringLiteral("update cli set clircaparcod = 7002 where cliparcod = 7001")});
+    EmpresaAtual = 7000;
+    QStringList textos;
+    DefinirCriadorFormDuvida([&](QWidget *) { return std::make_unique<DuvidaRegistrada>(&textos); });
+    auto &resp = RespondedorDialogos::instancia();
+    const auto testar = [&](TFormPVvarejo &j, const char *nome) {
+        SCOPED_TRACE(nome);
+        ASSERT_TRUE(j.Novo());
+        resp.limpar();
+        textos.clear();
+        struct Passo {
+            QLineEdit *edit;
+            const char *codigo, *falta;
+        };
+        const Passo passos[] = {{j.EditRCA, "7002", "Selecione o RCA."},         {j.EditCliente, "7001", "Selecione o Cliente."},
+                                {j.EditPlano, "7020", "Selecione o plano de pagamento."}, {j.EditCodPro, "7100", "Selecione o Produto."},
+                                {j.EditEmb, "71001", "Selecione a Embalagem."}};
+        for (const Passo &p : passos) p.edit->clear();
+        for (const Passo &p : passos) {
+            resp.responder(QStringLiteral("OK"));
+            EXPECT_FALSE(j.bbJustificarClick());
+            EXPECT_TRUE(resp.ultimoTexto().endsWith(QString::fromUtf8(p.falta))) << resp.ultimoTexto().toStdString();
+            p.edit->setText(QString::fromLatin1(p.codigo));
+        }
+        j.EditCobranca->setText(QStringLiteral("7011"));
+        j.EditOperacao->setText(QStringLiteral("7030"));
+        EXPECT_TRUE(j.bbJustificarClick());
+        EXPECT_TRUE(textos.contains(QStringLiteral("exibido"))) << textos.join(u'|').toStdString();
+        EXPECT_EQ(resp.naoEsperados(), 0);
+        j.Cancelar();
+        resp.limpar();
+    };
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");   // every right on the windows
+    {
+        TFormPVvarejo varejo;
+        TFormECF ecf;
+        UsuarioLogado = login;
+        testar(varejo, "varejo");
+        testar(ecf, "ECF");
+    }
+    UsuarioLogado = login;
+    DefinirCriadorFormDuvida(nullptr);
 }
 
 // "A&juda" on both windows opens the cash-and-carry's help topic.
