@@ -444,8 +444,19 @@ TPedidoVarejo TFormPVvarejo::novoPedido() { return NovoPedidoVarejo(Conf, Impres
 
 void TFormPVvarejo::carregarCliente(int cliente)
 {
+    const int livroAnterior = Pedido.livro;
     Pedido.cliente = cliente;
     CarregarClienteVarejo(Pedido);
+    // a customer of another price book: the items' prices again, if the clerk wants them
+    if (livroAnterior > 0 && Pedido.livro > 0 && Pedido.livro != livroAnterior && !Pedido.itens.empty()
+        && MostrarMensagem(PerguntaOutroLivroVarejo, tmConfirmacao) == mrYes) {
+        try {
+            RecalcularPrecosItensVarejo(Pedido);
+        } catch (const Excecao &e) {
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
+        }
+        mostrarPedido();
+    }
 }
 
 TFiltroSQL TFormPVvarejo::sqlBusca() const { return SQLBuscaPedidoVarejo(EmpresaAtual, ParceiroUsuarioLogado); }

@@ -330,3 +330,16 @@ QString DescricaoProdutoVarejo(int produto, int embalagem)
                                       {embalagem, produto}))
         .trimmed();
 }
+
+void RecalcularPrecosItensVarejo(TPedidoVarejo &p)
+{
+    const TContextoItemPedido ctx = ContextoItemVarejo(p);
+    for (TItemVarejo &i : p.itens) {
+        const TProdutoPedido preco = CarregarProdutoPedido(ctx, i.produto, i.embalagem);
+        if (!preco.encontrado || preco.tabela <= Decimal()) continue;
+        i.tabela = preco.tabela;
+        i.venda = preco.venda;
+        i.promocao = preco.promocao;
+    }
+    p.desconto = p.subtotal() - p.total();
+}

@@ -174,3 +174,10 @@ bool CaixaAlteravelVarejo(const TConfVarejo &conf);
 QString ValorUnitarioVarejo(const QString &venda, const Decimal &divisor);
 // The segment, brand and packaging descriptions of the product's packaging, joined by blanks.
 QString DescricaoProdutoVarejo(int produto, int embalagem);
+
+// The customer changed to one of another price book: every item priced again from the new book
+// (list and proposed sale price), its quantity and basket kept; an item the book does not price
+// keeps its prices.
+inline const QString PerguntaOutroLivroVarejo =
+    QStringLiteral("Esse cliente utiliza um outro livro de preço, os preços podem ser diferenciados.\r\nDeseja recalcular os preços dos itens?");
+void RecalcularPrecosItensVarejo(TPedidoVarejo &p);

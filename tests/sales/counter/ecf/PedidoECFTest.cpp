@@ -522,6 +522,52 @@ TEST_F(PedidoECFTest, JustificativaDoPrecoNasDuasJanelas)
     DefinirCriadorFormDuvida(nullptr);
 }
 
+// The customer of a cash-and-carry order changed to one of another price book: the question;
+// Yes prices the items again from the new book, No keeps them.
+TEST_F(PedidoECFTest, OutroLivroDoClienteRecalculaOsItens)
+{
+    PrepararClientePedido(7066);
+    ExecutarTodos({QStringLiteral("insert into lp (lpcod, lpdes, lpuf, lpempparcod, lppercdesc, lpsta) values (7066, 'LIVRO B', 'SP', 7000, 0, 'A') "
+                                  "on conflict do nothing"),
+                   QStringLiteral("update cli set clilpcod = 7066, climuncodent = 7000, clilim = 100000 where cliparcod = 7066"),
+                   QStringLiteral("insert into preco (precolpcod, precoprocod, precovlvendaatual, precopercdesc, precopercaum) "
+                                  "select 7066, precoprocod, 20, precopercdesc, precopercaum from preco where precolpcod = 7000 and precoprocod = 7100 "
+                                  "on conflict do nothing")});
+    const int livro = ValorInteiro(SelecionarValor(QStringLiteral("select f_livro_do_cliente(7066, 7000)")));
+    ASSERT_EQ(livro, 7066);
+    EmpresaAtual = 7000;
+    auto &resp = RespondedorDialogos::instancia();
+    resp.limpar();
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");
+    TFormPVvarejo j;
+    UsuarioLogado = login;
+    for (const char *resposta : {"Não", "Sim"}) {
+        SCOPED_TRACE(resposta);
+        ASSERT_TRUE(j.Novo());
+        j.EditRCA->setText(QStringLiteral("7002"));
+        j.EditCliente->setText(QStringLiteral("7001"));
+        j.EditCobranca->setText(QStringLiteral("7011"));
+        j.EditPlano->setText(QStringLiteral("7020"));
+        j.EditOperacao->setText(QStringLiteral("7030"));
+        j.EditCodPro->setText(QStringLiteral("7100"));
+        j.EditEmb->setText(QStringLiteral("71001"));
+        j.EditVunvend->setText(QStringLiteral("12,50"));
+        j.EditQtde->setText(QStringLiteral("2"));
+        ASSERT_TRUE(j.IncluirItem()) << resp.ultimoTexto().toStdString();
+        resp.responder(QString::fromUtf8(resposta));
+        j.EditCliente->setText(QStringLiteral("7066"));
+        emit j.EditCliente->editingFinished();
+        EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Esse cliente utiliza um outro livro de preço"))) << resp.ultimoTexto().toStdString();
+        ASSERT_EQ(j.Pedido.itens.size(), 1u);
+        EXPECT_EQ(j.Pedido.itens[0].tabela, QByteArrayView(resposta) == "Sim" ? Decimal(20) : NumeroECF("12.50"));
+        EXPECT_EQ(j.Pedido.itens[0].quantidade, Decimal(2));
+        j.Cancelar();
+    }
+    EXPECT_EQ(resp.naoEsperados(), 0);
+    resp.limpar();
+}
+
 // "A&juda" on both windows opens the cash-and-carry's help topic.
 TEST_F(PedidoECFTest, AjudaAbreOTopicoDoVarejo)
 {
