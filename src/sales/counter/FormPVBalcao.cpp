@@ -1,5 +1,6 @@
 #include "sales/counter/FormPVBalcao.h"
 #include "sales/counter/CabecalhoBalcao.h"
+#include "framework/business/EdicaoUsuario.h"
 #include "sales/counter/DescricoesCabecalhoBalcao.h"
 #include "sales/counter/EditorItemBalcao.h"
 #include "sales/orders/CabecalhoAprovacao.h"
@@ -573,6 +574,8 @@ void TFormPVBalcao::VerificarPedidoDigitacao()
     m_ctx = ContextoItemPedido(p.pedido, p.empresa);
     m_status.clear();
     m_novoGravado = true;
+    // taken up as "&Alterar" takes an order: the clerk's edit marker on it
+    MarcarEdicaoUsuario(true, QStringLiteral("pedido"), p.pedido, ParceiroUsuarioLogado);
     auto q = AbrirConsulta(QStringLiteral("select pvrcaparcod, pvcliparcod, pvopnfcod, pvplpgcod, pvtccod from pv where pvcod = :0"), p.pedido);
     EditRca->setText(q->texto(QStringLiteral("pvrcaparcod")));
     EditCliente->setText(q->texto(QStringLiteral("pvcliparcod")));

@@ -190,6 +190,26 @@ TEST_F(PVBalcaoTest, NovoGravaNaHoraERecuperacaoOuDesistenciaInteira)
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), existente)), QStringLiteral("AA"));
 }
 
+// An order left in typing taken up with "Sim": the window goes on with it and the clerk's edit
+// marker is on it.
+TEST_F(PVBalcaoTest, RecuperacaoTomaAMarcaDeEdicao)
+{
+    const int pedido = NovoPedidoBalcao(7400, 7409);
+    ExecutarComando(QStringLiteral("update pv set pvcliparcod = 7401, pvusuparcodalterando = 0 where pvcod = :0"), pedido);
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+    r.responder(QStringLiteral("Sim"));
+    janela.VerificarPedidoDigitacao();
+    EXPECT_EQ(janela.contexto().pedido, pedido);
+    EXPECT_EQ(Contar(QStringLiteral("select coalesce(pvusuparcodalterando, 0) from pv where pvcod = :0"), pedido), 7409);
+    EXPECT_EQ(janela.EditCliente->text(), QStringLiteral("7401"));
+    janela.Desistir(false);
+    EXPECT_EQ(r.naoEsperados(), 0);
+    r.limpar();
+}
+
 TEST_F(PVBalcaoTest, NovoComOrcamentoNasceAP)
 {
     PrepararEmpresaPedido(7400, QStringLiteral("S"));
