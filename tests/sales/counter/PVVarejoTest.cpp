@@ -16,6 +16,7 @@
 #include "framework/output/ImpressaoRAV.h"
 
 #include "framework/db/Consulta.h"
+#include "framework/grid/CriadorLookupGrid.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/calendar/PrazosParcelas.h"
 #include "framework/db/ConsultasSQL.h"
@@ -641,6 +642,25 @@ TEST_F(PVVarejoTest, JanelaMarcaParcelasEEfetivaSoAsMarcadas)
         w.MarcarTodasParcelas();
         EXPECT_EQ(w.StatusBar2->text(), QStringLiteral("Qtde de documentos: 00   Total Parcelas a Efetivar: 0,00"));
         EXPECT_EQ(w.StatusBar4->text(), QStringLiteral("Diferença de Qtdes.: 00   Diferença dos Totais: 0,00"));
+        // a document's charge type typed is described in "Cobrança"
+        w.MarcarParcela(0);
+        // the title's account and cost centre the document takes
+        TDataSet &parcelas = w.Efetivacao.Parcelas.Q;
+        parcelas.editar();
+        parcelas.campo(QStringLiteral("cpr_conta_id")).definirValor(1);
+        parcelas.campo(QStringLiteral("cpr_cc_id")).definirValor(1);
+        parcelas.gravar();
+        ASSERT_TRUE(w.InserirDocumento()) << r.ultimoTexto().toStdString();
+        TDataSet &doc = w.Efetivacao.Documentos;
+        ASSERT_EQ(doc.quantidadeRegistros(), 1);
+        EXPECT_EQ(w.DBGridDoc->model()->headerData(TFormPVvarejo::ColunaDocumentoVarejo::Cobranca, Qt::Horizontal).toString(), QStringLiteral("Cod.Cob"));
+        EXPECT_EQ(w.DBGridDoc->model()->headerData(TFormPVvarejo::ColunaDocumentoVarejo::Banco, Qt::Horizontal).toString(), QStringLiteral("Cod.Banco"));
+        if (!doc.editando()) doc.editar();
+        doc.campo(QStringLiteral("doctccod")).definirValor(9050);
+        w.DBGridDoc->setCurrentIndex(w.DBGridDoc->model()->index(0, TFormPVvarejo::ColunaDocumentoVarejo::Cobranca));
+        w.LookupDocumentos()->SairColuna(TFormPVvarejo::ColunaDocumentoVarejo::Cobranca);
+        EXPECT_EQ(doc.campo(QStringLiteral("cobranca")).texto().trimmed(), QStringLiteral("DINHEIRO"));
+        doc.cancelar();
         EXPECT_EQ(r.naoEsperados(), 0);
     }
     DefinirImpressoraFiscal(nullptr);

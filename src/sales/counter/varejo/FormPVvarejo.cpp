@@ -25,6 +25,8 @@
 #include "sales/counter/EditorItemBalcao.h"
 #include "sales/orders/RegrasPrecoPedido.h"
 #include "framework/business/DuvidaPreco.h"
+#include "finance/cash/PesquisaCodigosEfetivacao.h"
+#include "framework/grid/CriadorLookupGrid.h"
 #include "sales/counter/PaineisEfetivacao.h"
 #include "sales/counter/varejo/CestaVarejo.h"
 #include "sales/counter/varejo/ConsultaPVVarejo.h"
@@ -393,9 +395,10 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     });
     VincularGrade(DBGridDoc, Efetivacao.FonteDocumentos(),
                   {{QStringLiteral("docdvenc"), QStringLiteral("D.Venc")}, {QStringLiteral("doctccod"), QStringLiteral("Cod.Cob")},
-                   {QStringLiteral("docv"), QStringLiteral("Valor")}, {QStringLiteral("doclanccredcli"), QStringLiteral("Lanc. Crédito")},
+                   {QStringLiteral("cobranca"), QStringLiteral("Cobrança")}, {QStringLiteral("docv"), QStringLiteral("Valor")}, {QStringLiteral("doclanccredcli"), QStringLiteral("Lanc. Crédito")},
                    {QStringLiteral("docbaicredcli"), QStringLiteral("Bai. Crédito")}, {QStringLiteral("doc_notafiscal"), QStringLiteral("N.Fiscal")},
                    {QStringLiteral("docnum"), QStringLiteral("Doc/Cheque")}, {QStringLiteral("docbancod"), QStringLiteral("Cod.Banco")},
+                   {QStringLiteral("banco"), QStringLiteral("Banco")},
                    {QStringLiteral("docag"), QStringLiteral("Agência")}, {QStringLiteral("doccc"), QStringLiteral("Conta")},
                    {QStringLiteral("docnn"), QStringLiteral("Nosso Num.")}});
     atualizarBotoes();
@@ -824,6 +827,13 @@ void TFormPVvarejo::carregarEfetivacao()
     tbInserirDoc->setEnabled(abertas);
     mostrarTotaisDocumentos();
     if (!abertas) return;
+    // the documents' charge type and bank are code cells: a code typed is described, a blank
+    // or an unknown code opens its list (the fields are new on every opening)
+    if (!m_lookupDocumentos) m_lookupDocumentos = std::make_unique<TCriadorLookupGrid>(DBGridDoc);
+    m_lookupDocumentos->Colunas.clear();
+    TDataSet &d = Efetivacao.Documentos;
+    AdicionarPesquisaCodigoEfetivacao(*m_lookupDocumentos, ColunaDocumentoVarejo::Cobranca, d.campo(QStringLiteral("cobranca")), CodigoCobranca);
+    AdicionarPesquisaCodigoEfetivacao(*m_lookupDocumentos, ColunaDocumentoVarejo::Banco, d.campo(QStringLiteral("banco")), CodigoBanco);
     EditValorAtendido->setText(Pedido.atendido().paraTextoBR(4));
     PageControl1->setCurrentIndex(2);
     (EditCxCod->text().trimmed().isEmpty() ? EditCxCod : EditValorPago)->setFocus();

@@ -21,6 +21,7 @@ class QTabWidget;
 class QTableView;
 class QTableWidget;
 class TModeloDataSet;
+class TCriadorLookupGrid;
 
 class TFormPVvarejo : public TFormBase {
     Q_OBJECT
@@ -76,6 +77,11 @@ public:
     // question; false when there is no such row
     bool CarregarItemGrade(int linha);
 
+    // the settlement documents' code columns: "Cod.Cob" and "Cod.Banco"
+    TCriadorLookupGrid *LookupDocumentos() const { return m_lookupDocumentos.get(); }
+    struct ColunaDocumentoVarejo {
+        static constexpr int Cobranca = 1, Banco = 8;
+    };
     // "A&juda" and F1: the cash-and-carry's help topic (the fiscal-printer window's too)
     static constexpr int TopicoAjudaVarejo = 52;
     int topicoAjudaJanela() const override { return TopicoAjudaVarejo; }
@@ -156,6 +162,7 @@ private:
     void carregarEfetivacao();
     void atualizarBotoes();
     std::unique_ptr<TModeloDataSet> m_modeloParcelas;
+    std::unique_ptr<TCriadorLookupGrid> m_lookupDocumentos;
     bool m_marcarTodas = true;   // what the next click on the first title does
     bool m_alterando = false;   // EmEdicao on a stored order (its customer stays)
     Decimal m_divisor;          // the loaded packaging's price divisor
