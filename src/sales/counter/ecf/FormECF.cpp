@@ -125,6 +125,11 @@ TFormECF::TFormECF(QWidget *pai) : TFormPVvarejo(pai)
     connect(bbRCA, &QToolButton::clicked, this, [this] { bbRCAClick(); });
     connect(sbCli, &QToolButton::clicked, this, [this] { sbCliClick(); });
 
+    // the book's increase and the promotion shown here
+    for (QLineEdit *e : {Editaum, EditPromocao}) {
+        e->show();
+        if (auto *r = findChild<QLabel *>(QStringLiteral("Label") + e->objectName())) r->show();
+    }
     // the grid's own columns
     GradeItens->setColumnCount(int(titulosGrade().size()));
     GradeItens->setHorizontalHeaderLabels(titulosGrade());

@@ -223,13 +223,15 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     EditEstoque = EditVarejo(itens, "EditEstoque", true);
     EditDesc = EditVarejo(itens, "EditDesc", true);
     Editaum = EditVarejo(itens, "Editaum", true);
+    EditPromocao = EditVarejo(itens, "EditPromocao", true);
     for (auto [rotulo, e] : {std::pair{"Descrição", EditProDes}, {"Valor", EditValor}, {"Desconto (%)", EditDesconto}, {"Vl. Un.", EditVUn},
-                             {"Estoque", EditEstoque}, {"% desc.", EditDesc}, {"% aum.", Editaum}}) {
+                             {"Estoque", EditEstoque}, {"% desc.", EditDesc}, {"% aum.", Editaum}, {"Promoção", EditPromocao}}) {
         auto *r = new QLabel(QString::fromUtf8(rotulo), itens);
+        r->setObjectName(QStringLiteral("Label") + e->objectName());
         dados->addWidget(r);
         dados->addWidget(e, e == EditProDes ? 4 : 1);
-        // the book's increase is kept, not shown
-        if (e == Editaum) r->hide(), e->hide();
+        // the book's increase and the promotion are kept, not shown (the fiscal printer shows them)
+        if (e == Editaum || e == EditPromocao) r->hide(), e->hide();
     }
     bbJustificar = new QToolButton(itens);
     bbJustificar->setObjectName(QStringLiteral("bbJustificar"));
@@ -648,7 +650,8 @@ void TFormPVvarejo::limparEditorItem()
 {
     ItemEmAlteracao = {0, 0};
     m_divisor = Decimal();
-    for (QLineEdit *e : {EditCodPro, EditEmb, EditCesta, EditVunvend, EditQtde, EditProDes, EditValor, EditDesconto, EditVUn, EditEstoque, EditDesc, Editaum})
+    for (QLineEdit *e : {EditCodPro, EditEmb, EditCesta, EditVunvend, EditQtde, EditProDes, EditValor, EditDesconto, EditVUn, EditEstoque, EditDesc, Editaum,
+                         EditPromocao})
         e->clear();
     for (QLineEdit *e : {EditVunvend, EditDesconto}) e->setReadOnly(false);
 }
@@ -698,6 +701,7 @@ void TFormPVvarejo::mostrarDadosProduto()
     m_divisor = d.divisor;
     EditDesc->setText(d.percDesc);
     Editaum->setText(d.percAum);
+    EditPromocao->setText(d.promocao);
     // an item loaded for change keeps its stored prices
     if (ItemEmAlteracao == std::pair{produto, embalagem}) {
         EditVUn->setText(ValorUnitarioVarejo(EditVunvend->text(), m_divisor));

@@ -107,7 +107,7 @@ public:
     // sale price, unit value, stock, the price book's discount and increase (read-only but
     // "Desconto (%)"; a promotion makes price and discount read-only too)
     QLineEdit *EditProDes = nullptr, *EditValor = nullptr, *EditDesconto = nullptr, *EditVUn = nullptr, *EditEstoque = nullptr,
-              *EditDesc = nullptr, *Editaum = nullptr;
+              *EditDesc = nullptr, *Editaum = nullptr, *EditPromocao = nullptr;
     QToolButton *sbCesta = nullptr, *bbJustificar = nullptr, *bbCx = nullptr;
     QLabel *LabelCesta = nullptr;
     QTableWidget *GradeItens = nullptr;

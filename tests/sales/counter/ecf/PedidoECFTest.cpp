@@ -437,6 +437,11 @@ TEST_F(PedidoECFTest, DadosDoProdutoNasDuasJanelas)
         EXPECT_EQ(LerNumeroDigitado(j.EditVUn->text()), NumeroECF("12.50"));
         EXPECT_EQ(LerNumeroDigitado(j.EditEstoque->text()), Decimal(8));
         EXPECT_EQ(LerNumeroDigitado(j.EditDesc->text()), Decimal(10));
+        // "% aum." and "Promoção" shown by the fiscal printer only
+        const bool ecf = qobject_cast<TFormECF *>(&j) != nullptr;
+        EXPECT_EQ(!j.EditPromocao->isHidden(), ecf);
+        EXPECT_EQ(!j.Editaum->isHidden(), ecf);
+        EXPECT_TRUE(j.EditPromocao->isReadOnly());
         EXPECT_FALSE(j.EditProDes->text().isEmpty());
         EXPECT_TRUE(j.EditProDes->isReadOnly());
         j.EditVunvend->setText(QStringLiteral("11,25"));
