@@ -595,6 +595,10 @@ TEST_F(AssistenteNFeTest, NFeAutorizadaSegueAoRecebimentoEDenegadaFicaNoProgress
         const char *cor;
         const char *resultado;
     };
+    // the cashier has his cash box: the receipt does not ask for one
+    ExecutarComando(QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (14800, 14800, 'CAIXA TEF', 'CAIXA') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into fun (funparcod, funcxcod) values (:0, 14800) on conflict (funparcod) do update set funcxcod = 14800"),
+                    ParceiroUsuarioLogado);
     for (const Caso c : {Caso{"autorizada", 100, "135260000014901", "green", "confirmada"},
                          Caso{"denegada", 302, "135260000014902", "#FF9933", "denegada"}}) {
         SCOPED_TRACE(c.nome);
