@@ -295,6 +295,8 @@ void TFormECF::controlesAtualizados()
     EditRCA->setReadOnly(!c.escolheClienteRCA);
     if (bbRCA) bbRCA->setEnabled(c.escolheClienteRCA);
     if (sbCli) sbCli->setEnabled(EmEdicao);
+    // the customer's list as his code
+    if (!BotoesLista.isEmpty()) BotoesLista.first()->setEnabled(c.escolheClienteRCA);
     MemoObs->setReadOnly(!c.observacao);
     tbExcluir->setEnabled(c.excluir);
     // one quantity column: the served one on an order browsed past approval

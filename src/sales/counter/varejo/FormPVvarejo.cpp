@@ -24,6 +24,7 @@
 #include "sales/counter/ecf/PedidoECF.h"
 #include "sales/counter/EditorItemBalcao.h"
 #include "sales/orders/RegrasPrecoPedido.h"
+#include "sales/orders/VinculoLookupPedido.h"
 #include "framework/business/DuvidaPreco.h"
 #include "finance/cash/PesquisaCodigosEfetivacao.h"
 #include "framework/grid/CriadorLookupGrid.h"
@@ -158,6 +159,15 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
         auto *linha = new QHBoxLayout;
         codigo->setMaximumWidth(90);
         linha->addWidget(codigo);
+        // the customer's, charge type's, plan's and operation's list buttons
+        const std::pair<QLineEdit *, const char *> botoes[] = {{EditCliente, "bbCli"}, {EditCobranca, "bbTC"}, {EditPlano, "bbPP"}, {EditOperacao, "bbOPNF"}};
+        for (const auto &[edit, nome] : botoes)
+            if (edit == codigo) {
+                QToolButton *b = botaoListaPV(cab, nome);
+                linha->addWidget(b);
+                BotoesLista << b;
+                connect(b, &QToolButton::clicked, this, [this, edit] { ListarCodigo(edit); });
+            }
         linha->addWidget(descricao, 3);
         if (extra) linha->addWidget(extra, 1);
         f->addRow(QString::fromUtf8(rotulo), linha);
@@ -420,6 +430,9 @@ void TFormPVvarejo::atualizarBotoes()
     EditRCA->setReadOnly(m_alterando || !Conf.alteraRCA);
     MemoObs->setReadOnly(!EmEdicao);
     sbCesta->setEnabled(EmEdicao);
+    for (QToolButton *b : BotoesLista) b->setEnabled(EmEdicao);
+    // the customer is chosen on a new order only
+    if (!BotoesLista.isEmpty()) BotoesLista.first()->setEnabled(EmEdicao && !m_alterando);
     controlesAtualizados();
 }
 

@@ -8,6 +8,7 @@
 #include "sales/counter/varejo/GravacaoPVVarejo.h"
 #include "framework/forms/FormBase.h"
 
+#include <QList>
 #include <memory>
 #include <utility>
 
@@ -109,6 +110,8 @@ public:
     QLineEdit *EditProDes = nullptr, *EditValor = nullptr, *EditDesconto = nullptr, *EditVUn = nullptr, *EditEstoque = nullptr,
               *EditDesc = nullptr, *Editaum = nullptr, *EditPromocao = nullptr;
     QToolButton *sbCesta = nullptr, *bbJustificar = nullptr, *bbCx = nullptr;
+    // "..." of the customer, charge type, plan and operation, in that order
+    QList<QToolButton *> BotoesLista;
     QLabel *LabelCesta = nullptr;
     QTableWidget *GradeItens = nullptr;
     QLineEdit *EditDescValor = nullptr, *EditDescPerc = nullptr, *EditSubTotal = nullptr, *EditTotal = nullptr, *EditAtendido = nullptr;

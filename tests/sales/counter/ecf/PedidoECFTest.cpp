@@ -415,6 +415,18 @@ TEST_F(PedidoECFTest, DadosDoProdutoNasDuasJanelas)
     const auto testar = [&](TFormPVvarejo &j, const char *nome) {
         SCOPED_TRACE(nome);
         ASSERT_TRUE(j.Novo());
+        // the header's list buttons: customer, charge type, plan and operation
+        ASSERT_EQ(j.BotoesLista.size(), 4);
+        QStringList nomes;
+        for (QToolButton *b : j.BotoesLista) {
+            nomes << b->objectName();
+            EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+        }
+        EXPECT_EQ(nomes, (QStringList{"bbCli", "bbTC", "bbPP", "bbOPNF"}));
+        j.EditCliente->clear();
+        resp.responder(QStringLiteral("OK"));
+        j.BotoesLista[2]->click();   // a plan needs the customer first
+        EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Informe o cliente"))) << resp.ultimoTexto().toStdString();
         j.EditRCA->clear();
         emit j.EditRCA->editingFinished();
         j.EditCodPro->setText(QStringLiteral("7100"));
