@@ -777,6 +777,42 @@ TEST_F(PVVarejoTest, JanelaCobrancaOperacaoCaixaEFechar)
     r.limpar();
 }
 
+// The header discount of a customer who takes his own discount: above it, refused (value and
+// percentage) and nothing changes; within it, spread over the items.
+TEST_F(PVVarejoTest, DescontoDoCabecalhoNoLimiteDoCliente)
+{
+    ExecutarComando(QStringLiteral("update cli set cli_usa_juros_desc = 'S', cli_pv_desc = 5 where cliparcod = 901"));
+    struct Caso {
+        bool percentual;
+        const char *valor, *mensagem;
+    };
+    const Caso casos[] = {
+        {true, "6", "Não é possível conceder esse desconto para esse cliente."},
+        {false, "2", "Não é possível conceder esse desconto para esse cliente"},   // 2,00 of 30,00: 6,67 %
+        {true, "5", ""},
+        {false, "1.5", ""},   // 5 %
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.valor);
+        TPedidoVarejo p = venda("4");   // 4 x 7,50 listed
+        const Decimal antes = p.total();
+        QString mensagem;
+        try {
+            if (c.percentual) AplicarDescontoPercentualVarejo(p, Decimal::deTexto(QString::fromLatin1(c.valor)));
+            else AplicarDescontoValorVarejo(p, Decimal::deTexto(QString::fromLatin1(c.valor)));
+        } catch (const ErroPVVarejo &e) {
+            mensagem = e.mensagem();
+        }
+        EXPECT_EQ(mensagem, QString::fromUtf8(c.mensagem));
+        if (*c.mensagem) EXPECT_EQ(p.total(), antes);
+        else EXPECT_EQ(p.total(), Decimal::deTexto(u"28.50"));
+    }
+    // a customer without his own discount: any discount below the order
+    ExecutarComando(QStringLiteral("update cli set cli_usa_juros_desc = 'N' where cliparcod = 901"));
+    TPedidoVarejo p = venda("4");
+    EXPECT_NO_THROW(AplicarDescontoPercentualVarejo(p, Decimal(20)));
+}
+
 // Another station reserves the last 10 units and holds the stock row: this save waits, then
 // finds nothing left; the reservation counts the other order only.
 TEST_F(PVVarejoTest, DuasVendasDasUltimasDezUnidades)

@@ -12,6 +12,7 @@
 #include "sales/orders/ItemPedido.h"
 #include "sales/orders/PoliticaPVI.h"
 #include "sales/orders/RegrasPrazoCredito.h"
+#include "sales/orders/RegrasPrecoPedido.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -266,13 +267,28 @@ void ExcluirItemVarejo(TPedidoVarejo &p, int produto, int embalagem)
     p.desconto = p.subtotal() - p.total();
 }
 
+namespace {
+// A customer who takes his own discount (cli_usa_juros_desc 'S') gets no header discount
+// above it.
+bool DescontoPermitidoClienteVarejo(const TPedidoVarejo &p, const Decimal &percentual)
+{
+    if (p.cliente <= 0) return true;
+    const QVariantList c =
+        SelecionarValor(QStringLiteral("select coalesce(cli_usa_juros_desc, 'N'), coalesce(cli_pv_desc, 0) from cli where cliparcod = :0"), p.cliente).toList();
+    return DescontoPermitido(ValorTexto(c.value(0)).trimmed() == QLatin1String("S"), percentual, ValorDecimal(c.value(1)));
+}
+} // namespace
+
 void AplicarDescontoValorVarejo(TPedidoVarejo &p, const Decimal &valor)
 {
     const Decimal sub = p.subtotal();
     if (p.itens.empty()) return;
     if (valor.negativo() || sub <= valor)
         throw ErroPVVarejo(QStringLiteral("Só é possível conceder um desconto menor que o valor do pedido"), QStringLiteral("desconto"));
-    RatearDescontoVarejo(p, valor, valor / sub * Decimal(100));
+    const Decimal percentual = valor / sub * Decimal(100);
+    if (!DescontoPermitidoClienteVarejo(p, percentual))
+        throw ErroPVVarejo(QStringLiteral("Não é possível conceder esse desconto para esse cliente"), QStringLiteral("desconto"));
+    RatearDescontoVarejo(p, valor, percentual);
 }
 
 void AplicarDescontoPercentualVarejo(TPedidoVarejo &p, const Decimal &percentual)
@@ -280,6 +296,8 @@ void AplicarDescontoPercentualVarejo(TPedidoVarejo &p, const Decimal &percentual
     if (p.itens.empty()) return;
     if (percentual.negativo() || percentual >= Decimal(100))
         throw ErroPVVarejo(QStringLiteral("Só é possível conceder um desconto menor que 100%"), QStringLiteral("desconto"));
+    if (!DescontoPermitidoClienteVarejo(p, percentual))
+        throw ErroPVVarejo(QStringLiteral("Não é possível conceder esse desconto para esse cliente."), QStringLiteral("desconto"));
     RatearDescontoVarejo(p, (p.subtotal() * percentual / Decimal(100)).arredondado(2), percentual);
 }
 
