@@ -23,6 +23,7 @@
 #include "sales/counter/FormAddCesta.h"
 #include "sales/counter/ecf/PedidoECF.h"
 #include "sales/counter/EditorItemBalcao.h"
+#include "sales/counter/CodigoProdutoBalcao.h"
 #include "sales/orders/RegrasPrecoPedido.h"
 #include "sales/orders/VinculoLookupPedido.h"
 #include "framework/business/DuvidaPreco.h"
@@ -206,6 +207,20 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     EditCesta = EditVarejo(itens, "EditCesta");
     EditVunvend = EditVarejo(itens, "EditVunvend");
     EditQtde = EditVarejo(itens, "EditQtde");
+    bbPro = new QToolButton(itens);
+    bbPro->setObjectName(QStringLiteral("bbPro"));
+    bbPro->setText(TextoModoCodigoProduto(LerModoCodigoProduto()));
+    bbPro->setFocusPolicy(Qt::NoFocus);
+    bbseta = new QToolButton(itens);
+    bbseta->setObjectName(QStringLiteral("bbseta"));
+    bbseta->setArrowType(Qt::DownArrow);
+    bbseta->setFocusPolicy(Qt::NoFocus);
+    connect(bbseta, &QToolButton::clicked, this, [this] { bbsetaClick(); });
+    // the code typed is resolved by its mode before anything else reads it
+    connect(EditCodPro, &QLineEdit::editingFinished, this, [this] {
+        if (EditCodPro->isModified()) LocalizarProduto();
+        EditCodPro->setModified(false);
+    });
     sbCesta = new QToolButton(itens);
     sbCesta->setObjectName(QStringLiteral("sbCesta"));
     sbCesta->setText(QStringLiteral("..."));
@@ -214,6 +229,10 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
         auto *r = new QLabel(QString::fromUtf8(rotulo), itens);
         editor->addWidget(r);
         editor->addWidget(e);
+        if (e == EditCodPro) {
+            editor->addWidget(bbPro);
+            editor->addWidget(bbseta);
+        }
         if (e == EditCesta) {
             LabelCesta = r;
             editor->addWidget(sbCesta);
@@ -594,6 +613,50 @@ bool TFormPVvarejo::ValidarCobranca()
         return false;
     }
     return true;
+}
+
+void TFormPVvarejo::bbsetaClick()
+{
+    bbPro->setText(TextoModoCodigoProduto(ProximoModoCodigoProduto(ModoCodigoProdutoDeTexto(bbPro->text()))));
+    GravarModoCodigoProduto(ModoCodigoProdutoDeTexto(bbPro->text()));
+    if (EditCodPro->isEnabled()) EditCodPro->setFocus();
+}
+
+bool TFormPVvarejo::LocalizarProduto()
+{
+    const QString codigo = EditCodPro->text().trimmed();
+    if (!EmEdicao || codigo.isEmpty()) return false;
+    const ModoCodigoProduto modo = ModoCodigoProdutoDeTexto(bbPro->text());
+    // a product code with its packaging already given (the list, the grid) stays
+    if (modo == ModoCodigoProduto::Produto && !EditEmb->text().trimmed().isEmpty()) return true;
+    std::vector<TEmbalagemLocalizada> achados;
+    try {
+        achados = LocalizarProdutoDigitado(Pedido.empresa > 0 ? Pedido.empresa : int(EmpresaAtual), CodigoVarejo(EditRCA), modo, codigo);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    const QSignalBlocker bloqueio(EditEmb);
+    if (achados.size() == 1) {
+        EditCodPro->setText(QString::number(achados.front().produto));
+        EditEmb->setText(QString::number(achados.front().embalagem));
+        return true;
+    }
+    if (achados.empty()) {
+        EditCodPro->clear();
+        EditEmb->clear();
+        MostrarMensagem(QStringLiteral("Produto não encontrado."), tmInformacao);
+        EditCodPro->setFocus();
+        return false;
+    }
+    // several packagings: the one sold is chosen
+    EditCodPro->setText(QString::number(achados.front().produto));
+    EditEmb->clear();
+    QLineEdit descricao;
+    return PesquisarCodigoSemFonte({EditEmb}, {&descricao},
+                                   QStringLiteral("select uvecod as Código, uvedes as Descrição, uveun as Un from uve "
+                                                  "where cast(uvedes as varchar(254)) like :0 and uveprocod = :1 and uvedispven = 'S' order by uvedes"),
+                                   false, true, true, {achados.front().produto});
 }
 
 bool TFormPVvarejo::bbJustificarClick()

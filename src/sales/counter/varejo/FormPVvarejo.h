@@ -110,6 +110,13 @@ public:
     QLineEdit *EditProDes = nullptr, *EditValor = nullptr, *EditDesconto = nullptr, *EditVUn = nullptr, *EditEstoque = nullptr,
               *EditDesc = nullptr, *Editaum = nullptr, *EditPromocao = nullptr;
     QToolButton *sbCesta = nullptr, *bbJustificar = nullptr, *bbCx = nullptr;
+    // the product code's mode ("Pro.", "Ref.", "C.B.") and its arrow
+    QToolButton *bbPro = nullptr, *bbseta = nullptr;
+    void bbsetaClick();
+    // the typed code by the mode: a reference or bar code becomes the product's code; one
+    // sellable packaging fills the packaging, several open their list. False when nothing is
+    // found (or none chosen).
+    bool LocalizarProduto();
     // "..." of the customer, charge type, plan and operation, in that order
     QList<QToolButton *> BotoesLista;
     QLabel *LabelCesta = nullptr;

@@ -6,6 +6,7 @@
 #include "framework/session/ItemMenuAtual.h"
 #include "framework/session/Sessao.h"
 #include "sales/counter/ecf/FormECF.h"
+#include "sales/counter/CodigoProdutoBalcao.h"
 #include "sales/counter/ecf/PedidoECF.h"
 #include "sales/orders/PoliticaPVI.h"
 #include "shell/RegistroRotinas.h"
@@ -476,6 +477,58 @@ TEST_F(PedidoECFTest, DadosDoProdutoNasDuasJanelas)
         testar(ecf, "ECF");
     }
     UsuarioLogado = login;
+}
+
+// The product code by its mode on both windows: a reference or a bar code becomes the
+// product's code with its one packaging; the arrow cycles the mode; a code that names nothing
+// is told and emptied.
+TEST_F(PedidoECFTest, CodigoDoProdutoPorModoNasDuasJanelas)
+{
+    ExecutarTodos({QStringLiteral("update cli set clircaparcod = 7002 where cliparcod = 7001")});
+    EmpresaAtual = 7000;
+    const ModoCodigoProduto antes = LerModoCodigoProduto();
+    auto &resp = RespondedorDialogos::instancia();
+    const auto testar = [&](TFormPVvarejo &j, const char *nome) {
+        SCOPED_TRACE(nome);
+        ASSERT_TRUE(j.Novo());
+        resp.limpar();
+        j.EditRCA->setText(QStringLiteral("7002"));
+        j.EditCliente->setText(QStringLiteral("7001"));
+        const auto digitar = [&](const char *codigo) {
+            j.EditEmb->clear();
+            j.EditCodPro->setText(QString::fromLatin1(codigo));
+            j.EditCodPro->setModified(true);
+            return j.LocalizarProduto();
+        };
+        struct Caso {
+            const char *modo, *codigo;
+        };
+        for (const Caso &c : {Caso{"Pro.", "7100"}, Caso{"Ref.", "REF-P"}, Caso{"C.B.", "7890000071001"}}) {
+            SCOPED_TRACE(c.modo);
+            while (j.bbPro->text() != QLatin1String(c.modo)) j.bbsetaClick();
+            EXPECT_TRUE(digitar(c.codigo)) << resp.ultimoTexto().toStdString();
+            EXPECT_EQ(j.EditCodPro->text(), QStringLiteral("7100"));
+            EXPECT_EQ(j.EditEmb->text(), QStringLiteral("71001"));
+        }
+        resp.responder(QStringLiteral("OK"));
+        EXPECT_FALSE(digitar("0000000000"));
+        EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Produto não encontrado."))) << resp.ultimoTexto().toStdString();
+        EXPECT_TRUE(j.EditCodPro->text().isEmpty());
+        EXPECT_EQ(resp.naoEsperados(), 0);
+        j.Cancelar();
+        resp.limpar();
+    };
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");
+    {
+        TFormPVvarejo varejo;
+        TFormECF ecf;
+        UsuarioLogado = login;
+        testar(varejo, "varejo");
+        testar(ecf, "ECF");
+    }
+    UsuarioLogado = login;
+    GravarModoCodigoProduto(antes);
 }
 
 // The price's justification on both windows: representative, customer, plan, product and
