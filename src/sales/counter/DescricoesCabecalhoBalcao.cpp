@@ -52,3 +52,9 @@ int ConsumidorPadraoBalcao(int empresa)
 {
     return ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(conf_cli_pvvarejo, 0) from conf where confempparcod = :0"), empresa));
 }
+
+bool AlteraPlanoBalcao(int empresa)
+{
+    return ValorTexto(SelecionarValor(QStringLiteral("select coalesce(conf_altera_pp, 'N') from conf where confempparcod = :0"), empresa)).trimmed()
+           == QLatin1String("S");
+}

@@ -26,3 +26,6 @@ inline const QString PerguntaNegociacaoBalcao =
 // The company's default consumer (conf_cli_pvvarejo), 0 when none: his statement and purchases
 // are not shown.
 int ConsumidorPadraoBalcao(int empresa);
+
+// The company lets the header of an order being altered change (conf_altera_pp "S").
+bool AlteraPlanoBalcao(int empresa);

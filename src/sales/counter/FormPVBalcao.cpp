@@ -988,8 +988,18 @@ bool TFormPVBalcao::EscolherSituacao(const QString &status)
     return false;
 }
 
+void TFormPVBalcao::HabilitarCabecalho()
+{
+    // the header is typed on a new order, and on an order being altered where the company
+    // lets the plan change (conf_altera_pp)
+    const bool editavel = m_ctx.pedido > 0 && (m_novoGravado || AlteraPlanoBalcao(m_ctx.empresa));
+    for (QLineEdit *e : {EditOperacao, EditPlano, EditCobranca, EditCliente}) e->setReadOnly(!editavel);
+    for (QToolButton *b : {bbOPNF, bbPP, bbTC, bbCli}) b->setEnabled(editavel);
+}
+
 void TFormPVBalcao::AtualizarItens()
 {
+    HabilitarCabecalho();
     MostrarSituacao();
     LabelPedido->setText(m_ctx.pedido > 0 ? QStringLiteral("Pedido %1").arg(m_ctx.pedido) : QString());
     MostrarClienteLado({}, {}, {});

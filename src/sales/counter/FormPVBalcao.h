@@ -207,6 +207,8 @@ private:
     void MostrarObservacoes();
     void MostrarClienteLado(const QString &cliente, const QString &fantasia, const QString &cadastro);
     void MostrarDescricoesCabecalho();
+    // the header's codes editable or not by the order's state (HabilitarCabecalho)
+    void HabilitarCabecalho();
     // the header's check before a product; a refusal goes back to the refused field
     bool ValidarCabecalhoItem();
     // the automatic reception block found: a customer who takes orders in that case may go on;

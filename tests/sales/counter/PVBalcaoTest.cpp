@@ -663,6 +663,31 @@ TEST_F(PVBalcaoTest, FecharComPedidoEmEdicaoPergunta)
     r.limpar();
 }
 
+// The header's codes: typed on a new order; on an order being altered only where the company
+// lets the plan change (conf_altera_pp).
+TEST_F(PVBalcaoTest, CabecalhoDoPedidoAlteradoSegueConfAlteraPP)
+{
+    const int pedido = pedidoBalcao();
+    ExecutarComando(QStringLiteral("update pv set pvsit = 'APROVADO' where pvcod = :0"), pedido);
+    TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+    janela.tbNovoClick();
+    EXPECT_FALSE(janela.EditPlano->isReadOnly());
+    EXPECT_TRUE(janela.bbPP->isEnabled());
+    janela.Desistir(false);
+    for (const char *conf : {"N", "S"}) {
+        SCOPED_TRACE(conf);
+        ExecutarComando(QStringLiteral("update conf set conf_altera_pp = :0 where confempparcod = 7400"), QString::fromLatin1(conf));
+        janela.MostrarPedidoGravado(pedido, 7400);
+        ASSERT_TRUE(janela.tbAlterarClick());
+        const bool editavel = QByteArrayView(conf) == "S";
+        for (QLineEdit *e : {janela.EditPlano, janela.EditCobranca, janela.EditOperacao, janela.EditCliente})
+            EXPECT_EQ(e->isReadOnly(), !editavel) << e->objectName().toStdString();
+        for (QToolButton *b : {janela.bbPP, janela.bbTC, janela.bbOPNF, janela.bbCli}) EXPECT_EQ(b->isEnabled(), editavel) << b->objectName().toStdString();
+        janela.Desistir(false);
+    }
+}
+
 // A product is entered only under a complete header: without the operation the product is
 // given up, the tab "Pedido" shows and the operation gets the focus.
 TEST_F(PVBalcaoTest, ProdutoSoComCabecalhoCompleto)
