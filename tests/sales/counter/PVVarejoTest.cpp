@@ -813,6 +813,27 @@ TEST_F(PVVarejoTest, DescontoDoCabecalhoNoLimiteDoCliente)
     EXPECT_NO_THROW(AplicarDescontoPercentualVarejo(p, Decimal(20)));
 }
 
+// The fiscal-printer order saves as the cash-and-carry does: freight, insurance and index as
+// typed, the customer's area and group, the price column and its extension days.
+TEST_F(PVVarejoTest, CupomFiscalGravaFreteAreaGrupoEColuna)
+{
+    const TPoliticaVarejo ecfPolitica{.origem = QStringLiteral("balcao_ecf"), .efetivaNoLocal = false, .cupomFiscal = true};
+    ExecutarTodos({QStringLiteral("update cli set cli_av_codigo = 21, cli_cg_codigo = 22 where cliparcod = 901"),
+                   QStringLiteral("update par set parcnpjcpf = '12345678909' where parcod = 901"),   // a consumer
+                   QStringLiteral("insert into clipp (clippcliparcod, clippppcod, clippclpcod, clippprorrog) values (901, 9001, 98, 7) on conflict do nothing"),
+                   QStringLiteral("update clipp set clippclpcod = 98, clippprorrog = 7 where clippcliparcod = 901 and clippppcod = 9001")});
+    TPedidoVarejo p = venda("2");
+    p.frete = Decimal::deTexto(u"3.50");
+    p.seguro = Decimal::deTexto(u"1.25");
+    const TResultadoVarejo r = GravarPedidoVarejo(p, conf, *ecf, kNaoVarejo, ecfPolitica);
+    ASSERT_GT(r.pedido, 0);
+    EXPECT_EQ(Texto(QStringLiteral("select pv_av_codigo || '/' || pv_cg_codigo || '/' || pvclpcodate || '/' || pvclippprorrog from pv where pvcod = :0"),
+                    r.pedido),
+              QStringLiteral("21/22/98/7"));
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvlfrete from pv where pvcod = :0"), r.pedido)), Decimal::deTexto(u"3.50"));
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvlseguro from pv where pvcod = :0"), r.pedido)), Decimal::deTexto(u"1.25"));
+}
+
 // Another station reserves the last 10 units and holds the stock row: this save waits, then
 // finds nothing left; the reservation counts the other order only.
 TEST_F(PVVarejoTest, DuasVendasDasUltimasDezUnidades)
