@@ -1080,6 +1080,13 @@ void TFormPVBalcao::HabilitarTotais()
     for (QLineEdit *e : {EditTotalPercDesc, EditVlDesc, EditFrete, EditSeguro, EditVlTotalAtendido, EditIndice}) e->setEnabled(pedido);
     DBRadioGroupFrete->setEnabled(pedido);
     // the toolbar follows the same state
+    // "&Novo" and "&Buscar" outside an order, "&Gravar" inside one, "&Alterar" and "&Excluir"
+    // on the order shown (each also under its menu right, which the framework holds)
+    tbNovo->setEnabled(!pedido);
+    tbBuscar->setEnabled(!pedido);
+    tbGravar->setEnabled(pedido);
+    tbAlterar->setEnabled(!pedido && m_pedidoMostrado > 0);
+    tbExcluir->setEnabled(!pedido && m_pedidoMostrado > 0);
     const TBotoesPVBalcao b = BotoesPedidoBalcao(pedido, m_novoGravado, m_pedidoMostrado);
     tbAutorizacao->setEnabled(b.autorizacao);
     tbMapearPedido->setEnabled(b.mapear);

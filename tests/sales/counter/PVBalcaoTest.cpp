@@ -671,7 +671,12 @@ TEST_F(PVBalcaoTest, CabecalhoDoPedidoAlteradoSegueConfAlteraPP)
     ExecutarComando(QStringLiteral("update pv set pvsit = 'APROVADO' where pvcod = :0"), pedido);
     TFormPVBalcao janela;
     DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+    // the toolbar follows the state: nothing shown, "&Novo" and "&Buscar" only
+    EXPECT_TRUE(janela.tbNovo->isEnabled() && janela.tbBuscar->isEnabled());
+    EXPECT_FALSE(janela.tbGravar->isEnabled() || janela.tbAlterar->isEnabled() || janela.tbExcluir->isEnabled());
     janela.tbNovoClick();
+    EXPECT_TRUE(janela.tbGravar->isEnabled());
+    EXPECT_FALSE(janela.tbNovo->isEnabled() || janela.tbAlterar->isEnabled() || janela.tbExcluir->isEnabled());
     EXPECT_FALSE(janela.EditPlano->isReadOnly());
     EXPECT_TRUE(janela.bbPP->isEnabled());
     janela.Desistir(false);
@@ -679,6 +684,8 @@ TEST_F(PVBalcaoTest, CabecalhoDoPedidoAlteradoSegueConfAlteraPP)
         SCOPED_TRACE(conf);
         ExecutarComando(QStringLiteral("update conf set conf_altera_pp = :0 where confempparcod = 7400"), QString::fromLatin1(conf));
         janela.MostrarPedidoGravado(pedido, 7400);
+        EXPECT_TRUE(janela.tbAlterar->isEnabled() && janela.tbExcluir->isEnabled());
+        EXPECT_FALSE(janela.tbGravar->isEnabled());
         ASSERT_TRUE(janela.tbAlterarClick());
         const bool editavel = QByteArrayView(conf) == "S";
         for (QLineEdit *e : {janela.EditPlano, janela.EditCobranca, janela.EditOperacao, janela.EditCliente})
