@@ -4,6 +4,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
 #include "framework/documents/CPFCNPJ.h"
+#include "sales/orders/ClientePedido.h"
 #include "sales/orders/RegrasPrazoCredito.h"
 
 TDescricoesCabecalhoBalcao DescricoesCabecalhoBalcao(const TCodigosCabecalhoBalcao &c)
@@ -57,4 +58,14 @@ bool AlteraPlanoBalcao(int empresa)
 {
     return ValorTexto(SelecionarValor(QStringLiteral("select coalesce(conf_altera_pp, 'N') from conf where confempparcod = :0"), empresa)).trimmed()
            == QLatin1String("S");
+}
+
+int CobrancaPadraoClienteBalcao(int cliente, int cobrancaDigitada)
+{
+    const QString primeira = ValorTexto(SelecionarValor(QStringLiteral("select tc.tctdoc from clitc c join tc on tc.tccod = c.clitctccod "
+                                                                       "where c.clitccliparcod = :0 order by c.clitcseq, c.clitctccod limit 1"),
+                                                        cliente))
+                                 .trimmed();
+    if (primeira == QLatin1String("BO")) return cobrancaDigitada;
+    return CobrancaDoCliente(cliente);
 }

@@ -29,3 +29,8 @@ int ConsumidorPadraoBalcao(int empresa);
 
 // The company lets the header of an order being altered change (conf_altera_pp "S").
 bool AlteraPlanoBalcao(int empresa);
+
+// The charge type a customer chosen brings: a customer whose first charge type (clitcseq) is a
+// bank slip keeps the one typed; any other gets his first charge type valid for his own plan,
+// and none refuses him ("Esse cliente não possui Cobrança configurada", ErroClientePedido).
+int CobrancaPadraoClienteBalcao(int cliente, int cobrancaDigitada);

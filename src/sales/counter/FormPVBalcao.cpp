@@ -649,6 +649,9 @@ bool TFormPVBalcao::CarregarCliente()
             }
         }
         if (c.plano > 0 && EditPlano->text().isEmpty()) EditPlano->setText(QString::number(c.plano));
+        // the customer's own charge type unless his first one is a bank slip
+        const int cobranca = CobrancaPadraoClienteBalcao(EditCliente->text().toInt(), EditCobranca->text().toInt());
+        EditCobranca->setText(cobranca > 0 ? QString::number(cobranca) : QString());
         if (c.operacao > 0 && EditOperacao->text().isEmpty()) EditOperacao->setText(QString::number(c.operacao));
         GravarCabecalho();
         AtualizarItens();

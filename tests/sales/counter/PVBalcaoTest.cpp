@@ -72,8 +72,10 @@ protected:
             QStringLiteral("insert into lp (lpcod, lpdes, lpuf, lpempparcod, lppercdesc, lpsta) values (7400, 'LIVRO SP', 'SP', 7400, 0, 'A') "
                            "on conflict do nothing"),
             QStringLiteral("update cli set clilpcod = 7400, climuncodent = 7400, clilim = 100000 where cliparcod = 7401"),
+            // the customer's first charge type is a bank slip: the one typed stays
             QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tccom, tcpzmediomin, tcpzmediomax, tctipo) values "
                            "(7410, 'BOLETO', 'BO', 'S', 0, 60, 'BOLETO'), (7411, 'DINHEIRO', 'DH', 'S', 0, 0, 'DINHEIRO') on conflict do nothing"),
+            QStringLiteral("insert into clitc (clitccliparcod, clitctccod, clitcseq) values (7401, 7410, 1) on conflict do nothing"),
             QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgpzmedio, plpgnumparc, plpgdisp, plpgtipo) values "
                            "(7420, 'A VISTA', 0, 1, 'S', 'P') on conflict do nothing"),
             QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfsta, opnfsit, opnfnat, opnftopnfcod) values "
@@ -289,6 +291,41 @@ TEST_F(PVBalcaoTest, AbasDoClienteSomemParaOConsumidorPadrao)
         QTest::keyClick(&janela, Qt::Key_F8);
         EXPECT_EQ(janela.PageControl->currentIndex() == TFormPVBalcao::kPaginaConsultas + 1, c.visiveis);
         QTest::keyClick(&janela, Qt::Key_F5);
+    }
+}
+
+// The charge type a customer brings: a first charge type that is a bank slip keeps the one
+// typed; another gets his first charge type within his plan's term; none refuses him.
+TEST_F(PVBalcaoTest, CobrancaPadraoDoCliente)
+{
+    ExecutarTodos({QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgpzmedio, plpgnumparc, plpgdisp, plpgtipo) values "
+                                  "(7421, '30 DIAS', 30, 1, 'S', 'P') on conflict do nothing")});
+    struct Caso {
+        const char *nome;
+        QStringList preparar;
+        int digitada, esperada;
+        bool recusa;
+    };
+    const Caso casos[] = {
+        {"boleto primeiro", {}, 7411, 7411, false},
+        {"dinheiro primeiro, no prazo do plano",
+         {QStringLiteral("update clitc set clitcseq = 2 where clitccliparcod = 7401 and clitctccod = 7410"),
+          QStringLiteral("insert into clitc (clitccliparcod, clitctccod, clitcseq) values (7401, 7411, 1) on conflict do nothing"),
+          QStringLiteral("update cli set cli_plano_pagamento = 7420 where cliparcod = 7401")},
+         7410, 7411, false},
+        {"plano a prazo: o boleto", {QStringLiteral("update cli set cli_plano_pagamento = 7421 where cliparcod = 7401")}, 7411, 7410, false},
+        {"nenhuma no prazo", {QStringLiteral("update tc set tcpzmediomax = 10 where tccod = 7410")}, 7411, 0, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ExecutarTodos(c.preparar);
+        try {
+            EXPECT_EQ(CobrancaPadraoClienteBalcao(7401, c.digitada), c.esperada);
+            EXPECT_FALSE(c.recusa);
+        } catch (const ErroClientePedido &e) {
+            EXPECT_TRUE(c.recusa);
+            EXPECT_EQ(e.mensagem(), QStringLiteral("Esse cliente não possui Cobrança configurada"));
+        }
     }
 }
 
