@@ -49,6 +49,7 @@
 #include <QDateTime>
 #include <QTabWidget>
 #include <QGridLayout>
+#include <QRegularExpression>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -1710,6 +1711,17 @@ TContextoLookupPedido TFormPVBalcao::ContextoLookupBalcao() const
     c.empresa = m_ctx.empresa > 0 ? m_ctx.empresa : EmpresaAtual;
     c.cliente = EditCliente->text().trimmed().toInt();
     c.rca = EditRca->text().trimmed().toInt();
+    // what the lists narrow by: the plan's term, the customer's document, the operation's
+    // status and whether the order has items
+    const QVariantList v = SelecionarValor(QStringLiteral("select coalesce((select plpgpzmedio from plpg where plpgcod = :0), 0), "
+                                                          "coalesce((select parcnpjcpf from par where parcod = :1), ''), "
+                                                          "coalesce((select trim(opnfsta) from opnf where opnfcod = :2), '')"),
+                                           {EditPlano->text().trimmed().toInt(), c.cliente, EditOperacao->text().trimmed().toInt()})
+                               .toList();
+    c.prazoMedio = ValorInteiro(v.value(0));
+    c.clienteCPF = c.cliente <= 0 || QString(ValorTexto(v.value(1))).remove(QRegularExpression(QStringLiteral("\\D"))).size() < 12;
+    c.statusOperacao = ValorTexto(v.value(2)).trimmed();
+    c.temItens = GradeItens->rowCount() > 0;
     return c;
 }
 

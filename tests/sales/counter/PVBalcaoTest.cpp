@@ -23,6 +23,7 @@
 #include "framework/search/FormPesquisa.h"
 #include "framework/forms/AberturaJanelasBalcao.h"
 #include "support/RespondedorDialogos.h"
+#include "support/EscolhaPesquisa.h"
 #include "sales/orders/ServicoAutorizacaoDesconto.h"
 #include "support/DireitosTeste.h"
 
@@ -327,6 +328,38 @@ TEST_F(PVBalcaoTest, CobrancaPadraoDoCliente)
             EXPECT_EQ(e.mensagem(), QStringLiteral("Esse cliente não possui Cobrança configurada"));
         }
     }
+}
+
+// The header lists narrow by the order typed: a CNPJ customer sees every operation of the
+// company, a CPF one only those sold to CPF.
+TEST_F(PVBalcaoTest, ListaDeOperacoesPeloDocumentoDoCliente)
+{
+    TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+    janela.tbNovoClick();
+    janela.EditRca->setText(QStringLiteral("7402"));
+    janela.EditCliente->setText(QStringLiteral("7401"));
+    const auto operacoes = [&] {
+        bool listou = false;
+        QStringList linhas;
+        RespondedorDialogos::instancia().responderCom([&](QWidget *d) {
+            listou = true;
+            if (auto *f = qobject_cast<TFormPesquisa *>(d))
+                for (int l = 0; l < f->DBGridB->model()->rowCount(); ++l) linhas << f->DBGridB->model()->index(l, 0).data().toString();
+            d->close();
+        });
+        janela.bbOPNF->click();
+        EXPECT_TRUE(listou);
+        return linhas;
+    };
+    QStringList l = operacoes();
+    EXPECT_TRUE(l.contains(QStringLiteral("7430")) && l.contains(QStringLiteral("7431"))) << l.join(u',').toStdString();
+    PrepararClientePedido(7401, QStringLiteral("123.456.789-01"));
+    l = operacoes();
+    EXPECT_TRUE(l.contains(QStringLiteral("7430"))) << l.join(u',').toStdString();
+    EXPECT_FALSE(l.contains(QStringLiteral("7431"))) << l.join(u',').toStdString();
+    janela.Desistir(false);
+    RespondedorDialogos::instancia().limpar();
 }
 
 // The header codes typed or chosen: a seller with debit/credit and no date is told so; a new
