@@ -125,6 +125,8 @@ TFormECF::TFormECF(QWidget *pai) : TFormPVvarejo(pai)
     connect(bbRCA, &QToolButton::clicked, this, [this] { bbRCAClick(); });
     connect(sbCli, &QToolButton::clicked, this, [this] { sbCliClick(); });
 
+    // the unit value's caption of this window
+    if (auto *r = findChild<QLabel *>(QStringLiteral("LabelEditVUn"))) r->setText(QStringLiteral("Valor Unitário"));
     // the book's increase and the promotion shown here
     for (QLineEdit *e : {Editaum, EditPromocao}) {
         e->show();
