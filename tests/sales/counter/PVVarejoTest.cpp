@@ -661,6 +661,18 @@ TEST_F(PVVarejoTest, JanelaMarcaParcelasEEfetivaSoAsMarcadas)
         w.LookupDocumentos()->SairColuna(TFormPVvarejo::ColunaDocumentoVarejo::Cobranca);
         EXPECT_EQ(doc.campo(QStringLiteral("cobranca")).texto().trimmed(), QStringLiteral("DINHEIRO"));
         doc.cancelar();
+        // the instalment's charge type typed is described in its name too
+        int colunaCobranca = -1;
+        for (int c = 0; c < w.DBGridCPRPG->model()->columnCount(); ++c)
+            if (w.DBGridCPRPG->model()->headerData(c, Qt::Horizontal, PapelNomeCampo).toString() == QLatin1String("cprpgtccod")) colunaCobranca = c;
+        ASSERT_GE(colunaCobranca, 0);
+        parcelas.primeiro();
+        parcelas.editar();
+        parcelas.campo(QStringLiteral("cprpgtccod")).definirValor(9049);
+        w.DBGridCPRPG->setCurrentIndex(w.DBGridCPRPG->model()->index(0, colunaCobranca));
+        w.LookupParcelas()->SairColuna(colunaCobranca);
+        EXPECT_EQ(parcelas.campo(QStringLiteral("tcdes")).texto().trimmed(), QStringLiteral("CHEQUE"));
+        parcelas.cancelar();
         EXPECT_EQ(r.naoEsperados(), 0);
     }
     DefinirImpressoraFiscal(nullptr);

@@ -3,6 +3,7 @@
 #include "framework/grid/BuscaColuna.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
+#include "framework/data/CamposModelo.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
 #include "framework/db/AcessoServidor.h"
@@ -909,6 +910,13 @@ void TFormPVvarejo::carregarEfetivacao()
     if (!abertas) return;
     // the documents' charge type and bank are code cells: a code typed is described, a blank
     // or an unknown code opens its list (the fields are new on every opening)
+    // the instalments' charge type too, described into its name
+    if (!m_lookupParcelas) m_lookupParcelas = std::make_unique<TCriadorLookupGrid>(DBGridCPRPG);
+    m_lookupParcelas->Colunas.clear();
+    if (TCampo *nome = Efetivacao.Parcelas.Q.localizarCampo(QStringLiteral("tcdes")))
+        for (int c = 0; c < m_modeloParcelas->columnCount(); ++c)
+            if (m_modeloParcelas->headerData(c, Qt::Horizontal, PapelNomeCampo).toString() == QLatin1String("cprpgtccod"))
+                AdicionarPesquisaCodigoEfetivacao(*m_lookupParcelas, c, *nome, CodigoCobranca);
     if (!m_lookupDocumentos) m_lookupDocumentos = std::make_unique<TCriadorLookupGrid>(DBGridDoc);
     m_lookupDocumentos->Colunas.clear();
     TDataSet &d = Efetivacao.Documentos;

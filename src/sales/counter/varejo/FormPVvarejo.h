@@ -80,6 +80,7 @@ public:
 
     // the settlement documents' code columns: "Cod.Cob" and "Cod.Banco"
     TCriadorLookupGrid *LookupDocumentos() const { return m_lookupDocumentos.get(); }
+    TCriadorLookupGrid *LookupParcelas() const { return m_lookupParcelas.get(); }
     struct ColunaDocumentoVarejo {
         static constexpr int Cobranca = 1, Banco = 8;
     };
@@ -172,7 +173,7 @@ private:
     void carregarEfetivacao();
     void atualizarBotoes();
     std::unique_ptr<TModeloDataSet> m_modeloParcelas;
-    std::unique_ptr<TCriadorLookupGrid> m_lookupDocumentos;
+    std::unique_ptr<TCriadorLookupGrid> m_lookupDocumentos, m_lookupParcelas;
     bool m_marcarTodas = true;   // what the next click on the first title does
     bool m_alterando = false;   // EmEdicao on a stored order (its customer stays)
     Decimal m_divisor;          // the loaded packaging's price divisor
