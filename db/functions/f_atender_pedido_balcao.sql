@@ -22,7 +22,11 @@ set plan_cache_mode = force_generic_plan
 as $$
 declare
     v_produtos integer[];
+    v_restricao boolean;
 begin
+    -- the sales restriction is asked only where the company limits some product: most never
+    -- do, and asking costs as much as serving the whole order
+    v_restricao := exists (select 1 from restrvenda r where r.restrvendaempparcod = p_empresa and r.restrvendaqtde > 0);
     -- the order's products once, as an array: the lock walks the stock key in product order,
     -- and the steps below reach the items and stock rows of those products by their keys
     -- (= any of the array), never by a join of two lists
@@ -57,6 +61,7 @@ begin
     ), restr as materialized (
         select coalesce(jsonb_object_agg(r.pviseq::text, r.excedente), '{}') as mapa
           from f_restricao_venda_pedido(p_empresa, p_pedido, p_cliente) r
+         where v_restricao
     ), itens as materialized (
         select i.pviseq, i.pviprocod, i.pviqtde as pedida, i.pvivlven as venda,
                coalesce(nullif(i.pviuvemult, 0), nullif(u.uvemult, 0), 1) as mult,

@@ -101,6 +101,23 @@ void TProgressoNFeAssistente::AdicionarRetornoConsulta(const QString &numero, co
           {numero, chave, status, statusMensagem}, status);
 }
 
+QString SQLListaOperacaoFilaAssistente(const TPedidoCaixa &p, QVariantList &parametros)
+{
+    const QString statusAtual = ValorTexto(SelecionarValor(QStringLiteral("select opnfsta from opnf where opnfcod = :0"), p.operacao)).trimmed();
+    QString documento = ValorTexto(SelecionarValor(QStringLiteral("select parcnpjcpf from par where parcod = :0"), p.cliente));
+    documento.remove(QRegularExpression(QStringLiteral("\\D")));
+    // the status list is a fixed text of the orders module, never typed
+    QString sql = QStringLiteral("select o.opnfcod as Código, coalesce(o.opnfdes, '') as Descrição "
+                                 "from opnf o join eol e on e.eolopnfcod = o.opnfcod "
+                                 "where cast(o.opnfcod as varchar(254)) like :0 and e.eolempparcod = :1 and o.opnfsit = 'A' and o.opnfnat = 'S' "
+                                 "and trim(coalesce(o.opnfsta, '')) in ")
+                  + FiltroStatusOperacaoPedido(statusAtual, true);
+    if (documento.size() < 12) sql += QStringLiteral(" and e.eol_vende_cpf = 'S'");
+    sql += QStringLiteral(" order by o.opnfcod");
+    parametros = {p.empresa};
+    return sql;
+}
+
 std::optional<TOperacaoFilaAssistente> OperacaoFilaAssistente(const TPedidoCaixa &p, int codigo)
 {
     if (codigo <= 0) return std::nullopt;

@@ -10,6 +10,7 @@
 #include "sales/counter/CaixaBalcao.h"
 
 #include <QString>
+#include <QVariantList>
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -48,6 +49,9 @@ struct TOperacaoFilaAssistente {
     QString status;    // opnfsta, trimmed
 };
 std::optional<TOperacaoFilaAssistente> OperacaoFilaAssistente(const TPedidoCaixa &p, int codigo);
+// The list of the same operations for the queue's "Cód.Op" cell: code ("Código") and name
+// ("Descrição") whose code as text is like :0, by code; parametros are bound from :1.
+QString SQLListaOperacaoFilaAssistente(const TPedidoCaixa &p, QVariantList &parametros);
 
 // Colour of a SEFAZ result block: "green" confirmed, "#FF9933" denied, "red" anything else.
 QString CorResultadoNFe(const QString &resultado);

@@ -165,3 +165,28 @@ void TBuscaPVBalcao::Ler()
         m_linhas.push_back(std::move(l));
     }
 }
+
+TSQLFiltroBuscaPV SQLFiltroBuscaPV(const QString &campo)
+{
+    if (campo == QLatin1String("cliente"))
+        return {QStringLiteral("select pardes, parfan from par join cli on cliparcod = parcod where parcod = :0"),
+                QStringLiteral("select parcod, pardes as Descrição, parfan as Fantasia, parcnpjcpf as CNPJ from par join cli on cliparcod = parcod "
+                               "where pardes like :0 order by pardes")};
+    if (campo == QLatin1String("rca"))
+        return {QStringLiteral("select pardes, parfan from par join rca on rcaparcod = parcod where parcod = :0"),
+                QStringLiteral("select parcod, pardes as Descrição, parfan as Fantasia, parcnpjcpf as CNPJ from par join rca on rcaparcod = parcod "
+                               "where pardes like :0 order by pardes")};
+    if (campo == QLatin1String("carregamento"))
+        return {QStringLiteral("select coalesce(m.pardes, ''), coalesce(m.parfan, '') from car left join par m on m.parcod = car.carmotparcod "
+                               "where car.carcod = :0"),
+                QStringLiteral("select car.carcod, m.pardes as Descrição, m.parfan as Fantasia, m.parcnpjcpf as CNPJ from car "
+                               "left join par m on m.parcod = car.carmotparcod where coalesce(m.pardes, '') like :0 order by m.pardes")};
+    return {};
+}
+
+bool CarregamentoSemMotoristaBuscaPV(const QString &codigo)
+{
+    bool ok = false;
+    const int carregamento = codigo.trimmed().toInt(&ok);
+    return ok && ExisteRegistro(QStringLiteral("select 1 from car where carcod = :0 and carmotparcod is null"), carregamento);
+}

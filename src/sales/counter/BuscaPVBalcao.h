@@ -45,6 +45,16 @@ struct TLinhaBuscaPV {
     QString localidade, cidade, uf, cob, plpg, opnf;
 };
 
+// The describe and list SELECTs of a filter code: "cliente" and "rca" give name and trade
+// name of the customer or seller; "carregamento" the driver's of the loading (empty names
+// when it has none; loadings without a driver listed too).
+struct TSQLFiltroBuscaPV {
+    QString descricao, lista;
+};
+TSQLFiltroBuscaPV SQLFiltroBuscaPV(const QString &campo);
+// The loading exists and has no driver (its names are then empty, and it is found).
+bool CarregamentoSemMotoristaBuscaPV(const QString &codigo);
+
 struct TColunaBuscaPV {
     const char *campo;
     const char *titulo;

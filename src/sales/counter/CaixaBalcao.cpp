@@ -144,9 +144,11 @@ std::vector<TItemCaixa> ItensPedidoCaixa(int pedido, int empresa)
     std::vector<TItemCaixa> itens;
     auto q = AbrirConsulta(QStringLiteral("select i.pviprocod, i.pviuvecod, coalesce(pr.prodes, '') as prodes, i.pviqtde, i.pviqtdeate, "
                                           "coalesce(i.pvivltab, 0) as pvivltab, i.pvivlven, coalesce(i.pvivltotal, 0) as pvivltotal, "
-                                          "coalesce(i.pvivlst, 0) as pvivlst, coalesce(i.pvivlipi, 0) as pvivlipi "
+                                          "coalesce(i.pvivlst, 0) as pvivlst, coalesce(i.pvivlipi, 0) as pvivlipi, coalesce(pr.proref, '') as proref, "
+                                          "coalesce(i.pviuvedes, '') as pviuvedes, coalesce(i.pviuveun, '') as pviuveun, coalesce(u.uvecodbar, '') as uvecodbar, "
+                                          "coalesce(i.pviqtdeatecar, 0) as pviqtdeatecar, coalesce(i.pvivlfrete, 0) as pvivlfrete "
                                           "from pvi i join pv p on p.pvcod = i.pvipvcod and p.pvempparcod = i.pvipvempparcod "
-                                          "left join pro pr on pr.procod = i.pviprocod "
+                                          "left join pro pr on pr.procod = i.pviprocod left join uve u on u.uvecod = i.pviuvecod "
                                           "where i.pvipvcod = :0 and i.pvipvempparcod = :1 and p.pvsta = 'MP' order by i.pviprocod, i.pviseq"),
                            {pedido, empresa});
     for (q->primeiro(); !q->eof(); q->proximo()) {
@@ -161,6 +163,12 @@ std::vector<TItemCaixa> ItensPedidoCaixa(int pedido, int empresa)
         i.total = q->decimal(QStringLiteral("pvivltotal"));
         i.st = q->decimal(QStringLiteral("pvivlst"));
         i.ipi = q->decimal(QStringLiteral("pvivlipi"));
+        i.referencia = q->texto(QStringLiteral("proref")).trimmed();
+        i.embalagemDescricao = q->texto(QStringLiteral("pviuvedes")).trimmed();
+        i.unidade = q->texto(QStringLiteral("pviuveun")).trimmed();
+        i.codigoBarras = q->texto(QStringLiteral("uvecodbar")).trimmed();
+        i.atendidaCarga = q->decimal(QStringLiteral("pviqtdeatecar"));
+        i.frete = q->decimal(QStringLiteral("pvivlfrete"));
         itens.push_back(i);
     }
     return itens;

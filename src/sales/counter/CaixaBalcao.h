@@ -57,7 +57,9 @@ struct TItemCaixa {
     int produto = 0;
     int embalagem = 0;
     QString descricao;
+    QString referencia, embalagemDescricao, unidade, codigoBarras;
     Decimal quantidade, atendida, tabela, venda, total, st, ipi;
+    Decimal atendidaCarga, frete;    // pviqtdeatecar, pvivlfrete
     bool alterado = false;
 };
 

@@ -1,4 +1,6 @@
 #include "sales/counter/FormAddCesta.h"
+#include "framework/forms/FormAguarde.h"
+#include "framework/grid/BuscaColuna.h"
 
 #include "framework/core/Excecao.h"
 #include "framework/forms/Mensagem.h"
@@ -76,6 +78,7 @@ TFrmAddCesta::TFrmAddCesta(TDestinoCesta destino, QWidget *pai) : QDialog(pai), 
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int linha) { AlternarMarca(linha); });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
         if (coluna == 0) AlternarTodos();
+        else BuscarNaColunaTabela(DBGrid1, coluna, QStringLiteral("Busca de Produtos"), QStringLiteral("Produto não encontrado."));
     });
     connect(SbIncluir, &QPushButton::clicked, this, [this] { SbIncluirClick(); });
 }
@@ -114,9 +117,11 @@ void TFrmAddCesta::AlternarTodos()
 {
     QTableWidgetItem *titulo = DBGrid1->horizontalHeaderItem(0);
     const bool marcar = titulo->text() != QLatin1String("X");
+    MostrarAguarde(agProcessando);
     for (TProdutoCesta &p : m_produtos) p.marcado = marcar;
     titulo->setText(marcar ? QStringLiteral("X") : QString());
     MostrarProdutos();
+    FecharAguarde();
     if (!m_produtos.empty()) DBGrid1->setCurrentCell(0, 0);
 }
 

@@ -1,4 +1,12 @@
 #include "sales/counter/FormCaixaBalcao.h"
+#include "sales/counter/PaineisEfetivacao.h"
+#include "framework/text/TextoVariant.h"
+#include "framework/db/AcessoServidor.h"
+#include "sales/counter/BuscaPVBalcao.h"
+#include "framework/search/PesquisarCodigo.h"
+#include "framework/search/ControlesCodigo.h"
+#include "framework/search/BuscarCodigoDigitado.h"
+#include "framework/crud/EventosForm.h"
 
 #include "finance/cash/PesquisaCodigosEfetivacao.h"
 #include "framework/grid/BuscaColuna.h"
@@ -27,6 +35,7 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -168,8 +177,9 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : TFormBase(pai)
     vp->addWidget(legenda);
     vp->addWidget(new QLabel(QStringLiteral("Itens"), pendentes));
     DBGrid3 = GradeCaixaBalcao(pendentes, "DBGrid3",
-                               {QStringLiteral("Produto"), QStringLiteral("."), QStringLiteral("Qtde Pedido"), QStringLiteral("Qtde At."),
-                                QStringLiteral("Valor Tabela"), QStringLiteral("Valor Venda"), QStringLiteral("Valor Total")});
+                               {QStringLiteral("Ref."), QStringLiteral("Produto"), QStringLiteral("."), QStringLiteral("Embalagem"), QStringLiteral("UN"),
+                                QStringLiteral("Cod. Barras"), QStringLiteral("Qtde Pedido"), QStringLiteral("Qtde At."), QStringLiteral("Qtde At Car."),
+                                QStringLiteral("Valor Tabela"), QStringLiteral("Valor Venda"), QStringLiteral("Vl. Frete"), QStringLiteral("Valor Total")});
     DBGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
     vp->addWidget(DBGrid3, 2);
     vp->addWidget(new QLabel(QStringLiteral("Observação"), pendentes));
@@ -197,9 +207,11 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : TFormBase(pai)
     filtros->addWidget(new QLabel(QStringLiteral("Caixa"), efetivacao));
     filtros->addWidget(EditCxCod);
     filtros->addWidget(cxDes);
+    EditDevFan = CriarEditDescricao(efetivacao, QStringLiteral("EditDevFan"));
     filtros->addWidget(new QLabel(QStringLiteral("Cliente"), efetivacao));
     filtros->addWidget(EditDev);
     filtros->addWidget(EditDevDes);
+    filtros->addWidget(EditDevFan);
     const auto filtroNumero = [&](QLineEdit *&e, const char *nome, const char *rotulo) {
         e = new QLineEdit(efetivacao);
         e->setObjectName(QString::fromLatin1(nome));
@@ -208,8 +220,26 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : TFormBase(pai)
         filtros->addWidget(e);
     };
     filtroNumero(EditCarCod, "EditCarCod", "Carregamento");
+    filtros->addWidget(new QLabel(QStringLiteral("Motorista"), efetivacao));
+    EditCarMotDes = CriarEditDescricao(efetivacao, QStringLiteral("EditCarMotDes"));
+    filtros->addWidget(EditCarMotDes);
     filtroNumero(EditRca, "EditRca", "Vendedor");
+    EditRcaDes = CriarEditDescricao(efetivacao, QStringLiteral("EditRcaDes"));
+    filtros->addWidget(EditRcaDes);
     filtroNumero(EditNota, "EditNota", "Nota");
+    for (QLineEdit *codigo : {EditDev, EditCarCod, EditRca}) {
+        codigo->installEventFilter(this);
+        connect(codigo, &QLineEdit::editingFinished, this, [this, codigo] {
+            if (codigo->isModified()) DescreverFiltro(codigo);
+            codigo->setModified(false);
+        });
+        connect(codigo, &QLineEdit::textEdited, this, [this, codigo] {
+            const QList<QLineEdit *> nomes = codigo == EditDev ? QList<QLineEdit *>{EditDevDes, EditDevFan}
+                                             : codigo == EditCarCod ? QList<QLineEdit *>{EditCarMotDes}
+                                                                    : QList<QLineEdit *>{EditRcaDes};
+            for (QLineEdit *n : nomes) n->clear();
+        });
+    }
     ve->addLayout(filtros);
     auto *periodo = new QHBoxLayout;
     const TFiltroParcelasCaixa padrao = FiltroParcelasCaixaPadrao(QDate::currentDate());
@@ -237,6 +267,12 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : TFormBase(pai)
     DBGridCPRPG->setObjectName(QStringLiteral("DBGridCPRPG"));
     vc->addWidget(DBGridCPRPG, 1);
     auto *barraDoc = new QHBoxLayout;
+    barraDoc->addWidget(new QLabel(QStringLiteral("Parceiro padrão"), comContas));
+    EditParceiroPadrao = new QLineEdit(comContas);
+    EditParceiroPadrao->setObjectName(QStringLiteral("EditParceiroPadrao"));
+    EditParceiroPadrao->setReadOnly(true);
+    EditParceiroPadrao->setFocusPolicy(Qt::NoFocus);
+    barraDoc->addWidget(EditParceiroPadrao, 1);
     barraDoc->addWidget(new QLabel(QStringLiteral("Documentos"), comContas));
     bbInserirDoc = BotaoCaixaBalcao(comContas, "bbInserirDoc", "&Inserir", "Novo documento para a parcela atual");
     barraDoc->addWidget(bbInserirDoc);
@@ -247,7 +283,14 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : TFormBase(pai)
     vc->addWidget(DBGridDoc, 1);
     LabelTotais = new QLabel(comContas);
     LabelTotais->setObjectName(QStringLiteral("LabelTotais"));
-    vc->addWidget(LabelTotais);
+    LabelTotaisDoc = new QLabel(comContas);
+    LabelTotaisDoc->setObjectName(QStringLiteral("LabelTotaisDoc"));
+    LabelDiferencas = new QLabel(comContas);
+    LabelDiferencas->setObjectName(QStringLiteral("LabelDiferencas"));
+    auto *paineis = new QHBoxLayout;
+    for (QLabel *l : {LabelTotais, LabelTotaisDoc, LabelDiferencas}) paineis->addWidget(l);
+    paineis->addStretch();
+    vc->addLayout(paineis);
     PageControlNotas->addTab(comContas, QStringLiteral("Notas com Contas"));
     auto *semContas = new QWidget(PageControlNotas);
     auto *vs = new QVBoxLayout(semContas);
@@ -288,6 +331,9 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : TFormBase(pai)
     VincularGrade(DBGridCPRPG, Desdobramento.FonteParcelas());
     VincularGrade(DBGridDoc, Desdobramento.FonteDocumentos(), ColunasDocumentosCaixa());
     LookupDocumentos = new TCriadorLookupGrid(DBGridDoc);
+    DBGridCPRPG->installEventFilter(this);
+    // "Parceiro padrão" follows the current instalment
+    connect(DBGridCPRPG->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { MostrarParceiroPadrao(); });
 
     connect(tbSelecionar, &QPushButton::clicked, this, [this] {
         if (PageControl->currentIndex() == 0) SelecionarPedidosPendentes();
@@ -303,6 +349,7 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : TFormBase(pai)
     connect(DBGridNF, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { MarcarNotaSemContas(l); });
     connect(DBGridNF->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
         if (c == 0) MarcarTodasNotasSemContas();
+        else BuscarNaColunaTabela(DBGridNF, c, QStringLiteral("Busca de Notas"), QStringLiteral("Nota não encontrada."));
     });
     connect(DBGridCPRPG, &QAbstractItemView::doubleClicked, this, [this] { MarcarParcelaAtual(); });
     connect(DBGridCPRPG->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
@@ -408,6 +455,7 @@ QColor TFormCaixaBalcao::CorLinhaFila(int linha) const
 void TFormCaixaBalcao::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
+    DataHoraCaixa = DataHoraServidor();
     m_desdobramentoNoCaixa = ConfBalcaoSim("confusadesdobramentocxbalcao");
     if (Fila.empty()) SelecionarPedidosPendentes();
 }
@@ -451,8 +499,9 @@ void TFormCaixaBalcao::MostrarItens()
     DBGrid3->setRowCount(int(Itens.size()));
     for (int i = 0; i < int(Itens.size()); ++i) {
         const TItemCaixa &it = Itens[size_t(i)];
-        const QStringList t{QString::number(it.produto), it.descricao, it.quantidade.paraTextoBR(2), it.atendida.paraTextoBR(2), ValorCaixa(it.tabela),
-                            ValorCaixa(it.venda), ValorCaixa(it.total)};
+        const QStringList t{it.referencia,           QString::number(it.produto),      it.descricao,           it.embalagemDescricao, it.unidade,
+                            it.codigoBarras,         it.quantidade.paraTextoBR(2),     it.atendida.paraTextoBR(2), it.atendidaCarga.paraTextoBR(2),
+                            ValorCaixa(it.tabela),   ValorCaixa(it.venda),             ValorCaixa(it.frete),   ValorCaixa(it.total)};
         for (int c = 0; c < int(t.size()); ++c) DBGrid3->setItem(i, c, new QTableWidgetItem(t[c]));
     }
 }
@@ -730,11 +779,44 @@ void TFormCaixaBalcao::TrocarPagina(int pagina)
 
 void TFormCaixaBalcao::AtualizarTotais()
 {
-    if (!Desdobramento.Carregado()) {
-        LabelTotais->setText(QStringLiteral("Qtde.: 00   Total: 0,00"));
-        return;
+    const TPaineisEfetivacao p = PaineisEfetivacao(Desdobramento);
+    LabelTotais->setText(p.parcelas);
+    LabelTotaisDoc->setText(p.documentos);
+    LabelDiferencas->setText(p.diferencas);
+    MostrarParceiroPadrao();
+}
+
+void TFormCaixaBalcao::MostrarParceiroPadrao()
+{
+    QString nome;
+    const int linha = DBGridCPRPG->currentIndex().isValid() ? DBGridCPRPG->currentIndex().row() : 0;
+    if (Desdobramento.Carregado() && !Desdobramento.Parcelas.Q.vazio())
+        if (const TCampo *c = Desdobramento.Parcelas.Q.localizarCampo(QStringLiteral("devdes")))
+            nome = ValorTexto(Desdobramento.Parcelas.Q.valorNaPosicao(linha, *c)).trimmed();
+    EditParceiroPadrao->setText(nome);
+}
+
+bool TFormCaixaBalcao::DescreverFiltro(QLineEdit *codigo)
+{
+    const QString campo = codigo == EditDev ? QStringLiteral("cliente") : codigo == EditCarCod ? QStringLiteral("carregamento") : QStringLiteral("rca");
+    const QList<QWidget *> descricoes = codigo == EditDev ? QList<QWidget *>{EditDevDes, EditDevFan}
+                                        : codigo == EditCarCod ? QList<QWidget *>{EditCarMotDes}
+                                                               : QList<QWidget *>{EditRcaDes};
+    if (codigo == EditCarCod && CarregamentoSemMotoristaBuscaPV(codigo->text())) {
+        EditCarMotDes->clear();
+        return true;
     }
-    LabelTotais->setText(QStringLiteral("Qtde.: %1   Total: %2").arg(Desdobramento.QuantidadeMarcadas(), 2, 10, QLatin1Char('0')).arg(ValorCaixa(Desdobramento.TotalMarcado())));
+    const TSQLFiltroBuscaPV sql = SQLFiltroBuscaPV(campo);
+    return BuscarCodigoDigitado(nullptr, codigo, descricoes, sql.descricao, sql.lista, nullptr);
+}
+
+bool TFormCaixaBalcao::ListarFiltro(QLineEdit *codigo)
+{
+    const QString campo = codigo == EditDev ? QStringLiteral("cliente") : codigo == EditCarCod ? QStringLiteral("carregamento") : QStringLiteral("rca");
+    const QList<QWidget *> descricoes = codigo == EditDev ? QList<QWidget *>{EditDevDes, EditDevFan}
+                                        : codigo == EditCarCod ? QList<QWidget *>{EditCarMotDes}
+                                                               : QList<QWidget *>{EditRcaDes};
+    return PesquisarCodigoSemFonte({codigo}, descricoes, SQLFiltroBuscaPV(campo).lista);
 }
 
 void TFormCaixaBalcao::ConfigurarDocumentos()
@@ -896,6 +978,24 @@ void TFormCaixaBalcao::HabilitarGravar()
                                                                 : Desdobramento.Carregado() && !Desdobramento.Parcelas.Q.vazio());
 }
 
+bool TFormCaixaBalcao::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        // a blank in a filter code opens its list
+        if (tecla == Qt::Key_Space && (objeto == EditDev || objeto == EditCarCod || objeto == EditRca)) {
+            ListarFiltro(static_cast<QLineEdit *>(objeto));
+            return true;
+        }
+        // Insert on the instalments: a document for the current one, while the save is open
+        if (tecla == Qt::Key_Insert && objeto == DBGridCPRPG) {
+            if (tbGravar->isEnabled()) InserirDocumento();
+            return true;
+        }
+    }
+    return TFormBase::eventFilter(objeto, evento);
+}
+
 void TFormCaixaBalcao::closeEvent(QCloseEvent *e)
 {
     bool aberto = false;
@@ -906,6 +1006,11 @@ void TFormCaixaBalcao::closeEvent(QCloseEvent *e)
     }
     if (aberto
         && MostrarMensagem(QStringLiteral("Carregamento ainda possui parcelas não efetivadas. Continuar mesmo assim?"), tmConfirmacao) != mrYes) {
+        e->ignore();
+        return;
+    }
+    // an instalment or a document being typed: the save question
+    if (!ConfirmarSaidaForm(this, &Desdobramento.Parcelas.Q) || !ConfirmarSaidaForm(this, &Desdobramento.Documentos)) {
         e->ignore();
         return;
     }

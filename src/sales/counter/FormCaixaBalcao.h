@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 // "Caixa Balcão": the counter cashier takes the orders the clerks handed to the cash desk,
 // corrects customer, charge type, plan and operation, invoices them (double click) and
 // settles the new invoice's instalments on the spot. The rules live in CaixaBalcao.h and in
@@ -87,7 +88,17 @@ public:
     QTableView *DBGridDoc = nullptr;
     QPushButton *bbInserirDoc = nullptr;
     TCriadorLookupGrid *LookupDocumentos = nullptr;   // code cells of the documents grid
-    QLabel *LabelTotais = nullptr;
+    // the marked instalments, the documents with the debtor's credit, the differences
+    QLabel *LabelTotais = nullptr, *LabelTotaisDoc = nullptr, *LabelDiferencas = nullptr;
+    // "Parceiro padrão": the debtor's name of the current instalment
+    QLineEdit *EditParceiroPadrao = nullptr;
+    QLineEdit *EditDevFan = nullptr, *EditCarMotDes = nullptr, *EditRcaDes = nullptr;
+    // the cashier's date and time, read from the server when the window is shown
+    QDateTime DataHoraCaixa;
+    // a filter code left: its names, or its list when it names nothing; a blank: the list
+    bool DescreverFiltro(QLineEdit *codigo);
+    bool ListarFiltro(QLineEdit *codigo);
+    void MostrarParceiroPadrao();
     QDateEdit *DtEfet = nullptr;
 
     // The queue: the rows as the grid shows and edits them (in memory only; the changes reach
@@ -103,6 +114,7 @@ public:
 protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void ConfigurarFila();

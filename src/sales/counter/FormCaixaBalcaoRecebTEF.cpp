@@ -1,4 +1,6 @@
 #include "sales/counter/FormCaixaBalcaoRecebTEF.h"
+#include "framework/grid/BuscaColuna.h"
+#include "framework/search/PesquisarCodigo.h"
 
 #include "framework/core/Excecao.h"
 #include "framework/data/DataSet.h"
@@ -15,6 +17,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -163,7 +166,12 @@ TFormCaixaBalcaoRecebTEF::TFormCaixaBalcaoRecebTEF(const TPedidoCaixa &pedido, Q
     auto *caixa = new QGroupBox(QStringLiteral("Caixa"), recebimento);
     auto *gc = new QGridLayout(caixa);
     EditCxCod = EditAssistente(caixa, gc, 0, "EditCxCod", "Caixa", false);
-    EditCxDes = EditAssistente(caixa, gc, 1, "EditCxDes", "");
+    bbCx = new QToolButton(caixa);
+    bbCx->setObjectName(QStringLiteral("bbCx"));
+    bbCx->setText(QStringLiteral("..."));
+    bbCx->setFocusPolicy(Qt::NoFocus);
+    gc->addWidget(bbCx, 1, 1);
+    EditCxDes = EditAssistente(caixa, gc, 2, "EditCxDes", "");
     vr->addWidget(caixa);
     DBGridCprpg = GradeAssistente(recebimento, "DBGridCprpg", {QStringLiteral(" "), QStringLiteral("D.Venc"), QStringLiteral("Cob"),
                                                                QStringLiteral("Cobrança"), QStringLiteral("Valor")});
@@ -180,10 +188,15 @@ TFormCaixaBalcaoRecebTEF::TFormCaixaBalcaoRecebTEF(const TPedidoCaixa &pedido, Q
     EditDtVenc->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     ge2->addWidget(EditDtVenc, 1, 0);
     EditTCCod = EditAssistente(efetivacao, ge2, 1, "EditTCCod", "Cobrança", false);
-    EditTCDes = EditAssistente(efetivacao, ge2, 2, "EditTCDes", "");
-    EditDocV = EditAssistente(efetivacao, ge2, 3, "EditDocV", "Valor", false);
+    bbTC = new QToolButton(efetivacao);
+    bbTC->setObjectName(QStringLiteral("bbTC"));
+    bbTC->setText(QStringLiteral("..."));
+    bbTC->setFocusPolicy(Qt::NoFocus);
+    ge2->addWidget(bbTC, 1, 2);
+    EditTCDes = EditAssistente(efetivacao, ge2, 3, "EditTCDes", "");
+    EditDocV = EditAssistente(efetivacao, ge2, 4, "EditDocV", "Valor", false);
     BitBtn7 = BotaoAssistente(efetivacao, "BitBtn7", "Cheque CMC7 (F2)");
-    ge2->addWidget(BitBtn7, 1, 4);
+    ge2->addWidget(BitBtn7, 1, 5);
     vr->addWidget(efetivacao);
     DBGridDoc = GradeAssistente(recebimento, "DBGridDoc", {QStringLiteral("D.Venc"), QStringLiteral("Cob"), QStringLiteral("Cobrança"),
                                                            QStringLiteral("Valor")});
@@ -194,7 +207,11 @@ TFormCaixaBalcaoRecebTEF::TFormCaixaBalcaoRecebTEF(const TPedidoCaixa &pedido, Q
     connect(DBGridCprpg, &QTableWidget::cellDoubleClicked, this, [this](int linha) { MarcarParcela(linha); });
     connect(DBGridCprpg->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
         if (coluna == 0) MarcarTodasParcelas();
+        else BuscarNaColunaTabela(DBGridCprpg, coluna, QStringLiteral("Busca de Parcelas"), QStringLiteral("Parcela não encontrada."));
     });
+    connect(bbCx, &QToolButton::clicked, this, [this] { bbCxClick(); });
+    connect(bbTC, &QToolButton::clicked, this, [this] { bbTCClick(); });
+    for (QLineEdit *e : {EditCxCod, EditTCCod}) e->installEventFilter(this);
     connect(DBGridDoc, &QTableWidget::cellDoubleClicked, this, [this](int linha) { ExcluirDocumento(linha); });
     auto *totais = new QGroupBox(QStringLiteral("Totais"), recebimento);
     auto *gt = new QGridLayout(totais);
@@ -397,6 +414,24 @@ ResultadoEnvioPDV TFormCaixaBalcaoRecebTEF::EnviarPedidoPDV()
     return m_envio->resultado();
 }
 
+bool TFormCaixaBalcaoRecebTEF::bbCxClick()
+{
+    if (!PesquisarCodigoSemFonte({EditCxCod}, {EditCxDes},
+                                 QStringLiteral("select cxcod as Código, cxdes as Descrição from cx where cast(cxdes as varchar(254)) like :0 order by cxdes")))
+        return false;
+    emit EditCxCod->editingFinished();
+    return true;
+}
+
+bool TFormCaixaBalcaoRecebTEF::bbTCClick()
+{
+    if (!PesquisarCodigoSemFonte({EditTCCod}, {EditTCDes},
+                                 QStringLiteral("select tccod as Código, tcdes as Descrição from tc where cast(tcdes as varchar(254)) like :0 order by tcdes")))
+        return false;
+    emit EditTCCod->editingFinished();
+    return true;
+}
+
 void TFormCaixaBalcaoRecebTEF::CarregarRecebimento()
 {
     // the panel's own state: its page is already hidden behind "Recebimento"
@@ -405,6 +440,8 @@ void TFormCaixaBalcaoRecebTEF::CarregarRecebimento()
         const int caixa = ValorInteiro(SelecionarValor(QStringLiteral("select funcxcod from fun where funparcod = :0"), ParceiroUsuarioLogado));
         if (caixa > 0) EditCxCod->setText(QString::number(caixa));
         emit EditCxCod->editingFinished();
+        // no cash box of his own: the list
+        if (caixa <= 0) bbCxClick();
     }
     try {
         m_receb.CarregarRecebimento(EditNFCod->text().toInt(), m_pedido.empresa);
@@ -544,6 +581,16 @@ void TFormCaixaBalcaoRecebTEF::DetalharCheque()
     m_cheque.conta = dialogo.EditCC->text();
     m_cheque.numero = dialogo.EditNum->text();
     EditDocV->setFocus();
+}
+
+bool TFormCaixaBalcaoRecebTEF::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // a blank in the cash box or the charge type opens its list
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
+        if (objeto == EditCxCod) return bbCxClick(), true;
+        if (objeto == EditTCCod) return bbTCClick(), true;
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void TFormCaixaBalcaoRecebTEF::keyPressEvent(QKeyEvent *e)

@@ -14,6 +14,7 @@
 class QDateEdit;
 class QLabel;
 class QTableWidget;
+class QToolButton;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -48,6 +49,10 @@ public:
     // instalment, or unmarks every one when its title reads "X".
     void MarcarParcela(int linha);
     void MarcarTodasParcelas();
+    // "..." of the cash box and of the charge type (also a blank in their codes): the list;
+    // the choice fills code and description. True when one was chosen.
+    bool bbCxClick();
+    bool bbTCClick();
     // Double click on a typed document: a card one is refused, else the question and Yes
     // removes it.
     bool ExcluirDocumento(int linha);
@@ -67,6 +72,7 @@ public:
     QLineEdit *EditCxCod = nullptr, *EditCxDes = nullptr, *EditTCCod = nullptr, *EditTCDes = nullptr, *EditDocV = nullptr;
     QDateEdit *EditDtVenc = nullptr;
     QTableWidget *DBGridCprpg = nullptr, *DBGridDoc = nullptr, *DBGridDocEF = nullptr;
+    QToolButton *bbCx = nullptr, *bbTC = nullptr;
     QLabel *lbValorTotalCprpg = nullptr, *lbValorTotalDoc = nullptr;   // "Valor Total:" of the marked and of the documents
     QLineEdit *EditTotal = nullptr, *EditTotalPago = nullptr, *EditResta = nullptr, *EditTroco = nullptr;
     QLineEdit *EditEfTotal = nullptr, *EditEfTotalPago = nullptr, *EditEfResta = nullptr, *EditEfTroco = nullptr;
@@ -76,6 +82,7 @@ public:
 protected:
     void done(int r) override;
     void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void IrParaPagina(int pagina);

@@ -2,12 +2,15 @@
 
 #include "framework/core/Excecao.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "sales/counter/AssistenteCaixaBalcao.h"
 #include "sales/counter/FormCaixaBalcaoRecebTEF.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -48,8 +51,13 @@ TFormCaixaBalcaoTEF::TFormCaixaBalcaoTEF(QWidget *pai) : TFormBase(pai)
     connect(tbSair, &QPushButton::clicked, this, [this] { close(); });
     connect(DBGridB, &QTableWidget::cellDoubleClicked, this, [this](int linha) { AbrirAssistente(linha); });
     connect(DBGridB, &QTableWidget::cellChanged, this, [this](int linha, int coluna) {
-        if (!m_preenchendo && coluna == ColunaOperacao) AlterarOperacaoLinha(linha, DBGridB->item(linha, coluna)->text());
+        if (m_preenchendo || coluna != ColunaOperacao) return;
+        const QString digitado = DBGridB->item(linha, coluna)->text().trimmed();
+        // a code the row's list does not hold opens that list
+        if (!AlterarOperacaoLinha(linha, digitado) && !digitado.isEmpty()) ListarOperacaoLinha(linha);
     });
+    // a blank typed in "Cód.Op" opens the list instead
+    DBGridB->installEventFilter(this);
     resize(1200, 650);
 }
 
@@ -113,6 +121,32 @@ bool TFormCaixaBalcaoTEF::AlterarOperacaoLinha(int linha, const QString &codigo)
     }
     mostrarLinha(linha);
     return op.has_value();
+}
+
+bool TFormCaixaBalcaoTEF::ListarOperacaoLinha(int linha, const QString &filtro)
+{
+    if (linha < 0 || linha >= int(m_fila.size())) return false;
+    QVariantList parametros;
+    QString sql;
+    try {
+        sql = SQLListaOperacaoFilaAssistente(m_fila[size_t(linha)], parametros);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    QLineEdit codigo(filtro), nome;
+    if (!PesquisarCodigoSemFonte({&codigo}, {&nome}, sql, false, true, true, parametros)) return false;
+    return AlterarOperacaoLinha(linha, codigo.text());
+}
+
+bool TFormCaixaBalcaoTEF::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == DBGridB && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space
+        && DBGridB->currentColumn() == ColunaOperacao) {
+        ListarOperacaoLinha(DBGridB->currentRow());
+        return true;
+    }
+    return TFormBase::eventFilter(objeto, evento);
 }
 
 void TFormCaixaBalcaoTEF::AbrirAssistente(int linha)

@@ -23,6 +23,9 @@ public:
     // The "Cód.Op" cell of a row typed: a qualifying operation changes the row shown (kind and
     // colour); any other code puts the row's operation back. Nothing is stored. True when taken.
     bool AlterarOperacaoLinha(int linha, const QString &codigo);
+    // the list of the row's operations (a blank in "Cód.Op", or a code it does not hold); the
+    // one chosen changes the row. True when one was chosen.
+    bool ListarOperacaoLinha(int linha, const QString &filtro = QString());
     static constexpr int ColunaOperacao = 9;
 
     QLabel *PanelTitulo = nullptr;
@@ -31,6 +34,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void mostrarLinha(int linha);

@@ -1,5 +1,14 @@
 #include "sales/counter/FormPVBalcao.h"
 #include "sales/counter/CabecalhoBalcao.h"
+#include "framework/business/EdicaoUsuario.h"
+#include "sales/counter/DescricoesCabecalhoBalcao.h"
+#include "sales/counter/EditorItemBalcao.h"
+#include "sales/orders/CabecalhoAprovacao.h"
+#include "sales/orders/FormExt.h"
+#include "framework/search/RotinasCadastroPesquisa.h"
+#include "framework/search/EventoSQLLookup.h"
+#include "sales/counter/InsercaoItemBalcao.h"
+#include "framework/search/ControlesCodigo.h"
 #include "sales/counter/PadroesBalcao.h"
 
 #include "framework/crud/PerguntaRegistroExistente.h"
@@ -39,6 +48,8 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QTabWidget>
+#include <QGridLayout>
+#include <QRegularExpression>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -110,27 +121,57 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : TFormBase(pai)
     bbOPNF = botaoListaPV(pagPedido, "bbOPNF");
     bbPP = botaoListaPV(pagPedido, "bbPP");
     bbTC = botaoListaPV(pagPedido, "bbTC");
-    // a header code with its list button
-    auto comLista = [](QLineEdit *edit, QToolButton *botao) {
+    const auto descricao = [pagPedido](const char *nome) {
+        QLineEdit *d = CriarEditDescricao(pagPedido, QString::fromLatin1(nome));
+        return d;
+    };
+    EditRcaDes = descricao("EditRcaDes");
+    EditCliDes = descricao("EditCliDes");
+    EditCNPJCPF = descricao("EditCNPJCPF");
+    EditFantasia = descricao("EditFantasia");
+    EditLimite = descricao("EditLimite");
+    EditCredito = descricao("EditCredito");
+    EditOPNFDes = descricao("EditOPNFDes");
+    EditPPDes = descricao("EditPPDes");
+    EditPrazoMedio = descricao("EditPrazoMedio");
+    EditTCDes = descricao("EditTCDes");
+    // a header code with its list button and its description
+    auto comLista = [](QLineEdit *edit, QToolButton *botao, QLineEdit *des) {
         auto *l = new QHBoxLayout;
-        l->addWidget(edit, 1);
+        edit->setMaximumWidth(90);
+        l->addWidget(edit);
         l->addWidget(botao);
+        l->addWidget(des, 1);
         return l;
     };
-    cab->addRow(QStringLiteral("Vendedor"), comLista(EditRca, bbRCA));
+    cab->addRow(QStringLiteral("Vendedor"), comLista(EditRca, bbRCA, EditRcaDes));
     // "+": the customer register, for users who hold it
     sbCli = new QToolButton(pagPedido);
     sbCli->setObjectName(QStringLiteral("sbCli"));
     sbCli->setText(QStringLiteral("+"));
     sbCli->setFocusPolicy(Qt::NoFocus);
     auto *linhaCliente = new QHBoxLayout;
-    linhaCliente->addWidget(EditCliente, 1);
+    EditCliente->setMaximumWidth(90);
+    linhaCliente->addWidget(EditCliente);
     linhaCliente->addWidget(bbCli);
     linhaCliente->addWidget(sbCli);
+    linhaCliente->addWidget(EditCliDes, 2);
+    linhaCliente->addWidget(EditCNPJCPF, 1);
     cab->addRow(QStringLiteral("Cliente"), linhaCliente);
-    cab->addRow(QStringLiteral("Operação da Nota Fiscal"), comLista(EditOperacao, bbOPNF));
-    cab->addRow(QStringLiteral("Plano"), comLista(EditPlano, bbPP));
-    cab->addRow(QStringLiteral("Cobrança"), comLista(EditCobranca, bbTC));
+    auto *linhaCredito = new QHBoxLayout;
+    linhaCredito->addWidget(EditFantasia, 2);
+    linhaCredito->addWidget(new QLabel(QStringLiteral("Limite"), pagPedido));
+    linhaCredito->addWidget(EditLimite, 1);
+    linhaCredito->addWidget(new QLabel(QStringLiteral("Crédito"), pagPedido));
+    linhaCredito->addWidget(EditCredito, 1);
+    cab->addRow(QString(), linhaCredito);
+    cab->addRow(QStringLiteral("Operação da Nota Fiscal"), comLista(EditOperacao, bbOPNF, EditOPNFDes));
+    auto *linhaPlano = comLista(EditPlano, bbPP, EditPPDes);
+    linhaPlano->addWidget(new QLabel(QStringLiteral("Prazo Médio"), pagPedido));
+    linhaPlano->addWidget(EditPrazoMedio);
+    EditPrazoMedio->setMaximumWidth(60);
+    cab->addRow(QStringLiteral("Plano"), linhaPlano);
+    cab->addRow(QStringLiteral("Cobrança"), comLista(EditCobranca, bbTC, EditTCDes));
     EditNomeConsumidor = EditBalcao(pagPedido, "EditNomeCliente");
     EditCPFConsumidor = EditBalcao(pagPedido, "EditCPF");
     cab->addRow(QStringLiteral("Consumidor Final (Quando venda para cliente não carteira)"), EditNomeConsumidor);
@@ -208,6 +249,53 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : TFormBase(pai)
     sbCesta->setFocusPolicy(Qt::NoFocus);
     itens->addWidget(sbCesta);
     vi->addLayout(itens);
+    auto *dados = new QGridLayout;
+    const auto somenteLeitura = [pagItens](const char *nome) { return EditBalcao(pagItens, nome, true); };
+    EditProDes = somenteLeitura("EditProDes");
+    EditEmbDes = somenteLeitura("EditEmbDes");
+    EditMaster = somenteLeitura("EditMaster");
+    EditUn = somenteLeitura("EditUn");
+    EditEstoqueGerencial = somenteLeitura("EditEstoqueGerencial");
+    EditEstoqueContabil = somenteLeitura("EditEstoqueContabil");
+    EditPercDesc = somenteLeitura("EditPercDesc");
+    EditPercAum = somenteLeitura("EditPercAum");
+    EditDescQtdeCod = somenteLeitura("EditDescQtdeCod");
+    EditPromocao = somenteLeitura("EditPromocao");
+    EditVlUnit = somenteLeitura("EditVlUnit");
+    EditPviVlFinal = somenteLeitura("EditPviVlFinal");
+    bbDescQtde = new QToolButton(pagItens);
+    bbDescQtde->setObjectName(QStringLiteral("bbDescQtde"));
+    bbDescQtde->setText(QStringLiteral("..."));
+    bbDescQtde->setFocusPolicy(Qt::NoFocus);
+    bbDescQtde->setEnabled(false);
+    bbOrigemPreco = new QToolButton(pagItens);
+    bbOrigemPreco->setObjectName(QStringLiteral("bbOrigemPreco"));
+    bbOrigemPreco->setText(QStringLiteral("Origem do Preço"));
+    bbOrigemPreco->setFocusPolicy(Qt::NoFocus);
+    {
+        int coluna = 0;
+        const auto campo = [&](int linha, const char *rotulo, QWidget *w, int largura = 1) {
+            dados->addWidget(new QLabel(QString::fromUtf8(rotulo), pagItens), linha, coluna++);
+            dados->addWidget(w, linha, coluna, 1, largura);
+            coluna += largura;
+        };
+        campo(0, "Descrição", EditProDes, 5);
+        campo(0, "Embalagem", EditEmbDes, 2);
+        campo(0, "Master", EditMaster);
+        campo(0, "Un", EditUn);
+        coluna = 0;
+        campo(1, "Est. Loja 1", EditEstoqueGerencial);
+        campo(1, "Est. Loja 2", EditEstoqueContabil);
+        campo(1, "%Desc", EditPercDesc);
+        campo(1, "%Aum", EditPercAum);
+        campo(1, "Desc Qtde", EditDescQtdeCod);
+        dados->addWidget(bbDescQtde, 1, coluna++);
+        campo(1, "Promoção", EditPromocao);
+        campo(1, "Vl.Unit", EditVlUnit);
+        campo(1, "Vl.Final", EditPviVlFinal);
+        dados->addWidget(bbOrigemPreco, 1, coluna++);
+    }
+    vi->addLayout(dados);
     GradeItens = new QTableWidget(0, int(ColunasGradeItensBalcao().size()), pagItens);
     GradeItens->setObjectName(QStringLiteral("DBGrid2"));
     GradeItens->setHorizontalHeaderLabels(ColunasGradeItensBalcao());
@@ -343,6 +431,7 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : TFormBase(pai)
     protegerAcao(tbAutorizacao, TDireito::Alterar);
     protegerAcao(sbCesta, TDireito::Gravar);
     for (QObject *leitura : {tbImprPedido, tbMapearPedido, tbCaixaBalcao}) declararSemGravacao(leitura);
+    EditTotalPercDesc->installEventFilter(this);
     connect(EditTotalPercDesc, &QLineEdit::editingFinished, this, [this] {
         if (EditTotalPercDesc->isModified()) AplicarPercentualCabecalho();
         EditTotalPercDesc->setModified(false);
@@ -405,14 +494,72 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : TFormBase(pai)
     });
     connect(EditPercDescAplicado, &QLineEdit::editingFinished, this, [this] {
         EditVlVenda->setText(VendaComDesconto(m_linha.tabela, LerNumeroDigitado(EditPercDescAplicado->text())).paraTextoBR(2));
+        MostrarValoresItem();
     });
     connect(EditVlVenda, &QLineEdit::editingFinished, this, [this] {
         EditPercDescAplicado->setText(PercentualAplicado(m_linha.tabela, LerNumeroDigitado(EditVlVenda->text())).paraTextoBR(2));
+        MostrarValoresItem();
     });
-    connect(EditQtde, &QLineEdit::textEdited, this, [this] { AplicarFaixaQuantidade(); });
+    connect(EditQtde, &QLineEdit::textEdited, this, [this] {
+        AplicarFaixaQuantidade();
+        MostrarValoresItem();
+    });
+    connect(bbDescQtde, &QToolButton::clicked, this, [this] { bbDescQtdeClick(); });
+    connect(bbPro, &QToolButton::clicked, this, [this] { bbProClick(); });
+    connect(bbOrigemPreco, &QToolButton::clicked, this, [this] { bbOrigemPrecoClick(); });
     connect(EditQtde, &QLineEdit::returnPressed, this, [this] { IncluirItem(); });
+    // a seller, plan or charge type typed or chosen passes its own checks first
+    connect(EditRca, &QLineEdit::editingFinished, this, [this] {
+        if (EditRca->isModified()) VendedorEscolhido();
+        EditRca->setModified(false);
+    });
+    connect(EditPlano, &QLineEdit::editingFinished, this, [this] {
+        if (EditPlano->isModified()) PlanoEscolhido();
+        EditPlano->setModified(false);
+    });
+    connect(EditCobranca, &QLineEdit::editingFinished, this, [this] {
+        if (EditCobranca->isModified()) CobrancaEscolhida();
+        EditCobranca->setModified(false);
+    });
+    // the seller's and the customer's tabs wait for a seller and a customer
+    for (int p = kPaginaConsultas; p < PageControl->count(); ++p) PageControl->setTabVisible(p, false);
+    // the descriptions follow every code left, after its checks
+    for (QLineEdit *e : {EditRca, EditCliente, EditOperacao, EditPlano, EditCobranca})
+        connect(e, &QLineEdit::editingFinished, this, [this] { MostrarDescricoesCabecalho(); });
     HabilitarTotais();
     resize(1280, 700);
+}
+
+void TFormPVBalcao::MostrarDescricoesCabecalho()
+{
+    TCodigosCabecalhoBalcao c;
+    c.rca = EditRca->text().trimmed().toInt();
+    c.cliente = EditCliente->text().trimmed().toInt();
+    c.operacao = EditOperacao->text().trimmed().toInt();
+    c.plano = EditPlano->text().trimmed().toInt();
+    c.cobranca = EditCobranca->text().trimmed().toInt();
+    TDescricoesCabecalhoBalcao d;
+    try {
+        d = DescricoesCabecalhoBalcao(c);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    const std::pair<QLineEdit *, const QString *> campos[] = {{EditRcaDes, &d.rca},       {EditCliDes, &d.cliente},   {EditCNPJCPF, &d.documento},
+                                                              {EditFantasia, &d.fantasia}, {EditLimite, &d.limite},    {EditCredito, &d.credito},
+                                                              {EditOPNFDes, &d.operacao},  {EditPPDes, &d.plano},      {EditPrazoMedio, &d.prazoMedio},
+                                                              {EditTCDes, &d.cobranca}};
+    for (const auto &[edit, texto] : campos) edit->setText(*texto);
+    // F7 for a seller who uses the flexible debit/credit; F8 and F9 for a customer other than
+    // the company's default consumer
+    try {
+        const int empresa = m_ctx.empresa > 0 ? m_ctx.empresa : int(EmpresaAtual);
+        const bool cliente = c.cliente > 0 && c.cliente != ConsumidorPadraoBalcao(empresa);
+        PageControl->setTabVisible(kPaginaConsultas, VendedorUsaDebitoCreditoBalcao(c.rca));
+        PageControl->setTabVisible(kPaginaConsultas + 1, cliente);
+        PageControl->setTabVisible(kPaginaConsultas + 2, cliente);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
 }
 
 void TFormPVBalcao::VerificarPedidoDigitacao()
@@ -428,6 +575,8 @@ void TFormPVBalcao::VerificarPedidoDigitacao()
     m_ctx = ContextoItemPedido(p.pedido, p.empresa);
     m_status.clear();
     m_novoGravado = true;
+    // taken up as "&Alterar" takes an order: the clerk's edit marker on it
+    MarcarEdicaoUsuario(true, QStringLiteral("pedido"), p.pedido, ParceiroUsuarioLogado);
     auto q = AbrirConsulta(QStringLiteral("select pvrcaparcod, pvcliparcod, pvopnfcod, pvplpgcod, pvtccod from pv where pvcod = :0"), p.pedido);
     EditRca->setText(q->texto(QStringLiteral("pvrcaparcod")));
     EditCliente->setText(q->texto(QStringLiteral("pvcliparcod")));
@@ -490,10 +639,7 @@ bool TFormPVBalcao::CarregarCliente()
     if (m_ctx.pedido <= 0 || EditCliente->text().trimmed().isEmpty()) return false;
     try {
         const ClienteBalcao c = VerificarClienteBalcao(EditCliente->text().toInt(), m_ctx.empresa, m_ctx.statusPedido, EditCobranca->text().toInt());
-        if (c.pendencia.sinalizado) {
-            MostrarMensagem(c.pendencia.motivo, tmAdvertencia);
-            EditCobranca->clear();
-        }
+        TratarPendenciaFinanceira(c.pendencia);
         if (BloqueioGrupoClienteHabilitado(m_ctx.empresa)) {
             // the group's pending titles: a blocked group, or No to carrying on, refuses silently
             const TAnaliseGrupoCliente g = AnalisarGrupoCliente(EditCliente->text().toInt(), this);
@@ -504,6 +650,9 @@ bool TFormPVBalcao::CarregarCliente()
             }
         }
         if (c.plano > 0 && EditPlano->text().isEmpty()) EditPlano->setText(QString::number(c.plano));
+        // the customer's own charge type unless his first one is a bank slip
+        const int cobranca = CobrancaPadraoClienteBalcao(EditCliente->text().toInt(), EditCobranca->text().toInt());
+        EditCobranca->setText(cobranca > 0 ? QString::number(cobranca) : QString());
         if (c.operacao > 0 && EditOperacao->text().isEmpty()) EditOperacao->setText(QString::number(c.operacao));
         GravarCabecalho();
         AtualizarItens();
@@ -515,14 +664,100 @@ bool TFormPVBalcao::CarregarCliente()
     }
 }
 
-bool TFormPVBalcao::CarregarPrecoProduto()
+bool TFormPVBalcao::ValidarCodigoFocado()
 {
-    if (m_ctx.pedido <= 0) return false;
-    // the refusal's message moves the focus: the packaging's own exit must not load (and
-    // refuse) the same product again behind it
-    if (m_carregandoPreco || EditProCod->text().trimmed().isEmpty() || EditEmbalagem->text().trimmed().isEmpty()) return false;
-    const QScopedValueRollback carregando(m_carregandoPreco, true);
-    // the header first: a refusal goes back to it, the product given up
+    const struct {
+        QLineEdit *edit;
+        TCampoLookupPedido campo;
+        const char *rotulo;
+    } codigos[] = {{EditRca, TCampoLookupPedido::Rca, "Vendedor"},
+                   {EditCliente, TCampoLookupPedido::Cliente, "Cliente"},
+                   {EditOperacao, TCampoLookupPedido::Operacao, "Operação da Nota Fiscal"},
+                   {EditPlano, TCampoLookupPedido::Plano, "Plano"},
+                   {EditCobranca, TCampoLookupPedido::Cobranca, "Cobrança"}};
+    for (const auto &c : codigos) {
+        if (focusWidget() != c.edit || c.edit->text().trimmed().isEmpty()) continue;
+        const TContextoLookupPedido contexto = ContextoLookupBalcao();
+        bool existe = false;
+        try {
+            existe = ExisteRegistro(SQLLookupPedido(c.campo, slDescricao, contexto),
+                                    QVariantList{c.edit->text().trimmed()} + ParametrosLookupPedido(c.campo, contexto));
+        } catch (const ErroBanco &e) {
+            if (e.sqlstate() != QLatin1String("22P02") && e.sqlstate() != QLatin1String("22003")) throw;
+        }
+        if (existe) return true;
+        MostrarMensagem(MensagemCodigoInexistente(QString::fromUtf8(c.rotulo)), tmAdvertencia);
+        c.edit->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool TFormPVBalcao::TratarPendenciaFinanceira(const PendenciaCliente &p)
+{
+    if (!p.sinalizado) return true;
+    if (p.aceitaNegociacao && MostrarMensagem(PerguntaNegociacaoBalcao, tmConfirmacao) == mrYes) return true;
+    MostrarMensagem(p.motivo, tmAdvertencia);
+    TFormExt analise(EditCliente->text().toInt(), m_ctx.empresa, this);
+    analise.exec();
+    EditCobranca->clear();
+    EditTCDes->clear();
+    return false;
+}
+
+void TFormPVBalcao::VendedorEscolhido()
+{
+    if (m_ctx.pedido <= 0) return;
+    const QString aviso = AvisoVendedorBalcao(EditRca->text().toInt());
+    if (!aviso.isEmpty()) MostrarMensagem(aviso, tmInformacao);
+    // the debit/credit column follows the seller
+    MostrarItens();
+}
+
+bool TFormPVBalcao::PlanoEscolhido()
+{
+    if (m_ctx.pedido <= 0 || EditPlano->text().trimmed().isEmpty()) return false;
+    if (EditCliente->text().trimmed().toInt() <= 0) {
+        EditPlano->clear();
+        MostrarMensagem(QStringLiteral("Informe o Cliente"), tmAdvertencia);
+        EditCliente->setFocus();
+        return false;
+    }
+    // the charge type is chosen again for the new plan
+    EditCobranca->clear();
+    EditTCDes->clear();
+    return true;
+}
+
+bool TFormPVBalcao::CobrancaEscolhida()
+{
+    if (m_ctx.pedido <= 0 || EditCobranca->text().trimmed().isEmpty()) return false;
+    const auto recusar = [this](const QString &mensagem, QLineEdit *foco, bool informacao) {
+        EditCobranca->clear();
+        EditTCDes->clear();
+        if (!mensagem.isEmpty()) MostrarMensagem(mensagem, informacao ? tmInformacao : tmAdvertencia);
+        foco->setFocus();
+        return false;
+    };
+    if (EditCliente->text().trimmed().toInt() <= 0) return recusar(QStringLiteral("Informe o Cliente"), EditCliente, false);
+    if (EditPlano->text().trimmed().toInt() <= 0) return recusar(QStringLiteral("Informe o Plano de Pagamento"), EditPlano, false);
+    const int cobranca = EditCobranca->text().toInt();
+    try {
+        GravarCabecalho();
+        const QString minimo = AvisoMinimoBoletoAprovacao(m_ctx.pedido, m_ctx.empresa, cobranca);
+        if (!minimo.isEmpty()) MostrarMensagem(minimo, tmInformacao);
+        const QString comissao = RecusaComissaoCobrancaBalcao(EditRca->text().toInt(), cobranca);
+        if (!comissao.isEmpty()) return recusar(comissao, EditCobranca, true);
+        const QString status = m_status.isEmpty() ? m_ctx.statusPedido : m_status;
+        if (!TratarPendenciaFinanceira(VerificarPendenciasCliente(EditCliente->text().toInt(), status, m_ctx.empresa, cobranca))) return false;
+    } catch (const Excecao &e) {
+        return recusar(e.mensagem(), EditCobranca, false);
+    }
+    return true;
+}
+
+bool TFormPVBalcao::ValidarCabecalhoItem()
+{
     TCabecalhoBalcao cabecalho;
     cabecalho.pedido = m_ctx.pedido;
     cabecalho.empresa = m_ctx.empresa;
@@ -547,6 +782,25 @@ bool TFormPVBalcao::CarregarPrecoProduto()
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         return false;
     }
+    return true;
+}
+
+bool TFormPVBalcao::bbProClick()
+{
+    if (m_ctx.pedido <= 0 || !ValidarCabecalhoItem()) return false;
+    AbrirBuscaProdutoBalcao(*this);
+    return true;
+}
+
+bool TFormPVBalcao::CarregarPrecoProduto()
+{
+    if (m_ctx.pedido <= 0) return false;
+    // the refusal's message moves the focus: the packaging's own exit must not load (and
+    // refuse) the same product again behind it
+    if (m_carregandoPreco || EditProCod->text().trimmed().isEmpty() || EditEmbalagem->text().trimmed().isEmpty()) return false;
+    const QScopedValueRollback carregando(m_carregandoPreco, true);
+    // the header first: a refusal goes back to it, the product given up
+    if (!ValidarCabecalhoItem()) return false;
     try {
         GravarCabecalho();
         m_linha = CarregarPrecoProdutoBalcao(m_ctx, EditProCod->text().toInt(), EditEmbalagem->text().toInt());
@@ -558,6 +812,7 @@ bool TFormPVBalcao::CarregarPrecoProduto()
         m_faixa = 0;
         m_faixaAplicada = false;
         AplicarFaixaQuantidade();
+        MostrarDadosProduto();
         return true;
     } catch (const Excecao &e) {
         EditProCod->clear();
@@ -580,6 +835,7 @@ void TFormPVBalcao::AplicarFaixaQuantidade()
     m_faixa = item.faixa;
     EditVlVenda->setText(item.venda.paraTextoBR(2));
     EditPercDescAplicado->setText(item.percAplicado.paraTextoBR(2));
+    EditDescQtdeCod->setText(m_faixa > 0 ? QString::number(m_faixa) : QString());
 }
 
 bool TFormPVBalcao::IncluirItem()
@@ -604,6 +860,8 @@ bool TFormPVBalcao::IncluirItem()
         const bool requisitar = ValidarItem(m_ctx, conf, item, m_linha, m_faixas,
                                             [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; });
         GravarItem(m_ctx, conf, item, m_linha, requisitar);
+        if (requisitar)
+            MostrarMensagem(QStringLiteral("Foi envidada uma solicitação para autorização de desconto.\r\nAguarde aprovação."), tmInformacao);
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         return false;
@@ -639,6 +897,65 @@ void TFormPVBalcao::LimparEditor()
     m_faixas.clear();
     m_faixa = 0;
     m_faixaAplicada = false;
+    MostrarDadosProduto();
+}
+
+void TFormPVBalcao::MostrarDadosProduto()
+{
+    const bool produto = m_linha.encontrado;
+    const auto texto = [produto](const QString &t) { return produto ? t : QString(); };
+    EditProDes->setText(texto((m_linha.descricao + QLatin1Char(' ') + m_linha.marca).trimmed()));
+    EditEmbDes->setText(texto(m_linha.embalagemDescricao));
+    EditMaster->setText(texto(m_linha.master));
+    EditUn->setText(texto(m_linha.unidade));
+    EditEstoqueGerencial->setText(texto(m_linha.disponivel.paraTextoBR(2)));
+    EditEstoqueContabil->setText(texto(m_linha.estoqueLoja2.paraTextoBR(2)));
+    EditPercDesc->setText(texto(m_linha.percDesc.paraTextoBR(2)));
+    EditPercAum->setText(texto(m_linha.percAum.paraTextoBR(2)));
+    EditPromocao->setText(texto(m_linha.promocao > 0 ? QString::number(m_linha.promocao) : QStringLiteral("0")));
+    EditDescQtdeCod->setText(produto && m_faixa > 0 ? QString::number(m_faixa) : QString());
+    bbDescQtde->setEnabled(produto && !m_faixas.empty());
+    MostrarValoresItem();
+}
+
+void TFormPVBalcao::MostrarValoresItem()
+{
+    if (!m_linha.encontrado) {
+        EditVlUnit->clear();
+        EditPviVlFinal->clear();
+        return;
+    }
+    TInsercaoItemBalcao d;
+    d.ctx = m_ctx;
+    d.linha = m_linha;
+    d.item.produto = m_linha.produto;
+    d.item.embalagem = m_linha.embalagem;
+    d.item.precoProduto = m_linha.tabela;
+    d.item.venda = LerNumeroDigitado(EditVlVenda->text());
+    d.item.quantidade = EditQtde->text();
+    EditVlUnit->setText(ValorUnitarioItem(d).paraTextoBR(2));
+    try {
+        EditPviVlFinal->setText(CalcularSTIPI(d).paraTextoBR(2));
+    } catch (const Excecao &) {
+        EditPviVlFinal->clear();
+    }
+}
+
+void TFormPVBalcao::bbDescQtdeClick()
+{
+    MostrarMensagem(TextoFaixasDescontoQtde(m_faixas), tmInformacao);
+}
+
+bool TFormPVBalcao::bbOrigemPrecoClick()
+{
+    const QString falta = FaltaOrigemPrecoBalcao(EditRca->text().toInt(), EditCliente->text().toInt(), EditPlano->text().toInt(),
+                                                 EditProCod->text().toInt(), EditEmbalagem->text().toInt());
+    if (!falta.isEmpty()) {
+        MostrarMensagem(falta, tmAdvertencia);
+        return false;
+    }
+    MostrarMensagem(m_linha.mensagem, tmInformacao);
+    return true;
 }
 
 void TFormPVBalcao::MostrarSituacao()
@@ -675,13 +992,24 @@ bool TFormPVBalcao::EscolherSituacao(const QString &status)
     return false;
 }
 
+void TFormPVBalcao::HabilitarCabecalho()
+{
+    // the header is typed on a new order, and on an order being altered where the company
+    // lets the plan change (conf_altera_pp)
+    const bool editavel = m_ctx.pedido > 0 && (m_novoGravado || AlteraPlanoBalcao(m_ctx.empresa));
+    for (QLineEdit *e : {EditOperacao, EditPlano, EditCobranca, EditCliente}) e->setReadOnly(!editavel);
+    for (QToolButton *b : {bbOPNF, bbPP, bbTC, bbCli}) b->setEnabled(editavel);
+}
+
 void TFormPVBalcao::AtualizarItens()
 {
+    HabilitarCabecalho();
     MostrarSituacao();
     LabelPedido->setText(m_ctx.pedido > 0 ? QStringLiteral("Pedido %1").arg(m_ctx.pedido) : QString());
     MostrarClienteLado({}, {}, {});
     MostrarItens();
     MostrarTotais();
+    MostrarDescricoesCabecalho();
     if (m_ctx.pedido <= 0) return;
     // the side box in one statement
     auto cab = AbrirConsulta(QStringLiteral("select coalesce(pc.pardes, '') as cliente, coalesce(pc.parfan, '') as fantasia, pv.pvcadhorario "
@@ -756,6 +1084,13 @@ void TFormPVBalcao::HabilitarTotais()
     for (QLineEdit *e : {EditTotalPercDesc, EditVlDesc, EditFrete, EditSeguro, EditVlTotalAtendido, EditIndice}) e->setEnabled(pedido);
     DBRadioGroupFrete->setEnabled(pedido);
     // the toolbar follows the same state
+    // "&Novo" and "&Buscar" outside an order, "&Gravar" inside one, "&Alterar" and "&Excluir"
+    // on the order shown (each also under its menu right, which the framework holds)
+    tbNovo->setEnabled(!pedido);
+    tbBuscar->setEnabled(!pedido);
+    tbGravar->setEnabled(pedido);
+    tbAlterar->setEnabled(!pedido && m_pedidoMostrado > 0);
+    tbExcluir->setEnabled(!pedido && m_pedidoMostrado > 0);
     const TBotoesPVBalcao b = BotoesPedidoBalcao(pedido, m_novoGravado, m_pedidoMostrado);
     tbAutorizacao->setEnabled(b.autorizacao);
     tbMapearPedido->setEnabled(b.mapear);
@@ -867,6 +1202,7 @@ bool TFormPVBalcao::tbGravarClick()
     if (!exigirDireito(DireitoEdicao())) return false;
     if (m_ctx.pedido <= 0) return false;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja gravar este pedido?"), tmConfirmacao) != mrYes) return false;
+    if (!ValidarCodigoFocado()) return false;
     TCabecalhoBalcao c;
     c.pedido = m_ctx.pedido;
     c.empresa = m_ctx.empresa;
@@ -1069,6 +1405,7 @@ bool TFormPVBalcao::TratarItemExistente()
         EditVlVenda->setText(i.venda.paraTextoBR(2));
         EditPercDescAplicado->setText(i.percDesc.paraTextoBR(2));
         EditQtde->setText(qtde);
+        MostrarValoresItem();
         PageControl->setCurrentIndex(kPaginaItens);
         EditVlVenda->setFocus();
         EditVlVenda->selectAll();
@@ -1097,7 +1434,8 @@ bool TFormPVBalcao::AplicarPercentualCabecalho()
                                  [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; },
                                  [](const QString &t) { MostrarMensagem(t, tmInformacao); });
     } catch (const Excecao &e) {
-        EditTotalPercDesc->clear();
+        // the text the field had when it was entered comes back
+        EditTotalPercDesc->setText(m_percentualAnterior);
         EditTotalPercDesc->setFocus();
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         return false;
@@ -1175,6 +1513,8 @@ void TFormPVBalcao::keyPressEvent(QKeyEvent *e)
     }
     if (e->key() >= Qt::Key_F7 && e->key() <= Qt::Key_F9) {
         const int pagina = e->key() - Qt::Key_F7;
+        // a hidden tab is not opened
+        if (!PageControl->isTabVisible(kPaginaConsultas + pagina)) return;
         if (PageControl->currentIndex() == kPaginaConsultas + pagina) MostrarConsulta(pagina);
         else PageControl->setCurrentIndex(kPaginaConsultas + pagina);
         return;
@@ -1263,6 +1603,13 @@ bool TFormPVBalcao::sbCestaClick()
 
 bool TFormPVBalcao::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // "%Desc" remembers its text as it is entered, for a refusal to put it back
+    if (objeto == EditTotalPercDesc && evento->type() == QEvent::FocusIn) m_percentualAnterior = EditTotalPercDesc->text();
+    // a blank in the product code opens the product search
+    if (objeto == EditProCod && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
+        bbProClick();
+        return true;
+    }
     // in "Pro." mode the product code takes digits only
     if (objeto == EditProCod && evento->type() == QEvent::KeyPress
         && ModoCodigoProdutoDeTexto(bbPro->text()) == ModoCodigoProduto::Produto) {
@@ -1364,6 +1711,17 @@ TContextoLookupPedido TFormPVBalcao::ContextoLookupBalcao() const
     c.empresa = m_ctx.empresa > 0 ? m_ctx.empresa : EmpresaAtual;
     c.cliente = EditCliente->text().trimmed().toInt();
     c.rca = EditRca->text().trimmed().toInt();
+    // what the lists narrow by: the plan's term, the customer's document, the operation's
+    // status and whether the order has items
+    const QVariantList v = SelecionarValor(QStringLiteral("select coalesce((select plpgpzmedio from plpg where plpgcod = :0), 0), "
+                                                          "coalesce((select parcnpjcpf from par where parcod = :1), ''), "
+                                                          "coalesce((select trim(opnfsta) from opnf where opnfcod = :2), '')"),
+                                           {EditPlano->text().trimmed().toInt(), c.cliente, EditOperacao->text().trimmed().toInt()})
+                               .toList();
+    c.prazoMedio = ValorInteiro(v.value(0));
+    c.clienteCPF = c.cliente <= 0 || QString(ValorTexto(v.value(1))).remove(QRegularExpression(QStringLiteral("\\D"))).size() < 12;
+    c.statusOperacao = ValorTexto(v.value(2)).trimmed();
+    c.temItens = GradeItens->rowCount() > 0;
     return c;
 }
 

@@ -2,6 +2,7 @@
 // "Pedido de Venda Balcão": the counter clerk types an order for the customer at the counter;
 // the order is stored at "&Novo" and each item at once (PVBalcao.h holds the rules).
 #include "sales/counter/ObservacoesPVBalcao.h"
+#include "sales/orders/ClientePedido.h"
 #include "sales/orders/ItemPedido.h"
 #include "sales/orders/LookupsPedido.h"
 #include "framework/forms/FormBase.h"
@@ -29,6 +30,12 @@ public:
     void tbNovoClick();
     // The customer typed: its checks; a refusal clears it.
     bool CarregarCliente();
+    // a seller, plan or charge type typed or chosen: the seller's debit/credit warning; a new
+    // plan empties the charge type; a charge type tells the boleto minimum and is refused
+    // without its commission or under the automatic reception block
+    void VendedorEscolhido();
+    bool PlanoEscolhido();
+    bool CobrancaEscolhida();
     // The product typed: its price row into the editor.
     bool CarregarPrecoProduto();
     // The code typed, by the mode of "bbPro": one packaging fills the editor and its price; none
@@ -115,6 +122,18 @@ public:
     QLineEdit *EditPercDescAplicado = nullptr;
     QLineEdit *EditVlVenda = nullptr;
     QLineEdit *EditQtde = nullptr;
+    // read-only, filled with the product's price: description, packaging, master, unit, the
+    // two stores' stock, the allowed discount and increase, the band applied, the promotion,
+    // the unit value and the item's final value with its ST
+    QLineEdit *EditProDes = nullptr, *EditEmbDes = nullptr, *EditMaster = nullptr, *EditUn = nullptr, *EditEstoqueGerencial = nullptr,
+              *EditEstoqueContabil = nullptr, *EditPercDesc = nullptr, *EditPercAum = nullptr, *EditDescQtdeCod = nullptr, *EditPromocao = nullptr,
+              *EditVlUnit = nullptr, *EditPviVlFinal = nullptr;
+    QToolButton *bbDescQtde = nullptr, *bbOrigemPreco = nullptr;
+    // "Desc Qtde": the product's bands told; the price's origin told after its checks
+    void bbDescQtdeClick();
+    // "Pro." (and a blank in the product code): the header checked, then the product search
+    bool bbProClick();
+    bool bbOrigemPrecoClick();
     // the totals panel below the tabs
     QLineEdit *EditVlTabela = nullptr;      // "Vl. Tabela"
     QLineEdit *EditTotalPercDesc = nullptr; // "%Desc"
@@ -127,6 +146,10 @@ public:
     QLineEdit *EditVlTotalAtendido = nullptr; // "Total.Atendido"
     QLabel *LabelIndice = nullptr;          // "Índice", shown for a management operation only
     QLineEdit *EditIndice = nullptr;
+    // beside the header codes: names, customer document, limit and credit, plan and its
+    // average term, operation "description - status"
+    QLineEdit *EditRcaDes = nullptr, *EditCliDes = nullptr, *EditCNPJCPF = nullptr, *EditFantasia = nullptr, *EditLimite = nullptr,
+              *EditCredito = nullptr, *EditOPNFDes = nullptr, *EditPPDes = nullptr, *EditPrazoMedio = nullptr, *EditTCDes = nullptr;
     QLineEdit *EditNomeConsumidor = nullptr;
     QLineEdit *EditCPFConsumidor = nullptr;
     QLabel *LabelPedido = nullptr;
@@ -183,6 +206,20 @@ private:
     void CarregarObservacoes();
     void MostrarObservacoes();
     void MostrarClienteLado(const QString &cliente, const QString &fantasia, const QString &cadastro);
+    void MostrarDescricoesCabecalho();
+    // the header's codes editable or not by the order's state (HabilitarCabecalho)
+    void HabilitarCabecalho();
+    // the header's check before a product; a refusal goes back to the refused field
+    bool ValidarCabecalhoItem();
+    // the automatic reception block found: a customer who takes orders in that case may go on;
+    // otherwise the reason, the customer analysis, and the charge type emptied
+    bool TratarPendenciaFinanceira(const PendenciaCliente &p);
+    // at save, the header code being typed must name a record of its list
+    bool ValidarCodigoFocado();
+    // the read-only fields of the editor from the price row; the unit and final values after a
+    // sale price, a discount or a quantity changed
+    void MostrarDadosProduto();
+    void MostrarValoresItem();
     QButtonGroup *m_situacoes = nullptr;
     QButtonGroup *m_fretes = nullptr;
     QString m_status;            // chosen in "Situação" (empty: the stored one)
@@ -196,6 +233,7 @@ private:
     bool m_novoGravado = false;
     int m_pedidoMostrado = 0;    // the order saved last, for the prints and "&Alterar"
     bool m_recuperacaoVerificada = false;
+    QString m_percentualAnterior;   // "%Desc" as it was entered
     std::array<int, 6> m_cabecalhoGravado{};
     ObservacoesPedidoBalcao m_observacoes;     // as last read or written
     TConfItemPedido m_confItem;                // of m_confItemEmpresa (0: not read yet)

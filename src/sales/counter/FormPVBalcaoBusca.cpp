@@ -5,6 +5,8 @@
 #include "framework/crud/BarraStatus.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/search/BuscarCodigoDigitado.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "sales/counter/BuscaProBalcao.h"
 #include "framework/session/Sessao.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
@@ -42,12 +44,6 @@ QCheckBox *CaixaBuscaPV(QWidget *pai, const char *nome, const char *texto, bool 
     return c;
 }
 
-QString NomeParceiroBuscaPV(const QString &codigo)
-{
-    if (codigo.trimmed().isEmpty()) return {};
-    return ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), codigo.toInt()));
-}
-
 QString TextoCelulaBuscaPV(const TLinhaBuscaPV &l, int coluna)
 {
     switch (coluna) {
@@ -81,17 +77,29 @@ TFormPVBalcaoBusca::TFormPVBalcaoBusca(std::function<void(int, int)> carregar, Q
     auto *g = new QGridLayout(filtro);
     EditDev = EditBuscaPV(filtro, "EditDev", true);
     EditDevDes = EditBuscaPV(filtro, "EditDevDes", false);
+    EditDevFan = EditBuscaPV(filtro, "EditDevFan", false);
     EditCarCod = EditBuscaPV(filtro, "EditCarCod", true);
+    EditCarMotDes = EditBuscaPV(filtro, "EditCarMotDes", false);
     EditRca = EditBuscaPV(filtro, "EditRca", true);
     EditRcaDes = EditBuscaPV(filtro, "EditRcaDes", false);
     EditNota = EditBuscaPV(filtro, "EditNota", true);
-    bbRCA = new QPushButton(QStringLiteral("Vendedor"), filtro);
-    bbRCA->setObjectName(QStringLiteral("bbRCA"));
-    g->addWidget(new QLabel(QStringLiteral("Cliente"), filtro), 0, 0);
+    const auto botao = [filtro](const char *nome, const char *texto) {
+        auto *b = new QPushButton(QString::fromUtf8(texto), filtro);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    bbDev = botao("bbDev", "Cliente");
+    bbCar = botao("bbCar", "Carregamento");
+    bbRCA = botao("bbRCA", "Vendedor");
+    g->addWidget(bbDev, 0, 0);
     g->addWidget(EditDev, 0, 1);
     g->addWidget(EditDevDes, 0, 2);
-    g->addWidget(new QLabel(QStringLiteral("Carregamento"), filtro), 1, 0);
+    g->addWidget(EditDevFan, 0, 3);
+    g->addWidget(bbCar, 1, 0);
     g->addWidget(EditCarCod, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Motorista"), filtro), 1, 2, Qt::AlignRight);
+    g->addWidget(EditCarMotDes, 1, 3);
     g->addWidget(bbRCA, 2, 0);
     g->addWidget(EditRca, 2, 1);
     g->addWidget(EditRcaDes, 2, 2);
@@ -113,7 +121,7 @@ TFormPVBalcaoBusca::TFormPVBalcaoBusca(std::function<void(int, int)> carregar, Q
     caixas->addWidget(operacao);
     cbBloq = CaixaBuscaPV(filtro, "cbBloq", "Somente bloqueados de autorização", false);
     caixas->addWidget(cbBloq);
-    g->addLayout(caixas, 4, 0, 1, 3);
+    g->addLayout(caixas, 4, 0, 1, 4);
     auto *periodo = new QHBoxLayout;
     DTPVenc1 = new QDateEdit(QDate::currentDate().addDays(-7), filtro);
     DTPVenc1->setObjectName(QStringLiteral("DTPVenc1"));
@@ -130,7 +138,7 @@ TFormPVBalcaoBusca::TFormPVBalcaoBusca(std::function<void(int, int)> carregar, Q
     bbSelecionar->setObjectName(QStringLiteral("bbSelecionar"));
     periodo->addWidget(bbSelecionar);
     periodo->addStretch();
-    g->addLayout(periodo, 5, 0, 1, 3);
+    g->addLayout(periodo, 5, 0, 1, 4);
     v->addWidget(filtro);
 
     QStringList titulos;
@@ -146,12 +154,24 @@ TFormPVBalcaoBusca::TFormPVBalcaoBusca(std::function<void(int, int)> carregar, Q
     m_rcaFixo = RcaFixoBuscaPV(EmpresaAtual, ParceiroUsuarioLogado, ModeloPrivAcaoUsuario::VisualizarVendaDeTerceiros());
     if (m_rcaFixo > 0) {
         EditRca->setText(QString::number(m_rcaFixo));
-        EditRcaDes->setText(NomeParceiroBuscaPV(EditRca->text()));
+        DescreverFiltro(EditRca);
         EditRca->setReadOnly(true);
         bbRCA->setEnabled(false);
     }
-    connect(EditDev, &QLineEdit::editingFinished, this, [this] { EditDevDes->setText(NomeParceiroBuscaPV(EditDev->text())); });
-    connect(EditRca, &QLineEdit::editingFinished, this, [this] { EditRcaDes->setText(NomeParceiroBuscaPV(EditRca->text())); });
+    const std::pair<QLineEdit *, QPushButton *> codigos[] = {{EditDev, bbDev}, {EditCarCod, bbCar}, {EditRca, bbRCA}};
+    for (const auto &[codigo, lista] : codigos) {
+        QLineEdit *e = codigo;
+        codigo->installEventFilter(this);
+        connect(codigo, &QLineEdit::editingFinished, this, [this, e] {
+            if (!e->isReadOnly()) DescreverFiltro(e);
+        });
+        // a code changed empties its names
+        connect(codigo, &QLineEdit::textEdited, this, [this, e] {
+            for (QLineEdit *d : e == EditDev ? QList<QLineEdit *>{EditDevDes, EditDevFan} : e == EditCarCod ? QList<QLineEdit *>{EditCarMotDes} : QList<QLineEdit *>{EditRcaDes})
+                d->clear();
+        });
+        connect(lista, &QPushButton::clicked, this, [this, e] { ListarFiltro(e); });
+    }
     connect(bbSelecionar, &QPushButton::clicked, this, [this] { Selecionar(); });
     connect(DBGridB, &QTableWidget::cellDoubleClicked, this, [this] { EscolherPedido(); });
     connect(DBGridB, &QTableWidget::currentCellChanged, this, [this](int, int coluna, int, int anterior) {
@@ -232,8 +252,46 @@ void TFormPVBalcaoBusca::EscolherPedido()
     accept();
 }
 
+namespace {
+struct FiltroBuscaPV {
+    QString campo;
+    QList<QWidget *> descricoes;
+};
+} // namespace
+
+static FiltroBuscaPV FiltroDoCodigo(const TFormPVBalcaoBusca &j, const QLineEdit *codigo)
+{
+    if (codigo == j.EditDev) return {QStringLiteral("cliente"), {j.EditDevDes, j.EditDevFan}};
+    // the loading's names are its driver's: the name in "Motorista"
+    if (codigo == j.EditCarCod) return {QStringLiteral("carregamento"), {j.EditCarMotDes}};
+    return {QStringLiteral("rca"), {j.EditRcaDes}};
+}
+
+bool TFormPVBalcaoBusca::DescreverFiltro(QLineEdit *codigo)
+{
+    const FiltroBuscaPV f = FiltroDoCodigo(*this, codigo);
+    if (codigo == EditCarCod && CarregamentoSemMotoristaBuscaPV(codigo->text())) {
+        EditCarMotDes->clear();
+        return true;
+    }
+    const TSQLFiltroBuscaPV sql = SQLFiltroBuscaPV(f.campo);
+    return BuscarCodigoDigitado(nullptr, codigo, f.descricoes, sql.descricao, sql.lista, nullptr);
+}
+
+bool TFormPVBalcaoBusca::ListarFiltro(QLineEdit *codigo)
+{
+    if (codigo->isReadOnly()) return false;
+    const FiltroBuscaPV f = FiltroDoCodigo(*this, codigo);
+    return PesquisarCodigoSemFonte({codigo}, f.descricoes, SQLFiltroBuscaPV(f.campo).lista);
+}
+
 bool TFormPVBalcaoBusca::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space
+        && (objeto == EditDev || objeto == EditCarCod || objeto == EditRca)) {
+        ListarFiltro(static_cast<QLineEdit *>(objeto));
+        return true;
+    }
     if (objeto != DBGridB || evento->type() != QEvent::KeyPress) return QDialog::eventFilter(objeto, evento);
     auto *k = static_cast<QKeyEvent *>(evento);
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

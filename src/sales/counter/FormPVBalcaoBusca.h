@@ -23,9 +23,15 @@ public:
     void EscolherPedido();
     TBuscaPVBalcao &busca() { return m_busca; }
 
-    QLineEdit *EditDev = nullptr, *EditDevDes = nullptr, *EditCarCod = nullptr, *EditRca = nullptr, *EditRcaDes = nullptr,
-              *EditNota = nullptr;
-    QPushButton *bbRCA = nullptr, *bbSelecionar = nullptr;
+    QLineEdit *EditDev = nullptr, *EditDevDes = nullptr, *EditDevFan = nullptr, *EditCarCod = nullptr, *EditCarMotDes = nullptr, *EditRca = nullptr,
+              *EditRcaDes = nullptr, *EditNota = nullptr;
+    QPushButton *bbDev = nullptr, *bbCar = nullptr, *bbRCA = nullptr, *bbSelecionar = nullptr;
+
+    // A filter code left: its names, or its list when it names nothing (an empty code empties
+    // them). A list button or a blank in the code: the list. True when a code was found or
+    // chosen.
+    bool DescreverFiltro(QLineEdit *codigo);
+    bool ListarFiltro(QLineEdit *codigo);
     QCheckBox *cbAP = nullptr, *cbAA = nullptr, *cbMP = nullptr, *cbMT = nullptr, *cbFT = nullptr;
     QCheckBox *CBG = nullptr, *CBGC = nullptr, *CBC = nullptr, *cbBloq = nullptr;
     QDateEdit *DTPVenc1 = nullptr, *DTPVenc2 = nullptr;

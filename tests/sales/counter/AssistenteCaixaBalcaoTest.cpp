@@ -13,6 +13,7 @@
 #include "framework/session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/RespondedorDialogos.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/ServidorLinhasStub.h"
 #include "support/CertificadoTeste.h"
 #include "fiscal/edocs/ServidorSefazStub.h"
@@ -274,7 +275,15 @@ TEST_F(AssistenteCaixaBalcaoTest, NotaImpressaFaturaImprimeRascunhoEMostraOTotal
 
     TFormCaixaBalcaoRecebTEF w(fila.fila()[size_t(linhaFila)]);
     r.responder(QStringLiteral("Sim"));
+    // the cashier has no cash box of his own: arriving at the receipt opens the cash boxes' list
+    // (none yet in the company: the list says so)
+    bool listaCaixas = false;
+    r.responderCom([&](QWidget *d) {
+        listaCaixas = true;
+        d->close();
+    });
     w.bbNFClick();
+    EXPECT_TRUE(listaCaixas);
     const int nota = Contar(QStringLiteral("select nfcod from nf where nfpvcod = :0"), pedido);
     ASSERT_GT(nota, 0);
     EXPECT_EQ(w.EditNFCod->text().toInt(), nota);
@@ -461,6 +470,25 @@ TEST_F(AssistenteCaixaBalcaoTest, OperacaoDigitadaNaFilaSoMudaALinha)
     EXPECT_FALSE(fila.AlterarOperacaoLinha(l, QStringLiteral("213")));
     ExecutarComando(QStringLiteral("update eol set eol_vende_cpf = 'S' where eolempparcod = 14800 and eolopnfcod = 213"));
     EXPECT_TRUE(fila.AlterarOperacaoLinha(l, QStringLiteral("213")));
+
+    // a code the list does not hold opens the list, whose choice changes the row; a blank in
+    // the cell opens it too
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responderCom(EscolherNaLista(QStringLiteral("213"), 0));
+    fila.DBGridB->item(l, TFormCaixaBalcaoTEF::ColunaOperacao)->setText(QStringLiteral("14870"));
+    EXPECT_EQ(r.pendentes(), 0);
+    EXPECT_EQ(fila.fila()[size_t(l)].operacao, 213);
+    fila.DBGridB->setCurrentCell(l, TFormCaixaBalcaoTEF::ColunaOperacao);
+    bool listou = false;
+    r.responderCom([&](QWidget *w) {
+        listou = true;
+        w->close();
+    });
+    QTest::keyClick(fila.DBGridB, Qt::Key_Space);
+    EXPECT_TRUE(listou);
+    EXPECT_EQ(fila.fila()[size_t(l)].operacao, 213);
+    r.limpar();
 }
 
 // "2-&NFe" against the SEFAZ stub, the wizard reading its settings as the program does: the
@@ -567,6 +595,10 @@ TEST_F(AssistenteNFeTest, NFeAutorizadaSegueAoRecebimentoEDenegadaFicaNoProgress
         const char *cor;
         const char *resultado;
     };
+    // the cashier has his cash box: the receipt does not ask for one
+    ExecutarComando(QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (14800, 14800, 'CAIXA TEF', 'CAIXA') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into fun (funparcod, funcxcod) values (:0, 14800) on conflict (funparcod) do update set funcxcod = 14800"),
+                    ParceiroUsuarioLogado);
     for (const Caso c : {Caso{"autorizada", 100, "135260000014901", "green", "confirmada"},
                          Caso{"denegada", 302, "135260000014902", "#FF9933", "denegada"}}) {
         SCOPED_TRACE(c.nome);

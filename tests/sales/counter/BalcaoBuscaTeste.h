@@ -36,6 +36,8 @@ protected:
             QStringLiteral("update cli set clilpcod = 14600, climuncodent = 14600, clilim = 100000 where cliparcod = 14610"),
             QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tccom, tcpzmediomin, tcpzmediomax, tctipo) values "
                            "(14630, 'BOLETO', 'BO', 'S', 0, 60, 'BOLETO') on conflict do nothing"),
+            // the customer's first charge type is a bank slip: the one typed stays
+            QStringLiteral("insert into clitc (clitccliparcod, clitctccod, clitcseq) values (14610, 14630, 1) on conflict do nothing"),
             QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgpzmedio, plpgnumparc, plpgdisp, plpgtipo) values "
                            "(14640, 'A VISTA', 0, 1, 'S', 'P') on conflict do nothing"),
             QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfsta, opnfsit, opnfnat, opnftopnfcod) values "

@@ -6,6 +6,8 @@
 #include "sales/counter/BuscaPVBalcao.h"
 #include "sales/counter/FormPVBalcaoBusca.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
+#include "support/EscolhaPesquisa.h"
+#include "support/RespondedorDialogos.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -132,6 +134,53 @@ TEST_F(BuscaPVBalcaoTest, VendedorSemDireitoVeSoOsSeusEEnterCarregaOPedido)
     QTest::keyClick(janela.DBGridB, Qt::Key_Return);
     EXPECT_EQ(carregado, std::make_pair(codigos[1], 14600));
     EXPECT_EQ(janela.result(), int(QDialog::Accepted));
+}
+
+// The filters' names: the customer's name and trade name, the loading's driver (empty names
+// for a loading without one), the seller's name; a blank opens the list and the choice fills
+// code and names; a code changed empties its names.
+TEST_F(BuscaPVBalcaoTest, FiltrosMostramNomesEAbremAsListas)
+{
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parfan, parsit) values (14660, 'MOTORISTA BALCAO', 'MOTO', 'A') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into car (carcod, carempparcod, carmotparcod) values (14661, 14600, 14660), (14662, 14600, null) "
+                                   "on conflict do nothing"));
+    TFormPVBalcaoBusca janela([](int, int) {});
+    struct Caso {
+        QLineEdit *codigo;
+        const char *texto;
+        std::vector<std::pair<QLineEdit *, const char *>> nomes;
+    };
+    const Caso casos[] = {
+        {janela.EditDev, "14610", {{janela.EditDevDes, "SUPERMERCADO BOM PRECO"}, {janela.EditDevFan, "BOM PRECO"}}},
+        {janela.EditCarCod, "14661", {{janela.EditCarMotDes, "MOTORISTA BALCAO"}}},
+        {janela.EditCarCod, "14662", {{janela.EditCarMotDes, ""}}},
+        {janela.EditRca, "14620", {{janela.EditRcaDes, "VENDEDOR BALCAO"}}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.texto);
+        c.codigo->setText(QString::fromLatin1(c.texto));
+        EXPECT_TRUE(janela.DescreverFiltro(c.codigo));
+        for (const auto &[edit, nome] : c.nomes) EXPECT_EQ(edit->text(), QString::fromLatin1(nome));
+    }
+    janela.EditDev->setText(QStringLiteral("1461"));
+    emit janela.EditDev->textEdited(QStringLiteral("1461"));
+    EXPECT_TRUE(janela.EditDevDes->text().isEmpty());
+    EXPECT_TRUE(janela.EditDevFan->text().isEmpty());
+
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    janela.EditCarCod->clear();
+    r.responderCom(EscolherNaLista(QStringLiteral("MOTORISTA BALCAO"), 1));
+    EXPECT_TRUE(janela.ListarFiltro(janela.EditCarCod));
+    EXPECT_EQ(janela.EditCarCod->text(), QStringLiteral("14661"));
+    EXPECT_EQ(janela.EditCarMotDes->text(), QStringLiteral("MOTORISTA BALCAO"));
+    janela.EditDev->clear();
+    r.responderCom(EscolherNaLista(QStringLiteral("SUPERMERCADO BOM PRECO"), 1));
+    janela.bbDev->click();
+    EXPECT_EQ(janela.EditDev->text(), QStringLiteral("14610"));
+    EXPECT_EQ(janela.EditDevFan->text(), QStringLiteral("BOM PRECO"));
+    EXPECT_EQ(r.naoEsperados(), 0);
+    r.limpar();
 }
 
 } // namespace

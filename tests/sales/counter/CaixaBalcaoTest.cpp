@@ -26,7 +26,11 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QInputDialog>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -528,6 +532,27 @@ TEST_F(CaixaBalcaoTest, NotasSemContasEPerguntaAoFechar)
         EXPECT_EQ(janela.LabelTotaisNF->text(), QStringLiteral("Qtde.: 02   Total: 42,50"));
         janela.MarcarTodasNotasSemContas();
         EXPECT_EQ(janela.LabelTotaisNF->text(), QStringLiteral("Qtde.: 00   Total: 0,00"));
+        // another title searches its column ("Busca de Notas")
+        const auto buscar = [&](const char *texto) {
+            r.responderCom([texto](QWidget *d) {
+                auto *i = qobject_cast<QInputDialog *>(d);
+                if (!i) {
+                    d->close();
+                    return;
+                }
+                i->setTextValue(QString::fromLatin1(texto));
+                i->accept();
+            });
+        };
+        janela.DBGridNF->setCurrentCell(0, 3);
+        buscar("12");
+        emit janela.DBGridNF->horizontalHeader()->sectionClicked(3);   // "Número"
+        EXPECT_TRUE(r.titulos().contains(QStringLiteral("Busca de Notas"))) << r.titulos().join(u'|').toStdString();
+        EXPECT_EQ(janela.DBGridNF->item(janela.DBGridNF->currentRow(), 3)->text(), QStringLiteral("12"));
+        buscar("99");
+        r.responder(QStringLiteral("OK"));
+        emit janela.DBGridNF->horizontalHeader()->sectionClicked(3);
+        EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Nota não encontrada."))) << r.ultimoTexto().toStdString();
         const int notasAntes = Contar(QStringLiteral("select count(*) from nf"));
         janela.MarcarNotaSemContas(0);
         janela.GravarNotasSemContas();
@@ -678,13 +703,24 @@ TEST_F(CaixaBalcaoTest, NotasComContasPorFiltrosEPeriodo)
     janela.MarcarTodasParcelas();
     EXPECT_EQ(janela.Desdobramento.QuantidadeMarcadas(), 3);
     EXPECT_EQ(janela.Desdobramento.TotalMarcado(), DC("60"));
+    // the panels: the marked, the documents with the debtor's credit, the differences
+    EXPECT_EQ(janela.LabelTotais->text(), QStringLiteral("Qtde de documentos: 03   Total Parcelas a Efetivar: 60,00"));
+    EXPECT_TRUE(janela.LabelTotaisDoc->text().startsWith(QStringLiteral("Qtde de documentos: 0   Total Parcelas: 0,00   Crédito: ")))
+        << janela.LabelTotaisDoc->text().toStdString();
+    EXPECT_EQ(janela.LabelDiferencas->text(), QStringLiteral("Diferença de Qtdes.: 03   Diferença dos Totais: 60,00"));
     janela.MarcarTodasParcelas();
     EXPECT_EQ(janela.Desdobramento.QuantidadeMarcadas(), 0);
     EXPECT_EQ(janela.Desdobramento.TotalMarcado(), DC("0"));
+    EXPECT_EQ(janela.LabelTotais->text(), QStringLiteral("Qtde de documentos: 00   Total Parcelas a Efetivar: 0,00"));
+    EXPECT_EQ(janela.LabelDiferencas->text(), QStringLiteral("Diferença de Qtdes.: 00   Diferença dos Totais: 0,00"));
     janela.Desdobramento.Parcelas.Q.primeiro();
     janela.MarcarParcelaAtual();
     EXPECT_EQ(janela.Desdobramento.QuantidadeMarcadas(), 1);
     EXPECT_EQ(janela.Desdobramento.TotalMarcado(), DC("20"));
+    EXPECT_EQ(janela.LabelTotais->text(), QStringLiteral("Qtde de documentos: 01   Total Parcelas a Efetivar: 20,00"));
+    // "Parceiro padrão": the debtor of the current instalment
+    EXPECT_FALSE(janela.EditParceiroPadrao->text().isEmpty());
+    EXPECT_TRUE(janela.EditParceiroPadrao->isReadOnly());
     EXPECT_TRUE(janela.Desdobramento.Parcelas.Q.campo(QStringLiteral("cprpgdpag")).valor().isValid());
     janela.CheckQData->setChecked(false);
     janela.EditNota->setText(QString::number(fv.numero));
@@ -697,9 +733,11 @@ TEST_F(CaixaBalcaoTest, NotasComContasPorFiltrosEPeriodo)
     ExecutarTodos({QStringLiteral("insert into ban (bancod, bandes) values (7801, 'BANCO BALCAO') on conflict do nothing"),
                    QStringLiteral("insert into conta (conta_id, conta_descricao, conta_status) values (7845, 'CONTA BALCAO', 'A') on conflict do nothing")});
     janela.MarcarParcelaAtual();
-    janela.InserirDocumento();
+    // Insert on the instalments: a document for the current one
+    QTest::keyClick(janela.DBGridCPRPG, Qt::Key_Insert);
     TDataSet &doc = janela.Desdobramento.Documentos;
     ASSERT_EQ(doc.quantidadeRegistros(), 1);
+    EXPECT_TRUE(janela.LabelDiferencas->text().startsWith(QStringLiteral("Diferença de Qtdes.: 00"))) << janela.LabelDiferencas->text().toStdString();
     QAbstractItemModel *m = janela.DBGridDoc->model();
     const auto coluna = [m](const char *titulo) {
         for (int c = 0; c < m->columnCount(); ++c)
@@ -725,6 +763,41 @@ TEST_F(CaixaBalcaoTest, NotasComContasPorFiltrosEPeriodo)
 } // namespace
 
 namespace {
+
+// The settlement filters show their names: the customer's name and trade name, the loading's
+// driver, the seller's name; a blank in a filter opens its list.
+TEST_F(CaixaBalcaoTest, FiltrosDoDesdobramentoMostramNomes)
+{
+    ExecutarTodos({QStringLiteral("update par set parfan = 'FANTASIA 7801' where parcod = 7801"),
+                   QStringLiteral("insert into par (parcod, pardes, parsit) values (7871, 'MOTORISTA CAIXA', 'A') on conflict do nothing"),
+                   QStringLiteral("insert into car (carcod, carempparcod, carmotparcod) values (7872, 7800, 7871) on conflict do nothing")});
+    TFormCaixaBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formcaixabalcao"));
+    struct Caso {
+        QLineEdit *codigo;
+        const char *texto;
+        std::vector<std::pair<QLineEdit *, const char *>> nomes;
+    };
+    const Caso casos[] = {
+        {janela.EditDev, "7801", {{janela.EditDevFan, "FANTASIA 7801"}}},
+        {janela.EditCarCod, "7872", {{janela.EditCarMotDes, "MOTORISTA CAIXA"}}},
+    };
+    for (const Caso &c : casos) {
+        c.codigo->setText(QString::fromLatin1(c.texto));
+        c.codigo->setModified(true);
+        emit c.codigo->editingFinished();
+        for (const auto &[edit, nome] : c.nomes) EXPECT_EQ(edit->text(), QString::fromLatin1(nome)) << c.texto;
+    }
+    EXPECT_FALSE(janela.EditDevDes->text().isEmpty());
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    janela.EditRca->clear();
+    r.responderCom([](QWidget *w) { w->close(); });
+    QTest::keyClick(janela.EditRca, Qt::Key_Space);
+    EXPECT_EQ(r.pendentes(), 0);
+    EXPECT_TRUE(janela.EditRca->text().isEmpty());
+    r.limpar();
+}
 
 // The queue grid: the cashier's columns, the code cells editable by privilege, each code typed
 // described into its columns, an unknown one sent to the list (which narrows plans by the
@@ -874,7 +947,15 @@ TEST_F(CaixaBalcaoTest, FilaCodigosPelaGrade)
     janela.DBGridB->setCurrentIndex(m->index(linhaDe(comum), TFormCaixaBalcao::ColNome));
     ASSERT_EQ(janela.Itens.size(), 1u);
     EXPECT_EQ(janela.Itens.front().venda, DC("10.80"));
-    EXPECT_EQ(janela.DBGrid3->item(0, 5)->text(), QStringLiteral("10,80"));
+    // the items' columns: reference, product, description, packaging, unit, bar code, the three
+    // quantities, table and sale price, freight and total
+    ASSERT_EQ(janela.DBGrid3->columnCount(), 13);
+    const QStringList titulos{QStringLiteral("Ref."), QStringLiteral("Produto"), QStringLiteral("."), QStringLiteral("Embalagem"), QStringLiteral("UN"),
+                              QStringLiteral("Cod. Barras"), QStringLiteral("Qtde Pedido"), QStringLiteral("Qtde At."), QStringLiteral("Qtde At Car."),
+                              QStringLiteral("Valor Tabela"), QStringLiteral("Valor Venda"), QStringLiteral("Vl. Frete"), QStringLiteral("Valor Total")};
+    for (int c = 0; c < titulos.size(); ++c) EXPECT_EQ(janela.DBGrid3->horizontalHeaderItem(c)->text(), titulos[c]);
+    EXPECT_EQ(janela.DBGrid3->item(0, 1)->text(), QStringLiteral("7900"));
+    EXPECT_EQ(janela.DBGrid3->item(0, 10)->text(), QStringLiteral("10,80"));
 
     // the promotion lock: typed or by the blank, the old code stays and nothing is listed
     const QString trava = QStringLiteral("Você não tem permissão para alterar Plano/Cobrança para pedidos com promoção");

@@ -9,6 +9,8 @@
 #include "sales/counter/CodigoProdutoBalcao.h"
 #include "sales/counter/ConsultasPVBalcao.h"
 #include "sales/counter/FormPVBalcao.h"
+#include "sales/counter/DescricoesCabecalhoBalcao.h"
+#include "sales/orders/FormExt.h"
 #include "sales/counter/FormPVBalcaoBusca.h"
 #include "sales/counter/FormPVImgPro.h"
 #include "sales/counter/FormInfoGrupoCliente.h"
@@ -21,10 +23,13 @@
 #include "framework/search/FormPesquisa.h"
 #include "framework/forms/AberturaJanelasBalcao.h"
 #include "support/RespondedorDialogos.h"
+#include "support/EscolhaPesquisa.h"
 #include "sales/orders/ServicoAutorizacaoDesconto.h"
 #include "support/DireitosTeste.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QInputDialog>
 #include <QColor>
 #include <QDialog>
 #include <QMap>
@@ -68,8 +73,10 @@ protected:
             QStringLiteral("insert into lp (lpcod, lpdes, lpuf, lpempparcod, lppercdesc, lpsta) values (7400, 'LIVRO SP', 'SP', 7400, 0, 'A') "
                            "on conflict do nothing"),
             QStringLiteral("update cli set clilpcod = 7400, climuncodent = 7400, clilim = 100000 where cliparcod = 7401"),
+            // the customer's first charge type is a bank slip: the one typed stays
             QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tccom, tcpzmediomin, tcpzmediomax, tctipo) values "
                            "(7410, 'BOLETO', 'BO', 'S', 0, 60, 'BOLETO'), (7411, 'DINHEIRO', 'DH', 'S', 0, 0, 'DINHEIRO') on conflict do nothing"),
+            QStringLiteral("insert into clitc (clitccliparcod, clitctccod, clitcseq) values (7401, 7410, 1) on conflict do nothing"),
             QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgpzmedio, plpgnumparc, plpgdisp, plpgtipo) values "
                            "(7420, 'A VISTA', 0, 1, 'S', 'P') on conflict do nothing"),
             QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfsta, opnfsit, opnfnat, opnftopnfcod) values "
@@ -128,6 +135,8 @@ protected:
         ASSERT_TRUE(janela.CarregarPrecoProduto());
     }
 
+    static void PageControlPedido(TFormPVBalcao &janela) { janela.PageControl->setCurrentIndex(TFormPVBalcao::kPaginaPedido); }
+
     static Decimal valorPedido(const char *coluna, int pedido)
     {
         return ValorDecimal(SelecionarValor(QStringLiteral("select %1 from pv where pvcod = :0").arg(QLatin1String(coluna)), pedido));
@@ -182,6 +191,26 @@ TEST_F(PVBalcaoTest, NovoGravaNaHoraERecuperacaoOuDesistenciaInteira)
     const int existente = pedidoBalcao();
     DesistirPedidoBalcao(7400, existente, false, 7409);
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), existente)), QStringLiteral("AA"));
+}
+
+// An order left in typing taken up with "Sim": the window goes on with it and the clerk's edit
+// marker is on it.
+TEST_F(PVBalcaoTest, RecuperacaoTomaAMarcaDeEdicao)
+{
+    const int pedido = NovoPedidoBalcao(7400, 7409);
+    ExecutarComando(QStringLiteral("update pv set pvcliparcod = 7401, pvusuparcodalterando = 0 where pvcod = :0"), pedido);
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+    r.responder(QStringLiteral("Sim"));
+    janela.VerificarPedidoDigitacao();
+    EXPECT_EQ(janela.contexto().pedido, pedido);
+    EXPECT_EQ(Contar(QStringLiteral("select coalesce(pvusuparcodalterando, 0) from pv where pvcod = :0"), pedido), 7409);
+    EXPECT_EQ(janela.EditCliente->text(), QStringLiteral("7401"));
+    janela.Desistir(false);
+    EXPECT_EQ(r.naoEsperados(), 0);
+    r.limpar();
 }
 
 TEST_F(PVBalcaoTest, NovoComOrcamentoNasceAP)
@@ -241,6 +270,169 @@ TEST_F(PVBalcaoTest, ChecagensDoCliente)
     ExecutarTodos({QStringLiteral("update cli set clilpcod = 7400 where cliparcod = 7401"),
                    QStringLiteral("update lp set lpempparcod = 7400 where lpcod = 7400")});
     EXPECT_TRUE(VerificarClienteBalcao(7401, 7400, QStringLiteral("AP"), 7410).somenteCPF);
+}
+
+// F8 and F9 are the customer's: hidden for the company's default consumer and without a
+// customer.
+TEST_F(PVBalcaoTest, AbasDoClienteSomemParaOConsumidorPadrao)
+{
+    TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+    struct Caso {
+        const char *cliente;
+        int consumidor;
+        bool visiveis;
+    };
+    for (const Caso &c : {Caso{"", 0, false}, Caso{"7401", 0, true}, Caso{"7401", 7401, false}}) {
+        ExecutarComando(QStringLiteral("update conf set conf_cli_pvvarejo = :0 where confempparcod = 7400"), c.consumidor);
+        janela.EditCliente->setText(QString::fromLatin1(c.cliente));
+        emit janela.EditCliente->editingFinished();
+        EXPECT_EQ(janela.PageControl->isTabVisible(TFormPVBalcao::kPaginaConsultas + 1), c.visiveis) << c.cliente << " " << c.consumidor;
+        EXPECT_EQ(janela.PageControl->isTabVisible(TFormPVBalcao::kPaginaConsultas + 2), c.visiveis) << c.cliente << " " << c.consumidor;
+        QTest::keyClick(&janela, Qt::Key_F8);
+        EXPECT_EQ(janela.PageControl->currentIndex() == TFormPVBalcao::kPaginaConsultas + 1, c.visiveis);
+        QTest::keyClick(&janela, Qt::Key_F5);
+    }
+}
+
+// The charge type a customer brings: a first charge type that is a bank slip keeps the one
+// typed; another gets his first charge type within his plan's term; none refuses him.
+TEST_F(PVBalcaoTest, CobrancaPadraoDoCliente)
+{
+    ExecutarTodos({QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgpzmedio, plpgnumparc, plpgdisp, plpgtipo) values "
+                                  "(7421, '30 DIAS', 30, 1, 'S', 'P') on conflict do nothing")});
+    struct Caso {
+        const char *nome;
+        QStringList preparar;
+        int digitada, esperada;
+        bool recusa;
+    };
+    const Caso casos[] = {
+        {"boleto primeiro", {}, 7411, 7411, false},
+        {"dinheiro primeiro, no prazo do plano",
+         {QStringLiteral("update clitc set clitcseq = 2 where clitccliparcod = 7401 and clitctccod = 7410"),
+          QStringLiteral("insert into clitc (clitccliparcod, clitctccod, clitcseq) values (7401, 7411, 1) on conflict do nothing"),
+          QStringLiteral("update cli set cli_plano_pagamento = 7420 where cliparcod = 7401")},
+         7410, 7411, false},
+        {"plano a prazo: o boleto", {QStringLiteral("update cli set cli_plano_pagamento = 7421 where cliparcod = 7401")}, 7411, 7410, false},
+        {"nenhuma no prazo", {QStringLiteral("update tc set tcpzmediomax = 10 where tccod = 7410")}, 7411, 0, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ExecutarTodos(c.preparar);
+        try {
+            EXPECT_EQ(CobrancaPadraoClienteBalcao(7401, c.digitada), c.esperada);
+            EXPECT_FALSE(c.recusa);
+        } catch (const ErroClientePedido &e) {
+            EXPECT_TRUE(c.recusa);
+            EXPECT_EQ(e.mensagem(), QStringLiteral("Esse cliente não possui Cobrança configurada"));
+        }
+    }
+}
+
+// The header lists narrow by the order typed: a CNPJ customer sees every operation of the
+// company, a CPF one only those sold to CPF.
+TEST_F(PVBalcaoTest, ListaDeOperacoesPeloDocumentoDoCliente)
+{
+    TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+    janela.tbNovoClick();
+    janela.EditRca->setText(QStringLiteral("7402"));
+    janela.EditCliente->setText(QStringLiteral("7401"));
+    const auto operacoes = [&] {
+        bool listou = false;
+        QStringList linhas;
+        RespondedorDialogos::instancia().responderCom([&](QWidget *d) {
+            listou = true;
+            if (auto *f = qobject_cast<TFormPesquisa *>(d))
+                for (int l = 0; l < f->DBGridB->model()->rowCount(); ++l) linhas << f->DBGridB->model()->index(l, 0).data().toString();
+            d->close();
+        });
+        janela.bbOPNF->click();
+        EXPECT_TRUE(listou);
+        return linhas;
+    };
+    QStringList l = operacoes();
+    EXPECT_TRUE(l.contains(QStringLiteral("7430")) && l.contains(QStringLiteral("7431"))) << l.join(u',').toStdString();
+    PrepararClientePedido(7401, QStringLiteral("123.456.789-01"));
+    l = operacoes();
+    EXPECT_TRUE(l.contains(QStringLiteral("7430"))) << l.join(u',').toStdString();
+    EXPECT_FALSE(l.contains(QStringLiteral("7431"))) << l.join(u',').toStdString();
+    janela.Desistir(false);
+    RespondedorDialogos::instancia().limpar();
+}
+
+// The header codes typed or chosen: a seller with debit/credit and no date is told so; a new
+// plan empties the charge type; a boleto tells its minimum; a charge type without its
+// commission is refused; under the automatic reception block a customer who takes orders so
+// is asked, and No shows the reason and the customer analysis and empties the charge type.
+TEST_F(PVBalcaoTest, EscolhasDoCabecalhoVendedorPlanoECobranca)
+{
+    ExecutarTodos({QStringLiteral("update rca set rcausadebcred = 'S', rca_d_debcred = null where rcaparcod = 7402"),
+                   QStringLiteral("update cli set clidespbol = 2.5 where cliparcod = 7401"),
+                   QStringLiteral("update conf set confdiasatraso = 5 where confempparcod = 7400"),
+                   QStringLiteral("insert into cr (crcod) values (7440) on conflict do nothing"),
+                   QStringLiteral("insert into crtc (crtccrcod, crtctccod, crtcempparcod, crtcperccom) values (7440, 7411, 7400, 1) on conflict do nothing")});
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    EmpresaAtual = 7400;
+    TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
+    const auto escolher = [](QLineEdit *e, const char *codigo) {
+        e->setText(QString::fromLatin1(codigo));
+        e->setModified(true);
+        emit e->editingFinished();
+    };
+    r.responder(QStringLiteral("OK"));
+    escolher(janela.EditRca, "7402");
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Este RCA está configurado para usar Débito e Crédito, mas a Data de Débito e Crédito não foi definida.")))
+        << r.ultimoTexto().toStdString();
+    escolher(janela.EditPlano, "7420");
+    EXPECT_TRUE(janela.EditCobranca->text().isEmpty());
+    EXPECT_TRUE(janela.EditTCDes->text().isEmpty());
+    // the boleto's minimum: 2,50 a boleto x 1 instalment
+    r.responder(QStringLiteral("OK"));
+    escolher(janela.EditCobranca, "7410");
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Valor mínimo para boleto: 02,50"))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(janela.EditCobranca->text(), QStringLiteral("7410"));
+    EXPECT_EQ(janela.EditTCDes->text(), QStringLiteral("BOLETO"));
+    // a seller paid by charge type: a charge type without its commission is refused
+    ExecutarComando(QStringLiteral("update rca set rca_tipo_comissao = 'C', rcacrcod = 7440, rcausadebcred = 'N' where rcaparcod = 7402"));
+    r.responder(QStringLiteral("OK"));
+    r.responder(QStringLiteral("OK"));
+    escolher(janela.EditCobranca, "7410");
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Este tipo de cobrança não pode ser vendido enquanto não se configurar a comissão"))) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(janela.EditCobranca->text().isEmpty());
+    escolher(janela.EditCobranca, "7411");
+    EXPECT_EQ(janela.EditCobranca->text(), QStringLiteral("7411"));
+    ExecutarComando(QStringLiteral("update rca set rca_tipo_comissao = null where rcaparcod = 7402"));
+
+    // the automatic reception block, an overdue title
+    ExecutarTodos({QStringLiteral("update cli set clibloqauto = 'S', clinegociacao = 'S' where cliparcod = 7401"),
+                   QStringLiteral("insert into doc (docempparcod, docdevparcod, doctipo, docsta, docdvenc, doctccod) "
+                                  "values (7400, 7401, 'CRC', 'LA', current_date - 10, 7410)")});
+    r.responder(QStringLiteral("OK"));   // the boleto's minimum
+    r.responder(QStringLiteral("Sim"));
+    escolher(janela.EditCobranca, "7410");
+    EXPECT_TRUE(r.ultimoTexto().endsWith(PerguntaNegociacaoBalcao)) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(janela.EditCobranca->text(), QStringLiteral("7410"));
+    r.responder(QStringLiteral("OK"));   // the boleto's minimum
+    r.responder(QStringLiteral("Não"));
+    r.responder(QStringLiteral("OK"));
+    bool analise = false;
+    r.responderCom([&](QWidget *w) {
+        analise = qobject_cast<TFormExt *>(w) != nullptr;
+        w->close();
+    });
+    escolher(janela.EditCobranca, "7410");
+    EXPECT_TRUE(analise);
+    EXPECT_TRUE(r.textos().join(u'|').contains(QStringLiteral("Recepção de Pedido bloqueada automaticamente devido parcela em atraso.")));
+    EXPECT_TRUE(janela.EditCobranca->text().isEmpty());
+    EXPECT_EQ(r.naoEsperados(), 0);
+    janela.Desistir(false);
+    r.limpar();
 }
 
 TEST_F(PVBalcaoTest, ItemPrecificadoGravadoNaHoraComTotais)
@@ -368,6 +560,66 @@ TEST_F(PVBalcaoTest, EditorAplicaFaixaERegraDeDesconto)
     r.limpar();
 }
 
+// The editor's read-only fields after a product's price: description, packaging, unit, the two
+// stores' stock, the allowed discount and increase, promotion, unit and final value; the band
+// applied shows its policy; "Desc Qtde" lists the bands (or says there are none); the price's
+// origin is told only with seller, customer, plan, product and packaging.
+TEST_F(PVBalcaoTest, EditorMostraDadosFaixasEOrigemDoPreco)
+{
+    ExecutarTodos({QStringLiteral("update est set estqtde = 40, estqtdecont = 7 where estempparcod = 7400 and estprocod = 7500")});
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
+    const std::pair<QLineEdit *, const char *> esperados[] = {
+        {janela.EditEmbDes, "CAIXA"},        {janela.EditUn, "CX"},          {janela.EditEstoqueGerencial, "40,00"},
+        {janela.EditEstoqueContabil, "7,00"}, {janela.EditPercDesc, "10,00"}, {janela.EditPercAum, "3,00"},
+        {janela.EditPromocao, "0"},           {janela.EditVlUnit, "12,50"},   {janela.EditPviVlFinal, "12,50"},
+    };
+    for (const auto &[edit, texto] : esperados) EXPECT_EQ(edit->text(), QString::fromUtf8(texto)) << edit->objectName().toStdString();
+    EXPECT_TRUE(janela.EditProDes->text().contains(QStringLiteral("PRODUTO B"))) << janela.EditProDes->text().toStdString();
+    EXPECT_TRUE(janela.EditPviVlFinal->isReadOnly());
+    EXPECT_FALSE(janela.bbDescQtde->isEnabled());
+    janela.EditQtde->setText(QStringLiteral("3"));
+    emit janela.EditQtde->textEdited(janela.EditQtde->text());
+    EXPECT_EQ(janela.EditPviVlFinal->text(), QStringLiteral("37,50"));
+    r.responder(QStringLiteral("OK"));
+    janela.bbDescQtdeClick();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Nenhum desconto por quantidade encontrado para esse produto."))) << r.ultimoTexto().toStdString();
+
+    ExecutarTodos({QStringLiteral("insert into descqtde (dqcod, dqprocod, dquvecod, dqsta, dqdtini, dqdtfim) values "
+                                  "(7478, 7500, 75001, 'A', current_date - 1, current_date + 1)"),
+                   QStringLiteral("insert into descqtdei (dqidqcod, dqiqtde, dqiqtate, dqitaxa, dqivl) values (7478, 10, 20, 5, 0), (7478, 21, 50, 8, 0)")});
+    janela.EditQtde->clear();
+    ASSERT_TRUE(janela.CarregarPrecoProduto());
+    EXPECT_TRUE(janela.bbDescQtde->isEnabled());
+    janela.EditQtde->setText(QStringLiteral("10"));
+    emit janela.EditQtde->textEdited(janela.EditQtde->text());
+    EXPECT_EQ(janela.EditDescQtdeCod->text(), QStringLiteral("7478"));
+    EXPECT_EQ(janela.EditPviVlFinal->text(), QStringLiteral("118,80"));
+    r.responder(QStringLiteral("OK"));
+    janela.bbDescQtdeClick();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral(" de 10 à 20 quantidades => 5,00% de desconto "))) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral(" de 21 à 50 quantidades => 8,00% de desconto "))) << r.ultimoTexto().toStdString();
+    janela.EditQtde->setText(QStringLiteral("9"));
+    emit janela.EditQtde->textEdited(janela.EditQtde->text());
+    EXPECT_TRUE(janela.EditDescQtdeCod->text().isEmpty());
+
+    r.responder(QStringLiteral("OK"));
+    EXPECT_TRUE(janela.bbOrigemPrecoClick());
+    const QString origem = r.ultimoTexto();
+    janela.EditEmbalagem->clear();
+    r.responder(QStringLiteral("OK"));
+    EXPECT_FALSE(janela.bbOrigemPrecoClick());
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Selecione a Embalagem."))) << r.ultimoTexto().toStdString();
+    EXPECT_NE(origem, r.ultimoTexto());
+    EXPECT_EQ(r.naoEsperados(), 0);
+    janela.Desistir(false);
+    r.limpar();
+}
+
 // A product without a price is refused once: the packaging's exit that the message's focus
 // change brings does not load and refuse it again behind the first message.
 TEST_F(PVBalcaoTest, ProdutoSemPrecoRecusadoUmaVez)
@@ -481,6 +733,38 @@ TEST_F(PVBalcaoTest, FecharComPedidoEmEdicaoPergunta)
     r.limpar();
 }
 
+// The header's codes: typed on a new order; on an order being altered only where the company
+// lets the plan change (conf_altera_pp).
+TEST_F(PVBalcaoTest, CabecalhoDoPedidoAlteradoSegueConfAlteraPP)
+{
+    const int pedido = pedidoBalcao();
+    ExecutarComando(QStringLiteral("update pv set pvsit = 'APROVADO' where pvcod = :0"), pedido);
+    TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+    // the toolbar follows the state: nothing shown, "&Novo" and "&Buscar" only
+    EXPECT_TRUE(janela.tbNovo->isEnabled() && janela.tbBuscar->isEnabled());
+    EXPECT_FALSE(janela.tbGravar->isEnabled() || janela.tbAlterar->isEnabled() || janela.tbExcluir->isEnabled());
+    janela.tbNovoClick();
+    EXPECT_TRUE(janela.tbGravar->isEnabled());
+    EXPECT_FALSE(janela.tbNovo->isEnabled() || janela.tbAlterar->isEnabled() || janela.tbExcluir->isEnabled());
+    EXPECT_FALSE(janela.EditPlano->isReadOnly());
+    EXPECT_TRUE(janela.bbPP->isEnabled());
+    janela.Desistir(false);
+    for (const char *conf : {"N", "S"}) {
+        SCOPED_TRACE(conf);
+        ExecutarComando(QStringLiteral("update conf set conf_altera_pp = :0 where confempparcod = 7400"), QString::fromLatin1(conf));
+        janela.MostrarPedidoGravado(pedido, 7400);
+        EXPECT_TRUE(janela.tbAlterar->isEnabled() && janela.tbExcluir->isEnabled());
+        EXPECT_FALSE(janela.tbGravar->isEnabled());
+        ASSERT_TRUE(janela.tbAlterarClick());
+        const bool editavel = QByteArrayView(conf) == "S";
+        for (QLineEdit *e : {janela.EditPlano, janela.EditCobranca, janela.EditOperacao, janela.EditCliente})
+            EXPECT_EQ(e->isReadOnly(), !editavel) << e->objectName().toStdString();
+        for (QToolButton *b : {janela.bbPP, janela.bbTC, janela.bbOPNF, janela.bbCli}) EXPECT_EQ(b->isEnabled(), editavel) << b->objectName().toStdString();
+        janela.Desistir(false);
+    }
+}
+
 // A product is entered only under a complete header: without the operation the product is
 // given up, the tab "Pedido" shows and the operation gets the focus.
 TEST_F(PVBalcaoTest, ProdutoSoComCabecalhoCompleto)
@@ -583,6 +867,113 @@ TEST_F(PVBalcaoTest, JanelaNovoClienteEItemGravadoNaHora)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi join pv on pvcod = pvipvcod where pvcadusuparcod = 7409 and pvcanal = 'BL'")), 1);
     janela.Desistir(false);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pv where pvcadusuparcod = 7409 and pvsta <> 'EX'")), 0);
+}
+
+// A discount beyond the product's, with requests allowed and the clerk's Yes: the item is
+// written with its request and the clerk is told it was sent. A refused header percentage
+// gets back the text it had when entered.
+TEST_F(PVBalcaoTest, SolicitacaoEnviadaEPercentualRecusadoVolta)
+{
+    ExecutarComando(QStringLiteral("update conf set confusasolicitautorizdesc = 'S' where confempparcod = 7400"));
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
+    janela.EditPercDescAplicado->setText(QStringLiteral("15,00"));
+    janela.EditVlVenda->setText(QStringLiteral("10,63"));
+    janela.EditQtde->setText(QStringLiteral("2"));
+    r.responder(QStringLiteral("Sim"));
+    r.responder(QStringLiteral("OK"));
+    ASSERT_TRUE(janela.IncluirItem()) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Foi envidada uma solicitação para autorização de desconto.")) &&
+                r.ultimoTexto().endsWith(QStringLiteral("Aguarde aprovação.")))
+        << r.ultimoTexto().toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from descpv where descpvpvcod = :0"), janela.contexto().pedido), 1);
+
+    // "%Desc": 100 is refused and the text it had comes back
+    janela.EditTotalPercDesc->setText(QStringLiteral("3,00"));
+    QFocusEvent entrada(QEvent::FocusIn);
+    QApplication::sendEvent(janela.EditTotalPercDesc, &entrada);
+    const QString antes = QStringLiteral("3,00");
+    janela.EditTotalPercDesc->setText(QStringLiteral("100"));
+    r.responder(QStringLiteral("OK"));
+    EXPECT_FALSE(janela.AplicarPercentualCabecalho());
+    EXPECT_EQ(janela.EditTotalPercDesc->text(), antes);
+    EXPECT_EQ(r.naoEsperados(), 0);
+    janela.Desistir(false);
+    r.limpar();
+}
+
+// "&Gravar" with the cursor in a header code: a code its list does not hold is refused with
+// its field's name and nothing is saved; a code it holds lets the save go on.
+TEST_F(PVBalcaoTest, GravarRecusaCodigoFocadoInexistente)
+{
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+    janela.show();
+    QCoreApplication::processEvents();   // the recovery check of the first show, with no order left
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
+    janela.EditQtde->setText(QStringLiteral("1"));
+    ASSERT_TRUE(janela.IncluirItem());
+    const int pedido = janela.contexto().pedido;
+    struct Caso {
+        QLineEdit *edit;
+        const char *codigo, *rotulo;
+    };
+    const Caso casos[] = {{janela.EditPlano, "7499", "Plano"}, {janela.EditOperacao, "7439", "Operação da Nota Fiscal"}};
+    for (const Caso &c : casos) {
+        const QString antes = c.edit->text();
+        PageControlPedido(janela);
+        c.edit->setFocus();
+        c.edit->setText(QString::fromLatin1(c.codigo));
+        r.responder(QStringLiteral("Sim"));
+        r.responder(QStringLiteral("OK"));
+        EXPECT_FALSE(janela.tbGravarClick()) << c.rotulo;
+        EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Código \"") + QString::fromUtf8(c.rotulo) + QStringLiteral("\" inexistente!")))
+            << r.ultimoTexto().toStdString();
+        EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsit from pv where pvcod = :0"), pedido)), QStringLiteral("DIGITANDO"));
+        c.edit->setText(antes);
+    }
+    EXPECT_EQ(r.naoEsperados(), 0);
+    janela.Desistir(false);
+    r.limpar();
+}
+
+// Beside the header codes: the seller's and customer's names, the customer's punctuated
+// document, trade name, limit and credit, the plan with its average term, the charge type and
+// the operation "description - status"; shown again for an order loaded, emptied for a code
+// that names nothing.
+TEST_F(PVBalcaoTest, DescricoesDoCabecalho)
+{
+    ExecutarComando(QStringLiteral("update par set parfan = 'FANTASIA 7401' where parcod = 7401"));
+    TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
+    for (QLineEdit *e : {janela.EditRca, janela.EditCliente, janela.EditOperacao, janela.EditPlano, janela.EditCobranca}) emit e->editingFinished();
+    const std::pair<QLineEdit *, const char *> esperados[] = {
+        {janela.EditRcaDes, "RCA"},         {janela.EditCNPJCPF, "12.345.678/0001-99"}, {janela.EditFantasia, "FANTASIA 7401"},
+        {janela.EditLimite, "100.000,00"},  {janela.EditPPDes, "A VISTA"},             {janela.EditPrazoMedio, "0"},
+        {janela.EditTCDes, "BOLETO"},       {janela.EditOPNFDes, "VENDA CPF - G"},
+    };
+    for (const auto &[edit, texto] : esperados) EXPECT_EQ(edit->text(), QString::fromUtf8(texto)) << edit->objectName().toStdString();
+    EXPECT_FALSE(janela.EditCliDes->text().isEmpty());
+    EXPECT_FALSE(janela.EditCredito->text().isEmpty());
+    EXPECT_TRUE(janela.EditRcaDes->isReadOnly());
+    const int pedido = janela.contexto().pedido;
+    janela.Desistir(false);
+    ExecutarComando(QStringLiteral("update pv set pvsta = 'AA', pvrcaparcod = 7402, pvcliparcod = 7401, pvopnfcod = 7431, pvplpgcod = 7420, "
+                                   "pvtccod = 7411 where pvcod = :0"),
+                    pedido);
+    janela.MostrarPedidoGravado(pedido, 7400);
+    EXPECT_EQ(janela.EditRcaDes->text(), QStringLiteral("RCA"));
+    EXPECT_EQ(janela.EditOPNFDes->text(), QStringLiteral("VENDA CNPJ - G"));
+    EXPECT_EQ(janela.EditTCDes->text(), QStringLiteral("DINHEIRO"));
 }
 
 // The customer list of the header: it asks for the seller first, shows the seller's customers
@@ -690,8 +1081,17 @@ TEST_F(PVBalcaoTest, AbasPedidoEItensF5F6)
     EXPECT_TRUE(janela.EditCliente->isVisible());
     EXPECT_FALSE(janela.EditProCod->isVisible());
     EXPECT_EQ(janela.focusWidget(), janela.EditNomeConsumidor);
+    // F7 only for a seller who uses the flexible debit/credit
+    QTest::keyClick(&janela, Qt::Key_F7);
+    EXPECT_EQ(janela.PageControl->currentIndex(), TFormPVBalcao::kPaginaPedido);
+    EXPECT_FALSE(janela.PageControl->isTabVisible(TFormPVBalcao::kPaginaConsultas));
+    EXPECT_TRUE(janela.PageControl->isTabVisible(TFormPVBalcao::kPaginaConsultas + 1));
+    ExecutarComando(QStringLiteral("update rca set rcausadebcred = 'S', rca_d_debcred = current_date where rcaparcod = 7402"));
+    emit janela.EditRca->editingFinished();
     QTest::keyClick(&janela, Qt::Key_F7);
     EXPECT_EQ(janela.PageControl->currentIndex(), TFormPVBalcao::kPaginaConsultas);
+    ExecutarComando(QStringLiteral("update rca set rcausadebcred = 'N' where rcaparcod = 7402"));
+    emit janela.EditRca->editingFinished();
     QTest::keyClick(&janela, Qt::Key_F6);
     EXPECT_EQ(janela.PageControl->currentIndex(), TFormPVBalcao::kPaginaItens);
 
@@ -902,6 +1302,7 @@ TEST_F(PVBalcaoTest, ConsultasF7F8F9)
     TFormPVBalcao janela;
     DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
     janela.EditCliente->setText(QStringLiteral("7401"));
+    emit janela.EditCliente->editingFinished();
     QTest::keyClick(&janela, Qt::Key_F8);
     EXPECT_EQ(janela.PageControl->currentIndex(), TFormPVBalcao::kPaginaConsultas + 1);
     EXPECT_EQ(janela.GradeExtrato->rowCount(), 2);
@@ -1098,6 +1499,26 @@ TEST_F(PVBalcaoTest, CestaNoPedido)
     EXPECT_EQ(janela.DBGrid1->item(1, 0)->text(), QString());
     janela.AlternarTodos();
     EXPECT_EQ(janela.DBGrid1->item(1, 0)->text(), QStringLiteral("X"));
+    {
+        // another column's title searches it: "Busca de Produtos", "Produto não encontrado."
+        RespondedorDialogos &busca = RespondedorDialogos::instancia();
+        busca.limpar();
+        busca.responderCom([](QWidget *d) {
+            auto *i = qobject_cast<QInputDialog *>(d);
+            if (!i) {
+                d->close();
+                return;
+            }
+            i->setTextValue(QStringLiteral("ZZZ"));
+            i->accept();
+        });
+        busca.responder(QStringLiteral("OK"));
+        emit janela.DBGrid1->horizontalHeader()->sectionClicked(1);
+        EXPECT_TRUE(busca.titulos().contains(QStringLiteral("Busca de Produtos"))) << busca.titulos().join(u'|').toStdString();
+        EXPECT_TRUE(busca.ultimoTexto().contains(QStringLiteral("Produto não encontrado."))) << busca.ultimoTexto().toStdString();
+        EXPECT_EQ(busca.naoEsperados(), 0);
+        busca.limpar();
+    }
     janela.AlternarMarca(1);   // the product without price left out
     janela.EditQtde->setText(QStringLiteral("1"));
     RespondedorDialogos &r = RespondedorDialogos::instancia();
@@ -1145,8 +1566,13 @@ TEST_F(PVBalcaoTest, SituacaoEFiltroDoCodigo)
 
     janela.bbPro->setText(QStringLiteral("Pro."));
     janela.EditProCod->clear();
-    QTest::keyClicks(janela.EditProCod, QStringLiteral("75A0 0"));
+    QTest::keyClicks(janela.EditProCod, QStringLiteral("75A00"));
     EXPECT_EQ(janela.EditProCod->text(), QStringLiteral("7500"));
+    // a blank is no character of the code: it opens the product search (after the header's check)
+    r.responderCom([](QWidget *w) { w->close(); });
+    QTest::keyClick(janela.EditProCod, Qt::Key_Space);
+    EXPECT_EQ(r.pendentes(), 0);
+    EXPECT_FALSE(janela.EditProCod->text().contains(u' '));
     janela.bbsetaClick();   // "Ref."
     janela.EditProCod->clear();
     QTest::keyClicks(janela.EditProCod, QStringLiteral("REFB"));

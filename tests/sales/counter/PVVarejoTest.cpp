@@ -16,6 +16,9 @@
 #include "framework/output/ImpressaoRAV.h"
 
 #include "framework/db/Consulta.h"
+#include "framework/grid/CriadorLookupGrid.h"
+#include "framework/data/FormatoCampo.h"
+#include "framework/calendar/PrazosParcelas.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/devices/ImpressoraFiscalSimulada.h"
 #include "framework/devices/RetornoBematech.h"
@@ -639,6 +642,37 @@ TEST_F(PVVarejoTest, JanelaMarcaParcelasEEfetivaSoAsMarcadas)
         w.MarcarTodasParcelas();
         EXPECT_EQ(w.StatusBar2->text(), QStringLiteral("Qtde de documentos: 00   Total Parcelas a Efetivar: 0,00"));
         EXPECT_EQ(w.StatusBar4->text(), QStringLiteral("Diferença de Qtdes.: 00   Diferença dos Totais: 0,00"));
+        // a document's charge type typed is described in "Cobrança"
+        w.MarcarParcela(0);
+        // the title's account and cost centre the document takes
+        TDataSet &parcelas = w.Efetivacao.Parcelas.Q;
+        parcelas.editar();
+        parcelas.campo(QStringLiteral("cpr_conta_id")).definirValor(1);
+        parcelas.campo(QStringLiteral("cpr_cc_id")).definirValor(1);
+        parcelas.gravar();
+        ASSERT_TRUE(w.InserirDocumento()) << r.ultimoTexto().toStdString();
+        TDataSet &doc = w.Efetivacao.Documentos;
+        ASSERT_EQ(doc.quantidadeRegistros(), 1);
+        EXPECT_EQ(w.DBGridDoc->model()->headerData(TFormPVvarejo::ColunaDocumentoVarejo::Cobranca, Qt::Horizontal).toString(), QStringLiteral("Cod.Cob"));
+        EXPECT_EQ(w.DBGridDoc->model()->headerData(TFormPVvarejo::ColunaDocumentoVarejo::Banco, Qt::Horizontal).toString(), QStringLiteral("Cod.Banco"));
+        if (!doc.editando()) doc.editar();
+        doc.campo(QStringLiteral("doctccod")).definirValor(9050);
+        w.DBGridDoc->setCurrentIndex(w.DBGridDoc->model()->index(0, TFormPVvarejo::ColunaDocumentoVarejo::Cobranca));
+        w.LookupDocumentos()->SairColuna(TFormPVvarejo::ColunaDocumentoVarejo::Cobranca);
+        EXPECT_EQ(doc.campo(QStringLiteral("cobranca")).texto().trimmed(), QStringLiteral("DINHEIRO"));
+        doc.cancelar();
+        // the instalment's charge type typed is described in its name too
+        int colunaCobranca = -1;
+        for (int c = 0; c < w.DBGridCPRPG->model()->columnCount(); ++c)
+            if (w.DBGridCPRPG->model()->headerData(c, Qt::Horizontal, PapelNomeCampo).toString() == QLatin1String("cprpgtccod")) colunaCobranca = c;
+        ASSERT_GE(colunaCobranca, 0);
+        parcelas.primeiro();
+        parcelas.editar();
+        parcelas.campo(QStringLiteral("cprpgtccod")).definirValor(9049);
+        w.DBGridCPRPG->setCurrentIndex(w.DBGridCPRPG->model()->index(0, colunaCobranca));
+        w.LookupParcelas()->SairColuna(colunaCobranca);
+        EXPECT_EQ(parcelas.campo(QStringLiteral("tcdes")).texto().trimmed(), QStringLiteral("CHEQUE"));
+        parcelas.cancelar();
         EXPECT_EQ(r.naoEsperados(), 0);
     }
     DefinirImpressoraFiscal(nullptr);
@@ -686,6 +720,130 @@ TEST_F(PVVarejoTest, JanelaPrazoDoClienteEFreteNoTotal)
         EXPECT_EQ(r.naoEsperados(), 0);
     }
     DefinirImpressoraFiscal(nullptr);
+}
+
+// The header's charge type: a bank slip tells its minimum; without the representative's
+// commission for it, refused and emptied. An operation other than a manifest sale empties the
+// manifest's state. Closing while typing asks to save: Cancel keeps the window, No gives the
+// order up. The cash box is the employee's unless the company lets it change.
+TEST_F(PVVarejoTest, JanelaCobrancaOperacaoCaixaEFechar)
+{
+    ExecutarTodos({QStringLiteral("update conf set conf_ecf_usa_gaveta = 'N', conf_efetiva_pvvarejo = 'S', conf_pv_permite_alterar_caixa = 'N' "
+                                  "where confempparcod = 900"),
+                   QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tccom) values (9052, 'BOLETO VAREJO', 'BO', 'S') on conflict do nothing"),
+                   QStringLiteral("update cli set clidespbol = 3 where cliparcod = 901"),
+                   QStringLiteral("insert into cr (crcod) values (9040) on conflict do nothing"),
+                   QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (9041, 900, 'CAIXA VAREJO', 'CAIXA') on conflict do nothing")});
+    DefinirImpressoraFiscal(std::make_unique<TImpressoraFiscalSimulada>(pastaEcf.path()));
+    auto &r = RespondedorDialogos::instancia();
+    {
+        const int antes = ParceiroUsuarioLogado;
+        ExecutarComando(QStringLiteral("insert into fun (funparcod, funcxcod) values (:0, 9041) on conflict (funparcod) do update set funcxcod = 9041"),
+                        ParceiroUsuarioLogado);
+        TFormPVvarejo w;
+        DarTodosDireitos(w, QStringLiteral("formpvvarejo"));
+        EXPECT_TRUE(w.EditCxCod->isReadOnly());
+        ASSERT_TRUE(w.Novo());
+        w.EditRCA->setText(QStringLiteral("903"));
+        w.EditCliente->setText(QStringLiteral("901"));
+        w.EditPlano->setText(QString::number(Plano));
+        emit w.EditCliente->editingFinished();
+        const auto cobranca = [&](int codigo) {
+            w.EditCobranca->setText(QString::number(codigo));
+            emit w.EditCobranca->editingFinished();
+        };
+        r.responder(QStringLiteral("OK"));
+        cobranca(9052);
+        EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Valor mínimo para boleto: ")
+                                             + FormatarNumero(QStringLiteral("#,#00.00"), Decimal(3) * Decimal(QuantidadeParcelasPlano(Plano)))))
+            << r.ultimoTexto().toStdString();
+        EXPECT_EQ(w.Pedido.cobranca, 9052);
+        ExecutarComando(QStringLiteral("update rca set rca_tipo_comissao = 'C', rcacrcod = 9040 where rcaparcod = 903"));
+        r.responder(QStringLiteral("OK"));
+        cobranca(Carteira);
+        EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Este tipo de cobrança não pode ser vendido"))) << r.ultimoTexto().toStdString();
+        EXPECT_TRUE(w.EditCobranca->text().isEmpty());
+        EXPECT_EQ(w.Pedido.cobranca, 0);
+        ExecutarComando(QStringLiteral("update rca set rca_tipo_comissao = null where rcaparcod = 903"));
+
+        w.Pedido.ufManifesto = QStringLiteral("SP");
+        w.EditOperacao->setText(QString::number(Operacao));
+        emit w.EditOperacao->editingFinished();
+        EXPECT_TRUE(w.Pedido.ufManifesto.isEmpty());
+
+        r.responder(QStringLiteral("Cancelar"));
+        EXPECT_FALSE(w.close());
+        EXPECT_TRUE(w.EmEdicao);
+        r.responder(QStringLiteral("Não"));
+        EXPECT_TRUE(w.close());
+        EXPECT_FALSE(w.EmEdicao);
+        EXPECT_EQ(r.naoEsperados(), 0);
+        ExecutarComando(QStringLiteral("update fun set funcxcod = null where funparcod = :0"), antes);
+    }
+    ExecutarComando(QStringLiteral("update conf set conf_pv_permite_alterar_caixa = 'S' where confempparcod = 900"));
+    {
+        TFormPVvarejo w;
+        EXPECT_FALSE(w.EditCxCod->isReadOnly());
+    }
+    DefinirImpressoraFiscal(nullptr);
+    r.limpar();
+}
+
+// The header discount of a customer who takes his own discount: above it, refused (value and
+// percentage) and nothing changes; within it, spread over the items.
+TEST_F(PVVarejoTest, DescontoDoCabecalhoNoLimiteDoCliente)
+{
+    ExecutarComando(QStringLiteral("update cli set cli_usa_juros_desc = 'S', cli_pv_desc = 5 where cliparcod = 901"));
+    struct Caso {
+        bool percentual;
+        const char *valor, *mensagem;
+    };
+    const Caso casos[] = {
+        {true, "6", "Não é possível conceder esse desconto para esse cliente."},
+        {false, "2", "Não é possível conceder esse desconto para esse cliente"},   // 2,00 of 30,00: 6,67 %
+        {true, "5", ""},
+        {false, "1.5", ""},   // 5 %
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.valor);
+        TPedidoVarejo p = venda("4");   // 4 x 7,50 listed
+        const Decimal antes = p.total();
+        QString mensagem;
+        try {
+            if (c.percentual) AplicarDescontoPercentualVarejo(p, Decimal::deTexto(QString::fromLatin1(c.valor)));
+            else AplicarDescontoValorVarejo(p, Decimal::deTexto(QString::fromLatin1(c.valor)));
+        } catch (const ErroPVVarejo &e) {
+            mensagem = e.mensagem();
+        }
+        EXPECT_EQ(mensagem, QString::fromUtf8(c.mensagem));
+        if (*c.mensagem) EXPECT_EQ(p.total(), antes);
+        else EXPECT_EQ(p.total(), Decimal::deTexto(u"28.50"));
+    }
+    // a customer without his own discount: any discount below the order
+    ExecutarComando(QStringLiteral("update cli set cli_usa_juros_desc = 'N' where cliparcod = 901"));
+    TPedidoVarejo p = venda("4");
+    EXPECT_NO_THROW(AplicarDescontoPercentualVarejo(p, Decimal(20)));
+}
+
+// The fiscal-printer order saves as the cash-and-carry does: freight, insurance and index as
+// typed, the customer's area and group, the price column and its extension days.
+TEST_F(PVVarejoTest, CupomFiscalGravaFreteAreaGrupoEColuna)
+{
+    const TPoliticaVarejo ecfPolitica{.origem = QStringLiteral("balcao_ecf"), .efetivaNoLocal = false, .cupomFiscal = true};
+    ExecutarTodos({QStringLiteral("update cli set cli_av_codigo = 21, cli_cg_codigo = 22 where cliparcod = 901"),
+                   QStringLiteral("update par set parcnpjcpf = '12345678909' where parcod = 901"),   // a consumer
+                   QStringLiteral("insert into clipp (clippcliparcod, clippppcod, clippclpcod, clippprorrog) values (901, 9001, 98, 7) on conflict do nothing"),
+                   QStringLiteral("update clipp set clippclpcod = 98, clippprorrog = 7 where clippcliparcod = 901 and clippppcod = 9001")});
+    TPedidoVarejo p = venda("2");
+    p.frete = Decimal::deTexto(u"3.50");
+    p.seguro = Decimal::deTexto(u"1.25");
+    const TResultadoVarejo r = GravarPedidoVarejo(p, conf, *ecf, kNaoVarejo, ecfPolitica);
+    ASSERT_GT(r.pedido, 0);
+    EXPECT_EQ(Texto(QStringLiteral("select pv_av_codigo || '/' || pv_cg_codigo || '/' || pvclpcodate || '/' || pvclippprorrog from pv where pvcod = :0"),
+                    r.pedido),
+              QStringLiteral("21/22/98/7"));
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvlfrete from pv where pvcod = :0"), r.pedido)), Decimal::deTexto(u"3.50"));
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvlseguro from pv where pvcod = :0"), r.pedido)), Decimal::deTexto(u"1.25"));
 }
 
 // Another station reserves the last 10 units and holds the stock row: this save waits, then
@@ -897,6 +1055,34 @@ TEST_F(PVVarejoTest, ListasDosCodigosDoCabecalho)
     auto outra = AbrirConsulta(SQLListaCodigoVarejo(QStringLiteral("operacao")), {QStringLiteral("%"), 999999});
     EXPECT_TRUE(outra->vazia());
     EXPECT_TRUE(SQLListaCodigoVarejo(QStringLiteral("pvcod; drop table pv")).isEmpty());
+
+    // the lists of the order being typed: a bank slip only with the company's slip record, the
+    // customer's own charge types where the company says so, plans within the customer's term
+    ExecutarTodos({QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tccom) values (9053, 'BOLETO SEM REGISTRO', 'BO', 'S'), "
+                                  "(9054, 'BOLETO REGISTRADO', 'BO', 'S'), (9055, 'SEM COMISSAO', 'DH', 'N') on conflict do nothing"),
+                   QStringLiteral("insert into tbe (tbeempparcod, tbetccod, tbebolcod) values (900, 9054, 1) on conflict do nothing"),
+                   QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgdisp, plpgpzmedio) values "
+                                  "(9056, 'LONGO', '120', 1, 'S', 120) on conflict do nothing"),
+                   QStringLiteral("update cli set clipz = 90 where cliparcod = 901")});
+    TPedidoVarejo p = venda();
+    TConfVarejo cf = conf;
+    const auto codigos = [&](const char *campo) {
+        const TListaCodigoVarejo l = ListaCodigoVarejo(QString::fromLatin1(campo), p, cf);
+        auto q = AbrirConsulta(l.sql, QVariantList{QStringLiteral("%")} + l.parametros);
+        QList<int> r;
+        for (q->primeiro(); !q->eof(); q->proximo()) r << ValorInteiro(q->valor(0));
+        return r;
+    };
+    QList<int> tcs = codigos("cobranca");
+    EXPECT_TRUE(tcs.contains(9054) && tcs.contains(Carteira));
+    EXPECT_FALSE(tcs.contains(9053) || tcs.contains(9055));
+    cf.cobrancasCliente = 1;
+    ExecutarComando(QStringLiteral("insert into clitc (clitccliparcod, clitctccod, clitcseq) values (901, 9054, 1) on conflict do nothing"));
+    EXPECT_EQ(codigos("cobranca"), QList<int>{9054});
+    const QList<int> planos = codigos("plano");
+    EXPECT_TRUE(planos.contains(Plano));
+    EXPECT_FALSE(planos.contains(9056));
+    EXPECT_TRUE(codigos("cliente").contains(901));
 }
 
 } // namespace

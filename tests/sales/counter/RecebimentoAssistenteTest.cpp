@@ -4,11 +4,18 @@
 #include "sales/counter/AssistenteCaixaBalcao.h"
 #include "sales/counter/RecebimentoAssistente.h"
 #include "support/RespondedorDialogos.h"
+#include "support/EscolhaPesquisa.h"
 #include "sales/counter/FormCaixaBalcaoRecebTEF.h"
 #include "../orders/PedidoTeste.h"
 
 #include "framework/session/Sessao.h"
 #include "support/BancoTeste.h"
+
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
 
 namespace {
 
@@ -158,6 +165,32 @@ TEST_F(RecebimentoAssistenteTest, JanelaMarcaParcelasERemoveDocumento)
     EXPECT_EQ(w.lbValorTotalCprpg->text(), QStringLiteral("Valor Total: 150,00"));
     w.MarcarTodasParcelas();
     EXPECT_EQ(w.lbValorTotalCprpg->text(), QStringLiteral("Valor Total: 0,00"));
+    // another column's title searches it ("Busca de Parcelas")
+    resp.responderCom([](QWidget *d) {
+        auto *i = qobject_cast<QInputDialog *>(d);
+        if (!i) {
+            d->close();
+            return;
+        }
+        i->setTextValue(QStringLiteral("ZZZ"));
+        i->accept();
+    });
+    resp.responder(QStringLiteral("OK"));
+    emit w.DBGridCprpg->horizontalHeader()->sectionClicked(3);
+    EXPECT_TRUE(resp.titulos().contains(QStringLiteral("Busca de Parcelas"))) << resp.titulos().join(u'|').toStdString();
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Parcela não encontrada."))) << resp.ultimoTexto().toStdString();
+    // the cash box and the charge type from their lists
+    ExecutarComando(QStringLiteral("update cx set cxdes = 'CAIXA ASSISTENTE' where cxcod = 14850"));
+    resp.responderCom(EscolherNaLista(QStringLiteral("CAIXA ASSISTENTE"), 1));
+    w.EditCxCod->clear();
+    EXPECT_TRUE(w.bbCxClick());
+    EXPECT_EQ(w.EditCxCod->text(), QStringLiteral("14850"));
+    EXPECT_EQ(w.EditCxDes->text(), QStringLiteral("CAIXA ASSISTENTE"));
+    const QString cobranca = ValorTexto(SelecionarValor(QStringLiteral("select tcdes from tc where tccod = 14861")));
+    resp.responderCom(EscolherNaLista(cobranca, 1));
+    EXPECT_TRUE(w.bbTCClick());
+    EXPECT_EQ(w.EditTCCod->text(), QStringLiteral("14861"));
+    EXPECT_EQ(w.EditTCDes->text(), cobranca);
     w.MarcarParcela(0);
     w.MarcarParcela(1);
     EXPECT_EQ(w.lbValorTotalCprpg->text(), QStringLiteral("Valor Total: 100,00"));

@@ -6,11 +6,15 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/Consulta.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/forms/FormsAbertos.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/output/FonteModelo.h"
 #include "framework/output/FormExportaArq.h"
 #include "framework/output/ImpressaoRAV.h"
+#include "framework/grid/BuscaColuna.h"
+#include "framework/search/BuscarCodigoDigitado.h"
+#include "framework/search/ControlesCodigo.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
@@ -163,16 +167,22 @@ TFrmCxVarejo::TFrmCxVarejo(QWidget *pai) : TFormBase(pai)
     auto *res = new QWidget(PageControl);
     auto *sv = new QVBoxLayout(res);
     auto *filtros = new QHBoxLayout;
-    const auto filtro = [&](QLineEdit *&e, const char *nome, const QString &rotulo) {
+    const auto filtro = [&](QLineEdit *&e, QLineEdit *&des, const char *nome, const char *nomeDes, const QString &rotulo) {
         filtros->addWidget(new QLabel(rotulo, res));
         e = new QLineEdit(res);
         e->setObjectName(QString::fromLatin1(nome));
-        e->setMaximumWidth(90);
+        e->setMaximumWidth(70);
         filtros->addWidget(e);
+        des = CriarEditDescricao(res, QString::fromLatin1(nomeDes));
+        filtros->addWidget(des);
+        e->installEventFilter(this);
+        QLineEdit *codigo = e;
+        connect(e, &QLineEdit::editingFinished, this, [this, codigo] { BuscarFiltro(codigo); });
+        connect(e, &QLineEdit::textEdited, des, &QLineEdit::clear);
     };
-    filtro(EditRCACod, "EditRCACod", QStringLiteral("RCA"));
-    filtro(EditResGCxCod, "EditResGCxCod", QStringLiteral("Caixa"));
-    filtro(EditFunCod, "EditFunCod", QStringLiteral("Funcionário"));
+    filtro(EditRCACod, EditRCADes, "EditRCACod", "EditRCADes", QStringLiteral("RCA"));
+    filtro(EditResGCxCod, EditResGCxDes, "EditResGCxCod", "EditResGCxDes", QStringLiteral("Caixa"));
+    filtro(EditFunCod, EditFunDes, "EditFunCod", "EditFunDes", QStringLiteral("Funcionário"));
     const QDate hoje = DataHoraServidor().date();
     DTPI = new QDateEdit(hoje, res);
     DTPI->setObjectName(QStringLiteral("DTPI"));
@@ -240,6 +250,7 @@ TFrmCxVarejo::TFrmCxVarejo(QWidget *pai) : TFormBase(pai)
     connect(DBGridCli, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { MarcarNota(linha); });
     connect(DBGridCli->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
         if (coluna == 0) MarcarTodas();
+        else BuscarNaColunaTabela(DBGridCli, coluna, QStringLiteral("Busca de Parcelas"), QStringLiteral("Parcela não encontrada."));
     });
     connect(DBGridDoc, &QTableWidget::cellChanged, this, [this](int linha, int coluna) {
         if (!m_mostrando) LerDocumento(linha, coluna);
@@ -360,10 +371,17 @@ void TFrmCxVarejo::MarcarNota(int linha)
 
 void TFrmCxVarejo::MarcarTodas()
 {
+    MostrarAguarde(agProcessando);
     for (bool &m : Marcas) m = m_marcarTodas;
     DBGridCli->horizontalHeaderItem(0)->setText(m_marcarTodas ? QStringLiteral("X") : QStringLiteral(" "));
     m_marcarTodas = !m_marcarTodas;
-    CarregarParcelasSelecionadas();
+    try {
+        CarregarParcelasSelecionadas();
+    } catch (...) {
+        FecharAguarde();
+        throw;
+    }
+    FecharAguarde();
 }
 
 void TFrmCxVarejo::CarregarParcelasSelecionadas()
@@ -412,12 +430,37 @@ void TFrmCxVarejo::MostrarDocumentos()
 
 bool TFrmCxVarejo::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space
+        && (objeto == EditRCACod || objeto == EditResGCxCod || objeto == EditFunCod)) {
+        ListarFiltro(static_cast<QLineEdit *>(objeto));
+        return true;
+    }
     if (objeto == DBGridDoc && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space
         && (DBGridDoc->currentColumn() == ColCob || DBGridDoc->currentColumn() == ColBanco) && tbGravar->isEnabled()) {
         PesquisarCelulaDocumento();
         return true;
     }
     return QWidget::eventFilter(objeto, evento);
+}
+
+namespace {
+QString CampoFiltroCxVarejo(const TFrmCxVarejo &j, const QLineEdit *codigo)
+{
+    return codigo == j.EditRCACod ? QStringLiteral("rca") : codigo == j.EditFunCod ? QStringLiteral("funcionario") : QStringLiteral("caixa");
+}
+} // namespace
+
+bool TFrmCxVarejo::BuscarFiltro(QLineEdit *codigo)
+{
+    QLineEdit *descricao = codigo == EditRCACod ? EditRCADes : codigo == EditFunCod ? EditFunDes : EditResGCxDes;
+    const TSQLFiltroVarejo sql = SQLPesquisaFiltro(CampoFiltroCxVarejo(*this, codigo));
+    return BuscarCodigoDigitado(nullptr, codigo, {descricao}, sql.descricao, sql.lista, nullptr);
+}
+
+bool TFrmCxVarejo::ListarFiltro(QLineEdit *codigo)
+{
+    QLineEdit *descricao = codigo == EditRCACod ? EditRCADes : codigo == EditFunCod ? EditFunDes : EditResGCxDes;
+    return PesquisarCodigoSemFonte({codigo}, {descricao}, SQLPesquisaFiltro(CampoFiltroCxVarejo(*this, codigo)).lista);
 }
 
 bool TFrmCxVarejo::PesquisarCelulaDocumento()

@@ -54,6 +54,7 @@ public:
               *EditTroco = nullptr;
     QLineEdit *EditCxCod = nullptr, *EditCxDes = nullptr;
     QLineEdit *EditRCACod = nullptr, *EditResGCxCod = nullptr, *EditFunCod = nullptr;
+    QLineEdit *EditRCADes = nullptr, *EditResGCxDes = nullptr, *EditFunDes = nullptr;
     QDateEdit *DTPI = nullptr, *DTPF = nullptr;
     QTableWidget *GridNef = nullptr, *GridEf = nullptr, *GridRes = nullptr;
     QLabel *LbResEf = nullptr, *LbResNef = nullptr, *LbTotal = nullptr;
@@ -75,6 +76,10 @@ public:
     // A blank in the documents' "Cod.Cob" or "Cod.Banco" cell: the list of its codes; the
     // choice goes into the cell. True when one was chosen.
     bool PesquisarCelulaDocumento();
+    // A filter code of the "Resumo" tab left: its description, or its list when it names
+    // nothing; a blank in it opens the list. True when a code was found or chosen.
+    bool BuscarFiltro(QLineEdit *codigo);
+    bool ListarFiltro(QLineEdit *codigo);
 
 private:
     void ModoSelecao();

@@ -152,3 +152,16 @@ void RegistrarRelatorioResumoVarejo()
 {
     RegistrarRelatorioRAV(QStringLiteral("EfRes"), {QStringLiteral("Resumo do Caixa Varejo"), QPageLayout::Portrait, &DocumentoEfRes});
 }
+
+TSQLFiltroVarejo SQLPesquisaFiltro(const QString &campo)
+{
+    if (campo == QLatin1String("rca"))
+        return {QStringLiteral("select pardes from par join rca on rcaparcod=:0 and parsit<>'I' and rcaparcod=parcod"),
+                QStringLiteral("select rcaparcod,pardes as Descrição from par join rca on pardes like :0 and parsit<>'I' and rcaparcod=parcod order by pardes")};
+    if (campo == QLatin1String("funcionario"))
+        return {QStringLiteral("select pardes from par join fun on funparcod=:0 and parsit<>'I' and funparcod=parcod"),
+                QStringLiteral("select parcod,pardes as Descrição from par join fun on pardes like :0 and parsit<>'I' and funparcod=parcod order by pardes")};
+    if (campo == QLatin1String("caixa"))
+        return {QStringLiteral("select cxdes from cx where cxcod=:0"), QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes")};
+    return {};
+}

@@ -18,6 +18,13 @@ struct TFiltroResumoVarejo {
     int rca = 0, caixa = 0, funcionario = 0;   // 0: any
 };
 
+// The describe and list SELECTs of a filter code ("rca", "caixa" or "funcionario"): active
+// representatives or employees by name, cash boxes by description.
+struct TSQLFiltroVarejo {
+    QString descricao, lista;
+};
+TSQLFiltroVarejo SQLPesquisaFiltro(const QString &campo);
+
 // A row of the summary by charge type.
 struct TResumoCobrancaVarejo {
     int cobranca = 0;

@@ -54,6 +54,8 @@ TUltimoCupomECF LerUltimoCupomECF(IImpressoraFiscal &impressora)
     TUltimoCupomECF u;
     QString cupom(6, u' '), serie(15, u' ');
     if (!VerificarRetornoBematech(impressora.NumeroCupom(cupom))) return u;
+    // the printer's status read (a NAK is told); its lines are not shown here
+    StatusImpressoraMFD(impressora);
     impressora.NumeroSerie(serie);
     u.lido = true;
     u.cupom = cupom.trimmed();

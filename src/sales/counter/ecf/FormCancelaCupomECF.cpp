@@ -4,6 +4,7 @@
 #include "framework/devices/ImpressoraFiscal.h"
 #include "framework/forms/Mensagem.h"
 #include "sales/counter/ecf/CancelamentoECF.h"
+#include "framework/devices/RetornoBematech.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -89,7 +90,12 @@ bool TFormCancelaCupomECF::tbGerarClick()
     }
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja cancelar esse cupom?"), tmConfirmacao) != mrYes) return false;
     try {
-        return CancelarUltimoCupomComNota(m_impressora, NotaFiscal);
+        if (!CancelarUltimoCupomComNota(m_impressora, NotaFiscal)) return false;
+        // the printer's status after the cancellation, one line each
+        QString situacao;
+        for (const QString &linha : StatusImpressoraMFD(m_impressora)) situacao += QStringLiteral("\r\n") + linha;
+        if (!situacao.isEmpty()) MostrarMensagem(situacao, tmInformacao);
+        return true;
     } catch (const Excecao &e) {
         MostrarMensagem(QStringLiteral("Erro ao cancelar cupom.\r\n") + e.mensagem(), tmAdvertencia);
         return false;

@@ -125,27 +125,16 @@ TFormECF::TFormECF(QWidget *pai) : TFormPVvarejo(pai)
     connect(bbRCA, &QToolButton::clicked, this, [this] { bbRCAClick(); });
     connect(sbCli, &QToolButton::clicked, this, [this] { sbCliClick(); });
 
-    // the item entry shows the price, takes a discount or a sale value, and shows the stock
-    EditValor = EditECF(this, "EditValor", true);
-    EditDesconto = EditECF(this, "EditDesconto", false);
-    EditEstoque = EditECF(this, "EditEstoque", true);
-    if (auto *itens = qobject_cast<QBoxLayout *>(EditCodPro->parentWidget()->layout()))
-        if (auto *entrada = qobject_cast<QBoxLayout *>(itens->itemAt(0)->layout())) {
-            entrada->insertWidget(entrada->indexOf(EditVunvend) - 1, new QLabel(QStringLiteral("Valor"), this));
-            entrada->insertWidget(entrada->indexOf(EditVunvend) - 1, EditValor);
-            entrada->insertWidget(entrada->indexOf(EditVunvend) + 1, new QLabel(QStringLiteral("Desconto (%)"), this));
-            entrada->insertWidget(entrada->indexOf(EditVunvend) + 2, EditDesconto);
-            entrada->addWidget(new QLabel(QStringLiteral("Estoque Dist."), this));
-            entrada->addWidget(EditEstoque);
-        }
-    connect(EditCodPro, &QLineEdit::editingFinished, this, &TFormECF::mostrarDadosProduto);
-    connect(EditEmb, &QLineEdit::editingFinished, this, &TFormECF::mostrarDadosProduto);
-    connect(EditVunvend, &QLineEdit::editingFinished, this, [this] {
-        if (EmEdicao && LerNumeroDigitado(EditValor->text()) > Decimal()) EditDesconto->setText(DescontoDaVendaECF(EditValor->text(), EditVunvend->text()));
-    });
-    connect(EditDesconto, &QLineEdit::editingFinished, this, [this] {
-        if (EmEdicao && LerNumeroDigitado(EditValor->text()) > Decimal()) EditVunvend->setText(VendaDoDescontoECF(EditValor->text(), EditDesconto->text()));
-    });
+    // the unit value's caption of this window
+    if (auto *r = findChild<QLabel *>(QStringLiteral("LabelEditVUn"))) r->setText(QStringLiteral("Valor Unitário"));
+    // the book's increase and the promotion shown here
+    for (QLineEdit *e : {Editaum, EditPromocao}) {
+        e->show();
+        if (auto *r = findChild<QLabel *>(QStringLiteral("Label") + e->objectName())) r->show();
+    }
+    // the grid's own columns
+    GradeItens->setColumnCount(int(titulosGrade().size()));
+    GradeItens->setHorizontalHeaderLabels(titulosGrade());
     // the window's own key, whoever opens it: its rights are read now
     definirChaveMenu(QStringLiteral("formecf"));
     EditDescValor->installEventFilter(this);
@@ -203,50 +192,6 @@ void TFormECF::carregarCliente(int cliente)
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         EditCliente->setFocus();
     }
-}
-
-void TFormECF::limparEntrada()
-{
-    for (QLineEdit *e : {EditCodPro, EditEmb, EditCesta, EditVunvend, EditQtde, EditValor, EditDesconto, EditEstoque}) e->clear();
-}
-
-void TFormECF::mostrarDadosProduto()
-{
-    const int produto = EditCodPro->text().trimmed().toInt();
-    const int embalagem = EditEmb->text().trimmed().toInt();
-    if (!EmEdicao || produto <= 0 || embalagem <= 0) return;
-    lerCabecalho();
-    if (Pedido.rca <= 0) {
-        MostrarMensagem(QStringLiteral("Informe o R.C.A. deste pedido"), tmAdvertencia);
-        EditCodPro->clear();
-        EditRCA->setFocus();
-        return;
-    }
-    if (Pedido.cliente <= 0) {
-        MostrarMensagem(QStringLiteral("Informe o cliente deste pedido"), tmAdvertencia);
-        EditCodPro->clear();
-        EditCliente->setFocus();
-        return;
-    }
-    TDadosProdutoECF d;
-    try {
-        d = CarregarDadosProdutoECF(Pedido, produto, embalagem);
-    } catch (const Excecao &e) {
-        MostrarMensagem(e.mensagem(), tmAdvertencia);
-        return;
-    }
-    EditEstoque->setText(d.estoque);
-    if (!d.aviso.isEmpty()) MostrarMensagem(d.aviso, d.advertencia ? tmAdvertencia : tmInformacao);
-    if (d.recusar) {
-        limparEntrada();
-        EditCodPro->setFocus();
-        return;
-    }
-    EditValor->setText(d.valor);
-    EditVunvend->setText(d.venda);
-    EditVunvend->selectAll();
-    EditDesconto->setText(d.desconto);
-    if (EditQtde->text().trimmed().isEmpty()) EditQtde->setText(QStringLiteral("0"));
 }
 
 bool TFormECF::ListarCodigo(QLineEdit *codigo)
@@ -323,7 +268,7 @@ bool TFormECF::IncluirItem()
         EditCodPro->setFocus();
         return false;
     }
-    limparEntrada();
+    limparEditorItem();
     const TTotaisECF t = TotalizarItensECF(Pedido);
     mostrarPedido();
     EditSubTotal->setText(t.subtotal);
@@ -352,12 +297,29 @@ void TFormECF::controlesAtualizados()
     EditRCA->setReadOnly(!c.escolheClienteRCA);
     if (bbRCA) bbRCA->setEnabled(c.escolheClienteRCA);
     if (sbCli) sbCli->setEnabled(EmEdicao);
+    // the customer's list as his code
+    if (!BotoesLista.isEmpty()) BotoesLista.first()->setEnabled(c.escolheClienteRCA);
     MemoObs->setReadOnly(!c.observacao);
     tbExcluir->setEnabled(c.excluir);
     // one quantity column: the served one on an order browsed past approval
     const bool atendida = QuantidadeAtendidaNaGradeECF(estado, Pedido.statusAntes);
-    GradeItens->setColumnHidden(3, atendida);
-    GradeItens->setColumnHidden(4, !atendida);
+    if (atendida != m_quantidadeAtendida) {
+        m_quantidadeAtendida = atendida;
+        mostrarItens();
+    }
+}
+
+QStringList TFormECF::titulosGrade() const
+{
+    return {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Vl. Unit."), QStringLiteral("Valor"), QStringLiteral("Vl. Venda"),
+            QStringLiteral("Desc."),  QStringLiteral("Qtde."),     QStringLiteral("Vl. Total")};
+}
+
+QStringList TFormECF::textosLinhaGrade(const TItemVarejo &i) const
+{
+    const Decimal quantidade = m_quantidadeAtendida ? i.atendida : i.quantidade;
+    return {QString::number(i.produto), i.descricao, i.venda.paraTextoBR(4), i.tabela.paraTextoBR(2), i.venda.paraTextoBR(2),
+            (i.tabela - i.venda).paraTextoBR(2), quantidade.paraTextoBR(Conf.qtdeFracionada ? 2 : 0), (quantidade * i.venda).arredondado(2).paraTextoBR(2)};
 }
 
 bool TFormECF::CarregarPedido(int pedido)

@@ -54,10 +54,12 @@ public:
 
     QPushButton *ToolButton2 = nullptr;
     QLineEdit *EditLimDes = nullptr, *EditLimDispDes = nullptr, *EditFantDes = nullptr;
-    QLineEdit *EditValor = nullptr, *EditDesconto = nullptr, *EditEstoque = nullptr;
 
 protected:
     TPedidoVarejo novoPedido() override;
+    QString quantidadeInicial() const override { return QStringLiteral("0"); }
+    QStringList titulosGrade() const override;
+    QStringList textosLinhaGrade(const TItemVarejo &item) const override;
     void carregarCliente(int cliente) override;
     TFiltroSQL sqlBusca() const override;
     void pedidoBuscado() override;
@@ -70,9 +72,8 @@ protected:
 private:
     void mostrarCliente(const TClienteECF &c);
     void limparCliente();
-    void mostrarDadosProduto();
-    void limparEntrada();
     bool m_carregandoCliente = false;
+    bool m_quantidadeAtendida = false;   // "Qtde." shows the served quantity
     QString m_tipoImpressora;
     // the header discount's texts when their edits took the focus
     QString m_descontoAnterior, m_percentualAnterior;

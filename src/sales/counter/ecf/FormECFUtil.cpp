@@ -8,7 +8,9 @@
 #include "framework/devices/ImpressoraFiscal.h"
 #include "framework/devices/RegistroComandosECF.h"
 #include "framework/devices/RetornoBematech.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/grid/BuscaColuna.h"
 #include "framework/session/RegistroWindows.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoVariant.h"
@@ -163,6 +165,9 @@ TFormECFUtil::TFormECFUtil(IImpressoraFiscal &impressora, QWidget *pai)
     PageControl2->addTab(wbBobina, QStringLiteral("Saída"));
     vi->addWidget(PageControl2, 1);
     PageControl1->addTab(imp, QStringLiteral("Impressão de Cupom"));
+    StatusBar1 = new QLabel(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    v->addWidget(StatusBar1);
     connect(ComboFlagV, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, lblEntre](int i) {
         lblEntre->setVisible(i == 2);
         Edit3->setVisible(i == 2);
@@ -306,6 +311,10 @@ TFormECFUtil::TFormECFUtil(IImpressoraFiscal &impressora, QWidget *pai)
 
     connect(bbSelecionar, &QPushButton::clicked, this, &TFormECFUtil::bbSelecionarClick);
     connect(DBGrid2, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { MarcarNota(l); });
+    connect(DBGrid2->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
+        if (c == 0) MarcarTodas();
+        else BuscarNaColunaTabela(DBGrid2, c, QStringLiteral("Busca"), QStringLiteral("Nota não encontrada."));
+    });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this, abaAliq, abaCob](int i) {
         if (i == 1) CarregarUltimoCupom();
         if (PageControl1->widget(i) == abaAliq) ListarAliquotas();
@@ -363,8 +372,10 @@ void TFormECFUtil::bbSelecionarClick()
     f.inicio = Dti->date();
     f.fim = Dtf->date();
     DBGrid2->setRowCount(0);
+    DBGrid2->horizontalHeaderItem(0)->setText(QStringLiteral("X"));
     NotasSelecionadas.clear();
     Marcas.clear();
+    Decimal total;
     try {
         const TFiltroSQL s = SelecaoNotasECF(f);
         const auto c = AbrirConsulta(s.sql, s.valores);
@@ -377,10 +388,25 @@ void TFormECFUtil::bbSelecionarClick()
             for (int i = 0; i < valores.size(); ++i) DBGrid2->setItem(l, i, new QTableWidgetItem(TextoVariant(valores[i])));
             NotasSelecionadas << c->inteiro(QStringLiteral("nfcod"));
             Marcas << true;
+            total = total + c->decimal(QStringLiteral("nfvl"));
         }
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
     }
+    StatusBar1->setText(QStringLiteral("Numero de Notas: %1 Valor Total: %2").arg(NotasSelecionadas.size()).arg(total.paraTextoBR(2)));
+    PageControl2->setCurrentIndex(0);
+}
+
+void TFormECFUtil::MarcarTodas()
+{
+    const bool marcar = DBGrid2->horizontalHeaderItem(0)->text() != QLatin1String("X");
+    MostrarAguarde(agProcessando);
+    for (int i = 0; i < Marcas.size(); ++i) {
+        Marcas[i] = marcar;
+        if (DBGrid2->item(i, 0)) DBGrid2->item(i, 0)->setText(marcar ? QStringLiteral("X") : QStringLiteral(" "));
+    }
+    DBGrid2->horizontalHeaderItem(0)->setText(marcar ? QStringLiteral("X") : QStringLiteral(" "));
+    FecharAguarde();
 }
 
 QList<int> TFormECFUtil::bbImprimirClick()

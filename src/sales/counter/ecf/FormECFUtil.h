@@ -15,6 +15,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -47,6 +48,8 @@ public:
     void Button5Click();
     // Double click on a row: toggles its mark.
     void MarcarNota(int linha);
+    // The mark column's title: every row marked (title "X"), or every mark cleared.
+    void MarcarTodas();
     void CarregarUltimoCupom();
     // "Cancelar Cupom": true when coupon and invoice were cancelled.
     bool Button6Click();
@@ -76,6 +79,7 @@ public:
     QPlainTextEdit *MemoAliq = nullptr, *MemoCob = nullptr;
     QPushButton *Button3 = nullptr, *Button5 = nullptr;
     QTableWidget *DBGrid2 = nullptr;
+    QLabel *StatusBar1 = nullptr;   // "Numero de Notas: … Valor Total: …" of the selection
     QLineEdit *EditCancNFCod = nullptr, *EditCancNFNum = nullptr, *EditCancNFSerie = nullptr, *EditCancNFParcod = nullptr,
               *EditCancNFParDes = nullptr, *EditCancNFvl = nullptr, *EditCancECFNum = nullptr, *EditCancECFSerie = nullptr;
     QPushButton *Button6 = nullptr, *Button1 = nullptr, *bbReducaoZ = nullptr, *bbLeituraX = nullptr, *bbCat52 = nullptr;

@@ -138,6 +138,36 @@ QString SQLListaCodigoVarejo(const QString &campo)
     return listas.value(campo);
 }
 
+TListaCodigoVarejo ListaCodigoVarejo(const QString &campo, const TPedidoVarejo &p, const TConfVarejo &conf)
+{
+    const int empresa = p.empresa > 0 ? p.empresa : conf.empresa;
+    if (campo == QLatin1String("cobranca")) {
+        // a bank slip only where the company issues it
+        const QString boleto = QStringLiteral("and (coalesce(tc.tctdoc, '') <> 'BO' or coalesce((select t.tbebolcod from tbe t where t.tbetccod = tc.tccod "
+                                              "and t.tbeempparcod = :1 limit 1), 0) > 0) ");
+        if (conf.cobrancasCliente == 0)
+            return {QStringLiteral("select tc.tccod, tc.tcdes as Descricao from tc where cast(tc.tcdes as varchar(254)) like :0 and tc.tccom = 'S' ") + boleto
+                        + QStringLiteral("order by tc.tcdes"),
+                    {empresa}};
+        return {QStringLiteral("select c.clitctccod, tc.tcdes as Descricao from clitc c join tc on tc.tccod = c.clitctccod "
+                               "where cast(tc.tcdes as varchar(254)) like :0 and tc.tccom = 'S' ")
+                    + boleto + QStringLiteral("and c.clitccliparcod = :2 order by c.clitcseq"),
+                {empresa, p.cliente}};
+    }
+    if (campo == QLatin1String("plano"))
+        return {QStringLiteral("select plpgcod, plpgdes as Descrição from plpg where cast(plpgdes as varchar(254)) like :0 "
+                               "and coalesce(plpgdisp, 'S') = 'S' and coalesce(plpgpzmedio, 0) <= "
+                               "coalesce((select c.clipz from cli c where c.cliparcod = :1), 2147483647) order by plpgdes"),
+                {p.cliente}};
+    if (campo == QLatin1String("cliente"))
+        return {QStringLiteral("select cliparcod, pardes as Descrição, parcnpjcpf as CNPJCPF, parfan as Fantasia, mundes as Municipio, clibloq "
+                               "from par join cli on cliparcod = parcod left join mun on muncod = parmuncod "
+                               "where cast(pardes as varchar(254)) like :0 order by pardes"),
+                {}};
+    const QString sql = SQLListaCodigoVarejo(campo);
+    return {sql, campo == QLatin1String("operacao") ? QVariantList{empresa} : QVariantList{}};
+}
+
 QString OutroUsuarioEditandoVarejo(int pedido)
 {
     const int outro = UsuarioEditando(QStringLiteral("pedido"), pedido);

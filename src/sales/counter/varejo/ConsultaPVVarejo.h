@@ -32,6 +32,17 @@ TDescricoesVarejo DescricoesVarejo(const TPedidoVarejo &p);
 // company (its operation list). Empty for any other name.
 QString SQLListaCodigoVarejo(const QString &campo);
 
+// The list a header code of the order being typed opens: "cobranca" keeps commission charge
+// types, a bank slip only with the company's slip record, and, with conf_pvvarejo_tc_disp, only
+// the customer's charge types in his order; "plano" the plans available whose average term is
+// within the customer's term; "cliente" with the town and the block flag; any other as
+// SQLListaCodigoVarejo. parametros are bound from ":1".
+struct TListaCodigoVarejo {
+    QString sql;
+    QVariantList parametros;
+};
+TListaCodigoVarejo ListaCodigoVarejo(const QString &campo, const TPedidoVarejo &p, const TConfVarejo &conf);
+
 // The name of the other user editing the order, empty when nobody else holds it.
 QString OutroUsuarioEditandoVarejo(int pedido);
 // "&Alterar": marks the order for the logged user; ErroPVVarejo with the holder's name when

@@ -2,6 +2,8 @@
 
 #include "framework/grid/BuscaColuna.h"
 #include "framework/core/Excecao.h"
+#include "framework/crud/PerguntaRegistroExistente.h"
+#include "framework/data/CamposModelo.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
 #include "framework/db/AcessoServidor.h"
@@ -20,6 +22,15 @@
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "sales/counter/FormAddCesta.h"
+#include "sales/counter/ecf/PedidoECF.h"
+#include "sales/counter/EditorItemBalcao.h"
+#include "sales/counter/CodigoProdutoBalcao.h"
+#include "sales/orders/RegrasPrecoPedido.h"
+#include "sales/orders/VinculoLookupPedido.h"
+#include "framework/business/DuvidaPreco.h"
+#include "finance/cash/PesquisaCodigosEfetivacao.h"
+#include "framework/grid/CriadorLookupGrid.h"
+#include "sales/counter/PaineisEfetivacao.h"
 #include "sales/counter/varejo/CestaVarejo.h"
 #include "sales/counter/varejo/ConsultaPVVarejo.h"
 #include "sales/counter/varejo/EfetivacaoVarejo.h"
@@ -46,6 +57,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QSignalBlocker>
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -148,6 +161,15 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
         auto *linha = new QHBoxLayout;
         codigo->setMaximumWidth(90);
         linha->addWidget(codigo);
+        // the customer's, charge type's, plan's and operation's list buttons
+        const std::pair<QLineEdit *, const char *> botoes[] = {{EditCliente, "bbCli"}, {EditCobranca, "bbTC"}, {EditPlano, "bbPP"}, {EditOperacao, "bbOPNF"}};
+        for (const auto &[edit, nome] : botoes)
+            if (edit == codigo) {
+                QToolButton *b = botaoListaPV(cab, nome);
+                linha->addWidget(b);
+                BotoesLista << b;
+                connect(b, &QToolButton::clicked, this, [this, edit] { ListarCodigo(edit); });
+            }
         linha->addWidget(descricao, 3);
         if (extra) linha->addWidget(extra, 1);
         f->addRow(QString::fromUtf8(rotulo), linha);
@@ -157,7 +179,11 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
             if (!EmEdicao) return;
             // a new plan passes its checks first
             if (codigo == EditPlano && CodigoVarejo(EditPlano) != Pedido.plano && !ValidarPlano()) return;
+            // a new charge type: the bank slip's minimum, then its commission
+            if (codigo == EditCobranca && CodigoVarejo(EditCobranca) != Pedido.cobranca && !ValidarCobranca()) return;
+            const bool novaOperacao = codigo == EditOperacao && CodigoVarejo(EditOperacao) != Pedido.operacao;
             lerCabecalho();
+            if (novaOperacao) VerificarOperacaoUFVarejo(Pedido);
             mostrarDescricoes();
         });
     }
@@ -182,6 +208,20 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     EditCesta = EditVarejo(itens, "EditCesta");
     EditVunvend = EditVarejo(itens, "EditVunvend");
     EditQtde = EditVarejo(itens, "EditQtde");
+    bbPro = new QToolButton(itens);
+    bbPro->setObjectName(QStringLiteral("bbPro"));
+    bbPro->setText(TextoModoCodigoProduto(LerModoCodigoProduto()));
+    bbPro->setFocusPolicy(Qt::NoFocus);
+    bbseta = new QToolButton(itens);
+    bbseta->setObjectName(QStringLiteral("bbseta"));
+    bbseta->setArrowType(Qt::DownArrow);
+    bbseta->setFocusPolicy(Qt::NoFocus);
+    connect(bbseta, &QToolButton::clicked, this, [this] { bbsetaClick(); });
+    // the code typed is resolved by its mode before anything else reads it
+    connect(EditCodPro, &QLineEdit::editingFinished, this, [this] {
+        if (EditCodPro->isModified()) LocalizarProduto();
+        EditCodPro->setModified(false);
+    });
     sbCesta = new QToolButton(itens);
     sbCesta->setObjectName(QStringLiteral("sbCesta"));
     sbCesta->setText(QStringLiteral("..."));
@@ -190,6 +230,10 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
         auto *r = new QLabel(QString::fromUtf8(rotulo), itens);
         editor->addWidget(r);
         editor->addWidget(e);
+        if (e == EditCodPro) {
+            editor->addWidget(bbPro);
+            editor->addWidget(bbseta);
+        }
         if (e == EditCesta) {
             LabelCesta = r;
             editor->addWidget(sbCesta);
@@ -200,13 +244,57 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
         w->setVisible(Conf.cestaBasica);
     connect(sbCesta, &QToolButton::clicked, this, [this] { sbCestaClick(); });
     iv->addLayout(editor);
-    GradeItens = new QTableWidget(0, 7, itens);
+    // "Dados do produto": what the product brings, the discount typed or following the price
+    auto *dados = new QHBoxLayout;
+    EditProDes = EditVarejo(itens, "EditProDes", true);
+    EditValor = EditVarejo(itens, "EditValor", true);
+    EditDesconto = EditVarejo(itens, "EditDesconto");
+    EditVUn = EditVarejo(itens, "EditVUn", true);
+    EditEstoque = EditVarejo(itens, "EditEstoque", true);
+    EditDesc = EditVarejo(itens, "EditDesc", true);
+    Editaum = EditVarejo(itens, "Editaum", true);
+    EditPromocao = EditVarejo(itens, "EditPromocao", true);
+    for (auto [rotulo, e] : {std::pair{"Descrição", EditProDes}, {"Valor", EditValor}, {"Desconto (%)", EditDesconto}, {"Vl. Un.", EditVUn},
+                             {"Estoque", EditEstoque}, {"% desc.", EditDesc}, {"% aum.", Editaum}, {"Promoção", EditPromocao}}) {
+        auto *r = new QLabel(QString::fromUtf8(rotulo), itens);
+        r->setObjectName(QStringLiteral("Label") + e->objectName());
+        dados->addWidget(r);
+        dados->addWidget(e, e == EditProDes ? 4 : 1);
+        // the book's increase and the promotion are kept, not shown (the fiscal printer shows them)
+        if (e == Editaum || e == EditPromocao) r->hide(), e->hide();
+    }
+    bbJustificar = new QToolButton(itens);
+    bbJustificar->setObjectName(QStringLiteral("bbJustificar"));
+    bbJustificar->setText(QStringLiteral("?"));
+    bbJustificar->setToolTip(QStringLiteral("Informações sobre o Preço do Produto."));
+    bbJustificar->setFocusPolicy(Qt::NoFocus);
+    dados->addWidget(bbJustificar);
+    connect(bbJustificar, &QToolButton::clicked, this, [this] { bbJustificarClick(); });
+    iv->addLayout(dados);
+    for (QLineEdit *e : {EditCodPro, EditEmb})
+        connect(e, &QLineEdit::editingFinished, this, [this] { mostrarDadosProduto(); });
+    // the sale price and the discount keep each other, and the unit value follows
+    connect(EditVunvend, &QLineEdit::editingFinished, this, [this] {
+        if (!EmEdicao || LerNumeroDigitado(EditValor->text()) <= Decimal()) return;
+        EditDesconto->setText(DescontoDaVendaECF(EditValor->text(), EditVunvend->text()));
+        EditVUn->setText(ValorUnitarioVarejo(EditVunvend->text(), m_divisor));
+    });
+    connect(EditDesconto, &QLineEdit::editingFinished, this, [this] {
+        if (!EmEdicao || LerNumeroDigitado(EditValor->text()) <= Decimal()) return;
+        EditVunvend->setText(VendaDoDescontoECF(EditValor->text(), EditDesconto->text()));
+        EditVUn->setText(ValorUnitarioVarejo(EditVunvend->text(), m_divisor));
+    });
+    GradeItens = new QTableWidget(0, int(titulosGrade().size()), itens);
     GradeItens->setObjectName(QStringLiteral("DBGrid2"));
-    GradeItens->setHorizontalHeaderLabels({QStringLiteral("Produto"), QStringLiteral("Descrição"), QStringLiteral("Emb."), QStringLiteral("Qtde"),
-                                           QStringLiteral("Qtde.Atend."), QStringLiteral("Vl.Tabela"), QStringLiteral("Vl.Venda")});
+    GradeItens->setHorizontalHeaderLabels(titulosGrade());
+    GradeItens->setSelectionBehavior(QAbstractItemView::SelectRows);
     GradeItens->verticalHeader()->hide();
     GradeItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
     iv->addWidget(GradeItens, 1);
+    connect(GradeItens, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { CarregarItemGrade(linha); });
+    // a product and packaging already in the order ask what to do with the item
+    for (QLineEdit *e : {EditCodPro, EditEmb})
+        connect(e, &QLineEdit::editingFinished, this, [this] { VerificarItemExistente(); });
     PageControl1->addTab(itens, QStringLiteral("Itens"));
 
     // tab 2: settlement
@@ -224,6 +312,14 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
         efCab->addWidget(e);
     }
     EditCxCod->installEventFilter(this);
+    bbCx = new QToolButton(ef);
+    bbCx->setObjectName(QStringLiteral("bbCx"));
+    bbCx->setText(QStringLiteral("..."));
+    bbCx->setFocusPolicy(Qt::NoFocus);
+    efCab->insertWidget(efCab->indexOf(EditCxCod) + 1, bbCx);
+    connect(bbCx, &QToolButton::clicked, this, [this] { ListarCodigo(EditCxCod); });
+    // the cash box is the employee's; another only where the company lets it be changed
+    EditCxCod->setReadOnly(!CaixaAlteravelVarejo(Conf));
     connect(EditCxCod, &QLineEdit::editingFinished, this, [this] {
         Pedido.caixa = CodigoVarejo(EditCxCod);
         mostrarDescricoes();
@@ -331,9 +427,10 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     });
     VincularGrade(DBGridDoc, Efetivacao.FonteDocumentos(),
                   {{QStringLiteral("docdvenc"), QStringLiteral("D.Venc")}, {QStringLiteral("doctccod"), QStringLiteral("Cod.Cob")},
-                   {QStringLiteral("docv"), QStringLiteral("Valor")}, {QStringLiteral("doclanccredcli"), QStringLiteral("Lanc. Crédito")},
+                   {QStringLiteral("cobranca"), QStringLiteral("Cobrança")}, {QStringLiteral("docv"), QStringLiteral("Valor")}, {QStringLiteral("doclanccredcli"), QStringLiteral("Lanc. Crédito")},
                    {QStringLiteral("docbaicredcli"), QStringLiteral("Bai. Crédito")}, {QStringLiteral("doc_notafiscal"), QStringLiteral("N.Fiscal")},
                    {QStringLiteral("docnum"), QStringLiteral("Doc/Cheque")}, {QStringLiteral("docbancod"), QStringLiteral("Cod.Banco")},
+                   {QStringLiteral("banco"), QStringLiteral("Banco")},
                    {QStringLiteral("docag"), QStringLiteral("Agência")}, {QStringLiteral("doccc"), QStringLiteral("Conta")},
                    {QStringLiteral("docnn"), QStringLiteral("Nosso Num.")}});
     atualizarBotoes();
@@ -353,6 +450,9 @@ void TFormPVvarejo::atualizarBotoes()
     EditRCA->setReadOnly(m_alterando || !Conf.alteraRCA);
     MemoObs->setReadOnly(!EmEdicao);
     sbCesta->setEnabled(EmEdicao);
+    for (QToolButton *b : BotoesLista) b->setEnabled(EmEdicao);
+    // the customer is chosen on a new order only
+    if (!BotoesLista.isEmpty()) BotoesLista.first()->setEnabled(EmEdicao && !m_alterando);
     controlesAtualizados();
 }
 
@@ -382,8 +482,19 @@ TPedidoVarejo TFormPVvarejo::novoPedido() { return NovoPedidoVarejo(Conf, Impres
 
 void TFormPVvarejo::carregarCliente(int cliente)
 {
+    const int livroAnterior = Pedido.livro;
     Pedido.cliente = cliente;
     CarregarClienteVarejo(Pedido);
+    // a customer of another price book: the items' prices again, if the clerk wants them
+    if (livroAnterior > 0 && Pedido.livro > 0 && Pedido.livro != livroAnterior && !Pedido.itens.empty()
+        && MostrarMensagem(PerguntaOutroLivroVarejo, tmConfirmacao) == mrYes) {
+        try {
+            RecalcularPrecosItensVarejo(Pedido);
+        } catch (const Excecao &e) {
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
+        }
+        mostrarPedido();
+    }
 }
 
 TFiltroSQL TFormPVvarejo::sqlBusca() const { return SQLBuscaPedidoVarejo(EmpresaAtual, ParceiroUsuarioLogado); }
@@ -422,13 +533,7 @@ void TFormPVvarejo::mostrarPedido()
     EditProgramado->setText(Pedido.programado.toString(QStringLiteral("dd/MM/yyyy")));
     if (MemoObs->toPlainText() != Pedido.observacao) MemoObs->setPlainText(Pedido.observacao);
     PanelCodigo->setText(Pedido.pedido > 0 ? QString::number(Pedido.pedido) : QString());
-    GradeItens->setRowCount(int(Pedido.itens.size()));
-    for (int r = 0; r < int(Pedido.itens.size()); ++r) {
-        const TItemVarejo &i = Pedido.itens[std::size_t(r)];
-        const QStringList valores{QString::number(i.produto), i.descricao, QString::number(i.embalagem), i.quantidade.paraTextoBR(Conf.qtdeFracionada ? 2 : 0),
-                                  i.atendida.paraTextoBR(Conf.qtdeFracionada ? 2 : 0), i.tabela.paraTextoBR(4), i.venda.paraTextoBR(4)};
-        for (int c = 0; c < valores.size(); ++c) GradeItens->setItem(r, c, new QTableWidgetItem(valores[c]));
-    }
+    mostrarItens();
     EditSubTotal->setText(Pedido.subtotal().paraTextoBR(2));
     // the freight counts in the order's total
     EditTotal->setText((Pedido.total() + Pedido.frete).paraTextoBR(2));
@@ -439,6 +544,27 @@ void TFormPVvarejo::mostrarPedido()
     EditDescValor->setText(Pedido.desconto.paraTextoBR(2));
     BarraStatus->setText(QStringLiteral("Qtde de Ítens: %1   PESO TOTAL: %2").arg(Pedido.itens.size()).arg(Pedido.pesoBruto().paraTextoBR(2)));
     mostrarDescricoes();
+}
+
+QStringList TFormPVvarejo::titulosGrade() const
+{
+    return {QStringLiteral("Cod."), QStringLiteral("Qtde"), QStringLiteral("Descrição"), QStringLiteral("Valor Unitário"), QStringLiteral("Vl. Bruto"),
+            QStringLiteral("Vl. Liq"), QStringLiteral("Valor Total")};
+}
+
+QStringList TFormPVvarejo::textosLinhaGrade(const TItemVarejo &i) const
+{
+    return {QString::number(i.produto), i.quantidade.paraTextoBR(Conf.qtdeFracionada ? 2 : 0), i.descricao, i.venda.paraTextoBR(4),
+            i.tabela.paraTextoBR(2), i.venda.paraTextoBR(2), (i.quantidade * i.venda).arredondado(2).paraTextoBR(2)};
+}
+
+void TFormPVvarejo::mostrarItens()
+{
+    GradeItens->setRowCount(int(Pedido.itens.size()));
+    for (int r = 0; r < int(Pedido.itens.size()); ++r) {
+        const QStringList valores = textosLinhaGrade(Pedido.itens[std::size_t(r)]);
+        for (int c = 0; c < valores.size() && c < GradeItens->columnCount(); ++c) GradeItens->setItem(r, c, new QTableWidgetItem(valores[c]));
+    }
 }
 
 void TFormPVvarejo::mostrarDescricoes()
@@ -465,6 +591,96 @@ bool TFormPVvarejo::ValidarPlano()
         Pedido.plano = 0;
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         (e.campo() == QLatin1String("cliente") ? EditCliente : EditPlano)->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool TFormPVvarejo::ValidarCobranca()
+{
+    if (!EmEdicao) return false;
+    lerCabecalho();
+    const int cobranca = CodigoVarejo(EditCobranca);
+    try {
+        const QString minimo = AvisoCobrancaVarejo(Pedido, cobranca);
+        if (!minimo.isEmpty()) MostrarMensagem(minimo, tmInformacao);
+        ValidarCobrancaVarejo(Pedido, cobranca);
+    } catch (const Excecao &e) {
+        EditCobranca->clear();
+        EditTCDes->clear();
+        Pedido.cobranca = 0;
+        MostrarMensagem(e.mensagem(), tmInformacao);
+        EditCobranca->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TFormPVvarejo::bbsetaClick()
+{
+    bbPro->setText(TextoModoCodigoProduto(ProximoModoCodigoProduto(ModoCodigoProdutoDeTexto(bbPro->text()))));
+    GravarModoCodigoProduto(ModoCodigoProdutoDeTexto(bbPro->text()));
+    if (EditCodPro->isEnabled()) EditCodPro->setFocus();
+}
+
+bool TFormPVvarejo::LocalizarProduto()
+{
+    const QString codigo = EditCodPro->text().trimmed();
+    if (!EmEdicao || codigo.isEmpty()) return false;
+    const ModoCodigoProduto modo = ModoCodigoProdutoDeTexto(bbPro->text());
+    // a product code with its packaging already given (the list, the grid) stays
+    if (modo == ModoCodigoProduto::Produto && !EditEmb->text().trimmed().isEmpty()) return true;
+    std::vector<TEmbalagemLocalizada> achados;
+    try {
+        achados = LocalizarProdutoDigitado(Pedido.empresa > 0 ? Pedido.empresa : int(EmpresaAtual), CodigoVarejo(EditRCA), modo, codigo);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    const QSignalBlocker bloqueio(EditEmb);
+    if (achados.size() == 1) {
+        EditCodPro->setText(QString::number(achados.front().produto));
+        EditEmb->setText(QString::number(achados.front().embalagem));
+        return true;
+    }
+    if (achados.empty()) {
+        EditCodPro->clear();
+        EditEmb->clear();
+        MostrarMensagem(QStringLiteral("Produto não encontrado."), tmInformacao);
+        EditCodPro->setFocus();
+        return false;
+    }
+    // several packagings: the one sold is chosen
+    EditCodPro->setText(QString::number(achados.front().produto));
+    EditEmb->clear();
+    QLineEdit descricao;
+    return PesquisarCodigoSemFonte({EditEmb}, {&descricao},
+                                   QStringLiteral("select uvecod as Código, uvedes as Descrição, uveun as Un from uve "
+                                                  "where cast(uvedes as varchar(254)) like :0 and uveprocod = :1 and uvedispven = 'S' order by uvedes"),
+                                   false, true, true, {achados.front().produto});
+}
+
+bool TFormPVvarejo::bbJustificarClick()
+{
+    const QString falta = FaltaOrigemPrecoBalcao(CodigoVarejo(EditRCA), CodigoVarejo(EditCliente), CodigoVarejo(EditPlano), CodigoVarejo(EditCodPro),
+                                                 CodigoVarejo(EditEmb));
+    if (!falta.isEmpty()) {
+        MostrarMensagem(falta, tmAdvertencia);
+        return false;
+    }
+    lerCabecalho();
+    try {
+        const JustificativaPreco j = JustificarPrecoItem(ContextoItemVarejo(Pedido), CodigoVarejo(EditCodPro), CodigoVarejo(EditEmb));
+        // "Informações sobre o Preço do Produto.": the groups left empty stay hidden
+        const std::unique_ptr<IFormDuvida> duvida = CriarFormDuvida(this);
+        duvida->definirLivro(j.livro);
+        duvida->definirPromocao(j.promocao);
+        duvida->definirColuna(j.coluna);
+        duvida->definirInformacao(j.informacao);
+        duvida->definirPreco(j.preco);
+        duvida->exibirModal();
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
         return false;
     }
     return true;
@@ -501,10 +717,123 @@ bool TFormPVvarejo::IncluirItem()
         MostrarErroVarejo(e, EditCodPro);
         return false;
     }
-    for (QLineEdit *e : {EditCodPro, EditEmb, EditCesta, EditVunvend, EditQtde}) e->clear();
+    limparEditorItem();
     mostrarPedido();
     EditCodPro->setFocus();
     return true;
+}
+
+void TFormPVvarejo::limparEditorItem()
+{
+    ItemEmAlteracao = {0, 0};
+    m_divisor = Decimal();
+    for (QLineEdit *e : {EditCodPro, EditEmb, EditCesta, EditVunvend, EditQtde, EditProDes, EditValor, EditDesconto, EditVUn, EditEstoque, EditDesc, Editaum,
+                         EditPromocao})
+        e->clear();
+    for (QLineEdit *e : {EditVunvend, EditDesconto}) e->setReadOnly(false);
+}
+
+void TFormPVvarejo::itemCarregadoEditor(const TItemVarejo &item)
+{
+    EditVunvend->setText(item.venda.paraTextoBR(4));
+    EditQtde->setText(item.quantidade.paraTextoBR(Conf.qtdeFracionada ? 2 : 0));
+    EditCesta->setText(item.cesta > 0 ? QString::number(item.cesta) : QString());
+    EditValor->setText(item.tabela.paraTextoBR(4));
+    EditDesconto->setText(item.tabela > Decimal() ? ((item.tabela - item.venda) * Decimal(100) / item.tabela).paraTextoBR(4) : QStringLiteral("0,0000"));
+}
+
+void TFormPVvarejo::mostrarDadosProduto()
+{
+    const int produto = CodigoVarejo(EditCodPro);
+    const int embalagem = CodigoVarejo(EditEmb);
+    if (!EmEdicao || produto <= 0 || embalagem <= 0) return;
+    lerCabecalho();
+    if (Pedido.rca <= 0) {
+        MostrarMensagem(QStringLiteral("Informe o R.C.A. deste pedido"), tmAdvertencia);
+        EditCodPro->clear();
+        EditRCA->setFocus();
+        return;
+    }
+    if (Pedido.cliente <= 0) {
+        MostrarMensagem(QStringLiteral("Informe o cliente deste pedido"), tmAdvertencia);
+        EditCodPro->clear();
+        EditCliente->setFocus();
+        return;
+    }
+    TDadosProdutoECF d;
+    try {
+        d = CarregarDadosProdutoECF(Pedido, produto, embalagem);
+        EditProDes->setText(DescricaoProdutoVarejo(produto, embalagem));
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return;
+    }
+    EditEstoque->setText(d.estoque);
+    if (!d.aviso.isEmpty()) MostrarMensagem(d.aviso, d.advertencia ? tmAdvertencia : tmInformacao);
+    if (d.recusar) {
+        limparEditorItem();
+        EditCodPro->setFocus();
+        return;
+    }
+    m_divisor = d.divisor;
+    EditDesc->setText(d.percDesc);
+    Editaum->setText(d.percAum);
+    EditPromocao->setText(d.promocao);
+    // an item loaded for change keeps its stored prices
+    if (ItemEmAlteracao == std::pair{produto, embalagem}) {
+        EditVUn->setText(ValorUnitarioVarejo(EditVunvend->text(), m_divisor));
+        return;
+    }
+    EditValor->setText(d.valor);
+    EditVunvend->setText(d.venda);
+    EditVunvend->selectAll();
+    EditDesconto->setText(d.desconto);
+    EditVUn->setText(ValorUnitarioVarejo(EditVunvend->text(), m_divisor));
+    if (EditQtde->text().trimmed().isEmpty()) EditQtde->setText(quantidadeInicial());
+    // a promotion fixes price and discount
+    const bool promocao = d.promocao.toInt() > 0;
+    for (QLineEdit *e : {EditVunvend, EditDesconto}) e->setReadOnly(promocao);
+}
+
+bool TFormPVvarejo::VerificarItemExistente()
+{
+    if (!EmEdicao) return false;
+    const int produto = CodigoVarejo(EditCodPro);
+    const int embalagem = CodigoVarejo(EditEmb);
+    if (produto <= 0 || embalagem <= 0) return false;
+    // the item already loaded for change is not asked about again
+    if (ItemEmAlteracao == std::pair{produto, embalagem}) return true;
+    const auto item = std::find_if(Pedido.itens.begin(), Pedido.itens.end(),
+                                   [&](const TItemVarejo &i) { return i.produto == produto && i.embalagem == embalagem; });
+    if (item == Pedido.itens.end()) return false;
+    const QString escolha = PerguntarRegistroExistente();
+    if (escolha == QLatin1String("mrAlterar")) {
+        const TItemVarejo copia = *item;
+        ItemEmAlteracao = {produto, embalagem};
+        itemCarregadoEditor(copia);
+        EditQtde->setFocus();
+        return true;
+    }
+    if (escolha == QLatin1String("mrExcluir")) {
+        ExcluirItemVarejo(Pedido, produto, embalagem);
+        mostrarPedido();
+    }
+    limparEditorItem();
+    EditCodPro->setFocus();
+    return true;
+}
+
+bool TFormPVvarejo::CarregarItemGrade(int linha)
+{
+    if (!EmEdicao || linha < 0 || linha >= int(Pedido.itens.size())) return false;
+    const TItemVarejo &item = Pedido.itens[std::size_t(linha)];
+    ItemEmAlteracao = {0, 0};
+    const QSignalBlocker b1(EditCodPro), b2(EditEmb);
+    EditCodPro->setText(QString::number(item.produto));
+    EditEmb->setText(QString::number(item.embalagem));
+    const bool existe = VerificarItemExistente();
+    EditCodPro->setFocus();
+    return existe;
 }
 
 void TFormPVvarejo::descontoPercentualSaiu()
@@ -579,6 +908,20 @@ void TFormPVvarejo::carregarEfetivacao()
     tbInserirDoc->setEnabled(abertas);
     mostrarTotaisDocumentos();
     if (!abertas) return;
+    // the documents' charge type and bank are code cells: a code typed is described, a blank
+    // or an unknown code opens its list (the fields are new on every opening)
+    // the instalments' charge type too, described into its name
+    if (!m_lookupParcelas) m_lookupParcelas = std::make_unique<TCriadorLookupGrid>(DBGridCPRPG);
+    m_lookupParcelas->Colunas.clear();
+    if (TCampo *nome = Efetivacao.Parcelas.Q.localizarCampo(QStringLiteral("tcdes")))
+        for (int c = 0; c < m_modeloParcelas->columnCount(); ++c)
+            if (m_modeloParcelas->headerData(c, Qt::Horizontal, PapelNomeCampo).toString() == QLatin1String("cprpgtccod"))
+                AdicionarPesquisaCodigoEfetivacao(*m_lookupParcelas, c, *nome, CodigoCobranca);
+    if (!m_lookupDocumentos) m_lookupDocumentos = std::make_unique<TCriadorLookupGrid>(DBGridDoc);
+    m_lookupDocumentos->Colunas.clear();
+    TDataSet &d = Efetivacao.Documentos;
+    AdicionarPesquisaCodigoEfetivacao(*m_lookupDocumentos, ColunaDocumentoVarejo::Cobranca, d.campo(QStringLiteral("cobranca")), CodigoCobranca);
+    AdicionarPesquisaCodigoEfetivacao(*m_lookupDocumentos, ColunaDocumentoVarejo::Banco, d.campo(QStringLiteral("banco")), CodigoBanco);
     EditValorAtendido->setText(Pedido.atendido().paraTextoBR(4));
     PageControl1->setCurrentIndex(2);
     (EditCxCod->text().trimmed().isEmpty() ? EditCxCod : EditValorPago)->setFocus();
@@ -742,19 +1085,10 @@ bool TFormPVvarejo::InserirDocumento()
 
 void TFormPVvarejo::mostrarTotaisDocumentos()
 {
-    const bool carregado = Efetivacao.Carregado();
-    const auto quantidade = [](int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); };
-    StatusBar2->setText(QStringLiteral("Qtde de documentos: %1   Total Parcelas a Efetivar: %2")
-                            .arg(quantidade(carregado ? Efetivacao.QuantidadeMarcadas() : 0))
-                            .arg((carregado ? Efetivacao.TotalMarcado() : Decimal()).paraTextoBR(2)));
-    StatusBar3->setText(QStringLiteral("Qtde de documentos: %1   Total Parcelas: %2   Crédito: %3")
-                            .arg(carregado ? Efetivacao.QuantidadeDocumentos() : 0)
-                            .arg((carregado ? Efetivacao.TotalDocumentos() : Decimal()).paraTextoBR(2))
-                            .arg((carregado && Efetivacao.Documentos.ativo() && !Efetivacao.Documentos.vazio() ? Efetivacao.CreditoCliente() : Decimal()).paraTextoBR(2)));
-    const int diferenca = carregado ? Efetivacao.DiferencaQuantidade() : 0;
-    StatusBar4->setText(QStringLiteral("Diferença de Qtdes.: %1   Diferença dos Totais: %2")
-                            .arg(diferenca < 0 ? QStringLiteral("-") + quantidade(-diferenca) : quantidade(diferenca))
-                            .arg((carregado ? Efetivacao.DiferencaParcelas() : Decimal()).paraTextoBR(2)));
+    const TPaineisEfetivacao p = PaineisEfetivacao(Efetivacao);
+    StatusBar2->setText(p.parcelas);
+    StatusBar3->setText(p.documentos);
+    StatusBar4->setText(p.diferencas);
 }
 
 void TFormPVvarejo::MarcarParcela(int linha)
@@ -798,6 +1132,21 @@ void TFormPVvarejo::keyPressEvent(QKeyEvent *e)
 
 void TFormPVvarejo::closeEvent(QCloseEvent *e)
 {
+    // an order being typed: the save question; Cancel, or a save that fails, keeps the window
+    if (EmEdicao) {
+        const int resposta = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
+        if (resposta == mrYes) {
+            if (!Gravar()) {
+                e->ignore();
+                return;
+            }
+        } else if (resposta == mrNo) {
+            Cancelar();
+        } else {
+            e->ignore();
+            return;
+        }
+    }
     if (m_alterando) EncerrarAlteracaoVarejo(Pedido.pedido);
     m_alterando = false;
     QWidget::closeEvent(e);
@@ -816,10 +1165,19 @@ bool TFormPVvarejo::ListarCodigo(QLineEdit *codigo)
     for (const auto &[e, d] : descricoes)
         if (e == codigo) descricao = d;
     if (campo.isEmpty() || codigo->isReadOnly() || (!EmEdicao && codigo != EditCxCod)) return false;
-    const QVariantList parametros = campo == QLatin1String("operacao") ? QVariantList{Pedido.empresa > 0 ? Pedido.empresa : int(EmpresaAtual)} : QVariantList{};
+    // the charge types and the plans are the customer's
+    if ((campo == QLatin1String("cobranca") || campo == QLatin1String("plano")) && CodigoVarejo(EditCliente) <= 0) {
+        MostrarMensagem(QStringLiteral("Informe o cliente"), tmAdvertencia);
+        codigo->clear();
+        EditCliente->setFocus();
+        return false;
+    }
     // the fiscal-printer order lists consumers only
-    const QString lista = SQLListaCodigoVarejo(Politica.cupomFiscal && campo == QLatin1String("cliente") ? QStringLiteral("consumidor") : campo);
-    if (!PesquisarCodigo(nullptr, {codigo}, {descricao}, lista, true, true, true, parametros)) return false;
+    TPedidoVarejo digitado = Pedido;
+    digitado.cliente = CodigoVarejo(EditCliente);
+    TListaCodigoVarejo lista = ListaCodigoVarejo(campo, digitado, Conf);
+    if (Politica.cupomFiscal && campo == QLatin1String("cliente")) lista = {SQLListaCodigoVarejo(QStringLiteral("consumidor")), {}};
+    if (!PesquisarCodigo(nullptr, {codigo}, {descricao}, lista.sql, true, true, true, lista.parametros)) return false;
     if (codigo == EditPlano && !ValidarPlano()) return false;
     if (codigo == EditCxCod) {
         Pedido.caixa = CodigoVarejo(EditCxCod);

@@ -8,7 +8,9 @@
 #include "sales/counter/varejo/GravacaoPVVarejo.h"
 #include "framework/forms/FormBase.h"
 
+#include <QList>
 #include <memory>
+#include <utility>
 
 class QLabel;
 class QToolButton;
@@ -20,6 +22,7 @@ class QTabWidget;
 class QTableView;
 class QTableWidget;
 class TModeloDataSet;
+class TCriadorLookupGrid;
 
 class TFormPVvarejo : public TFormBase {
     Q_OBJECT
@@ -60,7 +63,27 @@ public:
     bool sbCestaClick();
     // a plan typed or chosen: its checks (ValidarPlanoVarejo); a refusal empties the plan
     bool ValidarPlano();
+    // the price's justification of the product entered: representative, customer, plan,
+    // product and packaging required first ("Selecione o RCA." ...); false when one is missing
+    bool bbJustificarClick();
+    // a charge type typed or chosen: the bank slip's minimum told, then its commission; a
+    // refusal empties it
+    bool ValidarCobranca();
+    // the product and packaging of the item editor already in the order: "Registro já
+    // existente. O que deseja fazer?" – Alterar loads the item into the editor with its stored
+    // prices, Excluir (confirmed) removes it, Cancelar clears the editor. False when the order
+    // holds no such item.
+    bool VerificarItemExistente();
+    // double click on an item row: its product and packaging into the editor, then the same
+    // question; false when there is no such row
+    bool CarregarItemGrade(int linha);
 
+    // the settlement documents' code columns: "Cod.Cob" and "Cod.Banco"
+    TCriadorLookupGrid *LookupDocumentos() const { return m_lookupDocumentos.get(); }
+    TCriadorLookupGrid *LookupParcelas() const { return m_lookupParcelas.get(); }
+    struct ColunaDocumentoVarejo {
+        static constexpr int Cobranca = 1, Banco = 8;
+    };
     // "A&juda" and F1: the cash-and-carry's help topic (the fiscal-printer window's too)
     static constexpr int TopicoAjudaVarejo = 52;
     int topicoAjudaJanela() const override { return TopicoAjudaVarejo; }
@@ -82,7 +105,21 @@ public:
     QLabel *PanelCodigo = nullptr;
     QPlainTextEdit *MemoObs = nullptr, *MemoCortes = nullptr, *MemoRetornoECF = nullptr;
     QLineEdit *EditCodPro = nullptr, *EditEmb = nullptr, *EditQtde = nullptr, *EditVunvend = nullptr, *EditCesta = nullptr;
-    QToolButton *sbCesta = nullptr;
+    // the product entered: description, list price ("Valor"), discount typed or following the
+    // sale price, unit value, stock, the price book's discount and increase (read-only but
+    // "Desconto (%)"; a promotion makes price and discount read-only too)
+    QLineEdit *EditProDes = nullptr, *EditValor = nullptr, *EditDesconto = nullptr, *EditVUn = nullptr, *EditEstoque = nullptr,
+              *EditDesc = nullptr, *Editaum = nullptr, *EditPromocao = nullptr;
+    QToolButton *sbCesta = nullptr, *bbJustificar = nullptr, *bbCx = nullptr;
+    // the product code's mode ("Pro.", "Ref.", "C.B.") and its arrow
+    QToolButton *bbPro = nullptr, *bbseta = nullptr;
+    void bbsetaClick();
+    // the typed code by the mode: a reference or bar code becomes the product's code; one
+    // sellable packaging fills the packaging, several open their list. False when nothing is
+    // found (or none chosen).
+    bool LocalizarProduto();
+    // "..." of the customer, charge type, plan and operation, in that order
+    QList<QToolButton *> BotoesLista;
     QLabel *LabelCesta = nullptr;
     QTableWidget *GradeItens = nullptr;
     QLineEdit *EditDescValor = nullptr, *EditDescPerc = nullptr, *EditSubTotal = nullptr, *EditTotal = nullptr, *EditAtendido = nullptr;
@@ -107,7 +144,21 @@ protected:
     virtual void pedidoBuscado() {}
     void lerCabecalho();
     void mostrarPedido();
+    // the items grid: its titles and one row's texts; the grid redrawn from the order
+    virtual QStringList titulosGrade() const;
+    virtual QStringList textosLinhaGrade(const TItemVarejo &item) const;
+    void mostrarItens();
     virtual void mostrarDescricoes();
+    // the product and packaging of the editor loaded: stock (and its notice), prices and the
+    // book's discounts; a representative and a customer first
+    void mostrarDadosProduto();
+    // the quantity an empty quantity takes when a product is loaded
+    virtual QString quantidadeInicial() const { return QStringLiteral("1"); }
+    // the item editor emptied; an item loaded into it by "Alterar"
+    virtual void limparEditorItem();
+    virtual void itemCarregadoEditor(const TItemVarejo &item);
+    // the product and packaging loaded for change (its stored prices stay), {0, 0} when none
+    std::pair<int, int> ItemEmAlteracao{0, 0};
     // after every change of state (new, alter, save, cancel, load, exclusion)
     virtual void controlesAtualizados() {}
     // the header discount's value ("R$ Desc.") or percentage ("% Desc") left while typing
@@ -122,6 +173,8 @@ private:
     void carregarEfetivacao();
     void atualizarBotoes();
     std::unique_ptr<TModeloDataSet> m_modeloParcelas;
+    std::unique_ptr<TCriadorLookupGrid> m_lookupDocumentos, m_lookupParcelas;
     bool m_marcarTodas = true;   // what the next click on the first title does
     bool m_alterando = false;   // EmEdicao on a stored order (its customer stays)
+    Decimal m_divisor;          // the loaded packaging's price divisor
 };

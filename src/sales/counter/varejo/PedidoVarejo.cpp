@@ -1,5 +1,7 @@
 #include "sales/counter/varejo/PedidoVarejo.h"
 
+#include "framework/calendar/PrazosParcelas.h"
+#include "framework/data/FormatoCampo.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
@@ -8,7 +10,9 @@
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "sales/orders/ItemPedido.h"
+#include "sales/orders/PoliticaPVI.h"
 #include "sales/orders/RegrasPrazoCredito.h"
+#include "sales/orders/RegrasPrecoPedido.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -52,7 +56,7 @@ TConfVarejo LerConfVarejo(int empresa)
                        "coalesce(confimprascauto, 'N') as rasc, coalesce(confimpmapauto, 'N') as mapa, coalesce(confimpbolauto, 'N') as bol, "
                        "coalesce(conf_cli_pvvarejo, 0) as cli, coalesce(conf_rca_pvvarejo, 0) as rca, coalesce(conf_opnf_pvvarejo, 0) as opnf, "
                        "coalesce(conf_tc_pvvarejo, 0) as tc, coalesce(conf_pp_pvvarejo, 0) as pp, coalesce(conf_cx_pvvarejo, 0) as cx, "
-                       "coalesce(conf_cestabasica, 'N') as cesta "
+                       "coalesce(conf_cestabasica, 'N') as cesta, coalesce(conf_pv_permite_alterar_caixa, 'N') as altcx, coalesce(conf_pvvarejo_tc_disp, 0) as tcdisp "
                        "from conf where confempparcod = :0"),
         empresa);
     if (q->vazia()) return c;
@@ -74,7 +78,15 @@ TConfVarejo LerConfVarejo(int empresa)
     c.planoPadrao = q->inteiro(QStringLiteral("pp"));
     c.caixaPadrao = q->inteiro(QStringLiteral("cx"));
     c.cestaBasica = SimVarejo(q->texto(QStringLiteral("cesta")));
+    c.permiteAlterarCaixa = SimVarejo(q->texto(QStringLiteral("altcx")));
+    c.cobrancasCliente = q->inteiro(QStringLiteral("tcdisp"));
     return c;
+}
+
+bool CaixaAlteravelVarejo(const TConfVarejo &conf)
+{
+    const int caixa = ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(funcxcod, 0) from fun where funparcod = :0"), ParceiroUsuarioLogado));
+    return caixa <= 0 || conf.permiteAlterarCaixa;
 }
 
 namespace {
@@ -255,13 +267,28 @@ void ExcluirItemVarejo(TPedidoVarejo &p, int produto, int embalagem)
     p.desconto = p.subtotal() - p.total();
 }
 
+namespace {
+// A customer who takes his own discount (cli_usa_juros_desc 'S') gets no header discount
+// above it.
+bool DescontoPermitidoClienteVarejo(const TPedidoVarejo &p, const Decimal &percentual)
+{
+    if (p.cliente <= 0) return true;
+    const QVariantList c =
+        SelecionarValor(QStringLiteral("select coalesce(cli_usa_juros_desc, 'N'), coalesce(cli_pv_desc, 0) from cli where cliparcod = :0"), p.cliente).toList();
+    return DescontoPermitido(ValorTexto(c.value(0)).trimmed() == QLatin1String("S"), percentual, ValorDecimal(c.value(1)));
+}
+} // namespace
+
 void AplicarDescontoValorVarejo(TPedidoVarejo &p, const Decimal &valor)
 {
     const Decimal sub = p.subtotal();
     if (p.itens.empty()) return;
     if (valor.negativo() || sub <= valor)
         throw ErroPVVarejo(QStringLiteral("Só é possível conceder um desconto menor que o valor do pedido"), QStringLiteral("desconto"));
-    RatearDescontoVarejo(p, valor, valor / sub * Decimal(100));
+    const Decimal percentual = valor / sub * Decimal(100);
+    if (!DescontoPermitidoClienteVarejo(p, percentual))
+        throw ErroPVVarejo(QStringLiteral("Não é possível conceder esse desconto para esse cliente"), QStringLiteral("desconto"));
+    RatearDescontoVarejo(p, valor, percentual);
 }
 
 void AplicarDescontoPercentualVarejo(TPedidoVarejo &p, const Decimal &percentual)
@@ -269,6 +296,8 @@ void AplicarDescontoPercentualVarejo(TPedidoVarejo &p, const Decimal &percentual
     if (p.itens.empty()) return;
     if (percentual.negativo() || percentual >= Decimal(100))
         throw ErroPVVarejo(QStringLiteral("Só é possível conceder um desconto menor que 100%"), QStringLiteral("desconto"));
+    if (!DescontoPermitidoClienteVarejo(p, percentual))
+        throw ErroPVVarejo(QStringLiteral("Não é possível conceder esse desconto para esse cliente."), QStringLiteral("desconto"));
     RatearDescontoVarejo(p, (p.subtotal() * percentual / Decimal(100)).arredondado(2), percentual);
 }
 
@@ -278,4 +307,57 @@ void ValidarPlanoVarejo(const TPedidoVarejo &p, int plano)
     if (p.cliente <= 0) throw ErroPVVarejo(QStringLiteral("Informe o cliente."), QStringLiteral("cliente"));
     if (!ValidarPrazoMaximoCredito(plano, p.cliente)) throw ErroPVVarejo(QStringLiteral("Prazo maior que o permitido."), QStringLiteral("plano"));
     if (!ValidarCreditoPrazo(plano, p.cliente, 0)) throw ErroPVVarejo(QStringLiteral("Sem crédito disponível para compra."), QStringLiteral("plano"));
+}
+
+QString AvisoCobrancaVarejo(const TPedidoVarejo &p, int cobranca)
+{
+    if (cobranca <= 0) return {};
+    if (ValorTexto(SelecionarValor(QStringLiteral("select tctdoc from tc where tccod = :0"), cobranca)).trimmed() != QLatin1String("BO")) return {};
+    const Decimal minimo =
+        ValorDecimal(SelecionarValor(QStringLiteral("select coalesce(clidespbol, 0) from cli where cliparcod = :0"), p.cliente)) * Decimal(QuantidadeParcelasPlano(p.plano));
+    if (minimo <= Decimal()) return {};
+    return QStringLiteral("Valor mínimo para boleto: ") + FormatarNumero(QStringLiteral("#,#00.00"), minimo);
+}
+
+void ValidarCobrancaVarejo(const TPedidoVarejo &p, int cobranca)
+{
+    if (p.rca <= 0 || cobranca <= 0 || ComissaoCobrancaConfigurada(p.rca, cobranca)) return;
+    throw ErroPVVarejo(QStringLiteral("Este tipo de cobrança não pode ser vendido enquanto não se configurar a comissão para a categoria deste R.C.A. e deste "
+                                      "tipo de cobrança!"),
+                       QStringLiteral("cobranca"));
+}
+
+bool VerificarOperacaoUFVarejo(TPedidoVarejo &p)
+{
+    const bool manifesto =
+        p.operacao > 0 && ValorTexto(SelecionarValor(QStringLiteral("select opnftopnfcod from opnf where opnfcod = :0"), p.operacao)).trimmed() == QLatin1String("MF");
+    if (!manifesto) p.ufManifesto.clear();
+    return manifesto;
+}
+
+QString ValorUnitarioVarejo(const QString &venda, const Decimal &divisor)
+{
+    const Decimal v = LerNumeroDigitado(venda);
+    return (divisor > Decimal() ? v / divisor : v).paraTextoBR(4, false);
+}
+
+QString DescricaoProdutoVarejo(int produto, int embalagem)
+{
+    return ValorTexto(SelecionarValor(QStringLiteral("select trim(coalesce(p.prodes, '') || ' ' || coalesce(u.uvedes, '')) from pro p "
+                                                     "left join uve u on u.uvecod = :0 and u.uveprocod = p.procod where p.procod = :1"),
+                                      {embalagem, produto}))
+        .trimmed();
+}
+
+void RecalcularPrecosItensVarejo(TPedidoVarejo &p)
+{
+    const TContextoItemPedido ctx = ContextoItemVarejo(p);
+    for (TItemVarejo &i : p.itens) {
+        const TProdutoPedido preco = CarregarProdutoPedido(ctx, i.produto, i.embalagem);
+        if (!preco.encontrado || preco.tabela <= Decimal()) continue;
+        i.tabela = preco.tabela;
+        i.venda = preco.venda;
+        i.promocao = preco.promocao;
+    }
+    p.desconto = p.subtotal() - p.total();
 }

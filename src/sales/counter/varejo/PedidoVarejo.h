@@ -52,6 +52,8 @@ struct TConfVarejo {
     int planoPadrao = 0;              // conf_pp_pvvarejo
     int caixaPadrao = 0;              // conf_cx_pvvarejo
     bool cestaBasica = false;         // conf_cestabasica: the basket entry shown
+    bool permiteAlterarCaixa = false; // conf_pv_permite_alterar_caixa
+    int cobrancasCliente = 0;         // conf_pvvarejo_tc_disp: not 0, the customer's charge types only
 };
 TConfVarejo LerConfVarejo(int empresa);
 
@@ -150,3 +152,32 @@ void AplicarDescontoPercentualVarejo(TPedidoVarejo &p, const Decimal &percentual
 // permitido.") and, for a term sale, credit left ("Sem crédito disponível para compra."),
 // both on "plano". A refusal leaves the order's plan as it was.
 void ValidarPlanoVarejo(const TPedidoVarejo &p, int plano);
+
+// A charge type chosen in the header: for a bank slip the minimum per slip (the customer's
+// slip cost x the plan's instalments) as "Valor mínimo para boleto: 02,50", empty otherwise or
+// at 0.
+QString AvisoCobrancaVarejo(const TPedidoVarejo &p, int cobranca);
+// The charge type's commission for the representative's category: "Este tipo de cobrança não
+// pode ser vendido enquanto não se configurar a comissão para a categoria deste R.C.A. e deste
+// tipo de cobrança!" (on "cobranca") when it is not set.
+void ValidarCobrancaVarejo(const TPedidoVarejo &p, int cobranca);
+// The operation chosen: a manifest sale ("MF") keeps the order's state of the manifest and
+// answers true; any other type empties it.
+bool VerificarOperacaoUFVarejo(TPedidoVarejo &p);
+
+// The settlement's cash box may be changed: always for an employee without a cash box of his
+// own, otherwise only with conf_pv_permite_alterar_caixa.
+bool CaixaAlteravelVarejo(const TConfVarejo &conf);
+
+// "Vl. Un.": the sale price typed over the packaging's price divisor when it is above 0, else
+// the sale price, as "#0.0000"-like text ("0,0000" for an unreadable price).
+QString ValorUnitarioVarejo(const QString &venda, const Decimal &divisor);
+// The segment, brand and packaging descriptions of the product's packaging, joined by blanks.
+QString DescricaoProdutoVarejo(int produto, int embalagem);
+
+// The customer changed to one of another price book: every item priced again from the new book
+// (list and proposed sale price), its quantity and basket kept; an item the book does not price
+// keeps its prices.
+inline const QString PerguntaOutroLivroVarejo =
+    QStringLiteral("Esse cliente utiliza um outro livro de preço, os preços podem ser diferenciados.\r\nDeseja recalcular os preços dos itens?");
+void RecalcularPrecosItensVarejo(TPedidoVarejo &p);

@@ -14,6 +14,8 @@
 #include "support/RespondedorDialogos.h"
 #include "support/DireitosTeste.h"
 
+#include <QHeaderView>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -399,6 +401,72 @@ TEST_F(RecebimentoVarejoTest, JanelaPerguntaVencimentoAnteriorAHoje)
     EXPECT_TRUE(j->PesquisarCelulaDocumento());
     EXPECT_EQ(j->Documentos[0].cobranca, TcChequeCxv);
     EXPECT_EQ(j->DBGridDoc->item(0, TFrmCxVarejo::ColCobranca)->text(), QStringLiteral("CHEQUE"));
+    EXPECT_EQ(resp.naoEsperados(), 0);
+    delete j;
+}
+
+// A click on an invoice column's title searches it ("Busca de Parcelas"); the first title
+// marks every invoice, then unmarks them. The "Resumo" filters show their descriptions; a code
+// that names nothing opens its list.
+TEST_F(RecebimentoVarejoTest, JanelaBuscaNotaMarcaTodasEDescreveFiltros)
+{
+    Nota(53181, 1, DCxv("10.00"), TcDinheiroCxv);
+    Nota(53182, 2, DCxv("5.00"), TcDinheiroCxv);
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parsit) values (5330, 'VENDEDOR VAREJO', 'A') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into rca (rcaparcod) values (5330) on conflict do nothing"));
+    auto &resp = RespondedorDialogos::instancia();
+    resp.limpar();
+    auto *j = new TFrmCxVarejo;
+    DarTodosDireitos(*j, QStringLiteral("frmcxvarejo"));
+    j->tbSelecionarClick();
+    ASSERT_EQ(j->Notas.size(), 2);
+    const auto buscar = [&](const char *texto) {
+        resp.responderCom([texto](QWidget *d) {
+            auto *i = qobject_cast<QInputDialog *>(d);
+            if (!i) {
+                d->close();
+                return;
+            }
+            i->setTextValue(QString::fromLatin1(texto));
+            i->accept();
+        });
+        if (QByteArrayView(texto) == "99999") resp.responder(QStringLiteral("OK"));
+        emit j->DBGridCli->horizontalHeader()->sectionClicked(2);   // "Nota"
+    };
+    j->DBGridCli->setCurrentCell(0, 2);
+    buscar("53182");
+    EXPECT_TRUE(resp.titulos().contains(QStringLiteral("Busca de Parcelas"))) << resp.titulos().join(u'|').toStdString();
+    EXPECT_EQ(j->Notas[j->DBGridCli->currentRow()].numero, 53182);
+    buscar("99999");
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Parcela não encontrada."))) << resp.ultimoTexto().toStdString();
+
+    emit j->DBGridCli->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(j->DBGridDoc->rowCount(), 3);
+    EXPECT_EQ(j->EditValor->text(), QStringLiteral("20,00"));
+    emit j->DBGridCli->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(j->DBGridDoc->rowCount(), 0);
+    EXPECT_TRUE(j->EditValor->text().isEmpty());
+
+    struct Caso {
+        QLineEdit *codigo, *descricao;
+        QString texto, esperado;
+    };
+    const Caso casos[] = {
+        {j->EditRCACod, j->EditRCADes, QStringLiteral("5330"), QStringLiteral("VENDEDOR VAREJO")},
+        {j->EditResGCxCod, j->EditResGCxDes, QString::number(CaixaCxv), QStringLiteral("CAIXA VAREJO")},
+    };
+    for (const Caso &c : casos) {
+        c.codigo->setText(c.texto);
+        EXPECT_TRUE(j->BuscarFiltro(c.codigo));
+        EXPECT_EQ(c.descricao->text(), c.esperado);
+    }
+    // a blank opens the list; the choice fills code and description
+    j->EditRCACod->clear();
+    j->EditRCADes->clear();
+    resp.responderCom(EscolherNaLista(QStringLiteral("VENDEDOR VAREJO"), 1));
+    EXPECT_TRUE(j->ListarFiltro(j->EditRCACod));
+    EXPECT_EQ(j->EditRCACod->text(), QStringLiteral("5330"));
+    EXPECT_EQ(j->EditRCADes->text(), QStringLiteral("VENDEDOR VAREJO"));
     EXPECT_EQ(resp.naoEsperados(), 0);
     delete j;
 }

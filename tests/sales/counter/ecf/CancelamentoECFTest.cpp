@@ -1,5 +1,6 @@
 // The last coupon cancelled with its invoice: the 24-hour limit before the printer is touched,
 // the invoice cancelled and its order excluded only after the printer confirmed.
+#include "framework/devices/RetornoBematech.h"
 #include "sales/invoicing/CancelamentoNotaTeste.h"
 
 #include "framework/core/Excecao.h"
@@ -131,9 +132,16 @@ TEST_F(CancelamentoECFTest, JanelaMostraANotaDoUltimoCupomEAvisaSemNota)
     auto *j = new TFormCancelaCupomECF(*ecf, nullptr);
     DarTodosDireitos(*j, QStringLiteral("formcancelarcupom"));
     EXPECT_EQ(j->edit_nfnum->text(), ValorTexto(SelecionarValor(QStringLiteral("select nfnum from nf where nfcod = :0"), nf)));
+    RespondedorDialogos::instancia().limpar();
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     EXPECT_TRUE(j->tbGerarClick());
     EXPECT_TRUE(UltimoCancelado());
+    // the printer's status after the cancellation told, one line each
+    const QStringList linhas = StatusImpressoraMFD(*ecf);
+    if (!linhas.isEmpty())
+        EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(linhas.first())) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0"), nf)), QStringLiteral("EX"));
     delete j;
 }

@@ -1,10 +1,12 @@
 // The fiscal-printer order's own rules: the customer it refuses or warns about, the item
 // checks with their messages (nothing added on a refusal), the search and its sums, and the
 // window that binds them.
+#include "framework/business/DuvidaPreco.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/session/ItemMenuAtual.h"
 #include "framework/session/Sessao.h"
 #include "sales/counter/ecf/FormECF.h"
+#include "sales/counter/CodigoProdutoBalcao.h"
 #include "sales/counter/ecf/PedidoECF.h"
 #include "sales/orders/PoliticaPVI.h"
 #include "shell/RegistroRotinas.h"
@@ -315,6 +317,327 @@ TEST_F(PedidoECFTest, CestaLancadaNasJanelasDoVarejoEDoECF)
     UsuarioLogado = login;
 }
 
+// An item already in the order, on both windows: a double click on its row (or its product
+// and packaging typed again) asks "Registro já existente. O que deseja fazer?"; Alterar loads
+// it with its stored sale price and Enter replaces it; Cancelar and a refused confirmation
+// keep it; Excluir confirmed removes it and the totals follow.
+TEST_F(PedidoECFTest, ItemExistenteAlteradoOuExcluidoNasDuasJanelas)
+{
+    ExecutarTodos({QStringLiteral("update cli set clircaparcod = 7002 where cliparcod = 7001")});
+    EmpresaAtual = 7000;
+    auto &resp = RespondedorDialogos::instancia();
+    const auto testar = [&](TFormPVvarejo &j, const char *nome) {
+        SCOPED_TRACE(nome);
+        ASSERT_TRUE(j.Novo());
+        j.EditRCA->setText(QStringLiteral("7002"));
+        j.EditCliente->setText(QStringLiteral("7001"));
+        j.EditCobranca->setText(QStringLiteral("7011"));
+        j.EditPlano->setText(QStringLiteral("7020"));
+        j.EditOperacao->setText(QStringLiteral("7030"));
+        j.EditCodPro->setText(QStringLiteral("7100"));
+        j.EditEmb->setText(QStringLiteral("71001"));
+        j.EditVunvend->setText(QStringLiteral("11,50"));
+        j.EditQtde->setText(QStringLiteral("2"));
+        ASSERT_TRUE(j.IncluirItem()) << resp.ultimoTexto().toStdString();
+        ASSERT_EQ(j.GradeItens->rowCount(), 1);
+        EXPECT_FALSE(j.CarregarItemGrade(1));   // no such row
+        // the grid's columns: the cash-and-carry's "Cod.", "Qtde", "Descrição", "Valor Unitário",
+        // "Vl. Bruto", "Vl. Liq", "Valor Total"; the fiscal printer's own
+        const bool ecf = qobject_cast<TFormECF *>(&j) != nullptr;
+        QStringList titulos;
+        for (int c = 0; c < j.GradeItens->columnCount(); ++c) titulos << j.GradeItens->horizontalHeaderItem(c)->text();
+        const QStringList esperados = ecf ? QStringList{"Código", "Descrição", "Vl. Unit.", "Valor", "Vl. Venda", "Desc.", "Qtde.", "Vl. Total"}
+                                          : QStringList{"Cod.", "Qtde", "Descrição", "Valor Unitário", "Vl. Bruto", "Vl. Liq", "Valor Total"};
+        EXPECT_EQ(titulos, esperados);
+        EXPECT_EQ(j.GradeItens->item(0, 0)->text(), QStringLiteral("7100"));
+        EXPECT_EQ(j.GradeItens->item(0, ecf ? 7 : 6)->text(), QStringLiteral("23,00"));   // 2 x 11,50
+
+        resp.responder(QStringLiteral("Alterar"));
+        ASSERT_TRUE(j.CarregarItemGrade(0));
+        EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Registro já existente. O que deseja fazer?"))) << resp.ultimoTexto().toStdString();
+        EXPECT_EQ(j.EditCodPro->text(), QStringLiteral("7100"));
+        EXPECT_EQ(j.EditEmb->text(), QStringLiteral("71001"));
+        EXPECT_EQ(LerNumeroDigitado(j.EditVunvend->text()), NumeroECF("11.50"));
+        EXPECT_EQ(LerNumeroDigitado(j.EditQtde->text()), Decimal(2));
+        // leaving the code again does not ask again
+        emit j.EditCodPro->editingFinished();
+        j.EditQtde->setText(QStringLiteral("3"));
+        ASSERT_TRUE(j.IncluirItem()) << resp.ultimoTexto().toStdString();
+        ASSERT_EQ(j.Pedido.itens.size(), 1u);
+        EXPECT_EQ(j.Pedido.itens[0].quantidade, Decimal(3));
+        EXPECT_EQ(j.Pedido.itens[0].venda, NumeroECF("11.50"));
+        EXPECT_EQ(j.Pedido.total(), NumeroECF("34.50"));
+
+        struct Caso {
+            QStringList respostas;
+            std::size_t itens;
+        };
+        const Caso casos[] = {
+            {{QStringLiteral("Cancelar")}, 1},
+            {{QStringLiteral("Excluir"), QStringLiteral("Não")}, 1},
+            {{QStringLiteral("Excluir"), QStringLiteral("Sim")}, 0},
+        };
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.respostas.join(QLatin1Char(' ')).toStdString());
+            for (const QString &r : c.respostas) resp.responder(r);
+            // typed again: the same question as the double click
+            j.EditCodPro->setText(QStringLiteral("7100"));
+            j.EditEmb->setText(QStringLiteral("71001"));
+            emit j.EditEmb->editingFinished();
+            EXPECT_TRUE(j.EditCodPro->text().isEmpty());
+            EXPECT_EQ(j.Pedido.itens.size(), c.itens);
+            EXPECT_EQ(std::size_t(j.GradeItens->rowCount()), c.itens);
+        }
+        EXPECT_EQ(j.Pedido.total(), Decimal());
+        EXPECT_EQ(j.EditTotal->text(), QStringLiteral("0,00"));
+        EXPECT_EQ(resp.naoEsperados(), 0);
+        resp.limpar();
+    };
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");   // every right on the windows
+    {
+        TFormPVvarejo varejo;
+        TFormECF ecf;
+        UsuarioLogado = login;
+        testar(varejo, "varejo");
+        testar(ecf, "ECF");
+    }
+    UsuarioLogado = login;
+}
+
+// The product entered on both windows: description, list price, discount, unit value, stock
+// and the book's discount shown; a sale price typed gives its discount and the discount typed
+// its sale price; leaving without a representative is refused before any load.
+TEST_F(PedidoECFTest, DadosDoProdutoNasDuasJanelas)
+{
+    ExecutarTodos({QStringLiteral("update cli set clircaparcod = 7002 where cliparcod = 7001")});
+    EmpresaAtual = 7000;
+    auto &resp = RespondedorDialogos::instancia();
+    const auto testar = [&](TFormPVvarejo &j, const char *nome) {
+        SCOPED_TRACE(nome);
+        ASSERT_TRUE(j.Novo());
+        // the header's list buttons: customer, charge type, plan and operation
+        ASSERT_EQ(j.BotoesLista.size(), 4);
+        QStringList nomes;
+        for (QToolButton *b : j.BotoesLista) {
+            nomes << b->objectName();
+            EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+        }
+        EXPECT_EQ(nomes, (QStringList{"bbCli", "bbTC", "bbPP", "bbOPNF"}));
+        j.EditCliente->clear();
+        resp.responder(QStringLiteral("OK"));
+        j.BotoesLista[2]->click();   // a plan needs the customer first
+        EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Informe o cliente"))) << resp.ultimoTexto().toStdString();
+        j.EditRCA->clear();
+        emit j.EditRCA->editingFinished();
+        j.EditCodPro->setText(QStringLiteral("7100"));
+        j.EditEmb->setText(QStringLiteral("71001"));
+        resp.responder(QStringLiteral("OK"));
+        emit j.EditEmb->editingFinished();
+        EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Informe o R.C.A. deste pedido"))) << resp.ultimoTexto().toStdString();
+        EXPECT_TRUE(j.EditValor->text().isEmpty());
+        j.EditRCA->setText(QStringLiteral("7002"));
+        j.EditCliente->setText(QStringLiteral("7001"));
+        j.EditCobranca->setText(QStringLiteral("7011"));
+        j.EditPlano->setText(QStringLiteral("7020"));
+        j.EditOperacao->setText(QStringLiteral("7030"));
+        j.EditCodPro->setText(QStringLiteral("7100"));
+        j.EditEmb->setText(QStringLiteral("71001"));
+        emit j.EditEmb->editingFinished();
+        EXPECT_EQ(LerNumeroDigitado(j.EditValor->text()), NumeroECF("12.50"));
+        EXPECT_EQ(LerNumeroDigitado(j.EditVunvend->text()), NumeroECF("12.50"));
+        EXPECT_EQ(LerNumeroDigitado(j.EditDesconto->text()), Decimal());
+        EXPECT_EQ(LerNumeroDigitado(j.EditVUn->text()), NumeroECF("12.50"));
+        EXPECT_EQ(LerNumeroDigitado(j.EditEstoque->text()), Decimal(8));
+        EXPECT_EQ(LerNumeroDigitado(j.EditDesc->text()), Decimal(10));
+        // "% aum." and "Promoção" shown by the fiscal printer only
+        const bool ecf = qobject_cast<TFormECF *>(&j) != nullptr;
+        EXPECT_EQ(!j.EditPromocao->isHidden(), ecf);
+        EXPECT_EQ(!j.Editaum->isHidden(), ecf);
+        EXPECT_TRUE(j.EditPromocao->isReadOnly());
+        EXPECT_FALSE(j.EditProDes->text().isEmpty());
+        EXPECT_TRUE(j.EditProDes->isReadOnly());
+        j.EditVunvend->setText(QStringLiteral("11,25"));
+        emit j.EditVunvend->editingFinished();
+        EXPECT_EQ(LerNumeroDigitado(j.EditDesconto->text()), Decimal(10));
+        j.EditDesconto->setText(QStringLiteral("4"));
+        emit j.EditDesconto->editingFinished();
+        EXPECT_EQ(LerNumeroDigitado(j.EditVunvend->text()), Decimal(12));
+        EXPECT_EQ(resp.naoEsperados(), 0);
+        j.Cancelar();
+        resp.limpar();
+    };
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");   // every right on the windows
+    {
+        TFormPVvarejo varejo;
+        TFormECF ecf;
+        UsuarioLogado = login;
+        testar(varejo, "varejo");
+        testar(ecf, "ECF");
+    }
+    UsuarioLogado = login;
+}
+
+// The product code by its mode on both windows: a reference or a bar code becomes the
+// product's code with its one packaging; the arrow cycles the mode; a code that names nothing
+// is told and emptied.
+TEST_F(PedidoECFTest, CodigoDoProdutoPorModoNasDuasJanelas)
+{
+    ExecutarTodos({QStringLiteral("update cli set clircaparcod = 7002 where cliparcod = 7001")});
+    EmpresaAtual = 7000;
+    const ModoCodigoProduto antes = LerModoCodigoProduto();
+    auto &resp = RespondedorDialogos::instancia();
+    const auto testar = [&](TFormPVvarejo &j, const char *nome) {
+        SCOPED_TRACE(nome);
+        ASSERT_TRUE(j.Novo());
+        resp.limpar();
+        j.EditRCA->setText(QStringLiteral("7002"));
+        j.EditCliente->setText(QStringLiteral("7001"));
+        const auto digitar = [&](const char *codigo) {
+            j.EditEmb->clear();
+            j.EditCodPro->setText(QString::fromLatin1(codigo));
+            j.EditCodPro->setModified(true);
+            return j.LocalizarProduto();
+        };
+        struct Caso {
+            const char *modo, *codigo;
+        };
+        for (const Caso &c : {Caso{"Pro.", "7100"}, Caso{"Ref.", "REF-P"}, Caso{"C.B.", "7890000071001"}}) {
+            SCOPED_TRACE(c.modo);
+            while (j.bbPro->text() != QLatin1String(c.modo)) j.bbsetaClick();
+            EXPECT_TRUE(digitar(c.codigo)) << resp.ultimoTexto().toStdString();
+            EXPECT_EQ(j.EditCodPro->text(), QStringLiteral("7100"));
+            EXPECT_EQ(j.EditEmb->text(), QStringLiteral("71001"));
+        }
+        resp.responder(QStringLiteral("OK"));
+        EXPECT_FALSE(digitar("0000000000"));
+        EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Produto não encontrado."))) << resp.ultimoTexto().toStdString();
+        EXPECT_TRUE(j.EditCodPro->text().isEmpty());
+        EXPECT_EQ(resp.naoEsperados(), 0);
+        j.Cancelar();
+        resp.limpar();
+    };
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");
+    {
+        TFormPVvarejo varejo;
+        TFormECF ecf;
+        UsuarioLogado = login;
+        testar(varejo, "varejo");
+        testar(ecf, "ECF");
+    }
+    UsuarioLogado = login;
+    GravarModoCodigoProduto(antes);
+}
+
+// The price's justification on both windows: representative, customer, plan, product and
+// packaging first, each refused in its words; with all of them the dialog gets the book's and
+// the price's texts.
+struct DuvidaRegistrada : IFormDuvida {
+    QStringList *textos;
+    explicit DuvidaRegistrada(QStringList *t) : textos(t) {}
+    void definirLivro(const QString &t) override { *textos << QStringLiteral("livro:") + t; }
+    void definirPromocao(const QString &) override {}
+    void definirColuna(const QString &) override {}
+    void definirInformacao(const QString &) override {}
+    void definirPreco(const QString &t) override { *textos << QStringLiteral("preco:") + t; }
+    void exibirModal() override { *textos << QStringLiteral("exibido"); }
+};
+
+TEST_F(PedidoECFTest, JustificativaDoPrecoNasDuasJanelas)
+{
+    ExecutarTodos({QStringLiteral("update cli set clircaparcod = 7002 where cliparcod = 7001")});
+    EmpresaAtual = 7000;
+    QStringList textos;
+    DefinirCriadorFormDuvida([&](QWidget *) { return std::make_unique<DuvidaRegistrada>(&textos); });
+    auto &resp = RespondedorDialogos::instancia();
+    const auto testar = [&](TFormPVvarejo &j, const char *nome) {
+        SCOPED_TRACE(nome);
+        ASSERT_TRUE(j.Novo());
+        resp.limpar();
+        textos.clear();
+        struct Passo {
+            QLineEdit *edit;
+            const char *codigo, *falta;
+        };
+        const Passo passos[] = {{j.EditRCA, "7002", "Selecione o RCA."},         {j.EditCliente, "7001", "Selecione o Cliente."},
+                                {j.EditPlano, "7020", "Selecione o plano de pagamento."}, {j.EditCodPro, "7100", "Selecione o Produto."},
+                                {j.EditEmb, "71001", "Selecione a Embalagem."}};
+        for (const Passo &p : passos) p.edit->clear();
+        for (const Passo &p : passos) {
+            resp.responder(QStringLiteral("OK"));
+            EXPECT_FALSE(j.bbJustificarClick());
+            EXPECT_TRUE(resp.ultimoTexto().endsWith(QString::fromUtf8(p.falta))) << resp.ultimoTexto().toStdString();
+            p.edit->setText(QString::fromLatin1(p.codigo));
+        }
+        j.EditCobranca->setText(QStringLiteral("7011"));
+        j.EditOperacao->setText(QStringLiteral("7030"));
+        EXPECT_TRUE(j.bbJustificarClick());
+        EXPECT_TRUE(textos.contains(QStringLiteral("exibido"))) << textos.join(u'|').toStdString();
+        EXPECT_EQ(resp.naoEsperados(), 0);
+        j.Cancelar();
+        resp.limpar();
+    };
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");   // every right on the windows
+    {
+        TFormPVvarejo varejo;
+        TFormECF ecf;
+        UsuarioLogado = login;
+        testar(varejo, "varejo");
+        testar(ecf, "ECF");
+    }
+    UsuarioLogado = login;
+    DefinirCriadorFormDuvida(nullptr);
+}
+
+// The customer of a cash-and-carry order changed to one of another price book: the question;
+// Yes prices the items again from the new book, No keeps them.
+TEST_F(PedidoECFTest, OutroLivroDoClienteRecalculaOsItens)
+{
+    PrepararClientePedido(7066);
+    ExecutarTodos({QStringLiteral("insert into lp (lpcod, lpdes, lpuf, lpempparcod, lppercdesc, lpsta) values (7066, 'LIVRO B', 'SP', 7000, 0, 'A') "
+                                  "on conflict do nothing"),
+                   QStringLiteral("update cli set clilpcod = 7066, climuncodent = 7000, clilim = 100000 where cliparcod = 7066"),
+                   QStringLiteral("insert into preco (precolpcod, precoprocod, precovlvendaatual, precopercdesc, precopercaum) "
+                                  "select 7066, precoprocod, 20, precopercdesc, precopercaum from preco where precolpcod = 7000 and precoprocod = 7100 "
+                                  "on conflict do nothing")});
+    const int livro = ValorInteiro(SelecionarValor(QStringLiteral("select f_livro_do_cliente(7066, 7000)")));
+    ASSERT_EQ(livro, 7066);
+    EmpresaAtual = 7000;
+    auto &resp = RespondedorDialogos::instancia();
+    resp.limpar();
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");
+    TFormPVvarejo j;
+    UsuarioLogado = login;
+    for (const char *resposta : {"Não", "Sim"}) {
+        SCOPED_TRACE(resposta);
+        ASSERT_TRUE(j.Novo());
+        j.EditRCA->setText(QStringLiteral("7002"));
+        j.EditCliente->setText(QStringLiteral("7001"));
+        j.EditCobranca->setText(QStringLiteral("7011"));
+        j.EditPlano->setText(QStringLiteral("7020"));
+        j.EditOperacao->setText(QStringLiteral("7030"));
+        j.EditCodPro->setText(QStringLiteral("7100"));
+        j.EditEmb->setText(QStringLiteral("71001"));
+        j.EditVunvend->setText(QStringLiteral("12,50"));
+        j.EditQtde->setText(QStringLiteral("2"));
+        ASSERT_TRUE(j.IncluirItem()) << resp.ultimoTexto().toStdString();
+        resp.responder(QString::fromUtf8(resposta));
+        j.EditCliente->setText(QStringLiteral("7066"));
+        emit j.EditCliente->editingFinished();
+        EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Esse cliente utiliza um outro livro de preço"))) << resp.ultimoTexto().toStdString();
+        ASSERT_EQ(j.Pedido.itens.size(), 1u);
+        EXPECT_EQ(j.Pedido.itens[0].tabela, QByteArrayView(resposta) == "Sim" ? Decimal(20) : NumeroECF("12.50"));
+        EXPECT_EQ(j.Pedido.itens[0].quantidade, Decimal(2));
+        j.Cancelar();
+    }
+    EXPECT_EQ(resp.naoEsperados(), 0);
+    resp.limpar();
+}
+
 // "A&juda" on both windows opens the cash-and-carry's help topic.
 TEST_F(PedidoECFTest, AjudaAbreOTopicoDoVarejo)
 {
@@ -570,7 +893,11 @@ TEST_F(PedidoECFTest, JanelaCarregaClienteEValidaItem)
         EXPECT_FALSE(k.tbExcluir->isEnabled());
         EXPECT_TRUE(k.tbAlterar->isEnabled() && k.tbNovo->isEnabled());
     }
-    EXPECT_TRUE(j.GradeItens->isColumnHidden(3) && !j.GradeItens->isColumnHidden(4));   // approved: the served quantity
+    // approved: "Qtde." shows the served quantity
+    EXPECT_EQ(j.GradeItens->horizontalHeaderItem(6)->text(), QStringLiteral("Qtde."));
+    ASSERT_EQ(j.GradeItens->rowCount(), 1);
+    EXPECT_EQ(j.GradeItens->item(0, 6)->text(), j.Pedido.itens[0].atendida.paraTextoBR(0));
+    EXPECT_EQ(j.GradeItens->item(0, 0)->text(), QStringLiteral("7100"));
     resp.limpar();
     resp.responderCom([](QWidget *w) {
         auto *d = qobject_cast<TFormEscolheImpr *>(w);

@@ -16,6 +16,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -155,6 +158,66 @@ TEST_F(UtilitarioECFTest, JanelaSelecionaMarcaECancelaSemVendaSoAvisa)
     EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Erro ao cancelar cupom.")) &&
                 resp.ultimoTexto().contains(QStringLiteral("O último cupom não se refere à uma venda.")))
         << resp.ultimoTexto().toStdString();
+    delete j;
+}
+
+// The selection's count and total in the status bar; the mark title clears every mark, then
+// marks them all; another title searches its column ("Busca", "Nota não encontrada.").
+TEST_F(UtilitarioECFTest, JanelaTotaisMarcaTodasEBusca)
+{
+    EmpresaAtual = 5401;
+    QTemporaryDir pasta;
+    TImpressoraFiscalSimulada ecf(pasta.filePath(QStringLiteral("ecf")));
+    auto *j = new TFormECFUtil(ecf, nullptr);
+    DarTodosDireitos(*j, QStringLiteral("formecfutil"));
+    j->CheckQData->setChecked(true);
+    j->ComboFlagV->setCurrentIndex(2);
+    j->Edit1->setText(QStringLiteral("10"));
+    j->Edit3->setText(QStringLiteral("20"));
+    j->bbSelecionarClick();
+    ASSERT_EQ(j->DBGrid2->rowCount(), 3);
+    EXPECT_EQ(j->StatusBar1->text(), QStringLiteral("Numero de Notas: 3 Valor Total: 45,00"));
+    const auto marcas = [&] {
+        QString m;
+        for (int i = 0; i < j->DBGrid2->rowCount(); ++i) m += j->DBGrid2->item(i, 0)->text();
+        return m;
+    };
+    emit j->DBGrid2->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(marcas(), QStringLiteral("   "));
+    EXPECT_EQ(j->Marcas, (QList<bool>{false, false, false}));
+    j->MarcarNota(1);
+    emit j->DBGrid2->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(marcas(), QStringLiteral("XXX"));
+    EXPECT_EQ(j->Marcas, (QList<bool>{true, true, true}));
+
+    auto &resp = RespondedorDialogos::instancia();
+    resp.limpar();
+    const auto buscar = [&](const char *texto) {
+        resp.responderCom([texto](QWidget *d) {
+            auto *i = qobject_cast<QInputDialog *>(d);
+            if (!i) {
+                d->close();
+                return;
+            }
+            i->setTextValue(QString::fromLatin1(texto));
+            i->accept();
+        });
+    };
+    j->DBGrid2->setCurrentCell(0, 1);
+    buscar("4");
+    emit j->DBGrid2->horizontalHeader()->sectionClicked(1);   // "Nota"
+    EXPECT_TRUE(resp.titulos().contains(QStringLiteral("Busca"))) << resp.titulos().join(u'|').toStdString();
+    EXPECT_EQ(j->DBGrid2->currentRow(), 2);
+    buscar("9");
+    resp.responder(QStringLiteral("OK"));
+    emit j->DBGrid2->horizontalHeader()->sectionClicked(1);
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Nota não encontrada."))) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(resp.naoEsperados(), 0);
+
+    // nothing selected: 0 and 0,00
+    j->Editnfnum->setText(QStringLiteral("999"));
+    j->bbSelecionarClick();
+    EXPECT_EQ(j->StatusBar1->text(), QStringLiteral("Numero de Notas: 0 Valor Total: 0,00"));
     delete j;
 }
 
