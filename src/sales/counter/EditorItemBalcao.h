@@ -1,14 +1,12 @@
 #pragma once
 // What the counter order's item editor shows and tells besides the price: the quantity-discount
-// bands of the product ("Desc Qtde" list) and the checks before the price's origin is told.
+// bands of the product ("Desc Qtde" list, the order item's own text) and the checks before the
+// price's origin is told.
+#include "sales/orders/ItemPedido.h"
 #include "sales/orders/PoliticaPVI.h"
 
 #include <QString>
 #include <vector>
-
-// One line per band, " de <from> à <to> quantidades => <rate>% de desconto "; none: "Nenhum
-// desconto por quantidade encontrado para esse produto.".
-QString TextoFaixasDescontoQtde(const std::vector<FaixaDescontoQtde> &faixas);
 
 // The first of seller, customer, plan, product and packaging still missing, in the window's
 // words ("Selecione o RCA." ...); empty when all are there.

@@ -175,7 +175,7 @@ TEST_F(FormDevNFTest, ItensSoComAOperacao)
 TEST_F(FormDevNFTest, NumeroESerieDoClienteJaCadastrados)
 {
     ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnftipoemissaonf, opnfestpend, opnftopnfcod) "
-                                   "values (9071, 'DEVOLUCAO TERCEIROS', 'E', 'A', 'NF', 'T', 'N', 'DC')"));
+                                   "values (9071, 'DEVOLUCAO TERCEIROS', 'E', 'GC', 'NF', 'T', 'N', 'DC')"));
     const QVariantList v = SelecionarValor(QStringLiteral("select nfnum, trim(nfserie) from nf where nfcod = :0"), venda).toList();
     auto *j = new TFormDevNF;
     j->show();
