@@ -17,6 +17,8 @@ public:
     void Estornar() override;   // "&Gravar"
     // The re-presentation mark of the current row flipped; the refusal shown as a warning.
     void MarcarReapresentacao();
+    // "Total Cheques a Devolver" and the sum of the marked cheques' values
+    void AtualizarTotal() override;
 
     QLineEdit *EditCxCod, *EditCxDes;
     QDateEdit *DTPConc;
