@@ -59,8 +59,9 @@ TFormEstCustCheque::TFormEstCustCheque(QWidget *pai) : TFormEstornoBaixaBase(QSt
 
 void TFormEstCustCheque::AplicarLado()
 {
-    // the receivable side: the window is opened for "RECEBER"
-    setWindowTitle(QStringLiteral("Estorno de Custódia de cheque a Receber"));
+    // the menu opens the receivable side
+    setWindowTitle(TipoBaixa == QLatin1String("RECEBER") ? QStringLiteral("Estorno de Custódia de cheque a Receber")
+                                                         : QStringLiteral("Estorno de Custódia de cheque a Pagar"));
     PanelTitulo->setText(QStringLiteral("ESTORNO DE CUSTÓDIA DE CHEQUES [v21.12.09.01]"));
 }
 

@@ -85,6 +85,7 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget *pai) : TFormBase(pai)
     ComboLayout = new QComboBox(corpo());
     ComboLayout->setObjectName(QStringLiteral("ComboLayout"));
     ComboLayout->addItems({QStringLiteral("Layout - 1"), QStringLiteral("Layout - 2")});
+    topo->addWidget(new QLabel(QStringLiteral("Layout Impressão"), corpo()));
     topo->addWidget(ComboLayout);
     bbExportar = new QPushButton(QStringLiteral("Exportar Mov"), corpo());
     bbSair = new QPushButton(QStringLiteral("&Sair"), corpo());
