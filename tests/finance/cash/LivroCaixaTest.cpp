@@ -5,6 +5,8 @@
 #include "finance/cash/EstornoFechamentoCaixa.h"
 #include "finance/titles/ExcecaoCaixaFechado.h"
 #include "finance/cash/ExtratoCaixa.h"
+#include "finance/cash/FormCustCheque.h"
+#include "finance/cash/FormDevDoc.h"
 #include "finance/cash/FormEstCustCheque.h"
 #include "finance/cash/FormEstFechCX.h"
 #include "finance/cash/FormEstornoCaixa.h"
@@ -653,6 +655,15 @@ TEST_F(JanelasLivroCaixaTest, TextosDasJanelasDeCaixa)
     auto *promissorias = new TFormImprPromissoria;
     mensagem([&] { promissorias->Exportar(); });
     auto *estorno = new TFormEstCustCheque;
+    auto *estornoPagar = new TFormEstCustCheque;
+    estornoPagar->DefinirTipoBaixa(QStringLiteral("PAGAR"));
+    auto *custodia = new TFormCustCheque;
+    auto *devolucao = new TFormDevDoc;
+    const auto temRotulo = [](QWidget *janela, const QString &texto) {
+        for (const QLabel *l : janela->findChildren<QLabel *>())
+            if (l->text() == texto) return texto;
+        return QString();
+    };
     const struct {
         const char *onde;
         QString visto, esperado;
@@ -669,10 +680,21 @@ TEST_F(JanelasLivroCaixaTest, TextosDasJanelasDeCaixa)
         {"promissórias sem nada", vistos.value(3), QStringLiteral("Não há nada a ser exportado")},
         {"promissórias cabeçalho", promissorias->PanelTitulo->text(), QStringLiteral("IMPRIMIR PROMISSÓRIAS [v16.07.12.1]")},
         {"estorno de custódia", estorno->windowTitle(), QStringLiteral("Estorno de Custódia de cheque a Receber")},
+        {"estorno de custódia a pagar", estornoPagar->windowTitle(), QStringLiteral("Estorno de Custódia de cheque a Pagar")},
+        {"custódia", custodia->windowTitle(), QStringLiteral("Custodia de Cheque")},
+        {"custódia contas ocultas", custodia->findChild<QGroupBox *>(QStringLiteral("GroupContas"))->isHidden() ? QStringLiteral("oculto") : QString(),
+         QStringLiteral("oculto")},
+        {"custódia desconto", temRotulo(custodia, QStringLiteral("Desconto de Ant")), QStringLiteral("Desconto de Ant")},
+        {"custódia juros", temRotulo(custodia, QStringLiteral("Juros de Ant")), QStringLiteral("Juros de Ant")},
+        {"extrato layout", temRotulo(extrato, QStringLiteral("Layout Impressão")), QStringLiteral("Layout Impressão")},
+        {"devolução total", devolucao->LabelTotal->text(), QStringLiteral("Total Cheques a Devolver   0,00")},
     };
     for (const auto &t : textos) EXPECT_EQ(t.visto, t.esperado) << t.onde;
     EXPECT_FALSE(SelecionarValor(QStringLiteral("select cxmvcheckdt is not null from cxmv where cxmvcod = :0"), m).toBool());
     EXPECT_EQ(r.naoEsperados(), 0);
+    delete devolucao;
+    delete custodia;
+    delete estornoPagar;
     delete estorno;
     delete promissorias;
     delete extrato;
