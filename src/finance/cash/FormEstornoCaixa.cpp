@@ -8,8 +8,10 @@
 #include "framework/data/Campo.h"
 #include "framework/data/FonteDados.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/BuscaColuna.h"
+#include "framework/grid/GradeAutoEdicao.h"
 #include "framework/grid/GradeDados.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/search/EscolhaSimples.h"
@@ -81,7 +83,11 @@ TFormEstornoCaixa::TFormEstornoCaixa(QWidget *pai) : TFormBase(pai)
         }
         if (!QueryCxmv.Q.ativo()) return;
         m_titulo = !m_titulo;
+        // "Processando Dados" while every row takes the mark; then the first row
+        MostrarAguarde(agProcessando);
         ExecutarTratandoExcecao([this] { QueryCxmv.MarcarTodos(m_titulo); });
+        FecharAguarde();
+        QueryCxmv.Q.primeiro();
         if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) m->definirTituloColuna(0, m_titulo ? QStringLiteral("X") : QStringLiteral(" "));
     });
     resize(1000, 560);
@@ -104,7 +110,11 @@ void TFormEstornoCaixa::Selecionar()
                          {EmpresaAtual, DTPLanc1->date(), DTPLanc2->date()}, condicoes, QStringLiteral("order by cast(cxmvdlanc as date), cxmvcod"));
     m_titulo = false;
     if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) m->definirTituloColuna(0, QStringLiteral(" "));
-    bbGravar->setEnabled(!QueryCxmv.Q.vazio());
+    // with rows the mark column is white and its cells take the mark; an empty list is read-only by row
+    const bool linhas = !QueryCxmv.Q.vazio();
+    DBGrid1->setSelectionBehavior(linhas ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+    if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) m->definirColunaSomenteLeitura(0, false, linhas ? QColor(Qt::white) : CorInfoBk);
+    bbGravar->setEnabled(linhas);
 }
 
 int TFormEstornoCaixa::EstornarCodigos(const QList<int> &codigos, int motivo, const QString &observacao)

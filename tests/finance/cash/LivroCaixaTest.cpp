@@ -15,6 +15,7 @@
 #include "finance/cash/PinturaExtrato.h"
 #include "finance/cash/ServicoEstornoLancamentoMovCaixa.h"
 #include "framework/core/Excecao.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "sales/orders/FormExc.h"
 #include "sales/orders/RegistroExclusao.h"
@@ -23,6 +24,7 @@
 
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -708,6 +710,15 @@ TEST_F(JanelasLivroCaixaTest, EstornoDeCaixaDaEmpresaAtual)
     w->EditCxCod->setText(QString::number(CaixaB));
     w->Selecionar();
     ASSERT_EQ(w->QueryCxmv.Q.quantidadeRegistros(), 1);
+    // with rows the mark column is white; its title marks every row under the wait box and
+    // returns to the first row
+    EXPECT_EQ(w->DBGrid1->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
+    w->DBGrid1->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(w->QueryCxmv.Quantidade(), 1);
+    EXPECT_EQ(w->QueryCxmv.Q.posicao(), 0);
+    EXPECT_EQ(FormAguarde, nullptr);
+    w->DBGrid1->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(w->QueryCxmv.Quantidade(), 0);
     w->QueryCxmv.MarcarTodos(true);
     EXPECT_EQ(w->EstornarMarcados(1, QStringLiteral("lançamento feito em dobro")), 1);
     EXPECT_EQ(Status(nosso), QStringLiteral("X"));
