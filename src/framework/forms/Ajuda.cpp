@@ -7,7 +7,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QToolButton>
+#include <QAbstractButton>
 #include <QUrlQuery>
 
 namespace {
@@ -52,7 +52,7 @@ void AbrirTopicoAjuda(int topico)
 
 void LigarBotaoAjuda(TFormBase *janela)
 {
-    auto *botao = janela->findChild<QToolButton *>(QStringLiteral("tbAjuda"));
+    auto *botao = janela->findChild<QAbstractButton *>(QStringLiteral("tbAjuda"));
     if (!botao) return;
-    QObject::connect(botao, &QToolButton::clicked, janela, [janela] { AbrirTopicoAjuda(janela->topicoAjudaJanela()); });
+    QObject::connect(botao, &QAbstractButton::clicked, janela, [janela] { AbrirTopicoAjuda(janela->topicoAjudaJanela()); });
 }
