@@ -28,6 +28,7 @@
 TFormBorDoc::TFormBorDoc(QWidget *pai) : TFormEstornoBaixaBase(QStringLiteral("FormBorDoc"), false, pai)
 {
     tbGravar->setText(QStringLiteral("&Gravar"));
+    tbAjuda->show();
     ComboData->removeItem(3);
     ComboData->removeItem(2);
     ComboData->setCurrentIndex(1);

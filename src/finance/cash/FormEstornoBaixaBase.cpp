@@ -7,6 +7,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/data/FonteDados.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/BuscaColuna.h"
 #include "framework/grid/GradeDados.h"
@@ -46,8 +47,13 @@ TFormEstornoBaixaBase::TFormEstornoBaixaBase(const QString &objeto, bool comVale
     bbSelecionar->setObjectName(QStringLiteral("bbSelecionar"));
     tbSair = new QPushButton(QStringLiteral("&Sair"), corpo());
     tbSair->setObjectName(QStringLiteral("tbSair"));
+    // "A&juda": shown by the windows whose toolbar has it
+    tbAjuda = new QPushButton(QStringLiteral("A&juda"), corpo());
+    tbAjuda->setObjectName(QStringLiteral("tbAjuda"));
+    tbAjuda->hide();
     topo->addWidget(PanelTitulo, 1);
-    for (QPushButton *b : {tbGravar, bbSelecionar, tbSair}) topo->addWidget(b);
+    for (QPushButton *b : {tbGravar, bbSelecionar, tbAjuda, tbSair}) topo->addWidget(b);
+    LigarBotaoAjuda(this);
     layout->addLayout(topo);
 
     auto *filtro = new QGridLayout;

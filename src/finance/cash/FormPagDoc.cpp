@@ -10,6 +10,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/data/FonteDados.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/BuscaColuna.h"
 #include "framework/grid/CriadorLookupGrid.h"
@@ -96,7 +97,10 @@ TFormPagDoc::TFormPagDoc(QWidget *pai) : TFormBase(pai)
     tbGravar->setToolTip(QStringLiteral("Grava as alterações"));
     tbSair = new QPushButton(QStringLiteral("&Sair"), corpo());
     tbSair->setObjectName(QStringLiteral("tbSair"));
-    layout->addLayout(LinhaControles({new QLabel(QStringLiteral("PAGAMENTO COM CHEQUE DE TERCEIROS"), corpo()), tbNovo, tbGravar, tbSair}));
+    tbAjuda = new QPushButton(QStringLiteral("A&juda"), corpo());
+    tbAjuda->setObjectName(QStringLiteral("tbAjuda"));
+    LigarBotaoAjuda(this);
+    layout->addLayout(LinhaControles({new QLabel(QStringLiteral("PAGAMENTO COM CHEQUE DE TERCEIROS"), corpo()), tbNovo, tbGravar, tbAjuda, tbSair}));
 
     const auto rotulo = [this](const char *t) { return new QLabel(QString::fromUtf8(t), corpo()); };
     const auto lado = [&](const char *titulo, QTableView *&grade, QPushButton *&filtros, QLabel *&total, QLabel *&totalPago, QLineEdit *&cx,

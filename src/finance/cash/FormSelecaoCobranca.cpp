@@ -2,6 +2,7 @@
 
 #include "framework/core/Aplicacao.h"
 #include "framework/data/FonteDados.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/grid/BuscaColuna.h"
 #include "framework/grid/GradeDados.h"
 
@@ -31,8 +32,11 @@ TFormSelecaoCobranca::TFormSelecaoCobranca(const QString &objeto, const QString 
     tbImprimir->setEnabled(false);
     tbSair = new QPushButton(QStringLiteral("&Sair"), corpo());
     tbSair->setObjectName(QStringLiteral("tbSair"));
+    tbAjuda = new QPushButton(QStringLiteral("A&juda"), corpo());
+    tbAjuda->setObjectName(QStringLiteral("tbAjuda"));
     Botoes->addWidget(PanelTitulo, 1);
-    for (QPushButton *b : {tbSelecionar, tbImprimir, tbSair}) Botoes->addWidget(b);
+    for (QPushButton *b : {tbSelecionar, tbImprimir, tbAjuda, tbSair}) Botoes->addWidget(b);
+    LigarBotaoAjuda(this);
     layout->addLayout(Botoes);
     Filtro = new QGridLayout;
     Filtro->setVerticalSpacing(2);
