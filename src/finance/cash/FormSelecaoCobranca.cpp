@@ -3,6 +3,7 @@
 #include "framework/core/Aplicacao.h"
 #include "framework/data/FonteDados.h"
 #include "framework/forms/Ajuda.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/grid/BuscaColuna.h"
 #include "framework/grid/GradeDados.h"
 
@@ -91,7 +92,10 @@ void TFormSelecaoCobranca::MarcarTodas()
 {
     if (!Lista.Q.ativo()) return;
     m_titulo = !m_titulo;
+    // "Processando Dados" while every row takes the title's mark
+    MostrarAguarde(agProcessando);
     ExecutarTratandoExcecao([this] { Lista.MarcarTodos(m_titulo); });
+    FecharAguarde();
     if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) m->definirTituloColuna(m_colunaMarca, m_titulo ? QStringLiteral("X") : QStringLiteral(" "));
 }
 

@@ -12,6 +12,7 @@
 #include "finance/cash/FormRelFin.h"
 #include "finance/cash/FrmRelBol.h"
 #include "finance/cash/ServicoBordero.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/output/ImpressaoRAV.h"
 #include "framework/output/RelatorioJasper.h"
 #include "framework/session/RegistroUsuarioLogado.h"
@@ -491,6 +492,7 @@ TEST_F(CobrancaJanelasTest, ListagemDeBoletosSoMarcaOQueSaiu)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where doccod in (6661, 6663) and docimpresso = 'S'")), 2);
     EXPECT_EQ(Texto(QStringLiteral("select docimpresso from doc where doccod = :0"), 6662), QStringLiteral("N"));
     w->MarcarTodas();
+    EXPECT_EQ(FormAguarde, nullptr);   // the wait box of marking every row is gone
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     w->Imprimir();
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QString::fromUtf8("Nestas condições não há o que ser impresso."))) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
