@@ -29,6 +29,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
@@ -195,6 +196,9 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget *pai) : TFormBase(pai)
     Abas->addTab(DBGridCentroCusto, QStringLiteral("Centro de Custos"));
     Abas->addTab(DBGridCaixa, QStringLiteral("Caixas"));
     layout->addWidget(Abas, 1);
+    // while the mark title marks or unmarks every row
+    ProgressBar1 = BarraProgressoMarcacao(QStringLiteral("ProgressBar1"), corpo(), QCxmv);
+    layout->addWidget(ProgressBar1);
 
     auto *rodape = new QHBoxLayout;
     const auto valor = [this](const char *nome) {
@@ -219,6 +223,10 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget *pai) : TFormBase(pai)
         rodape->addSpacing(12);
     }
     rodape->addStretch(1);
+    auto *dica = new QLabel(QStringLiteral("Duplo clique marca ou desmarca o movimento"), corpo());
+    dica->setObjectName(QStringLiteral("lbDicaMarcacao"));
+    rodape->addWidget(dica);
+    rodape->addSpacing(12);
     rodape->addWidget(lbSelecionados);
     layout->addLayout(rodape);
 
@@ -423,6 +431,7 @@ void TFrmExtrMovCx::MarcarTodas()
     if (!QCxmv.Q.ativo()) return;
     m_titulo = !m_titulo;
     ExecutarTratandoExcecao([this] { QCxmv.MarcarTodos(m_titulo); });
+    QCxmv.Q.primeiro();
     if (TModeloDataSet *m = ModeloDaGrade(DBGridCXMV)) m->definirTituloColuna(0, m_titulo ? QStringLiteral("X") : QStringLiteral(" "));
     AtualizarSelecao();
 }

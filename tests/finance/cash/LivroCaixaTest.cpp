@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
@@ -450,6 +451,15 @@ TEST_F(JanelasLivroCaixaTest, ExtratoMostraSaldosEConcilia)
     EXPECT_EQ(w->lbDiferenca->text(), QStringLiteral("70,00"));
     EXPECT_EQ(w->lbSaldoFinal->text(), QStringLiteral("270,00"));
     EXPECT_FALSE(w->GrupoOfx->isHidden());   // a bank box shows its statement lines
+    // the mark title marks every row (the progress bar hidden again) and returns to the first
+    w->QCxmv.Q.ultimo();
+    w->MarcarTodas();
+    EXPECT_EQ(w->QCxmv.Quantidade(), 2);
+    EXPECT_EQ(w->QCxmv.Q.posicao(), 0);
+    EXPECT_TRUE(w->ProgressBar1->isHidden());
+    EXPECT_EQ(w->lbSelecionados->text(), QStringLiteral("Movimentos selecionados: 2  Total R$: 130,00"));
+    w->MarcarTodas();
+    EXPECT_EQ(w->QCxmv.Quantidade(), 0);
     w->QCxmv.Q.primeiro();
     w->MarcarLinha();
     // a bank box that does not work with statements is verified directly
