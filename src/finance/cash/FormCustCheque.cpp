@@ -34,6 +34,7 @@
 TFormCustCheque::TFormCustCheque(QWidget *pai) : TFormEstornoBaixaBase(QStringLiteral("FormCustCheque"), false, pai)
 {
     tbGravar->setText(QStringLiteral("&Gravar"));
+    tbGravar->setToolTip(QStringLiteral("Baixa Parcelas Efetivadas"));
     ComboData->setCurrentIndex(1);
     auto *linha = new QHBoxLayout;
     EditCxCod = EditFiltro(QStringLiteral("EditCxCod"), corpo(), false, 70);

@@ -694,6 +694,7 @@ TEST_F(JanelasLivroCaixaTest, TextosDasJanelasDeCaixa)
         {"estorno de custódia", estorno->windowTitle(), QStringLiteral("Estorno de Custódia de cheque a Receber")},
         {"estorno de custódia a pagar", estornoPagar->windowTitle(), QStringLiteral("Estorno de Custódia de cheque a Pagar")},
         {"custódia", custodia->windowTitle(), QStringLiteral("Custodia de Cheque")},
+        {"custódia gravar", custodia->tbGravar->toolTip(), QStringLiteral("Baixa Parcelas Efetivadas")},
         {"custódia contas ocultas", custodia->findChild<QGroupBox *>(QStringLiteral("GroupContas"))->isHidden() ? QStringLiteral("oculto") : QString(),
          QStringLiteral("oculto")},
         {"custódia desconto", temRotulo(custodia, QStringLiteral("Desconto de Ant")), QStringLiteral("Desconto de Ant")},
