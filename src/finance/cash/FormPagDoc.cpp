@@ -133,7 +133,11 @@ TFormPagDoc::TFormPagDoc(QWidget *pai) : TFormBase(pai)
                        {QStringLiteral("doccc"), QStringLiteral("C.Corr")}, {QStringLiteral("doc_conta_id"), QStringLiteral("ID.Conta")},
                        {QStringLiteral("conta"), QStringLiteral("Conta")}, {QStringLiteral("doctccod"), QStringLiteral("ID.Cobrança")},
                        {QStringLiteral("cobranca"), QStringLiteral("Cobrança")}, {QStringLiteral("doccod"), QStringLiteral("ID.Doc")},
-                       {QStringLiteral("docsta"), QStringLiteral("docsta")}});
+                       {QStringLiteral("docsta"), QStringLiteral("docsta")}, {QStringLiteral("docdsta"), QStringLiteral("docdsta")},
+                       {QStringLiteral("docdesc"), QStringLiteral("Desc")}, {QStringLiteral("docjuros"), QStringLiteral("Juros")},
+                       {QStringLiteral("docdbai"), QStringLiteral("docdbai")},
+                       {QStringLiteral("docdevparcod"), qstrcmp(parte, "Pag") == 0 ? QStringLiteral("ID.Fornecedor") : QStringLiteral("ID.Cliente")},
+                       {QStringLiteral("docfunparcod"), QStringLiteral("docfunparcod")}});
         // the descriptions are filled by the cell lookups, never typed
         if (TModeloDataSet *m = ModeloDaGrade(grade)) {
             QList<TColunaGrade> colunas = m->colunas();

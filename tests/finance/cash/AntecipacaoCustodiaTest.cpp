@@ -678,6 +678,13 @@ TEST_F(AntecipacaoCustodiaTest, PagamentoComCelulasEditadas)
     receber.qualquerData = true;
     receber.documento = QStringLiteral("CH6622");
     w->BuscarDocumentos(receber);
+    // both grids end with the document's status, agreed discount and interest, settlement, party and employee
+    for (auto [grade, parte] : {std::pair{w->DBGrid1, "ID.Fornecedor"}, std::pair{w->DBGrid2, "ID.Cliente"}}) {
+        QStringList titulos;
+        for (const TColunaGrade &c : ModeloDaGrade(grade)->colunas()) titulos << c.titulo;
+        EXPECT_EQ(titulos.mid(titulos.indexOf(QStringLiteral("ID.Doc"))).join(u'|'),
+                  QStringLiteral("ID.Doc|docsta|docdsta|Desc|Juros|docdbai|") + QLatin1String(parte) + QStringLiteral("|docfunparcod"));
+    }
     ASSERT_TRUE(w->ListaPag.Q.localizar(QStringLiteral("doccod"), 6621));
     w->MarcarLinha(true);
     w->ListaPag.Q.editar();
