@@ -16,6 +16,7 @@
 #include "framework/grid/GradeDados.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/output/RelatorioJasper.h"
+#include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/session/Sessao.h"
 
@@ -255,8 +256,10 @@ TFormAntTit::TFormAntTit(QWidget *pai) : TFormBase(pai)
         ds.campo(QStringLiteral("vltaxacartao")).definirValor(QVariant::fromValue(cartao));
         ds.campo(QStringLiteral("vlliq")).definirValor(QVariant::fromValue(docv - t.taxa - cartao));
     };
+    // the cash box takes digits only (a blank opens its list)
     VincularLookupCodigo(EditCxCod, nullptr, QStringLiteral("select cxdes from cx where cxcod=:0"),
-                         QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {EditCxDes});
+                         QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {EditCxDes})
+        ->SomenteNumeros = true;
     const QString cliDes = QStringLiteral("select pardes as Descrição from par where parcod=:0");
     const QString cliLista = QStringLiteral("select parcod as Código,pardes as Razão, parfan as Fantasia, parcnpjcpf as CNPJCPF from par"
                                             " where pardes like :0 order by Razão");

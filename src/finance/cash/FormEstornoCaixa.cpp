@@ -14,6 +14,7 @@
 #include "framework/grid/GradeAutoEdicao.h"
 #include "framework/grid/GradeDados.h"
 #include "framework/grid/ModeloDataSet.h"
+#include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/session/Sessao.h"
 #include "sales/orders/FormExc.h"
@@ -66,8 +67,10 @@ TFormEstornoCaixa::TFormEstornoCaixa(QWidget *pai) : TFormBase(pai)
                    {QStringLiteral("cxmvcod"), QStringLiteral("Cód.Lanç")}, {QStringLiteral("historico"), QStringLiteral("Histórico"), 300},
                    {QStringLiteral("cxmvv"), QStringLiteral("Valor")}, {QStringLiteral("tipo"), QStringLiteral("Tipo")},
                    {QStringLiteral("cxcod"), QStringLiteral("ID.Caixa")}, {QStringLiteral("cxdes"), QStringLiteral("Caixa"), 200}});
+    // digits only; a blank opens the list
     VincularLookupCodigo(EditCxCod, nullptr, QStringLiteral("select cxdes from cx where cxcod=:0"),
-                         QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {EditCxDes});
+                         QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {EditCxDes})
+        ->SomenteNumeros = true;
     connect(bbSelecionar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Selecionar(); }); });
     // a reversal of cash entries asks the exclusion reason, as the manual entries' one: the delete right
     protegerAcao(bbGravar, TDireito::Excluir);

@@ -169,7 +169,8 @@ TFormPagDoc::TFormPagDoc(QWidget *pai) : TFormBase(pai)
             ds.aposGravar = [this](TDataSet &) { CalcularDiferenca(); };
         };
         VincularLookupCodigo(cx, nullptr, QStringLiteral("select cxdes from cx where cxcod=:0"),
-                             QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {cxDes});
+                             QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {cxDes})
+            ->SomenteNumeros = true;
         return grupo;
     };
     layout->addWidget(lado("Documentos a Pagar", DBGrid1, bbSelPag, LabelTotalPag, LabelTotalPagoPag, EditPagCxCod, EditPagCxDes, CheckPagAgrupLanc,
@@ -210,19 +211,23 @@ TFormPagDoc::TFormPagDoc(QWidget *pai) : TFormBase(pai)
     layout->addWidget(GroupDiferenca);
 
     const TLookupFinanceiro tc = LookupFinanTipoCobranca();
-    VincularLookupCodigo(EditTCCod, nullptr, tc.sqlDescricao, tc.sqlLista, {EditTCDes});
+    VincularLookupCodigo(EditTCCod, nullptr, tc.sqlDescricao, tc.sqlLista, {EditTCDes})->SomenteNumeros = true;
     // the difference's account: of receipts for a new receivable ("CRO"), else of payments
     auto *lookupConta = VincularLookupCodigo(EditConta, nullptr, SQLContaPagDoc(false, 1), SQLContaPagDoc(false, 2), {EditContaDes});
+    lookupConta->SomenteNumeros = true;
     lookupConta->ProvedorSQL = [this](QWidget *, int tipo, QString &sql) {
         const bool receita = ListaRec.Total(QStringLiteral("valor_pag")) > ListaPag.Total(QStringLiteral("valor_pag"));
         sql = tipo == slDescricao || tipo == slLista ? SQLContaPagDoc(receita, tipo) : QString();
     };
     // cost centres of the company's last level
-    VincularLookupCodigo(EditCC_id, nullptr, SQLPesquisaCodigoEfetivacao(CodigoCentroCusto, 1), SQLPesquisaCodigoEfetivacao(CodigoCentroCusto, 2),
-                         {EditCCDes})
-        ->ParametrosAdicionais = ParametrosPesquisaCodigoEfetivacao(CodigoCentroCusto);
+    auto *lookupCentro = VincularLookupCodigo(EditCC_id, nullptr, SQLPesquisaCodigoEfetivacao(CodigoCentroCusto, 1),
+                                              SQLPesquisaCodigoEfetivacao(CodigoCentroCusto, 2), {EditCCDes});
+    lookupCentro->ParametrosAdicionais = ParametrosPesquisaCodigoEfetivacao(CodigoCentroCusto);
+    lookupCentro->SomenteNumeros = true;
+    // the code edits take digits only (a blank opens the list)
     VincularLookupCodigo(EditDifCxCod, nullptr, QStringLiteral("select cxdes from cx where cxcod=:0"),
-                         QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {EditDifCxDes});
+                         QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {EditDifCxDes})
+        ->SomenteNumeros = true;
 
     // every save records a new payment operation: the insert right
     protegerAcao(tbNovo, TDireito::Incluir);
