@@ -97,6 +97,9 @@ void FormatarValoresAntecipacao(TDataSet &ds)
 {
     for (const char *nome : {"docv", "vltaxa", "vltaxaantecip", "vltaxacartao", "vlliq"})
         if (TCampo *c = ds.localizarCampo(QLatin1String(nome))) c->definirFormatoExibicao(QStringLiteral("#,##0.00"));
+    // the rates with ten decimals
+    for (const char *nome : {"doctaxaantecip", "doctaxacartao"})
+        if (TCampo *c = ds.localizarCampo(QLatin1String(nome))) c->definirFormatoExibicao(QStringLiteral("#,##0.0000000000"));
 }
 
 } // namespace
@@ -155,6 +158,7 @@ TFormAntTit::TFormAntTit(QWidget *pai) : TFormBase(pai)
     EditTCAntecip->setMaxLength(3);
     EditTCDesAntecip = EditFiltro(QStringLiteral("EditTCDesAntecip"), pagina1, true);
     EditTaxa = EditFiltro(QStringLiteral("EditTaxa"), pagina1, false, 90);
+    EditTaxa->setMaxLength(13);
     DtAntecipacao = DataFiltro(QStringLiteral("DtAntecipacao"), pagina1, hoje);
     rgTipoJurosAntecip = combo("rgTipoJurosAntecip", pagina1, {QStringLiteral("Juros composto"), QStringLiteral("Juros simples")}, 0);
     EditCxCod = EditFiltro(QStringLiteral("EditCxCod"), pagina1, false, 70);

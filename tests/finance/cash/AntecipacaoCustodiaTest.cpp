@@ -1033,6 +1033,9 @@ TEST_F(AntecipacaoCustodiaTest, AntecipacaoPorTipoComCelulasEditadas)
             for (const QGroupBox *g : w->findChildren<QGroupBox *>()) grupos << g->title();
             EXPECT_TRUE(grupos.contains(QStringLiteral("Dados de Antecipação")));
             EXPECT_EQ(grupos.count(QStringLiteral("Filtro")), 2);
+            EXPECT_EQ(w->EditTaxa->maxLength(), 13);
+            EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("doctaxaantecip")).textoExibicao(), QStringLiteral("0,0000000000"));
+            EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("docv")).textoExibicao(), QStringLiteral("1.000,00"));
         }
         // only the kind's cells are typed
         for (const char *campo : {"docag", "docbancod", "doctaxacartao", "doctccod"}) {
