@@ -10,6 +10,7 @@
 #include "framework/forms/Ajuda.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/BuscaColuna.h"
+#include "framework/grid/GradeAutoEdicao.h"
 #include "framework/grid/GradeDados.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/search/EscolhaSimples.h"
@@ -176,6 +177,17 @@ void TFormEstornoBaixaBase::Selecionar()
     const bool linhas = !Lista.Q.vazio();
     DBGrid1->setEditTriggers(linhas ? QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                                     : QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(linhas ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+    // with rows the mark and the columns the user may change are white; an empty list is all
+    // information colour
+    if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) {
+        const QStringList editaveis = ColunasEditaveis();
+        const QList<TColunaGrade> colunas = m->colunas();
+        for (int c = 0; c < colunas.size(); ++c) {
+            const bool editavel = colunas[c].campo == QLatin1String("check") || editaveis.contains(colunas[c].campo);
+            m->definirColunaSomenteLeitura(c, colunas[c].somenteLeitura, !linhas ? CorInfoBk : editavel ? QColor(Qt::white) : QColor());
+        }
+    }
     tbGravar->setEnabled(linhas);
     AtualizarTotal();
     AposSelecionar();

@@ -19,6 +19,7 @@
 #include "framework/crud/BarraStatus.h"
 #include "framework/db/Consulta.h"
 #include "framework/grid/CriadorLookupGrid.h"
+#include "framework/grid/GradeAutoEdicao.h"
 #include "framework/grid/GradeDados.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/output/RelatorioJasper.h"
@@ -896,6 +897,19 @@ TEST_F(AntecipacaoCustodiaTest, DevolucaoFiltrosEReapresentacao)
         w->cbOrdem->setCurrentIndex(c.ordem);
         w->Selecionar();
         EXPECT_EQ(listados(), c.esperado) << c.banco << "|" << c.agencia << "|" << c.conta;
+        // with rows the mark, the return date and the reason are white; an empty list is all information colour
+        const auto fundo = [w](const char *titulo) {
+            const QList<TColunaGrade> colunas = ModeloDaGrade(w->DBGrid1)->colunas();
+            for (int i = 0; i < colunas.size(); ++i)
+                if (colunas[i].titulo == QString::fromUtf8(titulo)) return ModeloDaGrade(w->DBGrid1)->corColuna(i);
+            return QColor();
+        };
+        if (w->Lista.Q.vazio()) {
+            EXPECT_EQ(fundo(" "), CorInfoBk);
+        } else {
+            for (const char *t : {" ", "Dt.Devolução", "Cód", "Alínea"}) EXPECT_EQ(fundo(t), QColor(Qt::white)) << t;
+            EXPECT_FALSE(fundo("Cliente").isValid());
+        }
     }
     // the cheque's history columns and the total of the marked cheques' values
     {
