@@ -167,6 +167,19 @@ QString TFormDevDoc::OrdemLista() const
     return QString::fromLatin1(ordens[qBound(0, cbOrdem->currentIndex(), 3)]);
 }
 
+void TFormDevDoc::AposSelecionar()
+{
+    const TModeloDataSet *m = ModeloDaGrade(DBGrid1);
+    if (!m || Lista.Q.vazio()) return;
+    const QList<TColunaGrade> colunas = m->colunas();
+    for (int i = 0; i < colunas.size(); ++i)
+        if (colunas[i].campo == QLatin1String("doctdvchcod")) {
+            DBGrid1->setCurrentIndex(m->index(Lista.Q.posicao(), i));
+            DBGrid1->setFocus();
+            return;
+        }
+}
+
 void TFormDevDoc::AtualizarTotal()
 {
     LabelTotal->setText(QStringLiteral("Total Cheques a Devolver   ") + Lista.Total(QStringLiteral("docv")).paraTextoBR(2));

@@ -43,6 +43,8 @@ protected:
     TFiltroSQL CondicoesProprias() const override;
     QString OrdemLista() const override;
     void DuploClique(int coluna) override;
+    // a list with rows: the first row's reason cell takes the focus
+    void AposSelecionar() override;
 
 private:
     TInstanciaJanela<TFormDevDoc> m_instancia{FormDevDoc, this};

@@ -908,6 +908,8 @@ TEST_F(AntecipacaoCustodiaTest, DevolucaoFiltrosEReapresentacao)
             EXPECT_EQ(fundo(" "), CorInfoBk);
         } else {
             for (const char *t : {" ", "Dt.Devolução", "Cód", "Alínea"}) EXPECT_EQ(fundo(t), QColor(Qt::white)) << t;
+            // the reason cell is the current one
+            EXPECT_EQ(ModeloDaGrade(w->DBGrid1)->campoDaColuna(w->DBGrid1->currentIndex().column())->nome(), QStringLiteral("doctdvchcod"));
             EXPECT_FALSE(fundo("Cliente").isValid());
         }
     }
