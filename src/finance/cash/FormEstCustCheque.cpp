@@ -21,6 +21,7 @@
 
 TFormEstCustCheque::TFormEstCustCheque(QWidget *pai) : TFormEstornoBaixaBase(QStringLiteral("FormEstCustCheque"), false, pai)
 {
+    ComboData->setCurrentIndex(1);   // "Dt. Vencimento"
     GroupEstorno = new QGroupBox(QStringLiteral("Dados do Estorno"), corpo());
     GroupEstorno->setObjectName(QStringLiteral("GroupEstorno"));
     auto *linha = new QHBoxLayout(GroupEstorno);

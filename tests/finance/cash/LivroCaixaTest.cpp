@@ -22,6 +22,7 @@
 #include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -693,6 +694,7 @@ TEST_F(JanelasLivroCaixaTest, TextosDasJanelasDeCaixa)
         {"promissórias cabeçalho", promissorias->PanelTitulo->text(), QStringLiteral("IMPRIMIR PROMISSÓRIAS [v16.07.12.1]")},
         {"estorno de custódia", estorno->windowTitle(), QStringLiteral("Estorno de Custódia de cheque a Receber")},
         {"estorno de custódia a pagar", estornoPagar->windowTitle(), QStringLiteral("Estorno de Custódia de cheque a Pagar")},
+        {"estorno de custódia período", estorno->ComboData->currentText(), QStringLiteral("Dt. Vencimento")},
         {"custódia", custodia->windowTitle(), QStringLiteral("Custodia de Cheque")},
         {"custódia gravar", custodia->tbGravar->toolTip(), QStringLiteral("Baixa Parcelas Efetivadas")},
         {"custódia contas ocultas", custodia->findChild<QGroupBox *>(QStringLiteral("GroupContas"))->isHidden() ? QStringLiteral("oculto") : QString(),
