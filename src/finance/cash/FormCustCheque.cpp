@@ -35,6 +35,9 @@ TFormCustCheque::TFormCustCheque(QWidget *pai) : TFormEstornoBaixaBase(QStringLi
 {
     tbGravar->setText(QStringLiteral("&Gravar"));
     tbGravar->setToolTip(QStringLiteral("Baixa Parcelas Efetivadas"));
+    // the period by launch or due date only
+    ComboData->removeItem(3);
+    ComboData->removeItem(2);
     ComboData->setCurrentIndex(1);
     auto *linha = new QHBoxLayout;
     EditCxCod = EditFiltro(QStringLiteral("EditCxCod"), corpo(), false, 70);

@@ -28,7 +28,9 @@
 TFormDevDoc::TFormDevDoc(QWidget *pai) : TFormEstornoBaixaBase(QStringLiteral("FormDevDoc"), false, pai)
 {
     tbGravar->setText(QStringLiteral("&Gravar"));
+    // the period is the due date's, with its "Qualquer data"
     ComboData->setCurrentIndex(1);
+    ComboData->hide();
     auto *linha = new QHBoxLayout;
     EditCxCod = EditFiltro(QStringLiteral("EditCxCod"), corpo(), false, 70);
     EditCxDes = EditFiltro(QStringLiteral("EditCxDes"), corpo(), true);
