@@ -27,12 +27,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QFile>
 #include <QRadioButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QTest>
 #include <QTextDocument>
 
@@ -220,11 +222,23 @@ TEST_F(CobrancaJanelasTest, BorderoPelaJanela)
     ExecutarComando(QStringLiteral("update doc set docv = 12.34 where doccod = 6643"));
     auto *w = new TFormBorDoc;
     EXPECT_FALSE(w->bbSelecionar->isEnabled());
+    EXPECT_FALSE(w->bbResp->isEnabled());   // the recipients' list only while creating
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     w->Imprimir();
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Nestas condições não há o que ser impresso."))) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
     w->Novo();
     EXPECT_TRUE(w->bbSelecionar->isEnabled());
+    EXPECT_TRUE(w->bbResp->isEnabled());
+    // the button opens the recipients' list (the employee is made a driver)
+    ExecutarComando(QStringLiteral("insert into mot (motparcod) values (:0) on conflict do nothing"), Funcionario);
+    QString aberta;
+    RespondedorDialogos::instancia().responderCom([&aberta](QWidget *d) {
+        aberta = QString::fromLatin1(d->metaObject()->className());
+        if (auto *dialogo = qobject_cast<QDialog *>(d)) dialogo->reject();
+        else d->close();
+    });
+    w->bbResp->click();
+    EXPECT_EQ(aberta, QStringLiteral("TFormL"));   // the list of codes
     w->CheckQualquerData->setChecked(true);
     w->EditRespCod->setText(QString::number(Funcionario));
     w->EditRespDes->setText(QStringLiteral("FUNCIONARIO DOC"));
