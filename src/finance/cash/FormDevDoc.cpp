@@ -107,7 +107,7 @@ TFormDevDoc::TFormDevDoc(QWidget *pai) : TFormEstornoBaixaBase(QStringLiteral("F
                            {QStringLiteral("doccc"), QStringLiteral("Conta.Corr")}, {QStringLiteral("docbancod"), QStringLiteral("Cód.Ban")},
                            {QStringLiteral("docdevparcod"), QStringLiteral("Cód.Cli")}, {QStringLiteral("pardes"), QStringLiteral("Cliente"), 180},
                            {QStringLiteral("doccheqdevdt"), QStringLiteral("Dt.Devolução")}, {QStringLiteral("doctdvchcod"), QStringLiteral("Cód")},
-                           {QStringLiteral("tdvchdes"), QStringLiteral("Alínea"), 160, {}, true}, {QStringLiteral("reap"), QStringLiteral("Reap."), 0, {}, true},
+                           {QStringLiteral("tdvchdes"), QStringLiteral("Alínea"), 160, {}, true},
                            {QStringLiteral("doctccod"), QStringLiteral("Cód.Cob")}, {QStringLiteral("cobranca"), QStringLiteral("Cobrança")},
                            {QStringLiteral("docdescb"), QStringLiteral("Desconto")}, {QStringLiteral("docjurosb"), QStringLiteral("Juros")},
                            {QStringLiteral("docdpag"), QStringLiteral("Dt.Pag")}, {QStringLiteral("docdbai"), QStringLiteral("Dt.Baixa")},

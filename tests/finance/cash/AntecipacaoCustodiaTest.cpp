@@ -920,6 +920,7 @@ TEST_F(AntecipacaoCustodiaTest, DevolucaoFiltrosEReapresentacao)
         for (const char *t : {"Dt.Emissão", "Cód.Func", "Dt.Depósito", "Func.Depósito", "Dt.Custódia", "Func.Custódia", "Dt.Antecipação",
                               "Func.Antecipação", "Observação", "Cód.Mov"})
             EXPECT_TRUE(titulos.contains(QString::fromUtf8(t))) << t;
+        EXPECT_FALSE(titulos.contains(QStringLiteral("Reap.")));   // the re-presentation mark is not shown
         EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("Total Cheques a Devolver   0,00"));
         ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6631));
         EXPECT_FALSE(w->Lista.Q.campo(QStringLiteral("doccustoddt")).nulo());
