@@ -318,7 +318,7 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget *pai) : TFormBase(pai)
     connect(DBGridCXMV, &QAbstractItemView::doubleClicked, this, [this] { MarcarLinha(); });
     connect(DBGridCXMV->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
         if (coluna == 0) MarcarTodas();
-        else BuscarNaColuna(DBGridCXMV, coluna, QStringLiteral("Busca de Movimentos"), QStringLiteral("Movimento não encontrado."));
+        else BuscarNaColuna(DBGridCXMV, coluna);
     });
     // a title of a summary searches its column
     for (QTableView *g : {DBGridContas, DBGridGrupo, DBGridCentroCusto, DBGridCaixa})

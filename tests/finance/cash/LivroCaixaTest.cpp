@@ -1,4 +1,5 @@
 // The cash book: the balance function and views, the statement, the reversal of movements.
+#include "BuscaTituloTeste.h"
 #include "LivroCaixaTeste.h"
 
 #include "finance/cash/ConciliacaoCaixa.h"
@@ -461,6 +462,11 @@ TEST_F(JanelasLivroCaixaTest, ExtratoMostraSaldosEConcilia)
     EXPECT_EQ(w->lbSelecionados->text(), QStringLiteral("Movimentos selecionados: 2  Total R$: 130,00"));
     w->MarcarTodas();
     EXPECT_EQ(w->QCxmv.Quantidade(), 0);
+    // another title searches its column, as every grid does
+    EXPECT_TRUE(BuscarPeloTitulo(w->DBGridCXMV, w->QCxmv.Q, QStringLiteral("cxmvcod"), QString::number(a), QStringLiteral("Busca"),
+                                 QStringLiteral("Registro não encontrado.")));
+    EXPECT_FALSE(BuscarPeloTitulo(w->DBGridCXMV, w->QCxmv.Q, QStringLiteral("cxmvcod"), QStringLiteral("99999999"), QStringLiteral("Busca"),
+                                  QStringLiteral("Registro não encontrado.")));
     w->QCxmv.Q.primeiro();
     w->MarcarLinha();
     // a bank box that does not work with statements is verified directly
