@@ -16,6 +16,7 @@
 #include "framework/grid/GradeDados.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/output/RelatorioJasper.h"
+#include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/session/Sessao.h"
 
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -35,22 +37,25 @@
 
 namespace {
 
-QList<TColunaGrade> ColunasAntecipacao(bool antecipados)
+// The columns of a kind: cheques show branch and account, bank slips and cards the document
+// number, cards also the operator rate and fee and the charge-type code.
+QList<TColunaGrade> ColunasAntecipacao(bool antecipados, int tipo)
 {
+    const bool cartao = tipo == 2;
+    const auto col = [](const char *campo, const char *titulo, int largura = 0) {
+        return TColunaGrade{QString::fromLatin1(campo), QString::fromUtf8(titulo), largura};
+    };
     QList<TColunaGrade> c;
-    if (!antecipados) c << TColunaGrade{QStringLiteral("check"), QStringLiteral(" "), 20};
-    c << TColunaGrade{QStringLiteral("docempparcod"), QStringLiteral("Filial")} << TColunaGrade{QStringLiteral("docdlan"), QStringLiteral("Dt.Emissão")}
-      << TColunaGrade{QStringLiteral("doc_notafiscal"), QStringLiteral("Nota Fiscal")} << TColunaGrade{QStringLiteral("docparc"), QStringLiteral("Parc.")}
-      << TColunaGrade{QStringLiteral("docdvenc"), QStringLiteral("Dt.Venc")} << TColunaGrade{QStringLiteral("docantecipdt"), QStringLiteral("Dt.Antecipação")}
-      << TColunaGrade{antecipados ? QStringLiteral("numdiasantecip") : QStringLiteral("numdias"), QStringLiteral("Nº.Dias")}
-      << TColunaGrade{QStringLiteral("docv"), QStringLiteral("Valor")} << TColunaGrade{QStringLiteral("doctaxaantecip"), QStringLiteral("%Taxa.Antecip")}
-      << TColunaGrade{antecipados ? QStringLiteral("vltaxaantecip") : QStringLiteral("vltaxa"), QStringLiteral("Vl.Taxa.Antecip")}
-      << TColunaGrade{QStringLiteral("doctaxacartao"), QStringLiteral("%Taxa.Oper")} << TColunaGrade{QStringLiteral("vltaxacartao"), QStringLiteral("Vl.Taxa.Oper")}
-      << TColunaGrade{QStringLiteral("vlliq"), QStringLiteral("Vl.Líquido")} << TColunaGrade{QStringLiteral("doctccod"), QStringLiteral("Cód.Cob")} << TColunaGrade{QStringLiteral("tcdes"), QStringLiteral("Cobrança")}
-      << TColunaGrade{QStringLiteral("docnum"), QStringLiteral("Nº.Cheque")} << TColunaGrade{QStringLiteral("docbancod"), QStringLiteral("Banco")}
-      << TColunaGrade{QStringLiteral("docag"), QStringLiteral("Agência")} << TColunaGrade{QStringLiteral("doccc"), QStringLiteral("C.Corrente")}
-      << TColunaGrade{QStringLiteral("docdevparcod"), QStringLiteral("Cód.Cli")} << TColunaGrade{QStringLiteral("pardes"), QStringLiteral("Cliente"), 180}
-      << TColunaGrade{QStringLiteral("doccod"), QStringLiteral("Cód.Doc")} << TColunaGrade{QStringLiteral("docobs"), QStringLiteral("Observação")};
+    if (!antecipados) c << col("check", " ", 20);
+    c << col("docempparcod", "Filial") << col("docdlan", "Dt.Emissão") << col("doc_notafiscal", "Nota Fiscal") << col("docparc", "Parc.")
+      << col("docdvenc", "Dt.Venc") << col("docantecipdt", "Dt.Antecipação") << col(antecipados ? "numdiasantecip" : "numdias", cartao ? "Nº Dias" : "Nº.Dias")
+      << col("docv", "Valor") << col("doctaxaantecip", "%Taxa.Antecip") << col(antecipados ? "vltaxaantecip" : "vltaxa", "Vl.Taxa.Antecip");
+    if (cartao) c << col("doctaxacartao", "%Taxa.Oper") << col("vltaxacartao", "Vl.Taxa.Oper");
+    c << col("vlliq", "Vl.Líquido");
+    if (cartao) c << col("doctccod", "Cód.Cob");
+    c << col("tcdes", "Cobrança") << col("docnum", tipo == 0 ? "Nº.Cheque" : "Nº.Documento") << col("docbancod", "Banco");
+    if (tipo == 0) c << col("docag", "Agência") << col("doccc", "C.Corrente");
+    c << col("docdevparcod", "Cód.Cli") << col("pardes", "Cliente", 180) << col("doccod", "Cód.Doc") << col("docobs", "Observação");
     // the computed amounts are shown, never typed
     for (TColunaGrade &g : c)
         g.somenteLeitura = g.campo == QLatin1String("numdias") || g.campo == QLatin1String("vltaxa") || g.campo == QLatin1String("vlliq") ||
@@ -92,6 +97,9 @@ void FormatarValoresAntecipacao(TDataSet &ds)
 {
     for (const char *nome : {"docv", "vltaxa", "vltaxaantecip", "vltaxacartao", "vlliq"})
         if (TCampo *c = ds.localizarCampo(QLatin1String(nome))) c->definirFormatoExibicao(QStringLiteral("#,##0.00"));
+    // the rates with ten decimals
+    for (const char *nome : {"doctaxaantecip", "doctaxacartao"})
+        if (TCampo *c = ds.localizarCampo(QLatin1String(nome))) c->definirFormatoExibicao(QStringLiteral("#,##0.0000000000"));
 }
 
 } // namespace
@@ -150,6 +158,7 @@ TFormAntTit::TFormAntTit(QWidget *pai) : TFormBase(pai)
     EditTCAntecip->setMaxLength(3);
     EditTCDesAntecip = EditFiltro(QStringLiteral("EditTCDesAntecip"), pagina1, true);
     EditTaxa = EditFiltro(QStringLiteral("EditTaxa"), pagina1, false, 90);
+    EditTaxa->setMaxLength(13);
     DtAntecipacao = DataFiltro(QStringLiteral("DtAntecipacao"), pagina1, hoje);
     rgTipoJurosAntecip = combo("rgTipoJurosAntecip", pagina1, {QStringLiteral("Juros composto"), QStringLiteral("Juros simples")}, 0);
     EditCxCod = EditFiltro(QStringLiteral("EditCxCod"), pagina1, false, 70);
@@ -158,17 +167,23 @@ TFormAntTit::TFormAntTit(QWidget *pai) : TFormBase(pai)
     tbSelecionar1->setObjectName(QStringLiteral("tbSelecionar1"));
     bbImprimirAntecipar = new QPushButton(QStringLiteral("&Imprimir"), pagina1);
     bbImprimirAntecipar->setObjectName(QStringLiteral("bbImprimirAntecipar"));
-    f1->addLayout(LinhaControles({rotulo("Tipo de Título", pagina1), rgTipoTitAntecip, cbTipoDataAntecip, DtiAntecip, DtfAntecip,
+    // group "Filtro" and group "Dados de Antecipação"
+    auto *grupoFiltro = new QGroupBox(QStringLiteral("Filtro"), pagina1);
+    grupoFiltro->setObjectName(QStringLiteral("GroupFiltroAntecip"));
+    auto *lf = new QVBoxLayout(grupoFiltro);
+    lf->addLayout(LinhaControles({rotulo("Tipo de Título", pagina1), rgTipoTitAntecip, cbTipoDataAntecip, DtiAntecip, DtfAntecip,
                                   chkQualquerdataAntecip, rotulo("N.Fiscal", pagina1), EditNFAntecip, rotulo("Doc/Cheque", pagina1), EditDocAntecip,
-                                  rotulo("Cliente", pagina1), EditDevAntecip, EditDevDesAntecip}),
-                  0, 0);
-    f1->addLayout(LinhaControles({rotulo("N.Número", pagina1), EditNossoNumAntecip, rotulo("Grupo de Cliente", pagina1), EditGrupoCliAntecip,
-                                  EditGrupoCliDesAntecip, rotulo("Tipo de Cobrança", pagina1), EditTCAntecip, EditTCDesAntecip}),
-                  2, 0);
-    f1->addLayout(LinhaControles({rotulo("%Taxa (ao mês)", pagina1), EditTaxa, rotulo("Dt.Antecipação", pagina1), DtAntecipacao,
+                                  rotulo("Cliente", pagina1), EditDevAntecip, EditDevDesAntecip}));
+    lf->addLayout(LinhaControles({rotulo("N.Número", pagina1), EditNossoNumAntecip, rotulo("Grupo de Cliente", pagina1), EditGrupoCliAntecip,
+                                  EditGrupoCliDesAntecip, rotulo("Tipo de Cobrança", pagina1), EditTCAntecip, EditTCDesAntecip}));
+    auto *grupoDados = new QGroupBox(QStringLiteral("Dados de Antecipação"), pagina1);
+    grupoDados->setObjectName(QStringLiteral("GroupDadosAntecip"));
+    auto *ld = new QVBoxLayout(grupoDados);
+    ld->addLayout(LinhaControles({rotulo("%Taxa (ao mês)", pagina1), EditTaxa, rotulo("Dt.Antecipação", pagina1), DtAntecipacao,
                                   rotulo("Tipo cálculo", pagina1), rgTipoJurosAntecip, rotulo("Caixa", pagina1), EditCxCod, EditCxDes, tbSelecionar1,
-                                  bbImprimirAntecipar}),
-                  1, 0);
+                                  bbImprimirAntecipar}));
+    f1->addWidget(grupoFiltro, 0, 0);
+    f1->addWidget(grupoDados, 1, 0);
     l1->addLayout(f1);
     gridAntecipar = new QTableView(pagina1);
     gridAntecipar->setObjectName(QStringLiteral("gridChequeAntecip"));
@@ -203,11 +218,15 @@ TFormAntTit::TFormAntTit(QWidget *pai) : TFormBase(pai)
     bbSelecionar2->setObjectName(QStringLiteral("bbSelecionar2"));
     bbImprimirAntecipados = new QPushButton(QStringLiteral("&Imprimir"), pagina2);
     bbImprimirAntecipados->setObjectName(QStringLiteral("bbImprimirAntecipados"));
-    l2->addLayout(LinhaControles({rotulo("Tipo de Título", pagina2), rgTipoTit, cbTipoData, Dti, Dtf, chkQualquerdata, rotulo("N.Fiscal", pagina2),
-                                  EditNF, rotulo("Doc/Cheque", pagina2), EditDoc, rotulo("N.Número", pagina2), EditNossoNum, bbSelecionar2,
-                                  bbImprimirAntecipados}));
-    l2->addLayout(LinhaControles({rotulo("Cliente", pagina2), EditDev, EditDevDes, rotulo("Grupo de Cliente", pagina2), EditGrupoCli, EditGrupoCliDes,
-                                  rotulo("Tipo de Cobrança", pagina2), EditTC, EditTCDes}));
+    auto *grupoFiltro2 = new QGroupBox(QStringLiteral("Filtro"), pagina2);
+    grupoFiltro2->setObjectName(QStringLiteral("GroupFiltroAntecipados"));
+    auto *lf2 = new QVBoxLayout(grupoFiltro2);
+    lf2->addLayout(LinhaControles({rotulo("Tipo de Título", pagina2), rgTipoTit, cbTipoData, Dti, Dtf, chkQualquerdata, rotulo("N.Fiscal", pagina2),
+                                   EditNF, rotulo("Doc/Cheque", pagina2), EditDoc, rotulo("N.Número", pagina2), EditNossoNum, bbSelecionar2,
+                                   bbImprimirAntecipados}));
+    lf2->addLayout(LinhaControles({rotulo("Cliente", pagina2), EditDev, EditDevDes, rotulo("Grupo de Cliente", pagina2), EditGrupoCli, EditGrupoCliDes,
+                                   rotulo("Tipo de Cobrança", pagina2), EditTC, EditTCDes}));
+    l2->addWidget(grupoFiltro2);
     gridAntecipados = new QTableView(pagina2);
     gridAntecipados->setObjectName(QStringLiteral("DBGrid1"));
     gridAntecipados->verticalHeader()->hide();
@@ -218,8 +237,8 @@ TFormAntTit::TFormAntTit(QWidget *pai) : TFormBase(pai)
     l2->addWidget(StatusAntecipados);
     Paginas->addTab(pagina2, QStringLiteral("Títulos Antecipados"));
 
-    VincularGrade(gridAntecipar, new TFonteDados(&Lista.Q, this), ColunasAntecipacao(false));
-    VincularGrade(gridAntecipados, new TFonteDados(&Antecipados.Q, this), ColunasAntecipacao(true));
+    VincularGrade(gridAntecipar, new TFonteDados(&Lista.Q, this), ColunasAntecipacao(false, 0));
+    VincularGrade(gridAntecipados, new TFonteDados(&Antecipados.Q, this), ColunasAntecipacao(true, 0));
     Lista.Q.aposAbrir = [this](TDataSet &ds) {
         // the computed amounts are written by the row's recalculation (the grid shows them read-only)
         const QStringList editaveis = CamposEditaveisAntecipacao(rgTipoTitAntecip->currentIndex()) +
@@ -241,8 +260,10 @@ TFormAntTit::TFormAntTit(QWidget *pai) : TFormBase(pai)
         ds.campo(QStringLiteral("vltaxacartao")).definirValor(QVariant::fromValue(cartao));
         ds.campo(QStringLiteral("vlliq")).definirValor(QVariant::fromValue(docv - t.taxa - cartao));
     };
+    // the cash box takes digits only (a blank opens its list)
     VincularLookupCodigo(EditCxCod, nullptr, QStringLiteral("select cxdes from cx where cxcod=:0"),
-                         QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {EditCxDes});
+                         QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {EditCxDes})
+        ->SomenteNumeros = true;
     const QString cliDes = QStringLiteral("select pardes as Descrição from par where parcod=:0");
     const QString cliLista = QStringLiteral("select parcod as Código,pardes as Razão, parfan as Fantasia, parcnpjcpf as CNPJCPF from par"
                                             " where pardes like :0 order by Razão");
@@ -301,6 +322,10 @@ void TFormAntTit::SelecionarTitulosAntecipar()
     } catch (...) {
         taxa = Decimal(0);
     }
+    // the grid of the chosen kind
+    if (TModeloDataSet *m = ModeloDaGrade(gridAntecipar)) m->definirColunas(ColunasAntecipacao(false, f.tipo));
+    gridAntecipar->setObjectName(f.tipo == 1 ? QStringLiteral("gridBoletoAntecip") : f.tipo == 2 ? QStringLiteral("gridCartaoAntecip")
+                                                                                                : QStringLiteral("gridChequeAntecip"));
     Lista.Selecionar(SQLTitulosAntecipar(), ValoresTitulosAntecipar(EmpresaAtual, taxa, DtAntecipacao->date(), TipoJuros()), CondicoesTitulosAntecipar(f),
                      OrdemAntecipacao());
     m_titulo = false;
@@ -325,6 +350,8 @@ void TFormAntTit::SelecionarTitulosAntecipados()
     f.cliente = EditDev->text().trimmed().toInt();
     f.grupoClientes = EditGrupoCli->text().trimmed().toInt();
     if (!EditTCDes->text().trimmed().isEmpty()) f.cobranca = EditTC->text().trimmed().toInt();
+    if (TModeloDataSet *m = ModeloDaGrade(gridAntecipados)) m->definirColunas(ColunasAntecipacao(true, f.tipo));
+    gridAntecipados->setObjectName(f.tipo == 1 ? QStringLiteral("DBGrid2") : f.tipo == 2 ? QStringLiteral("DBGrid3") : QStringLiteral("DBGrid1"));
     Antecipados.Selecionar(SQLTitulosAntecipados(), {EmpresaAtual}, CondicoesTitulosAntecipados(f), OrdemAntecipacao());
     StatusAntecipados->setText(QStringLiteral("Nº de Títulos: ") + QString::number(Antecipados.Q.quantidadeRegistros()));
 }

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -28,6 +29,7 @@
 TFormBorDoc::TFormBorDoc(QWidget *pai) : TFormEstornoBaixaBase(QStringLiteral("FormBorDoc"), false, pai)
 {
     tbGravar->setText(QStringLiteral("&Gravar"));
+    tbAjuda->show();
     ComboData->removeItem(3);
     ComboData->removeItem(2);
     ComboData->setCurrentIndex(1);
@@ -57,6 +59,10 @@ TFormBorDoc::TFormBorDoc(QWidget *pai) : TFormEstornoBaixaBase(QStringLiteral("F
     cabecalho->addWidget(LabelSituacaoBordero);
     cabecalho->addWidget(new QLabel(QStringLiteral("Destinatário"), corpo()));
     cabecalho->addWidget(EditRespCod);
+    bbResp = new QToolButton(corpo());
+    bbResp->setObjectName(QStringLiteral("bbResp"));
+    bbResp->setText(QStringLiteral("..."));
+    cabecalho->addWidget(bbResp);
     cabecalho->addWidget(EditRespDes, 1);
     cabecalho->addWidget(new QLabel(QStringLiteral("Obs:."), corpo()));
     cabecalho->addWidget(EditBordObs, 1);
@@ -71,7 +77,7 @@ TFormBorDoc::TFormBorDoc(QWidget *pai) : TFormEstornoBaixaBase(QStringLiteral("F
     situacao->addStretch(1);
     vertical->insertLayout(3, situacao);
     // recipients: sales representatives and drivers
-    VincularLookupCodigo(EditRespCod, nullptr,
+    VincularLookupCodigo(EditRespCod, bbResp,
                          QStringLiteral("select pardes from par where parcod = :0 and (exists (select 1 from rca where rcaparcod = parcod)"
                                         " or exists (select 1 from mot where motparcod = parcod))"),
                          QStringLiteral("select * from (select parcod as Código, pardes as Descrição from par join rca on rcaparcod = parcod"
@@ -133,7 +139,7 @@ void TFormBorDoc::HabilitarCriacao(bool criando)
 {
     m_criando = criando;
     for (QWidget *w : std::initializer_list<QWidget *>{bbSelecionar, ComboData, DtIni, DtFim, CheckQualquerData, EditTCCod, EditParCod, EditDoc, EditNF,
-                                                       EditNN, EditValor, EditObs, cbSituacao, EditRespCod, EditBordObs})
+                                                       EditNN, EditValor, EditObs, cbSituacao, EditRespCod, bbResp, EditBordObs})
         w->setEnabled(criando);
     tbGravar->setEnabled(criando && Lista.Q.ativo() && !Lista.Q.vazio());
     tbExcluir->setEnabled(!criando && m_bordero > 0);

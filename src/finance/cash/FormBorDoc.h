@@ -7,6 +7,8 @@
 #include "finance/cash/FormEstornoBaixaBase.h"
 #include "framework/forms/InstanciaJanela.h"
 
+class QToolButton;
+
 class TFormBorDoc;
 inline TFormBorDoc *FormBorDoc = nullptr;
 
@@ -25,6 +27,7 @@ public:
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
 
     QLineEdit *EditBordCod, *EditRespCod, *EditRespDes, *EditBordObs;
+    QToolButton *bbResp;   // the recipients' list, while a bordereau is being created
     QLabel *LabelSituacaoBordero;
     QComboBox *cbSituacao;
     QPushButton *tbNovo, *tbExcluir, *tbBuscar, *tbImprimir;

@@ -22,6 +22,7 @@
 #include "framework/session/Sessao.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -33,6 +34,10 @@
 TFormCustCheque::TFormCustCheque(QWidget *pai) : TFormEstornoBaixaBase(QStringLiteral("FormCustCheque"), false, pai)
 {
     tbGravar->setText(QStringLiteral("&Gravar"));
+    tbGravar->setToolTip(QStringLiteral("Baixa Parcelas Efetivadas"));
+    // the period by launch or due date only
+    ComboData->removeItem(3);
+    ComboData->removeItem(2);
     ComboData->setCurrentIndex(1);
     auto *linha = new QHBoxLayout;
     EditCxCod = EditFiltro(QStringLiteral("EditCxCod"), corpo(), false, 70);
@@ -63,6 +68,16 @@ TFormCustCheque::TFormCustCheque(QWidget *pai) : TFormEstornoBaixaBase(QStringLi
         for (QLabel *l : {LabelQtSelecionados, LabelValorSelecionados, LabelValorPagoSelecionados}) totais->addWidget(l);
         totais->addStretch(1);
         layout->addLayout(totais);
+        // the discount and interest accounts of the custody movement: never shown, both pass as 0
+        auto *contas = new QGroupBox(QStringLiteral("Contas"), corpo());
+        contas->setObjectName(QStringLiteral("GroupContas"));
+        auto *linhaContas = new QHBoxLayout(contas);
+        for (auto [rotulo, nome] : {std::pair{"Desconto de Ant", "EditContaDesconto"}, std::pair{"Juros de Ant", "EditContaJuros"}}) {
+            linhaContas->addWidget(new QLabel(QString::fromUtf8(rotulo), contas));
+            linhaContas->addWidget(EditFiltro(QString::fromLatin1(nome), contas, false, 70));
+        }
+        contas->hide();
+        layout->addWidget(contas);
     }
     VincularLookupCodigo(EditGrupo, nullptr, QStringLiteral("select cg_descricao from cliente_grupo where cg_codigo=:0"),
                          QStringLiteral("select cg_codigo,cg_descricao from cliente_grupo where cg_descricao like :0 order by cg_descricao"), {EditGrupoDes});
@@ -146,7 +161,7 @@ TFormCustCheque::TFormCustCheque(QWidget *pai) : TFormEstornoBaixaBase(QStringLi
 
 void TFormCustCheque::AplicarLado()
 {
-    setWindowTitle(QStringLiteral("Custódia de Cheques"));
+    setWindowTitle(QStringLiteral("Custodia de Cheque"));
     PanelTitulo->setText(QStringLiteral("CUSTÓDIA DE CHEQUES [v21.12.09.01]"));
 }
 

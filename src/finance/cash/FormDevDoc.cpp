@@ -28,7 +28,9 @@
 TFormDevDoc::TFormDevDoc(QWidget *pai) : TFormEstornoBaixaBase(QStringLiteral("FormDevDoc"), false, pai)
 {
     tbGravar->setText(QStringLiteral("&Gravar"));
+    // the period is the due date's, with its "Qualquer data"
     ComboData->setCurrentIndex(1);
+    ComboData->hide();
     auto *linha = new QHBoxLayout;
     EditCxCod = EditFiltro(QStringLiteral("EditCxCod"), corpo(), false, 70);
     EditCxDes = EditFiltro(QStringLiteral("EditCxDes"), corpo(), true);
@@ -98,18 +100,22 @@ TFormDevDoc::TFormDevDoc(QWidget *pai) : TFormEstornoBaixaBase(QStringLiteral("F
                          QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {EditCxDes});
     PreencherCaixaFuncionario(EditCxCod, EditCxDes);
     if (TModeloDataSet *m = ModeloDaGrade(DBGrid1))
-        m->definirColunas({{QStringLiteral("check"), QStringLiteral(" "), 20}, {QStringLiteral("docdlan"), QStringLiteral("Dt.Emissão")},
+        m->definirColunas({{QStringLiteral("check"), QStringLiteral(" "), 20}, {QStringLiteral("docdemi"), QStringLiteral("Dt.Emissão")},
                            {QStringLiteral("doc_notafiscal"), QStringLiteral("Nota Fiscal")}, {QStringLiteral("docsta"), QStringLiteral("Status")},
                            {QStringLiteral("docdvenc"), QStringLiteral("Dt.Venc")}, {QStringLiteral("docv"), QStringLiteral("Valor")},
                            {QStringLiteral("docnum"), QStringLiteral("Núm.Cheque")}, {QStringLiteral("docag"), QStringLiteral("Agência")},
                            {QStringLiteral("doccc"), QStringLiteral("Conta.Corr")}, {QStringLiteral("docbancod"), QStringLiteral("Cód.Ban")},
                            {QStringLiteral("docdevparcod"), QStringLiteral("Cód.Cli")}, {QStringLiteral("pardes"), QStringLiteral("Cliente"), 180},
                            {QStringLiteral("doccheqdevdt"), QStringLiteral("Dt.Devolução")}, {QStringLiteral("doctdvchcod"), QStringLiteral("Cód")},
-                           {QStringLiteral("tdvchdes"), QStringLiteral("Alínea"), 160, {}, true}, {QStringLiteral("reap"), QStringLiteral("Reap."), 0, {}, true},
+                           {QStringLiteral("tdvchdes"), QStringLiteral("Alínea"), 160, {}, true},
                            {QStringLiteral("doctccod"), QStringLiteral("Cód.Cob")}, {QStringLiteral("cobranca"), QStringLiteral("Cobrança")},
                            {QStringLiteral("docdescb"), QStringLiteral("Desconto")}, {QStringLiteral("docjurosb"), QStringLiteral("Juros")},
                            {QStringLiteral("docdpag"), QStringLiteral("Dt.Pag")}, {QStringLiteral("docdbai"), QStringLiteral("Dt.Baixa")},
-                           {QStringLiteral("docdonocxcod"), QStringLiteral("Caixa")}, {QStringLiteral("docobs"), QStringLiteral("Observação")},
+                           {QStringLiteral("docdonocxcod"), QStringLiteral("Caixa")}, {QStringLiteral("docfunparcod"), QStringLiteral("Cód.Func")},
+                           {QStringLiteral("docdepositdt"), QStringLiteral("Dt.Depósito")}, {QStringLiteral("docdepositusuparcod"), QStringLiteral("Func.Depósito")},
+                           {QStringLiteral("doccustoddt"), QStringLiteral("Dt.Custódia")}, {QStringLiteral("doccustodusuparcod"), QStringLiteral("Func.Custódia")},
+                           {QStringLiteral("docantecipdt"), QStringLiteral("Dt.Antecipação")},
+                           {QStringLiteral("docantecipusuparcod"), QStringLiteral("Func.Antecipação")}, {QStringLiteral("docobs"), QStringLiteral("Observação")},
                            {QStringLiteral("doccod"), QStringLiteral("Cód.Mov")}});
     // a changed reason shows its description and loses the re-presentation mark
     const TDataSet::Evento anterior = Lista.Q.aposAbrir;
@@ -122,6 +128,7 @@ TFormDevDoc::TFormDevDoc(QWidget *pai) : TFormEstornoBaixaBase(QStringLiteral("F
         };
     };
     AplicarLado();
+    AtualizarTotal();
 }
 
 void TFormDevDoc::AplicarLado()
@@ -134,7 +141,9 @@ QString TFormDevDoc::SQLLista() const
 {
     return SQLDocumentosEstorno(QStringLiteral("RECEBER"), false, QStringLiteral(" and docsta in ('BA','AN','CS') and tctdoc in ('CH','CHDV')"),
                                 QStringLiteral(", cast(:d as date) as doccheqdevdt, cast(null as integer) as doctdvchcod,"
-                                               " cast(null as varchar(40)) as tdvchdes, cast('' as varchar(1)) as reap"));
+                                               " cast(null as varchar(40)) as tdvchdes, cast('' as varchar(1)) as reap,"
+                                               " cast(coalesce(docdemi, docdlan) as date) as docdemi,"
+                                               " docdepositdt, docdepositusuparcod, doccustoddt, doccustodusuparcod, docantecipdt, docantecipusuparcod"));
 }
 
 TFiltroSQL TFormDevDoc::CondicoesProprias() const
@@ -156,8 +165,26 @@ TFiltroSQL TFormDevDoc::CondicoesProprias() const
 
 QString TFormDevDoc::OrdemLista() const
 {
-    static const char *const ordens[] = {"order by docnum, doccod", "order by docdvenc, doccod", "order by docdlan, doccod", "order by pardes, doccod"};
+    static const char *const ordens[] = {"order by docnum, doccod", "order by docdvenc, doccod", "order by docdemi, doccod", "order by pardes, doccod"};
     return QString::fromLatin1(ordens[qBound(0, cbOrdem->currentIndex(), 3)]);
+}
+
+void TFormDevDoc::AposSelecionar()
+{
+    const TModeloDataSet *m = ModeloDaGrade(DBGrid1);
+    if (!m || Lista.Q.vazio()) return;
+    const QList<TColunaGrade> colunas = m->colunas();
+    for (int i = 0; i < colunas.size(); ++i)
+        if (colunas[i].campo == QLatin1String("doctdvchcod")) {
+            DBGrid1->setCurrentIndex(m->index(Lista.Q.posicao(), i));
+            DBGrid1->setFocus();
+            return;
+        }
+}
+
+void TFormDevDoc::AtualizarTotal()
+{
+    LabelTotal->setText(QStringLiteral("Total Cheques a Devolver   ") + Lista.Total(QStringLiteral("docv")).paraTextoBR(2));
 }
 
 QVariantList TFormDevDoc::ValoresLista() const

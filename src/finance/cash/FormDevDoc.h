@@ -17,6 +17,8 @@ public:
     void Estornar() override;   // "&Gravar"
     // The re-presentation mark of the current row flipped; the refusal shown as a warning.
     void MarcarReapresentacao();
+    // "Total Cheques a Devolver" and the sum of the marked cheques' values
+    void AtualizarTotal() override;
 
     QLineEdit *EditCxCod, *EditCxDes;
     QDateEdit *DTPConc;
@@ -41,6 +43,8 @@ protected:
     TFiltroSQL CondicoesProprias() const override;
     QString OrdemLista() const override;
     void DuploClique(int coluna) override;
+    // a list with rows: the first row's reason cell takes the focus
+    void AposSelecionar() override;
 
 private:
     TInstanciaJanela<TFormDevDoc> m_instancia{FormDevDoc, this};

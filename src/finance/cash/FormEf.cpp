@@ -923,9 +923,9 @@ void TFormEf::FormClose(QObject *sender, TAcaoFechar &acao)
         acao = TAcaoFechar::caNone;
         return;
     }
-    // a row of the instalments or of the documents being edited: save it by effectivating the
-    // current page, drop it, or stay
-    for (TDataSet *ds : {&Desdobramento.Parcelas.Q, &QueryNF.Q}) {
+    // a row of the instalments or of the documents (the split's new documents, the loading's
+    // documents) being edited: save it by effectivating the current page, drop it, or stay
+    for (TDataSet *ds : {&Desdobramento.Parcelas.Q, &Desdobramento.Documentos, &QueryNF.Q}) {
         if (!ds->ativo() || !ds->editando()) continue;
         const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
         if (r == mrYes) {

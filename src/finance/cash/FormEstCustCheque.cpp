@@ -21,6 +21,7 @@
 
 TFormEstCustCheque::TFormEstCustCheque(QWidget *pai) : TFormEstornoBaixaBase(QStringLiteral("FormEstCustCheque"), false, pai)
 {
+    ComboData->setCurrentIndex(1);   // "Dt. Vencimento"
     GroupEstorno = new QGroupBox(QStringLiteral("Dados do Estorno"), corpo());
     GroupEstorno->setObjectName(QStringLiteral("GroupEstorno"));
     auto *linha = new QHBoxLayout(GroupEstorno);
@@ -59,8 +60,9 @@ TFormEstCustCheque::TFormEstCustCheque(QWidget *pai) : TFormEstornoBaixaBase(QSt
 
 void TFormEstCustCheque::AplicarLado()
 {
-    // the receivable side: the window is opened for "RECEBER"
-    setWindowTitle(QStringLiteral("Estorno de Custódia de cheque a Receber"));
+    // the menu opens the receivable side
+    setWindowTitle(TipoBaixa == QLatin1String("RECEBER") ? QStringLiteral("Estorno de Custódia de cheque a Receber")
+                                                         : QStringLiteral("Estorno de Custódia de cheque a Pagar"));
     PanelTitulo->setText(QStringLiteral("ESTORNO DE CUSTÓDIA DE CHEQUES [v21.12.09.01]"));
 }
 

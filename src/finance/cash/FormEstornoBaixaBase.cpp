@@ -7,8 +7,10 @@
 #include "framework/core/Excecao.h"
 #include "framework/data/FonteDados.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/BuscaColuna.h"
+#include "framework/grid/GradeAutoEdicao.h"
 #include "framework/grid/GradeDados.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/search/EscolhaSimples.h"
@@ -46,8 +48,13 @@ TFormEstornoBaixaBase::TFormEstornoBaixaBase(const QString &objeto, bool comVale
     bbSelecionar->setObjectName(QStringLiteral("bbSelecionar"));
     tbSair = new QPushButton(QStringLiteral("&Sair"), corpo());
     tbSair->setObjectName(QStringLiteral("tbSair"));
+    // "A&juda": shown by the windows whose toolbar has it
+    tbAjuda = new QPushButton(QStringLiteral("A&juda"), corpo());
+    tbAjuda->setObjectName(QStringLiteral("tbAjuda"));
+    tbAjuda->hide();
     topo->addWidget(PanelTitulo, 1);
-    for (QPushButton *b : {tbGravar, bbSelecionar, tbSair}) topo->addWidget(b);
+    for (QPushButton *b : {tbGravar, bbSelecionar, tbAjuda, tbSair}) topo->addWidget(b);
+    LigarBotaoAjuda(this);
     layout->addLayout(topo);
 
     auto *filtro = new QGridLayout;
@@ -170,6 +177,17 @@ void TFormEstornoBaixaBase::Selecionar()
     const bool linhas = !Lista.Q.vazio();
     DBGrid1->setEditTriggers(linhas ? QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                                     : QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(linhas ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+    // with rows the mark and the columns the user may change are white; an empty list is all
+    // information colour
+    if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) {
+        const QStringList editaveis = ColunasEditaveis();
+        const QList<TColunaGrade> colunas = m->colunas();
+        for (int c = 0; c < colunas.size(); ++c) {
+            const bool editavel = colunas[c].campo == QLatin1String("check") || editaveis.contains(colunas[c].campo);
+            m->definirColunaSomenteLeitura(c, colunas[c].somenteLeitura, !linhas ? CorInfoBk : editavel ? QColor(Qt::white) : QColor());
+        }
+    }
     tbGravar->setEnabled(linhas);
     AtualizarTotal();
     AposSelecionar();

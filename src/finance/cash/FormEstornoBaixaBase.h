@@ -27,6 +27,7 @@ public:
     QLabel *PanelTitulo, *LabelTotal;
     QProgressBar *ProgressBar1;   // while every row is marked or unmarked
     QPushButton *tbGravar, *bbSelecionar, *tbSair;
+    QPushButton *tbAjuda;   // "A&juda", hidden unless the window shows it
     QComboBox *ComboData;
     QDateEdit *DtIni, *DtFim;
     QCheckBox *CheckQualquerData;

@@ -8,10 +8,13 @@
 #include "framework/data/Campo.h"
 #include "framework/data/FonteDados.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/BuscaColuna.h"
+#include "framework/grid/GradeAutoEdicao.h"
 #include "framework/grid/GradeDados.h"
 #include "framework/grid/ModeloDataSet.h"
+#include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/session/Sessao.h"
 #include "sales/orders/FormExc.h"
@@ -64,8 +67,10 @@ TFormEstornoCaixa::TFormEstornoCaixa(QWidget *pai) : TFormBase(pai)
                    {QStringLiteral("cxmvcod"), QStringLiteral("Cód.Lanç")}, {QStringLiteral("historico"), QStringLiteral("Histórico"), 300},
                    {QStringLiteral("cxmvv"), QStringLiteral("Valor")}, {QStringLiteral("tipo"), QStringLiteral("Tipo")},
                    {QStringLiteral("cxcod"), QStringLiteral("ID.Caixa")}, {QStringLiteral("cxdes"), QStringLiteral("Caixa"), 200}});
+    // digits only; a blank opens the list
     VincularLookupCodigo(EditCxCod, nullptr, QStringLiteral("select cxdes from cx where cxcod=:0"),
-                         QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {EditCxDes});
+                         QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {EditCxDes})
+        ->SomenteNumeros = true;
     connect(bbSelecionar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Selecionar(); }); });
     // a reversal of cash entries asks the exclusion reason, as the manual entries' one: the delete right
     protegerAcao(bbGravar, TDireito::Excluir);
@@ -81,7 +86,11 @@ TFormEstornoCaixa::TFormEstornoCaixa(QWidget *pai) : TFormBase(pai)
         }
         if (!QueryCxmv.Q.ativo()) return;
         m_titulo = !m_titulo;
+        // "Processando Dados" while every row takes the mark; then the first row
+        MostrarAguarde(agProcessando);
         ExecutarTratandoExcecao([this] { QueryCxmv.MarcarTodos(m_titulo); });
+        FecharAguarde();
+        QueryCxmv.Q.primeiro();
         if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) m->definirTituloColuna(0, m_titulo ? QStringLiteral("X") : QStringLiteral(" "));
     });
     resize(1000, 560);
@@ -104,7 +113,11 @@ void TFormEstornoCaixa::Selecionar()
                          {EmpresaAtual, DTPLanc1->date(), DTPLanc2->date()}, condicoes, QStringLiteral("order by cast(cxmvdlanc as date), cxmvcod"));
     m_titulo = false;
     if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) m->definirTituloColuna(0, QStringLiteral(" "));
-    bbGravar->setEnabled(!QueryCxmv.Q.vazio());
+    // with rows the mark column is white and its cells take the mark; an empty list is read-only by row
+    const bool linhas = !QueryCxmv.Q.vazio();
+    DBGrid1->setSelectionBehavior(linhas ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+    if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) m->definirColunaSomenteLeitura(0, false, linhas ? QColor(Qt::white) : CorInfoBk);
+    bbGravar->setEnabled(linhas);
 }
 
 int TFormEstornoCaixa::EstornarCodigos(const QList<int> &codigos, int motivo, const QString &observacao)

@@ -25,6 +25,7 @@
 TFormGerCartDoc::TFormGerCartDoc(QWidget *pai) : TFormEstornoBaixaBase(QStringLiteral("FormGerCartDoc"), false, pai)
 {
     tbGravar->setText(QStringLiteral("&Gravar"));
+    tbAjuda->show();
     ComboData->removeItem(3);
     ComboData->removeItem(2);
     ComboData->setCurrentIndex(1);

@@ -22,6 +22,8 @@ class TFormImprBol : public TFormSelecaoCobranca {
     Q_OBJECT
 public:
     explicit TFormImprBol(QWidget *pai = nullptr);
+    // F1 and "A&juda" open the help of the bank slips
+    int topicoAjudaJanela() const override { return 86; }
     TFiltrosBoletos Filtros() const;
     void Selecionar();
     void Imprimir();

@@ -37,6 +37,8 @@ class TFormImprDP : public TFormSelecaoCobranca {
     Q_OBJECT
 public:
     explicit TFormImprDP(QWidget *pai = nullptr);
+    // F1 and "A&juda" open the help of the duplicatas
+    int topicoAjudaJanela() const override { return 86; }
     void Selecionar();
     void Imprimir();
 

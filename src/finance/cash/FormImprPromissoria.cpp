@@ -66,6 +66,7 @@ TFormImprPromissoria::TFormImprPromissoria(QWidget *pai)
     : TFormSelecaoCobranca(QStringLiteral("FormImprPromissoria"), QStringLiteral("Imprimir Promissórias"), QStringLiteral("IMPRIMIR PROMISSÓRIAS [v16.07.12.1]"), pai)
 {
     Lista.Q.nome = QStringLiteral("QDoc");
+    tbAjuda->hide();   // F1 only
     ComboLay = new QComboBox(corpo());
     ComboLay->setObjectName(QStringLiteral("ComboLay"));
     ComboLay->addItems({QStringLiteral("Layout Formulario Contínuo 240x140 mm"), QStringLiteral("Layout Jato-Tinta")});

@@ -19,6 +19,8 @@ class TFormImprPromissoria : public TFormSelecaoCobranca {
     Q_OBJECT
 public:
     explicit TFormImprPromissoria(QWidget *pai = nullptr);
+    // F1 and "A&juda" open the help of the promissory notes
+    int topicoAjudaJanela() const override { return 9; }
     void Selecionar();
     void Imprimir();
     void Exportar();   // "Exportar": the whole selection through ExportarDados, "Notas promissorias"

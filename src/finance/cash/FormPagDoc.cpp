@@ -10,6 +10,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/data/FonteDados.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/BuscaColuna.h"
 #include "framework/grid/CriadorLookupGrid.h"
@@ -96,7 +97,10 @@ TFormPagDoc::TFormPagDoc(QWidget *pai) : TFormBase(pai)
     tbGravar->setToolTip(QStringLiteral("Grava as alterações"));
     tbSair = new QPushButton(QStringLiteral("&Sair"), corpo());
     tbSair->setObjectName(QStringLiteral("tbSair"));
-    layout->addLayout(LinhaControles({new QLabel(QStringLiteral("PAGAMENTO COM CHEQUE DE TERCEIROS"), corpo()), tbNovo, tbGravar, tbSair}));
+    tbAjuda = new QPushButton(QStringLiteral("A&juda"), corpo());
+    tbAjuda->setObjectName(QStringLiteral("tbAjuda"));
+    LigarBotaoAjuda(this);
+    layout->addLayout(LinhaControles({new QLabel(QStringLiteral("PAGAMENTO COM CHEQUE DE TERCEIROS"), corpo()), tbNovo, tbGravar, tbAjuda, tbSair}));
 
     const auto rotulo = [this](const char *t) { return new QLabel(QString::fromUtf8(t), corpo()); };
     const auto lado = [&](const char *titulo, QTableView *&grade, QPushButton *&filtros, QLabel *&total, QLabel *&totalPago, QLineEdit *&cx,
@@ -129,7 +133,11 @@ TFormPagDoc::TFormPagDoc(QWidget *pai) : TFormBase(pai)
                        {QStringLiteral("doccc"), QStringLiteral("C.Corr")}, {QStringLiteral("doc_conta_id"), QStringLiteral("ID.Conta")},
                        {QStringLiteral("conta"), QStringLiteral("Conta")}, {QStringLiteral("doctccod"), QStringLiteral("ID.Cobrança")},
                        {QStringLiteral("cobranca"), QStringLiteral("Cobrança")}, {QStringLiteral("doccod"), QStringLiteral("ID.Doc")},
-                       {QStringLiteral("docsta"), QStringLiteral("docsta")}});
+                       {QStringLiteral("docsta"), QStringLiteral("docsta")}, {QStringLiteral("docdsta"), QStringLiteral("docdsta")},
+                       {QStringLiteral("docdesc"), QStringLiteral("Desc")}, {QStringLiteral("docjuros"), QStringLiteral("Juros")},
+                       {QStringLiteral("docdbai"), QStringLiteral("docdbai")},
+                       {QStringLiteral("docdevparcod"), qstrcmp(parte, "Pag") == 0 ? QStringLiteral("ID.Fornecedor") : QStringLiteral("ID.Cliente")},
+                       {QStringLiteral("docfunparcod"), QStringLiteral("docfunparcod")}});
         // the descriptions are filled by the cell lookups, never typed
         if (TModeloDataSet *m = ModeloDaGrade(grade)) {
             QList<TColunaGrade> colunas = m->colunas();
@@ -161,7 +169,8 @@ TFormPagDoc::TFormPagDoc(QWidget *pai) : TFormBase(pai)
             ds.aposGravar = [this](TDataSet &) { CalcularDiferenca(); };
         };
         VincularLookupCodigo(cx, nullptr, QStringLiteral("select cxdes from cx where cxcod=:0"),
-                             QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {cxDes});
+                             QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {cxDes})
+            ->SomenteNumeros = true;
         return grupo;
     };
     layout->addWidget(lado("Documentos a Pagar", DBGrid1, bbSelPag, LabelTotalPag, LabelTotalPagoPag, EditPagCxCod, EditPagCxDes, CheckPagAgrupLanc,
@@ -202,19 +211,23 @@ TFormPagDoc::TFormPagDoc(QWidget *pai) : TFormBase(pai)
     layout->addWidget(GroupDiferenca);
 
     const TLookupFinanceiro tc = LookupFinanTipoCobranca();
-    VincularLookupCodigo(EditTCCod, nullptr, tc.sqlDescricao, tc.sqlLista, {EditTCDes});
+    VincularLookupCodigo(EditTCCod, nullptr, tc.sqlDescricao, tc.sqlLista, {EditTCDes})->SomenteNumeros = true;
     // the difference's account: of receipts for a new receivable ("CRO"), else of payments
     auto *lookupConta = VincularLookupCodigo(EditConta, nullptr, SQLContaPagDoc(false, 1), SQLContaPagDoc(false, 2), {EditContaDes});
+    lookupConta->SomenteNumeros = true;
     lookupConta->ProvedorSQL = [this](QWidget *, int tipo, QString &sql) {
         const bool receita = ListaRec.Total(QStringLiteral("valor_pag")) > ListaPag.Total(QStringLiteral("valor_pag"));
         sql = tipo == slDescricao || tipo == slLista ? SQLContaPagDoc(receita, tipo) : QString();
     };
     // cost centres of the company's last level
-    VincularLookupCodigo(EditCC_id, nullptr, SQLPesquisaCodigoEfetivacao(CodigoCentroCusto, 1), SQLPesquisaCodigoEfetivacao(CodigoCentroCusto, 2),
-                         {EditCCDes})
-        ->ParametrosAdicionais = ParametrosPesquisaCodigoEfetivacao(CodigoCentroCusto);
+    auto *lookupCentro = VincularLookupCodigo(EditCC_id, nullptr, SQLPesquisaCodigoEfetivacao(CodigoCentroCusto, 1),
+                                              SQLPesquisaCodigoEfetivacao(CodigoCentroCusto, 2), {EditCCDes});
+    lookupCentro->ParametrosAdicionais = ParametrosPesquisaCodigoEfetivacao(CodigoCentroCusto);
+    lookupCentro->SomenteNumeros = true;
+    // the code edits take digits only (a blank opens the list)
     VincularLookupCodigo(EditDifCxCod, nullptr, QStringLiteral("select cxdes from cx where cxcod=:0"),
-                         QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {EditDifCxDes});
+                         QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {EditDifCxDes})
+        ->SomenteNumeros = true;
 
     // every save records a new payment operation: the insert right
     protegerAcao(tbNovo, TDireito::Incluir);

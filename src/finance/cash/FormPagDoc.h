@@ -23,6 +23,8 @@ class TFormPagDoc : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormPagDoc(QWidget *pai = nullptr);
+    // F1 and "A&juda" open the help of the payments with received documents
+    int topicoAjudaJanela() const override { return 61; }
 
     void Novo();
     void Limpar();
@@ -38,7 +40,7 @@ public:
 
     TListaSelecao ListaPag, ListaRec;
     QTableView *DBGrid1, *DBGrid2;
-    QPushButton *tbNovo, *tbGravar, *tbSair, *bbSelPag, *bbSelRec;
+    QPushButton *tbNovo, *tbGravar, *tbAjuda, *tbSair, *bbSelPag, *bbSelRec;
     QLabel *LabelTotalPag, *LabelTotalPagoPag, *LabelTotalRec, *LabelTotalPagoRec;
     QLineEdit *EditPagCxCod, *EditPagCxDes, *EditRecCxCod, *EditRecCxDes;
     QCheckBox *CheckPagAgrupLanc, *CheckRecAgrupLanc;

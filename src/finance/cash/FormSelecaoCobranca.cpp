@@ -2,6 +2,8 @@
 
 #include "framework/core/Aplicacao.h"
 #include "framework/data/FonteDados.h"
+#include "framework/forms/Ajuda.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/grid/BuscaColuna.h"
 #include "framework/grid/GradeDados.h"
 
@@ -31,8 +33,11 @@ TFormSelecaoCobranca::TFormSelecaoCobranca(const QString &objeto, const QString 
     tbImprimir->setEnabled(false);
     tbSair = new QPushButton(QStringLiteral("&Sair"), corpo());
     tbSair->setObjectName(QStringLiteral("tbSair"));
+    tbAjuda = new QPushButton(QStringLiteral("A&juda"), corpo());
+    tbAjuda->setObjectName(QStringLiteral("tbAjuda"));
     Botoes->addWidget(PanelTitulo, 1);
-    for (QPushButton *b : {tbSelecionar, tbImprimir, tbSair}) Botoes->addWidget(b);
+    for (QPushButton *b : {tbSelecionar, tbImprimir, tbAjuda, tbSair}) Botoes->addWidget(b);
+    LigarBotaoAjuda(this);
     layout->addLayout(Botoes);
     Filtro = new QGridLayout;
     Filtro->setVerticalSpacing(2);
@@ -87,7 +92,10 @@ void TFormSelecaoCobranca::MarcarTodas()
 {
     if (!Lista.Q.ativo()) return;
     m_titulo = !m_titulo;
+    // "Processando Dados" while every row takes the title's mark
+    MostrarAguarde(agProcessando);
     ExecutarTratandoExcecao([this] { Lista.MarcarTodos(m_titulo); });
+    FecharAguarde();
     if (TModeloDataSet *m = ModeloDaGrade(DBGrid1)) m->definirTituloColuna(m_colunaMarca, m_titulo ? QStringLiteral("X") : QStringLiteral(" "));
 }
 

@@ -25,6 +25,7 @@ public:
 
     QLabel *PanelTitulo, *LabelQtde;
     QPushButton *tbSelecionar, *tbImprimir, *tbSair;
+    QPushButton *tbAjuda;   // "A&juda": the window's help topic
     QHBoxLayout *Botoes;
     QGridLayout *Filtro;
     QTableView *DBGrid1;

@@ -29,6 +29,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
@@ -85,6 +86,7 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget *pai) : TFormBase(pai)
     ComboLayout = new QComboBox(corpo());
     ComboLayout->setObjectName(QStringLiteral("ComboLayout"));
     ComboLayout->addItems({QStringLiteral("Layout - 1"), QStringLiteral("Layout - 2")});
+    topo->addWidget(new QLabel(QStringLiteral("Layout Impressão"), corpo()));
     topo->addWidget(ComboLayout);
     bbExportar = new QPushButton(QStringLiteral("Exportar Mov"), corpo());
     bbSair = new QPushButton(QStringLiteral("&Sair"), corpo());
@@ -194,6 +196,9 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget *pai) : TFormBase(pai)
     Abas->addTab(DBGridCentroCusto, QStringLiteral("Centro de Custos"));
     Abas->addTab(DBGridCaixa, QStringLiteral("Caixas"));
     layout->addWidget(Abas, 1);
+    // while the mark title marks or unmarks every row
+    ProgressBar1 = BarraProgressoMarcacao(QStringLiteral("ProgressBar1"), corpo(), QCxmv);
+    layout->addWidget(ProgressBar1);
 
     auto *rodape = new QHBoxLayout;
     const auto valor = [this](const char *nome) {
@@ -218,6 +223,10 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget *pai) : TFormBase(pai)
         rodape->addSpacing(12);
     }
     rodape->addStretch(1);
+    auto *dica = new QLabel(QStringLiteral("Duplo clique marca ou desmarca o movimento"), corpo());
+    dica->setObjectName(QStringLiteral("lbDicaMarcacao"));
+    rodape->addWidget(dica);
+    rodape->addSpacing(12);
     rodape->addWidget(lbSelecionados);
     layout->addLayout(rodape);
 
@@ -309,7 +318,7 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget *pai) : TFormBase(pai)
     connect(DBGridCXMV, &QAbstractItemView::doubleClicked, this, [this] { MarcarLinha(); });
     connect(DBGridCXMV->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
         if (coluna == 0) MarcarTodas();
-        else BuscarNaColuna(DBGridCXMV, coluna, QStringLiteral("Busca de Movimentos"), QStringLiteral("Movimento não encontrado."));
+        else BuscarNaColuna(DBGridCXMV, coluna);
     });
     // a title of a summary searches its column
     for (QTableView *g : {DBGridContas, DBGridGrupo, DBGridCentroCusto, DBGridCaixa})
@@ -422,6 +431,7 @@ void TFrmExtrMovCx::MarcarTodas()
     if (!QCxmv.Q.ativo()) return;
     m_titulo = !m_titulo;
     ExecutarTratandoExcecao([this] { QCxmv.MarcarTodos(m_titulo); });
+    QCxmv.Q.primeiro();
     if (TModeloDataSet *m = ModeloDaGrade(DBGridCXMV)) m->definirTituloColuna(0, m_titulo ? QStringLiteral("X") : QStringLiteral(" "));
     AtualizarSelecao();
 }

@@ -14,6 +14,7 @@ class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableView;
@@ -40,6 +41,7 @@ public:
     QTabWidget *Abas;
     QTableView *DBGridCXMV, *DBGridContas, *DBGridGrupo, *DBGridCentroCusto, *DBGridCaixa, *DBGridOfx, *DBGrid1;
     QGroupBox *GrupoOfx;
+    QProgressBar *ProgressBar1;   // while every row is marked or unmarked
     TListaSelecao QCxmv;
     TDataSet QConta, QGrupoConta, QCentroCusto, QCaixa, QCxmvOfx;
     TDataSet QCxmvOfxDet;   // the single statement lines of the current day's type

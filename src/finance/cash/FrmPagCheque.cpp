@@ -7,6 +7,7 @@
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/forms/ConfirmacaoSaida.h"
 #include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
@@ -49,7 +50,10 @@ TFrmPagCheque::TFrmPagCheque(QWidget *pai) : TFormChequeProprioBase(QStringLiter
     ComboTipoImpressao->addItems({QStringLiteral("Sem logo marca"), QStringLiteral("Com logo marca")});
     for (QPushButton *b : {tbGravar, tbSelecionar, tbBuscar, tbImprimir}) Botoes->addWidget(b);
     Botoes->addWidget(ComboTipoImpressao);
-    for (QPushButton *b : {tbImprimirCopia, tbSair}) Botoes->addWidget(b);
+    tbAjuda = new QPushButton(QStringLiteral("A&juda"), corpo());
+    tbAjuda->setObjectName(QStringLiteral("tbAjuda"));
+    LigarBotaoAjuda(this);
+    for (QPushButton *b : {tbImprimirCopia, tbAjuda, tbSair}) Botoes->addWidget(b);
 
     const QDate hoje = SelecionarValor(QStringLiteral("select current_date")).toDate();
     EditParCod = EditFiltro(QStringLiteral("EditParCod"), corpo(), false, 70);

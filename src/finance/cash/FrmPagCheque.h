@@ -18,6 +18,8 @@ class TFrmPagCheque : public TFormChequeProprioBase {
     Q_OBJECT
 public:
     explicit TFrmPagCheque(QWidget *pai = nullptr);
+    // F1 and "A&juda" open the help of the own-cheque payments
+    int topicoAjudaJanela() const override { return 61; }
 
     void Selecionar();
     void MarcarLinha();
@@ -32,7 +34,7 @@ public:
     bool ImprimirCopiaCheque();
     bool Digitando() const { return m_digitando; }
 
-    QPushButton *tbGravar, *tbSelecionar, *tbBuscar, *tbImprimir, *tbImprimirCopia, *tbSair;
+    QPushButton *tbGravar, *tbSelecionar, *tbBuscar, *tbImprimir, *tbImprimirCopia, *tbAjuda, *tbSair;
     QComboBox *ComboTipoImpressao;   // "Sem logo marca" / "Com logo marca"
     QLineEdit *EditParCod, *EditParDes;
     QDateEdit *DtVencIni, *DtVencFim, *DtLanc;

@@ -21,6 +21,6 @@ QString EnderecoManualAjuda();
 QUrl EnderecoTopicoAjuda(int topico);
 void AbrirTopicoAjuda(int topico);
 
-// The window's "A&juda" (its toolbar button named tbAjuda) opens the window's topic
+// The window's "A&juda" (its toolbar or push button named tbAjuda) opens the window's topic
 // (topicoAjudaJanela), as F1 does. Nothing when the window has no such button.
 void LigarBotaoAjuda(TFormBase *janela);

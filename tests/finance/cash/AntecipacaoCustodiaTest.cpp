@@ -19,6 +19,7 @@
 #include "framework/crud/BarraStatus.h"
 #include "framework/db/Consulta.h"
 #include "framework/grid/CriadorLookupGrid.h"
+#include "framework/grid/GradeAutoEdicao.h"
 #include "framework/grid/GradeDados.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/output/RelatorioJasper.h"
@@ -678,6 +679,13 @@ TEST_F(AntecipacaoCustodiaTest, PagamentoComCelulasEditadas)
     receber.qualquerData = true;
     receber.documento = QStringLiteral("CH6622");
     w->BuscarDocumentos(receber);
+    // both grids end with the document's status, agreed discount and interest, settlement, party and employee
+    for (auto [grade, parte] : {std::pair{w->DBGrid1, "ID.Fornecedor"}, std::pair{w->DBGrid2, "ID.Cliente"}}) {
+        QStringList titulos;
+        for (const TColunaGrade &c : ModeloDaGrade(grade)->colunas()) titulos << c.titulo;
+        EXPECT_EQ(titulos.mid(titulos.indexOf(QStringLiteral("ID.Doc"))).join(u'|'),
+                  QStringLiteral("ID.Doc|docsta|docdsta|Desc|Juros|docdbai|") + QLatin1String(parte) + QStringLiteral("|docfunparcod"));
+    }
     ASSERT_TRUE(w->ListaPag.Q.localizar(QStringLiteral("doccod"), 6621));
     w->MarcarLinha(true);
     w->ListaPag.Q.editar();
@@ -879,7 +887,9 @@ TEST_F(AntecipacaoCustodiaTest, DevolucaoFiltrosEReapresentacao)
         {"341", "0001", "", 0, {6631}},
         {"", "", "78", 0, {}},
         {"", "", "77", 0, {6632, 6633, 6631}},
+        {"", "", "77", 2, {6633, 6632, 6631}},      // by issue date
     };
+    ExecutarComando(QStringLiteral("update doc set docdemi = current_date - (doccod - 6630) * 10 + 25 where doccod in (6631, 6632, 6633)"));
     for (const auto &c : casos) {
         w->EditBanco->setText(QString::fromLatin1(c.banco));
         w->EditAgencia->setText(QString::fromLatin1(c.agencia));
@@ -887,6 +897,36 @@ TEST_F(AntecipacaoCustodiaTest, DevolucaoFiltrosEReapresentacao)
         w->cbOrdem->setCurrentIndex(c.ordem);
         w->Selecionar();
         EXPECT_EQ(listados(), c.esperado) << c.banco << "|" << c.agencia << "|" << c.conta;
+        // with rows the mark, the return date and the reason are white; an empty list is all information colour
+        const auto fundo = [w](const char *titulo) {
+            const QList<TColunaGrade> colunas = ModeloDaGrade(w->DBGrid1)->colunas();
+            for (int i = 0; i < colunas.size(); ++i)
+                if (colunas[i].titulo == QString::fromUtf8(titulo)) return ModeloDaGrade(w->DBGrid1)->corColuna(i);
+            return QColor();
+        };
+        if (w->Lista.Q.vazio()) {
+            EXPECT_EQ(fundo(" "), CorInfoBk);
+        } else {
+            for (const char *t : {" ", "Dt.Devolução", "Cód", "Alínea"}) EXPECT_EQ(fundo(t), QColor(Qt::white)) << t;
+            // the reason cell is the current one
+            EXPECT_EQ(ModeloDaGrade(w->DBGrid1)->campoDaColuna(w->DBGrid1->currentIndex().column())->nome(), QStringLiteral("doctdvchcod"));
+            EXPECT_FALSE(fundo("Cliente").isValid());
+        }
+    }
+    // the cheque's history columns and the total of the marked cheques' values
+    {
+        QStringList titulos;
+        for (const TColunaGrade &c : ModeloDaGrade(w->DBGrid1)->colunas()) titulos << c.titulo;
+        for (const char *t : {"Dt.Emissão", "Cód.Func", "Dt.Depósito", "Func.Depósito", "Dt.Custódia", "Func.Custódia", "Dt.Antecipação",
+                              "Func.Antecipação", "Observação", "Cód.Mov"})
+            EXPECT_TRUE(titulos.contains(QString::fromUtf8(t))) << t;
+        EXPECT_FALSE(titulos.contains(QStringLiteral("Reap.")));   // the re-presentation mark is not shown
+        EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("Total Cheques a Devolver   0,00"));
+        ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), 6631));
+        EXPECT_FALSE(w->Lista.Q.campo(QStringLiteral("doccustoddt")).nulo());
+        w->MarcarLinha();
+        EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("Total Cheques a Devolver   50,00"));
+        w->MarcarLinha();
     }
     // two cheques returned: two notices
     w->EditBanco->setText(QStringLiteral("341"));
@@ -994,6 +1034,26 @@ TEST_F(AntecipacaoCustodiaTest, AntecipacaoPorTipoComCelulasEditadas)
         w->EditCxCod->setText(QString::number(Caixa));
         w->SelecionarTitulosAntecipar();
         ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("doccod"), primeiro));
+        // the grid of the kind: its own columns, in the groups "Filtro" and "Dados de Antecipação"
+        {
+            static const char *const colunas[3] = {
+                "|Filial|Dt.Emissão|Nota Fiscal|Parc.|Dt.Venc|Dt.Antecipação|Nº.Dias|Valor|%Taxa.Antecip|Vl.Taxa.Antecip|Vl.Líquido|Cobrança|Nº.Cheque|Banco"
+                "|Agência|C.Corrente|Cód.Cli|Cliente|Cód.Doc|Observação",
+                "|Filial|Dt.Emissão|Nota Fiscal|Parc.|Dt.Venc|Dt.Antecipação|Nº.Dias|Valor|%Taxa.Antecip|Vl.Taxa.Antecip|Vl.Líquido|Cobrança|Nº.Documento"
+                "|Banco|Cód.Cli|Cliente|Cód.Doc|Observação",
+                "|Filial|Dt.Emissão|Nota Fiscal|Parc.|Dt.Venc|Dt.Antecipação|Nº Dias|Valor|%Taxa.Antecip|Vl.Taxa.Antecip|%Taxa.Oper|Vl.Taxa.Oper"
+                "|Vl.Líquido|Cód.Cob|Cobrança|Nº.Documento|Banco|Cód.Cli|Cliente|Cód.Doc|Observação"};
+            QStringList titulos;
+            for (const TColunaGrade &g : ModeloDaGrade(w->gridAntecipar)->colunas()) titulos << g.titulo.trimmed();
+            EXPECT_EQ(titulos.join(u'|'), QString::fromUtf8(colunas[c.tipo]));
+            QStringList grupos;
+            for (const QGroupBox *g : w->findChildren<QGroupBox *>()) grupos << g->title();
+            EXPECT_TRUE(grupos.contains(QStringLiteral("Dados de Antecipação")));
+            EXPECT_EQ(grupos.count(QStringLiteral("Filtro")), 2);
+            EXPECT_EQ(w->EditTaxa->maxLength(), 13);
+            EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("doctaxaantecip")).textoExibicao(), QStringLiteral("0,0000000000"));
+            EXPECT_EQ(w->Lista.Q.campo(QStringLiteral("docv")).textoExibicao(), QStringLiteral("1.000,00"));
+        }
         // only the kind's cells are typed
         for (const char *campo : {"docag", "docbancod", "doctaxacartao", "doctccod"}) {
             const bool editavel = std::any_of(c.celulas.begin(), c.celulas.end(), [campo](const auto &e) { return qstrcmp(e.first, campo) == 0; });

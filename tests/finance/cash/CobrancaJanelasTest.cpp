@@ -12,6 +12,7 @@
 #include "finance/cash/FormRelFin.h"
 #include "finance/cash/FrmRelBol.h"
 #include "finance/cash/ServicoBordero.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/output/ImpressaoRAV.h"
 #include "framework/output/RelatorioJasper.h"
 #include "framework/session/RegistroUsuarioLogado.h"
@@ -26,12 +27,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QFile>
 #include <QRadioButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QTest>
 #include <QTextDocument>
 
@@ -219,11 +222,23 @@ TEST_F(CobrancaJanelasTest, BorderoPelaJanela)
     ExecutarComando(QStringLiteral("update doc set docv = 12.34 where doccod = 6643"));
     auto *w = new TFormBorDoc;
     EXPECT_FALSE(w->bbSelecionar->isEnabled());
+    EXPECT_FALSE(w->bbResp->isEnabled());   // the recipients' list only while creating
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     w->Imprimir();
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Nestas condições não há o que ser impresso."))) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
     w->Novo();
     EXPECT_TRUE(w->bbSelecionar->isEnabled());
+    EXPECT_TRUE(w->bbResp->isEnabled());
+    // the button opens the recipients' list (the employee is made a driver)
+    ExecutarComando(QStringLiteral("insert into mot (motparcod) values (:0) on conflict do nothing"), Funcionario);
+    QString aberta;
+    RespondedorDialogos::instancia().responderCom([&aberta](QWidget *d) {
+        aberta = QString::fromLatin1(d->metaObject()->className());
+        if (auto *dialogo = qobject_cast<QDialog *>(d)) dialogo->reject();
+        else d->close();
+    });
+    w->bbResp->click();
+    EXPECT_EQ(aberta, QStringLiteral("TFormL"));   // the list of codes
     w->CheckQualquerData->setChecked(true);
     w->EditRespCod->setText(QString::number(Funcionario));
     w->EditRespDes->setText(QStringLiteral("FUNCIONARIO DOC"));
@@ -491,6 +506,7 @@ TEST_F(CobrancaJanelasTest, ListagemDeBoletosSoMarcaOQueSaiu)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where doccod in (6661, 6663) and docimpresso = 'S'")), 2);
     EXPECT_EQ(Texto(QStringLiteral("select docimpresso from doc where doccod = :0"), 6662), QStringLiteral("N"));
     w->MarcarTodas();
+    EXPECT_EQ(FormAguarde, nullptr);   // the wait box of marking every row is gone
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     w->Imprimir();
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QString::fromUtf8("Nestas condições não há o que ser impresso."))) << RespondedorDialogos::instancia().ultimoTexto().toStdString();

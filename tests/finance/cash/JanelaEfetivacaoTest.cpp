@@ -204,6 +204,15 @@ TEST_F(JanelaEfetivacaoTest, DesdobramentoPelaJanela)
     EXPECT_EQ(w->Desdobramento.Documentos.quantidadeRegistros(), antes + 1);
     EXPECT_FALSE(w->Desdobramento.Documentos.editando());
     EXPECT_TRUE(w->DBGridDoc->hasFocus());
+    // a new document being typed when the window closes: the save question, Cancelar stays
+    w->Desdobramento.Documentos.editar();
+    RespondedorDialogos::instancia().limpar();
+    RespondedorDialogos::instancia().responder(QStringLiteral("Cancelar"));
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Deseja salvar alterações antes de sair?")))
+        << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    EXPECT_TRUE(w->Desdobramento.Documentos.editando());
+    w->Desdobramento.Documentos.cancelar();
     w->Desdobramento.Documentos.cancelarAtualizacoes();
     w->PageControl1->setCurrentIndex(1);
     RespondedorDialogos::instancia().limpar();

@@ -1,10 +1,13 @@
 // The cash book: the balance function and views, the statement, the reversal of movements.
+#include "BuscaTituloTeste.h"
 #include "LivroCaixaTeste.h"
 
 #include "finance/cash/ConciliacaoCaixa.h"
 #include "finance/cash/EstornoFechamentoCaixa.h"
 #include "finance/titles/ExcecaoCaixaFechado.h"
 #include "finance/cash/ExtratoCaixa.h"
+#include "finance/cash/FormCustCheque.h"
+#include "finance/cash/FormDevDoc.h"
 #include "finance/cash/FormEstCustCheque.h"
 #include "finance/cash/FormEstFechCX.h"
 #include "finance/cash/FormEstornoCaixa.h"
@@ -13,18 +16,22 @@
 #include "finance/cash/PinturaExtrato.h"
 #include "finance/cash/ServicoEstornoLancamentoMovCaixa.h"
 #include "framework/core/Excecao.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "sales/orders/FormExc.h"
 #include "sales/orders/RegistroExclusao.h"
 #include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
@@ -446,6 +453,20 @@ TEST_F(JanelasLivroCaixaTest, ExtratoMostraSaldosEConcilia)
     EXPECT_EQ(w->lbDiferenca->text(), QStringLiteral("70,00"));
     EXPECT_EQ(w->lbSaldoFinal->text(), QStringLiteral("270,00"));
     EXPECT_FALSE(w->GrupoOfx->isHidden());   // a bank box shows its statement lines
+    // the mark title marks every row (the progress bar hidden again) and returns to the first
+    w->QCxmv.Q.ultimo();
+    w->MarcarTodas();
+    EXPECT_EQ(w->QCxmv.Quantidade(), 2);
+    EXPECT_EQ(w->QCxmv.Q.posicao(), 0);
+    EXPECT_TRUE(w->ProgressBar1->isHidden());
+    EXPECT_EQ(w->lbSelecionados->text(), QStringLiteral("Movimentos selecionados: 2  Total R$: 130,00"));
+    w->MarcarTodas();
+    EXPECT_EQ(w->QCxmv.Quantidade(), 0);
+    // another title searches its column, as every grid does
+    EXPECT_TRUE(BuscarPeloTitulo(w->DBGridCXMV, w->QCxmv.Q, QStringLiteral("cxmvcod"), QString::number(a), QStringLiteral("Busca"),
+                                 QStringLiteral("Registro não encontrado.")));
+    EXPECT_FALSE(BuscarPeloTitulo(w->DBGridCXMV, w->QCxmv.Q, QStringLiteral("cxmvcod"), QStringLiteral("99999999"), QStringLiteral("Busca"),
+                                  QStringLiteral("Registro não encontrado.")));
     w->QCxmv.Q.primeiro();
     w->MarcarLinha();
     // a bank box that does not work with statements is verified directly
@@ -653,6 +674,15 @@ TEST_F(JanelasLivroCaixaTest, TextosDasJanelasDeCaixa)
     auto *promissorias = new TFormImprPromissoria;
     mensagem([&] { promissorias->Exportar(); });
     auto *estorno = new TFormEstCustCheque;
+    auto *estornoPagar = new TFormEstCustCheque;
+    estornoPagar->DefinirTipoBaixa(QStringLiteral("PAGAR"));
+    auto *custodia = new TFormCustCheque;
+    auto *devolucao = new TFormDevDoc;
+    const auto temRotulo = [](QWidget *janela, const QString &texto) {
+        for (const QLabel *l : janela->findChildren<QLabel *>())
+            if (l->text() == texto) return texto;
+        return QString();
+    };
     const struct {
         const char *onde;
         QString visto, esperado;
@@ -669,10 +699,26 @@ TEST_F(JanelasLivroCaixaTest, TextosDasJanelasDeCaixa)
         {"promissórias sem nada", vistos.value(3), QStringLiteral("Não há nada a ser exportado")},
         {"promissórias cabeçalho", promissorias->PanelTitulo->text(), QStringLiteral("IMPRIMIR PROMISSÓRIAS [v16.07.12.1]")},
         {"estorno de custódia", estorno->windowTitle(), QStringLiteral("Estorno de Custódia de cheque a Receber")},
+        {"estorno de custódia a pagar", estornoPagar->windowTitle(), QStringLiteral("Estorno de Custódia de cheque a Pagar")},
+        {"estorno de custódia período", estorno->ComboData->currentText(), QStringLiteral("Dt. Vencimento")},
+        {"custódia períodos", QStringLiteral("%1:%2").arg(custodia->ComboData->count()).arg(custodia->ComboData->currentText()),
+         QStringLiteral("2:Dt. Vencimento")},
+        {"devolução período", devolucao->ComboData->isHidden() ? devolucao->ComboData->currentText() : QString(), QStringLiteral("Dt. Vencimento")},
+        {"custódia", custodia->windowTitle(), QStringLiteral("Custodia de Cheque")},
+        {"custódia gravar", custodia->tbGravar->toolTip(), QStringLiteral("Baixa Parcelas Efetivadas")},
+        {"custódia contas ocultas", custodia->findChild<QGroupBox *>(QStringLiteral("GroupContas"))->isHidden() ? QStringLiteral("oculto") : QString(),
+         QStringLiteral("oculto")},
+        {"custódia desconto", temRotulo(custodia, QStringLiteral("Desconto de Ant")), QStringLiteral("Desconto de Ant")},
+        {"custódia juros", temRotulo(custodia, QStringLiteral("Juros de Ant")), QStringLiteral("Juros de Ant")},
+        {"extrato layout", temRotulo(extrato, QStringLiteral("Layout Impressão")), QStringLiteral("Layout Impressão")},
+        {"devolução total", devolucao->LabelTotal->text(), QStringLiteral("Total Cheques a Devolver   0,00")},
     };
     for (const auto &t : textos) EXPECT_EQ(t.visto, t.esperado) << t.onde;
     EXPECT_FALSE(SelecionarValor(QStringLiteral("select cxmvcheckdt is not null from cxmv where cxmvcod = :0"), m).toBool());
     EXPECT_EQ(r.naoEsperados(), 0);
+    delete devolucao;
+    delete custodia;
+    delete estornoPagar;
     delete estorno;
     delete promissorias;
     delete extrato;
@@ -686,6 +732,15 @@ TEST_F(JanelasLivroCaixaTest, EstornoDeCaixaDaEmpresaAtual)
     w->EditCxCod->setText(QString::number(CaixaB));
     w->Selecionar();
     ASSERT_EQ(w->QueryCxmv.Q.quantidadeRegistros(), 1);
+    // with rows the mark column is white; its title marks every row under the wait box and
+    // returns to the first row
+    EXPECT_EQ(w->DBGrid1->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
+    w->DBGrid1->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(w->QueryCxmv.Quantidade(), 1);
+    EXPECT_EQ(w->QueryCxmv.Q.posicao(), 0);
+    EXPECT_EQ(FormAguarde, nullptr);
+    w->DBGrid1->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(w->QueryCxmv.Quantidade(), 0);
     w->QueryCxmv.MarcarTodos(true);
     EXPECT_EQ(w->EstornarMarcados(1, QStringLiteral("lançamento feito em dobro")), 1);
     EXPECT_EQ(Status(nosso), QStringLiteral("X"));

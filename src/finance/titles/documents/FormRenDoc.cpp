@@ -8,6 +8,7 @@
 #include "framework/data/Campo.h"
 #include "framework/data/FonteDados.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/BuscaColuna.h"
 #include "framework/grid/GradeAutoEdicao.h"
@@ -243,7 +244,9 @@ TFormRenDoc::TFormRenDoc(TLadoRenegociacao lado, QWidget *pai) : TFormBase(pai),
     ToolButton4 = BotaoRenDoc(QStringLiteral("ToolButton4"), QStringLiteral("&Baixar"), corpo());
     tbSair = BotaoRenDoc(QStringLiteral("tbSair"), QStringLiteral("&Sair"), corpo());
     tbSair->setToolTip(QStringLiteral("Retorna"));
-    for (QPushButton *b : {tbGravar, tbSelecionar, ToolButton4, tbSair}) barra->addWidget(b);
+    tbAjuda = BotaoRenDoc(QStringLiteral("tbAjuda"), QStringLiteral("A&juda"), corpo());
+    LigarBotaoAjuda(this);
+    for (QPushButton *b : {tbGravar, tbSelecionar, ToolButton4, tbAjuda, tbSair}) barra->addWidget(b);
     barra->addStretch();
     layout->addLayout(barra);
 

@@ -28,6 +28,8 @@ public:
     TFormRenDoc(TLadoRenegociacao lado, QWidget *pai = nullptr);
 
     TLadoRenegociacao Lado() const { return m_lado; }
+    // F1 and "A&juda" open the renegotiation's help
+    int topicoAjudaJanela() const override { return 61; }
 
     QLineEdit *EditDev, *EditDevDes, *EditDevFan, *EditCxCod, *EditCxDes;
     // "Filtro"
@@ -36,7 +38,7 @@ public:
     QCheckBox *CheckQData, *CBCresc;
     QLineEdit *EditTCCod, *EditTCDes, *EditValorAb, *EditNF, *EditDoc, *Editnn, *EditObs, *EditObsBoleto;
     QToolButton *bbTC, *bbDev, *bbCx;
-    QPushButton *tbSelecionar, *ToolButton4, *tbNovoDoc, *tbExcluirDoc, *tbGravar, *tbSair;
+    QPushButton *tbSelecionar, *ToolButton4, *tbNovoDoc, *tbExcluirDoc, *tbGravar, *tbAjuda, *tbSair;
     QLabel *StatusBar4;   // differences between the marked and the new documents
     QTableView *DBGrid1;        // old documents
     QTableWidget *DBGrid2;      // new documents
