@@ -29,6 +29,7 @@ void TBancoDados::conectar()
 {
     QSqlDatabase db = qt();
     if (db.isOpen()) db.close();
+    m_preparados.limpar();
     db.setConnectOptions(m_parametros.isEmpty() ? QStringLiteral("service=") + m_servico : m_parametros);
     if (!db.open()) {
         QString texto = db.lastError().driverText() + QLatin1Char('\n') + db.lastError().databaseText();
@@ -73,6 +74,7 @@ void TBancoDados::desconectar()
 {
     QSqlDatabase db = qt();
     if (db.isOpen()) db.close();
+    m_preparados.limpar();
 }
 
 bool TBancoDados::conectado() const { return qt().isOpen(); }
@@ -87,6 +89,7 @@ PGconn *TBancoDados::pg()
     if (!c) throw ErroConexaoPerdida(QStringLiteral("No response from the backend"));
     if (PQstatus(c) == CONNECTION_BAD) {
         PQreset(c);
+        m_preparados.limpar();   // a new session: it holds none of them
         if (PQstatus(c) == CONNECTION_BAD)
             throw ErroConexaoPerdida(QStringLiteral("No response from the backend: ") + QString::fromUtf8(PQerrorMessage(c)).trimmed());
         PQclear(PQexec(c, "set datestyle to ISO, DMY"));

@@ -174,8 +174,9 @@ void TConsulta::executar()
     }
     PGconn *c = m_banco->pg();
     QByteArray texto = conv.sql.toUtf8();
-    PGresult *r = PQexecParams(c, texto.constData(), int(n), tipos.data(), valores.data(), tamanhos.data(),
-                               formatos.data(), 0);
+    // prepared on the link from its second run on (see TComandosPreparados)
+    PGresult *r = m_banco->preparados().executar(c, texto, int(n), tipos.data(), valores.data(), tamanhos.data(),
+                                                 formatos.data());
     ExecStatusType st = PQresultStatus(r);
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
         QString erro = QString::fromUtf8(PQresultErrorMessage(r ? r : nullptr)).trimmed();
