@@ -166,21 +166,13 @@ int main(int argc, char **argv)
             zvbench::Caso("Nosso_Aprovar", Nosso_Aprovar)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 5);
         }
         status = zvbench::Executar(argc, argv);
-        if (!zvbench::Fumaca()) {
-            if (g_tempos.count("lista") && g_tempos["bare"] > 0) {
-                const double razao = g_tempos["lista"] / g_tempos["bare"];
-                std::printf("lista de aprovação / select sem nomes: %.2fx (alvo: no máximo 1.5x)\n", razao);
-                if (razao > 1.5) status = 1;
-            }
-            if (g_tempos.count("aprovar250") && g_tempos.count("aprovar500") && g_tempos["aprovar250"] > 0) {
-                const double razao = g_tempos["aprovar500"] / g_tempos["aprovar250"];
-                std::printf("aprovar 500 / aprovar 250: %.2fx (alvo: no máximo 2.2x)\n", razao);
-                if (razao > 2.2) status = 1;
-            }
-        }
+        const bool lista = g_tempos.count("lista") && g_tempos.count("bare") && g_tempos["bare"] > 0;
+        if (!zvbench::Alvo("lista de aprovação / select sem nomes", lista ? g_tempos["lista"] / g_tempos["bare"] : -1, 1.5)) status = 1;
+        const bool aprovar = g_tempos.count("aprovar250") && g_tempos.count("aprovar500") && g_tempos["aprovar250"] > 0;
+        if (!zvbench::Alvo("aprovar 500 / aprovar 250", aprovar ? g_tempos["aprovar500"] / g_tempos["aprovar250"] : -1, 2.2)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_aprovacao_cpag: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

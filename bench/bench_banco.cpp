@@ -1,6 +1,10 @@
 // Overhead of our database layer over bare libpq on the same connection:
 // each benchmark of ours runs beside the same statement sent through libpq directly.
 // Reads party 1 of the demo data.
+// Target: a statement repeated through the query layer (which prepares it on the link from its
+// second run on) at most 1.1x the same statement prepared once by hand and executed through
+// libpq (PQprepare, then PQexecPrepared in the loop). The unprepared libpq cases (PQexecParams,
+// parsed and planned on every run) are shown beside it for reference.
 //
 //   bench_banco [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, every case once with no timing asserted; exits non-zero when a case
@@ -37,6 +41,22 @@ void Libpq_SelecionarValor(benchmark::State &s)
         benchmark::DoNotOptimize(PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : nullptr);
         PQclear(r);
     }
+}
+
+// The same statement prepared once by hand: the least a client can send for it.
+void Libpq_PreparadoSelecionarValor(benchmark::State &s)
+{
+    const char *v[1] = {"1"};
+    PGresult *p = PQprepare(pg(), "bench_selecionar_valor", "select pardes from par where parcod = $1", 1, nullptr);
+    if (Falhou(s, p, PGRES_COMMAND_OK)) return;
+    PQclear(p);
+    for (auto _ : s) {
+        PGresult *r = PQexecPrepared(pg(), "bench_selecionar_valor", 1, v, nullptr, nullptr, 0);
+        if (Falhou(s, r, PGRES_TUPLES_OK)) break;
+        benchmark::DoNotOptimize(PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : nullptr);
+        PQclear(r);
+    }
+    PQclear(PQexec(pg(), "deallocate bench_selecionar_valor"));
 }
 
 void Nosso_ExisteRegistro(benchmark::State &s)
@@ -90,14 +110,18 @@ int main(int argc, char **argv)
             throw std::runtime_error("a parte 1 não existe: carregue os dados de demonstração (zorvane --carregar-demo)");
         zvbench::Caso("Nosso_SelecionarValor", Nosso_SelecionarValor);
         zvbench::Caso("Libpq_SelecionarValor", Libpq_SelecionarValor);
+        zvbench::Caso("Libpq_PreparadoSelecionarValor", Libpq_PreparadoSelecionarValor);
         zvbench::Caso("Nosso_ExisteRegistro", Nosso_ExisteRegistro);
         zvbench::Caso("Libpq_ExisteRegistro", Libpq_ExisteRegistro);
         zvbench::Caso("Nosso_TransacaoVazia", Nosso_TransacaoVazia);
         zvbench::Caso("Libpq_TransacaoVazia", Libpq_TransacaoVazia);
         status = zvbench::Executar(argc, argv);
+        if (!zvbench::AlvoRazao("SelecionarValor repetido / libpq preparado", "Nosso_SelecionarValor",
+                                "Libpq_PreparadoSelecionarValor", 1.1))
+            status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_banco: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }
