@@ -59,12 +59,12 @@ minutos=$(( (SECONDS - inicio + 59) / 60 ))
 # the table: markdown, printed and written between the markers of docs/desempenho.md
 TABELA="$PASTA/tabela.md"
 {
-  echo "Medido em $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) núcleos, $(git -C "$RAIZ" rev-parse --short HEAD 2>/dev/null || echo '?'), ${minutos} min."
+  echo "Measured on $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, commit $(git -C "$RAIZ" rev-parse --short HEAD 2>/dev/null || echo '?'), ${minutos} min."
   if [ -n "${ZV_BENCH_PROGRAMAS:-}" ] || [ $# -gt 0 ]; then
-    echo "Medição parcial: ${ZV_BENCH_PROGRAMAS:-todos os programas}${*:+ com $*}."
+    echo "Partial run: ${ZV_BENCH_PROGRAMAS:-every program}${*:+ with $*}."
   fi
   echo
-  echo "| benchmark | caso | alvo | medido | situação |"
+  echo "| benchmark | case | target | measured | result |"
   echo "|---|---|---|---|---|"
   awk -F'\t' '{ alvo = ($3 == "-") ? "-" : "≤ " $3 "x"; med = ($4 == "-" || $4 < 0) ? "-" : $4 "x";
                 printf "| %s | %s | %s | %s | %s |\n", $1, $2, alvo, med, $5 }' "$ZV_BENCH_RELATORIO"
