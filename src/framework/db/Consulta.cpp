@@ -95,7 +95,7 @@ TConsulta::TConsulta(const QString &sql, TBancoDados *banco) : TConsulta(banco) 
 
 TConsulta::TConsulta(TConsulta &&o) noexcept
     : m_banco(o.m_banco), m_sql(std::move(o.m_sql)), m_valores(std::move(o.m_valores)),
-      m_definidos(std::move(o.m_definidos)), m_res(o.m_res), m_linha(o.m_linha)
+      m_definidos(std::move(o.m_definidos)), m_res(o.m_res), m_linha(o.m_linha), m_nomesColunas(std::move(o.m_nomesColunas))
 {
     o.m_res = nullptr;
 }
@@ -199,6 +199,7 @@ void TConsulta::fechar()
     if (m_res) PQclear(m_res);
     m_res = nullptr;
     m_linha = 0;
+    m_nomesColunas.clear();
 }
 
 int TConsulta::quantidadeLinhas() const { return m_res ? PQntuples(m_res) : 0; }
@@ -216,9 +217,14 @@ QString TConsulta::nomeColuna(int coluna) const { return m_res ? QString::fromUt
 int TConsulta::indiceColuna(const QString &nome) const
 {
     if (!m_res) return -1;
-    const int n = PQnfields(m_res);
-    for (int i = 0; i < n; ++i)
-        if (nome.compare(QString::fromUtf8(PQfname(m_res, i)), Qt::CaseInsensitive) == 0) return i;
+    // the result's names read once: a row loop asks for them by name on every row
+    if (m_nomesColunas.isEmpty()) {
+        const int n = PQnfields(m_res);
+        m_nomesColunas.reserve(n);
+        for (int i = 0; i < n; ++i) m_nomesColunas << QString::fromUtf8(PQfname(m_res, i));
+    }
+    for (qsizetype i = 0; i < m_nomesColunas.size(); ++i)
+        if (nome.compare(m_nomesColunas.at(i), Qt::CaseInsensitive) == 0) return int(i);
     return -1;
 }
 
