@@ -30,6 +30,7 @@ void TBancoDados::conectar()
     QSqlDatabase db = qt();
     if (db.isOpen()) db.close();
     m_preparados.limpar();
+    m_pg = nullptr;
     db.setConnectOptions(m_parametros.isEmpty() ? QStringLiteral("service=") + m_servico : m_parametros);
     if (!db.open()) {
         QString texto = db.lastError().driverText() + QLatin1Char('\n') + db.lastError().databaseText();
@@ -75,12 +76,16 @@ void TBancoDados::desconectar()
     QSqlDatabase db = qt();
     if (db.isOpen()) db.close();
     m_preparados.limpar();
+    m_pg = nullptr;
 }
 
 bool TBancoDados::conectado() const { return qt().isOpen(); }
 
 PGconn *TBancoDados::pg()
 {
+    // every statement asks: the handle of a live link without the driver's lookup
+    if (m_pg && PQstatus(m_pg) == CONNECTION_OK) return m_pg;
+    m_pg = nullptr;
     QSqlDatabase db = qt();
     if (!db.isOpen()) conectar();
     db = qt();
@@ -95,6 +100,7 @@ PGconn *TBancoDados::pg()
         PQclear(PQexec(c, "set datestyle to ISO, DMY"));
         reservarSessao(c);
     }
+    m_pg = c;
     return c;
 }
 

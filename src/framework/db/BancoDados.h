@@ -63,6 +63,7 @@ private:
     void executarSimples(const char *sql);
     void reservarSessao(PGconn *c);
     TComandosPreparados m_preparados;
+    PGconn *m_pg = nullptr;   // the open link's handle, read from the driver once per connect
     int m_sessao = 0;
     bool m_comSessao = true;
     QString m_nome;

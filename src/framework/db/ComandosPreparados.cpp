@@ -5,11 +5,16 @@
 namespace {
 
 // The same text with other parameter types (a binary value where text was) is another statement.
+// A text never holds a NUL, so the plain text (all types left to the server, the usual case,
+// kept without a copy) and a text with its types appended never meet.
 QByteArray chave(const QByteArray &sql, int n, const Oid *tipos)
 {
+    bool tipados = false;
+    for (int i = 0; i < n && tipos; ++i) tipados = tipados || tipos[i] != 0;
+    if (!tipados) return sql;
     QByteArray k = sql;
     k.append('\0');
-    if (n > 0 && tipos) k.append(reinterpret_cast<const char *>(tipos), qsizetype(n) * qsizetype(sizeof(Oid)));
+    k.append(reinterpret_cast<const char *>(tipos), qsizetype(n) * qsizetype(sizeof(Oid)));
     return k;
 }
 

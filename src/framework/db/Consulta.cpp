@@ -5,6 +5,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ParametrosSQL.h"
 
+#include <QHash>
 #include <QTime>
 #include <libpq-fe.h>
 
@@ -84,6 +85,23 @@ ValorParam paraParametro(const QVariant &v)
     return p;
 }
 
+// A statement text in the server's form ($1 ...), as UTF-8, and the names of its placeholders.
+struct TextoConvertido {
+    QByteArray texto;
+    QStringList nomes;
+};
+
+// The same texts come back all the time: each is converted once per thread.
+const TextoConvertido &Convertido(const QString &sql)
+{
+    thread_local QHash<QString, TextoConvertido> cache;
+    auto it = cache.constFind(sql);
+    if (it != cache.constEnd()) return *it;
+    if (cache.size() >= 4096) cache.clear();
+    SQLConvertido conv = ConverterParametros(sql);
+    return *cache.insert(sql, TextoConvertido{conv.sql.toUtf8(), std::move(conv.nomes)});
+}
+
 } // namespace
 
 QDate DataVazia() { return QDate(1500, 1, 1); }
@@ -133,7 +151,7 @@ void TConsulta::definirParametro(int indice, const QVariant &valor)
     m_definidos[indice] = true;
 }
 
-int TConsulta::quantidadeParametros() const { return int(ConverterParametros(m_sql).nomes.size()); }
+int TConsulta::quantidadeParametros() const { return int(Convertido(m_sql).nomes.size()); }
 
 void TConsulta::abrir()
 {
@@ -145,7 +163,7 @@ void TConsulta::executar()
 {
     fechar();
     if (!m_banco) throw ErroBanco(QStringLiteral("Banco de dados não definido."));
-    SQLConvertido conv = ConverterParametros(m_sql);
+    const TextoConvertido &conv = Convertido(m_sql);
     const qsizetype n = conv.nomes.size();
     if (m_valores.size() > n)
         throw ErroBanco(QStringLiteral("Parâmetros em excesso para o comando."), {}, m_sql);
@@ -173,7 +191,7 @@ void TConsulta::executar()
         tipos[i] = params[i].tipo;
     }
     PGconn *c = m_banco->pg();
-    QByteArray texto = conv.sql.toUtf8();
+    const QByteArray texto = conv.texto;   // shared: the cache may drop it while the statement runs
     // prepared on the link from its second run on (see TComandosPreparados)
     PGresult *r = m_banco->preparados().executar(c, texto, int(n), tipos.data(), valores.data(), tamanhos.data(),
                                                  formatos.data());
