@@ -6,6 +6,7 @@
 #include "framework/db/ParametrosSQL.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 #include <QTime>
 #include <libpq-fe.h>
 
@@ -70,6 +71,8 @@ ValorParam paraParametro(const QVariant &v)
     }
     switch (v.metaType().id()) {
     case QMetaType::Bool: p.dados = v.toBool() ? "t" : "f"; break;
+    case QMetaType::Int: p.dados = QByteArray::number(v.toInt()); break;
+    case QMetaType::LongLong: p.dados = QByteArray::number(v.toLongLong()); break;
     case QMetaType::Double:
     case QMetaType::Float: p.dados = QByteArray::number(v.toDouble(), 'g', 17); break;
     case QMetaType::QDate: p.dados = v.toDate().toString(Qt::ISODate).toLatin1(); break;
@@ -167,7 +170,8 @@ void TConsulta::executar()
     const qsizetype n = conv.nomes.size();
     if (m_valores.size() > n)
         throw ErroBanco(QStringLiteral("Parâmetros em excesso para o comando."), {}, m_sql);
-    std::vector<ValorParam> params(static_cast<size_t>(n));
+    // on the stack for the usual few values: a short statement costs little more than its round trip
+    QVarLengthArray<ValorParam, 16> params(n);
     for (qsizetype i = 0; i < n; ++i) {
         qsizetype fonte = -1;
         if (i < m_valores.size() && m_definidos[i]) fonte = i;
@@ -178,13 +182,13 @@ void TConsulta::executar()
         }
         if (fonte < 0)
             throw ErroBanco(QStringLiteral("Parâmetro ':%1' sem valor.").arg(conv.nomes[i]), {}, m_sql);
-        params[size_t(i)] = paraParametro(m_valores[fonte]);
+        params[i] = paraParametro(m_valores[fonte]);
     }
-    std::vector<const char *> valores(static_cast<size_t>(n));
-    std::vector<int> tamanhos(static_cast<size_t>(n));
-    std::vector<int> formatos(static_cast<size_t>(n));
-    std::vector<Oid> tipos(static_cast<size_t>(n));
-    for (size_t i = 0; i < size_t(n); ++i) {
+    QVarLengthArray<const char *, 16> valores(n);
+    QVarLengthArray<int, 16> tamanhos(n);
+    QVarLengthArray<int, 16> formatos(n);
+    QVarLengthArray<Oid, 16> tipos(n);
+    for (qsizetype i = 0; i < n; ++i) {
         valores[i] = params[i].nulo ? nullptr : params[i].dados.constData();
         tamanhos[i] = int(params[i].dados.size());
         formatos[i] = params[i].binario ? 1 : 0;
