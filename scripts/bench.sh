@@ -47,8 +47,9 @@ for b in "${programas[@]}"; do
   admin "create database zorvane template zorvane_demo"
   t0=$SECONDS
   if ! "$b" "$@"; then
-    falhas+=("$nome")
-    # a program that ended before reporting its targets still gets a row
+    # a missed target also ends the program non-zero: it shows as MISS in the table; a program
+    # without a MISS failed (a case's error), and one that ended before reporting gets a row
+    grep -q "^$nome	.*	MISS$" "$ZV_BENCH_RELATORIO" || falhas+=("$nome")
     grep -q "^$nome	" "$ZV_BENCH_RELATORIO" || printf '%s\t-\t-\t-\tfalhou\n' "$nome" >> "$ZV_BENCH_RELATORIO"
   fi
   printf '%s\t%d\n' "$nome" $((SECONDS - t0)) >> "$PASTA/duracoes.tsv"
