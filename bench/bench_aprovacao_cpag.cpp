@@ -4,8 +4,9 @@
 // most 1.5x, kept for comparison: it reads 8 of the list's 37 columns and none of its three
 // names, so the statement alone costs about 2.3x it, wherever it runs (docs/desempenho.md);
 // against the list's own statement prepared by hand through libpq, its values read as the
-// window reads them (the baseline of what the user sees), target at most 1.5x; and one approval run of 500 instalments against one of 250, measured in one run,
-// target at most 2.2x (each instalment costs the same whatever the run's size).
+// window reads them (the baseline of what the user sees), target at most 1.5x; and one
+// approval run of 500 instalments against one of 250, measured in one run, target at most
+// 2.2x (each instalment costs the same whatever the run's size).
 //
 // The titles (one instalment each, codes from 780 000 001) are generated again whenever their
 // count differs from the case's size; an approval case sets them back to pending, untimed,
