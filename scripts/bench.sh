@@ -17,6 +17,7 @@ export QT_QPA_PLATFORM=offscreen
 "$RAIZ/scripts/dependencias.sh"
 cmake -S "$RAIZ" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_BENCH=ON -DZV_BUILD_TESTS=OFF >/dev/null
 cmake --build "$BUILD" -j "${ZV_BENCH_JOBS:-$(nproc)}"
+COMMIT="$(git -C "$RAIZ" rev-parse --short HEAD 2>/dev/null || echo '?')"   # what was built
 PASTA="$(mktemp -d /tmp/zorvane-bench.XXXXXX)"
 chmod 755 "$PASTA"
 trap '"$RAIZ/scripts/cluster.sh" parar "$PASTA/pg"; rm -rf "$PASTA"' EXIT
@@ -60,7 +61,7 @@ minutos=$(( (SECONDS - inicio + 59) / 60 ))
 # the table: markdown, printed and written between the markers of docs/desempenho.md
 TABELA="$PASTA/tabela.md"
 {
-  echo "Measured on $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, commit $(git -C "$RAIZ" rev-parse --short HEAD 2>/dev/null || echo '?'), ${minutos} min."
+  echo "Measured on $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, commit ${COMMIT}, ${minutos} min."
   if [ -n "${ZV_BENCH_PROGRAMAS:-}" ] || [ $# -gt 0 ]; then
     echo "Partial run: ${ZV_BENCH_PROGRAMAS:-every program}${*:+ with $*}."
   fi
