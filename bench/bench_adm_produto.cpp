@@ -108,9 +108,10 @@ int main(int argc, char **argv)
             zvbench::Caso("Libpq_UpdatesNus", Libpq_UpdatesNus)->Arg(n);
         }
         status = zvbench::Executar(argc, argv);
+        if (!zvbench::AlvoRazao("aplicar a 1 000 produtos / updates nus", "Nosso_AplicarAdm/1000", "Libpq_UpdatesNus/1000", 2.0)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_adm_produto: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

@@ -85,13 +85,7 @@ int main(int argc, char **argv)
     for (int64_t j : {0, 1})
         zvbench::Caso("ListaAntecipar", ListaCheques)->Arg(j)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 5);
     int status = zvbench::Executar(argc, argv);
-    if (g_lista.count(false) && g_lista.count(true)) {
-        const double razao = g_lista[true] / g_lista[false];
-        std::printf("lista de %d cheques: sem taxas %.4f s, com taxas %.4f s, razão %.2f (alvo <= 2)\n", g_cheques, g_lista[false], g_lista[true], razao);
-        if (!zvbench::Fumaca() && razao > 2.0) {
-            std::fprintf(stderr, "alvo de desempenho da lista de antecipação não atingido\n");
-            status = status ? status : 1;
-        }
-    }
-    return status;
+    const bool medida = g_lista.count(false) && g_lista.count(true) && g_lista[false] > 0;
+    if (!zvbench::Alvo("lista de 5 000 cheques com taxas / sem taxas", medida ? g_lista[true] / g_lista[false] : -1, 2.0)) status = 1;
+    return zvbench::Concluir(status);
 }

@@ -106,9 +106,11 @@ int main(int argc, char **argv)
             zvbench::Caso("Libpq_Comandos", Libpq_Comandos)->Arg(n)->Unit(benchmark::kMillisecond);
         }
         status = zvbench::Executar(argc, argv);
+        if (!zvbench::AlvoRazao("aprovar 20 itens / comandos nus", "Nosso_GravarAprovacao/20", "Libpq_Comandos/20", 3.0)) status = 1;
+        if (!zvbench::AlvoRazao("aprovar 200 itens / comandos nus", "Nosso_GravarAprovacao/200", "Libpq_Comandos/200", 3.0)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_aprovacao: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

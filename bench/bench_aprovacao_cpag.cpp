@@ -1,8 +1,12 @@
 // The payables approval over generated pending instalments of company 78: the approval list
 // as the window reads it (SQLAprovacaoContasPagar, names of partner, charge type and account
 // joined in) against the bare SELECT of the same pending instalments through libpq, target at
-// most 1.5x; and one approval run of 500 instalments against one of 250, measured in one run,
-// target at most 2.2x (each instalment costs the same whatever the run's size).
+// most 1.5x, kept for comparison: it reads 8 of the list's 37 columns and none of its three
+// names, so the statement alone costs about 2.3x it, wherever it runs (docs/desempenho.md);
+// against the list's own statement prepared by hand through libpq, its values read as the
+// window reads them (the baseline of what the user sees), target at most 1.5x; and one
+// approval run of 500 instalments against one of 250, measured in one run, target at most
+// 2.2x (each instalment costs the same whatever the run's size).
 //
 // The titles (one instalment each, codes from 780 000 001) are generated again whenever their
 // count differs from the case's size; an approval case sets them back to pending, untimed,
@@ -16,6 +20,7 @@
 #include "finance/titles/payables/AprovacaoContasPagar.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/db/ParametrosSQL.h"
 #include "framework/session/Sessao.h"
 
 #include <QCoreApplication>
@@ -127,6 +132,39 @@ void Libpq_PendentesSemNomes(benchmark::State &s)
     if (s.iterations() > 0) g_tempos["bare"] = total / double(s.iterations());
 }
 
+// The list's own statement, prepared once by hand and executed through libpq, each row's value
+// read as the window reads it: what a hand-written client sends for the list the user sees.
+void Libpq_MesmaLista(benchmark::State &s)
+{
+    GerarPendentes(s.range(0));
+    RestaurarPendentes();
+    const QByteArray texto = ConverterParametros(SQLAprovacaoContasPagar(FiltroBench()).sql).sql.toUtf8();
+    const QByteArray empresa = QByteArray::number(kEmpresa);
+    const char *v[1] = {empresa.constData()};
+    PGconn *con = TControleTransacao::ObterDatabase()->pg();
+    PGresult *p = PQprepare(con, "bench_mesma_lista", texto.constData(), 1, nullptr);
+    if (Falhou(s, p, PGRES_COMMAND_OK)) return;
+    PQclear(p);
+    double total = 0;
+    for (auto _ : s) {
+        const auto t0 = std::chrono::steady_clock::now();
+        PGresult *r = PQexecPrepared(con, "bench_mesma_lista", 1, v, nullptr, nullptr, 0);
+        if (Falhou(s, r, PGRES_TUPLES_OK)) break;
+        const int coluna = PQfnumber(r, "cprpgv");
+        Decimal soma;
+        for (int i = 0; i < PQntuples(r); ++i) {
+            Decimal d;
+            Decimal::tentarLer(QString::fromLatin1(PQgetvalue(r, i, coluna)), d);
+            soma += d;
+        }
+        benchmark::DoNotOptimize(soma);
+        PQclear(r);
+        total += segundosAprov(t0);
+    }
+    PQclear(PQexec(con, "deallocate bench_mesma_lista"));
+    if (s.iterations() > 0) g_tempos["mesma"] = total / double(s.iterations());
+}
+
 void Nosso_Aprovar(benchmark::State &s)
 {
     const int64_t n = s.range(0);
@@ -160,27 +198,22 @@ int main(int argc, char **argv)
         for (int64_t n : zvbench::Tamanhos({100, 1000})) {
             zvbench::Caso("Nosso_ListaAprovacao", Nosso_ListaAprovacao)->Arg(n)->Unit(benchmark::kMillisecond);
             zvbench::Caso("Libpq_PendentesSemNomes", Libpq_PendentesSemNomes)->Arg(n)->Unit(benchmark::kMillisecond);
+            zvbench::Caso("Libpq_MesmaLista", Libpq_MesmaLista)->Arg(n)->Unit(benchmark::kMillisecond);
         }
         for (int64_t n : zvbench::Tamanhos({25, 250, 500})) {
             if (!zvbench::Fumaca() && n == 25) continue;
             zvbench::Caso("Nosso_Aprovar", Nosso_Aprovar)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 5);
         }
         status = zvbench::Executar(argc, argv);
-        if (!zvbench::Fumaca()) {
-            if (g_tempos.count("lista") && g_tempos["bare"] > 0) {
-                const double razao = g_tempos["lista"] / g_tempos["bare"];
-                std::printf("lista de aprovação / select sem nomes: %.2fx (alvo: no máximo 1.5x)\n", razao);
-                if (razao > 1.5) status = 1;
-            }
-            if (g_tempos.count("aprovar250") && g_tempos.count("aprovar500") && g_tempos["aprovar250"] > 0) {
-                const double razao = g_tempos["aprovar500"] / g_tempos["aprovar250"];
-                std::printf("aprovar 500 / aprovar 250: %.2fx (alvo: no máximo 2.2x)\n", razao);
-                if (razao > 2.2) status = 1;
-            }
-        }
+        const bool lista = g_tempos.count("lista") && g_tempos.count("bare") && g_tempos["bare"] > 0;
+        if (!zvbench::Alvo("lista de aprovação / select sem nomes", lista ? g_tempos["lista"] / g_tempos["bare"] : -1, 1.5)) status = 1;
+        const bool mesma = g_tempos.count("lista") && g_tempos.count("mesma") && g_tempos["mesma"] > 0;
+        if (!zvbench::Alvo("lista de aprovação / a mesma lista por libpq", mesma ? g_tempos["lista"] / g_tempos["mesma"] : -1, 1.5)) status = 1;
+        const bool aprovar = g_tempos.count("aprovar250") && g_tempos.count("aprovar500") && g_tempos["aprovar250"] > 0;
+        if (!zvbench::Alvo("aprovar 500 / aprovar 250", aprovar ? g_tempos["aprovar500"] / g_tempos["aprovar250"] : -1, 2.2)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_aprovacao_cpag: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

@@ -144,20 +144,11 @@ int main(int argc, char **argv)
     for (int64_t j : {0, 1}) zvbench::Caso("ListaAbertos", Lista)->Arg(j)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 3);
     int status = zvbench::Executar(argc, argv);
     for (const auto &[n, tempos] : g_baixa)
-        std::printf("%lld documentos: serviço %.4f s, comandos nus %.4f s, razão %.2f\n", static_cast<long long>(n), tempos.first, tempos.second,
-                    tempos.first / tempos.second);
-    if (g_lista.count(false) && g_lista.count(true))
-        std::printf("lista de %d: sem juros %.4f s, com juros %.4f s, razão %.2f (alvo <= 2)\n", g_abertos, g_lista[false], g_lista[true],
-                    g_lista[true] / g_lista[false]);
-    if (!zvbench::Fumaca() && g_baixa.count(100) && g_baixa.count(500)) {
-        const double razao = g_baixa[500].first / g_baixa[500].second;
-        const double crescimento = g_baixa[500].first / g_baixa[100].first;
-        const double juros = g_lista[true] / g_lista[false];
-        std::printf("serviço / nus: %.2f (alvo <= 3); 500 / 100: %.2f (alvo <= 5.5)\n", razao, crescimento);
-        if (razao > 3.0 || crescimento > 5.5 || juros > 2.0) {
-            std::fprintf(stderr, "alvo de desempenho da baixa não atingido\n");
-            status = status ? status : 1;
-        }
-    }
-    return status;
+        if (!zvbench::Alvo("baixar " + std::to_string(n) + " documentos / comandos nus", tempos.second > 0 ? tempos.first / tempos.second : -1, 3.0))
+            status = 1;
+    const bool linear = g_baixa.count(100) && g_baixa.count(500) && g_baixa[100].first > 0;
+    if (!zvbench::Alvo("baixar 500 / 100 documentos", linear ? g_baixa[500].first / g_baixa[100].first : -1, 5.5)) status = 1;
+    const bool lista = g_lista.count(false) && g_lista.count(true) && g_lista[false] > 0;
+    if (!zvbench::Alvo("lista de 50 000 com juros / sem juros", lista ? g_lista[true] / g_lista[false] : -1, 2.0)) status = 1;
+    return zvbench::Concluir(status);
 }

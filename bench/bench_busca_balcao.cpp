@@ -98,14 +98,11 @@ int main(int argc, char **argv)
         for (int64_t n : zvbench::Tamanhos({30000, 300000})) zvbench::Caso("BuscaDigitada", BuscaDigitada)->Arg(n)->Unit(benchmark::kMillisecond);
         status = zvbench::Executar(argc, argv);
         const auto a = g_temposBuscaBalcao.find(300000), b = g_temposBuscaBalcao.find(30000);
-        if (!zvbench::Fumaca() && a != g_temposBuscaBalcao.end() && b != g_temposBuscaBalcao.end() && b->second > 0) {
-            const double r = a->second / b->second;
-            std::printf("\n300 000 produtos sobre 30 000: %8.3f ms / %8.3f ms = %.2f %s\n", a->second * 1e3, b->second * 1e3, r,
-                        r <= 2.0 ? "(ok, <= 2)" : "(ACIMA DE 2)");
-        }
+        const bool medido = a != g_temposBuscaBalcao.end() && b != g_temposBuscaBalcao.end() && b->second > 0;
+        if (!zvbench::Alvo("busca digitada, 300 000 / 30 000 produtos", medido ? a->second / b->second : -1, 2.0)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_busca_balcao: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

@@ -93,12 +93,11 @@ void PrimeiraPagina(benchmark::State &s)
     MedirBuscaPro(s, "primeira pagina", [&] { return AbrirConsulta(c.sql, c.valores)->quantidadeLinhas(); });
 }
 
-void RazaoBuscaPro(const char *caso)
+bool RazaoBuscaPro(const char *caso)
 {
     const auto a = g_temposBuscaPro.find({caso, 300000}), b = g_temposBuscaPro.find({caso, 3000});
-    if (a == g_temposBuscaPro.end() || b == g_temposBuscaPro.end() || b->second <= 0) return;
-    const double r = a->second / b->second;
-    std::printf("  %-18s %8.3f ms / %8.3f ms = %.2f %s\n", caso, a->second * 1e3, b->second * 1e3, r, r <= 1.5 ? "(ok, <= 1.5)" : "(ACIMA DE 1.5)");
+    const bool medido = a != g_temposBuscaPro.end() && b != g_temposBuscaPro.end() && b->second > 0;
+    return zvbench::Alvo(std::string(caso) + ", 300 000 / 3 000 produtos", medido ? a->second / b->second : -1, 1.5);
 }
 
 } // namespace
@@ -115,14 +114,11 @@ int main(int argc, char **argv)
             zvbench::Caso("PrimeiraPagina", PrimeiraPagina)->Arg(n)->Unit(benchmark::kMicrosecond);
         }
         status = zvbench::Executar(argc, argv);
-        if (!zvbench::Fumaca()) {
-            std::printf("\n300 000 produtos sobre 3 000:\n");
-            RazaoBuscaPro("preco do item");
-            RazaoBuscaPro("primeira pagina");
-        }
+        if (!RazaoBuscaPro("preco do item")) status = 1;
+        if (!RazaoBuscaPro("primeira pagina")) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_busca_produto_pedido: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

@@ -139,13 +139,7 @@ int main(int argc, char **argv)
     zvbench::Caso("BuscaTitulosReceber", BuscaTitulos)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 5);
     zvbench::Caso("ListaRenegociacao", ListaRenegociacao)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 5);
     int status = zvbench::Executar(argc, argv);
-    const double razaoBusca = g_baseBusca > 0 ? g_busca / g_baseBusca : 0.0;
-    const double razaoLista = g_baseLista > 0 ? g_lista / g_baseLista : 0.0;
-    std::printf("busca %.4f s, select %.4f s, razão %.2f (alvo <= 2)\n", g_busca, g_baseBusca, razaoBusca);
-    std::printf("renegociação %.4f s, select %.4f s, razão %.2f (alvo <= 1.5)\n", g_lista, g_baseLista, razaoLista);
-    if (!zvbench::Fumaca() && (razaoBusca > 2.0 || razaoLista > 1.5)) {
-        std::fprintf(stderr, "alvo de desempenho da busca de títulos ou da lista de renegociação não atingido\n");
-        status = status ? status : 1;
-    }
-    return status;
+    if (!zvbench::Alvo("busca de títulos / select das 200 parcelas", g_baseBusca > 0 ? g_busca / g_baseBusca : -1, 2.0)) status = 1;
+    if (!zvbench::Alvo("lista de renegociação / select dos documentos", g_baseLista > 0 ? g_lista / g_baseLista : -1, 1.5)) status = 1;
+    return zvbench::Concluir(status);
 }

@@ -154,14 +154,13 @@ int main(int argc, char **argv)
             zvbench::Caso("Nosso_FilaCaixaBalcao", Nosso_FilaCaixaBalcao)->Arg(n)->Unit(benchmark::kMillisecond);
         status = zvbench::Executar(argc, argv);
         const double nosso = Mediana(g_temposNosso), nua = Mediana(g_temposNua);
-        if (!zvbench::Fumaca() && nua > 0) {
-            const double r = nosso / nua;
-            std::printf("\nGravação de 200 itens sobre os comandos nus (medianas): %8.3f ms / %8.3f ms = %.2f %s\n", nosso * 1e3, nua * 1e3, r,
-                        r <= 3.0 ? "(ok, <= 3)" : "(ACIMA DE 3)");
-        }
+        if (!zvbench::Alvo("gravar 200 itens / comandos nus (medianas)", nua > 0 ? nosso / nua : -1, 3.0)) status = 1;
+        if (!zvbench::AlvoRazao("fila do caixa, 5 000 000 / 50 000 pedidos", "Nosso_FilaCaixaBalcao/5000000",
+                                "Nosso_FilaCaixaBalcao/50000", 2.0))
+            status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_caixa_balcao: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

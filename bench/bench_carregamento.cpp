@@ -115,12 +115,11 @@ void AgregadoPuro(benchmark::State &s)
     });
 }
 
-void Razao(const char *nome, const char *caso, const char *base, int tamanho)
+bool Razao(const char *nome, const char *caso, const char *base, int tamanho)
 {
     const auto a = g_tempos.find({caso, tamanho}), b = g_tempos.find({base, tamanho});
-    if (a == g_tempos.end() || b == g_tempos.end() || b->second <= 0) return;
-    const double r = a->second / b->second;
-    std::printf("  %-32s %8.3f ms / %8.3f ms = %.2f %s\n", nome, a->second * 1e3, b->second * 1e3, r, r <= 2.0 ? "(ok, <= 2)" : "(ACIMA DE 2)");
+    const bool medido = a != g_tempos.end() && b != g_tempos.end() && b->second > 0;
+    return zvbench::Alvo(nome, medido ? a->second / b->second : -1, 2.0);
 }
 
 } // namespace
@@ -141,14 +140,11 @@ int main(int argc, char **argv)
             zvbench::Caso("Totais", Totais)->Arg(n)->Unit(benchmark::kMicrosecond);
         }
         status = zvbench::Executar(argc, argv);
-        if (!zvbench::Fumaca()) {
-            std::printf("\nCusto sobre a consulta pura:\n");
-            Razao("proximo numero, 100 000 carreg.", "proximo numero", "max puro", 100000);
-            Razao("totais, 500 pedidos", "totais", "agregado puro", 500);
-        }
+        if (!Razao("proximo numero / max puro, 100 000 carreg.", "proximo numero", "max puro", 100000)) status = 1;
+        if (!Razao("totais / agregado puro, 500 pedidos", "totais", "agregado puro", 500)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_carregamento: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

@@ -156,12 +156,11 @@ void AplicarPuro(benchmark::State &s)
     });
 }
 
-void RazaoNotas(const char *nome, const char *caso, const char *base, int tamanho, double limite)
+bool RazaoNotas(const char *nome, const char *caso, const char *base, int tamanho, double limite)
 {
     const auto a = g_temposNotas.find({caso, tamanho}), b = g_temposNotas.find({base, tamanho});
-    if (a == g_temposNotas.end() || b == g_temposNotas.end() || b->second <= 0) return;
-    const double r = a->second / b->second;
-    std::printf("  %-34s %8.3f ms / %8.3f ms = %.2f %s\n", nome, a->second * 1e3, b->second * 1e3, r, r <= limite ? "(ok)" : "(ACIMA DO LIMITE)");
+    const bool medido = !(a == g_temposNotas.end() || b == g_temposNotas.end() || b->second <= 0);
+    return zvbench::Alvo(nome, medido ? a->second / b->second : -1, limite);
 }
 
 } // namespace
@@ -184,17 +183,16 @@ int main(int argc, char **argv)
             zvbench::Caso("Aplicar", Aplicar)->Arg(n)->Unit(benchmark::kMillisecond);
         }
         status = zvbench::Executar(argc, argv);
+        if (!RazaoNotas("lista livre, 2 000 000 notas", "lista livre", "lista pura", 2000000, 2.0)) status = 1;
+        if (!RazaoNotas("aplicar, 2 000 notas", "aplicar", "aplicar puro", 2000, 3.0)) status = 1;
         if (!zvbench::Fumaca()) {
-            std::printf("\nCusto sobre as instruções puras:\n");
-            RazaoNotas("lista livre, 2 000 000 notas", "lista livre", "lista pura", 2000000, 2.0);
             const auto lista = g_temposNotas.find({"lista pura", 2000000}), nf = g_temposNotas.find({"nf pura", 2000000});
             if (lista != g_temposNotas.end() && nf != g_temposNotas.end() && nf->second > 0)
                 std::printf("  (informação) SELECT da lista / nf sozinha: %.2f\n", lista->second / nf->second);
-            RazaoNotas("aplicar, 2 000 notas", "aplicar", "aplicar puro", 2000, 3.0);
         }
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_carregamento_notas: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

@@ -92,12 +92,7 @@ int main(int argc, char **argv)
     for (int64_t n : zvbench::Tamanhos({10, 1000}))
         zvbench::Caso("EscolhaCliente", EscolhaCliente)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 20);
     int status = zvbench::Executar(argc, argv);
-    for (const auto &[titulos, tempos] : g_tempos)
-        std::printf("%lld títulos: escolha %.4f s, SELECT nu %.4f s, razão %.2f\n", static_cast<long long>(titulos), tempos.first, tempos.second,
-                    tempos.first / tempos.second);
-    if (!zvbench::Fumaca() && g_tempos.count(1000) && g_tempos[1000].first > 2 * g_tempos[1000].second) {
-        std::fprintf(stderr, "alvo de desempenho da escolha do cliente não atingido\n");
-        status = status ? status : 1;
-    }
-    return status;
+    const bool medido = g_tempos.count(1000) && g_tempos[1000].second > 0;
+    if (!zvbench::Alvo("escolha com 1 000 títulos / select nu", medido ? g_tempos[1000].first / g_tempos[1000].second : -1, 2.0)) status = 1;
+    return zvbench::Concluir(status);
 }

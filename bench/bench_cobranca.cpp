@@ -102,11 +102,6 @@ int main(int argc, char **argv)
     PrepararCobranca();
     zvbench::Caso("ListaCobrancaDocCheque", ListaComSemTexto)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 3);
     int status = zvbench::Executar(argc, argv);
-    const double razao = g_semTexto > 0 ? g_comTexto / g_semTexto : 0.0;
-    std::printf("com Doc/Cheque %.4f s, sem %.4f s, razão %.2f (alvo <= 2)\n", g_comTexto, g_semTexto, razao);
-    if (!zvbench::Fumaca() && razao > 2.0) {
-        std::fprintf(stderr, "alvo de desempenho da lista de cobrança não atingido\n");
-        status = status ? status : 1;
-    }
-    return status;
+    if (!zvbench::Alvo("lista com Doc/Cheque / sem", g_semTexto > 0 ? g_comTexto / g_semTexto : -1, 2.0)) status = 1;
+    return zvbench::Concluir(status);
 }

@@ -93,9 +93,10 @@ int main(int argc, char **argv)
             zvbench::Caso("Libpq_IndiceCodBar", Libpq_IndiceCodBar)->Arg(n)->Unit(benchmark::kMicrosecond);
         }
         status = zvbench::Executar(argc, argv);
+        if (!zvbench::AlvoRazao("busca em 1 000 000 / em 10 000 embalagens", "Nosso_BuscarProdutoConferencia/1000000", "Nosso_BuscarProdutoConferencia/10000", 2.0)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_codbar_conferencia: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

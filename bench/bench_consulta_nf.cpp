@@ -75,6 +75,7 @@ void ConsultarNF(benchmark::State &s, bool mes)
     }
     // per listed invoice: the rate to compare between the day and the month
     s.SetItemsProcessed(listadas);
+    zvbench::Itens(s, double(listadas));
 }
 
 void Nosso_ConsultaNFDia(benchmark::State &s) { ConsultarNF(s, false); }
@@ -94,9 +95,11 @@ int main(int argc, char **argv)
             zvbench::Caso("Nosso_ConsultaNFMes", Nosso_ConsultaNFMes)->Arg(n)->Unit(benchmark::kMillisecond);
         }
         status = zvbench::Executar(argc, argv);
+        if (!zvbench::AlvoRazaoPorItem("mês / dia, por nota listada (500 000)", "Nosso_ConsultaNFMes/500000", "Nosso_ConsultaNFDia/500000", 1.5)) status = 1;
+        if (!zvbench::AlvoRazao("mês em 5 000 000 / em 500 000 notas", "Nosso_ConsultaNFMes/5000000", "Nosso_ConsultaNFMes/500000", 1.2)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_consulta_nf: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

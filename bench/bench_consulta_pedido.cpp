@@ -116,9 +116,10 @@ int main(int argc, char **argv)
             zvbench::Caso("Libpq_SelectNu", Libpq_SelectNu)->Arg(n)->Unit(benchmark::kMillisecond);
         }
         status = zvbench::Executar(argc, argv);
+        if (!zvbench::AlvoRazao("consulta do mês / select nu (2 000 000 itens)", "Nosso_ConsultaMes/2000000", "Libpq_SelectNu/2000000", 2.0)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_consulta_pedido: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

@@ -80,5 +80,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     for (int64_t n : zvbench::Tamanhos({400}))
         zvbench::Caso("Nosso_Danfe400Itens", Danfe)->Arg(n)->Unit(benchmark::kMillisecond);
-    return zvbench::Executar(argc, argv);
+    int status = zvbench::Executar(argc, argv);
+    if (!zvbench::Alvo("por página, 400 itens / uma página", zvbench::Contador("Nosso_Danfe400Itens/400", "razao_por_pagina"), 1.2)) status = 1;
+    return zvbench::Concluir(status);
 }

@@ -126,14 +126,11 @@ int main(int argc, char **argv)
             zvbench::Caso("Libpq_SelectFiltrado", Libpq_SelectFiltrado)->Arg(n)->Unit(benchmark::kMillisecond);
         }
         status = zvbench::Executar(argc, argv);
-        if (!zvbench::Fumaca() && g_tempos.count("nosso") && g_tempos.count("libpq") && g_tempos["libpq"] > 0) {
-            const double razao = g_tempos["nosso"] / g_tempos["libpq"];
-            std::printf("demonstrativo / select filtrado: %.2fx (alvo: no máximo 2x)\n", razao);
-            if (razao > 2.0) status = 1;
-        }
+        const bool medido = g_tempos.count("nosso") && g_tempos.count("libpq") && g_tempos["libpq"] > 0;
+        if (!zvbench::Alvo("demonstrativo / select filtrado", medido ? g_tempos["nosso"] / g_tempos["libpq"] : -1, 2.0)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_demonstrativo_contas: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

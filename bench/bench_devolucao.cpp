@@ -2,7 +2,7 @@
 // quantities still returnable of its items and batches, each one grouped query, and the
 // items' descriptions) against reading the sale items alone. Target: a 300-item sale invoice
 // with 20 earlier returns opens in at most 3x the time its items alone are read. The counters
-// give both times and their ratio; a full run above the target fails the case.
+// give both times and their ratio; a full run above the target is a MISS in the table of targets.
 //
 //   bench_devolucao [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, every case once with no timing asserted (see fumaca.h).
@@ -100,7 +100,6 @@ void AbrirDevolucaoDeVenda(benchmark::State &s)
     s.counters["devolucao_ms"] = devolucao / kRepeticoes;
     s.counters["razao"] = razao;
     // the target is the 300-item sale; the small one shows the fixed cost of its three statements
-    if (!zvbench::Fumaca() && n >= 300 && razao > 3.0) s.SkipWithError("abrir a devolução custou mais de 3x ler os itens da venda");
 }
 
 } // namespace
@@ -115,9 +114,10 @@ int main(int argc, char **argv)
         ParceiroUsuarioLogado = 0;
         for (int64_t n : zvbench::Tamanhos({30, 300})) zvbench::Caso("AbrirDevolucaoDeVenda", AbrirDevolucaoDeVenda)->Arg(n)->Iterations(1);
         status = zvbench::Executar(argc, argv);
+        if (!zvbench::Alvo("abrir a devolução / ler os itens (300 itens)", zvbench::Contador("AbrirDevolucaoDeVenda/300", "razao"), 3.0)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_devolucao: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

@@ -250,18 +250,9 @@ int main(int argc, char **argv)
         zvbench::Caso("EfetivarConformeCobranca", Efetivacao)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 3);
     int status = zvbench::Executar(argc, argv);
     for (const auto &[notas, tempos] : g_tempos)
-        std::printf("%lld notas: chamada %.3f s, comandos nus %.3f s, razão %.2f\n", static_cast<long long>(notas), tempos.first,
-                    tempos.second, tempos.first / tempos.second);
-    if (!zvbench::Fumaca() && g_tempos.count(200) && g_tempos.count(400)) {
-        const double crescimento = g_tempos[400].first / g_tempos[200].first;
-        std::printf("400 / 200 notas: %.2f (alvo <= 2.2)\n", crescimento);
-        bool ok = crescimento <= 2.2;
-        for (const auto &[notas, tempos] : g_tempos)
-            if (notas >= 200 && tempos.first > 3 * tempos.second) ok = false;
-        if (!ok) {
-            std::fprintf(stderr, "alvo de desempenho da efetivação não atingido\n");
-            status = status ? status : 1;
-        }
-    }
-    return status;
+        if (notas >= 200 && !zvbench::Alvo("efetivar " + std::to_string(notas) + " notas / comandos nus", tempos.second > 0 ? tempos.first / tempos.second : -1, 3.0))
+            status = 1;
+    const bool medido = g_tempos.count(200) && g_tempos.count(400) && g_tempos[200].first > 0;
+    if (!zvbench::Alvo("efetivar 400 / 200 notas", medido ? g_tempos[400].first / g_tempos[200].first : -1, 2.2)) status = 1;
+    return zvbench::Concluir(status);
 }

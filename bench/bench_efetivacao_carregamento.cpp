@@ -146,16 +146,10 @@ int main(int argc, char **argv)
         zvbench::Caso("DocumentosEResumos", UmCarregamento)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 10);
     int status = zvbench::Executar(argc, argv);
     for (const auto &[n, t] : g_lista)
-        std::printf("%lld carregamentos: lista %.3f s, agregado nu %.3f s, razão %.2f (alvo <= 2)\n", static_cast<long long>(n), t.first, t.second,
-                    t.first / t.second);
-    std::printf("um carregamento: documentos e resumos %.4f s, select nu %.4f s, razão %.2f (alvo <= 3)\n", g_umCarregamento.first,
-                g_umCarregamento.second, g_umCarregamento.second > 0 ? g_umCarregamento.first / g_umCarregamento.second : 0.0);
-    if (!zvbench::Fumaca() && g_lista.count(100000)) {
-        const bool ok = g_lista[100000].first <= 2 * g_lista[100000].second && g_umCarregamento.first <= 3 * g_umCarregamento.second;
-        if (!ok) {
-            std::fprintf(stderr, "alvo de desempenho da efetivação de carregamentos não atingido\n");
-            status = status ? status : 1;
-        }
-    }
-    return status;
+        if (n >= 100000 && !zvbench::Alvo("pendentes em " + std::to_string(n) + " carregamentos / agregado nu", t.second > 0 ? t.first / t.second : -1, 2.0))
+            status = 1;
+    if (!zvbench::Alvo("documentos e resumos de um carregamento / select nu",
+                       g_umCarregamento.second > 0 ? g_umCarregamento.first / g_umCarregamento.second : -1, 3.0))
+        status = 1;
+    return zvbench::Concluir(status);
 }

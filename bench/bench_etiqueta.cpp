@@ -1,7 +1,7 @@
 // Cost of a label job on the simulated device: n labels of the demo's ZPL layout (text, bar
 // code and box, two columns), the view read once and every printed row written to the file,
 // with no pause between rows. Target: linear in the number of labels (items per second flat
-// from 100 to 1 000 labels).
+// from 100 to 1 000 labels: the time per label at 1 000 at most 1.2x that at 100).
 //
 //   bench_etiqueta [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
@@ -51,9 +51,10 @@ int main(int argc, char **argv)
         EmpresaAtual = 1;
         for (int64_t n : zvbench::Tamanhos({100, 1000})) zvbench::Caso("Nosso_ImprimirEtiquetas", Nosso_ImprimirEtiquetas)->Arg(n);
         status = zvbench::Executar(argc, argv);
+        if (!zvbench::AlvoLinear("tempo por etiqueta, 1 000 / 100", "Nosso_ImprimirEtiquetas/100", 100, "Nosso_ImprimirEtiquetas/1000", 1000, 1.2)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_etiqueta: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

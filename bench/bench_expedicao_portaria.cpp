@@ -127,12 +127,11 @@ void NucleoPortaria(benchmark::State &s)
     });
 }
 
-void RazaoExpedicao(const char *nome, const char *caso, const char *base, int tamanho)
+bool RazaoExpedicao(const char *nome, const char *caso, const char *base, int tamanho)
 {
     const auto a = g_temposExpedicao.find({caso, tamanho}), b = g_temposExpedicao.find({base, tamanho});
-    if (a == g_temposExpedicao.end() || b == g_temposExpedicao.end() || b->second <= 0) return;
-    const double r = a->second / b->second;
-    std::printf("  %-32s %8.3f ms / %8.3f ms = %.2f %s\n", nome, a->second * 1e3, b->second * 1e3, r, r <= 2.0 ? "(ok, <= 2)" : "(ACIMA DE 2)");
+    const bool medido = !(a == g_temposExpedicao.end() || b == g_temposExpedicao.end() || b->second <= 0);
+    return zvbench::Alvo(nome, medido ? a->second / b->second : -1, 2.0);
 }
 
 } // namespace
@@ -152,10 +151,9 @@ int main(int argc, char **argv)
             zvbench::Caso("ListaPortaria", ListaPortaria)->Arg(n)->Unit(benchmark::kMicrosecond);
         }
         status = zvbench::Executar(argc, argv);
+        if (!RazaoExpedicao("busca expedicao, 100 000 carreg.", "busca expedicao", "agregado historico", 100000)) status = 1;
+        if (!RazaoExpedicao("lista portaria, 100 000 carreg.", "lista portaria", "nucleo portaria", 100000)) status = 1;
         if (!zvbench::Fumaca()) {
-            std::printf("\nCusto sobre a consulta pura:\n");
-            RazaoExpedicao("busca expedicao, 100 000 carreg.", "busca expedicao", "agregado historico", 100000);
-            RazaoExpedicao("lista portaria, 100 000 carreg.", "lista portaria", "nucleo portaria", 100000);
             const auto lista = g_temposExpedicao.find({"lista portaria", 100000}), pendentes = g_temposExpedicao.find({"pendentes puro", 100000});
             if (lista != g_temposExpedicao.end() && pendentes != g_temposExpedicao.end() && pendentes->second > 0)
                 std::printf("  (lista portaria sobre os pendentes sem a linha carregada: %.2f, informativo)\n", lista->second / pendentes->second);
@@ -164,5 +162,5 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_expedicao_portaria: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

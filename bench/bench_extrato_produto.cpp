@@ -77,9 +77,10 @@ int main(int argc, char **argv)
         EmpresaAtual = 1;
         for (int64_t n : zvbench::Tamanhos({50000, 5000000})) zvbench::Caso("Extrato_UmAnoDeUmProduto", Extrato_UmAnoDeUmProduto)->Arg(n);
         status = zvbench::Executar(argc, argv);
+        if (!zvbench::AlvoRazao("extrato com 5 000 000 / com 50 000 movimentos", "Extrato_UmAnoDeUmProduto/5000000", "Extrato_UmAnoDeUmProduto/50000", 1.5)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_extrato_produto: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

@@ -209,9 +209,13 @@ int main(int argc, char **argv)
         for (int64_t n : zvbench::Tamanhos({20000, 2000000}))
             zvbench::Caso("Nosso_ListaQualquerData", Nosso_ListaQualquerData)->Arg(n)->Unit(benchmark::kMillisecond);
         status = zvbench::Executar(argc, argv);
+        if (!zvbench::AlvoRazao("faturar 400 / 200 pedidos", "Nosso_FaturarPedidos/400", "Nosso_FaturarPedidos/200", 2.2)) status = 1;
+        if (!zvbench::AlvoRazao("faturar 400 pedidos / chamadas nuas", "Nosso_FaturarPedidos/400", "Libpq_ChamadasNuas/400", 2.0)) status = 1;
+        if (!zvbench::AlvoLinear("balcão: tempo por item, 2 000 / 100", "Nosso_FaturarBalcao/100", 100, "Nosso_FaturarBalcao/2000", 2000, 1.5)) status = 1;
+        if (!zvbench::AlvoRazao("lista Qualquer Data, 2 000 000 / 20 000", "Nosso_ListaQualquerData/2000000", "Nosso_ListaQualquerData/20000", 3.0)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_faturamento: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

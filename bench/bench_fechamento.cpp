@@ -94,17 +94,8 @@ int main(int argc, char **argv)
     for (int64_t n : zvbench::Tamanhos({2, 15, 30}))
         if (n <= g_dias) zvbench::Caso("GerarFechamentos", Fechamento)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 5);
     int status = zvbench::Executar(argc, argv);
-    for (const auto &[dias, tempos] : g_tempos)
-        std::printf("%lld dias: fechamento %.4f s, soma agrupada %.4f s, razão %.2f\n", static_cast<long long>(dias), tempos.first, tempos.second,
-                    tempos.first / tempos.second);
-    if (!zvbench::Fumaca() && g_tempos.count(15) && g_tempos.count(30)) {
-        const double crescimento = g_tempos[30].first / g_tempos[15].first;
-        const double razao = g_tempos[30].first / g_tempos[30].second;
-        std::printf("30 / 15 dias: %.2f (alvo <= 2.2); fechamento / soma: %.2f (alvo <= 2)\n", crescimento, razao);
-        if (crescimento > 2.2 || razao > 2.0) {
-            std::fprintf(stderr, "alvo de desempenho do fechamento não atingido\n");
-            status = status ? status : 1;
-        }
-    }
-    return status;
+    const bool medido = g_tempos.count(15) && g_tempos.count(30) && g_tempos[15].first > 0 && g_tempos[30].second > 0;
+    if (!zvbench::Alvo("fechar 30 dias / soma agrupada", medido ? g_tempos[30].first / g_tempos[30].second : -1, 2.0)) status = 1;
+    if (!zvbench::Alvo("fechar 30 / 15 dias", medido ? g_tempos[30].first / g_tempos[15].first : -1, 2.2)) status = 1;
+    return zvbench::Concluir(status);
 }

@@ -117,16 +117,9 @@ int main(int argc, char **argv)
     Preparar();
     zvbench::Caso("GerarFolhaCompleta", Geracao)->Arg(g_funcionarios)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 3);
     int status = zvbench::Executar(argc, argv);
-    for (const auto &[n, tempos] : g_tempos)
-        std::printf("%lld funcionários: geração %.4f s, inserções %.4f s, razão %.2f\n", static_cast<long long>(n), tempos.first, tempos.second,
-                    tempos.first / tempos.second);
-    if (!zvbench::Fumaca() && g_tempos.count(g_funcionarios)) {
-        const double razao = g_tempos[g_funcionarios].first / g_tempos[g_funcionarios].second;
-        std::printf("geração / inserções: %.2f (alvo <= 3)\n", razao);
-        if (razao > 3.0) {
-            std::fprintf(stderr, "alvo de desempenho da folha não atingido\n");
-            status = status ? status : 1;
-        }
-    }
-    return status;
+    const bool medido = g_tempos.count(g_funcionarios) && g_tempos[g_funcionarios].second > 0;
+    if (!zvbench::Alvo("gerar a folha / inserções nuas",
+                       medido ? g_tempos[g_funcionarios].first / g_tempos[g_funcionarios].second : -1, 3.0))
+        status = 1;
+    return zvbench::Concluir(status);
 }

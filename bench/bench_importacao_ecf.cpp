@@ -74,9 +74,10 @@ int main(int argc, char **argv)
         for (int64_t n : zvbench::Tamanhos({100000, 200000}))
             zvbench::Caso("Nosso_ImportarSintegra", Nosso_ImportarSintegra)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 3);
         status = zvbench::Executar(argc, argv);
+        if (!zvbench::AlvoRazao("arquivo de 200 000 / de 100 000 linhas", "Nosso_ImportarSintegra/200000", "Nosso_ImportarSintegra/100000", 2.2)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_importacao_ecf: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

@@ -87,9 +87,10 @@ int main(int argc, char **argv)
         for (int64_t n : zvbench::Tamanhos({100000, 1000000}))
             zvbench::Caso("Nosso_ListaNaoImpressas", Nosso_ListaNaoImpressas)->Arg(n)->Unit(benchmark::kMillisecond);
         status = zvbench::Executar(argc, argv);
+        if (!zvbench::AlvoRazao("não impressas em 1 000 000 / em 100 000", "Nosso_ListaNaoImpressas/1000000", "Nosso_ListaNaoImpressas/100000", 3.0)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_impressao_nf: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

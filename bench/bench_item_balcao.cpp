@@ -126,9 +126,10 @@ int main(int argc, char **argv)
             zvbench::Caso("Libpq_PrecoNu", Libpq_PrecoNu)->Arg(n)->Unit(benchmark::kMicrosecond);
         }
         status = zvbench::Executar(argc, argv);
+        if (!zvbench::AlvoRazao("entrada do item / f_preco nu (300 000)", "Nosso_EntradaItemBalcao/300000", "Libpq_PrecoNu/300000", 3.0)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_item_balcao: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

@@ -97,11 +97,7 @@ int main(int argc, char **argv)
     PrepararLista();
     zvbench::Caso("ListaReceberUmMes", Lista)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 5);
     int status = zvbench::Executar(argc, argv);
-    std::printf("lista %.4f s, select %.4f s, razão %.2f (alvo <= 2)\n", g_lista, g_base, g_base > 0 ? g_lista / g_base : 0.0);
-    std::printf("rodapé %.6f s, razão %.4f (alvo <= 1.5)\n", g_rodape, g_lista > 0 ? g_rodape / g_lista : 0.0);
-    if (!zvbench::Fumaca() && g_base > 0 && (g_lista / g_base > 2.0 || g_rodape / g_lista > 1.5)) {
-        std::fprintf(stderr, "alvo de desempenho da lista de contas a receber não atingido\n");
-        status = status ? status : 1;
-    }
-    return status;
+    if (!zvbench::Alvo("um mês da lista / select nu", g_base > 0 ? g_lista / g_base : -1, 2.0)) status = 1;
+    if (!zvbench::Alvo("rodapé / lista", g_lista > 0 && g_rodape > 0 ? g_rodape / g_lista : -1, 1.5)) status = 1;
+    return zvbench::Concluir(status);
 }

@@ -128,11 +128,7 @@ int main(int argc, char **argv)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(iteracoes);
     int status = zvbench::Executar(argc, argv);
-    std::printf("extrato %.4f s, linhas %.4f s, razão %.2f (alvo <= 3)\n", g_extrato, g_linhas, g_linhas > 0 ? g_extrato / g_linhas : 0.0);
-    std::printf("saldo 1 ano %.4f s, 5 anos %.4f s, razão %.2f (alvo <= 2)\n", g_saldo1, g_saldo5, g_saldo1 > 0 ? g_saldo5 / g_saldo1 : 0.0);
-    if (!zvbench::Fumaca() && g_linhas > 0 && g_saldo1 > 0 && (g_extrato / g_linhas > 3.0 || g_saldo5 / g_saldo1 > 2.0)) {
-        std::fprintf(stderr, "alvo de desempenho do livro caixa não atingido\n");
-        status = status ? status : 1;
-    }
-    return status;
+    if (!zvbench::Alvo("extrato de um caixa-mês / select das linhas", g_linhas > 0 ? g_extrato / g_linhas : -1, 3.0)) status = 1;
+    if (!zvbench::Alvo("saldo anterior, 5 anos / 1 ano", g_saldo1 > 0 ? g_saldo5 / g_saldo1 : -1, 2.0)) status = 1;
+    return zvbench::Concluir(status);
 }

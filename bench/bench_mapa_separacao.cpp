@@ -145,12 +145,11 @@ void UpdatePuro(benchmark::State &s)
     });
 }
 
-void RazaoMapa(const char *nome, const char *caso, int tamanho, const char *base, int tamanhoBase, double limite)
+bool RazaoMapa(const char *nome, const char *caso, int tamanho, const char *base, int tamanhoBase, double limite)
 {
     const auto a = g_temposMapa.find({caso, tamanho}), b = g_temposMapa.find({base, tamanhoBase});
-    if (a == g_temposMapa.end() || b == g_temposMapa.end() || b->second <= 0) return;
-    const double r = a->second / b->second;
-    std::printf("  %-34s %9.3f ms / %9.3f ms = %.2f %s\n", nome, a->second * 1e3, b->second * 1e3, r, r <= limite ? "(ok)" : "(ACIMA DO LIMITE)");
+    const bool medido = !(a == g_temposMapa.end() || b == g_temposMapa.end() || b->second <= 0);
+    return zvbench::Alvo(nome, medido ? a->second / b->second : -1, limite);
 }
 
 } // namespace
@@ -175,15 +174,12 @@ int main(int argc, char **argv)
             zvbench::Caso("Marcacao", Marcacao)->Arg(n)->Unit(benchmark::kMillisecond);
         }
         status = zvbench::Executar(argc, argv);
-        if (!zvbench::Fumaca()) {
-            std::printf("\nCusto relativo:\n");
-            RazaoMapa("passes, 500 pedidos / select", "passes", 500, "select itens", 500, 2.0);
-            RazaoMapa("desenho, 60 / 30 paginas", "desenho", 60, "desenho", 30, 2.2);
-            RazaoMapa("marcacao, 500 pedidos / update", "marcacao", 500, "update puro", 500, 2.0);
-        }
+        if (!RazaoMapa("passes, 500 pedidos / select", "passes", 500, "select itens", 500, 2.0)) status = 1;
+        if (!RazaoMapa("desenho, 60 / 30 paginas", "desenho", 60, "desenho", 30, 2.2)) status = 1;
+        if (!RazaoMapa("marcacao, 500 pedidos / update", "marcacao", 500, "update puro", 500, 2.0)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_mapa_separacao: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

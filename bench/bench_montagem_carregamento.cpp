@@ -200,13 +200,11 @@ void Motorista(benchmark::State &s)
     MedirMontagem(s, "motorista", [] { return ModeloMotorista(MotoristaMontagem).CarregamentoPendente(5); });
 }
 
-void RazaoMontagem(const char *nome, const char *caso, int tamanhoCaso, const char *base, int tamanhoBase, double limite)
+bool RazaoMontagem(const char *nome, const char *caso, int tamanhoCaso, const char *base, int tamanhoBase, double limite)
 {
     const auto a = g_temposMontagem.find({caso, tamanhoCaso}), b = g_temposMontagem.find({base, tamanhoBase});
-    if (a == g_temposMontagem.end() || b == g_temposMontagem.end() || b->second <= 0) return;
-    const double r = a->second / b->second;
-    std::printf("  %-36s %9.3f ms / %9.3f ms = %.2f %s\n", nome, a->second * 1e3, b->second * 1e3, r,
-                r <= limite ? "(ok)" : "(ACIMA DO LIMITE)");
+    const bool medido = !(a == g_temposMontagem.end() || b == g_temposMontagem.end() || b->second <= 0);
+    return zvbench::Alvo(nome, medido ? a->second / b->second : -1, limite);
 }
 
 } // namespace
@@ -229,15 +227,12 @@ int main(int argc, char **argv)
         for (int64_t n : zvbench::Tamanhos({10000, 100000}))
             zvbench::Caso("Motorista", Motorista)->Arg(n)->Unit(benchmark::kMicrosecond);
         status = zvbench::Executar(argc, argv);
-        if (!zvbench::Fumaca()) {
-            std::printf("\nCusto sobre o trabalho puro:\n");
-            RazaoMontagem("arvore, 5 000 000 pedidos (<= 2)", "arvore", 5000000, "agrupado puro", 5000000, 2.0);
-            RazaoMontagem("gravar 1 000 pedidos (<= 3)", "gravar", 1000, "update puro", 1000, 3.0);
-            RazaoMontagem("motorista 100 000 / 10 000 (<= 1,5)", "motorista", 100000, "motorista", 10000, 1.5);
-        }
+        if (!RazaoMontagem("arvore, 5 000 000 pedidos (<= 2)", "arvore", 5000000, "agrupado puro", 5000000, 2.0)) status = 1;
+        if (!RazaoMontagem("gravar 1 000 pedidos (<= 3)", "gravar", 1000, "update puro", 1000, 3.0)) status = 1;
+        if (!RazaoMontagem("motorista 100 000 / 10 000 (<= 1,5)", "motorista", 100000, "motorista", 10000, 1.5)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_montagem_carregamento: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

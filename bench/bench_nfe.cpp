@@ -219,9 +219,11 @@ int main(int argc, char **argv)
             zvbench::Caso("Nosso_ConsultaNFe100Notas", Nosso_ConsultaNFe100Notas)->Arg(itens);
         }
         status = zvbench::Executar(argc, argv);
+        if (!zvbench::Alvo("100ª nota / 2ª nota", zvbench::Contador("Nosso_CemNotasAssinadasValidadas/100/50", "razao_100_2"), 1.2)) status = 1;
+        if (!zvbench::AlvoRazao("fontes da NF-e / itens por chave (2 000 000 itens)", "Nosso_ConsultaNFe100Notas/2000000", "Libpq_ItensPorChave100Notas/2000000", 2.0)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_nfe: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

@@ -2,7 +2,7 @@
 // copy in typing (TDigitacaoOutraNota::GravarItem) and the totals of the shown items are
 // recomputed, as the window does after every item. Target: typing a 500-item invoice, the last
 // 50 items cost at most 1.5x the first 50 (an item never rewrites the whole invoice). The
-// counters give both times and their ratio; a full run above the target fails the case.
+// counters give both times and their ratio; a full run above the target is a MISS in the table of targets.
 //
 //   bench_outras_notas [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, every case once with no timing asserted (see fumaca.h).
@@ -73,7 +73,6 @@ void DigitarNotaItemAItem(benchmark::State &s)
     s.counters["primeiros50_ms"] = primeiros;
     s.counters["ultimos50_ms"] = ultimos;
     s.counters["razao"] = razao;
-    if (!zvbench::Fumaca() && razao > 1.5) s.SkipWithError("os últimos 50 itens custaram mais de 1,5x os primeiros 50");
 }
 
 } // namespace
@@ -90,9 +89,10 @@ int main(int argc, char **argv)
             throw std::runtime_error("a empresa 1 não existe: carregue os dados de demonstração (zorvane --carregar-demo)");
         for (int64_t n : zvbench::Tamanhos({100, 500})) zvbench::Caso("DigitarNotaItemAItem", DigitarNotaItemAItem)->Arg(n)->Iterations(1);
         status = zvbench::Executar(argc, argv);
+        if (!zvbench::Alvo("últimos 50 / primeiros 50 itens (500 itens)", zvbench::Contador("DigitarNotaItemAItem/500", "razao"), 1.5)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_outras_notas: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

@@ -1,6 +1,7 @@
 // The search dialog over the parties: its first page must take the same time over 1 000 000
-// parties as over 10 000. Each case runs at both sizes; the summary prints the ratio
-// 1 000 000 / 10 000 of each.
+// parties as over 10 000. Each case runs at both sizes; targets: the ratio 1 000 000 / 10 000
+// of the first page and of the rare search at most 1.5x (the same time, within the noise of a
+// shared machine).
 //   primeira pagina  the listing as the dialog opens it (name order, "%"): the name index;
 //   busca rara       two words of a party's name typed in the name column, found in a few
 //                    rows at any size: the trigram index;
@@ -165,19 +166,19 @@ int main(int argc, char **argv)
             zvbench::Caso("BuscaComum", BuscaComum)->Arg(linhas)->Unit(benchmark::kMillisecond);
         }
         status = zvbench::Executar(argc, argv);
-        if (zvbench::Fumaca()) {
-            std::printf("\nModo fumaça: só 10 000 partes, sem a razão entre os tamanhos.\n");
-        } else {
-            std::printf("\nTempo da primeira página, 1 000 000 / 10 000 partes:\n");
-            for (const char *caso : {"primeira pagina", "busca rara", "busca comum"}) {
-                const auto a = g_tempos.find({caso, 10000}), b = g_tempos.find({caso, 1000000});
-                if (a != g_tempos.end() && b != g_tempos.end() && a->second > 0)
-                    std::printf("  %-16s %8.3f ms / %8.3f ms = %.2f\n", caso, b->second * 1e3, a->second * 1e3, b->second / a->second);
-            }
+        for (const char *caso : {"primeira pagina", "busca rara"}) {
+            const auto a = g_tempos.find({caso, 10000}), b = g_tempos.find({caso, 1000000});
+            const bool medido = a != g_tempos.end() && b != g_tempos.end() && a->second > 0;
+            if (!zvbench::Alvo(std::string(caso) + ", 1 000 000 / 10 000 partes", medido ? b->second / a->second : -1, 1.5)) status = 1;
+        }
+        if (!zvbench::Fumaca()) {
+            const auto a = g_tempos.find({"busca comum", 10000}), b = g_tempos.find({"busca comum", 1000000});
+            if (a != g_tempos.end() && b != g_tempos.end() && a->second > 0)
+                std::printf("(informação) busca comum, 1 000 000 / 10 000 partes: %.2f\n", b->second / a->second);
         }
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_pesquisa: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

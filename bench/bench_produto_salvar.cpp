@@ -128,9 +128,11 @@ int main(int argc, char **argv)
             zvbench::Caso("Libpq_InstrucoesNuas", Libpq_InstrucoesNuas)->Arg(n);
         }
         status = zvbench::Executar(argc, argv);
+        if (!zvbench::AlvoRazao("salvar / instruções nuas (0 sem código)", "Nosso_SalvarProduto/0", "Libpq_InstrucoesNuas/0", 3.0)) status = 1;
+        if (!zvbench::AlvoRazao("salvar / instruções nuas (10 000 sem código)", "Nosso_SalvarProduto/10000", "Libpq_InstrucoesNuas/10000", 3.0)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_produto_salvar: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

@@ -139,9 +139,10 @@ int main(int argc, char **argv)
         zvbench::Caso("Nosso_GravarFinalizarFaturar", Nosso_GravarFinalizarFaturar)->Unit(benchmark::kMillisecond);
         zvbench::Caso("Nosso_FaturarPedidosNu", Nosso_FaturarPedidosNu)->Unit(benchmark::kMillisecond);
         status = zvbench::Executar(argc, argv);
+        if (!zvbench::AlvoRazao("gravar, finalizar e faturar / faturar nu", "Nosso_GravarFinalizarFaturar", "Nosso_FaturarPedidosNu", 2.0)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_pv_varejo: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

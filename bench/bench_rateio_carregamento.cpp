@@ -1,6 +1,7 @@
 // The spreads of one product's quantity over its order items in a loading: the divergence
 // apportion and the blind count, over 500 and 1 000 items. Passes are bounded by the
-// difference, so 1 000 items should cost about twice 500, not four times.
+// difference, so 1 000 items should cost about twice 500, not four times. Target: the time per
+// item at 1 000 at most 1.5x that at 500.
 #include "fumaca.h"
 
 #include "logistics/conference/RateioCarregamento.h"
@@ -50,5 +51,11 @@ int main(int argc, char **argv)
         zvbench::Caso("Nosso_RatearDivergencia", Nosso_RatearDivergencia)->Arg(n)->Unit(benchmark::kMicrosecond);
         zvbench::Caso("Nosso_RatearContagem", Nosso_RatearContagem)->Arg(n)->Unit(benchmark::kMicrosecond);
     }
-    return zvbench::Executar(argc, argv);
+    int status = zvbench::Executar(argc, argv);
+    if (!zvbench::AlvoLinear("divergência, tempo por item, 1 000 / 500", "Nosso_RatearDivergencia/500", 500,
+                             "Nosso_RatearDivergencia/1000", 1000, 1.5))
+        status = 1;
+    if (!zvbench::AlvoLinear("contagem, tempo por item, 1 000 / 500", "Nosso_RatearContagem/500", 500, "Nosso_RatearContagem/1000", 1000, 1.5))
+        status = 1;
+    return zvbench::Concluir(status);
 }

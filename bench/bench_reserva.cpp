@@ -77,9 +77,11 @@ int main(int argc, char **argv)
             zvbench::Caso("Libpq_AgregadoNu", Libpq_AgregadoNu)->Arg(n)->Unit(benchmark::kMillisecond);
         }
         status = zvbench::Executar(argc, argv);
+        if (!zvbench::AlvoRazao("f_tratar_reserva / agregado nu (50 000)", "Nosso_TratarReserva/50000", "Libpq_AgregadoNu/50000", 1.5)) status = 1;
+        if (!zvbench::AlvoRazao("f_tratar_reserva / agregado nu (500 000)", "Nosso_TratarReserva/500000", "Libpq_AgregadoNu/500000", 1.5)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_reserva: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

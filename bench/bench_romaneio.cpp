@@ -127,12 +127,11 @@ void Manifesto(benchmark::State &s)
     });
 }
 
-void RazaoRomaneio(const char *nome, const char *caso, int tamanho, int tamanhoBase, double limite)
+bool RazaoRomaneio(const char *nome, const char *caso, int tamanho, int tamanhoBase, double limite)
 {
     const auto a = g_temposRomaneio.find({caso, tamanho}), b = g_temposRomaneio.find({caso, tamanhoBase});
-    if (a == g_temposRomaneio.end() || b == g_temposRomaneio.end() || b->second <= 0) return;
-    const double r = a->second / b->second;
-    std::printf("  %-34s %9.3f ms / %9.3f ms = %.2f %s\n", nome, a->second * 1e3, b->second * 1e3, r, r <= limite ? "(ok)" : "(ACIMA DO LIMITE)");
+    const bool medido = !(a == g_temposRomaneio.end() || b == g_temposRomaneio.end() || b->second <= 0);
+    return zvbench::Alvo(nome, medido ? a->second / b->second : -1, limite);
 }
 
 } // namespace
@@ -151,14 +150,11 @@ int main(int argc, char **argv)
         for (int64_t n : zvbench::Tamanhos({500, 1000})) zvbench::Caso("Resumos", Resumos)->Arg(n)->Unit(benchmark::kMillisecond);
         for (int64_t n : zvbench::Tamanhos({2000, 4000})) zvbench::Caso("Manifesto", Manifesto)->Arg(n)->Unit(benchmark::kMillisecond);
         status = zvbench::Executar(argc, argv);
-        if (!zvbench::Fumaca()) {
-            std::printf("\nCusto relativo:\n");
-            RazaoRomaneio("resumos, 1 000 / 500 carregamentos", "resumos", 1000, 500, 2.2);
-            RazaoRomaneio("manifesto, 4 000 / 2 000 notas", "manifesto", 4000, 2000, 2.2);
-        }
+        if (!RazaoRomaneio("resumos, 1 000 / 500 carregamentos", "resumos", 1000, 500, 2.2)) status = 1;
+        if (!RazaoRomaneio("manifesto, 4 000 / 2 000 notas", "manifesto", 4000, 2000, 2.2)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_romaneio: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

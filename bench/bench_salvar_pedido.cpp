@@ -102,9 +102,10 @@ int main(int argc, char **argv)
             zvbench::Caso("Libpq_Comandos", Libpq_Comandos)->Arg(n)->Unit(benchmark::kMillisecond);
         }
         status = zvbench::Executar(argc, argv);
+        if (!zvbench::AlvoRazao("gravar pedido de 50 itens / comandos nus", "Nosso_GravarPedido/50", "Libpq_Comandos/50", 3.0)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_salvar_pedido: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

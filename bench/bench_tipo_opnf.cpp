@@ -55,9 +55,10 @@ int main(int argc, char **argv)
         zvbench::Caso("Nosso_TipoOpnfCarregar", Nosso_TipoOpnfCarregar);
         zvbench::Caso("Libpq_SelectDaOperacao", Libpq_SelectDaOperacao);
         status = zvbench::Executar(argc, argv);
+        if (!zvbench::AlvoRazao("carregar a operação / select nu", "Nosso_TipoOpnfCarregar", "Libpq_SelectDaOperacao", 1.2)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_tipo_opnf: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

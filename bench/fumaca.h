@@ -14,10 +14,12 @@
 //       ... connect ...
 //       for (int64_t n : zvbench::Tamanhos({10000, 1000000}))
 //           zvbench::Caso("Caso", Funcao)->Arg(n);
-//       const int status = zvbench::Executar(argc, argv);
-//       ... summary ...
-//       return status;
+//       int status = zvbench::Executar(argc, argv);
+//       if (!zvbench::AlvoRazao("Nosso/1000", "Nosso/1000", "Libpq/1000", 1.5)) status = 1;
+//       return zvbench::Concluir(status);              // prints the targets (see Alvos.h)
 //   }
+#include "Alvos.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -39,6 +41,11 @@ inline bool Fumaca() { return g_fumaca; }
 // Takes --fumaca out of the arguments (Google Benchmark refuses arguments it does not know).
 inline void LerArgumentos(int &argc, char **argv)
 {
+    if (argc > 0 && argv[0]) {
+        g_programa = argv[0];
+        const auto barra = g_programa.find_last_of('/');
+        if (barra != std::string::npos) g_programa.erase(0, barra + 1);
+    }
     int j = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--fumaca") == 0)
@@ -84,7 +91,8 @@ inline int Executar(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-    const size_t rodados = benchmark::RunSpecifiedBenchmarks();
+    ReporterAlvos reporter;
+    const size_t rodados = benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     if (g_falhas > 0) {
         std::fprintf(stderr, "%d caso(s) falharam\n", g_falhas.load());

@@ -29,6 +29,8 @@ void TBancoDados::conectar()
 {
     QSqlDatabase db = qt();
     if (db.isOpen()) db.close();
+    m_preparados.limpar();
+    m_pg = nullptr;
     db.setConnectOptions(m_parametros.isEmpty() ? QStringLiteral("service=") + m_servico : m_parametros);
     if (!db.open()) {
         QString texto = db.lastError().driverText() + QLatin1Char('\n') + db.lastError().databaseText();
@@ -73,12 +75,17 @@ void TBancoDados::desconectar()
 {
     QSqlDatabase db = qt();
     if (db.isOpen()) db.close();
+    m_preparados.limpar();
+    m_pg = nullptr;
 }
 
 bool TBancoDados::conectado() const { return qt().isOpen(); }
 
 PGconn *TBancoDados::pg()
 {
+    // every statement asks: the handle of a live link without the driver's lookup
+    if (m_pg && PQstatus(m_pg) == CONNECTION_OK) return m_pg;
+    m_pg = nullptr;
     QSqlDatabase db = qt();
     if (!db.isOpen()) conectar();
     db = qt();
@@ -87,11 +94,13 @@ PGconn *TBancoDados::pg()
     if (!c) throw ErroConexaoPerdida(QStringLiteral("No response from the backend"));
     if (PQstatus(c) == CONNECTION_BAD) {
         PQreset(c);
+        m_preparados.limpar();   // a new session: it holds none of them
         if (PQstatus(c) == CONNECTION_BAD)
             throw ErroConexaoPerdida(QStringLiteral("No response from the backend: ") + QString::fromUtf8(PQerrorMessage(c)).trimmed());
         PQclear(PQexec(c, "set datestyle to ISO, DMY"));
         reservarSessao(c);
     }
+    m_pg = c;
     return c;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The program's database object ("dbqim"): one Qt SQL connection to PostgreSQL, reached
 // through a libpq service name, whose libpq handle our query layer drives directly.
+#include "framework/db/ComandosPreparados.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -54,9 +56,14 @@ public:
     // no advisory lock) holds no such number: sessao() is 0. Set before connecting.
     void dispensarSessao() { m_comSessao = false; }
 
+    // The statements prepared on this link (TConsulta runs through it); emptied on reconnect.
+    TComandosPreparados &preparados() { return m_preparados; }
+
 private:
     void executarSimples(const char *sql);
     void reservarSessao(PGconn *c);
+    TComandosPreparados m_preparados;
+    PGconn *m_pg = nullptr;   // the open link's handle, read from the driver once per connect
     int m_sessao = 0;
     bool m_comSessao = true;
     QString m_nome;

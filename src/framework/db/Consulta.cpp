@@ -5,6 +5,8 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ParametrosSQL.h"
 
+#include <QHash>
+#include <QVarLengthArray>
 #include <QTime>
 #include <libpq-fe.h>
 
@@ -69,6 +71,8 @@ ValorParam paraParametro(const QVariant &v)
     }
     switch (v.metaType().id()) {
     case QMetaType::Bool: p.dados = v.toBool() ? "t" : "f"; break;
+    case QMetaType::Int: p.dados = QByteArray::number(v.toInt()); break;
+    case QMetaType::LongLong: p.dados = QByteArray::number(v.toLongLong()); break;
     case QMetaType::Double:
     case QMetaType::Float: p.dados = QByteArray::number(v.toDouble(), 'g', 17); break;
     case QMetaType::QDate: p.dados = v.toDate().toString(Qt::ISODate).toLatin1(); break;
@@ -84,6 +88,23 @@ ValorParam paraParametro(const QVariant &v)
     return p;
 }
 
+// A statement text in the server's form ($1 ...), as UTF-8, and the names of its placeholders.
+struct TextoConvertido {
+    QByteArray texto;
+    QStringList nomes;
+};
+
+// The same texts come back all the time: each is converted once per thread.
+const TextoConvertido &Convertido(const QString &sql)
+{
+    thread_local QHash<QString, TextoConvertido> cache;
+    auto it = cache.constFind(sql);
+    if (it != cache.constEnd()) return *it;
+    if (cache.size() >= 4096) cache.clear();
+    SQLConvertido conv = ConverterParametros(sql);
+    return *cache.insert(sql, TextoConvertido{conv.sql.toUtf8(), std::move(conv.nomes)});
+}
+
 } // namespace
 
 QDate DataVazia() { return QDate(1500, 1, 1); }
@@ -95,7 +116,7 @@ TConsulta::TConsulta(const QString &sql, TBancoDados *banco) : TConsulta(banco) 
 
 TConsulta::TConsulta(TConsulta &&o) noexcept
     : m_banco(o.m_banco), m_sql(std::move(o.m_sql)), m_valores(std::move(o.m_valores)),
-      m_definidos(std::move(o.m_definidos)), m_res(o.m_res), m_linha(o.m_linha)
+      m_definidos(std::move(o.m_definidos)), m_res(o.m_res), m_linha(o.m_linha), m_nomesColunas(std::move(o.m_nomesColunas))
 {
     o.m_res = nullptr;
 }
@@ -133,7 +154,7 @@ void TConsulta::definirParametro(int indice, const QVariant &valor)
     m_definidos[indice] = true;
 }
 
-int TConsulta::quantidadeParametros() const { return int(ConverterParametros(m_sql).nomes.size()); }
+int TConsulta::quantidadeParametros() const { return int(Convertido(m_sql).nomes.size()); }
 
 void TConsulta::abrir()
 {
@@ -145,11 +166,12 @@ void TConsulta::executar()
 {
     fechar();
     if (!m_banco) throw ErroBanco(QStringLiteral("Banco de dados não definido."));
-    SQLConvertido conv = ConverterParametros(m_sql);
+    const TextoConvertido &conv = Convertido(m_sql);
     const qsizetype n = conv.nomes.size();
     if (m_valores.size() > n)
         throw ErroBanco(QStringLiteral("Parâmetros em excesso para o comando."), {}, m_sql);
-    std::vector<ValorParam> params(static_cast<size_t>(n));
+    // on the stack for the usual few values: a short statement costs little more than its round trip
+    QVarLengthArray<ValorParam, 16> params(n);
     for (qsizetype i = 0; i < n; ++i) {
         qsizetype fonte = -1;
         if (i < m_valores.size() && m_definidos[i]) fonte = i;
@@ -160,22 +182,23 @@ void TConsulta::executar()
         }
         if (fonte < 0)
             throw ErroBanco(QStringLiteral("Parâmetro ':%1' sem valor.").arg(conv.nomes[i]), {}, m_sql);
-        params[size_t(i)] = paraParametro(m_valores[fonte]);
+        params[i] = paraParametro(m_valores[fonte]);
     }
-    std::vector<const char *> valores(static_cast<size_t>(n));
-    std::vector<int> tamanhos(static_cast<size_t>(n));
-    std::vector<int> formatos(static_cast<size_t>(n));
-    std::vector<Oid> tipos(static_cast<size_t>(n));
-    for (size_t i = 0; i < size_t(n); ++i) {
+    QVarLengthArray<const char *, 16> valores(n);
+    QVarLengthArray<int, 16> tamanhos(n);
+    QVarLengthArray<int, 16> formatos(n);
+    QVarLengthArray<Oid, 16> tipos(n);
+    for (qsizetype i = 0; i < n; ++i) {
         valores[i] = params[i].nulo ? nullptr : params[i].dados.constData();
         tamanhos[i] = int(params[i].dados.size());
         formatos[i] = params[i].binario ? 1 : 0;
         tipos[i] = params[i].tipo;
     }
     PGconn *c = m_banco->pg();
-    QByteArray texto = conv.sql.toUtf8();
-    PGresult *r = PQexecParams(c, texto.constData(), int(n), tipos.data(), valores.data(), tamanhos.data(),
-                               formatos.data(), 0);
+    const QByteArray texto = conv.texto;   // shared: the cache may drop it while the statement runs
+    // prepared on the link from its second run on (see TComandosPreparados)
+    PGresult *r = m_banco->preparados().executar(c, texto, int(n), tipos.data(), valores.data(), tamanhos.data(),
+                                                 formatos.data());
     ExecStatusType st = PQresultStatus(r);
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
         QString erro = QString::fromUtf8(PQresultErrorMessage(r ? r : nullptr)).trimmed();
@@ -198,6 +221,7 @@ void TConsulta::fechar()
     if (m_res) PQclear(m_res);
     m_res = nullptr;
     m_linha = 0;
+    m_nomesColunas.clear();
 }
 
 int TConsulta::quantidadeLinhas() const { return m_res ? PQntuples(m_res) : 0; }
@@ -215,9 +239,14 @@ QString TConsulta::nomeColuna(int coluna) const { return m_res ? QString::fromUt
 int TConsulta::indiceColuna(const QString &nome) const
 {
     if (!m_res) return -1;
-    const int n = PQnfields(m_res);
-    for (int i = 0; i < n; ++i)
-        if (nome.compare(QString::fromUtf8(PQfname(m_res, i)), Qt::CaseInsensitive) == 0) return i;
+    // the result's names read once: a row loop asks for them by name on every row
+    if (m_nomesColunas.isEmpty()) {
+        const int n = PQnfields(m_res);
+        m_nomesColunas.reserve(n);
+        for (int i = 0; i < n; ++i) m_nomesColunas << QString::fromUtf8(PQfname(m_res, i));
+    }
+    for (qsizetype i = 0; i < m_nomesColunas.size(); ++i)
+        if (nome.compare(m_nomesColunas.at(i), Qt::CaseInsensitive) == 0) return int(i);
     return -1;
 }
 

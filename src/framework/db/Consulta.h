@@ -83,6 +83,7 @@ private:
     QList<bool> m_definidos;
     PGresult *m_res = nullptr;
     int m_linha = 0;
+    mutable QStringList m_nomesColunas;   // the result's column names, read on the first lookup
 };
 
 // The program's markers for a missing date: 01/01/1500 and 30/12/1899.

@@ -1,0 +1,144 @@
+#pragma once
+// The one way every benchmark program reports its targets. Each case's real time per iteration
+// is kept as Google Benchmark reports it (Tempo); after the run the program states each target
+// as a measured figure against its limit (Alvo, or AlvoRazao for the ratio of two cases' times)
+// and ends with Concluir, which prints the program's table (case, target, measured, ok / MISS)
+// and appends the same rows to the file named by ZV_BENCH_RELATORIO, one line each, separated
+// by tabs: program, case, limit, measured, ok | MISS | sem medida. scripts/bench.sh gathers them
+// into one table. Smoke mode (--fumaca) records no target: no timing is asserted there.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zvbench {
+
+inline bool Fumaca();   // fumaca.h
+
+struct LinhaAlvo {
+    std::string caso;
+    double limite = 0;
+    double medido = 0;     // negative: not measured (a case did not run)
+};
+
+inline std::string g_programa = "bench";
+inline std::map<std::string, double> g_tempos;   // case (with its arguments) -> seconds per iteration
+inline std::map<std::string, double> g_itens;    // case -> units of work per iteration (Itens)
+inline std::map<std::string, std::map<std::string, double>> g_contadores;   // case -> its counters
+inline std::vector<LinhaAlvo> g_alvos;
+
+// The units of work (rows listed, items written) one iteration of a case did: a target per unit
+// then compares TempoPorItem. Call at the end of the case with the total over its iterations.
+inline void Itens(benchmark::State &s, double total)
+{
+    if (s.iterations() > 0) s.counters["itens"] = benchmark::Counter(total / double(s.iterations()));
+}
+
+// Keeps each case's time while the console shows the run as usual.
+class ReporterAlvos : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &r : runs) {
+            if (r.error_occurred || r.iterations <= 0) continue;
+            const bool media = r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean";
+            if (r.run_type != Run::RT_Iteration && !media) continue;
+            // "Caso/arg", without the iterations or repetitions a case fixes
+            std::string nome = r.run_name.function_name;
+            if (!r.run_name.args.empty()) nome += "/" + r.run_name.args;
+            g_tempos[nome] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            if (const auto it = r.counters.find("itens"); it != r.counters.end()) g_itens[nome] = it->second.value;
+            for (const auto &[chave, contador] : r.counters) g_contadores[nome][chave] = contador.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+// Seconds per iteration of a case that ran ("Caso/arg": its name and arguments); 0 otherwise.
+inline double Tempo(const std::string &caso)
+{
+    const auto it = g_tempos.find(caso);
+    return it == g_tempos.end() ? 0.0 : it->second;
+}
+
+// Seconds per unit of work of a case that reported its units (Itens); 0 otherwise.
+inline double TempoPorItem(const std::string &caso)
+{
+    const auto it = g_itens.find(caso);
+    return it == g_itens.end() || it->second <= 0 ? 0.0 : Tempo(caso) / it->second;
+}
+
+// A counter a case reported (s.counters["razao"] ...); 0 when the case did not run.
+inline double Contador(const std::string &caso, const std::string &nome)
+{
+    const auto it = g_contadores.find(caso);
+    if (it == g_contadores.end()) return 0.0;
+    const auto c = it->second.find(nome);
+    return c == it->second.end() ? 0.0 : c->second;
+}
+
+// One target: the measured figure (a ratio) must not pass its limit. A measure of 0 or less
+// means the cases behind it did not run. Answers whether the target was met (true when not
+// measured, and always in smoke mode).
+inline bool Alvo(const std::string &caso, double medido, double limite)
+{
+    if (Fumaca()) return true;
+    g_alvos.push_back({caso, limite, medido > 0 ? medido : -1});
+    return medido <= 0 || medido <= limite;
+}
+
+// The ratio of two cases' times against its limit.
+inline bool AlvoRazao(const std::string &caso, const std::string &numerador, const std::string &denominador, double limite)
+{
+    const double a = Tempo(numerador), b = Tempo(denominador);
+    return Alvo(caso, a > 0 && b > 0 ? a / b : -1, limite);
+}
+
+// How the cost grows: the time per unit at the larger size against the time per unit at the
+// smaller one (1.0: linear) must not pass the limit.
+// The ratio of two cases' times per unit of work against its limit.
+inline bool AlvoRazaoPorItem(const std::string &caso, const std::string &numerador, const std::string &denominador,
+                             double limite)
+{
+    const double a = TempoPorItem(numerador), b = TempoPorItem(denominador);
+    return Alvo(caso, a > 0 && b > 0 ? a / b : -1, limite);
+}
+
+inline bool AlvoLinear(const std::string &caso, const std::string &menor, double nMenor, const std::string &maior,
+                       double nMaior, double limite)
+{
+    const double a = Tempo(menor), b = Tempo(maior);
+    return Alvo(caso, a > 0 && b > 0 ? (b / nMaior) / (a / nMenor) : -1, limite);
+}
+
+inline const char *Situacao(const LinhaAlvo &l) { return l.medido < 0 ? "sem medida" : l.medido <= l.limite ? "ok" : "MISS"; }
+
+// Prints the targets, writes them to ZV_BENCH_RELATORIO, and answers the program's exit code:
+// the status given, or 1 when a target was missed.
+inline int Concluir(int status)
+{
+    if (Fumaca()) return status;
+    bool falta = false;
+    std::FILE *arquivo = nullptr;
+    if (const char *caminho = std::getenv("ZV_BENCH_RELATORIO"); caminho && *caminho) arquivo = std::fopen(caminho, "a");
+    std::printf("\nAlvos de %s:\n", g_programa.c_str());
+    for (const LinhaAlvo &l : g_alvos) {
+        const char *sit = Situacao(l);
+        if (l.medido >= 0 && l.medido > l.limite) falta = true;
+        if (l.medido < 0) std::printf("  %-48s <= %-8.2f %-8s %s\n", l.caso.c_str(), l.limite, "-", sit);
+        else std::printf("  %-48s <= %-8.2f %-8.2f %s\n", l.caso.c_str(), l.limite, l.medido, sit);
+        if (arquivo) std::fprintf(arquivo, "%s\t%s\t%.2f\t%.2f\t%s\n", g_programa.c_str(), l.caso.c_str(), l.limite, l.medido, sit);
+    }
+    if (g_alvos.empty()) {
+        std::printf("  (nenhum alvo medido)\n");
+        if (arquivo) std::fprintf(arquivo, "%s\t-\t-\t-\tsem alvo\n", g_programa.c_str());
+    }
+    if (arquivo) std::fclose(arquivo);
+    std::fflush(stdout);
+    return falta ? 1 : status;
+}
+
+} // namespace zvbench
