@@ -223,14 +223,22 @@ void TServicoCustodia::Custodiar(int caixa, const QList<TChequeCustodia> &cheque
 
 QStringList TServicoCustodia::EstornarCustodia(const QList<int> &cheques, bool mesmaData, const QDate &competencia)
 {
+    QList<TDocumentoEmpresa> daEmpresa;
+    for (int c : cheques) daEmpresa << TDocumentoEmpresa{c, EmpresaAtual};
+    return EstornarCustodiaPorEmpresa(daEmpresa, mesmaData, competencia);
+}
+
+QStringList TServicoCustodia::EstornarCustodiaPorEmpresa(const QList<TDocumentoEmpresa> &cheques, bool mesmaData, const QDate &competencia)
+{
     if (cheques.isEmpty()) throw Excecao(QStringLiteral("Selecione pelo menos um documento."));
     const TConexaoServico conexao(m_banco);
     const int tipoEstorno = TipoMovimentoSigla(conexao, QStringLiteral("EL"));
     if (tipoEstorno < 1) throw Excecao(QStringLiteral("É necessário configurar um tipo de movimentação de caixa com a sigla EL (Estorno)."));
     if (!mesmaData) {
-        for (int c : cheques) {
+        for (const TDocumentoEmpresa &cheque : cheques) {
+            const int c = cheque.documento;
             const auto d = conexao.abrir(QStringLiteral("select docdsta, cast(doc_notafiscal as varchar(254)) from doc where doccod = :0 and docempparcod = :1"),
-                                         QVariantList{c, EmpresaAtual});
+                                         QVariantList{c, cheque.empresa});
             if (!d->vazia() && d->valor(0).toDateTime().date() > competencia)
                 throw Excecao(QStringLiteral("Não é possivel estornar uma custódia de cheque usando uma data de competência anterior à data de competência "
                                              "da antecipação.\nO Documento ") +
@@ -240,20 +248,21 @@ QStringList TServicoCustodia::EstornarCustodia(const QList<int> &cheques, bool m
         }
     }
     QStringList avisos;
-    for (int c : cheques) {
+    for (const TDocumentoEmpresa &cheque : cheques) {
+        const int c = cheque.documento;
         try {
             TTransacaoServico transacao(conexao, this);
             // the custody movement (when the cheque points at one) and its box, locked before the cheque
             const auto mov = conexao.abrir(QStringLiteral("select cxmvcod, cxmvcxcod, cxmv_d_conc, coalesce(cxdes, '') from doc"
                                                           " join cxmv on cxmvcod = doccxmvcod and cxmvempparcod = docempparcod"
                                                           " left join cx on cxcod = cxmvcxcod where doccod = :0 and docempparcod = :1"),
-                                           QVariantList{c, EmpresaAtual});
+                                           QVariantList{c, cheque.empresa});
             const int movimento = mov->vazia() ? 0 : ValorInteiro(mov->valor(0));
             const int caixa = movimento > 0 ? ValorInteiro(mov->valor(1)) : 0;
             const QDate dia = mesmaData && movimento > 0 ? mov->valor(2).toDate() : competencia;
             if (movimento > 0) {
                 try {
-                    VerificarCaixaFechado(caixa, QDateTime(dia, QTime()), conexao.banco());
+                    VerificarCaixaFechado(caixa, QDateTime(dia, QTime()), conexao.banco(), cheque.empresa);
                 } catch (const TExcecaoCaixaFechado &e) {
                     avisos << QStringLiteral("A Antecipação de custódia de cheque: ") + QString::number(c) +
                                   QStringLiteral("  não pode ser estornada, o caixa ") + QString::number(caixa) + QStringLiteral(" - ") +
@@ -265,7 +274,7 @@ QStringList TServicoCustodia::EstornarCustodia(const QList<int> &cheques, bool m
             }
             const auto d = conexao.abrir(QStringLiteral("select docsta, docnum, docv - coalesce(docdescb, 0) + coalesce(docjurosb, 0) from doc"
                                                         " where doccod = :0 and docempparcod = :1 for update"),
-                                         QVariantList{c, EmpresaAtual});
+                                         QVariantList{c, cheque.empresa});
             if (d->vazia()) {
                 avisos << QStringLiteral("Documento %1 não encontrado.").arg(c);
                 continue;
@@ -277,7 +286,7 @@ QStringList TServicoCustodia::EstornarCustodia(const QList<int> &cheques, bool m
             }
             QString volta = ValorTexto(conexao.valor(QStringLiteral("select docsdocsta from docs where docsdoccod = :0 and docsdocempparcod = :1"
                                                                     " and trim(docsdocsta) not in ('BA','CS','') order by docsd desc limit 1"),
-                                                     QVariantList{c, EmpresaAtual}))
+                                                     QVariantList{c, cheque.empresa}))
                                 .trimmed();
             if (volta.isEmpty()) volta = QStringLiteral("LA");
             QVariant novoMovimento;   // no custody movement: the link stays as it was
@@ -303,10 +312,10 @@ QStringList TServicoCustodia::EstornarCustodia(const QList<int> &cheques, bool m
                 novoMovimento = InserirMovimentoCaixaDocumento(conexao, m);
             }
             conexao.executar(QStringLiteral("delete from docs where docsdocsta = 'CS' and docsdoccod = :0 and docsdocempparcod = :1"),
-                             QVariantList{c, EmpresaAtual});
+                             QVariantList{c, cheque.empresa});
             conexao.executar(QStringLiteral("update doc set docsta = :0, docdbai = null, docjurosb = 0, docdescb = 0,"
                                             " doccxmvcod = coalesce(cast(:1 as integer), doccxmvcod) where doccod = :2 and docempparcod = :3 and docsta = 'CS'"),
-                             QVariantList{volta, novoMovimento, c, EmpresaAtual});
+                             QVariantList{volta, novoMovimento, c, cheque.empresa});
             transacao.confirmar();
         } catch (const Excecao &e) {
             avisos << e.mensagem();

@@ -42,6 +42,12 @@ int GerarMovimentoCaixaCustodia(const TConexaoServico &conexao, const TMovimento
 // The 10 % questions of the custody window: false for a document of value 0.
 bool ExcedeDezPorCento(const Decimal &valor, const Decimal &parte);
 
+// A document and its company.
+struct TDocumentoEmpresa {
+    int documento = 0;
+    int empresa = 0;
+};
+
 struct TChequeCustodia {
     int doccod = 0;
     Decimal desconto, juros;
@@ -64,6 +70,9 @@ public:
     // before anything is written; a cheque that cannot be reversed (box closed, account
     // missing, no longer in custody) is skipped: its text is in the list returned.
     QStringList EstornarCustodia(const QList<int> &cheques, bool mesmaData, const QDate &competencia);
+    // Cheques of any company, each with its own: the closing test reads the cheque's company's
+    // closing of the custody's box, the reversal movement is the logged company's.
+    QStringList EstornarCustodiaPorEmpresa(const QList<TDocumentoEmpresa> &cheques, bool mesmaData, const QDate &competencia);
 
 private:
     TBancoDados *m_banco;

@@ -68,7 +68,13 @@ void TFormEstCustCheque::AplicarLado()
 
 QString TFormEstCustCheque::SQLLista() const
 {
-    return SQLDocumentosEstorno(QStringLiteral("RECEBER"), false, QStringLiteral(" and docsta in ('CS')"));
+    // cheques in custody of every company
+    return SQLDocumentosEstorno(QStringLiteral("RECEBER"), false, QStringLiteral(" and docsta in ('CS')"), QString(), true);
+}
+
+QVariantList TFormEstCustCheque::ValoresLista() const
+{
+    return {};
 }
 
 void TFormEstCustCheque::Estornar()
@@ -76,11 +82,12 @@ void TFormEstCustCheque::Estornar()
     if (!exigirDireito(direitoAcao())) return;
     ExecutarSobreMarcados(
         QStringLiteral("Selecione pelo menos um documento."), [this](TDataSet &marcados) {
-            QList<int> cheques;
-            for (marcados.primeiro(); !marcados.eof(); marcados.proximo()) cheques << marcados.campo(QStringLiteral("doccod")).inteiro();
+            QList<TDocumentoEmpresa> cheques;
+            for (marcados.primeiro(); !marcados.eof(); marcados.proximo())
+                cheques << TDocumentoEmpresa{marcados.campo(QStringLiteral("doccod")).inteiro(), marcados.campo(QStringLiteral("docempparcod")).inteiro()};
             if (MostrarMensagem(QStringLiteral("Deseja realmente efetuar o estorno de custódia dos cheques marcados?"), tmConfirmacao) != mrYes)
                 return;
-            const QStringList avisos = TServicoCustodia().EstornarCustodia(cheques, CBCompetencia->isChecked(), DTPcompetencia->date());
+            const QStringList avisos = TServicoCustodia().EstornarCustodiaPorEmpresa(cheques, CBCompetencia->isChecked(), DTPcompetencia->date());
             if (!avisos.isEmpty())
                 MostrarMensagem(QStringLiteral("Cheques não estornados:\n\n") + avisos.join(QStringLiteral("\n\n")), tmAdvertencia);
         },

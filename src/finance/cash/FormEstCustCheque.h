@@ -1,5 +1,5 @@
 #pragma once
-// "Estorno de Custódia de cheque a Receber" (key "formestcustcheque"): the logged company's cheques in
+// "Estorno de Custódia de cheque a Receber" (key "formestcustcheque"): every company's cheques in
 // custody, reversed cheque by cheque (TServicoCustodia.EstornarCustodia) on the custody
 // movement's date ("Mesma da Antecipação") or on the competence date chosen; the cheques it
 // could not reverse are listed at the end.
@@ -23,6 +23,7 @@ public:
 protected:
     void AplicarLado() override;
     QString SQLLista() const override;
+    QVariantList ValoresLista() const override;
 
 private:
     TInstanciaJanela<TFormEstCustCheque> m_instancia{FormEstCustCheque, this};

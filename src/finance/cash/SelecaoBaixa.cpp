@@ -172,7 +172,7 @@ QString OrdemDocumentosBaixados(const TFiltrosBaixados &f)
            QStringLiteral(", doccod");
 }
 
-QString SQLDocumentosEstorno(const QString &lado, bool comVales, const QString &condicaoStatus, const QString &colunasExtras)
+QString SQLDocumentosEstorno(const QString &lado, bool comVales, const QString &condicaoStatus, const QString &colunasExtras, bool todasEmpresas)
 {
     return QStringLiteral("select cast('' as varchar(1)) as \"check\", doctipo, cast(docdlan as date) as docdlan, docdvenc,"
                           " cast(docdpag as date) as dtconciliacao, pardes, tctdoc as cob, ") +
@@ -187,7 +187,7 @@ QString SQLDocumentosEstorno(const QString &lado, bool comVales, const QString &
                           " docdonocxcod, cxdes, docprovisionado") + colunasExtras +
            QStringLiteral(" from doc left join par on docdevparcod = parcod left join tc on tccod = doctccod left join ban on bancod = docbancod"
                           " left join conta on conta_id = doc_conta_id left join cx on cxcod = docdonocxcod"
-                          " where docempparcod = :e") + condicaoStatus + QStringLiteral(" and doctipo in (") +
+                          " where ") + (todasEmpresas ? QStringLiteral("docempparcod > 0") : QStringLiteral("docempparcod = :e")) + condicaoStatus + QStringLiteral(" and doctipo in (") +
            TiposDocumentoLado(lado, comVales) + u')';
 }
 

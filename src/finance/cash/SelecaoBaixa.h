@@ -79,10 +79,11 @@ struct TFiltrosEstorno {
     int cobranca = 0, devedor = 0;
     QString documento, notaFiscal, nossoNumero, valor, obs;
 };
-// Values: the company. valor_pag is what the settlement took: value - discount + interest + fine.
-// The status condition (fixed text) says which documents: settled by default; colunasExtras
-// (fixed text, each column led by a comma) are listed after the others.
+// Values: the company (none with todasEmpresas: every company's documents). valor_pag is what
+// the settlement took: value - discount + interest + fine. The status condition (fixed text)
+// says which documents: settled by default; colunasExtras (fixed text, each column led by a
+// comma) are listed after the others.
 QString SQLDocumentosEstorno(const QString &lado, bool comVales,
                              const QString &condicaoStatus = QStringLiteral(" and docdbai is not null and docsta in ('BA')"),
-                             const QString &colunasExtras = QString());
+                             const QString &colunasExtras = QString(), bool todasEmpresas = false);
 TFiltroSQL CondicoesDocumentosEstorno(const TFiltrosEstorno &f);

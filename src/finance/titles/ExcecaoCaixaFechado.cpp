@@ -12,11 +12,11 @@ TExcecaoCaixaFechado TExcecaoCaixaFechado::CriarComDatas(const QDateTime &ultimo
                                 ultimoFechamento, lancamento);
 }
 
-void VerificarCaixaFechado(int caixa, const QDateTime &data, TBancoDados *banco)
+void VerificarCaixaFechado(int caixa, const QDateTime &data, TBancoDados *banco, int empresa)
 {
     if (caixa <= 0) throw Excecao(QStringLiteral("Informe o Caixa."));
     const TConexaoServico conexao(banco);
     conexao.executar(QStringLiteral("select cxcod from cx where cxcod = :0 for update"), caixa);
-    const QDateTime ultimo = UltimoFechamentoCaixa(caixa, conexao.banco());
+    const QDateTime ultimo = UltimoFechamentoCaixa(caixa, conexao.banco(), empresa);
     if (DataBloqueadaPorFechamento(ultimo, data.date())) throw TExcecaoCaixaFechado::CriarComDatas(ultimo, data);
 }

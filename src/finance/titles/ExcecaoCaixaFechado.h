@@ -24,5 +24,6 @@ class TBancoDados;
 // logged company's last closing of the cash box is on or after the date (days only).
 // The cash-box row is locked first (the closing and every cash writer take the same lock),
 // so inside the writer's transaction no closing can slip in between the check and the
-// writes. The default connection is the program's database.
-void VerificarCaixaFechado(int caixa, const QDateTime &data, TBancoDados *banco = nullptr);
+// writes. The default connection is the program's database; the closing read is the company's
+// (0: the logged one).
+void VerificarCaixaFechado(int caixa, const QDateTime &data, TBancoDados *banco = nullptr, int empresa = 0);

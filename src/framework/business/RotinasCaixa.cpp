@@ -12,10 +12,10 @@ const QString kInformeCaixa = QStringLiteral("Informe o Caixa.");
 const QString kCaixaFechado = QStringLiteral("Data de Lançamento não permitida. Caixa fechado.");
 } // namespace
 
-QDateTime UltimoFechamentoCaixa(int caixa, TBancoDados *banco)
+QDateTime UltimoFechamentoCaixa(int caixa, TBancoDados *banco, int empresa)
 {
     TConsulta q(QStringLiteral("select max(cxfdfech) from cxf where cxfcxempparcod=:0 and cxfcxcod=:1"), banco);
-    q.definirParametros(QVariantList{EmpresaAtual, caixa});
+    q.definirParametros(QVariantList{empresa > 0 ? empresa : EmpresaAtual, caixa});
     q.abrir();
     return q.valorOuVazio(0).toDateTime();
 }

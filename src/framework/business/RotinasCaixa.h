@@ -7,9 +7,9 @@
 class QLineEdit;
 class TBancoDados;
 
-// Last closing of the cash box in the logged company; 01/01/1500 when never closed.
+// Last closing of the cash box in the company (0: the logged one); 01/01/1500 when never closed.
 // The default connection is the program's database.
-QDateTime UltimoFechamentoCaixa(int caixa, TBancoDados *banco = nullptr);
+QDateTime UltimoFechamentoCaixa(int caixa, TBancoDados *banco = nullptr, int empresa = 0);
 // Whether a closing forbids the date: the closing's day is on or after the date's day.
 bool DataBloqueadaPorFechamento(const QDateTime &ultimoFechamento, const QDate &data);
 

@@ -14,6 +14,7 @@
 #include "finance/cash/FormPagDoc.h"
 #include "finance/cash/FormReapDoc.h"
 #include "finance/cash/PagamentoDocumentos.h"
+#include "finance/cash/SelecaoBaixa.h"
 #include "finance/titles/model/DMDoc.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraStatus.h"
@@ -309,6 +310,43 @@ TEST_F(AntecipacaoCustodiaTest, EstornoDeCustodia)
     // again: no longer in custody, nothing more posted
     EXPECT_EQ(TServicoCustodia().EstornarCustodia({6551}, true, QDate()).size(), 1);
     EXPECT_EQ(Movimento(6551, "EL", "D"), D("100"));
+}
+
+// The reversal window lists the cheques in custody of every company and reverses them from the
+// logged one: a cheque's closing test reads its own company's closing of the custody's box, the
+// reversal movement is written for the logged company.
+TEST_F(AntecipacaoCustodiaTest, EstornoDeCustodiaDeOutraEmpresa)
+{
+    Cheque(6553, "100", 10);
+    Cheque(6554, "150", 10);
+    TServicoCustodia().Custodiar(Caixa, {{6553, D("0"), D("0"), Hoje()}}, false, false);
+    TServicoCustodia().Custodiar(CaixaFechado, {{6554, D("0"), D("0"), Hoje()}}, false, false);
+    for (const char *sql : {"insert into par (parcod, pardes) values (4205, 'OUTRA EMPRESA DOC') on conflict do nothing",
+                            "insert into emp (empparcod, empsta) values (4205, 'M') on conflict do nothing",
+                            "insert into conf (confempparcod) values (4205) on conflict do nothing",
+                            // the box closed today in the cheques' company, never in the logged one
+                            "insert into cxf (cxfcxempparcod, cxfcxcod, cxfdfech, cxfdlanc, cxfsaldo) values (4201, 12, current_date, localtimestamp, 0)"})
+        ExecutarComando(QString::fromLatin1(sql));
+    const int empresaAntes = EmpresaAtual;
+    EmpresaAtual = 4205;
+    // listed from the other company, with their own company
+    TConsulta lista(SQLDocumentosEstorno(QStringLiteral("RECEBER"), false, QStringLiteral(" and docsta in ('CS') and doccod in (6553, 6554)"), QString(), true));
+    lista.abrir();
+    int listados = 0;
+    for (; !lista.eof(); lista.proximo(), ++listados) EXPECT_EQ(lista.inteiro(QStringLiteral("docempparcod")), 4201);
+    EXPECT_EQ(listados, 2);
+    const QStringList avisos = TServicoCustodia().EstornarCustodiaPorEmpresa({{6553, 4201}, {6554, 4201}}, true, QDate());
+    EmpresaAtual = empresaAntes;
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].startsWith(QStringLiteral("A Antecipação de custódia de cheque: 6554  não pode ser estornada"))) << avisos[0].toStdString();
+    EXPECT_EQ(Status(6553), QStringLiteral("LA"));
+    EXPECT_EQ(Status(6554), QStringLiteral("CS"));
+    EXPECT_EQ(Movimento(6553, "EL", "D"), D("100"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cxmv join tcxmv on tcxmvcod = cxmvtcxmvcod where cxmvdoccod = 6553 and tcxmvsigla = 'EL'"
+                                    " and cxmvempparcod = 4205")),
+              1);
+    ExecutarComando(QStringLiteral("delete from cxmvs where cxmvscxmvcod in (select cxmvcod from cxmv where cxmvempparcod = 4205)"));
+    ExecutarComando(QStringLiteral("delete from cxmv where cxmvempparcod = 4205"));
 }
 
 // A settled cheque of 500,00 returned: open again under the returned-cheque charge type, the
