@@ -1,6 +1,7 @@
 #include "reports/VisualizadorRelatorios.h"
 
 #include "reports/ExecucaoJasperViewer.h"
+#include "reports/RelatorioWebBrowser.h"
 
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
@@ -82,6 +83,7 @@ void AbrirLeitorRelatorios(const TRelatorioJasper &relatorio, int formato)
 
 void RegistrarVisualizadorRelatorios()
 {
+    RegistrarRelatorioWeb();
     DefinirExecutorJasperViewer(IniciarJasperViewer);
     DefinirExibidorRelatorio(ExibirRelatorio);
 }
