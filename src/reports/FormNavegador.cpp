@@ -114,7 +114,8 @@ void TFormNavegador::receber(const TRespostaHTTP &resposta)
         emit Terminou(false);
         return;
     }
-    const QString extensao = formatoDoEndereco(m_url) == QLatin1String("xls") ? QStringLiteral("xls") : QStringLiteral("pdf");
+    const QString formato = formatoDoEndereco(m_url);
+    const QString extensao = formato == QLatin1String("xls") || formato == QLatin1String("txt") ? formato : QStringLiteral("pdf");
     const QString arquivo = gravarTemporario(resposta.corpo, extensao);
     if (arquivo.isEmpty()) {
         LabelCarregando->setText(QStringLiteral("Não foi possível gravar o relatório na pasta temporária."));

@@ -1,7 +1,11 @@
 #include "framework/output/FormBaseJasper.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/AberturaJanelas.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/search/RotinasCadastroPesquisa.h"
+#include "framework/session/Sessao.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -56,15 +60,28 @@ int TFormBaseJasper::Formato() const
 TRelatorioVisualizador TFormBaseJasper::Requisicao() const
 {
     TRelatorioVisualizador r(NomeRelatorio());
-    if (RGFormato->currentIndex() == 3) r.AdicionarParametro(QStringLiteral("P_TXT"), QStringLiteral("S"));
     AdicionarParametros(r);
     return r;
+}
+
+QString TFormBaseJasper::TextoParametros() const
+{
+    static const char *const formatos[] = {"html", "pdf", "xls", "txt"};
+    QString texto = ParametroURL(QStringLiteral("formato"), QString::fromLatin1(formatos[qBound(0, RGFormato->currentIndex(), 3)]));
+    // this route's user is the trade name of the user's party; none adds no pair
+    texto += ParametroURL(QStringLiteral("P_USU"),
+                          ValorTexto(SelecionarValor(QStringLiteral("select parfan from par where parcod = :0"), ParceiroUsuarioLogado)).trimmed());
+    const TRelatorioVisualizador r = Requisicao();
+    for (const auto &[nome, valor] : r.Parametros())
+        if (nome != QLatin1String("P_USU")) texto += ParametroURL(nome, valor);
+    return texto;
 }
 
 void TFormBaseJasper::tbImprimirClick()
 {
     try {
-        Requisicao().Visualizar(Formato());
+        if (!AbrirVisualizadorRelatorio(NomeRelatorio(), TextoParametros()))
+            throw Excecao(QStringLiteral("O visualizador de relatórios não está disponível."));
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
     } catch (const std::exception &e) {
