@@ -120,8 +120,11 @@ TEST_F(FormImprTest, ExportaTextoEImprime)
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setOutputFormat(QPrinter::PdfFormat);
     impressora.setOutputFileName(pasta.filePath(QStringLiteral("zonas.pdf")));
-    const int paginas = f.imprimir(&impressora);
+    QStringList textos;
+    const int paginas = f.imprimir(&impressora, &textos);
     EXPECT_GT(paginas, 1);
+    EXPECT_TRUE(textos.contains(QStringLiteral("Pagina: 0002")));
+    EXPECT_EQ(textos.last(), QStringLiteral("Total de registros: ") + QString::number(f.consulta().quantidadeRegistros()));
     EXPECT_GT(QFileInfo(impressora.outputFileName()).size(), 1000);
 }
 
