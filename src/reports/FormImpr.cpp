@@ -2,6 +2,8 @@
 
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/output/FonteDataSet.h"
+#include "framework/output/FormExportaArq.h"
 #include "framework/output/ImpressaoRAV.h"
 #include "framework/output/PaginaDesenhada.h"
 #include "framework/session/Sessao.h"
@@ -197,13 +199,11 @@ void TFormImpr::tbImprimirClick()
 
 void TFormImpr::tbExportarClick()
 {
-    QString nome = windowTitle();
-    nome.replace(QChar(u'/'), QChar(u'-'));
-    const QString arquivo = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar listagem"), PastaAreaTrabalho() + u'/' + nome + QStringLiteral(".txt"),
-                                                         QStringLiteral("Texto (*.txt)"), nullptr, QFileDialog::DontUseNativeDialog);
-    if (arquivo.isEmpty()) return;
+    // the framework's export (spreadsheet or text), proposed on the desktop as
+    // "Carteira <dd-MM-yyyy hhmmss>"
     try {
-        exportarTexto(arquivo);
+        TFonteDataSet fonte(Query1);
+        ExportarDados(fonte, NomeBaseExportacao(QStringLiteral("Carteira ")));
     } catch (const std::exception &e) {
         TratarExcecaoAplicacao(e);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // "Visualizar Impressão": the listing preview. A grid over its own query with a header
-// above it; prints the header and the rows (through the print preview) or saves them as a
-// text file.
+// above it; prints the listing (ListagemImpressa.h, through the print preview) or exports the
+// rows through the framework's export (spreadsheet or text).
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
 #include "framework/output/ImpressaoListagem.h"

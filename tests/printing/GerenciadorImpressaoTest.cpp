@@ -14,6 +14,7 @@
 #include "printing/GerenciadorImpressao.h"
 #include "printing/GerenciadorTeste.h"
 #include "printing/LayoutsTextoGerenciador.h"
+#include "printing/RegistroImpressao.h"
 #include "reports/JasperViewerTestes.h"
 #include "reports/VisualizadorRelatorios.h"
 #include "framework/search/RotinasCadastroPesquisa.h"
@@ -166,6 +167,17 @@ TEST_F(GerenciadorImpressaoTest, ExibeParametrosEViewerRecebeCadaParUmaVez)
     ASSERT_TRUE(java.esperarChamadas(1));
     EXPECT_EQ(java.chamadas().front(),
               (QStringList{"-jar", java.arquivo(), "zorvane", java.pasta() + "/relatorios/zb_pedido", "VIS", "N", "P_PVCOD=5", "P_USU=7"}));
+}
+
+TEST(LerParametrosImpressaoTest, ValoresDecodificados)
+{
+    const QString texto = ParametroURL(QStringLiteral("P_OBS"), QStringLiteral("A & B=C 100%")) + ParametroURL(QStringLiteral("P_DTDE"), QStringLiteral("05/03/2024")) +
+                          QStringLiteral("P_PVCOD=1,2");
+    const ParametrosImpressao p = LerParametrosImpressao(texto);
+    EXPECT_EQ(p.value(QStringLiteral("P_OBS")), QStringLiteral("A & B=C 100%"));
+    EXPECT_EQ(p.value(QStringLiteral("P_DTDE")), QStringLiteral("05/03/2024"));
+    EXPECT_EQ(p.value(QStringLiteral("P_PVCOD")), QStringLiteral("1,2"));
+    EXPECT_EQ(p.size(), 3);
 }
 
 TEST_F(GerenciadorImpressaoTest, RelatorioRecebeCadaParDecodificadoComoUmArgumento)

@@ -64,17 +64,26 @@ void TFormRelatorioParametros::criarFiltros()
 {
     auto *grade = new QGridLayout(GroupBoxFiltros);
     const QDateTime hoje = DataHoraServidor();
+    // the rows (consecutive filters of one caption share a row) fill two columns
+    int linhas = 0;
+    for (int i = 0; i < m_definicao.filtros.size(); ++i)
+        if (i == 0 || m_definicao.filtros.at(i).grupo != m_definicao.filtros.at(i - 1).grupo) ++linhas;
+    const int metade = linhas > 12 ? (linhas + 1) / 2 : linhas;
     int linha = -1;
     QString grupoAtual;
     QHBoxLayout *linhaAtual = nullptr;
+    QList<QHBoxLayout *> linhasCriadas;
     for (int i = 0; i < m_definicao.filtros.size(); ++i) {
         const TFiltroRelatorio &f = m_definicao.filtros.at(i);
         if (!linhaAtual || f.grupo != grupoAtual) {
             ++linha;
             grupoAtual = f.grupo;
-            grade->addWidget(new QLabel(f.grupo, GroupBoxFiltros), linha, 0);
+            const int l = linha < metade ? linha : linha - metade;
+            const int c = linha < metade ? 0 : 2;
+            grade->addWidget(new QLabel(f.grupo, GroupBoxFiltros), l, c);
             linhaAtual = new QHBoxLayout;
-            grade->addLayout(linhaAtual, linha, 1);
+            grade->addLayout(linhaAtual, l, c + 1);
+            linhasCriadas << linhaAtual;
         }
         if (!f.rotulo.isEmpty() && f.tipo != TTipoFiltro::Marcado && f.tipo != TTipoFiltro::QualquerData)
             linhaAtual->addWidget(new QLabel(f.rotulo, GroupBoxFiltros));
@@ -168,9 +177,8 @@ void TFormRelatorioParametros::criarFiltros()
         m_lookups << lookup;
         m_grupos << grupo;
     }
-    for (int l = 0; l <= linha; ++l)
-        if (auto *item = grade->itemAtPosition(l, 1); item && item->layout()) static_cast<QHBoxLayout *>(item->layout())->addStretch(1);
-    grade->setRowStretch(linha + 1, 1);
+    for (QHBoxLayout *l : linhasCriadas) l->addStretch(1);
+    grade->setRowStretch(metade, 1);
 }
 
 int TFormRelatorioParametros::IndiceFiltro(const QString &parametro) const
