@@ -6,6 +6,7 @@
 #include "framework/session/Sessao.h"
 #include "reports/JasperViewerTestes.h"
 #include "reports/VisualizadorRelatorios.h"
+#include "framework/forms/AberturaJanelas.h"
 #include "framework/search/CriadorLookup.h"
 #include "reports/windows/FormRelCRecebResumo.h"
 #include "support/BancoTeste.h"
@@ -143,6 +144,50 @@ TEST_F(FormRelCRecebResumoTest, VisualizadorQueFalhaNaoAnunciaSucesso)
               QStringLiteral("O visualizador de relatórios não foi encontrado: ") + java.pasta() + QStringLiteral("/falta.jar"));
     GravarRegistroUsuario(QStringLiteral("ArquivoVisualizadorRelatorios"), QString());
     EXPECT_EQ(java.chamadas().size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A window of the frame on the print manager's route: the key and the "NAME=value&" text,
+// dates as day/month/year, values encoded, empty ones "0"; no viewer is started.
+TEST_F(FormRelCRecebResumoTest, RotaDoGerenciadorDeImpressao)
+{
+    JavaTeste java;
+    TDefinicaoJanelaRelatorio d;
+    d.titulo = QStringLiteral("Vendas Acumuladas");
+    d.versao = QStringLiteral("v1");
+    d.operacao = QStringLiteral("VENDA_ACUMULADA");
+    TFiltroRelatorio de;
+    de.grupo = QStringLiteral("Período");
+    de.rotulo = QStringLiteral("De");
+    de.tipo = TTipoFiltro::Data;
+    de.parametro = QStringLiteral("P_DTDE");
+    TFiltroRelatorio obs;
+    obs.grupo = QStringLiteral("Observação");
+    obs.tipo = TTipoFiltro::Padrao;
+    obs.parametro = QStringLiteral("P_OBS");
+    TFiltroRelatorio nf;
+    nf.grupo = QStringLiteral("Nota Fiscal");
+    nf.tipo = TTipoFiltro::Texto;
+    nf.parametro = QStringLiteral("P_NF");
+    d.filtros = {de, obs, nf};
+    QString chave, texto;
+    DefinirAberturaGerenciadorImpressao([&](const QString &c, const QString &t) {
+        chave = c;
+        texto = t;
+    });
+    TFormRelatorioParametros f(d);
+    qobject_cast<QDateEdit *>(f.ControleFiltro(0))->setDate(QDate(2024, 3, 5));
+    qobject_cast<QLineEdit *>(f.ControleFiltro(1))->setText(QStringLiteral("A&P_USU=1"));
+    f.bbImprimirClick();
+    DefinirAberturaGerenciadorImpressao(AberturaGerenciadorImpressao{});
+    EXPECT_EQ(chave, QStringLiteral("VENDA_ACUMULADA"));
+    EXPECT_EQ(texto, QStringLiteral("P_DTDE=05/03/2024&P_OBS=%25A%26P_USU%3D1%25&P_NF=0&"));
+    QTest::qWait(100);
+    EXPECT_TRUE(java.chamadas().isEmpty());
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
 }
 
 } // namespace
