@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 namespace {
@@ -175,6 +177,38 @@ TEST_F(RelatorioWebTest, JanelaDeFiltrosAbreOEndereco)
     EXPECT_EQ(navegador.abertas.front().toString(QUrl::FullyEncoded),
               m_stub.base() + QStringLiteral("/jasperphp/gerarRelatorio.php?relatorio=kx_tabpreco_paisagem&formato=html&P_USU=JOSE%20%26%20CIA&P_EMP=1"));
     w->close();
+}
+
+} // namespace
+
+namespace {
+
+// An answer that announces more than it sends and then closes: no file, no opening.
+TEST_F(RelatorioWebTest, RespostaCortadaNoMeioNaoDeixaArquivo)
+{
+    QTcpServer servidor;
+    ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost));
+    QObject::connect(&servidor, &QTcpServer::newConnection, &servidor, [&servidor] {
+        QTcpSocket *s = servidor.nextPendingConnection();
+        QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
+            s->readAll();
+            s->write("HTTP/1.1 200 OK\r\nContent-Type: application/pdf\r\nContent-Length: 100000\r\n\r\n%PDF-1.4 metade");
+            s->flush();
+            s->disconnectFromHost();
+        });
+    });
+    configurar(QStringLiteral("127.0.0.1"), servidor.serverPort());
+    const QStringList antes = temporarios();
+    DesktopTeste desktop(QStringLiteral("file"));
+    TRelatorioWebBrowser r(QStringLiteral("zb_x"));
+    QPointer<TFormNavegador> f = r.Exibir(1);
+    QSignalSpy fim(f.data(), &TFormNavegador::Terminou);
+    ASSERT_TRUE(fim.wait(10000));
+    EXPECT_FALSE(fim.front().front().toBool()) << f->Situacao().toStdString();
+    EXPECT_TRUE(f->ArquivoGerado().isEmpty());
+    EXPECT_TRUE(desktop.abertas.isEmpty());
+    EXPECT_EQ(temporarios(), antes);
+    f->close();
 }
 
 } // namespace
