@@ -1,6 +1,7 @@
 #include "reports/FormNavegador.h"
 
 #include "framework/crud/BarraStatus.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/net/RequisicaoHTTP.h"
 
 #include <QDesktopServices>
@@ -68,6 +69,7 @@ TFormNavegador::TFormNavegador(QWidget *pai) : TFormBase(pai)
     painel->addWidget(LabelCarregando);
     layout->addWidget(PanelCarregando, 1);
     connect(tbAtualizar, &QPushButton::clicked, this, [this] { tbAtualizarClick(); });
+    LigarBotaoAjuda(this);
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(EditURL, &QLineEdit::returnPressed, this, [this] { Navegar(QUrl(EditURL->text(), QUrl::StrictMode)); });
     resize(900, 600);

@@ -3,6 +3,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/AberturaJanelas.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/search/RotinasCadastroPesquisa.h"
 #include "framework/session/Sessao.h"
@@ -24,10 +25,13 @@ TFormBaseJasper::TFormBaseJasper(QWidget *pai) : TFormBase(pai)
     PanelTitulo->setObjectName(QStringLiteral("PanelTitulo"));
     tbImprimir = new QPushButton(QStringLiteral("&Gerar"), corpo());
     tbImprimir->setObjectName(QStringLiteral("tbImprimir"));
+    tbAjuda = new QPushButton(QStringLiteral("A&juda"), corpo());
+    tbAjuda->setObjectName(QStringLiteral("tbAjuda"));
     tbSair = new QPushButton(QStringLiteral("&Sair"), corpo());
     tbSair->setObjectName(QStringLiteral("tbSair"));
     topo->addWidget(PanelTitulo, 1);
     topo->addWidget(tbImprimir);
+    topo->addWidget(tbAjuda);
     topo->addWidget(tbSair);
     layout->addLayout(topo);
     auto *saida = new QHBoxLayout;
@@ -47,6 +51,7 @@ TFormBaseJasper::TFormBaseJasper(QWidget *pai) : TFormBase(pai)
     GrupoFiltros->setObjectName(QStringLiteral("GrupoFiltros"));
     layout->addWidget(GrupoFiltros, 1);
     connect(tbImprimir, &QPushButton::clicked, this, [this] { tbImprimirClick(); });
+    LigarBotaoAjuda(this);
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -28,7 +28,8 @@ public:
     QLabel *PanelTitulo;
     QComboBox *RGFormato, *cbLayout;
     QGroupBox *GrupoFiltros;
-    QPushButton *tbImprimir, *tbSair;
+    QPushButton *tbImprimir, *tbAjuda, *tbSair;
+    int topicoAjudaJanela() const override { return 108; }
 
 protected:
     virtual QString NomeRelatorio() const = 0;

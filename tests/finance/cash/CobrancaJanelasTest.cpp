@@ -505,6 +505,8 @@ TEST_F(CobrancaJanelasTest, RelatorioFinanceiroPorLado)
     auto *w = new TFormRelFin;
     w->DefinirTipoRelatorio(QStringLiteral("PAGAR"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Relatório Financeiro - Contas A Pagar"));
+    EXPECT_EQ(w->tbAjuda->text(), QStringLiteral("A&juda"));
+    EXPECT_EQ(w->topicoAjudaJanela(), 108);
     EXPECT_EQ(w->ComboBoxParceiro->currentText(), QStringLiteral("Todos"));
     w->EditDocAb->setText(QStringLiteral("12,5"));
     w->EditObsAb->setText(QStringLiteral("urgente"));
