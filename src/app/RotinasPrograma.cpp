@@ -33,6 +33,7 @@
 #include "reports/FormImpr.h"
 #include "reports/PreviaRAV.h"
 #include "reports/VisualizadorRelatorios.h"
+#include "reports/windows/JanelasRelatorios.h"
 #include "sales/invoicing/EstornoCancelamentoNF.h"
 #include "sales/invoicing/RotinasFaturamento.h"
 #include "sales/invoicing/ServicoPVServ.h"
@@ -135,6 +136,7 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasCTe();
     RegistrarRotinasNFeServico();
     RegistrarRotinasCartaCorrecao();
+    RegistrarJanelasRelatorios();
     // the complement window reads the supplier's NF-e through the electronic documents
     RegistrarImportacaoComplementoXML();
     // F1 and the help buttons open the manual at the window's topic

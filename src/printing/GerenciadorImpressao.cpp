@@ -69,14 +69,8 @@ bool imprimirPaginaDesenhada(const TLayoutImpressao &layout, const QString &para
 
 bool imprimirRelatorioServidor(const TLayoutImpressao &layout, const QString &parametros, int itemFormato)
 {
-    TRelatorioVisualizador relatorio(layout.arquivo);
-    for (const auto &[nome, valor] : paresParametros(parametros))
-        if (nome.toUpper() != QLatin1String("P_USU")) relatorio.AdicionarParametro(nome, valor);
-    // the user's party once, the last pair (the caller's own P_USU gives way to it)
-    if (const int usuario = parceiroUsuario(); usuario > 0) relatorio.DefinirParametro(QStringLiteral("P_USU"), QString::number(usuario));
-    relatorio.Visualizar(FormatoRelatorioSaida(itemFormato));
-    const int formato = FormatoRelatorioSaida(itemFormato);
-    if (formato == frPDF || formato == frXLS) MostrarMensagem(MensagemArquivoGerado, tmInformacao);
+    // the viewer announces the desktop file itself once it has written it
+    ExecutarJasperViewer(layout.arquivo, ParesRelatorioServidor(parametros), FormatoTextoSaida(itemFormato), QStringLiteral("N"));
     return true;
 }
 
@@ -120,6 +114,21 @@ int FormatoRelatorioSaida(int item)
 {
     static const int formatos[] = {frVisualizar, frXLS, frPDF, frTXT, frCSV, frHTML, frDOCX, frImpressora};
     return formatos[qBound(0, item, 7)];
+}
+
+QString FormatoTextoSaida(int item)
+{
+    static const char *const formatos[] = {"VIS", "XLS", "PDF", "TXT", "CSV", "HTML", "DOCX", "IMPR"};
+    return QString::fromLatin1(formatos[qBound(0, item, 7)]);
+}
+
+QStringList ParesRelatorioServidor(const QString &parametros)
+{
+    QStringList pares;
+    for (const auto &[nome, valor] : paresParametros(parametros))
+        if (nome.toUpper() != QLatin1String("P_USU")) pares << nome + u'=' + (valor.isEmpty() ? QStringLiteral("0") : valor);
+    if (const int usuario = parceiroUsuario(); usuario > 0) pares << QStringLiteral("P_USU=") + QString::number(usuario);
+    return pares;
 }
 
 QString ParametrosRelatorio(const QString &parametros)

@@ -31,6 +31,12 @@ int LayoutPadrao(const QList<TLayoutImpressao> &layouts);
 QStringList FormatosSaida();
 // The report format (TFormatoRelatorio) of an item of "Formato de Saída".
 int FormatoRelatorioSaida(int item);
+// The viewer's format text of an item: "VIS", "XLS", "PDF", "TXT", "CSV", "HTML", "DOCX", "IMPR".
+QString FormatoTextoSaida(int item);
+// The pairs a report row hands the viewer: the caller's, decoded as ParametroURL encodes them,
+// in order, then "P_USU=<code>" (the caller's own P_USU gives way; none when the user has no
+// party row).
+QStringList ParesRelatorioServidor(const QString &parametros);
 inline constexpr int SaidaPDF = 2;
 
 // The caller's text, "&", the logged user's party as "P_USU=<code>&" (nothing when the user

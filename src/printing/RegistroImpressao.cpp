@@ -1,4 +1,6 @@
 #include "printing/RegistroImpressao.h"
+
+#include <QUrl>
 #include "printing/ImpressoesBalcao.h"
 
 #include "framework/core/Excecao.h"
@@ -13,6 +15,7 @@
 #include "shell/RegistroRotinas.h"
 
 #include <QStringList>
+#include <QUrl>
 
 namespace {
 
@@ -44,7 +47,8 @@ ParametrosImpressao LerParametrosImpressao(const QString &texto)
     for (const QString &par : texto.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
         const int igual = par.indexOf(QLatin1Char('='));
         const QString nome = (igual < 0 ? par : par.left(igual)).trimmed().toUpper();
-        if (!nome.isEmpty()) p.insert(nome, igual < 0 ? QString() : par.mid(igual + 1));
+        // values come encoded as ParametroURL writes them ("%26" for "&", "%20" for a blank)
+        if (!nome.isEmpty()) p.insert(nome, igual < 0 ? QString() : QUrl::fromPercentEncoding(par.mid(igual + 1).toUtf8()));
     }
     return p;
 }

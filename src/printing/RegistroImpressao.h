@@ -35,7 +35,8 @@ bool ImpressaoRegistrada(const QString &chave);
 // else raises the routine's own message.
 int CodigoParametroImpressao(const ParametrosImpressao &parametros, const QString &nome, const QString &mensagem);
 
-// "NAME=value" pairs joined by "&" as a map; a pair without "=" is a name with an empty value.
+// "NAME=value" pairs joined by "&" as a map, values decoded as ParametroURL encodes them; a
+// pair without "=" is a name with an empty value.
 ParametrosImpressao LerParametrosImpressao(const QString &texto);
 
 // Runs the routine of a key; an unknown key raises "A impressão "<key>" não está disponível

@@ -1,6 +1,15 @@
 #include "reports/FormImpr.h"
 
 #include "framework/db/AcessoServidor.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/output/FonteDataSet.h"
+#include "framework/output/FormExportaArq.h"
+#include "framework/output/ImpressaoRAV.h"
+#include "framework/output/PaginaDesenhada.h"
+#include "framework/session/Sessao.h"
+#include "reports/ListagemImpressa.h"
+
+#include "framework/db/AcessoServidor.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 
@@ -134,71 +143,48 @@ void TFormImpr::exportarTexto(const QString &arquivo)
         throw Excecao(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral(": ") + f.errorString());
 }
 
-int TFormImpr::imprimir(QPrinter *impressora)
+TListagemImpressa TFormImpr::listagem() const
 {
+    TListagemImpressa l;
+    l.titulo = windowTitle();
+    const QString cidade = ValorTexto(SelecionarValor(QStringLiteral("select mundes from par join mun on parcod = :0 and parmuncod = muncod"), EmpresaAtual));
+    l.cidadeData = DataPorExtensoRAV(cidade, DataHoraServidor(), false);
+    for (const TColunaGrade &c : m_modelo->colunas()) l.colunas << TColunaListagem{c.titulo, std::max(1, c.largura / 7) + 2};
+    l.linhas = m_modelo->rowCount();
+    const TModeloDataSet *modelo = m_modelo;
+    l.valor = [modelo](int linha, int coluna) { return modelo->data(modelo->index(linha, coluna)).toString(); };
+    return l;
+}
+
+int TFormImpr::imprimir(QPrinter *impressora, QStringList *textos)
+{
+    const TListagemImpressa l = listagem();
+    const TDisposicaoListagem d = DisporColunasListagem(l.colunas);
+    impressora->setFullPage(true);
+    impressora->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), d.orientacao, QMarginsF(0, 0, 0, 0)));
     QPainter p;
     if (!p.begin(impressora)) throw Excecao(QStringLiteral("Não foi possível iniciar a impressão."));
-    const QRect area = p.viewport();
-    const QList<TColunaGrade> colunas = m_modelo->colunas();
-    int total = 0;
-    for (const TColunaGrade &c : colunas) total += std::max(1, c.largura);
-    const double escala = total > 0 ? double(area.width()) / total : 1.0;
-
-    QFont fonteCabecalho = RichEdit1->font();
-    fonteCabecalho.setPointSize(10);
-    QFont fonteTitulos = fonteCabecalho;
-    fonteTitulos.setBold(true);
-    QFont fonteLinhas = fonteCabecalho;
-    fonteLinhas.setPointSize(8);
-    const QStringList cabecalho = RichEdit1->toPlainText().split(u'\n');
-
-    int pagina = 0;
-    int y = 0;
-    auto novaPagina = [&] {
-        if (pagina > 0) impressora->newPage();
-        ++pagina;
-        y = area.top();
-        p.setFont(fonteCabecalho);
-        const int h = QFontMetrics(fonteCabecalho, impressora).height();
-        for (const QString &l : cabecalho) {
-            p.drawText(QRect(area.left(), y, area.width(), h), Qt::AlignLeft | Qt::AlignVCenter, l);
-            y += h;
-        }
-        p.drawText(QRect(area.left(), y, area.width(), h), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Página %1").arg(pagina));
-        y += h;
-        p.setFont(fonteTitulos);
-        const int ht = QFontMetrics(fonteTitulos, impressora).height() * 6 / 5;
-        int x = area.left();
-        for (const TColunaGrade &c : colunas) {
-            const int w = int(std::max(1, c.largura) * escala);
-            p.drawText(QRect(x + 2, y, w - 4, ht), Qt::AlignLeft | Qt::AlignVCenter, c.titulo);
-            x += w;
-        }
-        y += ht;
-        p.drawLine(area.left(), y, area.right(), y);
-        p.setFont(fonteLinhas);
-    };
-    novaPagina();
-    const QFontMetrics fm(fonteLinhas, impressora);
-    const int hl = fm.height() * 6 / 5;
-    for (int r = 0; r < m_modelo->rowCount(); ++r) {
-        if (y + hl > area.bottom()) novaPagina();
-        int x = area.left();
-        for (int c = 0; c < colunas.size(); ++c) {
-            const int w = int(std::max(1, colunas[c].largura) * escala);
-            const QString t = fm.elidedText(m_modelo->data(m_modelo->index(r, c)).toString(), Qt::ElideRight, std::max(1, w - 4));
-            p.drawText(QRect(x + 2, y, w - 4, hl), int(colunas[c].alinhamento | Qt::AlignVCenter), t);
-            x += w;
-        }
-        y += hl;
+    p.setPen(Qt::black);
+    // the grid stays still while the pages are drawn
+    DBGrid1->setEnabled(false);
+    TPaginaDesenhada pagina(p, *impressora, TPaginaDesenhada::Unidade::Centimetro, textos);
+    try {
+        DesenharListagem(pagina, l, d);
+    } catch (...) {
+        DBGrid1->setEnabled(true);
+        throw;
     }
+    DBGrid1->setEnabled(true);
     p.end();
-    return pagina;
+    return pagina.paginasDispositivo();
 }
 
 void TFormImpr::tbImprimirClick()
 {
     QPrinter impressora(QPrinter::HighResolution);
+    impressora.setFullPage(true);
+    impressora.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), DisporColunasListagem(listagem().colunas).orientacao, QMarginsF(0, 0, 0, 0)));
     QPrintPreviewDialog previa(&impressora, this);
     previa.setWindowTitle(windowTitle());
     connect(&previa, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *i) {
@@ -213,13 +199,11 @@ void TFormImpr::tbImprimirClick()
 
 void TFormImpr::tbExportarClick()
 {
-    QString nome = windowTitle();
-    nome.replace(QChar(u'/'), QChar(u'-'));
-    const QString arquivo = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar listagem"), PastaAreaTrabalho() + u'/' + nome + QStringLiteral(".txt"),
-                                                         QStringLiteral("Texto (*.txt)"), nullptr, QFileDialog::DontUseNativeDialog);
-    if (arquivo.isEmpty()) return;
+    // the framework's export (spreadsheet or text), proposed on the desktop as
+    // "Carteira <dd-MM-yyyy hhmmss>"
     try {
-        exportarTexto(arquivo);
+        TFonteDataSet fonte(Query1);
+        ExportarDados(fonte, NomeBaseExportacao(QStringLiteral("Carteira ")));
     } catch (const std::exception &e) {
         TratarExcecaoAplicacao(e);
     }

@@ -1,10 +1,11 @@
 #pragma once
 // "Visualizar Impressão": the listing preview. A grid over its own query with a header
-// above it; prints the header and the rows (through the print preview) or saves them as a
-// text file.
+// above it; prints the listing (ListagemImpressa.h, through the print preview) or exports the
+// rows through the framework's export (spreadsheet or text).
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
 #include "framework/output/ImpressaoListagem.h"
+#include "reports/ListagemImpressa.h"
 
 #include <QDialog>
 
@@ -28,8 +29,11 @@ public:
     void definirTitulo(const QString &titulo) override;
     void exibirModal() override;
 
-    // Draws the header and every row on the printer, page after page; answers the pages.
-    int imprimir(QPrinter *impressora);
+    // Draws the listing on A4 (ListagemImpressa.h), 66 rows a page, in the orientation its
+    // columns need; answers the pages. textos receives every text printed.
+    int imprimir(QPrinter *impressora, QStringList *textos = nullptr);
+    // The listing as printed: title, city and date, columns and rows of the grid.
+    TListagemImpressa listagem() const;
     // The header and the rows as fixed-width text lines.
     QString textoListagem() const;
     // Writes textoListagem() to the file (UTF-8); raises when the file cannot be written.

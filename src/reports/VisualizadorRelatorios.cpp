@@ -1,5 +1,8 @@
 #include "reports/VisualizadorRelatorios.h"
 
+#include "reports/ExecucaoJasperViewer.h"
+#include "reports/RelatorioWebBrowser.h"
+
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/DadosConexao.h"
@@ -62,6 +65,13 @@ QString ProgramaVisualizador()
 
 void ExibirRelatorio(const TRelatorioJasper &relatorio, int formato)
 {
+    QStringList pares;
+    for (const auto &[nome, valor] : relatorio.Parametros()) pares << nome + u'=' + valor;
+    ExecutarJasperViewer(relatorio.Relatorio(), pares, FormatoJasperParaTexto(formato), QStringLiteral("N"));
+}
+
+void AbrirLeitorRelatorios(const TRelatorioJasper &relatorio, int formato)
+{
     const QUrl url = URLRelatorio(relatorio, formato, ServidorRelatorios(EmpresaAtual));
     const QString programa = ProgramaVisualizador();
     const QFileInfo info(programa);
@@ -71,4 +81,9 @@ void ExibirRelatorio(const TRelatorioJasper &relatorio, int formato)
         throw Excecao(QStringLiteral("Não foi possível iniciar o visualizador de relatórios: ") + QDir::toNativeSeparators(programa));
 }
 
-void RegistrarVisualizadorRelatorios() { DefinirExibidorRelatorio(ExibirRelatorio); }
+void RegistrarVisualizadorRelatorios()
+{
+    RegistrarRelatorioWeb();
+    DefinirExecutorJasperViewer(IniciarJasperViewer);
+    DefinirExibidorRelatorio(ExibirRelatorio);
+}

@@ -14,7 +14,10 @@
 #include "printing/GerenciadorImpressao.h"
 #include "printing/GerenciadorTeste.h"
 #include "printing/LayoutsTextoGerenciador.h"
+#include "printing/RegistroImpressao.h"
+#include "reports/JasperViewerTestes.h"
 #include "reports/VisualizadorRelatorios.h"
+#include "framework/search/RotinasCadastroPesquisa.h"
 #include "shell/ProgramasTeste.h"
 #include "support/BancoTeste.h"
 #include "support/DesktopTeste.h"
@@ -129,18 +132,13 @@ TEST_F(GerenciadorImpressaoTest, ExibeParametrosEViewerRecebeCadaParUmaVez)
     EXPECT_EQ(ParametrosRelatorio(QStringLiteral("P_PVCOD=5")), QStringLiteral("P_PVCOD=5 P_USU=7 "));
     EXPECT_EQ(ParametrosRelatorio(QStringLiteral("P_CARCOD=12&P_EMP=1")), QStringLiteral("P_CARCOD=12 P_EMP=1 P_USU=7 "));
 
-    QTemporaryDir programa;
-    const QString pastaPrograma = PastaPrograma();
-    DefinirPastaPrograma(programa.path());
-    const QString servidor = ServidorBanco;
-    ServidorBanco.clear();
     RegistrarVisualizadorRelatorios();
-    ExecutarComando(QStringLiteral("update conf set conf_jasper_ip = '127.0.0.1', conf_jasper_porta = 8089, conf_jasper_caminho = 'relatorio'"
-                                   " where confempparcod = 35001"));
     Layouts(QStringLiteral("PEDIDO_JASPER"), {{"PEDIDO", "zb_pedido", "J", "S"}});
+    JavaTeste java;
 
     // the viewer missing: a message, the window stays
     {
+        GravarRegistroUsuario(QStringLiteral("ArquivoVisualizadorRelatorios"), QStringLiteral("nao-ha.jar"));
         TFormGerImpr f;
         f.Operacao = QStringLiteral("PEDIDO_JASPER");
         f.Parametros = QStringLiteral("P_PVCOD=5");
@@ -150,9 +148,9 @@ TEST_F(GerenciadorImpressaoTest, ExibeParametrosEViewerRecebeCadaParUmaVez)
         EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("O visualizador de relatórios não foi encontrado")))
             << RespondedorDialogos::instancia().ultimoTexto().toStdString();
         EXPECT_NE(f.result(), QDialog::Accepted);
+        GravarRegistroUsuario(QStringLiteral("ArquivoVisualizadorRelatorios"), QString());
     }
 
-    CriarProgramaTeste(programa.filePath(QStringLiteral("visualizador_relatorios")), kProgramaQueAnota);
     TFormGerImpr f;
     f.Operacao = QStringLiteral("PEDIDO_JASPER");
     f.Parametros = QStringLiteral("P_PVCOD=5");
@@ -166,14 +164,60 @@ TEST_F(GerenciadorImpressaoTest, ExibeParametrosEViewerRecebeCadaParUmaVez)
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_TRUE(f.Impresso());
     EXPECT_EQ(f.Parametros, QStringLiteral("P_PVCOD=5")) << "the caller's text is kept";
-    ASSERT_TRUE(EsperarChamadasPasta(programa.path(), 1));
-    const QStringList chamadas = ChamadasPasta(programa.path());
-    ASSERT_EQ(chamadas.size(), 1);
-    EXPECT_EQ(chamadas.first(),
-              QStringLiteral("visualizador_relatorios|http://127.0.0.1:8089/relatorio?relatorio=zb_pedido&formato=VIS&P_PVCOD=5&P_USU=7"));
+    ASSERT_TRUE(java.esperarChamadas(1));
+    EXPECT_EQ(java.chamadas().front(),
+              (QStringList{"-jar", java.arquivo(), "zorvane", java.pasta() + "/relatorios/zb_pedido", "VIS", "N", "P_PVCOD=5", "P_USU=7"}));
+}
 
-    DefinirPastaPrograma(pastaPrograma);
-    ServidorBanco = servidor;
+TEST(LerParametrosImpressaoTest, ValoresDecodificados)
+{
+    const QString texto = ParametroURL(QStringLiteral("P_OBS"), QStringLiteral("A & B=C 100%")) + ParametroURL(QStringLiteral("P_DTDE"), QStringLiteral("05/03/2024")) +
+                          QStringLiteral("P_PVCOD=1,2");
+    const ParametrosImpressao p = LerParametrosImpressao(texto);
+    EXPECT_EQ(p.value(QStringLiteral("P_OBS")), QStringLiteral("A & B=C 100%"));
+    EXPECT_EQ(p.value(QStringLiteral("P_DTDE")), QStringLiteral("05/03/2024"));
+    EXPECT_EQ(p.value(QStringLiteral("P_PVCOD")), QStringLiteral("1,2"));
+    EXPECT_EQ(p.size(), 3);
+}
+
+TEST_F(GerenciadorImpressaoTest, RelatorioRecebeCadaParDecodificadoComoUmArgumento)
+{
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (7, 'USUARIO SETE') on conflict do nothing"));
+    ParceiroUsuarioLogado = 7;
+    RegistrarVisualizadorRelatorios();
+    Layouts(QStringLiteral("PEDIDO_JASPER"), {{"PEDIDO", "zb_pedido", "J", "S"}});
+    struct Caso {
+        const char *caso;
+        QString parametros;
+        int item;
+        QStringList esperado;
+    } casos[] = {
+        {"a value with blanks and signs", ParametroURL(QStringLiteral("P_OBS"), QStringLiteral("A & B=C 100%")) + ParametroURL(QStringLiteral("P_PVCOD"), QStringLiteral("5")),
+         SaidaPDF, {"PDF", "N", "P_OBS=A & B=C 100%", "P_PVCOD=5", "P_USU=7"}},
+        {"the caller's P_USU gives way", QStringLiteral("P_USU=99&P_PVCOD=5"), 1, {"XLS", "N", "P_PVCOD=5", "P_USU=7"}},
+        {"text, CSV, Word and the printer", QStringLiteral("P_PVCOD=5&P_EMP="), 7, {"IMPR", "N", "P_PVCOD=5", "P_EMP=0", "P_USU=7"}},
+    };
+    for (const Caso &c : casos) {
+        JavaTeste java;
+        TFormGerImpr f;
+        f.Operacao = QStringLiteral("PEDIDO_JASPER");
+        f.Parametros = c.parametros;
+        f.FormShow();
+        f.BotoesFormato->button(c.item)->setChecked(true);
+        if (c.item == SaidaPDF || c.item == 1) RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+        f.bbImprClick();
+        ASSERT_TRUE(java.esperarChamadas(1)) << c.caso;
+        EXPECT_EQ(java.chamadas().front().mid(4), c.esperado) << c.caso;
+        if (c.item == SaidaPDF || c.item == 1) {
+            ASSERT_TRUE(JavaTeste::esperarMensagens(1)) << c.caso;
+            EXPECT_TRUE(RespondedorDialogos::instancia().textos().front().endsWith(MensagemArquivoGerado)) << c.caso;
+            EXPECT_EQ(RespondedorDialogos::instancia().textos().size(), 1) << c.caso << ": announced once";
+        }
+        RespondedorDialogos::instancia().limpar();
+    }
+    EXPECT_EQ(FormatoTextoSaida(3), QStringLiteral("TXT"));
+    EXPECT_EQ(FormatoTextoSaida(4), QStringLiteral("CSV"));
+    EXPECT_EQ(FormatoTextoSaida(6), QStringLiteral("DOCX"));
 }
 
 TEST_F(GerenciadorImpressaoTest, PaginaDesenhadaEmPDFNaAreaDeTrabalho)

@@ -13,6 +13,10 @@
 #include <QPrinter>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QDir>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -98,19 +102,28 @@ TEST_F(FormImprTest, ExportaTextoEImprime)
     EXPECT_EQ(texto.value(5), QStringLiteral("       1 ZONA 1"));
     EXPECT_EQ(texto.value(7), QStringLiteral("       3 ZONA 3"));
 
-    // "Exportar" asks for the file and writes it
+    // "Exportar" runs the framework's export, proposed on the desktop as "Carteira <date time>"
     QTemporaryDir pasta;
-    const QString arquivo = pasta.filePath(QStringLiteral("zonas.txt"));
-    RespondedorDialogos::instancia().responderCom([&arquivo](QWidget *d) {
-        auto *dlg = qobject_cast<QFileDialog *>(d);
-        ASSERT_NE(dlg, nullptr);
-        dlg->selectFile(arquivo);
-        static_cast<QDialog *>(dlg)->accept(); // as the Save button does
+    const QDir desktop(PastaAreaTrabalho());
+    for (const QString &antigo : desktop.entryList({QStringLiteral("Carteira *.txt")})) QFile::remove(desktop.filePath(antigo));
+    RespondedorDialogos::instancia().responderCom([](QWidget *d) {
+        for (auto *b : d->findChildren<QRadioButton *>())
+            if (b->text() == QStringLiteral("Exportar para Arquivo de texto .txt")) b->setChecked(true);
+        for (auto *b : d->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("Ok")) b->click();
     });
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     f.findChild<QToolButton *>(QStringLiteral("tbExportar"))->click();
-    QFile lido(arquivo);
+    const QStringList exportados = desktop.entryList({QStringLiteral("Carteira *.txt")});
+    ASSERT_EQ(exportados.size(), 1) << RespondedorDialogos::instancia().textos().join(u'|').toStdString() << " in "
+                                    << desktop.path().toStdString() << ": " << desktop.entryList(QDir::Files).join(u' ').toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Carteira \\d\\d-\\d\\d-\\d{4} \\d{6}\\.txt$")).match(exportados.front()).hasMatch())
+        << exportados.front().toStdString();
+    QFile lido(desktop.filePath(exportados.front()));
     ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(lido.readAll()), f.textoListagem());
+    EXPECT_TRUE(QString::fromUtf8(lido.readAll()).contains(QStringLiteral("ZONA 3")));
+    lido.close();
+    QFile::remove(lido.fileName());
     EXPECT_THROW(f.exportarTexto(pasta.filePath(QStringLiteral("nao/existe/zonas.txt"))), Excecao);
 
     // printing: the header on every page, as many pages as the rows need
@@ -120,8 +133,11 @@ TEST_F(FormImprTest, ExportaTextoEImprime)
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setOutputFormat(QPrinter::PdfFormat);
     impressora.setOutputFileName(pasta.filePath(QStringLiteral("zonas.pdf")));
-    const int paginas = f.imprimir(&impressora);
+    QStringList textos;
+    const int paginas = f.imprimir(&impressora, &textos);
     EXPECT_GT(paginas, 1);
+    EXPECT_TRUE(textos.contains(QStringLiteral("Pagina: 0002")));
+    EXPECT_EQ(textos.last(), QStringLiteral("Total de registros: ") + QString::number(f.consulta().quantidadeRegistros()));
     EXPECT_GT(QFileInfo(impressora.outputFileName()).size(), 1000);
 }
 

@@ -4,7 +4,12 @@
 #include "framework/output/FormEscolheImpr.h"
 #include "framework/output/ImpressaoRAV.h"
 #include "framework/session/Sessao.h"
+#include "framework/db/AcessoServidor.h"
 #include "support/BancoTeste.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <QApplication>
 #include <QListWidget>
@@ -122,6 +127,68 @@ TEST(FormEscolheImprTest, PrimeiroItemMatricialSegundoJato)
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     EXPECT_FALSE(EscolherTipoImpressora(tipo));
     EXPECT_EQ(tipo, QStringLiteral("JATO"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(FormEscolheImprTest, EnterOuEscNaoEscrevemNada)
+{
+    for (int tecla : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Escape)}) {
+        QString tipo = QStringLiteral("MATRICIAL");
+        QTimer::singleShot(0, [tecla] {
+            auto *f = qobject_cast<TFormEscolheImpr *>(QApplication::activeModalWidget());
+            ASSERT_NE(f, nullptr);
+            f->ListaTipos->setCurrentRow(1);
+            QWidget *foco = f->focusWidget() ? f->focusWidget() : f;
+            QTest::keyClick(foco, Qt::Key(tecla));
+        });
+        EXPECT_FALSE(EscolherTipoImpressora(tipo)) << tecla;
+        EXPECT_EQ(tipo, QStringLiteral("MATRICIAL")) << tecla;
+    }
+}
+
+TEST_F(ImpressaoRAVTest, SeisParametrosDoCabecalhoELogoQueFalta)
+{
+    ExecutarComando(QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (3550308, 'SAO PAULO', 'SP') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("update par set parmuncod = 3550308, parfone = '1133334444', parierg = '123456789', parcnpjcpf = '11222333000181'"
+                                   " where parcod = 9110"));
+    ExecutarComando(QStringLiteral("insert into emp (empparcod) values (9110) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into conf (confempparcod) values (9110) on conflict do nothing"));
+    QTemporaryDir pasta;
+    const QString logo = pasta.filePath(QStringLiteral("logo.png"));
+    ExecutarComando(QStringLiteral("update conf set conf_arq_logo = :0 where confempparcod = 9110"), logo);
+
+    int documentos = 0;
+    DefinirExecutorRAV([&](QTextDocument &, const QString &, QPageLayout::Orientation) { ++documentos; });
+    RespondedorDialogos::instancia().limpar();
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    ImprimirRAV(QStringLiteral("RelTeste.rav"), {}, {});
+    EXPECT_EQ(documentos, 1) << "printed without the logo";
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("O arquivo: ") + logo + QStringLiteral(" não foi encontrado.")))
+        << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    EXPECT_TRUE(recebidos.Logo.isNull());
+    const QString hoje = DataPorExtensoRAV(QStringLiteral("SAO PAULO"), DataHoraServidor(), false);
+    EXPECT_TRUE(recebidos.Valor(QStringLiteral("Data")).startsWith(hoje + QStringLiteral(" às "))) << recebidos.Valor(QStringLiteral("Data")).toStdString();
+    EXPECT_EQ(recebidos.Valor(QStringLiteral("EmpDes")), QStringLiteral("DISTRIBUIDORA RAV"));
+    EXPECT_EQ(recebidos.Valor(QStringLiteral("EmpEndereco")), QStringLiteral("RUA A - CENTRO - SAO PAULO/SP"));
+    EXPECT_EQ(recebidos.Valor(QStringLiteral("EmpFone")), QStringLiteral("1133334444"));
+    EXPECT_EQ(recebidos.Valor(QStringLiteral("EmpCNPJ")), QStringLiteral("11.222.333/0001-81"));
+    EXPECT_EQ(recebidos.Valor(QStringLiteral("EmpIE")), QStringLiteral("123456789"));
+    EXPECT_EQ(recebidos.Pares().size(), 13) << "the landed seven and the six";
+
+    // a logo that is there is loaded, no warning
+    QImage imagem(4, 4, QImage::Format_RGB32);
+    imagem.fill(Qt::red);
+    ASSERT_TRUE(imagem.save(logo));
+    RespondedorDialogos::instancia().limpar();
+    ImprimirRAV(QStringLiteral("RelTeste.rav"), {QStringLiteral("P_X")}, {QStringLiteral("1")});
+    EXPECT_TRUE(RespondedorDialogos::instancia().textos().isEmpty());
+    EXPECT_EQ(recebidos.Logo.size(), QSize(4, 4));
+    EXPECT_EQ(recebidos.Pares().size(), 14);
+    EXPECT_EQ(DataPorExtensoRAV(QStringLiteral("Cidade"), QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)), true),
+              QStringLiteral("Cidade, 05 de março de 2024 às 14:07:09"));
 }
 
 } // namespace

@@ -144,17 +144,16 @@ TEST_F(VisualizadorRelatoriosTest, ServidorDasConfiguracoes)
     EXPECT_TRUE(ServidorRelatorios(123456).host.isEmpty());
 }
 
-TEST_F(VisualizadorRelatoriosTest, VisualizadorIniciadoComOEndereco)
+TEST_F(VisualizadorRelatoriosTest, LeitorIniciadoComOEndereco)
 {
     ServidorBanco.clear();
-    RegistrarVisualizadorRelatorios();
     ParceiroUsuarioLogado = 31;
     TRelatorioVisualizador r(QStringLiteral("zb_lista_funcionario"));
     r.AdicionarParametro(QStringLiteral("P_FILTRO"), QStringLiteral("a b"));
 
     // no server configured
     try {
-        r.Visualizar(frVisualizar);
+        AbrirLeitorRelatorios(r, frVisualizar);
         ADD_FAILURE() << "started without a server";
     } catch (const Excecao &e) {
         EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("O servidor de relatórios não está configurado"))) << e.what();
@@ -164,14 +163,14 @@ TEST_F(VisualizadorRelatoriosTest, VisualizadorIniciadoComOEndereco)
     // no viewer program
     EXPECT_EQ(ProgramaVisualizador(), m_programa.filePath(QStringLiteral("visualizador_relatorios")));
     try {
-        r.Visualizar(frVisualizar);
+        AbrirLeitorRelatorios(r, frVisualizar);
         ADD_FAILURE() << "started a missing viewer";
     } catch (const Excecao &e) {
         EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("O visualizador de relatórios não foi encontrado: "))) << e.what();
     }
 
     CriarProgramaTeste(m_programa.filePath(QStringLiteral("visualizador_relatorios")), kProgramaQueAnota);
-    r.Visualizar(frPDF);
+    AbrirLeitorRelatorios(r, frPDF);
     ASSERT_TRUE(EsperarChamadasPasta(m_programa.path(), 1));
     const QStringList argumentos = ChamadasPasta(m_programa.path());
     ASSERT_EQ(argumentos.size(), 1);

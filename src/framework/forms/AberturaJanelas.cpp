@@ -6,6 +6,7 @@ namespace {
 AberturaGerenciadorImpressao g_gerenciador;
 AberturaHistoricoDocumento g_historico;
 AberturaVisualizadorRelatorio g_visualizador;
+EnderecoRelatorioWeb g_enderecoWeb;
 
 [[noreturn]] void indisponivel(const QString &janela)
 {
@@ -16,6 +17,7 @@ AberturaVisualizadorRelatorio g_visualizador;
 void DefinirAberturaGerenciadorImpressao(AberturaGerenciadorImpressao abertura) { g_gerenciador = std::move(abertura); }
 void DefinirAberturaHistoricoDocumento(AberturaHistoricoDocumento abertura) { g_historico = std::move(abertura); }
 void DefinirAberturaVisualizadorRelatorio(AberturaVisualizadorRelatorio abertura) { g_visualizador = std::move(abertura); }
+void DefinirEnderecoRelatorioWeb(EnderecoRelatorioWeb endereco) { g_enderecoWeb = std::move(endereco); }
 
 bool AbrirGerenciadorImpressao(const QString &chave, const QString &parametros)
 {
@@ -29,7 +31,10 @@ void MostrarHistoricoDocumento(int documento)
     g_historico(documento);
 }
 
-QString EnderecoVisualizadorRelatorio(const QString &, const QString &) { return {}; }
+QString EnderecoVisualizadorRelatorio(const QString &relatorio, const QString &parametros)
+{
+    return g_enderecoWeb ? g_enderecoWeb(relatorio, parametros) : QString();
+}
 
 QWidget *AbrirVisualizadorRelatorio(const QString &relatorio, const QString &parametros)
 {

@@ -12,6 +12,8 @@ class QWidget;
 using AberturaGerenciadorImpressao = std::function<bool(const QString &chave, const QString &parametros)>;
 using AberturaHistoricoDocumento = std::function<void(int documento)>;
 using AberturaVisualizadorRelatorio = std::function<QWidget *(const QString &endereco)>;
+// The web report server's address of a report and its "NAME=value&" text (may raise).
+using EnderecoRelatorioWeb = std::function<QString(const QString &relatorio, const QString &parametros)>;
 
 void DefinirAberturaGerenciadorImpressao(AberturaGerenciadorImpressao abertura);
 // An opener that does not answer counts every request as printed.
@@ -26,13 +28,15 @@ void DefinirAberturaGerenciadorImpressao(F abertura)
 }
 void DefinirAberturaHistoricoDocumento(AberturaHistoricoDocumento abertura);
 void DefinirAberturaVisualizadorRelatorio(AberturaVisualizadorRelatorio abertura);
+void DefinirEnderecoRelatorioWeb(EnderecoRelatorioWeb endereco);
 
 // The print manager, modal, for an operation key ("ROMANEIO", "MAPA_SEP_PED" ...) and its
 // parameters (NAME=value pairs joined by "&"); true when something was printed.
 bool AbrirGerenciadorImpressao(const QString &chave, const QString &parametros);
 // The history window of a receivable/payable document.
 void MostrarHistoricoDocumento(int documento);
-// Address of the report viewer for a report and its parameters; empty in this system.
+// Address of the report viewer for a report and its parameters (the installed builder's;
+// empty without one). Raises when the report server is not configured.
 QString EnderecoVisualizadorRelatorio(const QString &relatorio, const QString &parametros);
 // The report viewer on that address, or nullptr when there is no address.
 QWidget *AbrirVisualizadorRelatorio(const QString &relatorio, const QString &parametros);

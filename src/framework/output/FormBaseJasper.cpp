@@ -1,7 +1,12 @@
 #include "framework/output/FormBaseJasper.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/AberturaJanelas.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/search/RotinasCadastroPesquisa.h"
+#include "framework/session/Sessao.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,10 +25,13 @@ TFormBaseJasper::TFormBaseJasper(QWidget *pai) : TFormBase(pai)
     PanelTitulo->setObjectName(QStringLiteral("PanelTitulo"));
     tbImprimir = new QPushButton(QStringLiteral("&Gerar"), corpo());
     tbImprimir->setObjectName(QStringLiteral("tbImprimir"));
+    tbAjuda = new QPushButton(QStringLiteral("A&juda"), corpo());
+    tbAjuda->setObjectName(QStringLiteral("tbAjuda"));
     tbSair = new QPushButton(QStringLiteral("&Sair"), corpo());
     tbSair->setObjectName(QStringLiteral("tbSair"));
     topo->addWidget(PanelTitulo, 1);
     topo->addWidget(tbImprimir);
+    topo->addWidget(tbAjuda);
     topo->addWidget(tbSair);
     layout->addLayout(topo);
     auto *saida = new QHBoxLayout;
@@ -43,6 +51,7 @@ TFormBaseJasper::TFormBaseJasper(QWidget *pai) : TFormBase(pai)
     GrupoFiltros->setObjectName(QStringLiteral("GrupoFiltros"));
     layout->addWidget(GrupoFiltros, 1);
     connect(tbImprimir, &QPushButton::clicked, this, [this] { tbImprimirClick(); });
+    LigarBotaoAjuda(this);
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -56,15 +65,28 @@ int TFormBaseJasper::Formato() const
 TRelatorioVisualizador TFormBaseJasper::Requisicao() const
 {
     TRelatorioVisualizador r(NomeRelatorio());
-    if (RGFormato->currentIndex() == 3) r.AdicionarParametro(QStringLiteral("P_TXT"), QStringLiteral("S"));
     AdicionarParametros(r);
     return r;
+}
+
+QString TFormBaseJasper::TextoParametros() const
+{
+    static const char *const formatos[] = {"html", "pdf", "xls", "txt"};
+    QString texto = ParametroURL(QStringLiteral("formato"), QString::fromLatin1(formatos[qBound(0, RGFormato->currentIndex(), 3)]));
+    // this route's user is the trade name of the user's party; none adds no pair
+    texto += ParametroURL(QStringLiteral("P_USU"),
+                          ValorTexto(SelecionarValor(QStringLiteral("select parfan from par where parcod = :0"), ParceiroUsuarioLogado)).trimmed());
+    const TRelatorioVisualizador r = Requisicao();
+    for (const auto &[nome, valor] : r.Parametros())
+        if (nome != QLatin1String("P_USU")) texto += ParametroURL(nome, valor);
+    return texto;
 }
 
 void TFormBaseJasper::tbImprimirClick()
 {
     try {
-        Requisicao().Visualizar(Formato());
+        if (!AbrirVisualizadorRelatorio(NomeRelatorio(), TextoParametros()))
+            throw Excecao(QStringLiteral("O visualizador de relatórios não está disponível."));
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
     } catch (const std::exception &e) {

@@ -1,9 +1,10 @@
 #pragma once
 // The filter window of a report of the report server: the header, the format ("HTML
 // (Visualizar)", "PDF (Acrobat)", "XLS (Excel)", "TXT(Texto)"), the layout ("Padrão"), the
-// group "Filtros" the descendant fills, "&Gerar" and "&Sair". "&Gerar" builds the request of
-// the descendant's report with its P_ parameters and shows it in the chosen format
-// (TRelatorioVisualizador adds P_USU; "TXT(Texto)" asks for the view with P_TXT "S").
+// group "Filtros" the descendant fills, "&Gerar" and "&Sair". "&Gerar" builds the web report
+// server's text "formato=pdf&P_USU=<trade name of the user's party>&" plus the descendant's
+// P_ pairs (each through ParametroURL) and opens the report viewer on it
+// (AbrirVisualizadorRelatorio).
 #include "framework/forms/FormBase.h"
 #include "framework/output/RelatorioJasper.h"
 
@@ -19,13 +20,16 @@ public:
 
     // The request of the window's current filters (not shown).
     TRelatorioVisualizador Requisicao() const;
+    // The text "&Gerar" sends: the format, P_USU (the trade name), then the request's pairs.
+    QString TextoParametros() const;
     int Formato() const;
     void tbImprimirClick();   // "&Gerar"
 
     QLabel *PanelTitulo;
     QComboBox *RGFormato, *cbLayout;
     QGroupBox *GrupoFiltros;
-    QPushButton *tbImprimir, *tbSair;
+    QPushButton *tbImprimir, *tbAjuda, *tbSair;
+    int topicoAjudaJanela() const override { return 108; }
 
 protected:
     virtual QString NomeRelatorio() const = 0;

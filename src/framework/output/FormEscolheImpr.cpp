@@ -1,6 +1,7 @@
 #include "framework/output/FormEscolheImpr.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -20,14 +21,25 @@ TFormEscolheImpr::TFormEscolheImpr(QWidget *pai) : QDialog(pai)
     auto *botoes = new QHBoxLayout;
     botoes->addStretch();
     BotaoOK = new QPushButton(QStringLiteral("&OK"), this);
-    BotaoOK->setDefault(true);
+    // Enter closes the dialog as Esc does, without a choice: only "OK" chooses
+    BotaoOK->setAutoDefault(false);
     BotaoCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    BotaoCancelar->setAutoDefault(false);
     botoes->addWidget(BotaoOK);
     botoes->addWidget(BotaoCancelar);
     layout->addLayout(botoes);
     connect(BotaoOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(BotaoCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(ListaTipos, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+}
+
+void TFormEscolheImpr::keyPressEvent(QKeyEvent *evento)
+{
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
 }
 
 QString TFormEscolheImpr::TipoEscolhido() const

@@ -1,6 +1,6 @@
 #pragma once
 // "Escolha o Tipo de Impressora": the user picks the kind of printer an order or a list goes
-// to. The first item gives "MATRICIAL", the second "JATO".
+// to. The first item gives "MATRICIAL", the second "JATO"; Enter or Esc close it without one.
 #include <QDialog>
 #include <QString>
 
@@ -18,6 +18,10 @@ public:
 
     // "MATRICIAL" or "JATO" for the highlighted item.
     QString TipoEscolhido() const;
+
+protected:
+    // Enter closes without a choice, as Esc does.
+    void keyPressEvent(QKeyEvent *evento) override;
 };
 
 // Shows the dialog modal; OK writes the kind into `tipo` and answers true, cancel leaves it.

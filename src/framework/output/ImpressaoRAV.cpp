@@ -1,10 +1,14 @@
 #include "framework/output/ImpressaoRAV.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/documents/CPFCNPJ.h"
+#include "framework/forms/Mensagem.h"
 #include "framework/session/Sessao.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QHash>
 #include <QTextDocument>
 
@@ -42,6 +46,18 @@ void cabecalhoEmpresa(TParametrosRAV &p)
         " trim(pardddfone || ' ' || parfone) from par where parcod = :0"), EmpresaAtual).toList();
     static const char *const nomes[] = {"EMPRESA", "FANTASIA", "CNPJ", "ENDERECO", "BAIRRO", "CEP", "FONE"};
     for (int i = 0; i < 7; ++i) p.Definir(QString::fromLatin1(nomes[i]), i < v.size() ? ValorTexto(v.at(i)) : QString());
+    // the report header of the company: city and date, name, address, phone, CNPJ, IE
+    const QString cidade = ValorTexto(SelecionarValor(QStringLiteral("select mundes from par join mun on parcod = :0 and parmuncod = muncod"), EmpresaAtual));
+    p.Definir(QStringLiteral("Data"), DataPorExtensoRAV(cidade, DataHoraServidor(), true));
+    const QVariantList e = SelecionarValor(QStringLiteral(
+        "select pardes, parbai, parrua, parfone, parcnpjcpf, parierg, mundes, munufsigla from par"
+        " join emp on empparcod = parcod and parcod = :0 join mun on muncod = parmuncod"), EmpresaAtual).toList();
+    auto campo = [&e](int i) { return i < e.size() ? ValorTexto(e.at(i)) : QString(); };
+    p.Definir(QStringLiteral("EmpDes"), campo(0));
+    p.Definir(QStringLiteral("EmpEndereco"), campo(2) + QStringLiteral(" - ") + campo(1) + QStringLiteral(" - ") + campo(6) + u'/' + campo(7));
+    p.Definir(QStringLiteral("EmpFone"), campo(3));
+    p.Definir(QStringLiteral("EmpCNPJ"), FormatarCPFCNPJ(campo(4)));
+    p.Definir(QStringLiteral("EmpIE"), campo(5));
 }
 } // namespace
 
@@ -94,7 +110,30 @@ TParametrosRAV ParametrosRAV(const QString &arquivo, const QStringList &nomes, c
     TParametrosRAV p;
     cabecalhoEmpresa(p);
     for (qsizetype i = 0; i < nomes.size(); ++i) p.Definir(nomes.at(i).trimmed(), valores.at(i));
+    p.Logo = CarregarLogo();
     return p;
+}
+
+QString DataPorExtensoRAV(const QString &cidade, const QDateTime &quando, bool comHora)
+{
+    const QLocale pt(QLocale::Portuguese, QLocale::Brazil);
+    QString texto = cidade + QStringLiteral(", ") + quando.toString(QStringLiteral("dd")) + QStringLiteral(" de ") +
+                    pt.monthName(quando.date().month(), QLocale::LongFormat) + QStringLiteral(" de ") + quando.toString(QStringLiteral("yyyy"));
+    if (comHora) texto += QStringLiteral(" às ") + quando.toString(QStringLiteral("hh:mm:ss"));
+    return texto;
+}
+
+QImage CarregarLogo()
+{
+    const QString arquivo =
+        ValorTexto(SelecionarValor(QStringLiteral(" select conf_arq_logo from conf where confempparcod =:0"), EmpresaAtual)).trimmed();
+    if (arquivo.isEmpty()) return {};
+    QImage logo;
+    if (!QFileInfo(arquivo).isFile() || !logo.load(arquivo)) {
+        MostrarMensagem(QStringLiteral("O arquivo: ") + arquivo + QStringLiteral(" não foi encontrado."), tmAdvertencia);
+        return {};
+    }
+    return logo;
 }
 
 std::unique_ptr<QTextDocument> GerarRelatorioRAV(const QString &arquivo, const QStringList &nomes, const QStringList &valores)

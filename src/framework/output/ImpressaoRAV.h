@@ -8,6 +8,8 @@
 //
 //     RegistrarRelatorioRAV(QStringLiteral("RelPro"), {QStringLiteral("Relação de Produtos"),
 //         QPageLayout::Landscape, [](const TParametrosRAV &p) { return DocumentoRelPro(p); }});
+#include <QDateTime>
+#include <QImage>
 #include <QList>
 #include <QPageLayout>
 #include <QPair>
@@ -26,6 +28,8 @@ public:
     QString Valor(const QString &nome) const;
     bool Contem(const QString &nome) const;
     const QList<QPair<QString, QString>> &Pares() const { return m_pares; }
+    // The company's logo (conf_arq_logo); null when there is none.
+    QImage Logo;
 
 private:
     QList<QPair<QString, QString>> m_pares;
@@ -47,7 +51,14 @@ QString NomeRelatorioRAV(const QString &arquivo);
 void RegistrarRelatorioRAV(const QString &nome, TRelatorioRAV relatorio);
 bool RelatorioRAVRegistrado(const QString &arquivo);
 
-// The parameters a run hands the drawer: the company header, then the caller's pairs.
+// "Cidade, 05 de março de 2024" (with the time: " às 14:07:09").
+QString DataPorExtensoRAV(const QString &cidade, const QDateTime &quando, bool comHora);
+// The company's logo file (conf_arq_logo of the logged company); a file that is missing
+// warns "O arquivo: <file> não foi encontrado." and gives a null image (the report prints).
+QImage CarregarLogo();
+
+// The parameters a run hands the drawer: the company header (EMPRESA ... FONE, then Data,
+// EmpDes, EmpEndereco, EmpFone, EmpCNPJ, EmpIE), then the caller's pairs, and the logo.
 // Names and values of different lengths, or an unknown report, raise a clear message.
 TParametrosRAV ParametrosRAV(const QString &arquivo, const QStringList &nomes, const QStringList &valores);
 

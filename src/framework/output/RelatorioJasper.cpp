@@ -3,10 +3,17 @@
 #include "framework/core/Excecao.h"
 #include "framework/session/Sessao.h"
 
+#include <QRegularExpression>
+
 namespace {
 TExibidorRelatorio &exibidor()
 {
     static TExibidorRelatorio e;
+    return e;
+}
+TExecutorJasperViewer &executor()
+{
+    static TExecutorJasperViewer e;
     return e;
 }
 } // namespace
@@ -41,3 +48,31 @@ void TRelatorioVisualizador::Visualizar(int formato)
 }
 
 void DefinirExibidorRelatorio(TExibidorRelatorio e) { exibidor() = std::move(e); }
+
+QString FormatoJasperParaTexto(int formato)
+{
+    static const char *const formatos[] = {"VIS", "PDF", "XLS", "HTML"};
+    return formato >= 0 && formato < 4 ? QString::fromLatin1(formatos[formato]) : QString();
+}
+
+void ExecutarJasperViewer(const QString &relatorio, const QStringList &pares, const QString &formato, const QString &opcao)
+{
+    if (!executor()) throw Excecao(QStringLiteral("O visualizador de relatórios não está disponível."));
+    executor()(relatorio, pares, formato, opcao);
+}
+
+QStringList SepararParametrosTexto(const QString &textoParametros)
+{
+    static const QRegularExpression antesDeNome(QStringLiteral("\\s+(?=[A-Za-z_][A-Za-z0-9_]*=)"));
+    QStringList pares;
+    for (const QString &par : textoParametros.split(antesDeNome))
+        if (!par.trimmed().isEmpty()) pares << par.trimmed();
+    return pares;
+}
+
+void ExecutarJasperViewer(const QString &relatorio, const QString &textoParametros, const QString &formato, const QString &opcao)
+{
+    ExecutarJasperViewer(relatorio, SepararParametrosTexto(textoParametros), formato, opcao);
+}
+
+void DefinirExecutorJasperViewer(TExecutorJasperViewer e) { executor() = std::move(e); }

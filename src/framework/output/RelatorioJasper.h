@@ -11,6 +11,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class TRelatorioJasper {
@@ -50,3 +51,19 @@ public:
 // The reports module installs the viewer once at start-up.
 using TExibidorRelatorio = std::function<void(const TRelatorioJasper &, int formato)>;
 void DefinirExibidorRelatorio(TExibidorRelatorio exibidor);
+
+// The viewer's format texts: 0 "VIS", 1 "PDF", 2 "XLS", 3 "HTML"; any other index gives "".
+QString FormatoJasperParaTexto(int formato);
+
+// Starts the local report viewer with the report, its pairs "NAME=value" (one argument each,
+// in order), the format text ("VIS", "PDF", "XLS", "HTML", "TXT", "CSV", "DOCX", "IMPR") and
+// the option text ("N"). Raises a clear message when the viewer cannot be started.
+void ExecutarJasperViewer(const QString &relatorio, const QStringList &pares, const QString &formato, const QString &opcao);
+// A caller-composed text of blank-separated pairs ("P_USU=15 P_OBS=a b P_EMP=1"): split at the
+// blanks that come before a "NAME=", so a value keeps its own blanks.
+void ExecutarJasperViewer(const QString &relatorio, const QString &textoParametros, const QString &formato, const QString &opcao);
+QStringList SepararParametrosTexto(const QString &textoParametros);
+
+// The reports module installs the launcher once at start-up.
+using TExecutorJasperViewer = std::function<void(const QString &relatorio, const QStringList &pares, const QString &formato, const QString &opcao)>;
+void DefinirExecutorJasperViewer(TExecutorJasperViewer executor);

@@ -10,6 +10,7 @@
 #include "finance/cash/FormProtesta.h"
 #include "finance/cash/PinturaSituacao.h"
 #include "finance/cash/FormRelFin.h"
+#include "framework/forms/AberturaJanelas.h"
 #include "finance/cash/FrmRelBol.h"
 #include "finance/cash/ServicoBordero.h"
 #include "framework/forms/FormAguarde.h"
@@ -520,6 +521,8 @@ TEST_F(CobrancaJanelasTest, RelatorioFinanceiroPorLado)
     auto *w = new TFormRelFin;
     w->DefinirTipoRelatorio(QStringLiteral("PAGAR"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Relatório Financeiro - Contas A Pagar"));
+    EXPECT_EQ(w->tbAjuda->text(), QStringLiteral("A&juda"));
+    EXPECT_EQ(w->topicoAjudaJanela(), 108);
     EXPECT_EQ(w->ComboBoxParceiro->currentText(), QStringLiteral("Todos"));
     w->EditDocAb->setText(QStringLiteral("12,5"));
     w->EditObsAb->setText(QStringLiteral("urgente"));
@@ -527,17 +530,34 @@ TEST_F(CobrancaJanelasTest, RelatorioFinanceiroPorLado)
     w->Edit4->setText(QStringLiteral("10"));
     w->Edit5->setText(QStringLiteral("20"));
     w->RGFormato->setCurrentIndex(1);
-    QList<QPair<TRelatorioJasper, int>> pedidos;
-    DefinirExibidorRelatorio([&](const TRelatorioJasper &r, int formato) { pedidos << qMakePair(r, formato); });
+    // "&Gerar" opens the report viewer on the web report server's text
+    QStringList pedidos;
+    DefinirEnderecoRelatorioWeb([](const QString &relatorio, const QString &parametros) { return relatorio + u'?' + parametros; });
+    DefinirAberturaVisualizadorRelatorio([&](const QString &endereco) -> QWidget * {
+        pedidos << endereco;
+        return w;
+    });
     w->tbImprimirClick();
-    DefinirExibidorRelatorio({});
+    DefinirEnderecoRelatorioWeb({});
+    DefinirAberturaVisualizadorRelatorio({});
     ASSERT_EQ(pedidos.size(), 1);
-    const TRelatorioJasper &r = pedidos[0].first;
+    const QString esperado = QStringLiteral("zb_relatorio_contas_pagar?formato=pdf&");
+    EXPECT_TRUE(pedidos[0].startsWith(esperado)) << pedidos[0].toStdString();
+    for (const char *par : {"&P_EMP=4201&", "&P_DOC=12,5&", "&P_OBS=URGENTE&", "&P_FLAGVNF=2&", "&P_VNF1=10&", "&P_VNF2=20&", "&P_TIPOPAR=0&"})
+        EXPECT_TRUE(pedidos[0].contains(QString::fromLatin1(par))) << par << " in " << pedidos[0].toStdString();
+    const TRelatorioJasper r = w->Requisicao();
     EXPECT_EQ(r.Relatorio(), QStringLiteral("zb_relatorio_contas_pagar"));
-    EXPECT_EQ(pedidos[0].second, int(frPDF));
-    for (const auto &[nome, valor] : {std::pair{"P_EMP", "4201"}, std::pair{"P_DOC", "12,5"}, std::pair{"P_OBS", "URGENTE"}, std::pair{"P_FLAGVNF", "2"},
-                                      std::pair{"P_VNF1", "10"}, std::pair{"P_VNF2", "20"}, std::pair{"P_TIPOPAR", "0"}})
-        EXPECT_TRUE(r.Parametros().contains(qMakePair(QString::fromLatin1(nome), QString::fromLatin1(valor)))) << nome;
+    // P_USU is the trade name of the user's party, encoded; a party without one sends none
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parfan) values (91291, 'USUARIO A', 'ANA & CIA'), (91292, 'USUARIO B', '')"
+                                   " on conflict (parcod) do update set parfan = excluded.parfan"));
+    const int parceiro = ParceiroUsuarioLogado;
+    ParceiroUsuarioLogado = 91291;
+    EXPECT_TRUE(w->TextoParametros().startsWith(QStringLiteral("formato=pdf&P_USU=ANA%20%26%20CIA&P_EMP=4201&"))) << w->TextoParametros().toStdString();
+    ParceiroUsuarioLogado = 91292;
+    EXPECT_TRUE(w->TextoParametros().startsWith(QStringLiteral("formato=pdf&P_EMP=4201&"))) << w->TextoParametros().toStdString();
+    w->RGFormato->setCurrentIndex(3);
+    EXPECT_TRUE(w->TextoParametros().startsWith(QStringLiteral("formato=txt&"))) << w->TextoParametros().toStdString();
+    ParceiroUsuarioLogado = parceiro;
     delete w;
     auto *receber = new TFormRelFin;
     receber->DefinirTipoRelatorio(QStringLiteral("RECEBER"));

@@ -17,6 +17,7 @@
 #include "registers/parties/customers/PaginaConsultaCliente.h"
 #include "registers/parties/customers/PaginaRelacaoCli.h"
 #include "registers/parties/customers/RelacaoClientes.h"
+#include "reports/JasperViewerTestes.h"
 #include "reports/VisualizadorRelatorios.h"
 #include "shell/ProgramasTeste.h"
 
@@ -387,11 +388,7 @@ TEST_F(RelacaoClientesTest, PaginaDaJanelaSelecionaImprimeEExporta)
 
 TEST_F(RelacaoClientesTest, FichaDoClienteNoVisualizador)
 {
-    QTemporaryDir programa;
-    CriarProgramaTeste(programa.filePath(QStringLiteral("visualizador_relatorios")), kProgramaQueAnota);
-    const QString pastaAnterior = PastaPrograma(), servidorAnterior = ServidorBanco;
-    DefinirPastaPrograma(programa.path());
-    ServidorBanco.clear();
+    JavaTeste java;
     RegistrarVisualizadorRelatorios();
 
     QPointer<TFormCli> j = abrir<TFormCli>();
@@ -407,43 +404,32 @@ TEST_F(RelacaoClientesTest, FichaDoClienteNoVisualizador)
     // no customer yet
     resp.responder(QStringLiteral("OK"));
     Clicar(j, "tbFicha");
-    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Busque um Cliente."))) << resp.ultimoTexto().toStdString();
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Busque um Cliente.")))
+        << resp.ultimoTexto().toStdString();
     Reativar(j);
 
-    // a customer, but no report server configured
+    // a customer, but no viewer archive
     MostrarRegistro(j, 8001);
     ASSERT_EQ(j->DM->Codigo(), 8001);
+    GravarRegistroUsuario(QStringLiteral("ArquivoVisualizadorRelatorios"), QStringLiteral("nao-ha.jar"));
     resp.responder(QStringLiteral("OK"));
     Clicar(j, "tbFicha");
-    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("O servidor de relatórios não está configurado"))) << resp.ultimoTexto().toStdString();
-    EXPECT_TRUE(ChamadasPasta(programa.path()).isEmpty());
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("O visualizador de relatórios não foi encontrado"))) << resp.ultimoTexto().toStdString();
+    EXPECT_TRUE(java.chamadas().isEmpty());
+    GravarRegistroUsuario(QStringLiteral("ArquivoVisualizadorRelatorios"), QString());
     Reativar(j);
 
-    // configured: the viewer gets the report's address
-    ExecutarComando(QStringLiteral("update conf set conf_jasper_ip = '127.0.0.1', conf_jasper_porta = 8089, conf_jasper_caminho = 'relatorios/ver' "
-                                   "where confempparcod = :0"),
-                    kEmpresaRelacao);
+    // the viewer gets the report and its parameters, one argument each
     Clicar(j, "tbFicha");
-    ASSERT_TRUE(EsperarChamadasPasta(programa.path(), 1));
-    const QStringList argumentos = ChamadasPasta(programa.path()).front().split(u'|');
-    ASSERT_EQ(argumentos.size(), 2);
-    EXPECT_EQ(argumentos.front(), QStringLiteral("visualizador_relatorios"));
-    const QUrl url(argumentos.back());
-    EXPECT_EQ(url.scheme(), QStringLiteral("http"));
-    EXPECT_EQ(url.host(), QStringLiteral("127.0.0.1"));
-    EXPECT_EQ(url.port(), 8089);
-    EXPECT_EQ(url.path(), QStringLiteral("/relatorios/ver"));
-    const QUrlQuery q(url);
-    EXPECT_EQ(q.queryItemValue(QStringLiteral("relatorio")), QStringLiteral("zb_ficha_cliente"));
-    EXPECT_EQ(q.queryItemValue(QStringLiteral("formato")), QStringLiteral("VIS"));
-    EXPECT_EQ(q.queryItemValue(QStringLiteral("P_USU")), QStringLiteral("850"));
-    EXPECT_EQ(q.queryItemValue(QStringLiteral("P_PARCOD")), QStringLiteral("8001"));
+    ASSERT_TRUE(java.esperarChamadas(1));
+    EXPECT_EQ(java.chamadas().front(), (QStringList{"-jar", java.arquivo(), "zorvane", java.pasta() + "/relatorios/zb_ficha_cliente", "VIS", "N",
+                                                    "P_USU=850", "P_PARCOD=8001"}));
+    QTest::qWait(200);
     EXPECT_EQ(resp.naoEsperados(), 0);
 
     delete j;
     DefinirExibidorRelatorio({});
-    DefinirPastaPrograma(pastaAnterior);
-    ServidorBanco = servidorAnterior;
+    DefinirExecutorJasperViewer({});
 }
 
 } // namespace

@@ -1,0 +1,132 @@
+#include "reports/FormNavegador.h"
+
+#include "framework/crud/BarraStatus.h"
+#include "framework/forms/Ajuda.h"
+#include "framework/net/RequisicaoHTTP.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryFile>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+namespace {
+
+QString formatoDoEndereco(const QUrl &url) { return QUrlQuery(url).queryItemValue(QStringLiteral("formato")).toLower(); }
+
+// Writes the whole body to a new temporary file; empty when it could not be written whole.
+QString gravarTemporario(const QByteArray &corpo, const QString &extensao)
+{
+    QTemporaryFile f(QDir::temp().filePath(QStringLiteral("zorvane-relatorio-XXXXXX.") + extensao));
+    f.setAutoRemove(true);
+    if (!f.open()) return {};
+    if (f.write(corpo) != corpo.size() || !f.flush()) return {};
+    f.setAutoRemove(false);
+    const QString nome = f.fileName();
+    f.close();
+    return nome;
+}
+
+} // namespace
+
+TFormNavegador::TFormNavegador(QWidget *pai) : TFormBase(pai)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("FormNavegador"));
+    setWindowTitle(QStringLiteral("Visualizador de Relatórios Jasper"));
+    auto *layout = new QVBoxLayout(corpo());
+    auto *barra = new QHBoxLayout;
+    tbAtualizar = new QPushButton(QStringLiteral("Atualizar"), corpo());
+    tbAtualizar->setObjectName(QStringLiteral("tbAtualizar"));
+    tbAjuda = new QPushButton(QStringLiteral("A&juda"), corpo());
+    tbAjuda->setObjectName(QStringLiteral("tbAjuda"));
+    tbSair = new QPushButton(QStringLiteral("Sair"), corpo());
+    tbSair->setObjectName(QStringLiteral("tbSair"));
+    barra->addWidget(tbAtualizar);
+    barra->addWidget(tbAjuda);
+    barra->addWidget(tbSair);
+    barra->addStretch(1);
+    layout->addLayout(barra);
+    EditURL = new QLineEdit(corpo());
+    EditURL->setObjectName(QStringLiteral("EditURL"));
+    EditURL->setVisible(false);
+    layout->addWidget(EditURL);
+    PanelCarregando = new QWidget(corpo());
+    PanelCarregando->setObjectName(QStringLiteral("PanelCarregando"));
+    PanelCarregando->setAutoFillBackground(true);
+    QPalette pal = PanelCarregando->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    PanelCarregando->setPalette(pal);
+    auto *painel = new QVBoxLayout(PanelCarregando);
+    LabelCarregando = new QLabel(PanelCarregando);
+    LabelCarregando->setAlignment(Qt::AlignCenter);
+    LabelCarregando->setWordWrap(true);
+    LabelCarregando->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    painel->addWidget(LabelCarregando);
+    layout->addWidget(PanelCarregando, 1);
+    connect(tbAtualizar, &QPushButton::clicked, this, [this] { tbAtualizarClick(); });
+    LigarBotaoAjuda(this);
+    connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
+    connect(EditURL, &QLineEdit::returnPressed, this, [this] { Navegar(QUrl(EditURL->text(), QUrl::StrictMode)); });
+    resize(900, 600);
+}
+
+QString TFormNavegador::Situacao() const { return LabelCarregando->text(); }
+
+void TFormNavegador::Navegar(const QUrl &url)
+{
+    m_url = url;
+    EditURL->setText(url.toString(QUrl::FullyEncoded));
+    if (formatoDoEndereco(url) == QLatin1String("html")) {
+        // the page is the system browser's, with its links and its own error pages
+        m_carregando = false;
+        const bool aberto = QDesktopServices::openUrl(url);
+        LabelCarregando->setText(aberto ? QStringLiteral("O relatório foi aberto no navegador.")
+                                        : QStringLiteral("Não foi possível abrir o navegador."));
+        emit Terminou(aberto);
+        return;
+    }
+    m_carregando = true;
+    const int pedido = ++m_pedido;
+    LabelCarregando->setText(QStringLiteral("Carregando o relatório..."));
+    if (StatusBar1) StatusBar1->definirTextoPainel(2, QStringLiteral("Carregando"));
+    ObterHTTP(url, {}, TempoLimiteMs, this, [this, pedido](const TRespostaHTTP &r) {
+        if (pedido != m_pedido) return;   // a newer fetch replaced this one
+        receber(r);
+    });
+}
+
+void TFormNavegador::tbAtualizarClick()
+{
+    if (!m_url.isEmpty()) Navegar(m_url);
+}
+
+void TFormNavegador::receber(const TRespostaHTTP &resposta)
+{
+    m_carregando = false;
+    if (!resposta.ok) {
+        QString motivo = resposta.tempoEsgotado ? QStringLiteral("o servidor de relatórios não respondeu a tempo.") : resposta.erro;
+        if (motivo.isEmpty()) motivo = QStringLiteral("resposta %1 do servidor de relatórios.").arg(resposta.status);
+        LabelCarregando->setText(QStringLiteral("Não foi possível obter o relatório: ") + motivo);
+        if (StatusBar1) StatusBar1->definirTextoPainel(2, QStringLiteral("Falhou"));
+        emit Terminou(false);
+        return;
+    }
+    const QString formato = formatoDoEndereco(m_url);
+    const QString extensao = formato == QLatin1String("xls") || formato == QLatin1String("txt") ? formato : QStringLiteral("pdf");
+    const QString arquivo = gravarTemporario(resposta.corpo, extensao);
+    if (arquivo.isEmpty()) {
+        LabelCarregando->setText(QStringLiteral("Não foi possível gravar o relatório na pasta temporária."));
+        emit Terminou(false);
+        return;
+    }
+    m_arquivo = arquivo;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
+    LabelCarregando->setText(QStringLiteral("Relatório aberto: ") + QDir::toNativeSeparators(arquivo));
+    if (StatusBar1) StatusBar1->definirTextoPainel(2, QStringLiteral("Concluído"));
+    emit Terminou(true);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// "Visualizador de Relatórios Jasper": fetches a report of the web report server. A PDF or
+// spreadsheet is saved whole to a temporary file and opened by the desktop; an HTML report is
+// handed to the system browser. "Atualizar" fetches again. A failed, cut or timed-out answer
+// leaves no file and says why; closing the window while it fetches stops the request.
+#include "framework/forms/FormBase.h"
+
+#include <QUrl>
+
+struct TRespostaHTTP;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TFormNavegador : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormNavegador(QWidget *pai = nullptr);
+
+    void Navegar(const QUrl &url);
+    void tbAtualizarClick();
+
+    QUrl Endereco() const { return m_url; }
+    bool Carregando() const { return m_carregando; }
+    QString ArquivoGerado() const { return m_arquivo; }   // the last file written
+    QString Situacao() const;                               // the loading panel's text
+
+    static inline int TempoLimiteMs = 120000;
+
+    QPushButton *tbAtualizar, *tbAjuda, *tbSair;
+    QLineEdit *EditURL;
+    QWidget *PanelCarregando;
+    QLabel *LabelCarregando;
+
+signals:
+    void Terminou(bool ok);
+
+private:
+    void receber(const TRespostaHTTP &resposta);
+    QUrl m_url;
+    bool m_carregando = false;
+    int m_pedido = 0;
+    QString m_arquivo;
+};

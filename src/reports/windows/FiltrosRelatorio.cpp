@@ -1,0 +1,47 @@
+#include "reports/windows/FiltrosRelatorio.h"
+
+#include "framework/core/Excecao.h"
+#include "framework/search/RotinasCadastroPesquisa.h"
+
+namespace {
+
+QString valorFiltro(const TFiltroRelatorio &f, const TValorFiltro &v, TDestinoParametros destino)
+{
+    switch (f.tipo) {
+    case TTipoFiltro::Data:
+        if (destino == TDestinoParametros::Gerenciador) return v.data.date().toString(QStringLiteral("dd/MM/yyyy"));
+        return v.data.toString(f.comHora ? QStringLiteral("yyyy-MM-ddThh:mm:ss") : QStringLiteral("yyyy-MM-dd"));
+    case TTipoFiltro::QualquerData: return v.marcado ? QStringLiteral("S") : QStringLiteral("N");
+    case TTipoFiltro::Indice: return QString::number(v.indice + f.deslocamento);
+    case TTipoFiltro::Codigos: return f.codigos.value(v.indice);
+    case TTipoFiltro::LookupVarios:
+        return v.texto.trimmed() == kTextoVarios ? v.descricao.trimmed() : v.texto.trimmed();
+    case TTipoFiltro::Lookup: return v.texto.trimmed();
+    case TTipoFiltro::Texto: return v.texto;
+    case TTipoFiltro::Padrao: return v.texto.isEmpty() ? QString() : u'%' + v.texto + u'%';
+    case TTipoFiltro::Marcado: return v.marcado ? f.marcado : f.desmarcado;
+    case TTipoFiltro::Crescente: return v.marcado ? QStringLiteral("A") : QStringLiteral("D");
+    case TTipoFiltro::ListaBanco: return v.texto;
+    }
+    return {};
+}
+
+} // namespace
+
+TParametros ParametrosFiltros(const QList<TFiltroRelatorio> &filtros, const QList<TValorFiltro> &valores, TDestinoParametros destino)
+{
+    if (filtros.size() != valores.size()) throw Excecao(QStringLiteral("Os valores não correspondem aos filtros do relatório."));
+    TParametros pares;
+    for (qsizetype i = 0; i < filtros.size(); ++i) {
+        const QString valor = valorFiltro(filtros.at(i), valores.at(i), destino);
+        pares.append({filtros.at(i).parametro, valor.isEmpty() ? QStringLiteral("0") : valor});
+    }
+    return pares;
+}
+
+QString TextoGerenciador(const TParametros &pares)
+{
+    QString texto;
+    for (const auto &[nome, valor] : pares) texto += ParametroURL(nome, valor.isEmpty() ? QStringLiteral("0") : valor);
+    return texto;
+}

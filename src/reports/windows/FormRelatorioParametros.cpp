@@ -1,0 +1,244 @@
+#include "reports/windows/FormRelatorioParametros.h"
+
+#include "framework/core/Excecao.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/db/Consulta.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/output/RelatorioJasper.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/forms/AberturaJanelas.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TFormRelatorioParametros::TFormRelatorioParametros(TDefinicaoJanelaRelatorio definicao, QWidget *pai)
+    : TFormBase(pai), m_definicao(std::move(definicao))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(m_definicao.titulo);
+    definirKeyPreview(true);
+    auto *layout = new QVBoxLayout(corpo());
+    layout->setContentsMargins(4, 4, 4, 4);
+    Panel5 = new QLabel(m_definicao.titulo.toUpper() + QStringLiteral(" [") + m_definicao.versao + u']', corpo());
+    Panel5->setObjectName(QStringLiteral("Panel5"));
+    QFont fonte = Panel5->font();
+    fonte.setBold(true);
+    Panel5->setFont(fonte);
+    layout->addWidget(Panel5);
+    GroupBoxFiltros = new QGroupBox(QStringLiteral("Filtros"), corpo());
+    GroupBoxFiltros->setObjectName(QStringLiteral("GroupBoxFiltros"));
+    layout->addWidget(GroupBoxFiltros, 1);
+    auto *comando = new QHBoxLayout;
+    bbImprimir = new QPushButton(QStringLiteral("&Imprimir"), corpo());
+    bbImprimir->setObjectName(QStringLiteral("bbImprimir"));
+    rgFormato = new QGroupBox(QStringLiteral("Formato"), corpo());
+    rgFormato->setObjectName(QStringLiteral("rgFormato"));
+    BotoesFormato = new QButtonGroup(this);
+    auto *formatos = new QHBoxLayout(rgFormato);
+    for (int i = 0; i < m_definicao.formatos.size(); ++i) {
+        auto *b = new QRadioButton(m_definicao.formatos.at(i), rgFormato);
+        BotoesFormato->addButton(b, i);
+        formatos->addWidget(b);
+    }
+    if (auto *b = BotoesFormato->button(0)) b->setChecked(true);
+    comando->addWidget(bbImprimir);
+    comando->addWidget(rgFormato, 1);
+    layout->addLayout(comando);
+    criarFiltros();
+    connect(bbImprimir, &QPushButton::clicked, this, [this] { bbImprimirClick(); });
+}
+
+void TFormRelatorioParametros::criarFiltros()
+{
+    auto *grade = new QGridLayout(GroupBoxFiltros);
+    const QDateTime hoje = DataHoraServidor();
+    // the rows (consecutive filters of one caption share a row) fill two columns
+    int linhas = 0;
+    for (int i = 0; i < m_definicao.filtros.size(); ++i)
+        if (i == 0 || m_definicao.filtros.at(i).grupo != m_definicao.filtros.at(i - 1).grupo) ++linhas;
+    const int metade = linhas > 12 ? (linhas + 1) / 2 : linhas;
+    int linha = -1;
+    QString grupoAtual;
+    QHBoxLayout *linhaAtual = nullptr;
+    QList<QHBoxLayout *> linhasCriadas;
+    for (int i = 0; i < m_definicao.filtros.size(); ++i) {
+        const TFiltroRelatorio &f = m_definicao.filtros.at(i);
+        if (!linhaAtual || f.grupo != grupoAtual) {
+            ++linha;
+            grupoAtual = f.grupo;
+            const int l = linha < metade ? linha : linha - metade;
+            const int c = linha < metade ? 0 : 2;
+            grade->addWidget(new QLabel(f.grupo, GroupBoxFiltros), l, c);
+            linhaAtual = new QHBoxLayout;
+            grade->addLayout(linhaAtual, l, c + 1);
+            linhasCriadas << linhaAtual;
+        }
+        if (!f.rotulo.isEmpty() && f.tipo != TTipoFiltro::Marcado && f.tipo != TTipoFiltro::QualquerData)
+            linhaAtual->addWidget(new QLabel(f.rotulo, GroupBoxFiltros));
+        QWidget *controle = nullptr;
+        QWidget *descricao = nullptr;
+        QAbstractButton *botao = nullptr;
+        TCriadorLookup *lookup = nullptr;
+        QButtonGroup *grupo = nullptr;
+        switch (f.tipo) {
+        case TTipoFiltro::Data: {
+            auto *d = new QDateEdit(GroupBoxFiltros);
+            d->setDisplayFormat(f.comHora ? QStringLiteral("dd/MM/yyyy hh:mm:ss") : QStringLiteral("dd/MM/yyyy"));
+            d->setCalendarPopup(true);
+            d->setDateTime(f.comHora ? hoje : QDateTime(hoje.date(), QTime(0, 0)));
+            controle = d;
+            break;
+        }
+        case TTipoFiltro::QualquerData:
+        case TTipoFiltro::Marcado:
+        case TTipoFiltro::Crescente: {
+            const QString texto = f.tipo == TTipoFiltro::QualquerData ? QStringLiteral("Qualquer data")
+                                  : f.tipo == TTipoFiltro::Crescente ? QStringLiteral("Crescente")
+                                                                     : f.rotulo;
+            auto *c = new QCheckBox(texto, GroupBoxFiltros);
+            c->setChecked(f.inicial);
+            controle = c;
+            break;
+        }
+        case TTipoFiltro::Indice:
+        case TTipoFiltro::Codigos:
+            if (f.radio) {
+                grupo = new QButtonGroup(this);
+                for (int k = 0; k < f.itens.size(); ++k) {
+                    auto *r = new QRadioButton(f.itens.at(k), GroupBoxFiltros);
+                    grupo->addButton(r, k);
+                    linhaAtual->addWidget(r);
+                    if (k == f.itemInicial) r->setChecked(true);
+                    if (!controle) controle = r;
+                }
+            } else {
+                auto *c = new QComboBox(GroupBoxFiltros);
+                c->addItems(f.itens);
+                c->setCurrentIndex(f.itemInicial);
+                controle = c;
+            }
+            break;
+        case TTipoFiltro::ListaBanco: {
+            auto *c = new QComboBox(GroupBoxFiltros);
+            c->addItem(QStringLiteral("Todos"));
+            c->addItems(f.itens);
+            if (!f.sqlValores.isEmpty()) {
+                auto q = AbrirConsulta(f.sqlValores);
+                for (q->primeiro(); !q->eof(); q->proximo()) c->addItem(q->valor(0).toString());
+            }
+            c->setCurrentIndex(0);
+            controle = c;
+            break;
+        }
+        case TTipoFiltro::Lookup:
+        case TTipoFiltro::LookupVarios: {
+            auto *codigo = new QLineEdit(GroupBoxFiltros);
+            codigo->setMaximumWidth(90);
+            auto *lista = new QToolButton(GroupBoxFiltros);
+            lista->setText(QStringLiteral("..."));
+            auto *des = new QLineEdit(GroupBoxFiltros);
+            des->setReadOnly(true);
+            des->setFocusPolicy(Qt::NoFocus);
+            const QString sqlDes = f.sqlDescricao, sqlLista = f.sqlLista;
+            lookup = TCriadorLookup::Create(codigo, {des}, lista, [sqlDes, sqlLista](QWidget *, int tipo, QString &sql) {
+                sql = tipo == slDescricao ? sqlDes : tipo == slLista ? sqlLista : QString();
+            });
+            lookup->MultiplaSelecao = f.tipo == TTipoFiltro::LookupVarios;
+            controle = codigo;
+            descricao = des;
+            botao = lista;
+            linhaAtual->addWidget(codigo);
+            linhaAtual->addWidget(lista);
+            linhaAtual->addWidget(des, 1);
+            break;
+        }
+        case TTipoFiltro::Texto:
+        case TTipoFiltro::Padrao:
+            controle = new QLineEdit(GroupBoxFiltros);
+            break;
+        }
+        controle->setObjectName(f.parametro);
+        if (!f.radio && f.tipo != TTipoFiltro::Lookup && f.tipo != TTipoFiltro::LookupVarios) linhaAtual->addWidget(controle);
+        m_controles << controle;
+        m_descricoes << descricao;
+        m_botoes << botao;
+        m_lookups << lookup;
+        m_grupos << grupo;
+    }
+    for (QHBoxLayout *l : linhasCriadas) l->addStretch(1);
+    grade->setRowStretch(metade, 1);
+}
+
+int TFormRelatorioParametros::IndiceFiltro(const QString &parametro) const
+{
+    for (int i = 0; i < m_definicao.filtros.size(); ++i)
+        if (m_definicao.filtros.at(i).parametro == parametro) return i;
+    return -1;
+}
+
+QList<TValorFiltro> TFormRelatorioParametros::ValoresFiltros() const
+{
+    QList<TValorFiltro> valores;
+    for (int i = 0; i < m_definicao.filtros.size(); ++i) {
+        TValorFiltro v;
+        QWidget *c = m_controles.at(i);
+        if (m_grupos.at(i)) {
+            v.indice = m_grupos.at(i)->checkedId();
+            if (v.indice < 0) v.indice = 0;
+        } else if (auto *d = qobject_cast<QDateEdit *>(c)) {
+            v.data = d->dateTime();
+        } else if (auto *k = qobject_cast<QCheckBox *>(c)) {
+            v.marcado = k->isChecked();
+        } else if (auto *l = qobject_cast<QComboBox *>(c)) {
+            v.indice = l->currentIndex();
+            v.texto = l->currentText();
+        } else if (auto *e = qobject_cast<QLineEdit *>(c)) {
+            v.texto = e->text();
+            if (auto *des = qobject_cast<QLineEdit *>(m_descricoes.at(i))) v.descricao = des->text();
+        }
+        valores << v;
+    }
+    return valores;
+}
+
+QString TFormRelatorioParametros::NomeRelatorio() const { return m_definicao.relatorios.value(0); }
+
+TParametros TFormRelatorioParametros::Parametros() const
+{
+    return ParametrosFiltros(m_definicao.filtros, ValoresFiltros(),
+                             m_definicao.operacao.isEmpty() ? TDestinoParametros::Visualizador : TDestinoParametros::Gerenciador);
+}
+
+int TFormRelatorioParametros::Formato() const
+{
+    const int item = qMax(0, BotoesFormato->checkedId());
+    return m_definicao.formato ? m_definicao.formato(item) : item;
+}
+
+void TFormRelatorioParametros::bbImprimirClick()
+{
+    try {
+        ValidarFiltros();
+        if (!m_definicao.operacao.isEmpty()) {
+            AbrirGerenciadorImpressao(m_definicao.operacao, TextoGerenciador(Parametros()));
+            return;
+        }
+        TRelatorioVisualizador r(NomeRelatorio());
+        for (const auto &[nome, valor] : Parametros()) r.AdicionarParametro(nome, valor);
+        r.Visualizar(Formato());
+    } catch (const std::exception &e) {
+        MostrarExcecao(this, e);
+    }
+}

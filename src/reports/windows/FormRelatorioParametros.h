@@ -1,0 +1,72 @@
+#pragma once
+// The report parameter window: the title, the group "Filtros" built from the window's
+// declared filters, "&Imprimir" and "Formato" ("Visualização", "PDF", "Excel(XLS)").
+// "&Imprimir" turns the filters into the report's parameters and sends them by the
+// window's route: the local viewer (P_USU first, then the filters in order) or the print
+// manager with its operation key. Each report window is one definition and, where it needs
+// them, hooks.
+#include "framework/forms/FormBase.h"
+#include "reports/windows/FiltrosRelatorio.h"
+
+#include <functional>
+
+class QAbstractButton;
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+class TCriadorLookup;
+
+struct TDefinicaoJanelaRelatorio {
+    QString titulo;     // the caption
+    QString versao;     // the header's tag, "v26.08.13.1"
+    QString chave;      // menu key
+    QStringList relatorios;   // the first is sent unless EscolherRelatorio chooses
+    QList<TFiltroRelatorio> filtros;
+    // print manager route: the operation key; empty: the local viewer
+    QString operacao;
+    QStringList formatos = {QStringLiteral("Visualização"), QStringLiteral("PDF"), QStringLiteral("Excel(XLS)")};
+    // the viewer's format index of an item of "Formato" (default: the item itself)
+    std::function<int(int item)> formato;
+};
+
+class TFormRelatorioParametros : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormRelatorioParametros(TDefinicaoJanelaRelatorio definicao, QWidget *pai = nullptr);
+
+    const TDefinicaoJanelaRelatorio &Definicao() const { return m_definicao; }
+    // The filters' values as the controls hold them, in the filters' order.
+    QList<TValorFiltro> ValoresFiltros() const;
+    // The report the print asks for; the parameters it sends (without P_USU); the format index.
+    virtual QString NomeRelatorio() const;
+    TParametros Parametros() const;
+    int Formato() const;
+    void bbImprimirClick();
+
+    // The controls of filter i (its edit, picker, check box, list or the first radio button).
+    QWidget *ControleFiltro(int i) const { return m_controles.value(i); }
+    QWidget *DescricaoFiltro(int i) const { return m_descricoes.value(i); }
+    QAbstractButton *BotaoFiltro(int i) const { return m_botoes.value(i); }
+    TCriadorLookup *LookupFiltro(int i) const { return m_lookups.value(i); }
+    int IndiceFiltro(const QString &parametro) const;
+
+    QLabel *Panel5;
+    QGroupBox *GroupBoxFiltros;
+    QPushButton *bbImprimir;
+    QGroupBox *rgFormato;
+    QButtonGroup *BotoesFormato;
+
+protected:
+    // A window's own check before the request ("Informe a Empresa."): raise to refuse.
+    virtual void ValidarFiltros() const {}
+
+private:
+    void criarFiltros();
+    TDefinicaoJanelaRelatorio m_definicao;
+    QList<QWidget *> m_controles, m_descricoes;
+    QList<QAbstractButton *> m_botoes;
+    QList<TCriadorLookup *> m_lookups;
+    QList<QButtonGroup *> m_grupos;
+};
