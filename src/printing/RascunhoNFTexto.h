@@ -1,0 +1,118 @@
+#pragma once
+// The draft invoices ("rascunho") as dot-matrix text, built headless from the invoices' data:
+// one frame (line writer with positioning and page overflow, header repeated past the page's
+// item limit, payment and notes blocks, form feeds between invoices, the receiving-
+// authorisation copies) and the layouts as line plans over it. The bytes are built whole in
+// memory; the caller sends them once they are complete.
+#include "framework/core/Decimal.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+struct TParcelaRascunho {
+    int titulo = 0;
+    int parcela = 0;
+    QDate vencimento;
+    Decimal valor;
+    QString tipoCobranca;  // tcdes of its charge type
+};
+
+struct TItemRascunho {
+    int produto = 0;
+    QString descricao;
+    QString embalagem;     // uvedes
+    QString unidade;       // nfiuveun
+    QString referencia;
+    Decimal quantidade;
+    Decimal unitario;
+    Decimal desconto;
+    Decimal total;
+};
+
+struct TClienteRascunho {
+    int codigo = 0;
+    QString nome, cnpjCpf, inscricao, fantasia, rua, bairro, numero, cep, municipio, uf, fone;
+    int localidade = 0;
+};
+
+// One invoice as the layouts read it (the print manager's selection and its data step).
+struct TNotaRascunho {
+    int nfcod = 0;
+    int numero = 0;
+    QString serie;
+    int parte = 0;
+    int empresa = 0;
+    int pedido = 0;
+    int carregamento = 0;
+    QDate emissao;
+    QString statusOperacao;     // opnfsta
+    QString descricaoOperacao;  // opnfdes
+    Decimal pesoBruto, valorProdutos, valorIcmsSt, valorIpi, valorFrete, valorTotal;
+    QString nomeConsumidor, cpfConsumidor;  // pvnomecliente, pvecfcpf
+    TClienteRascunho cliente;
+    int vendedor = 0;
+    QString nomeVendedor;
+    int localidade = 0;
+    QString descricaoLocalidade;
+    QString responsavelAbastecimento;  // the text after "RESP. ABAST.: "; empty: no such line
+    QList<TParcelaRascunho> parcelas;
+    QList<TItemRascunho> itens;
+    QString observacao;
+};
+
+enum class TCopiaRascunho { Normal, Autorizacao };
+
+// The class digit of the operation line: "GC" 1, "C" 2, "G" 3, anything else a blank.
+QChar DigitoClasseOperacao(const QString &statusOperacao);
+
+// Writes the lines of one draft: the line counter of the page, the page's overflow, the
+// layout's margin. Lines end in CR LF.
+class TLinhasRascunho {
+public:
+    TLinhasRascunho(QByteArray &destino, bool impressora, QString margem, int estouro)
+        : m_destino(destino), m_impressora(impressora), m_margem(std::move(margem)), m_estouro(estouro) {}
+    bool impressora() const { return m_impressora; }
+    // The text at the line (0: the next one). Past the overflow a printer gets a form feed and
+    // a line end and the text goes on the next line; a line already passed is the next line.
+    void linha(const QString &texto, int numero = 0);
+    // A form feed with no line end, to a printer only.
+    void saltarPagina();
+    // A control sequence inside a line: to a printer only (the file gets plain text).
+    QString controle(const char *sequencia) const;
+    int contador = 0;
+
+private:
+    void escrever(const QString &texto);
+    QByteArray &m_destino;
+    bool m_impressora;
+    QString m_margem;
+    int m_estouro;
+};
+
+// One layout: its constants and the lines it prints over the frame.
+struct TPlanoRascunho {
+    QList<QByteArray> configuracao;  // set-up sequences (printer only)
+    QString margem;
+    int estouro = 0;                 // page overflow of the line writer; 0: none
+    int largura = 129;               // rules and notes
+    int limiteItens = 10;
+    int linhaPagamento = 15;
+    int largurasParcela[3] = {11, 11, 8};
+    QString separadorParcela = QStringLiteral("        ");
+    std::function<void(TLinhasRascunho &, const TNotaRascunho &, TCopiaRascunho, const QString &hora)> cabecalho;
+    std::function<void(TLinhasRascunho &, TCopiaRascunho)> titulos;
+    std::function<void(TLinhasRascunho &, const TItemRascunho &, TCopiaRascunho)> item;
+    std::function<void(TLinhasRascunho &, const TNotaRascunho &, int itensImpressos)> totais;
+};
+
+// The layout of "lay0001" (conflayrascunho 1).
+const TPlanoRascunho &PlanoRascunhoLay0001();
+
+// The drafts of the invoices, in order, one copy kind: the set-up (printer only), each
+// invoice, a form feed between invoices and, to a printer, a final one.
+QByteArray TextoRascunhosNF(const TPlanoRascunho &plano, const QList<TNotaRascunho> &notas, TCopiaRascunho copia, bool impressora,
+                            const QString &hora);

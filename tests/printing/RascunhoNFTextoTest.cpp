@@ -1,0 +1,201 @@
+// The draft invoices' text, headless: lay0001 against its goldens (one page, a page break,
+// the authorisation copy, a printer's bytes), the line writer's positioning and overflow, the
+// operation's class digit and the cells' widths.
+#include "printing/RascunhoNFTexto.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace rascunho_texto_teste {
+
+const QString kHora = QStringLiteral("10:20:30");
+
+TNotaRascunho Nota(int itens, const QString &status = QStringLiteral("GC"))
+{
+    TNotaRascunho n;
+    n.nfcod = 501;
+    n.numero = 1234;
+    n.serie = QStringLiteral("1");
+    n.parte = 35020;
+    n.empresa = 35001;
+    n.pedido = 35201;
+    n.carregamento = 77;
+    n.emissao = QDate(2026, 12, 9);
+    n.statusOperacao = status;
+    n.descricaoOperacao = QStringLiteral("VENDA DE MERCADORIA");
+    n.pesoBruto = Decimal::deTexto(u"1234.5");
+    n.valorProdutos = Decimal::deTexto(u"1500.00");
+    n.valorIcmsSt = Decimal::deTexto(u"12.34");
+    n.valorIpi = Decimal(0);
+    n.valorFrete = Decimal::deTexto(u"25");
+    n.valorTotal = Decimal::deTexto(u"1537.34");
+    n.cliente = {35020, QStringLiteral("MERCADO BOA VISTA LTDA"), QStringLiteral("11222333000181"), QStringLiteral("123456"), QStringLiteral("BOA VISTA"),
+                 QStringLiteral("AV BRASIL 200"), QStringLiteral("PORTO"), QStringLiteral("15"), QStringLiteral("78000000"), QStringLiteral("CUIABA"),
+                 QStringLiteral("MT"), QStringLiteral("6533221100"), 3};
+    n.vendedor = 35010;
+    n.nomeVendedor = QStringLiteral("JOAO VENDEDOR");
+    n.localidade = 3;
+    n.descricaoLocalidade = QStringLiteral("CENTRO NORTE");
+    for (int i = 1; i <= 5; ++i)
+        n.parcelas << TParcelaRascunho{900, i, QDate(2027, 1, 8).addMonths(i - 1), Decimal::deTexto(u"307.47"), QStringLiteral("BOLETO")};
+    for (int i = 1; i <= itens; ++i) {
+        TItemRascunho it;
+        it.produto = 1000 + i;
+        it.descricao = i == 1 ? QStringLiteral("PRODUTO COM UMA DESCRICAO BEM MAIS LONGA QUE TRINTA E CINCO") : QStringLiteral("PRODUTO %1").arg(i, 2, 10, QLatin1Char('0'));
+        it.embalagem = QStringLiteral("CAIXA COM 12 UNIDADES");
+        it.unidade = QStringLiteral("CX");
+        it.referencia = QStringLiteral("REF-%1").arg(i);
+        it.quantidade = Decimal(i);
+        it.unitario = Decimal::deTexto(u"1234.5");
+        it.total = Decimal::deTexto(u"1234.5") * Decimal(i);
+        n.itens << it;
+    }
+    n.observacao = QStringLiteral("Entregar pela manha.\r\nPortao azul.");
+    return n;
+}
+
+void Gabarito(const QByteArray &dados, const char *nome)
+{
+    QString pasta = QFileInfo(QString::fromUtf8(__FILE__)).path() + QStringLiteral("/gabaritos");
+    if (!QFileInfo(pasta).isAbsolute()) {
+        QDir d = QDir::current();
+        for (int i = 0; i < 8 && !QFileInfo::exists(d.absoluteFilePath(pasta)); ++i) d.cdUp();
+        pasta = d.absoluteFilePath(pasta);
+    }
+    QFile f(pasta + QLatin1Char('/') + QString::fromLatin1(nome));
+    if (qEnvironmentVariableIntValue("ZV_GRAVAR_GABARITOS") == 1) {
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << nome;
+        f.write(dados);
+        return;
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+    EXPECT_EQ(dados, f.readAll()) << nome;
+}
+
+QList<QByteArray> Paginas(const QByteArray &dados) { return dados.split('\x0c'); }
+
+QByteArrayList Linhas(const QByteArray &pagina)
+{
+    QByteArrayList l = pagina.split('\n');
+    for (QByteArray &x : l)
+        if (x.endsWith('\r')) x.chop(1);
+    if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
+    return l;
+}
+
+int ItensNaPagina(const QByteArray &pagina)
+{
+    int n = 0;
+    for (const QByteArray &l : Linhas(pagina))
+        if (l.contains("REF-")) ++n;
+    return n;
+}
+
+TEST(RascunhoNFTextoTest, Lay0001DezItensNumaPaginaNoArquivo)
+{
+    const QByteArray t = TextoRascunhosNF(PlanoRascunhoLay0001(), {Nota(10)}, TCopiaRascunho::Normal, false, kHora);
+    Gabarito(t, "rascunho-lay0001-10.txt");
+    EXPECT_FALSE(t.contains('\x1b')) << "the file holds no control sequences";
+    EXPECT_FALSE(t.contains('\x0c'));
+    EXPECT_TRUE(t.contains("QTDE DE ITENS: 0010"));
+}
+
+TEST(RascunhoNFTextoTest, Lay0001OnzeItensQuebramEmNoveEDois)
+{
+    const QByteArray t = TextoRascunhosNF(PlanoRascunhoLay0001(), {Nota(11)}, TCopiaRascunho::Normal, true, kHora);
+    Gabarito(t, "rascunho-lay0001-11-impressora.txt");
+    EXPECT_TRUE(t.startsWith(QByteArray("\x1bx\x00\x1bP\x1b\x0f\x1b" "0\x1b" "C,", 12)));
+    // the printer's pages: 9 items, a rule of '-', then the full header and 2 items, a final feed
+    const QList<QByteArray> p = Paginas(t);
+    ASSERT_EQ(p.size(), 3);
+    EXPECT_EQ(ItensNaPagina(p[0]), 9);
+    EXPECT_EQ(Linhas(p[0]).last(), QByteArray(8, ' ') + QByteArray(129, '-'));
+    EXPECT_EQ(ItensNaPagina(p[1]), 2);
+    EXPECT_TRUE(p[1].contains("PEDIDO: 0035201") && p[1].contains("COND. PAGAMENTO : BOLETO") && p[1].contains("CLIENTE: 000035020"));
+    EXPECT_TRUE(p[1].contains("QTDE DE ITENS: 0011"));
+    EXPECT_TRUE(p[2].isEmpty());
+    // the file: the same text without set-up, feeds and inline codes
+    const QByteArray arquivo = TextoRascunhosNF(PlanoRascunhoLay0001(), {Nota(11)}, TCopiaRascunho::Normal, false, kHora);
+    EXPECT_FALSE(arquivo.contains('\x0c'));
+    EXPECT_FALSE(arquivo.contains('\x1b'));
+}
+
+TEST(RascunhoNFTextoTest, Lay0001LinhaDeItemCortadaEmSuasColunas)
+{
+    const QByteArrayList l = Linhas(TextoRascunhosNF(PlanoRascunhoLay0001(), {Nota(2)}, TCopiaRascunho::Normal, false, kHora));
+    QByteArrayList itens;
+    for (const QByteArray &x : l)
+        if (x.contains("REF-")) itens << x;
+    ASSERT_EQ(itens.size(), 2);
+    for (const QByteArray &x : itens) {
+        EXPECT_EQ(x.size(), 8 + 125) << x.constData();
+        EXPECT_TRUE(x.startsWith(QByteArray(8, ' ')));
+    }
+    EXPECT_EQ(itens[0].mid(8 + 12, 35), QByteArray("PRODUTO COM UMA DESCRICAO BEM MAIS "));
+    EXPECT_EQ(itens[0].mid(8, 12), QByteArray("1,00        "));
+    EXPECT_EQ(itens[1].right(30), QByteArray("       1.234,50       2.469,00"));
+}
+
+TEST(RascunhoNFTextoTest, Lay0001DigitoDaClasseDaOperacao)
+{
+    const struct {
+        const char *status;
+        const char *linha;
+    } casos[] = {{"GC", "OPERACAO : 1 VENDA DE MERCADORIA"},
+                 {"C", "OPERACAO : 2 VENDA DE MERCADORIA"},
+                 {"G", "OPERACAO : 3 VENDA DE MERCADORIA"},
+                 {"X", "OPERACAO :   VENDA DE MERCADORIA"},
+                 {"", "OPERACAO :   VENDA DE MERCADORIA"}};
+    for (const auto &c : casos) {
+        const QByteArrayList l = Linhas(TextoRascunhosNF(PlanoRascunhoLay0001(), {Nota(1, QString::fromLatin1(c.status))}, TCopiaRascunho::Normal, false, kHora));
+        ASSERT_GE(l.size(), 3);
+        EXPECT_EQ(l[2], QByteArray(8, ' ') + c.linha) << c.status;
+    }
+}
+
+TEST(RascunhoNFTextoTest, Lay0001CopiaDeAutorizacaoEDuasNotas)
+{
+    TNotaRascunho segunda = Nota(3);
+    segunda.numero = 1235;
+    segunda.parcelas.clear();
+    const QByteArray t = TextoRascunhosNF(PlanoRascunhoLay0001(), {Nota(2), segunda}, TCopiaRascunho::Autorizacao, false, kHora);
+    Gabarito(t, "rascunho-lay0001-autorizacao.txt");
+    // one feed between the invoices, none at the end of the file
+    EXPECT_EQ(t.count('\x0c'), 1);
+    EXPECT_FALSE(t.endsWith('\x0c'));
+    EXPECT_FALSE(t.contains("COND. PAGAMENTO")) << "no payment block on the authorisation copy";
+    EXPECT_FALSE(t.contains("PR.UNIT."));
+    EXPECT_TRUE(Linhas(t).first().endsWith("AUTORIZACAO DE RECEBIMENTO DE MERCADORIA"));
+    const QByteArray normal = TextoRascunhosNF(PlanoRascunhoLay0001(), {Nota(2), segunda}, TCopiaRascunho::Normal, false, kHora);
+    EXPECT_EQ(normal.count('\x0c'), 1);
+    EXPECT_TRUE(normal.contains("COND. PAGAMENTO : \r\n"));
+}
+
+TEST(RascunhoNFTextoTest, EscritorDeLinhasPosicionaEPassaDaPagina)
+{
+    const struct {
+        bool impressora;
+        int contador;
+        int numero;
+        const char *esperado;
+    } casos[] = {
+        {false, 0, 3, " \r\n \r\n  X\r\n"},      // positioned: blank lines up to line 3
+        {false, 5, 2, "  X\r\n"},                // a line already passed: the next one
+        {true, 5, 44, "\x0c\r\n  X\r\n"},        // at the overflow: feed and line end, then the text
+        {false, 5, 44, "  X\r\n"},               // the file gets no feed
+        {true, 0, 43, nullptr},                  // line 43 still positions
+    };
+    for (const auto &c : casos) {
+        QByteArray saida;
+        TLinhasRascunho l(saida, c.impressora, QStringLiteral("  "), 44);
+        l.contador = c.contador;
+        l.linha(QStringLiteral("X"), c.numero);
+        if (c.esperado) EXPECT_EQ(saida, QByteArray(c.esperado)) << c.numero;
+        else EXPECT_EQ(saida.count("\r\n"), 43);
+    }
+}
+
+} // namespace rascunho_texto_teste
