@@ -1,0 +1,202 @@
+// The draft invoices from the database: the print manager's row of "RASCUNHO_NF" with its
+// bound filters, the emptiness and layout checks, the desktop file against its golden, the
+// receiving-authorisation copies, the customer read once per party and a failure that sends
+// nothing.
+#include "sales/invoicing/FaturamentoTeste.h"
+
+#include "framework/forms/FormAguarde.h"
+#include "framework/output/ImpressaoTexto.h"
+#include "framework/session/Sessao.h"
+#include "printing/RascunhoNF.h"
+#include "printing/RascunhoNFDados.h"
+#include "support/DesktopTeste.h"
+#include "support/Gabarito.h"
+#include "support/LerArquivo.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace rascunho_nf_teste {
+
+class RascunhoNFTest : public BaseFaturamento {
+protected:
+    void SetUp() override
+    {
+        BaseFaturamento::SetUp();
+        RespondedorDialogos::instancia().limpar();
+        QFile::remove(arquivo());
+        ExecutarComando(QStringLiteral("insert into mun (muncod, mundes, munufsigla) values (9901, 'GOIANIA', 'GO') on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (905, 'VENDEDOR UM'), (906, 'FORNECEDOR SEM CLIENTE') on conflict do nothing"));
+        ExecutarComando(QStringLiteral("update par set parfan = 'MERCADO AGUA', parcnpjcpf = '11222333000181', parierg = '123456' where parcod = 901"));
+        ExecutarComando(QStringLiteral("update par set parrua = 'RUA DO FORNECEDOR', parbai = 'INDUSTRIAL', parmuncod = 9901, parcep = '74000000' "
+                                       "where parcod = 906"));
+        ExecutarComando(QStringLiteral("insert into loc (loccod, locdes) values (91, 'SETOR NORTE'), (93, 'SETOR SUL') on conflict do nothing"));
+        ExecutarComando(QStringLiteral("update cli set cliruaent = 'RUA 1', clibaient = 'CENTRO', clinroent = '10', clicepent = '74000100', "
+                                       "climuncodent = 9901, clifoneent = '6233334444', cliloccod = 91 where cliparcod in (901, 902)"));
+        ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp) values "
+                                       "(9101, 'VENDA ESTOQUE E FISCAL', 'S', 'GC', 'NF'), (9102, 'VENDA FISCAL', 'S', 'C', 'NF'), "
+                                       "(9103, 'REMESSA GERENCIAL', 'S', 'G', 'NF')"));
+    }
+
+    static QString arquivo() { return PastaAreaTrabalho() + QStringLiteral("/Rascunho.txt"); }
+
+    // An order of the customer with the seller and notes, and its invoice of itens items.
+    static void Nota(int nfcod, int numero, int parte, int operacao, int pedido, int carregamento, int itens)
+    {
+        ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvcliparcod, pvopnfcod, pvsta, pvrcaparcod, pvobsnf) "
+                                       "values (:0, 900, :1, :2, 'FT', 905, 'Entregar na doca 2.') on conflict do nothing"),
+                        {pedido, parte, operacao});
+        ExecutarComando(QStringLiteral("insert into nf (nfcod, nfnum, nfserie, nfparcod, nfempparcod, nfopnfcod, nfdtemi, nfsta, nfpvcod, nfcarcod, "
+                                       "nfvlpro, nfvlfrete, nfvl, nfpesobruto) values (:0, :1, '1', :2, 900, :3, date '2026-12-09', 'IM', :4, :5, "
+                                       "100.00, 5.50, 105.50, 12.5)"),
+                        {nfcod, numero, parte, operacao, pedido, carregamento > 0 ? QVariant(carregamento) : QVariant(QMetaType(QMetaType::Int))});
+        for (int i = 0; i < itens; ++i)
+            ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfiprocod, nfiuvecod, nfiuveun, nfiqtde, nfivlunit, nfivl) "
+                                           "values (:0, :1, :2, 'UN', :3, 7.10, :4)"),
+                            {nfcod, i % 2 == 0 ? 9002 : 9001, i % 2 == 0 ? 9021 : 9011, i + 1, (i + 1) * 7.10});
+    }
+    static QString ultima() { return RespondedorDialogos::instancia().ultimoTexto(); }
+    static QByteArray SemHora(QByteArray t)
+    {
+        return QString::fromLatin1(t).replace(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d:\\d\\d")), QStringLiteral("hh:mm:ss")).toLatin1();
+    }
+};
+
+TEST_F(RascunhoNFTest, PedidoDoGerenciadorNoArquivoComSaltoEntreNotas)
+{
+    Nota(9501, 501, 901, 9101, 7001, 0, 3);
+    Nota(9502, 502, 901, 9102, 7001, 0, 2);
+    Nota(9503, 503, 902, 9101, 7002, 0, 1);
+    DesktopTeste desktop(QStringLiteral("file"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    EXPECT_TRUE(ImprimirRascunhoNFGerenciador(QStringLiteral("lay0001"), LerParametrosImpressao(QStringLiteral("P_CARCOD=0&P_NFCOD=0&P_PVCOD=7001&P_STA=0")),
+                                              PortaArquivo));
+    EXPECT_TRUE(ultima().endsWith(QStringLiteral("Foram impressos 2 rascunhos."))) << ultima().toStdString();
+    const QByteArray t = LerArquivo(arquivo());
+    EXPECT_EQ(t.count('\x0c'), 1);
+    EXPECT_FALSE(t.endsWith('\x0c'));
+    EXPECT_FALSE(t.contains('\x1b'));
+    EXPECT_FALSE(t.contains("CONTROLE: 000503"));
+    CompararComGabarito(SemHora(t), CaminhoGabarito(__FILE__, QStringLiteral("rascunho-lay0001-pedido.txt")));
+}
+
+TEST_F(RascunhoNFTest, FiltrosDoGerenciadorLigadosAosCodigos)
+{
+    Nota(9501, 501, 901, 9101, 7001, 0, 1);  // GC
+    Nota(9502, 502, 901, 9102, 7001, 0, 1);  // C
+    Nota(9503, 503, 902, 9103, 7002, 0, 1);  // G
+    Nota(9504, 504, 902, 9101, 7002, 0, 1);
+    ExecutarComando(QStringLiteral("update nf set nfsta = 'EX' where nfcod = 9504"));
+    const struct {
+        const char *parametros;
+        QList<int> notas;
+    } casos[] = {
+        {"P_STA=2", {9501, 9502}},
+        {"P_STA=1", {9503}},
+        {"P_PVCOD=7002", {9503}},
+        {"P_NFCOD=9501,9503", {9501, 9503}},
+        {"P_NFCOD=0", {9501, 9502, 9503}},
+        {"P_NFCOD=9504", {}},  // deleted
+    };
+    for (const auto &c : casos) {
+        const TSelecaoRascunhoNF s =
+            TSelecaoRascunhoNF::Filtro(900, FiltroImpressao(QStringLiteral("RASCUNHO_NF"), QString::fromLatin1(c.parametros)));
+        EXPECT_EQ(NotasRascunhoNF(s), c.notas) << c.parametros;
+        EXPECT_EQ(ExisteRascunhoNF(s), !c.notas.isEmpty()) << c.parametros;
+    }
+    // another company's invoice is never selected, given by its code or not
+    PrepararEmpresa(Empresa2, 300);
+    ExecutarComando(QStringLiteral("insert into nf (nfcod, nfnum, nfserie, nfparcod, nfempparcod, nfopnfcod, nfsta) values (9601, 1, '1', 901, 910, 9101, 'IM')"));
+    EXPECT_EQ(NotasRascunhoNF(TSelecaoRascunhoNF::Notas(900, {9601, 9501})), QList<int>{9501});
+    EXPECT_TRUE(NotasRascunhoNF(TSelecaoRascunhoNF::Notas(900, {})).isEmpty()) << "no code selects nothing";
+    // a text filter value is refused before any statement
+    EXPECT_THROW(FiltroImpressao(QStringLiteral("RASCUNHO_NF"), QStringLiteral("P_NFCOD=1) or (1=1")), std::exception);
+}
+
+TEST_F(RascunhoNFTest, VazioAntesDaChaveEChaveDesconhecida)
+{
+    const struct {
+        const char *layout;
+        const char *parametros;
+        const char *mensagem;
+    } casos[] = {
+        {"lay0001", "P_PVCOD=7999", "Não existe nada a ser impresso."},
+        {"xpto", "P_PVCOD=7999", "Não existe nada a ser impresso."},
+        {"xpto", "P_PVCOD=7001", "Layout: xpto não configurado no sistema."},
+        {"LAY0001", "P_PVCOD=7001", "Layout: LAY0001 não configurado no sistema."},
+    };
+    Nota(9501, 501, 901, 9101, 7001, 0, 1);
+    for (const auto &c : casos) {
+        RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+        EXPECT_FALSE(ImprimirRascunhoNFGerenciador(QString::fromLatin1(c.layout), LerParametrosImpressao(QString::fromLatin1(c.parametros)), PortaArquivo))
+            << c.layout;
+        EXPECT_TRUE(ultima().endsWith(QString::fromUtf8(c.mensagem))) << c.layout;
+        EXPECT_FALSE(QFile::exists(arquivo())) << c.layout;
+    }
+}
+
+TEST_F(RascunhoNFTest, CopiasDeAutorizacaoNaImpressoraAU)
+{
+    Nota(9501, 501, 901, 9101, 7001, 0, 1);
+    Nota(9502, 502, 902, 9101, 7002, 0, 1);
+    DesktopTeste desktop(QStringLiteral("file"));
+    const TSelecaoRascunhoNF s = TSelecaoRascunhoNF::Notas(900, {9501, 9502});
+    // no "AU" printer: the copies are skipped
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    EXPECT_EQ(ImprimirRascunhosNF(QStringLiteral("lay0001"), s, PortaArquivo, true, true), 2);
+    EXPECT_TRUE(ultima().endsWith(QStringLiteral("Foram impressos 2 rascunhos."))) << ultima().toStdString();
+    EXPECT_FALSE(LerArquivo(arquivo()).contains("AUTORIZACAO"));
+    // "AU" and the drafts both to the file: the copies follow in the same file
+    ExecutarComando(QStringLiteral("insert into esi (esiempparcod, esiserv, esilay, esiimp) values (900, 'AU', 0, '<Arquivo>')"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    EXPECT_EQ(ImprimirRascunhosNF(QStringLiteral("lay0001"), s, PortaArquivo, true, true), 4);
+    EXPECT_TRUE(ultima().endsWith(QStringLiteral("Foram impressos 4 rascunhos."))) << ultima().toStdString();
+    const QByteArray t = LerArquivo(arquivo());
+    EXPECT_EQ(t.count("AUTORIZACAO DE RECEBIMENTO DE MERCADORIA"), 2);
+    EXPECT_EQ(t.count("COND. PAGAMENTO"), 2);
+    EXPECT_LT(t.lastIndexOf("COND. PAGAMENTO"), t.indexOf("AUTORIZACAO"));
+    // one draft, no message asked
+    EXPECT_EQ(ImprimirRascunhosNF(QStringLiteral("lay0001"), TSelecaoRascunhoNF::Notas(900, {9501}), PortaArquivo, false, false), 1);
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    EXPECT_EQ(ImprimirRascunhosNF(QStringLiteral("lay0001"), TSelecaoRascunhoNF::Notas(900, {9501}), PortaArquivo, true, false), 1);
+    EXPECT_TRUE(ultima().endsWith(QStringLiteral("Foi impresso um rascunho."))) << ultima().toStdString();
+}
+
+TEST_F(RascunhoNFTest, ClienteLidoUmaVezPorParteEEnderecoDeQuemNaoECliente)
+{
+    Nota(9501, 501, 901, 9101, 7001, 0, 1);
+    Nota(9502, 502, 901, 9101, 7001, 0, 1);
+    Nota(9503, 503, 906, 9101, 7003, 0, 1);
+    TLeitorRascunhoNF leitor;
+    const QList<TNotaRascunho> notas = leitor.ler(TSelecaoRascunhoNF::Notas(900, {9501, 9502, 9503}));
+    ASSERT_EQ(notas.size(), 3);
+    EXPECT_EQ(leitor.leiturasCliente, 2);
+    EXPECT_EQ(notas[1].cliente.rua, QStringLiteral("RUA 1"));
+    EXPECT_EQ(notas[1].descricaoLocalidade, QStringLiteral("SETOR NORTE"));
+    EXPECT_EQ(notas[2].cliente.codigo, 906);
+    EXPECT_EQ(notas[2].cliente.rua, QStringLiteral("RUA DO FORNECEDOR"));
+    EXPECT_EQ(notas[2].cliente.municipio, QStringLiteral("GOIANIA"));
+    EXPECT_EQ(notas[0].nomeVendedor, QStringLiteral("VENDEDOR UM"));
+    EXPECT_EQ(notas[0].observacao, QStringLiteral("Entregar na doca 2."));
+}
+
+// A failure while reading the third of five invoices sends nothing: the previous file stays.
+TEST_F(RascunhoNFTest, FalhaNaTerceiraNotaNaoEnviaNada)
+{
+    for (int i = 0; i < 5; ++i) Nota(9501 + i, 501 + i, i == 2 ? 902 : 901, 9101, 7001 + i, 0, 1);
+    ExecutarComando(QStringLiteral("update cli set cliloccod = 93 where cliparcod = 902"));
+    ExecutarComando(QStringLiteral("alter table loc rename to loc_teste"));
+    ExecutarComando(QStringLiteral("create view loc as select loccod, case when loccod = 93 then (1 / (loccod - 93))::text else locdes end as locdes "
+                                   "from loc_teste"));
+    QFile f(arquivo());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("anterior\r\n");
+    f.close();
+    EXPECT_ANY_THROW(ImprimirRascunhoNFGerenciador(QStringLiteral("lay0001"), LerParametrosImpressao(QStringLiteral("P_PVCOD=7001,7002,7003,7004,7005")),
+                                                   PortaArquivo));
+    EXPECT_EQ(LerArquivo(arquivo()), QByteArray("anterior\r\n"));
+    EXPECT_EQ(FormAguarde, nullptr) << "the wait box is closed";
+}
+
+} // namespace rascunho_nf_teste
