@@ -4,9 +4,12 @@
 // nothing.
 #include "sales/invoicing/FaturamentoTeste.h"
 
+#include "framework/forms/AberturaJanelas.h"
 #include "framework/forms/FormAguarde.h"
 #include "framework/output/ImpressaoTexto.h"
 #include "framework/session/Sessao.h"
+#include "printing/FormImprRascNF.h"
+#include "printing/ParametrosImprRascNF.h"
 #include "printing/RascunhoNF.h"
 #include "printing/RascunhoNFDados.h"
 #include "support/DesktopTeste.h"
@@ -14,7 +17,11 @@
 #include "support/LerArquivo.h"
 #include "support/RespondedorDialogos.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QRegularExpression>
 
 namespace rascunho_nf_teste {
@@ -197,6 +204,109 @@ TEST_F(RascunhoNFTest, FalhaNaTerceiraNotaNaoEnviaNada)
                                                    PortaArquivo));
     EXPECT_EQ(LerArquivo(arquivo()), QByteArray("anterior\r\n"));
     EXPECT_EQ(FormAguarde, nullptr) << "the wait box is closed";
+}
+
+// The draft print window's parameters: a plain code as it is, a formula as the company's
+// codes it selects, nothing filled or a wrong shape refused.
+TEST_F(RascunhoNFTest, ParametrosDaJanelaDeRascunho)
+{
+    Nota(9501, 501, 901, 9101, 7001, 0, 1);
+    Nota(9502, 502, 901, 9102, 7001, 0, 1);
+    Nota(9503, 503, 902, 9101, 7002, 0, 1);
+    PrepararEmpresa(Empresa2, 300);
+    ExecutarComando(QStringLiteral("insert into nf (nfcod, nfnum, nfserie, nfparcod, nfempparcod, nfopnfcod, nfsta, nfpvcod) "
+                                   "values (9601, 502, '1', 901, 910, 9101, 'IM', 7001)"));
+    const struct {
+        TCamposImprRascNF campos;
+        const char *parametros;  // nullptr: refused with the message
+        const char *mensagem;
+    } casos[] = {
+        {{"", "1234", "", "", 0}, "P_CARCOD=0&P_NFCOD=0&P_PVCOD=1234&P_STA=0", ""},
+        {{" 0012 ", "", "", "", 2}, "P_CARCOD=12&P_NFCOD=0&P_PVCOD=0&P_STA=2", ""},
+        {{"", "", "502", "9502", 1}, "P_CARCOD=0&P_NFCOD=9502&P_PVCOD=0&P_STA=1", ""},
+        {{"", "", "501-503", "", 0}, "P_CARCOD=0&P_NFCOD=9501,9502,9503&P_PVCOD=0&P_STA=0", ""},
+        {{"", "", "502", "", 0}, "P_CARCOD=0&P_NFCOD=9502&P_PVCOD=0&P_STA=0", ""},  // typed, not looked up
+        {{"", "7000-7001;7002", "", "", 0}, "P_CARCOD=0&P_NFCOD=0&P_PVCOD=7001,7002&P_STA=0", ""},
+        {{"", "", "", "", 0}, nullptr, "Informe a fórmula corretamente."},
+        {{"  ", "", " ", "", 0}, nullptr, "Informe a fórmula corretamente."},
+        {{"12--x", "", "", "", 0}, nullptr, "Sintaxe da fórmula incorreta."},
+        {{"1-5", "", "", "", 0}, nullptr, "Não existe nada a ser impresso."},
+        {{"", "", "900-?", "", 0}, nullptr, "Não existe nada a ser impresso."},
+    };
+    for (const auto &c : casos) {
+        RespondedorDialogos::instancia().limpar();
+        if (!c.parametros) RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+        const std::optional<QString> r = ParametrosImprRascNF(900, c.campos);
+        const QString nome = c.campos.carregamento + u'|' + c.campos.pedido + u'|' + c.campos.numero;
+        if (c.parametros) {
+            ASSERT_TRUE(r.has_value()) << nome.toStdString();
+            EXPECT_EQ(*r, QString::fromLatin1(c.parametros)) << nome.toStdString();
+        } else {
+            EXPECT_FALSE(r.has_value()) << nome.toStdString();
+            EXPECT_TRUE(ultima().endsWith(QString::fromUtf8(c.mensagem))) << nome.toStdString() << " " << ultima().toStdString();
+        }
+    }
+}
+
+// The window to the desktop file: only "Pedido:", "DANFE" with a loading, a range of numbers.
+TEST_F(RascunhoNFTest, JanelaImprimeOsRascunhosEscolhidos)
+{
+    CriarCarregamento(88);
+    Nota(9501, 501, 901, 9101, 7001, 88, 1);  // GC
+    Nota(9502, 502, 901, 9103, 7001, 88, 1);  // G
+    Nota(9503, 503, 902, 9102, 7002, 0, 1);   // C
+    Nota(9504, 504, 902, 9101, 7002, 0, 1);
+    DesktopTeste desktop(QStringLiteral("file"));
+    QStringList recebidos;
+    DefinirAberturaGerenciadorImpressao(AberturaGerenciadorImpressao([&](const QString &chave, const QString &parametros) {
+        EXPECT_EQ(chave, QStringLiteral("RASCUNHO_NF"));
+        recebidos << parametros;
+        return ImprimirRascunhoNFGerenciador(QStringLiteral("lay0001"), LerParametrosImpressao(parametros), PortaArquivo);
+    }));
+    auto *w = new TFormImprRascNF;
+    w->show();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Imprimir Rascunho"));
+    EXPECT_EQ(w->CBModelo->currentText(), QStringLiteral("TODOS"));
+    const auto imprimir = [&](const char *car, const char *ped, const char *num, int modelo) {
+        w->EditCar->setText(QString::fromLatin1(car));
+        w->EditPed->setText(QString::fromLatin1(ped));
+        w->EditNum->setText(QString::fromLatin1(num));
+        w->EditNFCod->clear();
+        w->CBModelo->setCurrentIndex(modelo);
+        QFile::remove(arquivo());
+        RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+        w->tbImprimir->click();
+        EXPECT_TRUE(w->tbImprimir->isEnabled() && w->PanelCampos->isEnabled());
+        EXPECT_EQ(FormAguarde, nullptr);
+        return LerArquivo(arquivo());
+    };
+    QByteArray t = imprimir("", "7001", "", 0);
+    EXPECT_EQ(recebidos.last(), QStringLiteral("P_CARCOD=0&P_NFCOD=0&P_PVCOD=7001&P_STA=0"));
+    EXPECT_TRUE(t.contains("CONTROLE: 000501") && t.contains("CONTROLE: 000502") && !t.contains("CONTROLE: 000503"));
+    EXPECT_TRUE(ultima().endsWith(QStringLiteral("Foram impressos 2 rascunhos.")));
+
+    t = imprimir("88", "", "", 2);
+    EXPECT_EQ(recebidos.last(), QStringLiteral("P_CARCOD=88&P_NFCOD=0&P_PVCOD=0&P_STA=2"));
+    EXPECT_TRUE(t.contains("CONTROLE: 000501") && !t.contains("CONTROLE: 000502"));
+    EXPECT_TRUE(ultima().endsWith(QStringLiteral("Foi impresso um rascunho.")));
+
+    t = imprimir("", "", "502-503", 0);
+    EXPECT_EQ(recebidos.last(), QStringLiteral("P_CARCOD=0&P_NFCOD=9502,9503&P_PVCOD=0&P_STA=0"));
+    EXPECT_TRUE(!t.contains("CONTROLE: 000501") && t.contains("CONTROLE: 000502") && t.contains("CONTROLE: 000503") &&
+                !t.contains("CONTROLE: 000504"));
+
+    // nothing filled: the manager is not called
+    const int chamadas = int(recebidos.size());
+    imprimir("", "", "", 0);
+    EXPECT_EQ(recebidos.size(), chamadas);
+    EXPECT_TRUE(ultima().endsWith(QStringLiteral("Informe a fórmula corretamente.")));
+    // a quote cannot be typed into a field
+    w->EditPed->clear();
+    w->EditPed->setFocus();
+    QTest::keyClicks(w->EditPed, QStringLiteral("70'01"));
+    EXPECT_EQ(w->EditPed->text(), QStringLiteral("7001"));
+    DefinirAberturaGerenciadorImpressao({});
+    w->close();
 }
 
 } // namespace rascunho_nf_teste
