@@ -17,7 +17,8 @@ const QString kArquivo = QStringLiteral("Rascunho.txt");
 
 const QMap<QString, const TPlanoRascunho &(*)()> &Planos()
 {
-    static const QMap<QString, const TPlanoRascunho &(*)()> planos{{QStringLiteral("lay0001"), &PlanoRascunhoLay0001}};
+    static const QMap<QString, const TPlanoRascunho &(*)()> planos{{QStringLiteral("lay0001"), &PlanoRascunhoLay0001},
+                                                                      {QStringLiteral("lay0002"), &PlanoRascunhoLay0002}};
     return planos;
 }
 

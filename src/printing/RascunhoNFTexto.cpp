@@ -76,7 +76,8 @@ void Nota(const TPlanoRascunho &plano, QByteArray &saida, bool impressora, const
 
 // lay0001 ---------------------------------------------------------------------------------
 
-void CabecalhoLay0001(TLinhasRascunho &l, const TNotaRascunho &n, TCopiaRascunho, const QString &hora)
+// lay0002 prints no house number and, for a consumer sale, the consumer's name and document.
+void CabecalhoCondensado(TLinhasRascunho &l, const TNotaRascunho &n, const QString &hora, bool lay0002)
 {
     l.linha(AlinharTexto(QStringLiteral("PEDIDO: ") + Zeros(n.pedido, 7), 30, QStringLiteral("e"), false) +
                 AlinharTexto(QStringLiteral("CONTROLE: ") + Zeros(n.numero, 6), 25, QStringLiteral("e"), false) +
@@ -88,10 +89,16 @@ void CabecalhoLay0001(TLinhasRascunho &l, const TNotaRascunho &n, TCopiaRascunho
             4);
     l.linha(QStringLiteral("VENDEDOR: ") + QString::number(n.vendedor) + QStringLiteral(" - ") + n.nomeVendedor, 6);
     const TClienteRascunho &c = n.cliente;
-    l.linha(l.controle(kEsc2) + QStringLiteral("CLIENTE: ") + Zeros(c.codigo, 9) + QStringLiteral(" - ") + c.nome, 8);
-    l.linha(QStringLiteral("NOME FANTASIA: ") + c.fantasia);
-    l.linha(QStringLiteral("C.N.P.J./C.P.F.: ") + FormatarCPFCNPJ(c.cnpjCpf) + QStringLiteral("       I.E.: ") + c.inscricao);
-    l.linha(QStringLiteral("ENDERECO: ") + c.rua + QLatin1Char(' ') + c.bairro + QLatin1Char(' ') + c.numero);
+    if (lay0002 && !n.nomeConsumidor.isEmpty()) {
+        l.linha(l.controle(kEsc2) + QStringLiteral("CLIENTE: ") + n.nomeConsumidor, 8);
+        l.linha(QStringLiteral("C.N.P.J./C.P.F.: ") + FormatarCPFCNPJ(n.cpfConsumidor));
+    } else {
+        l.linha(l.controle(kEsc2) + QStringLiteral("CLIENTE: ") + Zeros(c.codigo, 9) + QStringLiteral(" - ") + c.nome, 8);
+        l.linha(QStringLiteral("NOME FANTASIA: ") + c.fantasia);
+        l.linha(QStringLiteral("C.N.P.J./C.P.F.: ") + FormatarCPFCNPJ(c.cnpjCpf) + QStringLiteral("       I.E.: ") + c.inscricao);
+    }
+    if (lay0002) l.linha(QStringLiteral("ENDERECO: ") + c.rua + QLatin1Char(' ') + c.bairro);
+    else l.linha(QStringLiteral("ENDERECO: ") + c.rua + QLatin1Char(' ') + c.bairro + QLatin1Char(' ') + c.numero);
     l.linha(QStringLiteral("CIDADE: ") + c.municipio + QLatin1Char('-') + c.uf + QStringLiteral("    CEP: ") + c.cep + QStringLiteral("    FONE: ") +
             c.fone);
     l.linha(QStringLiteral("LOCALIDADE: ") + QString::number(n.localidade) + QStringLiteral(" - ") + n.descricaoLocalidade + l.controle(kEsc0));
@@ -99,22 +106,26 @@ void CabecalhoLay0001(TLinhasRascunho &l, const TNotaRascunho &n, TCopiaRascunho
         l.linha(QStringLiteral("RESP. ABAST.: ") + n.responsavelAbastecimento + l.controle(kEsc0));
 }
 
-void TitulosLay0001(TLinhasRascunho &l, TCopiaRascunho copia)
+void TitulosCondensado(TLinhasRascunho &l, TCopiaRascunho copia, bool lay0002)
 {
     const auto e = [](const char *t, int w) { return AlinharTexto(QString::fromLatin1(t), w, QStringLiteral("e"), false); };
-    QString t = e("QUANTIDADE", 12) + e("DESCRICAO", 35) + e("EMBALAGEM", 17) + e("UNIDADE", 9) + e("CODIGO", 11) + e("REFERENCIA", 11);
-    if (copia == TCopiaRascunho::Normal)
-        t += AlinharTexto(QStringLiteral("PR.UNIT."), 15, QStringLiteral("d"), false) + AlinharTexto(QStringLiteral("PR.TOTAL"), 15, QStringLiteral("d"), false);
+    const auto d = [](const char *t, int w) { return AlinharTexto(QString::fromLatin1(t), w, QStringLiteral("d"), false); };
+    const bool normal = copia == TCopiaRascunho::Normal;
+    QString t = e("QUANTIDADE", 12) + e("DESCRICAO", normal && lay0002 ? 30 : 35) + e("EMBALAGEM", 17) + e("UNIDADE", 9) + e("CODIGO", 11) +
+                e("REFERENCIA", 11);
+    if (normal) t += d("PR.UNIT.", 15) + (lay0002 ? d("DESC.", 10) : QString()) + d("PR.TOTAL", 15);
     l.linha(t, l.contador + 2);
 }
 
-void ItemLay0001(TLinhasRascunho &l, const TItemRascunho &i, TCopiaRascunho copia)
+void ItemCondensado(TLinhasRascunho &l, const TItemRascunho &i, TCopiaRascunho copia, bool lay0002)
 {
     const auto e = [](const QString &t, int w) { return AlinharTexto(t, w, QStringLiteral("e"), true); };
     const auto d = [](const QString &t, int w) { return AlinharTexto(t, w, QStringLiteral("d"), true); };
-    const QString resto = e(i.descricao, 35) + e(i.embalagem, 17) + e(i.unidade, 9) + e(Zeros(i.produto, 7), 11) + e(i.referencia, 11);
-    if (copia == TCopiaRascunho::Autorizacao) l.linha(d(Moeda(i.quantidade), 10) + QStringLiteral("  ") + resto);
-    else l.linha(e(Moeda(i.quantidade), 12) + resto + d(Moeda(i.unitario), 15) + d(Moeda(i.total), 15));
+    const QString resto = e(i.embalagem, 17) + e(i.unidade, 9) + e(Zeros(i.produto, 7), 11) + e(i.referencia, 11);
+    if (copia == TCopiaRascunho::Autorizacao) l.linha(d(Moeda(i.quantidade), 10) + QStringLiteral("  ") + e(i.descricao, 35) + resto);
+    else
+        l.linha(e(Moeda(i.quantidade), 12) + e(i.descricao, lay0002 ? 30 : 35) + resto + d(Moeda(i.unitario), 15) +
+                (lay0002 ? d(Moeda(i.desconto), 10) : QString()) + d(Moeda(i.total), 15));
 }
 
 void TotaisLay0001(TLinhasRascunho &l, const TNotaRascunho &n, int itens)
@@ -165,22 +176,35 @@ void TLinhasRascunho::saltarPagina()
 
 QString TLinhasRascunho::controle(const char *sequencia) const { return m_impressora ? QString::fromLatin1(sequencia) : QString(); }
 
+namespace {
+
+TPlanoRascunho PlanoCondensado(bool lay0002)
+{
+    TPlanoRascunho p;
+    p.configuracao = {QByteArray("\x1bx\x00", 3), QByteArray("\x1bP"), QByteArray("\x1b\x0f"), QByteArray("\x1b" "0"), QByteArray("\x1b" "C,")};
+    p.margem = QString(8, u' ');
+    p.estouro = 44;
+    p.largura = 129;
+    p.limiteItens = 10;
+    p.linhaPagamento = 15;
+    p.cabecalho = [lay0002](TLinhasRascunho &l, const TNotaRascunho &n, TCopiaRascunho, const QString &hora) { CabecalhoCondensado(l, n, hora, lay0002); };
+    p.titulos = [lay0002](TLinhasRascunho &l, TCopiaRascunho c) { TitulosCondensado(l, c, lay0002); };
+    p.item = [lay0002](TLinhasRascunho &l, const TItemRascunho &i, TCopiaRascunho c) { ItemCondensado(l, i, c, lay0002); };
+    p.totais = &TotaisLay0001;
+    return p;
+}
+
+} // namespace
+
 const TPlanoRascunho &PlanoRascunhoLay0001()
 {
-    static const TPlanoRascunho plano = [] {
-        TPlanoRascunho p;
-        p.configuracao = {QByteArray("\x1bx\x00", 3), QByteArray("\x1bP"), QByteArray("\x1b\x0f"), QByteArray("\x1b" "0"), QByteArray("\x1b" "C,")};
-        p.margem = QString(8, u' ');
-        p.estouro = 44;
-        p.largura = 129;
-        p.limiteItens = 10;
-        p.linhaPagamento = 15;
-        p.cabecalho = &CabecalhoLay0001;
-        p.titulos = &TitulosLay0001;
-        p.item = &ItemLay0001;
-        p.totais = &TotaisLay0001;
-        return p;
-    }();
+    static const TPlanoRascunho plano = PlanoCondensado(false);
+    return plano;
+}
+
+const TPlanoRascunho &PlanoRascunhoLay0002()
+{
+    static const TPlanoRascunho plano = PlanoCondensado(true);
     return plano;
 }
 

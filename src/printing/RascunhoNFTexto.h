@@ -109,8 +109,10 @@ struct TPlanoRascunho {
     std::function<void(TLinhasRascunho &, const TNotaRascunho &, int itensImpressos)> totais;
 };
 
-// The layout of "lay0001" (conflayrascunho 1).
+// The condensed layouts: "lay0001" (conflayrascunho 1) and "lay0002" (no house number, the
+// consumer of a consumer sale, the item discount).
 const TPlanoRascunho &PlanoRascunhoLay0001();
+const TPlanoRascunho &PlanoRascunhoLay0002();
 
 // The drafts of the invoices, in order, one copy kind: the set-up (printer only), each
 // invoice, a form feed between invoices and, to a printer, a final one.

@@ -198,4 +198,31 @@ TEST(RascunhoNFTextoTest, EscritorDeLinhasPosicionaEPassaDaPagina)
     }
 }
 
+TEST(RascunhoNFTextoTest, Lay0002ConsumidorSemNumeroEComDesconto)
+{
+    TNotaRascunho consumidor = Nota(2);
+    consumidor.nomeConsumidor = QStringLiteral("MARIA DA SILVA");
+    consumidor.cpfConsumidor = QStringLiteral("52998224725");
+    consumidor.itens[1].desconto = Decimal::deTexto(u"12.5");
+    const QByteArray t = TextoRascunhosNF(PlanoRascunhoLay0002(), {consumidor, Nota(1)}, TCopiaRascunho::Normal, false, kHora);
+    Gabarito(t, "rascunho-lay0002.txt");
+    const QList<QByteArray> p = Paginas(t);
+    ASSERT_EQ(p.size(), 2);
+    // the consumer's name and document, no trade name, still the party's delivery address
+    EXPECT_TRUE(p[0].contains("CLIENTE: MARIA DA SILVA\r\n        C.N.P.J./C.P.F.: 529.982.247-25\r\n"));
+    EXPECT_FALSE(p[0].contains("NOME FANTASIA"));
+    EXPECT_TRUE(p[0].contains("ENDERECO: AV BRASIL 200 PORTO\r\n"));
+    EXPECT_TRUE(p[1].contains("CLIENTE: 000035020 - MERCADO BOA VISTA LTDA") && p[1].contains("NOME FANTASIA: BOA VISTA"));
+    // the normal line: description in 30, the discount in 10 before the total
+    for (const QByteArray &x : Linhas(p[0]))
+        if (x.contains("REF-2")) {
+            EXPECT_EQ(x.size(), 8 + 130);
+            EXPECT_EQ(x.right(25), QByteArray("     12,50       2.469,00"));
+        }
+    // the authorisation copy keeps the description in 35 and no prices
+    const QByteArray au = TextoRascunhosNF(PlanoRascunhoLay0002(), {consumidor}, TCopiaRascunho::Autorizacao, false, kHora);
+    EXPECT_TRUE(au.contains("PRODUTO COM UMA DESCRICAO BEM MAIS CAIXA"));
+    EXPECT_FALSE(au.contains("DESC."));
+}
+
 } // namespace rascunho_texto_teste
