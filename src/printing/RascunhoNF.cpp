@@ -17,8 +17,10 @@ const QString kArquivo = QStringLiteral("Rascunho.txt");
 
 const QMap<QString, const TPlanoRascunho &(*)()> &Planos()
 {
-    static const QMap<QString, const TPlanoRascunho &(*)()> planos{{QStringLiteral("lay0001"), &PlanoRascunhoLay0001},
-                                                                      {QStringLiteral("lay0002"), &PlanoRascunhoLay0002}};
+    static const QMap<QString, const TPlanoRascunho &(*)()> planos{
+        {QStringLiteral("lay0001"), &PlanoRascunhoLay0001}, {QStringLiteral("lay0002"), &PlanoRascunhoLay0002},
+        {LAY_RASCUNHO_ESPECIAL1, &PlanoRascunhoEspecial1},  {LAY_RASCUNHO_ESPECIAL2, &PlanoRascunhoEspecial2},
+        {LAY_RASCUNHO_ESPECIAL3, &PlanoRascunhoEspecial3},  {QStringLiteral("lay0003"), &PlanoRascunhoLay0003}};
     return planos;
 }
 
@@ -41,6 +43,12 @@ QString LayoutRascunhoConf(int conflayrascunho)
 {
     switch (conflayrascunho) {
     case 1: return QStringLiteral("lay0001");
+    case 2: return LAY_RASCUNHO_ESPECIAL1;
+    case 3: return LAY_RASCUNHO_ESPECIAL2;
+    case 4: return LAY_RASCUNHO_ESPECIAL3;
+    case 5: return QStringLiteral("lay0003");
+    case 6: return LAY_RASCUNHO_ESPECIAL4;
+    case 7: return LAY_RASCUNHO_ESPECIAL5;
     default: return QString();
     }
 }

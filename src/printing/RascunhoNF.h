@@ -9,6 +9,13 @@
 
 #include <QString>
 
+// The print manager's keys of the special layouts (gerimpr.gerimprarquivo).
+inline const QString LAY_RASCUNHO_ESPECIAL1 = QStringLiteral("LAY_RASCUNHO_ESPECIAL1");
+inline const QString LAY_RASCUNHO_ESPECIAL2 = QStringLiteral("LAY_RASCUNHO_ESPECIAL2");
+inline const QString LAY_RASCUNHO_ESPECIAL3 = QStringLiteral("LAY_RASCUNHO_ESPECIAL3");
+inline const QString LAY_RASCUNHO_ESPECIAL4 = QStringLiteral("LAY_RASCUNHO_ESPECIAL4");
+inline const QString LAY_RASCUNHO_ESPECIAL5 = QStringLiteral("LAY_RASCUNHO_ESPECIAL5");
+
 // The layout key of a conflayrascunho value (1 "lay0001" ...); empty when none.
 QString LayoutRascunhoConf(int conflayrascunho);
 // Whether the key names a layout this program prints.

@@ -13,7 +13,7 @@ const QString kSelecao = QStringLiteral(
     "select * from ("
     " select distinct opnfnat, opnfdes, opnfsta, nfempparcod, nfnum, nfserie, nfparcod, nfopnfcod, nfdtemi, nfdtsai, nfbcicms, nfvlicms,"
     " nfbcicmsst, nfvlicmsst, nfvlpro, nfvlfrete, nfvlseguro, nfvloutrasdesp, nfvlipi, nfvl, nfpesoliq, nfpesobruto, nfsta, nfcarcod,"
-    " nfplpgcod, nfvol, nfpvcod, nfcod,"
+    " nfplpgcod, nfvol, nfpvcod, nfcod, nfpvcarcod, nfppcod,"
     " nfcarcod as p_carcod, nfcod as p_nfcod, nfpvcod as p_pvcod, case when opnfsta in ('GC','C') then 2 else 1 end as p_sta,"
     " pvnomecliente, pvecfcpf"
     " from nf join opnf on opnfcod = nfopnfcod"
@@ -48,12 +48,19 @@ const QString kParcelas = QStringLiteral(
 
 // An item without its packaging row still prints.
 const QString kItens = QStringLiteral(
-    "select nfiprocod, prodes, nfiuveun, nfiqtde, nfivlunit as vun, nfivl, coalesce(nfivldesc, 0) as nfivldesc, proref, uvedes"
+    "select nfiprocod, prodes, nfiuveun, nfiqtde, nfivlunit as vun, nfivl, coalesce(nfivldesc, 0) as nfivldesc, proref, uvedes,"
+    " coalesce(nfippcod, 0) as nfippcod, coalesce(nfi_val_vendido, 0) * nfiqtde as vendido,"
+    " case when nfiqtde = 0 then 0 else coalesce(nfivt, nfivl) / nfiqtde end as vun_nota"
     " from nfi join pro on procod = nfiprocod left join uve on uveprocod = procod and uvecod = nfiuvecod"
     " where nfinfcod = :0 order by prodes, nfiprocod");
 
 const QString kVendedor = QStringLiteral(
     "select pvrcaparcod, pardes, pvobsnf, pvcod from pv left join par on parcod = pvrcaparcod where pvcod = :0 and pvempparcod = :1");
+
+const QString kAvalista = QStringLiteral(
+    "select pvavalparcod, pardes, parcnpjcpf from pv join par on parcod = pvavalparcod where pvcod = :0 and pvempparcod = :1");
+
+const QString kObservacaoPedido = QStringLiteral("select pvobs from pv where pvcod = :0 and pvempparcod = :1");
 
 const QString kLocalidade = QStringLiteral("select loccod, locdes from loc where loccod = :0");
 
@@ -122,7 +129,8 @@ QList<TNotaRascunho> TLeitorRascunhoNF::ler(const TSelecaoRascunhoNF &selecao)
         ValorTexto(SelecionarValor(QStringLiteral("select conf_usa_abastecimento from conf where confempparcod = :0"), selecao.empresa)).trimmed() ==
         QLatin1String("S");
     // one query per role, bound again for each invoice
-    TConsulta cliente(kCliente), parcelas(kParcelas), itens(kItens), vendedor(kVendedor), localidade(kLocalidade), abastece(kAbastecimento);
+    TConsulta cliente(kCliente), parcelas(kParcelas), itens(kItens), vendedor(kVendedor), localidade(kLocalidade), abastece(kAbastecimento),
+        avalista(kAvalista), observacaoPedido(kObservacaoPedido);
     int parteAberta = -1;
     TClienteRascunho lido;
     for (sel->primeiro(); !sel->eof(); sel->proximo()) {
@@ -146,6 +154,13 @@ QList<TNotaRascunho> TLeitorRascunhoNF::ler(const TSelecaoRascunhoNF &selecao)
         n.nomeConsumidor = Texto(s, "pvnomecliente");
         n.cpfConsumidor = Texto(s, "pvecfcpf");
         const int pedido = s.inteiro(QStringLiteral("nfpvcod"));
+        n.carregamentoPedido = s.inteiro(QStringLiteral("nfpvcarcod"));
+        const int planoPreco = s.inteiro(QStringLiteral("nfppcod"));
+        if (planoPreco > 0)
+            n.planoPagamento = ValorTexto(SelecionarValor(QStringLiteral("select ppdes from pp where ppcod = :0"), planoPreco)).trimmed();
+        const int planoPagamento = s.inteiro(QStringLiteral("nfplpgcod"));
+        if (planoPagamento > 0)
+            n.condicaoPagamento = ValorTexto(SelecionarValor(QStringLiteral("select plpgdes from plpg where plpgcod = :0"), planoPagamento)).trimmed();
 
         if (parteAberta != n.parte) {
             cliente.fechar();
@@ -186,6 +201,9 @@ QList<TNotaRascunho> TLeitorRascunhoNF::ler(const TSelecaoRascunhoNF &selecao)
             i.unitario = itens.decimal(QStringLiteral("vun"));
             i.desconto = itens.decimal(QStringLiteral("nfivldesc"));
             i.total = itens.decimal(QStringLiteral("nfivl"));
+            i.totalVendido = itens.decimal(QStringLiteral("vendido"));
+            i.unitarioNota = itens.decimal(QStringLiteral("vun_nota"));
+            i.pedido = itens.inteiro(QStringLiteral("nfippcod"));
             n.itens << i;
         }
 
@@ -198,6 +216,27 @@ QList<TNotaRascunho> TLeitorRascunhoNF::ler(const TSelecaoRascunhoNF &selecao)
             n.nomeVendedor = Texto(vendedor, "pardes");
             n.pedido = vendedor.inteiro(QStringLiteral("pvcod"));
             n.observacao = vendedor.texto(QStringLiteral("pvobsnf"));
+        }
+
+        // the guarantor of the invoice's order
+        avalista.fechar();
+        avalista.definirParametros(QVariantList{pedido, n.empresa});
+        avalista.abrir();
+        if (!avalista.vazia()) {
+            avalista.primeiro();
+            n.avalista = avalista.inteiro(QStringLiteral("pvavalparcod"));
+            n.nomeAvalista = Texto(avalista, "pardes");
+            n.documentoAvalista = Texto(avalista, "parcnpjcpf");
+        }
+        // the order notes of the first item's order; an item that names none reads the
+        // invoice's own order
+        const int pedidoItem = !n.itens.isEmpty() && n.itens.first().pedido > 0 ? n.itens.first().pedido : pedido;
+        observacaoPedido.fechar();
+        observacaoPedido.definirParametros(QVariantList{pedidoItem, n.empresa});
+        observacaoPedido.abrir();
+        if (!observacaoPedido.vazia()) {
+            observacaoPedido.primeiro();
+            n.observacaoPedido = observacaoPedido.texto(QStringLiteral("pvobs"));
         }
 
         localidade.fechar();

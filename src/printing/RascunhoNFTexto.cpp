@@ -17,17 +17,21 @@ QString Data(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("d
 // instalments four to a line, a rule.
 void Pagamento(const TPlanoRascunho &plano, TLinhasRascunho &l, const TNotaRascunho &nota)
 {
-    const QString tipo = nota.parcelas.isEmpty() ? QString() : nota.parcelas.first().tipoCobranca;
+    const QString tipo = plano.pagamento ? plano.pagamento(nota)
+                                         : (nota.parcelas.isEmpty() ? QString() : nota.parcelas.first().tipoCobranca);
     l.linha(QStringLiteral("COND. PAGAMENTO : ") + tipo, plano.linhaPagamento);
-    l.linha(RepetirCaractere(u'=', plano.largura));
+    l.linha(RepetirCaractere(u'=', plano.larguraRegra));
     if (nota.parcelas.isEmpty()) return;
+    const bool oitenta = plano.parcelasOitentaColunas;
+    const QString separador = oitenta ? QStringLiteral(" ") : QStringLiteral("        ");
+    const int larguras[3] = {oitenta ? 9 : 11, 11, 8};
     QString atual;
     int celulas = 0;
     for (const TParcelaRascunho &p : nota.parcelas) {
-        if (celulas > 0) atual += plano.separadorParcela;
-        atual += AlinharTexto(QString::number(p.titulo) + QLatin1Char('-') + QString::number(p.parcela), plano.largurasParcela[0], QStringLiteral("e"), false);
-        atual += AlinharTexto(Data(p.vencimento), plano.largurasParcela[1], QStringLiteral("e"), false);
-        atual += AlinharTexto(Moeda(p.valor), plano.largurasParcela[2], QStringLiteral("e"), false);
+        if (celulas > 0) atual += separador;
+        atual += AlinharTexto(QString::number(p.titulo) + QLatin1Char('-') + QString::number(p.parcela), larguras[0], QStringLiteral("e"), oitenta);
+        atual += AlinharTexto(Data(p.vencimento), larguras[1], QStringLiteral("e"), oitenta);
+        atual += AlinharTexto(Moeda(p.valor) + (oitenta ? QStringLiteral(" |") : QString()), larguras[2], QStringLiteral("e"), oitenta);
         if (++celulas == 4) {
             l.linha(atual);
             atual.clear();
@@ -35,12 +39,13 @@ void Pagamento(const TPlanoRascunho &plano, TLinhasRascunho &l, const TNotaRascu
         }
     }
     l.linha(atual.isEmpty() ? QStringLiteral(" ") : atual);
-    l.linha(RepetirCaractere(u'=', plano.largura));
+    l.linha(RepetirCaractere(u'=', plano.larguraRegra));
 }
 
 void Cabecalho(const TPlanoRascunho &plano, TLinhasRascunho &l, const TNotaRascunho &nota, TCopiaRascunho copia, const QString &hora)
 {
     l.contador = 0;
+    if (plano.abertura) plano.abertura(l, nota);
     if (copia == TCopiaRascunho::Autorizacao) l.linha(QStringLiteral("AUTORIZACAO DE RECEBIMENTO DE MERCADORIA"), 1);
     plano.cabecalho(l, nota, copia, hora);
     if (copia == TCopiaRascunho::Normal) Pagamento(plano, l, nota);
@@ -71,7 +76,8 @@ void Nota(const TPlanoRascunho &plano, QByteArray &saida, bool impressora, const
     l.linha(QStringLiteral(" "));
     l.linha(QStringLiteral(" Observacao:"));
     l.linha(QStringLiteral(" "));
-    for (const QString &linha : QuebrarTexto(nota.observacao, plano.largura, true, false)) l.linha(linha);
+    const QString observacao = plano.observacao ? plano.observacao(nota) : nota.observacao;
+    for (const QString &linha : QuebrarTexto(observacao, plano.largura, true, false)) l.linha(linha);
 }
 
 // lay0001 ---------------------------------------------------------------------------------
@@ -185,6 +191,7 @@ TPlanoRascunho PlanoCondensado(bool lay0002)
     p.margem = QString(8, u' ');
     p.estouro = 44;
     p.largura = 129;
+    p.larguraRegra = 129;
     p.limiteItens = 10;
     p.linhaPagamento = 15;
     p.cabecalho = [lay0002](TLinhasRascunho &l, const TNotaRascunho &n, TCopiaRascunho, const QString &hora) { CabecalhoCondensado(l, n, hora, lay0002); };
@@ -212,7 +219,7 @@ QByteArray TextoRascunhosNF(const TPlanoRascunho &plano, const QList<TNotaRascun
                             const QString &hora)
 {
     QByteArray saida;
-    if (impressora)
+    if (impressora && (plano.configurarNormal || copia == TCopiaRascunho::Autorizacao))
         for (const QByteArray &s : plano.configuracao) saida += s;
     for (qsizetype i = 0; i < notas.size(); ++i) {
         if (i > 0) saida += '\x0c';

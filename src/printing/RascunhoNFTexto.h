@@ -31,6 +31,9 @@ struct TItemRascunho {
     Decimal unitario;
     Decimal desconto;
     Decimal total;
+    Decimal totalVendido;  // the sold value times the quantity
+    Decimal unitarioNota;  // the invoiced value over the quantity (0 for quantity 0)
+    int pedido = 0;        // the order the item came from
 };
 
 struct TClienteRascunho {
@@ -48,6 +51,7 @@ struct TNotaRascunho {
     int empresa = 0;
     int pedido = 0;
     int carregamento = 0;
+    int carregamentoPedido = 0;  // nfpvcarcod
     QDate emissao;
     QString statusOperacao;     // opnfsta
     QString descricaoOperacao;  // opnfdes
@@ -61,7 +65,12 @@ struct TNotaRascunho {
     QString responsavelAbastecimento;  // the text after "RESP. ABAST.: "; empty: no such line
     QList<TParcelaRascunho> parcelas;
     QList<TItemRascunho> itens;
-    QString observacao;
+    QString observacao;          // the invoice's order's notes for the invoice (pvobsnf)
+    QString observacaoPedido;    // the notes of the first item's order (pvobs)
+    QString planoPagamento;      // ppdes of the invoice's price plan
+    QString condicaoPagamento;   // plpgdes of the invoice's payment plan
+    int avalista = 0;
+    QString nomeAvalista, documentoAvalista;
 };
 
 enum class TCopiaRascunho { Normal, Autorizacao };
@@ -96,23 +105,36 @@ private:
 // One layout: its constants and the lines it prints over the frame.
 struct TPlanoRascunho {
     QList<QByteArray> configuracao;  // set-up sequences (printer only)
+    bool configurarNormal = true;    // off: the set-up goes only before the authorisation copies
     QString margem;
     int estouro = 0;                 // page overflow of the line writer; 0: none
-    int largura = 129;               // rules and notes
+    int largura = 129;               // page-break rule and notes
+    int larguraRegra = 129;          // payment and totals rules
     int limiteItens = 10;
     int linhaPagamento = 15;
-    int largurasParcela[3] = {11, 11, 8};
-    QString separadorParcela = QStringLiteral("        ");
+    bool parcelasOitentaColunas = false;  // cells 9, 11, 8 cut, one blank apart, the value with " |"
+    // the text after "COND. PAGAMENTO : " (default: the first instalment's charge type)
+    std::function<QString(const TNotaRascunho &)> pagamento;
+    // lines before the authorisation line (lay0003's title)
+    std::function<void(TLinhasRascunho &, const TNotaRascunho &)> abertura;
     std::function<void(TLinhasRascunho &, const TNotaRascunho &, TCopiaRascunho, const QString &hora)> cabecalho;
     std::function<void(TLinhasRascunho &, TCopiaRascunho)> titulos;
     std::function<void(TLinhasRascunho &, const TItemRascunho &, TCopiaRascunho)> item;
     std::function<void(TLinhasRascunho &, const TNotaRascunho &, int itensImpressos)> totais;
+    // the notes the layout prints (default: the invoice's order's notes for the invoice)
+    std::function<QString(const TNotaRascunho &)> observacao;
 };
 
 // The condensed layouts: "lay0001" (conflayrascunho 1) and "lay0002" (no house number, the
 // consumer of a consumer sale, the item discount).
 const TPlanoRascunho &PlanoRascunhoLay0001();
 const TPlanoRascunho &PlanoRascunhoLay0002();
+// The 80-column layouts: Especial3 (no set-up before the drafts), Especial1, Especial2 (the
+// delivery and separation manifest) and lay0003.
+const TPlanoRascunho &PlanoRascunhoEspecial1();
+const TPlanoRascunho &PlanoRascunhoEspecial2();
+const TPlanoRascunho &PlanoRascunhoEspecial3();
+const TPlanoRascunho &PlanoRascunhoLay0003();
 
 // The drafts of the invoices, in order, one copy kind: the set-up (printer only), each
 // invoice, a form feed between invoices and, to a printer, a final one.

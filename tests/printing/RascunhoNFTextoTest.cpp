@@ -225,4 +225,67 @@ TEST(RascunhoNFTextoTest, Lay0002ConsumidorSemNumeroEComDesconto)
     EXPECT_FALSE(au.contains("DESC."));
 }
 
+TNotaRascunho NotaOitenta(int itens)
+{
+    TNotaRascunho n = Nota(itens);
+    n.carregamentoPedido = 88;
+    n.planoPagamento = QStringLiteral("TABELA VAREJO");
+    n.condicaoPagamento = QStringLiteral("30/60/90");
+    n.observacaoPedido = QStringLiteral("Pedido com entrega agendada para a tarde; ligar antes.");
+    n.parcelas[0].valor = Decimal::deTexto(u"1234.56");
+    for (TItemRascunho &i : n.itens) {
+        i.unitarioNota = Decimal::deTexto(u"1230.00");
+        i.totalVendido = i.quantidade * Decimal::deTexto(u"1229.90");
+    }
+    return n;
+}
+
+TEST(RascunhoNFTextoTest, OitentaColunasGabaritos)
+{
+    TNotaRascunho avalizada = NotaOitenta(3);
+    avalizada.avalista = 35030;
+    avalizada.nomeAvalista = QStringLiteral("JOSE FIADOR");
+    avalizada.documentoAvalista = QStringLiteral("52998224725");
+    avalizada.nomeConsumidor = QStringLiteral("CONSUMIDOR FINAL");
+    const struct {
+        const TPlanoRascunho &plano;
+        const char *gabarito;
+    } casos[] = {
+        {PlanoRascunhoEspecial1(), "rascunho-especial1.txt"},
+        {PlanoRascunhoEspecial2(), "rascunho-especial2.txt"},
+        {PlanoRascunhoEspecial3(), "rascunho-especial3.txt"},
+        {PlanoRascunhoLay0003(), "rascunho-lay0003.txt"},
+    };
+    for (const auto &c : casos) {
+        const QByteArray t = TextoRascunhosNF(c.plano, {avalizada, NotaOitenta(1)}, TCopiaRascunho::Normal, false, kHora);
+        Gabarito(t, c.gabarito);
+        for (const QByteArray &x : Linhas(t)) EXPECT_LE(x.size(), 115) << c.gabarito << ": " << x.constData();
+        const QByteArray au = TextoRascunhosNF(c.plano, {avalizada}, TCopiaRascunho::Autorizacao, false, kHora);
+        EXPECT_TRUE(au.contains("AUTORIZACAO DE RECEBIMENTO DE MERCADORIA")) << c.gabarito;
+        EXPECT_FALSE(au.contains("COND. PAGAMENTO")) << c.gabarito;
+    }
+}
+
+TEST(RascunhoNFTextoTest, OitentaColunasConfiguracaoParcelasEAvalista)
+{
+    const QByteArray setup("\x1bx\x00\x1bP\x1b" "2\x1b\x12\x1b" "CB", 12);
+    // Especial3: no set-up before its drafts, the 80-column set-up before its copies
+    EXPECT_FALSE(TextoRascunhosNF(PlanoRascunhoEspecial3(), {NotaOitenta(1)}, TCopiaRascunho::Normal, true, kHora).contains('\x1b'));
+    EXPECT_TRUE(TextoRascunhosNF(PlanoRascunhoEspecial3(), {NotaOitenta(1)}, TCopiaRascunho::Autorizacao, true, kHora).startsWith(setup));
+    for (const TPlanoRascunho *p : {&PlanoRascunhoEspecial1(), &PlanoRascunhoEspecial2(), &PlanoRascunhoLay0003()})
+        EXPECT_TRUE(TextoRascunhosNF(*p, {NotaOitenta(1)}, TCopiaRascunho::Normal, true, kHora).startsWith(setup));
+    // an instalment value of 8 characters loses its " |", a shorter one keeps it
+    const QByteArray t = TextoRascunhosNF(PlanoRascunhoEspecial3(), {NotaOitenta(1)}, TCopiaRascunho::Normal, false, kHora);
+    EXPECT_TRUE(t.contains("900-1    08/01/2027 1.234,56 900-2    08/02/2027 307,47 | "));
+    EXPECT_TRUE(t.contains("COND. PAGAMENTO : BOLETO - TABELA VAREJO          "));
+    // no guarantor, no line; Especial notes from the first item's order
+    EXPECT_FALSE(t.contains("Avalista"));
+    EXPECT_TRUE(t.contains("Pedido com entrega agendada"));
+    // the manifest's receipt block follows the totals, before the notes
+    const QByteArray m = TextoRascunhosNF(PlanoRascunhoEspecial2(), {NotaOitenta(1)}, TCopiaRascunho::Normal, false, kHora);
+    EXPECT_LT(m.indexOf("QTDE DE ITENS"), m.indexOf("os Produtos constantes da nota fiscal indicada a cima."));
+    EXPECT_LT(m.indexOf("|             Carimbo              |"), m.indexOf(" Observacao:"));
+    EXPECT_FALSE(m.contains("PR.UNIT"));
+}
+
 } // namespace rascunho_texto_teste
