@@ -206,6 +206,50 @@ TEST_F(RascunhoNFTest, FalhaNaTerceiraNotaNaoEnviaNada)
     EXPECT_EQ(FormAguarde, nullptr) << "the wait box is closed";
 }
 
+// Every layout key the manager offers reaches its layout over the same selection; conflayrascunho
+// names the same keys.
+TEST_F(RascunhoNFTest, CadaChaveChegaAoSeuLayout)
+{
+    Nota(9501, 501, 901, 9101, 7001, 0, 2);
+    ExecutarComando(QStringLiteral("update nfi set nfiqtde = 0, nfivl = 0, nfi_val_vendido = 0 where nfinfcod = 9501 and nfiprocod = 9001"));
+    ExecutarComando(QStringLiteral("update pv set pvobs = 'Observacao do pedido.' where pvcod = 7001"));
+    const struct {
+        int conf;
+        const char *marca;  // a text only that layout prints
+    } casos[] = {
+        {1, "QUANTIDADE  DESCRICAO                          EMBALAGEM"},
+        {2, "QTDE UN  DESCRICAO                                    CODIGO   PR.UNIT  PR.TOTAL"},
+        {3, "ROMANEIO DE ENTREGA E SEPARA"},
+        {4, "REFERENCIA   PR.UNIT  PR.TOTAL"},
+        {5, "RASCUNHO"},
+    };
+    DesktopTeste desktop(QStringLiteral("file"));
+    for (const auto &c : casos) {
+        const QString layout = LayoutRascunhoConf(c.conf);
+        ASSERT_TRUE(LayoutRascunhoDisponivel(layout)) << c.conf;
+        QFile::remove(arquivo());
+        RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+        EXPECT_TRUE(ImprimirRascunhoNFGerenciador(layout, LerParametrosImpressao(QStringLiteral("P_NFCOD=9501")), PortaArquivo)) << c.conf;
+        const QByteArray t = LerArquivo(arquivo());
+        EXPECT_TRUE(t.contains(c.marca)) << c.conf;
+        // the dates and the total come from the one selection
+        EXPECT_TRUE(t.contains("DATA DE EMISSAO: 09/12/2026")) << c.conf;
+        if (c.conf != 3) EXPECT_TRUE(t.contains("105,50")) << c.conf;
+        if (c.conf >= 2 && c.conf <= 4) EXPECT_TRUE(t.contains("Observacao do pedido.")) << c.conf;
+    }
+    // a quantity 0 prints a unit price of 0,00
+    QFile::remove(arquivo());
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    ImprimirRascunhoNFGerenciador(LAY_RASCUNHO_ESPECIAL3, LerParametrosImpressao(QStringLiteral("P_NFCOD=9501")), PortaArquivo);
+    bool achou = false;
+    for (const QByteArray &l : LerArquivo(arquivo()).split('\n'))
+        if (l.startsWith("0    UN  ARROZ")) {
+            achou = true;
+            EXPECT_TRUE(l.trimmed().endsWith("0,00      0,00")) << l.constData();
+        }
+    EXPECT_TRUE(achou);
+}
+
 // The draft print window's parameters: a plain code as it is, a formula as the company's
 // codes it selects, nothing filled or a wrong shape refused.
 TEST_F(RascunhoNFTest, ParametrosDaJanelaDeRascunho)
