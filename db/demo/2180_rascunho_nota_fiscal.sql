@@ -8,7 +8,9 @@ select o.opgerimprcodigo, d.relatorio, d.arquivo, 'M', 'N'
                ('RASCUNHO 80 COLUNAS', 'lay0003'),
                ('RASCUNHO ESPECIAL 1', 'LAY_RASCUNHO_ESPECIAL1'),
                ('ROMANEIO DE ENTREGA E SEPARACAO', 'LAY_RASCUNHO_ESPECIAL2'),
-               ('RASCUNHO ESPECIAL 3', 'LAY_RASCUNHO_ESPECIAL3'))
+               ('RASCUNHO ESPECIAL 3', 'LAY_RASCUNHO_ESPECIAL3'),
+               ('RASCUNHO ESPECIAL 4', 'LAY_RASCUNHO_ESPECIAL4'),
+               ('RASCUNHO ESPECIAL 5', 'LAY_RASCUNHO_ESPECIAL5'))
        as d (relatorio, arquivo)
   join operacaogerimpr o on o.opgerimprsigla = 'RASCUNHO_NF'
  where not exists (select 1 from gerimpr g where g.gerimpropgerimprcodigo = o.opgerimprcodigo and g.gerimprarquivo = d.arquivo);

@@ -20,7 +20,8 @@ const QMap<QString, const TPlanoRascunho &(*)()> &Planos()
     static const QMap<QString, const TPlanoRascunho &(*)()> planos{
         {QStringLiteral("lay0001"), &PlanoRascunhoLay0001}, {QStringLiteral("lay0002"), &PlanoRascunhoLay0002},
         {LAY_RASCUNHO_ESPECIAL1, &PlanoRascunhoEspecial1},  {LAY_RASCUNHO_ESPECIAL2, &PlanoRascunhoEspecial2},
-        {LAY_RASCUNHO_ESPECIAL3, &PlanoRascunhoEspecial3},  {QStringLiteral("lay0003"), &PlanoRascunhoLay0003}};
+        {LAY_RASCUNHO_ESPECIAL3, &PlanoRascunhoEspecial3},  {QStringLiteral("lay0003"), &PlanoRascunhoLay0003},
+        {LAY_RASCUNHO_ESPECIAL4, &PlanoRascunhoEspecial4},  {LAY_RASCUNHO_ESPECIAL5, &PlanoRascunhoEspecial5}};
     return planos;
 }
 
@@ -69,7 +70,8 @@ int ImprimirRascunhosNF(const QString &layout, const TSelecaoRascunhoNF &selecao
 
     QString destinoCopias;
     QByteArray copias;
-    if (autorizacao) {
+    // Especial5 prints no authorisation copies
+    if (autorizacao && layout != LAY_RASCUNHO_ESPECIAL5) {
         destinoCopias = ValorTexto(SelecionarValor(QStringLiteral("select esiimp from esi where esiserv = 'AU' and esiempparcod = :0 "
                                                                   "order by esilay limit 1"),
                                                    selecao.empresa))

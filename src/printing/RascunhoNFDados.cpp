@@ -60,7 +60,7 @@ const QString kVendedor = QStringLiteral(
 const QString kAvalista = QStringLiteral(
     "select pvavalparcod, pardes, parcnpjcpf from pv join par on parcod = pvavalparcod where pvcod = :0 and pvempparcod = :1");
 
-const QString kObservacaoPedido = QStringLiteral("select pvobs from pv where pvcod = :0 and pvempparcod = :1");
+const QString kObservacaoPedido = QStringLiteral("select pvobs, coalesce(pv_apelido, '') as pv_apelido from pv where pvcod = :0 and pvempparcod = :1");
 
 const QString kLocalidade = QStringLiteral("select loccod, locdes from loc where loccod = :0");
 
@@ -143,7 +143,9 @@ QList<TNotaRascunho> TLeitorRascunhoNF::ler(const TSelecaoRascunhoNF &selecao)
         n.empresa = s.inteiro(QStringLiteral("nfempparcod"));
         n.carregamento = s.inteiro(QStringLiteral("nfcarcod"));
         n.emissao = s.data(QStringLiteral("nfdtemi"));
+        n.operacao = s.inteiro(QStringLiteral("nfopnfcod"));
         n.statusOperacao = Texto(s, "opnfsta");
+        n.volumes = s.decimal(QStringLiteral("nfvol"));
         n.descricaoOperacao = Texto(s, "opnfdes");
         n.pesoBruto = s.decimal(QStringLiteral("nfpesobruto"));
         n.valorProdutos = s.decimal(QStringLiteral("nfvlpro"));
@@ -237,6 +239,7 @@ QList<TNotaRascunho> TLeitorRascunhoNF::ler(const TSelecaoRascunhoNF &selecao)
         if (!observacaoPedido.vazia()) {
             observacaoPedido.primeiro();
             n.observacaoPedido = observacaoPedido.texto(QStringLiteral("pvobs"));
+            n.apelido = Texto(observacaoPedido, "pv_apelido");
         }
 
         localidade.fechar();

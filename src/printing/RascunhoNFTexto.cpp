@@ -55,13 +55,13 @@ void Cabecalho(const TPlanoRascunho &plano, TLinhasRascunho &l, const TNotaRascu
 
 void Nota(const TPlanoRascunho &plano, QByteArray &saida, bool impressora, const TNotaRascunho &nota, TCopiaRascunho copia, const QString &hora)
 {
-    TLinhasRascunho l(saida, impressora, plano.margem, plano.estouro);
+    TLinhasRascunho l(saida, impressora, plano.margem, plano.estouro, plano.linhasPagina);
     Cabecalho(plano, l, nota, copia, hora);
     int itemPagina = 1;
     int impressos = 0;
     const int quantidade = int(nota.itens.size());
     for (const TItemRascunho &item : nota.itens) {
-        if (quantidade != plano.limiteItens && itemPagina >= plano.limiteItens) {
+        if (plano.limiteItens > 0 && quantidade != plano.limiteItens && itemPagina >= plano.limiteItens) {
             l.linha(RepetirCaractere(u'-', plano.largura));
             l.saltarPagina();
             Cabecalho(plano, l, nota, copia, hora);
@@ -72,6 +72,10 @@ void Nota(const TPlanoRascunho &plano, QByteArray &saida, bool impressora, const
         ++itemPagina;
     }
     plano.totais(l, nota, impressos);
+    if (plano.blocoObservacao) {
+        plano.blocoObservacao(l, nota);
+        return;
+    }
     // the notes block
     l.linha(QStringLiteral(" "));
     l.linha(QStringLiteral(" Observacao:"));
@@ -162,6 +166,7 @@ void TLinhasRascunho::escrever(const QString &texto) { m_destino += CodificarCP1
 
 void TLinhasRascunho::linha(const QString &texto, int numero)
 {
+    if (m_linhasPagina > 0 && contador + 1 > m_linhasPagina) novaPagina();
     if (m_estouro > 0 && numero + 1 > m_estouro) {
         if (m_impressora) m_destino += "\x0c\r\n";
         numero = 0;
@@ -173,6 +178,12 @@ void TLinhasRascunho::linha(const QString &texto, int numero)
         }
     escrever(m_margem + texto);
     ++contador;
+}
+
+void TLinhasRascunho::novaPagina()
+{
+    m_destino += "\x0c\r\n";
+    contador = 0;
 }
 
 void TLinhasRascunho::saltarPagina()
@@ -222,9 +233,10 @@ QByteArray TextoRascunhosNF(const TPlanoRascunho &plano, const QList<TNotaRascun
     if (impressora && (plano.configurarNormal || copia == TCopiaRascunho::Autorizacao))
         for (const QByteArray &s : plano.configuracao) saida += s;
     for (qsizetype i = 0; i < notas.size(); ++i) {
-        if (i > 0) saida += '\x0c';
+        if (i > 0 && !plano.saltoAposNota) saida += '\x0c';
         Nota(plano, saida, impressora, notas[i], copia, hora);
+        if (plano.saltoAposNota) saida += "\x0c\r\n";
     }
-    if (impressora) saida += '\x0c';
+    if (impressora && !plano.saltoAposNota) saida += '\x0c';
     return saida;
 }

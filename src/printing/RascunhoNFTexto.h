@@ -53,6 +53,7 @@ struct TNotaRascunho {
     int carregamento = 0;
     int carregamentoPedido = 0;  // nfpvcarcod
     QDate emissao;
+    int operacao = 0;           // nfopnfcod
     QString statusOperacao;     // opnfsta
     QString descricaoOperacao;  // opnfdes
     Decimal pesoBruto, valorProdutos, valorIcmsSt, valorIpi, valorFrete, valorTotal;
@@ -71,6 +72,8 @@ struct TNotaRascunho {
     QString condicaoPagamento;   // plpgdes of the invoice's payment plan
     int avalista = 0;
     QString nomeAvalista, documentoAvalista;
+    QString apelido;             // pv_apelido of the first item's order
+    Decimal volumes;             // nfvol
 };
 
 enum class TCopiaRascunho { Normal, Autorizacao };
@@ -82,14 +85,16 @@ QChar DigitoClasseOperacao(const QString &statusOperacao);
 // layout's margin. Lines end in CR LF.
 class TLinhasRascunho {
 public:
-    TLinhasRascunho(QByteArray &destino, bool impressora, QString margem, int estouro)
-        : m_destino(destino), m_impressora(impressora), m_margem(std::move(margem)), m_estouro(estouro) {}
+    TLinhasRascunho(QByteArray &destino, bool impressora, QString margem, int estouro, int linhasPagina = 0)
+        : m_destino(destino), m_impressora(impressora), m_margem(std::move(margem)), m_estouro(estouro), m_linhasPagina(linhasPagina) {}
     bool impressora() const { return m_impressora; }
     // The text at the line (0: the next one). Past the overflow a printer gets a form feed and
     // a line end and the text goes on the next line; a line already passed is the next line.
     void linha(const QString &texto, int numero = 0);
     // A form feed with no line end, to a printer only.
     void saltarPagina();
+    // A form feed and a line end, to the printer and the file alike; the counter restarts.
+    void novaPagina();
     // A control sequence inside a line: to a printer only (the file gets plain text).
     QString controle(const char *sequencia) const;
     int contador = 0;
@@ -100,6 +105,7 @@ private:
     bool m_impressora;
     QString m_margem;
     int m_estouro;
+    int m_linhasPagina;
 };
 
 // One layout: its constants and the lines it prints over the frame.
@@ -108,9 +114,11 @@ struct TPlanoRascunho {
     bool configurarNormal = true;    // off: the set-up goes only before the authorisation copies
     QString margem;
     int estouro = 0;                 // page overflow of the line writer; 0: none
+    int linhasPagina = 0;            // a new page (feed and line end) past this count; 0: none
+    bool saltoAposNota = false;      // a feed and line end after every invoice, not between them
     int largura = 129;               // page-break rule and notes
     int larguraRegra = 129;          // payment and totals rules
-    int limiteItens = 10;
+    int limiteItens = 10;            // 0: no page breaks by items
     int linhaPagamento = 15;
     bool parcelasOitentaColunas = false;  // cells 9, 11, 8 cut, one blank apart, the value with " |"
     // the text after "COND. PAGAMENTO : " (default: the first instalment's charge type)
@@ -123,6 +131,8 @@ struct TPlanoRascunho {
     std::function<void(TLinhasRascunho &, const TNotaRascunho &, int itensImpressos)> totais;
     // the notes the layout prints (default: the invoice's order's notes for the invoice)
     std::function<QString(const TNotaRascunho &)> observacao;
+    // the whole notes block (default: a blank, " Observacao:", a blank, the wrapped notes)
+    std::function<void(TLinhasRascunho &, const TNotaRascunho &)> blocoObservacao;
 };
 
 // The condensed layouts: "lay0001" (conflayrascunho 1) and "lay0002" (no house number, the
@@ -135,6 +145,10 @@ const TPlanoRascunho &PlanoRascunhoEspecial1();
 const TPlanoRascunho &PlanoRascunhoEspecial2();
 const TPlanoRascunho &PlanoRascunhoEspecial3();
 const TPlanoRascunho &PlanoRascunhoLay0003();
+// The condensed special layouts: Especial4 (one pass per invoice, a new page past 83 lines)
+// and Especial5 (subtotal and discount, no authorisation copies).
+const TPlanoRascunho &PlanoRascunhoEspecial4();
+const TPlanoRascunho &PlanoRascunhoEspecial5();
 
 // The drafts of the invoices, in order, one copy kind: the set-up (printer only), each
 // invoice, a form feed between invoices and, to a printer, a final one.

@@ -288,4 +288,49 @@ TEST(RascunhoNFTextoTest, OitentaColunasConfiguracaoParcelasEAvalista)
     EXPECT_FALSE(m.contains("PR.UNIT"));
 }
 
+TEST(RascunhoNFTextoTest, Especial4SaltoAposCadaNotaESemCabecalhoNaNovaPagina)
+{
+    TNotaRascunho primeira = NotaOitenta(2);
+    primeira.volumes = Decimal(7);
+    const QByteArray t = TextoRascunhosNF(PlanoRascunhoEspecial4(), {primeira, NotaOitenta(1)}, TCopiaRascunho::Normal, false, kHora);
+    Gabarito(t, "rascunho-especial4.txt");
+    // a feed and a line end after every invoice, the last too, also in the file
+    EXPECT_EQ(t.count("\x0c\r\n"), 2);
+    EXPECT_TRUE(t.endsWith("\x0c\r\n"));
+    EXPECT_TRUE(t.contains("QTDE DE VOL: 0007"));
+    // past 83 lines a new page without the header
+    const QByteArray longa = TextoRascunhosNF(PlanoRascunhoEspecial4(), {NotaOitenta(80)}, TCopiaRascunho::Normal, true, kHora);
+    const QList<QByteArray> p = Paginas(longa);
+    ASSERT_EQ(p.size(), 3);
+    EXPECT_EQ(Linhas(p[0]).size(), 83);
+    EXPECT_FALSE(p[1].contains("PEDIDO:"));
+    EXPECT_TRUE(p[1].contains("QTDE DE ITENS: 0080"));
+    EXPECT_EQ(longa.count("PEDIDO: 0035201"), 1);
+    // the condensed set-up before the drafts and before the copies
+    EXPECT_TRUE(longa.startsWith("\x1bx"));
+    EXPECT_TRUE(TextoRascunhosNF(PlanoRascunhoEspecial4(), {primeira}, TCopiaRascunho::Autorizacao, true, kHora).startsWith("\x1bx"));
+}
+
+TEST(RascunhoNFTextoTest, Especial5ApelidoDescontoEDuasLinhasDeObservacao)
+{
+    TNotaRascunho n = NotaOitenta(2);
+    n.operacao = 5102;
+    n.apelido = QStringLiteral("MERCADINHO DO ZE");
+    n.observacaoPedido = QString(60, u'a') + QLatin1Char(' ') + QString(60, u'b') + QLatin1Char(' ') + QString(60, u'c') + QLatin1Char(' ') + QString(60, u'd');
+    // invoiced above the sale price: a negative discount keeps its sign
+    n.itens[0].total = Decimal::deTexto(u"1300.00");
+    n.itens[1].total = Decimal::deTexto(u"2469.00");
+    const QByteArray t = TextoRascunhosNF(PlanoRascunhoEspecial5(), {n}, TCopiaRascunho::Normal, false, kHora);
+    Gabarito(t, "rascunho-especial5.txt");
+    EXPECT_TRUE(t.contains("CLIENTE:    MERCADINHO DO ZE - 35020"));
+    EXPECT_TRUE(t.contains("DESCONTO: -65,50"));
+    EXPECT_TRUE(t.contains("SUB TOTAL: 3.703,50"));
+    const QByteArrayList l = Linhas(t);
+    ASSERT_GE(l.size(), 2);
+    EXPECT_TRUE(l[l.size() - 2].startsWith(" Observacao: aaaa"));
+    EXPECT_FALSE(t.contains("dddd")) << "only the first two wrapped lines";
+    n.apelido.clear();
+    EXPECT_TRUE(TextoRascunhosNF(PlanoRascunhoEspecial5(), {n}, TCopiaRascunho::Normal, false, kHora).contains("CLIENTE:    MERCADO BOA VISTA LTDA - 35020"));
+}
+
 } // namespace rascunho_texto_teste
