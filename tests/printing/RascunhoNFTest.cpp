@@ -222,6 +222,8 @@ TEST_F(RascunhoNFTest, CadaChaveChegaAoSeuLayout)
         {3, "ROMANEIO DE ENTREGA E SEPARA"},
         {4, "REFERENCIA   PR.UNIT  PR.TOTAL"},
         {5, "RASCUNHO"},
+        {6, "QTDE DE VOL: 0000"},
+        {7, "SUB TOTAL: "},
     };
     DesktopTeste desktop(QStringLiteral("file"));
     for (const auto &c : casos) {
@@ -235,7 +237,7 @@ TEST_F(RascunhoNFTest, CadaChaveChegaAoSeuLayout)
         // the dates and the total come from the one selection
         EXPECT_TRUE(t.contains("DATA DE EMISSAO: 09/12/2026")) << c.conf;
         if (c.conf != 3) EXPECT_TRUE(t.contains("105,50")) << c.conf;
-        if (c.conf >= 2 && c.conf <= 4) EXPECT_TRUE(t.contains("Observacao do pedido.")) << c.conf;
+        if (c.conf != 1 && c.conf != 5) EXPECT_TRUE(t.contains("Observacao do pedido.")) << c.conf;
     }
     // a quantity 0 prints a unit price of 0,00
     QFile::remove(arquivo());
