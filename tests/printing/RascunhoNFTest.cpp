@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace rascunho_nf_teste {
 
@@ -250,6 +251,40 @@ TEST_F(RascunhoNFTest, CadaChaveChegaAoSeuLayout)
             EXPECT_TRUE(l.trimmed().endsWith("0,00      0,00")) << l.constData();
         }
     EXPECT_TRUE(achou);
+}
+
+// To printer queues (a stub print command keeps each job): the drafts and the copies are two
+// jobs; Especial3 sends no set-up before its drafts and the 80-column set-up before its copies.
+// With the drafts in the file and the copies to a queue, the file is complete first.
+TEST_F(RascunhoNFTest, CopiasParaFilaDeImpressao)
+{
+    Nota(9501, 501, 901, 9101, 7001, 0, 1);
+    Nota(9502, 502, 902, 9101, 7002, 0, 1);
+    QTemporaryDir fila;
+    const QString lp = fila.filePath(QStringLiteral("lp"));
+    QFile script(lp);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\nn=$(ls '%1' | grep -c trabalho)\ncat > '%1/trabalho'$n\n").arg(fila.path()).toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString anterior = ProgramaImpressao();
+    DefinirProgramaImpressao(lp);
+    ExecutarComando(QStringLiteral("insert into esi (esiempparcod, esiserv, esilay, esiimp) values (900, 'AU', 0, 'autorizacao')"));
+    const TSelecaoRascunhoNF s = TSelecaoRascunhoNF::Notas(900, {9501, 9502});
+    EXPECT_EQ(ImprimirRascunhosNF(LAY_RASCUNHO_ESPECIAL3, s, QStringLiteral("rascunhos"), false, true), 4);
+    const QByteArray rascunhos = LerArquivo(fila.filePath(QStringLiteral("trabalho0")));
+    const QByteArray copias = LerArquivo(fila.filePath(QStringLiteral("trabalho1")));
+    EXPECT_FALSE(rascunhos.contains('\x1b'));
+    EXPECT_EQ(rascunhos.count('\x0c'), 2) << "between the invoices and at the end";
+    EXPECT_TRUE(copias.startsWith(QByteArray("\x1bx\x00\x1bP\x1b" "2\x1b\x12\x1b" "CB", 12)));
+    EXPECT_EQ(copias.count("AUTORIZACAO DE RECEBIMENTO DE MERCADORIA"), 2);
+    // the drafts to the file, the copies to the queue
+    DesktopTeste desktop(QStringLiteral("file"));
+    EXPECT_EQ(ImprimirRascunhosNF(QStringLiteral("lay0001"), s, PortaArquivo, false, true), 4);
+    EXPECT_EQ(LerArquivo(arquivo()).count("CONTROLE: 00050"), 2);
+    EXPECT_FALSE(LerArquivo(arquivo()).contains("AUTORIZACAO"));
+    EXPECT_TRUE(LerArquivo(fila.filePath(QStringLiteral("trabalho2"))).contains("AUTORIZACAO DE RECEBIMENTO DE MERCADORIA"));
+    DefinirProgramaImpressao(anterior);
 }
 
 // The draft print window's parameters: a plain code as it is, a formula as the company's
