@@ -390,4 +390,36 @@ TEST_F(RascunhoNFTest, JanelaImprimeOsRascunhosEscolhidos)
     w->close();
 }
 
+// The invoice number looked up among the logged company's invoices only: found, it fills the
+// series and the code; another company's number is not found and opens the list.
+TEST_F(RascunhoNFTest, JanelaBuscaANotaDaEmpresa)
+{
+    Nota(9501, 501, 901, 9101, 7001, 0, 1);
+    PrepararEmpresa(Empresa2, 300);
+    ExecutarComando(QStringLiteral("insert into nf (nfcod, nfnum, nfserie, nfparcod, nfempparcod, nfopnfcod, nfsta) values (9601, 777, '1', 901, 910, 9101, 'IM')"));
+    auto *w = new TFormImprRascNF;
+    w->show();
+    w->EditNum->setText(QStringLiteral("501"));
+    emit w->EditNum->editingFinished();
+    EXPECT_EQ(w->EditSerie->text().trimmed(), QStringLiteral("1"));
+    EXPECT_EQ(w->EditNFCod->text().trimmed(), QStringLiteral("9501"));
+    // a new number forgets the invoice found
+    w->EditNum->setFocus();
+    QTest::keyClick(w->EditNum, Qt::Key_Backspace);
+    EXPECT_TRUE(w->EditNFCod->text().isEmpty());
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    w->EditNum->setText(QStringLiteral("777"));
+    emit w->EditNum->editingFinished();
+    EXPECT_TRUE(w->EditNFCod->text().isEmpty());
+    // not found: the list opens, among the company's invoices (none of that number)
+    EXPECT_TRUE(RespondedorDialogos::instancia().textos().join(u'|').contains(QStringLiteral("Busca por")))
+        << RespondedorDialogos::instancia().textos().join(u'|').toStdString();
+    // a formula is not looked up
+    const int dialogos = int(RespondedorDialogos::instancia().textos().size());
+    w->EditNum->setText(QStringLiteral("500-502"));
+    emit w->EditNum->editingFinished();
+    EXPECT_EQ(RespondedorDialogos::instancia().textos().size(), dialogos);
+    w->close();
+}
+
 } // namespace rascunho_nf_teste
