@@ -12,6 +12,8 @@
 #include "printing/ParametrosImprRascNF.h"
 #include "printing/RascunhoNF.h"
 #include "printing/RascunhoNFDados.h"
+#include "printing/RegistroImpressao.h"
+#include "framework/output/FormImpressoras.h"
 #include "support/DesktopTeste.h"
 #include "support/Gabarito.h"
 #include "support/LerArquivo.h"
@@ -420,6 +422,35 @@ TEST_F(RascunhoNFTest, JanelaBuscaANotaDaEmpresa)
     emit w->EditNum->editingFinished();
     EXPECT_EQ(RespondedorDialogos::instancia().textos().size(), dialogos);
     w->close();
+}
+
+// The manager's text row: the printer chosen in the chooser (cancelled: nothing happens, no
+// message), then the drafts.
+TEST_F(RascunhoNFTest, LinhaDeTextoDoGerenciadorPedeAImpressora)
+{
+    Nota(9501, 501, 901, 9101, 7001, 0, 1);
+    RegistrarRotinasImpressao();
+    DesktopTeste desktop(QStringLiteral("file"));
+    RespondedorDialogos::instancia().responderCom([](QWidget *d) {
+        auto *f = qobject_cast<TFormImpressoras *>(d);
+        ASSERT_NE(f, nullptr);
+        f->BotaoCancelar->click();
+    });
+    EXPECT_FALSE(ExecutarLayoutTexto(QStringLiteral("RASCUNHO_NF"), QStringLiteral("lay0001"), LerParametrosImpressao(QStringLiteral("P_PVCOD=7001"))));
+    EXPECT_FALSE(QFile::exists(arquivo()));
+    EXPECT_EQ(RespondedorDialogos::instancia().textos().size(), 1) << "only the chooser";
+    RespondedorDialogos::instancia().responderCom([](QWidget *d) {
+        auto *f = qobject_cast<TFormImpressoras *>(d);
+        ASSERT_NE(f, nullptr);
+        f->CheckArq->setChecked(true);
+        f->BotaoOK->click();
+    });
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    EXPECT_TRUE(ExecutarLayoutTexto(QStringLiteral("RASCUNHO_NF"), QStringLiteral("lay0001"), LerParametrosImpressao(QStringLiteral("P_PVCOD=7001"))));
+    EXPECT_TRUE(LerArquivo(arquivo()).contains("CONTROLE: 000501"));
+    EXPECT_TRUE(ultima().endsWith(QStringLiteral("Foi impresso um rascunho.")));
+    // a parameter the key does not accept is refused before anything
+    EXPECT_ANY_THROW(ExecutarLayoutTexto(QStringLiteral("RASCUNHO_NF"), QStringLiteral("lay0001"), LerParametrosImpressao(QStringLiteral("P_XPTO=1"))));
 }
 
 } // namespace rascunho_nf_teste
