@@ -1,6 +1,7 @@
 #include "reports/FormBaseRelJasper.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/crud/BarraStatus.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/net/RequisicaoHTTP.h"
 #include "framework/session/Sessao.h"
@@ -140,10 +141,12 @@ void TFormBaseRelJasper::Exibir(const TRelatorioJasper &relatorio)
     WebBrowser1->Limpar();
     ProgressoDownload(0, 0);
     navegando(true);
+    DefinirTextoPainel(this, 0, QStringLiteral("Aguardando %1...").arg(url.host()));
     ObterHTTP(
         url, {}, tempoLimiteMs, this,
         [this, formato](const TRespostaHTTP &r) {
             navegando(false);
+            DefinirTextoPainel(this, 0, r.ok ? QStringLiteral("Concluído") : r.erro);
             if (!r.ok) {
                 // the filters stay as they were
                 PageControl1->setCurrentWidget(TabSheet1);

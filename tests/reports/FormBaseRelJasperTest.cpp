@@ -2,6 +2,7 @@
 // stub report server on 127.0.0.1: the HTML result on "Resultado", back to "Filtros" and
 // "&Gerar" again, the progress ("0%" while the total is unknown), the address box for the
 // built-in user only, a server that fails or does not answer.
+#include "framework/crud/BarraStatus.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/output/RelatorioJasper.h"
 #include "framework/session/Sessao.h"
@@ -104,6 +105,7 @@ TEST_F(FormBaseRelJasperTest, ResultadoHTMLNaSegundaPaginaEGerarDeNovo)
     ASSERT_TRUE(Aguardar(*w));
     EXPECT_TRUE(w->WebBrowser1->Navegador->toPlainText().contains(QStringLiteral("Relatorio de teste")));
     EXPECT_FALSE(w->PanelInfo->isVisibleTo(w));
+    EXPECT_EQ(TextoPainel(w, 0), QStringLiteral("Concluído"));
     EXPECT_TRUE(w->EditEndereco->text().contains(QStringLiteral("relatorio=zb_teste_base")));
     // back to the filters, another value, "&Gerar" again
     w->PageControl1->setCurrentWidget(w->TabSheet1);
