@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QTest>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -389,7 +390,13 @@ TEST_F(RascunhoNFTest, JanelaImprimeOsRascunhosEscolhidos)
     QTest::keyClicks(w->EditPed, QStringLiteral("70'01"));
     EXPECT_EQ(w->EditPed->text(), QStringLiteral("7001"));
     DefinirAberturaGerenciadorImpressao({});
-    w->close();
+    // Esc closes the window, which forgets itself
+    QPointer<TFormImprRascNF> janela(w);
+    EXPECT_EQ(FormImprRascNF, w);
+    QTest::keyClick(w->EditPed, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(janela.isNull());
+    EXPECT_EQ(FormImprRascNF, nullptr);
 }
 
 // The invoice number looked up among the logged company's invoices only: found, it fills the
