@@ -11,6 +11,7 @@
 #include "printing/ImpressaoMatricial.h"
 #include "printing/MapasPedidoTexto.h"
 #include "printing/PedidoVendaTexto.h"
+#include "printing/RascunhoNF.h"
 #include "printing/RomaneioEntregaTexto.h"
 
 #include <QStringList>
@@ -132,5 +133,6 @@ void RegistrarLayoutsTextoGerenciador()
     RegistrarLayoutTexto(QStringLiteral("MAPA_SEP_CAR"), [](const QString &, const ParametrosImpressao &p) { return ImprimirMapaCarregamentoTexto(p); });
     RegistrarLayoutTexto(QStringLiteral("MAPA_SEP_PED"), [](const QString &l, const ParametrosImpressao &p) { return ImprimirMapaPedidoTexto(l, p); });
     RegistrarLayoutTexto(QStringLiteral("PEDIDO_VENDA"), [](const QString &l, const ParametrosImpressao &p) { return ImprimirPedidoVendaTexto(l, p); });
+    RegistrarLayoutTexto(QStringLiteral("RASCUNHO_NF"), [](const QString &l, const ParametrosImpressao &p) { return ImprimirRascunhoNFGerenciador(l, p); });
     RegistrarLayoutTexto(QStringLiteral("ROMANEIO"), [](const QString &, const ParametrosImpressao &p) { return ImprimirRomaneioEntregaTexto(p); });
 }

@@ -6,6 +6,7 @@
 //   "MAPA_SEP_PED"  "zb_mapa_sep_ped_lay01" the same map of orders, "..._lay02", "..._lay03",
 //                   "..._lay04" the order maps (MapPedido.txt); any other key prints nothing;
 //   "PEDIDO_VENDA"  the sales-order copy ("lay0002": with references; Pedido.txt);
+//   "RASCUNHO_NF"   the draft invoices ("lay0001"; Rascunho.txt, RascunhoNF.h);
 //   "ROMANEIO"      the delivery manifest (Romaneio.txt).
 // None writes a status: the calling windows mark what was printed.
 #include "printing/RegistroImpressao.h"

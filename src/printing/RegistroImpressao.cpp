@@ -5,6 +5,7 @@
 
 #include "framework/core/Excecao.h"
 #include "framework/forms/AberturaJanelas.h"
+#include "printing/FormImprRascNF.h"
 #include "printing/ImpressaoMapaSeparacao.h"
 #include "printing/LayoutsTextoGerenciador.h"
 #include "printing/NotaDevolucaoCliente.h"
@@ -94,6 +95,8 @@ void RegistrarRotinasImpressao()
     // the registers of the manager's operations and layouts
     RegistrarRotina<TFormOpGerImpr>(QStringLiteral("formopgerimpr"));
     RegistrarRotina<TFormCadGerImpr>(QStringLiteral("formcadgerimpr"));
+    // the reprint of draft invoices through the manager
+    RegistrarRotina<TFormImprRascNF>(QStringLiteral("formimprrascnf"));
     // the volume labels of an order's invoices, drawn (the label printer and the dot-matrix
     // text are the volume window's own modes)
     RegistrarImpressao(QStringLiteral("ETIQUETA_VOLUME"), [](const ParametrosImpressao &p) {

@@ -172,7 +172,7 @@ Itens montarMenuClassico()
               R("venfatimprbolLaser", "Imprimir Boletos Laser", "boletolaser"),
               R("venfatimprdp", "Imprimir &Duplicatas", "formimprdp"),
               R("venfatimprNpromissoria", "Imprimir Notas Promissórias", "formimprpromissoria"),
-              N("venfatimprrascnf", "Imprimir Rascunho"), R("venfatrelfatdia", "Imprimir Relatório de Faturamento Diário", "formrelfatdia"),
+              R("venfatimprrascnf", "Imprimir Rascunho", "formimprrascnf"), R("venfatrelfatdia", "Imprimir Relatório de Faturamento Diário", "formrelfatdia"),
               N("venimprdanfe", "Imprimir DANFE"), R("venfatimprrom", "Impressão Romaneio", "formimprrom"),
               R("venfatlistbol", "&Listagem de Boletos", "frmrelbol"),
               R("venfatreimprnf", "ReImpressão de Nota Fiscal", "formreimprnf"),

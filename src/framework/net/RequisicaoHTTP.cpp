@@ -44,11 +44,13 @@ public:
             pedido.setSslConfiguration(ssl);
         }
         m_resposta = corpo ? m_rede.post(pedido, *corpo) : m_rede.get(pedido);
-        connect(m_resposta, &QNetworkReply::downloadProgress, this, [this](qint64 recebido, qint64) {
+        connect(m_resposta, &QNetworkReply::downloadProgress, this, [this](qint64 recebido, qint64 total) {
             if (recebido > TamanhoMaximoRespostaHTTP) {
                 m_excedeu = true;
                 m_resposta->abort();
+                return;
             }
+            if (m_progresso) m_progresso(recebido, total);
         });
         connect(m_resposta, &QNetworkReply::finished, this, [this] { concluir(); });
         m_relogio.setSingleShot(true);
@@ -58,6 +60,8 @@ public:
         });
         m_relogio.start(tempoLimiteMs > 0 ? tempoLimiteMs : 1);
     }
+
+    std::function<void(qint64, qint64)> m_progresso;
 
 private:
     void concluir()
@@ -122,9 +126,10 @@ private:
 } // namespace
 
 void ObterHTTP(const QUrl &url, const TCabecalhosHTTP &cabecalhos, int tempoLimiteMs, QObject *contexto,
-               std::function<void(const TRespostaHTTP &)> aoTerminar)
+               std::function<void(const TRespostaHTTP &)> aoTerminar, std::function<void(qint64, qint64)> progresso)
 {
     auto *r = new TRequisicao(url, contexto, std::move(aoTerminar));
+    r->m_progresso = std::move(progresso);
     r->iniciar(cabecalhos, tempoLimiteMs);
 }
 

@@ -27,9 +27,10 @@ inline constexpr qint64 TamanhoMaximoRespostaHTTP = 16 * 1024 * 1024;
 
 // Starts the GET and returns at once. The handler runs once, on the calling thread, with
 // the answer, the failure or the time-out. When the context object is destroyed first the
-// request is aborted and the handler never runs.
+// request is aborted and the handler never runs. The progress handler, when given, hears the
+// bytes received and the total announced (-1 or 0 when unknown) as the body arrives.
 void ObterHTTP(const QUrl &url, const TCabecalhosHTTP &cabecalhos, int tempoLimiteMs, QObject *contexto,
-               std::function<void(const TRespostaHTTP &)> aoTerminar);
+               std::function<void(const TRespostaHTTP &)> aoTerminar, std::function<void(qint64, qint64)> progresso = {});
 
 // The same GET, waiting in a local event loop until it ends (at most the time limit).
 TRespostaHTTP ObterHTTPAguardando(const QUrl &url, const TCabecalhosHTTP &cabecalhos, int tempoLimiteMs);

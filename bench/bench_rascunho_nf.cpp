@@ -1,0 +1,107 @@
+// Draft invoices: the one selection and the data of every invoice read, then lay0001 built in
+// memory, for 150 and 300 invoices of 30 items (two consecutive invoices per customer): 300 at
+// most 2.2x 150, and the customer read once per pair.
+// The rows are generated for company 39301 and stay in the database; run it on a database of
+// its own (scripts/bench.sh and bench/fumaca.sh create one).
+//
+//   bench_rascunho_nf [--fumaca] [Google Benchmark arguments]
+#include "BancoBench.h"
+#include "fumaca.h"
+
+#include "framework/db/ConsultasSQL.h"
+#include "framework/session/Sessao.h"
+#include "printing/RascunhoNFDados.h"
+#include "printing/RascunhoNFTexto.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+constexpr int EmpresaRasc = 39301;
+constexpr int PrimeiraNotaRasc = 39300000;
+constexpr int ItensNotaRasc = 30;
+std::map<int, double> g_temposRasc;   // invoices -> seconds per call
+std::map<int, int> g_leiturasRasc;    // invoices -> customer reads
+
+void GerarNotasRasc(int notas)
+{
+    for (const char *sql :
+         {"insert into par (parcod, pardes) values (39301, 'EMPRESA RASCUNHO') on conflict do nothing",
+          "insert into par (parcod, pardes) select g, 'CLIENTE RASCUNHO ' || g from generate_series(39302, 39499) g on conflict do nothing",
+          "insert into cli (cliparcod) select g from generate_series(39302, 39499) g on conflict do nothing",
+          "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta) values (39301, 'VENDA RASCUNHO', 'S', 'GC') on conflict do nothing",
+          "insert into pro (procod, prodes, proref) select g, 'PRODUTO RASCUNHO ' || g, 'R' || g from generate_series(3930000, 3930099) g"
+          " on conflict do nothing",
+          "insert into uve (uveprocod, uvecod, uvedes, uvemult) select g, g, 'CAIXA', 1 from generate_series(3930000, 3930099) g"
+          " where not exists (select 1 from uve where uvecod = g)"})
+        ExecutarComando(QString::fromLatin1(sql));
+    if (ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from nf where nfempparcod = :0"), EmpresaRasc)) >= notas) return;
+    ExecutarComando(QStringLiteral("insert into nf (nfcod, nfnum, nfserie, nfparcod, nfempparcod, nfopnfcod, nfdtemi, nfsta, nfvlpro, nfvl)"
+                                   " select :0 + i, 1 + i, '1', 39302 + i / 2, :1, 39301, current_date, 'IM', 300, 300"
+                                   " from generate_series(0, :2 - 1) as g(i) on conflict do nothing"),
+                    {PrimeiraNotaRasc, EmpresaRasc, notas});
+    ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfiprocod, nfiuvecod, nfiuveun, nfiqtde, nfivlunit, nfivl)"
+                                   " select nfcod, 3930000 + j, 3930000 + j, 'CX', 1, 10, 10 from nf, generate_series(0, :0 - 1) as g(j)"
+                                   " where nfempparcod = :1 and not exists (select 1 from nfi where nfinfcod = nfcod)"),
+                    {ItensNotaRasc, EmpresaRasc});
+    ExecutarComando(QStringLiteral("vacuum analyze nf"));
+    ExecutarComando(QStringLiteral("vacuum analyze nfi"));
+}
+
+void RascunhosRasc(benchmark::State &s)
+{
+    const int notas = int(s.range(0));
+    QList<int> codigos;
+    for (int i = 0; i < notas; ++i) codigos << PrimeiraNotaRasc + i;
+    const TSelecaoRascunhoNF selecao = TSelecaoRascunhoNF::Notas(EmpresaRasc, codigos);
+    const auto passo = [&] {
+        TLeitorRascunhoNF leitor;
+        const QList<TNotaRascunho> lidas = leitor.ler(selecao);
+        const QByteArray texto = TextoRascunhosNF(PlanoRascunhoLay0001(), lidas, TCopiaRascunho::Normal, false, QStringLiteral("00:00:00"));
+        benchmark::DoNotOptimize(texto.size());
+        g_leiturasRasc[notas] = leitor.leiturasCliente;
+        if (lidas.size() != notas) s.SkipWithError("invoices missing");
+    };
+    if (!zvbench::Fumaca()) passo();
+    double total = 0;
+    for (auto _ : s) {
+        const auto t0 = std::chrono::steady_clock::now();
+        passo();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    if (s.iterations() > 0) g_temposRasc[notas] = total / double(s.iterations());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    zvbench::LerArgumentos(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    int status = 0;
+    try {
+        const BancoBench banco;
+        EmpresaAtual = EmpresaRasc;
+        GerarNotasRasc(300);
+        for (int64_t n : zvbench::Tamanhos({150, 300})) zvbench::Caso("Rascunhos", RascunhosRasc)->Arg(n)->Unit(benchmark::kMillisecond);
+        status = zvbench::Executar(argc, argv);
+        for (const auto &[notas, leituras] : g_leiturasRasc) {
+            std::printf("  %d notas: cliente lido %d vezes%s\n", notas, leituras, leituras == (notas + 1) / 2 ? " (ok)" : " (ESPERADO UMA VEZ POR PAR)");
+            if (leituras != (notas + 1) / 2) status = 1;
+        }
+        if (!zvbench::Fumaca() && g_temposRasc.count(150) && g_temposRasc.count(300) && g_temposRasc[150] > 0) {
+            const double r = g_temposRasc[300] / g_temposRasc[150];
+            std::printf("  rascunhos, 300 / 150 notas: %.3f ms / %.3f ms = %.2f %s\n", g_temposRasc[300] * 1e3, g_temposRasc[150] * 1e3, r,
+                        r <= 2.2 ? "(ok)" : "(ACIMA DO LIMITE)");
+        }
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_rascunho_nf: %s\n", e.what());
+        status = 1;
+    }
+    return status;
+}
