@@ -3,6 +3,7 @@
 #include "framework/crud/BarraStatus.h"
 #include "framework/forms/Ajuda.h"
 #include "framework/net/RequisicaoHTTP.h"
+#include "reports/VisualizadorResultado.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -10,26 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryFile>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
 namespace {
 
 QString formatoDoEndereco(const QUrl &url) { return QUrlQuery(url).queryItemValue(QStringLiteral("formato")).toLower(); }
-
-// Writes the whole body to a new temporary file; empty when it could not be written whole.
-QString gravarTemporario(const QByteArray &corpo, const QString &extensao)
-{
-    QTemporaryFile f(QDir::temp().filePath(QStringLiteral("zorvane-relatorio-XXXXXX.") + extensao));
-    f.setAutoRemove(true);
-    if (!f.open()) return {};
-    if (f.write(corpo) != corpo.size() || !f.flush()) return {};
-    f.setAutoRemove(false);
-    const QString nome = f.fileName();
-    f.close();
-    return nome;
-}
 
 } // namespace
 
@@ -118,7 +105,7 @@ void TFormNavegador::receber(const TRespostaHTTP &resposta)
     }
     const QString formato = formatoDoEndereco(m_url);
     const QString extensao = formato == QLatin1String("xls") || formato == QLatin1String("txt") ? formato : QStringLiteral("pdf");
-    const QString arquivo = gravarTemporario(resposta.corpo, extensao);
+    const QString arquivo = GravarRelatorioTemporario(resposta.corpo, extensao);
     if (arquivo.isEmpty()) {
         LabelCarregando->setText(QStringLiteral("Não foi possível gravar o relatório na pasta temporária."));
         emit Terminou(false);

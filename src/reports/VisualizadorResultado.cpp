@@ -5,9 +5,22 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+QString GravarRelatorioTemporario(const QByteArray &corpo, const QString &extensao)
+{
+    QTemporaryFile f(QDir::temp().filePath(QStringLiteral("zorvane-relatorio-XXXXXX.") + extensao));
+    f.setAutoRemove(true);
+    if (!f.open()) return {};
+    if (f.write(corpo) != corpo.size() || !f.flush()) return {};
+    f.setAutoRemove(false);
+    const QString nome = f.fileName();
+    f.close();
+    return nome;
+}
 
 TVisualizadorResultado::TVisualizadorResultado(QWidget *pai) : QWidget(pai)
 {
@@ -33,13 +46,11 @@ void TVisualizadorResultado::Mostrar(const QByteArray &corpo, int formato)
         CarregarHTMLNavegador(Navegador, QString::fromUtf8(corpo));
         return;
     }
-    const QString arquivo = QDir::temp().filePath(formato == 1 ? QStringLiteral("Relatorio.pdf") : QStringLiteral("Relatorio.xls"));
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(corpo) != corpo.size()) {
-        Navegador->setPlainText(QStringLiteral("Não foi possível gravar o relatório em %1.").arg(QDir::toNativeSeparators(arquivo)));
+    const QString arquivo = GravarRelatorioTemporario(corpo, formato == 1 ? QStringLiteral("pdf") : QStringLiteral("xls"));
+    if (arquivo.isEmpty()) {
+        Navegador->setPlainText(QStringLiteral("Não foi possível gravar o relatório na pasta temporária."));
         return;
     }
-    f.close();
     m_arquivo = arquivo;
     Navegador->setPlainText(QStringLiteral("Relatório gerado em %1.").arg(QDir::toNativeSeparators(arquivo)));
     QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));

@@ -9,6 +9,10 @@
 
 class QTextBrowser;
 
+// Writes a report body whole to a new file of the temporary folder with the extension; empty
+// when it could not be written whole (then no file is left).
+QString GravarRelatorioTemporario(const QByteArray &corpo, const QString &extensao);
+
 class TVisualizadorResultado : public QWidget {
     Q_OBJECT
 public:
