@@ -1,14 +1,10 @@
 #pragma once
-// What the counter order's item editor shows and tells besides the price: the quantity-discount
-// bands of the product ("Desc Qtde" list) and the checks before the price's origin is told.
-#include "sales/orders/PoliticaPVI.h"
+// What the counter order's item editor tells besides the price: the checks before the price's
+// origin is told. The quantity-discount bands ("Desc Qtde" list) are told by the orders' own
+// TextoFaixasDescontoQtde (ItemPedido.h).
+#include "sales/orders/ItemPedido.h"
 
 #include <QString>
-#include <vector>
-
-// One line per band, " de <from> à <to> quantidades => <rate>% de desconto "; none: "Nenhum
-// desconto por quantidade encontrado para esse produto.".
-QString TextoFaixasDescontoQtde(const std::vector<FaixaDescontoQtde> &faixas);
 
 // The first of seller, customer, plan, product and packaging still missing, in the window's
 // words ("Selecione o RCA." ...); empty when all are there.
