@@ -24,6 +24,11 @@
 #include "framework/devices/RetornoBematech.h"
 #include "support/RespondedorDialogos.h"
 #include "support/DireitosTeste.h"
+#include <QColor>
+#include <QMap>
+#include "framework/data/DataSet.h"
+#include "framework/search/FormPesquisa.h"
+#include "support/EscolhaPesquisa.h"
 
 #include <QFile>
 #include "framework/data/CamposModelo.h"
@@ -722,6 +727,61 @@ TEST_F(PVVarejoTest, JanelaPrazoDoClienteEFreteNoTotal)
     DefinirImpressoraFiscal(nullptr);
 }
 
+// The representative's list button: enabled on a new order only where the company lets the
+// representative be chosen, and its choice is the order's; the customer list paints the
+// blocked customers in red.
+TEST_F(PVVarejoTest, JanelaListaDoRCAEClientesBloqueados)
+{
+    ExecutarTodos({QStringLiteral("update conf set conf_ecf_usa_gaveta = 'N', conf_efetiva_pvvarejo = 'N', conf_pv_altera_rca = 'S' where confempparcod = 900"),
+                   QStringLiteral("update par set parsit = 'A' where parcod in (903, 905)"),
+                   QStringLiteral("insert into par (parcod, pardes, parcnpjcpf) values (906, 'CLIENTE BLOQUEADO', '11122233344') on conflict do nothing"),
+                   QStringLiteral("insert into cli (cliparcod, clibloq) values (906, 'S') on conflict (cliparcod) do update set clibloq = 'S'")});
+    DefinirImpressoraFiscal(std::make_unique<TImpressoraFiscalSimulada>(pastaEcf.path()));
+    auto &r = RespondedorDialogos::instancia();
+    {
+        TFormPVvarejo w;
+        DarTodosDireitos(w, QStringLiteral("formpvvarejo"));
+        ASSERT_TRUE(w.bbRCA);
+        EXPECT_FALSE(w.bbRCA->isEnabled());
+        ASSERT_TRUE(w.Novo());
+        EXPECT_TRUE(w.bbRCA->isEnabled());
+        r.responderCom(EscolherNaLista(QStringLiteral("OUTRO")));
+        EXPECT_TRUE(w.bbRCAClick());
+        EXPECT_EQ(w.EditRCA->text(), QStringLiteral("905"));
+        EXPECT_EQ(w.Pedido.rca, 905);
+        EXPECT_EQ(w.EditRCADes->text().trimmed(), QStringLiteral("OUTRO RCA"));
+
+        QMap<int, QColor> cores;
+        r.responderCom([&cores](QWidget *d) {
+            auto *f = qobject_cast<TFormPesquisa *>(d);
+            if (!f) {
+                qobject_cast<QDialog *>(d)->reject();
+                FAIL() << "not the list";
+            }
+            TDataSet &q = *f->QueryLoc;
+            for (int linha = 0; linha < q.quantidadeRegistros(); ++linha) cores[q.valorNaPosicao(linha, q.campo(QStringLiteral("cliparcod"))).toInt()] = f->corLinha(linha);
+            f->reject();
+        });
+        w.ListarCodigo(w.EditCliente);
+        EXPECT_EQ(cores.value(906), QColor(Qt::red));
+        EXPECT_TRUE(cores.contains(901));
+        EXPECT_NE(cores.value(901), QColor(Qt::red));
+        w.Cancelar();
+        EXPECT_EQ(r.naoEsperados(), 0);
+    }
+    // without the company's leave the representative is the configured one
+    ExecutarComando(QStringLiteral("update conf set conf_pv_altera_rca = 'N' where confempparcod = 900"));
+    {
+        TFormPVvarejo w;
+        DarTodosDireitos(w, QStringLiteral("formpvvarejo"));
+        ASSERT_TRUE(w.Novo());
+        EXPECT_FALSE(w.bbRCA->isEnabled());
+        EXPECT_FALSE(w.bbRCAClick());
+        w.Cancelar();
+    }
+    DefinirImpressoraFiscal(nullptr);
+}
+
 // The header's charge type: a bank slip tells its minimum; without the representative's
 // commission for it, refused and emptied. An operation other than a manifest sale empties the
 // manifest's state. Closing while typing asks to save: Cancel keeps the window, No gives the
@@ -1063,7 +1123,16 @@ TEST_F(PVVarejoTest, ListasDosCodigosDoCabecalho)
                    QStringLiteral("insert into tbe (tbeempparcod, tbetccod, tbebolcod) values (900, 9054, 1) on conflict do nothing"),
                    QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgdisp, plpgpzmedio) values "
                                   "(9056, 'LONGO', '120', 1, 'S', 120) on conflict do nothing"),
-                   QStringLiteral("update cli set clipz = 90 where cliparcod = 901")});
+                   QStringLiteral("update cli set clipz = 90 where cliparcod = 901"),
+                   // the customer's price book holds the columns of the plan and of the long one;
+                   // a third plan within the term is of another column
+                   QStringLiteral("insert into lp (lpcod, lpdes, lpuf, lpsta) values (9057, 'LIVRO VAREJO', 'SP', 'A') on conflict do nothing"),
+                   QStringLiteral("update cli set clilpcod = 9057 where cliparcod = 901"),
+                   QStringLiteral("update plpg set plpgcol = 1 where plpgcod in (%1, 9056)").arg(Plano),
+                   QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgdisp, plpgpzmedio, plpgcol) values "
+                                  "(9058, 'OUTRA COLUNA', '0', 1, 'S', 0, 2) on conflict do nothing"),
+                   QStringLiteral("insert into clp (clpcod, clpdes) values (1, 'COLUNA 1'), (2, 'COLUNA 2') on conflict do nothing"),
+                   QStringLiteral("insert into lpclp (lpclplpcod, lpclpclpcod) values (9057, 1) on conflict do nothing")});
     TPedidoVarejo p = venda();
     TConfVarejo cf = conf;
     const auto codigos = [&](const char *campo) {
@@ -1082,6 +1151,11 @@ TEST_F(PVVarejoTest, ListasDosCodigosDoCabecalho)
     const QList<int> planos = codigos("plano");
     EXPECT_TRUE(planos.contains(Plano));
     EXPECT_FALSE(planos.contains(9056));
+    // a plan outside the book's columns is not offered, whatever its term
+    EXPECT_FALSE(planos.contains(9058));
+    // a customer without a price book has no plan to choose
+    ExecutarComando(QStringLiteral("update cli set clilpcod = null where cliparcod = 901"));
+    EXPECT_TRUE(codigos("plano").isEmpty());
     EXPECT_TRUE(codigos("cliente").contains(901));
 }
 

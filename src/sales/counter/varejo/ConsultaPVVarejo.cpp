@@ -155,10 +155,13 @@ TListaCodigoVarejo ListaCodigoVarejo(const QString &campo, const TPedidoVarejo &
                 {empresa, p.cliente}};
     }
     if (campo == QLatin1String("plano"))
+        // a column of the customer's price book, within his term
         return {QStringLiteral("select plpgcod, plpgdes as Descrição from plpg where cast(plpgdes as varchar(254)) like :0 "
                                "and coalesce(plpgdisp, 'S') = 'S' and coalesce(plpgpzmedio, 0) <= "
-                               "coalesce((select c.clipz from cli c where c.cliparcod = :1), 2147483647) order by plpgdes"),
-                {p.cliente}};
+                               "coalesce((select c.clipz from cli c where c.cliparcod = :1), 2147483647) "
+                               "and exists (select 1 from pp join lpclp l on l.lpclpclpcod = pp.ppclpcod where pp.ppcod = plpgcod "
+                               "and l.lpclplpcod = coalesce(f_livro_do_cliente(:2, :3), 0)) order by plpgdes"),
+                {p.cliente, p.cliente, empresa}};
     if (campo == QLatin1String("cliente"))
         return {QStringLiteral("select cliparcod, pardes as Descrição, parcnpjcpf as CNPJCPF, parfan as Fantasia, mundes as Municipio, clibloq "
                                "from par join cli on cliparcod = parcod left join mun on muncod = parmuncod "

@@ -34,8 +34,10 @@ QString SQLListaCodigoVarejo(const QString &campo);
 
 // The list a header code of the order being typed opens: "cobranca" keeps commission charge
 // types, a bank slip only with the company's slip record, and, with conf_pvvarejo_tc_disp, only
-// the customer's charge types in his order; "plano" the plans available whose average term is
-// within the customer's term; "cliente" with the town and the block flag; any other as
+// the customer's charge types in his order; "plano" the plans available that are columns of the
+// customer's price book (f_livro_do_cliente for the company) and whose average term is within the
+// customer's term; "cliente" with the town and the block flag (PesquisarCodigo paints the
+// blocked ones, clibloq "S", in red); any other as
 // SQLListaCodigoVarejo. parametros are bound from ":1".
 struct TListaCodigoVarejo {
     QString sql;

@@ -161,6 +161,12 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
         auto *linha = new QHBoxLayout;
         codigo->setMaximumWidth(90);
         linha->addWidget(codigo);
+        // the representative's list (chosen on a new order where the company lets it)
+        if (codigo == EditRCA) {
+            bbRCA = botaoListaPV(cab, "bbRCA");
+            linha->addWidget(bbRCA);
+            connect(bbRCA, &QToolButton::clicked, this, [this] { bbRCAClick(); });
+        }
         // the customer's, charge type's, plan's and operation's list buttons
         const std::pair<QLineEdit *, const char *> botoes[] = {{EditCliente, "bbCli"}, {EditCobranca, "bbTC"}, {EditPlano, "bbPP"}, {EditOperacao, "bbOPNF"}};
         for (const auto &[edit, nome] : botoes)
@@ -453,6 +459,7 @@ void TFormPVvarejo::atualizarBotoes()
     for (QToolButton *b : BotoesLista) b->setEnabled(EmEdicao);
     // the customer is chosen on a new order only
     if (!BotoesLista.isEmpty()) BotoesLista.first()->setEnabled(EmEdicao && !m_alterando);
+    bbRCA->setEnabled(EmEdicao && !m_alterando && Conf.alteraRCA);
     controlesAtualizados();
 }
 
@@ -1177,7 +1184,14 @@ bool TFormPVvarejo::ListarCodigo(QLineEdit *codigo)
     digitado.cliente = CodigoVarejo(EditCliente);
     TListaCodigoVarejo lista = ListaCodigoVarejo(campo, digitado, Conf);
     if (Politica.cupomFiscal && campo == QLatin1String("cliente")) lista = {SQLListaCodigoVarejo(QStringLiteral("consumidor")), {}};
-    if (!PesquisarCodigo(nullptr, {codigo}, {descricao}, lista.sql, true, true, true, lista.parametros)) return false;
+    if (campo == QLatin1String("cliente") && !Politica.cupomFiscal) {
+        // the blocked customers in red
+        if (!PesquisarCodigoDestacando(nullptr, {codigo}, {descricao}, lista.sql, true, true, QStringLiteral("clibloq"), QStringLiteral("S"), Qt::red, true,
+                                       lista.parametros))
+            return false;
+    } else if (!PesquisarCodigo(nullptr, {codigo}, {descricao}, lista.sql, true, true, true, lista.parametros)) {
+        return false;
+    }
     if (codigo == EditPlano && !ValidarPlano()) return false;
     if (codigo == EditCxCod) {
         Pedido.caixa = CodigoVarejo(EditCxCod);
@@ -1187,6 +1201,8 @@ bool TFormPVvarejo::ListarCodigo(QLineEdit *codigo)
     mostrarDescricoes();
     return true;
 }
+
+bool TFormPVvarejo::bbRCAClick() { return ListarCodigo(EditRCA); }
 
 bool TFormPVvarejo::eventFilter(QObject *objeto, QEvent *evento)
 {

@@ -58,6 +58,10 @@ public:
     // a blank or F2 in a header code edit while typing: the list of its codes; the choice
     // fills the code and its description
     virtual bool ListarCodigo(QLineEdit *codigo);
+    // "..." of the representative: his list, on a new order where the company lets the
+    // representative be chosen (conf_pv_altera_rca)
+    bool bbRCAClick();
+    QToolButton *bbRCA = nullptr;
     // the basket button: "Incluir Cesta" on the order being typed; its products enter priced
     // and the basket becomes the launched one
     bool sbCestaClick();
