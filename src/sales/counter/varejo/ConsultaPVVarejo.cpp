@@ -1,6 +1,8 @@
 #include "sales/counter/varejo/ConsultaPVVarejo.h"
 
 #include "framework/business/EdicaoUsuario.h"
+#include "framework/business/ExpressoesEstoque.h"
+#include "framework/business/JoinPromocao.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/RegistroUsuarioLogado.h"
@@ -169,6 +171,32 @@ TListaCodigoVarejo ListaCodigoVarejo(const QString &campo, const TPedidoVarejo &
                 {}};
     const QString sql = SQLListaCodigoVarejo(campo);
     return {sql, campo == QLatin1String("operacao") ? QVariantList{empresa} : QVariantList{}};
+}
+
+TListaCodigoVarejo ListaProdutosVarejo(const TPedidoVarejo &p, const TConfVarejo &conf)
+{
+    const int empresa = p.empresa > 0 ? p.empresa : conf.empresa;
+    const QString colunas =
+        conf.layoutListaProdutos == 1
+            ? QStringLiteral("cast(case when pop_tipo = 1 then valor_promo "
+                             "when pop_tipo = 0 then pr.precovlvendaatual * (100 - valor_promo) / 100 "
+                             "else pr.precovlvendaatual end as numeric(15,4)) as valor, ")
+            : QStringLiteral("e.estqtde as qtde, e.estqtderes as qtderes, e.estqtdebloq as qtdebloq, e.estqtdediverg as qtdediverg, ");
+    // the promotion's fragment carries its codes written in (integers and the channel's letters)
+    const QString sql =
+        QStringLiteral("select p.procod as \"Código\", u.uvecod as \"Embalagem\", "
+                       "cast(trim(coalesce(p.prodes, '') || ' ' || coalesce(m.marcasdes, '') || ' ' || coalesce(u.uvedes, '')) as varchar(254)) as \"Descrição\", "
+                       "p.proref as \"Referência\", ")
+        + colunas + QStringLiteral("floor(") + ExpressaoEstoqueVenda(QStringLiteral("e"), QStringLiteral("u"))
+        + QStringLiteral(") as estoque, case when popcod is null then 'N' else 'S' end as \"Tem_Promocao\" "
+                         "from pro p join uve u on u.uveprocod = p.procod and coalesce(u.uvedispven, 'S') = 'S' "
+                         "join est e on e.estprocod = p.procod and coalesce(e.estdispven, 'S') = 'S' "
+                         "join preco pr on pr.precoprocod = p.procod "
+                         "left join marcas m on m.marcascod = p.promarcascod ")
+        + MontarJoinPromocao(QStringLiteral("BL"), p.plano, p.cliente, p.rca)
+        + QStringLiteral("where cast(trim(coalesce(p.prodes, '') || ' ' || coalesce(m.marcasdes, '') || ' ' || coalesce(u.uvedes, '')) as varchar(254)) like :0 "
+                         "and e.estempparcod = :1 and pr.precolpcod = :2 order by 3");
+    return {sql, {empresa, p.livro}};
 }
 
 QString OutroUsuarioEditandoVarejo(int pedido)

@@ -45,6 +45,15 @@ struct TListaCodigoVarejo {
 };
 TListaCodigoVarejo ListaCodigoVarejo(const QString &campo, const TPedidoVarejo &p, const TConfVarejo &conf);
 
+// The product list of the item editor ("Pro." and a product code that names nothing): the
+// sellable packagings of products with stock for sale in the order's company and a price in the
+// customer's book, by description; columns "Código", "Embalagem", "Descrição", "Referência",
+// then by conf_lay_col_disp_pvi the stock figures (0: qtde, qtderes, qtdebloq, qtdediverg) or
+// the price with the promotion (1: valor), then "estoque" (whole packagings free for sale) and
+// "Tem_Promocao" ("S" when a promotion of the order's channel, plan, customer and representative
+// holds the product). ":0" the typed pattern; parametros are bound from ":1".
+TListaCodigoVarejo ListaProdutosVarejo(const TPedidoVarejo &p, const TConfVarejo &conf);
+
 // The name of the other user editing the order, empty when nobody else holds it.
 QString OutroUsuarioEditandoVarejo(int pedido);
 // "&Alterar": marks the order for the logged user; ErroPVVarejo with the holder's name when

@@ -41,6 +41,7 @@
 #include "sales/orders/StatusPedido.h"
 
 #include <QCloseEvent>
+#include <QColor>
 #include <QFont>
 #include <QKeyEvent>
 #include <QToolButton>
@@ -223,6 +224,7 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     bbseta->setArrowType(Qt::DownArrow);
     bbseta->setFocusPolicy(Qt::NoFocus);
     connect(bbseta, &QToolButton::clicked, this, [this] { bbsetaClick(); });
+    connect(bbPro, &QToolButton::clicked, this, [this] { bbProClick(); });
     // the code typed is resolved by its mode before anything else reads it
     connect(EditCodPro, &QLineEdit::editingFinished, this, [this] {
         if (EditCodPro->isModified()) LocalizarProduto();
@@ -651,11 +653,10 @@ bool TFormPVvarejo::LocalizarProduto()
         return true;
     }
     if (achados.empty()) {
+        // a code that names nothing: the product list
         EditCodPro->clear();
         EditEmb->clear();
-        MostrarMensagem(QStringLiteral("Produto não encontrado."), tmInformacao);
-        EditCodPro->setFocus();
-        return false;
+        return ListarProdutos();
     }
     // several packagings: the one sold is chosen
     EditCodPro->setText(QString::number(achados.front().produto));
@@ -665,6 +666,40 @@ bool TFormPVvarejo::LocalizarProduto()
                                    QStringLiteral("select uvecod as Código, uvedes as Descrição, uveun as Un from uve "
                                                   "where cast(uvedes as varchar(254)) like :0 and uveprocod = :1 and uvedispven = 'S' order by uvedes"),
                                    false, true, true, {achados.front().produto});
+}
+
+bool TFormPVvarejo::ListarProdutos()
+{
+    lerCabecalho();
+    const TListaCodigoVarejo lista = ListaProdutosVarejo(Pedido, Conf);
+    const QSignalBlocker bloqueio(EditEmb);
+    // the products on promotion in green
+    return PesquisarCodigoDestacando(nullptr, {EditCodPro, EditEmb}, {EditProDes}, lista.sql, false, true, QStringLiteral("Tem_Promocao"),
+                                     QStringLiteral("S"), QColor(0, 128, 0), true, lista.parametros);
+}
+
+bool TFormPVvarejo::bbProClick()
+{
+    if (!EmEdicao) return false;
+    lerCabecalho();
+    if (Pedido.rca <= 0) {
+        MostrarMensagem(QStringLiteral("Informe o R.C.A. deste pedido"), tmAdvertencia);
+        EditRCA->setFocus();
+        return false;
+    }
+    if (Pedido.cliente <= 0) {
+        MostrarMensagem(QStringLiteral("Informe o cliente deste pedido"), tmAdvertencia);
+        EditCliente->setFocus();
+        return false;
+    }
+    if (!ListarProdutos()) {
+        EditVunvend->setFocus();
+        return false;
+    }
+    VerificarItemExistente();
+    mostrarDadosProduto();
+    EditQtde->setFocus();
+    return true;
 }
 
 bool TFormPVvarejo::bbJustificarClick()
@@ -793,8 +828,18 @@ void TFormPVvarejo::mostrarDadosProduto()
     }
     EditValor->setText(d.valor);
     EditVunvend->setText(d.venda);
-    EditVunvend->selectAll();
     EditDesconto->setText(d.desconto);
+    // where the company suggests it, the customer's own discount comes proposed
+    if (Conf.sugereDesconto && d.promocao.toInt() <= 0) {
+        const Decimal tabela = LerNumeroDigitado(d.valor);
+        const Decimal sugerido = DescontoSugeridoVarejo(Pedido);
+        if (tabela > Decimal() && sugerido > Decimal()) {
+            const Decimal venda = VendaComDescontoSugeridoVarejo(tabela, sugerido);
+            EditVunvend->setText(venda.paraTextoBR(4));
+            EditDesconto->setText(((tabela - venda) * Decimal(100) / tabela).arredondado(2).paraTextoBR(2));
+        }
+    }
+    EditVunvend->selectAll();
     EditVUn->setText(ValorUnitarioVarejo(EditVunvend->text(), m_divisor));
     if (EditQtde->text().trimmed().isEmpty()) EditQtde->setText(quantidadeInicial());
     // a promotion fixes price and discount

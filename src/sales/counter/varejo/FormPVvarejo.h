@@ -122,6 +122,13 @@ public:
     // sellable packaging fills the packaging, several open their list. False when nothing is
     // found (or none chosen).
     bool LocalizarProduto();
+    // "Pro.": the product list (promotions in green), a representative and a customer first;
+    // the product chosen is asked about when already an item, then loaded, and the quantity
+    // takes the focus. False when nothing was chosen (the sale price takes the focus).
+    bool bbProClick();
+    // The product list over the editor's code, packaging and description; true when a product
+    // was chosen.
+    bool ListarProdutos();
     // "..." of the customer, charge type, plan and operation, in that order
     QList<QToolButton *> BotoesLista;
     QLabel *LabelCesta = nullptr;
