@@ -584,6 +584,7 @@ void TFormPVBalcao::VerificarPedidoDigitacao()
     m_ctx = ContextoItemPedido(p.pedido, p.empresa);
     m_status.clear();
     m_novoGravado = true;
+    m_rcaFixo = CarregarPadroesBalcao(p.empresa, ParceiroUsuarioLogado).rcaFixo;
     // taken up as "&Alterar" takes an order: the clerk's edit marker on it
     MarcarEdicaoUsuario(true, QStringLiteral("pedido"), p.pedido, ParceiroUsuarioLogado);
     auto q = AbrirConsulta(QStringLiteral("select pvrcaparcod, pvcliparcod, pvopnfcod, pvplpgcod, pvtccod from pv where pvcod = :0"), p.pedido);
@@ -609,6 +610,7 @@ void TFormPVBalcao::tbNovoClick()
     LimparEditor();
     // the company's defaults: seller, consumer, operation, and with a consumer plan and charge type
     const TPadroesBalcao padroes = CarregarPadroesBalcao(m_ctx.empresa, ParceiroUsuarioLogado);
+    m_rcaFixo = padroes.rcaFixo && padroes.rca > 0;
     const auto codigo = [](int c) { return c > 0 ? QString::number(c) : QString(); };
     EditRca->setText(codigo(padroes.rca));
     EditOperacao->setText(codigo(padroes.operacao));
@@ -1017,6 +1019,8 @@ void TFormPVBalcao::HabilitarCabecalho()
     for (QLineEdit *e : {EditOperacao, EditPlano, EditCobranca}) e->setReadOnly(!editavel || promocao);
     for (QToolButton *b : {bbOPNF, bbPP, bbTC}) b->setEnabled(editavel && !promocao);
     EditEmpresa->setReadOnly(!(editavel && !promocao && semItens));
+    // the configured seller, or the logged one who is a seller, stays the order's
+    EditRca->setReadOnly(!(editavel && !m_rcaFixo));
     bbEmp->setEnabled(editavel && !promocao && semItens);
     // the generic consumer without a document ("*") may be replaced at any time while editing
     const bool consumidorGenerico =
@@ -1350,6 +1354,7 @@ void TFormPVBalcao::MostrarPedidoGravado(int pedido, int empresa)
     EditNomeConsumidor->setText(q->texto(QStringLiteral("nome")));
     EditCPFConsumidor->setText(q->texto(QStringLiteral("cpf")));
     LimparEditor();
+    m_rcaFixo = false;
     // shown as an existing order, outside edit: read while its context is set, then let go
     m_ctx = ContextoItemPedido(pedido, empresa);
     m_status.clear();
@@ -1805,7 +1810,8 @@ void TFormPVBalcao::VincularListasCabecalho()
 
 bool TFormPVBalcao::ListarCabecalho(TCampoLookupPedido campo, QLineEdit *edit, TCriadorLookup *lookup)
 {
-    if (m_ctx.pedido <= 0) return false;
+    // a code that may not change is only shown
+    if (m_ctx.pedido <= 0 || edit->isReadOnly()) return false;
     // what each list needs typed before it
     QString falta;
     const bool semCliente = EditCliente->text().trimmed().toInt() <= 0;

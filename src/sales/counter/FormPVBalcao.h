@@ -237,6 +237,7 @@ private:
     bool m_faixaAplicada = false;
     bool m_carregandoPreco = false;   // a product's price is being loaded (its refusal shown)
     bool m_novoGravado = false;
+    bool m_rcaFixo = false;      // the seller came from the company's settings or is the logged seller
     int m_pedidoMostrado = 0;    // the order saved last, for the prints and "&Alterar"
     bool m_recuperacaoVerificada = false;
     QString m_percentualAnterior;   // "%Desc" as it was entered

@@ -845,6 +845,35 @@ TEST_F(PVBalcaoTest, EmpresaDoCabecalhoEItemEmPromocao)
     EXPECT_EQ(r.naoEsperados(), 0);
 }
 
+// The seller of a new order: typed where the company lets it be chosen; the configured seller,
+// or the logged employee who is a seller, stays the order's (its list changes nothing).
+TEST_F(PVBalcaoTest, VendedorFixoNaoSeAltera)
+{
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    const struct {
+        const char *caso;
+        int configurado;
+        bool editavel;
+    } casos[] = {{"escolhido no pedido", 0, true}, {"vendedor configurado", 7402, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ExecutarComando(QStringLiteral("update conf set conf_rca_pvvarejo = :0 where confempparcod = 7400"), c.configurado);
+        TFormPVBalcao janela;
+        DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+        janela.tbNovoClick();
+        EXPECT_EQ(janela.EditRca->isReadOnly(), !c.editavel);
+        EXPECT_TRUE(janela.bbRCA->isEnabled());
+        if (!c.editavel) {
+            EXPECT_EQ(janela.EditRca->text(), QStringLiteral("7402"));
+            janela.bbRCA->click();   // nothing to choose: no list opens
+            EXPECT_EQ(janela.EditRca->text(), QStringLiteral("7402"));
+        }
+        janela.Desistir(false);
+    }
+    EXPECT_EQ(r.naoEsperados(), 0);
+}
+
 // A product is entered only under a complete header: without the operation the product is
 // given up, the tab "Pedido" shows and the operation gets the focus.
 TEST_F(PVBalcaoTest, ProdutoSoComCabecalhoCompleto)
