@@ -44,6 +44,7 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <functional>
 
 namespace {
 
@@ -778,6 +779,90 @@ TEST_F(PVVarejoTest, JanelaListaDoRCAEClientesBloqueados)
         EXPECT_FALSE(w.bbRCA->isEnabled());
         EXPECT_FALSE(w.bbRCAClick());
         w.Cancelar();
+    }
+    DefinirImpressoraFiscal(nullptr);
+}
+
+// The header's required fields, in their order, each on its field; a manifest sale needs its
+// state, except in the fiscal-printer window's check.
+TEST_F(PVVarejoTest, CabecalhoObrigatorioNaOrdem)
+{
+    ExecutarTodos({QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnftopnfcod) values (9061, 'MANIFESTO', 'S', 'G', 'MF') "
+                                  "on conflict do nothing"),
+                   QStringLiteral("update plpg set plpgpzmedio = 60 where plpgcod = 9001"),
+                   QStringLiteral("update cli set clipz = 90 where cliparcod = 901"),
+                   QStringLiteral("update conf set confchlimcredpzmaior = 999 where confempparcod = 900")});
+    const struct {
+        const char *caso;
+        std::function<void(TPedidoVarejo &)> mudar;
+        bool comUF;
+        const char *mensagem, *campo;
+    } casos[] = {
+        {"completo", [](TPedidoVarejo &) {}, true, "", ""},
+        {"sem representante", [](TPedidoVarejo &p) { p.rca = 0; }, true, "Informe o R.C.A..", "rca"},
+        {"sem cliente", [](TPedidoVarejo &p) { p.cliente = 0; }, true, "Informe o Cliente.", "cliente"},
+        {"sem cobrança", [](TPedidoVarejo &p) { p.cobranca = 0; }, true, "Informe o Tipo de Cobrança.", "cobranca"},
+        {"sem programação", [](TPedidoVarejo &p) { p.programado = QDate(); }, true, "Informe a Data de Programação.", "programado"},
+        {"sem plano", [](TPedidoVarejo &p) { p.plano = 0; }, true, "Informe o Plano de Pagamento.", "plano"},
+        {"prazo além do cliente",
+         [](TPedidoVarejo &) { ExecutarComando(QStringLiteral("update cli set clipz = 20 where cliparcod = 901")); }, true, "Prazo maior que o permitido.",
+         "plano"},
+        {"sem operação", [](TPedidoVarejo &p) { p.operacao = 0; }, true, "Informe a Operação da Nota Fiscal.", "operacao"},
+        {"manifesto sem UF", [](TPedidoVarejo &p) { p.operacao = 9061; }, true, "Informe a UF.", "operacao"},
+        {"manifesto com UF", [](TPedidoVarejo &p) { p.operacao = 9061, p.ufManifesto = QStringLiteral("SP"); }, true, "", ""},
+        {"manifesto no cupom fiscal", [](TPedidoVarejo &p) { p.operacao = 9061; }, false, "", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ExecutarComando(QStringLiteral("update cli set clipz = 90 where cliparcod = 901"));
+        TPedidoVarejo p = venda();
+        c.mudar(p);
+        QString mensagem, campo;
+        try {
+            ValidarCabecalhoVarejo(p, c.comUF);
+        } catch (const ErroPVVarejo &e) {
+            mensagem = e.mensagem();
+            campo = e.campo();
+        }
+        EXPECT_EQ(mensagem, QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(campo, QString::fromLatin1(c.campo));
+    }
+}
+
+// The header in the window: a charge type typed before the customer is refused and the
+// customer focused; an operation chosen from its list with the header complete opens the items.
+TEST_F(PVVarejoTest, JanelaCobrancaSemClienteEOperacaoAbreItens)
+{
+    ExecutarTodos({QStringLiteral("update conf set conf_ecf_usa_gaveta = 'N', conf_efetiva_pvvarejo = 'N', conf_cli_pvvarejo = 0 where confempparcod = 900"),
+                   QStringLiteral("insert into eol (eolempparcod, eolopnfcod) values (900, 211) on conflict do nothing"),
+                   QStringLiteral("update eol set eol_vende_cpf = 'S' where eolempparcod = 900")});
+    DefinirImpressoraFiscal(std::make_unique<TImpressoraFiscalSimulada>(pastaEcf.path()));
+    auto &r = RespondedorDialogos::instancia();
+    {
+        TFormPVvarejo w;
+        DarTodosDireitos(w, QStringLiteral("formpvvarejo"));
+        w.show();
+        ASSERT_TRUE(w.Novo());
+        w.EditCliente->clear();
+        w.EditCobranca->setText(QString::number(Carteira));
+        r.responder(QStringLiteral("OK"));
+        EXPECT_FALSE(w.ValidarCobranca());
+        EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Informe o cliente."))) << r.ultimoTexto().toStdString();
+        EXPECT_TRUE(w.EditCobranca->text().isEmpty());
+
+        w.EditRCA->setText(QStringLiteral("903"));
+        w.EditCliente->setText(QStringLiteral("901"));
+        emit w.EditCliente->editingFinished();
+        w.EditCobranca->setText(QString::number(Carteira));
+        w.EditPlano->setText(QString::number(Plano));
+        w.EditProgramado->setText(DataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy")));
+        w.EditOperacao->clear();
+        r.responderCom(EscolherNaLista(QStringLiteral("VENDA BALCAO")));
+        EXPECT_TRUE(w.ListarCodigo(w.EditOperacao)) << r.ultimoTexto().toStdString();
+        EXPECT_EQ(w.EditOperacao->text(), QStringLiteral("211"));
+        EXPECT_EQ(w.PageControl1->currentIndex(), 1) << r.ultimoTexto().toStdString();
+        w.Cancelar();
+        EXPECT_EQ(r.naoEsperados(), 0);
     }
     DefinirImpressoraFiscal(nullptr);
 }

@@ -610,6 +610,15 @@ bool TFormPVvarejo::ValidarCobranca()
     if (!EmEdicao) return false;
     lerCabecalho();
     const int cobranca = CodigoVarejo(EditCobranca);
+    // the charge types are the customer's
+    if (cobranca > 0 && Pedido.cliente <= 0) {
+        EditCobranca->clear();
+        EditTCDes->clear();
+        Pedido.cobranca = 0;
+        MostrarMensagem(QStringLiteral("Informe o cliente."), tmAdvertencia);
+        EditCliente->setFocus();
+        return false;
+    }
     try {
         const QString minimo = AvisoCobrancaVarejo(Pedido, cobranca);
         if (!minimo.isEmpty()) MostrarMensagem(minimo, tmInformacao);
@@ -1244,10 +1253,33 @@ bool TFormPVvarejo::ListarCodigo(QLineEdit *codigo)
         lerCabecalho();
     }
     mostrarDescricoes();
+    // an operation chosen that needs no state: with the header complete the items come next
+    if (codigo == EditOperacao && !VerificarOperacaoUFVarejo(Pedido) && ValidarCabecalho()) {
+        PageControl1->setCurrentIndex(1);
+        if (EditCodPro->isEnabled()) EditCodPro->setFocus();
+    }
     return true;
 }
 
 bool TFormPVvarejo::bbRCAClick() { return ListarCodigo(EditRCA); }
+
+bool TFormPVvarejo::ValidarCabecalho()
+{
+    lerCabecalho();
+    try {
+        ValidarCabecalhoVarejo(Pedido, !Politica.cupomFiscal);
+    } catch (const ErroPVVarejo &e) {
+        const std::pair<const char *, QLineEdit *> focos[] = {{"rca", EditRCA},     {"cliente", EditCliente},   {"cobranca", EditCobranca},
+                                                             {"programado", EditProgramado}, {"plano", EditPlano}, {"operacao", EditOperacao}};
+        QWidget *foco = nullptr;
+        for (const auto &[campo, edit] : focos)
+            if (e.campo() == QLatin1String(campo)) foco = edit;
+        PageControl1->setCurrentIndex(0);
+        MostrarErroVarejo(e, foco);
+        return false;
+    }
+    return true;
+}
 
 bool TFormPVvarejo::eventFilter(QObject *objeto, QEvent *evento)
 {

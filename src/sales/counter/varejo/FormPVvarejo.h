@@ -61,6 +61,9 @@ public:
     // "..." of the representative: his list, on a new order where the company lets the
     // representative be chosen (conf_pv_altera_rca)
     bool bbRCAClick();
+    // The header's required fields (ValidarCabecalhoVarejo; the fiscal-printer window without
+    // the state): the first one missing warned and focused; false then.
+    bool ValidarCabecalho();
     QToolButton *bbRCA = nullptr;
     // the basket button: "Incluir Cesta" on the order being typed; its products enter priced
     // and the basket becomes the launched one

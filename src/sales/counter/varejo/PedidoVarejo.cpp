@@ -330,6 +330,20 @@ void ValidarCobrancaVarejo(const TPedidoVarejo &p, int cobranca)
                        QStringLiteral("cobranca"));
 }
 
+void ValidarCabecalhoVarejo(const TPedidoVarejo &p, bool comUF)
+{
+    if (p.rca <= 0) throw ErroPVVarejo(QStringLiteral("Informe o R.C.A.."), QStringLiteral("rca"));
+    if (p.cliente <= 0) throw ErroPVVarejo(QStringLiteral("Informe o Cliente."), QStringLiteral("cliente"));
+    if (p.cobranca <= 0) throw ErroPVVarejo(QStringLiteral("Informe o Tipo de Cobrança."), QStringLiteral("cobranca"));
+    if (!p.programado.isValid()) throw ErroPVVarejo(QStringLiteral("Informe a Data de Programação."), QStringLiteral("programado"));
+    if (p.plano <= 0) throw ErroPVVarejo(QStringLiteral("Informe o Plano de Pagamento."), QStringLiteral("plano"));
+    if (!ValidarPrazoPagamento(p.plano, p.cliente)) throw ErroPVVarejo(QStringLiteral("Prazo maior que o permitido."), QStringLiteral("plano"));
+    if (p.operacao <= 0) throw ErroPVVarejo(QStringLiteral("Informe a Operação da Nota Fiscal."), QStringLiteral("operacao"));
+    TPedidoVarejo copia = p;
+    if (comUF && VerificarOperacaoUFVarejo(copia) && p.ufManifesto.trimmed().isEmpty())
+        throw ErroPVVarejo(QStringLiteral("Informe a UF."), QStringLiteral("operacao"));
+}
+
 bool VerificarOperacaoUFVarejo(TPedidoVarejo &p)
 {
     const bool manifesto =

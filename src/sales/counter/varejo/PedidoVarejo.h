@@ -174,6 +174,13 @@ void ValidarCobrancaVarejo(const TPedidoVarejo &p, int cobranca);
 // answers true; any other type empties it.
 bool VerificarOperacaoUFVarejo(TPedidoVarejo &p);
 
+// The header's required fields, first failure only (ErroPVVarejo on its field): "Informe o
+// R.C.A..", "Informe o Cliente.", "Informe o Tipo de Cobrança.", "Informe a Data de
+// Programação.", "Informe o Plano de Pagamento.", the plan's term ("Prazo maior que o
+// permitido.", on "plano"), "Informe a Operação da Nota Fiscal." and, with comUF, a manifest
+// sale without its state ("Informe a UF.", on "operacao").
+void ValidarCabecalhoVarejo(const TPedidoVarejo &p, bool comUF);
+
 // The settlement's cash box may be changed: always for an employee without a cash box of his
 // own, otherwise only with conf_pv_permite_alterar_caixa.
 bool CaixaAlteravelVarejo(const TConfVarejo &conf);
