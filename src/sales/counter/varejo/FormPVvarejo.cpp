@@ -225,6 +225,8 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     bbseta->setFocusPolicy(Qt::NoFocus);
     connect(bbseta, &QToolButton::clicked, this, [this] { bbsetaClick(); });
     connect(bbPro, &QToolButton::clicked, this, [this] { bbProClick(); });
+    // a blank opens the product list, Down arrow turns the code mode
+    EditCodPro->installEventFilter(this);
     // the code typed is resolved by its mode before anything else reads it
     connect(EditCodPro, &QLineEdit::editingFinished, this, [this] {
         if (EditCodPro->isModified()) LocalizarProduto();
@@ -285,6 +287,16 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     connect(EditVunvend, &QLineEdit::editingFinished, this, [this] {
         if (!EmEdicao || LerNumeroDigitado(EditValor->text()) <= Decimal()) return;
         EditDesconto->setText(DescontoDaVendaECF(EditValor->text(), EditVunvend->text()));
+        EditVUn->setText(ValorUnitarioVarejo(EditVunvend->text(), m_divisor));
+    });
+    connect(EditVunvend, &QLineEdit::textEdited, this, [this] {
+        if (!EmEdicao || LerNumeroDigitado(EditValor->text()) <= Decimal()) return;
+        EditDesconto->setText(DescontoDaVendaECF(EditValor->text(), EditVunvend->text()));
+        EditVUn->setText(ValorUnitarioVarejo(EditVunvend->text(), m_divisor));
+    });
+    connect(EditDesconto, &QLineEdit::textEdited, this, [this] {
+        if (!EmEdicao || LerNumeroDigitado(EditValor->text()) <= Decimal()) return;
+        EditVunvend->setText(VendaDoDescontoECF(EditValor->text(), EditDesconto->text()));
         EditVUn->setText(ValorUnitarioVarejo(EditVunvend->text(), m_divisor));
     });
     connect(EditDesconto, &QLineEdit::editingFinished, this, [this] {
@@ -1188,6 +1200,16 @@ void TFormPVvarejo::keyPressEvent(QKeyEvent *e)
         InserirDocumento();
         return;
     }
+    // Ctrl+Left and Ctrl+Right move between the tabs shown
+    if ((e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) && (e->modifiers() & Qt::ControlModifier)) {
+        const int passo = e->key() == Qt::Key_Left ? -1 : 1;
+        for (int i = PageControl1->currentIndex() + passo; i >= 0 && i < PageControl1->count(); i += passo)
+            if (PageControl1->isTabVisible(i) && PageControl1->isTabEnabled(i)) {
+                PageControl1->setCurrentIndex(i);
+                break;
+            }
+        return;
+    }
     QWidget::keyPressEvent(e);
 }
 
@@ -1289,6 +1311,17 @@ bool TFormPVvarejo::eventFilter(QObject *objeto, QEvent *evento)
         if (objeto == DBGridCPRPG && tecla == Qt::Key_Space) {
             MarcarParcela(DBGridCPRPG->currentIndex().row());
             return true;
+        }
+        if (objeto == EditCodPro) {
+            if (tecla == Qt::Key_Down) {
+                bbsetaClick();
+                return true;
+            }
+            if (tecla == Qt::Key_Space) {
+                bbProClick();
+                return true;
+            }
+            return QWidget::eventFilter(objeto, evento);
         }
         if ((tecla == Qt::Key_Space || tecla == Qt::Key_F2) && qobject_cast<QLineEdit *>(objeto)) {
             ListarCodigo(static_cast<QLineEdit *>(objeto));

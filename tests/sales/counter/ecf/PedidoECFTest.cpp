@@ -666,6 +666,68 @@ TEST_F(PedidoECFTest, ListaDeProdutosEDescontoSugerido)
     GravarModoCodigoProduto(antes);
 }
 
+// The item editor's keys on both windows: Down arrow in the product code turns its mode, a blank
+// opens the product list, Ctrl+Right and Ctrl+Left move between the tabs; typing the sale price
+// keeps the discount in step, and typing the discount the sale price.
+TEST_F(PedidoECFTest, TeclasDoEditorDeItens)
+{
+    ExecutarTodos({QStringLiteral("update cli set clircaparcod = 7002 where cliparcod = 7001")});
+    EmpresaAtual = 7000;
+    const ModoCodigoProduto antes = LerModoCodigoProduto();
+    GravarModoCodigoProduto(ModoCodigoProduto::Produto);
+    auto &resp = RespondedorDialogos::instancia();
+    const auto testar = [&](TFormPVvarejo &j, const char *nome) {
+        SCOPED_TRACE(nome);
+        ASSERT_TRUE(j.Novo());
+        resp.limpar();
+        j.EditRCA->setText(QStringLiteral("7002"));
+        j.EditCliente->setText(QStringLiteral("7001"));
+        j.PageControl1->setCurrentIndex(1);
+        QTest::keyClick(j.EditCodPro, Qt::Key_Down);
+        EXPECT_EQ(j.bbPro->text(), QStringLiteral("Ref."));
+        QTest::keyClick(j.EditCodPro, Qt::Key_Down);
+        QTest::keyClick(j.EditCodPro, Qt::Key_Down);
+        EXPECT_EQ(j.bbPro->text(), QStringLiteral("Pro."));
+        bool lista = false;
+        resp.responderCom([&lista](QWidget *d) {
+            lista = qobject_cast<TFormPesquisa *>(d) != nullptr;
+            qobject_cast<QDialog *>(d)->reject();
+        });
+        QTest::keyClick(j.EditCodPro, Qt::Key_Space);
+        EXPECT_TRUE(lista);
+        EXPECT_TRUE(j.EditCodPro->text().isEmpty());
+        QTest::keyClick(&j, Qt::Key_Left, Qt::ControlModifier);
+        EXPECT_EQ(j.PageControl1->currentIndex(), 0);
+        QTest::keyClick(&j, Qt::Key_Right, Qt::ControlModifier);
+        EXPECT_EQ(j.PageControl1->currentIndex(), 1);
+
+        j.EditEmb->setText(QStringLiteral("71001"));
+        j.EditCodPro->setText(QStringLiteral("7100"));
+        emit j.EditCodPro->editingFinished();
+        ASSERT_EQ(LerNumeroDigitado(j.EditValor->text()), Decimal::deTexto(u"12.50")) << resp.ultimoTexto().toStdString();
+        j.EditVunvend->clear();
+        QTest::keyClicks(j.EditVunvend, QStringLiteral("11,25"));
+        EXPECT_EQ(LerNumeroDigitado(j.EditDesconto->text()), Decimal(10));
+        j.EditDesconto->clear();
+        QTest::keyClicks(j.EditDesconto, QStringLiteral("4"));
+        EXPECT_EQ(LerNumeroDigitado(j.EditVunvend->text()), Decimal(12));
+        EXPECT_EQ(resp.naoEsperados(), 0);
+        j.Cancelar();
+        resp.limpar();
+    };
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");
+    {
+        TFormPVvarejo varejo;
+        TFormECF ecf;
+        UsuarioLogado = login;
+        testar(varejo, "varejo");
+        testar(ecf, "ECF");
+    }
+    UsuarioLogado = login;
+    GravarModoCodigoProduto(antes);
+}
+
 // The price's justification on both windows: representative, customer, plan, product and
 // packaging first, each refused in its words; with all of them the dialog gets the book's and
 // the price's texts.
