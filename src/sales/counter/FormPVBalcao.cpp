@@ -484,6 +484,8 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : TFormBase(pai)
     EditProCod->installEventFilter(this);
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int p) {
         if (p >= kPaginaConsultas) MostrarConsulta(p - kPaginaConsultas);
+        // the header's tab opens on the consumer's name
+        if (p == kPaginaPedido && EditNomeConsumidor->isEnabled()) EditNomeConsumidor->setFocus();
     });
     connect(GradeCompras, &QTableWidget::currentCellChanged, this, [this](int linha) {
         const QTableWidgetItem *it = linha >= 0 ? GradeCompras->item(linha, 0) : nullptr;
