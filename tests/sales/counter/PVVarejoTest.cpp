@@ -1242,6 +1242,25 @@ TEST_F(PVVarejoTest, ListasDosCodigosDoCabecalho)
     ExecutarComando(QStringLiteral("update cli set clilpcod = null where cliparcod = 901"));
     EXPECT_TRUE(codigos("plano").isEmpty());
     EXPECT_TRUE(codigos("cliente").contains(901));
+
+    // operations: the company's list; a consumer by CPF sees those released for CPF sales; an
+    // order with items under a fiscal-only operation keeps to fiscal ones
+    ExecutarTodos({QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfsit) values (9062, 'SO FISCAL', 'S', 'C', 'A'), "
+                                  "(9063, 'SO GERENCIAL', 'S', 'G', 'A') on conflict do nothing"),
+                   QStringLiteral("update opnf set opnfsit = 'A' where opnfcod = %1").arg(Operacao),
+                   QStringLiteral("insert into eol (eolempparcod, eolopnfcod) values (900, 9062), (900, 9063) on conflict do nothing"),
+                   QStringLiteral("update eol set eol_vende_cpf = case when eolopnfcod = 9063 then 'N' else 'S' end where eolempparcod = 900")});
+    QList<int> ops = codigos("operacao");
+    EXPECT_TRUE(ops.contains(9062) && ops.contains(9063));   // a CNPJ customer
+    ExecutarComando(QStringLiteral("update par set parcnpjcpf = '12345678901' where parcod = 901"));
+    CarregarClienteVarejo(p);
+    ops = codigos("operacao");
+    EXPECT_TRUE(ops.contains(9062));
+    EXPECT_FALSE(ops.contains(9063));
+    p.operacao = 9062;
+    ops = codigos("operacao");
+    EXPECT_TRUE(ops.contains(9062));
+    for (int o : ops) EXPECT_NE(Texto(QStringLiteral("select opnfsta from opnf where opnfcod = :0"), o), QStringLiteral("G")) << o;
 }
 
 } // namespace

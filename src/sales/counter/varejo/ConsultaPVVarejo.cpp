@@ -7,6 +7,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/RegistroUsuarioLogado.h"
 #include "framework/session/Sessao.h"
+#include "sales/orders/LookupsPedido.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -169,8 +170,22 @@ TListaCodigoVarejo ListaCodigoVarejo(const QString &campo, const TPedidoVarejo &
                                "from par join cli on cliparcod = parcod left join mun on muncod = parmuncod "
                                "where cast(pardes as varchar(254)) like :0 order by pardes"),
                 {}};
-    const QString sql = SQLListaCodigoVarejo(campo);
-    return {sql, campo == QLatin1String("operacao") ? QVariantList{empresa} : QVariantList{}};
+    if (campo == QLatin1String("operacao")) {
+        // a consumer by CPF (or no customer yet) sees the operations released for CPF sales; the
+        // statuses the order may still take, by its operation and whether it has items
+        const bool cpf = p.cliente <= 0 || p.documentoCliente.size() < 12;
+        const QString status = p.operacao > 0
+                                   ? ValorTexto(SelecionarValor(QStringLiteral("select opnfsta from opnf where opnfcod = :0"), p.operacao)).trimmed()
+                                   : QString();
+        return {QStringLiteral("select o.opnfcod, cast(o.opnfdes || ' - ' || coalesce(o.opnfsta, '') as varchar(254)) as Descricao "
+                               "from opnf o join eol e on e.eolopnfcod = o.opnfcod "
+                               "where cast(o.opnfdes || ' - ' || coalesce(o.opnfsta, '') as varchar(254)) like :0 and e.eolempparcod = :1 "
+                               "and o.opnfsit = 'A' and o.opnfnat = 'S' ")
+                    + (cpf ? QStringLiteral("and coalesce(e.eol_vende_cpf, 'N') = 'S' ") : QString())
+                    + QStringLiteral("and o.opnfsta in") + FiltroStatusOperacaoPedido(status, !p.itens.empty()) + QStringLiteral("order by 2"),
+                {empresa}};
+    }
+    return {SQLListaCodigoVarejo(campo), {}};
 }
 
 TListaCodigoVarejo ListaProdutosVarejo(const TPedidoVarejo &p, const TConfVarejo &conf)

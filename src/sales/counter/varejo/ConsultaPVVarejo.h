@@ -36,7 +36,9 @@ QString SQLListaCodigoVarejo(const QString &campo);
 // types, a bank slip only with the company's slip record, and, with conf_pvvarejo_tc_disp, only
 // the customer's charge types in his order; "plano" the plans available that are columns of the
 // customer's price book (f_livro_do_cliente for the company) and whose average term is within the
-// customer's term; "cliente" with the town and the block flag (PesquisarCodigo paints the
+// customer's term; "operacao" the active outgoing operations of the company's list, released
+// for CPF sales while the customer is a consumer by CPF (or none), in the statuses the order may
+// still take (FiltroStatusOperacaoPedido); "cliente" with the town and the block flag (PesquisarCodigo paints the
 // blocked ones, clibloq "S", in red); any other as
 // SQLListaCodigoVarejo. parametros are bound from ":1".
 struct TListaCodigoVarejo {
