@@ -44,6 +44,7 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <QTest>
 #include <functional>
 
 namespace {
@@ -861,6 +862,12 @@ TEST_F(PVVarejoTest, JanelaCobrancaSemClienteEOperacaoAbreItens)
         EXPECT_TRUE(w.ListarCodigo(w.EditOperacao)) << r.ultimoTexto().toStdString();
         EXPECT_EQ(w.EditOperacao->text(), QStringLiteral("211"));
         EXPECT_EQ(w.PageControl1->currentIndex(), 1) << r.ultimoTexto().toStdString();
+        // Enter in "R$ Desc." checks the header first: without the plan it goes back to it
+        w.EditPlano->clear();
+        r.responder(QStringLiteral("OK"));
+        QTest::keyClick(w.EditDescValor, Qt::Key_Return);
+        EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Informe o Plano de Pagamento."))) << r.ultimoTexto().toStdString();
+        EXPECT_EQ(w.PageControl1->currentIndex(), 0);
         w.Cancelar();
         EXPECT_EQ(r.naoEsperados(), 0);
     }

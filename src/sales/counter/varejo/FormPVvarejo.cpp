@@ -438,6 +438,8 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     });
     connect(EditDescPerc, &QLineEdit::editingFinished, this, [this] { descontoPercentualSaiu(); });
     connect(EditDescValor, &QLineEdit::editingFinished, this, [this] { descontoValorSaiu(); });
+    // Enter in "R$ Desc." moves on only under a complete header while the order is typed
+    EditDescValor->installEventFilter(this);
     m_modeloParcelas = std::make_unique<TModeloDataSet>(Efetivacao.FonteParcelas());
     DBGridCPRPG->setModel(m_modeloParcelas.get());
     connect(DBGridCPRPG, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) { MarcarParcela(i.row()); });
@@ -1310,6 +1312,11 @@ bool TFormPVvarejo::eventFilter(QObject *objeto, QEvent *evento)
         // space on the instalments toggles the current row's mark
         if (objeto == DBGridCPRPG && tecla == Qt::Key_Space) {
             MarcarParcela(DBGridCPRPG->currentIndex().row());
+            return true;
+        }
+        if (objeto == EditDescValor) {
+            if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return QWidget::eventFilter(objeto, evento);
+            if (!EmEdicao || ValidarCabecalho()) focusNextChild();
             return true;
         }
         if (objeto == EditCodPro) {
