@@ -693,6 +693,12 @@ TEST_F(PVVarejoTest, JanelaPrazoDoClienteEFreteNoTotal)
                    QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgdisp, plpgpzmedio) values (9051, 'A VISTA', '0', 1, 'S', 0) "
                                   "on conflict do nothing"),
                    QStringLiteral("update cli set clipz = 20 where cliparcod = 901"),
+                   // the customer's book holds the column of both plans; a third plan is of another
+                   QStringLiteral("insert into lp (lpcod, lpdes, lpuf, lpsta) values (9057, 'LIVRO VAREJO', 'SP', 'A') on conflict do nothing"),
+                   QStringLiteral("update cli set clilpcod = 9057 where cliparcod = 901"),
+                   QStringLiteral("insert into lpclp (lpclplpcod, lpclpclpcod) values (9057, 1) on conflict do nothing"),
+                   QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgdisp, plpgpzmedio, plpgcol) values "
+                                  "(9058, 'OUTRA COLUNA', '0', 1, 'S', 0, 2) on conflict do nothing"),
                    QStringLiteral("update conf set confchlimcredpzmaior = 999, conf_cli_pvvarejo = 901, conf_rca_pvvarejo = 903, conf_opnf_pvvarejo = 9001, "
                                   "conf_tc_pvvarejo = 9001, conf_pp_pvvarejo = 9051, conf_ecf_usa_gaveta = 'N', conf_efetiva_pvvarejo = 'N' "
                                   "where confempparcod = 900")});
@@ -713,6 +719,11 @@ TEST_F(PVVarejoTest, JanelaPrazoDoClienteEFreteNoTotal)
         EXPECT_TRUE(r.ultimoTexto().trimmed().endsWith(QStringLiteral("Prazo maior que o permitido."))) << r.ultimoTexto().toStdString();
         EXPECT_TRUE(w.EditPlano->text().isEmpty());
         EXPECT_EQ(w.Pedido.plano, 0);
+        // a plan outside the customer's book names nothing for him
+        r.responder(QStringLiteral("OK"));
+        plano("9058");
+        EXPECT_TRUE(r.ultimoTexto().trimmed().endsWith(QStringLiteral("Código \"Plano Pag.\" inexistente!"))) << r.ultimoTexto().toStdString();
+        EXPECT_TRUE(w.EditPlano->text().isEmpty());
         plano("9051");
         EXPECT_EQ(w.Pedido.plano, 9051);
 

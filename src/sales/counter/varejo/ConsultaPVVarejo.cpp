@@ -188,6 +188,15 @@ TListaCodigoVarejo ListaCodigoVarejo(const QString &campo, const TPedidoVarejo &
     return {SQLListaCodigoVarejo(campo), {}};
 }
 
+bool PlanoDoLivroVarejo(const TPedidoVarejo &p, const TConfVarejo &conf, int plano)
+{
+    const int empresa = p.empresa > 0 ? p.empresa : conf.empresa;
+    return ExisteRegistro(QStringLiteral("select 1 from plpg join pp on pp.ppcod = plpgcod "
+                                         "join lpclp l on l.lpclpclpcod = pp.ppclpcod and l.lpclplpcod = coalesce(f_livro_do_cliente(:0, :1), 0) "
+                                         "where plpgcod = :2 and coalesce(plpgdisp, 'S') = 'S'"),
+                          {p.cliente, empresa, plano});
+}
+
 TListaCodigoVarejo ListaProdutosVarejo(const TPedidoVarejo &p, const TConfVarejo &conf)
 {
     const int empresa = p.empresa > 0 ? p.empresa : conf.empresa;

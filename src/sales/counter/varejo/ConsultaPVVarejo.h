@@ -47,6 +47,10 @@ struct TListaCodigoVarejo {
 };
 TListaCodigoVarejo ListaCodigoVarejo(const QString &campo, const TPedidoVarejo &p, const TConfVarejo &conf);
 
+// A plan typed for the order is available and a column of the customer's price book (its term
+// is ValidarPlanoVarejo's).
+bool PlanoDoLivroVarejo(const TPedidoVarejo &p, const TConfVarejo &conf, int plano);
+
 // The product list of the item editor ("Pro." and a product code that names nothing): the
 // sellable packagings of products with stock for sale in the order's company and a price in the
 // customer's book, by description; columns "Código", "Embalagem", "Descrição", "Referência",

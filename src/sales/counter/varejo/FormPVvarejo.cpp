@@ -17,6 +17,7 @@
 #include "framework/output/FormImpressoras.h"
 #include "framework/output/ImpressaoRAV.h"
 #include "framework/search/PesquisarCodigo.h"
+#include "framework/search/RotinasCadastroPesquisa.h"
 #include "framework/search/PesquisarReabrir.h"
 #include "framework/session/RegistroUsuarioLogado.h"
 #include "framework/session/Sessao.h"
@@ -607,7 +608,12 @@ bool TFormPVvarejo::ValidarPlano()
     if (!EmEdicao) return false;
     if (Pedido.cliente != CodigoVarejo(EditCliente)) carregarCliente(CodigoVarejo(EditCliente));
     try {
-        ValidarPlanoVarejo(Pedido, CodigoVarejo(EditPlano));
+        const int plano = CodigoVarejo(EditPlano);
+        // a plan typed is one of the customer's book, as the list offers them (the fiscal-printer
+        // window takes any plan the checks below accept)
+        if (plano > 0 && Pedido.cliente > 0 && !Politica.cupomFiscal && !PlanoDoLivroVarejo(Pedido, Conf, plano))
+            throw ErroPVVarejo(MensagemCodigoInexistente(QStringLiteral("Plano Pag.")), QStringLiteral("plano"));
+        ValidarPlanoVarejo(Pedido, plano);
     } catch (const ErroPVVarejo &e) {
         EditPlano->clear();
         EditCPDes->clear();
