@@ -317,6 +317,10 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     for (QLineEdit *e : {EditCodPro, EditEmb})
         connect(e, &QLineEdit::editingFinished, this, [this] { VerificarItemExistente(); });
     PageControl1->addTab(itens, QStringLiteral("Itens"));
+    // the items' tab opens on the product code
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int pagina) {
+        if (pagina == 1 && EditCodPro->isEnabled()) EditCodPro->setFocus();
+    });
 
     // tab 2: settlement
     auto *ef = new QWidget(PageControl1);
