@@ -44,6 +44,7 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 
@@ -873,6 +874,17 @@ TEST_F(PVVarejoTest, JanelaCobrancaSemClienteEOperacaoAbreItens)
         EXPECT_TRUE(w.ListarCodigo(w.EditOperacao)) << r.ultimoTexto().toStdString();
         EXPECT_EQ(w.EditOperacao->text(), QStringLiteral("211"));
         EXPECT_EQ(w.PageControl1->currentIndex(), 1) << r.ultimoTexto().toStdString();
+        // the coupon's document: an invalid CPF is warned and emptied, a valid one punctuated
+        r.responder(QStringLiteral("OK"));
+        w.EditCPFECF->setText(QStringLiteral("12345678900"));
+        w.EditCPFECF->setModified(true);
+        emit w.EditCPFECF->editingFinished();
+        EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Informe CPF válido."))) << r.ultimoTexto().toStdString();
+        EXPECT_TRUE(w.EditCPFECF->text().remove(QRegularExpression(QStringLiteral("\\D"))).isEmpty());
+        w.EditCPFECF->setText(QStringLiteral("12348646811"));
+        w.EditCPFECF->setModified(true);
+        emit w.EditCPFECF->editingFinished();
+        EXPECT_EQ(w.EditCPFECF->text(), QStringLiteral("123.486.468-11"));
         // Enter in "R$ Desc." checks the header first: without the plan it goes back to it
         w.EditPlano->clear();
         r.responder(QStringLiteral("OK"));

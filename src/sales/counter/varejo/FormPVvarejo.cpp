@@ -9,6 +9,7 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/devices/ImpressoraFiscal.h"
+#include "framework/documents/CPFCNPJEdit.h"
 #include "framework/devices/RetornoBematech.h"
 #include "framework/forms/Ajuda.h"
 #include "framework/forms/Mensagem.h"
@@ -139,6 +140,13 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     topo->addWidget(new QLabel(QStringLiteral("Cnpj/CPF ECF"), this));
     EditCPFECF = EditVarejo(this, "DBEdit9");
     topo->addWidget(EditCPFECF);
+    // the consumer's document for the coupon: a CPF up to 11 digits, else a CNPJ; an invalid one
+    // is warned and emptied
+    connect(EditCPFECF, &QLineEdit::editingFinished, this, [this] {
+        if (!EmEdicao || !EditCPFECF->isModified() || EditCPFECF->text().trimmed().isEmpty()) return;
+        EditCPFECF->setModified(false);
+        ValidarCPFCNPJEdit(EditCPFECF, QLatin1Char('A'));
+    });
     v->addLayout(topo);
 
     PageControl1 = new QTabWidget(this);
